@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs, only those missing, and configures and builds the tree.
+# Sourced by ./run and ./test.
+set -euo pipefail
+
+MEDICARE_PACKAGES=(g++ cmake make pkg-config libsqlite3-dev qt6-base-dev libzint-dev libpugixml-dev
+    libxlsxwriter-dev googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb)
+
+medicare_install() {
+    local missing=()
+    for p in "${MEDICARE_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        local sudo=""
+        [ "$(id -u)" -ne 0 ] && sudo="sudo"
+        $sudo apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+}
+
+medicare_build() {
+    local top="$1"
+    cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$top/build" -j "$(nproc)"
+}

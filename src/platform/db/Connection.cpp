@@ -1,0 +1,152 @@
+#include "platform/db/Connection.h"
+
+#include <cctype>
+
+#include "platform/db/Engine.h"
+
+namespace db {
+
+namespace {
+const char* const kClosed = "Operation is not allowed when the object is closed.";
+}
+
+Connection::Connection(std::unique_ptr<Engine> engine) : engine_(std::move(engine)) {
+    engine_->SetBusyTimeout(timeout_ * 1000);
+}
+
+Connection::~Connection() = default;
+
+std::unique_ptr<Connection> Connection::OpenFolder(const std::filesystem::path& dataFolder) {
+    auto c = std::unique_ptr<Connection>(new Connection(std::make_unique<Engine>(dataFolder)));
+    c->connectionString_ = "Data Folder=" + dataFolder.string() + ";Default Database=Medicare";
+    return c;
+}
+
+std::unique_ptr<Connection> Connection::OpenInMemory() {
+    auto c = std::unique_ptr<Connection>(new Connection(std::make_unique<Engine>(std::filesystem::path())));
+    c->connectionString_ = "Data Folder=:memory:;Default Database=Medicare";
+    return c;
+}
+
+std::unique_ptr<Connection> Connection::Adopt(std::unique_ptr<Engine> engine, std::string connectionString) {
+    if (connectionString.empty()) {
+        auto folder = engine->dataFolder();
+        connectionString = "Data Folder=" + (folder.empty() ? std::string(":memory:") : folder.string()) +
+                           ";Default Database=Medicare";
+    }
+    auto c = std::unique_ptr<Connection>(new Connection(std::move(engine)));
+    c->connectionString_ = std::move(connectionString);
+    return c;
+}
+
+Engine& Connection::open() {
+    if (!open_ || !engine_) throw Error(kClosed, "");
+    return *engine_;
+}
+
+Engine& Connection::engine() {
+    return open();
+}
+
+Recordset Connection::Execute(std::string_view statement) {
+    if (!open_ || !engine_) throw Error(kClosed, std::string(statement));
+    return engine_->RunStatement(statement);
+}
+
+const std::string& Connection::DefaultDatabase() const {
+    return defaultDatabase_;
+}
+
+void Connection::SetDefaultDatabase(std::string_view name) {
+    // Unqualified names always resolve in Medicare; accepting another name would silently mean Medicare.
+    std::string lowered(name);
+    for (auto& ch : lowered)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (lowered != "medicare")
+        throw Error("Only the Medicare database can be the default database.", std::string(name));
+    defaultDatabase_ = std::string(name);
+}
+
+int Connection::CommandTimeout() const {
+    return timeout_;
+}
+
+void Connection::SetCommandTimeout(int seconds) {
+    timeout_ = seconds < 0 ? 0 : seconds;
+    if (engine_) engine_->SetBusyTimeout(timeout_ * 1000);
+}
+
+const std::string& Connection::ConnectionString() const {
+    return connectionString_;
+}
+
+int Connection::State() const {
+    return open_ && engine_ ? 1 : 0;
+}
+
+void Connection::Close() {
+    if (engine_ && InTransaction()) {
+        try {
+            engine_->Exec("ROLLBACK");
+        } catch (const Error&) {
+        }
+    }
+    engine_.reset();
+    open_ = false;
+}
+
+void Connection::BeginTrans() {
+    auto& e = open();
+    if (InTransaction()) throw Error("A transaction is already open on this connection.", "BEGIN");
+    e.Exec("BEGIN");
+}
+
+void Connection::CommitTrans() {
+    auto& e = open();
+    if (!InTransaction()) throw Error("No transaction is active.", "COMMIT");
+    e.Exec("COMMIT");
+}
+
+void Connection::RollbackTrans() {
+    auto& e = open();
+    if (!InTransaction()) throw Error("No transaction is active.", "ROLLBACK");
+    e.Exec("ROLLBACK");
+}
+
+bool Connection::InTransaction() const {
+    return engine_ && engine_->InTransaction();
+}
+
+Transaction::Transaction(Connection& c) : c_(c) {
+    if (!c_.InTransaction()) {
+        c_.BeginTrans();
+        owner_ = true;
+    } else {
+        savepoint_ = "medicare_guard_" + std::to_string(++c_.savepoints_);
+        c_.open().Exec("SAVEPOINT " + savepoint_);
+    }
+}
+
+Transaction::~Transaction() {
+    if (done_) return;
+    try {
+        if (!c_.InTransaction()) return; // the engine already undid it (or the connection was closed)
+        if (owner_)
+            c_.RollbackTrans();
+        else
+            c_.open().Exec("ROLLBACK TO " + savepoint_ + "; RELEASE " + savepoint_);
+    } catch (const Error&) {
+        // Nothing sensible is left to do while leaving the scope.
+    }
+}
+
+void Transaction::Commit() {
+    if (done_) return;
+    if (owner_)
+        c_.CommitTrans();
+    else
+        c_.open().Exec("RELEASE " + savepoint_);
+    done_ = true;
+}
+
+} // namespace db

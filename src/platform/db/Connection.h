@@ -1,0 +1,80 @@
+#pragma once
+// The one shared database connection. Statements are the T-SQL text the program composes; the dialect
+// layer translates them for the embedded engine, and procedure calls run the registered procedures.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+
+namespace db {
+
+class Engine;
+
+class Connection {
+public:
+    // Opens the engine on a data folder: one SQLite file per database ("Medicare.db", ...), created and
+    // brought to the current schema version when missing or older.
+    static std::unique_ptr<Connection> OpenFolder(const std::filesystem::path& dataFolder);
+    // The seven databases in memory, with the schema; for tests.
+    static std::unique_ptr<Connection> OpenInMemory();
+    // A connection over an engine opened by the caller (a schema of its own, in tests).
+    static std::unique_ptr<Connection> Adopt(std::unique_ptr<Engine> engine,
+                                             std::string connectionString = {});
+    ~Connection();
+
+    // A write, a procedure call or a batch. When the statement returns rows they are read and returned
+    // as well (the caller may ignore them). Throws db::Error.
+    Recordset Execute(std::string_view statement);
+    // A statement whose rows are read; same as Execute, named for the role the program gives it.
+    Recordset Open(std::string_view statement) { return Execute(statement); }
+
+    const std::string& DefaultDatabase() const;
+    void SetDefaultDatabase(std::string_view name); // only "Medicare" resolves unqualified names
+    int CommandTimeout() const;                     // seconds; the engine's busy time-out
+    void SetCommandTimeout(int seconds);
+    const std::string& ConnectionString() const; // "Data Folder=...;Default Database=Medicare"
+    int State() const;                           // 1 while open, 0 after Close
+    void Close();
+
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+    bool InTransaction() const;
+
+    Engine& engine(); // for the stored procedures and the platform layers
+
+private:
+    friend class Transaction;
+    explicit Connection(std::unique_ptr<Engine> engine);
+    Engine& open(); // the engine, or db::Error when the connection is closed
+    std::unique_ptr<Engine> engine_;
+    std::string defaultDatabase_ = "Medicare";
+    std::string connectionString_;
+    int timeout_ = 30;
+    bool open_ = true;
+    int savepoints_ = 0; // names the savepoints of nested guards
+};
+
+// Runs a save's statements as one unit: commits when Commit() is called, rolls back when it leaves
+// scope without it (an exception on the way out leaves nothing half-saved). Nests: an inner guard inside
+// an open transaction works on a savepoint of it, so leaving it without Commit() undoes only its own
+// statements, and the outer transaction decides about the rest.
+class Transaction {
+public:
+    explicit Transaction(Connection& c);
+    ~Transaction();
+    void Commit();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    Connection& c_;
+    bool owner_ = false;
+    bool done_ = false;
+    std::string savepoint_; // the inner guard's savepoint
+};
+
+} // namespace db

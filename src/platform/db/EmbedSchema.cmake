@@ -1,0 +1,22 @@
+# Writes a C++ source holding the text of every schema file, so the program needs no schema files on
+# disk. Run at build time: cmake -DSCHEMA_DIR=<dir> -DOUTPUT=<file.cpp> -P EmbedSchema.cmake
+file(GLOB files "${SCHEMA_DIR}/*.sql")
+list(SORT files)
+set(out "// Generated from the schema files at build time; do not edit.\n")
+string(APPEND out "#include \"platform/db/Schema.h\"\n\nnamespace db {\n\n")
+string(APPEND out "const std::vector<SchemaSource>& EmbeddedSchema() {\n")
+string(APPEND out "    static const std::vector<SchemaSource> files = {\n")
+foreach(f IN LISTS files)
+    get_filename_component(name "${f}" NAME_WE)
+    file(READ "${f}" text)
+    string(FIND "${text}" ")medicare_schema\"" clash)
+    if(NOT clash EQUAL -1)
+        message(FATAL_ERROR "${f} contains the delimiter of the embedded text")
+    endif()
+    string(APPEND out "        {\"${name}\", R\"medicare_schema(${text})medicare_schema\"},\n")
+endforeach()
+string(APPEND out "    };\n    return files;\n}\n\n} // namespace db\n")
+# Written only when it changed, so an unchanged schema rebuilds nothing.
+file(WRITE "${OUTPUT}.tmp" "${out}")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.tmp")

@@ -1,0 +1,650 @@
+#include "platform/db/Engine.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/db/Error.h"
+#include "platform/db/Schema.h"
+#include "platform/db/procs/Procedures.h"
+#include "platform/db/tsql/Functions.h"
+#include "platform/db/tsql/Translator.h"
+
+namespace db {
+
+namespace {
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (auto& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// ---- the registries of procedures and scalar functions ------------------------------------------------
+
+struct FunctionEntry {
+    std::string name;
+    SqlType type;
+    ScalarFunction fn;
+};
+
+std::mutex& registryMutex() {
+    static std::mutex m;
+    return m;
+}
+std::unordered_map<std::string, Procedure>& procedures() {
+    static std::unordered_map<std::string, Procedure> map;
+    return map;
+}
+std::map<std::string, FunctionEntry>& functions() {
+    static std::map<std::string, FunctionEntry> map;
+    return map;
+}
+
+void ensureProceduresRegistered() {
+    static std::once_flag once;
+    std::call_once(once, [] { RegisterAllProcedures(); });
+}
+
+// ---- values between SQLite and the program ---------------------------------------------------------
+
+struct StmtDeleter {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Stmt = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
+
+int bindValue(sqlite3_stmt* st, int index, const rt::Value& v) {
+    using K = rt::Value::Kind;
+    switch (v.kind()) {
+    case K::Null:
+        return sqlite3_bind_null(st, index);
+    case K::Text: {
+        const auto& s = *v.AsText();
+        return sqlite3_bind_text(st, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+    }
+    case K::Integer:
+        return sqlite3_bind_int64(st, index, *v.AsInteger());
+    case K::Double:
+        return sqlite3_bind_double(st, index, *v.AsDouble());
+    case K::Money: {
+        auto units = v.AsMoney()->Units();
+        if (units % 10000 == 0) return sqlite3_bind_int64(st, index, units / 10000);
+        return sqlite3_bind_double(st, index, v.AsMoney()->ToDouble());
+    }
+    case K::Date: {
+        auto iso = v.AsDate()->ToIso();
+        return sqlite3_bind_text(st, index, iso.data(), static_cast<int>(iso.size()), SQLITE_TRANSIENT);
+    }
+    case K::Boolean:
+        return sqlite3_bind_int(st, index, *v.AsBoolean() ? 1 : 0);
+    }
+    return SQLITE_OK;
+}
+
+rt::Value storageValue(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return rt::Value(static_cast<std::int64_t>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT:
+        return rt::Value(sqlite3_value_double(v));
+    case SQLITE_NULL:
+        return rt::Value();
+    default: {
+        auto p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return rt::Value(std::string(p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(v))));
+    }
+    }
+}
+
+std::string columnText(sqlite3_stmt* st, int i) {
+    auto p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+    return std::string(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(st, i)));
+}
+
+bool parseDouble(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    while (end && *end == ' ')
+        ++end;
+    return end && *end == '\0' && end != s.c_str();
+}
+
+// One stored value as the program expects a column of that type.
+rt::Value convert(sqlite3_stmt* st, int i, SqlType type) {
+    int storage = sqlite3_column_type(st, i);
+    if (storage == SQLITE_NULL) return rt::Value();
+    switch (type) {
+    case SqlType::DateTime:
+        if (storage == SQLITE_TEXT) {
+            auto s = columnText(st, i);
+            try {
+                return rt::Value(rt::DateTime::FromIso(s));
+            } catch (const std::exception&) {
+                if (auto d = rt::DateTime::ParseText(s)) return rt::Value(*d);
+                return rt::Value(std::move(s)); // not a date: shown as it is stored
+            }
+        }
+        break;
+    case SqlType::Bit:
+        if (storage == SQLITE_INTEGER) return rt::Value(sqlite3_column_int64(st, i) != 0);
+        if (storage == SQLITE_FLOAT) return rt::Value(sqlite3_column_double(st, i) != 0.0);
+        if (storage == SQLITE_TEXT) {
+            auto s = lower(columnText(st, i));
+            if (s == "true") return rt::Value(true);
+            if (s == "false") return rt::Value(false);
+            double d;
+            if (parseDouble(s, d)) return rt::Value(d != 0.0);
+            return rt::Value(columnText(st, i));
+        }
+        break;
+    case SqlType::Money:
+        if (storage == SQLITE_INTEGER)
+            return rt::Value(rt::Money::FromUnits(sqlite3_column_int64(st, i) * 10000));
+        if (storage == SQLITE_FLOAT) return rt::Value(rt::Money::FromDouble(sqlite3_column_double(st, i)));
+        if (storage == SQLITE_TEXT) {
+            auto s = columnText(st, i);
+            double d;
+            if (parseDouble(s, d)) return rt::Value(rt::Money::FromDouble(d));
+            return rt::Value(std::move(s));
+        }
+        break;
+    case SqlType::Integer:
+        if (storage == SQLITE_INTEGER)
+            return rt::Value(static_cast<std::int64_t>(sqlite3_column_int64(st, i)));
+        if (storage == SQLITE_FLOAT) {
+            double d = sqlite3_column_double(st, i);
+            if (d == static_cast<double>(static_cast<std::int64_t>(d)))
+                return rt::Value(static_cast<std::int64_t>(d));
+            return rt::Value(d);
+        }
+        if (storage == SQLITE_TEXT) {
+            auto s = columnText(st, i);
+            double d;
+            if (parseDouble(s, d) && d == static_cast<double>(static_cast<std::int64_t>(d)))
+                return rt::Value(static_cast<std::int64_t>(d));
+            return rt::Value(std::move(s));
+        }
+        break;
+    case SqlType::Float:
+        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
+            return rt::Value(sqlite3_column_double(st, i));
+        if (storage == SQLITE_TEXT) {
+            auto s = columnText(st, i);
+            double d;
+            if (parseDouble(s, d)) return rt::Value(d);
+            return rt::Value(std::move(s));
+        }
+        break;
+    case SqlType::Text:
+        return rt::Value(columnText(st, i));
+    case SqlType::Unknown:
+    case SqlType::Null:
+        break;
+    }
+    switch (storage) {
+    case SQLITE_INTEGER:
+        return rt::Value(static_cast<std::int64_t>(sqlite3_column_int64(st, i)));
+    case SQLITE_FLOAT:
+        return rt::Value(sqlite3_column_double(st, i));
+    default:
+        return rt::Value(columnText(st, i));
+    }
+}
+
+void setResult(sqlite3_context* ctx, const rt::Value& v) {
+    using K = rt::Value::Kind;
+    switch (v.kind()) {
+    case K::Null:
+        sqlite3_result_null(ctx);
+        break;
+    case K::Text:
+        sqlite3_result_text(ctx, v.AsText()->data(), static_cast<int>(v.AsText()->size()), SQLITE_TRANSIENT);
+        break;
+    case K::Integer:
+        sqlite3_result_int64(ctx, *v.AsInteger());
+        break;
+    case K::Double:
+        sqlite3_result_double(ctx, *v.AsDouble());
+        break;
+    case K::Money:
+        if (v.AsMoney()->Units() % 10000 == 0)
+            sqlite3_result_int64(ctx, v.AsMoney()->Units() / 10000);
+        else
+            sqlite3_result_double(ctx, v.AsMoney()->ToDouble());
+        break;
+    case K::Date: {
+        auto iso = v.AsDate()->ToIso();
+        sqlite3_result_text(ctx, iso.data(), static_cast<int>(iso.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case K::Boolean:
+        sqlite3_result_int(ctx, *v.AsBoolean() ? 1 : 0);
+        break;
+    }
+}
+
+struct FunctionCall {
+    Engine* engine;
+    ScalarFunction fn;
+};
+
+void callFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    auto* call = static_cast<FunctionCall*>(sqlite3_user_data(ctx));
+    ProcArgs args;
+    args.reserve(static_cast<std::size_t>(argc));
+    for (int i = 0; i < argc; ++i)
+        args.push_back(storageValue(argv[i]));
+    try {
+        setResult(ctx, call->fn(*call->engine, args));
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+void deleteFunctionCall(void* p) {
+    delete static_cast<FunctionCall*>(p);
+}
+
+void execOrThrow(sqlite3* db, const std::string& sql) {
+    char* msg = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &msg) != SQLITE_OK) {
+        std::string text = msg ? msg : sqlite3_errmsg(db);
+        sqlite3_free(msg);
+        throw Error(text, sql);
+    }
+}
+
+std::string quoteLiteral(std::string_view s) {
+    std::string out = "'";
+    for (char c : s) {
+        out += c;
+        if (c == '\'') out += '\'';
+    }
+    return out + "'";
+}
+
+std::string quoteIdent(std::string_view s) {
+    std::string out = "\"";
+    for (char c : s) {
+        out += c;
+        if (c == '"') out += '"';
+    }
+    return out + "\"";
+}
+
+sqlite3* openOrThrow(const std::string& uri) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+        std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close(db);
+        throw Error("Cannot open database: " + msg, uri);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    return db;
+}
+
+std::string fileUri(const std::filesystem::path& p) {
+    // URI form so that '?' or '#' in a folder name cannot be taken for URI syntax.
+    std::string out = "file:";
+    for (unsigned char c : std::filesystem::absolute(p).generic_string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~' || c >= 0x80)
+            out += static_cast<char>(c);
+        else {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            out += buf;
+        }
+    }
+    return out;
+}
+
+std::atomic<unsigned> memoryCounter{0};
+
+} // namespace
+
+SqlType TypeFromDeclaration(std::string_view declared) {
+    auto d = lower(declared);
+    if (d.empty()) return SqlType::Unknown;
+    if (d.find("date") != std::string::npos) return SqlType::DateTime;
+    if (d.find("bit") != std::string::npos) return SqlType::Bit;
+    if (d.find("money") != std::string::npos) return SqlType::Money;
+    if (d.find("int") != std::string::npos) return SqlType::Integer;
+    for (const char* f : {"float", "real", "doub", "dec", "num"})
+        if (d.find(f) != std::string::npos) return SqlType::Float;
+    return SqlType::Text;
+}
+
+// ---- the registries -----------------------------------------------------------------------------------
+
+void RegisterProcedure(std::string_view name, Procedure proc) {
+    std::lock_guard lock(registryMutex());
+    procedures()[lower(name)] = std::move(proc);
+}
+
+const Procedure* FindProcedure(std::string_view name) {
+    ensureProceduresRegistered();
+    std::lock_guard lock(registryMutex());
+    auto it = procedures().find(lower(name));
+    return it == procedures().end() ? nullptr : &it->second;
+}
+
+void RegisterFunction(std::string_view name, SqlType resultType, ScalarFunction fn) {
+    std::lock_guard lock(registryMutex());
+    functions()[lower(name)] = FunctionEntry{std::string(name), resultType, std::move(fn)};
+}
+
+// ---- the engine ---------------------------------------------------------------------------------------
+
+class Engine::Impl : public tsql::Catalogue {
+public:
+    explicit Impl(Engine& e) : engine(e) {}
+
+    // Medicare is the connection's main database; the others are attached under their lower-case names.
+    std::optional<std::string> database(std::string_view name) const override {
+        auto n = lower(name);
+        if (n == "medicare" || n == "main") return std::string("main");
+        for (const auto& d : DatabaseNames())
+            if (lower(d) == n) return n;
+        return std::nullopt;
+    }
+
+    std::optional<std::vector<tsql::ColumnInfo>> table(std::string_view db,
+                                                       std::string_view table) const override {
+        auto canonical = database(db);
+        if (!canonical) return std::nullopt;
+        std::string sql = "PRAGMA " + quoteIdent(*canonical) + ".table_info(" + quoteIdent(table) + ")";
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v2(engine.db_, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) return std::nullopt;
+        Stmt st(raw);
+        std::vector<tsql::ColumnInfo> cols;
+        while (sqlite3_step(st.get()) == SQLITE_ROW) {
+            tsql::ColumnInfo c;
+            c.name = columnText(st.get(), 1);
+            c.type = TypeFromDeclaration(columnText(st.get(), 2));
+            cols.push_back(std::move(c));
+        }
+        if (cols.empty()) return std::nullopt;
+        return cols;
+    }
+
+    std::optional<SqlType> function(std::string_view name) const override {
+        auto it = functionTypes.find(lower(name));
+        if (it == functionTypes.end()) return std::nullopt;
+        return it->second;
+    }
+
+    // Runs every statement of `sql`; the rows of the last one that has result columns are returned.
+    Recordset run(std::string_view sql, const std::vector<rt::Value>& params,
+                  const std::vector<SqlType>* types, long* changes) {
+        sqlite3* db = engine.db_;
+        const char* p = sql.data();
+        const char* end = sql.data() + sql.size();
+        Recordset result;
+        long changed = 0;
+        while (p < end) {
+            sqlite3_stmt* raw = nullptr;
+            const char* tail = nullptr;
+            if (sqlite3_prepare_v2(db, p, static_cast<int>(end - p), &raw, &tail) != SQLITE_OK)
+                throw Error(sqlite3_errmsg(db), std::string(sql));
+            Stmt st(raw);
+            p = tail;
+            if (!st) continue; // blanks or a comment
+            int n = sqlite3_bind_parameter_count(st.get());
+            for (int i = 1; i <= n && i <= static_cast<int>(params.size()); ++i)
+                if (bindValue(st.get(), i, params[i - 1]) != SQLITE_OK)
+                    throw Error(sqlite3_errmsg(db), std::string(sql));
+            int ncol = sqlite3_column_count(st.get());
+            std::vector<Column> cols;
+            std::vector<std::vector<rt::Value>> rows;
+            if (ncol > 0) {
+                cols.resize(ncol);
+                for (int i = 0; i < ncol; ++i) {
+                    const char* name = sqlite3_column_name(st.get(), i);
+                    cols[i].Name = name ? name : "";
+                    SqlType t = SqlType::Unknown;
+                    if (types && i < static_cast<int>(types->size())) t = (*types)[i];
+                    if (t == SqlType::Unknown || t == SqlType::Null) {
+                        const char* decl = sqlite3_column_decltype(st.get(), i);
+                        t = decl ? TypeFromDeclaration(decl) : SqlType::Unknown;
+                    }
+                    cols[i].Type = t;
+                }
+            }
+            int rc;
+            while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+                std::vector<rt::Value> row;
+                row.reserve(ncol);
+                for (int i = 0; i < ncol; ++i)
+                    row.push_back(convert(st.get(), i, cols[i].Type));
+                rows.push_back(std::move(row));
+            }
+            if (rc != SQLITE_DONE) throw Error(sqlite3_errmsg(db), std::string(sql));
+            if (ncol > 0)
+                result = Recordset(std::move(cols), std::move(rows));
+            else
+                changed += sqlite3_changes(db);
+        }
+        if (changes) *changes = changed;
+        return result;
+    }
+
+    void prepareOnly(std::string_view sql) {
+        sqlite3* db = engine.db_;
+        const char* p = sql.data();
+        const char* end = sql.data() + sql.size();
+        while (p < end) {
+            sqlite3_stmt* raw = nullptr;
+            const char* tail = nullptr;
+            if (sqlite3_prepare_v2(db, p, static_cast<int>(end - p), &raw, &tail) != SQLITE_OK)
+                throw Error(sqlite3_errmsg(db), std::string(sql));
+            Stmt st(raw);
+            p = tail;
+        }
+    }
+
+    Recordset call(const tsql::Translation& t) {
+        const Procedure* proc = FindProcedure(t.procedure);
+        if (!proc) throw Error("Could not find stored procedure '" + t.procedure + "'.", t.procedure);
+        return (*proc)(engine, t.arguments);
+    }
+
+    Recordset runTranslation(const tsql::Translation& t) {
+        using K = tsql::Translation::Kind;
+        switch (t.kind) {
+        case K::Query:
+            return run(t.sql, {}, &t.columnTypes, nullptr);
+        case K::Command:
+            run(t.sql, {}, nullptr, nullptr);
+            return Recordset();
+        case K::Call:
+            return call(t);
+        case K::Batch: {
+            Recordset last;
+            runSteps(t.steps, last);
+            return last;
+        }
+        }
+        return Recordset();
+    }
+
+    void runSteps(const std::vector<tsql::BatchStep>& steps, Recordset& last) {
+        for (const auto& step : steps) {
+            if (step.condition) {
+                bool exists = runTranslation(*step.condition).RecordCount() > 0;
+                if (step.negate) exists = !exists;
+                runSteps(exists ? step.thenSteps : step.elseSteps, last);
+            } else if (step.statement) {
+                auto rs = runTranslation(*step.statement);
+                if (rs.FieldCount() > 0) last = std::move(rs);
+            }
+        }
+    }
+
+    void prepareTranslation(const tsql::Translation& t) {
+        using K = tsql::Translation::Kind;
+        switch (t.kind) {
+        case K::Query:
+        case K::Command:
+            prepareOnly(t.sql);
+            break;
+        case K::Call:
+            break;
+        case K::Batch:
+            prepareSteps(t.steps);
+            break;
+        }
+    }
+
+    void prepareSteps(const std::vector<tsql::BatchStep>& steps) {
+        for (const auto& step : steps) {
+            if (step.condition) prepareTranslation(*step.condition);
+            if (step.statement) prepareTranslation(*step.statement);
+            prepareSteps(step.thenSteps);
+            prepareSteps(step.elseSteps);
+        }
+    }
+
+    Engine& engine;
+    std::map<std::string, SqlType> functionTypes;
+};
+
+Engine::Engine(const std::filesystem::path& dataFolder) : Engine(dataFolder, EmbeddedSchema()) {}
+
+Engine::Engine(const std::filesystem::path& dataFolder, const std::vector<SchemaSource>& schema)
+    : folder_(dataFolder) {
+    ensureProceduresRegistered();
+    impl_ = std::make_unique<Impl>(*this);
+
+    const bool inMemory = dataFolder.empty();
+    std::string memoryPrefix;
+    if (inMemory) {
+        // A name of our own per engine: separate engines (tests) never share data.
+        memoryPrefix =
+            "file:/medicare-" + std::to_string(::getpid()) + "-" + std::to_string(++memoryCounter) + "-";
+    } else {
+        std::error_code ec;
+        std::filesystem::create_directories(dataFolder, ec);
+        if (ec) throw Error("Cannot create the data folder: " + ec.message(), dataFolder.string());
+    }
+    auto uriOf = [&](const std::string& name) {
+        return inMemory ? memoryPrefix + name + "?vfs=memdb" : fileUri(dataFolder / (name + ".db"));
+    };
+
+    // Each database is brought to the current schema on a connection of its own (as main, so that the
+    // schema's unqualified names land in it). In memory these connections keep the database alive until
+    // it is attached below.
+    std::vector<sqlite3*> keepAlive;
+    auto closeAll = [&] {
+        for (auto* h : keepAlive)
+            sqlite3_close_v2(h);
+        keepAlive.clear();
+    };
+    try {
+        for (const auto& name : DatabaseNames()) {
+            sqlite3* h = openOrThrow(uriOf(name));
+            keepAlive.push_back(h);
+            tsql::RegisterFunctions(h);
+            sqlite3_busy_timeout(h, 30000);
+            if (!inMemory) execOrThrow(h, "PRAGMA journal_mode=WAL");
+            for (const auto& s : schema)
+                if (lower(s.database) == lower(name)) ApplySchema(h, s);
+        }
+
+        db_ = openOrThrow(uriOf("Medicare"));
+        tsql::RegisterFunctions(db_);
+        sqlite3_busy_timeout(db_, 30000);
+        for (const auto& name : DatabaseNames()) {
+            if (name == "Medicare") continue;
+            execOrThrow(db_,
+                        "ATTACH DATABASE " + quoteLiteral(uriOf(name)) + " AS " + quoteIdent(lower(name)));
+        }
+        closeAll();
+    } catch (...) {
+        closeAll();
+        if (db_) sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw;
+    }
+
+    // The scalar user functions, each calling its C++ body with this engine.
+    {
+        std::lock_guard lock(registryMutex());
+        for (const auto& [key, f] : functions()) {
+            auto* data = new FunctionCall{this, f.fn};
+            sqlite3_create_function_v2(db_, f.name.c_str(), -1, SQLITE_UTF8, data, callFunction, nullptr,
+                                       nullptr, deleteFunctionCall);
+            impl_->functionTypes[key] = f.type;
+        }
+    }
+
+    translator_ = std::make_unique<tsql::Translator>(*impl_, "medicare");
+}
+
+Engine::~Engine() {
+    translator_.reset();
+    if (db_) sqlite3_close_v2(db_);
+}
+
+Recordset Engine::Query(std::string_view sql, const std::vector<rt::Value>& params,
+                        const std::vector<SqlType>* types) {
+    return impl_->run(sql, params, types, nullptr);
+}
+
+long Engine::Exec(std::string_view sql, const std::vector<rt::Value>& params) {
+    long changes = 0;
+    impl_->run(sql, params, nullptr, &changes);
+    return changes;
+}
+
+Recordset Engine::RunStatement(std::string_view tsql) {
+    try {
+        auto t = translator_->Translate(tsql);
+        return impl_->runTranslation(*t);
+    } catch (const Error& e) {
+        throw Error(e.what(), std::string(tsql));
+    } catch (const std::exception& e) {
+        throw Error(e.what(), std::string(tsql));
+    }
+}
+
+Recordset Engine::Run(const tsql::Translation& translation) {
+    return impl_->runTranslation(translation);
+}
+
+void Engine::Prepare(std::string_view tsql) {
+    try {
+        auto t = translator_->Translate(tsql);
+        impl_->prepareTranslation(*t);
+    } catch (const Error& e) {
+        throw Error(e.what(), std::string(tsql));
+    }
+}
+
+void Engine::SetBusyTimeout(int milliseconds) {
+    sqlite3_busy_timeout(db_, milliseconds);
+}
+
+bool Engine::InTransaction() const {
+    return db_ && sqlite3_get_autocommit(db_) == 0;
+}
+
+tsql::Translator& Engine::translator() {
+    return *translator_;
+}
+
+const tsql::Catalogue& Engine::catalogue() const {
+    return *impl_;
+}
+
+} // namespace db

@@ -1,0 +1,90 @@
+#pragma once
+// The embedded engine: a SQLite connection with the seven databases attached under their names, the
+// SQLSRV collation and the dialect's functions registered, the statement translator with its cache,
+// and the stored-procedure dispatcher. Only the db layer and the procedures use it directly.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/Recordset.h"
+#include "platform/db/Schema.h"
+#include "platform/runtime/Value.h"
+
+struct sqlite3;
+
+namespace db {
+
+namespace tsql {
+class Translator;
+class Catalogue;
+struct Translation;
+} // namespace tsql
+
+class Engine {
+public:
+    // dataFolder empty: in-memory databases.
+    explicit Engine(const std::filesystem::path& dataFolder);
+    // The same with a schema of the caller's (tests, the upgrade of an older data folder).
+    Engine(const std::filesystem::path& dataFolder, const std::vector<SchemaSource>& schema);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    // Runs SQLite SQL (already in SQLite's dialect) with parameters bound as ?1, ?2, ...; the rows are
+    // read into a Recordset. types: the result column types the caller knows (from the translator);
+    // when absent, the declared type of each result column decides (DATETIME, BIT, MONEY, ...).
+    Recordset Query(std::string_view sql, const std::vector<rt::Value>& params = {},
+                    const std::vector<SqlType>* types = nullptr);
+    // Runs SQLite SQL without reading rows; returns the number of rows changed.
+    long Exec(std::string_view sql, const std::vector<rt::Value>& params = {});
+
+    // Runs one T-SQL statement text as the program sends it (translated, cached).
+    Recordset RunStatement(std::string_view tsql);
+    // Runs a translated statement: a query, a command, a procedure call or a batch.
+    Recordset Run(const tsql::Translation& translation);
+    // Translates a statement text and prepares every SQLite statement it gives (batch steps included) without
+    // running anything; a procedure call is only parsed. Throws db::Error. For checking statement texts.
+    void Prepare(std::string_view tsql);
+
+    void SetBusyTimeout(int milliseconds);
+    bool InTransaction() const; // a transaction is open on the SQLite connection
+    sqlite3* handle() { return db_; }
+    tsql::Translator& translator();
+    // What the translator knows of the attached databases and the registered functions.
+    const tsql::Catalogue& catalogue() const;
+    const std::filesystem::path& dataFolder() const { return folder_; }
+
+private:
+    sqlite3* db_ = nullptr;
+    std::filesystem::path folder_;
+    std::unique_ptr<tsql::Translator> translator_;
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The stored procedures and scalar functions of the embedded engine, registered by name
+// (matched without regard to case).
+using ProcArgs = std::vector<rt::Value>;
+// A procedure returns rows (a Recordset) or nothing (an empty Recordset with no columns).
+using Procedure = std::function<Recordset(Engine&, const ProcArgs&)>;
+using ScalarFunction = std::function<rt::Value(Engine&, const ProcArgs&)>;
+
+void RegisterProcedure(std::string_view name, Procedure proc);
+const Procedure* FindProcedure(std::string_view name);
+// A scalar function is made a SQLite function of that name on every engine opened after it is registered.
+void RegisterFunction(std::string_view name, SqlType resultType, ScalarFunction fn);
+
+// The program's type of a column from its declared SQLite type: DATE -> DateTime, BIT -> Bit, MONEY -> Money,
+// INT -> Integer, FLOAT/REAL/DOUB/DEC/NUM -> Float, no declared type -> Unknown, anything else -> Text.
+SqlType TypeFromDeclaration(std::string_view declared);
+
+// The i-th argument, or null when the caller passed fewer.
+inline const rt::Value& Arg(const ProcArgs& args, std::size_t i) {
+    static const rt::Value none;
+    return i < args.size() ? args[i] : none;
+}
+
+} // namespace db

@@ -1,0 +1,19 @@
+#include "platform/db/Quote.h"
+
+namespace db {
+
+std::string QuoteInner(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 4);
+    for (char c : text) {
+        out += c;
+        if (c == '\'') out += '\'';
+    }
+    return out;
+}
+
+std::string Quote(std::string_view text) {
+    return "'" + QuoteInner(text) + "'";
+}
+
+} // namespace db

@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace db {
+
+// The one way a text value enters a statement: between single quotes, a quote inside doubled.
+// Quote("O'Brien") == "'O''Brien'".
+std::string Quote(std::string_view text);
+
+// The same doubling without the surrounding quotes, for statements whose literal pieces already carry
+// the quotes ("... where IDNum = '" + QuoteInner(id) + "'").
+std::string QuoteInner(std::string_view text);
+
+} // namespace db

@@ -1,0 +1,63 @@
+-- Master files of the suite.
+-- Numbered steps below: a data folder runs only the steps it has not run yet, so it upgrades in place.
+
+-- step 1
+
+-- The first row counts.
+CREATE TABLE IF NOT EXISTS tbcoBuildFileSetting (
+    isAllowUserVerification BIT
+);
+
+-- PHICValidFrom and PHICExpireDate are texts, compared with the empty date mask.
+CREATE TABLE IF NOT EXISTS tbcoDoctor (
+    DoctorID       TEXT COLLATE SQLSRV,
+    PhilHealthNum  TEXT COLLATE SQLSRV,
+    PMCC           TEXT COLLATE SQLSRV,
+    PHICValidFrom  TEXT COLLATE SQLSRV,
+    PHICExpireDate TEXT COLLATE SQLSRV,
+    PHICClaimGroup TEXT COLLATE SQLSRV,
+    taxwithheld    FLOAT,
+    LastName       TEXT COLLATE SQLSRV,
+    FirstName      TEXT COLLATE SQLSRV,
+    MiddleName     TEXT COLLATE SQLSRV,
+    Specialization TEXT COLLATE SQLSRV,
+    PRIMARY KEY (DoctorID)
+);
+
+CREATE TABLE IF NOT EXISTS tbCoLabExam (
+    LabExamID    TEXT COLLATE SQLSRV,
+    MedicareType TEXT COLLATE SQLSRV,
+    Description  TEXT COLLATE SQLSRV,
+    RevenueID    TEXT COLLATE SQLSRV,
+    PRIMARY KEY (LabExamID)
+);
+
+CREATE TABLE IF NOT EXISTS tbcoOtherRevenue (
+    OtherRevenueID TEXT COLLATE SQLSRV,
+    SectionID      TEXT COLLATE SQLSRV,
+    OtherSectionID TEXT COLLATE SQLSRV,
+    NM_Compensable TEXT COLLATE SQLSRV,
+    Description    TEXT COLLATE SQLSRV,
+    PRIMARY KEY (OtherRevenueID)
+);
+
+CREATE TABLE IF NOT EXISTS tbcoRevenueCode (
+    RevenueID  TEXT COLLATE SQLSRV,
+    ItemName   TEXT COLLATE SQLSRV,
+    LocationID TEXT COLLATE SQLSRV,
+    LGRP       TEXT COLLATE SQLSRV,
+    PRIMARY KEY (RevenueID)
+);
+
+CREATE TABLE IF NOT EXISTS tbCoSection (
+    SectionID   TEXT COLLATE SQLSRV,
+    SectionName TEXT COLLATE SQLSRV,
+    RevenueID   TEXT COLLATE SQLSRV,
+    PRIMARY KEY (SectionID)
+);
+
+CREATE TABLE IF NOT EXISTS tbIcdDiagMain (
+    Code        TEXT COLLATE SQLSRV,
+    Description TEXT COLLATE SQLSRV,
+    PRIMARY KEY (Code)
+);

@@ -1,0 +1,1089 @@
+-- The claims office database.
+-- Numbered steps below: a data folder runs only the steps it has not run yet, so it upgrades in place.
+
+-- step 1
+
+CREATE TABLE IF NOT EXISTS Medic_Compensable (
+    IDNum         TEXT COLLATE SQLSRV,
+    Code          TEXT COLLATE SQLSRV,
+    RevenueID     TEXT COLLATE SQLSRV,
+    LocationID    TEXT COLLATE SQLSRV,
+    Position      TEXT COLLATE SQLSRV,
+    isCompensable BIT,
+    PHICAmount    MONEY,
+    isDistribute  BIT
+);
+CREATE INDEX IF NOT EXISTS ix_Medic_Compensable ON Medic_Compensable (IDNum);
+
+CREATE TABLE IF NOT EXISTS Medic_DumpActual (
+    IDNum           TEXT COLLATE SQLSRV,
+    MemberType      TEXT COLLATE SQLSRV,
+    isMaximize      BIT,
+    HospNum         TEXT COLLATE SQLSRV,
+    ActualRoomBoard MONEY,
+    ActualDrug      MONEY,
+    ActualOthers    MONEY,
+    ActualOR        MONEY,
+    MedRoomBoard    MONEY,
+    MedDrug         MONEY,
+    MedOthers       MONEY,
+    MedOR           MONEY,
+    PatRoomBoard    MONEY,
+    PatDrug         MONEY,
+    PatOthers       MONEY,
+    PatOR           MONEY,
+    UserID          TEXT COLLATE SQLSRV,
+    CaseType        TEXT COLLATE SQLSRV,
+    RVS             TEXT COLLATE SQLSRV,
+    RUV             FLOAT
+);
+CREATE INDEX IF NOT EXISTS ix_Medic_DumpActual ON Medic_DumpActual (IDNum);
+
+CREATE TABLE IF NOT EXISTS Medic_DumpCharges (
+    IDNum          TEXT COLLATE SQLSRV,
+    UserID         TEXT COLLATE SQLSRV,
+    Position       TEXT COLLATE SQLSRV,
+    PHICAmount2    MONEY,
+    Code           TEXT COLLATE SQLSRV,
+    Description    TEXT COLLATE SQLSRV,
+    Quantity       FLOAT,
+    Amount         MONEY,
+    RevenueID      TEXT COLLATE SQLSRV,
+    ActualDrug     MONEY,
+    ActualOthers   MONEY,
+    PatDrug        MONEY,
+    PatOthers      MONEY,
+    MedDrug        MONEY,
+    MedOthers      MONEY,
+    TotalActualDed MONEY,
+    ClaimMedDrug   MONEY,
+    ClaimMedOthers MONEY,
+    Category       TEXT COLLATE SQLSRV,
+    Counter        INTEGER,
+    TotalAmount    MONEY,
+    PHICAmount     MONEY
+);
+CREATE INDEX IF NOT EXISTS ix_Medic_DumpCharges ON Medic_DumpCharges (IDNum, UserID);
+
+-- Tagging work table. isCompensable = 1 marks a NON-compensable item.
+CREATE TABLE IF NOT EXISTS Medic_DumpCompensable (
+    IDNum         TEXT COLLATE SQLSRV,
+    UserID        TEXT COLLATE SQLSRV,
+    Code          TEXT COLLATE SQLSRV,
+    RevenueID     TEXT COLLATE SQLSRV,
+    RefNum        TEXT COLLATE SQLSRV,
+    LocationID    TEXT COLLATE SQLSRV,
+    Amount        MONEY,
+    isCompensable INTEGER,
+    QtyAllowed    FLOAT,
+    AmountAllowed MONEY,
+    isHMO         INTEGER,
+    SlashedDate   DATETIME
+);
+CREATE INDEX IF NOT EXISTS ix_Medic_DumpCompensable ON Medic_DumpCompensable (IDNum, UserID);
+
+CREATE TABLE IF NOT EXISTS medic_dumptable (
+    idnum     TEXT COLLATE SQLSRV,
+    Code      TEXT COLLATE SQLSRV,
+    RevenueID TEXT COLLATE SQLSRV,
+    Position  TEXT COLLATE SQLSRV
+);
+CREATE INDEX IF NOT EXISTS ix_medic_dumptable ON medic_dumptable (idnum);
+
+-- Rows are inserted by position: seven values, nine at hospitals that send the hemodialysis and member-type-5 marks.
+CREATE TABLE IF NOT EXISTS Medic_DumpTransmittal (
+    IDNum          TEXT COLLATE SQLSRV,
+    PatientName    TEXT COLLATE SQLSRV,
+    MemberName     TEXT COLLATE SQLSRV,
+    PackageID      TEXT COLLATE SQLSRV,
+    TrackingNumber TEXT COLLATE SQLSRV,
+    isRefiled      TEXT COLLATE SQLSRV,
+    MemberType     TEXT COLLATE SQLSRV,
+    ishemo         INTEGER,
+    isMemberType5  INTEGER
+);
+CREATE INDEX IF NOT EXISTS ix_Medic_DumpTransmittal ON Medic_DumpTransmittal (IDNum);
+
+CREATE TABLE IF NOT EXISTS Medic_NewBornMandatory (
+    ReportMonth DATETIME,
+    NHIP        INTEGER,
+    NONNHIP     INTEGER
+);
+CREATE INDEX IF NOT EXISTS ix_Medic_NewBornMandatory ON Medic_NewBornMandatory (ReportMonth);
+
+CREATE TABLE IF NOT EXISTS Medic_Underpaid (
+    IDnum         TEXT COLLATE SQLSRV,
+    PatientName   TEXT COLLATE SQLSRV,
+    HospitalClaim MONEY,
+    Payments      MONEY,
+    Balance       MONEY,
+    Confinement   TEXT COLLATE SQLSRV,
+    MemberNumber  TEXT COLLATE SQLSRV
+);
+
+CREATE TABLE IF NOT EXISTS tbAdmPHICTable (
+    PHICCode        TEXT COLLATE SQLSRV,
+    PHICDescription TEXT COLLATE SQLSRV,
+    Sequence        INTEGER,
+    PRIMARY KEY (PHICCode)
+);
+
+CREATE TABLE IF NOT EXISTS tbCaseType (
+    Code TEXT COLLATE SQLSRV,
+    Name TEXT COLLATE SQLSRV,
+    PRIMARY KEY (Code)
+);
+
+CREATE TABLE IF NOT EXISTS tbMed_CaseRateTerms (
+    CRCode  TEXT COLLATE SQLSRV,
+    Age     INTEGER,
+    Terms   INTEGER,
+    Hours   INTEGER,
+    Status  BIT,
+    TermNum INTEGER,
+    PRIMARY KEY (CRCode, TermNum)
+);
+
+CREATE TABLE IF NOT EXISTS tbMed_HemoDiagnosis (
+    Hospnum   TEXT COLLATE SQLSRV,
+    Diagnosis TEXT COLLATE SQLSRV,
+    PRIMARY KEY (Hospnum)
+);
+
+CREATE TABLE IF NOT EXISTS tbMed_MedicalCaseRates (
+    PackageID   TEXT COLLATE SQLSRV,
+    ICDCode     TEXT COLLATE SQLSRV,
+    Description TEXT COLLATE SQLSRV,
+    PRIMARY KEY (PackageID, ICDCode)
+);
+
+CREATE TABLE IF NOT EXISTS tbMed_Procedures (
+    PackageID TEXT COLLATE SQLSRV,
+    RVSCode   TEXT COLLATE SQLSRV,
+    PRIMARY KEY (PackageID, RVSCode)
+);
+
+-- The computation row: one row per computed claim.
+CREATE TABLE IF NOT EXISTS tbMedActual (
+    IDNum              TEXT COLLATE SQLSRV,
+    UserID             TEXT COLLATE SQLSRV,
+    MedRoomBoard       MONEY,
+    MedDrug            MONEY,
+    MedOthers          MONEY,
+    MedOR              MONEY,
+    isPTB              TEXT COLLATE SQLSRV,
+    isMaximize         BIT,
+    isCataract         BIT,
+    PackageID          TEXT COLLATE SQLSRV,
+    PackageIDSecondary TEXT COLLATE SQLSRV,
+    FirstMultiplier    INTEGER,
+    SecondMultiplier   INTEGER,
+    FirstICDRVS        TEXT COLLATE SQLSRV,
+    SecondICDRVS       TEXT COLLATE SQLSRV,
+    FirstICDRVSAmount  MONEY,
+    SecondICDRVSAmount MONEY,
+    FPAmount           INTEGER,
+    OperationType      TEXT COLLATE SQLSRV,
+    CaseType           TEXT COLLATE SQLSRV,
+    RVS                TEXT COLLATE SQLSRV,
+    CountPrinting      INTEGER,
+    PaidBy             TEXT COLLATE SQLSRV,
+    DocPaidBy          TEXT COLLATE SQLSRV,
+    DrugsOutside       MONEY,
+    LabOutside         MONEY,
+    FirstICDRVSAddOn   TEXT COLLATE SQLSRV,
+    SecondICDRVSAddOn  TEXT COLLATE SQLSRV,
+    HospNum            TEXT COLLATE SQLSRV,
+    ActualRoomBoard    MONEY,
+    ActualDrug         MONEY,
+    ActualOthers       MONEY,
+    ActualOR           MONEY,
+    PatRoomBoard       MONEY,
+    PatDrug            MONEY,
+    PatOthers          MONEY,
+    PatOR              MONEY,
+    LateSubmission     INTEGER,
+    PatientKind        INTEGER,
+    RUV                FLOAT,
+    PRIMARY KEY (IDNum)
+);
+
+CREATE TABLE IF NOT EXISTS tbMedActual_Package (
+    IDNum              TEXT COLLATE SQLSRV,
+    PackageID          TEXT COLLATE SQLSRV,
+    PackageIDSecondary TEXT COLLATE SQLSRV,
+    FirstMultiplier    INTEGER,
+    SecondMultiplier   INTEGER,
+    FirstICDRVS        TEXT COLLATE SQLSRV,
+    SecondICDRVS       TEXT COLLATE SQLSRV,
+    HospNum            TEXT COLLATE SQLSRV,
+    ActualRoomBoard    MONEY,
+    ActualDrug         MONEY,
+    ActualOthers       MONEY,
+    ActualOR           MONEY,
+    MedRoomBoard       MONEY,
+    MedDrug            MONEY,
+    MedOthers          MONEY,
+    MedOR              MONEY,
+    PatRoomBoard       MONEY,
+    PatDrug            MONEY,
+    PatOthers          MONEY,
+    PatOR              MONEY,
+    UserID             TEXT COLLATE SQLSRV,
+    LateSubmission     INTEGER,
+    PatientKind        INTEGER,
+    RUV                FLOAT,
+    RVS                TEXT COLLATE SQLSRV,
+    FirstICDRVSAmount  MONEY,
+    SecondICDRVSAmount MONEY,
+    PRIMARY KEY (IDNum)
+);
+
+CREATE TABLE IF NOT EXISTS tbMedActualDoctor (
+    IDNum    TEXT COLLATE SQLSRV,
+    DoctorID TEXT COLLATE SQLSRV,
+    ActualPF MONEY,
+    UserID   TEXT COLLATE SQLSRV
+);
+CREATE INDEX IF NOT EXISTS ix_tbMedActualDoctor ON tbMedActualDoctor (IDNum, DoctorID);
+
+CREATE TABLE IF NOT EXISTS tbMedClaim (
+    IDNum           TEXT COLLATE SQLSRV,
+    ActualRoomBoard MONEY,
+    ActualDrug      MONEY,
+    ActualOthers    MONEY,
+    ActualOR        MONEY,
+    ActualOutside   MONEY,
+    PRIMARY KEY (IDNum)
+);
+
+CREATE TABLE IF NOT EXISTS tbMedCM (
+    IDNum     TEXT COLLATE SQLSRV,
+    RoomBoard MONEY,
+    Drugs     MONEY,
+    Others    MONEY,
+    ORFee     MONEY,
+    CMNumber  TEXT COLLATE SQLSRV,
+    UserID    TEXT COLLATE SQLSRV,
+    PRIMARY KEY (IDNum)
+);
+
+CREATE TABLE IF NOT EXISTS tbMedConfinementInfo (
+    idnum                                 TEXT COLLATE SQLSRV,
+    isPatientReferred                     BIT,
+    NameOfReferralHCI                     TEXT COLLATE SQLSRV,
+    ReferralAddress                       TEXT COLLATE SQLSRV,
+    ReferralReason                        TEXT COLLATE SQLSRV,
+    PatientDisposition                    TEXT COLLATE SQLSRV,
+    AccomodationType                      TEXT COLLATE SQLSRV,
+    isHemoProcedure                       BIT,
+    isPDProcedure                         BIT,
+    isRLINACProcedure                     BIT,
+    isRCOBALTProcedure                    BIT,
+    isBTProcedure                         BIT,
+    isBrachyProcedure                     BIT,
+    isChemoProcedure                      BIT,
+    isSDProcedure                         BIT,
+    isIMRTProcedure                       BIT,
+    HemoProcedureDates                    TEXT COLLATE SQLSRV,
+    PDProcedureDates                      TEXT COLLATE SQLSRV,
+    RLINACProcedureDates                  TEXT COLLATE SQLSRV,
+    RCOBALTProcedureDates                 TEXT COLLATE SQLSRV,
+    BTProcedureDates                      TEXT COLLATE SQLSRV,
+    BrachyProcedureDates                  TEXT COLLATE SQLSRV,
+    ChemoProcedureDates                   TEXT COLLATE SQLSRV,
+    SDProcedureDates                      TEXT COLLATE SQLSRV,
+    IMRTProcedureDates                    TEXT COLLATE SQLSRV,
+    ZBPCode                               TEXT COLLATE SQLSRV,
+    ABPackageDayZero                      DATETIME,
+    ABPackageDayThree                     DATETIME,
+    ABPackageDaySeven                     DATETIME,
+    ABPackageRIG                          DATETIME,
+    ABPackageOthers                       DATETIME,
+    MCPPackageFirst                       DATETIME,
+    MCPPackageSecond                      DATETIME,
+    MCPPackageThird                       DATETIME,
+    MCPPackageFourth                      DATETIME,
+    ENewbornCareIDON                      TEXT COLLATE SQLSRV,
+    ENewbornCareEStSC                     TEXT COLLATE SQLSRV,
+    ENewbornCareTCC                       TEXT COLLATE SQLSRV,
+    ENewbornCareEP                        TEXT COLLATE SQLSRV,
+    ENewbornCareWotN                      TEXT COLLATE SQLSRV,
+    ENewbornCareVkA                       TEXT COLLATE SQLSRV,
+    ENewbornCareBCGV                      TEXT COLLATE SQLSRV,
+    ENewbornCareNsoMBfEBFI                TEXT COLLATE SQLSRV,
+    ENewbornCareHepaB                     TEXT COLLATE SQLSRV,
+    TBDotsPackge                          TEXT COLLATE SQLSRV,
+    NewbornCarePackge                     TEXT COLLATE SQLSRV,
+    LaboratoryNumber                      TEXT COLLATE SQLSRV,
+    LMPPackage                            DATETIME,
+    CataractPreAuth                       TEXT COLLATE SQLSRV,
+    LeftEyeIOLStickerNumber               TEXT COLLATE SQLSRV,
+    LeftEyeIOLExpiryDate                  DATETIME,
+    RightEyeIOLStickerNumber              TEXT COLLATE SQLSRV,
+    RightEyeIOLExpiryDate                 DATETIME,
+    NCPFilterCardNo                       TEXT COLLATE SQLSRV,
+    pReferredIHCPAccreCode                TEXT COLLATE SQLSRV,
+    NTPCardNo                             TEXT COLLATE SQLSRV,
+    ReferredByHCIName                     TEXT COLLATE SQLSRV,
+    isNewBornCareHearingTest              BIT,
+    MCP                                   TEXT COLLATE SQLSRV,
+    NewbornHearingScreeningRegistryCardNo TEXT COLLATE SQLSRV,
+    NewbornHearingScreeningTestRightEar   TEXT COLLATE SQLSRV,
+    NewbornHearingScreeningTestLeftEar    TEXT COLLATE SQLSRV,
+    PRIMARY KEY (idnum)
+);
+
+CREATE TABLE IF NOT EXISTS tbMedDefaultDocument (
+    code        TEXT COLLATE SQLSRV,
+    Description TEXT COLLATE SQLSRV,
+    Document    TEXT COLLATE SQLSRV,
+    PRIMARY KEY (code)
+);
+
+CREATE TABLE IF NOT EXISTS tbMedDiagnosis (
+    IDNum            TEXT COLLATE SQLSRV,
+    DiagID           TEXT COLLATE SQLSRV,
+    RVSCode          TEXT COLLATE SQLSRV,
+    RelatedOperation TEXT COLLATE SQLSRV,
+    DateOfOperation  TEXT COLLATE SQLSRV,
+    Laterality       TEXT COLLATE SQLSRV,
+    PRIMARY KEY (IDNum, DiagID)
+);
+
+CREATE TABLE IF NOT EXISTS tbMedDoctorRates (
+    GroupCode       TEXT COLLATE SQLSRV,
+    CaseType        TEXT COLLATE SQLSRV,
+    MaxDailyVisit   MONEY,
+    DailyVisit      MONEY,
+    SurgeonBelow500 MONEY,
+    SurgeonUp500    MONEY,
+    AnesBelow500    MONEY,
+    AnesUp500       MONEY,
+    PRIMARY KEY (GroupCode, CaseType)
+);
+
+-- Doctors of a claim. Not unique on (IDNum, DocCode): one doctor may serve in two roles.
+CREATE TABLE IF NOT EXISTS tbMedDoctors (
+    IDNum            TEXT COLLATE SQLSRV,
+    DocCode          TEXT COLLATE SQLSRV,
+    DocType          TEXT COLLATE SQLSRV,
+    ActualPF         MONEY,
+    MedicarePF       MONEY,
+    PatientPF        MONEY,
+    ServicePerformed TEXT COLLATE SQLSRV,
+    DatePerformed    DATETIME,
+    OrNumber         TEXT COLLATE SQLSRV,
+    Payment          MONEY,
+    DatePaid         DATETIME,
+    WTax             FLOAT,
+    Net              MONEY
+);
+CREATE INDEX IF NOT EXISTS ix_tbMedDoctors ON tbMedDoctors (IDNum, DocCode);
+
+CREATE TABLE IF NOT EXISTS tbMedEmployer (
+    EmployerNum     TEXT COLLATE SQLSRV,
+    EmployerName    TEXT COLLATE SQLSRV,
+    EmployerAddress TEXT COLLATE SQLSRV,
+    ContactNum      TEXT COLLATE SQLSRV,
+    PRIMARY KEY (EmployerNum)
+);
+
+CREATE TABLE IF NOT EXISTS tbMedForm1 (
+    Idnum            TEXT COLLATE SQLSRV,
+    MemberNumber     TEXT COLLATE SQLSRV,
+    MemberType       TEXT COLLATE SQLSRV,
+    Form1User        TEXT COLLATE SQLSRV,
+    Form1date        DATETIME,
+    doctorid         TEXT COLLATE SQLSRV,
+    employernum      TEXT COLLATE SQLSRV,
+    Cancelled        TEXT COLLATE SQLSRV,
+    CancelledRemarks TEXT COLLATE SQLSRV,
+    CancelledBy      TEXT COLLATE SQLSRV,
+    CancelledDate    DATETIME,
+    UncancelledBy    TEXT COLLATE SQLSRV,
+    UncancelledDate  DATETIME,
+    PRIMARY KEY (Idnum)
+);
+
+-- The hospital settings: exactly one row.
+CREATE TABLE IF NOT EXISTS tbMedHospital (
+    HospitalName                         TEXT COLLATE SQLSRV,
+    HospitalAddress                      TEXT COLLATE SQLSRV,
+    AccreditationNum                     TEXT COLLATE SQLSRV,
+    Beds                                 TEXT COLLATE SQLSRV,
+    Category                             TEXT COLLATE SQLSRV,
+    PCF                                  MONEY,
+    AccountNum                           TEXT COLLATE SQLSRV,
+    NewBornPackageID                     TEXT COLLATE SQLSRV,
+    Administrator                        TEXT COLLATE SQLSRV,
+    AdminTitle                           TEXT COLLATE SQLSRV,
+    FormsImplementationDate              DATETIME,
+    BenefitsImplementationDate           DATETIME,
+    ActivatePhase1                       BIT,
+    ActivatePhase1_2                     BIT,
+    ActivatePhase2                       BIT,
+    isAllowShowReportDescription         BIT,
+    MSSD                                 TEXT COLLATE SQLSRV,
+    HospitalCode                         TEXT COLLATE SQLSRV,
+    ACRFormsImplementationDate           DATETIME,
+    isPart34onEntry                      BIT,
+    isAllowNewTransmital                 BIT,
+    isAlloSeniorDiscountPhic             BIT,
+    isAlloSeniorDiscountPhicOut          BIT,
+    isAllowPWDDiscountPhic               BIT,
+    isAllowPWDDiscountPhicOut            BIT,
+    HemodialysisDaysValidation           INTEGER,
+    AuthorizedBeds                       INTEGER,
+    DaysToPromptPFExpiry                 INTEGER,
+    WardRate                             MONEY,
+    isAllowCashMeds                      BIT,
+    isAllowOperationDate                 DATETIME,
+    isAllowUpdateSlashingCharges         BIT,
+    isAllowDistributeSlashing            BIT,
+    isAllowPrintOutDiagnosis             BIT,
+    AllowedPrintOutDiagnosis             INTEGER,
+    isAllowTentativeTransmittal          BIT,
+    isAllowShowElapsedClaims             BIT,
+    isAllowShowRTHClaims                 BIT,
+    isAllowMaximize                      BIT,
+    isAllowPrintPartV                    BIT,
+    isAllowUpdateDoctorPF                BIT,
+    isAllowLateSubmission                BIT,
+    isAllowTransmittalRefiled            BIT,
+    SlashingForm                         TEXT COLLATE SQLSRV,
+    isAllowSlashing                      BIT,
+    isAllowSignatoryUserAccount          BIT,
+    isAllowPatientAutomaticCompute       BIT,
+    isAllowEntryAutomaticCompute         BIT,
+    isAllowBuildFileNew                  BIT,
+    IsAllowIndexNumber                   BIT,
+    isAllowDirectAutomaticCompute        BIT,
+    IsAllowDeleteTransmittal             BIT,
+    IsAllowShowPerformedDate             DATETIME,
+    IsAllowLockedFormsPrinting           BIT,
+    IsAllowSeparatePart45                BIT,
+    IsAllowEditPatientDays               BIT,
+    IsAllowPart23Signatory               BIT,
+    isAllowNewSearchingCaseRate          BIT,
+    isAllowCaseRateTerms                 BIT,
+    AllowCaseRateTermsImplementationDate DATETIME,
+    EnablePFPHICValidCF1                 BIT,
+    isValidate90daysCaserate             BIT,
+    isallowSplitCaserate                 BIT,
+    isAllowFieldsCF2                     BIT,
+    isTransmittalCaseType                BIT,
+    isDistributeWholeCaserate            BIT
+);
+
+-- Read with Select * into a grid by position: keep the column order.
+CREATE TABLE IF NOT EXISTS tbMedicOutDischarges (
+    IDNum          TEXT COLLATE SQLSRV,
+    DocID          TEXT COLLATE SQLSRV,
+    OrderNum       INTEGER,
+    DateDischarges DATETIME,
+    GroupNum       INTEGER
+);
+CREATE INDEX IF NOT EXISTS ix_tbMedicOutDischarges ON tbMedicOutDischarges (IDNum, DocID, OrderNum);
+
+-- Transmittal number counters: exactly one row.
+CREATE TABLE IF NOT EXISTS tbMedIndexNumber (
+    Sequence           INTEGER,
+    YearNow            INTEGER,
+    TransNum           INTEGER,
+    RefiledNum         INTEGER,
+    TransNumFFS        INTEGER,
+    RefiledNumFFS      INTEGER,
+    TransNumCaseRate   INTEGER,
+    RefiledNumCaseRate INTEGER
+);
+
+CREATE TABLE IF NOT EXISTS tbMedLetterOfUnderpaid (
+    Idnum    TEXT COLLATE SQLSRV,
+    Document TEXT COLLATE SQLSRV,
+    UserID   TEXT COLLATE SQLSRV,
+    PRIMARY KEY (Idnum)
+);
+
+-- Audit trail. Rows are inserted by position: keep these four columns, in this order, and no other.
+CREATE TABLE IF NOT EXISTS tbMedLogs (
+    userid      TEXT COLLATE SQLSRV,
+    remarks     TEXT COLLATE SQLSRV,
+    loginperiod DATETIME,
+    idnum       TEXT COLLATE SQLSRV
+);
+CREATE INDEX IF NOT EXISTS ix_tbMedLogs ON tbMedLogs (idnum);
+
+CREATE TABLE IF NOT EXISTS tbmedLogs_BuildfileDoctors (
+    UserID    TEXT COLLATE SQLSRV,
+    Remarks   TEXT COLLATE SQLSRV,
+    TransDate DATETIME
+);
+
+CREATE TABLE IF NOT EXISTS tbMedMember (
+    MemberNumber TEXT COLLATE SQLSRV,
+    MemberType   TEXT COLLATE SQLSRV,
+    LastName     TEXT COLLATE SQLSRV,
+    FirstName    TEXT COLLATE SQLSRV,
+    MiddleName   TEXT COLLATE SQLSRV,
+    Street       TEXT COLLATE SQLSRV,
+    Barangay     TEXT COLLATE SQLSRV,
+    ZipCode      TEXT COLLATE SQLSRV,
+    Province     TEXT COLLATE SQLSRV,
+    EmployerNum  TEXT COLLATE SQLSRV,
+    BirthDate    DATETIME,
+    MemberSex    TEXT COLLATE SQLSRV,
+    HospNum      TEXT COLLATE SQLSRV,
+    UserID       TEXT COLLATE SQLSRV,
+    PRIMARY KEY (MemberNumber)
+);
+
+CREATE TABLE IF NOT EXISTS tbMedMenu (
+    MenuID INTEGER,
+    Status BIT,
+    PRIMARY KEY (MenuID)
+);
+
+CREATE TABLE IF NOT EXISTS tbMedNewORRates (
+    Type        TEXT COLLATE SQLSRV,
+    FromRUV     INTEGER,
+    ToRUV       INTEGER,
+    RUVRate     MONEY,
+    AppliedDate DATETIME,
+    PRIMARY KEY (Type, FromRUV, ToRUV, AppliedDate)
+);
+
+CREATE TABLE IF NOT EXISTS tbMedNewRates (
+    Type         TEXT COLLATE SQLSRV,
+    Category     TEXT COLLATE SQLSRV,
+    AppliedDate  DATETIME,
+    RoomAndBoard MONEY,
+    Drugs        MONEY,
+    Others       MONEY,
+    PRIMARY KEY (Type, Category, AppliedDate)
+);
+
+CREATE TABLE IF NOT EXISTS tbMedORRates (
+    Type    TEXT COLLATE SQLSRV,
+    FromRUV INTEGER,
+    ToRUV   INTEGER,
+    RUVRate MONEY,
+    PRIMARY KEY (Type, FromRUV, ToRUV)
+);
+
+CREATE TABLE IF NOT EXISTS tbMedPackage (
+    PackageID       TEXT COLLATE SQLSRV,
+    Package         TEXT COLLATE SQLSRV,
+    Amount          MONEY,
+    PF              MONEY,
+    MedRoomBoard    MONEY,
+    MedDrugs        MONEY,
+    MedOthers       MONEY,
+    MedOR           MONEY,
+    HCIPercentage   FLOAT,
+    PFPercentage    FLOAT,
+    Status          BIT,
+    IsAllowSlashing BIT,
+    isAllowSecondCR BIT,
+    isZBenefit      BIT,
+    isACR           BIT,
+    canMultiple     BIT,
+    PRIMARY KEY (PackageID)
+);
+
+-- Case rates. An archived copy with the same columns follows.
+CREATE TABLE IF NOT EXISTS tbMedPackage_New (
+    PackageID          TEXT COLLATE SQLSRV,
+    Code               TEXT COLLATE SQLSRV,
+    Package            TEXT COLLATE SQLSRV,
+    PF                 MONEY,
+    Amount             MONEY,
+    Status             BIT,
+    Type               TEXT COLLATE SQLSRV,
+    isAllowSlashing    BIT,
+    MedRoomBoard       MONEY,
+    isallowSecondCR    BIT,
+    isACR              BIT,
+    canMultiple        BIT,
+    PFPercentage       FLOAT,
+    CaseRatePercentage FLOAT,
+    HCIPercentage      FLOAT,
+    isAllowFistCR      BIT,
+    isAllowBothCR      BIT,
+    isValidate90Days   BIT,
+    isZBenefit         BIT,
+    IsHemodialysis     BIT,
+    PRIMARY KEY (Code)
+);
+
+-- Case rates as they stood before 2024-02-14, same columns as tbMedPackage_New.
+CREATE TABLE IF NOT EXISTS tbmedpackage_New_2_14_2024 (
+    PackageID          TEXT COLLATE SQLSRV,
+    Code               TEXT COLLATE SQLSRV,
+    Package            TEXT COLLATE SQLSRV,
+    PF                 MONEY,
+    Amount             MONEY,
+    Status             BIT,
+    Type               TEXT COLLATE SQLSRV,
+    isAllowSlashing    BIT,
+    MedRoomBoard       MONEY,
+    isallowSecondCR    BIT,
+    isACR              BIT,
+    canMultiple        BIT,
+    PFPercentage       FLOAT,
+    CaseRatePercentage FLOAT,
+    HCIPercentage      FLOAT,
+    isAllowFistCR      BIT,
+    isAllowBothCR      BIT,
+    isValidate90Days   BIT,
+    isZBenefit         BIT,
+    IsHemodialysis     BIT,
+    PRIMARY KEY (Code)
+);
+
+-- The claim header: one row per admission, registration or direct-filer number.
+CREATE TABLE IF NOT EXISTS tbMedPatient (
+    IDNum               TEXT COLLATE SQLSRV,
+    HospNum             TEXT COLLATE SQLSRV,
+    AdmDate             DATETIME,
+    DcrDate             DATETIME,
+    PatientDays         INTEGER,
+    ClaimUserID         TEXT COLLATE SQLSRV,
+    MemberNumber        TEXT COLLATE SQLSRV,
+    MemberType          TEXT COLLATE SQLSRV,
+    TransMemberType     TEXT COLLATE SQLSRV,
+    TrackingNumber      TEXT COLLATE SQLSRV,
+    isFiled             BIT,
+    isForm2Printed      BIT,
+    Form2Printed        TEXT COLLATE SQLSRV,
+    IllnessCode         TEXT COLLATE SQLSRV,
+    RVS                 TEXT COLLATE SQLSRV,
+    FirstICDRVS         TEXT COLLATE SQLSRV,
+    SecondICDRVS        TEXT COLLATE SQLSRV,
+    FirstICDRVSAddOn    TEXT COLLATE SQLSRV,
+    SecondICDRVSAddOn   TEXT COLLATE SQLSRV,
+    WaiverRamarks       TEXT COLLATE SQLSRV,
+    WaiverORnumber      TEXT COLLATE SQLSRV,
+    WaiverORAmount      MONEY,
+    isCashMeds          BIT,
+    TagRefiled          BIT,
+    TagTransmittal      BIT,
+    istagrth            BIT,
+    RTHDate             DATETIME,
+    RTHRemarks          TEXT COLLATE SQLSRV,
+    PaymentDenied       BIT,
+    ReasonDenied        TEXT COLLATE SQLSRV,
+    DateDenied          DATETIME,
+    DateAppealMain      DATETIME,
+    DateApproved        DATETIME,
+    DateDeniedMain      DATETIME,
+    ReasonDeniedMain    TEXT COLLATE SQLSRV,
+    isLetterPrinted     BIT,
+    isLetterPrintedRTH  BIT,
+    TransmittalNum      TEXT COLLATE SQLSRV,
+    RefiledNum          TEXT COLLATE SQLSRV,
+    IndexNumber         TEXT COLLATE SQLSRV,
+    TransDate           DATETIME,
+    RefiledDate         DATETIME,
+    TransBatch          INTEGER,
+    RefiledBatch        INTEGER,
+    BatchType           TEXT COLLATE SQLSRV,
+    TransUserID         TEXT COLLATE SQLSRV,
+    PHICReceived        DATETIME,
+    PHICRefiledReceived DATETIME,
+    isTBDotsPatient     BIT,
+    SOAFooter           TEXT COLLATE SQLSRV,
+    TotalRefunded       MONEY,
+    VoucherNum          TEXT COLLATE SQLSRV,
+    DebitMemo           TEXT COLLATE SQLSRV,
+    DoctorRefunded      MONEY,
+    ForPurging          TEXT COLLATE SQLSRV,
+    UpdateUserID        TEXT COLLATE SQLSRV,
+    AprDateSigned       DATETIME,
+    AprRelCode          TEXT COLLATE SQLSRV,
+    AprRelDesc          TEXT COLLATE SQLSRV,
+    AprReasonCode       TEXT COLLATE SQLSRV,
+    AprReasonDesc       TEXT COLLATE SQLSRV,
+    AprThumbmarkedBy    TEXT COLLATE SQLSRV,
+    APRSignedBy         TEXT COLLATE SQLSRV,
+    APRAuthRep          TEXT COLLATE SQLSRV,
+    PRIMARY KEY (IDNum)
+);
+
+-- Read with Select * into a grid by position: keep the column order.
+CREATE TABLE IF NOT EXISTS tbMedPayment (
+    IdNum        TEXT COLLATE SQLSRV,
+    PaymentOrder INTEGER,
+    ORNumber     TEXT COLLATE SQLSRV,
+    DatePaid     DATETIME,
+    Amount       MONEY,
+    Tax          MONEY,
+    RoomBoardAmt MONEY,
+    DrugAmt      MONEY,
+    OthersAmt    MONEY,
+    ORAmt        MONEY,
+    APVNum       TEXT COLLATE SQLSRV,
+    Period       TEXT COLLATE SQLSRV,
+    RefundAmount MONEY,
+    RefundDate   DATETIME,
+    PRIMARY KEY (IdNum, PaymentOrder)
+);
+
+CREATE TABLE IF NOT EXISTS tbMedPettyCash (
+    idnum        TEXT COLLATE SQLSRV,
+    ORNumber     TEXT COLLATE SQLSRV,
+    DatePaid     DATETIME,
+    paymentfor   TEXT COLLATE SQLSRV,
+    Entry        TEXT COLLATE SQLSRV,
+    RefundAmount MONEY,
+    Payment      MONEY,
+    PatientName  TEXT COLLATE SQLSRV,
+    UserID       TEXT COLLATE SQLSRV
+);
+CREATE INDEX IF NOT EXISTS ix_tbMedPettyCash ON tbMedPettyCash (idnum);
+
+CREATE TABLE IF NOT EXISTS tbMedQO (
+    ReportMonth  DATETIME,
+    LineNumber   INTEGER,
+    Description  TEXT COLLATE SQLSRV,
+    Total        INTEGER,
+    WithinTarget INTEGER,
+    Percentage   FLOAT
+);
+
+CREATE TABLE IF NOT EXISTS tbMedRates (
+    Type         TEXT COLLATE SQLSRV,
+    Category     TEXT COLLATE SQLSRV,
+    RoomAndBoard MONEY,
+    Drugs        MONEY,
+    Others       MONEY,
+    PRIMARY KEY (Type, Category)
+);
+
+CREATE TABLE IF NOT EXISTS tbMedRelationship (
+    IDNum        TEXT COLLATE SQLSRV,
+    Membernumber TEXT COLLATE SQLSRV,
+    Relationship TEXT COLLATE SQLSRV,
+    PRIMARY KEY (IDNum)
+);
+
+CREATE TABLE IF NOT EXISTS tbMedRVS (
+    Node_Key    TEXT COLLATE SQLSRV,
+    Description TEXT COLLATE SQLSRV,
+    Unit        FLOAT,
+    NewUnit     FLOAT,
+    Parent_Key  TEXT COLLATE SQLSRV,
+    PRIMARY KEY (Node_Key)
+);
+
+CREATE TABLE IF NOT EXISTS tbMedSignatory (
+    Code             INTEGER,
+    Name             TEXT COLLATE SQLSRV,
+    OfficialCapacity TEXT COLLATE SQLSRV,
+    Status           BIT,
+    isTransmittal    BIT,
+    PRIMARY KEY (Code)
+);
+
+-- Rows are inserted by position: RevenueID, PHICAmount, IDNum, ItemID, date, LocationID, UserID.
+CREATE TABLE IF NOT EXISTS tbMedSOA (
+    RevenueID  TEXT COLLATE SQLSRV,
+    PHICAmount MONEY,
+    IDNum      TEXT COLLATE SQLSRV,
+    ItemID     TEXT COLLATE SQLSRV,
+    TransDate  DATETIME,
+    LocationID TEXT COLLATE SQLSRV,
+    UserID     TEXT COLLATE SQLSRV
+);
+CREATE INDEX IF NOT EXISTS ix_tbMedSOA ON tbMedSOA (IDNum, RevenueID, ItemID, LocationID);
+
+CREATE TABLE IF NOT EXISTS tbMedStatisticsReport (
+    StartDate   DATETIME,
+    EndDate     DATETIME,
+    TransType   TEXT COLLATE SQLSRV,
+    Description TEXT COLLATE SQLSRV,
+    NHIP        INTEGER,
+    NONNHIP     INTEGER,
+    LineNumber  INTEGER
+);
+CREATE INDEX IF NOT EXISTS ix_tbMedStatisticsReport ON tbMedStatisticsReport (StartDate, EndDate, TransType, LineNumber);
+
+CREATE TABLE IF NOT EXISTS tbMedType (
+    Code INTEGER,
+    Name TEXT COLLATE SQLSRV,
+    PRIMARY KEY (Code)
+);
+
+CREATE TABLE IF NOT EXISTS tbMedUserSetting (
+    EmployeeID TEXT COLLATE SQLSRV,
+    MenuID     INTEGER,
+    Status     BIT,
+    PRIMARY KEY (EmployeeID, MenuID)
+);
+
+-- One-column scratch table, inserted by position.
+CREATE TABLE IF NOT EXISTS tbPHIC_AdmDiagnosis (
+    AdmDiagnosis TEXT COLLATE SQLSRV
+);
+
+CREATE TABLE IF NOT EXISTS tbPHICOtherHospital (
+    MemberNumber      TEXT COLLATE SQLSRV,
+    OrderNum          INTEGER,
+    ConfinementPeriod TEXT COLLATE SQLSRV,
+    HospitalName      TEXT COLLATE SQLSRV,
+    RoomAndBoard      TEXT COLLATE SQLSRV,
+    Drugs             TEXT COLLATE SQLSRV,
+    Others            TEXT COLLATE SQLSRV,
+    ORFee             TEXT COLLATE SQLSRV,
+    PhysicianFee      TEXT COLLATE SQLSRV,
+    SurgeonFee        TEXT COLLATE SQLSRV,
+    AnesFee           TEXT COLLATE SQLSRV
+);
+CREATE INDEX IF NOT EXISTS ix_tbPHICOtherHospital ON tbPHICOtherHospital (MemberNumber, OrderNum);
+
+CREATE TABLE IF NOT EXISTS tbQualityObjective (
+    IDNum           TEXT COLLATE SQLSRV,
+    Remarks         TEXT COLLATE SQLSRV,
+    CancelForm1     TEXT COLLATE SQLSRV,
+    Form1Date       DATETIME,
+    Form1By         TEXT COLLATE SQLSRV,
+    ComputeDate     DATETIME,
+    ComputeBy       TEXT COLLATE SQLSRV,
+    TransmittalDate DATETIME,
+    TransmittalBy   TEXT COLLATE SQLSRV,
+    UserID          TEXT COLLATE SQLSRV,
+    PRIMARY KEY (IDNum)
+);
+
+CREATE TABLE IF NOT EXISTS tbReportsDescription (
+    ReportID    INTEGER,
+    Name        TEXT COLLATE SQLSRV,
+    Description TEXT COLLATE SQLSRV,
+    PRIMARY KEY (ReportID)
+);
+
+-- Work tables of the procedures and reports.
+
+-- One row per saved computation.
+CREATE TABLE IF NOT EXISTS tbMedComputedLog (
+    IDNum     TEXT COLLATE SQLSRV,
+    UserID    TEXT COLLATE SQLSRV,
+    Remarks   TEXT COLLATE SQLSRV,
+    TransDate DATETIME
+);
+CREATE INDEX IF NOT EXISTS ix_tbMedComputedLog ON tbMedComputedLog (IDNum);
+
+-- Changes to the build-file classification.
+CREATE TABLE IF NOT EXISTS tbMedBuildFileLog (
+    ItemCode  TEXT COLLATE SQLSRV,
+    SectionID TEXT COLLATE SQLSRV,
+    UserID    TEXT COLLATE SQLSRV,
+    Remarks   TEXT COLLATE SQLSRV,
+    TransDate DATETIME
+);
+CREATE INDEX IF NOT EXISTS ix_tbMedBuildFileLog ON tbMedBuildFileLog (ItemCode, SectionID);
+
+-- Maternity care package record. A later save of the same admission replaces it.
+CREATE TABLE IF NOT EXISTS tbMedMaternity (
+    IDNum                TEXT COLLATE SQLSRV,
+    PrenatalDate         DATETIME,
+    PrenatalVitalSigns   BIT,
+    PrenatalAscertain    BIT,
+    MenstrualHistLMP     DATETIME,
+    MenarcheAge          TEXT COLLATE SQLSRV,
+    ObstetricHist        TEXT COLLATE SQLSRV,
+    ObstetricRisk        TEXT COLLATE SQLSRV,
+    MedSurgRisk          TEXT COLLATE SQLSRV,
+    AdmDiagnosis         TEXT COLLATE SQLSRV,
+    BenefitsAvailment    BIT,
+    ExpectedDeliveryDate DATETIME,
+    VisitDate            TEXT COLLATE SQLSRV,
+    AOG                  TEXT COLLATE SQLSRV,
+    Weight               TEXT COLLATE SQLSRV,
+    CR                   TEXT COLLATE SQLSRV,
+    RR                   TEXT COLLATE SQLSRV,
+    BP                   TEXT COLLATE SQLSRV,
+    Temperature          TEXT COLLATE SQLSRV,
+    DeliveryDate         DATETIME,
+    ObstetricIndex       TEXT COLLATE SQLSRV,
+    AOGbyLMP             TEXT COLLATE SQLSRV,
+    DeliveryManner       TEXT COLLATE SQLSRV,
+    Presentation         TEXT COLLATE SQLSRV,
+    FetalOutcome         TEXT COLLATE SQLSRV,
+    Sex                  TEXT COLLATE SQLSRV,
+    BirthWeight          TEXT COLLATE SQLSRV,
+    APGARScore           TEXT COLLATE SQLSRV,
+    PostpartumDate       DATETIME,
+    DCRDate              DATETIME,
+    PostpartumCare       TEXT COLLATE SQLSRV,
+    PospartumRemarks     TEXT COLLATE SQLSRV,
+    PRIMARY KEY (IDNum)
+);
+
+-- Rows handed to the transmittal letter, per user and transmittal date.
+CREATE TABLE IF NOT EXISTS tbMedTransmittalLetter (
+    UserID         TEXT COLLATE SQLSRV,
+    TransDate      DATETIME,
+    TransmittalNum TEXT COLLATE SQLSRV,
+    IDNum          TEXT COLLATE SQLSRV,
+    PatientName    TEXT COLLATE SQLSRV,
+    MemberName     TEXT COLLATE SQLSRV,
+    PackageID      TEXT COLLATE SQLSRV,
+    isRefiled      TEXT COLLATE SQLSRV
+);
+CREATE INDEX IF NOT EXISTS ix_tbMedTransmittalLetter ON tbMedTransmittalLetter (UserID, TransDate);
+
+-- Patients removed from a transmittal.
+CREATE TABLE IF NOT EXISTS tbMedTransmittalLogs (
+    IDNum     TEXT COLLATE SQLSRV,
+    UserID    TEXT COLLATE SQLSRV,
+    Remarks   TEXT COLLATE SQLSRV,
+    TransDate DATETIME
+);
+CREATE INDEX IF NOT EXISTS ix_tbMedTransmittalLogs ON tbMedTransmittalLogs (IDNum);
+
+-- Member type at admission.
+CREATE TABLE IF NOT EXISTS tbMedAdmMedicareType (
+    IDNum      TEXT COLLATE SQLSRV,
+    MemberType TEXT COLLATE SQLSRV,
+    PRIMARY KEY (IDNum)
+);
+
+-- Case type of an admission for pharmacy tagging.
+CREATE TABLE IF NOT EXISTS tbMedPatientCase (
+    IDNum    TEXT COLLATE SQLSRV,
+    CaseType TEXT COLLATE SQLSRV,
+    PRIMARY KEY (IDNum)
+);
+
+-- Late-submission mark of a claim.
+CREATE TABLE IF NOT EXISTS tbMedLateSubmission (
+    IDNum            TEXT COLLATE SQLSRV,
+    isLateSubmission BIT,
+    UserID           TEXT COLLATE SQLSRV,
+    TransDate        DATETIME,
+    PRIMARY KEY (IDNum)
+);
+
+-- Footer remarks of the claim form.
+CREATE TABLE IF NOT EXISTS tbMedFooterRemarks (
+    IDNum   TEXT COLLATE SQLSRV,
+    Remarks TEXT COLLATE SQLSRV,
+    PRIMARY KEY (IDNum)
+);
+
+-- Diagnoses 6 to 20 of a claim, with their ICD-10 codes.
+CREATE TABLE IF NOT EXISTS tbMedOtherDiagnosis (
+    IDNum       TEXT COLLATE SQLSRV,
+    Diagnosis6  TEXT COLLATE SQLSRV,
+    Diagnosis7  TEXT COLLATE SQLSRV,
+    Diagnosis8  TEXT COLLATE SQLSRV,
+    Diagnosis9  TEXT COLLATE SQLSRV,
+    Diagnosis10 TEXT COLLATE SQLSRV,
+    Diagnosis11 TEXT COLLATE SQLSRV,
+    Diagnosis12 TEXT COLLATE SQLSRV,
+    Diagnosis13 TEXT COLLATE SQLSRV,
+    Diagnosis14 TEXT COLLATE SQLSRV,
+    Diagnosis15 TEXT COLLATE SQLSRV,
+    Diagnosis16 TEXT COLLATE SQLSRV,
+    Diagnosis17 TEXT COLLATE SQLSRV,
+    Diagnosis18 TEXT COLLATE SQLSRV,
+    Diagnosis19 TEXT COLLATE SQLSRV,
+    Diagnosis20 TEXT COLLATE SQLSRV,
+    ICDCode6    TEXT COLLATE SQLSRV,
+    ICDCode7    TEXT COLLATE SQLSRV,
+    ICDCode8    TEXT COLLATE SQLSRV,
+    ICDCode9    TEXT COLLATE SQLSRV,
+    ICDCode10   TEXT COLLATE SQLSRV,
+    ICDCode11   TEXT COLLATE SQLSRV,
+    ICDCode12   TEXT COLLATE SQLSRV,
+    ICDCode13   TEXT COLLATE SQLSRV,
+    ICDCode14   TEXT COLLATE SQLSRV,
+    ICDCode15   TEXT COLLATE SQLSRV,
+    ICDCode16   TEXT COLLATE SQLSRV,
+    ICDCode17   TEXT COLLATE SQLSRV,
+    ICDCode18   TEXT COLLATE SQLSRV,
+    ICDCode19   TEXT COLLATE SQLSRV,
+    ICDCode20   TEXT COLLATE SQLSRV,
+    PRIMARY KEY (IDNum)
+);
+
+-- Discount (LineType D) and HMO (LineType H) lines of the statement of account.
+CREATE TABLE IF NOT EXISTS tbMedSOADiscount (
+    IDNum       TEXT COLLATE SQLSRV,
+    LineType    TEXT COLLATE SQLSRV,
+    Description TEXT COLLATE SQLSRV,
+    Amount      MONEY
+);
+CREATE INDEX IF NOT EXISTS ix_tbMedSOADiscount ON tbMedSOADiscount (IDNum);
+
+-- Statement of charges, per admission and user.
+CREATE TABLE IF NOT EXISTS tbMedRepCharges (
+    IDNum       TEXT COLLATE SQLSRV,
+    UserID      TEXT COLLATE SQLSRV,
+    LineNum     INTEGER,
+    TransDate   DATETIME,
+    RevenueID   TEXT COLLATE SQLSRV,
+    ItemID      TEXT COLLATE SQLSRV,
+    Description TEXT COLLATE SQLSRV,
+    Quantity    FLOAT,
+    Amount      MONEY
+);
+CREATE INDEX IF NOT EXISTS ix_tbMedRepCharges ON tbMedRepCharges (IDNum, UserID);
+
+-- Parts III/IV and Claim Form 2 charges, per admission and encoding user.
+CREATE TABLE IF NOT EXISTS tbMedRepClaimCharges (
+    IDNum       TEXT COLLATE SQLSRV,
+    UserID      TEXT COLLATE SQLSRV,
+    LineNum     INTEGER,
+    Category    TEXT COLLATE SQLSRV,
+    Description TEXT COLLATE SQLSRV,
+    Actual      MONEY,
+    Medicare    MONEY,
+    Patient     MONEY
+);
+CREATE INDEX IF NOT EXISTS ix_tbMedRepClaimCharges ON tbMedRepClaimCharges (IDNum, UserID);
+
+-- Daily deductions and claims, per user.
+CREATE TABLE IF NOT EXISTS tbMedRepDaily (
+    UserID       TEXT COLLATE SQLSRV,
+    IDNum        TEXT COLLATE SQLSRV,
+    PatientName  TEXT COLLATE SQLSRV,
+    AdmDate      DATETIME,
+    DcrDate      DATETIME,
+    MemberType   TEXT COLLATE SQLSRV,
+    HospitalBill MONEY,
+    RoomBoard    MONEY,
+    Drugs        MONEY,
+    Others       MONEY,
+    ORFee        MONEY,
+    PF           MONEY,
+    Total        MONEY
+);
+CREATE INDEX IF NOT EXISTS ix_tbMedRepDaily ON tbMedRepDaily (UserID);
+
+-- Under-, over-, fully and unpaid claims, per user.
+CREATE TABLE IF NOT EXISTS tbMedRepPaymentStatus (
+    UserID        TEXT COLLATE SQLSRV,
+    IDNum         TEXT COLLATE SQLSRV,
+    PatientName   TEXT COLLATE SQLSRV,
+    Confinement   TEXT COLLATE SQLSRV,
+    HospitalClaim MONEY,
+    Payments      MONEY,
+    Balance       MONEY,
+    Status        TEXT COLLATE SQLSRV
+);
+CREATE INDEX IF NOT EXISTS ix_tbMedRepPaymentStatus ON tbMedRepPaymentStatus (UserID);
+
+-- Laboratory, X-ray, OR and summary logbooks, per user.
+CREATE TABLE IF NOT EXISTS tbMedRepLogBook (
+    UserID      TEXT COLLATE SQLSRV,
+    LogType     TEXT COLLATE SQLSRV,
+    IDNum       TEXT COLLATE SQLSRV,
+    PatientName TEXT COLLATE SQLSRV,
+    TransDate   DATETIME,
+    ItemName    TEXT COLLATE SQLSRV,
+    Quantity    FLOAT,
+    Amount      MONEY
+);
+CREATE INDEX IF NOT EXISTS ix_tbMedRepLogBook ON tbMedRepLogBook (UserID, LogType);

@@ -1,0 +1,111 @@
+-- Patients and admissions (admitting module of the suite).
+-- Numbered steps below: a data folder runs only the steps it has not run yet, so it upgrades in place.
+
+-- step 1
+
+CREATE TABLE IF NOT EXISTS tbAdmPatientInfoUpdate (
+    Hospnum   TEXT COLLATE SQLSRV,
+    IDNum     TEXT COLLATE SQLSRV,
+    TransDate DATETIME,
+    UserID    TEXT COLLATE SQLSRV,
+    Remarks   TEXT COLLATE SQLSRV,
+    Module    TEXT COLLATE SQLSRV,
+    Version   TEXT COLLATE SQLSRV
+);
+CREATE INDEX IF NOT EXISTS ix_tbAdmPatientInfoUpdate ON tbAdmPatientInfoUpdate (IDNum);
+
+-- Hospital identity: the first row counts.
+CREATE TABLE IF NOT EXISTS tbHospitalInfo (
+    ClientName TEXT COLLATE SQLSRV,
+    Company    TEXT COLLATE SQLSRV,
+    Address1   TEXT COLLATE SQLSRV
+);
+
+CREATE TABLE IF NOT EXISTS tbMaster (
+    HospNum              TEXT COLLATE SQLSRV,
+    LastName             TEXT COLLATE SQLSRV,
+    FirstName            TEXT COLLATE SQLSRV,
+    MiddleName           TEXT COLLATE SQLSRV,
+    BirthDate            DATETIME,
+    Own_PHICMemberNumber TEXT COLLATE SQLSRV,
+    Sex                  TEXT COLLATE SQLSRV,
+    CivilStatus          TEXT COLLATE SQLSRV,
+    Address              TEXT COLLATE SQLSRV,
+    ZipCode              TEXT COLLATE SQLSRV,
+    ContactNum           TEXT COLLATE SQLSRV,
+    PRIMARY KEY (HospNum)
+);
+
+CREATE TABLE IF NOT EXISTS tbMasterDeathCertificate (
+    Hospnum   TEXT COLLATE SQLSRV,
+    DeathTime DATETIME,
+    PRIMARY KEY (Hospnum)
+);
+
+CREATE TABLE IF NOT EXISTS tbOutPatient (
+    IDNum                 TEXT COLLATE SQLSRV,
+    HospNum               TEXT COLLATE SQLSRV,
+    AdmDate               DATETIME,
+    DcrDate               DATETIME,
+    ERNum                 TEXT COLLATE SQLSRV,
+    IsHemodialysis        BIT,
+    IsChemo               BIT,
+    IsRadiotherapy        BIT,
+    InvoiceNumber         TEXT COLLATE SQLSRV,
+    isAdjust              BIT,
+    PackageID             TEXT COLLATE SQLSRV,
+    Used_PHICMemberNumber TEXT COLLATE SQLSRV,
+    DoctorID              TEXT COLLATE SQLSRV,
+    PRIMARY KEY (IDNum)
+);
+
+CREATE TABLE IF NOT EXISTS tbOutPatientHistory (
+    IDNum        TEXT COLLATE SQLSRV,
+    Findings     TEXT COLLATE SQLSRV,
+    DiagnosisID1 TEXT COLLATE SQLSRV,
+    PRIMARY KEY (IDNum)
+);
+
+CREATE TABLE IF NOT EXISTS tbPatient (
+    IDNum                 TEXT COLLATE SQLSRV,
+    HospNum               TEXT COLLATE SQLSRV,
+    AdmDate               DATETIME,
+    DcrDate               DATETIME,
+    AccountNum            TEXT COLLATE SQLSRV,
+    RoomID                TEXT COLLATE SQLSRV,
+    InvoiceNumber         TEXT COLLATE SQLSRV,
+    isAdjust              BIT,
+    IsHemodialysis        BIT,
+    IsChemo               BIT,
+    IsRadiotherapy        BIT,
+    Used_PHICMemberNumber TEXT COLLATE SQLSRV,
+    DoctorID              TEXT COLLATE SQLSRV,
+    PRIMARY KEY (IDNum)
+);
+
+CREATE TABLE IF NOT EXISTS tbPatient2 (
+    IDNum     TEXT COLLATE SQLSRV,
+    PackageID TEXT COLLATE SQLSRV,
+    PRIMARY KEY (IDNum)
+);
+
+CREATE TABLE IF NOT EXISTS tbPatientHistory (
+    IDNum          TEXT COLLATE SQLSRV,
+    AdmDiagnosis   TEXT COLLATE SQLSRV,
+    FinalDiagnosis TEXT COLLATE SQLSRV,
+    PRIMARY KEY (IDNum)
+);
+
+-- Work tables of the procedures and reports.
+
+-- Daily discharges report rows.
+CREATE TABLE IF NOT EXISTS tbAdmRepDailyDischarges (
+    ReportDate  DATETIME,
+    IDNum       TEXT COLLATE SQLSRV,
+    HospNum     TEXT COLLATE SQLSRV,
+    PatientName TEXT COLLATE SQLSRV,
+    AdmDate     DATETIME,
+    DcrDate     DATETIME,
+    RoomID      TEXT COLLATE SQLSRV
+);
+CREATE INDEX IF NOT EXISTS ix_tbAdmRepDailyDischarges ON tbAdmRepDailyDischarges (ReportDate);

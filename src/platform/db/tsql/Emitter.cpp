@@ -1,0 +1,1100 @@
+#include "platform/db/tsql/Emitter.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+
+#include "platform/db/Error.h"
+#include "platform/db/tsql/Tokenizer.h"
+#include "platform/runtime/DateTime.h"
+
+namespace db::tsql {
+
+std::optional<std::string> DateLiteralToIso(std::string_view text) {
+    auto b = text.find_first_not_of(" \t");
+    if (b == std::string_view::npos)
+        return rt::DateTime::EmptyDate().ToIso(); // '' is SQL Server's 01/01/1900
+    auto e = text.find_last_not_of(" \t");
+    auto t = text.substr(b, e - b + 1);
+    auto d = rt::DateTime::ParseText(t);
+    if (!d && t.size() == 8 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        // yyyyMMdd, which SQL Server reads whatever the language
+        try {
+            d = rt::DateTime::FromParts(std::stoi(std::string(t.substr(0, 4))), std::stoi(std::string(t.substr(4, 2))),
+                                        std::stoi(std::string(t.substr(6, 2))));
+        } catch (const std::invalid_argument&) {
+        }
+    }
+    if (!d)
+        return std::nullopt;
+    return d->ToIso();
+}
+
+namespace {
+
+std::string lower(std::string_view s) {
+    std::string r(s);
+    for (auto& c : r)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return r;
+}
+
+std::string quoteIdent(std::string_view name) {
+    bool plain = !name.empty() && (std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_');
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_'))
+            plain = false;
+    if (plain && !sqlite3_keyword_check(name.data(), static_cast<int>(name.size())))
+        return std::string(name);
+    std::string r = "\"";
+    for (char c : name) {
+        if (c == '"')
+            r += '"';
+        r += c;
+    }
+    return r + "\"";
+}
+
+std::string quoteText(std::string_view s) {
+    std::string r = "'";
+    for (char c : s) {
+        if (c == '\'')
+            r += '\'';
+        r += c;
+    }
+    return r + "'";
+}
+
+bool isNumeric(SqlType t) {
+    return t == SqlType::Integer || t == SqlType::Float || t == SqlType::Money || t == SqlType::Bit;
+}
+
+// SQL Server's data type precedence, highest wins.
+int rank(SqlType t) {
+    switch (t) {
+    case SqlType::DateTime: return 6;
+    case SqlType::Float: return 5;
+    case SqlType::Money: return 4;
+    case SqlType::Integer: return 3;
+    case SqlType::Bit: return 2;
+    case SqlType::Text: return 1;
+    default: return 0;
+    }
+}
+
+SqlType higher(SqlType a, SqlType b) { return rank(a) >= rank(b) ? a : b; }
+
+// An emitted expression with what the translation needs to know of it.
+struct Val {
+    std::string sql;
+    SqlType type = SqlType::Unknown;
+    std::optional<std::string> str; // a text literal's value (after folding)
+    bool number = false;            // a numeric literal
+    bool textColumn = false;        // a plain text column of a table: its own collation applies
+    std::string name;               // the result column name of a plain column reference
+};
+
+struct Source {
+    std::string alias; // alias, or the table's own name
+    std::optional<std::vector<ColumnInfo>> columns;
+    bool table = false; // a stored table (its text columns carry the collation)
+};
+
+struct Scope {
+    std::vector<Source> sources;
+    const Scope* parent = nullptr;
+    const std::vector<ColumnInfo>* aliases = nullptr; // select-list names, for ORDER BY
+};
+
+struct SelectOut {
+    std::string sql;
+    std::vector<ColumnInfo> columns;
+};
+
+class Emitter {
+public:
+    Emitter(const Catalogue& c, std::string def, const std::string& text)
+        : cat_(c), default_(std::move(def)), text_(text) {}
+
+    std::shared_ptr<const Translation> run(std::vector<Statement>& stmts) {
+        if (stmts.size() == 1 && stmts[0].kind != Statement::Kind::If)
+            return statement(stmts[0]);
+        auto t = std::make_shared<Translation>();
+        t->kind = Translation::Kind::Batch;
+        t->steps = steps(stmts);
+        return t;
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& m) const { throw db::Error(m, text_); }
+
+    std::vector<BatchStep> steps(std::vector<Statement>& stmts) {
+        std::vector<BatchStep> out;
+        for (auto& s : stmts) {
+            BatchStep b;
+            if (s.kind == Statement::Kind::If) {
+                auto cond = std::make_shared<Translation>();
+                cond->kind = Translation::Kind::Query;
+                auto q = select(*s.select, nullptr);
+                cond->sql = q.sql;
+                for (auto& c : q.columns)
+                    cond->columnTypes.push_back(c.type);
+                b.condition = cond;
+                b.negate = s.negate;
+                b.thenSteps = steps(s.thenSteps);
+                b.elseSteps = steps(s.elseSteps);
+            } else {
+                b.statement = statement(s);
+            }
+            out.push_back(std::move(b));
+        }
+        return out;
+    }
+
+    std::shared_ptr<const Translation> statement(Statement& s) {
+        auto t = std::make_shared<Translation>();
+        switch (s.kind) {
+        case Statement::Kind::Select: {
+            t->kind = Translation::Kind::Query;
+            auto q = select(*s.select, nullptr);
+            t->sql = std::move(q.sql);
+            for (auto& c : q.columns)
+                t->columnTypes.push_back(c.type);
+            break;
+        }
+        case Statement::Kind::Call:
+            t->kind = Translation::Kind::Call;
+            t->procedure = s.procedure;
+            t->arguments = s.arguments;
+            break;
+        case Statement::Kind::Update:
+            t->kind = Translation::Kind::Command;
+            t->sql = update(s);
+            break;
+        case Statement::Kind::Delete:
+            t->kind = Translation::Kind::Command;
+            t->sql = remove(s);
+            break;
+        case Statement::Kind::Insert:
+            t->kind = Translation::Kind::Command;
+            t->sql = insert(s);
+            break;
+        case Statement::Kind::If:
+            fail("IF inside a statement list");
+        }
+        return t;
+    }
+
+    // ---- names ----
+    struct TableName {
+        std::string sql;
+        std::string table;
+        std::optional<std::vector<ColumnInfo>> columns;
+    };
+
+    std::string database(const std::string& name) const {
+        auto d = cat_.database(name);
+        if (!d)
+            fail("Database '" + name + "' does not exist.");
+        return *d;
+    }
+
+    TableName tableName(const std::vector<std::string>& parts) const {
+        std::string db;
+        const std::string& table = parts.back();
+        if (parts.size() == 1) {
+            db = database(default_);
+        } else if (parts.size() == 2) {
+            // owner.table (dbo.x) or, as SQL Server would not but SQLite users do, db.table
+            if (EqualsNoCase(parts[0], "dbo"))
+                db = database(default_);
+            else
+                db = database(parts[0]);
+        } else if (parts.size() == 3) {
+            db = database(parts[0].empty() ? default_ : parts[0]);
+        } else {
+            fail("Invalid object name '" + table + "'");
+        }
+        auto cols = cat_.table(db, table);
+        if (!cols && parts.size() == 1) {
+            // tbMaster and the like: named without a database, kept in Patient_Data.
+            if (auto pd = cat_.database("patient_data")) {
+                if (auto c2 = cat_.table(*pd, table)) {
+                    db = *pd;
+                    cols = std::move(c2);
+                }
+            }
+        }
+        return {quoteIdent(db) + "." + quoteIdent(table), table, std::move(cols)};
+    }
+
+    // ---- SELECT ----
+    SelectOut select(Select& sel, const Scope* parent) {
+        SelectOut out;
+        std::vector<Scope> scopes;
+        std::vector<std::string> coreSql;
+        scopes.reserve(sel.cores.size());
+        for (std::size_t i = 0; i < sel.cores.size(); ++i) {
+            scopes.emplace_back();
+            auto r = core(sel.cores[i], parent, scopes.back());
+            if (i == 0) {
+                out.columns = r.columns;
+            } else {
+                if (r.columns.size() != out.columns.size())
+                    fail("All queries combined using a UNION operator must have an equal number of "
+                         "expressions in their target lists.");
+                for (std::size_t k = 0; k < r.columns.size(); ++k)
+                    if (out.columns[k].type == SqlType::Null || out.columns[k].type == SqlType::Unknown)
+                        out.columns[k].type = r.columns[k].type;
+            }
+            coreSql.push_back(std::move(r.sql));
+        }
+        bool compound = sel.cores.size() > 1;
+        std::string sql;
+        for (std::size_t i = 0; i < sel.cores.size(); ++i) {
+            if (i > 0)
+                sql += sel.cores[i].unionAll ? " UNION ALL " : " UNION ";
+            if (compound && sel.cores[i].top)
+                sql += "SELECT * FROM (" + coreSql[i] + " LIMIT " + std::to_string(*sel.cores[i].top) + ")";
+            else
+                sql += coreSql[i];
+        }
+        if (!sel.orderBy.empty()) {
+            Scope orderScope;
+            const Scope* scope = &scopes.back();
+            if (compound) {
+                orderScope.sources.push_back({"", out.columns, false});
+                orderScope.parent = parent;
+                scope = &orderScope;
+            } else {
+                scopes.back().aliases = &out.columns;
+            }
+            sql += " ORDER BY ";
+            for (std::size_t i = 0; i < sel.orderBy.size(); ++i) {
+                if (i)
+                    sql += ", ";
+                Val v = expr(*sel.orderBy[i].expr, *scope);
+                sql += v.sql;
+                if (sel.orderBy[i].desc)
+                    sql += " DESC";
+            }
+        }
+        if (!compound && sel.cores[0].top)
+            sql += " LIMIT " + std::to_string(*sel.cores[0].top);
+        out.sql = std::move(sql);
+        return out;
+    }
+
+    SelectOut core(SelectCore& c, const Scope* parent, Scope& scope) {
+        scope.parent = parent;
+        std::string from;
+        for (auto& t : c.from) {
+            switch (t.join) {
+            case TableRef::Join::First: break;
+            case TableRef::Join::Comma: from += ", "; break;
+            case TableRef::Join::Left: from += " LEFT OUTER JOIN "; break;
+            case TableRef::Join::Inner: from += " JOIN "; break;
+            }
+            if (t.derived) {
+                auto d = select(*t.derived, parent);
+                from += "(" + d.sql + ") AS " + quoteIdent(t.alias);
+                scope.sources.push_back({t.alias, d.columns, false});
+            } else {
+                auto n = tableName(t.parts);
+                from += n.sql;
+                if (!t.alias.empty())
+                    from += " AS " + quoteIdent(t.alias);
+                scope.sources.push_back({t.alias.empty() ? n.table : t.alias, n.columns, true});
+            }
+            if (t.on)
+                from += " ON " + condition(*t.on, scope);
+        }
+
+        SelectOut out;
+        std::string items;
+        for (auto& item : c.items) {
+            if (!items.empty())
+                items += ", ";
+            if (item.star) {
+                bool found = false;
+                for (auto& s : scope.sources) {
+                    if (!item.starQualifier.empty() && !EqualsNoCase(s.alias, item.starQualifier))
+                        continue;
+                    found = true;
+                    if (s.columns)
+                        out.columns.insert(out.columns.end(), s.columns->begin(), s.columns->end());
+                }
+                if (!found)
+                    fail(item.starQualifier.empty() ? "SELECT * with no tables specified is not valid."
+                                                    : "The object name '" + item.starQualifier + "' is not valid.");
+                items += item.starQualifier.empty() ? "*" : quoteIdent(item.starQualifier) + ".*";
+                continue;
+            }
+            Val v = expr(*item.expr, scope);
+            items += v.sql;
+            std::string name = v.name;
+            if (item.alias) {
+                items += " AS " + quoteIdent(*item.alias);
+                name = *item.alias;
+            } else if (!v.name.empty() && v.sql != quoteIdent(v.name)) {
+                // keep the plain name SQL Server gives A.IdNum or (IdNum)
+                items += " AS " + quoteIdent(v.name);
+            }
+            out.columns.push_back({name, v.type == SqlType::Null ? SqlType::Unknown : v.type});
+        }
+
+        std::string sql = "SELECT ";
+        if (c.distinct)
+            sql += "DISTINCT ";
+        sql += items;
+        if (!from.empty())
+            sql += " FROM " + from;
+        if (c.where)
+            sql += " WHERE " + condition(*c.where, scope);
+        if (!c.groupBy.empty()) {
+            sql += " GROUP BY ";
+            for (std::size_t i = 0; i < c.groupBy.size(); ++i) {
+                if (i)
+                    sql += ", ";
+                Val v = expr(*c.groupBy[i], scope);
+                sql += v.type == SqlType::Text && !v.textColumn ? "(" + v.sql + ") COLLATE SQLSRV" : v.sql;
+            }
+        }
+        if (c.having)
+            sql += " HAVING " + condition(*c.having, scope);
+        out.sql = std::move(sql);
+        return out;
+    }
+
+    // ---- data changes ----
+    Source targetSource(const TableRef& t, TableName& n) {
+        return {t.alias.empty() ? n.table : t.alias, n.columns, true};
+    }
+
+    SqlType columnType(const TableName& n, const std::string& column) const {
+        if (n.columns)
+            for (auto& c : *n.columns)
+                if (EqualsNoCase(c.name, column))
+                    return c.type;
+        return SqlType::Unknown;
+    }
+
+    std::string update(Statement& s) {
+        auto n = tableName(s.table.parts);
+        Scope scope;
+        scope.sources.push_back(targetSource(s.table, n));
+        std::string sql = "UPDATE " + n.sql;
+        if (!s.table.alias.empty())
+            sql += " AS " + quoteIdent(s.table.alias);
+        sql += " SET ";
+        for (std::size_t i = 0; i < s.sets.size(); ++i) {
+            if (i)
+                sql += ", ";
+            Val v = expr(*s.sets[i].second, scope);
+            sql += quoteIdent(s.sets[i].first) + " = " + assign(v, columnType(n, s.sets[i].first)).sql;
+        }
+        if (s.where)
+            sql += " WHERE " + condition(*s.where, scope);
+        return sql;
+    }
+
+    std::string remove(Statement& s) {
+        auto n = tableName(s.table.parts);
+        Scope scope;
+        scope.sources.push_back(targetSource(s.table, n));
+        std::string sql = "DELETE FROM " + n.sql;
+        if (s.where)
+            sql += " WHERE " + condition(*s.where, scope);
+        return sql;
+    }
+
+    std::string insert(Statement& s) {
+        auto n = tableName(s.table.parts);
+        std::vector<std::string> cols = s.columns;
+        if (cols.empty()) {
+            // SQL Server fills the columns in table order; name them so the target order is explicit.
+            // Our tables carry the columns of every client's variant (Medic_DumpTransmittal has two more
+            // at one hospital), so fewer values fill the leading columns and the rest keep their defaults.
+            if (!n.columns)
+                fail("Invalid object name '" + n.table + "'.");
+            std::size_t values = s.rows.empty() ? 0 : s.rows[0].size();
+            if (values > n.columns->size())
+                fail("Column name or number of supplied values does not match table definition.");
+            for (std::size_t i = 0; i < values; ++i)
+                cols.push_back((*n.columns)[i].name);
+        }
+        Scope scope;
+        std::string sql = "INSERT INTO " + n.sql + " (";
+        for (std::size_t i = 0; i < cols.size(); ++i)
+            sql += (i ? ", " : "") + quoteIdent(cols[i]);
+        sql += ") VALUES ";
+        for (std::size_t r = 0; r < s.rows.size(); ++r) {
+            auto& row = s.rows[r];
+            if (row.size() != cols.size())
+                fail(s.columns.empty() ? "Column name or number of supplied values does not match table definition."
+                                       : "There are more columns in the INSERT statement than values specified "
+                                         "in the VALUES clause, or fewer.");
+            sql += r ? ", (" : "(";
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                Val v = expr(*row[i], scope);
+                sql += (i ? ", " : "") + assign(v, columnType(n, cols[i])).sql;
+            }
+            sql += ")";
+        }
+        return sql;
+    }
+
+    // ---- conversions ----
+    Val dateLiteral(const std::string& text) const {
+        auto iso = DateLiteralToIso(text);
+        if (!iso)
+            fail("Conversion failed when converting date and/or time from character string '" + text + "'.");
+        Val v;
+        v.sql = quoteText(*iso);
+        v.type = SqlType::DateTime;
+        return v;
+    }
+
+    Val numberLiteral(const std::string& text, SqlType target) const {
+        std::string t = text;
+        auto b = t.find_first_not_of(" \t");
+        auto e = t.find_last_not_of(" \t");
+        t = b == std::string::npos ? "" : t.substr(b, e - b + 1);
+        Val v;
+        v.type = target;
+        v.number = true;
+        if (target == SqlType::Bit && (EqualsNoCase(t, "true") || EqualsNoCase(t, "false"))) {
+            v.sql = EqualsNoCase(t, "true") ? "1" : "0";
+            return v;
+        }
+        if (t.empty()) {
+            v.sql = "0"; // SQL Server converts '' to 0 for numbers
+            return v;
+        }
+        std::size_t i = 0;
+        if (t[i] == '-' || t[i] == '+')
+            ++i;
+        bool digits = false, dot = false, ok = i < t.size();
+        for (; i < t.size(); ++i) {
+            if (std::isdigit(static_cast<unsigned char>(t[i])))
+                digits = true;
+            else if (t[i] == '.' && !dot)
+                dot = true;
+            else
+                ok = false;
+        }
+        if (!ok || !digits)
+            fail("Conversion failed when converting the varchar value '" + text + "' to a number.");
+        if (t[0] == '+')
+            t.erase(0, 1);
+        if (t[0] == '.')
+            t.insert(0, "0");
+        else if (t.size() > 1 && t[0] == '-' && t[1] == '.')
+            t.insert(1, "0");
+        if (target == SqlType::Bit)
+            t = std::strtod(t.c_str(), nullptr) != 0 ? "1" : "0";
+        v.sql = t;
+        return v;
+    }
+
+    // A value brought to a type where SQL Server would convert it implicitly (comparison, isnull).
+    Val coerce(const Val& v, SqlType target) const {
+        if (v.type == SqlType::Null)
+            return v;
+        if (target == SqlType::DateTime && v.type != SqlType::DateTime) {
+            if (v.str)
+                return dateLiteral(*v.str);
+            Val r;
+            r.sql = "tsql_date(" + v.sql + ")";
+            r.type = SqlType::DateTime;
+            return r;
+        }
+        if (isNumeric(target)) {
+            if (v.str)
+                return numberLiteral(*v.str, target);
+            if (v.type == SqlType::Text || v.type == SqlType::DateTime) {
+                Val r;
+                r.sql = "CAST(" + v.sql + " AS NUMERIC)";
+                r.type = SqlType::Float;
+                return r;
+            }
+        }
+        return v;
+    }
+
+    // A value stored into a column of a type.
+    Val assign(const Val& v, SqlType column) const {
+        if (column == SqlType::Text && v.number) {
+            Val r = v;
+            r.sql = quoteText(v.sql);
+            return r;
+        }
+        if (isNumeric(column) && !v.str && v.type != SqlType::Null && !isNumeric(v.type) &&
+            v.type != SqlType::Unknown)
+            return coerce(v, column);
+        if (isNumeric(column) && !v.str)
+            return v;
+        return coerce(v, column);
+    }
+
+    // ---- expressions ----
+    std::string condition(const Expr& e, const Scope& s) { return expr(e, s).sql; }
+
+    Val col(const std::vector<std::string>& parts, const Scope& scope) {
+        const std::string& name = parts.back();
+        std::string qualifier = parts.size() >= 2 ? parts[parts.size() - 2] : "";
+        Val v;
+        v.name = name;
+        v.sql = (qualifier.empty() ? "" : quoteIdent(qualifier) + ".") + quoteIdent(name);
+        if (qualifier.empty() && scope.aliases) {
+            for (auto& a : *scope.aliases)
+                if (EqualsNoCase(a.name, name)) {
+                    v.type = a.type;
+                    return v;
+                }
+        }
+        for (const Scope* s = &scope; s; s = s->parent) {
+            for (auto& src : s->sources) {
+                if (!qualifier.empty() && !EqualsNoCase(src.alias, qualifier))
+                    continue;
+                if (!src.columns) {
+                    if (!qualifier.empty())
+                        return v;
+                    continue;
+                }
+                for (auto& c : *src.columns) {
+                    if (EqualsNoCase(c.name, name)) {
+                        v.type = c.type;
+                        v.textColumn = src.table && c.type == SqlType::Text;
+                        return v;
+                    }
+                }
+                if (!qualifier.empty())
+                    return v;
+            }
+        }
+        if (qualifier.empty() && (EqualsNoCase(name, "true") || EqualsNoCase(name, "false"))) {
+            Val b;
+            b.sql = EqualsNoCase(name, "true") ? "1" : "0";
+            b.type = SqlType::Bit;
+            b.number = true;
+            return b;
+        }
+        return v;
+    }
+
+    Val text(std::string value) {
+        Val v;
+        v.sql = quoteText(value);
+        v.type = SqlType::Text;
+        v.str = std::move(value);
+        return v;
+    }
+
+    static Val make(std::string sql, SqlType t) {
+        Val v;
+        v.sql = std::move(sql);
+        v.type = t;
+        return v;
+    }
+
+    static std::string collate(const Val& v) { return "(" + v.sql + ") COLLATE SQLSRV"; }
+
+    // Both sides of a comparison brought to a common type; text comparisons get the collation.
+    std::pair<std::string, std::string> comparable(Val l, Val r) {
+        if (l.type == SqlType::DateTime || r.type == SqlType::DateTime) {
+            l = coerce(l, SqlType::DateTime);
+            r = coerce(r, SqlType::DateTime);
+            return {l.sql, r.sql};
+        }
+        if (isNumeric(l.type) && !isNumeric(r.type)) {
+            r = coerce(r, l.type);
+            return {l.sql, r.sql};
+        }
+        if (isNumeric(r.type) && !isNumeric(l.type)) {
+            l = coerce(l, r.type);
+            return {l.sql, r.sql};
+        }
+        if (isNumeric(l.type) && isNumeric(r.type))
+            return {l.sql, r.sql};
+        if (!l.textColumn && !r.textColumn)
+            return {collate(l), r.sql};
+        return {l.sql, r.sql};
+    }
+
+    SqlType caseTarget(const Val& operand, const std::vector<Val>& values) {
+        SqlType t = operand.type;
+        for (auto& v : values)
+            if (!v.str && v.type != SqlType::Null)
+                t = higher(t, v.type);
+        return t;
+    }
+
+    Val dateArg(const Val& v) const { return coerce(v, SqlType::DateTime); }
+
+    Val expr(const Expr& e, const Scope& scope) {
+        using K = Expr::Kind;
+        switch (e.kind) {
+        case K::String: return text(e.text);
+        case K::Number: {
+            Val v;
+            v.number = true;
+            v.sql = e.text[0] == '.' ? "0" + e.text : e.text;
+            v.type = e.text.find_first_of(".eE") == std::string::npos ? SqlType::Integer : SqlType::Float;
+            return v;
+        }
+        case K::Null: return make("NULL", SqlType::Null);
+        case K::Column: return col(e.parts, scope);
+        case K::Star: return make("*", SqlType::Integer);
+        case K::Paren: {
+            Val v = expr(*e.args[0], scope);
+            if (v.str || v.number)
+                return v;
+            v.sql = "(" + v.sql + ")";
+            return v;
+        }
+        case K::Function: return function(e, scope);
+        case K::Cast: return cast(expr(*e.args[0], scope), e.type, -1);
+        case K::Convert: {
+            Val v = expr(*e.args[0], scope);
+            int style = -1;
+            if (e.args.size() > 1) {
+                Val s = expr(*e.args[1], scope);
+                if (!s.number)
+                    fail("CONVERT style must be a number");
+                style = std::atoi(s.sql.c_str());
+            }
+            return cast(v, e.type, style);
+        }
+        case K::Unary: {
+            Val v = expr(*e.args[0], scope);
+            if (e.text == "~")
+                fail("The ~ operator is not supported");
+            if (v.str)
+                v = numberLiteral(*v.str, SqlType::Float);
+            if (e.text == "+")
+                return v;
+            if (v.number && v.sql[0] != '-') {
+                v.sql = "-" + v.sql;
+                return v;
+            }
+            return make("(-" + v.sql + ")", v.type);
+        }
+        case K::Binary: return binary(e, scope);
+        case K::Compare: {
+            Val l = expr(*e.args[0], scope), r = expr(*e.args[1], scope);
+            std::string op = e.text;
+            if (op == "!=")
+                op = "<>";
+            else if (op == "!<")
+                op = ">=";
+            else if (op == "!>")
+                op = "<=";
+            auto [a, b] = comparable(std::move(l), std::move(r));
+            return make("(" + a + " " + op + " " + b + ")", SqlType::Integer);
+        }
+        case K::And:
+        case K::Or: {
+            Val l = expr(*e.args[0], scope), r = expr(*e.args[1], scope);
+            return make("(" + l.sql + (e.kind == K::And ? " AND " : " OR ") + r.sql + ")", SqlType::Integer);
+        }
+        case K::Not: return make("(NOT " + expr(*e.args[0], scope).sql + ")", SqlType::Integer);
+        case K::IsNull:
+            return make("(" + expr(*e.args[0], scope).sql + (e.negate ? " IS NOT NULL)" : " IS NULL)"),
+                        SqlType::Integer);
+        case K::Like: {
+            Val l = expr(*e.args[0], scope), p = expr(*e.args[1], scope);
+            return make("(" + l.sql + (e.negate ? " NOT LIKE " : " LIKE ") + p.sql + ")", SqlType::Integer);
+        }
+        case K::Between: {
+            Val v = expr(*e.args[0], scope), lo = expr(*e.args[1], scope), hi = expr(*e.args[2], scope);
+            SqlType t = SqlType::Unknown;
+            for (auto* x : {&v, &lo, &hi})
+                if (!x->str && (x->type == SqlType::DateTime || isNumeric(x->type)))
+                    t = higher(t, x->type);
+            std::string vs;
+            if (t != SqlType::Unknown) {
+                v = coerce(v, t);
+                lo = coerce(lo, t);
+                hi = coerce(hi, t);
+                vs = v.sql;
+            } else {
+                vs = v.textColumn || lo.textColumn || hi.textColumn ? v.sql : collate(v);
+            }
+            return make("(" + vs + (e.negate ? " NOT BETWEEN " : " BETWEEN ") + lo.sql + " AND " + hi.sql + ")",
+                        SqlType::Integer);
+        }
+        case K::InList: {
+            Val l = expr(*e.args[0], scope);
+            std::string list;
+            bool numericOrDate = isNumeric(l.type) || l.type == SqlType::DateTime;
+            for (std::size_t i = 1; i < e.args.size(); ++i) {
+                Val x = expr(*e.args[i], scope);
+                if (numericOrDate)
+                    x = coerce(x, l.type);
+                list += (i > 1 ? ", " : "") + x.sql;
+            }
+            std::string ls = numericOrDate || l.textColumn ? l.sql : collate(l);
+            return make("(" + ls + (e.negate ? " NOT IN (" : " IN (") + list + "))", SqlType::Integer);
+        }
+        case K::InSelect: {
+            Val l = expr(*e.args[0], scope);
+            auto q = select(*e.select, &scope);
+            bool numericOrDate = isNumeric(l.type) || l.type == SqlType::DateTime;
+            std::string ls = numericOrDate || l.textColumn ? l.sql : collate(l);
+            return make("(" + ls + (e.negate ? " NOT IN (" : " IN (") + q.sql + "))", SqlType::Integer);
+        }
+        case K::Exists: {
+            auto q = select(*e.select, &scope);
+            return make(std::string(e.negate ? "(NOT EXISTS (" : "(EXISTS (") + q.sql + "))", SqlType::Integer);
+        }
+        case K::Subquery: {
+            auto q = select(*e.select, &scope);
+            if (q.columns.size() != 1)
+                fail("Only one expression can be specified in the select list when the subquery is not "
+                     "introduced with EXISTS.");
+            Val v = make("(" + q.sql + ")", q.columns[0].type);
+            return v;
+        }
+        case K::Case: return caseExpr(e, scope);
+        }
+        fail("Unsupported expression");
+    }
+
+    Val caseExpr(const Expr& e, const Scope& scope) {
+        std::size_t i = 0;
+        std::optional<Val> operand;
+        if (e.caseOperand)
+            operand = expr(*e.args[i++], scope);
+        std::size_t pairsEnd = e.hasElse ? e.args.size() - 1 : e.args.size();
+        std::vector<Val> whens, thens;
+        for (; i < pairsEnd; i += 2) {
+            whens.push_back(operand ? expr(*e.args[i], scope) : make(condition(*e.args[i], scope), SqlType::Integer));
+            thens.push_back(expr(*e.args[i + 1], scope));
+        }
+        std::optional<Val> otherwise;
+        if (e.hasElse)
+            otherwise = expr(*e.args.back(), scope);
+
+        // The result has the highest type of its branches.
+        SqlType result = SqlType::Unknown;
+        bool anyLiteralText = false;
+        for (auto& t : thens) {
+            if (t.str)
+                anyLiteralText = true;
+            else if (t.type != SqlType::Null)
+                result = higher(result, t.type);
+        }
+        if (otherwise) {
+            if (otherwise->str)
+                anyLiteralText = true;
+            else if (otherwise->type != SqlType::Null)
+                result = higher(result, otherwise->type);
+        }
+        if (result == SqlType::Unknown && anyLiteralText)
+            result = SqlType::Text;
+        auto branch = [&](const Val& v) {
+            return result == SqlType::Text || result == SqlType::Unknown ? v : coerce(v, result);
+        };
+
+        std::string sql = "(CASE";
+        if (operand) {
+            SqlType t = caseTarget(*operand, whens);
+            bool typed = isNumeric(t) || t == SqlType::DateTime;
+            Val op = typed ? coerce(*operand, t) : *operand;
+            sql += " " + (typed || op.textColumn ? op.sql : collate(op));
+            for (auto& w : whens)
+                w = typed ? coerce(w, t) : w;
+        }
+        for (std::size_t k = 0; k < whens.size(); ++k)
+            sql += " WHEN " + whens[k].sql + " THEN " + branch(thens[k]).sql;
+        if (otherwise)
+            sql += " ELSE " + branch(*otherwise).sql;
+        sql += " END)";
+        return make(sql, result);
+    }
+
+    Val binary(const Expr& e, const Scope& scope) {
+        Val l = expr(*e.args[0], scope), r = expr(*e.args[1], scope);
+        const std::string& op = e.text;
+        if (op == "+") {
+            if (l.str && r.str)
+                return text(*l.str + *r.str); // folded so that a date literal stays one literal
+            bool lt = l.type == SqlType::Text, rt = r.type == SqlType::Text;
+            if ((lt && (rt || r.type == SqlType::Null)) || (rt && l.type == SqlType::Null))
+                return make("(" + l.sql + " || " + r.sql + ")", SqlType::Text);
+            if (l.type == SqlType::Null || r.type == SqlType::Null)
+                return make("NULL", SqlType::Null);
+            if (l.type == SqlType::DateTime && isNumeric(r.type))
+                return make("tsql_adddays(" + l.sql + ", " + r.sql + ")", SqlType::DateTime);
+            if (r.type == SqlType::DateTime && isNumeric(l.type))
+                return make("tsql_adddays(" + r.sql + ", " + l.sql + ")", SqlType::DateTime);
+            if (isNumeric(l.type) || isNumeric(r.type)) {
+                if (isNumeric(l.type) && isNumeric(r.type))
+                    return make("(" + l.sql + " + " + r.sql + ")", higher(l.type, r.type));
+                if (isNumeric(l.type) && rt)
+                    r = coerce(r, l.type);
+                else if (isNumeric(r.type) && lt)
+                    l = coerce(l, r.type);
+                if (isNumeric(l.type) && isNumeric(r.type))
+                    return make("(" + l.sql + " + " + r.sql + ")", higher(l.type, r.type));
+            }
+            // Not known until run time: decided on the values' storage classes.
+            return make("tsql_add(" + l.sql + ", " + r.sql + ")", SqlType::Unknown);
+        }
+        if (op == "&" || op == "|" || op == "^") {
+            if (op == "^")
+                fail("The ^ operator is not supported");
+            return make("(" + l.sql + " " + op + " " + r.sql + ")", SqlType::Integer);
+        }
+        if (l.str)
+            l = numberLiteral(*l.str, isNumeric(r.type) ? r.type : SqlType::Float);
+        if (r.str)
+            r = numberLiteral(*r.str, isNumeric(l.type) ? l.type : SqlType::Float);
+        if (l.type == SqlType::Null || r.type == SqlType::Null)
+            return make("NULL", SqlType::Null);
+        if (op == "-" && l.type == SqlType::DateTime && isNumeric(r.type))
+            return make("tsql_adddays(" + l.sql + ", -(" + r.sql + "))", SqlType::DateTime);
+        SqlType t = isNumeric(l.type) && isNumeric(r.type) ? higher(l.type, r.type)
+                    : isNumeric(l.type)                    ? l.type
+                    : isNumeric(r.type)                    ? r.type
+                                                           : SqlType::Unknown;
+        if (t == SqlType::Bit)
+            t = SqlType::Integer;
+        if (op == "/") {
+            // SQLite divides integers as integers; SQL Server only does so for int / int.
+            if (l.type == SqlType::Integer && r.type == SqlType::Integer)
+                return make("(" + l.sql + " / " + r.sql + ")", SqlType::Integer);
+            return make("(CAST(" + l.sql + " AS REAL) / " + r.sql + ")", t == SqlType::Integer ? SqlType::Float : t);
+        }
+        return make("(" + l.sql + " " + op + " " + r.sql + ")", t);
+    }
+
+    Val cast(const Val& v, const TypeSpec& type, int style) {
+        std::string n = lower(type.name);
+        if (n == "varchar" || n == "nvarchar" || n == "char" || n == "nchar" || n == "text" || n == "ntext") {
+            int len = type.length > 0 ? type.length : 30;
+            if (v.type == SqlType::DateTime) {
+                std::string s;
+                if (style == 101)
+                    s = "strftime('%m/%d/%Y', " + v.sql + ")";
+                else if (style == 103)
+                    s = "strftime('%d/%m/%Y', " + v.sql + ")";
+                else if (style == 112)
+                    s = "strftime('%Y%m%d', " + v.sql + ")";
+                else if (style == 108)
+                    s = "strftime('%H:%M:%S', " + v.sql + ")";
+                else if (style == 120 || style == 23 || style == -1)
+                    s = "CAST(" + v.sql + " AS TEXT)";
+                else
+                    fail("CONVERT style " + std::to_string(style) + " is not supported");
+                return make("substr(" + s + ", 1, " + std::to_string(len) + ")", SqlType::Text);
+            }
+            if (v.str) {
+                return text(v.str->substr(0, static_cast<std::size_t>(len)));
+            }
+            // A style means nothing to a source that is not a date.
+            return make("substr(CAST(" + v.sql + " AS TEXT), 1, " + std::to_string(len) + ")", SqlType::Text);
+        }
+        if (n == "int" || n == "integer" || n == "smallint" || n == "tinyint" || n == "bigint") {
+            Val x = v.str ? numberLiteral(*v.str, SqlType::Integer) : v;
+            return make("CAST(" + x.sql + " AS INTEGER)", SqlType::Integer);
+        }
+        if (n == "float" || n == "real") {
+            Val x = v.str ? numberLiteral(*v.str, SqlType::Float) : v;
+            return make("CAST(" + x.sql + " AS REAL)", SqlType::Float);
+        }
+        if (n == "money" || n == "smallmoney") {
+            Val x = v.str ? numberLiteral(*v.str, SqlType::Money) : v;
+            return make("round(" + x.sql + ", 4)", SqlType::Money);
+        }
+        if (n == "decimal" || n == "numeric") {
+            Val x = v.str ? numberLiteral(*v.str, SqlType::Float) : v;
+            int scale = type.scale > 0 ? type.scale : 0;
+            if (scale == 0)
+                return make("CAST(round(" + x.sql + ", 0) AS INTEGER)", SqlType::Integer);
+            return make("round(" + x.sql + ", " + std::to_string(scale) + ")", SqlType::Float);
+        }
+        if (n == "datetime" || n == "smalldatetime" || n == "date")
+            return coerce(v, SqlType::DateTime);
+        if (n == "bit") {
+            Val x = v.str ? numberLiteral(*v.str, SqlType::Bit) : v;
+            return make("(CASE WHEN " + x.sql + " IS NULL THEN NULL WHEN " + x.sql + " <> 0 THEN 1 ELSE 0 END)",
+                        SqlType::Bit);
+        }
+        fail("Conversion to type '" + type.name + "' is not supported");
+    }
+
+    std::vector<Val> args(const Expr& e, const Scope& scope) {
+        std::vector<Val> out;
+        for (auto& a : e.args)
+            out.push_back(expr(*a, scope));
+        return out;
+    }
+
+    void arity(const Expr& e, std::size_t lo, std::size_t hi) const {
+        if (e.args.size() < lo || e.args.size() > hi)
+            fail("The " + e.parts.back() + " function requires " + std::to_string(lo) + " argument(s).");
+    }
+
+    Val function(const Expr& e, const Scope& scope) {
+        const std::string& rawName = e.parts.back();
+        std::string name = lower(rawName);
+        bool qualified = e.parts.size() > 1;
+        if (!qualified) {
+            if (name == "isnull" || name == "coalesce") {
+                arity(e, 2, name == "isnull" ? 2 : 64);
+                auto a = args(e, scope);
+                SqlType t = SqlType::Null;
+                for (auto& v : a)
+                    if (t == SqlType::Null || t == SqlType::Unknown)
+                        t = v.type;
+                // isnull has the type of its first argument: a null date column read through
+                // isnull(d, '') is 01/01/1900, a bit stays a bit, a text column gives '0' for 0.
+                std::string sql = "ifnull(";
+                if (name == "coalesce")
+                    sql = "coalesce(";
+                for (std::size_t i = 0; i < a.size(); ++i) {
+                    Val x = a[i];
+                    if (t == SqlType::DateTime || isNumeric(t))
+                        x = coerce(x, t);
+                    else if (t == SqlType::Text && x.number)
+                        x = text(x.sql);
+                    sql += (i ? ", " : "") + x.sql;
+                }
+                return make(sql + ")", t == SqlType::Null ? SqlType::Unknown : t);
+            }
+            if (name == "getdate" || name == "current_timestamp") {
+                arity(e, 0, 0);
+                return make("getdate()", SqlType::DateTime);
+            }
+            if (name == "datediff" || name == "dateadd") {
+                arity(e, 3, 3);
+                std::string unit = e.args[0]->kind == Expr::Kind::Column ? lower(e.args[0]->parts.back()) : "";
+                if (unit != "day" && unit != "dd" && unit != "d")
+                    fail(rawName + " with a unit other than day is not supported");
+                Val a = expr(*e.args[1], scope), b = expr(*e.args[2], scope);
+                if (name == "dateadd") {
+                    if (a.str)
+                        a = numberLiteral(*a.str, SqlType::Integer);
+                    return make("tsql_adddays(" + dateArg(b).sql + ", " + a.sql + ")", SqlType::DateTime);
+                }
+                // Counts midnights crossed, as SQL Server does.
+                return make("CAST(julianday(date(" + dateArg(b).sql + ")) - julianday(date(" + dateArg(a).sql +
+                                ")) AS INTEGER)",
+                            SqlType::Integer);
+            }
+            if (name == "year" || name == "month" || name == "day") {
+                arity(e, 1, 1);
+                Val a = dateArg(expr(*e.args[0], scope));
+                const char* f = name == "year" ? "%Y" : name == "month" ? "%m" : "%d";
+                return make(std::string("CAST(strftime('") + f + "', " + a.sql + ") AS INTEGER)", SqlType::Integer);
+            }
+            if (name == "left" || name == "right" || name == "substring") {
+                arity(e, name == "substring" ? 3 : 2, name == "substring" ? 3 : 2);
+                auto a = args(e, scope);
+                for (std::size_t i = 1; i < a.size(); ++i)
+                    if (a[i].str)
+                        a[i] = numberLiteral(*a[i].str, SqlType::Integer);
+                if (name == "left")
+                    return make("substr(" + a[0].sql + ", 1, " + a[1].sql + ")", SqlType::Text);
+                if (name == "right")
+                    return make("tsql_right(" + a[0].sql + ", " + a[1].sql + ")", SqlType::Text);
+                return make("substr(" + a[0].sql + ", " + a[1].sql + ", " + a[2].sql + ")", SqlType::Text);
+            }
+            if (name == "ltrim" || name == "rtrim" || name == "upper" || name == "lower") {
+                arity(e, 1, 1);
+                auto a = args(e, scope);
+                if (a[0].str) {
+                    // keep literals foldable: rtrim('{date} ') still meets a date column as a literal
+                    std::string s = *a[0].str;
+                    if (name == "ltrim")
+                        s.erase(0, s.find_first_not_of(' ') == std::string::npos ? s.size() : s.find_first_not_of(' '));
+                    else if (name == "rtrim")
+                        s.erase(s.find_last_not_of(' ') + 1);
+                    else if (std::all_of(s.begin(), s.end(), [](unsigned char c) { return c < 0x80; }))
+                        for (auto& c : s)
+                            c = static_cast<char>(name == "upper" ? std::toupper(static_cast<unsigned char>(c))
+                                                                  : std::tolower(static_cast<unsigned char>(c)));
+                    else
+                        return make(name + "(" + a[0].sql + ")", SqlType::Text);
+                    return text(s);
+                }
+                return make(name + "(" + a[0].sql + ")", SqlType::Text);
+            }
+            if (name == "replace") {
+                arity(e, 3, 3);
+                auto a = args(e, scope);
+                return make("replace(" + a[0].sql + ", " + a[1].sql + ", " + a[2].sql + ")", SqlType::Text);
+            }
+            if (name == "len") {
+                arity(e, 1, 1);
+                return make("length(rtrim(" + expr(*e.args[0], scope).sql + "))", SqlType::Integer);
+            }
+            if (name == "charindex") {
+                arity(e, 2, 2);
+                auto a = args(e, scope);
+                return make("instr(" + a[1].sql + ", " + a[0].sql + ")", SqlType::Integer);
+            }
+            if (name == "abs") {
+                arity(e, 1, 1);
+                auto a = args(e, scope);
+                if (a[0].str)
+                    a[0] = numberLiteral(*a[0].str, SqlType::Float);
+                return make("abs(" + a[0].sql + ")", isNumeric(a[0].type) ? a[0].type : SqlType::Float);
+            }
+            if (name == "round") {
+                arity(e, 2, 3);
+                auto a = args(e, scope);
+                if (a[0].str)
+                    a[0] = numberLiteral(*a[0].str, SqlType::Float);
+                return make("round(" + a[0].sql + ", " + a[1].sql + ")",
+                            isNumeric(a[0].type) ? a[0].type : SqlType::Float);
+            }
+            if (name == "sum" || name == "avg" || name == "max" || name == "min" || name == "count") {
+                arity(e, 1, 1);
+                Val a = expr(*e.args[0], scope);
+                std::string sql = name + "(" + (e.distinct ? "DISTINCT " : "") + a.sql + ")";
+                SqlType t = a.type;
+                if (name == "count")
+                    t = SqlType::Integer;
+                else if (name == "avg" || ((name == "sum") && !isNumeric(t)))
+                    t = t == SqlType::Money ? SqlType::Money : SqlType::Float;
+                else if (name == "sum" && t == SqlType::Bit)
+                    t = SqlType::Integer;
+                if ((name == "max" || name == "min") && t == SqlType::Text && !a.textColumn)
+                    sql = name + "(" + (e.distinct ? "DISTINCT " : "") + collate(a) + ")";
+                return make(sql, t == SqlType::Null ? SqlType::Unknown : t);
+            }
+        } else if (e.parts.size() > 3 || (e.parts.size() == 2 && !EqualsNoCase(e.parts[0], "dbo")) ||
+                   (e.parts.size() == 3 && !e.parts[1].empty() && !EqualsNoCase(e.parts[1], "dbo"))) {
+            fail("Cannot find either column \"" + e.parts.front() + "\" or the user-defined function \"" +
+                 rawName + "\".");
+        }
+        // A scalar user function: SQLite functions are global, so database and owner go.
+        auto t = cat_.function(rawName);
+        if (!t)
+            fail("'" + rawName + "' is not a recognized built-in function name.");
+        std::string sql = rawName + "(";
+        auto a = args(e, scope);
+        for (std::size_t i = 0; i < a.size(); ++i)
+            sql += (i ? ", " : "") + a[i].sql;
+        return make(sql + ")", *t);
+    }
+
+    const Catalogue& cat_;
+    std::string default_;
+    const std::string& text_;
+};
+
+} // namespace
+
+std::shared_ptr<const Translation> Emit(std::vector<Statement>& statements, const Catalogue& catalogue,
+                                        const std::string& defaultDatabase, const std::string& statementText) {
+    return Emitter(catalogue, defaultDatabase, statementText).run(statements);
+}
+
+} // namespace db::tsql

@@ -1,0 +1,267 @@
+#include "platform/db/tsql/Functions.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "platform/db/tsql/Emitter.h"
+#include "platform/runtime/DateTime.h"
+
+namespace db::tsql {
+
+namespace {
+
+// ---- case folding for the Latin letters the data holds (ASCII, Latin-1, Latin Extended-A) ----
+char32_t foldUpper(char32_t c) {
+    if (c >= 'a' && c <= 'z')
+        return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+        return c - 32;
+    if (c == 0xFF)
+        return 0x178;
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
+        return c & ~char32_t(1);
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+        return (c & 1) ? c : c - 1;
+    return c;
+}
+
+char32_t foldLower(char32_t c) {
+    if (c >= 'A' && c <= 'Z')
+        return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        return c + 32;
+    if (c == 0x178)
+        return 0xFF;
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
+        return c | 1;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+        return (c & 1) ? c + 1 : c;
+    return c;
+}
+
+// Reads one code point; a byte that does not start valid UTF-8 stands for itself.
+char32_t decode(const unsigned char* s, int n, int& i) {
+    unsigned char b = s[i];
+    int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    if (len <= 1 || i + len > n) {
+        ++i;
+        return b;
+    }
+    char32_t c = b & (0x7F >> len);
+    for (int k = 1; k < len; ++k) {
+        if ((s[i + k] & 0xC0) != 0x80) {
+            ++i;
+            return b;
+        }
+        c = (c << 6) | (s[i + k] & 0x3F);
+    }
+    i += len;
+    return c;
+}
+
+void encode(char32_t c, std::string& out) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// SQL Server's default comparison: letters without regard to case, trailing blanks ignored.
+int collateSqlsrv(void*, int n1, const void* p1, int n2, const void* p2) {
+    auto a = static_cast<const unsigned char*>(p1);
+    auto b = static_cast<const unsigned char*>(p2);
+    while (n1 > 0 && a[n1 - 1] == ' ')
+        --n1;
+    while (n2 > 0 && b[n2 - 1] == ' ')
+        --n2;
+    int i = 0, j = 0;
+    while (i < n1 && j < n2) {
+        char32_t x = foldUpper(decode(a, n1, i)), y = foldUpper(decode(b, n2, j));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    if (i < n1)
+        return 1;
+    if (j < n2)
+        return -1;
+    return 0;
+}
+
+std::string_view textArg(sqlite3_value* v) {
+    auto p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return p ? std::string_view(p, static_cast<std::size_t>(sqlite3_value_bytes(v))) : std::string_view();
+}
+
+void resultText(sqlite3_context* ctx, const std::string& s) {
+    sqlite3_result_text(ctx, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+}
+
+void caseMap(sqlite3_context* ctx, int, sqlite3_value** argv, char32_t (*fold)(char32_t)) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    auto s = textArg(argv[0]);
+    auto p = reinterpret_cast<const unsigned char*>(s.data());
+    int n = static_cast<int>(s.size()), i = 0;
+    std::string out;
+    out.reserve(s.size());
+    while (i < n) {
+        int start = i;
+        char32_t c = decode(p, n, i);
+        if (i - start == 1 && c >= 0x80)
+            out += static_cast<char>(c); // a stray byte stays as it was
+        else
+            encode(fold(c), out);
+    }
+    resultText(ctx, out);
+}
+
+void fnUpper(sqlite3_context* ctx, int argc, sqlite3_value** argv) { caseMap(ctx, argc, argv, foldUpper); }
+void fnLower(sqlite3_context* ctx, int argc, sqlite3_value** argv) { caseMap(ctx, argc, argv, foldLower); }
+
+void fnGetdate(sqlite3_context* ctx, int, sqlite3_value**) { resultText(ctx, rt::DateTime::Now().ToIso()); }
+
+// A value as a date: ISO and US texts, '' as 01/01/1900, numbers as days since 01/01/1900.
+std::optional<rt::DateTime> toDate(sqlite3_value* v, bool& isNull) {
+    isNull = false;
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: isNull = true; return std::nullopt;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: {
+        double days = sqlite3_value_double(v);
+        return rt::DateTime::FromMilliseconds(rt::DateTime::EmptyDate().Milliseconds() +
+                                              static_cast<std::int64_t>(std::llround(days * 86400000.0)));
+    }
+    default: {
+        auto iso = DateLiteralToIso(textArg(v));
+        if (!iso)
+            return std::nullopt;
+        return rt::DateTime::FromIso(*iso);
+    }
+    }
+}
+
+void fnDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    bool isNull;
+    auto d = toDate(argv[0], isNull);
+    if (isNull)
+        return sqlite3_result_null(ctx);
+    if (!d)
+        return sqlite3_result_error(ctx,
+                                    "Conversion failed when converting date and/or time from character string.", -1);
+    resultText(ctx, d->ToIso());
+}
+
+void fnAddDays(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    bool isNull;
+    auto d = toDate(argv[0], isNull);
+    if (isNull || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    if (!d)
+        return sqlite3_result_error(ctx,
+                                    "Conversion failed when converting date and/or time from character string.", -1);
+    auto ms = static_cast<std::int64_t>(std::llround(sqlite3_value_double(argv[1]) * 86400000.0));
+    resultText(ctx, rt::DateTime::FromMilliseconds(d->Milliseconds() + ms).ToIso());
+}
+
+// A text read as a number the way SQL Server converts it: blanks around allowed, '' is 0.
+bool textNumber(std::string_view s, double& out, bool& integral) {
+    std::string t(s);
+    auto b = t.find_first_not_of(" \t");
+    if (b == std::string::npos) {
+        out = 0;
+        integral = true;
+        return true;
+    }
+    t = t.substr(b, t.find_last_not_of(" \t") - b + 1);
+    char* end = nullptr;
+    out = std::strtod(t.c_str(), &end);
+    if (end != t.c_str() + t.size() || t.find_first_of("xXnN") != std::string::npos)
+        return false;
+    integral = t.find_first_of(".eE") == std::string::npos;
+    return true;
+}
+
+// `+` whose operand types were not known when the statement was translated: text + text joins,
+// anything else adds (a text operand read as a number, as SQL Server's precedence says).
+void fnAdd(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    int ta = sqlite3_value_type(argv[0]), tb = sqlite3_value_type(argv[1]);
+    if (ta == SQLITE_NULL || tb == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    if (ta == SQLITE_TEXT && tb == SQLITE_TEXT) {
+        std::string s(textArg(argv[0]));
+        s += textArg(argv[1]);
+        return resultText(ctx, s);
+    }
+    double x[2];
+    bool allIntegral = true;
+    for (int k = 0; k < 2; ++k) {
+        int t = sqlite3_value_type(argv[k]);
+        if (t == SQLITE_INTEGER) {
+            x[k] = static_cast<double>(sqlite3_value_int64(argv[k]));
+        } else if (t == SQLITE_FLOAT) {
+            x[k] = sqlite3_value_double(argv[k]);
+            allIntegral = false;
+        } else {
+            bool integral;
+            if (!textNumber(textArg(argv[k]), x[k], integral)) {
+                std::string m = "Conversion failed when converting the varchar value '" +
+                                std::string(textArg(argv[k])) + "' to data type int.";
+                return sqlite3_result_error(ctx, m.c_str(), -1);
+            }
+            allIntegral = allIntegral && integral;
+        }
+    }
+    if (allIntegral)
+        return sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(x[0]) + static_cast<sqlite3_int64>(x[1]));
+    sqlite3_result_double(ctx, x[0] + x[1]);
+}
+
+// right(text, n) in characters (UTF-8 aware).
+void fnRight(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    auto n = sqlite3_value_int64(argv[1]);
+    if (n < 0)
+        return sqlite3_result_error(ctx, "Invalid length parameter passed to the right function.", -1);
+    auto s = textArg(argv[0]);
+    // walk back n characters
+    std::size_t pos = s.size();
+    while (n > 0 && pos > 0) {
+        --pos;
+        while (pos > 0 && (static_cast<unsigned char>(s[pos]) & 0xC0) == 0x80)
+            --pos;
+        --n;
+    }
+    resultText(ctx, std::string(s.substr(pos)));
+}
+
+} // namespace
+
+void RegisterFunctions(sqlite3* db) {
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    sqlite3_create_collation(db, "SQLSRV", SQLITE_UTF8, nullptr, collateSqlsrv);
+    sqlite3_create_function(db, "upper", 1, flags, nullptr, fnUpper, nullptr, nullptr);
+    sqlite3_create_function(db, "lower", 1, flags, nullptr, fnLower, nullptr, nullptr);
+    sqlite3_create_function(db, "getdate", 0, SQLITE_UTF8, nullptr, fnGetdate, nullptr, nullptr);
+    sqlite3_create_function(db, "tsql_date", 1, flags, nullptr, fnDate, nullptr, nullptr);
+    sqlite3_create_function(db, "tsql_adddays", 2, flags, nullptr, fnAddDays, nullptr, nullptr);
+    sqlite3_create_function(db, "tsql_add", 2, flags, nullptr, fnAdd, nullptr, nullptr);
+    sqlite3_create_function(db, "tsql_right", 2, flags, nullptr, fnRight, nullptr, nullptr);
+}
+
+} // namespace db::tsql

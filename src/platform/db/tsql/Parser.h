@@ -1,0 +1,15 @@
+#pragma once
+// Recursive-descent parser for the T-SQL subset: SELECT (TOP, DISTINCT, joins, derived tables, UNION
+// [ALL], GROUP BY, HAVING, ORDER BY), UPDATE, DELETE, INSERT, IF [NOT] EXISTS batches and procedure
+// calls. Anything else fails with db::Error naming what it met.
+#include <string_view>
+#include <vector>
+
+#include "platform/db/tsql/Ast.h"
+
+namespace db::tsql {
+
+// The statements of a text, in order. Throws db::Error.
+std::vector<Statement> Parse(std::string_view text);
+
+} // namespace db::tsql

@@ -1,0 +1,79 @@
+#pragma once
+// The dialect layer: the T-SQL text the program sends, translated once per distinct text into SQLite's
+// dialect with SQL Server's meaning (typed `+`, isnull typing, date literals, collation, TOP, ...).
+// A construct it does not know fails with db::Error naming it; nothing runs half translated.
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/db/Error.h"
+#include "platform/db/SqlType.h"
+#include "platform/runtime/Value.h"
+
+namespace db::tsql {
+
+struct ColumnInfo {
+    std::string name;
+    SqlType type = SqlType::Unknown;
+};
+
+// What the translator knows of the schema; the engine answers from the attached databases.
+class Catalogue {
+public:
+    virtual ~Catalogue() = default;
+    // The canonical (attached) name of a database, or nullopt when there is none by that name.
+    virtual std::optional<std::string> database(std::string_view name) const = 0;
+    // The columns of a table or view in schema order, or nullopt when it does not exist.
+    virtual std::optional<std::vector<ColumnInfo>> table(std::string_view database,
+                                                         std::string_view table) const = 0;
+    // The result type of a registered scalar user function, or nullopt when there is none.
+    virtual std::optional<SqlType> function(std::string_view name) const = 0;
+};
+
+struct Translation;
+
+// One step of an IF [NOT] EXISTS (...) BEGIN ... END [ELSE BEGIN ... END] batch.
+struct BatchStep {
+    std::shared_ptr<const Translation> statement; // a plain step (when condition is null)
+    std::shared_ptr<const Translation> condition; // the EXISTS query of an IF step
+    bool negate = false;                          // IF NOT EXISTS
+    std::vector<BatchStep> thenSteps, elseSteps;
+};
+
+struct Translation {
+    enum class Kind {
+        Query,   // returns rows: sql + columnTypes
+        Command, // INSERT / UPDATE / DELETE: sql
+        Call,    // stored procedure: procedure + arguments
+        Batch,   // IF EXISTS batch: steps; its result is that of the last query it ran
+    };
+    Kind kind = Kind::Query;
+    std::string sql;                  // SQLite text (Query, Command)
+    std::vector<SqlType> columnTypes; // one per result column (Query)
+    std::string procedure;            // name without database or owner (Call)
+    std::vector<rt::Value> arguments; // text, whole number, double or boolean; '' stays "" (Call)
+    std::vector<BatchStep> steps;     // (Batch)
+};
+
+class Translator {
+public:
+    explicit Translator(const Catalogue& catalogue, std::string defaultDatabase = "medicare");
+    // Translates a statement text; the same text is translated once (cached). Throws db::Error.
+    std::shared_ptr<const Translation> Translate(std::string_view tsql);
+    // Forget cached translations (after the schema changed).
+    void ClearCache();
+
+private:
+    std::shared_ptr<const Translation> translateUncached(std::string_view tsql);
+
+    const Catalogue& catalogue_;
+    std::string defaultDatabase_;
+    std::mutex mutex_;
+    std::unordered_map<std::string, std::shared_ptr<const Translation>> cache_;
+};
+
+} // namespace db::tsql

@@ -1,0 +1,258 @@
+#include "platform/runtime/Text.h"
+
+#include <cstdint>
+
+#include "platform/runtime/Value.h"
+
+namespace rt {
+namespace {
+
+// Unicode code points of Windows-1252 codes 0x80..0x9F; the unassigned ones keep their own number.
+constexpr char32_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr char32_t kBad = 0xFFFFFFFF;
+
+// Decodes the character at s[i] and advances i; kBad for a broken sequence (one byte is consumed).
+char32_t Decode(std::string_view s, std::size_t& i) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    int extra;
+    char32_t cp;
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    } else if ((b0 & 0xE0) == 0xC0) {
+        extra = 1, cp = b0 & 0x1F;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        extra = 2, cp = b0 & 0x0F;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        extra = 3, cp = b0 & 0x07;
+    } else {
+        ++i;
+        return kBad;
+    }
+    if (i + static_cast<std::size_t>(extra) >= s.size()) {
+        ++i;
+        return kBad;
+    }
+    for (int k = 1; k <= extra; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return kBad;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return kBad;
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+    return cp;
+}
+
+void Encode(char32_t cp, std::string& out) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Byte offset of the character with 0-based index n (s.size() when past the end).
+std::size_t ByteOffset(std::string_view s, std::size_t n) {
+    std::size_t i = 0;
+    while (n > 0 && i < s.size()) {
+        Decode(s, i);
+        --n;
+    }
+    return i;
+}
+
+char32_t UpperOf(char32_t c) {
+    if (c >= 'a' && c <= 'z') return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+    switch (c) {
+    case 0xFF:
+        return 0x178;
+    case 0x161:
+        return 0x160;
+    case 0x153:
+        return 0x152;
+    case 0x17E:
+        return 0x17D;
+    }
+    // Latin Extended-A pairs: upper case even, lower case odd.
+    if (c >= 0x100 && c <= 0x137 && (c & 1)) return c - 1;
+    return c;
+}
+
+char32_t LowerOf(char32_t c) {
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+    switch (c) {
+    case 0x178:
+        return 0xFF;
+    case 0x160:
+        return 0x161;
+    case 0x152:
+        return 0x153;
+    case 0x17D:
+        return 0x17E;
+    }
+    if (c >= 0x100 && c <= 0x137 && !(c & 1)) return c + 1;
+    return c;
+}
+
+template <typename Map> std::string MapCase(std::string_view s, Map map) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t start = i;
+        const char32_t cp = Decode(s, i);
+        if (cp == kBad)
+            out.append(s.substr(start, i - start)); // keep what cannot be read
+        else
+            Encode(map(cp), out);
+    }
+    return out;
+}
+
+int Cp1252Code(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+    for (int k = 0; k < 32; ++k)
+        if (kHigh[k] == cp) return 0x80 + k;
+    return -1;
+}
+
+} // namespace
+
+std::string Trim(std::string_view s) {
+    return LTrim(RTrim(s));
+}
+
+std::string LTrim(std::string_view s) {
+    const auto b = s.find_first_not_of(' ');
+    return b == std::string_view::npos ? std::string() : std::string(s.substr(b));
+}
+
+std::string RTrim(std::string_view s) {
+    const auto e = s.find_last_not_of(' ');
+    return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
+}
+
+std::string UCase(std::string_view s) {
+    return MapCase(s, UpperOf);
+}
+std::string LCase(std::string_view s) {
+    return MapCase(s, LowerOf);
+}
+
+std::size_t Len(std::string_view s) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < s.size(); ++n)
+        Decode(s, i);
+    return n;
+}
+
+std::string Left(std::string_view s, std::size_t n) {
+    return std::string(s.substr(0, ByteOffset(s, n)));
+}
+
+std::string Right(std::string_view s, std::size_t n) {
+    const std::size_t len = Len(s);
+    return n >= len ? std::string(s) : std::string(s.substr(ByteOffset(s, len - n)));
+}
+
+std::string Mid(std::string_view s, std::size_t start) {
+    const std::size_t from = ByteOffset(s, start < 1 ? 0 : start - 1);
+    return std::string(s.substr(from));
+}
+
+std::string Mid(std::string_view s, std::size_t start, std::size_t n) {
+    const std::string rest = Mid(s, start);
+    return Left(rest, n);
+}
+
+std::string Replace(std::string_view s, std::string_view find, std::string_view with) {
+    if (find.empty()) return std::string(s);
+    std::string out;
+    std::size_t pos = 0;
+    for (;;) {
+        const auto hit = s.find(find, pos);
+        if (hit == std::string_view::npos) break;
+        out.append(s.substr(pos, hit - pos));
+        out.append(with);
+        pos = hit + find.size();
+    }
+    out.append(s.substr(pos));
+    return out;
+}
+
+std::size_t InStr(std::string_view s, std::string_view find) {
+    return InStr(1, s, find);
+}
+
+std::size_t InStr(std::size_t start, std::string_view s, std::string_view find) {
+    if (start < 1) start = 1;
+    const std::size_t len = Len(s);
+    if (start > len) return 0;
+    if (find.empty()) return start;
+    const std::size_t from = ByteOffset(s, start - 1);
+    const auto hit = s.find(find, from);
+    if (hit == std::string_view::npos) return 0;
+    return Len(s.substr(0, hit)) + 1;
+}
+
+std::string Space(std::size_t n) {
+    return std::string(n, ' ');
+}
+
+std::string ToCp1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t cp = Decode(utf8, i);
+        const int code = cp == kBad ? -1 : Cp1252Code(cp);
+        out += code < 0 ? '?' : static_cast<char>(static_cast<unsigned char>(code));
+    }
+    return out;
+}
+
+std::string FromCp1252(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        Encode(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : static_cast<char32_t>(b), out);
+    }
+    return out;
+}
+
+int Asc(std::string_view s) {
+    if (s.empty()) throw ConversionError("Invalid procedure call or argument");
+    std::size_t i = 0;
+    const char32_t cp = Decode(s, i);
+    const int code = cp == kBad ? -1 : Cp1252Code(cp);
+    return code < 0 ? '?' : code;
+}
+
+std::string Chr(int code) {
+    if (code < 0 || code > 255) throw ConversionError("Invalid procedure call or argument");
+    return FromCp1252(std::string(1, static_cast<char>(static_cast<unsigned char>(code))));
+}
+
+} // namespace rt

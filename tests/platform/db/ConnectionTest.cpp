@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "DbFixture.h"
+#include "platform/db/Quote.h"
+
+namespace {
+
+class ConnectionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        c = dbtest::SmallConnection();
+        c->Execute("INSERT INTO tbPeople (Name, Visits) VALUES ('ALPHA', 1)");
+        c->Execute("INSERT INTO tbPeople (Name, Visits) VALUES ('BRAVO', 2)");
+        c->Execute("INSERT INTO tbPeople (Name, Visits) VALUES ('CHARLIE', 3)");
+    }
+    long count() { return c->Open("SELECT Name FROM tbPeople").RecordCount(); }
+    std::unique_ptr<db::Connection> c;
+};
+
+TEST_F(ConnectionTest, RecordsetWalksTheRowsInOrder) {
+    auto rs = c->Open("SELECT Name, Visits FROM tbPeople ORDER BY Visits");
+    EXPECT_EQ(rs.RecordCount(), 3); // known before any row is visited
+    EXPECT_FALSE(rs.BOF());
+    std::vector<std::string> seen;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        seen.push_back(rs.Fields("name").Text());
+    EXPECT_EQ(seen, (std::vector<std::string>{"ALPHA", "BRAVO", "CHARLIE"}));
+    rs.MoveNext(); // past the end stays at the end
+    EXPECT_TRUE(rs.IsEOF());
+    rs.MoveFirst();
+    EXPECT_EQ(rs.Fields(0).Text(), "ALPHA");
+    EXPECT_EQ(*rs.Fields(1).AsInteger(), 1);
+}
+
+TEST_F(ConnectionTest, EmptyResultIsBothBofAndEof) {
+    auto rs = c->Open("SELECT Name FROM tbPeople WHERE Name = 'NOBODY'");
+    EXPECT_EQ(rs.RecordCount(), 0);
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_TRUE(rs.BOF());
+    EXPECT_EQ(rs.FieldCount(), 1); // the columns are known even without rows
+}
+
+TEST_F(ConnectionTest, FieldsByNameIgnoreCaseAndKeepAliasesAsWritten) {
+    auto rs =
+        c->Open("SELECT Visits AS [PHIC AMount], Name AS [No. PrevMonth] FROM tbPeople WHERE Name = 'bravo'");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.FieldName(0), "PHIC AMount");
+    EXPECT_EQ(rs.FieldName(1), "No. PrevMonth");
+    EXPECT_EQ(*rs.Fields("phic amount").AsInteger(), 2);
+    EXPECT_EQ(rs.Fields("NO. PREVMONTH").Text(), "BRAVO");
+    EXPECT_TRUE(rs.HasField("Phic Amount"));
+    EXPECT_FALSE(rs.HasField("PHICAmount"));
+}
+
+TEST_F(ConnectionTest, MissingFieldsAndReadsPastTheEndAreErrors) {
+    auto rs = c->Open("SELECT Name FROM tbPeople WHERE Name = 'ALPHA'");
+    try {
+        rs.Fields("Nmae");
+        FAIL() << "no error for an unknown field";
+    } catch (const db::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("Nmae"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(rs.Fields(1), db::Error);
+    EXPECT_THROW(rs.Fields(-1), db::Error);
+    rs.MoveNext();
+    EXPECT_THROW(rs.Fields("Name"), db::Error);
+    EXPECT_THROW(rs.Fields(0), db::Error);
+}
+
+TEST_F(ConnectionTest, ExecuteOfASelectGivesCountedRowsAndOfAWriteNoColumns) {
+    auto rows = c->Execute("SELECT Name FROM tbPeople WHERE Visits >= 2");
+    EXPECT_EQ(rows.RecordCount(), 2);
+    auto none = c->Execute("UPDATE tbPeople SET Visits = Visits + 1 WHERE Name = 'ALPHA'");
+    EXPECT_EQ(none.FieldCount(), 0);
+    EXPECT_TRUE(none.IsEOF());
+    EXPECT_EQ(*c->Open("SELECT Visits FROM tbPeople WHERE Name = 'ALPHA'").Fields(0).AsInteger(), 2);
+}
+
+TEST_F(ConnectionTest, TextComparisonsIgnoreCaseAndTrailingBlanks) {
+    EXPECT_EQ(c->Open("SELECT Name FROM tbPeople WHERE Name = 'charlie   '").RecordCount(), 1);
+}
+
+TEST_F(ConnectionTest, AFailedStatementCarriesTheEngineMessageAndTheText) {
+    const std::string text = "SELECT Code FROM tbNoSuchTable";
+    try {
+        c->Execute(text);
+        FAIL() << "no error";
+    } catch (const db::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("tbNoSuchTable"), std::string::npos) << e.what();
+        EXPECT_EQ(e.Statement(), text);
+    }
+    // A constraint the engine enforces is reported the same way, and nothing is written.
+    EXPECT_THROW(c->Execute("INSERT INTO tbPeople (Name) VALUES ('alpha')"), db::Error);
+    EXPECT_EQ(count(), 3);
+}
+
+TEST_F(ConnectionTest, PropertiesOfTheConnection) {
+    EXPECT_EQ(c->DefaultDatabase(), "Medicare");
+    c->SetDefaultDatabase("MEDICARE");
+    EXPECT_EQ(c->DefaultDatabase(), "MEDICARE");
+    EXPECT_THROW(c->SetDefaultDatabase("Billing"), db::Error);
+    c->SetCommandTimeout(120);
+    EXPECT_EQ(c->CommandTimeout(), 120);
+    EXPECT_NE(c->ConnectionString().find("Default Database=Medicare"), std::string::npos);
+    EXPECT_EQ(c->State(), 1);
+}
+
+TEST_F(ConnectionTest, ClosedConnectionRefusesStatements) {
+    c->Close();
+    EXPECT_EQ(c->State(), 0);
+    try {
+        c->Execute("SELECT 1");
+        FAIL() << "no error";
+    } catch (const db::Error& e) {
+        EXPECT_STREQ(e.what(), "Operation is not allowed when the object is closed.");
+    }
+    EXPECT_THROW(c->engine(), db::Error);
+    EXPECT_THROW(c->BeginTrans(), db::Error);
+    c->Close(); // twice is harmless
+}
+
+TEST_F(ConnectionTest, BeginCommitAndRollback) {
+    c->BeginTrans();
+    EXPECT_TRUE(c->InTransaction());
+    c->Execute("DELETE FROM tbPeople");
+    c->RollbackTrans();
+    EXPECT_FALSE(c->InTransaction());
+    EXPECT_EQ(count(), 3);
+
+    c->BeginTrans();
+    EXPECT_THROW(c->BeginTrans(), db::Error); // no silent nesting
+    c->Execute("DELETE FROM tbPeople WHERE Name = 'ALPHA'");
+    c->CommitTrans();
+    EXPECT_EQ(count(), 2);
+
+    EXPECT_THROW(c->CommitTrans(), db::Error);
+    EXPECT_THROW(c->RollbackTrans(), db::Error);
+}
+
+TEST_F(ConnectionTest, GuardWithAFailingStatementLeavesNothing) {
+    try {
+        db::Transaction t(*c);
+        c->Execute("INSERT INTO tbPeople (Name) VALUES ('DELTA')");
+        c->Execute("UPDATE tbPeople SET Visits = 9");
+        c->Execute("INSERT INTO tbPeople (Name) VALUES ('ALPHA')"); // duplicate key: fails
+        t.Commit();
+        FAIL() << "no error";
+    } catch (const db::Error&) {
+    }
+    EXPECT_FALSE(c->InTransaction());
+    EXPECT_EQ(count(), 3);
+    EXPECT_EQ(c->Open("SELECT Name FROM tbPeople WHERE Visits = 9").RecordCount(), 0);
+}
+
+TEST_F(ConnectionTest, GuardCommitsAndALeftGuardRollsBack) {
+    {
+        db::Transaction t(*c);
+        c->Execute("INSERT INTO tbPeople (Name) VALUES ('DELTA')");
+        t.Commit();
+    }
+    EXPECT_EQ(count(), 4);
+    {
+        db::Transaction t(*c);
+        c->Execute("INSERT INTO tbPeople (Name) VALUES ('ECHO')");
+    } // left without Commit
+    EXPECT_EQ(count(), 4);
+}
+
+TEST_F(ConnectionTest, InnerGuardJoinsTheOuterTransaction) {
+    {
+        db::Transaction outer(*c);
+        c->Execute("INSERT INTO tbPeople (Name) VALUES ('DELTA')");
+        {
+            db::Transaction inner(*c);
+            c->Execute("INSERT INTO tbPeople (Name) VALUES ('ECHO')");
+            inner.Commit();
+        }
+        {
+            db::Transaction inner(*c);
+            c->Execute("INSERT INTO tbPeople (Name) VALUES ('FOXTROT')");
+        } // only FOXTROT is undone
+        EXPECT_TRUE(c->InTransaction());
+        outer.Commit();
+    }
+    EXPECT_EQ(count(), 5);
+    EXPECT_EQ(c->Open("SELECT Name FROM tbPeople WHERE Name = 'FOXTROT'").RecordCount(), 0);
+
+    // An inner guard's commit is not final: the outer one still decides.
+    {
+        db::Transaction outer(*c);
+        db::Transaction inner(*c);
+        c->Execute("DELETE FROM tbPeople");
+        inner.Commit();
+    }
+    EXPECT_EQ(count(), 5);
+}
+
+TEST(ConnectionInMemory, AllSevenDatabasesAreAttached) {
+    auto c = db::Connection::OpenInMemory();
+    auto rs = c->engine().Query("PRAGMA database_list");
+    std::vector<std::string> names;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        names.push_back(rs.Fields("name").Text());
+    EXPECT_EQ(names, (std::vector<std::string>{"main", "billing", "patient_data", "build_file", "password",
+                                               "station", "inventory"}));
+    EXPECT_EQ(c->ConnectionString(), "Data Folder=:memory:;Default Database=Medicare");
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+// Every statement text the program sends must translate and prepare against the schema. The corpus
+// (statements.txt beside this file) holds one record per distinct statement, with sample values in
+// place of the spliced ones. Procedure calls are only parsed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Engine.h"
+#include "platform/db/Error.h"
+
+namespace {
+
+struct Record {
+    int line = 0; // first line of the statement in the file
+    std::string text;
+};
+
+std::filesystem::path CorpusFile() {
+    return std::filesystem::path(__FILE__).parent_path() / "statements.txt";
+}
+
+bool IsSeparator(const std::string& line) {
+    auto end = line.find_last_not_of(" \t\r");
+    return end != std::string::npos && line.compare(0, end + 1, "----") == 0;
+}
+
+// Records are separated by a line "----"; lines starting with '#' are comments; a statement may span
+// lines (they are joined with a line feed, as the program would send them).
+std::vector<Record> ParseCorpus(std::istream& in) {
+    std::vector<Record> records;
+    Record current;
+    std::string line;
+    int lineNo = 0;
+    auto flush = [&] {
+        auto last = current.text.find_last_not_of(" \t\r\n");
+        if (last != std::string::npos) {
+            current.text.erase(last + 1);
+            records.push_back(current);
+        }
+        current = Record{};
+    };
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (IsSeparator(line)) {
+            flush();
+            continue;
+        }
+        if (!line.empty() && line[0] == '#') continue;
+        if (current.text.empty()) {
+            if (line.find_first_not_of(" \t") == std::string::npos) continue;
+            current.line = lineNo;
+        } else {
+            current.text += '\n';
+        }
+        current.text += line;
+    }
+    flush();
+    return records;
+}
+
+std::vector<Record> ParseText(const std::string& text) {
+    std::istringstream in(text);
+    return ParseCorpus(in);
+}
+
+} // namespace
+
+TEST(CorpusFormat, RecordsSplitOnSeparatorLinesAndSkipComments) {
+    auto recs = ParseText("# header\n"
+                          "Select 1\n"
+                          "----\n"
+                          "\n"
+                          "Select a\n"
+                          "  from t\n"
+                          "# a note inside a record\n"
+                          "----  \n"
+                          "Medicare..Medic_X 'a', 'b'\n");
+    ASSERT_EQ(recs.size(), 3u);
+    EXPECT_EQ(recs[0].text, "Select 1");
+    EXPECT_EQ(recs[0].line, 2);
+    EXPECT_EQ(recs[1].text, "Select a\n  from t");
+    EXPECT_EQ(recs[1].line, 5);
+    EXPECT_EQ(recs[2].text, "Medicare..Medic_X 'a', 'b'");
+}
+
+TEST(CorpusFormat, EmptyRecordsAndTrailingSeparatorGiveNothing) {
+    EXPECT_TRUE(ParseText("----\n----\n# only comments\n----\n").empty());
+    EXPECT_EQ(ParseText("Select 1\n----\n").size(), 1u);
+}
+
+TEST(CorpusFormat, DashesInsideAStatementAreNotASeparator) {
+    auto recs = ParseText("Select '----' as x\n---- \nSelect 2\n");
+    ASSERT_EQ(recs.size(), 2u);
+    EXPECT_EQ(recs[0].text, "Select '----' as x");
+}
+
+TEST(CorpusTest, AllStatementsPrepare) {
+    std::ifstream in(CorpusFile());
+    ASSERT_TRUE(in) << "cannot read " << CorpusFile();
+    auto records = ParseCorpus(in);
+    ASSERT_GT(records.size(), 100u) << "the corpus looks truncated";
+
+    auto conn = db::Connection::OpenInMemory();
+    std::ostringstream failures;
+    std::size_t failed = 0;
+    for (const auto& rec : records) {
+        std::string message;
+        try {
+            conn->engine().Prepare(rec.text);
+            continue;
+        } catch (const db::Error& e) {
+            message = e.what();
+        } catch (const std::exception& e) {
+            message = std::string("unexpected exception: ") + e.what();
+        }
+        ++failed;
+        failures << "\n--- statements.txt:" << rec.line << "\n" << rec.text << "\n=> " << message << "\n";
+    }
+    EXPECT_EQ(failed, 0u) << failed << " of " << records.size()
+                          << " statements do not prepare:" << failures.str();
+}

@@ -1,0 +1,76 @@
+// The collation and helper functions registered on the connection.
+#include <gtest/gtest.h>
+
+#include "TsqlFixture.h"
+
+namespace tsqltest {
+
+namespace {
+
+class Functions : public TsqlFixture {};
+
+TEST_F(Functions, CollationIgnoresCaseOfLatinLettersAndTrailingBlanks) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;
+    } cases[] = {
+        {"abc", "ABC", 0},   {"abc ", "abc", 0},   {"PEÑA", "peña", 0}, {"ÉCOLE", "école", 0},
+        {" abc", "abc", -1},  {"abc", "abd", -1},   {"b", "A", 1},       {"", "  ", 0},
+        {"ab", "abc", -1},   {"Ñ", "N", 1},        {"a\tb", "A\tB", 0}, {"ÿ", "Ÿ", 0},
+    };
+    for (auto& c : cases) {
+        std::string sql = "SELECT CASE WHEN '" + std::string(c.a) + "' = '" + c.b + "' COLLATE SQLSRV THEN 0 WHEN '" +
+                          c.a + "' < '" + c.b + "' COLLATE SQLSRV THEN -1 ELSE 1 END";
+        EXPECT_EQ(query(sql), (std::vector<Row>{{std::to_string(c.sign)}})) << c.a << " vs " << c.b;
+    }
+}
+
+TEST_F(Functions, GroupingAndOrderingFollowTheCollation) {
+    exec("INSERT INTO medicare.tbMedType(Code, Name) VALUES (1, 'cruz'), (2, 'CRUZ '), (3, 'Abad'), (4, 'ñ')");
+    auto groups = run("Select count(*), min(Code) from medicare..tbMedType group by Name order by Name");
+    EXPECT_EQ(groups, (std::vector<Row>{{"1", "3"}, {"2", "1"}, {"1", "4"}}));
+    EXPECT_EQ(run("Select upper(Name) N, count(*) from medicare..tbMedType group by upper(Name) order by N")[1][1],
+              "2");
+}
+
+TEST_F(Functions, UpperAndLowerHandleLatinLetters) {
+    EXPECT_EQ(query("SELECT upper('peñaranda é'), lower('PEÑARANDA É'), upper(NULL)"),
+              (std::vector<Row>{{"PEÑARANDA É", "peñaranda é", "NULL"}}));
+}
+
+TEST_F(Functions, DateHelpers) {
+    struct Case {
+        const char* expr;
+        const char* value;
+    } cases[] = {
+        {"tsql_date('03/05/2024')", "2024-03-05 00:00:00.000"},
+        {"tsql_date('3/5/2024 11:59:59 PM')", "2024-03-05 23:59:59.000"},
+        {"tsql_date('03/05/2024 23:59:59.99')", "2024-03-05 23:59:59.990"},
+        {"tsql_date('2024-03-05 08:30:00')", "2024-03-05 08:30:00.000"},
+        {"tsql_date('')", "1900-01-01 00:00:00.000"},
+        {"tsql_date(NULL)", "NULL"},
+        {"tsql_date(1)", "1900-01-02 00:00:00.000"},
+        {"tsql_adddays('2024-02-28 10:00:00.000', 2)", "2024-03-01 10:00:00.000"},
+        {"tsql_adddays('2024-03-01', -1)", "2024-02-29 00:00:00.000"},
+        {"tsql_right('PEÑA', 3)", "EÑA"},
+        {"tsql_right('ab', 5)", "ab"},
+        {"tsql_right('ab', 0)", ""},
+        {"tsql_right(NULL, 1)", "NULL"},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(query(std::string("SELECT ") + c.expr), (std::vector<Row>{{c.value}})) << c.expr;
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db_, "SELECT tsql_date('not a date')", -1, &st, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_ERROR);
+    EXPECT_NE(std::string(sqlite3_errmsg(db_)).find("Conversion failed"), std::string::npos);
+    sqlite3_finalize(st);
+}
+
+TEST_F(Functions, DateArithmeticThroughTheTranslator) {
+    EXPECT_EQ(scalar("Select dateadd(day, 1, '02/28/2024')"), "2024-02-29 00:00:00.000");
+    EXPECT_EQ(scalar("Select convert(varchar(10), cast('02/28/2024' as datetime) + 2, 101)"), "03/01/2024");
+}
+
+} // namespace
+} // namespace tsqltest
