@@ -22,8 +22,8 @@ using ExprPtr = std::unique_ptr<Expr>;
 
 struct Expr {
     enum class Kind {
-        String,   // text: the value
-        Number,   // text: as written
+        String, // text: the value
+        Number, // text: as written
         Null,
         Column,   // parts: [qualifier..., name]
         Star,     // count(*) argument
@@ -59,7 +59,7 @@ struct Expr {
 };
 
 struct SelectItem {
-    ExprPtr expr;              // null for a star
+    ExprPtr expr; // null for a star
     std::optional<std::string> alias;
     bool star = false;
     std::string starQualifier; // A.* : "A"

@@ -23,13 +23,13 @@ std::optional<std::string> DateLiteralToIso(std::string_view text) {
     if (!d && t.size() == 8 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         // yyyyMMdd, which SQL Server reads whatever the language
         try {
-            d = rt::DateTime::FromParts(std::stoi(std::string(t.substr(0, 4))), std::stoi(std::string(t.substr(4, 2))),
+            d = rt::DateTime::FromParts(std::stoi(std::string(t.substr(0, 4))),
+                                        std::stoi(std::string(t.substr(4, 2))),
                                         std::stoi(std::string(t.substr(6, 2))));
         } catch (const std::invalid_argument&) {
         }
     }
-    if (!d)
-        return std::nullopt;
+    if (!d) return std::nullopt;
     return d->ToIso();
 }
 
@@ -45,14 +45,11 @@ std::string lower(std::string_view s) {
 std::string quoteIdent(std::string_view name) {
     bool plain = !name.empty() && (std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_');
     for (char c : name)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_'))
-            plain = false;
-    if (plain && !sqlite3_keyword_check(name.data(), static_cast<int>(name.size())))
-        return std::string(name);
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) plain = false;
+    if (plain && !sqlite3_keyword_check(name.data(), static_cast<int>(name.size()))) return std::string(name);
     std::string r = "\"";
     for (char c : name) {
-        if (c == '"')
-            r += '"';
+        if (c == '"') r += '"';
         r += c;
     }
     return r + "\"";
@@ -61,8 +58,7 @@ std::string quoteIdent(std::string_view name) {
 std::string quoteText(std::string_view s) {
     std::string r = "'";
     for (char c : s) {
-        if (c == '\'')
-            r += '\'';
+        if (c == '\'') r += '\'';
         r += c;
     }
     return r + "'";
@@ -75,17 +71,26 @@ bool isNumeric(SqlType t) {
 // SQL Server's data type precedence, highest wins.
 int rank(SqlType t) {
     switch (t) {
-    case SqlType::DateTime: return 6;
-    case SqlType::Float: return 5;
-    case SqlType::Money: return 4;
-    case SqlType::Integer: return 3;
-    case SqlType::Bit: return 2;
-    case SqlType::Text: return 1;
-    default: return 0;
+    case SqlType::DateTime:
+        return 6;
+    case SqlType::Float:
+        return 5;
+    case SqlType::Money:
+        return 4;
+    case SqlType::Integer:
+        return 3;
+    case SqlType::Bit:
+        return 2;
+    case SqlType::Text:
+        return 1;
+    default:
+        return 0;
     }
 }
 
-SqlType higher(SqlType a, SqlType b) { return rank(a) >= rank(b) ? a : b; }
+SqlType higher(SqlType a, SqlType b) {
+    return rank(a) >= rank(b) ? a : b;
+}
 
 // An emitted expression with what the translation needs to know of it.
 struct Val {
@@ -120,8 +125,7 @@ public:
         : cat_(c), default_(std::move(def)), text_(text) {}
 
     std::shared_ptr<const Translation> run(std::vector<Statement>& stmts) {
-        if (stmts.size() == 1 && stmts[0].kind != Statement::Kind::If)
-            return statement(stmts[0]);
+        if (stmts.size() == 1 && stmts[0].kind != Statement::Kind::If) return statement(stmts[0]);
         auto t = std::make_shared<Translation>();
         t->kind = Translation::Kind::Batch;
         t->steps = steps(stmts);
@@ -197,8 +201,7 @@ private:
 
     std::string database(const std::string& name) const {
         auto d = cat_.database(name);
-        if (!d)
-            fail("Database '" + name + "' does not exist.");
+        if (!d) fail("Database '" + name + "' does not exist.");
         return *d;
     }
 
@@ -255,8 +258,7 @@ private:
         bool compound = sel.cores.size() > 1;
         std::string sql;
         for (std::size_t i = 0; i < sel.cores.size(); ++i) {
-            if (i > 0)
-                sql += sel.cores[i].unionAll ? " UNION ALL " : " UNION ";
+            if (i > 0) sql += sel.cores[i].unionAll ? " UNION ALL " : " UNION ";
             if (compound && sel.cores[i].top)
                 sql += "SELECT * FROM (" + coreSql[i] + " LIMIT " + std::to_string(*sel.cores[i].top) + ")";
             else
@@ -274,16 +276,13 @@ private:
             }
             sql += " ORDER BY ";
             for (std::size_t i = 0; i < sel.orderBy.size(); ++i) {
-                if (i)
-                    sql += ", ";
+                if (i) sql += ", ";
                 Val v = expr(*sel.orderBy[i].expr, *scope);
                 sql += v.sql;
-                if (sel.orderBy[i].desc)
-                    sql += " DESC";
+                if (sel.orderBy[i].desc) sql += " DESC";
             }
         }
-        if (!compound && sel.cores[0].top)
-            sql += " LIMIT " + std::to_string(*sel.cores[0].top);
+        if (!compound && sel.cores[0].top) sql += " LIMIT " + std::to_string(*sel.cores[0].top);
         out.sql = std::move(sql);
         return out;
     }
@@ -293,10 +292,17 @@ private:
         std::string from;
         for (auto& t : c.from) {
             switch (t.join) {
-            case TableRef::Join::First: break;
-            case TableRef::Join::Comma: from += ", "; break;
-            case TableRef::Join::Left: from += " LEFT OUTER JOIN "; break;
-            case TableRef::Join::Inner: from += " JOIN "; break;
+            case TableRef::Join::First:
+                break;
+            case TableRef::Join::Comma:
+                from += ", ";
+                break;
+            case TableRef::Join::Left:
+                from += " LEFT OUTER JOIN ";
+                break;
+            case TableRef::Join::Inner:
+                from += " JOIN ";
+                break;
             }
             if (t.derived) {
                 auto d = select(*t.derived, parent);
@@ -305,37 +311,40 @@ private:
             } else {
                 auto n = tableName(t.parts);
                 from += n.sql;
-                if (!t.alias.empty())
-                    from += " AS " + quoteIdent(t.alias);
+                if (!t.alias.empty()) from += " AS " + quoteIdent(t.alias);
                 scope.sources.push_back({t.alias.empty() ? n.table : t.alias, n.columns, true});
             }
-            if (t.on)
-                from += " ON " + condition(*t.on, scope);
+            if (t.on) from += " ON " + condition(*t.on, scope);
         }
 
         SelectOut out;
         std::string items;
         for (auto& item : c.items) {
-            if (!items.empty())
-                items += ", ";
+            if (!items.empty()) items += ", ";
             if (item.star) {
                 bool found = false;
                 for (auto& s : scope.sources) {
-                    if (!item.starQualifier.empty() && !EqualsNoCase(s.alias, item.starQualifier))
-                        continue;
+                    if (!item.starQualifier.empty() && !EqualsNoCase(s.alias, item.starQualifier)) continue;
                     found = true;
                     if (s.columns)
                         out.columns.insert(out.columns.end(), s.columns->begin(), s.columns->end());
                 }
                 if (!found)
-                    fail(item.starQualifier.empty() ? "SELECT * with no tables specified is not valid."
-                                                    : "The object name '" + item.starQualifier + "' is not valid.");
+                    fail(item.starQualifier.empty()
+                             ? "SELECT * with no tables specified is not valid."
+                             : "The object name '" + item.starQualifier + "' is not valid.");
                 items += item.starQualifier.empty() ? "*" : quoteIdent(item.starQualifier) + ".*";
                 continue;
             }
             Val v = expr(*item.expr, scope);
-            items += v.sql;
             std::string name = v.name;
+            if (c.distinct && v.type == SqlType::Text && !v.textColumn && !v.str) {
+                // DISTINCT compares like SQL Server: 'abc' and 'ABC ' are one row
+                items += collate(v);
+                if (!item.alias && !name.empty()) item.alias = name;
+            } else {
+                items += v.sql;
+            }
             if (item.alias) {
                 items += " AS " + quoteIdent(*item.alias);
                 name = *item.alias;
@@ -347,24 +356,19 @@ private:
         }
 
         std::string sql = "SELECT ";
-        if (c.distinct)
-            sql += "DISTINCT ";
+        if (c.distinct) sql += "DISTINCT ";
         sql += items;
-        if (!from.empty())
-            sql += " FROM " + from;
-        if (c.where)
-            sql += " WHERE " + condition(*c.where, scope);
+        if (!from.empty()) sql += " FROM " + from;
+        if (c.where) sql += " WHERE " + condition(*c.where, scope);
         if (!c.groupBy.empty()) {
             sql += " GROUP BY ";
             for (std::size_t i = 0; i < c.groupBy.size(); ++i) {
-                if (i)
-                    sql += ", ";
+                if (i) sql += ", ";
                 Val v = expr(*c.groupBy[i], scope);
                 sql += v.type == SqlType::Text && !v.textColumn ? "(" + v.sql + ") COLLATE SQLSRV" : v.sql;
             }
         }
-        if (c.having)
-            sql += " HAVING " + condition(*c.having, scope);
+        if (c.having) sql += " HAVING " + condition(*c.having, scope);
         out.sql = std::move(sql);
         return out;
     }
@@ -377,8 +381,7 @@ private:
     SqlType columnType(const TableName& n, const std::string& column) const {
         if (n.columns)
             for (auto& c : *n.columns)
-                if (EqualsNoCase(c.name, column))
-                    return c.type;
+                if (EqualsNoCase(c.name, column)) return c.type;
         return SqlType::Unknown;
     }
 
@@ -387,17 +390,14 @@ private:
         Scope scope;
         scope.sources.push_back(targetSource(s.table, n));
         std::string sql = "UPDATE " + n.sql;
-        if (!s.table.alias.empty())
-            sql += " AS " + quoteIdent(s.table.alias);
+        if (!s.table.alias.empty()) sql += " AS " + quoteIdent(s.table.alias);
         sql += " SET ";
         for (std::size_t i = 0; i < s.sets.size(); ++i) {
-            if (i)
-                sql += ", ";
+            if (i) sql += ", ";
             Val v = expr(*s.sets[i].second, scope);
             sql += quoteIdent(s.sets[i].first) + " = " + assign(v, columnType(n, s.sets[i].first)).sql;
         }
-        if (s.where)
-            sql += " WHERE " + condition(*s.where, scope);
+        if (s.where) sql += " WHERE " + condition(*s.where, scope);
         return sql;
     }
 
@@ -406,8 +406,7 @@ private:
         Scope scope;
         scope.sources.push_back(targetSource(s.table, n));
         std::string sql = "DELETE FROM " + n.sql;
-        if (s.where)
-            sql += " WHERE " + condition(*s.where, scope);
+        if (s.where) sql += " WHERE " + condition(*s.where, scope);
         return sql;
     }
 
@@ -418,8 +417,7 @@ private:
             // SQL Server fills the columns in table order; name them so the target order is explicit.
             // Our tables carry the columns of every client's variant (Medic_DumpTransmittal has two more
             // at one hospital), so fewer values fill the leading columns and the rest keep their defaults.
-            if (!n.columns)
-                fail("Invalid object name '" + n.table + "'.");
+            if (!n.columns) fail("Invalid object name '" + n.table + "'.");
             std::size_t values = s.rows.empty() ? 0 : s.rows[0].size();
             if (values > n.columns->size())
                 fail("Column name or number of supplied values does not match table definition.");
@@ -434,9 +432,10 @@ private:
         for (std::size_t r = 0; r < s.rows.size(); ++r) {
             auto& row = s.rows[r];
             if (row.size() != cols.size())
-                fail(s.columns.empty() ? "Column name or number of supplied values does not match table definition."
-                                       : "There are more columns in the INSERT statement than values specified "
-                                         "in the VALUES clause, or fewer.");
+                fail(s.columns.empty()
+                         ? "Column name or number of supplied values does not match table definition."
+                         : "There are more columns in the INSERT statement than values specified "
+                           "in the VALUES clause, or fewer.");
             sql += r ? ", (" : "(";
             for (std::size_t i = 0; i < row.size(); ++i) {
                 Val v = expr(*row[i], scope);
@@ -475,8 +474,7 @@ private:
             return v;
         }
         std::size_t i = 0;
-        if (t[i] == '-' || t[i] == '+')
-            ++i;
+        if (t[i] == '-' || t[i] == '+') ++i;
         bool digits = false, dot = false, ok = i < t.size();
         for (; i < t.size(); ++i) {
             if (std::isdigit(static_cast<unsigned char>(t[i])))
@@ -488,33 +486,28 @@ private:
         }
         if (!ok || !digits)
             fail("Conversion failed when converting the varchar value '" + text + "' to a number.");
-        if (t[0] == '+')
-            t.erase(0, 1);
+        if (t[0] == '+') t.erase(0, 1);
         if (t[0] == '.')
             t.insert(0, "0");
         else if (t.size() > 1 && t[0] == '-' && t[1] == '.')
             t.insert(1, "0");
-        if (target == SqlType::Bit)
-            t = std::strtod(t.c_str(), nullptr) != 0 ? "1" : "0";
+        if (target == SqlType::Bit) t = std::strtod(t.c_str(), nullptr) != 0 ? "1" : "0";
         v.sql = t;
         return v;
     }
 
     // A value brought to a type where SQL Server would convert it implicitly (comparison, isnull).
     Val coerce(const Val& v, SqlType target) const {
-        if (v.type == SqlType::Null)
-            return v;
+        if (v.type == SqlType::Null) return v;
         if (target == SqlType::DateTime && v.type != SqlType::DateTime) {
-            if (v.str)
-                return dateLiteral(*v.str);
+            if (v.str) return dateLiteral(*v.str);
             Val r;
             r.sql = "tsql_date(" + v.sql + ")";
             r.type = SqlType::DateTime;
             return r;
         }
         if (isNumeric(target)) {
-            if (v.str)
-                return numberLiteral(*v.str, target);
+            if (v.str) return numberLiteral(*v.str, target);
             if (v.type == SqlType::Text || v.type == SqlType::DateTime) {
                 Val r;
                 r.sql = "CAST(" + v.sql + " AS NUMERIC)";
@@ -535,8 +528,7 @@ private:
         if (isNumeric(column) && !v.str && v.type != SqlType::Null && !isNumeric(v.type) &&
             v.type != SqlType::Unknown)
             return coerce(v, column);
-        if (isNumeric(column) && !v.str)
-            return v;
+        if (isNumeric(column) && !v.str) return v;
         return coerce(v, column);
     }
 
@@ -558,11 +550,9 @@ private:
         }
         for (const Scope* s = &scope; s; s = s->parent) {
             for (auto& src : s->sources) {
-                if (!qualifier.empty() && !EqualsNoCase(src.alias, qualifier))
-                    continue;
+                if (!qualifier.empty() && !EqualsNoCase(src.alias, qualifier)) continue;
                 if (!src.columns) {
-                    if (!qualifier.empty())
-                        return v;
+                    if (!qualifier.empty()) return v;
                     continue;
                 }
                 for (auto& c : *src.columns) {
@@ -572,8 +562,7 @@ private:
                         return v;
                     }
                 }
-                if (!qualifier.empty())
-                    return v;
+                if (!qualifier.empty()) return v;
             }
         }
         if (qualifier.empty() && (EqualsNoCase(name, "true") || EqualsNoCase(name, "false"))) {
@@ -618,18 +607,15 @@ private:
             l = coerce(l, r.type);
             return {l.sql, r.sql};
         }
-        if (isNumeric(l.type) && isNumeric(r.type))
-            return {l.sql, r.sql};
-        if (!l.textColumn && !r.textColumn)
-            return {collate(l), r.sql};
+        if (isNumeric(l.type) && isNumeric(r.type)) return {l.sql, r.sql};
+        if (!l.textColumn && !r.textColumn) return {collate(l), r.sql};
         return {l.sql, r.sql};
     }
 
     SqlType caseTarget(const Val& operand, const std::vector<Val>& values) {
         SqlType t = operand.type;
         for (auto& v : values)
-            if (!v.str && v.type != SqlType::Null)
-                t = higher(t, v.type);
+            if (!v.str && v.type != SqlType::Null) t = higher(t, v.type);
         return t;
     }
 
@@ -638,7 +624,8 @@ private:
     Val expr(const Expr& e, const Scope& scope) {
         using K = Expr::Kind;
         switch (e.kind) {
-        case K::String: return text(e.text);
+        case K::String:
+            return text(e.text);
         case K::Number: {
             Val v;
             v.number = true;
@@ -646,44 +633,45 @@ private:
             v.type = e.text.find_first_of(".eE") == std::string::npos ? SqlType::Integer : SqlType::Float;
             return v;
         }
-        case K::Null: return make("NULL", SqlType::Null);
-        case K::Column: return col(e.parts, scope);
-        case K::Star: return make("*", SqlType::Integer);
+        case K::Null:
+            return make("NULL", SqlType::Null);
+        case K::Column:
+            return col(e.parts, scope);
+        case K::Star:
+            return make("*", SqlType::Integer);
         case K::Paren: {
             Val v = expr(*e.args[0], scope);
-            if (v.str || v.number)
-                return v;
+            if (v.str || v.number) return v;
             v.sql = "(" + v.sql + ")";
             return v;
         }
-        case K::Function: return function(e, scope);
-        case K::Cast: return cast(expr(*e.args[0], scope), e.type, -1);
+        case K::Function:
+            return function(e, scope);
+        case K::Cast:
+            return cast(expr(*e.args[0], scope), e.type, -1);
         case K::Convert: {
             Val v = expr(*e.args[0], scope);
             int style = -1;
             if (e.args.size() > 1) {
                 Val s = expr(*e.args[1], scope);
-                if (!s.number)
-                    fail("CONVERT style must be a number");
+                if (!s.number) fail("CONVERT style must be a number");
                 style = std::atoi(s.sql.c_str());
             }
             return cast(v, e.type, style);
         }
         case K::Unary: {
             Val v = expr(*e.args[0], scope);
-            if (e.text == "~")
-                fail("The ~ operator is not supported");
-            if (v.str)
-                v = numberLiteral(*v.str, SqlType::Float);
-            if (e.text == "+")
-                return v;
+            if (e.text == "~") fail("The ~ operator is not supported");
+            if (v.str) v = numberLiteral(*v.str, SqlType::Float);
+            if (e.text == "+") return v;
             if (v.number && v.sql[0] != '-') {
                 v.sql = "-" + v.sql;
                 return v;
             }
             return make("(-" + v.sql + ")", v.type);
         }
-        case K::Binary: return binary(e, scope);
+        case K::Binary:
+            return binary(e, scope);
         case K::Compare: {
             Val l = expr(*e.args[0], scope), r = expr(*e.args[1], scope);
             std::string op = e.text;
@@ -701,7 +689,8 @@ private:
             Val l = expr(*e.args[0], scope), r = expr(*e.args[1], scope);
             return make("(" + l.sql + (e.kind == K::And ? " AND " : " OR ") + r.sql + ")", SqlType::Integer);
         }
-        case K::Not: return make("(NOT " + expr(*e.args[0], scope).sql + ")", SqlType::Integer);
+        case K::Not:
+            return make("(NOT " + expr(*e.args[0], scope).sql + ")", SqlType::Integer);
         case K::IsNull:
             return make("(" + expr(*e.args[0], scope).sql + (e.negate ? " IS NOT NULL)" : " IS NULL)"),
                         SqlType::Integer);
@@ -713,8 +702,7 @@ private:
             Val v = expr(*e.args[0], scope), lo = expr(*e.args[1], scope), hi = expr(*e.args[2], scope);
             SqlType t = SqlType::Unknown;
             for (auto* x : {&v, &lo, &hi})
-                if (!x->str && (x->type == SqlType::DateTime || isNumeric(x->type)))
-                    t = higher(t, x->type);
+                if (!x->str && (x->type == SqlType::DateTime || isNumeric(x->type))) t = higher(t, x->type);
             std::string vs;
             if (t != SqlType::Unknown) {
                 v = coerce(v, t);
@@ -724,7 +712,8 @@ private:
             } else {
                 vs = v.textColumn || lo.textColumn || hi.textColumn ? v.sql : collate(v);
             }
-            return make("(" + vs + (e.negate ? " NOT BETWEEN " : " BETWEEN ") + lo.sql + " AND " + hi.sql + ")",
+            return make("(" + vs + (e.negate ? " NOT BETWEEN " : " BETWEEN ") + lo.sql + " AND " + hi.sql +
+                            ")",
                         SqlType::Integer);
         }
         case K::InList: {
@@ -733,8 +722,7 @@ private:
             bool numericOrDate = isNumeric(l.type) || l.type == SqlType::DateTime;
             for (std::size_t i = 1; i < e.args.size(); ++i) {
                 Val x = expr(*e.args[i], scope);
-                if (numericOrDate)
-                    x = coerce(x, l.type);
+                if (numericOrDate) x = coerce(x, l.type);
                 list += (i > 1 ? ", " : "") + x.sql;
             }
             std::string ls = numericOrDate || l.textColumn ? l.sql : collate(l);
@@ -749,7 +737,8 @@ private:
         }
         case K::Exists: {
             auto q = select(*e.select, &scope);
-            return make(std::string(e.negate ? "(NOT EXISTS (" : "(EXISTS (") + q.sql + "))", SqlType::Integer);
+            return make(std::string(e.negate ? "(NOT EXISTS (" : "(EXISTS (") + q.sql + "))",
+                        SqlType::Integer);
         }
         case K::Subquery: {
             auto q = select(*e.select, &scope);
@@ -759,7 +748,8 @@ private:
             Val v = make("(" + q.sql + ")", q.columns[0].type);
             return v;
         }
-        case K::Case: return caseExpr(e, scope);
+        case K::Case:
+            return caseExpr(e, scope);
         }
         fail("Unsupported expression");
     }
@@ -767,17 +757,16 @@ private:
     Val caseExpr(const Expr& e, const Scope& scope) {
         std::size_t i = 0;
         std::optional<Val> operand;
-        if (e.caseOperand)
-            operand = expr(*e.args[i++], scope);
+        if (e.caseOperand) operand = expr(*e.args[i++], scope);
         std::size_t pairsEnd = e.hasElse ? e.args.size() - 1 : e.args.size();
         std::vector<Val> whens, thens;
         for (; i < pairsEnd; i += 2) {
-            whens.push_back(operand ? expr(*e.args[i], scope) : make(condition(*e.args[i], scope), SqlType::Integer));
+            whens.push_back(operand ? expr(*e.args[i], scope)
+                                    : make(condition(*e.args[i], scope), SqlType::Integer));
             thens.push_back(expr(*e.args[i + 1], scope));
         }
         std::optional<Val> otherwise;
-        if (e.hasElse)
-            otherwise = expr(*e.args.back(), scope);
+        if (e.hasElse) otherwise = expr(*e.args.back(), scope);
 
         // The result has the highest type of its branches.
         SqlType result = SqlType::Unknown;
@@ -794,8 +783,7 @@ private:
             else if (otherwise->type != SqlType::Null)
                 result = higher(result, otherwise->type);
         }
-        if (result == SqlType::Unknown && anyLiteralText)
-            result = SqlType::Text;
+        if (result == SqlType::Unknown && anyLiteralText) result = SqlType::Text;
         auto branch = [&](const Val& v) {
             return result == SqlType::Text || result == SqlType::Unknown ? v : coerce(v, result);
         };
@@ -811,8 +799,7 @@ private:
         }
         for (std::size_t k = 0; k < whens.size(); ++k)
             sql += " WHEN " + whens[k].sql + " THEN " + branch(thens[k]).sql;
-        if (otherwise)
-            sql += " ELSE " + branch(*otherwise).sql;
+        if (otherwise) sql += " ELSE " + branch(*otherwise).sql;
         sql += " END)";
         return make(sql, result);
     }
@@ -826,8 +813,7 @@ private:
             bool lt = l.type == SqlType::Text, rt = r.type == SqlType::Text;
             if ((lt && (rt || r.type == SqlType::Null)) || (rt && l.type == SqlType::Null))
                 return make("(" + l.sql + " || " + r.sql + ")", SqlType::Text);
-            if (l.type == SqlType::Null || r.type == SqlType::Null)
-                return make("NULL", SqlType::Null);
+            if (l.type == SqlType::Null || r.type == SqlType::Null) return make("NULL", SqlType::Null);
             if (l.type == SqlType::DateTime && isNumeric(r.type))
                 return make("tsql_adddays(" + l.sql + ", " + r.sql + ")", SqlType::DateTime);
             if (r.type == SqlType::DateTime && isNumeric(l.type))
@@ -846,29 +832,25 @@ private:
             return make("tsql_add(" + l.sql + ", " + r.sql + ")", SqlType::Unknown);
         }
         if (op == "&" || op == "|" || op == "^") {
-            if (op == "^")
-                fail("The ^ operator is not supported");
+            if (op == "^") fail("The ^ operator is not supported");
             return make("(" + l.sql + " " + op + " " + r.sql + ")", SqlType::Integer);
         }
-        if (l.str)
-            l = numberLiteral(*l.str, isNumeric(r.type) ? r.type : SqlType::Float);
-        if (r.str)
-            r = numberLiteral(*r.str, isNumeric(l.type) ? l.type : SqlType::Float);
-        if (l.type == SqlType::Null || r.type == SqlType::Null)
-            return make("NULL", SqlType::Null);
+        if (l.str) l = numberLiteral(*l.str, isNumeric(r.type) ? r.type : SqlType::Float);
+        if (r.str) r = numberLiteral(*r.str, isNumeric(l.type) ? l.type : SqlType::Float);
+        if (l.type == SqlType::Null || r.type == SqlType::Null) return make("NULL", SqlType::Null);
         if (op == "-" && l.type == SqlType::DateTime && isNumeric(r.type))
             return make("tsql_adddays(" + l.sql + ", -(" + r.sql + "))", SqlType::DateTime);
         SqlType t = isNumeric(l.type) && isNumeric(r.type) ? higher(l.type, r.type)
                     : isNumeric(l.type)                    ? l.type
                     : isNumeric(r.type)                    ? r.type
                                                            : SqlType::Unknown;
-        if (t == SqlType::Bit)
-            t = SqlType::Integer;
+        if (t == SqlType::Bit) t = SqlType::Integer;
         if (op == "/") {
             // SQLite divides integers as integers; SQL Server only does so for int / int.
             if (l.type == SqlType::Integer && r.type == SqlType::Integer)
                 return make("(" + l.sql + " / " + r.sql + ")", SqlType::Integer);
-            return make("(CAST(" + l.sql + " AS REAL) / " + r.sql + ")", t == SqlType::Integer ? SqlType::Float : t);
+            return make("(CAST(" + l.sql + " AS REAL) / " + r.sql + ")",
+                        t == SqlType::Integer ? SqlType::Float : t);
         }
         return make("(" + l.sql + " " + op + " " + r.sql + ")", t);
     }
@@ -914,15 +896,14 @@ private:
         if (n == "decimal" || n == "numeric") {
             Val x = v.str ? numberLiteral(*v.str, SqlType::Float) : v;
             int scale = type.scale > 0 ? type.scale : 0;
-            if (scale == 0)
-                return make("CAST(round(" + x.sql + ", 0) AS INTEGER)", SqlType::Integer);
+            if (scale == 0) return make("CAST(round(" + x.sql + ", 0) AS INTEGER)", SqlType::Integer);
             return make("round(" + x.sql + ", " + std::to_string(scale) + ")", SqlType::Float);
         }
-        if (n == "datetime" || n == "smalldatetime" || n == "date")
-            return coerce(v, SqlType::DateTime);
+        if (n == "datetime" || n == "smalldatetime" || n == "date") return coerce(v, SqlType::DateTime);
         if (n == "bit") {
             Val x = v.str ? numberLiteral(*v.str, SqlType::Bit) : v;
-            return make("(CASE WHEN " + x.sql + " IS NULL THEN NULL WHEN " + x.sql + " <> 0 THEN 1 ELSE 0 END)",
+            return make("(CASE WHEN " + x.sql + " IS NULL THEN NULL WHEN " + x.sql +
+                            " <> 0 THEN 1 ELSE 0 END)",
                         SqlType::Bit);
         }
         fail("Conversion to type '" + type.name + "' is not supported");
@@ -950,13 +931,11 @@ private:
                 auto a = args(e, scope);
                 SqlType t = SqlType::Null;
                 for (auto& v : a)
-                    if (t == SqlType::Null || t == SqlType::Unknown)
-                        t = v.type;
+                    if (t == SqlType::Null || t == SqlType::Unknown) t = v.type;
                 // isnull has the type of its first argument: a null date column read through
                 // isnull(d, '') is 01/01/1900, a bit stays a bit, a text column gives '0' for 0.
                 std::string sql = "ifnull(";
-                if (name == "coalesce")
-                    sql = "coalesce(";
+                if (name == "coalesce") sql = "coalesce(";
                 for (std::size_t i = 0; i < a.size(); ++i) {
                     Val x = a[i];
                     if (t == SqlType::DateTime || isNumeric(t))
@@ -973,32 +952,32 @@ private:
             }
             if (name == "datediff" || name == "dateadd") {
                 arity(e, 3, 3);
-                std::string unit = e.args[0]->kind == Expr::Kind::Column ? lower(e.args[0]->parts.back()) : "";
+                std::string unit =
+                    e.args[0]->kind == Expr::Kind::Column ? lower(e.args[0]->parts.back()) : "";
                 if (unit != "day" && unit != "dd" && unit != "d")
                     fail(rawName + " with a unit other than day is not supported");
                 Val a = expr(*e.args[1], scope), b = expr(*e.args[2], scope);
                 if (name == "dateadd") {
-                    if (a.str)
-                        a = numberLiteral(*a.str, SqlType::Integer);
+                    if (a.str) a = numberLiteral(*a.str, SqlType::Integer);
                     return make("tsql_adddays(" + dateArg(b).sql + ", " + a.sql + ")", SqlType::DateTime);
                 }
                 // Counts midnights crossed, as SQL Server does.
-                return make("CAST(julianday(date(" + dateArg(b).sql + ")) - julianday(date(" + dateArg(a).sql +
-                                ")) AS INTEGER)",
+                return make("CAST(julianday(date(" + dateArg(b).sql + ")) - julianday(date(" +
+                                dateArg(a).sql + ")) AS INTEGER)",
                             SqlType::Integer);
             }
             if (name == "year" || name == "month" || name == "day") {
                 arity(e, 1, 1);
                 Val a = dateArg(expr(*e.args[0], scope));
                 const char* f = name == "year" ? "%Y" : name == "month" ? "%m" : "%d";
-                return make(std::string("CAST(strftime('") + f + "', " + a.sql + ") AS INTEGER)", SqlType::Integer);
+                return make(std::string("CAST(strftime('") + f + "', " + a.sql + ") AS INTEGER)",
+                            SqlType::Integer);
             }
             if (name == "left" || name == "right" || name == "substring") {
                 arity(e, name == "substring" ? 3 : 2, name == "substring" ? 3 : 2);
                 auto a = args(e, scope);
                 for (std::size_t i = 1; i < a.size(); ++i)
-                    if (a[i].str)
-                        a[i] = numberLiteral(*a[i].str, SqlType::Integer);
+                    if (a[i].str) a[i] = numberLiteral(*a[i].str, SqlType::Integer);
                 if (name == "left")
                     return make("substr(" + a[0].sql + ", 1, " + a[1].sql + ")", SqlType::Text);
                 if (name == "right")
@@ -1012,13 +991,15 @@ private:
                     // keep literals foldable: rtrim('{date} ') still meets a date column as a literal
                     std::string s = *a[0].str;
                     if (name == "ltrim")
-                        s.erase(0, s.find_first_not_of(' ') == std::string::npos ? s.size() : s.find_first_not_of(' '));
+                        s.erase(0, s.find_first_not_of(' ') == std::string::npos ? s.size()
+                                                                                 : s.find_first_not_of(' '));
                     else if (name == "rtrim")
                         s.erase(s.find_last_not_of(' ') + 1);
                     else if (std::all_of(s.begin(), s.end(), [](unsigned char c) { return c < 0x80; }))
                         for (auto& c : s)
-                            c = static_cast<char>(name == "upper" ? std::toupper(static_cast<unsigned char>(c))
-                                                                  : std::tolower(static_cast<unsigned char>(c)));
+                            c = static_cast<char>(name == "upper"
+                                                      ? std::toupper(static_cast<unsigned char>(c))
+                                                      : std::tolower(static_cast<unsigned char>(c)));
                     else
                         return make(name + "(" + a[0].sql + ")", SqlType::Text);
                     return text(s);
@@ -1042,15 +1023,13 @@ private:
             if (name == "abs") {
                 arity(e, 1, 1);
                 auto a = args(e, scope);
-                if (a[0].str)
-                    a[0] = numberLiteral(*a[0].str, SqlType::Float);
+                if (a[0].str) a[0] = numberLiteral(*a[0].str, SqlType::Float);
                 return make("abs(" + a[0].sql + ")", isNumeric(a[0].type) ? a[0].type : SqlType::Float);
             }
             if (name == "round") {
                 arity(e, 2, 3);
                 auto a = args(e, scope);
-                if (a[0].str)
-                    a[0] = numberLiteral(*a[0].str, SqlType::Float);
+                if (a[0].str) a[0] = numberLiteral(*a[0].str, SqlType::Float);
                 return make("round(" + a[0].sql + ", " + a[1].sql + ")",
                             isNumeric(a[0].type) ? a[0].type : SqlType::Float);
             }
@@ -1076,8 +1055,7 @@ private:
         }
         // A scalar user function: SQLite functions are global, so database and owner go.
         auto t = cat_.function(rawName);
-        if (!t)
-            fail("'" + rawName + "' is not a recognized built-in function name.");
+        if (!t) fail("'" + rawName + "' is not a recognized built-in function name.");
         std::string sql = rawName + "(";
         auto a = args(e, scope);
         for (std::size_t i = 0; i < a.size(); ++i)
@@ -1093,7 +1071,8 @@ private:
 } // namespace
 
 std::shared_ptr<const Translation> Emit(std::vector<Statement>& statements, const Catalogue& catalogue,
-                                        const std::string& defaultDatabase, const std::string& statementText) {
+                                        const std::string& defaultDatabase,
+                                        const std::string& statementText) {
     return Emitter(catalogue, defaultDatabase, statementText).run(statements);
 }
 

@@ -16,30 +16,20 @@ namespace {
 
 // ---- case folding for the Latin letters the data holds (ASCII, Latin-1, Latin Extended-A) ----
 char32_t foldUpper(char32_t c) {
-    if (c >= 'a' && c <= 'z')
-        return c - 32;
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
-        return c - 32;
-    if (c == 0xFF)
-        return 0x178;
-    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
-        return c & ~char32_t(1);
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
-        return (c & 1) ? c : c - 1;
+    if (c >= 'a' && c <= 'z') return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+    if (c == 0xFF) return 0x178;
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c & ~char32_t(1);
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c : c - 1;
     return c;
 }
 
 char32_t foldLower(char32_t c) {
-    if (c >= 'A' && c <= 'Z')
-        return c + 32;
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
-        return c + 32;
-    if (c == 0x178)
-        return 0xFF;
-    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
-        return c | 1;
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
-        return (c & 1) ? c + 1 : c;
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+    if (c == 0x178) return 0xFF;
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c | 1;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c + 1 : c;
     return c;
 }
 
@@ -92,13 +82,10 @@ int collateSqlsrv(void*, int n1, const void* p1, int n2, const void* p2) {
     int i = 0, j = 0;
     while (i < n1 && j < n2) {
         char32_t x = foldUpper(decode(a, n1, i)), y = foldUpper(decode(b, n2, j));
-        if (x != y)
-            return x < y ? -1 : 1;
+        if (x != y) return x < y ? -1 : 1;
     }
-    if (i < n1)
-        return 1;
-    if (j < n2)
-        return -1;
+    if (i < n1) return 1;
+    if (j < n2) return -1;
     return 0;
 }
 
@@ -112,8 +99,7 @@ void resultText(sqlite3_context* ctx, const std::string& s) {
 }
 
 void caseMap(sqlite3_context* ctx, int, sqlite3_value** argv, char32_t (*fold)(char32_t)) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
-        return sqlite3_result_null(ctx);
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
     auto s = textArg(argv[0]);
     auto p = reinterpret_cast<const unsigned char*>(s.data());
     int n = static_cast<int>(s.size()), i = 0;
@@ -130,16 +116,24 @@ void caseMap(sqlite3_context* ctx, int, sqlite3_value** argv, char32_t (*fold)(c
     resultText(ctx, out);
 }
 
-void fnUpper(sqlite3_context* ctx, int argc, sqlite3_value** argv) { caseMap(ctx, argc, argv, foldUpper); }
-void fnLower(sqlite3_context* ctx, int argc, sqlite3_value** argv) { caseMap(ctx, argc, argv, foldLower); }
+void fnUpper(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    caseMap(ctx, argc, argv, foldUpper);
+}
+void fnLower(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    caseMap(ctx, argc, argv, foldLower);
+}
 
-void fnGetdate(sqlite3_context* ctx, int, sqlite3_value**) { resultText(ctx, rt::DateTime::Now().ToIso()); }
+void fnGetdate(sqlite3_context* ctx, int, sqlite3_value**) {
+    resultText(ctx, rt::DateTime::Now().ToIso());
+}
 
 // A value as a date: ISO and US texts, '' as 01/01/1900, numbers as days since 01/01/1900.
 std::optional<rt::DateTime> toDate(sqlite3_value* v, bool& isNull) {
     isNull = false;
     switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL: isNull = true; return std::nullopt;
+    case SQLITE_NULL:
+        isNull = true;
+        return std::nullopt;
     case SQLITE_INTEGER:
     case SQLITE_FLOAT: {
         double days = sqlite3_value_double(v);
@@ -148,8 +142,7 @@ std::optional<rt::DateTime> toDate(sqlite3_value* v, bool& isNull) {
     }
     default: {
         auto iso = DateLiteralToIso(textArg(v));
-        if (!iso)
-            return std::nullopt;
+        if (!iso) return std::nullopt;
         return rt::DateTime::FromIso(*iso);
     }
     }
@@ -158,22 +151,20 @@ std::optional<rt::DateTime> toDate(sqlite3_value* v, bool& isNull) {
 void fnDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
     bool isNull;
     auto d = toDate(argv[0], isNull);
-    if (isNull)
-        return sqlite3_result_null(ctx);
+    if (isNull) return sqlite3_result_null(ctx);
     if (!d)
-        return sqlite3_result_error(ctx,
-                                    "Conversion failed when converting date and/or time from character string.", -1);
+        return sqlite3_result_error(
+            ctx, "Conversion failed when converting date and/or time from character string.", -1);
     resultText(ctx, d->ToIso());
 }
 
 void fnAddDays(sqlite3_context* ctx, int, sqlite3_value** argv) {
     bool isNull;
     auto d = toDate(argv[0], isNull);
-    if (isNull || sqlite3_value_type(argv[1]) == SQLITE_NULL)
-        return sqlite3_result_null(ctx);
+    if (isNull || sqlite3_value_type(argv[1]) == SQLITE_NULL) return sqlite3_result_null(ctx);
     if (!d)
-        return sqlite3_result_error(ctx,
-                                    "Conversion failed when converting date and/or time from character string.", -1);
+        return sqlite3_result_error(
+            ctx, "Conversion failed when converting date and/or time from character string.", -1);
     auto ms = static_cast<std::int64_t>(std::llround(sqlite3_value_double(argv[1]) * 86400000.0));
     resultText(ctx, rt::DateTime::FromMilliseconds(d->Milliseconds() + ms).ToIso());
 }
@@ -190,8 +181,7 @@ bool textNumber(std::string_view s, double& out, bool& integral) {
     t = t.substr(b, t.find_last_not_of(" \t") - b + 1);
     char* end = nullptr;
     out = std::strtod(t.c_str(), &end);
-    if (end != t.c_str() + t.size() || t.find_first_of("xXnN") != std::string::npos)
-        return false;
+    if (end != t.c_str() + t.size() || t.find_first_of("xXnN") != std::string::npos) return false;
     integral = t.find_first_of(".eE") == std::string::npos;
     return true;
 }
@@ -200,8 +190,7 @@ bool textNumber(std::string_view s, double& out, bool& integral) {
 // anything else adds (a text operand read as a number, as SQL Server's precedence says).
 void fnAdd(sqlite3_context* ctx, int, sqlite3_value** argv) {
     int ta = sqlite3_value_type(argv[0]), tb = sqlite3_value_type(argv[1]);
-    if (ta == SQLITE_NULL || tb == SQLITE_NULL)
-        return sqlite3_result_null(ctx);
+    if (ta == SQLITE_NULL || tb == SQLITE_NULL) return sqlite3_result_null(ctx);
     if (ta == SQLITE_TEXT && tb == SQLITE_TEXT) {
         std::string s(textArg(argv[0]));
         s += textArg(argv[1]);
@@ -236,8 +225,7 @@ void fnRight(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
         return sqlite3_result_null(ctx);
     auto n = sqlite3_value_int64(argv[1]);
-    if (n < 0)
-        return sqlite3_result_error(ctx, "Invalid length parameter passed to the right function.", -1);
+    if (n < 0) return sqlite3_result_error(ctx, "Invalid length parameter passed to the right function.", -1);
     auto s = textArg(argv[0]);
     // walk back n characters
     std::size_t pos = s.size();

@@ -12,18 +12,17 @@ namespace {
 
 // Words that end an expression or a list: never read as an alias.
 constexpr std::array kReserved = {
-    "select", "from",   "where",  "group", "order",  "union",    "left",   "right",  "inner",   "outer", "join",
-    "on",     "and",    "or",     "not",   "as",     "set",      "values", "having", "into",    "by",    "asc",
-    "desc",   "when",   "then",   "else",  "end",    "begin",    "if",     "exists", "in",      "is",    "like",
-    "between", "cross", "full",   "insert", "update", "delete",  "exec",   "execute", "distinct", "top", "all",
-    "null",   "case",   "with",   "escape", "collate", "option", "for"};
+    "select", "from",   "where",  "group",   "order",   "union",    "left",    "right", "inner",
+    "outer",  "join",   "on",     "and",     "or",      "not",      "as",      "set",   "values",
+    "having", "into",   "by",     "asc",     "desc",    "when",     "then",    "else",  "end",
+    "begin",  "if",     "exists", "in",      "is",      "like",     "between", "cross", "full",
+    "insert", "update", "delete", "exec",    "execute", "distinct", "top",     "all",   "null",
+    "case",   "with",   "escape", "collate", "option",  "for"};
 
 bool isReserved(const Token& t) {
-    if (t.kind != Token::Kind::Identifier || t.quoted)
-        return false;
+    if (t.kind != Token::Kind::Identifier || t.quoted) return false;
     for (auto w : kReserved)
-        if (EqualsNoCase(t.text, w))
-            return true;
+        if (EqualsNoCase(t.text, w)) return true;
     return false;
 }
 
@@ -34,13 +33,11 @@ public:
     std::vector<Statement> parseAll() {
         std::vector<Statement> out;
         skipSemicolons();
-        if (at().kind == Token::Kind::End)
-            fail("Empty statement");
+        if (at().kind == Token::Kind::End) fail("Empty statement");
         if (isCallStart()) {
             out.push_back(parseCall());
             skipSemicolons();
-            if (at().kind != Token::Kind::End)
-                failNear();
+            if (at().kind != Token::Kind::End) failNear();
             return out;
         }
         while (at().kind != Token::Kind::End) {
@@ -54,10 +51,8 @@ private:
     [[noreturn]] void fail(const std::string& message) const { throw db::Error(message, std::string(text_)); }
     [[noreturn]] void failNear() const {
         const Token& t = at();
-        if (t.kind == Token::Kind::End)
-            fail("Incorrect syntax near the end of the statement");
-        if (t.kind == Token::Kind::String)
-            fail("Incorrect syntax near '" + t.text + "'");
+        if (t.kind == Token::Kind::End) fail("Incorrect syntax near the end of the statement");
+        if (t.kind == Token::Kind::String) fail("Incorrect syntax near '" + t.text + "'");
         fail("Incorrect syntax near '" + t.text + "'");
     }
 
@@ -67,8 +62,7 @@ private:
     }
     const Token& next() {
         const Token& t = at();
-        if (pos_ < toks_.size() - 1)
-            ++pos_;
+        if (pos_ < toks_.size() - 1) ++pos_;
         return t;
     }
     bool accept(std::string_view word) {
@@ -86,31 +80,26 @@ private:
         return false;
     }
     void expect(std::string_view word) {
-        if (!accept(word))
-            failNear();
+        if (!accept(word)) failNear();
     }
     void expectSymbol(std::string_view s) {
-        if (!acceptSymbol(s))
-            failNear();
+        if (!acceptSymbol(s)) failNear();
     }
     void skipSemicolons() {
         while (acceptSymbol(";")) {
         }
     }
     std::string identifier() {
-        if (at().kind != Token::Kind::Identifier || isReserved(at()))
-            failNear();
+        if (at().kind != Token::Kind::Identifier || isReserved(at())) failNear();
         return next().text;
     }
 
     bool isCallStart() const {
         const Token& t = at();
-        if (t.isSymbol("("))
-            return false;
-        for (auto w : {"select", "update", "insert", "delete", "if", "with", "begin", "set", "declare", "create",
-                       "drop", "alter", "truncate", "merge"})
-            if (t.is(w))
-                return false;
+        if (t.isSymbol("(")) return false;
+        for (auto w : {"select", "update", "insert", "delete", "if", "with", "begin", "set", "declare",
+                       "create", "drop", "alter", "truncate", "merge"})
+            if (t.is(w)) return false;
         return t.kind == Token::Kind::Identifier;
     }
 
@@ -123,8 +112,7 @@ private:
                 parts.emplace_back();
                 continue;
             }
-            if (at().kind != Token::Kind::Identifier)
-                failNear();
+            if (at().kind != Token::Kind::Identifier) failNear();
             parts.push_back(next().text);
         }
         return parts;
@@ -134,26 +122,21 @@ private:
     Statement parseCall() {
         Statement s;
         s.kind = Statement::Kind::Call;
-        if (at().is("exec") || at().is("execute"))
-            next();
+        if (at().is("exec") || at().is("execute")) next();
         auto parts = nameChain();
         s.procedure = parts.back();
-        if (s.procedure.empty())
-            failNear();
-        if (at().kind == Token::Kind::End || at().isSymbol(";"))
-            return s;
+        if (s.procedure.empty()) failNear();
+        if (at().kind == Token::Kind::End || at().isSymbol(";")) return s;
         while (true) {
             s.arguments.push_back(callArgument());
-            if (!acceptSymbol(","))
-                break;
+            if (!acceptSymbol(",")) break;
         }
         return s;
     }
 
     rt::Value callArgument() {
         const Token& t = at();
-        if (t.kind == Token::Kind::String)
-            return rt::Value(next().text);
+        if (t.kind == Token::Kind::String) return rt::Value(next().text);
         bool negative = false;
         if (t.isSymbol("-") || t.isSymbol("+")) {
             negative = t.text == "-";
@@ -172,15 +155,11 @@ private:
             double d = std::stod(num);
             return rt::Value(negative ? -d : d);
         }
-        if (negative || t.kind != Token::Kind::Identifier)
-            failNear();
+        if (negative || t.kind != Token::Kind::Identifier) failNear();
         std::string word = next().text;
-        if (EqualsNoCase(word, "true"))
-            return rt::Value(true);
-        if (EqualsNoCase(word, "false"))
-            return rt::Value(false);
-        if (EqualsNoCase(word, "null"))
-            return rt::Value();
+        if (EqualsNoCase(word, "true")) return rt::Value(true);
+        if (EqualsNoCase(word, "false")) return rt::Value(false);
+        if (EqualsNoCase(word, "null")) return rt::Value();
         return rt::Value(word); // SQL Server reads a bare word argument as text
     }
 
@@ -193,16 +172,11 @@ private:
             s.select = parseSelectStatement();
             return s;
         }
-        if (t.is("update"))
-            return parseUpdate();
-        if (t.is("delete"))
-            return parseDelete();
-        if (t.is("insert"))
-            return parseInsert();
-        if (t.is("if"))
-            return parseIf();
-        if (t.is("exec") || t.is("execute"))
-            return parseCall();
+        if (t.is("update")) return parseUpdate();
+        if (t.is("delete")) return parseDelete();
+        if (t.is("insert")) return parseInsert();
+        if (t.is("if")) return parseIf();
+        if (t.is("exec") || t.is("execute")) return parseCall();
         if (t.kind == Token::Kind::Identifier && !t.quoted)
             fail("Statement '" + t.text + "' is not supported");
         failNear();
@@ -231,10 +205,8 @@ private:
             expectSymbol("=");
             s.sets.emplace_back(parts.back(), parseExpr());
         } while (acceptSymbol(","));
-        if (at().is("from"))
-            fail("UPDATE ... FROM is not supported");
-        if (accept("where"))
-            s.where = parseExpr();
+        if (at().is("from")) fail("UPDATE ... FROM is not supported");
+        if (accept("where")) s.where = parseExpr();
         return s;
     }
 
@@ -244,10 +216,8 @@ private:
         s.kind = Statement::Kind::Delete;
         accept("from");
         s.table.parts = nameChain();
-        if (at().is("from"))
-            fail("DELETE ... FROM ... with a join is not supported");
-        if (accept("where"))
-            s.where = parseExpr();
+        if (at().is("from")) fail("DELETE ... FROM ... with a join is not supported");
+        if (accept("where")) s.where = parseExpr();
         return s;
     }
 
@@ -263,8 +233,7 @@ private:
             } while (acceptSymbol(","));
             expectSymbol(")");
         }
-        if (at().is("select"))
-            fail("INSERT ... SELECT is not supported");
+        if (at().is("select")) fail("INSERT ... SELECT is not supported");
         expect("values");
         do {
             expectSymbol("(");
@@ -283,15 +252,13 @@ private:
         Statement s;
         s.kind = Statement::Kind::If;
         s.negate = accept("not");
-        if (!accept("exists"))
-            fail("IF condition other than [NOT] EXISTS is not supported");
+        if (!accept("exists")) fail("IF condition other than [NOT] EXISTS is not supported");
         expectSymbol("(");
         s.select = parseSelect();
         expectSymbol(")");
         s.thenSteps = parseBlock();
         skipSemicolons();
-        if (accept("else"))
-            s.elseSteps = parseBlock();
+        if (accept("else")) s.elseSteps = parseBlock();
         return s;
     }
 
@@ -301,8 +268,7 @@ private:
         if (accept("begin")) {
             skipSemicolons();
             while (!at().is("end")) {
-                if (at().kind == Token::Kind::End)
-                    fail("BEGIN without END");
+                if (at().kind == Token::Kind::End) fail("BEGIN without END");
                 out.push_back(parseStatement());
                 skipSemicolons();
             }
@@ -338,14 +304,11 @@ private:
     }
 
     void parseTop(SelectCore& c) {
-        if (!accept("top"))
-            return;
+        if (!accept("top")) return;
         bool paren = acceptSymbol("(");
-        if (at().kind != Token::Kind::Number)
-            failNear();
+        if (at().kind != Token::Kind::Number) failNear();
         c.top = std::stoll(next().text);
-        if (paren)
-            expectSymbol(")");
+        if (paren) expectSymbol(")");
         if (at().is("percent") || at().is("with"))
             fail("TOP " + std::to_string(*c.top) + " " + at().text + " is not supported");
     }
@@ -362,38 +325,30 @@ private:
         else
             accept("all");
         parseTop(c);
-        if (accept("distinct"))
-            c.distinct = true;
+        if (accept("distinct")) c.distinct = true;
         do {
             c.items.push_back(parseSelectItem());
         } while (acceptSymbol(","));
-        if (at().is("into"))
-            fail("SELECT ... INTO is not supported");
-        if (accept("from"))
-            parseFrom(c);
-        if (accept("where"))
-            c.where = parseExpr();
+        if (at().is("into")) fail("SELECT ... INTO is not supported");
+        if (accept("from")) parseFrom(c);
+        if (accept("where")) c.where = parseExpr();
         if (accept("group")) {
             expect("by");
             do {
                 c.groupBy.push_back(parseExpr());
             } while (acceptSymbol(","));
         }
-        if (accept("having"))
-            c.having = parseExpr();
+        if (accept("having")) c.having = parseExpr();
         return c;
     }
 
     std::optional<std::string> parseAlias() {
         if (accept("as")) {
-            if (at().kind == Token::Kind::String || at().kind == Token::Kind::Identifier)
-                return next().text;
+            if (at().kind == Token::Kind::String || at().kind == Token::Kind::Identifier) return next().text;
             failNear();
         }
-        if (at().kind == Token::Kind::String)
-            return next().text;
-        if (at().kind == Token::Kind::Identifier && !isReserved(at()))
-            return next().text;
+        if (at().kind == Token::Kind::String) return next().text;
+        if (at().kind == Token::Kind::Identifier && !isReserved(at())) return next().text;
         return std::nullopt;
     }
 
@@ -459,12 +414,9 @@ private:
         } else {
             t.parts = nameChain();
         }
-        if (auto a = parseAlias())
-            t.alias = *a;
-        if (at().is("with") && at(1).isSymbol("("))
-            fail("Table hints (WITH (...)) are not supported");
-        if (t.derived && t.alias.empty())
-            fail("A derived table needs an alias");
+        if (auto a = parseAlias()) t.alias = *a;
+        if (at().is("with") && at(1).isSymbol("(")) fail("Table hints (WITH (...)) are not supported");
+        if (t.derived && t.alias.empty()) fail("A derived table needs an alias");
         return t;
     }
 
@@ -555,8 +507,7 @@ private:
             e->args.push_back(std::move(l));
             e->args.push_back(parseAdditive());
             e->negate = negate;
-            if (at().is("escape"))
-                fail("LIKE ... ESCAPE is not supported");
+            if (at().is("escape")) fail("LIKE ... ESCAPE is not supported");
             return e;
         }
         if (accept("between")) {
@@ -615,8 +566,7 @@ private:
 
     TypeSpec parseType() {
         TypeSpec t;
-        if (at().kind != Token::Kind::Identifier)
-            failNear();
+        if (at().kind != Token::Kind::Identifier) failNear();
         t.name = next().text;
         if (acceptSymbol("(")) {
             if (at().is("max")) {
@@ -625,8 +575,7 @@ private:
             } else if (at().kind == Token::Kind::Number) {
                 t.length = std::stoi(next().text);
                 if (acceptSymbol(",")) {
-                    if (at().kind != Token::Kind::Number)
-                        failNear();
+                    if (at().kind != Token::Kind::Number) failNear();
                     t.scale = std::stoi(next().text);
                 }
             } else {
@@ -669,10 +618,8 @@ private:
         case Token::Kind::Identifier:
             break;
         }
-        if (accept("null"))
-            return make(Expr::Kind::Null);
-        if (at().is("case"))
-            return parseCase();
+        if (accept("null")) return make(Expr::Kind::Null);
+        if (at().is("case")) return parseCase();
         if (at().is("cast") && at(1).isSymbol("(")) {
             next();
             next();
@@ -690,8 +637,7 @@ private:
             e->type = parseType();
             expectSymbol(",");
             e->args.push_back(parseExpr());
-            if (acceptSymbol(","))
-                e->args.push_back(parseExpr());
+            if (acceptSymbol(",")) e->args.push_back(parseExpr());
             expectSymbol(")");
             return e;
         }
@@ -699,20 +645,17 @@ private:
         if ((t.is("left") || t.is("right")) && at(1).isSymbol("(")) {
             parts.push_back(next().text); // the text functions, not the joins
         } else {
-            if (isReserved(t))
-                failNear();
+            if (isReserved(t)) failNear();
             parts = nameChain();
         }
         if (acceptSymbol("(")) {
             auto e = make(Expr::Kind::Function);
             e->parts = std::move(parts);
-            if (acceptSymbol(")"))
-                return e;
+            if (acceptSymbol(")")) return e;
             if (acceptSymbol("*")) {
                 e->args.push_back(make(Expr::Kind::Star));
             } else {
-                if (accept("distinct"))
-                    e->distinct = true;
+                if (accept("distinct")) e->distinct = true;
                 do {
                     e->args.push_back(parseExpr());
                 } while (acceptSymbol(","));
@@ -732,8 +675,7 @@ private:
             e->caseOperand = true;
             e->args.push_back(parseExpr());
         }
-        if (!at().is("when"))
-            failNear();
+        if (!at().is("when")) failNear();
         while (accept("when")) {
             e->args.push_back(parseExpr());
             expect("then");
@@ -754,6 +696,8 @@ private:
 
 } // namespace
 
-std::vector<Statement> Parse(std::string_view text) { return Parser(text).parseAll(); }
+std::vector<Statement> Parse(std::string_view text) {
+    return Parser(text).parseAll();
+}
 
 } // namespace db::tsql

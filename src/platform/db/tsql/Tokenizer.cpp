@@ -7,8 +7,7 @@
 namespace db::tsql {
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
             return false;
@@ -21,8 +20,12 @@ bool Token::is(std::string_view word) const {
 
 namespace {
 
-bool isIdentStart(unsigned char c) { return std::isalpha(c) || c == '_' || c == '@' || c == '#' || c >= 0x80; }
-bool isIdentChar(unsigned char c) { return isIdentStart(c) || std::isdigit(c) || c == '$'; }
+bool isIdentStart(unsigned char c) {
+    return std::isalpha(c) || c == '_' || c == '@' || c == '#' || c >= 0x80;
+}
+bool isIdentChar(unsigned char c) {
+    return isIdentStart(c) || std::isdigit(c) || c == '$';
+}
 
 } // namespace
 
@@ -46,8 +49,7 @@ std::vector<Token> Tokenize(std::string_view s) {
                     ++i;
             } else if (s.compare(i, 2, "/*") == 0) {
                 auto e = s.find("*/", i + 2);
-                if (e == std::string_view::npos)
-                    fail("Unterminated comment in statement");
+                if (e == std::string_view::npos) fail("Unterminated comment in statement");
                 i = e + 2;
             } else {
                 break;
@@ -62,8 +64,7 @@ std::vector<Token> Tokenize(std::string_view s) {
         }
         unsigned char c = static_cast<unsigned char>(s[i]);
         if (c == '\'' || ((c == 'N' || c == 'n') && i + 1 < n && s[i + 1] == '\'')) {
-            if (c != '\'')
-                ++i;
+            if (c != '\'') ++i;
             std::size_t start = i;
             ++i;
             std::string value;
@@ -104,13 +105,13 @@ std::vector<Token> Tokenize(std::string_view s) {
                 }
                 value += s[i++];
             }
-            if (!closed)
-                fail("Unclosed quoted name '" + value.substr(0, 40) + "'");
+            if (!closed) fail("Unclosed quoted name '" + value.substr(0, 40) + "'");
             t.kind = Token::Kind::Identifier;
             t.quoted = true;
             t.text = std::move(value);
-        } else if (std::isdigit(c) || (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(s[i + 1])) &&
-                                       !(out.size() && out.back().isSymbol(".")))) {
+        } else if (std::isdigit(c) ||
+                   (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(s[i + 1])) &&
+                    !(out.size() && out.back().isSymbol(".")))) {
             std::size_t start = i;
             while (i < n && std::isdigit(static_cast<unsigned char>(s[i])))
                 ++i;
@@ -121,8 +122,7 @@ std::vector<Token> Tokenize(std::string_view s) {
             }
             if (i < n && (s[i] == 'e' || s[i] == 'E')) {
                 std::size_t j = i + 1;
-                if (j < n && (s[j] == '+' || s[j] == '-'))
-                    ++j;
+                if (j < n && (s[j] == '+' || s[j] == '-')) ++j;
                 if (j < n && std::isdigit(static_cast<unsigned char>(s[j]))) {
                     i = j;
                     while (i < n && std::isdigit(static_cast<unsigned char>(s[i])))
@@ -149,8 +149,7 @@ std::vector<Token> Tokenize(std::string_view s) {
                     out.push_back(std::move(t));
                     continue;
                 }
-                if (c == '!')
-                    fail("Incorrect syntax near '!'");
+                if (c == '!') fail("Incorrect syntax near '!'");
             }
             static const std::string_view singles = "(),.+-*/%=<>;~&|^";
             if (singles.find(static_cast<char>(c)) == std::string_view::npos)

@@ -11,8 +11,7 @@ Translator::Translator(const Catalogue& catalogue, std::string defaultDatabase)
 std::shared_ptr<const Translation> Translator::Translate(std::string_view tsql) {
     std::lock_guard lock(mutex_);
     std::string key(tsql);
-    if (auto it = cache_.find(key); it != cache_.end())
-        return it->second;
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     auto t = translateUncached(tsql);
     cache_.emplace(std::move(key), t);
     return t;

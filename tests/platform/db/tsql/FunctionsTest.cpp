@@ -15,23 +15,29 @@ TEST_F(Functions, CollationIgnoresCaseOfLatinLettersAndTrailingBlanks) {
         const char* b;
         int sign;
     } cases[] = {
-        {"abc", "ABC", 0},   {"abc ", "abc", 0},   {"PEÑA", "peña", 0}, {"ÉCOLE", "école", 0},
-        {" abc", "abc", -1},  {"abc", "abd", -1},   {"b", "A", 1},       {"", "  ", 0},
-        {"ab", "abc", -1},   {"Ñ", "N", 1},        {"a\tb", "A\tB", 0}, {"ÿ", "Ÿ", 0},
+        {"abc", "ABC", 0},   {"abc ", "abc", 0}, {"PEÑA", "peña", 0}, {"ÉCOLE", "école", 0},
+        {" abc", "abc", -1}, {"abc", "abd", -1}, {"b", "A", 1},       {"", "  ", 0},
+        {"ab", "abc", -1},   {"Ñ", "N", 1},      {"a\tb", "A\tB", 0}, {"ÿ", "Ÿ", 0},
     };
     for (auto& c : cases) {
-        std::string sql = "SELECT CASE WHEN '" + std::string(c.a) + "' = '" + c.b + "' COLLATE SQLSRV THEN 0 WHEN '" +
-                          c.a + "' < '" + c.b + "' COLLATE SQLSRV THEN -1 ELSE 1 END";
+        std::string sql = "SELECT CASE WHEN '" + std::string(c.a) + "' = '" + c.b +
+                          "' COLLATE SQLSRV THEN 0 WHEN '" + c.a + "' < '" + c.b +
+                          "' COLLATE SQLSRV THEN -1 ELSE 1 END";
         EXPECT_EQ(query(sql), (std::vector<Row>{{std::to_string(c.sign)}})) << c.a << " vs " << c.b;
     }
 }
 
 TEST_F(Functions, GroupingAndOrderingFollowTheCollation) {
-    exec("INSERT INTO medicare.tbMedType(Code, Name) VALUES (1, 'cruz'), (2, 'CRUZ '), (3, 'Abad'), (4, 'ñ')");
+    exec(
+        "INSERT INTO medicare.tbMedType(Code, Name) VALUES (1, 'cruz'), (2, 'CRUZ '), (3, 'Abad'), (4, 'ñ')");
     auto groups = run("Select count(*), min(Code) from medicare..tbMedType group by Name order by Name");
     EXPECT_EQ(groups, (std::vector<Row>{{"1", "3"}, {"2", "1"}, {"1", "4"}}));
-    EXPECT_EQ(run("Select upper(Name) N, count(*) from medicare..tbMedType group by upper(Name) order by N")[1][1],
-              "2");
+    // DISTINCT over an expression: 'cruz' and 'CRUZ ' are one value
+    EXPECT_EQ(run("Select distinct isnull(Name, '') N from medicare..tbMedType where Code in (1, 2)").size(),
+              1u);
+    EXPECT_EQ(
+        run("Select upper(Name) N, count(*) from medicare..tbMedType group by upper(Name) order by N")[1][1],
+        "2");
 }
 
 TEST_F(Functions, UpperAndLowerHandleLatinLetters) {

@@ -27,11 +27,12 @@ TEST_F(RunCommand, UpdateConvertsValuesToTheColumnTypes) {
     } cases[] = {
         {"Update Medicare..tbMedPatient set DcrDate = '03/07/2024' where IDNum = '100'", "DcrDate",
          "2024-03-07 00:00:00.000"},
-        {"update Medicare.dbo.tbMedPatient set DcrDate = '03/07/2024 14:05:09' where idnum = '100'", "DcrDate",
-         "2024-03-07 14:05:09.000"},
+        {"update Medicare.dbo.tbMedPatient set DcrDate = '03/07/2024 14:05:09' where idnum = '100'",
+         "DcrDate", "2024-03-07 14:05:09.000"},
         {"update tbMedPatient set DcrDate = '3/7/2024 2:05 PM' where idnum = '100'", "DcrDate",
          "2024-03-07 14:05:00.000"},
-        {"update tbMedPatient set DcrDate = ' 03/07/2024' where idnum = '100'", "DcrDate", "2024-03-07 00:00:00.000"},
+        {"update tbMedPatient set DcrDate = ' 03/07/2024' where idnum = '100'", "DcrDate",
+         "2024-03-07 00:00:00.000"},
         {"update tbMedPatient set DcrDate = '' where idnum = '100'", "DcrDate", "1900-01-01 00:00:00.000"},
         {"update tbMedPatient set DcrDate = getdate() where idnum = '100'", "length(DcrDate)", "23"},
         {"update tbMedPatient set PatientDays = '12' where idnum = '100'", "PatientDays", "12"},
@@ -45,13 +46,13 @@ TEST_F(RunCommand, UpdateConvertsValuesToTheColumnTypes) {
         {"update tbMedPatient set RefiledNum = 'O''Brien' where idnum = '100'", "RefiledNum", "O'Brien"},
         {"Update Medicare..tbMedPatient set CountPrinting = IsNull(CountPrinting,0) + 1 where IDNum = '100'",
          "CountPrinting", "1"},
-        {"Update Medicare..tbMedPatient set LastName = 'Save ' + '100' + ' Data' where IDNum = '100 '", "LastName",
-         "Save 100 Data"},
+        {"Update Medicare..tbMedPatient set LastName = 'Save ' + '100' + ' Data' where IDNum = '100 '",
+         "LastName", "Save 100 Data"},
     };
     for (auto& c : cases) {
         run(c.statement);
         EXPECT_EQ(patient(c.column), (std::vector<Row>{{c.stored}})) << c.statement << "\n"
-                                                                      << translate(c.statement)->sql;
+                                                                     << translate(c.statement)->sql;
     }
     EXPECT_EQ(translate(cases[0].statement)->kind, Translation::Kind::Command);
 }
@@ -60,7 +61,8 @@ TEST_F(RunCommand, InsertsByNameAndByPosition) {
     run("Insert into Medicare..tbMedLogs(userid, remarks,loginperiod, idnum) values('u1', 'it''s saved', "
         "'03/05/2024 10:00:00', '100')");
     // positional: SQL Server fills the columns in table order
-    run("Insert into Medicare..tbMedLogs values('u2', 'Data Entry/CF2: Save ' + '100' + ' Data', getDate()  ,'100')");
+    run("Insert into Medicare..tbMedLogs values('u2', 'Data Entry/CF2: Save ' + '100' + ' Data', getDate()  "
+        ",'100')");
     run("insert into medicare..Medic_DumpTransmittal values('100', 'Cruz, Ana', '')");
     // fewer values than columns fill the leading ones (the variant of a client with a shorter table)
     run("insert into medicare..Medic_DumpTransmittal values('200', 'Reyes')");
@@ -85,12 +87,15 @@ TEST_F(RunCommand, DeleteWithAndWithoutFrom) {
 }
 
 TEST_F(RunCommand, IfExistsBatchesRunOneBranch) {
-    exec("CREATE TABLE medicare.tbMedRelationship(IDNum TEXT COLLATE SQLSRV, Relationship TEXT COLLATE SQLSRV)");
+    exec("CREATE TABLE medicare.tbMedRelationship(IDNum TEXT COLLATE SQLSRV, Relationship TEXT COLLATE "
+         "SQLSRV)");
     translator_->ClearCache();
-    const std::string lookup =
-        "if exists(Select isnull(Relationship,'') Relationship from Medicare..tbMedRelationship where IDNum = '100') "
-        "begin Select isnull(Relationship,'') Relationship from Medicare..tbMedRelationship where IDNum = '100' end "
-        "else begin Select isnull(LastName,'') Relationship from medicare..tbMedPatient where IDNum = '100' end";
+    const std::string lookup = "if exists(Select isnull(Relationship,'') Relationship from "
+                               "Medicare..tbMedRelationship where IDNum = '100') "
+                               "begin Select isnull(Relationship,'') Relationship from "
+                               "Medicare..tbMedRelationship where IDNum = '100' end "
+                               "else begin Select isnull(LastName,'') Relationship from "
+                               "medicare..tbMedPatient where IDNum = '100' end";
     auto t = translate(lookup);
     ASSERT_EQ(t->kind, Translation::Kind::Batch);
     ASSERT_EQ(t->steps.size(), 1u);
@@ -103,23 +108,27 @@ TEST_F(RunCommand, IfExistsBatchesRunOneBranch) {
     EXPECT_EQ(run(lookup), (std::vector<Row>{{"Spouse"}}));
 
     // IF, then an unconditional statement after END
-    const std::string replace = "if exists (select userid from medicare..tbMedLogs where idnum = '100') begin "
-                                "delete from medicare..tbMedLogs where idnum = '100' end insert into "
-                                "medicare..tbMedLogs values('u', 'r', '03/05/2024', '100')";
+    const std::string replace =
+        "if exists (select userid from medicare..tbMedLogs where idnum = '100') begin "
+        "delete from medicare..tbMedLogs where idnum = '100' end insert into "
+        "medicare..tbMedLogs values('u', 'r', '03/05/2024', '100')";
     run(replace);
     run(replace);
     EXPECT_EQ(query("SELECT count(*), max(loginperiod) FROM medicare.tbMedLogs"),
               (std::vector<Row>{{"1", "2024-03-05 00:00:00.000"}}));
 
     // IF NOT EXISTS with several statements inside BEGIN ... END, update else insert
-    const std::string upsert = "if not exists(select userid from medicare..tbMedLogs where idnum = '200') begin "
-                               "insert into medicare..tbMedLogs(userid, idnum) values('new', '200') "
-                               "update medicare..tbMedLogs set remarks = 'added' where idnum = '200' end else begin "
-                               "update medicare..tbMedLogs set remarks = 'again' where idnum = '200' end";
+    const std::string upsert =
+        "if not exists(select userid from medicare..tbMedLogs where idnum = '200') begin "
+        "insert into medicare..tbMedLogs(userid, idnum) values('new', '200') "
+        "update medicare..tbMedLogs set remarks = 'added' where idnum = '200' end else begin "
+        "update medicare..tbMedLogs set remarks = 'again' where idnum = '200' end";
     run(upsert);
-    EXPECT_EQ(query("SELECT remarks FROM medicare.tbMedLogs WHERE idnum = '200'"), (std::vector<Row>{{"added"}}));
+    EXPECT_EQ(query("SELECT remarks FROM medicare.tbMedLogs WHERE idnum = '200'"),
+              (std::vector<Row>{{"added"}}));
     run(upsert);
-    EXPECT_EQ(query("SELECT remarks FROM medicare.tbMedLogs WHERE idnum = '200'"), (std::vector<Row>{{"again"}}));
+    EXPECT_EQ(query("SELECT remarks FROM medicare.tbMedLogs WHERE idnum = '200'"),
+              (std::vector<Row>{{"again"}}));
 }
 
 TEST_F(RunCommand, BatchErrorsNameTheProblem) {

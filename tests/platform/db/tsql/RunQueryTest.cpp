@@ -53,11 +53,13 @@ TEST_F(RunQuery, ObjectNamesResolveInEveryForm) {
 TEST_F(RunQuery, TopBecomesLimitAfterOrderByAndInsideSubqueries) {
     EXPECT_EQ(scalar("Select Top 1 IDNum From Medicare..tbMedPatient Order By AdmDate Desc"), "100");
     EXPECT_EQ(run("select top 2 IDNum from medicare..tbMedPatient order by IDNum").size(), 2u);
-    EXPECT_EQ(scalar("Select (Select top 1 IDNum from Medicare..tbMedPatient order by AdmDate) as First"), "300D");
+    EXPECT_EQ(scalar("Select (Select top 1 IDNum from Medicare..tbMedPatient order by AdmDate) as First"),
+              "300D");
     // TOP 1 with GROUP BY ... ORDER BY ... DESC, the newest applied date at or before a day
-    EXPECT_EQ(scalar("Select top 1 convert(varchar(10), AdmDate, 101) From Medicare..tbMedPatient Where AdmDate <= "
-                     "'03/01/2024'Group By AdmDate Order By AdmDate Desc"),
-              "02/01/2024");
+    EXPECT_EQ(
+        scalar("Select top 1 convert(varchar(10), AdmDate, 101) From Medicare..tbMedPatient Where AdmDate <= "
+               "'03/01/2024'Group By AdmDate Order By AdmDate Desc"),
+        "02/01/2024");
     auto t = translate("select top 200 IDNum from medicare..tbMedPatient");
     EXPECT_NE(t->sql.find("LIMIT 200"), std::string::npos);
     EXPECT_EQ(t->sql.find("top"), std::string::npos);
@@ -70,22 +72,27 @@ TEST_F(RunQuery, IsnullTakesTheTypeOfItsFirstArgument) {
         SqlType type;
     } cases[] = {
         // a null date read through isnull(d, '') is SQL Server's 01/01/1900
-        {"Select isnull(DcrDate,'') from Medicare..tbMedPatient where IDNum = '200'", "1900-01-01 00:00:00.000",
-         SqlType::DateTime},
+        {"Select isnull(DcrDate,'') from Medicare..tbMedPatient where IDNum = '200'",
+         "1900-01-01 00:00:00.000", SqlType::DateTime},
         {"Select Isnull(DcrDate,'01/01/1900')DcrDate from Medicare..tbMedPatient where IDNum = '200'",
          "1900-01-01 00:00:00.000", SqlType::DateTime},
-        {"Select isnull(DcrDate,'') from Medicare..tbMedPatient where IDNum = '100'", "2024-03-07 10:00:00.000",
-         SqlType::DateTime},
-        {"Select isnull(isFiled,0) isFiled from Medicare..tbMedPatient where IDNum = '200'", "0", SqlType::Bit},
+        {"Select isnull(DcrDate,'') from Medicare..tbMedPatient where IDNum = '100'",
+         "2024-03-07 10:00:00.000", SqlType::DateTime},
+        {"Select isnull(isFiled,0) isFiled from Medicare..tbMedPatient where IDNum = '200'", "0",
+         SqlType::Bit},
         {"Select isnull(isFiled,'1') from Medicare..tbMedPatient where IDNum = '200'", "1", SqlType::Bit},
-        {"Select isnull(MedRoomBoard,0) from Medicare..tbMedPatient where IDNum = '200'", "0", SqlType::Money},
-        {"Select isnull(PatientDays,'30') from Medicare..tbMedPatient where IDNum = '200'", "30", SqlType::Integer},
+        {"Select isnull(MedRoomBoard,0) from Medicare..tbMedPatient where IDNum = '200'", "0",
+         SqlType::Money},
+        {"Select isnull(PatientDays,'30') from Medicare..tbMedPatient where IDNum = '200'", "30",
+         SqlType::Integer},
         {"Select isnull(FirstName,0) from Medicare..tbMedPatient where IDNum = '300D'", "0", SqlType::Text},
-        {"Select isnull(RefiledNum,'') RefiledNum from Medicare..tbMedPatient where IDNum = '100'", "", SqlType::Text},
+        {"Select isnull(RefiledNum,'') RefiledNum from Medicare..tbMedPatient where IDNum = '100'", "",
+         SqlType::Text},
         {"Select min(isnull(DcrDate,getdate())) from Medicare..tbMedPatient", "2024-01-01 01:00:00.000",
          SqlType::DateTime},
         {"Select isnull('7',0)", "7", SqlType::Text},
-        {"Select IsNull( (Select Cast(Sum(IsNull(Amount,0)) as money) From Billing..tbBillDailyBill where IdNum = "
+        {"Select IsNull( (Select Cast(Sum(IsNull(Amount,0)) as money) From Billing..tbBillDailyBill where "
+         "IdNum = "
          "'none'),0) [Amount]",
          "0", SqlType::Money},
     };
@@ -101,22 +108,26 @@ TEST_F(RunQuery, DateFunctions) {
         const char* text;
         const char* value;
     } cases[] = {
-        {"Select isnull(Convert(Varchar(10), AdmDate, 101),'') AdmDate from patient_data..tbpatient where IDNum = "
+        {"Select isnull(Convert(Varchar(10), AdmDate, 101),'') AdmDate from patient_data..tbpatient where "
+         "IDNum = "
          "'100'",
          "03/05/2024"},
         {"Select Convert(Varchar(10), DcrDate, 101) from Medicare..tbMedPatient where IDNum = '200'", "NULL"},
         // a text column keeps its text: the style means nothing to it
-        {"Select convert(varchar(10),PHICExpireDate, 101) from build_file..tbcoDoctor where DoctorCode = 'D1'",
+        {"Select convert(varchar(10),PHICExpireDate, 101) from build_file..tbcoDoctor where DoctorCode = "
+         "'D1'",
          "03/05/2025"},
         // crossing one midnight counts one day, whatever the hours
         {"Select datediff(day, AdmDate, DcrDate) from Medicare..tbMedPatient where IDNum = '300D'", "1"},
         {"Select DateDiff(day, '03/01/2024', '03/05/2024 01:00')", "4"},
         {"Select Year(AdmDate) from Medicare..tbMedPatient where IDNum = '100'", "2024"},
         {"Select Month('03/05/2024')", "3"},
-        {"Select count(*) from Medicare..tbMedPatient where Year(AdmDate) = Year('03/15/2024') and Month(AdmDate) = "
+        {"Select count(*) from Medicare..tbMedPatient where Year(AdmDate) = Year('03/15/2024') and "
+         "Month(AdmDate) = "
          "Month('03/15/2024')",
          "1"},
-        {"Select Max(Convert(Varchar(10),TransDate, 101)) TransDate from Medicare..tbMedPatient", "03/10/2024"},
+        {"Select Max(Convert(Varchar(10),TransDate, 101)) TransDate from Medicare..tbMedPatient",
+         "03/10/2024"},
     };
     for (auto& c : cases)
         EXPECT_EQ(scalar(c.text), c.value) << c.text;
@@ -138,22 +149,25 @@ TEST_F(RunQuery, CastsAndTextFunctions) {
         SqlType type;
     } cases[] = {
         {"Select cast('12.5' as float)", "12.5", SqlType::Float},
-        {"Select cast(MedRoomBoard as int) from Medicare..tbMedPatient where IDNum = '300D'", "10", SqlType::Integer},
+        {"Select cast(MedRoomBoard as int) from Medicare..tbMedPatient where IDNum = '300D'", "10",
+         SqlType::Integer},
         {"Select Cast(Sum(IsNull(MedRoomBoard,0)) as money) [PF] from Medicare..tbMedPatient", "1510.25",
          SqlType::Money},
         {"Select cast(1.2345 as decimal(12,2))", "1.23", SqlType::Float},
-        {"Select Cast(isnull(FirstName,'') As Varchar(2)) from Medicare..tbMedPatient where IDNum = '100'", "Jo",
-         SqlType::Text},
+        {"Select Cast(isnull(FirstName,'') As Varchar(2)) from Medicare..tbMedPatient where IDNum = '100'",
+         "Jo", SqlType::Text},
         {"Select max(cast(IDNum as int)) from medicare..tbMedPatient", "300", SqlType::Integer},
         {"Select LEFT(MiddleName,1) from patient_data..tbMaster where HospNum = 'H1'", "M", SqlType::Text},
         {"Select right('ABCDE', 2)", "DE", SqlType::Text},
         {"Select right(LastName, 20) from medicare..tbMedPatient where IDNum = '200'", "Cruz", SqlType::Text},
         {"Select rtrim(ltrim('  x  ')) + '|'", "x|", SqlType::Text},
-        {"Select upper(LastName) from patient_data..tbMaster where HospNum = 'H1'", "PEÑARANDA", SqlType::Text},
+        {"Select upper(LastName) from patient_data..tbMaster where HospNum = 'H1'", "PEÑARANDA",
+         SqlType::Text},
         {"Select replace('12-34-5','-','')", "12345", SqlType::Text},
         {"select abs(isnull(Amount,0)) Amount from billing..tbbilldailybill where RevenueID = 'LB'", "50.5",
          SqlType::Money},
-        {"Select round(cast((isnull(MedRoomBoard, 0) * .5) * (isnull(HCIPercentage, 0) / 100) AS float),0) from "
+        {"Select round(cast((isnull(MedRoomBoard, 0) * .5) * (isnull(HCIPercentage, 0) / 100) AS float),0) "
+         "from "
          "medicare..tbMedPatient where IDNum = '100'",
          "375", SqlType::Float},
         {"SELECT COUNT(IDNum) [Total] from medicare..tbMedPatient", "3", SqlType::Integer},
@@ -170,26 +184,31 @@ TEST_F(RunQuery, PlusJoinsTextsAndAddsNumbers) {
         const char* value;
         SqlType type;
     } cases[] = {
-        {"select isnull(LastName,'') + ' , ' + isnull(FirstName,'') as EmployeeName from medicare..tbMedPatient "
+        {"select isnull(LastName,'') + ' , ' + isnull(FirstName,'') as EmployeeName from "
+         "medicare..tbMedPatient "
          "where IDNum = '300D'",
          "Reyes , ", SqlType::Text},
         // a null part makes the whole name null, as SQL Server joins texts
         {"Select LastName + ', ' + FirstName from medicare..tbMedPatient where IDNum = '300D'", "NULL",
          SqlType::Text},
         {"Select 'Data Entry/CF2: Save ' + '100' + ' Data'", "Data Entry/CF2: Save 100 Data", SqlType::Text},
-        {"Select isnull(MedRoomBoard,0) + Isnull(MedDrug,0) as Amount from medicare..tbMedPatient where IDNum = '100'",
+        {"Select isnull(MedRoomBoard,0) + Isnull(MedDrug,0) as Amount from medicare..tbMedPatient where "
+         "IDNum = '100'",
          "1700.25", SqlType::Money},
-        {"Select IsNull(CountPrinting,0) + 1 from medicare..tbMedPatient where IDNum = '200'", "4", SqlType::Integer},
+        {"Select IsNull(CountPrinting,0) + 1 from medicare..tbMedPatient where IDNum = '200'", "4",
+         SqlType::Integer},
         {"Select '5' + 5", "10", SqlType::Integer},
         {"Select PatientDays + '3' from medicare..tbMedPatient where IDNum = '100'", "5", SqlType::Integer},
-        {"Select (MedRoomBoard - MedDrug) HCIAmount from medicare..tbMedPatient where IDNum = '100'", "1300.25",
-         SqlType::Money},
+        {"Select (MedRoomBoard - MedDrug) HCIAmount from medicare..tbMedPatient where IDNum = '100'",
+         "1300.25", SqlType::Money},
         // division is real where SQL Server's operands are not both integers
         {"Select isnull(HCIPercentage, 0) / 100 from medicare..tbMedPatient where IDNum = '100'", "0.5",
          SqlType::Float},
         {"Select MedRoomBoard / 4 from medicare..tbMedPatient where IDNum = '300D'", "2.5", SqlType::Money},
-        {"Select (Select Sum(Amount) [Amount] from Billing..tbBillDailyBill Where RevenueID = 'MD' and IdNum = '100') + "
-         "(Select Sum(Amount) [Amount] from Billing..tbBillDailyBill Where RevenueID = 'LB' and IdNum = '100')as PF",
+        {"Select (Select Sum(Amount) [Amount] from Billing..tbBillDailyBill Where RevenueID = 'MD' and IdNum "
+         "= '100') + "
+         "(Select Sum(Amount) [Amount] from Billing..tbBillDailyBill Where RevenueID = 'LB' and IdNum = "
+         "'100')as PF",
          "350.5", SqlType::Money},
     };
     for (auto& c : cases) {
@@ -240,7 +259,8 @@ TEST_F(RunQuery, ComparisonsConvertLiteralsToTheOtherSidesType) {
         {"Select count(*) from medicare..tbMedPatient where TransDate between '03/10/2024' and '03/10/2024 "
          "23:59:59.99'",
          "2"},
-        {"Select count(*) from medicare..tbMedPatient where TransDate between '03/10/2024' and '03/10/2024'", "0"},
+        {"Select count(*) from medicare..tbMedPatient where TransDate between '03/10/2024' and '03/10/2024'",
+         "0"},
         {"Select count(*) from medicare..tbMedPatient where not isnull(RefiledNum,'') = ''", "1"},
         // a date kept in a text column is compared as text
         {"Select count(*) from build_file..tbcoDoctor where PHICExpireDate <> '  /  /    '", "1"},
@@ -264,7 +284,8 @@ TEST_F(RunQuery, TextComparisonsIgnoreCaseAndTrailingBlanks) {
         {"Select count(*) from medicare..tbMedPatient where isnull(FirstName,'') = 'JOSE '", "1"},
         {"Select count(*) from medicare..tbMedPatient where left(IDNum, 4) in ('300d', 'x')", "1"},
         {"Select count(*) from medicare..tbMedPatient where 'H1' = HospNum", "2"},
-        {"Select count(*) from medicare..tbMedPatient where (case when isnull(FirstName, '') = '' then IDNum else "
+        {"Select count(*) from medicare..tbMedPatient where (case when isnull(FirstName, '') = '' then IDNum "
+         "else "
          "LastName end) = '300d'",
          "1"},
         {"Select count(*) from medicare..tbMedPatient where LastName like 'pe%'", "1"},
@@ -278,16 +299,20 @@ TEST_F(RunQuery, CaseExpressions) {
     EXPECT_EQ(run("Select Case isnull(TransDate,'')  When '' then '0' Else '1' End TransDate from "
                   "Medicare..tbMedPatient order by IDNum"),
               (std::vector<Row>{{"1"}, {"0"}, {"1"}}));
-    EXPECT_EQ(run("select case HCIPercentage when '100' then cast(isnull(MedRoomBoard, 0) * (isnull(HCIPercentage, "
-                  "0) / 100) AS float) Else 0 end [Hospital] from medicare..tbMedPatient order by IDNum"),
-              (std::vector<Row>{{"0"}, {"0"}, {"10"}}));
-    EXPECT_EQ(scalar("Select Cast(isnull(LastName,'') As Varchar(250)) + '' + (Case When IsNull(RefiledNum,'') = '' "
-                     "then '' Else '(' + RefiledNum + ')' End) as FinalDiagnosis from medicare..tbMedPatient where "
-                     "IDNum = '200'"),
-              "Cruz(R1)");
-    EXPECT_EQ(scalar("Select case LastName when 'CRUZ' then 'y' else 'n' end from medicare..tbMedPatient where "
-                     "IDNum = '200'"),
-              "y");
+    EXPECT_EQ(
+        run("select case HCIPercentage when '100' then cast(isnull(MedRoomBoard, 0) * (isnull(HCIPercentage, "
+            "0) / 100) AS float) Else 0 end [Hospital] from medicare..tbMedPatient order by IDNum"),
+        (std::vector<Row>{{"0"}, {"0"}, {"10"}}));
+    EXPECT_EQ(
+        scalar(
+            "Select Cast(isnull(LastName,'') As Varchar(250)) + '' + (Case When IsNull(RefiledNum,'') = '' "
+            "then '' Else '(' + RefiledNum + ')' End) as FinalDiagnosis from medicare..tbMedPatient where "
+            "IDNum = '200'"),
+        "Cruz(R1)");
+    EXPECT_EQ(
+        scalar("Select case LastName when 'CRUZ' then 'y' else 'n' end from medicare..tbMedPatient where "
+               "IDNum = '200'"),
+        "y");
 }
 
 TEST_F(RunQuery, PredicatesAndQueryStructure) {
@@ -295,11 +320,14 @@ TEST_F(RunQuery, PredicatesAndQueryStructure) {
         const char* text;
         std::vector<Row> rows;
     } cases[] = {
-        {"Select IDNum from medicare..tbMedPatient where IDNum in ('100', '200') order by IDNum", {{"100"}, {"200"}}},
-        {"Select IDNum from medicare..tbMedPatient A where A.IDNum not in (Select IdNum from Billing..tbBillDailyBill "
+        {"Select IDNum from medicare..tbMedPatient where IDNum in ('100', '200') order by IDNum",
+         {{"100"}, {"200"}}},
+        {"Select IDNum from medicare..tbMedPatient A where A.IDNum not in (Select IdNum from "
+         "Billing..tbBillDailyBill "
          "H where H.IdNum = A.IDNum and H.RevenueID = 'MD')",
          {{"300D"}}},
-        {"Select IDNum from medicare..tbMedPatient A where not exists (Select * from Billing..tbBillDailyBill where "
+        {"Select IDNum from medicare..tbMedPatient A where not exists (Select * from "
+         "Billing..tbBillDailyBill where "
          "IdNum = A.IDNum)",
          {{"300D"}}},
         {"Select AdmDate from Patient_Data..tbPatient where IDNum = '100' UNION ALL Select AdmDate from "
@@ -309,21 +337,34 @@ TEST_F(RunQuery, PredicatesAndQueryStructure) {
          {{"LB", "50.5"}, {"MD", "320"}}},
         {"Select distinct '', isnull(HospNum,'') HospNum from medicare..tbMedPatient order by HospNum",
          {{"", "H1"}, {"", "H2"}}},
-        {"Select A.IDNum, B.LastName from Medicare..tbMedPatient A Left Outer Join PATIENT_DATA..tbMaster B on "
+        {"Select distinct upper(left(IDNum, 3)) + lower('') from medicare..tbMedPatient where IDNum like "
+         "'3%' or "
+         "IDNum = '100' order by 1",
+         {{"100"}, {"300"}}},
+        {"Select distinct isnull(LastName, '') + '' from medicare..tbMedPatient where IDNum <> '300D' and "
+         "LastName "
+         "like 'c%' UNION ALL Select 'x'",
+         {{"Cruz"}, {"x"}}},
+        {"Select A.IDNum, B.LastName from Medicare..tbMedPatient A Left Outer Join PATIENT_DATA..tbMaster B "
+         "on "
          "A.HospNum = B.HospNum where A.IDNum <> '300D' order by A.IDNum",
          {{"100", "Peñaranda"}, {"200", "Cruz"}}},
         {"Select A.IDNum, B.AdmDate2 from Medicare..tbMedPatient A Left Outer Join (Select AdmDate AdmDate2, "
-         "HospNum From Patient_data..tbpatient Where IDnum = '100') B On A.HospNum = B.HospNum order by A.IDNum",
+         "HospNum From Patient_data..tbpatient Where IDnum = '100') B On A.HospNum = B.HospNum order by "
+         "A.IDNum",
          {{"100", "2024-03-05 08:30:00.000"}, {"200", "NULL"}, {"300D", "2024-03-05 08:30:00.000"}}},
-        {"Select top 1 B.HospNum, datediff(day,max(B.DcrDate), max(B.AdmDate)) DaysDiffer from ( Select DcrDate "
+        {"Select top 1 B.HospNum, datediff(day,max(B.DcrDate), max(B.AdmDate)) DaysDiffer from ( Select "
+         "DcrDate "
          ",HospNum,AdmDate from MEDICARE..tbMedPatient where HospNum = 'H1' and idnum <> '100')B group by "
          "B.HospNum,B.DcrDate order by B.DcrDate desc",
          {{"H1", "-1"}}},
-        {"(Select(Select isnull(Sum(IsNull(Amount,0)) + Sum(IsNull(Tax,0)),0)[Amount] from Medicare..tbMedPayment "
+        {"(Select(Select isnull(Sum(IsNull(Amount,0)) + Sum(IsNull(Tax,0)),0)[Amount] from "
+         "Medicare..tbMedPayment "
          "where IDNum = '100') as [Amount])",
          {{"0"}}},
         {"Select Code, Name from tbMedType where Name like 'o%'", {{"5", "OWWA"}}},
-        {"Select A.RevenueID from billing..tbBillDailyBill a where A.IdNum = '100' and A.revenueid = 'LB'UNION ALL "
+        {"Select A.RevenueID from billing..tbBillDailyBill a where A.IdNum = '100' and A.revenueid = "
+         "'LB'UNION ALL "
          "Select 'X'",
          {{"LB"}, {"X"}}},
     };
@@ -332,8 +373,9 @@ TEST_F(RunQuery, PredicatesAndQueryStructure) {
 }
 
 TEST_F(RunQuery, DerivedTablesKeepTheirColumnTypes) {
-    auto t = translate("Select B.AdmDate2, B.Filed, B.Room + 1, B.Name + 'x' from (Select AdmDate AdmDate2, isFiled "
-                       "Filed, MedRoomBoard Room, LastName Name from Medicare..tbMedPatient) B");
+    auto t = translate(
+        "Select B.AdmDate2, B.Filed, B.Room + 1, B.Name + 'x' from (Select AdmDate AdmDate2, isFiled "
+        "Filed, MedRoomBoard Room, LastName Name from Medicare..tbMedPatient) B");
     EXPECT_EQ(t->columnTypes,
               (std::vector<SqlType>{SqlType::DateTime, SqlType::Bit, SqlType::Money, SqlType::Text}));
     EXPECT_EQ(t->sql.find("tsql_add"), std::string::npos) << t->sql;
@@ -349,7 +391,7 @@ TEST_F(RunQuery, ResultNamesAreTheAliasesAsWritten) {
         "Medicare..tbMedPatient A where IDNum = '100'",
         &names);
     EXPECT_EQ(names, (std::vector<std::string>{"Adm. #", "Patient Name", "RA", "RoomID", "MedDrug", "HospNum",
-                                                "No. PrevMonth", "OR"}));
+                                               "No. PrevMonth", "OR"}));
     run("Select Total = count(*), [Last Name] = max(LastName) from Medicare..tbMedPatient", &names);
     EXPECT_EQ(names, (std::vector<std::string>{"Total", "Last Name"}));
     // ORDER BY may name a select-list alias
@@ -359,10 +401,11 @@ TEST_F(RunQuery, ResultNamesAreTheAliasesAsWritten) {
 
 TEST_F(RunQuery, SelectStarTypesFollowTheSchemaOrder) {
     auto t = translate("Select * from Medicare..tbMedPayment");
-    EXPECT_EQ(t->columnTypes, (std::vector<SqlType>{SqlType::Text, SqlType::Text, SqlType::Money, SqlType::Money,
-                                                    SqlType::DateTime}));
-    auto j = translate("Select A.*, B.LastName from Medicare..tbMedPayment A left join patient_data..tbMaster B on "
-                       "A.IDNum = B.HospNum");
+    EXPECT_EQ(t->columnTypes, (std::vector<SqlType>{SqlType::Text, SqlType::Text, SqlType::Money,
+                                                    SqlType::Money, SqlType::DateTime}));
+    auto j = translate(
+        "Select A.*, B.LastName from Medicare..tbMedPayment A left join patient_data..tbMaster B on "
+        "A.IDNum = B.HospNum");
     EXPECT_EQ(j->columnTypes.size(), 6u);
     EXPECT_EQ(j->columnTypes.back(), SqlType::Text);
     EXPECT_EQ(run("Select Top 1 * From Patient_Data..tbMaster order by HospNum")[0].size(), 5u);
@@ -377,11 +420,13 @@ TEST_F(RunQuery, ScalarUserFunctionsLoseTheirDatabaseAndOwner) {
             sqlite3_result_text(c, s.c_str(), -1, SQLITE_TRANSIENT);
         },
         nullptr, nullptr);
-    for (const char* s : {"Select Patient_Data.dbo.fn_GetDrName('D1') as Name", "Select dbo.fn_GetDrName('D1')",
-                          "Select fn_GetDrName ('D1')", "Select upper(Patient_Data.dbo.fn_GetDrName(DoctorCode)) "
-                                                        "from build_file..tbcoDoctor where DoctorCode = 'D1'"})
+    for (const char* s : {"Select Patient_Data.dbo.fn_GetDrName('D1') as Name",
+                          "Select dbo.fn_GetDrName('D1')", "Select fn_GetDrName ('D1')",
+                          "Select upper(Patient_Data.dbo.fn_GetDrName(DoctorCode)) "
+                          "from build_file..tbcoDoctor where DoctorCode = 'D1'"})
         EXPECT_EQ(scalar(s) == "Dr. D1" || scalar(s) == "DR. D1", true) << s;
-    EXPECT_EQ(types("Select Patient_Data.dbo.fn_GetDrName('D1') + ' x'"), std::vector<SqlType>{SqlType::Text});
+    EXPECT_EQ(types("Select Patient_Data.dbo.fn_GetDrName('D1') + ' x'"),
+              std::vector<SqlType>{SqlType::Text});
 }
 
 TEST_F(RunQuery, UntranslatableStatementsFailNamingTheConstruct) {

@@ -11,8 +11,7 @@ using db::tsql::Tokenize;
 std::vector<std::string> texts(const std::string& s) {
     std::vector<std::string> out;
     for (auto& t : Tokenize(s))
-        if (t.kind != Token::Kind::End)
-            out.push_back(t.text);
+        if (t.kind != Token::Kind::End) out.push_back(t.text);
     return out;
 }
 

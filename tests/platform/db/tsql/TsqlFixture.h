@@ -22,17 +22,12 @@ using db::tsql::Translation;
 inline SqlType typeOfDeclared(std::string decl) {
     for (auto& c : decl)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (decl.find("DATE") != std::string::npos)
-        return SqlType::DateTime;
-    if (decl.find("BIT") != std::string::npos)
-        return SqlType::Bit;
-    if (decl.find("MONEY") != std::string::npos)
-        return SqlType::Money;
-    if (decl.find("INT") != std::string::npos)
-        return SqlType::Integer;
+    if (decl.find("DATE") != std::string::npos) return SqlType::DateTime;
+    if (decl.find("BIT") != std::string::npos) return SqlType::Bit;
+    if (decl.find("MONEY") != std::string::npos) return SqlType::Money;
+    if (decl.find("INT") != std::string::npos) return SqlType::Integer;
     for (auto k : {"FLOAT", "REAL", "DOUB", "DEC", "NUM"})
-        if (decl.find(k) != std::string::npos)
-            return SqlType::Float;
+        if (decl.find(k) != std::string::npos) return SqlType::Float;
     return SqlType::Text;
 }
 
@@ -41,15 +36,14 @@ public:
     explicit SqliteCatalogue(sqlite3* db) : db_(db) {}
     std::optional<std::string> database(std::string_view name) const override {
         for (auto d : {"medicare", "patient_data", "billing", "build_file"})
-            if (db::tsql::EqualsNoCase(name, d))
-                return std::string(d);
+            if (db::tsql::EqualsNoCase(name, d)) return std::string(d);
         return std::nullopt;
     }
-    std::optional<std::vector<ColumnInfo>> table(std::string_view database, std::string_view table) const override {
+    std::optional<std::vector<ColumnInfo>> table(std::string_view database,
+                                                 std::string_view table) const override {
         std::string sql = "PRAGMA " + std::string(database) + ".table_info(\"" + std::string(table) + "\")";
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
-            return std::nullopt;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return std::nullopt;
         std::vector<ColumnInfo> cols;
         while (sqlite3_step(st) == SQLITE_ROW) {
             auto decl = sqlite3_column_text(st, 2);
@@ -57,14 +51,12 @@ public:
                             typeOfDeclared(decl ? reinterpret_cast<const char*>(decl) : "")});
         }
         sqlite3_finalize(st);
-        if (cols.empty())
-            return std::nullopt;
+        if (cols.empty()) return std::nullopt;
         return cols;
     }
     std::optional<SqlType> function(std::string_view name) const override {
         for (auto& [n, t] : functions)
-            if (db::tsql::EqualsNoCase(n, name))
-                return t;
+            if (db::tsql::EqualsNoCase(n, name)) return t;
         return std::nullopt;
     }
     std::map<std::string, SqlType> functions;
@@ -117,7 +109,9 @@ CREATE TABLE build_file.tbcoDoctor(DoctorCode TEXT COLLATE SQLSRV, PHICExpireDat
         }
     }
 
-    std::shared_ptr<const Translation> translate(const std::string& tsql) { return translator_->Translate(tsql); }
+    std::shared_ptr<const Translation> translate(const std::string& tsql) {
+        return translator_->Translate(tsql);
+    }
 
     // Runs SQLite text and returns its rows; names receives the result column names.
     std::vector<Row> query(const std::string& sql, std::vector<std::string>* names = nullptr) {
@@ -132,29 +126,32 @@ CREATE TABLE build_file.tbcoDoctor(DoctorCode TEXT COLLATE SQLSRV, PHICExpireDat
             Row r;
             for (int i = 0; i < sqlite3_column_count(st); ++i) {
                 switch (sqlite3_column_type(st, i)) {
-                case SQLITE_NULL: r.push_back("NULL"); break;
-                case SQLITE_INTEGER: r.push_back(std::to_string(sqlite3_column_int64(st, i))); break;
+                case SQLITE_NULL:
+                    r.push_back("NULL");
+                    break;
+                case SQLITE_INTEGER:
+                    r.push_back(std::to_string(sqlite3_column_int64(st, i)));
+                    break;
                 case SQLITE_FLOAT: {
                     char buf[64];
                     std::snprintf(buf, sizeof buf, "%g", sqlite3_column_double(st, i));
                     r.push_back(buf);
                     break;
                 }
-                default: r.push_back(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
+                default:
+                    r.push_back(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
                 }
             }
             rows.push_back(std::move(r));
         }
-        if (rc != SQLITE_DONE)
-            lastError_ = sqlite3_errmsg(db_);
+        if (rc != SQLITE_DONE) lastError_ = sqlite3_errmsg(db_);
         if (names) {
             names->clear();
             for (int i = 0; i < sqlite3_column_count(st); ++i)
                 names->push_back(sqlite3_column_name(st, i));
         }
         sqlite3_finalize(st);
-        if (rc != SQLITE_DONE)
-            ADD_FAILURE() << lastError_ << "\n" << sql;
+        if (rc != SQLITE_DONE) ADD_FAILURE() << lastError_ << "\n" << sql;
         return rows;
     }
 
@@ -169,10 +166,18 @@ CREATE TABLE build_file.tbcoDoctor(DoctorCode TEXT COLLATE SQLSRV, PHICExpireDat
 
     void runTranslation(const Translation& t, std::vector<Row>& last, std::vector<std::string>* names) {
         switch (t.kind) {
-        case Translation::Kind::Query: last = query(t.sql, names); break;
-        case Translation::Kind::Command: exec(t.sql); break;
-        case Translation::Kind::Call: ADD_FAILURE() << "unexpected call"; break;
-        case Translation::Kind::Batch: runSteps(t.steps, last, names); break;
+        case Translation::Kind::Query:
+            last = query(t.sql, names);
+            break;
+        case Translation::Kind::Command:
+            exec(t.sql);
+            break;
+        case Translation::Kind::Call:
+            ADD_FAILURE() << "unexpected call";
+            break;
+        case Translation::Kind::Batch:
+            runSteps(t.steps, last, names);
+            break;
         }
     }
 
