@@ -1,0 +1,130 @@
+#pragma once
+// The editable grid of the entry and computation windows (ge...). Cells hold text only; the grid formats
+// and converts nothing (SumColumn is the one exception: it writes a total with two decimals).
+//
+// Anything done from code raises no event: writing TextMatrix, Text, Row, Col, Rows. A person's gestures
+// raise them:
+//  - typing a character: KeyPress(KeyAscii) first (the handler may change or drop it); then, in an
+//    editable cell, the first character starts the edit (replacing the cell's text), further ones are
+//    added; Backspace removes the last one. The cell's text follows the edit as it is typed, so
+//    TextMatrix and Text read the text being typed. MaxLength of the column limits it; an amount column
+//    (ColType 2) takes digits, one "." and a leading "-" only.
+//  - Enter: KeyPress(13); then the edit is committed (ValidateCell, then AfterEdit when the text
+//    differs from the text before the edit) and the current cell moves to the next editable column (to
+//    the first of the next row after the last), unless the handler dropped the key or placed the current
+//    cell itself.
+//  - moving the current cell (arrow keys, a click on another cell) commits the edit first, then raises
+//    EnterCell for the new cell; the focus leaving the grid commits too, before LostFocus/Validate.
+//  - F3, or the button a renderer draws in a look-up column (UserLookUp), raises LookUp.
+//  - a click raises MouseUp (button 2 for the right button, on which the windows pop up a menu).
+// A cell is editable when AllowEdit is on, it is not in a fixed row or column, and neither its column
+// nor its row is locked.
+#include <string>
+#include <vector>
+
+#include "platform/ui/Control.h"
+
+namespace ui {
+
+class EditGrid : public Control {
+public:
+    EditGrid(Container& parent, std::string name, int index = -1);
+
+    const std::string& TextMatrix(int r, int c) const; // throws ui::Error out of range
+    void TextMatrix(int r, int c, std::string v);
+    const std::string& Text() const; // the current cell (while editing, the text being typed)
+    void Text(std::string v);
+    int Row() const;
+    void Row(int r);
+    int Col() const;
+    void Col(int c);
+    int Rows() const;
+    void Rows(int n); // cuts or extends at the end
+    int Cols() const;
+    void Cols(int n);
+    int FixedRows() const;
+    void FixedRows(int n);
+    int FixedCols() const;
+    void FixedCols(int n);
+    // "<Code|>Amount": column captions (row 0) and alignments ("<" left, ">" right, "^" centre); sets Cols.
+    const std::string& FormatString() const;
+    void FormatString(std::string v);
+    int ColAlignment(int c) const; // vbLeftJustify, vbRightJustify or vbCenter, from the format string
+    int ColWidth(int c) const;
+    void ColWidth(int c, int twips);
+    int RowHeight(int r) const;
+    void RowHeight(int r, int twips);
+    int ScrollBars() const; // 0 none, 2 vertical, 3 both
+    void ScrollBars(int v);
+    // Geometry of the current cell within the grid (twips), to lay boxes over it.
+    int CellLeft() const;
+    int CellTop() const;
+    int CellWidth() const;
+    int CellHeight() const;
+
+    bool ColLocked(int c) const;
+    void ColLocked(int c, bool locked);
+    bool RowLocked(int r) const;
+    void RowLocked(int r, bool locked);
+    int ColType(int c) const; // 0 text, 1 code, 2 amount
+    void ColType(int c, int kind);
+    int ColMaxLength(int c) const; // 0 no limit
+    void ColMaxLength(int c, int n);
+    bool ColLookup(int c) const;
+    void ColLookup(int c, bool v);
+    bool AllowEdit() const;
+    void AllowEdit(bool v);
+    bool CellEditable(int r, int c) const;
+
+    // Writes into (totalRow, destCol) the total of column `col` over the rows between the fixed rows and
+    // the total row, read as numbers (blank cells count 0, thousands separators allowed), as "0.00" text.
+    void SumColumn(int col, int totalRow, int destCol);
+    // Empties every cell below the header row (the header stays).
+    void Clear();
+    // Removes a row; the rows below move up.
+    void DeleteRow(int r);
+    // Closes the cell editor (committing the edit, with its events) before a line is written or emptied.
+    void EndEdit();
+    bool Editing() const { return editing_; }
+
+    Event<int&> ValidateCell; // one argument, not used
+    Event<> EnterCell;
+    Event<> LookUp;
+    Event<> AfterEdit;
+
+    // Gestures: a click on a cell (focus, move, MouseUp; button 2 is the right button), an edit made in a
+    // renderer's in-place editor (moves there, replaces the text, commits), a look-up request.
+    bool UserClickCell(int r, int c, int button = vbLeftButton);
+    bool UserEditCell(int r, int c, std::string text);
+    bool UserLookUp();
+
+    bool CanFocus() const override { return true; }
+    bool DefaultKeyDown(int keyCode, int shift) override;
+    bool DefaultKeyPress(int keyAscii) override;
+    void BeforeLosingFocus() override;
+    void BeforeKeyEvents() override { placed_ = false; }
+    void SaveDesign() override;
+    void RestoreDesign() override;
+
+private:
+    void checkCell(int r, int c) const;
+    void Commit();
+    bool UserMove(int r, int c);
+    int NextEditableCol(int r, int after) const;
+    struct State {
+        int rows = 2, cols = 2, fixedRows = 1, fixedCols = 1;
+        int row = 1, col = 1;
+        std::vector<std::vector<std::string>> cells;
+        std::string formatString;
+        std::vector<int> colWidth, colAlign, colType, colMaxLength;
+        std::vector<bool> colLocked, colLookup, rowLocked;
+        std::vector<int> rowHeight;
+        int scrollBars = 3;
+        bool allowEdit = true;
+    } s_, d_;
+    bool editing_ = false;
+    std::string before_;
+    bool placed_ = false; // a handler wrote Row or Col during the current key
+};
+
+} // namespace ui
