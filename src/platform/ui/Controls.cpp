@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/runtime/Utf8.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Form.h"
-#include "platform/runtime/Utf8.h"
 
 namespace ui {
 
@@ -86,12 +86,14 @@ void TextBox::SelLength(int v) {
 }
 std::string TextBox::SelText() const {
     touch();
-    auto a = rt::utf8::Offset(s_.text, s_.selStart), b = rt::utf8::Offset(s_.text, s_.selStart + s_.selLength);
+    auto a = rt::utf8::Offset(s_.text, s_.selStart),
+         b = rt::utf8::Offset(s_.text, s_.selStart + s_.selLength);
     return s_.text.substr(a, b - a);
 }
 void TextBox::SelText(std::string v) {
     touch();
-    auto a = rt::utf8::Offset(s_.text, s_.selStart), b = rt::utf8::Offset(s_.text, s_.selStart + s_.selLength);
+    auto a = rt::utf8::Offset(s_.text, s_.selStart),
+         b = rt::utf8::Offset(s_.text, s_.selStart + s_.selLength);
     std::string t = s_.text.substr(0, a) + v + s_.text.substr(b);
     int caret = s_.selStart + rt::utf8::Length(v);
     Text(std::move(t));

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/runtime/Utf8.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/GridText.h"
-#include "platform/runtime/Utf8.h"
 
 namespace ui {
 

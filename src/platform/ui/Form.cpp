@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <deque>
 
+#include "platform/runtime/Utf8.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Desktop.h"
-#include "platform/runtime/Utf8.h"
 
 namespace ui {
 
