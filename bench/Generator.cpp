@@ -1,0 +1,227 @@
+#include "bench/Generator.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/db/Engine.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Money.h"
+
+namespace bench {
+namespace {
+
+// Surnames and given names common in the hospital's region; one carries an Ñ so that the UTF-8 path is
+// exercised by every query that touches names.
+constexpr std::array kLastNames{"SANTOS",     "REYES",   "CRUZ",      "BAUTISTA",  "OCAMPO",   "GARCIA",
+                                "MENDOZA",    "TORRES",  "TOMAS",     "ANDRADA",   "CASTILLO", "FLORES",
+                                "VILLANUEVA", "RAMOS",   "CASTRO",    "RIVERA",    "AQUINO",   "NAVARRO",
+                                "SALAZAR",    "MERCADO", "PEÑARANDA", "DELA CRUZ", "SORIANO",  "SANTIAGO"};
+constexpr std::array kFirstNames{"JUAN",    "MARIA",  "JOSE",     "ANA",    "PEDRO",   "ROSA",    "ANTONIO",
+                                 "LUZ",     "RAMON",  "CARMEN",   "MIGUEL", "ELENA",   "ROBERTO", "TERESA",
+                                 "EDUARDO", "GLORIA", "FERNANDO", "NENITA", "RICARDO", "CORAZON"};
+constexpr std::array kMiddleNames{"DE LEON", "LOPEZ", "GONZALES", "PASCUAL", "DIZON", "MANALO", "LIM"};
+constexpr std::array kRevenues{"PH", "LB", "XR", "RB", "OR", "MS", "US", "CT"};
+constexpr std::array kMemberTypes{"S", "G", "I", "P", "N"};
+constexpr std::array kDocTypes{"A", "S", "N"};
+
+constexpr const char* kMarkerFile = "bench-admissions.txt";
+
+long PatientCount(long admissions) {
+    return std::max(1L, (admissions * 2 + 2) / 3);
+}
+// The most recent admissions are still in the hospital.
+long ConfinedCount(long admissions) {
+    return std::max(1L, admissions / 20);
+}
+bool IsConfined(long i, long n) {
+    return i >= n - ConfinedCount(n);
+}
+bool HasClaim(long i) {
+    return i % 10 < 8;
+}
+bool IsComputed(long i, long n) {
+    return HasClaim(i) && i % 10 < 6 && !IsConfined(i, n);
+}
+int ChargeLines(long i) {
+    return 8 + static_cast<int>(i % 7);
+} // 8..14, eleven on average
+int DoctorsOfClaim(long i) {
+    return 1 + static_cast<int>(i % 2);
+}
+
+std::string Padded(const char* prefix, long value, int width) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s%0*ld", prefix, width, value);
+    return buf;
+}
+
+std::string HospNum(long patient) {
+    return Padded("H", patient + 1, 7);
+}
+std::string MemberPin(long patient) {
+    return Padded("01", 1000000000L + patient, 10);
+}
+
+// Admissions spread evenly over six years, in admission-number order.
+rt::DateTime AdmissionDate(long i, long n) {
+    static const rt::DateTime start = rt::DateTime::FromParts(2019, 1, 1);
+    long day = (i * 2190L) / std::max(1L, n);
+    auto d = start.AddDays(day);
+    return rt::DateTime::FromMilliseconds(d.Milliseconds() + ((i * 7) % 24) * 3600000LL + (i % 60) * 60000LL);
+}
+
+rt::Money Pesos(long centavos) {
+    return rt::Money::FromUnits(centavos * 100);
+}
+
+long CountOf(db::Connection& conn, const char* sql) {
+    auto rs = conn.engine().Query(sql);
+    return static_cast<long>(*rs.Fields(0).AsInteger());
+}
+
+} // namespace
+
+std::string AdmissionId(long i) {
+    return std::to_string(1000001 + i);
+}
+
+DataCounts Expected(long n) {
+    DataCounts c;
+    if (n < 1) return c;
+    c.patients = PatientCount(n);
+    c.admissions = n;
+    c.confined = ConfinedCount(n);
+    for (long i = 0; i < n; ++i) {
+        if (HasClaim(i)) {
+            ++c.claims;
+            c.doctors += DoctorsOfClaim(i);
+        }
+        if (IsComputed(i, n)) ++c.computed;
+        c.charges += ChargeLines(i);
+    }
+    return c;
+}
+
+DataCounts Count(db::Connection& conn) {
+    DataCounts c;
+    c.patients = CountOf(conn, "SELECT count(*) FROM patient_data.tbMaster");
+    c.admissions = CountOf(conn, "SELECT count(*) FROM patient_data.tbPatient");
+    c.confined = CountOf(conn, "SELECT count(*) FROM patient_data.tbPatient WHERE DcrDate IS NULL");
+    c.claims = CountOf(conn, "SELECT count(*) FROM main.tbMedPatient");
+    c.computed = CountOf(conn, "SELECT count(*) FROM main.tbMedActual");
+    c.charges = CountOf(conn, "SELECT count(*) FROM billing.tbBillDailyBill");
+    c.doctors = CountOf(conn, "SELECT count(*) FROM main.tbMedDoctors");
+    return c;
+}
+
+DataCounts Generate(db::Connection& conn, long n) {
+    if (n < 1) throw std::runtime_error("The number of admissions must be at least 1.");
+    if (long existing = CountOf(conn, "SELECT count(*) FROM patient_data.tbPatient"); existing > 0)
+        throw std::runtime_error("The data folder already holds " + std::to_string(existing) +
+                                 " admissions.");
+
+    auto& engine = conn.engine();
+    db::Transaction tx(conn);
+
+    const long patients = PatientCount(n);
+    for (long p = 0; p < patients; ++p) {
+        const auto size = static_cast<long>(kLastNames.size());
+        engine.Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, "
+                    "Own_PHICMemberNumber, Sex, CivilStatus, Address, ZipCode, ContactNum) "
+                    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)",
+                    {HospNum(p), kLastNames[p % size], kFirstNames[(p / size) % kFirstNames.size()],
+                     kMiddleNames[p % kMiddleNames.size()],
+                     rt::DateTime::FromParts(1940 + static_cast<int>(p % 70), 1 + static_cast<int>(p % 12),
+                                             1 + static_cast<int>(p % 28)),
+                     p % 4 == 0 ? rt::Value() : rt::Value(MemberPin(p)), p % 2 ? "F" : "M", p % 3 ? "M" : "S",
+                     "PUROK " + std::to_string(1 + p % 9) + ", POBLACION", std::to_string(4000 + p % 120),
+                     Padded("09", 170000000L + p, 9)});
+    }
+
+    for (long i = 0; i < n; ++i) {
+        const long patient = i % patients;
+        const std::string id = AdmissionId(i);
+        const auto adm = AdmissionDate(i, n);
+        const long days = 1 + i % 9;
+        rt::Value dcr; // still confined: no discharge date
+        if (!IsConfined(i, n)) dcr = adm.AddDays(days);
+
+        engine.Exec(
+            "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, "
+            "InvoiceNumber, isAdjust, IsHemodialysis, IsChemo, IsRadiotherapy, Used_PHICMemberNumber, "
+            "DoctorID) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)",
+            {id, HospNum(patient), adm, dcr, Padded("AC", i + 1, 8), Padded("R", 100 + i % 250, 3),
+             Padded("INV", i + 1, 8), false, i % 50 == 0, i % 70 == 0, false, MemberPin(patient),
+             Padded("D", 1 + i % 40, 4)});
+
+        if (HasClaim(i)) {
+            engine.Exec("INSERT INTO main.tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, "
+                        "ClaimUserID, MemberNumber, MemberType, TrackingNumber, isFiled, isForm2Printed, "
+                        "IllnessCode, RVS, FirstICDRVS, TransmittalNum, TransDate) "
+                        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16)",
+                        {id, HospNum(patient), adm, dcr, static_cast<std::int64_t>(days), "CLERK1",
+                         MemberPin(patient), kMemberTypes[i % kMemberTypes.size()], Padded("TN", i + 1, 9),
+                         i % 3 == 0, i % 4 == 0, Padded("J", 10 + i % 80, 2), i % 5 == 0 ? "47562" : "",
+                         Padded("J", 10 + i % 80, 2) + ".9", i % 3 == 0 ? Padded("T", 1 + i / 200, 6) : "",
+                         i % 3 == 0 ? rt::Value(adm.AddDays(days + 10)) : rt::Value()});
+
+            for (int d = 0; d < DoctorsOfClaim(i); ++d) {
+                const long actual = 150000 + (i % 11) * 50000L + d * 100000L;
+                engine.Exec("INSERT INTO main.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, "
+                            "PatientPF, ServicePerformed, DatePerformed) "
+                            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+                            {id, Padded("D", 1 + (i + d * 17) % 40, 4), kDocTypes[d % kDocTypes.size()],
+                             Pesos(actual), Pesos(actual * 6 / 10), Pesos(actual - actual * 6 / 10),
+                             d ? "ANESTHESIA" : "ATTENDING", adm.AddDays(d)});
+            }
+        }
+
+        if (IsComputed(i, n)) {
+            const long rb = 50000 * days, drug = 120000 + (i % 13) * 35000, others = 80000 + (i % 7) * 20000,
+                       orFee = i % 5 == 0 ? 450000 : 0;
+            engine.Exec("INSERT INTO main.tbMedActual (IDNum, UserID, HospNum, PackageID, CaseType, "
+                        "ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
+                        "MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR) "
+                        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17)",
+                        {id, "CLERK1", HospNum(patient), Padded("PK", i % 30, 3), i % 4 ? "A" : "B",
+                         Pesos(rb), Pesos(drug), Pesos(others), Pesos(orFee), Pesos(rb * 7 / 10),
+                         Pesos(drug * 7 / 10), Pesos(others * 7 / 10), Pesos(orFee * 7 / 10),
+                         Pesos(rb - rb * 7 / 10), Pesos(drug - drug * 7 / 10),
+                         Pesos(others - others * 7 / 10), Pesos(orFee - orFee * 7 / 10)});
+        }
+
+        for (int k = 0; k < ChargeLines(i); ++k) {
+            const auto revenue = kRevenues[(i + k) % kRevenues.size()];
+            engine.Exec("INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, "
+                        "RefNum, TransDate, LocationID, UserID) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
+                        {id, revenue, Padded(revenue, 1 + (i * 31 + k * 7) % 900, 4),
+                         Pesos(2500 + ((i + 1) * (k + 3) * 97) % 250000), static_cast<double>(1 + k % 3),
+                         Padded("CH", i * 20 + k, 9),
+                         rt::DateTime::FromMilliseconds(adm.Milliseconds() + (k + 1) * 3600000LL * 5),
+                         Padded("L", 1 + k % 12, 2), "NURSE" + std::to_string(1 + k % 5)});
+        }
+    }
+
+    tx.Commit();
+    return Count(conn);
+}
+
+std::unique_ptr<db::Connection> OpenGenerated(const std::filesystem::path& folder, long n) {
+    const auto marker = folder / kMarkerFile;
+    {
+        std::ifstream in(marker);
+        long made = 0;
+        if (in >> made && made == n) return db::Connection::OpenFolder(folder);
+    }
+    // Missing, made for another size, or interrupted before the marker was written: start again.
+    std::filesystem::remove_all(folder);
+    auto conn = db::Connection::OpenFolder(folder);
+    Generate(*conn, n);
+    std::ofstream(marker) << n << '\n';
+    return conn;
+}
+
+} // namespace bench
