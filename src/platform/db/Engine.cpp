@@ -200,6 +200,21 @@ rt::Value convert(sqlite3_stmt* st, int i, SqlType type) {
     }
 }
 
+// The engine's message in the words SQL Server uses for the faults a person may meet (a column that is not
+// there); the rest as SQLite gives them.
+std::string engineMessage(sqlite3* db) {
+    std::string m = sqlite3_errmsg(db);
+    const std::string column = "no such column: ";
+    if (m.rfind(column, 0) == 0) return "Invalid column name '" + m.substr(column.size()) + "'.";
+    const std::string table = "no such table: ";
+    if (m.rfind(table, 0) == 0) {
+        auto name = m.substr(table.size());
+        auto dot = name.find('.');
+        return "Invalid object name '" + (dot == std::string::npos ? name : name.substr(dot + 1)) + "'.";
+    }
+    return m;
+}
+
 void setResult(sqlite3_context* ctx, const rt::Value& v) {
     using K = rt::Value::Kind;
     switch (v.kind()) {
@@ -396,7 +411,7 @@ public:
             sqlite3_stmt* raw = nullptr;
             const char* tail = nullptr;
             if (sqlite3_prepare_v2(db, p, static_cast<int>(end - p), &raw, &tail) != SQLITE_OK)
-                throw Error(sqlite3_errmsg(db), std::string(sql));
+                throw Error(engineMessage(db), std::string(sql));
             Stmt st(raw);
             p = tail;
             if (!st) continue; // blanks or a comment
@@ -447,7 +462,7 @@ public:
             sqlite3_stmt* raw = nullptr;
             const char* tail = nullptr;
             if (sqlite3_prepare_v2(db, p, static_cast<int>(end - p), &raw, &tail) != SQLITE_OK)
-                throw Error(sqlite3_errmsg(db), std::string(sql));
+                throw Error(engineMessage(db), std::string(sql));
             Stmt st(raw);
             p = tail;
         }

@@ -231,6 +231,13 @@ private:
                 }
             }
         }
+        if (!cols) {
+            // SQL Server's words, naming the object as the statement wrote it
+            std::string written;
+            for (std::size_t i = 0; i < parts.size(); ++i)
+                written += (i ? "." : "") + parts[i];
+            fail("Invalid object name '" + written + "'.");
+        }
         return {quoteIdent(db) + "." + quoteIdent(table), table, std::move(cols)};
     }
 
@@ -240,9 +247,13 @@ private:
         std::vector<Scope> scopes;
         std::vector<std::string> coreSql;
         scopes.reserve(sel.cores.size());
+        // UNION merges rows that SQL Server finds equal; SQLite compares with the collation of the first
+        // SELECT's columns, so that one's text expressions carry ours.
+        bool merges = std::any_of(sel.cores.begin() + 1, sel.cores.end(),
+                                  [](const SelectCore& k) { return !k.unionAll; });
         for (std::size_t i = 0; i < sel.cores.size(); ++i) {
             scopes.emplace_back();
-            auto r = core(sel.cores[i], parent, scopes.back());
+            auto r = core(sel.cores[i], parent, scopes.back(), merges && i == 0);
             if (i == 0) {
                 out.columns = r.columns;
             } else {
@@ -278,7 +289,8 @@ private:
             for (std::size_t i = 0; i < sel.orderBy.size(); ++i) {
                 if (i) sql += ", ";
                 Val v = expr(*sel.orderBy[i].expr, *scope);
-                sql += v.sql;
+                // texts sort as SQL Server compares them: 'dela Cruz' before 'O''BRIEN'
+                sql += v.type == SqlType::Text && !v.textColumn && !v.str ? collate(v) : v.sql;
                 if (sel.orderBy[i].desc) sql += " DESC";
             }
         }
@@ -287,7 +299,7 @@ private:
         return out;
     }
 
-    SelectOut core(SelectCore& c, const Scope* parent, Scope& scope) {
+    SelectOut core(SelectCore& c, const Scope* parent, Scope& scope, bool collateItems = false) {
         scope.parent = parent;
         std::string from;
         for (auto& t : c.from) {
@@ -338,8 +350,9 @@ private:
             }
             Val v = expr(*item.expr, scope);
             std::string name = v.name;
-            if (c.distinct && v.type == SqlType::Text && !v.textColumn && !v.str) {
-                // DISTINCT compares like SQL Server: 'abc' and 'ABC ' are one row
+            bool textual = v.type == SqlType::Text || (collateItems && v.type == SqlType::Unknown);
+            if ((c.distinct || collateItems) && textual && !v.textColumn && (!v.str || collateItems)) {
+                // DISTINCT and UNION compare like SQL Server: 'abc' and 'ABC ' are one row
                 items += collate(v);
                 if (!item.alias && !name.empty()) item.alias = name;
             } else {
@@ -878,6 +891,9 @@ private:
             if (v.str) {
                 return text(v.str->substr(0, static_cast<std::size_t>(len)));
             }
+            if (v.type == SqlType::Money) // 10 as money reads "10.00"
+                return make("substr(tsql_moneytext(" + v.sql + "), 1, " + std::to_string(len) + ")",
+                            SqlType::Text);
             // A style means nothing to a source that is not a date.
             return make("substr(CAST(" + v.sql + " AS TEXT), 1, " + std::to_string(len) + ")", SqlType::Text);
         }

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -238,6 +239,112 @@ void fnRight(sqlite3_context* ctx, int, sqlite3_value** argv) {
     resultText(ctx, std::string(s.substr(pos)));
 }
 
+// A money value as text the way SQL Server converts it: two decimals, halves away from zero, no grouping.
+void fnMoneyText(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    // to the money type's four decimals first, then to cents
+    auto units = static_cast<long long>(std::llround(sqlite3_value_double(argv[0]) * 10000.0));
+    long long cents = (units >= 0 ? units + 50 : units - 50) / 100;
+    char buf[40];
+    unsigned long long a = static_cast<unsigned long long>(cents < 0 ? -cents : cents);
+    std::snprintf(buf, sizeof buf, "%s%llu.%02llu", cents < 0 ? "-" : "", a / 100, a % 100);
+    resultText(ctx, buf);
+}
+
+// ---- LIKE as SQL Server reads it ----
+// Letters without regard to case (ñ and Ñ too), % for any run, _ for one character, [abc], [a-c] and [^a]
+// for sets; a bracket that is never closed stands for itself. Trailing blanks of the value do not stop a
+// match, those of the pattern count.
+
+// The text as case-folded code points, into a buffer kept between calls.
+void foldedInto(std::string_view s, std::u32string& out) {
+    out.clear();
+    auto p = reinterpret_cast<const unsigned char*>(s.data());
+    int n = static_cast<int>(s.size()), i = 0;
+    while (i < n)
+        out.push_back(foldUpper(decode(p, n, i)));
+}
+
+// Whether the set starting at pat[at] (a '[') admits c; next is set past its ']'. False with next == at
+// when the bracket is never closed.
+bool inSet(const std::u32string& pat, std::size_t at, char32_t c, std::size_t& next) {
+    std::size_t q = at + 1;
+    bool negate = q < pat.size() && pat[q] == U'^';
+    if (negate) ++q;
+    std::size_t close = pat.find(U']', q);
+    if (close == std::u32string::npos || close == q) {
+        next = at;
+        return false;
+    }
+    bool found = false;
+    for (std::size_t k = q; k < close; ++k) {
+        if (k + 2 < close && pat[k + 1] == U'-') {
+            if (c >= pat[k] && c <= pat[k + 2]) found = true;
+            k += 2;
+        } else if (pat[k] == c) {
+            found = true;
+        }
+    }
+    next = close + 1;
+    return found != negate;
+}
+
+bool likeMatch(const std::u32string& pat, const std::u32string& val, std::size_t n) {
+    const std::size_t m = pat.size(), none = std::u32string::npos;
+    std::size_t p = 0, v = 0, starP = none, starV = 0;
+    while (v < n) {
+        if (p < m) {
+            char32_t pc = pat[p];
+            if (pc == U'%') {
+                starP = ++p;
+                starV = v;
+                continue;
+            }
+            std::size_t next = p + 1;
+            bool ok;
+            if (pc == U'_') {
+                ok = true;
+            } else if (pc == U'[') {
+                ok = inSet(pat, p, val[v], next);
+                if (next == p) { // never closed: a plain '['
+                    ok = val[v] == U'[';
+                    next = p + 1;
+                }
+            } else {
+                ok = pc == val[v];
+            }
+            if (ok) {
+                p = next;
+                ++v;
+                continue;
+            }
+        }
+        if (starP == none) return false;
+        p = starP;
+        v = ++starV;
+    }
+    while (p < m && pat[p] == U'%')
+        ++p;
+    return p == m;
+}
+
+// like(pattern, value): SQLite hands the operands of `value LIKE pattern` in this order.
+void fnLike(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    thread_local std::u32string pat, val;
+    foldedInto(textArg(argv[0]), pat);
+    foldedInto(textArg(argv[1]), val);
+    std::size_t n = val.size();
+    bool match = likeMatch(pat, val, n);
+    if (!match && n > 0 && val[n - 1] == U' ') {
+        while (n > 0 && val[n - 1] == U' ')
+            --n;
+        match = likeMatch(pat, val, n);
+    }
+    sqlite3_result_int(ctx, match ? 1 : 0);
+}
+
 } // namespace
 
 void RegisterFunctions(sqlite3* db) {
@@ -250,6 +357,9 @@ void RegisterFunctions(sqlite3* db) {
     sqlite3_create_function(db, "tsql_adddays", 2, flags, nullptr, fnAddDays, nullptr, nullptr);
     sqlite3_create_function(db, "tsql_add", 2, flags, nullptr, fnAdd, nullptr, nullptr);
     sqlite3_create_function(db, "tsql_right", 2, flags, nullptr, fnRight, nullptr, nullptr);
+    sqlite3_create_function(db, "tsql_moneytext", 1, flags, nullptr, fnMoneyText, nullptr, nullptr);
+    // replaces SQLite's ASCII-only LIKE for every `x LIKE y` the translation emits
+    sqlite3_create_function(db, "like", 2, flags, nullptr, fnLike, nullptr, nullptr);
 }
 
 } // namespace db::tsql

@@ -5,21 +5,35 @@
 
 namespace db::tsql {
 
-Translator::Translator(const Catalogue& catalogue, std::string defaultDatabase)
-    : catalogue_(catalogue), defaultDatabase_(std::move(defaultDatabase)) {}
+Translator::Translator(const Catalogue& catalogue, std::string defaultDatabase, std::size_t cacheSize)
+    : catalogue_(catalogue), defaultDatabase_(std::move(defaultDatabase)),
+      cacheSize_(cacheSize == 0 ? 1 : cacheSize) {}
 
 std::shared_ptr<const Translation> Translator::Translate(std::string_view tsql) {
     std::lock_guard lock(mutex_);
-    std::string key(tsql);
-    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    if (auto it = cache_.find(tsql); it != cache_.end()) {
+        recent_.splice(recent_.begin(), recent_, it->second);
+        return it->second->second;
+    }
     auto t = translateUncached(tsql);
-    cache_.emplace(std::move(key), t);
+    if (recent_.size() >= cacheSize_) {
+        cache_.erase(recent_.back().first);
+        recent_.pop_back();
+    }
+    recent_.emplace_front(std::string(tsql), t);
+    cache_.emplace(recent_.front().first, recent_.begin());
     return t;
 }
 
 void Translator::ClearCache() {
     std::lock_guard lock(mutex_);
     cache_.clear();
+    recent_.clear();
+}
+
+std::size_t Translator::CachedCount() {
+    std::lock_guard lock(mutex_);
+    return recent_.size();
 }
 
 std::shared_ptr<const Translation> Translator::translateUncached(std::string_view tsql) {

@@ -2,6 +2,7 @@
 // The dialect layer: the T-SQL text the program sends, translated once per distinct text into SQLite's
 // dialect with SQL Server's meaning (typed `+`, isnull typing, date literals, collation, TOP, ...).
 // A construct it does not know fails with db::Error naming it; nothing runs half translated.
+#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -61,19 +62,27 @@ struct Translation {
 
 class Translator {
 public:
-    explicit Translator(const Catalogue& catalogue, std::string defaultDatabase = "medicare");
-    // Translates a statement text; the same text is translated once (cached). Throws db::Error.
+    // The cache keeps the `cacheSize` texts used most recently: the program splices values into its
+    // statements, so a day's work sends ever new texts and an unbounded cache would only grow.
+    explicit Translator(const Catalogue& catalogue, std::string defaultDatabase = "medicare",
+                        std::size_t cacheSize = 2048);
+    // Translates a statement text; the same text is translated once while it stays cached. Throws db::Error.
     std::shared_ptr<const Translation> Translate(std::string_view tsql);
     // Forget cached translations (after the schema changed).
     void ClearCache();
+    std::size_t CachedCount();
 
 private:
     std::shared_ptr<const Translation> translateUncached(std::string_view tsql);
 
     const Catalogue& catalogue_;
     std::string defaultDatabase_;
+    std::size_t cacheSize_;
     std::mutex mutex_;
-    std::unordered_map<std::string, std::shared_ptr<const Translation>> cache_;
+    // Most recently used first.
+    using Entry = std::pair<std::string, std::shared_ptr<const Translation>>;
+    std::list<Entry> recent_;
+    std::unordered_map<std::string_view, std::list<Entry>::iterator> cache_;
 };
 
 } // namespace db::tsql

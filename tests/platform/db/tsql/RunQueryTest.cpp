@@ -463,5 +463,24 @@ TEST_F(RunQuery, EachDistinctTextIsTranslatedOnce) {
     EXPECT_NE(a.get(), translate("Select IDNum from tbMedPatient").get());
 }
 
+TEST_F(RunQuery, TheCacheKeepsOnlyTheMostRecentTexts) {
+    db::tsql::Translator small(*catalogue_, "medicare", 3);
+    auto text = [](int n) {
+        return "Select IDNum from tbMedPatient where IDNum = '" + std::to_string(n) + "'";
+    };
+    auto one = small.Translate(text(1));
+    auto two = small.Translate(text(2));
+    small.Translate(text(3));
+    // Using the first text again keeps it; the least recently used, the second, goes when a fourth arrives.
+    EXPECT_EQ(one.get(), small.Translate(text(1)).get());
+    small.Translate(text(4));
+    EXPECT_EQ(small.CachedCount(), 3u);
+    EXPECT_EQ(one.get(), small.Translate(text(1)).get());
+    EXPECT_NE(two.get(), small.Translate(text(2)).get());
+    for (int i = 100; i < 200; ++i)
+        small.Translate(text(i));
+    EXPECT_EQ(small.CachedCount(), 3u);
+}
+
 } // namespace
 } // namespace tsqltest

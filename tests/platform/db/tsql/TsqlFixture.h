@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/Engine.h"
 #include "platform/db/Error.h"
 #include "platform/db/tsql/Functions.h"
 #include "platform/db/tsql/Tokenizer.h"
@@ -19,16 +20,8 @@ using db::SqlType;
 using db::tsql::ColumnInfo;
 using db::tsql::Translation;
 
-inline SqlType typeOfDeclared(std::string decl) {
-    for (auto& c : decl)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (decl.find("DATE") != std::string::npos) return SqlType::DateTime;
-    if (decl.find("BIT") != std::string::npos) return SqlType::Bit;
-    if (decl.find("MONEY") != std::string::npos) return SqlType::Money;
-    if (decl.find("INT") != std::string::npos) return SqlType::Integer;
-    for (auto k : {"FLOAT", "REAL", "DOUB", "DEC", "NUM"})
-        if (decl.find(k) != std::string::npos) return SqlType::Float;
-    return SqlType::Text;
+inline SqlType typeOfDeclared(const std::string& decl) {
+    return db::TypeFromDeclaration(decl);
 }
 
 class SqliteCatalogue : public db::tsql::Catalogue {
