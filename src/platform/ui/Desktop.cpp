@@ -91,6 +91,7 @@ void Desktop::Closed(Form& form) {
 }
 
 void Desktop::Forget(Form& form) {
+    WindowForgotten(form);
     std::erase(active_, &form);
     if (statusBar_ && &statusBar_->OwnerForm() == &form) statusBar_ = nullptr;
 }

@@ -80,6 +80,8 @@ protected:
     virtual void RunModal(Form& form) = 0;
     virtual void ShowModeless(Form& form) {}
     virtual void WindowClosed(Form& form) {}
+    // The window object is being destroyed (a renderer drops what it drew for it).
+    virtual void WindowForgotten(Form& form) {}
     virtual int ShowMessage(const std::string& text, int style, const std::string& title) = 0;
 
 private:

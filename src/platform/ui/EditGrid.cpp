@@ -62,9 +62,18 @@ const std::string& EditGrid::TextMatrix(int r, int c) const {
 void EditGrid::TextMatrix(int r, int c, std::string v) {
     touch();
     checkCell(r, c);
+    // Code writing the cell being edited replaces the edit as well, so the commit keeps what code wrote.
+    if (editing_ && r == s_.row && c == s_.col && edit_ != v) {
+        edit_ = v;
+        Notify(Prop::Text);
+    }
     Set(s_.cells[r][c], std::move(v), Prop::Cells);
 }
 const std::string& EditGrid::Text() const {
+    if (editing_) {
+        touch();
+        return edit_;
+    }
     return TextMatrix(s_.row, s_.col);
 }
 void EditGrid::Text(std::string v) {
@@ -80,7 +89,7 @@ void EditGrid::Row(int r) {
     checkCell(r, s_.col);
     placed_ = true;
     if (r == s_.row) return;
-    editing_ = false; // code moving the cell closes the editor without events
+    CloseEditQuietly(); // code moving the cell closes the editor without events
     s_.row = r;
     Notify(Prop::Selection);
 }
@@ -93,7 +102,7 @@ void EditGrid::Col(int c) {
     checkCell(s_.row, c);
     placed_ = true;
     if (c == s_.col) return;
-    editing_ = false;
+    CloseEditQuietly();
     s_.col = c;
     Notify(Prop::Selection);
 }
@@ -110,7 +119,9 @@ void EditGrid::Rows(int n) {
     s_.rowHeight.resize(n, kDefaultRowHeight);
     if (s_.row >= n) {
         s_.row = std::max(0, n - 1);
-        editing_ = false;
+        editing_ = false; // the edited row is gone
+    } else if (s_.row < s_.fixedRows && n > s_.fixedRows) {
+        s_.row = s_.fixedRows; // rows added after the grid held its header only: the first data row
     }
     Notify(Prop::Structure);
 }
@@ -285,7 +296,8 @@ bool EditGrid::AllowEdit() const {
     return s_.allowEdit;
 }
 void EditGrid::AllowEdit(bool v) {
-    if (Set(s_.allowEdit, v, Prop::Appearance) && !v) editing_ = false;
+    if (!v) CloseEditQuietly();
+    Set(s_.allowEdit, v, Prop::Appearance);
 }
 bool EditGrid::CellEditable(int r, int c) const {
     touch();
@@ -333,18 +345,50 @@ void EditGrid::EndEdit() {
     Commit();
 }
 
-void EditGrid::Commit() {
+void EditGrid::StoreEdit() {
     if (!editing_) return;
+    if (s_.row < s_.rows && s_.col < s_.cols) Set(s_.cells[s_.row][s_.col], edit_, Prop::Cells);
+}
+
+void EditGrid::CloseEditQuietly() {
+    if (!editing_) return;
+    StoreEdit();
     editing_ = false;
     Notify(Prop::Selection);
+}
+
+void EditGrid::StartEdit(std::string text) {
+    before_ = s_.cells[s_.row][s_.col];
+    edit_ = std::move(text);
+    editing_ = true;
+    Notify(Prop::Selection);
+}
+
+void EditGrid::Commit() {
+    if (!editing_) return;
+    CloseEditQuietly();
     int unused = 0;
     ValidateCell(unused);
     if (s_.row < s_.rows && s_.col < s_.cols && s_.cells[s_.row][s_.col] != before_) AfterEdit();
 }
 
+bool EditGrid::Accepts(int c, const std::string& text, char32_t ch) const {
+    int kind = s_.colType[c];
+    if (kind == 2 || kind == 3) {
+        bool ok = (ch >= '0' && ch <= '9') || (ch == '.' && text.find('.') == std::string::npos) ||
+                  (kind == 2 && ch == '-' && text.empty());
+        if (!ok) return false;
+    }
+    int max = s_.colMaxLength[c];
+    return max <= 0 || rt::utf8::Length(text) < max;
+}
+
 bool EditGrid::UserMove(int r, int c) {
     if (r < 0 || r >= s_.rows || c < 0 || c >= s_.cols) return false;
+    placed_ = false;
     Commit();
+    // A ValidateCell handler that put the current cell back (a refused code) keeps it there.
+    if (placed_) return true;
     if (r == s_.row && c == s_.col) return true;
     s_.row = r;
     s_.col = c;
@@ -353,10 +397,24 @@ bool EditGrid::UserMove(int r, int c) {
     return true;
 }
 
-int EditGrid::NextEditableCol(int r, int after) const {
-    for (int c = after + 1; c < s_.cols; ++c)
+int EditGrid::NextEditableCol(int, int after) const {
+    for (int c = std::max(after + 1, s_.fixedCols); c < s_.cols; ++c)
         if (s_.colWidth[c] > 0 && !s_.colLocked[c]) return c;
     return -1;
+}
+
+bool EditGrid::RowHasText(int r) const {
+    for (int c = s_.fixedCols; c < s_.cols; ++c)
+        if (!s_.cells[r][c].empty()) return true;
+    return false;
+}
+
+bool EditGrid::LookUpHere() const {
+    touch();
+    if (s_.row < s_.fixedRows || s_.col < s_.fixedCols || s_.row >= s_.rows || s_.col >= s_.cols)
+        return false;
+    bool anyLookup = std::find(s_.colLookup.begin(), s_.colLookup.end(), true) != s_.colLookup.end();
+    return !anyLookup || s_.colLookup[s_.col];
 }
 
 bool EditGrid::UserClickCell(int r, int c, int button) {
@@ -376,17 +434,20 @@ bool EditGrid::UserEditCell(int r, int c, std::string text) {
     if (!OwnerForm().MoveFocus(this)) return false;
     UserMove(r, c);
     if (s_.row != r || s_.col != c) return false; // a handler moved elsewhere
-    before_ = s_.cells[r][c];
-    editing_ = true;
-    int max = s_.colMaxLength[c];
-    if (max > 0 && rt::utf8::Length(text) > max) text = text.substr(0, rt::utf8::Offset(text, max));
-    TextMatrix(r, c, std::move(text));
+    // What an in-place editor hands over passes the same filter as typing, character by character.
+    std::string accepted;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        char32_t ch = rt::utf8::Decode(text, pos);
+        if (Accepts(c, accepted, ch)) accepted += rt::utf8::Encode(ch);
+    }
+    StartEdit(std::move(accepted));
     Commit();
     return true;
 }
 
 bool EditGrid::UserLookUp() {
-    if (!Usable()) return false;
+    if (!Usable() || !LookUpHere()) return false;
     detail::GestureScope g;
     if (!OwnerForm().MoveFocus(this)) return false;
     LookUp();
@@ -397,15 +458,15 @@ bool EditGrid::DefaultKeyDown(int keyCode, int) {
     int r = s_.row, c = s_.col;
     switch (keyCode) {
     case vbKeyF3:
-        LookUp();
+        if (LookUpHere()) LookUp();
         return true;
     case vbKeyF2:
-        if (CellEditable(r, c) && !editing_) {
-            before_ = s_.cells[r][c];
-            editing_ = true;
-            Notify(Prop::Selection);
-        }
+        if (CellEditable(r, c) && !editing_) StartEdit(s_.cells[r][c]);
         return true;
+    case vbKeyReturn:
+        // The Enter handlers read the typed text in the cell; the commit follows after them.
+        StoreEdit();
+        return false;
     case vbKeyUp:
         return UserMove(std::max(s_.fixedRows, r - 1), c);
     case vbKeyDown:
@@ -421,47 +482,56 @@ bool EditGrid::DefaultKeyDown(int keyCode, int) {
     }
 }
 
+void EditGrid::BeforeKeyEvents() {
+    placed_ = false;
+    keyRow_ = s_.row;
+    keyCol_ = s_.col;
+}
+
 bool EditGrid::DefaultKeyPress(int a) {
     int r = s_.row, c = s_.col;
     if (a == vbKeyReturn) {
-        // The KeyPress handler ran before this; it may have placed the current cell itself.
-        bool placed = placed_;
+        // The KeyPress or ValidateCell handlers may have placed the current cell themselves.
         Commit();
-        if (placed || s_.row != r || s_.col != c) return true;
+        if (placed_ || s_.row != r || s_.col != c) return true;
         int next = NextEditableCol(r, c);
-        if (next >= 0)
+        if (next >= 0) {
             UserMove(r, next);
-        else if (r + 1 < s_.rows)
-            UserMove(r + 1, std::max(s_.fixedCols, NextEditableCol(r + 1, s_.fixedCols - 1)));
+            return true;
+        }
+        for (int r2 = r + 1; r2 < s_.rows; ++r2) {
+            if (s_.rowLocked[r2] || s_.rowHeight[r2] == 0) continue;
+            int first = NextEditableCol(r2, -1);
+            if (first >= 0) UserMove(r2, first);
+            return true;
+        }
+        // Past the last row: a new line, as long as the one left holds something.
+        if (r == s_.rows - 1 && s_.allowEdit && !s_.rowLocked[r] && RowHasText(r)) {
+            int first = NextEditableCol(r + 1, -1);
+            if (first < 0) return true;
+            Rows(s_.rows + 1);
+            UserMove(r + 1, first);
+        }
         return true;
     }
     if (a == vbKeyEscape || a == vbKeyTab) return false;
+    // A handler that moved the current cell took the key for itself.
+    if (r != keyRow_ || c != keyCol_) return true;
     if (!CellEditable(r, c)) return true;
-    std::string text = editing_ ? s_.cells[r][c] : std::string();
-    if (!editing_) {
-        before_ = s_.cells[r][c];
-        editing_ = true;
-    }
+    if (!editing_) StartEdit(std::string());
+    std::string text = edit_;
     if (a == vbKeyBack) {
         rt::utf8::PopBack(text);
     } else {
         if (a < 32) return true;
-        if (s_.colType[c] == 2) {
-            bool ok = (a >= '0' && a <= '9') || (a == '.' && text.find('.') == std::string::npos) ||
-                      (a == '-' && text.empty());
-            if (!ok) {
-                if (s_.cells[r][c] != text) TextMatrix(r, c, text);
-                return true;
-            }
-        }
-        int max = s_.colMaxLength[c];
-        if (max > 0 && rt::utf8::Length(text) >= max) {
-            if (s_.cells[r][c] != text) TextMatrix(r, c, text);
-            return true;
-        }
-        text += rt::utf8::Encode(static_cast<char32_t>(a));
+        char32_t ch = static_cast<char32_t>(a);
+        if (!Accepts(c, text, ch)) return true;
+        text += rt::utf8::Encode(ch);
     }
-    TextMatrix(r, c, std::move(text));
+    if (text != edit_) {
+        edit_ = std::move(text);
+        Notify(Prop::Text);
+    }
     return true;
 }
 

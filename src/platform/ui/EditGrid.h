@@ -2,21 +2,32 @@
 // The editable grid of the entry and computation windows (ge...). Cells hold text only; the grid formats
 // and converts nothing (SumColumn is the one exception: it writes a total with two decimals).
 //
-// Anything done from code raises no event: writing TextMatrix, Text, Row, Col, Rows. A person's gestures
-// raise them:
-//  - typing a character: KeyPress(KeyAscii) first (the handler may change or drop it); then, in an
-//    editable cell, the first character starts the edit (replacing the cell's text), further ones are
-//    added; Backspace removes the last one. The cell's text follows the edit as it is typed, so
-//    TextMatrix and Text read the text being typed. MaxLength of the column limits it; an amount column
-//    (ColType 2) takes digits, one "." and a leading "-" only.
-//  - Enter: KeyPress(13); then the edit is committed (ValidateCell, then AfterEdit when the text
-//    differs from the text before the edit) and the current cell moves to the next editable column (to
-//    the first of the next row after the last), unless the handler dropped the key or placed the current
-//    cell itself.
+// The cell editor holds its own text: while a cell is being edited, Text reads the text being typed and
+// TextMatrix the cell's stored text, until the edit is committed. Writing the cell from code (TextMatrix
+// or Text) replaces both.
+//
+// Anything done from code raises no event: writing TextMatrix, Text, Row, Col, Rows. Moving the current
+// cell from code closes an open edit, keeping its text, without events.
+//
+// A person's gestures raise events:
+//  - typing a character: KeyPress(KeyAscii) first, also in a locked cell (the handler may change the
+//    character, or drop it with 0; when it moved the current cell, the character is dropped too); then,
+//    in an editable cell, the first character starts the edit (replacing the cell's text), further ones
+//    are added; Backspace removes the last one. ColMaxLength limits the length; ColType 2 (amounts) takes
+//    digits, one "." and a leading "-", ColType 3 (counts) digits and one ".".
+//  - Enter: the text being typed is stored in the cell first, so the KeyPress(13) handlers read it in
+//    TextMatrix; then the edit is committed (ValidateCell, then AfterEdit when the text differs from the
+//    text before the edit) and the current cell moves to the next editable column, or to the first
+//    editable column of the next row that is not locked. Enter in the last row, when it is not locked
+//    and holds some text, adds an empty row. A handler that placed the current cell itself (writing Row
+//    or Col, even to the same value) during the key or the commit keeps it there.
 //  - moving the current cell (arrow keys, a click on another cell) commits the edit first, then raises
-//    EnterCell for the new cell; the focus leaving the grid commits too, before LostFocus/Validate.
-//  - F3, or the button a renderer draws in a look-up column (UserLookUp), raises LookUp.
-//  - a click raises MouseUp (button 2 for the right button, on which the windows pop up a menu).
+//    EnterCell for the new cell (not when a ValidateCell handler placed the cell itself); the focus
+//    leaving the grid commits too, before LostFocus/Validate.
+//  - F3, or the button a renderer draws in a look-up column (UserLookUp), raises LookUp while the edit
+//    stays open. When some column is a look-up column (ColLookup), only those columns raise it.
+//  - a click raises MouseDown and MouseUp (button 2 for the right button, on which the windows pop up a
+//    menu) after the current cell moved to the clicked cell, then Click for the left button.
 // A cell is editable when AllowEdit is on, it is not in a fixed row or column, and neither its column
 // nor its row is locked.
 #include <string>
@@ -86,6 +97,8 @@ public:
     // Closes the cell editor (committing the edit, with its events) before a line is written or emptied.
     void EndEdit();
     bool Editing() const { return editing_; }
+    // Whether LookUp may be raised in the current cell.
+    bool LookUpHere() const;
 
     Event<int&> ValidateCell; // one argument, not used
     Event<> EnterCell;
@@ -102,15 +115,20 @@ public:
     bool DefaultKeyDown(int keyCode, int shift) override;
     bool DefaultKeyPress(int keyAscii) override;
     void BeforeLosingFocus() override;
-    void BeforeKeyEvents() override { placed_ = false; }
+    void BeforeKeyEvents() override;
     void SaveDesign() override;
     void RestoreDesign() override;
 
 private:
     void checkCell(int r, int c) const;
     void Commit();
+    void StoreEdit();        // the edit's text into the cell, no events; the editor stays open
+    void CloseEditQuietly(); // StoreEdit and close the editor
+    void StartEdit(std::string text);
+    bool Accepts(int c, const std::string& text, char32_t ch) const;
     bool UserMove(int r, int c);
     int NextEditableCol(int r, int after) const;
+    bool RowHasText(int r) const;
     struct State {
         int rows = 2, cols = 2, fixedRows = 1, fixedCols = 1;
         int row = 1, col = 1;
@@ -123,8 +141,10 @@ private:
         bool allowEdit = true;
     } s_, d_;
     bool editing_ = false;
-    std::string before_;
-    bool placed_ = false; // a handler wrote Row or Col during the current key
+    std::string edit_;              // the editor's text while editing_
+    std::string before_;            // the cell's text when the edit started
+    int keyRow_ = -1, keyCol_ = -1; // the current cell when the current key arrived
+    bool placed_ = false;           // a handler wrote Row or Col during the current key
 };
 
 } // namespace ui

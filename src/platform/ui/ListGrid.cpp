@@ -43,10 +43,9 @@ void ListGrid::Rows(int n) {
     s_.rows = n;
     s_.cells.resize(n, std::vector<GridCell>(s_.cols));
     s_.rowHeight.resize(n, kDefaultRowHeight);
-    s_.fixedRows = std::min(s_.fixedRows, std::max(0, n - 1));
-    s_.row = std::clamp(s_.row, std::min(s_.fixedRows, n - 1), std::max(0, n - 1));
-    s_.rowSel = s_.row;
-    s_.topRow = std::clamp(s_.topRow, s_.fixedRows, std::max(s_.fixedRows, n - 1));
+    // Rows = FixedRows is allowed: the header alone, rows to be added after it.
+    s_.fixedRows = std::min(s_.fixedRows, n);
+    KeepCurrentRow();
     Changed(Prop::Structure);
 }
 int ListGrid::Cols() const {
@@ -62,7 +61,7 @@ void ListGrid::Cols(int n) {
         row.resize(n);
     s_.colWidth.resize(n, kDefaultColWidth);
     s_.colAlign.resize(n, flexAlignGeneral);
-    s_.fixedCols = std::min(s_.fixedCols, std::max(0, n - 1));
+    s_.fixedCols = std::min(s_.fixedCols, n);
     s_.col = std::clamp(s_.col, std::min(s_.fixedCols, n - 1), std::max(0, n - 1));
     s_.colSel = s_.col;
     Changed(Prop::Structure);
@@ -84,6 +83,18 @@ void ListGrid::FixedCols(int n) {
     touch();
     if (n < 0 || (n > 0 && n >= s_.cols)) throw Error("Invalid property value");
     Set(s_.fixedCols, n, Prop::Structure);
+}
+
+// After rows were added or removed: the current row stays inside the grid, and on the first data row
+// when it was on the header while there were no data rows. No events: the structure changed, not the
+// person's place in it.
+void ListGrid::KeepCurrentRow() {
+    int n = s_.rows;
+    if (s_.row >= n) s_.row = std::max(0, n - 1);
+    if (s_.row < s_.fixedRows && n > s_.fixedRows) s_.row = s_.fixedRows;
+    s_.rowSel = s_.row;
+    s_.topRow = std::clamp(s_.topRow, std::min(s_.fixedRows, std::max(0, n - 1)), std::max(0, n - 1));
+    if (s_.topRow < s_.fixedRows && n > s_.fixedRows) s_.topRow = s_.fixedRows;
 }
 
 void ListGrid::MoveTo(int r, int c) {
@@ -362,6 +373,7 @@ void ListGrid::AddItem(const std::string& text, int index) {
     s_.cells.insert(s_.cells.begin() + index, std::move(row));
     s_.rowHeight.insert(s_.rowHeight.begin() + index, kDefaultRowHeight);
     ++s_.rows;
+    KeepCurrentRow();
     Changed(Prop::Structure);
 }
 void ListGrid::RemoveItem(int row) {
@@ -371,9 +383,7 @@ void ListGrid::RemoveItem(int row) {
     s_.cells.erase(s_.cells.begin() + row);
     s_.rowHeight.erase(s_.rowHeight.begin() + row);
     --s_.rows;
-    s_.row = std::min(s_.row, s_.rows - 1);
-    s_.rowSel = s_.row;
-    s_.topRow = std::min(s_.topRow, s_.rows - 1);
+    KeepCurrentRow();
     Changed(Prop::Structure);
 }
 void ListGrid::DataSource(const Table& table) {
@@ -381,14 +391,24 @@ void ListGrid::DataSource(const Table& table) {
     int fields = static_cast<int>(table.columns.size());
     int fixedCols = s_.fixedCols;
     int fixedRows = std::max(1, s_.fixedRows);
+    // The window set its own column labels before binding; they stay, field names fill the others.
+    std::vector<std::string> labels;
+    if (s_.rows > 0)
+        for (const auto& cell : s_.cells[0])
+            labels.push_back(cell.text);
     s_.cells.clear();
     s_.rows = 0;
     Rows(fixedRows + std::max<int>(1, static_cast<int>(table.rows.size())));
     for (auto& row : s_.cells)
         row.assign(s_.cols, GridCell{});
     Cols(fixedCols + fields);
-    for (int c = 0; c < fields; ++c)
-        s_.cells[0][fixedCols + c].text = table.columns[c];
+    for (int c = 0; c < fixedCols + fields && c < s_.cols; ++c) {
+        bool labelled = c < static_cast<int>(labels.size()) && !labels[c].empty();
+        if (labelled)
+            s_.cells[0][c].text = labels[c];
+        else if (c >= fixedCols)
+            s_.cells[0][c].text = table.columns[c - fixedCols];
+    }
     for (std::size_t r = 0; r < table.rows.size(); ++r)
         for (int c = 0; c < fields && c < static_cast<int>(table.rows[r].size()); ++c)
             s_.cells[fixedRows + r][fixedCols + c].text = table.rows[r][c].Text();
@@ -405,9 +425,10 @@ bool ListGrid::UserClickCell(int r, int c, int button) {
     if (!Usable() || r < 0 || r >= s_.rows || c < 0 || c >= s_.cols) return false;
     detail::GestureScope g;
     if (!OwnerForm().MoveFocus(this)) return false;
-    MouseDown(button, 0, static_cast<float>(CellLeft()), static_cast<float>(CellTop()));
-    // A click on a fixed cell does not move the current cell.
+    // A click on a fixed cell does not move the current cell. The move comes before MouseDown, so a
+    // right-click menu acts on the row clicked.
     if (r >= s_.fixedRows && c >= s_.fixedCols) MoveTo(r, c);
+    MouseDown(button, 0, static_cast<float>(CellLeft()), static_cast<float>(CellTop()));
     MouseUp(button, 0, static_cast<float>(CellLeft()), static_cast<float>(CellTop()));
     Click();
     return true;

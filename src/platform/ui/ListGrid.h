@@ -107,9 +107,9 @@ public:
     // Adds a row; the text's tab-separated parts fill its columns. index -1: at the end.
     void AddItem(const std::string& text, int index = -1);
     void RemoveItem(int row);
-    // Binds to a result by copying it: Cols = FixedCols + fields, the header row gets the field names,
-    // the values land from column FixedCols on, as text ("True"/"False" for booleans). An empty result
-    // leaves the header and one empty row.
+    // Binds to a result by copying it: Cols = FixedCols + fields, the values land from column FixedCols
+    // on, as text ("True"/"False" for booleans). Header cells that already hold a label keep it; empty
+    // ones get the field name. An empty result leaves the header and one empty row.
     void DataSource(const Table& table);
 
     Event<> EnterCell;
@@ -118,7 +118,8 @@ public:
     Event<> SelChange;
     Event<> Scroll;
 
-    // The person clicks a cell (button 1 left, 2 right): focus, current cell, MouseDown, MouseUp, Click.
+    // The person clicks a cell (button 1 left, 2 right): focus, current cell (any button), MouseDown,
+    // MouseUp, Click.
     bool UserClickCell(int r, int c, int button = vbLeftButton);
     bool UserDblClickCell(int r, int c);
     bool UserScroll(int topRow);
@@ -131,6 +132,7 @@ public:
 private:
     void checkCell(int r, int c) const;
     void MoveTo(int r, int c);
+    void KeepCurrentRow();
     void Changed(Prop p);
     struct State {
         int rows = 2, cols = 2, fixedRows = 1, fixedCols = 1;

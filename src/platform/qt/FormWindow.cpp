@@ -1,0 +1,1470 @@
+#include "platform/qt/FormWindow.h"
+
+#include <algorithm>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "platform/qt/QtDesktop.h"
+#include "platform/qt/QtText.h"
+
+namespace qtui {
+
+using ui::ControlKind;
+using ui::Prop;
+
+namespace {
+
+FormWindow::CustomFactory& customFactory() {
+    static FormWindow::CustomFactory f;
+    return f;
+}
+
+// Kinds that sit beside a label as its field.
+bool IsField(ControlKind k) {
+    switch (k) {
+    case ControlKind::TextBox:
+    case ControlKind::ComboBox:
+    case ControlKind::DatePicker:
+    case ControlKind::MaskEdBox:
+    case ControlKind::ProgressBar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Kinds that take the whole width and may grow.
+bool IsExpanding(ControlKind k) {
+    switch (k) {
+    case ControlKind::ListGrid:
+    case ControlKind::EditGrid:
+    case ControlKind::TabControl:
+    case ControlKind::TreeView:
+    case ControlKind::ListView:
+    case ControlKind::ListBox:
+    case ControlKind::RichTextBox:
+    case ControlKind::Custom:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsContainerKind(ControlKind k) {
+    return k == ControlKind::Frame || k == ControlKind::PictureBox || k == ControlKind::TabControl;
+}
+
+// Alignment of a list-grid column (flexAlign... numbers) or an edit-grid column (vb...Justify).
+Qt::Alignment FlexAlignment(int a) {
+    if (a == ui::flexAlignGeneral || a < 0) return Qt::AlignLeft | Qt::AlignVCenter;
+    switch (a / 3) {
+    case 1:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case 2:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+Qt::Alignment JustifyAlignment(int a) {
+    switch (a) {
+    case ui::vbRightJustify:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case ui::vbCenter:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+bool IsDefaultFore(ui::Color c) {
+    return c == ui::vbWindowText || c == ui::vbButtonText;
+}
+bool IsDefaultBack(ui::Color c) {
+    return c == ui::vbButtonFace || c == ui::vbWindowBackground;
+}
+
+const QColor kFixedBack(0xE4, 0xE4, 0xE4);
+const QColor kLockedBack(0xF4, 0xF4, 0xF0);
+
+} // namespace
+
+void FormWindow::SetCustomFactory(CustomFactory f) {
+    customFactory() = std::move(f);
+}
+
+FormWindow::FormWindow(ui::Form& form) : form_(&form) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    observer_ = form_->Observe([this](const ui::Change& ch) { Changed(ch); });
+    Build();
+}
+
+FormWindow::~FormWindow() {
+    if (!detached_) Detach();
+}
+
+void FormWindow::Detach() {
+    if (detached_) return;
+    detached_ = true;
+    form_->Unobserve(observer_);
+    bindings_.clear();
+    owners_.clear();
+    menuActions_.clear();
+    toolbarActions_.clear();
+    pages_.clear();
+}
+
+// ---- building -------------------------------------------------------------------------------------
+
+void FormWindow::Build() {
+    syncing_ = true;
+    bindings_.clear();
+    owners_.clear();
+    pages_.clear();
+    toolbarActions_.clear();
+    for (QWidget* b : bars_)
+        if (auto* tb = qobject_cast<QToolBar*>(b)) {
+            removeToolBar(tb);
+            tb->deleteLater();
+        }
+    bars_.clear();
+    if (central_) central_->deleteLater();
+    central_ = new QWidget(this);
+    central_->setObjectName(Q(form_->Name()));
+    setCentralWidget(central_);
+    setStatusBar(nullptr);
+
+    BuildContainer(*form_, central_);
+    BuildMenus();
+    SyncForm();
+
+    central_->installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+    installEventFilter(this);
+    if (isVisible()) {
+        // Drawn again while shown (controls added at run time): lay out now, not at the next show.
+        central_->show();
+        for (QWidget* w : central_->findChildren<QWidget*>())
+            if (w->layout()) w->layout()->activate();
+        if (central_->layout()) central_->layout()->activate();
+    }
+    syncing_ = false;
+    SyncFocus();
+}
+
+QWidget* FormWindow::BuildContainer(ui::Container& container, QWidget* host) {
+    std::vector<ui::Control*> laid;
+    for (ui::Control* c : container.Children()) {
+        QWidget* w = Create(*c, host);
+        if (w) laid.push_back(c);
+    }
+    LayOut(container, host, laid);
+    return host;
+}
+
+void FormWindow::LayOut(ui::Container& container, QWidget* host, const std::vector<ui::Control*>& children) {
+    bool absolute = !children.empty();
+    for (ui::Control* c : children)
+        if (c->Width() <= 0 || c->Height() <= 0) absolute = false;
+    if (absolute) {
+        int right = 0, bottom = 0;
+        for (ui::Control* c : children) {
+            Binding& b = bindings_[c];
+            b.absolute = true;
+            b.widget->setGeometry(Px(c->Left()), Px(c->Top()), Px(c->Width()), Px(c->Height()));
+            right = std::max(right, Px(c->Left() + c->Width()));
+            bottom = std::max(bottom, Px(c->Top() + c->Height()));
+        }
+        host->setMinimumSize(right + 4, bottom + 4);
+        return;
+    }
+
+    auto* grid = new QGridLayout(host);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(5);
+    grid->setColumnStretch(1, 1);
+    if (container.AsControl() && container.PageOf()) grid->setContentsMargins(8, 8, 8, 8);
+    int row = 0;
+    bool expanding = false;
+    auto widgetOf = [this](ui::Control* c) { return bindings_[c].widget; };
+    auto kindAt = [&](std::size_t i) {
+        return i < children.size() ? children[i]->Kind() : ControlKind::Custom;
+    };
+
+    for (std::size_t i = 0; i < children.size();) {
+        ui::Control* c = children[i];
+        ControlKind k = c->Kind();
+        // A label and its field (a field may carry its up-down or a small look-up button).
+        bool captionLabel = k == ControlKind::Label && static_cast<ui::Label*>(c)->Caption().ends_with(":") &&
+                            kindAt(i + 1) == ControlKind::Label;
+        if (k == ControlKind::Label && i + 1 < children.size() && (IsField(kindAt(i + 1)) || captionLabel)) {
+            QWidget* label = widgetOf(c);
+            grid->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
+            ui::Control* field = children[i + 1];
+            std::size_t next = i + 2;
+            auto* cell = new QHBoxLayout;
+            cell->setSpacing(2);
+            cell->addWidget(widgetOf(field), 1);
+            while (next < children.size()) {
+                ControlKind nk = children[next]->Kind();
+                bool small = nk == ControlKind::UpDown ||
+                             (nk == ControlKind::CommandButton &&
+                              static_cast<ui::CommandButton*>(children[next])->Caption().size() <= 3);
+                if (!small) break;
+                cell->addWidget(widgetOf(children[next]));
+                ++next;
+            }
+            // Fields keep a readable width instead of running across a wide window.
+            if (field->Kind() != ControlKind::Label && field->Kind() != ControlKind::ProgressBar) {
+                int width = field->Width() > 0 ? std::clamp(Px(field->Width()), 60, 600) : 380;
+                widgetOf(field)->setMaximumWidth(width);
+                if (field->Width() > 0) widgetOf(field)->setMinimumWidth(std::min(width, 240));
+                cell->addStretch(1);
+            }
+            grid->addLayout(cell, row, 1);
+            if (auto* ql = qobject_cast<QLabel*>(label)) ql->setBuddy(widgetOf(field));
+            ++row;
+            i = next;
+            continue;
+        }
+        // Runs of buttons, of option buttons, of check boxes: one row each.
+        if (k == ControlKind::CommandButton || k == ControlKind::OptionButton || k == ControlKind::CheckBox) {
+            std::size_t end = i;
+            while (end < children.size() && children[end]->Kind() == k)
+                ++end;
+            std::size_t n = end - i;
+            if (k != ControlKind::CommandButton && n > 4) {
+                auto* box = new QGridLayout;
+                int perRow = n > 8 ? 4 : 3;
+                for (std::size_t j = 0; j < n; ++j)
+                    box->addWidget(widgetOf(children[i + j]), static_cast<int>(j) / perRow,
+                                   static_cast<int>(j) % perRow);
+                grid->addLayout(box, row++, 0, 1, 2);
+            } else {
+                auto* box = new QHBoxLayout;
+                box->setSpacing(k == ControlKind::CommandButton ? 6 : 14);
+                if (k == ControlKind::CommandButton && children.size() > n) box->addStretch(1);
+                for (std::size_t j = i; j < end; ++j)
+                    box->addWidget(widgetOf(children[j]));
+                if (k != ControlKind::CommandButton || children.size() == n) box->addStretch(1);
+                grid->addLayout(box, row++, 0, 1, 2);
+            }
+            i = end;
+            continue;
+        }
+        if (IsField(k) || k == ControlKind::UpDown) {
+            grid->addWidget(widgetOf(c), row++, 1);
+            ++i;
+            continue;
+        }
+        QWidget* w = widgetOf(c);
+        if (IsExpanding(k) ||
+            (k == ControlKind::Frame && w->sizePolicy().verticalPolicy() == QSizePolicy::Expanding)) {
+            grid->addWidget(w, row, 0, 1, 2);
+            grid->setRowStretch(row, 1);
+            expanding = true;
+        } else if (k == ControlKind::Image) {
+            grid->addWidget(w, row, 0, 1, 2, Qt::AlignLeft);
+        } else {
+            grid->addWidget(w, row, 0, 1, 2);
+        }
+        ++row;
+        ++i;
+    }
+    if (!expanding) grid->setRowStretch(row, 1);
+    // A frame holding a grid or a tab control grows with the window.
+    if (expanding && container.AsControl() && container.AsControl()->Kind() == ControlKind::Frame)
+        host->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+}
+
+FormWindow::Binding& FormWindow::Bind(ui::Control& c, QWidget* w, std::function<void(Prop)> sync,
+                                      bool modelKeys) {
+    Binding& b = bindings_[&c];
+    b.control = &c;
+    b.widget = w;
+    b.sync = std::move(sync);
+    b.modelKeys = modelKeys;
+    owners_[w] = &c;
+    w->setObjectName(Q(c.FullName()));
+    w->setFocusPolicy(c.CanFocus() ? Qt::StrongFocus : Qt::NoFocus);
+    SyncCommon(b, Prop::Other);
+    if (b.sync) b.sync(Prop::Other);
+    return b;
+}
+
+QWidget* FormWindow::Create(ui::Control& c, QWidget* parent) {
+    switch (c.Kind()) {
+    case ControlKind::TextBox: {
+        auto& tb = static_cast<ui::TextBox&>(c);
+        if (tb.MultiLine()) {
+            auto* w = new QPlainTextEdit(parent);
+            w->setTabChangesFocus(true);
+            w->setMaximumHeight(c.Height() > 0 ? std::max(Px(c.Height()), 40) : 80);
+            QObject::connect(w, &QPlainTextEdit::textChanged, w, [this, &tb, w] {
+                if (!syncing_) Gesture(tb, [&] { tb.UserSetText(S(w->toPlainText())); });
+            });
+            Bind(c, w, [this, &tb, w](Prop) {
+                QString t = Q(tb.Text());
+                if (w->toPlainText() != t) w->setPlainText(t);
+                w->setReadOnly(tb.Locked());
+                QTextCursor cur = w->textCursor();
+                int len = static_cast<int>(w->toPlainText().size());
+                cur.setPosition(std::min(tb.SelStart(), len));
+                cur.setPosition(std::min(tb.SelStart() + tb.SelLength(), len), QTextCursor::KeepAnchor);
+                w->setTextCursor(cur);
+            });
+            return w;
+        }
+        auto* w = new QLineEdit(parent);
+        QObject::connect(w, &QLineEdit::textEdited, w, [this, &tb](const QString& t) {
+            if (!syncing_) Gesture(tb, [&] { tb.UserSetText(S(t)); });
+        });
+        Bind(c, w, [&tb, w](Prop) {
+            QString t = Q(tb.Text());
+            if (w->text() != t) w->setText(t);
+            w->setReadOnly(tb.Locked());
+            w->setEchoMode(tb.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
+            w->setAlignment(JustifyAlignment(tb.Alignment()));
+            int len = static_cast<int>(t.size());
+            int start = std::min(tb.SelStart(), len);
+            int sel = std::min(tb.SelLength(), len - start);
+            if (sel > 0)
+                w->setSelection(start, sel);
+            else
+                w->setCursorPosition(start);
+        });
+        return w;
+    }
+    case ControlKind::Label: {
+        auto& l = static_cast<ui::Label&>(c);
+        auto* w = new QLabel(parent);
+        Bind(c, w, [&l, w](Prop) {
+            w->setText(PlainCaption(l.Caption()));
+            w->setAlignment(JustifyAlignment(l.Alignment()) | Qt::AlignVCenter);
+            w->setWordWrap(l.WordWrap());
+            w->setFrameStyle(l.BorderStyle() ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+        });
+        return w;
+    }
+    case ControlKind::CommandButton: {
+        auto& b = static_cast<ui::CommandButton&>(c);
+        auto* w = new QPushButton(parent);
+        w->setAutoDefault(false);
+        QObject::connect(w, &QPushButton::clicked, w, [this, &b] { Gesture(b, [&] { b.UserClick(); }); });
+        Bind(c, w, [&b, w](Prop) {
+            w->setText(Q(b.Caption()));
+            w->setDefault(b.Default());
+            w->setIcon(IconFor(b.Picture()));
+            w->setFlat(b.Style() == ui::ButtonStyle::Flat);
+        });
+        return w;
+    }
+    case ControlKind::CheckBox: {
+        auto& b = static_cast<ui::CheckBox&>(c);
+        auto* w = new QCheckBox(parent);
+        QObject::connect(w, &QCheckBox::clicked, w, [this, &b] { Gesture(b, [&] { b.UserClick(); }); });
+        Bind(c, w, [&b, w](Prop) {
+            w->setText(Q(b.Caption()));
+            w->setTristate(b.Value() == ui::vbGrayed);
+            w->setCheckState(b.Value() == ui::vbChecked  ? Qt::Checked
+                             : b.Value() == ui::vbGrayed ? Qt::PartiallyChecked
+                                                         : Qt::Unchecked);
+        });
+        return w;
+    }
+    case ControlKind::OptionButton: {
+        auto& b = static_cast<ui::OptionButton&>(c);
+        auto* w = new QRadioButton(parent);
+        w->setAutoExclusive(false); // the model keeps the groups (a tab control's pages are one group)
+        QObject::connect(w, &QRadioButton::clicked, w, [this, &b] { Gesture(b, [&] { b.UserClick(); }); });
+        Bind(c, w, [&b, w](Prop) {
+            w->setText(Q(b.Caption()));
+            w->setChecked(b.Value());
+        });
+        return w;
+    }
+    case ControlKind::ComboBox: {
+        auto& b = static_cast<ui::ComboBox&>(c);
+        auto* w = new QComboBox(parent);
+        w->setInsertPolicy(QComboBox::NoInsert);
+        w->setMinimumContentsLength(12);
+        QObject::connect(w, &QComboBox::activated, w,
+                         [this, &b](int i) { Gesture(b, [&] { b.UserSelect(i); }); });
+        Bind(c, w, [this, &b, w](Prop) {
+            bool editable = b.Style() != ui::vbComboDropdownList;
+            if (w->isEditable() != editable) {
+                w->setEditable(editable);
+                if (editable) {
+                    w->lineEdit()->installEventFilter(this);
+                    QObject::connect(w->lineEdit(), &QLineEdit::textEdited, w, [this, &b](const QString& t) {
+                        if (!syncing_) Gesture(b, [&] { b.UserSetText(S(t)); });
+                    });
+                }
+            }
+            QStringList items;
+            for (const std::string& s : b.Items())
+                items << Q(s);
+            QStringList shown;
+            for (int i = 0; i < w->count(); ++i)
+                shown << w->itemText(i);
+            if (items != shown) {
+                w->clear();
+                w->addItems(items);
+            }
+            w->setCurrentIndex(b.ListIndex());
+            if (editable && w->currentText() != Q(b.Text())) w->setEditText(Q(b.Text()));
+        });
+        return w;
+    }
+    case ControlKind::ListBox: {
+        auto& b = static_cast<ui::ListBox&>(c);
+        auto* w = new QListWidget(parent);
+        w->setMinimumHeight(60);
+        QObject::connect(w, &QListWidget::itemClicked, w, [this, &b, w](QListWidgetItem* it) {
+            int i = w->row(it);
+            Gesture(b, [&] { b.UserClickItem(i); });
+        });
+        Bind(c, w, [&b, w](Prop) {
+            if (w->count() != b.ListCount()) {
+                w->clear();
+                for (int i = 0; i < b.ListCount(); ++i)
+                    w->addItem(new QListWidgetItem);
+            }
+            for (int i = 0; i < b.ListCount(); ++i) {
+                QListWidgetItem* it = w->item(i);
+                it->setText(Q(b.List(i)));
+                it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable); // ticks change through the model
+                if (b.Style() == 1) it->setCheckState(b.Selected(i) ? Qt::Checked : Qt::Unchecked);
+            }
+            w->setCurrentRow(b.ListIndex());
+        });
+        bindings_[&c].modelKeys = false;
+        return w;
+    }
+    case ControlKind::Frame: {
+        auto& f = static_cast<ui::Frame&>(c);
+        QWidget* w;
+        if (f.BorderStyle() == 0) {
+            w = new QFrame(parent);
+        } else {
+            w = new QGroupBox(parent);
+        }
+        Bind(c, w, [&f, w](Prop) {
+            if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(Q(f.Caption()));
+        });
+        BuildContainer(f, w);
+        return w;
+    }
+    case ControlKind::PictureBox: {
+        auto& p = static_cast<ui::PictureBox&>(c);
+        // A frame with its picture as the background, so its own controls lay out over it.
+        auto* w = new QFrame(parent);
+        Bind(c, w, [&p, w](Prop) {
+            QPixmap px = PixmapFor(p.Picture());
+            QPalette pal = w->palette();
+            if (!px.isNull()) pal.setBrush(QPalette::Window, QBrush(px));
+            w->setPalette(pal);
+            w->setAutoFillBackground(!px.isNull());
+            w->setFrameStyle(p.BorderStyle() ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+        });
+        BuildContainer(p, w);
+        return w;
+    }
+    case ControlKind::Image: {
+        auto& im = static_cast<ui::Image&>(c);
+        auto* w = new QLabel(parent);
+        Bind(c, w, [&im, w](Prop) {
+            QPixmap px = PixmapFor(im.Picture());
+            w->setPixmap(px);
+            w->setScaledContents(im.Stretch());
+        });
+        return w;
+    }
+    case ControlKind::Line: {
+        auto& l = static_cast<ui::Line&>(c);
+        auto* w = new QFrame(parent);
+        w->setFrameShape(l.X1() == l.X2() && l.Y1() != l.Y2() ? QFrame::VLine : QFrame::HLine);
+        w->setFrameShadow(QFrame::Sunken);
+        Bind(c, w, nullptr);
+        return w;
+    }
+    case ControlKind::TabControl: {
+        auto& t = static_cast<ui::TabControl&>(c);
+        auto* w = new QTabWidget(parent);
+        auto& pages = pages_[&t];
+        for (int i = 0; i < t.Tabs(); ++i) {
+            auto* page = new QWidget;
+            w->addTab(page, Q(t.TabCaption(i)));
+            pages.push_back(page);
+            BuildContainer(t.Pages(i), page);
+        }
+        QObject::connect(w, &QTabWidget::currentChanged, w, [this, &t](int i) {
+            if (!syncing_) Gesture(t, [&] { t.UserSelectTab(i); });
+        });
+        Bind(c, w, [&t, w](Prop) {
+            for (int i = 0; i < t.Tabs() && i < w->count(); ++i) {
+                w->setTabText(i, Q(t.TabCaption(i)));
+                w->setTabEnabled(i, t.TabEnabled(i));
+                w->setTabVisible(i, t.TabVisible(i));
+            }
+            w->setCurrentIndex(t.ShownPage());
+        });
+        return w;
+    }
+    case ControlKind::DatePicker: {
+        auto& d = static_cast<ui::DatePicker&>(c);
+        auto* w = new QDateTimeEdit(parent);
+        QObject::connect(w, &QDateTimeEdit::dateTimeChanged, w, [this, &d](const QDateTime& v) {
+            if (!syncing_) Gesture(d, [&] { d.UserSetValue(FromQDateTime(v)); });
+        });
+        Bind(
+            c, w,
+            [&d, w](Prop) {
+                QString fmt;
+                switch (d.Format()) {
+                case ui::dtpLongDate:
+                    fmt = "dddd, MMMM d, yyyy";
+                    break;
+                case ui::dtpTime:
+                    fmt = "h:mm:ss AP";
+                    break;
+                case ui::dtpCustom:
+                    fmt = QtDateFormat(d.CustomFormat());
+                    break;
+                default:
+                    fmt = "M/d/yyyy";
+                }
+                if (w->displayFormat() != fmt) w->setDisplayFormat(fmt);
+                w->setCalendarPopup(!d.UpDown() && d.Format() != ui::dtpTime);
+                w->setDateTimeRange(ToQDateTime(d.MinDate()), ToQDateTime(d.MaxDate()));
+                QDateTime v = ToQDateTime(d.Value());
+                if (w->dateTime() != v) w->setDateTime(v);
+            },
+            false);
+        return w;
+    }
+    case ControlKind::MaskEdBox: {
+        auto& m = static_cast<ui::MaskEdBox&>(c);
+        auto* w = new QLineEdit(parent);
+        QObject::connect(w, &QLineEdit::textEdited, w, [this, &m](const QString& t) {
+            if (!syncing_) Gesture(m, [&] { m.UserSetText(S(t)); });
+        });
+        Bind(c, w, [&m, w](Prop) {
+            QString t = Q(m.Text());
+            if (w->text() != t) w->setText(t);
+            w->setCursorPosition(std::min(m.SelStart(), static_cast<int>(t.size())));
+            if (!m.Mask().empty()) w->setMinimumWidth(w->fontMetrics().horizontalAdvance(Q(m.Mask())) + 16);
+        });
+        return w;
+    }
+    case ControlKind::UpDown: {
+        auto& u = static_cast<ui::UpDown&>(c);
+        auto* w = new QWidget(parent);
+        auto* box = new QVBoxLayout(w);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(0);
+        auto* up = new QToolButton(w);
+        up->setArrowType(Qt::UpArrow);
+        up->setObjectName("up");
+        auto* down = new QToolButton(w);
+        down->setArrowType(Qt::DownArrow);
+        down->setObjectName("down");
+        for (auto* b : {up, down}) {
+            b->setFixedSize(18, 11);
+            b->setFocusPolicy(Qt::NoFocus);
+            box->addWidget(b);
+        }
+        QObject::connect(up, &QToolButton::clicked, w, [this, &u] { Gesture(u, [&] { u.UserUp(); }); });
+        QObject::connect(down, &QToolButton::clicked, w, [this, &u] { Gesture(u, [&] { u.UserDown(); }); });
+        Bind(c, w, nullptr);
+        w->setFocusPolicy(Qt::NoFocus);
+        return w;
+    }
+    case ControlKind::ProgressBar: {
+        auto& p = static_cast<ui::ProgressBar&>(c);
+        auto* w = new QProgressBar(parent);
+        Bind(c, w, [&p, w](Prop) {
+            // Integer steps fine enough for any range the windows use.
+            double span = p.Max() - p.Min();
+            w->setRange(0, 1000);
+            w->setValue(span > 0 ? static_cast<int>((p.Value() - p.Min()) * 1000 / span) : 0);
+            w->setTextVisible(false);
+        });
+        return w;
+    }
+    case ControlKind::TreeView: {
+        auto& t = static_cast<ui::TreeView&>(c);
+        auto* w = new QTreeWidget(parent);
+        w->setHeaderHidden(true);
+        w->setMinimumHeight(120);
+        auto keyOf = [](QTreeWidgetItem* it) { return S(it->data(0, Qt::UserRole).toString()); };
+        QObject::connect(w, &QTreeWidget::itemClicked, w, [this, &t, keyOf](QTreeWidgetItem* it) {
+            std::string key = keyOf(it);
+            Gesture(t, [&] { t.UserClickNode(key); });
+        });
+        auto toggled = [this, &t, keyOf](QTreeWidgetItem* it) {
+            if (syncing_) return;
+            std::string key = keyOf(it);
+            ui::TreeNode* n = t.Find(key);
+            if (n && n->Expanded() != it->isExpanded()) Gesture(t, [&] { t.UserToggleNode(key); });
+        };
+        QObject::connect(w, &QTreeWidget::itemExpanded, w, toggled);
+        QObject::connect(w, &QTreeWidget::itemCollapsed, w, toggled);
+        Bind(
+            c, w,
+            [&t, w](Prop) {
+                w->clear();
+                std::function<void(ui::TreeNode*, QTreeWidgetItem*)> add = [&](ui::TreeNode* n,
+                                                                               QTreeWidgetItem* parentItem) {
+                    auto* it = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(w);
+                    it->setText(0, Q(n->Text()));
+                    it->setData(0, Qt::UserRole, Q(n->Key()));
+                    for (ui::TreeNode* k : n->Children())
+                        add(k, it);
+                    it->setExpanded(n->Expanded());
+                    if (n == t.SelectedItem()) w->setCurrentItem(it);
+                };
+                for (ui::TreeNode* r : t.Roots())
+                    add(r, nullptr);
+            },
+            false);
+        return w;
+    }
+    case ControlKind::ListView: {
+        auto& v = static_cast<ui::ListView&>(c);
+        auto* w = new QTreeWidget(parent);
+        w->setRootIsDecorated(false);
+        w->setMinimumHeight(90);
+        QObject::connect(w, &QTreeWidget::itemClicked, w, [this, &v, w](QTreeWidgetItem* it) {
+            int i = w->indexOfTopLevelItem(it) + 1;
+            Gesture(v, [&] { v.UserClickItem(i); });
+        });
+        Bind(
+            c, w,
+            [&v, w](Prop) {
+                int cols = std::max(1, v.ColumnCount());
+                w->setColumnCount(cols);
+                QStringList headers;
+                for (int i = 1; i <= v.ColumnCount(); ++i) {
+                    headers << Q(v.ColumnText(i));
+                    w->setColumnWidth(i - 1, Px(v.ColumnWidth(i)));
+                }
+                w->setHeaderLabels(headers);
+                w->clear();
+                for (int i = 1; i <= v.Count(); ++i) {
+                    ui::ListItem& li = v.ListItems(i);
+                    auto* it = new QTreeWidgetItem(w);
+                    it->setText(0, Q(li.Text()));
+                    for (int s = 1; s < cols; ++s) {
+                        try {
+                            it->setText(s, Q(li.SubItems(s)));
+                        } catch (const std::exception&) {
+                        }
+                    }
+                    if (&li == v.SelectedItem()) w->setCurrentItem(it);
+                }
+            },
+            false);
+        return w;
+    }
+    case ControlKind::RichTextBox: {
+        auto& r = static_cast<ui::RichTextBox&>(c);
+        auto* w = new QTextEdit(parent);
+        w->setMinimumHeight(100);
+        w->setTabChangesFocus(true);
+        // The document is kept as it came: marked-up text stays marked up, plain text stays plain.
+        auto rich = std::make_shared<bool>(false);
+        QObject::connect(w, &QTextEdit::textChanged, w, [this, &r, w, rich] {
+            if (syncing_) return;
+            std::string text = S(*rich ? w->toHtml() : w->toPlainText());
+            Gesture(r, [&] { r.UserSetText(text); });
+        });
+        Bind(
+            c, w,
+            [&r, w, rich](Prop) {
+                QString t = Q(r.Text());
+                *rich = Qt::mightBeRichText(t);
+                QString shown = *rich ? w->toHtml() : w->toPlainText();
+                if (shown != t) {
+                    if (*rich)
+                        w->setHtml(t);
+                    else
+                        w->setPlainText(t);
+                }
+                w->setReadOnly(r.Locked());
+            },
+            false);
+        return w;
+    }
+    case ControlKind::Animation: {
+        auto& a = static_cast<ui::Animation&>(c);
+        auto* w = new QProgressBar(parent);
+        w->setRange(0, 0); // a busy bar while the clip plays
+        w->setTextVisible(false);
+        w->setMaximumHeight(10);
+        Bind(c, w, [&a, w](Prop) { w->setVisible(a.Visible() && a.Playing()); });
+        return w;
+    }
+    case ControlKind::Toolbar: {
+        auto& tb = static_cast<ui::Toolbar&>(c);
+        auto* w = new QToolBar(parent);
+        w->setMovable(false);
+        w->setIconSize(QSize(24, 24));
+        Bind(
+            c, w,
+            [this, &tb, w](Prop) {
+                w->clear();
+                auto& actions = toolbarActions_[&tb];
+                actions.clear();
+                bool allIcons = true;
+                for (int i = 1; i <= tb.Count(); ++i) {
+                    ui::ToolbarButton& b = tb.Buttons(i);
+                    if (b.Style() == ui::tbrSeparator) {
+                        actions.push_back(w->addSeparator());
+                        actions.back()->setVisible(b.Visible());
+                        continue;
+                    }
+                    QIcon icon;
+                    if (tb.Images() && b.Image() > 0 && b.Image() <= tb.Images()->Count())
+                        icon = IconFor(tb.Images()->ListImages(b.Image()));
+                    if (icon.isNull()) allIcons = false;
+                    QString text = Q(!b.Caption().empty() ? b.Caption() : b.ToolTipText());
+                    QAction* act = w->addAction(icon, text);
+                    act->setToolTip(Q(b.ToolTipText()));
+                    act->setEnabled(b.Enabled());
+                    act->setVisible(b.Visible());
+                    act->setCheckable(b.Style() == ui::tbrCheck);
+                    QObject::connect(act, &QAction::triggered, w,
+                                     [this, &tb, i] { Gesture(tb, [&] { tb.UserClickButton(i); }); });
+                    actions.push_back(act);
+                }
+                w->setToolButtonStyle(allIcons ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+            },
+            false);
+        w->setFocusPolicy(Qt::NoFocus);
+        if (&c.Parent() == static_cast<ui::Container*>(form_)) {
+            addToolBar(Qt::TopToolBarArea, w);
+            bars_.push_back(w);
+            return nullptr;
+        }
+        return w;
+    }
+    case ControlKind::StatusBar: {
+        auto& sb = static_cast<ui::StatusBar&>(c);
+        auto* w = new QStatusBar(parent);
+        w->setSizeGripEnabled(&c.Parent() == static_cast<ui::Container*>(form_));
+        auto labels = std::make_shared<std::vector<QLabel*>>();
+        Bind(
+            c, w,
+            [&sb, w, labels](Prop) {
+                if (static_cast<int>(labels->size()) != sb.Count()) {
+                    for (QLabel* l : *labels) {
+                        w->removeWidget(l);
+                        l->deleteLater();
+                    }
+                    labels->clear();
+                    for (int i = 1; i <= sb.Count(); ++i) {
+                        auto* l = new QLabel(w);
+                        l->setObjectName(QString("panel%1").arg(i));
+                        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+                        l->setContentsMargins(4, 0, 4, 0);
+                        w->addWidget(l, i == 1 ? 1 : 0);
+                        labels->push_back(l);
+                    }
+                }
+                for (int i = 1; i <= sb.Count(); ++i) {
+                    QLabel* l = (*labels)[i - 1];
+                    l->setText(Q(sb.Panels(i).Text()));
+                    if (i > 1) l->setMinimumWidth(Px(sb.Panels(i).Width()));
+                }
+            },
+            false);
+        w->setFocusPolicy(Qt::NoFocus);
+        if (&c.Parent() == static_cast<ui::Container*>(form_)) {
+            setStatusBar(w);
+            bars_.push_back(w);
+            return nullptr;
+        }
+        return w;
+    }
+    case ControlKind::ListGrid:
+        return CreateListGrid(static_cast<ui::ListGrid&>(c), parent);
+    case ControlKind::EditGrid:
+        return CreateEditGrid(static_cast<ui::EditGrid&>(c), parent);
+    case ControlKind::Custom: {
+        if (!customFactory()) return nullptr;
+        QWidget* w = customFactory()(c, parent);
+        if (w) Bind(c, w, nullptr, false);
+        return w;
+    }
+    case ControlKind::Menu:
+    case ControlKind::Timer:
+    case ControlKind::ImageList:
+    case ControlKind::CommonDialog:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+// ---- grids ----------------------------------------------------------------------------------------
+
+namespace {
+QTableWidget* NewTable(QWidget* parent) {
+    auto* w = new QTableWidget(parent);
+    w->verticalHeader()->setVisible(false);
+    w->verticalHeader()->setDefaultSectionSize(20);
+    w->horizontalHeader()->setHighlightSections(false);
+    w->horizontalHeader()->setStretchLastSection(false);
+    w->setSelectionMode(QAbstractItemView::SingleSelection);
+    w->setMinimumHeight(120);
+    w->setAlternatingRowColors(false);
+    return w;
+}
+// Grid rows shown as table rows: the first fixed row is the header.
+int HeaderRows(int fixedRows) {
+    return fixedRows > 0 ? 1 : 0;
+}
+} // namespace
+
+QWidget* FormWindow::CreateListGrid(ui::ListGrid& g, QWidget* parent) {
+    QTableWidget* w = NewTable(parent);
+    w->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QObject::connect(w, &QTableWidget::cellClicked, w, [this, &g](int r, int c) {
+        int off = HeaderRows(g.FixedRows());
+        Gesture(g, [&] { g.UserClickCell(r + off, c); });
+    });
+    QObject::connect(w, &QTableWidget::cellDoubleClicked, w, [this, &g](int r, int c) {
+        int off = HeaderRows(g.FixedRows());
+        Gesture(g, [&] { g.UserDblClickCell(r + off, c); });
+    });
+    auto fill = [&g, w]() {
+        QSignalBlocker block(w);
+        int rows = g.Rows(), cols = g.Cols(), fr = g.FixedRows(), fc = g.FixedCols();
+        int off = HeaderRows(fr);
+        w->setColumnCount(cols);
+        w->setRowCount(std::max(0, rows - off));
+        w->horizontalHeader()->setVisible(off == 1);
+        QStringList headers;
+        for (int c = 0; c < cols; ++c)
+            headers << (off ? Q(g.TextMatrix(0, c)) : QString());
+        w->setHorizontalHeaderLabels(headers);
+        for (int c = 0; c < cols; ++c) {
+            int width = g.ColWidth(c);
+            w->setColumnHidden(c, width == 0);
+            if (width > 0) w->setColumnWidth(c, Px(width));
+        }
+        for (int r = off; r < rows; ++r) {
+            w->setRowHidden(r - off, g.RowHeight(r) == 0);
+            for (int c = 0; c < cols; ++c) {
+                const ui::GridCell& cell = g.Cell(r, c);
+                auto* it = w->item(r - off, c);
+                if (!it) {
+                    it = new QTableWidgetItem;
+                    w->setItem(r - off, c, it);
+                }
+                it->setText(Q(cell.text));
+                it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                bool fixed = r < fr || c < fc;
+                it->setBackground(cell.backColor ? QBrush(ToQColor(*cell.backColor))
+                                  : fixed        ? QBrush(kFixedBack)
+                                                 : QBrush());
+                it->setForeground(cell.foreColor ? QBrush(ToQColor(*cell.foreColor)) : QBrush());
+                it->setIcon(IconFor(cell.picture));
+                it->setTextAlignment(FlexAlignment(cell.alignment >= 0 ? cell.alignment : g.ColAlignment(c)));
+            }
+        }
+    };
+    auto select = [&g, w]() {
+        QSignalBlocker block(w);
+        int off = HeaderRows(g.FixedRows());
+        w->setSelectionBehavior(g.SelectionMode() == 1 ? QAbstractItemView::SelectRows
+                                                       : QAbstractItemView::SelectItems);
+        int r = g.Row() - off;
+        if (r >= 0 && r < w->rowCount() && g.Col() < w->columnCount()) w->setCurrentCell(r, g.Col());
+        int top = g.TopRow() - off;
+        if (top >= 0 && top < w->rowCount() && w->item(top, 0))
+            w->scrollToItem(w->item(top, 0), QAbstractItemView::PositionAtTop);
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Highlight, ToQColor(g.BackColorSel()));
+        pal.setColor(QPalette::HighlightedText, ToQColor(g.ForeColorSel()));
+        w->setPalette(pal);
+    };
+    Bind(g, w, [fill, select](Prop p) {
+        if (p != Prop::Selection && p != Prop::Focus) fill();
+        select();
+    });
+    return w;
+}
+
+QWidget* FormWindow::CreateEditGrid(ui::EditGrid& g, QWidget* parent) {
+    QTableWidget* w = NewTable(parent);
+    // Typing goes through the grid's own editing (the first character replaces the cell); a double
+    // click opens Qt's editor, whose result is handed over as one edit.
+    w->setEditTriggers(QAbstractItemView::DoubleClicked);
+    QObject::connect(w, &QTableWidget::cellClicked, w, [this, &g](int r, int c) {
+        int off = HeaderRows(g.FixedRows());
+        Gesture(g, [&] { g.UserClickCell(r + off, c); });
+    });
+    QObject::connect(w, &QTableWidget::itemChanged, w, [this, &g, w](QTableWidgetItem* it) {
+        if (syncing_) return;
+        int off = HeaderRows(g.FixedRows());
+        int r = w->row(it) + off, c = w->column(it);
+        std::string text = S(it->text());
+        Gesture(g, [&] { g.UserEditCell(r, c, text); });
+    });
+    auto fill = [&g, w]() {
+        QSignalBlocker block(w);
+        int rows = g.Rows(), cols = g.Cols(), fr = g.FixedRows(), fc = g.FixedCols();
+        int off = HeaderRows(fr);
+        w->setColumnCount(cols);
+        w->setRowCount(std::max(0, rows - off));
+        w->horizontalHeader()->setVisible(off == 1);
+        QStringList headers;
+        for (int c = 0; c < cols; ++c) {
+            QString h = off ? Q(g.TextMatrix(0, c)) : QString();
+            if (g.ColLookup(c)) h += QString::fromUtf8(" \u2026"); // F3 looks up
+            headers << h;
+        }
+        w->setHorizontalHeaderLabels(headers);
+        for (int c = 0; c < cols; ++c) {
+            int width = g.ColWidth(c);
+            w->setColumnHidden(c, width == 0);
+            if (width > 0) w->setColumnWidth(c, Px(width));
+        }
+        for (int r = off; r < rows; ++r) {
+            w->setRowHidden(r - off, g.RowHeight(r) == 0);
+            for (int c = 0; c < cols; ++c) {
+                auto* it = w->item(r - off, c);
+                if (!it) {
+                    it = new QTableWidgetItem;
+                    w->setItem(r - off, c, it);
+                }
+                // The cell being edited shows the text being typed.
+                bool current = g.Editing() && r == g.Row() && c == g.Col();
+                it->setText(Q(current ? g.Text() : g.TextMatrix(r, c)));
+                bool editable = g.CellEditable(r, c);
+                it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+                             (editable ? Qt::ItemIsEditable : Qt::NoItemFlags));
+                bool fixed = r < fr || c < fc;
+                it->setBackground(fixed ? QBrush(kFixedBack) : editable ? QBrush() : QBrush(kLockedBack));
+                it->setTextAlignment(JustifyAlignment(g.ColAlignment(c)));
+            }
+        }
+    };
+    auto select = [&g, w]() {
+        QSignalBlocker block(w);
+        int off = HeaderRows(g.FixedRows());
+        int r = g.Row() - off;
+        if (r >= 0 && r < w->rowCount() && g.Col() < w->columnCount()) w->setCurrentCell(r, g.Col());
+    };
+    Bind(g, w, [fill, select, &g, w](Prop p) {
+        if (p == Prop::Text) {
+            // Only the current cell changed (typing): no need to refill the table.
+            int off = HeaderRows(g.FixedRows());
+            if (auto* it = w->item(g.Row() - off, g.Col())) {
+                QSignalBlocker block(w);
+                it->setText(Q(g.Text()));
+            }
+        } else if (p != Prop::Selection && p != Prop::Focus) {
+            fill();
+        }
+        select();
+    });
+    return w;
+}
+
+// ---- menus ----------------------------------------------------------------------------------------
+
+void FormWindow::BuildMenus() {
+    menuActions_.clear();
+    menuBar()->clear();
+    bool any = false;
+    for (ui::Menu* m : form_->Menus()) {
+        QMenu* qm = menuBar()->addMenu(Q(m->Caption()));
+        menuActions_[m] = qm->menuAction();
+        AddMenuItems(*m, qm);
+        SyncMenu(*m);
+        any = any || m->Visible();
+    }
+    menuBar()->setVisible(any);
+}
+
+void FormWindow::AddMenuItems(ui::Menu& menu, QMenu* qmenu) {
+    for (ui::Menu* item : menu.Items()) {
+        QAction* act;
+        if (item->IsSeparator()) {
+            act = qmenu->addSeparator();
+        } else if (!item->Items().empty()) {
+            QMenu* sub = qmenu->addMenu(Q(item->Caption()));
+            act = sub->menuAction();
+            AddMenuItems(*item, sub);
+        } else {
+            act = qmenu->addAction(Q(item->Caption()));
+            // Shortcuts reach the form as keys (Form::PressKey finds the item); the menu only shows them.
+            QObject::connect(act, &QAction::triggered, this, [this, item] {
+                Gesture(*item, [&] { item->UserClick(); });
+                if (!detached_) SyncMenu(*item);
+            });
+        }
+        menuActions_[item] = act;
+        SyncMenu(*item);
+    }
+}
+
+void FormWindow::SyncMenu(ui::Menu& m) {
+    auto it = menuActions_.find(&m);
+    if (it == menuActions_.end()) return;
+    QAction* act = it->second;
+    if (!m.IsSeparator()) {
+        QString text = Q(m.Caption());
+        if (!m.Shortcut().empty()) text += "\t" + ShortcutText(m.Shortcut());
+        act->setText(text);
+    }
+    act->setEnabled(m.Enabled());
+    act->setVisible(m.Visible());
+    act->setCheckable(m.Checked());
+    act->setChecked(m.Checked());
+}
+
+QMenu* FormWindow::BuildPopup(ui::Menu& menu, std::map<QAction*, ui::Menu*>& chosen, QWidget* parent) {
+    auto* qm = new QMenu(parent);
+    for (ui::Menu* item : menu.Items()) {
+        if (!item->Visible()) continue;
+        if (item->IsSeparator()) {
+            qm->addSeparator();
+            continue;
+        }
+        QAction* act;
+        if (!item->Items().empty()) {
+            QMenu* sub = BuildPopup(*item, chosen, qm);
+            sub->setTitle(Q(item->Caption()));
+            act = qm->addMenu(sub);
+        } else {
+            act = qm->addAction(Q(item->Caption()));
+            chosen[act] = item;
+        }
+        act->setEnabled(item->Enabled());
+        act->setCheckable(item->Checked());
+        act->setChecked(item->Checked());
+    }
+    return qm;
+}
+
+// ---- keeping in step ------------------------------------------------------------------------------
+
+FormWindow::Binding* FormWindow::BindingOf(const ui::Control* c) {
+    auto it = bindings_.find(c);
+    return it == bindings_.end() ? nullptr : &it->second;
+}
+
+void FormWindow::SyncCommon(Binding& b, Prop p) {
+    ui::Control& c = *b.control;
+    QWidget* w = b.widget;
+    if (p == Prop::Enabled || p == Prop::Other) w->setEnabled(c.Enabled());
+    if (p == Prop::Visible || p == Prop::Other) {
+        // A run-time element of a control array is created hidden and shown later: show it in place.
+        if (c.Kind() != ControlKind::Animation) w->setVisible(c.Visible());
+    }
+    if ((p == Prop::Geometry || p == Prop::Other) && b.absolute)
+        w->setGeometry(Px(c.Left()), Px(c.Top()), Px(c.Width()), Px(c.Height()));
+    if (p == Prop::Appearance || p == Prop::Other) {
+        w->setToolTip(Q(c.ToolTipText()));
+        QPalette pal = w->parentWidget() ? w->parentWidget()->palette() : QApplication::palette();
+        if (!IsDefaultFore(c.ForeColor())) {
+            QColor fg = ToQColor(c.ForeColor());
+            pal.setColor(QPalette::WindowText, fg);
+            pal.setColor(QPalette::Text, fg);
+            pal.setColor(QPalette::ButtonText, fg);
+        }
+        bool back = !IsDefaultBack(c.BackColor()) && c.Kind() != ControlKind::CommandButton;
+        if (back) {
+            QColor bg = ToQColor(c.BackColor());
+            pal.setColor(QPalette::Window, bg);
+            pal.setColor(QPalette::Base, bg);
+        }
+        w->setPalette(pal);
+        w->setAutoFillBackground(back && c.Kind() == ControlKind::Label);
+        if (c.FontBold() || c.FontSize() > 9) {
+            QFont f = w->font();
+            f.setBold(c.FontBold());
+            if (c.FontSize() > 9) f.setPointSizeF(c.FontSize());
+            w->setFont(f);
+        }
+    }
+}
+
+void FormWindow::Changed(const ui::Change& ch) {
+    if (detached_) return;
+    if (!ch.control) {
+        switch (ch.prop) {
+        case Prop::Loaded:
+            if (!form_->IsLoaded()) {
+                // The controls are back in their design state: nothing here may read them again.
+                Detach();
+                hide();
+                deleteLater();
+            }
+            return;
+        case Prop::Focus:
+            SyncFocus();
+            return;
+        case Prop::Structure:
+            ScheduleRebuild();
+            return;
+        case Prop::Visible:
+            return; // the desktop shows and hides the window
+        default:
+            SyncForm();
+            return;
+        }
+    }
+    ui::Control* c = ch.control;
+    if (c->Kind() == ControlKind::Menu) {
+        if (ch.prop == Prop::Structure || !menuActions_.count(static_cast<ui::Menu*>(c))) {
+            if (!syncing_) BuildMenus();
+        } else {
+            SyncMenu(static_cast<ui::Menu&>(*c));
+            if (&c->Parent() == static_cast<ui::Container*>(form_)) {
+                bool any = false;
+                for (ui::Menu* m : form_->Menus())
+                    any = any || m->Visible();
+                menuBar()->setVisible(any);
+            }
+        }
+        return;
+    }
+    if (ch.prop == Prop::Structure && IsContainerKind(c->Kind())) {
+        ScheduleRebuild();
+        return;
+    }
+    Binding* b = BindingOf(c);
+    if (!b) return; // a control added at run time: drawn at the next rebuild
+    bool was = syncing_;
+    syncing_ = true;
+    SyncCommon(*b, ch.prop);
+    if (b->sync && ch.prop != Prop::Enabled && ch.prop != Prop::Geometry) b->sync(ch.prop);
+    syncing_ = was;
+}
+
+void FormWindow::ScheduleRebuild() {
+    // Controls may be gone: forget their widgets now, draw again once the current gesture is over.
+    const auto& live = form_->Controls();
+    for (auto it = bindings_.begin(); it != bindings_.end();) {
+        if (std::find(live.begin(), live.end(), it->first) == live.end()) {
+            it->second.widget->hide();
+            owners_.erase(it->second.widget);
+            it = bindings_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (rebuildPending_) return;
+    rebuildPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        rebuildPending_ = false;
+        if (!detached_) Build();
+    });
+}
+
+void FormWindow::SyncForm() {
+    bool was = syncing_;
+    syncing_ = true;
+    setWindowTitle(Q(form_->Caption()));
+    central_->setEnabled(form_->Enabled());
+    if (form_->MousePointer() == ui::vbHourglass)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+    setWindowFlag(Qt::WindowCloseButtonHint, form_->ControlBox());
+    if (placed_) PlaceOnScreen();
+    syncing_ = was;
+}
+
+void FormWindow::SyncFocus() {
+    if (detached_) return;
+    ui::Control* c = form_->ActiveControl();
+    Binding* b = c ? BindingOf(c) : nullptr;
+    if (!b) return;
+    QWidget* w = b->widget;
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable()) w = combo->lineEdit();
+    if (QApplication::focusWidget() == w) return;
+    bool was = syncing_;
+    syncing_ = true;
+    w->setFocus(Qt::OtherFocusReason);
+    syncing_ = was;
+}
+
+void FormWindow::PlaceOnScreen() {
+    bool was = syncing_;
+    syncing_ = true;
+    placed_ = true;
+    QSize want(std::max(0, Px(form_->ScaleWidth())), std::max(0, Px(form_->ScaleHeight())));
+    if (menuBar()->isVisible()) want.rheight() += menuBar()->sizeHint().height();
+    QSize hint = sizeHint();
+    QSize size(std::max(want.width(), hint.width()), std::max(want.height(), hint.height()));
+    QRect screen(0, 0, 1366, 768);
+    if (QScreen* s = QGuiApplication::primaryScreen()) screen = s->availableGeometry();
+    size = size.boundedTo(screen.size() - QSize(16, 40));
+    resize(size);
+    if (form_->Left() == 0 && form_->Top() == 0)
+        move(screen.x() + (screen.width() - frameGeometry().width()) / 2,
+             screen.y() + std::max(0, (screen.height() - frameGeometry().height()) / 2));
+    else
+        move(Px(form_->Left()), Px(form_->Top()));
+    syncing_ = was;
+}
+
+void FormWindow::Gesture(ui::Control& c, const std::function<void()>& act) {
+    if (detached_) return;
+    try {
+        act();
+    } catch (const std::exception& e) {
+        ReportFailure(e);
+    }
+    if (detached_) return;
+    // Read the control again: it may have refused the gesture or changed it (a check box's click
+    // follows the model's rules, not Qt's).
+    if (Binding* b = BindingOf(&c)) {
+        bool was = syncing_;
+        syncing_ = true;
+        SyncCommon(*b, Prop::Other);
+        if (b->sync) b->sync(Prop::Other);
+        syncing_ = was;
+    }
+    SyncFocus();
+}
+
+ui::Control* FormWindow::ControlOf(QObject* o) const {
+    for (; o && o != this; o = o->parent()) {
+        auto it = owners_.find(o);
+        if (it != owners_.end()) return it->second;
+    }
+    return nullptr;
+}
+
+bool FormWindow::HandleKey(ui::Control* c, QKeyEvent* e) {
+    Qt::KeyboardModifiers mods = e->modifiers();
+    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier)) return false; // access keys: Qt's
+    int code = VbKeyCode(e->key());
+    int shift = VbShift(mods);
+    if (e->key() == Qt::Key_Backtab) shift |= ui::vbShiftMask;
+    int ascii = 0;
+    QString text = e->text();
+    if (!(mods & Qt::ControlModifier)) {
+        if (code == ui::vbKeyReturn || code == ui::vbKeyBack || code == ui::vbKeyEscape)
+            ascii = code;
+        else if (!text.isEmpty() && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127)
+            ascii = static_cast<int>(text.toUcs4().value(0));
+    }
+    if (code == 0 && ascii == 0) return false;
+
+    Binding* b = c ? BindingOf(c) : nullptr;
+    bool modelOnly = !b || b->modelKeys;
+    bool formKey = code == ui::vbKeyTab || code == ui::vbKeyEscape ||
+                   (code >= ui::vbKeyF1 && code <= ui::vbKeyF12) ||
+                   (code == ui::vbKeyReturn && !(c && c->Kind() == ControlKind::RichTextBox));
+    if (c && c->Kind() == ControlKind::DatePicker && (code == ui::vbKeyUp || code == ui::vbKeyDown))
+        formKey = true; // the picker steps its own value
+    bool clipboard = (mods & Qt::ControlModifier) && b && qobject_cast<QLineEdit*>(b->widget) &&
+                     (code == 'C' || code == 'V' || code == 'X' || code == 'A' || code == 'Z');
+
+    try {
+        if (c && c->CanFocus() && form_->ActiveControl() != c) form_->MoveFocus(c);
+        if (c && c->Kind() == ControlKind::TextBox && b) {
+            // The model edits at its own selection: hand it the one the person sees.
+            if (auto* le = qobject_cast<QLineEdit*>(b->widget)) {
+                auto& tb = static_cast<ui::TextBox&>(*c);
+                bool was = syncing_;
+                syncing_ = true;
+                tb.SelStart(le->hasSelectedText() ? le->selectionStart() : le->cursorPosition());
+                tb.SelLength(static_cast<int>(le->selectedText().size()));
+                syncing_ = was;
+            }
+        }
+        form_->PressKey(code, shift, ascii);
+    } catch (const std::exception& ex) {
+        ReportFailure(ex);
+    }
+    if (detached_) return true;
+    if (c && b && BindingOf(c)) {
+        bool was = syncing_;
+        syncing_ = true;
+        if (b->sync) b->sync(Prop::Other);
+        syncing_ = was;
+    }
+    SyncFocus();
+    if (clipboard) return false;
+    return modelOnly || formKey;
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (detached_) return false;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || w->window() != this || qobject_cast<QMenu*>(w) || qobject_cast<QMenuBar*>(w)) return false;
+        auto* ke = static_cast<QKeyEvent*>(event);
+        // A key a child did not take travels on to its parents: it has been handled already.
+        QWidget* fw = QApplication::focusWidget();
+        if (fw && fw != w && w->isAncestorOf(fw)) return false;
+        if (event == lastKey_ && lastKeyWidget_ && w != lastKeyWidget_ && w->isAncestorOf(lastKeyWidget_))
+            return false;
+        lastKey_ = event;
+        lastKeyWidget_ = w;
+        return HandleKey(ControlOf(watched), ke);
+    }
+    case QEvent::FocusIn: {
+        if (syncing_) return false;
+        if (auto* w = qobject_cast<QWidget*>(watched); !w || w->window() != this) return false;
+        auto* fe = static_cast<QFocusEvent*>(event);
+        ui::Control* c = ControlOf(watched);
+        if (!c || !c->CanFocus() || form_->ActiveControl() == c) return false;
+        if (fe->reason() == Qt::MouseFocusReason || fe->reason() == Qt::ShortcutFocusReason) {
+            try {
+                if (!form_->MoveFocus(c)) QTimer::singleShot(0, this, [this] { SyncFocus(); });
+            } catch (const std::exception& e) {
+                ReportFailure(e);
+            }
+        } else {
+            // Qt chose a widget on its own (window activation): the model's focus stands.
+            QTimer::singleShot(0, this, [this] { SyncFocus(); });
+        }
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (auto* w = qobject_cast<QWidget*>(watched); !w || w->window() != this) return false;
+        ui::Control* c = ControlOf(watched);
+        if (!c) return false;
+        ControlKind k = c->Kind();
+        int button = me->button() == Qt::RightButton    ? ui::vbRightButton
+                     : me->button() == Qt::MiddleButton ? ui::vbMiddleButton
+                                                        : ui::vbLeftButton;
+        float x = static_cast<float>(Twips(static_cast<int>(me->position().x())));
+        float y = static_cast<float>(Twips(static_cast<int>(me->position().y())));
+        if (k == ControlKind::ListGrid || k == ControlKind::EditGrid) {
+            if (button != ui::vbRightButton) return false;
+            auto* table = qobject_cast<QTableWidget*>(BindingOf(c)->widget);
+            QModelIndex idx = table->indexAt(
+                table->viewport()->mapFrom(static_cast<QWidget*>(watched), me->position().toPoint()));
+            if (!idx.isValid()) return false;
+            QTimer::singleShot(0, this, [this, c, idx] {
+                if (detached_ || !BindingOf(c)) return;
+                if (c->Kind() == ControlKind::ListGrid) {
+                    auto& g = static_cast<ui::ListGrid&>(*c);
+                    int off = HeaderRows(g.FixedRows());
+                    Gesture(g, [&] { g.UserClickCell(idx.row() + off, idx.column(), ui::vbRightButton); });
+                } else {
+                    auto& g = static_cast<ui::EditGrid&>(*c);
+                    int off = HeaderRows(g.FixedRows());
+                    Gesture(g, [&] { g.UserClickCell(idx.row() + off, idx.column(), ui::vbRightButton); });
+                }
+            });
+            return true;
+        }
+        bool clickable = k == ControlKind::Label || k == ControlKind::Image || k == ControlKind::PictureBox ||
+                         k == ControlKind::Frame;
+        if (clickable || button == ui::vbRightButton) {
+            // After the press is over: a handler may open a pop-up menu or a window.
+            QTimer::singleShot(0, this, [this, c, button, x, y] {
+                if (detached_ || !BindingOf(c)) return;
+                Gesture(*c, [&] { c->UserMouse(button, 0, x, y); });
+            });
+        }
+        return false;
+    }
+    case QEvent::MouseButtonDblClick: {
+        ui::Control* c = ControlOf(watched);
+        if (c && (c->Kind() == ControlKind::Label || c->Kind() == ControlKind::Image))
+            Gesture(*c, [&] { c->UserDblClick(); });
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (detached_) return;
+    // The close box asks the window (QueryUnload); it unloads itself when it agrees.
+    QTimer::singleShot(0, this, [this] {
+        if (detached_) return;
+        try {
+            form_->UserClose();
+        } catch (const std::exception& e) {
+            ReportFailure(e);
+        }
+    });
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (detached_ || syncing_ || !isVisible()) return;
+    QRect outer = frameGeometry();
+    int w = Twips(outer.width()), h = Twips(outer.height());
+    if (w == form_->Width() && h == form_->Height()) return;
+    bool was = syncing_;
+    syncing_ = true;
+    try {
+        form_->UserResize(w, h);
+    } catch (const std::exception& e) {
+        ReportFailure(e);
+    }
+    syncing_ = was;
+}
+
+QWidget* FormWindow::WidgetFor(const ui::Control& c) const {
+    auto it = bindings_.find(&c);
+    return it == bindings_.end() ? nullptr : it->second.widget;
+}
+
+QAction* FormWindow::ActionFor(const ui::Menu& m) const {
+    auto it = menuActions_.find(&m);
+    return it == menuActions_.end() ? nullptr : it->second;
+}
+
+QAction* FormWindow::ToolbarAction(const ui::Toolbar& bar, int button) const {
+    auto it = toolbarActions_.find(&bar);
+    if (it == toolbarActions_.end() || button < 1 || button > static_cast<int>(it->second.size()))
+        return nullptr;
+    return it->second[button - 1];
+}
+
+QWidget* FormWindow::PageWidget(const ui::TabControl& tab, int page) const {
+    auto it = pages_.find(&tab);
+    if (it == pages_.end() || page < 0 || page >= static_cast<int>(it->second.size())) return nullptr;
+    return it->second[page];
+}
+
+} // namespace qtui

@@ -1,0 +1,123 @@
+#pragma once
+// Draws a ui::Form as a Qt window from its control tree, with no code of its own per window, and keeps
+// the widgets and the controls in step both ways: a change of a control (reported by the form's
+// observers) updates its widget; a person's gesture on a widget goes back through the control's User...
+// methods or the form's key handling, so every event the windows rely on runs as it does headless.
+//
+// Keys: every key typed into one of the window's widgets goes to Form::PressKey (key preview, Enter as
+// Tab, Esc, menu shortcuts, KeyPress filters by reference); the controls that carry their own editing
+// (text boxes, masked boxes, combos, grids, buttons, check and option buttons) take the key entirely
+// from the model; the others (pickers, trees, lists, rich text) also let Qt handle it after the events.
+//
+// Geometry: a container whose controls all carry a size (twips, 15 a pixel) places them where they say;
+// otherwise it lays them out itself: label and field pairs in two aligned columns, runs of buttons and
+// of option or check boxes in rows, frames, tab controls and grids stacked at full width.
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "platform/ui/Ui.h"
+
+class QAction;
+class QMenu;
+class QTableWidget;
+
+namespace qtui {
+
+class FormWindow : public QMainWindow {
+public:
+    explicit FormWindow(ui::Form& form);
+    ~FormWindow() override;
+
+    ui::Form& form() const { return *form_; }
+    // The widget drawn for a control (nullptr for controls without one: timers, image lists, menus).
+    QWidget* WidgetFor(const ui::Control& c) const;
+    // The action of a menu item on the menu bar, of a toolbar button (from 1).
+    QAction* ActionFor(const ui::Menu& m) const;
+    QAction* ToolbarAction(const ui::Toolbar& bar, int button) const;
+    // The page widget of a tab control's page.
+    QWidget* PageWidget(const ui::TabControl& tab, int page) const;
+
+    // The form was unloaded or its object is going away: drop every reference to its controls.
+    void Detach();
+    bool Detached() const { return detached_; }
+    // Sizes and places the window from the form (its Width/Height in twips, at least what the layout
+    // needs; centred when it has no position of its own).
+    void PlaceOnScreen();
+
+    // Builds a pop-up menu of a menu item's visible sub-items; `chosen` maps the actions back.
+    static QMenu* BuildPopup(ui::Menu& menu, std::map<QAction*, ui::Menu*>& chosen, QWidget* parent);
+
+    // A factory for controls of a kind defined outside the windows layer (the report viewer).
+    using CustomFactory = std::function<QWidget*(ui::Control&, QWidget* parent)>;
+    static void SetCustomFactory(CustomFactory f);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Binding {
+        ui::Control* control = nullptr;
+        QWidget* widget = nullptr;
+        std::function<void(ui::Prop)> sync; // widget from control
+        bool absolute = false;              // placed at its own coordinates
+        bool modelKeys = true;              // the model does all of the editing for keys
+    };
+
+    void Build();
+    void BuildMenus();
+    void Changed(const ui::Change& change);
+    void SyncCommon(Binding& b, ui::Prop p);
+    void SyncFocus();
+    void SyncForm();
+    void ScheduleRebuild();
+
+    QWidget* BuildContainer(ui::Container& container, QWidget* host);
+    void LayOut(ui::Container& container, QWidget* host, const std::vector<ui::Control*>& children);
+    QWidget* Create(ui::Control& c, QWidget* parent);
+    Binding& Bind(ui::Control& c, QWidget* w, std::function<void(ui::Prop)> sync, bool modelKeys = true);
+    void AddMenuItems(ui::Menu& menu, QMenu* qmenu);
+    void SyncMenu(ui::Menu& m);
+
+    // Runs a person's gesture on a control: exceptions become a message, and the binding is read again
+    // afterwards (the control may have refused the gesture).
+    void Gesture(ui::Control& c, const std::function<void()>& act);
+    ui::Control* ControlOf(QObject* o) const;
+    Binding* BindingOf(const ui::Control* c);
+    bool HandleKey(ui::Control* c, class QKeyEvent* e);
+
+    QWidget* CreateListGrid(ui::ListGrid& g, QWidget* parent);
+    QWidget* CreateEditGrid(ui::EditGrid& g, QWidget* parent);
+
+    ui::Form* form_;
+    int observer_ = 0;
+    bool detached_ = false;
+    bool syncing_ = false;
+    bool rebuildPending_ = false;
+    bool placed_ = false;
+    QWidget* central_ = nullptr;
+    std::map<const ui::Control*, Binding> bindings_;
+    std::map<const QObject*, ui::Control*> owners_;
+    std::map<const ui::Menu*, QAction*> menuActions_;
+    std::map<const ui::Toolbar*, std::vector<QAction*>> toolbarActions_;
+    std::map<const ui::TabControl*, std::vector<QWidget*>> pages_;
+    std::vector<QWidget*> bars_; // toolbars and status bars attached to the main window
+    const void* lastKey_ = nullptr;
+    QPointer<QWidget> lastKeyWidget_;
+};
+
+// Twips to pixels and back (15 twips a pixel).
+inline int Px(int twips) {
+    return twips / 15;
+}
+inline int Twips(int px) {
+    return px * 15;
+}
+
+} // namespace qtui

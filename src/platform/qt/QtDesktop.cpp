@@ -1,0 +1,302 @@
+#include "platform/qt/QtDesktop.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/QtText.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+
+namespace qtui {
+
+QtDesktop::QtDesktop() : scope_(*this) {
+    clock_.start();
+    heartbeat_ = std::make_unique<QTimer>();
+    QObject::connect(heartbeat_.get(), &QTimer::timeout, [this] { Beat(); });
+    heartbeat_->start(HeartbeatMs);
+}
+
+QtDesktop::~QtDesktop() {
+    heartbeat_->stop();
+    for (auto& [form, w] : windows_)
+        if (w) {
+            w->Detach();
+            delete w.data();
+        }
+    windows_.clear();
+    if (busy_) QApplication::restoreOverrideCursor();
+}
+
+void QtDesktop::Beat() {
+    std::int64_t now = clock_.elapsed();
+    std::int64_t delta = now - lastBeat_;
+    lastBeat_ = now;
+    if (delta <= 0) return;
+    try {
+        ui::Timers::Advance(delta);
+    } catch (const std::exception& e) {
+        ReportFailure(e);
+    }
+}
+
+FormWindow* QtDesktop::WindowOf(const ui::Form& form) const {
+    auto it = windows_.find(&form);
+    if (it == windows_.end() || !it->second || it->second->Detached()) return nullptr;
+    return it->second.data();
+}
+
+FormWindow& QtDesktop::Window(ui::Form& form) {
+    if (FormWindow* w = WindowOf(form)) return *w;
+    auto* w = new FormWindow(form);
+    windows_[&form] = w;
+    return *w;
+}
+
+void QtDesktop::Drop(ui::Form& form) {
+    auto it = windows_.find(&form);
+    if (it == windows_.end()) return;
+    if (FormWindow* w = it->second) {
+        w->Detach();
+        w->hide();
+        w->deleteLater();
+    }
+    windows_.erase(it);
+}
+
+void QtDesktop::ShowModeless(ui::Form& form) {
+    FormWindow& w = Window(form);
+    w.setWindowModality(Qt::NonModal);
+    w.PlaceOnScreen();
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+void QtDesktop::RunModal(ui::Form& form) {
+    QPointer<FormWindow> w = &Window(form);
+    w->setWindowModality(Qt::ApplicationModal);
+    w->PlaceOnScreen();
+    w->show();
+    w->raise();
+    w->activateWindow();
+    QEventLoop loop;
+    auto open = [&form] { return form.IsLoaded() && form.Visible(); };
+    int id = form.Observe([&](const ui::Change& ch) {
+        if (!ch.control && (ch.prop == ui::Prop::Visible || ch.prop == ui::Prop::Loaded) && !open())
+            loop.quit();
+    });
+    watchers_[&form] = id;
+    if (ModalHook) {
+        auto hook = ModalHook;
+        QTimer::singleShot(0, &loop, [hook, &form] {
+            try {
+                hook(form);
+            } catch (const std::exception& e) {
+                ReportFailure(e);
+            }
+        });
+    }
+    if (open()) loop.exec();
+    if (watchers_.erase(&form)) form.Unobserve(id);
+    if (w && !w->Detached()) w->setWindowModality(Qt::NonModal);
+}
+
+void QtDesktop::WindowClosed(ui::Form& form) {
+    if (FormWindow* w = WindowOf(form)) w->hide();
+}
+
+void QtDesktop::WindowForgotten(ui::Form& form) {
+    // The form object is going away: its observers go with it.
+    watchers_.erase(&form);
+    Drop(form);
+}
+
+int QtDesktop::ShowMessage(const std::string& text, int style, const std::string& title) {
+    QString body = Q(text);
+    body.replace("\r\n", "\n");
+    QWidget* parent = nullptr;
+    if (ui::Form* f = ActiveForm()) parent = WindowOf(*f);
+    QMessageBox box(parent);
+    box.setWindowTitle(Q(title));
+    box.setText(body);
+    switch (style & 0x70) {
+    case ui::vbCritical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case ui::vbQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case ui::vbExclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case ui::vbInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+    }
+    std::vector<std::pair<QMessageBox::StandardButton, int>> buttons;
+    switch (style & 0x7) {
+    case ui::vbOKCancel:
+        buttons = {{QMessageBox::Ok, ui::vbOK}, {QMessageBox::Cancel, ui::vbCancel}};
+        break;
+    case ui::vbAbortRetryIgnore:
+        buttons = {{QMessageBox::Abort, ui::vbAbort},
+                   {QMessageBox::Retry, ui::vbRetry},
+                   {QMessageBox::Ignore, ui::vbIgnore}};
+        break;
+    case ui::vbYesNoCancel:
+        buttons = {
+            {QMessageBox::Yes, ui::vbYes}, {QMessageBox::No, ui::vbNo}, {QMessageBox::Cancel, ui::vbCancel}};
+        break;
+    case ui::vbYesNo:
+        buttons = {{QMessageBox::Yes, ui::vbYes}, {QMessageBox::No, ui::vbNo}};
+        break;
+    case ui::vbRetryCancel:
+        buttons = {{QMessageBox::Retry, ui::vbRetry}, {QMessageBox::Cancel, ui::vbCancel}};
+        break;
+    default:
+        buttons = {{QMessageBox::Ok, ui::vbOK}};
+    }
+    QMessageBox::StandardButtons set;
+    for (auto& [b, _] : buttons)
+        set |= b;
+    box.setStandardButtons(set);
+    std::size_t def = static_cast<std::size_t>((style >> 8) & 0x3);
+    if (def >= buttons.size()) def = 0;
+    box.setDefaultButton(buttons[def].first);
+    // Esc answers the last button (No, Cancel) or OK when it is the only one.
+    box.setEscapeButton(buttons.back().first);
+
+    QAbstractButton* pressed = nullptr;
+    if (MessageHook) {
+        pressed = MessageHook(box);
+        if (!pressed) pressed = box.escapeButton();
+    } else {
+        box.exec();
+        pressed = box.clickedButton();
+        if (!pressed) pressed = box.escapeButton();
+    }
+    QMessageBox::StandardButton sb = box.standardButton(pressed);
+    for (auto& [b, answer] : buttons)
+        if (b == sb) return answer;
+    return buttons.back().second;
+}
+
+std::string QtDesktop::InputBox(const std::string& prompt, const std::string& title, const std::string& def) {
+    if (InputHook) return InputHook(Q(prompt), Q(title)).value_or(std::string());
+    bool ok = false;
+    QString answer = QInputDialog::getText(nullptr, Q(title), Q(prompt), QLineEdit::Normal, Q(def), &ok);
+    return ok ? S(answer) : std::string();
+}
+
+QString QtFilter(const std::string& filter) {
+    QStringList parts = Q(filter).split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        QString patterns = parts[i + 1].trimmed();
+        patterns.replace(';', ' ');
+        if (description.contains('(' + patterns + ')') ||
+            description.contains('(' + parts[i + 1].trimmed() + ')'))
+            out << description;
+        else
+            out << description + " (" + patterns + ")";
+    }
+    if (parts.size() % 2 == 1 && !parts.back().trimmed().isEmpty() && out.isEmpty())
+        out << parts.back().trimmed();
+    return out.join(";;");
+}
+
+std::optional<std::string> QtDesktop::FileDialog(const ui::FileDialogRequest& request) {
+    QString filter = QtFilter(request.filter);
+    if (FileHook) return FileHook(request, filter);
+    QString start = Q(request.fileName);
+    if (!request.initDir.empty() && !start.contains('/')) start = Q(request.initDir) + "/" + start;
+    QFileDialog dialog(nullptr, Q(request.title), start, filter);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!request.defaultExt.empty()) dialog.setDefaultSuffix(Q(request.defaultExt));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return S(dialog.selectedFiles().front());
+}
+
+QPrinter& QtDesktop::Printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>();
+    return *printer_;
+}
+
+bool QtDesktop::PrinterSetup() {
+    if (PrinterHook) return PrinterHook(Printer());
+    QPrintDialog dialog(&Printer());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+ui::Menu* QtDesktop::PopupMenu(ui::Form& form, ui::Menu& menu) {
+    std::map<QAction*, ui::Menu*> items;
+    std::unique_ptr<QMenu> popup(FormWindow::BuildPopup(menu, items, WindowOf(form)));
+    QAction* chosen = PopupHook ? PopupHook(*popup) : popup->exec(QCursor::pos());
+    auto it = items.find(chosen);
+    if (it == items.end()) return nullptr;
+    // A disabled item cannot be chosen.
+    return it->second->Enabled() ? it->second : nullptr;
+}
+
+void QtDesktop::Shell(const std::string& command) {
+    QStringList args = QProcess::splitCommand(Q(command));
+    if (args.isEmpty()) return;
+    QString program = args.takeFirst();
+    if (QProcess::startDetached(program, args)) return;
+    if (QProcess::startDetached(program.toLower(), args)) return;
+    // The calculator the windows start by its old name.
+    if (program.compare("calc", Qt::CaseInsensitive) == 0)
+        for (const char* calc : {"gnome-calculator", "kcalc", "galculator", "xcalc"})
+            if (QProcess::startDetached(calc, {})) return;
+}
+
+void QtDesktop::DoEvents() {
+    QCoreApplication::processEvents();
+}
+
+void QtDesktop::MousePointer(int v) {
+    ui::Desktop::MousePointer(v);
+    if (v == ui::vbHourglass && !busy_) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        busy_ = true;
+    } else if (v != ui::vbHourglass && busy_) {
+        QApplication::restoreOverrideCursor();
+        busy_ = false;
+    }
+}
+
+int QtDesktop::ScreenWidth() const {
+    if (QScreen* s = QGuiApplication::primaryScreen()) return Twips(s->availableGeometry().width());
+    return ui::Desktop::ScreenWidth();
+}
+
+int QtDesktop::ScreenHeight() const {
+    if (QScreen* s = QGuiApplication::primaryScreen()) return Twips(s->availableGeometry().height());
+    return ui::Desktop::ScreenHeight();
+}
+
+void ReportFailure(const std::exception& e) {
+    try {
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+    } catch (...) {
+        // Nothing more can be done from inside the event loop.
+    }
+}
+
+} // namespace qtui
