@@ -876,7 +876,7 @@ QWidget* FormWindow::CreateListGrid(ui::ListGrid& g, QWidget* parent) {
         w->horizontalHeader()->setVisible(off == 1);
         QStringList headers;
         for (int c = 0; c < cols; ++c)
-            headers << (off ? Q(g.TextMatrix(0, c)) : QString());
+            headers << (off && rows > 0 ? Q(g.TextMatrix(0, c)) : QString());
         w->setHorizontalHeaderLabels(headers);
         for (int c = 0; c < cols; ++c) {
             int width = g.ColWidth(c);
@@ -951,7 +951,7 @@ QWidget* FormWindow::CreateEditGrid(ui::EditGrid& g, QWidget* parent) {
         w->horizontalHeader()->setVisible(off == 1);
         QStringList headers;
         for (int c = 0; c < cols; ++c) {
-            QString h = off ? Q(g.TextMatrix(0, c)) : QString();
+            QString h = off && rows > 0 ? Q(g.TextMatrix(0, c)) : QString();
             if (g.ColLookup(c)) h += QString::fromUtf8(" \u2026"); // F3 looks up
             headers << h;
         }

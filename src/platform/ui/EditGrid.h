@@ -33,51 +33,27 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Control.h"
+#include "platform/ui/GridCore.h"
 
 namespace ui {
 
-class EditGrid : public Control {
+class EditGrid : public GridCore {
 public:
     EditGrid(Container& parent, std::string name, int index = -1);
 
-    const std::string& TextMatrix(int r, int c) const; // throws ui::Error out of range
-    void TextMatrix(int r, int c, std::string v);
+    using GridCore::Text;
     const std::string& Text() const; // the current cell (while editing, the text being typed)
-    void Text(std::string v);
-    int Row() const;
-    void Row(int r);
-    int Col() const;
-    void Col(int c);
-    int Rows() const;
-    void Rows(int n); // cuts or extends at the end
-    int Cols() const;
-    void Cols(int n);
-    int FixedRows() const;
-    void FixedRows(int n);
-    int FixedCols() const;
-    void FixedCols(int n);
-    // "<Code|>Amount": column captions (row 0) and alignments ("<" left, ">" right, "^" centre); sets Cols.
-    const std::string& FormatString() const;
-    void FormatString(std::string v);
-    int ColAlignment(int c) const; // vbLeftJustify, vbRightJustify or vbCenter, from the format string
-    int ColWidth(int c) const;
-    void ColWidth(int c, int twips);
-    int RowHeight(int r) const;
-    void RowHeight(int r, int twips);
-    int ScrollBars() const; // 0 none, 2 vertical, 3 both
-    void ScrollBars(int v);
-    // Geometry of the current cell within the grid (twips), to lay boxes over it.
-    int CellLeft() const;
-    int CellTop() const;
-    int CellWidth() const;
-    int CellHeight() const;
+    using GridCore::Rows;
+    void Rows(int n) override;
+    using GridCore::Cols;
+    void Cols(int n) override;
+    // Column alignments are vbLeftJustify, vbRightJustify or vbCenter.
 
     bool ColLocked(int c) const;
     void ColLocked(int c, bool locked);
     bool RowLocked(int r) const;
     void RowLocked(int r, bool locked);
-    int ColType(int c) const; // 0 text, 1 code, 2 amount
+    int ColType(int c) const; // 0 text, 1 code, 2 amount, 3 count
     void ColType(int c, int kind);
     int ColMaxLength(int c) const; // 0 no limit
     void ColMaxLength(int c, int n);
@@ -105,13 +81,11 @@ public:
     Event<> LookUp;
     Event<> AfterEdit;
 
-    // Gestures: a click on a cell (focus, move, MouseUp; button 2 is the right button), an edit made in a
+    // Gestures: a click on a cell (UserClickCell; Click for the left button only), an edit made in a
     // renderer's in-place editor (moves there, replaces the text, commits), a look-up request.
-    bool UserClickCell(int r, int c, int button = vbLeftButton);
     bool UserEditCell(int r, int c, std::string text);
     bool UserLookUp();
 
-    bool CanFocus() const override { return true; }
     bool DefaultKeyDown(int keyCode, int shift) override;
     bool DefaultKeyPress(int keyAscii) override;
     void BeforeLosingFocus() override;
@@ -120,7 +94,9 @@ public:
     void RestoreDesign() override;
 
 private:
-    void checkCell(int r, int c) const;
+    void PlaceCell(int r, int c) override;
+    void ClickCell(int r, int c) override { UserMove(r, c); }
+    void WritingCell(int r, int c, const std::string& v) override;
     void Commit();
     void StoreEdit();        // the edit's text into the cell, no events; the editor stays open
     void CloseEditQuietly(); // StoreEdit and close the editor
@@ -130,14 +106,8 @@ private:
     int NextEditableCol(int r, int after) const;
     bool RowHasText(int r) const;
     struct State {
-        int rows = 2, cols = 2, fixedRows = 1, fixedCols = 1;
-        int row = 1, col = 1;
-        std::vector<std::vector<std::string>> cells;
-        std::string formatString;
-        std::vector<int> colWidth, colAlign, colType, colMaxLength;
+        std::vector<int> colType, colMaxLength;
         std::vector<bool> colLocked, colLookup, rowLocked;
-        std::vector<int> rowHeight;
-        int scrollBars = 3;
         bool allowEdit = true;
     } s_, d_;
     bool editing_ = false;

@@ -474,3 +474,13 @@ TEST_F(Renderer, FormsWithoutCoordinatesLineLabelsUpWithTheirFields) {
     EXPECT_LE(Window(f).frameGeometry().width(), 1366);
     EXPECT_LE(Window(f).frameGeometry().height(), 768);
 }
+
+TEST_F(Renderer, GridsCutToNoRowsStayDrawn) {
+    frmSample& f = ShowSample();
+    f.tabSample.Tab(1);
+    auto* charges = Widget<QTableWidget>(f.geCharges);
+    f.geCharges.Rows(0); // the header goes with the rows; drawing must not read it
+    EXPECT_EQ(charges->rowCount(), 0);
+    f.geCharges.Rows(3);
+    EXPECT_EQ(charges->rowCount(), 3 - (f.geCharges.FixedRows() > 0 ? 1 : 0));
+}
