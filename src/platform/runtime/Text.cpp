@@ -22,41 +22,6 @@ std::size_t ByteOffset(std::string_view s, std::size_t n) {
     return utf8::Offset(s, static_cast<int>(n));
 }
 
-char32_t UpperOf(char32_t c) {
-    return utf8::Upper(c);
-}
-
-char32_t LowerOf(char32_t c) {
-    if (c >= 'A' && c <= 'Z') return c + 32;
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
-    switch (c) {
-    case 0x178:
-        return 0xFF;
-    case 0x160:
-        return 0x161;
-    case 0x152:
-        return 0x153;
-    case 0x17D:
-        return 0x17E;
-    }
-    if (c >= 0x100 && c <= 0x137 && !(c & 1)) return c + 1;
-    return c;
-}
-
-template <typename Map> std::string MapCase(std::string_view s, Map map) {
-    std::string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t start = i;
-        const char32_t cp = Decode(s, i);
-        if (cp == kBad)
-            out.append(s.substr(start, i - start)); // keep what cannot be read
-        else
-            Encode(map(cp), out);
-    }
-    return out;
-}
-
 int Cp1252Code(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
     for (int k = 0; k < 32; ++k)
@@ -81,10 +46,10 @@ std::string RTrim(std::string_view s) {
 }
 
 std::string UCase(std::string_view s) {
-    return MapCase(s, UpperOf);
+    return utf8::MapCase(s, utf8::Upper);
 }
 std::string LCase(std::string_view s) {
-    return MapCase(s, LowerOf);
+    return utf8::MapCase(s, utf8::Lower);
 }
 
 std::size_t Len(std::string_view s) {

@@ -28,7 +28,10 @@ std::size_t Offset(std::string_view s, int index);
 // Removes the last character.
 void PopBack(std::string& s);
 
-// Upper case of a Latin letter (ASCII, Latin-1 and Latin Extended-A); other characters unchanged.
+// Upper and lower case of a Latin letter (ASCII, Latin-1 and Latin Extended-A); other characters unchanged.
 char32_t Upper(char32_t c);
+char32_t Lower(char32_t c);
+// The text with every character mapped (Upper or Lower); bytes that are not UTF-8 stay as they were.
+std::string MapCase(std::string_view s, char32_t (*map)(char32_t));
 
 } // namespace rt::utf8

@@ -10,66 +10,25 @@
 
 #include "platform/db/tsql/Emitter.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Utf8.h"
 
 namespace db::tsql {
 
 namespace {
 
-// ---- case folding for the Latin letters the data holds (ASCII, Latin-1, Latin Extended-A) ----
-char32_t foldUpper(char32_t c) {
-    if (c >= 'a' && c <= 'z') return c - 32;
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
-    if (c == 0xFF) return 0x178;
-    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c & ~char32_t(1);
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c : c - 1;
-    return c;
-}
-
-char32_t foldLower(char32_t c) {
-    if (c >= 'A' && c <= 'Z') return c + 32;
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
-    if (c == 0x178) return 0xFF;
-    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c | 1;
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c + 1 : c;
-    return c;
-}
+using rt::utf8::Upper;
 
 // Reads one code point; a byte that does not start valid UTF-8 stands for itself.
 char32_t decode(const unsigned char* s, int n, int& i) {
-    unsigned char b = s[i];
-    int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    if (len <= 1 || i + len > n) {
-        ++i;
-        return b;
+    std::size_t pos = static_cast<std::size_t>(i);
+    const char32_t c = rt::utf8::Decode(std::string_view(reinterpret_cast<const char*>(s), n), pos);
+    if (c == rt::utf8::kInvalid) {
+        pos = static_cast<std::size_t>(i) + 1;
+        i = static_cast<int>(pos);
+        return s[pos - 1];
     }
-    char32_t c = b & (0x7F >> len);
-    for (int k = 1; k < len; ++k) {
-        if ((s[i + k] & 0xC0) != 0x80) {
-            ++i;
-            return b;
-        }
-        c = (c << 6) | (s[i + k] & 0x3F);
-    }
-    i += len;
+    i = static_cast<int>(pos);
     return c;
-}
-
-void encode(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // SQL Server's default comparison: letters without regard to case, trailing blanks ignored.
@@ -82,7 +41,7 @@ int collateSqlsrv(void*, int n1, const void* p1, int n2, const void* p2) {
         --n2;
     int i = 0, j = 0;
     while (i < n1 && j < n2) {
-        char32_t x = foldUpper(decode(a, n1, i)), y = foldUpper(decode(b, n2, j));
+        char32_t x = Upper(decode(a, n1, i)), y = Upper(decode(b, n2, j));
         if (x != y) return x < y ? -1 : 1;
     }
     if (i < n1) return 1;
@@ -101,27 +60,14 @@ void resultText(sqlite3_context* ctx, const std::string& s) {
 
 void caseMap(sqlite3_context* ctx, int, sqlite3_value** argv, char32_t (*fold)(char32_t)) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-    auto s = textArg(argv[0]);
-    auto p = reinterpret_cast<const unsigned char*>(s.data());
-    int n = static_cast<int>(s.size()), i = 0;
-    std::string out;
-    out.reserve(s.size());
-    while (i < n) {
-        int start = i;
-        char32_t c = decode(p, n, i);
-        if (i - start == 1 && c >= 0x80)
-            out += static_cast<char>(c); // a stray byte stays as it was
-        else
-            encode(fold(c), out);
-    }
-    resultText(ctx, out);
+    resultText(ctx, rt::utf8::MapCase(textArg(argv[0]), fold));
 }
 
 void fnUpper(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    caseMap(ctx, argc, argv, foldUpper);
+    caseMap(ctx, argc, argv, rt::utf8::Upper);
 }
 void fnLower(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    caseMap(ctx, argc, argv, foldLower);
+    caseMap(ctx, argc, argv, rt::utf8::Lower);
 }
 
 void fnGetdate(sqlite3_context* ctx, int, sqlite3_value**) {
@@ -262,7 +208,7 @@ void foldedInto(std::string_view s, std::u32string& out) {
     auto p = reinterpret_cast<const unsigned char*>(s.data());
     int n = static_cast<int>(s.size()), i = 0;
     while (i < n)
-        out.push_back(foldUpper(decode(p, n, i)));
+        out.push_back(Upper(decode(p, n, i)));
 }
 
 // Whether the set starting at pat[at] (a '[') admits c; next is set past its ']'. False with next == at
