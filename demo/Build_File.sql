@@ -32,3 +32,10 @@ INSERT INTO tbIcdDiagMain (Code, Description) VALUES
     ('J18.9', 'PNEUMONIA, UNSPECIFIED ORGANISM'),
     ('K35.8', 'ACUTE APPENDICITIS, OTHER AND UNSPECIFIED'),
     ('A09', 'DIARRHOEA AND GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN');
+
+INSERT INTO tbcoDoctor (DoctorID, PhilHealthNum, PMCC, PHICValidFrom, PHICExpireDate, PHICClaimGroup, taxwithheld, LastName,
+                        FirstName, MiddleName, Specialization) VALUES
+    ('D004', '1100-0456789-0', '1100-0456789-0', '01/01/2024', '12/31/2026', '', 10, 'VILLAREAL', 'CARMELITA', 'IBAÑEZ',
+     'PEDIATRICS'),
+    ('D005', '1100-0567890-1', '1100-0567890-1', '01/01/2024', '12/31/2026', '', 10, 'MAGSAYSAY', 'ROLANDO', 'D''CRUZ',
+     'ONCOLOGY');

@@ -1,15 +1,19 @@
-// The medicare program: starts Qt and the desktop, finds its data folder (creating and seeding the demo
-// hospital on first start) and hands over to the start-up. Until the program's own start-up is in place it
-// shows the sample window over the demo data; closing that window ends the program.
+// The medicare program: starts Qt and the desktop and hands over to the start-up, which signs the user in
+// and opens the main window. The program runs while one of its windows is open: a refused sign-in, the
+// splash's EXIT after a failed start-up and the main window's shut-down all leave none, and it ends.
+#include <exception>
 #include <filesystem>
 #include <iostream>
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
 
-#include "platform/db/DataFolder.h"
+#include "app/Shared.h"
+#include "app/Startup.h"
 #include "platform/qt/QtDesktop.h"
-#include "platform/qt/SampleForm.h"
+#include "platform/suite/CurrentUser.h"
 #include "platform/ui/Ui.h"
 
 namespace fs = std::filesystem;
@@ -21,54 +25,45 @@ static fs::path programFolder(const char* argv0) {
     return self.parent_path();
 }
 
-// A result copied for a list grid.
-static ui::Table TableOf(const db::Recordset& rs) {
-    ui::Table t;
-    for (const db::Column& c : rs.Columns())
-        t.columns.push_back(c.Name);
-    t.rows = rs.Rows();
-    return t;
+// A window of the program, or a dialog over it, is still on the screen.
+static bool anythingOpen() {
+    for (ui::Form* f : ui::Forms::Loaded())
+        if (f->Visible()) return true;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) return true;
+    return false;
 }
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
     QApplication::setApplicationName("medicare");
+    // The program decides itself when it has ended (see anythingOpen): a message box closing while no
+    // window is up yet must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
-
-    const fs::path here = programFolder(argv[0]);
-    const fs::path folder = db::DataFolderFor(here);
-    std::unique_ptr<db::Connection> conn;
-    std::string hospital = "(local)";
-    ui::Table patients;
-    try {
-        conn = db::OpenDataFolder(folder, here / "demo");
-        std::cout << "medicare: data folder " << folder.string() << "\n";
-        auto h = conn->Open("Select HospitalName from Medicare..tbMedHospital");
-        if (!h.IsEOF()) hospital = h.Fields("HospitalName").Text();
-        patients = TableOf(conn->Open("Select HospNum as [Hospital No.], LastName as [Last name], "
-                                      "FirstName as [First name], MiddleName as [Middle name], "
-                                      "Own_PHICMemberNumber as [PhilHealth No.] "
-                                      "from Patient_Data..tbMaster order by LastName, FirstName"));
-    } catch (const std::exception& e) {
-        std::cerr << "medicare: " << e.what() << "\n";
-        QMessageBox::critical(nullptr, "medicare", QString::fromStdString(e.what()));
-        return 1;
-    }
+    suite::CurrentUser::SetProgramFolder(programFolder(argv[0]).string());
 
     int rc = 0;
     {
         qtui::QtDesktop desk;
         desk.AppTitle("Medicare");
-        auto& frm = ui::Forms::Get<qtui::frmSample>();
-        frm.Patients(patients);
-        frm.Session(hospital, "ADMIN");
-        frm.Observe([&app, &frm](const ui::Change& ch) {
-            if (!ch.control && ch.prop == ui::Prop::Loaded && !frm.IsLoaded()) app.quit();
-        });
-        frm.Show();
-        if (frm.IsLoaded()) rc = app.exec();
-        ui::Forms::UnloadAll();
+        try {
+            app::Main();
+            if (anythingOpen()) {
+                QTimer watch;
+                QObject::connect(&watch, &QTimer::timeout, [&application] {
+                    if (!anythingOpen()) application.quit();
+                });
+                watch.start(200);
+                rc = application.exec();
+            }
+        } catch (const std::exception& e) {
+            std::cerr << "medicare: " << e.what() << "\n";
+            QMessageBox::critical(nullptr, "Medicare", QString::fromStdString(e.what()));
+            rc = 1;
+        }
+        // Nothing runs any more: the windows and the shared state go without their events.
         ui::Forms::Reset();
+        app::ResetShared();
     }
     return rc;
 }

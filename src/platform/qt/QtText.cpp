@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStyle>
 
+#include "platform/qt/Pictures.h"
 #include "platform/ui/Event.h"
 
 namespace qtui {
@@ -82,6 +83,7 @@ QPixmap PixmapFor(const ui::Picture& picture) {
         if (!p.isNull()) return p;
     }
     QString key = source.toLower();
+    if (QPixmap drawn = DrawnPicture(key); !drawn.isNull()) return drawn;
     for (const Builtin& b : kBuiltins)
         if (key == b.key) return QApplication::style()->standardIcon(b.pixmap).pixmap(16, 16);
     return {};

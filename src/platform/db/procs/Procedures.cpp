@@ -5,6 +5,10 @@ namespace db {
 void RegisterAllProcedures() {
     RegisterHospitalProcedures();
     RegisterScalarFunctions();
+    RegisterAdmissionProcedures();
+    RegisterPatientProcedures();
+    RegisterUserProcedures();
+    RegisterListProcedures();
 }
 
 } // namespace db

@@ -4,8 +4,12 @@
 // RegisterAllProcedures() once before it runs its first statement.
 namespace db {
 
-void RegisterHospitalProcedures(); // hospital settings
-void RegisterScalarFunctions();    // the scalar functions statements call by name
+void RegisterHospitalProcedures();  // hospital settings
+void RegisterScalarFunctions();     // the scalar functions statements call by name
+void RegisterAdmissionProcedures(); // confinement hours and day counts, other hospitals
+void RegisterPatientProcedures();   // member type and category, PWD, company and HMO accounts
+void RegisterUserProcedures();      // user names
+void RegisterListProcedures();      // the main window's Computed and Posted lists
 
 void RegisterAllProcedures();
 

@@ -109,3 +109,8 @@ CREATE TABLE IF NOT EXISTS tbAdmRepDailyDischarges (
     RoomID      TEXT COLLATE SQLSRV
 );
 CREATE INDEX IF NOT EXISTS ix_tbAdmRepDailyDischarges ON tbAdmRepDailyDischarges (ReportDate);
+
+-- step 2
+
+-- Persons with disability, for the PWD discount of the claims office.
+ALTER TABLE tbMaster ADD COLUMN isPWD BIT;

@@ -1,0 +1,18 @@
+#include "app/Password.h"
+
+#include "app/Shared.h"
+#include "platform/db/Quote.h"
+
+namespace app {
+
+bool HasSupervisorPassword(const std::string& departments, const std::string& userCode,
+                           const std::string& password) {
+    const std::string enciphered = EncryptDecrypt("E", suite::PasswordKey, password);
+    auto rs = Connection().Open(
+        "Select EmployeeId, Password from Password..tbpasswordmain where departmentid in (" + departments +
+        ") and Right_Code1 = 'A' and Right_Code2 = 'S' and Employeeid = '" + db::QuoteInner(userCode) +
+        "' and Password = '" + db::QuoteInner(enciphered) + "'");
+    return !rs.IsEOF();
+}
+
+} // namespace app

@@ -1,0 +1,107 @@
+#pragma once
+// The shared query library: the small questions every window asks about an admission, its patient and
+// member, and the users behind the codes. Each procedure runs one statement on the signed-in user's
+// connection, reads the first row by column name and answers one value; a few leave their answer in the
+// shared state for later readers (noted below). A database failure reaches the caller as db::Error.
+//
+// Admission numbers (IdNum) tell by their form where the case lives: all digits an in-patient admission
+// (Patient_Data..tbPatient), last character "B" or first "P" an out-patient registration
+// (Patient_Data..tbOutPatient), last character "D" a direct filer's claim (Medicare..tbMedPatient),
+// "NEW" a record not saved yet. The tests are case-sensitive and run in that order, "B" and "D" before
+// "P". Dates come back as "mm/dd/yyyy" text or as the general date text (time only when not midnight).
+#include <cstdint>
+#include <string>
+
+#include "app/Utilities.h" // the small utilities that need no database
+#include "platform/runtime/DateTime.h"
+
+namespace app {
+
+// ---- Admission, confinement and discharge -----------------------------------------------------------
+
+// Where an admission number says its case is kept.
+enum class AdmissionKind { InPatient, OutPatient, DirectFiler, New, Unknown };
+AdmissionKind KindOfAdmission(const std::string& idNum);
+
+// "mm/dd/yyyy" admission date; for "NEW" the server's current date-time as general date text; empty
+// when the admission is not found, its date is null, or the number has none of the known forms.
+std::string GetAdmissionDate(const std::string& idNum);
+// General date text of the discharge; empty while not discharged. Also kept in PatientDischargeDate.
+std::string GetDischargeDate(const std::string& idNum);
+// The discharge (general date text) when it lies after the admission by IsDateAfter; empty otherwise,
+// which the callers read as "still confined".
+std::string GetConfinementPeriod(const std::string& idNum);
+// Discharge after admission: strictly later for an in-patient CurrentIDNum, on or after the admission
+// day's midnight for every other (a same-day discharge counts).
+bool IsDateAfter(rt::DateTime first, rt::DateTime second);
+// "HH:MM:SS" of the admission, in-patient or out-patient; empty when not found.
+std::string GetAdmissionTime(const std::string& idNum);
+// Hours of the confinement as the server counts them; 0 when not found.
+std::int32_t GetConfinementHours(const std::string& idNum);
+// Patient days entered on the claim (trimmed number); 0 without a claim.
+std::int16_t GetPatientDays(const std::string& idNum);
+// "mm/dd/yyyy" operation date from the nurses' discharge notice; empty when none.
+std::string GetOperationDate(const std::string& idNum);
+
+// Out-patient service dates (Medicare..tbMedicOutDischarges).
+bool HasOPDischarges(const std::string& idNum);
+bool HasOPDischargeRows(const std::string& idNum);
+// Latest / earliest service date as general date text; empty when none is recorded.
+std::string GetLastOPDischarge(const std::string& idNum);
+std::string GetFirstOPDischarge(const std::string& idNum);
+
+// Confinement days counted in the year from the start date ("" = this year); > 44 means the 45 days
+// are used up. owwa: only the confinements claimed under the OWWA membership.
+std::int16_t GetPatientConfinementCount(const std::string& hospNum, const std::string& startDate, bool owwa);
+// The same for a member and the member's dependants.
+std::int16_t GetMemberConfinementCount(const std::string& memberNumber, const std::string& startDate);
+// Whether the member of the admission has confinements recorded in other hospitals.
+bool HasConfinementInOtherHospital(const std::string& idNum);
+
+// "mm/dd/yyyy" birth date of a patient; also kept in PatientBirthDate (also when empty).
+std::string GetBirthDate(const std::string& hospNum);
+// The age as the server writes it, on the shared ServerDate; empty when it cannot tell.
+std::string GetAge(const std::string& birthDate);
+// The months part of an age on a date, followed by "M" ("7M"). An empty birth date counts as today.
+std::string GetAgeMonths(const std::string& birthDate, const std::string& asOfDate);
+
+// ---- Patient and member -----------------------------------------------------------------------------
+
+// The claim's member type (1-based position in the member-type list); 1 when none or 0.
+std::int16_t GetMemberType(const std::string& idNum);
+// The member's relationship to the patient: this claim's, else one recorded on an earlier claim of the
+// patient's member record. True and MemberRelationship set when found; MemberRelationship unchanged
+// otherwise.
+bool LoadRelationship(const std::string& idNum, const std::string& hospNum);
+std::string GetMembershipName(int memberTypeCode);
+std::string GetMedicareCategory(const std::string& idNum);
+std::string GetPatientFullName(const std::string& idNum);
+std::string GetAdmittingDiagnosis(const std::string& idNum);
+std::string GetHemoDiagnosis(const std::string& hospNum);
+bool IsHemodialysisPatient(const std::string& idNum);
+bool IsHemodialysisOutpatient(const std::string& idNum);
+// "W/ ER" when the out-patient came through the emergency room, else empty.
+std::string GetERTag(const std::string& idNum);
+bool IsCashMeds(const std::string& idNum);
+bool IsPWD(const std::string& idNum);
+bool CheckCompanyAccount(const std::string& idNumOrAccount);
+bool IsHMOAccount(const std::string& idNum);
+// The in-patient's account number; "0" when the admission is not an in-patient's.
+std::string GetAccountNumber(const std::string& idNum);
+std::string GetRoomClass(const std::string& idNum);
+// The benefit package's name, empty when none; also PatientPackageName and PatientHasPackage.
+std::string GetPatientPackage(const std::string& idNum);
+
+// ---- User names and report captions -----------------------------------------------------------------
+
+std::string GetUserName(const std::string& userId);
+// "LAST , FIRST"; also kept in CurrentEmployeeName (also when empty).
+std::string GetEmployeeName(const std::string& employeeId);
+// The signed-in user's initials.
+std::string GetUserInitial();
+// Description + "-" + Name of a report; "0" when the report has no row.
+std::string GetReportDescription(const std::string& reportNumber);
+// Whether the signed-in user holds the menu right.
+bool HasUserMenuSetting(const std::string& menuId);
+
+} // namespace app

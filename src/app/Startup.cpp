@@ -1,0 +1,156 @@
+#include "app/Startup.h"
+
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/Settings.h"
+#include "app/Shared.h"
+#include "app/frmSplash.h"
+#include "platform/suite/Components.h"
+#include "platform/suite/CurrentUser.h"
+#include "platform/ui/Ui.h"
+#include "shell/UserSetting.h"
+#include "shell/frmMedicare.h"
+
+namespace app {
+
+namespace {
+
+// Names the component of each step, for the splash when one fails (0: the sign-in check).
+const char* const ComponentNames[12] = {
+    "CurrentUser",  "ClassMedicare", "PRJDOCTORDLL",   "PRJDOCTORLISTDLL", "ZipCodes",         "ZipCodeList",
+    "MedicareType", "PatientClass",  "PRJLISTMEMBERS", "PRJLISTEMPLOYERS", "PRJMEDBUILDFILES", "RVSOrvane",
+};
+
+// A component object that is missing cannot be connected: the same as one that is not installed.
+template <class T> T& Present(const std::unique_ptr<T>& p) {
+    if (!p) throw std::runtime_error("component not created");
+    return *p;
+}
+
+bool ConnectStep(int step, const std::string& cs) {
+    auto& s = Shared();
+    switch (step) {
+    case 1:
+        return Present(s.ClassMedicareObject).Connect(cs);
+    case 2:
+        return Present(s.DoctorObject).Connect(cs);
+    case 3:
+        return Present(s.DoctorSearch).Connect(cs);
+    case 4:
+        return Present(s.ZipCodes).Connect(cs);
+    case 5:
+        return Present(s.ZipCodeList).Connect(cs);
+    case 6:
+        return Present(s.MedicareTypeList).Connect(cs);
+    case 7: {
+        auto& patient = Present(s.PatientObject);
+        patient.OpenConnection(cs);
+        return patient.ActiveConnection() != nullptr;
+    }
+    case 8:
+        return Present(s.MemberSearch).Connect(cs);
+    case 9:
+        return Present(s.EmployerSearch).Connect(cs);
+    case 10:
+        return Present(s.BuildFilesObject).Connect(cs);
+    case 11:
+        return Present(s.RVSObject).Connect(cs);
+    }
+    return false;
+}
+
+// Settings, menus or the main window could not be had: say why and leave no window behind, so the
+// program ends instead of running half started.
+void StopStartUp(const std::string& reason) {
+    ui::MsgBox("ERROR : " + reason, ui::vbCritical);
+    if (ui::Forms::IsLoaded<frmSplash>()) ui::Forms::Get<frmSplash>().Unload();
+}
+
+} // namespace
+
+bool ConnectSuiteComponents() {
+    auto& splash = ui::Forms::Get<frmSplash>();
+    try {
+        auto& s = Shared();
+        if (!s.CurrentUser || !s.CurrentUser->Connected()) return false;
+        const std::string cs = s.CurrentUser->SQLConnection().ConnectionString();
+        for (int step = 1; step <= 11; ++step) {
+            splash.pb.Value(splash.pb.Value() + 1);
+            ui::DoEvents();
+            if (!ConnectStep(step, cs)) return false;
+        }
+        splash.pb.Value(splash.pb.Value() + 1);
+        return true;
+    } catch (const std::exception&) {
+        splash.pb.Visible(false);
+        const int at = static_cast<int>(splash.pb.Value());
+        splash.lblLoad.Caption(std::string(ComponentNames[at >= 0 && at < 12 ? at : 0]) +
+                               ".dll was not able to connect to server.");
+        return false;
+    }
+}
+
+void Main() {
+    auto& s = Shared();
+    // The suite objects (a test may have put its own in first).
+    s.CreateSuiteObjects();
+
+    suite::CurrentUser& user = *s.CurrentUser;
+    user.PasswordDeptCode("8");
+    user.ShowMain();
+    ui::DoEvents();
+    if (!user.Connected()) return; // no window is open: the program ends
+
+    try {
+        db::Connection& conn = user.SQLConnection();
+        s.CodeSearch->SearchMode = true;
+        s.CodeSearch->Initialize_Classes();
+        s.CodeSearch->Connection = &conn;
+        user.ORVANEClasses().UseClasses = true;
+        user.ORVANEClasses().InitWithDB();
+        s.SuiteClasses->OrvaneUser = &user;
+        user.ORVANEClasses().Exepath = suite::CurrentUser::ProgramFolder();
+
+        auto& splash = ui::Forms::Get<frmSplash>();
+        splash.Show();
+        splash.Refresh();
+        ui::DoEvents();
+
+        conn.SetDefaultDatabase("Medicare");
+        conn.SetCommandTimeout(120);
+
+        if (!ConnectSuiteComponents()) {
+            // The splash stays with EXIT as the only way on.
+            splash.cmdExit.Visible(true);
+            return;
+        }
+
+        LoadPCF();
+        LoadHospitalFlags();
+        LoadHospitalSettings();
+        GetServerDate();
+        LoadHospitalInfo();
+        LoadBuildFileSetting();
+        LoadPhaseSettings();
+
+        // The first of these loads the main window (its own load runs here, before menus and rights).
+        shell::UserSetting& settings = shell::UserSettings();
+        settings.Initialize_MenuVisibility();
+        settings.Load_MenuSetting();
+        settings.Initialize_Menu();
+        settings.Load_UserSetting();
+
+        auto& main = ui::Forms::Get<shell::frmMedicare>();
+        main.EnableDisableOptions(0);
+        main.Load();
+        splash.Unload();
+        main.Show();
+    } catch (const std::exception& e) {
+        StopStartUp(e.what());
+    }
+}
+
+} // namespace app

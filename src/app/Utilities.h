@@ -1,0 +1,39 @@
+#pragma once
+// Small shared procedures that need no database: the list grids' current-cell colour, the amount boxes'
+// key filter, the name-suffix split of the eClaims file, a case-insensitive replace, and three texts the
+// entry windows hand to Claim Form 2 printing.
+#include <string>
+
+#include "platform/ui/Colors.h"
+
+namespace ui {
+class ListGrid;
+}
+
+namespace app {
+
+// Gives the current cell of a grid with rows the system's window-text colour. The focus flag and the
+// colour are what the callers pass; they do not change what is set.
+void SetGridSelectionColor(ui::ListGrid& grid, bool hasFocus, ui::Color color);
+
+// Keeps backspace (8), the full stop (46) and the digits (48-57); drops every other key (sets it to 0).
+void NumericKeyFilter(int& keyAscii);
+
+// Trims the name and cuts a suffix " JR", " SR", " III" or " II" (tested in that order, case-sensitive)
+// and everything after it; answers the suffix without its blank, or "" when there is none.
+std::string SplitNameSuffix(std::string& name);
+
+// Replaces every occurrence of `search` in `text`, ignoring case. An empty search text changes nothing;
+// a replacement that contains the search text is put in once per original occurrence.
+void ReplaceNoCase(std::string& text, const std::string& search, const std::string& replacement);
+
+// The direct filer's transaction dates ("03/01, 03/08 & 03/15/2024"), "Pay"/"Service" and
+// "Pay to the Doctor"/"Pay to the Chief", as the entry windows chose them for printing.
+const std::string& TransactionDates();
+void TransactionDates(const std::string& value);
+const std::string& PayOrService();
+void PayOrService(const std::string& value);
+const std::string& PayToOption();
+void PayToOption(const std::string& value);
+
+} // namespace app

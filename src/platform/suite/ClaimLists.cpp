@@ -1,0 +1,92 @@
+// The claim object's patient lists for the main window. Each statement gives exactly the columns its list
+// shows, in the order the window reads them. The search text matches the start of the last name or of the
+// number the list is searched by; a blank in it also matches an apostrophe of the name, because the
+// search boxes turn a typed quote into a blank (O'BRIEN is found with "O B", and with "O'B" too).
+#include <string>
+
+#include "platform/db/Quote.h"
+#include "platform/suite/Components.h"
+
+namespace suite {
+
+namespace {
+
+// LAST, FIRST MIDDLE of a tbMaster row aliased M.
+const char* const kName = "LTRIM(RTRIM(ISNULL(M.LastName,'') + ', ' + ISNULL(M.FirstName,'') + ' ' + "
+                          "ISNULL(M.MiddleName,''))) as PatientName";
+
+// The name's or the number's start matches the search text.
+std::string Matches(const std::string& search, const std::string& numberColumn) {
+    std::string name = search;
+    for (char& ch : name)
+        if (ch == '\'') ch = ' ';
+    return "(REPLACE(ISNULL(M.LastName,''),'''',' ') LIKE " + db::Quote(name + "%") + " OR " + numberColumn +
+           " LIKE " + db::Quote(search + "%") + ")";
+}
+
+// The sex code of the lists' filters: 2 male, 3 female, anything else everybody.
+std::string SexFilter(const std::string& sex) {
+    if (sex == "2") return " AND M.Sex = 'M'";
+    if (sex == "3") return " AND M.Sex = 'F'";
+    return "";
+}
+
+} // namespace
+
+// In-Patient: admissions not discharged yet.
+db::Recordset ClaimObject::ListConfined(const std::string& search) {
+    std::string sql =
+        std::string("Select ") + kName +
+        ", Convert(Varchar(10), P.AdmDate, 101) as Admitted, "
+        "ISNULL(Convert(Varchar(10), P.DcrDate, 101),'') as Discharged, "
+        "ISNULL(P.AccountNum,'') as AccountNum, P.IDNum as IDNum "
+        "from Patient_Data..tbPatient P inner join Patient_Data..tbMaster M on M.HospNum = P.HospNum "
+        "where P.DcrDate is null and " +
+        Matches(search, "P.IDNum") + " order by M.LastName, M.FirstName, P.IDNum";
+    return connection().Open(sql);
+}
+
+// Out-Patient: registrations still open (registration 1) or closed (2), or all.
+db::Recordset ClaimObject::ListOutPatients(const std::string& search, const std::string& registration,
+                                           const std::string& sex) {
+    std::string reg = registration == "1"   ? " AND O.DcrDate is null"
+                      : registration == "2" ? " AND O.DcrDate is not null"
+                                            : "";
+    std::string sql =
+        std::string("Select ") + kName +
+        ", O.IDNum as OPDNumber, ISNULL(O.HospNum,'') as AccountNumber, "
+        "ISNULL(Convert(Varchar(10), M.BirthDate, 101),'') as BirthDate "
+        "from Patient_Data..tbOutPatient O inner join Patient_Data..tbMaster M on M.HospNum = O.HospNum "
+        "where " +
+        Matches(search, "O.IDNum") + reg + SexFilter(sex) +
+        " order by M.LastName, M.FirstName, O.AdmDate desc";
+    return connection().Open(sql);
+}
+
+// Discharge: one row per patient with a discharged admission, with the last one discharged.
+db::Recordset ClaimObject::ListDischarged(const std::string& search, const std::string& sex) {
+    std::string sql =
+        std::string("Select ") + kName +
+        ", ISNULL(Convert(Varchar(10), M.BirthDate, 101),'') as BirthDate, M.HospNum as HospNum, "
+        "(Select top 1 D.IDNum from Patient_Data..tbPatient D where D.HospNum = M.HospNum and "
+        "D.DcrDate is not null order by D.DcrDate desc) as IDNum "
+        "from Patient_Data..tbMaster M "
+        "where exists (Select D.IDNum from Patient_Data..tbPatient D where D.HospNum = M.HospNum and "
+        "D.DcrDate is not null) and " +
+        Matches(search, "M.HospNum") + SexFilter(sex) + " order by M.LastName, M.FirstName";
+    return connection().Open(sql);
+}
+
+// The admissions of one patient, the latest first; the admission number is column 3.
+db::Recordset ClaimObject::ListConfinements(const std::string& hospNum) {
+    std::string sql =
+        std::string("Select ") + kName +
+        ", ISNULL(Convert(Varchar(10), P.DcrDate, 101),'') as Discharged, "
+        "ISNULL(P.AccountNum,'') as AccountNum, P.IDNum as IDNum "
+        "from Patient_Data..tbPatient P inner join Patient_Data..tbMaster M on M.HospNum = P.HospNum "
+        "where P.HospNum = " +
+        db::Quote(hospNum) + " order by P.AdmDate desc";
+    return connection().Open(sql);
+}
+
+} // namespace suite

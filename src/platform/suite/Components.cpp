@@ -1,0 +1,44 @@
+#include "platform/suite/Components.h"
+
+#include <stdexcept>
+
+namespace suite {
+
+// --- Patient component -------------------------------------------------------------------------------
+
+void PatientComponent::OpenConnection(const std::string& connectionString) {
+    conn_ = ConnectionFor(connectionString);
+}
+
+void PatientComponent::CloseConnection() {
+    // The connection may be the signed-in user's own: let go of it rather than close it under the others.
+    conn_.reset();
+}
+
+// --- Member types ------------------------------------------------------------------------------------
+
+const MemberType& MemberTypeList::Item(int k) const {
+    if (k < 1 || k > Count())
+        throw std::out_of_range("Member type " + std::to_string(k) + " is not in the list (1 to " +
+                                std::to_string(Count()) + ").");
+    return items_[static_cast<size_t>(k - 1)];
+}
+
+bool MedicareType::Connect(const std::string& connectionString) {
+    list_.items_.clear();
+    if (!Component::Connect(connectionString)) return false;
+    try {
+        // The claims keep the type's code, and the lists show position p for code p: read in code order.
+        auto rs =
+            connection().Open("Select Code, Name from Medicare..tbMedType where Code >= 1 order by Code");
+        for (; !rs.IsEOF(); rs.MoveNext())
+            list_.items_.push_back({rs.Fields("Code").Text(), rs.Fields("Name").Text()});
+    } catch (...) {
+        conn_.reset();
+        list_.items_.clear();
+        throw;
+    }
+    return true;
+}
+
+} // namespace suite

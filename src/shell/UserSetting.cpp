@@ -1,0 +1,135 @@
+#include "shell/UserSetting.h"
+
+#include <exception>
+#include <memory>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Text.h"
+#include "platform/ui/Forms.h"
+#include "shell/frmMedicare.h"
+
+namespace shell {
+
+namespace {
+
+// A row grants when its Status reads "True": a set bit. Null and anything else do not.
+bool Granted(const db::Recordset& rs) {
+    return rs.Fields("Status").Text() == "True";
+}
+
+const MenuEntry* EntryOf(const db::Recordset& rs) {
+    return FindMenu(MenuNumberOf(rs.Fields("MenuID").Text()));
+}
+
+} // namespace
+
+UserSetting::Environment UserSetting::ProgramEnvironment() {
+    Environment env;
+    env.Connection = []() -> db::Connection& { return app::Connection(); };
+    env.EmployeeCode = [] { return app::EmployeeCode(); };
+    env.Window = [](MenuWindow w) -> ui::Form* {
+        if (w == MenuWindow::Main) return &ui::Forms::Get<frmMedicare>();
+        return nullptr; // the reports window joins when it is built
+    };
+    env.IsLoaded = [](MenuWindow w) {
+        if (w == MenuWindow::Main) return ui::Forms::IsLoaded<frmMedicare>();
+        return false;
+    };
+    env.AfterRights = [] {
+        if (ui::Forms::IsLoaded<frmMedicare>()) ui::Forms::Get<frmMedicare>().ApplyUnbuiltCommands();
+    };
+    return env;
+}
+
+UserSetting::UserSetting() : UserSetting(ProgramEnvironment()) {}
+
+UserSetting::UserSetting(Environment env) : env_(std::move(env)) {}
+
+ui::Control* UserSetting::item(MenuWindow window, std::string_view name, bool loadWindow) const {
+    if (window == MenuWindow::None || name.empty()) return nullptr;
+    if (!loadWindow && !(env_.IsLoaded && env_.IsLoaded(window))) return nullptr;
+    ui::Form* form = env_.Window ? env_.Window(window) : nullptr;
+    // An item the window lacks is passed over: the settings of other items still apply.
+    return form ? form->FindControl(name) : nullptr;
+}
+
+void UserSetting::resetRights(bool loadWindows) {
+    auto& shared = app::Shared();
+    for (const MenuEntry& e : MenuCatalogue()) {
+        if (e.Flag) shared.*e.Flag = false;
+        if (e.Rights != RowEffect::Switch) continue;
+        if (ui::Control* c = item(e.Window, e.Item, loadWindows))
+            // Items outside the rights list go back to what a user without a row has at start-up.
+            c->Enabled(!e.RightsReset);
+    }
+}
+
+void UserSetting::Initialize_Menu() {
+    resetRights(true);
+}
+
+void UserSetting::Initialize_MenuVisibility() {
+    for (const MenuEntry& e : MenuCatalogue())
+        if (e.VisibilityReset)
+            if (ui::Control* c = item(e.Window, e.Item, true)) c->Visible(false);
+}
+
+void UserSetting::Load_UserSetting() {
+    statement_ = "Select * from Medicare..tbMedUserSetting where EmployeeID = '" +
+                 db::QuoteInner(rt::Trim(env_.EmployeeCode())) + "'";
+    try {
+        // Whoever signed in before (a lock) keeps nothing: the rows below start from no rights.
+        resetRights(false);
+        db::Recordset rs = env_.Connection().Open(statement_);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const MenuEntry* e = EntryOf(rs);
+            if (!e) continue;
+            if (e->Rights != RowEffect::Switch && e->Rights != RowEffect::FlagOnly) continue;
+            const bool granted = Granted(rs);
+            if (e->Rights == RowEffect::Switch)
+                if (ui::Control* c = item(e->Window, e->Item, true)) c->Enabled(granted);
+            if (e->Flag) app::Shared().*e->Flag = granted;
+        }
+    } catch (const std::exception&) {
+        // Quietly: the user goes on with the rights applied so far, the rest disabled.
+    }
+    if (env_.AfterRights) env_.AfterRights();
+}
+
+void UserSetting::Load_MenuSetting() {
+    statement_ = "Select * from Medicare..tbMedMenu";
+    db::Recordset rs = env_.Connection().Open(statement_);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const MenuEntry* e = EntryOf(rs);
+        if (!e) continue;
+        if (e->Visibility == RowEffect::While) {
+            // The condition items' own Visible, as their rows (or the reset) left it so far.
+            bool shown = true;
+            for (std::string_view cond : {e->Condition1, e->Condition2}) {
+                if (cond.empty()) continue;
+                ui::Control* c = item(e->Window, cond, true);
+                if (!c || !c->Visible()) shown = false;
+            }
+            if (!shown) continue;
+        } else if (e->Visibility != RowEffect::Switch) {
+            continue;
+        }
+        if (ui::Control* c = item(e->Window, e->Item, true)) c->Visible(Granted(rs));
+    }
+}
+
+std::vector<std::string> UserSetting::MissingItems(const ui::Form& form, MenuWindow window) {
+    std::vector<std::string> missing;
+    for (const MenuEntry& e : MenuCatalogue())
+        if (e.Window == window && !e.Item.empty() && !form.FindControl(e.Item)) missing.emplace_back(e.Item);
+    return missing;
+}
+
+UserSetting& UserSettings() {
+    auto& object = app::Shared().UserSettingObject;
+    if (!object) object = std::make_shared<UserSetting>();
+    return *object;
+}
+
+} // namespace shell

@@ -1,0 +1,75 @@
+#pragma once
+// Menu governance: shows or hides the governed menu items of the main window (and of the reports window)
+// as the hospital's menu settings say (Medicare..tbMedMenu), enables or disables them as the signed-in
+// employee's rights say (Medicare..tbMedUserSetting), and keeps the right flags of the shared state for the
+// windows that test a right outside the menus. Items are reached by name through the menu catalogue.
+//
+// Start-up and the reports window's load call, in this order, Initialize_MenuVisibility, Load_MenuSetting,
+// Initialize_Menu and Load_UserSetting; the lock command and the rights editor's save call Load_UserSetting
+// alone.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/MenuCatalogue.h"
+
+namespace db {
+class Connection;
+}
+namespace ui {
+class Form;
+class Control;
+} // namespace ui
+
+namespace shell {
+
+class UserSetting {
+public:
+    // What the class works on. The program's environment (ProgramEnvironment) reaches the signed-in user
+    // through app::Shared() and the windows through the window registry; tests bind their own.
+    struct Environment {
+        std::function<db::Connection&()> Connection;
+        std::function<std::string()> EmployeeCode;
+        // The window that holds a catalogue window's items, created on first use; touching one of its
+        // items loads it. nullptr when the program has no such window (yet).
+        std::function<ui::Form*(MenuWindow)> Window;
+        // Whether the window is loaded, without creating or loading it.
+        std::function<bool(MenuWindow)> IsLoaded;
+        // The last layer of the main window's command enabling, run after the rights have been applied.
+        std::function<void()> AfterRights;
+    };
+    static Environment ProgramEnvironment();
+
+    UserSetting();
+    explicit UserSetting(Environment env);
+
+    // Rights reset: disables every item of the rights list in both windows (loading them if need be)
+    // and clears the right flags.
+    void Initialize_Menu();
+    // Visibility reset: hides every item of the visibility list in both windows (loading them if need be).
+    void Initialize_MenuVisibility();
+    // Applies the signed-in employee's rows of tbMedUserSetting: Enabled of items and the right flags.
+    // Starts from the rights reset of the windows already loaded, so nothing of an earlier employee's
+    // rights survives a lock. A failure ends it quietly: what was applied stays, the rest stays disabled.
+    void Load_UserSetting();
+    // Applies every row of tbMedMenu: Visible of items. A failure goes to the caller.
+    void Load_MenuSetting();
+
+    // The statement the last load operation ran.
+    const std::string& Statement() const { return statement_; }
+
+    // Catalogue items of a window that the given form does not have (an empty list when all are there).
+    static std::vector<std::string> MissingItems(const ui::Form& form, MenuWindow window);
+
+private:
+    void resetRights(bool loadWindows);
+    ui::Control* item(MenuWindow window, std::string_view name, bool loadWindow) const;
+
+    Environment env_;
+    std::string statement_;
+};
+
+// The program's one instance (app::Shared().UserSettingObject), created on first use.
+UserSetting& UserSettings();
+
+} // namespace shell

@@ -1,0 +1,370 @@
+#pragma once
+// The main window: menus, toolbar, the five patient lists and the status bar. It stays open from sign-in
+// to shut-down; every working window is opened from here for the selected admission.
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/db/Recordset.h"
+#include "platform/runtime/Value.h"
+#include "platform/ui/Ui.h"
+
+namespace shell {
+
+class frmMedicare : public ui::Form {
+public:
+    frmMedicare();
+
+    // ==== Menus and toolbar (frame) ======================================================================
+    // "Data Entr&y": also the lists' pop-up menu (right mouse button).
+    ui::Menu mnuDataEntry{*this, "mnuDataEntry"};
+    ui::Menu mnuCF4Entry{mnuDataEntry, "mnuCF4Entry"};
+    ui::Menu mnuViewResults{mnuDataEntry, "mnuViewResults"};
+    ui::Menu mnuDirect{mnuDataEntry, "mnuDirect"};
+    ui::Menu mnuSepEntry1{mnuDataEntry, "mnuSepEntry1"};
+    ui::Menu mnuMedicareDataEntry{mnuDataEntry, "mnuMedicareDataEntry"};
+    ui::Menu mnuAutomaticComputation{mnuDataEntry, "mnuAutomaticComputation"};
+    ui::Menu mnuFeeAdjustment{mnuDataEntry, "mnuFeeAdjustment"};
+    ui::Menu mnuMaternityEntry{mnuDataEntry, "mnuMaternityEntry"};
+    ui::Menu mnuSlashing{mnuDataEntry, "mnuSlashing"};
+    ui::Menu mnuForm1{mnuDataEntry, "mnuForm1"};
+    ui::Menu mnuF1Cancellation{mnuDataEntry, "mnuF1Cancellation"};
+    ui::Menu mnuPHICClaimReceived{mnuDataEntry, "mnuPHICClaimReceived"};
+    ui::Menu mnuPHICReceived{mnuPHICClaimReceived, "mnuPHICReceived"};
+    ui::Menu mnuPHICBatchReceived{mnuPHICClaimReceived, "mnuPHICBatchReceived"};
+    ui::Menu mnuRTHClaims{mnuDataEntry, "mnuRTHClaims"};
+    ui::Menu mnuPurging{mnuDataEntry, "mnuPurging"};
+    ui::Menu mnuDeleteMember{mnuDataEntry, "mnuDeleteMember"};
+    ui::Menu mnuDeleteEmployer{mnuDataEntry, "mnuDeleteEmployer"};
+    ui::Menu mnuPettyCashVoucher{mnuDataEntry, "mnuPettyCashVoucher"};
+    ui::Menu mnuSepEntry2{mnuDataEntry, "mnuSepEntry2"};
+    ui::Menu mnuBatchPayment{mnuDataEntry, "mnuBatchPayment"};
+    ui::Menu mnuPaymentEntry{mnuDataEntry, "mnuPaymentEntry"};
+    ui::Menu mnuReprinting{mnuDataEntry, "mnuReprinting"};
+    ui::Menu mnuBatchPrinting{mnuReprinting, "mnuBatchPrinting"};
+    ui::Menu mnuReprintP34{mnuReprinting, "mnuReprintP34"};
+    ui::Menu mnuTransmittedClaims{mnuDataEntry, "mnuTransmittedClaims"};
+    ui::Menu mnuPreviousMemberAvailment{mnuDataEntry, "mnuPreviousMemberAvailment"};
+    ui::Menu mnuPreviousPatientAvailment{mnuDataEntry, "mnuPreviousPatientAvailment"};
+    ui::Menu mnuSepEntry3{mnuDataEntry, "mnuSepEntry3"};
+    ui::Menu mnuReason{mnuDataEntry, "mnuReason"};
+    ui::Menu mnuClaimsStatus{mnuDataEntry, "mnuClaimsStatus"};
+    ui::Menu mnuBatchUpdate{mnuDataEntry, "mnuBatchUpdate"};
+    ui::Menu mnuSepEntry4{mnuDataEntry, "mnuSepEntry4"};
+    ui::Menu mnuExit{mnuDataEntry, "mnuExit"};
+    // "&Reports".
+    ui::Menu mnuReports{*this, "mnuReports"};
+    ui::Menu mnuReceivable{mnuReports, "mnuReceivable"};
+    ui::Menu mnuNoTransmittal{mnuReports, "mnuNoTransmittal"};
+    ui::Menu mnuTransmitalRefiled{mnuReports, "mnuTransmitalRefiled"};
+    ui::Menu mnuListForm1Entry{mnuReports, "mnuListForm1Entry"};
+    ui::Menu mnuActivities{mnuReports, "mnuActivities"};
+    ui::Menu mnuDirectFiling{mnuReports, "mnuDirectFiling"};
+    ui::Menu mnuPhicOutStanding{mnuReports, "mnuPhicOutStanding"};
+    ui::Menu mnuPHICReport{mnuReports, "mnuPHICReport"};
+    ui::Menu mnuSOA{mnuReports, "mnuSOA"};
+    ui::Menu mnuSOAComplete{mnuSOA, "mnuSOAComplete"};
+    ui::Menu mnu_SOACompleteVer1{mnuSOAComplete, "mnu_SOACompleteVer1"};
+    ui::Menu mnu_SOACompleteVer2{mnuSOAComplete, "mnu_SOACompleteVer2"};
+    ui::Menu mnuPHIC{mnuSOA, "mnuPHIC"};
+    ui::Menu mnuPHICSummaryVer1{mnuPHIC, "mnuPHICSummaryVer1"};
+    ui::Menu mnuPHICSummaryVer2{mnuPHIC, "mnuPHICSummaryVer2"};
+    ui::Menu mnuSOAMaternity{mnuSOA, "mnuSOAMaternity"};
+    ui::Menu mnuSepReports1{mnuReports, "mnuSepReports1"};
+    ui::Menu mnu_CF1{mnuReports, "mnu_CF1"};
+    ui::Menu mnu_CF1_Template{mnu_CF1, "mnu_CF1_Template"};
+    ui::Menu mnu_CF1_Complete{mnu_CF1, "mnu_CF1_Complete"};
+    ui::Menu mnuForm3{mnuReports, "mnuForm3"};
+    ui::Menu mnuOldFormat{mnuForm3, "mnuOldFormat"};
+    ui::Menu mnuNewFormat{mnuForm3, "mnuNewFormat"};
+    ui::Menu mnuACRFormat{mnuForm3, "mnuACRFormat"};
+    ui::Menu mnuSepReports2{mnuReports, "mnuSepReports2"};
+    ui::Menu mnuMedicareClaim{mnuReports, "mnuMedicareClaim"};
+    ui::Menu mnuPPFNew{mnuMedicareClaim, "mnuPPFNew"};
+    ui::Menu mnuSFNew{mnuMedicareClaim, "mnuSFNew"};
+    ui::Menu mnuMaternity{mnuMedicareClaim, "mnuMaternity"};
+    ui::Menu mnuPPFormOld{mnuMedicareClaim, "mnuPPFormOld"};
+    ui::Menu mnuStandardForm2{mnuMedicareClaim, "mnuStandardForm2"};
+    ui::Menu mnuPart4and5{mnuReports, "mnuPart4and5"};
+    ui::Menu mnuPart5{mnuReports, "mnuPart5"};
+    ui::Menu mnuPartVStandard{mnuPart5, "mnuPartVStandard"};
+    ui::Menu mnuPartVBlank{mnuPart5, "mnuPartVBlank"};
+    ui::Menu mnuTransmittalReport{mnuReports, "mnuTransmittalReport"};
+    ui::Menu mnuTBDotsTransmittalReport{mnuReports, "mnuTBDotsTransmittalReport"};
+    ui::Menu mnuMMHR{mnuReports, "mnuMMHR"};
+    ui::Menu mnuCF3{mnuReports, "mnuCF3"};
+    ui::Menu mnuClaimForm3{mnuCF3, "mnuClaimForm3"};
+    ui::Menu mnuCF3MCP{mnuClaimForm3, "mnuCF3MCP"};
+    ui::Menu mnuCF3NonMCP{mnuClaimForm3, "mnuCF3NonMCP"};
+    ui::Menu mnuClaimForm3_Rev2013{mnuCF3, "mnuClaimForm3_Rev2013"};
+    ui::Menu mnuClaimForm3_NewPCR{mnuClaimForm3_Rev2013, "mnuClaimForm3_NewPCR"};
+    ui::Menu mnuClaimForm3_NewMCP{mnuClaimForm3_Rev2013, "mnuClaimForm3_NewMCP"};
+    ui::Menu mnuSepReports3{mnuReports, "mnuSepReports3"};
+    ui::Menu mnuPatientLedger{mnuReports, "mnuPatientLedger"};
+    ui::Menu mnuHemoLedger{mnuPatientLedger, "mnuHemoLedger"};
+    ui::Menu mnuChemoLedger{mnuPatientLedger, "mnuChemoLedger"};
+    ui::Menu mnuRadioLedger{mnuPatientLedger, "mnuRadioLedger"};
+    ui::Menu mnuCSF{mnuReports, "mnuCSF"};
+    ui::Menu mnu_CSFBlank{mnuCSF, "mnu_CSFBlank"};
+    ui::Menu mnuCSF_Complete{mnuCSF, "mnuCSF_Complete"};
+    ui::Menu mnuCSF_4{mnuCSF, "mnuCSF_4"};
+    ui::Menu mnu_CSFPrePrinted{mnuCSF, "mnu_CSFPrePrinted"};
+    ui::Menu mnu_CSFComplete_Preprinted{mnu_CSFPrePrinted, "mnu_CSFComplete_Preprinted"};
+    ui::Menu mnu_CSFPrt1235{mnu_CSFPrePrinted, "mnu_CSFPrt1235"};
+    ui::Menu mnu_CSFCaseCode{mnu_CSFPrePrinted, "mnu_CSFCaseCode"};
+    ui::Menu mnuCF4{mnuReports, "mnuCF4"};
+    ui::Menu mnuCF4Page1{mnuCF4, "mnuCF4Page1"};
+    ui::Menu mnuCF4Page2{mnuCF4, "mnuCF4Page2"};
+    ui::Menu mnu_CourseWard{mnuCF4, "mnu_CourseWard"};
+    ui::Menu mnu_DrugsMeds{mnuCF4, "mnu_DrugsMeds"};
+    // "Li&st" (its Refresh and Auto Search belong to the lists).
+    ui::Menu mnuList{*this, "mnuList"};
+    ui::Menu mnuRefresh{mnuList, "mnuRefresh"};
+    ui::Menu mnuAutoSearch{mnuList, "mnuAutoSearch"};
+    ui::Menu mnuLock{mnuList, "mnuLock"};
+    // "Op&tions".
+    ui::Menu mnuOptions{*this, "mnuOptions"};
+    ui::Menu mnuBuildFilesClassification{mnuOptions, "mnuBuildFilesClassification"};
+    ui::Menu mnuBuildFileLogs{mnuOptions, "mnuBuildFileLogs"};
+    ui::Menu mnuBuildCaseRates{mnuOptions, "mnuBuildCaseRates"};
+    ui::Menu mnuBF_PHICAccreOfDr{mnuOptions, "mnuBF_PHICAccreOfDr"};
+    ui::Menu mnuCompenseMed{mnuOptions, "mnuCompenseMed"};
+    ui::Menu mnuHospitalInfo{mnuOptions, "mnuHospitalInfo"};
+    ui::Menu mnuSignatories{mnuOptions, "mnuSignatories"};
+    ui::Menu mnuRecompute{mnuOptions, "mnuRecompute"};
+    ui::Menu mnuSepOptions1{mnuOptions, "mnuSepOptions1"};
+    ui::Menu mnuPrinterSetup{mnuOptions, "mnuPrinterSetup"};
+    ui::Menu mnuUserSetting{mnuOptions, "mnuUserSetting"};
+    // "&Reports And Logbooks": a command on the menu bar itself.
+    ui::Menu mnuReportAndLogBooks{*this, "mnuReportAndLogBooks"};
+
+    // Toolbar: pictures 35 x 35, one per button (ilsDisabled: the greyed ones).
+    ui::ImageList ilsMedicare{*this, "ilsMedicare"};
+    ui::ImageList ilsDisabled{*this, "ilsDisabled"};
+    ui::Toolbar tbMedicare{*this, "tbMedicare"};
+    // Claim notifications beside the toolbar: nearly elapsed claims, returned claims ("List of RTH").
+    ui::CommandButton btnNotification{*this, "btnNotification"};
+    ui::CommandButton btnRTH{*this, "btnRTH"};
+    ui::ImageList imgNotification{*this, "imgNotification"};
+    ui::ImageList ImgListRTH{*this, "ImgListRTH"};
+    ui::Timer timerImg{*this, "timerImg"};
+    ui::Timer TimerImg2{*this, "TimerImg2"};
+    ui::Timer TimerRTH{*this, "TimerRTH"};
+    ui::CommonDialog cdMed{*this, "cdMed"};
+
+    // ==== Patient lists (lists) ==========================================================================
+    // The five tab buttons above the lists (caption colour: dark navy for the tab shown, blue for the
+    // others).
+    ui::StyledButton vkCommand1{*this, "vkCommand1"};
+    ui::StyledButton vkCommand2{*this, "vkCommand2"};
+    ui::StyledButton vkCommand3{*this, "vkCommand3"};
+    ui::StyledButton vkCommand4{*this, "vkCommand4"};
+    ui::StyledButton vkCommand5{*this, "vkCommand5"};
+    // Treatment tags of the selected admission: ticked by the lists' focus step, unticked at a tab change.
+    ui::Frame fraTreatment{*this, "fraTreatment"};
+    ui::CheckBox chkHemo{fraTreatment, "chkHemo"};
+    ui::CheckBox chkChemo{fraTreatment, "chkChemo"};
+    ui::CheckBox chkRT{fraTreatment, "chkRT"};
+
+    ui::TabControl ssTabMed{
+        *this,
+        "ssTabMed",
+        {"&1. In-Patient", "&2. Out-Patient", "&3. Discharge", "&4. Computed", "&5. Posted"}};
+    // One frame per tab holds that tab's controls; only the visible tab's frame is enabled.
+    ui::ControlArray<ui::Frame> frmMain{*this,
+                                        "frmMain",
+                                        {{&ssTabMed.Pages(0), 0},
+                                         {&ssTabMed.Pages(1), 1},
+                                         {&ssTabMed.Pages(2), 2},
+                                         {&ssTabMed.Pages(3), 3},
+                                         {&ssTabMed.Pages(4), 4}}};
+    // Search frame, box and button of each tab.
+    ui::ControlArray<ui::Frame> fraSearch{
+        *this,
+        "fraSearch",
+        {{&frmMain(0), 0}, {&frmMain(1), 1}, {&frmMain(2), 2}, {&frmMain(3), 3}, {&frmMain(4), 4}}};
+    ui::ControlArray<ui::TextBox> txtSearch{
+        *this,
+        "txtSearch",
+        {{&fraSearch(0), 0}, {&fraSearch(1), 1}, {&fraSearch(2), 2}, {&fraSearch(3), 3}, {&fraSearch(4), 4}}};
+    ui::ControlArray<ui::CommandButton> cmdSearch{
+        *this,
+        "cmdSearch",
+        {{&fraSearch(0), 0}, {&fraSearch(1), 1}, {&fraSearch(2), 2}, {&fraSearch(3), 3}, {&fraSearch(4), 4}}};
+    // Out-Patient filters.
+    ui::Frame fraRegistration{frmMain(1), "fraRegistration"};
+    ui::OptionButton optCurrent{fraRegistration, "optCurrent"};
+    ui::OptionButton optPast{fraRegistration, "optPast"};
+    // "List by" (sex) of the Out-Patient (0), Discharge (1) and Computed (2) tabs.
+    ui::ControlArray<ui::Frame> fraListBy{
+        *this, "fraListBy", {{&frmMain(1), 0}, {&frmMain(2), 1}, {&frmMain(3), 2}}};
+    ui::ControlArray<ui::OptionButton> optAll{
+        *this, "optAll", {{&fraListBy(0), 0}, {&fraListBy(1), 1}, {&fraListBy(2), 2}}};
+    ui::ControlArray<ui::OptionButton> optMale{
+        *this, "optMale", {{&fraListBy(0), 0}, {&fraListBy(1), 1}, {&fraListBy(2), 2}}};
+    ui::ControlArray<ui::OptionButton> optFemale{
+        *this, "optFemale", {{&fraListBy(0), 0}, {&fraListBy(1), 1}, {&fraListBy(2), 2}}};
+    // Computed tab: patient type, "Show patients computed today", the transmittal date of the clicked row
+    // and the credit memo button (shown at one hospital only).
+    ui::Frame fraInOut{frmMain(3), "fraInOut"};
+    ui::ControlArray<ui::OptionButton> optInOut{fraInOut, "optInOut", 2};
+    ui::CheckBox chkRecent{frmMain(3), "chkRecent"};
+    ui::Frame Frame2{frmMain(3), "Frame2"};
+    ui::Label lblTransDate{Frame2, "lblTransDate"};
+    ui::CommandButton cmdPrintCM{frmMain(3), "cmdPrintCM"};
+    // Posted tab: patient type, member type, "Show patients with posted payments", and who transmitted the
+    // clicked row's claim (with its denied and returned marks).
+    ui::Frame fraPT{frmMain(4), "fraPT"};
+    ui::ControlArray<ui::OptionButton> optPT{fraPT, "optPT", 3};
+    ui::Frame fraType{frmMain(4), "fraType"};
+    ui::ComboBox cmbType{fraType, "cmbType"};
+    ui::CheckBox chkWithPayments{frmMain(4), "chkWithPayments"};
+    ui::Frame Frame3{frmMain(4), "Frame3"};
+    ui::Label lblName{Frame3, "lblName"};
+    ui::Label lblDeied{Frame3, "lblDeied"};
+    ui::Label lblRTH{Frame3, "lblRTH"};
+    // The lists: fraList(0..4) on the tabs, fraList(5) the Discharge tab's confinements below its list.
+    ui::ControlArray<ui::Frame> fraList{*this,
+                                        "fraList",
+                                        {{&frmMain(0), 0},
+                                         {&frmMain(1), 1},
+                                         {&frmMain(2), 2},
+                                         {&frmMain(2), 5},
+                                         {&frmMain(3), 3},
+                                         {&frmMain(4), 4}}};
+    ui::ControlArray<ui::ListGrid> flexMSHList{
+        *this,
+        "flexMSHList",
+        {{&fraList(0), 0}, {&fraList(1), 1}, {&fraList(2), 2}, {&fraList(3), 3}, {&fraList(4), 4}}};
+    ui::ListGrid flexMSHSubList{fraList(5), "flexMSHSubList"};
+
+    // ==== Status bar and timers (frame) ==================================================================
+    // Panels: 1 progress text of the running operation, 2 server, 3 current user, 4 server date at load.
+    ui::StatusBar sbMedicare{*this, "sbMedicare", 4, -1};
+
+    // ==== Operations used by other windows and by start-up (frame) =======================================
+    // The tab-dependent command enabling, tab 0..4.
+    void EnableDisableOptions(int tab);
+    // Disables every command whose target window is not built yet; the last layer of enabling, applied
+    // after the menu settings, the rights and the tab rule each time they are applied. The window also
+    // keeps to it by itself: an item or button of an unbuilt command that anything enables is disabled
+    // again at once.
+    void ApplyUnbuiltCommands();
+    // Whether the command of a menu item (or, for a submenu, of any item under it) can run: its handler
+    // exists and one of its target windows is registered.
+    bool CommandBuilt(const ui::Menu& item) const;
+    // The admission being entered or printed (the shared CurrentIDNum).
+    std::string IdNum() const;
+    void IdNum(const std::string& v);
+    // Unloads every loaded window of the program, this one among them.
+    void CloseAllForm();
+    // The caption's version "major.minor.revision".
+    static std::string ProgramVersion();
+
+    // Commands reached from the toolbar, the menus and the lists' pop-up menu.
+    void mnuMedicareDataEntry_Click();
+    void mnuAutomaticComputation_Click();
+    void mnuLock_Click();
+    void mnuUserSetting_Click();
+    void mnuPrinterSetup_Click();
+    void tbMedicare_ButtonClick(ui::ToolbarButton& Button);
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+    void Form_Unload(int& Cancel) override;
+    void Form_Resize() override;
+
+public:
+
+    // ==== List operations (lists) ========================================================================
+    // Wires the lists' events and lays out their controls (the constructor calls it).
+    void InitLists();
+    // Reloads the list of tab 0..4 from its source.
+    void LoadLists(int tab);
+    // Fills the Discharge tab's confinement list with the confinements of a hospital number.
+    void LoadSubReceivableList(const std::string& hospNum);
+    // The admission number of the visible list's current row, as stored (empty on the Discharge tab).
+    std::string GetIDNUM();
+    // The claim's PTB flag ("Y" when not set), "" when the claim has no computation row.
+    std::string GetPTB(const std::string& idNum);
+    // Row marks after a load: Claim Form 1 entered (In-Patient); tagged for transmittal or filed (tab 3, 4).
+    void CheckIfPapersComplete(int tab);
+    void Put_ColorDetails(int tab);
+    // The filter codes the list sources take.
+    int optRegistration();
+    int optSex(int index);
+    int optPatientType();
+    // "Li&st" menu: Refresh and Auto Search.
+    void mnuRefresh_Click();
+    void mnuAutoSearch_Click();
+    // The focus step of the lists: takes the current row's admission into WorkIdNum, shows its treatment
+    // tags and puts its package into the caption.
+    void flexMSHList_GotFocus(int Index);
+
+private:
+    // ==== Private state (frame) =========================================================================
+    // A command of the menus and toolbar: its item, its toolbar button (0 none), the windows it may open
+    // (none: it needs no window) and its handler (empty: not built yet).
+    struct Command {
+        ui::Menu* item;
+        int button;
+        std::vector<std::string> targets;
+        std::function<void()> run;
+    };
+    void DefineMenus();
+    void DefineToolbar();
+    void DefineCommands();
+    void Define(ui::Menu& item, int button, std::vector<std::string> targets, std::function<void()> run = {});
+    const Command* CommandOf(const ui::Menu& item) const;
+    const Command* CommandOfButton(int button) const;
+    bool ButtonBuilt(int button) const;
+    // Opens a window that needs nothing but its properties, modally.
+    void OpenWindow(const std::string& name, std::vector<std::pair<std::string, rt::Value>> props = {});
+    // The report windows of the Reports menu that are not split by patient type.
+    void OpenReportOthers(int reportType, const std::string& caption);
+    // The entry or computation window chosen by a dispatcher is not registered: tell the clerk.
+    static void NotAvailable(const std::string& window);
+    std::string GetHospNum();
+    void cmdPrintCM_Click();
+    void chkRecent_Click();
+    void SetStatusSession();
+
+    std::vector<Command> commands_;
+    bool FirstActivation = false;
+    bool guarding_ = false; // the last enabling layer is being applied
+    bool closing_ = false;  // the closing question was answered Yes
+
+    // ==== Private state (lists) =========================================================================
+    // The rows of the list loaded last, and of the confinement list.
+    db::Recordset ListRecordset;
+    db::Recordset ConfinementListRecordset;
+    // Set by the window's load; the first tab change after it leaves the focus where it is.
+    bool SkipSearchFocus = false;
+    // The admission the last focus step (or a command) works on.
+    std::string WorkIdNum;
+
+    void ShowTab(int tab);
+    void ssTabMed_Click(int PreviousTab);
+    void SearchTab(int tab);
+    void FilterClicked(int tab);
+    void txtSearch_KeyPress(int Index, int& KeyAscii);
+    void txtSearch_Change(int Index);
+    void cmdSearch_Click(int Index);
+    void flexMSHList_Click(int Index);
+    void flexMSHList_DblClick(int Index);
+    void flexMSHList_EnterCell(int Index);
+    void flexMSHList_LeaveCell(int Index);
+    void flexMSHList_KeyDown(int Index, int& KeyCode, int Shift);
+    void flexMSHList_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void flexMSHSubList_GotFocus();
+    void flexMSHSubList_EnterCell();
+    void flexMSHSubList_LeaveCell();
+    void ShowTransmittal(const std::string& idNum, bool posted);
+    void MarkRow(ui::ListGrid& grid, int row, ui::Color back, std::optional<ui::Color> fore = {});
+};
+
+} // namespace shell

@@ -1,0 +1,712 @@
+// The main window's five patient lists: their controls, sources, search and filters, the selected
+// admission, the list events and the row marks.
+#include <array>
+#include <cctype>
+
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "app/Utilities.h"
+#include "platform/db/Error.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Text.h"
+#include "platform/runtime/Utf8.h"
+#include "platform/suite/Components.h"
+#include "shell/WindowCatalogue.h"
+#include "shell/frmMedicare.h"
+
+namespace shell {
+
+namespace {
+
+constexpr ui::Color kLightBlue = 0xFFC0C0;   // Discharge selection, Computed marker rows
+constexpr ui::Color kPaleBlue = 16373706;    // Claim Form 1 entered
+constexpr ui::Color kLightRed = 12632319;    // tagged for transmittal
+constexpr ui::Color kLightYellow = 0x80FFFF; // filed
+constexpr ui::Color kSelection = ui::vbInfoBackground;
+constexpr ui::Color kTabShown = 0x400000; // dark navy
+constexpr ui::Color kTabOther = 0xFF0000; // blue
+
+// A list's header: labels and widths in characters, with rows and when empty.
+struct Heading {
+    std::vector<std::string> labels;
+    std::vector<int> widths;
+};
+struct ListHeadings {
+    Heading rows, empty;
+};
+
+const std::array<ListHeadings, 5> kHeadings{{
+    {{{"Patient Name", "Admitted", "Discharged", "Account #", "Admission #"}, {72, 32, 24, 25, 11}},
+     {{"Patient Name", "Admitted", "Discharged", "Account #", "Admission #"}, {69, 32, 24, 25, 11}}},
+    {{{"Patient Name", "OPD Number", "Account Number", "Birth Date"}, {104, 22, 69, 20}},
+     {{"Patient Name", "OPD Number", "Account Number", "Birth Date"}, {101, 22, 69, 10}}},
+    {{{"Patient Name", "Birth Date", "Hospital Number", "Admission Number"}, {85, 28, 25, 32}},
+     {{"Patient Name", "Birth Date", "Hospital Number", "Admission Number"}, {82, 28, 26, 32}}},
+    {{{"Patient Name", "Admission #", "Account #", "Date Computed", "Computed by"}, {67, 18, 25, 26, 48}},
+     {{"Patient Name", "Admission #", "Account #", "Date Computed", "Computed by"}, {77, 14, 13, 16, 48}}},
+    {{{"Patient Name", "Member Number", "Admitted", "Discharged", "Admission #", "Transmittal", "Refiled"},
+      {67, 14, 13, 12, 12, 14, 17}},
+     {{"Patient Name", "Member Number", "Admitted", "Discharged", "Admission #", "Transmittal", "Refiled"},
+      {64, 14, 13, 12, 12, 13, 11}}},
+}};
+// The confinement list: the source gives the account number in column 2 and the admission number in
+// column 3, so the labels follow it.
+const ListHeadings kSubHeadings{
+    {{"Patient Name", "Discharged", "Account #", "Admission #"}, {79, 24, 35, 11}},
+    {{"Patient Name", "Discharged", "Account Number", "Admission Number"}, {76, 24, 37, 15}}};
+
+// The admission number's column per tab (-1: the Discharge list has none).
+constexpr std::array<int, 5> kIdColumn{4, 1, -1, 1, 4};
+
+// "<Patient Name        |<Admitted   ...": each label padded with blanks to its width.
+std::string FormatOf(const Heading& h) {
+    std::string f;
+    for (std::size_t i = 0; i < h.labels.size(); ++i) {
+        if (i) f += '|';
+        f += '<';
+        f += h.labels[i];
+        int pad = h.widths[i] - rt::utf8::Length(h.labels[i]);
+        if (pad > 0) f += std::string(static_cast<std::size_t>(pad), ' ');
+    }
+    return f;
+}
+
+void SetHeading(ui::ListGrid& grid, const Heading& h) {
+    grid.FixedCols(0);
+    grid.FormatString(FormatOf(h));
+}
+
+// Binds the grid to the rows, or leaves it with the empty heading and one empty row.
+void Fill(ui::ListGrid& grid, const db::Recordset& rs, const ListHeadings& headings) {
+    if (rs.RecordCount() > 0) {
+        ui::Table t;
+        for (const auto& c : rs.Columns())
+            t.columns.push_back(c.Name);
+        t.rows = rs.Rows();
+        grid.DataSource(t);
+        // Columns without a label of ours stay unlabelled.
+        for (int c = static_cast<int>(headings.rows.labels.size()); c < grid.Cols(); ++c)
+            grid.TextMatrix(0, c, "");
+    } else {
+        grid.Clear();
+        SetHeading(grid, headings.empty);
+        grid.Rows(2);
+    }
+}
+
+// The cell's text, or "" when the list has no such cell (a list that was never loaded).
+std::string CellText(const ui::ListGrid& grid, int row, int col) {
+    if (row < 0 || col < 0 || row >= grid.Rows() || col >= grid.Cols()) return "";
+    return grid.TextMatrix(row, col);
+}
+
+suite::ClaimObject& Claim() {
+    auto& obj = app::Shared().ClassMedicareObject;
+    if (!obj) throw db::Error("The claim object is not connected.", {});
+    return *obj;
+}
+
+// Claim record look-ups of the row marks.
+std::string GetTransmittalTagDate(const std::string& idNum) {
+    auto rs = app::Connection().Open("Medic_PatientTagForTransmittal " + db::Quote(idNum));
+    if (rs.IsEOF() || rs.Fields("TransDate").IsNull()) return "";
+    const auto& v = rs.Fields("TransDate");
+    return v.AsText() && v.AsText()->empty() ? "" : rt::UsDate(rt::CDate(v));
+}
+
+bool IsClaimFiled(const std::string& idNum) {
+    try {
+        auto rs = app::Connection().Open("Select isnull(isFiled,0) as isFiled  From Medicare..tbMedPatient "
+                                         "Where IDNum = " +
+                                         db::Quote(idNum));
+        if (rs.IsEOF()) return false;
+        const auto& v = rs.Fields("isFiled");
+        return v.AsBoolean() ? *v.AsBoolean() : false;
+    } catch (const std::exception& e) {
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbOKOnly, "Message");
+        return false;
+    }
+}
+
+// A date column read as a date: the zero date of the claim tables (01/01/1900) and null count as none.
+bool IsSetDate(const rt::Value& v) {
+    if (v.IsNull()) return false;
+    if (v.AsText() && rt::Trim(*v.AsText()).empty()) return false;
+    if (!rt::IsDate(v)) return false;
+    rt::DateTime d = rt::CDate(v);
+    return !(d.Year() == 1900 && d.Month() == 1 && d.Day() == 1);
+}
+
+bool Truth(const rt::Value& v) {
+    if (v.IsNull()) return false;
+    if (v.AsBoolean()) return *v.AsBoolean();
+    if (v.IsNumber()) return v.ToDouble() != 0;
+    std::string t = rt::UCase(rt::Trim(v.Text()));
+    return t == "TRUE" || (rt::IsNumeric(t) && rt::CDbl(t) != 0);
+}
+
+} // namespace
+
+// ---- Set-up ---------------------------------------------------------------------------------------
+
+void frmMedicare::InitLists() {
+    // Tab buttons and tab control.
+    int left = 120;
+    for (auto* b : {&vkCommand1, &vkCommand2, &vkCommand3, &vkCommand4, &vkCommand5}) {
+        b->Style(ui::ButtonStyle::Styled);
+        b->Move(left, 60, 1700, 375);
+        b->FontBold(true);
+        left += 1760;
+    }
+    vkCommand1.Caption("&1. In-Patient");
+    vkCommand2.Caption("&2. Out-Patient");
+    vkCommand3.Caption("&3. Discharge");
+    vkCommand4.Caption("&4. Computed");
+    vkCommand5.Caption("&5. Posted");
+    vkCommand1.ForeColor(kTabShown);
+    for (auto* b : {&vkCommand2, &vkCommand3, &vkCommand4, &vkCommand5})
+        b->ForeColor(kTabOther);
+
+    fraTreatment.Caption("Treatment");
+    fraTreatment.Move(9000, 0, 4300, 480);
+    chkHemo.Caption("Hemodialysis");
+    chkHemo.Move(120, 200, 1560, 255);
+    chkChemo.Caption("Chemo");
+    chkChemo.Move(1720, 200, 1000, 255);
+    chkRT.Caption("Radiotherapy");
+    chkRT.Move(2760, 200, 1500, 255);
+
+    ssTabMed.Move(100, 520, 13330, 7400);
+    const int wf = 13330 - 150, hf = 7400 - 540;
+    for (int i = 0; i < 5; ++i) {
+        frmMain(i).Move(60, 420, wf, hf);
+        frmMain(i).BorderStyle(0);
+        frmMain(i).Enabled(i == 0);
+        fraSearch(i).Move(60, 0, 4260, 600);
+        txtSearch(i).Move(120, 220, 2900, 300);
+        txtSearch(i).MaxLength(15);
+        cmdSearch(i).Move(3120, 200, 1020, 340);
+        cmdSearch(i).Caption("&Search");
+    }
+    fraSearch(0).Caption("&A. Type Lastname or Admission No. to search ");
+    fraSearch(1).Caption("&C. Type Lastname or OPD no. to search");
+    fraSearch(2).Caption("&G. Type Lastname or Hospital no. to search");
+    fraSearch(3).Caption("&K. Type Lastname or Admission no.");
+    fraSearch(4).Caption("&O. Type Lastname or Admission no.");
+
+    fraRegistration.Caption("&D. Registration");
+    fraRegistration.Move(4440, 0, 2200, 600);
+    optCurrent.Caption("Current");
+    optCurrent.Move(120, 250, 950, 255);
+    optPast.Caption("Past");
+    optPast.Move(1140, 250, 900, 255);
+    optCurrent.Value(true);
+
+    const std::array<const char*, 3> listBy{"&E. List by", "&H. List by", "&M. List by"};
+    const std::array<int, 3> listByLeft{6760, 4440, 6760};
+    for (int i = 0; i < 3; ++i) {
+        fraListBy(i).Caption(listBy[i]);
+        fraListBy(i).Move(listByLeft[i], 0, 3000, 600);
+        optAll(i).Caption("All");
+        optAll(i).Move(120, 250, 800, 255);
+        optMale(i).Caption("Male");
+        optMale(i).Move(1000, 250, 900, 255);
+        optFemale(i).Caption("Female");
+        optFemale(i).Move(1960, 250, 980, 255);
+        optAll(i).Value(true);
+    }
+
+    fraInOut.Caption("&L. Patient Type");
+    fraInOut.Move(4440, 0, 2200, 600);
+    optInOut(0).Caption("I.P.");
+    optInOut(0).Move(120, 250, 800, 255);
+    optInOut(1).Caption("O.P");
+    optInOut(1).Move(1140, 250, 800, 255);
+    optInOut(0).Value(true);
+    chkRecent.Caption("Show patients computed today");
+    chkRecent.Move(9520, 20, 3600, 255);
+    chkRecent.Value(ui::vbChecked);
+    Frame2.Caption("Transmital Date");
+    Frame2.Move(9520, 300, 1560, 330);
+    Frame2.Visible(false);
+    lblTransDate.Move(120, 120, 1300, 200);
+    cmdPrintCM.Caption("&Print CM");
+    cmdPrintCM.Move(11160, 300, 1200, 330);
+
+    fraPT.Caption("&P. Patient Type");
+    fraPT.Move(4380, 0, 3000, 600);
+    optPT(0).Caption("I.P.");
+    optPT(0).Move(120, 250, 700, 255);
+    optPT(1).Caption("O.P.");
+    optPT(1).Move(840, 250, 750, 255);
+    optPT(2).Caption("Direct Filer");
+    optPT(2).Move(1620, 250, 1340, 255);
+    optPT(0).Value(true);
+    fraType.Caption("&Q. Type");
+    fraType.Move(7440, 0, 2000, 600);
+    cmbType.Style(ui::vbComboDropdownList);
+    cmbType.Move(120, 220, 1760, 315);
+    chkWithPayments.Caption("Show patients with posted payments");
+    chkWithPayments.Move(9520, 20, 3600, 255);
+    Frame3.Caption("Transmitted by");
+    Frame3.Move(9520, 240, 3400, 380);
+    Frame3.Visible(false);
+    lblName.Move(120, 150, 1700, 200);
+    lblDeied.Caption("Denied");
+    lblDeied.ForeColor(ui::vbRed);
+    lblDeied.Move(1860, 150, 560, 200);
+    lblDeied.Visible(false);
+    lblRTH.Caption("RTH");
+    lblRTH.ForeColor(ui::vbRed);
+    lblRTH.Move(2440, 150, 400, 200);
+    lblRTH.Visible(false);
+
+    fraList(0).Caption("&B. List of currently confined patients");
+    fraList(1).Caption("&F. List of patients registered as out-patient");
+    fraList(2).Caption("&I. List of discharged / billed patients");
+    fraList(5).Caption("&J. List of Confinements");
+    fraList(3).Caption("&N. List of patients with computed medicare");
+    fraList(4).Caption("&R. List of patients with computed medicare");
+    for (int i = 0; i < 5; ++i) {
+        fraList(i).Move(60, 640, wf - 90, i == 2 ? (hf - 700) / 2 : hf - 700);
+        auto& grid = flexMSHList(i);
+        grid.Move(120, 300, wf - 400, i == 2 ? static_cast<int>((hf - 1200) / 2.15) : hf - 1200);
+        grid.SelectionMode(1);
+        grid.BackColorSel(kSelection);
+        grid.ForeColorSel(ui::vbWindowText);
+        SetHeading(grid, kHeadings[i].rows);
+    }
+    fraList(5).Move(60, fraList(2).Height() + 795, wf - 90, fraList(2).Height());
+    flexMSHSubList.Move(120, 300, wf - 400, flexMSHList(2).Height());
+    flexMSHSubList.SelectionMode(1);
+    flexMSHSubList.BackColorSel(kSelection);
+    flexMSHSubList.ForeColorSel(ui::vbWindowText);
+    SetHeading(flexMSHSubList, kSubHeadings.rows);
+
+    // Events (wired after the design values, so that setting them runs no handler).
+    vkCommand1.Click = [this] { ShowTab(0); };
+    vkCommand2.Click = [this] { ShowTab(1); };
+    vkCommand3.Click = [this] { ShowTab(2); };
+    vkCommand4.Click = [this] { ShowTab(3); };
+    vkCommand5.Click = [this] { ShowTab(4); };
+    ssTabMed.Click = [this](int previous) { ssTabMed_Click(previous); };
+    txtSearch.On(&ui::TextBox::KeyPress, [this](int i, int& k) { txtSearch_KeyPress(i, k); });
+    txtSearch.On(&ui::TextBox::Change, [this](int i) { txtSearch_Change(i); });
+    cmdSearch.On(&ui::CommandButton::Click, [this](int i) { cmdSearch_Click(i); });
+    optCurrent.Click = [this] { FilterClicked(1); };
+    optPast.Click = [this] { FilterClicked(1); };
+    // The "List by" option index names its tab: 0 Out-Patient, 1 Discharge, 2 Computed.
+    auto listByTab = [](int index) { return index + 1; };
+    optAll.On(&ui::OptionButton::Click, [this, listByTab](int i) { FilterClicked(listByTab(i)); });
+    optMale.On(&ui::OptionButton::Click, [this, listByTab](int i) { FilterClicked(listByTab(i)); });
+    optFemale.On(&ui::OptionButton::Click, [this, listByTab](int i) { FilterClicked(listByTab(i)); });
+    optInOut.On(&ui::OptionButton::Click, [this](int) { FilterClicked(3); });
+    optPT.On(&ui::OptionButton::Click, [this](int) { FilterClicked(4); });
+    flexMSHList.On(&ui::ListGrid::GotFocus, [this](int i) { flexMSHList_GotFocus(i); });
+    flexMSHList.On(&ui::ListGrid::Click, [this](int i) { flexMSHList_Click(i); });
+    flexMSHList.On(&ui::ListGrid::DblClick, [this](int i) { flexMSHList_DblClick(i); });
+    flexMSHList.On(&ui::ListGrid::EnterCell, [this](int i) { flexMSHList_EnterCell(i); });
+    flexMSHList.On(&ui::ListGrid::LeaveCell, [this](int i) { flexMSHList_LeaveCell(i); });
+    flexMSHList.On(&ui::ListGrid::KeyDown, [this](int i, int& k, int s) { flexMSHList_KeyDown(i, k, s); });
+    flexMSHList.On(&ui::ListGrid::MouseDown,
+                   [this](int i, int b, int s, float x, float y) { flexMSHList_MouseDown(i, b, s, x, y); });
+    flexMSHSubList.GotFocus = [this] { flexMSHSubList_GotFocus(); };
+    flexMSHSubList.EnterCell = [this] { flexMSHSubList_EnterCell(); };
+    flexMSHSubList.LeaveCell = [this] { flexMSHSubList_LeaveCell(); };
+    mnuRefresh.Click = [this] { mnuRefresh_Click(); };
+    mnuAutoSearch.Click = [this] { mnuAutoSearch_Click(); };
+}
+
+// ---- Tabs -----------------------------------------------------------------------------------------
+
+void frmMedicare::ShowTab(int tab) {
+    ssTabMed.Tab(tab);
+    std::array<ui::StyledButton*, 5> buttons{&vkCommand1, &vkCommand2, &vkCommand3, &vkCommand4, &vkCommand5};
+    for (int i = 0; i < 5; ++i)
+        buttons[i]->ForeColor(i == tab ? kTabShown : kTabOther);
+}
+
+void frmMedicare::ssTabMed_Click(int) {
+    const int tab = ssTabMed.Tab();
+    for (int i = 0; i < 5; ++i)
+        frmMain(i).Enabled(i == tab);
+    EnableDisableOptions(tab);
+    if (mnuAutoSearch.Checked()) LoadLists(tab);
+    if (SkipSearchFocus)
+        SkipSearchFocus = false;
+    else
+        txtSearch(tab).SetFocus();
+    const auto& s = app::Shared();
+    mnuReason.Enabled(tab == 4 && s.RightReason);
+    mnuPHICReceived.Enabled(tab == 4 && s.RightTagReceived);
+    mnuForm1.Enabled(s.RightForm1Entry);
+    ApplyUnbuiltCommands();
+    // Display only: the boxes write to the database when the person ticks them, not here.
+    chkChemo.Value(ui::vbUnchecked);
+    chkHemo.Value(ui::vbUnchecked);
+    chkRT.Value(ui::vbUnchecked);
+}
+
+// ---- Loading --------------------------------------------------------------------------------------
+
+void frmMedicare::LoadLists(int tab) {
+    ui::SetMousePointer(ui::vbHourglass);
+    ui::desktop().StatusText(1, "Loading List...");
+    struct Restore {
+        ~Restore() {
+            ui::desktop().StatusText(1, "");
+            ui::SetMousePointer(ui::vbDefault);
+        }
+    } restore;
+
+    auto& grid = flexMSHList(tab);
+    grid.Redraw(false);
+    SetHeading(grid, kHeadings[tab].rows);
+    ListRecordset = db::Recordset();
+    const std::string search = txtSearch(tab).Text();
+    const bool byId = [&] {
+        std::string t = rt::Trim(search);
+        return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0]));
+    }();
+
+    switch (tab) {
+    case 0:
+        ListRecordset = Claim().ListConfined(search);
+        Fill(grid, ListRecordset, kHeadings[tab]);
+        CheckIfPapersComplete(0);
+        break;
+    case 1: {
+        // Out-patient numbers end in "B": a bare number is completed.
+        std::string text = rt::IsNumeric(search) ? search + "B" : search;
+        ListRecordset =
+            Claim().ListOutPatients(text, std::to_string(optRegistration()), std::to_string(optSex(0)));
+        Fill(grid, ListRecordset, kHeadings[tab]);
+        break;
+    }
+    case 2:
+        grid.BackColorSel(kLightBlue);
+        ListRecordset = Claim().ListDischarged(search, std::to_string(optSex(1)));
+        Fill(grid, ListRecordset, kHeadings[tab]);
+        LoadSubReceivableList(CellText(grid, grid.Row(), 2));
+        break;
+    case 3: {
+        lblTransDate.Caption("");
+        int sex = optFemale(2).Value() ? 3 : optMale(2).Value() ? 2 : optAll(2).Value() ? 1 : 0;
+        int type = optInOut(1).Value() ? 2 : optInOut(0).Value() ? 1 : 0;
+        std::string sql = std::string(byId ? "Medicare..Medic_PatientComputedListInOutByID "
+                                           : "Medicare..Medic_PatientComputedInOutList ") +
+                          db::Quote(search) + ", " + db::Quote(std::to_string(sex)) + ", " +
+                          db::Quote(std::to_string(type)) + ", " +
+                          db::Quote(std::to_string(chkRecent.Value()));
+        ListRecordset = app::Connection().Open(sql);
+        Fill(grid, ListRecordset, kHeadings[tab]);
+        // Column 6 is the source's marker: hidden, and its rows coloured. An empty list has no such column.
+        if (grid.Cols() > 6) {
+            grid.ColWidth(6, 0);
+            for (int r = 1; r < grid.Rows(); ++r)
+                if (grid.TextMatrix(r, 6) == "True") MarkRow(grid, r, kLightBlue);
+        }
+        Put_ColorDetails(3);
+        break;
+    }
+    case 4: {
+        lblName.Caption("");
+        std::string proc =
+            byId ? "Medicare..Medic_PatientPostedListIPByID " : "Medicare..Medic_PatientPostedIPList ";
+        std::string type = std::to_string(optPatientType());
+        std::string payments = std::to_string(chkWithPayments.Value());
+        std::string sql;
+        if (rt::Trim(cmbType.Text()) != "ALL")
+            sql = proc + db::Quote(search) + ", 2, " + db::Quote(std::to_string(cmbType.ListIndex())) + "," +
+                  db::Quote(type) + "," + payments;
+        else
+            sql = proc + db::Quote(search) + ",1 ,'' ," + db::Quote(type) + "," + payments;
+        ListRecordset = app::Connection().Open(sql);
+        Fill(grid, ListRecordset, kHeadings[tab]);
+        Put_ColorDetails(4);
+        break;
+    }
+    default:
+        break;
+    }
+    grid.Redraw(true);
+    app::SetGridSelectionColor(grid, true, tab == 2 ? kLightBlue : kSelection);
+}
+
+void frmMedicare::LoadSubReceivableList(const std::string& hospNum) {
+    auto& grid = flexMSHSubList;
+    grid.Redraw(false);
+    SetHeading(grid, kSubHeadings.rows);
+    ConfinementListRecordset = Claim().ListConfinements(hospNum);
+    Fill(grid, ConfinementListRecordset, kSubHeadings);
+    if (ConfinementListRecordset.RecordCount() > 0) {
+        grid.Row(1);
+        grid.Col(0);
+    }
+    grid.Redraw(true);
+    app::SetGridSelectionColor(grid, true, kSelection);
+}
+
+// ---- Filters --------------------------------------------------------------------------------------
+
+int frmMedicare::optRegistration() {
+    int code = 0;
+    if (optCurrent.Value()) code = 1;
+    if (optPast.Value()) code = 2;
+    return code;
+}
+
+int frmMedicare::optSex(int index) {
+    int code = 0;
+    if (optAll(index).Value()) code = 1;
+    if (optMale(index).Value()) code = 2;
+    if (optFemale(index).Value()) code = 3;
+    return code;
+}
+
+int frmMedicare::optPatientType() {
+    int code = 0;
+    for (int i = 0; i < 3; ++i)
+        if (optPT(i).Value()) code = i + 1;
+    return code;
+}
+
+void frmMedicare::FilterClicked(int tab) {
+    if (mnuAutoSearch.Checked())
+        LoadLists(ssTabMed.Tab());
+    else
+        cmdSearch(tab).Enabled(true);
+}
+
+// ---- Search ---------------------------------------------------------------------------------------
+
+void frmMedicare::txtSearch_KeyPress(int, int& KeyAscii) {
+    if (KeyAscii == ui::vbKeyReturn) {
+        KeyAscii = 0;
+        cmdSearch_Click(ssTabMed.Tab());
+        return;
+    }
+    if (KeyAscii == '\'') {
+        KeyAscii = ' ';
+        return;
+    }
+    if (KeyAscii > 0) KeyAscii = static_cast<int>(rt::utf8::Upper(static_cast<char32_t>(KeyAscii)));
+}
+
+void frmMedicare::txtSearch_Change(int Index) {
+    if (mnuAutoSearch.Checked())
+        LoadLists(ssTabMed.Tab());
+    else
+        cmdSearch(Index).Enabled(true);
+}
+
+void frmMedicare::cmdSearch_Click(int Index) {
+    LoadLists(ssTabMed.Tab());
+    cmdSearch(Index).Enabled(false);
+}
+
+void frmMedicare::mnuAutoSearch_Click() {
+    const bool on = !mnuAutoSearch.Checked();
+    mnuAutoSearch.Checked(on);
+    for (int i = 0; i < 5; ++i)
+        cmdSearch(i).Enabled(!on);
+}
+
+void frmMedicare::mnuRefresh_Click() {
+    LoadLists(ssTabMed.Tab());
+}
+
+// ---- Selected admission ---------------------------------------------------------------------------
+
+std::string frmMedicare::GetIDNUM() {
+    const int tab = ssTabMed.Tab();
+    if (tab < 0 || tab > 4 || kIdColumn[tab] < 0) return "";
+    const auto& grid = flexMSHList(tab);
+    return CellText(grid, grid.Row(), kIdColumn[tab]);
+}
+
+std::string frmMedicare::GetPTB(const std::string& idNum) {
+    auto rs = app::Connection().Open(
+        "Select isnull(isPTB,'Y') as PTB from Medicare..tbMedActual where IDNum = " + db::Quote(idNum));
+    return rs.IsEOF() ? "" : rs.Fields("PTB").Text();
+}
+
+void frmMedicare::flexMSHList_GotFocus(int) {
+    const int tab = ssTabMed.Tab();
+    auto& grid = flexMSHList(tab);
+    WorkIdNum = rt::Trim(GetIDNUM());
+    const bool any = !WorkIdNum.empty();
+    chkHemo.Enabled(any);
+    chkChemo.Enabled(any);
+    chkRT.Enabled(any);
+
+    const char* table = tab == 1 ? "Patient_Data..tbOutPatient" : "Patient_Data..tbPatient";
+    auto rs = app::Connection().Open(
+        std::string("Select IsNull(IsHemodialysis,0) IsHemodialysis, IsNull(IsChemo,0) IsChemo, "
+                    "IsNull(IsRadiotherapy,0) IsRadiotherapy from ") +
+        table + " where IDNUM = " + db::Quote(WorkIdNum));
+    if (!rs.IsEOF()) {
+        chkHemo.Value(Truth(rs.Fields("IsHemodialysis")) ? ui::vbChecked : ui::vbUnchecked);
+        chkChemo.Value(Truth(rs.Fields("IsChemo")) ? ui::vbChecked : ui::vbUnchecked);
+        chkRT.Value(Truth(rs.Fields("IsRadiotherapy")) ? ui::vbChecked : ui::vbUnchecked);
+    }
+    app::SetGridSelectionColor(grid, true, tab == 2 ? kLightBlue : kSelection);
+    std::string package = app::GetPatientPackage(WorkIdNum);
+    Caption(package.empty() ? "PhilHealth" : "PhilHealth (" + package + ")");
+}
+
+// Shows who transmitted the claim and when (Computed: the date; Posted: the user, denied and returned).
+void frmMedicare::ShowTransmittal(const std::string& idNum, bool posted) {
+    auto rs = app::Connection().Open(
+        "select isnull(A.TransDate,'')[TransDate],ISNULL(B.LastName,'') + ' , ' + "
+        "ISNULL(B.FirstName,'')[UserName] "
+        "from Medicare..tbMedPatient A Left Outer Join PASSWORD..tbPasswordMaster B on A.TransUserID = "
+        "B.EmployeeID where Idnum = " +
+        db::Quote(idNum));
+    if (!rs.IsEOF()) {
+        const auto& when = rs.Fields("TransDate");
+        const bool transmitted = IsSetDate(when);
+        if (!posted) {
+            Frame2.Visible(transmitted);
+            if (transmitted) lblTransDate.Caption(rt::UsDate(rt::CDate(when)));
+        } else {
+            Frame3.Visible(transmitted);
+            if (transmitted) lblName.Caption(rs.Fields("UserName").Text());
+        }
+    }
+    if (!posted) return;
+    auto marks = app::Connection().Open(
+        "select isnull(PaymentDenied,0)[PaymentDenied],isnull(istagrth,0)[istagrth] from "
+        "Medicare..tbMedPatient A "
+        "Left Outer Join PASSWORD..tbPasswordMaster B on A.TransUserID = B.EmployeeID where Idnum = " +
+        db::Quote(idNum));
+    if (!marks.IsEOF()) {
+        const bool denied = Truth(marks.Fields("PaymentDenied"));
+        const bool returned = Truth(marks.Fields("istagrth"));
+        if (denied) Frame3.Visible(true);
+        lblDeied.Visible(denied);
+        if (returned) Frame3.Visible(true);
+        lblRTH.Visible(returned);
+    }
+}
+
+void frmMedicare::flexMSHList_Click(int Index) {
+    flexMSHList_GotFocus(Index);
+    const int tab = ssTabMed.Tab();
+    auto& grid = flexMSHList(tab);
+    if (tab == 3) {
+        std::string id = rt::Trim(CellText(grid, grid.Row(), 1));
+        if (WindowCatalogue::IsRegistered("frmClaimForm3")) {
+            WindowCatalogue::Let("frmClaimForm3", "IdNum", id);
+            WindowCatalogue::Let("frmClaimForm3", "PatientName", rt::Trim(CellText(grid, grid.Row(), 0)));
+            WindowCatalogue::Let("frmClaimForm3", "DCRDate", rt::Trim(CellText(grid, grid.Row(), 3)));
+        }
+        mnuCF3NonMCP.Enabled(true);
+        mnuCF3MCP.Enabled(true);
+        ApplyUnbuiltCommands();
+        ShowTransmittal(id, false);
+    } else if (tab == 4) {
+        std::string id = rt::Trim(CellText(grid, grid.Row(), 4));
+        if (WindowCatalogue::IsRegistered("frmClaimForm3"))
+            WindowCatalogue::Let("frmClaimForm3", "IdNum", id);
+        ShowTransmittal(id, true);
+    }
+}
+
+void frmMedicare::flexMSHList_DblClick(int Index) {
+    const int tab = ssTabMed.Tab();
+    if (tab == 4) {
+        auto& grid = flexMSHList(4);
+        std::string id = CellText(grid, grid.Row(), 4);
+        if (!id.empty() && optPT(2).Value() &&
+            ui::MsgBox("Are you sure you want to delete this record?", ui::vbYesNo | ui::vbInformation,
+                       "Message") == ui::vbYes) {
+            app::Connection().Execute("Medicare..Medic_DeleteDirectFiling " + db::Quote(rt::Trim(id)));
+            cmdSearch_Click(4);
+        }
+    }
+    flexMSHList_GotFocus(Index);
+    if ((tab == 0 || tab == 1) && WindowCatalogue::IsRegistered("frmPatientAccount")) {
+        WindowCatalogue::Let("frmPatientAccount", "HospNum", GetHospNum());
+        WindowCatalogue::ShowModal("frmPatientAccount");
+    }
+}
+
+void frmMedicare::flexMSHList_EnterCell(int Index) {
+    auto& grid = flexMSHList(Index);
+    if (Index == 2) {
+        LoadSubReceivableList(CellText(grid, grid.Row(), 2));
+        app::SetGridSelectionColor(grid, true, kLightBlue);
+    } else {
+        app::SetGridSelectionColor(grid, true, kSelection);
+    }
+}
+
+void frmMedicare::flexMSHList_LeaveCell(int Index) {
+    app::SetGridSelectionColor(flexMSHList(Index), false, kSelection);
+}
+
+void frmMedicare::flexMSHList_KeyDown(int Index, int& KeyCode, int Shift) {
+    if (KeyCode != ui::vbKeyUp && KeyCode != ui::vbKeyDown) return;
+    // Move first, so that the focus step takes the row the arrow moved to.
+    flexMSHList(Index).DefaultKeyDown(KeyCode, Shift);
+    KeyCode = 0;
+    flexMSHList_GotFocus(Index);
+}
+
+void frmMedicare::flexMSHList_MouseDown(int, int Button, int, float, float) {
+    if (Button == ui::vbRightButton) PopupMenu(mnuDataEntry);
+}
+
+void frmMedicare::flexMSHSubList_GotFocus() {
+    app::SetGridSelectionColor(flexMSHSubList, true, kSelection);
+}
+
+void frmMedicare::flexMSHSubList_EnterCell() {
+    app::SetGridSelectionColor(flexMSHSubList, true, kSelection);
+}
+
+void frmMedicare::flexMSHSubList_LeaveCell() {
+    app::SetGridSelectionColor(flexMSHSubList, false, kSelection);
+}
+
+// ---- Row marks ------------------------------------------------------------------------------------
+
+void frmMedicare::MarkRow(ui::ListGrid& grid, int row, ui::Color back, std::optional<ui::Color> fore) {
+    grid.Row(row);
+    for (int c = 0; c < grid.Cols(); ++c) {
+        grid.Col(c);
+        grid.CellBackColor(back);
+        if (fore) grid.CellForeColor(*fore);
+    }
+}
+
+void frmMedicare::CheckIfPapersComplete(int tab) {
+    auto& grid = flexMSHList(tab);
+    for (int r = 1; r < grid.Rows(); ++r) {
+        grid.Row(r);
+        auto rs = app::Connection().Open("Select IDNum from Medicare..tbMedForm1 where IDNum = " +
+                                         db::Quote(CellText(grid, r, 4)));
+        if (!rs.IsEOF()) MarkRow(grid, r, kPaleBlue, ui::vbBlack);
+    }
+}
+
+void frmMedicare::Put_ColorDetails(int tab) {
+    auto& grid = flexMSHList(tab);
+    const bool redraw = grid.Redraw();
+    grid.Redraw(false);
+    const int idCol = tab == 3 ? 1 : 4;
+    for (int r = 1; r < grid.Rows(); ++r) {
+        std::string id = CellText(grid, r, idCol);
+        grid.Row(r);
+        if (!GetTransmittalTagDate(id).empty())
+            MarkRow(grid, r, kLightRed);
+        else if (IsClaimFiled(id))
+            MarkRow(grid, r, kLightYellow);
+    }
+    if (grid.Rows() > 1) grid.Row(1);
+    grid.Redraw(redraw);
+}
+
+} // namespace shell

@@ -1,0 +1,47 @@
+#pragma once
+// The demo hospital with a signed-in clerk, a scripted desktop and a fresh shared state and window registry
+// per case.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Shared.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/Ui.h"
+#include "support/DemoDatabase.h"
+
+namespace apptest {
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::Forms::Reset();
+        app::ResetShared();
+        app::Shared().CurrentUser = testsupport::SignedInUser(conn, "CLERK", "clerk");
+    }
+    void TearDown() override {
+        ui::Forms::Reset();
+        app::ResetShared();
+    }
+
+    // Runs SQLite statements on the demo database (unqualified table names).
+    void Seed(const std::string& sql) { testsupport::Seed(*conn, sql); }
+
+    // The audit rows: userid, remarks, idnum, in insert order.
+    std::vector<std::vector<std::string>> Logs() {
+        auto rs = conn->Open("Select userid, remarks, idnum from Medicare..tbMedLogs");
+        std::vector<std::vector<std::string>> rows;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            rows.push_back(
+                {rs.Fields("userid").Text(), rs.Fields("remarks").Text(), rs.Fields("idnum").Text()});
+        return rows;
+    }
+
+    std::shared_ptr<db::Connection> conn = testsupport::DemoConnection();
+    ui::ScriptedDesktop desk;
+};
+
+} // namespace apptest

@@ -1,0 +1,284 @@
+// Start-up driven headless: sign-in, the splash while the components connect, settings, the main window;
+// and the stand-by window of a locked program.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/Settings.h"
+#include "app/Shared.h"
+#include "app/Startup.h"
+#include "app/frmSplash.h"
+#include "app/frmStandBy.h"
+#include "platform/suite/Components.h"
+#include "platform/suite/CurrentUser.h"
+#include "platform/suite/frmLogin.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/Ui.h"
+#include "shell/frmMedicare.h"
+#include "support/DemoDatabase.h"
+
+namespace {
+
+using app::frmSplash;
+
+// Components that answer False, and ones that fail outright (as one that is not installed).
+template <class Base> struct Refusing : Base {
+    bool Connect(const std::string&) override { return false; }
+};
+template <class Base> struct Broken : Base {
+    bool Connect(const std::string&) override { throw std::runtime_error("Class not registered"); }
+};
+struct PatientWithoutConnection : suite::PatientComponent {
+    void OpenConnection(const std::string&) override {}
+};
+struct BrokenPatient : suite::PatientComponent {
+    void OpenConnection(const std::string&) override { throw std::runtime_error("Class not registered"); }
+};
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override { Fresh(); }
+    void TearDown() override {
+        ui::Forms::Reset();
+        app::ResetShared();
+    }
+    void Fresh() {
+        ui::Forms::Reset();
+        app::ResetShared();
+    }
+
+    // The person signs in at the suite's login window.
+    void SignInAs(const std::string& code, const std::string& password) {
+        desk.OnModal<suite::frmLogin>("frmLogin", [code, password](suite::frmLogin& f) {
+            f.txtUserCode.Text(code);
+            f.txtPassword.Text(password);
+            f.cmdOK.UserClick();
+        });
+    }
+    void CancelSignIn() {
+        desk.OnModal<suite::frmLogin>("frmLogin", [](suite::frmLogin& f) { f.cmdCancel.UserClick(); });
+    }
+
+    static bool AnyWindowShown() {
+        for (ui::Form* f : ui::Forms::Loaded())
+            if (f->Visible()) return true;
+        return false;
+    }
+
+    std::shared_ptr<db::Connection> conn = testsupport::DemoConnection();
+    testsupport::ConnectionSourceScope source{conn};
+    ui::ScriptedDesktop desk;
+};
+
+TEST_F(StartupTest, RefusedSignInEndsWithoutAWindow) {
+    CancelSignIn();
+    app::Main();
+    EXPECT_FALSE(AnyWindowShown());
+    EXPECT_FALSE(ui::Forms::Exists<frmSplash>()) << "no splash before a sign-in";
+    EXPECT_FALSE(ui::Forms::Exists<shell::frmMedicare>());
+    EXPECT_TRUE(desk.ModelessShown().empty());
+    EXPECT_TRUE(desk.MessageBoxes().empty()) << "the program says nothing of its own";
+    EXPECT_EQ(app::Shared().CurrentUser->PasswordDeptCode(), "8");
+    EXPECT_TRUE(desk.Done());
+}
+
+TEST_F(StartupTest, AllComponentsConnectedThenSplashGivesWayToTheMainWindow) {
+    SignInAs("CLERK", "clerk");
+    std::vector<double> progress;
+    auto& splash = ui::Forms::Get<frmSplash>();
+    splash.Observe([&](const ui::Change& c) {
+        if (c.control == &splash.pb && c.prop == ui::Prop::Value && splash.IsLoaded())
+            progress.push_back(splash.pb.Value());
+    });
+
+    app::Main();
+
+    EXPECT_EQ(progress, (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_FALSE(splash.IsLoaded());
+    auto& main = ui::Forms::Get<shell::frmMedicare>();
+    EXPECT_TRUE(main.IsLoaded());
+    EXPECT_TRUE(main.Visible());
+    EXPECT_EQ(desk.ModelessShown(), (std::vector<std::string>{"frmSplash", "frmMedicare"}));
+
+    // The signed-in user's objects and connection, and the settings.
+    auto& s = app::Shared();
+    db::Connection& c = s.CurrentUser->SQLConnection();
+    EXPECT_EQ(c.DefaultDatabase(), "Medicare");
+    EXPECT_EQ(c.CommandTimeout(), 120);
+    EXPECT_TRUE(s.CodeSearch->SearchMode);
+    EXPECT_TRUE(s.CodeSearch->Initialized());
+    EXPECT_EQ(s.CodeSearch->Connection, &c);
+    EXPECT_EQ(s.SuiteClasses->OrvaneUser, s.CurrentUser.get());
+    EXPECT_TRUE(s.CurrentUser->ORVANEClasses().UseClasses);
+    EXPECT_TRUE(s.CurrentUser->ORVANEClasses().InitializedWithDB());
+    EXPECT_TRUE(s.PatientObject->ActiveConnection() != nullptr);
+    EXPECT_EQ(s.ClientName, "DEMO");
+    EXPECT_DOUBLE_EQ(s.PCF, 40.0);
+    EXPECT_TRUE(s.UserValidated);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+TEST_F(StartupTest, ConnectingNeedsASignedInUser) {
+    ui::Forms::Get<frmSplash>().Load();
+    app::Shared().CreateSuiteObjects();
+    EXPECT_FALSE(app::ConnectSuiteComponents());
+    EXPECT_EQ(ui::Forms::Get<frmSplash>().pb.Value(), 0);
+}
+
+TEST_F(StartupTest, ComponentThatRefusesStopsTheSplashAtItsStep) {
+    struct Case {
+        int step;
+        std::function<void(app::SharedState&)> install;
+    };
+    const Case cases[] = {
+        {1,
+         [](app::SharedState& s) {
+             s.ClassMedicareObject = std::make_unique<Refusing<suite::ClaimObject>>();
+         }},
+        {6,
+         [](app::SharedState& s) { s.MedicareTypeList = std::make_unique<Refusing<suite::MedicareType>>(); }},
+        {7, [](app::SharedState& s) { s.PatientObject = std::make_unique<PatientWithoutConnection>(); }},
+        {11, [](app::SharedState& s) { s.RVSObject = std::make_unique<Refusing<suite::RvsPicker>>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        Fresh();
+        c.install(app::Shared());
+        SignInAs("CLERK", "clerk");
+        app::Main();
+
+        auto& splash = ui::Forms::Get<frmSplash>();
+        ASSERT_TRUE(splash.IsLoaded());
+        EXPECT_TRUE(splash.Visible());
+        EXPECT_EQ(splash.pb.Value(), c.step);
+        EXPECT_TRUE(splash.pb.Visible());
+        EXPECT_EQ(splash.lblLoad.Caption(), "               Loading...");
+        EXPECT_TRUE(splash.cmdExit.Visible());
+        EXPECT_EQ(splash.cmdExit.Caption(), "EXIT");
+        EXPECT_FALSE(ui::Forms::IsLoaded<shell::frmMedicare>()) << "no main window";
+        EXPECT_TRUE(desk.MessageBoxes().empty());
+
+        // EXIT leaves no window: the program ends.
+        EXPECT_TRUE(splash.cmdExit.UserClick());
+        EXPECT_FALSE(AnyWindowShown());
+    }
+    EXPECT_TRUE(desk.Done());
+}
+
+TEST_F(StartupTest, ComponentThatFailsIsNamedOnTheSplash) {
+    struct Case {
+        const char* name;
+        std::function<void(app::SharedState&)> install;
+    };
+    const Case cases[] = {
+        {"ClassMedicare",
+         [](app::SharedState& s) { s.ClassMedicareObject = std::make_unique<Broken<suite::ClaimObject>>(); }},
+        {"PRJDOCTORDLL",
+         [](app::SharedState& s) { s.DoctorObject = std::make_unique<Broken<suite::DoctorRecord>>(); }},
+        {"PatientClass", [](app::SharedState& s) { s.PatientObject = std::make_unique<BrokenPatient>(); }},
+        {"RVSOrvane",
+         [](app::SharedState& s) { s.RVSObject = std::make_unique<Broken<suite::RvsPicker>>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        c.install(app::Shared());
+        SignInAs("CLERK", "clerk");
+        app::Main();
+
+        auto& splash = ui::Forms::Get<frmSplash>();
+        ASSERT_TRUE(splash.IsLoaded());
+        EXPECT_FALSE(splash.pb.Visible());
+        EXPECT_EQ(splash.lblLoad.Caption(), std::string(c.name) + ".dll was not able to connect to server.");
+        EXPECT_TRUE(splash.cmdExit.Visible());
+        EXPECT_FALSE(ui::Forms::IsLoaded<shell::frmMedicare>());
+    }
+    EXPECT_TRUE(desk.Done());
+}
+
+// The settings cannot be had: the reason is shown and no window stays, so the program ends.
+TEST_F(StartupTest, FailureAfterConnectingStopsWithoutAHalfStartedMainWindow) {
+    struct Case {
+        const char* why;
+        const char* seed;
+        const char* failing; // the statement that fails, to learn the engine's message
+    };
+    const Case cases[] = {
+        {"hospital information missing", "DROP TABLE tbHospitalInfo",
+         "Select Top 1 * From Patient_Data..tbHospitalInfo"},
+        {"menu settings missing", "DROP TABLE tbMedMenu", "Select * from Medicare..tbMedMenu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Fresh();
+        conn = testsupport::DemoConnection();
+        testsupport::ConnectionSourceScope scope(conn);
+        testsupport::Seed(*conn, c.seed);
+        std::string message;
+        try {
+            conn->Open(c.failing);
+        } catch (const db::Error& e) {
+            message = e.what();
+        }
+        ASSERT_FALSE(message.empty());
+        desk.ExpectMsgBox("ERROR : " + message, ui::vbOK, std::nullopt, ui::vbCritical);
+        SignInAs("CLERK", "clerk");
+        app::Main();
+        EXPECT_FALSE(AnyWindowShown());
+        EXPECT_FALSE(ui::Forms::IsLoaded<frmSplash>());
+    }
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// --- The stand-by window -----------------------------------------------------------------------------
+
+class StandByTest : public StartupTest {
+protected:
+    void SetUp() override {
+        StartupTest::SetUp();
+        auto& s = app::Shared();
+        // Signed in through the fixture's connection source, which stays in place for the unlock.
+        s.CurrentUser = std::make_unique<suite::CurrentUser>();
+        s.CurrentUser->PasswordDeptCode("8");
+        ASSERT_TRUE(s.CurrentUser->SignIn("CLERK", "clerk"));
+        s.CreateSuiteObjects();
+        s.SuiteClasses->OrvaneUser = s.CurrentUser.get();
+        s.CodeSearch->Connection = &s.CurrentUser->SQLConnection();
+    }
+};
+
+TEST_F(StandByTest, OnlyASignInLeavesTheWindowAndTheNewUserTakesOver) {
+    auto& standBy = ui::Forms::Get<app::frmStandBy>();
+    desk.OnModal("frmStandBy", [&](ui::Form& f) {
+        auto& w = dynamic_cast<app::frmStandBy&>(f);
+        EXPECT_FALSE(w.ControlBox());
+        EXPECT_EQ(w.vkCmdOK.Caption(), "&Unlock");
+        // The close box cannot leave it.
+        EXPECT_FALSE(w.UserClose());
+        // A sign-in given up keeps the program locked.
+        CancelSignIn();
+        w.vkCmdOK.UserClick();
+        EXPECT_TRUE(w.IsLoaded());
+        EXPECT_EQ(app::EmployeeCode(), "CLERK");
+        // Another user signs in.
+        SignInAs("SUPER", "super");
+        w.vkCmdOK.UserClick();
+    });
+    standBy.Show(ui::vbModal);
+
+    EXPECT_FALSE(standBy.IsLoaded());
+    auto& s = app::Shared();
+    EXPECT_EQ(app::EmployeeCode(), "SUPER");
+    EXPECT_EQ(s.SuiteClasses->OrvaneUser, s.CurrentUser.get()) << "no object keeps the released user";
+    EXPECT_EQ(s.CodeSearch->Connection, &s.CurrentUser->SQLConnection());
+    EXPECT_EQ(s.CurrentUser->SQLConnection().DefaultDatabase(), "Medicare");
+    EXPECT_EQ(s.CurrentUser->SQLConnection().CommandTimeout(), 120);
+    EXPECT_EQ(s.CurrentUser->PasswordDeptCode(), "8");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <regex>
+
+#include "ReportFixture.h"
+#include "platform/report/Export.h"
+
+namespace {
+
+using reporttest::ReportFixture;
+
+std::string Run(const std::string& command) {
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    std::size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+std::string Unescape(std::string s) {
+    for (auto [from, to] : {std::pair{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}})
+        for (auto p = s.find(from); p != std::string::npos; p = s.find(from, p + 1))
+            s.replace(p, strlen(from), to);
+    return s;
+}
+
+// The cells of the first sheet of a workbook: "B5" -> its text or number as written.
+std::map<std::string, std::string> Cells(const std::filesystem::path& xlsx) {
+    std::string strings = Run("unzip -p '" + xlsx.string() + "' xl/sharedStrings.xml");
+    std::vector<std::string> shared;
+    std::regex si("<si><t[^>]*>([^<]*)</t></si>");
+    for (std::sregex_iterator it(strings.begin(), strings.end(), si), end; it != end; ++it)
+        shared.push_back(Unescape((*it)[1]));
+    std::string sheet = Run("unzip -p '" + xlsx.string() + "' xl/worksheets/sheet1.xml");
+    std::map<std::string, std::string> cells;
+    std::regex c("<c r=\"([A-Z]+[0-9]+)\"([^>]*)>(?:<f>[^<]*</f>)?<v>([^<]*)</v></c>");
+    for (std::sregex_iterator it(sheet.begin(), sheet.end(), c), end; it != end; ++it) {
+        std::string attrs = (*it)[2], v = (*it)[3];
+        cells[(*it)[1]] = attrs.find("t=\"s\"") != std::string::npos ? shared.at(std::stoul(v)) : v;
+    }
+    return cells;
+}
+
+class Exports : public ReportFixture {
+protected:
+    std::unique_ptr<report::Report> Bills() {
+        auto r = Open(reporttest::kBills, "Bills.rpt");
+        r->ParameterFields().Item(1).AddCurrentValue(rt::Value("24000123"));
+        r->ParameterFields().Item(2).AddCurrentValue(rt::Value("PEÑARANDA, MA. LOURDES"));
+        r->SetReportTitle("SAN LORENZO RUIZ GENERAL HOSPITAL");
+        return r;
+    }
+};
+
+TEST_F(Exports, TheSpreadsheetHoldsOneRowPerPrintedSectionWithNumbersAsNumbers) {
+    auto r = Bills();
+    r->ExportOptions().FormatType = static_cast<int>(report::ExportFormat::Excel);
+    r->ExportOptions().DiskFileName = (folder / "Daily Bills03092024.xls").string();
+    r->Export(false);
+    EXPECT_EQ(r->ExportedFileName(), (folder / "Daily Bills03092024.xlsx").string());
+    ASSERT_TRUE(std::filesystem::exists(r->ExportedFileName()));
+    auto cells = Cells(r->ExportedFileName());
+    // rows: title, patient, column heads, then the centres
+    EXPECT_EQ(cells["A1"], "SAN LORENZO RUIZ GENERAL HOSPITAL");
+    EXPECT_EQ(cells["A2"], "Patient: PEÑARANDA, MA. LOURDES");
+    EXPECT_EQ(cells["A3"], "ITEM");
+    EXPECT_EQ(cells["A4"], "Centre LB");
+    // columns by left edge: 0 A, 10 B, 200 C, 220 D, 400 E
+    EXPECT_EQ(cells["B5"], "CBC");
+    EXPECT_EQ(cells["E5"], "350");
+    EXPECT_EQ(cells["E3"], "AMOUNT");
+    EXPECT_EQ(cells["D5"], "45356"); // 03/05/2024 as a date serial
+    EXPECT_EQ(cells["C6"], "Subtotal LB");
+    EXPECT_EQ(cells["E6"], "350");
+    EXPECT_EQ(cells["E8"], "2100.25");
+    EXPECT_EQ(cells["A14"], "4 items");
+    EXPECT_EQ(cells["C14"], "TOTAL");
+    EXPECT_EQ(cells["E14"], "5400.75");
+    EXPECT_EQ(cells.count("A15"), 0u); // "Page 1 of 1" is no data
+}
+
+TEST_F(Exports, PageHeadersGoToTheSpreadsheetOnce) {
+    for (int i = 0; i < 90; ++i)
+        conn->Execute(
+            "insert into Billing..tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) values ('24000123', "
+            "'ZZ', 'EXTRA " +
+            std::to_string(i) + "', 1)");
+    auto r = Bills();
+    ASSERT_GT(r->Render().pages.size(), 1u);
+    r->ExportOptions().DiskFileName = (folder / "many.xlsx").string();
+    r->Export(false);
+    int heads = 0;
+    for (auto& [cell, text] : Cells(r->ExportedFileName()))
+        heads += text == "ITEM";
+    EXPECT_EQ(heads, 1);
+}
+
+TEST_F(Exports, AnUnwritableSpreadsheetIsAnError) {
+    auto r = Bills();
+    r->ExportOptions().DiskFileName = (folder / "no-such-dir" / "x.xlsx").string();
+    EXPECT_THROW(r->Export(false), report::Error);
+}
+
+TEST_F(Exports, RichTextHoldsTheTextsInPlaceWithEscapes) {
+    auto r = Bills();
+    r->ExportOptions().FormatType = static_cast<int>(report::ExportFormat::RichText);
+    r->ExportOptions().DiskFileName = (folder / "Bills.rtf").string();
+    r->Export(false);
+    EXPECT_EQ(r->ExportedFileName(), (folder / "Bills.rtf").string());
+    std::string rtf = reporttest::ReadFile(folder / "Bills.rtf");
+    EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi", 0), 0u);
+    EXPECT_EQ(rtf.back(), '\n');
+    EXPECT_NE(rtf.find("Patient: PE\\u209?ARANDA, MA. LOURDES"), std::string::npos);
+    EXPECT_NE(rtf.find("\\b SAN LORENZO RUIZ GENERAL HOSPITAL}"), std::string::npos);
+    // the amount right-aligned on a stop at its box's right edge: (400 + 100) points = 10000 twips
+    EXPECT_NE(rtf.find("\\tqr\\tx10000"), std::string::npos);
+    EXPECT_NE(rtf.find("\\tab{\\f0\\fs18 2,100.25}"), std::string::npos);
+    EXPECT_NE(rtf.find("Page 1 of 1"), std::string::npos);
+    // every brace closes
+    int depth = 0;
+    for (std::size_t i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == '\\') {
+            ++i;
+            continue;
+        }
+        depth += rtf[i] == '{' ? 1 : rtf[i] == '}' ? -1 : 0;
+        ASSERT_GE(depth, 0);
+    }
+    EXPECT_EQ(depth, 0);
+}
+
+TEST(RtfText, EscapesBracesBackslashesAndWideCharacters) {
+    report::Document doc;
+    doc.pages.resize(2);
+    doc.pages[0].items.push_back(
+        report::TextItem{{36, 36, 200, 12}, "a{b}c\\d ₱5 😀", {}, report::Align::Left});
+    doc.pages[1].items.push_back(report::TextItem{{36, 36, 200, 12}, "second", {}, report::Align::Left});
+    std::string rtf = report::RtfText(doc);
+    EXPECT_NE(rtf.find("a\\{b\\}c\\\\d \\u8369?5 \\u-10179?\\u-8704?"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\page"), std::string::npos);
+    EXPECT_LT(rtf.find("\\page"), rtf.find("second"));
+}
+
+} // namespace
