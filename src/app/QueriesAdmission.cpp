@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Queries.h"
+#include "app/QueryIdiom.h"
 #include "app/Shared.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -13,13 +14,8 @@ namespace app {
 
 namespace {
 
-db::Recordset open(const std::string& sql) {
-    return Connection().Open(sql);
-}
-
-std::string q(const std::string& text) {
-    return db::QuoteInner(text);
-}
+using query::open;
+using query::q;
 
 // A date column of the first row as "mm/dd/yyyy"; empty for null and for the text a null date gives.
 std::string usDate(const rt::Value& v) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/Queries.h"
+#include "app/QueryIdiom.h"
 #include "app/Shared.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -11,13 +12,8 @@ namespace app {
 
 namespace {
 
-db::Recordset open(const std::string& sql) {
-    return Connection().Open(sql);
-}
-
-std::string q(const std::string& text) {
-    return db::QuoteInner(text);
-}
+using query::open;
+using query::q;
 
 // The first row's column as text; `none` when there is no row.
 std::string firstText(const std::string& sql, const char* column, const std::string& none = "") {

@@ -174,6 +174,11 @@ struct SharedState {
     double SurgeonMedicarePF = 0;
     double AnesthesiologistMedicarePF = 0;
     double TotalMedicarePF = 0;
+    // The direct filer's transaction dates ("03/01, 03/08 & 03/15/2024"), "Pay"/"Service" and
+    // "Pay to the Doctor"/"Pay to the Chief", as the entry windows chose them for printing.
+    std::string TransactionDates;
+    std::string PayOrService;
+    std::string PayToOption;
 
     // --- Caches of shared queries -------------------------------------------------------------------
     std::string MemberRelationship;

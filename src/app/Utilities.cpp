@@ -43,33 +43,4 @@ void ReplaceNoCase(std::string& text, const std::string& search, const std::stri
     }
 }
 
-namespace {
-struct HandOver {
-    std::string transactionDates, payOrService, payToOption;
-};
-HandOver& handOver() {
-    static HandOver h;
-    return h;
-}
-} // namespace
-
-const std::string& TransactionDates() {
-    return handOver().transactionDates;
-}
-void TransactionDates(const std::string& value) {
-    handOver().transactionDates = value;
-}
-const std::string& PayOrService() {
-    return handOver().payOrService;
-}
-void PayOrService(const std::string& value) {
-    handOver().payOrService = value;
-}
-const std::string& PayToOption() {
-    return handOver().payToOption;
-}
-void PayToOption(const std::string& value) {
-    handOver().payToOption = value;
-}
-
 } // namespace app

@@ -27,13 +27,4 @@ std::string SplitNameSuffix(std::string& name);
 // a replacement that contains the search text is put in once per original occurrence.
 void ReplaceNoCase(std::string& text, const std::string& search, const std::string& replacement);
 
-// The direct filer's transaction dates ("03/01, 03/08 & 03/15/2024"), "Pay"/"Service" and
-// "Pay to the Doctor"/"Pay to the Chief", as the entry windows chose them for printing.
-const std::string& TransactionDates();
-void TransactionDates(const std::string& value);
-const std::string& PayOrService();
-void PayOrService(const std::string& value);
-const std::string& PayToOption();
-void PayToOption(const std::string& value);
-
 } // namespace app

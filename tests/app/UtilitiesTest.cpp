@@ -99,17 +99,4 @@ TEST(SetGridSelectionColor, ResetsTheCurrentCellOnlyWhenThereAreRows) {
     EXPECT_NE(g.CellForeColor(), ui::vbRed); // only the current cell was touched, and row 1 never was red
 }
 
-TEST(HandOverTexts, KeepTheLastValueSet) {
-    TransactionDates("03/01, 03/08 & 03/15/2024");
-    PayOrService("Service");
-    PayToOption("Pay to the Chief");
-    EXPECT_EQ(TransactionDates(), "03/01, 03/08 & 03/15/2024");
-    EXPECT_EQ(PayOrService(), "Service");
-    EXPECT_EQ(PayToOption(), "Pay to the Chief");
-    TransactionDates("");
-    EXPECT_EQ(TransactionDates(), "");
-    PayOrService("");
-    PayToOption("");
-}
-
 } // namespace
