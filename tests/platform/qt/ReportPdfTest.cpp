@@ -6,35 +6,14 @@
 #include <regex>
 
 #include "platform/qt/QtFixture.h"
+#include "support/Command.h"
 #include "platform/qt/ReportPainter.h"
 #include "platform/report/ReportFixture.h"
 
 namespace {
 
-std::string PdfText(const std::filesystem::path& pdf, bool layout = true) {
-    std::string cmd = "pdftotext " + std::string(layout ? "-layout " : "") + "'" + pdf.string() + "' - 2>&1";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    pclose(p);
-    return out;
-}
-
-int PdfPages(const std::filesystem::path& pdf) {
-    std::string info;
-    FILE* p = popen(("pdfinfo '" + pdf.string() + "' 2>&1").c_str(), "r");
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        info.append(buf, n);
-    pclose(p);
-    auto at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
-}
+using testsupport::PdfPages;
+using testsupport::PdfText;
 
 class ReportPdf : public reporttest::ReportFixture {
 protected:

@@ -6,22 +6,13 @@
 
 #include "ReportFixture.h"
 #include "platform/report/Export.h"
+#include "support/Command.h"
 
 namespace {
 
 using reporttest::ReportFixture;
 
-std::string Run(const std::string& command) {
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    pclose(p);
-    return out;
-}
+std::string Run(const std::string& command) { return testsupport::RunCommand(command); }
 
 std::string Unescape(std::string s) {
     for (auto [from, to] : {std::pair{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}})

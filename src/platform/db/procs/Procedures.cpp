@@ -9,6 +9,7 @@ void RegisterAllProcedures() {
     RegisterPatientProcedures();
     RegisterUserProcedures();
     RegisterListProcedures();
+    RegisterReportTableProcedures();
 }
 
 } // namespace db

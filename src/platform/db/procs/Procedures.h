@@ -10,6 +10,7 @@ void RegisterAdmissionProcedures(); // confinement hours and day counts, other h
 void RegisterPatientProcedures();   // member type and category, PWD, company and HMO accounts
 void RegisterUserProcedures();      // user names
 void RegisterListProcedures();      // the main window's Computed and Posted lists
+void RegisterReportTableProcedures(); // report work tables: statement of charges, claim-part facts
 
 void RegisterAllProcedures();
 

@@ -1,0 +1,336 @@
+#include "print/frmView.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "app/AuditLog.h"
+#include "app/Shared.h"
+#include "platform/db/Error.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/CurrentUser.h"
+#include "print/frmViewCatalogue.h"
+
+namespace print {
+
+namespace {
+
+std::string& programFolderOverride() {
+    static std::string folder;
+    return folder;
+}
+
+std::function<rt::DateTime()>& today() {
+    static std::function<rt::DateTime()> f;
+    return f;
+}
+
+std::map<int, frmView::Entry>& entries() {
+    static std::map<int, frmView::Entry> table;
+    return table;
+}
+
+// The entries of the second catalogue routine.
+bool IsMoreReport(int n) {
+    return (n >= 71 && n <= 76) || n == 87 || n == 88 || n == 90;
+}
+
+// Rows of the viewer's print-button audit: report number, variant, remark.
+struct AuditRow {
+    int whatReport, reportType;
+    const char* remark;
+};
+constexpr AuditRow kPrintAudit[] = {
+    {58, 1, "Print SOA Complete Version 1"},
+    {58, 2, "PHIC Summary Version 1"},
+    {58, 4, "Print SOA Complete Version 2"},
+    {58, 5, "PHIC Summary Version 2"},
+    {64, 6, "Print Claim Form III - Rev 2013 PartI"},
+    {64, 7, "Print Claim Form III - Rev 2013 PartII"},
+    {87, 2, "Print Claim Signature Form - Complete"},
+    {87, 5, "Print Claim Signature Form - Complete PrePrinted"},
+    {90, 1, "Print Claim Form 4 Page 1"},
+    {90, 2, "Print Claim Form 4 Page 2"},
+    {90, 3, "Print Claim Form 4 Course in the Ward"},
+    {90, 4, "Print Claim Form 4 Drugs and Medicines"},
+};
+
+suite::CurrentUser& User() {
+    auto& user = app::Shared().CurrentUser;
+    if (!user) throw std::runtime_error("No user is signed in.");
+    return *user;
+}
+
+} // namespace
+
+std::string RelocatedTable(const std::string& location, const std::string& database) {
+    auto dot = location.find('.');
+    if (dot == std::string::npos)
+        throw report::Error("The table location \"" + location + "\" names no database.");
+    return database + location.substr(dot);
+}
+
+frmView::frmView() : ui::Form("frmView") {
+    Caption("Form1");
+    Move(0, 0, 12000, 9000);
+    CRViewer1.Move(0, 0, ScaleWidth(), ScaleHeight());
+    cmdMore.Caption("&More");
+    cmdMore.Move(9360, 60, 1095, 345);
+    cmdPrint.Caption("&Print");
+    cmdPrint.Move(10515, 60, 1095, 345);
+    pctMore.Move(7560, 450, 4050, 1815);
+    pctMore.Visible(false);
+    imgPrint.Move(120, 120, 480, 480);
+    imgPrint.Picture(ui::LoadPicture("print"));
+    Label1.Caption("Print report without closing the report window");
+    Label1.Move(720, 180, 3240, 375);
+    imgExcel.Move(120, 690, 480, 480);
+    imgExcel.Picture(ui::LoadPicture("excel"));
+    Label2.Caption("Export Report to Microsoft Excel Document");
+    Label2.Move(720, 750, 3240, 375);
+    imgRTF.Move(120, 1260, 480, 480);
+    imgRTF.Picture(ui::LoadPicture("rtf"));
+    Label3.Caption("Export Report to Rich Text Format");
+    Label3.Move(720, 1320, 3240, 375);
+
+    cmdMore.Click = [this] { cmdMore_Click(); };
+    cmdPrint.Click = [this] { cmdPrint_Click(); };
+    imgPrint.Click = [this] { imgPrint_Click(); };
+    imgExcel.Click = [this] { imgExcel_Click(); };
+    imgRTF.Click = [this] { imgRTF_Click(); };
+    CRViewer1.PrintButtonClicked = [this](bool& useDefault) { CRViewer1_PrintButtonClicked(useDefault); };
+}
+
+frmView::~frmView() = default;
+
+// ---- the catalogue's registry ----
+
+void frmView::RegisterEntry(int whatReport, Entry entry) {
+    entries()[whatReport] = std::move(entry);
+}
+
+bool frmView::HasEntry(int whatReport) {
+    RegisterCatalogue();
+    auto it = entries().find(whatReport);
+    return it != entries().end() && it->second;
+}
+
+void frmView::SetProgramFolder(std::string folder) {
+    programFolderOverride() = std::move(folder);
+}
+
+std::string frmView::ProgramFolder() {
+    if (!programFolderOverride().empty()) return programFolderOverride();
+    return suite::CurrentUser::ProgramFolder();
+}
+
+void frmView::SetToday(std::function<rt::DateTime()> f) {
+    today() = std::move(f);
+}
+
+// ---- steps the entries use ----
+
+void frmView::OpenReportFile(const std::string& file) {
+    if (!crxApplication) crxApplication = std::make_unique<report::Application>(&app::Connection());
+    // A new report: the sub-reports of the previous one go with it.
+    CRViewer1.ReportSource(nullptr);
+    SubReport = subReport2 = subReport3 = subReport4 = subReport5 = subReport6 = subReport7 = nullptr;
+    Report = crxApplication->OpenReport(std::filesystem::path(ProgramFolder()) / "Reports" / file);
+}
+
+void frmView::SetHeaderTexts() {
+    if (!Report) throw report::Error("No report is open.");
+    Report->SetReportTitle(app::Shared().HospitalName);
+    Report->SetReportComments(app::Shared().HospitalAddress);
+}
+
+report::Report& frmView::OpenSubReport(const std::string& name) {
+    if (!Report) throw report::Error("No report is open.");
+    report::Report& sub = Report->OpenSubreport(name);
+    for (report::Report** slot :
+         {&SubReport, &subReport2, &subReport3, &subReport4, &subReport5, &subReport6, &subReport7}) {
+        if (*slot == &sub) return sub;
+        if (!*slot) {
+            *slot = &sub;
+            return sub;
+        }
+    }
+    throw report::Error("A report opens at most seven sub-reports.");
+}
+
+void frmView::FillParameters(report::Report& r, const ParameterFill& fill) {
+    for (auto& p : r.ParameterFields())
+        fill(rt::UCase(rt::Trim(p.ParameterFieldName())), p);
+}
+
+void frmView::SetParameter(report::Report& r, const std::string& upperName, const rt::Value& value) {
+    for (auto& p : r.ParameterFields())
+        if (rt::UCase(rt::Trim(p.ParameterFieldName())) == upperName) p.SetCurrentValue(value);
+}
+
+// ---- loading ----
+
+void frmView::Form_Load() {
+    Caption("Form1");
+    try {
+        LoadReport();
+    } catch (const std::exception& e) {
+        // Nothing to preview: say so, give the pointer back and close without showing the window.
+        LastFailure = e.what();
+        ui::SetMousePointer(ui::vbDefault);
+        ui::MsgBox(OpenFailureText, ui::vbInformation);
+        Set_Nothing();
+        Unload();
+    }
+}
+
+void frmView::LoadReport() {
+    LastFailure.clear();
+    ui::SetMousePointer(ui::vbHourglass);
+    DatabaseName = "Medicare";
+    // A fresh viewer each load: an entry that hid the group tree hid it for its own report only.
+    CRViewer1.Option(ui::ReportViewer::DisplayGroupTree, true);
+    const int n = WhatReport;
+    RegisterCatalogue();
+    if (IsMoreReport(n)) {
+        LoadMoreReports();
+    } else {
+        auto it = entries().find(n);
+        if (it != entries().end() && it->second) it->second(*this);
+    }
+    CommonTail();
+}
+
+void frmView::RelocateTables(report::Report& r, const std::string& user, const std::string& password) {
+    auto& cu = User();
+    for (auto& table : r.Database().Tables()) {
+        table.SetLocation(RelocatedTable(table.Location(), DatabaseName));
+        table.SetLogOnInfo(cu.ServerName(), DatabaseName, user, password);
+    }
+}
+
+void frmView::CommonTail() {
+    // Some numbers and variants open no report: there is nothing to show.
+    if (!Report)
+        throw report::Error("There is no report number " + std::to_string(WhatReport) +
+                            (ReportType ? " of type " + std::to_string(ReportType) : "") + ".");
+    auto& cu = User();
+    RelocateTables(*Report, "sa", cu.ServerPassword());
+    for (report::Report* sub :
+         {SubReport, subReport2, subReport3, subReport4, subReport5, subReport6, subReport7})
+        if (sub) RelocateTables(*sub, cu.UserID(), cu.ServerPassword());
+
+    CRViewer1.ReportSource(Report.get());
+    CRViewer1.Option(ui::ReportViewer::EnableExportButton, true);
+    CRViewer1.Option(ui::ReportViewer::DisplayToolbar, true);
+
+    const std::string& client = app::Shared().ClientName;
+    bool ask = (client == "TOLVA" && ReportType == 4 && WhatReport == 5) ||
+               (client == "YQB" && WhatReport == 24 && PaymentRegisterByDate) ||
+               (client == "DUQ" && (WhatReport == 17 || WhatReport == 12));
+    if (ask) ExportReportToExcel(ask, Caption());
+
+    // The pages are laid out now, so that a report that cannot run fails here and not in the preview.
+    Report->Render();
+    CRViewer1.ViewReport();
+    if (Direct) CRViewer1.PrintReport();
+    ui::SetMousePointer(ui::vbDefault);
+}
+
+// ---- exports ----
+
+void frmView::ExportReportToExcel(bool& ask, const std::string& caption) {
+    if (!ask) return;
+    if (ui::MsgBox("Do you wish to export the report?", ui::vbYesNo | ui::vbQuestion,
+                   "Export Report to Disk") == ui::vbYes) {
+        rt::DateTime now = today() ? today()() : rt::DateTime::Now();
+        std::string file =
+            (std::filesystem::path(ProgramFolder()) / (caption + rt::Format(now, "MMddyyyy") + ".xls"))
+                .string();
+        auto& options = Report->ExportOptions();
+        options.DiskFileName = file;
+        options.DestinationType = static_cast<int>(report::ExportDestination::Disk);
+        options.FormatType = static_cast<int>(report::ExportFormat::Excel);
+        Report->Export(false);
+        ui::MsgBox("Report was successfully exported to " + Report->ExportedFileName(), ui::vbInformation,
+                   "Information");
+    }
+    ask = false;
+}
+
+void frmView::ExportManually(bool excel) {
+    try {
+        if (!Report) return;
+        dlgOpen.Filter(excel ? "Microsoft Excel (*.xlsx)|*.xlsx" : "Rich Text Format (*.rtf)|*.rtf");
+        dlgOpen.DefaultExt(excel ? "xlsx" : "rtf");
+        dlgOpen.FileName("");
+        if (!dlgOpen.ShowSave() || rt::Trim(dlgOpen.FileName()).empty()) return;
+        auto& options = Report->ExportOptions();
+        options.DestinationType = static_cast<int>(report::ExportDestination::Disk);
+        options.FormatType =
+            static_cast<int>(excel ? report::ExportFormat::Excel : report::ExportFormat::RichText);
+        options.DiskFileName = dlgOpen.FileName();
+        Report->Export(false);
+        ui::MsgBox("Report was successfully exported to " + Report->ExportedFileName(), ui::vbInformation,
+                   "Information");
+    } catch (const std::exception&) {
+        // The report stays shown; an export that could not be written says nothing.
+    }
+}
+
+void frmView::imgExcel_Click() {
+    ExportManually(true);
+}
+
+void frmView::imgRTF_Click() {
+    ExportManually(false);
+}
+
+// ---- buttons ----
+
+void frmView::cmdMore_Click() {
+    pctMore.Visible(!pctMore.Visible());
+}
+
+void frmView::cmdPrint_Click() {
+    CRViewer1.PrintReport();
+    Unload();
+}
+
+void frmView::imgPrint_Click() {
+    CRViewer1.PrintReport();
+}
+
+void frmView::CRViewer1_PrintButtonClicked(bool& UseDefault) {
+    for (const auto& row : kPrintAudit) {
+        if (row.whatReport != WhatReport || row.reportType != ReportType) continue;
+        try {
+            app::InsertLog(User().EmployeeCode(), row.remark, rt::Trim(app::Shared().CurrentIDNum));
+        } catch (const std::exception& e) {
+            // A claim document is not printed without its audit row.
+            UseDefault = false;
+            LastFailure = e.what();
+            ui::MsgBox("The print could not be recorded, so the report was not printed.", ui::vbExclamation);
+        }
+        return;
+    }
+}
+
+// ---- window ----
+
+void frmView::Form_Resize() {
+    CRViewer1.Move(0, 0, ScaleWidth(), ScaleHeight());
+}
+
+void frmView::Form_Unload(int&) {
+    Set_Nothing();
+}
+
+void frmView::Set_Nothing() {
+    CRViewer1.ReportSource(nullptr);
+    SubReport = subReport2 = subReport3 = subReport4 = subReport5 = subReport6 = subReport7 = nullptr;
+    Report.reset();
+    crxApplication.reset();
+}
+
+} // namespace print

@@ -1,0 +1,14 @@
+// The families of the main viewer's catalogue; a new family adds its one line here.
+#include "print/frmViewCatalogue.h"
+
+namespace print {
+
+void RegisterCatalogue() {
+    static const bool once = [] {
+        RegisterStatementEntries();
+        return true;
+    }();
+    (void)once;
+}
+
+} // namespace print

@@ -1,0 +1,189 @@
+// The definitions of the main viewer's first reports, opened through the viewer over the demo hospital
+// and rendered to PDF: the text read back holds the document's values where they belong.
+#include <iostream>
+#include <regex>
+#include <vector>
+
+#include "print/RenderFixture.h"
+
+namespace printtest {
+namespace {
+
+bool Has(const std::string& text, const std::string& pattern) {
+    return std::regex_search(text, std::regex(pattern));
+}
+
+TEST_F(RenderTest, StatementOfChargesItemizesTheBillByCentreWithTheSummary) {
+    conn->Execute("Medicare..Medic_ChargesClearTable '24000123','CLERK'");
+    conn->Execute("Medicare..Medic_ChargesPatient '24000123','CLERK'");
+    auto& v = View();
+    v.WhatReport = 1;
+    v.IdNum = "24000123";
+    v.UserID = "CLERK";
+    std::string text;
+    Open([&](print::frmView& f) { text = PdfText(*f.Report, "Charges"); });
+    EXPECT_TRUE(Has(text, "SAN LORENZO RUIZ GENERAL HOSPITAL")) << text;
+    EXPECT_TRUE(Has(text, "STATEMENT OF ACCOUNT")) << text;
+    EXPECT_TRUE(Has(text, "O'BRIEN, JOHN PAUL")) << text;
+    EXPECT_TRUE(Has(text, "24000123")) << text;
+    EXPECT_TRUE(Has(text, "COMPLETE BLOOD COUNT +1 +350.00")) << text;
+    EXPECT_TRUE(Has(text, "PHARMACY +1,350.50")) << text;
+    EXPECT_TRUE(Has(text, "TOTAL HOSPITAL CHARGES +3,780.50")) << text;
+    EXPECT_TRUE(Has(text, "TOTAL +3,780.50")) << text;
+    EXPECT_TRUE(Has(text, "CLERK")) << text;
+}
+
+} // namespace
+} // namespace printtest
+
+namespace printtest {
+namespace {
+
+class ClaimPartsRender : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, ServicePerformed, "
+             "DatePerformed) "
+             "VALUES ('24000061', 'D001', '1', 3000, 2400, 'DAILY VISITS', '2024-01-15 00:00:00')");
+        auto& v = View();
+        v.WhatReport = 2;
+        v.IdNum = "24000061";
+        v.UserID = "CLERK";
+        v.PatientName = "FERNANDEZ, MIGUEL ROSALES";
+        v.TotalDeduction = "6,200.00";
+        v.TotalPF = "2,400.00";
+        v.HospNum = "000119";
+        v.RoomID = "301-A";
+    }
+};
+
+TEST_F(ClaimPartsRender, PartsThreeAndFourShowTheChargesBenefitsAndDoctors) {
+    app::Shared().ClientName = "KV"; // the hospital that prints Parts 3 and 4 on the newer forms
+    std::string text;
+    Open([&](print::frmView& f) {
+        EXPECT_EQ(f.Report->Name(), "Part3And4.rpt");
+        text = PdfText(*f.Report, "Part3And4");
+    });
+    EXPECT_TRUE(Has(text, "PART III")) << text;
+    EXPECT_TRUE(Has(text, "FERNANDEZ, MIGUEL ROSALES")) << text;
+    EXPECT_TRUE(Has(text, "Room and Board +4,800.00 +3,200.00 +1,600.00")) << text;
+    EXPECT_TRUE(Has(text, "Drugs and Medicines +3,350.75 +2,100.00 +1,250.75")) << text;
+    EXPECT_TRUE(Has(text, "TOTAL +9,430.75 +6,200.00 +3,230.75")) << text;
+    EXPECT_TRUE(Has(text, "PART IV")) << text;
+    EXPECT_TRUE(Has(text, "DELA CRUZ")) << text;
+    EXPECT_TRUE(Has(text, "3,000.00 +2,400.00")) << text;
+    EXPECT_TRUE(Has(text, "Account No.: +000119")) << text; // KV's account number from the admission
+}
+
+TEST_F(ClaimPartsRender, PartsTwoAndThreeShowTheConfinementAndTheCharges) {
+    std::string text;
+    Open([&](print::frmView& f) {
+        EXPECT_EQ(f.Report->Name(), "Part2And3.rpt");
+        text = PdfText(*f.Report, "Part2And3");
+    });
+    EXPECT_TRUE(Has(text, "PART II")) << text;
+    EXPECT_TRUE(Has(text, "01/10/2024 08:20 AM")) << text;
+    EXPECT_TRUE(Has(text, "TOTAL +9,430.75 +6,200.00 +3,230.75")) << text;
+}
+
+} // namespace
+} // namespace printtest
+
+namespace printtest {
+namespace {
+
+// Report 5 over the demo claims transmitted from 2009 to 2024: each type renders and shows its values.
+struct PaymentCase {
+    int type;
+    std::string file;
+    std::vector<std::string> expected; // regular expressions the PDF text must hold
+};
+
+class PaymentReportsRender : public RenderTest, public ::testing::WithParamInterface<PaymentCase> {};
+
+TEST_P(PaymentReportsRender, RendersTheDemoClaims) {
+    const auto& c = GetParam();
+    Seed("UPDATE tbMedPayment SET RefundAmount = 500, RefundDate = '2024-01-05 00:00:00' WHERE IdNum = "
+         "'23004410'");
+    Seed("UPDATE tbMedPatient SET DateDenied = '2023-12-01 00:00:00', ReasonDenied = 'NO MDR' WHERE IDNum = "
+         "'23004502'");
+    Seed("UPDATE tbMedPatient SET RTHDate = '2023-12-02 00:00:00', RTHRemarks = 'INCOMPLETE SIGNATURES' "
+         "WHERE IDNum = '23004598'");
+    Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, MedicarePF, Payment) "
+         "VALUES ('23004410', 'D001', '1', 2400, 1000)");
+    app::Shared().PrintRTHLetter = c.type == 8 ? "True" : "";
+    auto& v = View();
+    v.WhatReport = 5;
+    v.ReportType = static_cast<int16_t>(c.type);
+    v.StartDate = "01/01/2009";
+    v.EndDate = "12/31/2024";
+    v.Agency = "PHILHEALTH NCR";
+    v.MedicType = "";
+    v.PatientName = "";
+    v.DoctorID = "";
+    v.Category = c.type == 11 ? "1" : "";
+    std::string text;
+    Open([&](print::frmView& f) {
+        EXPECT_EQ(f.Report->Name(), c.file);
+        text = PdfText(*f.Report, "Report5-" + std::to_string(c.type));
+    });
+    for (const auto& e : c.expected)
+        EXPECT_TRUE(Has(text, e)) << "expected /" << e << "/ in\n" << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, PaymentReportsRender,
+    ::testing::Values(
+        PaymentCase{
+            2, "Under.rpt", {"Overpaid claims", "23004410 .* 6,200.00 +12,500.00 +-6,300.00", "12000789"}},
+        PaymentCase{3, "Under.rpt", {"Fully paid claims", "09000123 .* 6,200.00 +6,200.00 +0.00"}},
+        PaymentCase{4,
+                    "Under.rpt",
+                    {"Unpaid claims", "23004502", "23004598", "24000066",
+                     "TOTAL \\(4 claim\\(s\\)\\) +18,600.00 +0.00 +18,600.00"}},
+        PaymentCase{5, "AgingReportByRange.rpt", {"23004502", "OVER 90"}},
+        PaymentCase{6, "PaymentDenied.rpt", {"23004502 .* NO MDR +6,200.00"}},
+        PaymentCase{7, "PaymentRefund.rpt", {"23004410 .* OR-884512 .* 500.00"}},
+        PaymentCase{8, "rptRTH.rpt", {"23004598 .* INCOMPLETE SIGNATURES"}},
+        PaymentCase{9, "Dailymedicarereceivable.rpt", {"T2023-0012 +23004410", "MEDICARE RECEIVABLE"}},
+        PaymentCase{
+            10, "General_Ledger.rpt", {"Payment O.R. OR-884512 +0.00 +12,500.00", "Claim T2023-0012"}},
+        PaymentCase{
+            11, "DoctorsReceivable_PerDoctor.rpt", {"DELA CRUZ", "23004410 .* 2,400.00 +1,000.00 +1,400.00"}},
+        PaymentCase{12, "PaymentSummary.rpt", {"SSS", "OR-884512 .* 12,500.00"}},
+        PaymentCase{13, "MedicareReportMonthlySummary.rpt", {"October 2023 +2 +12,400.00"}}),
+    [](const auto& info) { return "Type" + std::to_string(info.param.type); });
+
+TEST_F(RenderTest, TransmittalLetterListsThePatientsAndIsSigned) {
+    Seed("INSERT INTO tbMedTransmittalLetter (UserID, TransDate, TransmittalNum, IDNum, PatientName, "
+         "MemberName) VALUES "
+         "('CLERK', '2024-03-15 00:00:00', 'T2024-0031', '24000061', 'FERNANDEZ, MIGUEL', 'FERNANDEZ, "
+         "MIGUEL'), "
+         "('CLERK', '2024-03-15 00:00:00', 'T2024-0031', '24000070', 'ROXAS, ANA', 'ROXAS, PEDRO'), "
+         "('SUPER', '2024-03-15 00:00:00', 'T2024-0032', '24000066', 'GONZALES, RITA', 'GONZALES, RITA')");
+    auto& v = View();
+    v.WhatReport = 3;
+    v.Address1 = "STA. CRUZ, MANILA";
+    v.Address2 = "METRO MANILA";
+    v.MedicType = "SSS";
+    v.Title = "IN-PATIENT";
+    v.UserID = "CLERK";
+    v.Signatory = "MARIA ROSARIO PEÑARANDA";
+    v.OffCap = "PHILHEALTH OFFICER";
+    v.DateSigned = "03/15/2024";
+    v.TransDate = "03/15/2024";
+    std::string text;
+    Open([&](print::frmView& f) { text = PdfText(*f.Report, "Transmittal3"); });
+    EXPECT_TRUE(Has(text, "March 15, 2024")) << text; // the report's date is the signing date
+    EXPECT_TRUE(Has(text, "STA. CRUZ, MANILA")) << text;
+    EXPECT_TRUE(Has(text, "IN-PATIENT claims of the following SSS")) << text;
+    EXPECT_TRUE(Has(text, "1 +24000061 +FERNANDEZ, MIGUEL")) << text;
+    EXPECT_TRUE(Has(text, "2 +24000070 +ROXAS, ANA +ROXAS, PEDRO")) << text;
+    EXPECT_FALSE(Has(text, "GONZALES")) << text; // another user's letter
+    EXPECT_TRUE(Has(text, "Total number of claims: 2")) << text;
+    EXPECT_TRUE(Has(text, "MARIA ROSARIO PEÑARANDA")) << text;
+}
+
+} // namespace
+} // namespace printtest
