@@ -97,14 +97,27 @@ INSERT INTO tbMedRelationship (IDNum, Membernumber, Relationship) VALUES
     ('24000123', '19-000123456-7', ''),
     ('24000098', '19-000765432-1', 'S');
 
-INSERT INTO tbMedPatient (IDNum, HospNum, PatientDays, MemberNumber, MemberType, TransMemberType, TrackingNumber, isFiled,
-                          isForm2Printed, isCashMeds, TagRefiled, TagTransmittal, istagrth, PaymentDenied) VALUES
-    ('24000123', '000101', 0, '19-000123456-7', '1', 'E', '', 0, 0, 0, 0, 0, 0, 0),
-    ('24000098', '000102', 4, '19-000765432-1', '2', 'E', '', 0, 0, 0, 0, 0, 0, 0);
+-- The patient as entered on each claim: O'BRIEN is still confined (no discharge date yet), PEÑARANDA is
+-- claimed under her husband's membership.
+INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, MemberNumber, MemberType, TransMemberType,
+                          TrackingNumber, isFiled, isForm2Printed, isCashMeds, TagRefiled, TagTransmittal, istagrth,
+                          PaymentDenied, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province, Age, Sex,
+                          Relationship, PatientCondition, CaseType, isPTB, AdmDiagnosis, ClaimDate, UserID) VALUES
+    ('24000123', '000101', '2024-03-05 08:30:00.000', NULL, 0, '19-000123456-7', '1', 'E', '', 0, 0, 0, 0, 0, 0, 0,
+     'O''BRIEN', 'JOHN PAUL', 'REYES', '12 MABINI ST.', 'ERMITA', '1000', 'METRO MANILA', '55', 'M', '', 'D', 'O', 0,
+     'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK', '2024-03-07 10:00:00.000', 'CLERK'),
+    ('24000098', '000102', '2024-02-10 14:15:00.000', '2024-02-14 10:00:00.000', 4, '19-000765432-1', '2', 'E', '', 0, 0,
+     0, 0, 0, 0, 0, 'PEÑARANDA', 'MA. LOURDES', 'SANTOS', '45 P. NOVAL ST.', 'SAMPALOC', '1008', 'METRO MANILA', '33',
+     'F', 'S', 'D', 'O', 0, 'ACUTE APPENDICITIS', '2024-02-14 15:30:00.000', 'CLERK');
 
+-- Charges. O'BRIEN's so far, not yet split into the hospital's and the patient's claim (he is still confined);
+-- PEÑARANDA's hospital claims up to its share of the case rate and she pays the rest.
 INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside) VALUES
-    ('24000123', 1600.00, 1350.50, 830.00, 0, 0),
-    ('24000098', 3200.00, 2140.00, 350.00, 12500.00, 0);
+    ('24000123', 1600.00, 1350.50, 830.00, 0, 0);
+INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, HospitalClaimRoomBoard,
+                        HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, HospitalClaimOutside, PatientClaimRoomBoard,
+                        PatientClaimDrug, PatientClaimOthers, PatientClaimOR, PatientClaimOutside) VALUES
+    ('24000098', 3200.00, 2140.00, 350.00, 12500.00, 0, 3200.00, 2140.00, 350.00, 10870.00, 0, 0, 0, 0, 1630.00, 0);
 
 INSERT INTO tbReportsDescription (ReportID, Name, Description) VALUES
     (1, 'Charges', 'Statement of charges of a patient');
@@ -163,45 +176,138 @@ INSERT INTO tbMedRelationship (IDNum, Membernumber, Relationship) VALUES
     ('24000001D', '19-000200133-1', ''),
     ('23000045D', '19-000200134-2', '');
 
--- Claim headers. Posted claims carry their transmittal; a tagged claim its transmittal date.
+-- Claim headers, with the patient as the clerk entered the claim. Posted claims carry their transmittal; a tagged
+-- claim its transmittal date. Every patient here is the member himself or herself.
 INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUserID, MemberNumber, MemberType, TransMemberType,
                           TrackingNumber, isFiled, isForm2Printed, isCashMeds, TagRefiled, TagTransmittal, istagrth, PaymentDenied,
-                          TransmittalNum, RefiledNum, TransDate, RefiledDate, TransUserID) VALUES
-    ('24000061', '000119', NULL, NULL, 4, NULL, '19-000200119-7', '1', 'E', '', 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL),
-    ('24000066', '000120', NULL, NULL, 4, NULL, '19-000200120-8', '6', 'E', '', 0, 0, 0, 0, 1, 0, 0, NULL, NULL, '2024-02-01 00:00:00.000', NULL, 'SUPER'),
-    ('24000070', '000121', NULL, NULL, 4, NULL, '19-000200121-9', '2', 'E', '', 1, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL),
-    ('08000190', '000122', NULL, NULL, 4, NULL, '19-000200122-0', '4', 'E', '', 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL),
-    ('11000234', '000123', NULL, NULL, 4, NULL, '19-000200123-1', '1', 'E', '', 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL),
-    ('13000456', '000124', NULL, NULL, 4, NULL, '19-000200124-2', '5', 'E', '', 1, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL),
-    ('24000520B', '000125', NULL, NULL, 4, NULL, '19-000200125-3', '7', 'E', '', 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL),
-    ('P24000521', '000126', NULL, NULL, 4, NULL, '19-000200126-4', '3', 'E', '', 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL),
-    ('23004410', '000127', NULL, NULL, 4, NULL, '19-000200127-5', '1', 'E', '', 0, 1, 0, 0, 0, 0, 0, 'T2023-0012', NULL, '2023-10-20 00:00:00.000', NULL, 'CLERK'),
-    ('23004502', '000128', NULL, NULL, 4, NULL, '19-000200128-6', '2', 'E', '', 1, 1, 0, 0, 0, 0, 1, 'T2023-0012', NULL, '2023-10-20 00:00:00.000', NULL, 'CLERK'),
-    ('23004598', '000129', NULL, NULL, 4, NULL, '19-000200129-7', '6', 'E', '', 1, 1, 0, 1, 0, 1, 0, 'T2023-0013', 'R2024-0001', '2023-11-24 00:00:00.000', '2024-02-15 00:00:00.000', 'CLERK'),
-    ('24000010B', '000130', NULL, NULL, 4, NULL, '19-000200130-8', '7', 'E', '', 0, 1, 0, 0, 0, 0, 0, 'T2024-0001', NULL, '2024-01-19 00:00:00.000', NULL, 'CLERK'),
-    ('12000789', '000131', NULL, NULL, 4, NULL, '19-000200131-9', '5', 'E', '', 0, 1, 0, 0, 0, 0, 0, 'T2012-0044', NULL, '2012-03-02 00:00:00.000', NULL, 'CLERK'),
-    ('09000123', '000132', NULL, NULL, 4, NULL, '19-000200132-0', '1', 'E', '', 0, 1, 0, 0, 0, 0, 0, 'T2009-0007', NULL, '2009-03-20 00:00:00.000', NULL, 'CLERK'),
-    ('24000001D', '000133', '2024-01-03 00:00:00.000', '2024-01-06 00:00:00.000', 3, 'CLERK', '19-000200133-1', '4', 'E', '', 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL),
-    ('23000045D', '000134', '2023-06-10 00:00:00.000', '2023-06-13 00:00:00.000', 3, 'CLERK', '19-000200134-2', '3', 'E', '', 0, 0, 0, 0, 0, 0, 0, 'T2023-0009', NULL, '2023-07-03 00:00:00.000', NULL, 'CLERK');
+                          TransmittalNum, RefiledNum, TransDate, RefiledDate, TransUserID, LastName, FirstName, MiddleName,
+                          Street, Barangay, ZipCode, Province, Age, Sex, Relationship, PatientCondition, CaseType, isPTB,
+                          AdmDiagnosis, ClaimDate, UserID) VALUES
+    ('24000061', '000119', '2024-01-10 08:20:00.000', '2024-01-15 10:00:00.000', 5, NULL, '19-000200119-7', '1', 'E',
+     '', 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, 'FERNANDEZ', 'MIGUEL', 'ROSALES', '50 VITO CRUZ ST.',
+     'MALATE', '1004', 'METRO MANILA', '53', 'M', '', 'D', 'O', 0, 'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK',
+     '2024-01-15 14:00:00.000', 'CLERK'),
+    ('24000066', '000120', '2024-01-12 12:00:00.000', '2024-01-16 09:30:00.000', 4, NULL, '19-000200120-8', '6', 'E',
+     '', 0, 0, 0, 0, 1, 0, 0, NULL, NULL, '2024-02-01 00:00:00.000', NULL, 'SUPER', 'GONZALES', 'LUZVIMINDA',
+     'DE LEON', '16 PEDRO GIL ST.', 'PACO', '1007', 'METRO MANILA', '68', 'F', '', 'D', 'O', 0,
+     'ACUTE GASTROENTERITIS WITH MODERATE DEHYDRATION', '2024-01-16 13:00:00.000', 'SUPER'),
+    ('24000070', '000121', '2024-01-14 18:45:00.000', '2024-01-18 14:00:00.000', 4, NULL, '19-000200121-9', '2', 'E',
+     '', 1, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, 'ROXAS', 'ANTONIO', 'MANALO', '4 SAN MARCELINO ST.',
+     'ERMITA', '1000', 'METRO MANILA', '43', 'M', '', 'D', 'O', 0, 'ACUTE APPENDICITIS', '2024-01-19 09:00:00.000',
+     'CLERK'),
+    ('08000190', '000122', '2008-10-02 09:00:00.000', '2008-10-06 10:00:00.000', 4, NULL, '19-000200122-0', '4', 'E',
+     '', 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, 'MACARAEG', 'NIÑA', 'DOMINGO', '29 JUAN LUNA ST.',
+     'TONDO', '1012', 'METRO MANILA', '21', 'F', '', 'D', 'O', 0, 'DENGUE FEVER', '2008-10-07 09:00:00.000', 'CLERK'),
+    ('11000234', '000123', '2011-03-03 07:30:00.000', '2011-03-07 12:00:00.000', 4, NULL, '19-000200123-1', '1', 'E',
+     '', 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, 'SALAZAR', 'DANILO', 'GUEVARRA', '13 BLUMENTRITT RD.',
+     'STA. CRUZ', '1003', 'METRO MANILA', '46', 'M', '', 'D', 'O', 0, 'ACUTE BRONCHITIS', '2011-03-08 10:00:00.000',
+     'SUPER'),
+    ('13000456', '000124', '2013-08-10 10:10:00.000', '2013-08-15 09:00:00.000', 5, NULL, '19-000200124-2', '5', 'E',
+     '', 1, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, 'DIZON', 'CORAZON', 'LACSON', '88 G. TUAZON ST.',
+     'SAMPALOC', '1008', 'METRO MANILA', '53', 'F', '', 'D', 'O', 0, 'URINARY TRACT INFECTION',
+     '2013-08-16 11:00:00.000', 'CLERK'),
+    ('24000520B', '000125', '2024-02-20 08:30:00.000', '2024-02-20 12:00:00.000', 0, NULL, '19-000200125-3', '7', 'E',
+     '', 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, 'AGUILAR', 'ROMEO', 'SALVADOR', '6 MABINI ST.', 'MALATE',
+     '1004', 'METRO MANILA', '25', 'M', '', 'D', 'O', 0, 'LACERATED WOUND, LEFT HAND', '2024-02-20 13:30:00.000',
+     'CLERK'),
+    ('P24000521', '000126', '2024-02-26 09:00:00.000', '2024-02-26 11:00:00.000', 0, NULL, '19-000200126-4', '3', 'E',
+     '', 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, 'SORIANO', 'MILAGROS', 'CAPISTRANO', '41 SIMOUN ST.',
+     'STA. MESA HEIGHTS', '1100', 'METRO MANILA', '48', 'F', '', 'D', 'O', 0, 'FURUNCLE, LEFT THIGH',
+     '2024-02-26 14:00:00.000', 'SUPER'),
+    ('23004410', '000127', '2023-10-01 08:00:00.000', '2023-10-05 10:00:00.000', 4, NULL, '19-000200127-5', '1', 'E',
+     '', 0, 1, 0, 0, 0, 0, 0, 'T2023-0012', NULL, '2023-10-20 00:00:00.000', NULL, 'CLERK', 'PASCUAL', 'RODOLFO',
+     'ENRIQUEZ', '19 REMEDIOS ST.', 'MALATE', '1004', 'METRO MANILA', '70', 'M', '', 'D', 'O', 0,
+     'COMMUNITY-ACQUIRED PNEUMONIA', '2023-10-05 15:00:00.000', 'CLERK'),
+    ('23004502', '000128', '2023-10-15 21:00:00.000', '2023-10-19 11:00:00.000', 4, NULL, '19-000200128-6', '2', 'E',
+     '', 1, 1, 0, 0, 0, 0, 1, 'T2023-0012', NULL, '2023-10-20 00:00:00.000', NULL, 'CLERK', 'ESPIRITU', 'MARILOU',
+     'TOLENTINO', '24 M.H. DEL PILAR ST.', 'ERMITA', '1000', 'METRO MANILA', '41', 'F', '', 'D', 'O', 0,
+     'ACUTE GASTROENTERITIS', '2023-10-19 15:00:00.000', 'CLERK'),
+    ('23004598', '000129', '2023-11-10 06:00:00.000', '2023-11-12 16:00:00.000', 2, NULL, '19-000200129-7', '6', 'E',
+     '', 1, 1, 0, 1, 0, 1, 0, 'T2023-0013', 'R2024-0001', '2023-11-24 00:00:00.000', '2024-02-15 00:00:00.000',
+     'CLERK', 'DE GUZMAN', 'ARNEL', 'MACAPAGAL', '31 P. CAMPA ST.', 'SAMPALOC', '1008', 'METRO MANILA', '54', 'M', '',
+     'D', 'O', 0, 'HYPERTENSIVE URGENCY', '2023-11-13 09:00:00.000', 'CLERK'),
+    ('24000010B', '000130', '2024-01-05 10:00:00.000', '2024-01-05 13:00:00.000', 0, NULL, '19-000200130-8', '7', 'E',
+     '', 0, 1, 0, 0, 0, 0, 0, 'T2024-0001', NULL, '2024-01-19 00:00:00.000', NULL, 'CLERK', 'NAVARRO', 'EVANGELINE',
+     'ABELLA', '15 N. REYES ST.', 'SAMPALOC', '1008', 'METRO MANILA', '33', 'F', '', 'D', 'O', 0,
+     'BRONCHIAL ASTHMA IN ACUTE EXACERBATION', '2024-01-05 14:00:00.000', 'CLERK'),
+    ('12000789', '000131', '2012-02-10 10:00:00.000', '2012-02-14 10:00:00.000', 4, NULL, '19-000200131-9', '5', 'E',
+     '', 0, 1, 0, 0, 0, 0, 0, 'T2012-0044', NULL, '2012-03-02 00:00:00.000', NULL, 'CLERK', 'CRUZ', 'JUAN',
+     'DELA PAZ', '10 R. HIDALGO ST.', 'QUIAPO', '1001', 'METRO MANILA', '67', 'M', '', 'D', 'O', 0,
+     'CONGESTIVE HEART FAILURE', '2012-02-15 09:00:00.000', 'CLERK'),
+    ('09000123', '000132', '2009-03-01 09:00:00.000', '2009-03-05 12:00:00.000', 4, NULL, '19-000200132-0', '1', 'E',
+     '', 0, 1, 0, 0, 0, 0, 0, 'T2009-0007', NULL, '2009-03-20 00:00:00.000', NULL, 'CLERK', 'MERCADO', 'LEONORA',
+     'VALDEZ', '27 ARLEGUI ST.', 'QUIAPO', '1001', 'METRO MANILA', '47', 'F', '', 'D', 'O', 0, 'ACUTE PYELONEPHRITIS',
+     '2009-03-06 09:00:00.000', 'CLERK'),
+    ('24000001D', '000133', '2024-01-03 00:00:00.000', '2024-01-06 00:00:00.000', 3, 'CLERK', '19-000200133-1', '4',
+     'E', '', 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, 'ABAD', 'CRISPIN', 'SANTOS', '2 CARRIEDO ST.',
+     'STA. CRUZ', '1003', 'METRO MANILA', '50', 'M', '', 'D', 'O', 0, 'DENGUE FEVER', '2024-01-08 10:00:00.000',
+     'CLERK'),
+    ('23000045D', '000134', '2023-06-10 00:00:00.000', '2023-06-13 00:00:00.000', 3, 'CLERK', '19-000200134-2', '3',
+     'E', '', 0, 0, 0, 0, 0, 0, 0, 'T2023-0009', NULL, '2023-07-03 00:00:00.000', NULL, 'CLERK', 'O''CONNOR',
+     'MA. TERESA', 'BAYANI', '36 ADRIATICO ST.', 'MALATE', '1004', 'METRO MANILA', '38', 'F', '', 'D', 'O', 0,
+     'ACUTE GASTROENTERITIS', '2023-06-15 10:00:00.000', 'CLERK');
+
+-- Final diagnoses of the lists' claims, with the procedure where one was done.
+INSERT INTO tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, DateOfOperation, Laterality, Diagnosis, ICDCode) VALUES
+    ('24000061', '1', '', '', '', '', 'PNEUMONIA, MODERATE RISK', 'J18.9'),
+    ('24000066', '1', '', '', '', '', 'ACUTE GASTROENTERITIS', 'A09'),
+    ('24000066', '2', '', '', '', '', 'MODERATE DEHYDRATION', 'E86'),
+    ('24000070', '1', '', '', '', '', 'ACUTE APPENDICITIS', 'K35.8'),
+    ('08000190', '1', '', '', '', '', 'DENGUE FEVER', 'A90'),
+    ('11000234', '1', '', '', '', '', 'ACUTE BRONCHITIS', 'J20.9'),
+    ('13000456', '1', '', '', '', '', 'URINARY TRACT INFECTION', 'N39.0'),
+    ('24000520B', '1', '12001', 'SIMPLE REPAIR OF WOUND, LEFT HAND', '02/20/2024', 'L', 'LACERATED WOUND, LEFT HAND',
+     'S61.9'),
+    ('P24000521', '1', '10060', 'INCISION AND DRAINAGE', '02/26/2024', 'L', 'FURUNCLE, LEFT THIGH', 'L02.4'),
+    ('23004410', '1', '', '', '', '', 'COMMUNITY-ACQUIRED PNEUMONIA', 'J18.9'),
+    ('23004502', '1', '', '', '', '', 'ACUTE GASTROENTERITIS', 'A09'),
+    ('23004598', '1', '', '', '', '', 'HYPERTENSIVE URGENCY', 'I10'),
+    ('24000010B', '1', '', '', '', '', 'BRONCHIAL ASTHMA IN ACUTE EXACERBATION', 'J45.9'),
+    ('12000789', '1', '', '', '', '', 'CONGESTIVE HEART FAILURE', 'I50.0'),
+    ('09000123', '1', '', '', '', '', 'ACUTE PYELONEPHRITIS', 'N10'),
+    ('24000001D', '1', '', '', '', '', 'DENGUE FEVER', 'A90'),
+    ('23000045D', '1', '', '', '', '', 'ACUTE GASTROENTERITIS', 'A09');
 
 -- Computation rows (computed and posted claims) and when each was computed; "today" is the day the data
 -- folder was created, so that "Show patients computed today" shows something on a fresh start.
 INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOthers, MedOR, isPTB, PackageID, ActualRoomBoard,
-                         ActualDrug, ActualOthers, ActualOR, PatientKind) VALUES
-    ('24000061', 'CLERK', '000119', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 1),
-    ('24000066', 'SUPER', '000120', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 1),
-    ('24000070', 'CLERK', '000121', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 1),
-    ('08000190', 'CLERK', '000122', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 1),
-    ('11000234', 'SUPER', '000123', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 1),
-    ('13000456', 'CLERK', '000124', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 1),
-    ('24000520B', 'CLERK', '000125', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 2),
-    ('P24000521', 'SUPER', '000126', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 2),
-    ('23004410', 'CLERK', '000127', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 1),
-    ('23004502', 'CLERK', '000128', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 1),
-    ('23004598', 'CLERK', '000129', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 1),
-    ('24000010B', 'CLERK', '000130', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 2),
-    ('12000789', 'CLERK', '000131', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 1),
-    ('09000123', 'CLERK', '000132', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 1);
+                         ActualDrug, ActualOthers, ActualOR, PatientKind, PatRoomBoard, PatDrug, PatOthers, PatOR) VALUES
+    ('24000061', 'CLERK', '000119', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 1, 1600, 1250.75, 380, 0),
+    ('24000066', 'SUPER', '000120', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 1, 1600, 1250.75, 380, 0),
+    ('24000070', 'CLERK', '000121', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 1, 1600, 1250.75, 380, 0),
+    ('08000190', 'CLERK', '000122', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 1, 1600, 1250.75, 380, 0),
+    ('11000234', 'SUPER', '000123', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 1, 1600, 1250.75, 380, 0),
+    ('13000456', 'CLERK', '000124', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 1, 1600, 1250.75, 380, 0),
+    ('24000520B', 'CLERK', '000125', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 2, 1600, 1250.75, 380, 0),
+    ('P24000521', 'SUPER', '000126', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 2, 1600, 1250.75, 380, 0),
+    ('23004410', 'CLERK', '000127', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 1, 1600, 1250.75, 380, 0),
+    ('23004502', 'CLERK', '000128', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 1, 1600, 1250.75, 380, 0),
+    ('23004598', 'CLERK', '000129', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 1, 1600, 1250.75, 380, 0),
+    ('24000010B', 'CLERK', '000130', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 2, 1600, 1250.75, 380, 0),
+    ('12000789', 'CLERK', '000131', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 1, 1600, 1250.75, 380, 0),
+    ('09000123', 'CLERK', '000132', 3200, 2100, 900, 0, 'N', '1', 4800, 3350.75, 1280, 0, 1, 1600, 1250.75, 380, 0);
+
+-- Charges as claimed. Computed claims: the hospital claims the computation's benefit, the patient pays the
+-- rest; 24000061 was computed before its charges were entered, so the entry window shows the computation's.
+-- Out-patients have no room and board. Direct filers paid the hospital in full and claim themselves.
+INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, HospitalClaimRoomBoard,
+                        HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, HospitalClaimOutside, PatientClaimRoomBoard,
+                        PatientClaimDrug, PatientClaimOthers, PatientClaimOR, PatientClaimOutside) VALUES
+    ('24000066', 4800, 3350.75, 1280, 0, 0, 3200, 2100, 900, 0, 0, 1600, 1250.75, 380, 0, 0),
+    ('24000070', 4800, 3350.75, 1280, 0, 0, 3200, 2100, 900, 0, 0, 1600, 1250.75, 380, 0, 0),
+    ('08000190', 4800, 3350.75, 1280, 0, 0, 3200, 2100, 900, 0, 0, 1600, 1250.75, 380, 0, 0),
+    ('11000234', 4800, 3350.75, 1280, 0, 0, 3200, 2100, 900, 0, 0, 1600, 1250.75, 380, 0, 0),
+    ('13000456', 4800, 3350.75, 1280, 0, 0, 3200, 2100, 900, 0, 0, 1600, 1250.75, 380, 0, 0),
+    ('23004410', 4800, 3350.75, 1280, 0, 0, 3200, 2100, 900, 0, 0, 1600, 1250.75, 380, 0, 0),
+    ('23004502', 4800, 3350.75, 1280, 0, 0, 3200, 2100, 900, 0, 0, 1600, 1250.75, 380, 0, 0),
+    ('23004598', 4800, 3350.75, 1280, 0, 0, 3200, 2100, 900, 0, 0, 1600, 1250.75, 380, 0, 0),
+    ('12000789', 4800, 3350.75, 1280, 0, 0, 3200, 2100, 900, 0, 0, 1600, 1250.75, 380, 0, 0),
+    ('09000123', 4800, 3350.75, 1280, 0, 0, 3200, 2100, 900, 0, 0, 1600, 1250.75, 380, 0, 0),
+    ('24000520B', 0, 3350.75, 1280, 0, 0, 0, 2100, 900, 0, 0, 0, 1250.75, 380, 0, 0),
+    ('P24000521', 0, 3350.75, 1280, 0, 0, 0, 2100, 900, 0, 0, 0, 1250.75, 380, 0, 0),
+    ('24000010B', 0, 3350.75, 1280, 0, 0, 0, 2100, 900, 0, 0, 0, 1250.75, 380, 0, 0),
+    ('24000001D', 2400, 2650.50, 980, 0, 0, 0, 0, 0, 0, 0, 2400, 2650.50, 980, 0, 0),
+    ('23000045D', 2400, 1875.25, 760, 0, 0, 0, 0, 0, 0, 0, 2400, 1875.25, 760, 0, 0);
 
 INSERT INTO tbMedComputedLog (IDNum, UserID, Remarks, TransDate) VALUES
     ('24000061', 'CLERK', 'Computed', strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')),
@@ -212,12 +318,12 @@ INSERT INTO tbMedComputedLog (IDNum, UserID, Remarks, TransDate) VALUES
     ('13000456', 'CLERK', 'Computed', '2013-08-28 14:00:00.000'),
     ('24000520B', 'CLERK', 'Computed', strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')),
     ('P24000521', 'SUPER', 'Computed', '2024-02-27 08:45:00.000'),
-    ('23004410', 'CLERK', 'Computed', '2023-10-01 00:00:00.000'),
-    ('23004502', 'CLERK', 'Computed', '2023-10-01 00:00:00.000'),
-    ('23004598', 'CLERK', 'Computed', '2023-11-01 00:00:00.000'),
-    ('24000010B', 'CLERK', 'Computed', '2024-01-01 00:00:00.000'),
+    ('23004410', 'CLERK', 'Computed', '2023-10-06 09:00:00.000'),
+    ('23004502', 'CLERK', 'Computed', '2023-10-19 16:00:00.000'),
+    ('23004598', 'CLERK', 'Computed', '2023-11-14 09:00:00.000'),
+    ('24000010B', 'CLERK', 'Computed', '2024-01-08 09:00:00.000'),
     ('12000789', 'CLERK', 'Computed', '2012-03-01 00:00:00.000'),
-    ('09000123', 'CLERK', 'Computed', '2009-03-01 00:00:00.000');
+    ('09000123', 'CLERK', 'Computed', '2009-03-09 09:00:00.000');
 
 -- Credit memos (the Computed list highlights their rows).
 INSERT INTO tbMedCM (IDNum, RoomBoard, Drugs, Others, ORFee, CMNumber, UserID) VALUES
@@ -235,3 +341,124 @@ INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, 
 INSERT INTO tbMedForm1 (Idnum, MemberNumber, MemberType, Form1User, Form1date) VALUES
     ('24000131', '19-000200103-1', '1', 'CLERK', '2024-03-12 08:00:00.000'),
     ('24000140', '19-000200105-3', '7', 'CLERK', '2024-03-12 08:00:00.000');
+
+-- The entry window's demo claims (admissions after the all-case-rate date; demo/README.md tells which).
+INSERT INTO tbMedEmployer (EmployerNum, EmployerName, EmployerAddress, ContactNum) VALUES
+    ('20-200000001-1', 'BAYANIHAN SHIPPING LINES, INC.', 'PIER 4, NORTH HARBOR, TONDO, MANILA', '02-8245-1100'),
+    ('20-200000002-2', 'SANTO NIÑO DE TONDO PARISH SCHOOL', '1 STO. NIÑO ST., TONDO, MANILA', '02-8251-0422'),
+    ('20-200000003-3', 'MAG-ASAWANG D''SILVA BAKERY', '30 ILAYA ST., BINONDO, MANILA', '02-8242-7310');
+
+INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province,
+                         EmployerNum, BirthDate, MemberSex, HospNum, UserID) VALUES
+    ('19-000300135-1', '1', 'CASTRO', 'ELENA', 'BAUTISTA', '17 DR. M. L. CARREON ST.', 'SAMPALOC', '1008', 'METRO MANILA',
+     '20-200000001-1', '1971-05-09 00:00:00.000', 'F', '000135', 'CLERK'),
+    ('19-000300152-6', '1', 'O''CAMPO-NUÑEZ', 'RODRIGO', 'DELA PEÑA', '9 STA. TERESITA ST.', 'SAMPALOC', '1008',
+     'METRO MANILA', '20-200000002-2', '1990-04-18 00:00:00.000', 'M', '', 'CLERK'),
+    ('19-000300137-3', '5', 'LOPEZ', 'RICARDO', 'SANTOS', '45 TAFT AVE.', 'MALATE', '1004', 'METRO MANILA', '',
+     '1957-09-14 00:00:00.000', 'M', '000137', 'CLERK'),
+    ('19-000300138-4', '7', 'MORALES', 'GLORIA', 'REYES', '3 ARANETA AVE.', 'STO. DOMINGO', '1100', 'METRO MANILA',
+     '20-200000003-3', '1980-06-25 00:00:00.000', 'F', '000138', 'CLERK');
+
+INSERT INTO tbMedRelationship (IDNum, Membernumber, Relationship) VALUES
+    ('24000150', '19-000300135-1', ''),
+    ('24000530B', '19-000300137-3', '');
+
+-- Two saved claims: 24000150 (in-patient, laparoscopic cholecystectomy, four doctors) and 24000530B
+-- (out-patient hemodialysis). Neither is computed yet.
+INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUserID, MemberNumber, MemberType,
+                          TransMemberType, TrackingNumber, isFiled, isForm2Printed, IllnessCode, RVS, FirstICDRVS,
+                          SecondICDRVS, FirstICDRVSAddOn, SecondICDRVSAddOn, isCashMeds, TagRefiled, TagTransmittal,
+                          istagrth, RTHDate, RTHRemarks, PaymentDenied, ReasonDenied, DateDenied, LastName, FirstName,
+                          MiddleName, Street, Barangay, ZipCode, Province, Age, Sex, Relationship, PatientCondition,
+                          CaseType, isPTB, AdmDiagnosis, ClaimDate, UserID, AprDateSigned, AprRelCode, AprRelDesc,
+                          AprReasonCode, AprReasonDesc, AprThumbmarkedBy, APRSignedBy, APRAuthRep) VALUES
+    ('24000150', '000135', '2024-03-01 09:20:00.000', '2024-03-05 11:00:00.000', 4, 'CLERK', '19-000300135-1', '1', 'E',
+     '', 0, 0, '', '47562', '47562', '', '', '', 0, 0, 0, 0, NULL, '', 0, '', NULL, 'CASTRO', 'ELENA', 'BAUTISTA',
+     '17 DR. M. L. CARREON ST.', 'SAMPALOC', '1008', 'METRO MANILA', '52', 'F', '', 'D', 'C', 0,
+     'RIGHT UPPER QUADRANT PAIN, T/C CHOLELITHIASIS', '2024-03-05 15:00:00.000', 'CLERK', '2024-03-05 15:00:00.000',
+     '', '', '', '', '', 'P', ''),
+    ('24000530B', '000137', '2024-03-04 07:00:00.000', '2024-03-04 11:30:00.000', 1, 'CLERK', '19-000300137-3', '5', 'P',
+     '', 0, 0, '', '90935', '90935', '', '', '', 0, 0, 0, 0, NULL, '', 0, '', NULL, 'LOPEZ', 'RICARDO', 'SANTOS',
+     '45 TAFT AVE.', 'MALATE', '1004', 'METRO MANILA', '66', 'M', '', 'D', 'O', 0,
+     'END-STAGE RENAL DISEASE ON MAINTENANCE HEMODIALYSIS', '2024-03-04 12:00:00.000', 'CLERK',
+     '2024-03-04 12:00:00.000', '', '', '', '', '', 'P', '');
+
+INSERT INTO tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, DateOfOperation, Laterality, Diagnosis, ICDCode) VALUES
+    ('24000150', '1', '47562', 'LAPAROSCOPIC CHOLECYSTECTOMY', '03/02/2024', 'N', 'CHOLELITHIASIS', 'K80.2'),
+    ('24000150', '2', '', '', '', '', 'TYPE 2 DIABETES MELLITUS', 'E11.9'),
+    ('24000530B', '1', '90935', 'HEMODIALYSIS', '03/04/2024', 'N', 'CHRONIC KIDNEY DISEASE, STAGE 5', 'N18.5');
+
+INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, ServicePerformed, DatePerformed,
+                          DoctorName, DoctorTIN, AccreditationNo) VALUES
+    ('24000150', 'D001', 'P', 3000, 1200, 1800, 'DAILY VISIT 03/01/2024-03/05/2024', '2024-03-05 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('24000150', 'D003', 'S', 18000, 7440, 10560, 'LAPAROSCOPIC CHOLECYSTECTOMY', '2024-03-02 00:00:00.000',
+     'O''NEIL-PEÑA, RAMON G.', '345-678-901-000', '1100-0345678-9'),
+    ('24000150', 'D002', 'A', 6000, 2400, 3600, 'GENERAL ANESTHESIA', '2024-03-02 00:00:00.000', 'SANTOS, ANA L.',
+     '234-567-890-000', '1100-0234567-8'),
+    ('24000150', 'D006', 'C', 2000, 800, 1200, 'CARDIO-PULMONARY CLEARANCE', '2024-03-01 00:00:00.000',
+     'MAÑALAC, VICTORIA S.', '678-901-234-000', '1100-0678901-2'),
+    ('24000530B', 'D001', 'P', 1000, 350, 650, 'HEMODIALYSIS SESSION', '2024-03-04 00:00:00.000', 'DELA CRUZ, JUAN M.',
+     '123-456-789-000', '1100-0123456-7');
+
+INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, HospitalClaimRoomBoard,
+                        HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, HospitalClaimOutside, PatientClaimRoomBoard,
+                        PatientClaimDrug, PatientClaimOthers, PatientClaimOR, PatientClaimOutside) VALUES
+    ('24000150', 4000.00, 8650.75, 5230.00, 25000.00, 0, 4000.00, 8650.75, 5230.00, 5680.00, 0, 0, 0, 0, 19320.00, 0),
+    ('24000530B', 0, 950.00, 350.00, 1300.00, 0, 0, 950.00, 350.00, 1300.00, 0, 0, 0, 0, 0, 0);
+
+INSERT INTO tbMedConfinementInfo (idnum, isPatientReferred, NameOfReferralHCI, ReferralAddress, ReferralReason,
+                                  PatientDisposition, AccomodationType, isHemoProcedure, HemoProcedureDates,
+                                  NewbornCarePackge, TBDotsPackge, ENewbornCareIDON, ENewbornCareEStSC, ENewbornCareTCC,
+                                  ENewbornCareEP, ENewbornCareWotN, ENewbornCareVkA, ENewbornCareBCGV,
+                                  ENewbornCareNsoMBfEBFI, ENewbornCareHepaB, isIMRTProcedure, isNewBornCareHearingTest,
+                                  MCP, NewbornHearingScreeningRegistryCardNo, NewbornHearingScreeningTestRightEar,
+                                  NewbornHearingScreeningTestLeftEar) VALUES
+    ('24000150', 0, '', '', '', 'I', 'N', 0, '', 'ABC', '', '0', '0', '0', '0', '0', '0', '0', '0', '0', 0, 0, '', '', '',
+     ''),
+    ('24000530B', 0, '', '', '', 'I', 'N', 1, '03-04-2024', 'ABC', '', '0', '0', '0', '0', '0', '0', '0', '0', '0', 0, 0,
+     '', '', '', '');
+
+INSERT INTO tbMedFooterRemarks (IDNum, Remarks) VALUES ('24000150', 'WITH PRE-OP CARDIO-PULMONARY CLEARANCE');
+
+INSERT INTO tbMedAdmMedicareType (IDNum, MemberType) VALUES
+    ('24000150', 'SSS'), ('24000152', 'SSS'), ('24000530B', 'SSSR'), ('P24000531', 'SELF');
+
+-- The doctors that attended 24000152 (not yet claimed): the entry window starts its doctors grid from them.
+INSERT INTO tbMedActualDoctor (IDNum, DoctorID, ActualPF, UserID, DocType) VALUES
+    ('24000152', 'D004', 2500, 'CLERK', 'P'),
+    ('24000152', 'D006', 1500, 'CLERK', 'C');
+
+-- Case rates of the new claims, and the RVS codes the clerk picks from (units as in the RVS book).
+INSERT INTO tbMedPackage_New (PackageID, Code, Package, PF, Amount, Status, Type, isAllowSlashing, MedRoomBoard,
+                              isallowSecondCR, isACR, canMultiple, PFPercentage, CaseRatePercentage, HCIPercentage,
+                              isAllowFistCR, isAllowBothCR, isValidate90Days, isZBenefit, IsHemodialysis) VALUES
+    ('104', '47562', 'LAPAROSCOPIC CHOLECYSTECTOMY', 9610, 31000, 1, 'S', 0, 21390, 1, 1, 0, 31, 100, 69, 1, 1, 1, 0, 0),
+    ('105', 'A91', 'DENGUE HAEMORRHAGIC FEVER', 4800, 16000, 1, 'M', 0, 11200, 1, 1, 0, 30, 100, 70, 1, 1, 1, 0, 0),
+    ('106', '90935', 'HEMODIALYSIS', 350, 2600, 1, 'S', 0, 2250, 0, 1, 1, 13, 100, 87, 1, 0, 0, 0, 1);
+INSERT INTO tbMed_MedicalCaseRates (PackageID, ICDCode, Description) VALUES ('105', 'A91', 'DENGUE HAEMORRHAGIC FEVER');
+INSERT INTO tbMed_Procedures (PackageID, RVSCode) VALUES ('104', '47562'), ('106', '90935');
+
+INSERT INTO tbMedRVS (Node_Key, Description, Unit, NewUnit, Parent_Key) VALUES
+    ('10060', 'INCISION AND DRAINAGE OF ABSCESS; SIMPLE OR SINGLE', 10, NULL, ''),
+    ('11042', 'DEBRIDEMENT, SUBCUTANEOUS TISSUE', 15, NULL, ''),
+    ('12001', 'SIMPLE REPAIR OF SUPERFICIAL WOUNDS, 2.5 CM OR LESS', 8, NULL, ''),
+    ('19120', 'EXCISION OF CYST, FIBROADENOMA OR OTHER BENIGN TUMOR OF BREAST', 40, NULL, ''),
+    ('27236', 'OPEN TREATMENT OF FEMORAL FRACTURE, PROXIMAL END, NECK; INTERNAL FIXATION OR PROSTHETIC REPLACEMENT', 150,
+     NULL, ''),
+    ('30520', 'SEPTOPLASTY OR SUBMUCOUS RESECTION', 70, NULL, ''),
+    ('42820', 'TONSILLECTOMY AND ADENOIDECTOMY; UNDER AGE 12', 45, NULL, ''),
+    ('43239', 'UPPER GASTROINTESTINAL ENDOSCOPY WITH BIOPSY', 40, NULL, ''),
+    ('45378', 'COLONOSCOPY, FLEXIBLE; DIAGNOSTIC', 50, NULL, ''),
+    ('47562', 'LAPAROSCOPY, SURGICAL; CHOLECYSTECTOMY', 124, NULL, ''),
+    ('47600', 'CHOLECYSTECTOMY', 120, NULL, ''),
+    ('49505', 'REPAIR INITIAL INGUINAL HERNIA, AGE 5 YEARS OR OVER; REDUCIBLE', 70, NULL, ''),
+    ('52601', 'TRANSURETHRAL ELECTROSURGICAL RESECTION OF PROSTATE', 130, NULL, ''),
+    ('58150', 'TOTAL ABDOMINAL HYSTERECTOMY, WITH OR WITHOUT REMOVAL OF TUBE(S) AND OVARY(S)', 140, NULL, ''),
+    ('58600', 'LIGATION OR TRANSECTION OF FALLOPIAN TUBE(S), ABDOMINAL OR VAGINAL APPROACH', 50, NULL, ''),
+    ('59400', 'ROUTINE OBSTETRIC CARE INCLUDING ANTEPARTUM CARE, VAGINAL DELIVERY AND POSTPARTUM CARE', 60, NULL, ''),
+    ('59514', 'CESAREAN DELIVERY ONLY', 90, NULL, ''),
+    ('60240', 'THYROIDECTOMY, TOTAL OR COMPLETE', 130, NULL, ''),
+    ('66984', 'EXTRACAPSULAR CATARACT REMOVAL WITH INSERTION OF INTRAOCULAR LENS PROSTHESIS', 80, NULL, ''),
+    ('90935', 'HEMODIALYSIS PROCEDURE WITH SINGLE PHYSICIAN EVALUATION', 10, NULL, ''),
+    ('96409', 'CHEMOTHERAPY ADMINISTRATION; INTRAVENOUS, PUSH TECHNIQUE, SINGLE OR INITIAL SUBSTANCE/DRUG', 10, NULL, '');

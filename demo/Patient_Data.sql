@@ -102,3 +102,67 @@ INSERT INTO tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, ERNum, IsHemodialysi
     ('24000520B', '000125', '2024-02-20 08:30:00.000', '2024-02-20 12:00:00.000', 'ER-24-0201', 0, 0, 0, '', 0, NULL, '19-000200125-3', 'D001'),
     ('P24000521', '000126', '2024-02-26 09:00:00.000', '2024-02-26 11:00:00.000', NULL, 0, 0, 0, '', 0, NULL, '19-000200126-4', 'D001'),
     ('24000010B', '000130', '2024-01-05 10:00:00.000', '2024-01-05 13:00:00.000', NULL, 0, 0, 0, '', 0, NULL, '19-000200130-8', 'D001');
+
+-- What the admitting and the attending doctor wrote for the claimed admissions and visits of the lists.
+INSERT INTO tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES
+    ('24000061', 'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK', 'PNEUMONIA, MODERATE RISK'),
+    ('24000066', 'ACUTE GASTROENTERITIS WITH MODERATE DEHYDRATION', 'ACUTE GASTROENTERITIS; MODERATE DEHYDRATION'),
+    ('24000070', 'ACUTE APPENDICITIS', 'ACUTE APPENDICITIS'),
+    ('08000190', 'DENGUE FEVER', 'DENGUE FEVER'),
+    ('11000234', 'ACUTE BRONCHITIS', 'ACUTE BRONCHITIS'),
+    ('13000456', 'URINARY TRACT INFECTION', 'URINARY TRACT INFECTION'),
+    ('23004410', 'COMMUNITY-ACQUIRED PNEUMONIA', 'COMMUNITY-ACQUIRED PNEUMONIA'),
+    ('23004502', 'ACUTE GASTROENTERITIS', 'ACUTE GASTROENTERITIS'),
+    ('23004598', 'HYPERTENSIVE URGENCY', 'HYPERTENSIVE URGENCY'),
+    ('12000789', 'CONGESTIVE HEART FAILURE', 'CONGESTIVE HEART FAILURE'),
+    ('09000123', 'ACUTE PYELONEPHRITIS', 'ACUTE PYELONEPHRITIS');
+
+INSERT INTO tbOutPatientHistory (IDNum, Findings, DiagnosisID1) VALUES
+    ('24000520B', 'LACERATED WOUND, LEFT HAND', 'S61.9'),
+    ('P24000521', 'FURUNCLE, LEFT THIGH', 'L02.4'),
+    ('24000010B', 'BRONCHIAL ASTHMA IN ACUTE EXACERBATION', 'J45.9');
+
+-- The entry window's admissions after the all-case-rate date, all discharged: 24000150 CASTRO (in-patient,
+-- claim saved) and 24000152 D'ANGELO-PEÑA (in-patient, no claim yet; her member is her husband
+-- O'CAMPO-NUÑEZ); out-patients 24000530B LOPEZ (hemodialysis, claim saved) and P24000531 MORALES (day
+-- surgery, no claim yet).
+INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Own_PHICMemberNumber, Sex, CivilStatus, Address,
+                      Barangay, ZipCode, ContactNum) VALUES
+    ('000135', 'CASTRO', 'ELENA', 'BAUTISTA', '1971-05-09 00:00:00.000', '19-000300135-1', 'F', 'M',
+     '17 DR. M. L. CARREON ST.', 'SAMPALOC', '1008', '0917-555-0135'),
+    ('000136', 'D''ANGELO-PEÑA', 'MA. ROSARIO', 'IBAÑEZ', '1994-12-02 00:00:00.000', '', 'F', 'M',
+     '9 STA. TERESITA ST.', 'SAMPALOC', '1008', '0917-555-0136'),
+    ('000137', 'LOPEZ', 'RICARDO', 'SANTOS', '1957-09-14 00:00:00.000', '19-000300137-3', 'M', 'M', '45 TAFT AVE.',
+     'MALATE', '1004', '0917-555-0137'),
+    ('000138', 'MORALES', 'GLORIA', 'REYES', '1980-06-25 00:00:00.000', '19-000300138-4', 'F', 'S', '3 ARANETA AVE.',
+     'STO. DOMINGO', '1100', '0917-555-0138');
+
+INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, InvoiceNumber, isAdjust, IsHemodialysis, IsChemo,
+                       IsRadiotherapy, Used_PHICMemberNumber, DoctorID, Condition) VALUES
+    ('24000150', '000135', '2024-03-01 09:20:00.000', '2024-03-05 11:00:00.000', '000135', '310-A', 'INV-24-00512', 0, 0, 0,
+     0, '19-000300135-1', 'D003', '1'),
+    ('24000152', '000136', '2024-03-06 23:40:00.000', '2024-03-09 10:00:00.000', '000136', '212-B', 'INV-24-00530', 0, 0, 0,
+     0, '19-000300152-6', 'D004', '1');
+
+INSERT INTO tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, ERNum, IsHemodialysis, IsChemo, IsRadiotherapy, InvoiceNumber,
+                          isAdjust, PackageID, Used_PHICMemberNumber, DoctorID) VALUES
+    ('24000530B', '000137', '2024-03-04 07:00:00.000', '2024-03-04 11:30:00.000', NULL, 1, 0, 0, '', 0, NULL,
+     '19-000300137-3', 'D001'),
+    ('P24000531', '000138', '2024-03-07 08:00:00.000', '2024-03-07 14:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000300138-4', 'D003');
+
+INSERT INTO tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES
+    ('24000150', 'RIGHT UPPER QUADRANT PAIN, T/C CHOLELITHIASIS', 'CHOLELITHIASIS; TYPE 2 DIABETES MELLITUS'),
+    ('24000152', 'DENGUE FEVER WITH WARNING SIGNS', 'DENGUE HAEMORRHAGIC FEVER; ANAEMIA, UNSPECIFIED');
+
+INSERT INTO tbOutPatientHistory (IDNum, Findings, DiagnosisID1) VALUES
+    ('24000530B', 'END-STAGE RENAL DISEASE ON MAINTENANCE HEMODIALYSIS', 'N18.5'),
+    ('P24000531', 'FIBROADENOMA, LEFT BREAST', 'D24');
+
+-- What the medical-records office coded for them ("&Medical Records Diagnosis" of the entry window).
+INSERT INTO tbPatientDiagnosis (IDNum, DiagOrder, ICDCode, Diagnosis) VALUES
+    ('24000150', 1, 'K80.2', 'CHOLELITHIASIS'),
+    ('24000150', 2, 'E11.9', 'TYPE 2 DIABETES MELLITUS'),
+    ('24000152', 1, 'A91', 'DENGUE HAEMORRHAGIC FEVER'),
+    ('24000152', 2, 'D64.9', NULL),
+    ('P24000531', 1, 'D24', 'FIBROADENOMA, LEFT BREAST');

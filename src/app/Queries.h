@@ -104,4 +104,14 @@ std::string GetReportDescription(const std::string& reportNumber);
 // Whether the signed-in user holds the menu right.
 bool HasUserMenuSetting(const std::string& menuId);
 
+// ---- Diagnoses and doctors of a claim (QueriesClaimDetails.cpp) --------------------------------------
+
+// Number of the claim's rows in Medicare..tbMedDiagnosis, as text; "0" when none.
+std::string GetDiagnosisCount(const std::string& idNum);
+// Whether the claim has the diagnosis row diagId.
+bool DiagnosisExists(const std::string& idNum, const std::string& diagId);
+// The doctor's fee on the claim: kind 1 the actual fee (Medic_GetPF), any other kind the insurer's
+// share (Medic_GetMedicarePF); 0 when there is none.
+double GetDoctorPF(const std::string& idNum, const std::string& doctorCode, int kind);
+
 } // namespace app

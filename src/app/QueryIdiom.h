@@ -8,7 +8,11 @@
 
 namespace app::query {
 
-inline db::Recordset open(const std::string& sql) { return Connection().Open(sql); }
-inline std::string q(const std::string& text) { return db::QuoteInner(text); }
+inline db::Recordset open(const std::string& sql) {
+    return Connection().Open(sql);
+}
+inline std::string q(const std::string& text) {
+    return db::QuoteInner(text);
+}
 
 } // namespace app::query

@@ -163,8 +163,8 @@ struct SharedState {
     std::string DeathDateTime;
     bool PatientExpired = false;
     std::string PTBFlag;
-    std::string Form2Diagnosis[10]; // 1..9 used
-    std::string Form2ICDCode[10];   // 1..9 used
+    std::string Form2Diagnosis[16]; // 1..15 used: diagnosis rows 6 to 20 of the entry window
+    std::string Form2ICDCode[16];   // 1..15 used
     std::string ClaimRVS;
     std::string ClaimIllnessCode;
     std::string PatientBirthDate;

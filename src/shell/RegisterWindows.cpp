@@ -4,10 +4,17 @@
 //   WindowCatalogue::Register(WindowOf<frmEntryACR>("frmEntryACR").Property("IdNum", &frmEntryACR::IdNum));
 //
 // (Let/Get instead of Property for a property with code of its own; SavedEntry for the computation windows.)
+#include "entry/acr/frmEntryACR.h"
 #include "shell/WindowCatalogue.h"
 
 namespace shell {
 
-void RegisterWindows() {}
+void RegisterWindows() {
+    using entry::frmEntryACR;
+    // IdNum lives in the shared CurrentIDNum: a property with code of its own.
+    WindowCatalogue::Register(WindowOf<frmEntryACR>("frmEntryACR")
+                                  .Let("IdNum", [](frmEntryACR& f, const rt::Value& v) { f.IdNum(v.Text()); })
+                                  .Get("IdNum", [](frmEntryACR& f) { return rt::Value(f.IdNum()); }));
+}
 
 } // namespace shell

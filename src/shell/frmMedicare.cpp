@@ -7,6 +7,7 @@
 #include "app/Queries.h"
 #include "app/Settings.h"
 #include "app/Shared.h"
+#include "app/Version.h"
 #include "app/frmPassword.h"
 #include "app/frmSplash.h"
 #include "app/frmStandBy.h"
@@ -22,8 +23,6 @@
 namespace shell {
 
 namespace {
-// The program's version, shown in the caption.
-constexpr int kMajor = 1, kMinor = 0, kRevision = 0;
 
 // The rights editor is guarded by a password at these hospitals.
 bool PasswordGuardsRights(const std::string& client) {
@@ -296,7 +295,7 @@ void frmMedicare::DefineCommands() {
     // Data Entry.
     Define(mnuCF4Entry, 0, {"clsCF4"});
     Define(mnuViewResults, 0, {});
-    Define(mnuDirect, 0, {"frmEntryACR"});
+    Define(mnuDirect, 0, {"frmEntryACR"}, [this] { mnuDirect_Click(); });
     Define(mnuMedicareDataEntry, tbDataEntry, entry, [this] { mnuMedicareDataEntry_Click(); });
     Define(mnuAutomaticComputation, tbAutoCompute, computation, [this] { mnuAutomaticComputation_Click(); });
     Define(mnuFeeAdjustment, 0, {});
@@ -499,10 +498,6 @@ void frmMedicare::IdNum(const std::string& v) {
     app::Shared().CurrentIDNum = v;
 }
 
-std::string frmMedicare::ProgramVersion() {
-    return std::to_string(kMajor) + "." + std::to_string(kMinor) + "." + std::to_string(kRevision);
-}
-
 void frmMedicare::SetStatusSession() {
     app::SharedState& s = app::Shared();
     const std::string server = s.CurrentUser ? s.CurrentUser->ServerName() : std::string();
@@ -536,7 +531,7 @@ void frmMedicare::Form_Load() {
         frmMain(i).Enabled(i == ssTabMed.Tab());
     mnuReason.Enabled(false);
     FirstActivation = true;
-    Caption(Caption() + " v." + ProgramVersion());
+    Caption(Caption() + " v." + app::ProgramVersion());
     if (s.ClientName != "GEBA") cmdPrintCM.Visible(false);
     ApplyUnbuiltCommands();
 }
@@ -763,6 +758,30 @@ void frmMedicare::mnuMedicareDataEntry_Click() {
     }
     WindowCatalogue::Let(window, "IdNum", idNum);
     WindowCatalogue::ShowModal(window);
+}
+
+// Direct filing: the entry window on the selected admission, whatever its date, or on a new claim when no
+// row is selected and always from the Posted list.
+void frmMedicare::mnuDirect_Click() {
+    std::string idNum;
+    switch (ssTabMed.Tab()) {
+    case 0:
+        idNum = CurrentCell(flexMSHList(0), 4);
+        break;
+    case 1:
+        idNum = CurrentCell(flexMSHList(1), 1);
+        break;
+    case 2:
+        idNum = CurrentCell(flexMSHSubList, 3);
+        break;
+    case 3:
+        idNum = CurrentCell(flexMSHList(3), 1);
+        break;
+    default:
+        break;
+    }
+    WindowCatalogue::Let("frmEntryACR", "IdNum", idNum.empty() ? std::string("NEW") : idNum);
+    WindowCatalogue::ShowModal("frmEntryACR");
 }
 
 std::string frmMedicare::GetHospNum() {

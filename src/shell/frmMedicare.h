@@ -260,11 +260,10 @@ public:
     void IdNum(const std::string& v);
     // Unloads every loaded window of the program, this one among them.
     void CloseAllForm();
-    // The caption's version "major.minor.revision".
-    static std::string ProgramVersion();
 
     // Commands reached from the toolbar, the menus and the lists' pop-up menu.
     void mnuMedicareDataEntry_Click();
+    void mnuDirect_Click();
     void mnuAutomaticComputation_Click();
     void mnuLock_Click();
     void mnuUserSetting_Click();
@@ -279,7 +278,6 @@ protected:
     void Form_Resize() override;
 
 public:
-
     // ==== List operations (lists) ========================================================================
     // Wires the lists' events and lays out their controls (the constructor calls it).
     void InitLists();

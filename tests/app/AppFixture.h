@@ -8,12 +8,28 @@
 #include <vector>
 
 #include "app/Shared.h"
+#include "platform/suite/Components.h"
+#include "platform/suite/CurrentUser.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/Ui.h"
 #include "support/DemoDatabase.h"
 
 namespace apptest {
+
+// Creates the suite objects still missing and connects them on the signed-in user's connection, as
+// start-up does; false when one refuses.
+inline bool ConnectSuiteComponents() {
+    auto& s = app::Shared();
+    s.CreateSuiteObjects();
+    const std::string cs = s.CurrentUser->SQLConnection().ConnectionString();
+    bool ok = s.ClassMedicareObject->Connect(cs) && s.DoctorObject->Connect(cs) &&
+              s.DoctorSearch->Connect(cs) && s.ZipCodes->Connect(cs) && s.ZipCodeList->Connect(cs) &&
+              s.MedicareTypeList->Connect(cs);
+    s.PatientObject->OpenConnection(cs);
+    return ok && s.PatientObject->ActiveConnection() && s.MemberSearch->Connect(cs) &&
+           s.EmployerSearch->Connect(cs) && s.BuildFilesObject->Connect(cs) && s.RVSObject->Connect(cs);
+}
 
 class AppTest : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 
 #include "platform/db/Engine.h"
 #include "print/RenderFixture.h"
+#include "support/ProcSpy.h"
 
 namespace printtest {
 namespace {
@@ -263,23 +264,9 @@ TEST_F(MoreReports, AVariantWithoutAFileOpensNothing) {
 
 // Counts the calls of the confinement-details procedure (and can make it fail), putting the real one
 // back afterwards.
-class AddInfoSpy {
-public:
-    explicit AddInfoSpy(bool fail = false) {
-        if (const db::Procedure* p = db::FindProcedure("MedicRep_AddInfo_Part34")) saved_ = *p;
-        db::RegisterProcedure("MedicRep_AddInfo_Part34", [this, fail](db::Engine& e, const db::ProcArgs& a) {
-            calls.push_back(a.size() > 0 ? a[0].Text() : "");
-            if (fail) throw db::Error("the procedure failed", "MedicRep_AddInfo_Part34");
-            return saved_ ? saved_(e, a) : db::Recordset();
-        });
-    }
-    ~AddInfoSpy() {
-        if (saved_) db::RegisterProcedure("MedicRep_AddInfo_Part34", saved_);
-    }
-    std::vector<std::string> calls;
-
-private:
-    db::Procedure saved_;
+struct AddInfoSpy : testsupport::ProcSpy {
+    explicit AddInfoSpy(bool fail = false)
+        : ProcSpy("MedicRep_AddInfo_Part34", fail ? "the procedure failed" : "") {}
 };
 
 TEST_F(MoreReports, OnlyGebaYqbAndKvPrepareTheConfinementDetailsFirst) {
@@ -298,7 +285,7 @@ TEST_F(MoreReports, OnlyGebaYqbAndKvPrepareTheConfinementDetailsFirst) {
             v.ReportType = 1;
             v.IdNum = " 24000098 ";
             Open();
-            EXPECT_EQ(spy.calls, c.runs ? std::vector<std::string>{"24000098"} : std::vector<std::string>{});
+            EXPECT_EQ(spy.FirstArguments(), c.runs ? std::vector<std::string>{"24000098"} : std::vector<std::string>{});
             ui::Forms::Reset();
         }
     }

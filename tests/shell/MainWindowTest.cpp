@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "app/frmPassword.h"
 #include "app/frmStandBy.h"
+#include "app/Version.h"
 #include "platform/suite/Components.h"
 #include "platform/suite/CurrentUser.h"
 #include "platform/suite/frmLogin.h"
@@ -28,7 +29,7 @@ TEST_F(MainWindowTest, LoadFillsTheStatusBarAndCaption) {
     EXPECT_EQ(f.sbMedicare.Panels(2).Text(), " Server :" + server);
     EXPECT_EQ(f.sbMedicare.Panels(3).Text(), " Current User :PEÑARANDA , MARIA ROSARIO");
     EXPECT_EQ(f.sbMedicare.Panels(4).Text(), "03/15/2024 02:05:09 PM");
-    EXPECT_EQ(f.Caption(), "ORVANE PhilHealth v." + shell::frmMedicare::ProgramVersion());
+    EXPECT_EQ(f.Caption(), "ORVANE PhilHealth v." + app::ProgramVersion());
     EXPECT_FALSE(f.mnuReason.Enabled());
     // Other windows write their progress into the first panel.
     ui::desktop().StatusText(1, "Gathering Data...");

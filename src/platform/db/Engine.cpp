@@ -354,6 +354,11 @@ const Procedure* FindProcedure(std::string_view name) {
     return it == procedures().end() ? nullptr : &it->second;
 }
 
+void UnregisterProcedure(std::string_view name) {
+    std::lock_guard lock(registryMutex());
+    procedures().erase(lower(name));
+}
+
 void RegisterFunction(std::string_view name, SqlType resultType, ScalarFunction fn) {
     std::lock_guard lock(registryMutex());
     functions()[lower(name)] = FunctionEntry{std::string(name), resultType, std::move(fn)};

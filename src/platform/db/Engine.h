@@ -74,6 +74,8 @@ using ScalarFunction = std::function<rt::Value(Engine&, const ProcArgs&)>;
 
 void RegisterProcedure(std::string_view name, Procedure proc);
 const Procedure* FindProcedure(std::string_view name);
+// Forgets a procedure (tests that put a procedure of their own in place of a missing one).
+void UnregisterProcedure(std::string_view name);
 // A scalar function is made a SQLite function of that name on every engine opened after it is registered.
 void RegisterFunction(std::string_view name, SqlType resultType, ScalarFunction fn);
 

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "platform/db/Recordset.h"
+#include "platform/suite/ClaimObject.h"
 #include "platform/suite/Component.h"
+#include "platform/suite/Patient.h"
 
 namespace suite {
 
@@ -16,19 +18,34 @@ class CurrentUser;
 // Patient.clsPatient: admissions and out-patient registrations. Has its own connection.
 class PatientComponent {
 public:
+    PatientComponent() = default;
+    PatientComponent(const PatientComponent&) = delete;
+    PatientComponent& operator=(const PatientComponent&) = delete;
     virtual ~PatientComponent() = default;
     virtual void OpenConnection(const std::string& connectionString);
     db::Connection* ActiveConnection() const { return conn_.get(); } // null: "empty"
     void CloseConnection();
 
+    PatientAdmission clsAdmission{*this};
+    PatientOutPatient clsOutPatient{*this};
+
 protected:
     std::shared_ptr<db::Connection> conn_;
 };
 
-// ICD10.ICDCodeSearch.
+// ICD10.ICDCodeSearch: validates an ICD-10 code against the master list, or lets the person pick one.
+struct IcdCode {
+    std::string ICDCode;
+    std::string Description;
+};
 class IcdSearch {
 public:
     virtual ~IcdSearch() = default;
+    // A code on file: True, clsICD describes it. An empty code shows the search window ("frmICDSearch");
+    // True when the person chose a code. kind is the caller's purpose ("Diagnosis"); no connection:
+    // False.
+    bool ValidateICDCode(const std::string& code, const std::string& kind, db::Connection* connection);
+    IcdCode clsICD;
 };
 
 // CodeSearchForm.clsCodeSearch.
@@ -60,22 +77,40 @@ private:
 
 // --- Connected at start-up, in this order -------------------------------------------------------------
 
-// 1 "ClassMedicare": the claim object.
-class ClaimObject : public Component {
+// 1 "ClassMedicare": the claim object, in ClaimObject.h.
+
+class DoctorRecord : public Component {
 public:
-    // The main window's lists. search: the typed text (upper case); registration and sex: the list's
-    // filter codes as the main window passes them.
-    db::Recordset ListConfined(const std::string& search);
-    db::Recordset ListOutPatients(const std::string& search, const std::string& registration,
-                                  const std::string& sex);
-    db::Recordset ListDischarged(const std::string& search, const std::string& sex);
-    db::Recordset ListConfinements(const std::string& hospNum);
+    // True when the code (blanks around it ignored) is on file; the members then describe that doctor.
+    // False empties them.
+    bool LoadDoctor(const std::string& code);
+    std::string DoctorCode;
+    std::string DoctorName; // "LAST, FIRST MIDDLE"
+    std::string DoctorTIN;
+    std::string AccreditationNo;
 };
 
-class DoctorRecord : public Component {};   // 2 "PRJDOCTORDLL"
-class DoctorPicker : public Component {};   // 3 "PRJDOCTORLISTDLL"
-class ZipCodes : public Component {};       // 4 "ZipCodes"
-class ZipCodePicker : public Component {};  // 5 "ZipCodeList"
+// 3 "PRJDOCTORLISTDLL": the doctor list ("frmDoctorList"); the chosen code, "" when closed without one.
+class DoctorPicker : public Component {
+public:
+    std::string PickDoctor(const std::string& searchText);
+};
+
+// 4 "ZipCodes"
+class ZipCodes : public Component {
+public:
+    // True when the zip code (blanks around it ignored) is on file; False empties the members.
+    bool FindZip(const std::string& zipCode);
+    std::string ZipCode;
+    std::string Town;
+    std::string Province;
+};
+
+// 5 "ZipCodeList": the zip-code list ("frmZipCodeList").
+class ZipCodePicker : public Component {
+public:
+    std::string PickZip(const std::string& searchText);
+};
 
 // 6 "MedicareType": the member types; list position p is type code p (from 1).
 struct MemberType {
@@ -97,10 +132,19 @@ private:
     MemberTypeList list_;
 };
 
-class MemberPicker : public Component {};   // 8 "PRJLISTMEMBERS"
-class EmployerPicker : public Component {}; // 9 "PRJLISTEMPLOYERS"
-class BuildFiles : public Component {};     // 10 "PRJMEDBUILDFILES"
-class RvsPicker : public Component {};      // 11 "RVSOrvane"
+// 8 "PRJLISTMEMBERS": the member list ("frmMemberList"), of one member type when a code is given.
+class MemberPicker : public Component {
+public:
+    std::string PickMember(const std::string& searchText, const std::string& memberTypeCode);
+};
+
+// 9 "PRJLISTEMPLOYERS": the employer list ("frmEmployerList").
+class EmployerPicker : public Component {
+public:
+    std::string PickEmployer();
+};
+class BuildFiles : public Component {}; // 10 "PRJMEDBUILDFILES"
+class RvsPicker : public Component {};  // 11 "RVSOrvane"
 
 // The on-line member-check client, created on first use.
 class MemberDataClient {

@@ -66,6 +66,10 @@ public:
     // Writes into (totalRow, destCol) the total of column `col` over the rows between the fixed rows and
     // the total row, read as numbers (blank cells count 0, thousands separators allowed), as "0.00" text.
     void SumColumn(int col, int totalRow, int destCol);
+    // The suite grid's names for the same: TotalColumn(c, totalRow, c) totals column c into totalRow;
+    // ClearCells empties the grid below its header (the window lays it out again afterwards).
+    void TotalColumn(int col, int totalRow, int destCol) { SumColumn(col, totalRow, destCol); }
+    void ClearCells() { Clear(); }
     // Empties every cell below the header row (the header stays).
     void Clear();
     // Removes a row; the rows below move up.
@@ -94,6 +98,7 @@ public:
     void RestoreDesign() override;
 
 private:
+    using GridCore::ClearCells; // the storage-level ClearCells(fromRow) stays internal
     void PlaceCell(int r, int c) override;
     void ClickCell(int r, int c) override { UserMove(r, c); }
     void WritingCell(int r, int c, const std::string& v) override;

@@ -10,6 +10,9 @@ void RegisterAllProcedures() {
     RegisterUserProcedures();
     RegisterListProcedures();
     RegisterReportTableProcedures();
+    RegisterClaimProcedures();
+    RegisterClaimDoctorProcedures();
+    RegisterClaimDetailProcedures();
 }
 
 } // namespace db

@@ -11,6 +11,9 @@ void RegisterPatientProcedures();   // member type and category, PWD, company an
 void RegisterUserProcedures();      // user names
 void RegisterListProcedures();      // the main window's Computed and Posted lists
 void RegisterReportTableProcedures(); // report work tables: statement of charges, claim-part facts
+void RegisterClaimProcedures();       // the claim's member, status, footer, death and quality records
+void RegisterClaimDoctorProcedures(); // the claim's doctors and their fees
+void RegisterClaimDetailProcedures(); // diagnoses and the confinement record
 
 void RegisterAllProcedures();
 

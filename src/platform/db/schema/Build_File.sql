@@ -61,3 +61,16 @@ CREATE TABLE IF NOT EXISTS tbIcdDiagMain (
     Description TEXT COLLATE SQLSRV,
     PRIMARY KEY (Code)
 );
+
+-- step 2
+
+-- The doctors' tax identification numbers.
+ALTER TABLE tbcoDoctor ADD COLUMN TIN TEXT COLLATE SQLSRV;
+
+-- Zip codes with their town and province.
+CREATE TABLE IF NOT EXISTS tbcoZipCode (
+    ZipCode  TEXT COLLATE SQLSRV,
+    Town     TEXT COLLATE SQLSRV,
+    Province TEXT COLLATE SQLSRV,
+    PRIMARY KEY (ZipCode)
+);

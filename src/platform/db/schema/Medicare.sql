@@ -1087,3 +1087,48 @@ CREATE TABLE IF NOT EXISTS tbMedRepLogBook (
     Amount      MONEY
 );
 CREATE INDEX IF NOT EXISTS ix_tbMedRepLogBook ON tbMedRepLogBook (UserID, LogType);
+
+-- step 2
+
+-- The claim as entered: the patient's data on the claim header, the charges as claimed, the diagnosis
+-- texts and codes, and the doctor's identity as it stood when the claim was saved.
+ALTER TABLE tbMedPatient ADD COLUMN LastName TEXT COLLATE SQLSRV;
+ALTER TABLE tbMedPatient ADD COLUMN FirstName TEXT COLLATE SQLSRV;
+ALTER TABLE tbMedPatient ADD COLUMN MiddleName TEXT COLLATE SQLSRV;
+ALTER TABLE tbMedPatient ADD COLUMN Street TEXT COLLATE SQLSRV;
+ALTER TABLE tbMedPatient ADD COLUMN Barangay TEXT COLLATE SQLSRV;
+ALTER TABLE tbMedPatient ADD COLUMN ZipCode TEXT COLLATE SQLSRV;
+ALTER TABLE tbMedPatient ADD COLUMN Province TEXT COLLATE SQLSRV;
+ALTER TABLE tbMedPatient ADD COLUMN Age TEXT COLLATE SQLSRV;
+ALTER TABLE tbMedPatient ADD COLUMN Sex TEXT COLLATE SQLSRV;
+ALTER TABLE tbMedPatient ADD COLUMN Relationship TEXT COLLATE SQLSRV;
+ALTER TABLE tbMedPatient ADD COLUMN PatientCondition TEXT COLLATE SQLSRV;
+ALTER TABLE tbMedPatient ADD COLUMN CaseType TEXT COLLATE SQLSRV;
+ALTER TABLE tbMedPatient ADD COLUMN isPTB BIT;
+ALTER TABLE tbMedPatient ADD COLUMN AdmDiagnosis TEXT COLLATE SQLSRV;
+ALTER TABLE tbMedPatient ADD COLUMN ClaimDate DATETIME;
+ALTER TABLE tbMedPatient ADD COLUMN UserID TEXT COLLATE SQLSRV;
+ALTER TABLE tbMedClaim ADD COLUMN HospitalClaimRoomBoard MONEY;
+ALTER TABLE tbMedClaim ADD COLUMN HospitalClaimDrug MONEY;
+ALTER TABLE tbMedClaim ADD COLUMN HospitalClaimOthers MONEY;
+ALTER TABLE tbMedClaim ADD COLUMN HospitalClaimOR MONEY;
+ALTER TABLE tbMedClaim ADD COLUMN HospitalClaimOutside MONEY;
+ALTER TABLE tbMedClaim ADD COLUMN PatientClaimRoomBoard MONEY;
+ALTER TABLE tbMedClaim ADD COLUMN PatientClaimDrug MONEY;
+ALTER TABLE tbMedClaim ADD COLUMN PatientClaimOthers MONEY;
+ALTER TABLE tbMedClaim ADD COLUMN PatientClaimOR MONEY;
+ALTER TABLE tbMedClaim ADD COLUMN PatientClaimOutside MONEY;
+ALTER TABLE tbMedDiagnosis ADD COLUMN Diagnosis TEXT COLLATE SQLSRV;
+ALTER TABLE tbMedDiagnosis ADD COLUMN ICDCode TEXT COLLATE SQLSRV;
+ALTER TABLE tbMedDoctors ADD COLUMN DoctorName TEXT COLLATE SQLSRV;
+ALTER TABLE tbMedDoctors ADD COLUMN DoctorTIN TEXT COLLATE SQLSRV;
+ALTER TABLE tbMedDoctors ADD COLUMN AccreditationNo TEXT COLLATE SQLSRV;
+
+-- step 3
+
+-- The role of each doctor the benefit computation recorded ("P", "S2", ...), and the claim-entry
+-- milestone of the quality objective with the member number it was entered under.
+ALTER TABLE tbMedActualDoctor ADD COLUMN DocType TEXT COLLATE SQLSRV;
+ALTER TABLE tbQualityObjective ADD COLUMN EntryDate DATETIME;
+ALTER TABLE tbQualityObjective ADD COLUMN EntryBy TEXT COLLATE SQLSRV;
+ALTER TABLE tbQualityObjective ADD COLUMN MemberNumber TEXT COLLATE SQLSRV;

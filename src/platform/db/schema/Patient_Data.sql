@@ -114,3 +114,21 @@ CREATE INDEX IF NOT EXISTS ix_tbAdmRepDailyDischarges ON tbAdmRepDailyDischarges
 
 -- Persons with disability, for the PWD discount of the claims office.
 ALTER TABLE tbMaster ADD COLUMN isPWD BIT;
+
+-- step 3
+
+-- The patient's address as the admitting clerk takes it (Address holds the house number and street), and
+-- the condition on discharge of an admission ("4" expired).
+ALTER TABLE tbMaster ADD COLUMN Barangay TEXT COLLATE SQLSRV;
+ALTER TABLE tbPatient ADD COLUMN Condition TEXT COLLATE SQLSRV;
+
+-- step 4
+
+-- The diagnoses the medical-records office codes for an admission or visit, in their order.
+CREATE TABLE IF NOT EXISTS tbPatientDiagnosis (
+    IDNum     TEXT COLLATE SQLSRV,
+    DiagOrder INTEGER,
+    ICDCode   TEXT COLLATE SQLSRV,
+    Diagnosis TEXT COLLATE SQLSRV,
+    PRIMARY KEY (IDNum, DiagOrder)
+);

@@ -1,0 +1,797 @@
+// Opening and closing the entry window: IdNum, the opening steps in their fixed order, the closing
+// question, the page rule of the tab control and the option groups as the claim's codes.
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "entry/acr/frmEntryACR.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/Components.h"
+#include "platform/suite/CurrentUser.h"
+
+namespace entry {
+
+namespace {
+
+db::Connection& Conn() {
+    return app::Shared().CurrentUser->SQLConnection();
+}
+
+db::Recordset Open(const std::string& sql) {
+    return Conn().Open(sql);
+}
+
+// The user who encoded the claim, kept in the shared ClaimUserID.
+void GetClaimUserID(const std::string& idNum) {
+    const bool direct = !idNum.empty() && idNum.back() == 'D';
+    db::Recordset rs = Open(
+        direct ? "Select ClaimUserID as UserID from Medicare..tbMedPatient where IDNum  = " + db::Quote(idNum)
+               : "Select UserID from Medicare..tbMedActual where IDNum  = " + db::Quote(idNum));
+    app::Shared().ClaimUserID = rs.IsEOF() ? std::string() : rs.Fields("UserID").Text();
+}
+
+// The claim's first / second case-rate code; "1" when it has none.
+std::string GetFirstICDRVS(const std::string& idNum) {
+    db::Recordset rs = Open("Select IsNull(PackageID,'1') PackageID,isnull(FirstICDRVS,'') FirstICDRVS From "
+                            "Medicare..tbMedActual Where IDNum = " +
+                            db::Quote(idNum));
+    if (rs.IsEOF()) return "1";
+    std::string code = rs.Fields("FirstICDRVS").Text();
+    return code.empty() ? "1" : code;
+}
+std::string GetSecondICDRVS(const std::string& idNum) {
+    db::Recordset rs =
+        Open("Select IsNull(SecondICDRVS,'1') SecondICDRVS From Medicare..tbMedActual Where IDNum = " +
+             db::Quote(idNum));
+    if (rs.IsEOF()) return "1";
+    std::string code = rs.Fields("SecondICDRVS").Text();
+    return code.empty() ? "1" : code;
+}
+
+// Whether the claim is marked filed; a failure is shown and counts as not filed.
+bool IsClaimFiled(const std::string& idNum) {
+    try {
+        db::Recordset rs =
+            Open("Select isnull(isFiled,0) as isFiled  From Medicare..tbMedPatient Where IDNum = " +
+                 db::Quote(idNum));
+        return !rs.IsEOF() && rs.Fields("isFiled").ToBool();
+    } catch (const std::exception& e) {
+        ui::MsgBox(std::string("ERROR : ") + e.what());
+        return false;
+    }
+}
+
+// A stored date into a picker; a null, a value that is no date or one outside the picker's range leaves
+// the picker as it was.
+void SetDate(ui::DatePicker& picker, const rt::Value& v) {
+    if (v.IsNull()) return;
+    rt::DateTime d;
+    try {
+        d = v.ToDate();
+    } catch (const std::exception&) {
+        return;
+    }
+    if (d < picker.MinDate() || d > picker.MaxDate()) return;
+    picker.Value(d);
+}
+
+} // namespace
+
+// ---- IdNum -------------------------------------------------------------------------------------------
+
+std::string frmEntryACR::IdNum() const {
+    return app::Shared().CurrentIDNum;
+}
+void frmEntryACR::IdNum(const std::string& value) {
+    app::Shared().CurrentIDNum = value;
+}
+
+// ---- Opening ----------------------------------------------------------------------------------------
+
+void frmEntryACR::Form_Load() {
+    try {
+        OpenClaim();
+    } catch (const std::exception& e) {
+        // A step that fails leaves a half-filled window: the clerk is told why and the window does not
+        // stay open on it, so nothing half loaded can be saved over the claim.
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbOKOnly | ui::vbCritical, "Medicare");
+        CloseWithoutAsking = true;
+        Unload();
+    }
+}
+
+void frmEntryACR::OpenClaim() {
+    auto& s = app::Shared();
+
+    // 1. The on-line claims switch.
+    if (s.ActivatePhase1_2) {
+        chkprintTrackingNumberForm2.Value(ui::vbChecked);
+        chkprintTrackingNumberForm2.Enabled(false);
+        cmdPrintClaim.Visible(false);
+        cmdChkMDR.Visible(true);
+        lblTrackingNumber.Visible(true);
+        BarCode.Visible(true);
+    }
+    // 2.-3. Who encoded the claim; its case-rate codes.
+    GetClaimUserID(IdNum());
+    GetICDRVSInfo();
+    // 4. The date of death, for the hospitals that record it.
+    const bool deathHospital = s.ClientName == "VUQ" || s.ClientName == "QTRV";
+    if (deathHospital) {
+        frmDeathInfo.Visible(true);
+        dptDateDeath.Value(rt::Format(s.ServerDate, "mm/dd/yyyy"));
+        dptTimeDeath.Value(s.ServerDate);
+    }
+    // 5.-6. Placement.
+    const int screenWidth = ui::HasDesktop() ? ui::desktop().ScreenWidth() : 1366 * 15;
+    Top(0);
+    Left(std::max(0, screenWidth / 2 - ScaleWidth() / 2));
+    fraWait.Move(2730, 2940);
+    // 7. Window state.
+    FocusEmployerNumber = false;
+    FocusEmployerName = false;
+    DiagnosisHasCodesFlag(false);
+    SkipTabFocus = true;
+    lblStatus.Caption("");
+    CloseWithoutAsking = false;
+    // 8.-10. The grids.
+    InitDiagnosisGrid();
+    InitChargesGrid();
+    DoctorsGrid_Init();
+    // 11. Member types.
+    if (s.MedicareTypeList) {
+        const suite::MemberTypeList& types = s.MedicareTypeList->MemberTypes();
+        for (int k = 1; k <= types.Count(); ++k)
+            cmbType.AddItem(types.Item(k).TypeName);
+        if (types.Count() > 0) {
+            cmbType.Text(types.Item(1).TypeName);
+            cmbType.ListIndex(0);
+        }
+    }
+    // 12. Medical-records diagnoses.
+    cmdMedDiag.Enabled(GetDiagnosis(IdNum()));
+    // 13. Case-rate packages.
+    LoadFirstCaseRatePackages();
+    SelectFirstCaseRatePackage(GetFirstICDRVS(rt::Trim(IdNum())));
+    LoadSecondCaseRatePackages();
+    SelectSecondCaseRatePackage(GetSecondICDRVS(rt::Trim(IdNum())));
+    // 14. The claim, saved or started from the admission.
+    LoadInfo(IdNum());
+    // 15. The claim's member type.
+    SelectMemberType(app::GetMemberType(IdNum()));
+    // 16. The first package's rule once.
+    cmbPackage_Click(0);
+    // 17. The member number of Claim Form 1.
+    {
+        db::Recordset rs =
+            Open("Select isnull(MemberNumber,'')[MemberNumber] from Medicare..tbMedForm1 where idnum =  " +
+                 db::Quote(IdNum()));
+        if (!rs.IsEOF()) txtMemNumber.Text(rs.Fields("MemberNumber").Text());
+    }
+    // 18. The member's data.
+    {
+        db::Recordset rs = Open("Medicare..Medic_MemberInfo  " + db::Quote(rt::Trim(txtMemNumber.Text())));
+        if (!rs.IsEOF()) {
+            txtMember(0).Text(rs.Fields("LastName").Text());
+            txtMember(7).Text(rs.Fields("FirstName").Text());
+            txtMember(8).Text(rs.Fields("MiddleName").Text());
+            txtMember(1).Text(rs.Fields("HouseStreet").Text());
+            txtMember(2).Text(rs.Fields("Barangay").Text());
+            txtMember(3).Text(rs.Fields("ZipCode").Text());
+            txtMember(4).Text(rs.Fields("Province").Text());
+            const rt::Value& birth = rs.Fields("BirthDate");
+            if (!birth.IsNull() && rt::IsDate(birth)) {
+                txtBday.Text(rt::Format(birth, "mm/dd/yyyy"));
+                SetDate(dtpBday, birth);
+            } else {
+                txtBday.Text("");
+            }
+            txtEmplrNumber.Text(rs.Fields("EmployerNumber").Text());
+        }
+    }
+    // 19. The employer.
+    {
+        db::Recordset rs = Open("Select * from Medicare..tbMedEmployer where EmployerNum =  " +
+                                db::Quote(rt::Trim(txtEmplrNumber.Text())));
+        if (!rs.IsEOF()) {
+            // The employer master names its columns Name and Address, or EmployerName and EmployerAddress.
+            txtMember(5).Text(rs.Fields(rs.HasField("Name") ? "Name" : "EmployerName").Text());
+            txtMember(6).Text(rs.Fields(rs.HasField("Address") ? "Address" : "EmployerAddress").Text());
+        }
+    }
+    // 20. Filed status (its click rule writes it).
+    chkFiled.Value(IsClaimFiled(IdNum()) ? ui::vbChecked : ui::vbUnchecked);
+    // 21.-25.
+    txtFooter.Text(GetFooterRemarks(IdNum()));
+    LoadAdmMedicareType();
+    LoadClaimMemberType();
+    LoadConfinementInfo();
+    LoadPatientBirthday();
+    // 26. Case-rate codes, and the waiver of a direct filer.
+    const std::string id = IdNum();
+    const bool directFiler = !id.empty() && id.back() == 'D';
+    {
+        db::Recordset rs = Open(
+            directFiler
+                ? "select isnull(FirstICDRVS,'1') as [FirstICDRVS], isnull(SecondICDRVS,'1') as "
+                  "[SecondICDRVS],isnull(FirstICDRVSAddOn,'')[FirstICDRVSAddOn],isnull(SecondICDRVSAddOn,'')"
+                  "[SecondICDRVSAddOn],Isnull(WaiverRamarks,'')WaiverRamarks,Isnull(WaiverORnumber,0)"
+                  "WaiverORnumber,"
+                  "Isnull(WaiverORamount,0)WaiverORamount  from Medicare..tbMedpatient where idnum = " +
+                      db::Quote(id)
+                : "select isnull(FirstICDRVS,'1') as [FirstICDRVS], isnull(SecondICDRVS,'1') as "
+                  "[SecondICDRVS],isnull(FirstICDRVSAddOn,'')[FirstICDRVSAddOn],isnull(SecondICDRVSAddOn,'')"
+                  "[SecondICDRVSAddOn]  from Medicare..tbMedActual where idnum = " +
+                      db::Quote(id));
+        if (!rs.IsEOF()) {
+            auto code = [&](const char* column) {
+                std::string v = rt::Trim(rs.Fields(column).Text());
+                return v == "1" ? std::string() : v;
+            };
+            txtICDFirst.Text(code("FirstICDRVS"));
+            txtICDSecond.Text(code("SecondICDRVS"));
+            txtICDFirstAdd.Text(rs.Fields("FirstICDRVSAddOn").Text());
+            txtICDSeconAdd.Text(rs.Fields("SecondICDRVSAddOn").Text());
+            if (directFiler) {
+                txtMember(9).Text(rs.Fields("WaiverRamarks").Text());
+                txtWaiverORNumber.Text(rs.Fields("WaiverORnumber").Text());
+                txtWaiverORAmount.Text(rs.Fields("WaiverORamount").Text());
+            }
+        }
+    }
+    if (directFiler) {
+        cmdWaiver.Visible(true);
+        for (ui::DatePicker* d : {&dtpAdm, &dtpDcr, &dpAdmTime, &dpDcrTime})
+            d->Enabled(true);
+    }
+    // 27. Status flags (their click rules show the details frame); the frame itself stays hidden.
+    {
+        db::Recordset rs =
+            Open("select "
+                 "TagRefiled,TagTransmittal,isnull(istagrth,0)istagrth,isnull(PaymentDenied,0)PaymentDenied,"
+                 "isnull(ReasonDenied,'')ReasonDenied,Isnull(DateDenied,'01/01/"
+                 "1900')DateDenied,Isnull(RTHDate,'01/"
+                 "01/1900')[RTHDate],Isnull(RTHRemarks,'')[RTHRemarks] from  Medicare..tbMedPatient where "
+                 "IdNum = " +
+                 db::Quote(id));
+        if (!rs.IsEOF()) {
+            auto flag = [&](const char* column) {
+                const rt::Value& v = rs.Fields(column);
+                return !v.IsNull() && v.ToBool() ? ui::vbChecked : ui::vbUnchecked;
+            };
+            chkFiled.Value(flag("TagTransmittal"));
+            chkrefile.Value(flag("TagRefiled"));
+            chkRTH.Value(flag("istagrth"));
+            chkDenied.Value(flag("PaymentDenied"));
+            txtReasonForDenial.Text(rs.Fields("ReasonDenied").Text());
+            auto dateOrToday = [&](ui::DatePicker& picker, const char* column) {
+                const rt::Value& v = rs.Fields(column);
+                std::string text = rt::IsDate(v) ? rt::Format(v, "mm/dd/yyyy") : std::string("01/01/1900");
+                if (text == "01/01/1900") text = rt::Format(s.ServerDate, "mm/dd/yyyy");
+                picker.Value(text);
+            };
+            dateOrToday(dptDenied, "DateDenied");
+            dateOrToday(dptRTH, "RTHDate");
+            txtRTHRemarks.Text(rs.Fields("RTHRemarks").Text());
+            frmDenied.Visible(false);
+        }
+    }
+    // 28. The recorded death.
+    if (deathHospital) {
+        db::Recordset rs =
+            Open("select DeathTime from patient_Data..tbMasterDeathCertificate where Hospnum =  " +
+                 db::Quote(rt::Trim(txtPatInfo(1).Text())));
+        if (rs.IsEOF()) {
+            frmDeathInfo.Visible(false);
+        } else {
+            SetDate(dptDateDeath, rs.Fields("DeathTime"));
+            SetDate(dptTimeDeath, rs.Fields("DeathTime"));
+        }
+    }
+    // 29. The first page.
+    stMed.Tab(0);
+    // 30. Cash medicines.
+    if (!s.isAllowCashMeds) {
+        chkCashMeds.Visible(false);
+        optPTBNo.Top(370);
+        optPTBYes.Top(370);
+    }
+    // 31. Hospital branches.
+    if (s.ClientName == "YQB") {
+        Medic_GetTransmittalCategory(rt::Trim(IdNum()), rt::Trim(cmbType.Text()));
+        fraTrans.Visible(true);
+    } else if (s.ClientName == "GEBA") {
+        GEBA(0).Visible(true);
+        GEBA(1).Visible(true);
+    }
+    // 32. The confinement days' state.
+    ValidateConfinementDays();
+    // 33. A claim not saved yet.
+    if (rt::Trim(IdNum()) == "NEW") {
+        txtPatInfo(0).Text(" NEW");
+        txtPatInfo(1).Text(" NEW");
+        for (ui::DatePicker* d : {&dtpAdm, &dtpDcr, &dpAdmTime, &dpDcrTime}) {
+            d->Value(s.ServerDate);
+            d->Enabled(true);
+        }
+    }
+    // 34. Essential newborn care follows its package box.
+    for (int i = 0; i <= 8; ++i)
+        chkEssentialNBCare(i).Value(chkNewbornCP(0).Value() == ui::vbChecked ? ui::vbChecked
+                                                                             : ui::vbUnchecked);
+    // 35.-37. Consent.
+    txtConsentARName.Enabled(false);
+    OptConsentSB(0).Enabled(false);
+    OptConsentSB(1).Enabled(false);
+    LoadOwnPHICMemberNumber();
+    LoadConsentInfo();
+}
+
+// cmbType position for a stored member-type code (1-based). A code the list does not hold leaves the
+// selection as it is rather than failing the opening.
+void frmEntryACR::SelectMemberType(int code) {
+    if (code - 1 >= -1 && code - 1 < cmbType.ListCount()) cmbType.ListIndex(code - 1);
+}
+
+void frmEntryACR::InitDiagnosisGrid() {
+    geDx.Cols(9);
+    geDx.Rows(30);
+    geDx.FixedRows(1);
+    geDx.FixedCols(1);
+    geDx.FormatString(
+        "<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures |<Date of Operation "
+        "|<Left |<Right |<Both |<None");
+    const int widths[] = {500, 8000, 1500, 1500, 5000, 1500, 700, 700, 700, 700};
+    for (int c = 0; c < 10; ++c)
+        geDx.ColWidth(c, widths[c]);
+    for (int r = 1; r <= 25 && r < geDx.Rows(); ++r)
+        geDx.TextMatrix(r, 0, std::to_string(r));
+    for (int c = 1; c <= 5; ++c)
+        geDx.TextMatrix(geDx.Row(), c, "");
+    for (int c = 6; c <= 9; ++c)
+        geDx.ColLocked(c, true);
+    geDx.ColMaxLength(1, 250);
+    geDx.ColType(1, 0);
+}
+
+void frmEntryACR::InitChargesGrid() {
+    geCharges.Cols(4);
+    geCharges.Rows(7);
+    geCharges.FixedRows(1);
+    geCharges.FixedCols(1);
+    geCharges.FormatString("<Category |>Actual Charges|>Hospital Claim|>Patient Claim");
+    geCharges.AllowEdit(true);
+    const char* categories[] = {"a. Room and Board", "b. Drugs & Medicines", "c. Xray/Lab/Others",
+                                "d. O.R. Fee", "e. Meds bought & Lab performed outside hosp. during conf'nt"};
+    for (int r = 1; r <= 5; ++r)
+        geCharges.TextMatrix(r, 0, categories[r - 1]);
+    geCharges.ColWidth(2, static_cast<int>(rt::Round(geCharges.Width() / 7.0)));
+    geCharges.ColWidth(0, 4 * geCharges.ColWidth(1) - 175);
+    geCharges.ColWidth(1, geCharges.ColWidth(2) + 50);
+    geCharges.ColWidth(3, geCharges.ColWidth(2));
+    for (int c = 1; c <= 3; ++c) {
+        geCharges.ColType(c, 2);
+        geCharges.ColMaxLength(c, 12);
+    }
+    const std::string id = rt::Trim(IdNum());
+    const bool outPatient = !rt::IsNumeric(id) && !(!id.empty() && id.back() == 'D') && id != "NEW";
+    geCharges.RowLocked(1, outPatient);
+    geCharges.RowLocked(6, true);
+}
+
+// ---- Closing ----------------------------------------------------------------------------------------
+
+void frmEntryACR::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+    if (CloseWithoutAsking) return;
+    if (ui::MsgBox("Are you sure to close this form?", ui::vbYesNo | ui::vbQuestion, "Medicare") == ui::vbNo)
+        Cancel = 1;
+}
+
+void frmEntryACR::cmdCancel_Click() {
+    Unload();
+}
+
+void frmEntryACR::Form_KeyDown(int& KeyCode, int /*Shift*/) {
+    if (KeyCode == ui::vbKeyEscape) {
+        KeyCode = 0;
+        cmdCancel_Click();
+        return;
+    }
+    // Enter in a text box moves on to the next field, as Tab would. The admission diagnosis takes the focus
+    // to the diagnosis grid itself: a Tab after it would carry the focus out of the grid again.
+    if (KeyCode == ui::vbKeyReturn && ActiveControl() &&
+        ActiveControl()->Kind() == ui::ControlKind::TextBox && ActiveControl() != &txtAdmDx)
+        SendKeys("{TAB}");
+}
+
+void frmEntryACR::Command1_Click() {
+    // The medical-records procedures viewer belongs to the pickers; until it is built the button says so.
+    ui::MsgBox("The procedures recorded by the medical records office cannot be shown yet.",
+               ui::vbOKOnly | ui::vbInformation, "Medicare");
+}
+
+void frmEntryACR::Command3_Click() {
+    fraPrint.Visible(false);
+}
+
+// ---- Keyboard and focus ---------------------------------------------------------------------------------
+
+void frmEntryACR::WireKeyboard() {
+    txtPatInfo.On(&ui::Control::KeyPress,
+                  [this](int Index, int& KeyAscii) { txtPatInfo_KeyPress(Index, KeyAscii); });
+    txtPatInfo.On(&ui::TextBox::Change, [this](int Index) { txtPatInfo_Change(Index); });
+    txtPatInfo.On(&ui::Control::GotFocus, [this](int Index) { txtPatInfo(Index).SelectAll(); });
+    txtAdmDx.GotFocus = [this] { txtAdmDx.SelectAll(); };
+    txtAdmDx.KeyDown = [this](int& KeyCode, int) {
+        if (KeyCode == ui::vbKeyReturn) MoveFocus(&geDx);
+    };
+    auto enter = [this](int, int& KeyCode, int) { MoveOnEnter(KeyCode); };
+    optCase.On(&ui::Control::KeyDown, enter);
+    optCondition.On(&ui::Control::KeyDown, enter);
+    optRel.On(&ui::Control::KeyDown, enter);
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&optPTBYes, &optPTBNo, &dtpAdm, &dtpDcr, &dpAdmTime, &dpDcrTime})
+        c->KeyDown = [this](int& KeyCode, int) { MoveOnEnter(KeyCode); };
+    UpDownAge.UpClick = [this] { UpDownAge_Change(1); };
+    UpDownAge.DownClick = [this] { UpDownAge_Change(-1); };
+    txtNTPCardNo.Change = [this] { txtNTPCardNo_Change(); };
+}
+
+// Moving on is a Tab sent to the window: the focus follows the Tab order and skips what cannot take it.
+void frmEntryACR::MoveOnEnter(int& KeyCode) {
+    if (KeyCode == ui::vbKeyReturn) SendKeys("{TAB}");
+}
+
+void frmEntryACR::txtPatInfo_KeyPress(int Index, int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) {
+        // Upper case as typed, also for the letters with accents (ñ to Ñ).
+        if ((KeyAscii >= 'a' && KeyAscii <= 'z') ||
+            (KeyAscii >= 0xE0 && KeyAscii <= 0xFE && KeyAscii != 0xF7))
+            KeyAscii -= 32;
+        return;
+    }
+    if (Index != 5) return;
+    auto& zip = app::Shared().ZipCodes;
+    if (zip && zip->FindZip(txtPatInfo(5).Text())) {
+        txtPatInfo(6).Text(zip->Province);
+        SendKeys("{TAB}");
+    } else {
+        cmdFindZip_Click();
+    }
+}
+
+void frmEntryACR::txtPatInfo_Change(int Index) {
+    if (Index != 5) return;
+    auto& zip = app::Shared().ZipCodes;
+    if (zip && zip->FindZip(txtPatInfo(5).Text())) txtPatInfo(6).Text(zip->Province);
+    if (txtPatInfo(5).Text().empty()) txtPatInfo(6).Text("");
+}
+
+void frmEntryACR::UpDownAge_Change(int step) {
+    const double age = rt::Val(txtPatInfo(7).Text());
+    if (step < 0 && age <= 0) return;
+    txtPatInfo(7).Text(rt::PlainNumber(age + step));
+}
+
+void frmEntryACR::txtNTPCardNo_Change() {
+    if (!optTBDots(0).Value() && !optTBDots(1).Value()) return;
+    Label21.ForeColor(txtNTPCardNo.Text().empty() ? ui::vbRed : ui::vbBlack);
+}
+
+// ---- Pages ------------------------------------------------------------------------------------------
+
+void frmEntryACR::ShowCurrentPage() {
+    for (int k = 0; k < frmMain.Count(); ++k)
+        frmMain(k).Enabled(k == stMed.Tab());
+}
+
+void frmEntryACR::FocusPageField() {
+    switch (stMed.Tab()) {
+    case 0:
+        if (txtMemNumber.Enabled()) MoveFocus(&txtMemNumber);
+        break;
+    case 1:
+        if (txtAdmDx.Enabled()) MoveFocus(&txtAdmDx);
+        break;
+    case 2:
+        if (geCharges.Enabled()) MoveFocus(&geCharges);
+        break;
+    case 3:
+        if (geDoctors.Enabled()) MoveFocus(&geDoctors);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmEntryACR::stMed_Click(int /*PreviousTab*/) {
+    ShowCurrentPage();
+    if (SkipTabFocus) {
+        SkipTabFocus = false;
+        return;
+    }
+    FocusPageField();
+}
+
+void frmEntryACR::stMed_GotFocus() {
+    if (SkipTabFocus) {
+        SkipTabFocus = false;
+        return;
+    }
+    FocusPageField();
+}
+
+// ---- Option groups as codes --------------------------------------------------------------------------
+
+std::string frmEntryACR::GetSex() const {
+    return optPatFemale.Value() ? "F" : "M";
+}
+
+std::string frmEntryACR::GetRelationship() const {
+    if (optRel(0).Value()) return "";
+    if (optRel(1).Value()) return "S";
+    if (optRel(2).Value()) return "C";
+    if (optRel(3).Value()) return "P";
+    return "";
+}
+
+std::string frmEntryACR::GetRelString(const std::string& code) {
+    if (code == "S") return "Spouse";
+    if (code == "C") return "Child";
+    if (code == "P") return "Parent";
+    return "";
+}
+
+std::string frmEntryACR::GetCondition() const {
+    if (optCondition(0).Value()) return "D";
+    if (optCondition(1).Value()) return "E";
+    return "";
+}
+
+std::string frmEntryACR::GetCase() const {
+    const char* letters[] = {"O", "I", "C", "D"};
+    for (int i = 0; i < 4; ++i)
+        if (optCase(i).Value()) return letters[i];
+    return "";
+}
+
+std::string frmEntryACR::GetCaseString(const std::string& letter) {
+    if (letter == "O") return "A";
+    if (letter == "I") return "B";
+    if (letter == "C") return "C";
+    if (letter == "D") return "D";
+    return "";
+}
+
+bool frmEntryACR::GetPTB() const {
+    return optPTBYes.Value();
+}
+
+// ---- Services of the opening -------------------------------------------------------------------------
+
+bool frmEntryACR::GetDiagnosis(const std::string& idNum) {
+    db::Recordset rs = Open("Medicare..Medic_GetDiagnosis " + db::Quote(rt::Trim(idNum)));
+    return !rs.IsEOF();
+}
+
+void frmEntryACR::LoadAdmMedicareType() {
+    db::Recordset rs = Open("Medicare..Medic_GetAdmMedicareType " + db::Quote(rt::Trim(IdNum())) + " ");
+    if (rs.IsEOF()) {
+        txtMedCode.Text("");
+        txtMedDescription.Text("");
+        return;
+    }
+    txtMedCode.Text(rs.Fields("code").Text());
+    txtMedDescription.Text(rs.Fields("Description").Text());
+}
+
+void frmEntryACR::LoadClaimMemberType() {
+    db::Recordset rs =
+        Open("Select isnull(MemberType,0) MemberType From medicare..tbmedpatient Where idnum = " +
+             db::Quote(rt::Trim(IdNum())));
+    if (rs.IsEOF()) return;
+    const std::string type = rs.Fields("MemberType").Text();
+    LoadMemberInfo();
+    if (type.empty())
+        LoadMemberInfo();
+    else
+        SelectMemberType(static_cast<int>(rt::Val(type)));
+}
+
+void frmEntryACR::LoadMemberInfo() {
+    auto& s = app::Shared();
+    if (cmbType.ListCount() == 0 && s.MedicareTypeList) {
+        const suite::MemberTypeList& types = s.MedicareTypeList->MemberTypes();
+        for (int k = 1; k <= types.Count(); ++k)
+            cmbType.AddItem(types.Item(k).TypeName);
+    }
+    if (cmbType.ListCount() > 0) {
+        cmbType.Text(cmbType.List(0));
+        cmbType.ListIndex(0);
+    }
+}
+
+void frmEntryACR::LoadConfinementInfo() {
+    const std::string id = rt::Trim(IdNum());
+    db::Recordset rs = Open("Medicare..Medic_GetConfinementInfo " + db::Quote(id) + " ");
+    if (!rs.IsEOF()) {
+        auto text = [&](const char* column) { return rs.Fields(column).Text(); };
+        auto flag = [&](const char* column) {
+            const rt::Value& v = rs.Fields(column);
+            if (v.IsNull()) return false;
+            try {
+                return v.ToBool();
+            } catch (const std::exception&) {
+                return false;
+            }
+        };
+        auto tick = [](ui::CheckBox& box, bool on) { box.Value(on ? ui::vbChecked : ui::vbUnchecked); };
+        auto date = [&](ui::DatePicker& picker, const char* column) {
+            if (rs.HasField(column)) SetDate(picker, rs.Fields(column));
+        };
+
+        // 1.-3. Referral, disposition, accommodation.
+        optReferred(flag("isPatientReferred") ? 0 : 1).Value(true);
+        const std::string disposition = text("PatientDisposition");
+        const char* dispositions[] = {"I", "R", "H", "A", "E"};
+        int chosen = 5;
+        for (int i = 0; i < 5; ++i)
+            if (disposition == dispositions[i]) chosen = i;
+        optDisposition(chosen).Value(true);
+        optAccomodation(text("AccomodationType") == "P" ? 0 : 1).Value(true);
+        // 4.-5. Procedures without IMRT; essential newborn care.
+        const char* procedureFlags[] = {"isHemoProcedure",    "isPDProcedure", "isRLINACProcedure",
+                                        "isRCOBALTProcedure", "isBTProcedure", "isBrachyProcedure",
+                                        "isChemoProcedure",   "isSDProcedure"};
+        for (int i = 0; i < 8; ++i)
+            tick(chkProcedure(i), flag(procedureFlags[i]));
+        const char* care[] = {"ENewbornCareIDON", "ENewbornCareEStSC",      "ENewbornCareTCC",
+                              "ENewbornCareEP",   "ENewbornCareWotN",       "ENewbornCareVkA",
+                              "ENewbornCareBCGV", "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB"};
+        for (int i = 0; i < 9; ++i)
+            tick(chkEssentialNBCare(i), text(care[i]) == "1");
+        // 6.-9. TB-DOTS, the newborn packages.
+        const std::string tb = text("TBDotsPackge");
+        if (tb == "I") optTBDots(0).Value(true);
+        if (tb == "M") optTBDots(1).Value(true);
+        const std::string newborn = text("NewbornCarePackge");
+        if (newborn == "E") optNewbornCP(0).Value(true);
+        if (newborn == "N") optNewbornCP(1).Value(true);
+        if (newborn == "H") optNewbornCP(2).Value(true);
+        tick(chkNewBornHearingTest, flag("isNewBornCareHearingTest"));
+        if (!newborn.empty() && newborn.front() == 'E') chkNewbornCP(0).Value(ui::vbChecked);
+        if (newborn.size() >= 2 && newborn[1] == 'N') chkNewbornCP(1).Value(ui::vbChecked);
+        if (!newborn.empty() && newborn.back() == 'H') chkNewbornCP(2).Value(ui::vbChecked);
+        // 10.-12. IMRT, the hearing test of each ear.
+        tick(chkProcedure(8), flag("isIMRTProcedure"));
+        auto ear = [&](const std::string& code, ui::CheckBox& pass, ui::CheckBox& refer, ui::CheckBox& none) {
+            for (ui::CheckBox* b : {&pass, &refer, &none})
+                b->Enabled(true);
+            if (code == "P")
+                pass.Value(ui::vbChecked);
+            else if (code == "R")
+                refer.Value(ui::vbChecked);
+            else if (code == "X")
+                none.Value(ui::vbChecked);
+            else
+                for (ui::CheckBox* b : {&pass, &refer, &none})
+                    b->Value(ui::vbUnchecked);
+        };
+        ear(text("NewbornHearingScreeningTestRightEar"), chkNHSTRightEarP, chkNHSTRightEarR,
+            chkNHSTRightEarNP);
+        ear(text("NewbornHearingScreeningTestLeftEar"), chkNHSTLeftEarP, chkNHSTLeftEarR, chkNHSTLeftEarNP);
+        // 13.-21. Texts and dates.
+        txtReferringHCI.Text(text("NameOfReferralHCI"));
+        txtReferringHCIAddress.Text(text("ReferralAddress"));
+        txtReferralReason.Text(text("ReferralReason"));
+        const char* dates[] = {"HemoProcedureDates",    "PDProcedureDates", "RLINACProcedureDates",
+                               "RCOBALTProcedureDates", "BTProcedureDates", "BrachyProcedureDates",
+                               "ChemoProcedureDates",   "SDProcedureDates", "IMRTProcedureDates"};
+        for (int i = 0; i < 9; ++i)
+            txtProcedures(i).Text(text(dates[i]));
+        txtZBenefit.Text(text("ZBPCode"));
+        const char* bite[] = {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven", "ABPackageRIG",
+                              "ABPackageOthers"};
+        for (int i = 0; i < 5; ++i)
+            date(dpABPackage(i), bite[i]);
+        const char* mcp[] = {"MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird", "MCPPackageFourth"};
+        for (int i = 0; i < 4; ++i)
+            date(dpMCPPackage(i), mcp[i]);
+        txtLaboratoryNumber.Text(text("LaboratoryNumber"));
+        txtMCP.Text(text("MCP"));
+        date(dpLMP, "LMPPackage");
+        txtFilterCardNo.Text(text("NCPFilterCardNo"));
+        txtCataract(0).Text(text("CataractPreAuth"));
+        txtCataract(1).Text(text("LeftEyeIOLStickerNumber"));
+        date(dtpCataractExpiryDate(0), "LeftEyeIOLExpiryDate");
+        txtCataract(2).Text(text("RightEyeIOLStickerNumber"));
+        date(dtpCataractExpiryDate(1), "RightEyeIOLExpiryDate");
+        txtReferredIHCPAccreCode.Text(text("pReferredIHCPAccreCode"));
+        txtNTPCardNo.Text(text("NTPCardNo"));
+        txtReferredHCIName.Text(text("ReferredByHCIName"));
+        txtNHSRegCardNo.Text(text("NewbornHearingScreeningRegistryCardNo"));
+    }
+
+    // B. Who paid, and the purchases outside the hospital's charges.
+    db::Recordset pay = Open("Select isnull(PaidBy,'') [PaidBy], isnull(DocPaidBy,'') [DocPaidBy], "
+                             "isnull(DrugsOutside,0) [DrugsOutside], isnull(LabOutside,0) [LabOutside] from "
+                             "Medicare..tbMedActual where IDNum = " +
+                             db::Quote(id) + " ");
+    if (pay.IsEOF()) return;
+    auto paidBy = [](const std::string& letters, ui::ControlArray<ui::CheckBox>& boxes) {
+        if (!letters.empty() && letters.front() == 'M') boxes(0).Value(ui::vbChecked);
+        if (letters.size() >= 2 && letters[1] == 'H') boxes(1).Value(ui::vbChecked);
+        if (!letters.empty() && letters.back() == 'O') boxes(2).Value(ui::vbChecked);
+    };
+    paidBy(pay.Fields("PaidBy").Text(), optPaidBy);
+    paidBy(pay.Fields("DocPaidBy").Text(), optDocPaidBy);
+    txtTotalDrugs.Text(pay.Fields("DrugsOutside").Text());
+    txtTotalLab.Text(pay.Fields("LabOutside").Text());
+}
+
+void frmEntryACR::LoadPatientBirthday() {
+    db::Recordset rs =
+        Open("Medicare..Medic_GetForm1PatientInfo " + db::Quote(rt::Trim(txtPatInfo(0).Text())));
+    if (!rs.IsEOF()) SetDate(dpbdate(5), rs.Fields("BirthDate"));
+}
+
+void frmEntryACR::LoadOwnPHICMemberNumber() {
+    try {
+        dtpConsentDateSigned.Value(rt::Now());
+        db::Recordset rs = Open("SELECT isnull(Own_PHICMemberNumber, '') Own_PHICMemberNumber FROM "
+                                "Patient_data..tbmaster WHERE hospnum = " +
+                                db::Quote(rt::Trim(txtPatInfo(1).Text())) + " ");
+        if (!rs.IsEOF()) txtPatInfo(10).Text(rs.Fields("Own_PHICMemberNumber").Text());
+    } catch (const std::exception& e) {
+        ui::MsgBox(e.what(), ui::vbCritical);
+    }
+}
+
+void frmEntryACR::LoadConsentInfo() {
+    try {
+        dtpConsentDateSigned.Value(rt::Now().DatePart());
+        db::Recordset rs =
+            Open("SELECT ISNULL(AprDateSigned, GETDATE()) AprDateSigned, ISNULL(AprRelCode, '') AprRelCode, "
+                 "ISNULL(AprRelDesc, '') AprRelDesc, ISNULL(AprReasonCode, '') AprReasonCode, "
+                 "ISNULL(AprReasonDesc, "
+                 "'') AprReasonDesc, ISNULL(AprThumbmarkedBy, '') AprThumbmarkedBy, ISNULL(APRSignedBy, '') "
+                 "APRSignedBy, ISNULL(APRAuthRep, '') APRAuthRep FROM MEDICARE..tbMedPatient WHERE IdNum = " +
+                 db::Quote(IdNum()) + " ");
+        if (rs.IsEOF()) return;
+        SetDate(dtpConsentDateSigned, rs.Fields("AprDateSigned"));
+        const std::string rel = rt::Trim(rs.Fields("AprRelCode").Text());
+        const char* relCodes[] = {"S", "C", "P", "I", "O", ""};
+        for (int i = 0; i < 6; ++i)
+            if (rel == relCodes[i]) optRepresentativeRel(i).Value(true);
+        if (rel == "O") {
+            txtRelationshipDescription.Enabled(true);
+            txtRelationshipDescription.Text(rs.Fields("AprRelDesc").Text());
+        }
+        // "I" is the stored code of "Patient is Incapacitated" (the saver writes it); "P" is read the same.
+        const std::string reason = rt::Trim(rs.Fields("AprReasonCode").Text());
+        if (reason == "I" || reason == "P") optResonForSigning(0).Value(true);
+        if (reason == "O") {
+            optResonForSigning(1).Value(true);
+            txtReasonforSigning.Enabled(true);
+            txtReasonforSigning.Text(rs.Fields("AprReasonDesc").Text());
+        }
+        if (reason.empty()) optResonForSigning(2).Value(true);
+        const std::string thumb = rt::Trim(rs.Fields("AprThumbmarkedBy").Text());
+        if (thumb == "P") optThumbMark(0).Value(true);
+        if (thumb == "R") optThumbMark(1).Value(true);
+        if (thumb.empty()) optThumbMark(2).Value(true);
+        const std::string signer = rt::Trim(rs.Fields("APRSignedBy").Text());
+        if (signer == "P") OptConsentSB(0).Value(true);
+        if (signer == "R") OptConsentSB(1).Value(true);
+        txtConsentARName.Text(rs.Fields("APRAuthRep").Text());
+    } catch (const std::exception& e) {
+        ui::MsgBox(e.what(), ui::vbCritical);
+    }
+}
+
+} // namespace entry

@@ -1,0 +1,201 @@
+// The doctors of a claim: the list the entry windows place into their doctors grid, the fees, the
+// doctors of one role with their details, and the writers of the physician and cardiologist slots.
+//
+// A doctor's type is the role letter (P physician, S surgeon, C cardiologist, A anesthesiologist) with
+// the rank after the first ("P", "P2", "P3", "P4"). The claim's doctors are in tbMedDoctors; before the
+// claim is saved, those the benefit computation recorded for the admission (tbMedActualDoctor) stand in.
+#include <string>
+
+#include "platform/db/Engine.h"
+#include "platform/db/Error.h"
+#include "platform/db/procs/ProcSupport.h"
+#include "platform/db/procs/Procedures.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Money.h"
+#include "platform/runtime/Text.h"
+
+namespace db {
+
+namespace {
+
+using procsupport::Trimmed;
+
+Recordset nothing() {
+    return Recordset();
+}
+
+// The doctors of `source` (a SELECT giving DocType, DocCode, r = insertion order) in the order the grids
+// place them: by rank, then role, then as recorded. The rank is the digit of the type; a type without a
+// digit is the first of its role, and a further one of the same role (a fourth doctor recorded without
+// the digit) ranks after the third.
+std::string rankedDoctors(const std::string& source, const std::string& columns) {
+    return "WITH D AS (SELECT S.*, upper(substr(trim(S.DocType), 1, 1)) AS role, "
+           "CASE WHEN length(trim(S.DocType)) > 1 THEN CAST(substr(trim(S.DocType), 2) AS INTEGER) END AS "
+           "digit "
+           "FROM (" +
+           source +
+           ") S WHERE trim(ifnull(S.DocCode, '')) <> ''), "
+           "R AS (SELECT D.*, row_number() OVER (PARTITION BY role, digit IS NULL ORDER BY r) AS nth FROM D) "
+           "SELECT " +
+           columns +
+           " FROM R ORDER BY CASE WHEN digit IS NOT NULL THEN digit WHEN nth = 1 THEN 1 ELSE 2 + nth END, "
+           "CASE role WHEN 'P' THEN 1 WHEN 'S' THEN 2 WHEN 'C' THEN 3 WHEN 'A' THEN 4 ELSE 5 END, r";
+}
+
+// Medic_ListActualDoctor(admission number): DocType and DoctorID of each doctor of the claim, or of the
+// admission's computation while the claim has none.
+Recordset ListActualDoctor(Engine& e, const ProcArgs& a) {
+    std::string idNum = Trimmed(a, 0);
+    auto saved =
+        e.Query(rankedDoctors("SELECT DocType, DocCode, rowid AS r FROM main.tbMedDoctors WHERE IDNum = ?1",
+                              "DocType, DocCode AS DoctorID"),
+                {idNum});
+    if (!saved.IsEOF()) return saved;
+    return e.Query(
+        rankedDoctors("SELECT ifnull(nullif(trim(DocType), ''), 'P') AS DocType, DoctorID AS DocCode, "
+                      "rowid AS r FROM main.tbMedActualDoctor WHERE IDNum = ?1",
+                      "DocType, DocCode AS DoctorID"),
+        {idNum});
+}
+
+// Medic_GetPF(admission number, doctor code): the doctor's actual fee on the claim; before the claim is
+// saved, the fee the computation recorded, else the doctor's fee lines on the admission's bill. No row
+// when none of them knows the doctor.
+Recordset GetPF(Engine& e, const ProcArgs& a) {
+    std::string idNum = Trimmed(a, 0);
+    std::string bill = !idNum.empty() && idNum.find_first_not_of("0123456789") == std::string::npos
+                           ? "billing.tbBillDailyBill"
+                           : "billing.tbBillOPDailyOut";
+    return e.Query("SELECT CAST(Amount AS REAL) AS Amount FROM ("
+                   "SELECT ifnull(ActualPF, 0) AS Amount, 1 AS k, rowid AS r FROM main.tbMedDoctors "
+                   "WHERE IDNum = ?1 AND DocCode = ?2 "
+                   "UNION ALL SELECT ifnull(ActualPF, 0), 2, rowid FROM main.tbMedActualDoctor "
+                   "WHERE IDNum = ?1 AND DoctorID = ?2 "
+                   "UNION ALL SELECT sum(ifnull(Amount, 0)), 3, 0 FROM " +
+                       bill +
+                       " WHERE IDNum = ?1 AND ItemID = ?2 AND RevenueID IN ('MD', 'FD') HAVING count(*) > 0"
+                       ") ORDER BY k, r LIMIT 1",
+                   {idNum, Trimmed(a, 1)});
+}
+
+// Medic_GetMedicarePF(admission number, doctor code): the insurer's share of the doctor's fee on the
+// claim. No row when the claim does not name the doctor.
+Recordset GetMedicarePF(Engine& e, const ProcArgs& a) {
+    return e.Query("SELECT CAST(ifnull(MedicarePF, 0) AS REAL) AS Amount FROM main.tbMedDoctors "
+                   "WHERE IDNum = ?1 AND DocCode = ?2 ORDER BY rowid LIMIT 1",
+                   {Trimmed(a, 0), Trimmed(a, 1)});
+}
+
+// Medicare..Medic_DoctorInfo(admission number, role letter): the claim's doctors of that role in their
+// order, with name, services, date, fees, TIN and accreditation number (the claim's own, else the
+// doctor master's).
+Recordset DoctorInfo(Engine& e, const ProcArgs& a) {
+    std::string role = rt::UCase(rt::Left(Trimmed(a, 1), 1));
+    return e.Query(
+        rankedDoctors(
+            "SELECT D.*, D.rowid AS r FROM main.tbMedDoctors D WHERE D.IDNum = ?1 "
+            "AND upper(substr(trim(D.DocType), 1, 1)) = ?2",
+            "DocCode, coalesce(nullif(DoctorName, ''), fn_GetDrName(DocCode), '') AS DoctorName, "
+            "ifnull(ServicePerformed, '') AS ServicePerformed, DatePerformed, "
+            "ifnull(ActualPF, 0) AS ActualPF, ifnull(MedicarePF, 0) AS MedicarePF, "
+            "ifnull(PatientPF, 0) AS PatientPF, "
+            "coalesce(nullif(DoctorTIN, ''), (SELECT M.TIN FROM build_file.tbcoDoctor M "
+            "WHERE M.DoctorID = R.DocCode), '') AS TinNumber, "
+            "coalesce(nullif(AccreditationNo, ''), (SELECT M.PhilHealthNum FROM build_file.tbcoDoctor M "
+            "WHERE M.DoctorID = R.DocCode), '') AS PHICNumber"),
+        {Trimmed(a, 0), role});
+}
+
+// An amount argument: a bare number as sent, or its text; empty is 0.
+rt::Money amountArg(const ProcArgs& a, std::size_t i) {
+    const rt::Value& v = Arg(a, i);
+    if (v.IsNull()) return rt::CCur(0.0);
+    if (v.AsText()) {
+        std::string text = rt::Trim(v.Text());
+        if (text.empty()) return rt::CCur(0.0);
+        if (!rt::IsNumeric(text))
+            throw Error("Error converting data type varchar to money.", "'" + text + "'");
+        return rt::CCur(rt::Val(text));
+    }
+    return rt::CCur(v.ToDouble());
+}
+
+// Keeps, replaces or removes the doctor of one slot of the doctors grid. The slot's row number gives the
+// type: rows 4(n-1) + offset are the n-th doctor of the role. A row that is no slot of the role is refused
+// rather than stored under a type that no reader knows.
+Recordset saveSlot(Engine& e, const ProcArgs& a, const char* procedure, char role, int offset) {
+    procsupport::ExpectArguments(a, 8, procedure);
+    std::string idNum = Trimmed(a, 0);
+    const rt::Value& rowArg = Arg(a, 7);
+    double rowNumber = rowArg.IsNull()   ? 0
+                       : rowArg.AsText() ? rt::Val(rt::Trim(rowArg.Text()))
+                                         : rowArg.ToDouble();
+    int row = static_cast<int>(rowNumber);
+    if (row != rowNumber || row < offset || row > 12 + offset || (row - offset) % 4 != 0)
+        throw Error(std::string(procedure) + ": row " + rt::PlainNumber(rowNumber) +
+                        " is not a slot of this role.",
+                    procedure);
+    int rank = (row - offset) / 4 + 1;
+    std::string docType = std::string(1, role) + (rank > 1 ? std::to_string(rank) : "");
+    std::string code = procsupport::TextArg(a, 1);
+    std::string trimmedCode = rt::Trim(code);
+    auto date = procsupport::DateArg(a, 3, procedure);
+    rt::Money actual = amountArg(a, 4), insurer = amountArg(a, 5), patient = amountArg(a, 6);
+    if (idNum.empty()) return nothing();
+
+    if (trimmedCode.empty()) {
+        e.Exec("DELETE FROM main.tbMedDoctors WHERE IDNum = ?1 AND DocType = ?2", {idNum, docType});
+        return nothing();
+    }
+    // One row per slot: a second row of the type (left by an older writer) goes.
+    e.Exec("DELETE FROM main.tbMedDoctors WHERE IDNum = ?1 AND DocType = ?2 AND rowid <> "
+           "(SELECT min(rowid) FROM main.tbMedDoctors WHERE IDNum = ?1 AND DocType = ?2)",
+           {idNum, docType});
+    std::vector<rt::Value> p{idNum,
+                             docType,
+                             trimmedCode,
+                             actual,
+                             insurer,
+                             patient,
+                             procsupport::TextArg(a, 2),
+                             procsupport::DateValue(date)};
+    // The payment columns of an existing slot (O.R. number, payment, tax) stay with it.
+    procsupport::UpdateOrInsert(
+        e,
+        "UPDATE main.tbMedDoctors SET DocCode = ?3, ActualPF = ?4, MedicarePF = ?5, PatientPF = ?6, "
+        "ServicePerformed = ?7, DatePerformed = ?8, DoctorName = fn_GetDrName(?3), "
+        "DoctorTIN = (SELECT TIN FROM build_file.tbcoDoctor WHERE DoctorID = ?3), "
+        "AccreditationNo = (SELECT PhilHealthNum FROM build_file.tbcoDoctor WHERE DoctorID = ?3) "
+        "WHERE IDNum = ?1 AND DocType = ?2",
+        "INSERT INTO main.tbMedDoctors (IDNum, DocType, DocCode, ActualPF, MedicarePF, PatientPF, "
+        "ServicePerformed, "
+        "DatePerformed, DoctorName, DoctorTIN, AccreditationNo) "
+        "SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, fn_GetDrName(?3), "
+        "(SELECT TIN FROM build_file.tbcoDoctor WHERE DoctorID = ?3), "
+        "(SELECT PhilHealthNum FROM build_file.tbcoDoctor WHERE DoctorID = ?3)",
+        p);
+    return nothing();
+}
+
+// Medicare..Medic_SavePhysicianInfo(admission number, code, services, date, actual, insurer, patient, row).
+Recordset SavePhysicianInfo(Engine& e, const ProcArgs& a) {
+    return saveSlot(e, a, "Medic_SavePhysicianInfo", 'P', 1);
+}
+
+// Medicare..Medic_SaveCardiologistInfo: the same for the cardiologist rows 3, 7, 11, 15.
+Recordset SaveCardiologistInfo(Engine& e, const ProcArgs& a) {
+    return saveSlot(e, a, "Medic_SaveCardiologistInfo", 'C', 3);
+}
+
+} // namespace
+
+void RegisterClaimDoctorProcedures() {
+    RegisterProcedure("Medic_ListActualDoctor", ListActualDoctor);
+    RegisterProcedure("Medic_GetPF", GetPF);
+    RegisterProcedure("Medic_GetMedicarePF", GetMedicarePF);
+    RegisterProcedure("Medic_DoctorInfo", DoctorInfo);
+    RegisterProcedure("Medic_SavePhysicianInfo", SavePhysicianInfo);
+    RegisterProcedure("Medic_SaveCardiologistInfo", SaveCardiologistInfo);
+}
+
+} // namespace db

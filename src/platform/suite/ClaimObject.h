@@ -1,0 +1,314 @@
+#pragma once
+// The claim object ("ClassMedicare"): one claim of the claims office, loaded by admission number, read and
+// written member by member by the windows, and saved back as a unit.
+//
+// Storage: the claim header and the patient as entered on the claim in Medicare..tbMedPatient, the member
+// in tbMedMember (one row per member number, shared by the member's claims), the employer in
+// tbMedEmployer, the final diagnoses in tbMedDiagnosis (one row per DiagID), the doctors in tbMedDoctors
+// (DocType "P", "S", "A" with the item number after the second item: "P2", "S3", ...), the charges in
+// tbMedClaim, the benefit computation in tbMedActual (read only here).
+//
+// Amount names: one name per value, the same in Charges and Computation: Actual<Category> for the
+// actual charges, HospitalClaim<Category> / PatientClaim<Category> for the charges as claimed, and
+// Insurer<Category> / Patient<Category> for the computation's shares; the categories are RoomBoard,
+// Drug, Others, OR and (charges only) Outside.
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "platform/db/Recordset.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Money.h"
+#include "platform/suite/Component.h"
+
+namespace suite {
+
+class ClaimObject;
+
+// --- Member and employer -----------------------------------------------------------------------------
+
+// clsEmployer.
+class ClaimEmployer {
+public:
+    std::string Number;
+    std::string Name;
+    std::string Address;
+
+    // True when the employer number is known; Number, Name and Address then describe it. False leaves
+    // the members as they were.
+    bool FindEmployer(const std::string& employerNumber);
+
+private:
+    friend class ClaimObject;
+    ClaimObject* claim_ = nullptr;
+};
+
+// clsMember.
+class ClaimMember {
+public:
+    std::string MemberNumber;
+    std::string MemberType; // the member-type code as text ("1", "2", ...); "" or "0" when none
+    std::string LastName;
+    std::string FirstName;
+    std::string MiddleName;
+    std::string Street;
+    std::string Barangay;
+    std::string ZipCode;
+    std::string Province;
+    std::string OtherAddress;
+    rt::DateTime BirthDate = rt::DateTime::EmptyDate();
+    ClaimEmployer Employer;
+
+    // LAST, FIRST MIDDLE.
+    std::string MemberName() const;
+
+    // True when the member number is known: every member above, the employer included, then describes
+    // that member (MemberType only when the member's record has one; the employer is emptied when the
+    // member has none). False (an empty or unknown number, or no connection) leaves the members as they
+    // were.
+    bool FindMember(const std::string& memberNumber);
+
+private:
+    friend class ClaimObject;
+    ClaimObject* claim_ = nullptr;
+};
+
+// --- History -----------------------------------------------------------------------------------------
+
+// clsClaimDiagnosis.
+struct ClaimDiagnosis {
+    std::int16_t DiagID = 0; // with the admission number, the key of the tbMedDiagnosis row
+    std::string DiagnosisText;
+    std::string ICDCode;
+};
+
+class ClaimDiagnoses {
+public:
+    int Count() const { return static_cast<int>(items_.size()); }
+    // k from 1 to Count; throws std::out_of_range otherwise.
+    ClaimDiagnosis& Item(int k);
+    const ClaimDiagnosis& Item(int k) const;
+    // Appends an item whose DiagID is the item number; the reference stays valid until Clear.
+    ClaimDiagnosis& Add(int index, const std::string& diagnosisText, const std::string& icdCode);
+    void Clear() { items_.clear(); }
+
+private:
+    std::deque<ClaimDiagnosis> items_;
+};
+
+// clsClaimHistory.
+class ClaimHistory {
+public:
+    std::string AdmittingDiagnosis;
+    ClaimDiagnoses Diagnoses;
+};
+
+// --- Amounts -----------------------------------------------------------------------------------------
+
+// clsClaimCharges: the charges as the entry window saved them.
+class ClaimCharges {
+public:
+    rt::Money ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside;
+    rt::Money HospitalClaimRoomBoard, HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR,
+        HospitalClaimOutside;
+    rt::Money PatientClaimRoomBoard, PatientClaimDrug, PatientClaimOthers, PatientClaimOR,
+        PatientClaimOutside;
+
+    // True when charges were saved for the admission; the fifteen amounts then hold them. False sets
+    // them all to 0.
+    bool LoadCharges(const std::string& idNum);
+
+private:
+    friend class ClaimObject;
+    ClaimObject* claim_ = nullptr;
+};
+
+// clsClaimComputation: the claim's saved benefit computation.
+class ClaimComputation {
+public:
+    double ActualRoomBoard = 0, ActualDrug = 0, ActualOthers = 0, ActualOR = 0;
+    double InsurerRoomBoard = 0, InsurerDrug = 0, InsurerOthers = 0, InsurerOR = 0;
+    double PatientRoomBoard = 0, PatientDrug = 0, PatientOthers = 0, PatientOR = 0;
+    double RUV = 0;
+    std::string RVSCode;
+    double TotalHospitalClaim() const { return InsurerRoomBoard + InsurerDrug + InsurerOthers + InsurerOR; }
+
+    // True when a computation was saved for the admission; the amounts then hold it. False sets them
+    // all to 0 and the RVS code to "".
+    bool LoadComputation(const std::string& idNum);
+
+private:
+    friend class ClaimObject;
+    ClaimObject* claim_ = nullptr;
+};
+
+// clsClaimAmounts.
+class ClaimAmounts {
+public:
+    ClaimCharges Charges;
+    ClaimComputation Computation;
+};
+
+// --- Doctors -----------------------------------------------------------------------------------------
+
+// One doctor of the claim. A surgeon's operation date and its date performed are the one stored date:
+// OperationDate reads what DatePerformed holds after loading, and the save stores DatePerformed.
+struct ClaimDoctor {
+    std::string DoctorCode;
+    std::string DoctorName;
+    std::string AccreditationNo;
+    std::string DoctorTIN;
+    std::string ServicePerformed;
+    rt::Money ActualPF;
+    rt::Money MedicarePF;
+    rt::Money PatientPF;
+    rt::DateTime DatePerformed = rt::DateTime::EmptyDate();
+    rt::DateTime OperationDate = rt::DateTime::EmptyDate();
+};
+
+// Count and the 1-based Item of one kind of doctor.
+class ClaimDoctorList {
+public:
+    int Count() const { return static_cast<int>(items_.size()); }
+    // n from 1 to Count; throws std::out_of_range otherwise.
+    ClaimDoctor& Item(int n);
+    const ClaimDoctor& Item(int n) const;
+    void Clear() { items_.clear(); }
+
+protected:
+    ClaimDoctor& append(ClaimDoctor d);
+    std::deque<ClaimDoctor> items_;
+};
+
+// Physicians: name before code, currency fees.
+class ClaimPhysicians : public ClaimDoctorList {
+public:
+    // index: the item number (items are appended in call order); extra: unused.
+    ClaimDoctor& Add(int index, const std::string& doctorName, const std::string& doctorCode,
+                     const std::string& servicePerformed, rt::DateTime datePerformed, rt::Money actualPF,
+                     rt::Money medicarePF, rt::Money patientPF, const std::string& doctorTIN,
+                     const std::string& accreditationNo, const std::string& extra = {});
+};
+
+// Surgeons and anesthesiologists: code before name, fees as doubles.
+class ClaimSpecialists : public ClaimDoctorList {
+public:
+    ClaimDoctor& Add(int index, const std::string& doctorCode, const std::string& doctorName,
+                     const std::string& servicePerformed, rt::DateTime datePerformed, double actualPF,
+                     double medicarePF, double patientPF, const std::string& doctorTIN,
+                     const std::string& accreditationNo, const std::string& extra = {});
+};
+
+// clsClaimDoctors (the cardiologists are kept by the windows' own procedures, not here).
+class ClaimDoctors {
+public:
+    ClaimPhysicians Physicians;
+    ClaimSpecialists Surgeons;
+    ClaimSpecialists Anesthesiologists;
+};
+
+// --- Stamp and hospital ------------------------------------------------------------------------------
+
+struct ClaimUser {
+    std::string UserID;
+};
+struct ClaimUserStamp {
+    ClaimUser User;
+};
+
+// clsHospital: the hospital settings row.
+struct ClaimHospital {
+    std::string Name;
+    std::string AccreditationNo;
+    std::string Category;
+    std::string Street;
+    std::string OtherAddress;
+    std::string Municipality;
+    std::string Province;
+    std::string ZipCode;
+    std::string Beds;
+};
+
+// --- The claim ---------------------------------------------------------------------------------------
+
+// 1 "ClassMedicare": the claim object.
+class ClaimObject : public Component {
+public:
+    ClaimObject();
+    ClaimObject(const ClaimObject&) = delete;
+    ClaimObject& operator=(const ClaimObject&) = delete;
+
+    // Also reads the hospital settings into Hospital.
+    bool Connect(const std::string& connectionString) override;
+
+    // The main window's lists. search: the typed text (upper case); registration and sex: the list's
+    // filter codes as the main window passes them.
+    db::Recordset ListConfined(const std::string& search);
+    db::Recordset ListOutPatients(const std::string& search, const std::string& registration,
+                                  const std::string& sex);
+    db::Recordset ListDischarged(const std::string& search, const std::string& sex);
+    db::Recordset ListConfinements(const std::string& hospNum);
+
+    // True when a claim is saved for the number: every member then reads as that claim. False empties
+    // the members (IDNumber included), so that a new claim starts clean. Throws db::Error when the
+    // database refuses.
+    bool OpenClaim(const std::string& idNum);
+
+    // Stores the members as the claim of IDNumber, creating or updating its rows (header, member,
+    // employer, diagnoses, doctors, charges) as one unit: a failure throws db::Error and leaves the rows
+    // as they were. Inside a transaction of the caller it works on a savepoint of it.
+    void Save();
+
+    // Records the user of the claim (the one who printed it) on the claim header.
+    void RecordClaimUser(const std::string& idNum, const std::string& employeeCode);
+
+    // Claim and patient as entered on the claim.
+    std::string IDNumber;
+    std::string HospitalNumber;
+    std::string LastName;
+    std::string FirstName;
+    std::string MiddleName;
+    std::string Street;
+    std::string Barangay;
+    std::string ZipCode;
+    std::string Province;     // read: the province of the claim's zip code (kept when the zip is unknown)
+    std::string Age;          // as entered: "34", or "0" for ages in days or months
+    std::string Sex;          // "F" / "M"
+    std::string Relationship; // "" self, "S" spouse, "C" child, "P" parent
+    std::string Condition;    // "D" discharged, "E" expired
+    std::string CaseType;     // "O", "I", "C", "D"
+    bool PTB = false;
+    rt::DateTime AdmissionDate = rt::DateTime::EmptyDate();
+    std::string DischargeDate = "01/01/1900";           // date text, with the time when it has one
+    std::string DischargeTime() const;                  // "hh:mm:ss" of DischargeDate, "" when it has none
+    std::string PatientName() const;                    // LAST, FIRST MIDDLE
+    rt::DateTime ClaimDate = rt::DateTime::EmptyDate(); // when the claim was first saved
+    bool IsDenied = false;
+    bool IsRefunded = false;
+
+    ClaimMember Member;
+    ClaimHistory History;
+    ClaimAmounts Amounts;
+    ClaimDoctors Doctors;
+    ClaimUserStamp UserStamp;
+    ClaimHospital Hospital;
+
+    // The connected database, for the sub-objects; throws db::Error when not connected.
+    db::Connection& Db() { return connection(); }
+
+    // Diagnosis numbers above this are not read as items.
+    static constexpr int kMaxDiagnoses = 999;
+
+private:
+    void clear();
+    void loadHospital();
+    void loadDiagnoses();
+    void loadDoctors();
+    void saveHeader(db::Connection& c);
+    void saveMember(db::Connection& c);
+    void saveDiagnoses(db::Connection& c);
+    void saveDoctors(db::Connection& c);
+    void saveCharges(db::Connection& c);
+};
+
+} // namespace suite

@@ -1,0 +1,35 @@
+#pragma once
+// Reading and writing the claim tables' values: the claim object's own helpers.
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Money.h"
+#include "platform/runtime/Value.h"
+
+namespace suite::rows {
+
+// Null and blank read as "", 0, False and no date.
+std::string Text(const rt::Value& v);
+rt::Money Money(const rt::Value& v);
+double Double(const rt::Value& v);
+bool Flag(const rt::Value& v);
+std::optional<rt::DateTime> Date(const rt::Value& v);
+
+// The admission number as the claim tables key it.
+std::string Key(const std::string& idNum);
+
+// The doctor-type code of a claim's doctor: "P", "S" or "A" for the first of the kind, with the item
+// number after it from the second on ("P2", "S4"). Other kinds (the cardiologists' "C") are not the
+// claim object's: nullopt.
+std::optional<std::pair<char, int>> DoctorSlot(const std::string& docType);
+std::string DocType(char kind, int item);
+
+// Statement literals: a quoted text, a plain number, 1/0, a quoted ISO date or Null.
+std::string Lit(const std::string& text);
+std::string Lit(rt::Money m);
+std::string Bit(bool b);
+std::string DateLit(std::optional<rt::DateTime> d);
+
+} // namespace suite::rows

@@ -1,0 +1,561 @@
+// The diagnosis grid of the entry window: the clerk's checks with their exact messages, laterality, the
+// ICD-10 confirmation, the text splitters, the medical-records fill, and the save of the diagnoses.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/AppFixture.h"
+#include "app/Shared.h"
+#include "entry/DxDocSupport.h"
+#include "entry/acr/frmEntryACR.h"
+#include "platform/runtime/Text.h"
+#include "platform/ui/Ui.h"
+
+namespace {
+
+using dxdoctest::DxDocTest;
+using entry::frmEntryACR;
+
+class EntryDiagnosisTest : public DxDocTest {
+protected:
+    // Empties the grid's data cells, keeping its 30 rows and their numbers.
+    void EmptyGrid() {
+        auto& g = w().geDx;
+        g.Rows(30);
+        for (int r = 1; r < g.Rows(); ++r)
+            for (int c = 1; c <= 9; ++c)
+                g.TextMatrix(r, c, "");
+        g.Row(1);
+        g.Col(1);
+    }
+    void Fill(int row, const std::map<int, std::string>& cells) {
+        for (auto& [c, v] : cells)
+            w().geDx.TextMatrix(row, c, v);
+    }
+    std::vector<std::string> Marks(int row) {
+        std::vector<std::string> v;
+        for (int c = 6; c <= 9; ++c)
+            v.push_back(w().geDx.TextMatrix(row, c));
+        return v;
+    }
+    // The clerk enters cell (r, c): the grid raises its current-cell change.
+    void Enter(int r, int c) {
+        w().geDx.Row(r);
+        w().geDx.Col(c);
+        w().geDx.EnterCell();
+    }
+};
+
+// ---- The checks while moving through the grid -----------------------------------------------------------
+
+struct CheckCase {
+    const char* name;
+    std::map<int, std::string> above;   // row 1
+    std::map<int, std::string> current; // row 2
+    int row, col;                       // the cell entered
+    const char* message;                // "" none
+    int endRow, endCol;
+};
+
+class DiagnosisCheckTest : public EntryDiagnosisTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(DiagnosisCheckTest, MessageAndCursor) {
+    const CheckCase& k = GetParam();
+    EmptyGrid();
+    Fill(1, k.above);
+    Fill(2, k.current);
+    if (*k.message) desk.ExpectMsgBox(k.message);
+    Enter(k.row, k.col);
+    EXPECT_TRUE(desk.Done());
+    EXPECT_EQ(w().geDx.Row(), k.endRow);
+    EXPECT_EQ(w().geDx.Col(), k.endCol);
+}
+
+const std::map<int, std::string> kProcedure{{3, "47.09"}, {4, "APPENDECTOMY"}, {5, "02/11/2024"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, DiagnosisCheckTest,
+    ::testing::Values(
+        CheckCase{"RowAboveEmpty", {}, {}, 2, 3, "Please complete the list above to proceed.", 1, 3},
+        CheckCase{"TextOnlyAbove",
+                  {{1, "FEVER"}},
+                  {},
+                  2,
+                  1,
+                  "No ICD10-Code. Please do not leave it blank else type N/A",
+                  1,
+                  2},
+        CheckCase{"ProcedureWithoutCodeNorLaterality",
+                  {{1, "APPENDICITIS"}, {3, "47.09"}, {4, "APPENDECTOMY"}, {5, "02/11/2024"}},
+                  {},
+                  2,
+                  1,
+                  "No Laterality. Please do not leave it blank else select NONE",
+                  1,
+                  1},
+        CheckCase{"TextAndCodeNeedNoLaterality",
+                  {{1, "APPENDICITIS"}, {2, "K35.8"}, {3, "47.09"}, {4, "APPENDECTOMY"}, {5, "02/11/2024"}},
+                  {},
+                  2,
+                  1,
+                  "",
+                  2,
+                  1},
+        CheckCase{"NoFinalDiagnosis",
+                  {{2, "K35.8"}, {3, "47.09"}, {4, "APPENDECTOMY"}, {5, "02/11/2024"}, {9, "X"}},
+                  {},
+                  2,
+                  1,
+                  "No Final Diagnosis. Please do not leave it blank else type N/A",
+                  1,
+                  2},
+        CheckCase{"CodeOnlyPasses", {{2, "K35.8"}}, {}, 2, 1, "", 2, 1},
+        CheckCase{"NotApplicablePasses", {{1, "N/A"}, {2, "N/A"}}, {}, 2, 2, "", 2, 2},
+        CheckCase{"BlanksCountAsFilled", {{1, " "}, {2, " "}}, {}, 2, 1, "", 2, 1},
+        CheckCase{"RvsWithoutProcedure",
+                  {{1, "APPENDICITIS"}, {2, "K35.8"}, {3, "47.09"}},
+                  {},
+                  2,
+                  1,
+                  "Incomplete Procedure details. Please do not leave these blank else type N/A",
+                  1,
+                  1},
+        CheckCase{"NextLineWithoutCodes",
+                  {{4, "APPENDECTOMY"}},
+                  {},
+                  2,
+                  2,
+                  "You can't proceed on the next line if the ICD-10 or RVS code is blank!",
+                  1,
+                  2},
+        CheckCase{"FirstRowAlwaysEnterable", {}, {}, 1, 2, "", 1, 2},
+        CheckCase{"ProcedureBeforeRvs",
+                  {{2, "K35.8"}},
+                  {{2, "R10.4"}},
+                  2,
+                  4,
+                  "You can't proceed if the RVS is blank!",
+                  2,
+                  3},
+        CheckCase{"DateBeforeProcedure",
+                  {{2, "K35.8"}},
+                  {{2, "R10.4"}, {3, "47.09"}},
+                  2,
+                  5,
+                  "You can't proceed if the Procedure is blank!",
+                  2,
+                  4},
+        CheckCase{"DateAfterProcedure",
+                  {{2, "K35.8"}},
+                  {{2, "R10.4"}, {3, "47.09"}, {4, "APPENDECTOMY"}},
+                  2,
+                  5,
+                  "",
+                  2,
+                  5},
+        CheckCase{"LateralityWithoutRvs",
+                  {{2, "K35.8"}},
+                  {{4, "APPENDECTOMY"}, {5, "02/11/2024"}},
+                  2,
+                  6,
+                  "You can't proceed if the RVS is blank.",
+                  2,
+                  3},
+        CheckCase{"LateralityWithoutProcedure",
+                  {{2, "K35.8"}},
+                  {{3, "47.09"}, {5, "02/11/2024"}},
+                  2,
+                  7,
+                  "You can't proceed if the Procedure is blank.",
+                  2,
+                  4},
+        CheckCase{"LateralityWithoutDate",
+                  {{2, "K35.8"}},
+                  {{3, "47.09"}, {4, "APPENDECTOMY"}},
+                  2,
+                  8,
+                  "You can't proceed if Date of procedure is blank.",
+                  2,
+                  5},
+        CheckCase{"LateralityWithRvsOnly",
+                  {{2, "K35.8"}},
+                  {{3, "47.09"}},
+                  2,
+                  9,
+                  "You can't proceed if one of the following are blank: RVS/Procedure/Date of Procedure.",
+                  2,
+                  9},
+        CheckCase{"LateralityInRowOneWithRvsOnly",
+                  {{3, "47.09"}},
+                  {},
+                  1,
+                  6,
+                  "You can't proceed if one of the following are blank: RVS/Procedure/Date of Procedure.",
+                  1,
+                  6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EntryDiagnosisTest, LateralityIsOneExclusiveToggle) {
+    EmptyGrid();
+    Fill(1, kProcedure);
+    Enter(1, 6);
+    EXPECT_EQ(Marks(1), (std::vector<std::string>{"X", "", "", ""}));
+    EXPECT_EQ(w().geDx.Col(), 9);
+    Enter(1, 6);
+    EXPECT_EQ(Marks(1), (std::vector<std::string>{"", "", "", ""}));
+    Enter(1, 6);
+    Enter(1, 8);
+    EXPECT_EQ(Marks(1), (std::vector<std::string>{"", "", "X", ""}));
+    EXPECT_EQ(w().geDx.Col(), 9);
+    // A key typed in the Left cell runs the same check.
+    w().geDx.Col(6);
+    int key = 'x';
+    w().geDx.KeyPress(key);
+    EXPECT_EQ(Marks(1), (std::vector<std::string>{"X", "", "", ""}));
+}
+
+TEST_F(EntryDiagnosisTest, LateralityWithRvsOnlyLeavesTheMarks) {
+    EmptyGrid();
+    Fill(1, {{3, "47.09"}, {7, "X"}});
+    desk.ExpectMsgBox(
+        "You can't proceed if one of the following are blank: RVS/Procedure/Date of Procedure.");
+    Enter(1, 6);
+    EXPECT_EQ(Marks(1), (std::vector<std::string>{"", "X", "", ""}));
+}
+
+TEST_F(EntryDiagnosisTest, EveryKeyInTheProcedureColumnWithoutRvsIsStopped) {
+    EmptyGrid();
+    Fill(1, {{2, "K35.8"}});
+    w().geDx.Row(1);
+    w().geDx.Col(4);
+    for (int key : {'a', 'b'}) {
+        desk.ExpectMsgBox("You can't proceed if the RVS is blank!");
+        w().geDx.Col(4);
+        w().geDx.KeyPress(key);
+        EXPECT_EQ(w().geDx.Col(), 3);
+    }
+    EXPECT_TRUE(desk.Done());
+}
+
+// ---- ICD-10 confirmation ---------------------------------------------------------------------------------
+
+TEST_F(EntryDiagnosisTest, EnterOnAKnownCodeBringsItsDescriptionAndUpperCasesTheCode) {
+    EmptyGrid();
+    w().geDx.Row(1);
+    w().geDx.Col(2);
+    w().geDx.TextMatrix(1, 2, "a01.0");
+    int key = 13;
+    w().geDx.KeyPress(key);
+    EXPECT_EQ(w().geDx.TextMatrix(1, 1), "TYPHOID FEVER");
+    EXPECT_EQ(w().geDx.TextMatrix(1, 2), "A01.0");
+}
+
+TEST_F(EntryDiagnosisTest, UnknownCodeChangesNothing) {
+    EmptyGrid();
+    w().geDx.Row(1);
+    w().geDx.Col(2);
+    w().geDx.TextMatrix(1, 2, "zz9.9");
+    int key = 13;
+    w().geDx.KeyPress(key);
+    EXPECT_EQ(w().geDx.TextMatrix(1, 1), "");
+    EXPECT_EQ(w().geDx.TextMatrix(1, 2), "zz9.9");
+}
+
+TEST_F(EntryDiagnosisTest, CompletingTheEditBringsTheDescriptionButKeepsTheCodeAsTyped) {
+    EmptyGrid();
+    w().geDx.Row(1);
+    w().geDx.Col(2);
+    w().geDx.TextMatrix(1, 2, "a01.0");
+    int unused = 0;
+    w().geDx.ValidateCell(unused);
+    EXPECT_EQ(w().geDx.TextMatrix(1, 1), "TYPHOID FEVER");
+    EXPECT_EQ(w().geDx.TextMatrix(1, 2), "a01.0");
+}
+
+TEST_F(EntryDiagnosisTest, AWrittenDiagnosisIsNotReplacedByTheCodesDescription) {
+    EmptyGrid();
+    w().geDx.Row(1);
+    w().geDx.Col(2);
+    w().geDx.TextMatrix(1, 1, "TYPHOID, CLINICAL");
+    w().geDx.TextMatrix(1, 2, "a01.0");
+    int key = 13;
+    w().geDx.KeyPress(key);
+    EXPECT_EQ(w().geDx.TextMatrix(1, 1), "TYPHOID, CLINICAL");
+}
+
+// ---- Splitting a written final diagnosis ------------------------------------------------------------------
+
+struct SplitCase {
+    const char* name;
+    bool withCodes;
+    const char* text;
+    std::vector<std::pair<std::string, std::string>> rows; // text and code of rows 1..n (code "?" unchecked)
+    int rowCount, currentRow;                              // currentRow -1: unchecked
+    int hasCodes;                                          // -1 unchecked
+};
+
+class SplitTest : public EntryDiagnosisTest, public ::testing::WithParamInterface<SplitCase> {};
+
+TEST_P(SplitTest, RowsCountAndCurrentRow) {
+    const SplitCase& k = GetParam();
+    EmptyGrid();
+    for (int r = 1; r < 30; ++r)
+        w().geDx.TextMatrix(r, 2, "OLD");
+    w().geDx.Row(1);
+    std::string text = k.text;
+    if (k.withCodes)
+        w().SplitDiagnosisWithCodes(text);
+    else
+        w().SplitDiagnosisText(text);
+    EXPECT_EQ(text, "");
+    for (std::size_t i = 0; i < k.rows.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        EXPECT_EQ(w().geDx.TextMatrix(r, 1), k.rows[i].first) << "row " << r;
+        if (k.rows[i].second != "?") {
+            EXPECT_EQ(w().geDx.TextMatrix(r, 2), k.rows[i].second) << "row " << r;
+        }
+    }
+    EXPECT_EQ(w().geDx.Rows(), k.rowCount);
+    if (k.currentRow >= 0) {
+        EXPECT_EQ(w().geDx.Row(), k.currentRow);
+    }
+    if (k.hasCodes >= 0) {
+        EXPECT_EQ(w().DiagnosisHasCodes, k.hasCodes == 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Splitters, SplitTest,
+    ::testing::Values(
+        SplitCase{"SingleText", false, "ACUTE APPENDICITIS", {{"ACUTE APPENDICITIS", "OLD"}}, 6, 5, -1},
+        SplitCase{
+            "BlanksAroundPieces", false, "A; B ;C", {{"A", "OLD"}, {"B", "OLD"}, {"C", "OLD"}}, 6, 5, -1},
+        SplitCase{"TrailingSemicolonKeepsCurrentRow", false, "A;B;", {{"A", "OLD"}, {"B", "OLD"}}, 6, 1, -1},
+        SplitCase{"EmptyText", false, "", {}, 30, 1, -1},
+        SplitCase{
+            "EightPieces",
+            false,
+            "A;B;C;D;E;F;G;H",
+            {{"A", "?"}, {"B", "?"}, {"C", "?"}, {"D", "?"}, {"E", "?"}, {"F", "?"}, {"G", "?"}, {"H", "?"}},
+            9,
+            8,
+            -1},
+        SplitCase{"EmptyPiece", false, "A;;B", {{"A", "OLD"}, {"", "OLD"}, {"B", "OLD"}}, 6, 5, -1},
+        SplitCase{"CodesInParentheses",
+                  true,
+                  "PNEUMONIA (J18.9); ANEMIA (D64.9)",
+                  {{"PNEUMONIA", "J18.9"}, {"ANEMIA ", "D64.9"}},
+                  6,
+                  5,
+                  1},
+        SplitCase{"NoCodes", true, "FEVER; COUGH", {{"FEVER", ""}, {"COUGH", "OLD"}}, 6, 5, 0},
+        SplitCase{"UnclosedParenthesisInFirstPiece",
+                  true,
+                  "DIAG (A01; X",
+                  {{"DIAG (A01", "A01"}, {"X", "OLD"}},
+                  6,
+                  5,
+                  0},
+        SplitCase{"UnclosedParenthesisAlone", true, "DIAG (A01", {{"DIAG ", "A01"}}, 6, 5, 1},
+        SplitCase{"LeadingBlanks", true, "  PNEUMONIA (J18.9)", {{"PNEUMONIA ", "J18.9"}}, 6, 5, 1},
+        SplitCase{"EmptyPieceWithCodes", true, "A;;B", {{"A", ""}, {"", ""}, {"B", "OLD"}}, 6, 5, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EntryDiagnosisTest, ASplitBeyondTheGridGrowsItAndNumbersTheNewRows) {
+    EmptyGrid();
+    std::string cut = "X";
+    w().SplitDiagnosisText(cut); // the grid now has 6 rows
+    ASSERT_EQ(w().geDx.Rows(), 6);
+    std::string text;
+    for (int i = 1; i <= 8; ++i)
+        text += (i > 1 ? ";" : "") + std::string("D") + std::to_string(i);
+    w().SplitDiagnosisText(text);
+    EXPECT_EQ(w().geDx.Rows(), 9);
+    for (int r = 1; r <= 8; ++r) {
+        EXPECT_EQ(w().geDx.TextMatrix(r, 1), "D" + std::to_string(r));
+        EXPECT_EQ(w().geDx.TextMatrix(r, 0), std::to_string(r));
+    }
+}
+
+TEST_F(EntryDiagnosisTest, WithICDCodeSeesACodeInTheLastRowAndBlanks) {
+    EmptyGrid();
+    EXPECT_FALSE(w().WithICDCode());
+    w().geDx.TextMatrix(29, 2, " ");
+    EXPECT_TRUE(w().WithICDCode());
+}
+
+// ---- Medical records, case type, code boxes ---------------------------------------------------------------
+
+TEST_F(EntryDiagnosisTest, PatientHistorySplitsTheFinalDiagnosisAndAddsTheRecordedCodes) {
+    Seed("UPDATE Patient_Data.tbPatientHistory SET FinalDiagnosis = 'ACUTE APPENDICITIS; ANEMIA' "
+         "WHERE IDNum = '24000098'");
+    EmptyGrid();
+    w().GetPatientHistory();
+    EXPECT_EQ(w().geDx.TextMatrix(1, 1), "ACUTE APPENDICITIS");
+    EXPECT_EQ(w().geDx.TextMatrix(2, 1), "ANEMIA");
+    auto rs = conn->Open("Medic_GetDiagnosisNew '24000098'");
+    for (int i = 1; !rs.IsEOF(); rs.MoveNext(), ++i)
+        EXPECT_EQ(w().geDx.TextMatrix(i, 2), rt::Trim(rs.Fields("ICDCode").Text()));
+}
+
+TEST_F(EntryDiagnosisTest, OutPatientFindingsCarryTheirFirstCode) {
+    Seed("INSERT INTO Patient_Data.tbOutPatientHistory (IDNum, Findings, DiagnosisID1) VALUES "
+         "('24000777B', 'ACUTE GASTRITIS; DEHYDRATION ', 'K29.1'), ('24000778B', 'O''NEIL COLIC', NULL)");
+    EmptyGrid();
+    app::Shared().CurrentIDNum = "24000777B";
+    w().GetPatientHistory();
+    EXPECT_EQ(w().geDx.TextMatrix(1, 1), "ACUTE GASTRITIS");
+    EXPECT_EQ(w().geDx.TextMatrix(2, 1), "DEHYDRATION (K29.1)");
+    EmptyGrid();
+    app::Shared().CurrentIDNum = "24000778B";
+    w().GetPatientHistory();
+    EXPECT_EQ(w().geDx.TextMatrix(1, 1), "O'NEIL COLIC");
+}
+
+TEST_F(EntryDiagnosisTest, PatientHistoryOfOneHospitalWritesCodesOnly) {
+    app::Shared().ClientName = "KUV";
+    EmptyGrid();
+    w().GetPatientHistory();
+    for (int r = 1; r < w().geDx.Rows(); ++r)
+        EXPECT_EQ(w().geDx.TextMatrix(r, 1), "") << r;
+}
+
+TEST_F(EntryDiagnosisTest, CodeCarryingHistoryKeepsItsOwnCodes) {
+    app::Shared().ClientName = "PWB";
+    Seed("UPDATE Patient_Data.tbPatientHistory SET FinalDiagnosis = 'PNEUMONIA (J18.9); ANEMIA (D64.9)' "
+         "WHERE IDNum = '24000098'");
+    EmptyGrid();
+    w().GetPatientHistory();
+    EXPECT_EQ(w().geDx.TextMatrix(1, 2), "J18.9");
+    EXPECT_EQ(w().geDx.TextMatrix(2, 2), "D64.9");
+    EXPECT_TRUE(w().DiagnosisHasCodes);
+}
+
+TEST_F(EntryDiagnosisTest, CaseTypeOfAClaimWithoutComputationIsOrdinary) {
+    Seed("DELETE FROM tbMedActual WHERE IDNum = '24000098'");
+    EXPECT_EQ(w().GetCaseType(), "O");
+    Seed("INSERT INTO tbMedActual (IDNum, CaseType, isPTB) VALUES ('24000098', 'C', NULL)");
+    EXPECT_EQ(w().GetCaseType(), "C");
+    EXPECT_EQ(w().ClaimPTB(), "Y");
+}
+
+TEST_F(EntryDiagnosisTest, RvsAndCaseRateCodesComeFromTheClaim) {
+    Seed("DELETE FROM tbMedActual WHERE IDNum = '24000098'");
+    Seed("INSERT INTO tbMedActual (IDNum, RVS) VALUES ('24000098', ' 44970 ')");
+    w().txtIllnessCode.Text("KEEP");
+    bool found = false;
+    w().GetRVSInfo(found);
+    EXPECT_EQ(w().txtRVS.Text(), "44970");
+    EXPECT_EQ(w().txtIllnessCode.Text(), "KEEP");
+
+    Seed("DELETE FROM tbMedPatient WHERE IDNum = '24000098'");
+    Seed("INSERT INTO tbMedPatient (IDNum, RVS, IllnessCode, FirstICDRVS, SecondICDRVS) "
+         "VALUES ('24000098', '47562', 'K35', ' K35.8 ', NULL)");
+    found = true;
+    w().GetRVSInfo(found);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(w().txtRVS.Text(), "47562");
+    EXPECT_EQ(w().txtIllnessCode.Text(), "K35");
+    w().GetICDRVSInfo();
+    EXPECT_EQ(w().txtICDFirst.Text(), "K35.8");
+    EXPECT_EQ(w().txtICDSecond.Text(), "");
+}
+
+// ---- The save -------------------------------------------------------------------------------------------
+
+TEST_F(EntryDiagnosisTest, SaveSendsDiagnosesSixToTwentyInTheirOrder) {
+    EmptyGrid();
+    for (int r = 1; r <= 20; ++r) {
+        w().geDx.TextMatrix(r, 1, r == 7 ? "O'BRIEN SYNDROME, PEÑA" : "DX" + std::to_string(r));
+        w().geDx.TextMatrix(r, 2, "C" + std::to_string(r));
+    }
+    dxdoctest::ProcSpy spy("Medic_SaveDiagnosis");
+    w().SaveDiagnosis();
+    ASSERT_EQ(spy.calls.size(), 1u);
+    const auto& a = spy.calls[0];
+    ASSERT_EQ(a.size(), 31u);
+    EXPECT_EQ(a[0].Text(), "24000098");
+    EXPECT_EQ(a[1].Text(), "DX6");
+    EXPECT_EQ(a[2].Text(), "O'BRIEN SYNDROME, PEÑA");
+    EXPECT_EQ(a[10].Text(), "DX15");
+    EXPECT_EQ(a[11].Text(), "C6");
+    EXPECT_EQ(a[20].Text(), "C15");
+    EXPECT_EQ(a[21].Text(), "DX16");
+    EXPECT_EQ(a[25].Text(), "DX20");
+    EXPECT_EQ(a[26].Text(), "C16");
+    EXPECT_EQ(a[30].Text(), "C20");
+    EXPECT_EQ(app::Shared().Form2Diagnosis[2], "O'BRIEN SYNDROME, PEÑA");
+    EXPECT_EQ(app::Shared().Form2ICDCode[15], "C20");
+}
+
+TEST_F(EntryDiagnosisTest, SaveOfASmallGridSendsEmptyTexts) {
+    EmptyGrid();
+    w().geDx.Rows(6);
+    w().geDx.TextMatrix(5, 1, "DX5");
+    app::Shared().Form2Diagnosis[1] = "STALE";
+    dxdoctest::ProcSpy spy("Medic_SaveDiagnosis");
+    w().SaveDiagnosis();
+    ASSERT_EQ(spy.calls.size(), 1u);
+    for (std::size_t i = 1; i < 31; ++i)
+        EXPECT_EQ(spy.calls[0][i].Text(), "") << i;
+    EXPECT_EQ(app::Shared().Form2Diagnosis[1], "");
+}
+
+TEST_F(EntryDiagnosisTest, SaveWritesProcedureRowsWithLateralityAndUpdatesInPlace) {
+    Seed("DELETE FROM tbMedDiagnosis WHERE IDNum = '24000098'");
+    EmptyGrid();
+    Fill(1, {{1, "APPENDICITIS"},
+             {2, "K35.8"},
+             {3, "47.09"},
+             {4, "O'NEIL APPENDECTOMY"},
+             {5, "02/11/2024"},
+             {9, "X"}});
+    Fill(2, {{1, "ANEMIA"}, {2, "D64.9"}});
+    Fill(3, {{5, "02/12/2024"}, {6, "X"}}); // date and laterality only: not written
+    w().SaveDiagnosis();
+
+    auto rows = [&] {
+        std::vector<std::vector<std::string>> v;
+        auto rs = conn->Open("Select DiagID, RVSCode, RelatedOperation, DateOfOperation, Laterality from "
+                             "Medicare..tbMedDiagnosis where IDNum = '24000098' order by DiagID");
+        for (; !rs.IsEOF(); rs.MoveNext())
+            v.push_back({rs.Fields("DiagID").Text(), rs.Fields("RVSCode").Text(),
+                         rs.Fields("RelatedOperation").Text(), rs.Fields("DateOfOperation").Text(),
+                         rs.Fields("Laterality").Text()});
+        return v;
+    };
+    EXPECT_EQ(rows(), (std::vector<std::vector<std::string>>{
+                          {"1", "47.09", "O'NEIL APPENDECTOMY", "02/11/2024", "N"}, {"2", "", "", "", ""}}));
+
+    // A second save updates the same rows: the diagnosis numbers stay, nothing is added.
+    w().geDx.TextMatrix(1, 9, "");
+    w().geDx.TextMatrix(1, 7, "X");
+    w().SaveDiagnosis();
+    EXPECT_EQ(rows(), (std::vector<std::vector<std::string>>{
+                          {"1", "47.09", "O'NEIL APPENDECTOMY", "02/11/2024", "R"}, {"2", "", "", "", ""}}));
+
+    // And the laterality loader turns the saved code back into its mark.
+    EmptyGrid();
+    w().GetDiagnosisLaterality("24000098", "1", 1);
+    EXPECT_EQ(w().geDx.TextMatrix(1, 4), "O'NEIL APPENDECTOMY");
+    EXPECT_EQ(w().geDx.TextMatrix(1, 5), "02/11/2024");
+    EXPECT_EQ(Marks(1), (std::vector<std::string>{"", "X", "", ""}));
+}
+
+TEST_F(EntryDiagnosisTest, LateralityLoaderIgnoresOtherCodes) {
+    Seed("DELETE FROM tbMedDiagnosis WHERE IDNum = '24000098'");
+    Seed("INSERT INTO tbMedDiagnosis (IDNum, DiagID, RVSCode, Laterality) VALUES "
+         "('24000098', '1', '47.09', 'b'), ('24000098', '2', '47.10', 'B')");
+    EmptyGrid();
+    w().GetDiagnosisLaterality("24000098", "1", 1);
+    w().GetDiagnosisLaterality("24000098", "2", 2);
+    w().GetDiagnosisLaterality("24000098", "3", 3);
+    EXPECT_EQ(Marks(1), (std::vector<std::string>{"", "", "", ""}));
+    EXPECT_EQ(Marks(2), (std::vector<std::string>{"", "", "X", ""}));
+    EXPECT_EQ(w().geDx.TextMatrix(2, 3), "47.10");
+    EXPECT_EQ(w().geDx.TextMatrix(3, 3), "");
+}
+
+} // namespace
