@@ -462,3 +462,176 @@ INSERT INTO tbMedRVS (Node_Key, Description, Unit, NewUnit, Parent_Key) VALUES
     ('66984', 'EXTRACAPSULAR CATARACT REMOVAL WITH INSERTION OF INTRAOCULAR LENS PROSTHESIS', 80, NULL, ''),
     ('90935', 'HEMODIALYSIS PROCEDURE WITH SINGLE PHYSICIAN EVALUATION', 10, NULL, ''),
     ('96409', 'CHEMOTHERAPY ADMINISTRATION; INTRAVENOUS, PUSH TECHNIQUE, SINGLE OR INITIAL SUBSTANCE/DRUG', 10, NULL, '');
+
+-- The automatic computation. The case rates above serve it: medical (J18.9, A09, A91) and procedure ones
+-- (44950, 47562, 90935), all but hemodialysis 90935 allowed as second case rate and under the 90-day rule.
+-- The schedule before 14 February 2024 held the same rates; terms by age and hours; the ceilings of the New
+-- rules.
+INSERT INTO tbmedpackage_New_2_14_2024 SELECT * FROM tbMedPackage_New;
+
+INSERT INTO tbMed_CaseRateTerms (CRCode, Age, Terms, Hours, Status, TermNum) VALUES
+    ('J18.9', 5, 2, 48, 1, 1),
+    ('J18.9', NULL, 4, 24, 1, 2),
+    ('A09', NULL, 4, 24, 1, 1),
+    ('A91', 60, 1, 48, 1, 1),
+    ('44950', NULL, 4, 24, 0, 1);
+
+INSERT INTO tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, Drugs, Others) VALUES
+    ('1', 'O', '2013-01-01 00:00:00.000', 800, 4200, 3200),
+    ('1', 'I', '2013-01-01 00:00:00.000', 1100, 14000, 10000),
+    ('1', 'C', '2013-01-01 00:00:00.000', 1100, 28000, 21000),
+    ('1', 'D', '2013-01-01 00:00:00.000', 1100, 40000, 28000),
+    ('1', 'O', '2024-01-01 00:00:00.000', 1000, 5000, 4000),
+    ('1', 'I', '2024-01-01 00:00:00.000', 1300, 16000, 12000),
+    ('1', 'C', '2024-01-01 00:00:00.000', 1300, 30000, 24000),
+    ('1', 'D', '2024-01-01 00:00:00.000', 1300, 45000, 32000),
+    ('5', 'O', '2024-01-01 00:00:00.000', 1000, 6000, 4500);
+INSERT INTO tbMedNewORRates (Type, FromRUV, ToRUV, RUVRate, AppliedDate) VALUES
+    ('1', 0, 30, 1200, '2013-01-01 00:00:00.000'),
+    ('1', 31, 80, 2500, '2013-01-01 00:00:00.000'),
+    ('1', 81, 200, 5000, '2013-01-01 00:00:00.000'),
+    ('1', 201, 500, 10000, '2013-01-01 00:00:00.000'),
+    ('1', 0, 30, 1500, '2024-01-01 00:00:00.000'),
+    ('1', 31, 80, 3000, '2024-01-01 00:00:00.000'),
+    ('1', 81, 200, 6000, '2024-01-01 00:00:00.000'),
+    ('1', 201, 500, 12000, '2024-01-01 00:00:00.000');
+INSERT INTO tbMedRates (Type, Category, RoomAndBoard, Drugs, Others) VALUES ('1', 'D', 1100, 40000, 28000);
+INSERT INTO tbMedORRates (Type, FromRUV, ToRUV, RUVRate) VALUES
+    ('1', 0, 30, 1200), ('1', 31, 80, 2500), ('1', 81, 200, 5000), ('1', 201, 500, 10000);
+
+-- The automatic computation's patients, all admitted after the all-case-rate date and discharged, their claims
+-- entered and not yet computed (Patient_Data and Billing hold their admissions and bills):
+--   24000160 VILLAROMAN   pneumonia J18.9: a first case rate only
+--   24000161 SORIANO-LIM  laparoscopic cholecystectomy 47562 and gastroenteritis A09: first and second
+--   24000162 MACAPAGAL    hemodialysis 90935, which may not be claimed again as the second case rate
+--   24000164 AGUSTIN      gastroenteritis A09 again, 35 days after 24000163 (A09, computed): the 90-day rule
+--   24000165 BUENAVENTURA senior citizen (75) with pneumonia J18.9 and the senior discount
+--   24000166 DELOS SANTOS person with disability, dengue A91, with the PWD discount
+--   24000167 TOLENTINO    pneumonia J18.9 in January 2024 (earlier schedule), bill closed long ago: late
+INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province,
+                         EmployerNum, BirthDate, MemberSex, HospNum, UserID) VALUES
+    ('19-000300160-1', '1', 'VILLAROMAN', 'ANTONIO', 'CRUZ', '21 LEGARDA ST.', 'SAMPALOC', '1008', 'METRO MANILA',
+     '20-123456789-0', '1975-02-11 00:00:00.000', 'M', '000160', 'CLERK'),
+    ('19-000300161-2', '2', 'SORIANO-LIM', 'BEATRIZ', 'TAN', '8 BLUMENTRITT ST.', 'STA. CRUZ', '1003', 'METRO MANILA',
+     '', '1986-08-30 00:00:00.000', 'F', '000161', 'CLERK'),
+    ('19-000300162-3', '7', 'MACAPAGAL', 'RENATO', 'DIZON', '102 DAPITAN ST.', 'SAMPALOC', '1008', 'METRO MANILA', '',
+     '1990-01-15 00:00:00.000', 'M', '000162', 'CLERK'),
+    ('19-000300163-4', '1', 'AGUSTIN', 'LEONORA', 'PASCUAL', '5 ESPAÑA BLVD.', 'SAMPALOC', '1008', 'METRO MANILA',
+     '20-123456789-0', '1968-03-03 00:00:00.000', 'F', '000163', 'CLERK'),
+    ('19-000300165-6', '5', 'BUENAVENTURA', 'FELICIDAD', 'OCAMPO', '33 JUAN LUNA ST.', 'TONDO', '1012',
+     'METRO MANILA', '', '1948-11-20 00:00:00.000', 'F', '000165', 'CLERK'),
+    ('19-000300166-7', '1', 'DELOS SANTOS', 'MIGUEL', 'ANGELES', '14 R. PAPA ST.', 'STA. CRUZ', '1003', 'METRO MANILA',
+     '20-123456789-0', '1982-07-07 00:00:00.000', 'M', '000166', 'CLERK'),
+    ('19-000300167-8', '1', 'TOLENTINO', 'ERNESTO', 'SALAZAR', '61 ANDALUCIA ST.', 'STA. CRUZ', '1003',
+     'METRO MANILA', '20-123456789-0', '1979-09-09 00:00:00.000', 'M', '000167', 'CLERK');
+
+INSERT INTO tbMedRelationship (IDNum, Membernumber, Relationship) VALUES
+    ('24000160', '19-000300160-1', ''), ('24000161', '19-000300161-2', ''), ('24000162', '19-000300162-3', ''),
+    ('24000163', '19-000300163-4', ''), ('24000164', '19-000300163-4', ''), ('24000165', '19-000300165-6', ''),
+    ('24000166', '19-000300166-7', ''), ('24000167', '19-000300167-8', '');
+
+INSERT INTO tbMedAdmMedicareType (IDNum, MemberType) VALUES
+    ('24000160', 'SSS'), ('24000161', 'GSIS'), ('24000162', 'SELF'), ('24000163', 'SSS'), ('24000164', 'SSS'),
+    ('24000165', 'SSSR'), ('24000166', 'SSS'), ('24000167', 'SSS');
+
+-- The claims. 24000163 and 24000164 are dated from the day the data folder is made: the earlier one was
+-- discharged 41 days before it, 35 days before 24000164, within the 90 days of the case-rate rule.
+INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUserID, MemberNumber, MemberType,
+                          TransMemberType, TrackingNumber, isFiled, isForm2Printed, IllnessCode, RVS, FirstICDRVS,
+                          SecondICDRVS, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province, Age, Sex,
+                          Relationship, PatientCondition, CaseType, isPTB, AdmDiagnosis, ClaimDate, UserID) VALUES
+    ('24000160', '000160', '2024-04-02 08:15:00.000', '2024-04-06 10:00:00.000', 4, 'CLERK', '19-000300160-1', '1',
+     'E', '', 0, 0, '', '', 'J18.9', '', 'VILLAROMAN', 'ANTONIO', 'CRUZ', '21 LEGARDA ST.', 'SAMPALOC', '1008',
+     'METRO MANILA', '49', 'M', '', 'D', 'O', 0, 'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK',
+     '2024-04-06 14:00:00.000', 'CLERK'),
+    ('24000161', '000161', '2024-04-08 06:40:00.000', '2024-04-12 11:00:00.000', 4, 'CLERK', '19-000300161-2', '2',
+     'G', '', 0, 0, '', '47562', '47562', 'A09', 'SORIANO-LIM', 'BEATRIZ', 'TAN', '8 BLUMENTRITT ST.', 'STA. CRUZ',
+     '1003', 'METRO MANILA', '37', 'F', '', 'D', 'O', 0, 'RIGHT UPPER QUADRANT PAIN, T/C CHOLELITHIASIS; DIARRHEA',
+     '2024-04-12 15:00:00.000', 'CLERK'),
+    ('24000162', '000162', '2024-04-20 21:10:00.000', '2024-04-23 09:00:00.000', 3, 'CLERK', '19-000300162-3', '7',
+     'P', '', 0, 0, '', '90935', '90935', '', 'MACAPAGAL', 'RENATO', 'DIZON', '102 DAPITAN ST.', 'SAMPALOC', '1008',
+     'METRO MANILA', '34', 'M', '', 'D', 'O', 0, 'END-STAGE RENAL DISEASE, UREMIA, FOR HEMODIALYSIS',
+     '2024-04-23 13:00:00.000', 'CLERK'),
+    ('24000163', '000163', strftime('%Y-%m-%d 09:00:00.000', 'now', 'localtime', '-45 days'),
+     strftime('%Y-%m-%d 10:00:00.000', 'now', 'localtime', '-41 days'), 4, 'CLERK', '19-000300163-4', '1', 'E', '', 0,
+     0, '', '', 'A09', '', 'AGUSTIN', 'LEONORA', 'PASCUAL', '5 ESPAÑA BLVD.', 'SAMPALOC', '1008', 'METRO MANILA',
+     CAST(strftime('%Y', 'now', 'localtime', '-45 days') - 1968 - (strftime('%m-%d', 'now', 'localtime', '-45 days') < '03-03') AS TEXT), 'F', '', 'D', 'O', 0,
+     'ACUTE GASTROENTERITIS WITH MODERATE DEHYDRATION',
+     strftime('%Y-%m-%d 14:00:00.000', 'now', 'localtime', '-41 days'), 'CLERK'),
+    ('24000164', '000163', strftime('%Y-%m-%d 07:30:00.000', 'now', 'localtime', '-6 days'),
+     strftime('%Y-%m-%d 10:00:00.000', 'now', 'localtime', '-2 days'), 4, 'CLERK', '19-000300163-4', '1', 'E', '', 0,
+     0, '', '', 'A09', '', 'AGUSTIN', 'LEONORA', 'PASCUAL', '5 ESPAÑA BLVD.', 'SAMPALOC', '1008', 'METRO MANILA',
+     CAST(strftime('%Y', 'now', 'localtime', '-6 days') - 1968 - (strftime('%m-%d', 'now', 'localtime', '-6 days') < '03-03') AS TEXT), 'F', '', 'D', 'O', 0,
+     'ACUTE GASTROENTERITIS, RECURRENT',
+     strftime('%Y-%m-%d 14:00:00.000', 'now', 'localtime', '-2 days'), 'CLERK'),
+    ('24000165', '000165', '2024-05-02 10:00:00.000', '2024-05-07 10:00:00.000', 5, 'CLERK', '19-000300165-6', '5',
+     'P', '', 0, 0, '', '', 'J18.9', '', 'BUENAVENTURA', 'FELICIDAD', 'OCAMPO', '33 JUAN LUNA ST.', 'TONDO', '1012',
+     'METRO MANILA', '75', 'F', '', 'D', 'O', 0, 'PNEUMONIA IN THE ELDERLY, MODERATE RISK', '2024-05-07 14:00:00.000', 'CLERK'),
+    ('24000166', '000166', '2024-05-10 16:20:00.000', '2024-05-13 09:30:00.000', 3, 'CLERK', '19-000300166-7', '1',
+     'E', '', 0, 0, '', '', 'A91', '', 'DELOS SANTOS', 'MIGUEL', 'ANGELES', '14 R. PAPA ST.', 'STA. CRUZ', '1003',
+     'METRO MANILA', '41', 'M', '', 'D', 'O', 0, 'DENGUE FEVER WITH WARNING SIGNS', '2024-05-13 13:00:00.000', 'CLERK'),
+    ('24000167', '000167', '2024-01-22 11:00:00.000', '2024-01-26 10:00:00.000', 4, 'CLERK', '19-000300167-8', '1',
+     'E', '', 0, 0, '', '', 'J18.9', '', 'TOLENTINO', 'ERNESTO', 'SALAZAR', '61 ANDALUCIA ST.', 'STA. CRUZ', '1003',
+     'METRO MANILA', '44', 'M', '', 'D', 'O', 0, 'PNEUMONIA', '2024-01-26 14:00:00.000', 'CLERK');
+
+INSERT INTO tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, DateOfOperation, Laterality, Diagnosis, ICDCode) VALUES
+    ('24000160', '1', '', '', '', '', 'PNEUMONIA, UNSPECIFIED ORGANISM', 'J18.9'),
+    ('24000161', '1', '47562', 'LAPAROSCOPIC CHOLECYSTECTOMY', '04/09/2024', 'N', 'CHOLELITHIASIS', 'K80.2'),
+    ('24000161', '2', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09'),
+    ('24000162', '1', '90935', 'HEMODIALYSIS', '04/21/2024', 'N', 'CHRONIC KIDNEY DISEASE, STAGE 5', 'N18.5'),
+    ('24000163', '1', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09'),
+    ('24000164', '1', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09'),
+    ('24000165', '1', '', '', '', '', 'PNEUMONIA, UNSPECIFIED ORGANISM', 'J18.9'),
+    ('24000166', '1', '', '', '', '', 'DENGUE HAEMORRHAGIC FEVER', 'A91'),
+    ('24000167', '1', '', '', '', '', 'PNEUMONIA, UNSPECIFIED ORGANISM', 'J18.9');
+
+INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, ServicePerformed, DatePerformed,
+                          DoctorName, DoctorTIN, AccreditationNo) VALUES
+    ('24000160', 'D001', 'P', 6000, 0, 6000, 'DAILY VISIT 04/02/2024-04/06/2024', '2024-04-06 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('24000161', 'D003', 'S', 30000, 0, 30000, 'LAPAROSCOPIC CHOLECYSTECTOMY', '2024-04-09 00:00:00.000',
+     'O''NEIL-PEÑA, RAMON G.', '345-678-901-000', '1100-0345678-9'),
+    ('24000161', 'D002', 'A', 9000, 0, 9000, 'GENERAL ANESTHESIA', '2024-04-09 00:00:00.000', 'SANTOS, ANA L.',
+     '234-567-890-000', '1100-0234567-8'),
+    ('24000162', 'D001', 'P', 5000, 0, 5000, 'HEMODIALYSIS, DAILY VISIT 04/20/2024-04/23/2024',
+     '2024-04-23 00:00:00.000', 'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('24000163', 'D001', 'P', 4000, 1200, 2800, 'DAILY VISIT', strftime('%Y-%m-%d 00:00:00.000', 'now', 'localtime',
+     '-41 days'), 'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('24000164', 'D001', 'P', 4000, 0, 4000, 'DAILY VISIT', strftime('%Y-%m-%d 00:00:00.000', 'now', 'localtime',
+     '-2 days'), 'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('24000165', 'D001', 'P', 7500, 0, 7500, 'DAILY VISIT 05/02/2024-05/07/2024', '2024-05-07 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('24000166', 'D004', 'P', 4500, 0, 4500, 'DAILY VISIT 05/10/2024-05/13/2024', '2024-05-13 00:00:00.000',
+     'VILLAREAL, CARMELITA I.', '456-789-012-000', '1100-0456789-0'),
+    ('24000167', 'D001', 'P', 6000, 0, 6000, 'DAILY VISIT 01/22/2024-01/26/2024', '2024-01-26 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7');
+
+-- 24000163 was computed: its A09 case rate (hospital part 4200) spread over its bill, PF 1800.
+INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOthers, MedOR, isPTB, PackageID, FirstICDRVS,
+                         SecondICDRVS, FirstMultiplier, SecondMultiplier, FirstICDRVSAmount, SecondICDRVSAmount,
+                         FPAmount, CaseType, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, PatientKind,
+                         PatRoomBoard, PatDrug, PatOthers, PatOR, LateSubmission) VALUES
+    ('24000163', 'CLERK', '000163', 2100, 1680, 420, 0, 'Y', '102', 'A09', '1', 1, 1, 4200, 0, 1800, 'O', 4000, 3200,
+     800, 0, 1, 1900, 1520, 380, 0, 1);
+INSERT INTO tbMedComputedLog (IDNum, UserID, Remarks, TransDate) VALUES
+    ('24000163', 'CLERK', 'Computed!', strftime('%Y-%m-%d 15:00:00.000', 'now', 'localtime', '-41 days'));
+
+-- The discounts on the statements of the senior citizen (kind 1) and of the person with disability (kind 2):
+-- a fifth of the room and board.
+INSERT INTO tbMedSOADiscount (IDNum, LineType, Description, Amount) VALUES
+    ('24000165', '1', 'SENIOR CITIZEN DISCOUNT', 1200),
+    ('24000166', '2', 'PWD DISCOUNT', 720);
+
+-- The claims' charges as entered: the bill per category, claimed by the hospital until the computation splits it;
+-- 24000163's as computed.
+INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, HospitalClaimRoomBoard,
+                        HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, HospitalClaimOutside, PatientClaimRoomBoard,
+                        PatientClaimDrug, PatientClaimOthers, PatientClaimOR, PatientClaimOutside) VALUES
+    ('24000160', 4800.00, 6350.50, 1900.00, 0, 0, 4800.00, 6350.50, 1900.00, 0, 0, 0, 0, 0, 0, 0),
+    ('24000161', 3600.00, 9850.25, 2830.00, 18500.00, 0, 3600.00, 9850.25, 2830.00, 18500.00, 0, 0, 0, 0, 0, 0),
+    ('24000162', 2700.00, 5400.00, 1460.00, 0, 0, 2700.00, 5400.00, 1460.00, 0, 0, 0, 0, 0, 0, 0),
+    ('24000163', 4000.00, 3200.00, 800.00, 0, 0, 2100.00, 1680.00, 420.00, 0, 0, 1900.00, 1520.00, 380.00, 0, 0),
+    ('24000164', 4000.00, 2750.75, 800.00, 0, 0, 4000.00, 2750.75, 800.00, 0, 0, 0, 0, 0, 0, 0),
+    ('24000165', 6000.00, 3200.00, 2000.00, 0, 0, 6000.00, 3200.00, 2000.00, 0, 0, 0, 0, 0, 0, 0),
+    ('24000166', 3600.00, 2875.00, 1150.00, 0, 0, 3600.00, 2875.00, 1150.00, 0, 0, 0, 0, 0, 0, 0),
+    ('24000167', 4000.00, 5780.00, 1700.00, 0, 0, 4000.00, 5780.00, 1700.00, 0, 0, 0, 0, 0, 0, 0);

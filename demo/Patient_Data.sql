@@ -166,3 +166,55 @@ INSERT INTO tbPatientDiagnosis (IDNum, DiagOrder, ICDCode, Diagnosis) VALUES
     ('24000152', 1, 'A91', 'DENGUE HAEMORRHAGIC FEVER'),
     ('24000152', 2, 'D64.9', NULL),
     ('P24000531', 1, 'D24', 'FIBROADENOMA, LEFT BREAST');
+
+-- The automatic computation's patients (see Medicare.sql): 000160 to 000167. DELOS SANTOS is a person with
+-- disability, BUENAVENTURA a senior citizen. TOLENTINO's bill was closed in January 2024 (a late claim);
+-- AGUSTIN's two admissions are dated from the day the data folder is made.
+INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Own_PHICMemberNumber, Sex, CivilStatus, Address,
+                      Barangay, ZipCode, ContactNum, isPWD) VALUES
+    ('000160', 'VILLAROMAN', 'ANTONIO', 'CRUZ', '1975-02-11 00:00:00.000', '19-000300160-1', 'M', 'M', '21 LEGARDA ST.',
+     'SAMPALOC', '1008', '0917-555-0160', 0),
+    ('000161', 'SORIANO-LIM', 'BEATRIZ', 'TAN', '1986-08-30 00:00:00.000', '19-000300161-2', 'F', 'M',
+     '8 BLUMENTRITT ST.', 'STA. CRUZ', '1003', '0917-555-0161', 0),
+    ('000162', 'MACAPAGAL', 'RENATO', 'DIZON', '1990-01-15 00:00:00.000', '19-000300162-3', 'M', 'S', '102 DAPITAN ST.',
+     'SAMPALOC', '1008', '0917-555-0162', 0),
+    ('000163', 'AGUSTIN', 'LEONORA', 'PASCUAL', '1968-03-03 00:00:00.000', '19-000300163-4', 'F', 'W', '5 ESPAÑA BLVD.',
+     'SAMPALOC', '1008', '0917-555-0163', 0),
+    ('000165', 'BUENAVENTURA', 'FELICIDAD', 'OCAMPO', '1948-11-20 00:00:00.000', '19-000300165-6', 'F', 'W',
+     '33 JUAN LUNA ST.', 'TONDO', '1012', '0917-555-0165', 0),
+    ('000166', 'DELOS SANTOS', 'MIGUEL', 'ANGELES', '1982-07-07 00:00:00.000', '19-000300166-7', 'M', 'M',
+     '14 R. PAPA ST.', 'STA. CRUZ', '1003', '0917-555-0166', 1),
+    ('000167', 'TOLENTINO', 'ERNESTO', 'SALAZAR', '1979-09-09 00:00:00.000', '19-000300167-8', 'M', 'M',
+     '61 ANDALUCIA ST.', 'STA. CRUZ', '1003', '0917-555-0167', 0);
+
+INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, InvoiceNumber, isAdjust, IsHemodialysis, IsChemo,
+                       IsRadiotherapy, Used_PHICMemberNumber, DoctorID, Condition, BillingDate) VALUES
+    ('24000160', '000160', '2024-04-02 08:15:00.000', '2024-04-06 10:00:00.000', '000160', '214-A', '', 0, 0, 0, 0,
+     '19-000300160-1', 'D001', '1', NULL),
+    ('24000161', '000161', '2024-04-08 06:40:00.000', '2024-04-12 11:00:00.000', '000161', '305-B', '', 0, 0, 0, 0,
+     '19-000300161-2', 'D003', '1', NULL),
+    ('24000162', '000162', '2024-04-20 21:10:00.000', '2024-04-23 09:00:00.000', '000162', '216-A', '', 0, 0, 0, 0,
+     '19-000300162-3', 'D001', '1', NULL),
+    ('24000163', '000163', strftime('%Y-%m-%d 09:00:00.000', 'now', 'localtime', '-45 days'),
+     strftime('%Y-%m-%d 10:00:00.000', 'now', 'localtime', '-41 days'), '000163', '210-B', '', 0, 0, 0, 0,
+     '19-000300163-4', 'D001', '1', NULL),
+    ('24000164', '000163', strftime('%Y-%m-%d 07:30:00.000', 'now', 'localtime', '-6 days'),
+     strftime('%Y-%m-%d 10:00:00.000', 'now', 'localtime', '-2 days'), '000163', '210-A', '', 0, 0, 0, 0,
+     '19-000300163-4', 'D001', '1', NULL),
+    ('24000165', '000165', '2024-05-02 10:00:00.000', '2024-05-07 10:00:00.000', '000165', '218-A', '', 0, 0, 0, 0,
+     '19-000300165-6', 'D001', '1', NULL),
+    ('24000166', '000166', '2024-05-10 16:20:00.000', '2024-05-13 09:30:00.000', '000166', '218-B', '', 0, 0, 0, 0,
+     '19-000300166-7', 'D004', '1', NULL),
+    ('24000167', '000167', '2024-01-22 11:00:00.000', '2024-01-26 10:00:00.000', '000167', '212-A', '', 0, 0, 0, 0,
+     '19-000300167-8', 'D001', '1', '2024-01-27 16:00:00.000');
+
+INSERT INTO tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES
+    ('24000160', 'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK', 'PNEUMONIA, UNSPECIFIED ORGANISM'),
+    ('24000161', 'RIGHT UPPER QUADRANT PAIN, T/C CHOLELITHIASIS; DIARRHEA',
+     'CHOLELITHIASIS; ACUTE GASTROENTERITIS'),
+    ('24000162', 'END-STAGE RENAL DISEASE, UREMIA, FOR HEMODIALYSIS', 'CHRONIC KIDNEY DISEASE, STAGE 5'),
+    ('24000163', 'ACUTE GASTROENTERITIS WITH MODERATE DEHYDRATION', 'ACUTE GASTROENTERITIS'),
+    ('24000164', 'ACUTE GASTROENTERITIS, RECURRENT', 'ACUTE GASTROENTERITIS'),
+    ('24000165', 'PNEUMONIA IN THE ELDERLY, MODERATE RISK', 'PNEUMONIA, UNSPECIFIED ORGANISM'),
+    ('24000166', 'DENGUE FEVER WITH WARNING SIGNS', 'DENGUE HAEMORRHAGIC FEVER'),
+    ('24000167', 'PNEUMONIA', 'PNEUMONIA, UNSPECIFIED ORGANISM');

@@ -114,4 +114,58 @@ bool DiagnosisExists(const std::string& idNum, const std::string& diagId);
 // share (Medic_GetMedicarePF); 0 when there is none.
 double GetDoctorPF(const std::string& idNum, const std::string& doctorCode, int kind);
 
+// ---- Case rates of the benefit computation (QueriesComputation.cpp) ----------------------------------
+
+// Whether the case rate is exempt from the hours-of-stay rule.
+bool HasCaseRateWithoutRestriction(const std::string& code);
+// Whether the admission is tagged for hemodialysis or chemotherapy.
+bool IsHemoChemoCaseRate(const std::string& idNum);
+// The hours of stay the case rate requires at that age; 24 when it has no condition.
+std::int16_t GetCaseRateConditionHours(const std::string& code, std::int16_t age);
+// The case rate's "may be claimed as a second case rate" flag; false without a row.
+bool IsAllowSecondCaseRate(const std::string& code);
+// Whether the admission falls under the current case-rate schedule (false: the one suffixed _2_14_2024).
+bool IsACRIncCirc20240001(const std::string& idNum);
+
+// ---- The claim's computation record (QueriesComputation.cpp) ---------------------------------------
+
+// Whether the admission has a computation row (Medicare..tbMedActual).
+bool HasActualRecord(const std::string& idNum);
+// The user who last saved the claim's computation (a direct filer's claim: its encoding user); "" when
+// none. Also kept in ClaimUserID (also when empty).
+std::string GetClaimUserID(const std::string& idNum);
+// The codes of the claim's first / second case rate as the computation saved them; "1" when none.
+std::string GetFirstICDRVS(const std::string& idNum);
+std::string GetSecondICDRVS(const std::string& idNum);
+// Whether the insurer amount was distributed over the claim's compensable drugs and other items.
+bool IsCompensableDistributed(const std::string& idNum);
+
+// ---- Doctors' grid of the computation windows (QueriesComputation.cpp) ------------------------------
+
+// The doctor's specialization code (PMCC); "" when none or no such doctor.
+std::string GetDoctorPMCC(const std::string& doctorId);
+// The doctor's PhilHealth accreditation expiry as "mm/dd/yyyy"; "" when the doctor has no accreditation
+// number or no usable expiry date on file.
+std::string GetDoctorPHICExpiry(const std::string& doctorId);
+
+// ---- Amounts of the computation grid (QueriesComputation.cpp) ----------------------------------------
+
+// The compensable amount that charge tagging found for a category ("1" to "4"; "5" the claim's encoding
+// user's total), "###,##0.00"; "" when there is none.
+std::string GetTempActualAmount(const std::string& idNum, const std::string& categoryKey);
+// The absolute amount of the admission's 'CF' bill line (the first one); 0 when there is none.
+double GetCFAmount(const std::string& idNum);
+
+// ---- Benefit ceilings and discounts of the computation grid (QueriesComputation.cpp) ----------------
+
+// The latest benefit-schedule date on or before the date ("MM/DD/YYYY" in and out); "" when none.
+std::string GetNewRatesAppliedDate(const std::string& date);
+// The operating-room ceiling of the range of Medicare..tbMedNewORRates of that type holding the RUV, as
+// the table's text; "" when no range holds it.
+std::string GetNewORRUVRate(const std::string& ruv, const std::string& type);
+// The admission's senior-citizen (kind 1) or PWD (kind 2) discount on the bill; 0 when none.
+double GetDiscountByFunction(const std::string& idNum, int kind);
+// The claim's computation row names a package (PackageID above 1).
+bool HasPackage(const std::string& idNum);
+
 } // namespace app

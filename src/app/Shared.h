@@ -32,6 +32,10 @@ namespace shell {
 class UserSetting;
 }
 
+namespace rates {
+class clsNewRates;
+}
+
 namespace app {
 
 struct SharedState {
@@ -136,6 +140,7 @@ struct SharedState {
 
     // --- Program class instances -------------------------------------------------------------------
     std::shared_ptr<shell::UserSetting> UserSettingObject; // created on first use: shell::UserSettings()
+    std::shared_ptr<rates::clsNewRates> NewRatesObject;    // created on first use: rates::NewRatesObject()
 
     // --- Shared results ---------------------------------------------------------------------------
     db::Recordset SharedRecordset;

@@ -4,6 +4,7 @@
 //   WindowCatalogue::Register(WindowOf<frmEntryACR>("frmEntryACR").Property("IdNum", &frmEntryACR::IdNum));
 //
 // (Let/Get instead of Property for a property with code of its own; SavedEntry for the computation windows.)
+#include "compute/acr/frmMedComputationACR.h"
 #include "entry/acr/frmEntryACR.h"
 #include "shell/WindowCatalogue.h"
 
@@ -15,6 +16,12 @@ void RegisterWindows() {
     WindowCatalogue::Register(WindowOf<frmEntryACR>("frmEntryACR")
                                   .Let("IdNum", [](frmEntryACR& f, const rt::Value& v) { f.IdNum(v.Text()); })
                                   .Get("IdNum", [](frmEntryACR& f) { return rt::Value(f.IdNum()); }));
+    using compute::frmMedComputationACR;
+    WindowCatalogue::Register(
+        WindowOf<frmMedComputationACR>("frmMedComputationACR")
+            .Let("IdNum", [](frmMedComputationACR& f, const rt::Value& v) { f.IdNum(v.Text()); })
+            .Get("IdNum", [](frmMedComputationACR& f) { return rt::Value(f.IdNum()); })
+            .Get("SavedEntry", [](frmMedComputationACR& f) { return rt::Value(f.SavedEntry()); }));
 }
 
 } // namespace shell

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/Components.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "entry/acr/frmEntryACR.h"
@@ -40,17 +41,12 @@ std::string amount(double v) {
     return rt::Format(v, "########0.00");
 }
 
-// The shared doctor record and picker, created and connected on first use.
-template <class C> C& component(std::unique_ptr<C>& p) {
-    if (!p) p = std::make_unique<C>();
-    if (!p->IsConnected()) p->Connect(app::Connection().ConnectionString());
-    return *p;
-}
+// The shared doctor record and picker.
 suite::DoctorRecord& doctorRecord() {
-    return component(app::Shared().DoctorObject);
+    return app::DoctorObject();
 }
 suite::DoctorPicker& doctorPicker() {
-    return component(app::Shared().DoctorSearch);
+    return app::DoctorSearch();
 }
 
 // The role a doctor-type code stands for: its first letter (P, S, C, A; "S4" is the fourth surgeon).

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "app/Components.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "entry/acr/frmEntryACR.h"
@@ -46,26 +47,11 @@ bool IsOutPatientNumber(const std::string& idNum) {
 
 // The shared components the loader reads, connected on the signed-in user's connection when start-up
 // has not connected them yet (a window opened on its own, as the tests do).
-suite::ClaimObject& ClaimObject() {
-    auto& s = app::Shared();
-    if (!s.ClassMedicareObject) s.ClassMedicareObject = std::make_unique<suite::ClaimObject>();
-    if (!s.ClassMedicareObject->IsConnected())
-        s.ClassMedicareObject->Connect(app::Connection().ConnectionString());
-    return *s.ClassMedicareObject;
-}
-
-suite::PatientComponent& PatientObject() {
-    auto& s = app::Shared();
-    if (!s.PatientObject) s.PatientObject = std::make_unique<suite::PatientComponent>();
-    if (!s.PatientObject->ActiveConnection())
-        s.PatientObject->OpenConnection(app::Connection().ConnectionString());
-    return *s.PatientObject;
-}
+using app::ClaimObject;
+using app::PatientObject;
 
 void ConnectDoctorRecord() {
-    auto& s = app::Shared();
-    if (!s.DoctorObject) s.DoctorObject = std::make_unique<suite::DoctorRecord>();
-    if (!s.DoctorObject->IsConnected()) s.DoctorObject->Connect(app::Connection().ConnectionString());
+    app::DoctorObject();
 }
 
 // A picker shows what a date or time text says; a text that is no date, or one before the earliest date

@@ -12,6 +12,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Utf8.h"
 #include "platform/suite/ClaimObject.h"
+#include "app/Components.h"
 #include "platform/suite/Components.h"
 
 namespace entry {
@@ -20,18 +21,11 @@ namespace {
 
 constexpr int kEnter = ui::vbKeyReturn;
 
-// The suite's shared objects are created on first use and work on the signed-in user's connection.
-template <class T> T& Component(std::unique_ptr<T>& slot) {
-    if (!slot) slot = std::make_unique<T>();
-    if (!slot->IsConnected()) slot->Connect(app::Connection().ConnectionString());
-    return *slot;
-}
-
 suite::ClaimMember& Member() {
-    return Component(app::Shared().ClassMedicareObject).Member;
+    return app::ClaimObject().Member;
 }
 suite::ZipCodes& Zip() {
-    return Component(app::Shared().ZipCodes);
+    return app::ZipCodes();
 }
 
 // A typed character in upper case (Latin letters, "ñ" included).
@@ -73,11 +67,11 @@ void frmEntryACR::cmdMemberList_Click() {
     // type chosen the picker gets no type and lists every member.
     std::string typeCode;
     const int position = cmbType.ListIndex();
-    const auto& types = Component(app::Shared().MedicareTypeList).MemberTypes();
+    const auto& types = app::MedicareTypeList().MemberTypes();
     if (position >= 0 && position + 1 <= types.Count())
         typeCode = rt::Trim(types.Item(position + 1).TypeCode);
 
-    const std::string picked = Component(app::Shared().MemberSearch).PickMember("", typeCode);
+    const std::string picked = app::MemberSearch().PickMember("", typeCode);
     if (picked.empty()) {
         cmdMemberList.SetFocus();
         return;
@@ -159,14 +153,14 @@ void frmEntryACR::txtMember_KeyPress(int Index, int& KeyAscii) {
 // ---- Zip codes ----------------------------------------------------------------------------------------
 
 void frmEntryACR::cmdMemFindZip_Click() {
-    const std::string picked = Component(app::Shared().ZipCodeList).PickZip("");
+    const std::string picked = app::ZipCodeList().PickZip("");
     if (picked.empty()) return;
     txtMember(3).Text(picked);
     if (Zip().FindZip(picked)) txtMember(4).Text(Zip().Province);
 }
 
 void frmEntryACR::cmdFindZip_Click() {
-    const std::string picked = Component(app::Shared().ZipCodeList).PickZip(rt::Trim(txtPatInfo(5).Text()));
+    const std::string picked = app::ZipCodeList().PickZip(rt::Trim(txtPatInfo(5).Text()));
     if (picked.empty()) return;
     txtPatInfo(5).Text(picked);
     if (Zip().FindZip(picked)) {
@@ -200,7 +194,7 @@ void frmEntryACR::txtEmplrNumber_KeyPress(int& KeyAscii) {
 }
 
 void frmEntryACR::cmdEmployerList_Click() {
-    const std::string picked = Component(app::Shared().EmployerSearch).PickEmployer();
+    const std::string picked = app::EmployerSearch().PickEmployer();
     if (picked.empty()) {
         cmdEmployerList.SetFocus();
         return;

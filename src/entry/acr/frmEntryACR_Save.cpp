@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "app/Components.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "app/Version.h"
@@ -308,11 +309,7 @@ void frmEntryACR::cmdServicesEntry_Click() {
 
 void frmEntryACR::LoadSaveInfo() {
     app::SharedState& s = app::Shared();
-    if (!s.ClassMedicareObject) {
-        s.ClassMedicareObject = std::make_unique<suite::ClaimObject>();
-        s.ClassMedicareObject->Connect(app::Connection().ConnectionString());
-    }
-    suite::ClaimObject& claim = *s.ClassMedicareObject;
+    suite::ClaimObject& claim = app::ClaimObject();
 
     claim.IDNumber = txtPatInfo(0).Text();
     claim.HospitalNumber = txtPatInfo(1).Text();
@@ -390,11 +387,7 @@ void frmEntryACR::LoadSaveInfo() {
     ch.ActualOR = amount(4, 1);
     ch.ActualOutside = amount(5, 1);
 
-    if (!s.DoctorObject) {
-        s.DoctorObject = std::make_unique<suite::DoctorRecord>();
-        s.DoctorObject->Connect(app::Connection().ConnectionString());
-    }
-    suite::DoctorRecord& doctor = *s.DoctorObject;
+    suite::DoctorRecord& doctor = app::DoctorObject();
     const rt::DateTime emptyDate = rt::DateTime::EmptyDate();
     const rt::DateTime zeroDate = rt::DateTime();
     auto cell = [this](int row, int col) -> const std::string& { return geDoctors.TextMatrix(row, col); };

@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -42,6 +43,28 @@ using ui::ControlKind;
 using ui::Prop;
 
 namespace {
+
+// A command button's caption wraps onto further lines when it is wider than the button, as the
+// captions of the program's buttons always have.
+QString WrappedCaption(const QString& text, const QFontMetrics& fm, int width) {
+    // What is drawn: an access-key "&" takes no room, "&&" is one "&".
+    auto shown = [&fm](QString t) {
+        return fm.horizontalAdvance(t.replace("&&", QString(QChar(1))).remove('&').replace(QChar(1), '&'));
+    };
+    if (width <= 0 || text.contains('\n') || shown(text) <= width) return text;
+    QString out, line;
+    for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+        QString trial = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && shown(trial) > width) {
+            out += (out.isEmpty() ? "" : "\n") + line;
+            line = word;
+        } else {
+            line = trial;
+        }
+    }
+    if (!line.isEmpty()) out += (out.isEmpty() ? "" : "\n") + line;
+    return out;
+}
 
 FormWindow::CustomFactory& customFactory() {
     static FormWindow::CustomFactory f;
@@ -198,10 +221,14 @@ void FormWindow::LayOut(ui::Container& container, QWidget* host, const std::vect
         if (c->Width() <= 0 || c->Height() <= 0) absolute = false;
     if (absolute) {
         int right = 0, bottom = 0;
+        // Windows park state holders wholly outside their client area, out of sight: those do not widen
+        // the window.
+        const bool onForm = container.AsControl() == nullptr;
         for (ui::Control* c : children) {
             Binding& b = bindings_[c];
             b.absolute = true;
             b.widget->setGeometry(Px(c->Left()), Px(c->Top()), Px(c->Width()), Px(c->Height()));
+            if (onForm && (c->Left() >= form_->ScaleWidth() || c->Top() >= form_->ScaleHeight())) continue;
             right = std::max(right, Px(c->Left() + c->Width()));
             bottom = std::max(bottom, Px(c->Top() + c->Height()));
         }
@@ -382,7 +409,7 @@ QWidget* FormWindow::Create(ui::Control& c, QWidget* parent) {
         w->setAutoDefault(false);
         QObject::connect(w, &QPushButton::clicked, w, [this, &b] { Gesture(b, [&] { b.UserClick(); }); });
         Bind(c, w, [&b, w](Prop) {
-            w->setText(Q(b.Caption()));
+            w->setText(WrappedCaption(Q(b.Caption()), w->fontMetrics(), Px(b.Width()) - 8));
             w->setDefault(b.Default());
             w->setIcon(IconFor(b.Picture()));
             w->setFlat(b.Style() == ui::ButtonStyle::Flat);
@@ -842,7 +869,10 @@ namespace {
 QTableWidget* NewTable(QWidget* parent) {
     auto* w = new QTableWidget(parent);
     w->verticalHeader()->setVisible(false);
-    w->verticalHeader()->setDefaultSectionSize(20);
+    // Rows as tight as the text allows: the program's grids are laid out for rows of about 16 pixels.
+    w->verticalHeader()->setMinimumSectionSize(1);
+    w->verticalHeader()->setDefaultSectionSize(std::max(17, QFontMetrics(w->font()).height() + 2));
+    w->horizontalHeader()->setFixedHeight(std::max(18, QFontMetrics(w->font()).height() + 4));
     w->horizontalHeader()->setHighlightSections(false);
     w->horizontalHeader()->setStretchLastSection(false);
     w->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -137,6 +137,22 @@ public:
     // all to 0 and the RVS code to "".
     bool LoadComputation(const std::string& idNum);
 
+    // Stores a computation as the claim's row of tbMedActual: creates it, or rewrites its amounts, user,
+    // filing code, patient kind, RUV and RVS code and keeps what the computation windows stored on it
+    // (case rates, flags, case type). The four amounts of each group are room and board, drugs, X-ray/
+    // laboratory/others and O.R.; filingCode 1 hospital claim, 2 patient claim or late submission;
+    // patientKind 1 in-patient, 2 out-patient. holdSaved True: the members above then hold what was
+    // saved, as after LoadComputation. result (when given) receives 1 when the row was created, 2 when
+    // it was rewritten. Throws db::Error, with nothing written, when the admission number is empty, an
+    // amount is not a finite number, there is no connection or the database refuses; inside a
+    // transaction of the caller it works on a savepoint of it.
+    void SaveComputation(const std::string& idNumber, const std::string& hospitalNumber,
+                         double actualRoomBoard, double actualDrug, double actualOthers, double actualOR,
+                         double insurerRoomBoard, double insurerDrug, double insurerOthers, double insurerOR,
+                         double patientRoomBoard, double patientDrug, double patientOthers, double patientOR,
+                         const std::string& userID, int filingCode, int patientKind, double ruv,
+                         const std::string& rvsCode, bool holdSaved = true, std::int32_t* result = nullptr);
+
 private:
     friend class ClaimObject;
     ClaimObject* claim_ = nullptr;
@@ -147,6 +163,46 @@ class ClaimAmounts {
 public:
     ClaimCharges Charges;
     ClaimComputation Computation;
+};
+
+// --- Hospital bill -----------------------------------------------------------------------------------
+
+// Where a line of the hospital bill belongs: one of the four charge categories, or the doctors' fees,
+// which are billed apart from the hospital's charges. revenueID is the line's revenue centre, group the
+// centre's LGRP in the revenue-code master ("" when the centre is not on file).
+enum class BillCategory { RoomBoard, Drugs, Others, OR, ProfessionalFee };
+BillCategory CategoryOfRevenue(const std::string& revenueID, const std::string& group);
+
+// clsHospitalBill: the hospital bill of one admission per charge category, as billing has it now. The
+// names of the other computation windows stand for the same four amounts: DrugsAmount / BillDrugs,
+// OthersAmount / BillXLO / BillOthers, OperatingRoomAmount / BillOR.
+class ClaimBill {
+public:
+    explicit ClaimBill(ClaimObject& claim) : claim_(claim) {}
+    ClaimBill(const ClaimBill&) = delete;
+    ClaimBill& operator=(const ClaimBill&) = delete;
+
+    double BillRoomBoard = 0;
+    double BillDrugs = 0;
+    double BillOthers = 0; // X-ray, laboratory and the other hospital charges
+    double BillOR = 0;
+
+    // Starts the bill of the admission for the user: the amounts read 0 until LoadBill.
+    void PrepareBill(const std::string& idNum, const std::string& employeeCode);
+    // Reads the admission's bill lines (kind 1 the in-patient bill, 2 the out-patient bill) and totals
+    // them per category; doctors' fee lines are left out. found: True when the admission has a bill
+    // line; False sets the amounts to 0 (also for another kind, an empty number or no connection).
+    // Throws db::Error when the database refuses.
+    void LoadBill(const std::string& idNum, const std::string& employeeCode, int kind, bool& found);
+
+    const std::string& PreparedIDNum() const { return idNum_; }
+    const std::string& PreparedFor() const { return employeeCode_; }
+
+private:
+    void clear();
+    ClaimObject& claim_;
+    std::string idNum_;
+    std::string employeeCode_;
 };
 
 // --- Doctors -----------------------------------------------------------------------------------------
@@ -289,6 +345,7 @@ public:
     ClaimMember Member;
     ClaimHistory History;
     ClaimAmounts Amounts;
+    ClaimBill Bill{*this}; // not the claim's: it survives a new OpenClaim
     ClaimDoctors Doctors;
     ClaimUserStamp UserStamp;
     ClaimHospital Hospital;

@@ -66,9 +66,11 @@ public:
     // Writes into (totalRow, destCol) the total of column `col` over the rows between the fixed rows and
     // the total row, read as numbers (blank cells count 0, thousands separators allowed), as "0.00" text.
     void SumColumn(int col, int totalRow, int destCol);
-    // The suite grid's names for the same: TotalColumn(c, totalRow, c) totals column c into totalRow;
+    // The suite grid's names for the same: TotalColumn / ComputeColumnTotal(c, totalRow, c) total column c
+    // into totalRow;
     // ClearCells empties the grid below its header (the window lays it out again afterwards).
     void TotalColumn(int col, int totalRow, int destCol) { SumColumn(col, totalRow, destCol); }
+    void ComputeColumnTotal(int col, int totalRow, int destCol) { SumColumn(col, totalRow, destCol); }
     void ClearCells() { Clear(); }
     // Empties every cell below the header row (the header stays).
     void Clear();

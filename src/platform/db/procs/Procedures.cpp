@@ -13,6 +13,13 @@ void RegisterAllProcedures() {
     RegisterClaimProcedures();
     RegisterClaimDoctorProcedures();
     RegisterClaimDetailProcedures();
+    RegisterCaseRateSearchProcedures();
+    RegisterComputationProcedures();
+    RegisterCaseRateProcedures();
+    RegisterComputationReadProcedures();
+    RegisterCompensableProcedures();
+    RegisterBillingStatementProcedures();
+    RegisterTempActualProcedures();
 }
 
 } // namespace db

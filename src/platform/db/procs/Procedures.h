@@ -14,6 +14,13 @@ void RegisterReportTableProcedures(); // report work tables: statement of charge
 void RegisterClaimProcedures();       // the claim's member, status, footer, death and quality records
 void RegisterClaimDoctorProcedures(); // the claim's doctors and their fees
 void RegisterClaimDetailProcedures(); // diagnoses and the confinement record
+void RegisterCaseRateSearchProcedures(); // case-rate picker searches, case-rate terms and conditions
+void RegisterComputationProcedures(); // computation save, doctors' shares, statement of account, late mark
+void RegisterCaseRateProcedures();        // case-rate amounts, earlier confinements, hemodialysis sessions
+void RegisterComputationReadProcedures(); // case type, saved classification, doctors' shares, RVS, totals
+void RegisterCompensableProcedures();     // the claim's compensable items
+void RegisterBillingStatementProcedures(); // billing's statement of account for the SOA reports
+void RegisterTempActualProcedures();       // tagged compensable totals of the computation grid
 
 void RegisterAllProcedures();
 

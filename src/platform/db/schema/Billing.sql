@@ -73,3 +73,15 @@ CREATE TABLE IF NOT EXISTS tbBillRepSOA (
     Excess      MONEY
 );
 CREATE INDEX IF NOT EXISTS ix_tbBillRepSOA ON tbBillRepSOA (IDNum, UserID);
+
+-- step 2
+
+-- The claims the billing module computed itself, with the late-submission decision it took; the claims
+-- office leaves their late-submission box alone.
+CREATE TABLE IF NOT EXISTS tbBillPHICComputation (
+    IDNum          TEXT COLLATE SQLSRV,
+    LateSubmission INTEGER,
+    UserID         TEXT COLLATE SQLSRV,
+    TransDate      DATETIME,
+    PRIMARY KEY (IDNum)
+);

@@ -1132,3 +1132,32 @@ ALTER TABLE tbMedActualDoctor ADD COLUMN DocType TEXT COLLATE SQLSRV;
 ALTER TABLE tbQualityObjective ADD COLUMN EntryDate DATETIME;
 ALTER TABLE tbQualityObjective ADD COLUMN EntryBy TEXT COLLATE SQLSRV;
 ALTER TABLE tbQualityObjective ADD COLUMN MemberNumber TEXT COLLATE SQLSRV;
+
+-- step 4
+
+-- The doctors' fee shares of a saved computation. tbMedActualDoctor lists the doctors of the computation
+-- in the order they were saved (every save deletes and rewrites them), with the insurer's share and the
+-- shares taken from the first and second case rate; tbMedDoctors, the claim's doctors, gets the same
+-- shares, and the user who saved them.
+ALTER TABLE tbMedActualDoctor ADD COLUMN MedicarePF MONEY;
+ALTER TABLE tbMedActualDoctor ADD COLUMN FirstCase MONEY;
+ALTER TABLE tbMedActualDoctor ADD COLUMN SecondCase MONEY;
+ALTER TABLE tbMedDoctors ADD COLUMN FirstCase MONEY;
+ALTER TABLE tbMedDoctors ADD COLUMN SecondCase MONEY;
+ALTER TABLE tbMedDoctors ADD COLUMN UserID TEXT COLLATE SQLSRV;
+-- The split case-rate shares of a doctor: the claim's total actual fee and the fee parts of the two case
+-- rates as the computation stood when the doctor was saved.
+CREATE TABLE IF NOT EXISTS tbMedDoctors_Package (
+    IDNum         TEXT COLLATE SQLSRV,
+    DocCode       TEXT COLLATE SQLSRV,
+    DocType       TEXT COLLATE SQLSRV,
+    MedicarePF    MONEY,
+    ActualPF      MONEY,
+    TotalActualPF MONEY,
+    FirstCasePF   MONEY,
+    SecondCasePF  MONEY,
+    FirstCase     MONEY,
+    SecondCase    MONEY,
+    UserID        TEXT COLLATE SQLSRV
+);
+CREATE INDEX IF NOT EXISTS ix_tbMedDoctors_Package ON tbMedDoctors_Package (IDNum, DocCode);

@@ -132,3 +132,10 @@ CREATE TABLE IF NOT EXISTS tbPatientDiagnosis (
     Diagnosis TEXT COLLATE SQLSRV,
     PRIMARY KEY (IDNum, DiagOrder)
 );
+
+-- step 5
+
+-- The day billing closed the patient's bill (empty while it is open), for the claims office's
+-- late-submission check.
+ALTER TABLE tbPatient ADD COLUMN BillingDate DATETIME;
+ALTER TABLE tbOutPatient ADD COLUMN BillingDate DATETIME;

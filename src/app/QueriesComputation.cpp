@@ -1,0 +1,182 @@
+// Case-rate, package and rate-table queries of the benefit computation.
+#include <algorithm>
+#include <string>
+
+#include "app/Queries.h"
+#include "app/QueryIdiom.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+
+namespace app {
+
+namespace {
+using query::open;
+using query::q;
+} // namespace
+
+bool HasCaseRateWithoutRestriction(const std::string& code) {
+    return !open("Medicare..Medic_GetCaseRateWithoutRestriction '" + q(code) + "'").IsEOF();
+}
+
+bool IsHemoChemoCaseRate(const std::string& idNum) {
+    return !open("Medicare..Medic_CheckIfHemoChemo '" + q(idNum) + "'").IsEOF();
+}
+
+std::int16_t GetCaseRateConditionHours(const std::string& code, std::int16_t age) {
+    auto rs = open("Medicare..Medic_CaseRateCondition '" + q(code) + "', '" + std::to_string(age) + "'");
+    if (rs.IsEOF()) return 24;
+    return rs.Fields("Chours").ToInt();
+}
+
+bool IsAllowSecondCaseRate(const std::string& code) {
+    auto rs =
+        open("Select isnull(isAllowSecondCR, '') [isAllowSecondCR]  from Medicare..tbMedPackage_NEW where "
+             "code = '" +
+             q(code) + "'");
+    if (rs.IsEOF()) return false;
+    const rt::Value& v = rs.Fields("isAllowSecondCR");
+    // isnull(bit, '') gives '' for a missing flag on this engine: that is "not allowed", not a failure.
+    if (const auto* t = v.AsText(); t && t->empty()) return false;
+    return v.ToBool();
+}
+
+bool IsACRIncCirc20240001(const std::string& idNum) {
+    auto rs = open("Select Medicare.dbo.fn_isPxACRIncCirc20240001('" + q(idNum) +
+                   "') as isPatient_ACRIncCirc20240001");
+    if (rs.IsEOF()) return false;
+    return rs.Fields("isPatient_ACRIncCirc20240001").ToBool();
+}
+
+// The doctors' grid of the computation windows (specialization and accreditation of a doctor).
+
+std::string GetDoctorPMCC(const std::string& doctorId) {
+    auto rs = open("Select isnull(PMCC,'') PMCC from Build_File..tbcoDoctor D where DoctorID = '" +
+                   q(doctorId) + "'");
+    if (rs.IsEOF() || rs.Fields("PMCC").IsNull()) return {};
+    return rs.Fields("PMCC").Text();
+}
+
+std::string GetDoctorPHICExpiry(const std::string& doctorId) {
+    auto rs =
+        open("Select convert(varchar(10),PHICExpireDate, 101) PHICExpireDate from Build_File..tbcoDoctor D "
+             "where DoctorID = '" +
+             q(doctorId) +
+             "' and PhilHealthNum <> '' and (PHICExpiredate <> '  /  /    ' and PHICExpiredate is not null "
+             "and PHICExpiredate <> 'NULL') ");
+    if (rs.IsEOF() || rs.Fields("PHICExpireDate").IsNull()) return {};
+    return rs.Fields("PHICExpireDate").Text();
+}
+
+// The computation grid's amounts.
+
+std::string GetTempActualAmount(const std::string& idNum, const std::string& categoryKey) {
+    std::string sql;
+    if (categoryKey == "5") {
+        // The claim's encoding user's rows: a direct filer's claim keeps that user on the claim header,
+        // any other claim on its computation row.
+        const bool directFiler = !idNum.empty() && idNum.back() == 'D';
+        auto user =
+            open(directFiler ? "Select ClaimUserID as UserID from Medicare..tbMedPatient where IDNum  = '" +
+                                   q(idNum) + "'"
+                             : "Select UserID from Medicare..tbMedActual where IDNum  = '" + q(idNum) + "'");
+        Shared().ClaimUserID = user.IsEOF() ? std::string() : user.Fields("UserID").Text();
+        sql = "Medicare..Medic_GetTempActualAmounts '" + q(categoryKey) + "','" + q(idNum) + "','" +
+              q(Shared().ClaimUserID) + "'";
+    } else {
+        sql = "Medicare..Medic_GetTempActualMedAmounts '" + q(categoryKey) + "','" + q(idNum) + "','" +
+              q(EmployeeCode()) + "'";
+    }
+    auto rs = open(sql);
+    if (rs.IsEOF()) return {};
+    return rt::Format(rs.Fields("Total"), "###,##0.00");
+}
+
+double GetCFAmount(const std::string& idNum) {
+    // An all-digit number is an in-patient admission; every other is billed as an out-patient.
+    const bool inPatient = !idNum.empty() && std::all_of(idNum.begin(), idNum.end(),
+                                                         [](char c) { return c >= '0' && c <= '9'; });
+    const std::string table = inPatient ? "billing..tbbilldailybill" : "billing..tbbillopdailyout";
+    auto rs = open("select abs(isnull(amount,0)) Amount from " + table + " where idnum = '" + q(idNum) +
+                   "' and revenueid = 'CF'");
+    if (rs.IsEOF() || rs.Fields("Amount").IsNull()) return 0;
+    return rs.Fields("Amount").ToDouble();
+}
+
+// The claim's computation record.
+
+bool HasActualRecord(const std::string& idNum) {
+    return !open("Select * from Medicare..tbMedActual where IDNum  = '" + q(idNum) + "'").IsEOF();
+}
+
+std::string GetClaimUserID(const std::string& idNum) {
+    const bool directFiler = !idNum.empty() && idNum.back() == 'D';
+    auto rs =
+        open(directFiler ? "Select ClaimUserID as UserID from Medicare..tbMedPatient where IDNum  = '" +
+                               q(idNum) + "'"
+                         : "Select UserID from Medicare..tbMedActual where IDNum  = '" + q(idNum) + "'");
+    std::string user;
+    if (!rs.IsEOF() && !rs.Fields("UserID").IsNull()) user = rs.Fields("UserID").Text();
+    Shared().ClaimUserID = user;
+    return user;
+}
+
+std::string GetFirstICDRVS(const std::string& idNum) {
+    auto rs = open("Select IsNull(PackageID,'1') PackageID,isnull(FirstICDRVS,'') FirstICDRVS From "
+                   "Medicare..tbMedActual "
+                   "Where IDNum = '" +
+                   q(idNum) + "'");
+    if (rs.IsEOF()) return "1";
+    std::string code = rs.Fields("FirstICDRVS").IsNull() ? std::string() : rs.Fields("FirstICDRVS").Text();
+    return code.empty() ? "1" : code;
+}
+
+std::string GetSecondICDRVS(const std::string& idNum) {
+    auto rs = open("Select IsNull(SecondICDRVS,'1') SecondICDRVS From Medicare..tbMedActual Where IDNum = '" +
+                   q(idNum) + "'");
+    if (rs.IsEOF()) return "1";
+    std::string code = rs.Fields("SecondICDRVS").IsNull() ? std::string() : rs.Fields("SecondICDRVS").Text();
+    return code.empty() ? "1" : code;
+}
+
+bool IsCompensableDistributed(const std::string& idNum) {
+    auto rs = open("Select top 1 isnull(isDistribute,0) isDistribute from Medicare..Medic_Compensable where "
+                   "isCompensable = 0 and Position in ('2','3') and IDNum = '" +
+                   q(rt::Trim(idNum)) + "'");
+    return !rs.IsEOF() && rs.Fields("isDistribute").ToBool();
+}
+
+// Benefit ceilings and discounts of the computation grid.
+
+std::string GetNewRatesAppliedDate(const std::string& date) {
+    auto rs = open("Select top 1 ApplieDDate From Medicare..tbMedNewRates Where AppliedDate <= '" +
+                   q(rt::Trim(date)) + "'" + "Group By AppliedDate Order By AppliedDate Desc");
+    if (rs.IsEOF() || rs.Fields("AppliedDate").IsNull()) return {};
+    return rt::Format(rs.Fields("AppliedDate").ToDate(), "MM/DD/YYYY");
+}
+
+std::string GetNewORRUVRate(const std::string& ruv, const std::string& type) {
+    auto rs = open("Select RUVRate [RUVRate] From Medicare..tbMedNewORRates Where Type = '" + q(type) +
+                   "' and '" + q(ruv) + "' between FromRUV and ToRUV");
+    if (rs.IsEOF()) return {};
+    return rs.Fields("RUVRate").Text();
+}
+
+double GetDiscountByFunction(const std::string& idNum, int kind) {
+    auto rs = open("Select Medicare.dbo.fn_DiscountAmount('" + q(rt::Trim(idNum)) + "', " +
+                   std::to_string(kind) + ") as Discount");
+    if (rs.IsEOF() || rs.Fields("Discount").IsNull()) return 0;
+    return rs.Fields("Discount").ToDouble();
+}
+
+bool HasPackage(const std::string& idNum) {
+    auto rs = open("Select Isnull(PackageID,1) PackageID From Medicare..tbMedActual where IDNum = '" +
+                   q(idNum) + "'");
+    if (rs.IsEOF()) return false;
+    const rt::Value& v = rs.Fields("PackageID");
+    // A package code that is not a number names no package of the computation.
+    if (v.IsNull() || !rt::IsNumeric(v)) return false;
+    return v.ToDouble() > 1;
+}
+
+} // namespace app

@@ -1,0 +1,665 @@
+// The case-rate corner of the computation window: choosing the first and second case rate through the
+// picker, pricing them, spreading the hospital part over the four charge categories, restoring the saved
+// choice at opening; and the checks that go with a choice (the 90-day rule, the hemodialysis allotment),
+// the earlier-confinement notices with the benefits list, and the "Hosp Claim" choice.
+#include <cstdint>
+#include <string>
+
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "compute/acr/frmMedComputationACR.h"
+#include "lookup/frmDiagnosis.h"
+#include "lookup/frmListOtherHospital.h"
+#include "lookup/frmProcedures.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/Components.h"
+#include "platform/suite/Patient.h"
+#include "rates/frmLookUp.h"
+
+namespace compute {
+
+namespace {
+
+constexpr const char* kCell = "########0.00";
+constexpr const char* kShown = "###,###,##0.00";
+constexpr int kFirstCategory = 1, kLastCategory = 4;
+constexpr int kHospitalBillCol = 1, kInsurerCol = 2, kActualCol = 4;
+// The spread refines its ratios up to this many decimals; with cells of two decimals a pass reproduces
+// the bills long before, so the limit only guards against cell texts the grid never holds.
+constexpr int kMaxSpreadDigits = 22;
+// The 90-day rule: an earlier discharge this many days ago or less refuses the same case rate.
+constexpr std::int64_t kNinetyDays = 90;
+
+db::Recordset Open(const std::string& sql) {
+    return app::Connection().Open(sql);
+}
+
+std::string Q(const std::string& text) {
+    return db::QuoteInner(text);
+}
+
+// A cell as the grid's amounts are read: written with two decimals first (grouping accepted), then its
+// leading number; an empty or non-numeric cell counts 0.
+double CellAmount(const std::string& text) {
+    return rt::Val(rt::Format(text, kCell));
+}
+
+// A field's value through the cell pattern and back, as the amounts of the case-rate procedures are read.
+double FieldAmount(const rt::Value& v) {
+    return rt::Val(rt::Format(v, kCell));
+}
+
+// A flag column as text ("True", "1", ...); null, empty and anything else that is no flag read False.
+bool FlagText(const std::string& text) {
+    if (rt::Trim(text).empty()) return false;
+    try {
+        return rt::Value(text).ToBool();
+    } catch (const rt::ConversionError&) {
+        return false;
+    }
+}
+
+bool IsClient(const char* code) {
+    return app::Shared().ClientName == code;
+}
+
+} // namespace
+
+void frmMedComputationACR::WireCaseRateControls() {
+    cmdLookPackage.On(&ui::CommandButton::Click, [this](int Index) { cmdLookPackage_Click(Index); });
+    cmbPackage.On(&ui::ComboBox::Click, [this](int Index) { cmbPackage_Click(Index); });
+    cmdAllocateOverCase.Click = [this] { cmdAllocateOverCase_Click(); };
+    lblCaseRates.On(&ui::Label::Click, [this](int Index) { lblCaseRates_Click(Index); });
+    cmdDetails.Click = [this] { cmdDetails_Click(); };
+    cmdBenefitsExit.Click = [this] { cmdBenefitsExit_Click(); };
+    cmdHide.Click = [this] { cmdHide_Click(); };
+    cmdlist.Click = [this] { cmdlist_Click(); };
+    cmdOP.Click = [this] { cmdOP_Click(); };
+    cmdDx.Click = [this] { cmdDx_Click(); };
+    optPTB.On(&ui::OptionButton::Click, [this](int Index) { optPTB_Click(Index); });
+}
+
+// ---- The multipliers and the admission number --------------------------------------------------------
+
+void frmMedComputationACR::setFirstProcMultiplier(std::int16_t n) {
+    FirstProcMultiplier = n;
+}
+
+void frmMedComputationACR::setSecondProcMultiplier(std::int16_t n) {
+    SecondProcMultiplier = n;
+}
+
+std::string frmMedComputationACR::CaseRateAdmissionNumber() const {
+    return rt::Replace(lblPatInfo(3).Caption(), " ", "");
+}
+
+std::string frmMedComputationACR::CaseRateTableSuffix() {
+    return ui::Forms::Get<rates::frmLookUp>().txtOld.Text();
+}
+
+// ---- Choosing a case rate ------------------------------------------------------------------------------
+
+void frmMedComputationACR::cmdLookPackage_Click(int Index) {
+    auto& s = app::Shared();
+    if (Index == 0) {
+        s.CaseRateLookupActive = true;
+        optD.Value(true);
+    } else {
+        s.CaseRateLookupActive = false;
+    }
+
+    auto& picker = ui::Forms::Get<rates::frmLookUp>();
+    picker.strCase = Index == 0 ? "1" : "2";
+    picker.strPatType = "INPATIENT";
+    picker.IdNum(IdNum());
+    picker.Show(ui::vbModal);
+
+    // The spread wrote its shares into the "Actual" column; the tagged amounts come back.
+    for (int row = kFirstCategory; row <= kLastCategory; ++row)
+        geCompute.TextMatrix(row, kActualCol, app::GetTempActualAmount(IdNum(), std::to_string(row)));
+    geCompute_AfterEdit();
+
+    CheckChosenCaseRate();
+}
+
+// The messages after a look-up. They change nothing themselves: the checks switch cmdSave and cmdPrint34
+// as they run, and the last one to run decides.
+void frmMedComputationACR::CheckChosenCaseRate() {
+    const auto& s = app::Shared();
+    const bool first = s.CaseRateLookupActive;
+    const bool hemodialysis = first ? isValidateHemodialysis() : isValidateHemodialysisSecondCase();
+    if (hemodialysis && GetFirstHemoCaseRateDaysDiffer()) {
+        ui::MsgBox("This patient has " + HemodialysisSessionCount + " sessions and  allotted only " +
+                       s.HemodialysisDaysValidation + " session per year for HemoDialysis Case Rate",
+                   ui::vbInformation, "Message");
+        return;
+    }
+    if (!(first ? isValidateFirstCaseRateCode() : isValidateSecondCaseRateCode())) return;
+    const bool sameWithin90Days = first ? GetFirstCaseRateDaysDiffer() || GetFirstCaseRateDaysDifferRev()
+                                        : GetSecondCaseRateDaysDiffer() || GetSecondCaseRateDaysDifferRev();
+    if (sameWithin90Days)
+        ui::MsgBox("This patient has previous confinement w/in 90 days and has same Case Rate",
+                   ui::vbInformation, "Message");
+}
+
+void frmMedComputationACR::ComputePackage(std::int16_t Index, const std::string& PackageID) {
+    const auto& s = app::Shared();
+    const std::string admitted = app::GetAdmissionDate(IdNum());
+
+    cmbPackageID(Index).Text(rt::PlainNumber(rt::Val(PackageID) + 1));
+    txtTotalPackageAmount(Index).Text(rt::PlainNumber(LoadCaseRateAmounts(Index)));
+    lblPackageAmount.Caption(rt::Format(
+        rt::Val(txtTotalPackageAmount(0).Text()) + rt::Val(txtTotalPackageAmount(1).Text()), kShown));
+
+    // Case rates change the grid only for admissions after the benefits date; an admission without a
+    // date is not one of them.
+    const auto date = rt::DateTime::ParseText(admitted);
+    if (date && *date > s.BenefitsImplementationDate) {
+        if (cmbPackageID(Index).Text() != "1") {
+            fraCompute(0).Enabled(false);
+            if (IsClient("YQB"))
+                ClearInsurerShares();
+            else
+                SpreadCaseRateOverCategories();
+        } else {
+            if (IsClient("YQB") && app::GetCFAmount(IdNum()) > 0) ClearInsurerShares();
+            fraCompute(0).Enabled(true);
+            SpreadCaseRateOverCategories();
+        }
+        geCompute_AfterEdit();
+    }
+
+    if (IsClient("YQB")) {
+        cmdSlashing.Enabled(false);
+        cmdManual.Enabled(true);
+        cmdSave.Enabled(false);
+        cmdPrint34.Enabled(false);
+    } else if (!IsClient("GEBA")) {
+        if (Index == 0) cmdSlashing.Enabled(false);
+        cmdPrint34.Enabled(true);
+        cmdSave.Enabled(true);
+    }
+
+    if (Index == 0) SelectCataractAndSecondList();
+}
+
+void frmMedComputationACR::SelectCataractAndSecondList() {
+    if (cmbPackageID(0).ListIndex() == 6)
+        optCataract(0).Value(true);
+    else
+        optCataract(1).Value(true);
+    cmbPackage(1).Enabled(rt::Val(cmbPackageID(0).Text()) != 1);
+}
+
+double frmMedComputationACR::LoadCaseRateAmounts(int Index) {
+    const std::string admission = CaseRateAdmissionNumber();
+    std::string sql;
+    if (Index == 0)
+        sql = "Medicare..Medic_CaseRateComputation_New '" + Q(txtIcdCode1.Text()) + "'," +
+              std::to_string(FirstProcMultiplier) + ",'" + Q(cmbPackageID(0).Text()) + "', '" + Q(admission) +
+              "'";
+    else
+        sql = "Medicare..Medic_CaseRateComputation_New_SecondCase 1,'" + Q(txtIcdCode2.Text()) + "',1," +
+              std::to_string(SecondProcMultiplier) + ",1,'" + Q(cmbPackageID(1).Text()) + "', '" +
+              Q(admission) + "'";
+    auto rs = Open(sql);
+    if (rs.IsEOF()) return 0;
+    return FieldAmount(rs.Fields("MedRoomBoard")) + FieldAmount(rs.Fields("MedDrugs")) +
+           FieldAmount(rs.Fields("MedOthers")) + FieldAmount(rs.Fields("MedOR"));
+}
+
+// The case amount spread over the four categories in proportion to their hospital bills. The ratios are
+// rounded to j decimals; when the parts (two decimals each) do not add up to the amount, the pass is
+// made again with one more decimal.
+void frmMedComputationACR::SpreadCaseRateOverCategories() {
+    const auto& s = app::Shared();
+    rt::Money caseAmount;
+    SpreadRunningTotal = rt::Money();
+
+    double total = 0;
+    for (int row = kFirstCategory; row <= kLastCategory; ++row)
+        total += CellAmount(geCompute.TextMatrix(row, kHospitalBillCol));
+
+    const std::string admission = CaseRateAdmissionNumber();
+    std::string sql;
+    if (s.CaseRateLookupActive)
+        sql = "Medicare..Medic_CaseRateComputation_New '" + Q(txtIcdCode1.Text()) + "'," +
+              std::to_string(FirstProcMultiplier) + ",'" + Q(cmbPackageID(0).Text()) + "', '" + Q(admission) +
+              "'";
+    else
+        sql = "Medicare..Medic_CaseRateComputation_New_SecondCase '" + Q(txtIcdCode1.Text()) + "','" +
+              Q(txtIcdCode2.Text()) + "'," + std::to_string(FirstProcMultiplier) + "," +
+              std::to_string(SecondProcMultiplier) + ",'" + Q(cmbPackageID(0).Text()) + "','" +
+              Q(cmbPackageID(1).Text()) + "', '" + Q(admission) + "'";
+    auto rs = Open(sql);
+    if (!rs.IsEOF()) {
+        double amount = FieldAmount(rs.Fields("MedRoomBoard"));
+        // At KV the doctors' part travels with the hospital part.
+        if (IsClient("KV")) amount += FieldAmount(rs.Fields("PF"));
+        caseAmount = rt::CCur(rt::Format(amount, kCell));
+    }
+
+    // Without any bill there is nothing to share the amount by: the insurer cells get nothing.
+    if (total == 0) {
+        for (int row = kFirstCategory; row <= kLastCategory; ++row) {
+            geCompute.TextMatrix(row, kInsurerCol, rt::Format(0.0, kCell));
+            geCompute.TextMatrix(row, kActualCol, rt::Format(0.0, kCell));
+        }
+        return;
+    }
+
+    const rt::Money totalMoney = rt::CCur(total);
+    const bool withinBill = caseAmount <= totalMoney;
+    const double base = withinBill ? caseAmount.ToDouble() : total;
+    const rt::Money target = withinBill ? caseAmount : totalMoney;
+
+    for (int digits = 2;; ++digits) {
+        SpreadRunningTotal = rt::Money();
+        for (int row = kFirstCategory; row <= kLastCategory; ++row) {
+            const double share =
+                rt::Round(CellAmount(geCompute.TextMatrix(row, kHospitalBillCol)) / total, digits);
+            const std::string part = rt::Format(base * share, kCell);
+            geCompute.TextMatrix(row, kInsurerCol, part);
+            SpreadRunningTotal += rt::CCur(part);
+            geCompute.TextMatrix(row, kActualCol, rt::Format(geCompute.TextMatrix(row, kInsurerCol), kCell));
+        }
+        if (SpreadRunningTotal == target || digits >= kMaxSpreadDigits) break;
+    }
+}
+
+// ---- Choosing from the lists ---------------------------------------------------------------------------
+
+void frmMedComputationACR::cmbPackage_Click(int Index) {
+    if (loadingCaseRates_) return;
+    const auto& s = app::Shared();
+    const std::string admitted = app::GetAdmissionDate(IdNum());
+
+    const int position = cmbPackage(Index).ListIndex();
+    cmbPackageSlashing(Index).ListIndex(position < cmbPackageSlashing(Index).ListCount() ? position : -1);
+    cmbPackageID(Index).ListIndex(position < cmbPackageID(Index).ListCount() ? position : -1);
+    const auto& amounts = packageAmounts_[Index];
+    if (position >= 0 && position < static_cast<int>(amounts.size()))
+        txtTotalPackageAmount(Index).Text(amounts[position]);
+
+    if (Index == 1) PlaceHidePackageBoxes();
+
+    const auto date = rt::DateTime::ParseText(admitted);
+    if (date && *date > s.BenefitsImplementationDate) {
+        if (cmbPackageID(Index).Text() != "1") {
+            fraCompute(0).Enabled(false);
+            SpreadCaseRateOverCategories();
+        } else {
+            if (IsClient("YQB") && app::GetCFAmount(IdNum()) > 0) ClearInsurerShares();
+            fraCompute(0).Enabled(true);
+            LoadSavedCategoryAmounts(IdNum());
+        }
+        geCompute_AfterEdit();
+    }
+
+    // The first case rate decides whether the charges must be tagged before saving and printing.
+    if (!IsClient("GEBA")) {
+        const bool mustTag = FlagText(cmbPackageSlashing(0).Text());
+        cmdSlashing.Enabled(mustTag);
+        cmdPrint34.Enabled(!mustTag);
+        cmdSave.Enabled(!mustTag);
+    }
+
+    if (Index == 0) SelectCataractAndSecondList();
+}
+
+void frmMedComputationACR::PlaceHidePackageBoxes() {
+    geCompute.Col(kInsurerCol);
+    if (cmbPackageID(0).Text() == "1") {
+        for (int k = 0; k < 4; ++k)
+            txtHidePackage(k).Visible(false);
+        return;
+    }
+    for (int k = 0; k < 4; ++k) {
+        geCompute.Row(k + 1);
+        ui::TextBox& box = txtHidePackage(k);
+        box.Move(geCompute.Left() + geCompute.CellLeft(), geCompute.Top() + geCompute.CellTop(),
+                 geCompute.CellWidth(), geCompute.CellHeight());
+        box.Visible(true);
+    }
+}
+
+void frmMedComputationACR::LoadSavedCategoryAmounts(const std::string& IdNum) {
+    auto rs = Open("Select isnull(MedRoomBoard, 0)MedRoomBoard, isnull(MedDrug, 0)MedDrug, "
+                   "isnull(MedOthers,0)MedOthers, "
+                   "isnull(medOR,0) MedOR from Medicare..tbMedActual where idnum =  '" +
+                   Q(IdNum) + "'");
+    if (rs.IsEOF()) return;
+    const char* fields[] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
+    for (int row = kFirstCategory; row <= kLastCategory; ++row)
+        geCompute.TextMatrix(row, kInsurerCol, rt::Format(rs.Fields(fields[row - 1]), kCell));
+    for (int row = kFirstCategory; row <= kLastCategory; ++row)
+        geCompute.TextMatrix(row, kActualCol, app::GetTempActualAmount(IdNum, std::to_string(row)));
+}
+
+// ---- The saved choice at opening -----------------------------------------------------------------------
+
+void frmMedComputationACR::LoadFirstMultiplier(const std::string& IdNum) {
+    auto rs = Open(
+        "Select isnull(FirstMultiplier,1) [FirstMultiplier] From medicare..tbMedActual  Where IdNum = '" +
+        Q(IdNum) + "'");
+    if (rs.IsEOF()) return;
+    const std::int16_t n = rs.Fields("FirstMultiplier").ToInt();
+    setFirstProcMultiplier(n == 0 ? 1 : n);
+}
+
+void frmMedComputationACR::LoadSecondMultiplier(const std::string& IdNum) {
+    auto rs = Open(
+        "Select isnull(SecondMultiplier,1) [SecondMultiplier] From medicare..tbMedActual  Where IdNum = '" +
+        Q(IdNum) + "'");
+    if (rs.IsEOF()) return;
+    const std::int16_t n = rs.Fields("SecondMultiplier").ToInt();
+    setSecondProcMultiplier(n == 0 ? 1 : n);
+}
+
+void frmMedComputationACR::LoadSavedCaseRateCodes() {
+    auto rs = Open("Select isnull(FirstICDRVS,'1') FirstICDRVS, isnull(SecondICDRVS,'1') SecondICDRVS From "
+                   "medicare..tbMedActual Where idNum = '" +
+                   Q(rt::Trim(lblPatInfo(3).Caption())) + "'");
+    if (rs.IsEOF()) {
+        txtIcdCode1.Text("1");
+        txtIcdCode2.Text("1");
+        return;
+    }
+    txtIcdCode1.Text(rs.Fields("FirstICDRVS").Text());
+    txtIcdCode2.Text(rs.Fields("SecondICDRVS").Text());
+}
+
+namespace {
+
+// The active all-case-rate rows into the package lists of one case rate.
+void FillCaseRateLists(ui::ComboBox& names, ui::ComboBox& flags, ui::ComboBox& ids,
+                       std::vector<std::string>& amounts, db::Recordset rs) {
+    names.Clear();
+    flags.Clear();
+    ids.Clear();
+    amounts.clear();
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        names.AddItem(rs.Fields("Package").Text());
+        flags.AddItem(rs.Fields("IsAllowSlashing").Text());
+        ids.AddItem(rs.Fields("PackageID").Text());
+        amounts.push_back(rt::PlainNumber(rs.Fields("Amount").ToMoney() - rs.Fields("PF").ToMoney()));
+    }
+}
+
+} // namespace
+
+void frmMedComputationACR::LoadFirstCaseRateList() {
+    auto rs =
+        Open("Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, isnull(Amount,0) Amount, "
+             "isnull(PF,0) PF, IsAllowSlashing, isZBenefit From medicare..tbmedpackage_New" +
+             CaseRateTableSuffix() + " Where Status = 1 and isACR = 1 ");
+    const bool none = rs.IsEOF();
+    loadingCaseRates_ = true;
+    FillCaseRateLists(cmbPackage(0), cmbPackageSlashing(0), cmbPackageID(0), packageAmounts_[0],
+                      std::move(rs));
+    loadingCaseRates_ = false;
+    if (none) lblCaseRates(0).Caption("NONE");
+}
+
+void frmMedComputationACR::LoadFirstCaseRateByCode(const std::string& code) {
+    auto rs = Open(
+        "Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, isnull(Amount,0) Amount, "
+        "isnull(PF,0) PF, IsAllowSlashing, isnull(isZBenefit,0) isZBenefit From medicare..tbmedpackage_New" +
+        CaseRateTableSuffix() + " Where Status = 1 And Code = '" + Q(rt::Trim(code)) + "' and isACR = 1");
+    if (rs.IsEOF()) {
+        lblCaseRates(0).Caption("NONE");
+        return;
+    }
+    const std::string package = rs.Fields("Package").Text();
+    loadingCaseRates_ = true;
+    cmbPackageID(0).Text(rs.Fields("PackageID").Text());
+    cmbPackage(0).Text(package);
+    loadingCaseRates_ = false;
+    lblCaseRates(0).Caption(package);
+    cmbPackageSlashing(0).Text(rs.Fields("IsAllowSlashing").Text());
+    const rt::Money amount = rs.Fields("Amount").ToMoney(), pf = rs.Fields("PF").ToMoney();
+    txtTotalPackageAmount(0).Text(rt::PlainNumber((amount - pf).ToDouble() * FirstProcMultiplier));
+    lblPackageAmount.Caption(rt::Format(rt::Val(txtTotalPackageAmount(0).Text()), kShown));
+    txtPF(0).Text(rt::PlainNumber(pf.ToDouble() * FirstProcMultiplier));
+    lblPF.Caption(rt::Format(rt::Val(txtPF(0).Text()), kShown));
+}
+
+void frmMedComputationACR::LoadSecondCaseRateList() {
+    auto rs =
+        Open("Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, isnull(Amount,0) Amount, "
+             "isnull(PF,0) PF, IsAllowSlashing, isZBenefit From medicare..tbmedpackage_New" +
+             CaseRateTableSuffix() + " Where Status = 1 and isACR = 1 and isallowsecondcr = 1 ");
+    const bool none = rs.IsEOF();
+    loadingCaseRates_ = true;
+    FillCaseRateLists(cmbPackage(1), cmbPackageSlashing(1), cmbPackageID(1), packageAmounts_[1],
+                      std::move(rs));
+    loadingCaseRates_ = false;
+    if (none) lblCaseRates(1).Caption("NONE");
+}
+
+void frmMedComputationACR::LoadSecondCaseRateByCode(const std::string& code) {
+    auto rs = Open(
+        "Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, case HCIPercentage when '100' "
+        "then  cast(isnull(MedRoomBoard, 0) * (isnull(HCIPercentage, 0) / 100) AS float) Else cast(isnull("
+        "Amount, 0) * (isnull(HCIPercentage, 0) / 100) AS float)  end [Hospital], case PFPercentage when "
+        "'100' then  cast(isnull(PF, 0) * (isnull(PFPercentage, 0) / 100) AS float) Else  round(cast(("
+        "isnull(Amount, 0) * .5)* (isnull(PFPercentage, 0) / 100) AS float), 0)  end [PF],  IsAllowSlashing, "
+        "isnull(isZBenefit,0) isZBenefit From medicare..tbmedpackage_New" +
+        CaseRateTableSuffix() + " Where Status = 1 And Code = '" + Q(rt::Trim(code)) + "' and isACR = 1");
+    if (rs.IsEOF()) {
+        lblCaseRates(1).Caption("NONE");
+        return;
+    }
+    const std::string package = rs.Fields("Package").Text();
+    loadingCaseRates_ = true;
+    cmbPackageID(1).Text(rs.Fields("PackageID").Text());
+    cmbPackage(1).Text(package);
+    loadingCaseRates_ = false;
+    lblCaseRates(1).Caption(package);
+    cmbPackageSlashing(1).Text(rs.Fields("IsAllowSlashing").Text());
+    txtTotalPackageAmount(1).Text(rt::PlainNumber(rs.Fields("Hospital").ToDouble() * SecondProcMultiplier));
+    lblPackageAmount.Caption(rt::Format(
+        rt::Val(txtTotalPackageAmount(1).Text()) + rt::Val(txtTotalPackageAmount(0).Text()), kShown));
+    txtPF(1).Text(rt::PlainNumber(rs.Fields("PF").ToDouble() * SecondProcMultiplier));
+    lblPF.Caption(rt::Format(rt::Val(txtPF(1).Text()) + rt::Val(txtPF(0).Text()), kShown));
+}
+
+void frmMedComputationACR::LoadA_CaseRateAmount(const std::string& IdNum) {
+    auto rs = Open("Select isnull(firstICDrvsAmount,0) + Isnull(SecondICDRVSAmount,0) as Amount from "
+                   "MEDICARE..tbMedActual where IdNum = '" +
+                   Q(IdNum) + "'");
+    lblPackageAmount.Caption(rs.IsEOF() ? "0.00" : rt::Format(rs.Fields("Amount"), kShown));
+}
+
+// ---- Small actions -------------------------------------------------------------------------------------
+
+void frmMedComputationACR::cmdAllocateOverCase_Click() {
+    for (int row = kFirstCategory; row <= kLastCategory; ++row)
+        geCompute.TextMatrix(row, kInsurerCol, rt::Format(geCompute.TextMatrix(row, kActualCol), kCell));
+    geCompute_AfterEdit();
+}
+
+void frmMedComputationACR::lblCaseRates_Click(int Index) {
+    fraDescription.Left(1200);
+    fraDescription.Visible(true);
+    lblDescription.Caption(lblCaseRates(Index).Caption());
+}
+
+void frmMedComputationACR::cmdHide_Click() {
+    fraDescription.Left(6990);
+    fraDescription.Visible(false);
+}
+
+void frmMedComputationACR::cmdDetails_Click() {
+    fraBenefitsLeft.Visible(!fraBenefitsLeft.Visible());
+}
+
+void frmMedComputationACR::cmdBenefitsExit_Click() {
+    fraBenefitsLeft.Visible(false);
+}
+
+void frmMedComputationACR::optPTB_Click(int) {
+    // A claim the hospital does not file itself may carry a package.
+    chkPackage.Enabled(optPTB(0).Value());
+}
+
+// ---- Confinement checks --------------------------------------------------------------------------------
+
+bool frmMedComputationACR::CheckOtherConfinement() {
+    const auto& adm = app::Shared().PatientObject->clsAdmission;
+    auto rs = Open(
+        "Select count(a.hospnum) as AdmList  from Patient_Data..tbPatient A Left Outer Join (Select AdmDate "
+        "AdmDate2, HospNum From Patient_data..tbpatient Where IDnum = '" +
+        Q(adm.IDNumber) +
+        "') B On A.HospNum = B.HospNum Left Outer Join Medicare..tbMedActual c On c.IDNum = a.IDNum "
+        "where cast((c.MedRoomBoard + c.MedDrug + c.MedOthers + c.MedOR) as money) > 0 AND A.Hospnum =  '" +
+        Q(adm.HospitalNumber) + "' and (Year(AdmDate) = Year('" + Q(rt::Trim(lblPatInfo(1).Caption())) +
+        "') or DateDiff(day, AdmDate, B.AdmDate2) < = 90) ");
+    if (rs.IsEOF()) return false;
+    return rs.Fields("AdmList").ToLong() > 1;
+}
+
+std::int16_t frmMedComputationACR::GetDaysDiffer() {
+    const auto& adm = app::Shared().PatientObject->clsAdmission;
+    auto rs = Open("Medicare..Medic_GetConfinedDaysDiffer '" + Q(adm.HospitalNumber) + "','" +
+                   Q(adm.IDNumber) + "'");
+    // No day count is read as no known earlier confinement: 0, which counts as "within 90 days".
+    if (rs.IsEOF() || rs.Fields("DaysDiffer").IsNull()) return 0;
+    return rs.Fields("DaysDiffer").ToInt();
+}
+
+// The latest earlier claim of the patient whose first (or second) case-rate code is the code looked up,
+// with the days from its discharge to today.
+bool frmMedComputationACR::CaseRateLookBack(const char* opening, const std::string& code,
+                                            const std::string& column) {
+    auto rs = Open(
+        std::string(opening) +
+        "Select FirstICDRVS,SecondICDRVS , DcrDate ,HospNum,AdmDate from MEDICARE..tbMedPatient where "
+        "HospNum = '" +
+        Q(PatientHospNum) + "'  and " + column + " = '" + Q(rt::Trim(code)) + "' and idnum <> '" +
+        Q(rt::Trim(lblPatInfo(3).Caption())) + "')B group by B.HospNum,B.DcrDate order by B.DcrDate desc  ");
+    if (rs.IsEOF()) return false;
+    const std::string first = rs.Fields("FirstICDRVS").Text(), second = rs.Fields("SecondICDRVS").Text();
+    const rt::Value& days = rs.Fields("DaysDiffer");
+    // An earlier claim without a discharge date gives no day count: it counts as more than 90 days.
+    const bool within =
+        !(first.empty() && second.empty()) && !days.IsNull() && days.ToDouble() <= kNinetyDays;
+    cmdSave.Enabled(!within);
+    cmdPrint34.Enabled(!within);
+    return within;
+}
+
+namespace {
+// The look-backs' opening lines, each as its check has always sent it.
+constexpr const char* kFirstLookBack =
+    "Select top 1 B.Hospnum, datediff(day,max(B.DcrDate), max(GETDATE())) DaysDiffer "
+    ",MAX(FirstICDRVS)FirstICDRVS,MAX(SecondICDRVS)SecondICDRVS from ( ";
+constexpr const char* kSecondLookBack =
+    "Select top 1 B.Hospnum, datediff(day,max(B.DcrDate), max(GETDATE())) "
+    "DaysDiffer,MAX(FirstICDRVS)FirstICDRVS,MAX(SecondICDRVS)SecondICDRVS from ( ";
+constexpr const char* kSecondLookBackRev =
+    "Select top 1 B.Hospnum, datediff(day,max(B.DcrDate), max(GETDATE())) "
+    "DaysDiffer,MAX(FirstICDRVS)FirstICDRVS,MAX(SecondICDRVS)SecondICDRVS  from ( ";
+} // namespace
+
+bool frmMedComputationACR::GetFirstCaseRateDaysDiffer() {
+    return CaseRateLookBack(kFirstLookBack, txtIcdCode1.Text(), "FirstICDRVS");
+}
+
+// Whether the code in the SECOND box was the first case rate of an earlier claim.
+bool frmMedComputationACR::GetFirstCaseRateDaysDifferRev() {
+    return CaseRateLookBack(kFirstLookBack, txtIcdCode2.Text(), "FirstICDRVS");
+}
+
+bool frmMedComputationACR::GetSecondCaseRateDaysDiffer() {
+    return CaseRateLookBack(kSecondLookBack, txtIcdCode2.Text(), "SecondICDRVS");
+}
+
+bool frmMedComputationACR::GetSecondCaseRateDaysDifferRev() {
+    return CaseRateLookBack(kSecondLookBackRev, txtIcdCode2.Text(), "FirstICDRVS");
+}
+
+bool frmMedComputationACR::CaseRateFlag(const std::string& flag, const std::string& code) {
+    auto rs = Open("Select " + flag + " from MEDICARE..tbMedPackage_NEW" + CaseRateTableSuffix() +
+                   " where Code =  '" + Q(rt::Trim(code)) + "'");
+    if (rs.IsEOF()) return false;
+    const rt::Value& v = rs.Fields(flag);
+    return !v.IsNull() && FlagText(v.Text());
+}
+
+bool frmMedComputationACR::isValidateFirstCaseRateCode() {
+    return CaseRateFlag("isValidate90Days", txtIcdCode1.Text());
+}
+
+bool frmMedComputationACR::isValidateSecondCaseRateCode() {
+    return CaseRateFlag("isValidate90Days", txtIcdCode2.Text());
+}
+
+bool frmMedComputationACR::isValidateHemodialysis() {
+    return CaseRateFlag("IsHemodialysis", txtIcdCode1.Text());
+}
+
+bool frmMedComputationACR::isValidateHemodialysisSecondCase() {
+    return CaseRateFlag("IsHemodialysis", txtIcdCode2.Text());
+}
+
+bool frmMedComputationACR::GetFirstHemoCaseRateDaysDiffer() {
+    auto rs = Open("Medicare..Medic_PatientCountHemodialysis_ConfinementNotice '" + Q(PatientHospNum) + "'");
+    if (rs.IsEOF()) return false;
+    // A hospital without a usable allotment has set no limit: nothing is refused.
+    const std::string& allotment = app::Shared().HemodialysisDaysValidation;
+    if (!rt::IsNumeric(allotment)) return false;
+    const double count = rs.Fields("CountPeriod").IsNull() ? 0 : rs.Fields("CountPeriod").ToDouble();
+    const bool reached = rt::CLng(count) >= rt::CLng(allotment);
+    if (reached) HemodialysisSessionCount = rt::PlainNumber(static_cast<std::int64_t>(rt::CLng(count)));
+    cmdSave.Enabled(!reached);
+    cmdPrint34.Enabled(!reached);
+    return reached;
+}
+
+void frmMedComputationACR::LoadBenefitsList() {
+    auto& s = app::Shared();
+    const auto& adm = s.PatientObject->clsAdmission;
+    s.SharedRecordset =
+        Open("Medicare..Medic_GetBenefitsList '" + Q(adm.HospitalNumber) + "','" + Q(adm.IDNumber) + "'");
+    if (!s.SharedRecordset.IsEOF()) {
+        ui::Table table;
+        for (const auto& c : s.SharedRecordset.Columns())
+            table.columns.push_back(c.Name);
+        table.rows = s.SharedRecordset.Rows();
+        grdBenefits.Enabled(true);
+        grdBenefits.FixedCols(0); // the three columns of the result, no row headings
+        grdBenefits.DataSource(table);
+    }
+    s.SharedRecordset = db::Recordset();
+    grdBenefits.FormatString("<IDNum |<Confinement |<ICD-Code");
+    grdBenefits.ColWidth(0, 1000);
+    grdBenefits.ColWidth(1, 2500);
+    grdBenefits.ColWidth(2, 1000);
+}
+
+// ---- Viewers of other subsystems -----------------------------------------------------------------------
+
+void frmMedComputationACR::cmdlist_Click() {
+    auto& w = ui::Forms::Get<lookup::frmListOtherHospital>();
+    w.IdNum(IdNum());
+    w.Show(ui::vbModal);
+}
+
+void frmMedComputationACR::cmdOP_Click() {
+    auto& w = ui::Forms::Get<lookup::frmProcedures>();
+    w.IdNum(IdNum());
+    w.Show(ui::vbModal);
+}
+
+void frmMedComputationACR::cmdDx_Click() {
+    auto& w = ui::Forms::Get<lookup::frmDiagnosis>();
+    w.IdNum(IdNum());
+    w.Show(ui::vbModal);
+}
+
+} // namespace compute

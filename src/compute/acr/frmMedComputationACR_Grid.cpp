@@ -1,0 +1,564 @@
+// The computation grid of the in-patient all-case-rate window: the saved computation, the recalculation
+// of patient shares and totals, the senior-citizen/PWD discount, the spread of the tagged total after a
+// manual allocation, and the benefit ceilings by case type, member type and schedule date.
+#include <cmath>
+#include <string>
+
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "compute/acr/frmMedComputationACR.h"
+#include "compute/tagging/frmNewSlashing.h"
+#include "compute/tagging/frmSlashing.h"
+#include "compute/tagging/frmSlashingNew.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Money.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/ClaimObject.h"
+#include "platform/ui/Desktop.h"
+#include "rates/clsNewRates.h"
+
+namespace compute {
+
+namespace {
+
+// Grid rows and columns.
+constexpr int kRoomBoard = 1, kDrugs = 2, kOthers = 3, kOR = 4, kTotal = 5;
+constexpr int kActualHB = 1, kMedicare = 2, kPatient = 3, kActual = 4;
+
+// The fixed O.R. insurer amounts of the operation types.
+constexpr double kMajorOR = 3500, kMediumOR = 1500, kMinorOR = 1200;
+
+// The spread after a manual allocation refines its ratios one digit at a time; past this many digits a
+// double holds no more of them, so the passes stop there.
+constexpr int kMaxSpreadDigits = 22;
+
+void Status(const std::string& text) {
+    if (ui::HasDesktop()) ui::desktop().StatusText(1, text);
+}
+
+suite::ClaimObject& ClaimObject() {
+    return *app::Shared().ClassMedicareObject;
+}
+
+} // namespace
+
+// ---- Wiring --------------------------------------------------------------------------------------------
+
+void frmMedComputationACR::WireGridControls() {
+    geCompute.AfterEdit = [this] { geCompute_AfterEdit(); };
+    geCompute.Validate = [this](bool& Cancel) { geCompute_Validate(Cancel); };
+    cmdSeniorAllocate.Click = [this] { cmdSeniorAllocate_Click(); };
+    optFP.Click = [this] { optFP_Click(); };
+    for (int i = 0; i < 2; ++i)
+        optCataract(i).Click = [this, i] { optCataract_Click(i); };
+    optMajor.Click = [this] { optMajor_Click(); };
+    optMedium.Click = [this] { optMedium_Click(); };
+    optMinor.Click = [this] { optMinor_Click(); };
+    cmdCalc.Click = [this] { cmdCalc_Click(); };
+    optOrdinary.Click = [this] { optOrdinary_Click(); };
+    optIntensive.Click = [this] { optIntensive_Click(); };
+    optCatastrophic.Click = [this] { optCatastrophic_Click(); };
+    optD.Click = [this] { optD_Click(); };
+    txtDays.KeyPress = [this](int& KeyAscii) { txtDays_KeyPress(KeyAscii); };
+    txtDays.Change = [this] { txtDays_Change(); };
+    UpDown.DownClick = [this] { UpDown_DownClick(); };
+    UpDown.UpClick = [this] { UpDown_UpClick(); };
+    cmdSlashing.Click = [this] { cmdSlashing_Click(); };
+    chkRecompute.Click = [this] { chkRecompute_Click(); };
+}
+
+// ---- Cells ---------------------------------------------------------------------------------------------
+
+double frmMedComputationACR::GridAmount(int row, int col) const {
+    // Amount cells hold what this window wrote or what the amount column let the clerk type, so a text
+    // that is no number ("-" alone) is taken as nothing rather than stopping the computation.
+    const std::string& text = geCompute.TextMatrix(row, col);
+    if (rt::Trim(text).empty() || !rt::IsNumeric(text)) return 0;
+    return rt::CDbl(text);
+}
+
+double frmMedComputationACR::GridLeading(int row, int col) const {
+    return rt::Val(rt::Format(geCompute.TextMatrix(row, col), "######0.00"));
+}
+
+void frmMedComputationACR::SetCell(int row, int col, double amount, const char* pattern) {
+    geCompute.TextMatrix(row, col, rt::Format(amount, pattern));
+}
+
+// ---- The saved computation -------------------------------------------------------------------------------
+
+void frmMedComputationACR::LoadTempActualAmount() {
+    const suite::ClaimComputation& c = ClaimObject().Amounts.Computation;
+    const double insurer[] = {c.InsurerRoomBoard, c.InsurerDrug, c.InsurerOthers, c.InsurerOR};
+    const double patient[] = {c.PatientRoomBoard, c.PatientDrug, c.PatientOthers, c.PatientOR};
+    for (int r = kRoomBoard; r <= kOR; ++r) {
+        SetCell(r, kMedicare, insurer[r - 1], "#########0.00");
+        SetCell(r, kPatient, patient[r - 1], "#########0.00");
+    }
+    lblRUV.Caption(rt::Format(c.RUV, "#########"));
+    lblRVS.Caption(c.RVSCode);
+    SavedAmountsLoaded = true;
+}
+
+// ---- Recalculation -------------------------------------------------------------------------------------
+
+void frmMedComputationACR::geCompute_AfterEdit() {
+    const auto& s = app::Shared();
+    bool hospitalClaim = optPTB(1).Value() && s.isAllowPatientAutomaticCompute;
+    bool directClaim = optPTB(0).Value() && s.isAllowDirectAutomaticCompute;
+    if (hospitalClaim || directClaim)
+        for (int r = kRoomBoard; r <= kOR; ++r)
+            SetCell(r, kPatient, GridLeading(r, kActualHB) - GridLeading(r, kMedicare), "######0.00");
+
+    for (int c : {kMedicare, kPatient, kActual}) {
+        double total = 0;
+        for (int r = kRoomBoard; r <= kOR; ++r)
+            total = rt::Val(rt::Format(total + GridLeading(r, c), "########0.00"));
+        SetCell(kTotal, c, total, "######0.00");
+    }
+}
+
+void frmMedComputationACR::geCompute_Validate(bool&) {
+    if (lblCaseRates(0).Caption() == "NONE")
+        LoadMedAmount();
+    else
+        geCompute_AfterEdit();
+}
+
+// ---- Senior-citizen and PWD discount --------------------------------------------------------------------
+
+namespace {
+
+// 20 percent, rounded to centavos; the net rounded again.
+double LessDiscount(double amount) {
+    double discount = rt::Round(amount * 20 / 100, 2);
+    return rt::Round(amount - discount, 2);
+}
+
+} // namespace
+
+void frmMedComputationACR::LoadActual_Less_Senior() {
+    const suite::ClaimBill& bill = ClaimObject().Bill;
+    double room = LessDiscount(bill.BillRoomBoard);
+    double drugs = LessDiscount(bill.BillDrugs);
+    double others = LessDiscount(bill.BillOthers);
+    double operatingRoom = LessDiscount(bill.BillOR);
+    SetCell(kRoomBoard, kActualHB, room, "########0.00");
+    SetCell(kDrugs, kActualHB, drugs, "########0.00");
+    SetCell(kOthers, kActualHB, others, "########0.00");
+    SetCell(kOR, kActualHB, operatingRoom, "########0.00");
+    geCompute.TextMatrix(kTotal, kActualHB, rt::PlainNumber((room + drugs) + (operatingRoom + others)));
+    // The patient's shares were worked out on the undiscounted bill: they follow the discounted one (a
+    // saved computation keeps the shares it was saved with).
+    if (SavedComputationFound) return;
+    for (int r = kRoomBoard; r <= kOR; ++r)
+        SetCell(r, kPatient, GridAmount(r, kActualHB) - GridAmount(r, kMedicare), "#########0.00");
+    geCompute_AfterEdit();
+}
+
+void frmMedComputationACR::LoadActual_Less_Senior_RA() {
+    SetCell(kRoomBoard, kActualHB, LessDiscount(GridAmount(kRoomBoard, kActualHB)), "########0.00");
+    for (int r = kDrugs; r <= kOR; ++r)
+        SetCell(r, kActualHB, GridAmount(r, kActualHB), "########0.00");
+}
+
+bool frmMedComputationACR::SeniorOrPWDDiscount() {
+    const auto& s = app::Shared();
+    if (!s.isAlloSeniorDiscountPhic && !s.isAllowPWDDiscountPhic) return false;
+    return app::GetDiscountByFunction(IdNum(), 1) > 0 || app::GetDiscountByFunction(IdNum(), 2) > 0;
+}
+
+void frmMedComputationACR::DiscountRoomBoardOnce() {
+    // Every recomputation passes here; taking a fifth off each time would shrink the bill on every click.
+    // The cell still holding the room-and-board bill as loaded is the one not yet discounted.
+    const std::string asLoaded = rt::Format(ClaimObject().Bill.BillRoomBoard, "########0.00");
+    if (geCompute.TextMatrix(kRoomBoard, kActualHB) != asLoaded) return;
+    if (SeniorOrPWDDiscount()) LoadActual_Less_Senior_RA();
+}
+
+// ---- Spread of the tagged total after a manual allocation ----------------------------------------------
+
+void frmMedComputationACR::GetCompensableTotalLessRA() {
+    double compensableTotal = 0;
+    int digits = 2;
+    SpreadRunningTotal = rt::Money();
+    auto rs = app::Connection().Open(
+        "Select isnull(sum(amount),0) as amount from medicare..medic_dumpcompensable where idnum = '" +
+        db::QuoteInner(IdNum()) + "' and revenueid <> 'RA'");
+    if (!rs.IsEOF()) compensableTotal = rt::Round(rs.Fields("Amount").ToDouble(), 2);
+
+    // Room and board is left out; the bills of the other three are read as they stand.
+    double bills[5] = {};
+    double actualSum = 0;
+    for (int r = kDrugs; r <= kOR; ++r) {
+        bills[r] = rt::CDbl(geCompute.TextMatrix(r, kActualHB));
+        actualSum += bills[r];
+    }
+    const bool baseIsCompensable = compensableTotal <= actualSum;
+    const double base = baseIsCompensable ? compensableTotal : actualSum;
+    const rt::Money target = rt::Money::FromDouble(base);
+
+    if (actualSum == 0) {
+        // Nothing billed to spread over: no insurer share in these rows.
+        for (int r = kDrugs; r <= kOR; ++r) {
+            SetCell(r, kMedicare, 0, "########0.00");
+            SetCell(r, kActual, 0, "########0.00");
+        }
+        geCompute_AfterEdit();
+        return;
+    }
+
+    for (;;) {
+        SpreadRunningTotal = rt::Money();
+        for (int r = kDrugs; r <= kOR; ++r) {
+            for (;;) {
+                double share = rt::Round(base * rt::Round(bills[r] / actualSum, digits), 2);
+                SetCell(r, kMedicare, share, "########0.00");
+                SpreadRunningTotal += rt::Money::FromDouble(share);
+                SetCell(r, kActual, GridAmount(r, kMedicare), "########0.00");
+                if (!(bills[r] < share) || digits >= kMaxSpreadDigits) break;
+                ++digits; // the share over-shot its bill: this row again with a finer ratio
+            }
+        }
+        if (SpreadRunningTotal == target || digits >= kMaxSpreadDigits) break;
+        ++digits;
+    }
+    geCompute_AfterEdit();
+}
+
+// ---- Insurer shares and checks --------------------------------------------------------------------------
+
+void frmMedComputationACR::ClearInsurerShares() {
+    for (int r = kRoomBoard; r <= kOR; ++r)
+        geCompute.TextMatrix(r, kMedicare, "0.00");
+    for (int r = kDrugs; r <= kTotal; ++r)
+        geCompute.TextMatrix(r, kPatient, geCompute.TextMatrix(r, kActualHB));
+    for (int r = kRoomBoard; r <= kOR; ++r)
+        geCompute.TextMatrix(r, kActual, "0.00");
+    geCompute_AfterEdit();
+}
+
+bool frmMedComputationACR::CheckCompensable() {
+    const std::string number = db::QuoteInner(rt::Trim(lblPatInfo(3).Caption()));
+    const std::string user = db::QuoteInner(app::EmployeeCode());
+    const std::string sql =
+        app::HasPackage(rt::Trim(lblPatInfo(3).Caption()))
+            ? "Select * from Medicare..tbmedsoa where IDNum = '" + number + "' and UserID = '" + user + "'"
+            : "Select * from Medicare..Medic_DumpCompensable where IDNum = '" + number + "' and UserID = '" +
+                  user + "'";
+    return !app::Connection().Open(sql).IsEOF();
+}
+
+bool frmMedComputationACR::CheckisDistribute() {
+    auto rs = app::Connection().Open(
+        "Select top 1 isDistribute  from Medicare..Medic_Compensable where IDNum = '" +
+        db::QuoteInner(IdNum()) + "' and isCompensable = 0 and Position in ('2','3', '4')");
+    if (rs.IsEOF()) return false;
+    const rt::Value& v = rs.Fields("isDistribute");
+    return !v.IsNull() && v.ToBool();
+}
+
+// ---- Small controls on the grid -------------------------------------------------------------------------
+
+void frmMedComputationACR::cmdSeniorAllocate_Click() {
+    for (int r = kRoomBoard; r <= kOR; ++r)
+        SetCell(r, kMedicare, GridLeading(r, kActualHB), "########0.00");
+    geCompute_AfterEdit();
+}
+
+void frmMedComputationACR::optFP_Click() {
+    if (SavedComputationFound) return;
+    for (int r = kRoomBoard; r <= kOR; ++r)
+        geCompute.TextMatrix(r, kActual, geCompute.TextMatrix(r, kMedicare));
+}
+
+void frmMedComputationACR::optCataract_Click(int) {
+    // A cataract case needs no charge tagging.
+    const bool cataract = optCataract(0).Value();
+    cmdSlashing.Enabled(!cataract);
+    cmdPrint34.Enabled(cataract);
+    cmdSave.Enabled(cataract);
+}
+
+void frmMedComputationACR::SetOperationAmount(const ui::OptionButton& option, double amount) {
+    if (GridLeading(kOR, kActualHB) > 0 && option.Value()) SetCell(kOR, kMedicare, amount, "#########0.00");
+    geCompute_AfterEdit();
+}
+
+void frmMedComputationACR::optMajor_Click() {
+    SetOperationAmount(optMajor, kMajorOR);
+}
+
+void frmMedComputationACR::optMedium_Click() {
+    SetOperationAmount(optMedium, kMediumOR);
+}
+
+void frmMedComputationACR::optMinor_Click() {
+    SetOperationAmount(optMinor, kMinorOR);
+}
+
+void frmMedComputationACR::cmdCalc_Click() {
+    ui::desktop().Shell("Calc");
+}
+
+// ---- Ceilings by case type -----------------------------------------------------------------------------
+
+std::string frmMedComputationACR::GetCase() {
+    if (optOrdinary.Value()) return "O";
+    if (optIntensive.Value()) return "I";
+    if (optCatastrophic.Value()) return "C";
+    if (optD.Value()) return "D";
+    return {};
+}
+
+std::string frmMedComputationACR::CaseType(const std::string& IDNum) {
+    auto rs = app::Connection().Open("Medic_GetCaseType '" + db::QuoteInner(IDNum) + "'");
+    if (rs.IsEOF()) return {};
+    return rs.Fields("CaseType").Text(); // a null case type reads as none
+}
+
+bool frmMedComputationACR::LoadCeilings(bool erToday) {
+    std::string caseType = GetCase();
+    if (caseType.empty()) caseType = "O";
+
+    const std::string admission = rt::Trim(lblPatInfo(3).Caption());
+    std::string ceilingDate = rt::Format(rt::Trim(lblPatInfo(1).Caption()), "MM/DD/YYYY");
+    if (erToday && app::Shared().ClientName == "GEBA" && app::GetERTag(admission) == "W/ ER" &&
+        !rt::IsNumeric(admission))
+        ceilingDate = rt::Format(rt::Today(), "MM/DD/YYYY");
+
+    std::string memberType = rt::Trim(std::to_string(app::GetMemberType(lblPatInfo(3).Caption())));
+    std::string appliedDate = app::GetNewRatesAppliedDate(ceilingDate);
+    return rates::NewRatesObject().LoadNewRates(caseType, memberType, appliedDate);
+}
+
+void frmMedComputationACR::LoadTempAmounts(bool RoomOnly) {
+    if (!LoadCeilings(true)) return;
+    const rates::clsNewRates& rates = rates::NewRatesObject();
+    Status("Computing Medicare Deduction...");
+
+    // The case index picks the O.R. bracket: ordinary 0-30, intensive 31-80, catastrophic 81-200, D 201-500.
+    int caseIndex = optOrdinary.Value()       ? 1
+                    : optIntensive.Value()    ? 2
+                    : optCatastrophic.Value() ? 3
+                    : optD.Value()            ? 4
+                                              : 0;
+    if (caseIndex != 0) {
+        RoomBoardAmount = rt::Val(txtDays.Text()) * rates.RoomandBoardRates();
+        SetCell(kRoomBoard, kMedicare, RoomBoardAmount, "#########0.00");
+        if (!RoomOnly) {
+            SetCell(kDrugs, kMedicare, rates.DrugRates(), "#########0.00");
+            SetCell(kOthers, kMedicare, rates.OtherRates(), "#########0.00");
+            if (rates.ORRatesCount() > 0) {
+                const std::string ruv = rt::Trim(lblRUV.Caption());
+                if (!ruv.empty())
+                    geCompute.TextMatrix(
+                        kOR, kMedicare,
+                        rt::Format(app::GetNewORRUVRate(ruv, std::to_string(caseIndex)), "#########0.00"));
+                else
+                    SetCell(kOR, kMedicare, rates.ORRates(caseIndex), "#########0.00");
+            }
+        }
+    }
+
+    for (int r = kRoomBoard; r <= kOR; ++r)
+        geCompute.TextMatrix(r, kActual, app::GetTempActualAmount(IdNum(), std::to_string(r)));
+
+    DiscountRoomBoardOnce();
+
+    // Caps: the insurer pays no more than the compensable amount; below the room-and-board ceiling the
+    // compensable amount becomes the room-and-board bill, so the patient owes nothing there.
+    auto copy = [this](int r, int from, int to) {
+        geCompute.TextMatrix(r, to, geCompute.TextMatrix(r, from));
+    };
+    // Before any tagging the "Actual" cell is empty: that is no compensable amount to replace the bill with
+    // (the bill would be lost and the patient's share would go negative).
+    if (!rt::Trim(geCompute.TextMatrix(kRoomBoard, kActual)).empty() &&
+        GridAmount(kRoomBoard, kActual) < GridAmount(kRoomBoard, kMedicare))
+        copy(kRoomBoard, kActual, kActualHB);
+    if (GridAmount(kDrugs, kMedicare) > GridAmount(kDrugs, kActualHB)) copy(kDrugs, kActual, kMedicare);
+    if (GridAmount(kRoomBoard, kActual) < GridAmount(kRoomBoard, kMedicare))
+        copy(kRoomBoard, kActual, kMedicare);
+    if (!RoomOnly) {
+        for (int r : {kDrugs, kOthers})
+            if (GridAmount(r, kActual) < GridAmount(r, kMedicare)) copy(r, kActual, kMedicare);
+        if (GridAmount(kOR, kActual) < GridAmount(kOR, kMedicare))
+            SetCell(kOR, kMedicare, GridAmount(kOR, kActual), "##0.00");
+        for (int r = kDrugs; r <= kOR; ++r)
+            SetCell(r, kPatient, GridAmount(r, kActualHB) - GridAmount(r, kMedicare), "#########0.00");
+    }
+    Status("");
+}
+
+void frmMedComputationACR::ComputeUnderCaseType(bool RoomOnly) {
+    const std::string code = GetCase();
+    geCompute.Col(1);
+    bool loadedSaved = false;
+    if (ClaimObject().Amounts.Computation.LoadComputation(IdNum())) {
+        if (code == SavedCaseType) {
+            LoadTempActualAmount();
+            loadedSaved = true;
+        } else if (SavedAmountsLoaded) {
+            LoadTempActualAmount();
+            SavedAmountsLoaded = false;
+            loadedSaved = true;
+        }
+        SavedComputationFound = true;
+        SavedComputationLoaded = true;
+    } else {
+        if (optCataract(0).Value()) {
+            cmdSlashing.Enabled(false);
+            cmdPrint34.Enabled(true);
+            cmdSave.Enabled(true);
+        }
+        LoadTempAmounts(RoomOnly);
+    }
+    if (!loadedSaved)
+        for (int r = kRoomBoard; r <= kOR; ++r)
+            SetCell(r, kPatient, GridAmount(r, kActualHB) - GridAmount(r, kMedicare), "#########0.00");
+    geCompute_AfterEdit();
+
+    if (app::Shared().ClientName == "QTRV") {
+        auto rs = app::Connection().Open("Select isnull(sum(Amount),0)Amount from Billing..tbbilldailybill "
+                                         "where Revenueid = 'RA' and IDNum =  '" +
+                                         db::QuoteInner(rt::Trim(IdNum())) + "'");
+        RoomBoardAmount = rs.IsEOF() ? 0 : rs.Fields("Amount").ToDouble();
+        SetCell(kRoomBoard, kActualHB, RoomBoardAmount, "#########0.00");
+        // A fresh room-and-board bill: its discount is due now.
+        if (SeniorOrPWDDiscount()) LoadActual_Less_Senior_RA();
+    }
+}
+
+void frmMedComputationACR::LoadMedAmount() {
+    if (!LoadCeilings(false) || GetCase().empty()) return;
+    const rates::clsNewRates& rates = rates::NewRatesObject();
+    const double ceilings[] = {rates.DrugRates(), rates.OtherRates()};
+    for (int r : {kDrugs, kOthers}) {
+        double ceiling = ceilings[r - kDrugs];
+        double actual = GridAmount(r, kActual), insurer = GridAmount(r, kMedicare);
+        if (ceiling < actual && actual < insurer)
+            SetCell(r, kMedicare, ceiling, "#########0.00");
+        else if (actual < insurer)
+            SetCell(r, kMedicare, actual, "#########0.00");
+    }
+}
+
+void frmMedComputationACR::LoadTypeFixedAmount() {
+    if (!LoadCeilings(false) || GetCase().empty()) return;
+    const rates::clsNewRates& rates = rates::NewRatesObject();
+    const double ceilings[] = {rates.DrugRates(), rates.OtherRates()};
+    for (int r : {kDrugs, kOthers}) {
+        double ceiling = ceilings[r - kDrugs];
+        double actual = GridAmount(r, kActual);
+        SetCell(r, kMedicare, ceiling < actual ? ceiling : actual, "#########0.00");
+    }
+}
+
+// ---- Case-type options and days --------------------------------------------------------------------
+
+void frmMedComputationACR::optOrdinary_Click() {
+    ComputeUnderCaseType(false);
+    if (!cmdSlashing.Enabled()) cmdSlashing.Enabled(true);
+}
+
+void frmMedComputationACR::optIntensive_Click() {
+    ComputeUnderCaseType(false);
+    if (!cmdSlashing.Enabled()) cmdSlashing.Enabled(true);
+}
+
+void frmMedComputationACR::optCatastrophic_Click() {
+    ComputeUnderCaseType(false);
+    if (!cmdSlashing.Enabled()) cmdSlashing.Enabled(true);
+}
+
+void frmMedComputationACR::optD_Click() {
+    ComputeUnderCaseType(false);
+    if (!cmdSlashing.Enabled()) cmdSlashing.Enabled(true);
+}
+
+void frmMedComputationACR::txtDays_KeyPress(int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyBack && (KeyAscii < '0' || KeyAscii > '9')) KeyAscii = 0;
+}
+
+void frmMedComputationACR::txtDays_Change() {
+    ComputeUnderCaseType(true);
+}
+
+void frmMedComputationACR::UpDown_DownClick() {
+    double days = rt::Val(txtDays.Text());
+    if (days >= 2) txtDays.Text(rt::PlainNumber(days - 1));
+}
+
+void frmMedComputationACR::UpDown_UpClick() {
+    txtDays.Text(rt::PlainNumber(rt::Val(txtDays.Text()) + 1));
+}
+
+// ---- Tagging ------------------------------------------------------------------------------------------
+
+void frmMedComputationACR::chkRecompute_Click() {
+    if (chkRecompute.Value() == 1) RefreshSlashedItems = true;
+}
+
+void frmMedComputationACR::cmdSlashing_Click() {
+    const auto& s = app::Shared();
+    cmdPrint34.Enabled(true);
+    if (s.SlashingForm != "2") cmdSave.Enabled(true);
+    cmdDistribute.Enabled(true);
+
+    const std::string caseType = GetCase();
+    const std::string id = rt::Trim(lblPatInfo(3).Caption());
+    const bool refresh = chkRecompute.Value() == 1;
+    auto memberTypeNumber = [this] { return std::to_string(cmbType.ListIndex() + 1); };
+    bool viewingOnly = false;
+    if (s.SlashingForm == "2") {
+        if (refresh)
+            app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = '" +
+                                      db::QuoteInner(id) + "' and LocationID <> '20'");
+        auto& tagging = ui::Forms::Get<tagging::frmSlashingNew>();
+        tagging.IdNum = id;
+        tagging.CaseType = caseType;
+        tagging.MedType = memberTypeNumber();
+        tagging.PatientType = "INPATIENT";
+        tagging.Department = "BILLING";
+        tagging.Refreshed = refresh;
+        tagging.NewCircularPatient = true;
+        ui::desktop().ShowModal(tagging);
+    } else if (s.SlashingForm == "3") {
+        if (cmbType.ListIndex() < 0 && cmbType.ListCount() > 0) cmbType.ListIndex(0);
+        auto& tagging = ui::Forms::Get<tagging::frmNewSlashing>();
+        tagging.IdNum = id;
+        tagging.CaseType = caseType;
+        tagging.MedType = memberTypeNumber();
+        tagging.PatientType = "INPATIENT";
+        tagging.NewCircularPatient = true;
+        ui::desktop().ShowModal(tagging);
+        viewingOnly = tagging.ViewingOnly;
+    } else {
+        if (refresh)
+            app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = '" +
+                                      db::QuoteInner(id) + "'");
+        if (cmbType.ListIndex() < 0 && cmbType.ListCount() > 0) cmbType.ListIndex(0);
+        auto& tagging = ui::Forms::Get<tagging::frmSlashing>();
+        tagging.IdNum = id;
+        tagging.CaseType = caseType;
+        tagging.MedType = memberTypeNumber();
+        tagging.NewCircularPatient = true;
+        tagging.PatientType = "INPATIENT";
+        ui::desktop().ShowModal(tagging);
+        viewingOnly = tagging.ViewingOnly;
+    }
+
+    if (!viewingOnly) {
+        for (int r = kRoomBoard; r <= kOR; ++r)
+            geCompute.TextMatrix(r, kActual, app::GetTempActualAmount(IdNum(), std::to_string(r)));
+        LoadTypeFixedAmount();
+        geCompute_AfterEdit();
+    }
+    fraCompute(5).Enabled(true);
+    Frame2.Enabled(true);
+    Frame3.Enabled(true);
+}
+
+} // namespace compute

@@ -1,0 +1,595 @@
+// Opening the computation window on one claim: its fresh state, the loading in its fixed order, the layout
+// for earlier confinements, activation, the keyboard and closing.
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "app/Components.h"
+#include "app/AuditLog.h"
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "compute/acr/frmMedComputationACR.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/ClaimObject.h"
+#include "platform/suite/Components.h"
+#include "platform/suite/CurrentUser.h"
+#include "platform/suite/Patient.h"
+#include "rates/LateSubmission.h"
+#include "rates/frmLookUp.h"
+
+namespace compute {
+
+namespace {
+
+// The main window's progress text (status-bar panel 1).
+void Progress(const std::string& text) {
+    if (ui::HasDesktop()) ui::desktop().StatusText(1, text);
+}
+
+// The suite components, connected on the signed-in user's connection when start-up has not connected
+// them yet (a window opened on its own, as the tests do).
+using app::ClaimObject;
+using app::PatientObject;
+
+suite::MedicareType& MemberTypeComponent() {
+    return app::MedicareTypeList();
+}
+
+// An amount text of the grids as a number: the whole text when it is one (digit grouping accepted),
+// otherwise its leading number.
+double AmountOf(const std::string& text) {
+    return rt::IsNumeric(text) ? rt::CDbl(text) : rt::Val(text);
+}
+
+} // namespace
+
+// ---- Handlers ---------------------------------------------------------------------------------------
+
+void frmMedComputationACR::WireControls() {
+    cmdCancel.Click = [this] { cmdCancel_Click(); };
+    mnuExit.Click = [this] { mnuExit_Click(); };
+    // The hidden "Edit" items carry the keys; each runs its button's action only while the button is
+    // enabled.
+    auto viaButton = [](ui::CommandButton& b) {
+        return [&b] {
+            if (b.Enabled()) b.Click();
+        };
+    };
+    mnuSave.Click = viaButton(cmdSave);
+    mnuSlashing.Click = viaButton(cmdSlashing);
+    mnuPart34.Click = viaButton(cmdPrint34);
+    chkCM.Click = [this] { chkCM_Click(); };
+}
+
+// The credit memo: ticking it (confirmed) holds the insurer shares, gives the patient the whole bill and
+// locks both grids until the window is opened again; a tick that comes from loading asks nothing.
+void frmMedComputationACR::chkCM_Click() {
+    if (chkCM.Value() != 1) {
+        CreditMemoRoomBoard = CreditMemoDrugs = CreditMemoOthers = CreditMemoOR = 0;
+        txtCM.Text("");
+        fraCM.Enabled(false);
+        return;
+    }
+    if (SkipCreditMemoQuestion) {
+        SkipCreditMemoQuestion = false;
+        return;
+    }
+    if (ui::MsgBox("Are you sure to issue CREDIT MEMO for this patient?", ui::vbYesNo | ui::vbQuestion,
+                   "MESSAGE") == ui::vbNo) {
+        chkCM.Value(0); // its handler clears the held amounts and the number box
+        return;
+    }
+    CreditMemoRoomBoard = rt::Val(geCompute.TextMatrix(1, 2));
+    CreditMemoDrugs = rt::Val(geCompute.TextMatrix(2, 2));
+    CreditMemoOthers = rt::Val(geCompute.TextMatrix(3, 2));
+    CreditMemoOR = rt::Val(geCompute.TextMatrix(4, 2));
+    for (int r = 1; r <= 4; ++r) {
+        geCompute.TextMatrix(r, 2, "0.00");
+        geCompute.TextMatrix(r, 3, geCompute.TextMatrix(r, 1));
+    }
+    for (int c : {2, 3, 4})
+        geCompute.ComputeColumnTotal(c, 5, c);
+    for (int r = 1; r < geDoctor.Rows(); ++r)
+        geDoctor.TextMatrix(r, 3, "");
+    geCompute.AllowEdit(false);
+    geDoctor.AllowEdit(false);
+    fraCM.Enabled(true);
+    txtCM.SetFocus();
+}
+
+// ---- Public interface -------------------------------------------------------------------------------
+
+std::string frmMedComputationACR::GetPTB() {
+    IsMaximize = false;
+    IsCataract = false;
+    const std::string p = PatientObject().clsAdmission.IDNumber;
+    db::Recordset rs = app::Connection().Open(
+        "Select isnull(isPTB, 'Y') isPTB, isnull(isMaximize,0) isMaximize, IsNull(isCataract,0) isCataract "
+        "from Medicare..tbMedActual where IDNum = " +
+        db::Quote(p));
+    if (rs.IsEOF()) return {};
+    std::string ptb = rs.Fields("isPTB").Text();
+    IsMaximize = rs.Fields("isMaximize").ToBool();
+    IsCataract = rs.Fields("isCataract").ToBool();
+    return ptb;
+}
+
+// ---- Loading ----------------------------------------------------------------------------------------
+
+void frmMedComputationACR::ResetWindowState() {
+    SaveCompleted = false;
+    savedEntry_ = false;
+    SavedComputationLoaded = false;
+    RefreshSlashedItems = false;
+    SavedComputationFound = false;
+    SkipCreditMemoQuestion = true;
+    CloseAfterSave = true;
+    SavedCaseType.clear();
+    // The rest of the fresh state: loading sets some of these again, the others keep these values.
+    SavedAmountsLoaded = false;
+    ComputedInBilling = false;
+    IsMaximize = false;
+    IsCataract = false;
+    PatientHospNum.clear();
+    IsOwnComputation = false;
+    std::fill(std::begin(LoadedActualPF), std::end(LoadedActualPF), 0.0);
+    std::fill(std::begin(AdoptedActualPF), std::end(AdoptedActualPF), 0.0);
+    FirstProcMultiplier = 0;
+    SecondProcMultiplier = 0;
+    CreditMemoRoomBoard = CreditMemoDrugs = CreditMemoOthers = CreditMemoOR = 0;
+    RoomBoardAmount = 0;
+    SpreadRunningTotal = rt::Money();
+    DoctorPHICExpiry.clear();
+    HemodialysisSessionCount.clear();
+    app::Shared().CaseRateLookupActive = false;
+}
+
+bool frmMedComputationACR::IsERCase() const {
+    const auto& s = app::Shared();
+    if (s.ClientName != "GEBA" || idNum_.empty()) return false;
+    if (std::isdigit(static_cast<unsigned char>(idNum_.back()))) return false;
+    return app::GetERTag(rt::Trim(idNum_)) == "W/ ER";
+}
+
+void frmMedComputationACR::LayoutComputeGrid() {
+    geCompute.Cols(8);
+    geCompute.Rows(6);
+    geCompute.FormatString("<Category |>Actual HB |>Medicare |>Patient |>Actual |>Refund");
+    const char* captions[] = {"Room and Board", "Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"};
+    for (int r = 1; r <= 5; ++r)
+        geCompute.TextMatrix(r, 0, captions[r - 1]);
+    // A sixth of the grid's width, halves to even.
+    const int w = static_cast<int>(rt::Round(geCompute.Width() / 6.0));
+    geCompute.ColWidth(1, w);
+    geCompute.ColWidth(0, 2 * w);
+    for (int c : {2, 3, 4})
+        geCompute.ColWidth(c, w);
+    geCompute.ColLocked(1, true);
+    geCompute.ColLocked(4, true);
+    geCompute.RowLocked(5, true);
+    for (int c = 1; c <= 4; ++c)
+        geCompute.ColType(c, 2);
+    for (int c = 2; c <= 5; ++c)
+        geCompute.ColMaxLength(c, 12);
+}
+
+// The days of the confinement, at most 45; its change applies the room-and-board ceiling again.
+void frmMedComputationACR::ShowConfinementDays(const rt::DateTime& admitted, const rt::DateTime& until) {
+    const std::int64_t days = rt::DateDiffDays(admitted.DatePart(), until.DatePart());
+    txtDays.Text(std::to_string(days > 45 ? 45 : days));
+}
+
+void frmMedComputationACR::LoadPatientHeader(bool erOutPatient) {
+    auto& s = app::Shared();
+    suite::PatientComponent& patient = PatientObject();
+    auto name = [](const suite::PatientRecord& r) {
+        return " " + rt::Trim(r.Patient.LastName) + ", " + rt::Trim(r.Patient.FirstName) + " " +
+               rt::Trim(r.Patient.MiddleName);
+    };
+    auto until = [&](const std::string& discharge) {
+        auto d = discharge.empty() ? std::nullopt : rt::DateTime::ParseText(discharge);
+        return d ? *d : s.ServerDate;
+    };
+    if (erOutPatient) {
+        Caption("Automatic Computation (ER-Patient)");
+        suite::PatientOutPatient& op = patient.clsOutPatient;
+        if (op.OpenOutPatient(idNum_)) {
+            lblPatInfo(0).Caption(name(op));
+            lblPatInfo(3).Caption(" " + op.IDNumber);
+            if (op.AdmissionDate > rt::DateTime::ZeroDate())
+                lblPatInfo(1).Caption(" " + rt::GeneralDate(op.AdmissionDate));
+            const std::string discharge = app::GetConfinementPeriod(idNum_);
+            if (!discharge.empty()) {
+                lblPatInfo(2).Caption(" " + discharge);
+                ShowConfinementDays(op.AdmissionDate, until(discharge));
+            }
+            PatientHospNum = op.HospitalNumber;
+            lblPatInfo(5).Caption(app::GetAge(app::GetBirthDate(op.HospitalNumber)));
+        }
+    }
+
+    suite::PatientAdmission& adm = patient.clsAdmission;
+    if (adm.OpenAdmission(idNum_)) {
+        lblPatInfo(0).Caption(name(adm));
+        if (adm.AdmissionDate > rt::DateTime::ZeroDate())
+            lblPatInfo(1).Caption(" " + rt::GeneralDate(adm.AdmissionDate));
+        lblPatInfo(3).Caption(" " + adm.IDNumber);
+        lblPatInfo(5).Caption(app::GetAge(app::GetBirthDate(adm.HospitalNumber)));
+        const std::string discharge = app::GetConfinementPeriod(idNum_);
+        if (!discharge.empty()) lblPatInfo(2).Caption(" " + discharge);
+        ShowConfinementDays(adm.AdmissionDate, until(discharge));
+        lblPatInfo(4).Caption(" " + adm.Account.AccountNumber);
+        PatientHospNum = rt::Trim(adm.HospitalNumber);
+    }
+}
+
+void frmMedComputationACR::LoadSavedClassification() {
+    auto& s = app::Shared();
+    if (s.ClientName != "PWB") optOrdinary.Value(true);
+    db::Recordset rs = app::Connection().Open("Medicare..Medic_GetMemberCaseType " + db::Quote(idNum_));
+    ui::OptionButton* const options[] = {&optOrdinary, &optIntensive, &optCatastrophic, &optD};
+    auto select = [&](const std::string& letter, const char* letters) {
+        for (int i = 0; i < 4; ++i)
+            if (letter.size() == 1 && letter[0] == letters[i]) options[i]->Value(true);
+    };
+    if (rs.IsEOF()) {
+        select(CaseType(idNum_), "ABCD");
+        return;
+    }
+    SavedCaseType = rs.Fields("CaseType").Text();
+    select(SavedCaseType, "OICD");
+    const std::string cm = rs.Fields("CMNumber").Text();
+    if (!cm.empty()) {
+        chkCM.Value(1);
+        txtCM.Text(cm);
+    } else {
+        fraCM.Enabled(false);
+    }
+    const std::string op = rs.Fields("OperationType").Text();
+    if (op == "1")
+        optMinor.Value(true);
+    else if (op == "2")
+        optMedium.Value(true);
+    else if (op == "3")
+        optMajor.Value(true);
+}
+
+void frmMedComputationACR::LoadSavedDoctors() {
+    db::Recordset rs = app::Connection().Open("Medicare..Medic_GetDoctorPF " + db::Quote(idNum_));
+    if (!rs.IsEOF()) {
+        const bool mayUpdate = app::Shared().isAllowUpdateDoctorPF;
+        geDoctor.Rows(1);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const int r = geDoctor.Rows();
+            geDoctor.Rows(r + 1);
+            const char* fields[] = {"DoctorID",  "DoctorName", "Amount", "Medicare",
+                                    "FirstCase", "SecondCase", "DocType"};
+            for (int c = 0; c < 7; ++c)
+                geDoctor.TextMatrix(r, c, rs.Fields(fields[c]).Text());
+            if (mayUpdate) {
+                const std::string& actual = geDoctor.TextMatrix(geDoctor.Row(), 2);
+                if (actual == "0.00" || actual == "0") geDoctor.ColLocked(2, false);
+            }
+        }
+    }
+    // Doctor rows beyond the 31st have no place to keep their loaded fee.
+    for (int r = 1; r < geDoctor.Rows() && r <= 31; ++r)
+        if (!geDoctor.TextMatrix(r, 0).empty()) LoadedActualPF[r - 1] = AmountOf(geDoctor.TextMatrix(r, 2));
+}
+
+void frmMedComputationACR::LoadOwnership() {
+    db::Recordset rs = app::Connection().Open("select UserID from Medicare..tbMedActual where IDNum =  " +
+                                              db::Quote(rt::Trim(idNum_)));
+    if (!rs.IsEOF()) IsOwnComputation = rt::Trim(rs.Fields("UserID").Text()) == rt::Trim(app::EmployeeCode());
+    // A claim nobody has computed yet is opened by tagging its charges; a hospital that does not tag has
+    // no such step, so there the frames are open to whoever computes the claim first.
+    const bool open = IsOwnComputation || (rs.IsEOF() && !app::Shared().isAllowSlashing);
+    fraCompute(5).Enabled(open);
+    Frame2.Enabled(open);
+    Frame3.Enabled(open);
+}
+
+void frmMedComputationACR::Form_Load() {
+    auto& s = app::Shared();
+    const std::string n = rt::Trim(idNum_);
+    const std::string& employee = app::EmployeeCode();
+
+    // The case-rate schedule the picker and the window read.
+    auto& lookUp = ui::Forms::Get<rates::frmLookUp>();
+    if (!lookUp.IsLoaded()) lookUp.Load();
+    lookUp.txtOld.Visible(false);
+    lookUp.txtOld.Text(app::IsACRIncCirc20240001(idNum_) ? "" : rates::frmLookUp::kArchivedSchedule);
+
+    // A fresh state.
+    ResetWindowState();
+
+    // The tagging work tables of a claim not computed yet start empty.
+    if (s.isAllowSlashing) {
+        if (s.SlashingForm == "1") {
+            if (!app::HasActualRecord(idNum_)) {
+                app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " +
+                                          db::Quote(n));
+                app::Connection().Execute("Delete Medicare..Medic_Compensable where IDNum = " + db::Quote(n));
+            }
+        } else if (s.SlashingForm == "3") {
+            if (!app::HasActualRecord(idNum_))
+                app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " +
+                                          db::Quote(n));
+            chkRecompute.Enabled(false);
+        }
+    } else {
+        cmdSlashing.Visible(false);
+        cmdDistribute.Visible(false);
+        chkRecompute.Visible(false);
+    }
+
+    // The bill, the grid.
+    Progress("Loading Automatic Computation...");
+    suite::ClaimObject& claim = ClaimObject();
+    claim.Bill.PrepareBill(idNum_, employee);
+    LayoutComputeGrid();
+
+    // The patient header and the days.
+    const bool er = IsERCase();
+    LoadPatientHeader(er);
+    const std::string a = rt::Trim(lblPatInfo(3).Caption());
+
+    // The saved case rates.
+    LoadFirstMultiplier(a);
+    LoadSecondMultiplier(a);
+    LoadSavedCaseRateCodes();
+    LoadFirstCaseRateList();
+    LoadFirstCaseRateByCode(app::GetFirstICDRVS(a));
+    LoadSecondCaseRateList();
+    LoadSecondCaseRateByCode(app::GetSecondICDRVS(a));
+    if (cmbPackageID(0).Text() != "1") {
+        cmbPackage(1).Enabled(true);
+        cmdLookPackage(1).Enabled(true);
+    }
+
+    // The member types, then the claim's.
+    const suite::MemberTypeList& types = MemberTypeComponent().MemberTypes();
+    for (int i = 1; i <= types.Count(); ++i)
+        cmbType.AddItem(types.Item(i).TypeName);
+    const int position = app::GetMemberType(a) - 1;
+    if (position >= 0 && position < cmbType.ListCount()) cmbType.ListIndex(position);
+
+    // Late submission, unless billing computed the claim.
+    rates::LateSubmission& late = rates::LateSubmissionObject();
+    ComputedInBilling = late.ComputationInBilling(a);
+    if (ComputedInBilling) {
+        chkLate.Enabled(false);
+    } else {
+        chkLate.Enabled(true);
+        chkLate.Value(late.IsLateSubmission(a) ? 1 : 0);
+    }
+
+    // The hospital bill per category.
+    Progress("Computing Actual Charges...");
+    bool found = false;
+    claim.Bill.LoadBill(idNum_, employee, er ? 2 : 1, found);
+    if (found) {
+        const double amounts[] = {claim.Bill.BillRoomBoard, claim.Bill.BillDrugs, claim.Bill.BillOthers,
+                                  claim.Bill.BillOR};
+        for (int r = 1; r <= 4; ++r)
+            geCompute.TextMatrix(r, 1, rt::Format(amounts[r - 1], "########0.00"));
+        // The total of the amounts as shown, exact to the cent.
+        auto shown = [&](int r) { return rt::CCur(geCompute.TextMatrix(r, 1)); };
+        geCompute.TextMatrix(5, 1, rt::PlainNumber((shown(1) + shown(2)) + (shown(4) + shown(3))));
+    }
+
+    // The case type and the saved classification.
+    LoadSavedClassification();
+
+    // The doctor grid; the manual allocation of one client.
+    Progress("");
+    InitGridDoctor();
+    if (s.isallowSplitCaserate) txtTotalActualPF.Text(rt::Format(SumDoctorPF(), "#######0.00"));
+    fraCompute(4).Visible(s.ClientName == "YQB");
+    cmdManual.Visible(s.ClientName == "YQB");
+
+    // The saved doctors.
+    LoadSavedDoctors();
+
+    // What tagging allows.
+    if (s.isAllowSlashing) {
+        const bool caseTypeChosen =
+            optOrdinary.Value() || optIntensive.Value() || optCatastrophic.Value() || optD.Value();
+        if (CheckCompensable() && caseTypeChosen) {
+            cmdDistribute.Enabled(true);
+            if (s.ClientName != "QTRV") {
+                cmdSave.Enabled(true);
+                cmdPrint34.Enabled(true);
+            }
+        }
+    } else {
+        cmdSave.Enabled(true);
+        cmdPrint34.Enabled(true);
+    }
+
+    // The saved flags and the boxes and buttons of the settings.
+    if (GetPTB() != "N")
+        optPTB(1).Value(true);
+    else
+        optPTB(0).Value(true);
+    chkMaximize.Value(IsMaximize ? 1 : 0);
+    if (IsCataract) {
+        optCataract(0).Value(true);
+        cmdSave.Enabled(true);
+        cmdPrint34.Enabled(true);
+        cmdSlashing.Enabled(false);
+    } else {
+        optCataract(1).Value(true);
+    }
+    if (s.isAllowMaximize) chkMaximize.Move(90, 8400);
+    chkPackage.Visible(s.ClientName == "PWB" || s.ClientName == "ZALF");
+    if (s.ClientName == "ZALF") chkPackage.Enabled(true);
+    if (s.isAllowDistributeSlashing) {
+        cmdDistribute.Visible(true);
+        cmdTentative.Visible(false);
+    }
+    cmdRecompute.Enabled(app::HasUserMenuSetting("211"));
+
+    // Without a first case rate there is nothing to print.
+    if (s.ClientName == "YQB") {
+        cmdSlashing.Enabled(false);
+        cmdManual.Enabled(false);
+        cmdSave.Enabled(false);
+    }
+    if (lblCaseRates(0).Caption() == "NONE") {
+        cmdPrint34.Enabled(false);
+        if (s.ClientName == "YQB") cmdSlashing.Enabled(true);
+        ClearInsurerShares();
+    } else {
+        cmdPrint34.Enabled(true);
+    }
+
+    // Only the user who saved the computation works on it.
+    LoadOwnership();
+
+    // The ceilings, the compensable amounts, the recalculation, the RUV.
+    ComputeUnderCaseType(false);
+    for (int r = 1; r <= 4; ++r)
+        geCompute.TextMatrix(r, 4, app::GetTempActualAmount(idNum_, std::to_string(r)));
+    geCompute_AfterEdit();
+    LoadAutomaticRUV(idNum_);
+
+    // Client variants and the discounts.
+    cmdSeniorAllocate.Visible(s.ClientName == "WEZ");
+    cmdAllocateOverCase.Visible(s.ClientName != "WEZ");
+    if ((s.isAlloSeniorDiscountPhic || s.isAllowPWDDiscountPhic) &&
+        (app::GetDiscountByFunction(idNum_, 1) > 0 || app::GetDiscountByFunction(idNum_, 2) > 0))
+        LoadActual_Less_Senior();
+    Frame4.Enabled(s.ClientName != "VUQ");
+    if (s.ClientName == "QTRV") cmdDistribute.Visible(false);
+
+    // The saved case-rate amounts; the window opens with nothing to save.
+    LoadA_CaseRateAmount(idNum_);
+    cmdSave.Enabled(false);
+    cmdAdd.Enabled(false);
+}
+
+// ---- Layout for earlier confinements ------------------------------------------------------------------
+
+void frmMedComputationACR::Form_Resize() {
+    const bool x = CheckOtherConfinement();
+    const bool h = app::HasConfinementInOtherHospital(idNum_);
+    if (!x && !h) return;
+    auto buttonRows = [this](int upper, int lower) {
+        for (ui::Control* c :
+             {static_cast<ui::Control*>(&cmdSlashing), static_cast<ui::Control*>(&cmdSave),
+              static_cast<ui::Control*>(&cmdCancel), static_cast<ui::Control*>(&cmdRecompute)})
+            c->Top(upper);
+        for (ui::Control* c :
+             {static_cast<ui::Control*>(&cmdTentative), static_cast<ui::Control*>(&cmdDistribute),
+              static_cast<ui::Control*>(&cmdPrint34), static_cast<ui::Control*>(&cmdCharges),
+              static_cast<ui::Control*>(&cmdCalc)})
+            c->Top(lower);
+    };
+    if (!x) { // another hospital only
+        Height(9720);
+        Frame2.Top(3805);
+        Frame3.Top(5815);
+        buttonRows(7830, 8340);
+        chkRecompute.Top(8190);
+        chkLate.Top(7860);
+        Picture2.Top(3375);
+        chkPackage.Top(7950);
+        return;
+    }
+    const bool within90 = GetDaysDiffer() <= 90;
+    if (h && !within90) {
+        Height(9060);
+        Frame2.Top(3805);
+        Frame3.Top(5815);
+        buttonRows(7830, 8340);
+        chkRecompute.Top(8190);
+        chkPackage.Top(8520);
+        Picture2.Top(3375);
+    } else if (h) {
+        LoadBenefitsList();
+        Height(10020);
+        Frame2.Top(4235);
+        Frame3.Top(6245);
+        buttonRows(8260, 8770);
+        chkRecompute.Top(8620);
+        chkLate.Top(8290);
+        Picture1.Visible(true);
+        Picture2.Top(3845);
+        chkPackage.Top(8950);
+        if (app::Shared().isAllowMaximize) chkMaximize.Top(8950);
+    } else if (within90) {
+        LoadBenefitsList();
+        Height(10200);
+        Frame2.Top(4260);
+        Frame3.Top(6270);
+        Picture1.Visible(true);
+    }
+}
+
+// ---- Activation, keyboard, closing ----------------------------------------------------------------
+
+void frmMedComputationACR::Form_Activate() {
+    if (!SavedComputationLoaded && !ComputedInBilling) chkLate.Value(ComputeOK() ? 0 : 1);
+    if (!lblRVS.Caption().empty()) LoadAutomaticRUV(idNum_);
+    if (!txtCM.Text().empty()) {
+        chkLate.Enabled(true);
+        chkLate.Value(1);
+    }
+    SkipCreditMemoQuestion = false;
+}
+
+void frmMedComputationACR::Form_KeyDown(int& KeyCode, int Shift) {
+    (void)Shift;
+    auto press = [&KeyCode](ui::CommandButton& b) {
+        KeyCode = 0;
+        if (b.Enabled()) b.Click();
+    };
+    switch (KeyCode) {
+    case ui::vbKeyEscape:
+        KeyCode = 0;
+        Unload();
+        break;
+    case ui::vbKeyF1:
+        press(cmdPrint34);
+        break;
+    case ui::vbKeyF2:
+        press(cmdSave);
+        break;
+    case ui::vbKeyF3:
+        press(cmdCancel);
+        break;
+    case ui::vbKeyF4:
+        press(cmdSlashing);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMedComputationACR::cmdCancel_Click() {
+    app::InsertLog(app::EmployeeCode(), "Exit Automatic Computation", rt::Trim(idNum_));
+    txtIcdCode2.Text("");
+    txtIcdCode1.Text("");
+    lblCaseRates(0).Caption("");
+    lblCaseRates(1).Caption("");
+    FirstICDRVS("");
+    SecondICDRVS("");
+    Unload();
+}
+
+void frmMedComputationACR::mnuExit_Click() {
+    if (cmdCancel.Enabled()) cmdCancel_Click();
+}
+
+void frmMedComputationACR::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    (void)UnloadMode;
+    if (SaveCompleted) return;
+    if (ui::MsgBox("Are you sure to exit this window?", ui::vbYesNo | ui::vbQuestion) == ui::vbNo) Cancel = 1;
+}
+
+} // namespace compute

@@ -1,0 +1,63 @@
+#include "compute/tagging/TaggedItems.h"
+
+#include <algorithm>
+
+#include "app/Shared.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+
+namespace compute::tagging {
+
+namespace {
+
+bool AllDigits(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+void PrepareTaggedItems(const std::string& idNum, const std::string& user) {
+    const std::string id = db::QuoteInner(rt::Trim(idNum)), who = db::QuoteInner(user);
+    if (!app::Connection()
+             .Open("Select * from Medicare..Medic_DumpCompensable where IDNum = '" + id + "' and UserID = '" +
+                   who + "'")
+             .IsEOF())
+        return;
+    const std::string bill =
+        AllDigits(rt::Trim(idNum)) ? "Billing..tbBillDailyBill" : "Billing..tbBillOPDailyOut";
+    auto lines =
+        app::Connection().Open("Select ItemID, RevenueID, isnull(RefNum, '') RefNum, isnull(LocationID, '') "
+                               "LocationID, isnull(Amount, 0) Amount from " +
+                               bill + " where IDNum = '" + id + "' and RevenueID not in ('MD', 'FD')");
+    for (; !lines.IsEOF(); lines.MoveNext())
+        app::Connection().Execute("Insert into Medicare..Medic_DumpCompensable (IDNum, UserID, Code, "
+                                  "RevenueID, RefNum, LocationID, "
+                                  "Amount, isCompensable, SlashedDate) values('" +
+                                  id + "', '" + who + "', '" + db::QuoteInner(lines.Fields("ItemID").Text()) +
+                                  "', '" + db::QuoteInner(lines.Fields("RevenueID").Text()) + "', '" +
+                                  db::QuoteInner(lines.Fields("RefNum").Text()) + "', '" +
+                                  db::QuoteInner(lines.Fields("LocationID").Text()) + "', " +
+                                  rt::PlainNumber(lines.Fields("Amount").ToDouble()) + ", 0, getdate())");
+}
+
+void ListTaggedItems(ui::ListGrid& grid, const std::string& idNum, const std::string& user) {
+    auto rs = app::Connection().Open(
+        "Select RevenueID, Code, isnull(LocationID, '') LocationID, isnull(Amount, 0) Amount from "
+        "Medicare..Medic_DumpCompensable where IDNum = '" +
+        db::QuoteInner(rt::Trim(idNum)) + "' and UserID = '" + db::QuoteInner(user) +
+        "' order by RevenueID, Code");
+    grid.Rows(1);
+    grid.FormatString("<Revenue |<Item |<Location |>Amount");
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const int r = grid.Rows();
+        grid.Rows(r + 1);
+        grid.TextMatrix(r, 0, rs.Fields("RevenueID").Text());
+        grid.TextMatrix(r, 1, rs.Fields("Code").Text());
+        grid.TextMatrix(r, 2, rs.Fields("LocationID").Text());
+        grid.TextMatrix(r, 3, rt::Format(rs.Fields("Amount"), "###,##0.00"));
+    }
+}
+
+} // namespace compute::tagging

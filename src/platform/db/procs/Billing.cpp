@@ -1,0 +1,116 @@
+// The billing module's statement of account as the SOA reports read it (Billing..tbBillRepSOA): one line
+// per revenue centre of the admission's bill with its charges, the insurer's part (the claims office's
+// statement of account, tbMedSOA), the HMO's part and what is left to the patient; then the discounts and,
+// for the complete statement, the doctors' fees.
+#include <string>
+
+#include "platform/db/Engine.h"
+#include "platform/db/Error.h"
+#include "platform/db/procs/ChargeCategory.h"
+#include "platform/db/procs/ProcSupport.h"
+#include "platform/db/procs/Procedures.h"
+#include "platform/runtime/Text.h"
+
+namespace db {
+
+namespace {
+
+using procsupport::Trimmed;
+
+std::string billTable(const std::string& idNum) {
+    bool admission = !idNum.empty() && idNum.find_first_not_of("0123456789") == std::string::npos;
+    return admission ? "billing.tbBillDailyBill" : "billing.tbBillOPDailyOut";
+}
+
+// Fills the statement of (admission, user) afresh. `complete`: the doctors' fees are lines of it too.
+void fillStatement(Engine& e, const std::string& idNum, const std::string& user, bool complete) {
+    e.Exec("DELETE FROM billing.tbBillRepSOA WHERE IDNum = ?1 AND UserID = ?2", {idNum, user});
+    if (idNum.empty()) return;
+    std::string bill = billTable(idNum);
+    // Hospital charges per revenue centre (doctors' fee lines are the fee section's).
+    e.Exec(
+        "INSERT INTO billing.tbBillRepSOA (IDNum, UserID, LineNum, RevenueID, Description, Amount, Discount, "
+        "PHIC, HMO, Excess) "
+        "SELECT ?1, ?2, row_number() OVER (ORDER BY G.RevenueID), G.RevenueID, "
+        "coalesce((SELECT R.ItemName FROM build_file.tbcoRevenueCode R WHERE R.RevenueID = G.RevenueID), "
+        "G.RevenueID), G.amt, 0, G.phic, G.hmo, G.amt - G.phic - G.hmo FROM ("
+        "SELECT B.RevenueID, sum(ifnull(B.Amount, 0)) AS amt, "
+        "(SELECT ifnull(sum(S.PHICAmount), 0) FROM main.tbMedSOA S WHERE S.IDNum = ?1 "
+        "AND S.RevenueID = B.RevenueID) AS phic, "
+        "(SELECT ifnull(sum(H.HMO), 0) FROM billing.tbBillHMOChargesDetailed H WHERE H.IDNum = ?1 "
+        "AND H.RevenueID = B.RevenueID) AS hmo FROM " +
+            bill + " B WHERE B.IDNum = ?1 AND NOT " + procsupport::IsFeeLine("B") +
+            " GROUP BY B.RevenueID) G",
+        {idNum, user});
+    auto next = [&](const std::string& select) {
+        e.Exec("INSERT INTO billing.tbBillRepSOA (IDNum, UserID, LineNum, RevenueID, Description, Amount, "
+               "Discount, "
+               "PHIC, HMO, Excess) " +
+                   select,
+               {idNum, user});
+    };
+    const std::string lineNum =
+        "(SELECT ifnull(max(LineNum), 0) FROM billing.tbBillRepSOA WHERE IDNum = ?1 AND "
+        "UserID = ?2) + row_number() OVER (ORDER BY rowid)";
+    // Discounts granted on the statement (senior citizen, PWD, ...; not the HMO lines): they lower what the
+    // patient pays.
+    next("SELECT ?1, ?2, " + lineNum +
+         ", 'DISC', Description, 0, ifnull(Amount, 0), 0, 0, -ifnull(Amount, 0) FROM main.tbMedSOADiscount "
+         "WHERE IDNum = ?1 AND ifnull(LineType, '') <> 'H'");
+    if (complete)
+        next("SELECT ?1, ?2, " + lineNum +
+             ", 'PF', 'PF - ' || coalesce(nullif(DoctorName, ''), fn_GetDrName(DocCode), DocCode), "
+             "ifnull(ActualPF, 0), 0, ifnull(MedicarePF, 0), 0, ifnull(ActualPF, 0) - ifnull(MedicarePF, 0) "
+             "FROM main.tbMedDoctors WHERE IDNum = ?1 AND trim(ifnull(DocCode, '')) <> ''");
+}
+
+Recordset nothing() {
+    return Recordset();
+}
+
+// BILLING..sp_VORA_LoadSOA(admission number, '', 'Y' | 'N', user): the user's statement of the admission;
+// 'Y' the complete one, with the doctors' fees.
+Recordset LoadSOA(Engine& e, const ProcArgs& a) {
+    fillStatement(e, Trimmed(a, 0), Trimmed(a, 3), rt::UCase(Trimmed(a, 2)) == "Y");
+    return nothing();
+}
+
+// BILLING..sp_VORA_LoadSOA_PHIC_SPLIT(admission number, '', 'Y' | 'N', user): the same, followed by the
+// insurer's part of each case rate of a split computation.
+Recordset LoadSOAPHICSplit(Engine& e, const ProcArgs& a) {
+    std::string idNum = Trimmed(a, 0), user = Trimmed(a, 3);
+    fillStatement(e, idNum, user, rt::UCase(Trimmed(a, 2)) == "Y");
+    e.Exec(
+        "INSERT INTO billing.tbBillRepSOA (IDNum, UserID, LineNum, RevenueID, Description, Amount, Discount, "
+        "PHIC, HMO, Excess) "
+        "SELECT ?1, ?2, (SELECT ifnull(max(LineNum), 0) FROM billing.tbBillRepSOA WHERE IDNum = ?1 AND "
+        "UserID = ?2) + k, r, d, 0, 0, v, 0, 0 FROM ("
+        "SELECT 1 AS k, 'CR1' AS r, 'FIRST CASE RATE ' || ifnull(FirstICDRVS, '') AS d, "
+        "ifnull(FirstICDRVSAmount, 0) AS v FROM main.tbMedActual_Package WHERE IDNum = ?1 "
+        "UNION ALL SELECT 2, 'CR2', 'SECOND CASE RATE ' || ifnull(SecondICDRVS, ''), "
+        "ifnull(SecondICDRVSAmount, 0) FROM main.tbMedActual_Package WHERE IDNum = ?1) WHERE v <> 0",
+        {idNum, user});
+    return nothing();
+}
+
+// Billing..sp_VORA_LoadSOA_PackagePHIC(admission number): for a patient on a hospital package, the
+// package's statement (kept without a user) with the insurer's part just computed. Nothing otherwise.
+Recordset LoadSOAPackagePHIC(Engine& e, const ProcArgs& a) {
+    std::string idNum = Trimmed(a, 0);
+    bool package = !e.Query("SELECT 1 FROM patient_data.tbPatient2 WHERE IDNum = ?1 AND "
+                            "trim(ifnull(PackageID, '')) NOT IN ('', '0', '1')",
+                            {idNum})
+                        .IsEOF();
+    if (package) fillStatement(e, idNum, "", false);
+    return nothing();
+}
+
+} // namespace
+
+void RegisterBillingStatementProcedures() {
+    RegisterProcedure("sp_VORA_LoadSOA", LoadSOA);
+    RegisterProcedure("sp_VORA_LoadSOA_PHIC_SPLIT", LoadSOAPHICSplit);
+    RegisterProcedure("sp_VORA_LoadSOA_PackagePHIC", LoadSOAPackagePHIC);
+}
+
+} // namespace db

@@ -1,0 +1,310 @@
+// The case rates of a computation: their amounts as first and second case rate, and the checks of an
+// admission against the patient's earlier confinements (days since the last one, the benefits already used,
+// the hemodialysis sessions of the year).
+//
+// A case rate is a row of the case-rate table; an admission before 14 February 2024 is priced on the
+// archived schedule (tbmedpackage_New_2_14_2024), as the computation window and the picker read it.
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/Engine.h"
+#include "platform/db/Error.h"
+#include "platform/db/procs/ProcSupport.h"
+#include "platform/db/procs/Procedures.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Money.h"
+#include "platform/runtime/Text.h"
+
+namespace db {
+
+namespace {
+
+using procsupport::Trimmed;
+
+// A number argument as the computation sends it: a bare number, or its text; anything else counts 0.
+double numberArg(const ProcArgs& a, std::size_t i) {
+    const rt::Value& v = Arg(a, i);
+    if (v.IsNull()) return 0;
+    if (v.AsText()) {
+        std::string text = rt::Trim(v.Text());
+        return rt::IsNumeric(text) ? rt::CDbl(text) : 0;
+    }
+    return v.IsNumber() ? v.ToDouble() : 0;
+}
+
+// How many times a case rate is claimed: a whole number of at least 1 (the window loads 0 and null as 1).
+std::int64_t multiplierArg(const ProcArgs& a, std::size_t i) {
+    double m = std::floor(numberArg(a, i));
+    return m < 1 ? 1 : static_cast<std::int64_t>(m);
+}
+
+// "" and "1" stand for no case rate (the window's "NONE").
+bool isNone(const std::string& code) {
+    return code.empty() || code == "1";
+}
+
+struct CaseRate {
+    rt::Money amount, pf, hci; // the whole amount, its professional-fee part, the HCI amount
+    double hciPercentage = 0, pfPercentage = 0;
+};
+
+// The schedule an admission is priced on.
+std::string caseRateTable(Engine& e, const std::string& idNum) {
+    auto rs = e.Query("SELECT fn_isPxACRIncCirc20240001(?1)", {idNum});
+    bool current = rs.IsEOF() || rs.Fields(0).IsNull() || rs.Fields(0).ToBool();
+    return current ? "main.tbMedPackage_New" : "main.tbmedpackage_New_2_14_2024";
+}
+
+rt::Money moneyOf(const rt::Value& v) {
+    return v.IsNull() ? rt::Money() : rt::CCur(v);
+}
+
+// The active all-case-rate row of a code; without a code, the row of the package ID (in any state, as the
+// window reads a case rate by package ID).
+std::optional<CaseRate> findCaseRate(Engine& e, const std::string& table, const std::string& code,
+                                     const std::string& packageId) {
+    const std::string columns = "SELECT Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage FROM " + table;
+    Recordset rs;
+    if (!isNone(code))
+        rs = e.Query(columns + " WHERE Code = ?1 AND Status = 1 AND isACR = 1 LIMIT 1", {code});
+    else if (!isNone(packageId))
+        rs = e.Query(columns + " WHERE trim(PackageID) = ?1 LIMIT 1", {packageId});
+    if (rs.IsEOF()) return std::nullopt;
+    CaseRate r;
+    r.amount = moneyOf(rs.Fields("Amount"));
+    r.pf = moneyOf(rs.Fields("PF"));
+    r.hci = moneyOf(rs.Fields("MedRoomBoard"));
+    r.hciPercentage = rs.Fields("HCIPercentage").IsNull() ? 0 : rs.Fields("HCIPercentage").ToDouble();
+    r.pfPercentage = rs.Fields("PFPercentage").IsNull() ? 0 : rs.Fields("PFPercentage").ToDouble();
+    return r;
+}
+
+rt::Money times(rt::Money m, std::int64_t n) {
+    return rt::Money::FromUnits(m.Units() * n);
+}
+
+// What one claim of the case rates comes to: the hospital part (all of it under room and board, where
+// the window's spread takes it from) and the professional-fee part.
+struct Priced {
+    rt::Money hospital, pf;
+};
+
+// As first case rate: the hospital part is the amount less the PF.
+Priced asFirstCase(const CaseRate& r, std::int64_t multiplier) {
+    return {times(r.amount - r.pf, multiplier), times(r.pf, multiplier)};
+}
+
+// As second case rate: the hospital part is the HCI amount (at 100 per cent) or the whole amount times
+// the HCI percentage; the PF part is the PF (at 100 per cent) or half the amount times the PF percentage,
+// rounded to whole pesos.
+Priced asSecondCase(const CaseRate& r, std::int64_t multiplier) {
+    double hospital =
+        (r.hciPercentage == 100 ? r.hci.ToDouble() : r.amount.ToDouble()) * r.hciPercentage / 100;
+    double pf = r.pfPercentage == 100 ? r.pf.ToDouble() * r.pfPercentage / 100
+                                      : std::round(r.amount.ToDouble() * 0.5 * r.pfPercentage / 100);
+    return {times(rt::Money::FromDouble(rt::Round(hospital, 2)), multiplier),
+            times(rt::Money::FromDouble(pf), multiplier)};
+}
+
+Recordset pricedRow(const Priced& p) {
+    std::vector<Column> columns;
+    for (const char* name : {"Amount", "PF", "MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"})
+        columns.push_back({name, SqlType::Money});
+    rt::Money zero;
+    return Recordset(std::move(columns), {{p.hospital + p.pf, p.pf, p.hospital, zero, zero, zero}});
+}
+
+// Medicare..Medic_CaseRateComputation_New(code, multiplier, package ID, admission number): the first case
+// rate priced. No row for a code the admission's schedule does not hold.
+Recordset CaseRateComputationNew(Engine& e, const ProcArgs& a) {
+    procsupport::ExpectArguments(a, 4, "Medic_CaseRateComputation_New");
+    std::string table = caseRateTable(e, Trimmed(a, 3));
+    auto rate = findCaseRate(e, table, Trimmed(a, 0), Trimmed(a, 2));
+    if (!rate) return Recordset();
+    return pricedRow(asFirstCase(*rate, multiplierArg(a, 1)));
+}
+
+// Medicare..Medic_CaseRateComputation_New_SecondCase(code 1, code 2, multiplier 1, multiplier 2,
+// package 1, package 2, admission number): both case rates together, the second at its second-case share;
+// the first-case arguments sent as 1 ask for the second alone. No row when neither is found.
+Recordset CaseRateComputationNewSecondCase(Engine& e, const ProcArgs& a) {
+    procsupport::ExpectArguments(a, 7, "Medic_CaseRateComputation_New_SecondCase");
+    std::string table = caseRateTable(e, Trimmed(a, 6));
+    auto first = findCaseRate(e, table, Trimmed(a, 0), Trimmed(a, 4));
+    auto second = findCaseRate(e, table, Trimmed(a, 1), Trimmed(a, 5));
+    if (!first && !second) return Recordset();
+    Priced total;
+    if (first) {
+        Priced p = asFirstCase(*first, multiplierArg(a, 2));
+        total.hospital += p.hospital;
+        total.pf += p.pf;
+    }
+    if (second) {
+        Priced p = asSecondCase(*second, multiplierArg(a, 3));
+        total.hospital += p.hospital;
+        total.pf += p.pf;
+    }
+    return pricedRow(total);
+}
+
+// ---- earlier confinements ------------------------------------------------------------------------------
+
+struct Admission {
+    std::string idNum, hospNum;
+    rt::Value admDate;
+};
+
+// The admission, out-patient registration or claim of a number.
+std::optional<Admission> findAdmission(Engine& e, const std::string& idNum) {
+    if (idNum.empty()) return std::nullopt;
+    auto rs = e.Query("SELECT HospNum, AdmDate FROM patient_data.tbPatient WHERE IDNum = ?1 "
+                      "UNION ALL SELECT HospNum, AdmDate FROM patient_data.tbOutPatient WHERE IDNum = ?1 "
+                      "UNION ALL SELECT HospNum, AdmDate FROM main.tbMedPatient WHERE IDNum = ?1 LIMIT 1",
+                      {idNum});
+    if (rs.IsEOF()) return std::nullopt;
+    return Admission{idNum, rs.Fields("HospNum").IsNull() ? "" : rt::Trim(rs.Fields("HospNum").Text()),
+                     rs.Fields("AdmDate")};
+}
+
+// The admission of a (hospital number, admission number) pair. Callers send the pair in either order, so
+// the argument that names an admission is taken as the admission; the hospital number defaults to its own.
+std::optional<Admission> admissionOfPair(Engine& e, const ProcArgs& a) {
+    std::string first = Trimmed(a, 0), second = Trimmed(a, 1);
+    auto adm = findAdmission(e, second);
+    if (!adm) adm = findAdmission(e, first);
+    if (!adm) return std::nullopt;
+    std::string other = adm->idNum == second ? first : second;
+    if (!other.empty()) adm->hospNum = other;
+    return adm;
+}
+
+// The saved insurer amounts of a computation add up to more than nothing.
+const char* kBenefitUsed = "(ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + "
+                           "ifnull(A.MedOR, 0)) > 0";
+
+// Medicare..Medic_GetConfinedDaysDiffer(hospital number, admission number): the days from the discharge of
+// the patient's previous confinement to this admission. No row when there is none.
+Recordset GetConfinedDaysDiffer(Engine& e, const ProcArgs& a) {
+    auto adm = admissionOfPair(e, a);
+    if (!adm || adm->admDate.IsNull()) return Recordset();
+    return e.Query("SELECT max(0, CAST(julianday(date(?3)) - julianday(date(max(P.DcrDate))) AS INTEGER)) "
+                   "AS DaysDiffer FROM patient_data.tbPatient P "
+                   "WHERE P.HospNum = ?1 AND P.IDNum <> ?2 AND P.DcrDate IS NOT NULL AND P.AdmDate < ?3 "
+                   "HAVING count(*) > 0",
+                   {adm->hospNum, adm->idNum, adm->admDate}, nullptr);
+}
+
+// The patient's other computed confinements that used benefits in this admission's year or in the 90
+// days before it, latest first.
+std::string benefitsUsedSource(const std::string& columns) {
+    return "SELECT " + columns +
+           " FROM patient_data.tbPatient P JOIN main.tbMedActual A ON A.IDNum = P.IDNum "
+           "LEFT JOIN main.tbMedPatient M ON M.IDNum = P.IDNum "
+           "WHERE P.HospNum = ?1 AND P.IDNum <> ?2 AND " +
+           kBenefitUsed +
+           " AND (strftime('%Y', P.AdmDate) = strftime('%Y', ?3) "
+           "OR julianday(date(?3)) - julianday(date(P.AdmDate)) BETWEEN 0 AND 90)";
+}
+
+// Medicare..Medic_GetBenefitsList(hospital number, admission number): IDNum, Confinement, ICD-Code of each
+// confinement whose benefits the patient used (see benefitsUsedSource).
+Recordset GetBenefitsList(Engine& e, const ProcArgs& a) {
+    auto adm = admissionOfPair(e, a);
+    if (!adm || adm->admDate.IsNull())
+        return Recordset(
+            {{"IDNum", SqlType::Text}, {"Confinement", SqlType::Text}, {"ICDCode", SqlType::Text}}, {});
+    return e.Query(benefitsUsedSource("P.IDNum AS IDNum, strftime('%m/%d/%Y', P.AdmDate) || ' - ' || "
+                                      "ifnull(strftime('%m/%d/%Y', P.DcrDate), '') AS Confinement, "
+                                      "coalesce(nullif(nullif(trim(A.FirstICDRVS), ''), '1'), "
+                                      "nullif(nullif(trim(M.FirstICDRVS), ''), '1'), '') AS ICDCode") +
+                       " ORDER BY P.AdmDate DESC",
+                   {adm->hospNum, adm->idNum, adm->admDate});
+}
+
+// Medicare..Medic_GetBenefitsAllowed(hospital number, admission number): the days of the yearly 45 left
+// after the confinements already claimed, and the drugs and X-ray/laboratory/others ceilings of the
+// schedule in force on the admission date for the claim's member type (ordinary case).
+Recordset GetBenefitsAllowed(Engine& e, const ProcArgs& a) {
+    auto adm = admissionOfPair(e, a);
+    if (!adm || adm->admDate.IsNull()) return Recordset();
+    auto used =
+        e.Query(benefitsUsedSource("ifnull(sum(coalesce(M.PatientDays, CAST(julianday(date(P.DcrDate)) - "
+                                   "julianday(date(P.AdmDate)) AS INTEGER), 0)), 0) AS Days"),
+                {adm->hospNum, adm->idNum, adm->admDate});
+    std::int64_t days = used.IsEOF() ? 0 : static_cast<std::int64_t>(used.Fields(0).ToDouble());
+    auto rates = e.Query(
+        "SELECT ifnull(R.Drugs, 0) AS Drugs, ifnull(R.Others, 0) AS Others FROM main.tbMedNewRates R "
+        "WHERE R.Category = 'O' AND R.Type = coalesce((SELECT trim(MemberType) FROM main.tbMedPatient "
+        "WHERE IDNum = ?1 AND EXISTS (SELECT 1 FROM main.tbMedNewRates X WHERE X.Category = 'O' "
+        "AND X.Type = trim(MemberType))), '1') AND R.AppliedDate <= ?2 "
+        "ORDER BY R.AppliedDate DESC LIMIT 1",
+        {adm->idNum, adm->admDate});
+    rt::Money drugs = rates.IsEOF() ? rt::Money() : moneyOf(rates.Fields("Drugs"));
+    rt::Money others = rates.IsEOF() ? rt::Money() : moneyOf(rates.Fields("Others"));
+    return Recordset(
+        {{"DaysAllowed", SqlType::Integer}, {"DrugsAllowed", SqlType::Money}, {"XLOAllowed", SqlType::Money}},
+        {{rt::Value(std::max<std::int64_t>(0, 45 - days)), drugs, others}});
+}
+
+// The sessions a hemodialysis claim stands for: the session dates recorded for it, else one.
+std::int64_t sessionsOf(const rt::Value& dates) {
+    std::string text = dates.IsNull() ? std::string() : dates.Text();
+    std::int64_t n = 0;
+    std::string piece;
+    auto flush = [&] {
+        if (!rt::Trim(piece).empty()) ++n;
+        piece.clear();
+    };
+    for (char ch : text) {
+        if (ch == ',' || ch == ';' || ch == '\n')
+            flush();
+        else
+            piece += ch;
+    }
+    flush();
+    return n > 0 ? n : 1;
+}
+
+// Medicare..Medic_PatientCountHemodialysis_ConfinementNotice(hospital number): CountPeriod, the patient's
+// hemodialysis sessions in the calendar year of the patient's latest admission or visit. A hemodialysis
+// admission or visit is one flagged so by admitting or claimed under a hemodialysis case rate.
+Recordset PatientCountHemodialysisConfinementNotice(Engine& e, const ProcArgs& a) {
+    std::string hospNum = Trimmed(a, 0);
+    if (hospNum.empty()) return Recordset();
+    const char* hemoCode = "(SELECT 1 FROM main.tbMedPackage_New K WHERE K.IsHemodialysis = 1 AND K.Code IN "
+                           "(trim(M.FirstICDRVS), trim(M.SecondICDRVS)) UNION ALL SELECT 1 FROM "
+                           "main.tbmedpackage_New_2_14_2024 K WHERE K.IsHemodialysis = 1 AND K.Code IN "
+                           "(trim(M.FirstICDRVS), trim(M.SecondICDRVS)))";
+    auto rs =
+        e.Query(std::string("WITH V AS (SELECT IDNum, AdmDate, IsHemodialysis AS hemo FROM "
+                            "patient_data.tbPatient WHERE HospNum = ?1 UNION ALL SELECT IDNum, AdmDate, "
+                            "IsHemodialysis FROM patient_data.tbOutPatient WHERE HospNum = ?1), "
+                            "H AS (SELECT IDNum, AdmDate FROM V WHERE hemo = 1 UNION SELECT M.IDNum, "
+                            "M.AdmDate FROM main.tbMedPatient M WHERE M.HospNum = ?1 AND EXISTS ") +
+                    hemoCode +
+                    ") SELECT H.IDNum, (SELECT C.HemoProcedureDates FROM main.tbMedConfinementInfo C "
+                    "WHERE C.idnum = H.IDNum) AS Dates FROM H "
+                    "WHERE strftime('%Y', H.AdmDate) = (SELECT strftime('%Y', max(AdmDate)) FROM V) "
+                    "GROUP BY H.IDNum",
+                {hospNum});
+    std::int64_t sessions = 0;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        sessions += sessionsOf(rs.Fields("Dates"));
+    return Recordset({{"CountPeriod", SqlType::Integer}}, {{rt::Value(sessions)}});
+}
+
+} // namespace
+
+void RegisterCaseRateProcedures() {
+    RegisterProcedure("Medic_CaseRateComputation_New", CaseRateComputationNew);
+    RegisterProcedure("Medic_CaseRateComputation_New_SecondCase", CaseRateComputationNewSecondCase);
+    RegisterProcedure("Medic_GetConfinedDaysDiffer", GetConfinedDaysDiffer);
+    RegisterProcedure("Medic_GetBenefitsList", GetBenefitsList);
+    RegisterProcedure("Medic_GetBenefitsAllowed", GetBenefitsAllowed);
+    RegisterProcedure("Medic_PatientCountHemodialysis_ConfinementNotice",
+                      PatientCountHemodialysisConfinementNotice);
+}
+
+} // namespace db

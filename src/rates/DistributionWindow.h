@@ -1,0 +1,89 @@
+#pragma once
+// "Distribution of PHIC Amount": spreads the insurer's share of the drugs, X-ray/laboratory/others and
+// operating-room categories, as the computation saved them, over the claim's compensable items; the
+// clerk may correct the amount of any item; the save marks the items distributed and has the server
+// rebuild the statement of account; Part 3 & 4 prints the claim through the report viewer.
+//
+// The computation windows run their own save first, then set IdNum and show this window modally. It
+// writes nothing back into its opener.
+#include <string>
+
+#include "platform/ui/Ui.h"
+#include "rates/Distribution.h"
+
+namespace rates {
+
+class frmPHICAmountNew : public ui::Form {
+public:
+    frmPHICAmountNew();
+
+    // The admission number of the claim; set by the opener.
+    const std::string& IdNum() const { return idNum_; }
+    void IdNum(const std::string& value) { idNum_ = value; }
+
+    // The patient: a caption in front of each value.
+    ui::Label lblNameCaption{*this, "lblNameCaption"};
+    ui::Label lblName{*this, "lblName"};
+    ui::Label lblIDNumCaption{*this, "lblIDNumCaption"};
+    ui::Label lblIDNum{*this, "lblIDNum"};
+    ui::Label lblAdmDateCaption{*this, "lblAdmDateCaption"};
+    ui::Label lblAdmDate{*this, "lblAdmDate"};
+    ui::Label lblDcrDateCaption{*this, "lblDcrDateCaption"};
+    ui::Label lblDcrDate{*this, "lblDcrDate"};
+
+    // The filter: "All", "Drugs", "X-ray, Lab. & Others", "OR"; the hidden list that reloads the grid.
+    ui::Label lblSearch{*this, "lblSearch"};
+    ui::ControlArray<ui::OptionButton> OptSearch{*this, "OptSearch", 4};
+    ui::ComboBox cmbSearch{*this, "cmbSearch"};
+
+    // The items, and the edit box laid over the current PHIC cell.
+    ui::ListGrid grdPHICAmount{*this, "grdPHICAmount"};
+    ui::TextBox txtEntry{*this, "txtEntry"};
+
+    // The category of the item being edited: its insurer amount, what its items hold, what is left.
+    ui::Label lblPhic{*this, "lblPhic"};
+    ui::Label lblPHICAmount{*this, "lblPHICAmount"};
+    ui::Label lblCompensable{*this, "lblCompensable"};
+    ui::Label lblTotalCompensable{*this, "lblTotalCompensable"};
+    ui::Label lblAmount{*this, "lblAmount"};
+    ui::Label lblAmountLeft{*this, "lblAmountLeft"};
+
+    ui::CommandButton cmdDistribute{*this, "cmdDistribute"};
+    ui::CommandButton cmdSave{*this, "cmdSave"};
+    ui::CommandButton cmdPart34{*this, "cmdPart34"};
+    ui::CommandButton cmdCancel{*this, "cmdCancel"};
+
+    // Grid columns.
+    static constexpr int colNumber = 0, colRevenue = 1, colItemID = 2, colDescription = 3, colQuantity = 4,
+                         colAmount = 5, colCategory = 7, colPHIC = 8, colType = 9, colLocation = 10;
+
+    // The budgets left by the last distribution (tests read them).
+    const CategoryBudgets& Budgets() const { return budgets_; }
+
+    void cmdDistribute_Click();
+    void cmdSave_Click();
+    void cmdPart34_Click();
+    void cmdCancel_Click();
+
+private:
+    void Form_Load() override;
+    void OptSearch_Click(int Index);
+    void cmbSearch_Click();
+    void Reload();
+    void LoadGrid();
+    void LayoutGrid();
+    void LoadBudgets();
+    void LoadHeader();
+    void ComputeAmount(int row);
+    void EnterEntryCell();
+    void NextEntryCell();
+    void txtEntry_KeyDown(int& KeyCode, int Shift);
+    void txtEntry_KeyPress(int& KeyAscii);
+    bool ColumnLocked(int col) const { return col != colPHIC; }
+
+    std::string idNum_;
+    CategoryBudgets budgets_;
+    std::string drugsText_, othersText_, orText_; // the category amounts as the PHIC AMOUNT label shows them
+};
+
+} // namespace rates

@@ -1,0 +1,451 @@
+#include "rates/frmLookUp.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "compute/acr/frmMedComputationACR.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+
+namespace rates {
+
+namespace {
+
+using db::QuoteInner;
+
+constexpr const char* kFormat = "<|<Code  |<Description |<Description |<Hospital |<PF";
+constexpr int kWidths[7] = {0, 1000, 0, 9550, 900, 900, 0};
+
+// The percentage shares of a case rate claimed as a second case rate, as the second-case list shows them.
+constexpr const char* kSecondCaseShares =
+    " case HCIPercentage when '100' then  cast(isnull(MedRoomBoard, 0) * (isnull(HCIPercentage, 0) / 100) AS "
+    "float) Else cast(isnull(Amount, 0) * (isnull(HCIPercentage, 0) / 100) AS float)  end [Hospital], case "
+    "PFPercentage when '100' then  cast(isnull(PF, 0) * (isnull(PFPercentage, 0) / 100) AS float) Else  "
+    "cast(isnull(Amount, 0) * (isnull(PFPercentage, 0) / 100) AS float)  end [PF],";
+
+// A yes/no value as the grid or a statement gives it back ("True", "1", "-1"); empty or NULL is no.
+bool ReadsTrue(const std::string& text) {
+    std::string t = rt::Trim(text);
+    if (t.empty()) return false;
+    if (rt::UCase(t) == "TRUE") return true;
+    return rt::IsNumeric(t) && rt::Val(t) != 0;
+}
+
+// A number as the program writes it into a text box: plain digits, no grouping.
+std::string NumberText(double v) {
+    return rt::PlainNumber(v);
+}
+
+compute::frmMedComputationACR& InPatientWindow() {
+    return ui::Forms::Get<compute::frmMedComputationACR>();
+}
+
+bool IsInPatient(const std::string& patType) {
+    return patType == "INPATIENT";
+}
+
+} // namespace
+
+frmLookUp::frmLookUp() : ui::Form("frmLookUp") {
+    DesignLayout();
+    optSearchType.On(&ui::OptionButton::Click, [this](int Index) { optSearchType_Click(Index); });
+    txtSearch.Change = [this] { txtSearch_Change(); };
+    flxPackage.Click = [this] { flxPackage_Click(); };
+    flxPackage.DblClick = [this] { Select(); };
+    cmdOptions.On(&ui::CommandButton::Click, [this](int Index) { cmdOptions_Click(Index); });
+}
+
+void frmLookUp::DesignLayout() {
+    Caption("Search");
+    Width(13320);
+    Height(7500);
+    StartUpPosition(2);
+
+    fraSearchBy.Caption("Search by:");
+    fraSearchBy.Move(120, 60, 5520, 660);
+    const char* options[3] = {"DESCRIPTION", "ICDCODE", "RVSCODE"};
+    for (int i = 0; i < 3; ++i) {
+        optSearchType(i).Caption(options[i]);
+        optSearchType(i).Move(150 + i * 1800, 270, 1700, 255);
+    }
+    optSearchType(0).Value(true);
+    txtSearch.Move(5760, 330, 7320, 315);
+
+    flxPackage.Move(120, 840, 12960, 5280);
+    flxPackage.FixedCols(0);
+    flxPackage.SelectionMode(1);
+
+    Frame3.Caption("No. of repetition:");
+    Frame3.Move(120, 6180, 2520, 720);
+    Frame3.Enabled(false);
+    txtRepitition.Move(150, 300, 2200, 315);
+    txtRepitition.Text("1");
+
+    cmdOptions(1).Caption("&Select");
+    cmdOptions(1).Move(9960, 6360, 1500, 450);
+    cmdOptions(1).Default(true);
+    cmdOptions(0).Caption("&Close");
+    cmdOptions(0).Move(11580, 6360, 1500, 450);
+    cmdOptions(0).Cancel(true);
+
+    txtOld.Visible(false);
+    txtOld.Move(120, 6960, 1200, 315);
+}
+
+// ---- Loading and the case-rate schedule ----------------------------------------------------------------
+
+void frmLookUp::Form_Load() {
+    txtRepitition.Text("1");
+    optSearchType(0).Value(true);
+    txtSearch.Text("");
+    Frame3.Enabled(false);
+    listedSinceShown_ = false;
+    ScheduleRule();
+    LoadPackageList();
+}
+
+// Each showing lists the case being chosen, whatever the picker held when it was loaded hidden.
+void frmLookUp::Form_Activate() {
+    if (listedSinceShown_) return;
+    listedSinceShown_ = true;
+    LoadPackageList();
+}
+
+// Which schedule the picker lists: the admission of the computation window that holds one decides; with
+// no admission to go by the current schedule applies.
+void frmLookUp::ScheduleRule() {
+    txtOld.Text("");
+    std::string idNum;
+    if (ui::Forms::Exists<compute::frmMedComputationACR>()) idNum = InPatientWindow().IdNum();
+    if (!app::IsACRIncCirc20240001(idNum)) txtOld.Text(kArchivedSchedule);
+}
+
+// ---- Listing and searching ----------------------------------------------------------------------------
+
+void frmLookUp::LoadPackageList() {
+    std::string sql;
+    if (strCase == "1")
+        sql =
+            "select top 200 PackageID,Code, Package,Package, isnull((Amount - PF),0) Hospital, isnull(PF,0) "
+            "PF, canMultiple from medicare..tbmedpackage_New" +
+            txtOld.Text() + " where Status = 1 and isACR = '1' ";
+    else
+        sql = std::string("select top 200 PackageID,code, Package,Package,") + kSecondCaseShares +
+              " canMultiple from medicare..tbmedpackage_New" + txtOld.Text() +
+              " where Status = 1 and isAllowSecondCR = '1' and  isACR = '1' ";
+    ShowRows(sql);
+}
+
+void frmLookUp::SearchPackages(const std::string& text, const std::string& kind) {
+    const bool first = strCase == "1";
+    const std::string pattern = QuoteInner(text) + "%'";
+    std::string sql;
+    if (app::Shared().isAllowNewSearchingCaseRate) {
+        if (kind == "ICD")
+            sql = first ? "Medicare..Medic_SearchICD_FirstCate_ICD '"
+                        : "Medicare..Medic_SearchICD_SecondCate_ICD '";
+        else if (kind == "RVS")
+            sql = first ? "Medicare..Medic_SearchICD_FirstCate_RVS '"
+                        : "Medicare..Medic_SearchICD_SecondCate_RVS '";
+        else
+            sql = first ? "Medicare..Medic_SearchNewCase_Description_FirstCase '"
+                        : "Medicare..Medic_SearchNewCase_Description_SecondCase '";
+    } else if (kind == "ICD") {
+        sql = "select A.PackageID, B.ICDCode, convert(varchar(5000),A.Package) [Package], "
+              "convert(varchar(5000),B.Description) [Description], ";
+        sql += first ? " isnull((A.Amount - A.PF),0) Hospital, isnull(A.PF,0) PF, canMultiple "
+                     : std::string(kSecondCaseShares) + " canMultiple ";
+        sql += " from medicare..tbmedpackage A left join medicare..tbMed_MedicalCaseRates B ON A.PackageID = "
+               "B.PackageID";
+        sql += first
+                   ? " where A.Status = 1 and A.isACR = '1' and B.ICDCode like '"
+                   : " where A.Status = 1 and A.isACR = '1' and A.isAllowSecondCR = '1' and B.ICDCode like '";
+    } else if (kind == "RVS") {
+        sql =
+            first
+                ? "select A.PackageID, B.RVSCode, A.Package,A.Package, isnull((A.Amount - A.PF),0) Hospital, "
+                  "isnull(A.PF,0) PF, canMultiple "
+                : std::string("select A.PackageID, B.RVSCode, A.Package, A.Package,") + kSecondCaseShares +
+                      " canMultiple ";
+        sql += " from medicare..tbmedpackage A left join medicare..tbMed_Procedures B ON A.PackageID = "
+               "B.PackageID";
+        sql += first
+                   ? " where A.Status = 1 and A.isACR = '1' and B.RVSCode like '"
+                   : " where A.Status = 1 and A.isACR = '1' and A.isAllowSecondCR = '1' and B.RVSCode like '";
+    } else {
+        sql = "Medicare..Medic_SearchNewCase_Description '";
+    }
+    ShowRows(sql + pattern);
+}
+
+// Binds the grid to the rows of the statement, or leaves it disabled with one empty row.
+void frmLookUp::ShowRows(const std::string& sql) {
+    flxPackage.Clear();
+    db::Recordset rs = app::Connection().Open(sql);
+    flxPackage.Redraw(false);
+    flxPackage.FixedCols(0);
+    flxPackage.FormatString(kFormat);
+    flxPackage.Cols(7);
+    if (rs.IsEOF()) {
+        flxPackage.Clear();
+        flxPackage.Rows(2);
+        flxPackage.Enabled(false);
+    } else {
+        ui::Table t;
+        for (const auto& c : rs.Columns())
+            t.columns.push_back(c.Name);
+        t.rows = rs.Rows();
+        flxPackage.DataSource(t);
+        flxPackage.Enabled(true);
+    }
+    flxPackage.Cols(7);
+    flxPackage.TextMatrix(0, 6, "");
+    for (int c = 0; c < 7; ++c)
+        flxPackage.ColWidth(c, kWidths[c]);
+    flxPackage.Redraw(true);
+}
+
+void frmLookUp::optSearchType_Click(int) {
+    txtSearch.Text("");
+    LoadPackageList();
+    txtSearch.SetFocus();
+}
+
+void frmLookUp::txtSearch_Change() {
+    std::string text = rt::Trim(txtSearch.Text());
+    if (text.empty()) {
+        LoadPackageList();
+        return;
+    }
+    const char* kinds[3] = {"Desc", "ICD", "RVS"};
+    for (int i = 0; i < 3; ++i)
+        if (optSearchType(i).Value()) {
+            SearchPackages(text, kinds[i]);
+            return;
+        }
+}
+
+void frmLookUp::flxPackage_Click() {
+    Frame3.Enabled(ReadsTrue(Column(6)));
+}
+
+std::string frmLookUp::Column(int col) const {
+    int row = flxPackage.Row();
+    if (row < flxPackage.FixedRows() || row >= flxPackage.Rows() || col >= flxPackage.Cols()) return "";
+    return flxPackage.TextMatrix(row, col);
+}
+
+// ---- Lookups of the choice rules --------------------------------------------------------------------
+
+bool frmLookUp::GetCanMultiple(const std::string& code) {
+    auto rs =
+        app::Connection().Open("Select isnull(canmultiple,'0') canmultiple from medicare..tbmedpackage_new" +
+                               txtOld.Text() + " where code = '" + QuoteInner(code) + "'");
+    if (rs.IsEOF()) return false;
+    return ReadsTrue(rs.Fields("CanMultiple").Text());
+}
+
+// The patient's latest other claim carrying the code in the same position (first or second case rate),
+// and whether it was discharged 90 days ago or less.
+bool frmLookUp::DaysDiffer(const std::string& hospNum, const std::string& code, const char* position) {
+    std::string sql = "Select top 1 B.Hospnum, datediff(day,max(B.DcrDate), max(GETDATE())) DaysDiffer "
+                      ",MAX(FirstICDRVS)FirstICDRVS,MAX(SecondICDRVS)SecondICDRVS from ( ";
+    sql += "Select FirstICDRVS,SecondICDRVS , DcrDate ,HospNum,AdmDate from MEDICARE..tbMedPatient ";
+    sql += "where HospNum = '" + QuoteInner(hospNum) + "'  and " + position + " = '" + QuoteInner(code) +
+           "' and idnum <> '" + QuoteInner(idNum_) + "')B ";
+    sql += "group by B.HospNum,B.DcrDate order by B.DcrDate desc  ";
+    auto rs = app::Connection().Open(sql);
+    if (rs.IsEOF()) return false;
+    const rt::Value& days = rs.Fields("DaysDiffer");
+    std::string caseRate = rs.Fields(position).Text();
+    if (days.IsNull() || rt::Trim(caseRate).empty()) return false;
+    return days.ToDouble() <= 90;
+}
+
+bool frmLookUp::GetFirstCaseRateDaysDiffer(const std::string& hospNum, const std::string& code) {
+    return DaysDiffer(hospNum, code, "FirstICDRVS");
+}
+
+bool frmLookUp::GetSecondCaseRateDaysDiffer(const std::string& hospNum, const std::string& code) {
+    return DaysDiffer(hospNum, code, "SecondICDRVS");
+}
+
+// The PF of the case rate as a second case rate of an in-patient claim; 0 without an active row.
+double frmLookUp::GetPackageByCode(const std::string& code) {
+    std::string sql = "Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, case "
+                      "HCIPercentage when '100' then ";
+    sql += " cast(isnull(MedRoomBoard, 0) * (isnull(HCIPercentage, 0) / 100) AS float) Else";
+    sql += " cast(isnull(Amount, 0) * (isnull(HCIPercentage, 0) / 100) AS float) ";
+    sql += " end [Hospital], case PFPercentage when '100' then ";
+    sql += " cast(isnull(PF, 0) * (isnull(PFPercentage, 0) / 100) AS float) Else ";
+    sql += " round(cast((isnull(amount, 0) * .5)* (isnull(PFPercentage, 0) / 100) AS float),0) ";
+    sql += " end [PF],  IsAllowSlashing, isnull(isZBenefit,0) isZBenefit From medicare..tbmedpackage_New";
+    sql += txtOld.Text() + " Where Status = 1 And Code = '" + QuoteInner(rt::Trim(code)) + "' and isACR = 1";
+    auto rs = app::Connection().Open(sql);
+    secondCasePF_ = 0;
+    if (!rs.IsEOF() && !rs.Fields("PF").IsNull()) secondCasePF_ = rs.Fields("PF").ToDouble();
+    return secondCasePF_;
+}
+
+// An empty box counts once; otherwise the number the text begins with, rounded halves to even (text
+// without a number counts 0 times).
+int frmLookUp::Multiplier() const {
+    const std::string& text = txtRepitition.Text();
+    if (text.empty()) return 1;
+    return static_cast<int>(rt::Round(rt::Val(text)));
+}
+
+// ---- The calling window ---------------------------------------------------------------------------------
+
+frmLookUp::Caller frmLookUp::ReadCaller() const {
+    Caller c;
+    if (!IsInPatient(strPatType)) return c;
+    auto& win = InPatientWindow();
+    c.admissionDate = rt::Trim(win.lblPatInfo(1).Caption());
+    c.admissionNumber = rt::Trim(win.lblPatInfo(3).Caption());
+    // An age that is not a number (an unknown birth date) is read as 0 years.
+    c.age = static_cast<int>(rt::Round(rt::Val(rt::Trim(win.lblPatInfo(5).Caption()))));
+    return c;
+}
+
+// The case-rate terms apply to admissions on or after the day the hospital put them in force.
+bool frmLookUp::TermsInForce(const Caller& c) const {
+    const auto& s = app::Shared();
+    if (!s.isAllowCaseRateTerms) return false;
+    if (!rt::IsDate(c.admissionDate)) return false;
+    return rt::CDate(c.admissionDate).DatePart() >= s.AllowCaseRateTermsImplementationDate.DatePart();
+}
+
+// The hospital number of the admission being computed, which the 90-day lookups need: the window's, or
+// the admission's own record.
+std::string frmLookUp::HospitalNumber(const Caller& c) const {
+    if (IsInPatient(strPatType)) {
+        const std::string& own = InPatientWindow().PatientHospNum;
+        if (!rt::Trim(own).empty()) return rt::Trim(own);
+    }
+    std::string idNum = idNum_.empty() ? c.admissionNumber : idNum_;
+    const std::string q = QuoteInner(idNum);
+    auto rs = app::Connection().Open(
+        "Select HospNum from Patient_Data..tbPatient where IDNum = '" + q +
+        "' union all Select HospNum from Patient_Data..tbOutPatient where IDNum = '" + q +
+        "' union all Select HospNum from Medicare..tbMedPatient where IDNum = '" + q + "'");
+    return rs.IsEOF() ? std::string() : rt::Trim(rs.Fields("HospNum").Text());
+}
+
+// ---- Select and Close ---------------------------------------------------------------------------------
+
+void frmLookUp::cmdOptions_Click(int Index) {
+    if (Index == 1)
+        Select();
+    else
+        CloseOptions();
+}
+
+void frmLookUp::Select() {
+    if (!IsInPatient(strPatType)) {
+        Unload();
+        return;
+    }
+    const Caller caller = ReadCaller();
+    auto& win = InPatientWindow();
+    const std::string packageId = Column(0), code = Column(1), description = Column(2);
+    // An empty list (a search that found nothing) offers no row: nothing is chosen, nothing overwritten.
+    if (rt::Trim(packageId).empty() && rt::Trim(code).empty()) return;
+    const int multiplier = Multiplier();
+    // The PF counts as many times as the case rate does.
+    const double pfFactor = multiplier;
+    const std::string packageLessOne = NumberText(rt::Val(packageId) - 1);
+    const auto& s = app::Shared();
+
+    auto within90Days = [&](bool firstCase) {
+        if (!s.isValidate90daysCaserate || rt::Trim(code).empty() || GetCanMultiple(code)) return false;
+        std::string hospNum = HospitalNumber(caller);
+        return firstCase ? GetFirstCaseRateDaysDiffer(hospNum, code)
+                         : GetSecondCaseRateDaysDiffer(hospNum, code);
+    };
+
+    if (strCase == "1") {
+        if (within90Days(true)) {
+            ui::MsgBox("Patient already availed the same Caserate within 90 days.", ui::vbInformation,
+                       "Message");
+            return;
+        }
+        win.setFirstProcMultiplier(static_cast<std::int16_t>(multiplier));
+        win.lblCaseRates(0).Caption(description);
+        win.txtIcdCode1.Text(code);
+        win.cmbPackageID(0).Text(packageId);
+        win.ComputePackage(std::int16_t{0}, packageLessOne);
+        win.cmdLookPackage(1).Enabled(description != "NONE");
+        win.txtPF(0).Text(NumberText(rt::Val(Column(5)) * pfFactor));
+        win.lblPF.Caption(rt::Format(rt::Val(win.txtPF(0).Text()), "###,###,##0.00"));
+
+        // The hours of stay the case rate requires, where the terms are in force.
+        if (!TermsInForce(caller)) {
+            Unload();
+            win.cmdManual.Enabled(true);
+            win.cmdSave.Enabled(true);
+            return;
+        }
+        const std::string& number = caller.admissionNumber;
+        if (number.empty() || !rt::IsNumeric(number.substr(number.size() - 1))) {
+            // An out-patient registration computed here: the hours rule is not for it.
+            Unload();
+            return;
+        }
+        const int required = app::GetCaseRateConditionHours(code, static_cast<std::int16_t>(caller.age));
+        const int stayed = app::GetConfinementHours(number);
+        if (stayed < required && !app::IsHemoChemoCaseRate(number) &&
+            !app::HasCaseRateWithoutRestriction(code)) {
+            ui::MsgBox("Patient must have " + std::to_string(required) + " hours of stay for " + code +
+                       " case or select P0000/P00000 as First Case or must be a Hemodialysis/Chemotherapy/"
+                       "Outpatient to continue.");
+            return;
+        }
+        Unload();
+        win.cmdManual.Enabled(true);
+        win.cmdSave.Enabled(true);
+        return;
+    }
+
+    // The second case rate.
+    if (within90Days(false)) {
+        ui::MsgBox("Patient already availed the same Caserate within 90 days.", ui::vbInformation, "Message");
+        return;
+    }
+    const bool sameAsFirst = description == win.lblCaseRates(0).Caption();
+    if (sameAsFirst && !app::IsAllowSecondCaseRate(code)) {
+        ui::MsgBox("Already pick as first Case Rate!", ui::vbExclamation);
+        return;
+    }
+    win.setSecondProcMultiplier(static_cast<std::int16_t>(multiplier));
+    win.lblCaseRates(1).Caption(description);
+    // The code goes with the amounts even when it repeats the first case rate, so the claim records what
+    // was computed.
+    win.txtIcdCode2.Text(code);
+    win.cmbPackageID(1).Text(packageId);
+    win.ComputePackage(std::int16_t{1}, packageLessOne);
+    if (!sameAsFirst) win.cmdLookPackage(0).Enabled(description == "NONE");
+    win.txtPF(1).Text(NumberText(GetPackageByCode(code) * pfFactor));
+    win.lblPF.Caption(
+        rt::Format(rt::Val(win.txtPF(0).Text()) + rt::Val(win.txtPF(1).Text()), "###,###,##0.00"));
+    Unload();
+    win.cmdManual.Enabled(true);
+    win.cmdSave.Enabled(true);
+}
+
+void frmLookUp::CloseOptions() {
+    if (IsInPatient(strPatType)) {
+        const Caller caller = ReadCaller();
+        const bool terms = TermsInForce(caller);
+        auto& win = InPatientWindow();
+        win.cmdQtrvManualAllocate.Enabled(!terms);
+        win.cmdSave.Enabled(!terms);
+    }
+    Unload();
+}
+
+} // namespace rates

@@ -1,0 +1,374 @@
+// Distribution of the insurer's category amounts over a claim's compensable items: the first-come,
+// first-served pass, the distribution window (loading, editing an item, the save and its refusal, a save
+// the server refuses), and the statement of account the save has the server rebuild.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/AppFixture.h"
+#include "print/frmView.h"
+#include "rates/Distribution.h"
+#include "rates/DistributionWindow.h"
+#include "support/ProcSpy.h"
+
+namespace {
+
+using rates::CategoryBudgets;
+using rates::DistributionRow;
+
+// ---- The pass -------------------------------------------------------------------------------------------
+
+struct PassCase {
+    const char* name;
+    CategoryBudgets budgets;
+    std::vector<DistributionRow> rows; // code, amount, PHIC before
+    std::vector<std::string> phic;     // PHIC after
+    CategoryBudgets left;
+};
+
+class DistributionPass : public ::testing::TestWithParam<PassCase> {};
+
+TEST_P(DistributionPass, ServesEachCategoryFirstComeFirstServed) {
+    const PassCase& c = GetParam();
+    CategoryBudgets b = c.budgets;
+    std::vector<DistributionRow> rows = c.rows;
+    rates::DistributeOverItems(rows, b);
+    std::vector<std::string> phic;
+    for (const auto& r : rows)
+        phic.push_back(r.phicText);
+    EXPECT_EQ(phic, c.phic);
+    EXPECT_NEAR(b.Drugs, c.left.Drugs, 1e-9);
+    EXPECT_NEAR(b.Others, c.left.Others, 1e-9);
+    EXPECT_NEAR(b.OR, c.left.OR, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DistributionPass,
+    ::testing::Values(
+        // 900 for drugs over 500, 300, 250, 80: the first two fit and keep their text as it stands; 250
+        // exceeds the 100 left, which it takes; 80 finds nothing left.
+        PassCase{"BudgetRunsOut",
+                 {900, 0, 0},
+                 {{"2", "500.00", ""}, {"2", "300.00", ""}, {"2", "250.00", ""}, {"2", "80.00", ""}},
+                 {"500.00", "300.00", "100.00", "0.00"},
+                 {0, 0, 0}},
+        // An item equal to what is left takes its own amount (the cap is only for a greater amount).
+        PassCase{"ExactFitKeepsItsText",
+                 {100, 0, 0},
+                 {{"2", "100", ""}, {"2", "1", ""}},
+                 {"100", "0.00"},
+                 {0, 0, 0}},
+        // No budget, or a negative one: every positive item gets 0.00 and the budget does not move.
+        PassCase{
+            "NoBudget", {0, -50, 0}, {{"2", "10.00", ""}, {"3", "20.00", ""}}, {"0.00", "0.00"}, {0, -50, 0}},
+        // A negative amount (a returned item) still takes its own amount, and raises the budget.
+        PassCase{"NegativeAmountRaisesTheBudget",
+                 {100, 0, 0},
+                 {{"2", "-40.00", ""}, {"2", "130.00", ""}},
+                 {"-40.00", "130.00"},
+                 {10, 0, 0}},
+        // Each category draws on its own budget, whatever the order of the rows; rows of another
+        // category (room and board) keep their PHIC cell.
+        PassCase{"CategoriesAreIndependent",
+                 {50, 1000, 3000},
+                 {{"3", "800.00", ""},
+                  {"2", "75.50", ""},
+                  {"1", "900.00", "12.00"},
+                  {"4", "3500.00", ""},
+                  {"3", "450.00", ""}},
+                 {"800.00", "50.00", "12.00", "3000.00", "200.00"},
+                 {0, 0, 0}},
+        // The rest is what the cell shows: 33.333 is written 33.33 and only that leaves the budget.
+        PassCase{"RestAsTheCellShowsIt", {0, 0, 33.333}, {{"4", "50", ""}}, {"33.33"}, {0, 0, 0.003}},
+        // Amounts with grouping separators are read whole.
+        PassCase{"GroupedAmount",
+                 {0, 2000, 0},
+                 {{"3", "1,500.00", ""}, {"3", "1,500.00", ""}},
+                 {"1,500.00", "500.00"},
+                 {0, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DistributionPassAgain, ASecondPassGoesOnFromWhatTheFirstLeft) {
+    CategoryBudgets b{300, 0, 0};
+    std::vector<DistributionRow> rows{{"2", "200.00", ""}, {"2", "200.00", ""}};
+    rates::DistributeOverItems(rows, b);
+    EXPECT_EQ(rows[1].phicText, "100.00");
+    rates::DistributeOverItems(rows, b);
+    EXPECT_EQ(rows[0].phicText, "0.00");
+    EXPECT_EQ(rows[1].phicText, "0.00");
+}
+
+// ---- The window and the statement of account ----------------------------------------------------------
+
+// Admission 24009901 (SANTIAGO, ROSA LIM): drugs D1 500, D2 300, D3 250, D4 80 (revenue PH), laboratory
+// L1 1,200 (LB), X-ray X1 800 (XR), operating room O1 5,000 (OR), each a compensable item of its category.
+// The computation gave the insurer room and board 600, drugs 900, others 1,500, OR 4,000.
+class DistributionWindow : public apptest::AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ASSERT_TRUE(apptest::ConnectSuiteComponents());
+        Seed("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES "
+             "('009901', 'SANTIAGO', 'ROSA', 'LIM');"
+             "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES "
+             "('24009901', '009901', '2024-03-01 08:00:00', '2024-03-04 10:00:00', '009901');"
+             "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, LocationID) "
+             "VALUES "
+             "('24009901', 'PH', 'D1', 500, 1, 'P1'), ('24009901', 'PH', 'D2', 300, 2, 'P1'), "
+             "('24009901', 'PH', 'D3', 250, 1, 'P1'), ('24009901', 'PH', 'D4', 80, 4, 'P1'), "
+             "('24009901', 'LB', 'L1', 1200, 1, 'L'), ('24009901', 'XR', 'X1', 800, 1, 'X'), "
+             "('24009901', 'OR', 'O1', 5000, 1, 'O'), ('24009901', 'RA', 'R1', 750, 1, 'R');"
+             "INSERT INTO Medic_Compensable (IDNum, Code, RevenueID, LocationID, Position, isCompensable, "
+             "PHICAmount, isDistribute) VALUES "
+             "('24009901', 'D1', 'PH', 'P1', '2', 0, 0, 0), ('24009901', 'D2', 'PH', 'P1', '2', 0, 0, 0), "
+             "('24009901', 'D3', 'PH', 'P1', '2', 0, 0, 0), ('24009901', 'D4', 'PH', 'P1', '2', 0, 0, 0), "
+             "('24009901', 'L1', 'LB', 'L', '3', 0, 0, 0), ('24009901', 'X1', 'XR', 'X', '3', 0, 0, 0), "
+             "('24009901', 'O1', 'OR', 'O', '4', 0, 0, 0), ('24009901', 'R1', 'RA', 'R', '1', 0, 0, 0);"
+             "INSERT INTO tbMedActual (IDNum, UserID, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES "
+             "('24009901', 'CLERK', 600, 900, 1500, 4000);");
+    }
+
+    rates::frmPHICAmountNew& Open() {
+        auto& w = ui::Forms::Get<rates::frmPHICAmountNew>();
+        w.IdNum("24009901");
+        w.Load();
+        return w;
+    }
+
+    std::vector<std::string> Column(int col) {
+        auto& g = ui::Forms::Get<rates::frmPHICAmountNew>().grdPHICAmount;
+        std::vector<std::string> v;
+        for (int r = 1; r < g.Rows(); ++r)
+            v.push_back(g.TextMatrix(r, col));
+        return v;
+    }
+
+    // Item code -> "PHICAmount/isDistribute" of the claim's compensable items.
+    std::vector<std::string> Items() {
+        auto rs =
+            conn->engine().Query("SELECT Code || ':' || (PHICAmount + 0) || '/' || (isDistribute + 0) FROM "
+                                 "main.Medic_Compensable WHERE IDNum = '24009901' ORDER BY Position, Code");
+        std::vector<std::string> v;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            v.push_back(rs.Fields(0).Text());
+        return v;
+    }
+
+    // The statement of account: "revenue/item:amount" in the order written.
+    std::vector<std::string> Statement() {
+        auto rs =
+            conn->engine().Query("SELECT RevenueID || '/' || ItemID || ':' || (PHICAmount + 0), UserID FROM "
+                                 "main.tbMedSOA WHERE IDNum = '24009901' ORDER BY rowid");
+        std::vector<std::string> v;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            v.push_back(rs.Fields(0).Text());
+            EXPECT_EQ(rs.Fields(1).Text(), "CLERK");
+        }
+        return v;
+    }
+};
+
+TEST_F(DistributionWindow, OpensWithTheItemsTheirCategoriesAndThePatient) {
+    auto& w = Open();
+    EXPECT_EQ(w.lblName.Caption(), " SANTIAGO, ROSA LIM");
+    EXPECT_EQ(w.lblIDNum.Caption(), " 24009901");
+    EXPECT_EQ(w.lblAdmDate.Caption(), " 3/1/2024 8:00:00 AM");
+    // Every compensable item, room and board included (it takes no part in the distribution).
+    EXPECT_EQ(Column(rates::frmPHICAmountNew::colItemID),
+              (std::vector<std::string>{"R1", "D1", "D2", "D3", "D4", "L1", "X1", "O1"}));
+    EXPECT_EQ(Column(rates::frmPHICAmountNew::colType),
+              (std::vector<std::string>{"ROOM", "DRUGS", "DRUGS", "DRUGS", "DRUGS", "XLO", "XLO", "OR"}));
+    EXPECT_EQ(Column(rates::frmPHICAmountNew::colNumber)[2], " 3");
+    EXPECT_TRUE(w.cmdDistribute.Enabled());
+    EXPECT_FALSE(w.cmdSave.Enabled());
+    EXPECT_FALSE(w.cmdPart34.Enabled());
+    EXPECT_FALSE(w.OptSearch(0).Enabled());
+    EXPECT_FALSE(w.lblAmountLeft.Visible());
+}
+
+// The whole claim: distribute, save with "All" (no amount-left check), and the items and the statement
+// of account hold the distributed amounts.
+TEST_F(DistributionWindow, DistributeAndSaveWritesTheItemsAndTheStatement) {
+    auto& w = Open();
+    w.cmdDistribute.UserClick();
+    // Drugs 900: D1 500 and D2 300 fit, D3 takes the 100 left, D4 nothing. Others 1,500: L1 1,200 fits,
+    // X1 takes the 300 left. OR 4,000: O1 takes all of it. Room and board keeps its cell.
+    EXPECT_EQ(Column(rates::frmPHICAmountNew::colPHIC),
+              (std::vector<std::string>{"0", "500", "300", "100.00", "0.00", "1200", "300.00", "4000.00"}));
+    EXPECT_FALSE(w.cmdDistribute.Enabled());
+    EXPECT_TRUE(w.cmdSave.Enabled());
+
+    desk.ExpectMsgBox("Successfully saved! Do you want to exit?", ui::vbYes, "MESSAGE");
+    w.cmdSave.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_FALSE(w.IsLoaded());
+    EXPECT_EQ(Items(), (std::vector<std::string>{"R1:0/1", "D1:500/1", "D2:300/1", "D3:100/1", "D4:0/1",
+                                                 "L1:1200/1", "X1:300/1", "O1:4000/1"}));
+    // The distributed items keep their amounts; room and board, not distributed, gets its 600 from R1's
+    // 750; items with nothing are left out.
+    EXPECT_EQ(Statement(), (std::vector<std::string>{"RA/R1:600", "PH/D1:500", "PH/D2:300", "PH/D3:100",
+                                                     "LB/L1:1200", "XR/X1:300", "OR/O1:4000"}));
+}
+
+// One category: the amount left must be 0 before the save goes through; an edited item counts.
+TEST_F(DistributionWindow, ASingleCategoryMustBeDistributedToTheLastCentavo) {
+    auto& w = Open();
+    w.OptSearch(1).UserClick(); // "Drugs"
+    EXPECT_EQ(Column(rates::frmPHICAmountNew::colItemID), (std::vector<std::string>{"D1", "D2", "D3", "D4"}));
+    EXPECT_FALSE(w.cmdSave.Enabled());
+    w.cmdDistribute.UserClick();
+
+    // The clerk lowers D1 to 50: the drugs now hold 50 + 300 + 100 + 0 = 450 of 900.
+    ASSERT_TRUE(w.grdPHICAmount.UserClickCell(1, rates::frmPHICAmountNew::colPHIC));
+    ASSERT_TRUE(w.txtEntry.Visible());
+    EXPECT_EQ(w.txtEntry.Text(), "500");
+    w.txtEntry.Text("50");
+    w.Type("\r");
+    EXPECT_EQ(w.grdPHICAmount.TextMatrix(1, rates::frmPHICAmountNew::colPHIC), "50");
+    EXPECT_EQ(w.lblPHICAmount.Caption(), "900.00");
+    EXPECT_EQ(w.lblTotalCompensable.Caption(), "450.00");
+    EXPECT_EQ(w.lblAmountLeft.Caption(), "450.00");
+    // Enter moved the editor one row down, onto D2's PHIC cell.
+    EXPECT_EQ(w.grdPHICAmount.Row(), 2);
+    EXPECT_EQ(w.txtEntry.Text(), "300");
+
+    desk.ExpectMsgBox("Unable to save succesfully! Please distribute the remaining amount left!", ui::vbOK,
+                      "MESSAGE");
+    w.cmdSave.UserClick();
+    EXPECT_EQ(Items()[1], "D1:0/0");
+
+    // Typing something that is not a number stores 0; the rest goes to D1 again.
+    ASSERT_TRUE(w.txtEntry.UserClick()); // back into the editor, still over D2's cell
+    w.txtEntry.Text("abc");
+    w.Type("\r");
+    EXPECT_EQ(w.grdPHICAmount.TextMatrix(2, rates::frmPHICAmountNew::colPHIC), "0");
+    ASSERT_TRUE(w.grdPHICAmount.UserClickCell(1, rates::frmPHICAmountNew::colPHIC));
+    w.txtEntry.Text("800");
+    w.Type("\r");
+    EXPECT_EQ(w.lblAmountLeft.Caption(), "0.00");
+    desk.ExpectMsgBox("Successfully saved! Do you want to exit?", ui::vbNo, "MESSAGE");
+    w.cmdSave.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(w.IsLoaded());
+    EXPECT_EQ(Items(), (std::vector<std::string>{"R1:0/0", "D1:800/1", "D2:0/1", "D3:100/1", "D4:0/1",
+                                                 "L1:0/0", "X1:0/0", "O1:0/0"}));
+}
+
+// The server refuses the statement of account: nothing of the save is kept, and the clerk sees why.
+TEST_F(DistributionWindow, ARefusedStatementKeepsNothingOfTheSave) {
+    auto& w = Open();
+    w.cmdDistribute.UserClick();
+    testsupport::ProcSpy spy("Medic_SavePHICSOANew", "Transaction (Process ID 57) was deadlocked");
+    desk.ExpectMsgBox("ERROR : Transaction (Process ID 57) was deadlocked");
+    w.cmdSave.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Items(), (std::vector<std::string>{"R1:0/0", "D1:0/0", "D2:0/0", "D3:0/0", "D4:0/0", "L1:0/0",
+                                                 "X1:0/0", "O1:0/0"}));
+    EXPECT_TRUE(Statement().empty());
+}
+
+struct PrintCase {
+    const char* name;
+    bool distributeSetting; // isAllowDistributeSlashing
+    const char* client;
+    const char* firstCaseRate; // the current claim's first case-rate code (QTRV)
+    bool refused;              // the save before the print is refused (amount left in one category)
+    int whatReport;
+    int reportType; // 9: left as it was
+};
+
+// The viewer opens the project's report definitions.
+class DistributionPrint : public DistributionWindow, public ::testing::WithParamInterface<PrintCase> {
+protected:
+    void SetUp() override {
+        DistributionWindow::SetUp();
+        print::frmView::SetProgramFolder(
+            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().string());
+    }
+    void TearDown() override {
+        print::frmView::SetProgramFolder("");
+        DistributionWindow::TearDown();
+    }
+};
+
+// Part 3 & 4 saves first (whatever the save does, it prints), then picks the report.
+TEST_P(DistributionPrint, SavesThenPrintsTheChosenReport) {
+    const PrintCase& c = GetParam();
+    auto& s = app::Shared();
+    s.isAllowDistributeSlashing = c.distributeSetting;
+    s.ClientName = c.client;
+    s.CurrentIDNum = "24009901";
+    Seed(std::string("UPDATE tbMedActual SET FirstICDRVS = '") + c.firstCaseRate +
+         "' WHERE IDNum = '24009901'");
+    auto& view = ui::Forms::Get<print::frmView>();
+    view.ReportType = 9;
+    auto& w = Open();
+    if (c.refused) w.OptSearch(1).UserClick();
+    w.cmdDistribute.UserClick();
+    if (c.refused) {
+        ASSERT_TRUE(w.grdPHICAmount.UserClickCell(1, rates::frmPHICAmountNew::colPHIC));
+        w.txtEntry.Text("1");
+        w.Type("\r");
+        desk.ExpectMsgBox("Unable to save succesfully! Please distribute the remaining amount left!",
+                          ui::vbOK);
+    } else {
+        desk.ExpectMsgBox("Successfully saved! Do you want to exit?", ui::vbNo);
+    }
+    // The distributed variant (61) has no report definition yet: the viewer says so and closes.
+    bool shown = false;
+    if (c.whatReport == 61)
+        desk.ExpectMsgBox(print::frmView::OpenFailureText);
+    else
+        desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+            shown = true;
+            v.Unload();
+        });
+    w.cmdPart34.UserClick();
+    EXPECT_EQ(shown, c.whatReport != 61);
+    EXPECT_EQ(view.WhatReport, c.whatReport);
+    EXPECT_EQ(view.ReportType, c.reportType);
+    EXPECT_EQ(view.PatientName, "SANTIAGO, ROSA LIM");
+    // 600 + 900 + 1,500 + 4,000 for the hospital; nothing for the doctors shows as nothing.
+    EXPECT_EQ(view.TotalDeduction, "7,000.00");
+    EXPECT_EQ(view.TotalPF, "");
+    EXPECT_EQ(view.IdNum, "24009901");
+    EXPECT_EQ(view.UserID, "CLERK");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DistributionPrint,
+    ::testing::Values(PrintCase{"WithoutTheSetting", false, "DEMO", "J18.9", false, 2, 9},
+                      PrintCase{"Distributed", true, "DEMO", "J18.9", false, 61, 9},
+                      PrintCase{"RefusedSaveStillPrints", true, "DEMO", "J18.9", true, 2, 9},
+                      PrintCase{"NeverTheVariantAtTOLVA", true, "TOLVA", "J18.9", false, 2, 9},
+                      PrintCase{"QTRVCodeFour", true, "QTRV", "4", false, 2, 1},
+                      PrintCase{"QTRVOtherCode", true, "QTRV", "J18.9", true, 61, 9}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The statement of a claim not distributed: each category's insurer amount over its items in order; a
+// senior citizen's items count less the 20% discount; what no item takes stays on the category's line.
+TEST_F(DistributionWindow, StatementOfAnUndistributedClaimSpreadsEachCategory) {
+    conn->Execute("Medic_SavePHICSOA '24009901','CLERK'");
+    // Room and board 600 of R1's 750. Drugs 900: D1 500, D2 300, D3 100. Others 1,500: L1 1,200, X1 300.
+    // OR: O1 4,000 of 5,000.
+    EXPECT_EQ(Statement(), (std::vector<std::string>{"RA/R1:600", "PH/D1:500", "PH/D2:300", "PH/D3:100",
+                                                     "LB/L1:1200", "XR/X1:300", "OR/O1:4000"}));
+    // Senior: R1 counts 600 (750 less 20%) and takes all 600. Drugs 900 over D1 400, D2 240, D3 200, D4 64:
+    // 400 + 240 = 640, D3 takes 200 (840), D4 takes the 60 left. Others 1,500 over L1 960 and X1 640: L1
+    // 960, X1 540. OR 4,000 of O1's 4,000.
+    conn->Execute("Medic_SavePHICSOA_Senior '24009901','CLERK'");
+    EXPECT_EQ(Statement(), (std::vector<std::string>{"RA/R1:600", "PH/D1:400", "PH/D2:240", "PH/D3:200",
+                                                     "PH/D4:60", "LB/L1:960", "XR/X1:540", "OR/O1:4000"}));
+    // The OR share raised past the items: O1 takes its 5,000, the 1,000 over stays on the OR line.
+    Seed("UPDATE tbMedActual SET MedOR = 6000 WHERE IDNum = '24009901'");
+    conn->Execute("Medic_SavePHICSOA '24009901','CLERK'");
+    auto st = Statement();
+    ASSERT_EQ(st.size(), 8u);
+    EXPECT_EQ(st[6], "OR/O1:5000");
+    EXPECT_EQ(st[7], "OR/:1000");
+}
+
+} // namespace
