@@ -15,6 +15,7 @@
 #include "platform/qt/QtDesktop.h"
 #include "platform/suite/CurrentUser.h"
 #include "platform/ui/Ui.h"
+#include "print/frmForm2.h"
 
 namespace fs = std::filesystem;
 
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
     // window is up yet must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     suite::CurrentUser::SetProgramFolder(programFolder(argv[0]).string());
+    // Claim Form 2 printing shows its sheets in the preview windows and reads the per-user setting.
+    print::InstallClaimForm2Windows();
 
     int rc = 0;
     {

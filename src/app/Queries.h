@@ -168,4 +168,11 @@ double GetDiscountByFunction(const std::string& idNum, int kind);
 // The claim's computation row names a package (PackageID above 1).
 bool HasPackage(const std::string& idNum);
 
+// ---- Claim record queries ------------------------------------------------------------------------------
+
+// The claim's tracking number from the insurer's member check; "" when none.
+std::string GetTrackingNumber(const std::string& idNum);
+// True when the claim has no stored hospital-claim flag; otherwise PTBFlag takes the stored one ("Y"/"N").
+bool LoadPTBFlag(const std::string& idNum);
+
 } // namespace app

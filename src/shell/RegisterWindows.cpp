@@ -6,6 +6,7 @@
 // (Let/Get instead of Property for a property with code of its own; SavedEntry for the computation windows.)
 #include "compute/acr/frmMedComputationACR.h"
 #include "entry/acr/frmEntryACR.h"
+#include "print/frmViewForm2.h"
 #include "shell/WindowCatalogue.h"
 
 namespace shell {
@@ -22,6 +23,11 @@ void RegisterWindows() {
             .Let("IdNum", [](frmMedComputationACR& f, const rt::Value& v) { f.IdNum(v.Text()); })
             .Get("IdNum", [](frmMedComputationACR& f) { return rt::Value(f.IdNum()); })
             .Get("SavedEntry", [](frmMedComputationACR& f) { return rt::Value(f.SavedEntry()); }));
+    // The Claim Form 2 preview: the Claim Form 2 commands print through it (added by cf2callers).
+    using print::frmViewForm2;
+    WindowCatalogue::Register(WindowOf<frmViewForm2>("frmViewForm2")
+                                  .Property("IdNum", &frmViewForm2::IdNum)
+                                  .Property("WhatReport", &frmViewForm2::WhatReport));
 }
 
 } // namespace shell

@@ -342,10 +342,6 @@ void frmMedicare::DefineCommands() {
                         &mnu_CF1_Complete,
                         &mnuOldFormat,
                         &mnuACRFormat,
-                        &mnuSFNew,
-                        &mnuMaternity,
-                        &mnuPPFormOld,
-                        &mnuStandardForm2,
                         &mnuPart4and5,
                         &mnuPartVStandard,
                         &mnuPartVBlank,
@@ -366,7 +362,12 @@ void frmMedicare::DefineCommands() {
                         &mnuClaimForm3_NewMCP})
         Define(*m, 0, {"frmView"});
     Define(mnuNewFormat, tbForm34, {"frmView"});
-    Define(mnuPPFNew, tbForm2, {"frmView"});
+    // Claim Form 2 of the Posted list's claim (added by cf2callers).
+    Define(mnuPPFNew, tbForm2, {"frmViewForm2"}, [this] { mnuPPFNew_Click(); });
+    Define(mnuSFNew, 0, {"frmViewForm2"}, [this] { mnuSFNew_Click(); });
+    Define(mnuMaternity, 0, {"frmViewForm2"}, [this] { mnuMaternity_Click(); });
+    Define(mnuPPFormOld, 0, {"frmViewForm2"}, [this] { mnuPPFormOld_Click(); });
+    Define(mnuStandardForm2, 0, {"frmViewForm2"}, [this] { mnuStandardForm2_Click(); });
     Define(mnuCF3MCP, 0, {"frmClaimForm3"});
     Define(mnuCF3NonMCP, 0, {"frmClaimForm3"});
     Define(mnuTransmittalReport, tbTransmittal, {"frmTransmittalReport"}, open("frmTransmittalReport"));

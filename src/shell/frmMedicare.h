@@ -1,6 +1,7 @@
 #pragma once
 // The main window: menus, toolbar, the five patient lists and the status bar. It stays open from sign-in
 // to shut-down; every working window is opened from here for the selected admission.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -270,6 +271,18 @@ public:
     void mnuPrinterSetup_Click();
     void tbMedicare_ButtonClick(ui::ToolbarButton& Button);
 
+    // ==== Claim Form 2 commands of the Reports menu (print) ===============================================
+    // Each prints Claim Form 2 of the Posted list's current claim in its own layout, then records the
+    // signed-in user against the claim; on another tab, or for a claim that is not saved, nothing happens.
+    void mnuPPFNew_Click();
+    void mnuSFNew_Click();
+    void mnuMaternity_Click();
+    void mnuPPFormOld_Click();
+    void mnuStandardForm2_Click();
+    // Claim Form 2 printing as the commands call it (admission number, print type, hide doctor); tests put
+    // a recorder in its place.
+    static std::function<void(const std::string&, int16_t, bool)> ClaimForm2Printer;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -330,6 +343,7 @@ private:
     void cmdPrintCM_Click();
     void chkRecent_Click();
     void SetStatusSession();
+    void PrintClaimForm2Command(int16_t printType, const std::string& status); // (print)
 
     std::vector<Command> commands_;
     bool FirstActivation = false;

@@ -3,6 +3,8 @@
 // One claim at a time, named by IdNum; the main window sets IdNum and shows the window modally. The
 // header reads like the window: the patient-information frame, the six tab pages, the button bar and
 // the frames shown on demand, then the window's operations grouped by what they do.
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -487,7 +489,25 @@ public:
     // The handlers above to their controls (called from the constructor).
     void WireChargesMemberStatus();
 
+    // ==== Printing Claim Form 2 (print) ===================================================================
+    // "&Print Form 2": the denial question, then the print action. The print action writes the window to
+    // the database (the claim object and the statements of its own), sets the shared print options from
+    // fraPrint and hands the claim to Claim Form 2 printing; the window stays open.
+    void cmdPrintClaim_Click();
+    void cmdPrint_Click();
+    // The claim has a transmittal date.
+    bool HasTransDate(const std::string& idNum);
+    // The print type fraPrint selects (3..6, 9..12).
+    int PrintType() const;
+    // Claim Form 2 printing as the print action calls it (admission number, print type, hide doctor);
+    // tests put a recorder in its place.
+    static std::function<void(const std::string&, int16_t, bool)> ClaimForm2Printer;
+    void WirePrint(); // the two buttons to their handlers (called from the constructor)
+
 private:
+    // ==== Private state (print) =========================================================================
+    void WritePrintStatements(); // step 8 of the print action: the writes after the claim object's
+
     // ==== Private state (layout) ========================================================================
     void Form_Load() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;

@@ -106,6 +106,11 @@ void PaintReportPage(QPainter& painter, const report::Page& page) {
         } else if (auto* im = std::get_if<report::ImageItem>(&item)) {
             QImage image(QString::fromStdString(im->path));
             if (!image.isNull()) painter.drawImage(ToRect(im->box), image);
+        } else if (auto* bc = std::get_if<report::BarcodeItem>(&item)) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::black);
+            for (auto& bar : bc->bars)
+                painter.drawRect(ToRect(bar));
         }
     }
     painter.restore();

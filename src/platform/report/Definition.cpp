@@ -209,7 +209,7 @@ private:
             parent_ = nullptr;
             section_ = nullptr;
         } else if (kw == "text" || kw == "field" || kw == "line" || kw == "box" || kw == "image" ||
-                   kw == "subreport") {
+                   kw == "subreport" || kw == "barcode") {
             ItemLine(kw, t);
         } else {
             throw std::invalid_argument("unknown keyword '" + t[0].value + "'");
@@ -392,6 +392,10 @@ private:
             it.kind = ItemKind::Line;
         } else if (kw == "box") {
             it.kind = ItemKind::Box;
+        } else if (kw == "barcode") {
+            it.kind = ItemKind::Barcode;
+            it.source = needValue("its data in quotes");
+            it.text = ParseTemplate(it.source);
         } else if (kw == "image") {
             it.kind = ItemKind::Image;
             it.source = needValue("its file name in quotes");
@@ -431,7 +435,15 @@ private:
                     throw std::invalid_argument("fill is a gray level from 0 to 1");
             } else if (k.key == "if")
                 it.condition = Formula::Parse(k.value);
-            else if (k.key == "link") {
+            else if (k.key == "from") {
+                std::string from = rt::LCase(k.value);
+                if (it.kind != ItemKind::Barcode)
+                    throw std::invalid_argument("from= belongs to barcode items");
+                if (from == "code128font")
+                    it.fontText = true;
+                else if (from != "data")
+                    throw std::invalid_argument("from is data or code128font");
+            } else if (k.key == "link") {
                 auto colon = k.value.find(':');
                 if (colon == std::string::npos) throw std::invalid_argument("link=PARAMETER:REFERENCE");
                 it.links.push_back({k.value.substr(0, colon), ParseRef(k.value.substr(colon + 1))});
@@ -448,8 +460,11 @@ private:
         }
         if (!it.links.empty() && it.kind != ItemKind::Subreport)
             throw std::invalid_argument("link= belongs to sub-report items");
-        if ((it.kind == ItemKind::Text || it.kind == ItemKind::Box || it.kind == ItemKind::Image) && !haveW)
+        if ((it.kind == ItemKind::Text || it.kind == ItemKind::Box || it.kind == ItemKind::Image ||
+             it.kind == ItemKind::Barcode) &&
+            !haveW)
             throw std::invalid_argument(kw + " needs w=");
+        if (it.kind == ItemKind::Barcode && it.box.h <= 0) throw std::invalid_argument("barcode needs h=");
         if (it.kind == ItemKind::Text && it.box.h <= 0) it.box.h = it.font.size * 1.25;
         section_->items.push_back(std::move(it));
     }

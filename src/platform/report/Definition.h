@@ -33,13 +33,13 @@ struct TableDef {
     int line = 0;
 };
 
-enum class ItemKind { Text, Line, Box, Image, Subreport };
+enum class ItemKind { Text, Line, Box, Image, Subreport, Barcode };
 
 struct ItemDef {
     ItemKind kind = ItemKind::Text;
     int line = 0;
     Rect box;
-    Template text;      // Text
+    Template text;      // Text; Barcode: the data
     std::string source; // the text as written (Text), image path (Image), sub-report name (Subreport)
     Font font;
     Align align = Align::Left;
@@ -47,6 +47,9 @@ struct ItemDef {
     double lineWidth = 0.5;
     double fill = -1;
     Formula condition; // printed only when true (empty: always)
+    // Barcode: the text is written for a Code 128 barcode font (start, data, check and stop characters)
+    // and the bars carry the data read back from it.
+    bool fontText = false;
     // Subreport: each link gives a sub-report parameter the value of a reference of this report.
     std::vector<std::pair<std::string, Ref>> links;
 };

@@ -48,7 +48,14 @@ struct ImageItem {
     std::string path; // absolute, resolved against the definition's folder
 };
 
-using PageItem = std::variant<TextItem, LineItem, BoxItem, ImageItem>;
+// A barcode: its bars (black rectangles, in page coordinates like the box) and the data they carry.
+struct BarcodeItem {
+    Rect box;
+    std::string data;
+    std::vector<Rect> bars;
+};
+
+using PageItem = std::variant<TextItem, LineItem, BoxItem, ImageItem, BarcodeItem>;
 
 struct Page {
     std::vector<PageItem> items;

@@ -5,6 +5,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
+#include "platform/report/Barcode.h"
 #include "platform/report/TextMetrics.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -27,6 +28,10 @@ void Shift(PageItem& item, double dx, double dy) {
             using T = std::decay_t<decltype(it)>;
             if constexpr (std::is_same_v<T, LineItem>) {
                 it.x1 += dx, it.x2 += dx, it.y1 += dy, it.y2 += dy;
+            } else if constexpr (std::is_same_v<T, BarcodeItem>) {
+                it.box.x += dx, it.box.y += dy;
+                for (auto& bar : it.bars)
+                    bar.x += dx, bar.y += dy;
             } else {
                 it.box.x += dx, it.box.y += dy;
             }
@@ -347,6 +352,14 @@ std::vector<Renderer::Band> Renderer::MakeBands(const SectionDef& s) {
                     c.align = it.align;
                     b.row.cells.push_back(std::move(c));
                 }
+            } else if (it.kind == ItemKind::Barcode) {
+                std::string text = Text(it.text, nullptr);
+                if (it.fontText) {
+                    // A text that is not a barcode font's text prints no bars rather than wrong ones.
+                    auto data = DataFromCode128FontText(text);
+                    text = data ? *data : std::string();
+                }
+                g.lines = {text};
             }
             items.push_back(std::move(g));
         }
@@ -384,6 +397,16 @@ std::vector<Renderer::Band> Renderer::MakeBands(const SectionDef& s) {
                 std::string path = it.source;
                 if (!path.empty() && path[0] != '/') path = def_.folder + "/" + path;
                 b.items.push_back(ImageItem{{it.box.x, top, it.box.w, bottom - top}, path});
+                break;
+            }
+            case ItemKind::Barcode: {
+                Rect box{it.box.x, top, it.box.w, bottom - top};
+                const std::string& data = g.lines.empty() ? std::string() : g.lines[0];
+                try {
+                    b.items.push_back(BarcodeItem{box, data, Code128Bars(data, box)});
+                } catch (const Error& e) {
+                    throw Error(def_.name + " line " + std::to_string(it.line) + ": " + e.what());
+                }
                 break;
             }
             default:

@@ -265,6 +265,7 @@ bool ClaimObject::Connect(const std::string& connectionString) {
     if (!Component::Connect(connectionString)) return false;
     try {
         loadHospital();
+        loadSignatory();
     } catch (const db::Error&) {
         // The settings row is read again with every claim; a database without it still connects.
     }
@@ -331,6 +332,7 @@ bool ClaimObject::OpenClaim(const std::string& idNum) {
     const std::string key = Key(idNum);
     clear();
     loadHospital();
+    loadSignatory();
     if (key.empty()) return false;
     auto rs = db.Open("Select * from Medicare..tbMedPatient where IDNum = " + db::Quote(key));
     if (rs.IsEOF()) return false;

@@ -285,6 +285,12 @@ struct ClaimHospital {
     std::string Beds;
 };
 
+// clsSignatory: the claims office's current signatory (the first active one), who signs the claim forms.
+struct ClaimSignatory {
+    std::string SignatoryName;
+    std::string OfficialCapacity;
+};
+
 // --- The claim ---------------------------------------------------------------------------------------
 
 // 1 "ClassMedicare": the claim object.
@@ -349,6 +355,7 @@ public:
     ClaimDoctors Doctors;
     ClaimUserStamp UserStamp;
     ClaimHospital Hospital;
+    ClaimSignatory Signatory; // like Hospital, read on connecting and with every claim
 
     // The connected database, for the sub-objects; throws db::Error when not connected.
     db::Connection& Db() { return connection(); }
@@ -359,6 +366,7 @@ public:
 private:
     void clear();
     void loadHospital();
+    void loadSignatory(); // ClaimObjectPrint.cpp
     void loadDiagnoses();
     void loadDoctors();
     void saveHeader(db::Connection& c);

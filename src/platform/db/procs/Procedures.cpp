@@ -20,6 +20,7 @@ void RegisterAllProcedures() {
     RegisterCompensableProcedures();
     RegisterBillingStatementProcedures();
     RegisterTempActualProcedures();
+    RegisterPrintTableProcedures();
 }
 
 } // namespace db

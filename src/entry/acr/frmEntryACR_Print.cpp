@@ -1,0 +1,202 @@
+// The entry window's Claim Form 2 print: the window is written to the database much as the save writes
+// it (without the save's entry checks, with writes of its own), the print options go into the shared
+// state, and Claim Form 2 printing takes over. The window stays open afterwards.
+#include <exception>
+#include <string>
+
+#include "app/Components.h"
+#include "app/Shared.h"
+#include "app/frmTransaction_UserValidation.h"
+#include "entry/acr/frmEntryACR.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/ClaimObject.h"
+#include "print/ClaimForm2.h"
+#include "print/frmForm2.h"
+
+namespace entry {
+
+namespace {
+
+using db::QuoteInner;
+
+bool Ticked(const ui::CheckBox& box) {
+    return box.Value() == ui::vbChecked;
+}
+
+// The claim was taken off the unprinted list.
+bool IsForm2Printed(const std::string& idNum) {
+    db::Recordset rs =
+        app::Connection().Open("Select Isnull(isForm2Printed,0) isForm2Printed From Medicare..tbMedpatient "
+                               "where IDNum = '" +
+                               QuoteInner(idNum) + "'");
+    return !rs.IsEOF() && rt::CDbl(rs.Fields("isForm2Printed")) != 0;
+}
+
+} // namespace
+
+std::function<void(const std::string&, int16_t, bool)> frmEntryACR::ClaimForm2Printer =
+    print::PrintClaimForm2;
+
+void frmEntryACR::WirePrint() {
+    cmdPrintClaim.Click = [this] { cmdPrintClaim_Click(); };
+    cmdPrint.Click = [this] { cmdPrint_Click(); };
+}
+
+void frmEntryACR::cmdPrintClaim_Click() {
+    if (Ticked(chkDenied) &&
+        ui::MsgBox("Warning! Patient is tag as DENIED do you wish to continue? If YES phic computation will "
+                   "be reset",
+                   ui::vbYesNo | ui::vbQuestion, "Message") == ui::vbNo)
+        return;
+    cmdPrint_Click();
+}
+
+int frmEntryACR::PrintType() const {
+    const bool preprinted = OptPrint(0).Value();
+    if (optHemo(0).Value()) {
+        const bool maternity = Ticked(chkMaternity);
+        if (preprinted) return maternity ? 6 : 4;
+        return maternity ? 5 : 3;
+    }
+    if (optHemo(1).Value()) return preprinted ? 9 : 10;
+    return preprinted ? 11 : 12;
+}
+
+void frmEntryACR::cmdPrint_Click() {
+    app::SharedState& s = app::Shared();
+    IdNum(txtPatInfo(0).Text());
+    s.TransactionDates = "";
+
+    // Without verification nothing is asked, so an earlier refusal elsewhere must not block this print.
+    bool validated = true;
+    if (s.isAllowUserVerification) {
+        auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();
+        validation.Remarks = "Print CF2";
+        validation.Show(ui::vbModal);
+        validated = s.UserValidated;
+    }
+    if (txtDays.Text().empty()) {
+        ui::MsgBox("Unable to proceed no confinement days..", ui::vbInformation, "Message");
+        return;
+    }
+    if (!validated) return;
+
+    CloseWithoutAsking = true;
+    try {
+        ui::SetMousePointer(ui::vbHourglass);
+        lblStatus.Caption("Saving Entries...");
+        {
+            // The claim goes to the form as one unit: a refused write leaves it as it was and prints
+            // nothing.
+            db::Transaction transaction(app::Connection());
+            LoadSaveInfo();
+            s.ClassMedicareObject->Save();
+            SavePhysician();
+            SaveDiagnosis();
+            SaveCardiologist();
+            SaveConfinementInfo();
+            s.DeathDateTime = rt::Format(dptDateDeath.Value(), "mm/dd/yyyy") + " " +
+                              rt::Format(dptTimeDeath.Value(), "hh:mm AM/PM");
+            s.PayToOption = optDC(0).Value() ? "Pay to the Doctor" : "Pay to the Chief";
+            s.PayOrService = optPS(0).Value() ? "Pay" : "Service";
+            WritePrintStatements();
+            transaction.Commit();
+        }
+
+        lblStatus.Caption("Generating Form II...");
+        // Claim Form 2 printing reads it from the user's settings: print the tracking number or not.
+        print::SaveTrackingNumberSetting(chkprintTrackingNumberForm2.Value() != ui::vbUnchecked);
+        s.PrintPreprinted = OptPrint(0).Value();
+        if (optHemo(0).Value()) s.PrintMaternityPackage = Ticked(chkMaternity);
+        const bool hideDoctor = chkHideDoctor.Value() != ui::vbUnchecked;
+        ClaimForm2Printer(rt::Trim(txtPatInfo(0).Text()), static_cast<int16_t>(PrintType()), hideDoctor);
+    } catch (const std::exception& e) {
+        // The clerk sees why nothing (or not all) was printed, and keeps the window as typed.
+        lblStatus.Caption("");
+        ui::SetMousePointer(ui::vbDefault);
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        return;
+    }
+    lblStatus.Caption("");
+    ui::SetMousePointer(ui::vbDefault);
+    fraPrint.Visible(false);
+}
+
+void frmEntryACR::WritePrintStatements() {
+    app::SharedState& s = app::Shared();
+    db::Connection& c = app::Connection();
+    const std::string idRaw = QuoteInner(IdNum());
+    const std::string id = QuoteInner(rt::Trim(IdNum()));
+    const std::string hosp = QuoteInner(rt::Trim(txtPatInfo(1).Text()));
+    const std::string member = QuoteInner(rt::Trim(txtMemNumber.Text()));
+    const std::string emp = QuoteInner(app::EmployeeCode());
+    const std::string where = "' where IDNum = '" + id + "'";
+    auto text = [](const ui::TextBox& box) { return QuoteInner(rt::Trim(box.Text())); };
+
+    if (s.isAllowCashMeds)
+        c.Execute(std::string("Update Medicare..tbMedPatient set isCashMeds = ") +
+                  (Ticked(chkCashMeds) ? "1" : "0") + " where IDNum = '" + idRaw + "'");
+    c.Execute("Update Medicare..tbMedPatient set IllnessCode = '" + text(txtIllnessCode) + "', RVS = '" +
+              text(txtRVS) + where);
+    const std::string caseRates =
+        "FirstICDRVS = '" + text(txtICDFirst) + "', SecondICDRVS = '" + text(txtICDSecond) + where;
+    c.Execute("Update Medicare..tbMedPatient set " + caseRates);
+    c.Execute("Update Medicare..tbmedActual set " + caseRates);
+    const std::string addOns = "FirstICDRVSAddOn = '" + text(txtICDFirstAdd) + "', SecondICDRVSAddOn = '" +
+                               text(txtICDSeconAdd) + where;
+    c.Execute("Update Medicare..tbMedActual set " + addOns);
+    c.Execute("Update Medicare..tbMedPatient set " + addOns);
+    c.Execute("Update Medicare..tbMedForm1 set MemberNumber = '" + member + "'  where idnum = '" + id + "'");
+
+    c.Execute("Update Medicare..tbMedPatient set TagRefiled = " + std::to_string(chkrefile.Value()) +
+              " where IDNum = '" + id + "'");
+    c.Execute("Update Medicare..tbMedPatient set istagrth = " + std::to_string(chkRTH.Value()) +
+              " where IDNum = '" + id + "'");
+    c.Execute("Update Medicare..tbMedPatient set RTHRemarks = '" + text(txtRTHRemarks) + where);
+    c.Execute("Update Medicare..tbMedPatient set RTHDate = '" +
+              (Ticked(chkRTH) ? rt::Format(dptRTH.Value(), "mm/dd/yyyy") : std::string("01/01/1900")) +
+              where);
+    const bool denied = Ticked(chkDenied);
+    c.Execute(std::string("Update Medicare..tbMedpatient set PaymentDenied  = '") + (denied ? "1" : "0") +
+              "',ReasonDenied = '" + text(txtReasonForDenial) + "',DateDenied = '" +
+              (denied ? rt::Format(dptDenied.Value(), "mm/dd/yyyy") : std::string("01/01/1900")) + where);
+    if (denied) c.Execute("Medicare..Medic_ReSlashing '" + id + "','" + emp + "'");
+
+    if ((s.ClientName == "VUQ" || s.ClientName == "QTRV") && frmDeathInfo.Visible())
+        c.Execute("Medicare..Medic_Save_DeathInfo '" + hosp + "','" + QuoteInner(s.DeathDateTime) + "'");
+    if (s.ClientName == "TANIB") {
+        c.Execute("delete Medicare..tbPHIC_AdmDiagnosis");
+        c.Execute("Insert into Medicare..tbPHIC_AdmDiagnosis values('" + text(txtAdmDx) + "')");
+    }
+    app::ClaimObject().RecordClaimUser(IdNum(), app::EmployeeCode());
+    SaveFooterRemarks(rt::Trim(IdNum()), rt::Trim(txtFooter.Text()));
+    c.Execute("Update Medicare..tbMedActual set PackageID = '" +
+              QuoteInner(rt::Trim(cmbPackageID(0).Text())) + "', PackageIDSecondary = '" +
+              QuoteInner(rt::Trim(cmbPackageID(1).Text())) + where);
+    if (s.IsAllowEditPatientDays)
+        c.Execute("Update Medicare..tbMedPatient set PatientDays = '" + text(txtDays) + where);
+    if (Ticked(chkHemoDiagnosis))
+        c.Execute("Medicare..Medic_SaveHemoDiagnosis '" + hosp + "','" + text(txtAdmDx) + "'");
+    if (s.ClientName == "PWB" && !IsForm2Printed(IdNum()) &&
+        ui::MsgBox("Do you want to delete this patient to the Unprinted List", ui::vbYesNo, "OPTION") ==
+            ui::vbYes)
+        c.Execute("Update Medicare..tbMedPatient set isForm2Printed = 1 where IDNum = '" + id + "'");
+    if (rt::Right(s.CurrentIDNum, 1) == "D") {
+        c.Execute("Update Medicare..tbMedPatient set WaiverRamarks = '" + text(txtMember(9)) + where);
+        c.Execute("Update Medicare..tbMedPatient set WaiverORnumber = '" + text(txtWaiverORNumber) + where);
+        c.Execute("Update Medicare..tbMedPatient set WaiverORAmount = '" + text(txtWaiverORAmount) + where);
+    }
+}
+
+bool frmEntryACR::HasTransDate(const std::string& idNum) {
+    db::Recordset rs = app::Connection().Open(
+        "Select isnull(TransDate,'') TransDate from medicare..tbmedpatient where IDnum = '" +
+        QuoteInner(idNum) + "' and isnull(TransDate,'') <> ''");
+    return !rs.IsEOF();
+}
+
+} // namespace entry

@@ -1,0 +1,856 @@
+// The claim's values on Claim Form 2: hospital, member, patient, confinement, charges, signatory,
+// diagnoses with their details and case-rate codes, and the hospital-specific extras, each to its
+// parameter position of the open form.
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Money.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/ClaimObject.h"
+#include "platform/suite/CurrentUser.h"
+#include "print/ClaimForm2.h"
+
+namespace print {
+
+namespace {
+
+// ---- Carried values and the clock -----------------------------------------------------------------
+
+std::unique_ptr<Form2Carried>& carried() {
+    static std::unique_ptr<Form2Carried> c = std::make_unique<Form2Carried>();
+    return c;
+}
+
+std::function<rt::DateTime()>& todaySource() {
+    static std::function<rt::DateTime()> f;
+    return f;
+}
+
+rt::DateTime Today() {
+    auto& f = todaySource();
+    return f ? f() : rt::DateTime::Now().DatePart();
+}
+
+// ---- Reading rows ----------------------------------------------------------------------------------
+
+db::Connection& Db() {
+    return app::Connection();
+}
+
+std::string q(const std::string& s) {
+    return db::QuoteInner(s);
+}
+
+// Null reads as the empty text; a date column as "mm/dd/yyyy" (with the time when it has one).
+std::string text(const rt::Value& v) {
+    if (v.IsNull()) return {};
+    if (const auto* d = v.AsDate())
+        return rt::Format(*d, d->HasTime() ? "mm/dd/yyyy hh:nn AM/PM" : "mm/dd/yyyy");
+    return v.Text();
+}
+
+// A flag column: null reads as false (an unanswered check box), any non-zero number as true.
+bool flag(const rt::Value& v) {
+    if (v.IsNull()) return false;
+    if (const auto* t = v.AsText()) {
+        const std::string s = rt::Trim(*t);
+        if (s.empty()) return false;
+        if (rt::IsNumeric(s)) return rt::Val(s) != 0;
+    }
+    return v.ToBool();
+}
+
+bool lastIsDigit(const std::string& s) {
+    return !s.empty() && s.back() >= '0' && s.back() <= '9';
+}
+
+// ---- Formats ---------------------------------------------------------------------------------------
+
+constexpr const char* kColumnAmount = "###,###,##0.00";
+constexpr const char* kAmount = "##,###,##0.00";
+
+std::string amount(rt::Money m) {
+    return rt::Format(m, kAmount);
+}
+std::string amount(double d) {
+    return rt::Format(d, kAmount);
+}
+
+// A date held as text is read first; a text that is no date prints unchanged.
+std::string dateText(const std::string& s, const char* pattern) {
+    auto d = rt::DateTime::ParseText(s);
+    return d ? rt::Format(*d, pattern) : s;
+}
+
+// "1,234.50" as the number the form's total subtracts; 0 for the empty text or no number.
+double number(const std::string& s) {
+    const std::string plain = rt::Replace(rt::Trim(s), ",", "");
+    return rt::IsNumeric(plain) ? rt::Val(plain) : 0.0;
+}
+
+// ---- Queries of the shared library that only the claim form asks ----------------------------------
+
+void LoadClaimRVSAndIllness(const std::string& idNum) {
+    auto rs =
+        Db().Open("Select RVS, IllnessCode from Medicare..tbMedPatient where IDNum = '" + q(idNum) + "'");
+    if (rs.IsEOF()) return;
+    auto& s = app::Shared();
+    s.ClaimRVS = text(rs.Fields("RVS"));
+    s.ClaimIllnessCode = text(rs.Fields("IllnessCode"));
+}
+
+void LoadPackageAmounts(const std::string& code) {
+    auto rs = Db().Open("Select Amount, PF From medicare..tbMedPackage_New Where Status = 1 And Code = '" +
+                        q(rt::Trim(code)) + "'");
+    if (rs.IsEOF()) return;
+    auto& s = app::Shared();
+    s.PackagePF = rs.Fields("PF").IsNull() ? 0.0 : rs.Fields("PF").ToDouble();
+    s.PackageAmount = rs.Fields("Amount").IsNull() ? 0.0 : rs.Fields("Amount").ToDouble();
+}
+
+double firstNumber(const std::string& sql, const char* column) {
+    auto rs = Db().Open(sql);
+    if (rs.IsEOF() || rs.Fields(column).IsNull()) return 0.0;
+    return rs.Fields(column).ToDouble();
+}
+
+double GetDoctorsActualPF(const std::string& idNum) {
+    return firstNumber("Select Sum(IsNull(ActualPF,0)) ActualPF from Medicare..tbMedDoctors where IDNum = '" +
+                           q(idNum) + "'",
+                       "ActualPF");
+}
+
+double GetTotalPF(const std::string& idNum) {
+    const std::string bill = lastIsDigit(idNum) ? "Billing..tbBillDailyBill" : "Billing..tbBillOPDailyOut";
+    return firstNumber(
+        "Select IsNull((Select Sum(IsNull(ActualPF,0)) from Medicare..tbMedDoctors where IDNum = '" +
+            q(idNum) + "'),0) + IsNull((Select Sum(IsNull(Amount,0)) from " + bill + " where IDNum = '" +
+            q(idNum) + "' and RevenueID = 'MD'),0) as TotalPF",
+        "TotalPF");
+}
+
+double GetHMOAmount(const std::string& idNum, const std::string& category) {
+    return firstNumber("Medicare..Medic_GetHMOAmount '" + q(idNum) + "', '" + q(category) + "'", "HMO");
+}
+
+double GetDiscountAmount(const std::string& idNum, const std::string& category) {
+    return firstNumber("Medicare..Medic_GetDiscountAmount '" + q(idNum) + "', '" + q(category) + "'",
+                       "Discount");
+}
+
+// The hospital's bill lines of the admission (in-patient and out-patient bills alike).
+std::string billLines(const std::string& idNum, const std::string& where) {
+    return "Select RevenueID, ItemID, Quantity from Billing..tbBillDailyBill where IDNum = '" + q(idNum) +
+           "' and " + where +
+           " UNION ALL Select RevenueID, ItemID, Quantity from Billing..tbBillOPDailyOut "
+           "where IDNum = '" +
+           q(idNum) + "' and " + where;
+}
+
+std::string GetBloodComponentTag(const std::string& idNum) {
+    auto rs = Db().Open(billLines(idNum, "RevenueID = 'LB' and ItemID in ('1938', '1939', '1937', '1936', "
+                                         "'1935', '228', '229', '230', '234', '235')"));
+    return rs.IsEOF() ? "" : "BLOOD COMPONENT";
+}
+
+bool HasEACharges(const std::string& idNum) {
+    return !Db().Open(billLines(idNum, "RevenueID in ('EA', 'EC')")).IsEOF();
+}
+
+std::string quantityText(const std::string& sql) {
+    double total = 0;
+    for (auto rs = Db().Open(sql); !rs.IsEOF(); rs.MoveNext())
+        if (!rs.Fields("Quantity").IsNull()) total += rs.Fields("Quantity").ToDouble();
+    return rt::Format(total, "0");
+}
+
+std::string GetSessionCount(const std::string& idNum) {
+    return "(" + quantityText(billLines(idNum, "RevenueID = 'KS'")) + " session/s)";
+}
+
+std::string GetBloodBagCount(const std::string& idNum) {
+    return "(" +
+           quantityText(billLines(idNum, "RevenueID = 'LB' and ItemID in (Select LabExamID from "
+                                         "Build_File..tbCoLabExam where MedicareType = '2')")) +
+           " bag/s)";
+}
+
+std::string GetPackageName(const std::string& idNum) {
+    auto rs = Db().Open("Select IsNull(PackageID,'1') PackageID from Medicare..tbMedActual where IDNum = '" +
+                        q(idNum) + "'");
+    if (rs.IsEOF()) return "";
+    auto name = Db().Open("Select Package from Medicare..tbMedPackage where PackageID = '" +
+                          q(text(rs.Fields("PackageID"))) + "'");
+    if (name.IsEOF() || name.Fields("Package").IsNull()) return "NONE";
+    return text(name.Fields("Package"));
+}
+
+// ---- The positions named -----------------------------------------------------------------------------
+
+// The all-case-rate form's use of each position, 1..203 (index 0 unused).
+const char* const kPositionNames[Form2PositionCount + 1] = {
+    "",
+    // 1-8 hospital
+    "HospitalAccreditationNo",
+    "HospitalCategory",
+    "HospitalName",
+    "HospitalStreet",
+    "HospitalOtherAddress",
+    "HospitalMunicipality",
+    "HospitalProvince",
+    "HospitalZipCode",
+    // 9-17 member
+    "MemberLastName",
+    "MemberFirstName",
+    "MemberMiddleName",
+    "MemberNumber",
+    "MemberStreet",
+    "MemberBarangay",
+    "MemberProvince",
+    "MemberOtherAddress",
+    "MemberZipCode",
+    // 18-29 patient and confinement
+    "PatientLastName",
+    "PatientFirstName",
+    "PatientMiddleName",
+    "PatientAge",
+    "PatientSex",
+    "AdmittingDiagnosis",
+    "AdmissionDate",
+    "DischargeDate",
+    "AdmissionTime",
+    "DischargeTime",
+    "ConfinementDays",
+    "DateOfDeath",
+    // 30-47 charges
+    "ActualRoomBoard",
+    "ActualDrugs",
+    "ActualOthers",
+    "ActualOR",
+    "ActualOutside",
+    "HospitalClaimRoomBoard",
+    "HospitalClaimDrugs",
+    "HospitalClaimOthers",
+    "HospitalClaimOR",
+    "HospitalClaimOutside",
+    "PatientClaimRoomBoard",
+    "PatientClaimDrugs",
+    "PatientClaimOthers",
+    "PatientClaimOR",
+    "PatientClaimOutside",
+    "TotalActualCharges",
+    "TotalHospitalClaim",
+    "TotalPatientClaim",
+    // 48-52 signatory, final diagnosis, case type
+    "SignatoryName",
+    "DateSigned",
+    "SignatoryCapacity",
+    "FinalDiagnosis",
+    "CaseType",
+    // 53-73 physician, surgeon, anesthesiologist
+    "PhysicianName",
+    "PhysicianAccreditationNo",
+    "PhysicianTIN",
+    "PhysicianServices",
+    "PhysicianActualPF",
+    "PhysicianInsurerPF",
+    "PhysicianPatientPF",
+    "SurgeonName",
+    "SurgeonAccreditationNo",
+    "SurgeonTIN",
+    "SurgeonServices",
+    "SurgeonActualPF",
+    "SurgeonInsurerPF",
+    "SurgeonPatientPF",
+    "AnesthesiologistName",
+    "AnesthesiologistAccreditationNo",
+    "AnesthesiologistTIN",
+    "AnesthesiologistServices",
+    "AnesthesiologistActualPF",
+    "AnesthesiologistInsurerPF",
+    "AnesthesiologistPatientPF",
+    // 74-83 diagnoses 1-5
+    "Diagnosis1Text",
+    "Diagnosis2Text",
+    "Diagnosis3Text",
+    "Diagnosis4Text",
+    "Diagnosis5Text",
+    "Diagnosis1Code",
+    "Diagnosis2Code",
+    "Diagnosis3Code",
+    "Diagnosis4Code",
+    "Diagnosis5Code",
+    // 84-100
+    "MaternityCaption",
+    "HospitalClaimFlag",
+    "IDNum",
+    "Diagnosis6Text",
+    "Diagnosis7Text",
+    "Diagnosis6Code",
+    "Diagnosis7Code",
+    "DiagnosisCount",
+    "MembershipName",
+    "OperationDate",
+    "PhysicianFeeCaption",
+    "ClaimRVS",
+    "IllnessCode",
+    "RoomClass",
+    "PatientBirthDate",
+    "SurgeonDate",
+    "AnesthesiologistDate",
+    // 101-107 cardiologist
+    "CardiologistName",
+    "CardiologistAccreditationNo",
+    "CardiologistServices",
+    "CardiologistActualPF",
+    "CardiologistInsurerPF",
+    "CardiologistPatientPF",
+    "CardiologistDate",
+    // 108-109
+    "HasPackage",
+    "TrackingBarcode",
+    // 110-153 confinement
+    "PatientDisposition",
+    "IsPatientReferred",
+    "ReferralHCIName",
+    "ReferralAddress",
+    "ReferralReason",
+    "AccommodationType",
+    "IsHemoProcedure",
+    "IsPDProcedure",
+    "IsRLINACProcedure",
+    "IsRCOBALTProcedure",
+    "IsBTProcedure",
+    "IsBrachyProcedure",
+    "IsChemoProcedure",
+    "IsSDProcedure",
+    "HemoProcedureDates",
+    "PDProcedureDates",
+    "RLINACProcedureDates",
+    "RCOBALTProcedureDates",
+    "BTProcedureDates",
+    "BrachyProcedureDates",
+    "ChemoProcedureDates",
+    "SDProcedureDates",
+    "ZBenefitCode",
+    "AnimalBiteDay0",
+    "AnimalBiteDay3",
+    "AnimalBiteDay7",
+    "AnimalBiteRIG",
+    "AnimalBiteOthers",
+    "NewbornImmediateDrying",
+    "NewbornSkinToSkin",
+    "NewbornCordClamping",
+    "NewbornEyeProphylaxis",
+    "NewbornWeighing",
+    "NewbornVitaminK",
+    "NewbornBCG",
+    "NewbornNonSeparation",
+    "NewbornHepatitisB",
+    "TBDotsPackage",
+    "NewbornCarePackage",
+    "LaboratoryNumber",
+    "MCPCheckUp1",
+    "MCPCheckUp2",
+    "MCPCheckUp3",
+    "MCPCheckUp4",
+    // 154-193 per-diagnosis details, each group followed by one unused position
+    "Diagnosis1Laterality",
+    "Diagnosis2Laterality",
+    "Diagnosis3Laterality",
+    "Diagnosis4Laterality",
+    "Diagnosis5Laterality",
+    "Diagnosis6Laterality",
+    "Diagnosis7Laterality",
+    "Diagnosis8Laterality",
+    "Diagnosis9Laterality",
+    "Unused163",
+    "Diagnosis1RelatedOperation",
+    "Diagnosis2RelatedOperation",
+    "Diagnosis3RelatedOperation",
+    "Diagnosis4RelatedOperation",
+    "Diagnosis5RelatedOperation",
+    "Diagnosis6RelatedOperation",
+    "Diagnosis7RelatedOperation",
+    "Diagnosis8RelatedOperation",
+    "Diagnosis9RelatedOperation",
+    "Unused173",
+    "Diagnosis1RVSCode",
+    "Diagnosis2RVSCode",
+    "Diagnosis3RVSCode",
+    "Diagnosis4RVSCode",
+    "Diagnosis5RVSCode",
+    "Diagnosis6RVSCode",
+    "Diagnosis7RVSCode",
+    "Diagnosis8RVSCode",
+    "Diagnosis9RVSCode",
+    "Unused183",
+    "Diagnosis1OperationDate",
+    "Diagnosis2OperationDate",
+    "Diagnosis3OperationDate",
+    "Diagnosis4OperationDate",
+    "Diagnosis5OperationDate",
+    "Diagnosis6OperationDate",
+    "Diagnosis7OperationDate",
+    "Diagnosis8OperationDate",
+    "Diagnosis9OperationDate",
+    "Unused193",
+    // 194-203
+    "FirstCaseRate",
+    "SecondCaseRate",
+    "SheetNumber",
+    "Diagnosis8Text",
+    "Diagnosis9Text",
+    "Diagnosis8Code",
+    "Diagnosis9Code",
+    "NewbornHearingTest",
+    "ConfinementMCP",
+    "ConfinementLMP",
+};
+
+} // namespace
+
+// ---- Carried values, slots -----------------------------------------------------------------------------
+
+Form2Carried& Form2Carry() {
+    return *carried();
+}
+
+void ResetForm2Carry() {
+    carried() = std::make_unique<Form2Carried>();
+}
+
+std::string& Form2DiagnosisText(int k) {
+    if (k < 1 || k > 20) throw std::out_of_range("Diagnosis slot " + std::to_string(k) + " is not 1 to 20.");
+    return k <= 5 ? Form2Carry().DiagnosisText[k] : app::Shared().Form2Diagnosis[k - 5];
+}
+
+std::string& Form2DiagnosisCode(int k) {
+    if (k < 1 || k > 20) throw std::out_of_range("Diagnosis slot " + std::to_string(k) + " is not 1 to 20.");
+    return k <= 5 ? Form2Carry().DiagnosisCode[k] : app::Shared().Form2ICDCode[k - 5];
+}
+
+void SetForm2Today(std::function<rt::DateTime()> today) {
+    todaySource() = std::move(today);
+}
+
+const char* Form2PositionName(int position) {
+    if (position < 1 || position > Form2PositionCount) return "";
+    return kPositionNames[position];
+}
+
+std::string Form2OptionsFormula(bool showTracking) {
+    const auto& s = app::Shared();
+    // These layouts take the switch as first written, without the trailing " as boolean" that the
+    // formula language cannot read (it would stop the print).
+    if (s.ClientName == "WEZ" || s.PrintPreprinted)
+        return std::string("BooleanVar ShowTrackingNumber:= ") + (showTracking ? "True" : "False");
+    return showTracking ? "BooleanVar ShowTrackingNumber:=true" : "BooleanVar ShowTrackingNumber:=false";
+}
+
+Form2Sink Form2ReportSink() {
+    return [](int position, const rt::Value& value, bool twoArgument) {
+        auto& report = Form2State().Form2Report;
+        if (!report) throw report::Error("No Claim Form 2 is open.");
+        auto& field = report->ParameterFields().Item(position);
+        if (twoArgument)
+            field.SetCurrentValue(value, 0);
+        else
+            field.AddCurrentValue(value);
+    };
+}
+
+// ---- Confinement, diagnosis details, case-rate codes ----------------------------------------------------
+
+void Form2ConfinementValues(const std::string& IDNum, const Form2Sink& sink) {
+    auto rs = Db().Open("Medicare..Medic_GetConfinementInfo '" + q(rt::Trim(IDNum)) + "'");
+    if (rs.IsEOF()) return;
+    auto put = [&](int position, const char* column) {
+        sink(position, rt::Value(text(rs.Fields(column))), false);
+    };
+    auto putFlag = [&](int position, const char* column) {
+        sink(position, rt::Value(flag(rs.Fields(column))), false);
+    };
+    // Animal-bite and maternity-package dates print with dashes: 03-15-2014.
+    auto putDashed = [&](int position, const char* column) {
+        sink(position, rt::Value(rt::Replace(text(rs.Fields(column)), "/", "-")), false);
+    };
+
+    putFlag(111, "isPatientReferred");
+    put(112, "NameOfReferralHCI");
+    put(113, "ReferralAddress");
+    put(114, "ReferralReason");
+    put(115, "AccomodationType");
+    static const char* const flags[] = {"isHemoProcedure",    "isPDProcedure", "isRLINACProcedure",
+                                        "isRCOBALTProcedure", "isBTProcedure", "isBrachyProcedure",
+                                        "isChemoProcedure",   "isSDProcedure"};
+    static const char* const dates[] = {"HemoProcedureDates",    "PDProcedureDates", "RLINACProcedureDates",
+                                        "RCOBALTProcedureDates", "BTProcedureDates", "BrachyProcedureDates",
+                                        "ChemoProcedureDates",   "SDProcedureDates"};
+    for (int i = 0; i < 8; ++i)
+        putFlag(116 + i, flags[i]);
+    for (int i = 0; i < 8; ++i)
+        put(124 + i, dates[i]);
+    put(132, "ZBPCode");
+    static const char* const bite[] = {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven",
+                                       "ABPackageRIG", "ABPackageOthers"};
+    for (int i = 0; i < 5; ++i)
+        putDashed(133 + i, bite[i]);
+    static const char* const mcp[] = {"MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird",
+                                      "MCPPackageFourth"};
+    for (int i = 0; i < 4; ++i)
+        putDashed(150 + i, mcp[i]);
+    static const char* const newborn[] = {"ENewbornCareIDON", "ENewbornCareEStSC",      "ENewbornCareTCC",
+                                          "ENewbornCareEP",   "ENewbornCareWotN",       "ENewbornCareVkA",
+                                          "ENewbornCareBCGV", "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB",
+                                          "TBDotsPackge",     "NewbornCarePackge",      "LaboratoryNumber"};
+    for (int i = 0; i < 12; ++i)
+        put(138 + i, newborn[i]);
+    put(110, "PatientDisposition");
+
+    auto& c = Form2Carry();
+    c.NewbornHearingTest = flag(rs.Fields("isNewBornCareHearingTest"));
+    c.ConfinementMCP = text(rs.Fields("MCP"));
+    c.ConfinementLMP = text(rs.Fields("LMP"));
+}
+
+void SetForm2ConfinementFormulas(const std::string& IDNum) {
+    Form2ConfinementValues(IDNum, Form2ReportSink());
+}
+
+std::string GetDiagnosisDetails(const std::string& IDNum, const std::string& DiagID, int16_t row) {
+    auto rs =
+        Db().Open("Select isnull(Laterality,'') Laterality, isnull(RelatedOperation,'') RelatedOperation, "
+                  " isnull(DateOfOperation,'') DateOfOperation, isnull(RVSCode,'') RVSCode from "
+                  "Medicare..tbMedDiagnosis  where IDNum = '" +
+                  q(rt::Trim(IDNum)) + "' and DiagID = '" + q(DiagID) + "'");
+    if (rs.IsEOF() || row < 1 || row > 9) return "";
+    auto& c = Form2Carry();
+    c.DiagnosisLaterality[row] = text(rs.Fields("Laterality"));
+    c.DiagnosisRelatedOperation[row] = text(rs.Fields("RelatedOperation"));
+    c.DiagnosisRVSCode[row] = text(rs.Fields("RVSCode"));
+    c.DiagnosisOperationDate[row] = text(rs.Fields("DateOfOperation"));
+    return "";
+}
+
+std::string GetICDRVSCodes(const std::string& IDNum) {
+    auto rs =
+        Db().Open("Select isnull(FirstICDRVS,'') FirstICDRVS, isnull(SecondICDRVS,'') "
+                  "SecondICDRVS,isnull(FirstICDRVSAddOn,'') FirstICDRVSAddOn , isnull(SecondICDRVSAddOn,'') "
+                  "SecondICDRVSAddOn  from Medicare..tbMedPatient where IDNum = '" +
+                  q(rt::Trim(IDNum)) + "'");
+    if (rs.IsEOF()) return "";
+    auto& c = Form2Carry();
+    c.FirstCaseRateCodes = text(rs.Fields("FirstICDRVS")) + "   " + text(rs.Fields("FirstICDRVSAddOn"));
+    c.SecondCaseRateCodes = text(rs.Fields("SecondICDRVS")) + "   " + text(rs.Fields("SecondICDRVSAddOn"));
+    return "";
+}
+
+// ---- The claim values ------------------------------------------------------------------------------------
+
+void Form2ClaimValues(bool withICD, bool hideDoctor, const Form2Sink& sink) {
+    auto& s = app::Shared();
+    if (!s.ClassMedicareObject) throw std::logic_error("The claim object is not created.");
+    suite::ClaimObject& claim = *s.ClassMedicareObject;
+    const std::string& client = s.ClientName;
+    auto put = [&](int position, const rt::Value& v) { sink(position, v, false); };
+    auto putText = [&](int position, const std::string& v) { sink(position, rt::Value(v), false); };
+
+    // Step 1: hospital, member, patient.
+    const std::string memberType = rt::Trim(claim.Member.MemberType);
+    int typeCode = 1;
+    if (!memberType.empty()) {
+        if (memberType.find_first_not_of("0123456789") != std::string::npos || memberType.size() > 4)
+            throw std::invalid_argument("The member type \"" + memberType +
+                                        "\" of the claim is not a number.");
+        typeCode = std::stoi(memberType);
+    }
+    const std::string membershipName = app::GetMembershipName(typeCode);
+
+    const auto& h = claim.Hospital;
+    const std::string hospital[] = {h.AccreditationNo, h.Category,     h.Name,     h.Street,
+                                    h.OtherAddress,    h.Municipality, h.Province, h.ZipCode};
+    for (int i = 0; i < 8; ++i)
+        putText(1 + i, hospital[i]);
+    const auto& m = claim.Member;
+    const std::string member[] = {m.LastName, m.FirstName, m.MiddleName,   m.MemberNumber, m.Street,
+                                  m.Barangay, m.Province,  m.OtherAddress, m.ZipCode};
+    for (int i = 0; i < 9; ++i)
+        putText(9 + i, member[i]);
+    putText(18, rt::Trim(claim.LastName));
+    putText(19, claim.FirstName);
+    putText(20, claim.MiddleName);
+
+    s.CurrentIDNum = claim.IDNumber;
+    const std::string& id = s.CurrentIDNum;
+    const std::string admissionText = app::GetAdmissionDate(id);
+
+    const std::string birth = app::GetBirthDate(claim.HospitalNumber);
+    if (client != "JUVO") {
+        const double years = rt::IsNumeric(claim.Age) ? rt::Val(claim.Age) : 0.0;
+        if (years == 0)
+            putText(21, app::GetAgeMonths(birth, rt::GeneralDate(claim.AdmissionDate)));
+        else
+            putText(21, claim.Age);
+    } else if (claim.Age.find_first_of("MD") != std::string::npos || !rt::IsNumeric(claim.Age)) {
+        put(21, rt::Value(0));
+    } else {
+        putText(21, claim.Age);
+    }
+    putText(22, claim.Sex);
+    putText(23, rt::Left(claim.History.AdmittingDiagnosis, 254));
+    putText(24, rt::Format(claim.AdmissionDate, "mm/dd/yyyy"));
+    putText(25, dateText(claim.DischargeDate, "mm/dd/yyyy"));
+    putText(26, rt::Format(claim.AdmissionDate, "hh:mm AMPM"));
+    putText(27, dateText(claim.DischargeDate, "hh:mm AMPM"));
+
+    // Step 2: death, days of confinement.
+    if ((client == "QTRV" || client == "VUQ") && s.PatientExpired)
+        putText(29, dateText(s.DeathDateTime, "mm/dd/yyyy hh:mm AM/PM"));
+    else if (claim.Condition == "E")
+        putText(29, dateText(claim.DischargeDate, "mm/dd/yyyy"));
+    else
+        putText(29, "n/a");
+    const bool cashMeds = s.isAllowCashMeds ? app::IsCashMeds(id) : false;
+    if (client == "YQB" && !lastIsDigit(id)) {
+        putText(28, "0");
+    } else {
+        const std::int16_t stored = s.IsAllowEditPatientDays ? app::GetPatientDays(id) : 0;
+        if (stored > 0) {
+            putText(28, std::to_string(stored));
+        } else {
+            // Midnights passed between admission and discharge.
+            std::int64_t days = 0;
+            if (auto discharged = rt::DateTime::ParseText(claim.DischargeDate))
+                days =
+                    (discharged->DatePart().Milliseconds() - claim.AdmissionDate.DatePart().Milliseconds()) /
+                    86400000LL;
+            putText(28, rt::Format(days, "#####"));
+        }
+    }
+
+    // Step 3: charges.
+    const auto& ch = claim.Amounts.Charges;
+    const rt::Money actual[] = {ch.ActualRoomBoard, ch.ActualDrug, ch.ActualOthers, ch.ActualOR,
+                                ch.ActualOutside};
+    const rt::Money hospitalClaim[] = {ch.HospitalClaimRoomBoard, ch.HospitalClaimDrug,
+                                       ch.HospitalClaimOthers, ch.HospitalClaimOR, ch.HospitalClaimOutside};
+    const rt::Money patientClaim[] = {ch.PatientClaimRoomBoard, ch.PatientClaimDrug, ch.PatientClaimOthers,
+                                      ch.PatientClaimOR, ch.PatientClaimOutside};
+    rt::Money actualSum, hospitalSum, patientSum;
+    for (int i = 0; i < 5; ++i) {
+        putText(30 + i, rt::Format(actual[i], kColumnAmount));
+        actualSum += actual[i];
+        hospitalSum += hospitalClaim[i];
+        patientSum += patientClaim[i];
+    }
+
+    // Every comparison of the admission date comes from here on.
+    const auto admitted = rt::DateTime::ParseText(admissionText);
+    if (!admitted)
+        throw std::invalid_argument("The admission date of " + id + " (\"" + admissionText +
+                                    "\") is not a date.");
+    const rt::DateTime A = *admitted;
+    const bool formsPeriod = A >= s.FormsImplementationDate;
+    const bool acrPeriod = A >= s.ACRFormsImplementationDate;
+
+    if (client == "FENRAX" && s.PrintMaternityPackage) {
+        const double temp = number(app::GetTempActualAmount(id, "5"));
+        putText(45, amount(actualSum.ToDouble() - temp));
+    } else if (client == "PWB" && cashMeds && formsPeriod) {
+        putText(45, amount(actualSum - ch.ActualOutside));
+    } else if (client == "TOLVA" || client == "QTRV") {
+        putText(45, app::HasPackage(id) ? amount(actualSum.ToDouble() + GetDoctorsActualPF(id))
+                                        : amount(actualSum));
+    } else if (client == "RUJ") {
+        putText(45, app::HasPackage(id) ? amount(actualSum.ToDouble() + GetTotalPF(id)) : amount(actualSum));
+    } else {
+        putText(45, amount(actualSum));
+    }
+    for (int i = 0; i < 5; ++i)
+        putText(35 + i, amount(hospitalClaim[i]));
+    if (app::HasPackage(id)) {
+        LoadPackageAmounts(app::GetFirstICDRVS(id));
+        putText(46, amount(s.PackageAmount));
+    } else {
+        putText(46, amount(hospitalSum));
+    }
+    if (client != "QTRV") {
+        for (int i = 0; i < 5; ++i)
+            putText(40 + i, amount(patientClaim[i]));
+        putText(47, amount(patientSum));
+    }
+    Form2State().PatientClaimTotal = number(amount(patientSum));
+
+    // Step 4: signatory and date.
+    if (s.isAllowSignatoryUserAccount && s.CurrentUser)
+        putText(48, s.CurrentUser->EmployeeName());
+    else
+        putText(48, claim.Signatory.SignatoryName);
+    putText(49, rt::Format(Today(), "mm/dd/yyyy"));
+    putText(50, claim.Signatory.OfficialCapacity);
+
+    // Step 5: diagnoses. Every slot this procedure fills is emptied first, so that a claim with fewer
+    // diagnoses never shows another claim's.
+    const auto& dx = claim.History.Diagnoses;
+    const int count = dx.Count();
+    Form2State().ClaimDiagnosisCount = count;
+    for (int k = 1; k <= 10; ++k) {
+        Form2DiagnosisText(k).clear();
+        Form2DiagnosisCode(k).clear();
+    }
+    std::string joined;
+    for (int k = 1; k <= count; ++k) {
+        const auto& item = dx.Item(k);
+        if (!item.DiagnosisText.empty()) {
+            if (!joined.empty()) joined += "; ";
+            joined += item.DiagnosisText;
+        }
+        if (k <= 10) {
+            Form2DiagnosisText(k) = item.DiagnosisText;
+            Form2DiagnosisCode(k) = item.ICDCode;
+        }
+        if (acrPeriod)
+            GetDiagnosisDetails(id, std::to_string(item.DiagID), static_cast<int16_t>(std::min(k, 32767)));
+    }
+    if (acrPeriod) GetICDRVSCodes(id);
+    putText(51, rt::Left(joined, 254));
+    if (!withICD) return;
+
+    // Step 6: codes and the extended fields.
+    for (int k = 1; k <= 5; ++k) {
+        putText(73 + k, Form2DiagnosisText(k));
+        putText(78 + k, Form2DiagnosisCode(k));
+    }
+    putText(89, Form2DiagnosisCode(6));
+    putText(90, Form2DiagnosisCode(7));
+    putText(87, Form2DiagnosisText(6));
+    putText(88, Form2DiagnosisText(7));
+    putText(52, rt::Trim(claim.CaseType).empty() ? "O" : claim.CaseType);
+
+    const auto& c = Form2Carry();
+    if (acrPeriod) {
+        putText(197, Form2DiagnosisText(8));
+        putText(198, Form2DiagnosisText(9));
+        putText(199, Form2DiagnosisCode(8));
+        putText(200, Form2DiagnosisCode(9));
+        sink(201, rt::Value(c.NewbornHearingTest), true);
+        sink(202, rt::Value(c.ConfinementMCP), true);
+        sink(203, rt::Value(c.ConfinementLMP), true);
+        for (int k = 1; k <= 9; ++k) {
+            putText(153 + k, c.DiagnosisLaterality[k]);
+            putText(163 + k, c.DiagnosisRelatedOperation[k]);
+            putText(173 + k, c.DiagnosisRVSCode[k]);
+            putText(183 + k, c.DiagnosisOperationDate[k]);
+        }
+        putText(194, c.FirstCaseRateCodes);
+        putText(195, c.SecondCaseRateCodes);
+    }
+
+    putText(86, id);
+    put(91, rt::Value(count));
+    if (!(client == "TOLVA" && !formsPeriod)) putText(92, membershipName);
+    if (s.isAllowCashMeds) put(93, rt::Value(cashMeds));
+    LoadClaimRVSAndIllness(id);
+
+    if (client == "QTRVX" && !formsPeriod) {
+        putText(197, Form2DiagnosisText(8));
+        putText(198, Form2DiagnosisText(9));
+        for (int k = 10; k <= 14; ++k)
+            putText(86 + k, Form2DiagnosisText(k));
+        putText(199, Form2DiagnosisCode(8));
+        putText(200, Form2DiagnosisCode(9));
+        for (int k = 10; k <= 14; ++k)
+            putText(93 + k, Form2DiagnosisCode(k));
+        double hmo[4], discount[4], hmoSum = 0, discountSum = 0;
+        for (int i = 0; i < 4; ++i) {
+            hmo[i] = GetHMOAmount(id, std::to_string(i + 1));
+            putText(110 + i, amount(hmo[i]));
+            hmoSum += hmo[i];
+        }
+        putText(114, amount(hmoSum));
+        for (int i = 0; i < 4; ++i) {
+            discount[i] = GetDiscountAmount(id, std::to_string(i + 1));
+            putText(115 + i, amount(discount[i]));
+            discountSum += discount[i];
+        }
+        putText(119, amount(discountSum));
+        for (int i = 0; i < 4; ++i)
+            putText(40 + i, amount(patientClaim[i] - rt::Money::FromDouble(hmo[i] + discount[i])));
+        putText(44, amount(patientClaim[4]));
+        putText(47, amount(patientSum - rt::Money::FromDouble(hmoSum + discountSum)));
+        return;
+    }
+
+    putText(95, s.ClaimRVS);
+    putText(96, s.ClaimIllnessCode);
+    putText(97, rt::Trim(app::GetUserInitial()));
+    putText(98, rt::Trim(s.PatientBirthDate));
+    if (!formsPeriod) return;
+    if (client == "ZALF" || client == "QTRVx") {
+        const bool package = app::HasPackage(id);
+        put(108, rt::Value(package));
+        LoadPackageAmounts(app::GetFirstICDRVS(id));
+        putText(110, amount(package ? s.PackagePF : 0.0));
+        putText(97, rt::Trim(app::GetRoomClass(id)));
+        return;
+    }
+    if (client == "GEBA") {
+        const std::string& claimId = claim.IDNumber;
+        putText(111, s.PayOrService);
+        putText(112, s.PayToOption);
+        put(113, rt::Value(app::IsHemodialysisPatient(claimId)));
+        putText(114, GetBloodComponentTag(claimId));
+        putText(115, app::GetERTag(claimId));
+        putText(116, GetPackageName(claimId));
+        put(117, rt::Value(HasEACharges(claimId)));
+        putText(118, s.TransactionDates);
+        put(119, rt::Value(hideDoctor));
+        putText(120, GetSessionCount(claimId));
+        putText(121, GetBloodBagCount(claimId));
+    }
+    put(108, rt::Value(app::HasPackage(id)));
+    putText(97, rt::Trim(app::GetRoomClass(id)));
+}
+
+void SetForm2Formulas(bool withICD, bool hideDoctor) {
+    Form2ClaimValues(withICD, hideDoctor, Form2ReportSink());
+}
+
+// ---- Everything for one claim ---------------------------------------------------------------------------
+
+std::string Form2Values::Text(int position) const {
+    auto it = ByPosition.find(position);
+    if (it == ByPosition.end() || it->second.IsNull()) return "";
+    return it->second.Text();
+}
+
+std::optional<Form2Values> ClaimForm2Values(const std::string& IDNum, bool withICD, bool hideDoctor,
+                                            bool showTracking) {
+    auto& s = app::Shared();
+    if (!s.ClassMedicareObject) throw std::logic_error("The claim object is not created.");
+    if (!s.ClassMedicareObject->OpenClaim(IDNum)) return std::nullopt;
+    Form2Values values;
+    Form2Sink record = [&](int position, const rt::Value& v, bool twoArgument) {
+        values.ByPosition[position] = v;
+        if (twoArgument)
+            values.TwoArgument.insert(position);
+        else
+            values.TwoArgument.erase(position);
+    };
+    const auto admitted = rt::DateTime::ParseText(app::GetAdmissionDate(IDNum));
+    const bool acr = admitted && *admitted >= s.ACRFormsImplementationDate;
+    const bool forms = admitted && *admitted >= s.FormsImplementationDate;
+    if (acr) Form2ConfinementValues(IDNum, record);
+    if (forms && !acr) values.OptionsFormula = Form2OptionsFormula(showTracking);
+    Form2ClaimValues(withICD, hideDoctor, record);
+    return values;
+}
+
+} // namespace print

@@ -1,0 +1,154 @@
+#include "print/frmViewForm2.h"
+
+#include <stdexcept>
+
+#include "app/AuditLog.h"
+#include "app/Shared.h"
+#include "app/frmPassword.h"
+#include "platform/db/Quote.h"
+#include "platform/report/Error.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/CurrentUser.h"
+#include "print/ClaimForm2.h"
+
+namespace print {
+
+namespace {
+
+suite::CurrentUser& User() {
+    auto& user = app::Shared().CurrentUser;
+    if (!user) throw std::runtime_error("No user is signed in.");
+    return *user;
+}
+
+const char* CaptionFor(int16_t form2Type) {
+    switch (form2Type) {
+    case 1:
+        return "PHIC Form 2 ( Old )";
+    case 2:
+        return "Blank PHIC Form 2 ( Old )";
+    case 3:
+        return "PHIC Form 2 ( New )";
+    case 4:
+        return "Blank PHIC Form 2 ( New )";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool IsForm2Printed(const std::string& idNum) {
+    auto rs = app::Connection().Open(
+        "Select Isnull(isForm2Printed,0) isForm2Printed From Medicare..tbMedpatient where IDNum = '" +
+        db::QuoteInner(idNum) + "'");
+    if (rs.IsEOF()) return false;
+    return rs.Fields("isForm2Printed").ToDouble() != 0;
+}
+
+void SetSubreportLogOnAndFormulas(const std::string& subreportName, const std::vector<std::string>& values) {
+    auto& open = Form2State().Form2Report;
+    if (!open) throw report::Error("There is no Claim Form 2 open.");
+    report::Report& sub = open->OpenSubreport(subreportName);
+    auto& cu = User();
+    for (auto& table : sub.Database().Tables()) {
+        const std::string& location = table.Location();
+        auto dot = location.find('.');
+        table.SetLocation("Medicare" + (dot == std::string::npos ? "." + location : location.substr(dot)));
+        table.SetLogOnInfo(cu.ServerName(), "Medicare", cu.UserID(), cu.ServerPassword());
+    }
+    std::size_t i = 0;
+    for (auto& p : sub.ParameterFields()) {
+        if (i >= values.size()) break;
+        p.AddCurrentValue(rt::Value(values[i++]));
+    }
+}
+
+frmViewForm2::frmViewForm2() : ui::Form("frmViewForm2") {
+    Caption("Form II Printing");
+    Move(0, 0, 12000, 9000);
+    CRViewer1.Move(0, 0, ScaleWidth(), ScaleHeight());
+    CRViewer1.PrintButtonClicked = [this](bool& UseDefault) { CRViewer1_PrintButtonClicked(UseDefault); };
+}
+
+void frmViewForm2::Form_Load() {
+    ui::SetMousePointer(ui::vbHourglass);
+    try {
+        if (const char* caption = CaptionFor(Form2Type)) Caption(caption);
+        auto& open = Form2State().Form2Report;
+        if (!open) throw report::Error("There is no Claim Form 2 to show.");
+        // The admission diagnoses' sub-report, on the forms that print it.
+        if (open->Def().Subreport("AdmDX.rpt"))
+            SetSubreportLogOnAndFormulas("AdmDX.rpt", {app::Shared().CurrentIDNum});
+        if (!open->Connection()) open->SetConnection(app::Connection());
+        CRViewer1.ReportSource(open.get());
+        CRViewer1.ViewReport();
+    } catch (...) {
+        // Nothing is shown: the window closes (releasing the sheet) and the caller reports the failure.
+        ui::SetMousePointer(ui::vbDefault);
+        Unload();
+        throw;
+    }
+    ui::SetMousePointer(ui::vbDefault);
+}
+
+void frmViewForm2::Form_Resize() {
+    CRViewer1.Move(0, 0, ScaleWidth(), ScaleHeight());
+}
+
+void frmViewForm2::Form_Unload(int& /*Cancel*/) {
+    // The sheet was this showing's alone: the next caller prepares a new one.
+    CRViewer1.ReportSource(nullptr);
+    auto& state = Form2State();
+    state.Form2Report.reset();
+    state.Form2ReportApp.reset();
+}
+
+bool frmViewForm2::WithForm2Printed() {
+    auto rs = app::Connection().Open(
+        "Select Isnull(Form2Printed,'') Form2Printed From Medicare..tbMedpatient where IDNum = '" +
+        db::QuoteInner(IdNum) + "'");
+    if (!rs.IsEOF()) printedList_ = rs.Fields("Form2Printed").Text();
+    return printedList_.find(index_) != std::string::npos;
+}
+
+void frmViewForm2::PrintAndClose() {
+    CRViewer1.PrintReport();
+    Unload();
+}
+
+void frmViewForm2::CRViewer1_PrintButtonClicked(bool& UseDefault) {
+    // Every path that prints does so itself: the viewer must not print the sheet a second time.
+    UseDefault = false;
+    if (WhatReport != 1) {
+        PrintAndClose();
+        return;
+    }
+    auto& s = app::Shared();
+    if (!s.IsAllowLockedFormsPrinting) {
+        app::InsertLog(User().EmployeeCode(), "Print Claim Form 2", rt::Trim(IdNum));
+        PrintAndClose();
+        return;
+    }
+    bool flagged = IsForm2Printed(IdNum);
+    bool listed = WithForm2Printed();
+    if (!(flagged && listed)) {
+        app::InsertLog(User().EmployeeCode(), "Print Claim Form 2", rt::Trim(IdNum));
+        app::Connection().Execute("Update Medicare..tbMedPatient set isForm2Printed = 1, Form2Printed = '" +
+                                  db::QuoteInner(printedList_ + index_) + "' where IDNum = '" +
+                                  db::QuoteInner(IdNum) + "'");
+        PrintAndClose();
+        return;
+    }
+    if (ui::MsgBox(kReprintQuestion, ui::vbYesNo, "MESSAGES") == ui::vbNo) return;
+    ui::MsgBox(kSecurityPass, ui::vbOKOnly, "MESSAGES");
+    auto& pass = ui::Forms::Get<app::frmPassword>();
+    pass.Show(ui::vbModal);
+    if (pass.OKCharge) {
+        PrintAndClose();
+        return;
+    }
+    ui::MsgBox("Access Denied", ui::vbInformation, "Message");
+}
+
+} // namespace print

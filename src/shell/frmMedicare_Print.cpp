@@ -1,0 +1,78 @@
+// The main window's Claim Form 2 commands ("Medicare &Claim (Form II)" of the Reports menu): Claim Form 2
+// of the Posted list's current claim, in the layout each command stands for. Claim Form 2 printing
+// chooses the report, fills it, shows it and logs the print; the command waits until it returns.
+#include <exception>
+#include <string>
+
+#include "app/Components.h"
+#include "app/Shared.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/ClaimObject.h"
+#include "print/ClaimForm2.h"
+#include "shell/frmMedicare.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int kPostedTab = 4;
+constexpr int kAdmissionColumn = 4;
+// The claim form has five lines of final diagnoses; a claim with fewer gets empty ones.
+constexpr int kForm2DiagnosisLines = 5;
+
+} // namespace
+
+std::function<void(const std::string&, int16_t, bool)> frmMedicare::ClaimForm2Printer =
+    print::PrintClaimForm2;
+
+void frmMedicare::PrintClaimForm2Command(int16_t printType, const std::string& status) {
+    if (ssTabMed.Tab() != kPostedTab) return;
+    ui::ListGrid& list = flexMSHList(kPostedTab);
+    const std::string idNum = list.TextMatrix(list.Row(), kAdmissionColumn);
+    suite::ClaimObject& claim = app::ClaimObject();
+    if (!claim.OpenClaim(idNum)) return;
+
+    auto& diagnoses = claim.History.Diagnoses;
+    for (int position = 1; position <= kForm2DiagnosisLines; ++position)
+        if (diagnoses.Count() < position) diagnoses.Add(position, "", "");
+
+    sbMedicare.Panels(1).Text(status);
+    const std::string printed = rt::Trim(list.TextMatrix(list.Row(), kAdmissionColumn));
+    // Claim Form 2 printing and its viewer read the claim being printed from the shared admission number.
+    IdNum(printed);
+    try {
+        ClaimForm2Printer(printed, printType, false);
+        claim.RecordClaimUser(printed, app::EmployeeCode());
+    } catch (const std::exception& e) {
+        // The user is recorded only for a claim that printed; the clerk learns why it did not.
+        sbMedicare.Panels(1).Text("");
+        ui::SetMousePointer(ui::vbDefault);
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        return;
+    }
+    sbMedicare.Panels(1).Text("");
+}
+
+void frmMedicare::mnuPPFNew_Click() {
+    PrintClaimForm2Command(4, "Generating Form II (Pre-printed)...");
+}
+
+// The standard layout of the claim's period: Claim Form 2 printing picks it by the admission date, also
+// once the newer forms are in use.
+void frmMedicare::mnuSFNew_Click() {
+    PrintClaimForm2Command(3, "Generating Form II...");
+}
+
+void frmMedicare::mnuMaternity_Click() {
+    PrintClaimForm2Command(5, "Generating Form II (Pre-printed)...");
+}
+
+void frmMedicare::mnuPPFormOld_Click() {
+    PrintClaimForm2Command(2, "Generating Form II...");
+}
+
+void frmMedicare::mnuStandardForm2_Click() {
+    PrintClaimForm2Command(1, "Generating Form II...");
+}
+
+} // namespace shell

@@ -1,0 +1,707 @@
+// The claim's values on Claim Form 2, by position: a demo all-case-rate claim in full, then the rules one
+// at a time (age, days, death, totals by hospital, diagnoses, confinement, case rates, layouts).
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/AppFixture.h"
+#include "app/Shared.h"
+#include "platform/report/Definition.h"
+#include "platform/report/Formula.h"
+#include "platform/report/Report.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/ClaimObject.h"
+#include "platform/suite/CurrentUser.h"
+#include "print/ClaimForm2.h"
+
+namespace {
+
+using print::Form2Values;
+
+rt::DateTime Date(int y, int m, int d) {
+    return rt::DateTime::FromParts(y, m, d);
+}
+
+class Form2ValuesTest : public apptest::AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ASSERT_TRUE(apptest::ConnectSuiteComponents());
+        auto& s = app::Shared();
+        s.ClientName = "DEMO";
+        s.FormsImplementationDate = Date(2012, 1, 1);
+        s.ACRFormsImplementationDate = Date(2014, 1, 1);
+        print::ResetForm2State();
+        print::ResetForm2Carry();
+        print::SetForm2Today([] { return Date(2026, 12, 10); });
+    }
+    void TearDown() override {
+        print::SetForm2Today(nullptr);
+        print::ResetForm2Carry();
+        print::ResetForm2State();
+        AppTest::TearDown();
+    }
+
+    Form2Values Values(const std::string& id, bool withICD = true, bool hideDoctor = false,
+                       bool showTracking = false) {
+        auto v = print::ClaimForm2Values(id, withICD, hideDoctor, showTracking);
+        if (!v) ADD_FAILURE() << id << " was not opened";
+        return v.value_or(Form2Values{});
+    }
+
+    // The claim's diagnoses replaced by n numbered ones ("DIAGNOSIS 1", "D1.1", ...).
+    void Diagnoses(const std::string& id, int n) {
+        Seed("DELETE FROM tbMedDiagnosis WHERE IDNum = '" + id + "'");
+        for (int k = 1; k <= n; ++k)
+            Seed("INSERT INTO tbMedDiagnosis (IDNum, DiagID, Laterality, RelatedOperation, RVSCode, "
+                 "DateOfOperation, Diagnosis, ICDCode) VALUES ('" +
+                 id + "', '" + std::to_string(k) + "', 'L" + std::to_string(k) + "', 'OP" +
+                 std::to_string(k) + "', 'RVS" + std::to_string(k) + "', '01/0" + std::to_string(k % 9 + 1) +
+                 "/2024', 'DIAGNOSIS " + std::to_string(k) + "', 'D" + std::to_string(k) + ".1')");
+    }
+};
+
+// ---- The demo claim in full ------------------------------------------------------------------------------
+
+TEST_F(Form2ValuesTest, DemoAllCaseRateClaimByPosition) {
+    Form2Values v = Values("24000150");
+    struct Expect {
+        int position;
+        const char* text;
+    };
+    const Expect expected[] = {
+        {1, "H13012345"},
+        {2, "2"},
+        {3, "SAN LORENZO RUIZ GENERAL HOSPITAL"},
+        {4, "1250 RIZAL AVENUE, STA. CRUZ, MANILA"},
+        {9, "CASTRO"},
+        {10, "ELENA"},
+        {11, "BAUTISTA"},
+        {12, "19-000300135-1"},
+        {13, "17 DR. M. L. CARREON ST."},
+        {14, "SAMPALOC"},
+        {15, "METRO MANILA"},
+        {17, "1008"},
+        {18, "CASTRO"},
+        {19, "ELENA"},
+        {20, "BAUTISTA"},
+        {21, "52"},
+        {22, "F"},
+        {23, "RIGHT UPPER QUADRANT PAIN, T/C CHOLELITHIASIS"},
+        {24, "03/01/2024"},
+        {25, "03/05/2024"},
+        {26, "09:20 AM"},
+        {27, "11:00 AM"},
+        {28, "4"},
+        {29, "n/a"},
+        {30, "4,000.00"},
+        {31, "8,650.75"},
+        {32, "5,230.00"},
+        {33, "25,000.00"},
+        {34, "0.00"},
+        {35, "4,000.00"},
+        {36, "8,650.75"},
+        {37, "5,230.00"},
+        {38, "5,680.00"},
+        {39, "0.00"},
+        {40, "0.00"},
+        {43, "19,320.00"},
+        {44, "0.00"},
+        {45, "42,880.75"},
+        {46, "23,560.75"},
+        {47, "19,320.00"},
+        {48, "MARIA ROSARIO PEÑARANDA"},
+        {49, "12/10/2026"},
+        {50, "PHILHEALTH OFFICER"},
+        {51, "CHOLELITHIASIS; TYPE 2 DIABETES MELLITUS"},
+        {52, "C"},
+        {74, "CHOLELITHIASIS"},
+        {75, "TYPE 2 DIABETES MELLITUS"},
+        {76, ""},
+        {79, "K80.2"},
+        {80, "E11.9"},
+        {86, "24000150"},
+        {91, "2"},
+        {92, "SSS"},
+        {95, "47562"},
+        {96, ""},
+        {97, "310-A"},
+        {98, "05/09/1971"},
+        {108, "False"},
+        {110, "I"},
+        {111, "False"},
+        {115, "N"},
+        {116, "False"},
+        {124, ""},
+        {138, "0"},
+        {148, "ABC"},
+        {154, "N"},
+        {155, ""},
+        {164, "LAPAROSCOPIC CHOLECYSTECTOMY"},
+        {174, "47562"},
+        {184, "03/02/2024"},
+        {194, "47562   "},
+        {195, "   "},
+        {197, ""},
+        {199, ""},
+        {201, "False"},
+        {202, ""},
+        {203, ""},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(v.Text(e.position), e.text)
+            << "position " << e.position << " (" << print::Form2PositionName(e.position) << ")";
+
+    // Whole numbers and Booleans keep their kind.
+    ASSERT_TRUE(v.Has(91));
+    EXPECT_NE(v.ByPosition.at(91).AsInteger(), nullptr);
+    EXPECT_EQ(v.ByPosition.at(108).kind(), rt::Value(false).kind());
+    EXPECT_EQ(v.ByPosition.at(201).kind(), rt::Value(false).kind());
+    EXPECT_EQ(v.TwoArgument, (std::set<int>{201, 202, 203}));
+    // The driver's and the doctors' positions are not this module's.
+    for (int p : {53, 60, 67, 84, 85, 94, 101, 109, 196})
+        EXPECT_FALSE(v.Has(p)) << p;
+    // No formula on the all-case-rate layout.
+    EXPECT_EQ(v.OptionsFormula, "");
+
+    const auto& s = app::Shared();
+    EXPECT_EQ(s.CurrentIDNum, "24000150");
+    EXPECT_EQ(print::Form2State().ClaimDiagnosisCount, 2);
+    EXPECT_DOUBLE_EQ(print::Form2State().PatientClaimTotal, 19320.0);
+    EXPECT_EQ(s.PatientBirthDate, "05/09/1971");
+    EXPECT_EQ(s.ClaimRVS, "47562");
+}
+
+// A computed claim without saved charges or a confinement record.
+TEST_F(Form2ValuesTest, DemoClaimWithoutChargesOrConfinement) {
+    Form2Values v = Values("24000061");
+    struct Expect {
+        int position;
+        const char* text;
+    } expected[] = {
+        {18, "FERNANDEZ"},
+        {21, "53"},
+        {22, "M"},
+        {24, "01/10/2024"},
+        {25, "01/15/2024"},
+        {26, "08:20 AM"},
+        {27, "10:00 AM"},
+        {28, "5"},
+        {29, "n/a"},
+        {30, "0.00"},
+        {34, "0.00"},
+        {45, "0.00"},
+        {46, "0.00"},
+        {47, "0.00"},
+        {51, "PNEUMONIA, MODERATE RISK"},
+        {52, "O"},
+        {74, "PNEUMONIA, MODERATE RISK"},
+        {79, "J18.9"},
+        {91, "1"},
+        {97, "301-A"},
+        {108, "False"},
+        {154, ""},
+        {194, "   "},
+        {195, "   "},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(v.Text(e.position), e.text) << "position " << e.position;
+    for (int p = 110; p <= 153; ++p)
+        EXPECT_FALSE(v.Has(p)) << p;
+    EXPECT_DOUBLE_EQ(print::Form2State().PatientClaimTotal, 0.0);
+}
+
+TEST_F(Form2ValuesTest, UnknownClaimGivesNothing) {
+    EXPECT_FALSE(print::ClaimForm2Values("99999999", true, false).has_value());
+}
+
+TEST_F(Form2ValuesTest, PositionNamesCoverTheForm) {
+    std::set<std::string> names;
+    for (int p = 1; p <= print::Form2PositionCount; ++p) {
+        const std::string name = print::Form2PositionName(p);
+        EXPECT_FALSE(name.empty()) << p;
+        EXPECT_TRUE(names.insert(name).second) << "duplicate name " << name;
+    }
+    EXPECT_STREQ(print::Form2PositionName(1), "HospitalAccreditationNo");
+    EXPECT_STREQ(print::Form2PositionName(51), "FinalDiagnosis");
+    EXPECT_STREQ(print::Form2PositionName(110), "PatientDisposition");
+    EXPECT_STREQ(print::Form2PositionName(154), "Diagnosis1Laterality");
+    EXPECT_STREQ(print::Form2PositionName(196), "SheetNumber");
+    EXPECT_STREQ(print::Form2PositionName(203), "ConfinementLMP");
+    EXPECT_STREQ(print::Form2PositionName(0), "");
+    EXPECT_STREQ(print::Form2PositionName(204), "");
+}
+
+// ---- Layouts -------------------------------------------------------------------------------------------
+
+TEST_F(Form2ValuesTest, WithoutICDStopsAfterPosition51) {
+    struct Case {
+        const char* client;
+        std::vector<int> missing;
+    } cases[] = {{"DEMO", {}}, {"QTRV", {40, 41, 42, 43, 44, 47}}};
+    for (const auto& c : cases) {
+        app::Shared().ClientName = c.client;
+        ASSERT_TRUE(app::Shared().ClassMedicareObject->OpenClaim("24000150"));
+        std::set<int> written;
+        print::Form2ClaimValues(false, false, [&](int p, const rt::Value&, bool) { written.insert(p); });
+        const std::set<int> missing(c.missing.begin(), c.missing.end());
+        for (int p = 1; p <= 51; ++p)
+            EXPECT_EQ(written.count(p) == 1, !missing.count(p)) << c.client << " position " << p;
+        EXPECT_EQ(*written.rbegin(), 51) << c.client;
+    }
+}
+
+TEST_F(Form2ValuesTest, FormsPeriodLayoutHasOptionsAndNoAllCaseRateFields) {
+    Seed("UPDATE tbPatient SET AdmDate = '2013-06-01 08:00:00' WHERE IDNum = '24000150'");
+    Form2Values v = Values("24000150", true, false, true);
+    EXPECT_EQ(v.OptionsFormula, "BooleanVar ShowTrackingNumber:=true");
+    for (int p : {110, 154, 194, 197, 201})
+        EXPECT_FALSE(v.Has(p)) << p;
+    EXPECT_EQ(v.Text(108), "False");
+    EXPECT_EQ(v.Text(97), "310-A"); // the room class replaces the initials from the forms date on
+}
+
+TEST_F(Form2ValuesTest, OptionsFormulaText) {
+    struct Case {
+        const char* client;
+        bool preprinted, show;
+        const char* text;
+    } cases[] = {
+        {"DEMO", false, true, "BooleanVar ShowTrackingNumber:=true"},
+        {"DEMO", false, false, "BooleanVar ShowTrackingNumber:=false"},
+        {"WEZ", false, true, "BooleanVar ShowTrackingNumber:= True"},
+        {"DEMO", true, false, "BooleanVar ShowTrackingNumber:= False"},
+    };
+    for (const auto& c : cases) {
+        app::Shared().ClientName = c.client;
+        app::Shared().PrintPreprinted = c.preprinted;
+        const std::string text = print::Form2OptionsFormula(c.show);
+        EXPECT_EQ(text, c.text) << c.client;
+        // The form's formula field takes it and the switch reads as asked.
+        report::Formula f;
+        ASSERT_NO_THROW(f = report::Formula::Parse(text)) << text;
+        report::Variables vars;
+        f.Evaluate([](const report::Ref&) { return rt::Value(); }, vars);
+        EXPECT_EQ(report::Truthy(vars["ShowTrackingNumber"]), c.show) << text;
+    }
+}
+
+TEST_F(Form2ValuesTest, BeforeTheFormsDate) {
+    Seed("UPDATE tbPatient SET AdmDate = '2011-06-01 08:00:00' WHERE IDNum = '24000150'");
+    struct Case {
+        const char* client;
+        bool has92;
+    } cases[] = {{"DEMO", true}, {"GEBA", true}, {"TOLVA", false}};
+    for (const auto& c : cases) {
+        app::Shared().ClientName = c.client;
+        Form2Values v = Values("24000150");
+        EXPECT_EQ(v.OptionsFormula, "") << c.client;
+        for (int p : {95, 96, 97, 98})
+            EXPECT_TRUE(v.Has(p)) << c.client << " " << p;
+        EXPECT_EQ(v.Text(97), "M") << c.client; // the user's initials
+        for (int p : {108, 111, 115, 119, 121})
+            EXPECT_FALSE(v.Has(p)) << c.client << " " << p;
+        EXPECT_EQ(v.Has(92), c.has92) << c.client;
+    }
+}
+
+TEST_F(Form2ValuesTest, GebaExtrasFromTheFormsDate) {
+    auto& s = app::Shared();
+    s.ClientName = "GEBA";
+    s.PayOrService = "Service";
+    s.PayToOption = "Pay to the Chief";
+    s.TransactionDates = "03/01, 03/08 & 03/15/2024";
+    Seed("INSERT INTO tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity) VALUES "
+         "('24000150', 'LB', '1938', 1200, 2), ('24000150', 'EA', 'E1', 100, 1), ('24000150', 'KS', 'K1', 0, "
+         "3)");
+    Form2Values v = Values("24000150", true, true);
+    EXPECT_EQ(v.Text(111), "Service");
+    EXPECT_EQ(v.Text(112), "Pay to the Chief");
+    EXPECT_EQ(v.Text(113), "False");
+    EXPECT_EQ(v.Text(114), "BLOOD COMPONENT");
+    EXPECT_EQ(v.Text(115), "");
+    EXPECT_EQ(v.Text(116), ""); // no computation row
+    EXPECT_EQ(v.Text(117), "True");
+    EXPECT_EQ(v.Text(118), "03/01, 03/08 & 03/15/2024");
+    EXPECT_EQ(v.Text(119), "True");
+    EXPECT_EQ(v.Text(120), "(3 session/s)");
+    EXPECT_EQ(v.Text(121), "(2 bag/s)"); // item 1938 is a blood bag in the exam list
+    EXPECT_EQ(v.Text(108), "False");
+}
+
+// ---- Patient -------------------------------------------------------------------------------------------
+
+TEST_F(Form2ValuesTest, AgeOfPosition21) {
+    Seed("UPDATE tbMaster SET BirthDate = '2020-01-15 00:00:00' WHERE HospNum = '000135'");
+    Seed("UPDATE tbMedPatient SET AdmDate = '2020-06-20 08:00:00' WHERE IDNum = '24000150'");
+    struct Case {
+        const char* client;
+        const char* age;
+        rt::Value expected;
+    } cases[] = {
+        {"DEMO", "0", rt::Value("5M")},  {"DEMO", "", rt::Value("5M")}, {"DEMO", "7M", rt::Value("5M")},
+        {"DEMO", "34", rt::Value("34")}, {"JUVO", "5M", rt::Value(0)},  {"JUVO", "12D", rt::Value(0)},
+        {"JUVO", "34", rt::Value("34")}, {"JUVO", "", rt::Value(0)},
+    };
+    for (const auto& c : cases) {
+        app::Shared().ClientName = c.client;
+        Seed(std::string("UPDATE tbMedPatient SET Age = '") + c.age + "' WHERE IDNum = '24000150'");
+        Form2Values v = Values("24000150");
+        ASSERT_TRUE(v.Has(21));
+        EXPECT_EQ(v.ByPosition.at(21).kind(), c.expected.kind()) << c.client << " " << c.age;
+        EXPECT_EQ(v.Text(21), c.expected.Text()) << c.client << " " << c.age;
+    }
+}
+
+TEST_F(Form2ValuesTest, DaysOfConfinement) {
+    struct Case {
+        const char* client;
+        const char* id;
+        const char* admitted;
+        const char* discharged;
+        bool editDays;
+        int storedDays;
+        const char* days;
+    } cases[] = {
+        {"DEMO", "24000150", "2024-03-01 09:20:00", "2024-03-01 17:00:00", false, 0, ""},
+        {"DEMO", "24000150", "2024-03-01 23:00:00", "2024-03-02 01:00:00", false, 0, "1"},
+        {"DEMO", "24000150", "2024-03-01 09:20:00", "2024-03-01 17:00:00", true, 4, "4"},
+        {"DEMO", "24000150", "2024-03-01 09:20:00", "2024-03-03 17:00:00", true, 0, "2"},
+        {"DEMO", "24000150", "2024-03-01 09:20:00", "2024-03-03 17:00:00", false, 9, "2"},
+        {"YQB", "24000530B", "2024-03-04 07:00:00", "2024-03-06 11:30:00", false, 0, "0"},
+        {"YQB", "24000150", "2024-03-01 09:20:00", "2024-03-03 17:00:00", false, 0, "2"},
+    };
+    for (const auto& c : cases) {
+        auto& s = app::Shared();
+        s.ClientName = c.client;
+        s.IsAllowEditPatientDays = c.editDays;
+        Seed(std::string("UPDATE tbMedPatient SET AdmDate = '") + c.admitted + "', DcrDate = '" +
+             c.discharged + "', PatientDays = " + std::to_string(c.storedDays) + " WHERE IDNum = '" + c.id +
+             "'");
+        Form2Values v = Values(c.id);
+        EXPECT_EQ(v.Text(28), c.days) << c.client << " " << c.admitted << " - " << c.discharged;
+    }
+}
+
+TEST_F(Form2ValuesTest, DateOfDeath) {
+    struct Case {
+        const char* client;
+        const char* condition;
+        bool expired;
+        const char* text;
+    } cases[] = {
+        {"DEMO", "E", false, "03/05/2024"},
+        {"DEMO", "D", false, "n/a"},
+        {"QTRV", "D", true, "03/07/2012 02:15 PM"},
+        {"VUQ", "E", true, "03/07/2012 02:15 PM"},
+        {"DEMO", "D", true, "n/a"},
+        {"QTRV", "E", false, "03/05/2024"},
+    };
+    for (const auto& c : cases) {
+        auto& s = app::Shared();
+        s.ClientName = c.client;
+        s.PatientExpired = c.expired;
+        s.DeathDateTime = "3/7/2012 2:15:00 PM";
+        Seed(std::string("UPDATE tbMedPatient SET PatientCondition = '") + c.condition +
+             "' WHERE IDNum = '24000150'");
+        EXPECT_EQ(Values("24000150").Text(29), c.text) << c.client << " " << c.condition;
+    }
+}
+
+TEST_F(Form2ValuesTest, MembershipAndMemberType) {
+    Seed("UPDATE tbMedPatient SET MemberType = '2' WHERE IDNum = '24000150'");
+    EXPECT_EQ(Values("24000150").Text(92), "GSIS");
+    // No type on the claim nor on the member: type 1.
+    Seed("UPDATE tbMedPatient SET MemberType = '' WHERE IDNum = '24000150'");
+    Seed("UPDATE tbMedMember SET MemberType = '' WHERE MemberNumber = '19-000300135-1'");
+    EXPECT_EQ(Values("24000150").Text(92), "SSS");
+}
+
+TEST_F(Form2ValuesTest, MemberTypeNotANumberFailsBeforeAnyPosition) {
+    Seed("UPDATE tbMedPatient SET MemberType = 'X' WHERE IDNum = '24000150'");
+    ASSERT_TRUE(app::Shared().ClassMedicareObject->OpenClaim("24000150"));
+    std::vector<int> written;
+    EXPECT_THROW(
+        print::Form2ClaimValues(true, false, [&](int p, const rt::Value&, bool) { written.push_back(p); }),
+        std::invalid_argument);
+    EXPECT_TRUE(written.empty());
+}
+
+TEST_F(Form2ValuesTest, AdmissionDateNotADateFailsAfterPosition34) {
+    Seed("UPDATE tbPatient SET AdmDate = NULL WHERE IDNum = '24000150'");
+    ASSERT_TRUE(app::Shared().ClassMedicareObject->OpenClaim("24000150"));
+    std::set<int> written;
+    EXPECT_THROW(
+        print::Form2ClaimValues(true, false, [&](int p, const rt::Value&, bool) { written.insert(p); }),
+        std::invalid_argument);
+    EXPECT_TRUE(written.count(34));
+    EXPECT_FALSE(written.count(45));
+}
+
+TEST_F(Form2ValuesTest, SignatoryOrSignedInUser) {
+    EXPECT_EQ(Values("24000150").Text(48), "MARIA ROSARIO PEÑARANDA");
+    app::Shared().isAllowSignatoryUserAccount = true;
+    Form2Values v = Values("24000150");
+    EXPECT_EQ(v.Text(48), app::Shared().CurrentUser->EmployeeName());
+    EXPECT_NE(v.Text(48), "");
+    EXPECT_EQ(v.Text(50), "PHILHEALTH OFFICER");
+}
+
+TEST_F(Form2ValuesTest, ClaimObjectSignatoryWithoutAClaim) {
+    Seed("INSERT INTO tbMedSignatory (Code, Name, OfficialCapacity, Status) VALUES "
+         "(0, 'INACTIVE ONE', 'FORMER OFFICER', 0), (5, 'LATER ONE', 'CLERK', 1)");
+    suite::ClaimObject claim;
+    ASSERT_TRUE(claim.Connect(app::Shared().CurrentUser->SQLConnection().ConnectionString()));
+    EXPECT_EQ(claim.Signatory.SignatoryName, "MARIA ROSARIO PEÑARANDA");
+    EXPECT_EQ(claim.Signatory.OfficialCapacity, "PHILHEALTH OFFICER");
+    Seed("UPDATE tbMedSignatory SET Status = 0");
+    EXPECT_FALSE(claim.OpenClaim("99999999"));
+    EXPECT_EQ(claim.Signatory.SignatoryName, "");
+}
+
+// ---- Charges ---------------------------------------------------------------------------------------------
+
+TEST_F(Form2ValuesTest, TotalActualChargesByHospital) {
+    // Outside medicines 1,000; doctors' actual fees 29,000 (four doctors); one billed doctor's fee line
+    // 1,500.
+    Seed("UPDATE tbMedClaim SET ActualOutside = 1000 WHERE IDNum = '24000150'");
+    Seed("INSERT INTO tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity) VALUES "
+         "('24000150', 'MD', 'D001', 1500, 1)");
+    struct Case {
+        const char* client;
+        bool package, cashMeds, maternity;
+        const char* total;
+    } cases[] = {
+        {"DEMO", false, false, false, "43,880.75"},
+        {"DEMO", true, false, false, "43,880.75"},
+        {"PWB", false, true, false, "42,880.75"},
+        {"PWB", false, false, false, "43,880.75"},
+        {"TOLVA", true, false, false, "72,880.75"},
+        {"TOLVA", false, false, false, "43,880.75"},
+        {"QTRV", true, false, false, "72,880.75"},
+        {"RUJ", true, false, false, "74,380.75"},
+        {"RUJ", false, false, false, "43,880.75"},
+        {"FENRAX", false, false, true, "43,880.75"}, // no temporary amount: nothing to take off
+    };
+    for (const auto& c : cases) {
+        auto& s = app::Shared();
+        s.ClientName = c.client;
+        s.isAllowCashMeds = c.cashMeds;
+        s.PrintMaternityPackage = c.maternity;
+        Seed("DELETE FROM tbMedActual WHERE IDNum = '24000150'");
+        if (c.package)
+            Seed("INSERT INTO tbMedActual (IDNum, UserID, PackageID, FirstICDRVS) VALUES "
+                 "('24000150', 'CLERK', '104', '47562')");
+        Seed(std::string("UPDATE tbMedPatient SET isCashMeds = ") + (c.cashMeds ? "1" : "0") +
+             " WHERE IDNum = '24000150'");
+        Form2Values v = Values("24000150");
+        EXPECT_EQ(v.Text(45), c.total) << c.client << (c.package ? " with package" : "");
+        EXPECT_EQ(v.Text(46), c.package ? "31,000.00" : "23,560.75") << c.client;
+        if (c.cashMeds) {
+            EXPECT_EQ(v.Text(93), "True") << c.client;
+        }
+    }
+}
+
+TEST_F(Form2ValuesTest, PatientClaimTotalIsRoundedAndQtrvLeavesTheColumns) {
+    Seed("UPDATE tbMedClaim SET PatientClaimDrug = 10.125, PatientClaimOR = 100 WHERE IDNum = '24000150'");
+    Form2Values v = Values("24000150");
+    EXPECT_EQ(v.Text(41), "10.13");
+    EXPECT_EQ(v.Text(47), "110.13");
+    EXPECT_DOUBLE_EQ(print::Form2State().PatientClaimTotal, 110.13);
+
+    app::Shared().ClientName = "QTRV";
+    v = Values("24000150");
+    for (int p : {40, 41, 42, 43, 44, 47})
+        EXPECT_FALSE(v.Has(p)) << p;
+    EXPECT_DOUBLE_EQ(print::Form2State().PatientClaimTotal, 110.13);
+}
+
+TEST_F(Form2ValuesTest, ZalfPackageFee) {
+    app::Shared().ClientName = "ZALF";
+    Seed(
+        "INSERT INTO tbMedActual (IDNum, UserID, PackageID, FirstICDRVS) VALUES ('24000150', 'CLERK', '104', "
+        "'47562')");
+    Form2Values v = Values("24000150");
+    EXPECT_EQ(v.Text(108), "True");
+    EXPECT_EQ(v.Text(110), "9,610.00"); // the package's PF, over the disposition of the confinement record
+    EXPECT_EQ(v.Text(97), "310-A");
+}
+
+// ---- Diagnoses
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(Form2ValuesTest, TwelveDiagnoses) {
+    Diagnoses("24000150", 12);
+    Form2Values v = Values("24000150");
+    EXPECT_EQ(print::Form2State().ClaimDiagnosisCount, 12);
+    EXPECT_EQ(v.Text(91), "12");
+    for (int k = 1; k <= 10; ++k) {
+        EXPECT_EQ(print::Form2DiagnosisText(k), "DIAGNOSIS " + std::to_string(k));
+        EXPECT_EQ(print::Form2DiagnosisCode(k), "D" + std::to_string(k) + ".1");
+    }
+    EXPECT_EQ(print::Form2DiagnosisText(11), "");
+    struct Expect {
+        int position;
+        const char* text;
+    } expected[] = {{74, "DIAGNOSIS 1"},  {78, "DIAGNOSIS 5"}, {83, "D5.1"},  {87, "DIAGNOSIS 6"},
+                    {88, "DIAGNOSIS 7"},  {89, "D6.1"},        {90, "D7.1"},  {197, "DIAGNOSIS 8"},
+                    {198, "DIAGNOSIS 9"}, {199, "D8.1"},       {200, "D9.1"}, {154, "L1"},
+                    {162, "L9"},          {172, "OP9"},        {182, "RVS9"}, {192, "01/01/2024"}};
+    for (const auto& e : expected)
+        EXPECT_EQ(v.Text(e.position), e.text) << e.position;
+    std::string joined;
+    for (int k = 1; k <= 12; ++k)
+        joined += (k > 1 ? "; " : "") + std::string("DIAGNOSIS ") + std::to_string(k);
+    EXPECT_EQ(v.Text(51), rt::Left(joined, 254));
+    // Rows 10 to 12 have no place among the details.
+    for (int p : {163, 173, 183, 193})
+        EXPECT_FALSE(v.Has(p)) << p;
+}
+
+TEST_F(Form2ValuesTest, LongDiagnosisIsCutAt254Characters) {
+    const std::string text = std::string(150, 'A') + "Ñ" + std::string(149, 'B');
+    Seed("DELETE FROM tbMedDiagnosis WHERE IDNum = '24000150'");
+    Seed("INSERT INTO tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('24000150', '1', '" + text +
+         "', 'X1')");
+    Seed("UPDATE tbMedPatient SET AdmDiagnosis = '" + text + "' WHERE IDNum = '24000150'");
+    Form2Values v = Values("24000150");
+    EXPECT_EQ(v.Text(51), rt::Left(text, 254));
+    EXPECT_EQ(rt::Len(v.Text(51)), 254u);
+    EXPECT_EQ(v.Text(23), rt::Left(text, 254));
+}
+
+TEST_F(Form2ValuesTest, NoDiagnoses) {
+    Seed("DELETE FROM tbMedDiagnosis WHERE IDNum = '24000150'");
+    Seed("UPDATE tbMedPatient SET CaseType = '' WHERE IDNum = '24000150'");
+    Form2Values v = Values("24000150");
+    EXPECT_EQ(v.Text(51), "");
+    EXPECT_EQ(v.Text(91), "0");
+    EXPECT_EQ(v.Text(52), "O");
+}
+
+TEST_F(Form2ValuesTest, SlotsOfAnEarlierClaimDoNotCarryOver) {
+    Diagnoses("24000150", 9);
+    Values("24000150");
+    ASSERT_EQ(print::Form2DiagnosisText(9), "DIAGNOSIS 9");
+    app::Shared().Form2Diagnosis[10] = "FROM THE ENTRY WINDOW"; // slot 15
+    Form2Values v = Values("24000530B");
+    EXPECT_EQ(v.Text(74), "CHRONIC KIDNEY DISEASE, STAGE 5");
+    for (int p : {75, 87, 88, 89, 197, 198, 200})
+        EXPECT_EQ(v.Text(p), "") << p;
+    EXPECT_EQ(print::Form2DiagnosisText(15), "FROM THE ENTRY WINDOW");
+}
+
+TEST_F(Form2ValuesTest, DiagnosisDetailsRows) {
+    auto& c = print::Form2Carry();
+    c.DiagnosisLaterality[2] = "KEPT";
+    // A row without a diagnosis row, and a row beyond 9, store nothing.
+    print::GetDiagnosisDetails("24000150", "7", 2);
+    EXPECT_EQ(c.DiagnosisLaterality[2], "KEPT");
+    print::GetDiagnosisDetails(" 24000150 ", "1", 10);
+    print::GetDiagnosisDetails(" 24000150 ", "1", 0);
+    for (int r = 1; r <= 9; ++r)
+        EXPECT_NE(c.DiagnosisRelatedOperation[r], "LAPAROSCOPIC CHOLECYSTECTOMY") << r;
+    print::GetDiagnosisDetails(" 24000150 ", "1", 2);
+    EXPECT_EQ(c.DiagnosisLaterality[2], "N");
+    EXPECT_EQ(c.DiagnosisRelatedOperation[2], "LAPAROSCOPIC CHOLECYSTECTOMY");
+    EXPECT_EQ(c.DiagnosisRVSCode[2], "47562");
+    EXPECT_EQ(c.DiagnosisOperationDate[2], "03/02/2024");
+    // Stored nulls print empty.
+    Seed("UPDATE tbMedDiagnosis SET Laterality = NULL WHERE IDNum = '24000150' AND DiagID = '1'");
+    print::GetDiagnosisDetails("24000150", "1", 2);
+    EXPECT_EQ(c.DiagnosisLaterality[2], "");
+    EXPECT_THROW(print::Form2DiagnosisText(21), std::out_of_range);
+    EXPECT_THROW(print::Form2DiagnosisCode(0), std::out_of_range);
+}
+
+TEST_F(Form2ValuesTest, CaseRateCodes) {
+    struct Case {
+        const char* first;
+        const char* firstAddOn;
+        const char* second;
+        const char* expectFirst;
+        const char* expectSecond;
+    } cases[] = {
+        {"N18.5", "90935", "", "N18.5   90935", "   "},
+        {"N18.5", "", "A09", "N18.5   ", "A09   "},
+    };
+    for (const auto& c : cases) {
+        Seed(std::string("UPDATE tbMedPatient SET FirstICDRVS = '") + c.first + "', FirstICDRVSAddOn = '" +
+             c.firstAddOn + "', SecondICDRVS = '" + c.second +
+             "', SecondICDRVSAddOn = NULL WHERE IDNum = '24000530B'");
+        print::GetICDRVSCodes("24000530B ");
+        EXPECT_EQ(print::Form2Carry().FirstCaseRateCodes, c.expectFirst);
+        EXPECT_EQ(print::Form2Carry().SecondCaseRateCodes, c.expectSecond);
+    }
+    // No claim row: both kept.
+    print::GetICDRVSCodes("99999999");
+    EXPECT_EQ(print::Form2Carry().FirstCaseRateCodes, "N18.5   ");
+}
+
+// ---- Confinement -----------------------------------------------------------------------------------------
+
+TEST_F(Form2ValuesTest, ConfinementDatesAndFlags) {
+    Seed("UPDATE tbMedConfinementInfo SET ABPackageDayZero = '03/15/2014', MCPPackageSecond = '04/01/2014', "
+         "isPatientReferred = 1, NameOfReferralHCI = 'ST. LUKE''S', isChemoProcedure = 1, "
+         "isNewBornCareHearingTest = 1, MCP = 'MCP-1', LMPPackage = '02/01/2024' WHERE idnum = '24000530B'");
+    Form2Values v = Values("24000530B");
+    struct Expect {
+        int position;
+        const char* text;
+    } expected[] = {
+        {111, "True"},       {112, "ST. LUKE'S"}, {116, "True"},       {122, "True"},       {117, "False"},
+        {124, "03-04-2024"}, {133, "03-15-2014"}, {134, ""},           {151, "04-01-2014"}, {148, "ABC"},
+        {201, "True"},       {202, "MCP-1"},      {203, "02/01/2024"},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(v.Text(e.position), e.text) << e.position << " " << print::Form2PositionName(e.position);
+    // Every confinement position is written, nulls as empty texts or false.
+    for (int p = 110; p <= 153; ++p)
+        EXPECT_TRUE(v.Has(p)) << p;
+    EXPECT_EQ(v.ByPosition.at(111).kind(), rt::Value(true).kind());
+}
+
+TEST_F(Form2ValuesTest, HemoDatesPrintAsStored) {
+    Seed("UPDATE tbMedConfinementInfo SET HemoProcedureDates = '03/04/2024, 03/06/2024' WHERE idnum = "
+         "'24000530B'");
+    EXPECT_EQ(Values("24000530B").Text(124), "03/04/2024, 03/06/2024");
+}
+
+TEST_F(Form2ValuesTest, NoConfinementRecordKeepsTheLastOne) {
+    Seed("UPDATE tbMedConfinementInfo SET MCP = 'FROM 530B', isNewBornCareHearingTest = 1 WHERE idnum = "
+         "'24000530B'");
+    Values("24000530B");
+    Seed("DELETE FROM tbMedConfinementInfo WHERE idnum = '24000150'");
+    Form2Values v = Values("24000150");
+    for (int p = 110; p <= 153; ++p)
+        EXPECT_FALSE(v.Has(p)) << p;
+    EXPECT_EQ(v.Text(201), "True");
+    EXPECT_EQ(v.Text(202), "FROM 530B");
+}
+
+// ---- Into the open form
+// ------------------------------------------------------------------------------------
+
+TEST_F(Form2ValuesTest, ReportSinkWritesByPositionAndFailsPastTheLast) {
+    std::string text = "report \"probe\"\n";
+    for (int p = 1; p <= 40; ++p)
+        text += "parameter " + std::string(print::Form2PositionName(p)) + " text\n";
+    auto& state = print::Form2State();
+    state.Form2Report = std::make_unique<report::Report>(report::ParseDefinition(text, "probe.rpt"));
+    ASSERT_TRUE(app::Shared().ClassMedicareObject->OpenClaim("24000150"));
+    EXPECT_THROW(print::SetForm2Formulas(true, false), report::Error);
+    auto& fields = state.Form2Report->ParameterFields();
+    EXPECT_EQ(fields.Item(18).Value().Text(), "CASTRO");
+    EXPECT_EQ(fields.Item(33).Value().Text(), "25,000.00");
+    // The total comes before the claim columns: the failure at 45 leaves 35 to 40 unwritten.
+    EXPECT_FALSE(fields.Item(35).HasCurrentValue());
+    EXPECT_FALSE(fields.Item(40).HasCurrentValue());
+
+    state.Form2Report.reset();
+    EXPECT_THROW(print::SetForm2ConfinementFormulas("24000150"), report::Error);
+}
+
+} // namespace
