@@ -370,7 +370,20 @@ INSTANTIATE_TEST_SUITE_P(ClaimForms, ClaimFormEachPrint, ::testing::ValuesIn(kCl
                          });
 
 TEST_F(ClaimFormPrint, BlankFormsCarryTheHospitalsEightValuesOnly) {
-    for (const std::string file : {"BlankForm2.rpt", "NewClaimWithICDBlank.rpt"}) {
+    struct Case {
+        std::string file;
+        std::vector<std::string> labels; // what the form prints besides the hospital
+    };
+    const std::string cf2[] = {"PART III - HOSPITAL CHARGES AND PROFESSIONAL FEES", "Room and Board"};
+    const std::vector<Case> cases = {
+        {"BlankForm2.rpt", {cf2[0], cf2[1]}},
+        {"NewClaimWithICDBlank.rpt", {cf2[0], cf2[1]}},
+        {"BlankForm4.rpt",
+         {"CF4 - CLAIM FORM 4", "Patient's clinical history", "Pertinent signs and symptoms",
+          "Physical examination on admission", "PART IV - COURSE IN THE WARD", "PART V - DRUGS AND MEDICINES",
+          "PART VI - OUTCOME OF TREATMENT"}},
+    };
+    for (const auto& [file, labels] : cases) {
         auto def = Load(file);
         ASSERT_EQ(def->params.size(), 8u) << file;
         for (int position = 1; position <= 8; ++position)
@@ -384,8 +397,9 @@ TEST_F(ClaimFormPrint, BlankFormsCarryTheHospitalsEightValuesOnly) {
         const std::string text = PdfText(*r, file.substr(0, file.find('.')));
         EXPECT_TRUE(Has(text, "Accreditation No\\.: +H92006789")) << text;
         EXPECT_TRUE(Has(text, "Name of Institution: +SAN LORENZO RUIZ GENERAL HOSPITAL")) << text;
-        EXPECT_TRUE(Has(text, "PART III - HOSPITAL CHARGES AND PROFESSIONAL FEES")) << text;
-        EXPECT_TRUE(Has(text, "Room and Board")) << text;
+        EXPECT_TRUE(Has(text, "MANILA")) << text;
+        for (const auto& label : labels)
+            EXPECT_NE(text.find(label), std::string::npos) << file << ": " << label << "\n" << text;
     }
 }
 
