@@ -127,7 +127,7 @@ std::string Form2BarcodeParameter(const std::string& trackingNumber);
 //   Form2State().Form2Report.
 // - ShowCopies: the multi-copy window frmForm2, modally, with Preprinted, HideDoctor and FormCount set.
 // - ReadTrackingSetting: the per-user "printTrackingNumberForm2" setting ("" when absent).
-// - PrintACRFormat: the main window's Parts III and IV in the all-case-rate format (mnuACRFormat_Click).
+// - PrintACRFormat: the main window's sections III and IV in the all-case-rate format (mnuACRFormat_Click).
 // An unset ShowPreview or ShowCopies fails the print; unset readers read as absent / do nothing.
 struct ClaimForm2Hooks {
     std::function<void(int16_t whatReport, const std::string& idNum, int16_t index, int16_t form2Type)>
@@ -138,7 +138,7 @@ struct ClaimForm2Hooks {
 };
 ClaimForm2Hooks& Form2Hooks();
 
-// Prepares the Parts III and IV work tables of an admission for a user and computes its charges into
+// Prepares the sections III and IV work tables of an admission for a user and computes its charges into
 // them (Medic_CreateTempTable, then Medic_AutoComputeCharges or ...OP by the admission number's form).
 void PrepareParts34Charges(const std::string& IDNum, const std::string& user);
 // Counts one print of the claim (tbMedActual.CountPrinting).

@@ -1,7 +1,7 @@
 // The Claim Form 2 print driver: one admission's form in the layout its print type and admission date
 // select, one sheet per group of diagnoses (or the multi-copy window for a claim with several doctors of
 // one role), then the companion outputs the hospital's settings ask for. Also the blank forms and the
-// Parts III and IV charge preparation with the print count.
+// Sections III and IV charge preparation with the print count.
 #include <algorithm>
 #include <filesystem>
 #include <memory>

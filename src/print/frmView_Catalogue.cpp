@@ -95,7 +95,7 @@ void Report1_StatementOfCharges(frmView& v) {
     }
 }
 
-// ---- 2: Parts 2 and 3, or 3 and 4, of the claim form ----
+// ---- 2: sections 2 and 3, or 3 and 4, of the claim form ----
 
 void Report2_ClaimFormParts(frmView& v) {
     const std::string& client = S().ClientName;

@@ -1,4 +1,4 @@
-// The main viewer's second catalogue list: the classification of claims (71), Parts 3 and 4 for newborns
+// The main viewer's second catalogue list: the classification of claims (71), sections 3 and 4 for newborns
 // and in the all-case-rate layout (72, 73), the transmittal lists (74, 75), the nearly elapsed claims (76),
 // the claim signature form (87, 88) and Claim Form 4 (90). The frame runs the table log-on and the rest
 // after this returns.
@@ -18,7 +18,7 @@ namespace print {
 
 namespace {
 
-// The hospitals whose Parts 3 and 4 read the confinement details the procedure prepares.
+// The hospitals whose sections 3 and 4 read the confinement details the procedure prepares.
 bool PreparesPart34Info(const std::string& client) {
     return client == "GEBA" || client == "YQB" || client == "KV";
 }
@@ -98,7 +98,7 @@ void frmView::LoadMoreReports() {
             throw report::Error("Admission " + rt::Trim(IdNum) +
                                 (admitted.empty() ? " has no admission date"
                                                   : " was admitted before the all-case-rate forms") +
-                                ": there are no Parts 3 and 4 in that layout for it.");
+                                ": that layout has no all-case-rate claim back page for it.");
         std::string id = rt::Trim(IdNum);
         bool direct = !id.empty() && id.back() == 'D';
         open(direct ? "Part3And4ACR_Direct.rpt" : "Part3And4ACR.rpt");

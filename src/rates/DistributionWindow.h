@@ -2,7 +2,7 @@
 // "Distribution of PHIC Amount": spreads the insurer's share of the drugs, X-ray/laboratory/others and
 // operating-room categories, as the computation saved them, over the claim's compensable items; the
 // clerk may correct the amount of any item; the save marks the items distributed and has the server
-// rebuild the statement of account; Part 3 & 4 prints the claim through the report viewer.
+// rebuild the statement of account; section 3 & 4 prints the claim through the report viewer.
 //
 // The computation windows run their own save first, then set IdNum and show this window modally. It
 // writes nothing back into its opener.

@@ -607,7 +607,7 @@ TEST_F(CaseRateTest, TheClaimItselfNeverCountsAsAnEarlierClaim) {
 }
 
 // A second case rate is refused when its code was the FIRST case rate of an earlier claim within 90 days
-// (the reverse look-up); the refusal disables Save and Parts 3 and 4 and leaves the choice in place.
+// (the reverse look-up); the refusal disables Save and sections 3 and 4 and leaves the choice in place.
 TEST_F(CaseRateTest, ASecondCaseRateRefusedByTheReverseLookUp) {
     EarlierClaim("24880002", "TSTF", "", 30);
     auto& w = Open();

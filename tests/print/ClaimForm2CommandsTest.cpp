@@ -1,6 +1,6 @@
 // The print commands that hand a claim to Claim Form 2 printing or to the report viewer: the entry
 // window's "Print Form 2" (the claim written first, the print options into the shared state), the
-// computation window's Parts 3 and 4, charges and insurer-covered items (the viewer's report and
+// computation window's sections 3 and 4, charges and insurer-covered items (the viewer's report and
 // properties), and the main window's Claim Form 2 commands (enabled on the Posted tab, the print type,
 // the diagnosis lines, the user recorded afterwards).
 #include <gtest/gtest.h>

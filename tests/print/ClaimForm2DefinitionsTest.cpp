@@ -200,7 +200,7 @@ TEST_F(ClaimFormPrint, AllCaseRateFormShowsTheClaimInItsBoxes) {
     auto r = Open("NewClaimForm2ACR.rpt");
     Fill(*r, DemoClaim());
     const std::string text = PdfText(*r, "NewClaimForm2ACR");
-    EXPECT_EQ(r->Render().pages.size(), 2u); // front Parts I and II, back Parts III and IV
+    EXPECT_EQ(r->Render().pages.size(), 2u); // front sections I and II, back sections III and IV
     EXPECT_TRUE(Has(text, "PART I - HEALTH CARE INSTITUTION")) << text;
     EXPECT_TRUE(Has(text, "Health Care Institution: +H92006789 +Category: +LEVEL 2")) << text;
     EXPECT_TRUE(Has(text, "Name of Health Care Institution: +SAN LORENZO RUIZ GENERAL HOSPITAL")) << text;
@@ -293,7 +293,7 @@ TEST_F(ClaimFormPrint, AllCaseRateFormPrintsWhateverThePositionsHold) {
     }
 }
 
-// The forms-period form: the claim in Parts I to IV and the tracking number as a barcode that reads back.
+// The forms-period form: the claim in sections I to IV and the tracking number as a barcode that reads back.
 TEST_F(ClaimFormPrint, FormsPeriodFormShowsTheClaimAndItsTrackingBarcode) {
     struct Case {
         const char* show;
@@ -403,7 +403,7 @@ TEST_F(ClaimFormPrint, BlankFormsCarryTheHospitalsEightValuesOnly) {
     }
 }
 
-// The separate Part IV and the combined Parts IV and V carry the signatory only, by position.
+// The separate section IV and the combined sections IV and V carry the signatory only, by position.
 TEST_F(ClaimFormPrint, PartFourFormsCarryTheSignatory) {
     for (const std::string file : {"ClaimNewPart4.rpt", "Part4And5.rpt"}) {
         auto def = Load(file);

@@ -1,6 +1,6 @@
 // The Claim Form 2 print driver, the doctors' parts and the blank forms over the demo hospital: which
 // layout a print type opens, the sheets per group of diagnoses, the copies handed to the multi-copy
-// window, the values written by position, and the Parts III and IV charge preparation with its count.
+// window, the values written by position, and the sections III and IV charge preparation with its count.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -463,10 +463,10 @@ TEST_F(ClaimForm2DriverTest, PartsThreeAndFourAfterTheFormWhenTheHospitalAsks) {
     EXPECT_EQ(parts, 1) << "once after the last sheet";
     Period("forms");
     print::PrintClaimForm2("24000150", 10, false);
-    EXPECT_EQ(parts, 1) << "the older layouts have their own Parts III and IV";
+    EXPECT_EQ(parts, 1) << "the older layouts carry their own charges and fees sections";
 }
 
-// ---- Charges of Parts III and IV and the print count -------------------------------------------------
+// ---- Charges of sections III and IV and the print count -------------------------------------------------
 
 TEST_F(ClaimForm2DriverTest, ChargePreparationSendsAdmissionAndUserInOrder) {
     testsupport::ProcSpy create("Medic_CreateTempTable"), in("Medic_AutoComputeCharges"),

@@ -420,7 +420,7 @@ TEST_F(ClaimForm2WindowTest, PartFiveAndFurtherSheets) {
     const Case cases[] = {
         {"DEMO", true, false, false, {37, 45}, "2"}, {"DEMO", true, false, true, {37, 45}, "1"},
         {"TOLVA", true, false, false, {45}, ""},     {"DEMO", false, false, false, {45}, ""},
-        {"DEMO", true, true, false, {45}, ""}, // no Part V on the older layout
+        {"DEMO", true, true, false, {45}, ""}, // no section V on the older layout
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.client + (c.partV ? " part V" : "") + (c.older ? " older" : ""));

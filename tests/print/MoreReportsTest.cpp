@@ -1,4 +1,4 @@
-// The main viewer's second list (classification of claims, Parts 3 and 4 for newborns and all case rates,
+// The main viewer's second list (classification of claims, sections 3 and 4 for newborns and all case rates,
 // the transmittal lists, the nearly elapsed claims, the claim signature form and Claim Form 4): each number
 // opens its file with its caption, header texts and parameter values; and each definition, rendered over the
 // demo hospital, prints the claim's values where the document has them.

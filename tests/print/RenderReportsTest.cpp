@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(ClaimPartsRender, PartsThreeAndFourShowTheChargesBenefitsAndDoctors) {
-    app::Shared().ClientName = "KV"; // the hospital that prints Parts 3 and 4 on the newer forms
+    app::Shared().ClientName = "KV"; // the hospital that prints sections 3 and 4 on the newer forms
     std::string text;
     Open([&](print::frmView& f) {
         EXPECT_EQ(f.Report->Name(), "Part3And4.rpt");

@@ -293,7 +293,7 @@ protected:
     }
 };
 
-// Part 3 & 4 saves first (whatever the save does, it prints), then picks the report.
+// Section 3 & 4 saves first (whatever the save does, it prints), then picks the report.
 TEST_P(DistributionPrint, SavesThenPrintsTheChosenReport) {
     const PrintCase& c = GetParam();
     auto& s = app::Shared();

@@ -17,7 +17,7 @@ frmMedComputationACR::frmMedComputationACR() : ui::Form("frmMedComputationACR") 
     WireSaveControls();     // (added by csave) the Save button
     WireGridControls();     // (added by cgrid) the grid, case-type options, days and operation types
     WireCaseRateControls(); // (added by crate) Search, the package lists, the notices, Hosp Claim
-    WirePrintControls();    // (added by cf2callers) Parts 3 and 4, the charges, the insurer-covered items
+    WirePrintControls();    // (added by cf2callers) sections 3 and 4, the charges, the insurer-covered items
 }
 
 void frmMedComputationACR::DesignLayout() {

@@ -345,8 +345,8 @@ public:
     // billing closed the bill before today, false without a warning when the admission is unknown.
     bool ComputeOK();
 
-    // ==== Printing Parts 3 and 4, the charges and the insurer-covered items (print) =======================
-    // Each print sets the viewer's properties its report reads and shows the viewer modally. Parts 3 and 4
+    // ==== Printing sections 3 and 4, the charges and the insurer-covered items (print) =======================
+    // Each print sets the viewer's properties its report reads and shows the viewer modally. sections 3 and 4
     // (also the menu item and F1, through the button) ask for the supervisor first when verification is
     // on; the charges print fills the charges work table of this admission and user first.
     void cmdPrint34_Click();

@@ -1,4 +1,4 @@
-// The computation window's prints: Parts 3 and 4 of the claim, the statement of the patient's charges and
+// The computation window's prints: sections 3 and 4 of the claim, the statement of the patient's charges and
 // the list of the insurer-covered items, each through the main report viewer. The window only prepares
 // what the reports read (the totals, the patient's hospital number and room, the charges work table) and
 // hands over; the viewer loads, previews and logs the report.

@@ -1,5 +1,5 @@
-// The work rows of the Parts III and IV print of one admission for one user: prepared (emptied) first,
-// then filled with the admission's hospital charges per category, which the Parts III and IV and
+// The work rows of the sections III and IV print of one admission for one user: prepared (emptied) first,
+// then filled with the admission's hospital charges per category, which the sections III and IV and
 // Claim Form 2 prints read.
 #include <string>
 

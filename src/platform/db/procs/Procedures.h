@@ -21,7 +21,7 @@ void RegisterComputationReadProcedures(); // case type, saved classification, do
 void RegisterCompensableProcedures();     // the claim's compensable items
 void RegisterBillingStatementProcedures(); // billing's statement of account for the SOA reports
 void RegisterTempActualProcedures();       // tagged compensable totals of the computation grid
-void RegisterPrintTableProcedures();       // Parts III and IV work rows and their charges
+void RegisterPrintTableProcedures();       // Sections III and IV work rows and their charges
 
 void RegisterAllProcedures();
 
