@@ -105,9 +105,35 @@ Recordset LoadSOAPackagePHIC(Engine& e, const ProcArgs& a) {
     return nothing();
 }
 
+// Medic_GetHMOAmount(admission number, category '1'..'4'): `HMO`, what the HMO covers of the claim's
+// hospital charges of that category (the billing module's HMO lines; doctors' fees are no category).
+// No row when the HMO covers nothing of the claim.
+Recordset GetHMOAmount(Engine& e, const ProcArgs& a) {
+    procsupport::ExpectArguments(a, 2, "Medic_GetHMOAmount");
+    return e.Query("SELECT sum(CASE WHEN " + procsupport::ChargeCategoryOf("H") +
+                       " = ?2 THEN ifnull(H.HMO, 0) ELSE 0 END) AS HMO FROM billing.tbBillHMOChargesDetailed H "
+                       "WHERE H.IDNum = ?1 AND NOT " + procsupport::IsFeeLine("H") + " HAVING count(*) > 0",
+                   {Trimmed(a, 0), Trimmed(a, 1)});
+}
+
+// Medic_GetDiscountAmount(admission number, category '1'..'4'): `Discount`, the discount the billing
+// module granted on the claim's charge lines of that category, read from its statement of account (one
+// statement: every user's copy is filled from the same bill). No row when there is no statement.
+Recordset GetDiscountAmount(Engine& e, const ProcArgs& a) {
+    procsupport::ExpectArguments(a, 2, "Medic_GetDiscountAmount");
+    return e.Query("SELECT sum(CASE WHEN " + procsupport::ChargeCategoryOf("S") +
+                       " = ?2 THEN ifnull(S.Discount, 0) ELSE 0 END) AS Discount FROM billing.tbBillRepSOA S "
+                       "WHERE S.IDNum = ?1 AND S.UserID = (SELECT min(UserID) FROM billing.tbBillRepSOA "
+                       "WHERE IDNum = ?1) AND upper(S.RevenueID) NOT IN ('DISC', 'PF', 'CR1', 'CR2') HAVING "
+                       "count(*) > 0",
+                   {Trimmed(a, 0), Trimmed(a, 1)});
+}
+
 } // namespace
 
 void RegisterBillingStatementProcedures() {
+    RegisterProcedure("Medic_GetHMOAmount", GetHMOAmount);
+    RegisterProcedure("Medic_GetDiscountAmount", GetDiscountAmount);
     RegisterProcedure("sp_VORA_LoadSOA", LoadSOA);
     RegisterProcedure("sp_VORA_LoadSOA_PHIC_SPLIT", LoadSOAPHICSplit);
     RegisterProcedure("sp_VORA_LoadSOA_PackagePHIC", LoadSOAPackagePHIC);

@@ -882,8 +882,10 @@ private:
                     s = "strftime('%Y%m%d', " + v.sql + ")";
                 else if (style == 108)
                     s = "strftime('%H:%M:%S', " + v.sql + ")";
-                else if (style == 120 || style == 23 || style == -1)
+                else if (style == 120 || style == 23)
                     s = "CAST(" + v.sql + " AS TEXT)";
+                else if (style == -1 || style == 0 || style == 100)
+                    s = "tsql_datetext(" + v.sql + ")"; // the server's default text of a date
                 else
                     fail("CONVERT style " + std::to_string(style) + " is not supported");
                 return make("substr(" + s + ", 1, " + std::to_string(len) + ")", SqlType::Text);
@@ -1025,7 +1027,9 @@ private:
             if (name == "replace") {
                 arity(e, 3, 3);
                 auto a = args(e, scope);
-                return make("replace(" + a[0].sql + ", " + a[1].sql + ", " + a[2].sql + ")", SqlType::Text);
+                // matches without regard to case, as the collation compares
+                return make("tsql_replace(" + a[0].sql + ", " + a[1].sql + ", " + a[2].sql + ")",
+                            SqlType::Text);
             }
             if (name == "len") {
                 arity(e, 1, 1);
@@ -1034,7 +1038,7 @@ private:
             if (name == "charindex") {
                 arity(e, 2, 2);
                 auto a = args(e, scope);
-                return make("instr(" + a[1].sql + ", " + a[0].sql + ")", SqlType::Integer);
+                return make("tsql_charindex(" + a[0].sql + ", " + a[1].sql + ")", SqlType::Integer);
             }
             if (name == "abs") {
                 arity(e, 1, 1);
@@ -1062,6 +1066,11 @@ private:
                     t = SqlType::Integer;
                 if ((name == "max" || name == "min") && t == SqlType::Text && !a.textColumn)
                     sql = name + "(" + (e.distinct ? "DISTINCT " : "") + collate(a) + ")";
+                // The average of whole numbers is a whole number, cut toward zero, as the server gives it.
+                if (name == "avg" && (a.type == SqlType::Integer || a.type == SqlType::Bit)) {
+                    sql = "CAST(" + sql + " AS INTEGER)";
+                    t = SqlType::Integer;
+                }
                 return make(sql, t == SqlType::Null ? SqlType::Unknown : t);
             }
         } else if (e.parts.size() > 3 || (e.parts.size() == 2 && !EqualsNoCase(e.parts[0], "dbo")) ||

@@ -31,7 +31,44 @@ char32_t decode(const unsigned char* s, int n, int& i) {
     return c;
 }
 
-// SQL Server's default comparison: letters without regard to case, trailing blanks ignored.
+// The letter an accented Latin capital is a form of (Ñ is an N, É an E); other characters stand for
+// themselves. The server's Latin order sorts by these first and only then by the accents, so PEÑARANDA
+// lists right after PENA... and before PEREZ.
+char32_t baseLetter(char32_t c) {
+    if (c < 0xC0) return c;
+    if (c <= 0xDD) {
+        static const char kLatin1[] = "AAAAAA\xC6" "CEEEEIIIIDNOOOOO\xD7OUUUUY";
+        const char b = kLatin1[c - 0xC0];
+        return (b == '\xC6' || b == '\xD7') ? c : static_cast<char32_t>(b);
+    }
+    if (c == 0x178) return U'Y';
+    if (c < 0x100 || c > 0x17E) return c;
+    struct Range {
+        char32_t last;
+        char32_t base;
+    };
+    static const Range kExtendedA[] = {
+        {0x105, U'A'}, {0x10D, U'C'}, {0x111, U'D'}, {0x11B, U'E'}, {0x123, U'G'}, {0x127, U'H'},
+        {0x131, U'I'}, {0x133, 0},    {0x135, U'J'}, {0x138, U'K'}, {0x142, U'L'}, {0x14B, U'N'},
+        {0x151, U'O'}, {0x153, 0},    {0x159, U'R'}, {0x161, U'S'}, {0x167, U'T'}, {0x173, U'U'},
+        {0x175, U'W'}, {0x178, U'Y'}, {0x17E, U'Z'},
+    };
+    for (const auto& r : kExtendedA)
+        if (c <= r.last) return r.base ? r.base : c;
+    return c;
+}
+
+// Compares two characters the way a LIKE range does: by letter first, then by accent.
+int compareChar(char32_t x, char32_t y) {
+    const char32_t bx = baseLetter(x), by = baseLetter(y);
+    if (bx != by) return bx < by ? -1 : 1;
+    if (x != y) return x < y ? -1 : 1;
+    return 0;
+}
+
+// SQL Server's default comparison (case-insensitive, accent-sensitive Latin order): letters without
+// regard to case, accented letters beside their plain letter (the accents decide only between texts
+// that are otherwise equal), trailing blanks ignored.
 int collateSqlsrv(void*, int n1, const void* p1, int n2, const void* p2) {
     auto a = static_cast<const unsigned char*>(p1);
     auto b = static_cast<const unsigned char*>(p2);
@@ -39,14 +76,18 @@ int collateSqlsrv(void*, int n1, const void* p1, int n2, const void* p2) {
         --n1;
     while (n2 > 0 && b[n2 - 1] == ' ')
         --n2;
+    int accents = 0; // the first accent difference, used when the letters are all equal
     int i = 0, j = 0;
     while (i < n1 && j < n2) {
         char32_t x = Upper(decode(a, n1, i)), y = Upper(decode(b, n2, j));
-        if (x != y) return x < y ? -1 : 1;
+        if (x == y) continue;
+        const char32_t bx = baseLetter(x), by = baseLetter(y);
+        if (bx != by) return bx < by ? -1 : 1;
+        if (accents == 0) accents = x < y ? -1 : 1;
     }
     if (i < n1) return 1;
     if (j < n2) return -1;
-    return 0;
+    return accents;
 }
 
 std::string_view textArg(sqlite3_value* v) {
@@ -197,6 +238,75 @@ void fnMoneyText(sqlite3_context* ctx, int, sqlite3_value** argv) {
     resultText(ctx, buf);
 }
 
+// Where `find` first occurs in `s` at or after the character `from` (0-based), comparing letters without
+// regard to case as the collation does; npos when it does not. Positions are in characters.
+std::size_t findNoCase(const std::u32string& s, const std::u32string& find, std::size_t from) {
+    if (find.empty() || find.size() > s.size()) return std::u32string::npos;
+    for (std::size_t i = from; i + find.size() <= s.size(); ++i) {
+        std::size_t k = 0;
+        while (k < find.size() && Upper(s[i + k]) == Upper(find[k]))
+            ++k;
+        if (k == find.size()) return i;
+    }
+    return std::u32string::npos;
+}
+
+std::u32string codePoints(std::string_view s) {
+    std::u32string out;
+    auto p = reinterpret_cast<const unsigned char*>(s.data());
+    int n = static_cast<int>(s.size()), i = 0;
+    while (i < n)
+        out.push_back(decode(p, n, i));
+    return out;
+}
+
+// charindex(find, text): the 1-based character position of the first match, 0 when none.
+void fnCharindex(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    const auto at = findNoCase(codePoints(textArg(argv[1])), codePoints(textArg(argv[0])), 0);
+    sqlite3_result_int64(ctx, at == std::u32string::npos ? 0 : static_cast<sqlite3_int64>(at) + 1);
+}
+
+// replace(text, find, with): every match, found without regard to case, left to right.
+void fnReplace(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    for (int k = 0; k < 3; ++k)
+        if (sqlite3_value_type(argv[k]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const auto s = codePoints(textArg(argv[0])), find = codePoints(textArg(argv[1]));
+    const std::string_view with = textArg(argv[2]);
+    std::string out;
+    std::size_t from = 0;
+    for (auto at = findNoCase(s, find, 0); at != std::u32string::npos; at = findNoCase(s, find, from)) {
+        for (std::size_t k = from; k < at; ++k)
+            rt::utf8::Encode(s[k], out);
+        out += with;
+        from = at + find.size();
+    }
+    if (from == 0) return resultText(ctx, std::string(textArg(argv[0]))); // nothing replaced: as it was
+    for (std::size_t k = from; k < s.size(); ++k)
+        rt::utf8::Encode(s[k], out);
+    resultText(ctx, out);
+}
+
+// A date as text in the server's default style (convert or cast without a style): "Mar  5 2024  1:30PM".
+void fnDateText(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    bool isNull;
+    auto d = toDate(argv[0], isNull);
+    if (isNull) return sqlite3_result_null(ctx);
+    if (!d)
+        return sqlite3_result_error(
+            ctx, "Conversion failed when converting date and/or time from character string.", -1);
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::string iso = d->ToIso(); // yyyy-MM-dd HH:MM:SS...
+    const int month = std::atoi(iso.substr(5, 2).c_str()), day = std::atoi(iso.substr(8, 2).c_str());
+    const int hour = std::atoi(iso.substr(11, 2).c_str()), minute = std::atoi(iso.substr(14, 2).c_str());
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s %2d %s %2d:%02d%s", kMonths[(month + 11) % 12], day,
+                  iso.substr(0, 4).c_str(), hour % 12 == 0 ? 12 : hour % 12, minute, hour < 12 ? "AM" : "PM");
+    resultText(ctx, buf);
+}
+
 // ---- LIKE as SQL Server reads it ----
 // Letters without regard to case (ñ and Ñ too), % for any run, _ for one character, [abc], [a-c] and [^a]
 // for sets; a bracket that is never closed stands for itself. Trailing blanks of the value do not stop a
@@ -225,7 +335,7 @@ bool inSet(const std::u32string& pat, std::size_t at, char32_t c, std::size_t& n
     bool found = false;
     for (std::size_t k = q; k < close; ++k) {
         if (k + 2 < close && pat[k + 1] == U'-') {
-            if (c >= pat[k] && c <= pat[k + 2]) found = true;
+            if (compareChar(c, pat[k]) >= 0 && compareChar(c, pat[k + 2]) <= 0) found = true;
             k += 2;
         } else if (pat[k] == c) {
             found = true;
@@ -295,6 +405,10 @@ void fnLike(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 void RegisterFunctions(sqlite3* db) {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    // A double-quoted or bracketed name is always a name: a misspelt column must fail, never turn into
+    // a text of its own name.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_create_collation(db, "SQLSRV", SQLITE_UTF8, nullptr, collateSqlsrv);
     sqlite3_create_function(db, "upper", 1, flags, nullptr, fnUpper, nullptr, nullptr);
     sqlite3_create_function(db, "lower", 1, flags, nullptr, fnLower, nullptr, nullptr);
@@ -304,6 +418,9 @@ void RegisterFunctions(sqlite3* db) {
     sqlite3_create_function(db, "tsql_add", 2, flags, nullptr, fnAdd, nullptr, nullptr);
     sqlite3_create_function(db, "tsql_right", 2, flags, nullptr, fnRight, nullptr, nullptr);
     sqlite3_create_function(db, "tsql_moneytext", 1, flags, nullptr, fnMoneyText, nullptr, nullptr);
+    sqlite3_create_function(db, "tsql_datetext", 1, flags, nullptr, fnDateText, nullptr, nullptr);
+    sqlite3_create_function(db, "tsql_charindex", 2, flags, nullptr, fnCharindex, nullptr, nullptr);
+    sqlite3_create_function(db, "tsql_replace", 3, flags, nullptr, fnReplace, nullptr, nullptr);
     // replaces SQLite's ASCII-only LIKE for every `x LIKE y` the translation emits
     sqlite3_create_function(db, "like", 2, flags, nullptr, fnLike, nullptr, nullptr);
 }

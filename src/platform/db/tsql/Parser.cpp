@@ -1,6 +1,7 @@
 #include "platform/db/tsql/Parser.h"
 
 #include <array>
+#include <stdexcept>
 #include <string>
 
 #include "platform/db/Error.h"
@@ -49,6 +50,41 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& message) const { throw db::Error(message, std::string(text_)); }
+
+    // How deep expressions may nest, counting each link of an AND/OR/arithmetic chain as a level: the
+    // translation walks the tree recursively, and the engine refuses deeper trees anyway.
+    static constexpr int kMaxDepth = 1000;
+    int depth_ = 0;
+    [[noreturn]] void tooDeep() const {
+        fail("Some part of your SQL statement is nested too deeply. Rewrite the query or break it up into "
+             "smaller queries.");
+    }
+    // One level deeper for the lifetime of the guard.
+    struct Deeper {
+        Parser& p;
+        explicit Deeper(Parser& parser) : p(parser) {
+            if (++p.depth_ > kMaxDepth) {
+                --p.depth_;
+                p.tooDeep();
+            }
+        }
+        ~Deeper() { --p.depth_; }
+        Deeper(const Deeper&) = delete;
+        Deeper& operator=(const Deeper&) = delete;
+    };
+    // A left-deep chain: each further term nests the ones before it one level deeper.
+    struct Chain {
+        Parser& p;
+        int links = 0;
+        explicit Chain(Parser& parser) : p(parser) {}
+        void link() {
+            ++links;
+            if (++p.depth_ > kMaxDepth) p.tooDeep();
+        }
+        ~Chain() { p.depth_ -= links; }
+        Chain(const Chain&) = delete;
+        Chain& operator=(const Chain&) = delete;
+    };
     [[noreturn]] void failNear() const {
         const Token& t = at();
         if (t.kind == Token::Kind::End) fail("Incorrect syntax near the end of the statement");
@@ -281,6 +317,7 @@ private:
 
     // ---- SELECT ----
     std::unique_ptr<Select> parseSelect() {
+        Deeper deeper(*this);
         auto sel = std::make_unique<Select>();
         sel->cores.push_back(parseCore());
         while (accept("union")) {
@@ -427,11 +464,16 @@ private:
         return e;
     }
 
-    ExprPtr parseExpr() { return parseOr(); }
+    ExprPtr parseExpr() {
+        Deeper deeper(*this);
+        return parseOr();
+    }
 
     ExprPtr parseOr() {
+        Chain chain(*this);
         auto l = parseAnd();
         while (accept("or")) {
+            chain.link();
             auto e = make(Expr::Kind::Or);
             e->args.push_back(std::move(l));
             e->args.push_back(parseAnd());
@@ -441,8 +483,10 @@ private:
     }
 
     ExprPtr parseAnd() {
+        Chain chain(*this);
         auto l = parseNot();
         while (accept("and")) {
+            chain.link();
             auto e = make(Expr::Kind::And);
             e->args.push_back(std::move(l));
             e->args.push_back(parseNot());
@@ -453,6 +497,7 @@ private:
 
     ExprPtr parseNot() {
         if (accept("not")) {
+            Deeper deeper(*this);
             auto e = make(Expr::Kind::Not);
             e->args.push_back(parseNot());
             return e;
@@ -530,9 +575,11 @@ private:
     }
 
     ExprPtr parseAdditive() {
+        Chain chain(*this);
         auto l = parseMultiplicative();
         while (at().isSymbol("+") || at().isSymbol("-") || at().isSymbol("&") || at().isSymbol("|") ||
                at().isSymbol("^")) {
+            chain.link();
             auto e = make(Expr::Kind::Binary);
             e->text = next().text;
             e->args.push_back(std::move(l));
@@ -543,8 +590,10 @@ private:
     }
 
     ExprPtr parseMultiplicative() {
+        Chain chain(*this);
         auto l = parseUnary();
         while (at().isSymbol("*") || at().isSymbol("/") || at().isSymbol("%")) {
+            chain.link();
             auto e = make(Expr::Kind::Binary);
             e->text = next().text;
             e->args.push_back(std::move(l));
@@ -556,6 +605,7 @@ private:
 
     ExprPtr parseUnary() {
         if (at().isSymbol("-") || at().isSymbol("+") || at().isSymbol("~")) {
+            Deeper deeper(*this);
             auto e = make(Expr::Kind::Unary);
             e->text = next().text;
             e->args.push_back(parseUnary());
@@ -697,7 +747,16 @@ private:
 } // namespace
 
 std::vector<Statement> Parse(std::string_view text) {
-    return Parser(text).parseAll();
+    try {
+        return Parser(text).parseAll();
+    } catch (const db::Error&) {
+        throw;
+    } catch (const std::out_of_range&) {
+        // a number too large for its place (TOP, a type length, a call argument)
+        throw db::Error("Arithmetic overflow error converting expression to data type int.", std::string(text));
+    } catch (const std::exception& e) {
+        throw db::Error(std::string("Incorrect syntax: ") + e.what(), std::string(text));
+    }
 }
 
 } // namespace db::tsql

@@ -1,5 +1,8 @@
 #include "platform/db/tsql/Translator.h"
 
+#include <stdexcept>
+
+#include "platform/db/Error.h"
 #include "platform/db/tsql/Emitter.h"
 #include "platform/db/tsql/Parser.h"
 
@@ -39,7 +42,15 @@ std::size_t Translator::CachedCount() {
 std::shared_ptr<const Translation> Translator::translateUncached(std::string_view tsql) {
     std::string text(tsql);
     auto statements = Parse(text);
-    return Emit(statements, catalogue_, defaultDatabase_, text);
+    try {
+        return Emit(statements, catalogue_, defaultDatabase_, text);
+    } catch (const db::Error&) {
+        throw;
+    } catch (const std::out_of_range&) {
+        throw db::Error("Arithmetic overflow error converting expression to data type int.", text);
+    } catch (const std::exception& e) {
+        throw db::Error(e.what(), text);
+    }
 }
 
 } // namespace db::tsql

@@ -195,3 +195,43 @@ TEST_F(QueryProcedures, UserNames) {
 }
 
 } // namespace
+
+namespace {
+
+// The HMO and discount amounts of a claim per charge category, as the claim form asks them ("1" room and
+// board .. "4" operating room): every line of the category counts, doctors' fees never.
+TEST_F(QueryProcedures, HmoAndDiscountAmountsSumEveryLineOfTheCategory) {
+    seed("INSERT INTO build_file.tbcoRevenueCode (RevenueID, LGRP) VALUES ('RB', 'R'), ('PH', 'D'), "
+         "('LB', 'X'), ('OR', 'O'), ('MD', 'F')");
+    seed("INSERT INTO billing.tbBillHMOChargesDetailed (IDNum, ItemID, RevenueID, HMO) VALUES "
+         "('24000001', 'A', 'PH', 1500), ('24000001', 'B', 'PH', 250.50), ('24000001', 'C', 'RB', 800), "
+         "('24000001', 'D', 'MD', 5000), ('24000005', 'E', 'PH', 99)");
+    seed("INSERT INTO billing.tbBillRepSOA (IDNum, UserID, LineNum, RevenueID, Amount, Discount) VALUES "
+         "('24000001', 'U1', 1, 'PH', 3000, 300), ('24000001', 'U1', 2, 'LB', 1000, 100), "
+         "('24000001', 'U1', 3, 'DISC', 0, 999), ('24000001', 'U2', 1, 'PH', 3000, 300)");
+    struct Case {
+        const char* call;
+        const char* column;
+        double amount; // -1: no row
+    } cases[] = {
+        {"Medicare..Medic_GetHMOAmount '24000001', '2'", "HMO", 1750.50},
+        {"Medicare..Medic_GetHMOAmount ' 24000001 ', '1'", "HMO", 800},
+        {"Medicare..Medic_GetHMOAmount '24000001', '4'", "HMO", 0},
+        {"Medicare..Medic_GetHMOAmount '24000004', '2'", "HMO", -1},
+        {"Medicare..Medic_GetDiscountAmount '24000001', '2'", "Discount", 300},
+        {"Medicare..Medic_GetDiscountAmount '24000001', '3'", "Discount", 100},
+        {"Medicare..Medic_GetDiscountAmount '24000001', '1'", "Discount", 0},
+        {"Medicare..Medic_GetDiscountAmount '24000004', '1'", "Discount", -1},
+    };
+    for (auto& k : cases) {
+        auto rs = open(k.call);
+        if (k.amount < 0) {
+            EXPECT_TRUE(rs.IsEOF()) << k.call;
+            continue;
+        }
+        ASSERT_FALSE(rs.IsEOF()) << k.call;
+        EXPECT_DOUBLE_EQ(rs.Fields(k.column).ToDouble(), k.amount) << k.call;
+    }
+}
+
+} // namespace

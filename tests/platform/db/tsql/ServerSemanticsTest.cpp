@@ -1,0 +1,152 @@
+// Where SQLite and the server part ways, the translated statement must give the server's answer: the
+// collation's Latin order, names that are always names, nesting the translation cannot walk, and the text
+// functions under the case-insensitive collation.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TsqlFixture.h"
+
+namespace tsqltest {
+
+namespace {
+
+class ServerSemantics : public TsqlFixture {};
+
+TEST_F(ServerSemantics, NamesWithEnyeSortRightAfterTheirPlainN) {
+    exec("INSERT INTO medicare.tbMedType(Code, Name) VALUES (1, 'PEREZ'), (2, 'PEÑARANDA'), (3, 'PENA'), "
+         "(4, 'peña'), (5, 'PENZ'), (6, 'PEOPLES'), (7, 'ZAMORA'), (8, 'ÑANDU'), (9, 'NUÑEZ'), (10, 'OCAMPO')");
+    auto rows = run("Select Name from medicare..tbMedType order by Name, Code");
+    std::vector<std::string> names;
+    for (auto& r : rows)
+        names.push_back(r[0]);
+    EXPECT_EQ(names, (std::vector<std::string>{"ÑANDU", "NUÑEZ", "OCAMPO", "PENA", "peña", "PEÑARANDA", "PENZ",
+                                               "PEOPLES", "PEREZ", "ZAMORA"}));
+    // Ñ is a letter of its own for equality: PEÑA is not PENA, whatever the case
+    EXPECT_EQ(scalar("Select count(*) from medicare..tbMedType where Name = 'PEÑA'"), "1");
+    EXPECT_EQ(scalar("Select count(*) from medicare..tbMedType where Name > 'PENA' and Name < 'PEO'"), "3");
+    // grouping takes ñ and Ñ as one value
+    exec("INSERT INTO medicare.tbMedType(Code, Name) VALUES (11, 'PEÑA')");
+    EXPECT_EQ(scalar("Select count(*) from (Select Name from medicare..tbMedType group by Name) G"), "10");
+}
+
+TEST_F(ServerSemantics, LikeRangesFollowTheCollation) {
+    struct Case {
+        const char* value;
+        const char* pattern;
+        bool match;
+    } cases[] = {
+        {"ÑANDU", "[M-O]%", true}, {"ñandu", "[M-O]%", true}, {"ÑANDU", "[A-N]%", false},
+        {"ÉCOLE", "[D-F]%", true}, {"NUÑEZ", "NU[N-O]EZ", true}, {"PEÑA", "PEN%", false},
+        {"peña", "PEÑ%", true},    {"Zamora", "[a-z]%", true},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(scalar(std::string("Select case when '") + c.value + "' like '" + c.pattern +
+                         "' then 1 else 0 end"),
+                  c.match ? "1" : "0")
+            << c.value << " LIKE " << c.pattern;
+}
+
+TEST_F(ServerSemantics, AQuotedNameThatDoesNotExistFailsInsteadOfBecomingText) {
+    // The engine itself, as every connection is set up: no text fallback for double-quoted names.
+    sqlite3_stmt* st = nullptr;
+    EXPECT_NE(sqlite3_prepare_v2(db_, "SELECT \"NoSuchColumn\" FROM medicare.tbMedType", -1, &st, nullptr),
+              SQLITE_OK);
+    sqlite3_finalize(st);
+    // And through the translation: a bracketed or double-quoted misspelling is never its own name.
+    exec("INSERT INTO medicare.tbMedType(Code, Name) VALUES (1, 'A')");
+    for (const char* sql : {"Select [Nmae] from medicare..tbMedType", "Select \"Nmae\" from medicare..tbMedType",
+                            "Select Code from medicare..tbMedType where [Nmae] = 'Nmae'"}) {
+        bool refused = false;
+        try {
+            auto t = translate(sql);
+            sqlite3_stmt* s = nullptr;
+            refused = sqlite3_prepare_v2(db_, t->sql.c_str(), -1, &s, nullptr) != SQLITE_OK;
+            sqlite3_finalize(s);
+        } catch (const db::Error&) {
+            refused = true;
+        }
+        EXPECT_TRUE(refused) << sql;
+    }
+}
+
+TEST_F(ServerSemantics, DeepNestingIsRefusedWithTheStatement) {
+    auto repeat = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += s;
+        return out;
+    };
+    const std::string deep[] = {
+        "Select " + repeat("(", 10000) + "1" + repeat(")", 10000),
+        "Select Code from medicare..tbMedType where " + repeat("not ", 10000) + "Code = 1",
+        "Select " + repeat("case when 1 = 1 then ", 5000) + "1" + repeat(" end", 5000),
+        "Select " + repeat("(select ", 5000) + "1" + repeat(")", 5000),
+        "Select Code from medicare..tbMedType where Code = 0" + repeat(" or Code = 1", 20000),
+        "Select 1" + repeat(" + 1", 20000),
+        "Select " + repeat("- ", 10000) + "1",
+    };
+    for (const auto& sql : deep) {
+        try {
+            translate(sql);
+            ADD_FAILURE() << "translated: " << sql.substr(0, 60);
+        } catch (const db::Error& e) {
+            EXPECT_NE(std::string(e.what()).find("nested too deeply"), std::string::npos) << e.what();
+            EXPECT_EQ(e.Statement(), sql);
+        }
+    }
+    // what the program sends stays well inside the limit
+    EXPECT_EQ(scalar("Select 1" + repeat(" + 1", 60)), "61");
+    EXPECT_EQ(scalar("Select " + repeat("(", 60) + "7" + repeat(")", 60)), "7");
+}
+
+TEST_F(ServerSemantics, OversizedNumbersAreTheDatabaseLayersError) {
+    for (const char* sql : {"Select top 99999999999999999999999 Code from medicare..tbMedType",
+                            "Select convert(varchar(99999999999999999999), 'a')",
+                            "Select cast(1 as decimal(10, 99999999999999999999))"}) {
+        try {
+            translate(sql);
+            ADD_FAILURE() << "translated: " << sql;
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.Statement(), sql);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "not a db::Error: " << e.what() << " for " << sql;
+        }
+    }
+}
+
+TEST_F(ServerSemantics, TextFunctionsUnderTheCaseInsensitiveCollation) {
+    struct Case {
+        const char* expr;
+        const char* value;
+    } cases[] = {
+        {"charindex('b', 'ABC')", "2"},
+        {"charindex('ñ', 'PEÑA')", "3"},
+        {"charindex('x', 'ABC')", "0"},
+        {"charindex('', 'ABC')", "0"},
+        {"charindex(NULL, 'ABC')", "NULL"},
+        {"replace('Abc abc ABC', 'b', 'x')", "Axc axc AxC"},
+        {"replace('PEÑA peña', 'ñ', 'N')", "PENA peNa"},
+        {"replace('abc', '', 'x')", "abc"},
+        {"replace('aaa', 'a', 'aa')", "aaaaaa"},
+        {"replace(NULL, 'a', 'b')", "NULL"},
+        {"convert(varchar, cast('03/05/2024 13:30' as datetime))", "Mar  5 2024  1:30PM"},
+        {"cast(cast('12/25/2023' as datetime) as varchar(20))", "Dec 25 2023 12:00AM"},
+        {"convert(varchar(10), cast('03/05/2024' as datetime), 101)", "03/05/2024"},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(scalar(std::string("Select ") + c.expr), c.value) << c.expr;
+}
+
+TEST_F(ServerSemantics, AverageOfWholeNumbersIsWhole) {
+    exec("INSERT INTO medicare.tbMedType(Code, Name) VALUES (1, 'A'), (2, 'B'), (4, 'C')");
+    EXPECT_EQ(scalar("Select avg(Code) from medicare..tbMedType"), "2");
+    exec("INSERT INTO medicare.tbMedType(Code, Name) VALUES (-20, 'D')");
+    EXPECT_EQ(scalar("Select avg(Code) from medicare..tbMedType"), "-3"); // -13 / 4, cut toward zero
+    exec("INSERT INTO medicare.tbMedPayment(IDNum, Amount) VALUES ('1', 1), ('1', 2)");
+    EXPECT_EQ(scalar("Select avg(Amount) from medicare..tbMedPayment"), "1.5");
+}
+
+} // namespace
+
+} // namespace tsqltest
