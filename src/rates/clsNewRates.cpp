@@ -32,8 +32,9 @@ void clsNewRates::CountORRates(const std::string& memberCategory) {
         std::string("Select IsNull(FromRUV,0) FromRUV, IsNull(ToRUV, 0) ToRUV, IsNull(RUVRate,0) RUVRate ") +
         "From Medicare..tbMedNewORRates Where Type = '" + QuoteInner(memberCategory) + "'";
     auto rs = app::Connection().Open(lastStatement_);
-    // A category without operating-room rows keeps the count of an earlier load.
-    if (!rs.IsEOF()) orCount_ = rt::CInt(static_cast<double>(rs.RecordCount()));
+    // Counted afresh at every load: a category without operating-room rows has none, whatever an earlier
+    // claim's category had.
+    orCount_ = rs.IsEOF() ? std::int16_t{0} : rt::CInt(static_cast<double>(rs.RecordCount()));
 }
 
 double clsNewRates::GetORRateForRange(const std::string& from, const std::string& to,

@@ -3,9 +3,10 @@
 // and board per day, drugs, X-ray/laboratory/others by member category, case type and schedule date) and
 // Medicare..tbMedNewORRates (the operating-room ceiling of four RUV brackets).
 //
-// One instance lives for the whole run (NewRatesObject()): the values of the last successful load stay
-// until another load finds rows, so a claim without ceilings of its own reads the previous claim's. The
-// computation windows only use them when LoadNewRates answered True.
+// One instance lives for the whole run (NewRatesObject()): the three ceilings of the last successful load
+// stay until another load finds rows, so a claim without ceilings of its own reads the previous claim's;
+// the computation windows only use them when LoadNewRates answered True. The operating-room count and
+// rates are those of the last load, whatever it found.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -17,7 +18,8 @@ public:
     // Loads the ceilings of the case type ("O", "I", "C", "D") for the member category on the schedule
     // date ("MM/DD/YYYY"). A member category without rows for the case type is looked up as "1", and the
     // caller's variable then reads "1". True when a row of that date exists; otherwise the three ceilings
-    // keep their values. The operating-room figures are refreshed either way. A failing statement reaches
+    // keep their values. The operating-room figures are refreshed either way (a member category without
+    // operating-room rows counts 0). A failing statement reaches
     // the caller as db::Error.
     bool LoadNewRates(const std::string& caseType, std::string& memberCategory,
                       const std::string& appliedDate);
@@ -25,7 +27,7 @@ public:
     double RoomandBoardRates() const { return roomAndBoard_; }
     double OtherRates() const { return others_; }
     double DrugRates() const { return drugs_; }
-    // The number of operating-room rows of the member category of the last load that found any.
+    // The number of operating-room rows of the member category of the last load.
     std::int16_t ORRatesCount() const { return orCount_; }
     // The operating-room ceiling of bracket 1 (RUV 0-30), 2 (31-80), 3 (81-200) or 4 (201-500); 0 and 5
     // read 0; any other index throws std::out_of_range ("Subscript out of range").

@@ -10,6 +10,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
+#include "rates/SameCaseRate.h"
 
 namespace rates {
 
@@ -249,31 +250,6 @@ bool frmLookUp::GetCanMultiple(const std::string& code) {
     return ReadsTrue(rs.Fields("CanMultiple").Text());
 }
 
-// The patient's latest other claim carrying the code in the same position (first or second case rate),
-// and whether it was discharged 90 days ago or less.
-bool frmLookUp::DaysDiffer(const std::string& hospNum, const std::string& code, const char* position) {
-    std::string sql = "Select top 1 B.Hospnum, datediff(day,max(B.DcrDate), max(GETDATE())) DaysDiffer "
-                      ",MAX(FirstICDRVS)FirstICDRVS,MAX(SecondICDRVS)SecondICDRVS from ( ";
-    sql += "Select FirstICDRVS,SecondICDRVS , DcrDate ,HospNum,AdmDate from MEDICARE..tbMedPatient ";
-    sql += "where HospNum = '" + QuoteInner(hospNum) + "'  and " + position + " = '" + QuoteInner(code) +
-           "' and idnum <> '" + QuoteInner(idNum_) + "')B ";
-    sql += "group by B.HospNum,B.DcrDate order by B.DcrDate desc  ";
-    auto rs = app::Connection().Open(sql);
-    if (rs.IsEOF()) return false;
-    const rt::Value& days = rs.Fields("DaysDiffer");
-    std::string caseRate = rs.Fields(position).Text();
-    if (days.IsNull() || rt::Trim(caseRate).empty()) return false;
-    return days.ToDouble() <= 90;
-}
-
-bool frmLookUp::GetFirstCaseRateDaysDiffer(const std::string& hospNum, const std::string& code) {
-    return DaysDiffer(hospNum, code, "FirstICDRVS");
-}
-
-bool frmLookUp::GetSecondCaseRateDaysDiffer(const std::string& hospNum, const std::string& code) {
-    return DaysDiffer(hospNum, code, "SecondICDRVS");
-}
-
 // The PF of the case rate as a second case rate of an in-patient claim; 0 without an active row.
 double frmLookUp::GetPackageByCode(const std::string& code) {
     std::string sql = "Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, case "
@@ -291,12 +267,19 @@ double frmLookUp::GetPackageByCode(const std::string& code) {
     return secondCasePF_;
 }
 
-// An empty box counts once; otherwise the number the text begins with, rounded halves to even (text
-// without a number counts 0 times).
+// An empty box counts once; otherwise a whole number from 1 to kMaxRepetitions (blanks around it
+// allowed). Anything else (letters, a fraction, 0, a number past what the claim's multiplier holds) is 0:
+// no number of repetitions, which Select refuses.
 int frmLookUp::Multiplier() const {
-    const std::string& text = txtRepitition.Text();
+    const std::string text = rt::Trim(txtRepitition.Text());
     if (text.empty()) return 1;
-    return static_cast<int>(rt::Round(rt::Val(text)));
+    long n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
+        if (n > kMaxRepetitions) return 0;
+    }
+    return static_cast<int>(n);
 }
 
 // ---- The calling window ---------------------------------------------------------------------------------
@@ -356,20 +339,27 @@ void frmLookUp::Select() {
     // An empty list (a search that found nothing) offers no row: nothing is chosen, nothing overwritten.
     if (rt::Trim(packageId).empty() && rt::Trim(code).empty()) return;
     const int multiplier = Multiplier();
+    if (multiplier == 0) {
+        ui::MsgBox("No. of repetition must be a whole number from 1 to " + std::to_string(kMaxRepetitions) +
+                       ".",
+                   ui::vbExclamation, "Message");
+        return;
+    }
     // The PF counts as many times as the case rate does.
     const double pfFactor = multiplier;
     const std::string packageLessOne = NumberText(rt::Val(packageId) - 1);
     const auto& s = app::Shared();
 
-    auto within90Days = [&](bool firstCase) {
+    // The same rule as the computation window's checks: the same case rate, in either position, on a claim
+    // discharged within 90 days before this admission.
+    auto within90Days = [&] {
         if (!s.isValidate90daysCaserate || rt::Trim(code).empty() || GetCanMultiple(code)) return false;
-        std::string hospNum = HospitalNumber(caller);
-        return firstCase ? GetFirstCaseRateDaysDiffer(hospNum, code)
-                         : GetSecondCaseRateDaysDiffer(hospNum, code);
+        const std::string admission = idNum_.empty() ? caller.admissionNumber : idNum_;
+        return SameCaseRateWithin90Days(HospitalNumber(caller), admission, code).has_value();
     };
 
     if (strCase == "1") {
-        if (within90Days(true)) {
+        if (within90Days()) {
             ui::MsgBox("Patient already availed the same Caserate within 90 days.", ui::vbInformation,
                        "Message");
             return;
@@ -412,7 +402,7 @@ void frmLookUp::Select() {
     }
 
     // The second case rate.
-    if (within90Days(false)) {
+    if (within90Days()) {
         ui::MsgBox("Patient already availed the same Caserate within 90 days.", ui::vbInformation, "Message");
         return;
     }

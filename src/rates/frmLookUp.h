@@ -37,13 +37,13 @@ public:
     void LoadPackageList();
     void SearchPackages(const std::string& text, const std::string& kind);
 
-    // Lookups of the choice rules, on the code of the chosen row.
+    // Lookups of the choice rules, on the code of the chosen row (the 90-day rule is SameCaseRate.h's).
     bool GetCanMultiple(const std::string& code);
-    bool GetFirstCaseRateDaysDiffer(const std::string& hospNum, const std::string& code);
-    bool GetSecondCaseRateDaysDiffer(const std::string& hospNum, const std::string& code);
     double GetPackageByCode(const std::string& code);
 
-    // The repetition box read as the number of times the case rate counts.
+    // The repetition box read as the number of times the case rate counts: 1 to kMaxRepetitions, or 0
+    // when the box holds no such whole number (Select refuses it).
+    static constexpr int kMaxRepetitions = 32767; // the claim's multipliers are 16-bit
     int Multiplier() const;
 
 private:
@@ -52,7 +52,6 @@ private:
     void DesignLayout();
     void ScheduleRule();
     void ShowRows(const std::string& sql);
-    bool DaysDiffer(const std::string& hospNum, const std::string& code, const char* position);
 
     void optSearchType_Click(int Index);
     void txtSearch_Change();

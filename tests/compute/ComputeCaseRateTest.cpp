@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -178,15 +179,18 @@ protected:
         });
     }
 
-    // An earlier claim of the same patient with its case-rate codes, discharged `days` ago (no discharge
-    // date when days < 0).
+    // An earlier claim of the same patient with its case-rate codes, discharged at 10 in the morning `days`
+    // before this admission's day, 1 March 2024 (negative: after it; none: no discharge date).
     void EarlierClaim(const std::string& idNum, const std::string& first, const std::string& second,
-                      int days) {
-        const std::string dcr = days < 0 ? "NULL" : "'" + IsoDaysAgo(days) + "'";
+                      std::optional<int> days) {
+        auto before = [](int d) {
+            return rt::DateTime::FromParts(2024, 3, 1).AddDays(-d).ToIso().substr(0, 10) + " 10:00:00";
+        };
+        const std::string dcr = days ? "'" + before(*days) + "'" : "NULL";
         Seed("INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, FirstICDRVS, SecondICDRVS) VALUES "
              "('" +
-             idNum + "', '099001', '" + IsoDaysAgo(days < 0 ? 10 : days + 3) + "', " + dcr + ", '" + first +
-             "', '" + second + "');");
+             idNum + "', '099001', '" + before(days ? *days + 3 : 10) + "', " + dcr + ", '" + first + "', '" +
+             second + "');");
     }
 
     static constexpr const char* kSameCaseRate =
@@ -549,27 +553,29 @@ struct NinetyDayCase {
     const char* name;
     const char* first; // the earlier claim's case-rate codes
     const char* second;
-    int daysAgo; // its discharge; < 0 none
+    std::optional<int> daysBefore; // its discharge, before this admission's day; none: no discharge
     bool refused;
 };
 
 class NinetyDayTest : public CaseRateTest, public ::testing::WithParamInterface<NinetyDayCase> {};
 
-// TSTE is subject to the 90-day rule. The day count runs from the earlier discharge to today.
-INSTANTIATE_TEST_SUITE_P(
-    EarlierClaims, NinetyDayTest,
-    ::testing::Values(NinetyDayCase{"Exactly90Days", "TSTE", "", 90, true},
-                      NinetyDayCase{"Within30Days", "TSTE", "", 30, true},
-                      NinetyDayCase{"After91Days", "TSTE", "", 91, false},
-                      NinetyDayCase{"NoDischargeDate", "TSTE", "", -1, false},
-                      // An earlier second case rate does not block the same code as first case rate.
-                      NinetyDayCase{"EarlierAsSecond", "TSTD", "TSTE", 30, false},
-                      NinetyDayCase{"OtherCode", "TSTD", "", 30, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+// TSTE is subject to the 90-day rule. The day count runs from the earlier discharge to this admission
+// (1 March 2024), not to today, over claims discharged by then; the code counts in either position.
+INSTANTIATE_TEST_SUITE_P(EarlierClaims, NinetyDayTest,
+                         ::testing::Values(NinetyDayCase{"Exactly90Days", "TSTE", "", 90, true},
+                                           NinetyDayCase{"Within30Days", "TSTE", "", 30, true},
+                                           NinetyDayCase{"TheSameDay", "TSTE", "", 0, true},
+                                           NinetyDayCase{"After91Days", "TSTE", "", 91, false},
+                                           NinetyDayCase{"NoDischargeDate", "TSTE", "", std::nullopt, false},
+                                           NinetyDayCase{"DischargedAfterThisAdmission", "TSTE", "", -10,
+                                                         false},
+                                           NinetyDayCase{"EarlierAsSecond", "TSTD", "TSTE", 30, true},
+                                           NinetyDayCase{"OtherCode", "TSTD", "", 30, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(NinetyDayTest, ReadmissionWithTheSameFirstCaseRate) {
     const NinetyDayCase& c = GetParam();
-    EarlierClaim("24880001", c.first, c.second, c.daysAgo);
+    EarlierClaim("24880001", c.first, c.second, c.daysBefore);
     auto& w = Open();
     Bills(w, {"6000.00", "3000.00", "1000.00", "0.00"});
     PickerPicks(0, "TSTE", "TEST APPENDECTOMY", 905, 1, 2400);
@@ -639,6 +645,93 @@ TEST_F(CaseRateTest, ASecondCaseRateWhoseCodeWasAnEarlierSecondIsRefused) {
     EXPECT_FALSE(w.cmdSave.Enabled());
 }
 
+// A refusal stands while its case rate is chosen: a second case rate that passes its own checks (TSTF,
+// under the 90-day rule, never claimed) does not lift the first's (TSTE, claimed 30 days before this
+// admission), and neither does anything else that enables Save: the save and the print check again.
+TEST_F(CaseRateTest, ARefusedCaseRateStaysRefused) {
+    EarlierClaim("24880005", "TSTE", "", 30);
+    Seed("UPDATE tbPatient SET isAdjust = 1 WHERE IDNum = '24990001'");
+    auto& w = Open();
+    Bills(w, {"12000.00", "6000.00", "2000.00", "0.00"});
+    PickerPicks(0, "TSTE", "TEST APPENDECTOMY", 905, 1, 2400);
+    desk.ExpectMsgBox(kSameCaseRate, ui::vbOK, "Message", ui::vbInformation);
+    ASSERT_TRUE(w.cmdLookPackage(0).UserClick());
+    EXPECT_FALSE(w.cmdSave.Enabled());
+
+    PickerPicks(1, "TSTF", "TEST DENGUE", 906, 1, 1250);
+    desk.ExpectMsgBox(kSameCaseRate, ui::vbOK, "Message", ui::vbInformation);
+    ASSERT_TRUE(w.cmdLookPackage(1).UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_FALSE(w.cmdSave.Enabled());
+    EXPECT_FALSE(w.cmdPrint34.Enabled());
+
+    // Another part of the window enables Save and Parts 3 and 4 (a doctor's accreditation reminder, the
+    // cataract option): both check again and refuse.
+    testsupport::ProcSpy save("Medic_SaveActualComputation_New");
+    w.cmdSave.Enabled(true);
+    w.cmdPrint34.Enabled(true);
+    desk.ExpectMsgBox(kSameCaseRate, ui::vbOK, "Message", ui::vbInformation);
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    EXPECT_TRUE(save.calls.empty());
+    EXPECT_FALSE(w.SavedEntry());
+    EXPECT_FALSE(w.cmdSave.Enabled());
+    EXPECT_FALSE(w.cmdPrint34.Enabled());
+    w.cmdPrint34.Enabled(true);
+    const auto shown = desk.ModalShown().size();
+    desk.ExpectMsgBox(kSameCaseRate, ui::vbOK, "Message", ui::vbInformation);
+    ASSERT_TRUE(w.cmdPrint34.UserClick());
+    EXPECT_EQ(desk.ModalShown().size(), shown) << "nothing printed";
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+
+    // A first case rate that may be claimed lifts the refusal (TSTF passes as second): saved.
+    w.cmdLookPackage(0).Enabled(true);
+    PickerPicks(0, "TSTD", "TEST PNEUMONIA", 904, 1, 3000);
+    ASSERT_TRUE(w.cmdLookPackage(0).UserClick());
+    EXPECT_TRUE(w.cmdSave.Enabled());
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    EXPECT_EQ(save.calls.size(), 1u);
+    EXPECT_TRUE(w.SavedEntry());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// Choosing from the lists spreads both chosen case rates whichever Search button was pressed last, and a
+// claim never computed starts, and is saved, with each case rate counted once.
+// TSTD alone: 7000 over 20000 -> 4200, 2100, 700; with TSTE second (4000): 11000 -> 6600, 3300, 1100.
+TEST_F(CaseRateTest, ChoosingBothFromTheListsSpreadsBoth) {
+    Seed("UPDATE tbPatient SET isAdjust = 1 WHERE IDNum = '24990001'");
+    auto& w = Open();
+    EXPECT_EQ(w.FirstProcMultiplier, 1);
+    EXPECT_EQ(w.SecondProcMultiplier, 1);
+    Bills(w, {"12000.00", "6000.00", "2000.00", "0.00"});
+    auto choose = [&](int index, const std::string& name) {
+        const auto& names = w.cmbPackage(index).Items();
+        const int row = static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+        ASSERT_LT(row, w.cmbPackage(index).ListCount()) << name;
+        w.cmbPackage(index).ListIndex(row);
+    };
+    app::Shared().CaseRateLookupActive = true; // the first Search button was the last pressed
+    choose(0, "TEST PNEUMONIA");
+    EXPECT_EQ(w.txtIcdCode1.Text(), "TSTD");
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"4200.00", "2100.00", "700.00", "0.00"}));
+    choose(1, "TEST APPENDECTOMY");
+    EXPECT_EQ(w.txtIcdCode2.Text(), "TSTE");
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"6600.00", "3300.00", "1100.00", "0.00"}));
+    // Another first with the second still chosen, the second Search last: TSTF (3500) + TSTE (4000).
+    app::Shared().CaseRateLookupActive = false;
+    choose(0, "TEST DENGUE");
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"4500.00", "2250.00", "750.00", "0.00"}));
+    choose(0, "TEST PNEUMONIA");
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"6600.00", "3300.00", "1100.00", "0.00"}));
+
+    ASSERT_TRUE(w.cmdSave.Enabled());
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    EXPECT_TRUE(w.SavedEntry()) << desk.Pending();
+    EXPECT_EQ(Scalar("Select FirstMultiplier from Medicare..tbMedActual where IDNum = '24990001'"), "1");
+    EXPECT_EQ(Scalar("Select SecondMultiplier from Medicare..tbMedActual where IDNum = '24990001'"), "1");
+    EXPECT_EQ(Scalar("Select FirstICDRVS from Medicare..tbMedActual where IDNum = '24990001'"), "TSTD");
+    EXPECT_EQ(Scalar("Select SecondICDRVS from Medicare..tbMedActual where IDNum = '24990001'"), "TSTE");
+}
+
 struct HemoCase {
     const char* name;
     int sessions;
@@ -694,18 +787,23 @@ TEST_F(CaseRateTest, HemodialysisBelowTheAllotmentWithoutEarlierClaimPasses) {
     EXPECT_TRUE(w.cmdPrint34.Enabled());
 }
 
-// A hospital that has not set the yearly allotment (or set something that is no number) limits nothing.
+// A hospital that has not set the yearly allotment limits nothing: empty, the 0 the settings load for an
+// empty column, or something that is no number.
 TEST_F(CaseRateTest, WithoutAnAllotmentNoSessionsAreRefused) {
-    app::Shared().HemodialysisDaysValidation = "";
     ProcStub count("Medic_PatientCountHemodialysis_ConfinementNotice", [](db::Engine&, const db::ProcArgs&) {
         return OneValue("CountPeriod", std::int64_t{500}, db::SqlType::Integer);
     });
     auto& w = Open();
-    PickerPicks(0, "TSTH", "TEST HEMODIALYSIS", 908, 1, 780);
-    ASSERT_TRUE(w.cmdLookPackage(0).UserClick());
-    EXPECT_TRUE(desk.MessageBoxes().empty());
-    EXPECT_EQ(w.HemodialysisSessionCount, "");
-    EXPECT_TRUE(w.cmdSave.Enabled());
+    for (const char* allotment : {"", "0", "abc"}) {
+        SCOPED_TRACE(std::string("\"") + allotment + "\"");
+        app::Shared().HemodialysisDaysValidation = allotment;
+        PickerPicks(0, "TSTH", "TEST HEMODIALYSIS", 908, 1, 780);
+        ASSERT_TRUE(w.cmdLookPackage(0).UserClick());
+        EXPECT_TRUE(desk.MessageBoxes().empty());
+        EXPECT_EQ(w.HemodialysisSessionCount, "");
+        EXPECT_TRUE(w.cmdSave.Enabled());
+        EXPECT_TRUE(w.cmdPrint34.Enabled());
+    }
 }
 
 TEST_F(CaseRateTest, TheFlagsAreReadFromTheScheduleInUse) {
@@ -759,17 +857,44 @@ TEST_F(CaseRateTest, ChoosingFromTheListSpreadsAndFollowsTheFirstCaseRatesTaggin
     EXPECT_TRUE(w.txtHidePackage(0).Visible()) << "the boxes cover the insurer cells of a second choice";
 }
 
-TEST_F(CaseRateTest, TheSeventhEntryOfTheFirstListIsTheCataractCase) {
+// A cataract case rate is known by its code, through the picker or from the list, wherever its row
+// stands; the seventh entry of the list is just another case rate.
+TEST_F(CaseRateTest, TheCataractCaseIsKnownByItsCode) {
+    Seed("INSERT INTO tbMedPackage_New (PackageID, Code, Package, PF, Amount, Status, isAllowSlashing, "
+         "isallowSecondCR, isACR) VALUES ('910', '66984', 'TEST CATARACT EXTRACTION', 4800, 16000, 1, 0, 0, "
+         "1)");
     auto& w = Open();
     ASSERT_GT(w.cmbPackageID(0).ListCount(), 7);
     app::Shared().CaseRateLookupActive = true;
-    w.setFirstProcMultiplier(1);
-    const std::string seventh = w.cmbPackageID(0).List(6);
-    w.ComputePackage(0, rt::PlainNumber(rt::Val(seventh) - 1));
+    struct Case {
+        const char* code;
+        std::string packageId;
+        bool cataract;
+    };
+    const Case cases[] = {{"66984", "910", true},
+                          {"TSTG", "907", false}, // "TEST CATARACT" in name only
+                          {"X", w.cmbPackageID(0).List(6), false},
+                          {"66984", "910", true},
+                          {"TSTD", "904", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        w.txtIcdCode1.Text(c.code);
+        w.ComputePackage(0, rt::PlainNumber(rt::Val(c.packageId) - 1));
+        EXPECT_EQ(w.optCataract(0).Value(), c.cataract);
+        EXPECT_EQ(w.optCataract(1).Value(), !c.cataract);
+    }
+
+    // From the list: the entry's code decides, and goes into the code box with the package.
+    const auto& names = w.cmbPackage(0).Items();
+    const int row =
+        static_cast<int>(std::find(names.begin(), names.end(), "TEST CATARACT EXTRACTION") - names.begin());
+    ASSERT_LT(row, w.cmbPackage(0).ListCount());
+    w.cmbPackage(0).ListIndex(row);
+    EXPECT_EQ(w.txtIcdCode1.Text(), "66984");
+    EXPECT_EQ(w.cmbPackageID(0).Text(), "910");
     EXPECT_TRUE(w.optCataract(0).Value());
-    const std::string eighth = w.cmbPackageID(0).List(7);
-    w.ComputePackage(0, rt::PlainNumber(rt::Val(eighth) - 1));
-    EXPECT_TRUE(w.optCataract(1).Value());
+    w.cmbPackage(0).ListIndex(6);
+    EXPECT_FALSE(w.optCataract(0).Value()) << w.cmbPackage(0).List(6);
 }
 
 // ---- The saved choice at opening ---------------------------------------------------------------------

@@ -605,16 +605,32 @@ TEST_F(GridTest, DaysChangeRecomputesRoomAndBoardOnly) {
     EXPECT_EQ(Col(3)[0], "3000.00");
 }
 
-// An admission before any schedule: no ceilings, the insurer and "Actual" cells keep their texts.
-TEST_F(GridTest, NoScheduleForTheDateLeavesTheGridAlone) {
+// An admission before any schedule: no ceilings, the insurer and "Actual" cells keep their texts, and the
+// clerk is told, once for the same case type, member type and date (the days box recomputes on every
+// keystroke), again for another case type.
+TEST_F(GridTest, NoScheduleForTheDateLeavesTheGridAloneAndSaysSo) {
     Tag(3000, 4000, 2500, 5000);
     Bare();
     w->lblPatInfo(1).Caption(" 6/1/2010");
     SetColumn(2, {"1.00", "2.00", "3.00", "4.00"});
     SetColumn(4, {"a", "b", "c", "d"});
+    desk.ExpectMsgBox("No benefit ceilings were found for case type A, member type 1 on 06/01/2010. The "
+                      "Medicare amounts were not changed.",
+                      ui::vbOK, "Message", ui::vbExclamation);
     w->LoadTempAmounts(false);
     EXPECT_EQ(Col(2), (Column{"1.00", "2.00", "3.00", "4.00", ""}));
     EXPECT_EQ(Col(4), (Column{"a", "b", "c", "d", ""}));
+    w->LoadTempAmounts(true);
+    w->LoadMedAmount();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(desk.MessageBoxes().size(), 1u);
+
+    desk.ExpectMsgBox("No benefit ceilings were found for case type C, member type 1 on 06/01/2010. The "
+                      "Medicare amounts were not changed.",
+                      ui::vbOK, "Message", ui::vbExclamation);
+    w->optCatastrophic.Value(true);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Col(2)[1], "2.00");
 }
 
 // The 2014 schedule for a 2014 admission: 3 x 300, 1000, 800; no operating-room rows of that date, so
@@ -638,17 +654,38 @@ TEST_F(GridTest, NoOperatingRoomRowsKeepTheORCell) {
 }
 
 // With an RUV the O.R. ceiling is the range holding it, of the type named by the case index: ordinary
-// (1) finds 0-30 = 1000; intensive (2) finds no range of type 2, so the cell is empty and the patient
-// pays the 5000.
+// (1) finds 0-30 = 1000; intensive (2) finds no range of type 2, so the insurer pays 0.00 for the O.R.
+// (an empty cell would not save), the patient the 5000, and the clerk is told once.
 TEST_F(GridTest, RUVChoosesTheORRangeByCaseIndex) {
     Tag(3000, 4000, 2500, 5000);
     Bare();
     w->lblRUV.Caption(" 25 ");
     w->optOrdinary.Click();
     EXPECT_EQ(Col(2)[3], "1000.00");
+    desk.ExpectMsgBox("No O.R. ceiling covers RUV 25. The O.R. Medicare amount is 0.00.", ui::vbOK, "Message",
+                      ui::vbExclamation);
     w->optIntensive.Value(true);
-    EXPECT_EQ(Col(2)[3], "");
+    EXPECT_EQ(Col(2)[3], "0.00");
     EXPECT_EQ(Col(3)[3], "5000.00");
+    EXPECT_EQ(Col(2)[4], "8900.00") << "2400 + 4000 + 2500 + 0.00";
+    w->LoadTempAmounts(false);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(desk.MessageBoxes().size(), 1u);
+}
+
+// A GEBA emergency-room out-patient computed here is priced by the schedule of the visit's date (the
+// header's), as an admission is by its admission date, not by the schedule in force today.
+TEST_F(GridTest, EmergencyRoomVisitTakesTheScheduleOfItsDate) {
+    app::Shared().ClientName = "GEBA";
+    Seed("INSERT INTO tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, Drugs, Others) VALUES "
+         "('1', 'O', '2025-01-01 00:00:00.000', 900, 2900, 2400)");
+    Tag(3000, 4000, 2500, 5000);
+    Bare();
+    w->lblPatInfo(3).Caption(" 24000502B");
+    w->lblPatInfo(1).Caption(" 3/12/2024 9:15:00 AM");
+    ASSERT_EQ(app::GetERTag("24000502B"), "W/ ER");
+    w->LoadTempAmounts(false);
+    EXPECT_EQ(Col(2), (Column{"1500.00", "2000.00", "1500.00", "1000.00", ""}));
 }
 
 struct RecheckCase {

@@ -321,11 +321,15 @@ TEST_F(CaseRatePickerTest, RepetitionsCountForCanMultipleCaseRatesOnly) {
     EXPECT_TRUE(desk.Done());
 }
 
+// The repetition box holds a whole number from 1 up to what the claim's multiplier holds; anything else
+// is no number of repetitions (0), which Select refuses.
 TEST_F(CaseRatePickerTest, TheRepetitionBoxReadsAsAWholeNumber) {
     struct Case {
         const char* text;
         int multiplier;
-    } cases[] = {{"", 1}, {"1", 1}, {"2", 2}, {"2.5", 2}, {"3.5", 4}, {"3x", 3}, {"abc", 0}};
+    } cases[] = {{"", 1},          {"1", 1},   {"2", 2},     {" 3 ", 3},   {"007", 7},
+                 {"32767", 32767}, {"2.5", 0}, {"3.5", 0},   {"3x", 0},    {"abc", 0},
+                 {"0", 0},         {"-1", 0},  {"32768", 0}, {"65538", 0}, {"99999999999", 0}};
     Win();
     auto& p = Picker();
     p.strCase = "1";
@@ -334,6 +338,23 @@ TEST_F(CaseRatePickerTest, TheRepetitionBoxReadsAsAWholeNumber) {
         p.txtRepitition.Text(c.text);
         EXPECT_EQ(p.Multiplier(), c.multiplier) << "\"" << c.text << "\"";
     }
+}
+
+TEST_F(CaseRatePickerTest, ARepetitionThatIsNoWholeNumberIsRefused) {
+    auto& w = Win();
+    for (const char* typed : {"abc", "2.5", "0", "65538"}) {
+        SCOPED_TRACE(typed);
+        desk.ExpectMsgBox("No. of repetition must be a whole number from 1 to 32767.", ui::vbOK, "Message",
+                          ui::vbExclamation);
+        bool open = false;
+        RunPicker("1", [&](frmLookUp& p) { open = !Choose(p, "90935", typed); });
+        EXPECT_TRUE(open) << "the picker stays open for another number";
+        EXPECT_NE(w.txtIcdCode1.Text(), "90935");
+    }
+    ASSERT_TRUE(Pick("1", "90935", "3"));
+    EXPECT_EQ(w.FirstProcMultiplier, 3);
+    EXPECT_EQ(w.txtPF(0).Text(), "2340"); // 780 three times
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
 TEST_F(CaseRatePickerTest, SelectOnAnEmptyListChoosesNothing) {
@@ -355,7 +376,7 @@ TEST_F(CaseRatePickerTest, SelectOnAnEmptyListChoosesNothing) {
 // ---- The 90-day rule --------------------------------------------------------------------------------
 
 struct NinetyDays {
-    int daysAgo;
+    int daysBefore;              // the earlier claim's discharge, in days before this admission's day
     const char* earlierPosition; // where the earlier claim carries the code
     const char* strCase;
     const char* code;
@@ -363,23 +384,29 @@ struct NinetyDays {
     bool refused;
 };
 
+// The days count from the earlier discharge to this admission (9 March 2024), not to today; the same case
+// rate counts in either position, as in the computation window.
 TEST_F(CaseRatePickerTest, TheSameCaseRateWithin90DaysIsRefused) {
     const NinetyDays cases[] = {
         {90, "FirstICDRVS", "1", "J18.9", true, true},   {91, "FirstICDRVS", "1", "J18.9", true, false},
-        {90, "SecondICDRVS", "1", "J18.9", true, false}, // the other position does not count
-        {90, "FirstICDRVS", "2", "J18.9", true, false},  {90, "SecondICDRVS", "2", "J18.9", true, true},
+        {10, "FirstICDRVS", "1", "J18.9", true, true},   {0, "FirstICDRVS", "1", "J18.9", true, true},
+        {90, "SecondICDRVS", "1", "J18.9", true, true}, // an earlier second case rate counts too
+        {90, "FirstICDRVS", "2", "J18.9", true, true},   {90, "SecondICDRVS", "2", "J18.9", true, true},
+        {-5, "FirstICDRVS", "1", "J18.9", true, false},  // discharged after this admission: a later claim
         {10, "FirstICDRVS", "1", "J18.9", false, false}, // the hospital does not validate
         {10, "FirstICDRVS", "1", "90935", true, false},  // can-multiple
     };
     auto& w = Win();
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.daysAgo) + " days, " + c.earlierPosition + ", case " + c.strCase);
+        SCOPED_TRACE(std::to_string(c.daysBefore) + " days, " + c.earlierPosition + ", case " + c.strCase);
         app::Shared().isValidate90daysCaserate = c.validate;
+        const rt::DateTime admitted = rt::DateTime::FromParts(2024, 3, 9);
+        auto iso = [&](int days) { return admitted.AddDays(-days).ToIso().substr(0, 10) + " 10:00:00"; };
         Seed("DELETE FROM tbMedPatient WHERE IDNum = 'T0001'; INSERT INTO tbMedPatient (IDNum, HospNum, "
              "AdmDate, "
              "DcrDate, " +
              std::string(c.earlierPosition) + ") VALUES ('T0001', '" + kHospNum + "', '" +
-             DaysAgo(c.daysAgo + 3) + "', '" + DaysAgo(c.daysAgo) + "', '" + c.code + "')");
+             iso(c.daysBefore + 3) + "', '" + iso(c.daysBefore) + "', '" + c.code + "')");
         w.lblCaseRates(0).Caption("NONE");
         w.txtIcdCode1.Text("");
         w.txtIcdCode2.Text("");

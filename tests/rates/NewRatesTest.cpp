@@ -110,8 +110,9 @@ TEST_F(NewRates, DateWithoutRowKeepsThePreviousCeilings) {
         EXPECT_DOUBLE_EQ(rates.ORRates(i), 0) << i;
 }
 
-// Category 5 has ceilings but no operating-room rows: the count of the earlier load stays.
-TEST_F(NewRates, CategoryWithoutOperatingRoomRowsKeepsTheCount) {
+// Category 5 has ceilings but no operating-room rows: its count is 0, whatever an earlier load of another
+// member type counted (the window would otherwise apply O.R. ceilings the member type does not have).
+TEST_F(NewRates, CategoryWithoutOperatingRoomRowsCountsNone) {
     std::string member = "3";
     ASSERT_TRUE(rates.LoadNewRates("O", member, "01/01/2014"));
     ASSERT_EQ(rates.ORRatesCount(), 1);
@@ -119,7 +120,7 @@ TEST_F(NewRates, CategoryWithoutOperatingRoomRowsKeepsTheCount) {
     ASSERT_TRUE(rates.LoadNewRates("O", member, "01/01/2014"));
     EXPECT_EQ(member, "5");
     EXPECT_DOUBLE_EQ(rates.RoomandBoardRates(), 700);
-    EXPECT_EQ(rates.ORRatesCount(), 1);
+    EXPECT_EQ(rates.ORRatesCount(), 0);
 }
 
 TEST_F(NewRates, FreshObjectReadsZero) {

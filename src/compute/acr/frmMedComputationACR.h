@@ -205,8 +205,8 @@ public:
     bool IsOwnComputation = false;   // the claim's computation row was saved by the current user
     double LoadedActualPF[31] = {};  // actual fee of doctor row r as loaded, at r - 1
     double AdoptedActualPF[31] = {};
-    int FirstProcMultiplier = 0;
-    int SecondProcMultiplier = 0;
+    int FirstProcMultiplier = 1; // a case rate counts once unless chosen more often
+    int SecondProcMultiplier = 1;
     double CreditMemoRoomBoard = 0, CreditMemoDrugs = 0, CreditMemoOthers = 0, CreditMemoOR = 0;
     double RoomBoardAmount = 0;
     rt::Money SpreadRunningTotal; // four decimals
@@ -298,21 +298,23 @@ public:
     // within 90 days of it; the days since the previous confinement (0 when none is known).
     bool CheckOtherConfinement();
     std::int16_t GetDaysDiffer();
-    // The 90-day look-backs: an earlier claim of the patient with the same code, discharged 90 days ago
-    // or less. Each switches cmdSave and cmdPrint34 off when it finds one and on when the earlier claim
-    // is older (a claim without a match leaves them alone).
+    // The 90-day rule on the first / second case rate: another claim of the patient with the same code,
+    // as its first or second case rate, discharged 90 days or less before this admission (the rule the
+    // case-rate picker applies too). They switch no buttons: CheckChosenCaseRate and CaseRatesMayBeClaimed
+    // derive Save and Parts 3 and 4 from every check together.
     bool GetFirstCaseRateDaysDiffer();
-    bool GetFirstCaseRateDaysDifferRev();
     bool GetSecondCaseRateDaysDiffer();
-    bool GetSecondCaseRateDaysDifferRev();
     // The chosen case rate is subject to the 90-day rule / is a hemodialysis case rate.
     bool isValidateFirstCaseRateCode();
     bool isValidateSecondCaseRateCode();
     bool isValidateHemodialysis();
     bool isValidateHemodialysisSecondCase();
-    // The patient's hemodialysis sessions have reached the yearly allotment (switches cmdSave and
-    // cmdPrint34 like the look-backs; the count is kept in HemodialysisSessionCount).
+    // The patient's hemodialysis sessions have reached the yearly allotment (the count is kept in
+    // HemodialysisSessionCount); an allotment that is empty or 0 sets no limit.
     bool GetFirstHemoCaseRateDaysDiffer();
+    // The chosen case rates may be claimed: checked again by the save and the print of Parts 3 and 4.
+    // False (with the refusal's message, Save and Parts 3 and 4 disabled) while a check refuses one.
+    bool CaseRatesMayBeClaimed();
     // The confinements whose benefits the patient has used, into grdBenefits.
     void LoadBenefitsList();
     void cmdDetails_Click();
@@ -357,9 +359,11 @@ public:
 private:
     // ==== Private state (cwin) ==========================================================================
     void Form_Load() override;
+    void OpenClaim(); // the loading steps; a failure is shown and unloads the window
     void Form_Activate() override;
     void Form_Resize() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+    void Form_Unload(int& Cancel) override;
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void DesignLayout();      // captions, positions and design states of the controls
     void WireControls();      // the handlers of this part to their controls
@@ -373,13 +377,17 @@ private:
     bool IsERCase() const; // the GEBA emergency-room out-patient case
     std::string idNum_;
     bool savedEntry_ = false;
+    bool closeWithoutAsking_ = false; // a failed opening unloads the window without the question
+    bool closingByButton_ = false;    // "&Close" asked to close: logged and cleared once it does
     std::string firstICDRVS_, secondICDRVS_;
 
     // ==== Private state (cgrid) =========================================================================
     void WireGridControls(); // the handlers above to their controls; run by the constructor
-    // The ceiling look-up key (case type, member type, schedule date) into the shared clsNewRates; false
-    // when no ceilings exist for it. erToday: the GEBA emergency-room case takes today's schedule.
-    bool LoadCeilings(bool erToday);
+    // The ceiling look-up key (case type, member type, schedule of the date shown) into the shared
+    // clsNewRates; false when no ceilings exist for it (the clerk is told once per key and opening).
+    bool LoadCeilings();
+    std::string ceilingsMissingTold_; // the key of the last "no ceilings" message
+    std::string orRangeMissingTold_;  // the RUV of the last "no O.R. ceiling" message
     // The senior-citizen or PWD discount applies to the admission.
     bool SeniorOrPWDDiscount();
     // The room-and-board bill is discounted once: only while its cell still holds the bill as loaded.
@@ -395,14 +403,18 @@ private:
     void SpreadCaseRateOverCategories();
     void LoadSavedCategoryAmounts(const std::string& IdNum);
     void PlaceHidePackageBoxes();
-    void CheckChosenCaseRate();         // the messages after a look-up
+    void CheckChosenCaseRate(); // the checks and their message after a look-up
+    // The message of the first refusal among the chosen case rates (index `first` checked first), "" when
+    // none; `checked` (when given) tells whether case rate `first` is under a check at all.
+    std::string CaseRateRefusal(int first, bool* checked);
+    bool SameCaseRateWithin90Days(const std::string& code);
     void SelectCataractAndSecondList(); // the cataract option and cmbPackage(1) from the first choice
     std::string CaseRateAdmissionNumber() const; // lblPatInfo(3) without any blank
     std::string CaseRateTableSuffix();           // the picker's txtOld
-    bool CaseRateLookBack(const char* opening, const std::string& code, const std::string& column);
     bool CaseRateFlag(const std::string& flag, const std::string& code);
     // The hospital part (Amount - PF) of each entry of cmbPackage(i), in step with its list positions.
     std::vector<std::string> packageAmounts_[2];
+    std::vector<std::string> packageCodes_[2]; // the case-rate code of each entry, likewise
     // The loaders write the list combos without running their handler.
     bool loadingCaseRates_ = false;
 

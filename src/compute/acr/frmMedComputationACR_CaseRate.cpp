@@ -7,6 +7,7 @@
 
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "claims/CaseRates.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "lookup/frmDiagnosis.h"
 #include "lookup/frmListOtherHospital.h"
@@ -18,6 +19,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/suite/Components.h"
 #include "platform/suite/Patient.h"
+#include "rates/SameCaseRate.h"
 #include "rates/frmLookUp.h"
 
 namespace compute {
@@ -31,8 +33,6 @@ constexpr int kHospitalBillCol = 1, kInsurerCol = 2, kActualCol = 4;
 // The spread refines its ratios up to this many decimals; with cells of two decimals a pass reproduces
 // the bills long before, so the limit only guards against cell texts the grid never holds.
 constexpr int kMaxSpreadDigits = 22;
-// The 90-day rule: an earlier discharge this many days ago or less refuses the same case rate.
-constexpr std::int64_t kNinetyDays = 90;
 
 db::Recordset Open(const std::string& sql) {
     return app::Connection().Open(sql);
@@ -126,24 +126,48 @@ void frmMedComputationACR::cmdLookPackage_Click(int Index) {
     CheckChosenCaseRate();
 }
 
-// The messages after a look-up. They change nothing themselves: the checks switch cmdSave and cmdPrint34
-// as they run, and the last one to run decides.
+// The checks after a look-up. A refusal is derived from every case rate now chosen, the one just looked
+// up first: a pick that passes does not lift the refusal of the other case rate. A refusal disables Save
+// and Parts 3 and 4; when nothing is refused and the case rate looked up was under a check, both are
+// enabled, as a passing check always did.
 void frmMedComputationACR::CheckChosenCaseRate() {
-    const auto& s = app::Shared();
-    const bool first = s.CaseRateLookupActive;
-    const bool hemodialysis = first ? isValidateHemodialysis() : isValidateHemodialysisSecondCase();
-    if (hemodialysis && GetFirstHemoCaseRateDaysDiffer()) {
-        ui::MsgBox("This patient has " + HemodialysisSessionCount + " sessions and  allotted only " +
-                       s.HemodialysisDaysValidation + " session per year for HemoDialysis Case Rate",
-                   ui::vbInformation, "Message");
-        return;
+    const int lookedUp = app::Shared().CaseRateLookupActive ? 0 : 1;
+    bool checked = false;
+    const std::string refusal = CaseRateRefusal(lookedUp, &checked);
+    if (!refusal.empty()) {
+        cmdSave.Enabled(false);
+        cmdPrint34.Enabled(false);
+        ui::MsgBox(refusal, ui::vbInformation, "Message");
+    } else if (checked) {
+        cmdSave.Enabled(true);
+        cmdPrint34.Enabled(true);
     }
-    if (!(first ? isValidateFirstCaseRateCode() : isValidateSecondCaseRateCode())) return;
-    const bool sameWithin90Days = first ? GetFirstCaseRateDaysDiffer() || GetFirstCaseRateDaysDifferRev()
-                                        : GetSecondCaseRateDaysDiffer() || GetSecondCaseRateDaysDifferRev();
-    if (sameWithin90Days)
-        ui::MsgBox("This patient has previous confinement w/in 90 days and has same Case Rate",
-                   ui::vbInformation, "Message");
+}
+
+std::string frmMedComputationACR::CaseRateRefusal(int first, bool* checked) {
+    const std::string codes[2] = {rt::Trim(txtIcdCode1.Text()), rt::Trim(txtIcdCode2.Text())};
+    for (int i : {first, 1 - first}) {
+        const std::string& code = codes[i];
+        if (code.empty() || code == "1") continue; // no case rate in this place
+        const bool hemodialysis = CaseRateFlag("IsHemodialysis", code);
+        const bool ninetyDays = CaseRateFlag("isValidate90Days", code);
+        if (i == first && checked) *checked = hemodialysis || ninetyDays;
+        if (hemodialysis && GetFirstHemoCaseRateDaysDiffer())
+            return "This patient has " + HemodialysisSessionCount + " sessions and  allotted only " +
+                   app::Shared().HemodialysisDaysValidation + " session per year for HemoDialysis Case Rate";
+        if (ninetyDays && SameCaseRateWithin90Days(code))
+            return "This patient has previous confinement w/in 90 days and has same Case Rate";
+    }
+    return {};
+}
+
+bool frmMedComputationACR::CaseRatesMayBeClaimed() {
+    const std::string refusal = CaseRateRefusal(0, nullptr);
+    if (refusal.empty()) return true;
+    cmdSave.Enabled(false);
+    cmdPrint34.Enabled(false);
+    ui::MsgBox(refusal, ui::vbInformation, "Message");
+    return false;
 }
 
 void frmMedComputationACR::ComputePackage(std::int16_t Index, const std::string& PackageID) {
@@ -188,7 +212,8 @@ void frmMedComputationACR::ComputePackage(std::int16_t Index, const std::string&
 }
 
 void frmMedComputationACR::SelectCataractAndSecondList() {
-    if (cmbPackageID(0).ListIndex() == 6)
+    // Cataract is known by the first case rate's code, wherever its row stands in the list.
+    if (claims::IsCataractCaseRate(txtIcdCode1.Text()))
         optCataract(0).Value(true);
     else
         optCataract(1).Value(true);
@@ -216,7 +241,6 @@ double frmMedComputationACR::LoadCaseRateAmounts(int Index) {
 // rounded to j decimals; when the parts (two decimals each) do not add up to the amount, the pass is
 // made again with one more decimal.
 void frmMedComputationACR::SpreadCaseRateOverCategories() {
-    const auto& s = app::Shared();
     rt::Money caseAmount;
     SpreadRunningTotal = rt::Money();
 
@@ -224,9 +248,12 @@ void frmMedComputationACR::SpreadCaseRateOverCategories() {
     for (int row = kFirstCategory; row <= kLastCategory; ++row)
         total += CellAmount(geCompute.TextMatrix(row, kHospitalBillCol));
 
+    // Both chosen case rates are spread together, whichever Search button or list was used last.
     const std::string admission = CaseRateAdmissionNumber();
+    const std::string secondPackage = rt::Trim(cmbPackageID(1).Text());
+    const bool secondChosen = !secondPackage.empty() && secondPackage != "1";
     std::string sql;
-    if (s.CaseRateLookupActive)
+    if (!secondChosen)
         sql = "Medicare..Medic_CaseRateComputation_New '" + Q(txtIcdCode1.Text()) + "'," +
               std::to_string(FirstProcMultiplier) + ",'" + Q(cmbPackageID(0).Text()) + "', '" + Q(admission) +
               "'";
@@ -284,6 +311,10 @@ void frmMedComputationACR::cmbPackage_Click(int Index) {
     const auto& amounts = packageAmounts_[Index];
     if (position >= 0 && position < static_cast<int>(amounts.size()))
         txtTotalPackageAmount(Index).Text(amounts[position]);
+    // The code goes with the package, so that the spread prices the case rate chosen here.
+    const auto& codes = packageCodes_[Index];
+    if (position >= 0 && position < static_cast<int>(codes.size()))
+        (Index == 0 ? txtIcdCode1 : txtIcdCode2).Text(codes[position]);
 
     if (Index == 1) PlaceHidePackageBoxes();
 
@@ -377,30 +408,32 @@ namespace {
 
 // The active all-case-rate rows into the package lists of one case rate.
 void FillCaseRateLists(ui::ComboBox& names, ui::ComboBox& flags, ui::ComboBox& ids,
-                       std::vector<std::string>& amounts, db::Recordset rs) {
+                       std::vector<std::string>& amounts, std::vector<std::string>& codes, db::Recordset rs) {
     names.Clear();
     flags.Clear();
     ids.Clear();
     amounts.clear();
+    codes.clear();
     for (; !rs.IsEOF(); rs.MoveNext()) {
         names.AddItem(rs.Fields("Package").Text());
         flags.AddItem(rs.Fields("IsAllowSlashing").Text());
         ids.AddItem(rs.Fields("PackageID").Text());
         amounts.push_back(rt::PlainNumber(rs.Fields("Amount").ToMoney() - rs.Fields("PF").ToMoney()));
+        codes.push_back(rs.Fields("Code").Text());
     }
 }
 
 } // namespace
 
 void frmMedComputationACR::LoadFirstCaseRateList() {
-    auto rs =
-        Open("Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, isnull(Amount,0) Amount, "
-             "isnull(PF,0) PF, IsAllowSlashing, isZBenefit From medicare..tbmedpackage_New" +
-             CaseRateTableSuffix() + " Where Status = 1 and isACR = 1 ");
+    auto rs = Open(
+        "Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, isnull(Amount,0) Amount, "
+        "isnull(PF,0) PF, IsAllowSlashing, isZBenefit, isnull(Code,'') Code From medicare..tbmedpackage_New" +
+        CaseRateTableSuffix() + " Where Status = 1 and isACR = 1 ");
     const bool none = rs.IsEOF();
     loadingCaseRates_ = true;
     FillCaseRateLists(cmbPackage(0), cmbPackageSlashing(0), cmbPackageID(0), packageAmounts_[0],
-                      std::move(rs));
+                      packageCodes_[0], std::move(rs));
     loadingCaseRates_ = false;
     if (none) lblCaseRates(0).Caption("NONE");
 }
@@ -429,14 +462,14 @@ void frmMedComputationACR::LoadFirstCaseRateByCode(const std::string& code) {
 }
 
 void frmMedComputationACR::LoadSecondCaseRateList() {
-    auto rs =
-        Open("Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, isnull(Amount,0) Amount, "
-             "isnull(PF,0) PF, IsAllowSlashing, isZBenefit From medicare..tbmedpackage_New" +
-             CaseRateTableSuffix() + " Where Status = 1 and isACR = 1 and isallowsecondcr = 1 ");
+    auto rs = Open(
+        "Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, isnull(Amount,0) Amount, "
+        "isnull(PF,0) PF, IsAllowSlashing, isZBenefit, isnull(Code,'') Code From medicare..tbmedpackage_New" +
+        CaseRateTableSuffix() + " Where Status = 1 and isACR = 1 and isallowsecondcr = 1 ");
     const bool none = rs.IsEOF();
     loadingCaseRates_ = true;
     FillCaseRateLists(cmbPackage(1), cmbPackageSlashing(1), cmbPackageID(1), packageAmounts_[1],
-                      std::move(rs));
+                      packageCodes_[1], std::move(rs));
     loadingCaseRates_ = false;
     if (none) lblCaseRates(1).Caption("NONE");
 }
@@ -532,55 +565,19 @@ std::int16_t frmMedComputationACR::GetDaysDiffer() {
     return rs.Fields("DaysDiffer").ToInt();
 }
 
-// The latest earlier claim of the patient whose first (or second) case-rate code is the code looked up,
-// with the days from its discharge to today.
-bool frmMedComputationACR::CaseRateLookBack(const char* opening, const std::string& code,
-                                            const std::string& column) {
-    auto rs = Open(
-        std::string(opening) +
-        "Select FirstICDRVS,SecondICDRVS , DcrDate ,HospNum,AdmDate from MEDICARE..tbMedPatient where "
-        "HospNum = '" +
-        Q(PatientHospNum) + "'  and " + column + " = '" + Q(rt::Trim(code)) + "' and idnum <> '" +
-        Q(rt::Trim(lblPatInfo(3).Caption())) + "')B group by B.HospNum,B.DcrDate order by B.DcrDate desc  ");
-    if (rs.IsEOF()) return false;
-    const std::string first = rs.Fields("FirstICDRVS").Text(), second = rs.Fields("SecondICDRVS").Text();
-    const rt::Value& days = rs.Fields("DaysDiffer");
-    // An earlier claim without a discharge date gives no day count: it counts as more than 90 days.
-    const bool within =
-        !(first.empty() && second.empty()) && !days.IsNull() && days.ToDouble() <= kNinetyDays;
-    cmdSave.Enabled(!within);
-    cmdPrint34.Enabled(!within);
-    return within;
+// The 90-day rule of the case-rate picker, for this admission: the same code on another claim of the
+// patient, discharged 90 days or less before this admission.
+bool frmMedComputationACR::SameCaseRateWithin90Days(const std::string& code) {
+    return rates::SameCaseRateWithin90Days(PatientHospNum, rt::Trim(lblPatInfo(3).Caption()), code)
+        .has_value();
 }
-
-namespace {
-// The look-backs' opening lines, each as its check has always sent it.
-constexpr const char* kFirstLookBack =
-    "Select top 1 B.Hospnum, datediff(day,max(B.DcrDate), max(GETDATE())) DaysDiffer "
-    ",MAX(FirstICDRVS)FirstICDRVS,MAX(SecondICDRVS)SecondICDRVS from ( ";
-constexpr const char* kSecondLookBack =
-    "Select top 1 B.Hospnum, datediff(day,max(B.DcrDate), max(GETDATE())) "
-    "DaysDiffer,MAX(FirstICDRVS)FirstICDRVS,MAX(SecondICDRVS)SecondICDRVS from ( ";
-constexpr const char* kSecondLookBackRev =
-    "Select top 1 B.Hospnum, datediff(day,max(B.DcrDate), max(GETDATE())) "
-    "DaysDiffer,MAX(FirstICDRVS)FirstICDRVS,MAX(SecondICDRVS)SecondICDRVS  from ( ";
-} // namespace
 
 bool frmMedComputationACR::GetFirstCaseRateDaysDiffer() {
-    return CaseRateLookBack(kFirstLookBack, txtIcdCode1.Text(), "FirstICDRVS");
-}
-
-// Whether the code in the SECOND box was the first case rate of an earlier claim.
-bool frmMedComputationACR::GetFirstCaseRateDaysDifferRev() {
-    return CaseRateLookBack(kFirstLookBack, txtIcdCode2.Text(), "FirstICDRVS");
+    return SameCaseRateWithin90Days(txtIcdCode1.Text());
 }
 
 bool frmMedComputationACR::GetSecondCaseRateDaysDiffer() {
-    return CaseRateLookBack(kSecondLookBack, txtIcdCode2.Text(), "SecondICDRVS");
-}
-
-bool frmMedComputationACR::GetSecondCaseRateDaysDifferRev() {
-    return CaseRateLookBack(kSecondLookBackRev, txtIcdCode2.Text(), "FirstICDRVS");
+    return SameCaseRateWithin90Days(txtIcdCode2.Text());
 }
 
 bool frmMedComputationACR::CaseRateFlag(const std::string& flag, const std::string& code) {
@@ -608,16 +605,15 @@ bool frmMedComputationACR::isValidateHemodialysisSecondCase() {
 }
 
 bool frmMedComputationACR::GetFirstHemoCaseRateDaysDiffer() {
+    // A hospital without an allotment (empty, 0 as the settings load an empty one, or no number) has set
+    // no limit: nothing is refused.
+    const std::string& allotment = app::Shared().HemodialysisDaysValidation;
+    if (!rt::IsNumeric(allotment) || rt::CLng(allotment) <= 0) return false;
     auto rs = Open("Medicare..Medic_PatientCountHemodialysis_ConfinementNotice '" + Q(PatientHospNum) + "'");
     if (rs.IsEOF()) return false;
-    // A hospital without a usable allotment has set no limit: nothing is refused.
-    const std::string& allotment = app::Shared().HemodialysisDaysValidation;
-    if (!rt::IsNumeric(allotment)) return false;
     const double count = rs.Fields("CountPeriod").IsNull() ? 0 : rs.Fields("CountPeriod").ToDouble();
     const bool reached = rt::CLng(count) >= rt::CLng(allotment);
     if (reached) HemodialysisSessionCount = rt::PlainNumber(static_cast<std::int64_t>(rt::CLng(count)));
-    cmdSave.Enabled(!reached);
-    cmdPrint34.Enabled(!reached);
     return reached;
 }
 

@@ -319,23 +319,33 @@ std::string frmMedComputationACR::CaseType(const std::string& IDNum) {
     return rs.Fields("CaseType").Text(); // a null case type reads as none
 }
 
-bool frmMedComputationACR::LoadCeilings(bool erToday) {
+bool frmMedComputationACR::LoadCeilings() {
     std::string caseType = GetCase();
     if (caseType.empty()) caseType = "O";
 
-    const std::string admission = rt::Trim(lblPatInfo(3).Caption());
-    std::string ceilingDate = rt::Format(rt::Trim(lblPatInfo(1).Caption()), "MM/DD/YYYY");
-    if (erToday && app::Shared().ClientName == "GEBA" && app::GetERTag(admission) == "W/ ER" &&
-        !rt::IsNumeric(admission))
-        ceilingDate = rt::Format(rt::Today(), "MM/DD/YYYY");
+    // The schedule in force on the admission's date; for an emergency-room out-patient the header shows
+    // the visit's date, so the visit is priced by its own schedule too.
+    const std::string shownDate = rt::Trim(lblPatInfo(1).Caption());
+    std::string ceilingDate = rt::Format(shownDate, "MM/DD/YYYY");
 
     std::string memberType = rt::Trim(std::to_string(app::GetMemberType(lblPatInfo(3).Caption())));
     std::string appliedDate = app::GetNewRatesAppliedDate(ceilingDate);
-    return rates::NewRatesObject().LoadNewRates(caseType, memberType, appliedDate);
+    if (rates::NewRatesObject().LoadNewRates(caseType, memberType, appliedDate)) return true;
+
+    // The amounts stay as they are; the clerk is told once per case type, member type and date.
+    const std::string key = caseType + "|" + memberType + "|" + ceilingDate;
+    if (rt::IsDate(shownDate) && key != ceilingsMissingTold_) {
+        ceilingsMissingTold_ = key;
+        const char* letter = caseType == "O" ? "A" : caseType == "I" ? "B" : caseType.c_str();
+        ui::MsgBox("No benefit ceilings were found for case type " + std::string(letter) + ", member type " +
+                       memberType + " on " + ceilingDate + ". The Medicare amounts were not changed.",
+                   ui::vbExclamation, "Message");
+    }
+    return false;
 }
 
 void frmMedComputationACR::LoadTempAmounts(bool RoomOnly) {
-    if (!LoadCeilings(true)) return;
+    if (!LoadCeilings()) return;
     const rates::clsNewRates& rates = rates::NewRatesObject();
     Status("Computing Medicare Deduction...");
 
@@ -353,12 +363,25 @@ void frmMedComputationACR::LoadTempAmounts(bool RoomOnly) {
             SetCell(kOthers, kMedicare, rates.OtherRates(), "#########0.00");
             if (rates.ORRatesCount() > 0) {
                 const std::string ruv = rt::Trim(lblRUV.Caption());
-                if (!ruv.empty())
-                    geCompute.TextMatrix(
-                        kOR, kMedicare,
-                        rt::Format(app::GetNewORRUVRate(ruv, std::to_string(caseIndex)), "#########0.00"));
-                else
+                if (!ruv.empty()) {
+                    const std::string rate = app::GetNewORRUVRate(ruv, std::to_string(caseIndex));
+                    if (!rate.empty()) {
+                        geCompute.TextMatrix(kOR, kMedicare, rt::Format(rate, "#########0.00"));
+                    } else {
+                        // No bracket holds the RUV: the insurer pays nothing for the O.R., and an empty
+                        // cell would not save.
+                        SetCell(kOR, kMedicare, 0, "#########0.00");
+                        const std::string key = ruv + "|" + std::to_string(caseIndex);
+                        if (key != orRangeMissingTold_) {
+                            orRangeMissingTold_ = key;
+                            ui::MsgBox("No O.R. ceiling covers RUV " + ruv +
+                                           ". The O.R. Medicare amount is 0.00.",
+                                       ui::vbExclamation, "Message");
+                        }
+                    }
+                } else {
                     SetCell(kOR, kMedicare, rates.ORRates(caseIndex), "#########0.00");
+                }
             }
         }
     }
@@ -432,7 +455,7 @@ void frmMedComputationACR::ComputeUnderCaseType(bool RoomOnly) {
 }
 
 void frmMedComputationACR::LoadMedAmount() {
-    if (!LoadCeilings(false) || GetCase().empty()) return;
+    if (!LoadCeilings() || GetCase().empty()) return;
     const rates::clsNewRates& rates = rates::NewRatesObject();
     const double ceilings[] = {rates.DrugRates(), rates.OtherRates()};
     for (int r : {kDrugs, kOthers}) {
@@ -446,7 +469,7 @@ void frmMedComputationACR::LoadMedAmount() {
 }
 
 void frmMedComputationACR::LoadTypeFixedAmount() {
-    if (!LoadCeilings(false) || GetCase().empty()) return;
+    if (!LoadCeilings() || GetCase().empty()) return;
     const rates::clsNewRates& rates = rates::NewRatesObject();
     const double ceilings[] = {rates.DrugRates(), rates.OtherRates()};
     for (int r : {kDrugs, kOthers}) {

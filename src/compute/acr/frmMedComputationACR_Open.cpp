@@ -2,6 +2,7 @@
 // for earlier confinements, activation, the keyboard and closing.
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <string>
 
 #include "app/Components.h"
@@ -138,13 +139,15 @@ void frmMedComputationACR::ResetWindowState() {
     IsOwnComputation = false;
     std::fill(std::begin(LoadedActualPF), std::end(LoadedActualPF), 0.0);
     std::fill(std::begin(AdoptedActualPF), std::end(AdoptedActualPF), 0.0);
-    FirstProcMultiplier = 0;
-    SecondProcMultiplier = 0;
+    FirstProcMultiplier = 1;
+    SecondProcMultiplier = 1;
     CreditMemoRoomBoard = CreditMemoDrugs = CreditMemoOthers = CreditMemoOR = 0;
     RoomBoardAmount = 0;
     SpreadRunningTotal = rt::Money();
     DoctorPHICExpiry.clear();
     HemodialysisSessionCount.clear();
+    ceilingsMissingTold_.clear();
+    orRangeMissingTold_.clear();
     app::Shared().CaseRateLookupActive = false;
 }
 
@@ -294,6 +297,21 @@ void frmMedComputationACR::LoadOwnership() {
 }
 
 void frmMedComputationACR::Form_Load() {
+    closeWithoutAsking_ = false;
+    closingByButton_ = false;
+    try {
+        OpenClaim();
+    } catch (const std::exception& e) {
+        // A step that fails leaves a half-filled window: the clerk is told why and the window does not
+        // stay loaded on it, so the next opening starts afresh and nothing half loaded can be saved.
+        Progress("");
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbOKOnly | ui::vbCritical, "Medicare");
+        closeWithoutAsking_ = true;
+        Unload();
+    }
+}
+
+void frmMedComputationACR::OpenClaim() {
     auto& s = app::Shared();
     const std::string n = rt::Trim(idNum_);
     const std::string& employee = app::EmployeeCode();
@@ -307,18 +325,19 @@ void frmMedComputationACR::Form_Load() {
     // A fresh state.
     ResetWindowState();
 
-    // The tagging work tables of a claim not computed yet start empty.
+    // The tagging work tables of a claim not computed yet start empty: this clerk's tagging rows only,
+    // another clerk may be tagging the same claim. The claim's compensable items belong to no one; the
+    // save builds them again from the saver's tagging.
+    const std::string ownTagging = "Delete Medicare..Medic_DumpCompensable where IDNum = " + db::Quote(n) +
+                                   " and UserID = " + db::Quote(employee);
     if (s.isAllowSlashing) {
         if (s.SlashingForm == "1") {
             if (!app::HasActualRecord(idNum_)) {
-                app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " +
-                                          db::Quote(n));
+                app::Connection().Execute(ownTagging);
                 app::Connection().Execute("Delete Medicare..Medic_Compensable where IDNum = " + db::Quote(n));
             }
         } else if (s.SlashingForm == "3") {
-            if (!app::HasActualRecord(idNum_))
-                app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " +
-                                          db::Quote(n));
+            if (!app::HasActualRecord(idNum_)) app::Connection().Execute(ownTagging);
             chkRecompute.Enabled(false);
         }
     } else {
@@ -571,7 +590,17 @@ void frmMedComputationACR::Form_KeyDown(int& KeyCode, int Shift) {
     }
 }
 
+// "&Close" asks first (Form_QueryUnload); the exit is logged and the case-rate codes cleared only when the
+// window really closes (Form_Unload), so "No" leaves the claim as the clerk had it.
 void frmMedComputationACR::cmdCancel_Click() {
+    closingByButton_ = true;
+    if (!Unload()) closingByButton_ = false;
+}
+
+void frmMedComputationACR::Form_Unload(int& Cancel) {
+    (void)Cancel;
+    if (!closingByButton_) return;
+    closingByButton_ = false;
     app::InsertLog(app::EmployeeCode(), "Exit Automatic Computation", rt::Trim(idNum_));
     txtIcdCode2.Text("");
     txtIcdCode1.Text("");
@@ -579,7 +608,6 @@ void frmMedComputationACR::cmdCancel_Click() {
     lblCaseRates(1).Caption("");
     FirstICDRVS("");
     SecondICDRVS("");
-    Unload();
 }
 
 void frmMedComputationACR::mnuExit_Click() {
@@ -588,7 +616,7 @@ void frmMedComputationACR::mnuExit_Click() {
 
 void frmMedComputationACR::Form_QueryUnload(int& Cancel, int UnloadMode) {
     (void)UnloadMode;
-    if (SaveCompleted) return;
+    if (SaveCompleted || closeWithoutAsking_) return;
     if (ui::MsgBox("Are you sure to exit this window?", ui::vbYesNo | ui::vbQuestion) == ui::vbNo) Cancel = 1;
 }
 

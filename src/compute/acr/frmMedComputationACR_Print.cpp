@@ -49,6 +49,7 @@ void frmMedComputationACR::WirePrintControls() {
 
 void frmMedComputationACR::cmdPrint34_Click() {
     app::SharedState& s = app::Shared();
+    if (!CaseRatesMayBeClaimed()) return; // nor printed
     // Without verification nothing is asked, so an earlier refusal elsewhere must not block this print.
     bool validated = true;
     if (s.isAllowUserVerification) {

@@ -46,6 +46,7 @@ void frmMedComputationACR::WireSaveControls() {
 void frmMedComputationACR::cmdSave_Click() {
     app::SharedState& s = app::Shared();
     idNum_ = rt::Trim(lblPatInfo(3).Caption());
+    if (!CaseRatesMayBeClaimed()) return; // a refused case rate is never saved, whatever enabled Save
 
     if (s.isAllowUserVerification) {
         auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();

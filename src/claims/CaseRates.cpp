@@ -1,0 +1,46 @@
+#include "claims/CaseRates.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Text.h"
+
+namespace claims {
+
+namespace {
+
+std::string CodeKey(const std::string& code) {
+    return rt::UCase(rt::Trim(code));
+}
+
+// Cataract removal with an intraocular lens: extracapsular complex (66982), intracapsular (66983),
+// extracapsular (66984), with endoscopic cyclophotocoagulation (66987, 66988).
+constexpr const char* kCataractCodes[] = {"66982", "66983", "66984", "66987", "66988"};
+
+} // namespace
+
+std::optional<std::int64_t> SameCaseRateWithin90Days(const std::vector<EarlierClaim>& earlier,
+                                                     const std::string& code, const rt::DateTime& admitted) {
+    const std::string key = CodeKey(code);
+    if (key.empty()) return std::nullopt;
+    const rt::DateTime admissionDay = admitted.DatePart();
+    std::optional<std::int64_t> nearest;
+    for (const EarlierClaim& c : earlier) {
+        if (CodeKey(c.firstCaseRate) != key && CodeKey(c.secondCaseRate) != key) continue;
+        // A claim still open, or one that ended after this admission began, is no earlier availment.
+        if (!c.discharged || c.discharged->IsEmptyDate()) continue;
+        const std::int64_t days = rt::DateDiffDays(c.discharged->DatePart(), admissionDay);
+        if (days < 0) continue;
+        if (!nearest || days < *nearest) nearest = days;
+    }
+    if (nearest && *nearest <= kSameCaseRateDays) return nearest;
+    return std::nullopt;
+}
+
+bool IsCataractCaseRate(const std::string& code) {
+    const std::string key = CodeKey(code);
+    return std::find(std::begin(kCataractCodes), std::end(kCataractCodes), key) != std::end(kCataractCodes);
+}
+
+} // namespace claims
