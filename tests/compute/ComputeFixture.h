@@ -30,6 +30,22 @@ namespace computetest {
 
 using compute::frmMedComputationACR;
 
+// The scripted desktop of these cases. A message box shown while the shared connection holds a
+// transaction open is a failure: the clerk reading it would keep every other workstation's saves waiting.
+class ComputeDesktop : public ui::ScriptedDesktop {
+public:
+    explicit ComputeDesktop(std::shared_ptr<db::Connection> c) : conn_(std::move(c)) {}
+
+protected:
+    int ShowMessage(const std::string& text, int style, const std::string& title) override {
+        if (conn_->InTransaction()) ADD_FAILURE() << "a message box inside a transaction: " << text;
+        return ui::ScriptedDesktop::ShowMessage(text, style, title);
+    }
+
+private:
+    std::shared_ptr<db::Connection> conn_;
+};
+
 class ComputeFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -100,7 +116,7 @@ protected:
 
     std::shared_ptr<db::Connection> conn = testsupport::DemoConnection();
     std::unique_ptr<testsupport::ConnectionSourceScope> source;
-    ui::ScriptedDesktop desk;
+    ComputeDesktop desk{conn};
 };
 
 } // namespace computetest

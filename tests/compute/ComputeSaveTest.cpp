@@ -323,6 +323,22 @@ TEST_F(SaveTest, AnAmountThatIsNotANumberWritesNothing) {
     EXPECT_TRUE(w.IsLoaded());
 }
 
+// An admission with no bill lines opens with its "Actual HB" cells empty: they are saved as 0.00, not
+// refused as a type mismatch.
+TEST_F(SaveTest, AnAdmissionWithoutBillLinesSavesItsEmptyCellsAsZero) {
+    Seed("DELETE FROM billing.tbBillDailyBill WHERE IDNum = '24000098';"
+         "UPDATE patient_data.tbPatient SET isAdjust = 1 WHERE IDNum = '24000098'");
+    frmMedComputationACR& w = OpenComputation(kClaim);
+    EXPECT_EQ(w.geCompute.TextMatrix(1, 1), "");
+    w.optPTB(1).Value(true);
+    w.cmdSave_Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Actual({"ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR"}),
+              (std::map<std::string, std::string>{
+                  {"ActualRoomBoard", "0"}, {"ActualDrug", "0"}, {"ActualOthers", "0"}, {"ActualOR", "0"}}));
+    EXPECT_TRUE(w.SavedEntry());
+}
+
 TEST_F(SaveTest, AnEndorsedAccountIsRefusedUntilVORAAllowsAnAdjustment) {
     frmMedComputationACR& w = Prepare();
     Seed("UPDATE patient_data.tbPatient SET isAdjust = 0 WHERE IDNum = '24000098'");
@@ -333,10 +349,11 @@ TEST_F(SaveTest, AnEndorsedAccountIsRefusedUntilVORAAllowsAnAdjustment) {
     w.cmdSave_Click();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_TRUE(Actual({"UserID"}).empty());
-    // The log entry written before the check stays; no audit row.
-    EXPECT_EQ(ComputedLog(), (std::vector<std::string>{"CLERK: Computed!"}));
+    // A refused save leaves no trace: no "Computed!" for a computation that was never saved, no audit row.
+    EXPECT_TRUE(ComputedLog().empty());
     EXPECT_TRUE(SaveAudits().empty());
     EXPECT_FALSE(w.SaveCompleted);
+    EXPECT_TRUE(w.IsLoaded());
 }
 
 struct UnpaidCase {
@@ -367,7 +384,10 @@ TEST_P(UnpaidBill, HospitalNotClaimingNeedsASettledBill) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     if (c.refused) {
         EXPECT_TRUE(Actual({"UserID"}).empty());
-        EXPECT_EQ(ui::desktop().StatusText(1), "Saving Medicare Computations...");
+        EXPECT_TRUE(ComputedLog().empty());
+        EXPECT_TRUE(SaveAudits().empty());
+        // The refusal comes before the save starts: the status bar never said it was saving.
+        EXPECT_EQ(ui::desktop().StatusText(1), "");
         return;
     }
     // The amounts and the RUV go bare; the RVS as the label shows it.
@@ -401,6 +421,43 @@ TEST_F(SaveTest, AFailedValidationWritesOnlyTheAuditRow) {
     EXPECT_EQ(SaveAudits(),
               (std::vector<std::string>{"CLERK: Adm#: 24000098 - Click Save Computation [24000098]"}));
     EXPECT_FALSE(w.SavedEntry());
+}
+
+// Without supervisor verification the save asks nothing, so a validation refused earlier in the run (in
+// another window) has no say in it.
+TEST_F(SaveTest, WithoutVerificationAnEarlierRefusalElsewhereDoesNotBlockTheSave) {
+    auto& s = app::Shared();
+    s.isAllowUserVerification = false;
+    s.UserValidated = false; // as a refused validation in another window leaves it
+    frmMedComputationACR& w = Prepare();
+    w.cmdSave_Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Actual({"UserID"})["UserID"], "CLERK");
+    EXPECT_EQ(ComputedLog(), (std::vector<std::string>{"CLERK: Computed!"}));
+    EXPECT_TRUE(w.SavedEntry());
+    EXPECT_FALSE(w.IsLoaded());
+}
+
+// The audit row is part of the save it records: when it cannot be written, nothing of the save is kept
+// and the clerk is told; a saved computation never lacks its audit row.
+TEST_F(SaveTest, TheAuditRowIsWrittenWithTheSave) {
+    frmMedComputationACR& w = Prepare();
+    Seed("CREATE TRIGGER refuse_save_audit BEFORE INSERT ON tbMedLogs "
+         "WHEN NEW.remarks LIKE '%Click Save Computation' BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+    desk.ExpectMsgBox("ERROR : disk I/O error");
+    w.cmdSave_Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(Actual({"UserID"}).empty());
+    EXPECT_TRUE(ComputedLog().empty());
+    EXPECT_EQ(Scalar("Select count(*) from Medicare..tbMedActualDoctor where IDNum = '24000098'"), "0");
+    EXPECT_FALSE(w.SavedEntry());
+    EXPECT_TRUE(w.IsLoaded());
+
+    Seed("DROP TRIGGER refuse_save_audit");
+    w.cmdSave_Click();
+    EXPECT_EQ(Actual({"UserID"})["UserID"], "CLERK");
+    EXPECT_EQ(SaveAudits(),
+              (std::vector<std::string>{"CLERK: Adm#: 24000098 - Click Save Computation [24000098]"}));
 }
 
 // Distribute and the prints keep the window open after their save; the next plain save closes it.

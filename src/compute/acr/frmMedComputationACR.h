@@ -436,9 +436,12 @@ private:
 
     // ==== Private state (csave) =========================================================================
     void WireSaveControls(); // cmdSave to its handler; run by the constructor
-    // The steps of the save that write, in their order; false when a guard stopped the save (its message
-    // shown). Throws on a refused statement or an amount cell that is not a number.
-    bool WriteComputation(const std::string& lateCode);
+    // The guards of the save (endorsed account, unpaid bill): false, with their message shown, when the
+    // save may not go on. They only read, and run before the save's transaction opens.
+    bool SaveAllowed();
+    // The steps of the save that write, in their order, from the computation log on. Throws on a refused
+    // statement or an amount cell that is not a number.
+    void WriteComputation(const std::string& lateCode);
     void WriteComputationRow(bool hospitalClaims, const std::string& lateCode);
     void WriteFlags(char isPTB);
     void WriteDoctors();

@@ -1,9 +1,10 @@
 // Saving a computation, and the late-submission rule of the window's activation.
 //
-// The statements of a save run back to back in one transaction: a statement the server refuses, or an
-// amount cell that is not a number, leaves the claim's previous computation exactly as it was, and the
-// clerk sees "ERROR : " and the reason with the window still open. The guards (endorsed account, unpaid
-// bill) stop the save with their message and keep only the computation-log entry written before them.
+// The statements of a save, from the computation log to the audit row, run back to back in one
+// transaction: a statement the server refuses, or an amount cell that is not a number, leaves the
+// claim's previous computation exactly as it was, and the clerk sees "ERROR : " and the reason with the
+// window still open. The guards (endorsed account, unpaid bill) run before the transaction: they stop the
+// save with their message and nothing written.
 #include <exception>
 #include <string>
 #include <vector>
@@ -47,65 +48,58 @@ void frmMedComputationACR::cmdSave_Click() {
     app::SharedState& s = app::Shared();
     idNum_ = rt::Trim(lblPatInfo(3).Caption());
     if (!CaseRatesMayBeClaimed()) return; // a refused case rate is never saved, whatever enabled Save
+    const std::string audit = "Adm#: " + idNum_ + " - Click Save Computation";
 
+    // This save's own verdict: without verification nothing is asked, so a refusal elsewhere earlier in
+    // the run must not block it.
+    bool validated = true;
     if (s.isAllowUserVerification) {
         auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();
         validation.Remarks = "IP Computation - Save";
         validation.Show(ui::vbModal);
+        validated = s.UserValidated;
     }
-    if (s.UserValidated) {
-        const std::string lateCode = s.isAllowLateSubmission && Ticked(chkLate) ? "2" : "1";
-        const bool savedBefore = savedEntry_;
-        bool completed = false;
-        try {
-            db::Transaction transaction(app::Connection());
-            completed = WriteComputation(lateCode);
-            // A guard that stopped the save keeps the log entry written before it.
-            transaction.Commit();
-        } catch (const std::exception& e) {
-            // Nothing of this save was kept: the previous computation stands, and so does the window.
-            savedEntry_ = savedBefore;
-            ui::desktop().StatusText(1, "");
-            ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
-            return;
-        }
-        if (completed) {
-            SaveCompleted = true;
-            if (CloseAfterSave) {
-                txtIcdCode2.Text("");
-                txtIcdCode1.Text("");
-                lblCaseRates(0).Caption("");
-                lblCaseRates(1).Caption("");
-                FirstICDRVS("");
-                SecondICDRVS("");
-                Unload();
-            }
-            CloseAfterSave = true;
-        } else {
-            return;
-        }
+    if (!validated) {
+        app::InsertLog(app::EmployeeCode(), audit, rt::Trim(idNum_));
+        return;
     }
-    app::InsertLog(app::EmployeeCode(), "Adm#: " + idNum_ + " - Click Save Computation", rt::Trim(idNum_));
+
+    const std::string lateCode = s.isAllowLateSubmission && Ticked(chkLate) ? "2" : "1";
+    const bool savedBefore = savedEntry_;
+    try {
+        // The guards ask the clerk before anything is written, so no message waits while the save holds
+        // the claim, and a refused save leaves no trace of itself.
+        if (!SaveAllowed()) return;
+        db::Transaction transaction(app::Connection());
+        WriteComputation(lateCode);
+        // The audit row goes with the save it records.
+        app::InsertLog(app::EmployeeCode(), audit, rt::Trim(idNum_));
+        transaction.Commit();
+    } catch (const std::exception& e) {
+        // Nothing of this save was kept (the transaction is rolled back before the message shows): the
+        // previous computation stands, and so does the window.
+        savedEntry_ = savedBefore;
+        ui::desktop().StatusText(1, "");
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        return;
+    }
+    SaveCompleted = true;
+    if (CloseAfterSave) {
+        txtIcdCode2.Text("");
+        txtIcdCode1.Text("");
+        lblCaseRates(0).Caption("");
+        lblCaseRates(1).Caption("");
+        FirstICDRVS("");
+        SecondICDRVS("");
+        Unload();
+    }
+    CloseAfterSave = true;
 }
 
-bool frmMedComputationACR::WriteComputation(const std::string& lateCode) {
+bool frmMedComputationACR::SaveAllowed() {
     app::SharedState& s = app::Shared();
     db::Connection& c = app::Connection();
-    const std::string adm = QuoteInner(rt::Trim(idNum_));
-    const std::string user = QuoteInner(app::EmployeeCode());
     const std::string caption = rt::LTrim(lblPatInfo(3).Caption()); // the left-trimmed admission number
-
-    // The computation log: a first computation, or a recomputation by the same or another user.
-    std::string remark;
-    if (!app::HasActualRecord(idNum_)) {
-        remark = "Computed!";
-    } else if (app::GetClaimUserID(idNum_) == app::EmployeeCode()) {
-        remark = RefreshSlashedItems ? "Recompute with refreshing the Slashed Items!"
-                                     : "Recompute without refreshing the Slashed Items!";
-    } else {
-        remark = "Recompute from the last computation of " + app::GetUserName(s.ClaimUserID) + "!";
-    }
-    c.Execute("Medicare..Medic_SaveComputedLog '" + adm + "','" + user + "','" + QuoteInner(remark) + "'");
 
     // An endorsed account may be adjusted only once VORA allowed it (isAdjust).
     {
@@ -124,11 +118,9 @@ bool frmMedComputationACR::WriteComputation(const std::string& lateCode) {
         }
     }
 
-    ui::desktop().StatusText(1, "Saving Medicare Computations...");
-    const bool hospitalClaims = optPTB(1).Value();
-    if (!hospitalClaims) {
+    if (!optPTB(1).Value()) {
         // The patient must have settled the bill, unless a package or a company pays for it.
-        auto rs = c.Open("Medicare..Medic_ComputeAccounts '" + adm + "'");
+        auto rs = c.Open("Medicare..Medic_ComputeAccounts '" + QuoteInner(rt::Trim(idNum_)) + "'");
         double owed = 0;
         std::string account;
         if (!rs.IsEOF()) {
@@ -142,6 +134,31 @@ bool frmMedComputationACR::WriteComputation(const std::string& lateCode) {
             return false;
         }
     }
+    return true;
+}
+
+void frmMedComputationACR::WriteComputation(const std::string& lateCode) {
+    app::SharedState& s = app::Shared();
+    db::Connection& c = app::Connection();
+    const std::string adm = QuoteInner(rt::Trim(idNum_));
+    const std::string user = QuoteInner(app::EmployeeCode());
+    const std::string caption = rt::LTrim(lblPatInfo(3).Caption()); // the left-trimmed admission number
+
+    // The computation log: a first computation, or a recomputation by the same or another user. Written
+    // only for a save that the guards let through.
+    std::string remark;
+    if (!app::HasActualRecord(idNum_)) {
+        remark = "Computed!";
+    } else if (app::GetClaimUserID(idNum_) == app::EmployeeCode()) {
+        remark = RefreshSlashedItems ? "Recompute with refreshing the Slashed Items!"
+                                     : "Recompute without refreshing the Slashed Items!";
+    } else {
+        remark = "Recompute from the last computation of " + app::GetUserName(s.ClaimUserID) + "!";
+    }
+    c.Execute("Medicare..Medic_SaveComputedLog '" + adm + "','" + user + "','" + QuoteInner(remark) + "'");
+
+    ui::desktop().StatusText(1, "Saving Medicare Computations...");
+    const bool hospitalClaims = optPTB(1).Value();
     WriteComputationRow(hospitalClaims, lateCode);
     WriteFlags(hospitalClaims ? 'Y' : 'N');
     if (hospitalClaims && s.isallowSplitCaserate)
@@ -212,14 +229,17 @@ bool frmMedComputationACR::WriteComputation(const std::string& lateCode) {
     if (s.ClientName == "DUQ") c.Execute("Medicare..Medic_DeleteDoctor '" + adm + "'");
     WriteDoctors();
     if (s.PatientHasPackage) c.Execute("Billing..sp_VORA_LoadSOA_PackagePHIC '" + adm + "'");
-    return true;
 }
 
 std::vector<std::string> frmMedComputationACR::GridAmounts() {
     std::vector<std::string> amounts;
     for (int col = 1; col <= 3; ++col)
-        for (int row = 1; row <= 4; ++row)
-            amounts.push_back(rt::PlainNumber(rt::CDbl(geCompute.TextMatrix(row, col))));
+        for (int row = 1; row <= 4; ++row) {
+            // An empty cell (a category the admission has no bill lines in) is 0.00; any other text must
+            // be a number.
+            const std::string& text = geCompute.TextMatrix(row, col);
+            amounts.push_back(rt::PlainNumber(rt::Trim(text).empty() ? 0.0 : rt::CDbl(text)));
+        }
     return amounts;
 }
 
