@@ -230,20 +230,22 @@ INSTANTIATE_TEST_SUITE_P(
                    {"33.33", "33.33", "33.34", "0.00"},
                    {"33.33", "33.33", "33.34", "0.00"},
                    "100.00"},
-        // 100 over 50/50/50 (total 150): every pass from 4 digits gives 33.33 x3 = 99.99; stops at 22.
+        // 100 over 50/50/50 (total 150): every pass from 4 digits gives 33.33 x3 = 99.99; after the pass
+        // with 22 digits the missing centavo goes to the first of the equal remainders.
         SpreadCase{"NeverAddsUp",
                    "TSTA",
                    901,
                    {"50.00", "50.00", "50.00", "0.00"},
-                   {"33.33", "33.33", "33.33", "0.00"},
+                   {"33.34", "33.33", "33.33", "0.00"},
                    "100.00"},
         // 900 over 333.33/333.33/333.34 (total 1000): from 5 digits .33333 -> 299.997 -> 300.00 and
-        // .33334 -> 300.006 -> 300.01, 900.01 each pass; the cells stay so after 22 digits.
+        // .33334 -> 300.006 -> 300.01, 900.01 each pass; after 22 digits the centavo too many comes off
+        // the part furthest above its exact share (300.006).
         SpreadCase{"OverByACent",
                    "TSTB",
                    902,
                    {"333.33", "333.33", "333.34", "0.00"},
-                   {"300.00", "300.00", "300.01", "0.00"},
+                   {"300.00", "300.00", "300.00", "0.00"},
                    "900.00"},
         // 500 over a bill of 210 (120.50/80.25/0/9.25): the base is the bill; with 2 digits .57 .38 0 .04
         // give 119.70 + 79.80 + 8.40 = 207.90; with 3 digits .574 .382 .044 give 120.54 + 80.22 + 9.24

@@ -262,12 +262,15 @@ struct SpreadCase {
 //    digits (.5738: 120.50) and the pass goes on with four (80.24, 9.24). Five digits: 120.50, 80.25,
 //    9.25 = 210.00. The running total of the last pass is 210.
 // 2. 100 over three bills of 50: 33.33 each from four digits on, 99.99 never reaches 100; the passes stop
-//    at 22 digits.
+//    at 22 digits and the missing centavo goes to the first of the equal remainders.
 // 3. 1000 over 1000/500/500: the ratios .5/.25/.25 give 500, 250, 250 at once.
 // 4. No bill in these rows: nothing to spread over.
 const SpreadCase kSpreads[] = {
     {"retry_with_finer_ratio", {"120.50", "80.25", "9.25"}, 500, {"120.50", "80.25", "9.25"}, 210},
-    {"never_exact", {"50.00", "50.00", "50.00"}, 100, {"33.33", "33.33", "33.33"}, 99.99},
+    {"never_exact", {"50.00", "50.00", "50.00"}, 100, {"33.34", "33.33", "33.33"}, 100},
+    // 0.20 over three bills of 0.07: every pass gives 0.07 x3 = 0.21; the centavo too many comes off the
+    // first of the equal remainders.
+    {"over_by_a_centavo", {"0.07", "0.07", "0.07"}, 0.20, {"0.06", "0.07", "0.07"}, 0.20},
     {"exact_at_once", {"1000.00", "500.00", "500.00"}, 1000, {"500.00", "250.00", "250.00"}, 1000},
     {"nothing_billed", {"0.00", "0.00", "0.00"}, 300, {"0.00", "0.00", "0.00"}, 0},
 };
@@ -305,8 +308,8 @@ TEST_F(GridTest, SpreadRefusesABillThatIsNoNumber) {
 
 // ---- Small controls on the grid -------------------------------------------------------------------------
 
-// The insurer cells and "Actual" go to 0.00; rows 2 to 4 of the patient take the bill, room and board
-// keeps its patient cell; then the totals: patient 55 + 4000 + 2500 + 5000 = 11555.00.
+// The insurer cells and "Actual" go to 0.00; every category's patient cell, room and board included,
+// takes the bill; then the totals: patient 3000 + 4000 + 2500 + 5000 = 14500.00.
 TEST_F(GridTest, ClearInsurerShares) {
     Bare();
     SetColumn(2, {"1.00", "2.00", "3.00", "4.00", "10.00"});
@@ -314,7 +317,7 @@ TEST_F(GridTest, ClearInsurerShares) {
     SetColumn(4, {"1,000.00", "2.00", "3.00", "4.00", "1009.00"});
     w->ClearInsurerShares();
     EXPECT_EQ(Col(2), (Column{"0.00", "0.00", "0.00", "0.00", "0.00"}));
-    EXPECT_EQ(Col(3), (Column{"55.00", "4000.00", "2500.00", "5000.00", "11555.00"}));
+    EXPECT_EQ(Col(3), (Column{"3000.00", "4000.00", "2500.00", "5000.00", "14500.00"}));
     EXPECT_EQ(Col(4), (Column{"0.00", "0.00", "0.00", "0.00", "0.00"}));
 }
 

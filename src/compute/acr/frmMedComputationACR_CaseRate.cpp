@@ -239,7 +239,7 @@ double frmMedComputationACR::LoadCaseRateAmounts(int Index) {
 
 // The case amount spread over the four categories in proportion to their hospital bills. The ratios are
 // rounded to j decimals; when the parts (two decimals each) do not add up to the amount, the pass is
-// made again with one more decimal.
+// made again with one more decimal, and the centavos the last pass still misses are settled.
 void frmMedComputationACR::SpreadCaseRateOverCategories() {
     rt::Money caseAmount;
     SpreadRunningTotal = rt::Money();
@@ -296,6 +296,7 @@ void frmMedComputationACR::SpreadCaseRateOverCategories() {
         }
         if (SpreadRunningTotal == target || digits >= kMaxSpreadDigits) break;
     }
+    if (SpreadRunningTotal != target) SettleSpreadCentavos(kFirstCategory, target);
 }
 
 // ---- Choosing from the lists ---------------------------------------------------------------------------

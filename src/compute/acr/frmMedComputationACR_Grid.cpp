@@ -3,9 +3,11 @@
 // manual allocation, and the benefit ceilings by case type, member type and schedule date.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "claims/Spread.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/tagging/frmNewSlashing.h"
 #include "compute/tagging/frmSlashing.h"
@@ -225,18 +227,35 @@ void frmMedComputationACR::GetCompensableTotalLessRA() {
         if (SpreadRunningTotal == target || digits >= kMaxSpreadDigits) break;
         ++digits;
     }
+    if (SpreadRunningTotal != target) SettleSpreadCentavos(kDrugs, target);
     geCompute_AfterEdit();
+}
+
+void frmMedComputationACR::SettleSpreadCentavos(int firstRow, rt::Money target) {
+    std::vector<rt::Money> parts, bills;
+    for (int r = firstRow; r <= kOR; ++r) {
+        parts.push_back(rt::Money::FromDouble(GridAmount(r, kMedicare)));
+        bills.push_back(rt::Money::FromDouble(GridAmount(r, kActualHB)));
+    }
+    claims::SettleCentavos(parts, bills, target);
+    SpreadRunningTotal = rt::Money();
+    for (int r = firstRow; r <= kOR; ++r) {
+        const rt::Money part = parts[static_cast<std::size_t>(r - firstRow)];
+        SetCell(r, kMedicare, part.ToDouble(), "########0.00");
+        SetCell(r, kActual, part.ToDouble(), "########0.00");
+        SpreadRunningTotal += part;
+    }
 }
 
 // ---- Insurer shares and checks --------------------------------------------------------------------------
 
 void frmMedComputationACR::ClearInsurerShares() {
-    for (int r = kRoomBoard; r <= kOR; ++r)
+    // Every category, room and board included: the insurer pays nothing, the patient the whole bill.
+    for (int r = kRoomBoard; r <= kOR; ++r) {
         geCompute.TextMatrix(r, kMedicare, "0.00");
-    for (int r = kDrugs; r <= kTotal; ++r)
-        geCompute.TextMatrix(r, kPatient, geCompute.TextMatrix(r, kActualHB));
-    for (int r = kRoomBoard; r <= kOR; ++r)
+        SetCell(r, kPatient, GridLeading(r, kActualHB), "#########0.00");
         geCompute.TextMatrix(r, kActual, "0.00");
+    }
     geCompute_AfterEdit();
 }
 

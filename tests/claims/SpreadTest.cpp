@@ -1,0 +1,91 @@
+// Settling the centavos a proportional spread leaves missing or too many.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "claims/Spread.h"
+#include "platform/runtime/Convert.h"
+
+namespace rt {
+// Amounts print as their decimal text in failure messages.
+inline void PrintTo(const Money& m, std::ostream* os) {
+    *os << PlainNumber(m);
+}
+} // namespace rt
+
+namespace {
+
+std::vector<rt::Money> Amounts(const std::vector<const char*>& texts) {
+    std::vector<rt::Money> v;
+    for (const char* t : texts)
+        v.push_back(rt::CCur(std::string(t)));
+    return v;
+}
+
+struct SettleCase {
+    const char* name;
+    const char* target;
+    std::vector<const char*> weights;
+    std::vector<const char*> parts;    // as the passes left them
+    std::vector<const char*> expected; // after settling
+};
+
+class Settle : public ::testing::TestWithParam<SettleCase> {};
+
+TEST_P(Settle, PartsAddUpToTheTarget) {
+    const SettleCase& c = GetParam();
+    std::vector<rt::Money> parts = Amounts(c.parts);
+    claims::SettleCentavos(parts, Amounts(c.weights), rt::CCur(std::string(c.target)));
+    EXPECT_EQ(parts, Amounts(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Settle,
+    ::testing::Values(
+        // Parts that add up are kept as the passes made them, even where another split would be closer.
+        SettleCase{"AlreadyAddsUp",
+                   "210.00",
+                   {"120.50", "80.25", "9.25"},
+                   {"120.54", "80.22", "9.24"},
+                   {"120.54", "80.22", "9.24"}},
+        // 100 over three equal bills: 33.33 each misses a centavo; equal remainders, the first takes it.
+        SettleCase{"OneMissingTieToTheFirst",
+                   "100.00",
+                   {"50.00", "50.00", "50.00"},
+                   {"33.33", "33.33", "33.33"},
+                   {"33.34", "33.33", "33.33"}},
+        // 1.00 over 1 : 2 is .3333 and .6667: the second lies further below its share.
+        SettleCase{"LargestRemainderTakesIt", "1.00", {"1.00", "2.00"}, {"0.33", "0.66"}, {"0.33", "0.67"}},
+        // 100 over seven equal bills: 14.28 x 7 = 99.96, four centavos to the first four.
+        SettleCase{"SeveralMissing",
+                   "100.00",
+                   {"1.00", "1.00", "1.00", "1.00", "1.00", "1.00", "1.00"},
+                   {"14.28", "14.28", "14.28", "14.28", "14.28", "14.28", "14.28"},
+                   {"14.29", "14.29", "14.29", "14.29", "14.28", "14.28", "14.28"}},
+        // 900 over 333.33/333.33/333.34 (exact 299.997, 299.997, 300.006): 900.01 is a centavo over; the
+        // third lies furthest above its share and gives it back.
+        SettleCase{"OneTooMany",
+                   "900.00",
+                   {"333.33", "333.33", "333.34"},
+                   {"300.00", "300.00", "300.01"},
+                   {"300.00", "300.00", "300.00"}},
+        // A category without a bill never takes a centavo.
+        SettleCase{"NoBillNoCentavo",
+                   "100.00",
+                   {"0.00", "50.00", "50.00", "50.00"},
+                   {"0.00", "33.33", "33.33", "33.33"},
+                   {"0.00", "33.34", "33.33", "33.33"}},
+        // Nothing billed at all: nothing to settle by.
+        SettleCase{"NoWeights", "100.00", {"0.00", "0.00"}, {"0.00", "0.00"}, {"0.00", "0.00"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Settle, APartWithoutAWeightIsAMistake) {
+    std::vector<rt::Money> parts = Amounts({"1.00", "2.00"});
+    EXPECT_THROW(claims::SettleCentavos(parts, Amounts({"1.00"}), rt::CCur(std::string("3.00"))),
+                 std::invalid_argument);
+}
+
+} // namespace
