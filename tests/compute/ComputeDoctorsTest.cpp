@@ -197,7 +197,8 @@ TEST_F(ComputeDoctorsTest, EnterOnAnEmptyCodeEmptiesTheRowAndMovesToTheName) {
     g().TextMatrix(1, 7, "1.00");
     g().TextMatrix(1, 0, "");
     Key(1, 0);
-    EXPECT_EQ(RowCells(1), (std::vector<std::string>{"", "", "", "0.00", "", "", "", ""}));
+    // An emptied row has no case shares to sum: it stays empty.
+    EXPECT_EQ(RowCells(1), (std::vector<std::string>{"", "", "", "", "", "", "", ""}));
     EXPECT_EQ(g().Col(), 1);
     // The other row is untouched; the total is its share.
     EXPECT_EQ(g().TextMatrix(2, 3), "6.00");
@@ -226,7 +227,8 @@ TEST_F(ComputeDoctorsTest, ActualFeeFromTheShareOnlyWhenTheSettingAllowsIt) {
         SetRows({{"D004", "", "", "", "", "", ""}});
         Key(1, 0);
         EXPECT_EQ(g().TextMatrix(1, 2), c.actual);
-        EXPECT_EQ(g().TextMatrix(1, 3), "0.00"); // then the share sum of two empty case shares
+        // No case shares were given: the share Medic_GetMedicarePF gave stays.
+        EXPECT_EQ(g().TextMatrix(1, 3), "1200.00");
     }
 }
 
@@ -237,9 +239,13 @@ TEST_F(ComputeDoctorsTest, FenraxAddsTheShareToTheAdoptedActualFee) {
     Open();
     SetRows({{"D004", "", "", "", "", "", ""}});
     Key(1, 0);
-    // Actual 0: the share 1200.00 is taken over (copy 1200.00), then share + copy = 2400.00.
-    EXPECT_EQ(g().TextMatrix(1, 7), "1200.00");
-    EXPECT_EQ(g().TextMatrix(1, 2), "2400.00");
+    // Actual 0: the fee it had (0.00) is kept in the copy before the share 1200.00 is taken over, so share
+    // + copy = 1200.00, not twice the share.
+    EXPECT_EQ(g().TextMatrix(1, 7), "0.00");
+    EXPECT_EQ(g().TextMatrix(1, 2), "1200.00");
+    // A second Enter finds a fee and leaves it.
+    Key(1, 0);
+    EXPECT_EQ(g().TextMatrix(1, 2), "1200.00");
 }
 
 // ---- Accreditation reminder ----------------------------------------------------------------------------
@@ -350,6 +356,37 @@ TEST_F(ComputeDoctorsTest, SharesPerRoleFromBothCaseRatesThenTheRvuRuleForTheSur
     Key(2, 4);
     EXPECT_EQ(g().TextMatrix(2, 3), "10800.00");
     EXPECT_EQ(w.txtTotalActualPF.Text(), "20300.00");
+}
+
+// Enter or moving within a row sums its case shares only when one of them holds an amount: a share from
+// the look-up, the RUV or a role is not replaced by 0.00 because the split was never given.
+TEST_F(ComputeDoctorsTest, TheCaseSharesReplaceTheShareOnlyWhenOneHoldsAnAmount) {
+    struct Case {
+        const char* name;
+        const char* first;
+        const char* second;
+        const char* share; // after Enter and after moving into the row
+    } cases[] = {
+        {"NeitherGiven", "", "", "16000.00"},  // the share stays
+        {"BothZero", "0.00", "0", "16000.00"}, // the share stays
+        {"FirstOnly", "150.00", "", "150.00"}, // the share is the sum
+        {"SecondOnly", "", "75.50", "75.50"},  // the share is the sum
+        {"Both", "150.00", "75.50", "225.50"}, // the share is the sum
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        // The surgeon's share as the RVU rule wrote it.
+        SetRows({{"D003", "S1", "", "16000.00", c.first, c.second, "S"}});
+        Key(1, 4);
+        EXPECT_EQ(g().TextMatrix(1, 3), c.share);
+        EXPECT_EQ(Window().txtTotalActualPF.Text(), c.share);
+        g().TextMatrix(1, 3, "16000.00");
+        g().Row(1);
+        g().Col(5);
+        g().EnterCell();
+        EXPECT_EQ(g().TextMatrix(1, 3), c.share);
+    }
 }
 
 TEST_F(ComputeDoctorsTest, CellEditSumsTheSharesOnlyInTheCodeColumnAndAlwaysRefreshesTheTotal) {

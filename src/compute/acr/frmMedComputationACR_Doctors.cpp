@@ -190,6 +190,11 @@ bool frmMedComputationACR::IsDoctorRoleTaken(const std::string& code, int row) {
 }
 
 void frmMedComputationACR::SumDoctorShares(int row) {
+    // Only a split the clerk gave (or the claim saved) makes the share: with nothing in either case
+    // column the sum would replace a share from the look-up, the RUV or a role with 0.00.
+    if (rt::Val(geDoctor.TextMatrix(row, colFirstCase)) == 0 &&
+        rt::Val(geDoctor.TextMatrix(row, colSecondCase)) == 0)
+        return;
     geDoctor.TextMatrix(row, colPhilHealth,
                         rt::Format(rt::Val(geDoctor.TextMatrix(row, colSecondCase)) +
                                        rt::Val(geDoctor.TextMatrix(row, colFirstCase)),
@@ -242,9 +247,12 @@ void frmMedComputationACR::geDoctor_KeyPress(int& KeyAscii) {
 
         // A doctor without an actual fee on the bill takes the PhilHealth share as the fee.
         if (strictAmount(geDoctor.TextMatrix(row, colActual)) == 0 && app::Shared().isAllowUpdateDoctorPF) {
+            // FENRAX keeps the fee it had (0) before the share is taken over, as the right button does;
+            // copied afterwards it would be the share itself, and the fee would come out doubled.
+            if (isClient("FENRAX"))
+                geDoctor.TextMatrix(row, colActualCopy, geDoctor.TextMatrix(row, colActual));
             geDoctor.TextMatrix(row, colActual, geDoctor.TextMatrix(row, colPhilHealth));
             if (isClient("FENRAX")) {
-                geDoctor.TextMatrix(row, colActualCopy, geDoctor.TextMatrix(row, colActual));
                 geDoctor.TextMatrix(row, colActual,
                                     rt::Format(rt::Val(geDoctor.TextMatrix(row, colPhilHealth)) +
                                                    rt::Val(geDoctor.TextMatrix(row, colActualCopy)),
