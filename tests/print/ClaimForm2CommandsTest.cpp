@@ -567,6 +567,38 @@ TEST_F(ComputePrint, ChargesFillTheWorkTableThenShowReport1) {
     EXPECT_EQ(ui::desktop().MousePointer(), ui::vbDefault);
 }
 
+// The statement is filled from the bill the admission number points to: the in-patient bill for an
+// admission, the out-patient bill for the emergency-room out-patient GEBA computes here.
+TEST_F(ComputePrint, ChargesComeFromTheBillOfTheAdmissionsKind) {
+    struct Case {
+        const char* client;
+        const char* idNum;
+        bool outPatientBill;
+    } cases[] = {{"DEMO", "24000098", false}, {"GEBA", "24000502B", true}};
+    Seed("INSERT INTO billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount, Quantity, TransDate) "
+         "VALUES ('24000502B', 'PH', 'MED0530', 450.00, 2, '2024-03-12 10:00:00')");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.idNum);
+        app::Shared().ClientName = c.client;
+        testsupport::ProcSpy inPatient("Medic_ChargesPatient");
+        testsupport::ProcSpy outPatient("Medic_ChargesPatientOP");
+        frmMedComputationACR& w = OpenComputation(c.idNum);
+        ExpectViewer();
+        w.cmdCharges.Click();
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(inPatient.FirstArguments(),
+                  c.outPatientBill ? std::vector<std::string>{} : std::vector<std::string>{c.idNum});
+        EXPECT_EQ(outPatient.FirstArguments(),
+                  c.outPatientBill ? std::vector<std::string>{c.idNum} : std::vector<std::string>{});
+        // The statement is not empty.
+        EXPECT_NE(Scalar(std::string("Select count(*) from Medicare..tbMedRepCharges where IDNum = '") +
+                         c.idNum + "'"),
+                  "0");
+        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+        w.Unload();
+    }
+}
+
 TEST_F(ComputePrint, RefusedChargesStatementGivesThePointerBack) {
     testsupport::ProcSpy fill("Medic_ChargesPatient", "deadlock");
     frmMedComputationACR& w = OpenComputation(kComputed);

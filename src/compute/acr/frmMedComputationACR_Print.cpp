@@ -4,6 +4,7 @@
 // hands over; the viewer loads, previews and logs the report.
 #include <string>
 
+#include "app/Queries.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "compute/acr/frmMedComputationACR.h"
@@ -99,7 +100,12 @@ void frmMedComputationACR::cmdCharges_Click() {
     db::Connection& c = app::Connection();
     const std::string args = "'" + QuoteInner(IdNum()) + "','" + QuoteInner(app::EmployeeCode()) + "'";
     c.Execute("Medic_ChargesClearTable " + args);
-    c.Execute("Medic_ChargesPatient " + args);
+    // The bill lines are where the admission number says: an out-patient computed here (the
+    // emergency-room case) has them in the out-patient bill.
+    if (app::KindOfAdmission(rt::Trim(IdNum())) == app::AdmissionKind::InPatient)
+        c.Execute("Medic_ChargesPatient " + args);
+    else
+        c.Execute("Medic_ChargesPatientOP " + args);
 
     Status("Generating Report");
     auto& view = ui::Forms::Get<print::frmView>();
