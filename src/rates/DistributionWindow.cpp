@@ -1,6 +1,7 @@
 #include "rates/DistributionWindow.h"
 
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "app/Queries.h"
@@ -10,6 +11,7 @@
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Money.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/Components.h"
 #include "print/frmView.h"
@@ -187,12 +189,19 @@ void frmPHICAmountNew::LayoutGrid() {
     }
 }
 
-// The insurer amounts of the three categories as the computation saved them. Without a computation row
-// the budgets and texts stay as they were.
+// The insurer amounts of the three categories as the computation saved them; 0 without a computation
+// row.
 void frmPHICAmountNew::LoadBudgets() {
     auto rs = app::Connection().Open("Select * from Medicare..tbMedActual where IDNum = '" +
                                      QuoteInner(idNum_) + "'");
-    if (rs.IsEOF()) return;
+    if (rs.IsEOF()) {
+        // A claim without a computation has nothing to distribute: never the amounts of the claim shown
+        // before.
+        budgets_ = CategoryBudgets();
+        drugsText_ = rt::Format(0.0, "#######0.00");
+        othersText_ = orText_ = rt::Format(0.0, "######0.00");
+        return;
+    }
     auto amount = [&](const char* column) {
         const rt::Value& v = rs.Fields(column);
         return v.IsNull() ? 0.0 : v.ToDouble();
@@ -319,6 +328,14 @@ void frmPHICAmountNew::txtEntry_KeyPress(int& KeyAscii) {
     KeyAscii = 0;
     ui::ListGrid& g = grdPHICAmount;
     if (g.Col() == colPHIC) {
+        // Text that is no amount is refused rather than stored as 0; an empty entry clears the item.
+        const std::string entry = rt::Trim(txtEntry.Text());
+        if (!entry.empty() && !rt::IsNumeric(entry)) {
+            ui::MsgBox("Invalid amount! Please enter a number.", ui::vbInformation, "MESSAGE");
+            txtEntry.SelectAll();
+            txtEntry.SetFocus();
+            return;
+        }
         g.TextMatrix(g.Row(), colPHIC, txtEntry.Text());
         g.TextMatrix(g.Row(), colPHIC, rt::PlainNumber(CellNumber(g.TextMatrix(g.Row(), colPHIC))));
         ComputeAmount(g.Row());
@@ -328,17 +345,40 @@ void frmPHICAmountNew::txtEntry_KeyPress(int& KeyAscii) {
 }
 
 void frmPHICAmountNew::cmdSave_Click() {
+    Save();
+}
+
+// Every category listed must hold exactly its insurer amount, whichever filter is chosen and whichever
+// cell was edited last.
+bool frmPHICAmountNew::AllCategoriesDistributed() const {
+    const ui::ListGrid& g = grdPHICAmount;
+    const std::pair<const char*, const std::string*> categories[] = {
+        {"2", &drugsText_}, {"3", &othersText_}, {"4", &orText_}};
+    for (const auto& [code, amountText] : categories) {
+        bool listed = false;
+        rt::Money held;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, colCategory) == code) {
+                listed = true;
+                held += rt::Money::FromDouble(CellNumber(g.TextMatrix(r, colPHIC)));
+            }
+        if (listed && held != rt::Money::FromDouble(CellNumber(*amountText))) return false;
+    }
+    return true;
+}
+
+bool frmPHICAmountNew::Save() {
     app::SharedState& s = app::Shared();
     if (s.isAllowUserVerification) {
         auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();
         validation.Remarks = "Save PHIC Amount";
         validation.Show(ui::vbModal);
-        if (!s.UserValidated) return;
+        if (!s.UserValidated) return false;
     }
-    if (!OptSearch(0).Value() && rt::Val(lblAmountLeft.Caption()) != 0) {
+    if (!AllCategoriesDistributed()) {
         ui::MsgBox("Unable to save succesfully! Please distribute the remaining amount left!",
                    ui::vbInformation, "MESSAGE");
-        return;
+        return false;
     }
     // The items and the statement of account are written together: a refused statement leaves the claim
     // as it was before this save, not half distributed.
@@ -359,17 +399,19 @@ void frmPHICAmountNew::cmdSave_Click() {
         transaction.Commit();
     } catch (const std::exception& e) {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
-        return;
+        return false;
     }
     if (ui::MsgBox("Successfully saved! Do you want to exit?", ui::vbYesNo | ui::vbQuestion, "MESSAGE") ==
         ui::vbYes)
         Unload();
+    return true;
 }
 
 void frmPHICAmountNew::cmdPart34_Click() {
     // Taken before the save, which may close the window (its controls go back to their design state).
     const std::string patientName = rt::Trim(lblName.Caption());
-    cmdSave_Click();
+    // Parts 3 and 4 print what was saved: a refused save prints nothing.
+    if (!Save()) return;
 
     app::SharedState& s = app::Shared();
     auto rs = app::Connection().Open("Medic_GetDeductionAndPF '" + QuoteInner(idNum_) + "'");
@@ -387,7 +429,7 @@ void frmPHICAmountNew::cmdPart34_Click() {
     if (!s.isAllowDistributeSlashing) {
         view.WhatReport = 2;
     } else if (s.ClientName == "QTRV") {
-        if (app::GetFirstICDRVS(s.CurrentIDNum) == "4") {
+        if (app::GetFirstICDRVS(idNum_) == "4") {
             view.WhatReport = 2;
             view.ReportType = 1;
         } else {

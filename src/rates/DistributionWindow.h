@@ -80,6 +80,9 @@ private:
     void txtEntry_KeyDown(int& KeyCode, int Shift);
     void txtEntry_KeyPress(int& KeyAscii);
     bool ColumnLocked(int col) const { return col != colPHIC; }
+    bool AllCategoriesDistributed() const;
+    // The save; false when it was refused or failed (its message shown).
+    bool Save();
 
     std::string idNum_;
     CategoryBudgets budgets_;

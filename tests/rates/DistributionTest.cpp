@@ -239,9 +239,17 @@ TEST_F(DistributionWindow, ASingleCategoryMustBeDistributedToTheLastCentavo) {
     w.cmdSave.UserClick();
     EXPECT_EQ(Items()[1], "D1:0/0");
 
-    // Typing something that is not a number stores 0; the rest goes to D1 again.
+    // Typing something that is not a number is refused: the cell keeps its amount and the editor stays
+    // on it.
     ASSERT_TRUE(w.txtEntry.UserClick()); // back into the editor, still over D2's cell
     w.txtEntry.Text("abc");
+    desk.ExpectMsgBox("Invalid amount! Please enter a number.", ui::vbOK, "MESSAGE");
+    w.Type("\r");
+    EXPECT_EQ(w.grdPHICAmount.TextMatrix(2, rates::frmPHICAmountNew::colPHIC), "300");
+    EXPECT_EQ(w.grdPHICAmount.Row(), 2);
+    EXPECT_TRUE(w.txtEntry.Visible());
+    // An empty entry clears the item; the rest goes to D1 again.
+    w.txtEntry.Text("");
     w.Type("\r");
     EXPECT_EQ(w.grdPHICAmount.TextMatrix(2, rates::frmPHICAmountNew::colPHIC), "0");
     ASSERT_TRUE(w.grdPHICAmount.UserClickCell(1, rates::frmPHICAmountNew::colPHIC));
@@ -254,6 +262,49 @@ TEST_F(DistributionWindow, ASingleCategoryMustBeDistributedToTheLastCentavo) {
     EXPECT_TRUE(w.IsLoaded());
     EXPECT_EQ(Items(), (std::vector<std::string>{"R1:0/0", "D1:800/1", "D2:0/1", "D3:100/1", "D4:0/1",
                                                  "L1:0/0", "X1:0/0", "O1:0/0"}));
+}
+
+// Under "All" every category must be distributed to the last centavo as well, whichever cell was edited
+// last: here the drugs hold 450 of their 900 while the cell edited last is an X-ray's, whose category
+// balances.
+TEST_F(DistributionWindow, UnderAllEveryCategoryMustBeDistributed) {
+    auto& w = Open();
+    w.cmdDistribute.UserClick();
+    ASSERT_TRUE(w.grdPHICAmount.UserClickCell(2, rates::frmPHICAmountNew::colPHIC)); // D1
+    w.txtEntry.Text("50");
+    w.Type("\r");
+    ASSERT_TRUE(w.grdPHICAmount.UserClickCell(7, rates::frmPHICAmountNew::colPHIC)); // X1
+    w.txtEntry.Text("300");
+    w.Type("\r");
+    EXPECT_EQ(w.lblAmountLeft.Caption(), "0.00");
+    desk.ExpectMsgBox("Unable to save succesfully! Please distribute the remaining amount left!", ui::vbOK,
+                      "MESSAGE");
+    w.cmdSave.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Items()[1], "D1:0/0");
+}
+
+// A claim without a computation row distributes nothing, not the amounts of the claim opened before.
+TEST_F(DistributionWindow, AClaimWithoutAComputationHasNoAmountsToDistribute) {
+    Seed("INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate, AccountNum) VALUES "
+         "('24009902', '009901', '2024-04-01 08:00:00', '009901');"
+         "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, LocationID) "
+         "VALUES ('24009902', 'PH', 'D1', 500, 1, 'P1');"
+         "INSERT INTO Medic_Compensable (IDNum, Code, RevenueID, LocationID, Position, isCompensable, "
+         "PHICAmount, isDistribute) VALUES ('24009902', 'D1', 'PH', 'P1', '2', 0, 0, 0);");
+    auto& first = Open();
+    EXPECT_DOUBLE_EQ(first.Budgets().Drugs, 900);
+    first.cmdCancel.UserClick();
+
+    auto& w = ui::Forms::Get<rates::frmPHICAmountNew>();
+    w.IdNum("24009902");
+    w.Load();
+    EXPECT_DOUBLE_EQ(w.Budgets().Drugs, 0);
+    EXPECT_DOUBLE_EQ(w.Budgets().Others, 0);
+    EXPECT_DOUBLE_EQ(w.Budgets().OR, 0);
+    w.cmdDistribute.UserClick();
+    ASSERT_EQ(w.grdPHICAmount.Rows(), 2);
+    EXPECT_EQ(w.grdPHICAmount.TextMatrix(1, rates::frmPHICAmountNew::colPHIC), "0.00");
 }
 
 // The server refuses the statement of account: nothing of the save is kept, and the clerk sees why.
@@ -293,13 +344,14 @@ protected:
     }
 };
 
-// Section 3 & 4 saves first (whatever the save does, it prints), then picks the report.
+// Section 3 & 4 saves first and prints only what was saved, then picks the report.
 TEST_P(DistributionPrint, SavesThenPrintsTheChosenReport) {
     const PrintCase& c = GetParam();
     auto& s = app::Shared();
     s.isAllowDistributeSlashing = c.distributeSetting;
     s.ClientName = c.client;
-    s.CurrentIDNum = "24009901";
+    // The claim current in the main window is another one: the window prints its own claim.
+    s.CurrentIDNum = "24000061";
     Seed(std::string("UPDATE tbMedActual SET FirstICDRVS = '") + c.firstCaseRate +
          "' WHERE IDNum = '24009901'");
     auto& view = ui::Forms::Get<print::frmView>();
@@ -316,8 +368,16 @@ TEST_P(DistributionPrint, SavesThenPrintsTheChosenReport) {
     } else {
         desk.ExpectMsgBox("Successfully saved! Do you want to exit?", ui::vbNo);
     }
-    // The distributed variant (61) has no report definition yet: the viewer says so and closes.
+    // A refused save prints nothing. The distributed variant (61) has no report definition yet: the
+    // viewer says so and closes.
     bool shown = false;
+    if (c.refused) {
+        w.cmdPart34.UserClick();
+        EXPECT_EQ(view.WhatReport, 0);
+        EXPECT_EQ(view.IdNum, "");
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        return;
+    }
     if (c.whatReport == 61)
         desk.ExpectMsgBox(print::frmView::OpenFailureText);
     else
@@ -342,10 +402,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DistributionPrint,
     ::testing::Values(PrintCase{"WithoutTheSetting", false, "DEMO", "J18.9", false, 2, 9},
                       PrintCase{"Distributed", true, "DEMO", "J18.9", false, 61, 9},
-                      PrintCase{"RefusedSaveStillPrints", true, "DEMO", "J18.9", true, 2, 9},
+                      PrintCase{"RefusedSavePrintsNothing", true, "DEMO", "J18.9", true, 0, 9},
                       PrintCase{"NeverTheVariantAtTOLVA", true, "TOLVA", "J18.9", false, 2, 9},
                       PrintCase{"QTRVCodeFour", true, "QTRV", "4", false, 2, 1},
-                      PrintCase{"QTRVOtherCode", true, "QTRV", "J18.9", true, 61, 9}),
+                      PrintCase{"QTRVOtherCode", true, "QTRV", "J18.9", false, 61, 9}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The statement of a claim not distributed: each category's insurer amount over its items in order; a
