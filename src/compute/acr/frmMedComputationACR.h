@@ -434,7 +434,7 @@ private:
     void geDoctor_LostFocus();
     void mnuDoctorRole_Click(const std::string& code); // the role items of the pop-up menu mnuDoctors
     void FillDoctorRow(int row, bool copyActual);      // the doctor component's doctor into the row
-    void SumDoctorShares(int row);                     // PhilHealth := 1st case + 2nd case
+    void SumDoctorShares(int row);                     // PhilHealth := 1st + 2nd case, when one is given
     void RemindAccreditation(int row);
 
     // ==== Private state (csave) =========================================================================
