@@ -73,7 +73,7 @@ bool ShowTrackingNumber() {
     return rt::Val(text) != 0;
 }
 
-// The tracking switch of the forms-period layouts.
+// The tracking switch of the newer layouts.
 void SetOptionsFormula() {
     auto& s = app::Shared();
     for (auto& f : Form2State().Form2Report->FormulaFields()) {
@@ -237,6 +237,9 @@ void PrintClaimForm2(const std::string& IDNum, int16_t printType, bool hideDocto
         } else if (formsPeriod) {
             SetForm2CardiologistPart(1, IDNum);
             if (maternity) SetForm2Parameter(108, rt::Value(true));
+        }
+        // The newer layouts, the all-case-rate form among them, print the tracking number as a barcode.
+        if (acr || formsPeriod) {
             SetForm2Parameter(109, rt::Value(Form2BarcodeParameter(app::GetTrackingNumber(IDNum))));
             SetOptionsFormula();
         }

@@ -340,6 +340,37 @@ TEST_F(ClaimFormPrint, FormsPeriodFormShowsTheClaimAndItsTrackingBarcode) {
     }
 }
 
+// The all-case-rate form draws the tracking number as a barcode under the series boxes when the option
+// shows it, on every sheet, and the bars read back as the number.
+TEST_F(ClaimFormPrint, AllCaseRateFormShowsTheTrackingBarcode) {
+    struct Case {
+        const char* show;
+        const char* sheet;
+        bool bars;
+    };
+    for (const Case c : {Case{"true", "1", true}, Case{"true", "2", true}, Case{"false", "1", false}}) {
+        auto r = Open("NewClaimForm2ACR.rpt");
+        auto values = DemoClaim();
+        values[109] = rt::Value(print::Form2BarcodeParameter("ETN-24000150-01"));
+        values[196] = rt::Value(c.sheet);
+        Fill(*r, values);
+        r->FindFormula("Options")->SetText(std::string("BooleanVar ShowTrackingNumber:=") + c.show);
+        const std::string name = std::string("NewClaimForm2ACR-") + c.show + c.sheet;
+        const std::string text = PdfText(*r, name);
+        EXPECT_EQ(Has(text, "Tracking No\\."), c.bars) << text;
+        EXPECT_TRUE(Has(text, std::string("Sheet ") + c.sheet)) << text;
+        const fs::path pdf = folder / (name + ".pdf");
+        RunCommand("pdftoppm -r 200 -f 1 -l 1 -png '" + pdf.string() + "' '" + (folder / name).string() +
+                   "'");
+        const std::string code =
+            RunCommand("zbarimg -q --raw '" + (folder / (name + "-1.png")).string() + "' 2>/dev/null");
+        if (c.bars)
+            EXPECT_EQ(code, "ETN-24000150-01\n") << c.sheet;
+        else
+            EXPECT_EQ(code.find("ETN-24000150-01"), std::string::npos) << code;
+    }
+}
+
 // Every Claim Form 2 takes a whole demo claim by position and prints it; the blank forms take the hospital's
 // eight values and print them.
 class ClaimFormEachPrint : public ClaimFormPrint, public ::testing::WithParamInterface<std::string> {};

@@ -362,7 +362,9 @@ TEST_F(ClaimForm2DriverTest, AllCaseRateClaimPrintsOneSheetPerGroupOfDiagnoses) 
             EXPECT_EQ(shown[i].params[196], sheets[i]);
             EXPECT_EQ(shown[i].params[53], "DELA CRUZ, JUAN M."); // copy 1's physician on every sheet
             EXPECT_EQ(shown[i].params[94], "1");
-            EXPECT_EQ(shown[i].params.count(109), 0u) << "no barcode on the all-case-rate layout";
+            // The all-case-rate form prints the claim's tracking number (the demo claim's) as its barcode.
+            EXPECT_EQ(shown[i].params[109], "\u0161ETN-24000150-01$\u0153");
+            EXPECT_EQ(shown[i].options, "BooleanVar ShowTrackingNumber:=false") << "no per-user setting";
         }
     }
     EXPECT_TRUE(copies.empty());
@@ -389,34 +391,37 @@ TEST_F(ClaimForm2DriverTest, SeveralDoctorsOfOneRoleGoToTheCopiesWindow) {
     EXPECT_EQ(shown.size(), 1u);
 }
 
-TEST_F(ClaimForm2DriverTest, FormsPeriodCarriesBarcodeAndTrackingSwitch) {
-    Period("forms");
-    Seed("UPDATE tbMedPatient SET TrackingNumber = 'abc' WHERE IDNum = '24000150'");
-    struct Case {
-        std::string client, setting;
-        bool preprinted;
-        std::string options;
-    } cases[] = {
-        {"DEMO", "1", false, "BooleanVar ShowTrackingNumber:=true"},
-        {"DEMO", "0", false, "BooleanVar ShowTrackingNumber:=false"},
-        {"DEMO", "", false, "BooleanVar ShowTrackingNumber:=false"},
-        {"WEZ", "1", false, "BooleanVar ShowTrackingNumber:= True"},
-        {"DEMO", "0", true, "BooleanVar ShowTrackingNumber:= False"},
-    };
-    for (const auto& c : cases) {
-        auto& s = app::Shared();
-        s.ClientName = c.client;
-        s.PrintPreprinted = c.preprinted;
-        std::string setting = c.setting;
-        print::Form2Hooks().ReadTrackingSetting = [setting] { return setting; };
-        shown.clear();
-        print::PrintClaimForm2("24000150", 5, false);
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].options, c.options) << c.client << " " << c.setting;
-        EXPECT_EQ(shown[0].params[109], "\u0161abcz\u0153");
-        // 108 is the claim values' (they run after the switch is set) and is not checked here.
-        EXPECT_EQ(shown[0].params[84], "");
-        EXPECT_EQ(shown[0].params.count(196), 0u);
+TEST_F(ClaimForm2DriverTest, NewerLayoutsCarryBarcodeAndTrackingSwitch) {
+    for (const char* period : {"forms", "acr"}) {
+        SCOPED_TRACE(period);
+        Period(period);
+        Seed("UPDATE tbMedPatient SET TrackingNumber = 'abc' WHERE IDNum = '24000150'");
+        struct Case {
+            std::string client, setting;
+            bool preprinted;
+            std::string options;
+        } cases[] = {
+            {"DEMO", "1", false, "BooleanVar ShowTrackingNumber:=true"},
+            {"DEMO", "0", false, "BooleanVar ShowTrackingNumber:=false"},
+            {"DEMO", "", false, "BooleanVar ShowTrackingNumber:=false"},
+            {"WEZ", "1", false, "BooleanVar ShowTrackingNumber:= True"},
+            {"DEMO", "0", true, "BooleanVar ShowTrackingNumber:= False"},
+        };
+        for (const auto& c : cases) {
+            auto& s = app::Shared();
+            s.ClientName = c.client;
+            s.PrintPreprinted = c.preprinted;
+            std::string setting = c.setting;
+            print::Form2Hooks().ReadTrackingSetting = [setting] { return setting; };
+            shown.clear();
+            print::PrintClaimForm2("24000150", 5, false);
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].options, c.options) << c.client << " " << c.setting;
+            EXPECT_EQ(shown[0].params[109], "\u0161abcz\u0153");
+            // 108 is the claim values' (they run after the switch is set) and is not checked here.
+            EXPECT_EQ(shown[0].params[84], "");
+            EXPECT_EQ(shown[0].params.count(196), std::string(period) == "acr" ? 1u : 0u);
+        }
     }
 }
 
