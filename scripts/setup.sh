@@ -20,8 +20,13 @@ medicare_install() {
     fi
 }
 
+# medicare_build TOP [TARGET...]: configures build/ and builds the targets named (everything when none:
+# the program, the tests and the benchmarks).
 medicare_build() {
     local top="$1"
+    shift
     cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$top/build" -j "$(nproc)"
+    local targets=()
+    for t in "$@"; do targets+=(--target "$t"); done
+    cmake --build "$top/build" -j "$(nproc)" "${targets[@]}"
 }

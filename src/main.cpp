@@ -8,14 +8,12 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
-#include <QWidget>
 
+#include "Program.h"
 #include "app/Shared.h"
-#include "app/Startup.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/suite/CurrentUser.h"
 #include "platform/ui/Ui.h"
-#include "print/frmForm2.h"
 
 namespace fs = std::filesystem;
 
@@ -26,35 +24,23 @@ static fs::path programFolder(const char* argv0) {
     return self.parent_path();
 }
 
-// A window of the program, or a dialog over it, is still on the screen.
-static bool anythingOpen() {
-    for (ui::Form* f : ui::Forms::Loaded())
-        if (f->Visible()) return true;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible()) return true;
-    return false;
-}
-
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("medicare");
-    // The program decides itself when it has ended (see anythingOpen): a message box closing while no
-    // window is up yet must not end it.
+    // The program decides itself when it has ended (see program::AnythingOpen): a message box closing while
+    // no window is up yet must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     suite::CurrentUser::SetProgramFolder(programFolder(argv[0]).string());
-    // Claim Form 2 printing shows its sheets in the preview windows and reads the per-user setting.
-    print::InstallClaimForm2Windows();
 
     int rc = 0;
     {
         qtui::QtDesktop desk;
         desk.AppTitle("Medicare");
         try {
-            app::Main();
-            if (anythingOpen()) {
+            if (program::Start()) {
                 QTimer watch;
                 QObject::connect(&watch, &QTimer::timeout, [&application] {
-                    if (!anythingOpen()) application.quit();
+                    if (!program::AnythingOpen()) application.quit();
                 });
                 watch.start(200);
                 rc = application.exec();

@@ -128,20 +128,21 @@ void Main() {
             return;
         }
 
-        LoadPCF();
-        LoadHospitalFlags();
-        LoadHospitalSettings();
-        GetServerDate();
-        LoadHospitalInfo();
-        LoadBuildFileSetting();
-        LoadPhaseSettings();
+        // The splash stays painted while the settings load (each step lets the screen catch up).
+        for (void (*step)() : {LoadPCF, LoadHospitalFlags, LoadHospitalSettings, GetServerDate,
+                               LoadHospitalInfo, LoadBuildFileSetting, LoadPhaseSettings}) {
+            step();
+            ui::DoEvents();
+        }
 
         // The first of these loads the main window (its own load runs here, before menus and rights).
         shell::UserSetting& settings = shell::UserSettings();
         settings.Initialize_MenuVisibility();
         settings.Load_MenuSetting();
+        ui::DoEvents();
         settings.Initialize_Menu();
         settings.Load_UserSetting();
+        ui::DoEvents();
 
         auto& main = ui::Forms::Get<shell::frmMedicare>();
         main.EnableDisableOptions(0);

@@ -1,5 +1,6 @@
 #include "print/frmView.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -320,6 +321,12 @@ void frmView::CRViewer1_PrintButtonClicked(bool& UseDefault) {
 
 void frmView::Form_Resize() {
     CRViewer1.Move(0, 0, ScaleWidth(), ScaleHeight());
+    // The buttons and their panel keep to the right end of the viewer's toolbar, where the window drew
+    // them at its first size.
+    const int right = std::max(ScaleWidth(), 12000);
+    cmdMore.Left(right - 2640);
+    cmdPrint.Left(right - 1485);
+    pctMore.Left(right - 4440);
 }
 
 void frmView::Form_Unload(int&) {

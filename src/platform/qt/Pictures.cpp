@@ -154,6 +154,21 @@ void Returned(QPainter& p) {
     p.drawPolygon(QPolygonF({QPointF(6, 25), QPointF(2, 28), QPointF(6, 31)}));
 }
 
+// A printer with a sheet coming out: the viewers' print buttons.
+void Printer(QPainter& p) {
+    p.setPen(QPen(QColor(70, 80, 95), 1.2));
+    p.setBrush(QColor(252, 252, 248));
+    p.drawRect(QRectF(9, 3, 14, 10));
+    p.setBrush(QColor(120, 130, 145));
+    p.drawRoundedRect(QRectF(3, 12, 26, 11), 2, 2);
+    p.setBrush(QColor(252, 252, 248));
+    p.drawRect(QRectF(8, 19, 16, 10));
+    Lines(p, 23, 27);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 200, 90));
+    p.drawEllipse(QRectF(24, 15, 3, 3));
+}
+
 const std::map<QString, std::function<void(QPainter&)>>& Drawings() {
     static const std::map<QString, std::function<void(QPainter&)>> drawings = {
         {"mc.manualposting", ManualPosting},
@@ -167,6 +182,7 @@ const std::map<QString, std::function<void(QPainter&)>>& Drawings() {
         {"mc.transmittal", Transmittal},
         {"mc.notification", Bell},
         {"mc.rth", Returned},
+        {"print", Printer},
     };
     return drawings;
 }

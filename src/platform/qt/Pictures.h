@@ -1,6 +1,6 @@
 #pragma once
 // Pictures the program draws itself, reached by key like any other picture ("mc.dataentry", ...): the
-// main window's toolbar and notification buttons.
+// main window's toolbar and notification buttons, and the printer of the report viewers ("print").
 #include <QPixmap>
 #include <QString>
 

@@ -12,7 +12,9 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtText.h"
@@ -239,8 +241,15 @@ QPrinter& QtDesktop::Printer() {
 }
 
 bool QtDesktop::PrinterSetup() {
-    if (PrinterHook) return PrinterHook(Printer());
-    QPrintDialog dialog(&Printer());
+    return PrintDialog(Printer());
+}
+
+bool QtDesktop::PrintDialog(QPrinter& printer) {
+    if (PrinterHook) return PrinterHook(printer);
+    QWidget* parent = nullptr;
+    if (ui::Form* f = ActiveForm()) parent = WindowOf(*f);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -267,7 +276,23 @@ void QtDesktop::Shell(const std::string& command) {
 }
 
 void QtDesktop::DoEvents() {
+    // A window shown a moment ago is painted only once the window system has exposed it; long work after
+    // it (the start-up under the splash) would leave it an empty frame. Wait for that briefly.
+    auto waiting = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowHandle() && !w->windowHandle()->isExposed()) return true;
+        return false;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (waiting() && waited.elapsed() < 500) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
     QCoreApplication::processEvents();
+    // Paint what changed now rather than at the next turn of the event loop, which long work delays.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 void QtDesktop::MousePointer(int v) {
@@ -289,6 +314,12 @@ int QtDesktop::ScreenWidth() const {
 int QtDesktop::ScreenHeight() const {
     if (QScreen* s = QGuiApplication::primaryScreen()) return Twips(s->availableGeometry().height());
     return ui::Desktop::ScreenHeight();
+}
+
+bool AnyWindowShown() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) return true;
+    return false;
 }
 
 void ReportFailure(const std::exception& e) {

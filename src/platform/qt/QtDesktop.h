@@ -51,11 +51,15 @@ public:
     FormWindow* WindowOf(const ui::Form& form) const;
     // The printer chosen in the printer set-up (later printing goes there).
     QPrinter& Printer();
+    // Qt's print dialog over the active window for `printer` (the machine's printers and "Print to File
+    // (PDF)"); true when the person confirmed. PrinterHook answers in its place when set.
+    bool PrintDialog(QPrinter& printer);
 
     // Test hooks. MessageHook gets the box built as it would be shown and answers the button to press.
     std::function<QAbstractButton*(QMessageBox&)> MessageHook;
     // FileHook gets the request and the filter in Qt's form; nothing means cancel.
     std::function<std::optional<std::string>(const ui::FileDialogRequest&, const QString& filter)> FileHook;
+    // PrinterHook answers the printer set-up and the print dialog: it may change the printer's settings.
     std::function<bool(QPrinter&)> PrinterHook;
     // PopupHook gets the pop-up menu and answers the action chosen (nullptr: dismissed).
     std::function<QAction*(QMenu&)> PopupHook;
@@ -91,6 +95,9 @@ private:
 // "Microsoft Excel (*.xls)|*.xls|Rich Text (*.rtf)|*.rtf" in Qt's form: "Microsoft Excel (*.xls);;Rich
 // Text (*.rtf)". A description without its pattern gets it added.
 QString QtFilter(const std::string& filter);
+
+// A top-level window (a form's, or a dialog over one) is on the screen.
+bool AnyWindowShown();
 
 // Shows a failure of the program's code to the person ("ERROR : ...") instead of letting it escape into
 // Qt's event loop.

@@ -3,15 +3,27 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "platform/qt/FormWindow.h"
+#include "platform/qt/Pictures.h"
+#include "platform/qt/QtDesktop.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/ReportPainter.h"
+#include "platform/report/Error.h"
 #include "platform/report/Report.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Desktop.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ReportViewer.h"
 
@@ -19,6 +31,7 @@ namespace qtui {
 
 class ReportPreview::Canvas : public QWidget {
 public:
+    static constexpr int kMargin = 16;
     explicit Canvas(ReportPreview& owner) : QWidget(nullptr), owner_(owner) {
         setAutoFillBackground(true);
         QPalette p = palette();
@@ -51,9 +64,24 @@ protected:
     }
 
 private:
-    static constexpr int kMargin = 16;
     ReportPreview& owner_;
 };
+
+namespace {
+
+// The window has a print button of its own (the main viewer's "&Print"): the toolbar's button then shows
+// only its printer, so the window reads one "Print".
+bool FormHasPrintButton(const ui::Form& form) {
+    for (ui::Control* c : form.Controls())
+        if (auto* b = dynamic_cast<ui::CommandButton*>(c)) {
+            std::string caption = b->Caption();
+            std::erase(caption, '&');
+            if (caption == "Print" && b->Visible()) return true;
+        }
+    return false;
+}
+
+} // namespace
 
 ReportPreview::ReportPreview(ui::ReportViewer& viewer, QWidget* parent) : QWidget(parent), viewer_(&viewer) {
     auto* layout = new QVBoxLayout(this);
@@ -74,22 +102,32 @@ ReportPreview::ReportPreview(ui::ReportViewer& viewer, QWidget* parent) : QWidge
         ->setToolTip(QStringLiteral("Last page"));
     bar_->addSeparator();
     zoomBox_ = new QComboBox(bar_);
+    zoomBox_->addItem(QStringLiteral("Page width"), 0.0);
     for (int z : {50, 75, 100, 125, 150, 200})
         zoomBox_->addItem(QString::number(z) + "%", z / 100.0);
-    zoomBox_->setCurrentIndex(2);
-    connect(zoomBox_, &QComboBox::activated, this,
-            [this](int i) { SetZoom(zoomBox_->itemData(i).toDouble()); });
+    zoomBox_->setCurrentIndex(0);
+    connect(zoomBox_, &QComboBox::activated, this, [this](int i) {
+        double z = zoomBox_->itemData(i).toDouble();
+        if (z <= 0)
+            FitWidth();
+        else
+            SetZoom(z);
+    });
     bar_->addWidget(zoomBox_);
     bar_->addSeparator();
-    auto* print = bar_->addAction(QStringLiteral("Print"), [this] {
+    const QIcon printer(DrawnPicture(QStringLiteral("print")));
+    auto* print = bar_->addAction(printer, QStringLiteral("Print"), [this] {
         try {
             viewer_->UserPrintButton();
         } catch (const std::exception& e) {
-            message_ = QString::fromStdString(e.what());
-            canvas_->update();
+            ReportFailure(e);
         }
     });
     print->setObjectName(QStringLiteral("printButton"));
+    print->setToolTip(QStringLiteral("Print"));
+    if (auto* button = qobject_cast<QToolButton*>(bar_->widgetForAction(print)))
+        button->setToolButtonStyle(FormHasPrintButton(viewer.OwnerForm()) ? Qt::ToolButtonIconOnly
+                                                                          : Qt::ToolButtonTextBesideIcon);
     layout->addWidget(bar_);
     scroll_ = new QScrollArea(this);
     canvas_ = new Canvas(*this);
@@ -125,6 +163,7 @@ void ReportPreview::Reload() {
         }
     }
     page_ = std::clamp(page_, 0, std::max(0, PageCount() - 1));
+    if (fitWidth_) zoom_ = WidthZoom();
     canvas_->resize(canvas_->sizeHint());
     canvas_->update();
     UpdateLabels();
@@ -138,11 +177,62 @@ void ReportPreview::ShowPage(int number) {
 }
 
 void ReportPreview::SetZoom(double zoom) {
+    fitWidth_ = false;
+    ApplyZoom(zoom);
+    for (int i = 1; i < zoomBox_->count(); ++i)
+        if (std::abs(zoomBox_->itemData(i).toDouble() - zoom_) < 0.001) zoomBox_->setCurrentIndex(i);
+}
+
+void ReportPreview::FitWidth() {
+    fitWidth_ = true;
+    zoomBox_->setCurrentIndex(0);
+    ApplyZoom(WidthZoom());
+}
+
+void ReportPreview::ApplyZoom(double zoom) {
     zoom_ = std::clamp(zoom, 0.25, 4.0);
     canvas_->resize(canvas_->sizeHint());
     canvas_->update();
-    for (int i = 0; i < zoomBox_->count(); ++i)
-        if (std::abs(zoomBox_->itemData(i).toDouble() - zoom_) < 0.001) zoomBox_->setCurrentIndex(i);
+}
+
+// The zoom at which the page fills the desk's width (beside the vertical scroll bar a page always needs).
+double ReportPreview::WidthZoom() const {
+    if (doc_.pages.empty() || doc_.width <= 0) return zoom_;
+    int room = scroll_->width() - 2 * scroll_->frameWidth() -
+               scroll_->verticalScrollBar()->sizeHint().width() - 2 * Canvas::kMargin;
+    if (room <= 0) return zoom_;
+    return std::clamp(room / (doc_.width * canvas_->logicalDpiX() / 72.0), 0.25, 4.0);
+}
+
+void ReportPreview::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (fitWidth_) ApplyZoom(WidthZoom());
+}
+
+void ReportPreview::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!grown_) {
+        grown_ = true;
+        GrowWindow();
+    }
+    if (fitWidth_) ApplyZoom(WidthZoom());
+}
+
+// A preview that fills its window is the window's purpose: the window takes the screen's free area, so a
+// legal page is read at its width without scrolling sideways.
+void ReportPreview::GrowWindow() {
+    QWidget* top = window();
+    if (top == this || !top->isWindow()) return;
+    if (width() < top->width() * 9 / 10) return; // one control among others
+    QScreen* screen = top->screen();
+    if (!screen) return;
+    QRect free = screen->availableGeometry();
+    QRect outer = top->frameGeometry(), inner = top->geometry();
+    QSize frame = outer.size() - inner.size();
+    QSize size = free.size() - frame;
+    if (size.width() <= top->width() && size.height() <= top->height()) return;
+    top->resize(size);
+    top->move(free.topLeft());
 }
 
 QString ReportPreview::Message() const {
@@ -154,15 +244,87 @@ void ReportPreview::UpdateLabels() {
                                     : QStringLiteral("No pages"));
 }
 
-void InstallReportViewer() {
+namespace {
+
+void SayWhereThePdfWent(const QString& path) {
+    ui::MsgBox("The report was saved as a PDF file:\r\n" + S(QDir::toNativeSeparators(path)),
+               ui::vbInformation, "Print");
+}
+
+// The file name a report's PDF is offered under: the report's name (its title is often the hospital's)
+// without characters a file name cannot hold.
+QString PdfName(const report::Document& doc) {
+    QString name = QFileInfo(Q(doc.name)).fileName().trimmed();
+    if (name.endsWith(".rpt", Qt::CaseInsensitive)) name.chop(4);
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : name)
+        if (forbidden.contains(c) || c.unicode() < 32) c = '_';
+    return (name.isEmpty() ? QStringLiteral("report") : name) + ".pdf";
+}
+
+// The folder a PDF is offered in: the one used last time while it exists, else the person's home.
+QString StartFolder(const PdfFolderMemory& folders) {
+    QString folder = folders.Read ? Q(folders.Read()) : QString();
+    return folder.isEmpty() || !QFileInfo(folder).isDir() ? QDir::homePath() : folder;
+}
+
+void Remember(const PdfFolderMemory& folders, const QString& pdf) {
+    if (!folders.Save) return;
+    try {
+        folders.Save(S(QFileInfo(pdf).absolutePath()));
+    } catch (const std::exception&) {
+        // The PDF is written; only its folder is not offered next time.
+    }
+}
+
+void SaveAsPdf(const report::Document& doc, const PdfFolderMemory& folders) {
+    const QString folder = StartFolder(folders);
+    ui::FileDialogRequest request;
+    request.save = true;
+    request.title = "Save the report as PDF";
+    request.filter = "PDF document (*.pdf)|*.pdf";
+    request.defaultExt = "pdf";
+    request.fileName = S(PdfName(doc));
+    request.initDir = S(folder);
+    std::optional<std::string> chosen = ui::desktop().FileDialog(request);
+    if (!chosen || chosen->empty()) return;
+    QString path = Q(*chosen);
+    if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
+    if (QFileInfo(path).isRelative()) path = QDir(folder).filePath(path);
+    WriteReportPdf(doc, path);
+    Remember(folders, path);
+    SayWhereThePdfWent(path);
+}
+
+} // namespace
+
+void PrintOnDesktop(const report::Document& doc, const PdfFolderMemory& folders) {
+    auto* qt = ui::HasDesktop() ? dynamic_cast<QtDesktop*>(&ui::desktop()) : nullptr;
+    if (!qt || QPrinterInfo::availablePrinterNames().isEmpty()) {
+        SaveAsPdf(doc, folders);
+        return;
+    }
+    QPrinter& printer = qt->Printer();
+    printer.setDocName(Q(doc.title.empty() ? doc.name : doc.title));
+    // Printing to a file last time: this report is offered under its own name.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setOutputFileName(QDir(StartFolder(folders)).filePath(PdfName(doc)));
+    if (!qt->PrintDialog(printer)) return;
+    if (!PrintReport(doc, printer))
+        throw report::Error("The printer " + S(printer.printerName()) + " could not be started.");
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        Remember(folders, printer.outputFileName());
+        SayWhereThePdfWent(printer.outputFileName());
+    }
+}
+
+void InstallReportViewer(PdfFolderMemory folders) {
     FormWindow::SetCustomFactory([](ui::Control& c, QWidget* parent) -> QWidget* {
         if (auto* v = dynamic_cast<ui::ReportViewer*>(&c)) return new ReportPreview(*v, parent);
         return nullptr;
     });
-    ui::ReportViewer::SetPrinter([](ui::ReportViewer& v) {
-        if (auto* r = v.ReportSource())
-            PrintReportToSystem(r->Render(),
-                                QDir::temp().filePath(QString::fromStdString(r->Name()) + ".pdf"));
+    ui::ReportViewer::SetPrinter([folders = std::move(folders)](ui::ReportViewer& v) {
+        if (auto* r = v.ReportSource()) PrintOnDesktop(r->Render(), folders);
     });
 }
 

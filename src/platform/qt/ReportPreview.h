@@ -1,7 +1,11 @@
 #pragma once
 // The report preview: a report viewer control drawn with Qt. Pages of the rendered report on a gray
 // desk, a toolbar with page navigation, zoom and the print button (which raises the control's
-// PrintButtonClicked before printing).
+// PrintButtonClicked before printing). A preview that fills its window opens the window as large as the
+// screen allows and shows the page at the window's width.
+#include <functional>
+#include <string>
+
 #include <QWidget>
 
 #include "platform/report/PageModel.h"
@@ -27,14 +31,24 @@ public:
     void ShowPage(int number); // 1-based, kept within the pages
     double Zoom() const { return zoom_; }
     void SetZoom(double zoom); // 1.0 = actual size
+    // The page at the width of the window, following the window when it is resized (the opening zoom).
+    void FitWidth();
+    bool FittedToWidth() const { return fitWidth_; }
     QString Message() const;   // what shows instead of pages (a failure), or empty
     // Reads the viewer's report again (after ViewReport).
     void Reload();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     class Canvas;
     void Sync();
     void UpdateLabels();
+    void ApplyZoom(double zoom);
+    double WidthZoom() const;
+    void GrowWindow();
 
     ui::ReportViewer* viewer_;
     int observer_ = 0;
@@ -42,6 +56,8 @@ private:
     QString message_;
     int page_ = 0;
     double zoom_ = 1.0;
+    bool fitWidth_ = true;
+    bool grown_ = false;
     QToolBar* bar_ = nullptr;
     QLabel* pageLabel_ = nullptr;
     QComboBox* zoomBox_ = nullptr;
@@ -49,8 +65,21 @@ private:
     Canvas* canvas_ = nullptr;
 };
 
-// Makes the windows draw ui::ReportViewer controls as ReportPreview, and the viewers print on the
-// system's printer (a PDF in the temporary folder when there is none).
-void InstallReportViewer();
+// Where reports printed into PDF files go: the folder offered first, and what to remember after a save
+// (the program keeps it in the per-user settings). Either may be empty.
+struct PdfFolderMemory {
+    std::function<std::string()> Read;
+    std::function<void(const std::string&)> Save;
+};
+
+// Prints a rendered report as a desktop user expects. Where the machine has printers, Qt's print dialog
+// offers them (and "Print to File (PDF)"); where it has none, the person is asked through the desktop's
+// file dialog where to save the report as a PDF. Either way a PDF's place is told in a message box.
+// Cancelling prints nothing. Throws report::Error when the printer or the file cannot be written.
+void PrintOnDesktop(const report::Document& doc, const PdfFolderMemory& folders = {});
+
+// Makes the windows draw ui::ReportViewer controls as ReportPreview, and the viewers print through
+// PrintOnDesktop.
+void InstallReportViewer(PdfFolderMemory folders = {});
 
 } // namespace qtui
