@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QScreen>
+#include <QScrollArea>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "platform/qt/QtFixture.h"
 #include "platform/qt/ReportPreview.h"
@@ -19,6 +22,21 @@ public:
         CRViewer1.Move(0, 0, 9000, 6500);
     }
     ui::ReportViewer CRViewer1{*this, "CRViewer1"};
+};
+
+// The main viewer's shape: the viewer fills the window, and the window has a print button of its own.
+class frmViewerWithPrint : public ui::Form {
+public:
+    frmViewerWithPrint() : ui::Form("frmViewerWithPrint") {
+        Caption("Statement");
+        Width(9000);
+        Height(7000);
+        CRViewer1.Move(0, 0, 9000, 6500);
+        cmdPrint.Caption("&Print");
+        cmdPrint.Move(7800, 60, 1095, 345);
+    }
+    ui::ReportViewer CRViewer1{*this, "CRViewer1"};
+    ui::CommandButton cmdPrint{*this, "cmdPrint"};
 };
 
 class ReportPreviewTest : public qttest::QtFixture {
@@ -80,6 +98,50 @@ TEST_F(ReportPreviewTest, ShowsThePagesAndPrintsFromItsOwnButton) {
     EXPECT_EQ(printed, 1);
     QImage shot = preview->grab().toImage();
     EXPECT_FALSE(shot.isNull());
+}
+
+// The preview opens its window as large as the screen allows, with the page at the window's width, and
+// shows one "Print": its own, or only its printer where the window has a Print button.
+TEST_F(ReportPreviewTest, OpensLargeFittedToWidthWithOnePrintButton) {
+    auto r = data.Open(reporttest::kBills);
+    r->ParameterFields().Item(1).AddCurrentValue(rt::Value("24000123"));
+    auto check = [&](ui::Form& f, ui::ReportViewer& viewer, bool ownButton) {
+        f.Show();
+        viewer.ReportSource(r.get());
+        viewer.ViewReport();
+        QCoreApplication::processEvents();
+        auto* preview = dynamic_cast<qtui::ReportPreview*>(Window(f).WidgetFor(viewer));
+        ASSERT_NE(preview, nullptr);
+        const QRect free = Window(f).screen()->availableGeometry();
+        EXPECT_GT(Window(f).width(), 600) << "the window grew from its 600 pixels";
+        EXPECT_LE(Window(f).width(), free.width());
+        EXPECT_TRUE(preview->FittedToWidth());
+        auto* scroll = preview->findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width()) << "no sideways scrolling";
+        EXPECT_GT(scroll->widget()->width(), scroll->viewport()->width() * 3 / 4)
+            << "the page fills the width";
+        auto* print = preview->findChild<QAction*>("printButton");
+        ASSERT_NE(print, nullptr);
+        auto* button = qobject_cast<QToolButton*>(preview->findChild<QToolBar*>()->widgetForAction(print));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->toolButtonStyle(),
+                  ownButton ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+        EXPECT_FALSE(print->icon().isNull());
+        // A chosen zoom stays until the page width is asked for again.
+        preview->SetZoom(0.5);
+        EXPECT_FALSE(preview->FittedToWidth());
+        EXPECT_DOUBLE_EQ(preview->Zoom(), 0.5);
+        preview->FitWidth();
+        EXPECT_TRUE(preview->FittedToWidth());
+        EXPECT_GT(preview->Zoom(), 0.5);
+        viewer.ReportSource(nullptr);
+        f.Unload();
+    };
+    auto& plain = ui::Forms::Get<frmPreviewHost>();
+    check(plain, plain.CRViewer1, false);
+    auto& withPrint = ui::Forms::Get<frmViewerWithPrint>();
+    check(withPrint, withPrint.CRViewer1, true);
 }
 
 TEST_F(ReportPreviewTest, AReportThatFailsShowsWhy) {
