@@ -36,7 +36,9 @@
 #include "platform/qt/ReportPreview.h"
 #include "platform/suite/CurrentUser.h"
 #include "platform/suite/frmLogin.h"
+#include "platform/ui/ReportViewer.h"
 #include "platform/ui/Ui.h"
+#include "print/ClaimForm2.h"
 #include "print/frmViewForm2.h"
 #include "shell/frmMedicare.h"
 #include "support/Command.h"
@@ -108,6 +110,10 @@ protected:
         app::ResetShared();
         desk.reset();
         QCoreApplication::processEvents();
+        // The services the start-up installed go with the case.
+        ui::ReportViewer::SetPrinter(nullptr);
+        qtui::FormWindow::SetCustomFactory(nullptr);
+        print::Form2Hooks() = {};
         suite::CurrentUser::SetProgramFolder("");
         app::SetUserConfigFile("");
         std::error_code ec;
