@@ -1,6 +1,9 @@
 #include "platform/qt/FormWindow.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -27,6 +30,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -36,6 +40,7 @@
 
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtText.h"
+#include "platform/runtime/Utf8.h"
 
 namespace qtui {
 
@@ -64,6 +69,37 @@ QString WrappedCaption(const QString& text, const QFontMetrics& fm, int width) {
     }
     if (!line.isEmpty()) out += (out.isEmpty() ? "" : "\n") + line;
     return out;
+}
+
+// A position in a multi-line box's text, whose line breaks are "\r\n", as a position in what the box
+// shows (one character a break), and back.
+int ShownPosition(const std::string& text, int pos) {
+    int shown = 0, at = 0;
+    for (std::size_t i = 0; i < text.size() && at < pos;) {
+        char32_t ch = rt::utf8::Decode(text, i);
+        ++at;
+        if (ch == U'\r' && i < text.size() && text[i] == '\n') continue; // "\r\n" shows as one break
+        ++shown;
+    }
+    return shown;
+}
+int TextPosition(const std::string& text, int shownPos) {
+    int shown = 0, at = 0;
+    for (std::size_t i = 0; i < text.size() && shown < shownPos;) {
+        char32_t ch = rt::utf8::Decode(text, i);
+        ++at;
+        if (ch == U'\r' && i < text.size() && text[i] == '\n') continue;
+        ++shown;
+    }
+    return at;
+}
+
+// A line box's selection as the end that stays put and the caret.
+std::pair<int, int> LineSelection(const QLineEdit* w) {
+    int caret = w->cursorPosition();
+    if (!w->hasSelectedText()) return {caret, caret};
+    int start = w->selectionStart(), end = w->selectionEnd();
+    return {caret == start ? end : start, caret};
 }
 
 FormWindow::CustomFactory& customFactory() {
@@ -145,8 +181,14 @@ void FormWindow::SetCustomFactory(CustomFactory f) {
     customFactory() = std::move(f);
 }
 
+// The windows were laid out for text of 8.25 points, the size every control has unless it says otherwise.
+constexpr double kDesignPointSize = 8.25;
+
 FormWindow::FormWindow(ui::Form& form) : form_(&form) {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    QFont f = font();
+    f.setPointSizeF(kDesignPointSize);
+    setFont(f);
     observer_ = form_->Observe([this](const ui::Change& ch) { Changed(ch); });
     Build();
 }
@@ -160,6 +202,7 @@ void FormWindow::Detach() {
     detached_ = true;
     form_->Unobserve(observer_);
     bindings_.clear();
+    shifts_.clear();
     owners_.clear();
     menuActions_.clear();
     toolbarActions_.clear();
@@ -171,6 +214,7 @@ void FormWindow::Detach() {
 void FormWindow::Build() {
     syncing_ = true;
     bindings_.clear();
+    shifts_.clear();
     owners_.clear();
     pages_.clear();
     toolbarActions_.clear();
@@ -224,14 +268,34 @@ void FormWindow::LayOut(ui::Container& container, QWidget* host, const std::vect
         // Windows park state holders wholly outside their client area, out of sight: those do not widen
         // the window.
         const bool onForm = container.AsControl() == nullptr;
+        // A frame's caption takes more height here than the program's frames gave it: controls whose
+        // design runs into it move down below it, and the frame grows by as much.
+        // The pages of a tab control are drawn below its tabs, where the program's pages counted from
+        // the top of the control: controls laid out below the tabs move up by the tabs' height.
+        int top = std::numeric_limits<int>::max();
+        for (ui::Control* c : children)
+            top = std::min(top, Px(c->Top()));
+        int shift = 0;
+        auto* box = qobject_cast<QGroupBox*>(host);
+        if (box && !box->title().isEmpty()) {
+            shift = std::max(0, QFontMetrics(box->font()).height() + 1 - top);
+        } else if (container.PageOf() && host->parentWidget()) {
+            if (auto* tabs = qobject_cast<QTabWidget*>(host->parentWidget()->parentWidget()))
+                shift = -std::clamp(top - 4, 0, tabs->tabBar()->sizeHint().height());
+        }
+        shifts_[&container] = shift;
         for (ui::Control* c : children) {
             Binding& b = bindings_[c];
             b.absolute = true;
-            b.widget->setGeometry(Px(c->Left()), Px(c->Top()), Px(c->Width()), Px(c->Height()));
+            b.widget->setMinimumSize(0, 0); // the design's size stands, however small
             if (onForm && (c->Left() >= form_->ScaleWidth() || c->Top() >= form_->ScaleHeight())) continue;
             right = std::max(right, Px(c->Left() + c->Width()));
-            bottom = std::max(bottom, Px(c->Top() + c->Height()));
+            bottom = std::max(bottom, Px(c->Top() + c->Height()) + shift);
         }
+        if (Binding* hb = box ? BindingOf(container.AsControl()) : nullptr)
+            hb->grow = std::max(0, bottom + 3 - Px(container.AsControl()->Height()));
+        for (ui::Control* c : children)
+            Place(bindings_[c]);
         host->setMinimumSize(right + 4, bottom + 4);
         return;
     }
@@ -360,35 +424,50 @@ QWidget* FormWindow::Create(ui::Control& c, QWidget* parent) {
             QObject::connect(w, &QPlainTextEdit::textChanged, w, [this, &tb, w] {
                 if (!syncing_) Gesture(tb, [&] { tb.UserSetText(S(w->toPlainText())); });
             });
-            Bind(c, w, [this, &tb, w](Prop) {
+            Bind(c, w, [&tb, w](Prop) {
                 QString t = Q(tb.Text());
-                if (w->toPlainText() != t) w->setPlainText(t);
+                bool replaced = w->toPlainText() != QString(t).replace("\r\n", "\n");
+                if (replaced) w->setPlainText(t);
                 w->setReadOnly(tb.Locked());
-                QTextCursor cur = w->textCursor();
+                // As in a line box: the control's selection, set only when it differs from what is shown.
                 int len = static_cast<int>(w->toPlainText().size());
-                cur.setPosition(std::min(tb.SelStart(), len));
-                cur.setPosition(std::min(tb.SelStart() + tb.SelLength(), len), QTextCursor::KeepAnchor);
-                w->setTextCursor(cur);
+                int anchor = std::min(ShownPosition(tb.Text(), tb.SelAnchor()), len);
+                int caret = std::min(ShownPosition(tb.Text(), tb.SelCaret()), len);
+                QTextCursor cur = w->textCursor();
+                if (replaced || cur.anchor() != anchor || cur.position() != caret) {
+                    cur.setPosition(anchor);
+                    cur.setPosition(caret, QTextCursor::KeepAnchor);
+                    w->setTextCursor(cur);
+                }
             });
             return w;
         }
         auto* w = new QLineEdit(parent);
-        QObject::connect(w, &QLineEdit::textEdited, w, [this, &tb](const QString& t) {
-            if (!syncing_) Gesture(tb, [&] { tb.UserSetText(S(t)); });
+        QObject::connect(w, &QLineEdit::textEdited, w, [this, &tb, w](const QString& t) {
+            if (syncing_) return;
+            // Qt's own edits (paste, cut, undo) leave the caret where Qt put it.
+            auto [anchor, caret] = LineSelection(w);
+            Gesture(tb, [&] {
+                if (tb.UserSetText(S(t))) tb.Select(anchor, caret);
+            });
         });
         Bind(c, w, [&tb, w](Prop) {
             QString t = Q(tb.Text());
-            if (w->text() != t) w->setText(t);
+            bool replaced = w->text() != t;
+            if (replaced) w->setText(t);
             w->setReadOnly(tb.Locked());
             w->setEchoMode(tb.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
             w->setAlignment(JustifyAlignment(tb.Alignment()));
+            // The box shows the control's selection; set again only when it differs, so a selection the
+            // person is making is not undone by an unrelated change.
             int len = static_cast<int>(t.size());
-            int start = std::min(tb.SelStart(), len);
-            int sel = std::min(tb.SelLength(), len - start);
-            if (sel > 0)
-                w->setSelection(start, sel);
-            else
-                w->setCursorPosition(start);
+            int anchor = std::min(tb.SelAnchor(), len), caret = std::min(tb.SelCaret(), len);
+            if (replaced || LineSelection(w) != std::pair{anchor, caret}) {
+                if (anchor == caret)
+                    w->setCursorPosition(caret);
+                else
+                    w->setSelection(anchor, caret - anchor);
+            }
         });
         return w;
     }
@@ -467,6 +546,11 @@ QWidget* FormWindow::Create(ui::Control& c, QWidget* parent) {
             if (items != shown) {
                 w->clear();
                 w->addItems(items);
+                // The list drops down as wide as its longest entry, however narrow the box.
+                int widest = 0;
+                for (const QString& item : items)
+                    widest = std::max(widest, w->view()->fontMetrics().horizontalAdvance(item));
+                w->view()->setMinimumWidth(widest + 28);
             }
             w->setCurrentIndex(b.ListIndex());
             if (editable && w->currentText() != Q(b.Text())) w->setEditText(Q(b.Text()));
@@ -884,6 +968,50 @@ QTableWidget* NewTable(QWidget* parent) {
 int HeaderRows(int fixedRows) {
     return fixedRows > 0 ? 1 : 0;
 }
+
+// Column widths from the design, each at least as wide as its heading, spread over the width the table
+// shows: free room goes to the columns in proportion, and columns a little too wide for it give up
+// room in proportion down to their headings, so that a horizontal scroll bar is left for grids whose
+// columns are far wider than the table.
+void FitColumns(const ui::GridCore& g, QTableWidget* w) {
+    const int cols = std::min(g.Cols(), w->columnCount());
+    std::vector<int> width(cols, 0), least(cols, 0);
+    int total = 0, totalLeast = 0;
+    QFontMetrics fm(w->horizontalHeader()->font());
+    const bool headed = w->horizontalHeader()->isVisible();
+    for (int c = 0; c < cols; ++c) {
+        if (g.ColWidth(c) == 0) continue;
+        width[c] = g.ColWidth(c) > 0 ? Px(g.ColWidth(c)) : w->horizontalHeader()->defaultSectionSize();
+        least[c] = 16;
+        if (auto* head = headed ? w->horizontalHeaderItem(c) : nullptr; head && !head->text().isEmpty())
+            least[c] = fm.horizontalAdvance(head->text()) + 14;
+        width[c] = std::max(width[c], least[c]);
+        total += width[c];
+        totalLeast += least[c];
+    }
+    const int avail = w->viewport()->width();
+    std::vector<int> fitted = width;
+    if (total > 0 && avail > 40) {
+        if (total <= avail) {
+            for (int c = 0; c < cols; ++c)
+                fitted[c] = width[c] * avail / total;
+        } else if (totalLeast < avail && total * 10 <= avail * 16) {
+            // Up to 60% wider than the table: squeezed to fit, never below the headings.
+            for (int c = 0; c < cols; ++c)
+                if (width[c] > 0)
+                    fitted[c] = least[c] + (width[c] - least[c]) * (avail - totalLeast) / (total - totalLeast);
+        }
+        int used = 0, last = -1;
+        for (int c = 0; c < cols; ++c)
+            if (fitted[c] > 0) {
+                used += fitted[c];
+                last = c;
+            }
+        if (last >= 0 && used < avail && used * 10 >= avail * 9) fitted[last] += avail - used; // rounding
+    }
+    for (int c = 0; c < cols; ++c)
+        if (fitted[c] > 0 && w->columnWidth(c) != fitted[c]) w->setColumnWidth(c, fitted[c]);
+}
 } // namespace
 
 QWidget* FormWindow::CreateListGrid(ui::ListGrid& g, QWidget* parent) {
@@ -908,11 +1036,9 @@ QWidget* FormWindow::CreateListGrid(ui::ListGrid& g, QWidget* parent) {
         for (int c = 0; c < cols; ++c)
             headers << (off && rows > 0 ? Q(g.TextMatrix(0, c)) : QString());
         w->setHorizontalHeaderLabels(headers);
-        for (int c = 0; c < cols; ++c) {
-            int width = g.ColWidth(c);
-            w->setColumnHidden(c, width == 0);
-            if (width > 0) w->setColumnWidth(c, Px(width));
-        }
+        for (int c = 0; c < cols; ++c)
+            w->setColumnHidden(c, g.ColWidth(c) == 0);
+        FitColumns(g, w);
         for (int r = off; r < rows; ++r) {
             w->setRowHidden(r - off, g.RowHeight(r) == 0);
             for (int c = 0; c < cols; ++c) {
@@ -986,11 +1112,9 @@ QWidget* FormWindow::CreateEditGrid(ui::EditGrid& g, QWidget* parent) {
             headers << h;
         }
         w->setHorizontalHeaderLabels(headers);
-        for (int c = 0; c < cols; ++c) {
-            int width = g.ColWidth(c);
-            w->setColumnHidden(c, width == 0);
-            if (width > 0) w->setColumnWidth(c, Px(width));
-        }
+        for (int c = 0; c < cols; ++c)
+            w->setColumnHidden(c, g.ColWidth(c) == 0);
+        FitColumns(g, w);
         for (int r = off; r < rows; ++r) {
             w->setRowHidden(r - off, g.RowHeight(r) == 0);
             for (int c = 0; c < cols; ++c) {
@@ -1001,7 +1125,7 @@ QWidget* FormWindow::CreateEditGrid(ui::EditGrid& g, QWidget* parent) {
                 }
                 // The cell being edited shows the text being typed.
                 bool current = g.Editing() && r == g.Row() && c == g.Col();
-                it->setText(Q(current ? g.Text() : g.TextMatrix(r, c)));
+                it->setText(Q(current ? g.Text() : g.ShownText(r, c)));
                 bool editable = g.CellEditable(r, c);
                 it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
                              (editable ? Qt::ItemIsEditable : Qt::NoItemFlags));
@@ -1125,8 +1249,7 @@ void FormWindow::SyncCommon(Binding& b, Prop p) {
         // A run-time element of a control array is created hidden and shown later: show it in place.
         if (c.Kind() != ControlKind::Animation) w->setVisible(c.Visible());
     }
-    if ((p == Prop::Geometry || p == Prop::Other) && b.absolute)
-        w->setGeometry(Px(c.Left()), Px(c.Top()), Px(c.Width()), Px(c.Height()));
+    if ((p == Prop::Geometry || p == Prop::Other) && b.absolute) Place(b);
     if (p == Prop::Appearance || p == Prop::Other) {
         w->setToolTip(Q(c.ToolTipText()));
         QPalette pal = w->parentWidget() ? w->parentWidget()->palette() : QApplication::palette();
@@ -1144,13 +1267,89 @@ void FormWindow::SyncCommon(Binding& b, Prop p) {
         }
         w->setPalette(pal);
         w->setAutoFillBackground(back && c.Kind() == ControlKind::Label);
-        if (c.FontBold() || c.FontSize() > 9) {
-            QFont f = w->font();
-            f.setBold(c.FontBold());
-            if (c.FontSize() > 9) f.setPointSizeF(c.FontSize());
-            w->setFont(f);
+        ApplyFont(b, 1.0);
+        if (b.absolute) Place(b);
+    }
+}
+
+void FormWindow::ApplyFont(Binding& b, double scale) {
+    ui::Control& c = *b.control;
+    QWidget* w = b.widget;
+    const bool ownSize = std::abs(c.FontSize() - kDesignPointSize) > 0.01;
+    if (scale >= 1.0 && !c.FontBold() && !ownSize) {
+        if (w->testAttribute(Qt::WA_SetFont)) w->setFont(QFont()); // back to the window's font
+        return;
+    }
+    QFont f = w->parentWidget() ? w->parentWidget()->font() : font();
+    f.setBold(c.FontBold());
+    if (ownSize) f.setPointSizeF(c.FontSize());
+    if (scale < 1.0) f.setPointSizeF(f.pointSizeF() * scale);
+    if (w->font() != f) w->setFont(f);
+}
+
+// The width a control's caption needs to show whole in its current font (0: not a captioned kind).
+static int CaptionWidth(const ui::Control& c, QWidget* w) {
+    switch (c.Kind()) {
+    case ControlKind::Label: {
+        auto* l = qobject_cast<QLabel*>(w);
+        if (!l || l->text().isEmpty() || l->wordWrap() || !l->pixmap().isNull()) return 0;
+        return l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->frameWidth() + 2;
+    }
+    case ControlKind::OptionButton:
+    case ControlKind::CheckBox:
+        return w->sizeHint().width();
+    default:
+        return 0;
+    }
+}
+
+QRect FormWindow::DesignRect(const Binding& b) const {
+    const ui::Control& c = *b.control;
+    QRect r(Px(c.Left()), Px(c.Top()), Px(c.Width()), Px(c.Height()) + b.grow);
+    auto it = shifts_.find(&c.Parent());
+    if (it != shifts_.end()) r.translate(0, it->second);
+    return r;
+}
+
+void FormWindow::Place(Binding& b) {
+    QWidget* w = b.widget;
+    QRect r = DesignRect(b);
+    ApplyFont(b, 1.0);
+    int need = CaptionWidth(*b.control, w);
+    if (need > r.width() && w->parentWidget()) {
+        // A caption wider than its control takes the free room beside it (to the left for a caption
+        // aligned right), up to the next visible control or the edge of its container.
+        QWidget* host = w->parentWidget();
+        const ui::Control* holder = b.control->Parent().AsControl();
+        int limitRight = holder ? Px(holder->Width()) - 3 : std::max(host->width(), Px(form_->ScaleWidth()));
+        int limitLeft = holder ? 3 : 0;
+        for (auto& [ctl, o] : bindings_) {
+            if (&o == &b || !o.absolute || o.widget->parentWidget() != host || !ctl->Visible()) continue;
+            QRect q = DesignRect(o);
+            if (q.bottom() < r.top() || q.top() > r.bottom()) continue;
+            if (q.left() >= r.left() + r.width() / 2) limitRight = std::min(limitRight, q.left() - 2);
+            else if (q.right() <= r.left() + r.width() / 2) limitLeft = std::max(limitLeft, q.right() + 2);
+        }
+        bool right = b.control->Kind() == ControlKind::Label &&
+                     static_cast<const ui::Label*>(b.control)->Alignment() == ui::vbRightJustify;
+        if (right)
+            r.setLeft(std::max(limitLeft, std::min(r.left(), r.right() + 1 - need)));
+        else
+            r.setWidth(std::max(r.width(), std::min(need, limitRight - r.left())));
+        // Still too narrow: a slightly smaller letter, never below three quarters of the size.
+        for (double scale = 0.95; need > r.width() && scale >= 0.75; scale -= 0.05) {
+            ApplyFont(b, scale);
+            need = CaptionWidth(*b.control, w);
         }
     }
+    if (w->geometry() != r) w->setGeometry(r);
+}
+
+void FormWindow::PlaceBeside(const Binding& b) {
+    // A control shown, hidden or moved changes the room its neighbours' captions may take.
+    QWidget* host = b.widget->parentWidget();
+    for (auto& [ctl, o] : bindings_)
+        if (&o != &b && o.absolute && o.widget->parentWidget() == host && CaptionWidth(*ctl, o.widget) > 0) Place(o);
 }
 
 void FormWindow::Changed(const ui::Change& ch) {
@@ -1203,6 +1402,10 @@ void FormWindow::Changed(const ui::Change& ch) {
     syncing_ = true;
     SyncCommon(*b, ch.prop);
     if (b->sync && ch.prop != Prop::Enabled && ch.prop != Prop::Geometry) b->sync(ch.prop);
+    if (b->absolute) {
+        if (ch.prop == Prop::Caption) Place(*b);
+        if (ch.prop == Prop::Visible || ch.prop == Prop::Geometry) PlaceBeside(*b);
+    }
     syncing_ = was;
 }
 
@@ -1325,21 +1528,25 @@ bool FormWindow::HandleKey(ui::Control* c, QKeyEvent* e) {
                    (code == ui::vbKeyReturn && !(c && c->Kind() == ControlKind::RichTextBox));
     if (c && c->Kind() == ControlKind::DatePicker && (code == ui::vbKeyUp || code == ui::vbKeyDown))
         formKey = true; // the picker steps its own value
-    bool clipboard = (mods & Qt::ControlModifier) && b && qobject_cast<QLineEdit*>(b->widget) &&
+    bool clipboard = (mods & Qt::ControlModifier) && b &&
+                     (qobject_cast<QLineEdit*>(b->widget) || qobject_cast<QPlainTextEdit*>(b->widget)) &&
                      (code == 'C' || code == 'V' || code == 'X' || code == 'A' || code == 'Z');
 
     try {
         if (c && c->CanFocus() && form_->ActiveControl() != c) form_->MoveFocus(c);
         if (c && c->Kind() == ControlKind::TextBox && b) {
             // The model edits at its own selection: hand it the one the person sees.
+            auto& tb = static_cast<ui::TextBox&>(*c);
+            bool was = syncing_;
+            syncing_ = true;
             if (auto* le = qobject_cast<QLineEdit*>(b->widget)) {
-                auto& tb = static_cast<ui::TextBox&>(*c);
-                bool was = syncing_;
-                syncing_ = true;
-                tb.SelStart(le->hasSelectedText() ? le->selectionStart() : le->cursorPosition());
-                tb.SelLength(static_cast<int>(le->selectedText().size()));
-                syncing_ = was;
+                auto [anchor, caret] = LineSelection(le);
+                tb.Select(anchor, caret);
+            } else if (auto* pe = qobject_cast<QPlainTextEdit*>(b->widget)) {
+                QTextCursor cur = pe->textCursor();
+                tb.Select(TextPosition(tb.Text(), cur.anchor()), TextPosition(tb.Text(), cur.position()));
             }
+            syncing_ = was;
         }
         form_->PressKey(code, shift, ascii);
     } catch (const std::exception& ex) {
@@ -1431,6 +1638,19 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
                 Gesture(*c, [&] { c->UserMouse(button, 0, x, y); });
             });
         }
+        return false;
+    }
+    case QEvent::Resize: {
+        // A grid's table shows a new width: its columns spread over it again.
+        auto* table = qobject_cast<QTableWidget*>(watched);
+        if (!table) {
+            auto* vp = qobject_cast<QWidget*>(watched);
+            table = vp ? qobject_cast<QTableWidget*>(vp->parentWidget()) : nullptr;
+            if (table && table->viewport() != vp) table = nullptr;
+        }
+        ui::Control* c = table ? ControlOf(table) : nullptr;
+        if (c && (c->Kind() == ControlKind::ListGrid || c->Kind() == ControlKind::EditGrid))
+            FitColumns(static_cast<ui::GridCore&>(*c), table);
         return false;
     }
     case QEvent::MouseButtonDblClick: {

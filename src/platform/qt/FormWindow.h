@@ -68,6 +68,7 @@ private:
         std::function<void(ui::Prop)> sync; // widget from control
         bool absolute = false;              // placed at its own coordinates
         bool modelKeys = true;              // the model does all of the editing for keys
+        int grow = 0;                       // a frame made taller for its caption (pixels)
     };
 
     void Build();
@@ -92,6 +93,13 @@ private:
     Binding* BindingOf(const ui::Control* c);
     bool HandleKey(ui::Control* c, class QKeyEvent* e);
 
+    // Controls at their own coordinates: where the design puts them (below a frame's caption), and
+    // placed there with room for their caption; the neighbours of one that changed placed again.
+    QRect DesignRect(const Binding& b) const;
+    void Place(Binding& b);
+    void PlaceBeside(const Binding& b);
+    void ApplyFont(Binding& b, double scale);
+
     QWidget* CreateListGrid(ui::ListGrid& g, QWidget* parent);
     QWidget* CreateEditGrid(ui::EditGrid& g, QWidget* parent);
 
@@ -103,6 +111,9 @@ private:
     bool placed_ = false;
     QWidget* central_ = nullptr;
     std::map<const ui::Control*, Binding> bindings_;
+    // How far the controls of a container at their own coordinates move down (a frame's caption) or up
+    // (a tab control's tabs), in pixels.
+    std::map<const ui::Container*, int> shifts_;
     std::map<const QObject*, ui::Control*> owners_;
     std::map<const ui::Menu*, QAction*> menuActions_;
     std::map<const ui::Toolbar*, std::vector<QAction*>> toolbarActions_;

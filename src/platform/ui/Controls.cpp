@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "platform/runtime/Utf8.h"
 #include "platform/ui/Desktop.h"
@@ -30,6 +31,7 @@ void TextBox::Text(std::string v) {
     if (!Set(s_.text, std::move(v), Prop::Text)) return;
     s_.selStart = std::min(s_.selStart, rt::utf8::Length(s_.text));
     s_.selLength = 0;
+    s_.caretAtStart = false;
     Change();
 }
 int TextBox::MaxLength() const {
@@ -73,6 +75,7 @@ int TextBox::SelStart() const {
 }
 void TextBox::SelStart(int v) {
     int len = rt::utf8::Length(Text());
+    s_.caretAtStart = false;
     Set(s_.selStart, std::clamp(v, 0, len), Prop::Selection);
     s_.selLength = std::min(s_.selLength, len - s_.selStart);
 }
@@ -82,6 +85,7 @@ int TextBox::SelLength() const {
 }
 void TextBox::SelLength(int v) {
     int len = rt::utf8::Length(Text());
+    s_.caretAtStart = false;
     Set(s_.selLength, std::clamp(v, 0, len - s_.selStart), Prop::Selection);
 }
 std::string TextBox::SelText() const {
@@ -99,10 +103,31 @@ void TextBox::SelText(std::string v) {
     Text(std::move(t));
     s_.selStart = std::min(caret, rt::utf8::Length(s_.text));
     s_.selLength = 0;
+    s_.caretAtStart = false;
 }
 void TextBox::SelectAll() {
     SelStart(0);
     SelLength(rt::utf8::Length(Text()));
+}
+void TextBox::Select(int anchor, int caret) {
+    int len = rt::utf8::Length(Text());
+    anchor = std::clamp(anchor, 0, len);
+    caret = std::clamp(caret, 0, len);
+    int start = std::min(anchor, caret), length = std::abs(caret - anchor);
+    bool atStart = caret < anchor;
+    if (start == s_.selStart && length == s_.selLength && atStart == s_.caretAtStart) return;
+    s_.selStart = start;
+    s_.selLength = length;
+    s_.caretAtStart = atStart;
+    Notify(Prop::Selection);
+}
+int TextBox::SelAnchor() const {
+    touch();
+    return s_.caretAtStart ? s_.selStart + s_.selLength : s_.selStart;
+}
+int TextBox::SelCaret() const {
+    touch();
+    return s_.caretAtStart ? s_.selStart : s_.selStart + s_.selLength;
 }
 bool TextBox::UserSetText(std::string v) {
     if (!Usable() || s_.locked) return false;
@@ -111,24 +136,53 @@ bool TextBox::UserSetText(std::string v) {
     s_.selStart = rt::utf8::Length(s_.text);
     return true;
 }
-bool TextBox::DefaultKeyDown(int keyCode, int) {
+bool TextBox::DefaultKeyDown(int keyCode, int shift) {
     int len = rt::utf8::Length(s_.text);
+    const bool extend = (shift & vbShiftMask) != 0, word = (shift & vbCtrlMask) != 0;
+    // Ctrl with an arrow jumps a word: to the start of the word before the caret, or past the next one.
+    auto wordStep = [this, len](int from, int step) {
+        std::u32string t;
+        std::size_t pos = 0;
+        while (pos < s_.text.size())
+            t += rt::utf8::Decode(s_.text, pos);
+        int i = from;
+        if (step < 0) {
+            while (i > 0 && t[i - 1] == U' ')
+                --i;
+            while (i > 0 && t[i - 1] != U' ')
+                --i;
+        } else {
+            while (i < len && t[i] != U' ')
+                ++i;
+            while (i < len && t[i] == U' ')
+                ++i;
+        }
+        return i;
+    };
+    int caret = SelCaret();
+    int target;
     switch (keyCode) {
     case vbKeyLeft:
-        SelStart(s_.selStart - 1);
-        SelLength(0);
-        return true;
+        if (!extend && !word && s_.selLength > 0)
+            target = s_.selStart; // a selection collapses to its start
+        else
+            target = word ? wordStep(caret, -1) : caret - 1;
+        break;
     case vbKeyRight:
-        SelStart(s_.selStart + std::max(1, s_.selLength));
-        SelLength(0);
-        return true;
+        if (!extend && !word && s_.selLength > 0)
+            target = s_.selStart + s_.selLength;
+        else
+            target = word ? wordStep(caret, 1) : caret + 1;
+        break;
     case vbKeyHome:
-        SelStart(0);
-        SelLength(0);
-        return true;
+        target = 0;
+        break;
     case vbKeyEnd:
-        SelStart(len);
-        SelLength(0);
+        target = len;
+        break;
+    case 'A':
+        if (!word || extend) return false;
+        SelectAll();
         return true;
     case vbKeyDelete:
         if (s_.locked) return true;
@@ -138,6 +192,12 @@ bool TextBox::DefaultKeyDown(int keyCode, int) {
     default:
         return false;
     }
+    target = std::clamp(target, 0, len);
+    if (extend)
+        Select(SelAnchor(), target); // Shift moves the caret and keeps the other end of the selection
+    else
+        Select(target, target);
+    return true;
 }
 bool TextBox::DefaultKeyPress(int a) {
     if (a == vbKeyReturn && !s_.multiLine) return false;

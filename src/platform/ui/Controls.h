@@ -43,6 +43,11 @@ public:
     std::string SelText() const;
     void SelText(std::string v); // replaces the selection
     void SelectAll();
+    // The selection from the end that stays put to the end with the caret, as a person makes it with
+    // Shift and the arrows or the mouse; SelStart and SelLength set from code leave the caret at the end.
+    void Select(int anchor, int caret);
+    int SelAnchor() const;
+    int SelCaret() const;
 
     Event<> Change;
 
@@ -65,6 +70,7 @@ private:
         int alignment = 0;
         int selStart = 0;
         int selLength = 0;
+        bool caretAtStart = false; // the caret is at SelStart rather than at the selection's end
     } s_, d_;
 };
 

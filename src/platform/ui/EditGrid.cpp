@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
 #include "platform/runtime/Utf8.h"
 #include "platform/ui/Form.h"
 
@@ -152,6 +155,14 @@ bool EditGrid::CellEditable(int r, int c) const {
     touch();
     if (r < g_.fixedRows || c < g_.fixedCols || r >= g_.rows || c >= g_.cols) return false;
     return s_.allowEdit && !s_.colLocked[c] && !s_.rowLocked[r];
+}
+
+std::string EditGrid::ShownText(int r, int c) const {
+    touch();
+    checkCell(r, c);
+    const std::string& text = g_.cells[r][c].text;
+    if (r < g_.fixedRows || s_.colType[c] != 2 || rt::Trim(text).empty() || !rt::IsNumeric(text)) return text;
+    return rt::Format(rt::CDbl(text), "###,###,##0.00");
 }
 
 void EditGrid::SumColumn(int col, int totalRow, int destCol) {
@@ -360,6 +371,14 @@ bool EditGrid::DefaultKeyPress(int a) {
         edit_ = std::move(text);
         Notify(Prop::Text);
     }
+    return true;
+}
+
+bool EditGrid::CancelOwnEdit() {
+    if (!editing_) return false;
+    editing_ = false;
+    edit_.clear();
+    Notify(Prop::Cells);
     return true;
 }
 

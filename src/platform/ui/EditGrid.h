@@ -24,6 +24,8 @@
 //  - moving the current cell (arrow keys, a click on another cell) commits the edit first, then raises
 //    EnterCell for the new cell (not when a ValidateCell handler placed the cell itself); the focus
 //    leaving the grid commits too, before LostFocus/Validate.
+//  - Esc while a cell is being edited drops the edit (the cell keeps its text from before the edit)
+//    and raises nothing, not even the window's key events; Esc with no edit open is an ordinary key.
 //  - F3, or the button a renderer draws in a look-up column (UserLookUp), raises LookUp while the edit
 //    stays open. When some column is a look-up column (ColLookup), only those columns raise it.
 //  - a click raises MouseDown and MouseUp (button 2 for the right button, on which the windows pop up a
@@ -62,6 +64,9 @@ public:
     bool AllowEdit() const;
     void AllowEdit(bool v);
     bool CellEditable(int r, int c) const;
+    // How a renderer shows a cell: an amount column shows every number in one form, "###,###,##0.00",
+    // whichever form the window wrote it in ("6000", "2000.00"); the cell's text stays as written.
+    std::string ShownText(int r, int c) const;
 
     // Writes into (totalRow, destCol) the total of column `col` over the rows between the fixed rows and
     // the total row, read as numbers (blank cells count 0, thousands separators allowed), as "0.00" text.
@@ -96,6 +101,7 @@ public:
     bool DefaultKeyPress(int keyAscii) override;
     void BeforeLosingFocus() override;
     void BeforeKeyEvents() override;
+    bool CancelOwnEdit() override;
     void SaveDesign() override;
     void RestoreDesign() override;
 

@@ -39,7 +39,10 @@ int AsciiFor(int keyCode, int shift) {
         break;
     }
     if (keyCode >= '0' && keyCode <= '9') return keyCode;
-    if (keyCode >= 'A' && keyCode <= 'Z') return (shift & vbShiftMask) ? keyCode : keyCode + 32;
+    if (keyCode >= 'A' && keyCode <= 'Z') {
+        if (shift & vbCtrlMask) return keyCode - 64; // Ctrl with a letter gives its control character
+        return (shift & vbShiftMask) ? keyCode : keyCode + 32;
+    }
     return 0;
 }
 
@@ -304,6 +307,9 @@ void Form::PressKey(int keyCode, int shift, int ascii) {
 
 void Form::DeliverKey(int keyCode, int shift, int ascii) {
     if (!loaded_) return;
+    // Esc in a cell being edited drops that edit; only the next Esc reaches the window (which may close).
+    if ((keyCode == vbKeyEscape || (keyCode == 0 && ascii == vbKeyEscape)) && active_ && active_->CancelOwnEdit())
+        return;
     if (active_) active_->BeforeKeyEvents();
     if (keyCode != 0) {
         if (Menu* m = FindShortcut(keyCode, shift)) {

@@ -334,7 +334,7 @@ TEST_F(Renderer, EditGridTypesIntoCellsAndCommitsOnEnter) {
     f.tabSample.Tab(1);
     auto* t = Widget<QTableWidget>(f.geCharges);
     ASSERT_EQ(t->rowCount(), 5);
-    EXPECT_EQ(t->item(4, 2)->text(), QString("28550.50"));     // the total row
+    EXPECT_EQ(t->item(4, 2)->text(), QString("28,550.50"));    // the total row, in the amounts' form
     EXPECT_FALSE(t->item(4, 2)->flags() & Qt::ItemIsEditable); // locked row
     EXPECT_TRUE(t->item(0, 2)->flags() & Qt::ItemIsEditable);
 
@@ -348,7 +348,7 @@ TEST_F(Renderer, EditGridTypesIntoCellsAndCommitsOnEnter) {
     QTest::keyClick(t, Qt::Key_Return);
     EXPECT_EQ(f.geCharges.TextMatrix(1, 2), "5000");
     EXPECT_EQ(f.geCharges.TextMatrix(5, 2), "29050.50"); // AfterEdit summed the column
-    EXPECT_EQ(t->item(4, 2)->text(), QString("29050.50"));
+    EXPECT_EQ(t->item(4, 2)->text(), QString("29,050.50"));
     EXPECT_EQ(f.geCharges.Col(), 3); // moved on to the next editable cell
 
     // Qt's own editor hands its text over as one edit.

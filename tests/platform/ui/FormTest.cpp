@@ -179,6 +179,49 @@ TEST_F(UiTest, EnterQueuesOneTabAfterTheHandlersAndKeyPressCanChangeTheCharacter
     EXPECT_TRUE(f.txtName.HasFocus()) << "Tab skips disabled controls";
 }
 
+TEST_F(UiTest, TextBoxSelectsWithShiftAndCtrlAndTypingReplacesTheSelection) {
+    // Keys pressed in "DELA CRUZ" with the caret at the end; what is selected afterwards.
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> keys; // key code, shift state
+        int selStart, selLength;
+    } cases[] = {
+        {"Shift+Left twice", {{vbKeyLeft, vbShiftMask}, {vbKeyLeft, vbShiftMask}}, 7, 2},
+        {"Shift+Left then Shift+Right", {{vbKeyLeft, vbShiftMask}, {vbKeyLeft, vbShiftMask}, {vbKeyRight, vbShiftMask}}, 8, 1},
+        {"Shift+Home", {{vbKeyHome, vbShiftMask}}, 0, 9},
+        {"Home then Shift+End", {{vbKeyHome, 0}, {vbKeyEnd, vbShiftMask}}, 0, 9},
+        {"Home, Shift+Right past a Shift+Left", {{vbKeyHome, 0}, {vbKeyRight, vbShiftMask}, {vbKeyRight, vbShiftMask}, {vbKeyLeft, vbShiftMask}}, 0, 1},
+        {"Ctrl+Shift+Left takes a word", {{vbKeyLeft, vbShiftMask | vbCtrlMask}}, 5, 4},
+        {"Ctrl+A", {{'A', vbCtrlMask}}, 0, 9},
+        {"Left collapses a selection to its start", {{vbKeyHome, vbShiftMask}, {vbKeyLeft, 0}}, 0, 0},
+        {"Shift+Left at the start", {{vbKeyHome, 0}, {vbKeyLeft, vbShiftMask}}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        frmSample f;
+        f.Show();
+        TextBox& t = f.txtName;
+        t.Text("DELA CRUZ");
+        t.SetFocus();
+        t.SelStart(9);
+        for (auto [key, shift] : c.keys)
+            f.PressKey(key, shift);
+        EXPECT_EQ(t.SelStart(), c.selStart) << c.name;
+        EXPECT_EQ(t.SelLength(), c.selLength) << c.name;
+    }
+    frmSample f;
+    f.Show();
+    f.txtName.Text("DELA CRUZ");
+    f.txtName.SetFocus();
+    f.txtName.SelStart(9);
+    f.PressKey(vbKeyLeft, vbShiftMask);
+    f.PressKey(vbKeyLeft, vbShiftMask);
+    f.Type("Z");
+    EXPECT_EQ(f.txtName.Text(), "DELA CRZ");
+    f.PressKey('A', vbCtrlMask);
+    f.Type("X");
+    EXPECT_EQ(f.txtName.Text(), "X");
+}
+
 TEST_F(UiTest, EscClosesThroughTheClosingQuestion) {
     frmSample f;
     f.Show();

@@ -21,11 +21,17 @@ public:
         };
         flexMSHList.EnterCell = [this] { log += "flexEnter;"; };
         flexMSHList.LeaveCell = [this] { log += "flexLeave;"; };
+        KeyPreview(true); // as the entry and computation windows, which close on Esc
     }
     std::string log;
     EditGrid geCompute{*this, "geCompute"};
     ListGrid flexMSHList{*this, "flexMSHList"};
     TextBox txtAfter{*this, "txtAfter"};
+
+protected:
+    void Form_KeyDown(int& KeyCode, int) override {
+        if (KeyCode == vbKeyEscape) log += "FormEsc;";
+    }
 };
 
 class GridTest : public ::testing::Test {
@@ -148,6 +154,42 @@ TEST_F(GridTest, FocusLeavingCommitsTheEditAndLookUpComesFromF3) {
     g.SetFocus();
     f.PressKey(vbKeyF3);
     EXPECT_EQ(f.log, "LookUp;");
+}
+
+TEST_F(GridTest, EscDropsAnOpenEditAndOnlyThenReachesTheWindow) {
+    auto& g = f.geCompute;
+    g.TextMatrix(1, 2, "9.00");
+    g.SetFocus();
+    f.Type("12");
+    f.PressKey(vbKeyEscape);
+    EXPECT_FALSE(g.Editing());
+    EXPECT_EQ(g.Text(), "9.00") << "the cell keeps its text from before the edit";
+    EXPECT_EQ(f.log, "") << "no validation, no after-edit, and the window did not see the key";
+    f.Type("\r");
+    EXPECT_EQ(g.TextMatrix(1, 2), "9.00") << "Enter after Esc commits nothing";
+    EXPECT_EQ(f.log.find("AfterEdit"), std::string::npos);
+    f.log.clear();
+    f.PressKey(vbKeyEscape);
+    EXPECT_EQ(f.log, "FormEsc;") << "with no edit open Esc is the window's";
+}
+
+TEST_F(GridTest, AnAmountColumnShowsEveryNumberInOneForm) {
+    auto& g = f.geCompute;
+    struct Case {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"6000", "6,000.00"}, {"2000.00", "2,000.00"}, {"1,200.5", "1,200.50"}, {"-75.125", "-75.13"},
+        {"0", "0.00"},        {"", ""},                {"-", "-"},             {"n/a", "n/a"},
+    };
+    for (const Case& c : cases) {
+        g.TextMatrix(2, 2, c.text);
+        EXPECT_EQ(g.ShownText(2, 2), c.shown) << c.text;
+        EXPECT_EQ(g.TextMatrix(2, 2), c.text) << "the cell keeps what was written";
+    }
+    g.TextMatrix(2, 3, "6000");
+    EXPECT_EQ(g.ShownText(2, 3), "6000") << "a column that is no amount column shows its text as written";
+    EXPECT_EQ(g.ShownText(0, 2), "Medicare") << "nor does the heading change";
 }
 
 TEST_F(GridTest, RightClickRaisesMouseUpWithTheButton) {
