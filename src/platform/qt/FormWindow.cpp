@@ -278,7 +278,7 @@ void FormWindow::LayOut(ui::Container& container, QWidget* host, const std::vect
         int shift = 0;
         auto* box = qobject_cast<QGroupBox*>(host);
         if (box && !box->title().isEmpty()) {
-            shift = std::max(0, QFontMetrics(box->font()).height() + 1 - top);
+            shift = std::max(0, QFontMetrics(box->font()).height() + 4 - top);
         } else if (container.PageOf() && host->parentWidget()) {
             if (auto* tabs = qobject_cast<QTabWidget*>(host->parentWidget()->parentWidget()))
                 shift = -std::clamp(top - 4, 0, tabs->tabBar()->sizeHint().height());
@@ -969,23 +969,27 @@ int HeaderRows(int fixedRows) {
     return fixedRows > 0 ? 1 : 0;
 }
 
-// Column widths from the design, each at least as wide as its heading, spread over the width the table
-// shows: free room goes to the columns in proportion, and columns a little too wide for it give up
-// room in proportion down to their headings, so that a horizontal scroll bar is left for grids whose
-// columns are far wider than the table.
+// Column widths from the design, widened to show their heading and their cells (the first rows of
+// them), spread over the width the table shows: free room goes to the columns in proportion, and
+// columns too wide for the table give up room in proportion down to what their text needs, so that a
+// horizontal scroll bar is left for columns whose text alone is wider than the table.
 void FitColumns(const ui::GridCore& g, QTableWidget* w) {
     const int cols = std::min(g.Cols(), w->columnCount());
+    const int rows = std::min(w->rowCount(), 200);
     std::vector<int> width(cols, 0), least(cols, 0);
     int total = 0, totalLeast = 0;
-    QFontMetrics fm(w->horizontalHeader()->font());
+    QFontMetrics head(w->horizontalHeader()->font()), cell(w->font());
     const bool headed = w->horizontalHeader()->isVisible();
     for (int c = 0; c < cols; ++c) {
         if (g.ColWidth(c) == 0) continue;
-        width[c] = g.ColWidth(c) > 0 ? Px(g.ColWidth(c)) : w->horizontalHeader()->defaultSectionSize();
         least[c] = 16;
-        if (auto* head = headed ? w->horizontalHeaderItem(c) : nullptr; head && !head->text().isEmpty())
-            least[c] = fm.horizontalAdvance(head->text()) + 14;
-        width[c] = std::max(width[c], least[c]);
+        if (auto* h = headed ? w->horizontalHeaderItem(c) : nullptr; h && !h->text().isEmpty())
+            least[c] = head.horizontalAdvance(h->text()) + 14;
+        for (int r = 0; r < rows; ++r)
+            if (auto* it = w->item(r, c); it && !it->text().isEmpty() && !w->isRowHidden(r))
+                least[c] = std::max(least[c], cell.horizontalAdvance(it->text()) + 10);
+        width[c] = std::max(g.ColWidth(c) > 0 ? Px(g.ColWidth(c)) : w->horizontalHeader()->defaultSectionSize(),
+                            least[c]);
         total += width[c];
         totalLeast += least[c];
     }
@@ -995,11 +999,10 @@ void FitColumns(const ui::GridCore& g, QTableWidget* w) {
         if (total <= avail) {
             for (int c = 0; c < cols; ++c)
                 fitted[c] = width[c] * avail / total;
-        } else if (totalLeast < avail && total * 10 <= avail * 16) {
-            // Up to 60% wider than the table: squeezed to fit, never below the headings.
+        } else {
+            const int room = std::max(0, avail - totalLeast);
             for (int c = 0; c < cols; ++c)
-                if (width[c] > 0)
-                    fitted[c] = least[c] + (width[c] - least[c]) * (avail - totalLeast) / (total - totalLeast);
+                if (width[c] > 0) fitted[c] = least[c] + (width[c] - least[c]) * room / (total - totalLeast);
         }
         int used = 0, last = -1;
         for (int c = 0; c < cols; ++c)
@@ -1007,7 +1010,7 @@ void FitColumns(const ui::GridCore& g, QTableWidget* w) {
                 used += fitted[c];
                 last = c;
             }
-        if (last >= 0 && used < avail && used * 10 >= avail * 9) fitted[last] += avail - used; // rounding
+        if (last >= 0 && used < avail) fitted[last] += avail - used; // what rounding left over
     }
     for (int c = 0; c < cols; ++c)
         if (fitted[c] > 0 && w->columnWidth(c) != fitted[c]) w->setColumnWidth(c, fitted[c]);
@@ -1038,7 +1041,6 @@ QWidget* FormWindow::CreateListGrid(ui::ListGrid& g, QWidget* parent) {
         w->setHorizontalHeaderLabels(headers);
         for (int c = 0; c < cols; ++c)
             w->setColumnHidden(c, g.ColWidth(c) == 0);
-        FitColumns(g, w);
         for (int r = off; r < rows; ++r) {
             w->setRowHidden(r - off, g.RowHeight(r) == 0);
             for (int c = 0; c < cols; ++c) {
@@ -1059,6 +1061,7 @@ QWidget* FormWindow::CreateListGrid(ui::ListGrid& g, QWidget* parent) {
                 it->setTextAlignment(FlexAlignment(cell.alignment >= 0 ? cell.alignment : g.ColAlignment(c)));
             }
         }
+        FitColumns(g, w);
     };
     auto select = [&g, w]() {
         QSignalBlocker block(w);
@@ -1114,7 +1117,6 @@ QWidget* FormWindow::CreateEditGrid(ui::EditGrid& g, QWidget* parent) {
         w->setHorizontalHeaderLabels(headers);
         for (int c = 0; c < cols; ++c)
             w->setColumnHidden(c, g.ColWidth(c) == 0);
-        FitColumns(g, w);
         for (int r = off; r < rows; ++r) {
             w->setRowHidden(r - off, g.RowHeight(r) == 0);
             for (int c = 0; c < cols; ++c) {
@@ -1134,6 +1136,7 @@ QWidget* FormWindow::CreateEditGrid(ui::EditGrid& g, QWidget* parent) {
                 it->setTextAlignment(JustifyAlignment(g.ColAlignment(c)));
             }
         }
+        FitColumns(g, w);
     };
     auto select = [&g, w]() {
         QSignalBlocker block(w);
@@ -1275,16 +1278,17 @@ void FormWindow::SyncCommon(Binding& b, Prop p) {
 void FormWindow::ApplyFont(Binding& b, double scale) {
     ui::Control& c = *b.control;
     QWidget* w = b.widget;
-    const bool ownSize = std::abs(c.FontSize() - kDesignPointSize) > 0.01;
-    if (scale >= 1.0 && !c.FontBold() && !ownSize) {
-        if (w->testAttribute(Qt::WA_SetFont)) w->setFont(QFont()); // back to the window's font
-        return;
-    }
-    QFont f = w->parentWidget() ? w->parentWidget()->font() : font();
+    // The window's letter whatever the container's (a frame may draw its caption smaller).
+    QFont f = font();
     f.setBold(c.FontBold());
-    if (ownSize) f.setPointSizeF(c.FontSize());
+    if (std::abs(c.FontSize() - kDesignPointSize) > 0.01) f.setPointSizeF(c.FontSize());
     if (scale < 1.0) f.setPointSizeF(f.pointSizeF() * scale);
-    if (w->font() != f) w->setFont(f);
+    QFont inherited = w->parentWidget() ? w->parentWidget()->font() : font();
+    if (f == inherited) {
+        if (w->testAttribute(Qt::WA_SetFont)) w->setFont(QFont()); // as its container's again
+    } else if (!w->testAttribute(Qt::WA_SetFont) || w->font() != f) {
+        w->setFont(f);
+    }
 }
 
 // The width a control's caption needs to show whole in its current font (0: not a captioned kind).
@@ -1343,6 +1347,26 @@ void FormWindow::Place(Binding& b) {
         }
     }
     if (w->geometry() != r) w->setGeometry(r);
+    if (auto* box = qobject_cast<QGroupBox*>(w); box && !box->title().isEmpty()) {
+        // A frame's caption wider than the frame: drawn in a slightly smaller letter (the frame's
+        // controls keep the window's); what still does not fit shows whole as the frame's tip.
+        auto titleWidth = [box] {
+            return QFontMetrics(box->font()).horizontalAdvance(QString(box->title()).remove('&')) + 16;
+        };
+        QFont before = box->font();
+        for (double scale = 0.95; titleWidth() > r.width() && scale >= 0.85; scale -= 0.05)
+            ApplyFont(b, scale);
+        if (b.control->ToolTipText().empty())
+            box->setToolTip(titleWidth() > r.width() ? QString(box->title()).remove('&').trimmed() : QString());
+        if (box->font() != before)
+            for (auto& [ctl, o] : bindings_)
+                if (o.widget->parentWidget() == box) {
+                    if (o.absolute)
+                        Place(o);
+                    else
+                        ApplyFont(o, 1.0);
+                }
+    }
 }
 
 void FormWindow::PlaceBeside(const Binding& b) {
