@@ -31,9 +31,10 @@ std::string GetDischargeDate(const std::string& idNum);
 // The discharge (general date text) when it lies after the admission by IsDateAfter; empty otherwise,
 // which the callers read as "still confined".
 std::string GetConfinementPeriod(const std::string& idNum);
-// Discharge after admission: strictly later for an in-patient CurrentIDNum, on or after the admission
-// day's midnight for every other (a same-day discharge counts).
-bool IsDateAfter(rt::DateTime first, rt::DateTime second);
+// Discharge after admission: strictly later for an in-patient admission number, on or after the admission
+// day's midnight for every other (a same-day discharge counts). The admission handled decides, never
+// whatever the shared current number holds at the time.
+bool IsDateAfter(rt::DateTime first, rt::DateTime second, const std::string& idNum);
 // "HH:MM:SS" of the admission, in-patient or out-patient; empty when not found.
 std::string GetAdmissionTime(const std::string& idNum);
 // Hours of the confinement as the server counts them; 0 when not found.

@@ -120,12 +120,12 @@ std::string GetConfinementPeriod(const std::string& idNum) {
     const auto& adm = rs.Fields("AdmDate");
     if (adm.IsNull() || adm.Text().empty()) return "";
     rt::DateTime admitted = dateOf(adm), discharged = dateOf(rs.Fields("DcrDate"));
-    if (!IsDateAfter(discharged, admitted)) return "";
+    if (!IsDateAfter(discharged, admitted, idNum)) return "";
     return rt::GeneralDate(discharged);
 }
 
-bool IsDateAfter(rt::DateTime first, rt::DateTime second) {
-    if (readsAsNumber(Shared().CurrentIDNum)) return first > second;
+bool IsDateAfter(rt::DateTime first, rt::DateTime second, const std::string& idNum) {
+    if (readsAsNumber(idNum)) return first > second;
     return first >= second.DatePart();
 }
 

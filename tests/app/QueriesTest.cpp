@@ -89,30 +89,31 @@ TEST_F(AdmissionQueries, DischargeDateIsKeptAndClearedOnEveryCall) {
     }
 }
 
-TEST_F(AdmissionQueries, ConfinementPeriodDependsOnTheCurrentAdmissionsKind) {
+TEST_F(AdmissionQueries, ConfinementPeriodDependsOnTheKindOfTheAdmissionAsked) {
+    // The shared current number holds an admission of the other kind: it must not decide the rule.
     struct Case {
         const char* current;
         const char* id;
         const char* period;
     } cases[] = {
-        {"24000077", "24000077", ""}, // in-patient: a discharge at the minute of admission is not after it
-        {"24000077", "24000098", "2/14/2024 10:00:00 AM"},
-        {"24000077", "24000123", ""}, // not discharged
-        {"24000077", "24000050", ""}, // no dates at all
-        {"OP24001B", "OP24001B", "5/2/2024 3:00:00 PM"},
-        {"OP24001B", "24000077", "4/1/2024 9:00:00 AM"}, // out-patient rule: the same day counts
-        {"OP24001B", "NOSUCH", ""},
+        {"OP24001B", "24000077", ""}, // in-patient: a discharge at the minute of admission is not after it
+        {"OP24001B", "24000098", "2/14/2024 10:00:00 AM"},
+        {"OP24001B", "24000123", ""}, // not discharged
+        {"OP24001B", "24000050", ""}, // no dates at all
+        {"24000077", "OP24001B", "5/2/2024 3:00:00 PM"},
+        {"24000077", "NOSUCH", ""},
     };
     for (const auto& k : cases) {
         Shared().CurrentIDNum = k.current;
         EXPECT_EQ(GetConfinementPeriod(k.id), k.period) << k.current << " / " << k.id;
+        EXPECT_EQ(Shared().CurrentIDNum, k.current);
     }
 }
 
 TEST_F(AdmissionQueries, DischargeAfterAdmission) {
     auto adm = rt::DateTime::FromParts(2024, 3, 5, 14, 0);
     struct Case {
-        const char* current;
+        const char* id;
         rt::DateTime discharge;
         bool after;
     } cases[] = {
@@ -123,8 +124,9 @@ TEST_F(AdmissionQueries, DischargeAfterAdmission) {
         {"", rt::DateTime::FromParts(2024, 3, 5, 8, 0), true},
     };
     for (const auto& k : cases) {
-        Shared().CurrentIDNum = k.current;
-        EXPECT_EQ(IsDateAfter(k.discharge, adm), k.after) << k.current << " " << rt::GeneralDate(k.discharge);
+        // The opposite kind in the shared current number changes nothing.
+        Shared().CurrentIDNum = std::string(k.id) == "24000123" ? "OP24001B" : "24000123";
+        EXPECT_EQ(IsDateAfter(k.discharge, adm, k.id), k.after) << k.id << " " << rt::GeneralDate(k.discharge);
     }
 }
 

@@ -33,6 +33,7 @@ protected:
         auto& f = ui::Forms::Get<entry::frmEntryACR>();
         if (!opened_) {
             opened_ = true;
+            f.IdNum(kIdNum);
             f.Load();
         }
         return f;

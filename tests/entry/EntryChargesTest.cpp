@@ -276,7 +276,7 @@ TEST_F(Packages, ACaseRateCodeSelectsItsPackageWithAmountAndFee) {
 
 TEST_F(Packages, AnAdmissionWithoutADateLeavesTheCaseFrameAsItIs) {
     w().fraCase.Enabled(true);
-    app::Shared().CurrentIDNum = "99999999"; // no such admission: no admission date
+    w().IdNum("99999999"); // no such admission: no admission date
     ASSERT_TRUE(w().cmbPackage(0).UserSelect(Position(0, "APPENDECTOMY")));
     EXPECT_TRUE(w().fraCase.Enabled());
     EXPECT_EQ(w().cmbPackageID(0).Text(), "103");
@@ -321,7 +321,7 @@ TEST_F(StatementOfCharges, InPatientNumbersUseTheInPatientFillAndOthersTheOutPat
                           Case{"P24000503", false}}) {
         SCOPED_TRACE(c.idNum);
         w(); // opened on 24000098
-        app::Shared().CurrentIDNum = c.idNum;
+        w().IdNum(c.idNum);
         ProcSpy in("Medic_ChargesPatient"), out("Medic_ChargesPatientOP"), clear("Medic_ChargesClearTable");
         desk.OnModal("frmView", [](ui::Form& v) { v.Unload(); });
         ASSERT_TRUE(w().cmdCharges.UserClick());

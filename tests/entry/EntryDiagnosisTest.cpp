@@ -404,12 +404,12 @@ TEST_F(EntryDiagnosisTest, OutPatientFindingsCarryTheirFirstCode) {
     Seed("INSERT INTO Patient_Data.tbOutPatientHistory (IDNum, Findings, DiagnosisID1) VALUES "
          "('24000777B', 'ACUTE GASTRITIS; DEHYDRATION ', 'K29.1'), ('24000778B', 'O''NEIL COLIC', NULL)");
     EmptyGrid();
-    app::Shared().CurrentIDNum = "24000777B";
+    w().IdNum("24000777B");
     w().GetPatientHistory();
     EXPECT_EQ(w().geDx.TextMatrix(1, 1), "ACUTE GASTRITIS");
     EXPECT_EQ(w().geDx.TextMatrix(2, 1), "DEHYDRATION (K29.1)");
     EmptyGrid();
-    app::Shared().CurrentIDNum = "24000778B";
+    w().IdNum("24000778B");
     w().GetPatientHistory();
     EXPECT_EQ(w().geDx.TextMatrix(1, 1), "O'NEIL COLIC");
 }

@@ -256,7 +256,10 @@ TEST_F(EntryLoad, CodesOutsideTheListsLeaveTheOptionsAlone) {
         EXPECT_FALSE(w.optRel(i).Value()) << i;
         EXPECT_FALSE(w.optCase(i).Value()) << i;
     }
-    EXPECT_TRUE(w.optCondition(1).Value()); // an empty condition reads as expired
+    // An empty condition selects neither option, and the save keeps it empty.
+    EXPECT_FALSE(w.optCondition(0).Value());
+    EXPECT_FALSE(w.optCondition(1).Value());
+    EXPECT_EQ(w.GetCondition(), "");
     EXPECT_TRUE(w.optPatMale.Value());
     EXPECT_TRUE(w.optPTBNo.Value());
 }
@@ -282,7 +285,7 @@ TEST_F(EntryLoad, MemberTypeSelectsItsListPosition) {
     }
 }
 
-TEST_F(EntryLoad, UnknownMemberEmptiesMemberAndEmployerButNotFirstAndMiddleName) {
+TEST_F(EntryLoad, AClaimWithoutAMemberShowsNoMember) {
     Admission("24900051", "2024-03-01 08:30:00", "2024-03-04 15:45:00");
     SavedClaim("24900051", "2024-03-01 08:30:00", "2024-03-04 15:45:00", "MemberNumber = ''");
     frmEntryACR& w = OpenEntry("24900051");
@@ -291,12 +294,11 @@ TEST_F(EntryLoad, UnknownMemberEmptiesMemberAndEmployerButNotFirstAndMiddleName)
     for (int i = 0; i <= 8; ++i)
         w.txtMember(i).Text("OLD");
     w.LoadInfo("24900051");
+    // The claim's own (empty) member: nothing of an earlier member stays in the boxes.
     EXPECT_EQ(w.txtMemNumber.Text(), "");
     EXPECT_EQ(w.txtEmplrNumber.Text(), "");
-    for (int i = 0; i <= 6; ++i)
+    for (int i = 0; i <= 8; ++i)
         EXPECT_EQ(w.txtMember(i).Text(), "") << i;
-    EXPECT_EQ(w.txtMember(7).Text(), "OLD");
-    EXPECT_EQ(w.txtMember(8).Text(), "OLD");
 }
 
 TEST_F(EntryLoad, BlankAdmittingDiagnosisComesFromThePatientHistory) {
@@ -423,7 +425,8 @@ TEST_F(EntryLoad, NullColumnsOfTheClaimLoadAsEmpty) {
     EXPECT_EQ(w.txtPatInfo(0).Text(), "24900121");
     EXPECT_EQ(w.txtPatInfo(2).Text(), "");
     EXPECT_EQ(w.txtMemNumber.Text(), "");
-    EXPECT_TRUE(w.optCondition(1).Value());
+    EXPECT_FALSE(w.optCondition(0).Value()); // no condition: neither option
+    EXPECT_FALSE(w.optCondition(1).Value());
     EXPECT_EQ(DayOf(w.dtpDcr.Value()), Today()); // neither the claim nor an admission has a discharge
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
@@ -684,6 +687,94 @@ TEST_F(EntryLoad, SavedOutPatientClaimKeepsItsOwnTimesAndDischarge) {
     EXPECT_EQ(w.txtDays.Text(), "1");
     // No diagnosis on the claim: the registration's findings fill the grid.
     EXPECT_EQ(w.geDx.TextMatrix(1, 1), "URTI(J06.9)");
+}
+
+// ---- What an ordinary opening and save must keep --------------------------------------------------------
+
+TEST_F(EntryLoad, AMemberNumberNotInTheMemberFileStaysOnTheClaim) {
+    Admission("24900601", "2024-03-01 08:30:00", "2024-03-04 15:45:00");
+    SavedClaim("24900601", "2024-03-01 08:30:00", "2024-03-04 15:45:00", "MemberNumber = '19-999999999-9'");
+    frmEntryACR& w = OpenEntry("24900601");
+    EXPECT_EQ(w.txtMemNumber.Text(), "19-999999999-9");
+    for (int i = 0; i <= 6; ++i)
+        EXPECT_EQ(w.txtMember(i).Text(), "") << i; // the claim itself has no member record to show
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_FALSE(w.IsLoaded());
+    EXPECT_EQ(Scalar("select MemberNumber from Medicare..tbMedPatient where IDNum = '24900601'"),
+              "19-999999999-9");
+}
+
+TEST_F(EntryLoad, TheMembersSexComesFromTheMemberRecordAndIsSentOnlyWhenChosen) {
+    struct Case {
+        const char* stored; // MemberSex, nullptr for NULL
+        bool male, female;
+        const char* afterSave;
+    } cases[] = {{"M", true, false, "M"}, {"F", false, true, "F"}, {nullptr, false, false, ""},
+                 {"", false, false, ""}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "NULL");
+        const std::string id = "2490061" + std::to_string(n++);
+        Seed(std::string("UPDATE tbMedMember SET MemberSex = ") +
+             (c.stored ? "'" + std::string(c.stored) + "'" : std::string("NULL")) +
+             " WHERE MemberNumber = '19-900000001-1'");
+        Admission(id, "2024-03-01 08:30:00", "2024-03-04 15:45:00");
+        SavedClaim(id, "2024-03-01 08:30:00", "2024-03-04 15:45:00");
+        frmEntryACR& w = OpenEntry(id);
+        EXPECT_EQ(w.optPat(0).Value(), c.male);
+        EXPECT_EQ(w.optPat(1).Value(), c.female);
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(Scalar("select isnull(MemberSex,'') from Medicare..tbMedMember where MemberNumber = "
+                         "'19-900000001-1'"),
+                  c.afterSave);
+    }
+}
+
+TEST_F(EntryLoad, AStillConfinedPatientsDischargeIsStoredOnlyWhenConfirmed) {
+    const std::string question =
+        "The patient has no discharge date yet. Save " + Today() + " as the date discharged?";
+    struct Case {
+        const char* id;
+        bool setByClerk;
+        int answer; // 0: no question expected
+        bool stored;
+    } cases[] = {{"24900621", false, ui::vbNo, false},
+                 {"24900622", false, ui::vbYes, true},
+                 {"24900623", true, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Admission(c.id, "2024-03-01 08:30:00", "");
+        frmEntryACR& w = OpenEntry(c.id);
+        ASSERT_EQ(DayOf(w.dtpDcr.Value()), Today());
+        if (c.setByClerk) w.dtpDcr.Value(rt::DateTime::FromParts(2024, 3, 5));
+        if (c.answer) desk.ExpectMsgBox(question, c.answer, "Medicare");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_FALSE(w.IsLoaded());
+        const std::string stored =
+            Scalar("select isnull(convert(varchar(10), DcrDate, 101), '') from Medicare..tbMedPatient where "
+                   "IDNum = '" +
+                   std::string(c.id) + "'");
+        if (!c.stored)
+            EXPECT_EQ(stored, "");
+        else
+            EXPECT_EQ(stored, c.setByClerk ? "03/05/2024" : Today());
+    }
+}
+
+TEST_F(EntryLoad, ADischargeBeforeTheAdmissionIsRefusedByName) {
+    Admission("24900631", "2024-03-01 08:30:00", "2024-03-04 15:45:00");
+    SavedClaim("24900631", "2024-03-01 08:30:00", "2024-03-04 15:45:00");
+    frmEntryACR& w = OpenEntry("24900631");
+    w.dtpDcr.Value(rt::DateTime::FromParts(2024, 2, 28));
+    w.txtIllnessCode.Text("Z99");
+    desk.ExpectMsgBox("Date Discharged (02/28/2024) is before Date Admitted (03/01/2024).", ui::vbOK, "MESSAGE");
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(w.IsLoaded());
+    EXPECT_EQ(Scalar("select IllnessCode from Medicare..tbMedPatient where IDNum = '24900631'"), "ILL-7");
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TEST_F(Member, ANumberFoundFillsMemberAndEmployerAndGoesOnToTheEmployerNumber) {
     EXPECT_EQ(EmployerBoxes(), (std::vector<std::string>{"", "", ""}));
 }
 
-TEST_F(Member, ANumberNotFoundEmptiesTheAddressUnlessThePatientIsTheMember) {
+TEST_F(Member, ANumberNotFoundLeavesWhatTheClerkTyped) {
     struct Case {
         const char* name;
         int relationship; // option of optRel
@@ -76,9 +76,7 @@ TEST_F(Member, ANumberNotFoundEmptiesTheAddressUnlessThePatientIsTheMember) {
     };
     const std::vector<std::string> typed = {"CRUZ", "ANA", "LIM", "1 RIZAL", "POBLACION", "6000", "CEBU"};
     const std::vector<Case> cases = {
-        {"spouse: last name and address go, first and middle names stay",
-         1,
-         {"", "ANA", "LIM", "", "", "", ""}},
+        {"spouse: the name and address typed stay", 1, typed},
         {"self: nothing goes", 0, typed},
     };
     for (const auto& c : cases) {
@@ -91,6 +89,27 @@ TEST_F(Member, ANumberNotFoundEmptiesTheAddressUnlessThePatientIsTheMember) {
         EXPECT_EQ(EmployerBoxes(), kDoro);
         EXPECT_EQ(w().ActiveControl(), &w().dtpBday);
         EXPECT_TRUE(desk.Done()) << desk.Pending(); // no message
+    }
+}
+
+TEST_F(Member, ALookUpAsksBeforeReplacingWhatTheClerkTyped) {
+    struct Case {
+        const char* name;
+        int answer;
+        std::vector<std::string> after;
+    };
+    const std::vector<std::string> typed = {"CRUZ", "ANA", "LIM", "1 RIZAL", "POBLACION", "6000", "CEBU"};
+    for (const Case& c : {Case{"no: the typed member stays", ui::vbNo, typed},
+                          Case{"yes: the member record replaces it", ui::vbYes, kObrien}}) {
+        SCOPED_TRACE(c.name);
+        FillBoxes(typed, {"", "", ""});
+        w().txtMemNumber.Text("19-000123456-7");
+        desk.ExpectMsgBox("Replace the member information typed with the member record of 19-000123456-7?",
+                          c.answer, "Medicare");
+        Enter(w().txtMemNumber);
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(MemberBoxes(), c.after);
+        EXPECT_EQ(w().ActiveControl(), &w().txtEmplrNumber);
     }
 }
 

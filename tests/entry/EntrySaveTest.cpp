@@ -12,7 +12,9 @@
 #include "lookup/frmDoctorServices.h"
 #include "platform/db/Error.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
 #include "platform/suite/ClaimObject.h"
+#include "support/ProcSpy.h"
 #include "app/Version.h"
 
 namespace {
@@ -189,14 +191,38 @@ TEST_F(EntrySave, BlankDaysTurnTheDaysFrameRed) {
     EXPECT_TRUE(w.EntryValid());
 }
 
-TEST_F(EntrySave, DaysBoxTakesDigitsAndOnePoint) {
+TEST_F(EntrySave, DaysBoxTakesDigitsOnly) {
     frmEntryACR& w = OpenEntry(kClaim);
     w.txtDays.Text("");
     w.txtDays.SetFocus();
     w.Type("1a2.5.x");
-    EXPECT_EQ(w.txtDays.Text(), "12.5");
+    EXPECT_EQ(w.txtDays.Text(), "125");
     w.Type("\b");
-    EXPECT_EQ(w.txtDays.Text(), "12.");
+    EXPECT_EQ(w.txtDays.Text(), "12");
+}
+
+TEST_F(EntrySave, ConfinementDaysAreWholeDays) {
+    // Text that reaches the box without the key filter (pasted, or set by code) is checked at save.
+    struct Case {
+        const char* days;
+        bool saved;
+    } cases[] = {{".", false}, {"2.5", false}, {"-3", false}, {"4x", false}, {" 4 ", true}, {"4", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.days);
+        frmEntryACR& w = OpenEntry(kClaim);
+        Fill(w);
+        w.txtDays.Text(c.days);
+        if (!c.saved)
+            desk.ExpectMsgBox("Unable to save. Please check (Confinement Days)!", ui::vbOK, "MESSAGE");
+        Save(w);
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(w.IsLoaded(), !c.saved);
+        if (!c.saved) {
+            EXPECT_EQ(w.Frame3.ForeColor(), ui::vbRed);
+            w.CloseWithoutAsking = true;
+            w.Unload();
+        }
+    }
 }
 
 // ---- Supervisor validation ----------------------------------------------------------------------------
@@ -676,6 +702,70 @@ TEST_F(EntrySave, LeavingTheMemberNumberLooksTheMemberUp) {
     EXPECT_EQ(w.txtMember(7).Text(), "JOSE MARI");
 }
 
+TEST_F(EntrySave, MemberEditsSurviveLeavingTheUnchangedNumberAndAreSaved) {
+    frmEntryACR& w = OpenEntry(kClaim);
+    Fill(w);
+    w.stMed.Tab(0);
+    ASSERT_TRUE(w.txtMemNumber.SetFocus());
+    w.txtMemNumber.Text("19-000765432-1"); // the member the claim already has
+    w.txtMember(2).Text("TONDO");           // a corrected barangay
+    w.stMed.Tab(1);                         // the tab change takes the focus away from the number
+    w.txtDays.SetFocus();
+    EXPECT_EQ(w.txtMember(2).Text(), "TONDO");
+    EXPECT_EQ(w.txtMember(0).Text(), "PEÑARANDA");
+    Save(w);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Scalar("select Barangay from Medicare..tbMedMember where MemberNumber = '19-000765432-1'"),
+              "TONDO");
+}
+
+TEST_F(EntrySave, AnEmployerWithoutANumberIsRefusedWithAMessage) {
+    frmEntryACR& w = OpenEntry(kClaim);
+    Fill(w);
+    w.txtEmplrNumber.Text("");
+    w.txtMember(5).Text("D'ORO LOGISTICS");
+    w.txtIllnessCode.Text("Z99");
+    desk.ExpectMsgBox("Employer No. is required for the employer entered!", ui::vbOK);
+    Save(w);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(w.IsLoaded());
+    EXPECT_NE(Claim("IllnessCode"), "Z99");
+    // With its number the employer is saved.
+    w.txtEmplrNumber.Text("EMP-7001");
+    Save(w);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_FALSE(w.IsLoaded());
+    EXPECT_EQ(Scalar("select EmployerName from Medicare..tbMedEmployer where EmployerNum = 'EMP-7001'"),
+              "D'ORO LOGISTICS");
+}
+
+TEST_F(EntrySave, ADateOfDeathIsSentOnlyForAPatientWhoDied) {
+    struct Case {
+        const char* name;
+        bool expired, certificate;
+        bool stored;
+    } cases[] = {{"living, no certificate", false, false, false},
+                 {"expired, no certificate yet", true, false, true},
+                 {"certificate on file", false, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Seed("DELETE FROM tbMasterDeathCertificate");
+        if (c.certificate)
+            Seed("INSERT INTO tbMasterDeathCertificate (Hospnum, DeathTime) VALUES ('000102', '2024-02-14 "
+                 "21:45:00')");
+        app::Shared().ClientName = "VUQ";
+        testsupport::ProcSpy death("Medic_Save_DeathInfo");
+        frmEntryACR& w = OpenEntry(kClaim);
+        Fill(w);
+        if (c.expired) w.optDisposition(4).Value(true);
+        EXPECT_EQ(w.frmDeathInfo.Visible(), c.stored);
+        Save(w);
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(death.calls.size(), c.stored ? 1u : 0u);
+        EXPECT_EQ(Scalar("select count(*) from Patient_Data..tbMasterDeathCertificate"), c.stored ? "1" : "0");
+    }
+}
+
 // ---- Services button ----------------------------------------------------------------------------------
 
 TEST_F(EntrySave, ServicesWindowGetsTheDoctorsGridItself) {
@@ -755,8 +845,14 @@ TEST_F(EntrySave, TheMembersEmployerSurvivesTheSave) {
     w.txtEmplrNumber.Text("20-123456789-0");
     w.txtMember(5).Text("D'ORO TRADING CORPORATION");
     w.txtMember(6).Text("88 ONGPIN ST., BINONDO, MANILA");
+    // Still confined: the discharge box shows today only as its default; the clerk keeps it unset.
+    desk.ExpectMsgBox("The patient has no discharge date yet. Save " + rt::Format(rt::Now(), "mm/dd/yyyy") +
+                          " as the date discharged?",
+                      ui::vbNo, "Medicare");
     Save(w);
     ASSERT_FALSE(w.IsLoaded());
+    EXPECT_EQ(Scalar("select count(*) from Medicare..tbMedPatient where IDNum = '24000123' and DcrDate is null"),
+              "1");
     EXPECT_EQ(Scalar("select EmployerNum from Medicare..tbMedMember where MemberNumber = '19-000123456-7'"),
               "20-123456789-0");
 

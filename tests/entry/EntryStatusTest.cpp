@@ -141,7 +141,7 @@ TEST_F(Status, TheNewbornPackageBoxesEnableTheirFields) {
     EXPECT_FALSE(f.txtFilterCardNo.Enabled());
 }
 
-TEST_F(Status, EveryPackageClickResetsTheNineEssentialCareItems) {
+TEST_F(Status, OnlyEssentialNewbornCareItselfSetsTheNineItems) {
     auto& f = w();
     f.stMed.Tab(4);
     for (int i = 0; i < 3; ++i)
@@ -150,10 +150,27 @@ TEST_F(Status, EveryPackageClickResetsTheNineEssentialCareItems) {
     EXPECT_EQ(Values(f.chkEssentialNBCare, 9), std::vector<int>(9, 1));
     ASSERT_TRUE(f.chkEssentialNBCare(6).UserClick()); // BCG vaccination by hand
     EXPECT_EQ(f.chkEssentialNBCare(6).Value(), 0);
+    std::vector<int> partial(9, 1);
+    partial[6] = 0;
+    // The other packages of the group leave the clerk's selection as it is.
     ASSERT_TRUE(f.chkNewbornCP(1).UserClick());
-    EXPECT_EQ(Values(f.chkEssentialNBCare, 9), std::vector<int>(9, 1));
+    EXPECT_EQ(Values(f.chkEssentialNBCare, 9), partial);
+    ASSERT_TRUE(f.chkNewbornCP(2).UserClick());
+    ASSERT_TRUE(f.chkNewbornCP(1).UserClick());
+    EXPECT_EQ(Values(f.chkEssentialNBCare, 9), partial);
     ASSERT_TRUE(f.chkNewbornCP(0).UserClick());
     EXPECT_EQ(Values(f.chkEssentialNBCare, 9), std::vector<int>(9, 0));
+}
+
+TEST_F(Status, ASavedPartialEssentialCareSelectionReopensAsSaved) {
+    Seed("INSERT INTO tbMedConfinementInfo (idnum, PatientDisposition, NewbornCarePackge, ENewbornCareIDON, "
+         "ENewbornCareEStSC, ENewbornCareTCC, ENewbornCareEP, ENewbornCareWotN, ENewbornCareVkA, "
+         "ENewbornCareBCGV, ENewbornCareNsoMBfEBFI, ENewbornCareHepaB) VALUES ('24000098', 'I', 'ENC', "
+         "'1', '0', '1', '1', '1', '1', '0', '1', '1')");
+    auto& f = w();
+    EXPECT_EQ(f.chkNewbornCP(0).Value(), 1);
+    EXPECT_EQ(f.chkNewbornCP(1).Value(), 1);
+    EXPECT_EQ(Values(f.chkEssentialNBCare, 9), (std::vector<int>{1, 0, 1, 1, 1, 1, 0, 1, 1}));
 }
 
 TEST_F(Status, OneHearingResultPerEar) {

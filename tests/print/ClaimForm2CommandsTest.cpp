@@ -207,9 +207,9 @@ TEST_F(EntryPrint, DefaultOptionsWriteTheClaimThenPrintPlainFirstSheetWithoutDoc
     EXPECT_EQ(Claim("PaymentDenied"), "False");
     EXPECT_EQ(w.GetFooterRemarks(kClaim), "PAID BY D'ORO TRADING");
 
-    // The window stays open, closes without a question, and shows nothing left over.
+    // The window stays open and shows nothing left over.
     EXPECT_TRUE(w.IsLoaded());
-    EXPECT_TRUE(w.CloseWithoutAsking);
+    EXPECT_FALSE(w.CloseWithoutAsking);
     EXPECT_EQ(w.lblStatus.Caption(), "");
     EXPECT_EQ(ui::desktop().MousePointer(), ui::vbDefault);
     EXPECT_FALSE(w.fraPrint.Visible());
@@ -217,6 +217,26 @@ TEST_F(EntryPrint, DefaultOptionsWriteTheClaimThenPrintPlainFirstSheetWithoutDoc
     for (const auto& row : Logs())
         EXPECT_EQ(row[1].rfind("Data Entry", 0), std::string::npos) << row[1];
     EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+TEST_F(EntryPrint, ClosingAfterAPrintAsksOnceSomethingChanged) {
+    // Unchanged since the print wrote it: nothing to lose, no question.
+    {
+        frmEntryACR& w = Open();
+        Press(w);
+        ASSERT_TRUE(w.cmdCancel.UserClick());
+        EXPECT_FALSE(w.IsLoaded());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+    // Changed after the print: the question comes back, and No keeps the edit in the open window.
+    frmEntryACR& w = Open();
+    Press(w);
+    w.txtIllnessCode.Text("Z99");
+    desk.ExpectMsgBox("Are you sure to close this form?", ui::vbNo, "Medicare");
+    ASSERT_TRUE(w.cmdCancel.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(w.IsLoaded());
+    EXPECT_EQ(w.txtIllnessCode.Text(), "Z99");
 }
 
 struct PrintOption {

@@ -19,7 +19,7 @@ frmEntryACR::frmEntryACR() : ui::Form("frmEntryACR") {
     WireDiagnosisAndDoctors();
     WireChargesMemberStatus();
     WireKeyboard();
-    WirePrint(); // (added by cf2callers) "&Print Form 2" and the print option's "&Print"
+    WirePrint(); // "&Print Form 2" and the print option's "&Print"
 
     // Opening, closing and the page rule.
     cmdCancel.Click = [this] { cmdCancel_Click(); };

@@ -331,7 +331,7 @@ public:
         *this, "Label1", {{&Frame12, 6}, {&Frame12, 0}, {&frmDenied, 1}, {&frmDenied, 4}}};
 
     // ==== Public interface: IdNum, opening, closing, option-group conversions (layout) ==================
-    // The claim's admission number: kept in the shared CurrentIDNum, not in the window.
+    // The claim's admission number: kept by the window, and copied into the shared CurrentIDNum.
     std::string IdNum() const;
     void IdNum(const std::string& value);
 
@@ -352,7 +352,7 @@ public:
     bool FocusEmployerName = false;
     bool SkipTabFocus = true;
 
-    // Services of the opening that no other region of this window provides (least forms).
+    // Services of the opening that no other region of this window provides.
     bool GetDiagnosis(const std::string& idNum); // medical records hold diagnoses for the admission
     void LoadAdmMedicareType();                  // txtMedCode, txtMedDescription
     void LoadClaimMemberType();                  // the claim row's member type into cmbType
@@ -397,6 +397,16 @@ public:
     void UpdateTransmittalCategory(const std::string& idNum);
     // Hearing-test letters of one ear: "P", "R", "X" for its ticked Pass, Refer, Not Performed boxes.
     static std::string HearingCode(int pass, int refer, int notPerformed);
+    // False, after telling the clerk, when an employer name or address has no employer number.
+    bool EmployerComplete();
+    // False, after telling the clerk, when the discharge date lies before the admission date.
+    bool DischargeAfterAdmission();
+    // A still-confined patient's discharge box holds only the window's default (today): asks once per
+    // opening whether that date is the discharge; without a yes the claim keeps no discharge date.
+    void ConfirmDefaultDischarge();
+    bool DischargeByDefault() const {
+        return dischargeByDefault_ && dtpDcr.Value().DatePart() == dischargeDefaultDay_;
+    }
     bool EntryValid() const { return IsEntryValid; }
     const std::string& InvalidEntry() const { return InvalidEntryName; }
     void WireSave(); // the handlers above to their controls (called from the constructor)
@@ -467,6 +477,9 @@ public:
     void cmbType_Click();
     void cmbType_KeyPress(int& KeyAscii);
     void Medic_GetTransmittalCategory(const std::string& idNum, const std::string& memberTypeName);
+    // The member frame's sex options from the member record of txtMemNumber; neither option when the
+    // record has none (or there is no record), so that the save does not invent one.
+    void LoadMemberSex();
     // Status flags and the special-benefit frames: what a click shows, unlocks, clears or writes at once.
     void chkDenied_Click();
     void chkRTH_Click();
@@ -507,6 +520,21 @@ public:
 private:
     // ==== Private state (print) =========================================================================
     void WritePrintStatements(); // step 8 of the print action: the writes after the claim object's
+
+    std::string idNum_; // IdNum
+    // The opening is filling the window: the values it sets are the claim's as stored, so the handlers
+    // that write at once ("Already Filed") or reset other boxes (essential newborn care) leave them be.
+    bool opening_ = false;
+    // dtpDcr shows today (dischargeDefaultDay_) only because the patient is not discharged yet; a day the
+    // clerk chose instead is the clerk's.
+    bool dischargeByDefault_ = false;
+    rt::DateTime dischargeDefaultDay_;
+    bool dischargeAsked_ = false;     // the question of ConfirmDefaultDischarge was asked this opening
+    bool dischargeConfirmed_ = false; // and answered Yes
+    // The window as the last print left it after writing it, "" before any print: closing asks its
+    // question unless nothing changed since.
+    std::string printedState_;
+    std::string EntryState() const;
 
     // ==== Private state (layout) ========================================================================
     void Form_Load() override;
@@ -566,6 +594,13 @@ private:
     // The member number's Enter is running: leaving the box (which runs the same look-up) while the
     // look-up itself moves the focus must not look the member up again.
     bool memberEnterRunning_ = false;
+    // The member number whose look-up the member boxes last took, and the boxes as that look-up (or the
+    // opening) left them: leaving the number box looks the member up again only for another number, and
+    // a look-up asks before it replaces what the clerk typed since.
+    std::string memberLookedUp_;
+    std::vector<std::string> memberAsLoaded_;
+    std::vector<std::string> MemberBoxes() const;
+    void MemberLoaded(const std::string& number);
 };
 
 } // namespace entry

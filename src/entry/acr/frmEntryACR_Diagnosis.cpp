@@ -22,10 +22,6 @@ using db::QuoteInner;
 constexpr int kLatFirst = 6, kLatLast = 9; // Left, Right, Both, None
 const char* const kLateralityCodes[] = {"L", "R", "B", "N"};
 
-const std::string& idNum() {
-    return app::Shared().CurrentIDNum;
-}
-
 db::Recordset open(const std::string& sql) {
     return app::Connection().Open(sql);
 }
@@ -180,7 +176,7 @@ std::string frmEntryACR::GetDiagnosisLaterality(const std::string& id, const std
 // ---- Medical records, case type, code boxes ------------------------------------------------------------
 
 void frmEntryACR::GetPatientHistory() {
-    const std::string a = rt::Trim(idNum());
+    const std::string a = rt::Trim(IdNum());
     const std::string& client = app::Shared().ClientName;
     if (client != "KUV") {
         std::string sql;
@@ -216,7 +212,7 @@ void frmEntryACR::GetPatientHistory() {
 std::string frmEntryACR::GetCaseType() {
     auto rs = open("Select Isnull(CaseType,'') CaseType, isnull(isPTB,'Y') isPTB from Medicare..tbMedActual "
                    "where IDNum = '" +
-                   QuoteInner(idNum()) + "'");
+                   QuoteInner(IdNum()) + "'");
     std::string caseType;
     if (!rs.IsEOF()) {
         caseType = fieldText(rs, "CaseType");
@@ -226,7 +222,7 @@ std::string frmEntryACR::GetCaseType() {
 }
 
 void frmEntryACR::GetRVSInfo(bool& found) {
-    const std::string a = QuoteInner(rt::Trim(idNum()));
+    const std::string a = QuoteInner(rt::Trim(IdNum()));
     auto rs = found ? open("Select isnull(IllnessCode,'') IllnessCode, isnull(RVS,'') RVS From "
                            "Medicare..tbMedPatient where IDNum = '" +
                            a + "'")
@@ -239,7 +235,7 @@ void frmEntryACR::GetRVSInfo(bool& found) {
 void frmEntryACR::GetICDRVSInfo() {
     auto rs = open("Select isnull(FirstICDRVS,'') FirstICDRVS, isnull(SecondICDRVS,'') SecondICDRVS From "
                    "Medicare..tbMedPatient where IDNum = '" +
-                   QuoteInner(rt::Trim(idNum())) + "'");
+                   QuoteInner(rt::Trim(IdNum())) + "'");
     if (rs.IsEOF()) return;
     txtICDFirst.Text(rt::Trim(fieldText(rs, "FirstICDRVS")));
     txtICDSecond.Text(rt::Trim(fieldText(rs, "SecondICDRVS")));

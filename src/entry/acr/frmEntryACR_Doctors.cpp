@@ -131,7 +131,7 @@ void frmEntryACR::FillDoctorFromRecord(int row) {
 }
 
 bool frmEntryACR::FillDoctorRow(int row, const std::string& code) {
-    const std::string& a = app::Shared().CurrentIDNum;
+    const std::string a = IdNum();
     if (code.empty() || !doctorRecord().LoadDoctor(code)) return false;
     FillDoctorFromRecord(row);
     geDoctors.TextMatrix(row, 3, amount(app::GetDoctorPF(a, geDoctors.TextMatrix(row, 1), 1)));
@@ -143,7 +143,7 @@ bool frmEntryACR::FillDoctorRow(int row, const std::string& code) {
 }
 
 void frmEntryACR::LoadDoctorInfo() {
-    const std::string& a = app::Shared().CurrentIDNum;
+    const std::string a = IdNum();
     auto rs = app::Connection().Open("Medic_ListActualDoctor '" + QuoteInner(a) + "'");
     if (rs.IsEOF()) return;
     int counter[4] = {1, 1, 1, 1};
@@ -165,7 +165,7 @@ void frmEntryACR::LoadDoctorInfo() {
 }
 
 void frmEntryACR::LoadCardiologistInfo() {
-    const std::string& a = app::Shared().CurrentIDNum;
+    const std::string a = IdNum();
     print::clsCardiologist cardiologists;
     cardiologists.IdNum = a;
     if (cardiologists.LoadCardioInfo()) {
@@ -322,7 +322,7 @@ void frmEntryACR::geDoctors_LookUp() {
 
 void frmEntryACR::cmdOrder_Click() {
     auto& order = ui::Forms::Get<lookup::frmDoctorType>();
-    order.IdNum = app::Shared().CurrentIDNum;
+    order.IdNum = IdNum();
     order.Show(ui::vbModal);
     geDoctors.Clear();
     DoctorsGrid_Init();

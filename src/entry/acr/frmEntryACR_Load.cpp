@@ -207,9 +207,12 @@ void frmEntryACR::LoadSavedDischarge() {
     } else if (beforeAdmission && !P.empty()) {
         shown = P;
     } else if (beforeAdmission) {
+        // Not discharged: today stands in, as a default the save asks about.
         const rt::DateTime now = rt::Now();
         dtpDcr.Value(rt::Format(now, "MM/DD/YYYY"));
         SetPicker(dpDcrTime, rt::Format(now, "HH:MM:SS"));
+        dischargeByDefault_ = true;
+        dischargeDefaultDay_ = dtpDcr.Value().DatePart();
         return;
     } else if (s.ClientName == "ZALF" || EndsWith(IdNum(), 'D')) {
         shown = X;
@@ -272,7 +275,15 @@ void frmEntryACR::LoadSavedClaim(bool outPatient) {
     else if (claim.Relationship == "P")
         optRel(3).Value(true);
     if (outPatient) fraCondition.Enabled(true);
-    optCondition(claim.Condition == "D" ? 0 : 1).Value(true);
+    // "D" and "E" select their options; any other stored condition (none yet) selects neither, so that
+    // the save keeps it as it was instead of turning it into "Expired".
+    if (claim.Condition == "D")
+        optCondition(0).Value(true);
+    else if (claim.Condition == "E")
+        optCondition(1).Value(true);
+    else
+        for (int i = 0; i <= 1; ++i)
+            optCondition(i).Value(false);
     if (claim.CaseType == "O")
         optCase(0).Value(true);
     else if (claim.CaseType == "I")
@@ -287,26 +298,22 @@ void frmEntryACR::LoadSavedClaim(bool outPatient) {
         optPTBNo.Value(true);
     txtPatInfo(7).Text(claim.Age);
 
+    // The claim's own member number stays even when the member file does not hold it (yet): blanking it
+    // here would let the next save store the blank. What the member file cannot give stays empty.
     auto& member = claim.Member;
-    if (!member.MemberNumber.empty() && member.FindMember(member.MemberNumber)) {
-        txtMemNumber.Text(member.MemberNumber);
-        txtMember(0).Text(member.LastName);
-        txtMember(7).Text(member.FirstName);
-        txtMember(8).Text(member.MiddleName);
-        txtMember(1).Text(member.Street);
-        txtMember(2).Text(member.Barangay);
-        txtMember(3).Text(member.ZipCode);
-        txtMember(4).Text(member.Province);
-        txtEmplrNumber.Text(member.Employer.Number);
-        txtMember(5).Text(member.Employer.Name);
-        txtMember(6).Text(member.Employer.Address);
-        dtpBday.Value(member.BirthDate);
-    } else {
-        txtMemNumber.Text("");
-        for (int i = 0; i <= 6; ++i)
-            txtMember(i).Text("");
-        txtEmplrNumber.Text("");
-    }
+    const bool known = !member.MemberNumber.empty() && member.FindMember(member.MemberNumber);
+    txtMemNumber.Text(member.MemberNumber);
+    txtMember(0).Text(member.LastName);
+    txtMember(7).Text(member.FirstName);
+    txtMember(8).Text(member.MiddleName);
+    txtMember(1).Text(member.Street);
+    txtMember(2).Text(member.Barangay);
+    txtMember(3).Text(member.ZipCode);
+    txtMember(4).Text(member.Province);
+    txtEmplrNumber.Text(member.Employer.Number);
+    txtMember(5).Text(member.Employer.Name);
+    txtMember(6).Text(member.Employer.Address);
+    if (known) dtpBday.Value(member.BirthDate);
 
     txtAdmDx.Text(claim.History.AdmittingDiagnosis);
     if (!outPatient && rt::Trim(txtAdmDx.Text()).empty()) txtAdmDx.Text(app::GetAdmittingDiagnosis(IdNum()));
@@ -452,6 +459,8 @@ void frmEntryACR::StartFromRecord(bool outPatient) {
         auto p = rt::DateTime::ParseText(P);
         const rt::DateTime now = rt::Now();
         dtpDcr.Value(rt::Format(D.empty() || !p ? now : *p, "MM/DD/YYYY"));
+        dischargeByDefault_ = D.empty() || !p;
+        dischargeDefaultDay_ = dtpDcr.Value().DatePart();
         SetPicker(dpDcrTime, rt::Format(P.empty() || !p ? now : *p, "HH:MM:SS"));
         dtpDcr.Enabled(false);
         txtDays.Text(std::to_string(rt::DateDiffDays(dtpAdm.Value(), dtpDcr.Value())));

@@ -58,6 +58,35 @@ template <class Window> void FillMember(Window& w, const suite::ClaimMember& m) 
     w.txtEmplrNumber.Text(m.Employer.Number);
     w.txtMember(5).Text(m.Employer.Name);
     w.txtMember(6).Text(m.Employer.Address);
+    w.LoadMemberSex();
+}
+
+// The boxes the member look-up fills, in a fixed order.
+constexpr int kMemberBoxes[] = {0, 7, 8, 1, 2, 3, 4, 5, 6};
+
+} // namespace
+
+std::vector<std::string> frmEntryACR::MemberBoxes() const {
+    std::vector<std::string> texts;
+    for (int i : kMemberBoxes)
+        texts.push_back(txtMember(i).Text());
+    texts.push_back(txtEmplrNumber.Text());
+    return texts;
+}
+
+void frmEntryACR::MemberLoaded(const std::string& number) {
+    memberLookedUp_ = rt::Trim(number);
+    memberAsLoaded_ = MemberBoxes();
+}
+
+namespace {
+
+// Whether the clerk typed into the member boxes since the window last filled them.
+bool TypedSinceLoaded(const std::vector<std::string>& now, const std::vector<std::string>& loaded) {
+    if (loaded.size() != now.size()) return false;
+    for (size_t k = 0; k < now.size(); ++k)
+        if (rt::Trim(now[k]) != rt::Trim(loaded[k]) && !rt::Trim(now[k]).empty()) return true;
+    return false;
 }
 
 } // namespace
@@ -77,7 +106,10 @@ void frmEntryACR::cmdMemberList_Click() {
         return;
     }
     auto& member = Member();
-    if (member.FindMember(picked)) FillMember(*this, member);
+    if (member.FindMember(picked)) {
+        FillMember(*this, member);
+        MemberLoaded(member.MemberNumber);
+    }
 }
 
 void frmEntryACR::txtMemNumber_KeyPress(int& KeyAscii) {
@@ -92,18 +124,27 @@ void frmEntryACR::txtMemNumber_KeyPress(int& KeyAscii) {
         ~Done() { flag = false; }
     } done{memberEnterRunning_};
     auto& member = Member();
-    if (member.FindMember(txtMemNumber.Text())) {
-        FillMember(*this, member);
+    const std::string number = rt::Trim(txtMemNumber.Text());
+    if (member.FindMember(number)) {
+        // What the clerk typed since the boxes were last filled is replaced only when the clerk says so.
+        const bool replace =
+            !TypedSinceLoaded(MemberBoxes(), memberAsLoaded_) ||
+            ui::MsgBox("Replace the member information typed with the member record of " + number + "?",
+                       ui::vbYesNo | ui::vbQuestion, "Medicare") == ui::vbYes;
+        if (replace) {
+            FillMember(*this, member);
+            MemberLoaded(member.MemberNumber);
+        } else {
+            memberLookedUp_ = number;
+        }
         txtEmplrNumber.SetFocus();
         FocusEmployerNumber = true;
         return;
     }
-    // Not a known member: the clerk goes on typing the member by hand, from the birth date.
+    // Not a known member: the clerk goes on typing the member by hand, from the birth date. What is
+    // already typed (the name, the address) stays.
+    memberLookedUp_ = number;
     dtpBday.SetFocus();
-    if (!optRel(0).Value()) {
-        for (int i = 0; i <= 4; ++i)
-            txtMember(i).Text("");
-    }
 }
 
 void frmEntryACR::txtMemNumber_GotFocus() {
@@ -148,6 +189,25 @@ void frmEntryACR::txtMember_KeyPress(int Index, int& KeyAscii) {
         return;
     }
     UpperKey(KeyAscii);
+}
+
+void frmEntryACR::LoadMemberSex() {
+    std::string sex;
+    const std::string number = rt::Trim(txtMemNumber.Text());
+    if (!number.empty()) {
+        auto rs = app::Connection().Open(
+            "Select isnull(MemberSex,'') MemberSex from Medicare..tbMedMember where MemberNumber = " +
+            db::Quote(number));
+        if (!rs.IsEOF()) sex = rt::UCase(rt::Trim(rs.Fields("MemberSex").Text()));
+    }
+    if (sex == "M") {
+        optPat(0).Value(true);
+    } else if (sex == "F") {
+        optPat(1).Value(true);
+    } else {
+        optPat(0).Value(false);
+        optPat(1).Value(false);
+    }
 }
 
 // ---- Zip codes ----------------------------------------------------------------------------------------

@@ -80,21 +80,41 @@ void SetDate(ui::DatePicker& picker, const rt::Value& v) {
     picker.Value(d);
 }
 
+// The insurer's number as the insurer writes it, 12-345678901-2, however it was stored (the save stores
+// it without dashes); a number of another length is shown as stored.
+std::string PinWithDashes(const std::string& stored) {
+    std::string digits;
+    for (char c : stored)
+        if (c != '-' && c != ' ') digits += c;
+    if (digits.size() != 12 || digits.find_first_not_of("0123456789") != std::string::npos) return stored;
+    return digits.substr(0, 2) + "-" + digits.substr(2, 9) + "-" + digits.substr(11);
+}
+
 } // namespace
 
 // ---- IdNum -------------------------------------------------------------------------------------------
 
+// The window keeps its own claim number: another window that sets the shared current number while this
+// one is open must not turn this window's save to another claim. The shared value still follows it, for
+// the services that read it.
 std::string frmEntryACR::IdNum() const {
-    return app::Shared().CurrentIDNum;
+    return idNum_;
 }
 void frmEntryACR::IdNum(const std::string& value) {
+    idNum_ = value;
     app::Shared().CurrentIDNum = value;
 }
 
 // ---- Opening ----------------------------------------------------------------------------------------
 
 void frmEntryACR::Form_Load() {
+    struct Opening {
+        bool& flag;
+        explicit Opening(bool& f) : flag(f) { flag = true; }
+        ~Opening() { flag = false; }
+    };
     try {
+        Opening opening(opening_);
         OpenClaim();
     } catch (const std::exception& e) {
         // A step that fails leaves a half-filled window: the clerk is told why and the window does not
@@ -139,6 +159,10 @@ void frmEntryACR::OpenClaim() {
     SkipTabFocus = true;
     lblStatus.Caption("");
     CloseWithoutAsking = false;
+    dischargeByDefault_ = false;
+    dischargeAsked_ = false;
+    dischargeConfirmed_ = false;
+    printedState_.clear();
     // 8.-10. The grids.
     InitDiagnosisGrid();
     InitChargesGrid();
@@ -204,7 +228,10 @@ void frmEntryACR::OpenClaim() {
             txtMember(6).Text(rs.Fields(rs.HasField("Address") ? "Address" : "EmployerAddress").Text());
         }
     }
-    // 20. Filed status (its click rule writes it).
+    // The member's sex, from the member record the steps above settled on; the member as loaded.
+    LoadMemberSex();
+    MemberLoaded(txtMemNumber.Text());
+    // 20. Filed status, from the filed mark alone (the transmittal tag is another matter).
     chkFiled.Value(IsClaimFiled(IdNum()) ? ui::vbChecked : ui::vbUnchecked);
     // 21.-25.
     txtFooter.Text(GetFooterRemarks(IdNum()));
@@ -250,6 +277,8 @@ void frmEntryACR::OpenClaim() {
             d->Enabled(true);
     }
     // 27. Status flags (their click rules show the details frame); the frame itself stays hidden.
+    // "Already Filed" keeps what the filed mark gave it: a claim filed but not yet in a transmittal is
+    // still filed.
     {
         db::Recordset rs =
             Open("select "
@@ -264,7 +293,6 @@ void frmEntryACR::OpenClaim() {
                 const rt::Value& v = rs.Fields(column);
                 return !v.IsNull() && v.ToBool() ? ui::vbChecked : ui::vbUnchecked;
             };
-            chkFiled.Value(flag("TagTransmittal"));
             chkrefile.Value(flag("TagRefiled"));
             chkRTH.Value(flag("istagrth"));
             chkDenied.Value(flag("PaymentDenied"));
@@ -287,7 +315,8 @@ void frmEntryACR::OpenClaim() {
             Open("select DeathTime from patient_Data..tbMasterDeathCertificate where Hospnum =  " +
                  db::Quote(rt::Trim(txtPatInfo(1).Text())));
         if (rs.IsEOF()) {
-            frmDeathInfo.Visible(false);
+            // No certificate: the frame stays only for a patient whose disposition is Expired.
+            frmDeathInfo.Visible(optDisposition(4).Value());
         } else {
             SetDate(dptDateDeath, rs.Fields("DeathTime"));
             SetDate(dptTimeDeath, rs.Fields("DeathTime"));
@@ -320,10 +349,7 @@ void frmEntryACR::OpenClaim() {
             d->Enabled(true);
         }
     }
-    // 34. Essential newborn care follows its package box.
-    for (int i = 0; i <= 8; ++i)
-        chkEssentialNBCare(i).Value(chkNewbornCP(0).Value() == ui::vbChecked ? ui::vbChecked
-                                                                             : ui::vbUnchecked);
+    // 34. Essential newborn care: the nine items stay as the confinement record saved them.
     // 35.-37. Consent.
     txtConsentARName.Enabled(false);
     OptConsentSB(0).Enabled(false);
@@ -388,6 +414,8 @@ void frmEntryACR::InitChargesGrid() {
 
 void frmEntryACR::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
     if (CloseWithoutAsking) return;
+    // Right after a print wrote the window, closing loses nothing; any later change is asked about.
+    if (!printedState_.empty() && EntryState() == printedState_) return;
     if (ui::MsgBox("Are you sure to close this form?", ui::vbYesNo | ui::vbQuestion, "Medicare") == ui::vbNo)
         Cancel = 1;
 }
@@ -746,7 +774,7 @@ void frmEntryACR::LoadOwnPHICMemberNumber() {
         db::Recordset rs = Open("SELECT isnull(Own_PHICMemberNumber, '') Own_PHICMemberNumber FROM "
                                 "Patient_data..tbmaster WHERE hospnum = " +
                                 db::Quote(rt::Trim(txtPatInfo(1).Text())) + " ");
-        if (!rs.IsEOF()) txtPatInfo(10).Text(rs.Fields("Own_PHICMemberNumber").Text());
+        if (!rs.IsEOF()) txtPatInfo(10).Text(PinWithDashes(rs.Fields("Own_PHICMemberNumber").Text()));
     } catch (const std::exception& e) {
         ui::MsgBox(e.what(), ui::vbCritical);
     }

@@ -1,6 +1,7 @@
 // The entry window's Claim Form 2 print: the window is written to the database much as the save writes
-// it (without the save's entry checks, with writes of its own), the print options go into the shared
-// state, and Claim Form 2 printing takes over. The window stays open afterwards.
+// it (without most of the save's entry checks, with writes of its own), the print options go into the
+// shared state, and Claim Form 2 printing takes over. The window stays open afterwards; closing it asks
+// its question again once anything changed since the print wrote it.
 #include <exception>
 #include <string>
 
@@ -84,8 +85,17 @@ void frmEntryACR::cmdPrint_Click() {
         return;
     }
     if (!validated) return;
+    // What the write cannot store, or would store wrongly, stops the print as it stops the save.
+    if (!rt::Trim(txtDays.Text()).empty()) {
+        ValidateConfinementDays();
+        if (!IsEntryValid) {
+            ui::MsgBox("Please check " + InvalidEntryName + "!", ui::vbInformation, "MESSAGE");
+            return;
+        }
+    }
+    if (!EmployerComplete() || !DischargeAfterAdmission()) return;
+    ConfirmDefaultDischarge();
 
-    CloseWithoutAsking = true;
     try {
         ui::SetMousePointer(ui::vbHourglass);
         lblStatus.Caption("Saving Entries...");
@@ -124,6 +134,52 @@ void frmEntryACR::cmdPrint_Click() {
     lblStatus.Caption("");
     ui::SetMousePointer(ui::vbDefault);
     fraPrint.Visible(false);
+    printedState_ = EntryState();
+}
+
+// What the clerk can change in the window, as one text (each field by its name): the same text after a
+// print means nothing changed since the print wrote the window.
+std::string frmEntryACR::EntryState() const {
+    std::string state;
+    auto add = [&state](const ui::Control& c, const std::string& value) {
+        state += c.FullName();
+        state += '=';
+        state += value;
+        state += '\n';
+    };
+    for (const ui::Control* c : Controls()) {
+        switch (c->Kind()) {
+        case ui::ControlKind::TextBox:
+            add(*c, static_cast<const ui::TextBox*>(c)->Text());
+            break;
+        case ui::ControlKind::CheckBox:
+            add(*c, std::to_string(static_cast<const ui::CheckBox*>(c)->Value()));
+            break;
+        case ui::ControlKind::OptionButton:
+            add(*c, static_cast<const ui::OptionButton*>(c)->Value() ? "1" : "0");
+            break;
+        case ui::ControlKind::ComboBox: {
+            const auto* box = static_cast<const ui::ComboBox*>(c);
+            add(*c, std::to_string(box->ListIndex()) + ":" + box->Text());
+            break;
+        }
+        case ui::ControlKind::DatePicker:
+            add(*c, rt::GeneralDate(static_cast<const ui::DatePicker*>(c)->Value()));
+            break;
+        case ui::ControlKind::EditGrid: {
+            const auto* grid = static_cast<const ui::EditGrid*>(c);
+            std::string cells;
+            for (int r = 0; r < grid->Rows(); ++r)
+                for (int col = 0; col < grid->Cols(); ++col)
+                    cells += grid->TextMatrix(r, col) + '\t';
+            add(*c, cells);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return state;
 }
 
 void frmEntryACR::WritePrintStatements() {
@@ -185,7 +241,7 @@ void frmEntryACR::WritePrintStatements() {
         ui::MsgBox("Do you want to delete this patient to the Unprinted List", ui::vbYesNo, "OPTION") ==
             ui::vbYes)
         c.Execute("Update Medicare..tbMedPatient set isForm2Printed = 1 where IDNum = '" + id + "'");
-    if (rt::Right(s.CurrentIDNum, 1) == "D") {
+    if (rt::Right(IdNum(), 1) == "D") {
         c.Execute("Update Medicare..tbMedPatient set WaiverRamarks = '" + text(txtMember(9)) + where);
         c.Execute("Update Medicare..tbMedPatient set WaiverORnumber = '" + text(txtWaiverORNumber) + where);
         c.Execute("Update Medicare..tbMedPatient set WaiverORAmount = '" + text(txtWaiverORAmount) + where);

@@ -83,6 +83,7 @@ void frmEntryACR::cmdSave_Click() {
         ui::MsgBox("NTP Card No. is required!", ui::vbOKOnly);
         return;
     }
+    if (!EmployerComplete()) return;
 
     // The validation and the denial question are asked before the days check; their answers count only
     // after it.
@@ -104,11 +105,13 @@ void frmEntryACR::cmdSave_Click() {
     }
     if (!validated || !confirmed) return;
 
+    if (!DischargeAfterAdmission()) return;
     ValidateConfinementDays();
     if (!IsEntryValid) {
         ui::MsgBox("Unable to save. Please check " + InvalidEntryName + "!", ui::vbInformation, "MESSAGE");
         return;
     }
+    ConfirmDefaultDischarge();
 
     try {
         WriteClaim();
@@ -171,7 +174,6 @@ void frmEntryACR::RunSaveStatements(const std::string& rightEar, const std::stri
     const std::string member = QuoteInner(memberNumber);
     const std::string memberNoDashes = QuoteInner(WithoutDashes(memberNumber));
     const std::string emp = QuoteInner(app::EmployeeCode());
-    const std::string sex = optPat(0).Value() ? "M" : "F";
     const std::string where = "' where IDNum = '" + id + "'";
 
     if (s.ClientName == "PWB")
@@ -181,7 +183,11 @@ void frmEntryACR::RunSaveStatements(const std::string& rightEar, const std::stri
     if (s.isAllowCashMeds)
         c.Execute(std::string("Update Medicare..tbMedPatient set isCashMeds = ") + Flag(Ticked(chkCashMeds)) +
                   " where IDNum = '" + idRaw + "'");
-    c.Execute("Medicare..Medic_UpdateMemberSex  '" + member + "','" + sex + "'");
+    // The member's sex only as the clerk or the member record chose it: with neither option selected the
+    // record keeps what it holds.
+    if (optPat(0).Value() || optPat(1).Value())
+        c.Execute("Medicare..Medic_UpdateMemberSex  '" + member + "','" + (optPat(0).Value() ? "M" : "F") +
+                  "'");
     c.Execute("Update Patient_Data..tbmaster set Own_PHICMemberNumber = '" +
               QuoteInner(WithoutDashes(rt::Trim(txtPatInfo(10).Text()))) + "' where hospnum = '" + hosp +
               "'");
@@ -219,9 +225,11 @@ void frmEntryACR::RunSaveStatements(const std::string& rightEar, const std::stri
               (denied ? rt::Format(dptDenied.Value(), "mm/dd/yyyy") : std::string("01/01/1900")) + where);
     if (denied) c.Execute("Medicare..Medic_ReSlashing '" + id + "','" + emp + "'");
 
-    if (s.ClientName == "VUQ" || s.ClientName == "QTRV")
+    // A date of death only for a patient who died: the frame shows for the disposition Expired or a
+    // death certificate on file, as on the printed form; for a living patient it holds only a default.
+    if ((s.ClientName == "VUQ" || s.ClientName == "QTRV") && frmDeathInfo.Visible())
         c.Execute("Medicare..Medic_Save_DeathInfo '" + hosp + "','" + QuoteInner(s.DeathDateTime) + "'");
-    if (rt::Right(s.CurrentIDNum, 1) == "D") {
+    if (rt::Right(IdNum(), 1) == "D") {
         c.Execute("Update Medicare..tbMedPatient set WaiverRamarks = '" +
                   QuoteInner(rt::Trim(txtMember(9).Text())) + where);
         c.Execute("Update Medicare..tbMedPatient set WaiverORnumber = '" +
@@ -264,6 +272,33 @@ void frmEntryACR::RunSaveStatements(const std::string& rightEar, const std::stri
               id + "')");
 }
 
+// The employer record is kept by its number: a name or an address typed without one would be dropped by
+// the save without a word, so the clerk is asked for the number first.
+bool frmEntryACR::EmployerComplete() {
+    const bool employerTyped =
+        !rt::Trim(txtMember(5).Text()).empty() || !rt::Trim(txtMember(6).Text()).empty();
+    if (!employerTyped || !rt::Trim(txtEmplrNumber.Text()).empty()) return true;
+    ui::MsgBox("Employer No. is required for the employer entered!", ui::vbOKOnly);
+    return false;
+}
+
+bool frmEntryACR::DischargeAfterAdmission() {
+    if (dtpDcr.Value().DatePart() >= dtpAdm.Value().DatePart()) return true;
+    ui::MsgBox("Date Discharged (" + rt::Format(dtpDcr.Value(), "mm/dd/yyyy") +
+                   ") is before Date Admitted (" + rt::Format(dtpAdm.Value(), "mm/dd/yyyy") + ").",
+               ui::vbInformation, "MESSAGE");
+    return false;
+}
+
+void frmEntryACR::ConfirmDefaultDischarge() {
+    if (!DischargeByDefault() || dischargeAsked_) return;
+    dischargeAsked_ = true;
+    dischargeConfirmed_ =
+        ui::MsgBox("The patient has no discharge date yet. Save " + rt::Format(dtpDcr.Value(), "mm/dd/yyyy") +
+                       " as the date discharged?",
+                   ui::vbYesNo | ui::vbQuestion, "Medicare") == ui::vbYes;
+}
+
 // ---- The confinement-days box -------------------------------------------------------------------------
 
 void frmEntryACR::ValidateConfinementDays() {
@@ -271,8 +306,20 @@ void frmEntryACR::ValidateConfinementDays() {
     txtDays_Change();
 }
 
+namespace {
+
+// Confinement days are whole days: digits only, after the surrounding blanks.
+bool WholeDays(const std::string& text) {
+    const std::string t = rt::Trim(text);
+    return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+}
+
+} // namespace
+
 void frmEntryACR::txtDays_Change() {
-    if (rt::RTrim(txtDays.Text()).empty()) {
+    // Blank, or not a whole number of days ("." or "2.5" would fail the save or be stored cut short).
+    const std::string days = rt::RTrim(txtDays.Text());
+    if (days.empty() || !WholeDays(days)) {
         Frame3.ForeColor(ui::vbRed);
         lblPatInfo(14).ForeColor(ui::vbRed);
         IsEntryValid = false;
@@ -288,12 +335,15 @@ void frmEntryACR::txtDays_KeyPress(int& KeyAscii) {
         SendKeys("{TAB}");
         return;
     }
+    // Whole days only: no decimal point.
     if ((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == 8 || KeyAscii == 127) return;
-    if (KeyAscii == '.' && txtDays.Text().find('.') == std::string::npos) return;
     KeyAscii = 0;
 }
 
 void frmEntryACR::txtMemNumber_Validate(bool& Cancel) {
+    // Leaving the box (a tab change, a click elsewhere) looks the member up only when the number itself
+    // changed: the same number would bring the stored record back over what the clerk typed since.
+    if (rt::Trim(txtMemNumber.Text()) == memberLookedUp_) return;
     int enter = ui::vbKeyReturn;
     txtMemNumber_KeyPress(enter);
 }
@@ -318,11 +368,13 @@ void frmEntryACR::LoadSaveInfo() {
     claim.MiddleName = txtPatInfo(9).Text();
     claim.Member.MemberNumber = txtMemNumber.Text();
 
+    // Today's date that only stands in for a discharge not yet made is not stored unless confirmed.
+    const bool unconfirmed = DischargeByDefault() && !dischargeConfirmed_;
     dtpAdm.Value(DateWithTime(dtpAdm.Value(), dpAdmTime.Value()));
     if (s.ClientName == "ZALF") dtpDcr.Value(DateWithTime(dtpDcr.Value(), dpDcrTime.Value()));
 
     if (rt::IsNumeric(claim.IDNumber)) {
-        claim.DischargeDate = rt::GeneralDate(dtpDcr.Value());
+        claim.DischargeDate = unconfirmed ? std::string() : rt::GeneralDate(dtpDcr.Value());
         claim.AdmissionDate = dtpAdm.Value();
     } else {
         claim.AdmissionDate = DateWithTime(dtpAdm.Value(), dpAdmTime.Value());

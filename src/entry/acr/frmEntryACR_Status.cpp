@@ -1,6 +1,7 @@
 // The claim's status flags and the frames of the special benefit packages: what a click shows, unlocks,
 // locks, clears or, for "Already Filed", writes at once. Setting these controls from code runs the same
-// handlers, so the opening's loading order decides the states the window ends in.
+// handlers, so the opening's loading order decides the states the window ends in; what the opening
+// loads is the claim as stored, so it neither writes the filed mark nor resets the essential-care items.
 #include <string>
 
 #include "app/Shared.h"
@@ -68,7 +69,9 @@ void frmEntryACR::chkRTH_Click() {
 }
 
 void frmEntryACR::chkFiled_Click() {
-    // Written at once, before any save: the filed status is not part of the claim the save writes.
+    // Written at once, before any save: the filed status is not part of the claim the save writes. Only
+    // the clerk's click writes; the opening shows the stored mark and must not write it back.
+    if (opening_) return;
     const std::string flag = chkFiled.Value() == ui::vbChecked ? "1" : "0";
     try {
         app::Connection().Execute("Medicare..Medic_UpdatePatientFiledStatus '" + db::QuoteInner(IdNum()) +
@@ -81,8 +84,8 @@ void frmEntryACR::chkFiled_Click() {
 
 // ---- Newborn care package -----------------------------------------------------------------------------
 
-void frmEntryACR::chkNewbornCP_Click(int /*Index*/) {
-    // Whichever box was clicked, the three are applied in order.
+void frmEntryACR::chkNewbornCP_Click(int Index) {
+    // Whichever box was clicked, the fields of the three are applied in order.
     if (chkNewbornCP(1).Value() == ui::vbChecked) {
         txtFilterCardNo.Enabled(true);
     } else {
@@ -105,6 +108,10 @@ void frmEntryACR::chkNewbornCP_Click(int /*Index*/) {
         }
     }
 
+    // The nine essential-care items follow "Essential Newborn Care" only when the clerk clicks that box
+    // itself: a click on another package, or the opening loading the saved package, keeps the items as
+    // they stand (a saved partial selection stays partial).
+    if (Index != 0 || opening_) return;
     const int essential = chkNewbornCP(0).Value() == ui::vbChecked ? ui::vbChecked : ui::vbUnchecked;
     for (int i = 0; i <= 8; ++i)
         chkEssentialNBCare(i).Value(essential);
