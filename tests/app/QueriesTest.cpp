@@ -126,7 +126,8 @@ TEST_F(AdmissionQueries, DischargeAfterAdmission) {
     for (const auto& k : cases) {
         // The opposite kind in the shared current number changes nothing.
         Shared().CurrentIDNum = std::string(k.id) == "24000123" ? "OP24001B" : "24000123";
-        EXPECT_EQ(IsDateAfter(k.discharge, adm, k.id), k.after) << k.id << " " << rt::GeneralDate(k.discharge);
+        EXPECT_EQ(IsDateAfter(k.discharge, adm, k.id), k.after)
+            << k.id << " " << rt::GeneralDate(k.discharge);
     }
 }
 

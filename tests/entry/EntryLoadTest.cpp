@@ -710,7 +710,9 @@ TEST_F(EntryLoad, TheMembersSexComesFromTheMemberRecordAndIsSentOnlyWhenChosen) 
         const char* stored; // MemberSex, nullptr for NULL
         bool male, female;
         const char* afterSave;
-    } cases[] = {{"M", true, false, "M"}, {"F", false, true, "F"}, {nullptr, false, false, ""},
+    } cases[] = {{"M", true, false, "M"},
+                 {"F", false, true, "F"},
+                 {nullptr, false, false, ""},
                  {"", false, false, ""}};
     int n = 0;
     for (const Case& c : cases) {
@@ -770,7 +772,8 @@ TEST_F(EntryLoad, ADischargeBeforeTheAdmissionIsRefusedByName) {
     frmEntryACR& w = OpenEntry("24900631");
     w.dtpDcr.Value(rt::DateTime::FromParts(2024, 2, 28));
     w.txtIllnessCode.Text("Z99");
-    desk.ExpectMsgBox("Date Discharged (02/28/2024) is before Date Admitted (03/01/2024).", ui::vbOK, "MESSAGE");
+    desk.ExpectMsgBox("Date Discharged (02/28/2024) is before Date Admitted (03/01/2024).", ui::vbOK,
+                      "MESSAGE");
     ASSERT_TRUE(w.cmdSave.UserClick());
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_TRUE(w.IsLoaded());

@@ -708,8 +708,8 @@ TEST_F(EntrySave, MemberEditsSurviveLeavingTheUnchangedNumberAndAreSaved) {
     w.stMed.Tab(0);
     ASSERT_TRUE(w.txtMemNumber.SetFocus());
     w.txtMemNumber.Text("19-000765432-1"); // the member the claim already has
-    w.txtMember(2).Text("TONDO");           // a corrected barangay
-    w.stMed.Tab(1);                         // the tab change takes the focus away from the number
+    w.txtMember(2).Text("TONDO");          // a corrected barangay
+    w.stMed.Tab(1);                        // the tab change takes the focus away from the number
     w.txtDays.SetFocus();
     EXPECT_EQ(w.txtMember(2).Text(), "TONDO");
     EXPECT_EQ(w.txtMember(0).Text(), "PEÑARANDA");
@@ -762,7 +762,8 @@ TEST_F(EntrySave, ADateOfDeathIsSentOnlyForAPatientWhoDied) {
         Save(w);
         EXPECT_TRUE(desk.Done()) << desk.Pending();
         EXPECT_EQ(death.calls.size(), c.stored ? 1u : 0u);
-        EXPECT_EQ(Scalar("select count(*) from Patient_Data..tbMasterDeathCertificate"), c.stored ? "1" : "0");
+        EXPECT_EQ(Scalar("select count(*) from Patient_Data..tbMasterDeathCertificate"),
+                  c.stored ? "1" : "0");
     }
 }
 
@@ -851,8 +852,9 @@ TEST_F(EntrySave, TheMembersEmployerSurvivesTheSave) {
                       ui::vbNo, "Medicare");
     Save(w);
     ASSERT_FALSE(w.IsLoaded());
-    EXPECT_EQ(Scalar("select count(*) from Medicare..tbMedPatient where IDNum = '24000123' and DcrDate is null"),
-              "1");
+    EXPECT_EQ(
+        Scalar("select count(*) from Medicare..tbMedPatient where IDNum = '24000123' and DcrDate is null"),
+        "1");
     EXPECT_EQ(Scalar("select EmployerNum from Medicare..tbMedMember where MemberNumber = '19-000123456-7'"),
               "20-123456789-0");
 
