@@ -678,15 +678,28 @@ TEST_F(EntrySave, ExistingDoctorItemsKeepOrTakeTheirDatesByRole) {
     EXPECT_EQ(c.Doctors.Anesthesiologists.Item(1).DatePerformed, DateTime::EmptyDate());
 }
 
-TEST_F(EntrySave, ADateCellThatIsNoDateRefusesTheSave) {
-    frmEntryACR& w = OpenEntry(kClaim);
-    Fill(w);
-    w.geDoctors.TextMatrix(2, 7, "ELEVENTH");
-    desk.ExpectMsgBox("ERROR : Type mismatch", ui::vbOK);
-    Save(w);
-    EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_TRUE(w.IsLoaded());
-    EXPECT_EQ(SaveLogs(), Rows{});
+TEST_F(EntrySave, ADateCellThatIsNoDateRefusesTheSaveNamingTheCell) {
+    struct Case {
+        int row;
+        const char* text;
+        const char* message;
+    } cases[] = {{2, "ELEVENTH", "Date Performed of Surgeon 1 is not a date: ELEVENTH"},
+                 {2, "02302024", "Date Performed of Surgeon 1 is not a date: 02302024"},
+                 {4, "02/30/2024", "Date Performed of Anesthesiologist 1 is not a date: 02/30/2024"},
+                 {5, "13/01/2024", "Date Performed of Physician 2 is not a date: 13/01/2024"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        frmEntryACR& w = OpenEntry(kClaim);
+        Fill(w);
+        w.geDoctors.TextMatrix(c.row, 7, c.text);
+        desk.ExpectMsgBox(c.message, ui::vbOK, "MESSAGE");
+        Save(w);
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_TRUE(w.IsLoaded());
+        EXPECT_EQ(SaveLogs(), Rows{});
+        w.CloseWithoutAsking = true;
+        w.Unload();
+    }
 }
 
 // ---- Leaving the member number ------------------------------------------------------------------------

@@ -401,6 +401,8 @@ public:
     bool EmployerComplete();
     // False, after telling the clerk, when the discharge date lies before the admission date.
     bool DischargeAfterAdmission();
+    // False, after telling the clerk which doctor's, when a "Date Performed" the save reads is no date.
+    bool DoctorDatesValid();
     // A still-confined patient's discharge box holds only the window's default (today): asks once per
     // opening whether that date is the discharge; without a yes the claim keeps no discharge date.
     void ConfirmDefaultDischarge();

@@ -93,7 +93,7 @@ void frmEntryACR::cmdPrint_Click() {
             return;
         }
     }
-    if (!EmployerComplete() || !DischargeAfterAdmission()) return;
+    if (!EmployerComplete() || !DischargeAfterAdmission() || !DoctorDatesValid()) return;
     ConfirmDefaultDischarge();
 
     try {

@@ -105,7 +105,7 @@ void frmEntryACR::cmdSave_Click() {
     }
     if (!validated || !confirmed) return;
 
-    if (!DischargeAfterAdmission()) return;
+    if (!DischargeAfterAdmission() || !DoctorDatesValid()) return;
     ValidateConfinementDays();
     if (!IsEntryValid) {
         ui::MsgBox("Unable to save. Please check " + InvalidEntryName + "!", ui::vbInformation, "MESSAGE");
@@ -288,6 +288,25 @@ bool frmEntryACR::DischargeAfterAdmission() {
                    ") is before Date Admitted (" + rt::Format(dtpAdm.Value(), "mm/dd/yyyy") + ").",
                ui::vbInformation, "MESSAGE");
     return false;
+}
+
+bool frmEntryACR::DoctorDatesValid() {
+    // The rows whose date the save reads: physicians 1 and 2, the surgeons, the anesthesiologists. A text
+    // that is no date would otherwise stop the save halfway with a bare "Type mismatch".
+    for (int row : {1, 5, 2, 6, 10, 14, 4, 8, 12, 16}) {
+        if (row >= geDoctors.Rows()) continue;
+        const std::string text = rt::Trim(geDoctors.TextMatrix(row, 7));
+        if (text.empty()) continue;
+        try {
+            rt::CDate(text);
+            continue;
+        } catch (const std::exception&) {
+        }
+        ui::MsgBox("Date Performed of " + rt::Trim(geDoctors.TextMatrix(row, 0)) + " is not a date: " + text,
+                   ui::vbInformation, "MESSAGE");
+        return false;
+    }
+    return true;
 }
 
 void frmEntryACR::ConfirmDefaultDischarge() {
