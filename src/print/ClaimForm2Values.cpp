@@ -88,10 +88,9 @@ std::string dateText(const std::string& s, const char* pattern) {
     return d ? rt::Format(*d, pattern) : s;
 }
 
-// "1,234.50" as the number the form's total subtracts; 0 for the empty text or no number.
+// "1,234.50" as the number the form's total subtracts; 0 for the empty text or no amount.
 double number(const std::string& s) {
-    const std::string plain = rt::Replace(rt::Trim(s), ",", "");
-    return rt::IsNumeric(plain) ? rt::Val(plain) : 0.0;
+    return rt::AmountOrZero(s);
 }
 
 // ---- Queries of the shared library that only the claim form asks ----------------------------------

@@ -404,15 +404,24 @@ TEST_F(ComputeDoctorsTest, CellEditSumsTheSharesOnlyInTheCodeColumnAndAlwaysRefr
     EXPECT_EQ(Window().txtTotalActualPF.Text(), "225.50");
 }
 
-TEST_F(ComputeDoctorsTest, TotalReadsTheLeadingNumberOfEachShare) {
+TEST_F(ComputeDoctorsTest, TotalReadsEachShareAsAnAmount) {
     Open();
-    // 1000.50 + 250.25 + 0 (empty) + 12 (leading number of "12abc") + 0 ("abc") = 1262.75
+    // 1000.50 + 250.25 + 0 (empty) + 1200 ("1,200.00") + 0 ("12abc" is no amount) = 2450.75
     SetRows({{"", "", "", "1000.50", "", "", ""},
              {"", "", "", "250.25", "", "", ""},
              {"", "", "", "", "", "", ""},
-             {"", "", "", "12abc", "", "", ""},
-             {"", "", "", "abc", "", "", ""}});
-    EXPECT_DOUBLE_EQ(Window().SumDoctorPF(), 1262.75);
+             {"", "", "", "1,200.00", "", "", ""},
+             {"", "", "", "12abc", "", "", ""}});
+    EXPECT_DOUBLE_EQ(Window().SumDoctorPF(), 2450.75);
+}
+
+TEST_F(ComputeDoctorsTest, ShareSumsCaseRatePartsWrittenWithThousandsSeparators) {
+    Open();
+    SetRows({{"D001", "P1", "", "", "1,500.00", "2,250.50", "P"}, {"D003", "S1", "", "", "12,000", "", "S"}});
+    for (int r = 1; r <= 2; ++r)
+        Key(r, 0);
+    EXPECT_EQ(Column(3), (std::vector<std::string>{"3750.50", "12000.00"}));
+    EXPECT_EQ(Window().txtTotalActualPF.Text(), "15750.50");
 }
 
 TEST_F(ComputeDoctorsTest, TypingACodeIntoTheGridFillsTheRowAndMovesOn) {

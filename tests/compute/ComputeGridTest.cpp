@@ -142,10 +142,10 @@ struct RecalcCase {
 
 class Recalculation : public GridTest, public ::testing::WithParamInterface<RecalcCase> {};
 
-// The recalculation reads a cell through the money pattern and takes its leading number: "2,500.00"
-// counts 2500, "" and "abc" 0, "12abc" 12. Patient = Actual HB - Medicare, possibly negative:
-//   1000 - 400 = 600.00; 2500 - 1234.50 = 1265.50; 0 - 100 = -100.00; 0 - 12 = -12.00; total 1753.50.
-// Totals: Medicare 400 + 1234.50 + 100 + 12 = 1746.50; Actual 1000 + 0 + 0.50 + 0 = 1000.50.
+// The recalculation reads each cell as an amount: "2,500.00" counts 2500, "" 0, and a text that is no
+// amount ("abc", "12abc") nothing. Patient = Actual HB - Medicare, possibly negative:
+//   1000 - 400 = 600.00; 2500 - 1234.50 = 1265.50; 0 - 100 = -100.00; 0 - 0 = 0.00; total 1765.50.
+// Totals: Medicare 400 + 1234.50 + 100 + 0 = 1734.50; Actual 1000 + 0 + 0.50 + 0 = 1000.50.
 TEST_P(Recalculation, PatientSharesBySettingThenTotals) {
     const RecalcCase& c = GetParam();
     Bare();
@@ -159,10 +159,10 @@ TEST_P(Recalculation, PatientSharesBySettingThenTotals) {
     SetColumn(4, {"1,000.00", "", "0.5", "x"});
     w->geCompute_AfterEdit();
     if (c.recomputed)
-        EXPECT_EQ(Col(3), (Column{"600.00", "1265.50", "-100.00", "-12.00", "1753.50"}));
+        EXPECT_EQ(Col(3), (Column{"600.00", "1265.50", "-100.00", "0.00", "1765.50"}));
     else // untouched, only the total refreshed: 4 x 9.99
         EXPECT_EQ(Col(3), (Column{"9.99", "9.99", "9.99", "9.99", "39.96"}));
-    EXPECT_EQ(w->geCompute.TextMatrix(5, 2), "1746.50");
+    EXPECT_EQ(w->geCompute.TextMatrix(5, 2), "1734.50");
     EXPECT_EQ(w->geCompute.TextMatrix(5, 4), "1000.50");
     EXPECT_EQ(w->geCompute.TextMatrix(5, 1), "3500"); // whoever writes column 1 writes its total
 }

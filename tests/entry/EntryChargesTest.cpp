@@ -139,16 +139,20 @@ TEST_F(Charges, PatientClaimFollowsTheComputeSwitchesAndTotalsAlwaysFollow) {
          kTyped,
          kComputed,
          {"6400.00", "4250.50", "1924.50"}},
-        {"texts count by their leading number",
+        {"cells read as amounts, a text that is none counts nothing",
          false,
          false,
          true,
          false,
          false,
          "DEMO",
-         {{{"12abc", "2", ""}, {"1,200.00", "abc", ""}, {"0", "", ""}, {"", "", ""}, {"x", "1.006", ""}}},
-         {"10.00", "1200.00", "0.00", "0.00", ""},
-         {"1212.00", "3.01", "1210.00"}},
+         {{{"12,000.50", "12abc", ""},
+           {"1,200.00", "abc", ""},
+           {"0", "", ""},
+           {"", "", ""},
+           {"x", "1.006", ""}}},
+         {"12000.50", "1200.00", "0.00", "0.00", ""},
+         {"13200.50", "1.01", "13200.50"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -354,8 +358,9 @@ TEST_F(Charges, OutsidePurchaseBoxesTakeNumbersOnly) {
         bool refused;
     };
     for (auto* box : {&w().txtTotalDrugs, &w().txtTotalLab}) {
-        for (const Case& c : {Case{"abc", true}, Case{"", true}, Case{"12abc", true}, Case{"1500", false},
-                              Case{"-1,200.50", false}, Case{" 0 ", false}}) {
+        for (const Case& c :
+             {Case{"abc", true}, Case{"", true}, Case{"12abc", true}, Case{"5OOO", true}, Case{"1E5", true},
+              Case{"1500", false}, Case{"-1,200.50", false}, Case{" 0 ", false}}) {
             SCOPED_TRACE(box->Name() + " '" + c.text + "'");
             box->Text(c.text);
             if (c.refused)

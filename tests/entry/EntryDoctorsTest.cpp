@@ -129,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(Schedule, DoctorFeeTest,
                                            FeeCase{"BlankDays", 0, "", "2500", "0.00"},
                                            FeeCase{"ZeroDays", 1, "0", "2500", "0.00"},
                                            FeeCase{"HalfDays", 0, "2.5", "5000", "1250.00"},
-                                           FeeCase{"ThousandsSeparatorReadsLeadingNumber", 0, "3", "1,800.00",
-                                                   "1.00"},
+                                           FeeCase{"ThousandsSeparatorReadWhole", 0, "3", "1,800.00",
+                                                   "1500.00"},
                                            FeeCase{"EqualAmounts", 0, "3", "1500", "1500.00"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -303,18 +303,21 @@ TEST_F(EntryDoctorsTest, SavedCardiologistsFillTheirRows) {
          "ServicePerformed, "
          "DatePerformed) VALUES ('24000098', 'C', 'D004', 2500, 1000, 1500, '2D ECHO', '2024-02-12 "
          "00:00:00'), "
-         "('24000098', 'C2', 'D005', 0, 0, 0, 'ECG READING', '2024-02-13 00:00:00')");
+         "('24000098', 'C2', 'D005', 0, 0, -150.5, 'ECG READING', '2024-02-13 00:00:00')");
     EmptyGrid();
     g().TextMatrix(7, 3, "KEEP");
     w().LoadCardiologistInfo();
     EXPECT_EQ(g().TextMatrix(3, 1), "D004");
-    EXPECT_EQ(g().TextMatrix(3, 3), "2500");
-    EXPECT_EQ(g().TextMatrix(3, 4), "1000");
-    EXPECT_EQ(g().TextMatrix(3, 5), "1500");
+    EXPECT_EQ(g().TextMatrix(3, 3), "2500.00");
+    EXPECT_EQ(g().TextMatrix(3, 4), "1000.00");
+    EXPECT_EQ(g().TextMatrix(3, 5), "1500.00");
     EXPECT_EQ(g().TextMatrix(3, 6), "2D ECHO");
     EXPECT_EQ(g().TextMatrix(3, 7), "02/12/2024");
     EXPECT_EQ(g().TextMatrix(7, 1), "D005");
-    EXPECT_EQ(g().TextMatrix(7, 3), "KEEP"); // a zero fee leaves the cell
+    // Zero and negative fees show too: the next save writes the grid back as it stands.
+    EXPECT_EQ(g().TextMatrix(7, 3), "0.00");
+    EXPECT_EQ(g().TextMatrix(7, 4), "0.00");
+    EXPECT_EQ(g().TextMatrix(7, 5), "-150.50");
     EXPECT_EQ(g().TextMatrix(7, 7), "02/13/2024");
 }
 

@@ -170,12 +170,12 @@ TEST_F(EntryLoad, SavedInPatientClaimFillsTheWindow) {
 
     EXPECT_EQ(Row(w.geDoctors, 1, 7), (std::vector<std::string>{"LD01", "ABAD, RICO SY", "5000.00", "1200.00",
                                                                 "3800.00", "DAILY VISIT", "03/01/2024"}));
-    // A zero fee leaves its cell as the grid had it.
-    EXPECT_EQ(Row(w.geDoctors, 2, 7), (std::vector<std::string>{"LD02", "BELTRAN, LIZA GO", "", "250.00", "",
-                                                                "PHACO", "03/02/2024"}));
-    // A doctor without a date performed shows the empty date.
+    // A zero fee shows as one.
+    EXPECT_EQ(Row(w.geDoctors, 2, 7), (std::vector<std::string>{"LD02", "BELTRAN, LIZA GO", "0.00", "250.00",
+                                                                "0.00", "PHACO", "03/02/2024"}));
+    // A doctor without a date performed shows an empty date cell.
     EXPECT_EQ(Row(w.geDoctors, 4, 7), (std::vector<std::string>{"LD03", "CRUZ, NOEL TAN", "3000.00", "900.00",
-                                                                "2100.00", "ANESTHESIA", "01/01/1900"}));
+                                                                "2100.00", "ANESTHESIA", ""}));
     EXPECT_EQ(w.geDoctors.TextMatrix(5, 1), "");
 
     EXPECT_EQ(w.txtRVS.Text(), "44950");

@@ -611,7 +611,7 @@ TEST_F(EntrySave, CopiesTheWindowIntoTheClaimObject) {
     w.cmbType.ListIndex(-1);
     w.geDx.TextMatrix(2, 1, "");
     w.geDx.TextMatrix(2, 2, "");
-    w.geCharges.TextMatrix(3, 1, "1,500.00"); // a thousands comma ends the number
+    w.geCharges.TextMatrix(3, 1, "1,500.00"); // read whole, thousands separator and all
     w.LoadSaveInfo();
     const suite::ClaimObject& c = *app::Shared().ClassMedicareObject;
     EXPECT_EQ(c.IDNumber, "24000098");
@@ -636,7 +636,7 @@ TEST_F(EntrySave, CopiesTheWindowIntoTheClaimObject) {
     EXPECT_EQ(c.Amounts.Charges.ActualRoomBoard, rt::CCur(3200.0));
     EXPECT_EQ(c.Amounts.Charges.HospitalClaimRoomBoard, rt::CCur(2000.0));
     EXPECT_EQ(c.Amounts.Charges.PatientClaimRoomBoard, rt::CCur(1200.0));
-    EXPECT_EQ(c.Amounts.Charges.ActualOthers, rt::CCur(1.0));
+    EXPECT_EQ(c.Amounts.Charges.ActualOthers, rt::CCur(1500.0));
     ASSERT_EQ(c.Doctors.Physicians.Count(), 2);
     ASSERT_EQ(c.Doctors.Surgeons.Count(), 4);
     ASSERT_EQ(c.Doctors.Anesthesiologists.Count(), 4);
@@ -648,8 +648,8 @@ TEST_F(EntrySave, CopiesTheWindowIntoTheClaimObject) {
     EXPECT_EQ(physician.DatePerformed, DateTime::EmptyDate()) << "a new physician row without a date";
     EXPECT_EQ(c.Doctors.Surgeons.Item(1).DatePerformed, DateTime::FromParts(2024, 2, 11));
     EXPECT_EQ(c.Doctors.Surgeons.Item(2).DoctorCode, "") << "an empty row is copied too";
-    EXPECT_EQ(c.Doctors.Surgeons.Item(2).DatePerformed, DateTime::ZeroDate());
-    EXPECT_EQ(c.Doctors.Anesthesiologists.Item(1).DatePerformed, DateTime::ZeroDate());
+    EXPECT_EQ(c.Doctors.Surgeons.Item(2).DatePerformed, DateTime::EmptyDate()) << "one date for no date";
+    EXPECT_EQ(c.Doctors.Anesthesiologists.Item(1).DatePerformed, DateTime::EmptyDate());
 }
 
 TEST_F(EntrySave, AgeInDaysOrMonthsIsSavedAsZero) {

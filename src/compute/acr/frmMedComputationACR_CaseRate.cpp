@@ -42,10 +42,10 @@ std::string Q(const std::string& text) {
     return db::QuoteInner(text);
 }
 
-// A cell as the grid's amounts are read: written with two decimals first (grouping accepted), then its
-// leading number; an empty or non-numeric cell counts 0.
+// A cell as the grid's amounts are read: its amount (grouping accepted) to two decimals; an empty cell
+// counts 0.
 double CellAmount(const std::string& text) {
-    return rt::Val(rt::Format(text, kCell));
+    return rt::AmountOrZero(rt::Format(rt::AmountOrZero(text), kCell));
 }
 
 // A field's value through the cell pattern and back, as the amounts of the case-rate procedures are read.

@@ -40,9 +40,9 @@ enum DoctorCol : int {
 constexpr int kDoctorCols = 8;
 constexpr int kDoctorFeeEntries = 31; // LoadedActualPF / AdoptedActualPF
 
-// The whole cell as a number; empty and non-numeric cells count as 0.
+// An amount cell; an empty cell counts as 0.
 double strictAmount(const std::string& text) {
-    return rt::IsNumeric(text) ? rt::CDbl(text) : 0.0;
+    return rt::AmountOrZero(text);
 }
 
 double amountField(const db::Recordset& rs, const char* name) {
@@ -179,7 +179,8 @@ void frmMedComputationACR::InitGridDoctor() {
 double frmMedComputationACR::SumDoctorPF() {
     double total = 0;
     for (int r = 1; r < geDoctor.Rows(); ++r)
-        total = rt::Val(rt::Format(total + rt::Val(geDoctor.TextMatrix(r, colPhilHealth)), "#######0.00"));
+        total = rt::AmountOrZero(
+            rt::Format(total + rt::AmountOrZero(geDoctor.TextMatrix(r, colPhilHealth)), "#######0.00"));
     return total;
 }
 
@@ -196,8 +197,8 @@ void frmMedComputationACR::SumDoctorShares(int row) {
         rt::Val(geDoctor.TextMatrix(row, colSecondCase)) == 0)
         return;
     geDoctor.TextMatrix(row, colPhilHealth,
-                        rt::Format(rt::Val(geDoctor.TextMatrix(row, colSecondCase)) +
-                                       rt::Val(geDoctor.TextMatrix(row, colFirstCase)),
+                        rt::Format(rt::AmountOrZero(geDoctor.TextMatrix(row, colSecondCase)) +
+                                       rt::AmountOrZero(geDoctor.TextMatrix(row, colFirstCase)),
                                    "#######0.00"));
 }
 
@@ -254,8 +255,8 @@ void frmMedComputationACR::geDoctor_KeyPress(int& KeyAscii) {
             geDoctor.TextMatrix(row, colActual, geDoctor.TextMatrix(row, colPhilHealth));
             if (isClient("FENRAX")) {
                 geDoctor.TextMatrix(row, colActual,
-                                    rt::Format(rt::Val(geDoctor.TextMatrix(row, colPhilHealth)) +
-                                                   rt::Val(geDoctor.TextMatrix(row, colActualCopy)),
+                                    rt::Format(rt::AmountOrZero(geDoctor.TextMatrix(row, colPhilHealth)) +
+                                                   rt::AmountOrZero(geDoctor.TextMatrix(row, colActualCopy)),
                                                "#######0.00"));
             }
         }
@@ -340,8 +341,8 @@ void frmMedComputationACR::geDoctor_MouseDown(int Button, int, float, float) {
         if (hasEntry) fee = LoadedActualPF[row - 1] != 0 ? LoadedActualPF[row - 1] : AdoptedActualPF[row - 1];
         geDoctor.TextMatrix(row, colActualCopy, rt::PlainNumber(fee));
         geDoctor.TextMatrix(row, colActual,
-                            rt::Format(rt::Val(geDoctor.TextMatrix(row, colPhilHealth)) +
-                                           rt::Val(geDoctor.TextMatrix(row, colActualCopy)),
+                            rt::Format(rt::AmountOrZero(geDoctor.TextMatrix(row, colPhilHealth)) +
+                                           rt::AmountOrZero(geDoctor.TextMatrix(row, colActualCopy)),
                                        "#######0.0"));
     }
 }
@@ -402,21 +403,21 @@ void frmMedComputationACR::ComputeRVUProfessionalFee() {
         const double amount = surgeon ? surgeonAmount : anesthesiologistAmount;
         double& limit = surgeon ? surgeonLimit : anesthesiologistLimit;
         const char* amountPattern = surgeon ? "##########0.00" : "########0.00";
-        const double actual = rt::Val(geDoctor.TextMatrix(r, colActual));
+        const double actual = rt::AmountOrZero(geDoctor.TextMatrix(r, colActual));
         if (actual > 0) {
-            if (rt::Val(geDoctor.TextMatrix(r, colPhilHealth)) > limit) continue;
+            if (rt::AmountOrZero(geDoctor.TextMatrix(r, colPhilHealth)) > limit) continue;
             if (actual < amount) {
                 geDoctor.TextMatrix(r, colPhilHealth, geDoctor.TextMatrix(r, colActual));
                 limit -= actual;
             } else {
-                if (!keepEmptyShares && rt::Val(geDoctor.TextMatrix(r, colPhilHealth)) <= 0)
+                if (!keepEmptyShares && rt::AmountOrZero(geDoctor.TextMatrix(r, colPhilHealth)) <= 0)
                     geDoctor.TextMatrix(r, colPhilHealth, rt::Format(amount, amountPattern));
                 limit -= amount;
             }
         } else if (amount > limit) {
             // What is left of the limit, which a large fee above may have overdrawn: never below 0.
             geDoctor.TextMatrix(r, colPhilHealth, rt::Format(limit > 0 ? limit : 0.0, "########0.00"));
-        } else if (!keepEmptyShares && rt::Val(geDoctor.TextMatrix(r, colPhilHealth)) <= 0) {
+        } else if (!keepEmptyShares && rt::AmountOrZero(geDoctor.TextMatrix(r, colPhilHealth)) <= 0) {
             geDoctor.TextMatrix(r, colPhilHealth, rt::Format(amount, amountPattern));
         }
     }

@@ -76,13 +76,11 @@ void frmMedComputationACR::WireGridControls() {
 double frmMedComputationACR::GridAmount(int row, int col) const {
     // Amount cells hold what this window wrote or what the amount column let the clerk type, so a text
     // that is no number ("-" alone) is taken as nothing rather than stopping the computation.
-    const std::string& text = geCompute.TextMatrix(row, col);
-    if (rt::Trim(text).empty() || !rt::IsNumeric(text)) return 0;
-    return rt::CDbl(text);
+    return rt::AmountOrZero(geCompute.TextMatrix(row, col));
 }
 
 double frmMedComputationACR::GridLeading(int row, int col) const {
-    return rt::Val(rt::Format(geCompute.TextMatrix(row, col), "######0.00"));
+    return rt::AmountOrZero(rt::Format(rt::AmountOrZero(geCompute.TextMatrix(row, col)), "######0.00"));
 }
 
 void frmMedComputationACR::SetCell(int row, int col, double amount, const char* pattern) {

@@ -40,10 +40,9 @@ suite::MedicareType& MemberTypeComponent() {
     return app::MedicareTypeList();
 }
 
-// An amount text of the grids as a number: the whole text when it is one (digit grouping accepted),
-// otherwise its leading number.
+// An amount text of the grids as a number (digit grouping accepted); an empty cell is 0.
 double AmountOf(const std::string& text) {
-    return rt::IsNumeric(text) ? rt::CDbl(text) : rt::Val(text);
+    return rt::AmountOrZero(text);
 }
 
 } // namespace
@@ -84,10 +83,10 @@ void frmMedComputationACR::chkCM_Click() {
         chkCM.Value(0); // its handler clears the held amounts and the number box
         return;
     }
-    CreditMemoRoomBoard = rt::Val(geCompute.TextMatrix(1, 2));
-    CreditMemoDrugs = rt::Val(geCompute.TextMatrix(2, 2));
-    CreditMemoOthers = rt::Val(geCompute.TextMatrix(3, 2));
-    CreditMemoOR = rt::Val(geCompute.TextMatrix(4, 2));
+    CreditMemoRoomBoard = rt::AmountOrZero(geCompute.TextMatrix(1, 2));
+    CreditMemoDrugs = rt::AmountOrZero(geCompute.TextMatrix(2, 2));
+    CreditMemoOthers = rt::AmountOrZero(geCompute.TextMatrix(3, 2));
+    CreditMemoOR = rt::AmountOrZero(geCompute.TextMatrix(4, 2));
     for (int r = 1; r <= 4; ++r) {
         geCompute.TextMatrix(r, 2, "0.00");
         geCompute.TextMatrix(r, 3, geCompute.TextMatrix(r, 1));

@@ -380,6 +380,7 @@ public:
     // The Save button: the entry checks, the supervisor validation, then every write of the claim in one
     // transaction; closes the window when all went through.
     void cmdSave_Click();
+    bool AmountsAreValid();
     // The confinement-days check the save rests on (also run by the opening for the frame's colour).
     void ValidateConfinementDays();
     void txtDays_Change();
@@ -587,6 +588,7 @@ private:
     bool FillDoctorRow(int row, const std::string& code); // code, name and fees; false: unknown doctor
     void FillDoctorFromRecord(int row);                   // the doctor record's code and name
     void ClearDoctorRow();
+    static std::string DatePerformedCell(rt::DateTime d); // "" for no date, else "mm/dd/yyyy"
     void SaveDoctorSlots(const char* procedure, std::initializer_list<int> rows);
     std::string claimPTB_;           // isPTB of the computed claim, read by GetCaseType
     bool checkingDiagnosis_ = false; // CheckDiagnosisCell's own moves must not run it again

@@ -26,15 +26,14 @@ constexpr int kOutsideRow = 5;   // meds and lab bought outside during the confi
 constexpr int kTotalRow = 6;
 constexpr int kActualCol = 1, kHospitalCol = 2, kPatientCol = 3;
 
-// An amount as the grid's cells carry it: a text the locale reads as a number ("1,200.00") is first
-// written with two decimals, then the number the text begins with is taken ("12abc" counts 12, "abc" 0).
-double CellAmount(const std::string& text) {
-    return rt::Val(rt::Format(text, kAmount));
-}
-
 // A running sum is rounded to two decimals at every step, as the cell texts are.
 double Rounded(double v) {
-    return rt::Val(rt::Format(v, kAmount));
+    return rt::AmountOrZero(rt::Format(v, kAmount));
+}
+
+// An amount cell to two decimals ("1,200.00" is 1200); the grid keeps no text that is not an amount.
+double CellAmount(const std::string& text) {
+    return Rounded(rt::AmountOrZero(text));
 }
 
 std::string Quoted(const std::string& text) {
@@ -194,13 +193,47 @@ void frmEntryACR::cmdCharges_Click() {
 namespace {
 
 void NumbersOnly(ui::TextBox& box, bool& Cancel) {
-    if (rt::IsNumeric(box.Text())) return;
+    if (!rt::Trim(box.Text()).empty() && rt::IsAmount(box.Text())) return;
     ui::MsgBox("Please enter numbers only.", ui::vbInformation);
     box.Text("");
     Cancel = true;
 }
 
 } // namespace
+
+// The amounts the save reads from the grids and the two purchase boxes: the first text that is not an
+// amount is named to the clerk, its cell or box gets the focus, and the save stops before it asks or
+// writes anything.
+bool frmEntryACR::AmountsAreValid() {
+    auto refuse = [](const std::string& field, const std::string& text) {
+        ui::MsgBox(field + ": \"" + text + "\" is not an amount.", ui::vbInformation);
+        return false;
+    };
+    auto gridValid = [&](ui::EditGrid& grid, int firstRow, int lastRow, int firstCol, int lastCol) {
+        for (int r = firstRow; r <= lastRow && r < grid.Rows(); ++r)
+            for (int c = firstCol; c <= lastCol && c < grid.Cols(); ++c) {
+                const std::string& text = grid.TextMatrix(r, c);
+                if (rt::IsAmount(text)) continue;
+                const std::string field =
+                    rt::Trim(grid.TextMatrix(0, c)) + " of " + rt::Trim(grid.TextMatrix(r, 0));
+                const std::string shown = text;
+                grid.Row(r);
+                grid.Col(c);
+                return refuse(field, shown);
+            }
+        return true;
+    };
+    if (!gridValid(geCharges, kFirstCategoryRow, kOutsideRow, kActualCol, kPatientCol)) return false;
+    if (!gridValid(geDoctors, 1, geDoctors.Rows() - 1, 3, 5)) return false;
+    const struct {
+        ui::TextBox& box;
+        const char* field;
+    } boxes[] = {{txtTotalDrugs, "Total cost of purchase/s for drugs/medicines and/or medical supplies"},
+                 {txtTotalLab, "Total cost of diagnostic/laboratory examinations paid for"}};
+    for (const auto& b : boxes)
+        if (!rt::IsAmount(b.box.Text())) return refuse(b.field, b.box.Text());
+    return true;
+}
 
 void frmEntryACR::txtTotalDrugs_Validate(bool& Cancel) {
     NumbersOnly(txtTotalDrugs, Cancel);

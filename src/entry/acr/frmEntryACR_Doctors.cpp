@@ -70,11 +70,10 @@ bool roleOf(const std::string& docType, Role& role) {
     }
 }
 
-// An amount cell as the savers send it: 0 when empty, else the cell as a number to two decimals.
+// An amount cell as the savers send it: 0 when empty, else the cell's amount to two decimals (the save
+// refused any cell that is not an amount before it got here).
 std::string savedAmount(const std::string& cell) {
-    if (cell.empty()) return "0";
-    double v = rt::IsNumeric(cell) ? rt::CDbl(cell) : rt::Val(cell);
-    return rt::PlainNumber(rt::CDbl(amount(v)));
+    return rt::PlainNumber(rt::AmountOrZero(amount(rt::AmountOrZero(cell))));
 }
 
 // The "Date Performed" cell as the savers send it: "mm/dd/yyyy", the empty date when the cell is empty
@@ -85,6 +84,13 @@ std::string savedDate(const std::string& cell) {
 }
 
 } // namespace
+
+// A stored date performed as its cell shows it: no date (the empty date, or the zero date older saves
+// stored) is an empty cell, which the savers send as the empty date again.
+std::string frmEntryACR::DatePerformedCell(rt::DateTime d) {
+    if (d.IsEmptyDate() || d == rt::DateTime::ZeroDate()) return std::string();
+    return rt::Format(d, "mm/dd/yyyy");
+}
 
 // ---- Layout ----------------------------------------------------------------------------------------------
 
@@ -135,10 +141,11 @@ bool frmEntryACR::FillDoctorRow(int row, const std::string& code) {
     if (code.empty() || !doctorRecord().LoadDoctor(code)) return false;
     FillDoctorFromRecord(row);
     geDoctors.TextMatrix(row, 3, amount(app::GetDoctorPF(a, geDoctors.TextMatrix(row, 1), 1)));
-    if (rt::Val(geDoctors.TextMatrix(row, 4)) == 0)
+    if (rt::AmountOrZero(geDoctors.TextMatrix(row, 4)) == 0)
         geDoctors.TextMatrix(row, 4, amount(app::GetDoctorPF(a, geDoctors.TextMatrix(row, 1), 2)));
-    geDoctors.TextMatrix(
-        row, 5, amount(rt::Val(geDoctors.TextMatrix(row, 3)) - rt::Val(geDoctors.TextMatrix(row, 4))));
+    geDoctors.TextMatrix(row, 5,
+                         amount(rt::AmountOrZero(geDoctors.TextMatrix(row, 3)) -
+                                rt::AmountOrZero(geDoctors.TextMatrix(row, 4))));
     return true;
 }
 
@@ -175,14 +182,12 @@ void frmEntryACR::LoadCardiologistInfo() {
             geDoctors.TextMatrix(row, 1, c.DocCode);
             if (c.DocCode.empty()) continue;
             geDoctors.TextMatrix(row, 2, c.DocName);
-            if (c.ActualPF > 0) geDoctors.TextMatrix(row, 3, rt::PlainNumber(c.ActualPF));
-            if (c.MedicarePF > 0) geDoctors.TextMatrix(row, 4, rt::PlainNumber(c.MedicarePF));
-            if (c.PatientPF > 0) geDoctors.TextMatrix(row, 5, rt::PlainNumber(c.PatientPF));
+            // Every stored fee shows, a zero or a negative one too, as the other doctors' fees do.
+            geDoctors.TextMatrix(row, 3, amount(c.ActualPF));
+            geDoctors.TextMatrix(row, 4, amount(c.MedicarePF));
+            geDoctors.TextMatrix(row, 5, amount(c.PatientPF));
             geDoctors.TextMatrix(row, 6, c.ServicePerformed);
-            // No date (the claim's empty date, or none at all) shows as an empty cell; the savers send
-            // the empty date for it again.
-            const bool noDate = c.DatePeformed.IsEmptyDate() || c.DatePeformed == rt::DateTime::ZeroDate();
-            geDoctors.TextMatrix(row, 7, noDate ? std::string() : rt::Format(c.DatePeformed, "mm/dd/yyyy"));
+            geDoctors.TextMatrix(row, 7, DatePerformedCell(c.DatePeformed));
         }
         return;
     }
@@ -231,7 +236,7 @@ void frmEntryACR::ClearDoctorRow() {
 void frmEntryACR::geDoctors_KeyPress(int& KeyAscii) {
     if (KeyAscii != 13) return;
     const int r = geDoctors.Row();
-    auto val = [&](int c) { return rt::Val(geDoctors.TextMatrix(r, c)); };
+    auto val = [&](int c) { return rt::AmountOrZero(geDoctors.TextMatrix(r, c)); };
     switch (geDoctors.Col()) {
     case 1: {
         // The commit of the edit that follows this key raises the validation: the code is settled here.
@@ -275,15 +280,8 @@ void frmEntryACR::geDoctors_KeyPress(int& KeyAscii) {
     default:
         return;
     }
-    if (app::Shared().ClientName == "KUV") {
-        // This hospital reads the shares as the locale writes numbers ("1,500.00" is 1500); a text that
-        // is no number counts as nothing.
-        auto num = [&](int c) {
-            const std::string& t = geDoctors.TextMatrix(r, c);
-            return t.empty() || !rt::IsNumeric(t) ? 0.0 : rt::CDbl(t);
-        };
-        geDoctors.TextMatrix(r, 3, amount(num(4) + num(5)));
-    }
+    // This hospital keeps the actual fee the sum of the two shares.
+    if (app::Shared().ClientName == "KUV") geDoctors.TextMatrix(r, 3, amount(val(4) + val(5)));
 }
 
 void frmEntryACR::geDoctors_ValidateCell(int&) {

@@ -413,12 +413,12 @@ void frmEntryACR::LoadSavedDoctors() {
             geDoctors.TextMatrix(r, 1, d.DoctorCode);
             if (d.DoctorCode.empty()) continue;
             geDoctors.TextMatrix(r, 2, d.DoctorName);
-            if (d.ActualPF > rt::Money()) geDoctors.TextMatrix(r, 3, DoctorAmount(d.ActualPF));
-            if (d.MedicarePF > rt::Money()) geDoctors.TextMatrix(r, 4, DoctorAmount(d.MedicarePF));
-            if (d.PatientPF > rt::Money()) geDoctors.TextMatrix(r, 5, DoctorAmount(d.PatientPF));
+            // Every stored fee shows, a zero or a negative one too: the next save writes what the grid holds.
+            geDoctors.TextMatrix(r, 3, DoctorAmount(d.ActualPF));
+            geDoctors.TextMatrix(r, 4, DoctorAmount(d.MedicarePF));
+            geDoctors.TextMatrix(r, 5, DoctorAmount(d.PatientPF));
             geDoctors.TextMatrix(r, 6, d.ServicePerformed);
-            geDoctors.TextMatrix(r, 7,
-                                 rt::Format(operationDate ? d.OperationDate : d.DatePerformed, "mm/dd/yyyy"));
+            geDoctors.TextMatrix(r, 7, DatePerformedCell(operationDate ? d.OperationDate : d.DatePerformed));
         }
     };
     place(doctors.Physicians, Physician, false);
@@ -601,8 +601,9 @@ void frmEntryACR::PlaceAttendingDoctor() {
     geDoctors.TextMatrix(1, 2, rec.AttendingDoctor1.CompleteName);
     const int r = geDoctors.Row();
     geDoctors.TextMatrix(r, 5, DoctorAmount(app::GetDoctorPF(IdNum(), geDoctors.TextMatrix(r, 1), 1)));
-    geDoctors.TextMatrix(
-        r, 3, DoctorAmount(rt::Val(geDoctors.TextMatrix(r, 5)) + rt::Val(geDoctors.TextMatrix(r, 4))));
+    geDoctors.TextMatrix(r, 3,
+                         DoctorAmount(rt::AmountOrZero(geDoctors.TextMatrix(r, 5)) +
+                                      rt::AmountOrZero(geDoctors.TextMatrix(r, 4))));
     std::string services = "Daily Visit";
     if (s.ClientName == "PWB") {
         const std::string admitted = rt::Format(rec.AdmissionDate, "mm/dd/yyyy");

@@ -84,6 +84,7 @@ void frmEntryACR::cmdSave_Click() {
         return;
     }
     if (!EmployerComplete()) return;
+    if (!AmountsAreValid()) return;
 
     // The validation and the denial question are asked before the days check; their answers count only
     // after it.
@@ -439,8 +440,9 @@ void frmEntryACR::LoadSaveInfo() {
         }
     }
 
-    // Amounts read as the number each cell begins with: a thousands comma ends the number.
-    auto amount = [this](int row, int col) { return rt::CCur(rt::Val(geCharges.TextMatrix(row, col))); };
+    auto amount = [this](int row, int col) {
+        return rt::CCur(rt::AmountOrZero(geCharges.TextMatrix(row, col)));
+    };
     suite::ClaimCharges& ch = claim.Amounts.Charges;
     ch.HospitalClaimRoomBoard = amount(1, 2);
     ch.HospitalClaimDrug = amount(2, 2);
@@ -459,10 +461,10 @@ void frmEntryACR::LoadSaveInfo() {
     ch.ActualOutside = amount(5, 1);
 
     suite::DoctorRecord& doctor = app::DoctorObject();
+    // One date stands for "no date" in every role: the empty date, which the grid shows as an empty cell.
     const rt::DateTime emptyDate = rt::DateTime::EmptyDate();
-    const rt::DateTime zeroDate = rt::DateTime();
     auto cell = [this](int row, int col) -> const std::string& { return geDoctors.TextMatrix(row, col); };
-    auto fee = [&](int row, int col) { return rt::Val(cell(row, col)); };
+    auto fee = [&](int row, int col) { return rt::AmountOrZero(cell(row, col)); };
 
     const int physicianRows[] = {1, 5};
     for (int k = 1; k <= 2; ++k) {
@@ -478,7 +480,10 @@ void frmEntryACR::LoadSaveInfo() {
             item.DoctorName = doctor.DoctorName;
             item.DoctorCode = cell(row, 1);
             item.ServicePerformed = cell(row, 6);
-            if (StartsWithDigit(cell(row, 7))) item.DatePerformed = rt::CDate(cell(row, 7));
+            if (cell(row, 7).empty())
+                item.DatePerformed = emptyDate;
+            else if (StartsWithDigit(cell(row, 7)))
+                item.DatePerformed = rt::CDate(cell(row, 7));
             item.ActualPF = rt::CCur(fee(row, 3));
             item.MedicarePF = rt::CCur(fee(row, 4));
             item.PatientPF = rt::CCur(fee(row, 5));
@@ -487,12 +492,12 @@ void frmEntryACR::LoadSaveInfo() {
         }
     }
 
-    auto specialists = [&](suite::ClaimSpecialists& list, const int(&rows)[4], bool anesthesiologist) {
+    auto specialists = [&](suite::ClaimSpecialists& list, const int(&rows)[4]) {
         for (int k = 1; k <= 4; ++k) {
             const int row = rows[k - 1];
             doctor.LoadDoctor(rt::Trim(cell(row, 1)));
             if (list.Count() < k) {
-                list.Add(k, cell(row, 1), doctor.DoctorName, cell(row, 6), RowDate(cell(row, 7), zeroDate),
+                list.Add(k, cell(row, 1), doctor.DoctorName, cell(row, 6), RowDate(cell(row, 7), emptyDate),
                          fee(row, 3), fee(row, 4), fee(row, 5), doctor.DoctorTIN, doctor.AccreditationNo, "");
                 continue;
             }
@@ -500,10 +505,7 @@ void frmEntryACR::LoadSaveInfo() {
             item.DoctorName = doctor.DoctorName;
             item.DoctorCode = cell(row, 1);
             item.ServicePerformed = cell(row, 6);
-            if (anesthesiologist)
-                item.DatePerformed = RowDate(cell(row, 7), emptyDate);
-            else if (!cell(row, 7).empty())
-                item.DatePerformed = rt::CDate(cell(row, 7));
+            item.DatePerformed = RowDate(cell(row, 7), emptyDate);
             item.ActualPF = rt::CCur(fee(row, 3));
             item.MedicarePF = rt::CCur(fee(row, 4));
             item.PatientPF = rt::CCur(fee(row, 5));
@@ -511,8 +513,8 @@ void frmEntryACR::LoadSaveInfo() {
             item.AccreditationNo = doctor.AccreditationNo;
         }
     };
-    specialists(claim.Doctors.Surgeons, {2, 6, 10, 14}, false);
-    specialists(claim.Doctors.Anesthesiologists, {4, 8, 12, 16}, true);
+    specialists(claim.Doctors.Surgeons, {2, 6, 10, 14});
+    specialists(claim.Doctors.Anesthesiologists, {4, 8, 12, 16});
 
     app::Connection().Execute("Update Medicare..tbMedActual set CaseType = '" + QuoteInner(GetCase()) +
                               "' Where IdNum = '" + QuoteInner(IdNum()) + "'");
@@ -530,8 +532,8 @@ void frmEntryACR::SaveConfinementInfo() {
 
     if (txtTotalDrugs.Text().empty()) txtTotalDrugs.Text("0");
     if (txtTotalLab.Text().empty()) txtTotalLab.Text("0");
-    const double drugs = rt::CDbl(rt::Replace(rt::Trim(txtTotalDrugs.Text()), ",", ""));
-    const double lab = rt::CDbl(rt::Replace(rt::Trim(txtTotalLab.Text()), ",", ""));
+    const double drugs = rt::AmountOrZero(txtTotalDrugs.Text());
+    const double lab = rt::AmountOrZero(txtTotalLab.Text());
 
     const char* disposition = "T";
     static const char* const kDisposition[] = {"I", "R", "H", "A", "E"};

@@ -191,6 +191,52 @@ double Round(double v, int decimals) {
     return detail::ParseDouble(text);
 }
 
+std::optional<double> ReadAmount(std::string_view t) {
+    std::size_t i = 0, n = t.size();
+    while (i < n && IsBlank(t[i]))
+        ++i;
+    while (n > i && IsBlank(t[n - 1]))
+        --n;
+    if (i == n) return 0.0;
+    std::string plain;
+    if (t[i] == '+' || t[i] == '-') plain += t[i++];
+    // The whole part: digits, or groups of three digits after the first group of one to three.
+    std::size_t run = 0; // digits since the start or the last separator
+    bool grouped = false, digits = false;
+    for (; i < n && (IsDigit(t[i]) || t[i] == ','); ++i) {
+        if (t[i] == ',') {
+            if (run == 0 || run > 3 || (grouped && run != 3)) return std::nullopt;
+            grouped = true;
+            run = 0;
+            continue;
+        }
+        plain += t[i];
+        ++run;
+        digits = true;
+    }
+    if (grouped && run != 3) return std::nullopt;
+    if (i < n && t[i] == '.') {
+        plain += t[i++];
+        for (; i < n && IsDigit(t[i]); ++i) {
+            plain += t[i];
+            digits = true;
+        }
+    }
+    if (i != n || !digits) return std::nullopt;
+    if (plain.back() == '.') plain.pop_back();
+    const double v = detail::ParseDouble(plain);
+    if (!std::isfinite(v)) return std::nullopt;
+    return v == 0 ? 0.0 : v; // no "-0"
+}
+
+bool IsAmount(std::string_view text) {
+    return ReadAmount(text).has_value();
+}
+
+double AmountOrZero(std::string_view text) {
+    return ReadAmount(text).value_or(0.0);
+}
+
 bool IsNumeric(std::string_view text) {
     auto plain = NumericText(text);
     return plain && std::isfinite(detail::ParseDouble(*plain));

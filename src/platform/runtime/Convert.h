@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing numbers and dates the way the original runtime does (US English locale).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,17 @@ std::int16_t CInt(const Value& v);
 std::int32_t CLng(double v);
 std::int32_t CLng(std::string_view text);
 std::int32_t CLng(const Value& v);
+
+// ---- reading amounts ----
+
+// An amount as the windows show it and the clerk types it: blanks around, a leading sign, the whole part
+// plain or grouped by thousands ("1,500.00", "1500", "-1,234,567.5", ".50", "7."); "" and blanks alone are
+// 0. Anything else is not an amount and gives nothing: "5OOO", "1,5OO.5O", "12x5", "15,00", "1E5", "$5".
+// Every window reads its amount cells and boxes with this one rule.
+std::optional<double> ReadAmount(std::string_view text);
+bool IsAmount(std::string_view text);
+// As ReadAmount, 0 for a text that is not an amount: for figures the program itself wrote.
+double AmountOrZero(std::string_view text);
 
 // Rounds to `decimals` places, halves to even (2.5 -> 2, 0.125 -> 0.12).
 double Round(double v, int decimals = 0);
@@ -91,6 +103,9 @@ RT_TEXT_OVERLOADS(std::int32_t, CLng)
 RT_TEXT_OVERLOADS(bool, IsNumeric)
 RT_TEXT_OVERLOADS(bool, IsDate)
 RT_TEXT_OVERLOADS(DateTime, CDate)
+RT_TEXT_OVERLOADS(std::optional<double>, ReadAmount)
+RT_TEXT_OVERLOADS(bool, IsAmount)
+RT_TEXT_OVERLOADS(double, AmountOrZero)
 #undef RT_TEXT_OVERLOADS
 
 } // namespace rt

@@ -61,6 +61,12 @@ std::optional<rt::DateTime> Stored(rt::DateTime d) {
     return d;
 }
 
+// A doctor's date performed as stored: "no date" is always the empty date (01/01/1900), also when a
+// caller passed the zero date.
+rt::DateTime DatePerformedStored(rt::DateTime d) {
+    return d == rt::DateTime::ZeroDate() ? rt::DateTime::EmptyDate() : d;
+}
+
 } // namespace
 
 void ClaimObject::Save() {
@@ -196,8 +202,9 @@ void ClaimObject::saveDoctors(db::Connection& c) {
             const std::string values =
                 "ActualPF = " + Lit(d.ActualPF) + ", MedicarePF = " + Lit(d.MedicarePF) +
                 ", PatientPF = " + Lit(d.PatientPF) + ", ServicePerformed = " + Lit(d.ServicePerformed) +
-                ", DatePerformed = " + DateLit(d.DatePerformed) + ", DoctorName = " + Lit(d.DoctorName) +
-                ", DoctorTIN = " + Lit(d.DoctorTIN) + ", AccreditationNo = " + Lit(d.AccreditationNo);
+                ", DatePerformed = " + DateLit(DatePerformedStored(d.DatePerformed)) +
+                ", DoctorName = " + Lit(d.DoctorName) + ", DoctorTIN = " + Lit(d.DoctorTIN) +
+                ", AccreditationNo = " + Lit(d.AccreditationNo);
             if (!same)
                 c.Execute("Insert into Medicare..tbMedDoctors (IDNum, DocCode, DocType) values (" + key +
                           ", " + db::Quote(code) + ", " + db::Quote(DocType(kind, k)) + ")");

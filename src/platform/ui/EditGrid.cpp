@@ -8,39 +8,10 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Utf8.h"
+#include "platform/ui/Desktop.h"
 #include "platform/ui/Form.h"
 
 namespace ui {
-
-namespace {
-// The leading number of a cell, as the windows read amounts back: blanks and thousands separators
-// ignored, anything else ends the number, no number is 0.
-double CellNumber(const std::string& text) {
-    std::string digits;
-    bool seenDigit = false, seenPoint = false;
-    for (char ch : text) {
-        if (ch == ' ' && !seenDigit && digits.empty()) continue;
-        if (ch == ',' && seenDigit) continue;
-        if ((ch == '-' || ch == '+') && digits.empty()) {
-            digits += ch;
-            continue;
-        }
-        if (ch == '.' && !seenPoint) {
-            seenPoint = true;
-            digits += ch;
-            continue;
-        }
-        if (ch >= '0' && ch <= '9') {
-            seenDigit = true;
-            digits += ch;
-            continue;
-        }
-        break;
-    }
-    if (!seenDigit) return 0;
-    return std::strtod(digits.c_str(), nullptr);
-}
-} // namespace
 
 EditGrid::EditGrid(Container& parent, std::string name, int index)
     // A grid may be all header; the format string's captions land in row 0 whatever FixedRows says;
@@ -171,7 +142,7 @@ void EditGrid::SumColumn(int col, int totalRow, int destCol) {
     checkCell(totalRow, destCol);
     double total = 0;
     for (int r = g_.fixedRows; r < totalRow; ++r)
-        total += CellNumber(g_.cells[r][col].text);
+        total += rt::AmountOrZero(g_.cells[r][col].text);
     total = std::round(total * 100) / 100;
     if (total == 0) total = 0; // no "-0.00"
     char buf[64];
@@ -220,8 +191,26 @@ void EditGrid::StartEdit(std::string text) {
     Notify(Prop::Selection);
 }
 
+bool EditGrid::RefuseNonAmount() {
+    if (!editing_ || g_.row >= g_.rows || g_.col >= g_.cols || s_.colType[g_.col] != 2) return false;
+    if (rt::IsAmount(edit_)) return false;
+    const std::string typed = edit_;
+    // The cell keeps what it held before the edit, and stays the current cell for the correction.
+    edit_ = before_;
+    CloseEditQuietly();
+    placed_ = true;
+    std::string field = rt::Trim(g_.cells[0][g_.col].text);
+    if (g_.fixedCols > 0) {
+        const std::string row = rt::Trim(g_.cells[g_.row][0].text);
+        if (!row.empty()) field += " of " + row;
+    }
+    MsgBox(field + ": \"" + typed + "\" is not an amount.", vbInformation);
+    return true;
+}
+
 void EditGrid::Commit() {
     if (!editing_) return;
+    if (RefuseNonAmount()) return;
     CloseEditQuietly();
     int unused = 0;
     ValidateCell(unused);
@@ -229,10 +218,10 @@ void EditGrid::Commit() {
 }
 
 bool EditGrid::Accepts(int c, const std::string& text, char32_t ch) const {
-    int kind = s_.colType[c];
-    if (kind == 2 || kind == 3) {
-        bool ok = (ch >= '0' && ch <= '9') || (ch == '.' && text.find('.') == std::string::npos) ||
-                  (kind == 2 && ch == '-' && text.empty());
+    // Amounts take any character: a text that is not an amount is refused whole when it is committed,
+    // never read as the digits it holds.
+    if (s_.colType[c] == 3) {
+        bool ok = (ch >= '0' && ch <= '9') || (ch == '.' && text.find('.') == std::string::npos);
         if (!ok) return false;
     }
     int max = s_.colMaxLength[c];
@@ -309,7 +298,9 @@ bool EditGrid::DefaultKeyDown(int keyCode, int) {
         if (CellEditable(r, c) && !editing_) StartEdit(g_.cells[r][c].text);
         return true;
     case vbKeyReturn:
-        // The Enter handlers read the typed text in the cell; the commit follows after them.
+        // The Enter handlers read the typed text in the cell; the commit follows after them. A text that
+        // is not an amount never reaches them.
+        if (RefuseNonAmount()) return true;
         StoreEdit();
         return false;
     case vbKeyLeft:

@@ -13,8 +13,11 @@
 //  - typing a character: KeyPress(KeyAscii) first, also in a locked cell (the handler may change the
 //    character, or drop it with 0; when it moved the current cell, the character is dropped too); then,
 //    in an editable cell, the first character starts the edit (replacing the cell's text), further ones
-//    are added; Backspace removes the last one. ColMaxLength limits the length; ColType 2 (amounts) takes
-//    digits, one "." and a leading "-", ColType 3 (counts) digits and one ".".
+//    are added; Backspace removes the last one. ColMaxLength limits the length; ColType 3 (counts) takes
+//    digits and one "." only. ColType 2 (amounts) takes any character, and the commit (also the Enter
+//    that precedes it) refuses a text that is not an amount (rt::ReadAmount) with a message naming the
+//    column and the row's label: the cell keeps its text from before the edit and stays current, and
+//    neither the Enter handlers nor ValidateCell nor AfterEdit see the refused text.
 //  - Enter: the text being typed is stored in the cell first, so the KeyPress(13) handlers read it in
 //    TextMatrix; then the edit is committed (ValidateCell, then AfterEdit when the text differs from the
 //    text before the edit) and the current cell moves to the next editable column, or to the first
@@ -69,7 +72,7 @@ public:
     std::string ShownText(int r, int c) const;
 
     // Writes into (totalRow, destCol) the total of column `col` over the rows between the fixed rows and
-    // the total row, read as numbers (blank cells count 0, thousands separators allowed), as "0.00" text.
+    // the total row, read as amounts (blank cells count 0, thousands separators allowed), as "0.00" text.
     void SumColumn(int col, int totalRow, int destCol);
     // The suite grid's names for the same: TotalColumn / ComputeColumnTotal(c, totalRow, c) total column c
     // into totalRow;
@@ -111,6 +114,7 @@ private:
     void ClickCell(int r, int c) override { UserMove(r, c); }
     void WritingCell(int r, int c, const std::string& v) override;
     void Commit();
+    bool RefuseNonAmount();  // true when it refused the text being typed
     void StoreEdit();        // the edit's text into the cell, no events; the editor stays open
     void CloseEditQuietly(); // StoreEdit and close the editor
     void StartEdit(std::string text);

@@ -48,6 +48,49 @@ TEST(CDbl, RefusesNonNumbers) {
     }
 }
 
+TEST(ReadAmount, ReadsPlainAndGroupedAmounts) {
+    struct Case {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"1,500.00", 1500},
+        {"1500", 1500},
+        {"-1,234,567.5", -1234567.5},
+        {" 12.5 ", 12.5},
+        {".50", 0.5},
+        {"7.", 7},
+        {"+7", 7},
+        {"-200.00", -200},
+        {"", 0},
+        {"   ", 0},
+        {"0.00", 0},
+        {"-0", 0},
+        {"999,999.99", 999999.99},
+        {"12,345,678", 12345678},
+    };
+    for (const auto& c : cases) {
+        const auto v = rt::ReadAmount(c.text);
+        ASSERT_TRUE(v.has_value()) << '"' << c.text << '"';
+        EXPECT_DOUBLE_EQ(*v, c.expected) << '"' << c.text << '"';
+        EXPECT_TRUE(rt::IsAmount(c.text)) << '"' << c.text << '"';
+        EXPECT_DOUBLE_EQ(rt::AmountOrZero(c.text), c.expected) << '"' << c.text << '"';
+    }
+    EXPECT_FALSE(std::signbit(*rt::ReadAmount("-0.00")));
+}
+
+TEST(ReadAmount, RefusesTextThatIsNotAnAmount) {
+    // Letters typed for digits, stray characters, misplaced separators and exponents are never read
+    // as some other number.
+    for (const char* text :
+         {"5OOO",  "1,5OO.5O", "12x5",   "12abc", "abc",    "1.2.3", ".",         "-",        "+",
+          "15,00", "1,50",     "1,5000", ",500",  "1,,500", "1500,", "1,500.00,", "1.500,00", "1E5",
+          "$5",    "- 5",      "1 500",  "(200)", "0x10",   "inf",   "nan"}) {
+        EXPECT_FALSE(rt::ReadAmount(text).has_value()) << '"' << text << '"';
+        EXPECT_FALSE(rt::IsAmount(text)) << '"' << text << '"';
+        EXPECT_EQ(rt::AmountOrZero(text), 0.0) << '"' << text << '"';
+    }
+}
+
 TEST(CCur, FourDecimalsHalvesToEven) {
     EXPECT_EQ(rt::CCur("1,500.12345").Units(), 15001234);
     EXPECT_EQ(rt::CCur("1,500.12355").Units(), 15001236);

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <functional>
 
+#include "platform/runtime/Convert.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/Ui.h"
 
@@ -55,9 +56,9 @@ TEST_F(EditGridParts, TypingFollowsTheColumnKindAndLength) {
         const char* typed;
         const char* stored;
     } cases[] = {
-        {0, 0, "Juan's", "Juan's"}, {1, 3, "ABCDE", "ABC"}, {2, 0, "12a.5.0", "12.50"},
-        {2, 0, "-5-3", "-53"},      {2, 0, "5-", "5"},      {2, 4, "1234.5", "1234"},
-        {3, 0, "-7.5x", "7.5"},     {0, 0, "ab\b\bc", "c"},
+        {0, 0, "Juan's", "Juan's"},   {1, 3, "ABCDE", "ABC"}, {2, 0, "12a.5.0", "12a.5.0"},
+        {2, 0, "1,500.5", "1,500.5"}, {2, 0, "5-", "5-"},     {2, 4, "1234.5", "1234"},
+        {3, 0, "-7.5x", "7.5"},       {0, 0, "ab\b\bc", "c"},
     };
     for (const auto& c : cases) {
         g.ColType(3, c.kind);
@@ -257,10 +258,58 @@ TEST_F(EditGridParts, InPlaceEditsPassTheSameFilter) {
         int col;
         const char* given;
         const char* stored;
-    } cases[] = {{3, "1,500.5a0", "1500.50"}, {4, "ABCDEF", "ABCD"}, {1, "Dr. Ñino", "Dr. Ñino"}};
+    } cases[] = {{3, "1,500.50", "1,500.50"}, {4, "ABCDEF", "ABCD"}, {1, "Dr. Ñino", "Dr. Ñino"}};
     for (const auto& c : cases) {
         EXPECT_TRUE(g.UserEditCell(2, c.col, c.given));
         EXPECT_EQ(g.TextMatrix(2, c.col), c.stored);
+    }
+}
+
+// Letters typed for digits are never read as the digits around them: the whole text is refused, named
+// by its column and row, and the cell keeps what it held.
+TEST_F(EditGridParts, AnAmountColumnRefusesATextThatIsNotAnAmount) {
+    LogEvents();
+    g.ColType(3, 2);
+    g.TextMatrix(2, 0, "Surgeon 1 ");
+    struct Case {
+        const char* typed;
+        bool byEditor; // handed over whole by an in-place editor, else typed and confirmed with Enter
+        const char* stored;
+        const char* log;
+    } cases[] = {
+        {"5OOO", false, "1000.00", "KeyPress13(2,3)[1000.00|1000.00];"},
+        {"1,5OO.5O", true, "1000.00", ""},
+        {"12x5", false, "1000.00", "KeyPress13(2,3)[1000.00|1000.00];"},
+        {"1,500.00", false, "1,500.00",
+         "KeyPress13(2,3)[1,500.00|1,500.00];ValidateCell(2,3)[1,500.00];"
+         "AfterEdit(2,3);EnterCell(2,4);"},
+        {"-200.5", true, "-200.5", "ValidateCell(2,3)[-200.5];AfterEdit(2,3);"},
+        {"", true, "", "ValidateCell(2,3)[];AfterEdit(2,3);"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        g.TextMatrix(2, 3, "1000.00");
+        g.Row(2);
+        g.Col(3);
+        f.log.clear();
+        const bool refused = !rt::IsAmount(c.typed);
+        if (refused)
+            desk.ExpectMsgBox(std::string("Actual of Surgeon 1: \"") + c.typed + "\" is not an amount.", vbOK,
+                              std::nullopt, vbInformation);
+        if (c.byEditor) {
+            g.UserEditCell(2, 3, c.typed);
+        } else {
+            f.Type(c.typed);
+            f.Type("\r");
+        }
+        EXPECT_EQ(g.TextMatrix(2, 3), c.stored);
+        EXPECT_EQ(f.log, c.log);
+        if (refused) {
+            EXPECT_EQ(g.Row(), 2);
+            EXPECT_EQ(g.Col(), 3) << "the refused cell stays current";
+            EXPECT_FALSE(g.Editing());
+        }
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
     }
 }
 

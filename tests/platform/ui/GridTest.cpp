@@ -70,11 +70,11 @@ TEST_F(GridTest, TypingEditsLiveThenEnterCommitsAndMovesOn) {
     auto& g = f.geCompute;
     g.TextMatrix(1, 2, "9");
     g.SetFocus();
-    f.Type("12a.5.0");
-    EXPECT_EQ(g.Text(), "12.50") << "an amount column takes digits and one point; typing replaced the cell";
+    f.Type("1,212.50");
+    EXPECT_EQ(g.Text(), "1,212.50") << "typing replaced the cell";
     EXPECT_EQ(g.TextMatrix(1, 2), "9") << "the cell keeps its stored text until the edit is committed";
     f.Type("\r");
-    EXPECT_EQ(f.log, "KeyPress13(12.50);ValidateCell(12.50);AfterEdit;EnterCell(3);");
+    EXPECT_EQ(f.log, "KeyPress13(1,212.50);ValidateCell(1,212.50);AfterEdit;EnterCell(3);");
     EXPECT_EQ(g.Col(), 3);
     f.log.clear();
     f.Type("123456\r");

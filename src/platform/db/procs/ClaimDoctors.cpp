@@ -112,10 +112,9 @@ rt::Money amountArg(const ProcArgs& a, std::size_t i) {
     if (v.IsNull()) return rt::CCur(0.0);
     if (v.AsText()) {
         std::string text = rt::Trim(v.Text());
-        if (text.empty()) return rt::CCur(0.0);
-        if (!rt::IsNumeric(text))
-            throw Error("Error converting data type varchar to money.", "'" + text + "'");
-        return rt::CCur(rt::Val(text));
+        const auto amount = rt::ReadAmount(text);
+        if (!amount) throw Error("Error converting data type varchar to money.", "'" + text + "'");
+        return rt::CCur(*amount);
     }
     return rt::CCur(v.ToDouble());
 }

@@ -312,11 +312,20 @@ TEST_F(DoctorSlots, RefusedCallsWriteNothing) {
              "Medicare..Medic_SavePhysicianInfo '24000123','D1','','01/01/1900',0,0,0,17",   // past the grid
              "Medicare..Medic_SavePhysicianInfo '24000123','D1','','13/45/2024',0,0,0,9",    // no date
              "Medicare..Medic_SavePhysicianInfo '24000123','D1','','01/01/1900','ABC',0,0,9",
+             "Medicare..Medic_SavePhysicianInfo '24000123','D1','','01/01/1900','5OOO',0,0,9",
+             "Medicare..Medic_SavePhysicianInfo '24000123','D1','','01/01/1900',0,'1,5OO.5O',0,9",
              "Medicare..Medic_SavePhysicianInfo '24000123','D1','','01/01/1900',0,0,9", // an argument short
          }) {
         EXPECT_THROW(c->Execute(statement), db::Error) << statement;
     }
     EXPECT_TRUE(Slots().empty());
+}
+
+TEST_F(DoctorSlots, AmountsSentAsTextAreReadWhole) {
+    c->Execute(
+        "Medicare..Medic_SavePhysicianInfo '24000123','D1','VISIT','03/05/2024','3,000.00',' 1,200.50 ',"
+        "'1799.5',9");
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"P3|D1|3000|1200.5|1799.5|VISIT|2024-03-05"}));
 }
 
 TEST_F(DoctorSlots, DoctorInfoGivesTheRolesDoctorsWithTheirMasterData) {
