@@ -544,6 +544,33 @@ TEST_F(EntryDiagnosisTest, SaveWritesProcedureRowsWithLateralityAndUpdatesInPlac
     EXPECT_EQ(Marks(1), (std::vector<std::string>{"", "X", "", ""}));
 }
 
+TEST_F(EntryDiagnosisTest, ARowTheClerkEmptiedLosesItsStoredProcedure) {
+    Seed("DELETE FROM tbMedDiagnosis WHERE IDNum = '24000098'");
+    Seed("INSERT INTO tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode, RVSCode, RelatedOperation, "
+         "DateOfOperation, Laterality) VALUES "
+         "('24000098', '1', 'APPENDICITIS', 'K35.8', '47.09', 'APPENDECTOMY', '02/11/2024', 'R'), "
+         "('24000098', '2', 'CATARACT', 'H26.9', '66984', 'PHACO', '03/02/2024', 'L'), "
+         "('24000098', '3', 'ANEMIA', 'D64.9', '', '', '', '')");
+    EmptyGrid();
+    // Row 1 emptied whole, row 2 kept, row 3 emptied but for a leftover date and laterality mark.
+    Fill(2, {{1, "CATARACT"}, {2, "H26.9"}, {3, "66984"}, {4, "PHACO"}, {5, "03/02/2024"}, {6, "X"}});
+    Fill(3, {{5, "02/12/2024"}, {8, "X"}});
+    w().SaveDiagnosis();
+    std::vector<std::string> ids;
+    for (auto rs = conn->Open("Select DiagID, RVSCode from Medicare..tbMedDiagnosis where IDNum = '24000098' "
+                              "order by DiagID");
+         !rs.IsEOF(); rs.MoveNext())
+        ids.push_back(rs.Fields("DiagID").Text() + ":" + rs.Fields("RVSCode").Text());
+    EXPECT_EQ(ids, (std::vector<std::string>{"2:66984"}));
+
+    // What the next opening shows of the emptied rows: nothing.
+    for (int r : {1, 3}) {
+        w().GetDiagnosisLaterality("24000098", std::to_string(r), r);
+        EXPECT_EQ(w().geDx.TextMatrix(r, 3), "") << "row " << r;
+        EXPECT_EQ(w().geDx.TextMatrix(r, 4), "") << "row " << r;
+    }
+}
+
 TEST_F(EntryDiagnosisTest, LateralityLoaderIgnoresOtherCodes) {
     Seed("DELETE FROM tbMedDiagnosis WHERE IDNum = '24000098'");
     Seed("INSERT INTO tbMedDiagnosis (IDNum, DiagID, RVSCode, Laterality) VALUES "

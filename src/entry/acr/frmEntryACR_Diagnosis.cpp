@@ -274,10 +274,17 @@ void frmEntryACR::SaveDiagnosis() {
         bool filled = false;
         for (int c = 1; c <= 4; ++c)
             filled = filled || !geDx.TextMatrix(r, c).empty();
-        if (!filled) continue;
         // A row beyond the numbered ones is keyed by its row number, as it is inserted, so that a second
         // save updates it instead of adding it again.
         const std::string diagId = geDx.TextMatrix(r, 0).empty() ? std::to_string(r) : geDx.TextMatrix(r, 0);
+        if (!filled) {
+            // A row the clerk emptied takes its stored procedure, date and laterality with it; otherwise
+            // they would come back at the next opening.
+            if (app::DiagnosisExists(a, diagId))
+                app::Connection().Execute("Delete from Medicare..tbMedDiagnosis where IdNum = '" +
+                                          QuoteInner(a) + "' and DiagID = '" + QuoteInner(diagId) + "'");
+            continue;
+        }
         const bool anyRows = rt::Val(app::GetDiagnosisCount(a)) > 0;
         const bool exists = app::DiagnosisExists(a, diagId);
         if (anyRows && exists) {
