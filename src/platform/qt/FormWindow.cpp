@@ -293,7 +293,7 @@ void FormWindow::LayOut(ui::Container& container, QWidget* host, const std::vect
             bottom = std::max(bottom, Px(c->Top() + c->Height()) + shift);
         }
         if (Binding* hb = box ? BindingOf(container.AsControl()) : nullptr)
-            hb->grow = std::max(0, bottom + 3 - Px(container.AsControl()->Height()));
+            hb->grow = std::clamp(bottom + 3 - Px(container.AsControl()->Height()), 0, shift);
         for (ui::Control* c : children)
             Place(bindings_[c]);
         host->setMinimumSize(right + 4, bottom + 4);
