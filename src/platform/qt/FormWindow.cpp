@@ -979,7 +979,7 @@ void FitColumns(const ui::GridCore& g, QTableWidget* w) {
     std::vector<int> width(cols, 0), least(cols, 0);
     int total = 0, totalLeast = 0;
     QFontMetrics head(w->horizontalHeader()->font()), cell(w->font());
-    const bool headed = w->horizontalHeader()->isVisible();
+    const bool headed = !w->horizontalHeader()->isHidden(); // shown with the table, which may not be yet
     for (int c = 0; c < cols; ++c) {
         if (g.ColWidth(c) == 0) continue;
         least[c] = 16;

@@ -3,6 +3,8 @@
 // columns that follow from the cell change at once), and text boxes select with the keyboard.
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include "QtFixture.h"
@@ -250,4 +252,57 @@ TEST_F(Keys, AMultiLineBoxTypesWhereThePersonPutTheCaret) {
     QTest::keyClick(pe, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(pe, "NONE");
     EXPECT_EQ(f.txtFooter.Text(), "NONE");
+}
+
+namespace {
+// A window whose diagnosis grid sits on a page not shown when the window opens, with columns laid out
+// wider than the grid, and whose charges grid has columns narrower than it.
+class frmColumns : public ui::Form {
+public:
+    frmColumns() : ui::Form("frmColumns") {
+        Caption("Columns");
+        Width(15 * 800);
+        Height(15 * 500);
+        tabPages.Move(0, 0, 15 * 780, 15 * 440);
+        geNarrow.Move(100, 400, 15 * 700, 15 * 150);
+        geNarrow.FormatString("<Category|>Actual|>PhilHealth");
+        geNarrow.Rows(3);
+        for (int c = 0; c < 3; ++c)
+            geNarrow.ColWidth(c, 15 * 80);
+        geWide.Move(100, 400, 15 * 700, 15 * 200);
+        geWide.FormatString("<No.|<Final Diagnosis|<ICD-10 Code|<RVS Code|<Related Procedures|<Date of Operation");
+        geWide.Rows(5);
+        const int widths[] = {40, 400, 100, 100, 300, 100}; // 1040 pixels for a grid of 700
+        for (int c = 0; c < 6; ++c)
+            geWide.ColWidth(c, 15 * widths[c]);
+        geWide.TextMatrix(1, 1, "PNEUMONIA, MODERATE RISK");
+    }
+    ui::TabControl tabPages{*this, "tabPages", {"Charges", "Diagnosis"}};
+    ui::EditGrid geNarrow{tabPages.Pages(0), "geNarrow"};
+    ui::EditGrid geWide{tabPages.Pages(1), "geWide"};
+};
+} // namespace
+
+TEST_F(Keys, GridColumnsUseTheFreeWidthAndKeepTheirHeadingsWhole) {
+    auto& f = ui::Forms::Get<frmColumns>();
+    f.Show();
+    QCoreApplication::processEvents();
+    auto columnsOf = [](QTableWidget* t) {
+        int total = 0;
+        for (int c = 0; c < t->columnCount(); ++c) {
+            QString head = t->horizontalHeaderItem(c)->text();
+            EXPECT_GE(t->columnWidth(c), t->horizontalHeader()->fontMetrics().horizontalAdvance(head))
+                << head.toStdString() << " is cut";
+            total += t->columnWidth(c);
+        }
+        return total;
+    };
+    auto* narrow = Widget<QTableWidget>(f.geNarrow);
+    EXPECT_EQ(columnsOf(narrow), narrow->viewport()->width()) << "free width is shared out";
+
+    f.tabPages.Tab(1);
+    QCoreApplication::processEvents();
+    auto* wide = Widget<QTableWidget>(f.geWide);
+    EXPECT_EQ(columnsOf(wide), wide->viewport()->width()) << "squeezed to the grid rather than scrolled";
+    EXPECT_FALSE(wide->horizontalScrollBar()->isVisible());
 }
