@@ -347,7 +347,7 @@ public:
     void cmdCancel_Click();
 
     // Window state, set afresh at each opening.
-    bool CloseWithoutAsking = false; // set by the save and the print: closing asks no question
+    bool CloseWithoutAsking = false; // set by the save, which wrote everything: no closing question
     bool FocusEmployerNumber = false;
     bool FocusEmployerName = false;
     bool SkipTabFocus = true;
