@@ -143,7 +143,7 @@ void frmLookUp::LoadPackageList() {
 
 void frmLookUp::SearchPackages(const std::string& text, const std::string& kind) {
     const bool first = strCase == "1";
-    const std::string pattern = QuoteInner(text) + "%'";
+    const std::string pattern = QuoteInner(db::LikeEscape(text)) + "%'";
     std::string sql;
     if (app::Shared().isAllowNewSearchingCaseRate) {
         if (kind == "ICD")

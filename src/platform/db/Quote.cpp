@@ -12,6 +12,21 @@ std::string QuoteInner(std::string_view text) {
     return out;
 }
 
+std::string LikeEscape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 4);
+    for (char c : text) {
+        if (c == '%' || c == '_' || c == '[') {
+            out += '[';
+            out += c;
+            out += ']';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 std::string Quote(std::string_view text) {
     return "'" + QuoteInner(text) + "'";
 }

@@ -20,8 +20,9 @@ std::string Matches(const std::string& search, const std::string& numberColumn) 
     std::string name = search;
     for (char& ch : name)
         if (ch == '\'') ch = ' ';
-    return "(REPLACE(ISNULL(M.LastName,''),'''',' ') LIKE " + db::Quote(name + "%") + " OR " + numberColumn +
-           " LIKE " + db::Quote(search + "%") + ")";
+    // The search's own %, _ and [ stand for themselves.
+    return "(REPLACE(ISNULL(M.LastName,''),'''',' ') LIKE " + db::Quote(db::LikeEscape(name) + "%") + " OR " +
+           numberColumn + " LIKE " + db::Quote(db::LikeEscape(search) + "%") + ")";
 }
 
 // The sex code of the lists' filters: 2 male, 3 female, anything else everybody.

@@ -13,14 +13,7 @@ constexpr const char* kTop = "top 500 ";
 
 // A LIKE pattern for "starts with search": the search's own %, _ and [ stand for themselves.
 std::string Prefix(const std::string& search) {
-    std::string p;
-    for (char ch : rt::Trim(search)) {
-        if (ch == '%' || ch == '_' || ch == '[')
-            p += std::string("[") + ch + "]";
-        else
-            p += ch;
-    }
-    return p + "%";
+    return db::LikeEscape(rt::Trim(search)) + "%";
 }
 
 } // namespace
