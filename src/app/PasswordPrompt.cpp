@@ -33,6 +33,7 @@ void PasswordPrompt::Form_Load() {
 
 void PasswordPrompt::Form_Activate() {
     OKCharge = false;
+    AcceptedUserID.clear();
     txtUserID.SetFocus();
 }
 
@@ -59,6 +60,7 @@ void PasswordPrompt::txtPassword_KeyPress(int& KeyAscii) {
 void PasswordPrompt::cmdEnter_Click() {
     if (HasSupervisorPassword(departments_, rt::Trim(txtUserID.Text()), rt::Trim(txtPassword.Text()))) {
         OKCharge = true;
+        AcceptedUserID = rt::Trim(txtUserID.Text());
         Unload();
         return;
     }

@@ -15,6 +15,9 @@ public:
 
     // True when the last showing accepted a user code and password.
     bool OKCharge = false;
+    // The user code the last showing accepted (trimmed); "" when it accepted none. The fields themselves
+    // are gone once the prompt has closed.
+    std::string AcceptedUserID;
 
     ui::Label lblUserID{*this, "lblUserID"};
     ui::TextBox txtUserID{*this, "txtUserID"};

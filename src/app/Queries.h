@@ -154,7 +154,7 @@ std::string GetDoctorPHICExpiry(const std::string& doctorId);
 // The compensable amount that charge tagging found for a category ("1" to "4"; "5" the claim's encoding
 // user's total), "###,##0.00"; "" when there is none.
 std::string GetTempActualAmount(const std::string& idNum, const std::string& categoryKey);
-// The absolute amount of the admission's 'CF' bill line (the first one); 0 when there is none.
+// The absolute amount of the admission's 'CF' bill lines taken together; 0 when there are none.
 double GetCFAmount(const std::string& idNum);
 
 // ---- Benefit ceilings and discounts of the computation grid (QueriesComputation.cpp) ----------------

@@ -97,8 +97,9 @@ double GetCFAmount(const std::string& idNum) {
     const bool inPatient = !idNum.empty() && std::all_of(idNum.begin(), idNum.end(),
                                                          [](char c) { return c >= '0' && c <= '9'; });
     const std::string table = inPatient ? "billing..tbbilldailybill" : "billing..tbbillopdailyout";
-    auto rs = open("select abs(isnull(amount,0)) Amount from " + table + " where idnum = '" + q(idNum) +
-                   "' and revenueid = 'CF'");
+    // Every 'CF' line counts: a fee billed in parts, or billed and reversed, is read as it nets out.
+    auto rs = open("select abs(isnull(sum(isnull(amount,0)),0)) Amount from " + table + " where idnum = '" +
+                   q(idNum) + "' and revenueid = 'CF'");
     if (rs.IsEOF() || rs.Fields("Amount").IsNull()) return 0;
     return rs.Fields("Amount").ToDouble();
 }

@@ -1,5 +1,7 @@
 #include "app/Utilities.h"
 
+#include <cctype>
+
 #include "platform/runtime/Text.h"
 #include "platform/ui/ListGrid.h"
 
@@ -15,12 +17,29 @@ void NumericKeyFilter(int& keyAscii) {
     keyAscii = 0;
 }
 
+namespace {
+
+// The first place where `word` (which starts with its blank) stands as a whole word: followed by the
+// end of the name or by a character that is no letter or digit ("JR." and "JR," count, "JRUZ" does not).
+std::size_t FindWord(const std::string& name, const std::string& word) {
+    for (std::size_t p = name.find(word); p != std::string::npos; p = name.find(word, p + 1)) {
+        const std::size_t after = p + word.size();
+        if (after == name.size()) return p;
+        const unsigned char next = static_cast<unsigned char>(name[after]);
+        // Bytes of 0x80 and above belong to letters such as Ñ.
+        if (!std::isalnum(next) && next < 0x80) return p;
+    }
+    return std::string::npos;
+}
+
+} // namespace
+
 std::string SplitNameSuffix(std::string& name) {
     name = rt::Trim(name);
     for (const char* suffix : {" JR", " SR", " III", " II"}) {
-        std::size_t p = rt::InStr(name, suffix);
-        if (p == 0) continue;
-        name = rt::Left(name, p - 1);
+        const std::size_t p = FindWord(name, suffix);
+        if (p == std::string::npos) continue;
+        name = name.substr(0, p);
         return std::string(suffix + 1);
     }
     return "";
@@ -29,18 +48,20 @@ std::string SplitNameSuffix(std::string& name) {
 void ReplaceNoCase(std::string& text, const std::string& search, const std::string& replacement) {
     if (search.empty()) return;
     const std::string key = rt::UCase(search);
-    // Every replacement starts the search again from the beginning, so that a match the replacement
-    // completes with its neighbours is caught too. A replacement that holds the search text would make
-    // that endless: it is put in once per occurrence, left to right.
-    const bool restart = rt::UCase(replacement).find(key) == std::string::npos;
+    // One pass from left to right: what a replacement puts in is never searched again, so the pass ends
+    // whatever the texts are. Upper-casing keeps the byte length of the letters it changes, so positions
+    // carry over.
+    const std::string upper = rt::UCase(text);
+    std::string out;
+    out.reserve(text.size());
     std::size_t from = 0;
-    for (;;) {
-        // Upper-casing keeps the byte length of the letters it changes, so positions carry over.
-        std::size_t p = rt::UCase(text).find(key, from);
-        if (p == std::string::npos) return;
-        text = text.substr(0, p) + replacement + text.substr(p + key.size());
-        from = restart ? 0 : p + replacement.size();
+    for (std::size_t p = upper.find(key); p != std::string::npos; p = upper.find(key, from)) {
+        out.append(text, from, p - from);
+        out += replacement;
+        from = p + key.size();
     }
+    out.append(text, from, std::string::npos);
+    text = std::move(out);
 }
 
 } // namespace app

@@ -20,11 +20,13 @@ void SetGridSelectionColor(ui::ListGrid& grid, bool hasFocus, ui::Color color);
 void NumericKeyFilter(int& keyAscii);
 
 // Trims the name and cuts a suffix " JR", " SR", " III" or " II" (tested in that order, case-sensitive)
-// and everything after it; answers the suffix without its blank, or "" when there is none.
+// and everything after it; answers the suffix without its blank, or "" when there is none. A suffix
+// counts only as a whole word ("JR." does, the start of "JRUZ" does not).
 std::string SplitNameSuffix(std::string& name);
 
-// Replaces every occurrence of `search` in `text`, ignoring case. An empty search text changes nothing;
-// a replacement that contains the search text is put in once per original occurrence.
+// Replaces every occurrence of `search` in `text`, ignoring case, in one pass from left to right: what a
+// replacement puts in (or makes with its neighbours) is not replaced again. An empty search text changes
+// nothing.
 void ReplaceNoCase(std::string& text, const std::string& search, const std::string& replacement);
 
 } // namespace app

@@ -15,6 +15,10 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Value.h"
 
+namespace suite {
+class ClaimObject;
+}
+
 namespace print {
 
 // ==== (cf2drv) ==========================================================================================
@@ -162,8 +166,8 @@ void SetForm2CardiologistPart(int16_t n, const std::string& IDNum);
 // by position, 1-based in the definition's order; Form2PositionName names each position as the
 // all-case-rate form uses it (the table in Reports/README.md, "Claim Form 2 parameters").
 
-// Values that one Claim Form 2 procedure leaves for the next. They live for the run and are overwritten
-// only when a row is found, so a claim without a confinement record prints the last one found.
+// Values that one Claim Form 2 procedure leaves for the next. Each loader empties its own before it reads,
+// so a claim without a row prints them empty, never the values of the claim printed before.
 struct Form2Carried {
     bool NewbornHearingTest = false;
     std::string ConfinementMCP;
@@ -195,14 +199,14 @@ using Form2Sink = std::function<void(int position, const rt::Value& value, bool 
 Form2Sink Form2ReportSink();
 
 // The confinement record of an all-case-rate claim into positions 110 to 153, and NewbornHearingTest,
-// ConfinementMCP and ConfinementLMP. A claim without a record writes nothing and keeps the carried
-// values. A null column prints as the empty text (a flag as false).
+// ConfinementMCP and ConfinementLMP. A claim without a record writes nothing and empties those three.
+// A null column prints as the empty text (a flag as false).
 void SetForm2ConfinementFormulas(const std::string& IDNum);
 void Form2ConfinementValues(const std::string& IDNum, const Form2Sink& sink);
-// The details of diagnosis DiagID of the claim into DiagnosisLaterality/...[row] (rows 1..9; other rows,
-// or a diagnosis without a row, store nothing). Returns "".
+// The details of diagnosis DiagID of the claim into DiagnosisLaterality/...[row] (rows 1..9; other rows
+// store nothing; a diagnosis without a row empties its row). Returns "".
 std::string GetDiagnosisDetails(const std::string& IDNum, const std::string& DiagID, int16_t row);
-// FirstCaseRateCodes and SecondCaseRateCodes of the claim (kept when the claim has no row). Returns "".
+// FirstCaseRateCodes and SecondCaseRateCodes of the claim (empty when the claim has no row). Returns "".
 std::string GetICDRVSCodes(const std::string& IDNum);
 
 // The claim values of the claim opened in app::Shared().ClassMedicareObject, positions 1 to 203: sets
@@ -210,6 +214,13 @@ std::string GetICDRVSCodes(const std::string& IDNum);
 // position 51. The admission date must read as a date (std::invalid_argument after position 34).
 void SetForm2Formulas(bool withICD, bool hideDoctor);
 void Form2ClaimValues(bool withICD, bool hideDoctor, const Form2Sink& sink);
+
+// The values an entry window hands to Claim Form 2 printing (PatientExpired, DeathDateTime, PayOrService,
+// PayToOption, TransactionDates), for a print that no entry window prepared: the patient counts as expired
+// when the claim's condition or its confinement record's disposition says so, with the date and time of
+// the patient's death certificate ("" when there is none); the pay options and transaction dates, which
+// only an entry window knows, are emptied. The claim must be open in the claim object.
+void LoadForm2HandOverValues(const suite::ClaimObject& claim);
 
 // The "{@Options}" text of the forms-period layouts: the tracking number shown or not.
 std::string Form2OptionsFormula(bool showTracking);

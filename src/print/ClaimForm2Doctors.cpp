@@ -79,19 +79,22 @@ double FirstAmount(const std::string& sql, const char* column) {
     return v.IsNull() ? 0.0 : v.ToDouble();
 }
 
-// The doctor's fee as charged on the patient's bill (the first 'FD' line, not a sum).
+// The doctor's fee as charged on the patient's bill: every 'FD' line of the doctor, in-patient and
+// out-patient bills alike (a fee billed in two lines, or billed and partly reversed, counts whole).
 double GetDoctorFeeCharge(const std::string& idNum, const std::string& itemId) {
     std::string id = db::QuoteInner(rt::Trim(idNum)), item = db::QuoteInner(rt::Trim(itemId));
-    return FirstAmount("Select IsNull(Amount,0) Amount From Billing..tbBillDailyBill Where IDNUm = '" + id +
-                           "' And ItemID = '" + item + "' And RevenueID = 'FD' " + "UNION ALL " +
-                           "Select IsNull(Amount,0) Amount From Billing..tbBillOPDailyOut Where IDNUm = '" +
-                           id + "' And ItemID = '" + item + "' And RevenueID = 'FD' ",
-                       "Amount");
+    return FirstAmount(
+        "Select IsNull((Select Sum(IsNull(Amount,0)) From Billing..tbBillDailyBill Where IDNUm = '" + id +
+            "' And ItemID = '" + item + "' And RevenueID = 'FD'),0) + " +
+            "IsNull((Select Sum(IsNull(Amount,0)) From Billing..tbBillOPDailyOut Where IDNUm = '" + id +
+            "' And ItemID = '" + item + "' And RevenueID = 'FD'),0) Amount",
+        "Amount");
 }
 
-// The HMO's share of the doctor's fee (the first line, not a sum).
+// The HMO's share of the doctor's fee: the sum of the doctor's 'MD' lines.
 double GetHMOChargeAmount(const std::string& idNum, const std::string& itemId) {
-    return FirstAmount("Select IsNull(HMO,0) HMO From Billing..tbBillHMOChargesDetailed Where IDNUm = '" +
+    return FirstAmount("Select IsNull(Sum(IsNull(HMO,0)),0) HMO From Billing..tbBillHMOChargesDetailed Where "
+                       "IDNUm = '" +
                            db::QuoteInner(rt::Trim(idNum)) + "' And ItemID = '" +
                            db::QuoteInner(rt::Trim(itemId)) + "' And RevenueID = 'MD'",
                        "HMO");

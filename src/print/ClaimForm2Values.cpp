@@ -3,7 +3,9 @@
 // parameter position of the open form.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "app/Queries.h"
 #include "app/Shared.h"
@@ -66,6 +68,19 @@ bool flag(const rt::Value& v) {
     return v.ToBool();
 }
 
+// A date column as a date; null, an empty text, a text that is no date and the empty date 01/01/1900
+// are no date.
+std::optional<rt::DateTime> dateOf(const rt::Value& v) {
+    if (v.IsNull()) return std::nullopt;
+    std::optional<rt::DateTime> d;
+    if (const auto* date = v.AsDate())
+        d = *date;
+    else
+        d = rt::DateTime::ParseText(rt::Trim(v.Text()));
+    if (!d || d->DatePart().IsEmptyDate()) return std::nullopt;
+    return d;
+}
+
 bool lastIsDigit(const std::string& s) {
     return !s.empty() && s.back() >= '0' && s.back() <= '9';
 }
@@ -98,8 +113,11 @@ double number(const std::string& s) {
 void LoadClaimRVSAndIllness(const std::string& idNum) {
     auto rs =
         Db().Open("Select RVS, IllnessCode from Medicare..tbMedPatient where IDNum = '" + q(idNum) + "'");
-    if (rs.IsEOF()) return;
     auto& s = app::Shared();
+    // A claim without the row prints no codes rather than the last claim's.
+    s.ClaimRVS.clear();
+    s.ClaimIllnessCode.clear();
+    if (rs.IsEOF()) return;
     s.ClaimRVS = text(rs.Fields("RVS"));
     s.ClaimIllnessCode = text(rs.Fields("IllnessCode"));
 }
@@ -107,8 +125,11 @@ void LoadClaimRVSAndIllness(const std::string& idNum) {
 void LoadPackageAmounts(const std::string& code) {
     auto rs = Db().Open("Select Amount, PF From medicare..tbMedPackage_New Where Status = 1 And Code = '" +
                         q(rt::Trim(code)) + "'");
-    if (rs.IsEOF()) return;
     auto& s = app::Shared();
+    // An inactive or unknown package has no amounts: never those of the package looked up before.
+    s.PackagePF = 0;
+    s.PackageAmount = 0;
+    if (rs.IsEOF()) return;
     s.PackagePF = rs.Fields("PF").IsNull() ? 0.0 : rs.Fields("PF").ToDouble();
     s.PackageAmount = rs.Fields("Amount").IsNull() ? 0.0 : rs.Fields("Amount").ToDouble();
 }
@@ -469,6 +490,11 @@ Form2Sink Form2ReportSink() {
 
 void Form2ConfinementValues(const std::string& IDNum, const Form2Sink& sink) {
     auto rs = Db().Open("Medicare..Medic_GetConfinementInfo '" + q(rt::Trim(IDNum)) + "'");
+    auto& c = Form2Carry();
+    // A claim without a record prints these empty, never the last claim's.
+    c.NewbornHearingTest = false;
+    c.ConfinementMCP.clear();
+    c.ConfinementLMP.clear();
     if (rs.IsEOF()) return;
     auto put = [&](int position, const char* column) {
         sink(position, rt::Value(text(rs.Fields(column))), false);
@@ -476,9 +502,26 @@ void Form2ConfinementValues(const std::string& IDNum, const Form2Sink& sink) {
     auto putFlag = [&](int position, const char* column) {
         sink(position, rt::Value(flag(rs.Fields(column))), false);
     };
-    // Animal-bite and maternity-package dates print with dashes: 03-15-2014.
-    auto putDashed = [&](int position, const char* column) {
-        sink(position, rt::Value(rt::Replace(text(rs.Fields(column)), "/", "-")), false);
+    // Animal-bite and maternity-package dates print with dashes: 03-15-2014. The entry window stores
+    // every date box of a package frame, filled or not, and an unfilled box holds the day it was saved:
+    // a package whose dates all fall on that one day was never given (its doses and check-ups are days
+    // apart), so none of them prints. An unset date prints empty.
+    auto packageDates = [&](const char* const* columns, int n) {
+        std::vector<std::optional<rt::DateTime>> dates;
+        bool allOneDay = true;
+        for (int i = 0; i < n; ++i) {
+            dates.push_back(dateOf(rs.Fields(columns[i])));
+            if (!dates.back() ||
+                dates.back()->DatePart() != dates.front().value_or(rt::DateTime()).DatePart())
+                allOneDay = false;
+        }
+        if (allOneDay && n > 1)
+            for (auto& d : dates)
+                d.reset();
+        return dates;
+    };
+    auto putDashed = [&](int position, const std::optional<rt::DateTime>& d) {
+        sink(position, rt::Value(d ? rt::Format(*d, "mm-dd-yyyy") : std::string()), false);
     };
 
     putFlag(111, "isPatientReferred");
@@ -499,12 +542,14 @@ void Form2ConfinementValues(const std::string& IDNum, const Form2Sink& sink) {
     put(132, "ZBPCode");
     static const char* const bite[] = {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven",
                                        "ABPackageRIG", "ABPackageOthers"};
+    const auto biteDates = packageDates(bite, 5);
     for (int i = 0; i < 5; ++i)
-        putDashed(133 + i, bite[i]);
+        putDashed(133 + i, biteDates[static_cast<std::size_t>(i)]);
     static const char* const mcp[] = {"MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird",
                                       "MCPPackageFourth"};
+    const auto mcpDates = packageDates(mcp, 4);
     for (int i = 0; i < 4; ++i)
-        putDashed(150 + i, mcp[i]);
+        putDashed(150 + i, mcpDates[static_cast<std::size_t>(i)]);
     static const char* const newborn[] = {"ENewbornCareIDON", "ENewbornCareEStSC",      "ENewbornCareTCC",
                                           "ENewbornCareEP",   "ENewbornCareWotN",       "ENewbornCareVkA",
                                           "ENewbornCareBCGV", "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB",
@@ -513,10 +558,13 @@ void Form2ConfinementValues(const std::string& IDNum, const Form2Sink& sink) {
         put(138 + i, newborn[i]);
     put(110, "PatientDisposition");
 
-    auto& c = Form2Carry();
     c.NewbornHearingTest = flag(rs.Fields("isNewBornCareHearingTest"));
     c.ConfinementMCP = text(rs.Fields("MCP"));
-    c.ConfinementLMP = text(rs.Fields("LMP"));
+    // A last menstrual period comes before the admission; one on or after it is the date box's default.
+    const auto lmp = dateOf(rs.Fields("LMP"));
+    const auto admitted = rt::DateTime::ParseText(app::GetAdmissionDate(rt::Trim(IDNum)));
+    if (lmp && (!admitted || lmp->DatePart() < admitted->DatePart()))
+        c.ConfinementLMP = text(rs.Fields("LMP"));
 }
 
 void SetForm2ConfinementFormulas(const std::string& IDNum) {
@@ -529,8 +577,13 @@ std::string GetDiagnosisDetails(const std::string& IDNum, const std::string& Dia
                   " isnull(DateOfOperation,'') DateOfOperation, isnull(RVSCode,'') RVSCode from "
                   "Medicare..tbMedDiagnosis  where IDNum = '" +
                   q(rt::Trim(IDNum)) + "' and DiagID = '" + q(DiagID) + "'");
-    if (rs.IsEOF() || row < 1 || row > 9) return "";
+    if (row < 1 || row > 9) return "";
     auto& c = Form2Carry();
+    c.DiagnosisLaterality[row].clear();
+    c.DiagnosisRelatedOperation[row].clear();
+    c.DiagnosisRVSCode[row].clear();
+    c.DiagnosisOperationDate[row].clear();
+    if (rs.IsEOF()) return "";
     c.DiagnosisLaterality[row] = text(rs.Fields("Laterality"));
     c.DiagnosisRelatedOperation[row] = text(rs.Fields("RelatedOperation"));
     c.DiagnosisRVSCode[row] = text(rs.Fields("RVSCode"));
@@ -544,8 +597,10 @@ std::string GetICDRVSCodes(const std::string& IDNum) {
                   "SecondICDRVS,isnull(FirstICDRVSAddOn,'') FirstICDRVSAddOn , isnull(SecondICDRVSAddOn,'') "
                   "SecondICDRVSAddOn  from Medicare..tbMedPatient where IDNum = '" +
                   q(rt::Trim(IDNum)) + "'");
-    if (rs.IsEOF()) return "";
     auto& c = Form2Carry();
+    c.FirstCaseRateCodes.clear();
+    c.SecondCaseRateCodes.clear();
+    if (rs.IsEOF()) return "";
     c.FirstCaseRateCodes = text(rs.Fields("FirstICDRVS")) + "   " + text(rs.Fields("FirstICDRVSAddOn"));
     c.SecondCaseRateCodes = text(rs.Fields("SecondICDRVS")) + "   " + text(rs.Fields("SecondICDRVSAddOn"));
     return "";
@@ -704,6 +759,14 @@ void Form2ClaimValues(bool withICD, bool hideDoctor, const Form2Sink& sink) {
         Form2DiagnosisText(k).clear();
         Form2DiagnosisCode(k).clear();
     }
+    // The details of rows beyond this claim's diagnoses too.
+    auto& details = Form2Carry();
+    for (int k = 1; k <= 9; ++k) {
+        details.DiagnosisLaterality[k].clear();
+        details.DiagnosisRelatedOperation[k].clear();
+        details.DiagnosisRVSCode[k].clear();
+        details.DiagnosisOperationDate[k].clear();
+    }
     std::string joined;
     for (int k = 1; k <= count; ++k) {
         const auto& item = dx.Item(k);
@@ -816,6 +879,29 @@ void Form2ClaimValues(bool withICD, bool hideDoctor, const Form2Sink& sink) {
     }
     put(108, rt::Value(app::HasPackage(id)));
     putText(97, rt::Trim(app::GetRoomClass(id)));
+}
+
+void LoadForm2HandOverValues(const suite::ClaimObject& claim) {
+    auto& s = app::Shared();
+    const std::string id = rt::Trim(claim.IDNumber);
+    bool expired = rt::Trim(claim.Condition) == "E";
+    if (!expired) {
+        auto rs = Db().Open("Select isnull(PatientDisposition,'') PatientDisposition from "
+                            "Medicare..tbMedConfinementInfo where IDNum = '" +
+                            q(id) + "'");
+        expired = !rs.IsEOF() && rt::Trim(text(rs.Fields("PatientDisposition"))) == "E";
+    }
+    s.PatientExpired = expired;
+    s.DeathDateTime.clear();
+    if (expired) {
+        auto rs = Db().Open("select DeathTime from patient_Data..tbMasterDeathCertificate where Hospnum = '" +
+                            q(rt::Trim(claim.HospitalNumber)) + "'");
+        if (!rs.IsEOF() && !rs.Fields("DeathTime").IsNull())
+            s.DeathDateTime = rt::Format(rs.Fields("DeathTime"), "mm/dd/yyyy hh:mm AM/PM");
+    }
+    s.PayOrService.clear();
+    s.PayToOption.clear();
+    s.TransactionDates.clear();
 }
 
 void SetForm2Formulas(bool withICD, bool hideDoctor) {

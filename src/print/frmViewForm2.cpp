@@ -5,6 +5,7 @@
 #include "app/AuditLog.h"
 #include "app/Shared.h"
 #include "app/frmPassword.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/report/Error.h"
 #include "platform/runtime/Text.h"
@@ -125,19 +126,28 @@ void frmViewForm2::CRViewer1_PrintButtonClicked(bool& UseDefault) {
         return;
     }
     auto& s = app::Shared();
+    // A print is logged, and a copy recorded as printed, only once the sheet has gone to the printer: a
+    // print that fails leaves neither behind.
     if (!s.IsAllowLockedFormsPrinting) {
+        CRViewer1.PrintReport();
         app::InsertLog(User().EmployeeCode(), "Print Claim Form 2", rt::Trim(IdNum));
-        PrintAndClose();
+        Unload();
         return;
     }
     bool flagged = IsForm2Printed(IdNum);
     bool listed = WithForm2Printed();
     if (!(flagged && listed)) {
-        app::InsertLog(User().EmployeeCode(), "Print Claim Form 2", rt::Trim(IdNum));
-        app::Connection().Execute("Update Medicare..tbMedPatient set isForm2Printed = 1, Form2Printed = '" +
-                                  db::QuoteInner(printedList_ + index_) + "' where IDNum = '" +
-                                  db::QuoteInner(IdNum) + "'");
-        PrintAndClose();
+        const std::string printed = printedList_ + index_;
+        CRViewer1.PrintReport();
+        {
+            db::Transaction transaction(app::Connection());
+            app::InsertLog(User().EmployeeCode(), "Print Claim Form 2", rt::Trim(IdNum));
+            app::Connection().Execute(
+                "Update Medicare..tbMedPatient set isForm2Printed = 1, Form2Printed = '" +
+                db::QuoteInner(printed) + "' where IDNum = '" + db::QuoteInner(IdNum) + "'");
+            transaction.Commit();
+        }
+        Unload();
         return;
     }
     if (ui::MsgBox(kReprintQuestion, ui::vbYesNo, "MESSAGES") == ui::vbNo) return;
@@ -145,10 +155,18 @@ void frmViewForm2::CRViewer1_PrintButtonClicked(bool& UseDefault) {
     auto& pass = ui::Forms::Get<app::frmPassword>();
     pass.Show(ui::vbModal);
     if (pass.OKCharge) {
-        PrintAndClose();
+        // The reprint is logged with who gave the security pass; the copy stays recorded once.
+        const std::string supervisor = pass.AcceptedUserID;
+        CRViewer1.PrintReport();
+        app::InsertLog(User().EmployeeCode(), ReprintRemarks(supervisor), rt::Trim(IdNum));
+        Unload();
         return;
     }
     ui::MsgBox("Access Denied", ui::vbInformation, "Message");
+}
+
+std::string frmViewForm2::ReprintRemarks(const std::string& supervisor) {
+    return "Reprint Claim Form 2 (security pass: " + supervisor + ")";
 }
 
 } // namespace print

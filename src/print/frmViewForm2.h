@@ -2,8 +2,8 @@
 // The Claim Form 2 preview: shows the open Claim Form 2 sheet (Form2State().Form2Report) and prints it.
 // Its print button guards copies already printed: with the hospital's locked-forms setting on, each
 // printed copy is recorded on the claim, and a recorded copy prints again only with a supervisor's
-// security pass. Every print of a claim sheet is written to the audit log, except such a reprint. The
-// window releases the open form when it closes.
+// security pass. Every print of a claim sheet is written to the audit log once it has printed, a reprint
+// with the security pass's user. The window releases the open form when it closes.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,6 +37,8 @@ public:
         "You have already printed this form! \r\nAre you sure do you want to print another copy?";
     static constexpr const char* kSecurityPass =
         "Please ask assistance to Billing head for the security pass. Thank you.";
+    // The audit log's remarks for a reprint under the security pass of a supervisor's user code.
+    static std::string ReprintRemarks(const std::string& supervisor);
 
 private:
     void Form_Load() override;

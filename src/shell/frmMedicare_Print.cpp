@@ -36,6 +36,12 @@ void frmMedicare::PrintClaimForm2Command(int16_t printType, const std::string& s
     for (int position = 1; position <= kForm2DiagnosisLines; ++position)
         if (diagnoses.Count() < position) diagnoses.Add(position, "", "");
 
+    // What an entry window would hand over comes from this claim and this command, never from the claim
+    // printed before.
+    print::LoadForm2HandOverValues(claim);
+    app::Shared().PrintPreprinted = printType == 2 || printType == 4 || printType == 6;
+    app::Shared().PrintMaternityPackage = printType == 5 || printType == 6;
+
     sbMedicare.Panels(1).Text(status);
     const std::string printed = rt::Trim(list.TextMatrix(list.Row(), kAdmissionColumn));
     // Claim Form 2 printing and its viewer read the claim being printed from the shared admission number.

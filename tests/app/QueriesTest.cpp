@@ -224,4 +224,25 @@ TEST(AgeMonths, MonthsPartOfTheAge) {
     EXPECT_EQ(GetAgeMonths("  /  /    ", today), "0M");
 }
 
+// The amount billed on revenue 'CF': every line of the admission's own bill, netted, then made positive.
+TEST_F(AdmissionQueries, CFAmountTakesEveryLineOfTheAdmissionsBill) {
+    Seed("INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES "
+         "('24000123', 'CF', 'C1', -500), ('24000123', 'CF', 'C2', -250), ('24000123', 'LB', 'L1', 900), "
+         "('24000098', 'CF', 'C1', 800), ('24000098', 'CF', 'C1', -800), ('24000077', 'CF', 'C1', NULL)");
+    Seed("INSERT INTO billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES "
+         "('OP24001B', 'CF', 'C1', 300), ('OP24001B', 'CF', 'C1', 200), ('24000123', 'CF', 'C9', 1000)");
+    struct Case {
+        const char* id;
+        double amount;
+    } cases[] = {
+        {"24000123", 750}, // two credit lines; the out-patient bill's line is not its own
+        {"24000098", 0},   // billed and reversed
+        {"24000077", 0},   // a null amount
+        {"OP24001B", 500}, // its own bill: the out-patient one
+        {"24000050", 0},   // no line
+    };
+    for (const auto& k : cases)
+        EXPECT_DOUBLE_EQ(GetCFAmount(k.id), k.amount) << k.id;
+}
+
 } // namespace

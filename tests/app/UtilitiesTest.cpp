@@ -25,7 +25,7 @@ TEST(NumericKeyFilter, KeepsDigitsFullStopAndBackspaceOnly) {
     }
 }
 
-TEST(SplitNameSuffix, CutsTheFirstSuffixFoundInTestOrder) {
+TEST(SplitNameSuffix, CutsTheFirstWholeSuffixWordInTestOrder) {
     struct Case {
         const char* name;
         const char* suffix;
@@ -36,9 +36,15 @@ TEST(SplitNameSuffix, CutsTheFirstSuffixFoundInTestOrder) {
         {"ABC III", "III", "ABC"}, // " III" is tested before " II"
         {"ABC II", "II", "ABC"},
         {"SANTOS SR", "SR", "SANTOS"},
-        {"abc jr", "", "abc jr"},        // case-sensitive
-        {"JUAN II JR", "JR", "JUAN II"}, // " JR" wins though " II" comes first
-        {"PEDRO JRUZ", "JR", "PEDRO"},   // no word ends are looked for
+        {"abc jr", "", "abc jr"},         // case-sensitive
+        {"JUAN II JR", "JR", "JUAN II"},  // " JR" wins though " II" comes first
+        {"PEDRO JRUZ", "", "PEDRO JRUZ"}, // whole suffix words only
+        {"JUAN JRUZ JR", "JR", "JUAN JRUZ"},
+        {"PEDRO SRIVASTAVA", "", "PEDRO SRIVASTAVA"},
+        {"MA. IIÑA", "", "MA. IIÑA"},
+        {"LUIS III, JR.", "JR", "LUIS III,"},
+        {"LUIS III, M.D.", "III", "LUIS"},
+        {"JOSE II,", "II", "JOSE"},
         {"PEÑARANDA JR", "JR", "PEÑARANDA"},
         {"", "", ""},
     };
@@ -49,7 +55,7 @@ TEST(SplitNameSuffix, CutsTheFirstSuffixFoundInTestOrder) {
     }
 }
 
-TEST(ReplaceNoCase, ReplacesEveryOccurrenceIgnoringCase) {
+TEST(ReplaceNoCase, ReplacesEveryOccurrenceIgnoringCaseInOnePass) {
     struct Case {
         const char* text;
         const char* search;
@@ -59,12 +65,15 @@ TEST(ReplaceNoCase, ReplacesEveryOccurrenceIgnoringCase) {
         {"03/05/2024", "/", "", "03052024"},
         {"19-000123456-7", "-", "", "190001234567"},
         {"Abc-aBC", "abc", "x", "x-x"},
-        {"aabb", "ab", "", ""}, // a match made by a replacement is replaced too
+        {"aabb", "ab", "", "ab"}, // one pass: a match made by a replacement stays
         {"peñaranda", "ÑA", "NA", "peNAranda"},
         {"nothing", "/", "", "nothing"},
         {"abc", "", "x", "abc"},    // an empty search text changes nothing
         {"a-b", "-", "--", "a--b"}, // a replacement holding the search text ends
         {"ABab", "ab", "xAbx", "xAbxxAbx"},
+        {"aaa", "a", "aa", "aaaaaa"},
+        {"a-b", "-", "", "ab"},
+        {"--", "-", "+-", "+-+-"},
     };
     for (const auto& k : cases) {
         std::string text = k.text;

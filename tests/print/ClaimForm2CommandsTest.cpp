@@ -41,6 +41,7 @@ struct PrintCall {
     std::string currentIdNum;
     bool preprinted = false;
     bool maternity = false;
+    bool expired = false;
     std::string payTo, payOrService, transactionDates, deathDateTime;
     std::string status; // the progress text shown while printing
     int diagnoses = 0;  // final-diagnosis lines of the claim object
@@ -62,6 +63,7 @@ public:
             c.currentIdNum = s.CurrentIDNum;
             c.preprinted = s.PrintPreprinted;
             c.maternity = s.PrintMaternityPackage;
+            c.expired = s.PatientExpired;
             c.payTo = s.PayToOption;
             c.payOrService = s.PayOrService;
             c.transactionDates = s.TransactionDates;
@@ -387,6 +389,16 @@ TEST_F(EntryPrint, UnprintedListQuestionAtPWB) {
     EXPECT_EQ(Claim("isForm2Printed"), "True");
     Press(w); // marked printed: no more question
     EXPECT_EQ(printer.calls.size(), 3u);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+TEST_F(EntryPrint, FailedPrintAtPWBStaysOnTheUnprintedList) {
+    app::Shared().ClientName = "PWB";
+    printer.fail = "printer offline";
+    frmEntryACR& w = Open();
+    desk.ExpectMsgBox("ERROR : printer offline", ui::vbOK);
+    Press(w);
+    EXPECT_EQ(Claim("isForm2Printed"), "False");
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
@@ -791,6 +803,67 @@ TEST_F(MainForm2, FailedPrintIsReportedAndRecordsNoUser) {
     f.mnuPPFNew.Click();
     EXPECT_EQ(ClaimUser("24000061"), "CLERK");
     EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// What an entry window hands to the printing comes, for the main window's commands, from the claim being
+// printed and the command: never from the claim an entry window printed before.
+TEST_F(MainForm2, HandOverValuesComeFromThePrintedClaim) {
+    struct Case {
+        const char* condition;
+        const char* disposition; // nullptr: no confinement record
+        const char* death;       // nullptr: no death certificate
+        bool expired;
+        const char* deathText;
+    } cases[] = {
+        {"D", nullptr, "2024-01-15 09:30:00", false, ""},
+        {"E", nullptr, "2024-01-15 09:30:00", true, "01/15/2024 09:30 AM"},
+        {"E", nullptr, nullptr, true, ""},
+        {"D", "E", "2024-01-14 23:05:00", true, "01/14/2024 11:05 PM"},
+        {"D", "I", nullptr, false, ""},
+    };
+    for (const auto& k : cases) {
+        Seed(std::string("UPDATE tbMedPatient SET PatientCondition = '") + k.condition +
+             "' WHERE IDNum = '24000061'");
+        Seed("DELETE FROM tbMedConfinementInfo WHERE idnum = '24000061'");
+        if (k.disposition)
+            Seed(std::string(
+                     "INSERT INTO tbMedConfinementInfo (idnum, PatientDisposition) VALUES ('24000061', '") +
+                 k.disposition + "')");
+        Seed("DELETE FROM patient_data.tbMasterDeathCertificate WHERE Hospnum = '000119'");
+        if (k.death)
+            Seed(std::string("INSERT INTO patient_data.tbMasterDeathCertificate (Hospnum, DeathTime) VALUES "
+                             "('000119', '") +
+                 k.death + "')");
+        // An entry window printed another claim before.
+        auto& s = app::Shared();
+        s.PatientExpired = !k.expired;
+        s.DeathDateTime = "03/07/2012 02:15 PM";
+        s.PayOrService = "Service";
+        s.PayToOption = "Pay to the Chief";
+        s.TransactionDates = "03/01 & 03/08/2024";
+        s.PrintPreprinted = true;
+        s.PrintMaternityPackage = true;
+
+        shell::frmMedicare& f = OnPosted("24000061");
+        ASSERT_TRUE(f.mnuSFNew.UserClick());
+        ASSERT_FALSE(printer.calls.empty());
+        const PrintCall& c = printer.calls.back();
+        EXPECT_EQ(c.expired, k.expired) << k.condition;
+        EXPECT_EQ(c.deathDateTime, k.deathText) << k.condition;
+        EXPECT_EQ(c.payOrService, "");
+        EXPECT_EQ(c.payTo, "");
+        EXPECT_EQ(c.transactionDates, "");
+        EXPECT_FALSE(c.preprinted);
+        EXPECT_FALSE(c.maternity);
+    }
+    // The command's own layout sets the paper and the maternity box.
+    shell::frmMedicare& f = OnPosted("24000061");
+    ASSERT_TRUE(f.mnuPPFNew.UserClick());
+    EXPECT_TRUE(printer.calls.back().preprinted);
+    EXPECT_FALSE(printer.calls.back().maternity);
+    ASSERT_TRUE(f.mnuMaternity.UserClick());
+    EXPECT_FALSE(printer.calls.back().preprinted);
+    EXPECT_TRUE(printer.calls.back().maternity);
 }
 
 TEST_F(MainForm2, CommandsNeedThePostedTabAndTheForm2Right) {

@@ -306,14 +306,17 @@ TEST_F(ClaimForm2DriverTest, QtrvxPrintsThePatientShareNetOfHmoAndChargedFee) {
     Seed("UPDATE tbMedDoctors SET ActualPF = 900, MedicarePF = 400, PatientPF = 500 WHERE IDNum = '24000150' "
          "AND DocType = 'P';"
          "INSERT INTO billing.tbBillHMOChargesDetailed (IDNum, ItemID, RevenueID, HMO) VALUES "
-         "('24000150', 'D001', 'MD', 250);"
+         "('24000150', 'D001', 'MD', 250), ('24000150', 'D001', 'MD', 30), ('24000150', 'D002', 'MD', 999);"
          "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES "
-         "('24000150', 'FD', 'D001', 100), ('24000150', 'FD', 'D001', 70)");
+         "('24000150', 'FD', 'D001', 100), ('24000150', 'FD', 'D001', 70), ('24000150', 'MD', 'D001', 500);"
+         "INSERT INTO billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES "
+         "('24000150', 'FD', 'D001', 5)");
     OpenProbe("24000150");
     print::SetForm2PhysicianPart(1);
-    EXPECT_EQ(P(59), "150.00");
-    EXPECT_EQ(P(120), "250.00");
-    EXPECT_EQ(P(121), "100.00"); // the first fee line, not their sum
+    // Every line of the doctor counts: the fee lines of both bills, the HMO lines.
+    EXPECT_EQ(P(59), "45.00"); // 900 - (175 + 280 + 400)
+    EXPECT_EQ(P(120), "280.00");
+    EXPECT_EQ(P(121), "175.00");
     print::SetForm2PhysicianPart(2);
     EXPECT_EQ(P(120), "0.00");
     EXPECT_EQ(P(121), "0.00");

@@ -329,6 +329,11 @@ TEST_F(Form2ValuesTest, GebaExtrasFromTheFormsDate) {
     EXPECT_EQ(v.Text(120), "(3 session/s)");
     EXPECT_EQ(v.Text(121), "(2 bag/s)"); // item 1938 is a blood bag in the exam list
     EXPECT_EQ(v.Text(108), "False");
+    // Without such lines the counts read 0, never an empty number.
+    Seed("DELETE FROM tbBillDailyBill WHERE IDNum = '24000150'");
+    v = Values("24000150", true, true);
+    EXPECT_EQ(v.Text(120), "(0 session/s)");
+    EXPECT_EQ(v.Text(121), "(0 bag/s)");
 }
 
 // ---- Patient -------------------------------------------------------------------------------------------
@@ -505,6 +510,32 @@ TEST_F(Form2ValuesTest, TotalActualChargesByHospital) {
     }
 }
 
+// RUJ adds every professional fee to a package claim's total: a side without rows counts as nothing
+// rather than making the whole sum empty.
+TEST_F(Form2ValuesTest, RujTotalCountsAMissingFeeSideAsZero) {
+    app::Shared().ClientName = "RUJ";
+    Seed("INSERT INTO tbMedActual (IDNum, UserID, PackageID, FirstICDRVS) VALUES "
+         "('24000150', 'CLERK', '104', '47562')");
+    struct Case {
+        bool doctors, billed;
+        const char* total;
+    } cases[] = {
+        {false, false, "42,880.75"},
+        {true, false, "71,880.75"},
+        {false, true, "43,380.75"},
+        {true, true, "72,380.75"},
+    };
+    for (const auto& c : cases) {
+        Seed("DELETE FROM tbBillDailyBill WHERE IDNum = '24000150' AND RevenueID = 'MD'");
+        if (c.billed)
+            Seed("INSERT INTO tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity) VALUES "
+                 "('24000150', 'MD', 'D001', 500, 1)");
+        Seed(std::string("UPDATE tbMedDoctors SET IDNum = '") + (c.doctors ? "24000150" : "PARKED") +
+             "' WHERE IDNum IN ('24000150', 'PARKED')");
+        EXPECT_EQ(Values("24000150").Text(45), c.total) << c.doctors << c.billed;
+    }
+}
+
 TEST_F(Form2ValuesTest, PatientClaimTotalIsRoundedAndQtrvLeavesTheColumns) {
     Seed("UPDATE tbMedClaim SET PatientClaimDrug = 10.125, PatientClaimOR = 100 WHERE IDNum = '24000150'");
     Form2Values v = Values("24000150");
@@ -596,10 +627,12 @@ TEST_F(Form2ValuesTest, SlotsOfAnEarlierClaimDoNotCarryOver) {
 
 TEST_F(Form2ValuesTest, DiagnosisDetailsRows) {
     auto& c = print::Form2Carry();
-    c.DiagnosisLaterality[2] = "KEPT";
-    // A row without a diagnosis row, and a row beyond 9, store nothing.
+    c.DiagnosisLaterality[2] = "FROM THE CLAIM BEFORE";
+    c.DiagnosisRVSCode[3] = "KEPT";
+    // A diagnosis without a row empties its row; a row beyond 9 stores nothing.
     print::GetDiagnosisDetails("24000150", "7", 2);
-    EXPECT_EQ(c.DiagnosisLaterality[2], "KEPT");
+    EXPECT_EQ(c.DiagnosisLaterality[2], "");
+    EXPECT_EQ(c.DiagnosisRVSCode[3], "KEPT");
     print::GetDiagnosisDetails(" 24000150 ", "1", 10);
     print::GetDiagnosisDetails(" 24000150 ", "1", 0);
     for (int r = 1; r <= 9; ++r)
@@ -636,9 +669,10 @@ TEST_F(Form2ValuesTest, CaseRateCodes) {
         EXPECT_EQ(print::Form2Carry().FirstCaseRateCodes, c.expectFirst);
         EXPECT_EQ(print::Form2Carry().SecondCaseRateCodes, c.expectSecond);
     }
-    // No claim row: both kept.
+    // No claim row: both empty, never the codes of the claim read before.
     print::GetICDRVSCodes("99999999");
-    EXPECT_EQ(print::Form2Carry().FirstCaseRateCodes, "N18.5   ");
+    EXPECT_EQ(print::Form2Carry().FirstCaseRateCodes, "");
+    EXPECT_EQ(print::Form2Carry().SecondCaseRateCodes, "");
 }
 
 // ---- Confinement -----------------------------------------------------------------------------------------
@@ -664,22 +698,99 @@ TEST_F(Form2ValuesTest, ConfinementDatesAndFlags) {
     EXPECT_EQ(v.ByPosition.at(111).kind(), rt::Value(true).kind());
 }
 
+// The entry window stores every date box of the animal-bite and maternity-care frames, unfilled ones as
+// the day of the save: a package whose dates all fall on one day was never given and prints none; an LMP
+// on or after the admission is no last menstrual period of this stay; the empty date prints empty.
+TEST_F(Form2ValuesTest, PackageDatesPrintOnlyForAPackageTheClaimHas) {
+    struct Case {
+        const char* name;
+        const char* bite[5];
+        const char* mcp[4];
+        const char* lmp;
+        const char* biteText[5];
+        const char* mcpText[4];
+        const char* lmpText;
+    } cases[] = {
+        {"neither package: the save day everywhere",
+         {"2024-03-10", "2024-03-10", "2024-03-10", "2024-03-10", "2024-03-10"},
+         {"2024-03-10", "2024-03-10", "2024-03-10", "2024-03-10"},
+         "2024-03-10",
+         {"", "", "", "", ""},
+         {"", "", "", ""},
+         ""},
+        {"both packages given",
+         {"2024-03-01", "2024-03-04", "2024-03-08", "2024-03-01", "1900-01-01"},
+         {"2023-08-01", "2023-10-02", "2023-12-01", "2024-02-01"},
+         "2023-06-01",
+         {"03-01-2024", "03-04-2024", "03-08-2024", "03-01-2024", ""},
+         {"08-01-2023", "10-02-2023", "12-01-2023", "02-01-2024"},
+         "06/01/2023"},
+        {"only the first dose so far",
+         {"2024-03-01", nullptr, nullptr, "2024-03-01", nullptr},
+         {nullptr, nullptr, nullptr, nullptr},
+         nullptr,
+         {"03-01-2024", "", "", "03-01-2024", ""},
+         {"", "", "", ""},
+         ""},
+    };
+    const char* const biteColumns[] = {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven",
+                                       "ABPackageRIG", "ABPackageOthers"};
+    const char* const mcpColumns[] = {"MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird",
+                                      "MCPPackageFourth"};
+    auto value = [](const char* d) { return d ? std::string("'") + d + " 00:00:00'" : std::string("NULL"); };
+    for (const auto& c : cases) {
+        std::string sql = "UPDATE tbMedConfinementInfo SET LMPPackage = " + value(c.lmp);
+        for (int i = 0; i < 5; ++i)
+            sql += std::string(", ") + biteColumns[i] + " = " + value(c.bite[i]);
+        for (int i = 0; i < 4; ++i)
+            sql += std::string(", ") + mcpColumns[i] + " = " + value(c.mcp[i]);
+        Seed(sql + " WHERE idnum = '24000530B'"); // admitted 03/04/2024
+        Form2Values v = Values("24000530B");
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(v.Text(133 + i), c.biteText[i]) << c.name << " " << biteColumns[i];
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(v.Text(150 + i), c.mcpText[i]) << c.name << " " << mcpColumns[i];
+        EXPECT_EQ(v.Text(203), c.lmpText) << c.name;
+    }
+}
+
 TEST_F(Form2ValuesTest, HemoDatesPrintAsStored) {
     Seed("UPDATE tbMedConfinementInfo SET HemoProcedureDates = '03/04/2024, 03/06/2024' WHERE idnum = "
          "'24000530B'");
     EXPECT_EQ(Values("24000530B").Text(124), "03/04/2024, 03/06/2024");
 }
 
-TEST_F(Form2ValuesTest, NoConfinementRecordKeepsTheLastOne) {
-    Seed("UPDATE tbMedConfinementInfo SET MCP = 'FROM 530B', isNewBornCareHearingTest = 1 WHERE idnum = "
-         "'24000530B'");
-    Values("24000530B");
+TEST_F(Form2ValuesTest, NoConfinementRecordPrintsNothingOfTheClaimBefore) {
+    Seed("UPDATE tbMedConfinementInfo SET MCP = 'FROM 530B', isNewBornCareHearingTest = 1, "
+         "LMPPackage = '02/01/2024' WHERE idnum = '24000530B'");
+    ASSERT_EQ(Values("24000530B").Text(202), "FROM 530B");
     Seed("DELETE FROM tbMedConfinementInfo WHERE idnum = '24000150'");
     Form2Values v = Values("24000150");
     for (int p = 110; p <= 153; ++p)
         EXPECT_FALSE(v.Has(p)) << p;
-    EXPECT_EQ(v.Text(201), "True");
-    EXPECT_EQ(v.Text(202), "FROM 530B");
+    EXPECT_EQ(v.Text(201), "False");
+    EXPECT_EQ(v.Text(202), "");
+    EXPECT_EQ(v.Text(203), "");
+}
+
+// A claim printed after another gets none of the other's looked-up values: diagnosis details beyond its
+// own diagnoses, the package amounts of a package that is no longer active.
+TEST_F(Form2ValuesTest, LookedUpValuesOfTheClaimBeforeDoNotCarryOver) {
+    Diagnoses("24000530B", 9);
+    ASSERT_EQ(Values("24000530B").Text(162), "L9");
+    Diagnoses("24000150", 2);
+    Form2Values v = Values("24000150");
+    EXPECT_EQ(v.Text(155), "L2");
+    for (int row = 3; row <= 9; ++row)
+        for (int first : {153, 163, 173, 183})
+            EXPECT_EQ(v.Text(first + row), "") << first + row;
+
+    Seed("DELETE FROM tbMedActual WHERE IDNum = '24000150'");
+    Seed("INSERT INTO tbMedActual (IDNum, PackageID, FirstICDRVS) VALUES ('24000150', '105', 'A91')");
+    EXPECT_EQ(Values("24000150").Text(46), "16,000.00");
+    Seed("UPDATE tbMedPackage_New SET Status = 0 WHERE Code = 'A91'");
+    EXPECT_EQ(Values("24000150").Text(46), "0.00");
+    EXPECT_EQ(app::Shared().PackagePF, 0);
 }
 
 // ---- Into the open form

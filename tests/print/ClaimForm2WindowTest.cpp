@@ -572,7 +572,7 @@ TEST_F(ReprintGuardTest, BothMarksAreNeededForACopyToCountAsPrinted) {
     }
 }
 
-TEST_F(ReprintGuardTest, SecurityPassPrintsWithoutLogOrRecord) {
+TEST_F(ReprintGuardTest, SecurityPassPrintsAndLogsWhoAuthorisedIt) {
     app::Shared().IsAllowLockedFormsPrinting = true;
     struct Case {
         std::string user, password;
@@ -608,6 +608,49 @@ TEST_F(ReprintGuardTest, SecurityPassPrintsWithoutLogOrRecord) {
         EXPECT_EQ(printed, c.accepted ? 1 : 0);
         EXPECT_EQ(open, !c.accepted);
         EXPECT_EQ(Recorded().second, "1");
+        if (c.accepted) {
+            ASSERT_EQ(Logs().size(), 1u);
+            EXPECT_EQ(Logs()[0], (std::vector<std::string>{
+                                     "CLERK", "Reprint Claim Form 2 (security pass: AUDIT)", kClaim}));
+            Seed("DELETE FROM tbMedLogs");
+        } else {
+            EXPECT_TRUE(Logs().empty());
+        }
+    }
+}
+
+// A print that fails leaves no log and no copy recorded as printed, with the guard on or off and for an
+// authorised reprint.
+TEST_F(ReprintGuardTest, FailedPrintRecordsNothing) {
+    ui::ReportViewer::SetPrinter([](ui::ReportViewer&) { throw std::runtime_error("printer offline"); });
+    struct Restore {
+        ~Restore() { ui::ReportViewer::SetPrinter(nullptr); }
+    } restore;
+    struct Case {
+        bool guard;
+        const char *flag, *list;
+        bool reprint;
+    } cases[] = {{false, "0", "''", false}, {true, "0", "''", false}, {true, "1", "'1'", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.guard ? "guard on " : "guard off ") + c.list);
+        app::Shared().IsAllowLockedFormsPrinting = c.guard;
+        Claim(c.flag, c.list);
+        const auto before = Recorded();
+        ShowCopy("1", [&](print::frmViewForm2& p) {
+            if (c.reprint) {
+                desk.ExpectMsgBox(print::frmViewForm2::kReprintQuestion, ui::vbYes, "MESSAGES");
+                desk.ExpectMsgBox(print::frmViewForm2::kSecurityPass, ui::vbOK, "MESSAGES");
+                desk.OnModal<app::frmPassword>("frmPassword", [](app::frmPassword& pw) {
+                    pw.txtUserID.Text("AUDIT");
+                    pw.txtPassword.Text("audit");
+                    pw.cmdEnter.UserClick();
+                });
+            }
+            EXPECT_THROW(p.CRViewer1.UserPrintButton(), std::runtime_error);
+            EXPECT_TRUE(p.IsLoaded());
+            p.Unload();
+        });
+        EXPECT_EQ(Recorded(), before);
         EXPECT_TRUE(Logs().empty());
     }
 }

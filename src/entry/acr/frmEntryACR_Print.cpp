@@ -124,6 +124,12 @@ void frmEntryACR::cmdPrint_Click() {
         if (optHemo(0).Value()) s.PrintMaternityPackage = Ticked(chkMaternity);
         const bool hideDoctor = chkHideDoctor.Value() != ui::vbUnchecked;
         ClaimForm2Printer(rt::Trim(txtPatInfo(0).Text()), static_cast<int16_t>(PrintType()), hideDoctor);
+        // Off the unprinted list only once the form has printed: a failed print leaves the claim on it.
+        if (s.ClientName == "PWB" && !IsForm2Printed(IdNum()) &&
+            ui::MsgBox("Do you want to delete this patient to the Unprinted List", ui::vbYesNo, "OPTION") ==
+                ui::vbYes)
+            app::Connection().Execute("Update Medicare..tbMedPatient set isForm2Printed = 1 where IDNum = '" +
+                                      QuoteInner(rt::Trim(IdNum())) + "'");
     } catch (const std::exception& e) {
         // The clerk sees why nothing (or not all) was printed, and keeps the window as typed.
         lblStatus.Caption("");
@@ -237,10 +243,6 @@ void frmEntryACR::WritePrintStatements() {
         c.Execute("Update Medicare..tbMedPatient set PatientDays = '" + text(txtDays) + where);
     if (Ticked(chkHemoDiagnosis))
         c.Execute("Medicare..Medic_SaveHemoDiagnosis '" + hosp + "','" + text(txtAdmDx) + "'");
-    if (s.ClientName == "PWB" && !IsForm2Printed(IdNum()) &&
-        ui::MsgBox("Do you want to delete this patient to the Unprinted List", ui::vbYesNo, "OPTION") ==
-            ui::vbYes)
-        c.Execute("Update Medicare..tbMedPatient set isForm2Printed = 1 where IDNum = '" + id + "'");
     if (rt::Right(IdNum(), 1) == "D") {
         c.Execute("Update Medicare..tbMedPatient set WaiverRamarks = '" + text(txtMember(9)) + where);
         c.Execute("Update Medicare..tbMedPatient set WaiverORnumber = '" + text(txtWaiverORNumber) + where);
