@@ -1,11 +1,13 @@
 #include "shell/UserSetting.h"
 
 #include <exception>
+#include <map>
 #include <memory>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Text.h"
+#include "platform/ui/Desktop.h"
 #include "platform/ui/Forms.h"
 #include "shell/frmMedicare.h"
 
@@ -37,7 +39,7 @@ UserSetting::Environment UserSetting::ProgramEnvironment() {
         return false;
     };
     env.AfterRights = [] {
-        if (ui::Forms::IsLoaded<frmMedicare>()) ui::Forms::Get<frmMedicare>().ApplyUnbuiltCommands();
+        if (ui::Forms::IsLoaded<frmMedicare>()) ui::Forms::Get<frmMedicare>().ApplyTabRules();
     };
     return env;
 }
@@ -75,47 +77,82 @@ void UserSetting::Initialize_MenuVisibility() {
             if (ui::Control* c = item(e.Window, e.Item, true)) c->Visible(false);
 }
 
+// The rows of a settings table by menu number. A number with several rows is granted only when every
+// one of them grants: the outcome never depends on the order the rows come back in.
+std::map<int, bool> UserSetting::readRows() {
+    std::map<int, bool> rows;
+    db::Recordset rs = env_.Connection().Open(statement_);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const MenuEntry* e = EntryOf(rs);
+        if (!e) continue;
+        const bool granted = Granted(rs);
+        auto [it, fresh] = rows.emplace(e->MenuID, granted);
+        if (!fresh) it->second = it->second && granted;
+    }
+    return rows;
+}
+
 void UserSetting::Load_UserSetting() {
     statement_ = "Select * from Medicare..tbMedUserSetting where EmployeeID = '" +
                  db::QuoteInner(rt::Trim(env_.EmployeeCode())) + "'";
     try {
         // Whoever signed in before (a lock) keeps nothing: the rows below start from no rights.
         resetRights(false);
-        db::Recordset rs = env_.Connection().Open(statement_);
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            const MenuEntry* e = EntryOf(rs);
-            if (!e) continue;
+        for (const auto& [menuId, granted] : readRows()) {
+            const MenuEntry* e = FindMenu(menuId);
             if (e->Rights != RowEffect::Switch && e->Rights != RowEffect::FlagOnly) continue;
-            const bool granted = Granted(rs);
             if (e->Rights == RowEffect::Switch)
                 if (ui::Control* c = item(e->Window, e->Item, true)) c->Enabled(granted);
             if (e->Flag) app::Shared().*e->Flag = granted;
         }
-    } catch (const std::exception&) {
-        // Quietly: the user goes on with the rights applied so far, the rest disabled.
+    } catch (const std::exception& error) {
+        // Never half a set of rights: everything a right governs is off until the rights load again.
+        rightsOff();
+        ui::MsgBox(RightsFailureText(error.what()), ui::vbCritical, "Message");
     }
     if (env_.AfterRights) env_.AfterRights();
 }
 
+std::string UserSetting::RightsFailureText(const std::string& cause) {
+    return "The user rights could not be loaded: " + cause +
+           "\r\nEvery command that needs a right is disabled. Lock and sign in again, or ask the "
+           "administrator.";
+}
+
+void UserSetting::rightsOff() {
+    auto& shared = app::Shared();
+    for (const MenuEntry& e : MenuCatalogue()) {
+        if (e.Flag) shared.*e.Flag = false;
+        if (e.Rights != RowEffect::Switch) continue;
+        try {
+            if (ui::Control* c = item(e.Window, e.Item, false)) c->Enabled(false);
+        } catch (const std::exception&) {
+            // An item that cannot be reached cannot be used either.
+        }
+    }
+}
+
 void UserSetting::Load_MenuSetting() {
     statement_ = "Select * from Medicare..tbMedMenu";
-    db::Recordset rs = env_.Connection().Open(statement_);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        const MenuEntry* e = EntryOf(rs);
-        if (!e) continue;
-        if (e->Visibility == RowEffect::While) {
-            // The condition items' own Visible, as their rows (or the reset) left it so far.
-            bool shown = true;
-            for (std::string_view cond : {e->Condition1, e->Condition2}) {
-                if (cond.empty()) continue;
-                ui::Control* c = item(e->Window, cond, true);
-                if (!c || !c->Visible()) shown = false;
-            }
-            if (!shown) continue;
-        } else if (e->Visibility != RowEffect::Switch) {
-            continue;
+    const std::map<int, bool> rows = readRows();
+    // Plain rows first, then the rows that apply only while their condition items are visible, so that
+    // a condition item's own row has been applied whatever order the rows came back in.
+    for (const auto& [menuId, shown] : rows) {
+        const MenuEntry* e = FindMenu(menuId);
+        if (e->Visibility != RowEffect::Switch) continue;
+        if (ui::Control* c = item(e->Window, e->Item, true)) c->Visible(shown);
+    }
+    for (const auto& [menuId, shown] : rows) {
+        const MenuEntry* e = FindMenu(menuId);
+        if (e->Visibility != RowEffect::While) continue;
+        bool conditions = true;
+        for (std::string_view cond : {e->Condition1, e->Condition2}) {
+            if (cond.empty()) continue;
+            ui::Control* c = item(e->Window, cond, true);
+            if (!c || !c->Visible()) conditions = false;
         }
-        if (ui::Control* c = item(e->Window, e->Item, true)) c->Visible(Granted(rs));
+        if (!conditions) continue;
+        if (ui::Control* c = item(e->Window, e->Item, true)) c->Visible(shown);
     }
 }
 

@@ -8,6 +8,7 @@
 // Initialize_Menu and Load_UserSetting; the lock command and the rights editor's save call Load_UserSetting
 // alone.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ public:
         std::function<ui::Form*(MenuWindow)> Window;
         // Whether the window is loaded, without creating or loading it.
         std::function<bool(MenuWindow)> IsLoaded;
-        // The last layer of the main window's command enabling, run after the rights have been applied.
+        // The main window's tab rules and last layer of its command enabling, run after the rights have
+        // been applied (also after a failure).
         std::function<void()> AfterRights;
     };
     static Environment ProgramEnvironment();
@@ -50,10 +52,16 @@ public:
     void Initialize_MenuVisibility();
     // Applies the signed-in employee's rows of tbMedUserSetting: Enabled of items and the right flags.
     // Starts from the rights reset of the windows already loaded, so nothing of an earlier employee's
-    // rights survives a lock. A failure ends it quietly: what was applied stays, the rest stays disabled.
+    // rights survives a lock. A number with several rows is granted only when all of them grant. A
+    // failure leaves every governed item disabled and every right flag cleared, and tells the person.
     void Load_UserSetting();
-    // Applies every row of tbMedMenu: Visible of items. A failure goes to the caller.
+    // Applies every row of tbMedMenu: Visible of items, the rows applied only while other items are
+    // visible after all the others; several rows of one number show its item only when all of them do.
+    // A failure goes to the caller.
     void Load_MenuSetting();
+
+    // What the person is told when the rights cannot be loaded.
+    static std::string RightsFailureText(const std::string& cause);
 
     // The statement the last load operation ran.
     const std::string& Statement() const { return statement_; }
@@ -63,6 +71,9 @@ public:
 
 private:
     void resetRights(bool loadWindows);
+    void rightsOff();
+    // The rows of the last statement by menu number (numbers without a catalogue entry left out).
+    std::map<int, bool> readRows();
     ui::Control* item(MenuWindow window, std::string_view name, bool loadWindow) const;
 
     Environment env_;

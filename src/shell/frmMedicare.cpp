@@ -467,7 +467,8 @@ void frmMedicare::EnableDisableOptions(int tab) {
     const bool soa = !posted && s.RightSOAComplete;
     const bool form34Button = !posted && s.RightForm34;
     const bool form34Menu = posted || s.RightForm34;
-    const bool form2Button = posted;
+    // The toolbar button prints exactly what the menu's Claim Form 2 commands print: the same right.
+    const bool form2Button = posted && s.RightForm2;
     const bool form2Menu = posted && s.RightForm2;
     const bool transmittal = s.RightTransmittalReport;
 
@@ -488,6 +489,16 @@ void frmMedicare::EnableDisableOptions(int tab) {
     mnuMedicareClaim.Enabled(form2Menu);
     mnuTransmittalReport.Enabled(transmittal);
 
+    ApplyUnbuiltCommands();
+}
+
+void frmMedicare::ApplyTabRules() {
+    const int tab = ssTabMed.Tab();
+    EnableDisableOptions(tab);
+    const auto& s = app::Shared();
+    mnuReason.Enabled(tab == 4 && s.RightReason);
+    mnuPHICReceived.Enabled(tab == 4 && s.RightTagReceived);
+    mnuForm1.Enabled(s.RightForm1Entry);
     ApplyUnbuiltCommands();
 }
 
@@ -814,7 +825,9 @@ void frmMedicare::mnuAutomaticComputation_Click() {
         break;
     default:
         idNum = CurrentCell(flexMSHList(3), 1);
-        inPatient = !optInOut(1).Value();
+        // The row's own admission decides: the patient-type option may have changed since the list was
+        // loaded (or the list may hold both kinds).
+        inPatient = app::KindOfAdmission(rt::Trim(idNum)) == app::AdmissionKind::InPatient;
         break;
     }
     if (idNum.empty()) return;

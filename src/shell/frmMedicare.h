@@ -248,6 +248,10 @@ public:
     // ==== Operations used by other windows and by start-up (frame) =======================================
     // The tab-dependent command enabling, tab 0..4.
     void EnableDisableOptions(int tab);
+    // Everything the visible tab decides: EnableDisableOptions, the Posted tab's own items and the Claim
+    // Form 1 entry, then the unbuilt commands. Run at every tab change and after every load of the rights,
+    // so that no command keeps the enabling of a user signed in before.
+    void ApplyTabRules();
     // Disables every command whose target window is not built yet; the last layer of enabling, applied
     // after the menu settings, the rights and the tab rule each time they are applied. The window also
     // keeps to it by itself: an item or button of an unbuilt command that anything enables is disabled
@@ -376,6 +380,10 @@ private:
     void flexMSHSubList_EnterCell();
     void flexMSHSubList_LeaveCell();
     void ShowTransmittal(const std::string& idNum, bool posted);
+    // Double-click on the Posted list: deletes the current row's direct filing after the clerk confirms
+    // (and a supervisor, where the hospital verifies users), with its audit row.
+    void DeleteDirectFiling();
+    static bool IsDirectFilerRow(const std::string& idNum);
     void MarkRow(ui::ListGrid& grid, int row, ui::Color back, std::optional<ui::Color> fore = {});
 };
 

@@ -3,9 +3,12 @@
 #include <array>
 #include <cctype>
 
+#include "app/AuditLog.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "app/Utilities.h"
+#include "app/frmTransaction_UserValidation.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -337,11 +340,7 @@ void frmMedicare::ssTabMed_Click(int) {
         SkipSearchFocus = false;
     else
         txtSearch(tab).SetFocus();
-    const auto& s = app::Shared();
-    mnuReason.Enabled(tab == 4 && s.RightReason);
-    mnuPHICReceived.Enabled(tab == 4 && s.RightTagReceived);
-    mnuForm1.Enabled(s.RightForm1Entry);
-    ApplyUnbuiltCommands();
+    ApplyTabRules();
     // Display only: the boxes write to the database when the person ticks them, not here.
     chkChemo.Value(ui::vbUnchecked);
     chkHemo.Value(ui::vbUnchecked);
@@ -365,6 +364,9 @@ void frmMedicare::LoadLists(int tab) {
     SetHeading(grid, kHeadings[tab].rows);
     ListRecordset = db::Recordset();
     const std::string search = txtSearch(tab).Text();
+    // The Computed and Posted sources match the start of a name or number with LIKE: the typed text's
+    // own %, _ and [ stand for themselves.
+    const std::string pattern = db::LikeEscape(search);
     const bool byId = [&] {
         std::string t = rt::Trim(search);
         return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0]));
@@ -396,7 +398,7 @@ void frmMedicare::LoadLists(int tab) {
         int type = optInOut(1).Value() ? 2 : optInOut(0).Value() ? 1 : 0;
         std::string sql = std::string(byId ? "Medicare..Medic_PatientComputedListInOutByID "
                                            : "Medicare..Medic_PatientComputedInOutList ") +
-                          db::Quote(search) + ", " + db::Quote(std::to_string(sex)) + ", " +
+                          db::Quote(pattern) + ", " + db::Quote(std::to_string(sex)) + ", " +
                           db::Quote(std::to_string(type)) + ", " +
                           db::Quote(std::to_string(chkRecent.Value()));
         ListRecordset = app::Connection().Open(sql);
@@ -418,10 +420,10 @@ void frmMedicare::LoadLists(int tab) {
         std::string payments = std::to_string(chkWithPayments.Value());
         std::string sql;
         if (rt::Trim(cmbType.Text()) != "ALL")
-            sql = proc + db::Quote(search) + ", 2, " + db::Quote(std::to_string(cmbType.ListIndex())) + "," +
+            sql = proc + db::Quote(pattern) + ", 2, " + db::Quote(std::to_string(cmbType.ListIndex())) + "," +
                   db::Quote(type) + "," + payments;
         else
-            sql = proc + db::Quote(search) + ",1 ,'' ," + db::Quote(type) + "," + payments;
+            sql = proc + db::Quote(pattern) + ",1 ,'' ," + db::Quote(type) + "," + payments;
         ListRecordset = app::Connection().Open(sql);
         Fill(grid, ListRecordset, kHeadings[tab]);
         Put_ColorDetails(4);
@@ -541,16 +543,27 @@ void frmMedicare::flexMSHList_GotFocus(int) {
     chkChemo.Enabled(any);
     chkRT.Enabled(any);
 
-    const char* table = tab == 1 ? "Patient_Data..tbOutPatient" : "Patient_Data..tbPatient";
-    auto rs = app::Connection().Open(
-        std::string("Select IsNull(IsHemodialysis,0) IsHemodialysis, IsNull(IsChemo,0) IsChemo, "
-                    "IsNull(IsRadiotherapy,0) IsRadiotherapy from ") +
-        table + " where IDNUM = " + db::Quote(WorkIdNum));
-    if (!rs.IsEOF()) {
-        chkHemo.Value(Truth(rs.Fields("IsHemodialysis")) ? ui::vbChecked : ui::vbUnchecked);
-        chkChemo.Value(Truth(rs.Fields("IsChemo")) ? ui::vbChecked : ui::vbUnchecked);
-        chkRT.Value(Truth(rs.Fields("IsRadiotherapy")) ? ui::vbChecked : ui::vbUnchecked);
+    // The tags are kept with the admission, in-patient or out-patient by its number (the Computed and
+    // Posted lists hold both kinds); an admission without a row shows none, never the last patient's.
+    const app::AdmissionKind kind = app::KindOfAdmission(WorkIdNum);
+    const char* table = kind == app::AdmissionKind::InPatient    ? "Patient_Data..tbPatient"
+                        : kind == app::AdmissionKind::OutPatient ? "Patient_Data..tbOutPatient"
+                                                                 : nullptr;
+    bool hemo = false, chemo = false, radio = false;
+    if (table) {
+        auto rs = app::Connection().Open(
+            std::string("Select IsNull(IsHemodialysis,0) IsHemodialysis, IsNull(IsChemo,0) IsChemo, "
+                        "IsNull(IsRadiotherapy,0) IsRadiotherapy from ") +
+            table + " where IDNUM = " + db::Quote(WorkIdNum));
+        if (!rs.IsEOF()) {
+            hemo = Truth(rs.Fields("IsHemodialysis"));
+            chemo = Truth(rs.Fields("IsChemo"));
+            radio = Truth(rs.Fields("IsRadiotherapy"));
+        }
     }
+    chkHemo.Value(hemo ? ui::vbChecked : ui::vbUnchecked);
+    chkChemo.Value(chemo ? ui::vbChecked : ui::vbUnchecked);
+    chkRT.Value(radio ? ui::vbChecked : ui::vbUnchecked);
     app::SetGridSelectionColor(grid, true, tab == 2 ? kLightBlue : kSelection);
     std::string package = app::GetPatientPackage(WorkIdNum);
     Caption(package.empty() ? "PhilHealth" : "PhilHealth (" + package + ")");
@@ -616,21 +629,47 @@ void frmMedicare::flexMSHList_Click(int Index) {
 
 void frmMedicare::flexMSHList_DblClick(int Index) {
     const int tab = ssTabMed.Tab();
-    if (tab == 4) {
-        auto& grid = flexMSHList(4);
-        std::string id = CellText(grid, grid.Row(), 4);
-        if (!id.empty() && optPT(2).Value() &&
-            ui::MsgBox("Are you sure you want to delete this record?", ui::vbYesNo | ui::vbInformation,
-                       "Message") == ui::vbYes) {
-            app::Connection().Execute("Medicare..Medic_DeleteDirectFiling " + db::Quote(rt::Trim(id)));
-            cmdSearch_Click(4);
-        }
-    }
+    if (tab == 4) DeleteDirectFiling();
     flexMSHList_GotFocus(Index);
     if ((tab == 0 || tab == 1) && WindowCatalogue::IsRegistered("frmPatientAccount")) {
         WindowCatalogue::Let("frmPatientAccount", "HospNum", GetHospNum());
         WindowCatalogue::ShowModal("frmPatientAccount");
     }
+}
+
+// The row's own number decides, not the patient type chosen now (the list may have been loaded under
+// another): only a direct filer's claim ("...D") is offered for deletion.
+bool frmMedicare::IsDirectFilerRow(const std::string& idNum) {
+    return app::KindOfAdmission(rt::Trim(idNum)) == app::AdmissionKind::DirectFiler;
+}
+
+void frmMedicare::DeleteDirectFiling() {
+    auto& grid = flexMSHList(4);
+    const std::string id = rt::Trim(CellText(grid, grid.Row(), 4));
+    if (!IsDirectFilerRow(id)) return;
+    const std::string name = rt::Trim(CellText(grid, grid.Row(), 0));
+    if (ui::MsgBox("Are you sure you want to delete this record?\r\n\r\n" + name + " (" + id + ")",
+                   ui::vbYesNo | ui::vbInformation, "Message") != ui::vbYes)
+        return;
+    auto& s = app::Shared();
+    if (s.isAllowUserVerification) {
+        auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();
+        validation.Remarks = "Delete Direct Filing";
+        validation.txtIdnum.Text(id);
+        validation.Show(ui::vbModal);
+        if (!s.UserValidated) return;
+    }
+    try {
+        // The claim goes with its audit row, or neither does.
+        db::Transaction transaction(app::Connection());
+        app::Connection().Execute("Medicare..Medic_DeleteDirectFiling " + db::Quote(id));
+        app::InsertLog(app::EmployeeCode(), "Delete Direct Filing", id);
+        transaction.Commit();
+    } catch (const std::exception& e) {
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical, "Message");
+        return;
+    }
+    cmdSearch_Click(4);
 }
 
 void frmMedicare::flexMSHList_EnterCell(int Index) {
@@ -690,6 +729,8 @@ void frmMedicare::CheckIfPapersComplete(int tab) {
                                          db::Quote(CellText(grid, r, 4)));
         if (!rs.IsEOF()) MarkRow(grid, r, kPaleBlue, ui::vbBlack);
     }
+    // The list starts at its first row, as after every other search.
+    if (grid.Rows() > 1) grid.Row(1);
 }
 
 void frmMedicare::Put_ColorDetails(int tab) {

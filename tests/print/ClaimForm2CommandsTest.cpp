@@ -870,10 +870,15 @@ TEST_F(MainForm2, CommandsNeedThePostedTabAndTheForm2Right) {
     shell::frmMedicare& f = OnPosted("24000061");
     f.EnableDisableOptions(kPosted);
     EXPECT_TRUE(f.mnuMedicareClaim.Enabled());
+    EXPECT_TRUE(f.tbMedicare.Buttons(11).Enabled());
     EXPECT_TRUE(f.CommandBuilt(f.mnuStandardForm2));
     app::Shared().RightForm2 = false;
     f.EnableDisableOptions(kPosted);
     EXPECT_FALSE(f.mnuMedicareClaim.Enabled());
+    // The toolbar's "Medicare Claim ( Form II )" prints the same form: the same right.
+    EXPECT_FALSE(f.tbMedicare.Buttons(11).Enabled());
+    EXPECT_FALSE(f.tbMedicare.UserClickButton(11));
+    EXPECT_TRUE(printer.calls.empty());
     app::Shared().RightForm2 = true;
     f.EnableDisableOptions(3);
     EXPECT_FALSE(f.mnuMedicareClaim.Enabled());

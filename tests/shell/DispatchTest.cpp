@@ -215,6 +215,9 @@ const ComputeCase kComputeCases[] = {
     {"GebaWithoutEr", "GEBA", 1, false, "7200014B", "2010-01-01", false, "frmMedComputationOPNew"},
     {"ErElsewhereNotRouted", "", 1, false, "7200015B", "2010-01-01", true, "frmMedComputationOPNew"},
     {"GebaErOnComputedList", "GEBA", 3, true, "7200016B", "2015-01-01", true, "frmMedComputationACR"},
+    // On the Computed list the row's number decides, whatever patient type is chosen now.
+    {"ComputedOutPatientRowUnderIP", "", 3, false, "7200018B", "2010-01-01", false, "frmMedComputationOPNew"},
+    {"ComputedInPatientRowUnderOP", "", 3, true, "7200019", "2015-01-01", false, "frmMedComputationACR"},
     {"PostedNotServed", "", 4, false, "7200017", "2015-01-01", false, ""},
 };
 

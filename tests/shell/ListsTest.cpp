@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Shared.h"
+#include "app/frmTransaction_UserValidation.h"
 #include "platform/db/Engine.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/Components.h"
@@ -368,6 +369,32 @@ TEST_F(Lists, AQuoteThatReachesTheSearchTextCannotBreakTheStatement) {
     EXPECT_EQ(Column(frm->flexMSHList(0), 4), Ids{"24000001"});
 }
 
+// A "%" or "_" typed in a search box is a character of the name or number, not a wildcard: no list shows
+// everybody for it.
+TEST_F(Lists, LikeCharactersInTheSearchTextStandForThemselves) {
+    testsupport::Seed(*conn, "UPDATE patient_data.tbMaster SET LastName = 'REYES_100%' WHERE HospNum = 'H4'");
+    struct Case {
+        int tab;
+        const char* search;
+        int idColumn;
+        Ids ids;
+    } cases[] = {
+        {0, "%", 4, {}},      {0, "_", 4, {}}, {0, "[", 4, {}},        {1, "%", 1, {}},
+        {1, "_", 1, {}},      {2, "%", 2, {}}, {2, "_", 2, {}},        {2, "REYES_", 2, {"H4"}},
+        {2, "REYESX", 2, {}}, {3, "%", 1, {}}, {3, "_", 1, {}},        {3, "REYES_100%", 1, {"24000030"}},
+        {4, "%", 4, {}},      {4, "_", 4, {}}, {4, "2400004_", 4, {}},
+    };
+    frm->chkRecent.Value(ui::vbUnchecked);
+    frm->optPT(2).Value(false);
+    for (const auto& k : cases) {
+        Tab(k.tab);
+        if (k.tab == 4) frm->optPT(0).Value(true);
+        frm->txtSearch(k.tab).Text(k.search);
+        frm->LoadLists(k.tab);
+        EXPECT_EQ(Column(frm->flexMSHList(k.tab), k.idColumn), k.ids) << k.tab << " " << k.search;
+    }
+}
+
 // ---- Search box, search buttons, Auto Search --------------------------------------------------------
 
 TEST_F(Lists, TypingUpperCasesTurnsQuotesToBlanksAndStopsAtFifteen) {
@@ -505,6 +532,43 @@ TEST_F(Lists, TheFocusStepShowsTheTreatmentTagsAndThePackage) {
     EXPECT_EQ(frm->chkChemo.Value(), ui::vbChecked);
 }
 
+// The Computed and Posted lists hold in- and out-patients: each row's tags come from its own admission's
+// table, and a row without tags unticks what the row before showed.
+TEST_F(Lists, TreatmentTagsOfEveryRowComeFromItsOwnAdmission) {
+    testsupport::Seed(*conn, "INSERT INTO patient_data.tbPatient (IDNum, HospNum, IsHemodialysis, IsChemo, "
+                             "IsRadiotherapy) VALUES ('24000501B', 'H2', 1, 0, 1)");
+    testsupport::Seed(*conn, "UPDATE patient_data.tbPatient SET IsHemodialysis = 1, IsChemo = 1, "
+                             "IsRadiotherapy = 1 WHERE IDNum IN ('24000030', '24000040')");
+    struct Case {
+        int tab;
+        int idColumn;
+        const char* id;
+        bool hemo, chemo, radio;
+    } cases[] = {
+        {3, 1, "24000030", true, true, true},
+        {3, 1, "24000501B", false, true, false}, // its out-patient registration, not the in-patient row
+        {3, 1, "24000030", true, true, true},
+        {3, 1, "24000020", false, false, false},
+        {4, 4, "24000040", true, true, true},
+        {4, 4, "24000050D", false, false, false}, // a direct filer has no tags
+    };
+    frm->chkRecent.Value(ui::vbUnchecked);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.id);
+        Tab(k.tab);
+        if (k.tab == 3) frm->optInOut(0).Value(false), frm->optInOut(1).Value(false);
+        if (k.tab == 4) frm->optPT(0).Value(false), frm->optPT(1).Value(false), frm->optPT(2).Value(false);
+        frm->LoadLists(k.tab);
+        auto& g = frm->flexMSHList(k.tab);
+        const int r = RowOf(g, k.idColumn, k.id);
+        ASSERT_GT(r, 0);
+        ASSERT_TRUE(g.UserClickCell(r, 0));
+        EXPECT_EQ(frm->chkHemo.Value() == ui::vbChecked, k.hemo);
+        EXPECT_EQ(frm->chkChemo.Value() == ui::vbChecked, k.chemo);
+        EXPECT_EQ(frm->chkRT.Value() == ui::vbChecked, k.radio);
+    }
+}
+
 TEST_F(Lists, ArrowKeysRunTheFocusStepOnTheRowMovedTo) {
     Tab(0);
     frm->LoadLists(0);
@@ -553,7 +617,7 @@ TEST_F(Lists, TheConfinementListFollowsTheDischargeRow) {
 
 // ---- Row marks --------------------------------------------------------------------------------------
 
-TEST_F(Lists, InPatientsWithClaimForm1ArePaleBlueAndTheLastRowStaysCurrent) {
+TEST_F(Lists, InPatientsWithClaimForm1ArePaleBlueAndTheFirstRowIsCurrent) {
     Tab(0);
     frm->LoadLists(0);
     const auto& g = frm->flexMSHList(0);
@@ -564,7 +628,8 @@ TEST_F(Lists, InPatientsWithClaimForm1ArePaleBlueAndTheLastRowStaysCurrent) {
         EXPECT_EQ(ui::ResolveColor(*g.Cell(marked, c).foreColor), ui::vbBlack) << c;
     }
     EXPECT_NE(Back(g, plain), kPaleBlue);
-    EXPECT_EQ(g.Row(), g.Rows() - 1);
+    ASSERT_GT(g.Rows(), 2);
+    EXPECT_EQ(g.Row(), 1); // a command right after the search works on the first row, as on every list
 }
 
 TEST_F(Lists, ComputedAndPostedRowsShowTheirMarksInOrder) {
@@ -623,25 +688,100 @@ TEST_F(Lists, ClickingAPostedRowShowsWhoTransmittedItAndItsMarks) {
     EXPECT_FALSE(frm->Frame3.Visible());
 }
 
-TEST_F(Lists, DoubleClickingADirectFilerAsksThenDeletesAndSearchesAgain) {
+// The double-click's question names the patient of the row.
+constexpr const char* kDeleteCruz =
+    "Are you sure you want to delete this record?\r\n\r\nCRUZ, ANA LIM (24000050D)";
+
+TEST_F(Lists, DoubleClickingADirectFilerAsksThenDeletesLogsAndSearchesAgain) {
     Tab(4);
     frm->optPT(2).Value(true);
     frm->LoadLists(4);
     auto& g = frm->flexMSHList(4);
     ASSERT_EQ(g.TextMatrix(1, 4), "24000050D");
+    auto claims = [&] {
+        return conn->Open("Select IDNum from Medicare..tbMedPatient where IDNum = '24000050D'").RecordCount();
+    };
+    auto logs = [&] {
+        return conn
+            ->Open("Select IDNum from Medicare..tbMedLogs where IDNum = '24000050D' and UserID = 'CLERK' and "
+                   "Remarks = 'Delete Direct Filing'")
+            .RecordCount();
+    };
 
-    desk.ExpectMsgBox("Are you sure you want to delete this record?", ui::vbNo, "Message",
-                      ui::vbYesNo | ui::vbInformation);
+    desk.ExpectMsgBox(kDeleteCruz, ui::vbNo, "Message", ui::vbYesNo | ui::vbInformation);
     ASSERT_TRUE(g.UserDblClickCell(1, 0));
-    EXPECT_EQ(conn->Open("Select IDNum from Medicare..tbMedPatient where IDNum = '24000050D'").RecordCount(),
-              1);
+    EXPECT_EQ(claims(), 1);
+    EXPECT_EQ(logs(), 0);
 
-    desk.ExpectMsgBox("Are you sure you want to delete this record?", ui::vbYes, "Message");
+    desk.ExpectMsgBox(kDeleteCruz, ui::vbYes, "Message");
     ASSERT_TRUE(g.UserDblClickCell(1, 0));
-    EXPECT_EQ(conn->Open("Select IDNum from Medicare..tbMedPatient where IDNum = '24000050D'").RecordCount(),
-              0);
+    EXPECT_EQ(claims(), 0);
+    EXPECT_EQ(logs(), 1);
     EXPECT_EQ(Column(g, 4), Ids{});
     EXPECT_FALSE(frm->cmdSearch(4).Enabled());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// The row decides, not the patient type chosen since the list was loaded.
+TEST_F(Lists, OnlyADirectFilersRowOffersTheDelete) {
+    Tab(4);
+    frm->optPT(2).Value(true);
+    frm->LoadLists(4);
+    frm->optPT(0).Value(true); // chosen, not searched yet
+    desk.ExpectMsgBox(kDeleteCruz, ui::vbNo, "Message");
+    ASSERT_TRUE(frm->flexMSHList(4).UserDblClickCell(1, 0));
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+
+    frm->LoadLists(4);
+    ASSERT_EQ(frm->flexMSHList(4).TextMatrix(1, 4), "24000040");
+    frm->optPT(2).Value(true);                               // chosen, not searched yet
+    ASSERT_TRUE(frm->flexMSHList(4).UserDblClickCell(1, 0)); // no message box expected
+    EXPECT_EQ(conn->Open("Select IDNum from Medicare..tbMedPatient where IDNum = '24000040'").RecordCount(),
+              1);
+}
+
+// Where the hospital verifies users, a supervisor authorises the delete; a refusal deletes nothing.
+TEST_F(Lists, ADirectFilersDeleteNeedsTheSupervisorWhereUsersAreVerified) {
+    app::Shared().isAllowUserVerification = true;
+    Tab(4);
+    frm->optPT(2).Value(true);
+    frm->LoadLists(4);
+    auto& g = frm->flexMSHList(4);
+    for (bool accepted : {false, true}) {
+        desk.ExpectMsgBox(kDeleteCruz, ui::vbYes, "Message");
+        desk.OnModal<app::frmTransaction_UserValidation>(
+            "frmTransaction_UserValidation", [&](app::frmTransaction_UserValidation& f) {
+                EXPECT_EQ(f.Remarks, "Delete Direct Filing");
+                f.txtUserID.SetFocus();
+                f.Type("SUPER\r");
+                if (!accepted) desk.ExpectMsgBox("Unauthorized User on this department", ui::vbOK, "Message");
+                f.Type(accepted ? "super\r" : "wrong\r");
+            });
+        ASSERT_TRUE(g.UserDblClickCell(1, 0));
+        EXPECT_EQ(
+            conn->Open("Select IDNum from Medicare..tbMedPatient where IDNum = '24000050D'").RecordCount(),
+            accepted ? 0 : 1);
+        EXPECT_EQ(conn->Open("Select IDNum from Medicare..tbMedLogs where IDNum = '24000050D' and Remarks = "
+                             "'Delete Direct Filing'")
+                      .RecordCount(),
+                  accepted ? 2 : 0); // the supervisor's validation row and the clerk's delete row
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+}
+
+// A delete the database refuses leaves the claim and writes no audit row.
+TEST_F(Lists, ARefusedDeleteLeavesTheClaimAndNoAuditRow) {
+    testsupport::Seed(*conn, "CREATE TRIGGER refuse_log BEFORE INSERT ON tbMedLogs BEGIN "
+                             "SELECT RAISE(ABORT, 'disk full'); END");
+    Tab(4);
+    frm->optPT(2).Value(true);
+    frm->LoadLists(4);
+    desk.ExpectMsgBox(kDeleteCruz, ui::vbYes, "Message");
+    desk.ExpectMsgBox("ERROR : disk full", ui::vbOK, "Message");
+    ASSERT_TRUE(frm->flexMSHList(4).UserDblClickCell(1, 0));
+    EXPECT_EQ(conn->Open("Select IDNum from Medicare..tbMedPatient where IDNum = '24000050D'").RecordCount(),
+              1);
+    testsupport::Seed(*conn, "DROP TRIGGER refuse_log");
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 

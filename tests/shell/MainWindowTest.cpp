@@ -127,7 +127,7 @@ const EnablingCase kEnabling[] = {
     {"PostedAllRights", 4, true, {X, o, o, X, o, o, X, X, /**/ X, o, X, o, X, X, X}},
     {"InPatientNoRights", 0, false, {o, o, o, o, o, o, o, o, /**/ o, o, o, o, o, o, o}},
     {"ComputedNoRights", 3, false, {o, o, o, o, o, o, o, o, /**/ o, o, o, o, o, o, o}},
-    {"PostedNoRights", 4, false, {o, o, o, o, o, o, X, o, /**/ o, o, o, o, X, o, o}},
+    {"PostedNoRights", 4, false, {o, o, o, o, o, o, o, o, /**/ o, o, o, o, X, o, o}},
 };
 
 class Enabling : public MainWindowTest, public ::testing::WithParamInterface<EnablingCase> {};
@@ -431,6 +431,39 @@ TEST_F(MainWindowTest, LockSignsInAnotherUserAndRefreshesWhatDependsOnIt) {
     EXPECT_EQ(f.sbMedicare.Panels(4).Text(), date);
     EXPECT_FALSE(f.mnuPurging.Enabled()); // CLERK's rights apply
     EXPECT_TRUE(app::Shared().UserValidated);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// After a lock the toolbar and the tab's menu items follow the rights of the user now signed in, not the
+// enabling left by the one before.
+TEST_F(MainWindowTest, AfterALockTheTabsCommandsFollowTheNewUsersRights) {
+    RegisterAllFakes();
+    Seed("DELETE FROM tbMedUserSetting WHERE EmployeeID = 'CLERK' AND MenuID IN (1, 28)");
+    auto& f = Main();
+    f.Show();
+    shell::UserSettings().Load_UserSetting(); // SUPER
+    f.ssTabMed.Tab(4);
+    f.ApplyTabRules();
+    ASSERT_TRUE(app::Shared().RightDataEntry);
+    ASSERT_TRUE(f.tbMedicare.Buttons(3).Enabled());
+    ASSERT_TRUE(f.mnuMedicareDataEntry.Enabled());
+
+    desk.OnModal("frmStandBy", [this](ui::Form& w) {
+        desk.OnModal("frmLogin", [](ui::Form& l) {
+            auto& login = static_cast<suite::frmLogin&>(l);
+            login.txtUserCode.Text("CLERK");
+            login.txtPassword.Text("clerk");
+            login.cmdOK.Click();
+        });
+        static_cast<app::frmStandBy&>(w).vkCmdOK.Click();
+    });
+    f.PressKey('L', ui::vbCtrlMask);
+    ASSERT_EQ(app::Shared().CurrentUser->EmployeeCode(), "CLERK");
+    EXPECT_FALSE(app::Shared().RightDataEntry);
+    EXPECT_FALSE(f.tbMedicare.Buttons(3).Enabled()) << "Data Entry";
+    EXPECT_FALSE(f.mnuMedicareDataEntry.Enabled());
+    EXPECT_FALSE(f.tbMedicare.Buttons(11).Enabled()) << "Medicare Claim ( Form II ) without the right";
+    EXPECT_FALSE(f.mnuMedicareClaim.Enabled());
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 

@@ -9,8 +9,10 @@
 
 #include "app/Shared.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Engine.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/Ui.h"
 #include "shell/MenuCatalogue.h"
 #include "shell/UserSetting.h"
@@ -241,16 +243,20 @@ TEST_F(UserSettingTest, RadiotherapyLedgerRowAppliesOnlyWhilePatientLedgerIsShow
     struct Case {
         const char* name;
         const char* ledger; // row of 144, nullptr for none
+        bool ledgerFirst;
         bool radioShown;
     } cases[] = {
-        {"ledger shown by its earlier row", "1", true},
-        {"ledger hidden by its row", "0", false},
-        {"no ledger row: the reset keeps it hidden", nullptr, false},
+        {"ledger shown by its earlier row", "1", true, true},
+        {"ledger shown by its later row", "1", false, true},
+        {"ledger hidden by its row", "0", true, false},
+        {"ledger hidden by its later row", "0", false, false},
+        {"no ledger row: the reset keeps it hidden", nullptr, true, false},
     };
     for (const auto& c : cases) {
         SetUp();
-        if (c.ledger) Shown(144, c.ledger);
+        if (c.ledger && c.ledgerFirst) Shown(144, c.ledger);
         Shown(147, "1");
+        if (c.ledger && !c.ledgerFirst) Shown(144, c.ledger);
         auto us = Make();
         us.Initialize_MenuVisibility();
         us.Load_MenuSetting();
@@ -401,16 +407,58 @@ TEST_F(UserSettingTest, LockToAnotherEmployeeKeepsNothingOfTheFirst) {
     EXPECT_TRUE(s.RightAutoCompute);
 }
 
-TEST_F(UserSettingTest, RightsFailureEndsQuietlyWithNothingLeftEnabled) {
-    Right("CLERK", 1, "1");
+TEST_F(UserSettingTest, RightsFailureLeavesEverythingOffAndSaysSo) {
+    for (int id : {1, 4, 22, 123, 226})
+        Right("CLERK", id, "1");
     auto us = Make();
     StartUp(us);
     ASSERT_TRUE(W().mnuDataEntry.Enabled());
+    ASSERT_TRUE(app::Shared().RightSOAComplete);
     conn->Close();
+    std::string cause;
+    try {
+        conn->Open("Select 1");
+    } catch (const db::Error& e) {
+        cause = e.what();
+    }
+    ui::ScriptedDesktop desk;
+    desk.ExpectMsgBox(UserSetting::RightsFailureText(cause), ui::vbOK, "Message", ui::vbCritical);
     EXPECT_NO_THROW(us.Load_UserSetting());
-    EXPECT_FALSE(W().mnuDataEntry.Enabled());
-    EXPECT_FALSE(app::Shared().RightDataEntry);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    auto& w = W();
+    auto& s = app::Shared();
+    // Also the items and flags an employee without a row keeps at start-up.
+    for (ui::Menu* m : {&w.mnuDataEntry, &w.mnuAutomaticComputation, &w.mnuSOAComplete, &w.mnuOptions})
+        EXPECT_FALSE(m->Enabled()) << m->Name();
+    EXPECT_FALSE(s.RightDataEntry || s.RightAutoCompute || s.RightSOAComplete || s.RightDeleteTransmittal);
     EXPECT_EQ(afterRights, 2) << "the last enabling layer runs after a failure too";
+}
+
+// Several rows of one number: the item is enabled (shown) only when all of them grant, whatever order
+// they come back in.
+TEST_F(UserSettingTest, DuplicateRowsResolveTheSameWayInEitherOrder) {
+    struct Case {
+        const char *first, *second;
+        bool on;
+    } cases[] = {{"1", "0", false}, {"0", "1", false}, {"1", "1", true}, {"NULL", "1", false}};
+    for (const auto& c : cases) {
+        SetUp();
+        // Our tables key rows by number; a table kept elsewhere may not.
+        for (const char* sql :
+             {"DROP TABLE main.tbMedUserSetting", "DROP TABLE main.tbMedMenu",
+              "CREATE TABLE main.tbMedUserSetting (EmployeeID TEXT, MenuID INTEGER, Status BIT)",
+              "CREATE TABLE main.tbMedMenu (MenuID INTEGER, Status BIT)"})
+            conn->engine().Exec(sql);
+        Right("CLERK", 4, c.first);
+        Right("CLERK", 4, c.second);
+        Shown(18, c.first);
+        Shown(18, c.second);
+        auto us = Make();
+        StartUp(us);
+        EXPECT_EQ(W().mnuAutomaticComputation.Enabled(), c.on) << c.first << " " << c.second;
+        EXPECT_EQ(app::Shared().RightAutoCompute, c.on) << c.first << " " << c.second;
+        EXPECT_EQ(W().mnuPreviousMemberAvailment.Visible(), c.on) << c.first << " " << c.second;
+    }
 }
 
 TEST_F(UserSettingTest, LastEnablingLayerRunsAfterTheRights) {
