@@ -46,6 +46,11 @@ protected:
         w().geDx.Col(c);
         w().geDx.EnterCell();
     }
+    // The clerk clicks cell (r, c): the current cell moves there when it was elsewhere, then the click.
+    void Click(int r, int c) {
+        if (w().geDx.Row() != r || w().geDx.Col() != c) Enter(r, c);
+        w().geDx.Click();
+    }
 };
 
 // ---- The checks while moving through the grid -----------------------------------------------------------
@@ -200,20 +205,38 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EntryDiagnosisTest, LateralityIsOneExclusiveToggle) {
     EmptyGrid();
     Fill(1, kProcedure);
-    Enter(1, 6);
+    Click(1, 6);
     EXPECT_EQ(Marks(1), (std::vector<std::string>{"X", "", "", ""}));
     EXPECT_EQ(w().geDx.Col(), 9);
-    Enter(1, 6);
+    Click(1, 6);
     EXPECT_EQ(Marks(1), (std::vector<std::string>{"", "", "", ""}));
-    Enter(1, 6);
-    Enter(1, 8);
+    Click(1, 6);
+    Click(1, 8);
     EXPECT_EQ(Marks(1), (std::vector<std::string>{"", "", "X", ""}));
     EXPECT_EQ(w().geDx.Col(), 9);
-    // A key typed in the Left cell runs the same check.
+    // The space bar in the Left cell is the keyboard's click.
     w().geDx.Col(6);
-    int key = 'x';
+    int key = ' ';
     w().geDx.KeyPress(key);
     EXPECT_EQ(Marks(1), (std::vector<std::string>{"X", "", "", ""}));
+}
+
+// Entering a laterality cell (arrow keys, Tab, a move from code) or typing another key in it runs the
+// checks but leaves the saved laterality as it is.
+TEST_F(EntryDiagnosisTest, MovingThroughTheLateralityColumnsKeepsTheMarks) {
+    EmptyGrid();
+    Fill(1, kProcedure);
+    Fill(1, {{7, "X"}});
+    for (int c : {6, 7, 8, 9, 8, 7, 6}) {
+        Enter(1, c);
+        EXPECT_EQ(w().geDx.Col(), c);
+    }
+    for (int key : {int{'x'}, int{'X'}, int{'a'}, 13}) {
+        w().geDx.Col(8);
+        w().geDx.KeyPress(key);
+    }
+    EXPECT_EQ(Marks(1), (std::vector<std::string>{"", "X", "", ""}));
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
 TEST_F(EntryDiagnosisTest, LateralityWithRvsOnlyLeavesTheMarks) {

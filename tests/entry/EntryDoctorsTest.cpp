@@ -190,15 +190,23 @@ TEST_F(EntryDoctorsTest, EnterOnAnUnknownCodeOpensThePickerWithIt) {
     EXPECT_TRUE(desk.Done());
 }
 
-TEST_F(EntryDoctorsTest, EnterOnAnEmptyCodeClearsTheRow) {
-    for (int c = 1; c <= 7; ++c)
-        g().TextMatrix(9, c, "V" + std::to_string(c));
-    g().TextMatrix(9, 1, "");
-    Key(9, 1);
-    for (int c = 1; c <= 7; ++c)
-        EXPECT_EQ(g().TextMatrix(9, c), "") << c;
-    EXPECT_EQ(g().TextMatrix(9, 0), "Physician 3");
-    EXPECT_EQ(g().Col(), 1);
+TEST_F(EntryDoctorsTest, EnterOnAnEmptyCodeClearsTheRowWhenTheClerkConfirms) {
+    for (int answer : {ui::vbNo, ui::vbYes}) {
+        for (int c = 1; c <= 7; ++c)
+            g().TextMatrix(9, c, "V" + std::to_string(c));
+        g().TextMatrix(9, 1, "");
+        desk.ExpectMsgBox("Clear the row of Physician 3 (V2)?", answer);
+        Key(9, 1);
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        for (int c = 2; c <= 7; ++c)
+            EXPECT_EQ(g().TextMatrix(9, c), answer == ui::vbYes ? "" : "V" + std::to_string(c)) << c;
+        EXPECT_EQ(g().TextMatrix(9, 0), "Physician 3");
+        EXPECT_EQ(g().Col(), 1);
+    }
+    // A row that holds nothing but the code it lost empties without a question.
+    EmptyGrid();
+    Key(10, 1);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
 TEST_F(EntryDoctorsTest, ValidationOfAnUnknownCodeReturnsToTheCodeCellWhenNothingIsPicked) {
@@ -235,13 +243,15 @@ TEST_F(EntryDoctorsTest, LookUpRequest) {
     PickerAnswers("", "D005");
     g().LookUp();
     EXPECT_EQ(g().TextMatrix(8, 1), "D005");
-    // An empty cell of a row that has a doctor clears the row, without the picker.
+    // An empty cell of a row that has a doctor opens the picker too; closed without a choice, the row
+    // stays as it was.
     g().Col(6);
     g().TextMatrix(8, 3, "100");
+    PickerAnswers("", "");
     g().LookUp();
-    EXPECT_EQ(g().TextMatrix(8, 1), "");
-    EXPECT_EQ(g().TextMatrix(8, 3), "");
-    EXPECT_EQ(g().Col(), 1);
+    EXPECT_EQ(g().TextMatrix(8, 1), "D005");
+    EXPECT_EQ(g().TextMatrix(8, 3), "100");
+    EXPECT_EQ(g().Col(), 6);
     EXPECT_TRUE(desk.Done());
 }
 
@@ -426,6 +436,10 @@ TEST_F(EntryDoctorsTest, UpdateOrderReloadsTheSavedDoctors) {
         seen = f.IdNum;
         f.cmdCancel.Click();
     });
+    desk.ExpectMsgBox(
+        "Show the doctors in their new order? Entries in the doctors grid that are not saved yet "
+        "will be lost.",
+        ui::vbYes);
     w().cmdOrder.Click();
     EXPECT_TRUE(desk.Done());
     EXPECT_EQ(seen, "24000098");

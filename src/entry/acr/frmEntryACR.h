@@ -442,6 +442,7 @@ public:
     void geDx_KeyPress(int& KeyAscii);
     void geDx_ValidateCell(int& unused);
     void geDx_EnterCell();
+    void geDx_Click();
     void geDoctors_KeyPress(int& KeyAscii);
     void geDoctors_ValidateCell(int& unused);
     void geDoctors_LookUp();
@@ -584,14 +585,21 @@ private:
     void RunSaveStatements(const std::string& rightEar, const std::string& leftEar);
 
     // ==== Private state (dxdoc) =========================================================================
-    void CheckDiagnosisCell();
+    // The checks of the current cell; the laterality marks change only when `toggleLaterality` (a click
+    // or the space bar in a laterality column). True when no check stopped the clerk.
+    bool CheckDiagnosisCell(bool toggleLaterality = false);
+    void ToggleLaterality(int row, int col);
     bool FillDoctorRow(int row, const std::string& code); // code, name and fees; false: unknown doctor
     void FillDoctorFromRecord(int row);                   // the doctor record's code and name
-    void ClearDoctorRow();
+    bool ClearDoctorRow(); // after the clerk confirms it; false when the row stays
+    bool DoctorsGridHasEntries();
     static std::string DatePerformedCell(rt::DateTime d); // "" for no date, else "mm/dd/yyyy"
     void SaveDoctorSlots(const char* procedure, std::initializer_list<int> rows);
     std::string claimPTB_;           // isPTB of the computed claim, read by GetCaseType
     bool checkingDiagnosis_ = false; // CheckDiagnosisCell's own moves must not run it again
+    // The current cell was just entered and its checks ran (passed or not): a click that moved there acts
+    // on that verdict instead of checking again.
+    bool dxEntered_ = false, dxEnteredPassed_ = false;
     bool doctorEnterDone_ = false;   // Enter looked the code up: the commit that follows must not again
 
     // ==== Private state (cms) ===========================================================================

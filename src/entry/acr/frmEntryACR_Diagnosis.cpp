@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
 
 #include "app/Queries.h"
 #include "app/Shared.h"
@@ -320,7 +321,9 @@ void frmEntryACR::geDx_KeyPress(int& KeyAscii) {
             }
         }
     }
-    CheckDiagnosisCell();
+    dxEntered_ = false;
+    // The space bar is the keyboard's click on a laterality cell.
+    CheckDiagnosisCell(KeyAscii == ' ');
 }
 
 void frmEntryACR::geDx_ValidateCell(int&) {
@@ -333,11 +336,35 @@ void frmEntryACR::geDx_ValidateCell(int&) {
 }
 
 void frmEntryACR::geDx_EnterCell() {
-    CheckDiagnosisCell();
+    // Moving through the grid checks the cell but never changes a laterality.
+    dxEnteredPassed_ = CheckDiagnosisCell();
+    dxEntered_ = true;
 }
 
-void frmEntryACR::CheckDiagnosisCell() {
-    if (checkingDiagnosis_) return;
+void frmEntryACR::geDx_Click() {
+    const bool entered = std::exchange(dxEntered_, false);
+    const int c = geDx.Col();
+    if (c < kLatFirst || c > kLatLast) return;
+    // A click that moved into the cell had its checks run by the move: only the mark is left to set.
+    if (!entered) {
+        CheckDiagnosisCell(true);
+    } else if (dxEnteredPassed_) {
+        ToggleLaterality(geDx.Row(), c);
+    }
+}
+
+// The chosen laterality column toggles between "X" and empty and the three others are emptied; the
+// current column ends on "None".
+void frmEntryACR::ToggleLaterality(int row, int col) {
+    for (int k = kLatFirst; k <= kLatLast; ++k) {
+        geDx.Col(k);
+        const bool mark = k == col && geDx.TextMatrix(row, k) != "X";
+        geDx.TextMatrix(row, k, mark ? "X" : "");
+    }
+}
+
+bool frmEntryACR::CheckDiagnosisCell(bool toggleLaterality) {
+    if (checkingDiagnosis_) return false;
     checkingDiagnosis_ = true;
     struct Guard {
         bool& b;
@@ -358,33 +385,33 @@ void frmEntryACR::CheckDiagnosisCell() {
             say("Please complete the list above to proceed.");
             geDx.Row(p);
             focus();
-            return;
+            return false;
         }
         if ((E(1) || E(2)) && !anyLatFilled && F(3) && F(4) && F(5)) {
             say("No Laterality. Please do not leave it blank else select NONE");
             geDx.Row(p);
             focus();
-            return;
+            return false;
         }
         if (E(1) && F(2) && F(3) && F(4) && F(5) && anyLatFilled) {
             say("No Final Diagnosis. Please do not leave it blank else type N/A");
             geDx.Col(2);
             geDx.Row(p);
             focus();
-            return;
+            return false;
         }
         if (F(1) && E(2) && (anyLatFilled || E(3) || E(4) || E(5))) {
             say("No ICD10-Code. Please do not leave it blank else type N/A");
             geDx.Row(p);
             geDx.Col(2);
             focus();
-            return;
+            return false;
         }
         if (F(3) && E(4) && E(5) && (F(1) || F(2)) && anyLatEmpty) {
             say("Incomplete Procedure details. Please do not leave these blank else type N/A");
             geDx.Row(p);
             focus();
-            return;
+            return false;
         }
     }
 
@@ -438,17 +465,15 @@ void frmEntryACR::CheckDiagnosisCell() {
         } else if (E(3) + E(4) + E(5) >= 2) {
             say("You can't proceed if one of the following are blank: RVS/Procedure/Date of Procedure.");
         } else {
-            for (int k = kLatFirst; k <= kLatLast; ++k) {
-                geDx.Col(k);
-                const bool mark = k == c && geDx.TextMatrix(r, k) != "X";
-                geDx.TextMatrix(r, k, mark ? "X" : "");
-            }
+            if (toggleLaterality) ToggleLaterality(r, c);
+            return true;
         }
-        break;
+        return false;
     }
     default:
         break;
     }
+    return true;
 }
 
 } // namespace entry

@@ -226,11 +226,31 @@ void frmEntryACR::SaveCardiologist() {
 
 // ---- The clerk in the grid -------------------------------------------------------------------------------
 
-void frmEntryACR::ClearDoctorRow() {
+// Empties the current row from its Code column. A row that holds more than its code is emptied only
+// when the clerk says so: a doctor with fees is not dropped by a stray key.
+bool frmEntryACR::ClearDoctorRow() {
     const int r = geDoctors.Row();
+    bool more = false;
+    for (int c = 2; c < geDoctors.Cols(); ++c)
+        more = more || !rt::Trim(geDoctors.TextMatrix(r, c)).empty();
+    if (more) {
+        const std::string name = rt::Trim(geDoctors.TextMatrix(r, 2));
+        const std::string row = rt::Trim(geDoctors.TextMatrix(r, 0));
+        if (ui::MsgBox("Clear the row of " + row + (name.empty() ? std::string() : " (" + name + ")") + "?",
+                       ui::vbYesNo | ui::vbQuestion) != ui::vbYes)
+            return false;
+    }
     for (int c = 1; c < geDoctors.Cols(); ++c)
         geDoctors.TextMatrix(r, c, "");
     geDoctors.Col(1);
+    return true;
+}
+
+bool frmEntryACR::DoctorsGridHasEntries() {
+    for (int r = 1; r < geDoctors.Rows(); ++r)
+        for (int c = 1; c < geDoctors.Cols(); ++c)
+            if (!rt::Trim(geDoctors.TextMatrix(r, c)).empty()) return true;
+    return false;
 }
 
 void frmEntryACR::geDoctors_KeyPress(int& KeyAscii) {
@@ -243,7 +263,8 @@ void frmEntryACR::geDoctors_KeyPress(int& KeyAscii) {
         doctorEnterDone_ = geDoctors.Editing();
         std::string t = geDoctors.Text();
         if (t.empty()) {
-            ClearDoctorRow();
+            // Kept: the code the clerk erased goes back into its cell.
+            if (!ClearDoctorRow()) geDoctors.Text(geDoctors.TextBeforeEdit());
             return;
         }
         if (!doctorRecord().LoadDoctor(t)) t = doctorPicker().PickDoctor(t);
@@ -307,8 +328,10 @@ void frmEntryACR::geDoctors_ValidateCell(int&) {
 void frmEntryACR::geDoctors_LookUp() {
     const int r = geDoctors.Row();
     const std::string t = geDoctors.Text();
-    if (t.empty() && !geDoctors.TextMatrix(r, 1).empty()) {
-        ClearDoctorRow();
+    // Only the Code column empties a row (the clerk erased the code and asks for a look-up); from every
+    // other cell the look-up opens the picker, and a row changes only by the doctor chosen there.
+    if (geDoctors.Col() == 1 && t.empty() && !geDoctors.TextMatrix(r, 1).empty()) {
+        if (!ClearDoctorRow()) geDoctors.Text(geDoctors.TextMatrix(r, 1));
         return;
     }
     const std::string code = doctorPicker().PickDoctor("");
@@ -322,6 +345,13 @@ void frmEntryACR::cmdOrder_Click() {
     auto& order = ui::Forms::Get<lookup::frmDoctorType>();
     order.IdNum = IdNum();
     order.Show(ui::vbModal);
+    // The reload shows the saved doctors in their new order; what the grid holds is lost only when the
+    // clerk agrees.
+    if (DoctorsGridHasEntries() &&
+        ui::MsgBox("Show the doctors in their new order? Entries in the doctors grid that are not saved yet "
+                   "will be lost.",
+                   ui::vbYesNo | ui::vbQuestion) != ui::vbYes)
+        return;
     geDoctors.Clear();
     DoctorsGrid_Init();
     LoadDoctorInfo();
@@ -331,6 +361,7 @@ void frmEntryACR::WireDiagnosisAndDoctors() {
     geDx.KeyPress = [this](int& k) { geDx_KeyPress(k); };
     geDx.ValidateCell = [this](int& a) { geDx_ValidateCell(a); };
     geDx.EnterCell = [this] { geDx_EnterCell(); };
+    geDx.Click = [this] { geDx_Click(); };
     geDoctors.KeyPress = [this](int& k) { geDoctors_KeyPress(k); };
     geDoctors.ValidateCell = [this](int& a) { geDoctors_ValidateCell(a); };
     geDoctors.LookUp = [this] { geDoctors_LookUp(); };

@@ -191,6 +191,11 @@ void EditGrid::StartEdit(std::string text) {
     Notify(Prop::Selection);
 }
 
+const std::string& EditGrid::TextBeforeEdit() const {
+    touch();
+    return editing_ ? before_ : GridCore::Text();
+}
+
 bool EditGrid::RefuseNonAmount() {
     if (!editing_ || g_.row >= g_.rows || g_.col >= g_.cols || s_.colType[g_.col] != 2) return false;
     if (rt::IsAmount(edit_)) return false;

@@ -87,6 +87,8 @@ public:
     // Closes the cell editor (committing the edit, with its events) before a line is written or emptied.
     void EndEdit();
     bool Editing() const { return editing_; }
+    // The current cell's text when its edit started (the cell's text when no edit is open).
+    const std::string& TextBeforeEdit() const;
     // Whether LookUp may be raised in the current cell.
     bool LookUpHere() const;
 
