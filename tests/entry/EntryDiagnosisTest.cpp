@@ -262,6 +262,40 @@ TEST_F(EntryDiagnosisTest, EveryKeyInTheProcedureColumnWithoutRvsIsStopped) {
     EXPECT_TRUE(desk.Done());
 }
 
+// ---- Upper case ------------------------------------------------------------------------------------------
+
+// The written diagnosis and the patient's name boxes upper-case by the same rule: ñ gives Ñ as n gives N,
+// and so do the other Latin letters.
+TEST_F(EntryDiagnosisTest, ATypedDiagnosisIsUpperCasedAsTheNameBoxesAre) {
+    EmptyGrid();
+    struct Case {
+        int key, upper;
+    } cases[] = {{'n', 'N'},     {0xF1, 0xD1}, {0xE9, 0xC9}, {0xFF, 0x178}, {0x142, 0x141},
+                 {0x151, 0x150}, {'N', 'N'},   {0xD1, 0xD1}, {'1', '1'},    {' ', ' '}};
+    for (const Case& c : cases) {
+        int inGrid = c.key;
+        w().geDx.Row(1);
+        w().geDx.Col(1);
+        w().geDx.KeyPress(inGrid);
+        EXPECT_EQ(inGrid, c.upper) << "diagnosis, key " << c.key;
+        int inBox = c.key;
+        w().txtPatInfo(2).KeyPress(inBox);
+        EXPECT_EQ(inBox, c.upper) << "last name, key " << c.key;
+    }
+    // Other columns keep the key as typed (the code is upper-cased when it is confirmed).
+    int key = 0xF1;
+    w().geDx.Col(4);
+    w().geDx.TextMatrix(1, 3, "47.09");
+    w().geDx.KeyPress(key);
+    EXPECT_EQ(key, 0xF1);
+    // A diagnosis handed over whole is upper-cased when its edit completes.
+    w().geDx.Col(1);
+    w().geDx.TextMatrix(1, 1, "niño con síndrome de Łódź");
+    int unused = 0;
+    w().geDx.ValidateCell(unused);
+    EXPECT_EQ(w().geDx.TextMatrix(1, 1), "NIÑO CON SÍNDROME DE ŁÓDŹ");
+}
+
 // ---- ICD-10 confirmation ---------------------------------------------------------------------------------
 
 TEST_F(EntryDiagnosisTest, EnterOnAKnownCodeBringsItsDescriptionAndUpperCasesTheCode) {
@@ -352,44 +386,45 @@ TEST_P(SplitTest, RowsCountAndCurrentRow) {
 INSTANTIATE_TEST_SUITE_P(
     Splitters, SplitTest,
     ::testing::Values(
-        SplitCase{"SingleText", false, "ACUTE APPENDICITIS", {{"ACUTE APPENDICITIS", "OLD"}}, 6, 5, -1},
+        SplitCase{"SingleText", false, "ACUTE APPENDICITIS", {{"ACUTE APPENDICITIS", "OLD"}}, 30, 5, -1},
         SplitCase{
-            "BlanksAroundPieces", false, "A; B ;C", {{"A", "OLD"}, {"B", "OLD"}, {"C", "OLD"}}, 6, 5, -1},
-        SplitCase{"TrailingSemicolonKeepsCurrentRow", false, "A;B;", {{"A", "OLD"}, {"B", "OLD"}}, 6, 1, -1},
+            "BlanksAroundPieces", false, "A; B ;C", {{"A", "OLD"}, {"B", "OLD"}, {"C", "OLD"}}, 30, 5, -1},
+        SplitCase{"TrailingSemicolonKeepsCurrentRow", false, "A;B;", {{"A", "OLD"}, {"B", "OLD"}}, 30, 1, -1},
         SplitCase{"EmptyText", false, "", {}, 30, 1, -1},
         SplitCase{
             "EightPieces",
             false,
             "A;B;C;D;E;F;G;H",
             {{"A", "?"}, {"B", "?"}, {"C", "?"}, {"D", "?"}, {"E", "?"}, {"F", "?"}, {"G", "?"}, {"H", "?"}},
-            9,
+            30,
             8,
             -1},
-        SplitCase{"EmptyPiece", false, "A;;B", {{"A", "OLD"}, {"", "OLD"}, {"B", "OLD"}}, 6, 5, -1},
+        SplitCase{"EmptyPiece", false, "A;;B", {{"A", "OLD"}, {"", "OLD"}, {"B", "OLD"}}, 30, 5, -1},
         SplitCase{"CodesInParentheses",
                   true,
                   "PNEUMONIA (J18.9); ANEMIA (D64.9)",
                   {{"PNEUMONIA", "J18.9"}, {"ANEMIA ", "D64.9"}},
-                  6,
+                  30,
                   5,
                   1},
-        SplitCase{"NoCodes", true, "FEVER; COUGH", {{"FEVER", ""}, {"COUGH", "OLD"}}, 6, 5, 0},
+        SplitCase{"NoCodes", true, "FEVER; COUGH", {{"FEVER", ""}, {"COUGH", "OLD"}}, 30, 5, 0},
         SplitCase{"UnclosedParenthesisInFirstPiece",
                   true,
                   "DIAG (A01; X",
                   {{"DIAG (A01", "A01"}, {"X", "OLD"}},
-                  6,
+                  30,
                   5,
                   0},
-        SplitCase{"UnclosedParenthesisAlone", true, "DIAG (A01", {{"DIAG ", "A01"}}, 6, 5, 1},
-        SplitCase{"LeadingBlanks", true, "  PNEUMONIA (J18.9)", {{"PNEUMONIA ", "J18.9"}}, 6, 5, 1},
-        SplitCase{"EmptyPieceWithCodes", true, "A;;B", {{"A", ""}, {"", ""}, {"B", "OLD"}}, 6, 5, 0}),
+        SplitCase{"UnclosedParenthesisAlone", true, "DIAG (A01", {{"DIAG ", "A01"}}, 30, 5, 1},
+        SplitCase{"LeadingBlanks", true, "  PNEUMONIA (J18.9)", {{"PNEUMONIA ", "J18.9"}}, 30, 5, 1},
+        SplitCase{"EmptyPieceWithCodes", true, "A;;B", {{"A", ""}, {"", ""}, {"B", "OLD"}}, 30, 5, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EntryDiagnosisTest, ASplitBeyondTheGridGrowsItAndNumbersTheNewRows) {
     EmptyGrid();
+    w().geDx.Rows(6); // a grid of five diagnosis rows
     std::string cut = "X";
-    w().SplitDiagnosisText(cut); // the grid now has 6 rows
+    w().SplitDiagnosisText(cut);
     ASSERT_EQ(w().geDx.Rows(), 6);
     std::string text;
     for (int i = 1; i <= 8; ++i)
@@ -399,6 +434,24 @@ TEST_F(EntryDiagnosisTest, ASplitBeyondTheGridGrowsItAndNumbersTheNewRows) {
     for (int r = 1; r <= 8; ++r) {
         EXPECT_EQ(w().geDx.TextMatrix(r, 1), "D" + std::to_string(r));
         EXPECT_EQ(w().geDx.TextMatrix(r, 0), std::to_string(r));
+    }
+}
+
+// A split only ever grows the grid: the rows below the pieces keep what they hold, with either splitter.
+TEST_F(EntryDiagnosisTest, ASplitNeverShrinksTheGrid) {
+    for (bool withCodes : {false, true}) {
+        SCOPED_TRACE(withCodes ? "with codes" : "text");
+        EmptyGrid();
+        Fill(12, {{1, "CATARACT"}, {2, "H26.9"}});
+        Fill(29, {{3, "66984"}, {4, "PHACO"}});
+        std::string text = "A (A01); B";
+        if (withCodes)
+            w().SplitDiagnosisWithCodes(text);
+        else
+            w().SplitDiagnosisText(text);
+        EXPECT_EQ(w().geDx.Rows(), 30);
+        EXPECT_EQ(w().geDx.TextMatrix(12, 1), "CATARACT");
+        EXPECT_EQ(w().geDx.TextMatrix(29, 4), "PHACO");
     }
 }
 

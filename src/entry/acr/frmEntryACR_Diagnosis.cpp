@@ -12,6 +12,7 @@
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
+#include "platform/runtime/Utf8.h"
 #include "platform/suite/Components.h"
 
 namespace entry {
@@ -57,6 +58,11 @@ void setDxRows(ui::EditGrid& g, int n) {
     }
 }
 
+// Grows geDx to n rows; a grid with more rows keeps them all (and what they hold).
+void growDxRows(ui::EditGrid& g, int n) {
+    if (n > g.Rows()) setDxRows(g, n);
+}
+
 // Grows geDx so that row r exists: no write goes past the last row.
 void ensureDxRow(ui::EditGrid& g, int r) {
     if (r >= g.Rows()) setDxRows(g, r + 1);
@@ -87,13 +93,14 @@ void frmEntryACR::SplitDiagnosisText(std::string& text) {
         if (s != std::string::npos) {
             geDx.TextMatrix(r, 1, rt::Trim(text.substr(0, s)));
             text = rt::Trim(text.substr(s + 1));
-            if (r == n - 1) setDxRows(geDx, n + 1);
+            if (r == n - 1) growDxRows(geDx, n + 1);
             ++r;
         } else {
             geDx.TextMatrix(r, 1, text);
             geDx.Row(r);
-            setDxRows(geDx, std::max(n + 1, 6));
-            geDx.Row(geDx.Rows() - 1);
+            // The grid only ever grows: rows below the pieces keep what the clerk or the claim put there.
+            growDxRows(geDx, std::max(n + 1, 6));
+            geDx.Row(std::max(n + 1, 6) - 1);
             text.clear();
         }
     }
@@ -125,7 +132,7 @@ void frmEntryACR::SplitDiagnosisWithCodes(std::string& text) {
             else
                 geDx.TextMatrix(r, 1, seg);
             text = rt::Trim(text.substr(s + 1));
-            if (r == n - 1) setDxRows(geDx, n + 1);
+            if (r == n - 1) growDxRows(geDx, n + 1);
             ++r;
         } else {
             std::string seg = rt::Trim(text);
@@ -143,8 +150,9 @@ void frmEntryACR::SplitDiagnosisWithCodes(std::string& text) {
                 geDx.TextMatrix(r, 1, text);
             }
             geDx.Row(r);
-            setDxRows(geDx, std::max(n + 1, 6));
-            geDx.Row(geDx.Rows() - 1);
+            // The grid only ever grows: rows below the pieces keep what the clerk or the claim put there.
+            growDxRows(geDx, std::max(n + 1, 6));
+            geDx.Row(std::max(n + 1, 6) - 1);
             text.clear();
         }
     }
@@ -311,6 +319,9 @@ void frmEntryACR::SaveDiagnosis() {
 // ---------------------------------------------------------------------------------
 
 void frmEntryACR::geDx_KeyPress(int& KeyAscii) {
+    // The written diagnosis is kept in upper case as typed, by the rule of every text (ñ to Ñ).
+    if (geDx.Col() == 1 && KeyAscii > 0 && KeyAscii != 13)
+        KeyAscii = static_cast<int>(rt::utf8::Upper(static_cast<char32_t>(KeyAscii)));
     if (KeyAscii == 13 && geDx.Col() == 2) {
         const int r = geDx.Row();
         if (rt::Trim(geDx.TextMatrix(r, 1)).empty() && !rt::Trim(geDx.TextMatrix(r, 2)).empty()) {
@@ -327,6 +338,12 @@ void frmEntryACR::geDx_KeyPress(int& KeyAscii) {
 }
 
 void frmEntryACR::geDx_ValidateCell(int&) {
+    // A diagnosis handed over whole (pasted, or from an editor that raised no keys) is upper-cased too.
+    if (geDx.Col() == 1) {
+        const std::string upper = rt::UCase(geDx.Text());
+        if (upper != geDx.Text()) geDx.Text(upper);
+        return;
+    }
     if (geDx.Col() != 2) return;
     const int r = geDx.Row();
     if (!rt::Trim(geDx.TextMatrix(r, 1)).empty() || rt::Trim(geDx.TextMatrix(r, 2)).empty()) return;

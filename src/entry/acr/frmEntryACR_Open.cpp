@@ -11,6 +11,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
+#include "platform/runtime/Utf8.h"
 #include "platform/suite/Components.h"
 #include "platform/suite/CurrentUser.h"
 
@@ -477,10 +478,8 @@ void frmEntryACR::MoveOnEnter(int& KeyCode) {
 
 void frmEntryACR::txtPatInfo_KeyPress(int Index, int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) {
-        // Upper case as typed, also for the letters with accents (ñ to Ñ).
-        if ((KeyAscii >= 'a' && KeyAscii <= 'z') ||
-            (KeyAscii >= 0xE0 && KeyAscii <= 0xFE && KeyAscii != 0xF7))
-            KeyAscii -= 32;
+        // Upper case as typed, by the one rule of every text (ñ to Ñ, and the other Latin letters).
+        if (KeyAscii > 0) KeyAscii = static_cast<int>(rt::utf8::Upper(static_cast<char32_t>(KeyAscii)));
         return;
     }
     if (Index != 5) return;
