@@ -440,16 +440,20 @@ TEST_F(CaseRateTest, TheCaseRateProceduresGetTheChoiceAndTheMultipliers) {
             v.push_back((x.IsNumber() ? "#" : "") + x.Text());
         return v;
     };
-    // The first pick: its amount, then its spread (first case alone).
-    ASSERT_EQ(first.calls.size(), 2u);
+    // The first pick: its amount, then its spread (first case alone). The checks after each pick price
+    // the chosen case rates once more, each alone, with the same arguments.
+    ASSERT_GE(first.calls.size(), 2u);
     EXPECT_EQ(texts(first.calls[0]), (std::vector<std::string>{"TSTD", "#2", "904", "24990001"}));
-    EXPECT_EQ(texts(first.calls[1]), texts(first.calls[0]));
+    for (std::size_t i = 1; i < first.calls.size(); ++i)
+        EXPECT_EQ(texts(first.calls[i]), texts(first.calls[0])) << "call " << i;
     // The second pick: its own amount, then the spread of both.
-    ASSERT_EQ(both.calls.size(), 2u);
-    EXPECT_EQ(texts(both.calls[0]),
-              (std::vector<std::string>{"#1", "TSTE", "#1", "#3", "#1", "905", "24990001"}));
+    ASSERT_GE(both.calls.size(), 2u);
+    const std::vector<std::string> secondAlone{"#1", "TSTE", "#1", "#3", "#1", "905", "24990001"};
+    EXPECT_EQ(texts(both.calls[0]), secondAlone);
     EXPECT_EQ(texts(both.calls[1]),
               (std::vector<std::string>{"TSTD", "TSTE", "#2", "#3", "904", "905", "24990001"}));
+    for (std::size_t i = 2; i < both.calls.size(); ++i)
+        EXPECT_EQ(texts(both.calls[i]), secondAlone) << "call " << i;
 }
 
 // With the split case-rate setting the save stores each case rate's amounts apart: the store keeps them
@@ -694,6 +698,68 @@ TEST_F(CaseRateTest, ARefusedCaseRateStaysRefused) {
     EXPECT_EQ(save.calls.size(), 1u);
     EXPECT_TRUE(w.SavedEntry());
     EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// A case rate the pricing procedure has no row for is not claimed at 0.00: the clerk is told which one,
+// and Save and Parts 3 and 4 stay off (the save checks again) until a case rate with an amount is chosen.
+// Through the picker and from the list alike.
+TEST_F(CaseRateTest, ACaseRateWithoutAnAmountIsNeverClaimed) {
+    Seed("UPDATE tbPatient SET isAdjust = 1 WHERE IDNum = '24990001'");
+    const char* const noAmount = "No amount was found for the first case rate TEST PNEUMONIA (TSTD). Please "
+                                 "choose a case rate that has an amount.";
+    struct Way {
+        const char* name;
+        bool picker;
+    };
+    for (const Way& way : {Way{"picker", true}, Way{"list", false}}) {
+        SCOPED_TRACE(way.name);
+        auto& w = Open();
+        Bills(w, {"12000.00", "6000.00", "2000.00", "0.00"});
+        testsupport::ProcSpy save("Medic_SaveActualComputation_New");
+        auto choose = [&] {
+            if (way.picker) {
+                PickerPicks(0, "TSTD", "TEST PNEUMONIA", 904, 1, 3000);
+                ASSERT_TRUE(w.cmdLookPackage(0).UserClick());
+            } else {
+                const auto& names = w.cmbPackage(0).Items();
+                const int row =
+                    static_cast<int>(std::find(names.begin(), names.end(), "TEST PNEUMONIA") - names.begin());
+                ASSERT_LT(row, w.cmbPackage(0).ListCount());
+                w.cmbPackage(0).ListIndex(-1);
+                w.cmbPackage(0).ListIndex(row);
+            }
+        };
+        {
+            ProcStub unpriced{"Medic_CaseRateComputation_New",
+                              [](db::Engine&, const db::ProcArgs&) { return db::Recordset(); }};
+            desk.ExpectMsgBox(noAmount, ui::vbOK, "Message", ui::vbInformation);
+            choose();
+            EXPECT_TRUE(desk.Done()) << desk.Pending();
+            EXPECT_FALSE(w.cmdSave.Enabled());
+            EXPECT_FALSE(w.cmdPrint34.Enabled());
+
+            // Whatever enables Save again, the save refuses and writes nothing.
+            w.cmdSave.Enabled(true);
+            desk.ExpectMsgBox(noAmount, ui::vbOK, "Message", ui::vbInformation);
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            EXPECT_TRUE(desk.Done()) << desk.Pending();
+            EXPECT_TRUE(save.calls.empty());
+            EXPECT_FALSE(w.SavedEntry());
+            EXPECT_FALSE(w.cmdSave.Enabled());
+        }
+
+        // Priced, the same case rate is claimed: no message, Save on, saved.
+        w.cmdLookPackage(0).Enabled(true);
+        choose();
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_TRUE(w.cmdSave.Enabled());
+        EXPECT_TRUE(w.cmdPrint34.Enabled());
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_EQ(save.calls.size(), 1u);
+        EXPECT_TRUE(w.SavedEntry());
+        Seed("DELETE FROM tbMedActual WHERE IDNum = '24990001'");
+        ui::Forms::Reset();
+    }
 }
 
 // Choosing from the lists spreads both chosen case rates whichever Search button was pressed last, and a

@@ -603,13 +603,16 @@ TEST_P(LateRule, ABillClosedBeforeTodayAsksForLateSubmission) {
     const BillCase& c = GetParam();
     Seed(std::string("UPDATE patient_data.tbPatient SET BillingDate = ") + c.billingDate +
          " WHERE IDNum = '24000098'");
+    const rt::DateTime yesterday = rt::DateTime::Now().DatePart().AddDays(-1);
+    auto expectWarning = [&] {
+        if (c.warns)
+            desk.ExpectMsgBox("Patient's bill was closed last " + rt::GeneralDate(yesterday) +
+                                  ". Please make sure that LATE SUBMISSION option is checked.",
+                              ui::vbOK, std::nullopt, ui::vbOKOnly | ui::vbExclamation);
+    };
+    expectWarning(); // the opening applies the rule once
     frmMedComputationACR& w = OpenComputation(kClaim);
-    if (c.warns) {
-        const rt::DateTime yesterday = rt::DateTime::Now().DatePart().AddDays(-1);
-        desk.ExpectMsgBox("Patient's bill was closed last " + rt::GeneralDate(yesterday) +
-                              ". Please make sure that LATE SUBMISSION option is checked.",
-                          ui::vbOK, std::nullopt, ui::vbOKOnly | ui::vbExclamation);
-    }
+    expectWarning();
     EXPECT_EQ(w.ComputeOK(), c.ok);
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }

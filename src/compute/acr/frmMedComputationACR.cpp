@@ -13,11 +13,11 @@ constexpr int kButtonW = 1815, kButtonH = 675;
 frmMedComputationACR::frmMedComputationACR() : ui::Form("frmMedComputationACR") {
     DesignLayout();
     WireControls();
-    WireDoctorControls();   // (added by cdoc) the doctor grid, RVS/RUV and role items
-    WireSaveControls();     // (added by csave) the Save button
-    WireGridControls();     // (added by cgrid) the grid, case-type options, days and operation types
-    WireCaseRateControls(); // (added by crate) Search, the package lists, the notices, Hosp Claim
-    WirePrintControls();    // (added by cf2callers) sections 3 and 4, the charges, the insurer-covered items
+    WireDoctorControls();   // the doctor grid, RVS/RUV and role items
+    WireSaveControls();     // the Save button
+    WireGridControls();     // the grid, case-type options, days and operation types
+    WireCaseRateControls(); // Search, the package lists, the notices, Hosp Claim
+    WirePrintControls();    // sections 3 and 4, the charges, the insurer-covered items
 }
 
 void frmMedComputationACR::DesignLayout() {

@@ -4,6 +4,7 @@
 // it closed. The header reads like the window: the patient frame, the computation grid, the case-rate
 // frames, the doctors' grid and the buttons, then the window's operations grouped by what they do.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,8 @@ public:
     void mnuExit_Click();
     // The credit-memo box.
     void chkCM_Click();
+    // A ticked credit memo has its number: checked by the save, false (with a message) when it has none.
+    bool CreditMemoMayBeSaved();
 
     // Window state shared by the window's operations (public so that tests can read it). Each opening
     // starts from the fresh values below; loading then sets those it sets.
@@ -372,6 +375,9 @@ private:
     void LoadPatientHeader(bool erOutPatient);
     void ShowConfinementDays(const rt::DateTime& admitted, const rt::DateTime& until);
     void LoadSavedClassification(); // the saved case type, credit memo and operation type
+    void LoadCreditMemoAmounts();   // the insurer amounts a saved credit memo holds
+    void PresetLateSubmission();    // once per opening: the late-submission rule and a saved credit memo
+    void WithdrawCreditMemo();      // an issued credit memo unticked: the shares back, the grids open
     void LoadSavedDoctors();
     void LoadOwnership();
     bool IsERCase() const; // the GEBA emergency-room out-patient case
@@ -380,6 +386,11 @@ private:
     bool closeWithoutAsking_ = false; // a failed opening unloads the window without the question
     bool closingByButton_ = false;    // "&Close" asked to close: logged and cleared once it does
     std::string firstICDRVS_, secondICDRVS_;
+    // An issued credit memo (confirmed here, or saved and loaded) and what its issue took out of the grids
+    // in this window: the patient cells of rows 1 to 4 and the doctors' PhilHealth cells.
+    bool creditMemoIssued_ = false;
+    std::vector<std::string> creditMemoPatientCells_;
+    std::vector<std::string> creditMemoDoctorFees_;
 
     // ==== Private state (cgrid) =========================================================================
     void WireGridControls(); // the handlers above to their controls; run by the constructor
@@ -402,7 +413,11 @@ private:
 
     // ==== Private state (crate) =========================================================================
     void WireCaseRateControls(); // the handlers above to their controls; run by the constructor
-    double LoadCaseRateAmounts(int Index);
+    // The hospital part the case-rate procedure gives for case rate Index alone; none when it has no row.
+    std::optional<double> LoadCaseRateAmounts(int Index);
+    // The message for a chosen case rate that has no amount (index `first` checked first); "" when every
+    // chosen case rate has one.
+    std::string UnpricedCaseRate(int first);
     void SpreadCaseRateOverCategories();
     void LoadSavedCategoryAmounts(const std::string& IdNum);
     void PlaceHidePackageBoxes();

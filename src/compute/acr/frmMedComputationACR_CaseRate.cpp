@@ -3,6 +3,7 @@
 // choice at opening; and the checks that go with a choice (the 90-day rule, the hemodialysis allotment),
 // the earlier-confinement notices with the benefits list, and the "Hosp Claim" choice.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/Queries.h"
@@ -144,7 +145,29 @@ void frmMedComputationACR::CheckChosenCaseRate() {
     }
 }
 
+// A chosen case rate (a code other than "1") whose procedure gives no row would be claimed at 0.00.
+std::string frmMedComputationACR::UnpricedCaseRate(int first) {
+    const std::string codes[2] = {rt::Trim(txtIcdCode1.Text()), rt::Trim(txtIcdCode2.Text())};
+    for (int i : {first, 1 - first}) {
+        const std::string& code = codes[i];
+        if (code.empty() || code == "1") continue;
+        if (LoadCaseRateAmounts(i)) continue;
+        // Named as the schedule names it: the description label may still show an earlier choice.
+        auto rs = Open("Select isnull(Package,'') Package from medicare..tbmedpackage_New" +
+                       CaseRateTableSuffix() + " Where Code = '" + Q(code) + "'");
+        const std::string description = rs.IsEOF() ? std::string() : rt::Trim(rs.Fields("Package").Text());
+        const std::string name = description.empty() ? code : description + " (" + code + ")";
+        return "No amount was found for the " + std::string(i == 0 ? "first" : "second") + " case rate " +
+               name + ". Please choose a case rate that has an amount.";
+    }
+    return {};
+}
+
 std::string frmMedComputationACR::CaseRateRefusal(int first, bool* checked) {
+    if (std::string unpriced = UnpricedCaseRate(first); !unpriced.empty()) {
+        if (checked) *checked = true;
+        return unpriced;
+    }
     const std::string codes[2] = {rt::Trim(txtIcdCode1.Text()), rt::Trim(txtIcdCode2.Text())};
     for (int i : {first, 1 - first}) {
         const std::string& code = codes[i];
@@ -175,7 +198,8 @@ void frmMedComputationACR::ComputePackage(std::int16_t Index, const std::string&
     const std::string admitted = app::GetAdmissionDate(IdNum());
 
     cmbPackageID(Index).Text(rt::PlainNumber(rt::Val(PackageID) + 1));
-    txtTotalPackageAmount(Index).Text(rt::PlainNumber(LoadCaseRateAmounts(Index)));
+    const std::optional<double> price = LoadCaseRateAmounts(Index);
+    txtTotalPackageAmount(Index).Text(rt::PlainNumber(price.value_or(0)));
     lblPackageAmount.Caption(rt::Format(
         rt::Val(txtTotalPackageAmount(0).Text()) + rt::Val(txtTotalPackageAmount(1).Text()), kShown));
 
@@ -204,8 +228,10 @@ void frmMedComputationACR::ComputePackage(std::int16_t Index, const std::string&
         cmdPrint34.Enabled(false);
     } else if (!IsClient("GEBA")) {
         if (Index == 0) cmdSlashing.Enabled(false);
-        cmdPrint34.Enabled(true);
-        cmdSave.Enabled(true);
+        // A case rate the procedure has no amount for is not claimed; the look-up's checks say why.
+        const bool priced = price.has_value() || cmbPackageID(Index).Text() == "1";
+        cmdPrint34.Enabled(priced);
+        cmdSave.Enabled(priced);
     }
 
     if (Index == 0) SelectCataractAndSecondList();
@@ -220,7 +246,7 @@ void frmMedComputationACR::SelectCataractAndSecondList() {
     cmbPackage(1).Enabled(rt::Val(cmbPackageID(0).Text()) != 1);
 }
 
-double frmMedComputationACR::LoadCaseRateAmounts(int Index) {
+std::optional<double> frmMedComputationACR::LoadCaseRateAmounts(int Index) {
     const std::string admission = CaseRateAdmissionNumber();
     std::string sql;
     if (Index == 0)
@@ -232,7 +258,7 @@ double frmMedComputationACR::LoadCaseRateAmounts(int Index) {
               std::to_string(SecondProcMultiplier) + ",1,'" + Q(cmbPackageID(1).Text()) + "', '" +
               Q(admission) + "'";
     auto rs = Open(sql);
-    if (rs.IsEOF()) return 0;
+    if (rs.IsEOF()) return std::nullopt;
     return FieldAmount(rs.Fields("MedRoomBoard")) + FieldAmount(rs.Fields("MedDrugs")) +
            FieldAmount(rs.Fields("MedOthers")) + FieldAmount(rs.Fields("MedOR"));
 }
@@ -338,6 +364,12 @@ void frmMedComputationACR::cmbPackage_Click(int Index) {
         cmdSlashing.Enabled(mustTag);
         cmdPrint34.Enabled(!mustTag);
         cmdSave.Enabled(!mustTag);
+    }
+    // A case rate without an amount is never claimed, whatever the list offered.
+    if (const std::string unpriced = UnpricedCaseRate(Index); !unpriced.empty()) {
+        cmdPrint34.Enabled(false);
+        cmdSave.Enabled(false);
+        ui::MsgBox(unpriced, ui::vbInformation, "Message");
     }
 
     if (Index == 0) SelectCataractAndSecondList();

@@ -66,9 +66,12 @@ void frmMedComputationACR::WireControls() {
 }
 
 // The credit memo: ticking it (confirmed) holds the insurer shares, gives the patient the whole bill and
-// locks both grids until the window is opened again; a tick that comes from loading asks nothing.
+// locks both grids; unticking an issued one puts the shares back and opens the grids again, so a save
+// after it stores the insurer's share rather than a computation with neither share nor memo. A tick that
+// comes from loading asks nothing (the held amounts come from the saved memo).
 void frmMedComputationACR::chkCM_Click() {
     if (chkCM.Value() != 1) {
+        if (creditMemoIssued_) WithdrawCreditMemo();
         CreditMemoRoomBoard = CreditMemoDrugs = CreditMemoOthers = CreditMemoOR = 0;
         txtCM.Text("");
         fraCM.Enabled(false);
@@ -87,18 +90,57 @@ void frmMedComputationACR::chkCM_Click() {
     CreditMemoDrugs = rt::AmountOrZero(geCompute.TextMatrix(2, 2));
     CreditMemoOthers = rt::AmountOrZero(geCompute.TextMatrix(3, 2));
     CreditMemoOR = rt::AmountOrZero(geCompute.TextMatrix(4, 2));
+    creditMemoPatientCells_.clear();
     for (int r = 1; r <= 4; ++r) {
+        creditMemoPatientCells_.push_back(geCompute.TextMatrix(r, 3));
         geCompute.TextMatrix(r, 2, "0.00");
         geCompute.TextMatrix(r, 3, geCompute.TextMatrix(r, 1));
     }
     for (int c : {2, 3, 4})
         geCompute.ComputeColumnTotal(c, 5, c);
-    for (int r = 1; r < geDoctor.Rows(); ++r)
+    creditMemoDoctorFees_.clear();
+    for (int r = 1; r < geDoctor.Rows(); ++r) {
+        creditMemoDoctorFees_.push_back(geDoctor.TextMatrix(r, 3));
         geDoctor.TextMatrix(r, 3, "");
+    }
+    creditMemoIssued_ = true;
     geCompute.AllowEdit(false);
     geDoctor.AllowEdit(false);
     fraCM.Enabled(true);
     txtCM.SetFocus();
+}
+
+// The held insurer shares go back into the grid. The patient cells and the doctors' fees come back as they
+// were when the memo was issued in this window; for a memo saved earlier the patient pays the bill less
+// the insurer's share, and the doctors' cells stay as loaded (the memo keeps no doctors' fees).
+void frmMedComputationACR::WithdrawCreditMemo() {
+    const double held[] = {CreditMemoRoomBoard, CreditMemoDrugs, CreditMemoOthers, CreditMemoOR};
+    const bool kept = creditMemoPatientCells_.size() == 4;
+    for (int r = 1; r <= 4; ++r) {
+        geCompute.TextMatrix(r, 2, rt::Format(held[r - 1], "########0.00"));
+        geCompute.TextMatrix(
+            r, 3,
+            kept ? creditMemoPatientCells_[static_cast<std::size_t>(r - 1)]
+                 : rt::Format(AmountOf(geCompute.TextMatrix(r, 1)) - held[r - 1], "########0.00"));
+    }
+    for (int c : {2, 3, 4})
+        geCompute.ComputeColumnTotal(c, 5, c);
+    if (creditMemoDoctorFees_.size() == static_cast<std::size_t>(geDoctor.Rows() - 1))
+        for (int r = 1; r < geDoctor.Rows(); ++r)
+            geDoctor.TextMatrix(r, 3, creditMemoDoctorFees_[static_cast<std::size_t>(r - 1)]);
+    creditMemoIssued_ = false;
+    creditMemoPatientCells_.clear();
+    creditMemoDoctorFees_.clear();
+    geCompute.AllowEdit(true);
+    geDoctor.AllowEdit(true);
+}
+
+bool frmMedComputationACR::CreditMemoMayBeSaved() {
+    if (chkCM.Value() != 1 || !rt::Trim(txtCM.Text()).empty()) return true;
+    ui::MsgBox("Please enter the CREDIT MEMO number.", ui::vbOKOnly | ui::vbExclamation, "MESSAGE");
+    fraCM.Enabled(true);
+    txtCM.SetFocus();
+    return false;
 }
 
 // ---- Public interface -------------------------------------------------------------------------------
@@ -141,6 +183,9 @@ void frmMedComputationACR::ResetWindowState() {
     FirstProcMultiplier = 1;
     SecondProcMultiplier = 1;
     CreditMemoRoomBoard = CreditMemoDrugs = CreditMemoOthers = CreditMemoOR = 0;
+    creditMemoIssued_ = false;
+    creditMemoPatientCells_.clear();
+    creditMemoDoctorFees_.clear();
     RoomBoardAmount = 0;
     SpreadRunningTotal = rt::Money();
     DoctorPHICExpiry.clear();
@@ -248,6 +293,7 @@ void frmMedComputationACR::LoadSavedClassification() {
     if (!cm.empty()) {
         chkCM.Value(1);
         txtCM.Text(cm);
+        LoadCreditMemoAmounts();
     } else {
         fraCM.Enabled(false);
     }
@@ -258,6 +304,21 @@ void frmMedComputationACR::LoadSavedClassification() {
         optMedium.Value(true);
     else if (op == "3")
         optMajor.Value(true);
+}
+
+// A saved credit memo holds the insurer's shares it took out of the grid; held again, a save that keeps
+// the memo stores them as they are instead of zeros.
+void frmMedComputationACR::LoadCreditMemoAmounts() {
+    db::Recordset rs = app::Connection().Open(
+        "Select isnull(RoomBoard,0) RoomBoard, isnull(Drugs,0) Drugs, isnull(Others,0) Others, "
+        "isnull(ORFee,0) ORFee from Medicare..tbMedCM where IDNum = " +
+        db::Quote(rt::Trim(idNum_)));
+    if (rs.IsEOF()) return;
+    CreditMemoRoomBoard = rs.Fields("RoomBoard").ToDouble();
+    CreditMemoDrugs = rs.Fields("Drugs").ToDouble();
+    CreditMemoOthers = rs.Fields("Others").ToDouble();
+    CreditMemoOR = rs.Fields("ORFee").ToDouble();
+    creditMemoIssued_ = true;
 }
 
 void frmMedComputationACR::LoadSavedDoctors() {
@@ -489,6 +550,25 @@ void frmMedComputationACR::OpenClaim() {
     LoadA_CaseRateAmount(idNum_);
     cmdSave.Enabled(false);
     cmdAdd.Enabled(false);
+
+    PresetLateSubmission();
+}
+
+// "&Late Submission" is preset once, when the claim is opened; from then on the box is the clerk's.
+// - A claim whose computation is not saved yet (and that billing did not compute): a bill closed before
+//   today ticks the box, with ComputeOK's warning. A bill still open, or an admission the billing read
+//   does not know, leaves the box as loaded, so the mark of an earlier save stands.
+// - A saved credit memo ticks it, as it always has.
+void frmMedComputationACR::PresetLateSubmission() {
+    if (!SavedComputationLoaded && !ComputedInBilling) {
+        db::Recordset bill =
+            app::Connection().Open("Medicare..Medic_GetBillingDateAndSysDate " + db::Quote(rt::Trim(idNum_)));
+        if (!bill.IsEOF() && !ComputeOK()) chkLate.Value(1);
+    }
+    if (!txtCM.Text().empty()) {
+        chkLate.Enabled(true);
+        chkLate.Value(1);
+    }
 }
 
 // ---- Layout for earlier confinements ------------------------------------------------------------------
@@ -551,13 +631,12 @@ void frmMedComputationACR::Form_Resize() {
 
 // ---- Activation, keyboard, closing ----------------------------------------------------------------
 
+// The window becomes active at its first showing and again whenever a picker, a tagging window, a preview
+// or a message box closes over it: nothing here may ask or tell the clerk anything, nor undo what the
+// clerk set (the late-submission preset runs once, at opening). The surgeons' and anesthesiologists' shares
+// follow the RUV again, except under an issued credit memo, which leaves the insurer no doctor's fee.
 void frmMedComputationACR::Form_Activate() {
-    if (!SavedComputationLoaded && !ComputedInBilling) chkLate.Value(ComputeOK() ? 0 : 1);
-    if (!lblRVS.Caption().empty()) LoadAutomaticRUV(idNum_);
-    if (!txtCM.Text().empty()) {
-        chkLate.Enabled(true);
-        chkLate.Value(1);
-    }
+    if (!lblRVS.Caption().empty() && chkCM.Value() != 1) LoadAutomaticRUV(idNum_);
     SkipCreditMemoQuestion = false;
 }
 

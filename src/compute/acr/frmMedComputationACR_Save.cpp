@@ -48,6 +48,7 @@ void frmMedComputationACR::cmdSave_Click() {
     app::SharedState& s = app::Shared();
     idNum_ = rt::Trim(lblPatInfo(3).Caption());
     if (!CaseRatesMayBeClaimed()) return; // a refused case rate is never saved, whatever enabled Save
+    if (!CreditMemoMayBeSaved()) return;
     const std::string audit = "Adm#: " + idNum_ + " - Click Save Computation";
 
     // This save's own verdict: without verification nothing is asked, so a refusal elsewhere earlier in
