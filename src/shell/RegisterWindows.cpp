@@ -23,7 +23,7 @@ void RegisterWindows() {
             .Let("IdNum", [](frmMedComputationACR& f, const rt::Value& v) { f.IdNum(v.Text()); })
             .Get("IdNum", [](frmMedComputationACR& f) { return rt::Value(f.IdNum()); })
             .Get("SavedEntry", [](frmMedComputationACR& f) { return rt::Value(f.SavedEntry()); }));
-    // The Claim Form 2 preview: the Claim Form 2 commands print through it (added by cf2callers).
+    // The Claim Form 2 preview: the Claim Form 2 commands print through it.
     using print::frmViewForm2;
     WindowCatalogue::Register(WindowOf<frmViewForm2>("frmViewForm2")
                                   .Property("IdNum", &frmViewForm2::IdNum)

@@ -362,7 +362,7 @@ void frmMedicare::DefineCommands() {
                         &mnuClaimForm3_NewMCP})
         Define(*m, 0, {"frmView"});
     Define(mnuNewFormat, tbForm34, {"frmView"});
-    // Claim Form 2 of the Posted list's claim (added by cf2callers).
+    // Claim Form 2 of the Posted list's claim.
     Define(mnuPPFNew, tbForm2, {"frmViewForm2"}, [this] { mnuPPFNew_Click(); });
     Define(mnuSFNew, 0, {"frmViewForm2"}, [this] { mnuSFNew_Click(); });
     Define(mnuMaternity, 0, {"frmViewForm2"}, [this] { mnuMaternity_Click(); });

@@ -19,7 +19,7 @@ class frmMedComputationACR : public ui::Form {
 public:
     frmMedComputationACR();
 
-    // ==== Controls (cwin) ================================================================================
+    // ==== Controls ======================================================================================
     // Patient frame across the top: the captions Label1(0..4)/Label5 and the values lblPatInfo(0..5).
     ui::Frame Frame1{*this, "Frame1"};
     ui::Label Label5{Frame1, "Label5"};
@@ -170,7 +170,7 @@ public:
     ui::Menu mnuAnes4{mnuDoctors, "mnuAnes4"};
     ui::Menu mnuAnes5{mnuDoctors, "mnuAnes5"};
 
-    // ==== Public interface: IdNum, SavedEntry, opening and loading (cwin) ================================
+    // ==== Public interface: IdNum, SavedEntry, opening and loading ======================================
     // The admission number, as the opener set it (stored and returned unchanged).
     const std::string& IdNum() const { return idNum_; }
     void IdNum(const std::string& value) { idNum_ = value; }
@@ -216,7 +216,7 @@ public:
     std::string DoctorPHICExpiry;
     std::string HemodialysisSessionCount; // left by the allotment check of the chosen first case rate
 
-    // ==== Computation grid, totals, discounts, ceilings by case type (cgrid) =============================
+    // ==== Computation grid, totals, discounts, ceilings by case type ===================================
     // geCompute: rows 1 "Room and Board", 2 "Drugs", 3 "Xray/Lab/Others", 4 "O.R." (the charge categories)
     // and 5 "TOTAL:"; columns 1 "Actual HB" (bill less any senior-citizen/PWD discount), 2 "Medicare"
     // (insurer), 3 "Patient", 4 "Actual" (tagged compensable amount), 5 "Refund". Cells hold text.
@@ -273,7 +273,7 @@ public:
     void cmdSlashing_Click();
     void chkRecompute_Click();
 
-    // ==== Case-rate choice, amounts, eligibility and confinement checks (crate) ==========================
+    // ==== Case-rate choice, amounts, eligibility and confinement checks ================================
     // The case-rate picker hands its choice back through these three: the multiplier of the first / second
     // case rate, then ComputePackage with the case rate's index (0 first, 1 second) and its package ID
     // less one, which records the package, prices it and spreads it over the grid.
@@ -328,7 +328,7 @@ public:
     void cmdDx_Click();
     void optPTB_Click(int Index);
 
-    // ==== Doctors' professional fees (cdoc) ==============================================================
+    // ==== Doctors' professional fees ====================================================================
     // The doctor grid geDoctor: code, name, actual fee, PhilHealth share, the shares from the first and
     // second case rate, the role code and a hidden copy of the actual fee.
     void InitGridDoctor();
@@ -341,12 +341,12 @@ public:
     // The RVS code and RUV of the claim's operation; false (nothing changed) when the claim has none.
     bool LoadAutomaticRUV(const std::string& admissionNumber);
 
-    // ==== Computation records and saving (csave) =========================================================
+    // ==== Computation records and saving ===============================================================
     // The save: the computation row with its flags, case type, credit memo, member type, late-submission
     // mark, statement of account and doctors' fee shares, in one transaction; then the audit row. The
     // window closes afterwards unless Distribute or a print asked it to stay open (CloseAfterSave).
     void cmdSave_Click();
-    // (declared by cwin) called by the activation. The late-submission rule: false (with a warning) when
+    // The late-submission rule: false (with a warning) when
     // billing closed the bill before today, false without a warning when the admission is unknown.
     bool ComputeOK();
 
@@ -360,7 +360,7 @@ public:
     void WirePrintControls(); // the three buttons to their handlers; run by the constructor
 
 private:
-    // ==== Private state (cwin) ==========================================================================
+    // ==== Private state ================================================================================
     void Form_Load() override;
     void OpenClaim(); // the loading steps; a failure is shown and unloads the window
     void Form_Activate() override;
@@ -392,7 +392,7 @@ private:
     std::vector<std::string> creditMemoPatientCells_;
     std::vector<std::string> creditMemoDoctorFees_;
 
-    // ==== Private state (cgrid) =========================================================================
+    // ==== Private state ===============================================================================
     void WireGridControls(); // the handlers above to their controls; run by the constructor
     // The ceiling look-up key (case type, member type, schedule of the date shown) into the shared
     // clsNewRates; false when no ceilings exist for it (the clerk is told once per key and opening).
@@ -411,7 +411,7 @@ private:
     // (or over) `target` settled on the insurer cells by their bills, so the parts add up.
     void SettleSpreadCentavos(int firstRow, rt::Money target);
 
-    // ==== Private state (crate) =========================================================================
+    // ==== Private state ===============================================================================
     void WireCaseRateControls(); // the handlers above to their controls; run by the constructor
     // The hospital part the case-rate procedure gives for case rate Index alone; none when it has no row.
     std::optional<double> LoadCaseRateAmounts(int Index);
@@ -436,7 +436,7 @@ private:
     // The loaders write the list combos without running their handler.
     bool loadingCaseRates_ = false;
 
-    // ==== Private state (cdoc) ==========================================================================
+    // ==== Private state ================================================================================
     void WireDoctorControls(); // the handlers below to their controls; run by the constructor
     void cmdRUV_Click();
     void lblRUV_Change();
@@ -452,7 +452,7 @@ private:
     void SumDoctorShares(int row);                     // PhilHealth := 1st + 2nd case, when one is given
     void RemindAccreditation(int row);
 
-    // ==== Private state (csave) =========================================================================
+    // ==== Private state ===============================================================================
     void WireSaveControls(); // cmdSave to its handler; run by the constructor
     // The guards of the save (endorsed account, unpaid bill): false, with their message shown, when the
     // save may not go on. They only read, and run before the save's transaction opens.
