@@ -1,5 +1,6 @@
 #include "app/Shared.h"
 
+#include "app/ClaimStamp.h"
 #include "platform/db/Error.h"
 #include "platform/suite/Components.h"
 #include "platform/suite/CurrentUser.h"
@@ -63,7 +64,10 @@ SharedState& Shared() {
     return *s;
 }
 
-void ResetShared() { Slot().reset(); }
+void ResetShared() {
+    Slot().reset();
+    ForgetClaimStamps();
+}
 
 db::Connection& Connection() {
     auto& s = Shared();

@@ -2,6 +2,9 @@
 // and the stand-by window of a locked program.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -13,6 +16,7 @@
 #include "app/Startup.h"
 #include "app/frmSplash.h"
 #include "app/frmStandBy.h"
+#include "platform/db/DataFolder.h"
 #include "platform/suite/Components.h"
 #include "platform/suite/CurrentUser.h"
 #include "platform/suite/frmLogin.h"
@@ -84,6 +88,36 @@ TEST_F(StartupTest, RefusedSignInEndsWithoutAWindow) {
     EXPECT_TRUE(desk.MessageBoxes().empty()) << "the program says nothing of its own";
     EXPECT_EQ(app::Shared().CurrentUser->PasswordDeptCode(), "8");
     EXPECT_TRUE(desk.Done());
+}
+
+// A data folder that lost a database (a half-restored backup): the start stops at the sign-in with a message
+// naming the file and what to do, and the folder keeps every file it had.
+TEST_F(StartupTest, ADataFolderMissingADatabaseStopsTheStartNamingTheFile) {
+    namespace fs = std::filesystem;
+    const fs::path program = fs::temp_directory_path() / ("medicare-startup-" + std::to_string(::getpid()));
+    fs::remove_all(program);
+    db::OpenDataFolder(program / "data", testsupport::DemoFolder());
+    fs::remove(program / "data" / "Patient_Data.db");
+    const std::string previous = suite::CurrentUser::ProgramFolder();
+    suite::CurrentUser::SetProgramFolder(program.string());
+    suite::CurrentUser::SetConnectionSource(nullptr);
+
+    const std::string file = (program / "data" / "Patient_Data.db").string();
+    SignInAs("CLERK", "clerk");
+    desk.ExpectMsgBox(
+        "The database cannot be opened.\n\nThe database file " + file +
+        " is missing from the data folder. If the folder is on a drive or share, connect it; else "
+        "restore the data folder from its backup. Then start again.");
+    app::Main();
+    suite::CurrentUser::SetProgramFolder(previous);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_FALSE(AnyWindowShown());
+    EXPECT_FALSE(fs::exists(file)) << "the missing database was made up empty";
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(program / "data"))
+        files += entry.path().extension() == ".db";
+    EXPECT_EQ(files, 6);
+    fs::remove_all(program);
 }
 
 TEST_F(StartupTest, AllComponentsConnectedThenSplashGivesWayToTheMainWindow) {

@@ -5,8 +5,9 @@
 #include <exception>
 #include <string>
 
-#include "app/Components.h"
 #include "app/AuditLog.h"
+#include "app/ClaimStamp.h"
+#include "app/Components.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "compute/acr/frmMedComputationACR.h"
@@ -384,6 +385,7 @@ void frmMedComputationACR::OpenClaim() {
 
     // A fresh state.
     ResetWindowState();
+    app::ClaimOpened(n);
 
     // The tagging work tables of a claim not computed yet start empty: this clerk's tagging rows only,
     // another clerk may be tagging the same claim. The claim's compensable items belong to no one; the

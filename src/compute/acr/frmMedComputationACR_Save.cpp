@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/AuditLog.h"
+#include "app/ClaimStamp.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
@@ -73,6 +74,7 @@ void frmMedComputationACR::cmdSave_Click() {
         if (!SaveAllowed()) return;
         db::Transaction transaction(app::Connection());
         WriteComputation(lateCode);
+        app::ClaimSaved(idNum_); // refused when another workstation saved the claim since it was opened
         // The audit row goes with the save it records.
         app::InsertLog(app::EmployeeCode(), audit, rt::Trim(idNum_));
         transaction.Commit();

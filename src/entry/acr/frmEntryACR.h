@@ -395,6 +395,10 @@ public:
     void SaveConsentInfo();
     std::string GetFooterRemarks(const std::string& idNum);
     void SaveFooterRemarks(const std::string& idNum, const std::string& remark);
+    // A footer remark that could not be saved does not stop the save; its message waits until the save's
+    // transaction is over (no message box is shown while the write lock is held).
+    void ReportFooterFailure();
+    std::string footerFailure_;
     void UpdateTransmittalCategory(const std::string& idNum);
     // Hearing-test letters of one ear: "P", "R", "X" for its ticked Pass, Refer, Not Performed boxes.
     static std::string HearingCode(int pass, int refer, int notPerformed);

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "app/ClaimStamp.h"
 #include "app/Components.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
@@ -183,6 +184,7 @@ void frmEntryACR::LoadInfo(const std::string& idNum) {
         dpAdmTime.Enabled(s.ClientName == "DUQ");
     }
 
+    app::ClaimOpened(IdNum());
     if (ClaimObject().OpenClaim(IdNum()))
         LoadSavedClaim(outPatient);
     else

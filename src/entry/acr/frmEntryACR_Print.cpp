@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "app/ClaimStamp.h"
 #include "app/Components.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
@@ -114,8 +115,10 @@ void frmEntryACR::cmdPrint_Click() {
             s.PayToOption = optDC(0).Value() ? "Pay to the Doctor" : "Pay to the Chief";
             s.PayOrService = optPS(0).Value() ? "Pay" : "Service";
             WritePrintStatements();
+            app::ClaimSaved(IdNum());
             transaction.Commit();
         }
+        ReportFooterFailure();
 
         lblStatus.Caption("Generating Form II...");
         // Claim Form 2 printing reads it from the user's settings: print the tracking number or not.
@@ -132,6 +135,7 @@ void frmEntryACR::cmdPrint_Click() {
                                       QuoteInner(rt::Trim(IdNum())) + "'");
     } catch (const std::exception& e) {
         // The clerk sees why nothing (or not all) was printed, and keeps the window as typed.
+        footerFailure_.clear();
         lblStatus.Caption("");
         ui::SetMousePointer(ui::vbDefault);
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "app/ClaimStamp.h"
 #include "app/Components.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
@@ -116,7 +117,9 @@ void frmEntryACR::cmdSave_Click() {
 
     try {
         WriteClaim();
+        ReportFooterFailure();
     } catch (const std::exception& e) {
+        footerFailure_.clear();
         // Nothing of this save was kept (the transaction rolled back): the clerk sees why and keeps
         // everything typed, to correct it and save again.
         lblStatus.Caption("");
@@ -153,6 +156,7 @@ void frmEntryACR::WriteClaim() {
     lblStatus.Caption("");
     SaveFooterRemarks(rt::Trim(IdNum()), rt::Trim(txtFooter.Text()));
     RunSaveStatements(rightEar, leftEar);
+    app::ClaimSaved(IdNum());
     transaction.Commit();
 }
 
@@ -642,9 +646,16 @@ void frmEntryACR::SaveFooterRemarks(const std::string& idNum, const std::string&
         app::Connection().Execute("Medicare..Medic_SaveFooterRemarks '" + QuoteInner(rt::Trim(idNum)) +
                                   "', '" + QuoteInner(rt::Trim(remark)) + "'");
     } catch (const std::exception& e) {
-        ui::MsgBox(std::string("Error occured while saving Footer remarks. ") + e.what(), ui::vbCritical,
-                   "Error");
+        footerFailure_ = std::string("Error occured while saving Footer remarks. ") + e.what();
+        if (!app::Connection().InTransaction()) ReportFooterFailure();
     }
+}
+
+void frmEntryACR::ReportFooterFailure() {
+    if (footerFailure_.empty()) return;
+    const std::string text = std::move(footerFailure_);
+    footerFailure_.clear();
+    ui::MsgBox(text, ui::vbCritical, "Error");
 }
 
 // ---- Transmittal category -----------------------------------------------------------------------------

@@ -98,7 +98,10 @@ void Connection::Close() {
 void Connection::BeginTrans() {
     auto& e = open();
     if (InTransaction()) throw Error("A transaction is already open on this connection.", "BEGIN");
-    e.Exec("BEGIN");
+    // A save takes the write lock at its start (waiting up to the busy time-out for another workstation's
+    // save): a transaction that read first and wrote later could not wait for the lock without deadlock,
+    // and would be refused at once.
+    e.Exec("BEGIN IMMEDIATE");
 }
 
 void Connection::CommitTrans() {

@@ -1,6 +1,12 @@
 #include "platform/db/DataFolder.h"
 
+#include <sqlite3.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -13,21 +19,24 @@ namespace db {
 
 namespace fs = std::filesystem;
 
-fs::path DataFolderFor(const fs::path& programFolder) {
+namespace {
+
+// The DataFolder= line of medicare.conf: its value (trimmed), or nothing.
+std::optional<std::string> ConfiguredFolder(const fs::path& programFolder) {
     std::ifstream conf(programFolder / "medicare.conf");
     std::string line;
     while (std::getline(conf, line)) {
         auto eq = line.find('=');
         if (eq == std::string::npos) continue;
         if (rt::UCase(rt::Trim(line.substr(0, eq))) != "DATAFOLDER") continue;
-        fs::path folder = rt::Trim(line.substr(eq + 1));
-        if (folder.empty()) break;
-        return folder.is_absolute() ? folder : programFolder / folder;
+        std::string folder = rt::Trim(line.substr(eq + 1));
+        if (folder.empty()) return std::nullopt;
+        return folder;
     }
-    return programFolder / "data";
+    return std::nullopt;
 }
 
-static std::string readFile(const fs::path& file) {
+std::string readFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw Error("Cannot read " + file.string(), "");
     std::ostringstream text;
@@ -35,16 +44,162 @@ static std::string readFile(const fs::path& file) {
     return text.str();
 }
 
-std::unique_ptr<Connection> OpenDataFolder(const fs::path& folder, const fs::path& seedFolder) {
-    const bool isNew = !fs::exists(folder / "Medicare.db");
-    auto conn = Connection::OpenFolder(folder);
-    if (!isNew || seedFolder.empty() || !fs::is_directory(seedFolder)) return conn;
+int LatestStep(const std::string& database) {
+    for (const auto& s : EmbeddedSchema())
+        if (s.database == database) {
+            auto steps = SchemaSteps(s);
+            return steps.empty() ? 0 : steps.back().number;
+        }
+    return 0;
+}
 
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(seedFolder))
-        if (entry.path().extension() == ".sql") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
+// The schema step a database file has reached.
+int StoredVersion(const fs::path& file) {
+    sqlite3* db = nullptr;
+    // Read-write (never create): a save cut off by a stopped machine left a journal that this first reader
+    // plays back, as any later opening would.
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    int version = -1;
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 30000);
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            version = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    }
+    std::string msg = db ? sqlite3_errmsg(db) : "cannot open";
+    sqlite3_close_v2(db);
+    if (version < 0)
+        throw Error("The database file " + file.string() + " cannot be read (" + msg +
+                        "). Restore the data folder from its backup and start again.",
+                    file.string());
+    return version;
+}
+
+std::string Stamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+// A copy of every database of the folder, each consistent (the backup copies it as one read), in a new
+// folder beside it: "<folder> before upgrade <date-time>".
+void KeepCopy(const fs::path& folder) {
+    fs::path copy = folder.parent_path() / (folder.filename().string() + " before upgrade " + Stamp());
+    for (int n = 2; fs::exists(copy); ++n)
+        copy = folder.parent_path() /
+               (folder.filename().string() + " before upgrade " + Stamp() + "-" + std::to_string(n));
+    std::error_code ec;
+    fs::create_directories(copy, ec);
+    if (ec)
+        throw Error("The data folder " + folder.string() + " needs an upgrade, but its copy " +
+                        copy.string() + " cannot be made (" + ec.message() +
+                        "). Free some space or make the folder's "
+                        "parent writable, and start again.",
+                    copy.string());
+    for (const auto& name : DatabaseNames()) {
+        const std::string target = DatabaseFile(copy, name).string();
+        sqlite3* from = nullptr;
+        sqlite3* to = nullptr;
+        int rc = sqlite3_open_v2(DatabaseFile(folder, name).c_str(), &from, SQLITE_OPEN_READWRITE, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_open_v2(target.c_str(), &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        std::string why;
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(from, 30000);
+            sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
+            if (!b) {
+                rc = SQLITE_ERROR;
+                why = sqlite3_errmsg(to);
+            } else {
+                do
+                    rc = sqlite3_backup_step(b, -1);
+                while (rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+                sqlite3_backup_finish(b);
+                if (rc == SQLITE_DONE)
+                    rc = SQLITE_OK;
+                else
+                    why = sqlite3_errstr(rc);
+            }
+        } else {
+            why = sqlite3_errstr(rc);
+        }
+        sqlite3_close_v2(to);
+        sqlite3_close_v2(from);
+        if (rc != SQLITE_OK)
+            throw Error("The data folder " + folder.string() + " needs an upgrade, but its copy in " +
+                            copy.string() + " could not be made (" + why +
+                            "). Free some space and start again; the folder was not changed.",
+                        target);
+    }
+}
+
+// An existing folder holds every database, none of them empty nor newer than this program.
+void CheckFolder(const fs::path& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+        throw Error(
+            "The data folder " + folder.string() +
+                " is not a folder. Correct DataFolder= in medicare.conf beside the program, and start "
+                "again.",
+            folder.string());
+    bool older = false;
+    for (const auto& name : DatabaseNames()) {
+        fs::path file = DatabaseFile(folder, name);
+        if (!fs::exists(file, ec))
+            throw Error("The database file " + file.string() +
+                            " is missing from the data folder. If the folder is on a drive or share, connect "
+                            "it; else restore the data folder from its backup. Then start again.",
+                        file.string());
+        if (fs::file_size(file, ec) == 0)
+            throw Error("The database file " + file.string() +
+                            " is empty. Restore the data folder from its backup and start again.",
+                        file.string());
+        int stored = StoredVersion(file);
+        int latest = LatestStep(name);
+        if (stored > latest)
+            throw Error("The database file " + file.string() +
+                            " was written by a newer version of the program (its schema is at step " +
+                            std::to_string(stored) + "; this version knows up to step " +
+                            std::to_string(latest) +
+                            "). Start the newer version of the program, or restore "
+                            "the data folder from a backup made with this version.",
+                        file.string());
+        if (stored < latest) older = true;
+    }
+    if (older) KeepCopy(folder);
+}
+
+// The first start: the folder is built and seeded beside its place and then renamed into it (over an empty
+// folder of that name too), so that a start cut off half way leaves no folder (the next start builds it
+// again) rather than half a one.
+void BuildFolder(const fs::path& folder, const fs::path& seedFolder) {
+    fs::path parent = folder.parent_path();
+    std::error_code ec;
+    fs::create_directories(parent, ec);
+    if (ec)
+        throw Error("The data folder " + folder.string() + " cannot be created (" + ec.message() +
+                        "). Make its parent folder writable, or name another one with DataFolder= in "
+                        "medicare.conf beside the program, and start again.",
+                    folder.string());
+    const fs::path building = parent / ("." + folder.filename().string() + ".being-built-" +
+                                        std::to_string(::getpid()) + "-" + Stamp());
+    fs::create_directory(building, ec);
+    if (ec)
+        throw Error("The data folder " + folder.string() + " cannot be created (" + ec.message() +
+                        "). Make its parent folder writable and start again.",
+                    building.string());
     try {
+        std::vector<fs::path> files;
+        if (!seedFolder.empty() && fs::is_directory(seedFolder))
+            for (const auto& entry : fs::directory_iterator(seedFolder))
+                if (entry.path().extension() == ".sql") files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        auto conn = Connection::OpenFolder(building);
         Transaction tx(*conn);
         for (const auto& file : files) {
             try {
@@ -54,16 +209,55 @@ std::unique_ptr<Connection> OpenDataFolder(const fs::path& folder, const fs::pat
             }
         }
         tx.Commit();
-    } catch (...) {
-        // Remove only the database files this start created: the folder may hold other things.
         conn.reset();
-        std::error_code ignored;
-        for (const auto& name : DatabaseNames())
-            for (const char* suffix : {".db", ".db-wal", ".db-shm"})
-                fs::remove(folder / (name + suffix), ignored);
+        ::sync();
+        fs::rename(building, folder, ec);
+        if (ec && !fs::exists(DatabaseFile(folder, "Medicare")))
+            throw Error("The data folder " + folder.string() + " cannot be put in place (" + ec.message() +
+                            ").",
+                        folder.string());
+        // Else another workstation's first start put its folder there first: that one is used (and checked).
+    } catch (...) {
+        // Only what this start built is removed.
+        fs::remove_all(building, ec);
         throw;
     }
-    return conn;
+    if (fs::exists(building)) fs::remove_all(building, ec);
+}
+
+} // namespace
+
+fs::path DataFolderFor(const fs::path& programFolder) {
+    auto configured = ConfiguredFolder(programFolder);
+    if (!configured) return programFolder / "data";
+    fs::path folder = *configured;
+    return folder.is_absolute() ? folder : programFolder / folder;
+}
+
+bool DataFolderConfigured(const fs::path& programFolder) {
+    return ConfiguredFolder(programFolder).has_value();
+}
+
+fs::path DatabaseFile(const fs::path& folder, const std::string& database) {
+    return folder / (database + ".db");
+}
+
+std::unique_ptr<Connection> OpenDataFolder(const fs::path& folder, const fs::path& seedFolder) {
+    std::error_code ec;
+    // A first start may also find its folder made already and left empty (by hand, or by an installer).
+    const bool fresh = !fs::exists(folder, ec) ||
+                       (!seedFolder.empty() && fs::is_directory(folder, ec) && fs::is_empty(folder, ec));
+    if (fresh) {
+        if (seedFolder.empty())
+            throw Error("The data folder " + folder.string() +
+                            " does not exist. If it is on a drive or share, connect it; else correct "
+                            "DataFolder= in medicare.conf beside the program. Then start again.",
+                        folder.string());
+        BuildFolder(folder, seedFolder);
+    } else {
+        CheckFolder(folder);
+    }
+    return Connection::OpenFolder(folder);
 }
 
 } // namespace db

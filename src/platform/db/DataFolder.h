@@ -1,5 +1,5 @@
 #pragma once
-// Where the program's databases live, and the first start of a new data folder.
+// Where the program's databases live, and the checks and the first start of a data folder.
 #include <filesystem>
 #include <memory>
 
@@ -10,12 +10,19 @@ namespace db {
 // The data folder named by `DataFolder=` in the medicare.conf beside the program, else data/ beside it.
 // A relative folder in the file is taken from the program's folder.
 std::filesystem::path DataFolderFor(const std::filesystem::path& programFolder);
+// Whether medicare.conf beside the program names the data folder (else it is the default data/).
+bool DataFolderConfigured(const std::filesystem::path& programFolder);
 
-// Opens the data folder, creating it with the schema when it is new. A new folder is then seeded with
-// every *.sql file of seedFolder (SQLite statements, file names in order), all or nothing: when a file
-// fails the new folder's database files are removed again and the failure is raised. An existing folder is
-// only brought to the current schema.
+// Opens a data folder. A folder that does not exist is an error, unless seedFolder is given: then it is a
+// first start, and the folder is built whole beside its place (schema, then every *.sql file of seedFolder,
+// SQLite statements in file-name order) and moved into place only when complete. An existing folder must
+// hold every database, none of them empty nor written by a newer version; one at an older version is
+// copied beside the folder (see BackupFolderFor) and then upgraded in place. The messages name the folder or
+// file and what to do. Nothing of an existing folder is ever deleted.
 std::unique_ptr<Connection> OpenDataFolder(const std::filesystem::path& folder,
-                                           const std::filesystem::path& seedFolder);
+                                           const std::filesystem::path& seedFolder = {});
+
+// The files of a data folder (one per database).
+std::filesystem::path DatabaseFile(const std::filesystem::path& folder, const std::string& database);
 
 } // namespace db

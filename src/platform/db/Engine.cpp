@@ -11,11 +11,13 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/db/Busy.h"
 #include "platform/db/Error.h"
 #include "platform/db/Schema.h"
 #include "platform/db/procs/Procedures.h"
 #include "platform/db/tsql/Functions.h"
 #include "platform/db/tsql/Translator.h"
+#include "platform/runtime/Transactions.h"
 
 namespace db {
 
@@ -201,8 +203,10 @@ rt::Value convert(sqlite3_stmt* st, int i, SqlType type) {
 }
 
 // The engine's message in the words SQL Server uses for the faults a person may meet (a column that is not
-// there); the rest as SQLite gives them.
+// there); the rest as SQLite gives them. The write lock still held by another workstation after the busy
+// time-out is said in the clerk's words: nothing was saved, and the same save may simply be tried again.
 std::string engineMessage(sqlite3* db) {
+    if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_BUSY) return BusyMessage;
     std::string m = sqlite3_errmsg(db);
     const std::string column = "no such column: ";
     if (m.rfind(column, 0) == 0) return "Invalid column name '" + m.substr(column.size()) + "'.";
@@ -272,7 +276,9 @@ void deleteFunctionCall(void* p) {
 void execOrThrow(sqlite3* db, const std::string& sql) {
     char* msg = nullptr;
     if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &msg) != SQLITE_OK) {
-        std::string text = msg ? msg : sqlite3_errmsg(db);
+        std::string text = (sqlite3_extended_errcode(db) & 0xff) == SQLITE_BUSY ? std::string(BusyMessage)
+                           : msg                                                ? std::string(msg)
+                                                                                : sqlite3_errmsg(db);
         sqlite3_free(msg);
         throw Error(text, sql);
     }
@@ -325,6 +331,41 @@ std::string fileUri(const std::filesystem::path& p) {
 }
 
 std::atomic<unsigned> memoryCounter{0};
+
+// A database file keeps a rollback journal, never a write-ahead log: SQLite commits a transaction over
+// attached write-ahead-log files one file at a time, so a crash between them would keep half a save. With
+// rollback journals the commit of all the files is one (the super-journal). A folder an older version left
+// in write-ahead-log mode is switched back here; that needs the file to itself.
+void useRollbackJournal(sqlite3* db, const std::filesystem::path& file) {
+    sqlite3_stmt* raw = nullptr;
+    std::string mode;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode=DELETE", -1, &raw, nullptr) == SQLITE_OK) {
+        Stmt st(raw);
+        if (sqlite3_step(st.get()) == SQLITE_ROW) mode = lower(columnText(st.get(), 0));
+    }
+    if (mode != "delete")
+        throw Error("The database " + file.string() +
+                        " is in use by an older version of the program on another workstation. Close the "
+                        "program on every workstation and start it again.",
+                    "PRAGMA journal_mode=DELETE");
+    execOrThrow(db, "PRAGMA synchronous=FULL");
+}
+
+// The engines open in this program, for the question whether any of them is inside a transaction.
+std::mutex& liveMutex() {
+    static std::mutex m;
+    return m;
+}
+std::vector<Engine*>& liveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
+
+bool anyEngineInTransaction() {
+    std::lock_guard lock(liveMutex());
+    return std::any_of(liveEngines().begin(), liveEngines().end(),
+                       [](const Engine* e) { return e->InTransaction(); });
+}
 
 } // namespace
 
@@ -449,7 +490,7 @@ public:
                     row.push_back(convert(st.get(), i, cols[i].Type));
                 rows.push_back(std::move(row));
             }
-            if (rc != SQLITE_DONE) throw Error(sqlite3_errmsg(db), std::string(sql));
+            if (rc != SQLITE_DONE) throw Error(engineMessage(db), std::string(sql));
             if (ncol > 0)
                 result = Recordset(std::move(cols), std::move(rows));
             else
@@ -576,7 +617,7 @@ Engine::Engine(const std::filesystem::path& dataFolder, const std::vector<Schema
             keepAlive.push_back(h);
             tsql::RegisterFunctions(h);
             sqlite3_busy_timeout(h, 30000);
-            if (!inMemory) execOrThrow(h, "PRAGMA journal_mode=WAL");
+            if (!inMemory) useRollbackJournal(h, dataFolder / (name + ".db"));
             for (const auto& s : schema)
                 if (lower(s.database) == lower(name)) ApplySchema(h, s);
         }
@@ -584,6 +625,9 @@ Engine::Engine(const std::filesystem::path& dataFolder, const std::vector<Schema
         db_ = openOrThrow(uriOf("Medicare"));
         tsql::RegisterFunctions(db_);
         sqlite3_busy_timeout(db_, 30000);
+        // Several databases written in one transaction commit together through SQLite's super-journal
+        // only when every file keeps a rollback journal with synchronous writes.
+        if (!inMemory) execOrThrow(db_, "PRAGMA synchronous=FULL");
         for (const auto& name : DatabaseNames()) {
             if (name == "Medicare") continue;
             execOrThrow(db_,
@@ -609,9 +653,18 @@ Engine::Engine(const std::filesystem::path& dataFolder, const std::vector<Schema
     }
 
     translator_ = std::make_unique<tsql::Translator>(*impl_, "medicare");
+
+    std::lock_guard lock(liveMutex());
+    liveEngines().push_back(this);
+    rt::SetTransactionProbe(&anyEngineInTransaction);
 }
 
 Engine::~Engine() {
+    {
+        std::lock_guard lock(liveMutex());
+        auto& live = liveEngines();
+        live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    }
     translator_.reset();
     if (db_) sqlite3_close_v2(db_);
 }

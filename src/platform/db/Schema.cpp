@@ -118,20 +118,35 @@ int ApplySchema(sqlite3* db, const SchemaSource& source) {
         if (sqlite3_step(st) == SQLITE_ROW) version = sqlite3_column_int(st, 0);
         sqlite3_finalize(st);
     }
-    for (const auto& step : steps) {
-        if (step.number <= version) continue;
-        std::string context = "Schema " + source.database + " step " + std::to_string(step.number) + ": ";
-        execOrThrow(db, "BEGIN", context);
-        try {
-            execOrThrow(db, step.sql, context);
-            execOrThrow(db, "PRAGMA user_version = " + std::to_string(step.number), context);
-            execOrThrow(db, "COMMIT", context);
-        } catch (...) {
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
-        version = step.number;
+    const int latest = steps.empty() ? 0 : steps.back().number;
+    if (version > latest) {
+        const char* file = sqlite3_db_filename(db, "main");
+        std::string where = file && *file ? std::string(file) : "The " + source.database + " database";
+        throw Error(where + " was written by a newer version of the program (its schema is at step " +
+                        std::to_string(version) + "; this version knows up to step " +
+                        std::to_string(latest) +
+                        "). Start the newer version of the program, or restore the data folder from a backup "
+                        "made with this version.",
+                    "PRAGMA user_version");
     }
+    if (version == latest) return version;
+    // Every step still to run, in one transaction: an upgrade that fails or is cut off leaves the database
+    // at the version it had.
+    std::string context = "Schema " + source.database + " step ";
+    execOrThrow(db, "BEGIN IMMEDIATE", context);
+    try {
+        for (const auto& step : steps) {
+            if (step.number <= version) continue;
+            std::string at = context + std::to_string(step.number) + ": ";
+            execOrThrow(db, step.sql, at);
+            execOrThrow(db, "PRAGMA user_version = " + std::to_string(step.number), at);
+        }
+        execOrThrow(db, "COMMIT", context);
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    version = latest;
     return version;
 }
 

@@ -30,8 +30,9 @@ const std::vector<SchemaSource>& EmbeddedSchema();
 // a malformed step line or step numbers that do not increase.
 std::vector<SchemaStep> SchemaSteps(const SchemaSource& source);
 
-// Runs the steps later than the database's PRAGMA user_version on `db` (the database as main), each in a
-// transaction of its own that also records its number. Returns the version reached. Throws db::Error.
+// Runs the steps later than the database's PRAGMA user_version on `db` (the database as main), all in one
+// transaction that also records the last number. Returns the version reached. Throws db::Error, also for a
+// database at a later step than the schema knows (written by a newer version of the program).
 int ApplySchema(sqlite3* db, const SchemaSource& source);
 
 } // namespace db

@@ -46,8 +46,12 @@ std::string MachineName() {
 std::shared_ptr<db::Connection> OpenFromSource() {
     if (Source()) return Source()();
     const fs::path program = CurrentUser::ProgramFolder();
-    // A fresh machine has no data folder yet: it starts with the demo hospital shipped beside the program.
-    return std::shared_ptr<db::Connection>(db::OpenDataFolder(db::DataFolderFor(program), program / "demo"));
+    // A fresh machine has no data folder yet: its first start builds the default one with the demo hospital
+    // shipped beside the program. A folder named in medicare.conf is never made up: when it is missing
+    // (an unmounted share, a typing error) the start stops and says so.
+    const bool configured = db::DataFolderConfigured(program);
+    return std::shared_ptr<db::Connection>(
+        db::OpenDataFolder(db::DataFolderFor(program), configured ? fs::path() : program / "demo"));
 }
 
 // "MARIA ROSARIO L. PEÑARANDA": first name, middle initial and last name, as a signature reads.

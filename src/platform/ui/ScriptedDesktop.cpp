@@ -1,5 +1,6 @@
 #include "platform/ui/ScriptedDesktop.h"
 
+#include "platform/runtime/Transactions.h"
 #include "platform/ui/Controls.h"
 
 namespace ui {
@@ -7,6 +8,13 @@ namespace ui {
 namespace {
 std::string Quoted(const std::string& s) {
     return "\"" + s + "\"";
+}
+
+// A dialog shown while a database transaction is open is a failure, expected or not: a person who leaves
+// it on screen keeps the write lock from every other workstation's saves.
+std::string InsideTransaction(const std::string& shown) {
+    return "The " + shown +
+           " was shown while a database transaction was open (every other workstation's save waits on it)";
 }
 
 bool AnswerOffered(int style, int answer) {
@@ -77,6 +85,7 @@ void ScriptedDesktop::AdvanceTime(int ms) {
 int ScriptedDesktop::ShowMessage(const std::string& text, int style, const std::string& title) {
     messages_.push_back({text, style, title});
     std::string shown = "message box " + Quoted(text) + " (title " + Quoted(title) + ")";
+    if (!allowInsideTransactions_ && rt::TransactionOpen()) Fail(InsideTransaction(shown));
     if (expectedMsgs_.empty()) Fail("Unexpected " + shown);
     ExpectedMsg e = expectedMsgs_.front();
     expectedMsgs_.pop_front();
@@ -94,6 +103,10 @@ int ScriptedDesktop::ShowMessage(const std::string& text, int style, const std::
 void ScriptedDesktop::RunModal(Form& form) {
     modalShown_.push_back(form.Name());
     std::string shown = "modal window " + form.Name() + " (caption " + Quoted(form.Caption()) + ")";
+    if (!allowInsideTransactions_ && rt::TransactionOpen()) {
+        form.SetVisible(false);
+        Fail(InsideTransaction(shown));
+    }
     auto it = modalScripts_.find(form.Name());
     if (it == modalScripts_.end() || it->second.empty()) {
         form.SetVisible(false);
@@ -115,6 +128,8 @@ void ScriptedDesktop::RunModal(Form& form) {
 
 std::optional<std::string> ScriptedDesktop::FileDialog(const FileDialogRequest& request) {
     fileDialogs_.push_back(request);
+    if (!allowInsideTransactions_ && rt::TransactionOpen())
+        Fail(InsideTransaction("file dialog (filter " + Quoted(request.filter) + ")"));
     if (fileAnswers_.empty()) Fail("Unexpected file dialog (filter " + Quoted(request.filter) + ")");
     auto answer = fileAnswers_.front();
     fileAnswers_.pop_front();
@@ -122,6 +137,7 @@ std::optional<std::string> ScriptedDesktop::FileDialog(const FileDialogRequest& 
 }
 
 bool ScriptedDesktop::PrinterSetup() {
+    if (!allowInsideTransactions_ && rt::TransactionOpen()) Fail(InsideTransaction("printer set-up dialog"));
     if (printerAnswers_.empty()) Fail("Unexpected printer set-up dialog");
     bool answer = printerAnswers_.front();
     printerAnswers_.pop_front();
@@ -145,6 +161,8 @@ Menu* ScriptedDesktop::PopupMenu(Form& form, Menu& menu) {
 
 std::string ScriptedDesktop::InputBox(const std::string& prompt, const std::string& title,
                                       const std::string&) {
+    if (!allowInsideTransactions_ && rt::TransactionOpen())
+        Fail(InsideTransaction("input box " + Quoted(prompt) + " (title " + Quoted(title) + ")"));
     if (inputAnswers_.empty())
         Fail("Unexpected input box " + Quoted(prompt) + " (title " + Quoted(title) + ")");
     std::string answer = inputAnswers_.front();

@@ -11,6 +11,8 @@
 // is a failure: it is recorded (Failures()) and thrown as ui::ScriptError, whose text names the message
 // and title or the window and its caption. A modal window that its script leaves open is a failure too.
 // Expectations are used in the order given (message boxes in one queue; modal windows per window name).
+// Any of these shown while a database transaction is open is a failure as well, expected or not: a person
+// who leaves it on screen would keep the write lock from every other workstation.
 #include <deque>
 #include <functional>
 #include <map>
@@ -55,6 +57,13 @@ public:
     // The next pop-up of menu `menuName` chooses the item named `itemName` (empty: dismissed).
     ScriptedDesktop& ExpectPopup(std::string menuName, std::string itemName, int itemIndex = -1);
     ScriptedDesktop& ExpectInputBox(std::string answer);
+
+    // Lets dialogs shown inside a database transaction through: only for a save known still to ask inside
+    // its transaction, until it is mended.
+    ScriptedDesktop& AllowDialogsInsideTransactions() {
+        allowInsideTransactions_ = true;
+        return *this;
+    }
 
     // Lets time pass for the timers (ticks run in order, also under modal windows).
     void AdvanceTime(int ms);
@@ -104,6 +113,7 @@ private:
     std::vector<MsgBoxCall> messages_;
     std::vector<std::string> modalShown_, modelessShown_, shell_, failures_;
     std::vector<FileDialogRequest> fileDialogs_;
+    bool allowInsideTransactions_ = false;
     DesktopScope scope_;
 };
 

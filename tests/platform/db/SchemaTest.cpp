@@ -65,13 +65,17 @@ int userVersion(db::Engine& e, const std::string& database) {
     return static_cast<int>(*e.Query("PRAGMA " + database + ".user_version").Fields(0).AsInteger());
 }
 
-TEST(DataFolder, IsCreatedWithOneFilePerDatabaseInWalMode) {
+// Rollback journals, so that a save over several databases commits in all of them or in none.
+TEST(DataFolder, IsCreatedWithOneFilePerDatabaseKeepingRollbackJournals) {
     dbtest::TempFolder folder;
     auto sub = folder.path() / "nested" / "data";
     {
         auto c = db::Connection::Adopt(std::make_unique<db::Engine>(sub, versionOne()));
         c->Execute("INSERT INTO tbA (Code) VALUES ('O''NEIL')");
-        EXPECT_EQ(c->engine().Query("PRAGMA journal_mode").Fields(0), Value("wal"));
+        for (const char* schema : {"main", "billing", "patient_data", "station"})
+            EXPECT_EQ(c->engine().Query(std::string("PRAGMA ") + schema + ".journal_mode").Fields(0),
+                      Value("delete"))
+                << schema;
         EXPECT_EQ(userVersion(c->engine(), "main"), 1);
         EXPECT_EQ(userVersion(c->engine(), "billing"), 1);
         EXPECT_EQ(userVersion(c->engine(), "station"), 0); // no schema given

@@ -153,8 +153,24 @@ TEST_F(DataFolderTest, ConnectOpensTheNamedDataFolderWhenNoConnectionIsLive) {
     EXPECT_FALSE(std::filesystem::exists(empty / "Medicare.db"));
 }
 
-TEST_F(DataFolderTest, DefaultSourceSeedsAFreshDataFolderWithTheDemo) {
-    // The program's folder holds medicare.conf naming the data folder, and demo/ beside it.
+TEST_F(DataFolderTest, DefaultSourceSeedsAFreshDefaultDataFolderWithTheDemo) {
+    // The program's folder holds demo/ and no medicare.conf: the first start builds data/ beside it.
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy(testsupport::DemoFolder(), folder / "demo");
+    const std::string previous = suite::CurrentUser::ProgramFolder();
+    suite::CurrentUser::SetProgramFolder(folder.string());
+    suite::CurrentUser::SetConnectionSource(nullptr);
+    suite::CurrentUser u;
+    u.PasswordDeptCode("8");
+    bool signedIn = u.SignIn("SUPER", "super");
+    suite::CurrentUser::SetProgramFolder(previous);
+    ASSERT_TRUE(signedIn);
+    EXPECT_TRUE(std::filesystem::exists(folder / "data" / "Medicare.db"));
+    EXPECT_NE(u.SQLConnection().ConnectionString().find("data"), std::string::npos);
+}
+
+TEST_F(DataFolderTest, AConfiguredFolderThatIsMissingStopsTheSignInAndIsNotMadeUp) {
+    // medicare.conf names a folder (an unmounted share, a typing error): no demo hospital takes its place.
     std::filesystem::create_directories(folder);
     std::filesystem::copy(testsupport::DemoFolder(), folder / "demo");
     {
@@ -166,11 +182,17 @@ TEST_F(DataFolderTest, DefaultSourceSeedsAFreshDataFolderWithTheDemo) {
     suite::CurrentUser::SetConnectionSource(nullptr);
     suite::CurrentUser u;
     u.PasswordDeptCode("8");
-    bool signedIn = u.SignIn("SUPER", "super");
+    std::string message;
+    try {
+        u.SignIn("SUPER", "super");
+    } catch (const db::Error& e) {
+        message = e.what();
+    }
     suite::CurrentUser::SetProgramFolder(previous);
-    ASSERT_TRUE(signedIn);
-    EXPECT_TRUE(std::filesystem::exists(folder / "mydata" / "Medicare.db"));
-    EXPECT_NE(u.SQLConnection().ConnectionString().find("mydata"), std::string::npos);
+    EXPECT_NE(message.find((folder / "mydata").string()), std::string::npos) << message;
+    EXPECT_NE(message.find("does not exist"), std::string::npos) << message;
+    EXPECT_FALSE(u.Connected());
+    EXPECT_FALSE(std::filesystem::exists(folder / "mydata"));
 }
 
 // --- Member types ------------------------------------------------------------------------------------

@@ -1161,3 +1161,9 @@ CREATE TABLE IF NOT EXISTS tbMedDoctors_Package (
     UserID        TEXT COLLATE SQLSRV
 );
 CREATE INDEX IF NOT EXISTS ix_tbMedDoctors_Package ON tbMedDoctors_Package (IDNum, DocCode);
+
+-- step 5
+
+-- The claim's last-saved stamp: every save of the claim from the entry or the computation window counts it
+-- up, so a save can tell that another workstation saved the claim after this one opened it.
+ALTER TABLE tbMedPatient ADD COLUMN LastSavedStamp INTEGER NOT NULL DEFAULT 0;

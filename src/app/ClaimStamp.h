@@ -1,0 +1,25 @@
+#pragma once
+// Two workstations on one claim: each save of a claim from the entry or the computation window counts up
+// the claim's last-saved stamp. A window remembers the stamp when it opens the claim; its save, inside the
+// save's transaction (which holds the write lock from its start), refuses when the stamp moved since, so the
+// second clerk's save does not silently overwrite the first one's.
+#include <stdexcept>
+#include <string>
+
+namespace app {
+
+// The claim was saved on another workstation after this one opened it. what() is the clerk's message.
+class ClaimSavedElsewhere : public std::runtime_error {
+public:
+    ClaimSavedElsewhere();
+};
+
+// Remembers the claim's stamp as the window that opens it reads it (no saved claim yet: none).
+void ClaimOpened(const std::string& idNum);
+// Inside a save's transaction, after its writes: throws ClaimSavedElsewhere when the claim's stamp is not
+// the one remembered at its opening; else counts the stamp up (and remembers the new one).
+void ClaimSaved(const std::string& idNum);
+// Forgets every remembered stamp (the shared state was reset).
+void ForgetClaimStamps();
+
+} // namespace app

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace db {
+
+// What the clerk reads when another workstation held the write lock for longer than the busy time-out:
+// nothing of the save was kept, and the window keeps what was typed.
+inline constexpr const char* BusyMessage =
+    "Another workstation is saving at this moment. Nothing was saved: please try again.";
+
+} // namespace db

@@ -1,0 +1,73 @@
+// Two clerks on one claim: the one who saves second is told that the claim was saved on another workstation
+// after it was opened, nothing of that save is kept, and the window keeps what was typed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EntryFixture.h"
+#include "platform/runtime/Convert.h"
+
+namespace {
+
+using entrytest::EntryFixture;
+using entrytest::frmEntryACR;
+using rt::DateTime;
+
+constexpr const char* kClaim = "24000098";
+const std::string kSavedElsewhere =
+    "ERROR : This claim was saved on another workstation after you opened it, and nothing of your save was "
+    "kept. Close the window, open the claim again to see that save, and enter your changes again.";
+
+class TwoClerks : public EntryFixture {
+protected:
+    frmEntryACR& OpenAndType(const std::string& illnessCode) {
+        frmEntryACR& w = OpenEntry(kClaim);
+        w.dtpAdm.Value(DateTime::FromParts(2024, 2, 10, 14, 15));
+        w.dpAdmTime.Value(DateTime::FromParts(2024, 2, 10, 14, 15));
+        w.dtpDcr.Value(DateTime::FromParts(2024, 2, 14, 10, 0));
+        w.dpDcrTime.Value(DateTime::FromParts(2024, 2, 14, 10, 0));
+        w.txtDays.Text("4");
+        w.optRel(1).Value(true);
+        w.optCondition(0).Value(true);
+        w.optCase(1).Value(true);
+        w.optPTBNo.Value(true);
+        w.cmbType.ListIndex(1);
+        w.txtMemNumber.Text("19-000765432-1");
+        w.txtAdmDx.Text("ACUTE APPENDICITIS");
+        w.txtIllnessCode.Text(illnessCode);
+        return w;
+    }
+    std::string Claim(const std::string& column) {
+        return Scalar("select " + column + " from Medicare..tbMedPatient where IDNum = '" + kClaim + "'");
+    }
+};
+
+TEST_F(TwoClerks, TheSecondSaveIsRefusedWithAMessageAndKeepsWhatWasTyped) {
+    frmEntryACR& w = OpenAndType("K35");
+    // Meanwhile another workstation saved the claim (its save counted the stamp up).
+    conn->Execute(
+        "Update Medicare..tbMedPatient set IllnessCode = 'J18', LastSavedStamp = LastSavedStamp + 1 "
+        "where IDNum = '24000098'");
+    const auto logs = Logs().size();
+    desk.ExpectMsgBox(kSavedElsewhere, ui::vbOK);
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(w.IsLoaded()) << "the window closed and took what was typed with it";
+    EXPECT_EQ(w.txtIllnessCode.Text(), "K35");
+    EXPECT_EQ(Claim("IllnessCode"), "J18") << "the other workstation's save was overwritten";
+    EXPECT_EQ(Claim("LastSavedStamp"), "1");
+    EXPECT_EQ(Logs().size(), logs) << "audit rows of a save that was not kept";
+}
+
+TEST_F(TwoClerks, SavesOneAfterAnotherEachFromAFreshOpeningGoThrough) {
+    for (const char* code : {"K35", "K36", "K37"}) {
+        frmEntryACR& w = OpenAndType(code);
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_FALSE(w.IsLoaded()) << code;
+        EXPECT_EQ(Claim("IllnessCode"), code);
+    }
+    EXPECT_EQ(Claim("LastSavedStamp"), "3");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+} // namespace

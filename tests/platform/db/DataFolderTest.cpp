@@ -1,0 +1,192 @@
+// A data folder that is missing, damaged, newer or older than the program, and the first start: the start
+// stops with a message naming the folder or the file and what to do, and no file is deleted or changed.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "DbFixture.h"
+#include "platform/db/DataFolder.h"
+#include "platform/db/Engine.h"
+#include "platform/db/Error.h"
+#include "platform/db/Schema.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path DemoFolder() {
+    return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "demo";
+}
+
+// Every file under a folder with its contents, to show that nothing was deleted or changed.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    if (!fs::exists(folder)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        files[fs::relative(entry.path(), folder).string()] = text.str();
+    }
+    return files;
+}
+
+void SetUserVersion(const fs::path& file, int version) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, ("PRAGMA user_version = " + std::to_string(version)).c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+std::string OpenError(const fs::path& folder, const fs::path& seed = {}) {
+    try {
+        db::OpenDataFolder(folder, seed);
+    } catch (const db::Error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+class DataFolderCases : public ::testing::Test {
+protected:
+    DataFolderCases() {
+        fs::create_directories(root.path());
+        db::OpenDataFolder(made, DemoFolder());
+        fs::copy(made, folder, fs::copy_options::recursive);
+    }
+    dbtest::TempFolder root;
+    fs::path made = root.path() / "made"; // a demo folder as a first start leaves it
+    fs::path folder = root.path() / "data";
+};
+
+struct Damage {
+    const char* name;
+    std::function<void(const fs::path&)> apply;
+    const char* names; // the file (relative to the folder) or "" for the folder itself
+    const char* says;
+    const char* todo;
+};
+
+TEST_F(DataFolderCases, ADamagedFolderStopsTheStartNamingTheFileAndKeepsEveryFile) {
+    const Damage cases[] = {
+        {"missing Medicare", [](const fs::path& f) { fs::remove(f / "Medicare.db"); }, "Medicare.db",
+         "is missing", "restore the data folder from its backup"},
+        {"missing Patient_Data", [](const fs::path& f) { fs::remove(f / "Patient_Data.db"); },
+         "Patient_Data.db", "is missing", "connect it"},
+        {"missing Password", [](const fs::path& f) { fs::remove(f / "Password.db"); }, "Password.db",
+         "is missing", "restore the data folder from its backup"},
+        {"empty Medicare", [](const fs::path& f) { std::ofstream(f / "Medicare.db", std::ios::trunc); },
+         "Medicare.db", "is empty", "Restore the data folder from its backup"},
+        {"newer Billing", [](const fs::path& f) { SetUserVersion(f / "Billing.db", 99); }, "Billing.db",
+         "newer version of the program", "Start the newer version"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::copy(made, folder, fs::copy_options::recursive);
+        c.apply(folder);
+        const auto before = Snapshot(root.path());
+        const std::string message = OpenError(folder, DemoFolder()); // even where a first start could seed
+        EXPECT_NE(message.find((folder / c.names).string()), std::string::npos) << message;
+        EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        EXPECT_NE(message.find(c.todo), std::string::npos) << message;
+        EXPECT_EQ(Snapshot(root.path()), before) << "a file was deleted, created or changed";
+    }
+}
+
+TEST_F(DataFolderCases, AMissingFolderWithoutTheFirstStartStopsAndMakesNothing) {
+    const fs::path missing = root.path() / "share" / "medicare";
+    const std::string message = OpenError(missing);
+    EXPECT_NE(message.find(missing.string()), std::string::npos) << message;
+    EXPECT_NE(message.find("does not exist"), std::string::npos) << message;
+    EXPECT_FALSE(fs::exists(root.path() / "share"));
+}
+
+TEST_F(DataFolderCases, AnOlderFolderIsCopiedBesideAndUpgradedInPlace) {
+    // A folder from the version before the claim's last-saved stamp.
+    fs::remove_all(folder);
+    auto older = db::EmbeddedSchema();
+    for (auto& s : older)
+        if (s.database == "Medicare") s.text = s.text.substr(0, s.text.find("-- step 5"));
+    {
+        auto c = db::Connection::Adopt(std::make_unique<db::Engine>(folder, older));
+        c->Execute("Insert into Medicare..tbMedPatient (IDNum) values ('24000001')");
+    }
+    const auto before = Snapshot(folder);
+    auto c = db::OpenDataFolder(folder);
+    EXPECT_EQ(c->Open("Select LastSavedStamp from Medicare..tbMedPatient where IDNum = '24000001'")
+                  .Fields(0)
+                  .Text(),
+              "0");
+    // The copy beside the folder: every database, as it was.
+    fs::path copy;
+    for (const auto& entry : fs::directory_iterator(root.path()))
+        if (entry.path().filename().string().rfind("data before upgrade ", 0) == 0) copy = entry.path();
+    ASSERT_FALSE(copy.empty());
+    for (const auto& name : db::DatabaseNames())
+        EXPECT_TRUE(fs::exists(copy / (name + ".db"))) << name;
+    auto old = db::Connection::Adopt(std::make_unique<db::Engine>(copy, older));
+    EXPECT_EQ(old->Open("Select IDNum from Medicare..tbMedPatient").RecordCount(), 1);
+    EXPECT_THROW(old->Open("Select LastSavedStamp from Medicare..tbMedPatient"), db::Error);
+    EXPECT_EQ(before.size(), 7u);
+
+    // Opened again at the program's version: no further copy.
+    c.reset();
+    db::OpenDataFolder(folder);
+    int copies = 0;
+    for (const auto& entry : fs::directory_iterator(root.path()))
+        copies += entry.path().filename().string().rfind("data before upgrade ", 0) == 0;
+    EXPECT_EQ(copies, 1);
+}
+
+TEST_F(DataFolderCases, AFirstStartIsBuiltBesideAndMovedIntoPlaceWhole) {
+    const fs::path fresh = root.path() / "first";
+    // What a first start killed while seeding leaves: its half-built folder beside, never the folder.
+    fs::create_directories(root.path() / ".first.being-built-1-20240101-000000");
+    { std::ofstream(root.path() / ".first.being-built-1-20240101-000000" / "Medicare.db") << "half"; }
+    const auto leftovers = Snapshot(root.path());
+
+    auto c = db::OpenDataFolder(fresh, DemoFolder());
+    EXPECT_EQ(
+        c->Open("Select EmployeeID from Password..tbPasswordMain where EmployeeID = 'CLERK'").RecordCount(),
+        1);
+    for (const auto& [name, text] : leftovers)
+        EXPECT_EQ(Snapshot(root.path())[name], text) << name << " of the killed start was changed";
+    int beside = 0;
+    for (const auto& entry : fs::directory_iterator(root.path()))
+        beside += entry.path().filename().string().rfind(".first.being-built-", 0) == 0;
+    EXPECT_EQ(beside, 1) << "this start left its building folder behind";
+}
+
+TEST_F(DataFolderCases, AFirstStartWhoseSeedFailsLeavesNoFolder) {
+    const fs::path seed = root.path() / "seed";
+    fs::create_directories(seed);
+    fs::copy(DemoFolder(), seed, fs::copy_options::recursive);
+    { std::ofstream(seed / "ZZZ.sql") << "INSERT INTO tbNoSuchTable VALUES (1);"; }
+    const fs::path fresh = root.path() / "first";
+    const std::string message = OpenError(fresh, seed);
+    EXPECT_NE(message.find("ZZZ.sql"), std::string::npos) << message;
+    EXPECT_FALSE(fs::exists(fresh));
+    for (const auto& entry : fs::directory_iterator(root.path()))
+        EXPECT_EQ(entry.path().filename().string().find("being-built"), std::string::npos) << entry.path();
+    // The next start builds it whole.
+    fs::remove(seed / "ZZZ.sql");
+    EXPECT_NO_THROW(db::OpenDataFolder(fresh, seed));
+    EXPECT_TRUE(fs::exists(fresh / "Medicare.db"));
+}
+
+TEST_F(DataFolderCases, AnExistingFolderIsNeverSeededAgain) {
+    auto c = db::OpenDataFolder(folder, DemoFolder());
+    EXPECT_EQ(
+        c->Open("Select EmployeeID from Password..tbPasswordMain where EmployeeID = 'CLERK'").RecordCount(),
+        1);
+}
+
+} // namespace
