@@ -4,6 +4,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/db/DataFolder.h"
 #include "platform/runtime/Text.h"
 
 namespace suite {
@@ -74,7 +75,8 @@ std::shared_ptr<db::Connection> ConnectionFor(const std::string& connectionStrin
     std::error_code ec;
     if (!fs::exists(fs::path(folder) / "Medicare.db", ec)) return nullptr;
     try {
-        return std::shared_ptr<db::Connection>(db::Connection::OpenFolder(folder));
+        // Checked as a start checks it: a folder that lost one of its databases is not opened either.
+        return std::shared_ptr<db::Connection>(db::OpenDataFolder(folder));
     } catch (const std::exception&) {
         return nullptr;
     }

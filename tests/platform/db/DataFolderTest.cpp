@@ -1,8 +1,12 @@
 // A data folder that is missing, damaged, newer or older than the program, and the first start: the start
 // stops with a message naming the folder or the file and what to do, and no file is deleted or changed.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,6 +15,7 @@
 #include <string>
 
 #include "DbFixture.h"
+#include "platform/db/Busy.h"
 #include "platform/db/DataFolder.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
@@ -180,6 +185,63 @@ TEST_F(DataFolderCases, AFirstStartWhoseSeedFailsLeavesNoFolder) {
     fs::remove(seed / "ZZZ.sql");
     EXPECT_NO_THROW(db::OpenDataFolder(fresh, seed));
     EXPECT_TRUE(fs::exists(fresh / "Medicare.db"));
+}
+
+// A first start killed at random moments: afterwards there is no folder, or the whole seeded one.
+TEST_F(DataFolderCases, AKilledFirstStartLeavesNoFolderOrAWholeOne) {
+    int whole = 0;
+    for (int k = 0; k < 12; ++k) {
+        const fs::path fresh = root.path() / ("first-" + std::to_string(k));
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            try {
+                db::OpenDataFolder(fresh, DemoFolder());
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        ASSERT_GT(pid, 0);
+        ::usleep(static_cast<useconds_t>(k * 25000)); // 0 to 275 ms: before, during and after the build
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        if (!fs::exists(fresh)) continue;
+        ++whole;
+        auto c = db::OpenDataFolder(fresh);
+        EXPECT_EQ(c->Open("Select EmployeeID from Password..tbPasswordMain where EmployeeID = 'CLERK'")
+                      .RecordCount(),
+                  1)
+            << "kill " << k << " left a folder nobody can sign in to";
+    }
+    RecordProperty("whole", whole);
+}
+
+// A save that cannot get the write lock within the busy time-out says so in the clerk's words.
+TEST_F(DataFolderCases, ASaveThatCannotGetTheLockSaysAnotherWorkstationIsSaving) {
+    auto first = db::OpenDataFolder(folder);
+    auto second = db::OpenDataFolder(folder);
+    second->SetCommandTimeout(1);
+    first->BeginTrans();
+    first->Execute("Update Medicare..tbMedPatient set IllnessCode = 'A' where IDNum = '24000098'");
+    const auto started = std::chrono::steady_clock::now();
+    try {
+        db::Transaction save(*second);
+        FAIL() << "the second save got the lock";
+    } catch (const db::Error& e) {
+        EXPECT_STREQ(e.what(), db::BusyMessage);
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900))
+        << "it did not wait";
+    EXPECT_FALSE(second->InTransaction());
+    first->CommitTrans();
+    // Once the other save is over, the same save goes through.
+    db::Transaction save(*second);
+    second->Execute("Update Medicare..tbMedPatient set IllnessCode = 'B' where IDNum = '24000098'");
+    save.Commit();
+    EXPECT_EQ(first->Open("Select IllnessCode from Medicare..tbMedPatient where IDNum = '24000098'")
+                  .Fields(0)
+                  .Text(),
+              "B");
 }
 
 TEST_F(DataFolderCases, AnExistingFolderIsNeverSeededAgain) {

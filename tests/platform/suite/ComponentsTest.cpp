@@ -151,6 +151,15 @@ TEST_F(DataFolderTest, ConnectOpensTheNamedDataFolderWhenNoConnectionIsLive) {
     Probe q;
     EXPECT_FALSE(q.Connect("Data Folder=" + empty.string() + ";Default Database=Medicare"));
     EXPECT_FALSE(std::filesystem::exists(empty / "Medicare.db"));
+
+    // Nor one that lost a database: it is not made up empty.
+    auto lost = folder / "lost";
+    std::filesystem::create_directories(lost);
+    for (const char* name : {"Medicare", "Billing", "Build_File", "Password", "Station", "Inventory"})
+        std::filesystem::copy(folder / (std::string(name) + ".db"), lost / (std::string(name) + ".db"));
+    Probe r;
+    EXPECT_FALSE(r.Connect("Data Folder=" + lost.string() + ";Default Database=Medicare"));
+    EXPECT_FALSE(std::filesystem::exists(lost / "Patient_Data.db"));
 }
 
 TEST_F(DataFolderTest, DefaultSourceSeedsAFreshDefaultDataFolderWithTheDemo) {
