@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -55,7 +56,7 @@ protected:
 
     // The claim as the saves left it: every database sound, and each part of it from the same last save.
     // Returns the claim's stamp (the saves that went through).
-    long CheckClaim() {
+    long CheckClaim(const std::string& claim = "24000098") {
         auto c = db::OpenDataFolder(folder);
         for (const auto& name : db::DatabaseNames()) {
             std::string schema = name == "Medicare" ? "main" : name;
@@ -64,23 +65,28 @@ protected:
                 << name;
         }
         const long stamp =
-            Number(*c, "Select LastSavedStamp from Medicare..tbMedPatient where IDNum = '24000098'");
-        const long entries =
-            Number(*c, "Select count(*) from Medicare..tbMedLogs where IDNum = '24000098' and "
-                       "Remarks like 'Data Entry/CF2: Save%'");
-        const long infoRows =
-            Number(*c, "Select count(*) from Patient_Data..tbAdmPatientInfoUpdate where IDNum = "
-                       "'24000098' and Remarks like 'Update Used_PHICMemberNumber:%'");
-        const long computations =
-            Number(*c, "Select count(*) from Medicare..tbMedComputedLog where IDNum = '24000098'");
+            Number(*c, "Select LastSavedStamp from Medicare..tbMedPatient where IDNum = '" + claim + "'");
+        long entries = Number(*c, "Select count(*) from Medicare..tbMedLogs where IDNum = '" + claim +
+                                      "' and "
+                                      "Remarks like 'Data Entry/CF2: Save%'");
+        long infoRows = Number(*c, "Select count(*) from Patient_Data..tbAdmPatientInfoUpdate where IDNum = "
+                                   "'" +
+                                       claim + "' and Remarks like 'Update Used_PHICMemberNumber:%'");
+        long computations =
+            Number(*c, "Select count(*) from Medicare..tbMedComputedLog where IDNum = '" + claim + "'");
+        const Counts& before = baseline[claim];
+        entries -= before.entries;
+        infoRows -= before.infoRows;
+        computations -= before.computations;
         EXPECT_EQ(infoRows, entries) << "the patient record's audit rows and the claim's disagree";
         EXPECT_EQ(stamp, entries + computations) << "a save's stamp, audit or log row is missing";
         if (entries > 0) {
             // The last entry save, in both databases.
             const std::string code =
-                Text(*c, "Select IllnessCode from Medicare..tbMedPatient where IDNum = '24000098'");
-            const std::string member = Text(
-                *c, "Select Used_PHICMemberNumber from Patient_Data..tbPatient where IDNum = '24000098'");
+                Text(*c, "Select IllnessCode from Medicare..tbMedPatient where IDNum = '" + claim + "'");
+            const std::string member =
+                Text(*c, "Select Used_PHICMemberNumber from Patient_Data..tbPatient where IDNum = '" + claim +
+                             "'");
             EXPECT_EQ(code.substr(0, 1), "G");
             const long n = std::atol(code.c_str() + 1);
             EXPECT_GE(n, 1);
@@ -88,21 +94,37 @@ protected:
             char expected[32];
             std::snprintf(expected, sizeof expected, "19%09ld1", n);
             EXPECT_EQ(member, expected) << "Medicare holds save " << n << ", Patient_Data another";
-            EXPECT_EQ(
-                Text(*c, "Select Remarks from Patient_Data..tbAdmPatientInfoUpdate where IDNum = "
-                         "'24000098' and Remarks like 'Update Used_PHICMemberNumber:%' order by rowid desc"),
-                std::string("Update Used_PHICMemberNumber: ") + expected);
+            EXPECT_EQ(Text(*c, "Select Remarks from Patient_Data..tbAdmPatientInfoUpdate where IDNum = "
+                               "'" +
+                                   claim +
+                                   "' and Remarks like 'Update Used_PHICMemberNumber:%' order by rowid desc"),
+                      std::string("Update Used_PHICMemberNumber: ") + expected);
         }
         if (computations > 0) {
             const long actual =
-                Number(*c, "Select ActualRoomBoard from Medicare..tbMedActual where IDNum = '24000098'");
+                Number(*c, "Select ActualRoomBoard from Medicare..tbMedActual where IDNum = '" + claim + "'");
             EXPECT_GT(actual, 1000);
             EXPECT_LE(actual - 1000, stamp);
         }
         return stamp;
     }
 
+    // The audit and log rows a demo claim has before any save of the test.
+    struct Counts {
+        long entries = 0, infoRows = 0, computations = 0;
+    };
+    void RememberClaim(const std::string& claim) {
+        auto c = db::OpenDataFolder(folder);
+        baseline[claim] = {
+            Number(*c, "Select count(*) from Medicare..tbMedLogs where IDNum = '" + claim +
+                           "' and Remarks like 'Data Entry/CF2: Save%'"),
+            Number(*c, "Select count(*) from Patient_Data..tbAdmPatientInfoUpdate where IDNum = '" + claim +
+                           "' and Remarks like 'Update Used_PHICMemberNumber:%'"),
+            Number(*c, "Select count(*) from Medicare..tbMedComputedLog where IDNum = '" + claim + "'")};
+    }
+
     fs::path root, folder;
+    std::map<std::string, Counts> baseline;
 };
 
 TEST_F(SavesOnAFolder, AKilledSaveLeavesTheClaimWhollyOldOrWhollyNew) {
@@ -130,39 +152,43 @@ TEST_F(SavesOnAFolder, AKilledSaveLeavesTheClaimWhollyOldOrWhollyNew) {
 }
 
 TEST_F(SavesOnAFolder, TwoWorkstationsOnOneClaimWaitForEachOther) {
-    // Entry saves on one workstation, computation saves on another, on the same claim for about two seconds,
-    // each clerk taking a moment between two saves.
+    // Entry saves on one workstation and computation saves on another, on the same claim, and entry saves of
+    // another claim on a third, for about two seconds, each clerk taking a moment between two saves.
+    RememberClaim("24000150");
     SaveLoopChild entry(folder, "entry", 0, 60);
     SaveLoopChild computation(folder, "compute", 0, 60);
-    ASSERT_EQ(entry.Line(), "ready");
-    ASSERT_EQ(computation.Line(), "ready");
+    SaveLoopChild other(folder, "entry", 0, 60, "24000150");
+    for (auto* child : {&entry, &computation, &other})
+        ASSERT_EQ(child->Line(), "ready");
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    entry.Kill();
-    computation.Kill();
-    long entrySaves = 0, computationSaves = 0, refusedAsSavedElsewhere = 0;
+    long saves[3] = {0, 0, 0};
+    long refusedAsSavedElsewhere = 0;
     std::string said;
-    for (auto* child : {&entry, &computation})
+    int i = 0;
+    for (auto* child : {&entry, &computation, &other}) {
+        child->Kill();
         for (const auto& line : child->Rest()) {
             said += line + "\n";
             if (line == "ready")
                 continue;
-            else if (line.rfind("saved entry", 0) == 0)
-                ++entrySaves;
-            else if (line.rfind("saved compute", 0) == 0)
-                ++computationSaves;
-            else if (line.find("was saved on another workstation") != std::string::npos)
+            else if (line.rfind("saved ", 0) == 0)
+                ++saves[i];
+            else if (line.find("was saved on another workstation") != std::string::npos && i < 2)
                 ++refusedAsSavedElsewhere;
             else
                 ADD_FAILURE() << "the clerk saw: " << line;
             EXPECT_EQ(line.find("locked"), std::string::npos) << line;
             EXPECT_EQ(line.find(db::BusyMessage), std::string::npos) << line;
         }
-    EXPECT_GT(entrySaves, 0) << said;
-    EXPECT_GT(computationSaves, 0) << said;
+        ++i;
+    }
+    EXPECT_GT(saves[0], 0) << said;
+    EXPECT_GT(saves[1], 0) << said;
+    EXPECT_GT(saves[2], 0) << said;
     // The second clerk on the claim was told (or the saves happened not to overlap).
     RecordProperty("refused", static_cast<int>(refusedAsSavedElsewhere));
-    const long stamp = CheckClaim();
-    EXPECT_GE(stamp, entrySaves + computationSaves);
+    EXPECT_GE(CheckClaim(), saves[0] + saves[1]);
+    EXPECT_GE(CheckClaim("24000150"), saves[2]);
 }
 
 // A full disk: a small file system of its own (a tmpfs mounted in a mount namespace of the child's) holding

@@ -14,7 +14,8 @@ namespace crashtest {
 
 class SaveLoopChild {
 public:
-    SaveLoopChild(const std::filesystem::path& folder, const std::string& kinds, long saves, int pause = 0) {
+    SaveLoopChild(const std::filesystem::path& folder, const std::string& kinds, long saves, int pause = 0,
+                  const std::string& claim = "24000098") {
         int fds[2];
         if (::pipe(fds) != 0) return;
         pid_ = ::fork();
@@ -24,7 +25,7 @@ public:
             ::close(fds[1]);
             const std::string n = std::to_string(saves);
             const std::string p = std::to_string(pause);
-            ::execl(SAVE_LOOP, SAVE_LOOP, folder.c_str(), kinds.c_str(), n.c_str(), p.c_str(),
+            ::execl(SAVE_LOOP, SAVE_LOOP, folder.c_str(), kinds.c_str(), n.c_str(), p.c_str(), claim.c_str(),
                     static_cast<char*>(nullptr));
             ::_exit(127);
         }

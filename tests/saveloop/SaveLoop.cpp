@@ -1,10 +1,10 @@
-// Saves the demo's claim 24000098 over and over from the entry and the computation windows, headless, on
-// a data folder: the child the crash and two-workstation tests start and kill. Each save marks what it
-// writes with its number n, the claim's last-saved stamp plus one: the entry save puts "G<n>" in the
+// Saves a demo claim (24000098 unless named) over and over from the entry and the computation windows,
+// headless, on a data folder: the child the crash and two-workstation tests start and kill. Each save marks
+// what it writes with its number n, the claim's last-saved stamp plus one: the entry save puts "G<n>" in the
 // illness code (Medicare) and a member number ending in n on the patient record (Patient_Data), the
 // computation save puts 1000 + n in the room-and-board actual charge. So a save kept only in part shows.
 //
-//   medicare_save_loop <data folder> <entry|compute|both> <saves, 0: without end> [pause]
+//   medicare_save_loop <data folder> <entry|compute|both> <saves, 0: without end> [pause] [claim]
 //
 // pause: at most that many milliseconds (a random time) between two saves, as a clerk types the next one.
 //
@@ -37,10 +37,10 @@ namespace {
 
 using rt::DateTime;
 
-constexpr const char* kClaim = "24000098";
+std::string kClaim = "24000098";
 
 long Stamp(db::Connection& c) {
-    auto rs = c.Open("Select LastSavedStamp from Medicare..tbMedPatient where IDNum = '24000098'");
+    auto rs = c.Open("Select LastSavedStamp from Medicare..tbMedPatient where IDNum = '" + kClaim + "'");
     return rs.IsEOF() ? 0 : static_cast<long>(rs.Fields(0).ToDouble());
 }
 
@@ -53,16 +53,18 @@ void SaveEntry(long n) {
     auto& w = ui::Forms::Get<entry::frmEntryACR>();
     w.IdNum(kClaim);
     w.Load();
-    w.dtpAdm.Value(DateTime::FromParts(2024, 2, 10, 14, 15));
-    w.dpAdmTime.Value(DateTime::FromParts(2024, 2, 10, 14, 15));
-    w.dtpDcr.Value(DateTime::FromParts(2024, 2, 14, 10, 0));
-    w.dpDcrTime.Value(DateTime::FromParts(2024, 2, 14, 10, 0));
-    w.txtDays.Text("4");
-    w.optRel(1).Value(true);
-    w.optCondition(0).Value(true);
-    w.optCase(1).Value(true);
-    w.optPTBNo.Value(true);
-    w.cmbType.ListIndex(1);
+    if (kClaim == "24000098") {
+        w.dtpAdm.Value(DateTime::FromParts(2024, 2, 10, 14, 15));
+        w.dpAdmTime.Value(DateTime::FromParts(2024, 2, 10, 14, 15));
+        w.dtpDcr.Value(DateTime::FromParts(2024, 2, 14, 10, 0));
+        w.dpDcrTime.Value(DateTime::FromParts(2024, 2, 14, 10, 0));
+        w.txtDays.Text("4");
+        w.optRel(1).Value(true);
+        w.optCondition(0).Value(true);
+        w.optCase(1).Value(true);
+        w.optPTBNo.Value(true);
+        w.cmbType.ListIndex(1);
+    }
     w.txtMemNumber.Text("19-" + Digits(n) + "-1");
     w.txtAdmDx.Text("ACUTE APPENDICITIS");
     w.txtIllnessCode.Text("G" + std::to_string(n));
@@ -108,6 +110,7 @@ int main(int argc, char** argv) {
     const std::string kinds = argv[2];
     const long saves = std::atol(argv[3]);
     const int pause = argc > 4 ? std::atoi(argv[4]) : 0;
+    if (argc > 5) kClaim = argv[5];
     std::mt19937 random(static_cast<unsigned>(::getpid()));
     try {
         std::shared_ptr<db::Connection> conn = db::OpenDataFolder(argv[1]);
@@ -134,7 +137,8 @@ int main(int argc, char** argv) {
                     SaveEntry(n);
                 } else {
                     // Each computation save is an adjustment of the endorsed account that VORA allowed.
-                    conn->Execute("Update Patient_Data..tbPatient set isAdjust = 1 where IDNum = '24000098'");
+                    conn->Execute("Update Patient_Data..tbPatient set isAdjust = 1 where IDNum = '" + kClaim +
+                                  "'");
                     SaveComputation(n);
                 }
                 if (desk.MessageBoxes().size() == before)
