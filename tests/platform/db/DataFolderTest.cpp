@@ -13,6 +13,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "DbFixture.h"
 #include "platform/db/Busy.h"
@@ -242,6 +243,64 @@ TEST_F(DataFolderCases, ASaveThatCannotGetTheLockSaysAnotherWorkstationIsSaving)
                   .Fields(0)
                   .Text(),
               "B");
+}
+
+std::string JournalMode(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    std::string mode;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        mode = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    return mode;
+}
+
+// A folder an older version kept in write-ahead-log mode is switched to rollback journals when it opens;
+// while that older version still has it open elsewhere, the start stops and says so.
+TEST_F(DataFolderCases, AWriteAheadLogFolderIsSwitchedToRollbackJournals) {
+    for (const auto& name : db::DatabaseNames()) {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open((folder / (name + ".db")).c_str(), &h), SQLITE_OK);
+        sqlite3_exec(h, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        EXPECT_EQ(JournalMode(h), "wal") << name;
+        sqlite3_close(h);
+    }
+    {
+        // The older version on another workstation, with the folder open.
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            std::vector<sqlite3*> open;
+            for (const auto& name : db::DatabaseNames()) {
+                sqlite3* h = nullptr;
+                sqlite3_open((folder / (name + ".db")).c_str(), &h);
+                JournalMode(h);
+                open.push_back(h);
+            }
+            (void)!::write(ready[1], "x", 1);
+            ::pause();
+            ::_exit(0);
+        }
+        char x;
+        ASSERT_EQ(::read(ready[0], &x, 1), 1);
+        const std::string message = OpenError(folder);
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        EXPECT_NE(message.find("in use by an older version of the program"), std::string::npos) << message;
+    }
+
+    auto c = db::OpenDataFolder(folder);
+    for (const char* schema :
+         {"main", "billing", "patient_data", "build_file", "password", "station", "inventory"})
+        EXPECT_EQ(c->engine().Query(std::string("PRAGMA ") + schema + ".journal_mode").Fields(0).Text(),
+                  "delete")
+            << schema;
+    EXPECT_EQ(
+        c->Open("Select EmployeeID from Password..tbPasswordMain where EmployeeID = 'CLERK'").RecordCount(),
+        1);
 }
 
 TEST_F(DataFolderCases, AnExistingFolderIsNeverSeededAgain) {
