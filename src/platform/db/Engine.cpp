@@ -625,14 +625,17 @@ Engine::Engine(const std::filesystem::path& dataFolder, const std::vector<Schema
         db_ = openOrThrow(uriOf("Medicare"));
         tsql::RegisterFunctions(db_);
         sqlite3_busy_timeout(db_, 30000);
-        // Several databases written in one transaction commit together through SQLite's super-journal
-        // only when every file keeps a rollback journal with synchronous writes.
-        if (!inMemory) execOrThrow(db_, "PRAGMA synchronous=FULL");
         for (const auto& name : DatabaseNames()) {
             if (name == "Medicare") continue;
             execOrThrow(db_,
                         "ATTACH DATABASE " + quoteLiteral(uriOf(name)) + " AS " + quoteIdent(lower(name)));
         }
+        // Several databases written in one transaction commit together through SQLite's super-journal
+        // only when every file keeps a rollback journal with synchronous writes.
+        if (!inMemory)
+            for (const auto& name : DatabaseNames())
+                execOrThrow(db_, "PRAGMA " + quoteIdent(name == "Medicare" ? "main" : lower(name)) +
+                                     ".synchronous=FULL");
         closeAll();
     } catch (...) {
         closeAll();
