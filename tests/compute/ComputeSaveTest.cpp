@@ -342,7 +342,6 @@ TEST_F(SaveTest, AnAdmissionWithoutBillLinesSavesItsEmptyCellsAsZero) {
 TEST_F(SaveTest, AnEndorsedAccountIsRefusedUntilVORAAllowsAnAdjustment) {
     frmMedComputationACR& w = Prepare();
     Seed("UPDATE patient_data.tbPatient SET isAdjust = 0 WHERE IDNum = '24000098'");
-    desk.AllowDialogsInsideTransactions(); // the save still asks this guard inside its transaction
     desk.ExpectMsgBox(
         "You cannot make any adjustments in this account because its already been endorsed. Kindly "
         "asked permission from VORA to Adjust the Account.",
@@ -369,7 +368,6 @@ class UnpaidBill : public SaveTest, public ::testing::WithParamInterface<UnpaidC
 // Hosp Claim "No": the patient must have settled the bill, unless a package pays for it.
 TEST_P(UnpaidBill, HospitalNotClaimingNeedsASettledBill) {
     const UnpaidCase& c = GetParam();
-    desk.AllowDialogsInsideTransactions(); // the save still asks this guard inside its transaction
     if (c.paid > 0)
         Seed("INSERT INTO billing.tbCashORMaster (RefNum, RevenueID, IDNum, CheckAmount) VALUES ('OR-1', "
              "'PY', "
