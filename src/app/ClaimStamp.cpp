@@ -49,7 +49,10 @@ void ClaimSaved(const std::string& idNum) {
     Connection().Execute(
         "Update Medicare..tbMedPatient set LastSavedStamp = LastSavedStamp + 1 where IDNum = " +
         db::Quote(id));
-    Remembered()[id] = CurrentStamp(id);
+    // Remembered only once the save is kept: a save that fails later and is rolled back leaves the stamp
+    // this window opened with, so its next try is not taken for another workstation's save.
+    const long saved = CurrentStamp(id);
+    Connection().OnCommit([id, saved] { Remembered()[id] = saved; });
 }
 
 void ForgetClaimStamps() {

@@ -17,7 +17,7 @@ public:
 // Remembers the claim's stamp as the window that opens it reads it (no saved claim yet: none).
 void ClaimOpened(const std::string& idNum);
 // Inside a save's transaction, after its writes: throws ClaimSavedElsewhere when the claim's stamp is not
-// the one remembered at its opening; else counts the stamp up (and remembers the new one).
+// the one remembered at its opening; else counts the stamp up (remembered once the save commits).
 void ClaimSaved(const std::string& idNum);
 // Forgets every remembered stamp (the shared state was reset).
 void ForgetClaimStamps();

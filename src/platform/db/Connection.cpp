@@ -108,11 +108,21 @@ void Connection::CommitTrans() {
     auto& e = open();
     if (!InTransaction()) throw Error("No transaction is active.", "COMMIT");
     e.Exec("COMMIT");
+    auto done = std::move(onCommit_);
+    onCommit_.clear();
+    for (auto& f : done)
+        f();
+}
+
+void Connection::OnCommit(std::function<void()> done) {
+    if (!InTransaction()) return done();
+    onCommit_.push_back(std::move(done));
 }
 
 void Connection::RollbackTrans() {
     auto& e = open();
     if (!InTransaction()) throw Error("No transaction is active.", "ROLLBACK");
+    onCommit_.clear();
     e.Exec("ROLLBACK");
 }
 
@@ -132,6 +142,7 @@ Transaction::Transaction(Connection& c) : c_(c) {
 
 Transaction::~Transaction() {
     if (done_) return;
+    if (owner_) c_.onCommit_.clear(); // what was to follow a commit goes with the undone save
     try {
         if (!c_.InTransaction()) return; // the engine already undid it (or the connection was closed)
         if (owner_)

@@ -2,9 +2,11 @@
 // The one shared database connection. Statements are the T-SQL text the program composes; the dialect
 // layer translates them for the embedded engine, and procedure calls run the registered procedures.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
@@ -43,6 +45,9 @@ public:
     void CommitTrans();
     void RollbackTrans();
     bool InTransaction() const;
+    // Runs `done` once the open transaction commits (at once when none is open); a rollback drops it. For
+    // what the program remembers of a save, which must not outlive a save that was undone.
+    void OnCommit(std::function<void()> done);
 
     Engine& engine(); // for the stored procedures and the platform layers
 
@@ -56,6 +61,7 @@ private:
     int timeout_ = 30;
     bool open_ = true;
     int savepoints_ = 0; // names the savepoints of nested guards
+    std::vector<std::function<void()>> onCommit_;
 };
 
 // Runs a save's statements as one unit: commits when Commit() is called, rolls back when it leaves

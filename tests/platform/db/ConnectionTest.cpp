@@ -207,3 +207,32 @@ TEST(ConnectionInMemory, AllSevenDatabasesAreAttached) {
 }
 
 } // namespace
+
+namespace {
+
+// What follows a commit happens only to a save that was kept: a rolled-back save, by the guard or by an
+// explicit rollback, drops it.
+TEST_F(ConnectionTest, WorkAfterACommitRunsOnlyForAKeptSave) {
+    std::vector<std::string> ran;
+    {
+        db::Transaction t(*c);
+        c->OnCommit([&] { ran.push_back("kept"); });
+        EXPECT_TRUE(ran.empty());
+        t.Commit();
+    }
+    {
+        db::Transaction t(*c);
+        c->OnCommit([&] { ran.push_back("guard undone"); });
+    }
+    c->BeginTrans();
+    c->OnCommit([&] { ran.push_back("rolled back"); });
+    c->RollbackTrans();
+    {
+        db::Transaction t(*c);
+        t.Commit(); // an earlier dropped one does not come back with a later commit
+    }
+    c->OnCommit([&] { ran.push_back("outside"); });
+    EXPECT_EQ(ran, (std::vector<std::string>{"kept", "outside"}));
+}
+
+} // namespace
