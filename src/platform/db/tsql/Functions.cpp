@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -136,14 +137,22 @@ std::optional<rt::DateTime> toDate(sqlite3_value* v, bool& isNull) {
     }
 }
 
-void fnDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
+// The argument as a date; otherwise the call's result is already set (null for null, the server's
+// conversion error for a text that is no date) and nothing is returned.
+std::optional<rt::DateTime> dateOrResult(sqlite3_context* ctx, sqlite3_value* v) {
     bool isNull;
-    auto d = toDate(argv[0], isNull);
-    if (isNull) return sqlite3_result_null(ctx);
-    if (!d)
-        return sqlite3_result_error(
-            ctx, "Conversion failed when converting date and/or time from character string.", -1);
-    resultText(ctx, d->ToIso());
+    auto d = toDate(v, isNull);
+    if (isNull) {
+        sqlite3_result_null(ctx);
+    } else if (!d) {
+        sqlite3_result_error(ctx, "Conversion failed when converting date and/or time from character string.",
+                             -1);
+    }
+    return isNull ? std::nullopt : d;
+}
+
+void fnDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (auto d = dateOrResult(ctx, argv[0])) resultText(ctx, d->ToIso());
 }
 
 void fnAddDays(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -290,12 +299,8 @@ void fnReplace(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 // A date as text in the server's default style (convert or cast without a style): "Mar  5 2024  1:30PM".
 void fnDateText(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    bool isNull;
-    auto d = toDate(argv[0], isNull);
-    if (isNull) return sqlite3_result_null(ctx);
-    if (!d)
-        return sqlite3_result_error(
-            ctx, "Conversion failed when converting date and/or time from character string.", -1);
+    auto d = dateOrResult(ctx, argv[0]);
+    if (!d) return;
     static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const std::string iso = d->ToIso(); // yyyy-MM-dd HH:MM:SS...
