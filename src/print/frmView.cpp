@@ -6,6 +6,7 @@
 
 #include "app/AuditLog.h"
 #include "app/Shared.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
@@ -234,7 +235,7 @@ void frmView::CommonTail() {
     // The pages are laid out now, so that a report that cannot run fails here and not in the preview.
     Report->Render();
     CRViewer1.ViewReport();
-    if (Direct) CRViewer1.PrintReport();
+    if (Direct) (void)CRViewer1.PrintReport();
     ui::SetMousePointer(ui::vbDefault);
 }
 
@@ -294,24 +295,38 @@ void frmView::cmdMore_Click() {
 }
 
 void frmView::cmdPrint_Click() {
-    CRViewer1.PrintReport();
-    Unload();
+    // A cancelled print leaves the report shown.
+    if (CRViewer1.PrintReport()) Unload();
 }
 
 void frmView::imgPrint_Click() {
-    CRViewer1.PrintReport();
+    (void)CRViewer1.PrintReport();
 }
 
 void frmView::CRViewer1_PrintButtonClicked(bool& UseDefault) {
     for (const auto& row : kPrintAudit) {
         if (row.whatReport != WhatReport || row.reportType != ReportType) continue;
+        // A claim document is logged only once it has printed (a print the person cancels is none), and
+        // is not printed when its row cannot be written: the row is tried first and taken back. The print
+        // itself runs outside any transaction, since its dialogs would hold every other workstation's save.
+        UseDefault = false;
+        const std::string idNum = rt::Trim(app::Shared().CurrentIDNum);
+        std::string user;
         try {
-            app::InsertLog(User().EmployeeCode(), row.remark, rt::Trim(app::Shared().CurrentIDNum));
+            user = User().EmployeeCode();
+            db::Transaction trial(app::Connection());
+            app::InsertLog(user, row.remark, idNum);
         } catch (const std::exception& e) {
-            // A claim document is not printed without its audit row.
-            UseDefault = false;
             LastFailure = e.what();
             ui::MsgBox("The print could not be recorded, so the report was not printed.", ui::vbExclamation);
+            return;
+        }
+        if (!CRViewer1.PrintReport()) return;
+        try {
+            app::InsertLog(user, row.remark, idNum);
+        } catch (const std::exception& e) {
+            LastFailure = e.what();
+            ui::MsgBox("The report was printed, but its print could not be recorded.", ui::vbExclamation);
         }
         return;
     }

@@ -114,8 +114,8 @@ bool frmViewForm2::WithForm2Printed() {
 }
 
 void frmViewForm2::PrintAndClose() {
-    CRViewer1.PrintReport();
-    Unload();
+    // A cancelled print leaves the preview open, to print or close.
+    if (CRViewer1.PrintReport()) Unload();
 }
 
 void frmViewForm2::CRViewer1_PrintButtonClicked(bool& UseDefault) {
@@ -127,9 +127,10 @@ void frmViewForm2::CRViewer1_PrintButtonClicked(bool& UseDefault) {
     }
     auto& s = app::Shared();
     // A print is logged, and a copy recorded as printed, only once the sheet has gone to the printer: a
-    // print that fails leaves neither behind.
+    // print that fails or that the clerk cancels leaves neither behind (a copy wrongly marked printed
+    // would ask for the security pass at its first real print).
     if (!s.IsAllowLockedFormsPrinting) {
-        CRViewer1.PrintReport();
+        if (!CRViewer1.PrintReport()) return;
         app::InsertLog(User().EmployeeCode(), "Print Claim Form 2", rt::Trim(IdNum));
         Unload();
         return;
@@ -138,7 +139,7 @@ void frmViewForm2::CRViewer1_PrintButtonClicked(bool& UseDefault) {
     bool listed = WithForm2Printed();
     if (!(flagged && listed)) {
         const std::string printed = printedList_ + index_;
-        CRViewer1.PrintReport();
+        if (!CRViewer1.PrintReport()) return;
         {
             db::Transaction transaction(app::Connection());
             app::InsertLog(User().EmployeeCode(), "Print Claim Form 2", rt::Trim(IdNum));
@@ -157,7 +158,7 @@ void frmViewForm2::CRViewer1_PrintButtonClicked(bool& UseDefault) {
     if (pass.OKCharge) {
         // The reprint is logged with who gave the security pass; the copy stays recorded once.
         const std::string supervisor = pass.AcceptedUserID;
-        CRViewer1.PrintReport();
+        if (!CRViewer1.PrintReport()) return;
         app::InsertLog(User().EmployeeCode(), ReprintRemarks(supervisor), rt::Trim(IdNum));
         Unload();
         return;

@@ -622,7 +622,8 @@ TEST_F(ReprintGuardTest, SecurityPassPrintsAndLogsWhoAuthorisedIt) {
 // A print that fails leaves no log and no copy recorded as printed, with the guard on or off and for an
 // authorised reprint.
 TEST_F(ReprintGuardTest, FailedPrintRecordsNothing) {
-    ui::ReportViewer::SetPrinter([](ui::ReportViewer&) { throw std::runtime_error("printer offline"); });
+    ui::ReportViewer::SetPrinter(
+        [](ui::ReportViewer&) -> bool { throw std::runtime_error("printer offline"); });
     struct Restore {
         ~Restore() { ui::ReportViewer::SetPrinter(nullptr); }
     } restore;
@@ -653,6 +654,77 @@ TEST_F(ReprintGuardTest, FailedPrintRecordsNothing) {
         EXPECT_EQ(Recorded(), before);
         EXPECT_TRUE(Logs().empty());
     }
+}
+
+// The clerk cancels the print (or save-as-PDF) dialog: nothing is logged and the copy is not recorded as
+// printed, so the real print that follows goes through without the security pass and is recorded once.
+TEST_F(ReprintGuardTest, CancelledPrintRecordsNothingAndTheNextPrintRecordsOnce) {
+    bool confirm = false; // what the clerk does in the print dialog
+    ui::ReportViewer::SetPrinter([&](ui::ReportViewer&) { return confirm; });
+    struct Restore {
+        ~Restore() { ui::ReportViewer::SetPrinter(nullptr); }
+    } restore;
+    struct Case {
+        bool guard;
+        int whatReport;
+        std::pair<std::string, std::string> after; // the claim's marks after the real print
+        const char* remark;                        // its log row (nullptr: none)
+    } cases[] = {
+        {true, 1, {"True", "1"}, "Print Claim Form 2"},
+        {false, 1, {"False", ""}, "Print Claim Form 2"},
+        {true, 2, {"False", ""}, nullptr}, // a blank form is neither logged nor recorded
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.guard ? "guard on " : "guard off ") + std::to_string(c.whatReport));
+        Seed("DELETE FROM tbMedLogs");
+        app::Shared().IsAllowLockedFormsPrinting = c.guard;
+        Claim("0", "''");
+        const auto before = Recorded();
+        ShowCopy(
+            "1",
+            [&](print::frmViewForm2& p) {
+                confirm = false;
+                EXPECT_EQ(Press(p), 0);
+                EXPECT_TRUE(p.IsLoaded()) << "a cancelled print leaves the preview open";
+                EXPECT_EQ(Recorded(), before);
+                EXPECT_TRUE(Logs().empty());
+                confirm = true; // no reprint question: the cancelled print marked nothing
+                EXPECT_EQ(Press(p), 1);
+                EXPECT_FALSE(p.IsLoaded());
+            },
+            c.whatReport);
+        EXPECT_EQ(Recorded(), c.after);
+        if (c.remark) {
+            ASSERT_EQ(Logs().size(), 1u);
+            EXPECT_EQ(Logs()[0], (std::vector<std::string>{"CLERK", c.remark, kClaim}));
+        } else {
+            EXPECT_TRUE(Logs().empty());
+        }
+    }
+}
+
+// An authorised reprint the clerk then cancels is not logged; the copy stays recorded once.
+TEST_F(ReprintGuardTest, CancelledReprintIsNotLogged) {
+    ui::ReportViewer::SetPrinter([](ui::ReportViewer&) { return false; });
+    struct Restore {
+        ~Restore() { ui::ReportViewer::SetPrinter(nullptr); }
+    } restore;
+    app::Shared().IsAllowLockedFormsPrinting = true;
+    Claim("1", "'1'");
+    ShowCopy("1", [&](print::frmViewForm2& p) {
+        desk.ExpectMsgBox(print::frmViewForm2::kReprintQuestion, ui::vbYes, "MESSAGES");
+        desk.ExpectMsgBox(print::frmViewForm2::kSecurityPass, ui::vbOK, "MESSAGES");
+        desk.OnModal<app::frmPassword>("frmPassword", [](app::frmPassword& pw) {
+            pw.txtUserID.Text("AUDIT");
+            pw.txtPassword.Text("audit");
+            pw.cmdEnter.UserClick();
+        });
+        EXPECT_EQ(Press(p), 0);
+        EXPECT_TRUE(p.IsLoaded());
+        p.Unload();
+    });
+    EXPECT_EQ(Recorded(), std::make_pair(std::string("True"), std::string("1")));
+    EXPECT_TRUE(Logs().empty());
 }
 
 TEST_F(ReprintGuardTest, GuardOffAndBlankFormsPrintAtOnce) {

@@ -285,7 +285,8 @@ TEST_F(MoreReports, OnlyGebaYqbAndKvPrepareTheConfinementDetailsFirst) {
             v.ReportType = 1;
             v.IdNum = " 24000098 ";
             Open();
-            EXPECT_EQ(spy.FirstArguments(), c.runs ? std::vector<std::string>{"24000098"} : std::vector<std::string>{});
+            EXPECT_EQ(spy.FirstArguments(),
+                      c.runs ? std::vector<std::string>{"24000098"} : std::vector<std::string>{});
             ui::Forms::Reset();
         }
     }
@@ -323,7 +324,10 @@ TEST_F(MoreReports, PrintingTheCompleteSignatureFormsAndClaimForm4IsAudited) {
         v.WhatReport = static_cast<int16_t>(c.whatReport);
         v.ReportType = static_cast<int16_t>(c.reportType);
         Claim(v);
-        Open([](print::frmView& f) { EXPECT_TRUE(f.CRViewer1.UserPrintButton()); });
+        Open([](print::frmView& f) {
+            (void)f.CRViewer1.UserPrintButton();
+            EXPECT_EQ(f.CRViewer1.PrintCount(), 1);
+        });
         auto logs = Logs();
         if (c.remark) {
             ASSERT_EQ(logs.size(), 1u);

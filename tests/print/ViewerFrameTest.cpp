@@ -10,7 +10,9 @@
 namespace printtest {
 namespace {
 
-std::string Command(const std::string& cmd) { return testsupport::RunCommand(cmd); }
+std::string Command(const std::string& cmd) {
+    return testsupport::RunCommand(cmd);
+}
 
 // A definition that declares the given parameters and reads two tables (a letter: no query).
 std::string Probe(const std::vector<std::string>& params, const std::string& extra = {}) {
@@ -236,12 +238,35 @@ protected:
         View().ReportType = static_cast<int16_t>(reportType);
         Open([](print::frmView& f) {
             int before = f.CRViewer1.PrintCount();
-            EXPECT_TRUE(f.CRViewer1.UserPrintButton());
+            (void)f.CRViewer1.UserPrintButton();
             EXPECT_EQ(f.CRViewer1.PrintCount(), before + 1);
         });
         return Logs();
     }
 };
+
+// The person cancels the print dialog: nothing printed, nothing logged; the next print is logged once.
+TEST_F(PrintAudit, ACancelledPrintIsNotLogged) {
+    bool confirm = false;
+    ui::ReportViewer::SetPrinter([&](ui::ReportViewer&) { return confirm; });
+    struct Restore {
+        ~Restore() { ui::ReportViewer::SetPrinter(nullptr); }
+    } restore;
+    View().WhatReport = 58;
+    View().ReportType = 4;
+    Open([&](print::frmView& f) {
+        EXPECT_FALSE(f.CRViewer1.UserPrintButton());
+        EXPECT_EQ(f.CRViewer1.PrintCount(), 0);
+        EXPECT_TRUE(Logs().empty());
+        f.cmdPrint.UserClick();
+        EXPECT_TRUE(f.IsLoaded()) << "a cancelled print leaves the report shown";
+        confirm = true;
+        (void)f.CRViewer1.UserPrintButton();
+        EXPECT_EQ(f.CRViewer1.PrintCount(), 1);
+    });
+    EXPECT_EQ(Logs(),
+              (std::vector<std::vector<std::string>>{{"CLERK", "Print SOA Complete Version 2", "24000123"}}));
+}
 
 TEST_F(PrintAudit, LogsTheClaimDocumentsPrintedFromTheViewersButton) {
     EXPECT_EQ(PrintFromTheViewer(58, 1),

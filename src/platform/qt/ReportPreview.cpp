@@ -277,7 +277,7 @@ void Remember(const PdfFolderMemory& folders, const QString& pdf) {
     }
 }
 
-void SaveAsPdf(const report::Document& doc, const PdfFolderMemory& folders) {
+bool SaveAsPdf(const report::Document& doc, const PdfFolderMemory& folders) {
     const QString folder = StartFolder(folders);
     ui::FileDialogRequest request;
     request.save = true;
@@ -287,35 +287,34 @@ void SaveAsPdf(const report::Document& doc, const PdfFolderMemory& folders) {
     request.fileName = S(PdfName(doc));
     request.initDir = S(folder);
     std::optional<std::string> chosen = ui::desktop().FileDialog(request);
-    if (!chosen || chosen->empty()) return;
+    if (!chosen || chosen->empty()) return false;
     QString path = Q(*chosen);
     if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
     if (QFileInfo(path).isRelative()) path = QDir(folder).filePath(path);
     WriteReportPdf(doc, path);
     Remember(folders, path);
     SayWhereThePdfWent(path);
+    return true;
 }
 
 } // namespace
 
-void PrintOnDesktop(const report::Document& doc, const PdfFolderMemory& folders) {
+bool PrintOnDesktop(const report::Document& doc, const PdfFolderMemory& folders) {
     auto* qt = ui::HasDesktop() ? dynamic_cast<QtDesktop*>(&ui::desktop()) : nullptr;
-    if (!qt || QPrinterInfo::availablePrinterNames().isEmpty()) {
-        SaveAsPdf(doc, folders);
-        return;
-    }
+    if (!qt || QPrinterInfo::availablePrinterNames().isEmpty()) return SaveAsPdf(doc, folders);
     QPrinter& printer = qt->Printer();
     printer.setDocName(Q(doc.title.empty() ? doc.name : doc.title));
     // Printing to a file last time: this report is offered under its own name.
     if (printer.outputFormat() == QPrinter::PdfFormat)
         printer.setOutputFileName(QDir(StartFolder(folders)).filePath(PdfName(doc)));
-    if (!qt->PrintDialog(printer)) return;
+    if (!qt->PrintDialog(printer)) return false;
     if (!PrintReport(doc, printer))
         throw report::Error("The printer " + S(printer.printerName()) + " could not be started.");
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         Remember(folders, printer.outputFileName());
         SayWhereThePdfWent(printer.outputFileName());
     }
+    return true;
 }
 
 void InstallReportViewer(PdfFolderMemory folders) {
@@ -324,7 +323,8 @@ void InstallReportViewer(PdfFolderMemory folders) {
         return nullptr;
     });
     ui::ReportViewer::SetPrinter([folders = std::move(folders)](ui::ReportViewer& v) {
-        if (auto* r = v.ReportSource()) PrintOnDesktop(r->Render(), folders);
+        auto* r = v.ReportSource();
+        return r && PrintOnDesktop(r->Render(), folders);
     });
 }
 

@@ -34,7 +34,7 @@ public:
     // The page at the width of the window, following the window when it is resized (the opening zoom).
     void FitWidth();
     bool FittedToWidth() const { return fitWidth_; }
-    QString Message() const;   // what shows instead of pages (a failure), or empty
+    QString Message() const; // what shows instead of pages (a failure), or empty
     // Reads the viewer's report again (after ViewReport).
     void Reload();
 
@@ -75,8 +75,9 @@ struct PdfFolderMemory {
 // Prints a rendered report as a desktop user expects. Where the machine has printers, Qt's print dialog
 // offers them (and "Print to File (PDF)"); where it has none, the person is asked through the desktop's
 // file dialog where to save the report as a PDF. Either way a PDF's place is told in a message box.
-// Cancelling prints nothing. Throws report::Error when the printer or the file cannot be written.
-void PrintOnDesktop(const report::Document& doc, const PdfFolderMemory& folders = {});
+// True when it printed or wrote the PDF; false when the person cancelled either dialog (nothing printed).
+// Throws report::Error when the printer or the file cannot be written.
+bool PrintOnDesktop(const report::Document& doc, const PdfFolderMemory& folders = {});
 
 // Makes the windows draw ui::ReportViewer controls as ReportPreview, and the viewers print through
 // PrintOnDesktop.

@@ -30,11 +30,12 @@ void ReportViewer::ViewReport() {
     Notify(Prop::Other);
 }
 
-void ReportViewer::PrintReport() {
+bool ReportViewer::PrintReport() {
     touch();
     if (!source_) throw Error("The report viewer has no report to print.");
+    if (printer() && !printer()(*this)) return false;
     ++printCount_;
-    if (printer()) printer()(*this);
+    return true;
 }
 
 bool ReportViewer::Option(int id) const {
@@ -55,8 +56,7 @@ bool ReportViewer::UserPrintButton() {
     bool useDefault = true;
     PrintButtonClicked(useDefault);
     if (!useDefault) return false;
-    PrintReport();
-    return true;
+    return PrintReport();
 }
 
 void ReportViewer::SetPrinter(Printer p) {

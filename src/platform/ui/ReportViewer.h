@@ -2,7 +2,8 @@
 // The report viewer control of the viewer windows: it holds the report to show, shows it when asked,
 // prints it through whatever draws the window, and raises PrintButtonClicked when the person presses its
 // own print button. The drawing (pages, zoom, page navigation) is the renderer's; headless, prints are
-// only counted.
+// only counted. A print the person cancels (the print or save dialog) is no print: callers record a
+// print only on the viewer's word that it printed.
 #include <functional>
 #include <map>
 
@@ -28,8 +29,10 @@ public:
     bool Viewed() const { return viewCount_ > 0; }
     int ViewCount() const { return viewCount_; }
     // Prints the report source: through the printer hook when one is installed (the Qt side prints on
-    // the system's printer), and counted in any case. Throws ui::Error when there is no report.
-    void PrintReport();
+    // the system's printer or writes a PDF), otherwise only counted. True when it printed; false when the
+    // person cancelled. Throws ui::Error when there is no report, and whatever the hook throws when the
+    // print fails; neither a cancelled nor a failed print is counted.
+    [[nodiscard]] bool PrintReport();
     int PrintCount() const { return printCount_; }
 
     bool Option(int id) const;
@@ -40,8 +43,9 @@ public:
     bool UserPrintButton();
     Event<bool&> PrintButtonClicked; // UseDefault (by reference): false stops the viewer's own printing
 
-    // How a viewer prints; set by the renderer of the windows. Without one, PrintReport only counts.
-    using Printer = std::function<void(ReportViewer&)>;
+    // How a viewer prints; set by the renderer of the windows. It answers whether it printed (false: the
+    // person cancelled) and throws when printing fails. Without one, PrintReport only counts.
+    using Printer = std::function<bool(ReportViewer&)>;
     static void SetPrinter(Printer p);
 
 private:

@@ -83,7 +83,7 @@ TEST_F(PrintOnDesktop, AsksWhereThenWritesThePdfAndSaysWhere) {
         remembered = c.remembered;
         answer = c.chosen;
         answers.push_back(QMessageBox::Ok);
-        qtui::PrintOnDesktop(doc, memory);
+        EXPECT_TRUE(qtui::PrintOnDesktop(doc, memory));
         ASSERT_EQ(requests.size(), 1u);
         EXPECT_TRUE(requests[0].save);
         EXPECT_EQ(requests[0].initDir, c.offeredIn);
@@ -99,13 +99,19 @@ TEST_F(PrintOnDesktop, AsksWhereThenWritesThePdfAndSaysWhere) {
 }
 
 TEST_F(PrintOnDesktop, CancellingWritesNothingAndSaysNothing) {
-    answer = std::nullopt;
-    remembered = (folder / "claims").string();
-    qtui::PrintOnDesktop(doc, memory);
-    EXPECT_EQ(requests.size(), 1u);
-    EXPECT_TRUE(fs::is_empty(folder / "claims"));
-    EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(remembered, (folder / "claims").string());
+    // the dialog cancelled, or closed with no name
+    for (const std::optional<std::string>& a :
+         {std::optional<std::string>{}, std::optional<std::string>{""}}) {
+        SCOPED_TRACE(a ? "no name" : "cancelled");
+        requests.clear();
+        answer = a;
+        remembered = (folder / "claims").string();
+        EXPECT_FALSE(qtui::PrintOnDesktop(doc, memory)) << "a cancelled save is reported as not printed";
+        EXPECT_EQ(requests.size(), 1u);
+        EXPECT_TRUE(fs::is_empty(folder / "claims"));
+        EXPECT_TRUE(shown.empty());
+        EXPECT_EQ(remembered, (folder / "claims").string());
+    }
 }
 
 TEST_F(PrintOnDesktop, AFolderThatCannotBeWrittenIsAnErrorAndNothingIsRemembered) {

@@ -45,7 +45,10 @@ protected:
         QtFixture::SetUp();
         data.SetUp();
         qtui::InstallReportViewer();
-        ui::ReportViewer::SetPrinter([this](ui::ReportViewer&) { ++printed; });
+        ui::ReportViewer::SetPrinter([this](ui::ReportViewer&) {
+            ++printed;
+            return true;
+        });
     }
     void TearDown() override {
         ui::ReportViewer::SetPrinter(nullptr);

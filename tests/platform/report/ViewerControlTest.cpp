@@ -34,16 +34,25 @@ TEST_F(ViewerControl, ShowsAndPrintsItsReportSource) {
     auto& v = f.CRViewer1;
     EXPECT_EQ(v.Kind(), ui::ControlKind::Custom);
     EXPECT_THROW(v.ViewReport(), ui::Error);
-    EXPECT_THROW(v.PrintReport(), ui::Error);
+    EXPECT_THROW((void)v.PrintReport(), ui::Error);
     v.ReportSource(r.get());
     EXPECT_EQ(v.ReportSource(), r.get());
     v.ViewReport();
     EXPECT_TRUE(v.Viewed());
     std::vector<report::Report*> printed;
-    ui::ReportViewer::SetPrinter([&](ui::ReportViewer& x) { printed.push_back(x.ReportSource()); });
-    v.PrintReport();
+    bool confirm = true; // what the person does in the print dialog
+    ui::ReportViewer::SetPrinter([&](ui::ReportViewer& x) {
+        printed.push_back(x.ReportSource());
+        return confirm;
+    });
+    EXPECT_TRUE(v.PrintReport());
     EXPECT_EQ(v.PrintCount(), 1);
     EXPECT_EQ(printed, std::vector<report::Report*>{r.get()});
+    // a cancelled print is asked for but is no print
+    confirm = false;
+    EXPECT_FALSE(v.PrintReport());
+    EXPECT_EQ(v.PrintCount(), 1);
+    EXPECT_EQ(printed.size(), 2u);
 }
 
 TEST_F(ViewerControl, ThePrintButtonAsksTheWindowFirst) {
@@ -62,15 +71,20 @@ TEST_F(ViewerControl, ThePrintButtonAsksTheWindowFirst) {
     };
     EXPECT_TRUE(v.UserPrintButton());
     EXPECT_EQ(v.PrintCount(), 1);
+    // the person cancels the print dialog: the button answers that nothing printed
+    ui::ReportViewer::SetPrinter([](ui::ReportViewer&) { return false; });
+    EXPECT_FALSE(v.UserPrintButton());
+    EXPECT_EQ(v.PrintCount(), 1);
+    ui::ReportViewer::SetPrinter(nullptr);
     stop = true;
     EXPECT_FALSE(v.UserPrintButton());
-    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(raised, 3);
     EXPECT_EQ(v.PrintCount(), 1);
     // a viewer that cannot be used prints nothing and raises nothing
     stop = false;
     v.Enabled(false);
     EXPECT_FALSE(v.UserPrintButton());
-    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(raised, 3);
 }
 
 TEST_F(ViewerControl, DisplayOptionsAreKeptByNumber) {
