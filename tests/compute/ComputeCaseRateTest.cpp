@@ -1173,5 +1173,123 @@ TEST_F(CaseRateTest, DaysSinceThePreviousConfinement) {
     EXPECT_EQ(w.GetDaysDiffer(), 0) << "no earlier confinement known counts as within 90 days";
 }
 
+// ---- Save and Parts 3 and 4 under every refusal ----------------------------------------------------------
+
+// What the clerk does next, in any order; each step says what it leaves, and whatever step comes last, Save
+// and Parts 3 and 4 stay off while a chosen case rate is refused or its charges wait for tagging.
+enum class Step {
+    RefusedFirst,   // the picker: TSTE, claimed 30 days before this admission
+    PassingFirst,   // the picker: TSTD, never refused
+    RefusedSecond,  // the picker: TSTF as second, the first case rate of a claim 30 days before
+    TaggedFromList, // the list: TSTS, whose charges must be tagged first
+    Cataract,       // "Cataract: Yes"
+    Reminder,       // a doctor entered: the accreditation reminder enables Save
+    Tagging,        // the tagging window opened and closed
+};
+
+struct ButtonsCase {
+    const char* name;
+    std::vector<std::pair<Step, bool>> steps; // each step and whether both buttons are on after it
+};
+
+class SaveAndPrintTest : public CaseRateTest, public ::testing::WithParamInterface<ButtonsCase> {
+protected:
+    void Run(frmMedComputationACR& w, Step step) {
+        switch (step) {
+        case Step::RefusedFirst:
+        case Step::PassingFirst: {
+            const bool refused = step == Step::RefusedFirst;
+            w.cmdLookPackage(0).Enabled(true);
+            if (refused)
+                PickerPicks(0, "TSTE", "TEST APPENDECTOMY", 905, 1, 2400);
+            else
+                PickerPicks(0, "TSTD", "TEST PNEUMONIA", 904, 1, 3000);
+            if (refused) desk.ExpectMsgBox(kSameCaseRate, ui::vbOK, "Message", ui::vbInformation);
+            ASSERT_TRUE(w.cmdLookPackage(0).UserClick());
+            break;
+        }
+        case Step::RefusedSecond:
+            w.cmdLookPackage(1).Enabled(true);
+            PickerPicks(1, "TSTF", "TEST DENGUE", 906, 1, 1250);
+            desk.ExpectMsgBox(kSameCaseRate, ui::vbOK, "Message", ui::vbInformation);
+            ASSERT_TRUE(w.cmdLookPackage(1).UserClick());
+            break;
+        case Step::TaggedFromList: {
+            const auto& names = w.cmbPackage(0).Items();
+            const int row =
+                static_cast<int>(std::find(names.begin(), names.end(), "TEST TAGGED") - names.begin());
+            ASSERT_LT(row, w.cmbPackage(0).ListCount());
+            w.cmbPackage(0).ListIndex(-1);
+            w.cmbPackage(0).ListIndex(row);
+            break;
+        }
+        case Step::Cataract:
+            w.optCataract(0).Value(true);
+            break;
+        case Step::Reminder: {
+            w.Frame3.Enabled(true);
+            w.InitGridDoctor();
+            w.geDoctor.Rows(2);
+            w.geDoctor.TextMatrix(1, 0, "D001");
+            w.geDoctor.Row(1);
+            w.geDoctor.Col(0);
+            int key = ui::vbKeyReturn;
+            w.geDoctor.KeyPress(key);
+            ASSERT_EQ(w.DoctorPHICExpiry, rt::UsDate(rt::Today().AddDays(400)));
+            break;
+        }
+        case Step::Tagging:
+            desk.OnModal("frmSlashing", [](ui::Form& f) { f.Unload(); });
+            w.cmdSlashing.Click();
+            break;
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, SaveAndPrintTest,
+    ::testing::Values(
+        ButtonsCase{"RefusedThenReminder",
+                    {{Step::RefusedFirst, false}, {Step::Reminder, false}, {Step::PassingFirst, true}}},
+        ButtonsCase{"RefusedThenCataract",
+                    {{Step::RefusedFirst, false}, {Step::Cataract, false}, {Step::Tagging, false}}},
+        ButtonsCase{"RefusedThenTagging", {{Step::RefusedFirst, false}, {Step::Tagging, false}}},
+        ButtonsCase{"RefusedSecondThenEverythingElse",
+                    {{Step::PassingFirst, true},
+                     {Step::RefusedSecond, false},
+                     {Step::Reminder, false},
+                     {Step::Cataract, false},
+                     {Step::Tagging, false}}},
+        ButtonsCase{"CataractThenAListedCaseRateToTag",
+                    {{Step::Cataract, true},
+                     {Step::TaggedFromList, false},
+                     {Step::Reminder, false},
+                     {Step::Tagging, true}}},
+        ButtonsCase{"ToTagThenCataract", {{Step::TaggedFromList, false}, {Step::Cataract, true}}},
+        ButtonsCase{"ToTagThenAPick", {{Step::TaggedFromList, false}, {Step::PassingFirst, true}}},
+        ButtonsCase{"TaggedThenARefusedSecond",
+                    {{Step::TaggedFromList, false},
+                     {Step::Tagging, true},
+                     {Step::RefusedSecond, false},
+                     {Step::Tagging, false}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(SaveAndPrintTest, StayOffWhileAnythingRefuses) {
+    EarlierClaim("24880005", "TSTE", "", 30);
+    EarlierClaim("24880006", "TSTF", "", 30);
+    Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
+    auto& w = Open();
+    Bills(w, {"12000.00", "6000.00", "2000.00", "0.00"});
+    int n = 0;
+    for (const auto& [step, on] : GetParam().steps) {
+        SCOPED_TRACE(testing::Message() << "step " << ++n);
+        Run(w, step);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(w.cmdSave.Enabled(), on);
+        EXPECT_EQ(w.cmdPrint34.Enabled(), on);
+    }
+}
+
 } // namespace
 } // namespace computetest

@@ -190,6 +190,15 @@ public:
     void chkCM_Click();
     // A ticked credit memo has its number: checked by the save, false (with a message) when it has none.
     bool CreditMemoMayBeSaved();
+    // Save and Parts 3 and 4. Each step of the window (the opening, a case-rate choice, the cataract option,
+    // tagging, a doctor's reminder) says what it allows, as the button it used to switch; an argument left
+    // out keeps that button's last allowance. Both buttons then follow UpdateSaveAndPrint: on only while
+    // allowed and nothing refuses the claim, so that no later step re-enables what a refusal holds back.
+    void AllowSaveAndPrint(std::optional<bool> save, std::optional<bool> print);
+    void UpdateSaveAndPrint();
+    // What refuses both buttons now, "" when nothing: a chosen case rate that may not be claimed, or a
+    // first case rate chosen from the list whose charges must be tagged first and are not yet.
+    std::string SaveAndPrintRefusal();
 
     // Window state shared by the window's operations (public so that tests can read it). Each opening
     // starts from the fresh values below; loading then sets those it sets.
@@ -350,10 +359,11 @@ public:
     // billing closed the bill before today, false without a warning when the admission is unknown.
     bool ComputeOK();
 
-    // ==== Printing sections 3 and 4, the charges and the insurer-covered items (print) =======================
-    // Each print sets the viewer's properties its report reads and shows the viewer modally. sections 3 and 4
-    // (also the menu item and F1, through the button) ask for the supervisor first when verification is
-    // on; the charges print fills the charges work table of this admission and user first.
+    // ==== Printing sections 3 and 4, the charges and the insurer-covered items (print)
+    // ======================= Each print sets the viewer's properties its report reads and shows the viewer
+    // modally. sections 3 and 4 (also the menu item and F1, through the button) ask for the supervisor first
+    // when verification is on; the charges print fills the charges work table of this admission and user
+    // first.
     void cmdPrint34_Click();
     void cmdCharges_Click();
     void cmdMedItems_Click();
@@ -389,6 +399,12 @@ private:
     // An issued credit memo (confirmed here, or saved and loaded) and what its issue took out of the grids
     // in this window: the patient cells of rows 1 to 4 and the doctors' PhilHealth cells.
     bool creditMemoIssued_ = false;
+    bool saveAllowed_ = false, printAllowed_ = false; // the last allowance of each button
+    bool saveShown_ = false, printShown_ = false;     // the state UpdateSaveAndPrint gave them
+    // After another window that switches these buttons itself (the picker, tagging) has closed: a button
+    // it switched takes that as its allowance, still under every refusal.
+    void TakeOverSaveAndPrint();
+    bool taggingPending_ = false; // a listed first case rate wants its charges tagged before saving
     std::vector<std::string> creditMemoPatientCells_;
     std::vector<std::string> creditMemoDoctorFees_;
 

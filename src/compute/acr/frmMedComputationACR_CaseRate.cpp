@@ -118,6 +118,7 @@ void frmMedComputationACR::cmdLookPackage_Click(int Index) {
     picker.strPatType = "INPATIENT";
     picker.IdNum(IdNum());
     picker.Show(ui::vbModal);
+    TakeOverSaveAndPrint(); // the picker enables Save after a pick
 
     // The spread wrote its shares into the "Actual" column; the tagged amounts come back.
     for (int row = kFirstCategory; row <= kLastCategory; ++row)
@@ -129,20 +130,45 @@ void frmMedComputationACR::cmdLookPackage_Click(int Index) {
 
 // The checks after a look-up. A refusal is derived from every case rate now chosen, the one just looked
 // up first: a pick that passes does not lift the refusal of the other case rate. A refusal disables Save
-// and Parts 3 and 4; when nothing is refused and the case rate looked up was under a check, both are
-// enabled, as a passing check always did.
+// and Parts 3 and 4; when the case rate looked up was under a check that passed, both are allowed, as a
+// passing check always did, and come on unless something else still refuses them.
 void frmMedComputationACR::CheckChosenCaseRate() {
     const int lookedUp = app::Shared().CaseRateLookupActive ? 0 : 1;
     bool checked = false;
     const std::string refusal = CaseRateRefusal(lookedUp, &checked);
     if (!refusal.empty()) {
-        cmdSave.Enabled(false);
-        cmdPrint34.Enabled(false);
+        UpdateSaveAndPrint();
         ui::MsgBox(refusal, ui::vbInformation, "Message");
     } else if (checked) {
-        cmdSave.Enabled(true);
-        cmdPrint34.Enabled(true);
+        AllowSaveAndPrint(true, true);
     }
+}
+
+void frmMedComputationACR::AllowSaveAndPrint(std::optional<bool> save, std::optional<bool> print) {
+    if (save) saveAllowed_ = *save;
+    if (print) printAllowed_ = *print;
+    UpdateSaveAndPrint();
+}
+
+void frmMedComputationACR::UpdateSaveAndPrint() {
+    const bool refused = !SaveAndPrintRefusal().empty();
+    saveShown_ = saveAllowed_ && !refused;
+    printShown_ = printAllowed_ && !refused;
+    cmdSave.Enabled(saveShown_);
+    cmdPrint34.Enabled(printShown_);
+}
+
+void frmMedComputationACR::TakeOverSaveAndPrint() {
+    AllowSaveAndPrint(cmdSave.Enabled() != saveShown_ ? std::optional<bool>(cmdSave.Enabled()) : std::nullopt,
+                      cmdPrint34.Enabled() != printShown_ ? std::optional<bool>(cmdPrint34.Enabled())
+                                                          : std::nullopt);
+}
+
+std::string frmMedComputationACR::SaveAndPrintRefusal() {
+    if (std::string refusal = CaseRateRefusal(0, nullptr); !refusal.empty()) return refusal;
+    // A cataract case needs no charge tagging.
+    if (taggingPending_ && !optCataract(0).Value()) return "The charges must be tagged first.";
+    return {};
 }
 
 // A chosen case rate (a code other than "1") whose procedure gives no row would be claimed at 0.00.
@@ -187,8 +213,7 @@ std::string frmMedComputationACR::CaseRateRefusal(int first, bool* checked) {
 bool frmMedComputationACR::CaseRatesMayBeClaimed() {
     const std::string refusal = CaseRateRefusal(0, nullptr);
     if (refusal.empty()) return true;
-    cmdSave.Enabled(false);
-    cmdPrint34.Enabled(false);
+    UpdateSaveAndPrint();
     ui::MsgBox(refusal, ui::vbInformation, "Message");
     return false;
 }
@@ -221,17 +246,19 @@ void frmMedComputationACR::ComputePackage(std::int16_t Index, const std::string&
         geCompute_AfterEdit();
     }
 
+    // A first case rate from the picker replaces the listed one and its wish for tagging.
+    if (Index == 0) taggingPending_ = false;
     if (IsClient("YQB")) {
         cmdSlashing.Enabled(false);
         cmdManual.Enabled(true);
-        cmdSave.Enabled(false);
-        cmdPrint34.Enabled(false);
+        AllowSaveAndPrint(false, false);
     } else if (!IsClient("GEBA")) {
         if (Index == 0) cmdSlashing.Enabled(false);
-        // A case rate the procedure has no amount for is not claimed; the look-up's checks say why.
-        const bool priced = price.has_value() || cmbPackageID(Index).Text() == "1";
-        cmdPrint34.Enabled(priced);
-        cmdSave.Enabled(priced);
+        // A case rate the procedure has no amount for is not claimed (refused with the others); the
+        // look-up's checks say why.
+        AllowSaveAndPrint(true, true);
+    } else {
+        UpdateSaveAndPrint();
     }
 
     if (Index == 0) SelectCataractAndSecondList();
@@ -244,6 +271,7 @@ void frmMedComputationACR::SelectCataractAndSecondList() {
     else
         optCataract(1).Value(true);
     cmbPackage(1).Enabled(rt::Val(cmbPackageID(0).Text()) != 1);
+    UpdateSaveAndPrint(); // the cataract choice decides whether tagging is still wanted
 }
 
 std::optional<double> frmMedComputationACR::LoadCaseRateAmounts(int Index) {
@@ -361,16 +389,15 @@ void frmMedComputationACR::cmbPackage_Click(int Index) {
     // The first case rate decides whether the charges must be tagged before saving and printing.
     if (!IsClient("GEBA")) {
         const bool mustTag = FlagText(cmbPackageSlashing(0).Text());
+        taggingPending_ = mustTag;
         cmdSlashing.Enabled(mustTag);
-        cmdPrint34.Enabled(!mustTag);
-        cmdSave.Enabled(!mustTag);
+        AllowSaveAndPrint(true, true); // held back while the charges wait for tagging
+    } else {
+        UpdateSaveAndPrint();
     }
     // A case rate without an amount is never claimed, whatever the list offered.
-    if (const std::string unpriced = UnpricedCaseRate(Index); !unpriced.empty()) {
-        cmdPrint34.Enabled(false);
-        cmdSave.Enabled(false);
+    if (const std::string unpriced = UnpricedCaseRate(Index); !unpriced.empty())
         ui::MsgBox(unpriced, ui::vbInformation, "Message");
-    }
 
     if (Index == 0) SelectCataractAndSecondList();
 }

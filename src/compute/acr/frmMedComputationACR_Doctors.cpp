@@ -227,7 +227,7 @@ void frmMedComputationACR::RemindAccreditation(int row) {
         ui::MsgBox(doctor + " was already expired : " + DoctorPHICExpiry, ui::vbExclamation, "REMINDERS!!");
     else if (days < rt::Val(app::GetDaysToPromptPFExpiry()))
         ui::MsgBox(doctor + " will expired on : " + DoctorPHICExpiry, ui::vbExclamation, "REMINDERS!!");
-    cmdSave.Enabled(true);
+    AllowSaveAndPrint(true, std::nullopt);
 }
 
 void frmMedComputationACR::geDoctor_KeyPress(int& KeyAscii) {

@@ -295,8 +295,7 @@ void frmMedComputationACR::optCataract_Click(int) {
     // A cataract case needs no charge tagging.
     const bool cataract = optCataract(0).Value();
     cmdSlashing.Enabled(!cataract);
-    cmdPrint34.Enabled(cataract);
-    cmdSave.Enabled(cataract);
+    AllowSaveAndPrint(cataract, cataract);
 }
 
 void frmMedComputationACR::SetOperationAmount(const ui::OptionButton& option, double amount) {
@@ -450,8 +449,7 @@ void frmMedComputationACR::ComputeUnderCaseType(bool RoomOnly) {
     } else {
         if (optCataract(0).Value()) {
             cmdSlashing.Enabled(false);
-            cmdPrint34.Enabled(true);
-            cmdSave.Enabled(true);
+            AllowSaveAndPrint(true, true);
         }
         LoadTempAmounts(RoomOnly);
     }
@@ -543,8 +541,11 @@ void frmMedComputationACR::chkRecompute_Click() {
 
 void frmMedComputationACR::cmdSlashing_Click() {
     const auto& s = app::Shared();
-    cmdPrint34.Enabled(true);
-    if (s.SlashingForm != "2") cmdSave.Enabled(true);
+    taggingPending_ = false;
+    if (s.SlashingForm != "2")
+        AllowSaveAndPrint(true, true);
+    else
+        AllowSaveAndPrint(std::nullopt, true);
     cmdDistribute.Enabled(true);
 
     const std::string caseType = GetCase();
@@ -599,6 +600,8 @@ void frmMedComputationACR::cmdSlashing_Click() {
     fraCompute(5).Enabled(true);
     Frame2.Enabled(true);
     Frame3.Enabled(true);
+    // The tagging window may have disabled Save (another user's items not viewed): that stands.
+    TakeOverSaveAndPrint();
 }
 
 } // namespace compute

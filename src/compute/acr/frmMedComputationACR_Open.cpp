@@ -187,6 +187,8 @@ void frmMedComputationACR::ResetWindowState() {
     creditMemoIssued_ = false;
     creditMemoPatientCells_.clear();
     creditMemoDoctorFees_.clear();
+    saveAllowed_ = printAllowed_ = saveShown_ = printShown_ = false;
+    taggingPending_ = false;
     RoomBoardAmount = 0;
     SpreadRunningTotal = rt::Money();
     DoctorPHICExpiry.clear();
@@ -482,14 +484,10 @@ void frmMedComputationACR::OpenClaim() {
             optOrdinary.Value() || optIntensive.Value() || optCatastrophic.Value() || optD.Value();
         if (CheckCompensable() && caseTypeChosen) {
             cmdDistribute.Enabled(true);
-            if (s.ClientName != "QTRV") {
-                cmdSave.Enabled(true);
-                cmdPrint34.Enabled(true);
-            }
+            if (s.ClientName != "QTRV") AllowSaveAndPrint(true, true);
         }
     } else {
-        cmdSave.Enabled(true);
-        cmdPrint34.Enabled(true);
+        AllowSaveAndPrint(true, true);
     }
 
     // The saved flags and the boxes and buttons of the settings.
@@ -500,8 +498,7 @@ void frmMedComputationACR::OpenClaim() {
     chkMaximize.Value(IsMaximize ? 1 : 0);
     if (IsCataract) {
         optCataract(0).Value(true);
-        cmdSave.Enabled(true);
-        cmdPrint34.Enabled(true);
+        AllowSaveAndPrint(true, true);
         cmdSlashing.Enabled(false);
     } else {
         optCataract(1).Value(true);
@@ -519,14 +516,14 @@ void frmMedComputationACR::OpenClaim() {
     if (s.ClientName == "YQB") {
         cmdSlashing.Enabled(false);
         cmdManual.Enabled(false);
-        cmdSave.Enabled(false);
+        AllowSaveAndPrint(false, std::nullopt);
     }
     if (lblCaseRates(0).Caption() == "NONE") {
-        cmdPrint34.Enabled(false);
+        AllowSaveAndPrint(std::nullopt, false);
         if (s.ClientName == "YQB") cmdSlashing.Enabled(true);
         ClearInsurerShares();
     } else {
-        cmdPrint34.Enabled(true);
+        AllowSaveAndPrint(std::nullopt, true);
     }
 
     // Only the user who saved the computation works on it.
@@ -550,7 +547,7 @@ void frmMedComputationACR::OpenClaim() {
 
     // The saved case-rate amounts; the window opens with nothing to save.
     LoadA_CaseRateAmount(idNum_);
-    cmdSave.Enabled(false);
+    AllowSaveAndPrint(false, std::nullopt);
     cmdAdd.Enabled(false);
 
     PresetLateSubmission();
