@@ -381,6 +381,7 @@ private:
     void DesignLayout();      // captions, positions and design states of the controls
     void WireControls();      // the handlers of this part to their controls
     void ResetWindowState();  // the fresh state of an opening
+    void ClearCaseRateCodes(); // on a real close or a save that closes the window
     void LayoutComputeGrid(); // columns, rows, headings, widths, locks of geCompute
     void LoadPatientHeader(bool erOutPatient);
     void ShowConfinementDays(const rt::DateTime& admitted, const rt::DateTime& until);

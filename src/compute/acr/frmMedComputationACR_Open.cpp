@@ -679,6 +679,11 @@ void frmMedComputationACR::Form_Unload(int& Cancel) {
     if (!closingByButton_) return;
     closingByButton_ = false;
     app::InsertLog(app::EmployeeCode(), "Exit Automatic Computation", rt::Trim(idNum_));
+    ClearCaseRateCodes();
+}
+
+// The case-rate codes go with the window: the next claim opened starts without them.
+void frmMedComputationACR::ClearCaseRateCodes() {
     txtIcdCode2.Text("");
     txtIcdCode1.Text("");
     lblCaseRates(0).Caption("");

@@ -88,12 +88,7 @@ void frmMedComputationACR::cmdSave_Click() {
     }
     SaveCompleted = true;
     if (CloseAfterSave) {
-        txtIcdCode2.Text("");
-        txtIcdCode1.Text("");
-        lblCaseRates(0).Caption("");
-        lblCaseRates(1).Caption("");
-        FirstICDRVS("");
-        SecondICDRVS("");
+        ClearCaseRateCodes();
         Unload();
     }
     CloseAfterSave = true;
