@@ -11,6 +11,10 @@
 
 #include "platform/ui/Ui.h"
 
+namespace suite {
+class ClaimMember;
+}
+
 namespace entry {
 
 class frmEntryACR : public ui::Form {
@@ -488,6 +492,7 @@ public:
     // The member frame's sex options from the member record of txtMemNumber; neither option when the
     // record has none (or there is no record), so that the save does not invent one.
     void LoadMemberSex();
+    void ShowMemberRecord(const suite::ClaimMember& member, bool employerNumber, bool birthDate);
     // Status flags and the special-benefit frames: what a click shows, unlocks, clears or writes at once.
     void chkDenied_Click();
     void chkRTH_Click();

@@ -304,18 +304,7 @@ void frmEntryACR::LoadSavedClaim(bool outPatient) {
     // here would let the next save store the blank. What the member file cannot give stays empty.
     auto& member = claim.Member;
     const bool known = !member.MemberNumber.empty() && member.FindMember(member.MemberNumber);
-    txtMemNumber.Text(member.MemberNumber);
-    txtMember(0).Text(member.LastName);
-    txtMember(7).Text(member.FirstName);
-    txtMember(8).Text(member.MiddleName);
-    txtMember(1).Text(member.Street);
-    txtMember(2).Text(member.Barangay);
-    txtMember(3).Text(member.ZipCode);
-    txtMember(4).Text(member.Province);
-    txtEmplrNumber.Text(member.Employer.Number);
-    txtMember(5).Text(member.Employer.Name);
-    txtMember(6).Text(member.Employer.Address);
-    if (known) dtpBday.Value(member.BirthDate);
+    ShowMemberRecord(member, true, known);
 
     txtAdmDx.Text(claim.History.AdmittingDiagnosis);
     if (!outPatient && rt::Trim(txtAdmDx.Text()).empty()) txtAdmDx.Text(app::GetAdmittingDiagnosis(IdNum()));
@@ -509,18 +498,7 @@ void frmEntryACR::StartFromRecord(bool outPatient) {
     auto& member = ClaimObject().Member;
     const std::string sssGsis = rec.Patient.SSSGSIS;
     if (!sssGsis.empty() && member.FindMember(sssGsis)) {
-        txtMemNumber.Text(member.MemberNumber);
-        txtMember(0).Text(member.LastName);
-        txtMember(7).Text(member.FirstName);
-        txtMember(8).Text(member.MiddleName);
-        txtMember(1).Text(member.Street);
-        txtMember(2).Text(member.Barangay);
-        txtMember(3).Text(member.ZipCode);
-        txtMember(4).Text(member.Province);
-        if (!outPatient) txtEmplrNumber.Text(member.Employer.Number);
-        txtMember(5).Text(member.Employer.Name);
-        txtMember(6).Text(member.Employer.Address);
-        dtpBday.Value(member.BirthDate);
+        ShowMemberRecord(member, !outPatient, true);
     } else {
         for (int i = 0; i <= 6; ++i)
             txtMember(i).Text("");
@@ -615,6 +593,23 @@ void frmEntryACR::PlaceAttendingDoctor() {
             services = admitted + "-" + rt::Format(s.PatientDischargeDate, "mm/dd/yyyy");
     }
     geDoctors.TextMatrix(r, 6, services);
+}
+
+// The claim object's member into the member and employer boxes. `employerNumber`: the employer's number
+// too; `birthDate`: the member file's birth date (a member the file does not hold has none to give).
+void frmEntryACR::ShowMemberRecord(const suite::ClaimMember& member, bool employerNumber, bool birthDate) {
+    txtMemNumber.Text(member.MemberNumber);
+    txtMember(0).Text(member.LastName);
+    txtMember(7).Text(member.FirstName);
+    txtMember(8).Text(member.MiddleName);
+    txtMember(1).Text(member.Street);
+    txtMember(2).Text(member.Barangay);
+    txtMember(3).Text(member.ZipCode);
+    txtMember(4).Text(member.Province);
+    if (employerNumber) txtEmplrNumber.Text(member.Employer.Number);
+    txtMember(5).Text(member.Employer.Name);
+    txtMember(6).Text(member.Employer.Address);
+    if (birthDate) dtpBday.Value(member.BirthDate);
 }
 
 } // namespace entry
