@@ -141,7 +141,8 @@ std::string GetSecondICDRVS(const std::string& idNum) {
 }
 
 bool IsCompensableDistributed(const std::string& idNum) {
-    auto rs = open("Select top 1 isnull(isDistribute,0) isDistribute from Medicare..Medic_Compensable where "
+    // Any distributed row counts: "top 1" without an order would answer by whichever row came first.
+    auto rs = open("Select isnull(max(isnull(isDistribute,0)),0) isDistribute from Medicare..Medic_Compensable where "
                    "isCompensable = 0 and Position in ('2','3') and IDNum = '" +
                    q(rt::Trim(idNum)) + "'");
     return !rs.IsEOF() && rs.Fields("isDistribute").ToBool();
