@@ -29,6 +29,9 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOption>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <QTabBar>
 #include <QTableWidget>
@@ -172,8 +175,61 @@ bool IsDefaultBack(ui::Color c) {
     return c == ui::vbButtonFace || c == ui::vbWindowBackground;
 }
 
+// What a caption shows: an access-key "&" takes no room, "&&" is one "&".
+QString ShownText(QString text) {
+    return text.replace("&&", QString(QChar(1))).remove('&').replace(QChar(1), '&');
+}
+
+// How a frame's caption fits its frame (less the title's margins): on one line in the frame's letter or
+// a slightly smaller one, never below 85%; failing that, whole over as many lines as it needs in the
+// frame's own letter.
+constexpr int kTitleMargins = 16;
+struct CaptionFit {
+    double scale = 1.0;
+    QStringList lines;
+};
+CaptionFit FitCaption(const QString& text, const std::function<QFont(double)>& letter, int width) {
+    auto fits = [&](double scale) {
+        return QFontMetrics(letter(scale)).horizontalAdvance(ShownText(text)) + kTitleMargins <= width;
+    };
+    if (text.isEmpty() || fits(1.0)) return {1.0, {text}};
+    for (int percent = 95; percent >= 85; percent -= 5)
+        if (fits(percent / 100.0)) return {percent / 100.0, {text}};
+    QStringList lines = WrappedCaption(text, QFontMetrics(letter(1.0)), width - kTitleMargins).split('\n');
+    return {1.0, lines};
+}
+
 const QColor kFixedBack(0xE4, 0xE4, 0xE4);
 const QColor kLockedBack(0xF4, 0xF4, 0xF0);
+
+// A frame with a border. When its caption wraps, the title is its first line, the further lines sit just
+// below the title, and the border is drawn below all of them.
+class FrameBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+    void SetCaptionBelow(int height) {
+        if (height == below_) return;
+        below_ = height;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (below_ <= 0) return QGroupBox::paintEvent(e);
+        QStylePainter p(this);
+        QStyleOptionGroupBox opt;
+        initStyleOption(&opt);
+        QStyleOptionGroupBox border = opt;
+        border.subControls = QStyle::SC_GroupBoxFrame;
+        border.rect.setTop(border.rect.top() + below_);
+        p.drawComplexControl(QStyle::CC_GroupBox, border);
+        opt.subControls &= ~QStyle::SC_GroupBoxFrame;
+        p.drawComplexControl(QStyle::CC_GroupBox, opt);
+    }
+
+private:
+    int below_ = 0;
+};
 
 } // namespace
 
@@ -264,39 +320,12 @@ void FormWindow::LayOut(ui::Container& container, QWidget* host, const std::vect
     for (ui::Control* c : children)
         if (c->Width() <= 0 || c->Height() <= 0) absolute = false;
     if (absolute) {
-        int right = 0, bottom = 0;
-        // Windows park state holders wholly outside their client area, out of sight: those do not widen
-        // the window.
-        const bool onForm = container.AsControl() == nullptr;
-        // A frame's caption takes more height here than the program's frames gave it: controls whose
-        // design runs into it move down below it, and the frame grows by as much.
-        // The pages of a tab control are drawn below its tabs, where the program's pages counted from
-        // the top of the control: controls laid out below the tabs move up by the tabs' height.
-        int top = std::numeric_limits<int>::max();
-        for (ui::Control* c : children)
-            top = std::min(top, Px(c->Top()));
-        int shift = 0;
-        auto* box = qobject_cast<QGroupBox*>(host);
-        if (box && !box->title().isEmpty()) {
-            shift = std::max(0, QFontMetrics(box->font()).height() + 4 - top);
-        } else if (container.PageOf() && host->parentWidget()) {
-            if (auto* tabs = qobject_cast<QTabWidget*>(host->parentWidget()->parentWidget()))
-                shift = -std::clamp(top - 4, 0, tabs->tabBar()->sizeHint().height());
-        }
-        shifts_[&container] = shift;
         for (ui::Control* c : children) {
             Binding& b = bindings_[c];
             b.absolute = true;
             b.widget->setMinimumSize(0, 0); // the design's size stands, however small
-            if (onForm && (c->Left() >= form_->ScaleWidth() || c->Top() >= form_->ScaleHeight())) continue;
-            right = std::max(right, Px(c->Left() + c->Width()));
-            bottom = std::max(bottom, Px(c->Top() + c->Height()) + shift);
         }
-        if (Binding* hb = box ? BindingOf(container.AsControl()) : nullptr)
-            hb->grow = std::clamp(bottom + 3 - Px(container.AsControl()->Height()), 0, shift);
-        for (ui::Control* c : children)
-            Place(bindings_[c]);
-        host->setMinimumSize(right + 4, bottom + 4);
+        Arrange(container, host, children);
         return;
     }
 
@@ -396,6 +425,115 @@ void FormWindow::LayOut(ui::Container& container, QWidget* host, const std::vect
     // A frame holding a grid or a tab control grows with the window.
     if (expanding && container.AsControl() && container.AsControl()->Kind() == ControlKind::Frame)
         host->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+}
+
+void FormWindow::Arrange(ui::Container& container, QWidget* host, const std::vector<ui::Control*>& children) {
+    // The frames here draw their captions whole at their own width: the further lines of a wrapped one
+    // move that frame's controls down (as far as they are known, the frame grows for them).
+    for (ui::Control* c : children) {
+        if (c->Kind() != ControlKind::Frame) continue;
+        Binding& fb = bindings_[c];
+        int extra = CaptionExtra(fb, Px(c->Width()));
+        if (extra == fb.captionExtra) continue;
+        fb.captionExtra = extra;
+        auto& frame = static_cast<ui::Frame&>(*c);
+        std::vector<ui::Control*> inner;
+        for (ui::Control* k : frame.Children())
+            if (Binding* kb = BindingOf(k); kb && kb->absolute) inner.push_back(k);
+        if (!inner.empty()) Arrange(frame, fb.widget, inner);
+    }
+
+    int right = 0, bottom = 0;
+    // Windows park state holders wholly outside their client area, out of sight: those do not widen
+    // the window.
+    const bool onForm = container.AsControl() == nullptr;
+    // A frame's caption takes more height here than the program's frames gave it: controls whose
+    // design runs into it move down below it, and the frame grows by as much.
+    // The pages of a tab control are drawn below its tabs, where the program's pages counted from
+    // the top of the control: controls laid out below the tabs move up by the tabs' height.
+    int top = std::numeric_limits<int>::max();
+    for (ui::Control* c : children)
+        top = std::min(top, Px(c->Top()));
+    int shift = 0, oneLine = 0;
+    auto* box = qobject_cast<QGroupBox*>(host);
+    Binding* hb = box ? BindingOf(container.AsControl()) : nullptr;
+    if (box && !box->title().isEmpty()) {
+        int title = QFontMetrics(hb ? LetterOf(*hb, 1.0) : box->font()).height() + 4;
+        oneLine = std::max(0, title - top);
+        shift = std::max(0, title + (hb ? hb->captionExtra : 0) - top);
+    } else if (container.PageOf() && host->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(host->parentWidget()->parentWidget()))
+            shift = -std::clamp(top - 4, 0, tabs->tabBar()->sizeHint().height());
+        oneLine = shift;
+    }
+    shifts_[&container] = shift;
+
+    // Whatever sits below a frame that grew for the further lines of a caption moves down by as much,
+    // and so does whatever sits below that in turn; the rest stays where the design puts it.
+    std::vector<ui::Control*> byTop(children);
+    std::stable_sort(byTop.begin(), byTop.end(),
+                     [](const ui::Control* a, const ui::Control* b) { return a->Top() < b->Top(); });
+    int moved = 0;
+    for (std::size_t i = 0; i < byTop.size(); ++i) {
+        ui::Control* c = byTop[i];
+        Binding& b = bindings_[c];
+        b.push = 0;
+        for (std::size_t j = 0; j < i; ++j) {
+            ui::Control* above = byTop[j];
+            const Binding& ab = bindings_[above];
+            bool below = above->Top() + above->Height() <= c->Top();
+            bool across = above->Left() < c->Left() + c->Width() && c->Left() < above->Left() + above->Width();
+            if (below && across) b.push = std::max(b.push, ab.push + ab.taller);
+        }
+        moved = std::max(moved, b.push + b.taller);
+    }
+
+    int oneLineBottom = 0;
+    for (ui::Control* c : children) {
+        const Binding& b = bindings_[c];
+        if (onForm && (c->Left() >= form_->ScaleWidth() || c->Top() >= form_->ScaleHeight())) continue;
+        right = std::max(right, Px(c->Left() + c->Width()));
+        bottom = std::max(bottom, Px(c->Top() + c->Height()) + shift + b.push + b.taller);
+        oneLineBottom = std::max(oneLineBottom, Px(c->Top() + c->Height()) + oneLine);
+    }
+    if (hb) {
+        const int height = Px(container.AsControl()->Height());
+        hb->grow = std::clamp(bottom + 3 - height, 0, shift + moved);
+        hb->taller = hb->grow - std::clamp(oneLineBottom + 3 - height, 0, oneLine);
+    }
+    for (ui::Control* c : children)
+        Place(bindings_[c]);
+    host->setMinimumSize(right + 4, bottom + 4);
+}
+
+void FormWindow::Rearrange(ui::Control& frame) {
+    // The frame's own controls, then each container it sits in while that places its controls itself.
+    ui::Control* c = &frame;
+    for (;;) {
+        auto* holder = dynamic_cast<ui::Container*>(c);
+        if (!holder) return;
+        std::vector<ui::Control*> children;
+        QWidget* host = nullptr;
+        for (ui::Control* k : holder->Children())
+            if (Binding* kb = BindingOf(k); kb && kb->absolute) {
+                children.push_back(k);
+                host = kb->widget->parentWidget();
+            }
+        if (host) Arrange(*holder, host, children);
+        ui::Container& parent = c->Parent();
+        ui::Control* up = parent.AsControl();
+        Binding* cb = BindingOf(c);
+        if (!cb || !cb->absolute) return;
+        if (!up || parent.PageOf()) {
+            // The window or a tab page: its controls placed again, the frame among them.
+            std::vector<ui::Control*> siblings;
+            for (ui::Control* k : parent.Children())
+                if (Binding* kb = BindingOf(k); kb && kb->absolute) siblings.push_back(k);
+            Arrange(parent, cb->widget->parentWidget(), siblings);
+            return;
+        }
+        c = up;
+    }
 }
 
 FormWindow::Binding& FormWindow::Bind(ui::Control& c, QWidget* w, std::function<void(Prop)> sync,
@@ -588,7 +726,7 @@ QWidget* FormWindow::Create(ui::Control& c, QWidget* parent) {
         if (f.BorderStyle() == 0) {
             w = new QFrame(parent);
         } else {
-            w = new QGroupBox(parent);
+            w = new FrameBox(parent);
         }
         Bind(c, w, [&f, w](Prop) {
             if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(Q(f.Caption()));
@@ -1275,14 +1413,19 @@ void FormWindow::SyncCommon(Binding& b, Prop p) {
     }
 }
 
-void FormWindow::ApplyFont(Binding& b, double scale) {
-    ui::Control& c = *b.control;
-    QWidget* w = b.widget;
+QFont FormWindow::LetterOf(const Binding& b, double scale) const {
+    const ui::Control& c = *b.control;
     // The window's letter whatever the container's (a frame may draw its caption smaller).
     QFont f = font();
     f.setBold(c.FontBold());
     if (std::abs(c.FontSize() - kDesignPointSize) > 0.01) f.setPointSizeF(c.FontSize());
     if (scale < 1.0) f.setPointSizeF(f.pointSizeF() * scale);
+    return f;
+}
+
+void FormWindow::ApplyFont(Binding& b, double scale) {
+    QWidget* w = b.widget;
+    QFont f = LetterOf(b, scale);
     QFont inherited = w->parentWidget() ? w->parentWidget()->font() : font();
     if (f == inherited) {
         if (w->testAttribute(Qt::WA_SetFont)) w->setFont(QFont()); // as its container's again
@@ -1309,7 +1452,7 @@ static int CaptionWidth(const ui::Control& c, QWidget* w) {
 
 QRect FormWindow::DesignRect(const Binding& b) const {
     const ui::Control& c = *b.control;
-    QRect r(Px(c.Left()), Px(c.Top()), Px(c.Width()), Px(c.Height()) + b.grow);
+    QRect r(Px(c.Left()), Px(c.Top()) + b.push, Px(c.Width()), Px(c.Height()) + b.grow);
     auto it = shifts_.find(&c.Parent());
     if (it != shifts_.end()) r.translate(0, it->second);
     return r;
@@ -1347,26 +1490,73 @@ void FormWindow::Place(Binding& b) {
         }
     }
     if (w->geometry() != r) w->setGeometry(r);
-    if (auto* box = qobject_cast<QGroupBox*>(w); box && !box->title().isEmpty()) {
-        // A frame's caption wider than the frame: drawn in a slightly smaller letter (the frame's
-        // controls keep the window's); what still does not fit shows whole as the frame's tip.
-        auto titleWidth = [box] {
-            return QFontMetrics(box->font()).horizontalAdvance(QString(box->title()).remove('&')) + 16;
-        };
-        QFont before = box->font();
-        for (double scale = 0.95; titleWidth() > r.width() && scale >= 0.85; scale -= 0.05)
-            ApplyFont(b, scale);
-        if (b.control->ToolTipText().empty())
-            box->setToolTip(titleWidth() > r.width() ? QString(box->title()).remove('&').trimmed() : QString());
-        if (box->font() != before)
-            for (auto& [ctl, o] : bindings_)
-                if (o.widget->parentWidget() == box) {
-                    if (o.absolute)
-                        Place(o);
-                    else
-                        ApplyFont(o, 1.0);
-                }
+    ShowCaption(b, r);
+}
+
+void FormWindow::ShowCaption(Binding& b, const QRect& r) {
+    auto* box = qobject_cast<QGroupBox*>(b.widget);
+    if (!box || b.control->Kind() != ControlKind::Frame) return;
+    // A frame's caption wider than the frame: drawn in a slightly smaller letter (the frame's controls
+    // keep the window's); when even that does not fit, the caption wraps in the frame's own letter, its
+    // further lines drawn below the title, so the whole of it can be read on the window.
+    const QString text = Q(static_cast<ui::Frame*>(b.control)->Caption());
+    const CaptionFit fit = FitCaption(text, [&](double scale) { return LetterOf(b, scale); }, r.width());
+    QFont before = box->font();
+    ApplyFont(b, fit.scale);
+    box->setTitle(fit.lines.front());
+    const QFontMetrics fm(box->font());
+    const int extra = static_cast<int>(fit.lines.size() - 1) * fm.lineSpacing();
+    if (extra > 0) {
+        if (!b.captionMore) {
+            b.captionMore = new QLabel(box);
+            b.captionMore->setTextFormat(Qt::PlainText);
+            b.captionMore->setAttribute(Qt::WA_TransparentForMouseEvents); // a click is on the frame
+        }
+        QStringList more = fit.lines.mid(1);
+        for (QString& line : more)
+            line = ShownText(line);
+        b.captionMore->setText(more.join('\n'));
+        // Lined up with the title's own text.
+        QStyleOptionGroupBox opt;
+        opt.initFrom(box);
+        opt.text = box->title();
+        opt.textAlignment = box->alignment();
+        opt.lineWidth = 1;
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        int left = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box).left();
+        left = std::clamp(left, 0, kTitleMargins / 2);
+        b.captionMore->setGeometry(left, fm.height(), std::max(0, r.width() - 2 * left), extra);
+        b.captionMore->show();
+    } else if (b.captionMore) {
+        b.captionMore->hide();
     }
+    if (auto* framed = dynamic_cast<FrameBox*>(box)) framed->SetCaptionBelow(extra);
+    if (b.control->ToolTipText().empty()) {
+        // A word wider than the frame still shows whole as the frame's tip.
+        bool cut = false;
+        for (const QString& line : fit.lines)
+            cut = cut || fm.horizontalAdvance(ShownText(line)) + kTitleMargins > r.width();
+        box->setToolTip(cut ? ShownText(text).trimmed() : QString());
+    }
+    if (box->font() != before)
+        for (auto& [ctl, o] : bindings_)
+            if (o.widget->parentWidget() == box) {
+                if (o.absolute)
+                    Place(o);
+                else
+                    ApplyFont(o, 1.0);
+            }
+    if (extra != b.captionExtra && b.absolute) {
+        b.captionExtra = extra;
+        Rearrange(*b.control);
+    }
+}
+
+int FormWindow::CaptionExtra(const Binding& b, int width) const {
+    if (!qobject_cast<QGroupBox*>(b.widget) || b.control->Kind() != ControlKind::Frame) return 0;
+    const QString text = Q(static_cast<const ui::Frame*>(b.control)->Caption());
+    const CaptionFit fit = FitCaption(text, [&](double scale) { return LetterOf(b, scale); }, width);
+    return static_cast<int>(fit.lines.size() - 1) * QFontMetrics(LetterOf(b, fit.scale)).lineSpacing();
 }
 
 void FormWindow::PlaceBeside(const Binding& b) {

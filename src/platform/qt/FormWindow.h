@@ -9,7 +9,8 @@
 // (text boxes, masked boxes, combos, grids, buttons, check and option buttons) take the key entirely
 // from the model; the others (pickers, trees, lists, rich text) also let Qt handle it after the events.
 //
-// Geometry: a container whose controls all carry a size (twips, 15 a pixel) places them where they say;
+// Geometry: a container whose controls all carry a size (twips, 15 a pixel) places them where they say
+// (a frame's caption too wide for it wraps, and what sits below the frame moves down as far as it grew);
 // otherwise it lays them out itself: label and field pairs in two aligned columns, runs of buttons and
 // of option or check boxes in rows, frames, tab controls and grids stacked at full width.
 #include <functional>
@@ -23,6 +24,7 @@
 #include "platform/ui/Ui.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class QTableWidget;
 
@@ -69,6 +71,10 @@ private:
         bool absolute = false;              // placed at its own coordinates
         bool modelKeys = true;              // the model does all of the editing for keys
         int grow = 0;                       // a frame made taller for its caption (pixels)
+        int taller = 0;                     // of that, what further lines of captions added (pixels)
+        int push = 0;                       // moved down below frames above it that grew so (pixels)
+        int captionExtra = 0;               // a frame's caption wrapped: the height of its further lines
+        QLabel* captionMore = nullptr;      // and those lines, drawn below the frame's title
     };
 
     void Build();
@@ -81,6 +87,11 @@ private:
 
     QWidget* BuildContainer(ui::Container& container, QWidget* host);
     void LayOut(ui::Container& container, QWidget* host, const std::vector<ui::Control*>& children);
+    // A container whose controls sit at their own coordinates: moves them below its caption and below
+    // the frames above them that grew, and sizes it to hold them.
+    void Arrange(ui::Container& container, QWidget* host, const std::vector<ui::Control*>& children);
+    // A frame's caption took more or fewer lines: its controls and everything around it arranged again.
+    void Rearrange(ui::Control& frame);
     QWidget* Create(ui::Control& c, QWidget* parent);
     Binding& Bind(ui::Control& c, QWidget* w, std::function<void(ui::Prop)> sync, bool modelKeys = true);
     void AddMenuItems(ui::Menu& menu, QMenu* qmenu);
@@ -99,6 +110,10 @@ private:
     void Place(Binding& b);
     void PlaceBeside(const Binding& b);
     void ApplyFont(Binding& b, double scale);
+    QFont LetterOf(const Binding& b, double scale) const;
+    // A frame's caption drawn whole at a width: the height its lines after the first take (0: one line).
+    int CaptionExtra(const Binding& b, int width) const;
+    void ShowCaption(Binding& b, const QRect& r);
 
     QWidget* CreateListGrid(ui::ListGrid& g, QWidget* parent);
     QWidget* CreateEditGrid(ui::EditGrid& g, QWidget* parent);

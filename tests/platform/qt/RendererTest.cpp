@@ -484,3 +484,144 @@ TEST_F(Renderer, GridsCutToNoRowsStayDrawn) {
     f.geCharges.Rows(3);
     EXPECT_EQ(charges->rowCount(), 3 - (f.geCharges.FixedRows() > 0 ? 1 : 0));
 }
+
+namespace {
+// A column of frames as the entry window's special-consideration page has them: a frame whose caption is
+// far wider than the frame, another frame close below it, a button beside them, and a frame whose caption
+// fits.
+class frmCaptions : public ui::Form {
+public:
+    static constexpr const char* kLong = " For the ff. repetitive procedures, Check box that applies and enumerate "
+                                         "the procedure/session dates [mm-dd-yyyy]";
+    frmCaptions() : ui::Form("frmCaptions") {
+        Width(9000);
+        Height(5000);
+        fraLong.Caption(kLong);
+        fraLong.Move(60, 0, 3000, 1200);
+        chkFirst.Caption("Hemodialysis");
+        chkFirst.Move(120, 270, 2000, 255);
+        fraBelow.Caption("Cataract Info");
+        fraBelow.Move(60, 1260, 3000, 700);
+        txtBelow.Move(120, 260, 2000, 315);
+        cmdBeside.Caption("Beside");
+        cmdBeside.Move(3300, 1260, 1500, 450);
+        fraShort.Caption("For Z-Benefit Package");
+        fraShort.Move(5000, 0, 3000, 700);
+        txtShort.Move(120, 260, 2000, 315);
+        lblUnder.Caption("Under");
+        lblUnder.Move(5000, 760, 1500, 255);
+    }
+    ui::Frame fraLong{*this, "fraLong"};
+    ui::CheckBox chkFirst{fraLong, "chkFirst"};
+    ui::Frame fraBelow{*this, "fraBelow"};
+    ui::TextBox txtBelow{fraBelow, "txtBelow"};
+    ui::CommandButton cmdBeside{*this, "cmdBeside"};
+    ui::Frame fraShort{*this, "fraShort"};
+    ui::TextBox txtShort{fraShort, "txtShort"};
+    ui::Label lblUnder{*this, "lblUnder"};
+};
+
+// The lines a frame shows of its caption: its title, then any further lines drawn inside it, each with
+// its place in the frame.
+struct ShownLine {
+    QString text;
+    QRect where;
+};
+std::vector<ShownLine> CaptionLines(QGroupBox* box) {
+    std::vector<ShownLine> lines;
+    QFontMetrics fm(box->font());
+    QString title = QString(box->title()).remove('&');
+    lines.push_back({title, QRect(8, 0, fm.horizontalAdvance(title), fm.height())});
+    for (QLabel* l : box->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!l->isVisible() || l->objectName() != QString()) continue; // a control's label has its name
+        QFontMetrics lm(l->font());
+        const QStringList texts = l->text().split('\n');
+        for (int i = 0; i < texts.size(); ++i)
+            lines.push_back({texts[i], QRect(l->x(), l->y() + i * lm.lineSpacing(), lm.horizontalAdvance(texts[i]),
+                                             lm.height())});
+    }
+    return lines;
+}
+QStringList Words(const QString& s) {
+    return s.split(' ', Qt::SkipEmptyParts);
+}
+} // namespace
+
+TEST_F(Renderer, FrameCaptionWiderThanItsFrameWrapsAndItsControlsMoveBelowIt) {
+    auto& f = ui::Forms::Get<frmCaptions>();
+    f.Show();
+    auto* box = Widget<QGroupBox>(f.fraLong);
+    const auto lines = CaptionLines(box);
+    ASSERT_GE(lines.size(), 3u) << "a caption three frames wide takes three lines or more";
+    QStringList shown;
+    int lastBottom = 0;
+    for (const ShownLine& line : lines) {
+        shown += Words(line.text);
+        EXPECT_LE(line.where.right(), box->width()) << line.text.toStdString();
+        EXPECT_GE(line.where.top(), lastBottom - 1) << "lines do not overlap: " << line.text.toStdString();
+        lastBottom = line.where.bottom();
+    }
+    EXPECT_EQ(shown, Words(frmCaptions::kLong)) << "every word, in order";
+    EXPECT_TRUE(box->toolTip().isEmpty()) << "nothing left for the tip to show";
+    EXPECT_DOUBLE_EQ(box->font().pointSizeF(), Window(f).font().pointSizeF()) << "wrapped in the frame's letter";
+
+    // The frame's control sits below the caption's last line, inside the frame.
+    QRect first = Widget(f.chkFirst)->geometry();
+    EXPECT_GT(first.top(), lastBottom);
+    EXPECT_LE(first.bottom(), box->height());
+    // What sits below the frame moves down clear of it; what sits beside it stays where it was.
+    QRect below = Widget(f.fraBelow)->geometry();
+    EXPECT_GT(below.top(), box->geometry().bottom());
+    EXPECT_EQ(below.height(), 700 / 15);
+    EXPECT_EQ(Widget(f.cmdBeside)->geometry(), QRect(3300 / 15, 1260 / 15, 1500 / 15, 450 / 15));
+    EXPECT_GE(Window(f).centralWidget()->minimumHeight(), below.bottom());
+
+    // A frame whose caption fits is drawn as it always was: one line, nothing below it moved.
+    auto* fits = Widget<QGroupBox>(f.fraShort);
+    EXPECT_EQ(fits->title(), QString("For Z-Benefit Package"));
+    EXPECT_EQ(CaptionLines(fits).size(), 1u);
+    EXPECT_EQ(fits->geometry(), QRect(5000 / 15, 0, 3000 / 15, 700 / 15));
+    EXPECT_EQ(Widget(f.lblUnder)->geometry().topLeft(), QPoint(5000 / 15, 760 / 15));
+}
+
+TEST_F(Renderer, FrameCaptionSetFromCodeWrapsOrUnwraps) {
+    auto& f = ui::Forms::Get<frmCaptions>();
+    f.Show();
+    auto* box = Widget<QGroupBox>(f.fraLong);
+    const QRect wrappedFirst = Widget(f.chkFirst)->geometry();
+    const QRect wrappedBelow = Widget(f.fraBelow)->geometry();
+
+    // Short enough for one line: the further lines go, the controls and the frame below move back up.
+    f.fraLong.Caption("Procedures");
+    EXPECT_EQ(box->title(), QString("Procedures"));
+    EXPECT_EQ(CaptionLines(box).size(), 1u);
+    EXPECT_LT(Widget(f.chkFirst)->y(), wrappedFirst.y());
+    EXPECT_EQ(Widget(f.fraBelow)->y(), 1260 / 15);
+
+    // Long again: wrapped again, every word of the new caption shown, everything back below it.
+    const QString longer = QString(frmCaptions::kLong) + " before the claim is filed";
+    f.fraLong.Caption(longer.toStdString());
+    QStringList shown;
+    for (const ShownLine& line : CaptionLines(box))
+        shown += Words(line.text);
+    EXPECT_EQ(shown, Words(longer));
+    EXPECT_GE(Widget(f.chkFirst)->y(), wrappedFirst.y());
+    EXPECT_GE(Widget(f.fraBelow)->y(), wrappedBelow.y());
+    EXPECT_GT(Widget(f.fraBelow)->y(), box->geometry().bottom());
+    EXPECT_GT(Widget(f.chkFirst)->y(), CaptionLines(box).back().where.bottom());
+}
+
+TEST_F(Renderer, FrameCaptionSlightlyTooWideStaysOnOneLineInASmallerLetter) {
+    auto& f = ui::Forms::Get<frmCaptions>();
+    f.Show();
+    auto* box = Widget<QGroupBox>(f.fraShort);
+    const double letter = box->font().pointSizeF();
+    // Narrower than the caption needs in the frame's letter, wide enough for it at nine tenths.
+    const int need = QFontMetrics(box->font()).horizontalAdvance(box->title()) + 16;
+    f.fraShort.Width(qtui::Twips(need * 94 / 100));
+    EXPECT_EQ(box->title(), QString("For Z-Benefit Package"));
+    EXPECT_EQ(CaptionLines(box).size(), 1u);
+    EXPECT_LT(box->font().pointSizeF(), letter);
+    EXPECT_GE(box->font().pointSizeF(), letter * 0.85 - 0.01);
+    EXPECT_EQ(Widget(f.lblUnder)->geometry().topLeft(), QPoint(5000 / 15, 760 / 15));
+}
