@@ -86,7 +86,7 @@ void Fill(ui::ListGrid& grid, const db::Recordset& rs, const ListHeadings& headi
         ui::Table t;
         for (const auto& c : rs.Columns())
             t.columns.push_back(c.Name);
-        t.rows = rs.Rows();
+        t.rows = rs.SharedRows();
         grid.DataSource(t);
         // Columns without a label of ours stay unlabelled.
         for (int c = static_cast<int>(headings.rows.labels.size()); c < grid.Cols(); ++c)

@@ -23,7 +23,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -208,14 +208,15 @@ TEST_F(ProgramOnDesktop, ClerkSignsInOpensAClaimAndPrintsClaimForm2ToPdf) {
     ASSERT_NE(tabs, nullptr);
     tabs->setCurrentIndex(3);
     Click(main.cmdSearch(3));
-    auto* list = Widget<QTableWidget>(main.flexMSHList(3));
+    auto* list = Widget<QTableView>(main.flexMSHList(3));
     ASSERT_NE(list, nullptr);
+    const QAbstractItemModel* rows = list->model();
     int row = -1;
-    for (int r = 0; r < list->rowCount(); ++r)
-        if (list->item(r, 1) && list->item(r, 1)->text().trimmed().toStdString() == claim) row = r;
+    for (int r = 0; r < rows->rowCount(); ++r)
+        if (rows->index(r, 1).data().toString().trimmed().toStdString() == claim) row = r;
     ASSERT_GE(row, 0) << "the claim is not on the Computed list";
-    list->setCurrentCell(row, 1);
-    emit list->cellClicked(row, 1);
+    list->setCurrentIndex(rows->index(row, 1));
+    emit list->clicked(rows->index(row, 1));
     QAction* dataEntry = Window(main).ToolbarAction(main.tbMedicare, 3);
     ASSERT_NE(dataEntry, nullptr);
     ASSERT_TRUE(dataEntry->isEnabled());

@@ -27,6 +27,11 @@ const char* const kNoCurrentRow =
 
 } // namespace
 
+const Recordset::RowsPtr& Recordset::Empty() {
+    static const RowsPtr empty = std::make_shared<const std::vector<Row>>();
+    return empty;
+}
+
 int Recordset::indexOf(std::string_view name) const {
     for (std::size_t i = 0; i < columns_.size(); ++i)
         if (sameName(columns_[i].Name, name)) return static_cast<int>(i);
@@ -46,7 +51,7 @@ const rt::Value& Recordset::Fields(std::string_view name) const {
             std::string(name));
     if (IsEOF())
         throw Error(std::string(kNoCurrentRow) + " (field '" + std::string(name) + "')", std::string(name));
-    return rows_[pos_][i];
+    return (*rows_)[pos_][i];
 }
 
 const rt::Value& Recordset::Fields(int index) const {
@@ -58,7 +63,7 @@ const rt::Value& Recordset::Fields(int index) const {
     if (IsEOF())
         throw Error(std::string(kNoCurrentRow) + " (field " + std::to_string(index) + ")",
                     std::to_string(index));
-    return rows_[pos_][index];
+    return (*rows_)[pos_][index];
 }
 
 } // namespace db

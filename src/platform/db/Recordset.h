@@ -17,16 +17,19 @@ struct Column {
 
 class Recordset {
 public:
-    Recordset() = default;
-    Recordset(std::vector<Column> columns, std::vector<std::vector<rt::Value>> rows)
-        : columns_(std::move(columns)), rows_(std::move(rows)) {}
+    using Row = std::vector<rt::Value>;
+    using RowsPtr = std::shared_ptr<const std::vector<Row>>;
 
-    bool IsEOF() const { return pos_ >= rows_.size(); }
-    bool BOF() const { return rows_.empty(); }
-    long RecordCount() const { return static_cast<long>(rows_.size()); }
+    Recordset() : rows_(Empty()) {}
+    Recordset(std::vector<Column> columns, std::vector<Row> rows)
+        : columns_(std::move(columns)), rows_(std::make_shared<const std::vector<Row>>(std::move(rows))) {}
+
+    bool IsEOF() const { return pos_ >= rows_->size(); }
+    bool BOF() const { return rows_->empty(); }
+    long RecordCount() const { return static_cast<long>(rows_->size()); }
     void MoveFirst() { pos_ = 0; }
     void MoveNext() {
-        if (pos_ < rows_.size()) ++pos_;
+        if (pos_ < rows_->size()) ++pos_;
     }
     std::size_t AbsolutePosition() const { return pos_; }
 
@@ -39,13 +42,17 @@ public:
     bool HasField(std::string_view name) const;
 
     const std::vector<Column>& Columns() const { return columns_; }
-    const std::vector<std::vector<rt::Value>>& Rows() const { return rows_; }
+    const std::vector<Row>& Rows() const { return *rows_; }
+    // The rows, shared rather than copied: a list grid shows them as they are. A copy of the recordset
+    // shares them too; nothing ever changes them.
+    const RowsPtr& SharedRows() const { return rows_; }
 
 private:
     int indexOf(std::string_view name) const;
+    static const RowsPtr& Empty();
 
     std::vector<Column> columns_;
-    std::vector<std::vector<rt::Value>> rows_;
+    RowsPtr rows_;
     std::size_t pos_ = 0;
 };
 

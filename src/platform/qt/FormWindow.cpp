@@ -34,6 +34,7 @@
 #include <QStylePainter>
 #include <QTabWidget>
 #include <QTabBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -41,6 +42,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "platform/qt/ListGridModel.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtText.h"
 #include "platform/runtime/Utf8.h"
@@ -145,18 +147,7 @@ bool IsContainerKind(ControlKind k) {
     return k == ControlKind::Frame || k == ControlKind::PictureBox || k == ControlKind::TabControl;
 }
 
-// Alignment of a list-grid column (flexAlign... numbers) or an edit-grid column (vb...Justify).
-Qt::Alignment FlexAlignment(int a) {
-    if (a == ui::flexAlignGeneral || a < 0) return Qt::AlignLeft | Qt::AlignVCenter;
-    switch (a / 3) {
-    case 1:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    case 2:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    default:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    }
-}
+// Alignment of an edit-grid column, a text box or a label (vb...Justify).
 Qt::Alignment JustifyAlignment(int a) {
     switch (a) {
     case ui::vbRightJustify:
@@ -257,6 +248,7 @@ void FormWindow::Detach() {
     if (detached_) return;
     detached_ = true;
     form_->Unobserve(observer_);
+    ReleaseAll();
     bindings_.clear();
     shifts_.clear();
     owners_.clear();
@@ -265,10 +257,16 @@ void FormWindow::Detach() {
     pages_.clear();
 }
 
+void FormWindow::ReleaseAll() {
+    for (auto& [control, b] : bindings_)
+        if (b.release) b.release();
+}
+
 // ---- building -------------------------------------------------------------------------------------
 
 void FormWindow::Build() {
     syncing_ = true;
+    ReleaseAll();
     bindings_.clear();
     shifts_.clear();
     owners_.clear();
@@ -1088,8 +1086,8 @@ QWidget* FormWindow::Create(ui::Control& c, QWidget* parent) {
 // ---- grids ----------------------------------------------------------------------------------------
 
 namespace {
-QTableWidget* NewTable(QWidget* parent) {
-    auto* w = new QTableWidget(parent);
+// The look both kinds of grid share.
+void SetUpTable(QTableView* w) {
     w->verticalHeader()->setVisible(false);
     // Rows as tight as the text allows: the program's grids are laid out for rows of about 16 pixels.
     w->verticalHeader()->setMinimumSectionSize(1);
@@ -1100,6 +1098,10 @@ QTableWidget* NewTable(QWidget* parent) {
     w->setSelectionMode(QAbstractItemView::SingleSelection);
     w->setMinimumHeight(120);
     w->setAlternatingRowColors(false);
+}
+QTableWidget* NewTable(QWidget* parent) {
+    auto* w = new QTableWidget(parent);
+    SetUpTable(w);
     return w;
 }
 // Grid rows shown as table rows: the first fixed row is the header.
@@ -1111,9 +1113,10 @@ int HeaderRows(int fixedRows) {
 // them), spread over the width the table shows: free room goes to the columns in proportion, and
 // columns too wide for the table give up room in proportion down to what their text needs, so that a
 // horizontal scroll bar is left for columns whose text alone is wider than the table.
-void FitColumns(const ui::GridCore& g, QTableWidget* w) {
-    const int cols = std::min(g.Cols(), w->columnCount());
-    const int rows = std::min(w->rowCount(), 200);
+void FitColumns(const ui::GridCore& g, QTableView* w) {
+    const QAbstractItemModel* m = w->model();
+    const int cols = std::min(g.Cols(), m->columnCount());
+    const int rows = std::min(m->rowCount(), 200);
     std::vector<int> width(cols, 0), least(cols, 0);
     int total = 0, totalLeast = 0;
     QFontMetrics head(w->horizontalHeader()->font()), cell(w->font());
@@ -1121,11 +1124,13 @@ void FitColumns(const ui::GridCore& g, QTableWidget* w) {
     for (int c = 0; c < cols; ++c) {
         if (g.ColWidth(c) == 0) continue;
         least[c] = 16;
-        if (auto* h = headed ? w->horizontalHeaderItem(c) : nullptr; h && !h->text().isEmpty())
-            least[c] = head.horizontalAdvance(h->text()) + 14;
-        for (int r = 0; r < rows; ++r)
-            if (auto* it = w->item(r, c); it && !it->text().isEmpty() && !w->isRowHidden(r))
-                least[c] = std::max(least[c], cell.horizontalAdvance(it->text()) + 10);
+        if (QString h = headed ? m->headerData(c, Qt::Horizontal).toString() : QString(); !h.isEmpty())
+            least[c] = head.horizontalAdvance(h) + 14;
+        for (int r = 0; r < rows; ++r) {
+            if (w->isRowHidden(r)) continue;
+            if (QString t = m->data(m->index(r, c)).toString(); !t.isEmpty())
+                least[c] = std::max(least[c], cell.horizontalAdvance(t) + 10);
+        }
         width[c] = std::max(g.ColWidth(c) > 0 ? Px(g.ColWidth(c)) : w->horizontalHeader()->defaultSectionSize(),
                             least[c]);
         total += width[c];
@@ -1153,73 +1158,109 @@ void FitColumns(const ui::GridCore& g, QTableWidget* w) {
     for (int c = 0; c < cols; ++c)
         if (fitted[c] > 0 && w->columnWidth(c) != fitted[c]) w->setColumnWidth(c, fitted[c]);
 }
+
+// A change of whole columns (widths, alignments) rather than of cells or rows.
+bool ColumnsOnly(const ui::CellRange& cells) {
+    return cells.AllRows() && !cells.AllCols();
+}
+
+// Shows or hides the table rows and columns of a range of grid cells as their heights and widths say:
+// a change of columns touches no row, a change of rows no column.
+void ShowSizes(const ui::ListGrid& g, QTableView* w, int offset, const ui::CellRange& cells) {
+    const int rows = g.Rows(), cols = g.Cols();
+    const bool rowsOnly = !cells.AllRows() && cells.AllCols();
+    if (!rowsOnly) {
+        int c0 = cells.AllCols() ? 0 : cells.col0, c1 = cells.AllCols() ? cols - 1 : std::min(cols - 1, cells.col1);
+        for (int c = std::max(0, c0); c <= c1; ++c)
+            if (bool hide = g.ColWidth(c) == 0; w->isColumnHidden(c) != hide) w->setColumnHidden(c, hide);
+    }
+    if (ColumnsOnly(cells)) return;
+    int r0 = cells.AllRows() ? offset : std::max(offset, cells.row0);
+    int r1 = cells.AllRows() ? rows - 1 : std::min(rows - 1, cells.row1);
+    for (int r = r0; r <= r1; ++r)
+        if (bool hide = g.RowHeight(r) == 0; w->isRowHidden(r - offset) != hide) w->setRowHidden(r - offset, hide);
+}
 } // namespace
 
 QWidget* FormWindow::CreateListGrid(ui::ListGrid& g, QWidget* parent) {
-    QTableWidget* w = NewTable(parent);
+    auto* w = new QTableView(parent);
+    SetUpTable(w);
     w->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QObject::connect(w, &QTableWidget::cellClicked, w, [this, &g](int r, int c) {
-        int off = HeaderRows(g.FixedRows());
-        Gesture(g, [&] { g.UserClickCell(r + off, c); });
+    auto* model = new ListGridModel(g, kFixedBack, w);
+    w->setModel(model);
+    QObject::connect(w, &QTableView::clicked, w, [this, &g, model](const QModelIndex& i) {
+        int r = i.row() + model->Offset(), c = i.column();
+        Gesture(g, [&] { g.UserClickCell(r, c); });
     });
-    QObject::connect(w, &QTableWidget::cellDoubleClicked, w, [this, &g](int r, int c) {
-        int off = HeaderRows(g.FixedRows());
-        Gesture(g, [&] { g.UserDblClickCell(r + off, c); });
+    QObject::connect(w, &QTableView::doubleClicked, w, [this, &g, model](const QModelIndex& i) {
+        int r = i.row() + model->Offset(), c = i.column();
+        Gesture(g, [&] { g.UserDblClickCell(r, c); });
     });
-    auto fill = [&g, w]() {
+    // The top row last shown, so that the view scrolls to the grid's TopRow only when that changes.
+    auto shownTop = std::make_shared<int>(-1);
+    // The current cell, the row the grid puts at the top, and how the selection is drawn: no work per
+    // row, whatever the length of the list.
+    auto select = [&g, w, model, shownTop]() {
         QSignalBlocker block(w);
-        int rows = g.Rows(), cols = g.Cols(), fr = g.FixedRows(), fc = g.FixedCols();
-        int off = HeaderRows(fr);
-        w->setColumnCount(cols);
-        w->setRowCount(std::max(0, rows - off));
-        w->horizontalHeader()->setVisible(off == 1);
-        QStringList headers;
-        for (int c = 0; c < cols; ++c)
-            headers << (off && rows > 0 ? Q(g.TextMatrix(0, c)) : QString());
-        w->setHorizontalHeaderLabels(headers);
-        for (int c = 0; c < cols; ++c)
-            w->setColumnHidden(c, g.ColWidth(c) == 0);
-        for (int r = off; r < rows; ++r) {
-            w->setRowHidden(r - off, g.RowHeight(r) == 0);
-            for (int c = 0; c < cols; ++c) {
-                const ui::GridCell& cell = g.Cell(r, c);
-                auto* it = w->item(r - off, c);
-                if (!it) {
-                    it = new QTableWidgetItem;
-                    w->setItem(r - off, c, it);
-                }
-                it->setText(Q(cell.text));
-                it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-                bool fixed = r < fr || c < fc;
-                it->setBackground(cell.backColor ? QBrush(ToQColor(*cell.backColor))
-                                  : fixed        ? QBrush(kFixedBack)
-                                                 : QBrush());
-                it->setForeground(cell.foreColor ? QBrush(ToQColor(*cell.foreColor)) : QBrush());
-                it->setIcon(IconFor(cell.picture));
-                it->setTextAlignment(FlexAlignment(cell.alignment >= 0 ? cell.alignment : g.ColAlignment(c)));
-            }
-        }
-        FitColumns(g, w);
-    };
-    auto select = [&g, w]() {
-        QSignalBlocker block(w);
-        int off = HeaderRows(g.FixedRows());
         w->setSelectionBehavior(g.SelectionMode() == 1 ? QAbstractItemView::SelectRows
                                                        : QAbstractItemView::SelectItems);
-        int r = g.Row() - off;
-        if (r >= 0 && r < w->rowCount() && g.Col() < w->columnCount()) w->setCurrentCell(r, g.Col());
-        int top = g.TopRow() - off;
-        if (top >= 0 && top < w->rowCount() && w->item(top, 0))
-            w->scrollToItem(w->item(top, 0), QAbstractItemView::PositionAtTop);
+        QModelIndex current = model->IndexOf(g.Row(), g.Col());
+        if (current.isValid()) w->setCurrentIndex(current);
+        if (int top = g.TopRow(); top != *shownTop) {
+            *shownTop = top;
+            QModelIndex at = model->IndexOf(top, 0);
+            if (at.isValid()) w->scrollTo(at, QAbstractItemView::PositionAtTop);
+        }
+    };
+    auto look = [&g, w]() {
         QPalette pal = w->palette();
         pal.setColor(QPalette::Highlight, ToQColor(g.BackColorSel()));
         pal.setColor(QPalette::HighlightedText, ToQColor(g.ForeColorSel()));
         w->setPalette(pal);
     };
-    Bind(g, w, [fill, select](Prop p) {
-        if (p != Prop::Selection && p != Prop::Focus) fill();
+    auto cells = [&g, w, model](const ui::CellRange& range) {
+        model->CellsChanged(range);
+        ShowSizes(g, w, model->Offset(), range);
+        // A column's width or alignment from code: the columns share the table's width anew.
+        if (ColumnsOnly(range) || (range.AllRows() && range.AllCols())) FitColumns(g, w);
+    };
+    auto all = [&g, w, model, shownTop, select, look]() {
+        model->Reset();
+        w->horizontalHeader()->setVisible(model->Offset() == 1);
+        ShowSizes(g, w, model->Offset(), {});
+        FitColumns(g, w);
+        look();
+        *shownTop = -1;
         select();
+    };
+    Binding& b = Bind(g, w, [all, select, look, cells, w](Prop p) {
+        switch (p) {
+        case Prop::Selection:
+        case Prop::Focus:
+            select();
+            break;
+        case Prop::Appearance:
+            look();
+            select();
+            w->viewport()->update();
+            break;
+        case Prop::Cells:
+            cells({});
+            break;
+        case Prop::Structure:
+        case Prop::Other:
+            all();
+            break;
+        default:
+            break;
+        }
     });
+    b.cells = cells;
+    b.reread = [look, select] {
+        look();
+        select();
+    };
+    b.release = [model] { model->Detach(); };
     return w;
 }
 
@@ -1615,7 +1656,10 @@ void FormWindow::Changed(const ui::Change& ch) {
     bool was = syncing_;
     syncing_ = true;
     SyncCommon(*b, ch.prop);
-    if (b->sync && ch.prop != Prop::Enabled && ch.prop != Prop::Geometry) b->sync(ch.prop);
+    if (b->cells && ch.prop == Prop::Cells)
+        b->cells(ch.cells);
+    else if (b->sync && ch.prop != Prop::Enabled && ch.prop != Prop::Geometry)
+        b->sync(ch.prop);
     if (b->absolute) {
         if (ch.prop == Prop::Caption) Place(*b);
         if (ch.prop == Prop::Visible || ch.prop == Prop::Geometry) PlaceBeside(*b);
@@ -1628,6 +1672,7 @@ void FormWindow::ScheduleRebuild() {
     const auto& live = form_->Controls();
     for (auto it = bindings_.begin(); it != bindings_.end();) {
         if (std::find(live.begin(), live.end(), it->first) == live.end()) {
+            if (it->second.release) it->second.release();
             it->second.widget->hide();
             owners_.erase(it->second.widget);
             it = bindings_.erase(it);
@@ -1705,7 +1750,10 @@ void FormWindow::Gesture(ui::Control& c, const std::function<void()>& act) {
         bool was = syncing_;
         syncing_ = true;
         SyncCommon(*b, Prop::Other);
-        if (b->sync) b->sync(Prop::Other);
+        if (b->reread)
+            b->reread();
+        else if (b->sync)
+            b->sync(Prop::Other);
         syncing_ = was;
     }
     SyncFocus();
@@ -1770,7 +1818,10 @@ bool FormWindow::HandleKey(ui::Control* c, QKeyEvent* e) {
     if (c && b && BindingOf(c)) {
         bool was = syncing_;
         syncing_ = true;
-        if (b->sync) b->sync(Prop::Other);
+        if (b->reread)
+            b->reread();
+        else if (b->sync)
+            b->sync(Prop::Other);
         syncing_ = was;
     }
     SyncFocus();
@@ -1825,7 +1876,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         float y = static_cast<float>(Twips(static_cast<int>(me->position().y())));
         if (k == ControlKind::ListGrid || k == ControlKind::EditGrid) {
             if (button != ui::vbRightButton) return false;
-            auto* table = qobject_cast<QTableWidget*>(BindingOf(c)->widget);
+            auto* table = qobject_cast<QTableView*>(BindingOf(c)->widget);
             QModelIndex idx = table->indexAt(
                 table->viewport()->mapFrom(static_cast<QWidget*>(watched), me->position().toPoint()));
             if (!idx.isValid()) return false;
@@ -1856,10 +1907,10 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Resize: {
         // A grid's table shows a new width: its columns spread over it again.
-        auto* table = qobject_cast<QTableWidget*>(watched);
+        auto* table = qobject_cast<QTableView*>(watched);
         if (!table) {
             auto* vp = qobject_cast<QWidget*>(watched);
-            table = vp ? qobject_cast<QTableWidget*>(vp->parentWidget()) : nullptr;
+            table = vp ? qobject_cast<QTableView*>(vp->parentWidget()) : nullptr;
             if (table && table->viewport() != vp) table = nullptr;
         }
         ui::Control* c = table ? ControlOf(table) : nullptr;

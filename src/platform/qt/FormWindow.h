@@ -68,6 +68,12 @@ private:
         ui::Control* control = nullptr;
         QWidget* widget = nullptr;
         std::function<void(ui::Prop)> sync; // widget from control
+        // Where a control can do better than read everything again: cells that changed (a grid), and
+        // the control read again after a person's gesture.
+        std::function<void(const ui::CellRange&)> cells;
+        std::function<void()> reread;
+        // The control is going away or is no longer drawn here: the widget stops reading it.
+        std::function<void()> release;
         bool absolute = false;              // placed at its own coordinates
         bool modelKeys = true;              // the model does all of the editing for keys
         int grow = 0;                       // a frame made taller for its caption (pixels)
@@ -84,6 +90,7 @@ private:
     void SyncFocus();
     void SyncForm();
     void ScheduleRebuild();
+    void ReleaseAll();
 
     QWidget* BuildContainer(ui::Container& container, QWidget* host);
     void LayOut(ui::Container& container, QWidget* host, const std::vector<ui::Control*>& children);

@@ -27,8 +27,8 @@ std::string Control::FullName() const {
 void Control::touch() const {
     form_->Touch();
 }
-void Control::Notify(Prop p) {
-    form_->Notify(this, p);
+void Control::Notify(Prop p, const CellRange& cells) {
+    form_->Notify(this, p, cells);
 }
 
 bool Control::Enabled() const {

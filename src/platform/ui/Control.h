@@ -11,6 +11,7 @@
 //
 // Every change of state is reported to the form's observers (see Form::Observe), so a renderer can keep
 // its widgets in step.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,6 +74,31 @@ enum class Prop {
     Focus,      // the form's active control
     Loaded,     // the form was loaded or unloaded
     Other,
+};
+
+// The cells of a grid a change touched: rows row0..row1 and columns col0..col1, both inclusive; -1 for
+// every row (every column). The default is the whole grid.
+struct CellRange {
+    int row0 = -1, row1 = -1, col0 = -1, col1 = -1;
+    static CellRange Cell(int r, int c) { return {r, r, c, c}; }
+    static CellRange Row(int r) { return {r, r, -1, -1}; }
+    static CellRange Col(int c) { return {-1, -1, c, c}; }
+    bool AllRows() const { return row0 < 0; }
+    bool AllCols() const { return col0 < 0; }
+    bool operator==(const CellRange&) const = default;
+    // The smallest range holding both.
+    CellRange Union(const CellRange& o) const {
+        CellRange u;
+        if (!AllRows() && !o.AllRows()) {
+            u.row0 = std::min(row0, o.row0);
+            u.row1 = std::max(row1, o.row1);
+        }
+        if (!AllCols() && !o.AllCols()) {
+            u.col0 = std::min(col0, o.col0);
+            u.col1 = std::max(col1, o.col1);
+        }
+        return u;
+    }
 };
 
 // A picture (a file, or a key naming a picture the program carries). Empty means none.
@@ -221,7 +247,7 @@ protected:
     // Every public accessor calls touch(): touching a control of a window that is not loaded loads it,
     // as the program expects of its single-instance windows (see Forms).
     void touch() const;
-    void Notify(Prop p);
+    void Notify(Prop p, const CellRange& cells = {});
     // Assigns and reports a change; answers whether the value changed.
     template <class T, class U> bool Set(T& field, U&& value, Prop p) {
         touch();

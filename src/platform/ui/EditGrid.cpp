@@ -44,7 +44,13 @@ const std::string& EditGrid::Text() const {
         touch();
         return edit_;
     }
-    return GridCore::Text();
+    CheckCurrentCell();
+    return g_.cells.TextRef(g_.row, g_.col);
+}
+const std::string& EditGrid::TextMatrix(int r, int c) const {
+    touch();
+    checkCell(r, c);
+    return g_.cells.TextRef(r, c);
 }
 
 void EditGrid::PlaceCell(int r, int c) {
@@ -131,7 +137,7 @@ bool EditGrid::CellEditable(int r, int c) const {
 std::string EditGrid::ShownText(int r, int c) const {
     touch();
     checkCell(r, c);
-    const std::string& text = g_.cells[r][c].text;
+    const std::string& text = g_.cells.TextRef(r, c);
     if (r < g_.fixedRows || s_.colType[c] != 2 || rt::Trim(text).empty() || !rt::IsNumeric(text)) return text;
     return rt::Format(rt::CDbl(text), "###,###,##0.00");
 }
@@ -142,7 +148,7 @@ void EditGrid::SumColumn(int col, int totalRow, int destCol) {
     checkCell(totalRow, destCol);
     double total = 0;
     for (int r = g_.fixedRows; r < totalRow; ++r)
-        total += rt::AmountOrZero(g_.cells[r][col].text);
+        total += rt::AmountOrZero(g_.cells.TextRef(r, col));
     total = std::round(total * 100) / 100;
     if (total == 0) total = 0; // no "-0.00"
     char buf[64];
@@ -174,7 +180,8 @@ void EditGrid::EndEdit() {
 
 void EditGrid::StoreEdit() {
     if (!editing_) return;
-    if (g_.row < g_.rows && g_.col < g_.cols) Set(g_.cells[g_.row][g_.col].text, edit_, Prop::Cells);
+    if (g_.row < g_.rows && g_.col < g_.cols && g_.cells.SetText(g_.row, g_.col, edit_))
+        Notify(Prop::Cells, CellRange::Cell(g_.row, g_.col));
 }
 
 void EditGrid::CloseEditQuietly() {
@@ -185,7 +192,7 @@ void EditGrid::CloseEditQuietly() {
 }
 
 void EditGrid::StartEdit(std::string text) {
-    before_ = g_.cells[g_.row][g_.col].text;
+    before_ = g_.cells.TextRef(g_.row, g_.col);
     edit_ = std::move(text);
     editing_ = true;
     Notify(Prop::Selection);
@@ -193,7 +200,9 @@ void EditGrid::StartEdit(std::string text) {
 
 const std::string& EditGrid::TextBeforeEdit() const {
     touch();
-    return editing_ ? before_ : GridCore::Text();
+    if (editing_) return before_;
+    CheckCurrentCell();
+    return g_.cells.TextRef(g_.row, g_.col);
 }
 
 bool EditGrid::RefuseNonAmount() {
@@ -204,9 +213,9 @@ bool EditGrid::RefuseNonAmount() {
     edit_ = before_;
     CloseEditQuietly();
     placed_ = true;
-    std::string field = rt::Trim(g_.cells[0][g_.col].text);
+    std::string field = rt::Trim(g_.cells.TextRef(0, g_.col));
     if (g_.fixedCols > 0) {
-        const std::string row = rt::Trim(g_.cells[g_.row][0].text);
+        const std::string row = rt::Trim(g_.cells.TextRef(g_.row, 0));
         if (!row.empty()) field += " of " + row;
     }
     MsgBox(field + ": \"" + typed + "\" is not an amount.", vbInformation);
@@ -219,7 +228,7 @@ void EditGrid::Commit() {
     CloseEditQuietly();
     int unused = 0;
     ValidateCell(unused);
-    if (g_.row < g_.rows && g_.col < g_.cols && g_.cells[g_.row][g_.col].text != before_) AfterEdit();
+    if (g_.row < g_.rows && g_.col < g_.cols && g_.cells.TextRef(g_.row, g_.col) != before_) AfterEdit();
 }
 
 bool EditGrid::Accepts(int c, const std::string& text, char32_t ch) const {
@@ -255,7 +264,7 @@ int EditGrid::NextEditableCol(int, int after) const {
 
 bool EditGrid::RowHasText(int r) const {
     for (int c = g_.fixedCols; c < g_.cols; ++c)
-        if (!g_.cells[r][c].text.empty()) return true;
+        if (!g_.cells.TextRef(r, c).empty()) return true;
     return false;
 }
 
@@ -300,7 +309,7 @@ bool EditGrid::DefaultKeyDown(int keyCode, int) {
         if (LookUpHere()) LookUp();
         return true;
     case vbKeyF2:
-        if (CellEditable(r, c) && !editing_) StartEdit(g_.cells[r][c].text);
+        if (CellEditable(r, c) && !editing_) StartEdit(g_.cells.TextRef(r, c));
         return true;
     case vbKeyReturn:
         // The Enter handlers read the typed text in the cell; the commit follows after them. A text that

@@ -48,6 +48,8 @@ public:
 
     using GridCore::Text;
     const std::string& Text() const; // the current cell (while editing, the text being typed)
+    using GridCore::TextMatrix;
+    const std::string& TextMatrix(int r, int c) const; // throws ui::Error out of range
     using GridCore::Rows;
     void Rows(int n) override;
     using GridCore::Cols;

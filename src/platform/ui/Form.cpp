@@ -554,9 +554,9 @@ void Form::Unobserve(int id) {
     std::erase_if(observers_, [id](const Observer& o) { return o.id == id; });
 }
 
-void Form::Notify(Control* control, Prop p) {
+void Form::Notify(Control* control, Prop p, const CellRange& cells) {
     if (observers_.empty()) return;
-    Change change{this, control, p};
+    Change change{this, control, p, cells};
     auto copy = observers_; // an observer may unsubscribe while being told
     for (auto& o : copy)
         o.fn(change);

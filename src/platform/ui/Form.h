@@ -37,6 +37,7 @@ struct Change {
     Form* form;
     Control* control;
     Prop prop;
+    CellRange cells{}; // for Prop::Cells of a grid: the cells that changed
 };
 
 class Form : public Container {
@@ -132,7 +133,7 @@ public:
     // Observers: a renderer (or a test) sees every change of the form and its controls.
     int Observe(std::function<void(const Change&)> observer);
     void Unobserve(int id);
-    void Notify(Control* control, Prop p);
+    void Notify(Control* control, Prop p, const CellRange& cells = {});
     void Notify(Prop p) { Notify(nullptr, p); }
 
     // Used by the registry and the desktop.

@@ -42,10 +42,136 @@ int WidthFor(const std::string& caption) {
 }
 } // namespace
 
+// ---- cells ------------------------------------------------------------------------------------------
+
+std::string GridCells::ValueText(const Row& row, int c) const {
+    int i = c - valueCol_;
+    if (c >= valueEnd_ || i < 0 || i >= static_cast<int>(row.values->size())) return {};
+    return (*row.values)[i].Text();
+}
+void GridCells::Own(Row& row) const {
+    if (!row.values) return;
+    row.texts.resize(cols_);
+    for (int c = 0; c < cols_; ++c)
+        row.texts[c] = ValueText(row, c);
+    row.values = nullptr;
+}
+std::string GridCells::Text(int r, int c) const {
+    const Row& row = rows_[r];
+    if (row.values) return ValueText(row, c);
+    return c < static_cast<int>(row.texts.size()) ? row.texts[c] : std::string();
+}
+const std::string& GridCells::TextRef(int r, int c) const {
+    static const std::string empty;
+    Row& row = rows_[r];
+    Own(row);
+    return c < static_cast<int>(row.texts.size()) ? row.texts[c] : empty;
+}
+bool GridCells::SetText(int r, int c, std::string v) {
+    Row& row = rows_[r];
+    if (Text(r, c) == v) return false;
+    Own(row);
+    if (static_cast<int>(row.texts.size()) <= c) row.texts.resize(c + 1);
+    row.texts[c] = std::move(v);
+    return true;
+}
+GridCell GridCells::Cell(int r, int c) const {
+    GridCell cell;
+    cell.text = Text(r, c);
+    const Row& row = rows_[r];
+    if (c < static_cast<int>(row.looks.size())) {
+        const Look& l = row.looks[c];
+        if (l.hasBack) cell.backColor = l.back;
+        if (l.hasFore) cell.foreColor = l.fore;
+        if (l.picture > 0) cell.picture = pictures_[l.picture - 1];
+        cell.alignment = l.alignment;
+    }
+    return cell;
+}
+bool GridCells::HasLook(int r, int c) const {
+    return c < static_cast<int>(rows_[r].looks.size());
+}
+GridCells::Look& GridCells::LookOf(int r, int c) {
+    auto& looks = rows_[r].looks;
+    if (looks.size() < static_cast<std::size_t>(cols_)) looks.resize(cols_);
+    return looks[c];
+}
+void GridCells::SetBack(int r, int c, Color v) {
+    Look& l = LookOf(r, c);
+    l.back = v;
+    l.hasBack = true;
+}
+void GridCells::SetFore(int r, int c, Color v) {
+    Look& l = LookOf(r, c);
+    l.fore = v;
+    l.hasFore = true;
+}
+void GridCells::SetPicture(int r, int c, const Picture& v) {
+    std::uint16_t index = 0;
+    if (!v.IsEmpty()) {
+        // A grid shows a handful of different pictures (markers), each kept once.
+        auto it = std::find(pictures_.begin(), pictures_.end(), v);
+        if (it == pictures_.end()) it = pictures_.insert(pictures_.end(), v);
+        index = static_cast<std::uint16_t>(it - pictures_.begin() + 1);
+    }
+    LookOf(r, c).picture = index;
+}
+void GridCells::SetAlignment(int r, int c, int v) {
+    LookOf(r, c).alignment = static_cast<std::int16_t>(v);
+}
+void GridCells::ResizeRows(int n) {
+    rows_.resize(n);
+}
+void GridCells::ResizeCols(int n) {
+    if (n < cols_) {
+        for (Row& row : rows_) {
+            if (row.texts.size() > static_cast<std::size_t>(n)) row.texts.resize(n);
+            if (row.looks.size() > static_cast<std::size_t>(n)) row.looks.resize(n);
+        }
+        // Values cut off stay gone when the columns come back, as cut cells do.
+        valueEnd_ = std::min(valueEnd_, n);
+    }
+    cols_ = n;
+}
+void GridCells::InsertRow(int at, std::vector<std::string> texts) {
+    if (texts.size() > static_cast<std::size_t>(cols_)) texts.resize(cols_);
+    Row row;
+    row.texts = std::move(texts);
+    rows_.insert(rows_.begin() + at, std::move(row));
+}
+void GridCells::EraseRow(int r) {
+    rows_.erase(rows_.begin() + r);
+}
+void GridCells::Clear(int fromRow) {
+    for (int r = std::max(0, fromRow); r < Rows(); ++r)
+        rows_[r] = Row{};
+    if (fromRow <= 0) {
+        source_.reset();
+        pictures_.clear();
+    }
+}
+void GridCells::Bind(SharedRows rows, int first, int valueCol, int valueCols) {
+    // Rows still showing the result bound before keep its texts as their own: it may go away now.
+    for (Row& row : rows_)
+        Own(row);
+    source_ = std::move(rows);
+    valueCol_ = valueCol;
+    valueEnd_ = std::min(cols_, valueCol + valueCols);
+    if (!source_) return;
+    for (std::size_t i = 0; i < source_->size() && first + static_cast<int>(i) < Rows(); ++i) {
+        Row& row = rows_[first + i];
+        row = Row{};
+        row.values = &(*source_)[i];
+    }
+}
+
+// ---- the grid -----------------------------------------------------------------------------------------
+
 GridCore::GridCore(Container& parent, ControlKind kind, std::string name, int index, const Style& style)
     : Control(parent, kind, std::move(name), index), style_(style) {
     BackColor(vbWindowBackground);
-    g_.cells.assign(g_.rows, std::vector<GridCell>(g_.cols));
+    g_.cells.ResizeCols(g_.cols);
+    g_.cells.ResizeRows(g_.rows);
     g_.colWidth.assign(g_.cols, kDefaultColWidth);
     g_.colAlign.assign(g_.cols, style_.alignDefault);
     g_.rowHeight.assign(g_.rows, style_.rowHeight);
@@ -74,44 +200,34 @@ int GridCore::CheckedCol(int c) const {
 void GridCore::checkCount(int n) {
     if (n < 0) throw Error("Invalid property value");
 }
-GridCell& GridCore::CurrentCell() {
+void GridCore::CheckCurrentCell() const {
     touch();
     checkCell(g_.row, g_.col);
-    return g_.cells[g_.row][g_.col];
-}
-const GridCell& GridCore::CurrentCell() const {
-    touch();
-    checkCell(g_.row, g_.col);
-    return g_.cells[g_.row][g_.col];
 }
 
 void GridCore::ResizeRows(int n) {
     g_.rows = n;
-    g_.cells.resize(n, std::vector<GridCell>(g_.cols));
+    g_.cells.ResizeRows(n);
     g_.rowHeight.resize(n, style_.rowHeight);
 }
 void GridCore::ResizeCols(int n) {
     g_.cols = n;
-    for (auto& row : g_.cells)
-        row.resize(n);
+    g_.cells.ResizeCols(n);
     g_.colWidth.resize(n, kDefaultColWidth);
     g_.colAlign.resize(n, style_.alignDefault);
 }
-void GridCore::InsertRow(int at, std::vector<GridCell> cells) {
-    cells.resize(g_.cols);
-    g_.cells.insert(g_.cells.begin() + at, std::move(cells));
+void GridCore::InsertRow(int at, std::vector<std::string> texts) {
+    g_.cells.InsertRow(at, std::move(texts));
     g_.rowHeight.insert(g_.rowHeight.begin() + at, style_.rowHeight);
     ++g_.rows;
 }
 void GridCore::EraseRow(int r) {
-    g_.cells.erase(g_.cells.begin() + r);
+    g_.cells.EraseRow(r);
     g_.rowHeight.erase(g_.rowHeight.begin() + r);
     --g_.rows;
 }
 void GridCore::ClearCells(int fromRow) {
-    for (int r = std::max(0, fromRow); r < g_.rows; ++r)
-        for (auto& cell : g_.cells[r])
-            cell = GridCell{};
+    g_.cells.Clear(fromRow);
 }
 bool GridCore::KeepRowInside() {
     int n = g_.rows;
@@ -192,21 +308,18 @@ void GridCore::Col(int c) {
     PlaceCell(g_.row, c);
 }
 
-const std::string& GridCore::TextMatrix(int r, int c) const {
+std::string GridCore::TextMatrix(int r, int c) const {
     touch();
     checkCell(r, c);
-    return g_.cells[r][c].text;
+    return g_.cells.Text(r, c);
 }
 void GridCore::TextMatrix(int r, int c, std::string v) {
     touch();
     checkCell(r, c);
     WritingCell(r, c, v);
-    std::string& text = g_.cells[r][c].text;
-    if (text == v) return;
-    text = std::move(v);
-    Changed(Prop::Cells);
+    if (g_.cells.SetText(r, c, std::move(v))) Changed(Prop::Cells, CellRange::Cell(r, c));
 }
-const std::string& GridCore::Text() const {
+std::string GridCore::Text() const {
     return TextMatrix(g_.row, g_.col);
 }
 void GridCore::Text(std::string v) {
@@ -226,7 +339,7 @@ void GridCore::FormatString(std::string v) {
     bool captions = style_.captionsAlways || g_.fixedRows > 0;
     for (int c = 0; c < g_.cols; ++c) {
         const Section& sec = sections[c];
-        if (captions) g_.cells[0][c].text = sec.caption;
+        if (captions) g_.cells.SetText(0, c, sec.caption);
         g_.colAlign[c] = sec.align == '>'   ? style_.alignRight
                          : sec.align == '^' ? style_.alignCenter
                                             : style_.alignLeft;
@@ -238,20 +351,20 @@ int GridCore::ColWidth(int c) const {
     return g_.colWidth[CheckedCol(c)];
 }
 void GridCore::ColWidth(int c, int twips) {
-    SetSize(g_.colWidth[CheckedCol(c)], twips);
+    SetSize(g_.colWidth[CheckedCol(c)], twips, CellRange::Col(c));
 }
 int GridCore::RowHeight(int r) const {
     return g_.rowHeight[CheckedRow(r)];
 }
 void GridCore::RowHeight(int r, int twips) {
-    SetSize(g_.rowHeight[CheckedRow(r)], twips);
+    SetSize(g_.rowHeight[CheckedRow(r)], twips, CellRange::Row(r));
 }
 // A negative size reads as 0 (hidden); writing the size it already has reports nothing.
-void GridCore::SetSize(int& size, int twips) {
+void GridCore::SetSize(int& size, int twips, const CellRange& cells) {
     twips = std::max(0, twips);
     if (size == twips) return;
     size = twips;
-    Changed(Prop::Cells);
+    Changed(Prop::Cells, cells);
 }
 int GridCore::ColAlignment(int c) const {
     return g_.colAlign[CheckedCol(c)];

@@ -7,10 +7,13 @@
 //
 // Writing a property from code reports the change to the form's observers only when the value really
 // changes (the list grid holds reports back while its Redraw is off).
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Value.h"
 #include "platform/ui/Control.h"
 
 namespace ui {
@@ -23,6 +26,66 @@ struct GridCell {
     ui::Picture picture;
     int alignment = -1; // -1: the column's
     bool operator==(const GridCell&) const = default;
+};
+
+// A row of a result bound to a list grid, and the rows of a result, shared with whoever read them.
+using TableRow = std::vector<rt::Value>;
+using SharedRows = std::shared_ptr<const std::vector<TableRow>>;
+
+// The cells of a grid. A list bound to a result keeps the result's rows as they are (shared, not
+// copied) and turns a value into its text when the cell is read; only what code writes is kept per
+// row: texts (the row then holds all of its texts), and looks (colours, picture, alignment), which a
+// marked list of many thousands of rows gives to every cell of its marked rows, so a look is small.
+class GridCells {
+public:
+    int Rows() const { return static_cast<int>(rows_.size()); }
+    int Cols() const { return cols_; }
+
+    std::string Text(int r, int c) const;
+    // The text of a row that is not bound (the editable grid's rows never are), stable until the cell
+    // is written; a bound row takes its texts as its own first.
+    const std::string& TextRef(int r, int c) const;
+    // Writes a cell's text; answers whether it changed.
+    bool SetText(int r, int c, std::string v);
+    GridCell Cell(int r, int c) const;
+    bool HasLook(int r, int c) const;
+
+    void SetBack(int r, int c, Color v);
+    void SetFore(int r, int c, Color v);
+    void SetPicture(int r, int c, const Picture& v);
+    void SetAlignment(int r, int c, int v);
+
+    void ResizeRows(int n);
+    void ResizeCols(int n);
+    void InsertRow(int at, std::vector<std::string> texts);
+    void EraseRow(int r);
+    // Empties the cells from a row on: texts and looks.
+    void Clear(int fromRow);
+    // Rows first..first+rows.size()-1 become the result's rows, their values shown from column valueCol on
+    // (the rows must already be there).
+    void Bind(SharedRows rows, int first, int valueCol, int valueCols);
+
+private:
+    struct Look {
+        Color back = 0, fore = 0;
+        std::int16_t alignment = -1;
+        std::uint16_t picture = 0; // 0: none; otherwise 1 + its place in pictures_
+        bool hasBack = false, hasFore = false;
+    };
+    struct Row {
+        const TableRow* values = nullptr; // a row of the bound result; nullptr: the row's own texts
+        std::vector<std::string> texts;   // own texts; those past its end are empty
+        std::vector<Look> looks;          // empty: every cell has the grid's look
+    };
+    void Own(Row& row) const; // a bound row takes its values' texts as its own
+    Look& LookOf(int r, int c);
+    std::string ValueText(const Row& row, int c) const;
+
+    mutable std::vector<Row> rows_;
+    int cols_ = 0;
+    SharedRows source_;
+    int valueCol_ = 0, valueEnd_ = 0; // the columns bound rows show their values in
+    std::vector<Picture> pictures_;
 };
 
 class GridCore : public Control {
@@ -40,9 +103,9 @@ public:
     int Col() const;
     void Col(int c);
 
-    const std::string& TextMatrix(int r, int c) const; // throws ui::Error out of range
+    std::string TextMatrix(int r, int c) const; // throws ui::Error out of range
     void TextMatrix(int r, int c, std::string v);
-    const std::string& Text() const; // the current cell
+    std::string Text() const; // the current cell
     void Text(std::string v);
 
     // "<Name|^Date|>Amount": sets Cols, the header row (row 0) and each column's alignment ("<" left,
@@ -87,7 +150,7 @@ protected:
     struct Core {
         int rows = 2, cols = 2, fixedRows = 1, fixedCols = 1;
         int row = 1, col = 1;
-        std::vector<std::vector<GridCell>> cells;
+        GridCells cells;
         std::string formatString;
         std::vector<int> colWidth, colAlign, rowHeight;
         int scrollBars = 3;
@@ -100,13 +163,12 @@ protected:
     static void checkCount(int n); // a new Rows or Cols: "Invalid property value" when negative
     int CheckedRow(int r) const;   // touches the grid, checks r and answers it
     int CheckedCol(int c) const;
-    GridCell& CurrentCell(); // checked
-    const GridCell& CurrentCell() const;
+    void CheckCurrentCell() const;
 
     // Storage only: the counts, the cells and the sizes; no events, no report, the current cell stays.
     void ResizeRows(int n);
     void ResizeCols(int n);
-    void InsertRow(int at, std::vector<GridCell> cells);
+    void InsertRow(int at, std::vector<std::string> texts);
     void EraseRow(int r);
     void ClearCells(int fromRow);
     // After rows came or went: the current row comes back inside the grid, and moves from a header row
@@ -123,14 +185,14 @@ protected:
     // Code is about to write v into the cell (r, c).
     virtual void WritingCell(int r, int c, const std::string& v) {}
     // Reports a change to the observers.
-    virtual void Changed(Prop p) { Notify(p); }
+    virtual void Changed(Prop p, const CellRange& cells = {}) { Notify(p, cells); }
     // The first row and column shown after the fixed ones; those between are scrolled out of sight.
     virtual int FirstShownRow() const { return 0; }
     virtual int FirstShownCol() const { return 0; }
 
 private:
     void SetFixed(int& fixed, int n, int count);
-    void SetSize(int& size, int twips);
+    void SetSize(int& size, int twips, const CellRange& cells);
     Style style_;
     Core design_;
 };

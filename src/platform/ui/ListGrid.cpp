@@ -19,11 +19,16 @@ ListGrid::ListGrid(Container& parent, std::string name, int index)
                 .captionsAlways = false,
                 .clickAnyButton = true}) {}
 
-void ListGrid::Changed(Prop p) {
-    if (s_.redraw)
-        Notify(p);
+void ListGrid::Changed(Prop p, const CellRange& cells) {
+    if (s_.redraw) {
+        Notify(p, cells);
+        return;
+    }
+    if (p == Prop::Cells)
+        pendingCells_ = pendingRedraw_ && !pendingMore_ ? pendingCells_.Union(cells) : cells;
     else
-        pendingRedraw_ = true;
+        pendingMore_ = true;
+    pendingRedraw_ = true;
 }
 
 // Unlike the editable grid, writing the same count again does nothing, and FixedRows (FixedCols) shrinks
@@ -108,44 +113,52 @@ void ListGrid::LeftCol(int c) {
     if (Set(s_.leftCol, std::max(c, g_.fixedCols), Prop::Selection)) Scroll();
 }
 
-const GridCell& ListGrid::Cell(int r, int c) const {
+GridCell ListGrid::Cell(int r, int c) const {
     checkCell(r, c);
-    return g_.cells[r][c];
+    return g_.cells.Cell(r, c);
 }
 
 void ListGrid::ColAlignment(int c, int v) {
     g_.colAlign[CheckedCol(c)] = v;
-    Changed(Prop::Cells);
+    Changed(Prop::Cells, CellRange::Col(c));
 }
 
 Color ListGrid::CellBackColor() const {
-    return CurrentCell().backColor.value_or(BackColor());
+    CheckCurrentCell();
+    return g_.cells.Cell(g_.row, g_.col).backColor.value_or(BackColor());
 }
 void ListGrid::CellBackColor(Color v) {
-    CurrentCell().backColor = v;
-    Changed(Prop::Cells);
+    CheckCurrentCell();
+    g_.cells.SetBack(g_.row, g_.col, v);
+    CellChanged();
 }
 Color ListGrid::CellForeColor() const {
-    return CurrentCell().foreColor.value_or(ForeColor());
+    CheckCurrentCell();
+    return g_.cells.Cell(g_.row, g_.col).foreColor.value_or(ForeColor());
 }
 void ListGrid::CellForeColor(Color v) {
-    CurrentCell().foreColor = v;
-    Changed(Prop::Cells);
+    CheckCurrentCell();
+    g_.cells.SetFore(g_.row, g_.col, v);
+    CellChanged();
 }
-const ui::Picture& ListGrid::CellPicture() const {
-    return CurrentCell().picture;
+ui::Picture ListGrid::CellPicture() const {
+    CheckCurrentCell();
+    return g_.cells.Cell(g_.row, g_.col).picture;
 }
 void ListGrid::CellPicture(ui::Picture v) {
-    CurrentCell().picture = std::move(v);
-    Changed(Prop::Cells);
+    CheckCurrentCell();
+    g_.cells.SetPicture(g_.row, g_.col, v);
+    CellChanged();
 }
 int ListGrid::CellAlignment() const {
-    int a = CurrentCell().alignment;
+    CheckCurrentCell();
+    int a = g_.cells.Cell(g_.row, g_.col).alignment;
     return a < 0 ? g_.colAlign[g_.col] : a;
 }
 void ListGrid::CellAlignment(int v) {
-    CurrentCell().alignment = v;
-    Changed(Prop::Cells);
+    CheckCurrentCell();
+    g_.cells.SetAlignment(g_.row, g_.col, v);
+    CellChanged();
 }
 
 bool ListGrid::Redraw() const {
@@ -157,7 +170,12 @@ void ListGrid::Redraw(bool v) {
     s_.redraw = v;
     if (v && pendingRedraw_) {
         pendingRedraw_ = false;
-        Notify(Prop::Other);
+        // Cells alone are reported as the range they span; anything more as the whole grid.
+        if (pendingMore_)
+            Notify(Prop::Other);
+        else
+            Notify(Prop::Cells, pendingCells_);
+        pendingMore_ = false;
     }
 }
 Color ListGrid::BackColorSel() const {
@@ -191,11 +209,11 @@ void ListGrid::AddItem(const std::string& text, int index) {
     touch();
     if (index < 0) index = g_.rows;
     if (index > g_.rows) throw Error("Subscript out of range");
-    std::vector<GridCell> row(g_.cols);
+    std::vector<std::string> row;
     std::size_t start = 0;
     for (int c = 0; c < g_.cols; ++c) {
         std::size_t tab = text.find('\t', start);
-        row[c].text = text.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+        row.push_back(text.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
         if (tab == std::string::npos) break;
         start = tab + 1;
     }
@@ -216,27 +234,24 @@ void ListGrid::DataSource(const Table& table) {
     int fields = static_cast<int>(table.columns.size());
     int fixedCols = g_.fixedCols;
     int fixedRows = std::max(1, g_.fixedRows);
+    int shown = static_cast<int>(table.rows.size());
     // The window set its own column labels before binding; they stay, field names fill the others.
     std::vector<std::string> labels;
-    if (g_.rows > 0)
-        for (const auto& cell : g_.cells[0])
-            labels.push_back(cell.text);
-    g_.cells.clear();
+    for (int c = 0; g_.rows > 0 && c < g_.cols; ++c)
+        labels.push_back(g_.cells.Text(0, c));
+    ClearCells(0);
     g_.rows = 0;
-    Rows(fixedRows + std::max<int>(1, static_cast<int>(table.rows.size())));
-    for (auto& row : g_.cells)
-        row.assign(g_.cols, GridCell{});
+    g_.cells.ResizeRows(0);
+    Rows(fixedRows + std::max(1, shown));
     Cols(fixedCols + fields);
     for (int c = 0; c < fixedCols + fields && c < g_.cols; ++c) {
         bool labelled = c < static_cast<int>(labels.size()) && !labels[c].empty();
         if (labelled)
-            g_.cells[0][c].text = labels[c];
+            g_.cells.SetText(0, c, labels[c]);
         else if (c >= fixedCols)
-            g_.cells[0][c].text = table.columns[c - fixedCols];
+            g_.cells.SetText(0, c, table.columns[c - fixedCols]);
     }
-    for (std::size_t r = 0; r < table.rows.size(); ++r)
-        for (int c = 0; c < fields && c < static_cast<int>(table.rows[r].size()); ++c)
-            g_.cells[fixedRows + r][fixedCols + c].text = table.rows[r][c].Text();
+    g_.cells.Bind(table.rows.Shared(), fixedRows, fixedCols, fields);
     g_.fixedRows = fixedRows;
     g_.row = fixedRows;
     g_.col = std::min(fixedCols, g_.cols - 1);
@@ -271,7 +286,7 @@ void ListGrid::SaveDesign() {
 void ListGrid::RestoreDesign() {
     GridCore::RestoreDesign();
     s_ = d_;
-    pendingRedraw_ = false;
+    pendingRedraw_ = pendingMore_ = false;
 }
 
 } // namespace ui

@@ -1,10 +1,13 @@
 #pragma once
 // The list grid of the lists and pickers (flexMSH..., grd...): a table of text cells with fixed header
-// rows and columns, bound to a result by copying its rows. It knows nothing of the database: callers
-// hand it a ui::Table (column names and rows of values).
+// rows and columns, bound to a result whose rows it shares rather than copies (a value becomes its text
+// when the cell is read). It knows nothing of the database: callers hand it a ui::Table (column names
+// and rows of values).
 //
 // Current cell: Row/Col; changing it from code or by a person raises LeaveCell, RowColChange and
 // EnterCell (only when it really changes). The Cell... properties act on the current cell.
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,10 +16,28 @@
 
 namespace ui {
 
-// A result copied for a grid: column names and rows of values.
+// The rows of a result handed to a grid: shared with the result they come from (a recordset's shared
+// rows), or made from rows of values.
+class TableRows {
+public:
+    TableRows() = default;
+    TableRows(std::vector<TableRow> rows) : rows_(std::make_shared<const std::vector<TableRow>>(std::move(rows))) {}
+    TableRows(std::initializer_list<TableRow> rows) : TableRows(std::vector<TableRow>(rows)) {}
+    TableRows(SharedRows rows) : rows_(std::move(rows)) {}
+
+    std::size_t size() const { return rows_ ? rows_->size() : 0; }
+    bool empty() const { return size() == 0; }
+    const TableRow& operator[](std::size_t i) const { return (*rows_)[i]; }
+    const SharedRows& Shared() const { return rows_; }
+
+private:
+    SharedRows rows_;
+};
+
+// A result for a grid: column names and rows of values.
 struct Table {
     std::vector<std::string> columns;
-    std::vector<std::vector<rt::Value>> rows;
+    TableRows rows;
 };
 
 // Column alignment of a format string: "<" left, "^" centre, ">" right.
@@ -40,7 +61,8 @@ public:
     int LeftCol() const;
     void LeftCol(int c);
 
-    const GridCell& Cell(int r, int c) const;
+    // The cell as a renderer draws it.
+    GridCell Cell(int r, int c) const;
 
     using GridCore::ColAlignment;
     void ColAlignment(int c, int v); // flexAlign...
@@ -50,7 +72,7 @@ public:
     void CellBackColor(Color v);
     Color CellForeColor() const;
     void CellForeColor(Color v);
-    const ui::Picture& CellPicture() const;
+    ui::Picture CellPicture() const;
     void CellPicture(ui::Picture v);
     int CellAlignment() const;
     void CellAlignment(int v);
@@ -69,9 +91,9 @@ public:
     // Adds a row; the text's tab-separated parts fill its columns. index -1: at the end.
     void AddItem(const std::string& text, int index = -1);
     void RemoveItem(int row);
-    // Binds to a result by copying it: Cols = FixedCols + fields, the values land from column FixedCols
-    // on, as text ("True"/"False" for booleans). Header cells that already hold a label keep it; empty
-    // ones get the field name. An empty result leaves the header and one empty row.
+    // Binds to a result, sharing its rows: Cols = FixedCols + fields, the values show from column
+    // FixedCols on, as text ("True"/"False" for booleans). Header cells that already hold a label keep
+    // it; empty ones get the field name. An empty result leaves the header and one empty row.
     void DataSource(const Table& table);
 
     Event<> EnterCell;
@@ -91,7 +113,8 @@ public:
 private:
     void PlaceCell(int r, int c) override { MoveTo(r, c); }
     void ClickCell(int r, int c) override { MoveTo(r, c); }
-    void Changed(Prop p) override;
+    void Changed(Prop p, const CellRange& cells = {}) override;
+    void CellChanged() { Changed(Prop::Cells, CellRange::Cell(g_.row, g_.col)); }
     int FirstShownRow() const override { return s_.topRow; }
     int FirstShownCol() const override { return s_.leftCol; }
     void MoveTo(int r, int c);
@@ -102,7 +125,9 @@ private:
         Color backColorSel = vbHighlight, foreColorSel = vbHighlightText;
         int selectionMode = 0;
     } s_, d_;
-    bool pendingRedraw_ = false;
+    // What changed while Redraw was off: only cells (within pendingCells_), or more.
+    bool pendingRedraw_ = false, pendingMore_ = false;
+    CellRange pendingCells_;
 };
 
 } // namespace ui

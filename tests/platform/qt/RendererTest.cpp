@@ -30,9 +30,12 @@ namespace {
 class Renderer : public QtFixture {};
 
 // Clicks the middle of a table cell (row and column of the widget, not of the grid).
-void ClickCell(QTableWidget* t, int row, int col, Qt::MouseButton button = Qt::LeftButton) {
-    QRect r = t->visualItemRect(t->item(row, col));
+void ClickCell(QTableView* t, int row, int col, Qt::MouseButton button = Qt::LeftButton) {
+    QRect r = t->visualRect(t->model()->index(row, col));
     QTest::mouseClick(t->viewport(), button, {}, r.center());
+}
+QVariant CellData(QTableView* t, int row, int col, int role = Qt::DisplayRole) {
+    return t->model()->index(row, col).data(role);
 }
 
 } // namespace
@@ -67,7 +70,7 @@ TEST_F(Renderer, DrawsEveryControlKindWithItsWidget) {
         {ControlKind::Animation, "QProgressBar"},
         {ControlKind::Toolbar, "QToolBar"},
         {ControlKind::StatusBar, "QStatusBar"},
-        {ControlKind::ListGrid, "QTableWidget"},
+        {ControlKind::ListGrid, "QTableView"},
         {ControlKind::EditGrid, "QTableWidget"},
     };
     for (const Case& c : cases) {
@@ -280,12 +283,13 @@ TEST_F(Renderer, ToolbarButtonsDispatchByIndex) {
 
 TEST_F(Renderer, ListGridShowsCellsAndReportsClicks) {
     frmSample& f = ShowSample();
-    auto* t = Widget<QTableWidget>(f.flexMSHPatients);
-    ASSERT_EQ(t->rowCount(), 2); // the header row is the table's header
-    EXPECT_EQ(t->horizontalHeaderItem(2)->text(), QString("LastName"));
-    EXPECT_EQ(t->item(1, 2)->text(), QString("PEÑARANDA"));
-    EXPECT_FALSE(t->item(0, 0)->icon().isNull()); // marker picture of the fixed column
-    EXPECT_EQ(t->item(0, 2)->background().color(), QColor(0xFF, 0xFF, 0xC0));
+    auto* t = Widget<QTableView>(f.flexMSHPatients);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->model()->rowCount(), 2); // the header row is the table's header
+    EXPECT_EQ(t->model()->headerData(2, Qt::Horizontal).toString(), QString("LastName"));
+    EXPECT_EQ(CellData(t, 1, 2).toString(), QString("PEÑARANDA"));
+    EXPECT_FALSE(CellData(t, 0, 0, Qt::DecorationRole).value<QIcon>().isNull()); // marker of the fixed column
+    EXPECT_EQ(CellData(t, 0, 2, Qt::BackgroundRole).value<QBrush>().color(), QColor(0xFF, 0xFF, 0xC0));
 
     ClickCell(t, 1, 2);
     EXPECT_EQ(f.flexMSHPatients.Row(), 2);
@@ -296,7 +300,7 @@ TEST_F(Renderer, ListGridShowsCellsAndReportsClicks) {
     t->setFocus();
     QTest::keyClick(t, Qt::Key_Up);
     EXPECT_EQ(f.flexMSHPatients.Row(), 1);
-    EXPECT_EQ(t->currentRow(), 0);
+    EXPECT_EQ(t->currentIndex().row(), 0);
 
     // Hidden columns and rows.
     f.flexMSHPatients.ColWidth(3, 0);
@@ -307,7 +311,7 @@ TEST_F(Renderer, ListGridShowsCellsAndReportsClicks) {
 
 TEST_F(Renderer, RightClickOnTheListPopsUpTheMenuAndRunsTheChoice) {
     frmSample& f = ShowSample();
-    auto* t = Widget<QTableWidget>(f.flexMSHPatients);
+    auto* t = Widget<QTableView>(f.flexMSHPatients);
     std::string seenInside = "not asked";
     f.LastAction.clear();
     desk->PopupHook = [&](QMenu& menu) -> QAction* {

@@ -202,7 +202,7 @@ TEST_F(GridTest, RightClickRaisesMouseUpWithTheButton) {
               f.geCompute.ColWidth(0) + f.geCompute.ColWidth(1) + f.geCompute.ColWidth(2));
 }
 
-TEST_F(GridTest, ListGridBindsByCopyingRowsAfterTheFixedColumn) {
+TEST_F(GridTest, ListGridBindsRowsAfterTheFixedColumn) {
     auto& g = f.flexMSHList;
     Table t{{"IDNum", "Name", "Filed"}, {{"A1", "PEÑARANDA, JUAN", true}, {"A2", rt::Value(), false}}};
     g.DataSource(t);
