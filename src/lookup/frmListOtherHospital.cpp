@@ -25,7 +25,7 @@ void frmListOtherHospital::Form_Load() {
         ui::Table table;
         for (const auto& c : rs.Columns())
             table.columns.push_back(c.Name);
-        table.rows = rs.Rows();
+        table.rows = rs.SharedRows();
         grdOtherHospital.Enabled(true);
         grdOtherHospital.DataSource(table);
     }

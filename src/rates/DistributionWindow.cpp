@@ -27,7 +27,7 @@ ui::Table ToTable(const db::Recordset& rs) {
     ui::Table t;
     for (const auto& c : rs.Columns())
         t.columns.push_back(c.Name);
-    t.rows = rs.Rows();
+    t.rows = rs.SharedRows();
     return t;
 }
 

@@ -135,7 +135,7 @@ void frmCaserateTerms::LoadCaseRateTerms(const std::string& code, const std::str
     ui::Table t;
     for (const auto& c : rs.Columns())
         t.columns.push_back(c.Name);
-    t.rows = rs.Rows();
+    t.rows = rs.SharedRows();
     flxCaseRateTerms.FixedCols(1);
     flxCaseRateTerms.DataSource(t);
     lblCCode.Caption(rt::Trim(ccode_));

@@ -199,7 +199,7 @@ void frmLookUp::ShowRows(const std::string& sql) {
         ui::Table t;
         for (const auto& c : rs.Columns())
             t.columns.push_back(c.Name);
-        t.rows = rs.Rows();
+        t.rows = rs.SharedRows();
         flxPackage.DataSource(t);
         flxPackage.Enabled(true);
     }

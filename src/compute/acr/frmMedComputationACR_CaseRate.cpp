@@ -686,7 +686,7 @@ void frmMedComputationACR::LoadBenefitsList() {
         ui::Table table;
         for (const auto& c : s.SharedRecordset.Columns())
             table.columns.push_back(c.Name);
-        table.rows = s.SharedRecordset.Rows();
+        table.rows = s.SharedRecordset.SharedRows();
         grdBenefits.Enabled(true);
         grdBenefits.FixedCols(0); // the three columns of the result, no row headings
         grdBenefits.DataSource(table);

@@ -134,7 +134,7 @@ void frmPickList::Fill() {
     ui::Table table;
     for (const auto& col : rs.Columns())
         table.columns.push_back(col.Name);
-    table.rows = rs.Rows();
+    table.rows = rs.SharedRows();
     grdList.DataSource(table);
     if (grdList.Rows() > 1) {
         grdList.Row(1);

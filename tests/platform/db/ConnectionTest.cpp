@@ -32,6 +32,26 @@ TEST_F(ConnectionTest, RecordsetWalksTheRowsInOrder) {
     EXPECT_EQ(*rs.Fields(1).AsInteger(), 1);
 }
 
+// A list grid shows a recordset's rows without copying them: a copy of a recordset shares them, and
+// each copy keeps its own place in them.
+TEST_F(ConnectionTest, ACopyOfARecordsetSharesItsRowsButNotItsPlace) {
+    auto rs = c->Open("SELECT Name FROM tbPeople ORDER BY Visits");
+    db::Recordset copy = rs;
+    EXPECT_EQ(copy.SharedRows().get(), rs.SharedRows().get());
+    EXPECT_EQ(&copy.Rows(), &rs.Rows());
+    copy.MoveNext();
+    EXPECT_EQ(rs.Fields("Name").Text(), "ALPHA");
+    EXPECT_EQ(copy.Fields("Name").Text(), "BRAVO");
+    // The rows outlive the recordset once shared.
+    auto rows = rs.SharedRows();
+    rs = db::Recordset();
+    copy = db::Recordset();
+    ASSERT_EQ(rows->size(), 3u);
+    EXPECT_EQ((*rows)[2][0].Text(), "CHARLIE");
+    ASSERT_NE(rs.SharedRows(), nullptr) << "an empty recordset has rows, none of them";
+    EXPECT_TRUE(rs.SharedRows()->empty());
+}
+
 TEST_F(ConnectionTest, EmptyResultIsBothBofAndEof) {
     auto rs = c->Open("SELECT Name FROM tbPeople WHERE Name = 'NOBODY'");
     EXPECT_EQ(rs.RecordCount(), 0);
