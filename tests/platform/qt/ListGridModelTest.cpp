@@ -147,6 +147,32 @@ TEST_F(ListGridView, ArrowKeysOnALongListMoveTheCurrentRowAndKeepItInSight) {
     EXPECT_EQ(view->rowAt(0), 19999);
 }
 
+TEST_F(ListGridView, WithoutAFixedRowEveryRowIsATableRow) {
+    frmSample& f = Show();
+    auto& g = f.flexMSHPatients;
+    EXPECT_EQ(view->selectionBehavior(), QAbstractItemView::SelectRows) << "the list selects by row";
+    g.SelectionMode(0);
+    EXPECT_EQ(view->selectionBehavior(), QAbstractItemView::SelectItems);
+    g.FixedRows(0);
+    EXPECT_TRUE(view->horizontalHeader()->isHidden());
+    ASSERT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(Data(0, 2).toString(), QString("LastName"));
+    EXPECT_EQ(Data(2, 2).toString(), QString("PEÑARANDA"));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(model->index(2, 2)).center());
+    EXPECT_EQ(g.Row(), 2);
+}
+
+TEST_F(ListGridView, ADoubleClickReachesTheGridOnTheRowClicked) {
+    frmSample& f = Show();
+    auto& g = f.flexMSHPatients;
+    int doubles = 0;
+    g.DblClick = [&] { ++doubles; };
+    // The view's own signal, as a double click on the cell raises it.
+    emit view->doubleClicked(model->index(1, 2));
+    EXPECT_EQ(doubles, 1);
+    EXPECT_EQ(g.Row(), 2);
+}
+
 TEST_F(ListGridView, ARightClickReachesTheGridWithTheRightButtonOnTheRowClicked) {
     frmSample& f = Show();
     auto& g = f.flexMSHPatients;
