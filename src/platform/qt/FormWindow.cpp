@@ -1447,6 +1447,12 @@ void FormWindow::SyncCommon(Binding& b, Prop p) {
             pal.setColor(QPalette::Window, bg);
             pal.setColor(QPalette::Base, bg);
         }
+        if (c.Kind() == ControlKind::ListGrid) {
+            // The list's selection colours are its own (BackColorSel, ForeColorSel): kept, so that
+            // reading the list again after a click changes nothing.
+            pal.setColor(QPalette::Highlight, w->palette().color(QPalette::Highlight));
+            pal.setColor(QPalette::HighlightedText, w->palette().color(QPalette::HighlightedText));
+        }
         w->setPalette(pal);
         w->setAutoFillBackground(back && c.Kind() == ControlKind::Label);
         ApplyFont(b, 1.0);

@@ -113,6 +113,7 @@ TEST_F(ListGridView, AChangeRepaintsOnlyTheCellsItTouched) {
     QRect cell = view->visualRect(model->index(0, 2));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(view->palette().color(QPalette::Highlight), QColor(0xC0, 0xC0, 0xFF)) << "kept through the click";
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Down);
     EXPECT_EQ(g.Row(), 2);
