@@ -1170,7 +1170,8 @@ void ShowSizes(const ui::ListGrid& g, QTableView* w, int offset, const ui::CellR
     const int rows = g.Rows(), cols = g.Cols();
     const bool rowsOnly = !cells.AllRows() && cells.AllCols();
     if (!rowsOnly) {
-        int c0 = cells.AllCols() ? 0 : cells.col0, c1 = cells.AllCols() ? cols - 1 : std::min(cols - 1, cells.col1);
+        int c0 = cells.AllCols() ? 0 : cells.col0,
+            c1 = cells.AllCols() ? cols - 1 : std::min(cols - 1, cells.col1);
         for (int c = std::max(0, c0); c <= c1; ++c)
             if (bool hide = g.ColWidth(c) == 0; w->isColumnHidden(c) != hide) w->setColumnHidden(c, hide);
     }
@@ -1178,7 +1179,8 @@ void ShowSizes(const ui::ListGrid& g, QTableView* w, int offset, const ui::CellR
     int r0 = cells.AllRows() ? offset : std::max(offset, cells.row0);
     int r1 = cells.AllRows() ? rows - 1 : std::min(rows - 1, cells.row1);
     for (int r = r0; r <= r1; ++r)
-        if (bool hide = g.RowHeight(r) == 0; w->isRowHidden(r - offset) != hide) w->setRowHidden(r - offset, hide);
+        if (bool hide = g.RowHeight(r) == 0; w->isRowHidden(r - offset) != hide)
+            w->setRowHidden(r - offset, hide);
 }
 } // namespace
 

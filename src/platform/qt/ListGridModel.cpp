@@ -119,7 +119,8 @@ void ListGridModel::multiData(const QModelIndex& index, QModelRoleDataSpan roles
 
 QVariant ListGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    if (!grid_ || offset_ == 0 || section < 0 || section >= grid_->Cols() || grid_->Rows() == 0) return QString();
+    if (!grid_ || offset_ == 0 || section < 0 || section >= grid_->Cols() || grid_->Rows() == 0)
+        return QString();
     return Q(grid_->Cell(0, section).text);
 }
 

@@ -21,7 +21,8 @@ namespace ui {
 class TableRows {
 public:
     TableRows() = default;
-    TableRows(std::vector<TableRow> rows) : rows_(std::make_shared<const std::vector<TableRow>>(std::move(rows))) {}
+    TableRows(std::vector<TableRow> rows)
+        : rows_(std::make_shared<const std::vector<TableRow>>(std::move(rows))) {}
     TableRows(std::initializer_list<TableRow> rows) : TableRows(std::vector<TableRow>(rows)) {}
     TableRows(SharedRows rows) : rows_(std::move(rows)) {}
 

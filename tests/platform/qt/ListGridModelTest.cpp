@@ -25,7 +25,8 @@ protected:
             t.columns = {"HospNum", "LastName", "FirstName"};
             std::vector<ui::TableRow> rows;
             for (int i = 0; i < patients; ++i)
-                rows.push_back({rt::Value(std::to_string(100000 + i)), rt::Value("PEÑARANDA"), rt::Value("ANA")});
+                rows.push_back(
+                    {rt::Value(std::to_string(100000 + i)), rt::Value("PEÑARANDA"), rt::Value("ANA")});
             t.rows = std::move(rows);
             f.Patients(t);
             QCoreApplication::processEvents();
@@ -49,7 +50,8 @@ TEST_F(ListGridView, ShowsTheGridsTextsColoursPicturesAndHiddenParts) {
     EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), QString("LastName"));
     EXPECT_FALSE(view->horizontalHeader()->isHidden());
     EXPECT_EQ(Data(1, 2).toString(), QString("PEÑARANDA"));
-    EXPECT_EQ(Data(0, 2, Qt::BackgroundRole).value<QBrush>().color(), QColor(0xFF, 0xFF, 0xC0)) << "the marked row";
+    EXPECT_EQ(Data(0, 2, Qt::BackgroundRole).value<QBrush>().color(), QColor(0xFF, 0xFF, 0xC0))
+        << "the marked row";
     EXPECT_FALSE(Data(1, 2, Qt::BackgroundRole).isValid()) << "an unmarked cell has the table's colour";
     EXPECT_EQ(Data(1, 0, Qt::BackgroundRole).value<QBrush>().color(), QColor(0xE4, 0xE4, 0xE4))
         << "the fixed column";
@@ -113,7 +115,8 @@ TEST_F(ListGridView, AChangeRepaintsOnlyTheCellsItTouched) {
     QRect cell = view->visualRect(model->index(0, 2));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(g.Row(), 1);
-    EXPECT_EQ(view->palette().color(QPalette::Highlight), QColor(0xC0, 0xC0, 0xFF)) << "kept through the click";
+    EXPECT_EQ(view->palette().color(QPalette::Highlight), QColor(0xC0, 0xC0, 0xFF))
+        << "kept through the click";
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Down);
     EXPECT_EQ(g.Row(), 2);

@@ -77,7 +77,8 @@ TEST_F(ListGridBinding, ShowsEachKindOfValueWithTheTextItHasAlways) {
         {"integer", rt::Value(24000101), "24000101"},
         {"double", rt::Value(2.5), rt::Value(2.5).Text()},
         {"money", rt::Value(rt::Money::FromDouble(1234.5)), rt::Value(rt::Money::FromDouble(1234.5)).Text()},
-        {"date", rt::Value(rt::DateTime::FromParts(2024, 3, 9)), rt::Value(rt::DateTime::FromParts(2024, 3, 9)).Text()},
+        {"date", rt::Value(rt::DateTime::FromParts(2024, 3, 9)),
+         rt::Value(rt::DateTime::FromParts(2024, 3, 9)).Text()},
         {"empty date", rt::Value(rt::DateTime::EmptyDate()), rt::Value(rt::DateTime::EmptyDate()).Text()},
     };
     std::vector<TableRow> rows;
@@ -205,7 +206,8 @@ TEST_F(ListGridBinding, ReportsTheCellsThatChanged) {
     } cases[] = {
         {"a cell's text", [&] { g.TextMatrix(3, 1, "X"); }, Prop::Cells, CellRange::Cell(3, 1)},
         {"a cell's colour", [&] { g.CellBackColor(kMark); }, Prop::Cells, CellRange::Cell(2, 3)},
-        {"a cell's picture", [&] { g.CellPicture(LoadPicture("check")); }, Prop::Cells, CellRange::Cell(2, 3)},
+        {"a cell's picture", [&] { g.CellPicture(LoadPicture("check")); }, Prop::Cells,
+         CellRange::Cell(2, 3)},
         {"a column hidden", [&] { g.ColWidth(2, 0); }, Prop::Cells, CellRange::Col(2)},
         {"a row hidden", [&] { g.RowHeight(1, 0); }, Prop::Cells, CellRange::Row(1)},
         {"the current cell", [&] { g.Row(1); }, Prop::Selection, {}},
