@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
+#include <list>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -445,6 +446,134 @@ public:
         return it->second;
     }
 
+    // ---- prepared statements kept for reuse ----
+
+    struct Prepared {
+        std::string key; // the text from this statement to the end of its batch
+        sqlite3_stmt* st = nullptr;
+        std::size_t length = 0;      // bytes of key this statement takes; the rest is the next one
+        bool changesSchema = false;  // DDL, ATTACH, DETACH: never kept, and clears what is kept
+        std::uint64_t generation = 0; // the cache's generation when it was handed out
+    };
+    using PreparedList = std::list<Prepared>;
+
+    // A statement handed out for one run; given back (reset, so that it holds no lock) when the run ends,
+    // also by an exception.
+    class Lease {
+    public:
+        Lease(Impl& impl, PreparedList::iterator it) : impl_(impl), it_(it) {}
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        ~Lease() { impl_.giveBack(it_); }
+        sqlite3_stmt* get() const { return it_->st; }
+        std::size_t length() const { return it_->length; }
+        bool changesSchema() const { return it_->changesSchema; }
+
+    private:
+        Impl& impl_;
+        PreparedList::iterator it_;
+    };
+
+    // The statement at the start of [p, end): the kept one when there is one not in use, else a new one.
+    // A statement still stepping (a procedure or function running the same text inside it) is in use: the
+    // inner run gets a statement of its own.
+    PreparedList::iterator lend(const char* p, const char* end) {
+        std::string_view key(p, static_cast<std::size_t>(end - p));
+        if (auto found = index.find(key); found != index.end()) {
+            auto it = found->second;
+            index.erase(found);
+            lent.splice(lent.begin(), kept, it);
+            it->generation = generation;
+            return it;
+        }
+        Prepared fresh;
+        fresh.key = std::string(key);
+        fresh.generation = generation;
+        sqlite3_stmt* raw = nullptr;
+        const char* tail = nullptr;
+        sawSchemaChange = false;
+        int rc = sqlite3_prepare_v3(engine.db_, fresh.key.data(), static_cast<int>(fresh.key.size()),
+                                    SQLITE_PREPARE_PERSISTENT, &raw, &tail);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(raw);
+            return lent.end();
+        }
+        ++preparedCount;
+        fresh.st = raw;
+        fresh.length = static_cast<std::size_t>(tail - fresh.key.data());
+        fresh.changesSchema = sawSchemaChange;
+        lent.push_front(std::move(fresh));
+        return lent.begin();
+    }
+
+    void giveBack(PreparedList::iterator it) {
+        if (it->st) {
+            sqlite3_reset(it->st);
+            sqlite3_clear_bindings(it->st);
+        }
+        bool keep = it->st && !it->changesSchema && it->generation == generation &&
+                    !index.count(std::string_view(it->key)) && kStatementCacheSize > 0;
+        if (!keep) {
+            sqlite3_finalize(it->st);
+            lent.erase(it);
+            return;
+        }
+        kept.splice(kept.begin(), lent, it);
+        index.emplace(std::string_view(it->key), it);
+        while (kept.size() > kStatementCacheSize) {
+            auto& last = kept.back();
+            index.erase(std::string_view(last.key));
+            sqlite3_finalize(last.st);
+            kept.pop_back();
+        }
+    }
+
+    // After a change of the schema (or before closing): what is kept may describe tables as they were.
+    // Statements in use are finalized when they are given back.
+    void forgetStatements() {
+        index.clear();
+        for (auto& p : kept)
+            sqlite3_finalize(p.st);
+        kept.clear();
+        ++generation;
+    }
+
+    void schemaChanged() {
+        forgetStatements();
+        if (engine.translator_) engine.translator_->ClearCache();
+    }
+
+    static int authorize(void* self, int action, const char*, const char*, const char*, const char*) {
+        switch (action) {
+        case SQLITE_CREATE_INDEX:
+        case SQLITE_CREATE_TABLE:
+        case SQLITE_CREATE_TEMP_INDEX:
+        case SQLITE_CREATE_TEMP_TABLE:
+        case SQLITE_CREATE_TEMP_TRIGGER:
+        case SQLITE_CREATE_TEMP_VIEW:
+        case SQLITE_CREATE_TRIGGER:
+        case SQLITE_CREATE_VIEW:
+        case SQLITE_DROP_INDEX:
+        case SQLITE_DROP_TABLE:
+        case SQLITE_DROP_TEMP_INDEX:
+        case SQLITE_DROP_TEMP_TABLE:
+        case SQLITE_DROP_TEMP_TRIGGER:
+        case SQLITE_DROP_TEMP_VIEW:
+        case SQLITE_DROP_TRIGGER:
+        case SQLITE_DROP_VIEW:
+        case SQLITE_ATTACH:
+        case SQLITE_DETACH:
+        case SQLITE_ALTER_TABLE:
+        case SQLITE_CREATE_VTABLE:
+        case SQLITE_DROP_VTABLE:
+            static_cast<Impl*>(self)->sawSchemaChange = true;
+            break;
+        default:
+            break;
+        }
+        return SQLITE_OK;
+    }
+
     // Runs every statement of `sql`; the rows of the last one that has result columns are returned.
     Recordset run(std::string_view sql, const std::vector<rt::Value>& params,
                   const std::vector<SqlType>* types, long* changes) {
@@ -454,17 +583,25 @@ public:
         Recordset result;
         long changed = 0;
         while (p < end) {
-            sqlite3_stmt* raw = nullptr;
-            const char* tail = nullptr;
-            if (sqlite3_prepare_v2(db, p, static_cast<int>(end - p), &raw, &tail) != SQLITE_OK)
-                throw Error(engineMessage(db), std::string(sql));
-            Stmt st(raw);
-            p = tail;
-            if (!st) continue; // blanks or a comment
+            auto it = lend(p, end);
+            if (it == lent.end()) throw Error(engineMessage(db), std::string(sql));
+            Lease st(*this, it);
+            p += st.length();
+            if (!st.get()) continue; // blanks or a comment
+            struct SchemaGuard {
+                Impl& impl;
+                bool on;
+                ~SchemaGuard() {
+                    if (on) impl.schemaChanged();
+                }
+            } schemaGuard{*this, st.changesSchema()};
             int n = sqlite3_bind_parameter_count(st.get());
             for (int i = 1; i <= n && i <= static_cast<int>(params.size()); ++i)
                 if (bindValue(st.get(), i, params[i - 1]) != SQLITE_OK)
                     throw Error(sqlite3_errmsg(db), std::string(sql));
+            int rc = sqlite3_step(st.get());
+            // The columns are read after the first step: a statement SQLite prepared again (another
+            // connection changed the schema) describes its columns only then.
             int ncol = sqlite3_column_count(st.get());
             std::vector<Column> cols;
             std::vector<std::vector<rt::Value>> rows;
@@ -482,13 +619,13 @@ public:
                     cols[i].Type = t;
                 }
             }
-            int rc;
-            while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+            while (rc == SQLITE_ROW) {
                 std::vector<rt::Value> row;
                 row.reserve(ncol);
                 for (int i = 0; i < ncol; ++i)
                     row.push_back(convert(st.get(), i, cols[i].Type));
                 rows.push_back(std::move(row));
+                rc = sqlite3_step(st.get());
             }
             if (rc != SQLITE_DONE) throw Error(engineMessage(db), std::string(sql));
             if (ncol > 0)
@@ -505,12 +642,10 @@ public:
         const char* p = sql.data();
         const char* end = sql.data() + sql.size();
         while (p < end) {
-            sqlite3_stmt* raw = nullptr;
-            const char* tail = nullptr;
-            if (sqlite3_prepare_v2(db, p, static_cast<int>(end - p), &raw, &tail) != SQLITE_OK)
-                throw Error(engineMessage(db), std::string(sql));
-            Stmt st(raw);
-            p = tail;
+            auto it = lend(p, end);
+            if (it == lent.end()) throw Error(engineMessage(db), std::string(sql));
+            Lease st(*this, it);
+            p += st.length();
         }
     }
 
@@ -578,6 +713,13 @@ public:
 
     Engine& engine;
     std::map<std::string, SqlType> functionTypes;
+
+    PreparedList kept; // most recently used first
+    PreparedList lent; // in use now
+    std::unordered_map<std::string_view, PreparedList::iterator> index; // of kept, by key
+    std::uint64_t generation = 0;
+    std::size_t preparedCount = 0;
+    bool sawSchemaChange = false; // set while a statement is prepared
 };
 
 Engine::Engine(const std::filesystem::path& dataFolder) : Engine(dataFolder, EmbeddedSchema()) {}
@@ -655,6 +797,7 @@ Engine::Engine(const std::filesystem::path& dataFolder, const std::vector<Schema
         }
     }
 
+    sqlite3_set_authorizer(db_, &Impl::authorize, impl_.get());
     translator_ = std::make_unique<tsql::Translator>(*impl_, "medicare");
 
     std::lock_guard lock(liveMutex());
@@ -669,6 +812,7 @@ Engine::~Engine() {
         live.erase(std::remove(live.begin(), live.end(), this), live.end());
     }
     translator_.reset();
+    impl_->forgetStatements();
     if (db_) sqlite3_close_v2(db_);
 }
 
@@ -705,6 +849,14 @@ void Engine::Prepare(std::string_view tsql) {
     } catch (const Error& e) {
         throw Error(e.what(), std::string(tsql));
     }
+}
+
+std::size_t Engine::PreparedCount() const {
+    return impl_->preparedCount;
+}
+
+std::size_t Engine::CachedStatementCount() const {
+    return impl_->kept.size();
 }
 
 void Engine::SetBusyTimeout(int milliseconds) {

@@ -3,6 +3,7 @@
 // SQLSRV collation and the dialect's functions registered, the statement translator with its cache,
 // and the stored-procedure dispatcher. Only the db layer and the procedures use it directly.
 #include <filesystem>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,6 +49,15 @@ public:
     // Translates a statement text and prepares every SQLite statement it gives (batch steps included) without
     // running anything; a procedure call is only parsed. Throws db::Error. For checking statement texts.
     void Prepare(std::string_view tsql);
+
+    // Prepared SQLite statements are kept for reuse, keyed by their text: the program runs the same
+    // statements over and over (list fills, the procedures' reads and writes), and preparing one costs
+    // as much as running a small one. The bound keeps memory flat while the program splices ever new
+    // values into its texts; 256 holds every statement the procedures and a window's work repeat.
+    static constexpr std::size_t kStatementCacheSize = 256;
+    // SQLite statements prepared so far (a reused one is not prepared again), and those kept now.
+    std::size_t PreparedCount() const;
+    std::size_t CachedStatementCount() const;
 
     void SetBusyTimeout(int milliseconds);
     bool InTransaction() const; // a transaction is open on the SQLite connection
