@@ -574,6 +574,49 @@ public:
         return SQLITE_OK;
     }
 
+    // Binds the values and runs one statement to its end; its rows become `result` when it has columns,
+    // else the rows it changed are added to `changed`. The caller resets the statement.
+    void step(sqlite3_stmt* st, const std::vector<rt::Value>& params, const std::vector<SqlType>* types,
+              std::string_view sql, Recordset& result, long& changed) {
+        sqlite3* db = engine.db_;
+        int n = sqlite3_bind_parameter_count(st);
+        for (int i = 1; i <= n && i <= static_cast<int>(params.size()); ++i)
+            if (bindValue(st, i, params[i - 1]) != SQLITE_OK) throw Error(sqlite3_errmsg(db), std::string(sql));
+        int rc = sqlite3_step(st);
+        // The columns are read after the first step: a statement SQLite prepared again (another
+        // connection changed the schema) describes its columns only then.
+        int ncol = sqlite3_column_count(st);
+        std::vector<Column> cols;
+        std::vector<std::vector<rt::Value>> rows;
+        if (ncol > 0) {
+            cols.resize(ncol);
+            for (int i = 0; i < ncol; ++i) {
+                const char* name = sqlite3_column_name(st, i);
+                cols[i].Name = name ? name : "";
+                SqlType t = SqlType::Unknown;
+                if (types && i < static_cast<int>(types->size())) t = (*types)[i];
+                if (t == SqlType::Unknown || t == SqlType::Null) {
+                    const char* decl = sqlite3_column_decltype(st, i);
+                    t = decl ? TypeFromDeclaration(decl) : SqlType::Unknown;
+                }
+                cols[i].Type = t;
+            }
+        }
+        while (rc == SQLITE_ROW) {
+            std::vector<rt::Value> row;
+            row.reserve(ncol);
+            for (int i = 0; i < ncol; ++i)
+                row.push_back(convert(st, i, cols[i].Type));
+            rows.push_back(std::move(row));
+            rc = sqlite3_step(st);
+        }
+        if (rc != SQLITE_DONE) throw Error(engineMessage(db), std::string(sql));
+        if (ncol > 0)
+            result = Recordset(std::move(cols), std::move(rows));
+        else
+            changed += sqlite3_changes(db);
+    }
+
     // Runs every statement of `sql`; the rows of the last one that has result columns are returned.
     Recordset run(std::string_view sql, const std::vector<rt::Value>& params,
                   const std::vector<SqlType>* types, long* changes) {
@@ -595,43 +638,7 @@ public:
                     if (on) impl.schemaChanged();
                 }
             } schemaGuard{*this, st.changesSchema()};
-            int n = sqlite3_bind_parameter_count(st.get());
-            for (int i = 1; i <= n && i <= static_cast<int>(params.size()); ++i)
-                if (bindValue(st.get(), i, params[i - 1]) != SQLITE_OK)
-                    throw Error(sqlite3_errmsg(db), std::string(sql));
-            int rc = sqlite3_step(st.get());
-            // The columns are read after the first step: a statement SQLite prepared again (another
-            // connection changed the schema) describes its columns only then.
-            int ncol = sqlite3_column_count(st.get());
-            std::vector<Column> cols;
-            std::vector<std::vector<rt::Value>> rows;
-            if (ncol > 0) {
-                cols.resize(ncol);
-                for (int i = 0; i < ncol; ++i) {
-                    const char* name = sqlite3_column_name(st.get(), i);
-                    cols[i].Name = name ? name : "";
-                    SqlType t = SqlType::Unknown;
-                    if (types && i < static_cast<int>(types->size())) t = (*types)[i];
-                    if (t == SqlType::Unknown || t == SqlType::Null) {
-                        const char* decl = sqlite3_column_decltype(st.get(), i);
-                        t = decl ? TypeFromDeclaration(decl) : SqlType::Unknown;
-                    }
-                    cols[i].Type = t;
-                }
-            }
-            while (rc == SQLITE_ROW) {
-                std::vector<rt::Value> row;
-                row.reserve(ncol);
-                for (int i = 0; i < ncol; ++i)
-                    row.push_back(convert(st.get(), i, cols[i].Type));
-                rows.push_back(std::move(row));
-                rc = sqlite3_step(st.get());
-            }
-            if (rc != SQLITE_DONE) throw Error(engineMessage(db), std::string(sql));
-            if (ncol > 0)
-                result = Recordset(std::move(cols), std::move(rows));
-            else
-                changed += sqlite3_changes(db);
+            step(st.get(), params, types, sql, result, changed);
         }
         if (changes) *changes = changed;
         return result;
@@ -851,8 +858,42 @@ void Engine::Prepare(std::string_view tsql) {
     }
 }
 
+std::unique_ptr<Engine::Statement> Engine::PrepareOnce(std::string_view sql, std::vector<SqlType> types) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &raw,
+                           nullptr) != SQLITE_OK)
+        throw Error(engineMessage(db_), std::string(sql));
+    if (!raw) throw Error("No statement to prepare.", std::string(sql));
+    return std::unique_ptr<Statement>(new Statement(*this, raw, std::string(sql), std::move(types)));
+}
+
+Engine::Statement::Statement(Engine& engine, sqlite3_stmt* st, std::string sql, std::vector<SqlType> types)
+    : engine_(engine), st_(st), sql_(std::move(sql)), types_(std::move(types)) {}
+
+Engine::Statement::~Statement() {
+    sqlite3_finalize(st_);
+}
+
+Recordset Engine::Statement::Run(const std::vector<rt::Value>& params) {
+    struct Reset {
+        sqlite3_stmt* st;
+        ~Reset() {
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+        }
+    } reset{st_};
+    Recordset result;
+    long changed = 0;
+    engine_.impl_->step(st_, params, types_.empty() ? nullptr : &types_, sql_, result, changed);
+    return result;
+}
+
 std::size_t Engine::PreparedCount() const {
     return impl_->preparedCount;
+}
+
+void Engine::ClearStatementCache() {
+    impl_->forgetStatements();
 }
 
 std::size_t Engine::CachedStatementCount() const {

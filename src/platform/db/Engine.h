@@ -15,6 +15,7 @@
 #include "platform/runtime/Value.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -58,6 +59,14 @@ public:
     // SQLite statements prepared so far (a reused one is not prepared again), and those kept now.
     std::size_t PreparedCount() const;
     std::size_t CachedStatementCount() const;
+    // Finalizes the kept statements (the translations stay): for measuring the path without reuse.
+    void ClearStatementCache();
+
+    // One SQLite statement prepared once, to be run again and again with new values and nothing looked up
+    // in between (the measure the cached path is held to). It belongs to this engine and must not outlive
+    // it. Throws db::Error when the statement does not prepare.
+    class Statement;
+    std::unique_ptr<Statement> PrepareOnce(std::string_view sql, std::vector<SqlType> types = {});
 
     void SetBusyTimeout(int milliseconds);
     bool InTransaction() const; // a transaction is open on the SQLite connection
@@ -73,6 +82,23 @@ private:
     std::unique_ptr<tsql::Translator> translator_;
     class Impl;
     std::unique_ptr<Impl> impl_;
+};
+
+class Engine::Statement {
+public:
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement();
+    // Binds the values as ?1, ?2, ... and reads the rows, as Engine::Query does.
+    Recordset Run(const std::vector<rt::Value>& params = {});
+
+private:
+    friend class Engine;
+    Statement(Engine& engine, sqlite3_stmt* st, std::string sql, std::vector<SqlType> types);
+    Engine& engine_;
+    sqlite3_stmt* st_;
+    std::string sql_;
+    std::vector<SqlType> types_;
 };
 
 // The stored procedures and scalar functions of the embedded engine, registered by name

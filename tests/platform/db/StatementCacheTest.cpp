@@ -166,6 +166,20 @@ TEST_F(StatementCache, AFailedRunLeavesTheKeptStatementUsable) {
     EXPECT_EQ(fresh->Query(refusing).RecordCount(), 1);
 }
 
+TEST_F(StatementCache, AStatementPreparedOnceRunsWithNewValuesEachTime) {
+    auto once = e->PrepareOnce("SELECT Name, Visits FROM tbPeople WHERE Visits >= ?1 ORDER BY Name");
+    EXPECT_EQ(once->Run({Value(std::int64_t{5})}).RecordCount(), 2);
+    auto rs = once->Run({Value(std::int64_t{9})});
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Fields("Name"), Value("CY"));
+    EXPECT_EQ(rs.Fields("Visits"), Value(std::int64_t{9}));
+    EXPECT_EQ(once->Run().RecordCount(), 0); // the last values are not kept
+    EXPECT_FALSE(e->InTransaction());
+
+    EXPECT_THROW(e->PrepareOnce("SELECT Nothing FROM tbPeople"), db::Error);
+    EXPECT_THROW(e->PrepareOnce("  "), db::Error);
+}
+
 // Two workstations on one data folder: what the first read leaves behind must not stop the second's save.
 TEST(StatementCacheLocks, AQueryHoldsNoLockAfterItRan) {
     dbtest::TempFolder folder;
