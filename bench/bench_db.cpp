@@ -1,18 +1,34 @@
-// Timing of the database path: a list query, a single-row lookup and a 10,000-row result, each run as the
-// program runs it (translated once, then cached), translated afresh every time, and written by hand for
-// SQLite. At the end a summary gives each path's time against the hand-written one.
+// Timing of the database path.
+//
+// The lists: the main window's five list statements, composed by the program's own functions as the main
+// window composes them for an empty search (every row) and the lists' first filters (In-Patient,
+// Out-Patient current registrations of everybody, Discharge of everybody, Computed in-patients of all
+// days, Posted in-patients of every member type), each run as the program runs it (translated once,
+// prepared once, then reused) and with nothing reused (translated and prepared afresh). This is the
+// statement alone, without the grid's fill.
+//
+// A single-row look-up and a 10,000-row result, each run as the program runs it, with nothing reused,
+// as the translator's SQLite text run straight on the engine, with a new admission number spliced in every
+// time (each text new to both caches), and written by hand for SQLite as a statement prepared once and
+// re-bound every time. At the end a summary gives each path's time against the prepared-once one, the
+// look-up's ratio beside its goal, the lists' times beside theirs, and the run's peak memory.
 //
 // The data folders are generated once under $MEDICARE_BENCH_DIR (default: <temp>/medicare-bench) and
-// reused by later runs.
+// reused by later runs. $MEDICARE_BENCH_SIZES lists the numbers of admissions to run (default
+// "1000,10000"; e.g. "1000,10000,100000,300000").
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,102 +36,168 @@
 #include "bench/Queries.h"
 #include "platform/db/Engine.h"
 #include "platform/db/tsql/Translator.h"
+#include "platform/suite/ClaimObject.h"
+#include "platform/suite/Component.h"
+#include "shell/ListStatements.h"
 
 namespace {
 
 constexpr long kResultRows = 10000;
-constexpr const char* kSearch = "S";
 
 std::filesystem::path BenchFolder() {
     if (const char* dir = std::getenv("MEDICARE_BENCH_DIR"); dir && *dir) return dir;
     return std::filesystem::temp_directory_path() / "medicare-bench";
 }
 
-// One open connection per data-set size for the whole run.
-db::Connection& Data(long admissions) {
-    static std::map<long, std::unique_ptr<db::Connection>> open;
-    auto& conn = open[admissions];
-    if (!conn) {
+std::vector<long> Sizes() {
+    std::vector<long> sizes;
+    const char* env = std::getenv("MEDICARE_BENCH_SIZES");
+    std::stringstream in(env && *env ? env : "1000,10000");
+    std::string item;
+    while (std::getline(in, item, ','))
+        if (long n = std::atol(item.c_str()); n > 0) sizes.push_back(n);
+    return sizes;
+}
+
+// One open connection per data-set size for the whole run, with the claim object the lists come from.
+struct DataSet {
+    std::shared_ptr<db::Connection> conn;
+    std::unique_ptr<suite::ClaimObject> claim;
+};
+
+DataSet& Data(long admissions) {
+    static std::map<long, DataSet> open;
+    auto& set = open[admissions];
+    if (!set.conn) {
         auto folder = BenchFolder() / ("n" + std::to_string(admissions));
         auto start = std::chrono::steady_clock::now();
-        conn = bench::OpenGenerated(folder, admissions);
+        set.conn = bench::OpenGenerated(folder, admissions);
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        auto c = bench::Count(*conn);
+        auto c = bench::Count(*set.conn);
         std::fprintf(stderr,
                      "data set %ld: %s in %.2f s (%ld patients, %ld admissions, %ld claims, %ld computed, "
                      "%ld charge lines, %ld claim doctors)\n",
                      admissions, folder.string().c_str(), seconds, c.patients, c.admissions, c.claims,
                      c.computed, c.charges, c.doctors);
+        // The claim object works on this very connection, as it does on the signed-in user's.
+        suite::PublishConnection(set.conn);
+        set.claim = std::make_unique<suite::ClaimObject>();
+        set.claim->Connect(set.conn->ConnectionString());
     }
-    return *conn;
+    return set;
 }
+
+// Forgets every translation and prepared statement: the path with nothing reused.
+void ForgetAll(db::Engine& engine) {
+    engine.translator().ClearCache();
+    engine.ClearStatementCache();
+}
+
+// ---- the lists --------------------------------------------------------------------------------------
+
+struct List {
+    const char* name;
+    std::function<db::Recordset(DataSet&)> fill;
+};
+
+const List kLists[] = {
+    {"InPatient", [](DataSet& d) { return d.claim->ListConfined(""); }},
+    {"OutPatient", [](DataSet& d) { return d.claim->ListOutPatients("", "1", "1"); }},
+    {"Discharge", [](DataSet& d) { return d.claim->ListDischarged("", "1"); }},
+    {"Computed", [](DataSet& d) { return d.conn->Open(shell::ComputedListStatement("", 1, 1, 0)); }},
+    {"Posted", [](DataSet& d) { return d.conn->Open(shell::PostedListStatement("", "ALL", 0, 1, 0)); }},
+};
+
+void RunList(benchmark::State& state, const List& list, bool reuse) {
+    auto& data = Data(state.range(0));
+    auto& engine = data.conn->engine();
+    long rows = 0;
+    try {
+        rows = list.fill(data).RecordCount(); // warms the caches and checks the statement runs
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    for (auto _ : state) {
+        if (!reuse) ForgetAll(engine);
+        auto rs = list.fill(data);
+        benchmark::DoNotOptimize(rs);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+// ---- the look-up and the wide result ------------------------------------------------------------------
 
 // The admission looked up: one in the middle of the data set.
 std::string LookupId(long admissions) {
     return bench::AdmissionId(admissions / 2);
 }
 
-// TranslatedSql runs the translator's own SQLite text straight on the engine: the gap to Cached is the
-// cost of finding the cached translation, the gap to HandWritten that of the SQL the translator writes.
-enum class Path { Cached, Uncached, HandWritten, TranslatedSql };
+// Program: the program's path, every cache warm. Uncached: translated and prepared afresh every time.
+// TranslatedSql: the translator's own SQLite text straight on the engine (the gap to Program is the cost of
+// finding the cached translation). Spliced: another admission number every time, as the program splices
+// it (a text new to both caches). PreparedOnce: the query written by hand for SQLite, prepared once and
+// re-bound every time.
+enum class Path { Program, Uncached, TranslatedSql, Spliced, PreparedOnce };
 
-// One query in its two forms.
 struct Query {
-    std::string tsql;
+    std::function<std::string(long n, long i)> tsql; // the text for data set n, its i-th variant
     const char* sqlite;
-    std::vector<rt::Value> params;
+    std::function<std::vector<rt::Value>(long n)> params;
 };
 
-Query ListQuery(long) {
-    return {bench::queries::InPatientList(kSearch),
-            bench::queries::kInPatientListSqlite,
-            {std::string(kSearch) + "%"}};
-}
-Query LookupQuery(long n) {
-    return {bench::queries::AdmissionDateLookup(LookupId(n)),
-            bench::queries::kAdmissionDateLookupSqlite,
-            {LookupId(n)}};
-}
-Query ResultQuery(long) {
-    return {bench::queries::ChargeLines(kResultRows),
-            bench::queries::kChargeLinesSqlite,
-            {static_cast<std::int64_t>(kResultRows)}};
-}
+const Query kLookup{
+    // Past the data set's last admission the spliced number finds no row, at the cost of the same seek.
+    [](long n, long i) { return bench::queries::AdmissionDateLookup(bench::AdmissionId(n / 2 + i)); },
+    bench::queries::kAdmissionDateLookupSqlite,
+    [](long n) { return std::vector<rt::Value>{LookupId(n)}; }};
+const Query kResult{[](long, long i) { return bench::queries::ChargeLines(kResultRows + i); },
+                    bench::queries::kChargeLinesSqlite,
+                    [](long) { return std::vector<rt::Value>{static_cast<std::int64_t>(kResultRows)}; }};
 
-void Run(benchmark::State& state, Query (*make)(long), Path path) {
+void Run(benchmark::State& state, const Query& q, Path path) {
     const long n = state.range(0);
-    auto& conn = Data(n);
+    auto& conn = *Data(n).conn;
     auto& engine = conn.engine();
-    const auto q = make(n);
+    const std::string tsql = q.tsql(n, 0);
     long rows = 0;
     std::shared_ptr<const db::tsql::Translation> translation;
+    std::unique_ptr<db::Engine::Statement> once;
     try {
-        rows = conn.Execute(q.tsql).RecordCount(); // warms the cache and checks the statement runs
-        translation = engine.translator().Translate(q.tsql);
+        rows = conn.Execute(tsql).RecordCount(); // warms the caches and checks the statement runs
+        translation = engine.translator().Translate(tsql);
+        once = engine.PrepareOnce(q.sqlite, translation->columnTypes);
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
         return;
     }
+    const auto params = q.params(n);
+    long i = 0;
     for (auto _ : state) {
         switch (path) {
-        case Path::Cached: {
-            auto rs = conn.Execute(q.tsql);
+        case Path::Program: {
+            auto rs = conn.Execute(tsql);
             benchmark::DoNotOptimize(rs);
             break;
         }
         case Path::Uncached: {
-            engine.translator().ClearCache();
-            auto rs = conn.Execute(q.tsql);
-            benchmark::DoNotOptimize(rs);
-            break;
-        }
-        case Path::HandWritten: {
-            auto rs = engine.Query(q.sqlite, q.params);
+            ForgetAll(engine);
+            auto rs = conn.Execute(tsql);
             benchmark::DoNotOptimize(rs);
             break;
         }
         case Path::TranslatedSql: {
             auto rs = engine.Query(translation->sql, {}, &translation->columnTypes);
+            benchmark::DoNotOptimize(rs);
+            break;
+        }
+        case Path::Spliced: {
+            auto rs = conn.Execute(q.tsql(n, ++i)); // composed as the program composes it
+            benchmark::DoNotOptimize(rs);
+            break;
+        }
+        case Path::PreparedOnce: {
+            auto rs = once->Run(params);
             benchmark::DoNotOptimize(rs);
             break;
         }
@@ -126,14 +208,17 @@ void Run(benchmark::State& state, Query (*make)(long), Path path) {
 }
 
 // The translator alone, without running anything.
-void TranslateOnly(benchmark::State& state, Query (*make)(long)) {
-    auto& translator = Data(state.range(0)).engine().translator();
-    const auto q = make(state.range(0));
+void TranslateOnly(benchmark::State& state, const Query& q) {
+    const long n = state.range(0);
+    auto& translator = Data(n).conn->engine().translator();
+    const auto tsql = q.tsql(n, 0);
     for (auto _ : state) {
         translator.ClearCache();
-        benchmark::DoNotOptimize(translator.Translate(q.tsql));
+        benchmark::DoNotOptimize(translator.Translate(tsql));
     }
 }
+
+// ---- the summary --------------------------------------------------------------------------------------
 
 // Collects each benchmark's time per iteration for the summary.
 class Reporter : public benchmark::ConsoleReporter {
@@ -149,70 +234,108 @@ public:
                 medians.insert(name);
             } else if (r.run_type == Run::RT_Iteration && !medians.count(name)) {
                 times[name] = r.GetAdjustedRealTime();
+            } else {
+                continue;
             }
+            if (auto it = r.counters.find("rows"); it != r.counters.end()) rows[name] = it->second;
         }
     }
     std::map<std::string, double> times;
+    std::map<std::string, double> rows;
     std::set<std::string> medians;
 };
 
-const char* const kQueries[] = {"List", "Lookup", "Result10k"};
+const char* const kQueries[] = {"Lookup", "Result10k"};
 
-void PrintSummary(const Reporter& reporter) {
+void PrintSummary(const Reporter& reporter, const std::vector<long>& sizes) {
     auto find = [&](const std::string& name) -> double {
         auto it = reporter.times.find(name);
         return it == reporter.times.end() ? -1 : it->second;
     };
-    std::printf("\nSummary (time per run against the hand-written SQLite query):\n");
-    std::printf("%-10s %8s %11s %11s %11s %11s %11s %9s %9s %9s\n", "query", "N", "hand", "transl.sql",
-                "cached", "uncached", "translate", "tsql/h", "cached/h", "uncach/h");
+    std::printf("\nSummary (microseconds per run against the hand-written query prepared once):\n");
+    std::printf("%-10s %8s %11s %11s %11s %11s %11s %11s %9s %9s %9s %9s\n", "query", "N", "once",
+                "program", "transl.sql", "spliced", "uncached", "translate", "prog/once", "tsql/once",
+                "splc/once", "unc/once");
+    double lookupRatio = -1;
     for (const char* query : kQueries) {
-        for (long n : {1000L, 100000L}) {
-            auto suffix = "/" + std::to_string(n);
-            double hand = find(std::string(query) + "/HandWritten" + suffix);
-            double cached = find(std::string(query) + "/Cached" + suffix);
-            double uncached = find(std::string(query) + "/Uncached" + suffix);
-            double translate = find(std::string(query) + "/TranslateOnly" + suffix);
-            double sql = find(std::string(query) + "/TranslatedSql" + suffix);
-            if (hand <= 0) continue;
-            auto ratio = [hand](double t) { return t < 0 ? 0.0 : t / hand; };
-            std::printf("%-10s %8ld %11.4g %11.4g %11.4g %11.4g %11.4g %9.3f %9.3f %9.3f\n", query, n, hand,
-                        sql, cached, uncached, translate, ratio(sql), ratio(cached), ratio(uncached));
+        for (long n : sizes) {
+            auto name = [&](const char* path) { return std::string(query) + "/" + path + "/" + std::to_string(n); };
+            double once = find(name("PreparedOnce"));
+            if (once <= 0) continue;
+            double program = find(name("Program"));
+            double sql = find(name("TranslatedSql"));
+            double spliced = find(name("Spliced"));
+            double uncached = find(name("Uncached"));
+            double translate = find(name("TranslateOnly"));
+            auto ratio = [once](double t) { return t < 0 ? 0.0 : t / once; };
+            std::printf("%-10s %8ld %11.4g %11.4g %11.4g %11.4g %11.4g %11.4g %9.3f %9.3f %9.3f %9.3f\n", query,
+                        n, once, program, sql, spliced, uncached, translate, ratio(program), ratio(sql),
+                        ratio(spliced), ratio(uncached));
+            if (std::string(query) == "Lookup" && program > 0) lookupRatio = std::max(lookupRatio, ratio(program));
         }
     }
-    std::printf(
-        "(microseconds per run; a ratio of 1.000 means no cost over the hand-written SQL; 0 = not run)\n");
+    std::printf("(a ratio of 1.000 means no cost over the statement prepared once; 0 = not run)\n");
+    if (lookupRatio > 0)
+        std::printf("look-up, program path / prepared once: %.3f (goal: at most 1.05)\n", lookupRatio);
+
+    std::printf("\nLists (the statement alone, milliseconds per fill; goal: each under 150 ms at 100,000 "
+                "admissions, the largest under 500 ms at 300,000):\n");
+    std::printf("%-11s %8s %9s %11s %11s\n", "list", "N", "rows", "program", "uncached");
+    for (const auto& list : kLists) {
+        for (long n : sizes) {
+            auto name = [&](const char* path) {
+                return std::string("List/") + list.name + "/" + path + "/" + std::to_string(n);
+            };
+            double program = find(name("Program"));
+            double uncached = find(name("Uncached"));
+            if (program < 0 && uncached < 0) continue;
+            auto rows = reporter.rows.find(name("Program"));
+            auto ms = [](double us) { return us < 0 ? 0.0 : us / 1000; };
+            std::printf("%-11s %8ld %9.0f %11.3f %11.3f\n", list.name, n,
+                        rows == reporter.rows.end() ? 0.0 : rows->second, ms(program), ms(uncached));
+        }
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("\npeak memory of this run: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    struct Entry {
-        const char* query;
-        Query (*make)(long);
+    const auto sizes = Sizes();
+    auto reg = [&](const std::string& name, auto fn) {
+        auto* b = benchmark::RegisterBenchmark(name.c_str(), fn)->Unit(benchmark::kMicrosecond);
+        for (long n : sizes)
+            b->Arg(n);
     };
-    const Entry entries[] = {
-        {kQueries[0], ListQuery}, {kQueries[1], LookupQuery}, {kQueries[2], ResultQuery}};
-    for (const auto& e : entries) {
-        auto reg = [&](const char* path, auto fn) {
-            benchmark::RegisterBenchmark((std::string(e.query) + "/" + path).c_str(), fn)
-                ->Arg(1000)
-                ->Arg(100000)
-                ->Unit(benchmark::kMicrosecond);
+    for (const auto& list : kLists) {
+        const List* l = &list;
+        reg(std::string("List/") + list.name + "/Program", [l](benchmark::State& s) { RunList(s, *l, true); });
+        reg(std::string("List/") + list.name + "/Uncached", [l](benchmark::State& s) { RunList(s, *l, false); });
+    }
+    struct Entry {
+        const char* name;
+        const Query* query;
+    };
+    for (const auto& e : {Entry{kQueries[0], &kLookup}, Entry{kQueries[1], &kResult}}) {
+        const Query* q = e.query;
+        auto path = [&](const char* p, Path which) {
+            reg(std::string(e.name) + "/" + p, [q, which](benchmark::State& s) { Run(s, *q, which); });
         };
-        auto make = e.make;
-        reg("HandWritten", [make](benchmark::State& s) { Run(s, make, Path::HandWritten); });
-        reg("Cached", [make](benchmark::State& s) { Run(s, make, Path::Cached); });
-        reg("Uncached", [make](benchmark::State& s) { Run(s, make, Path::Uncached); });
-        reg("TranslatedSql", [make](benchmark::State& s) { Run(s, make, Path::TranslatedSql); });
-        reg("TranslateOnly", [make](benchmark::State& s) { TranslateOnly(s, make); });
+        path("PreparedOnce", Path::PreparedOnce);
+        path("Program", Path::Program);
+        path("TranslatedSql", Path::TranslatedSql);
+        path("Spliced", Path::Spliced);
+        path("Uncached", Path::Uncached);
+        reg(std::string(e.name) + "/TranslateOnly", [q](benchmark::State& s) { TranslateOnly(s, *q); });
     }
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintSummary(reporter);
+    PrintSummary(reporter, sizes);
     benchmark::Shutdown();
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Utf8.h"
 #include "platform/suite/Components.h"
+#include "shell/ListStatements.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 
@@ -364,13 +365,6 @@ void frmMedicare::LoadLists(int tab) {
     SetHeading(grid, kHeadings[tab].rows);
     ListRecordset = db::Recordset();
     const std::string search = txtSearch(tab).Text();
-    // The Computed and Posted sources match the start of a name or number with LIKE: the typed text's
-    // own %, _ and [ stand for themselves.
-    const std::string pattern = db::LikeEscape(search);
-    const bool byId = [&] {
-        std::string t = rt::Trim(search);
-        return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0]));
-    }();
 
     switch (tab) {
     case 0:
@@ -396,12 +390,7 @@ void frmMedicare::LoadLists(int tab) {
         lblTransDate.Caption("");
         int sex = optFemale(2).Value() ? 3 : optMale(2).Value() ? 2 : optAll(2).Value() ? 1 : 0;
         int type = optInOut(1).Value() ? 2 : optInOut(0).Value() ? 1 : 0;
-        std::string sql = std::string(byId ? "Medicare..Medic_PatientComputedListInOutByID "
-                                           : "Medicare..Medic_PatientComputedInOutList ") +
-                          db::Quote(pattern) + ", " + db::Quote(std::to_string(sex)) + ", " +
-                          db::Quote(std::to_string(type)) + ", " +
-                          db::Quote(std::to_string(chkRecent.Value()));
-        ListRecordset = app::Connection().Open(sql);
+        ListRecordset = app::Connection().Open(ComputedListStatement(search, sex, type, chkRecent.Value()));
         Fill(grid, ListRecordset, kHeadings[tab]);
         // Column 6 is the source's marker: hidden, and its rows coloured. An empty list has no such column.
         if (grid.Cols() > 6) {
@@ -414,17 +403,8 @@ void frmMedicare::LoadLists(int tab) {
     }
     case 4: {
         lblName.Caption("");
-        std::string proc =
-            byId ? "Medicare..Medic_PatientPostedListIPByID " : "Medicare..Medic_PatientPostedIPList ";
-        std::string type = std::to_string(optPatientType());
-        std::string payments = std::to_string(chkWithPayments.Value());
-        std::string sql;
-        if (rt::Trim(cmbType.Text()) != "ALL")
-            sql = proc + db::Quote(pattern) + ", 2, " + db::Quote(std::to_string(cmbType.ListIndex())) + "," +
-                  db::Quote(type) + "," + payments;
-        else
-            sql = proc + db::Quote(pattern) + ",1 ,'' ," + db::Quote(type) + "," + payments;
-        ListRecordset = app::Connection().Open(sql);
+        ListRecordset = app::Connection().Open(PostedListStatement(search, cmbType.Text(), cmbType.ListIndex(),
+                                                                   optPatientType(), chkWithPayments.Value()));
         Fill(grid, ListRecordset, kHeadings[tab]);
         Put_ColorDetails(4);
         break;

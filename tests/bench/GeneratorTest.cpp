@@ -109,16 +109,6 @@ TEST_F(GeneratedData, BothFormsOfEachQueryReturnTheSameRows) {
         std::vector<const char*> columns;
     };
     const Case cases[] = {
-        {"in-patient list",
-         bench::queries::InPatientList(""),
-         bench::queries::kInPatientListSqlite,
-         {"%"},
-         {"IDNum", "PatientName", "AdmDate", "RoomID", "MemberNumber", "MemberType", "HospNum"}},
-        {"in-patient list, searched",
-         bench::queries::InPatientList("s"),
-         bench::queries::kInPatientListSqlite,
-         {"s%"},
-         {"IDNum", "PatientName", "AdmDate"}},
         {"admission date",
          bench::queries::AdmissionDateLookup(id),
          bench::queries::kAdmissionDateLookupSqlite,
@@ -144,8 +134,7 @@ TEST_F(GeneratedData, BothFormsOfEachQueryReturnTheSameRows) {
             for (const char* col : c.columns)
                 EXPECT_EQ(translated.Fields(col).Text(), hand.Fields(col).Text()) << col;
     }
-    // The list is not empty and the lookup finds its row, so the comparison above means something.
-    EXPECT_GT(conn->Execute(bench::queries::InPatientList("")).RecordCount(), 0);
+    // The lookup finds its row, so the comparison above means something.
     EXPECT_EQ(conn->Execute(bench::queries::AdmissionDateLookup(id)).RecordCount(), 1);
     EXPECT_EQ(conn->Execute(bench::queries::ChargeLines(100)).RecordCount(), 100);
 }

@@ -1,0 +1,42 @@
+#include "shell/ListStatements.h"
+
+#include <cctype>
+
+#include "platform/db/Quote.h"
+#include "platform/runtime/Text.h"
+
+namespace shell {
+
+namespace {
+
+// A search that starts with a digit looks for a number, else for a name.
+bool ByNumber(const std::string& search) {
+    std::string t = rt::Trim(search);
+    return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0]));
+}
+
+} // namespace
+
+// The sources match the start of a name or number with LIKE: the typed text's own %, _ and [ stand for
+// themselves.
+std::string ComputedListStatement(const std::string& search, int sex, int type, int recent) {
+    return std::string(ByNumber(search) ? "Medicare..Medic_PatientComputedListInOutByID "
+                                        : "Medicare..Medic_PatientComputedInOutList ") +
+           db::Quote(db::LikeEscape(search)) + ", " + db::Quote(std::to_string(sex)) + ", " +
+           db::Quote(std::to_string(type)) + ", " + db::Quote(std::to_string(recent));
+}
+
+std::string PostedListStatement(const std::string& search, const std::string& memberType, int typeIndex,
+                                int patientType, int withPayments) {
+    std::string proc =
+        ByNumber(search) ? "Medicare..Medic_PatientPostedListIPByID " : "Medicare..Medic_PatientPostedIPList ";
+    std::string pattern = db::LikeEscape(search);
+    std::string type = std::to_string(patientType);
+    std::string payments = std::to_string(withPayments);
+    if (rt::Trim(memberType) != "ALL")
+        return proc + db::Quote(pattern) + ", 2, " + db::Quote(std::to_string(typeIndex)) + "," +
+               db::Quote(type) + "," + payments;
+    return proc + db::Quote(pattern) + ",1 ,'' ," + db::Quote(type) + "," + payments;
+}
+
+} // namespace shell
