@@ -11,7 +11,9 @@
 // as the translator's SQLite text run straight on the engine, with a new admission number spliced in every
 // time (each text new to both caches), and written by hand for SQLite as a statement prepared once and
 // re-bound every time. At the end a summary gives each path's time against the prepared-once one, the
-// look-up's ratio beside its goal, the lists' times beside theirs, and the run's peak memory.
+// look-up's ratio beside its goal, the lists' times beside theirs, and the run's peak memory. The summary
+// takes the processor time of this program (the work is single-threaded and the data stays in the page
+// cache): on a shared machine the time on the clock also counts the other programs' work.
 //
 // The data folders are generated once under $MEDICARE_BENCH_DIR (default: <temp>/medicare-bench) and
 // reused by later runs. $MEDICARE_BENCH_SIZES lists the numbers of admissions to run (default
@@ -230,10 +232,10 @@ public:
             // With --benchmark_repetitions the median stands for the benchmark; else its one run.
             const auto name = r.run_name.str();
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                times[name] = r.GetAdjustedRealTime();
+                times[name] = r.GetAdjustedCPUTime();
                 medians.insert(name);
             } else if (r.run_type == Run::RT_Iteration && !medians.count(name)) {
-                times[name] = r.GetAdjustedRealTime();
+                times[name] = r.GetAdjustedCPUTime();
             } else {
                 continue;
             }
@@ -252,7 +254,7 @@ void PrintSummary(const Reporter& reporter, const std::vector<long>& sizes) {
         auto it = reporter.times.find(name);
         return it == reporter.times.end() ? -1 : it->second;
     };
-    std::printf("\nSummary (microseconds per run against the hand-written query prepared once):\n");
+    std::printf("\nSummary (processor microseconds per run against the hand-written query prepared once):\n");
     std::printf("%-10s %8s %11s %11s %11s %11s %11s %11s %9s %9s %9s %9s\n", "query", "N", "once",
                 "program", "transl.sql", "spliced", "uncached", "translate", "prog/once", "tsql/once",
                 "splc/once", "unc/once");
@@ -278,7 +280,7 @@ void PrintSummary(const Reporter& reporter, const std::vector<long>& sizes) {
     if (lookupRatio > 0)
         std::printf("look-up, program path / prepared once: %.3f (goal: at most 1.05)\n", lookupRatio);
 
-    std::printf("\nLists (the statement alone, milliseconds per fill; goal: each under 150 ms at 100,000 "
+    std::printf("\nLists (the statement alone, processor milliseconds per fill; goal: each under 150 ms at 100,000 "
                 "admissions, the largest under 500 ms at 300,000):\n");
     std::printf("%-11s %8s %9s %11s %11s\n", "list", "N", "rows", "program", "uncached");
     for (const auto& list : kLists) {

@@ -55,6 +55,7 @@ public:
     // statements over and over (list fills, the procedures' reads and writes), and preparing one costs
     // as much as running a small one. The bound keeps memory flat while the program splices ever new
     // values into its texts; 256 holds every statement the procedures and a window's work repeat.
+    // The kept statements are the engine's own, unguarded: an engine serves one thread at a time.
     static constexpr std::size_t kStatementCacheSize = 256;
     // SQLite statements prepared so far (a reused one is not prepared again), and those kept now.
     std::size_t PreparedCount() const;
