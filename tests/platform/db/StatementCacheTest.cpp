@@ -207,4 +207,21 @@ TEST(StatementCacheLocks, AQueryHoldsNoLockAfterItRan) {
     EXPECT_EQ(second.Query(read).RecordCount(), 3);
 }
 
+// Another workstation (a newer program) adds a column: the kept statement is prepared again by SQLite
+// when it next runs, and its rows come with the columns as they are now.
+TEST(StatementCacheLocks, AColumnAddedElsewhereIsSeenByAKeptStatement) {
+    dbtest::TempFolder folder;
+    db::Engine first(folder.path(), dbtest::SmallSchema());
+    db::Engine second(folder.path(), dbtest::SmallSchema());
+    first.Exec("INSERT INTO tbPeople (Name) VALUES ('ANA')");
+    const char* const all = "SELECT * FROM tbPeople";
+    EXPECT_EQ(first.Query(all).FieldCount(), 6);
+    second.Exec("ALTER TABLE tbPeople ADD COLUMN Ward TEXT DEFAULT 'B'");
+    auto before = first.PreparedCount();
+    auto rs = first.Query(all);
+    EXPECT_EQ(first.PreparedCount(), before); // still the kept statement
+    ASSERT_EQ(rs.FieldCount(), 7);
+    EXPECT_EQ(rs.Fields("Ward"), Value("B"));
+}
+
 } // namespace
