@@ -151,8 +151,7 @@ struct Query {
 const Query kLookup{
     // Past the data set's last admission the spliced number finds no row, at the cost of the same seek.
     [](long n, long i) { return bench::queries::AdmissionDateLookup(bench::AdmissionId(n / 2 + i)); },
-    bench::queries::kAdmissionDateLookupSqlite,
-    [](long n) { return std::vector<rt::Value>{LookupId(n)}; }};
+    bench::queries::kAdmissionDateLookupSqlite, [](long n) { return std::vector<rt::Value>{LookupId(n)}; }};
 const Query kResult{[](long, long i) { return bench::queries::ChargeLines(kResultRows + i); },
                     bench::queries::kChargeLinesSqlite,
                     [](long) { return std::vector<rt::Value>{static_cast<std::int64_t>(kResultRows)}; }};
@@ -255,13 +254,15 @@ void PrintSummary(const Reporter& reporter, const std::vector<long>& sizes) {
         return it == reporter.times.end() ? -1 : it->second;
     };
     std::printf("\nSummary (processor microseconds per run against the hand-written query prepared once):\n");
-    std::printf("%-10s %8s %11s %11s %11s %11s %11s %11s %9s %9s %9s %9s\n", "query", "N", "once",
-                "program", "transl.sql", "spliced", "uncached", "translate", "prog/once", "tsql/once",
-                "splc/once", "unc/once");
+    std::printf("%-10s %8s %11s %11s %11s %11s %11s %11s %9s %9s %9s %9s\n", "query", "N", "once", "program",
+                "transl.sql", "spliced", "uncached", "translate", "prog/once", "tsql/once", "splc/once",
+                "unc/once");
     double lookupRatio = -1;
     for (const char* query : kQueries) {
         for (long n : sizes) {
-            auto name = [&](const char* path) { return std::string(query) + "/" + path + "/" + std::to_string(n); };
+            auto name = [&](const char* path) {
+                return std::string(query) + "/" + path + "/" + std::to_string(n);
+            };
             double once = find(name("PreparedOnce"));
             if (once <= 0) continue;
             double program = find(name("Program"));
@@ -270,18 +271,20 @@ void PrintSummary(const Reporter& reporter, const std::vector<long>& sizes) {
             double uncached = find(name("Uncached"));
             double translate = find(name("TranslateOnly"));
             auto ratio = [once](double t) { return t < 0 ? 0.0 : t / once; };
-            std::printf("%-10s %8ld %11.4g %11.4g %11.4g %11.4g %11.4g %11.4g %9.3f %9.3f %9.3f %9.3f\n", query,
-                        n, once, program, sql, spliced, uncached, translate, ratio(program), ratio(sql),
-                        ratio(spliced), ratio(uncached));
-            if (std::string(query) == "Lookup" && program > 0) lookupRatio = std::max(lookupRatio, ratio(program));
+            std::printf("%-10s %8ld %11.4g %11.4g %11.4g %11.4g %11.4g %11.4g %9.3f %9.3f %9.3f %9.3f\n",
+                        query, n, once, program, sql, spliced, uncached, translate, ratio(program),
+                        ratio(sql), ratio(spliced), ratio(uncached));
+            if (std::string(query) == "Lookup" && program > 0)
+                lookupRatio = std::max(lookupRatio, ratio(program));
         }
     }
     std::printf("(a ratio of 1.000 means no cost over the statement prepared once; 0 = not run)\n");
     if (lookupRatio > 0)
         std::printf("look-up, program path / prepared once: %.3f (goal: at most 1.05)\n", lookupRatio);
 
-    std::printf("\nLists (the statement alone, processor milliseconds per fill; goal: each under 150 ms at 100,000 "
-                "admissions, the largest under 500 ms at 300,000):\n");
+    std::printf(
+        "\nLists (the statement alone, processor milliseconds per fill; goal: each under 150 ms at 100,000 "
+        "admissions, the largest under 500 ms at 300,000):\n");
     std::printf("%-11s %8s %9s %11s %11s\n", "list", "N", "rows", "program", "uncached");
     for (const auto& list : kLists) {
         for (long n : sizes) {
@@ -313,8 +316,10 @@ int main(int argc, char** argv) {
     };
     for (const auto& list : kLists) {
         const List* l = &list;
-        reg(std::string("List/") + list.name + "/Program", [l](benchmark::State& s) { RunList(s, *l, true); });
-        reg(std::string("List/") + list.name + "/Uncached", [l](benchmark::State& s) { RunList(s, *l, false); });
+        reg(std::string("List/") + list.name + "/Program",
+            [l](benchmark::State& s) { RunList(s, *l, true); });
+        reg(std::string("List/") + list.name + "/Uncached",
+            [l](benchmark::State& s) { RunList(s, *l, false); });
     }
     struct Entry {
         const char* name;

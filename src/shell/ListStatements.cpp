@@ -28,8 +28,8 @@ std::string ComputedListStatement(const std::string& search, int sex, int type, 
 
 std::string PostedListStatement(const std::string& search, const std::string& memberType, int typeIndex,
                                 int patientType, int withPayments) {
-    std::string proc =
-        ByNumber(search) ? "Medicare..Medic_PatientPostedListIPByID " : "Medicare..Medic_PatientPostedIPList ";
+    std::string proc = ByNumber(search) ? "Medicare..Medic_PatientPostedListIPByID "
+                                        : "Medicare..Medic_PatientPostedIPList ";
     std::string pattern = db::LikeEscape(search);
     std::string type = std::to_string(patientType);
     std::string payments = std::to_string(withPayments);

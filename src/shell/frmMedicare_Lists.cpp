@@ -403,8 +403,8 @@ void frmMedicare::LoadLists(int tab) {
     }
     case 4: {
         lblName.Caption("");
-        ListRecordset = app::Connection().Open(PostedListStatement(search, cmbType.Text(), cmbType.ListIndex(),
-                                                                   optPatientType(), chkWithPayments.Value()));
+        ListRecordset = app::Connection().Open(PostedListStatement(
+            search, cmbType.Text(), cmbType.ListIndex(), optPatientType(), chkWithPayments.Value()));
         Fill(grid, ListRecordset, kHeadings[tab]);
         Put_ColorDetails(4);
         break;

@@ -451,9 +451,10 @@ public:
     struct Prepared {
         std::string key; // the text from this statement to the end of its batch
         sqlite3_stmt* st = nullptr;
-        std::size_t length = 0;      // bytes of key this statement takes; the rest is the next one
-        bool changesSchema = false;  // DDL, ATTACH, DETACH: never kept, and clears what is kept
-        std::uint64_t generation = 0; // the cache's generation when it was handed out
+        std::size_t length = 0;     // bytes of key this statement takes; the rest is the next one
+        bool changesSchema = false; // DDL, ATTACH, DETACH: never kept, and clears what is kept
+        bool inUse = false;         // handed out for a run that has not ended
+        bool kept = false;          // in the kept list and its index
     };
     using PreparedList = std::list<Prepared>;
 
@@ -474,21 +475,20 @@ public:
         PreparedList::iterator it_;
     };
 
-    // The statement at the start of [p, end): the kept one when there is one not in use, else a new one.
-    // A statement still stepping (a procedure or function running the same text inside it) is in use: the
-    // inner run gets a statement of its own.
+    // The statement at the start of [p, end): the kept one when it is not in use, else a new one, kept
+    // when no statement of that text is. A statement still stepping (a procedure or function running the
+    // same text inside it) is in use: the inner run gets one of its own, finalized after it.
     PreparedList::iterator lend(const char* p, const char* end) {
         std::string_view key(p, static_cast<std::size_t>(end - p));
-        if (auto found = index.find(key); found != index.end()) {
+        auto found = index.find(key);
+        if (found != index.end() && !found->second->inUse) {
             auto it = found->second;
-            index.erase(found);
-            lent.splice(lent.begin(), kept, it);
-            it->generation = generation;
+            it->inUse = true;
+            kept.splice(kept.begin(), kept, it);
             return it;
         }
         Prepared fresh;
         fresh.key = std::string(key);
-        fresh.generation = generation;
         sqlite3_stmt* raw = nullptr;
         const char* tail = nullptr;
         sawSchemaChange = false;
@@ -502,8 +502,16 @@ public:
         fresh.st = raw;
         fresh.length = static_cast<std::size_t>(tail - fresh.key.data());
         fresh.changesSchema = sawSchemaChange;
-        lent.push_front(std::move(fresh));
-        return lent.begin();
+        fresh.inUse = true;
+        if (found != index.end() || !raw || fresh.changesSchema || kStatementCacheSize == 0) {
+            lent.push_front(std::move(fresh));
+            return lent.begin();
+        }
+        fresh.kept = true;
+        kept.push_front(std::move(fresh));
+        index.emplace(std::string_view(kept.front().key), kept.begin());
+        evict();
+        return kept.begin();
     }
 
     void giveBack(PreparedList::iterator it) {
@@ -511,20 +519,23 @@ public:
             sqlite3_reset(it->st);
             sqlite3_clear_bindings(it->st);
         }
-        bool keep = it->st && !it->changesSchema && it->generation == generation &&
-                    !index.count(std::string_view(it->key)) && kStatementCacheSize > 0;
-        if (!keep) {
+        it->inUse = false;
+        if (!it->kept) {
             sqlite3_finalize(it->st);
             lent.erase(it);
             return;
         }
-        kept.splice(kept.begin(), lent, it);
-        index.emplace(std::string_view(it->key), it);
-        while (kept.size() > kStatementCacheSize) {
-            auto& last = kept.back();
-            index.erase(std::string_view(last.key));
-            sqlite3_finalize(last.st);
-            kept.pop_back();
+        evict(); // statements in use may have held the list over its bound
+    }
+
+    // Finalizes the least recently used statements not in use while more are kept than the bound allows.
+    void evict() {
+        for (auto it = kept.end(); kept.size() > kStatementCacheSize && it != kept.begin();) {
+            --it;
+            if (it->inUse) continue;
+            index.erase(std::string_view(it->key));
+            sqlite3_finalize(it->st);
+            it = kept.erase(it);
         }
     }
 
@@ -532,10 +543,17 @@ public:
     // Statements in use are finalized when they are given back.
     void forgetStatements() {
         index.clear();
-        for (auto& p : kept)
-            sqlite3_finalize(p.st);
-        kept.clear();
-        ++generation;
+        for (auto it = kept.begin(); it != kept.end();) {
+            auto next = std::next(it);
+            if (it->inUse) {
+                it->kept = false;
+                lent.splice(lent.begin(), kept, it);
+            } else {
+                sqlite3_finalize(it->st);
+                kept.erase(it);
+            }
+            it = next;
+        }
     }
 
     void schemaChanged() {
@@ -581,7 +599,8 @@ public:
         sqlite3* db = engine.db_;
         int n = sqlite3_bind_parameter_count(st);
         for (int i = 1; i <= n && i <= static_cast<int>(params.size()); ++i)
-            if (bindValue(st, i, params[i - 1]) != SQLITE_OK) throw Error(sqlite3_errmsg(db), std::string(sql));
+            if (bindValue(st, i, params[i - 1]) != SQLITE_OK)
+                throw Error(sqlite3_errmsg(db), std::string(sql));
         int rc = sqlite3_step(st);
         // The columns are read after the first step: a statement SQLite prepared again (another
         // connection changed the schema) describes its columns only then.
@@ -721,10 +740,11 @@ public:
     Engine& engine;
     std::map<std::string, SqlType> functionTypes;
 
-    PreparedList kept; // most recently used first
-    PreparedList lent; // in use now
-    std::unordered_map<std::string_view, PreparedList::iterator> index; // of kept, by key
-    std::uint64_t generation = 0;
+    // The kept statements, most recently used first (in use or not), found by their key; lent: those in
+    // use that are not kept.
+    PreparedList kept;
+    PreparedList lent;
+    std::unordered_map<std::string_view, PreparedList::iterator> index;
     std::size_t preparedCount = 0;
     bool sawSchemaChange = false; // set while a statement is prepared
 };

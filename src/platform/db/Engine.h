@@ -2,8 +2,8 @@
 // The embedded engine: a SQLite connection with the seven databases attached under their names, the
 // SQLSRV collation and the dialect's functions registered, the statement translator with its cache,
 // and the stored-procedure dispatcher. Only the db layer and the procedures use it directly.
-#include <filesystem>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>

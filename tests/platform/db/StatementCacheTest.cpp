@@ -65,7 +65,7 @@ TEST_F(StatementCache, KeepsOnlyTheMostRecentlyUsedStatements) {
         e->Query(text(n));
     EXPECT_EQ(e->CachedStatementCount(), bound);
 
-    e->Query(kept); // used again: the most recent now
+    e->Query(kept);        // used again: the most recent now
     e->Query(text(bound)); // one more than the bound holds: the least recently used goes
     EXPECT_EQ(e->CachedStatementCount(), bound);
 
@@ -88,7 +88,8 @@ TEST_F(StatementCache, ASchemaChangeForgetsWhatIsKept) {
                                                              "WHERE name = 'ixPeopleVisits'"},
         {"CREATE VIEW vwPeople AS SELECT Name FROM tbPeople", "SELECT count(*) FROM vwPeople"},
         {"DROP VIEW vwPeople", "CREATE VIEW vwPeople AS SELECT Visits FROM tbPeople"},
-        {"ATTACH DATABASE 'file:scratch?mode=memory' AS scratch", "SELECT count(*) FROM scratch.sqlite_master"},
+        {"ATTACH DATABASE 'file:scratch?mode=memory' AS scratch",
+         "SELECT count(*) FROM scratch.sqlite_master"},
     };
     for (const auto& c : cases) {
         e->Query("SELECT Name FROM tbPeople");
@@ -122,11 +123,10 @@ TEST(StatementCacheReentry, AStatementInUseIsNotHandedOutAgain) {
     static const char* const kOuter =
         "SELECT Name, CASE WHEN ?1 > 0 THEN fn_TestNestedCount(?1 - 1) END AS Inner FROM tbPeople "
         "WHERE Visits >= ?1 ORDER BY Name";
-    db::RegisterFunction("fn_TestNestedCount", db::SqlType::Integer,
-                         [](db::Engine& e, const db::ProcArgs& args) {
-                             return Value(static_cast<std::int64_t>(
-                                 e.Query(kOuter, {db::Arg(args, 0)}).RecordCount()));
-                         });
+    db::RegisterFunction(
+        "fn_TestNestedCount", db::SqlType::Integer, [](db::Engine& e, const db::ProcArgs& args) {
+            return Value(static_cast<std::int64_t>(e.Query(kOuter, {db::Arg(args, 0)}).RecordCount()));
+        });
     auto e = smallEngine();
     e->Exec("INSERT INTO tbPeople (Name, Visits) VALUES ('ANA', 0), ('BEN', 5), ('CY', 9)");
     for (int round = 0; round < 2; ++round) {
@@ -140,6 +140,27 @@ TEST(StatementCacheReentry, AStatementInUseIsNotHandedOutAgain) {
     }
     // Both statements of that text went back: the outer one is not held in use.
     EXPECT_EQ(e->Query(kOuter, {Value(std::int64_t{0})}).RecordCount(), 3);
+}
+
+// A schema change made while a kept statement steps: that statement is not kept after its run, and the
+// next run prepares the text afresh.
+TEST(StatementCacheReentry, ASchemaChangeInsideARunForgetsTheStatementAfterIt) {
+    db::RegisterFunction("fn_TestTouchSchema", db::SqlType::Text,
+                         [](db::Engine& e, const db::ProcArgs& args) {
+                             e.Exec("CREATE TEMP TABLE IF NOT EXISTS tmpSeen (N TEXT)");
+                             return db::Arg(args, 0);
+                         });
+    auto e = smallEngine();
+    e->Exec("INSERT INTO tbPeople (Name) VALUES ('ANA'), ('BEN')");
+    const char* const outer = "SELECT fn_TestTouchSchema(Name) AS Name FROM tbPeople ORDER BY Name";
+    for (int round = 0; round < 2; ++round) {
+        auto before = e->PreparedCount();
+        auto rs = e->Query(outer);
+        EXPECT_GT(e->PreparedCount(), before) << round; // prepared afresh every time
+        ASSERT_EQ(rs.RecordCount(), 2) << round;
+        EXPECT_EQ(rs.Fields("Name"), Value("ANA"));
+        EXPECT_EQ(e->CachedStatementCount(), 0u) << round;
+    }
 }
 
 TEST_F(StatementCache, AFailedRunLeavesTheKeptStatementUsable) {
