@@ -10,10 +10,12 @@
 // A single-row look-up and a 10,000-row result, each run as the program runs it, with nothing reused,
 // as the translator's SQLite text run straight on the engine, with a new admission number spliced in every
 // time (each text new to both caches), and written by hand for SQLite as a statement prepared once and
-// re-bound every time. At the end a summary gives each path's time against the prepared-once one, the
-// look-up's ratio beside its goal, the lists' times beside theirs, and the run's peak memory. The summary
-// takes the processor time of this program (the work is single-threaded and the data stays in the page
-// cache): on a shared machine the time on the clock also counts the other programs' work.
+// re-bound every time; and the look-up's program path and prepared-once statement by turns in one
+// benchmark, the fair measure of their ratio on a busy machine. At the end a summary gives each path's
+// time against the prepared-once one, the look-up's ratio beside its goal, the lists' times beside theirs,
+// and the run's peak memory. The summary takes the processor time of this program (the work is
+// single-threaded and the data stays in the page cache): on a shared machine the time on the clock also
+// counts the other programs' work.
 //
 // The data folders are generated once under $MEDICARE_BENCH_DIR (default: <temp>/medicare-bench) and
 // reused by later runs. $MEDICARE_BENCH_SIZES lists the numbers of admissions to run (default
@@ -208,6 +210,49 @@ void Run(benchmark::State& state, const Query& q, Path path) {
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
+// The look-up's two paths run by turns within one benchmark, so that a change of load on the machine
+// weighs on both alike; each side's time is taken on the clock around its own run, the order swapped
+// every time.
+void Interleaved(benchmark::State& state, const Query& q) {
+    const long n = state.range(0);
+    auto& conn = *Data(n).conn;
+    auto& engine = conn.engine();
+    const std::string tsql = q.tsql(n, 0);
+    std::unique_ptr<db::Engine::Statement> once;
+    try {
+        conn.Execute(tsql);
+        once = engine.PrepareOnce(q.sqlite, engine.translator().Translate(tsql)->columnTypes);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    const auto params = q.params(n);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration program{}, prepared{};
+    bool programFirst = false;
+    for (auto _ : state) {
+        programFirst = !programFirst;
+        for (int turn = 0; turn < 2; ++turn) {
+            auto start = Clock::now();
+            if ((turn == 0) == programFirst) {
+                auto rs = conn.Execute(tsql);
+                benchmark::DoNotOptimize(rs);
+                program += Clock::now() - start;
+            } else {
+                auto rs = once->Run(params);
+                benchmark::DoNotOptimize(rs);
+                prepared += Clock::now() - start;
+            }
+        }
+    }
+    auto us = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["program_us"] = us(program);
+    state.counters["once_us"] = us(prepared);
+    state.counters["ratio"] = us(program) / us(prepared);
+}
+
 // The translator alone, without running anything.
 void TranslateOnly(benchmark::State& state, const Query& q) {
     const long n = state.range(0);
@@ -239,10 +284,13 @@ public:
                 continue;
             }
             if (auto it = r.counters.find("rows"); it != r.counters.end()) rows[name] = it->second;
+            for (const char* c : {"program_us", "once_us", "ratio"})
+                if (auto it = r.counters.find(c); it != r.counters.end()) counters[name][c] = it->second;
         }
     }
     std::map<std::string, double> times;
     std::map<std::string, double> rows;
+    std::map<std::string, std::map<std::string, double>> counters;
     std::set<std::string> medians;
 };
 
@@ -279,8 +327,15 @@ void PrintSummary(const Reporter& reporter, const std::vector<long>& sizes) {
         }
     }
     std::printf("(a ratio of 1.000 means no cost over the statement prepared once; 0 = not run)\n");
-    if (lookupRatio > 0)
-        std::printf("look-up, program path / prepared once: %.3f (goal: at most 1.05)\n", lookupRatio);
+    if (lookupRatio > 0) std::printf("look-up, program path / prepared once, run apart: %.3f\n", lookupRatio);
+    for (long n : sizes) {
+        auto it = reporter.counters.find("Lookup/Interleaved/" + std::to_string(n));
+        if (it == reporter.counters.end()) continue;
+        auto c = it->second;
+        std::printf("look-up at %ld, by turns: program %.2f us, prepared once %.2f us, ratio %.3f (goal: at "
+                    "most 1.05)\n",
+                    n, c["program_us"], c["once_us"], c["ratio"]);
+    }
 
     std::printf(
         "\nLists (the statement alone, processor milliseconds per fill; goal: each under 150 ms at 100,000 "
@@ -336,6 +391,7 @@ int main(int argc, char** argv) {
         path("Spliced", Path::Spliced);
         path("Uncached", Path::Uncached);
         reg(std::string(e.name) + "/TranslateOnly", [q](benchmark::State& s) { TranslateOnly(s, *q); });
+        if (q == &kLookup) reg("Lookup/Interleaved", [q](benchmark::State& s) { Interleaved(s, *q); });
     }
 
     benchmark::Initialize(&argc, argv);
