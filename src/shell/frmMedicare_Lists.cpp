@@ -2,6 +2,7 @@
 // admission, the list events and the row marks.
 #include <array>
 #include <cctype>
+#include <set>
 
 #include "app/AuditLog.h"
 #include "app/Queries.h"
@@ -15,6 +16,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Utf8.h"
 #include "platform/suite/Components.h"
+#include "shell/ListMarks.h"
 #include "shell/ListStatements.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
@@ -111,12 +113,23 @@ suite::ClaimObject& Claim() {
     return *obj;
 }
 
-// Claim record look-ups of the row marks.
+// How the claim record look-ups of the row marks read their values: the tag date of a claim tagged for
+// transmittal (empty when there is none), and the filed flag (only a value that reads true counts).
+std::string TagDateText(const rt::Value& v) {
+    if (v.IsNull()) return "";
+    return v.AsText() && v.AsText()->empty() ? "" : rt::UsDate(rt::CDate(v));
+}
+
+bool FiledFlag(const rt::Value& v) {
+    return v.AsBoolean() ? *v.AsBoolean() : false;
+}
+
+} // namespace
+
 std::string GetTransmittalTagDate(const std::string& idNum) {
     auto rs = app::Connection().Open("Medic_PatientTagForTransmittal " + db::Quote(idNum));
-    if (rs.IsEOF() || rs.Fields("TransDate").IsNull()) return "";
-    const auto& v = rs.Fields("TransDate");
-    return v.AsText() && v.AsText()->empty() ? "" : rt::UsDate(rt::CDate(v));
+    if (rs.IsEOF()) return "";
+    return TagDateText(rs.Fields("TransDate"));
 }
 
 bool IsClaimFiled(const std::string& idNum) {
@@ -125,13 +138,57 @@ bool IsClaimFiled(const std::string& idNum) {
                                          "Where IDNum = " +
                                          db::Quote(idNum));
         if (rs.IsEOF()) return false;
-        const auto& v = rs.Fields("isFiled");
-        return v.AsBoolean() ? *v.AsBoolean() : false;
+        return FiledFlag(rs.Fields("isFiled"));
     } catch (const std::exception& e) {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbOKOnly, "Message");
         return false;
     }
 }
+
+// The marks of every claim a list can show, read in one statement each instead of one per row. The lists
+// show the admission number of their own source table (Computed: the computation row; Posted: the claim),
+// so the marks are read joined to that table and keyed by the number as the list shows it; the join
+// compares the numbers as the one-claim look-ups do. Only claims that can carry a mark are read: a null
+// or zero flag reads as none.
+ListMarks ReadListMarks(int tab) {
+    ListMarks marks;
+    const bool computed = tab == 3;
+    const std::string from = computed ? "from Medicare..tbMedPatient MP inner join Medicare..tbMedActual A "
+                                        "on A.IDNum = MP.IDNum "
+                                      : "from Medicare..tbMedPatient MP ";
+    const std::string id = computed ? "A.IDNum" : "MP.IDNum";
+    // A flag that is neither null nor zero: written as two ranges so that the flag's index serves.
+    auto set = [](const std::string& column) { return "(" + column + " > 0 or " + column + " < 0)"; };
+    auto tagged = app::Connection().Open("Select " + id + " as IDNum, MP.TransDate " + from + "where " +
+                                         set("MP.TagTransmittal"));
+    for (; !tagged.IsEOF(); tagged.MoveNext()) {
+        std::string date = TagDateText(tagged.Fields("TransDate"));
+        if (!date.empty()) marks.tagged.insert(tagged.Fields("IDNum").Text());
+    }
+    try {
+        auto filed = app::Connection().Open("Select " + id + " as IDNum, isnull(MP.isFiled,0) as isFiled " +
+                                            from + "where " + set("MP.isFiled"));
+        for (; !filed.IsEOF(); filed.MoveNext())
+            if (FiledFlag(filed.Fields("isFiled"))) marks.filed.insert(filed.Fields("IDNum").Text());
+    } catch (const std::exception& e) {
+        // As the one-claim look-up: the failure is told once, and the claims count as not filed.
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbOKOnly, "Message");
+        marks.filed.clear();
+    }
+    return marks;
+}
+
+// The In-Patient admissions with a Claim Form 1, as the list shows their numbers.
+std::set<std::string> ReadForm1Admissions() {
+    std::set<std::string> ids;
+    auto rs = app::Connection().Open("Select P.IDNum from Medicare..tbMedForm1 F inner join "
+                                     "Patient_Data..tbPatient P on P.IDNum = F.IDNum");
+    for (; !rs.IsEOF(); rs.MoveNext())
+        ids.insert(rs.Fields("IDNum").Text());
+    return ids;
+}
+
+namespace {
 
 // A date column read as a date: the zero date of the claim tables (01/01/1900) and null count as none.
 bool IsSetDate(const rt::Value& v) {
@@ -703,12 +760,11 @@ void frmMedicare::MarkRow(ui::ListGrid& grid, int row, ui::Color back, std::opti
 
 void frmMedicare::CheckIfPapersComplete(int tab) {
     auto& grid = flexMSHList(tab);
-    for (int r = 1; r < grid.Rows(); ++r) {
-        grid.Row(r);
-        auto rs = app::Connection().Open("Select IDNum from Medicare..tbMedForm1 where IDNum = " +
-                                         db::Quote(CellText(grid, r, 4)));
-        if (!rs.IsEOF()) MarkRow(grid, r, kPaleBlue, ui::vbBlack);
-    }
+    // An empty list has nothing to mark: its one empty row is no admission.
+    const std::set<std::string> form1 =
+        grid.Rows() > 2 || !CellText(grid, 1, 4).empty() ? ReadForm1Admissions() : std::set<std::string>{};
+    for (int r = 1; r < grid.Rows(); ++r)
+        if (form1.count(CellText(grid, r, 4))) MarkRow(grid, r, kPaleBlue, ui::vbBlack);
     // The list starts at its first row, as after every other search.
     if (grid.Rows() > 1) grid.Row(1);
 }
@@ -718,12 +774,13 @@ void frmMedicare::Put_ColorDetails(int tab) {
     const bool redraw = grid.Redraw();
     grid.Redraw(false);
     const int idCol = tab == 3 ? 1 : 4;
+    const bool any = grid.Rows() > 2 || !CellText(grid, 1, idCol).empty();
+    const ListMarks marks = any ? ReadListMarks(tab) : ListMarks{};
     for (int r = 1; r < grid.Rows(); ++r) {
-        std::string id = CellText(grid, r, idCol);
-        grid.Row(r);
-        if (!GetTransmittalTagDate(id).empty())
+        const std::string id = CellText(grid, r, idCol);
+        if (marks.tagged.count(id))
             MarkRow(grid, r, kLightRed);
-        else if (IsClaimFiled(id))
+        else if (marks.filed.count(id))
             MarkRow(grid, r, kLightYellow);
     }
     if (grid.Rows() > 1) grid.Row(1);

@@ -42,18 +42,26 @@ std::string SearchFilter(bool byId, const char* idColumn) {
 // Sex code: 2 male, 3 female, anything else everybody.
 const char* const kSexFilter = " AND (?2 NOT IN (2, 3) OR M.Sex = CASE ?2 WHEN 2 THEN 'M' ELSE 'F' END)";
 
+// When a claim was last computed.
+const std::string kComputed = "(SELECT max(L.TransDate) FROM main.tbMedComputedLog L WHERE L.IDNum = A.IDNum)";
+
 // Arguments: search, sex code (0-3), patient type (1 in-patient, 2 out-patient, other both),
 // 1 = only the claims computed today. Columns: name, admission number, account, date computed,
 // computed by, hospital number, and "True" when the claim has a credit memo.
 Recordset ComputedList(Engine& e, const ProcArgs& a, bool byId) {
     std::string sql =
+        // The admissions and visits are those of the computed claims, found by number: the list starts
+        // from the computation rows (CROSS JOIN keeps them the outer loop), never from every admission of
+        // the hospital's history. The date computed is the claim's last log row, read from the log's index.
         std::string("WITH adm(IDNum, HospNum, AccountNum, Kind) AS ("
-                    "SELECT IDNum, HospNum, AccountNum, 1 FROM patient_data.tbPatient "
-                    "UNION ALL SELECT IDNum, HospNum, HospNum, 2 FROM patient_data.tbOutPatient) "
+                    "SELECT P.IDNum, P.HospNum, P.AccountNum, 1 FROM main.tbMedActual X "
+                    "CROSS JOIN patient_data.tbPatient P ON P.IDNum = X.IDNum "
+                    "UNION ALL SELECT O.IDNum, O.HospNum, O.HospNum, 2 FROM main.tbMedActual X "
+                    "CROSS JOIN patient_data.tbOutPatient O ON O.IDNum = X.IDNum) "
                     "SELECT ") +
         kName +
         ", A.IDNum AS IDNum, ifnull(adm.AccountNum, '') AS AccountNum, "
-        "ifnull(strftime('%m/%d/%Y', L.Computed), '') AS DateComputed, "
+        "ifnull(strftime('%m/%d/%Y', " + kComputed + "), '') AS DateComputed, "
         "CASE WHEN U.EmployeeID IS NULL THEN ifnull(A.UserID, '') "
         "ELSE ifnull(U.LastName, '') || ', ' || ifnull(U.FirstName, '') END AS ComputedBy, "
         "ifnull(adm.HospNum, '') AS HospNum, "
@@ -62,12 +70,10 @@ Recordset ComputedList(Engine& e, const ProcArgs& a, bool byId) {
         "AS CreditMemo "
         "FROM main.tbMedActual A JOIN adm ON adm.IDNum = A.IDNum "
         "LEFT JOIN patient_data.tbMaster M ON M.HospNum = adm.HospNum "
-        "LEFT JOIN (SELECT IDNum, max(TransDate) AS Computed FROM main.tbMedComputedLog GROUP BY IDNum) L "
-        "ON L.IDNum = A.IDNum "
         "LEFT JOIN password.tbPasswordMaster U ON U.EmployeeID = A.UserID "
         "LEFT JOIN main.tbMedPatient MP ON MP.IDNum = A.IDNum "
         "WHERE ifnull(MP.TransmittalNum, '') = '' AND (?3 NOT IN (1, 2) OR adm.Kind = ?3)" +
-        kSexFilter + " AND (?4 <> 1 OR substr(L.Computed, 1, 10) = substr(getdate(), 1, 10))" +
+        kSexFilter + " AND (?4 <> 1 OR substr(" + kComputed + ", 1, 10) = substr(getdate(), 1, 10))" +
         SearchFilter(byId, "A.IDNum") + " ORDER BY M.LastName, M.FirstName, A.IDNum";
     return e.Query(sql, {rt::Value(Search(Arg(a, 0))), rt::Value(Code(Arg(a, 1))), rt::Value(Code(Arg(a, 2))),
                          rt::Value(Code(Arg(a, 3)))});

@@ -1167,3 +1167,14 @@ CREATE INDEX IF NOT EXISTS ix_tbMedDoctors_Package ON tbMedDoctors_Package (IDNu
 -- The claim's last-saved stamp: every save of the claim from the entry or the computation window counts it
 -- up, so a save can tell that another workstation saved the claim after this one opened it.
 ALTER TABLE tbMedPatient ADD COLUMN LastSavedStamp INTEGER NOT NULL DEFAULT 0;
+
+-- step 6
+
+-- A patient's claims are found by hospital number (the case-rate look-backs), the claims tagged for
+-- transmittal and the filed ones by their flags (the marks of the main window's lists); the date a claim
+-- was last computed is read from the log's index alone.
+CREATE INDEX IF NOT EXISTS ix_tbMedPatient_HospNum ON tbMedPatient (HospNum);
+CREATE INDEX IF NOT EXISTS ix_tbMedPatient_TagTransmittal ON tbMedPatient (TagTransmittal);
+CREATE INDEX IF NOT EXISTS ix_tbMedPatient_isFiled ON tbMedPatient (isFiled);
+DROP INDEX IF EXISTS ix_tbMedComputedLog;
+CREATE INDEX IF NOT EXISTS ix_tbMedComputedLog_Date ON tbMedComputedLog (IDNum, TransDate);
