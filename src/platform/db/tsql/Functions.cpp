@@ -80,6 +80,17 @@ int collateSqlsrv(void*, int n1, const void* p1, int n2, const void* p2) {
     int accents = 0; // the first accent difference, used when the letters are all equal
     int i = 0, j = 0;
     while (i < n1 && j < n2) {
+        // Plain ASCII on both sides (names and numbers nearly always are): the letter without its case
+        // decides, without decoding. Sorting and index searches run this for every comparison.
+        if (a[i] < 0x80 && b[j] < 0x80) {
+            unsigned char x = a[i], y = b[j];
+            if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
+            if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
+            if (x != y) return x < y ? -1 : 1;
+            ++i;
+            ++j;
+            continue;
+        }
         char32_t x = Upper(decode(a, n1, i)), y = Upper(decode(b, n2, j));
         if (x == y) continue;
         const char32_t bx = baseLetter(x), by = baseLetter(y);

@@ -18,6 +18,9 @@ TEST_F(Functions, CollationIgnoresCaseOfLatinLettersAndTrailingBlanks) {
         {"abc", "ABC", 0},   {"abc ", "abc", 0}, {"PEÑA", "peña", 0}, {"ÉCOLE", "école", 0},
         {" abc", "abc", -1}, {"abc", "abd", -1}, {"b", "A", 1},       {"", "  ", 0},
         {"ab", "abc", -1},   {"Ñ", "N", 1},      {"a\tb", "A\tB", 0}, {"ÿ", "Ÿ", 0},
+        // plain letters around an accented one: the letters decide first, the accent only between equals
+        {"pena", "PEÑA", -1}, {"penab", "PEÑAA", 1}, {"peñaz", "PENA", 1}, {"abc1", "ABC2", -1},
+        {"[", "a", 1}, {"_", "A", 1},
     };
     for (auto& c : cases) {
         std::string sql = "SELECT CASE WHEN '" + std::string(c.a) + "' = '" + c.b +
