@@ -15,8 +15,10 @@ namespace {
 const char* const kName = "LTRIM(RTRIM(ISNULL(M.LastName,'') + ', ' + ISNULL(M.FirstName,'') + ' ' + "
                           "ISNULL(M.MiddleName,''))) as PatientName";
 
-// The name's or the number's start matches the search text.
+// The name's or the number's start matches the search text. An empty search matches every name (an
+// absent one reads as empty), so it asks nothing of the rows.
 std::string Matches(const std::string& search, const std::string& numberColumn) {
+    if (search.empty()) return "1 = 1";
     std::string name = search;
     for (char& ch : name)
         if (ch == '\'') ch = ' ';

@@ -32,8 +32,10 @@ const char* const kName =
     "AS PatientName";
 
 // The search matches the start of the admission number (ByID) or of the last name; a blank in it also
-// matches an apostrophe of the name (the search boxes turn a typed quote into a blank).
-std::string SearchFilter(bool byId, const char* idColumn) {
+// matches an apostrophe of the name (the search boxes turn a typed quote into a blank). An empty search
+// matches every name (an absent one reads as empty), so it asks nothing of the rows.
+std::string SearchFilter(bool byId, const char* idColumn, const std::string& search) {
+    if (search.empty() && !byId) return "";
     return byId ? std::string(" AND ") + idColumn + " LIKE ?1 || '%'"
                 : std::string(
                       " AND replace(ifnull(M.LastName, ''), '''', ' ') LIKE replace(?1, '''', ' ') || '%'");
@@ -74,7 +76,7 @@ Recordset ComputedList(Engine& e, const ProcArgs& a, bool byId) {
         "LEFT JOIN main.tbMedPatient MP ON MP.IDNum = A.IDNum "
         "WHERE ifnull(MP.TransmittalNum, '') = '' AND (?3 NOT IN (1, 2) OR adm.Kind = ?3)" +
         kSexFilter + " AND (?4 <> 1 OR substr(" + kComputed + ", 1, 10) = substr(getdate(), 1, 10))" +
-        SearchFilter(byId, "A.IDNum") + " ORDER BY M.LastName, M.FirstName, A.IDNum";
+        SearchFilter(byId, "A.IDNum", Search(Arg(a, 0))) + " ORDER BY M.LastName, M.FirstName, A.IDNum";
     return e.Query(sql, {rt::Value(Search(Arg(a, 0))), rt::Value(Code(Arg(a, 1))), rt::Value(Code(Arg(a, 2))),
                          rt::Value(Code(Arg(a, 3)))});
 }
@@ -111,7 +113,7 @@ Recordset PostedList(Engine& e, const ProcArgs& a, bool byId) {
         kKind + " = 3 OR ifnull(MP.TransmittalNum, '') <> '') AND (?4 NOT IN (1, 2, 3) OR " + kKind +
         " = ?4) AND (?2 <> 2 OR CAST(MP.MemberType AS INTEGER) = ?3) "
         "AND (?5 <> 1 OR EXISTS (SELECT 1 FROM main.tbMedPayment Y WHERE Y.IdNum = MP.IDNum))" +
-        SearchFilter(byId, "MP.IDNum") + " ORDER BY M.LastName, M.FirstName, MP.IDNum";
+        SearchFilter(byId, "MP.IDNum", Search(Arg(a, 0))) + " ORDER BY M.LastName, M.FirstName, MP.IDNum";
     return e.Query(sql, {rt::Value(Search(Arg(a, 0))), rt::Value(Code(Arg(a, 1))), rt::Value(Code(Arg(a, 2))),
                          rt::Value(Code(Arg(a, 3))), rt::Value(Code(Arg(a, 4)))});
 }
