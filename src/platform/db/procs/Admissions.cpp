@@ -73,7 +73,11 @@ std::int64_t confinementDays(Engine& e, const rt::Value& key, const rt::Value& s
         sql += "(M.MemberNumber = ?1 OR M.IDNum IN (SELECT IDNum FROM main.tbMedRelationship "
                "WHERE Membernumber = ?1)) AND ?1 <> ''";
     else
-        sql += "coalesce(P.HospNum, M.HospNum) = ?1 AND ?1 <> ''";
+        // The patient's claims are found from the indexes by hospital number (the admission's, or the
+        // claim's own for one without an admission); the condition itself then decides.
+        sql += "M.IDNum IN (SELECT IDNum FROM patient_data.tbPatient WHERE HospNum = ?1 UNION ALL "
+               "SELECT IDNum FROM main.tbMedPatient WHERE HospNum = ?1) "
+               "AND coalesce(P.HospNum, M.HospNum) = ?1 AND ?1 <> ''";
     if (scope == Scope::PatientOWWA)
         sql += " AND EXISTS (SELECT 1 FROM main.tbMedType T WHERE T.Code = CAST(M.MemberType AS INTEGER) "
                "AND T.Name = 'OWWA')";

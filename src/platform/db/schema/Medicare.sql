@@ -1170,10 +1170,12 @@ ALTER TABLE tbMedPatient ADD COLUMN LastSavedStamp INTEGER NOT NULL DEFAULT 0;
 
 -- step 6
 
--- A patient's claims are found by hospital number (the case-rate look-backs), the claims tagged for
--- transmittal and the filed ones by their flags (the marks of the main window's lists); the date a claim
--- was last computed is read from the log's index alone.
+-- A patient's claims are found by hospital number (the case-rate look-backs, the confinement-day counts),
+-- a member's by member number, the claims tagged for transmittal and the filed ones by their flags (the
+-- marks of the main window's lists); the date a claim was last computed is read from the log's index alone.
 CREATE INDEX IF NOT EXISTS ix_tbMedPatient_HospNum ON tbMedPatient (HospNum);
+CREATE INDEX IF NOT EXISTS ix_tbMedPatient_MemberNumber ON tbMedPatient (MemberNumber);
+CREATE INDEX IF NOT EXISTS ix_tbMedRelationship_Membernumber ON tbMedRelationship (Membernumber);
 CREATE INDEX IF NOT EXISTS ix_tbMedPatient_TagTransmittal ON tbMedPatient (TagTransmittal);
 CREATE INDEX IF NOT EXISTS ix_tbMedPatient_isFiled ON tbMedPatient (isFiled);
 DROP INDEX IF EXISTS ix_tbMedComputedLog;
