@@ -306,6 +306,13 @@ void QtDesktop::MousePointer(int v) {
     }
 }
 
+void QtDesktop::StatusChanged() {
+    // The text is in its label already; paint it now, since the work it announces keeps the event loop
+    // from turning until it ends. Only paint requests are delivered: no gesture of the person runs here.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+}
+
 int QtDesktop::ScreenWidth() const {
     if (QScreen* s = QGuiApplication::primaryScreen()) return Twips(s->availableGeometry().width());
     return ui::Desktop::ScreenWidth();

@@ -43,6 +43,11 @@ public:
     void Shell(const std::string& command) override;
     void DoEvents() override;
     void MousePointer(int v) override;
+
+protected:
+    void StatusChanged() override;
+
+public:
     using ui::Desktop::MousePointer;
     int ScreenWidth() const override;
     int ScreenHeight() const override;

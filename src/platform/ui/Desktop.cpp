@@ -107,6 +107,7 @@ std::string Desktop::InputBox(const std::string&, const std::string&, const std:
 void Desktop::StatusText(int panel, std::string text) {
     if (statusBar_) {
         statusBar_->Panels(panel).Text(std::move(text));
+        StatusChanged();
         return;
     }
     if (panel < 1) throw Error("Index out of bounds");

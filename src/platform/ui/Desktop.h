@@ -76,6 +76,9 @@ public:
     StatusBar* AttachedStatusBar() const { return statusBar_; }
 
 protected:
+    // A status-bar text was set: a desktop that draws shows it now, before the work the text announces
+    // runs (without handling any of the person's input in between).
+    virtual void StatusChanged() {}
     // The nested event loop of a modal window: returns when the window is hidden or unloaded.
     virtual void RunModal(Form& form) = 0;
     virtual void ShowModeless(Form& form) {}

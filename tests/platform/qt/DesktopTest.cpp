@@ -2,6 +2,7 @@
 // heartbeat.
 #include <QCursor>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
 
@@ -49,7 +50,74 @@ public:
     int Ticks = 0;
 };
 
+// A main window with a status bar the desktop writes to, and a command that announces long work there.
+class frmBusy : public ui::Form {
+public:
+    frmBusy() : ui::Form("frmBusy") {
+        sbMain.AddPanel();
+        cmdLoad.Caption("Load");
+        cmdOther.Caption("Other");
+        cmdOther.Click = [this] { ++OtherClicks; };
+    }
+    ui::CommandButton cmdLoad{*this, "cmdLoad"};
+    ui::CommandButton cmdOther{*this, "cmdOther"};
+    ui::StatusBar sbMain{*this, "sbMain"};
+    int OtherClicks = 0;
+};
+
+// Counts the paint events of a widget and the texts it showed when painted.
+class PaintSpy : public QObject {
+public:
+    explicit PaintSpy(QLabel* l) : label_(l) { l->installEventFilter(this); }
+    std::vector<QString> painted;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == label_ && e->type() == QEvent::Paint) painted.push_back(label_->text());
+        return false;
+    }
+
+private:
+    QLabel* label_;
+};
+
 } // namespace
+
+TEST_F(Desktop, StatusTextIsPaintedBeforeTheWorkItAnnouncesWithoutTakingInput) {
+    auto& f = ui::Forms::Get<frmBusy>();
+    f.Show();
+    desk->AttachStatusBar(&f.sbMain);
+    QCoreApplication::processEvents();
+    auto* label = Window(f).findChild<QLabel*>("panel1");
+    ASSERT_NE(label, nullptr);
+    PaintSpy spy(label);
+    std::vector<QString> seenDuringWork;
+    int otherDuringWork = -1;
+    f.cmdLoad.Click = [&] {
+        // The person clicks another button while the work runs: the click waits for the work to end.
+        QWidget* other = Widget(f.cmdOther);
+        const QPointF at(other->width() / 2.0, other->height() / 2.0);
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(other, new QMouseEvent(type, at, other->mapToGlobal(at), Qt::LeftButton,
+                                                               type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                                : Qt::NoButton,
+                                                               Qt::NoModifier));
+        int before = f.OtherClicks;
+        ui::SetMousePointer(ui::vbHourglass);
+        ui::desktop().StatusText(1, "Loading List...");
+        seenDuringWork = spy.painted; // the work would start here
+        otherDuringWork = f.OtherClicks - before;
+        ui::desktop().StatusText(1, "");
+        ui::SetMousePointer(ui::vbDefault);
+    };
+    f.cmdLoad.UserClick();
+    ASSERT_FALSE(seenDuringWork.empty()) << "the status text was not painted before the work";
+    EXPECT_EQ(seenDuringWork.back(), QString("Loading List..."));
+    EXPECT_EQ(otherDuringWork, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.OtherClicks, 1); // handled after the work, not lost
+    desk->AttachStatusBar(nullptr);
+}
 
 TEST_F(Desktop, ModalWindowShownFromAHandlerReturnsWhenClosed) {
     auto& host = ui::Forms::Get<frmHost>();
