@@ -30,17 +30,17 @@ struct Claim {
     const char* transDate;
 };
 const Claim kClaims[] = {
-    {"24000901", "24000901", "1", "1", "'2024-03-05 00:00:00'"},     // tagged and filed
-    {"24000902", "24000902", "1", "0", "'2024-03-05 00:00:00'"},     // filed only: a date alone is no tag
-    {"24000903", "24000903", "0", "1", "NULL"},                      // tagged without a date: no tag
-    {"24000904", "24000904", "NULL", "1", "''"},                     // tagged with an empty date: no tag
+    {"24000901", "24000901", "1", "1", "'2024-03-05 00:00:00'"},      // tagged and filed
+    {"24000902", "24000902", "1", "0", "'2024-03-05 00:00:00'"},      // filed only: a date alone is no tag
+    {"24000903", "24000903", "0", "1", "NULL"},                       // tagged without a date: no tag
+    {"24000904", "24000904", "NULL", "1", "''"},                      // tagged with an empty date: no tag
     {"24000905", "24000905", "'True'", "1", "'1900-01-01 00:00:00'"}, // the zero date is a date
     {"24000906", "24000906", "2", "NULL", "'2024-01-01 00:00:00'"},
     {"24000907", "24000907", "-1", "'1'", "0"},
     {"24000908", "24000908", "0.0", "0", "NULL"},
     {"24000909", "24000909", "'0'", "NULL", "NULL"},
-    {"2400091B", "2400091b", "1", "1", "'2024-02-02 00:00:00'"},     // numbers differing in case
-    {"24000911", "24000911 ", "1", "0", "NULL"},                     // a trailing blank
+    {"2400091B", "2400091b", "1", "1", "'2024-02-02 00:00:00'"}, // numbers differing in case
+    {"24000911", "24000911 ", "1", "0", "NULL"},                 // a trailing blank
 };
 
 class ListMarks : public ::testing::Test {
@@ -56,14 +56,17 @@ protected:
             sql += std::string("INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) "
                                "VALUES ('") +
                    c.id + "', 'H900', '2024-01-01 08:00:00', '2024-01-03 08:00:00');";
-            sql += std::string("INSERT INTO tbMedActual (IDNum, UserID) VALUES ('") + c.actualId + "', 'CLERK');";
-            sql += std::string("INSERT INTO tbMedPatient (IDNum, HospNum, MemberType, isFiled, TagTransmittal, "
-                               "TransDate, TransmittalNum) VALUES ('") +
-                   c.id + "', 'H900', '1', " + c.isFiled + ", " + c.tag + ", " + c.transDate + ", 'T1');";
+            sql += std::string("INSERT INTO tbMedActual (IDNum, UserID) VALUES ('") + c.actualId +
+                   "', 'CLERK');";
+            sql +=
+                std::string("INSERT INTO tbMedPatient (IDNum, HospNum, MemberType, isFiled, TagTransmittal, "
+                            "TransDate, TransmittalNum) VALUES ('") +
+                c.id + "', 'H900', '1', " + c.isFiled + ", " + c.tag + ", " + c.transDate + ", 'T1');";
         }
-        testsupport::Seed(*conn, "INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, Sex) VALUES "
-                                 "('H900', 'MARKS', 'MARIA', 'F');" +
-                                     sql);
+        testsupport::Seed(*conn,
+                          "INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, Sex) VALUES "
+                          "('H900', 'MARKS', 'MARIA', 'F');" +
+                              sql);
         auto& s = app::Shared();
         s.CurrentUser = testsupport::SignedInUser(conn, "CLERK", "clerk");
         s.ClassMedicareObject = std::make_unique<suite::ClaimObject>();
@@ -129,7 +132,8 @@ TEST_F(ListMarks, TheListsColourEachRowByItsOwnClaim) {
                 : shell::IsClaimFiled(id)                 ? std::optional<ui::Color>(kYellow)
                                                           : std::nullopt;
             for (int c = 0; c < g.Cols(); c += 3)
-                EXPECT_EQ(g.Cell(r, c).backColor, expected) << "tab " << tab << ", " << id << ", column " << c;
+                EXPECT_EQ(g.Cell(r, c).backColor, expected)
+                    << "tab " << tab << ", " << id << ", column " << c;
         }
         EXPECT_EQ(g.Row(), 1);
     }

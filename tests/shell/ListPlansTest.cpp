@@ -52,11 +52,20 @@ TEST_F(ListPlans, NoListWalksAllAdmissionsOrClaimsWhereAnIndexServes) {
         // computation rows, the Posted list the claims).
         const char* mayDriveOn;
     } cases[] = {
-        {0, "", ""}, {0, "CRUZ", ""}, {0, "2400", ""},
-        {1, "", ""}, {1, "CRUZ", ""},
-        {2, "", ""}, {2, "CRUZ", ""}, {2, "H", ""},
-        {3, "", "tbmedactual"}, {3, "CRUZ", "tbmedactual"}, {3, "2400", "tbmedactual"},
-        {4, "", "tbmedpatient"}, {4, "CRUZ", "tbmedpatient"}, {4, "2400", "tbmedpatient"},
+        {0, "", ""},
+        {0, "CRUZ", ""},
+        {0, "2400", ""},
+        {1, "", ""},
+        {1, "CRUZ", ""},
+        {2, "", ""},
+        {2, "CRUZ", ""},
+        {2, "H", ""},
+        {3, "", "tbmedactual"},
+        {3, "CRUZ", "tbmedactual"},
+        {3, "2400", "tbmedactual"},
+        {4, "", "tbmedpatient"},
+        {4, "CRUZ", "tbmedpatient"},
+        {4, "2400", "tbmedpatient"},
     };
     for (const auto& c : cases) {
         frm->txtSearch(c.tab).Text(c.search);

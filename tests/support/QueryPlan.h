@@ -54,7 +54,8 @@ inline std::string TableOf(const std::string& sql, const std::string& name) {
     const std::string text = lower(sql), alias = lower(name);
     auto isName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
     for (std::size_t at = text.find(alias); at != std::string::npos; at = text.find(alias, at + 1)) {
-        if ((at > 0 && isName(text[at - 1])) || (at + alias.size() < text.size() && isName(text[at + alias.size()])))
+        if ((at > 0 && isName(text[at - 1])) ||
+            (at + alias.size() < text.size() && isName(text[at + alias.size()])))
             continue;
         // Walk back over blanks and an AS to the word before the alias.
         std::size_t end = at;
@@ -115,7 +116,8 @@ inline std::vector<Scan> ScansOf(sqlite3* db, const std::string& sql) {
 
 // The admissions, visits and claims: walking one of them from end to end grows with the years of history.
 inline bool IsHistoryTable(const std::string& table) {
-    return table == "tbpatient" || table == "tboutpatient" || table == "tbmedpatient" || table == "tbmedactual";
+    return table == "tbpatient" || table == "tboutpatient" || table == "tbmedpatient" ||
+           table == "tbmedactual";
 }
 
 // The walks of the history tables among `statements` that an index could spare: every one inside a loop,

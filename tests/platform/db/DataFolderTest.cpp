@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -150,6 +151,46 @@ TEST_F(DataFolderCases, AnOlderFolderIsCopiedBesideAndUpgradedInPlace) {
     for (const auto& entry : fs::directory_iterator(root.path()))
         copies += entry.path().filename().string().rfind("data before upgrade ", 0) == 0;
     EXPECT_EQ(copies, 1);
+}
+
+TEST_F(DataFolderCases, AFolderWithoutTheHistoryIndexesGetsThemKeepingItsRows) {
+    // A folder from the version before admissions and claims were indexed by hospital number and flags.
+    fs::remove_all(folder);
+    auto older = db::EmbeddedSchema();
+    for (auto& s : older)
+        if (s.database == "Medicare" || s.database == "Patient_Data")
+            s.text = s.text.substr(0, s.text.find("-- step 6"));
+    {
+        auto c = db::Connection::Adopt(std::make_unique<db::Engine>(folder, older));
+        c->Execute("Insert into Patient_Data..tbPatient (IDNum, HospNum) values ('24000001', 'H1')");
+        c->Execute(
+            "Insert into Medicare..tbMedPatient (IDNum, HospNum, isFiled) values ('24000001', 'H1', 1)");
+        c->Execute(
+            "Insert into Medicare..tbMedComputedLog (IDNum, TransDate) values ('24000001', '03/05/2024')");
+    }
+    auto c = db::OpenDataFolder(folder);
+    auto indexes = [&](const std::string& database) {
+        std::vector<std::string> names;
+        for (auto rs =
+                 c->engine().Query("SELECT name FROM " + database +
+                                   ".sqlite_master WHERE type = 'index' AND name LIKE 'ix_%' ORDER BY name");
+             !rs.IsEOF(); rs.MoveNext())
+            names.push_back(rs.Fields(0).Text());
+        return names;
+    };
+    const auto patient = indexes("patient_data"), medicare = indexes("main");
+    for (const char* name : {"ix_tbPatient_HospNum", "ix_tbPatient_DcrDate", "ix_tbOutPatient_HospNum"})
+        EXPECT_NE(std::find(patient.begin(), patient.end(), name), patient.end()) << name;
+    for (const char* name :
+         {"ix_tbMedPatient_HospNum", "ix_tbMedPatient_isFiled", "ix_tbMedComputedLog_Date"})
+        EXPECT_NE(std::find(medicare.begin(), medicare.end(), name), medicare.end()) << name;
+    EXPECT_EQ(std::find(medicare.begin(), medicare.end(), "ix_tbMedComputedLog"), medicare.end());
+    EXPECT_EQ(c->Open("Select HospNum from Patient_Data..tbPatient where HospNum = 'h1'").RecordCount(), 1);
+    EXPECT_EQ(c->Open("Select IDNum from Medicare..tbMedPatient where HospNum = 'H1' and isFiled = 1")
+                  .RecordCount(),
+              1);
+    EXPECT_EQ(c->Open("Select IDNum from Medicare..tbMedComputedLog where IDNum = '24000001'").RecordCount(),
+              1);
 }
 
 TEST_F(DataFolderCases, AFirstStartIsBuiltBesideAndMovedIntoPlaceWhole) {

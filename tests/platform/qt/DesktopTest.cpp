@@ -98,10 +98,10 @@ TEST_F(Desktop, StatusTextIsPaintedBeforeTheWorkItAnnouncesWithoutTakingInput) {
         QWidget* other = Widget(f.cmdOther);
         const QPointF at(other->width() / 2.0, other->height() / 2.0);
         for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            QCoreApplication::postEvent(other, new QMouseEvent(type, at, other->mapToGlobal(at), Qt::LeftButton,
-                                                               type == QEvent::MouseButtonPress ? Qt::LeftButton
-                                                                                                : Qt::NoButton,
-                                                               Qt::NoModifier));
+            QCoreApplication::postEvent(
+                other, new QMouseEvent(type, at, other->mapToGlobal(at), Qt::LeftButton,
+                                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                       Qt::NoModifier));
         int before = f.OtherClicks;
         ui::SetMousePointer(ui::vbHourglass);
         ui::desktop().StatusText(1, "Loading List...");

@@ -45,7 +45,8 @@ std::string SearchFilter(bool byId, const char* idColumn, const std::string& sea
 const char* const kSexFilter = " AND (?2 NOT IN (2, 3) OR M.Sex = CASE ?2 WHEN 2 THEN 'M' ELSE 'F' END)";
 
 // When a claim was last computed.
-const std::string kComputed = "(SELECT max(L.TransDate) FROM main.tbMedComputedLog L WHERE L.IDNum = A.IDNum)";
+const std::string kComputed =
+    "(SELECT max(L.TransDate) FROM main.tbMedComputedLog L WHERE L.IDNum = A.IDNum)";
 
 // Arguments: search, sex code (0-3), patient type (1 in-patient, 2 out-patient, other both),
 // 1 = only the claims computed today. Columns: name, admission number, account, date computed,
@@ -63,7 +64,9 @@ Recordset ComputedList(Engine& e, const ProcArgs& a, bool byId) {
                     "SELECT ") +
         kName +
         ", A.IDNum AS IDNum, ifnull(adm.AccountNum, '') AS AccountNum, "
-        "ifnull(strftime('%m/%d/%Y', " + kComputed + "), '') AS DateComputed, "
+        "ifnull(strftime('%m/%d/%Y', " +
+        kComputed +
+        "), '') AS DateComputed, "
         "CASE WHEN U.EmployeeID IS NULL THEN ifnull(A.UserID, '') "
         "ELSE ifnull(U.LastName, '') || ', ' || ifnull(U.FirstName, '') END AS ComputedBy, "
         "ifnull(adm.HospNum, '') AS HospNum, "
