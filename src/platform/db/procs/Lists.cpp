@@ -44,24 +44,34 @@ std::string SearchFilter(bool byId, const char* idColumn, const std::string& sea
 // Sex code: 2 male, 3 female, anything else everybody.
 const char* const kSexFilter = " AND (?2 NOT IN (2, 3) OR M.Sex = CASE ?2 WHEN 2 THEN 'M' ELSE 'F' END)";
 
-// When a claim was last computed.
-const std::string kComputed =
-    "(SELECT max(L.TransDate) FROM main.tbMedComputedLog L WHERE L.IDNum = A.IDNum)";
+// When the claim of a computation row (by its alias) was last computed.
+std::string LastComputed(const std::string& alias) {
+    return "(SELECT max(L.TransDate) FROM main.tbMedComputedLog L WHERE L.IDNum = " + alias + ".IDNum)";
+}
+// Argument 4 is 1 and the claim was not last computed today.
+std::string ComputedToday(const std::string& alias) {
+    return "(?4 <> 1 OR substr(" + LastComputed(alias) + ", 1, 10) = substr(getdate(), 1, 10))";
+}
+const std::string kComputed = LastComputed("A");
 
 // Arguments: search, sex code (0-3), patient type (1 in-patient, 2 out-patient, other both),
 // 1 = only the claims computed today. Columns: name, admission number, account, date computed,
 // computed by, hospital number, and "True" when the claim has a credit memo.
 Recordset ComputedList(Engine& e, const ProcArgs& a, bool byId) {
     std::string sql =
-        // The admissions and visits are those of the computed claims, found by number: the list starts
-        // from the computation rows (CROSS JOIN keeps them the outer loop), never from every admission of
-        // the hospital's history. The date computed is the claim's last log row, read from the log's index.
+        // The admissions and visits are those of the computed claims (of today's only, when only those are
+        // asked for), found by number: the list starts from the computation rows (CROSS JOIN keeps them
+        // the outer loop), never from every admission of the hospital's history. The date computed is the
+        // claim's last log row, read from the log's index.
         std::string("WITH adm(IDNum, HospNum, AccountNum, Kind) AS ("
                     "SELECT P.IDNum, P.HospNum, P.AccountNum, 1 FROM main.tbMedActual X "
-                    "CROSS JOIN patient_data.tbPatient P ON P.IDNum = X.IDNum "
-                    "UNION ALL SELECT O.IDNum, O.HospNum, O.HospNum, 2 FROM main.tbMedActual X "
-                    "CROSS JOIN patient_data.tbOutPatient O ON O.IDNum = X.IDNum) "
-                    "SELECT ") +
+                    "CROSS JOIN patient_data.tbPatient P ON P.IDNum = X.IDNum WHERE ") +
+        ComputedToday("X") +
+        " UNION ALL SELECT O.IDNum, O.HospNum, O.HospNum, 2 FROM main.tbMedActual X "
+        "CROSS JOIN patient_data.tbOutPatient O ON O.IDNum = X.IDNum WHERE " +
+        ComputedToday("X") +
+        ") "
+        "SELECT " +
         kName +
         ", A.IDNum AS IDNum, ifnull(adm.AccountNum, '') AS AccountNum, "
         "ifnull(strftime('%m/%d/%Y', " +
@@ -78,8 +88,8 @@ Recordset ComputedList(Engine& e, const ProcArgs& a, bool byId) {
         "LEFT JOIN password.tbPasswordMaster U ON U.EmployeeID = A.UserID "
         "LEFT JOIN main.tbMedPatient MP ON MP.IDNum = A.IDNum "
         "WHERE ifnull(MP.TransmittalNum, '') = '' AND (?3 NOT IN (1, 2) OR adm.Kind = ?3)" +
-        kSexFilter + " AND (?4 <> 1 OR substr(" + kComputed + ", 1, 10) = substr(getdate(), 1, 10))" +
-        SearchFilter(byId, "A.IDNum", Search(Arg(a, 0))) + " ORDER BY M.LastName, M.FirstName, A.IDNum";
+        kSexFilter + " AND " + ComputedToday("A") + SearchFilter(byId, "A.IDNum", Search(Arg(a, 0))) +
+        " ORDER BY M.LastName, M.FirstName, A.IDNum";
     return e.Query(sql, {rt::Value(Search(Arg(a, 0))), rt::Value(Code(Arg(a, 1))), rt::Value(Code(Arg(a, 2))),
                          rt::Value(Code(Arg(a, 3)))});
 }
