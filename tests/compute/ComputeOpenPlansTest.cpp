@@ -35,6 +35,7 @@ TEST_F(ComputeOpenPlans, OpeningAndTheLookBacksSearchThePatientsOwnRows) {
             [&] { app::GetPatientConfinementCount(hospNum, "01/01/2024", true); },
             [&] { app::GetMemberConfinementCount("1234-5678-9012", "01/01/2024"); },
             [&] { app::GetBirthDate(hospNum); },
+            [&] { app::LoadRelationship("NOSUCH", hospNum); }, // by the patient's admissions' members
         };
         for (const auto& run : lookBacks)
             run();
