@@ -143,8 +143,9 @@ ALTER TABLE tbOutPatient ADD COLUMN BillingDate DATETIME;
 -- step 6
 
 -- A patient's admissions and visits are found by hospital number (the confinement list, the look-backs of
--- the computation, the latest discharge of the Discharge list), the confined ones by an empty discharge.
-CREATE INDEX IF NOT EXISTS ix_tbPatient_HospNum ON tbPatient (HospNum, DcrDate);
+-- the computation, the latest discharge of the Discharge list, read from the index alone), the confined
+-- ones by an empty discharge.
+CREATE INDEX IF NOT EXISTS ix_tbPatient_HospNum ON tbPatient (HospNum, DcrDate, IDNum);
 CREATE INDEX IF NOT EXISTS ix_tbPatient_DcrDate ON tbPatient (DcrDate);
 CREATE INDEX IF NOT EXISTS ix_tbOutPatient_HospNum ON tbOutPatient (HospNum, DcrDate);
 CREATE INDEX IF NOT EXISTS ix_tbOutPatient_DcrDate ON tbOutPatient (DcrDate);
