@@ -1,13 +1,18 @@
-// Timing of one claim's in-patient all-case-rate computation as a clerk does it, headless: the computation
-// window opened on an admission (its whole loading), the first case rate chosen as the case-rate picker
-// hands it back (ComputePackage), and the save (the computation row and its flags, the doctors' shares,
-// the audit row; under the demo hospital's settings), on the generated data sets of 1,000 and 100,000
-// admissions. The counters split the time into opening, case-rate choice and save.
+// Timing of one claim's in-patient all-case-rate computation as a clerk does it: on the main window's
+// Discharge tab the patient's confinements are listed and the admission's row clicked, Automatic
+// Computation opens the computation window modally (its whole opening: loading and, on Qt, drawing it),
+// the first case rate is chosen as the case-rate picker hands it back (ComputePackage), the claim is saved
+// (the computation row and its flags, the doctors' shares, the audit row) and the window closes, back on
+// the main window, which takes the row off its list. Headless on the scripted desktop and on the Qt
+// desktop (offscreen), on the generated data sets of 1,000 to 300,000 admissions.
 //
-// Each data set is the benchmark generator's folder (shared with bench_db) copied once into a template
-// with the demo hospital's master rows added (settings, users, member types, case rates); every run works
-// on a fresh copy of the template, so that runs compare. Each iteration computes another admission that
-// has a claim but no computation yet, so every save is a first computation.
+// Each data set is the generator's folder with the demo hospital's master rows added, copied for this run
+// (the saves write to it). Each iteration computes another admission that has a claim but no computation
+// yet, so every save is a first computation. The counters split the time into opening, case-rate choice,
+// save and closing; a summary puts the whole beside its goal.
+//
+// Options (before Google Benchmark's own): --sizes=1000,10000,100000,300000 (also $MEDICARE_BENCH_SIZES),
+// --desktops=headless,qt, --smoke (the smallest data set, a few claims: the build's check that it runs).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,27 +20,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/Settings.h"
 #include "app/Shared.h"
-#include "bench/Generator.h"
+#include "bench/ProgramRun.h"
 #include "compute/acr/frmMedComputationACR.h"
-#include "platform/db/Connection.h"
-#include "platform/db/Engine.h"
-#include "platform/suite/Components.h"
-#include "platform/suite/CurrentUser.h"
-#include "platform/ui/ScriptedDesktop.h"
-#include "platform/ui/Ui.h"
-#include "shell/WindowCatalogue.h"
+#include "platform/runtime/Text.h"
+#include "shell/frmMedicare.h"
 
 namespace fs = std::filesystem;
+using bench::Desktop;
 using compute::frmMedComputationACR;
 
 namespace {
@@ -45,205 +43,249 @@ constexpr const char* kPackageID = "101";
 constexpr const char* kCaseRateCode = "J18.9";
 constexpr const char* kCaseRateName = "PNEUMONIA, UNSPECIFIED ORGANISM (MODERATE RISK)";
 constexpr double kCaseRatePF = 4500;
-// Admissions prepared per data set (each iteration uses one; more iterations wrap round to recomputations).
+// Goal of the issue, reported beside the figures.
+constexpr double kGoalMs = 20;
+// Admissions taken per data set (each iteration uses one; more iterations wrap round to recomputations).
 constexpr long kPrepared = 2000;
-constexpr const char* kReadyMarker = "compute-ready.txt";
+constexpr int kDischargeTab = 2;
 
-fs::path BenchFolder() {
-    if (const char* dir = std::getenv("MEDICARE_BENCH_DIR"); dir && *dir) return dir;
-    return fs::temp_directory_path() / "medicare-bench";
-}
+struct Options {
+    std::vector<long> sizes{1000, 10000, 100000, 300000};
+    std::vector<Desktop> desktops{Desktop::Headless, Desktop::Qt};
+    bool smoke = false;
+};
+Options options;
 
-// prefix + n (appended rather than added: g++ 12 warns falsely about the sum in optimised builds).
-std::string Named(const char* prefix, long n) {
-    std::string s(prefix);
-    s += std::to_string(n);
+struct Result {
+    double totalMs = -1, openMs = 0, rateMs = 0, saveMs = 0, closeMs = 0;
+    long claims = 0, saved = 0;
+    std::string note;
+};
+std::map<std::pair<long, int>, Result> results;
+
+// One data set's copy and the admissions still to compute in it, shared by both desktops.
+struct DataSet {
+    fs::path folder;
+    std::vector<bench::Admission> admissions;
+    std::size_t next = 0;
+};
+
+DataSet& Data(long n) {
+    static std::map<long, DataSet> sets;
+    auto& s = sets[n];
+    if (s.folder.empty()) {
+        auto start = std::chrono::steady_clock::now();
+        s.folder = bench::RunCopy(n);
+        auto conn = db::Connection::OpenFolder(s.folder);
+        s.admissions = bench::PreparedAdmissions(*conn, kPrepared);
+        std::fprintf(stderr, "data set %ld: %s ready in %.2f s, %zu admissions to compute\n", n,
+                     s.folder.string().c_str(), bench::Ms(start, std::chrono::steady_clock::now()) / 1000,
+                     s.admissions.size());
+    }
     return s;
 }
 
-fs::path DemoFolder() {
-    return fs::path(MEDICARE_SOURCE_DIR) / "demo";
-}
-
-void CopyFolder(const fs::path& from, const fs::path& to) {
-    fs::remove_all(to);
-    fs::create_directories(to);
-    for (const auto& e : fs::directory_iterator(from))
-        if (e.is_regular_file()) fs::copy_file(e.path(), to / e.path().filename());
-}
-
-// Admissions with a claim, discharged, not computed yet, from the middle of the data set on.
-std::vector<std::string> FreshAdmissions(db::Connection& conn, long limit) {
-    auto rs = conn.engine().Query(
-        "SELECT P.IDNum FROM patient_data.tbPatient P JOIN main.tbMedPatient C ON C.IDNum = P.IDNum "
-        "WHERE P.DcrDate IS NOT NULL AND NOT EXISTS (SELECT 1 FROM main.tbMedActual A WHERE A.IDNum = "
-        "P.IDNum) "
-        "AND P.IDNum >= (SELECT IDNum FROM patient_data.tbPatient ORDER BY IDNum LIMIT 1 OFFSET "
-        "(SELECT count(*) / 2 FROM patient_data.tbPatient)) ORDER BY P.IDNum LIMIT ?1",
-        {static_cast<std::int64_t>(limit)});
-    std::vector<std::string> ids;
-    for (; !rs.IsEOF(); rs.MoveNext())
-        ids.push_back(rs.Fields(0).Text());
-    return ids;
-}
-
-// The generated folder with the demo's master rows, made once per data-set size.
-fs::path Template(long admissions) {
-    const fs::path folder = BenchFolder() / Named("compute-n", admissions);
-    {
-        std::ifstream in(folder / kReadyMarker);
-        long made = 0;
-        if (in >> made && made == admissions) return folder;
-    }
-    const fs::path generated = BenchFolder() / Named("n", admissions);
-    bench::OpenGenerated(generated, admissions).reset(); // made when missing, then closed for the copy
-    CopyFolder(generated, folder);
-    fs::remove(folder / "bench-admissions.txt");
-
-    auto conn = db::Connection::OpenFolder(folder);
-    std::vector<fs::path> files;
-    for (const auto& e : fs::directory_iterator(DemoFolder()))
-        if (e.path().extension() == ".sql") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    db::Transaction seed(*conn);
-    for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        conn->engine().Exec(text.str());
-    }
-    // The generated accounts are all endorsed (invoice number, no adjustment permission); the prepared
-    // admissions are not yet, as a claim waiting for its computation is.
-    for (const auto& id : FreshAdmissions(*conn, kPrepared))
-        conn->engine().Exec("UPDATE patient_data.tbPatient SET InvoiceNumber = NULL WHERE IDNum = ?1", {id});
-    seed.Commit();
-    conn.reset();
-    std::ofstream(folder / kReadyMarker) << admissions << '\n';
-    return folder;
-}
-
-// A fresh copy of the template, open, with the clerk signed in and the program's shared state made as
-// start-up makes it.
-struct Session {
-    std::shared_ptr<db::Connection> conn;
-    std::vector<std::string> admissions;
-    std::unique_ptr<ui::ScriptedDesktop> desk;
-};
-
-Session& Open(long admissions) {
-    static std::map<long, std::unique_ptr<Session>> open;
-    auto& s = open[admissions];
-    if (s) return *s;
-    s = std::make_unique<Session>();
-    auto start = std::chrono::steady_clock::now();
-    const fs::path run = BenchFolder() / Named("compute-run-n", admissions);
-    CopyFolder(Template(admissions), run);
-    s->conn = db::Connection::OpenFolder(run);
-    s->admissions = FreshAdmissions(*s->conn, kPrepared);
-    s->desk = std::make_unique<ui::ScriptedDesktop>();
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::fprintf(stderr, "data set %ld: %s ready in %.2f s, %zu admissions to compute\n", admissions,
-                 run.string().c_str(), seconds, s->admissions.size());
-    return *s;
-}
-
-// The shared state, the signed-in clerk and the suite components, as start-up leaves them.
-void StartProgram(const std::shared_ptr<db::Connection>& conn) {
-    ui::Forms::Reset();
-    ui::Timers::Reset();
-    app::ResetShared();
-    shell::WindowCatalogue::Reset();
-    auto& s = app::Shared();
-    suite::CurrentUser::SetConnectionSource([conn] { return conn; });
-    s.CurrentUser = std::make_unique<suite::CurrentUser>();
-    s.CurrentUser->PasswordDeptCode("8");
-    if (!s.CurrentUser->SignIn("CLERK", "clerk")) throw std::runtime_error("CLERK could not sign in");
-    s.CreateSuiteObjects();
-    const std::string cs = s.CurrentUser->SQLConnection().ConnectionString();
-    bool ok = s.ClassMedicareObject->Connect(cs) && s.DoctorObject->Connect(cs) &&
-              s.DoctorSearch->Connect(cs) && s.ZipCodes->Connect(cs) && s.ZipCodeList->Connect(cs) &&
-              s.MedicareTypeList->Connect(cs);
-    s.PatientObject->OpenConnection(cs);
-    ok = ok && s.PatientObject->ActiveConnection() && s.MemberSearch->Connect(cs) &&
-         s.EmployerSearch->Connect(cs) && s.BuildFilesObject->Connect(cs) && s.RVSObject->Connect(cs);
-    if (!ok) throw std::runtime_error("a suite component did not connect");
-    app::LoadPCF();
-    app::LoadHospitalFlags();
-    app::LoadHospitalSettings();
-    app::GetServerDate();
-    app::LoadHospitalInfo();
-    app::LoadBuildFileSetting();
-    app::LoadPhaseSettings();
-}
-
-double Ms(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-void ComputeAndSave(benchmark::State& state) {
-    const long n = state.range(0);
-    Session* session = nullptr;
+void ComputeAndSave(benchmark::State& state, long n, Desktop desktop) {
+    Result& r = results[{n, static_cast<int>(desktop)}];
+    r = Result();
+    auto fail = [&](const std::string& why) {
+        r.note = why;
+        state.SkipWithError(why.c_str());
+    };
     try {
-        session = &Open(n);
-        StartProgram(session->conn);
+        DataSet& data = Data(n);
+        if (data.admissions.empty()) throw std::runtime_error("no admission to compute");
+        bench::ProgramRun run(data.folder, desktop);
+        auto& main = run.Main();
+        run.SelectTab(main.ssTabMed, kDischargeTab);
+        if (!main.mnuAutomaticComputation.Enabled())
+            throw std::runtime_error("Automatic Computation is not enabled for the signed-in clerk");
+
+        double openMs = 0, rateMs = 0, saveMs = 0, closeMs = 0, totalMs = 0;
+        long claims = 0, saved = 0;
+        using clock = std::chrono::steady_clock;
+        for (auto _ : state) {
+            const bench::Admission& a = data.admissions[data.next++ % data.admissions.size()];
+            // The Discharge list's row of the patient: the confinement list below it, and the admission's row
+            // clicked there.
+            main.LoadSubReceivableList(a.hospNum);
+            run.Settle();
+            auto& sub = main.flexMSHSubList;
+            int row = -1;
+            for (int i = 1; i < sub.Rows(); ++i)
+                if (rt::Trim(sub.TextMatrix(i, 3)) == a.idNum) row = i;
+            if (row < 0) {
+                fail(a.idNum + " is not among the confinements of " + a.hospNum);
+                break;
+            }
+            run.ClickCell(sub, row, 0);
+            const std::size_t said = run.Messages().size();
+
+            clock::time_point t0, t1, t2, t3, t4;
+            bool shown = false, savedNow = false;
+            std::string error;
+            run.OnModal("frmMedComputationACR", [&](ui::Form& form) {
+                shown = true;
+                auto& w = dynamic_cast<frmMedComputationACR&>(form);
+                run.Settle();
+                t1 = clock::now();
+                try {
+                    if (w.IdNum() != a.idNum) throw std::runtime_error("the window opened on " + w.IdNum());
+                    // The picker's write-back of a first case rate, then its call into the window.
+                    app::Shared().CaseRateLookupActive = true;
+                    w.setFirstProcMultiplier(1);
+                    w.lblCaseRates(0).Caption(kCaseRateName);
+                    w.txtIcdCode1.Text(kCaseRateCode);
+                    w.cmbPackageID(0).Text(kPackageID);
+                    w.ComputePackage(0, std::to_string(std::stoi(kPackageID) - 1));
+                    w.txtPF(0).Text(std::to_string(static_cast<long>(kCaseRatePF)));
+                    w.lblPF.Caption("4,500.00");
+                    run.Settle();
+                    t2 = clock::now();
+                    w.cmdSave_Click();
+                    run.Settle();
+                    t3 = clock::now();
+                    savedNow = w.SavedEntry();
+                } catch (const std::exception& e) {
+                    error = e.what();
+                    t2 = t3 = clock::now();
+                }
+                if (w.IsLoaded() && w.Visible()) w.Unload();
+            });
+            t0 = clock::now();
+            main.mnuAutomaticComputation.UserClick();
+            run.Settle();
+            t4 = clock::now();
+            state.SetIterationTime(bench::Ms(t0, t4) / 1000);
+
+            if (!shown) {
+                fail("the computation window did not open for " + a.idNum +
+                     (run.Messages().size() > said ? ": " + run.Messages()[said] : std::string()));
+                break;
+            }
+            if (!error.empty()) {
+                fail(a.idNum + ": " + error);
+                break;
+            }
+            if (run.Messages().size() > said) {
+                fail(a.idNum + ": the window said: " + run.Messages()[said]);
+                break;
+            }
+            ++claims;
+            saved += savedNow;
+            openMs += bench::Ms(t0, t1);
+            rateMs += bench::Ms(t1, t2);
+            saveMs += bench::Ms(t2, t3);
+            closeMs += bench::Ms(t3, t4);
+            totalMs += bench::Ms(t0, t4);
+        }
+        if (claims > 0) {
+            const double c = static_cast<double>(claims);
+            r.totalMs = totalMs / c;
+            r.openMs = openMs / c;
+            r.rateMs = rateMs / c;
+            r.saveMs = saveMs / c;
+            r.closeMs = closeMs / c;
+            r.claims = claims;
+            r.saved = saved;
+            if (saved < claims && r.note.empty())
+                r.note = std::to_string(claims - saved) + " of the claims were not saved";
+            state.counters["open_ms"] = r.openMs;
+            state.counters["caserate_ms"] = r.rateMs;
+            state.counters["save_ms"] = r.saveMs;
+            state.counters["close_ms"] = r.closeMs;
+            state.counters["saved"] = static_cast<double>(saved);
+            char goal[64];
+            std::snprintf(goal, sizeof goal, "goal: < %g ms, flat over the data sets", kGoalMs);
+            state.SetLabel(goal);
+        }
     } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return;
-    }
-    if (session->admissions.empty()) {
-        state.SkipWithError("no admission to compute");
-        return;
-    }
-    static std::map<long, std::size_t> next; // across the runs of the same size: fresh claims each time
-    double openMs = 0, rateMs = 0, saveMs = 0;
-    long saved = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const std::string id = session->admissions[next[n]++ % session->admissions.size()];
-        ui::Forms::Reset(); // each opening starts from a fresh window
-        state.ResumeTiming();
-        try {
-            using clock = std::chrono::steady_clock;
-            auto t0 = clock::now();
-            auto& w = ui::Forms::Get<frmMedComputationACR>();
-            w.IdNum(id);
-            w.Load();
-            auto t1 = clock::now();
-
-            // The picker's write-back of a first case rate, then its call into the window.
-            app::Shared().CaseRateLookupActive = true;
-            w.setFirstProcMultiplier(1);
-            w.lblCaseRates(0).Caption(kCaseRateName);
-            w.txtIcdCode1.Text(kCaseRateCode);
-            w.cmbPackageID(0).Text(kPackageID);
-            w.ComputePackage(0, std::to_string(std::stoi(kPackageID) - 1));
-            w.txtPF(0).Text(std::to_string(static_cast<long>(kCaseRatePF)));
-            w.lblPF.Caption("4,500.00");
-            auto t2 = clock::now();
-
-            w.cmdSave_Click();
-            auto t3 = clock::now();
-            if (w.SavedEntry()) ++saved;
-            openMs += Ms(t0, t1);
-            rateMs += Ms(t1, t2);
-            saveMs += Ms(t2, t3);
-        } catch (const std::exception& e) {
-            state.SkipWithError((id + ": " + e.what()).c_str());
-            break;
+        fail(e.what());
+        for (auto _ : state) {
         }
     }
-    const double runs = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-    state.counters["open_ms"] = openMs / runs;
-    state.counters["caserate_ms"] = rateMs / runs;
-    state.counters["save_ms"] = saveMs / runs;
-    state.counters["saved"] = static_cast<double>(saved);
-    ui::Forms::Reset();
-    app::ResetShared();
-    suite::CurrentUser::SetConnectionSource(nullptr);
+}
+
+void PrintSummary() {
+    std::printf("\nSummary: one claim computed and saved with the computation window shown (milliseconds)\n");
+    std::printf("goal: under %g ms and flat from 1,000 to 300,000 admissions\n", kGoalMs);
+    std::printf("%-8s %7s %8s %8s %8s %8s %8s %7s  %s\n", "desktop", "N", "total", "open", "caserate", "save",
+                "close", "claims", "against the goal");
+    for (Desktop d : options.desktops) {
+        double first = -1;
+        for (long n : options.sizes) {
+            auto it = results.find({n, static_cast<int>(d)});
+            if (it == results.end()) continue;
+            const Result& r = it->second;
+            if (r.totalMs < 0) {
+                std::printf("%-8s %7ld %8s %8s %8s %8s %8s %7s  %s\n", bench::NameOf(d), n, "-", "-", "-", "-",
+                            "-", "-", r.note.c_str());
+                continue;
+            }
+            if (first < 0) first = r.totalMs;
+            char against[96];
+            std::snprintf(against, sizeof against, "%s %g ms, %.2fx the smallest data set",
+                          r.totalMs < kGoalMs ? "within" : "OVER", kGoalMs, r.totalMs / first);
+            std::string text = against;
+            if (!r.note.empty()) text += "; " + r.note;
+            std::printf("%-8s %7ld %8.2f %8.2f %8.2f %8.2f %8.2f %7ld  %s\n", bench::NameOf(d), n, r.totalMs,
+                        r.openMs, r.rateMs, r.saveMs, r.closeMs, r.claims, text.c_str());
+        }
+    }
+    std::printf("(total: from Automatic Computation to the main window again, mean per claim; open: until the "
+                "window is loaded and shown; close: closing it and the main window's list)\n");
+}
+
+std::vector<long> Numbers(const std::string& text) {
+    std::vector<long> out;
+    std::stringstream in(text);
+    std::string part;
+    while (std::getline(in, part, ','))
+        if (!rt::Trim(part).empty()) out.push_back(std::stol(part));
+    return out;
+}
+
+void ReadOptions(int& argc, char** argv) {
+    if (const char* v = std::getenv("MEDICARE_BENCH_SIZES"); v && *v) options.sizes = Numbers(v);
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a.rfind("--sizes=", 0) == 0) {
+            options.sizes = Numbers(a.substr(8));
+        } else if (a.rfind("--desktops=", 0) == 0) {
+            options.desktops.clear();
+            std::stringstream in(a.substr(11));
+            std::string w;
+            while (std::getline(in, w, ','))
+                options.desktops.push_back(rt::LCase(rt::Trim(w)) == "qt" ? Desktop::Qt : Desktop::Headless);
+        } else if (a == "--smoke") {
+            options.smoke = true;
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    if (options.smoke) options.sizes = {1000};
 }
 
 } // namespace
 
-BENCHMARK(ComputeAndSave)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    ReadOptions(argc, argv);
+    for (long n : options.sizes)
+        for (Desktop d : options.desktops) {
+            std::string name = std::string("ComputeAndSave/") + bench::NameOf(d) + "/" + std::to_string(n);
+            auto* b = benchmark::RegisterBenchmark(name.c_str(),
+                                                   [n, d](benchmark::State& s) { ComputeAndSave(s, n, d); })
+                          ->UseManualTime()
+                          ->Unit(benchmark::kMillisecond);
+            if (options.smoke) b->Iterations(3);
+        }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    PrintSummary();
+    benchmark::Shutdown();
+    return 0;
+}

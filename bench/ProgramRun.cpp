@@ -1,0 +1,462 @@
+#include "bench/ProgramRun.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "Program.h"
+#include "app/Shared.h"
+#include "app/Startup.h"
+#include "bench/Generator.h"
+#include "platform/db/Engine.h"
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/QtDesktop.h"
+#include "platform/suite/CurrentUser.h"
+#include "platform/suite/frmLogin.h"
+#include "platform/ui/ReportViewer.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "print/ClaimForm2.h"
+#include "shell/WindowCatalogue.h"
+#include "shell/frmMedicare.h"
+
+namespace fs = std::filesystem;
+
+namespace bench {
+
+namespace {
+
+constexpr const char* kReadyMarker = "program-ready.txt";
+// Admissions left waiting for their computation in each template.
+constexpr long kPrepared = 2000;
+
+fs::path DemoFolder() {
+    return fs::path(MEDICARE_SOURCE_DIR) / "demo";
+}
+
+// prefix + n (appended rather than added: g++ 12 warns falsely about the sum in optimised builds).
+std::string Named(const char* prefix, long n) {
+    std::string s(prefix);
+    s += std::to_string(n);
+    return s;
+}
+
+void CopyFolder(const fs::path& from, const fs::path& to) {
+    fs::remove_all(to);
+    fs::create_directories(to);
+    for (const auto& e : fs::directory_iterator(from))
+        if (e.is_regular_file()) fs::copy_file(e.path(), to / e.path().filename());
+}
+
+long ReadyFor(const fs::path& folder) {
+    std::ifstream in(folder / kReadyMarker);
+    long made = 0;
+    return in >> made ? made : 0;
+}
+
+// The run copies of this process, removed at its end.
+std::vector<fs::path>& RunCopies() {
+    static std::vector<fs::path> copies;
+    return copies;
+}
+
+void RemoveRunCopies() {
+    std::error_code ec;
+    for (const auto& p : RunCopies())
+        fs::remove_all(p, ec);
+}
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "medicare-bench";
+    static char* argv[] = {name, nullptr};
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// The first button a message box of this style offers.
+int FirstAnswer(int style) {
+    switch (style & 0xF) {
+    case ui::vbAbortRetryIgnore: return ui::vbAbort;
+    case ui::vbYesNoCancel:
+    case ui::vbYesNo: return ui::vbYes;
+    case ui::vbRetryCancel: return ui::vbRetry;
+    default: return ui::vbOK;
+    }
+}
+
+} // namespace
+
+fs::path BenchFolder() {
+    if (const char* dir = std::getenv("MEDICARE_BENCH_DIR"); dir && *dir) return dir;
+    return fs::temp_directory_path() / "medicare-bench";
+}
+
+double Ms(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+double PeakMemoryMb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+const char* NameOf(Desktop d) {
+    return d == Desktop::Qt ? "Qt" : "headless";
+}
+
+std::vector<Admission> PreparedAdmissions(db::Connection& conn, long limit) {
+    auto rs = conn.engine().Query(
+        "SELECT P.IDNum, P.HospNum FROM patient_data.tbPatient P JOIN main.tbMedPatient C ON C.IDNum = P.IDNum "
+        "WHERE P.DcrDate IS NOT NULL AND NOT EXISTS (SELECT 1 FROM main.tbMedActual A WHERE A.IDNum = "
+        "P.IDNum) "
+        "AND P.IDNum >= (SELECT IDNum FROM patient_data.tbPatient ORDER BY IDNum LIMIT 1 OFFSET "
+        "(SELECT count(*) / 2 FROM patient_data.tbPatient)) ORDER BY P.IDNum LIMIT ?1",
+        {static_cast<std::int64_t>(limit)});
+    std::vector<Admission> out;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        out.push_back({rs.Fields(0).Text(), rs.Fields(1).Text()});
+    return out;
+}
+
+fs::path ProgramTemplate(long admissions) {
+    const fs::path folder = BenchFolder() / Named("program-n", admissions);
+    if (ReadyFor(folder) == admissions) return folder;
+    const fs::path generated = BenchFolder() / Named("n", admissions);
+    bench::OpenGenerated(generated, admissions).reset(); // made when missing, then closed for the copy
+    // Built aside and renamed into place, so that another bench starting at the same time never opens a
+    // half-made template.
+    const fs::path building = BenchFolder() / (".building-" + folder.filename().string() + "-" +
+                                               std::to_string(::getpid()));
+    CopyFolder(generated, building);
+    fs::remove(building / "bench-admissions.txt");
+    {
+        auto conn = db::Connection::OpenFolder(building);
+        std::vector<fs::path> files;
+        for (const auto& e : fs::directory_iterator(DemoFolder()))
+            if (e.path().extension() == ".sql") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        db::Transaction seed(*conn);
+        for (const auto& file : files) {
+            std::ifstream in(file, std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            conn->engine().Exec(text.str());
+        }
+        // The generated accounts are all endorsed (invoice number, no adjustment permission); the prepared
+        // admissions are not yet, as a claim waiting for its computation is.
+        for (const auto& a : PreparedAdmissions(*conn, kPrepared))
+            conn->engine().Exec("UPDATE patient_data.tbPatient SET InvoiceNumber = NULL WHERE IDNum = ?1",
+                                {a.idNum});
+        seed.Commit();
+    }
+    std::ofstream(building / kReadyMarker) << admissions << '\n';
+    std::error_code ec;
+    fs::rename(building, folder, ec);
+    if (ec) {
+        // Another process put its template there first (or an old one stands in the way).
+        if (ReadyFor(folder) != admissions) {
+            fs::remove_all(folder);
+            fs::rename(building, folder);
+        } else {
+            fs::remove_all(building);
+        }
+    }
+    return folder;
+}
+
+fs::path RunCopy(long admissions) {
+    static bool registered = false;
+    if (!registered) {
+        std::atexit(RemoveRunCopies);
+        registered = true;
+    }
+    const fs::path run =
+        BenchFolder() / (Named("run-n", admissions) + "-" + std::to_string(::getpid()));
+    if (std::find(RunCopies().begin(), RunCopies().end(), run) == RunCopies().end()) {
+        CopyFolder(ProgramTemplate(admissions), run);
+        RunCopies().push_back(run);
+    }
+    return run;
+}
+
+// ---- The running program ---------------------------------------------------------------------------
+
+namespace {
+
+// The scripted desktop of the benchmarks: modal windows run their script or are closed, message boxes are
+// answered and recorded instead of failing the run.
+class BenchDesktop : public ui::ScriptedDesktop {
+public:
+    std::map<std::string, std::vector<std::function<void(ui::Form&)>>> scripts;
+    std::vector<std::string>* messages = nullptr;
+    std::vector<std::string>* unscripted = nullptr;
+
+protected:
+    void RunModal(ui::Form& form) override {
+        auto& queue = scripts[form.Name()];
+        if (queue.empty()) {
+            unscripted->push_back(form.Name());
+            form.Unload();
+            return;
+        }
+        auto act = std::move(queue.front());
+        queue.erase(queue.begin());
+        act(form);
+        if (form.IsLoaded() && form.Visible()) form.Unload();
+    }
+    int ShowMessage(const std::string& text, int style, const std::string& title) override {
+        messages->push_back(title + ": " + text);
+        return FirstAnswer(style);
+    }
+};
+
+} // namespace
+
+struct ProgramRun::Impl {
+    std::unique_ptr<BenchDesktop> scripted;
+    std::unique_ptr<qtui::QtDesktop> qt;
+    std::map<std::string, std::vector<std::function<void(ui::Form&)>>> qtScripts;
+    std::vector<std::string> messages, unscripted;
+
+    QWidget* WidgetOf(const ui::Control& c) const {
+        qtui::FormWindow* w = qt->WindowOf(c.OwnerForm());
+        if (!w) throw std::runtime_error("window not drawn: " + c.OwnerForm().Name());
+        QWidget* widget = w->WidgetFor(c);
+        if (!widget) throw std::runtime_error("control not drawn: " + c.Name());
+        return widget;
+    }
+};
+
+ProgramRun::ProgramRun(const fs::path& dataFolder, Desktop desktop, const std::string& user,
+                       const std::string& password)
+    : impl_(std::make_unique<Impl>()), desktop_(desktop) {
+    conn_ = db::Connection::OpenFolder(dataFolder);
+    ui::Forms::Reset();
+    ui::Timers::Reset();
+    app::ResetShared();
+    auto conn = conn_;
+    suite::CurrentUser::SetConnectionSource([conn] { return conn; });
+
+    auto signIn = [user, password](ui::Form& form) {
+        auto& f = dynamic_cast<suite::frmLogin&>(form);
+        f.txtUserCode.Text(user);
+        f.txtPassword.Text(password);
+        f.cmdOK.UserClick();
+    };
+    if (desktop == Desktop::Headless) {
+        impl_->scripted = std::make_unique<BenchDesktop>();
+        impl_->scripted->messages = &impl_->messages;
+        impl_->scripted->unscripted = &impl_->unscripted;
+        impl_->scripted->scripts["frmLogin"].push_back(signIn);
+        app::Main();
+    } else {
+        App();
+        impl_->qt = std::make_unique<qtui::QtDesktop>();
+        impl_->qt->AppTitle("Medicare");
+        Impl* impl = impl_.get();
+        impl_->qt->MessageHook = [impl](QMessageBox& box) -> QAbstractButton* {
+            impl->messages.push_back(box.windowTitle().toStdString() + ": " + box.text().toStdString());
+            return box.defaultButton() ? static_cast<QAbstractButton*>(box.defaultButton())
+                                       : box.buttons().value(0);
+        };
+        impl_->qt->ModalHook = [impl](ui::Form& form) {
+            auto& queue = impl->qtScripts[form.Name()];
+            if (queue.empty()) {
+                impl->unscripted.push_back(form.Name());
+                form.Unload();
+                return;
+            }
+            auto act = std::move(queue.front());
+            queue.erase(queue.begin());
+            act(form);
+            if (form.IsLoaded() && form.Visible()) form.Unload();
+        };
+        impl_->qtScripts["frmLogin"].push_back(signIn);
+        program::Start();
+    }
+    if (!ui::Forms::IsLoaded<shell::frmMedicare>() || !Main().Visible()) {
+        std::string why;
+        for (const auto& m : impl_->messages)
+            why += "\n  " + m;
+        throw std::runtime_error("the main window did not open" + why);
+    }
+    if (desktop == Desktop::Qt) {
+        QWidget* w = impl_->qt->WindowOf(Main());
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        Settle();
+    }
+}
+
+ProgramRun::~ProgramRun() {
+    ui::Forms::Reset();
+    app::ResetShared();
+    impl_->scripted.reset();
+    if (impl_->qt) {
+        impl_->qt.reset();
+        QCoreApplication::processEvents();
+        // The services the start-up installed go with the run.
+        ui::ReportViewer::SetPrinter(nullptr);
+        qtui::FormWindow::SetCustomFactory(nullptr);
+        print::Form2Hooks() = {};
+    }
+    suite::CurrentUser::SetConnectionSource(nullptr);
+}
+
+shell::frmMedicare& ProgramRun::Main() {
+    return ui::Forms::Get<shell::frmMedicare>();
+}
+
+void ProgramRun::OnModal(const std::string& formName, std::function<void(ui::Form&)> act) {
+    if (impl_->scripted)
+        impl_->scripted->scripts[formName].push_back(std::move(act));
+    else
+        impl_->qtScripts[formName].push_back(std::move(act));
+}
+
+const std::vector<std::string>& ProgramRun::Messages() const {
+    return impl_->messages;
+}
+
+const std::vector<std::string>& ProgramRun::Unscripted() const {
+    return impl_->unscripted;
+}
+
+void ProgramRun::Settle() {
+    if (desktop_ != Desktop::Qt) return;
+    // Posted events first (the repaint requests among them), then whatever they posted in turn.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+void ProgramRun::PressKey(ui::Control& control, int keyCode) {
+    if (desktop_ == Desktop::Headless) {
+        control.OwnerForm().PressKey(keyCode);
+        return;
+    }
+    QWidget* w = impl_->WidgetOf(control);
+    Qt::Key key = keyCode == ui::vbKeyDown  ? Qt::Key_Down
+                  : keyCode == ui::vbKeyUp  ? Qt::Key_Up
+                  : keyCode == ui::vbKeyReturn ? Qt::Key_Return
+                                               : static_cast<Qt::Key>(keyCode);
+    QTest::keyClick(w, key);
+    Settle();
+}
+
+void ProgramRun::ClickCell(ui::ListGrid& grid, int row, int col) {
+    if (desktop_ == Desktop::Headless) {
+        grid.UserClickCell(row, col);
+        return;
+    }
+    auto* view = qobject_cast<QAbstractItemView*>(impl_->WidgetOf(grid));
+    if (!view || !view->model()) throw std::runtime_error("the list is not drawn as a table: " + grid.Name());
+    // The header row of the grid is the table's header.
+    const QModelIndex index = view->model()->index(row - grid.FixedRows(), col);
+    view->scrollTo(index);
+    Settle();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    Settle();
+}
+
+void ProgramRun::SelectTab(ui::TabControl& tabs, int tab) {
+    if (desktop_ == Desktop::Headless) {
+        tabs.UserSelectTab(tab);
+        return;
+    }
+    auto* w = qobject_cast<QTabWidget*>(impl_->WidgetOf(tabs));
+    if (!w) throw std::runtime_error("the tabs are not drawn as a tab widget: " + tabs.Name());
+    w->setCurrentIndex(tab);
+    Settle();
+}
+
+// ---- Time limit and statement count ----------------------------------------------------------------
+
+bool WithTimeLimit(db::Connection& conn, double limitSeconds, const std::function<void()>& work) {
+    if (limitSeconds <= 0) {
+        work();
+        return false;
+    }
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    std::atomic<bool> hit{false};
+    sqlite3* handle = conn.engine().handle();
+    std::thread watchdog([&] {
+        std::unique_lock lock(m);
+        const auto until = std::chrono::steady_clock::now() +
+                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                               std::chrono::duration<double>(limitSeconds));
+        while (!done) {
+            if (cv.wait_until(lock, until) == std::cv_status::timeout && !done) {
+                hit = true;
+                sqlite3_interrupt(handle);
+                // Keep interrupting: the work may go on to the next statement.
+                cv.wait_for(lock, std::chrono::milliseconds(50));
+                while (!done) {
+                    sqlite3_interrupt(handle);
+                    cv.wait_for(lock, std::chrono::milliseconds(50));
+                }
+            }
+        }
+    });
+    auto finish = [&] {
+        {
+            std::lock_guard lock(m);
+            done = true;
+        }
+        cv.notify_all();
+        watchdog.join();
+    };
+    try {
+        work();
+    } catch (...) {
+        finish();
+        if (hit) return true;
+        throw;
+    }
+    finish();
+    return hit;
+}
+
+StatementCount::StatementCount(db::Connection& conn) : conn_(conn) {
+    sqlite3_trace_v2(conn_.engine().handle(), SQLITE_TRACE_PROFILE,
+                     &StatementCount::Trace, this);
+}
+
+StatementCount::~StatementCount() {
+    sqlite3_trace_v2(conn_.engine().handle(), 0, nullptr, nullptr);
+}
+
+int StatementCount::Trace(unsigned kind, void* self, void*, void* ns) {
+    if (kind != SQLITE_TRACE_PROFILE) return 0;
+    auto* me = static_cast<StatementCount*>(self);
+    ++me->statements_;
+    me->ns_ += *static_cast<sqlite3_int64*>(ns);
+    return 0;
+}
+
+} // namespace bench

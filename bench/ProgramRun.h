@@ -1,0 +1,110 @@
+#pragma once
+// The program started on a generated data set for the benchmarks that drive its windows: the data folder
+// (the generator's admissions with the demo hospital's master rows), the sign-in and start-up as main()
+// runs them, on the scripted desktop (headless) or on the Qt desktop (offscreen), and the person's
+// gestures the benchmarks time.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/Connection.h"
+#include "platform/ui/Ui.h"
+
+namespace shell {
+class frmMedicare;
+}
+
+namespace bench {
+
+// Where the generated data sets live: $MEDICARE_BENCH_DIR, else <temp>/medicare-bench.
+std::filesystem::path BenchFolder();
+
+// The generated folder of n admissions with the demo hospital's master rows (settings, users, member
+// types, case rates) added, made once per size and reused. Some discharged admissions with a claim are
+// left waiting for their computation (not endorsed yet): PreparedAdmissions lists them.
+std::filesystem::path ProgramTemplate(long admissions);
+
+// A copy of the template of n admissions for this process alone (the program writes to its data folder:
+// sign-in, saves), removed when the process ends.
+std::filesystem::path RunCopy(long admissions);
+
+// Admissions of the second half of the data set with a claim, discharged, not computed yet, with their
+// hospital numbers.
+struct Admission {
+    std::string idNum, hospNum;
+};
+std::vector<Admission> PreparedAdmissions(db::Connection& conn, long limit);
+
+// Peak resident memory of this process so far, in megabytes.
+double PeakMemoryMb();
+
+double Ms(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to);
+
+enum class Desktop { Headless, Qt };
+const char* NameOf(Desktop d);
+
+// The program running over one data folder, signed in, with its main window loaded and shown. One at a
+// time per process. Windows shown modally run the script given for them (or are closed at once when none
+// is given); message boxes are answered with their first button and recorded.
+class ProgramRun {
+public:
+    ProgramRun(const std::filesystem::path& dataFolder, Desktop desktop, const std::string& user = "CLERK",
+               const std::string& password = "clerk");
+    ~ProgramRun();
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    Desktop desktop() const { return desktop_; }
+    db::Connection& connection() { return *conn_; }
+    shell::frmMedicare& Main();
+
+    // The next modal showing of the window runs `act` (which closes it).
+    void OnModal(const std::string& formName, std::function<void(ui::Form&)> act);
+    // Message boxes shown since the start, and the windows shown modally without a script.
+    const std::vector<std::string>& Messages() const;
+    const std::vector<std::string>& Unscripted() const;
+
+    // Headless: nothing. Qt: lets the screen catch up (every pending event, the repaints among them).
+    void Settle();
+    // The person presses a key on a control that has the focus: on the scripted desktop through the
+    // window's key handling, on Qt as a key event to the control's widget; then Settle.
+    void PressKey(ui::Control& control, int keyCode);
+    // The person clicks a cell of a list grid (moves the current row and gives the grid the focus).
+    void ClickCell(ui::ListGrid& grid, int row, int col);
+    // The person picks a tab.
+    void SelectTab(ui::TabControl& tabs, int tab);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    Desktop desktop_;
+    std::shared_ptr<db::Connection> conn_;
+};
+
+// Runs `work` and returns; while it runs longer than `limitSeconds` (0: no limit), the statement the
+// connection is running then is interrupted, so that work fails with the engine's interruption. Answers
+// whether the limit was hit.
+bool WithTimeLimit(db::Connection& conn, double limitSeconds, const std::function<void()>& work);
+
+// Counts the SQLite statements the connection runs, and the time they take, while it lives.
+class StatementCount {
+public:
+    explicit StatementCount(db::Connection& conn);
+    ~StatementCount();
+    StatementCount(const StatementCount&) = delete;
+    StatementCount& operator=(const StatementCount&) = delete;
+    long statements() const { return statements_; }
+    double ms() const { return static_cast<double>(ns_) / 1e6; }
+
+private:
+    static int Trace(unsigned kind, void* self, void* stmt, void* ns);
+    db::Connection& conn_;
+    long statements_ = 0;
+    std::int64_t ns_ = 0;
+};
+
+} // namespace bench

@@ -1,0 +1,592 @@
+// Timing of the main window's five patient lists as a clerk fills them (empty search box: every row), on
+// the generated data sets of 1,000 to 300,000 admissions: the program started and signed in as main()
+// does it, its main window filling each list through its own list loading (the statement, the binding to
+// the grid, the row marks), headless on the scripted desktop and drawn by Qt (offscreen).
+//
+// For each list, data set and desktop it reports the whole fill (on Qt until the list is painted), the
+// list's statement alone on the same connection, the SQLite statements the fill ran, and an arrow key
+// (Down on the list: the focus step the list runs for the row moved to, and on Qt the repaint). At the end
+// a child process per desktop fills every list once on a fresh start and reports its peak memory, and a
+// summary puts each figure beside its goal. There is no pass or fail: figures and goals only.
+//
+// Options (before Google Benchmark's own):
+//   --sizes=1000,10000,100000,300000   data sets (also $MEDICARE_BENCH_SIZES)
+//   --desktops=headless,qt
+//   --skip=Discharge@100000,*@300000   lists not filled at a size ("List" alone: at every size; also
+//                                      $MEDICARE_BENCH_SKIP)
+//   --limit=SECONDS                    a fill still running after this is stopped and reported as over the
+//                                      limit (default 120; 0: none; also $MEDICARE_BENCH_LIMIT)
+//   --peak-sizes=100000                data sets whose peak memory is measured (empty: none)
+//   --smoke                            the smallest data set, one fill each, few arrow keys: the build's check
+//                                      that the benchmark still runs
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Shared.h"
+#include "bench/ProgramRun.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/Components.h"
+#include "shell/frmMedicare.h"
+
+namespace fs = std::filesystem;
+using bench::Desktop;
+
+namespace {
+
+const std::array<const char*, 5> kLists{"In-Patient", "Out-Patient", "Discharge", "Computed", "Posted"};
+
+// Goals of the issue, reported beside the figures.
+constexpr double kListGoalMs = 150;    // every list at 100,000 admissions
+constexpr double kArrowGoalMs = 5;     // an arrow key at 100,000 admissions
+constexpr double kLargestGoalMs = 500; // the largest list at 300,000 admissions
+constexpr double kPeakGoalMb = 200;    // every list filled at 100,000 admissions
+
+struct Options {
+    std::vector<long> sizes{1000, 10000, 100000, 300000};
+    std::vector<Desktop> desktops{Desktop::Headless, Desktop::Qt};
+    std::set<std::string> skip; // "List@n", "List", "*@n"
+    double limitSeconds = 120;
+    std::vector<long> peakSizes{100000};
+    bool smoke = false;
+    // Fills per list: at least this many, and more while they take less than minSeconds in all.
+    int minFills = 2, maxFills = 10;
+    double minSeconds = 0.5;
+    int arrowKeys = 20;
+};
+Options options;
+
+std::vector<long> Numbers(const std::string& text) {
+    std::vector<long> out;
+    std::stringstream in(text);
+    std::string part;
+    while (std::getline(in, part, ','))
+        if (!rt::Trim(part).empty()) out.push_back(std::stol(part));
+    return out;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    std::string part;
+    while (std::getline(in, part, ','))
+        if (!rt::Trim(part).empty()) out.push_back(rt::Trim(part));
+    return out;
+}
+
+bool Skipped(int list, long n) {
+    const std::string name = kLists[static_cast<std::size_t>(list)];
+    const std::string at = "@" + std::to_string(n);
+    return options.skip.count(name) || options.skip.count(name + at) || options.skip.count("*" + at);
+}
+
+// ---- Filling a list ----------------------------------------------------------------------------------
+
+// The list as the clerk fills it: its tab picked, the filters as the window opens with them except the
+// Computed list, shown for all days.
+void ShowList(bench::ProgramRun& run, int list) {
+    auto& main = run.Main();
+    run.SelectTab(main.ssTabMed, list);
+    if (list == 3 && main.chkRecent.Value() != ui::vbUnchecked) {
+        main.chkRecent.Value(ui::vbUnchecked);
+        run.Settle();
+    }
+}
+
+// Fills the list as Enter in its empty search box does, until it is on the screen.
+void Fill(bench::ProgramRun& run, int list) {
+    run.Main().txtSearch(list).Text("");
+    run.Main().LoadLists(list);
+    run.Settle();
+}
+
+// The statement the list loading runs for the list, run alone on the same connection, as the window
+// composes it from its filters.
+db::Recordset Statement(bench::ProgramRun& run, int list) {
+    auto& main = run.Main();
+    auto& claims = *app::Shared().ClassMedicareObject;
+    switch (list) {
+    case 0: return claims.ListConfined("");
+    case 1:
+        return claims.ListOutPatients("", std::to_string(main.optRegistration()), std::to_string(main.optSex(0)));
+    case 2: return claims.ListDischarged("", std::to_string(main.optSex(1)));
+    case 3: {
+        int sex = main.optFemale(2).Value() ? 3 : main.optMale(2).Value() ? 2 : main.optAll(2).Value() ? 1 : 0;
+        int type = main.optInOut(1).Value() ? 2 : main.optInOut(0).Value() ? 1 : 0;
+        return run.connection().Open("Medicare..Medic_PatientComputedInOutList " + db::Quote("") + ", " +
+                                     db::Quote(std::to_string(sex)) + ", " + db::Quote(std::to_string(type)) +
+                                     ", " + db::Quote(std::to_string(main.chkRecent.Value())));
+    }
+    default: {
+        std::string type = std::to_string(main.optPatientType());
+        std::string payments = std::to_string(main.chkWithPayments.Value());
+        std::string proc = "Medicare..Medic_PatientPostedIPList ";
+        if (rt::Trim(main.cmbType.Text()) != "ALL")
+            return run.connection().Open(proc + db::Quote("") + ", 2, " +
+                                         db::Quote(std::to_string(main.cmbType.ListIndex())) + "," +
+                                         db::Quote(type) + "," + payments);
+        return run.connection().Open(proc + db::Quote("") + ",1 ,'' ," + db::Quote(type) + "," + payments);
+    }
+    }
+}
+
+// ---- The running program, one at a time ---------------------------------------------------------------
+
+struct Running {
+    long n = 0;
+    Desktop desktop = Desktop::Headless;
+    std::unique_ptr<bench::ProgramRun> run;
+};
+
+Running current;
+
+void StopProgram() {
+    current.run.reset();
+}
+
+bench::ProgramRun& Program(long n, Desktop desktop) {
+    if (!current.run || current.n != n || current.desktop != desktop) {
+        current.run.reset();
+        auto start = std::chrono::steady_clock::now();
+        const fs::path folder = bench::RunCopy(n);
+        current.run = std::make_unique<bench::ProgramRun>(folder, desktop);
+        current.n = n;
+        current.desktop = desktop;
+        std::fprintf(stderr, "data set %ld (%s): %s, program started in %.2f s\n", n, bench::NameOf(desktop),
+                     folder.string().c_str(), bench::Ms(start, std::chrono::steady_clock::now()) / 1000);
+    }
+    return *current.run;
+}
+
+// ---- Results -----------------------------------------------------------------------------------------
+
+struct Result {
+    long rows = -1;
+    int fills = 0;
+    double fillMs = 0, fillMinMs = 0, statementMs = 0, sqlMs = 0, arrowMs = 0, arrowMaxMs = 0;
+    long statements = 0;
+    std::string note; // why there are no figures, or what to know about them
+};
+// By data set, desktop and list.
+std::map<std::tuple<long, int, int>, Result> results;
+
+std::string MessagesSince(const bench::ProgramRun& run, std::size_t from) {
+    std::string text;
+    for (std::size_t i = from; i < run.Messages().size() && i < from + 3; ++i)
+        text += (text.empty() ? "" : " | ") + run.Messages()[i];
+    return text;
+}
+
+void FillList(benchmark::State& state, int list, long n, Desktop desktop) {
+    Result& r = results[{n, static_cast<int>(desktop), list}];
+    r = Result();
+    auto fail = [&](const std::string& why) {
+        r.note = why;
+        state.SkipWithError(why.c_str());
+    };
+    if (Skipped(list, n)) {
+        r.note = "skipped";
+        state.SkipWithError("skipped (--skip)");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    // A fill that went over the limit on one desktop goes over it on the other.
+    if (desktop == Desktop::Qt) {
+        auto other = results.find({n, static_cast<int>(Desktop::Headless), list});
+        if (other != results.end() && other->second.note.rfind("over", 0) == 0) {
+            r.note = other->second.note;
+            state.SkipWithError(("headless fill " + r.note).c_str());
+            for (auto _ : state) {
+            }
+            return;
+        }
+    }
+
+    try {
+        auto& run = Program(n, desktop);
+        auto& main = run.Main();
+        auto& grid = main.flexMSHList(list);
+        ShowList(run, list);
+        const std::size_t said = run.Messages().size();
+
+        std::vector<double> fills;
+        double total = 0;
+        long statements = 0;
+        double sqlMs = 0;
+        while (static_cast<int>(fills.size()) < options.maxFills &&
+               (static_cast<int>(fills.size()) < options.minFills || total < options.minSeconds * 1000)) {
+            bench::StatementCount count(run.connection());
+            auto t0 = std::chrono::steady_clock::now();
+            const bool over = bench::WithTimeLimit(run.connection(), options.limitSeconds, [&] { Fill(run, list); });
+            const double ms = bench::Ms(t0, std::chrono::steady_clock::now());
+            if (over) {
+                char why[160];
+                std::snprintf(why, sizeof why, "over the limit of %g s (stopped); --skip=%s@%ld leaves it out",
+                              options.limitSeconds, kLists[static_cast<std::size_t>(list)], n);
+                fail(why);
+                break;
+            }
+            fills.push_back(ms);
+            total += ms;
+            statements = count.statements();
+            sqlMs = count.ms();
+            if (options.smoke) break;
+        }
+        if (fills.empty()) {
+            for (auto _ : state) {
+            }
+            return;
+        }
+        if (run.Messages().size() > said || !run.Unscripted().empty()) {
+            fail("the fill said: " + MessagesSince(run, said) +
+                 (run.Unscripted().empty() ? "" : " (window " + run.Unscripted().front() + ")"));
+            for (auto _ : state) {
+            }
+            return;
+        }
+        r.fills = static_cast<int>(fills.size());
+        r.fillMs = total / static_cast<double>(fills.size());
+        r.fillMinMs = *std::min_element(fills.begin(), fills.end());
+        r.statements = statements;
+        r.sqlMs = sqlMs;
+
+        // The statement alone, as often as the fill ran (at most three times).
+        const int statementRuns = std::min<int>(3, static_cast<int>(fills.size()));
+        double statementTotal = 0;
+        for (int i = 0; i < statementRuns; ++i) {
+            auto t0 = std::chrono::steady_clock::now();
+            auto rs = Statement(run, list);
+            statementTotal += bench::Ms(t0, std::chrono::steady_clock::now());
+            r.rows = rs.RecordCount();
+        }
+        r.statementMs = statementTotal / statementRuns;
+        const long shown = grid.Rows() - 1;
+        if (r.rows != shown && !(r.rows == 0 && shown == 1))
+            r.note = "the list shows " + std::to_string(shown) + " rows, the statement gives " +
+                     std::to_string(r.rows) + ": the bench's statement is not the window's any more";
+
+        // Arrow keys down the list from its first row.
+        const int keys = std::min<int>(options.arrowKeys, std::max<int>(0, grid.Rows() - 2));
+        if (keys > 0) {
+            run.ClickCell(grid, 1, 0);
+            double sum = 0, worst = 0;
+            for (int k = 0; k < keys; ++k) {
+                const int before = grid.Row();
+                auto t0 = std::chrono::steady_clock::now();
+                run.PressKey(grid, ui::vbKeyDown);
+                const double ms = bench::Ms(t0, std::chrono::steady_clock::now());
+                if (grid.Row() != before + 1) {
+                    fail("Down did not move the list to the next row (row " + std::to_string(grid.Row()) +
+                         " after " + std::to_string(before) + ")");
+                    break;
+                }
+                sum += ms;
+                worst = std::max(worst, ms);
+            }
+            r.arrowMs = sum / keys;
+            r.arrowMaxMs = worst;
+        }
+        if (run.Messages().size() > said) fail("the list said: " + MessagesSince(run, said));
+
+        for (auto _ : state)
+            state.SetIterationTime(r.fillMs / 1000);
+        state.counters["rows"] = static_cast<double>(r.rows);
+        state.counters["fills"] = r.fills;
+        state.counters["fill_ms"] = r.fillMs;
+        state.counters["fill_min_ms"] = r.fillMinMs;
+        state.counters["stmt_ms"] = r.statementMs;
+        state.counters["sql_stmts"] = static_cast<double>(r.statements);
+        state.counters["sql_ms"] = r.sqlMs;
+        state.counters["arrow_ms"] = r.arrowMs;
+        state.counters["arrow_max_ms"] = r.arrowMaxMs;
+        state.counters["rss_mb"] = bench::PeakMemoryMb();
+        if (n == 100000) {
+            char goal[80];
+            std::snprintf(goal, sizeof goal, "goal: fill < %g ms, arrow < %g ms", kListGoalMs, kArrowGoalMs);
+            state.SetLabel(goal);
+        }
+    } catch (const std::exception& e) {
+        fail(e.what());
+        for (auto _ : state) {
+        }
+    }
+}
+
+// ---- Peak memory, in a child process ------------------------------------------------------------------
+
+// The child: starts the program, fills every list not skipped once, and writes its memory after the start
+// and after each list (megabytes) to `out`.
+int PeakChild(long n, Desktop desktop, const std::string& out) {
+    try {
+        std::ofstream file(out);
+        bench::ProgramRun run(bench::RunCopy(n), desktop);
+        file << "started " << bench::PeakMemoryMb() << '\n';
+        for (int list = 0; list < 5; ++list) {
+            if (Skipped(list, n)) {
+                file << "skipped " << list << '\n';
+                continue;
+            }
+            ShowList(run, list);
+            bool over = bench::WithTimeLimit(run.connection(), options.limitSeconds, [&] { Fill(run, list); });
+            if (over) {
+                file << "over " << list << '\n';
+                continue;
+            }
+            file << "filled " << list << ' ' << run.Main().flexMSHList(list).Rows() - 1 << ' '
+                 << bench::PeakMemoryMb() << '\n';
+        }
+        file << "done\n";
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "peak memory run: %s\n", e.what());
+        return 1;
+    }
+}
+
+struct Peak {
+    long n = 0;
+    Desktop desktop = Desktop::Headless;
+    double peakMb = -1, startedMb = -1;
+    std::vector<std::string> left; // lists not filled, and why
+    std::string error;
+};
+
+Peak MeasurePeak(const char* self, long n, Desktop desktop) {
+    Peak p;
+    p.n = n;
+    p.desktop = desktop;
+    const fs::path out = bench::BenchFolder() / ("peak-" + std::to_string(::getpid()) + ".txt");
+    std::vector<std::string> args{self,
+                                  "--peak-child=" + std::to_string(n),
+                                  std::string("--desktops=") + (desktop == Desktop::Qt ? "qt" : "headless"),
+                                  "--limit=" + std::to_string(options.limitSeconds),
+                                  "--out=" + out.string()};
+    std::string skip;
+    for (const auto& s : options.skip)
+        skip += (skip.empty() ? "" : ",") + s;
+    args.push_back("--skip=" + skip);
+    std::fflush(nullptr);
+    pid_t child = ::fork();
+    if (child == 0) {
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv("/proc/self/exe", argv.data());
+        std::_Exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child) {
+        p.error = "could not run the child";
+        return p;
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) p.error = "the child failed";
+    p.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    std::ifstream in(out);
+    std::string word;
+    bool done = false;
+    while (in >> word) {
+        if (word == "started") {
+            in >> p.startedMb;
+        } else if (word == "skipped" || word == "over") {
+            int list = 0;
+            in >> list;
+            p.left.push_back(std::string(kLists[static_cast<std::size_t>(list)]) +
+                             (word == "over" ? " (over the limit)" : " (skipped)"));
+        } else if (word == "filled") {
+            int list = 0;
+            long rows = 0;
+            double mb = 0;
+            in >> list >> rows >> mb;
+        } else if (word == "done") {
+            done = true;
+        }
+    }
+    if (!done && p.error.empty()) p.error = "the child did not finish";
+    std::error_code ec;
+    fs::remove(out, ec);
+    return p;
+}
+
+// ---- Summary -----------------------------------------------------------------------------------------
+
+void PrintSummary(const std::vector<Peak>& peaks) {
+    std::printf("\nSummary: the main window's lists filled with an empty search (milliseconds)\n");
+    std::printf("goals: every list under %g ms and an arrow key under %g ms at 100,000 admissions; the largest "
+                "list under %g ms at 300,000; peak memory with every list filled at 100,000 under %g MB\n",
+                kListGoalMs, kArrowGoalMs, kLargestGoalMs, kPeakGoalMb);
+    std::printf("%-11s %-8s %7s %7s %9s %9s %8s %8s %8s  %s\n", "list", "desktop", "N", "rows", "fill", "stmt",
+                "sql_stmt", "arrow", "arr_max", "against the goal");
+    for (long n : options.sizes) {
+        // The largest list of the data set (by rows), for the 300,000 goal.
+        int largest = -1;
+        long most = -1;
+        for (int list = 0; list < 5; ++list)
+            for (Desktop d : options.desktops) {
+                auto it = results.find({n, static_cast<int>(d), list});
+                if (it != results.end() && it->second.rows > most) {
+                    most = it->second.rows;
+                    largest = list;
+                }
+            }
+        for (Desktop d : options.desktops) {
+            for (int list = 0; list < 5; ++list) {
+                auto it = results.find({n, static_cast<int>(d), list});
+                if (it == results.end()) continue;
+                const Result& r = it->second;
+                std::string against;
+                if (r.fills > 0 && n == 100000) {
+                    against = std::string(r.fillMs < kListGoalMs ? "fill within" : "fill OVER") + " " +
+                              std::to_string(static_cast<int>(kListGoalMs)) + " ms, " +
+                              (r.arrowMs < kArrowGoalMs ? "arrow within" : "arrow OVER") + " " +
+                              std::to_string(static_cast<int>(kArrowGoalMs)) + " ms";
+                } else if (r.fills > 0 && n == 300000 && list == largest) {
+                    against = std::string("largest list: ") + (r.fillMs < kLargestGoalMs ? "within" : "OVER") +
+                              " " + std::to_string(static_cast<int>(kLargestGoalMs)) + " ms";
+                }
+                if (!r.note.empty()) against += (against.empty() ? "" : "; ") + r.note;
+                if (r.fills == 0) {
+                    std::printf("%-11s %-8s %7ld %7s %9s %9s %8s %8s %8s  %s\n", kLists[static_cast<std::size_t>(list)],
+                                bench::NameOf(d), n, "-", "-", "-", "-", "-", "-", against.c_str());
+                    continue;
+                }
+                std::printf("%-11s %-8s %7ld %7ld %9.1f %9.1f %8ld %8.2f %8.2f  %s\n",
+                            kLists[static_cast<std::size_t>(list)], bench::NameOf(d), n, r.rows, r.fillMs,
+                            r.statementMs, r.statements, r.arrowMs, r.arrowMaxMs, against.c_str());
+            }
+        }
+    }
+    std::printf("(fill: the whole fill, on Qt until painted, mean of the fills run; stmt: the list's statement "
+                "alone; sql_stmt: SQLite statements one fill ran; arrow: Down on the list, mean and worst)\n");
+    if (!peaks.empty()) {
+        std::printf("\nPeak memory of the program, every list filled once after a fresh start (MB):\n");
+        std::printf("%-8s %7s %9s %9s  %s\n", "desktop", "N", "started", "peak", "against the goal");
+        for (const auto& p : peaks) {
+            std::string against;
+            if (p.n == 100000)
+                against = std::string(p.peakMb < kPeakGoalMb ? "within " : "OVER ") +
+                          std::to_string(static_cast<int>(kPeakGoalMb)) + " MB";
+            for (const auto& l : p.left)
+                against += (against.empty() ? "not filled: " : "; not filled: ") + l;
+            if (!p.error.empty()) against += (against.empty() ? "" : "; ") + p.error;
+            std::printf("%-8s %7ld %9.1f %9.1f  %s\n", bench::NameOf(p.desktop), p.n, p.startedMb, p.peakMb,
+                        against.c_str());
+        }
+    }
+}
+
+// Takes our own options out of argv; answers the child's data set size (0: not the child) and its file.
+long ReadOptions(int& argc, char** argv, std::string& out) {
+    auto fromEnv = [](const char* name) -> std::string {
+        const char* v = std::getenv(name);
+        return v ? v : "";
+    };
+    if (auto v = fromEnv("MEDICARE_BENCH_SIZES"); !v.empty()) options.sizes = Numbers(v);
+    if (auto v = fromEnv("MEDICARE_BENCH_SKIP"); !v.empty())
+        for (const auto& w : Words(v))
+            options.skip.insert(w);
+    if (auto v = fromEnv("MEDICARE_BENCH_LIMIT"); !v.empty()) options.limitSeconds = std::stod(v);
+    long child = 0;
+    bool peakSizesGiven = false;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* name) -> std::optional<std::string> {
+            std::string prefix = std::string(name) + "=";
+            if (a.rfind(prefix, 0) == 0) return a.substr(prefix.size());
+            return std::nullopt;
+        };
+        if (auto v = value("--sizes")) {
+            options.sizes = Numbers(*v);
+        } else if (auto v = value("--desktops")) {
+            options.desktops.clear();
+            for (const auto& w : Words(*v))
+                options.desktops.push_back(rt::LCase(w) == "qt" ? Desktop::Qt : Desktop::Headless);
+        } else if (auto v = value("--skip")) {
+            for (const auto& w : Words(*v))
+                options.skip.insert(w);
+        } else if (auto v = value("--limit")) {
+            options.limitSeconds = std::stod(*v);
+        } else if (auto v = value("--peak-sizes")) {
+            options.peakSizes = Numbers(*v);
+            peakSizesGiven = true;
+        } else if (auto v = value("--peak-child")) {
+            child = std::stol(*v);
+        } else if (auto v = value("--out")) {
+            out = *v;
+        } else if (a == "--smoke") {
+            options.smoke = true;
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    if (options.smoke) {
+        options.sizes = {1000};
+        options.minFills = options.maxFills = 1;
+        options.arrowKeys = 3;
+        if (!peakSizesGiven) options.peakSizes = {1000};
+    }
+    // Only the data sets benchmarked have their peak measured.
+    std::vector<long> peaks;
+    for (long n : options.peakSizes)
+        if (std::find(options.sizes.begin(), options.sizes.end(), n) != options.sizes.end()) peaks.push_back(n);
+    options.peakSizes = peaks;
+    return child;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string out;
+    const long child = ReadOptions(argc, argv, out);
+    if (child > 0) return PeakChild(child, options.desktops.empty() ? Desktop::Headless : options.desktops[0], out);
+
+    for (long n : options.sizes)
+        for (Desktop d : options.desktops)
+            for (int list = 0; list < 5; ++list) {
+                std::string name = std::string("Fill/") + kLists[static_cast<std::size_t>(list)] + "/" +
+                                   bench::NameOf(d) + "/" + std::to_string(n);
+                benchmark::RegisterBenchmark(name.c_str(),
+                                             [list, n, d](benchmark::State& s) { FillList(s, list, n, d); })
+                    ->Iterations(1)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond);
+            }
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    // The program of the last benchmark goes before the children start theirs.
+    StopProgram();
+    std::vector<Peak> peaks;
+    for (long n : options.peakSizes)
+        for (Desktop d : options.desktops) {
+            std::fprintf(stderr, "peak memory: data set %ld, %s, in a child process\n", n, bench::NameOf(d));
+            peaks.push_back(MeasurePeak(argv[0], n, d));
+        }
+    PrintSummary(peaks);
+    benchmark::Shutdown();
+    return 0;
+}

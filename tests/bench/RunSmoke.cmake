@@ -1,0 +1,17 @@
+# Runs a benchmark program on the smallest data set and checks that it ran to its end: it exits cleanly,
+# no benchmark reports an error and the summary is printed. Timings are not looked at.
+#   cmake -DBENCH=<program> -DARGS=<;-list> -DDATA=<folder> -P RunSmoke.cmake
+file(MAKE_DIRECTORY "${DATA}")
+set(ENV{MEDICARE_BENCH_DIR} "${DATA}")
+set(ENV{QT_QPA_PLATFORM} offscreen)
+execute_process(COMMAND "${BENCH}" ${ARGS} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}")
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${BENCH} ended with ${rc}:\n${err}")
+endif()
+if(out MATCHES "ERROR OCCURRED")
+    message(FATAL_ERROR "a benchmark of ${BENCH} failed (see above)\n${err}")
+endif()
+if(NOT out MATCHES "\nSummary")
+    message(FATAL_ERROR "${BENCH} printed no summary\n${err}")
+endif()
