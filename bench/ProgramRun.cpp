@@ -117,6 +117,12 @@ double Ms(std::chrono::steady_clock::time_point from, std::chrono::steady_clock:
 }
 
 double PeakMemoryMb() {
+    // The high-water mark of this process's own memory: unlike getrusage's, it starts afresh at exec, so
+    // that a child started by a grown benchmark does not report its parent's peak.
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return static_cast<double>(u.ru_maxrss) / 1024.0;
@@ -126,18 +132,30 @@ const char* NameOf(Desktop d) {
     return d == Desktop::Qt ? "Qt" : "headless";
 }
 
-std::vector<Admission> PreparedAdmissions(db::Connection& conn, long limit) {
+namespace {
+
+// Admissions of the second half of the data set with a claim, discharged, not computed yet, whose bill is
+// still open (a bill closed before today asks for a late submission first); `endorsed`: whether those
+// whose account is endorsed already count.
+std::vector<Admission> Waiting(db::Connection& conn, long limit, bool endorsed) {
     auto rs = conn.engine().Query(
-        "SELECT P.IDNum, P.HospNum FROM patient_data.tbPatient P JOIN main.tbMedPatient C ON C.IDNum = P.IDNum "
-        "WHERE P.DcrDate IS NOT NULL AND NOT EXISTS (SELECT 1 FROM main.tbMedActual A WHERE A.IDNum = "
-        "P.IDNum) "
-        "AND P.IDNum >= (SELECT IDNum FROM patient_data.tbPatient ORDER BY IDNum LIMIT 1 OFFSET "
-        "(SELECT count(*) / 2 FROM patient_data.tbPatient)) ORDER BY P.IDNum LIMIT ?1",
+        std::string("SELECT P.IDNum, P.HospNum FROM patient_data.tbPatient P JOIN main.tbMedPatient C ON "
+                    "C.IDNum = P.IDNum WHERE P.DcrDate IS NOT NULL AND P.BillingDate IS NULL ") +
+            (endorsed ? "" : "AND P.InvoiceNumber IS NULL ") +
+            "AND NOT EXISTS (SELECT 1 FROM main.tbMedActual A WHERE A.IDNum = P.IDNum) "
+            "AND P.IDNum >= (SELECT IDNum FROM patient_data.tbPatient ORDER BY IDNum LIMIT 1 OFFSET "
+            "(SELECT count(*) / 2 FROM patient_data.tbPatient)) ORDER BY P.IDNum LIMIT ?1",
         {static_cast<std::int64_t>(limit)});
     std::vector<Admission> out;
     for (; !rs.IsEOF(); rs.MoveNext())
         out.push_back({rs.Fields(0).Text(), rs.Fields(1).Text()});
     return out;
+}
+
+} // namespace
+
+std::vector<Admission> PreparedAdmissions(db::Connection& conn, long limit) {
+    return Waiting(conn, limit, false);
 }
 
 fs::path ProgramTemplate(long admissions) {
@@ -166,7 +184,7 @@ fs::path ProgramTemplate(long admissions) {
         }
         // The generated accounts are all endorsed (invoice number, no adjustment permission); the prepared
         // admissions are not yet, as a claim waiting for its computation is.
-        for (const auto& a : PreparedAdmissions(*conn, kPrepared))
+        for (const auto& a : Waiting(*conn, kPrepared, true))
             conn->engine().Exec("UPDATE patient_data.tbPatient SET InvoiceNumber = NULL WHERE IDNum = ?1",
                                 {a.idNum});
         seed.Commit();

@@ -32,8 +32,8 @@ std::filesystem::path ProgramTemplate(long admissions);
 // sign-in, saves), removed when the process ends.
 std::filesystem::path RunCopy(long admissions);
 
-// Admissions of the second half of the data set with a claim, discharged, not computed yet, with their
-// hospital numbers.
+// The admissions the template left waiting for their computation (claim, discharged, bill open, account
+// not endorsed, not computed yet), with their hospital numbers.
 struct Admission {
     std::string idNum, hospNum;
 };

@@ -7,7 +7,8 @@
 // list's statement alone on the same connection, the SQLite statements the fill ran, and an arrow key
 // (Down on the list: the focus step the list runs for the row moved to, and on Qt the repaint). At the end
 // a child process per desktop fills every list once on a fresh start and reports its peak memory, and a
-// summary puts each figure beside its goal. There is no pass or fail: figures and goals only.
+// summary puts each figure beside its goal. There is no pass or fail: figures and goals only. (The
+// peak_rss_mb counter of each benchmark is this process's peak so far, every earlier benchmark included.)
 //
 // Options (before Google Benchmark's own):
 //   --sizes=1000,10000,100000,300000   data sets (also $MEDICARE_BENCH_SIZES)
@@ -21,7 +22,6 @@
 //                                      that the benchmark still runs
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -318,7 +318,7 @@ void FillList(benchmark::State& state, int list, long n, Desktop desktop) {
         state.counters["sql_ms"] = r.sqlMs;
         state.counters["arrow_ms"] = r.arrowMs;
         state.counters["arrow_max_ms"] = r.arrowMaxMs;
-        state.counters["rss_mb"] = bench::PeakMemoryMb();
+        state.counters["peak_rss_mb"] = bench::PeakMemoryMb();
         if (n == 100000) {
             char goal[80];
             std::snprintf(goal, sizeof goal, "goal: fill < %g ms, arrow < %g ms", kListGoalMs, kArrowGoalMs);
@@ -354,7 +354,7 @@ int PeakChild(long n, Desktop desktop, const std::string& out) {
             file << "filled " << list << ' ' << run.Main().flexMSHList(list).Rows() - 1 << ' '
                  << bench::PeakMemoryMb() << '\n';
         }
-        file << "done\n";
+        file << "peak " << bench::PeakMemoryMb() << '\n' << "done\n";
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "peak memory run: %s\n", e.what());
@@ -395,13 +395,11 @@ Peak MeasurePeak(const char* self, long n, Desktop desktop) {
         std::_Exit(127);
     }
     int status = 0;
-    rusage usage{};
-    if (child < 0 || ::wait4(child, &status, 0, &usage) != child) {
+    if (child < 0 || ::waitpid(child, &status, 0) != child) {
         p.error = "could not run the child";
         return p;
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) p.error = "the child failed";
-    p.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
     std::ifstream in(out);
     std::string word;
     bool done = false;
@@ -418,6 +416,8 @@ Peak MeasurePeak(const char* self, long n, Desktop desktop) {
             long rows = 0;
             double mb = 0;
             in >> list >> rows >> mb;
+        } else if (word == "peak") {
+            in >> p.peakMb;
         } else if (word == "done") {
             done = true;
         }
@@ -461,7 +461,7 @@ void PrintSummary(const std::vector<Peak>& peaks) {
                               (r.arrowMs < kArrowGoalMs ? "arrow within" : "arrow OVER") + " " +
                               std::to_string(static_cast<int>(kArrowGoalMs)) + " ms";
                 } else if (r.fills > 0 && n == 300000 && list == largest) {
-                    against = std::string("largest list: ") + (r.fillMs < kLargestGoalMs ? "within" : "OVER") +
+                    against = std::string("largest list filled: ") + (r.fillMs < kLargestGoalMs ? "within" : "OVER") +
                               " " + std::to_string(static_cast<int>(kLargestGoalMs)) + " ms";
                 }
                 if (!r.note.empty()) against += (against.empty() ? "" : "; ") + r.note;
