@@ -97,11 +97,15 @@ QApplication& App() {
 // The first button a message box of this style offers.
 int FirstAnswer(int style) {
     switch (style & 0xF) {
-    case ui::vbAbortRetryIgnore: return ui::vbAbort;
+    case ui::vbAbortRetryIgnore:
+        return ui::vbAbort;
     case ui::vbYesNoCancel:
-    case ui::vbYesNo: return ui::vbYes;
-    case ui::vbRetryCancel: return ui::vbRetry;
-    default: return ui::vbOK;
+    case ui::vbYesNo:
+        return ui::vbYes;
+    case ui::vbRetryCancel:
+        return ui::vbRetry;
+    default:
+        return ui::vbOK;
     }
 }
 
@@ -165,8 +169,8 @@ fs::path ProgramTemplate(long admissions) {
     bench::OpenGenerated(generated, admissions).reset(); // made when missing, then closed for the copy
     // Built aside and renamed into place, so that another bench starting at the same time never opens a
     // half-made template.
-    const fs::path building = BenchFolder() / (".building-" + folder.filename().string() + "-" +
-                                               std::to_string(::getpid()));
+    const fs::path building =
+        BenchFolder() / (".building-" + folder.filename().string() + "-" + std::to_string(::getpid()));
     CopyFolder(generated, building);
     fs::remove(building / "bench-admissions.txt");
     {
@@ -210,8 +214,7 @@ fs::path RunCopy(long admissions) {
         std::atexit(RemoveRunCopies);
         registered = true;
     }
-    const fs::path run =
-        BenchFolder() / (Named("run-n", admissions) + "-" + std::to_string(::getpid()));
+    const fs::path run = BenchFolder() / (Named("run-n", admissions) + "-" + std::to_string(::getpid()));
     if (std::find(RunCopies().begin(), RunCopies().end(), run) == RunCopies().end()) {
         CopyFolder(ProgramTemplate(admissions), run);
         RunCopies().push_back(run);
@@ -377,8 +380,8 @@ void ProgramRun::PressKey(ui::Control& control, int keyCode) {
         return;
     }
     QWidget* w = impl_->WidgetOf(control);
-    Qt::Key key = keyCode == ui::vbKeyDown  ? Qt::Key_Down
-                  : keyCode == ui::vbKeyUp  ? Qt::Key_Up
+    Qt::Key key = keyCode == ui::vbKeyDown     ? Qt::Key_Down
+                  : keyCode == ui::vbKeyUp     ? Qt::Key_Up
                   : keyCode == ui::vbKeyReturn ? Qt::Key_Return
                                                : static_cast<Qt::Key>(keyCode);
     QTest::keyClick(w, key);
@@ -461,8 +464,7 @@ bool WithTimeLimit(db::Connection& conn, double limitSeconds, const std::functio
 }
 
 StatementCount::StatementCount(db::Connection& conn) : conn_(conn) {
-    sqlite3_trace_v2(conn_.engine().handle(), SQLITE_TRACE_PROFILE,
-                     &StatementCount::Trace, this);
+    sqlite3_trace_v2(conn_.engine().handle(), SQLITE_TRACE_PROFILE, &StatementCount::Trace, this);
 }
 
 StatementCount::~StatementCount() {

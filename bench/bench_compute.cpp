@@ -218,8 +218,8 @@ void PrintSummary() {
             if (it == results.end()) continue;
             const Result& r = it->second;
             if (r.totalMs < 0) {
-                std::printf("%-8s %7ld %8s %8s %8s %8s %8s %7s  %s\n", bench::NameOf(d), n, "-", "-", "-", "-",
-                            "-", "-", r.note.c_str());
+                std::printf("%-8s %7ld %8s %8s %8s %8s %8s %7s  %s\n", bench::NameOf(d), n, "-", "-", "-",
+                            "-", "-", "-", r.note.c_str());
                 continue;
             }
             if (first < 0) first = r.totalMs;
@@ -232,8 +232,9 @@ void PrintSummary() {
                         r.openMs, r.rateMs, r.saveMs, r.closeMs, r.claims, text.c_str());
         }
     }
-    std::printf("(total: from Automatic Computation to the main window again, mean per claim; open: until the "
-                "window is loaded and shown; close: closing it and the main window's list)\n");
+    std::printf(
+        "(total: from Automatic Computation to the main window again, mean per claim; open: until the "
+        "window is loaded and shown; close: closing it and the main window's list)\n");
 }
 
 std::vector<long> Numbers(const std::string& text) {

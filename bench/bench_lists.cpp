@@ -18,7 +18,8 @@
 //   --limit=SECONDS                    a fill still running after this is stopped and reported as over the
 //                                      limit (default 120; 0: none; also $MEDICARE_BENCH_LIMIT)
 //   --peak-sizes=100000                data sets whose peak memory is measured (empty: none)
-//   --smoke                            the smallest data set, one fill each, few arrow keys: the build's check
+//   --smoke                            the smallest data set, one fill each, few arrow keys: the build's
+//   check
 //                                      that the benchmark still runs
 #include <benchmark/benchmark.h>
 
@@ -124,12 +125,18 @@ db::Recordset Statement(bench::ProgramRun& run, int list) {
     auto& main = run.Main();
     auto& claims = *app::Shared().ClassMedicareObject;
     switch (list) {
-    case 0: return claims.ListConfined("");
+    case 0:
+        return claims.ListConfined("");
     case 1:
-        return claims.ListOutPatients("", std::to_string(main.optRegistration()), std::to_string(main.optSex(0)));
-    case 2: return claims.ListDischarged("", std::to_string(main.optSex(1)));
+        return claims.ListOutPatients("", std::to_string(main.optRegistration()),
+                                      std::to_string(main.optSex(0)));
+    case 2:
+        return claims.ListDischarged("", std::to_string(main.optSex(1)));
     case 3: {
-        int sex = main.optFemale(2).Value() ? 3 : main.optMale(2).Value() ? 2 : main.optAll(2).Value() ? 1 : 0;
+        int sex = main.optFemale(2).Value() ? 3
+                  : main.optMale(2).Value() ? 2
+                  : main.optAll(2).Value()  ? 1
+                                            : 0;
         int type = main.optInOut(1).Value() ? 2 : main.optInOut(0).Value() ? 1 : 0;
         return run.connection().Open("Medicare..Medic_PatientComputedInOutList " + db::Quote("") + ", " +
                                      db::Quote(std::to_string(sex)) + ", " + db::Quote(std::to_string(type)) +
@@ -236,11 +243,13 @@ void FillList(benchmark::State& state, int list, long n, Desktop desktop) {
                (static_cast<int>(fills.size()) < options.minFills || total < options.minSeconds * 1000)) {
             bench::StatementCount count(run.connection());
             auto t0 = std::chrono::steady_clock::now();
-            const bool over = bench::WithTimeLimit(run.connection(), options.limitSeconds, [&] { Fill(run, list); });
+            const bool over =
+                bench::WithTimeLimit(run.connection(), options.limitSeconds, [&] { Fill(run, list); });
             const double ms = bench::Ms(t0, std::chrono::steady_clock::now());
             if (over) {
                 char why[160];
-                std::snprintf(why, sizeof why, "over the limit of %g s (stopped); --skip=%s@%ld leaves it out",
+                std::snprintf(why, sizeof why,
+                              "over the limit of %g s (stopped); --skip=%s@%ld leaves it out",
                               options.limitSeconds, kLists[static_cast<std::size_t>(list)], n);
                 fail(why);
                 break;
@@ -346,7 +355,8 @@ int PeakChild(long n, Desktop desktop, const std::string& out) {
                 continue;
             }
             ShowList(run, list);
-            bool over = bench::WithTimeLimit(run.connection(), options.limitSeconds, [&] { Fill(run, list); });
+            bool over =
+                bench::WithTimeLimit(run.connection(), options.limitSeconds, [&] { Fill(run, list); });
             if (over) {
                 file << "over " << list << '\n';
                 continue;
@@ -375,11 +385,9 @@ Peak MeasurePeak(const char* self, long n, Desktop desktop) {
     p.n = n;
     p.desktop = desktop;
     const fs::path out = bench::BenchFolder() / ("peak-" + std::to_string(::getpid()) + ".txt");
-    std::vector<std::string> args{self,
-                                  "--peak-child=" + std::to_string(n),
+    std::vector<std::string> args{self, "--peak-child=" + std::to_string(n),
                                   std::string("--desktops=") + (desktop == Desktop::Qt ? "qt" : "headless"),
-                                  "--limit=" + std::to_string(options.limitSeconds),
-                                  "--out=" + out.string()};
+                                  "--limit=" + std::to_string(options.limitSeconds), "--out=" + out.string()};
     std::string skip;
     for (const auto& s : options.skip)
         skip += (skip.empty() ? "" : ",") + s;
@@ -432,11 +440,12 @@ Peak MeasurePeak(const char* self, long n, Desktop desktop) {
 
 void PrintSummary(const std::vector<Peak>& peaks) {
     std::printf("\nSummary: the main window's lists filled with an empty search (milliseconds)\n");
-    std::printf("goals: every list under %g ms and an arrow key under %g ms at 100,000 admissions; the largest "
-                "list under %g ms at 300,000; peak memory with every list filled at 100,000 under %g MB\n",
-                kListGoalMs, kArrowGoalMs, kLargestGoalMs, kPeakGoalMb);
-    std::printf("%-11s %-8s %7s %7s %9s %9s %8s %8s %8s  %s\n", "list", "desktop", "N", "rows", "fill", "stmt",
-                "sql_stmt", "arrow", "arr_max", "against the goal");
+    std::printf(
+        "goals: every list under %g ms and an arrow key under %g ms at 100,000 admissions; the largest "
+        "list under %g ms at 300,000; peak memory with every list filled at 100,000 under %g MB\n",
+        kListGoalMs, kArrowGoalMs, kLargestGoalMs, kPeakGoalMb);
+    std::printf("%-11s %-8s %7s %7s %9s %9s %8s %8s %8s  %s\n", "list", "desktop", "N", "rows", "fill",
+                "stmt", "sql_stmt", "arrow", "arr_max", "against the goal");
     for (long n : options.sizes) {
         // The largest list of the data set (by rows), for the 300,000 goal.
         int largest = -1;
@@ -461,13 +470,15 @@ void PrintSummary(const std::vector<Peak>& peaks) {
                               (r.arrowMs < kArrowGoalMs ? "arrow within" : "arrow OVER") + " " +
                               std::to_string(static_cast<int>(kArrowGoalMs)) + " ms";
                 } else if (r.fills > 0 && n == 300000 && list == largest) {
-                    against = std::string("largest list filled: ") + (r.fillMs < kLargestGoalMs ? "within" : "OVER") +
-                              " " + std::to_string(static_cast<int>(kLargestGoalMs)) + " ms";
+                    against = std::string("largest list filled: ") +
+                              (r.fillMs < kLargestGoalMs ? "within" : "OVER") + " " +
+                              std::to_string(static_cast<int>(kLargestGoalMs)) + " ms";
                 }
                 if (!r.note.empty()) against += (against.empty() ? "" : "; ") + r.note;
                 if (r.fills == 0) {
-                    std::printf("%-11s %-8s %7ld %7s %9s %9s %8s %8s %8s  %s\n", kLists[static_cast<std::size_t>(list)],
-                                bench::NameOf(d), n, "-", "-", "-", "-", "-", "-", against.c_str());
+                    std::printf("%-11s %-8s %7ld %7s %9s %9s %8s %8s %8s  %s\n",
+                                kLists[static_cast<std::size_t>(list)], bench::NameOf(d), n, "-", "-", "-",
+                                "-", "-", "-", against.c_str());
                     continue;
                 }
                 std::printf("%-11s %-8s %7ld %7ld %9.1f %9.1f %8ld %8.2f %8.2f  %s\n",
@@ -476,8 +487,9 @@ void PrintSummary(const std::vector<Peak>& peaks) {
             }
         }
     }
-    std::printf("(fill: the whole fill, on Qt until painted, mean of the fills run; stmt: the list's statement "
-                "alone; sql_stmt: SQLite statements one fill ran; arrow: Down on the list, mean and worst)\n");
+    std::printf(
+        "(fill: the whole fill, on Qt until painted, mean of the fills run; stmt: the list's statement "
+        "alone; sql_stmt: SQLite statements one fill ran; arrow: Down on the list, mean and worst)\n");
     if (!peaks.empty()) {
         std::printf("\nPeak memory of the program, every list filled once after a fresh start (MB):\n");
         std::printf("%-8s %7s %9s %9s  %s\n", "desktop", "N", "started", "peak", "against the goal");
@@ -551,7 +563,8 @@ long ReadOptions(int& argc, char** argv, std::string& out) {
     // Only the data sets benchmarked have their peak measured.
     std::vector<long> peaks;
     for (long n : options.peakSizes)
-        if (std::find(options.sizes.begin(), options.sizes.end(), n) != options.sizes.end()) peaks.push_back(n);
+        if (std::find(options.sizes.begin(), options.sizes.end(), n) != options.sizes.end())
+            peaks.push_back(n);
     options.peakSizes = peaks;
     return child;
 }
@@ -561,7 +574,8 @@ long ReadOptions(int& argc, char** argv, std::string& out) {
 int main(int argc, char** argv) {
     std::string out;
     const long child = ReadOptions(argc, argv, out);
-    if (child > 0) return PeakChild(child, options.desktops.empty() ? Desktop::Headless : options.desktops[0], out);
+    if (child > 0)
+        return PeakChild(child, options.desktops.empty() ? Desktop::Headless : options.desktops[0], out);
 
     for (long n : options.sizes)
         for (Desktop d : options.desktops)
