@@ -4,10 +4,10 @@
 // the grid, the row marks), headless on the scripted desktop and drawn by Qt (offscreen).
 //
 // For each list, data set and desktop it reports the whole fill (on Qt until the list is painted), the
-// list's statement alone on the same connection, the SQLite statements the fill ran, and an arrow key
-// (Down on the list: the focus step the list runs for the row moved to, and on Qt the repaint). At the end
-// a child process per desktop fills every list once on a fresh start and reports its peak memory, and a
-// summary puts each figure beside its goal. There is no pass or fail: figures and goals only. (The
+// list's statement (the first the fill sends) run again alone on the same connection, the statements the
+// fill sent and the SQLite statements they ran, and an arrow key (Down on the list: the focus step the list
+// runs for the row moved to, and on Qt the repaint). At the end a child process per desktop fills every
+// list once on a fresh start and reports its peak memory, and a summary puts each figure beside its goal. There is no pass or fail: figures and goals only. (The
 // peak_rss_mb counter of each benchmark is this process's peak so far, every earlier benchmark included.)
 //
 // Options (before Google Benchmark's own):
@@ -41,11 +41,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Shared.h"
 #include "bench/ProgramRun.h"
-#include "platform/db/Quote.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Components.h"
 #include "shell/frmMedicare.h"
 
 namespace fs = std::filesystem;
@@ -119,42 +116,6 @@ void Fill(bench::ProgramRun& run, int list) {
     run.Settle();
 }
 
-// The statement the list loading runs for the list, run alone on the same connection, as the window
-// composes it from its filters.
-db::Recordset Statement(bench::ProgramRun& run, int list) {
-    auto& main = run.Main();
-    auto& claims = *app::Shared().ClassMedicareObject;
-    switch (list) {
-    case 0:
-        return claims.ListConfined("");
-    case 1:
-        return claims.ListOutPatients("", std::to_string(main.optRegistration()),
-                                      std::to_string(main.optSex(0)));
-    case 2:
-        return claims.ListDischarged("", std::to_string(main.optSex(1)));
-    case 3: {
-        int sex = main.optFemale(2).Value() ? 3
-                  : main.optMale(2).Value() ? 2
-                  : main.optAll(2).Value()  ? 1
-                                            : 0;
-        int type = main.optInOut(1).Value() ? 2 : main.optInOut(0).Value() ? 1 : 0;
-        return run.connection().Open("Medicare..Medic_PatientComputedInOutList " + db::Quote("") + ", " +
-                                     db::Quote(std::to_string(sex)) + ", " + db::Quote(std::to_string(type)) +
-                                     ", " + db::Quote(std::to_string(main.chkRecent.Value())));
-    }
-    default: {
-        std::string type = std::to_string(main.optPatientType());
-        std::string payments = std::to_string(main.chkWithPayments.Value());
-        std::string proc = "Medicare..Medic_PatientPostedIPList ";
-        if (rt::Trim(main.cmbType.Text()) != "ALL")
-            return run.connection().Open(proc + db::Quote("") + ", 2, " +
-                                         db::Quote(std::to_string(main.cmbType.ListIndex())) + "," +
-                                         db::Quote(type) + "," + payments);
-        return run.connection().Open(proc + db::Quote("") + ",1 ,'' ," + db::Quote(type) + "," + payments);
-    }
-    }
-}
-
 // ---- The running program, one at a time ---------------------------------------------------------------
 
 struct Running {
@@ -189,8 +150,9 @@ struct Result {
     long rows = -1;
     int fills = 0;
     double fillMs = 0, fillMinMs = 0, statementMs = 0, sqlMs = 0, arrowMs = 0, arrowMaxMs = 0;
-    long statements = 0;
-    std::string note; // why there are no figures, or what to know about them
+    long statements = 0; // SQLite statements
+    long sent = 0;       // statements the window sent
+    std::string note;    // why there are no figures, or what to know about them
 };
 // By data set, desktop and list.
 std::map<std::tuple<long, int, int>, Result> results;
@@ -239,13 +201,26 @@ void FillList(benchmark::State& state, int list, long n, Desktop desktop) {
         double total = 0;
         long statements = 0;
         double sqlMs = 0;
+        std::string listStatement;
+        long sentCount = 0;
         while (static_cast<int>(fills.size()) < options.maxFills &&
                (static_cast<int>(fills.size()) < options.minFills || total < options.minSeconds * 1000)) {
             bench::StatementCount count(run.connection());
+            // The statements the window sends: the first is the list's own.
+            std::vector<std::string> sent;
+            run.connection().SetStatementObserver([&](std::string_view sql) { sent.emplace_back(sql); });
             auto t0 = std::chrono::steady_clock::now();
-            const bool over =
-                bench::WithTimeLimit(run.connection(), options.limitSeconds, [&] { Fill(run, list); });
+            bool over = false;
+            try {
+                over = bench::WithTimeLimit(run.connection(), options.limitSeconds, [&] { Fill(run, list); });
+            } catch (...) {
+                run.connection().SetStatementObserver(nullptr);
+                throw;
+            }
             const double ms = bench::Ms(t0, std::chrono::steady_clock::now());
+            run.connection().SetStatementObserver(nullptr);
+            if (!sent.empty()) listStatement = sent.front();
+            sentCount = static_cast<long>(sent.size());
             if (over) {
                 char why[160];
                 std::snprintf(why, sizeof why,
@@ -278,20 +253,24 @@ void FillList(benchmark::State& state, int list, long n, Desktop desktop) {
         r.statements = statements;
         r.sqlMs = sqlMs;
 
-        // The statement alone, as often as the fill ran (at most three times).
+        // The list's statement alone on the same connection, as often as the fill ran (at most three times).
+        if (listStatement.empty()) throw std::runtime_error("the fill sent no statement");
+        r.sent = sentCount;
+        std::fprintf(stderr, "%s, %ld admissions: the list's statement: %.160s\n",
+                     kLists[static_cast<std::size_t>(list)], n, listStatement.c_str());
         const int statementRuns = std::min<int>(3, static_cast<int>(fills.size()));
         double statementTotal = 0;
         for (int i = 0; i < statementRuns; ++i) {
             auto t0 = std::chrono::steady_clock::now();
-            auto rs = Statement(run, list);
+            auto rs = run.connection().Execute(listStatement);
             statementTotal += bench::Ms(t0, std::chrono::steady_clock::now());
             r.rows = rs.RecordCount();
         }
         r.statementMs = statementTotal / statementRuns;
         const long shown = grid.Rows() - 1;
         if (r.rows != shown && !(r.rows == 0 && shown == 1))
-            r.note = "the list shows " + std::to_string(shown) + " rows, the statement gives " +
-                     std::to_string(r.rows) + ": the bench's statement is not the window's any more";
+            r.note = "the list shows " + std::to_string(shown) + " rows, its first statement gives " +
+                     std::to_string(r.rows);
 
         // Arrow keys down the list from its first row.
         const int keys = std::min<int>(options.arrowKeys, std::max<int>(0, grid.Rows() - 2));
@@ -323,6 +302,7 @@ void FillList(benchmark::State& state, int list, long n, Desktop desktop) {
         state.counters["fill_ms"] = r.fillMs;
         state.counters["fill_min_ms"] = r.fillMinMs;
         state.counters["stmt_ms"] = r.statementMs;
+        state.counters["sent"] = static_cast<double>(r.sent);
         state.counters["sql_stmts"] = static_cast<double>(r.statements);
         state.counters["sql_ms"] = r.sqlMs;
         state.counters["arrow_ms"] = r.arrowMs;
@@ -444,8 +424,8 @@ void PrintSummary(const std::vector<Peak>& peaks) {
         "goals: every list under %g ms and an arrow key under %g ms at 100,000 admissions; the largest "
         "list under %g ms at 300,000; peak memory with every list filled at 100,000 under %g MB\n",
         kListGoalMs, kArrowGoalMs, kLargestGoalMs, kPeakGoalMb);
-    std::printf("%-11s %-8s %7s %7s %9s %9s %8s %8s %8s  %s\n", "list", "desktop", "N", "rows", "fill",
-                "stmt", "sql_stmt", "arrow", "arr_max", "against the goal");
+    std::printf("%-11s %-8s %7s %7s %9s %9s %6s %8s %8s %8s  %s\n", "list", "desktop", "N", "rows", "fill",
+                "stmt", "sent", "sql_stmt", "arrow", "arr_max", "against the goal");
     for (long n : options.sizes) {
         // The largest list of the data set (by rows), for the 300,000 goal.
         int largest = -1;
@@ -476,20 +456,22 @@ void PrintSummary(const std::vector<Peak>& peaks) {
                 }
                 if (!r.note.empty()) against += (against.empty() ? "" : "; ") + r.note;
                 if (r.fills == 0) {
-                    std::printf("%-11s %-8s %7ld %7s %9s %9s %8s %8s %8s  %s\n",
+                    std::printf("%-11s %-8s %7ld %7s %9s %9s %6s %8s %8s %8s  %s\n",
                                 kLists[static_cast<std::size_t>(list)], bench::NameOf(d), n, "-", "-", "-",
-                                "-", "-", "-", against.c_str());
+                                "-", "-", "-", "-", against.c_str());
                     continue;
                 }
-                std::printf("%-11s %-8s %7ld %7ld %9.1f %9.1f %8ld %8.2f %8.2f  %s\n",
+                std::printf("%-11s %-8s %7ld %7ld %9.1f %9.1f %6ld %8ld %8.2f %8.2f  %s\n",
                             kLists[static_cast<std::size_t>(list)], bench::NameOf(d), n, r.rows, r.fillMs,
-                            r.statementMs, r.statements, r.arrowMs, r.arrowMaxMs, against.c_str());
+                            r.statementMs, r.sent, r.statements, r.arrowMs, r.arrowMaxMs, against.c_str());
             }
         }
     }
     std::printf(
-        "(fill: the whole fill, on Qt until painted, mean of the fills run; stmt: the list's statement "
-        "alone; sql_stmt: SQLite statements one fill ran; arrow: Down on the list, mean and worst)\n");
+        "(fill: the whole fill, on Qt until painted, mean of the fills run; stmt: the list's statement (the "
+        "first one the fill sends) run again alone; sent: statements one fill sent; sql_stmt: SQLite "
+        "statements "
+        "they ran; arrow: Down on the list, mean and worst)\n");
     if (!peaks.empty()) {
         std::printf("\nPeak memory of the program, every list filled once after a fresh start (MB):\n");
         std::printf("%-8s %7s %9s %9s  %s\n", "desktop", "N", "started", "peak", "against the goal");

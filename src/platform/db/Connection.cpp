@@ -50,7 +50,12 @@ Engine& Connection::engine() {
 
 Recordset Connection::Execute(std::string_view statement) {
     if (!open_ || !engine_) throw Error(kClosed, std::string(statement));
+    if (observer_) observer_(statement);
     return engine_->RunStatement(statement);
+}
+
+void Connection::SetStatementObserver(std::function<void(std::string_view)> observer) {
+    observer_ = std::move(observer);
 }
 
 const std::string& Connection::DefaultDatabase() const {

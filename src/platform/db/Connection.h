@@ -51,6 +51,10 @@ public:
 
     Engine& engine(); // for the stored procedures and the platform layers
 
+    // Sees the text of each statement Execute runs, before it runs (the benchmarks record what a window
+    // ran with it); none by default, one at a time.
+    void SetStatementObserver(std::function<void(std::string_view)> observer);
+
 private:
     friend class Transaction;
     explicit Connection(std::unique_ptr<Engine> engine);
@@ -62,6 +66,7 @@ private:
     bool open_ = true;
     int savepoints_ = 0; // names the savepoints of nested guards
     std::vector<std::function<void()>> onCommit_;
+    std::function<void(std::string_view)> observer_;
 };
 
 // Runs a save's statements as one unit: commits when Commit() is called, rolls back when it leaves

@@ -255,4 +255,16 @@ TEST_F(ConnectionTest, WorkAfterACommitRunsOnlyForAKeptSave) {
     EXPECT_EQ(ran, (std::vector<std::string>{"kept", "outside"}));
 }
 
+TEST_F(ConnectionTest, AStatementObserverSeesEachStatementBeforeItRuns) {
+    std::vector<std::string> seen;
+    c->SetStatementObserver([&](std::string_view sql) { seen.emplace_back(sql); });
+    c->Open("SELECT Name FROM tbPeople WHERE Visits = 2");
+    // A statement that fails is seen too: it was sent.
+    EXPECT_THROW(c->Execute("SELECT Nothing FROM tbNowhere"), db::Error);
+    c->SetStatementObserver(nullptr);
+    c->Open("SELECT Name FROM tbPeople");
+    EXPECT_EQ(seen, (std::vector<std::string>{"SELECT Name FROM tbPeople WHERE Visits = 2",
+                                              "SELECT Nothing FROM tbNowhere"}));
+}
+
 } // namespace
