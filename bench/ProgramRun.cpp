@@ -395,8 +395,8 @@ void ProgramRun::ClickCell(ui::ListGrid& grid, int row, int col) {
     }
     auto* view = qobject_cast<QAbstractItemView*>(impl_->WidgetOf(grid));
     if (!view || !view->model()) throw std::runtime_error("the list is not drawn as a table: " + grid.Name());
-    // The header row of the grid is the table's header.
-    const QModelIndex index = view->model()->index(row - grid.FixedRows(), col);
+    // The grid's first row is the table's header when it is fixed.
+    const QModelIndex index = view->model()->index(row - (grid.FixedRows() > 0 ? 1 : 0), col);
     view->scrollTo(index);
     Settle();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());

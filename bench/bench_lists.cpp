@@ -7,8 +7,9 @@
 // list's statement (the first the fill sends) run again alone on the same connection, the statements the
 // fill sent and the SQLite statements they ran, and an arrow key (Down on the list: the focus step the list
 // runs for the row moved to, and on Qt the repaint). At the end a child process per desktop fills every
-// list once on a fresh start and reports its peak memory, and a summary puts each figure beside its goal. There is no pass or fail: figures and goals only. (The
-// peak_rss_mb counter of each benchmark is this process's peak so far, every earlier benchmark included.)
+// list once on a fresh start and reports its peak memory, and a summary puts each figure beside its goal.
+// There is no pass or fail: figures and goals only. (The peak_rss_mb counter of each benchmark is this
+// process's peak so far, every earlier benchmark included.)
 //
 // Options (before Google Benchmark's own):
 //   --sizes=1000,10000,100000,300000   data sets (also $MEDICARE_BENCH_SIZES)
@@ -109,7 +110,7 @@ void ShowList(bench::ProgramRun& run, int list) {
     }
 }
 
-// Fills the list as Enter in its empty search box does, until it is on the screen.
+// Fills the list as its search does (Enter in the empty search box, or Search), until it is on the screen.
 void Fill(bench::ProgramRun& run, int list) {
     run.Main().txtSearch(list).Text("");
     run.Main().LoadLists(list);
