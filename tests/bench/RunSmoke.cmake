@@ -4,6 +4,7 @@
 file(MAKE_DIRECTORY "${DATA}")
 set(ENV{MEDICARE_BENCH_DIR} "${DATA}")
 set(ENV{QT_QPA_PLATFORM} offscreen)
+set(ENV{MEDICARE_BENCH_SIZES} 1000)
 execute_process(COMMAND "${BENCH}" ${ARGS} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}")
 if(NOT rc EQUAL 0)
