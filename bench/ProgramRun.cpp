@@ -211,6 +211,8 @@ fs::path ProgramTemplate(long admissions) {
 fs::path RunCopy(long admissions) {
     static bool registered = false;
     if (!registered) {
+        // The list first: made after the handler, it would be gone before the handler runs.
+        RunCopies();
         std::atexit(RemoveRunCopies);
         registered = true;
     }
