@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -83,6 +85,21 @@ void RemoveRunCopies() {
     std::error_code ec;
     for (const auto& p : RunCopies())
         fs::remove_all(p, ec);
+}
+
+// Copies left by a benchmark that was stopped before its end: those of processes that are gone.
+void RemoveStaleRunCopies() {
+    std::error_code ec;
+    if (!fs::is_directory(BenchFolder(), ec)) return;
+    for (const auto& e : fs::directory_iterator(BenchFolder(), ec)) {
+        const std::string name = e.path().filename().string();
+        const auto dash = name.rfind('-');
+        if (name.rfind("run-n", 0) != 0 || dash == std::string::npos || !e.is_directory()) continue;
+        const std::string pid = name.substr(dash + 1);
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (::kill(static_cast<pid_t>(std::stol(pid)), 0) == 0 || errno == EPERM) continue;
+        fs::remove_all(e.path(), ec);
+    }
 }
 
 QApplication& App() {
@@ -215,6 +232,7 @@ fs::path RunCopy(long admissions) {
         RunCopies();
         std::atexit(RemoveRunCopies);
         registered = true;
+        RemoveStaleRunCopies();
     }
     const fs::path run = BenchFolder() / (Named("run-n", admissions) + "-" + std::to_string(::getpid()));
     if (std::find(RunCopies().begin(), RunCopies().end(), run) == RunCopies().end()) {
