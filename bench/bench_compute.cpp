@@ -43,7 +43,7 @@ constexpr const char* kPackageID = "101";
 constexpr const char* kCaseRateCode = "J18.9";
 constexpr const char* kCaseRateName = "PNEUMONIA, UNSPECIFIED ORGANISM (MODERATE RISK)";
 constexpr double kCaseRatePF = 4500;
-// Goal of the issue, reported beside the figures.
+// The goal the computation is held to, reported beside the figures.
 constexpr double kGoalMs = 20;
 // Admissions taken per data set (each iteration uses one; more iterations wrap round to recomputations).
 constexpr long kPrepared = 2000;

@@ -53,7 +53,7 @@ namespace {
 
 const std::array<const char*, 5> kLists{"In-Patient", "Out-Patient", "Discharge", "Computed", "Posted"};
 
-// Goals of the issue, reported beside the figures.
+// The goals the lists are held to, reported beside the figures.
 constexpr double kListGoalMs = 150;    // every list at 100,000 admissions
 constexpr double kArrowGoalMs = 5;     // an arrow key at 100,000 admissions
 constexpr double kLargestGoalMs = 500; // the largest list at 300,000 admissions
