@@ -161,6 +161,19 @@ TEST_F(SavesOnAFolder, TwoWorkstationsOnOneClaimWaitForEachOther) {
     for (auto* child : {&entry, &computation, &other})
         ASSERT_EQ(child->Line(), "ready");
     std::this_thread::sleep_for(std::chrono::seconds(2));
+    // A clerk whose save finds the claim saved on the other workstation since the window opened is told so
+    // and tries again; on a busy machine the computation clerk, slower than the entry clerk, may be told so
+    // for every save of the two seconds. So each clerk goes on until a save of theirs went through (within
+    // a bound): what counts is that both clerks get their saves in, not how many fit in two seconds.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (auto* child : {&entry, &computation, &other}) {
+        auto saved = [child] {
+            return std::any_of(child->Lines().begin(), child->Lines().end(),
+                               [](const std::string& l) { return l.rfind("saved ", 0) == 0; });
+        };
+        while (!saved() && std::chrono::steady_clock::now() < deadline)
+            if (child->Line().empty()) break; // the child ended
+    }
     long saves[3] = {0, 0, 0};
     long refusedAsSavedElsewhere = 0;
     std::string said;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Queries.h"
+#include "app/ReadSnapshot.h"
 #include "app/Shared.h"
 #include "claims/Spread.h"
 #include "compute/acr/frmMedComputationACR.h"
@@ -353,6 +354,7 @@ bool frmMedComputationACR::LoadCeilings() {
     if (rt::IsDate(shownDate) && key != ceilingsMissingTold_) {
         ceilingsMissingTold_ = key;
         const char* letter = caseType == "O" ? "A" : caseType == "I" ? "B" : caseType.c_str();
+        app::ReadSnapshot::EndBeforeDialog();
         ui::MsgBox("No benefit ceilings were found for case type " + std::string(letter) + ", member type " +
                        memberType + " on " + ceilingDate + ". The Medicare amounts were not changed.",
                    ui::vbExclamation, "Message");
@@ -390,6 +392,7 @@ void frmMedComputationACR::LoadTempAmounts(bool RoomOnly) {
                         const std::string key = ruv + "|" + std::to_string(caseIndex);
                         if (key != orRangeMissingTold_) {
                             orRangeMissingTold_ = key;
+                            app::ReadSnapshot::EndBeforeDialog();
                             ui::MsgBox("No O.R. ceiling covers RUV " + ruv +
                                            ". The O.R. Medicare amount is 0.00.",
                                        ui::vbExclamation, "Message");

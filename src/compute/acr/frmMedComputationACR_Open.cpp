@@ -9,6 +9,7 @@
 #include "app/ClaimStamp.h"
 #include "app/Components.h"
 #include "app/Queries.h"
+#include "app/ReadSnapshot.h"
 #include "app/Shared.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "platform/db/Connection.h"
@@ -387,7 +388,6 @@ void frmMedComputationACR::OpenClaim() {
 
     // A fresh state.
     ResetWindowState();
-    app::ClaimOpened(n);
 
     // The tagging work tables of a claim not computed yet start empty: this clerk's tagging rows only,
     // another clerk may be tagging the same claim. The claim's compensable items belong to no one; the
@@ -409,6 +409,11 @@ void frmMedComputationACR::OpenClaim() {
         cmdDistribute.Visible(false);
         chkRecompute.Visible(false);
     }
+
+    // From here on the opening only reads: one state of the claim, though another workstation may be
+    // saving it meanwhile. The claim's stamp is of that same state, so a save made since is told.
+    app::ReadSnapshot snapshot;
+    app::ClaimOpened(n);
 
     // The bill, the grid.
     Progress("Loading Automatic Computation...");
@@ -550,6 +555,8 @@ void frmMedComputationACR::OpenClaim() {
     AllowSaveAndPrint(false, std::nullopt);
     cmdAdd.Enabled(false);
 
+    // The claim is read; the preset may warn the clerk.
+    snapshot.End();
     PresetLateSubmission();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Queries.h"
+#include "app/ReadSnapshot.h"
 #include "app/Shared.h"
 #include "entry/acr/frmEntryACR.h"
 #include "platform/db/Quote.h"
@@ -116,6 +117,8 @@ void frmEntryACR::Form_Load() {
     };
     try {
         Opening opening(opening_);
+        // One state of the claim, though another workstation may be saving it meanwhile.
+        app::ReadSnapshot snapshot;
         OpenClaim();
     } catch (const std::exception& e) {
         // A step that fails leaves a half-filled window: the clerk is told why and the window does not
