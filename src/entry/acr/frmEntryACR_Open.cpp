@@ -55,17 +55,13 @@ std::string GetSecondICDRVS(const std::string& idNum) {
     return code.empty() ? "1" : code;
 }
 
-// Whether the claim is marked filed; a failure is shown and counts as not filed.
+// Whether the claim is marked filed. A failure to read it is no answer: taken for "not filed", the window
+// would show a filed claim unfiled, so the opening stops with it instead (and says why once it has let go
+// of the claim's read snapshot).
 bool IsClaimFiled(const std::string& idNum) {
-    try {
-        db::Recordset rs =
-            Open("Select isnull(isFiled,0) as isFiled  From Medicare..tbMedPatient Where IDNum = " +
-                 db::Quote(idNum));
-        return !rs.IsEOF() && rs.Fields("isFiled").ToBool();
-    } catch (const std::exception& e) {
-        ui::MsgBox(std::string("ERROR : ") + e.what());
-        return false;
-    }
+    db::Recordset rs = Open("Select isnull(isFiled,0) as isFiled  From Medicare..tbMedPatient Where IDNum = " +
+                            db::Quote(idNum));
+    return !rs.IsEOF() && rs.Fields("isFiled").ToBool();
 }
 
 // A stored date into a picker; a null, a value that is no date or one outside the picker's range leaves
