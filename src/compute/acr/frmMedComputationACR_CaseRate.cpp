@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Queries.h"
+#include "app/ReadSnapshot.h"
 #include "app/Shared.h"
 #include "claims/CaseRates.h"
 #include "compute/acr/frmMedComputationACR.h"
@@ -138,6 +139,7 @@ void frmMedComputationACR::CheckChosenCaseRate() {
     const std::string refusal = CaseRateRefusal(lookedUp, &checked);
     if (!refusal.empty()) {
         UpdateSaveAndPrint();
+        app::ReadSnapshot::EndBeforeDialog();
         ui::MsgBox(refusal, ui::vbInformation, "Message");
     } else if (checked) {
         AllowSaveAndPrint(true, true);
@@ -214,6 +216,7 @@ bool frmMedComputationACR::CaseRatesMayBeClaimed() {
     const std::string refusal = CaseRateRefusal(0, nullptr);
     if (refusal.empty()) return true;
     UpdateSaveAndPrint();
+    app::ReadSnapshot::EndBeforeDialog();
     ui::MsgBox(refusal, ui::vbInformation, "Message");
     return false;
 }
@@ -396,8 +399,10 @@ void frmMedComputationACR::cmbPackage_Click(int Index) {
         UpdateSaveAndPrint();
     }
     // A case rate without an amount is never claimed, whatever the list offered.
-    if (const std::string unpriced = UnpricedCaseRate(Index); !unpriced.empty())
+    if (const std::string unpriced = UnpricedCaseRate(Index); !unpriced.empty()) {
+        app::ReadSnapshot::EndBeforeDialog();
         ui::MsgBox(unpriced, ui::vbInformation, "Message");
+    }
 
     if (Index == 0) SelectCataractAndSecondList();
 }

@@ -10,6 +10,7 @@
 
 #include "app/Components.h"
 #include "app/Queries.h"
+#include "app/ReadSnapshot.h"
 #include "app/Settings.h"
 #include "app/Shared.h"
 #include "compute/acr/frmMedComputationACR.h"
@@ -223,10 +224,13 @@ void frmMedComputationACR::RemindAccreditation(int row) {
     const auto days = rt::DateDiffDays(rt::Today(), rt::CDate(DoctorPHICExpiry));
     const std::string doctor =
         "PhilHealth Acrreditation License for Dr. " + rt::Trim(geDoctor.TextMatrix(row, colName));
-    if (days < 0)
+    if (days < 0) {
+        app::ReadSnapshot::EndBeforeDialog();
         ui::MsgBox(doctor + " was already expired : " + DoctorPHICExpiry, ui::vbExclamation, "REMINDERS!!");
-    else if (days < rt::Val(app::GetDaysToPromptPFExpiry()))
+    } else if (days < rt::Val(app::GetDaysToPromptPFExpiry())) {
+        app::ReadSnapshot::EndBeforeDialog();
         ui::MsgBox(doctor + " will expired on : " + DoctorPHICExpiry, ui::vbExclamation, "REMINDERS!!");
+    }
     AllowSaveAndPrint(true, std::nullopt);
 }
 
@@ -360,7 +364,10 @@ void frmMedComputationACR::mnuDoctorRole_Click(const std::string& code) {
             allowed = allowed && IsDoctorRoleTaken(before, row);
         if (rule->ownNot && geDoctor.TextMatrix(row, colSpec) == rule->ownNot) allowed = false;
         if (!allowed) {
-            if (rule->refusal) ui::MsgBox(rule->refusal);
+            if (rule->refusal) {
+                app::ReadSnapshot::EndBeforeDialog();
+                ui::MsgBox(rule->refusal);
+            }
             return;
         }
     }

@@ -83,6 +83,7 @@ void frmMedComputationACR::chkCM_Click() {
         SkipCreditMemoQuestion = false;
         return;
     }
+    app::ReadSnapshot::EndBeforeDialog();
     if (ui::MsgBox("Are you sure to issue CREDIT MEMO for this patient?", ui::vbYesNo | ui::vbQuestion,
                    "MESSAGE") == ui::vbNo) {
         chkCM.Value(0); // its handler clears the held amounts and the number box
@@ -139,6 +140,7 @@ void frmMedComputationACR::WithdrawCreditMemo() {
 
 bool frmMedComputationACR::CreditMemoMayBeSaved() {
     if (chkCM.Value() != 1 || !rt::Trim(txtCM.Text()).empty()) return true;
+    app::ReadSnapshot::EndBeforeDialog();
     ui::MsgBox("Please enter the CREDIT MEMO number.", ui::vbOKOnly | ui::vbExclamation, "MESSAGE");
     fraCM.Enabled(true);
     txtCM.SetFocus();
