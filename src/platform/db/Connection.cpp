@@ -1,8 +1,12 @@
 #include "platform/db/Connection.h"
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <thread>
 
 #include "platform/db/Engine.h"
+#include "platform/db/Schema.h"
 
 namespace db {
 
@@ -107,6 +111,41 @@ void Connection::BeginTrans() {
     // save): a transaction that read first and wrote later could not wait for the lock without deadlock,
     // and would be refused at once.
     e.Exec("BEGIN IMMEDIATE");
+}
+
+// A deferred transaction takes each file's read lock with its first read of that file, and a later first
+// read could wait on another workstation's commit that itself waits for the locks already held (each would
+// wait out its busy time-out). So every file is read at the start without waiting; when one is being
+// committed the locks taken so far are let go, so that commit goes through, and the start is tried again a
+// moment later.
+void Connection::BeginRead() {
+    auto& e = open();
+    if (InTransaction()) throw Error("A transaction is already open on this connection.", "BEGIN");
+    const int seconds = CommandTimeout();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    struct Restore {
+        Connection& c;
+        int seconds;
+        ~Restore() { c.SetCommandTimeout(seconds); }
+    } restore{*this, seconds};
+    SetCommandTimeout(0);
+    for (;;) {
+        e.Exec("BEGIN");
+        try {
+            for (const auto& name : DatabaseNames()) {
+                std::string schema = name;
+                std::transform(schema.begin(), schema.end(), schema.begin(),
+                               [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+                if (schema == "medicare") schema = "main";
+                e.Query("SELECT count(*) FROM " + schema + ".sqlite_master");
+            }
+            return;
+        } catch (const Error&) {
+            if (InTransaction()) e.Exec("ROLLBACK");
+            if (std::chrono::steady_clock::now() >= deadline) throw;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 void Connection::CommitTrans() {

@@ -42,6 +42,11 @@ public:
     void Close();
 
     void BeginTrans();
+    // A read-only transaction in which every statement sees the folder as it was when it began, across all
+    // of its databases: it holds each database's read lock from the start (a commit elsewhere waits for
+    // it), so it covers reads only and ends (CommitTrans) before any dialog waits on the person. Waits
+    // within the busy time-out while another workstation is committing.
+    void BeginRead();
     void CommitTrans();
     void RollbackTrans();
     bool InTransaction() const;
