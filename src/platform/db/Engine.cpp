@@ -305,7 +305,10 @@ std::string quoteIdent(std::string_view s) {
 
 sqlite3* openOrThrow(const std::string& uri) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
+    // One engine is used by one thread at a time, so the connection needs no lock of its own around every
+    // call (reading each column of each row took one): other connections and threads stay safe.
+    int rc = sqlite3_open_v2(uri.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) {
         std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
