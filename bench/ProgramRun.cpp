@@ -246,27 +246,33 @@ fs::path RunCopy(long admissions) {
 
 namespace {
 
+using Scripts = std::map<std::string, std::vector<std::function<void(ui::Form&)>>>;
+
+// A modal window runs the next script queued for it and is closed after it; one without a script is
+// recorded and closed at once.
+void RunScript(Scripts& scripts, std::vector<std::string>& unscripted, ui::Form& form) {
+    auto& queue = scripts[form.Name()];
+    if (queue.empty()) {
+        unscripted.push_back(form.Name());
+        form.Unload();
+        return;
+    }
+    auto act = std::move(queue.front());
+    queue.erase(queue.begin());
+    act(form);
+    if (form.IsLoaded() && form.Visible()) form.Unload();
+}
+
 // The scripted desktop of the benchmarks: modal windows run their script or are closed, message boxes are
 // answered and recorded instead of failing the run.
 class BenchDesktop : public ui::ScriptedDesktop {
 public:
-    std::map<std::string, std::vector<std::function<void(ui::Form&)>>> scripts;
+    Scripts scripts;
     std::vector<std::string>* messages = nullptr;
     std::vector<std::string>* unscripted = nullptr;
 
 protected:
-    void RunModal(ui::Form& form) override {
-        auto& queue = scripts[form.Name()];
-        if (queue.empty()) {
-            unscripted->push_back(form.Name());
-            form.Unload();
-            return;
-        }
-        auto act = std::move(queue.front());
-        queue.erase(queue.begin());
-        act(form);
-        if (form.IsLoaded() && form.Visible()) form.Unload();
-    }
+    void RunModal(ui::Form& form) override { RunScript(scripts, *unscripted, form); }
     int ShowMessage(const std::string& text, int style, const std::string& title) override {
         messages->push_back(title + ": " + text);
         return FirstAnswer(style);
@@ -278,7 +284,7 @@ protected:
 struct ProgramRun::Impl {
     std::unique_ptr<BenchDesktop> scripted;
     std::unique_ptr<qtui::QtDesktop> qt;
-    std::map<std::string, std::vector<std::function<void(ui::Form&)>>> qtScripts;
+    Scripts qtScripts;
     std::vector<std::string> messages, unscripted;
 
     QWidget* WidgetOf(const ui::Control& c) const {
@@ -322,18 +328,7 @@ ProgramRun::ProgramRun(const fs::path& dataFolder, Desktop desktop, const std::s
             return box.defaultButton() ? static_cast<QAbstractButton*>(box.defaultButton())
                                        : box.buttons().value(0);
         };
-        impl_->qt->ModalHook = [impl](ui::Form& form) {
-            auto& queue = impl->qtScripts[form.Name()];
-            if (queue.empty()) {
-                impl->unscripted.push_back(form.Name());
-                form.Unload();
-                return;
-            }
-            auto act = std::move(queue.front());
-            queue.erase(queue.begin());
-            act(form);
-            if (form.IsLoaded() && form.Visible()) form.Unload();
-        };
+        impl_->qt->ModalHook = [impl](ui::Form& form) { RunScript(impl->qtScripts, impl->unscripted, form); };
         impl_->qtScripts["frmLogin"].push_back(signIn);
         program::Start();
     }
