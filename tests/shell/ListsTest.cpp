@@ -823,6 +823,46 @@ TEST_F(Lists, TheRightButtonPopsUpTheDataEntryMenu) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// ---- Sort order ------------------------------------------------------------------------------------
+
+// Rows equal in every sort key keep one order: patients of the same name by hospital number, an
+// out-patient's registrations and a patient's admissions of the same day the later number first, and of
+// two admissions discharged together the later number is the patient's last.
+TEST_F(Lists, RowsEqualInTheirSortKeysComeInOneOrder) {
+    testsupport::Seed(*conn, R"(
+INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex) VALUES
+    ('H9', 'SANTOS', 'MARIA', '', 'F'), ('H8', 'SANTOS', 'MARIA', '', 'F');
+INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES
+    ('24000092', 'H9', '2024-01-01 08:00:00', '2024-01-03 08:00:00', 'H9'),
+    ('24000091', 'H9', '2024-01-01 08:00:00', '2024-01-03 08:00:00', 'H9'),
+    ('24000081', 'H8', '2024-01-01 08:00:00', '2024-01-03 08:00:00', 'H8'),
+    ('24000082', 'H8', '2024-01-01 08:00:00', '2024-01-03 08:00:00', 'H8');
+INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES
+    ('24000801B', 'H8', '2024-03-01 08:00:00', NULL), ('24000802B', 'H8', '2024-03-01 08:00:00', NULL);
+)");
+    auto column = [](const ui::ListGrid& g, int col) {
+        std::vector<std::string> texts;
+        for (int r = 1; r < g.Rows(); ++r)
+            texts.push_back(g.TextMatrix(r, col));
+        return texts;
+    };
+    Tab(2);
+    frm->txtSearch(2).Text("SANTOS");
+    frm->LoadLists(2);
+    auto& discharged = frm->flexMSHList(2);
+    EXPECT_EQ(column(discharged, 2), (std::vector<std::string>{"H8", "H9"}));
+    const int h8 = RowOf(discharged, 2, "H8");
+    ASSERT_GT(h8, 0);
+    EXPECT_EQ(discharged.TextMatrix(h8, 3), "24000082");
+    EXPECT_EQ(discharged.TextMatrix(RowOf(discharged, 2, "H9"), 3), "24000092");
+    ASSERT_TRUE(discharged.UserClickCell(h8, 0));
+    EXPECT_EQ(column(frm->flexMSHSubList, 3), (std::vector<std::string>{"24000082", "24000081"}));
+    Tab(1);
+    frm->txtSearch(1).Text("SANTOS");
+    frm->LoadLists(1);
+    EXPECT_EQ(column(frm->flexMSHList(1), 1), (std::vector<std::string>{"24000802B", "24000801B"}));
+}
+
 // ---- The demo hospital ------------------------------------------------------------------------------
 
 TEST(ListsDemo, TheDemoHospitalFillsEveryList) {

@@ -62,7 +62,7 @@ db::Recordset ClaimObject::ListOutPatients(const std::string& search, const std:
         "from Patient_Data..tbOutPatient O inner join Patient_Data..tbMaster M on M.HospNum = O.HospNum "
         "where " +
         Matches(search, "O.IDNum") + reg + SexFilter(sex) +
-        " order by M.LastName, M.FirstName, O.AdmDate desc";
+        " order by M.LastName, M.FirstName, O.AdmDate desc, O.IDNum desc";
     return connection().Open(sql);
 }
 
@@ -72,11 +72,11 @@ db::Recordset ClaimObject::ListDischarged(const std::string& search, const std::
         std::string("Select ") + kName +
         ", ISNULL(Convert(Varchar(10), M.BirthDate, 101),'') as BirthDate, M.HospNum as HospNum, "
         "(Select top 1 D.IDNum from Patient_Data..tbPatient D where D.HospNum = M.HospNum and "
-        "D.DcrDate is not null order by D.DcrDate desc) as IDNum "
+        "D.DcrDate is not null order by D.DcrDate desc, D.IDNum desc) as IDNum "
         "from Patient_Data..tbMaster M "
         "where exists (Select D.IDNum from Patient_Data..tbPatient D where D.HospNum = M.HospNum and "
         "D.DcrDate is not null) and " +
-        Matches(search, "M.HospNum") + SexFilter(sex) + " order by M.LastName, M.FirstName";
+        Matches(search, "M.HospNum") + SexFilter(sex) + " order by M.LastName, M.FirstName, M.HospNum";
     return connection().Open(sql);
 }
 
@@ -88,7 +88,7 @@ db::Recordset ClaimObject::ListConfinements(const std::string& hospNum) {
         "ISNULL(P.AccountNum,'') as AccountNum, P.IDNum as IDNum "
         "from Patient_Data..tbPatient P inner join Patient_Data..tbMaster M on M.HospNum = P.HospNum "
         "where P.HospNum = " +
-        db::Quote(hospNum) + " order by P.AdmDate desc";
+        db::Quote(hospNum) + " order by P.AdmDate desc, P.IDNum desc";
     return connection().Open(sql);
 }
 
