@@ -575,29 +575,29 @@ void frmMedicare::flexMSHList_GotFocus(int) {
     const int tab = ssTabMed.Tab();
     auto& grid = flexMSHList(tab);
     WorkIdNum = rt::Trim(GetIDNUM());
-    const bool any = !WorkIdNum.empty();
-    chkHemo.Enabled(any);
-    chkChemo.Enabled(any);
-    chkRT.Enabled(any);
-
     // The tags are kept with the admission, in-patient or out-patient by its number (the Computed and
     // Posted lists hold both kinds); an admission without a row shows none, never the last patient's.
     const app::AdmissionKind kind = app::KindOfAdmission(WorkIdNum);
     const char* table = kind == app::AdmissionKind::InPatient    ? "Patient_Data..tbPatient"
                         : kind == app::AdmissionKind::OutPatient ? "Patient_Data..tbOutPatient"
                                                                  : nullptr;
-    bool hemo = false, chemo = false, radio = false;
-    if (table) {
+    bool hemo = false, chemo = false, radio = false, record = false;
+    if (table && !WorkIdNum.empty()) {
         auto rs = app::Connection().Open(
             std::string("Select IsNull(IsHemodialysis,0) IsHemodialysis, IsNull(IsChemo,0) IsChemo, "
                         "IsNull(IsRadiotherapy,0) IsRadiotherapy from ") +
             table + " where IDNUM = " + db::Quote(WorkIdNum));
         if (!rs.IsEOF()) {
+            record = true;
             hemo = Truth(rs.Fields("IsHemodialysis"));
             chemo = Truth(rs.Fields("IsChemo"));
             radio = Truth(rs.Fields("IsRadiotherapy"));
         }
     }
+    // A tag can be changed only on a case with a patient record: a direct filer's claim has none.
+    chkHemo.Enabled(record);
+    chkChemo.Enabled(record);
+    chkRT.Enabled(record);
     chkHemo.Value(hemo ? ui::vbChecked : ui::vbUnchecked);
     chkChemo.Value(chemo ? ui::vbChecked : ui::vbUnchecked);
     chkRT.Value(radio ? ui::vbChecked : ui::vbUnchecked);
@@ -614,6 +614,17 @@ void frmMedicare::ShowTransmittal(const std::string& idNum, bool posted) {
         "from Medicare..tbMedPatient A Left Outer Join PASSWORD..tbPasswordMaster B on A.TransUserID = "
         "B.EmployeeID where Idnum = " +
         db::Quote(idNum));
+    // Nothing of the row shown before stays: a claim without a row, or denied or returned without being
+    // transmitted, must not show the last claim's date or user.
+    if (!posted) {
+        Frame2.Visible(false);
+        lblTransDate.Caption("");
+    } else {
+        Frame3.Visible(false);
+        lblName.Caption("");
+        lblDeied.Visible(false);
+        lblRTH.Visible(false);
+    }
     if (!rs.IsEOF()) {
         const auto& when = rs.Fields("TransDate");
         const bool transmitted = IsSetDate(when);

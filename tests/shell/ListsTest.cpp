@@ -544,13 +544,15 @@ TEST_F(Lists, TreatmentTagsOfEveryRowComeFromItsOwnAdmission) {
         int idColumn;
         const char* id;
         bool hemo, chemo, radio;
+        bool usable = true;
     } cases[] = {
         {3, 1, "24000030", true, true, true},
         {3, 1, "24000501B", false, true, false}, // its out-patient registration, not the in-patient row
         {3, 1, "24000030", true, true, true},
         {3, 1, "24000020", false, false, false},
         {4, 4, "24000040", true, true, true},
-        {4, 4, "24000050D", false, false, false}, // a direct filer has no tags
+        {4, 4, "24000050D", false, false, false, false}, // a direct filer has no patient record to tag
+        {4, 4, "24000040", true, true, true},
     };
     frm->chkRecent.Value(ui::vbUnchecked);
     for (const auto& k : cases) {
@@ -566,6 +568,9 @@ TEST_F(Lists, TreatmentTagsOfEveryRowComeFromItsOwnAdmission) {
         EXPECT_EQ(frm->chkHemo.Value() == ui::vbChecked, k.hemo);
         EXPECT_EQ(frm->chkChemo.Value() == ui::vbChecked, k.chemo);
         EXPECT_EQ(frm->chkRT.Value() == ui::vbChecked, k.radio);
+        EXPECT_EQ(frm->chkHemo.Enabled(), k.usable);
+        EXPECT_EQ(frm->chkChemo.Enabled(), k.usable);
+        EXPECT_EQ(frm->chkRT.Enabled(), k.usable);
     }
 }
 
@@ -686,6 +691,49 @@ TEST_F(Lists, ClickingAPostedRowShowsWhoTransmittedItAndItsMarks) {
     EXPECT_EQ(frm->lblName.Caption(), "");
     ASSERT_TRUE(frm->flexMSHList(4).UserClickCell(1, 0));
     EXPECT_FALSE(frm->Frame3.Visible());
+}
+
+// A row click shows only what the clicked claim has: nothing of the claim clicked before stays.
+TEST_F(Lists, ARowClickShowsNothingOfTheRowClickedBefore) {
+    Tab(4);
+    frm->LoadLists(4);
+    auto& posted = frm->flexMSHList(4);
+    ASSERT_EQ(posted.TextMatrix(1, 4), "24000040");
+    ASSERT_TRUE(posted.UserClickCell(1, 0));
+    ASSERT_EQ(frm->lblName.Caption(), "PEÑARANDA , MARIA ROSARIO");
+    // Denied but never transmitted: the frame shows for the mark, with no one named.
+    testsupport::Seed(*conn, "UPDATE tbMedPatient SET TransDate = NULL, TransUserID = NULL, PaymentDenied = 1 "
+                             "WHERE IDNum = '24000040'");
+    ASSERT_TRUE(posted.UserClickCell(1, 0));
+    EXPECT_TRUE(frm->Frame3.Visible());
+    EXPECT_EQ(frm->lblName.Caption(), "");
+    EXPECT_TRUE(frm->lblDeied.Visible());
+    // Returned only.
+    testsupport::Seed(*conn, "UPDATE tbMedPatient SET PaymentDenied = 0, istagrth = 1 WHERE IDNum = '24000040'");
+    ASSERT_TRUE(posted.UserClickCell(1, 0));
+    EXPECT_TRUE(frm->Frame3.Visible());
+    EXPECT_FALSE(frm->lblDeied.Visible());
+    EXPECT_TRUE(frm->lblRTH.Visible());
+    // No claim record at all: nothing shows.
+    testsupport::Seed(*conn, "UPDATE tbMedPatient SET IDNum = 'X24000040' WHERE IDNum = '24000040'");
+    ASSERT_TRUE(posted.UserClickCell(1, 0));
+    EXPECT_FALSE(frm->Frame3.Visible());
+    EXPECT_FALSE(frm->lblRTH.Visible());
+    EXPECT_EQ(frm->lblName.Caption(), "");
+
+    // Computed: a claim without a record hides the date the claim before showed.
+    Tab(3);
+    frm->chkRecent.Value(ui::vbUnchecked);
+    frm->optInOut(1).Value(true);
+    frm->LoadLists(3);
+    auto& computed = frm->flexMSHList(3);
+    ASSERT_EQ(computed.TextMatrix(1, 1), "24000501B");
+    ASSERT_TRUE(computed.UserClickCell(1, 0));
+    ASSERT_EQ(frm->lblTransDate.Caption(), "03/05/2024");
+    testsupport::Seed(*conn, "UPDATE tbMedPatient SET IDNum = 'X24000501B' WHERE IDNum = '24000501B'");
+    ASSERT_TRUE(computed.UserClickCell(1, 0));
+    EXPECT_FALSE(frm->Frame2.Visible());
+    EXPECT_EQ(frm->lblTransDate.Caption(), "");
 }
 
 // The double-click's question names the patient of the row.
