@@ -393,61 +393,86 @@ void frmMedicare::ssTabMed_Click(int) {
     for (int i = 0; i < 5; ++i)
         frmMain(i).Enabled(i == tab);
     EnableDisableOptions(tab);
+    // Display only: the boxes write to the database when the person ticks them, not here. Unticked before
+    // an automatic load, which shows the tags of the row it makes current.
+    chkChemo.Value(ui::vbUnchecked);
+    chkHemo.Value(ui::vbUnchecked);
+    chkRT.Value(ui::vbUnchecked);
     if (mnuAutoSearch.Checked()) LoadLists(tab);
     if (SkipSearchFocus)
         SkipSearchFocus = false;
     else
         txtSearch(tab).SetFocus();
     ApplyTabRules();
-    // Display only: the boxes write to the database when the person ticks them, not here.
-    chkChemo.Value(ui::vbUnchecked);
-    chkHemo.Value(ui::vbUnchecked);
-    chkRT.Value(ui::vbUnchecked);
 }
 
 // ---- Loading --------------------------------------------------------------------------------------
 
 void frmMedicare::LoadLists(int tab) {
+    auto& grid = flexMSHList(tab);
     ui::SetMousePointer(ui::vbHourglass);
     ui::desktop().StatusText(1, "Loading List...");
+    // Also when the load fails: the grid paints again and the pointer and status text are put back.
     struct Restore {
+        ui::ListGrid& grid;
         ~Restore() {
+            grid.Redraw(true);
             ui::desktop().StatusText(1, "");
             ui::SetMousePointer(ui::vbDefault);
         }
-    } restore;
+    } restore{grid};
 
-    auto& grid = flexMSHList(tab);
-    grid.Redraw(false);
-    SetHeading(grid, kHeadings[tab].rows);
-    ListRecordset = db::Recordset();
     const std::string search = txtSearch(tab).Text();
-
+    int computedSex = 0, computedType = 0;
+    if (tab == 3) {
+        computedSex = optFemale(2).Value() ? 3 : optMale(2).Value() ? 2 : optAll(2).Value() ? 1 : 0;
+        computedType = optInOut(1).Value() ? 2 : optInOut(0).Value() ? 1 : 0;
+    }
+    // The rows are fetched before the grid is touched, so that a failed load leaves the list as it was.
+    db::Recordset rows;
     switch (tab) {
     case 0:
-        ListRecordset = Claim().ListConfined(search);
-        Fill(grid, ListRecordset, kHeadings[tab]);
-        CheckIfPapersComplete(0);
+        rows = Claim().ListConfined(search);
         break;
     case 1: {
         // Out-patient numbers end in "B": a bare number is completed.
         std::string text = rt::IsNumeric(search) ? search + "B" : search;
-        ListRecordset =
-            Claim().ListOutPatients(text, std::to_string(optRegistration()), std::to_string(optSex(0)));
-        Fill(grid, ListRecordset, kHeadings[tab]);
+        rows = Claim().ListOutPatients(text, std::to_string(optRegistration()), std::to_string(optSex(0)));
         break;
     }
     case 2:
+        rows = Claim().ListDischarged(search, std::to_string(optSex(1)));
+        break;
+    case 3:
+        rows = app::Connection().Open(
+            ComputedListStatement(search, computedSex, computedType, chkRecent.Value()));
+        break;
+    case 4:
+        rows = app::Connection().Open(PostedListStatement(search, cmbType.Text(), cmbType.ListIndex(),
+                                                          optPatientType(), chkWithPayments.Value()));
+        break;
+    default:
+        return;
+    }
+
+    grid.Redraw(false);
+    SetHeading(grid, kHeadings[tab].rows);
+    ListRecordset = std::move(rows);
+    switch (tab) {
+    case 0:
+        Fill(grid, ListRecordset, kHeadings[tab]);
+        CheckIfPapersComplete(0);
+        break;
+    case 1:
+        Fill(grid, ListRecordset, kHeadings[tab]);
+        break;
+    case 2:
         grid.BackColorSel(kLightBlue);
-        ListRecordset = Claim().ListDischarged(search, std::to_string(optSex(1)));
         Fill(grid, ListRecordset, kHeadings[tab]);
         LoadSubReceivableList(CellText(grid, grid.Row(), 2));
         break;
-    case 3: {
+    case 3:
         lblTransDate.Caption("");
-        int sex = optFemale(2).Value() ? 3 : optMale(2).Value() ? 2 : optAll(2).Value() ? 1 : 0;
-        int type = optInOut(1).Value() ? 2 : optInOut(0).Value() ? 1 : 0;
-        ListRecordset = app::Connection().Open(ComputedListStatement(search, sex, type, chkRecent.Value()));
         Fill(grid, ListRecordset, kHeadings[tab]);
         // Column 6 is the source's marker: hidden, and its rows coloured. An empty list has no such column.
         if (grid.Cols() > 6) {
@@ -457,27 +482,27 @@ void frmMedicare::LoadLists(int tab) {
         }
         Put_ColorDetails(3);
         break;
-    }
-    case 4: {
+    case 4:
         lblName.Caption("");
-        ListRecordset = app::Connection().Open(PostedListStatement(
-            search, cmbType.Text(), cmbType.ListIndex(), optPatientType(), chkWithPayments.Value()));
         Fill(grid, ListRecordset, kHeadings[tab]);
         Put_ColorDetails(4);
         break;
     }
-    default:
-        break;
-    }
     grid.Redraw(true);
     app::SetGridSelectionColor(grid, true, tab == 2 ? kLightBlue : kSelection);
+    // The selected admission, its treatment tags and the title follow the row now current (none when the
+    // list is empty), not the patient shown before the load.
+    if (tab == ssTabMed.Tab()) flexMSHList_GotFocus(tab);
 }
 
 void frmMedicare::LoadSubReceivableList(const std::string& hospNum) {
     auto& grid = flexMSHSubList;
+    // No patient (an empty Discharge list): nothing to ask for; admissions without a hospital number
+    // belong to nobody.
+    db::Recordset rows = hospNum.empty() ? db::Recordset() : Claim().ListConfinements(hospNum);
     grid.Redraw(false);
     SetHeading(grid, kSubHeadings.rows);
-    ConfinementListRecordset = Claim().ListConfinements(hospNum);
+    ConfinementListRecordset = std::move(rows);
     Fill(grid, ConfinementListRecordset, kSubHeadings);
     if (ConfinementListRecordset.RecordCount() > 0) {
         grid.Row(1);

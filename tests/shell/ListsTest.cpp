@@ -10,6 +10,7 @@
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "platform/db/Engine.h"
+#include "platform/db/Error.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/Components.h"
 #include "platform/ui/ScriptedDesktop.h"
@@ -702,14 +703,15 @@ TEST_F(Lists, ARowClickShowsNothingOfTheRowClickedBefore) {
     ASSERT_TRUE(posted.UserClickCell(1, 0));
     ASSERT_EQ(frm->lblName.Caption(), "PEÑARANDA , MARIA ROSARIO");
     // Denied but never transmitted: the frame shows for the mark, with no one named.
-    testsupport::Seed(*conn, "UPDATE tbMedPatient SET TransDate = NULL, TransUserID = NULL, PaymentDenied = 1 "
-                             "WHERE IDNum = '24000040'");
+    testsupport::Seed(*conn, "UPDATE tbMedPatient SET TransDate = NULL, TransUserID = NULL, "
+                             "PaymentDenied = 1 WHERE IDNum = '24000040'");
     ASSERT_TRUE(posted.UserClickCell(1, 0));
     EXPECT_TRUE(frm->Frame3.Visible());
     EXPECT_EQ(frm->lblName.Caption(), "");
     EXPECT_TRUE(frm->lblDeied.Visible());
     // Returned only.
-    testsupport::Seed(*conn, "UPDATE tbMedPatient SET PaymentDenied = 0, istagrth = 1 WHERE IDNum = '24000040'");
+    testsupport::Seed(*conn,
+                      "UPDATE tbMedPatient SET PaymentDenied = 0, istagrth = 1 WHERE IDNum = '24000040'");
     ASSERT_TRUE(posted.UserClickCell(1, 0));
     EXPECT_TRUE(frm->Frame3.Visible());
     EXPECT_FALSE(frm->lblDeied.Visible());
@@ -869,6 +871,126 @@ TEST_F(Lists, TheRightButtonPopsUpTheDataEntryMenu) {
     desk.ExpectPopup("mnuDataEntry", "");
     ASSERT_TRUE(frm->flexMSHList(0).UserClickCell(1, 0, ui::vbRightButton));
     EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// ---- Reloading --------------------------------------------------------------------------------------
+
+// Makes a stored procedure fail while it lives.
+class FailingProcedure {
+public:
+    explicit FailingProcedure(std::string name) : name_(std::move(name)), real_(*db::FindProcedure(name_)) {
+        db::RegisterProcedure(name_, [](db::Engine&, const db::ProcArgs&) -> db::Recordset {
+            throw db::Error("the server went away", {});
+        });
+    }
+    ~FailingProcedure() { db::RegisterProcedure(name_, real_); }
+
+private:
+    std::string name_;
+    db::Procedure real_;
+};
+
+// A list whose source fails keeps the rows it showed, paints again and puts back the pointer and the
+// status text; the failure still reaches whoever asked for the load.
+TEST_F(Lists, AFailedLoadKeepsTheRowsShownAndPaintsAgain) {
+    auto cells = [](const ui::ListGrid& g) {
+        std::vector<std::string> all{std::to_string(g.Rows()), std::to_string(g.Cols())};
+        for (int r = 0; r < g.Rows(); ++r)
+            for (int c = 0; c < g.Cols(); ++c)
+                all.push_back(g.TextMatrix(r, c));
+        return all;
+    };
+    frm->chkRecent.Value(ui::vbUnchecked);
+    for (int tab = 0; tab < 5; ++tab) {
+        SCOPED_TRACE(tab);
+        Tab(tab);
+        frm->LoadLists(tab);
+        auto& g = frm->flexMSHList(tab);
+        ASSERT_NE(g.TextMatrix(1, 0), "");
+        const auto before = cells(g);
+        const auto subBefore = cells(frm->flexMSHSubList);
+        {
+            // The claim object's lists fail with it gone; the Computed and Posted lists by their procedure.
+            auto claim = std::move(app::Shared().ClassMedicareObject);
+            FailingProcedure computed("Medic_PatientComputedInOutList"), posted("Medic_PatientPostedIPList");
+            EXPECT_ANY_THROW(frm->LoadLists(tab));
+            app::Shared().ClassMedicareObject = std::move(claim);
+        }
+        EXPECT_TRUE(g.Redraw());
+        EXPECT_EQ(cells(g), before);
+        EXPECT_EQ(cells(frm->flexMSHSubList), subBefore);
+        EXPECT_EQ(ui::desktop().StatusText(1), "");
+        EXPECT_EQ(ui::desktop().MousePointer(), ui::vbDefault);
+    }
+}
+
+// After a load the selected admission is the row the load made current: its treatment tags and package
+// show, not those of the patient clicked before; an empty list selects nothing.
+TEST_F(Lists, EveryLoadSelectsTheRowItMakesCurrent) {
+    Tab(0);
+    frm->LoadLists(0);
+    auto& g = frm->flexMSHList(0);
+    ASSERT_TRUE(g.UserClickCell(RowOf(g, 4, "24000001"), 0));
+    ASSERT_EQ(frm->chkHemo.Value(), ui::vbChecked);
+    ASSERT_NE(frm->Caption(), "PhilHealth");
+
+    frm->txtSearch(0).Text("24000002");
+    frm->LoadLists(0);
+    ASSERT_EQ(g.TextMatrix(g.Row(), 4), "24000002");
+    EXPECT_EQ(frm->chkHemo.Value(), ui::vbUnchecked);
+    EXPECT_EQ(frm->chkRT.Value(), ui::vbChecked);
+    EXPECT_TRUE(frm->chkRT.Enabled());
+    EXPECT_EQ(frm->Caption(), "PhilHealth");
+    EXPECT_FALSE(app::Shared().PatientHasPackage);
+
+    frm->txtSearch(0).Text("24000001");
+    frm->LoadLists(0);
+    EXPECT_EQ(frm->chkHemo.Value(), ui::vbChecked);
+    EXPECT_EQ(frm->Caption(), "PhilHealth (PNEUMONIA, UNSPECIFIED ORGANISM (MODERATE RISK))");
+
+    frm->txtSearch(0).Text("ZZZ");
+    frm->LoadLists(0);
+    for (auto* box : {&frm->chkHemo, &frm->chkChemo, &frm->chkRT}) {
+        EXPECT_EQ(box->Value(), ui::vbUnchecked);
+        EXPECT_FALSE(box->Enabled());
+    }
+    EXPECT_EQ(frm->Caption(), "PhilHealth");
+    EXPECT_FALSE(app::Shared().PatientHasPackage);
+}
+
+// With Auto Search a tab change loads the tab's list: the boxes show the tags of its current row.
+TEST_F(Lists, ATabChangeWithAutoSearchShowsTheTagsOfTheRowItLoads) {
+    frm->mnuAutoSearch.Checked(true);
+    Tab(1);
+    ASSERT_EQ(frm->flexMSHList(1).TextMatrix(1, 1), "24000501B");
+    EXPECT_EQ(frm->chkChemo.Value(), ui::vbChecked);
+    EXPECT_TRUE(frm->chkChemo.Enabled());
+    // The Discharge list selects no admission.
+    Tab(2);
+    EXPECT_EQ(frm->chkChemo.Value(), ui::vbUnchecked);
+    EXPECT_FALSE(frm->chkChemo.Enabled());
+}
+
+// An empty Discharge list has no patient: its confinement list is empty, even where admissions without a
+// hospital number exist.
+TEST_F(Lists, AnEmptyDischargeListListsNoConfinements) {
+    testsupport::Seed(*conn, R"(
+INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('', 'NOBODY', 'X');
+INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES
+    ('24000099', '', '2024-01-01 08:00:00', '2024-01-02 08:00:00', '');
+)");
+    Tab(2);
+    frm->LoadLists(2);
+    auto& sub = frm->flexMSHSubList;
+    ASSERT_NE(sub.TextMatrix(1, 3), "");
+    frm->txtSearch(2).Text("ZZZ");
+    frm->LoadLists(2);
+    ASSERT_EQ(frm->flexMSHList(2).TextMatrix(1, 2), "");
+    EXPECT_EQ(sub.Rows(), 2);
+    for (int c = 0; c < sub.Cols(); ++c)
+        EXPECT_EQ(sub.TextMatrix(1, c), "") << c;
+    EXPECT_EQ(rt::Trim(sub.TextMatrix(0, 3)), "Admission Number");
+    EXPECT_TRUE(sub.Redraw());
 }
 
 // ---- Sort order ------------------------------------------------------------------------------------
