@@ -59,36 +59,41 @@ const std::string kComputed = LastComputed("A");
 // computed by, hospital number, and "True" when the claim has a credit memo.
 Recordset ComputedList(Engine& e, const ProcArgs& a, bool byId) {
     std::string sql =
-        // The admissions and visits are those of the computed claims (of today's only, when only those are
-        // asked for), found by number: the list starts from the computation rows (CROSS JOIN keeps them
-        // the outer loop), never from every admission of the hospital's history. The date computed is the
-        // claim's last log row, read from the log's index.
-        std::string("WITH adm(IDNum, HospNum, AccountNum, Kind) AS ("
-                    "SELECT P.IDNum, P.HospNum, P.AccountNum, 1 FROM main.tbMedActual X "
-                    "CROSS JOIN patient_data.tbPatient P ON P.IDNum = X.IDNum WHERE ") +
+        // The admissions and visits are those of the computed claims not posted yet (of today's only, when
+        // only those are asked for), found by number: the list starts from the computation rows (CROSS JOIN
+        // keeps them the outer loop), never from every admission of the hospital's history. The posted
+        // claims and the kind not asked for are left out there, before anything else is looked up for them.
+        // The date computed is the claim's last log row, read from the log's index. The lists' own indexes
+        // (INDEXED BY) hold all a list reads of a claim, an admission or a patient; left to itself SQLite
+        // takes the number's unique index and reads each row of the table besides.
+        std::string("WITH comp(IDNum, UserID) AS (SELECT X.IDNum, X.UserID FROM main.tbMedActual X WHERE ") +
         ComputedToday("X") +
-        " UNION ALL SELECT O.IDNum, O.HospNum, O.HospNum, 2 FROM main.tbMedActual X "
-        "CROSS JOIN patient_data.tbOutPatient O ON O.IDNum = X.IDNum WHERE " +
-        ComputedToday("X") +
-        ") "
+        " AND NOT EXISTS (SELECT 1 FROM main.tbMedPatient MP INDEXED BY ix_tbMedPatient_Lists "
+        "WHERE MP.IDNum = X.IDNum AND ifnull(MP.TransmittalNum, '') <> '')), "
+        "adm(IDNum, HospNum, AccountNum, Kind, UserID) AS ("
+        "SELECT X.IDNum, P.HospNum, P.AccountNum, 1, X.UserID FROM comp X "
+        "CROSS JOIN patient_data.tbPatient P INDEXED BY ix_tbPatient_Lists ON P.IDNum = X.IDNum "
+        "WHERE ?3 <> 2 "
+        "UNION ALL SELECT X.IDNum, O.HospNum, O.HospNum, 2, X.UserID FROM comp X "
+        "CROSS JOIN patient_data.tbOutPatient O INDEXED BY ix_tbOutPatient_Lists ON O.IDNum = X.IDNum "
+        "WHERE ?3 <> 1) "
         "SELECT " +
         kName +
-        ", A.IDNum AS IDNum, ifnull(adm.AccountNum, '') AS AccountNum, "
+        ", A.IDNum AS IDNum, ifnull(A.AccountNum, '') AS AccountNum, "
         "ifnull(strftime('%m/%d/%Y', " +
         kComputed +
         "), '') AS DateComputed, "
         "CASE WHEN U.EmployeeID IS NULL THEN ifnull(A.UserID, '') "
         "ELSE ifnull(U.LastName, '') || ', ' || ifnull(U.FirstName, '') END AS ComputedBy, "
-        "ifnull(adm.HospNum, '') AS HospNum, "
+        "ifnull(A.HospNum, '') AS HospNum, "
         "CASE WHEN EXISTS (SELECT 1 FROM main.tbMedCM C WHERE C.IDNum = A.IDNum) THEN 'True' ELSE 'False' "
         "END "
         "AS CreditMemo "
-        "FROM main.tbMedActual A JOIN adm ON adm.IDNum = A.IDNum "
-        "LEFT JOIN patient_data.tbMaster M ON M.HospNum = adm.HospNum "
+        "FROM adm A "
+        "LEFT JOIN patient_data.tbMaster M INDEXED BY ix_tbMaster_Lists ON M.HospNum = A.HospNum "
         "LEFT JOIN password.tbPasswordMaster U ON U.EmployeeID = A.UserID "
-        "LEFT JOIN main.tbMedPatient MP ON MP.IDNum = A.IDNum "
-        "WHERE ifnull(MP.TransmittalNum, '') = '' AND (?3 NOT IN (1, 2) OR adm.Kind = ?3)" +
-        kSexFilter + " AND " + ComputedToday("A") + SearchFilter(byId, "A.IDNum", Search(Arg(a, 0))) +
+        "WHERE 1 = 1" +
+        kSexFilter + SearchFilter(byId, "A.IDNum", Search(Arg(a, 0))) +
         " ORDER BY M.LastName, M.FirstName, A.IDNum";
     return e.Query(sql, {rt::Value(Search(Arg(a, 0))), rt::Value(Code(Arg(a, 1))), rt::Value(Code(Arg(a, 2))),
                          rt::Value(Code(Arg(a, 3)))});
@@ -111,6 +116,8 @@ const char* const kKind = "(CASE WHEN MP.IDNum <> '' AND MP.IDNum NOT GLOB '*[^0
 // type (1 in-patient, 2 out-patient, 3 direct filer, other all), 1 = only claims with a posted payment.
 // Columns: name, member number, admitted, discharged, admission number, transmittal, refiled.
 Recordset PostedList(Engine& e, const ProcArgs& a, bool byId) {
+    // Every claim is read, from the lists' index of the claims (a fraction of the table's pages), in number
+    // order, as the admissions and visits are then found.
     std::string sql =
         std::string("SELECT ") + kName +
         ", ifnull(MP.MemberNumber, '') AS MemberNumber, "
@@ -118,10 +125,11 @@ Recordset PostedList(Engine& e, const ProcArgs& a, bool byId) {
         "ifnull(strftime('%m/%d/%Y', coalesce(P.DcrDate, O.DcrDate, MP.DcrDate)), '') AS Discharged, "
         "MP.IDNum AS IDNum, ifnull(MP.TransmittalNum, '') AS Transmittal, ifnull(MP.RefiledNum, '') AS "
         "Refiled "
-        "FROM main.tbMedPatient MP "
-        "LEFT JOIN patient_data.tbPatient P ON P.IDNum = MP.IDNum "
-        "LEFT JOIN patient_data.tbOutPatient O ON O.IDNum = MP.IDNum "
-        "LEFT JOIN patient_data.tbMaster M ON M.HospNum = coalesce(P.HospNum, O.HospNum, MP.HospNum) "
+        "FROM main.tbMedPatient MP INDEXED BY ix_tbMedPatient_Lists "
+        "LEFT JOIN patient_data.tbPatient P INDEXED BY ix_tbPatient_Lists ON P.IDNum = MP.IDNum "
+        "LEFT JOIN patient_data.tbOutPatient O INDEXED BY ix_tbOutPatient_Lists ON O.IDNum = MP.IDNum "
+        "LEFT JOIN patient_data.tbMaster M INDEXED BY ix_tbMaster_Lists "
+        "ON M.HospNum = coalesce(P.HospNum, O.HospNum, MP.HospNum) "
         "WHERE (" +
         kKind + " = 3 OR ifnull(MP.TransmittalNum, '') <> '') AND (?4 NOT IN (1, 2, 3) OR " + kKind +
         " = ?4) AND (?2 <> 2 OR CAST(MP.MemberType AS INTEGER) = ?3) "

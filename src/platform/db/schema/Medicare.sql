@@ -1180,3 +1180,10 @@ CREATE INDEX IF NOT EXISTS ix_tbMedPatient_TagTransmittal ON tbMedPatient (TagTr
 CREATE INDEX IF NOT EXISTS ix_tbMedPatient_isFiled ON tbMedPatient (isFiled);
 DROP INDEX IF EXISTS ix_tbMedComputedLog;
 CREATE INDEX IF NOT EXISTS ix_tbMedComputedLog_Date ON tbMedComputedLog (IDNum, TransDate);
+
+-- step 7
+
+-- What the main window's claim lists read of a claim (whether and where it is posted, its member, its
+-- dates), from the index alone: a fraction of the table's pages.
+CREATE INDEX IF NOT EXISTS ix_tbMedPatient_Lists ON tbMedPatient (IDNum, TransmittalNum, RefiledNum, MemberNumber,
+                                                                  MemberType, HospNum, AdmDate, DcrDate);

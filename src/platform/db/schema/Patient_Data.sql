@@ -149,3 +149,12 @@ CREATE INDEX IF NOT EXISTS ix_tbPatient_HospNum ON tbPatient (HospNum, DcrDate, 
 CREATE INDEX IF NOT EXISTS ix_tbPatient_DcrDate ON tbPatient (DcrDate);
 CREATE INDEX IF NOT EXISTS ix_tbOutPatient_HospNum ON tbOutPatient (HospNum, DcrDate);
 CREATE INDEX IF NOT EXISTS ix_tbOutPatient_DcrDate ON tbOutPatient (DcrDate);
+
+-- step 7
+
+-- What the main window's claim lists show of a patient, an admission and a visit, found by number and read
+-- from the index alone, without a second search of the table for each row.
+CREATE INDEX IF NOT EXISTS ix_tbMaster_Lists ON tbMaster (HospNum, LastName, FirstName, MiddleName, Sex,
+                                                          BirthDate);
+CREATE INDEX IF NOT EXISTS ix_tbPatient_Lists ON tbPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate);
+CREATE INDEX IF NOT EXISTS ix_tbOutPatient_Lists ON tbOutPatient (IDNum, HospNum, AdmDate, DcrDate);
