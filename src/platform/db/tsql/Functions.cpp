@@ -78,7 +78,15 @@ int collateSqlsrv(void*, int n1, const void* p1, int n2, const void* p2) {
     while (n2 > 0 && b[n2 - 1] == ' ')
         --n2;
     int accents = 0; // the first accent difference, used when the letters are all equal
-    int i = 0, j = 0;
+    // The bytes both start with alike are equal letters: skipped without case folding or decoding, back to
+    // the start of a letter when they part inside one.
+    const int common = n1 < n2 ? n1 : n2;
+    int same = 0;
+    while (same < common && a[same] == b[same])
+        ++same;
+    while (same > 0 && ((same < n1 && (a[same] & 0xC0) == 0x80) || (same < n2 && (b[same] & 0xC0) == 0x80)))
+        --same;
+    int i = same, j = same;
     while (i < n1 && j < n2) {
         // Plain ASCII on both sides (names and numbers nearly always are): the letter without its case
         // decides, without decoding. Sorting and index searches run this for every comparison.

@@ -21,6 +21,8 @@ TEST_F(Functions, CollationIgnoresCaseOfLatinLettersAndTrailingBlanks) {
         // plain letters around an accented one: the letters decide first, the accent only between equals
         {"pena", "PEÑA", -1}, {"penab", "PEÑAA", 1}, {"peñaz", "PENA", 1}, {"abc1", "ABC2", -1},
         {"[", "a", 1}, {"_", "A", 1},
+        // alike bytes up to the middle of a letter (Ñ and Ó, Ñ and ñ, É and È share their first byte)
+        {"PEÑA", "PEÓN", -1}, {"ÑA", "ña", 0}, {"ÉA", "ÈB", -1}, {"É", "È", 1}, {"PEÑ", "PEÑA", -1},
     };
     for (auto& c : cases) {
         std::string sql = "SELECT CASE WHEN '" + std::string(c.a) + "' = '" + c.b +
