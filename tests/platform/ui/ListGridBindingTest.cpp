@@ -129,7 +129,7 @@ TEST_F(ListGridBinding, RowsAddedRemovedAndCutAroundTheBoundOnes) {
     g.Rows(3);
     EXPECT_EQ(g.TextMatrix(2, 1), "24000102");
     g.Rows(5);
-    EXPECT_EQ(RowTexts(g, 4), (std::vector<std::string>(4, ""))) << "rows added by a count are empty";
+    EXPECT_EQ(RowTexts(g, 4), (std::vector<std::string>(4, ""))) << "rows a count adds are empty";
     EXPECT_EQ(RowTexts(g, 3), (std::vector<std::string>(4, ""))) << "a row cut away does not come back";
 
     g.Clear();
