@@ -72,6 +72,9 @@ frmMedicare::frmMedicare() : ui::Form("frmMedicare") {
 
     DefineCommands();
     chkRecent.Click = [this] { chkRecent_Click(); };
+    chkHemo.Click = [this] { chkTreatment_Click(chkHemo, "IsHemodialysis"); };
+    chkChemo.Click = [this] { chkTreatment_Click(chkChemo, "IsChemo"); };
+    chkRT.Click = [this] { chkTreatment_Click(chkRT, "IsRadiotherapy"); };
     cmdPrintCM.Click = [this] { cmdPrintCM_Click(); };
     tbMedicare.ButtonClick = [this](ui::ToolbarButton& b) { tbMedicare_ButtonClick(b); };
 

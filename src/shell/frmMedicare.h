@@ -362,6 +362,10 @@ private:
     bool SkipSearchFocus = false;
     // The admission the last focus step (or a command) works on.
     std::string WorkIdNum;
+    // Set while the program itself ticks or unticks the treatment boxes: only the person's change is written.
+    bool settingTags_ = false;
+    void SetTreatmentTags(bool hemo, bool chemo, bool radio);
+    void chkTreatment_Click(ui::CheckBox& box, const char* column);
 
     void ShowTab(int tab);
     void ssTabMed_Click(int PreviousTab);

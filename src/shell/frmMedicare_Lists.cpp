@@ -395,9 +395,7 @@ void frmMedicare::ssTabMed_Click(int) {
     EnableDisableOptions(tab);
     // Display only: the boxes write to the database when the person ticks them, not here. Unticked before
     // an automatic load, which shows the tags of the row it makes current.
-    chkChemo.Value(ui::vbUnchecked);
-    chkHemo.Value(ui::vbUnchecked);
-    chkRT.Value(ui::vbUnchecked);
+    SetTreatmentTags(false, false, false);
     if (mnuAutoSearch.Checked()) LoadLists(tab);
     if (SkipSearchFocus)
         SkipSearchFocus = false;
@@ -596,6 +594,46 @@ std::string frmMedicare::GetPTB(const std::string& idNum) {
     return rs.IsEOF() ? "" : rs.Fields("PTB").Text();
 }
 
+void frmMedicare::SetTreatmentTags(bool hemo, bool chemo, bool radio) {
+    const bool was = settingTags_;
+    settingTags_ = true;
+    struct Restore {
+        bool& flag;
+        bool was;
+        ~Restore() { flag = was; }
+    } restore{settingTags_, was};
+    chkHemo.Value(hemo ? ui::vbChecked : ui::vbUnchecked);
+    chkChemo.Value(chemo ? ui::vbChecked : ui::vbUnchecked);
+    chkRT.Value(radio ? ui::vbChecked : ui::vbUnchecked);
+}
+
+// The person ticks or unticks a treatment box: the flag is written at once on the case of the current row.
+// The table follows the number's form, as the focus step reads it, so that what the box shows is what was
+// stored (an out-patient row of the Computed or Posted list is kept with its registration). The Discharge
+// list names no case. A write that fails puts the box back as stored before the failure is reported.
+void frmMedicare::chkTreatment_Click(ui::CheckBox& box, const char* column) {
+    if (settingTags_) return;
+    const int tab = ssTabMed.Tab();
+    if (tab == 2) return;
+    const std::string id = GetIDNUM();
+    const app::AdmissionKind kind = app::KindOfAdmission(rt::Trim(id));
+    const char* table = kind == app::AdmissionKind::InPatient    ? "Patient_Data..tbPatient"
+                        : kind == app::AdmissionKind::OutPatient ? "Patient_Data..tbOutPatient"
+                                                                 : nullptr;
+    if (!table || rt::Trim(id).empty()) return;
+    const bool ticked = box.Value() == ui::vbChecked;
+    try {
+        app::Connection().Execute(std::string("Update ") + table + " set " + column + " = " +
+                                  (ticked ? "1" : "0") + " where IDNUM = " + db::Quote(id));
+    } catch (const std::exception&) {
+        const bool was = settingTags_;
+        settingTags_ = true;
+        box.Value(ticked ? ui::vbUnchecked : ui::vbChecked);
+        settingTags_ = was;
+        throw;
+    }
+}
+
 void frmMedicare::flexMSHList_GotFocus(int) {
     const int tab = ssTabMed.Tab();
     auto& grid = flexMSHList(tab);
@@ -623,9 +661,7 @@ void frmMedicare::flexMSHList_GotFocus(int) {
     chkHemo.Enabled(record);
     chkChemo.Enabled(record);
     chkRT.Enabled(record);
-    chkHemo.Value(hemo ? ui::vbChecked : ui::vbUnchecked);
-    chkChemo.Value(chemo ? ui::vbChecked : ui::vbUnchecked);
-    chkRT.Value(radio ? ui::vbChecked : ui::vbUnchecked);
+    SetTreatmentTags(hemo, chemo, radio);
     app::SetGridSelectionColor(grid, true, tab == 2 ? kLightBlue : kSelection);
     std::string package = app::GetPatientPackage(WorkIdNum);
     Caption(package.empty() ? "PhilHealth" : "PhilHealth (" + package + ")");

@@ -575,6 +575,71 @@ TEST_F(Lists, TreatmentTagsOfEveryRowComeFromItsOwnAdmission) {
     }
 }
 
+// The person's tick is written at once on the case of the current row, in the table the focus step reads
+// it from; a tick the program sets (a row's focus step, a tab change) writes nothing.
+TEST_F(Lists, ATreatmentTickIsWrittenOnTheCaseOfTheCurrentRow) {
+    struct Case {
+        int tab;
+        int idColumn;
+        const char* id;
+        const char* box;
+        const char* table;
+        const char* column;
+    } cases[] = {
+        {0, 4, "24000001", "chkChemo", "Patient_Data..tbPatient", "IsChemo"},
+        {3, 1, "24000030", "chkHemo", "Patient_Data..tbPatient", "IsHemodialysis"},
+        {3, 1, "24000501B", "chkRT", "Patient_Data..tbOutPatient", "IsRadiotherapy"}, // its registration
+        {4, 4, "24000040", "chkRT", "Patient_Data..tbPatient", "IsRadiotherapy"},
+    };
+    frm->chkRecent.Value(ui::vbUnchecked);
+    auto stored = [&](const Case& k) {
+        auto rs = conn->Open(std::string("Select isnull(") + k.column + ",0) v from " + k.table +
+                             " where IDNum = '" + k.id + "'");
+        return rs.IsEOF() ? -1 : rs.Fields("v").ToBool() ? 1 : 0;
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.id);
+        Tab(k.tab);
+        if (k.tab == 3) frm->optInOut(0).Value(false), frm->optInOut(1).Value(false);
+        if (k.tab == 4) frm->optPT(0).Value(false), frm->optPT(1).Value(false), frm->optPT(2).Value(false);
+        frm->LoadLists(k.tab);
+        auto& g = frm->flexMSHList(k.tab);
+        const int r = RowOf(g, k.idColumn, k.id);
+        ASSERT_GT(r, 0);
+        ASSERT_TRUE(g.UserClickCell(r, 0));
+        ui::CheckBox& box = std::string(k.box) == "chkHemo"    ? frm->chkHemo
+                            : std::string(k.box) == "chkChemo" ? frm->chkChemo
+                                                               : frm->chkRT;
+        const int before = stored(k);
+        ASSERT_EQ(box.Value() == ui::vbChecked, before == 1);
+        ASSERT_TRUE(box.UserClick());
+        EXPECT_EQ(stored(k), before == 1 ? 0 : 1);
+        ASSERT_TRUE(box.UserClick());
+        EXPECT_EQ(stored(k), before);
+    }
+    // The program's own ticks: the focus step shows 24000001's hemodialysis, a tab change unticks it; the
+    // stored flag is left as it is.
+    Tab(0);
+    frm->LoadLists(0);
+    auto& g = frm->flexMSHList(0);
+    ASSERT_TRUE(g.UserClickCell(RowOf(g, 4, "24000001"), 0));
+    ASSERT_EQ(frm->chkHemo.Value(), ui::vbChecked);
+    Tab(3);
+    EXPECT_EQ(frm->chkHemo.Value(), ui::vbUnchecked);
+    EXPECT_EQ(stored({0, 4, "24000001", "chkHemo", "Patient_Data..tbPatient", "IsHemodialysis"}), 1);
+}
+
+// The Discharge list names no case: a tick there writes nothing.
+TEST_F(Lists, ATreatmentTickOnTheDischargeListWritesNothing) {
+    testsupport::Seed(*conn, "UPDATE patient_data.tbPatient SET IsChemo = 0");
+    Tab(2);
+    frm->LoadLists(2);
+    frm->chkChemo.Enabled(true); // however it came to be usable
+    ASSERT_TRUE(frm->chkChemo.UserClick());
+    auto rs = conn->Open("Select count(*) n from Patient_Data..tbPatient where IsChemo = 1");
+    EXPECT_EQ(rs.Fields("n").ToLong(), 0);
+}
+
 TEST_F(Lists, ArrowKeysRunTheFocusStepOnTheRowMovedTo) {
     Tab(0);
     frm->LoadLists(0);
