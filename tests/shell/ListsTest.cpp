@@ -104,6 +104,16 @@ protected:
             if (!g.TextMatrix(r, col).empty()) ids.insert(g.TextMatrix(r, col));
         return ids;
     }
+    // Opens a list with every patient type and clicks the row of the number.
+    bool ClickRowOfEveryKind(int tab, int idColumn, const std::string& id) {
+        Tab(tab);
+        if (tab == 3) frm->optInOut(0).Value(false), frm->optInOut(1).Value(false);
+        if (tab == 4) frm->optPT(0).Value(false), frm->optPT(1).Value(false), frm->optPT(2).Value(false);
+        frm->LoadLists(tab);
+        auto& g = frm->flexMSHList(tab);
+        const int r = RowOf(g, idColumn, id);
+        return r > 0 && g.UserClickCell(r, 0);
+    }
     static int RowOf(const ui::ListGrid& g, int col, const std::string& text) {
         for (int r = 1; r < g.Rows(); ++r)
             if (g.TextMatrix(r, col) == text) return r;
@@ -558,14 +568,7 @@ TEST_F(Lists, TreatmentTagsOfEveryRowComeFromItsOwnAdmission) {
     frm->chkRecent.Value(ui::vbUnchecked);
     for (const auto& k : cases) {
         SCOPED_TRACE(k.id);
-        Tab(k.tab);
-        if (k.tab == 3) frm->optInOut(0).Value(false), frm->optInOut(1).Value(false);
-        if (k.tab == 4) frm->optPT(0).Value(false), frm->optPT(1).Value(false), frm->optPT(2).Value(false);
-        frm->LoadLists(k.tab);
-        auto& g = frm->flexMSHList(k.tab);
-        const int r = RowOf(g, k.idColumn, k.id);
-        ASSERT_GT(r, 0);
-        ASSERT_TRUE(g.UserClickCell(r, 0));
+        ASSERT_TRUE(ClickRowOfEveryKind(k.tab, k.idColumn, k.id));
         EXPECT_EQ(frm->chkHemo.Value() == ui::vbChecked, k.hemo);
         EXPECT_EQ(frm->chkChemo.Value() == ui::vbChecked, k.chemo);
         EXPECT_EQ(frm->chkRT.Value() == ui::vbChecked, k.radio);
@@ -599,14 +602,7 @@ TEST_F(Lists, ATreatmentTickIsWrittenOnTheCaseOfTheCurrentRow) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.id);
-        Tab(k.tab);
-        if (k.tab == 3) frm->optInOut(0).Value(false), frm->optInOut(1).Value(false);
-        if (k.tab == 4) frm->optPT(0).Value(false), frm->optPT(1).Value(false), frm->optPT(2).Value(false);
-        frm->LoadLists(k.tab);
-        auto& g = frm->flexMSHList(k.tab);
-        const int r = RowOf(g, k.idColumn, k.id);
-        ASSERT_GT(r, 0);
-        ASSERT_TRUE(g.UserClickCell(r, 0));
+        ASSERT_TRUE(ClickRowOfEveryKind(k.tab, k.idColumn, k.id));
         ui::CheckBox& box = std::string(k.box) == "chkHemo"    ? frm->chkHemo
                             : std::string(k.box) == "chkChemo" ? frm->chkChemo
                                                                : frm->chkRT;
