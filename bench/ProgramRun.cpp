@@ -28,7 +28,7 @@
 
 #include "Program.h"
 #include "app/Shared.h"
-#include "app/Startup.h"
+#include "start/Startup.h"
 #include "bench/Generator.h"
 #include "platform/db/Engine.h"
 #include "platform/qt/FormWindow.h"
@@ -317,7 +317,7 @@ ProgramRun::ProgramRun(const fs::path& dataFolder, Desktop desktop, const std::s
         impl_->scripted->messages = &impl_->messages;
         impl_->scripted->unscripted = &impl_->unscripted;
         impl_->scripted->scripts["frmLogin"].push_back(signIn);
-        app::Main();
+        start::Main();
     } else {
         App();
         impl_->qt = std::make_unique<qtui::QtDesktop>();

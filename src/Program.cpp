@@ -1,6 +1,6 @@
 #include "Program.h"
 
-#include "app/Startup.h"
+#include "start/Startup.h"
 #include "app/UserConfig.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/ReportPreview.h"
@@ -31,7 +31,7 @@ void InstallServices() {
 
 bool Start() {
     InstallServices();
-    app::Main();
+    start::Main();
     return AnythingOpen();
 }
 

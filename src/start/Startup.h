@@ -1,7 +1,7 @@
 #pragma once
 // Start-up: sign-in, connection of the suite components under the splash, the hospital's settings, the
 // user's menus and rights, then the main window.
-namespace app {
+namespace start {
 
 // The program's entry. Returns with the main window shown, or with the splash and its EXIT button after a
 // component failed to connect, or with no window at all when the sign-in was refused or the settings
@@ -12,4 +12,4 @@ void Main();
 // the first component that does not connect; a component that fails outright is named on the splash.
 bool ConnectSuiteComponents();
 
-} // namespace app
+} // namespace start

@@ -13,7 +13,7 @@
 
 #include "app/Settings.h"
 #include "app/Shared.h"
-#include "app/Startup.h"
+#include "start/Startup.h"
 #include "app/frmSplash.h"
 #include "app/frmStandBy.h"
 #include "platform/db/DataFolder.h"
@@ -80,7 +80,7 @@ protected:
 
 TEST_F(StartupTest, RefusedSignInEndsWithoutAWindow) {
     CancelSignIn();
-    app::Main();
+    start::Main();
     EXPECT_FALSE(AnyWindowShown());
     EXPECT_FALSE(ui::Forms::Exists<frmSplash>()) << "no splash before a sign-in";
     EXPECT_FALSE(ui::Forms::Exists<shell::frmMedicare>());
@@ -108,7 +108,7 @@ TEST_F(StartupTest, ADataFolderMissingADatabaseStopsTheStartNamingTheFile) {
         "The database cannot be opened.\n\nThe database file " + file +
         " is missing from the data folder. If the folder is on a drive or share, connect it; else "
         "restore the data folder from its backup. Then start again.");
-    app::Main();
+    start::Main();
     suite::CurrentUser::SetProgramFolder(previous);
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_FALSE(AnyWindowShown());
@@ -129,7 +129,7 @@ TEST_F(StartupTest, AllComponentsConnectedThenSplashGivesWayToTheMainWindow) {
             progress.push_back(splash.pb.Value());
     });
 
-    app::Main();
+    start::Main();
 
     EXPECT_EQ(progress, (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     EXPECT_FALSE(splash.IsLoaded());
@@ -159,7 +159,7 @@ TEST_F(StartupTest, AllComponentsConnectedThenSplashGivesWayToTheMainWindow) {
 TEST_F(StartupTest, ConnectingNeedsASignedInUser) {
     ui::Forms::Get<frmSplash>().Load();
     app::Shared().CreateSuiteObjects();
-    EXPECT_FALSE(app::ConnectSuiteComponents());
+    EXPECT_FALSE(start::ConnectSuiteComponents());
     EXPECT_EQ(ui::Forms::Get<frmSplash>().pb.Value(), 0);
 }
 
@@ -183,7 +183,7 @@ TEST_F(StartupTest, ComponentThatRefusesStopsTheSplashAtItsStep) {
         Fresh();
         c.install(app::Shared());
         SignInAs("CLERK", "clerk");
-        app::Main();
+        start::Main();
 
         auto& splash = ui::Forms::Get<frmSplash>();
         ASSERT_TRUE(splash.IsLoaded());
@@ -222,7 +222,7 @@ TEST_F(StartupTest, ComponentThatFailsIsNamedOnTheSplash) {
         Fresh();
         c.install(app::Shared());
         SignInAs("CLERK", "clerk");
-        app::Main();
+        start::Main();
 
         auto& splash = ui::Forms::Get<frmSplash>();
         ASSERT_TRUE(splash.IsLoaded());
@@ -261,7 +261,7 @@ TEST_F(StartupTest, FailureAfterConnectingStopsWithoutAHalfStartedMainWindow) {
         ASSERT_FALSE(message.empty());
         desk.ExpectMsgBox("ERROR : " + message, ui::vbOK, std::nullopt, ui::vbCritical);
         SignInAs("CLERK", "clerk");
-        app::Main();
+        start::Main();
         EXPECT_FALSE(AnyWindowShown());
         EXPECT_FALSE(ui::Forms::IsLoaded<frmSplash>());
     }

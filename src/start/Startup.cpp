@@ -1,4 +1,4 @@
-#include "app/Startup.h"
+#include "start/Startup.h"
 
 #include <exception>
 #include <memory>
@@ -14,7 +14,7 @@
 #include "shell/UserSetting.h"
 #include "shell/frmMedicare.h"
 
-namespace app {
+namespace start {
 
 namespace {
 
@@ -31,7 +31,7 @@ template <class T> T& Present(const std::unique_ptr<T>& p) {
 }
 
 bool ConnectStep(int step, const std::string& cs) {
-    auto& s = Shared();
+    auto& s = app::Shared();
     switch (step) {
     case 1:
         return Present(s.ClassMedicareObject).Connect(cs);
@@ -66,15 +66,15 @@ bool ConnectStep(int step, const std::string& cs) {
 // program ends instead of running half started.
 void StopStartUp(const std::string& reason) {
     ui::MsgBox("ERROR : " + reason, ui::vbCritical);
-    if (ui::Forms::IsLoaded<frmSplash>()) ui::Forms::Get<frmSplash>().Unload();
+    if (ui::Forms::IsLoaded<app::frmSplash>()) ui::Forms::Get<app::frmSplash>().Unload();
 }
 
 } // namespace
 
 bool ConnectSuiteComponents() {
-    auto& splash = ui::Forms::Get<frmSplash>();
+    auto& splash = ui::Forms::Get<app::frmSplash>();
     try {
-        auto& s = Shared();
+        auto& s = app::Shared();
         if (!s.CurrentUser || !s.CurrentUser->Connected()) return false;
         const std::string cs = s.CurrentUser->SQLConnection().ConnectionString();
         for (int step = 1; step <= 11; ++step) {
@@ -94,7 +94,7 @@ bool ConnectSuiteComponents() {
 }
 
 void Main() {
-    auto& s = Shared();
+    auto& s = app::Shared();
     // The suite objects (a test may have put its own in first).
     s.CreateSuiteObjects();
 
@@ -114,7 +114,7 @@ void Main() {
         s.SuiteClasses->OrvaneUser = &user;
         user.ORVANEClasses().Exepath = suite::CurrentUser::ProgramFolder();
 
-        auto& splash = ui::Forms::Get<frmSplash>();
+        auto& splash = ui::Forms::Get<app::frmSplash>();
         splash.Show();
         splash.Refresh();
         ui::DoEvents();
@@ -129,8 +129,9 @@ void Main() {
         }
 
         // The splash stays painted while the settings load (each step lets the screen catch up).
-        for (void (*step)() : {LoadPCF, LoadHospitalFlags, LoadHospitalSettings, GetServerDate,
-                               LoadHospitalInfo, LoadBuildFileSetting, LoadPhaseSettings}) {
+        for (void (*step)() :
+             {app::LoadPCF, app::LoadHospitalFlags, app::LoadHospitalSettings, app::GetServerDate,
+              app::LoadHospitalInfo, app::LoadBuildFileSetting, app::LoadPhaseSettings}) {
             step();
             ui::DoEvents();
         }
@@ -154,4 +155,4 @@ void Main() {
     }
 }
 
-} // namespace app
+} // namespace start
