@@ -2,8 +2,11 @@
 // The program's shared state: the hospital's settings loaded at start-up, the signed-in user and the
 // shared components, the users' rights, and the values that travel from one window to another. One
 // object for the run, reached through app::Shared(); tests build a fresh one per case.
+#include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -27,14 +30,6 @@ class BuildFiles;
 class RvsPicker;
 class MemberDataClient;
 } // namespace suite
-
-namespace shell {
-class UserSetting;
-}
-
-namespace rates {
-class clsNewRates;
-}
 
 namespace app {
 
@@ -139,8 +134,9 @@ struct SharedState {
     void ReleaseSuiteObjects();
 
     // --- Program class instances -------------------------------------------------------------------
-    std::shared_ptr<shell::UserSetting> UserSettingObject; // created on first use: shell::UserSettings()
-    std::shared_ptr<rates::clsNewRates> NewRatesObject;    // created on first use: rates::NewRatesObject()
+    // The areas' own objects of the run (shell's user settings, rates' ceilings, ...), one per type,
+    // reached through RunObject<T>() so that app names none of them; released with the state.
+    std::map<std::type_index, std::shared_ptr<void>> RunObjects;
 
     // --- Shared results ---------------------------------------------------------------------------
     db::Recordset SharedRecordset;
@@ -204,6 +200,20 @@ struct SharedState {
 SharedState& Shared();
 // Drops the state and starts a fresh one (tests; shut-down).
 void ResetShared();
+
+// The run's object of type T, created on first use and kept until ResetShared().
+template <class T> T& RunObject() {
+    std::shared_ptr<void>& slot = Shared().RunObjects[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+}
+
+// The run's object of type T when one was created, else null.
+template <class T> T* FindRunObject() {
+    auto& objects = Shared().RunObjects;
+    auto it = objects.find(std::type_index(typeid(T)));
+    return it == objects.end() ? nullptr : static_cast<T*>(it->second.get());
+}
 
 // The shared connection of the signed-in user (CurrentUser->SQLConnection()).
 db::Connection& Connection();

@@ -77,9 +77,7 @@ double clsNewRates::ORRates(int index) const {
 }
 
 clsNewRates& NewRatesObject() {
-    auto& object = app::Shared().NewRatesObject;
-    if (!object) object = std::make_shared<clsNewRates>();
-    return *object;
+    return app::RunObject<clsNewRates>();
 }
 
 } // namespace rates

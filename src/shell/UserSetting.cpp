@@ -164,9 +164,7 @@ std::vector<std::string> UserSetting::MissingItems(const ui::Form& form, MenuWin
 }
 
 UserSetting& UserSettings() {
-    auto& object = app::Shared().UserSettingObject;
-    if (!object) object = std::make_shared<UserSetting>();
-    return *object;
+    return app::RunObject<UserSetting>();
 }
 
 } // namespace shell

@@ -80,7 +80,7 @@ private:
     std::string statement_;
 };
 
-// The program's one instance (app::Shared().UserSettingObject), created on first use.
+// The program's one instance (app::RunObject<UserSetting>()), created on first use.
 UserSetting& UserSettings();
 
 } // namespace shell

@@ -507,9 +507,9 @@ TEST_F(UserSettingTest, ItemsMissingFromAWindowAreNamedAndPassedOver) {
 // ---- The program's instance and the real main window ----------------------------------------------------
 
 TEST_F(UserSettingTest, OneSharedInstanceCreatedOnFirstUse) {
-    EXPECT_FALSE(app::Shared().UserSettingObject);
+    EXPECT_EQ(app::FindRunObject<shell::UserSetting>(), nullptr);
     auto& first = shell::UserSettings();
-    EXPECT_EQ(app::Shared().UserSettingObject.get(), &first);
+    EXPECT_EQ(app::FindRunObject<shell::UserSetting>(), &first);
     EXPECT_EQ(&shell::UserSettings(), &first);
 }
 
