@@ -79,7 +79,7 @@ public:
     bool LoadAnesInfo() { return Load(); }
 };
 // The claim form's cardiologist list (with TIN and accreditation number); the entry windows keep their
-// own print::clsCardiologist.
+// own suite::clsCardiologist.
 class ClaimCardiologistList : public ClaimDoctorList {
 public:
     ClaimCardiologistList() : ClaimDoctorList("C", "Cardiologist") {}

@@ -15,7 +15,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/Components.h"
-#include "print/clsCardiologist.h"
+#include "platform/suite/clsCardiologist.h"
 
 namespace entry {
 
@@ -173,9 +173,9 @@ void frmEntryACR::LoadDoctorInfo() {
 
 void frmEntryACR::LoadCardiologistInfo() {
     const std::string a = IdNum();
-    print::clsCardiologist cardiologists;
+    suite::clsCardiologist cardiologists;
     cardiologists.IdNum = a;
-    if (cardiologists.LoadCardioInfo()) {
+    if (cardiologists.LoadCardioInfo(app::Connection())) {
         for (int d = 1; d <= cardiologists.count() && d <= 4; ++d) {
             const auto& c = cardiologists.Item(d);
             const int row = rowOf(Cardiologist, d);

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/Connection.h"
 #include "platform/runtime/DateTime.h"
 
-namespace print {
+namespace suite {
 
 class clsCardiologist {
 public:
@@ -22,7 +23,7 @@ public:
 
     std::string IdNum;
     // True when the claim has saved cardiologists; they are then Item(1) .. Item(count()).
-    bool LoadCardioInfo();
+    bool LoadCardioInfo(db::Connection& connection);
     int count() const { return static_cast<int>(items_.size()); }
     const Doctor& Item(int index) const { return items_.at(static_cast<std::size_t>(index - 1)); }
 
@@ -30,4 +31,4 @@ private:
     std::vector<Doctor> items_;
 };
 
-} // namespace print
+} // namespace suite

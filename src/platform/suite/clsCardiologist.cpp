@@ -1,9 +1,8 @@
-#include "print/clsCardiologist.h"
+#include "platform/suite/clsCardiologist.h"
 
-#include "app/Shared.h"
 #include "platform/db/Quote.h"
 
-namespace print {
+namespace suite {
 
 namespace {
 
@@ -19,9 +18,9 @@ double number(const db::Recordset& rs, const char* name) {
 
 } // namespace
 
-bool clsCardiologist::LoadCardioInfo() {
+bool clsCardiologist::LoadCardioInfo(db::Connection& connection) {
     items_.clear();
-    auto rs = app::Connection().Open("Medicare..Medic_DoctorInfo '" + db::QuoteInner(IdNum) + "','C'");
+    auto rs = connection.Open("Medicare..Medic_DoctorInfo '" + db::QuoteInner(IdNum) + "','C'");
     if (rs.IsEOF()) return false;
     for (; !rs.IsEOF() && items_.size() < 5; rs.MoveNext()) {
         Doctor d;
@@ -38,4 +37,4 @@ bool clsCardiologist::LoadCardioInfo() {
     return true;
 }
 
-} // namespace print
+} // namespace suite
