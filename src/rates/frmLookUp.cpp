@@ -5,11 +5,11 @@
 
 #include "app/Queries.h"
 #include "app/Shared.h"
-#include "compute/acr/frmMedComputationACR.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
+#include "rates/CaseRateWindow.h"
 #include "rates/SameCaseRate.h"
 
 namespace rates {
@@ -39,10 +39,6 @@ bool ReadsTrue(const std::string& text) {
 // A number as the program writes it into a text box: plain digits, no grouping.
 std::string NumberText(double v) {
     return rt::PlainNumber(v);
-}
-
-compute::frmMedComputationACR& InPatientWindow() {
-    return ui::Forms::Get<compute::frmMedComputationACR>();
 }
 
 bool IsInPatient(const std::string& patType) {
@@ -121,7 +117,7 @@ void frmLookUp::Form_Activate() {
 void frmLookUp::ScheduleRule() {
     txtOld.Text("");
     std::string idNum;
-    if (ui::Forms::Exists<compute::frmMedComputationACR>()) idNum = InPatientWindow().IdNum();
+    if (const CaseRateWindow* win = CaseRateWindow::Current()) idNum = win->PickerAdmission().IdNum;
     if (!app::IsACRIncCirc20240001(idNum)) txtOld.Text(kArchivedSchedule);
 }
 
@@ -284,14 +280,21 @@ int frmLookUp::Multiplier() const {
 
 // ---- The calling window ---------------------------------------------------------------------------------
 
+// The in-patient computation window the choice goes to; none for another caller.
+CaseRateWindow* frmLookUp::Served() const {
+    return IsInPatient(strPatType) ? CaseRateWindow::Current() : nullptr;
+}
+
 frmLookUp::Caller frmLookUp::ReadCaller() const {
     Caller c;
-    if (!IsInPatient(strPatType)) return c;
-    auto& win = InPatientWindow();
-    c.admissionDate = rt::Trim(win.lblPatInfo(1).Caption());
-    c.admissionNumber = rt::Trim(win.lblPatInfo(3).Caption());
+    const CaseRateWindow* win = Served();
+    if (!win) return c;
+    const CaseRateAdmission admission = win->PickerAdmission();
+    c.admissionDate = admission.AdmissionDate;
+    c.admissionNumber = admission.AdmissionNumber;
+    c.hospNum = admission.HospNum;
     // An age that is not a number (an unknown birth date) is read as 0 years.
-    c.age = static_cast<int>(rt::Round(rt::Val(rt::Trim(win.lblPatInfo(5).Caption()))));
+    c.age = static_cast<int>(rt::Round(rt::Val(admission.Age)));
     return c;
 }
 
@@ -306,10 +309,7 @@ bool frmLookUp::TermsInForce(const Caller& c) const {
 // The hospital number of the admission being computed, which the 90-day lookups need: the window's, or
 // the admission's own record.
 std::string frmLookUp::HospitalNumber(const Caller& c) const {
-    if (IsInPatient(strPatType)) {
-        const std::string& own = InPatientWindow().PatientHospNum;
-        if (!rt::Trim(own).empty()) return rt::Trim(own);
-    }
+    if (!rt::Trim(c.hospNum).empty()) return rt::Trim(c.hospNum);
     std::string idNum = idNum_.empty() ? c.admissionNumber : idNum_;
     const std::string q = QuoteInner(idNum);
     auto rs = app::Connection().Open(
@@ -329,12 +329,12 @@ void frmLookUp::cmdOptions_Click(int Index) {
 }
 
 void frmLookUp::Select() {
-    if (!IsInPatient(strPatType)) {
+    CaseRateWindow* win = Served();
+    if (!win) {
         Unload();
         return;
     }
     const Caller caller = ReadCaller();
-    auto& win = InPatientWindow();
     const std::string packageId = Column(0), code = Column(1), description = Column(2);
     // An empty list (a search that found nothing) offers no row: nothing is chosen, nothing overwritten.
     if (rt::Trim(packageId).empty() && rt::Trim(code).empty()) return;
@@ -364,20 +364,18 @@ void frmLookUp::Select() {
                        "Message");
             return;
         }
-        win.setFirstProcMultiplier(static_cast<std::int16_t>(multiplier));
-        win.lblCaseRates(0).Caption(description);
-        win.txtIcdCode1.Text(code);
-        win.cmbPackageID(0).Text(packageId);
-        win.ComputePackage(std::int16_t{0}, packageLessOne);
-        win.cmdLookPackage(1).Enabled(description != "NONE");
-        win.txtPF(0).Text(NumberText(rt::Val(Column(5)) * pfFactor));
-        win.lblPF.Caption(rt::Format(rt::Val(win.txtPF(0).Text()), "###,###,##0.00"));
+        win->CaseRateMultiplier(0, static_cast<std::int16_t>(multiplier));
+        win->ShowCaseRate(0, description, code, packageId);
+        win->ComputePackage(std::int16_t{0}, packageLessOne);
+        win->EnableCaseRateSearch(1, description != "NONE");
+        win->CaseRatePF(0, NumberText(rt::Val(Column(5)) * pfFactor));
+        win->TotalPF(rt::Format(rt::Val(win->CaseRatePF(0)), "###,###,##0.00"));
 
         // The hours of stay the case rate requires, where the terms are in force.
         if (!TermsInForce(caller)) {
             Unload();
-            win.cmdManual.Enabled(true);
-            win.cmdSave.Enabled(true);
+            win->EnableManual(true);
+            win->EnableSave(true);
             return;
         }
         const std::string& number = caller.admissionNumber;
@@ -396,8 +394,8 @@ void frmLookUp::Select() {
             return;
         }
         Unload();
-        win.cmdManual.Enabled(true);
-        win.cmdSave.Enabled(true);
+        win->EnableManual(true);
+        win->EnableSave(true);
         return;
     }
 
@@ -406,34 +404,29 @@ void frmLookUp::Select() {
         ui::MsgBox("Patient already availed the same Caserate within 90 days.", ui::vbInformation, "Message");
         return;
     }
-    const bool sameAsFirst = description == win.lblCaseRates(0).Caption();
+    const bool sameAsFirst = description == win->CaseRateDescription(0);
     if (sameAsFirst && !app::IsAllowSecondCaseRate(code)) {
         ui::MsgBox("Already pick as first Case Rate!", ui::vbExclamation);
         return;
     }
-    win.setSecondProcMultiplier(static_cast<std::int16_t>(multiplier));
-    win.lblCaseRates(1).Caption(description);
+    win->CaseRateMultiplier(1, static_cast<std::int16_t>(multiplier));
     // The code goes with the amounts even when it repeats the first case rate, so the claim records what
     // was computed.
-    win.txtIcdCode2.Text(code);
-    win.cmbPackageID(1).Text(packageId);
-    win.ComputePackage(std::int16_t{1}, packageLessOne);
-    if (!sameAsFirst) win.cmdLookPackage(0).Enabled(description == "NONE");
-    win.txtPF(1).Text(NumberText(GetPackageByCode(code) * pfFactor));
-    win.lblPF.Caption(
-        rt::Format(rt::Val(win.txtPF(0).Text()) + rt::Val(win.txtPF(1).Text()), "###,###,##0.00"));
+    win->ShowCaseRate(1, description, code, packageId);
+    win->ComputePackage(std::int16_t{1}, packageLessOne);
+    if (!sameAsFirst) win->EnableCaseRateSearch(0, description == "NONE");
+    win->CaseRatePF(1, NumberText(GetPackageByCode(code) * pfFactor));
+    win->TotalPF(rt::Format(rt::Val(win->CaseRatePF(0)) + rt::Val(win->CaseRatePF(1)), "###,###,##0.00"));
     Unload();
-    win.cmdManual.Enabled(true);
-    win.cmdSave.Enabled(true);
+    win->EnableManual(true);
+    win->EnableSave(true);
 }
 
 void frmLookUp::CloseOptions() {
-    if (IsInPatient(strPatType)) {
-        const Caller caller = ReadCaller();
-        const bool terms = TermsInForce(caller);
-        auto& win = InPatientWindow();
-        win.cmdQtrvManualAllocate.Enabled(!terms);
-        win.cmdSave.Enabled(!terms);
+    if (CaseRateWindow* win = Served()) {
+        const bool terms = TermsInForce(ReadCaller());
+        win->EnableManualAllocate(!terms);
+        win->EnableSave(!terms);
     }
     Unload();
 }

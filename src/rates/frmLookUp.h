@@ -1,7 +1,7 @@
 #pragma once
 // "Search": the case-rate picker of the all-case-rate computation windows. The window sets strCase ("1"
 // first case rate, anything else the second), strPatType ("INPATIENT") and IdNum, shows it modally, and
-// gets the chosen case rate written into its own case-rate controls: the picker checks the 90-day,
+// gets the chosen case rate through its CaseRateWindow interface: the picker checks the 90-day,
 // same-as-first and hours-of-stay rules first. The hidden txtOld carries the case-rate schedule suffix
 // the window and the picker append to the case-rate table's name.
 #include <string>
@@ -9,6 +9,8 @@
 #include "platform/ui/Ui.h"
 
 namespace rates {
+
+class CaseRateWindow;
 
 class frmLookUp : public ui::Form {
 public:
@@ -64,9 +66,10 @@ private:
     std::string Column(int col) const;
     // What the picker reads from the calling window's header.
     struct Caller {
-        std::string admissionDate, admissionNumber;
+        std::string admissionDate, admissionNumber, hospNum;
         int age = 0;
     };
+    CaseRateWindow* Served() const;
     Caller ReadCaller() const;
     bool TermsInForce(const Caller& c) const;
     std::string HospitalNumber(const Caller& c) const;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "rates/CaseRateRows.h"
+#include "rates/CaseRateWindow.h"
 #include "rates/frmLookUp.h"
 
 namespace {
@@ -522,6 +524,70 @@ TEST_F(CaseRatePickerTest, AnotherCallerGetsNothingWritten) {
     EXPECT_TRUE(closed);
     EXPECT_EQ(w.txtIcdCode1.Text(), "");
     EXPECT_TRUE(desk.Done());
+}
+
+// ---- Any computation window ---------------------------------------------------------------------------
+
+// A computation window as the picker sees it, recording what the picker tells it in order.
+struct RecordingWindow : rates::CaseRateWindow {
+    rates::CaseRateAdmission admission;
+    std::string pf[2], descriptions[2] = {"NONE", "NONE"};
+    std::vector<std::string> calls;
+
+    rates::CaseRateAdmission PickerAdmission() const override { return admission; }
+    std::string CaseRateDescription(int index) const override { return descriptions[index]; }
+    void CaseRateMultiplier(int index, std::int16_t n) override {
+        calls.push_back("multiplier " + std::to_string(index) + " " + std::to_string(n));
+    }
+    void ShowCaseRate(int index, const std::string& description, const std::string& code,
+                      const std::string& packageId) override {
+        descriptions[index] = description;
+        calls.push_back("show " + std::to_string(index) + " " + code + " " + packageId);
+    }
+    void ComputePackage(std::int16_t index, const std::string& packageId) override {
+        calls.push_back("compute " + std::to_string(index) + " " + packageId);
+    }
+    std::string CaseRatePF(int index) const override { return pf[index]; }
+    void CaseRatePF(int index, const std::string& text) override { pf[index] = text; }
+    void TotalPF(const std::string& caption) override { calls.push_back("total " + caption); }
+    void EnableCaseRateSearch(int index, bool on) override { Switch("search " + std::to_string(index), on); }
+    void EnableManual(bool on) override { Switch("manual", on); }
+    void EnableManualAllocate(bool on) override { Switch("allocate", on); }
+    void EnableSave(bool on) override { Switch("save", on); }
+    void Switch(const std::string& button, bool on) { calls.push_back(button + (on ? " on" : " off")); }
+};
+
+TEST_F(CaseRatePickerTest, AnyComputationWindowGetsTheChoiceThroughTheInterface) {
+    auto& w = Win();
+    w.txtIcdCode1.Text("");
+    RecordingWindow other;
+    other.admission = {kAdmission, "03/09/2024", kAdmission, "45", kHospNum};
+    other.ServeCaseRatePicker();
+    ASSERT_TRUE(Pick("1", "J18.9"));
+    ASSERT_TRUE(Pick("2", "A09"));
+    EXPECT_EQ(other.calls, (std::vector<std::string>{
+                               "multiplier 0 1", "show 0 J18.9 1", "compute 0 0", "search 1 on",
+                               "total 4,500.00", "manual on", "save on", "multiplier 1 1", "show 1 A09 2",
+                               "compute 1 1", "search 0 off", "total 6,300.00", "manual on", "save on"}));
+    EXPECT_EQ(other.pf[0], "4500");
+    EXPECT_EQ(other.pf[1], "1800");
+    EXPECT_EQ(w.txtIcdCode1.Text(), "") << "the window not served is left alone";
+    EXPECT_TRUE(desk.Done());
+}
+
+TEST_F(CaseRatePickerTest, ThePickerServesTheLastWindowThatAskedWhileItExists) {
+    auto& w = Win();
+    EXPECT_EQ(rates::CaseRateWindow::Current(), &w);
+    {
+        RecordingWindow made;
+        EXPECT_EQ(rates::CaseRateWindow::Current(), &made) << "a window made later is served";
+        w.ServeCaseRatePicker();
+        EXPECT_EQ(rates::CaseRateWindow::Current(), &w);
+        made.ServeCaseRatePicker();
+    }
+    EXPECT_EQ(rates::CaseRateWindow::Current(), &w) << "a window gone is served no more";
+    ui::Forms::Reset();
+    EXPECT_EQ(rates::CaseRateWindow::Current(), nullptr);
 }
 
 } // namespace

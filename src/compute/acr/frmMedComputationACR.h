@@ -12,10 +12,11 @@
 #include "platform/runtime/Money.h"
 
 #include "platform/ui/Ui.h"
+#include "rates/CaseRateWindow.h"
 
 namespace compute {
 
-class frmMedComputationACR : public ui::Form {
+class frmMedComputationACR : public ui::Form, public rates::CaseRateWindow {
 public:
     frmMedComputationACR();
 
@@ -286,7 +287,7 @@ public:
     // The case-rate picker hands its choice back through these three: the multiplier of the first / second
     // case rate, then ComputePackage with the case rate's index (0 first, 1 second) and its package ID
     // less one, which records the package, prices it and spreads it over the grid.
-    void ComputePackage(std::int16_t Index, const std::string& PackageID);
+    void ComputePackage(std::int16_t Index, const std::string& PackageID) override;
     void setFirstProcMultiplier(std::int16_t n);
     void setSecondProcMultiplier(std::int16_t n);
     // The saved case-rate amounts of the claim into lblPackageAmount.
@@ -305,6 +306,20 @@ public:
     void cmbPackage_Click(int Index);
     void cmdAllocateOverCase_Click();
     void lblCaseRates_Click(int Index);
+    // The window as the picker sees it (rates::CaseRateWindow): the header, the case-rate controls and
+    // the buttons a choice or a close switches.
+    rates::CaseRateAdmission PickerAdmission() const override;
+    std::string CaseRateDescription(int index) const override;
+    void CaseRateMultiplier(int index, std::int16_t n) override;
+    void ShowCaseRate(int index, const std::string& description, const std::string& code,
+                      const std::string& packageId) override;
+    std::string CaseRatePF(int index) const override;
+    void CaseRatePF(int index, const std::string& text) override;
+    void TotalPF(const std::string& caption) override;
+    void EnableCaseRateSearch(int index, bool enabled) override;
+    void EnableManual(bool enabled) override;
+    void EnableManualAllocate(bool enabled) override;
+    void EnableSave(bool enabled) override;
 
     // Confinement checks. The patient has more than one computed confinement in the admission's year or
     // within 90 days of it; the days since the previous confinement (0 when none is known).

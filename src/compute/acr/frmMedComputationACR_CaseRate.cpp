@@ -114,6 +114,7 @@ void frmMedComputationACR::cmdLookPackage_Click(int Index) {
         s.CaseRateLookupActive = false;
     }
 
+    ServeCaseRatePicker();
     auto& picker = ui::Forms::Get<rates::frmLookUp>();
     picker.strCase = Index == 0 ? "1" : "2";
     picker.strPatType = "INPATIENT";
