@@ -1,6 +1,6 @@
 #pragma once
 // The statements the benchmarks time, each in two forms: the T-SQL text the program composes (values
-// spliced through db::QuoteInner) and the same query written by hand for SQLite with bound parameters.
+// spliced through db::Quote) and the same query written by hand for SQLite with bound parameters.
 // The two forms return the same rows; the tests hold them to that.
 #include <string>
 #include <string_view>
@@ -12,8 +12,8 @@ namespace bench::queries {
 // One admission's admission date as the program reads it.
 inline std::string AdmissionDateLookup(std::string_view idNum) {
     return "Select isnull(Convert(Varchar(10), AdmDate, 101),'') AdmDate from patient_data..tbpatient "
-           "where IDNum = '" +
-           db::QuoteInner(idNum) + "'";
+           "where IDNum = " +
+           db::Quote(idNum);
 }
 // ?1: the admission number.
 inline constexpr const char* kAdmissionDateLookupSqlite =

@@ -6,9 +6,9 @@
 namespace app {
 
 void InsertLog(const std::string& userId, const std::string& remarks, const std::string& idNum) {
-    Connection().Execute("Insert into Medicare..tbMedLogs(userid, remarks,loginperiod, idnum) values('" +
-                         db::QuoteInner(userId) + "', '" + db::QuoteInner(remarks) + "', getDate(), '" +
-                         db::QuoteInner(idNum) + "')");
+    Connection().Execute("Insert into Medicare..tbMedLogs(userid, remarks,loginperiod, idnum) values(" +
+                         db::Quote(userId) + ", " + db::Quote(remarks) + ", getDate(), " + db::Quote(idNum) +
+                         ")");
 }
 
 } // namespace app

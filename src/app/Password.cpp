@@ -10,8 +10,8 @@ bool HasSupervisorPassword(const std::string& departments, const std::string& us
     const std::string enciphered = EncryptDecrypt("E", suite::PasswordKey, password);
     auto rs = Connection().Open(
         "Select EmployeeId, Password from Password..tbpasswordmain where departmentid in (" + departments +
-        ") and Right_Code1 = 'A' and Right_Code2 = 'S' and Employeeid = '" + db::QuoteInner(userCode) +
-        "' and Password = '" + db::QuoteInner(enciphered) + "'");
+        ") and Right_Code1 = 'A' and Right_Code2 = 'S' and Employeeid = " + db::Quote(userCode) +
+        " and Password = " + db::Quote(enciphered));
     return !rs.IsEOF();
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/Queries.h"
-#include "app/QueryIdiom.h"
 #include "app/Shared.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -13,9 +12,6 @@
 namespace app {
 
 namespace {
-
-using query::open;
-using query::q;
 
 // A date column of the first row as "mm/dd/yyyy"; empty for null and for the text a null date gives.
 std::string usDate(const rt::Value& v) {
@@ -51,7 +47,7 @@ bool inPatientTable(const std::string& idNum) {
 }
 
 std::int16_t countPeriod(const std::string& sql) {
-    auto rs = open(sql);
+    auto rs = Connection().Open(sql);
     if (rs.IsEOF() || rs.Fields("CountPeriod").IsNull()) return 0;
     return rt::CInt(rs.Fields("CountPeriod"));
 }
@@ -76,46 +72,47 @@ std::string GetAdmissionDate(const std::string& idNum) {
     switch (KindOfAdmission(idNum)) {
     case AdmissionKind::InPatient:
         sql = "Select isnull(Convert(Varchar(10), AdmDate, 101),'') AdmDate from patient_data..tbpatient "
-              "where IDNum = '" +
-              q(idNum) + "'";
+              "where IDNum = " +
+              db::Quote(idNum);
         break;
     case AdmissionKind::OutPatient:
         sql = "Select isnull(Convert(Varchar(10), AdmDate, 101),'') AdmDate from patient_data..tboutpatient "
-              "where IDNum = '" +
-              q(idNum) + "'";
+              "where IDNum = " +
+              db::Quote(idNum);
         break;
     case AdmissionKind::DirectFiler:
         sql = "Select isnull(Convert(Varchar(10), AdmDate, 101),'') AdmDate from medicare..tbmedpatient "
-              "where IDNum = '" +
-              q(idNum) + "'";
+              "where IDNum = " +
+              db::Quote(idNum);
         break;
     case AdmissionKind::New: {
-        auto rs = open("Select Getdate() as AdmDate from Medicare..tbMedHospital");
+        auto rs = Connection().Open("Select Getdate() as AdmDate from Medicare..tbMedHospital");
         return rs.IsEOF() ? "" : generalDate(rs.Fields("AdmDate"));
     }
     case AdmissionKind::Unknown:
         // No table holds such a number: nothing to ask.
         return "";
     }
-    auto rs = open(sql);
+    auto rs = Connection().Open(sql);
     return rs.IsEOF() ? "" : usDate(rs.Fields("AdmDate"));
 }
 
 std::string GetDischargeDate(const std::string& idNum) {
     auto& s = Shared();
     s.PatientDischargeDate.clear();
-    std::string sql = inPatientTable(idNum)
-                          ? "Select DcrDate From Patient_Data..tbPatient Where IDNum = '" + q(idNum) + "'"
-                          : "Select DcrDate From Patient_Data..tboutPatient Where IDNum = '" + q(idNum) + "'";
-    auto rs = open(sql);
+    std::string sql =
+        inPatientTable(idNum)
+            ? "Select DcrDate From Patient_Data..tbPatient Where IDNum = " + db::Quote(idNum)
+            : "Select DcrDate From Patient_Data..tboutPatient Where IDNum = " + db::Quote(idNum);
+    auto rs = Connection().Open(sql);
     if (!rs.IsEOF()) s.PatientDischargeDate = generalDate(rs.Fields("DcrDate"));
     return s.PatientDischargeDate;
 }
 
 std::string GetConfinementPeriod(const std::string& idNum) {
     std::string table = inPatientTable(idNum) ? "Patient_Data..tbPatient" : "Patient_Data..tboutPatient";
-    auto rs = open("Select isnull(AdmDate,'') AdmDate, isnull(DcrDate,'') DcrDate from " + table +
-                   " where IDNum = '" + q(idNum) + "'");
+    auto rs = Connection().Open("Select isnull(AdmDate,'') AdmDate, isnull(DcrDate,'') DcrDate from " +
+                                table + " where IDNum = " + db::Quote(idNum));
     if (rs.IsEOF()) return "";
     const auto& adm = rs.Fields("AdmDate");
     if (adm.IsNull() || adm.Text().empty()) return "";
@@ -130,83 +127,88 @@ bool IsDateAfter(rt::DateTime first, rt::DateTime second, const std::string& idN
 }
 
 std::string GetAdmissionTime(const std::string& idNum) {
-    auto rs =
-        open("Select AdmDate from Patient_Data..tbPatient where IDNum = '" + q(idNum) + "' " + "UNION ALL " +
-             "Select AdmDate from Patient_Data..tbOutPatient where IDNum = '" + q(idNum) + "'");
+    auto rs = Connection().Open(
+        "Select AdmDate from Patient_Data..tbPatient where IDNum = " + db::Quote(idNum) + " " + "UNION ALL " +
+        "Select AdmDate from Patient_Data..tbOutPatient where IDNum = " + db::Quote(idNum));
     if (rs.IsEOF() || rs.Fields("AdmDate").IsNull()) return "";
     return rt::Format(dateOf(rs.Fields("AdmDate")), "hh:mm:ss");
 }
 
 std::int32_t GetConfinementHours(const std::string& idNum) {
-    auto rs = open("Medicare..Medic_GetConfinementHours '" + q(idNum) + "'");
+    auto rs = Connection().Open("Medicare..Medic_GetConfinementHours " + db::Quote(idNum));
     if (rs.IsEOF() || rs.Fields("hours").IsNull()) return 0;
     return rt::CLng(rs.Fields("hours"));
 }
 
 std::int16_t GetPatientDays(const std::string& idNum) {
-    auto rs = open("Select IsNull(PatientDays,0) PatientDays From Medicare..tbMedPatient Where IDNum = '" +
-                   q(rt::Trim(idNum)) + "'");
+    auto rs = Connection().Open(
+        "Select IsNull(PatientDays,0) PatientDays From Medicare..tbMedPatient Where IDNum = " +
+        db::Quote(rt::Trim(idNum)));
     if (rs.IsEOF() || rs.Fields("PatientDays").IsNull()) return 0;
     return rt::CInt(rs.Fields("PatientDays"));
 }
 
 std::string GetOperationDate(const std::string& idNum) {
-    auto rs =
-        open("Select OperationDate from Station..tbNurseDischargeNotice where IDNum = '" + q(idNum) + "'");
+    auto rs = Connection().Open("Select OperationDate from Station..tbNurseDischargeNotice where IDNum = " +
+                                db::Quote(idNum));
     return rs.IsEOF() ? "" : usDate(rs.Fields("OperationDate"));
 }
 
 bool HasOPDischarges(const std::string& idNum) {
-    return !open("Select * from Medicare..tbMedicOutDischarges where IDNum = '" + q(idNum) + "'").IsEOF();
+    return !Connection()
+                .Open("Select * from Medicare..tbMedicOutDischarges where IDNum = " + db::Quote(idNum))
+                .IsEOF();
 }
 
 bool HasOPDischargeRows(const std::string& idNum) {
-    auto rows = open("Select * from Medicare..tbMedicOutDischarges where IDNum = '" + q(idNum) + "'");
+    auto rows =
+        Connection().Open("Select * from Medicare..tbMedicOutDischarges where IDNum = " + db::Quote(idNum));
     return rows.RecordCount() > 0;
 }
 
 std::string GetLastOPDischarge(const std::string& idNum) {
     if (!HasOPDischarges(idNum)) return "";
-    auto rs =
-        open("Select max(DateDischarges) Discharge from Medicare..tbMedicOutDischarges where IDNum = '" +
-             q(idNum) + "'");
+    auto rs = Connection().Open(
+        "Select max(DateDischarges) Discharge from Medicare..tbMedicOutDischarges where IDNum = " +
+        db::Quote(idNum));
     return rs.IsEOF() ? "" : generalDate(rs.Fields("Discharge"));
 }
 
 std::string GetFirstOPDischarge(const std::string& idNum) {
     if (!HasOPDischarges(idNum)) return "";
-    auto rs =
-        open("Select min(isnull(DateDischarges,getdate())) Admitted from Medicare..tbMedicOutDischarges "
-             "where IDNum = '" +
-             q(idNum) + "'");
+    auto rs = Connection().Open(
+        "Select min(isnull(DateDischarges,getdate())) Admitted from Medicare..tbMedicOutDischarges "
+        "where IDNum = " +
+        db::Quote(idNum));
     return rs.IsEOF() ? "" : generalDate(rs.Fields("Admitted"));
 }
 
 std::int16_t GetPatientConfinementCount(const std::string& hospNum, const std::string& startDate, bool owwa) {
-    std::string proc = owwa ? "Medicare..Medic_PatientCountConfinementNoticeOWWA '"
-                            : "Medicare..Medic_PatientCountConfinementNotice '";
-    return countPeriod(proc + q(hospNum) + "', '" + q(startDate) + "'");
+    std::string proc = owwa ? "Medicare..Medic_PatientCountConfinementNoticeOWWA "
+                            : "Medicare..Medic_PatientCountConfinementNotice ";
+    return countPeriod(proc + db::Quote(hospNum) + ", " + db::Quote(startDate));
 }
 
 std::int16_t GetMemberConfinementCount(const std::string& memberNumber, const std::string& startDate) {
-    return countPeriod("Medicare..Medic_MemberCountConfinementNotice '" + q(memberNumber) + "','" +
-                       q(startDate) + "'");
+    return countPeriod("Medicare..Medic_MemberCountConfinementNotice " + db::Quote(memberNumber) + "," +
+                       db::Quote(startDate));
 }
 
 bool HasConfinementInOtherHospital(const std::string& idNum) {
-    return !open("Medic_ConfinementinOtherHospital '" + q(idNum) + "'").IsEOF();
+    return !Connection().Open("Medic_ConfinementinOtherHospital " + db::Quote(idNum)).IsEOF();
 }
 
 std::string GetBirthDate(const std::string& hospNum) {
     auto& s = Shared();
-    auto rs = open("Select * from Patient_Data..tbMaster where Hospnum  = '" + q(hospNum) + "'");
+    auto rs =
+        Connection().Open("Select * from Patient_Data..tbMaster where Hospnum  = " + db::Quote(hospNum));
     s.PatientBirthDate = rs.IsEOF() ? "" : usDate(rs.Fields("BirthDate"));
     return s.PatientBirthDate;
 }
 
 std::string GetAge(const std::string& birthDate) {
-    auto rs = open("Select isnull(Patient_data.dbo.Fn_GetAge('" + q(birthDate) + "','" +
-                   q(rt::Format(Shared().ServerDate, "mm/dd/yyyy")) + "'),'') As Age");
+    auto rs = Connection().Open("Select isnull(Patient_data.dbo.Fn_GetAge(" + db::Quote(birthDate) + "," +
+                                db::Quote(rt::Format(Shared().ServerDate, "mm/dd/yyyy")) + "),'') As Age");
     return rs.IsEOF() ? "" : rs.Fields("Age").Text();
 }
 

@@ -2,23 +2,21 @@
 #include <string>
 
 #include "app/Queries.h"
-#include "app/QueryIdiom.h"
+#include "app/Shared.h"
+#include "platform/db/Quote.h"
 
 namespace app {
 
-using query::open;
-using query::q;
-
 std::string GetTrackingNumber(const std::string& idNum) {
-    auto rs =
-        open("Select Isnull(TrackingNumber,'') TrackingNumber From Medicare..tbMedPatient where IDNum = '" +
-             q(idNum) + "'");
+    auto rs = Connection().Open(
+        "Select Isnull(TrackingNumber,'') TrackingNumber From Medicare..tbMedPatient where IDNum = " +
+        db::Quote(idNum));
     return rs.IsEOF() ? std::string() : rs.Fields("TrackingNumber").Text();
 }
 
 bool LoadPTBFlag(const std::string& idNum) {
-    auto rs =
-        open("Select isnull(isPTB, '') as PTB  from Medicare..tbMedActual where IDNum = '" + q(idNum) + "'");
+    auto rs = Connection().Open("Select isnull(isPTB, '') as PTB  from Medicare..tbMedActual where IDNum = " +
+                                db::Quote(idNum));
     if (rs.IsEOF()) return true;
     std::string ptb = rs.Fields("PTB").IsNull() ? std::string() : rs.Fields("PTB").Text();
     if (ptb.empty()) return true;

@@ -3,37 +3,34 @@
 #include <string>
 
 #include "app/Queries.h"
-#include "app/QueryIdiom.h"
+#include "app/Shared.h"
+#include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 
 namespace app {
 
-namespace {
-using query::open;
-using query::q;
-} // namespace
-
 bool HasCaseRateWithoutRestriction(const std::string& code) {
-    return !open("Medicare..Medic_GetCaseRateWithoutRestriction '" + q(code) + "'").IsEOF();
+    return !Connection().Open("Medicare..Medic_GetCaseRateWithoutRestriction " + db::Quote(code)).IsEOF();
 }
 
 bool IsHemoChemoCaseRate(const std::string& idNum) {
-    return !open("Medicare..Medic_CheckIfHemoChemo '" + q(idNum) + "'").IsEOF();
+    return !Connection().Open("Medicare..Medic_CheckIfHemoChemo " + db::Quote(idNum)).IsEOF();
 }
 
 std::int16_t GetCaseRateConditionHours(const std::string& code, std::int16_t age) {
-    auto rs = open("Medicare..Medic_CaseRateCondition '" + q(code) + "', '" + std::to_string(age) + "'");
+    auto rs = Connection().Open("Medicare..Medic_CaseRateCondition " + db::Quote(code) + ", '" +
+                                std::to_string(age) + "'");
     if (rs.IsEOF()) return 24;
     return rs.Fields("Chours").ToInt();
 }
 
 bool IsAllowSecondCaseRate(const std::string& code) {
-    auto rs =
-        open("Select isnull(isAllowSecondCR, '') [isAllowSecondCR]  from Medicare..tbMedPackage_NEW where "
-             "code = '" +
-             q(code) + "'");
+    auto rs = Connection().Open(
+        "Select isnull(isAllowSecondCR, '') [isAllowSecondCR]  from Medicare..tbMedPackage_NEW where "
+        "code = " +
+        db::Quote(code));
     if (rs.IsEOF()) return false;
     const rt::Value& v = rs.Fields("isAllowSecondCR");
     // isnull(bit, '') gives '' for a missing flag on this engine: that is "not allowed", not a failure.
@@ -42,8 +39,8 @@ bool IsAllowSecondCaseRate(const std::string& code) {
 }
 
 bool IsACRIncCirc20240001(const std::string& idNum) {
-    auto rs = open("Select Medicare.dbo.fn_isPxACRIncCirc20240001('" + q(idNum) +
-                   "') as isPatient_ACRIncCirc20240001");
+    auto rs = Connection().Open("Select Medicare.dbo.fn_isPxACRIncCirc20240001(" + db::Quote(idNum) +
+                                ") as isPatient_ACRIncCirc20240001");
     if (rs.IsEOF()) return false;
     return rs.Fields("isPatient_ACRIncCirc20240001").ToBool();
 }
@@ -51,19 +48,19 @@ bool IsACRIncCirc20240001(const std::string& idNum) {
 // The doctors' grid of the computation windows (specialization and accreditation of a doctor).
 
 std::string GetDoctorPMCC(const std::string& doctorId) {
-    auto rs = open("Select isnull(PMCC,'') PMCC from Build_File..tbcoDoctor D where DoctorID = '" +
-                   q(doctorId) + "'");
+    auto rs = Connection().Open(
+        "Select isnull(PMCC,'') PMCC from Build_File..tbcoDoctor D where DoctorID = " + db::Quote(doctorId));
     if (rs.IsEOF() || rs.Fields("PMCC").IsNull()) return {};
     return rs.Fields("PMCC").Text();
 }
 
 std::string GetDoctorPHICExpiry(const std::string& doctorId) {
-    auto rs =
-        open("Select convert(varchar(10),PHICExpireDate, 101) PHICExpireDate from Build_File..tbcoDoctor D "
-             "where DoctorID = '" +
-             q(doctorId) +
-             "' and PhilHealthNum <> '' and (PHICExpiredate <> '  /  /    ' and PHICExpiredate is not null "
-             "and PHICExpiredate <> 'NULL') ");
+    auto rs = Connection().Open(
+        "Select convert(varchar(10),PHICExpireDate, 101) PHICExpireDate from Build_File..tbcoDoctor D "
+        "where DoctorID = " +
+        db::Quote(doctorId) +
+        " and PhilHealthNum <> '' and (PHICExpiredate <> '  /  /    ' and PHICExpiredate is not null "
+        "and PHICExpiredate <> 'NULL') ");
     if (rs.IsEOF() || rs.Fields("PHICExpireDate").IsNull()) return {};
     return rs.Fields("PHICExpireDate").Text();
 }
@@ -76,18 +73,18 @@ std::string GetTempActualAmount(const std::string& idNum, const std::string& cat
         // The claim's encoding user's rows: a direct filer's claim keeps that user on the claim header,
         // any other claim on its computation row.
         const bool directFiler = !idNum.empty() && idNum.back() == 'D';
-        auto user =
-            open(directFiler ? "Select ClaimUserID as UserID from Medicare..tbMedPatient where IDNum  = '" +
-                                   q(idNum) + "'"
-                             : "Select UserID from Medicare..tbMedActual where IDNum  = '" + q(idNum) + "'");
+        auto user = Connection().Open(
+            directFiler ? "Select ClaimUserID as UserID from Medicare..tbMedPatient where IDNum  = " +
+                              db::Quote(idNum)
+                        : "Select UserID from Medicare..tbMedActual where IDNum  = " + db::Quote(idNum));
         Shared().ClaimUserID = user.IsEOF() ? std::string() : user.Fields("UserID").Text();
-        sql = "Medicare..Medic_GetTempActualAmounts '" + q(categoryKey) + "','" + q(idNum) + "','" +
-              q(Shared().ClaimUserID) + "'";
+        sql = "Medicare..Medic_GetTempActualAmounts " + db::Quote(categoryKey) + "," + db::Quote(idNum) +
+              "," + db::Quote(Shared().ClaimUserID);
     } else {
-        sql = "Medicare..Medic_GetTempActualMedAmounts '" + q(categoryKey) + "','" + q(idNum) + "','" +
-              q(EmployeeCode()) + "'";
+        sql = "Medicare..Medic_GetTempActualMedAmounts " + db::Quote(categoryKey) + "," + db::Quote(idNum) +
+              "," + db::Quote(EmployeeCode());
     }
-    auto rs = open(sql);
+    auto rs = Connection().Open(sql);
     if (rs.IsEOF()) return {};
     return rt::Format(rs.Fields("Total"), "###,##0.00");
 }
@@ -98,8 +95,8 @@ double GetCFAmount(const std::string& idNum) {
                                                          [](char c) { return c >= '0' && c <= '9'; });
     const std::string table = inPatient ? "billing..tbbilldailybill" : "billing..tbbillopdailyout";
     // Every 'CF' line counts: a fee billed in parts, or billed and reversed, is read as it nets out.
-    auto rs = open("select abs(isnull(sum(isnull(amount,0)),0)) Amount from " + table + " where idnum = '" +
-                   q(idNum) + "' and revenueid = 'CF'");
+    auto rs = Connection().Open("select abs(isnull(sum(isnull(amount,0)),0)) Amount from " + table +
+                                " where idnum = " + db::Quote(idNum) + " and revenueid = 'CF'");
     if (rs.IsEOF() || rs.Fields("Amount").IsNull()) return 0;
     return rs.Fields("Amount").ToDouble();
 }
@@ -107,15 +104,17 @@ double GetCFAmount(const std::string& idNum) {
 // The claim's computation record.
 
 bool HasActualRecord(const std::string& idNum) {
-    return !open("Select * from Medicare..tbMedActual where IDNum  = '" + q(idNum) + "'").IsEOF();
+    return !Connection()
+                .Open("Select * from Medicare..tbMedActual where IDNum  = " + db::Quote(idNum))
+                .IsEOF();
 }
 
 std::string GetClaimUserID(const std::string& idNum) {
     const bool directFiler = !idNum.empty() && idNum.back() == 'D';
-    auto rs =
-        open(directFiler ? "Select ClaimUserID as UserID from Medicare..tbMedPatient where IDNum  = '" +
-                               q(idNum) + "'"
-                         : "Select UserID from Medicare..tbMedActual where IDNum  = '" + q(idNum) + "'");
+    auto rs = Connection().Open(
+        directFiler
+            ? "Select ClaimUserID as UserID from Medicare..tbMedPatient where IDNum  = " + db::Quote(idNum)
+            : "Select UserID from Medicare..tbMedActual where IDNum  = " + db::Quote(idNum));
     std::string user;
     if (!rs.IsEOF() && !rs.Fields("UserID").IsNull()) user = rs.Fields("UserID").Text();
     Shared().ClaimUserID = user;
@@ -123,18 +122,20 @@ std::string GetClaimUserID(const std::string& idNum) {
 }
 
 std::string GetFirstICDRVS(const std::string& idNum) {
-    auto rs = open("Select IsNull(PackageID,'1') PackageID,isnull(FirstICDRVS,'') FirstICDRVS From "
-                   "Medicare..tbMedActual "
-                   "Where IDNum = '" +
-                   q(idNum) + "'");
+    auto rs =
+        Connection().Open("Select IsNull(PackageID,'1') PackageID,isnull(FirstICDRVS,'') FirstICDRVS From "
+                          "Medicare..tbMedActual "
+                          "Where IDNum = " +
+                          db::Quote(idNum));
     if (rs.IsEOF()) return "1";
     std::string code = rs.Fields("FirstICDRVS").IsNull() ? std::string() : rs.Fields("FirstICDRVS").Text();
     return code.empty() ? "1" : code;
 }
 
 std::string GetSecondICDRVS(const std::string& idNum) {
-    auto rs = open("Select IsNull(SecondICDRVS,'1') SecondICDRVS From Medicare..tbMedActual Where IDNum = '" +
-                   q(idNum) + "'");
+    auto rs = Connection().Open(
+        "Select IsNull(SecondICDRVS,'1') SecondICDRVS From Medicare..tbMedActual Where IDNum = " +
+        db::Quote(idNum));
     if (rs.IsEOF()) return "1";
     std::string code = rs.Fields("SecondICDRVS").IsNull() ? std::string() : rs.Fields("SecondICDRVS").Text();
     return code.empty() ? "1" : code;
@@ -142,38 +143,40 @@ std::string GetSecondICDRVS(const std::string& idNum) {
 
 bool IsCompensableDistributed(const std::string& idNum) {
     // Any distributed row counts: "top 1" without an order would answer by whichever row came first.
-    auto rs = open("Select isnull(max(isnull(isDistribute,0)),0) isDistribute from Medicare..Medic_Compensable where "
-                   "isCompensable = 0 and Position in ('2','3') and IDNum = '" +
-                   q(rt::Trim(idNum)) + "'");
+    auto rs = Connection().Open(
+        "Select isnull(max(isnull(isDistribute,0)),0) isDistribute from Medicare..Medic_Compensable where "
+        "isCompensable = 0 and Position in ('2','3') and IDNum = " +
+        db::Quote(rt::Trim(idNum)));
     return !rs.IsEOF() && rs.Fields("isDistribute").ToBool();
 }
 
 // Benefit ceilings and discounts of the computation grid.
 
 std::string GetNewRatesAppliedDate(const std::string& date) {
-    auto rs = open("Select top 1 ApplieDDate From Medicare..tbMedNewRates Where AppliedDate <= '" +
-                   q(rt::Trim(date)) + "'" + "Group By AppliedDate Order By AppliedDate Desc");
+    auto rs =
+        Connection().Open("Select top 1 ApplieDDate From Medicare..tbMedNewRates Where AppliedDate <= " +
+                          db::Quote(rt::Trim(date)) + "Group By AppliedDate Order By AppliedDate Desc");
     if (rs.IsEOF() || rs.Fields("AppliedDate").IsNull()) return {};
     return rt::Format(rs.Fields("AppliedDate").ToDate(), "MM/DD/YYYY");
 }
 
 std::string GetNewORRUVRate(const std::string& ruv, const std::string& type) {
-    auto rs = open("Select RUVRate [RUVRate] From Medicare..tbMedNewORRates Where Type = '" + q(type) +
-                   "' and '" + q(ruv) + "' between FromRUV and ToRUV");
+    auto rs = Connection().Open("Select RUVRate [RUVRate] From Medicare..tbMedNewORRates Where Type = " +
+                                db::Quote(type) + " and " + db::Quote(ruv) + " between FromRUV and ToRUV");
     if (rs.IsEOF()) return {};
     return rs.Fields("RUVRate").Text();
 }
 
 double GetDiscountByFunction(const std::string& idNum, int kind) {
-    auto rs = open("Select Medicare.dbo.fn_DiscountAmount('" + q(rt::Trim(idNum)) + "', " +
-                   std::to_string(kind) + ") as Discount");
+    auto rs = Connection().Open("Select Medicare.dbo.fn_DiscountAmount(" + db::Quote(rt::Trim(idNum)) + ", " +
+                                std::to_string(kind) + ") as Discount");
     if (rs.IsEOF() || rs.Fields("Discount").IsNull()) return 0;
     return rs.Fields("Discount").ToDouble();
 }
 
 bool HasPackage(const std::string& idNum) {
-    auto rs = open("Select Isnull(PackageID,1) PackageID From Medicare..tbMedActual where IDNum = '" +
-                   q(idNum) + "'");
+    auto rs = Connection().Open(
+        "Select Isnull(PackageID,1) PackageID From Medicare..tbMedActual where IDNum = " + db::Quote(idNum));
     if (rs.IsEOF()) return false;
     const rt::Value& v = rs.Fields("PackageID");
     // A package code that is not a number names no package of the computation.

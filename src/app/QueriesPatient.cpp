@@ -2,7 +2,6 @@
 #include <string>
 
 #include "app/Queries.h"
-#include "app/QueryIdiom.h"
 #include "app/Shared.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -12,17 +11,14 @@ namespace app {
 
 namespace {
 
-using query::open;
-using query::q;
-
 // The first row's column as text; `none` when there is no row.
 std::string firstText(const std::string& sql, const char* column, const std::string& none = "") {
-    auto rs = open(sql);
+    auto rs = Connection().Open(sql);
     return rs.IsEOF() ? none : rs.Fields(column).Text();
 }
 
 bool hasRows(const std::string& sql) {
-    return !open(sql).IsEOF();
+    return !Connection().Open(sql).IsEOF();
 }
 
 // A flag column: null, empty text and 0 are False.
@@ -35,7 +31,7 @@ bool flag(const rt::Value& v) {
 } // namespace
 
 std::int16_t GetMemberType(const std::string& idNum) {
-    auto rs = open("Medicare..Medic_GetMemberType '" + q(rt::Trim(idNum)) + "'");
+    auto rs = Connection().Open("Medicare..Medic_GetMemberType " + db::Quote(rt::Trim(idNum)));
     if (rs.IsEOF()) return 1;
     const auto& v = rs.Fields("MemberType");
     if (v.IsNull() || !rt::IsNumeric(v)) return 1;
@@ -44,21 +40,21 @@ std::int16_t GetMemberType(const std::string& idNum) {
 }
 
 bool LoadRelationship(const std::string& idNum, const std::string& hospNum) {
-    std::string id = q(rt::Trim(idNum)), hosp = q(rt::Trim(hospNum));
-    auto rs =
-        open("if exists(Select isnull(Relationship,'') Relationship from Medicare..tbMedRelationship "
-             "where IDNum = '" +
-             id +
-             "') begin "
-             "Select isnull(Relationship,'') Relationship from Medicare..tbMedRelationship where IDNum = '" +
-             id +
-             "' end else begin Select isnull(F.Relationship,'') "
-             "Relationship from medicare..tbMedMember D left outer join Medicare..tbMedRelationship F on "
-             "F.Membernumber = D.Membernumber "
-             "left outer join Patient_Data..tbpatient A on A.IdNum = F.idnum "
-             "left outer join Patient_Data..tbmaster G on G.hospnum = A.hospnum "
-             "where A.HospNum = '" +
-             hosp + "' end");
+    std::string id = db::Quote(rt::Trim(idNum)), hosp = db::Quote(rt::Trim(hospNum));
+    auto rs = Connection().Open(
+        "if exists(Select isnull(Relationship,'') Relationship from Medicare..tbMedRelationship "
+        "where IDNum = " +
+        id +
+        ") begin "
+        "Select isnull(Relationship,'') Relationship from Medicare..tbMedRelationship where IDNum = " +
+        id +
+        " end else begin Select isnull(F.Relationship,'') "
+        "Relationship from medicare..tbMedMember D left outer join Medicare..tbMedRelationship F on "
+        "F.Membernumber = D.Membernumber "
+        "left outer join Patient_Data..tbpatient A on A.IdNum = F.idnum "
+        "left outer join Patient_Data..tbmaster G on G.hospnum = A.hospnum "
+        "where A.HospNum = " +
+        hosp + " end");
     if (rs.IsEOF()) return false;
     Shared().MemberRelationship = rs.Fields("Relationship").Text();
     return true;
@@ -71,74 +67,77 @@ std::string GetMembershipName(int memberTypeCode) {
 }
 
 std::string GetMedicareCategory(const std::string& idNum) {
-    return firstText("Medicare.dbo.Medic_GetMedicareCategory '" + q(idNum) + "'", "Category");
+    return firstText("Medicare.dbo.Medic_GetMedicareCategory " + db::Quote(idNum), "Category");
 }
 
 std::string GetPatientFullName(const std::string& idNum) {
-    return firstText("Select Medicare.dbo.funcGetFullName('" + q(idNum) + "') as PatientName", "PatientName");
+    return firstText("Select Medicare.dbo.funcGetFullName(" + db::Quote(idNum) + ") as PatientName",
+                     "PatientName");
 }
 
 std::string GetAdmittingDiagnosis(const std::string& idNum) {
     return firstText("Select isnull(AdmDiagnosis,'') Diagnosis from Patient_Data..tbPatientHistory where "
-                     "IDNum = '" +
-                         q(rt::Trim(idNum)) + "'",
+                     "IDNum = " +
+                         db::Quote(rt::Trim(idNum)),
                      "Diagnosis");
 }
 
 std::string GetHemoDiagnosis(const std::string& hospNum) {
     return firstText(
-        "Select isnull(Diagnosis,'') Diagnosis from Medicare..tbMed_HemoDiagnosis where Hospnum = '" +
-            q(rt::Trim(hospNum)) + "'",
+        "Select isnull(Diagnosis,'') Diagnosis from Medicare..tbMed_HemoDiagnosis where Hospnum = " +
+            db::Quote(rt::Trim(hospNum)),
         "Diagnosis");
 }
 
 bool IsHemodialysisPatient(const std::string& idNum) {
-    return hasRows("Select * From Patient_data..tboutpatient Where IDNum = '" + q(idNum) +
-                   "' and   IsHemodialysis =  '1'");
+    return hasRows("Select * From Patient_data..tboutpatient Where IDNum = " + db::Quote(idNum) +
+                   " and   IsHemodialysis =  '1'");
 }
 
 bool IsHemodialysisOutpatient(const std::string& idNum) {
-    auto rs = open("Select isnull(isHemoDialysis, 0) isHemoDialysis from Patient_Data..tbOutPatient where "
-                   "IDNum = '" +
-                   q(rt::Trim(idNum)) + "'");
+    auto rs = Connection().Open(
+        "Select isnull(isHemoDialysis, 0) isHemoDialysis from Patient_Data..tbOutPatient where "
+        "IDNum = " +
+        db::Quote(rt::Trim(idNum)));
     return !rs.IsEOF() && flag(rs.Fields("IsHemodialysis"));
 }
 
 std::string GetERTag(const std::string& idNum) {
-    return hasRows("Select * From Patient_data..tboutpatient Where IDNum = '" + q(idNum) +
-                   "' and isnull(ERNum,'') <> ''")
+    return hasRows("Select * From Patient_data..tboutpatient Where IDNum = " + db::Quote(idNum) +
+                   " and isnull(ERNum,'') <> ''")
                ? "W/ ER"
                : "";
 }
 
 bool IsCashMeds(const std::string& idNum) {
-    auto rs = open("Select isnull(isCashMeds,0) isCashMeds from Medicare..tbMedPatient where IDNum = '" +
-                   q(rt::Trim(idNum)) + "'");
+    auto rs = Connection().Open(
+        "Select isnull(isCashMeds,0) isCashMeds from Medicare..tbMedPatient where IDNum = " +
+        db::Quote(rt::Trim(idNum)));
     return !rs.IsEOF() && flag(rs.Fields("isCashMeds"));
 }
 
 bool IsPWD(const std::string& idNum) {
-    auto rs = open("Medicare..Medic_isPWD '" + q(rt::Trim(idNum)) + "'");
+    auto rs = Connection().Open("Medicare..Medic_isPWD " + db::Quote(rt::Trim(idNum)));
     return !rs.IsEOF() && rt::Trim(rs.Fields("PWD").Text()) == "1";
 }
 
 bool CheckCompanyAccount(const std::string& idNumOrAccount) {
-    return hasRows("Patient_Data..SP_AOPD_CheckCompanyAccount '" + q(rt::Trim(idNumOrAccount)) + "'");
+    return hasRows("Patient_Data..SP_AOPD_CheckCompanyAccount " + db::Quote(rt::Trim(idNumOrAccount)));
 }
 
 bool IsHMOAccount(const std::string& idNum) {
-    return hasRows("Medicare..Medic_CheckIfHMOAccount '" + q(rt::Trim(idNum)) + "'");
+    return hasRows("Medicare..Medic_CheckIfHMOAccount " + db::Quote(rt::Trim(idNum)));
 }
 
 std::string GetAccountNumber(const std::string& idNum) {
     return firstText(
-        "select top 1 isnull(AccountNum,'') [AccNum] from Patient_Data..tbpatient where IdNum = '" +
-            q(idNum) + "'",
+        "select top 1 isnull(AccountNum,'') [AccNum] from Patient_Data..tbpatient where IdNum = " +
+            db::Quote(idNum),
         "AccNum", "0");
 }
 
 std::string GetRoomClass(const std::string& idNum) {
-    return firstText("Select dbo.Fn_GetRoomClass('" + q(idNum) + "') As RoomClass", "RoomClass");
+    return firstText("Select dbo.Fn_GetRoomClass(" + db::Quote(idNum) + ") As RoomClass", "RoomClass");
 }
 
 std::string GetPatientPackage(const std::string& idNum) {
@@ -146,7 +145,7 @@ std::string GetPatientPackage(const std::string& idNum) {
     std::string table = rt::IsNumeric(id) ? "Patient_Data..tbPatient2" : "Patient_Data..tbOutPatient";
     std::string package =
         firstText("Select isnull(Patient_data.dbo.fn_GetPackage(PackageID),'') as Package from " + table +
-                      " where IDNum = '" + q(id) + "'",
+                      " where IDNum = " + db::Quote(id),
                   "Package");
     auto& s = Shared();
     s.PatientPackageName = package;

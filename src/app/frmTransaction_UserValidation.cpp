@@ -80,9 +80,8 @@ void frmTransaction_UserValidation::txtAccessCode_KeyPress(int& KeyAscii) {
 void frmTransaction_UserValidation::cmdOK_Click() {
     const std::string userCode = txtUserID.Text();
     if (CheckUserPassword(userCode, txtAccessCode.Text())) {
-        Connection().Execute("Insert into Medicare..tbMedLogs values('" + db::QuoteInner(userCode) + "', '" +
-                             db::QuoteInner(Remarks) + "', getDate()  ,'" + db::QuoteInner(txtIdnum.Text()) +
-                             "')");
+        Connection().Execute("Insert into Medicare..tbMedLogs values(" + db::Quote(userCode) + ", " +
+                             db::Quote(Remarks) + ", getDate()  ," + db::Quote(txtIdnum.Text()) + ")");
         Shared().UserValidated = true;
         passed_ = true;
         txtIdnum.Text("");

@@ -40,7 +40,7 @@ void frmDiagnosis::Form_Load() {
         ICD[i] = ICDDesc[i] = Diag[i] = "";
 
     // Null columns show as empty text.
-    auto rs = app::Connection().Open("Medic_GetDiagnosisNew '" + db::QuoteInner(a) + "'");
+    auto rs = app::Connection().Open("Medic_GetDiagnosisNew " + db::Quote(a));
     if (!rs.IsEOF()) {
         txtAdmDx.Text(rs.Fields("AdmDiagnosis").Text());
         txtDiagnosis.Text(rs.Fields("FinalDiagnosis").Text());
@@ -56,8 +56,8 @@ void frmDiagnosis::Form_Load() {
     }
 
     auto history = app::Connection().Open("Select isnull(FinalDiagnosis,'') as FinalDiagnosis from "
-                                          "Patient_Data..tbPatientHistory where IDNum = '" +
-                                          db::QuoteInner(a) + "'");
+                                          "Patient_Data..tbPatientHistory where IDNum = " +
+                                          db::Quote(a));
     for (int n = 0; !history.IsEOF() && n < 5; history.MoveNext(), ++n)
         Diag[n + 1] = rt::Trim(history.Fields("FinalDiagnosis").Text());
 }

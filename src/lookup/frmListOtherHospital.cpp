@@ -19,8 +19,7 @@ frmListOtherHospital::frmListOtherHospital() : ui::Form("frmListOtherHospital") 
 }
 
 void frmListOtherHospital::Form_Load() {
-    auto rs =
-        app::Connection().Open("Medicare..Medic_ConfinementinOtherHospital '" + db::QuoteInner(idNum_) + "'");
+    auto rs = app::Connection().Open("Medicare..Medic_ConfinementinOtherHospital " + db::Quote(idNum_));
     if (rs.RecordCount() > 0) {
         ui::Table table;
         for (const auto& c : rs.Columns())

@@ -53,9 +53,8 @@ void frmRVS::txtSearch_Change() {
 
 bool frmRVS::GetRVSPoints(const std::string& code, double& units) {
     RVSPoints = 0;
-    auto rs =
-        app::Connection().Open("Select isnull(Unit,0) Units from Medicare..tbMedRVS where Node_Key = '" +
-                               db::QuoteInner(code) + "'");
+    auto rs = app::Connection().Open("Select isnull(Unit,0) Units from Medicare..tbMedRVS where Node_Key = " +
+                                     db::Quote(code));
     if (rs.IsEOF()) return false;
     units = rs.Fields("Units").ToDouble();
     return true;
@@ -65,8 +64,8 @@ void frmRVS::cmdsearch_Click() {
     const std::string code = rt::Trim(txtSearch.Text());
     auto rs =
         app::Connection().Open("Select Node_Key, isnull(Description,'') Description from Medicare..tbMedRVS "
-                               "where Node_Key = '" +
-                               db::QuoteInner(code) + "'");
+                               "where Node_Key = " +
+                               db::Quote(code));
     double units = 0;
     if (rs.IsEOF() || !GetRVSPoints(code, units)) {
         lblRVSCode.Caption("n/a");

@@ -57,8 +57,8 @@ rt::DateTime AdmissionDate() {
 void LoadDoctorMedicarePF(const std::string& doctorCode, const std::string& kind) {
     auto& s = app::Shared();
     auto rs = app::Connection().Open(
-        "select isnull(MedicarePF,0) MedicarPF from Medicare..tbMedDoctors where IDnum = '" +
-        db::QuoteInner(s.CurrentIDNum) + "' and DocCode = '" + db::QuoteInner(doctorCode) + "'");
+        "select isnull(MedicarePF,0) MedicarPF from Medicare..tbMedDoctors where IDnum = " +
+        db::Quote(s.CurrentIDNum) + " and DocCode = " + db::Quote(doctorCode));
     if (!rs.IsEOF()) {
         const rt::Value& v = rs.Fields("MedicarPF");
         double fee = v.IsNull() ? 0.0 : v.ToDouble();
@@ -82,21 +82,21 @@ double FirstAmount(const std::string& sql, const char* column) {
 // The doctor's fee as charged on the patient's bill: every 'FD' line of the doctor, in-patient and
 // out-patient bills alike (a fee billed in two lines, or billed and partly reversed, counts whole).
 double GetDoctorFeeCharge(const std::string& idNum, const std::string& itemId) {
-    std::string id = db::QuoteInner(rt::Trim(idNum)), item = db::QuoteInner(rt::Trim(itemId));
+    std::string id = db::Quote(rt::Trim(idNum)), item = db::Quote(rt::Trim(itemId));
     return FirstAmount(
-        "Select IsNull((Select Sum(IsNull(Amount,0)) From Billing..tbBillDailyBill Where IDNUm = '" + id +
-            "' And ItemID = '" + item + "' And RevenueID = 'FD'),0) + " +
-            "IsNull((Select Sum(IsNull(Amount,0)) From Billing..tbBillOPDailyOut Where IDNUm = '" + id +
-            "' And ItemID = '" + item + "' And RevenueID = 'FD'),0) Amount",
+        "Select IsNull((Select Sum(IsNull(Amount,0)) From Billing..tbBillDailyBill Where IDNUm = " + id +
+            " And ItemID = " + item + " And RevenueID = 'FD'),0) + " +
+            "IsNull((Select Sum(IsNull(Amount,0)) From Billing..tbBillOPDailyOut Where IDNUm = " + id +
+            " And ItemID = " + item + " And RevenueID = 'FD'),0) Amount",
         "Amount");
 }
 
 // The HMO's share of the doctor's fee: the sum of the doctor's 'MD' lines.
 double GetHMOChargeAmount(const std::string& idNum, const std::string& itemId) {
     return FirstAmount("Select IsNull(Sum(IsNull(HMO,0)),0) HMO From Billing..tbBillHMOChargesDetailed Where "
-                       "IDNUm = '" +
-                           db::QuoteInner(rt::Trim(idNum)) + "' And ItemID = '" +
-                           db::QuoteInner(rt::Trim(itemId)) + "' And RevenueID = 'MD'",
+                       "IDNUm = " +
+                           db::Quote(rt::Trim(idNum)) + " And ItemID = " + db::Quote(rt::Trim(itemId)) +
+                           " And RevenueID = 'MD'",
                        "HMO");
 }
 
@@ -176,8 +176,8 @@ bool ClaimDoctorList::Load() {
     entries_.fill(Entry{});
     count_ = 0;
     try {
-        auto rs = app::Connection().Open("Medicare..Medic_DoctorInfo '" + db::QuoteInner(IdNum) + "','" +
-                                         docType_ + "'");
+        auto rs =
+            app::Connection().Open("Medicare..Medic_DoctorInfo " + db::Quote(IdNum) + ",'" + docType_ + "'");
         int position = 0;
         for (; !rs.IsEOF() && position < MaxDoctors; rs.MoveNext()) {
             Entry& e = entries_[static_cast<std::size_t>(++position)];

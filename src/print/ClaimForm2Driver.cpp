@@ -125,9 +125,8 @@ void SetForm2Parameter(int position, const rt::Value& value) {
 }
 
 std::string GetForm2DiagnosisSheet(const std::string& IDNum) {
-    auto rs =
-        app::Connection().Open("SELECT COUNT(DiagID) [Total] from Medicare..tbMedDiagnosis Where IDNum = '" +
-                               db::QuoteInner(IDNum) + "'");
+    auto rs = app::Connection().Open(
+        "SELECT COUNT(DiagID) [Total] from Medicare..tbMedDiagnosis Where IDNum = " + db::Quote(IDNum));
     long count =
         rs.IsEOF() || rs.Fields("Total").IsNull() ? 0 : static_cast<long>(rs.Fields("Total").ToDouble());
     if (count >= 5 && count <= 8) return "2";
@@ -188,17 +187,17 @@ std::string Form2BarcodeParameter(const std::string& trackingNumber) {
 void PrepareParts34Charges(const std::string& IDNum, const std::string& user) {
     std::string id = rt::Trim(IDNum), u = rt::Trim(user);
     auto& c = app::Connection();
-    c.Execute("Medicare..Medic_CreateTempTable '" + db::QuoteInner(id) + "','" + db::QuoteInner(u) + "'");
+    c.Execute("Medicare..Medic_CreateTempTable " + db::Quote(id) + "," + db::Quote(u));
     bool inPatient = !id.empty() && id.back() >= '0' && id.back() <= '9';
-    c.Execute(std::string(inPatient ? "Medicare..Medic_AutoComputeCharges '"
-                                    : "Medicare..Medic_AutoComputeChargesOP '") +
-              db::QuoteInner(id) + "','" + db::QuoteInner(u) + "'");
+    c.Execute(std::string(inPatient ? "Medicare..Medic_AutoComputeCharges "
+                                    : "Medicare..Medic_AutoComputeChargesOP ") +
+              db::Quote(id) + "," + db::Quote(u));
 }
 
 void CountPrinting(const std::string& IDNum) {
     app::Connection().Execute(
-        "Update Medicare..tbMedActual set CountPrinting = IsNull(CountPrinting,0) + 1 where IDNum = '" +
-        db::QuoteInner(rt::Trim(IDNum)) + "'");
+        "Update Medicare..tbMedActual set CountPrinting = IsNull(CountPrinting,0) + 1 where IDNum = " +
+        db::Quote(rt::Trim(IDNum)));
 }
 
 void PrintClaimForm2(const std::string& IDNum, int16_t printType, bool hideDoctor) {

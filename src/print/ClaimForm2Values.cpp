@@ -41,14 +41,6 @@ rt::DateTime Today() {
 
 // ---- Reading rows ----------------------------------------------------------------------------------
 
-db::Connection& Db() {
-    return app::Connection();
-}
-
-std::string q(const std::string& s) {
-    return db::QuoteInner(s);
-}
-
 // Null reads as the empty text; a date column as "mm/dd/yyyy" (with the time when it has one).
 std::string text(const rt::Value& v) {
     if (v.IsNull()) return {};
@@ -111,8 +103,8 @@ double number(const std::string& s) {
 // ---- Queries of the shared library that only the claim form asks ----------------------------------
 
 void LoadClaimRVSAndIllness(const std::string& idNum) {
-    auto rs =
-        Db().Open("Select RVS, IllnessCode from Medicare..tbMedPatient where IDNum = '" + q(idNum) + "'");
+    auto rs = app::Connection().Open("Select RVS, IllnessCode from Medicare..tbMedPatient where IDNum = " +
+                                     db::Quote(idNum));
     auto& s = app::Shared();
     // A claim without the row prints no codes rather than the last claim's.
     s.ClaimRVS.clear();
@@ -123,8 +115,9 @@ void LoadClaimRVSAndIllness(const std::string& idNum) {
 }
 
 void LoadPackageAmounts(const std::string& code) {
-    auto rs = Db().Open("Select Amount, PF From medicare..tbMedPackage_New Where Status = 1 And Code = '" +
-                        q(rt::Trim(code)) + "'");
+    auto rs = app::Connection().Open(
+        "Select Amount, PF From medicare..tbMedPackage_New Where Status = 1 And Code = " +
+        db::Quote(rt::Trim(code)));
     auto& s = app::Shared();
     // An inactive or unknown package has no amounts: never those of the package looked up before.
     s.PackagePF = 0;
@@ -135,57 +128,59 @@ void LoadPackageAmounts(const std::string& code) {
 }
 
 double firstNumber(const std::string& sql, const char* column) {
-    auto rs = Db().Open(sql);
+    auto rs = app::Connection().Open(sql);
     if (rs.IsEOF() || rs.Fields(column).IsNull()) return 0.0;
     return rs.Fields(column).ToDouble();
 }
 
 double GetDoctorsActualPF(const std::string& idNum) {
-    return firstNumber("Select Sum(IsNull(ActualPF,0)) ActualPF from Medicare..tbMedDoctors where IDNum = '" +
-                           q(idNum) + "'",
+    return firstNumber("Select Sum(IsNull(ActualPF,0)) ActualPF from Medicare..tbMedDoctors where IDNum = " +
+                           db::Quote(idNum),
                        "ActualPF");
 }
 
 double GetTotalPF(const std::string& idNum) {
     const std::string bill = lastIsDigit(idNum) ? "Billing..tbBillDailyBill" : "Billing..tbBillOPDailyOut";
     return firstNumber(
-        "Select IsNull((Select Sum(IsNull(ActualPF,0)) from Medicare..tbMedDoctors where IDNum = '" +
-            q(idNum) + "'),0) + IsNull((Select Sum(IsNull(Amount,0)) from " + bill + " where IDNum = '" +
-            q(idNum) + "' and RevenueID = 'MD'),0) as TotalPF",
+        "Select IsNull((Select Sum(IsNull(ActualPF,0)) from Medicare..tbMedDoctors where IDNum = " +
+            db::Quote(idNum) + "),0) + IsNull((Select Sum(IsNull(Amount,0)) from " + bill +
+            " where IDNum = " + db::Quote(idNum) + " and RevenueID = 'MD'),0) as TotalPF",
         "TotalPF");
 }
 
 double GetHMOAmount(const std::string& idNum, const std::string& category) {
-    return firstNumber("Medicare..Medic_GetHMOAmount '" + q(idNum) + "', '" + q(category) + "'", "HMO");
+    return firstNumber("Medicare..Medic_GetHMOAmount " + db::Quote(idNum) + ", " + db::Quote(category),
+                       "HMO");
 }
 
 double GetDiscountAmount(const std::string& idNum, const std::string& category) {
-    return firstNumber("Medicare..Medic_GetDiscountAmount '" + q(idNum) + "', '" + q(category) + "'",
+    return firstNumber("Medicare..Medic_GetDiscountAmount " + db::Quote(idNum) + ", " + db::Quote(category),
                        "Discount");
 }
 
 // The hospital's bill lines of the admission (in-patient and out-patient bills alike).
 std::string billLines(const std::string& idNum, const std::string& where) {
-    return "Select RevenueID, ItemID, Quantity from Billing..tbBillDailyBill where IDNum = '" + q(idNum) +
-           "' and " + where +
+    return "Select RevenueID, ItemID, Quantity from Billing..tbBillDailyBill where IDNum = " +
+           db::Quote(idNum) + " and " + where +
            " UNION ALL Select RevenueID, ItemID, Quantity from Billing..tbBillOPDailyOut "
-           "where IDNum = '" +
-           q(idNum) + "' and " + where;
+           "where IDNum = " +
+           db::Quote(idNum) + " and " + where;
 }
 
 std::string GetBloodComponentTag(const std::string& idNum) {
-    auto rs = Db().Open(billLines(idNum, "RevenueID = 'LB' and ItemID in ('1938', '1939', '1937', '1936', "
-                                         "'1935', '228', '229', '230', '234', '235')"));
+    auto rs = app::Connection().Open(
+        billLines(idNum, "RevenueID = 'LB' and ItemID in ('1938', '1939', '1937', '1936', "
+                         "'1935', '228', '229', '230', '234', '235')"));
     return rs.IsEOF() ? "" : "BLOOD COMPONENT";
 }
 
 bool HasEACharges(const std::string& idNum) {
-    return !Db().Open(billLines(idNum, "RevenueID in ('EA', 'EC')")).IsEOF();
+    return !app::Connection().Open(billLines(idNum, "RevenueID in ('EA', 'EC')")).IsEOF();
 }
 
 std::string quantityText(const std::string& sql) {
     double total = 0;
-    for (auto rs = Db().Open(sql); !rs.IsEOF(); rs.MoveNext())
+    for (auto rs = app::Connection().Open(sql); !rs.IsEOF(); rs.MoveNext())
         if (!rs.Fields("Quantity").IsNull()) total += rs.Fields("Quantity").ToDouble();
     return rt::Format(total, "0");
 }
@@ -202,11 +197,12 @@ std::string GetBloodBagCount(const std::string& idNum) {
 }
 
 std::string GetPackageName(const std::string& idNum) {
-    auto rs = Db().Open("Select IsNull(PackageID,'1') PackageID from Medicare..tbMedActual where IDNum = '" +
-                        q(idNum) + "'");
+    auto rs = app::Connection().Open(
+        "Select IsNull(PackageID,'1') PackageID from Medicare..tbMedActual where IDNum = " +
+        db::Quote(idNum));
     if (rs.IsEOF()) return "";
-    auto name = Db().Open("Select Package from Medicare..tbMedPackage where PackageID = '" +
-                          q(text(rs.Fields("PackageID"))) + "'");
+    auto name = app::Connection().Open("Select Package from Medicare..tbMedPackage where PackageID = " +
+                                       db::Quote(text(rs.Fields("PackageID"))));
     if (name.IsEOF() || name.Fields("Package").IsNull()) return "NONE";
     return text(name.Fields("Package"));
 }
@@ -489,7 +485,7 @@ Form2Sink Form2ReportSink() {
 // ---- Confinement, diagnosis details, case-rate codes ----------------------------------------------------
 
 void Form2ConfinementValues(const std::string& IDNum, const Form2Sink& sink) {
-    auto rs = Db().Open("Medicare..Medic_GetConfinementInfo '" + q(rt::Trim(IDNum)) + "'");
+    auto rs = app::Connection().Open("Medicare..Medic_GetConfinementInfo " + db::Quote(rt::Trim(IDNum)));
     auto& c = Form2Carry();
     // A claim without a record prints these empty, never the last claim's.
     c.NewbornHearingTest = false;
@@ -572,11 +568,11 @@ void SetForm2ConfinementFormulas(const std::string& IDNum) {
 }
 
 std::string GetDiagnosisDetails(const std::string& IDNum, const std::string& DiagID, int16_t row) {
-    auto rs =
-        Db().Open("Select isnull(Laterality,'') Laterality, isnull(RelatedOperation,'') RelatedOperation, "
-                  " isnull(DateOfOperation,'') DateOfOperation, isnull(RVSCode,'') RVSCode from "
-                  "Medicare..tbMedDiagnosis  where IDNum = '" +
-                  q(rt::Trim(IDNum)) + "' and DiagID = '" + q(DiagID) + "'");
+    auto rs = app::Connection().Open(
+        "Select isnull(Laterality,'') Laterality, isnull(RelatedOperation,'') RelatedOperation, "
+        " isnull(DateOfOperation,'') DateOfOperation, isnull(RVSCode,'') RVSCode from "
+        "Medicare..tbMedDiagnosis  where IDNum = " +
+        db::Quote(rt::Trim(IDNum)) + " and DiagID = " + db::Quote(DiagID));
     if (row < 1 || row > 9) return "";
     auto& c = Form2Carry();
     c.DiagnosisLaterality[row].clear();
@@ -592,11 +588,11 @@ std::string GetDiagnosisDetails(const std::string& IDNum, const std::string& Dia
 }
 
 std::string GetICDRVSCodes(const std::string& IDNum) {
-    auto rs =
-        Db().Open("Select isnull(FirstICDRVS,'') FirstICDRVS, isnull(SecondICDRVS,'') "
-                  "SecondICDRVS,isnull(FirstICDRVSAddOn,'') FirstICDRVSAddOn , isnull(SecondICDRVSAddOn,'') "
-                  "SecondICDRVSAddOn  from Medicare..tbMedPatient where IDNum = '" +
-                  q(rt::Trim(IDNum)) + "'");
+    auto rs = app::Connection().Open(
+        "Select isnull(FirstICDRVS,'') FirstICDRVS, isnull(SecondICDRVS,'') "
+        "SecondICDRVS,isnull(FirstICDRVSAddOn,'') FirstICDRVSAddOn , isnull(SecondICDRVSAddOn,'') "
+        "SecondICDRVSAddOn  from Medicare..tbMedPatient where IDNum = " +
+        db::Quote(rt::Trim(IDNum)));
     auto& c = Form2Carry();
     c.FirstCaseRateCodes.clear();
     c.SecondCaseRateCodes.clear();
@@ -886,16 +882,17 @@ void LoadForm2HandOverValues(const suite::ClaimObject& claim) {
     const std::string id = rt::Trim(claim.IDNumber);
     bool expired = rt::Trim(claim.Condition) == "E";
     if (!expired) {
-        auto rs = Db().Open("Select isnull(PatientDisposition,'') PatientDisposition from "
-                            "Medicare..tbMedConfinementInfo where IDNum = '" +
-                            q(id) + "'");
+        auto rs = app::Connection().Open("Select isnull(PatientDisposition,'') PatientDisposition from "
+                                         "Medicare..tbMedConfinementInfo where IDNum = " +
+                                         db::Quote(id));
         expired = !rs.IsEOF() && rt::Trim(text(rs.Fields("PatientDisposition"))) == "E";
     }
     s.PatientExpired = expired;
     s.DeathDateTime.clear();
     if (expired) {
-        auto rs = Db().Open("select DeathTime from patient_Data..tbMasterDeathCertificate where Hospnum = '" +
-                            q(rt::Trim(claim.HospitalNumber)) + "'");
+        auto rs = app::Connection().Open(
+            "select DeathTime from patient_Data..tbMasterDeathCertificate where Hospnum = " +
+            db::Quote(rt::Trim(claim.HospitalNumber)));
         if (!rs.IsEOF() && !rs.Fields("DeathTime").IsNull())
             s.DeathDateTime = rt::Format(rs.Fields("DeathTime"), "mm/dd/yyyy hh:mm AM/PM");
     }

@@ -41,8 +41,8 @@ const char* CaptionFor(int16_t form2Type) {
 
 bool IsForm2Printed(const std::string& idNum) {
     auto rs = app::Connection().Open(
-        "Select Isnull(isForm2Printed,0) isForm2Printed From Medicare..tbMedpatient where IDNum = '" +
-        db::QuoteInner(idNum) + "'");
+        "Select Isnull(isForm2Printed,0) isForm2Printed From Medicare..tbMedpatient where IDNum = " +
+        db::Quote(idNum));
     if (rs.IsEOF()) return false;
     return rs.Fields("isForm2Printed").ToDouble() != 0;
 }
@@ -107,8 +107,8 @@ void frmViewForm2::Form_Unload(int& /*Cancel*/) {
 
 bool frmViewForm2::WithForm2Printed() {
     auto rs = app::Connection().Open(
-        "Select Isnull(Form2Printed,'') Form2Printed From Medicare..tbMedpatient where IDNum = '" +
-        db::QuoteInner(IdNum) + "'");
+        "Select Isnull(Form2Printed,'') Form2Printed From Medicare..tbMedpatient where IDNum = " +
+        db::Quote(IdNum));
     if (!rs.IsEOF()) printedList_ = rs.Fields("Form2Printed").Text();
     return printedList_.find(index_) != std::string::npos;
 }
@@ -144,8 +144,8 @@ void frmViewForm2::CRViewer1_PrintButtonClicked(bool& UseDefault) {
             db::Transaction transaction(app::Connection());
             app::InsertLog(User().EmployeeCode(), "Print Claim Form 2", rt::Trim(IdNum));
             app::Connection().Execute(
-                "Update Medicare..tbMedPatient set isForm2Printed = 1, Form2Printed = '" +
-                db::QuoteInner(printed) + "' where IDNum = '" + db::QuoteInner(IdNum) + "'");
+                "Update Medicare..tbMedPatient set isForm2Printed = 1, Form2Printed = " + db::Quote(printed) +
+                " where IDNum = " + db::Quote(IdNum));
             transaction.Commit();
         }
         Unload();

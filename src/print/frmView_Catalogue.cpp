@@ -35,16 +35,15 @@ rt::DateTime ToDate(const std::string& text) {
 // The admission's benefit package: true when its computation names a package (a code above 1).
 bool HasPackage(const std::string& idNum) {
     auto rs = app::Connection().Open(
-        "Select Isnull(PackageID,1) PackageID From Medicare..tbMedActual where IDNum = '" +
-        db::QuoteInner(idNum) + "'");
+        "Select Isnull(PackageID,1) PackageID From Medicare..tbMedActual where IDNum = " + db::Quote(idNum));
     return !rs.IsEOF() && rs.Fields("PackageID").ToDouble() > 1;
 }
 
 // The medicines bought outside, "#######.00"; "0" without a claim row.
 std::string GetActualOutside(const std::string& idNum) {
     auto rs = app::Connection().Open(
-        "Select IsNull(ActualOutside,0) ActualOutside From Medicare..tbMedClaim Where IDNum = '" +
-        db::QuoteInner(idNum) + "'");
+        "Select IsNull(ActualOutside,0) ActualOutside From Medicare..tbMedClaim Where IDNum = " +
+        db::Quote(idNum));
     if (rs.IsEOF()) return "0";
     return rt::Format(rs.Fields("ActualOutside").ToDouble(), "#######.00");
 }
@@ -101,8 +100,7 @@ void Report2_ClaimFormParts(frmView& v) {
     const std::string& client = S().ClientName;
     std::string confinement, accountNumber, admissionDateTime, dischargeDateTime;
     if (client == "GEBA" || client == "YQB" || client == "KV") {
-        auto rs = app::Connection().Open("Medicare..MedicRep_AddInfo_Part34 '" +
-                                         db::QuoteInner(rt::Trim(v.IdNum)) + "'");
+        auto rs = app::Connection().Open("Medicare..MedicRep_AddInfo_Part34 " + db::Quote(rt::Trim(v.IdNum)));
         if (!rs.IsEOF()) {
             confinement = TextOf(rs.Fields("Confinement"));
             accountNumber = TextOf(rs.Fields("AccountNumber"));

@@ -24,7 +24,7 @@ bool PreparesPart34Info(const std::string& client) {
 }
 
 void RunAddInfoPart34(const std::string& idNum) {
-    app::Connection().Execute("Medicare..MedicRep_AddInfo_Part34 '" + db::QuoteInner(rt::Trim(idNum)) + "'");
+    app::Connection().Execute("Medicare..MedicRep_AddInfo_Part34 " + db::Quote(rt::Trim(idNum)));
 }
 
 struct Variant {

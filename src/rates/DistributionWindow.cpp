@@ -20,8 +20,6 @@ namespace rates {
 
 namespace {
 
-using db::QuoteInner;
-
 // The grid's cell as a table value, for the binding.
 ui::Table ToTable(const db::Recordset& rs) {
     ui::Table t;
@@ -164,8 +162,8 @@ void frmPHICAmountNew::LoadGrid() {
     } else if (OptSearch(3).Value()) {
         filter = mode = "4";
     }
-    auto rs = app::Connection().Open("Medic_GetCompensablePHIC '" + QuoteInner(idNum_) + "','" + filter +
-                                     "','" + mode + "'");
+    auto rs = app::Connection().Open("Medic_GetCompensablePHIC " + db::Quote(idNum_) + ",'" + filter + "','" +
+                                     mode + "'");
     if (rs.IsEOF()) return;
     grdPHICAmount.Enabled(true);
     grdPHICAmount.Rows(1);
@@ -192,8 +190,8 @@ void frmPHICAmountNew::LayoutGrid() {
 // The insurer amounts of the three categories as the computation saved them; 0 without a computation
 // row.
 void frmPHICAmountNew::LoadBudgets() {
-    auto rs = app::Connection().Open("Select * from Medicare..tbMedActual where IDNum = '" +
-                                     QuoteInner(idNum_) + "'");
+    auto rs =
+        app::Connection().Open("Select * from Medicare..tbMedActual where IDNum = " + db::Quote(idNum_));
     if (rs.IsEOF()) {
         // A claim without a computation has nothing to distribute: never the amounts of the claim shown
         // before.
@@ -389,13 +387,11 @@ bool frmPHICAmountNew::Save() {
         for (int r = 1; r < g.Rows(); ++r)
             c.Execute("Update Medicare..Medic_Compensable set PHICAmount = " +
                       rt::PlainNumber(CellNumber(g.TextMatrix(r, colPHIC))) + ", " +
-                      "isDistribute = 1 where IDNum = '" + QuoteInner(idNum_) + "' and Code = '" +
-                      QuoteInner(rt::Trim(g.TextMatrix(r, colItemID))) + "' " + "and RevenueID = '" +
-                      QuoteInner(rt::Trim(g.TextMatrix(r, colRevenue))) +
-                      "' and isCompensable = 0  and  Locationid = '" +
-                      QuoteInner(g.TextMatrix(r, colLocation)) + "'");
-        c.Execute("Medic_SavePHICSOANew '" + QuoteInner(idNum_) + "','" + QuoteInner(app::EmployeeCode()) +
-                  "'");
+                      "isDistribute = 1 where IDNum = " + db::Quote(idNum_) +
+                      " and Code = " + db::Quote(rt::Trim(g.TextMatrix(r, colItemID))) + " " +
+                      "and RevenueID = " + db::Quote(rt::Trim(g.TextMatrix(r, colRevenue))) +
+                      " and isCompensable = 0  and  Locationid = " + db::Quote(g.TextMatrix(r, colLocation)));
+        c.Execute("Medic_SavePHICSOANew " + db::Quote(idNum_) + "," + db::Quote(app::EmployeeCode()));
         transaction.Commit();
     } catch (const std::exception& e) {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
@@ -414,7 +410,7 @@ void frmPHICAmountNew::cmdPart34_Click() {
     if (!Save()) return;
 
     app::SharedState& s = app::Shared();
-    auto rs = app::Connection().Open("Medic_GetDeductionAndPF '" + QuoteInner(idNum_) + "'");
+    auto rs = app::Connection().Open("Medic_GetDeductionAndPF " + db::Quote(idNum_));
     std::string deduction, fee;
     if (!rs.IsEOF()) {
         const double totalMedicare = rt::CDbl(rs.Fields("TotalMedicare"));

@@ -20,8 +20,7 @@ namespace {
 
 bool LateSubmission::IsLateSubmission(const std::string& idNum) {
     try {
-        auto rs = app::Connection().Open("Medicare..Medic_LateSubmissionInfo '" +
-                                         db::QuoteInner(rt::Trim(idNum)) + "'");
+        auto rs = app::Connection().Open("Medicare..Medic_LateSubmissionInfo " + db::Quote(rt::Trim(idNum)));
         if (rs.IsEOF()) return false;
         const rt::Value& v = rs.Fields("LateSubmission");
         return rt::IsNumeric(v) && rt::CDbl(v) == 1;
@@ -32,8 +31,8 @@ bool LateSubmission::IsLateSubmission(const std::string& idNum) {
 
 bool LateSubmission::ComputationInBilling(const std::string& idNum) {
     try {
-        auto rs = app::Connection().Open("Medicare..Medic_ComputationInBilling '" +
-                                         db::QuoteInner(rt::Trim(idNum)) + "'");
+        auto rs =
+            app::Connection().Open("Medicare..Medic_ComputationInBilling " + db::Quote(rt::Trim(idNum)));
         return !rs.IsEOF();
     } catch (const db::Error& e) {
         Reraise(e, "LateSubmission");
@@ -41,8 +40,8 @@ bool LateSubmission::ComputationInBilling(const std::string& idNum) {
 }
 
 void LateSubmission::UpdateLateSubmission(const std::string& idNum, bool late) {
-    app::Connection().Execute("Medicare..Medic_UpdateLateSubmission '" + db::QuoteInner(rt::Trim(idNum)) +
-                              "','" + (late ? "1" : "0") + "'");
+    app::Connection().Execute("Medicare..Medic_UpdateLateSubmission " + db::Quote(rt::Trim(idNum)) + ",'" +
+                              (late ? "1" : "0") + "'");
 }
 
 LateSubmission& LateSubmissionObject() {

@@ -12,8 +12,6 @@ namespace rates {
 
 namespace {
 
-using db::QuoteInner;
-
 // A money column read as a number; the statements already turn null into 0.
 double amount(const rt::Value& v) {
     return v.IsNull() ? 0.0 : v.ToDouble();
@@ -22,15 +20,15 @@ double amount(const rt::Value& v) {
 } // namespace
 
 bool clsNewRates::HasRates(const std::string& caseType, const std::string& memberCategory) {
-    lastStatement_ = std::string("Select * From Medicare..tbMedNewRates ") + "Where Type = '" +
-                     QuoteInner(memberCategory) + "' And Category = '" + QuoteInner(caseType) + "'";
+    lastStatement_ = std::string("Select * From Medicare..tbMedNewRates ") +
+                     "Where Type = " + db::Quote(memberCategory) + " And Category = " + db::Quote(caseType);
     return !app::Connection().Open(lastStatement_).IsEOF();
 }
 
 void clsNewRates::CountORRates(const std::string& memberCategory) {
     lastStatement_ =
         std::string("Select IsNull(FromRUV,0) FromRUV, IsNull(ToRUV, 0) ToRUV, IsNull(RUVRate,0) RUVRate ") +
-        "From Medicare..tbMedNewORRates Where Type = '" + QuoteInner(memberCategory) + "'";
+        "From Medicare..tbMedNewORRates Where Type = " + db::Quote(memberCategory);
     auto rs = app::Connection().Open(lastStatement_);
     // Counted afresh at every load: a category without operating-room rows has none, whatever an earlier
     // claim's category had.
@@ -41,8 +39,8 @@ double clsNewRates::GetORRateForRange(const std::string& from, const std::string
                                       const std::string& appliedDate) {
     // The operating-room brackets are those of category "1" whatever the member's category.
     lastStatement_ = std::string("Select IsNull(RUVRate,0) RUVRate From Medicare..tbMedNewORRates ") +
-                     "Where FromRUV = '" + QuoteInner(from) + "' and ToRUV = '" + QuoteInner(to) + "' " +
-                     "And Type = '1' and AppliedDate = '" + QuoteInner(appliedDate) + "'";
+                     "Where FromRUV = " + db::Quote(from) + " and ToRUV = " + db::Quote(to) + " " +
+                     "And Type = '1' and AppliedDate = " + db::Quote(appliedDate);
     auto rs = app::Connection().Open(lastStatement_);
     return rs.IsEOF() ? 0.0 : amount(rs.Fields("RUVRate"));
 }
@@ -52,9 +50,9 @@ bool clsNewRates::LoadNewRates(const std::string& caseType, std::string& memberC
     if (!HasRates(caseType, memberCategory)) memberCategory = "1";
 
     lastStatement_ = std::string("Select Isnull(RoomAndBoard,0) RoomAndBoard, Isnull(Drugs,0) Drugs, ") +
-                     "Isnull(Others,0) Others From Medicare..tbMedNewRates " + "Where Type = '" +
-                     QuoteInner(memberCategory) + "' And Category = '" + QuoteInner(caseType) + "' " +
-                     "And AppliedDate  = '" + QuoteInner(rt::Trim(appliedDate)) + "'";
+                     "Isnull(Others,0) Others From Medicare..tbMedNewRates " +
+                     "Where Type = " + db::Quote(memberCategory) + " And Category = " + db::Quote(caseType) +
+                     " " + "And AppliedDate  = " + db::Quote(rt::Trim(appliedDate));
     auto rs = app::Connection().Open(lastStatement_);
     bool found = !rs.IsEOF();
     if (found) {

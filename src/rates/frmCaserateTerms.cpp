@@ -14,8 +14,6 @@ namespace rates {
 
 namespace {
 
-using db::QuoteInner;
-
 constexpr const char* kTermWords[4] = {"Above", "Below", "Only", "All"};
 
 // 1 "Above", 2 "Below", 3 "Only", 4 "All"; 0 for any other text.
@@ -119,8 +117,8 @@ void frmCaserateTerms::FormatGrid() {
 }
 
 void frmCaserateTerms::LoadCaseRateTerms(const std::string& code, const std::string& type) {
-    auto rs = app::Connection().Open("Medicare..Medic_LoadCaseRateTerms '" + QuoteInner(code) + "', '" +
-                                     QuoteInner(type) + "'");
+    auto rs = app::Connection().Open("Medicare..Medic_LoadCaseRateTerms " + db::Quote(code) + ", " +
+                                     db::Quote(type));
     if (rs.IsEOF()) {
         flxCaseRateTerms.Clear();
         flxCaseRateTerms.Rows(2);
@@ -200,8 +198,8 @@ void frmCaserateTerms::flxCaseRateTerms_DblClick() {
 }
 
 void frmCaserateTerms::LoadCaseRateTermInfo(const std::string& code, const std::string& type, int termNum) {
-    auto rs = app::Connection().Open("Medicare..Medic_LoadCaseRateTermInfo '" + QuoteInner(code) + "', '" +
-                                     QuoteInner(type) + "', '" + std::to_string(termNum) + "'");
+    auto rs = app::Connection().Open("Medicare..Medic_LoadCaseRateTermInfo " + db::Quote(code) + ", " +
+                                     db::Quote(type) + ", '" + std::to_string(termNum) + "'");
     if (rs.IsEOF()) {
         txtAge.Text("");
         txtHours.Text("");
@@ -221,8 +219,8 @@ void frmCaserateTerms::LoadCaseRateTermInfo(const std::string& code, const std::
 
 int frmCaserateTerms::GetNextTermNum(const std::string& code) {
     auto rs = app::Connection().Open("select isnull(max(cast(TermNum as int)),'') TermNum from "
-                                     "medicare..tbmed_CaseRateTerms where CRCode = '" +
-                                     QuoteInner(code) + "'");
+                                     "medicare..tbmed_CaseRateTerms where CRCode = " +
+                                     db::Quote(code));
     double last = rs.IsEOF() || rs.Fields("TermNum").IsNull() ? 0 : rt::Val(rs.Fields("TermNum").Text());
     return static_cast<int>(last) + 1;
 }
@@ -253,9 +251,9 @@ void frmCaserateTerms::cmdAdd_Click() {
         const std::string number = std::to_string(GetNextTermNum(ccode_));
         app::Connection().Execute(
             "Insert Into Medicare..tbmed_CaseRateTerms  (CRcode,Age,Terms,Hours, Status, "
-            "TermNum) Values ('" +
-            QuoteInner(code) + "', '" + QuoteInner(age) + "', '" + termText + "', '" + QuoteInner(hours) +
-            "', '" + statusText + "', '" + number + "')");
+            "TermNum) Values (" +
+            db::Quote(code) + ", " + db::Quote(age) + ", '" + termText + "', " + db::Quote(hours) + ", '" +
+            statusText + "', '" + number + "')");
         app::InsertLog(user,
                        "Added Code: " + code + ", Term: " + termText + ", Hours: " + hours + ", Age:" + age +
                            ", Status: " + statusText + ", TermNum: " + number,
@@ -265,10 +263,10 @@ void frmCaserateTerms::cmdAdd_Click() {
         ClearTermEntry();
     } else if (cmdAdd.Caption() == "Save") {
         const std::string number = rt::Trim(lblTermNum.Caption());
-        app::Connection().Execute("Update Medicare..tbmed_CaseRateTerms  set Age = '" + QuoteInner(age) +
-                                  "' ,Terms = '" + termText + "' ,Hours = '" + QuoteInner(hours) +
-                                  "', Status = '" + statusText + "' WHERE CRCode = '" + QuoteInner(code) +
-                                  "' and TermNum = '" + QuoteInner(number) + "'");
+        app::Connection().Execute("Update Medicare..tbmed_CaseRateTerms  set Age = " + db::Quote(age) +
+                                  " ,Terms = '" + termText + "' ,Hours = " + db::Quote(hours) +
+                                  ", Status = '" + statusText + "' WHERE CRCode = " + db::Quote(code) +
+                                  " and TermNum = " + db::Quote(number));
         app::InsertLog(user,
                        "Updates Code: " + code + ", Term: " + termText + ", Hours: " + hours +
                            ", Age:" + age + ", Status: " + statusText + ", TermNum: " + number,
@@ -299,8 +297,8 @@ void frmCaserateTerms::cmdDelete_Click() {
                    "WARNING") != ui::vbYes)
         return;
     const std::string code = rt::Trim(lblCCode.Caption());
-    app::Connection().Execute("Delete From Medicare..tbMed_CaseRateTerms Where TermNum = '" +
-                              QuoteInner(termNum) + "' and CRCode = '" + QuoteInner(code) + "'");
+    app::Connection().Execute("Delete From Medicare..tbMed_CaseRateTerms Where TermNum = " +
+                              db::Quote(termNum) + " and CRCode = " + db::Quote(code));
     app::InsertLog(app::EmployeeCode(), "Delete Code: " + code + ", term: " + termNum, "");
     LoadCaseRateTerms(ccode_, caseType_);
     ClearTermEntry();

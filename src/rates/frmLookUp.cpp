@@ -16,8 +16,6 @@ namespace rates {
 
 namespace {
 
-using db::QuoteInner;
-
 constexpr const char* kFormat = "<|<Code  |<Description |<Description |<Hospital |<PF";
 constexpr int kWidths[7] = {0, 1000, 0, 9550, 900, 900, 0};
 
@@ -139,18 +137,18 @@ void frmLookUp::LoadPackageList() {
 
 void frmLookUp::SearchPackages(const std::string& text, const std::string& kind) {
     const bool first = strCase == "1";
-    const std::string pattern = QuoteInner(db::LikeEscape(text)) + "%'";
+    const std::string pattern = db::Quote(db::LikeEscape(text) + "%");
     std::string sql;
     if (app::Shared().isAllowNewSearchingCaseRate) {
         if (kind == "ICD")
-            sql = first ? "Medicare..Medic_SearchICD_FirstCate_ICD '"
-                        : "Medicare..Medic_SearchICD_SecondCate_ICD '";
+            sql = first ? "Medicare..Medic_SearchICD_FirstCate_ICD "
+                        : "Medicare..Medic_SearchICD_SecondCate_ICD ";
         else if (kind == "RVS")
-            sql = first ? "Medicare..Medic_SearchICD_FirstCate_RVS '"
-                        : "Medicare..Medic_SearchICD_SecondCate_RVS '";
+            sql = first ? "Medicare..Medic_SearchICD_FirstCate_RVS "
+                        : "Medicare..Medic_SearchICD_SecondCate_RVS ";
         else
-            sql = first ? "Medicare..Medic_SearchNewCase_Description_FirstCase '"
-                        : "Medicare..Medic_SearchNewCase_Description_SecondCase '";
+            sql = first ? "Medicare..Medic_SearchNewCase_Description_FirstCase "
+                        : "Medicare..Medic_SearchNewCase_Description_SecondCase ";
     } else if (kind == "ICD") {
         sql = "select A.PackageID, B.ICDCode, convert(varchar(5000),A.Package) [Package], "
               "convert(varchar(5000),B.Description) [Description], ";
@@ -159,8 +157,8 @@ void frmLookUp::SearchPackages(const std::string& text, const std::string& kind)
         sql += " from medicare..tbmedpackage A left join medicare..tbMed_MedicalCaseRates B ON A.PackageID = "
                "B.PackageID";
         sql += first
-                   ? " where A.Status = 1 and A.isACR = '1' and B.ICDCode like '"
-                   : " where A.Status = 1 and A.isACR = '1' and A.isAllowSecondCR = '1' and B.ICDCode like '";
+                   ? " where A.Status = 1 and A.isACR = '1' and B.ICDCode like "
+                   : " where A.Status = 1 and A.isACR = '1' and A.isAllowSecondCR = '1' and B.ICDCode like ";
     } else if (kind == "RVS") {
         sql =
             first
@@ -171,10 +169,10 @@ void frmLookUp::SearchPackages(const std::string& text, const std::string& kind)
         sql += " from medicare..tbmedpackage A left join medicare..tbMed_Procedures B ON A.PackageID = "
                "B.PackageID";
         sql += first
-                   ? " where A.Status = 1 and A.isACR = '1' and B.RVSCode like '"
-                   : " where A.Status = 1 and A.isACR = '1' and A.isAllowSecondCR = '1' and B.RVSCode like '";
+                   ? " where A.Status = 1 and A.isACR = '1' and B.RVSCode like "
+                   : " where A.Status = 1 and A.isACR = '1' and A.isAllowSecondCR = '1' and B.RVSCode like ";
     } else {
-        sql = "Medicare..Medic_SearchNewCase_Description '";
+        sql = "Medicare..Medic_SearchNewCase_Description ";
     }
     ShowRows(sql + pattern);
 }
@@ -241,7 +239,7 @@ std::string frmLookUp::Column(int col) const {
 bool frmLookUp::GetCanMultiple(const std::string& code) {
     auto rs =
         app::Connection().Open("Select isnull(canmultiple,'0') canmultiple from medicare..tbmedpackage_new" +
-                               txtOld.Text() + " where code = '" + QuoteInner(code) + "'");
+                               txtOld.Text() + " where code = " + db::Quote(code));
     if (rs.IsEOF()) return false;
     return ReadsTrue(rs.Fields("CanMultiple").Text());
 }
@@ -256,7 +254,7 @@ double frmLookUp::GetPackageByCode(const std::string& code) {
     sql += " cast(isnull(PF, 0) * (isnull(PFPercentage, 0) / 100) AS float) Else ";
     sql += " round(cast((isnull(amount, 0) * .5)* (isnull(PFPercentage, 0) / 100) AS float),0) ";
     sql += " end [PF],  IsAllowSlashing, isnull(isZBenefit,0) isZBenefit From medicare..tbmedpackage_New";
-    sql += txtOld.Text() + " Where Status = 1 And Code = '" + QuoteInner(rt::Trim(code)) + "' and isACR = 1";
+    sql += txtOld.Text() + " Where Status = 1 And Code = " + db::Quote(rt::Trim(code)) + " and isACR = 1";
     auto rs = app::Connection().Open(sql);
     secondCasePF_ = 0;
     if (!rs.IsEOF() && !rs.Fields("PF").IsNull()) secondCasePF_ = rs.Fields("PF").ToDouble();
@@ -311,11 +309,11 @@ bool frmLookUp::TermsInForce(const Caller& c) const {
 std::string frmLookUp::HospitalNumber(const Caller& c) const {
     if (!rt::Trim(c.hospNum).empty()) return rt::Trim(c.hospNum);
     std::string idNum = idNum_.empty() ? c.admissionNumber : idNum_;
-    const std::string q = QuoteInner(idNum);
+    const std::string q = db::Quote(idNum);
     auto rs = app::Connection().Open(
-        "Select HospNum from Patient_Data..tbPatient where IDNum = '" + q +
-        "' union all Select HospNum from Patient_Data..tbOutPatient where IDNum = '" + q +
-        "' union all Select HospNum from Medicare..tbMedPatient where IDNum = '" + q + "'");
+        "Select HospNum from Patient_Data..tbPatient where IDNum = " + q +
+        " union all Select HospNum from Patient_Data..tbOutPatient where IDNum = " + q +
+        " union all Select HospNum from Medicare..tbMedPatient where IDNum = " + q);
     return rs.IsEOF() ? std::string() : rt::Trim(rs.Fields("HospNum").Text());
 }
 

@@ -93,8 +93,8 @@ std::map<int, bool> UserSetting::readRows() {
 }
 
 void UserSetting::Load_UserSetting() {
-    statement_ = "Select * from Medicare..tbMedUserSetting where EmployeeID = '" +
-                 db::QuoteInner(rt::Trim(env_.EmployeeCode())) + "'";
+    statement_ = "Select * from Medicare..tbMedUserSetting where EmployeeID = " +
+                 db::Quote(rt::Trim(env_.EmployeeCode()));
     try {
         // Whoever signed in before (a lock) keeps nothing: the rows below start from no rights.
         resetRights(false);

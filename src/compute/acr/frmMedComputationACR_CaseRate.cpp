@@ -36,14 +36,6 @@ constexpr int kHospitalBillCol = 1, kInsurerCol = 2, kActualCol = 4;
 // the bills long before, so the limit only guards against cell texts the grid never holds.
 constexpr int kMaxSpreadDigits = 22;
 
-db::Recordset Open(const std::string& sql) {
-    return app::Connection().Open(sql);
-}
-
-std::string Q(const std::string& text) {
-    return db::QuoteInner(text);
-}
-
 // A cell as the grid's amounts are read: its amount (grouping accepted) to two decimals; an empty cell
 // counts 0.
 double CellAmount(const std::string& text) {
@@ -182,8 +174,8 @@ std::string frmMedComputationACR::UnpricedCaseRate(int first) {
         if (code.empty() || code == "1") continue;
         if (LoadCaseRateAmounts(i)) continue;
         // Named as the schedule names it: the description label may still show an earlier choice.
-        auto rs = Open("Select isnull(Package,'') Package from medicare..tbmedpackage_New" +
-                       CaseRateTableSuffix() + " Where Code = '" + Q(code) + "'");
+        auto rs = app::Connection().Open("Select isnull(Package,'') Package from medicare..tbmedpackage_New" +
+                                         CaseRateTableSuffix() + " Where Code = " + db::Quote(code));
         const std::string description = rs.IsEOF() ? std::string() : rt::Trim(rs.Fields("Package").Text());
         const std::string name = description.empty() ? code : description + " (" + code + ")";
         return "No amount was found for the " + std::string(i == 0 ? "first" : "second") + " case rate " +
@@ -282,14 +274,14 @@ std::optional<double> frmMedComputationACR::LoadCaseRateAmounts(int Index) {
     const std::string admission = CaseRateAdmissionNumber();
     std::string sql;
     if (Index == 0)
-        sql = "Medicare..Medic_CaseRateComputation_New '" + Q(txtIcdCode1.Text()) + "'," +
-              std::to_string(FirstProcMultiplier) + ",'" + Q(cmbPackageID(0).Text()) + "', '" + Q(admission) +
-              "'";
+        sql = "Medicare..Medic_CaseRateComputation_New " + db::Quote(txtIcdCode1.Text()) + "," +
+              std::to_string(FirstProcMultiplier) + "," + db::Quote(cmbPackageID(0).Text()) + ", " +
+              db::Quote(admission);
     else
-        sql = "Medicare..Medic_CaseRateComputation_New_SecondCase 1,'" + Q(txtIcdCode2.Text()) + "',1," +
-              std::to_string(SecondProcMultiplier) + ",1,'" + Q(cmbPackageID(1).Text()) + "', '" +
-              Q(admission) + "'";
-    auto rs = Open(sql);
+        sql = "Medicare..Medic_CaseRateComputation_New_SecondCase 1," + db::Quote(txtIcdCode2.Text()) +
+              ",1," + std::to_string(SecondProcMultiplier) + ",1," + db::Quote(cmbPackageID(1).Text()) +
+              ", " + db::Quote(admission);
+    auto rs = app::Connection().Open(sql);
     if (rs.IsEOF()) return std::nullopt;
     return FieldAmount(rs.Fields("MedRoomBoard")) + FieldAmount(rs.Fields("MedDrugs")) +
            FieldAmount(rs.Fields("MedOthers")) + FieldAmount(rs.Fields("MedOR"));
@@ -312,15 +304,15 @@ void frmMedComputationACR::SpreadCaseRateOverCategories() {
     const bool secondChosen = !secondPackage.empty() && secondPackage != "1";
     std::string sql;
     if (!secondChosen)
-        sql = "Medicare..Medic_CaseRateComputation_New '" + Q(txtIcdCode1.Text()) + "'," +
-              std::to_string(FirstProcMultiplier) + ",'" + Q(cmbPackageID(0).Text()) + "', '" + Q(admission) +
-              "'";
+        sql = "Medicare..Medic_CaseRateComputation_New " + db::Quote(txtIcdCode1.Text()) + "," +
+              std::to_string(FirstProcMultiplier) + "," + db::Quote(cmbPackageID(0).Text()) + ", " +
+              db::Quote(admission);
     else
-        sql = "Medicare..Medic_CaseRateComputation_New_SecondCase '" + Q(txtIcdCode1.Text()) + "','" +
-              Q(txtIcdCode2.Text()) + "'," + std::to_string(FirstProcMultiplier) + "," +
-              std::to_string(SecondProcMultiplier) + ",'" + Q(cmbPackageID(0).Text()) + "','" +
-              Q(cmbPackageID(1).Text()) + "', '" + Q(admission) + "'";
-    auto rs = Open(sql);
+        sql = "Medicare..Medic_CaseRateComputation_New_SecondCase " + db::Quote(txtIcdCode1.Text()) + "," +
+              db::Quote(txtIcdCode2.Text()) + "," + std::to_string(FirstProcMultiplier) + "," +
+              std::to_string(SecondProcMultiplier) + "," + db::Quote(cmbPackageID(0).Text()) + "," +
+              db::Quote(cmbPackageID(1).Text()) + ", " + db::Quote(admission);
+    auto rs = app::Connection().Open(sql);
     if (!rs.IsEOF()) {
         double amount = FieldAmount(rs.Fields("MedRoomBoard"));
         // At KV the doctors' part travels with the hospital part.
@@ -425,10 +417,10 @@ void frmMedComputationACR::PlaceHidePackageBoxes() {
 }
 
 void frmMedComputationACR::LoadSavedCategoryAmounts(const std::string& IdNum) {
-    auto rs = Open("Select isnull(MedRoomBoard, 0)MedRoomBoard, isnull(MedDrug, 0)MedDrug, "
-                   "isnull(MedOthers,0)MedOthers, "
-                   "isnull(medOR,0) MedOR from Medicare..tbMedActual where idnum =  '" +
-                   Q(IdNum) + "'");
+    auto rs = app::Connection().Open("Select isnull(MedRoomBoard, 0)MedRoomBoard, isnull(MedDrug, 0)MedDrug, "
+                                     "isnull(MedOthers,0)MedOthers, "
+                                     "isnull(medOR,0) MedOR from Medicare..tbMedActual where idnum =  " +
+                                     db::Quote(IdNum));
     if (rs.IsEOF()) return;
     const char* fields[] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
     for (int row = kFirstCategory; row <= kLastCategory; ++row)
@@ -440,27 +432,28 @@ void frmMedComputationACR::LoadSavedCategoryAmounts(const std::string& IdNum) {
 // ---- The saved choice at opening -----------------------------------------------------------------------
 
 void frmMedComputationACR::LoadFirstMultiplier(const std::string& IdNum) {
-    auto rs = Open(
-        "Select isnull(FirstMultiplier,1) [FirstMultiplier] From medicare..tbMedActual  Where IdNum = '" +
-        Q(IdNum) + "'");
+    auto rs = app::Connection().Open(
+        "Select isnull(FirstMultiplier,1) [FirstMultiplier] From medicare..tbMedActual  Where IdNum = " +
+        db::Quote(IdNum));
     if (rs.IsEOF()) return;
     const std::int16_t n = rs.Fields("FirstMultiplier").ToInt();
     setFirstProcMultiplier(n == 0 ? 1 : n);
 }
 
 void frmMedComputationACR::LoadSecondMultiplier(const std::string& IdNum) {
-    auto rs = Open(
-        "Select isnull(SecondMultiplier,1) [SecondMultiplier] From medicare..tbMedActual  Where IdNum = '" +
-        Q(IdNum) + "'");
+    auto rs = app::Connection().Open(
+        "Select isnull(SecondMultiplier,1) [SecondMultiplier] From medicare..tbMedActual  Where IdNum = " +
+        db::Quote(IdNum));
     if (rs.IsEOF()) return;
     const std::int16_t n = rs.Fields("SecondMultiplier").ToInt();
     setSecondProcMultiplier(n == 0 ? 1 : n);
 }
 
 void frmMedComputationACR::LoadSavedCaseRateCodes() {
-    auto rs = Open("Select isnull(FirstICDRVS,'1') FirstICDRVS, isnull(SecondICDRVS,'1') SecondICDRVS From "
-                   "medicare..tbMedActual Where idNum = '" +
-                   Q(rt::Trim(lblPatInfo(3).Caption())) + "'");
+    auto rs = app::Connection().Open(
+        "Select isnull(FirstICDRVS,'1') FirstICDRVS, isnull(SecondICDRVS,'1') SecondICDRVS From "
+        "medicare..tbMedActual Where idNum = " +
+        db::Quote(rt::Trim(lblPatInfo(3).Caption())));
     if (rs.IsEOF()) {
         txtIcdCode1.Text("1");
         txtIcdCode2.Text("1");
@@ -492,7 +485,7 @@ void FillCaseRateLists(ui::ComboBox& names, ui::ComboBox& flags, ui::ComboBox& i
 } // namespace
 
 void frmMedComputationACR::LoadFirstCaseRateList() {
-    auto rs = Open(
+    auto rs = app::Connection().Open(
         "Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, isnull(Amount,0) Amount, "
         "isnull(PF,0) PF, IsAllowSlashing, isZBenefit, isnull(Code,'') Code From medicare..tbmedpackage_New" +
         CaseRateTableSuffix() + " Where Status = 1 and isACR = 1 ");
@@ -505,10 +498,11 @@ void frmMedComputationACR::LoadFirstCaseRateList() {
 }
 
 void frmMedComputationACR::LoadFirstCaseRateByCode(const std::string& code) {
-    auto rs = Open(
+    auto rs = app::Connection().Open(
         "Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, isnull(Amount,0) Amount, "
         "isnull(PF,0) PF, IsAllowSlashing, isnull(isZBenefit,0) isZBenefit From medicare..tbmedpackage_New" +
-        CaseRateTableSuffix() + " Where Status = 1 And Code = '" + Q(rt::Trim(code)) + "' and isACR = 1");
+        CaseRateTableSuffix() + " Where Status = 1 And Code = " + db::Quote(rt::Trim(code)) +
+        " and isACR = 1");
     if (rs.IsEOF()) {
         lblCaseRates(0).Caption("NONE");
         return;
@@ -528,7 +522,7 @@ void frmMedComputationACR::LoadFirstCaseRateByCode(const std::string& code) {
 }
 
 void frmMedComputationACR::LoadSecondCaseRateList() {
-    auto rs = Open(
+    auto rs = app::Connection().Open(
         "Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, isnull(Amount,0) Amount, "
         "isnull(PF,0) PF, IsAllowSlashing, isZBenefit, isnull(Code,'') Code From medicare..tbmedpackage_New" +
         CaseRateTableSuffix() + " Where Status = 1 and isACR = 1 and isallowsecondcr = 1 ");
@@ -541,14 +535,15 @@ void frmMedComputationACR::LoadSecondCaseRateList() {
 }
 
 void frmMedComputationACR::LoadSecondCaseRateByCode(const std::string& code) {
-    auto rs = Open(
+    auto rs = app::Connection().Open(
         "Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, case HCIPercentage when '100' "
         "then  cast(isnull(MedRoomBoard, 0) * (isnull(HCIPercentage, 0) / 100) AS float) Else cast(isnull("
         "Amount, 0) * (isnull(HCIPercentage, 0) / 100) AS float)  end [Hospital], case PFPercentage when "
         "'100' then  cast(isnull(PF, 0) * (isnull(PFPercentage, 0) / 100) AS float) Else  round(cast(("
         "isnull(Amount, 0) * .5)* (isnull(PFPercentage, 0) / 100) AS float), 0)  end [PF],  IsAllowSlashing, "
         "isnull(isZBenefit,0) isZBenefit From medicare..tbmedpackage_New" +
-        CaseRateTableSuffix() + " Where Status = 1 And Code = '" + Q(rt::Trim(code)) + "' and isACR = 1");
+        CaseRateTableSuffix() + " Where Status = 1 And Code = " + db::Quote(rt::Trim(code)) +
+        " and isACR = 1");
     if (rs.IsEOF()) {
         lblCaseRates(1).Caption("NONE");
         return;
@@ -568,9 +563,10 @@ void frmMedComputationACR::LoadSecondCaseRateByCode(const std::string& code) {
 }
 
 void frmMedComputationACR::LoadA_CaseRateAmount(const std::string& IdNum) {
-    auto rs = Open("Select isnull(firstICDrvsAmount,0) + Isnull(SecondICDRVSAmount,0) as Amount from "
-                   "MEDICARE..tbMedActual where IdNum = '" +
-                   Q(IdNum) + "'");
+    auto rs = app::Connection().Open(
+        "Select isnull(firstICDrvsAmount,0) + Isnull(SecondICDRVSAmount,0) as Amount from "
+        "MEDICARE..tbMedActual where IdNum = " +
+        db::Quote(IdNum));
     lblPackageAmount.Caption(rs.IsEOF() ? "0.00" : rt::Format(rs.Fields("Amount"), kShown));
 }
 
@@ -610,22 +606,22 @@ void frmMedComputationACR::optPTB_Click(int) {
 
 bool frmMedComputationACR::CheckOtherConfinement() {
     const auto& adm = app::Shared().PatientObject->clsAdmission;
-    auto rs = Open(
+    auto rs = app::Connection().Open(
         "Select count(a.hospnum) as AdmList  from Patient_Data..tbPatient A Left Outer Join (Select AdmDate "
-        "AdmDate2, HospNum From Patient_data..tbpatient Where IDnum = '" +
-        Q(adm.IDNumber) +
-        "') B On A.HospNum = B.HospNum Left Outer Join Medicare..tbMedActual c On c.IDNum = a.IDNum "
-        "where cast((c.MedRoomBoard + c.MedDrug + c.MedOthers + c.MedOR) as money) > 0 AND A.Hospnum =  '" +
-        Q(adm.HospitalNumber) + "' and (Year(AdmDate) = Year('" + Q(rt::Trim(lblPatInfo(1).Caption())) +
-        "') or DateDiff(day, AdmDate, B.AdmDate2) < = 90) ");
+        "AdmDate2, HospNum From Patient_data..tbpatient Where IDnum = " +
+        db::Quote(adm.IDNumber) +
+        ") B On A.HospNum = B.HospNum Left Outer Join Medicare..tbMedActual c On c.IDNum = a.IDNum "
+        "where cast((c.MedRoomBoard + c.MedDrug + c.MedOthers + c.MedOR) as money) > 0 AND A.Hospnum =  " +
+        db::Quote(adm.HospitalNumber) + " and (Year(AdmDate) = Year(" +
+        db::Quote(rt::Trim(lblPatInfo(1).Caption())) + ") or DateDiff(day, AdmDate, B.AdmDate2) < = 90) ");
     if (rs.IsEOF()) return false;
     return rs.Fields("AdmList").ToLong() > 1;
 }
 
 std::int16_t frmMedComputationACR::GetDaysDiffer() {
     const auto& adm = app::Shared().PatientObject->clsAdmission;
-    auto rs = Open("Medicare..Medic_GetConfinedDaysDiffer '" + Q(adm.HospitalNumber) + "','" +
-                   Q(adm.IDNumber) + "'");
+    auto rs = app::Connection().Open("Medicare..Medic_GetConfinedDaysDiffer " +
+                                     db::Quote(adm.HospitalNumber) + "," + db::Quote(adm.IDNumber));
     // No day count is read as no known earlier confinement: 0, which counts as "within 90 days".
     if (rs.IsEOF() || rs.Fields("DaysDiffer").IsNull()) return 0;
     return rs.Fields("DaysDiffer").ToInt();
@@ -647,8 +643,8 @@ bool frmMedComputationACR::GetSecondCaseRateDaysDiffer() {
 }
 
 bool frmMedComputationACR::CaseRateFlag(const std::string& flag, const std::string& code) {
-    auto rs = Open("Select " + flag + " from MEDICARE..tbMedPackage_NEW" + CaseRateTableSuffix() +
-                   " where Code =  '" + Q(rt::Trim(code)) + "'");
+    auto rs = app::Connection().Open("Select " + flag + " from MEDICARE..tbMedPackage_NEW" +
+                                     CaseRateTableSuffix() + " where Code =  " + db::Quote(rt::Trim(code)));
     if (rs.IsEOF()) return false;
     const rt::Value& v = rs.Fields(flag);
     return !v.IsNull() && FlagText(v.Text());
@@ -675,7 +671,8 @@ bool frmMedComputationACR::GetFirstHemoCaseRateDaysDiffer() {
     // no limit: nothing is refused.
     const std::string& allotment = app::Shared().HemodialysisDaysValidation;
     if (!rt::IsNumeric(allotment) || rt::CLng(allotment) <= 0) return false;
-    auto rs = Open("Medicare..Medic_PatientCountHemodialysis_ConfinementNotice '" + Q(PatientHospNum) + "'");
+    auto rs = app::Connection().Open("Medicare..Medic_PatientCountHemodialysis_ConfinementNotice " +
+                                     db::Quote(PatientHospNum));
     if (rs.IsEOF()) return false;
     const double count = rs.Fields("CountPeriod").IsNull() ? 0 : rs.Fields("CountPeriod").ToDouble();
     const bool reached = rt::CLng(count) >= rt::CLng(allotment);
@@ -686,8 +683,8 @@ bool frmMedComputationACR::GetFirstHemoCaseRateDaysDiffer() {
 void frmMedComputationACR::LoadBenefitsList() {
     auto& s = app::Shared();
     const auto& adm = s.PatientObject->clsAdmission;
-    s.SharedRecordset =
-        Open("Medicare..Medic_GetBenefitsList '" + Q(adm.HospitalNumber) + "','" + Q(adm.IDNumber) + "'");
+    s.SharedRecordset = app::Connection().Open("Medicare..Medic_GetBenefitsList " +
+                                               db::Quote(adm.HospitalNumber) + "," + db::Quote(adm.IDNumber));
     if (!s.SharedRecordset.IsEOF()) {
         ui::Table table;
         for (const auto& c : s.SharedRecordset.Columns())

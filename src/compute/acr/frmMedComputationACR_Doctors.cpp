@@ -25,8 +25,6 @@ namespace compute {
 
 namespace {
 
-using db::QuoteInner;
-
 // Columns of geDoctor.
 enum DoctorCol : int {
     colCode = 0,
@@ -391,8 +389,7 @@ void frmMedComputationACR::mnuDoctorRole_Click(const std::string& code) {
 // ---- RVS, RUV and the surgeons' and anesthesiologists' shares --------------------------------------------
 
 void frmMedComputationACR::ComputeRVUProfessionalFee() {
-    const auto rs =
-        app::Connection().Open("Medic_GetNewRVUPts '" + QuoteInner(rt::Trim(lblRUV.Caption())) + "'");
+    const auto rs = app::Connection().Open("Medic_GetNewRVUPts " + db::Quote(rt::Trim(lblRUV.Caption())));
     const double surgeonAmount = amountField(rs, "Amount");
     const double anesthesiologistAmount = surgeonAmount * 0.3;
     double surgeonLimit = 16000;
@@ -441,8 +438,7 @@ void frmMedComputationACR::cmdRUV_Click() {
 }
 
 bool frmMedComputationACR::LoadAutomaticRUV(const std::string& admissionNumber) {
-    const auto rs =
-        app::Connection().Open("Medic_GetAutomaticRUVPoint '" + QuoteInner(admissionNumber) + "'");
+    const auto rs = app::Connection().Open("Medic_GetAutomaticRUVPoint " + db::Quote(admissionNumber));
     if (rs.IsEOF()) return false;
     const rt::Value& code = rs.Fields("code");
     const rt::Value& units = rs.Fields("Unit");
@@ -453,8 +449,7 @@ bool frmMedComputationACR::LoadAutomaticRUV(const std::string& admissionNumber) 
 }
 
 void frmMedComputationACR::lblRUV_Change() {
-    const auto rs =
-        app::Connection().Open("Medic_GetRVUPts '" + QuoteInner(rt::Trim(lblRUV.Caption())) + "'");
+    const auto rs = app::Connection().Open("Medic_GetRVUPts " + db::Quote(rt::Trim(lblRUV.Caption())));
     const double amount = amountField(rs, "Amount");
     lblAmt.Caption(rt::Val(lblRUV.Caption()) != 0 ? rt::Format(amount, "#,###,###,##0.00") : std::string());
 }

@@ -186,8 +186,8 @@ void frmMedComputationACR::GetCompensableTotalLessRA() {
     int digits = 2;
     SpreadRunningTotal = rt::Money();
     auto rs = app::Connection().Open(
-        "Select isnull(sum(amount),0) as amount from medicare..medic_dumpcompensable where idnum = '" +
-        db::QuoteInner(IdNum()) + "' and revenueid <> 'RA'");
+        "Select isnull(sum(amount),0) as amount from medicare..medic_dumpcompensable where idnum = " +
+        db::Quote(IdNum()) + " and revenueid <> 'RA'");
     if (!rs.IsEOF()) compensableTotal = rt::Round(rs.Fields("Amount").ToDouble(), 2);
 
     // Room and board is left out; the bills of the other three are read as they stand.
@@ -259,20 +259,20 @@ void frmMedComputationACR::ClearInsurerShares() {
 }
 
 bool frmMedComputationACR::CheckCompensable() {
-    const std::string number = db::QuoteInner(rt::Trim(lblPatInfo(3).Caption()));
-    const std::string user = db::QuoteInner(app::EmployeeCode());
+    const std::string number = db::Quote(rt::Trim(lblPatInfo(3).Caption()));
+    const std::string user = db::Quote(app::EmployeeCode());
     const std::string sql =
         app::HasPackage(rt::Trim(lblPatInfo(3).Caption()))
-            ? "Select * from Medicare..tbmedsoa where IDNum = '" + number + "' and UserID = '" + user + "'"
-            : "Select * from Medicare..Medic_DumpCompensable where IDNum = '" + number + "' and UserID = '" +
-                  user + "'";
+            ? "Select * from Medicare..tbmedsoa where IDNum = " + number + " and UserID = " + user
+            : "Select * from Medicare..Medic_DumpCompensable where IDNum = " + number +
+                  " and UserID = " + user;
     return !app::Connection().Open(sql).IsEOF();
 }
 
 bool frmMedComputationACR::CheckisDistribute() {
     auto rs = app::Connection().Open(
-        "Select top 1 isDistribute  from Medicare..Medic_Compensable where IDNum = '" +
-        db::QuoteInner(IdNum()) + "' and isCompensable = 0 and Position in ('2','3', '4')");
+        "Select top 1 isDistribute  from Medicare..Medic_Compensable where IDNum = " + db::Quote(IdNum()) +
+        " and isCompensable = 0 and Position in ('2','3', '4')");
     if (rs.IsEOF()) return false;
     const rt::Value& v = rs.Fields("isDistribute");
     return !v.IsNull() && v.ToBool();
@@ -331,7 +331,7 @@ std::string frmMedComputationACR::GetCase() {
 }
 
 std::string frmMedComputationACR::CaseType(const std::string& IDNum) {
-    auto rs = app::Connection().Open("Medic_GetCaseType '" + db::QuoteInner(IDNum) + "'");
+    auto rs = app::Connection().Open("Medic_GetCaseType " + db::Quote(IDNum));
     if (rs.IsEOF()) return {};
     return rs.Fields("CaseType").Text(); // a null case type reads as none
 }
@@ -463,8 +463,8 @@ void frmMedComputationACR::ComputeUnderCaseType(bool RoomOnly) {
 
     if (app::Shared().ClientName == "QTRV") {
         auto rs = app::Connection().Open("Select isnull(sum(Amount),0)Amount from Billing..tbbilldailybill "
-                                         "where Revenueid = 'RA' and IDNum =  '" +
-                                         db::QuoteInner(rt::Trim(IdNum())) + "'");
+                                         "where Revenueid = 'RA' and IDNum =  " +
+                                         db::Quote(rt::Trim(IdNum())));
         RoomBoardAmount = rs.IsEOF() ? 0 : rs.Fields("Amount").ToDouble();
         SetCell(kRoomBoard, kActualHB, RoomBoardAmount, "#########0.00");
         // A fresh room-and-board bill: its discount is due now.
@@ -558,8 +558,8 @@ void frmMedComputationACR::cmdSlashing_Click() {
     bool viewingOnly = false;
     if (s.SlashingForm == "2") {
         if (refresh)
-            app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = '" +
-                                      db::QuoteInner(id) + "' and LocationID <> '20'");
+            app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " +
+                                      db::Quote(id) + " and LocationID <> '20'");
         auto& tagging = ui::Forms::Get<tagging::frmSlashingNew>();
         tagging.IdNum = id;
         tagging.CaseType = caseType;
@@ -581,8 +581,8 @@ void frmMedComputationACR::cmdSlashing_Click() {
         viewingOnly = tagging.ViewingOnly;
     } else {
         if (refresh)
-            app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = '" +
-                                      db::QuoteInner(id) + "'");
+            app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " +
+                                      db::Quote(id));
         if (cmbType.ListIndex() < 0 && cmbType.ListCount() > 0) cmbType.ListIndex(0);
         auto& tagging = ui::Forms::Get<tagging::frmSlashing>();
         tagging.IdNum = id;

@@ -19,8 +19,6 @@ namespace compute {
 
 namespace {
 
-using db::QuoteInner;
-
 void Status(const std::string& text) {
     if (ui::HasDesktop()) ui::desktop().StatusText(1, text);
 }
@@ -65,7 +63,7 @@ void frmMedComputationACR::cmdPrint34_Click() {
     db::Connection& c = app::Connection();
     std::string deduction, professionalFee;
     {
-        db::Recordset rs = c.Open("Medic_GetDeductionAndPF '" + QuoteInner(IdNum()) + "'");
+        db::Recordset rs = c.Open("Medic_GetDeductionAndPF " + db::Quote(IdNum()));
         if (!rs.IsEOF()) {
             deduction = TotalText(rs.Fields("TotalMedicare"));
             professionalFee = TotalText(rs.Fields("TotalPF"));
@@ -73,8 +71,8 @@ void frmMedComputationACR::cmdPrint34_Click() {
     }
     std::string hospNum, roomID;
     {
-        db::Recordset rs = c.Open("select HospNum, RoomID from patient_data..tbpatient where Idnum = '" +
-                                  QuoteInner(rt::Trim(lblPatInfo(3).Caption())) + "'");
+        db::Recordset rs = c.Open("select HospNum, RoomID from patient_data..tbpatient where Idnum = " +
+                                  db::Quote(rt::Trim(lblPatInfo(3).Caption())));
         if (!rs.IsEOF()) {
             hospNum = rs.Fields("HospNum").Text();
             roomID = rs.Fields("RoomID").Text();
@@ -98,7 +96,7 @@ void frmMedComputationACR::cmdCharges_Click() {
     ui::SetMousePointer(ui::vbHourglass);
     Status("Gathering Data...");
     db::Connection& c = app::Connection();
-    const std::string args = "'" + QuoteInner(IdNum()) + "','" + QuoteInner(app::EmployeeCode()) + "'";
+    const std::string args = db::Quote(IdNum()) + "," + db::Quote(app::EmployeeCode());
     c.Execute("Medic_ChargesClearTable " + args);
     // The bill lines are where the admission number says: an out-patient computed here (the
     // emergency-room case) has them in the out-patient bill.

@@ -27,8 +27,6 @@ namespace compute {
 
 namespace {
 
-using db::QuoteInner;
-
 bool Ticked(const ui::CheckBox& c) {
     return c.Value() == ui::vbChecked;
 }
@@ -104,7 +102,7 @@ bool frmMedComputationACR::SaveAllowed() {
         const std::string table =
             IsOutPatientNumber(caption) ? "Patient_Data..tbOutPatient" : "Patient_Data..tbPatient";
         auto rs = c.Open("Select isnull(Invoicenumber,'') as InvoiceNumber, isAdjust from " + table +
-                         " where IDNum = '" + QuoteInner(caption) + "'");
+                         " where IDNum = " + db::Quote(caption));
         const std::string invoice = rs.Fields("InvoiceNumber").Text();
         const rt::Value& adjust = rs.Fields("isAdjust");
         if (!invoice.empty() && !adjust.IsNull() && !adjust.ToBool()) {
@@ -118,7 +116,7 @@ bool frmMedComputationACR::SaveAllowed() {
 
     if (!optPTB(1).Value()) {
         // The patient must have settled the bill, unless a package or a company pays for it.
-        auto rs = c.Open("Medicare..Medic_ComputeAccounts '" + QuoteInner(rt::Trim(idNum_)) + "'");
+        auto rs = c.Open("Medicare..Medic_ComputeAccounts " + db::Quote(rt::Trim(idNum_)));
         double owed = 0;
         std::string account;
         if (!rs.IsEOF()) {
@@ -138,8 +136,8 @@ bool frmMedComputationACR::SaveAllowed() {
 void frmMedComputationACR::WriteComputation(const std::string& lateCode) {
     app::SharedState& s = app::Shared();
     db::Connection& c = app::Connection();
-    const std::string adm = QuoteInner(rt::Trim(idNum_));
-    const std::string user = QuoteInner(app::EmployeeCode());
+    const std::string adm = db::Quote(rt::Trim(idNum_));
+    const std::string user = db::Quote(app::EmployeeCode());
     const std::string caption = rt::LTrim(lblPatInfo(3).Caption()); // the left-trimmed admission number
 
     // The computation log: a first computation, or a recomputation by the same or another user. Written
@@ -153,80 +151,78 @@ void frmMedComputationACR::WriteComputation(const std::string& lateCode) {
     } else {
         remark = "Recompute from the last computation of " + app::GetUserName(s.ClaimUserID) + "!";
     }
-    c.Execute("Medicare..Medic_SaveComputedLog '" + adm + "','" + user + "','" + QuoteInner(remark) + "'");
+    c.Execute("Medicare..Medic_SaveComputedLog " + adm + "," + user + "," + db::Quote(remark));
 
     ui::desktop().StatusText(1, "Saving Medicare Computations...");
     const bool hospitalClaims = optPTB(1).Value();
     WriteComputationRow(hospitalClaims, lateCode);
     WriteFlags(hospitalClaims ? 'Y' : 'N');
     if (hospitalClaims && s.isallowSplitCaserate)
-        c.Execute("Update Medicare..tbMedActual_Package set PackageID = '" +
-                  QuoteInner(rt::Trim(cmbPackageID(0).Text())) + "', " + " PackageIDSecondary = '" +
-                  QuoteInner(rt::Trim(cmbPackageID(1).Text())) + "', FirstMultiplier = '" +
+        c.Execute("Update Medicare..tbMedActual_Package set PackageID = " +
+                  db::Quote(rt::Trim(cmbPackageID(0).Text())) + ", " + " PackageIDSecondary = " +
+                  db::Quote(rt::Trim(cmbPackageID(1).Text())) + ", FirstMultiplier = '" +
                   std::to_string(FirstProcMultiplier) + "', " + " SecondMultiplier = '" +
-                  std::to_string(SecondProcMultiplier) + "', FirstICDRVS = '" + QuoteInner(FirstICDRVS()) +
-                  "', SecondICDRVS = '" + QuoteInner(SecondICDRVS()) + "' " + " where IDNum = '" +
-                  QuoteInner(rt::Trim(caption)) + "'");
+                  std::to_string(SecondProcMultiplier) + "', FirstICDRVS = " + db::Quote(FirstICDRVS()) +
+                  ", SecondICDRVS = " + db::Quote(SecondICDRVS()) + " " +
+                  " where IDNum = " + db::Quote(rt::Trim(caption)));
 
     ui::desktop().StatusText(1, "");
     savedEntry_ = true;
 
     if (s.ClientName == "PWB")
-        c.Execute("sp_Medic_UpdateQualityObjective '" + adm + "','" +
-                  QuoteInner(app::GetUserName(app::EmployeeCode())) + "', '2', '', '" + user + "'");
-    c.Execute("Medic_UpdateCaseType '" + adm + "', '" + QuoteInner(GetCase()) + "'");
+        c.Execute("sp_Medic_UpdateQualityObjective " + adm + "," +
+                  db::Quote(app::GetUserName(app::EmployeeCode())) + ", '2', '', " + user);
+    c.Execute("Medic_UpdateCaseType " + adm + ", " + db::Quote(GetCase()));
     if (Ticked(chkCM))
-        c.Execute("Medicare.dbo.Medic_SaveCM '" + adm + "'," + rt::PlainNumber(CreditMemoRoomBoard) + "," +
+        c.Execute("Medicare.dbo.Medic_SaveCM " + adm + "," + rt::PlainNumber(CreditMemoRoomBoard) + "," +
                   rt::PlainNumber(CreditMemoDrugs) + "," + rt::PlainNumber(CreditMemoOthers) + "," +
-                  rt::PlainNumber(CreditMemoOR) + ",'" + QuoteInner(rt::Trim(txtCM.Text())) + "','" + user +
-                  "'");
+                  rt::PlainNumber(CreditMemoOR) + "," + db::Quote(rt::Trim(txtCM.Text())) + "," + user);
     else
-        c.Execute("Delete Medicare..tbMedCM Where IdNum = '" + adm + "'");
+        c.Execute("Delete Medicare..tbMedCM Where IdNum = " + adm);
     const std::string operation = optMinor.Value()    ? "1"
                                   : optMedium.Value() ? "2"
                                   : optMajor.Value()  ? "3"
                                                       : "";
-    c.Execute("Update Medicare..tbMedActual Set OperationType = '" + operation + "' Where IdNum = '" +
-              QuoteInner(idNum_) + "'");
-    c.Execute("Update Medicare..tbMedActual Set FirstICDRVSAmount = '" +
-              QuoteInner(txtTotalPackageAmount(0).Text()) + "',SecondICDRVSAmount = '" +
-              QuoteInner(txtTotalPackageAmount(1).Text()) + "', FPAmount = '" +
-              QuoteInner(rt::Format(lblPF.Caption(), "######")) + "' Where IdNum = '" + QuoteInner(idNum_) +
-              "'");
-    c.Execute("Medicare..Medic_UpdateMemberType '" + adm + "', '" + std::to_string(cmbType.ListIndex() + 1) +
+    c.Execute("Update Medicare..tbMedActual Set OperationType = '" + operation +
+              "' Where IdNum = " + db::Quote(idNum_));
+    c.Execute(
+        "Update Medicare..tbMedActual Set FirstICDRVSAmount = " + db::Quote(txtTotalPackageAmount(0).Text()) +
+        ",SecondICDRVSAmount = " + db::Quote(txtTotalPackageAmount(1).Text()) + ", FPAmount = " +
+        db::Quote(rt::Format(lblPF.Caption(), "######")) + " Where IdNum = " + db::Quote(idNum_));
+    c.Execute("Medicare..Medic_UpdateMemberType " + adm + ", '" + std::to_string(cmbType.ListIndex() + 1) +
               "'");
     rates::LateSubmissionObject().UpdateLateSubmission(lblPatInfo(3).Caption(), Ticked(chkLate));
-    c.Execute("Delete tbMedActualDoctor Where IdNum = '" + adm + "'");
+    c.Execute("Delete tbMedActualDoctor Where IdNum = " + adm);
 
     if (s.isAllowSlashing) WriteStatementOfAccount();
     // The chosen case-rate codes are stored whether or not the hospital tags charges: without them a
     // reopened computation would show no case rate and could not be saved or printed again.
-    c.Execute("Update Medicare..tbMedActual set FirstICDRVS = '" + QuoteInner(txtIcdCode1.Text()) +
-              "', SecondICDRVS = '" + QuoteInner(txtIcdCode2.Text()) + "' " + " where IDNum = '" +
-              QuoteInner(rt::Trim(caption)) + "'");
+    c.Execute("Update Medicare..tbMedActual set FirstICDRVS = " + db::Quote(txtIcdCode1.Text()) +
+              ", SecondICDRVS = " + db::Quote(txtIcdCode2.Text()) + " " +
+              " where IDNum = " + db::Quote(rt::Trim(caption)));
     if (s.isAllowSlashing) {
         if (s.SlashingForm != "3") {
-            c.Execute("delete Medicare..Medic_Compensable where IDNum = '" + adm + "' and IsCompensable = 1");
+            c.Execute("delete Medicare..Medic_Compensable where IDNum = " + adm + " and IsCompensable = 1");
             if (s.ClientName == "QTRV")
-                c.Execute("Medicare..Medic_AutoComputeNonCompensableNew '" + adm + "'");
+                c.Execute("Medicare..Medic_AutoComputeNonCompensableNew " + adm);
             else
-                c.Execute("Medicare..Medic_AutoComputeNonCompensable '" + adm + "','" + user + "'");
+                c.Execute("Medicare..Medic_AutoComputeNonCompensable " + adm + "," + user);
         }
     }
 
     c.Execute(std::string(IsOutPatientNumber(caption)
-                              ? "Update Patient_Data..tbOutPatient set isAdjust = 0 where Idnum = '"
-                              : "Update Patient_Data..tbPatient set isAdjust = 0 where Idnum = '") +
-              QuoteInner(caption) + "'");
+                              ? "Update Patient_Data..tbOutPatient set isAdjust = 0 where Idnum = "
+                              : "Update Patient_Data..tbPatient set isAdjust = 0 where Idnum = ") +
+              db::Quote(caption));
     for (const ui::TextBox* code : {&txtIcdCode1, &txtIcdCode2})
         if (rt::Trim(code->Text()) == "90935")
-            c.Execute("Update Patient_Data..tbPatient set isHemodialysis = 1 where Idnum = '" +
-                      QuoteInner(caption) + "'");
+            c.Execute("Update Patient_Data..tbPatient set isHemodialysis = 1 where Idnum = " +
+                      db::Quote(caption));
     if (s.ClientName == "QTRV")
-        c.Execute("Delete Billing..tbBilldailyBill where RevenueID = 'MD' and IDNum = '" + adm + "'");
-    if (s.ClientName == "DUQ") c.Execute("Medicare..Medic_DeleteDoctor '" + adm + "'");
+        c.Execute("Delete Billing..tbBilldailyBill where RevenueID = 'MD' and IDNum = " + adm);
+    if (s.ClientName == "DUQ") c.Execute("Medicare..Medic_DeleteDoctor " + adm);
     WriteDoctors();
-    if (s.PatientHasPackage) c.Execute("Billing..sp_VORA_LoadSOA_PackagePHIC '" + adm + "'");
+    if (s.PatientHasPackage) c.Execute("Billing..sp_VORA_LoadSOA_PackagePHIC " + adm);
 }
 
 std::vector<std::string> frmMedComputationACR::GridAmounts() {
@@ -248,56 +244,57 @@ void frmMedComputationACR::WriteComputationRow(bool hospitalClaims, const std::s
     db::Connection& c = app::Connection();
     const bool er = IsERCase();
     const std::vector<std::string> amounts = GridAmounts();
-    const std::string user = QuoteInner(app::EmployeeCode());
+    const std::string user = db::Quote(app::EmployeeCode());
     const std::string ruv = rt::PlainNumber(rt::Val(lblRUV.Caption()));
     suite::PatientRecord& patient = er ? static_cast<suite::PatientRecord&>(s.PatientObject->clsOutPatient)
                                        : static_cast<suite::PatientRecord&>(s.PatientObject->clsAdmission);
-    const std::string adm = QuoteInner(er ? patient.IDNumber : rt::Trim(idNum_));
-    const std::string hosp = QuoteInner(patient.HospitalNumber);
+    const std::string adm = db::Quote(er ? patient.IDNumber : rt::Trim(idNum_));
+    const std::string hosp = db::Quote(patient.HospitalNumber);
 
     if (hospitalClaims) {
-        std::string args = adm + "','" + hosp;
+        // This procedure takes the amounts, the late code and the RUV as texts.
+        std::string args = adm + "," + hosp;
         for (const auto& a : amounts)
-            args += "','" + a;
-        const std::string tail = "','" + user + "','" + lateCode + "','";
-        const std::string rvs = "','" + ruv + "','" + QuoteInner(rt::Trim(lblRVS.Caption()));
-        c.Execute("Medicare..Medic_SaveActualComputation_New '" + args + tail + (er ? "2" : "1") + rvs + "'");
+            args += "," + db::Quote(a);
+        const std::string tail = "," + user + "," + db::Quote(lateCode) + ",";
+        const std::string rvs = "," + db::Quote(ruv) + "," + db::Quote(rt::Trim(lblRVS.Caption()));
+        c.Execute("Medicare..Medic_SaveActualComputation_New " + args + tail + (er ? "'2'" : "'1'") + rvs);
         if (!er && s.isallowSplitCaserate) {
-            std::string split = QuoteInner(rt::Trim(lblPatInfo(3).Caption())) + "','" +
-                                QuoteInner(s.PatientObject->clsAdmission.HospitalNumber);
+            std::string split = db::Quote(rt::Trim(lblPatInfo(3).Caption())) + "," +
+                                db::Quote(s.PatientObject->clsAdmission.HospitalNumber);
             for (const auto& a : amounts)
-                split += "','" + a;
-            c.Execute("Medicare..Medic_SaveActualComputation_New_Package '" + split + tail + "1" + rvs +
-                      "', '" + QuoteInner(rt::Trim(txtTotalPackageAmount(0).Text())) + "','" +
-                      QuoteInner(rt::Trim(txtTotalPackageAmount(1).Text())) + "'");
+                split += "," + db::Quote(a);
+            c.Execute("Medicare..Medic_SaveActualComputation_New_Package " + split + tail + "'1'" + rvs +
+                      ", " + db::Quote(rt::Trim(txtTotalPackageAmount(0).Text())) + "," +
+                      db::Quote(rt::Trim(txtTotalPackageAmount(1).Text())));
         }
     } else {
-        std::string args = adm + "','" + hosp + "'";
+        std::string args = adm + "," + hosp;
         for (const auto& a : amounts)
             args += "," + a;
-        c.Execute("Medicare..Medic_SaveActualComputationNew '" + args + ",'" + user + "'," + ruv + ",'" +
-                  QuoteInner(lblRVS.Caption()) + "'");
+        c.Execute("Medicare..Medic_SaveActualComputationNew " + args + "," + user + "," + ruv + "," +
+                  db::Quote(lblRVS.Caption()));
     }
 }
 
 void frmMedComputationACR::WriteFlags(char isPTB) {
     const std::string caption = rt::Trim(lblPatInfo(3).Caption());
     const std::string cataract = optCataract(0).Value() ? "1" : "0";
-    const std::string first = QuoteInner(rt::Trim(cmbPackageID(0).Text()));
-    const std::string second = QuoteInner(rt::Trim(cmbPackageID(1).Text()));
+    const std::string first = db::Quote(rt::Trim(cmbPackageID(0).Text()));
+    const std::string second = db::Quote(rt::Trim(cmbPackageID(1).Text()));
     const std::string head = std::string("Update Medicare..tbMedActual set isPTB = '") + isPTB + "', ";
     std::string sql;
     if (app::Shared().isAllowMaximize)
         sql = head + "isMaximize = " + (chkMaximize.Value() != ui::vbUnchecked ? "1" : "0") + ", " +
-              " isCataract = " + cataract + ", PackageID = '" + first + "', " + " PackageIDSecondary = '" +
-              second + "', FirstMultiplier = '" + std::to_string(FirstProcMultiplier) + "', " +
-              " SecondMultiplier = '" + std::to_string(SecondProcMultiplier) + "'" + " where IDNum = '" +
-              QuoteInner(caption) + "'";
+              " isCataract = " + cataract + ", PackageID = " + first + ", " +
+              " PackageIDSecondary = " + second + ", FirstMultiplier = '" +
+              std::to_string(FirstProcMultiplier) + "', " + " SecondMultiplier = '" +
+              std::to_string(SecondProcMultiplier) + "'" + " where IDNum = " + db::Quote(caption);
     else
-        sql = head + "isCataract = " + cataract + ", " + " PackageID = '" + first +
-              "', PackageIDSecondary = '" + second + "', " + " FirstMultiplier = '" +
+        sql = head + "isCataract = " + cataract + ", " + " PackageID = " + first +
+              ", PackageIDSecondary = " + second + ", " + " FirstMultiplier = '" +
               std::to_string(FirstProcMultiplier) + "', SecondMultiplier = '" +
-              std::to_string(SecondProcMultiplier) + "' " + " where IDNum = '" + QuoteInner(caption) + "'";
+              std::to_string(SecondProcMultiplier) + "' " + " where IDNum = " + db::Quote(caption);
     app::Connection().Execute(sql);
 }
 
@@ -306,8 +303,7 @@ void frmMedComputationACR::WriteStatementOfAccount() {
     app::SharedState& s = app::Shared();
     if (rt::Val(geCompute.TextMatrix(5, 2)) == 0 || !optPTB(1).Value()) return;
     db::Connection& c = app::Connection();
-    const std::string args =
-        "'" + QuoteInner(rt::Trim(idNum_)) + "','" + QuoteInner(app::EmployeeCode()) + "'";
+    const std::string args = db::Quote(rt::Trim(idNum_)) + "," + db::Quote(app::EmployeeCode());
     auto plain = [&] {
         c.Execute("Medic_SavePHICSOA " + args);
         if (s.isallowSplitCaserate) c.Execute("Medic_SavePHICSOA_Package " + args);
@@ -332,32 +328,31 @@ void frmMedComputationACR::WriteStatementOfAccount() {
 void frmMedComputationACR::WriteDoctors() {
     app::SharedState& s = app::Shared();
     db::Connection& c = app::Connection();
-    const std::string adm = QuoteInner(rt::Trim(idNum_));
-    const std::string user = QuoteInner(app::EmployeeCode());
+    const std::string adm = db::Quote(rt::Trim(idNum_));
+    const std::string user = db::Quote(app::EmployeeCode());
     for (int r = 1; r < geDoctor.Rows(); ++r) {
         const std::string code = geDoctor.TextMatrix(r, 0);
         if (code.empty()) continue;
-        const std::string q = QuoteInner(code);
-        const std::string actual = QuoteInner(geDoctor.TextMatrix(r, 2));
-        const std::string phic = QuoteInner(geDoctor.TextMatrix(r, 3));
-        const std::string spec = QuoteInner(geDoctor.TextMatrix(r, 6));
-        c.Execute("Medic_SaveDoctorPF '" + adm + "','" + q + "','" + phic + "','" + user + "','" + spec +
-                  "','" + actual + "'");
-        c.Execute("Medic_SaveActualDoctorPF '" + adm + "','" + q + "','" + actual + "','" + user + "'");
+        const std::string q = db::Quote(code);
+        const std::string actual = db::Quote(geDoctor.TextMatrix(r, 2));
+        const std::string phic = db::Quote(geDoctor.TextMatrix(r, 3));
+        const std::string spec = db::Quote(geDoctor.TextMatrix(r, 6));
+        c.Execute("Medic_SaveDoctorPF " + adm + "," + q + "," + phic + "," + user + "," + spec + "," +
+                  actual);
+        c.Execute("Medic_SaveActualDoctorPF " + adm + "," + q + "," + actual + "," + user);
         if (s.isallowSplitCaserate)
-            c.Execute("Medic_SaveDoctorPF_Package '" + QuoteInner(idNum_) + "','" + q + "','" + phic + "','" +
-                      user + "','" + spec + "','" + actual + "', '" + QuoteInner(txtTotalActualPF.Text()) +
-                      "', '" + QuoteInner(txtPF(0).Text()) + "', '" + QuoteInner(txtPF(1).Text()) + "', '" +
-                      QuoteInner(geDoctor.TextMatrix(r, 4)) + "','" + QuoteInner(geDoctor.TextMatrix(r, 5)) +
-                      "'");
+            c.Execute("Medic_SaveDoctorPF_Package " + db::Quote(idNum_) + "," + q + "," + phic + "," + user +
+                      "," + spec + "," + actual + ", " + db::Quote(txtTotalActualPF.Text()) + ", " +
+                      db::Quote(txtPF(0).Text()) + ", " + db::Quote(txtPF(1).Text()) + ", " +
+                      db::Quote(geDoctor.TextMatrix(r, 4)) + "," + db::Quote(geDoctor.TextMatrix(r, 5)));
     }
 }
 
 bool frmMedComputationACR::ComputeOK() {
     db::Recordset rs;
     try {
-        rs = app::Connection().Open("Medicare..Medic_GetBillingDateAndSysDate '" +
-                                    QuoteInner(rt::Trim(idNum_)) + "'");
+        rs =
+            app::Connection().Open("Medicare..Medic_GetBillingDateAndSysDate " + db::Quote(rt::Trim(idNum_)));
     } catch (const db::Error& e) {
         throw db::Error(e.what(), "frmmedComputation.ComputeOK: " + e.Statement());
     }

@@ -19,10 +19,10 @@ bool AllDigits(const std::string& s) {
 } // namespace
 
 void PrepareTaggedItems(const std::string& idNum, const std::string& user) {
-    const std::string id = db::QuoteInner(rt::Trim(idNum)), who = db::QuoteInner(user);
+    const std::string id = db::Quote(rt::Trim(idNum)), who = db::Quote(user);
     if (!app::Connection()
-             .Open("Select * from Medicare..Medic_DumpCompensable where IDNum = '" + id + "' and UserID = '" +
-                   who + "'")
+             .Open("Select * from Medicare..Medic_DumpCompensable where IDNum = " + id +
+                   " and UserID = " + who)
              .IsEOF())
         return;
     const std::string bill =
@@ -30,24 +30,23 @@ void PrepareTaggedItems(const std::string& idNum, const std::string& user) {
     auto lines =
         app::Connection().Open("Select ItemID, RevenueID, isnull(RefNum, '') RefNum, isnull(LocationID, '') "
                                "LocationID, isnull(Amount, 0) Amount from " +
-                               bill + " where IDNum = '" + id + "' and RevenueID not in ('MD', 'FD')");
+                               bill + " where IDNum = " + id + " and RevenueID not in ('MD', 'FD')");
     for (; !lines.IsEOF(); lines.MoveNext())
         app::Connection().Execute("Insert into Medicare..Medic_DumpCompensable (IDNum, UserID, Code, "
                                   "RevenueID, RefNum, LocationID, "
-                                  "Amount, isCompensable, SlashedDate) values('" +
-                                  id + "', '" + who + "', '" + db::QuoteInner(lines.Fields("ItemID").Text()) +
-                                  "', '" + db::QuoteInner(lines.Fields("RevenueID").Text()) + "', '" +
-                                  db::QuoteInner(lines.Fields("RefNum").Text()) + "', '" +
-                                  db::QuoteInner(lines.Fields("LocationID").Text()) + "', " +
+                                  "Amount, isCompensable, SlashedDate) values(" +
+                                  id + ", " + who + ", " + db::Quote(lines.Fields("ItemID").Text()) + ", " +
+                                  db::Quote(lines.Fields("RevenueID").Text()) + ", " +
+                                  db::Quote(lines.Fields("RefNum").Text()) + ", " +
+                                  db::Quote(lines.Fields("LocationID").Text()) + ", " +
                                   rt::PlainNumber(lines.Fields("Amount").ToDouble()) + ", 0, getdate())");
 }
 
 void ListTaggedItems(ui::ListGrid& grid, const std::string& idNum, const std::string& user) {
     auto rs = app::Connection().Open(
         "Select RevenueID, Code, isnull(LocationID, '') LocationID, isnull(Amount, 0) Amount from "
-        "Medicare..Medic_DumpCompensable where IDNum = '" +
-        db::QuoteInner(rt::Trim(idNum)) + "' and UserID = '" + db::QuoteInner(user) +
-        "' order by RevenueID, Code");
+        "Medicare..Medic_DumpCompensable where IDNum = " +
+        db::Quote(rt::Trim(idNum)) + " and UserID = " + db::Quote(user) + " order by RevenueID, Code");
     grid.Rows(1);
     grid.FormatString("<Revenue |<Item |<Location |>Amount");
     for (; !rs.IsEOF(); rs.MoveNext()) {

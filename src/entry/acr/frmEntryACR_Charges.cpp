@@ -37,7 +37,7 @@ double CellAmount(const std::string& text) {
 }
 
 std::string Quoted(const std::string& text) {
-    return "'" + db::QuoteInner(text) + "'";
+    return db::Quote(text);
 }
 
 } // namespace
@@ -129,8 +129,8 @@ namespace {
 template <class Window> void SelectCaseRatePackage(Window& w, int i, const std::string& code) {
     auto rs = app::Connection().Open(
         "Select IsNull(Package,'1') Package, PackageID,Code, Amount, PF From medicare..tbmedpackage_New "
-        "Where Status = 1 And Code = '" +
-        db::QuoteInner(rt::Trim(code)) + "' and isacr = 1");
+        "Where Status = 1 And Code = " +
+        db::Quote(rt::Trim(code)) + " and isacr = 1");
     if (rs.IsEOF()) return;
     w.cmbPackageID(i).Text(rs.Fields("PackageID").Text());
     w.cmbPackage(i).Text(rs.Fields("Package").Text());

@@ -19,14 +19,8 @@ namespace entry {
 
 namespace {
 
-using db::QuoteInner;
-
 constexpr int kLatFirst = 6, kLatLast = 9; // Left, Right, Both, None
 const char* const kLateralityCodes[] = {"L", "R", "B", "N"};
-
-db::Recordset open(const std::string& sql) {
-    return app::Connection().Open(sql);
-}
 
 std::string fieldText(const db::Recordset& rs, const char* name) {
     const auto& v = rs.Fields(name);
@@ -166,11 +160,11 @@ bool frmEntryACR::WithICDCode() {
 }
 
 std::string frmEntryACR::GetDiagnosisLaterality(const std::string& id, const std::string& diagId, int row) {
-    auto rs =
-        open("Select isnull(Laterality,'') Laterality, isnull(RVSCode,'') RVSCode, "
-             "isnull(RelatedOperation,'') RelatedOperation,  isnull(DateOfOperation,'') DateOfOperation "
-             "from Medicare..tbMedDiagnosis  where IDNum = '" +
-             QuoteInner(rt::Trim(id)) + "' and DiagID = '" + QuoteInner(diagId) + "'");
+    auto rs = app::Connection().Open(
+        "Select isnull(Laterality,'') Laterality, isnull(RVSCode,'') RVSCode, "
+        "isnull(RelatedOperation,'') RelatedOperation,  isnull(DateOfOperation,'') DateOfOperation "
+        "from Medicare..tbMedDiagnosis  where IDNum = " +
+        db::Quote(rt::Trim(id)) + " and DiagID = " + db::Quote(diagId));
     if (rs.IsEOF()) return {};
     ensureDxRow(geDx, row);
     geDx.TextMatrix(row, 3, fieldText(rs, "RVSCode"));
@@ -193,13 +187,13 @@ void frmEntryACR::GetPatientHistory() {
             sql = "Select Cast(isnull(Findings,'') As Varchar(250)) + '' + (Case When "
                   "IsNull(DiagnosisID1,'') = '' "
                   "then '' Else '(' + DiagnosisID1 + ')' End) as FinalDiagnosis from "
-                  "Patient_Data..tbOutPatientHistory where IDNum = '" +
-                  QuoteInner(a) + "'";
+                  "Patient_Data..tbOutPatientHistory where IDNum = " +
+                  db::Quote(a);
         else
             sql = "Select isnull(FinalDiagnosis,'') as FinalDiagnosis from Patient_Data..tbPatientHistory "
-                  "where IDNum = '" +
-                  QuoteInner(a) + "'";
-        auto rs = open(sql);
+                  "where IDNum = " +
+                  db::Quote(a);
+        auto rs = app::Connection().Open(sql);
         if (!rs.IsEOF()) {
             std::string text = fieldText(rs, "FinalDiagnosis");
             if (client == "PWB")
@@ -209,7 +203,7 @@ void frmEntryACR::GetPatientHistory() {
         }
     }
     if (!DiagnosisHasCodes) {
-        auto rs = open("Medic_GetDiagnosisNew '" + QuoteInner(a) + "'");
+        auto rs = app::Connection().Open("Medic_GetDiagnosisNew " + db::Quote(a));
         int i = 1;
         for (; !rs.IsEOF(); rs.MoveNext(), ++i) {
             if (i >= geDx.Rows()) setDxRows(geDx, i + 1);
@@ -219,9 +213,10 @@ void frmEntryACR::GetPatientHistory() {
 }
 
 std::string frmEntryACR::GetCaseType() {
-    auto rs = open("Select Isnull(CaseType,'') CaseType, isnull(isPTB,'Y') isPTB from Medicare..tbMedActual "
-                   "where IDNum = '" +
-                   QuoteInner(IdNum()) + "'");
+    auto rs = app::Connection().Open(
+        "Select Isnull(CaseType,'') CaseType, isnull(isPTB,'Y') isPTB from Medicare..tbMedActual "
+        "where IDNum = " +
+        db::Quote(IdNum()));
     std::string caseType;
     if (!rs.IsEOF()) {
         caseType = fieldText(rs, "CaseType");
@@ -231,20 +226,23 @@ std::string frmEntryACR::GetCaseType() {
 }
 
 void frmEntryACR::GetRVSInfo(bool& found) {
-    const std::string a = QuoteInner(rt::Trim(IdNum()));
-    auto rs = found ? open("Select isnull(IllnessCode,'') IllnessCode, isnull(RVS,'') RVS From "
-                           "Medicare..tbMedPatient where IDNum = '" +
-                           a + "'")
-                    : open("Select isnull(RVS,'') RVS From Medicare..tbMedActual where IDNum = '" + a + "'");
+    const std::string a = db::Quote(rt::Trim(IdNum()));
+    auto rs =
+        found ? app::Connection().Open("Select isnull(IllnessCode,'') IllnessCode, isnull(RVS,'') RVS From "
+                                       "Medicare..tbMedPatient where IDNum = " +
+                                       a)
+              : app::Connection().Open("Select isnull(RVS,'') RVS From Medicare..tbMedActual where IDNum = " +
+                                       a);
     if (rs.IsEOF()) return;
     txtRVS.Text(rt::Trim(fieldText(rs, "RVS")));
     if (found) txtIllnessCode.Text(fieldText(rs, "IllnessCode"));
 }
 
 void frmEntryACR::GetICDRVSInfo() {
-    auto rs = open("Select isnull(FirstICDRVS,'') FirstICDRVS, isnull(SecondICDRVS,'') SecondICDRVS From "
-                   "Medicare..tbMedPatient where IDNum = '" +
-                   QuoteInner(rt::Trim(IdNum())) + "'");
+    auto rs = app::Connection().Open(
+        "Select isnull(FirstICDRVS,'') FirstICDRVS, isnull(SecondICDRVS,'') SecondICDRVS From "
+        "Medicare..tbMedPatient where IDNum = " +
+        db::Quote(rt::Trim(IdNum())));
     if (rs.IsEOF()) return;
     txtICDFirst.Text(rt::Trim(fieldText(rs, "FirstICDRVS")));
     txtICDSecond.Text(rt::Trim(fieldText(rs, "SecondICDRVS")));
@@ -261,16 +259,15 @@ void frmEntryACR::SaveDiagnosis() {
         shared.Form2Diagnosis[k] = has ? geDx.TextMatrix(r, 1) : std::string();
         shared.Form2ICDCode[k] = has ? geDx.TextMatrix(r, 2) : std::string();
     }
-    std::string call = "Medicare..Medic_SaveDiagnosis '" + QuoteInner(a);
+    std::string call = "Medicare..Medic_SaveDiagnosis " + db::Quote(a);
     auto add = [&](const std::string* values, int from, int to) {
         for (int k = from; k <= to; ++k)
-            call += "','" + QuoteInner(values[k]);
+            call += "," + db::Quote(values[k]);
     };
     add(shared.Form2Diagnosis, 1, 10);
     add(shared.Form2ICDCode, 1, 10);
     add(shared.Form2Diagnosis, 11, 15);
     add(shared.Form2ICDCode, 11, 15);
-    call += "'";
     app::Connection().Execute(call);
 
     for (int r = 1; r < geDx.Rows(); ++r) {
@@ -290,27 +287,26 @@ void frmEntryACR::SaveDiagnosis() {
             // A row the clerk emptied takes its stored procedure, date and laterality with it; otherwise
             // they would come back at the next opening.
             if (app::DiagnosisExists(a, diagId))
-                app::Connection().Execute("Delete from Medicare..tbMedDiagnosis where IdNum = '" +
-                                          QuoteInner(a) + "' and DiagID = '" + QuoteInner(diagId) + "'");
+                app::Connection().Execute("Delete from Medicare..tbMedDiagnosis where IdNum = " +
+                                          db::Quote(a) + " and DiagID = " + db::Quote(diagId));
             continue;
         }
         const bool anyRows = rt::Val(app::GetDiagnosisCount(a)) > 0;
         const bool exists = app::DiagnosisExists(a, diagId);
         if (anyRows && exists) {
             app::Connection().Execute(
-                "Update Medicare..tbMedDiagnosis set RVSCode = '" + QuoteInner(geDx.TextMatrix(r, 3)) +
-                "',  " + "RelatedOperation = '" + QuoteInner(geDx.TextMatrix(r, 4)) +
-                "', DateOfOperation = '" + QuoteInner(geDx.TextMatrix(r, 5)) + "',  Laterality = '" +
-                QuoteInner(lat) + "' where IdNum = '" + QuoteInner(txtPatInfo(0).Text()) +
-                "' and DiagID = '" + QuoteInner(diagId) + "'");
+                "Update Medicare..tbMedDiagnosis set RVSCode = " + db::Quote(geDx.TextMatrix(r, 3)) + ",  " +
+                "RelatedOperation = " + db::Quote(geDx.TextMatrix(r, 4)) + ", DateOfOperation = " +
+                db::Quote(geDx.TextMatrix(r, 5)) + ",  Laterality = " + db::Quote(lat) +
+                " where IdNum = " + db::Quote(txtPatInfo(0).Text()) + " and DiagID = " + db::Quote(diagId));
         } else {
             // The date goes in as typed: a blank before it would come back on the next load.
             app::Connection().Execute(
                 "Insert into MEDICARE..tbMedDiagnosis  (DiagID, RVSCode, RelatedOperation, DateOfOperation, "
-                "Laterality, IdNum)  Values  ('" +
-                QuoteInner(diagId) + "', '" + QuoteInner(geDx.TextMatrix(r, 3)) + "', '" +
-                QuoteInner(geDx.TextMatrix(r, 4)) + "', '" + QuoteInner(geDx.TextMatrix(r, 5)) + "', '" +
-                QuoteInner(lat) + "', '" + QuoteInner(a) + "') ");
+                "Laterality, IdNum)  Values  (" +
+                db::Quote(diagId) + ", " + db::Quote(geDx.TextMatrix(r, 3)) + ", " +
+                db::Quote(geDx.TextMatrix(r, 4)) + ", " + db::Quote(geDx.TextMatrix(r, 5)) + ", " +
+                db::Quote(lat) + ", " + db::Quote(a) + ") ");
         }
     }
 }

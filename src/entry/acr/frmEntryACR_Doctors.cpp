@@ -21,8 +21,6 @@ namespace entry {
 
 namespace {
 
-using db::QuoteInner;
-
 constexpr int kDoctorRows = 16;
 const char* const kDoctorCaptions[kDoctorRows] = {
     "Physician 1", "Surgeon 1 ", "Cardiologist 1", "Anesthesiologist 1",
@@ -151,7 +149,7 @@ bool frmEntryACR::FillDoctorRow(int row, const std::string& code) {
 
 void frmEntryACR::LoadDoctorInfo() {
     const std::string a = IdNum();
-    auto rs = app::Connection().Open("Medic_ListActualDoctor '" + QuoteInner(a) + "'");
+    auto rs = app::Connection().Open("Medic_ListActualDoctor " + db::Quote(a));
     if (rs.IsEOF()) return;
     int counter[4] = {1, 1, 1, 1};
     const std::string dates =
@@ -191,7 +189,7 @@ void frmEntryACR::LoadCardiologistInfo() {
         }
         return;
     }
-    auto rs = app::Connection().Open("Medic_ListActualDoctor '" + QuoteInner(a) + "'");
+    auto rs = app::Connection().Open("Medic_ListActualDoctor " + db::Quote(a));
     int counter = 1;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const std::string type = rs.Fields("DocType").IsNull() ? "" : rt::Trim(rs.Fields("DocType").Text());
@@ -208,8 +206,8 @@ void frmEntryACR::SaveDoctorSlots(const char* procedure, std::initializer_list<i
     const std::string a = txtPatInfo(0).Text();
     for (int r : rows) {
         const std::string call =
-            std::string(procedure) + QuoteInner(a) + "','" + QuoteInner(geDoctors.TextMatrix(r, 1)) + "','" +
-            QuoteInner(geDoctors.TextMatrix(r, 6)) + "','" + savedDate(geDoctors.TextMatrix(r, 7)) + "'," +
+            std::string(procedure) + db::Quote(a) + "," + db::Quote(geDoctors.TextMatrix(r, 1)) + "," +
+            db::Quote(geDoctors.TextMatrix(r, 6)) + ",'" + savedDate(geDoctors.TextMatrix(r, 7)) + "'," +
             savedAmount(geDoctors.TextMatrix(r, 3)) + "," + savedAmount(geDoctors.TextMatrix(r, 4)) + "," +
             savedAmount(geDoctors.TextMatrix(r, 5)) + "," + std::to_string(r);
         app::Connection().Execute(call);
@@ -217,11 +215,11 @@ void frmEntryACR::SaveDoctorSlots(const char* procedure, std::initializer_list<i
 }
 
 void frmEntryACR::SavePhysician() {
-    SaveDoctorSlots("Medicare..Medic_SavePhysicianInfo '", {9, 13});
+    SaveDoctorSlots("Medicare..Medic_SavePhysicianInfo ", {9, 13});
 }
 
 void frmEntryACR::SaveCardiologist() {
-    SaveDoctorSlots("Medicare..Medic_SaveCardiologistInfo '", {3, 7, 11, 15});
+    SaveDoctorSlots("Medicare..Medic_SaveCardiologistInfo ", {3, 7, 11, 15});
 }
 
 // ---- The clerk in the grid -------------------------------------------------------------------------------

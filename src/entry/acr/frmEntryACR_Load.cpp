@@ -21,8 +21,6 @@ namespace entry {
 
 namespace {
 
-using db::QuoteInner;
-
 std::string ChargeAmount(rt::Money m) {
     return rt::Format(m, "#########0.00");
 }
@@ -126,23 +124,23 @@ int frmEntryACR::LoadPatientDays(const std::string& idNum) {
 
 double frmEntryACR::GetActualRoomBoard(const std::string& idNum) {
     return FirstAmount(
-        "Select ISNULL(ActualRoomBoard,0)ActualRoomBoard from MEDICARE..tbMedClaim where idnum = '" +
-            QuoteInner(rt::Trim(idNum)) + "'",
+        "Select ISNULL(ActualRoomBoard,0)ActualRoomBoard from MEDICARE..tbMedClaim where idnum = " +
+            db::Quote(rt::Trim(idNum)),
         "ActualRoomBoard");
 }
 double frmEntryACR::GetActualDrug(const std::string& idNum) {
-    return FirstAmount("Select ISNULL(ActualDrug,0)ActualDrug from MEDICARE..tbMedClaim where idnum = '" +
-                           QuoteInner(rt::Trim(idNum)) + "'",
+    return FirstAmount("Select ISNULL(ActualDrug,0)ActualDrug from MEDICARE..tbMedClaim where idnum = " +
+                           db::Quote(rt::Trim(idNum)),
                        "ActualDrug");
 }
 double frmEntryACR::GetActualOthers(const std::string& idNum) {
-    return FirstAmount("Select ISNULL(ActualOthers,0)ActualOthers from MEDICARE..tbMedClaim where idnum = '" +
-                           QuoteInner(rt::Trim(idNum)) + "'",
+    return FirstAmount("Select ISNULL(ActualOthers,0)ActualOthers from MEDICARE..tbMedClaim where idnum = " +
+                           db::Quote(rt::Trim(idNum)),
                        "ActualOthers");
 }
 double frmEntryACR::GetActualOR(const std::string& idNum) {
-    return FirstAmount("Select ISNULL(ActualOR,0)ActualOR from MEDICARE..tbMedClaim where idnum = '" +
-                           QuoteInner(rt::Trim(idNum)) + "'",
+    return FirstAmount("Select ISNULL(ActualOR,0)ActualOR from MEDICARE..tbMedClaim where idnum = " +
+                           db::Quote(rt::Trim(idNum)),
                        "ActualOR");
 }
 
@@ -541,8 +539,8 @@ void frmEntryACR::StartFromRecord(bool outPatient) {
 void frmEntryACR::PlaceRecordedDoctors(bool outPatient) {
     ConnectDoctorRecord();
     auto rs = app::Connection().Open(
-        std::string(outPatient ? "Medicare..Medic_ListActualDoctor '" : "Medic_ListActualDoctor '") +
-        QuoteInner(IdNum()) + "'");
+        std::string(outPatient ? "Medicare..Medic_ListActualDoctor " : "Medic_ListActualDoctor ") +
+        db::Quote(IdNum()));
     if (rs.IsEOF()) {
         if (!outPatient) PlaceAttendingDoctor();
         return;

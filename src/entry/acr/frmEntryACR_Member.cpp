@@ -320,8 +320,8 @@ void frmEntryACR::cmbType_Click() {
 void frmEntryACR::Medic_GetTransmittalCategory(const std::string& idNum, const std::string& memberTypeName) {
     ShowTransmittalFrame(*this, memberTypeName);
     auto rs = app::Connection().Open(
-        "Select isnull(TransMemberType,'') TransType From Medicare..tbMedPatient Where Idnum = '" +
-        db::QuoteInner(idNum) + "'");
+        "Select isnull(TransMemberType,'') TransType From Medicare..tbMedPatient Where Idnum = " +
+        db::Quote(idNum));
     if (rs.IsEOF()) return;
     const std::string type = rs.Fields("TransType").Text();
     if (type == "E")

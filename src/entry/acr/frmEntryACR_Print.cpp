@@ -23,8 +23,6 @@ namespace entry {
 
 namespace {
 
-using db::QuoteInner;
-
 bool Ticked(const ui::CheckBox& box) {
     return box.Value() == ui::vbChecked;
 }
@@ -33,8 +31,8 @@ bool Ticked(const ui::CheckBox& box) {
 bool IsForm2Printed(const std::string& idNum) {
     db::Recordset rs =
         app::Connection().Open("Select Isnull(isForm2Printed,0) isForm2Printed From Medicare..tbMedpatient "
-                               "where IDNum = '" +
-                               QuoteInner(idNum) + "'");
+                               "where IDNum = " +
+                               db::Quote(idNum));
     return !rs.IsEOF() && rt::CDbl(rs.Fields("isForm2Printed")) != 0;
 }
 
@@ -131,8 +129,8 @@ void frmEntryACR::cmdPrint_Click() {
         if (s.ClientName == "PWB" && !IsForm2Printed(IdNum()) &&
             ui::MsgBox("Do you want to delete this patient to the Unprinted List", ui::vbYesNo, "OPTION") ==
                 ui::vbYes)
-            app::Connection().Execute("Update Medicare..tbMedPatient set isForm2Printed = 1 where IDNum = '" +
-                                      QuoteInner(rt::Trim(IdNum())) + "'");
+            app::Connection().Execute("Update Medicare..tbMedPatient set isForm2Printed = 1 where IDNum = " +
+                                      db::Quote(rt::Trim(IdNum())));
     } catch (const std::exception& e) {
         // The clerk sees why nothing (or not all) was printed, and keeps the window as typed.
         footerFailure_.clear();
@@ -195,69 +193,69 @@ std::string frmEntryACR::EntryState() const {
 void frmEntryACR::WritePrintStatements() {
     app::SharedState& s = app::Shared();
     db::Connection& c = app::Connection();
-    const std::string idRaw = QuoteInner(IdNum());
-    const std::string id = QuoteInner(rt::Trim(IdNum()));
-    const std::string hosp = QuoteInner(rt::Trim(txtPatInfo(1).Text()));
-    const std::string member = QuoteInner(rt::Trim(txtMemNumber.Text()));
-    const std::string emp = QuoteInner(app::EmployeeCode());
-    const std::string where = "' where IDNum = '" + id + "'";
-    auto text = [](const ui::TextBox& box) { return QuoteInner(rt::Trim(box.Text())); };
+    const std::string idRaw = db::Quote(IdNum());
+    const std::string id = db::Quote(rt::Trim(IdNum()));
+    const std::string hosp = db::Quote(rt::Trim(txtPatInfo(1).Text()));
+    const std::string member = db::Quote(rt::Trim(txtMemNumber.Text()));
+    const std::string emp = db::Quote(app::EmployeeCode());
+    const std::string where = " where IDNum = " + id;
+    auto text = [](const ui::TextBox& box) { return db::Quote(rt::Trim(box.Text())); };
 
     if (s.isAllowCashMeds)
         c.Execute(std::string("Update Medicare..tbMedPatient set isCashMeds = ") +
-                  (Ticked(chkCashMeds) ? "1" : "0") + " where IDNum = '" + idRaw + "'");
-    c.Execute("Update Medicare..tbMedPatient set IllnessCode = '" + text(txtIllnessCode) + "', RVS = '" +
-              text(txtRVS) + where);
+                  (Ticked(chkCashMeds) ? "1" : "0") + " where IDNum = " + idRaw);
+    c.Execute("Update Medicare..tbMedPatient set IllnessCode = " + text(txtIllnessCode) +
+              ", RVS = " + text(txtRVS) + where);
     const std::string caseRates =
-        "FirstICDRVS = '" + text(txtICDFirst) + "', SecondICDRVS = '" + text(txtICDSecond) + where;
+        "FirstICDRVS = " + text(txtICDFirst) + ", SecondICDRVS = " + text(txtICDSecond) + where;
     c.Execute("Update Medicare..tbMedPatient set " + caseRates);
     c.Execute("Update Medicare..tbmedActual set " + caseRates);
-    const std::string addOns = "FirstICDRVSAddOn = '" + text(txtICDFirstAdd) + "', SecondICDRVSAddOn = '" +
-                               text(txtICDSeconAdd) + where;
+    const std::string addOns = "FirstICDRVSAddOn = " + text(txtICDFirstAdd) +
+                               ", SecondICDRVSAddOn = " + text(txtICDSeconAdd) + where;
     c.Execute("Update Medicare..tbMedActual set " + addOns);
     c.Execute("Update Medicare..tbMedPatient set " + addOns);
-    c.Execute("Update Medicare..tbMedForm1 set MemberNumber = '" + member + "'  where idnum = '" + id + "'");
+    c.Execute("Update Medicare..tbMedForm1 set MemberNumber = " + member + "  where idnum = " + id);
 
     c.Execute("Update Medicare..tbMedPatient set TagRefiled = " + std::to_string(chkrefile.Value()) +
-              " where IDNum = '" + id + "'");
+              " where IDNum = " + id);
     c.Execute("Update Medicare..tbMedPatient set istagrth = " + std::to_string(chkRTH.Value()) +
-              " where IDNum = '" + id + "'");
-    c.Execute("Update Medicare..tbMedPatient set RTHRemarks = '" + text(txtRTHRemarks) + where);
+              " where IDNum = " + id);
+    c.Execute("Update Medicare..tbMedPatient set RTHRemarks = " + text(txtRTHRemarks) + where);
     c.Execute("Update Medicare..tbMedPatient set RTHDate = '" +
-              (Ticked(chkRTH) ? rt::Format(dptRTH.Value(), "mm/dd/yyyy") : std::string("01/01/1900")) +
+              (Ticked(chkRTH) ? rt::Format(dptRTH.Value(), "mm/dd/yyyy") : std::string("01/01/1900")) + "'" +
               where);
     const bool denied = Ticked(chkDenied);
     c.Execute(std::string("Update Medicare..tbMedpatient set PaymentDenied  = '") + (denied ? "1" : "0") +
-              "',ReasonDenied = '" + text(txtReasonForDenial) + "',DateDenied = '" +
-              (denied ? rt::Format(dptDenied.Value(), "mm/dd/yyyy") : std::string("01/01/1900")) + where);
-    if (denied) c.Execute("Medicare..Medic_ReSlashing '" + id + "','" + emp + "'");
+              "',ReasonDenied = " + text(txtReasonForDenial) + ",DateDenied = '" +
+              (denied ? rt::Format(dptDenied.Value(), "mm/dd/yyyy") : std::string("01/01/1900")) + "'" +
+              where);
+    if (denied) c.Execute("Medicare..Medic_ReSlashing " + id + "," + emp);
 
     if ((s.ClientName == "VUQ" || s.ClientName == "QTRV") && frmDeathInfo.Visible())
-        c.Execute("Medicare..Medic_Save_DeathInfo '" + hosp + "','" + QuoteInner(s.DeathDateTime) + "'");
+        c.Execute("Medicare..Medic_Save_DeathInfo " + hosp + "," + db::Quote(s.DeathDateTime));
     if (s.ClientName == "TANIB") {
         c.Execute("delete Medicare..tbPHIC_AdmDiagnosis");
-        c.Execute("Insert into Medicare..tbPHIC_AdmDiagnosis values('" + text(txtAdmDx) + "')");
+        c.Execute("Insert into Medicare..tbPHIC_AdmDiagnosis values(" + text(txtAdmDx) + ")");
     }
     app::ClaimObject().RecordClaimUser(IdNum(), app::EmployeeCode());
     SaveFooterRemarks(rt::Trim(IdNum()), rt::Trim(txtFooter.Text()));
-    c.Execute("Update Medicare..tbMedActual set PackageID = '" +
-              QuoteInner(rt::Trim(cmbPackageID(0).Text())) + "', PackageIDSecondary = '" +
-              QuoteInner(rt::Trim(cmbPackageID(1).Text())) + where);
+    c.Execute("Update Medicare..tbMedActual set PackageID = " + db::Quote(rt::Trim(cmbPackageID(0).Text())) +
+              ", PackageIDSecondary = " + db::Quote(rt::Trim(cmbPackageID(1).Text())) + where);
     if (s.IsAllowEditPatientDays)
-        c.Execute("Update Medicare..tbMedPatient set PatientDays = '" + text(txtDays) + where);
+        c.Execute("Update Medicare..tbMedPatient set PatientDays = " + text(txtDays) + where);
     if (Ticked(chkHemoDiagnosis))
-        c.Execute("Medicare..Medic_SaveHemoDiagnosis '" + hosp + "','" + text(txtAdmDx) + "'");
+        c.Execute("Medicare..Medic_SaveHemoDiagnosis " + hosp + "," + text(txtAdmDx));
     if (rt::Right(IdNum(), 1) == "D") {
-        c.Execute("Update Medicare..tbMedPatient set WaiverRamarks = '" + text(txtMember(9)) + where);
-        c.Execute("Update Medicare..tbMedPatient set WaiverORnumber = '" + text(txtWaiverORNumber) + where);
-        c.Execute("Update Medicare..tbMedPatient set WaiverORAmount = '" + text(txtWaiverORAmount) + where);
+        c.Execute("Update Medicare..tbMedPatient set WaiverRamarks = " + text(txtMember(9)) + where);
+        c.Execute("Update Medicare..tbMedPatient set WaiverORnumber = " + text(txtWaiverORNumber) + where);
+        c.Execute("Update Medicare..tbMedPatient set WaiverORAmount = " + text(txtWaiverORAmount) + where);
     }
 }
 
 bool frmEntryACR::HasTransDate(const std::string& idNum) {
     db::Recordset rs = app::Connection().Open(
-        "Select isnull(TransDate,'') TransDate from medicare..tbmedpatient where IDnum = '" +
-        QuoteInner(idNum) + "' and isnull(TransDate,'') <> ''");
+        "Select isnull(TransDate,'') TransDate from medicare..tbmedpatient where IDnum = " +
+        db::Quote(idNum) + " and isnull(TransDate,'') <> ''");
     return !rs.IsEOF();
 }
 

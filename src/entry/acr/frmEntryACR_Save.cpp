@@ -25,8 +25,6 @@ namespace entry {
 
 namespace {
 
-using db::QuoteInner;
-
 bool Ticked(const ui::CheckBox& box) {
     return box.Value() == ui::vbChecked;
 }
@@ -172,109 +170,104 @@ std::string frmEntryACR::HearingCode(int pass, int refer, int notPerformed) {
 void frmEntryACR::RunSaveStatements(const std::string& rightEar, const std::string& leftEar) {
     app::SharedState& s = app::Shared();
     db::Connection& c = app::Connection();
-    const std::string idRaw = QuoteInner(IdNum()); // sent untrimmed by a few statements
-    const std::string id = QuoteInner(rt::Trim(IdNum()));
-    const std::string hosp = QuoteInner(rt::Trim(txtPatInfo(1).Text()));
+    const std::string idRaw = db::Quote(IdNum()); // sent untrimmed by a few statements
+    const std::string id = db::Quote(rt::Trim(IdNum()));
+    const std::string hosp = db::Quote(rt::Trim(txtPatInfo(1).Text()));
     const std::string memberNumber = rt::Trim(txtMemNumber.Text());
-    const std::string member = QuoteInner(memberNumber);
-    const std::string memberNoDashes = QuoteInner(WithoutDashes(memberNumber));
-    const std::string emp = QuoteInner(app::EmployeeCode());
-    const std::string where = "' where IDNum = '" + id + "'";
+    const std::string member = db::Quote(memberNumber);
+    const std::string memberNoDashes = db::Quote(WithoutDashes(memberNumber));
+    const std::string emp = db::Quote(app::EmployeeCode());
+    const std::string where = " where IDNum = " + id;
 
     if (s.ClientName == "PWB")
-        c.Execute("Medicare..sp_Medic_UpdateQualityObjective '" + idRaw + "','" +
-                  QuoteInner(app::GetUserName(app::EmployeeCode())) + "', '3', '" + member + "','" + emp +
-                  "'");
+        c.Execute("Medicare..sp_Medic_UpdateQualityObjective " + idRaw + "," +
+                  db::Quote(app::GetUserName(app::EmployeeCode())) + ", '3', " + member + "," + emp);
     if (s.isAllowCashMeds)
         c.Execute(std::string("Update Medicare..tbMedPatient set isCashMeds = ") + Flag(Ticked(chkCashMeds)) +
-                  " where IDNum = '" + idRaw + "'");
+                  " where IDNum = " + idRaw);
     // The member's sex only as the clerk or the member record chose it: with neither option selected the
     // record keeps what it holds.
     if (optPat(0).Value() || optPat(1).Value())
-        c.Execute("Medicare..Medic_UpdateMemberSex  '" + member + "','" + (optPat(0).Value() ? "M" : "F") +
+        c.Execute("Medicare..Medic_UpdateMemberSex  " + member + ",'" + (optPat(0).Value() ? "M" : "F") +
                   "'");
-    c.Execute("Update Patient_Data..tbmaster set Own_PHICMemberNumber = '" +
-              QuoteInner(WithoutDashes(rt::Trim(txtPatInfo(10).Text()))) + "' where hospnum = '" + hosp +
-              "'");
+    c.Execute("Update Patient_Data..tbmaster set Own_PHICMemberNumber = " +
+              db::Quote(WithoutDashes(rt::Trim(txtPatInfo(10).Text()))) + " where hospnum = " + hosp);
 
     const std::string admission = rt::Trim(txtPatInfo(0).Text());
     c.Execute(std::string(rt::IsNumeric(admission)
                               ? "Update Patient_Data..tbpatient set Used_PHICMemberNumber = "
                               : "Update Patient_Data..tboutpatient set Used_PHICMemberNumber = ") +
-              "'" + memberNoDashes + "'" + " where IDNum = '" + QuoteInner(admission) + "'");
+              memberNoDashes + " where IDNum = " + db::Quote(admission));
 
-    c.Execute("Update Medicare..tbMedPatient set IllnessCode = '" +
-              QuoteInner(rt::Trim(txtIllnessCode.Text())) + "', RVS = '" +
-              QuoteInner(rt::Trim(txtRVS.Text())) + "' where IDNum = '" + idRaw + "'");
-    c.Execute("Update Medicare..tbMedPatient set FirstICDRVS = '" + QuoteInner(rt::Trim(txtICDFirst.Text())) +
-              "', SecondICDRVS = '" + QuoteInner(rt::Trim(txtICDSecond.Text())) + "' where IDNum = '" +
-              idRaw + "'");
-    const std::string addOns = "FirstICDRVSAddOn = '" + QuoteInner(rt::Trim(txtICDFirstAdd.Text())) +
-                               "', SecondICDRVSAddOn = '" + QuoteInner(rt::Trim(txtICDSeconAdd.Text()));
+    c.Execute(
+        "Update Medicare..tbMedPatient set IllnessCode = " + db::Quote(rt::Trim(txtIllnessCode.Text())) +
+        ", RVS = " + db::Quote(rt::Trim(txtRVS.Text())) + " where IDNum = " + idRaw);
+    c.Execute("Update Medicare..tbMedPatient set FirstICDRVS = " + db::Quote(rt::Trim(txtICDFirst.Text())) +
+              ", SecondICDRVS = " + db::Quote(rt::Trim(txtICDSecond.Text())) + " where IDNum = " + idRaw);
+    const std::string addOns = "FirstICDRVSAddOn = " + db::Quote(rt::Trim(txtICDFirstAdd.Text())) +
+                               ", SecondICDRVSAddOn = " + db::Quote(rt::Trim(txtICDSeconAdd.Text()));
     c.Execute("Update Medicare..tbMedActual set " + addOns + where);
     c.Execute("Update Medicare..tbMedPatient set " + addOns + where);
-    c.Execute("Update Medicare..tbMedForm1 set MemberNumber = '" + member + "'  where idnum = '" + id + "'");
+    c.Execute("Update Medicare..tbMedForm1 set MemberNumber = " + member + "  where idnum = " + id);
 
-    c.Execute("Update Medicare..tbMedPatient set TagRefiled = " + BoxValue(chkrefile) + " where IDNum = '" +
-              id + "'");
-    c.Execute("Update Medicare..tbMedPatient set istagrth = " + BoxValue(chkRTH) + " where IDNum = '" + id +
-              "'");
-    c.Execute("Update Medicare..tbMedPatient set RTHRemarks = '" +
-              QuoteInner(rt::Trim(txtRTHRemarks.Text())) + where);
+    c.Execute("Update Medicare..tbMedPatient set TagRefiled = " + BoxValue(chkrefile) +
+              " where IDNum = " + id);
+    c.Execute("Update Medicare..tbMedPatient set istagrth = " + BoxValue(chkRTH) + " where IDNum = " + id);
+    c.Execute("Update Medicare..tbMedPatient set RTHRemarks = " + db::Quote(rt::Trim(txtRTHRemarks.Text())) +
+              where);
     c.Execute("Update Medicare..tbMedPatient set RTHDate = '" +
-              (Ticked(chkRTH) ? rt::Format(dptRTH.Value(), "mm/dd/yyyy") : std::string("01/01/1900")) +
+              (Ticked(chkRTH) ? rt::Format(dptRTH.Value(), "mm/dd/yyyy") : std::string("01/01/1900")) + "'" +
               where);
     const bool denied = Ticked(chkDenied);
     c.Execute(std::string("Update Medicare..tbMedpatient set PaymentDenied  = '") + Flag(denied) +
-              "',ReasonDenied = '" + QuoteInner(rt::Trim(txtReasonForDenial.Text())) + "',DateDenied = '" +
-              (denied ? rt::Format(dptDenied.Value(), "mm/dd/yyyy") : std::string("01/01/1900")) + where);
-    if (denied) c.Execute("Medicare..Medic_ReSlashing '" + id + "','" + emp + "'");
+              "',ReasonDenied = " + db::Quote(rt::Trim(txtReasonForDenial.Text())) + ",DateDenied = '" +
+              (denied ? rt::Format(dptDenied.Value(), "mm/dd/yyyy") : std::string("01/01/1900")) + "'" +
+              where);
+    if (denied) c.Execute("Medicare..Medic_ReSlashing " + id + "," + emp);
 
     // A date of death only for a patient who died: the frame shows for the disposition Expired or a
     // death certificate on file, as on the printed form; for a living patient it holds only a default.
     if ((s.ClientName == "VUQ" || s.ClientName == "QTRV") && frmDeathInfo.Visible())
-        c.Execute("Medicare..Medic_Save_DeathInfo '" + hosp + "','" + QuoteInner(s.DeathDateTime) + "'");
+        c.Execute("Medicare..Medic_Save_DeathInfo " + hosp + "," + db::Quote(s.DeathDateTime));
     if (rt::Right(IdNum(), 1) == "D") {
-        c.Execute("Update Medicare..tbMedPatient set WaiverRamarks = '" +
-                  QuoteInner(rt::Trim(txtMember(9).Text())) + where);
-        c.Execute("Update Medicare..tbMedPatient set WaiverORnumber = '" +
-                  QuoteInner(rt::Trim(txtWaiverORNumber.Text())) + where);
-        c.Execute("Update Medicare..tbMedPatient set WaiverORAmount = '" +
-                  QuoteInner(rt::Trim(txtWaiverORAmount.Text())) + where);
+        c.Execute("Update Medicare..tbMedPatient set WaiverRamarks = " +
+                  db::Quote(rt::Trim(txtMember(9).Text())) + where);
+        c.Execute("Update Medicare..tbMedPatient set WaiverORnumber = " +
+                  db::Quote(rt::Trim(txtWaiverORNumber.Text())) + where);
+        c.Execute("Update Medicare..tbMedPatient set WaiverORAmount = " +
+                  db::Quote(rt::Trim(txtWaiverORAmount.Text())) + where);
     }
     if (s.IsAllowEditPatientDays)
-        c.Execute("Update Medicare..tbMedPatient set PatientDays = '" + QuoteInner(rt::Trim(txtDays.Text())) +
+        c.Execute("Update Medicare..tbMedPatient set PatientDays = " + db::Quote(rt::Trim(txtDays.Text())) +
                   where);
     if (Ticked(chkHemoDiagnosis))
-        c.Execute("Medicare..Medic_SaveHemoDiagnosis '" + hosp + "','" +
-                  QuoteInner(rt::Trim(txtAdmDx.Text())) + "'");
+        c.Execute("Medicare..Medic_SaveHemoDiagnosis " + hosp + "," + db::Quote(rt::Trim(txtAdmDx.Text())));
     if (s.ClientName == "YQB") UpdateTransmittalCategory(IdNum());
 
-    c.Execute("Update Medicare..tbMedConfinementInfo  set NewbornHearingScreeningRegistryCardNo = '" +
-              QuoteInner(rt::Trim(txtNHSRegCardNo.Text())) + "',  NewbornHearingScreeningTestRightEar = '" +
-              rightEar + "',  NewbornHearingScreeningTestLeftEar = '" + leftEar + "'  where IDNum = '" + id +
-              "'");
+    c.Execute("Update Medicare..tbMedConfinementInfo  set NewbornHearingScreeningRegistryCardNo = " +
+              db::Quote(rt::Trim(txtNHSRegCardNo.Text())) + ",  NewbornHearingScreeningTestRightEar = '" +
+              rightEar + "',  NewbornHearingScreeningTestLeftEar = '" + leftEar + "'  where IDNum = " + id);
 
     // The audit rows: written on every save, changed or not.
-    c.Execute("Insert Into Medicare..tbMedLogs  (UserID,Remarks,LoginPeriod, idnum)  Values ('" + emp +
-              "',  'Data Entry/CF2: Save ' + '" + id + "' + ' Data', getDate(), '" + id + "')");
+    c.Execute("Insert Into Medicare..tbMedLogs  (UserID,Remarks,LoginPeriod, idnum)  Values (" + emp +
+              ",  'Data Entry/CF2: Save ' + " + id + " + ' Data', getDate(), " + id + ")");
     const std::string infoUpdate = "INSERT INTO Patient_Data..tbAdmPatientInfoUpdate  (Hospnum, IDNum, "
                                    "TransDate , UserID, Remarks, Module, "
-                                   "Version)  Values('" +
-                                   hosp + "', '" + id + "', GETDATE(), '" + emp + "' , ";
-    const std::string version = QuoteInner(app::ProgramVersion());
-    c.Execute(infoUpdate + "'Update Own_PHICMemberNumber: ' + '" +
-              QuoteInner(WithoutDashes(txtPatInfo(10).Text())) + "', 'PhilHealth', '" + version + "' )");
-    c.Execute(infoUpdate + "'Update Used_PHICMemberNumber: ' + '" + memberNoDashes + "', 'PhilHealth', '" +
-              version + "' )");
+                                   "Version)  Values(" +
+                                   hosp + ", " + id + ", GETDATE(), " + emp + " , ";
+    const std::string version = db::Quote(app::ProgramVersion());
+    c.Execute(infoUpdate + "'Update Own_PHICMemberNumber: ' + " +
+              db::Quote(WithoutDashes(txtPatInfo(10).Text())) + ", 'PhilHealth', " + version + " )");
+    c.Execute(infoUpdate + "'Update Used_PHICMemberNumber: ' + " + memberNoDashes + ", 'PhilHealth', " +
+              version + " )");
     const std::string logHead =
-        "Insert Into Medicare..tbMedLogs  (UserID,Remarks,LoginPeriod, Idnum)  Values ('" + emp +
-        "',  'Data Entry: Updated ' + '" + id + "' + ";
-    c.Execute(logHead + "'Update AdmDiagnosis: ' + '" + QuoteInner(rt::Trim(txtAdmDx.Text())) +
-              "' , getDate(), '" + id + "')");
-    c.Execute(logHead + "'Update AdmPHICType: ' + '" + QuoteInner(rt::Trim(txtMedDescription.Text())) +
-              "' + ', Update PHICType: ' + '" + QuoteInner(rt::Trim(cmbType.Text())) + "' , getDate(), '" +
-              id + "')");
+        "Insert Into Medicare..tbMedLogs  (UserID,Remarks,LoginPeriod, Idnum)  Values (" + emp +
+        ",  'Data Entry: Updated ' + " + id + " + ";
+    c.Execute(logHead + "'Update AdmDiagnosis: ' + " + db::Quote(rt::Trim(txtAdmDx.Text())) +
+              " , getDate(), " + id + ")");
+    c.Execute(logHead + "'Update AdmPHICType: ' + " + db::Quote(rt::Trim(txtMedDescription.Text())) +
+              " + ', Update PHICType: ' + " + db::Quote(rt::Trim(cmbType.Text())) + " , getDate(), " + id +
+              ")");
 }
 
 // The employer record is kept by its number: a name or an address typed without one would be dropped by
@@ -520,8 +513,8 @@ void frmEntryACR::LoadSaveInfo() {
     specialists(claim.Doctors.Surgeons, {2, 6, 10, 14});
     specialists(claim.Doctors.Anesthesiologists, {4, 8, 12, 16});
 
-    app::Connection().Execute("Update Medicare..tbMedActual set CaseType = '" + QuoteInner(GetCase()) +
-                              "' Where IdNum = '" + QuoteInner(IdNum()) + "'");
+    app::Connection().Execute("Update Medicare..tbMedActual set CaseType = " + db::Quote(GetCase()) +
+                              " Where IdNum = " + db::Quote(IdNum()));
 }
 
 // ---- The confinement record and the outside purchases -------------------------------------------------
@@ -554,8 +547,8 @@ void frmEntryACR::SaveConfinementInfo() {
     // Every argument between quotes, as text; texts as they stand in their boxes.
     std::string args;
     auto arg = [&args](const std::string& value) {
-        if (!args.empty()) args += "', '";
-        args += QuoteInner(value);
+        if (!args.empty()) args += ", ";
+        args += db::Quote(value);
     };
     auto date = [](const ui::DatePicker& picker) { return rt::UsDate(picker.Value()); };
 
@@ -595,15 +588,15 @@ void frmEntryACR::SaveConfinementInfo() {
     arg(txtReferredHCIName.Text());
 
     db::Connection& c = app::Connection();
-    const std::string id = QuoteInner(admission);
-    c.Execute("Medicare..Medic_SaveConfinementInfo '" + args + "' ");
+    const std::string id = db::Quote(admission);
+    c.Execute("Medicare..Medic_SaveConfinementInfo " + args + " ");
     c.Execute("Update Medicare..tbMedActual set PaidBy = '" + paidBy + "', DocPaidBy = '" + docPaidBy +
               "', DrugsOutside = '" + rt::PlainNumber(drugs) + "', LabOutside = '" + rt::PlainNumber(lab) +
-              "'" + " where idnum = '" + id + "'");
+              "'" + " where idnum = " + id);
     c.Execute(std::string("Update Medicare..tbMedConfinementInfo set isNewBornCareHearingTest = '") +
-              Flag(Ticked(chkNewBornHearingTest)) + "' where idnum = '" + id + "'");
-    c.Execute("Update Medicare..tbMedConfinementInfo set MCP = '" + QuoteInner(rt::Trim(txtMCP.Text())) +
-              "' where idnum = '" + id + "'");
+              Flag(Ticked(chkNewBornHearingTest)) + "' where idnum = " + id);
+    c.Execute("Update Medicare..tbMedConfinementInfo set MCP = " + db::Quote(rt::Trim(txtMCP.Text())) +
+              " where idnum = " + id);
 }
 
 // ---- Consent to access the patient's record -----------------------------------------------------------
@@ -623,10 +616,10 @@ void frmEntryACR::SaveConsentInfo() {
 
         app::Connection().Execute(
             "UPDATE Medicare..tbMedPatient SET AprDateSigned = '" + rt::UsDate(dtpConsentDateSigned.Value()) +
-            "', AprRelCode = '" + relationship + "', AprRelDesc = '" +
-            QuoteInner(txtRelationshipDescription.Text()) + "', AprReasonCode = '" + reason +
-            "', AprReasonDesc = '" + QuoteInner(txtReasonforSigning.Text()) + "', AprThumbmarkedBy = '" +
-            thumbmark + "' WHERE IdNum = '" + QuoteInner(IdNum()) + "'");
+            "', AprRelCode = '" + relationship +
+            "', AprRelDesc = " + db::Quote(txtRelationshipDescription.Text()) + ", AprReasonCode = '" +
+            reason + "', AprReasonDesc = " + db::Quote(txtReasonforSigning.Text()) +
+            ", AprThumbmarkedBy = '" + thumbmark + "' WHERE IdNum = " + db::Quote(IdNum()));
     } catch (const std::exception& e) {
         ui::MsgBox(e.what(), ui::vbCritical);
     }
@@ -636,15 +629,15 @@ void frmEntryACR::SaveConsentInfo() {
 
 std::string frmEntryACR::GetFooterRemarks(const std::string& idNum) {
     db::Recordset rs =
-        app::Connection().Open("Medicare..Medic_SearchFooterRemarks '" + QuoteInner(rt::Trim(idNum)) + "'");
+        app::Connection().Open("Medicare..Medic_SearchFooterRemarks " + db::Quote(rt::Trim(idNum)));
     if (rs.RecordCount() > 0) return rs.Fields("FooterRemarks").Text();
     return "";
 }
 
 void frmEntryACR::SaveFooterRemarks(const std::string& idNum, const std::string& remark) {
     try {
-        app::Connection().Execute("Medicare..Medic_SaveFooterRemarks '" + QuoteInner(rt::Trim(idNum)) +
-                                  "', '" + QuoteInner(rt::Trim(remark)) + "'");
+        app::Connection().Execute("Medicare..Medic_SaveFooterRemarks " + db::Quote(rt::Trim(idNum)) + ", " +
+                                  db::Quote(rt::Trim(remark)));
     } catch (const std::exception& e) {
         footerFailure_ = std::string("Error occured while saving Footer remarks. ") + e.what();
         if (!app::Connection().InTransaction()) ReportFooterFailure();
@@ -674,7 +667,7 @@ void frmEntryACR::UpdateTransmittalCategory(const std::string& idNum) {
             code = "I";
     }
     app::Connection().Execute("Update Medicare..tbMedPatient Set TransMemberType = '" + code +
-                              "' Where Idnum = '" + QuoteInner(idNum) + "'");
+                              "' Where Idnum = " + db::Quote(idNum));
 }
 
 } // namespace entry

@@ -74,8 +74,8 @@ void frmEntryACR::chkFiled_Click() {
     if (opening_) return;
     const std::string flag = chkFiled.Value() == ui::vbChecked ? "1" : "0";
     try {
-        app::Connection().Execute("Medicare..Medic_UpdatePatientFiledStatus '" + db::QuoteInner(IdNum()) +
-                                  "', " + flag);
+        app::Connection().Execute("Medicare..Medic_UpdatePatientFiledStatus " + db::Quote(IdNum()) + ", " +
+                                  flag);
     } catch (const db::Error& e) {
         // The box keeps what the clerk gave it; the clerk learns that the status was not stored.
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
@@ -179,8 +179,8 @@ void frmEntryACR::optDisposition_Click(int /*Index*/) {
         if (ClientIsVUQOrQTRV()) {
             frmDeathInfo.Visible(true);
             auto rs = app::Connection().Open(
-                "select DeathTime from patient_Data..tbMasterDeathCertificate where Hospnum =  '" +
-                db::QuoteInner(rt::Trim(txtPatInfo(1).Text())) + "'");
+                "select DeathTime from patient_Data..tbMasterDeathCertificate where Hospnum =  " +
+                db::Quote(rt::Trim(txtPatInfo(1).Text())));
             if (!rs.IsEOF() && !rs.Fields("DeathTime").IsNull()) {
                 const std::string date = rt::Format(rs.Fields("DeathTime"), "mm/dd/yyyy");
                 const std::string time = rt::Format(rs.Fields("DeathTime"), "hh:mm AM/PM");

@@ -2,7 +2,9 @@
 
 namespace db {
 
-std::string QuoteInner(std::string_view text) {
+namespace {
+
+std::string doubled(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 4);
     for (char c : text) {
@@ -11,6 +13,8 @@ std::string QuoteInner(std::string_view text) {
     }
     return out;
 }
+
+} // namespace
 
 std::string LikeEscape(std::string_view text) {
     std::string out;
@@ -28,7 +32,7 @@ std::string LikeEscape(std::string_view text) {
 }
 
 std::string Quote(std::string_view text) {
-    return "'" + QuoteInner(text) + "'";
+    return "'" + doubled(text) + "'";
 }
 
 } // namespace db

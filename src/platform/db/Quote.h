@@ -8,10 +8,6 @@ namespace db {
 // Quote("O'Brien") == "'O''Brien'".
 std::string Quote(std::string_view text);
 
-// The same doubling without the surrounding quotes, for statements whose literal pieces already carry
-// the quotes ("... where IDNum = '" + QuoteInner(id) + "'").
-std::string QuoteInner(std::string_view text);
-
 // A search text made to stand for itself inside a LIKE pattern: "%", "_" and "[" are bracketed ("[%]",
 // "[_]", "[[]"), the engine's way, which needs no ESCAPE clause. The result is a pattern piece, still to
 // be quoted: Quote(LikeEscape(search) + "%") matches what starts with the search text.

@@ -20,7 +20,7 @@ double number(const db::Recordset& rs, const char* name) {
 
 bool clsCardiologist::LoadCardioInfo(db::Connection& connection) {
     items_.clear();
-    auto rs = connection.Open("Medicare..Medic_DoctorInfo '" + db::QuoteInner(IdNum) + "','C'");
+    auto rs = connection.Open("Medicare..Medic_DoctorInfo " + db::Quote(IdNum) + ",'C'");
     if (rs.IsEOF()) return false;
     for (; !rs.IsEOF() && items_.size() < 5; rs.MoveNext()) {
         Doctor d;

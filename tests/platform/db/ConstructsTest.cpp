@@ -15,7 +15,6 @@
 namespace {
 
 using db::Quote;
-using db::QuoteInner;
 using rt::Value;
 
 std::string Show(const Value& v) {
@@ -1031,8 +1030,8 @@ TEST_F(Constructs, QuoteRoundTripsAnApostrophe) {
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_TRUE(Same(rs.Fields("LastName"), Value(name)));
     EXPECT_TRUE(Same(rs.Fields("FirstName"), Value(remark)));
-    c->Execute("Update Password..tbPasswordMaster set LastName = '" + QuoteInner("D'Angelo") +
-               "' where EmployeeID = 'E9'");
+    c->Execute("Update Password..tbPasswordMaster set LastName = " + Quote("D'Angelo") +
+               " where EmployeeID = 'E9'");
     EXPECT_TRUE(
         Same(one("Select LastName from Password..tbPasswordMaster where EmployeeID = 'E9'"), T("D'Angelo")));
 }
