@@ -20,47 +20,12 @@ namespace entry {
 
 namespace {
 
-db::Connection& Conn() {
-    return app::Shared().CurrentUser->SQLConnection();
-}
-
-db::Recordset Open(const std::string& sql) {
-    return Conn().Open(sql);
-}
-
-// The user who encoded the claim, kept in the shared ClaimUserID.
-void GetClaimUserID(const std::string& idNum) {
-    const bool direct = !idNum.empty() && idNum.back() == 'D';
-    db::Recordset rs = Open(
-        direct ? "Select ClaimUserID as UserID from Medicare..tbMedPatient where IDNum  = " + db::Quote(idNum)
-               : "Select UserID from Medicare..tbMedActual where IDNum  = " + db::Quote(idNum));
-    app::Shared().ClaimUserID = rs.IsEOF() ? std::string() : rs.Fields("UserID").Text();
-}
-
-// The claim's first / second case-rate code; "1" when it has none.
-std::string GetFirstICDRVS(const std::string& idNum) {
-    db::Recordset rs = Open("Select IsNull(PackageID,'1') PackageID,isnull(FirstICDRVS,'') FirstICDRVS From "
-                            "Medicare..tbMedActual Where IDNum = " +
-                            db::Quote(idNum));
-    if (rs.IsEOF()) return "1";
-    std::string code = rs.Fields("FirstICDRVS").Text();
-    return code.empty() ? "1" : code;
-}
-std::string GetSecondICDRVS(const std::string& idNum) {
-    db::Recordset rs =
-        Open("Select IsNull(SecondICDRVS,'1') SecondICDRVS From Medicare..tbMedActual Where IDNum = " +
-             db::Quote(idNum));
-    if (rs.IsEOF()) return "1";
-    std::string code = rs.Fields("SecondICDRVS").Text();
-    return code.empty() ? "1" : code;
-}
-
 // Whether the claim is marked filed. A failure to read it is no answer: taken for "not filed", the window
 // would show a filed claim unfiled, so the opening stops with it instead (and says why once it has let go
 // of the claim's read snapshot).
 bool IsClaimFiled(const std::string& idNum) {
-    db::Recordset rs = Open("Select isnull(isFiled,0) as isFiled  From Medicare..tbMedPatient Where IDNum = " +
-                            db::Quote(idNum));
+    db::Recordset rs = app::Connection().Open(
+        "Select isnull(isFiled,0) as isFiled  From Medicare..tbMedPatient Where IDNum = " + db::Quote(idNum));
     return !rs.IsEOF() && rs.Fields("isFiled").ToBool();
 }
 
@@ -138,7 +103,7 @@ void frmEntryACR::OpenClaim() {
         BarCode.Visible(true);
     }
     // 2.-3. Who encoded the claim; its case-rate codes.
-    GetClaimUserID(IdNum());
+    app::GetClaimUserID(IdNum());
     GetICDRVSInfo();
     // 4. The date of death, for the hospitals that record it.
     const bool deathHospital = s.ClientName == "VUQ" || s.ClientName == "QTRV";
@@ -181,9 +146,9 @@ void frmEntryACR::OpenClaim() {
     cmdMedDiag.Enabled(GetDiagnosis(IdNum()));
     // 13. Case-rate packages.
     LoadFirstCaseRatePackages();
-    SelectFirstCaseRatePackage(GetFirstICDRVS(rt::Trim(IdNum())));
+    SelectFirstCaseRatePackage(app::GetFirstICDRVS(rt::Trim(IdNum())));
     LoadSecondCaseRatePackages();
-    SelectSecondCaseRatePackage(GetSecondICDRVS(rt::Trim(IdNum())));
+    SelectSecondCaseRatePackage(app::GetSecondICDRVS(rt::Trim(IdNum())));
     // 14. The claim, saved or started from the admission.
     LoadInfo(IdNum());
     // 15. The claim's member type.
@@ -192,14 +157,15 @@ void frmEntryACR::OpenClaim() {
     cmbPackage_Click(0);
     // 17. The member number of Claim Form 1.
     {
-        db::Recordset rs =
-            Open("Select isnull(MemberNumber,'')[MemberNumber] from Medicare..tbMedForm1 where idnum =  " +
-                 db::Quote(IdNum()));
+        db::Recordset rs = app::Connection().Open(
+            "Select isnull(MemberNumber,'')[MemberNumber] from Medicare..tbMedForm1 where idnum =  " +
+            db::Quote(IdNum()));
         if (!rs.IsEOF()) txtMemNumber.Text(rs.Fields("MemberNumber").Text());
     }
     // 18. The member's data.
     {
-        db::Recordset rs = Open("Medicare..Medic_MemberInfo  " + db::Quote(rt::Trim(txtMemNumber.Text())));
+        db::Recordset rs =
+            app::Connection().Open("Medicare..Medic_MemberInfo  " + db::Quote(rt::Trim(txtMemNumber.Text())));
         if (!rs.IsEOF()) {
             txtMember(0).Text(rs.Fields("LastName").Text());
             txtMember(7).Text(rs.Fields("FirstName").Text());
@@ -220,8 +186,9 @@ void frmEntryACR::OpenClaim() {
     }
     // 19. The employer.
     {
-        db::Recordset rs = Open("Select * from Medicare..tbMedEmployer where EmployerNum =  " +
-                                db::Quote(rt::Trim(txtEmplrNumber.Text())));
+        db::Recordset rs =
+            app::Connection().Open("Select * from Medicare..tbMedEmployer where EmployerNum =  " +
+                                   db::Quote(rt::Trim(txtEmplrNumber.Text())));
         if (!rs.IsEOF()) {
             // The employer master names its columns Name and Address, or EmployerName and EmployerAddress.
             txtMember(5).Text(rs.Fields(rs.HasField("Name") ? "Name" : "EmployerName").Text());
@@ -243,7 +210,7 @@ void frmEntryACR::OpenClaim() {
     const std::string id = IdNum();
     const bool directFiler = !id.empty() && id.back() == 'D';
     {
-        db::Recordset rs = Open(
+        db::Recordset rs = app::Connection().Open(
             directFiler
                 ? "select isnull(FirstICDRVS,'1') as [FirstICDRVS], isnull(SecondICDRVS,'1') as "
                   "[SecondICDRVS],isnull(FirstICDRVSAddOn,'')[FirstICDRVSAddOn],isnull(SecondICDRVSAddOn,'')"
@@ -280,14 +247,14 @@ void frmEntryACR::OpenClaim() {
     // "Already Filed" keeps what the filed mark gave it: a claim filed but not yet in a transmittal is
     // still filed.
     {
-        db::Recordset rs =
-            Open("select "
-                 "TagRefiled,TagTransmittal,isnull(istagrth,0)istagrth,isnull(PaymentDenied,0)PaymentDenied,"
-                 "isnull(ReasonDenied,'')ReasonDenied,Isnull(DateDenied,'01/01/"
-                 "1900')DateDenied,Isnull(RTHDate,'01/"
-                 "01/1900')[RTHDate],Isnull(RTHRemarks,'')[RTHRemarks] from  Medicare..tbMedPatient where "
-                 "IdNum = " +
-                 db::Quote(id));
+        db::Recordset rs = app::Connection().Open(
+            "select "
+            "TagRefiled,TagTransmittal,isnull(istagrth,0)istagrth,isnull(PaymentDenied,0)PaymentDenied,"
+            "isnull(ReasonDenied,'')ReasonDenied,Isnull(DateDenied,'01/01/"
+            "1900')DateDenied,Isnull(RTHDate,'01/"
+            "01/1900')[RTHDate],Isnull(RTHRemarks,'')[RTHRemarks] from  Medicare..tbMedPatient where "
+            "IdNum = " +
+            db::Quote(id));
         if (!rs.IsEOF()) {
             auto flag = [&](const char* column) {
                 const rt::Value& v = rs.Fields(column);
@@ -311,9 +278,9 @@ void frmEntryACR::OpenClaim() {
     }
     // 28. The recorded death.
     if (deathHospital) {
-        db::Recordset rs =
-            Open("select DeathTime from patient_Data..tbMasterDeathCertificate where Hospnum =  " +
-                 db::Quote(rt::Trim(txtPatInfo(1).Text())));
+        db::Recordset rs = app::Connection().Open(
+            "select DeathTime from patient_Data..tbMasterDeathCertificate where Hospnum =  " +
+            db::Quote(rt::Trim(txtPatInfo(1).Text())));
         if (rs.IsEOF()) {
             // No certificate: the frame stays only for a patient whose disposition is Expired.
             frmDeathInfo.Visible(optDisposition(4).Value());
@@ -601,12 +568,13 @@ bool frmEntryACR::GetPTB() const {
 // ---- Services of the opening -------------------------------------------------------------------------
 
 bool frmEntryACR::GetDiagnosis(const std::string& idNum) {
-    db::Recordset rs = Open("Medicare..Medic_GetDiagnosis " + db::Quote(rt::Trim(idNum)));
+    db::Recordset rs = app::Connection().Open("Medicare..Medic_GetDiagnosis " + db::Quote(rt::Trim(idNum)));
     return !rs.IsEOF();
 }
 
 void frmEntryACR::LoadAdmMedicareType() {
-    db::Recordset rs = Open("Medicare..Medic_GetAdmMedicareType " + db::Quote(rt::Trim(IdNum())) + " ");
+    db::Recordset rs =
+        app::Connection().Open("Medicare..Medic_GetAdmMedicareType " + db::Quote(rt::Trim(IdNum())) + " ");
     if (rs.IsEOF()) {
         txtMedCode.Text("");
         txtMedDescription.Text("");
@@ -617,9 +585,9 @@ void frmEntryACR::LoadAdmMedicareType() {
 }
 
 void frmEntryACR::LoadClaimMemberType() {
-    db::Recordset rs =
-        Open("Select isnull(MemberType,0) MemberType From medicare..tbmedpatient Where idnum = " +
-             db::Quote(rt::Trim(IdNum())));
+    db::Recordset rs = app::Connection().Open(
+        "Select isnull(MemberType,0) MemberType From medicare..tbmedpatient Where idnum = " +
+        db::Quote(rt::Trim(IdNum())));
     if (rs.IsEOF()) return;
     const std::string type = rs.Fields("MemberType").Text();
     LoadMemberInfo();
@@ -644,7 +612,7 @@ void frmEntryACR::LoadMemberInfo() {
 
 void frmEntryACR::LoadConfinementInfo() {
     const std::string id = rt::Trim(IdNum());
-    db::Recordset rs = Open("Medicare..Medic_GetConfinementInfo " + db::Quote(id) + " ");
+    db::Recordset rs = app::Connection().Open("Medicare..Medic_GetConfinementInfo " + db::Quote(id) + " ");
     if (!rs.IsEOF()) {
         auto text = [&](const char* column) { return rs.Fields(column).Text(); };
         auto flag = [&](const char* column) {
@@ -744,10 +712,11 @@ void frmEntryACR::LoadConfinementInfo() {
     }
 
     // B. Who paid, and the purchases outside the hospital's charges.
-    db::Recordset pay = Open("Select isnull(PaidBy,'') [PaidBy], isnull(DocPaidBy,'') [DocPaidBy], "
-                             "isnull(DrugsOutside,0) [DrugsOutside], isnull(LabOutside,0) [LabOutside] from "
-                             "Medicare..tbMedActual where IDNum = " +
-                             db::Quote(id) + " ");
+    db::Recordset pay = app::Connection().Open(
+        "Select isnull(PaidBy,'') [PaidBy], isnull(DocPaidBy,'') [DocPaidBy], "
+        "isnull(DrugsOutside,0) [DrugsOutside], isnull(LabOutside,0) [LabOutside] from "
+        "Medicare..tbMedActual where IDNum = " +
+        db::Quote(id) + " ");
     if (pay.IsEOF()) return;
     auto paidBy = [](const std::string& letters, ui::ControlArray<ui::CheckBox>& boxes) {
         if (!letters.empty() && letters.front() == 'M') boxes(0).Value(ui::vbChecked);
@@ -761,17 +730,18 @@ void frmEntryACR::LoadConfinementInfo() {
 }
 
 void frmEntryACR::LoadPatientBirthday() {
-    db::Recordset rs =
-        Open("Medicare..Medic_GetForm1PatientInfo " + db::Quote(rt::Trim(txtPatInfo(0).Text())));
+    db::Recordset rs = app::Connection().Open("Medicare..Medic_GetForm1PatientInfo " +
+                                              db::Quote(rt::Trim(txtPatInfo(0).Text())));
     if (!rs.IsEOF()) SetDate(dpbdate(5), rs.Fields("BirthDate"));
 }
 
 void frmEntryACR::LoadOwnPHICMemberNumber() {
     try {
         dtpConsentDateSigned.Value(rt::Now());
-        db::Recordset rs = Open("SELECT isnull(Own_PHICMemberNumber, '') Own_PHICMemberNumber FROM "
-                                "Patient_data..tbmaster WHERE hospnum = " +
-                                db::Quote(rt::Trim(txtPatInfo(1).Text())) + " ");
+        db::Recordset rs =
+            app::Connection().Open("SELECT isnull(Own_PHICMemberNumber, '') Own_PHICMemberNumber FROM "
+                                   "Patient_data..tbmaster WHERE hospnum = " +
+                                   db::Quote(rt::Trim(txtPatInfo(1).Text())) + " ");
         if (!rs.IsEOF()) txtPatInfo(10).Text(PinWithDashes(rs.Fields("Own_PHICMemberNumber").Text()));
     } catch (const std::exception& e) {
         ui::MsgBox(e.what(), ui::vbCritical);
@@ -781,13 +751,13 @@ void frmEntryACR::LoadOwnPHICMemberNumber() {
 void frmEntryACR::LoadConsentInfo() {
     try {
         dtpConsentDateSigned.Value(rt::Now().DatePart());
-        db::Recordset rs =
-            Open("SELECT ISNULL(AprDateSigned, GETDATE()) AprDateSigned, ISNULL(AprRelCode, '') AprRelCode, "
-                 "ISNULL(AprRelDesc, '') AprRelDesc, ISNULL(AprReasonCode, '') AprReasonCode, "
-                 "ISNULL(AprReasonDesc, "
-                 "'') AprReasonDesc, ISNULL(AprThumbmarkedBy, '') AprThumbmarkedBy, ISNULL(APRSignedBy, '') "
-                 "APRSignedBy, ISNULL(APRAuthRep, '') APRAuthRep FROM MEDICARE..tbMedPatient WHERE IdNum = " +
-                 db::Quote(IdNum()) + " ");
+        db::Recordset rs = app::Connection().Open(
+            "SELECT ISNULL(AprDateSigned, GETDATE()) AprDateSigned, ISNULL(AprRelCode, '') AprRelCode, "
+            "ISNULL(AprRelDesc, '') AprRelDesc, ISNULL(AprReasonCode, '') AprReasonCode, "
+            "ISNULL(AprReasonDesc, "
+            "'') AprReasonDesc, ISNULL(AprThumbmarkedBy, '') AprThumbmarkedBy, ISNULL(APRSignedBy, '') "
+            "APRSignedBy, ISNULL(APRAuthRep, '') APRAuthRep FROM MEDICARE..tbMedPatient WHERE IdNum = " +
+            db::Quote(IdNum()) + " ");
         if (rs.IsEOF()) return;
         SetDate(dtpConsentDateSigned, rs.Fields("AprDateSigned"));
         const std::string rel = rt::Trim(rs.Fields("AprRelCode").Text());
