@@ -18,7 +18,7 @@ class frmMedicare : public ui::Form {
 public:
     frmMedicare();
 
-    // ==== Menus and toolbar (frame) ======================================================================
+    // ==== Menus and toolbar ==============================================================================
     // "Data Entr&y": also the lists' pop-up menu (right mouse button).
     ui::Menu mnuDataEntry{*this, "mnuDataEntry"};
     ui::Menu mnuCF4Entry{mnuDataEntry, "mnuCF4Entry"};
@@ -155,7 +155,7 @@ public:
     ui::Timer TimerRTH{*this, "TimerRTH"};
     ui::CommonDialog cdMed{*this, "cdMed"};
 
-    // ==== Patient lists (lists) ==========================================================================
+    // ==== Patient lists ==================================================================================
     // The five tab buttons above the lists (caption colour: dark navy for the tab shown, blue for the
     // others).
     ui::StyledButton vkCommand1{*this, "vkCommand1"};
@@ -241,11 +241,11 @@ public:
         {{&fraList(0), 0}, {&fraList(1), 1}, {&fraList(2), 2}, {&fraList(3), 3}, {&fraList(4), 4}}};
     ui::ListGrid flexMSHSubList{fraList(5), "flexMSHSubList"};
 
-    // ==== Status bar and timers (frame) ==================================================================
+    // ==== Status bar and timers ==========================================================================
     // Panels: 1 progress text of the running operation, 2 server, 3 current user, 4 server date at load.
     ui::StatusBar sbMedicare{*this, "sbMedicare", 4, -1};
 
-    // ==== Operations used by other windows and by start-up (frame) =======================================
+    // ==== Operations used by other windows and by start-up ===============================================
     // The tab-dependent command enabling, tab 0..4.
     void EnableDisableOptions(int tab);
     // Everything the visible tab decides: EnableDisableOptions, the Posted tab's own items and the Claim
@@ -275,7 +275,7 @@ public:
     void mnuPrinterSetup_Click();
     void tbMedicare_ButtonClick(ui::ToolbarButton& Button);
 
-    // ==== Claim Form 2 commands of the Reports menu (print) ===============================================
+    // ==== Claim Form 2 commands of the Reports menu =======================================================
     // Each prints Claim Form 2 of the Posted list's current claim in its own layout, then records the
     // signed-in user against the claim; on another tab, or for a claim that is not saved, nothing happens.
     void mnuPPFNew_Click();
@@ -295,7 +295,7 @@ protected:
     void Form_Resize() override;
 
 public:
-    // ==== List operations (lists) ========================================================================
+    // ==== List operations ================================================================================
     // Wires the lists' events and lays out their controls (the constructor calls it).
     void InitLists();
     // Reloads the list of tab 0..4 from its source.
@@ -321,7 +321,7 @@ public:
     void flexMSHList_GotFocus(int Index);
 
 private:
-    // ==== Private state (frame) =========================================================================
+    // ==== Private state of the frame ====================================================================
     // A command of the menus and toolbar: its item, its toolbar button (0 none), the windows it may open
     // (none: it needs no window) and its handler (empty: not built yet).
     struct Command {
@@ -354,7 +354,7 @@ private:
     bool guarding_ = false; // the last enabling layer is being applied
     bool closing_ = false;  // the closing question was answered Yes
 
-    // ==== Private state (lists) =========================================================================
+    // ==== Private state of the lists ====================================================================
     // The rows of the list loaded last, and of the confinement list.
     db::Recordset ListRecordset;
     db::Recordset ConfinementListRecordset;

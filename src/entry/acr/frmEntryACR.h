@@ -21,7 +21,7 @@ class frmEntryACR : public ui::Form {
 public:
     frmEntryACR();
 
-    // ==== Controls (layout) ==============================================================================
+    // ==== Controls =======================================================================================
     // Patient-information frame, across the top. The text boxes are created in the order the clerk fills
     // them (the Tab order): admission and hospital numbers, names, PIN, address, zip, province, age.
     ui::Frame fraPatInfo{*this, "fraPatInfo"};
@@ -334,7 +334,7 @@ public:
     ui::ControlArray<ui::Label> Label1{
         *this, "Label1", {{&Frame12, 6}, {&Frame12, 0}, {&frmDenied, 1}, {&frmDenied, 4}}};
 
-    // ==== Public interface: IdNum, opening, closing, option-group conversions (layout) ==================
+    // ==== Public interface: IdNum, opening, closing, option-group conversions ===========================
     // The claim's admission number: kept by the window, and copied into the shared CurrentIDNum.
     std::string IdNum() const;
     void IdNum(const std::string& value);
@@ -366,7 +366,7 @@ public:
     void LoadOwnPHICMemberNumber();              // txtPatInfo(10), consent date
     void LoadConsentInfo();                      // the consent page
 
-    // ==== Loading a claim (load) =========================================================================
+    // ==== Loading a claim ================================================================================
     // Fills the window from the saved claim, or starts the claim from the admission or the out-patient
     // registration: four paths, chosen by the kind of number and whether a claim is saved for it.
     void LoadInfo(const std::string& idNum);
@@ -380,7 +380,7 @@ public:
     // The case type ("O", "I", "C", "D") that the start from the admission record found.
     const std::string& LoadedCaseType() const { return caseTypeCode_; }
 
-    // ==== Copying into the claim object and saving (save) ================================================
+    // ==== Copying into the claim object and saving =======================================================
     // The Save button: the entry checks, the supervisor validation, then every write of the claim in one
     // transaction; closes the window when all went through.
     void cmdSave_Click();
@@ -422,7 +422,7 @@ public:
     const std::string& InvalidEntry() const { return InvalidEntryName; }
     void WireSave(); // the handlers above to their controls (called from the constructor)
 
-    // ==== Diagnoses and doctors (dxdoc) ==================================================================
+    // ==== Diagnoses and doctors ==========================================================================
     // Diagnosis grid geDx: the medical-records fill, the save of diagnoses 6 to 20 and of the procedure
     // details of every row, the claim's case type and the RVS / case-rate code boxes.
     void GetPatientHistory();
@@ -457,7 +457,7 @@ public:
     void cmdOrder_Click();
     void WireDiagnosisAndDoctors();
 
-    // ==== Charges, member and employer, status flags and packages (cms) ==================================
+    // ==== Charges, member and employer, status flags and packages ========================================
     // Charges grid geCharges: the patient claim and the totals after each edit; the two case-rate package
     // lists and the case type they lock; the statement of charges; the outside-purchase boxes.
     void geCharges_AfterEdit();
@@ -515,7 +515,7 @@ public:
     // The handlers above to their controls (called from the constructor).
     void WireChargesMemberStatus();
 
-    // ==== Printing Claim Form 2 (print) ===================================================================
+    // ==== Printing Claim Form 2 ===========================================================================
     // "&Print Form 2": the denial question, then the print action. The print action writes the window to
     // the database (the claim object and the statements of its own), sets the shared print options from
     // fraPrint and hands the claim to Claim Form 2 printing; the window stays open.
@@ -531,7 +531,7 @@ public:
     void WirePrint(); // the two buttons to their handlers (called from the constructor)
 
 private:
-    // ==== Private state (print) =========================================================================
+    // ==== Private state of printing =====================================================================
     void WritePrintStatements(); // step 8 of the print action: the writes after the claim object's
 
     std::string idNum_; // IdNum
@@ -549,7 +549,7 @@ private:
     std::string printedState_;
     std::string EntryState() const;
 
-    // ==== Private state (layout) ========================================================================
+    // ==== Private state of the layout ===================================================================
     void Form_Load() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_KeyDown(int& KeyCode, int Shift) override;
@@ -574,7 +574,7 @@ private:
     void txtNTPCardNo_Change();
     void SelectMemberType(int code); // cmbType by a 1-based member-type code
 
-    // ==== Private state (load) ==========================================================================
+    // ==== Private state of loading ======================================================================
     void LoadSavedClaim(bool outPatient);        // the saved claim's fields, charges and doctors
     void LoadSavedDischarge();                   // in-patient: the claim's or the admission's discharge
     void LoadSavedDiagnoses(int limit);          // the claim's final diagnoses, at most `limit`
@@ -587,13 +587,13 @@ private:
     void SelectMemberTypePosition(int position); // cmbType, when the position is in the list
     std::string caseTypeCode_;                   // GetCaseType's answer when starting a claim
 
-    // ==== Private state (save) ==========================================================================
+    // ==== Private state of saving =======================================================================
     bool IsEntryValid = false;    // the last confinement-days check passed
     std::string InvalidEntryName; // "(Confinement Days)" when it did not
     void WriteClaim();            // step 8 of the save: every write, in order (one transaction around it)
     void RunSaveStatements(const std::string& rightEar, const std::string& leftEar);
 
-    // ==== Private state (dxdoc) =========================================================================
+    // ==== Private state of diagnoses and doctors ========================================================
     // The checks of the current cell; the laterality marks change only when `toggleLaterality` (a click
     // or the space bar in a laterality column). True when no check stopped the clerk.
     bool CheckDiagnosisCell(bool toggleLaterality = false);
@@ -611,7 +611,7 @@ private:
     bool dxEntered_ = false, dxEnteredPassed_ = false;
     bool doctorEnterDone_ = false;   // Enter looked the code up: the commit that follows must not again
 
-    // ==== Private state (cms) ===========================================================================
+    // ==== Private state of charges, member and status ===================================================
     // The member number's Enter is running: leaving the box (which runs the same look-up) while the
     // look-up itself moves the focus must not look the member up again.
     bool memberEnterRunning_ = false;
