@@ -10,7 +10,7 @@
 #include "app/AppFixture.h"
 #include "print/frmView.h"
 #include "rates/Distribution.h"
-#include "rates/DistributionWindow.h"
+#include "rates/frmPHICAmountNew.h"
 #include "support/ProcSpy.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "rates/DistributionWindow.h"
+#include "rates/frmPHICAmountNew.h"
 
 #include <exception>
 #include <utility>
