@@ -200,7 +200,7 @@ TEST(QtFilter, ConvertsTheWindowsFilterText) {
 }
 
 TEST_F(Desktop, FileDialogCancelLeavesThePreviousName) {
-    auto& f = ui::Forms::Get<qtui::frmSample>();
+    auto& f = ui::Forms::Get<frmSample>();
     f.cdSample.Filter("Excel (*.xls)|*.xls");
     f.cdSample.FileName("claims.xls");
     QString filterSeen;
@@ -223,7 +223,7 @@ TEST_F(Desktop, FileDialogCancelLeavesThePreviousName) {
 }
 
 TEST_F(Desktop, PrinterSetupFromTheMenu) {
-    auto& f = ui::Forms::Get<qtui::frmSample>();
+    auto& f = ui::Forms::Get<frmSample>();
     f.AskOnClose = false;
     f.Show();
     bool asked = false;

@@ -12,7 +12,6 @@
 #include "QtFixture.h"
 
 using namespace qttest;
-using qtui::frmSample;
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtDesktop.h"
-#include "platform/qt/SampleForm.h"
+#include "platform/qt/frmSample.h"
 #include "platform/ui/Ui.h"
 
 namespace qttest {
@@ -66,8 +66,8 @@ protected:
     }
 
     // The sample window, shown, with two patients in its list.
-    qtui::frmSample& ShowSample() {
-        auto& f = ui::Forms::Get<qtui::frmSample>();
+    frmSample& ShowSample() {
+        auto& f = ui::Forms::Get<frmSample>();
         f.AskOnClose = false;
         ui::Table t;
         t.columns = {"HospNum", "LastName", "FirstName"};

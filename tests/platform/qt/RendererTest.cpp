@@ -23,7 +23,6 @@
 #include "QtFixture.h"
 
 using namespace qttest;
-using qtui::frmSample;
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
-// A window with one of every control kind, shown by the program until its start-up takes over, and used
-// by the renderer's tests. It is an ordinary window of the windows layer: nothing in it knows Qt.
+// A window with one of every control kind, for the renderer's tests. It is an ordinary window of the
+// windows layer: nothing in it knows Qt.
 #include "platform/ui/Ui.h"
 
-namespace qtui {
+namespace qttest {
 
 class frmSample : public ui::Form {
 public:
@@ -103,4 +103,4 @@ private:
     std::string server_ = "(local)", user_ = "ADMIN";
 };
 
-} // namespace qtui
+} // namespace qttest

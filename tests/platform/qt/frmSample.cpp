@@ -1,10 +1,10 @@
-#include "platform/qt/SampleForm.h"
+#include "platform/qt/frmSample.h"
 
 #include <cctype>
 
 #include "platform/runtime/Format.h"
 
-namespace qtui {
+namespace qttest {
 
 frmSample::frmSample() : ui::Form("frmSample") {
     Caption("Medicare - PhilHealth claims");
@@ -276,4 +276,4 @@ void frmSample::tmrClock_Timer() {
     sbSample.Panels(4).Text(rt::Format(rt::DateTime::Now(), "MM/dd/yyyy hh:mm:ss AM/PM"));
 }
 
-} // namespace qtui
+} // namespace qttest
