@@ -355,6 +355,13 @@ private:
     bool closing_ = false;  // the closing question was answered Yes
 
     // ==== Private state of the lists ====================================================================
+    // InitLists by frame and tab page.
+    void DesignTabs();
+    void DesignFilterFrames();
+    void DesignComputedPage();
+    void DesignPostedPage();
+    void DesignListFrames();
+    void WireLists(); // events, after the design values so that setting them runs no handler
     // The rows of the list loaded last, and of the confinement list.
     db::Recordset ListRecordset;
     db::Recordset ConfinementListRecordset;

@@ -207,11 +207,24 @@ bool Truth(const rt::Value& v) {
     return t == "TRUE" || (rt::IsNumeric(t) && rt::CDbl(t) != 0);
 }
 
+// The frames of the pages inside ssTabMed (13330 x 7400).
+constexpr int kPageWidth = 13330 - 150, kPageHeight = 7400 - 540;
+
 } // namespace
 
 // ---- Set-up ---------------------------------------------------------------------------------------
 
 void frmMedicare::InitLists() {
+    DesignTabs();
+    DesignFilterFrames();
+    DesignComputedPage();
+    DesignPostedPage();
+    DesignListFrames();
+    WireLists();
+}
+
+// The tab buttons, the treatment frame, the tab control and the search frame of every page.
+void frmMedicare::DesignTabs() {
     // Tab buttons and tab control.
     int left = 120;
     for (auto* b : {&vkCommand1, &vkCommand2, &vkCommand3, &vkCommand4, &vkCommand5}) {
@@ -239,7 +252,7 @@ void frmMedicare::InitLists() {
     chkRT.Move(2760, 200, 1500, 255);
 
     ssTabMed.Move(100, 520, 13330, 7400);
-    const int wf = 13330 - 150, hf = 7400 - 540;
+    const int wf = kPageWidth, hf = kPageHeight;
     for (int i = 0; i < 5; ++i) {
         frmMain(i).Move(60, 420, wf, hf);
         frmMain(i).BorderStyle(0);
@@ -255,7 +268,10 @@ void frmMedicare::InitLists() {
     fraSearch(2).Caption("&G. Type Lastname or Hospital no. to search");
     fraSearch(3).Caption("&K. Type Lastname or Admission no.");
     fraSearch(4).Caption("&O. Type Lastname or Admission no.");
+}
 
+// The registration frame of the In-Patient page and the "List by" frames of the next three.
+void frmMedicare::DesignFilterFrames() {
     fraRegistration.Caption("&D. Registration");
     fraRegistration.Move(4440, 0, 2200, 600);
     optCurrent.Caption("Current");
@@ -277,7 +293,10 @@ void frmMedicare::InitLists() {
         optFemale(i).Move(1960, 250, 980, 255);
         optAll(i).Value(true);
     }
+}
 
+// The Computed page: patient type, "computed today", transmittal date and Print CM.
+void frmMedicare::DesignComputedPage() {
     fraInOut.Caption("&L. Patient Type");
     fraInOut.Move(4440, 0, 2200, 600);
     optInOut(0).Caption("I.P.");
@@ -294,7 +313,10 @@ void frmMedicare::InitLists() {
     lblTransDate.Move(120, 120, 1300, 200);
     cmdPrintCM.Caption("&Print CM");
     cmdPrintCM.Move(11160, 300, 1200, 330);
+}
 
+// The Posted page: patient type, claim type, "with posted payments" and who transmitted.
+void frmMedicare::DesignPostedPage() {
     fraPT.Caption("&P. Patient Type");
     fraPT.Move(4380, 0, 3000, 600);
     optPT(0).Caption("I.P.");
@@ -322,7 +344,11 @@ void frmMedicare::InitLists() {
     lblRTH.ForeColor(ui::vbRed);
     lblRTH.Move(2440, 150, 400, 200);
     lblRTH.Visible(false);
+}
 
+// The list frames and their grids, the Discharge page's confinements below its list.
+void frmMedicare::DesignListFrames() {
+    const int wf = kPageWidth, hf = kPageHeight;
     fraList(0).Caption("&B. List of currently confined patients");
     fraList(1).Caption("&F. List of patients registered as out-patient");
     fraList(2).Caption("&I. List of discharged / billed patients");
@@ -344,7 +370,9 @@ void frmMedicare::InitLists() {
     flexMSHSubList.BackColorSel(kSelection);
     flexMSHSubList.ForeColorSel(ui::vbWindowText);
     SetHeading(flexMSHSubList, kSubHeadings.rows);
+}
 
+void frmMedicare::WireLists() {
     // Events (wired after the design values, so that setting them runs no handler).
     vkCommand1.Click = [this] { ShowTab(0); };
     vkCommand2.Click = [this] { ShowTab(1); };

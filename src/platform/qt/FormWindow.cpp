@@ -551,529 +551,56 @@ FormWindow::Binding& FormWindow::Bind(ui::Control& c, QWidget* w, std::function<
 
 QWidget* FormWindow::Create(ui::Control& c, QWidget* parent) {
     switch (c.Kind()) {
-    case ControlKind::TextBox: {
-        auto& tb = static_cast<ui::TextBox&>(c);
-        if (tb.MultiLine()) {
-            auto* w = new QPlainTextEdit(parent);
-            w->setTabChangesFocus(true);
-            w->setMaximumHeight(c.Height() > 0 ? std::max(Px(c.Height()), 40) : 80);
-            QObject::connect(w, &QPlainTextEdit::textChanged, w, [this, &tb, w] {
-                if (!syncing_) Gesture(tb, [&] { tb.UserSetText(S(w->toPlainText())); });
-            });
-            Bind(c, w, [&tb, w](Prop) {
-                QString t = Q(tb.Text());
-                bool replaced = w->toPlainText() != QString(t).replace("\r\n", "\n");
-                if (replaced) w->setPlainText(t);
-                w->setReadOnly(tb.Locked());
-                // As in a line box: the control's selection, set only when it differs from what is shown.
-                int len = static_cast<int>(w->toPlainText().size());
-                int anchor = std::min(ShownPosition(tb.Text(), tb.SelAnchor()), len);
-                int caret = std::min(ShownPosition(tb.Text(), tb.SelCaret()), len);
-                QTextCursor cur = w->textCursor();
-                if (replaced || cur.anchor() != anchor || cur.position() != caret) {
-                    cur.setPosition(anchor);
-                    cur.setPosition(caret, QTextCursor::KeepAnchor);
-                    w->setTextCursor(cur);
-                }
-            });
-            return w;
-        }
-        auto* w = new QLineEdit(parent);
-        QObject::connect(w, &QLineEdit::textEdited, w, [this, &tb, w](const QString& t) {
-            if (syncing_) return;
-            // Qt's own edits (paste, cut, undo) leave the caret where Qt put it.
-            auto [anchor, caret] = LineSelection(w);
-            Gesture(tb, [&] {
-                if (tb.UserSetText(S(t))) tb.Select(anchor, caret);
-            });
-        });
-        Bind(c, w, [&tb, w](Prop) {
-            QString t = Q(tb.Text());
-            bool replaced = w->text() != t;
-            if (replaced) w->setText(t);
-            w->setReadOnly(tb.Locked());
-            w->setEchoMode(tb.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
-            w->setAlignment(JustifyAlignment(tb.Alignment()));
-            // The box shows the control's selection; set again only when it differs, so a selection the
-            // person is making is not undone by an unrelated change.
-            int len = static_cast<int>(t.size());
-            int anchor = std::min(tb.SelAnchor(), len), caret = std::min(tb.SelCaret(), len);
-            if (replaced || LineSelection(w) != std::pair{anchor, caret}) {
-                if (anchor == caret)
-                    w->setCursorPosition(caret);
-                else
-                    w->setSelection(anchor, caret - anchor);
-            }
-        });
-        return w;
-    }
-    case ControlKind::Label: {
-        auto& l = static_cast<ui::Label&>(c);
-        auto* w = new QLabel(parent);
-        Bind(c, w, [&l, w](Prop) {
-            w->setText(PlainCaption(l.Caption()));
-            w->setAlignment(JustifyAlignment(l.Alignment()) | Qt::AlignVCenter);
-            w->setWordWrap(l.WordWrap());
-            w->setFrameStyle(l.BorderStyle() ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
-        });
-        return w;
-    }
-    case ControlKind::CommandButton: {
-        auto& b = static_cast<ui::CommandButton&>(c);
-        auto* w = new QPushButton(parent);
-        w->setAutoDefault(false);
-        QObject::connect(w, &QPushButton::clicked, w, [this, &b] { Gesture(b, [&] { b.UserClick(); }); });
-        Bind(c, w, [&b, w](Prop) {
-            w->setText(WrappedCaption(Q(b.Caption()), w->fontMetrics(), Px(b.Width()) - 8));
-            w->setDefault(b.Default());
-            w->setIcon(IconFor(b.Picture()));
-            w->setFlat(b.Style() == ui::ButtonStyle::Flat);
-        });
-        return w;
-    }
-    case ControlKind::CheckBox: {
-        auto& b = static_cast<ui::CheckBox&>(c);
-        auto* w = new QCheckBox(parent);
-        QObject::connect(w, &QCheckBox::clicked, w, [this, &b] { Gesture(b, [&] { b.UserClick(); }); });
-        Bind(c, w, [&b, w](Prop) {
-            w->setText(Q(b.Caption()));
-            w->setTristate(b.Value() == ui::vbGrayed);
-            w->setCheckState(b.Value() == ui::vbChecked  ? Qt::Checked
-                             : b.Value() == ui::vbGrayed ? Qt::PartiallyChecked
-                                                         : Qt::Unchecked);
-        });
-        return w;
-    }
-    case ControlKind::OptionButton: {
-        auto& b = static_cast<ui::OptionButton&>(c);
-        auto* w = new QRadioButton(parent);
-        w->setAutoExclusive(false); // the model keeps the groups (a tab control's pages are one group)
-        QObject::connect(w, &QRadioButton::clicked, w, [this, &b] { Gesture(b, [&] { b.UserClick(); }); });
-        Bind(c, w, [&b, w](Prop) {
-            w->setText(Q(b.Caption()));
-            w->setChecked(b.Value());
-        });
-        return w;
-    }
-    case ControlKind::ComboBox: {
-        auto& b = static_cast<ui::ComboBox&>(c);
-        auto* w = new QComboBox(parent);
-        w->setInsertPolicy(QComboBox::NoInsert);
-        w->setMinimumContentsLength(12);
-        QObject::connect(w, &QComboBox::activated, w,
-                         [this, &b](int i) { Gesture(b, [&] { b.UserSelect(i); }); });
-        Bind(c, w, [this, &b, w](Prop) {
-            bool editable = b.Style() != ui::vbComboDropdownList;
-            if (w->isEditable() != editable) {
-                w->setEditable(editable);
-                if (editable) {
-                    w->lineEdit()->installEventFilter(this);
-                    QObject::connect(w->lineEdit(), &QLineEdit::textEdited, w, [this, &b](const QString& t) {
-                        if (!syncing_) Gesture(b, [&] { b.UserSetText(S(t)); });
-                    });
-                }
-            }
-            QStringList items;
-            for (const std::string& s : b.Items())
-                items << Q(s);
-            QStringList shown;
-            for (int i = 0; i < w->count(); ++i)
-                shown << w->itemText(i);
-            if (items != shown) {
-                w->clear();
-                w->addItems(items);
-                // The list drops down as wide as its longest entry, however narrow the box.
-                int widest = 0;
-                for (const QString& item : items)
-                    widest = std::max(widest, w->view()->fontMetrics().horizontalAdvance(item));
-                w->view()->setMinimumWidth(widest + 28);
-            }
-            w->setCurrentIndex(b.ListIndex());
-            if (editable && w->currentText() != Q(b.Text())) w->setEditText(Q(b.Text()));
-        });
-        return w;
-    }
-    case ControlKind::ListBox: {
-        auto& b = static_cast<ui::ListBox&>(c);
-        auto* w = new QListWidget(parent);
-        w->setMinimumHeight(60);
-        QObject::connect(w, &QListWidget::itemClicked, w, [this, &b, w](QListWidgetItem* it) {
-            int i = w->row(it);
-            Gesture(b, [&] { b.UserClickItem(i); });
-        });
-        Bind(c, w, [&b, w](Prop) {
-            if (w->count() != b.ListCount()) {
-                w->clear();
-                for (int i = 0; i < b.ListCount(); ++i)
-                    w->addItem(new QListWidgetItem);
-            }
-            for (int i = 0; i < b.ListCount(); ++i) {
-                QListWidgetItem* it = w->item(i);
-                it->setText(Q(b.List(i)));
-                it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable); // ticks change through the model
-                if (b.Style() == 1) it->setCheckState(b.Selected(i) ? Qt::Checked : Qt::Unchecked);
-            }
-            w->setCurrentRow(b.ListIndex());
-        });
-        bindings_[&c].modelKeys = false;
-        return w;
-    }
-    case ControlKind::Frame: {
-        auto& f = static_cast<ui::Frame&>(c);
-        QWidget* w;
-        if (f.BorderStyle() == 0) {
-            w = new QFrame(parent);
-        } else {
-            w = new FrameBox(parent);
-        }
-        Bind(c, w, [&f, w](Prop) {
-            if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(Q(f.Caption()));
-        });
-        BuildContainer(f, w);
-        return w;
-    }
-    case ControlKind::PictureBox: {
-        auto& p = static_cast<ui::PictureBox&>(c);
-        // A frame with its picture as the background, so its own controls lay out over it.
-        auto* w = new QFrame(parent);
-        Bind(c, w, [&p, w](Prop) {
-            QPixmap px = PixmapFor(p.Picture());
-            QPalette pal = w->palette();
-            if (!px.isNull()) pal.setBrush(QPalette::Window, QBrush(px));
-            w->setPalette(pal);
-            w->setAutoFillBackground(!px.isNull());
-            w->setFrameStyle(p.BorderStyle() ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
-        });
-        BuildContainer(p, w);
-        return w;
-    }
-    case ControlKind::Image: {
-        auto& im = static_cast<ui::Image&>(c);
-        auto* w = new QLabel(parent);
-        Bind(c, w, [&im, w](Prop) {
-            QPixmap px = PixmapFor(im.Picture());
-            w->setPixmap(px);
-            w->setScaledContents(im.Stretch());
-        });
-        return w;
-    }
-    case ControlKind::Line: {
-        auto& l = static_cast<ui::Line&>(c);
-        auto* w = new QFrame(parent);
-        w->setFrameShape(l.X1() == l.X2() && l.Y1() != l.Y2() ? QFrame::VLine : QFrame::HLine);
-        w->setFrameShadow(QFrame::Sunken);
-        Bind(c, w, nullptr);
-        return w;
-    }
-    case ControlKind::TabControl: {
-        auto& t = static_cast<ui::TabControl&>(c);
-        auto* w = new QTabWidget(parent);
-        auto& pages = pages_[&t];
-        for (int i = 0; i < t.Tabs(); ++i) {
-            auto* page = new QWidget;
-            w->addTab(page, Q(t.TabCaption(i)));
-            pages.push_back(page);
-            BuildContainer(t.Pages(i), page);
-        }
-        QObject::connect(w, &QTabWidget::currentChanged, w, [this, &t](int i) {
-            if (!syncing_) Gesture(t, [&] { t.UserSelectTab(i); });
-        });
-        Bind(c, w, [&t, w](Prop) {
-            for (int i = 0; i < t.Tabs() && i < w->count(); ++i) {
-                w->setTabText(i, Q(t.TabCaption(i)));
-                w->setTabEnabled(i, t.TabEnabled(i));
-                w->setTabVisible(i, t.TabVisible(i));
-            }
-            w->setCurrentIndex(t.ShownPage());
-        });
-        return w;
-    }
-    case ControlKind::DatePicker: {
-        auto& d = static_cast<ui::DatePicker&>(c);
-        auto* w = new QDateTimeEdit(parent);
-        QObject::connect(w, &QDateTimeEdit::dateTimeChanged, w, [this, &d](const QDateTime& v) {
-            if (!syncing_) Gesture(d, [&] { d.UserSetValue(FromQDateTime(v)); });
-        });
-        Bind(
-            c, w,
-            [&d, w](Prop) {
-                QString fmt;
-                switch (d.Format()) {
-                case ui::dtpLongDate:
-                    fmt = "dddd, MMMM d, yyyy";
-                    break;
-                case ui::dtpTime:
-                    fmt = "h:mm:ss AP";
-                    break;
-                case ui::dtpCustom:
-                    fmt = QtDateFormat(d.CustomFormat());
-                    break;
-                default:
-                    fmt = "M/d/yyyy";
-                }
-                if (w->displayFormat() != fmt) w->setDisplayFormat(fmt);
-                w->setCalendarPopup(!d.UpDown() && d.Format() != ui::dtpTime);
-                w->setDateTimeRange(ToQDateTime(d.MinDate()), ToQDateTime(d.MaxDate()));
-                QDateTime v = ToQDateTime(d.Value());
-                if (w->dateTime() != v) w->setDateTime(v);
-            },
-            false);
-        return w;
-    }
-    case ControlKind::MaskEdBox: {
-        auto& m = static_cast<ui::MaskEdBox&>(c);
-        auto* w = new QLineEdit(parent);
-        QObject::connect(w, &QLineEdit::textEdited, w, [this, &m](const QString& t) {
-            if (!syncing_) Gesture(m, [&] { m.UserSetText(S(t)); });
-        });
-        Bind(c, w, [&m, w](Prop) {
-            QString t = Q(m.Text());
-            if (w->text() != t) w->setText(t);
-            w->setCursorPosition(std::min(m.SelStart(), static_cast<int>(t.size())));
-            if (!m.Mask().empty()) w->setMinimumWidth(w->fontMetrics().horizontalAdvance(Q(m.Mask())) + 16);
-        });
-        return w;
-    }
-    case ControlKind::UpDown: {
-        auto& u = static_cast<ui::UpDown&>(c);
-        auto* w = new QWidget(parent);
-        auto* box = new QVBoxLayout(w);
-        box->setContentsMargins(0, 0, 0, 0);
-        box->setSpacing(0);
-        auto* up = new QToolButton(w);
-        up->setArrowType(Qt::UpArrow);
-        up->setObjectName("up");
-        auto* down = new QToolButton(w);
-        down->setArrowType(Qt::DownArrow);
-        down->setObjectName("down");
-        for (auto* b : {up, down}) {
-            b->setFixedSize(18, 11);
-            b->setFocusPolicy(Qt::NoFocus);
-            box->addWidget(b);
-        }
-        QObject::connect(up, &QToolButton::clicked, w, [this, &u] { Gesture(u, [&] { u.UserUp(); }); });
-        QObject::connect(down, &QToolButton::clicked, w, [this, &u] { Gesture(u, [&] { u.UserDown(); }); });
-        Bind(c, w, nullptr);
-        w->setFocusPolicy(Qt::NoFocus);
-        return w;
-    }
-    case ControlKind::ProgressBar: {
-        auto& p = static_cast<ui::ProgressBar&>(c);
-        auto* w = new QProgressBar(parent);
-        Bind(c, w, [&p, w](Prop) {
-            // Integer steps fine enough for any range the windows use.
-            double span = p.Max() - p.Min();
-            w->setRange(0, 1000);
-            w->setValue(span > 0 ? static_cast<int>((p.Value() - p.Min()) * 1000 / span) : 0);
-            w->setTextVisible(false);
-        });
-        return w;
-    }
-    case ControlKind::TreeView: {
-        auto& t = static_cast<ui::TreeView&>(c);
-        auto* w = new QTreeWidget(parent);
-        w->setHeaderHidden(true);
-        w->setMinimumHeight(120);
-        auto keyOf = [](QTreeWidgetItem* it) { return S(it->data(0, Qt::UserRole).toString()); };
-        QObject::connect(w, &QTreeWidget::itemClicked, w, [this, &t, keyOf](QTreeWidgetItem* it) {
-            std::string key = keyOf(it);
-            Gesture(t, [&] { t.UserClickNode(key); });
-        });
-        auto toggled = [this, &t, keyOf](QTreeWidgetItem* it) {
-            if (syncing_) return;
-            std::string key = keyOf(it);
-            ui::TreeNode* n = t.Find(key);
-            if (n && n->Expanded() != it->isExpanded()) Gesture(t, [&] { t.UserToggleNode(key); });
-        };
-        QObject::connect(w, &QTreeWidget::itemExpanded, w, toggled);
-        QObject::connect(w, &QTreeWidget::itemCollapsed, w, toggled);
-        Bind(
-            c, w,
-            [&t, w](Prop) {
-                w->clear();
-                std::function<void(ui::TreeNode*, QTreeWidgetItem*)> add = [&](ui::TreeNode* n,
-                                                                               QTreeWidgetItem* parentItem) {
-                    auto* it = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(w);
-                    it->setText(0, Q(n->Text()));
-                    it->setData(0, Qt::UserRole, Q(n->Key()));
-                    for (ui::TreeNode* k : n->Children())
-                        add(k, it);
-                    it->setExpanded(n->Expanded());
-                    if (n == t.SelectedItem()) w->setCurrentItem(it);
-                };
-                for (ui::TreeNode* r : t.Roots())
-                    add(r, nullptr);
-            },
-            false);
-        return w;
-    }
-    case ControlKind::ListView: {
-        auto& v = static_cast<ui::ListView&>(c);
-        auto* w = new QTreeWidget(parent);
-        w->setRootIsDecorated(false);
-        w->setMinimumHeight(90);
-        QObject::connect(w, &QTreeWidget::itemClicked, w, [this, &v, w](QTreeWidgetItem* it) {
-            int i = w->indexOfTopLevelItem(it) + 1;
-            Gesture(v, [&] { v.UserClickItem(i); });
-        });
-        Bind(
-            c, w,
-            [&v, w](Prop) {
-                int cols = std::max(1, v.ColumnCount());
-                w->setColumnCount(cols);
-                QStringList headers;
-                for (int i = 1; i <= v.ColumnCount(); ++i) {
-                    headers << Q(v.ColumnText(i));
-                    w->setColumnWidth(i - 1, Px(v.ColumnWidth(i)));
-                }
-                w->setHeaderLabels(headers);
-                w->clear();
-                for (int i = 1; i <= v.Count(); ++i) {
-                    ui::ListItem& li = v.ListItems(i);
-                    auto* it = new QTreeWidgetItem(w);
-                    it->setText(0, Q(li.Text()));
-                    for (int s = 1; s < cols; ++s) {
-                        try {
-                            it->setText(s, Q(li.SubItems(s)));
-                        } catch (const std::exception&) {
-                        }
-                    }
-                    if (&li == v.SelectedItem()) w->setCurrentItem(it);
-                }
-            },
-            false);
-        return w;
-    }
-    case ControlKind::RichTextBox: {
-        auto& r = static_cast<ui::RichTextBox&>(c);
-        auto* w = new QTextEdit(parent);
-        w->setMinimumHeight(100);
-        w->setTabChangesFocus(true);
-        // The document is kept as it came: marked-up text stays marked up, plain text stays plain.
-        auto rich = std::make_shared<bool>(false);
-        QObject::connect(w, &QTextEdit::textChanged, w, [this, &r, w, rich] {
-            if (syncing_) return;
-            std::string text = S(*rich ? w->toHtml() : w->toPlainText());
-            Gesture(r, [&] { r.UserSetText(text); });
-        });
-        Bind(
-            c, w,
-            [&r, w, rich](Prop) {
-                QString t = Q(r.Text());
-                *rich = Qt::mightBeRichText(t);
-                QString shown = *rich ? w->toHtml() : w->toPlainText();
-                if (shown != t) {
-                    if (*rich)
-                        w->setHtml(t);
-                    else
-                        w->setPlainText(t);
-                }
-                w->setReadOnly(r.Locked());
-            },
-            false);
-        return w;
-    }
-    case ControlKind::Animation: {
-        auto& a = static_cast<ui::Animation&>(c);
-        auto* w = new QProgressBar(parent);
-        w->setRange(0, 0); // a busy bar while the clip plays
-        w->setTextVisible(false);
-        w->setMaximumHeight(10);
-        Bind(c, w, [&a, w](Prop) { w->setVisible(a.Visible() && a.Playing()); });
-        return w;
-    }
-    case ControlKind::Toolbar: {
-        auto& tb = static_cast<ui::Toolbar&>(c);
-        auto* w = new QToolBar(parent);
-        w->setMovable(false);
-        w->setIconSize(QSize(24, 24));
-        Bind(
-            c, w,
-            [this, &tb, w](Prop) {
-                w->clear();
-                auto& actions = toolbarActions_[&tb];
-                actions.clear();
-                bool allIcons = true;
-                for (int i = 1; i <= tb.Count(); ++i) {
-                    ui::ToolbarButton& b = tb.Buttons(i);
-                    if (b.Style() == ui::tbrSeparator) {
-                        actions.push_back(w->addSeparator());
-                        actions.back()->setVisible(b.Visible());
-                        continue;
-                    }
-                    QIcon icon;
-                    if (tb.Images() && b.Image() > 0 && b.Image() <= tb.Images()->Count())
-                        icon = IconFor(tb.Images()->ListImages(b.Image()));
-                    if (icon.isNull()) allIcons = false;
-                    QString text = Q(!b.Caption().empty() ? b.Caption() : b.ToolTipText());
-                    QAction* act = w->addAction(icon, text);
-                    act->setToolTip(Q(b.ToolTipText()));
-                    act->setEnabled(b.Enabled());
-                    act->setVisible(b.Visible());
-                    act->setCheckable(b.Style() == ui::tbrCheck);
-                    QObject::connect(act, &QAction::triggered, w,
-                                     [this, &tb, i] { Gesture(tb, [&] { tb.UserClickButton(i); }); });
-                    actions.push_back(act);
-                }
-                w->setToolButtonStyle(allIcons ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
-            },
-            false);
-        w->setFocusPolicy(Qt::NoFocus);
-        if (&c.Parent() == static_cast<ui::Container*>(form_)) {
-            addToolBar(Qt::TopToolBarArea, w);
-            bars_.push_back(w);
-            return nullptr;
-        }
-        return w;
-    }
-    case ControlKind::StatusBar: {
-        auto& sb = static_cast<ui::StatusBar&>(c);
-        auto* w = new QStatusBar(parent);
-        w->setSizeGripEnabled(&c.Parent() == static_cast<ui::Container*>(form_));
-        auto labels = std::make_shared<std::vector<QLabel*>>();
-        Bind(
-            c, w,
-            [&sb, w, labels](Prop) {
-                if (static_cast<int>(labels->size()) != sb.Count()) {
-                    for (QLabel* l : *labels) {
-                        w->removeWidget(l);
-                        l->deleteLater();
-                    }
-                    labels->clear();
-                    for (int i = 1; i <= sb.Count(); ++i) {
-                        auto* l = new QLabel(w);
-                        l->setObjectName(QString("panel%1").arg(i));
-                        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-                        l->setContentsMargins(4, 0, 4, 0);
-                        w->addWidget(l, i == 1 ? 1 : 0);
-                        labels->push_back(l);
-                    }
-                }
-                for (int i = 1; i <= sb.Count(); ++i) {
-                    QLabel* l = (*labels)[i - 1];
-                    l->setText(Q(sb.Panels(i).Text()));
-                    if (i > 1) l->setMinimumWidth(Px(sb.Panels(i).Width()));
-                }
-            },
-            false);
-        w->setFocusPolicy(Qt::NoFocus);
-        if (&c.Parent() == static_cast<ui::Container*>(form_)) {
-            setStatusBar(w);
-            bars_.push_back(w);
-            return nullptr;
-        }
-        return w;
-    }
+    case ControlKind::TextBox:
+        return CreateTextBox(c, parent);
+    case ControlKind::Label:
+        return CreateLabel(c, parent);
+    case ControlKind::CommandButton:
+        return CreateCommandButton(c, parent);
+    case ControlKind::CheckBox:
+        return CreateCheckBox(c, parent);
+    case ControlKind::OptionButton:
+        return CreateOptionButton(c, parent);
+    case ControlKind::ComboBox:
+        return CreateComboBox(c, parent);
+    case ControlKind::ListBox:
+        return CreateListBox(c, parent);
+    case ControlKind::Frame:
+        return CreateFrame(c, parent);
+    case ControlKind::PictureBox:
+        return CreatePictureBox(c, parent);
+    case ControlKind::Image:
+        return CreateImage(c, parent);
+    case ControlKind::Line:
+        return CreateLine(c, parent);
+    case ControlKind::TabControl:
+        return CreateTabControl(c, parent);
+    case ControlKind::DatePicker:
+        return CreateDatePicker(c, parent);
+    case ControlKind::MaskEdBox:
+        return CreateMaskEdBox(c, parent);
+    case ControlKind::UpDown:
+        return CreateUpDown(c, parent);
+    case ControlKind::ProgressBar:
+        return CreateProgressBar(c, parent);
+    case ControlKind::TreeView:
+        return CreateTreeView(c, parent);
+    case ControlKind::ListView:
+        return CreateListView(c, parent);
+    case ControlKind::RichTextBox:
+        return CreateRichTextBox(c, parent);
+    case ControlKind::Animation:
+        return CreateAnimation(c, parent);
+    case ControlKind::Toolbar:
+        return CreateToolbar(c, parent);
+    case ControlKind::StatusBar:
+        return CreateStatusBar(c, parent);
     case ControlKind::ListGrid:
         return CreateListGrid(static_cast<ui::ListGrid&>(c), parent);
     case ControlKind::EditGrid:
         return CreateEditGrid(static_cast<ui::EditGrid&>(c), parent);
-    case ControlKind::Custom: {
-        if (!customFactory()) return nullptr;
-        QWidget* w = customFactory()(c, parent);
-        if (w) Bind(c, w, nullptr, false);
-        return w;
-    }
+    case ControlKind::Custom:
+        return CreateCustom(c, parent);
     case ControlKind::Menu:
     case ControlKind::Timer:
     case ControlKind::ImageList:
@@ -1081,6 +608,548 @@ QWidget* FormWindow::Create(ui::Control& c, QWidget* parent) {
         return nullptr;
     }
     return nullptr;
+}
+
+QWidget* FormWindow::CreateTextBox(ui::Control& c, QWidget* parent) {
+    auto& tb = static_cast<ui::TextBox&>(c);
+    if (tb.MultiLine()) {
+        auto* w = new QPlainTextEdit(parent);
+        w->setTabChangesFocus(true);
+        w->setMaximumHeight(c.Height() > 0 ? std::max(Px(c.Height()), 40) : 80);
+        QObject::connect(w, &QPlainTextEdit::textChanged, w, [this, &tb, w] {
+            if (!syncing_) Gesture(tb, [&] { tb.UserSetText(S(w->toPlainText())); });
+        });
+        Bind(c, w, [&tb, w](Prop) {
+            QString t = Q(tb.Text());
+            bool replaced = w->toPlainText() != QString(t).replace("\r\n", "\n");
+            if (replaced) w->setPlainText(t);
+            w->setReadOnly(tb.Locked());
+            // As in a line box: the control's selection, set only when it differs from what is shown.
+            int len = static_cast<int>(w->toPlainText().size());
+            int anchor = std::min(ShownPosition(tb.Text(), tb.SelAnchor()), len);
+            int caret = std::min(ShownPosition(tb.Text(), tb.SelCaret()), len);
+            QTextCursor cur = w->textCursor();
+            if (replaced || cur.anchor() != anchor || cur.position() != caret) {
+                cur.setPosition(anchor);
+                cur.setPosition(caret, QTextCursor::KeepAnchor);
+                w->setTextCursor(cur);
+            }
+        });
+        return w;
+    }
+    auto* w = new QLineEdit(parent);
+    QObject::connect(w, &QLineEdit::textEdited, w, [this, &tb, w](const QString& t) {
+        if (syncing_) return;
+        // Qt's own edits (paste, cut, undo) leave the caret where Qt put it.
+        auto [anchor, caret] = LineSelection(w);
+        Gesture(tb, [&] {
+            if (tb.UserSetText(S(t))) tb.Select(anchor, caret);
+        });
+    });
+    Bind(c, w, [&tb, w](Prop) {
+        QString t = Q(tb.Text());
+        bool replaced = w->text() != t;
+        if (replaced) w->setText(t);
+        w->setReadOnly(tb.Locked());
+        w->setEchoMode(tb.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
+        w->setAlignment(JustifyAlignment(tb.Alignment()));
+        // The box shows the control's selection; set again only when it differs, so a selection the
+        // person is making is not undone by an unrelated change.
+        int len = static_cast<int>(t.size());
+        int anchor = std::min(tb.SelAnchor(), len), caret = std::min(tb.SelCaret(), len);
+        if (replaced || LineSelection(w) != std::pair{anchor, caret}) {
+            if (anchor == caret)
+                w->setCursorPosition(caret);
+            else
+                w->setSelection(anchor, caret - anchor);
+        }
+    });
+    return w;
+}
+
+QWidget* FormWindow::CreateLabel(ui::Control& c, QWidget* parent) {
+    auto& l = static_cast<ui::Label&>(c);
+    auto* w = new QLabel(parent);
+    Bind(c, w, [&l, w](Prop) {
+        w->setText(PlainCaption(l.Caption()));
+        w->setAlignment(JustifyAlignment(l.Alignment()) | Qt::AlignVCenter);
+        w->setWordWrap(l.WordWrap());
+        w->setFrameStyle(l.BorderStyle() ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+    });
+    return w;
+}
+
+QWidget* FormWindow::CreateCommandButton(ui::Control& c, QWidget* parent) {
+    auto& b = static_cast<ui::CommandButton&>(c);
+    auto* w = new QPushButton(parent);
+    w->setAutoDefault(false);
+    QObject::connect(w, &QPushButton::clicked, w, [this, &b] { Gesture(b, [&] { b.UserClick(); }); });
+    Bind(c, w, [&b, w](Prop) {
+        w->setText(WrappedCaption(Q(b.Caption()), w->fontMetrics(), Px(b.Width()) - 8));
+        w->setDefault(b.Default());
+        w->setIcon(IconFor(b.Picture()));
+        w->setFlat(b.Style() == ui::ButtonStyle::Flat);
+    });
+    return w;
+}
+
+QWidget* FormWindow::CreateCheckBox(ui::Control& c, QWidget* parent) {
+    auto& b = static_cast<ui::CheckBox&>(c);
+    auto* w = new QCheckBox(parent);
+    QObject::connect(w, &QCheckBox::clicked, w, [this, &b] { Gesture(b, [&] { b.UserClick(); }); });
+    Bind(c, w, [&b, w](Prop) {
+        w->setText(Q(b.Caption()));
+        w->setTristate(b.Value() == ui::vbGrayed);
+        w->setCheckState(b.Value() == ui::vbChecked  ? Qt::Checked
+                         : b.Value() == ui::vbGrayed ? Qt::PartiallyChecked
+                                                     : Qt::Unchecked);
+    });
+    return w;
+}
+
+QWidget* FormWindow::CreateOptionButton(ui::Control& c, QWidget* parent) {
+    auto& b = static_cast<ui::OptionButton&>(c);
+    auto* w = new QRadioButton(parent);
+    w->setAutoExclusive(false); // the model keeps the groups (a tab control's pages are one group)
+    QObject::connect(w, &QRadioButton::clicked, w, [this, &b] { Gesture(b, [&] { b.UserClick(); }); });
+    Bind(c, w, [&b, w](Prop) {
+        w->setText(Q(b.Caption()));
+        w->setChecked(b.Value());
+    });
+    return w;
+}
+
+QWidget* FormWindow::CreateComboBox(ui::Control& c, QWidget* parent) {
+    auto& b = static_cast<ui::ComboBox&>(c);
+    auto* w = new QComboBox(parent);
+    w->setInsertPolicy(QComboBox::NoInsert);
+    w->setMinimumContentsLength(12);
+    QObject::connect(w, &QComboBox::activated, w,
+                     [this, &b](int i) { Gesture(b, [&] { b.UserSelect(i); }); });
+    Bind(c, w, [this, &b, w](Prop) {
+        bool editable = b.Style() != ui::vbComboDropdownList;
+        if (w->isEditable() != editable) {
+            w->setEditable(editable);
+            if (editable) {
+                w->lineEdit()->installEventFilter(this);
+                QObject::connect(w->lineEdit(), &QLineEdit::textEdited, w, [this, &b](const QString& t) {
+                    if (!syncing_) Gesture(b, [&] { b.UserSetText(S(t)); });
+                });
+            }
+        }
+        QStringList items;
+        for (const std::string& s : b.Items())
+            items << Q(s);
+        QStringList shown;
+        for (int i = 0; i < w->count(); ++i)
+            shown << w->itemText(i);
+        if (items != shown) {
+            w->clear();
+            w->addItems(items);
+            // The list drops down as wide as its longest entry, however narrow the box.
+            int widest = 0;
+            for (const QString& item : items)
+                widest = std::max(widest, w->view()->fontMetrics().horizontalAdvance(item));
+            w->view()->setMinimumWidth(widest + 28);
+        }
+        w->setCurrentIndex(b.ListIndex());
+        if (editable && w->currentText() != Q(b.Text())) w->setEditText(Q(b.Text()));
+    });
+    return w;
+}
+
+QWidget* FormWindow::CreateListBox(ui::Control& c, QWidget* parent) {
+    auto& b = static_cast<ui::ListBox&>(c);
+    auto* w = new QListWidget(parent);
+    w->setMinimumHeight(60);
+    QObject::connect(w, &QListWidget::itemClicked, w, [this, &b, w](QListWidgetItem* it) {
+        int i = w->row(it);
+        Gesture(b, [&] { b.UserClickItem(i); });
+    });
+    Bind(c, w, [&b, w](Prop) {
+        if (w->count() != b.ListCount()) {
+            w->clear();
+            for (int i = 0; i < b.ListCount(); ++i)
+                w->addItem(new QListWidgetItem);
+        }
+        for (int i = 0; i < b.ListCount(); ++i) {
+            QListWidgetItem* it = w->item(i);
+            it->setText(Q(b.List(i)));
+            it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable); // ticks change through the model
+            if (b.Style() == 1) it->setCheckState(b.Selected(i) ? Qt::Checked : Qt::Unchecked);
+        }
+        w->setCurrentRow(b.ListIndex());
+    });
+    bindings_[&c].modelKeys = false;
+    return w;
+}
+
+QWidget* FormWindow::CreateFrame(ui::Control& c, QWidget* parent) {
+    auto& f = static_cast<ui::Frame&>(c);
+    QWidget* w;
+    if (f.BorderStyle() == 0) {
+        w = new QFrame(parent);
+    } else {
+        w = new FrameBox(parent);
+    }
+    Bind(c, w, [&f, w](Prop) {
+        if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(Q(f.Caption()));
+    });
+    BuildContainer(f, w);
+    return w;
+}
+
+QWidget* FormWindow::CreatePictureBox(ui::Control& c, QWidget* parent) {
+    auto& p = static_cast<ui::PictureBox&>(c);
+    // A frame with its picture as the background, so its own controls lay out over it.
+    auto* w = new QFrame(parent);
+    Bind(c, w, [&p, w](Prop) {
+        QPixmap px = PixmapFor(p.Picture());
+        QPalette pal = w->palette();
+        if (!px.isNull()) pal.setBrush(QPalette::Window, QBrush(px));
+        w->setPalette(pal);
+        w->setAutoFillBackground(!px.isNull());
+        w->setFrameStyle(p.BorderStyle() ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+    });
+    BuildContainer(p, w);
+    return w;
+}
+
+QWidget* FormWindow::CreateImage(ui::Control& c, QWidget* parent) {
+    auto& im = static_cast<ui::Image&>(c);
+    auto* w = new QLabel(parent);
+    Bind(c, w, [&im, w](Prop) {
+        QPixmap px = PixmapFor(im.Picture());
+        w->setPixmap(px);
+        w->setScaledContents(im.Stretch());
+    });
+    return w;
+}
+
+QWidget* FormWindow::CreateLine(ui::Control& c, QWidget* parent) {
+    auto& l = static_cast<ui::Line&>(c);
+    auto* w = new QFrame(parent);
+    w->setFrameShape(l.X1() == l.X2() && l.Y1() != l.Y2() ? QFrame::VLine : QFrame::HLine);
+    w->setFrameShadow(QFrame::Sunken);
+    Bind(c, w, nullptr);
+    return w;
+}
+
+QWidget* FormWindow::CreateTabControl(ui::Control& c, QWidget* parent) {
+    auto& t = static_cast<ui::TabControl&>(c);
+    auto* w = new QTabWidget(parent);
+    auto& pages = pages_[&t];
+    for (int i = 0; i < t.Tabs(); ++i) {
+        auto* page = new QWidget;
+        w->addTab(page, Q(t.TabCaption(i)));
+        pages.push_back(page);
+        BuildContainer(t.Pages(i), page);
+    }
+    QObject::connect(w, &QTabWidget::currentChanged, w, [this, &t](int i) {
+        if (!syncing_) Gesture(t, [&] { t.UserSelectTab(i); });
+    });
+    Bind(c, w, [&t, w](Prop) {
+        for (int i = 0; i < t.Tabs() && i < w->count(); ++i) {
+            w->setTabText(i, Q(t.TabCaption(i)));
+            w->setTabEnabled(i, t.TabEnabled(i));
+            w->setTabVisible(i, t.TabVisible(i));
+        }
+        w->setCurrentIndex(t.ShownPage());
+    });
+    return w;
+}
+
+QWidget* FormWindow::CreateDatePicker(ui::Control& c, QWidget* parent) {
+    auto& d = static_cast<ui::DatePicker&>(c);
+    auto* w = new QDateTimeEdit(parent);
+    QObject::connect(w, &QDateTimeEdit::dateTimeChanged, w, [this, &d](const QDateTime& v) {
+        if (!syncing_) Gesture(d, [&] { d.UserSetValue(FromQDateTime(v)); });
+    });
+    Bind(
+        c, w,
+        [&d, w](Prop) {
+            QString fmt;
+            switch (d.Format()) {
+            case ui::dtpLongDate:
+                fmt = "dddd, MMMM d, yyyy";
+                break;
+            case ui::dtpTime:
+                fmt = "h:mm:ss AP";
+                break;
+            case ui::dtpCustom:
+                fmt = QtDateFormat(d.CustomFormat());
+                break;
+            default:
+                fmt = "M/d/yyyy";
+            }
+            if (w->displayFormat() != fmt) w->setDisplayFormat(fmt);
+            w->setCalendarPopup(!d.UpDown() && d.Format() != ui::dtpTime);
+            w->setDateTimeRange(ToQDateTime(d.MinDate()), ToQDateTime(d.MaxDate()));
+            QDateTime v = ToQDateTime(d.Value());
+            if (w->dateTime() != v) w->setDateTime(v);
+        },
+        false);
+    return w;
+}
+
+QWidget* FormWindow::CreateMaskEdBox(ui::Control& c, QWidget* parent) {
+    auto& m = static_cast<ui::MaskEdBox&>(c);
+    auto* w = new QLineEdit(parent);
+    QObject::connect(w, &QLineEdit::textEdited, w, [this, &m](const QString& t) {
+        if (!syncing_) Gesture(m, [&] { m.UserSetText(S(t)); });
+    });
+    Bind(c, w, [&m, w](Prop) {
+        QString t = Q(m.Text());
+        if (w->text() != t) w->setText(t);
+        w->setCursorPosition(std::min(m.SelStart(), static_cast<int>(t.size())));
+        if (!m.Mask().empty()) w->setMinimumWidth(w->fontMetrics().horizontalAdvance(Q(m.Mask())) + 16);
+    });
+    return w;
+}
+
+QWidget* FormWindow::CreateUpDown(ui::Control& c, QWidget* parent) {
+    auto& u = static_cast<ui::UpDown&>(c);
+    auto* w = new QWidget(parent);
+    auto* box = new QVBoxLayout(w);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    auto* up = new QToolButton(w);
+    up->setArrowType(Qt::UpArrow);
+    up->setObjectName("up");
+    auto* down = new QToolButton(w);
+    down->setArrowType(Qt::DownArrow);
+    down->setObjectName("down");
+    for (auto* b : {up, down}) {
+        b->setFixedSize(18, 11);
+        b->setFocusPolicy(Qt::NoFocus);
+        box->addWidget(b);
+    }
+    QObject::connect(up, &QToolButton::clicked, w, [this, &u] { Gesture(u, [&] { u.UserUp(); }); });
+    QObject::connect(down, &QToolButton::clicked, w, [this, &u] { Gesture(u, [&] { u.UserDown(); }); });
+    Bind(c, w, nullptr);
+    w->setFocusPolicy(Qt::NoFocus);
+    return w;
+}
+
+QWidget* FormWindow::CreateProgressBar(ui::Control& c, QWidget* parent) {
+    auto& p = static_cast<ui::ProgressBar&>(c);
+    auto* w = new QProgressBar(parent);
+    Bind(c, w, [&p, w](Prop) {
+        // Integer steps fine enough for any range the windows use.
+        double span = p.Max() - p.Min();
+        w->setRange(0, 1000);
+        w->setValue(span > 0 ? static_cast<int>((p.Value() - p.Min()) * 1000 / span) : 0);
+        w->setTextVisible(false);
+    });
+    return w;
+}
+
+QWidget* FormWindow::CreateTreeView(ui::Control& c, QWidget* parent) {
+    auto& t = static_cast<ui::TreeView&>(c);
+    auto* w = new QTreeWidget(parent);
+    w->setHeaderHidden(true);
+    w->setMinimumHeight(120);
+    auto keyOf = [](QTreeWidgetItem* it) { return S(it->data(0, Qt::UserRole).toString()); };
+    QObject::connect(w, &QTreeWidget::itemClicked, w, [this, &t, keyOf](QTreeWidgetItem* it) {
+        std::string key = keyOf(it);
+        Gesture(t, [&] { t.UserClickNode(key); });
+    });
+    auto toggled = [this, &t, keyOf](QTreeWidgetItem* it) {
+        if (syncing_) return;
+        std::string key = keyOf(it);
+        ui::TreeNode* n = t.Find(key);
+        if (n && n->Expanded() != it->isExpanded()) Gesture(t, [&] { t.UserToggleNode(key); });
+    };
+    QObject::connect(w, &QTreeWidget::itemExpanded, w, toggled);
+    QObject::connect(w, &QTreeWidget::itemCollapsed, w, toggled);
+    Bind(
+        c, w,
+        [&t, w](Prop) {
+            w->clear();
+            std::function<void(ui::TreeNode*, QTreeWidgetItem*)> add = [&](ui::TreeNode* n,
+                                                                           QTreeWidgetItem* parentItem) {
+                auto* it = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(w);
+                it->setText(0, Q(n->Text()));
+                it->setData(0, Qt::UserRole, Q(n->Key()));
+                for (ui::TreeNode* k : n->Children())
+                    add(k, it);
+                it->setExpanded(n->Expanded());
+                if (n == t.SelectedItem()) w->setCurrentItem(it);
+            };
+            for (ui::TreeNode* r : t.Roots())
+                add(r, nullptr);
+        },
+        false);
+    return w;
+}
+
+QWidget* FormWindow::CreateListView(ui::Control& c, QWidget* parent) {
+    auto& v = static_cast<ui::ListView&>(c);
+    auto* w = new QTreeWidget(parent);
+    w->setRootIsDecorated(false);
+    w->setMinimumHeight(90);
+    QObject::connect(w, &QTreeWidget::itemClicked, w, [this, &v, w](QTreeWidgetItem* it) {
+        int i = w->indexOfTopLevelItem(it) + 1;
+        Gesture(v, [&] { v.UserClickItem(i); });
+    });
+    Bind(
+        c, w,
+        [&v, w](Prop) {
+            int cols = std::max(1, v.ColumnCount());
+            w->setColumnCount(cols);
+            QStringList headers;
+            for (int i = 1; i <= v.ColumnCount(); ++i) {
+                headers << Q(v.ColumnText(i));
+                w->setColumnWidth(i - 1, Px(v.ColumnWidth(i)));
+            }
+            w->setHeaderLabels(headers);
+            w->clear();
+            for (int i = 1; i <= v.Count(); ++i) {
+                ui::ListItem& li = v.ListItems(i);
+                auto* it = new QTreeWidgetItem(w);
+                it->setText(0, Q(li.Text()));
+                for (int s = 1; s < cols; ++s) {
+                    try {
+                        it->setText(s, Q(li.SubItems(s)));
+                    } catch (const std::exception&) {
+                    }
+                }
+                if (&li == v.SelectedItem()) w->setCurrentItem(it);
+            }
+        },
+        false);
+    return w;
+}
+
+QWidget* FormWindow::CreateRichTextBox(ui::Control& c, QWidget* parent) {
+    auto& r = static_cast<ui::RichTextBox&>(c);
+    auto* w = new QTextEdit(parent);
+    w->setMinimumHeight(100);
+    w->setTabChangesFocus(true);
+    // The document is kept as it came: marked-up text stays marked up, plain text stays plain.
+    auto rich = std::make_shared<bool>(false);
+    QObject::connect(w, &QTextEdit::textChanged, w, [this, &r, w, rich] {
+        if (syncing_) return;
+        std::string text = S(*rich ? w->toHtml() : w->toPlainText());
+        Gesture(r, [&] { r.UserSetText(text); });
+    });
+    Bind(
+        c, w,
+        [&r, w, rich](Prop) {
+            QString t = Q(r.Text());
+            *rich = Qt::mightBeRichText(t);
+            QString shown = *rich ? w->toHtml() : w->toPlainText();
+            if (shown != t) {
+                if (*rich)
+                    w->setHtml(t);
+                else
+                    w->setPlainText(t);
+            }
+            w->setReadOnly(r.Locked());
+        },
+        false);
+    return w;
+}
+
+QWidget* FormWindow::CreateAnimation(ui::Control& c, QWidget* parent) {
+    auto& a = static_cast<ui::Animation&>(c);
+    auto* w = new QProgressBar(parent);
+    w->setRange(0, 0); // a busy bar while the clip plays
+    w->setTextVisible(false);
+    w->setMaximumHeight(10);
+    Bind(c, w, [&a, w](Prop) { w->setVisible(a.Visible() && a.Playing()); });
+    return w;
+}
+
+QWidget* FormWindow::CreateToolbar(ui::Control& c, QWidget* parent) {
+    auto& tb = static_cast<ui::Toolbar&>(c);
+    auto* w = new QToolBar(parent);
+    w->setMovable(false);
+    w->setIconSize(QSize(24, 24));
+    Bind(
+        c, w,
+        [this, &tb, w](Prop) {
+            w->clear();
+            auto& actions = toolbarActions_[&tb];
+            actions.clear();
+            bool allIcons = true;
+            for (int i = 1; i <= tb.Count(); ++i) {
+                ui::ToolbarButton& b = tb.Buttons(i);
+                if (b.Style() == ui::tbrSeparator) {
+                    actions.push_back(w->addSeparator());
+                    actions.back()->setVisible(b.Visible());
+                    continue;
+                }
+                QIcon icon;
+                if (tb.Images() && b.Image() > 0 && b.Image() <= tb.Images()->Count())
+                    icon = IconFor(tb.Images()->ListImages(b.Image()));
+                if (icon.isNull()) allIcons = false;
+                QString text = Q(!b.Caption().empty() ? b.Caption() : b.ToolTipText());
+                QAction* act = w->addAction(icon, text);
+                act->setToolTip(Q(b.ToolTipText()));
+                act->setEnabled(b.Enabled());
+                act->setVisible(b.Visible());
+                act->setCheckable(b.Style() == ui::tbrCheck);
+                QObject::connect(act, &QAction::triggered, w,
+                                 [this, &tb, i] { Gesture(tb, [&] { tb.UserClickButton(i); }); });
+                actions.push_back(act);
+            }
+            w->setToolButtonStyle(allIcons ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+        },
+        false);
+    w->setFocusPolicy(Qt::NoFocus);
+    if (&c.Parent() == static_cast<ui::Container*>(form_)) {
+        addToolBar(Qt::TopToolBarArea, w);
+        bars_.push_back(w);
+        return nullptr;
+    }
+    return w;
+}
+
+QWidget* FormWindow::CreateStatusBar(ui::Control& c, QWidget* parent) {
+    auto& sb = static_cast<ui::StatusBar&>(c);
+    auto* w = new QStatusBar(parent);
+    w->setSizeGripEnabled(&c.Parent() == static_cast<ui::Container*>(form_));
+    auto labels = std::make_shared<std::vector<QLabel*>>();
+    Bind(
+        c, w,
+        [&sb, w, labels](Prop) {
+            if (static_cast<int>(labels->size()) != sb.Count()) {
+                for (QLabel* l : *labels) {
+                    w->removeWidget(l);
+                    l->deleteLater();
+                }
+                labels->clear();
+                for (int i = 1; i <= sb.Count(); ++i) {
+                    auto* l = new QLabel(w);
+                    l->setObjectName(QString("panel%1").arg(i));
+                    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+                    l->setContentsMargins(4, 0, 4, 0);
+                    w->addWidget(l, i == 1 ? 1 : 0);
+                    labels->push_back(l);
+                }
+            }
+            for (int i = 1; i <= sb.Count(); ++i) {
+                QLabel* l = (*labels)[i - 1];
+                l->setText(Q(sb.Panels(i).Text()));
+                if (i > 1) l->setMinimumWidth(Px(sb.Panels(i).Width()));
+            }
+        },
+        false);
+    w->setFocusPolicy(Qt::NoFocus);
+    if (&c.Parent() == static_cast<ui::Container*>(form_)) {
+        setStatusBar(w);
+        bars_.push_back(w);
+        return nullptr;
+    }
+    return w;
+}
+
+QWidget* FormWindow::CreateCustom(ui::Control& c, QWidget* parent) {
+    if (!customFactory()) return nullptr;
+    QWidget* w = customFactory()(c, parent);
+    if (w) Bind(c, w, nullptr, false);
+    return w;
 }
 
 // ---- grids ----------------------------------------------------------------------------------------

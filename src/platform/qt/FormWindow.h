@@ -100,6 +100,30 @@ private:
     // A frame's caption took more or fewer lines: its controls and everything around it arranged again.
     void Rearrange(ui::Control& frame);
     QWidget* Create(ui::Control& c, QWidget* parent);
+    // One widget per control kind, bound to its control.
+    QWidget* CreateTextBox(ui::Control& c, QWidget* parent);
+    QWidget* CreateLabel(ui::Control& c, QWidget* parent);
+    QWidget* CreateCommandButton(ui::Control& c, QWidget* parent);
+    QWidget* CreateCheckBox(ui::Control& c, QWidget* parent);
+    QWidget* CreateOptionButton(ui::Control& c, QWidget* parent);
+    QWidget* CreateComboBox(ui::Control& c, QWidget* parent);
+    QWidget* CreateListBox(ui::Control& c, QWidget* parent);
+    QWidget* CreateFrame(ui::Control& c, QWidget* parent);
+    QWidget* CreatePictureBox(ui::Control& c, QWidget* parent);
+    QWidget* CreateImage(ui::Control& c, QWidget* parent);
+    QWidget* CreateLine(ui::Control& c, QWidget* parent);
+    QWidget* CreateTabControl(ui::Control& c, QWidget* parent);
+    QWidget* CreateDatePicker(ui::Control& c, QWidget* parent);
+    QWidget* CreateMaskEdBox(ui::Control& c, QWidget* parent);
+    QWidget* CreateUpDown(ui::Control& c, QWidget* parent);
+    QWidget* CreateProgressBar(ui::Control& c, QWidget* parent);
+    QWidget* CreateTreeView(ui::Control& c, QWidget* parent);
+    QWidget* CreateListView(ui::Control& c, QWidget* parent);
+    QWidget* CreateRichTextBox(ui::Control& c, QWidget* parent);
+    QWidget* CreateAnimation(ui::Control& c, QWidget* parent);
+    QWidget* CreateToolbar(ui::Control& c, QWidget* parent);
+    QWidget* CreateStatusBar(ui::Control& c, QWidget* parent);
+    QWidget* CreateCustom(ui::Control& c, QWidget* parent);
     Binding& Bind(ui::Control& c, QWidget* w, std::function<void(ui::Prop)> sync, bool modelKeys = true);
     void AddMenuItems(ui::Menu& menu, QMenu* qmenu);
     void SyncMenu(ui::Menu& m);
