@@ -118,7 +118,7 @@ protected:
                         }};
 
     frmMedComputationACR& Open() {
-        frmMedComputationACR& w = OpenComputation(kAdmission);
+        frmMedComputationACR& w = OpenOn(kAdmission);
         // Tagging opens the frames to the clerk who works on the claim.
         w.fraCompute(5).Enabled(true);
         w.Frame2.Enabled(true);
@@ -976,7 +976,7 @@ TEST_F(CaseRateTest, OpeningRestoresTheSavedCaseRates) {
          "FirstMultiplier, SecondMultiplier, FirstICDRVSAmount, SecondICDRVSAmount) VALUES ('24990001', "
          "'OTHER', "
          "6000, 3000, 1000, 0, 'TSTD', 'TSTG', 0, NULL, 7000, 5600)");
-    auto& w = OpenComputation(kAdmission);
+    auto& w = OpenOn(kAdmission);
     EXPECT_EQ(w.FirstProcMultiplier, 1);
     EXPECT_EQ(w.SecondProcMultiplier, 1);
     EXPECT_EQ(w.txtIcdCode1.Text(), "TSTD");
@@ -999,7 +999,7 @@ TEST_F(CaseRateTest, OpeningWithMultipliersAndAnUnknownCode) {
     Seed("INSERT INTO tbMedActual (IDNum, UserID, FirstICDRVS, SecondICDRVS, FirstMultiplier, "
          "SecondMultiplier) "
          "VALUES ('24990001', 'CLERK', 'TSTD', 'GONE', 3, 2)");
-    auto& w = OpenComputation(kAdmission);
+    auto& w = OpenOn(kAdmission);
     EXPECT_EQ(w.FirstProcMultiplier, 3);
     EXPECT_EQ(w.SecondProcMultiplier, 2);
     // (10000 - 3000) x 3 and 3000 x 3.
@@ -1010,7 +1010,7 @@ TEST_F(CaseRateTest, OpeningWithMultipliersAndAnUnknownCode) {
 }
 
 TEST_F(CaseRateTest, ANewClaimOpensWithoutCaseRates) {
-    auto& w = OpenComputation(kAdmission);
+    auto& w = OpenOn(kAdmission);
     EXPECT_EQ(w.txtIcdCode1.Text(), "1");
     EXPECT_EQ(w.txtIcdCode2.Text(), "1");
     EXPECT_EQ(w.lblCaseRates(0).Caption(), "NONE");

@@ -40,7 +40,7 @@ protected:
     // The window opened on the admission by the user who owns its computation (the doctor frame is
     // usable), with a fresh doctor grid.
     frmMedComputationACR& Open() {
-        frmMedComputationACR& w = OpenComputation(kAdmission);
+        frmMedComputationACR& w = OpenOn(kAdmission);
         w.Frame3.Enabled(true);
         w.InitGridDoctor();
         return w;

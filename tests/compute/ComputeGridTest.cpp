@@ -828,7 +828,7 @@ TEST_F(GridTest, QtrvRoomAndBoardFromTheBilledRoomCharges) {
 // of the "ordinary" case above.
 TEST_F(GridTest, OpeningShowsTheCeilingsOfTheClaim) {
     Tag(3000, 4000, 2500, 5000);
-    frmMedComputationACR& win = OpenComputation(kAdmission);
+    frmMedComputationACR& win = OpenOn(kAdmission);
     EXPECT_EQ(win.txtDays.Text(), "3");
     EXPECT_EQ(ComputeColumn(1), (Column{"3000.00", "4000.00", "2500.00", "5000.00", "14500"}));
     EXPECT_EQ(ComputeColumn(2), (Column{"1500.00", "2000.00", "1500.00", "1000.00", "6000.00"}));
@@ -844,7 +844,7 @@ TEST_F(GridTest, OpeningASeniorCitizensClaim) {
     app::Shared().isAlloSeniorDiscountPhic = true;
     Seed("INSERT INTO tbMedSOADiscount (IDNum, LineType, Amount) VALUES ('24990101', '1', 2900)");
     Tag(3000, 4000, 2500, 5000);
-    frmMedComputationACR& win = OpenComputation(kAdmission);
+    frmMedComputationACR& win = OpenOn(kAdmission);
     EXPECT_EQ(ComputeColumn(1), (Column{"2400.00", "3200.00", "2000.00", "4000.00", "11600"}));
     EXPECT_EQ(ComputeColumn(2), (Column{"1500.00", "2000.00", "1500.00", "1000.00", "6000.00"}));
     EXPECT_EQ(ComputeColumn(3), (Column{"900.00", "1200.00", "500.00", "3000.00", "5600.00"}));
@@ -865,7 +865,7 @@ TEST_F(GridTest, TaggingFillsActualAndReappliesTheCeilings) {
     auto& s = app::Shared();
     s.isAllowSlashing = true;
     s.SlashingForm = "1";
-    frmMedComputationACR& win = OpenComputation(kAdmission);
+    frmMedComputationACR& win = OpenOn(kAdmission);
     EXPECT_EQ(ComputeColumn(1), (Column{"3000.00", "4000.00", "2500.00", "5000.00", "14500"}));
     EXPECT_EQ(ComputeColumn(2), (Column{"", "", "", "0.00", "0.00"}));
     EXPECT_EQ(ComputeColumn(3), (Column{"3000.00", "4000.00", "2500.00", "5000.00", "14500.00"}));
@@ -914,7 +914,7 @@ TEST_F(GridTest, TaggingFormTwoKeepsThePharmacysLines) {
     auto& s = app::Shared();
     s.isAllowSlashing = true;
     s.SlashingForm = "2";
-    frmMedComputationACR& win = OpenComputation(kAdmission);
+    frmMedComputationACR& win = OpenOn(kAdmission);
     Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, "
          "isCompensable) "
          "VALUES ('24990101', '" +
@@ -940,7 +940,7 @@ TEST_F(GridTest, TaggingAnotherUsersComputation) {
     s.isAllowSlashing = true;
     s.SlashingForm = "1";
     Seed("INSERT INTO tbMedActual (IDNum, UserID) VALUES ('24990101', 'SUPER')");
-    frmMedComputationACR& win = OpenComputation(kAdmission);
+    frmMedComputationACR& win = OpenOn(kAdmission);
     const std::string question =
         "Items already been post by " + app::GetUserName("SUPER") + ". Do you want to view?";
     const Column actualBefore = ComputeColumn(4);

@@ -21,7 +21,7 @@ TEST_F(ComputeOpenPlans, OpeningAndTheLookBacksSearchThePatientsOwnRows) {
     app::Shared().HemodialysisDaysValidation = "90"; // so that the hemodialysis count is read
     for (const char* idNum : {"24000070"}) {
         testsupport::StatementRecorder rec(*conn);
-        auto& w = OpenComputation(idNum);
+        auto& w = OpenOn(idNum);
         w.Show();
         const std::string hospNum = w.PatientHospNum;
         ASSERT_FALSE(hospNum.empty()) << idNum;

@@ -34,7 +34,7 @@ protected:
     // recompute, and the amounts written afterwards are the ones saved.
     frmMedComputationACR& Prepare(const std::string& idNum = kClaim) {
         Seed("UPDATE patient_data.tbPatient SET isAdjust = 1 WHERE IDNum = '24000098'");
-        frmMedComputationACR& w = OpenComputation(idNum);
+        frmMedComputationACR& w = OpenOn(idNum);
         w.optPTB(1).Value(true);
         w.optIntensive.Value(true);
         w.optMajor.Value(true);
@@ -219,7 +219,7 @@ TEST_F(SaveTest, FirstSaveWritesTheComputationWithItsExactValues) {
 TEST_F(SaveTest, AReopeningShowsTheSavedComputation) {
     app::Shared().isAllowLateSubmission = true;
     Prepare().cmdSave_Click();
-    frmMedComputationACR& w = OpenComputation(kClaim);
+    frmMedComputationACR& w = OpenOn(kClaim);
     EXPECT_FALSE(w.SavedEntry());
     EXPECT_TRUE(w.IsOwnComputation);
     EXPECT_EQ(w.GetPTB(), "Y");
@@ -245,7 +245,7 @@ TEST_F(SaveTest, WithoutTaggingTheCaseRatesAreKept) {
     Prepare().cmdSave_Click();
     EXPECT_EQ(Actual({"FirstICDRVS", "SecondICDRVS"}),
               (std::map<std::string, std::string>{{"FirstICDRVS", "J18.9"}, {"SecondICDRVS", ""}}));
-    frmMedComputationACR& w = OpenComputation(kClaim);
+    frmMedComputationACR& w = OpenOn(kClaim);
     EXPECT_EQ(rt::Trim(w.txtIcdCode1.Text()), "J18.9");
     EXPECT_NE(w.lblCaseRates(0).Caption(), "NONE");
 }
@@ -328,7 +328,7 @@ TEST_F(SaveTest, AnAmountThatIsNotANumberWritesNothing) {
 TEST_F(SaveTest, AnAdmissionWithoutBillLinesSavesItsEmptyCellsAsZero) {
     Seed("DELETE FROM billing.tbBillDailyBill WHERE IDNum = '24000098';"
          "UPDATE patient_data.tbPatient SET isAdjust = 1 WHERE IDNum = '24000098'");
-    frmMedComputationACR& w = OpenComputation(kClaim);
+    frmMedComputationACR& w = OpenOn(kClaim);
     EXPECT_EQ(w.geCompute.TextMatrix(1, 1), "");
     w.optPTB(1).Value(true);
     w.cmdSave_Click();
@@ -611,7 +611,7 @@ TEST_P(LateRule, ABillClosedBeforeTodayAsksForLateSubmission) {
                               ui::vbOK, std::nullopt, ui::vbOKOnly | ui::vbExclamation);
     };
     expectWarning(); // the opening applies the rule once
-    frmMedComputationACR& w = OpenComputation(kClaim);
+    frmMedComputationACR& w = OpenOn(kClaim);
     expectWarning();
     EXPECT_EQ(w.ComputeOK(), c.ok);
     EXPECT_TRUE(desk.Done()) << desk.Pending();
@@ -626,7 +626,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveTest, AnUnknownAdmissionIsNotOkWithoutAMessage) {
-    frmMedComputationACR& w = OpenComputation(kClaim);
+    frmMedComputationACR& w = OpenOn(kClaim);
     w.IdNum("99999999");
     EXPECT_FALSE(w.ComputeOK());
     EXPECT_TRUE(desk.Done()) << desk.Pending();

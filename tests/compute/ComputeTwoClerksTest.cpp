@@ -15,7 +15,7 @@ class ComputeTwoClerks : public ComputeFixture {
 protected:
     frmMedComputationACR& OpenAndType(const std::string& roomAndBoard) {
         Seed("UPDATE patient_data.tbPatient SET isAdjust = 1 WHERE IDNum = '24000098'");
-        frmMedComputationACR& w = OpenComputation(kClaim);
+        frmMedComputationACR& w = OpenOn(kClaim);
         w.optPTB(1).Value(true);
         w.optIntensive.Value(true);
         w.optMajor.Value(true);

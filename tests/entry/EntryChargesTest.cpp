@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "entry/CmsFixture.h"
+#include "entry/EntryFixture.h"
 #include "platform/runtime/Convert.h"
 
-namespace cmstest {
+namespace entrytest {
 namespace {
 
 using Rows = std::array<std::array<const char*, 3>, 5>; // rows 1 to 5: actual, hospital claim, patient claim
 
-class Charges : public CmsTest {
+class Charges : public EntryShown {
 protected:
     // Puts the rows into the grid, then edits row 3's actual charges as the clerk would, which raises the
     // grid's after-edit event.
@@ -184,10 +184,10 @@ TEST_F(Charges, EditingAnyCellRefreshesTheTotalRow) {
 
 // ---- Packages ---------------------------------------------------------------------------------------
 
-class Packages : public CmsTest {
+class Packages : public EntryShown {
 protected:
     void SetUp() override {
-        CmsTest::SetUp();
+        EntryShown::SetUp();
         Seed("INSERT INTO tbMedPackage_New (PackageID, Code, Package, Status, isACR) VALUES "
              "('1', 'NONE', 'NO PACKAGE', 1, 1), ('201', 'X01', 'NOT ACR', 1, 0), ('202', 'X02', 'RETIRED', "
              "0, 1)");
@@ -288,7 +288,7 @@ TEST_F(Packages, AnAdmissionWithoutADateLeavesTheCaseFrameAsItIs) {
 
 // ---- Statement of charges ----------------------------------------------------------------------------
 
-class StatementOfCharges : public CmsTest {
+class StatementOfCharges : public EntryShown {
 protected:
     int WorkRows() {
         return std::stoi(Scalar("Select count(*) from Medicare..tbMedRepCharges where IDNum = '24000098' and "
@@ -375,4 +375,4 @@ TEST_F(Charges, OutsidePurchaseBoxesTakeNumbersOnly) {
 }
 
 } // namespace
-} // namespace cmstest
+} // namespace entrytest

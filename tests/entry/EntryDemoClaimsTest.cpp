@@ -96,7 +96,7 @@ class DemoClaimInEntryWindow : public DemoClaimBase {};
 TEST_P(DemoClaimInEntryWindow, OpensWithThePatientsNamesAndSoundDates) {
     const std::string id = GetParam();
     frmEntryACR* w = nullptr;
-    ASSERT_NO_THROW(w = &OpenEntry(id)) << ::testing::PrintToString(desk.Failures());
+    ASSERT_NO_THROW(w = &OpenOn(id)) << ::testing::PrintToString(desk.Failures());
     EXPECT_TRUE(desk.MessageBoxes().empty()) << desk.MessageBoxes().front().text;
     EXPECT_TRUE(desk.Failures().empty()) << ::testing::PrintToString(desk.Failures());
     ASSERT_TRUE(w->IsLoaded());

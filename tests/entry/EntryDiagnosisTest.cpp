@@ -8,17 +8,17 @@
 
 #include "app/AppFixture.h"
 #include "app/Shared.h"
-#include "entry/DxDocSupport.h"
+#include "entry/EntryFixture.h"
 #include "entry/acr/frmEntryACR.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 
 namespace {
 
-using dxdoctest::DxDocTest;
+using entrytest::EntryLoaded;
 using entry::frmEntryACR;
 
-class EntryDiagnosisTest : public DxDocTest {
+class EntryDiagnosisTest : public EntryLoaded {
 protected:
     // Empties the grid's data cells, keeping its 30 rows and their numbers.
     void EmptyGrid() {
@@ -547,7 +547,7 @@ TEST_F(EntryDiagnosisTest, SaveSendsDiagnosesSixToTwentyInTheirOrder) {
         w().geDx.TextMatrix(r, 1, r == 7 ? "O'BRIEN SYNDROME, PEÑA" : "DX" + std::to_string(r));
         w().geDx.TextMatrix(r, 2, "C" + std::to_string(r));
     }
-    dxdoctest::ProcSpy spy("Medic_SaveDiagnosis");
+    entrytest::ProcSpy spy("Medic_SaveDiagnosis");
     w().SaveDiagnosis();
     ASSERT_EQ(spy.calls.size(), 1u);
     const auto& a = spy.calls[0];
@@ -571,7 +571,7 @@ TEST_F(EntryDiagnosisTest, SaveOfASmallGridSendsEmptyTexts) {
     w().geDx.Rows(6);
     w().geDx.TextMatrix(5, 1, "DX5");
     app::Shared().Form2Diagnosis[1] = "STALE";
-    dxdoctest::ProcSpy spy("Medic_SaveDiagnosis");
+    entrytest::ProcSpy spy("Medic_SaveDiagnosis");
     w().SaveDiagnosis();
     ASSERT_EQ(spy.calls.size(), 1u);
     for (std::size_t i = 1; i < 31; ++i)

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Shared.h"
-#include "entry/DxDocSupport.h"
+#include "entry/EntryFixture.h"
 #include "entry/acr/frmEntryACR.h"
 #include "lookup/frmDoctorType.h"
 #include "platform/runtime/Format.h"
@@ -16,10 +16,10 @@
 
 namespace {
 
-using dxdoctest::DxDocTest;
-using dxdoctest::ProcSpy;
+using entrytest::EntryLoaded;
+using entrytest::ProcSpy;
 
-class EntryDoctorsTest : public DxDocTest {
+class EntryDoctorsTest : public EntryLoaded {
 protected:
     ui::EditGrid& g() { return w().geDoctors; }
     void EmptyGrid() {

@@ -19,7 +19,7 @@ constexpr const char* kClaim = "24000098";
 class GridAmounts : public EntryFixture {
 protected:
     frmEntryACR& Open() {
-        frmEntryACR& w = OpenEntry(kClaim);
+        frmEntryACR& w = OpenOn(kClaim);
         w.txtDays.Text("4");
         return w;
     }
@@ -52,7 +52,7 @@ TEST_F(GridAmounts, AmountsWithThousandsSeparatorsAreSavedWhole) {
     ASSERT_TRUE(w.cmdSave.UserClick());
     ASSERT_FALSE(w.IsLoaded()) << "the save went through";
 
-    frmEntryACR& again = OpenEntry(kClaim);
+    frmEntryACR& again = OpenOn(kClaim);
     for (const Cell& c : cells)
         EXPECT_EQ((c.doctors ? again.geDoctors : again.geCharges).TextMatrix(c.row, c.col), c.reopened)
             << (c.doctors ? "doctors " : "charges ") << c.row << "," << c.col << " typed " << c.typed;

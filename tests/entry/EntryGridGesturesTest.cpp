@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "app/Components.h"
-#include "entry/CmsFixture.h"
+#include "entry/EntryFixture.h"
 #include "lookup/frmDoctorType.h"
 #include "platform/suite/Pickers.h"
 
-namespace cmstest {
+namespace entrytest {
 namespace {
 
-class GridGestures : public CmsTest {
+class GridGestures : public EntryShown {
 protected:
     std::vector<std::string> Marks(int row) {
         std::vector<std::string> v;
@@ -76,11 +76,11 @@ TEST_F(GridGestures, AClickOnAnIncompleteProcedureWarnsOnce) {
     EXPECT_EQ(Marks(2), (std::vector<std::string>{"", "", "", ""}));
 }
 
-class DoctorGestures : public CmsTest {
+class DoctorGestures : public EntryShown {
 protected:
     ui::EditGrid& g() { return w().geDoctors; }
     void SetUp() override {
-        CmsTest::SetUp();
+        EntryShown::SetUp();
         ASSERT_TRUE(app::DoctorObject().LoadDoctor("D003"));
         name = app::DoctorObject().DoctorName;
         kFilled = {"D003", name, "8000.00", "6400.00", "1600.00", ""};
@@ -178,4 +178,4 @@ TEST_F(DoctorGestures, UpdateOrderAsksBeforeItReplacesTheGrid) {
 }
 
 } // namespace
-} // namespace cmstest
+} // namespace entrytest

@@ -110,7 +110,7 @@ TEST_F(EntryLoad, SavedInPatientClaimFillsTheWindow) {
             ('24900001', 'LD03', 'A', 3000, 900, 2100, 'ANESTHESIA', NULL, 'CRUZ, NOEL TAN');
     )sql");
 
-    frmEntryACR& w = OpenEntry("24900001");
+    frmEntryACR& w = OpenOn("24900001");
 
     EXPECT_EQ(w.txtPatInfo(0).Text(), "24900001");
     EXPECT_EQ(w.txtPatInfo(1).Text(), "900001");
@@ -214,7 +214,7 @@ TEST_P(EntryLoadDischarge, PickersShowTheRuleOfTheCase) {
     app::Shared().ClientName = c.client;
     if (c.admissionDischarge) Admission(c.id, "2024-03-01 08:30:00", c.admissionDischarge);
     SavedClaim(c.id, "2024-03-01 08:30:00", c.claimDischarge);
-    frmEntryACR& w = OpenEntry(c.id);
+    frmEntryACR& w = OpenOn(c.id);
     if (*c.shownDay) {
         EXPECT_EQ(DayOf(w.dtpDcr.Value()), c.shownDay);
         EXPECT_EQ(TimeOf(w.dpDcrTime.Value()), c.shownTime);
@@ -232,7 +232,7 @@ TEST_F(EntryLoad, EditablePatientDaysWinOverTheDates) {
     Admission("24900021", "2024-03-01 08:30:00", "2024-03-04 15:45:00");
     SavedClaim("24900021", "2024-03-01 08:30:00", "2024-03-04 15:45:00", "PatientDays = 5");
     s.IsAllowEditPatientDays = true;
-    EXPECT_EQ(OpenEntry("24900021").txtDays.Text(), "5");
+    EXPECT_EQ(OpenOn("24900021").txtDays.Text(), "5");
 
     // None stored: the dates count.
     Seed("UPDATE tbMedPatient SET PatientDays = 0 WHERE IDNum = '24900021'");
@@ -251,7 +251,7 @@ TEST_F(EntryLoad, CodesOutsideTheListsLeaveTheOptionsAlone) {
     Admission("24900031", "2024-03-01 08:30:00", "2024-03-04 15:45:00");
     SavedClaim("24900031", "2024-03-01 08:30:00", "2024-03-04 15:45:00",
                "Relationship = 'X', CaseType = 'Z', PatientCondition = '', Sex = 'M', isPTB = 0");
-    frmEntryACR& w = OpenEntry("24900031");
+    frmEntryACR& w = OpenOn("24900031");
     for (int i = 0; i <= 3; ++i) {
         EXPECT_FALSE(w.optRel(i).Value()) << i;
         EXPECT_FALSE(w.optCase(i).Value()) << i;
@@ -267,7 +267,7 @@ TEST_F(EntryLoad, CodesOutsideTheListsLeaveTheOptionsAlone) {
 TEST_F(EntryLoad, MemberTypeSelectsItsListPosition) {
     Admission("24900041", "2024-03-01 08:30:00", "2024-03-04 15:45:00");
     SavedClaim("24900041", "2024-03-01 08:30:00", "2024-03-04 15:45:00");
-    frmEntryACR& w = OpenEntry("24900041");
+    frmEntryACR& w = OpenOn("24900041");
     ASSERT_GE(w.cmbType.ListCount(), 4);
     // (A claim without a type of its own takes its member's; without a member number it has none.)
     struct {
@@ -288,7 +288,7 @@ TEST_F(EntryLoad, MemberTypeSelectsItsListPosition) {
 TEST_F(EntryLoad, AClaimWithoutAMemberShowsNoMember) {
     Admission("24900051", "2024-03-01 08:30:00", "2024-03-04 15:45:00");
     SavedClaim("24900051", "2024-03-01 08:30:00", "2024-03-04 15:45:00", "MemberNumber = ''");
-    frmEntryACR& w = OpenEntry("24900051");
+    frmEntryACR& w = OpenOn("24900051");
     w.txtMemNumber.Text("OLD");
     w.txtEmplrNumber.Text("OLD");
     for (int i = 0; i <= 8; ++i)
@@ -306,7 +306,7 @@ TEST_F(EntryLoad, BlankAdmittingDiagnosisComesFromThePatientHistory) {
               "INSERT INTO tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES "
               "('24900061', 'ABDOMINAL PAIN', '');");
     SavedClaim("24900061", "2024-03-01 08:30:00", "2024-03-04 15:45:00", "AdmDiagnosis = '   '");
-    EXPECT_EQ(OpenEntry("24900061").txtAdmDx.Text(), "ABDOMINAL PAIN");
+    EXPECT_EQ(OpenOn("24900061").txtAdmDx.Text(), "ABDOMINAL PAIN");
 }
 
 TEST_F(EntryLoad, HemodialysisRegistrationGivesTheHemodialysisDiagnosis) {
@@ -315,7 +315,7 @@ TEST_F(EntryLoad, HemodialysisRegistrationGivesTheHemodialysisDiagnosis) {
               "('24900071', '900001', '2024-03-01 08:30:00', 1);"
               "INSERT INTO tbMed_HemoDiagnosis (Hospnum, Diagnosis) VALUES ('900001', 'CKD STAGE 5');");
     SavedClaim("24900071", "2024-03-01 08:30:00", "2024-03-04 15:45:00");
-    frmEntryACR& w = OpenEntry("24900071");
+    frmEntryACR& w = OpenOn("24900071");
     EXPECT_EQ(w.txtAdmDx.Text(), "CKD STAGE 5");
     EXPECT_TRUE(w.chkHemoDiagnosis.Visible());
 }
@@ -334,7 +334,7 @@ TEST_F(EntryLoad, TolvaHistoryUnderTheClaimsDiagnoses) {
     for (const auto& c : cases) {
         ui::Forms::Reset();
         app::Shared().ClientName = c.client;
-        frmEntryACR& w = OpenEntry("24900076");
+        frmEntryACR& w = OpenOn("24900076");
         EXPECT_EQ(Row(w.geDx, 1, 2), (std::vector<std::string>{"CLAIM ONE", "A01"})) << c.client;
         EXPECT_EQ(Row(w.geDx, 2, 2), (std::vector<std::string>{"CLAIM TWO", "A02"})) << c.client;
         EXPECT_EQ(w.geDx.TextMatrix(3, 1), c.row3) << c.client;
@@ -347,7 +347,7 @@ TEST_F(EntryLoad, MoreDiagnosesThanGridRowsGrowTheGrid) {
     for (int k = 1; k <= 32; ++k)
         Seed("INSERT INTO tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('24900077', '" +
              std::to_string(k) + "', 'DX " + std::to_string(k) + "', '')");
-    frmEntryACR& w = OpenEntry("24900077");
+    frmEntryACR& w = OpenOn("24900077");
     ASSERT_GE(w.geDx.Rows(), 33);
     EXPECT_EQ(w.geDx.TextMatrix(32, 1), "DX 32");
     EXPECT_EQ(w.geDx.TextMatrix(32, 0), "32");
@@ -361,7 +361,7 @@ TEST_F(EntryLoad, ChargesFromTheComputationWhenNoneWereSaved) {
          "MedDrug, "
          "MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR) VALUES "
          "('24900081', 1500, 800, 400, 0, 1200, 600, 300, 0, 300, 200, 100, 0)");
-    frmEntryACR& w = OpenEntry("24900081");
+    frmEntryACR& w = OpenOn("24900081");
     EXPECT_EQ(Row(w.geCharges, 1, 3), (std::vector<std::string>{"1500.00", "1200.00", "300.00"}));
     EXPECT_EQ(Row(w.geCharges, 2, 3), (std::vector<std::string>{"800.00", "600.00", "200.00"}));
     EXPECT_EQ(Row(w.geCharges, 3, 3), (std::vector<std::string>{"400.00", "300.00", "100.00"}));
@@ -372,7 +372,7 @@ TEST_F(EntryLoad, ChargesFromTheComputationWhenNoneWereSaved) {
 
 TEST_F(EntryLoad, DirectFilerWithoutChargesRowShowsZeroActualCharges) {
     SavedClaim("24900091D", "2024-03-01 08:30:00", "2024-03-04 15:45:00");
-    frmEntryACR& w = OpenEntry("24900091D");
+    frmEntryACR& w = OpenOn("24900091D");
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(Row(w.geCharges, r, 3), (std::vector<std::string>{"0.00", "0.00", "0.00"})) << r;
 
@@ -390,7 +390,7 @@ TEST_F(EntryLoad, DirectFilerWithoutChargesRowShowsZeroActualCharges) {
 TEST_F(EntryLoad, BenefitPackageCaptionAtThePackageHospitals) {
     Admission("24900101", "2024-03-01 08:30:00", "2024-03-04 15:45:00");
     SavedClaim("24900101", "2024-03-01 08:30:00", "2024-03-04 15:45:00");
-    frmEntryACR& w = OpenEntry("24900101");
+    frmEntryACR& w = OpenOn("24900101");
     struct {
         const char* client;
         const char* package;
@@ -413,14 +413,14 @@ TEST_F(EntryLoad, AdmissionTimeEditableOnlyAtDuq) {
     Admission("24900111", "2024-03-01 08:30:00", "2024-03-04 15:45:00");
     SavedClaim("24900111", "2024-03-01 08:30:00", "2024-03-04 15:45:00");
     app::Shared().ClientName = "DUQ";
-    frmEntryACR& w = OpenEntry("24900111");
+    frmEntryACR& w = OpenOn("24900111");
     EXPECT_TRUE(w.dpAdmTime.Enabled());
     EXPECT_FALSE(w.dtpAdm.Enabled());
 }
 
 TEST_F(EntryLoad, NullColumnsOfTheClaimLoadAsEmpty) {
     Seed("INSERT INTO tbMedPatient (IDNum) VALUES ('24900121')");
-    frmEntryACR& w = OpenEntry("24900121");
+    frmEntryACR& w = OpenOn("24900121");
     ASSERT_TRUE(w.IsLoaded());
     EXPECT_EQ(w.txtPatInfo(0).Text(), "24900121");
     EXPECT_EQ(w.txtPatInfo(2).Text(), "");
@@ -446,7 +446,7 @@ TEST_F(EntryLoad, AdmissionWithoutClaimStartsFromTheAdmissionRecord) {
         "INSERT INTO tbMedActualDoctor (IDNum, DoctorID, ActualPF, DocType) VALUES "
         "('24900201', 'LD01', 5000, 'P'), ('24900201', 'LD02', 8000, 'S'), ('24900201', 'LD04', 2000, "
         "'P2');");
-    frmEntryACR& w = OpenEntry("24900201");
+    frmEntryACR& w = OpenOn("24900201");
 
     EXPECT_EQ(w.txtPatInfo(0).Text(), "24900201");
     EXPECT_EQ(w.txtPatInfo(1).Text(), "900001");
@@ -500,7 +500,7 @@ TEST_F(EntryLoad, AdmissionWithoutClaimStartsFromTheAdmissionRecord) {
 
 TEST_F(EntryLoad, AdmissionNotDischargedYetCountsToToday) {
     Admission("24900211", "2024-03-01 08:30:00", "");
-    frmEntryACR& w = OpenEntry("24900211");
+    frmEntryACR& w = OpenOn("24900211");
     EXPECT_EQ(DayOf(w.dtpDcr.Value()), Today());
     EXPECT_FALSE(w.dtpDcr.Enabled());
     EXPECT_EQ(w.txtDays.Text(), std::to_string(rt::DateDiffDays(w.dtpAdm.Value(), rt::Now())));
@@ -536,7 +536,7 @@ TEST_F(EntryLoad, AttendingDoctorStandsInWhenNoneIsRecorded) {
     for (const auto& c : cases) {
         ui::Forms::Reset();
         app::Shared().ClientName = c.client;
-        frmEntryACR& w = OpenEntry("24900231");
+        frmEntryACR& w = OpenOn("24900231");
         EXPECT_EQ(Row(w.geDoctors, 1, 6), (std::vector<std::string>{"LD05", "ESPIRITU, JON LI", "3000.00", "",
                                                                     "3000.00", c.services}))
             << c.client;
@@ -546,7 +546,7 @@ TEST_F(EntryLoad, AttendingDoctorStandsInWhenNoneIsRecorded) {
 TEST_F(EntryLoad, PwbAttendingDoctorOfADischargedPatientSpansTheStay) {
     Admission("24900241", "2024-03-01 08:30:00", "2024-03-04 15:45:00");
     app::Shared().ClientName = "PWB";
-    EXPECT_EQ(OpenEntry("24900241").geDoctors.TextMatrix(1, 6), "03/01/2024-03/04/2024");
+    EXPECT_EQ(OpenOn("24900241").geDoctors.TextMatrix(1, 6), "03/01/2024-03/04/2024");
 }
 
 TEST_F(EntryLoad, RecordedDoctorsGoToTheRowsOfTheirRoleAndRank) {
@@ -573,14 +573,14 @@ TEST_F(EntryLoad, RecordedDoctorsGoToTheRowsOfTheirRoleAndRank) {
             Seed("INSERT INTO tbMedActualDoctor (IDNum, DoctorID, ActualPF, DocType) VALUES ('" +
                  std::string(c.id) + "', '" + doctor + "', 0, '" + type + "')");
         ui::Forms::Reset();
-        frmEntryACR& w = OpenEntry(c.id);
+        frmEntryACR& w = OpenOn(c.id);
         for (const auto& [row, code] : c.rows)
             EXPECT_EQ(w.geDoctors.TextMatrix(row, 1), code) << c.name << " row " << row;
     }
 }
 
 TEST_F(EntryLoad, AdmissionNotFoundKeepsTheOpeningValues) {
-    frmEntryACR& w = OpenEntry("24999999");
+    frmEntryACR& w = OpenOn("24999999");
     ASSERT_TRUE(w.IsLoaded());
     EXPECT_EQ(w.txtPatInfo(0).Text(), "");
     EXPECT_EQ(w.txtPatInfo(2).Text(), "");
@@ -598,7 +598,7 @@ TEST_F(EntryLoad, OutPatientRegistrationsStartFromTheRegistration) {
              "INSERT INTO tbMedActualDoctor (IDNum, DoctorID, ActualPF, DocType) VALUES ('" + id +
              "', 'LD02', 700, 'S'), ('" + id + "', 'LD03', 0, 'S'), ('" + id + "', 'LD01', 0, 'P');");
         ui::Forms::Reset();
-        frmEntryACR& w = OpenEntry(id);
+        frmEntryACR& w = OpenOn(id);
         SCOPED_TRACE(id);
         EXPECT_EQ(w.txtPatInfo(0).Text(), id);
         EXPECT_EQ(w.txtPatInfo(2).Text(), "O'BRIEN");
@@ -633,7 +633,7 @@ TEST_F(EntryLoad, OutPatientRegistrationsStartFromTheRegistration) {
 TEST_F(EntryLoad, OutPatientWithoutRecordedDoctorsKeepsAnEmptyGrid) {
     Seed("INSERT INTO tbOutPatient (IDNum, HospNum, AdmDate, DoctorID, IsHemodialysis) VALUES "
          "('24900411B', '900002', '2024-03-08 09:15:00', 'LD05', 1)");
-    frmEntryACR& w = OpenEntry("24900411B");
+    frmEntryACR& w = OpenOn("24900411B");
     for (int r = 1; r <= 16; ++r)
         EXPECT_EQ(w.geDoctors.TextMatrix(r, 1), "") << r; // no attending-doctor step here
     // A hemodialysis registration.
@@ -656,7 +656,7 @@ TEST_F(EntryLoad, SavedOutPatientClaimFollowsItsOwnRules) {
     for (int k = 1; k <= 7; ++k)
         Seed("INSERT INTO tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('24900501B', '" +
              std::to_string(k) + "', 'DX " + std::to_string(k) + "', 'C" + std::to_string(k) + "')");
-    frmEntryACR& w = OpenEntry("24900501B");
+    frmEntryACR& w = OpenOn("24900501B");
 
     for (ui::DatePicker* d : {&w.dtpAdm, &w.dtpDcr, &w.dpAdmTime, &w.dpDcrTime})
         EXPECT_TRUE(d->Enabled()) << d->FullName();
@@ -680,7 +680,7 @@ TEST_F(EntryLoad, SavedOutPatientClaimKeepsItsOwnTimesAndDischarge) {
          "INSERT INTO tbOutPatientHistory (IDNum, Findings, DiagnosisID1) VALUES ('24900511B', 'URTI', "
          "'J06.9');");
     SavedClaim("24900511B", "2024-03-08 12:00:01", "2024-03-09 10:20:00");
-    frmEntryACR& w = OpenEntry("24900511B");
+    frmEntryACR& w = OpenOn("24900511B");
     EXPECT_EQ(TimeOf(w.dpAdmTime.Value()), "12:00:01");
     EXPECT_EQ(DayOf(w.dtpDcr.Value()), "03/09/2024");
     EXPECT_EQ(TimeOf(w.dpDcrTime.Value()), "10:20:00");
@@ -694,7 +694,7 @@ TEST_F(EntryLoad, SavedOutPatientClaimKeepsItsOwnTimesAndDischarge) {
 TEST_F(EntryLoad, AMemberNumberNotInTheMemberFileStaysOnTheClaim) {
     Admission("24900601", "2024-03-01 08:30:00", "2024-03-04 15:45:00");
     SavedClaim("24900601", "2024-03-01 08:30:00", "2024-03-04 15:45:00", "MemberNumber = '19-999999999-9'");
-    frmEntryACR& w = OpenEntry("24900601");
+    frmEntryACR& w = OpenOn("24900601");
     EXPECT_EQ(w.txtMemNumber.Text(), "19-999999999-9");
     for (int i = 0; i <= 6; ++i)
         EXPECT_EQ(w.txtMember(i).Text(), "") << i; // the claim itself has no member record to show
@@ -723,7 +723,7 @@ TEST_F(EntryLoad, TheMembersSexComesFromTheMemberRecordAndIsSentOnlyWhenChosen) 
              " WHERE MemberNumber = '19-900000001-1'");
         Admission(id, "2024-03-01 08:30:00", "2024-03-04 15:45:00");
         SavedClaim(id, "2024-03-01 08:30:00", "2024-03-04 15:45:00");
-        frmEntryACR& w = OpenEntry(id);
+        frmEntryACR& w = OpenOn(id);
         EXPECT_EQ(w.optPat(0).Value(), c.male);
         EXPECT_EQ(w.optPat(1).Value(), c.female);
         ASSERT_TRUE(w.cmdSave.UserClick());
@@ -748,7 +748,7 @@ TEST_F(EntryLoad, AStillConfinedPatientsDischargeIsStoredOnlyWhenConfirmed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         Admission(c.id, "2024-03-01 08:30:00", "");
-        frmEntryACR& w = OpenEntry(c.id);
+        frmEntryACR& w = OpenOn(c.id);
         ASSERT_EQ(DayOf(w.dtpDcr.Value()), Today());
         if (c.setByClerk) w.dtpDcr.Value(rt::DateTime::FromParts(2024, 3, 5));
         if (c.answer) desk.ExpectMsgBox(question, c.answer, "Medicare");
@@ -769,7 +769,7 @@ TEST_F(EntryLoad, AStillConfinedPatientsDischargeIsStoredOnlyWhenConfirmed) {
 TEST_F(EntryLoad, ADischargeBeforeTheAdmissionIsRefusedByName) {
     Admission("24900631", "2024-03-01 08:30:00", "2024-03-04 15:45:00");
     SavedClaim("24900631", "2024-03-01 08:30:00", "2024-03-04 15:45:00");
-    frmEntryACR& w = OpenEntry("24900631");
+    frmEntryACR& w = OpenOn("24900631");
     w.dtpDcr.Value(rt::DateTime::FromParts(2024, 2, 28));
     w.txtIllnessCode.Text("Z99");
     desk.ExpectMsgBox("Date Discharged (02/28/2024) is before Date Admitted (03/01/2024).", ui::vbOK,

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "entry/CmsFixture.h"
+#include "entry/EntryFixture.h"
 
-namespace cmstest {
+namespace entrytest {
 namespace {
 
-class Member : public CmsTest {
+class Member : public EntryShown {
 protected:
     void SetUp() override {
-        CmsTest::SetUp();
+        EntryShown::SetUp();
         w().stMed.Tab(0);
     }
     // The member boxes 0, 7, 8, 1, 2, 3, 4 (last, first, middle name, street, barangay, zip, province).
@@ -372,4 +372,4 @@ TEST_F(Member, TheStoredTransmittalCategorySelectsItsOption) {
 }
 
 } // namespace
-} // namespace cmstest
+} // namespace entrytest

@@ -116,7 +116,7 @@ struct Refusal {
 class RefusedSave : public EntrySave, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(RefusedSave, ShowsItsMessageAndWritesNothing) {
-    frmEntryACR& w = OpenEntry(kClaim);
+    frmEntryACR& w = OpenOn(kClaim);
     w.txtDays.Text("4");
     GetParam().setUp(w);
     const std::string illness = Claim("IllnessCode");
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EntrySave, BlankDaysTurnTheDaysFrameRed) {
-    frmEntryACR& w = OpenEntry(kClaim);
+    frmEntryACR& w = OpenOn(kClaim);
     w.txtDays.Text("  ");
     EXPECT_FALSE(w.EntryValid());
     EXPECT_EQ(w.InvalidEntry(), "(Confinement Days)");
@@ -192,7 +192,7 @@ TEST_F(EntrySave, BlankDaysTurnTheDaysFrameRed) {
 }
 
 TEST_F(EntrySave, DaysBoxTakesDigitsOnly) {
-    frmEntryACR& w = OpenEntry(kClaim);
+    frmEntryACR& w = OpenOn(kClaim);
     w.txtDays.Text("");
     w.txtDays.SetFocus();
     w.Type("1a2.5.x");
@@ -209,7 +209,7 @@ TEST_F(EntrySave, ConfinementDaysAreWholeDays) {
     } cases[] = {{".", false}, {"2.5", false}, {"-3", false}, {"4x", false}, {" 4 ", true}, {"4", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.days);
-        frmEntryACR& w = OpenEntry(kClaim);
+        frmEntryACR& w = OpenOn(kClaim);
         Fill(w);
         w.txtDays.Text(c.days);
         if (!c.saved)
@@ -245,7 +245,7 @@ protected:
 };
 
 TEST_F(ValidatedSave, SupervisorLetsTheSaveThrough) {
-    frmEntryACR& w = OpenEntry(kClaim);
+    frmEntryACR& w = OpenOn(kClaim);
     w.txtDays.Text("4");
     Supervisor("SUPER", "super");
     Save(w);
@@ -256,7 +256,7 @@ TEST_F(ValidatedSave, SupervisorLetsTheSaveThrough) {
 }
 
 TEST_F(ValidatedSave, RefusedValidationWritesNothingWithoutAMessage) {
-    frmEntryACR& w = OpenEntry(kClaim);
+    frmEntryACR& w = OpenOn(kClaim);
     w.txtDays.Text("4");
     Supervisor("CLERK", "clerk");
     desk.ExpectMsgBox("Unauthorized User on this department", ui::vbOK, "Message");
@@ -267,7 +267,7 @@ TEST_F(ValidatedSave, RefusedValidationWritesNothingWithoutAMessage) {
 }
 
 TEST_F(ValidatedSave, ClosedValidationStillLetsTheDenialQuestionAndTheDaysMessageCome) {
-    frmEntryACR& w = OpenEntry(kClaim);
+    frmEntryACR& w = OpenOn(kClaim);
     w.chkDenied.Value(ui::vbChecked);
     w.txtDays.Text("");
     desk.OnModal("frmTransaction_UserValidation", [](ui::Form& f) { f.Unload(); });
@@ -280,7 +280,7 @@ TEST_F(ValidatedSave, ClosedValidationStillLetsTheDenialQuestionAndTheDaysMessag
 }
 
 TEST_F(EntrySave, WithoutTheSwitchNoValidationIsAsked) {
-    frmEntryACR& w = OpenEntry(kClaim);
+    frmEntryACR& w = OpenOn(kClaim);
     w.txtDays.Text("4");
     app::Shared().UserValidated = false; // a failed validation elsewhere does not count here
     Save(w);
@@ -291,7 +291,7 @@ TEST_F(EntrySave, WithoutTheSwitchNoValidationIsAsked) {
 // ---- A full save --------------------------------------------------------------------------------------
 
 TEST_F(EntrySave, ClosesWithoutTheClosingQuestion) {
-    frmEntryACR& w = OpenEntry(kClaim);
+    frmEntryACR& w = OpenOn(kClaim);
     Fill(w);
     Save(w); // an unexpected "Are you sure to close this form?" would fail here
     EXPECT_FALSE(w.IsLoaded());
@@ -300,7 +300,7 @@ TEST_F(EntrySave, ClosesWithoutTheClosingQuestion) {
 }
 
 TEST_F(EntrySave, WritesTheAuditRows) {
-    frmEntryACR& w = OpenEntry(kClaim);
+    frmEntryACR& w = OpenOn(kClaim);
     Fill(w);
     w.txtPatInfo(10).Text("12-345678901-2");
     w.txtMedDescription.Text("GSIS MEMBER");
@@ -330,7 +330,7 @@ TEST_F(EntrySave, WritesTheAuditRows) {
 
 TEST_F(EntrySave, WritesTheColumnsTheClaimObjectDoesNotCarry) {
     Seed("INSERT INTO tbMedActual (IDNum) VALUES ('24000098')"); // computed once
-    frmEntryACR& w = OpenEntry(kClaim);
+    frmEntryACR& w = OpenOn(kClaim);
     Fill(w);
     w.txtPatInfo(10).Text(" 12-345678901-2 ");
     w.txtICDFirst.Text("44950");
@@ -363,7 +363,7 @@ TEST_F(EntrySave, WritesTheColumnsTheClaimObjectDoesNotCarry) {
 }
 
 TEST_F(EntrySave, DeniedAndConfirmedStoresTheDenial) {
-    frmEntryACR& w = OpenEntry(kClaim);
+    frmEntryACR& w = OpenOn(kClaim);
     Fill(w);
     w.chkDenied.Value(ui::vbChecked);
     w.txtReasonForDenial.Text("NOT A MEMBER'S DEPENDENT");
@@ -387,7 +387,7 @@ struct Branch {
 class SaveBranch : public EntrySave, public ::testing::WithParamInterface<Branch> {};
 
 TEST_P(SaveBranch, WritesWhatItsSettingAsks) {
-    frmEntryACR& w = OpenEntry(kClaim);
+    frmEntryACR& w = OpenOn(kClaim);
     Fill(w);
     GetParam().setUp(w);
     Save(w);
@@ -456,7 +456,7 @@ TEST(HearingCode, LettersOfTheTickedBoxesInOrder) {
 }
 
 TEST_F(EntrySave, OutPatientNumberUpdatesTheRegistration) {
-    frmEntryACR& w = OpenEntry("24000501B");
+    frmEntryACR& w = OpenOn("24000501B");
     Fill(w);
     w.txtPatInfo(0).Text("24000501B");
     w.txtMemNumber.Text(" 19-000200107-5 ");
@@ -471,7 +471,7 @@ TEST_F(EntrySave, OutPatientNumberUpdatesTheRegistration) {
 }
 
 TEST_F(EntrySave, DirectFilerStoresTheWaiver) {
-    frmEntryACR& w = OpenEntry("24000001D");
+    frmEntryACR& w = OpenOn("24000001D");
     Fill(w);
     w.txtMember(9).Text("WAIVED BY THE MEMBER'S SPOUSE");
     w.txtWaiverORNumber.Text("OR-7781");
@@ -486,7 +486,7 @@ TEST_F(EntrySave, DirectFilerStoresTheWaiver) {
 // ---- One transaction ----------------------------------------------------------------------------------
 
 TEST_F(EntrySave, AFailingStatementLeavesTheClaimAsItWasAndTheWindowOpen) {
-    frmEntryACR& w = OpenEntry(kClaim);
+    frmEntryACR& w = OpenOn(kClaim);
     Fill(w);
     const std::string illness = Claim("IllnessCode");
     const std::string member =
@@ -528,7 +528,7 @@ TEST_F(EntrySave, AFailingStatementLeavesTheClaimAsItWasAndTheWindowOpen) {
 }
 
 TEST_F(EntrySave, AFootnoteThatCannotBeSavedIsReportedAndTheSaveGoesOn) {
-    frmEntryACR& w = OpenEntry(kClaim);
+    frmEntryACR& w = OpenOn(kClaim);
     Fill(w);
     Seed("DROP TABLE tbMedFooterRemarks");
     std::string engineText;
@@ -549,7 +549,7 @@ TEST_F(EntrySave, AFootnoteThatCannotBeSavedIsReportedAndTheSaveGoesOn) {
 
 TEST_F(EntrySave, ConfinementRecordAndOutsidePurchases) {
     Seed("INSERT INTO tbMedActual (IDNum) VALUES ('24000098')");
-    frmEntryACR& w = OpenEntry(kClaim);
+    frmEntryACR& w = OpenOn(kClaim);
     w.optPaidBy(0).Value(ui::vbChecked);
     w.optPaidBy(2).Value(ui::vbChecked);
     w.txtTotalDrugs.Text("2,500.50");
@@ -586,7 +586,7 @@ TEST_F(EntrySave, ConsentCodes) {
         const char *relCode, *reasonCode, *thumbCode;
     } cases[] = {{4, 0, 1, "O", "I", "R"}, {3, 1, 0, "I", "O", "P"}, {5, 2, 2, "", "", ""}};
     for (const Case& c : cases) {
-        frmEntryACR& w = OpenEntry(kClaim);
+        frmEntryACR& w = OpenOn(kClaim);
         w.optRepresentativeRel(c.relationship).Value(true);
         w.optResonForSigning(c.reason).Value(true);
         w.optThumbMark(c.thumbmark).Value(true);
@@ -606,7 +606,7 @@ TEST_F(EntrySave, ConsentCodes) {
 // ---- The window into the claim object -----------------------------------------------------------------
 
 TEST_F(EntrySave, CopiesTheWindowIntoTheClaimObject) {
-    frmEntryACR& w = OpenEntry(kClaim);
+    frmEntryACR& w = OpenOn(kClaim);
     Fill(w);
     w.cmbType.ListIndex(-1);
     w.geDx.TextMatrix(2, 1, "");
@@ -656,7 +656,7 @@ TEST_F(EntrySave, AgeInDaysOrMonthsIsSavedAsZero) {
     struct Case {
         const char *typed, *saved;
     } cases[] = {{"45", "45"}, {"3M", "0"}, {"12D", "0"}, {"3m", "3m"}, {"", ""}};
-    frmEntryACR& w = OpenEntry(kClaim);
+    frmEntryACR& w = OpenOn(kClaim);
     for (const Case& c : cases) {
         w.txtPatInfo(7).Text(c.typed);
         w.LoadSaveInfo();
@@ -665,7 +665,7 @@ TEST_F(EntrySave, AgeInDaysOrMonthsIsSavedAsZero) {
 }
 
 TEST_F(EntrySave, ExistingDoctorItemsKeepOrTakeTheirDatesByRole) {
-    frmEntryACR& w = OpenEntry(kClaim);
+    frmEntryACR& w = OpenOn(kClaim);
     Fill(w);
     w.LoadSaveInfo(); // items now exist
     suite::ClaimObject& c = *app::Shared().ClassMedicareObject;
@@ -689,7 +689,7 @@ TEST_F(EntrySave, ADateCellThatIsNoDateRefusesTheSaveNamingTheCell) {
                  {5, "13/01/2024", "Date Performed of Physician 2 is not a date: 13/01/2024"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        frmEntryACR& w = OpenEntry(kClaim);
+        frmEntryACR& w = OpenOn(kClaim);
         Fill(w);
         w.geDoctors.TextMatrix(c.row, 7, c.text);
         desk.ExpectMsgBox(c.message, ui::vbOK, "MESSAGE");
@@ -705,7 +705,7 @@ TEST_F(EntrySave, ADateCellThatIsNoDateRefusesTheSaveNamingTheCell) {
 // ---- Leaving the member number ------------------------------------------------------------------------
 
 TEST_F(EntrySave, LeavingTheMemberNumberLooksTheMemberUp) {
-    frmEntryACR& w = OpenEntry(kClaim);
+    frmEntryACR& w = OpenOn(kClaim);
     w.stMed.Tab(0);
     ASSERT_TRUE(w.txtMemNumber.SetFocus());
     w.txtMemNumber.Text("19-000200104-2");
@@ -716,7 +716,7 @@ TEST_F(EntrySave, LeavingTheMemberNumberLooksTheMemberUp) {
 }
 
 TEST_F(EntrySave, MemberEditsSurviveLeavingTheUnchangedNumberAndAreSaved) {
-    frmEntryACR& w = OpenEntry(kClaim);
+    frmEntryACR& w = OpenOn(kClaim);
     Fill(w);
     w.stMed.Tab(0);
     ASSERT_TRUE(w.txtMemNumber.SetFocus());
@@ -733,7 +733,7 @@ TEST_F(EntrySave, MemberEditsSurviveLeavingTheUnchangedNumberAndAreSaved) {
 }
 
 TEST_F(EntrySave, AnEmployerWithoutANumberIsRefusedWithAMessage) {
-    frmEntryACR& w = OpenEntry(kClaim);
+    frmEntryACR& w = OpenOn(kClaim);
     Fill(w);
     w.txtEmplrNumber.Text("");
     w.txtMember(5).Text("D'ORO LOGISTICS");
@@ -768,7 +768,7 @@ TEST_F(EntrySave, ADateOfDeathIsSentOnlyForAPatientWhoDied) {
                  "21:45:00')");
         app::Shared().ClientName = "VUQ";
         testsupport::ProcSpy death("Medic_Save_DeathInfo");
-        frmEntryACR& w = OpenEntry(kClaim);
+        frmEntryACR& w = OpenOn(kClaim);
         Fill(w);
         if (c.expired) w.optDisposition(4).Value(true);
         EXPECT_EQ(w.frmDeathInfo.Visible(), c.stored);
@@ -783,7 +783,7 @@ TEST_F(EntrySave, ADateOfDeathIsSentOnlyForAPatientWhoDied) {
 // ---- Services button ----------------------------------------------------------------------------------
 
 TEST_F(EntrySave, ServicesWindowGetsTheDoctorsGridItself) {
-    frmEntryACR& w = OpenEntry(kClaim);
+    frmEntryACR& w = OpenOn(kClaim);
     w.geDoctors.TextMatrix(1, 1, "D001");
     desk.OnModal<lookup::frmDoctorServices>("frmDoctorServices", [&](lookup::frmDoctorServices& f) {
         EXPECT_EQ(f.IdNum, w.txtPatInfo(0).Text());
@@ -799,13 +799,13 @@ TEST_F(EntrySave, ServicesWindowGetsTheDoctorsGridItself) {
 // ---- Save, then a fresh opening -----------------------------------------------------------------------
 
 TEST_F(EntrySave, AFreshOpeningShowsTheSavedClaim) {
-    frmEntryACR& w = OpenEntry(kClaim);
+    frmEntryACR& w = OpenOn(kClaim);
     Fill(w);
     Save(w);
     ASSERT_FALSE(w.IsLoaded());
 
     ui::Forms::Reset();
-    frmEntryACR& again = OpenEntry(kClaim);
+    frmEntryACR& again = OpenOn(kClaim);
     EXPECT_EQ(again.txtPatInfo(0).Text(), "24000098");
     EXPECT_EQ(again.txtPatInfo(1).Text(), "000102");
     EXPECT_EQ(again.txtPatInfo(2).Text(), "O'BRIEN");
@@ -853,7 +853,7 @@ TEST_F(EntrySave, AFreshOpeningShowsTheSavedClaim) {
 }
 
 TEST_F(EntrySave, TheMembersEmployerSurvivesTheSave) {
-    frmEntryACR& w = OpenEntry("24000123"); // O'BRIEN, still confined; his member works for D'ORO
+    frmEntryACR& w = OpenOn("24000123"); // O'BRIEN, still confined; his member works for D'ORO
     w.txtDays.Text("3");
     w.txtPatInfo(2).Text("O'BRIEN");
     w.txtEmplrNumber.Text("20-123456789-0");
@@ -872,7 +872,7 @@ TEST_F(EntrySave, TheMembersEmployerSurvivesTheSave) {
               "20-123456789-0");
 
     ui::Forms::Reset();
-    frmEntryACR& again = OpenEntry("24000123");
+    frmEntryACR& again = OpenOn("24000123");
     EXPECT_EQ(again.txtPatInfo(2).Text(), "O'BRIEN");
     EXPECT_EQ(again.txtEmplrNumber.Text(), "20-123456789-0");
     EXPECT_EQ(again.txtMember(5).Text(), "D'ORO TRADING CORPORATION");

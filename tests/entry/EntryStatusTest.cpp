@@ -2,14 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "entry/CmsFixture.h"
+#include "entry/EntryFixture.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 
-namespace cmstest {
+namespace entrytest {
 namespace {
 
-class Status : public CmsTest {
+class Status : public EntryShown {
 protected:
     std::vector<int> Values(ui::ControlArray<ui::CheckBox>& boxes, int count) {
         std::vector<int> v;
@@ -322,4 +322,4 @@ TEST_F(Disposition, OnlyYesForTheReferringInstitutionOpensItsAccreditationCode) 
 }
 
 } // namespace
-} // namespace cmstest
+} // namespace entrytest

@@ -21,7 +21,7 @@ const std::string kSavedElsewhere =
 class TwoClerks : public EntryFixture {
 protected:
     frmEntryACR& OpenAndType(const std::string& illnessCode) {
-        frmEntryACR& w = OpenEntry(kClaim);
+        frmEntryACR& w = OpenOn(kClaim);
         w.dtpAdm.Value(DateTime::FromParts(2024, 2, 10, 14, 15));
         w.dpAdmTime.Value(DateTime::FromParts(2024, 2, 10, 14, 15));
         w.dtpDcr.Value(DateTime::FromParts(2024, 2, 14, 10, 0));

@@ -46,7 +46,7 @@ const std::vector<std::string> kPartParams = {"@STRIDNUM text",
 class ClaimParts : public ViewerTest {
 protected:
     void Claim(const std::string& idNum) {
-        auto& v = View();
+        auto& v = Window();
         v.WhatReport = 2;
         v.ReportType = 0;
         v.IdNum = idNum;
@@ -78,7 +78,7 @@ TEST_F(ClaimParts, TheAdmissionDateHospitalAndPackageChooseTheFile) {
          }) {
         app::Shared().ClientName = c.client;
         Claim(c.idNum);
-        View().ReportType = static_cast<int16_t>(c.reportType);
+        Window().ReportType = static_cast<int16_t>(c.reportType);
         Open([&](print::frmView& f) {
             EXPECT_EQ(f.Caption(), c.caption) << c.client << " " << c.idNum;
             EXPECT_EQ(f.Report->Name(), c.file) << c.client << " " << c.idNum << " " << c.reportType;
@@ -114,7 +114,7 @@ TEST_P(PartsParameters, EachHospitalFillsItsOwnSet) {
     Definition("Part2And3.rpt", Probe(kPartParams));
     Definition("Part3And4.rpt", Probe(kPartParams));
     Claim("24000061");
-    View().BenefitDrug = 150.5;
+    Window().BenefitDrug = 150.5;
     Open([&](print::frmView& f) {
         for (const auto& [name, value] : c.expected)
             EXPECT_EQ(Param(*f.Report, name), value) << c.client << " " << name;
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ClaimParts, PositionModeNeverReadsTheAdmissionDate) {
     Definition("Probe.rpt", Probe(kPartParams));
-    auto& v = View();
+    auto& v = Window();
     v.IdNum = "24000061";
     v.DocCount = "1";
     v.SurCount = "2";
@@ -193,7 +193,7 @@ class Letter : public ViewerTest {
 protected:
     void SetUp() override {
         ViewerTest::SetUp();
-        auto& v = View();
+        auto& v = Window();
         v.WhatReport = 3;
         v.Address1 = "STA. CRUZ";
         v.Address2 = "MANILA";
@@ -230,7 +230,7 @@ TEST_F(Letter, TheFlagsAndHospitalChooseTheFile) {
                                            {false, false, "KUV", false, "Transmittal3.rpt"},
                                            {false, false, "KUV", true, "Transmittal3Refiled.rpt"}}) {
         app::Shared().ClientName = c.client;
-        auto& v = View();
+        auto& v = Window();
         v.PrintAllMedtype = c.all;
         v.Direct = c.direct;
         v.Refiled = c.refiled;
@@ -286,8 +286,8 @@ TEST_F(Letter, HospitalsFillTheirOwnValues) {
               {{"USERNAME", app::Shared().CurrentUser->EmployeeName()}, {"TRANSMITTALNUM", "T2024-0031"}}},
              {"FIMB", "", {{"TRANSMITTALNUM", "T2024-0031"}, {"USERNAME", "<none>"}}}}) {
         app::Shared().ClientName = c.client;
-        View().PatientType = c.patientType;
-        View().isVoluntary = true;
+        Window().PatientType = c.patientType;
+        Window().isVoluntary = true;
         Open([&](print::frmView& f) {
             for (const auto& [name, value] : c.expected)
                 EXPECT_EQ(Param(*f.Report, name), value) << c.client << " " << name;
@@ -297,12 +297,12 @@ TEST_F(Letter, HospitalsFillTheirOwnValues) {
 
 TEST_F(Letter, RefiledGoesToTheReportWhenTheHospitalAllowsIt) {
     app::Shared().isAllowTransmittalRefiled = true;
-    View().Refiled = true;
+    Window().Refiled = true;
     Open([&](print::frmView& f) { EXPECT_EQ(Param(*f.Report, "REFILED"), "True"); });
 }
 
 TEST_F(Letter, TheLetterForEveryMemberTypeHandsTheDateOverTheUserParameter) {
-    View().PrintAllMedtype = true;
+    Window().PrintAllMedtype = true;
     Open([&](print::frmView& f) {
         EXPECT_EQ(Param(*f.Report, "@STRUSERID"), "03/14/2024");
         EXPECT_EQ(Param(*f.Report, "USERID"), "CLERK"); // what its definitions read the user from
@@ -310,7 +310,7 @@ TEST_F(Letter, TheLetterForEveryMemberTypeHandsTheDateOverTheUserParameter) {
 }
 
 TEST_F(Letter, ASigningDateThatIsNotADateStopsTheLoad) {
-    View().DateSigned = "";
+    Window().DateSigned = "";
     OpenFails("is not a date");
 }
 
@@ -320,7 +320,7 @@ class PaymentStatus : public ViewerTest {
 protected:
     void SetUp() override {
         ViewerTest::SetUp();
-        auto& v = View();
+        auto& v = Window();
         v.WhatReport = 5;
         v.StartDate = "01/01/2024";
         v.EndDate = "01/31/2024";
@@ -394,7 +394,7 @@ TEST_F(PaymentStatus, TheTypeChoosesCaptionFileAndParameters) {
               {{"@MEMBERTYPE", "1"}},
               true},
          }) {
-        View().ReportType = static_cast<int16_t>(c.type);
+        Window().ReportType = static_cast<int16_t>(c.type);
         Open([&](print::frmView& f) {
             EXPECT_EQ(f.Caption(), c.caption) << c.type;
             EXPECT_EQ(f.Report->Name(), c.file) << c.type;
@@ -409,15 +409,15 @@ TEST_F(PaymentStatus, TheTypeChoosesCaptionFileAndParameters) {
 
 TEST_F(PaymentStatus, TheRTHLetterAndThePerDoctorListAreChosenBySetting) {
     app::Shared().PrintRTHLetter = "True";
-    View().ReportType = 8;
+    Window().ReportType = 8;
     Open([](print::frmView& f) { EXPECT_EQ(f.Report->Name(), "rptRTH.rpt"); });
-    View().ReportType = 11;
-    View().Category = "1";
+    Window().ReportType = 11;
+    Window().Category = "1";
     Open([](print::frmView& f) { EXPECT_EQ(f.Report->Name(), "DoctorsReceivable_PerDoctor.rpt"); });
 }
 
 TEST_F(PaymentStatus, TypesAboveThirteenHaveNoReport) {
-    View().ReportType = 14;
+    Window().ReportType = 14;
     OpenFails("no report number 5 of type 14");
 }
 

@@ -153,7 +153,7 @@ protected:
     }
 
     frmEntryACR& Open(const std::string& idNum = kClaim) {
-        frmEntryACR& w = OpenEntry(idNum);
+        frmEntryACR& w = OpenOn(idNum);
         w.txtDays.Text("4");
         return w;
     }
@@ -506,7 +506,7 @@ TEST_F(ComputePrint, Parts34ShowReport2WithTheClaimsTotalsAndRoom) {
     Seed("UPDATE tbMedActual SET MedRoomBoard = 1234567.5, MedDrug = 0, MedOthers = 0, MedOR = 0 "
          "WHERE IDNum = '24000061'");
     Seed("DELETE FROM tbMedDoctors WHERE IDNum = '24000061'");
-    frmMedComputationACR& w = OpenComputation(kComputed);
+    frmMedComputationACR& w = OpenOn(kComputed);
     w.CloseAfterSave = true;
     const std::string name = w.lblPatInfo(0).Caption();
     ExpectViewer();
@@ -530,7 +530,7 @@ TEST_F(ComputePrint, Parts34PrintTheClaimsDataAndTotals) {
     printtest::QtApp();
     Seed("UPDATE tbMedActual SET MedRoomBoard = 1234567.5, MedDrug = 0, MedOthers = 0, MedOR = 0 "
          "WHERE IDNum = '24000061'");
-    frmMedComputationACR& w = OpenComputation(kComputed);
+    frmMedComputationACR& w = OpenOn(kComputed);
     std::string text;
     desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
         ASSERT_TRUE(v.Report) << v.LastFailure;
@@ -552,7 +552,7 @@ TEST_F(ComputePrint, Parts34PrintTheClaimsDataAndTotals) {
 }
 
 TEST_F(ComputePrint, Parts34ThroughTheMenuOnlyWhileTheButtonIsEnabled) {
-    frmMedComputationACR& w = OpenComputation(kComputed);
+    frmMedComputationACR& w = OpenOn(kComputed);
     w.cmdPrint34.Enabled(false);
     w.mnuPart34.Click();
     EXPECT_TRUE(viewer.empty());
@@ -565,7 +565,7 @@ TEST_F(ComputePrint, Parts34ThroughTheMenuOnlyWhileTheButtonIsEnabled) {
 
 TEST_F(ComputePrint, RefusedValidationPrintsNothingAndKeepsCloseAfterSave) {
     app::Shared().isAllowUserVerification = true;
-    frmMedComputationACR& w = OpenComputation(kComputed);
+    frmMedComputationACR& w = OpenOn(kComputed);
     w.CloseAfterSave = true;
     desk.OnModal<app::frmTransaction_UserValidation>(
         "frmTransaction_UserValidation", [](app::frmTransaction_UserValidation& f) {
@@ -584,7 +584,7 @@ TEST_F(ComputePrint, RefusedValidationPrintsNothingAndKeepsCloseAfterSave) {
 TEST_F(ComputePrint, ChargesFillTheWorkTableThenShowReport1) {
     testsupport::ProcSpy clear("Medic_ChargesClearTable");
     testsupport::ProcSpy fill("Medic_ChargesPatient");
-    frmMedComputationACR& w = OpenComputation(kComputed);
+    frmMedComputationACR& w = OpenOn(kComputed);
     ExpectViewer();
     w.cmdCharges.Click();
     ASSERT_EQ(viewer.size(), 1u);
@@ -614,7 +614,7 @@ TEST_F(ComputePrint, ChargesComeFromTheBillOfTheAdmissionsKind) {
         app::Shared().ClientName = c.client;
         testsupport::ProcSpy inPatient("Medic_ChargesPatient");
         testsupport::ProcSpy outPatient("Medic_ChargesPatientOP");
-        frmMedComputationACR& w = OpenComputation(c.idNum);
+        frmMedComputationACR& w = OpenOn(c.idNum);
         ExpectViewer();
         w.cmdCharges.Click();
         EXPECT_TRUE(desk.Done()) << desk.Pending();
@@ -633,7 +633,7 @@ TEST_F(ComputePrint, ChargesComeFromTheBillOfTheAdmissionsKind) {
 
 TEST_F(ComputePrint, RefusedChargesStatementGivesThePointerBack) {
     testsupport::ProcSpy fill("Medic_ChargesPatient", "deadlock");
-    frmMedComputationACR& w = OpenComputation(kComputed);
+    frmMedComputationACR& w = OpenOn(kComputed);
     EXPECT_THROW(w.cmdCharges.Click(), db::Error);
     EXPECT_TRUE(viewer.empty());
     EXPECT_EQ(ui::desktop().StatusText(1), "");
@@ -641,7 +641,7 @@ TEST_F(ComputePrint, RefusedChargesStatementGivesThePointerBack) {
 }
 
 TEST_F(ComputePrint, InsurerCoveredItemsAskTheViewerForReport66) {
-    frmMedComputationACR& w = OpenComputation(kComputed);
+    frmMedComputationACR& w = OpenOn(kComputed);
     // The viewer has no definition of that report yet: it says so itself; the window's part is the
     // report number and the properties it handed over.
     if (!print::frmView::HasEntry(66))

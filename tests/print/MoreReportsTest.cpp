@@ -194,7 +194,7 @@ std::vector<EntryCase> EntryCases() {
 class MoreReports : public ViewerTest {
 protected:
     void Prepare(const EntryCase& c) {
-        auto& v = View();
+        auto& v = Window();
         v.WhatReport = static_cast<int16_t>(c.whatReport);
         v.ReportType = static_cast<int16_t>(c.reportType);
         c.set(v);
@@ -234,7 +234,7 @@ TEST_F(MoreReports, TheAllCaseRateLayoutIsRefusedForEarlierOrUndatedAdmissions) 
                  {"99999999", "has no admission date"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.idNum);
-        auto& v = View();
+        auto& v = Window();
         v.WhatReport = 73;
         v.IdNum = c.idNum;
         OpenFails(c.why);
@@ -242,8 +242,8 @@ TEST_F(MoreReports, TheAllCaseRateLayoutIsRefusedForEarlierOrUndatedAdmissions) 
     }
     // The day the layout starts counts as on or after it.
     app::Shared().ACRFormsImplementationDate = rt::DateTime::FromParts(2024, 2, 10);
-    View().WhatReport = 73;
-    View().IdNum = "24000098";
+    Window().WhatReport = 73;
+    Window().IdNum = "24000098";
     Open([](print::frmView& v) { EXPECT_EQ(v.Report->Name(), "Part3And4ACR.rpt"); });
 }
 
@@ -253,7 +253,7 @@ TEST_F(MoreReports, AVariantWithoutAFileOpensNothing) {
     } cases[] = {{87, 0}, {87, 6}, {88, 0}, {88, 2}, {90, 0}, {90, 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.whatReport) + " type " + std::to_string(c.reportType));
-        auto& v = View();
+        auto& v = Window();
         v.WhatReport = static_cast<int16_t>(c.whatReport);
         v.ReportType = static_cast<int16_t>(c.reportType);
         v.IdNum = "24000098";
@@ -280,7 +280,7 @@ TEST_F(MoreReports, OnlyGebaYqbAndKvPrepareTheConfinementDetailsFirst) {
             SCOPED_TRACE(std::to_string(report) + " at " + c.client);
             AddInfoSpy spy;
             app::Shared().ClientName = c.client;
-            auto& v = View();
+            auto& v = Window();
             v.WhatReport = static_cast<int16_t>(report);
             v.ReportType = 1;
             v.IdNum = " 24000098 ";
@@ -295,9 +295,9 @@ TEST_F(MoreReports, OnlyGebaYqbAndKvPrepareTheConfinementDetailsFirst) {
 TEST_F(MoreReports, AFailingConfinementDetailsProcedureEndsTheLoading) {
     AddInfoSpy spy(true);
     app::Shared().ClientName = "KV";
-    View().WhatReport = 88;
-    View().ReportType = 1;
-    View().IdNum = "24000098";
+    Window().WhatReport = 88;
+    Window().ReportType = 1;
+    Window().IdNum = "24000098";
     OpenFails("the procedure failed");
 }
 
@@ -320,7 +320,7 @@ TEST_F(MoreReports, PrintingTheCompleteSignatureFormsAndClaimForm4IsAudited) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.whatReport) + " type " + std::to_string(c.reportType));
         Seed("DELETE FROM tbMedLogs");
-        auto& v = View();
+        auto& v = Window();
         v.WhatReport = static_cast<int16_t>(c.whatReport);
         v.ReportType = static_cast<int16_t>(c.reportType);
         Claim(v);
@@ -341,7 +341,7 @@ TEST_F(MoreReports, PrintingTheCompleteSignatureFormsAndClaimForm4IsAudited) {
 
 TEST_F(MoreReports, TheDoctorPositionsOfTheLastOpenerStay) {
     // The out-patient computation window sets no positions: the Parts carry the previous opening's.
-    auto& v = View();
+    auto& v = Window();
     v.WhatReport = 73;
     Claim(v);
     Open();
@@ -372,7 +372,7 @@ protected:
     }
     std::string Render(int whatReport, int reportType, const std::string& name,
                        const std::function<void(print::frmView&)>& set = Claim) {
-        auto& v = View();
+        auto& v = Window();
         v.WhatReport = static_cast<int16_t>(whatReport);
         v.ReportType = static_cast<int16_t>(reportType);
         set(v);

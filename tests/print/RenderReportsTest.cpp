@@ -16,7 +16,7 @@ bool Has(const std::string& text, const std::string& pattern) {
 TEST_F(RenderTest, StatementOfChargesItemizesTheBillByCentreWithTheSummary) {
     conn->Execute("Medicare..Medic_ChargesClearTable '24000123','CLERK'");
     conn->Execute("Medicare..Medic_ChargesPatient '24000123','CLERK'");
-    auto& v = View();
+    auto& v = Window();
     v.WhatReport = 1;
     v.IdNum = "24000123";
     v.UserID = "CLERK";
@@ -46,7 +46,7 @@ protected:
         Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, ServicePerformed, "
              "DatePerformed) "
              "VALUES ('24000061', 'D001', '1', 3000, 2400, 'DAILY VISITS', '2024-01-15 00:00:00')");
-        auto& v = View();
+        auto& v = Window();
         v.WhatReport = 2;
         v.IdNum = "24000061";
         v.UserID = "CLERK";
@@ -113,7 +113,7 @@ TEST_P(PaymentReportsRender, RendersTheDemoClaims) {
     Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, MedicarePF, Payment) "
          "VALUES ('23004410', 'D001', '1', 2400, 1000)");
     app::Shared().PrintRTHLetter = c.type == 8 ? "True" : "";
-    auto& v = View();
+    auto& v = Window();
     v.WhatReport = 5;
     v.ReportType = static_cast<int16_t>(c.type);
     v.StartDate = "01/01/2009";
@@ -162,7 +162,7 @@ TEST_F(RenderTest, TransmittalLetterListsThePatientsAndIsSigned) {
          "MIGUEL'), "
          "('CLERK', '2024-03-15 00:00:00', 'T2024-0031', '24000070', 'ROXAS, ANA', 'ROXAS, PEDRO'), "
          "('SUPER', '2024-03-15 00:00:00', 'T2024-0032', '24000066', 'GONZALES, RITA', 'GONZALES, RITA')");
-    auto& v = View();
+    auto& v = Window();
     v.WhatReport = 3;
     v.Address1 = "STA. CRUZ, MANILA";
     v.Address2 = "METRO MANILA";

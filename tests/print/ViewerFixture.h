@@ -1,5 +1,5 @@
 #pragma once
-// The main viewer over the demo hospital: a signed-in clerk, the hospital's name and dates, a program
+// The main viewer over the demo hospital (see support/WindowFixture.h): the hospital's name, a program
 // folder of its own (its Reports/ a copy of the project's definitions, so a test can put a probe
 // definition in place of one), and helpers to open a report number and look at what it opened.
 #include <gtest/gtest.h>
@@ -12,11 +12,11 @@
 
 #include <unistd.h>
 
-#include "app/AppFixture.h"
 #include "app/Shared.h"
 #include "platform/runtime/Text.h"
 #include "print/frmView.h"
 #include "print/frmViewCatalogue.h"
+#include "support/WindowFixture.h"
 
 namespace printtest {
 
@@ -26,10 +26,11 @@ inline fs::path SourceReports() {
     return fs::path(MEDICARE_SOURCE_DIR) / "Reports";
 }
 
-class ViewerTest : public apptest::AppTest {
+class ViewerTest : public testsupport::WindowFixture<print::frmView> {
 protected:
+    ViewerTest() { connectSuite_ = false; }
     void SetUp() override {
-        AppTest::SetUp();
+        WindowFixture::SetUp();
         folder =
             fs::temp_directory_path() / ("viewer-" + std::to_string(::getpid()) + "-" +
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -41,21 +42,16 @@ protected:
         print::frmView::SetProgramFolder(folder.string());
         print::frmView::SetToday([] { return rt::DateTime::FromParts(2026, 12, 10); });
         auto& s = app::Shared();
-        s.ClientName = "DEMO";
         s.HospitalName = "SAN LORENZO RUIZ GENERAL HOSPITAL";
         s.HospitalAddress = "1200 TAFT AVENUE, MANILA";
-        s.FormsImplementationDate = rt::DateTime::FromParts(2012, 1, 1);
-        s.ACRFormsImplementationDate = rt::DateTime::FromParts(2014, 1, 1);
     }
     void TearDown() override {
         print::frmView::SetProgramFolder("");
         print::frmView::SetToday(nullptr);
-        AppTest::TearDown();
+        WindowFixture::TearDown();
         std::error_code ec;
         fs::remove_all(folder, ec);
     }
-
-    print::frmView& View() { return ui::Forms::Get<print::frmView>(); }
 
     // Writes a definition into the program folder's Reports/ (a probe in place of the real one).
     void Definition(const std::string& file, const std::string& text) {
@@ -71,19 +67,19 @@ protected:
             if (v.IsLoaded()) v.Unload();
         });
         try {
-            View().Show(ui::vbModal);
+            Window().Show(ui::vbModal);
         } catch (const ui::ScriptError& e) {
-            ADD_FAILURE() << e.what() << ": " << View().LastFailure;
+            ADD_FAILURE() << e.what() << ": " << Window().LastFailure;
         }
-        EXPECT_TRUE(shown) << "the viewer was not shown: " << View().LastFailure;
+        EXPECT_TRUE(shown) << "the viewer was not shown: " << Window().LastFailure;
     }
     // Shows the viewer when its loading must fail: the failure message, no window, the pointer back.
     // `why`: a part of the failure's own text.
     void OpenFails(const std::string& why = {}) {
         desk.ExpectMsgBox(print::frmView::OpenFailureText, ui::vbOK);
-        View().Show(ui::vbModal);
-        EXPECT_NE(View().LastFailure.find(why), std::string::npos) << View().LastFailure;
-        EXPECT_FALSE(View().IsLoaded());
+        Window().Show(ui::vbModal);
+        EXPECT_NE(Window().LastFailure.find(why), std::string::npos) << Window().LastFailure;
+        EXPECT_FALSE(Window().IsLoaded());
         EXPECT_EQ(ui::desktop().MousePointer(), ui::vbDefault);
     }
 

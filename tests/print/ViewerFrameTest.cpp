@@ -41,7 +41,7 @@ TEST(RelocatedTable, ReplacesEverythingBeforeTheFirstDot) {
 class Frame : public ViewerTest {};
 
 TEST_F(Frame, StatementOpensWithItsSummaryAndLogsTablesOnAsTheFrameSays) {
-    auto& v = View();
+    auto& v = Window();
     v.WhatReport = 1;
     v.IdNum = "24000123";
     v.UserID = "CLERK";
@@ -98,7 +98,7 @@ TEST_F(Frame, EveryTableIsRepointedAtTheLoadsDatabaseWithSubReportsAsTheUser) {
         v.OpenReportFile("Probe.rpt");
         v.OpenSubReport("Sub.rpt"); // opened, never filled: still logged on
     });
-    View().WhatReport = 201;
+    Window().WhatReport = 201;
     auto& user = *app::Shared().CurrentUser;
     Open([&](print::frmView& f) {
         EXPECT_EQ(f.Report->Database().Tables().Item(1).Location(), "Patient_Data.dbo.tbMedPatient");
@@ -113,7 +113,7 @@ TEST_F(Frame, EveryTableIsRepointedAtTheLoadsDatabaseWithSubReportsAsTheUser) {
 }
 
 TEST_F(Frame, DirectPrintsAtOnceAndStaysOpen) {
-    auto& v = View();
+    auto& v = Window();
     v.WhatReport = 1;
     v.Direct = true;
     Open([&](print::frmView& f) {
@@ -124,7 +124,7 @@ TEST_F(Frame, DirectPrintsAtOnceAndStaysOpen) {
 }
 
 TEST_F(Frame, ButtonsPrintCloseAndToggleThePanel) {
-    View().WhatReport = 1;
+    Window().WhatReport = 1;
     Open([&](print::frmView& f) {
         EXPECT_FALSE(f.pctMore.Visible());
         f.cmdMore.UserClick();
@@ -151,7 +151,7 @@ void UnpaidReport(print::frmView& v) {
 
 TEST_F(Frame, TolvasUnpaidReportOffersTheExportAndWritesItBesideTheProgram) {
     app::Shared().ClientName = "TOLVA";
-    UnpaidReport(View());
+    UnpaidReport(Window());
     auto file = folder / "UnPaid Report12102026.xlsx";
     desk.ExpectMsgBox("Do you wish to export the report?", ui::vbYes, "Export Report to Disk",
                       ui::vbYesNo | ui::vbQuestion);
@@ -179,8 +179,8 @@ TEST_F(Frame, TheExportOfferIsMadeOnlyForItsHospitalNumberAndType) {
                                            {"TOLVA", 3, false, 0},
                                            {"DEMO", 4, false, 0}}) {
         app::Shared().ClientName = c.client;
-        UnpaidReport(View());
-        View().ReportType = static_cast<int16_t>(c.type);
+        UnpaidReport(Window());
+        Window().ReportType = static_cast<int16_t>(c.type);
         if (c.asked) desk.ExpectMsgBox("Do you wish to export the report?", c.answer);
         Open();
         EXPECT_TRUE(desk.Done()) << c.client << " " << c.type << ": " << desk.Pending();
@@ -192,7 +192,7 @@ TEST_F(Frame, TheExportOfferIsMadeOnlyForItsHospitalNumberAndType) {
 // ---- manual exports ----
 
 TEST_F(Frame, ThePanelExportsToTheChosenFile) {
-    View().WhatReport = 1;
+    Window().WhatReport = 1;
     auto xlsx = folder / "statement.xlsx";
     auto rtf = folder / "statement.rtf";
     Open([&](print::frmView& f) {
@@ -226,7 +226,7 @@ protected:
         for (int n : {58, 64, 91})
             print::frmView::RegisterEntry(n, [](print::frmView& v) { v.OpenReportFile("Probe.rpt"); });
         app::Shared().CurrentIDNum = " 24000123 ";
-        View().IdNum = "OTHER"; // the log names the shared admission, not the viewer's own
+        Window().IdNum = "OTHER"; // the log names the shared admission, not the viewer's own
     }
     void TearDown() override {
         for (int n : {58, 64, 91})
@@ -234,8 +234,8 @@ protected:
         ViewerTest::TearDown();
     }
     std::vector<std::vector<std::string>> PrintFromTheViewer(int whatReport, int reportType) {
-        View().WhatReport = static_cast<int16_t>(whatReport);
-        View().ReportType = static_cast<int16_t>(reportType);
+        Window().WhatReport = static_cast<int16_t>(whatReport);
+        Window().ReportType = static_cast<int16_t>(reportType);
         Open([](print::frmView& f) {
             int before = f.CRViewer1.PrintCount();
             (void)f.CRViewer1.UserPrintButton();
@@ -252,8 +252,8 @@ TEST_F(PrintAudit, ACancelledPrintIsNotLogged) {
     struct Restore {
         ~Restore() { ui::ReportViewer::SetPrinter(nullptr); }
     } restore;
-    View().WhatReport = 58;
-    View().ReportType = 4;
+    Window().WhatReport = 58;
+    Window().ReportType = 4;
     Open([&](print::frmView& f) {
         EXPECT_FALSE(f.CRViewer1.UserPrintButton());
         EXPECT_EQ(f.CRViewer1.PrintCount(), 0);
@@ -279,8 +279,8 @@ TEST_F(PrintAudit, OtherPairsLogNothing) {
 }
 
 TEST_F(PrintAudit, ThePrintButtonAndThePanelPrintWithoutAuditing) {
-    View().WhatReport = 58;
-    View().ReportType = 2;
+    Window().WhatReport = 58;
+    Window().ReportType = 2;
     Open([](print::frmView& f) {
         f.imgPrint.Click();
         f.cmdPrint.UserClick();
@@ -289,8 +289,8 @@ TEST_F(PrintAudit, ThePrintButtonAndThePanelPrintWithoutAuditing) {
 }
 
 TEST_F(PrintAudit, ADocumentWhoseAuditCannotBeWrittenIsNotPrinted) {
-    View().WhatReport = 64;
-    View().ReportType = 6;
+    Window().WhatReport = 64;
+    Window().ReportType = 6;
     Open([&](print::frmView& f) {
         Seed("DROP TABLE tbMedLogs");
         desk.ExpectMsgBox("The print could not be recorded, so the report was not printed.", ui::vbOK);
@@ -303,13 +303,13 @@ TEST_F(PrintAudit, ADocumentWhoseAuditCannotBeWrittenIsNotPrinted) {
 
 TEST_F(Frame, AMissingReportFileShowsTheFailureMessage) {
     fs::remove(folder / "Reports" / "Charges.rpt");
-    View().WhatReport = 1;
+    Window().WhatReport = 1;
     OpenFails("Charges.rpt");
 }
 
 TEST_F(Frame, NumbersWithoutAnEntryShowTheFailureMessage) {
     for (int n : {4, 0, 60, 91, 999}) {
-        View().WhatReport = static_cast<int16_t>(n);
+        Window().WhatReport = static_cast<int16_t>(n);
         OpenFails("no report number");
     }
 }
@@ -317,7 +317,7 @@ TEST_F(Frame, NumbersWithoutAnEntryShowTheFailureMessage) {
 TEST_F(Frame, ATableWithoutADatabaseStopsTheLoad) {
     Definition("Probe.rpt", "report \"x\"\ntable T tbMedPatient\nsection detail height=10\n");
     print::frmView::RegisterEntry(202, [](print::frmView& v) { v.OpenReportFile("Probe.rpt"); });
-    View().WhatReport = 202;
+    Window().WhatReport = 202;
     OpenFails("names no database");
     print::frmView::RegisterEntry(202, nullptr);
 }

@@ -38,7 +38,7 @@ protected:
     // The computation window on the admission, its header as the picker reads it.
     frmMedComputationACR& Win(const std::string& age = "45") {
         auto& w = Window();
-        if (!w.IsLoaded()) OpenComputation(kAdmission);
+        if (!w.IsLoaded()) OpenOn(kAdmission);
         w.lblPatInfo(1).Caption("03/09/2024 ");
         w.lblPatInfo(3).Caption(std::string(kAdmission) + " ");
         w.lblPatInfo(5).Caption(age + " ");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppFixture.h"
+#include "support/WindowFixture.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "rates/frmCaserateTerms.h"
@@ -15,15 +15,16 @@ namespace {
 using rates::frmCaserateTerms;
 using Rows = std::vector<std::vector<std::string>>;
 
-class CaseRateTermsTest : public apptest::AppTest {
+class CaseRateTermsTest : public testsupport::WindowFixture<frmCaserateTerms> {
 protected:
+    CaseRateTermsTest() { connectSuite_ = false; }
     void SetUp() override {
-        AppTest::SetUp();
+        WindowFixture::SetUp();
         Seed("DELETE FROM tbMed_CaseRateTerms");
     }
 
     frmCaserateTerms& Open(const std::string& code = "J18.9", const std::string& type = "ICD") {
-        auto& w = ui::Forms::Get<frmCaserateTerms>();
+        auto& w = Window();
         w.CCode(code);
         w.CaseType(type);
         w.Load();

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppFixture.h"
 #include "print/frmView.h"
 #include "rates/Distribution.h"
 #include "rates/frmPHICAmountNew.h"
 #include "support/ProcSpy.h"
+#include "support/WindowFixture.h"
 
 namespace {
 
@@ -105,11 +105,10 @@ TEST(DistributionPassAgain, ASecondPassGoesOnFromWhatTheFirstLeft) {
 // Admission 24009901 (SANTIAGO, ROSA LIM): drugs D1 500, D2 300, D3 250, D4 80 (revenue PH), laboratory
 // L1 1,200 (LB), X-ray X1 800 (XR), operating room O1 5,000 (OR), each a compensable item of its category.
 // The computation gave the insurer room and board 600, drugs 900, others 1,500, OR 4,000.
-class DistributionWindow : public apptest::AppTest {
+class DistributionWindow : public testsupport::WindowFixture<rates::frmPHICAmountNew> {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
-        ASSERT_TRUE(apptest::ConnectSuiteComponents());
+        WindowFixture::SetUp();
         Seed("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES "
              "('009901', 'SANTIAGO', 'ROSA', 'LIM');"
              "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES "
@@ -130,15 +129,10 @@ protected:
              "('24009901', 'CLERK', 600, 900, 1500, 4000);");
     }
 
-    rates::frmPHICAmountNew& Open() {
-        auto& w = ui::Forms::Get<rates::frmPHICAmountNew>();
-        w.IdNum("24009901");
-        w.Load();
-        return w;
-    }
+    rates::frmPHICAmountNew& Open() { return OpenOn("24009901"); }
 
     std::vector<std::string> Column(int col) {
-        auto& g = ui::Forms::Get<rates::frmPHICAmountNew>().grdPHICAmount;
+        auto& g = Window().grdPHICAmount;
         std::vector<std::string> v;
         for (int r = 1; r < g.Rows(); ++r)
             v.push_back(g.TextMatrix(r, col));

@@ -1,6 +1,6 @@
 #pragma once
-// The main window over the demo hospital, signed in as the supervisor, with a scripted desktop and fake
-// target windows that the test registers in the window catalogue by name.
+// The main window over the demo hospital (see support/WindowFixture.h), signed in as the supervisor, with
+// fake target windows that the test registers in the window catalogue by name.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -17,7 +17,7 @@
 #include "shell/UserSetting.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
-#include "support/DemoDatabase.h"
+#include "support/WindowFixture.h"
 
 namespace shelltest {
 
@@ -112,26 +112,18 @@ inline void RegisterAllFakes() {
         RegisterFake(n);
 }
 
-class MainWindowFixture : public ::testing::Test {
+class MainWindowFixture : public testsupport::WindowFixture<shell::frmMedicare> {
 protected:
+    MainWindowFixture() {
+        user_ = "SUPER";
+        password_ = "super";
+        connectSuite_ = false; // the main window connects none of them
+    }
     void SetUp() override {
-        ui::Forms::Reset();
-        ui::Timers::Reset();
-        app::ResetShared();
-        shell::WindowCatalogue::Reset();
-        conn = testsupport::DemoConnection();
+        WindowFixture::SetUp();
         auto& s = app::Shared();
-        s.CurrentUser = testsupport::SignedInUser(conn, "SUPER", "super");
-        // After the sign-in above, whose own scope puts the default source back when it ends.
-        source = std::make_unique<testsupport::ConnectionSourceScope>(conn);
         s.FormsImplementationDate = rt::DateTime::FromParts(2012, 6, 1);
         s.ACRFormsImplementationDate = rt::DateTime::FromParts(2014, 9, 1);
-        s.ServerDate = rt::DateTime::FromParts(2024, 3, 15, 14, 5, 9);
-    }
-    void TearDown() override {
-        ui::Forms::Reset();
-        shell::WindowCatalogue::Reset();
-        app::ResetShared();
     }
 
     // The main window, loaded.
@@ -140,9 +132,6 @@ protected:
         f.Load();
         return f;
     }
-
-    // SQLite statements on the demo database (Medicare is "main", the others by their names).
-    void Seed(const std::string& sql) { testsupport::Seed(*conn, sql); }
 
     // Gives every right flag the same value.
     static void AllRights(bool v) {
@@ -173,9 +162,6 @@ protected:
         g.Row(current);
     }
 
-    ui::ScriptedDesktop desk;
-    std::shared_ptr<db::Connection> conn;
-    std::unique_ptr<testsupport::ConnectionSourceScope> source;
     std::string shownIdNum;
 };
 
