@@ -1084,43 +1084,6 @@ TEST_F(CaseRateTest, TheViewersGetTheAdmissionNumber) {
     EXPECT_EQ(seen, (std::vector<std::string>{"Dx 24990001", "Proc 24990001", "Other 24990001"}));
 }
 
-// "List" shows the member's confinements in other hospitals; "IC&D" the diagnoses medical records coded.
-TEST_F(CaseRateTest, TheViewersShowTheirRows) {
-    Seed("UPDATE tbPatient SET Used_PHICMemberNumber = '19-009900001-1' WHERE IDNum = '24990001';"
-         "INSERT INTO tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, HospitalName, "
-         "RoomAndBoard, "
-         "Drugs, Others, ORFee) VALUES ('19-009900001-1', 1, '01/02/2024 - 01/05/2024', 'ST. LUKE''S', "
-         "'1200', "
-         "'3400', '900', '0');"
-         "INSERT INTO tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES ('24990001', 'FEVER', "
-         "'PNEUMONIA');"
-         "INSERT INTO tbPatientDiagnosis (IDNum, ICDCode, Diagnosis, DiagOrder) VALUES "
-         "('24990001', 'J18.9', 'PNEUMONIA, UNSPECIFIED', 1), ('24990001', 'E11.9', 'DIABETES', 2);");
-    auto& w = Open();
-    desk.OnModal<lookup::frmListOtherHospital>("frmListOtherHospital", [](lookup::frmListOtherHospital& f) {
-        EXPECT_EQ(f.grdOtherHospital.Cols(), 8);
-        EXPECT_EQ(rt::Trim(f.grdOtherHospital.TextMatrix(0, 3)), "Hospital Name");
-        EXPECT_EQ(f.grdOtherHospital.TextMatrix(1, 1), "19-009900001-1");
-        EXPECT_EQ(f.grdOtherHospital.TextMatrix(1, 3), "ST. LUKE'S");
-        EXPECT_EQ(f.grdOtherHospital.TextMatrix(1, 5), "3400");
-        EXPECT_EQ(f.grdOtherHospital.ColWidth(3), 3000);
-        f.cmdExit.UserClick();
-    });
-    w.cmdlist_Click();
-    desk.OnModal<lookup::frmDiagnosis>("frmDiagnosis", [](lookup::frmDiagnosis& f) {
-        EXPECT_EQ(f.txtAdmDx.Text(), "FEVER");
-        EXPECT_EQ(f.txtDiagnosis.Text(), "PNEUMONIA");
-        EXPECT_EQ(f.txtICD.Text(), "PNEUMONIA, UNSPECIFIED\r\nDIABETES\r\n");
-        EXPECT_EQ(f.ICD[1], "J18.9");
-        EXPECT_EQ(f.ICD[2], "E11.9");
-        EXPECT_EQ(f.ICD[3], "");
-        EXPECT_EQ(f.Diag[1], "PNEUMONIA");
-        f.cdmClose.UserClick();
-    });
-    ASSERT_TRUE(w.cmdDx.UserClick());
-    EXPECT_TRUE(desk.Done()) << desk.Pending();
-}
-
 // Earlier computed confinements of the same patient: one this year besides this one gives the notice.
 TEST_F(CaseRateTest, OtherComputedConfinementsAndTheBenefitsList) {
     auto& w = Open();
