@@ -31,6 +31,15 @@ inline bool ConnectSuiteComponents() {
            s.EmployerSearch->Connect(cs) && s.BuildFilesObject->Connect(cs) && s.RVSObject->Connect(cs);
 }
 
+// The audit rows of the database: userid, remarks, idnum, in insert order.
+inline std::vector<std::vector<std::string>> AuditRows(db::Connection& conn) {
+    auto rs = conn.Open("Select userid, remarks, idnum from Medicare..tbMedLogs");
+    std::vector<std::vector<std::string>> rows;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        rows.push_back({rs.Fields("userid").Text(), rs.Fields("remarks").Text(), rs.Fields("idnum").Text()});
+    return rows;
+}
+
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -47,14 +56,7 @@ protected:
     void Seed(const std::string& sql) { testsupport::Seed(*conn, sql); }
 
     // The audit rows: userid, remarks, idnum, in insert order.
-    std::vector<std::vector<std::string>> Logs() {
-        auto rs = conn->Open("Select userid, remarks, idnum from Medicare..tbMedLogs");
-        std::vector<std::vector<std::string>> rows;
-        for (; !rs.IsEOF(); rs.MoveNext())
-            rows.push_back(
-                {rs.Fields("userid").Text(), rs.Fields("remarks").Text(), rs.Fields("idnum").Text()});
-        return rows;
-    }
+    std::vector<std::vector<std::string>> Logs() { return AuditRows(*conn); }
 
     std::shared_ptr<db::Connection> conn = testsupport::DemoConnection();
     ui::ScriptedDesktop desk;

@@ -94,14 +94,7 @@ protected:
     }
 
     // The audit rows: userid, remarks, idnum, in insert order.
-    std::vector<std::vector<std::string>> Logs() {
-        auto rs = conn->Open("Select userid, remarks, idnum from Medicare..tbMedLogs");
-        std::vector<std::vector<std::string>> rows;
-        for (; !rs.IsEOF(); rs.MoveNext())
-            rows.push_back(
-                {rs.Fields("userid").Text(), rs.Fields("remarks").Text(), rs.Fields("idnum").Text()});
-        return rows;
-    }
+    std::vector<std::vector<std::string>> Logs() { return apptest::AuditRows(*conn); }
 
     std::string user_ = "CLERK";
     std::string password_ = "clerk";
