@@ -32,6 +32,17 @@ public:
     }
     constexpr auto operator<=>(const Money&) const = default;
 
+    // How a result between two representable amounts is settled.
+    enum class Halves { ToEven, AwayFromZero };
+    // This amount rounded to `decimals` places (0 to 4).
+    Money Rounded(int decimals, Halves halves) const;
+    // This amount times numerator / denominator (denominator not 0), rounded to `decimals` places (0 to
+    // 4). Exact: no binary fraction comes between, however large the ratio's terms.
+    Money MulDiv(std::int64_t numerator, std::int64_t denominator, int decimals, Halves halves) const;
+    // part / whole (whole not 0) rounded to `digits` decimals (0 to 18), as a count of 10^-digits: 1 / 3
+    // to 4 digits is 3333.
+    static std::int64_t Ratio(Money part, Money whole, int digits, Halves halves);
+
 private:
     std::int64_t units_ = 0;
 };
