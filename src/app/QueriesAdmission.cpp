@@ -36,14 +36,10 @@ rt::DateTime dateOf(const rt::Value& v) {
     return rt::DateTime::EmptyDate();
 }
 
-bool readsAsNumber(const std::string& idNum) {
-    return rt::IsNumeric(idNum);
-}
-
 // "Patient_Data..tbPatient" for a number, "Patient_Data..tboutPatient" for everything else: the rule the
 // discharge queries use.
 bool inPatientTable(const std::string& idNum) {
-    return readsAsNumber(idNum);
+    return KindOfAdmission(idNum) == AdmissionKind::InPatient;
 }
 
 std::int16_t countPeriod(const std::string& sql) {
@@ -52,20 +48,7 @@ std::int16_t countPeriod(const std::string& sql) {
     return rt::CInt(rs.Fields("CountPeriod"));
 }
 
-bool lastCharIs(const std::string& s, char c) {
-    return !s.empty() && s.back() == c;
-}
-
 } // namespace
-
-AdmissionKind KindOfAdmission(const std::string& idNum) {
-    if (readsAsNumber(idNum)) return AdmissionKind::InPatient;
-    if (lastCharIs(idNum, 'B')) return AdmissionKind::OutPatient;
-    if (lastCharIs(idNum, 'D')) return AdmissionKind::DirectFiler;
-    if (!idNum.empty() && idNum.front() == 'P') return AdmissionKind::OutPatient;
-    if (idNum == "NEW") return AdmissionKind::New;
-    return AdmissionKind::Unknown;
-}
 
 std::string GetAdmissionDate(const std::string& idNum) {
     std::string sql;
@@ -122,7 +105,7 @@ std::string GetConfinementPeriod(const std::string& idNum) {
 }
 
 bool IsDateAfter(rt::DateTime first, rt::DateTime second, const std::string& idNum) {
-    if (readsAsNumber(idNum)) return first > second;
+    if (KindOfAdmission(idNum) == AdmissionKind::InPatient) return first > second;
     return first >= second.DatePart();
 }
 

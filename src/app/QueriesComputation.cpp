@@ -5,6 +5,7 @@
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "platform/db/Quote.h"
+#include "claims/AdmissionNumber.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
@@ -72,7 +73,7 @@ std::string GetTempActualAmount(const std::string& idNum, const std::string& cat
     if (categoryKey == "5") {
         // The claim's encoding user's rows: a direct filer's claim keeps that user on the claim header,
         // any other claim on its computation row.
-        const bool directFiler = !idNum.empty() && idNum.back() == 'D';
+        const bool directFiler = claims::IsDirectFilerNumber(idNum);
         auto user = Connection().Open(
             directFiler ? "Select ClaimUserID as UserID from Medicare..tbMedPatient where IDNum  = " +
                               db::Quote(idNum)
@@ -91,8 +92,7 @@ std::string GetTempActualAmount(const std::string& idNum, const std::string& cat
 
 double GetCFAmount(const std::string& idNum) {
     // An all-digit number is an in-patient admission; every other is billed as an out-patient.
-    const bool inPatient = !idNum.empty() && std::all_of(idNum.begin(), idNum.end(),
-                                                         [](char c) { return c >= '0' && c <= '9'; });
+    const bool inPatient = claims::IsAllDigitsNumber(idNum);
     const std::string table = inPatient ? "billing..tbbilldailybill" : "billing..tbbillopdailyout";
     // Every 'CF' line counts: a fee billed in parts, or billed and reversed, is read as it nets out.
     auto rs = Connection().Open("select abs(isnull(sum(isnull(amount,0)),0)) Amount from " + table +
@@ -110,7 +110,7 @@ bool HasActualRecord(const std::string& idNum) {
 }
 
 std::string GetClaimUserID(const std::string& idNum) {
-    const bool directFiler = !idNum.empty() && idNum.back() == 'D';
+    const bool directFiler = claims::IsDirectFilerNumber(idNum);
     auto rs = Connection().Open(
         directFiler
             ? "Select ClaimUserID as UserID from Medicare..tbMedPatient where IDNum  = " + db::Quote(idNum)

@@ -39,4 +39,35 @@ void SettleCentavos(std::vector<rt::Money>& parts, const std::vector<rt::Money>&
     }
 }
 
+std::vector<rt::Money> SpreadOverBills(rt::Money amount, const std::vector<rt::Money>& bills) {
+    std::vector<rt::Money> parts(bills.size());
+    rt::Money sum;
+    for (rt::Money b : bills)
+        sum += b;
+    if (sum == rt::Money()) return parts;
+    const rt::Money base = amount <= sum ? amount : sum;
+
+    using Halves = rt::Money::Halves;
+    std::int64_t scale = 100; // 10^digits
+    int digits = 2;
+    for (;;) {
+        rt::Money total;
+        for (std::size_t i = 0; i < bills.size(); ++i) {
+            for (;;) {
+                const std::int64_t ratio = rt::Money::Ratio(bills[i], sum, digits, Halves::ToEven);
+                parts[i] = base.MulDiv(ratio, scale, 2, Halves::AwayFromZero);
+                if (parts[i] <= bills[i] || digits >= kMaxSpreadDigits) break;
+                ++digits; // the part over-shot its bill: this part again with a finer ratio
+                scale *= 10;
+            }
+            total += parts[i];
+        }
+        if (total == base || digits >= kMaxSpreadDigits) break;
+        ++digits;
+        scale *= 10;
+    }
+    SettleCentavos(parts, bills, base);
+    return parts;
+}
+
 } // namespace claims

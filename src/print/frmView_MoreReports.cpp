@@ -7,6 +7,7 @@
 
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "claims/AdmissionNumber.h"
 #include "platform/db/Quote.h"
 #include "platform/report/Error.h"
 #include "platform/runtime/DateTime.h"
@@ -100,7 +101,7 @@ void frmView::LoadMoreReports() {
                                                   : " was admitted before the all-case-rate forms") +
                                 ": that layout has no all-case-rate claim back page for it.");
         std::string id = rt::Trim(IdNum);
-        bool direct = !id.empty() && id.back() == 'D';
+        bool direct = claims::IsDirectFilerNumber(id);
         open(direct ? "Part3And4ACR_Direct.rpt" : "Part3And4ACR.rpt");
         PositionParameters(*this);
         break;

@@ -7,6 +7,9 @@
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
+#include "claims/AdmissionNumber.h"
+#include "claims/ChargeCategory.h"
+#include "claims/Distribution.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -29,8 +32,14 @@ ui::Table ToTable(const db::Recordset& rs) {
     return t;
 }
 
-bool AllDigits(const std::string& s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+// The numeric value of a cell's text: the whole text read as a number (grouping allowed); 0 when it is
+// empty or not a number.
+double CellNumber(std::string_view text) {
+    return rt::IsNumeric(text) ? rt::CDbl(text) : 0.0;
+}
+
+rt::Money CellMoney(std::string_view text) {
+    return rt::Money::FromDouble(CellNumber(text));
 }
 
 std::string PatientName(const suite::PatientRecord& r) {
@@ -195,14 +204,14 @@ void frmPHICAmountNew::LoadBudgets() {
     if (rs.IsEOF()) {
         // A claim without a computation has nothing to distribute: never the amounts of the claim shown
         // before.
-        budgets_ = CategoryBudgets();
+        budgets_ = claims::CategoryBudgets();
         drugsText_ = rt::Format(0.0, "#######0.00");
         othersText_ = orText_ = rt::Format(0.0, "######0.00");
         return;
     }
     auto amount = [&](const char* column) {
         const rt::Value& v = rs.Fields(column);
-        return v.IsNull() ? 0.0 : v.ToDouble();
+        return v.IsNull() ? rt::Money() : rt::CCur(v);
     };
     budgets_.Drugs = amount("MedDrug");
     budgets_.Others = amount("MedOthers");
@@ -214,7 +223,7 @@ void frmPHICAmountNew::LoadBudgets() {
 
 void frmPHICAmountNew::LoadHeader() {
     suite::PatientComponent& patient = *app::Shared().PatientObject;
-    if (AllDigits(idNum_)) {
+    if (claims::IsAllDigitsNumber(idNum_)) {
         suite::PatientAdmission& a = patient.clsAdmission;
         if (!a.OpenAdmission(idNum_)) return;
         lblName.Caption(PatientName(a));
@@ -235,12 +244,18 @@ void frmPHICAmountNew::LoadHeader() {
 
 void frmPHICAmountNew::cmdDistribute_Click() {
     ui::ListGrid& g = grdPHICAmount;
-    std::vector<DistributionRow> rows;
+    std::vector<claims::DistributionItem> items;
     for (int r = 1; r < g.Rows(); ++r)
-        rows.push_back({g.TextMatrix(r, colCategory), g.TextMatrix(r, colAmount), g.TextMatrix(r, colPHIC)});
-    DistributeOverItems(rows, budgets_);
-    for (int r = 1; r < g.Rows(); ++r)
-        g.TextMatrix(r, colPHIC, rows[static_cast<std::size_t>(r - 1)].phicText);
+        items.push_back({claims::CategoryOfCode(g.TextMatrix(r, colCategory)), CellMoney(g.TextMatrix(r, colAmount)),
+                         std::nullopt, false});
+    claims::DistributeOverItems(items, budgets_);
+    for (int r = 1; r < g.Rows(); ++r) {
+        const claims::DistributionItem& item = items[static_cast<std::size_t>(r - 1)];
+        if (!item.share) continue;
+        // An item that takes its own amount keeps its text as it stands; a part of it is written out.
+        g.TextMatrix(r, colPHIC,
+                     item.whole ? g.TextMatrix(r, colAmount) : rt::Format(*item.share, "######0.00"));
+    }
     cmdSave.Enabled(true);
     cmdPart34.Enabled(true);
     cmdDistribute.Enabled(false);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/ui/Ui.h"
-#include "rates/Distribution.h"
+#include "claims/Distribution.h"
 
 namespace rates {
 
@@ -58,7 +58,7 @@ public:
                          colAmount = 5, colCategory = 7, colPHIC = 8, colType = 9, colLocation = 10;
 
     // The budgets left by the last distribution (tests read them).
-    const CategoryBudgets& Budgets() const { return budgets_; }
+    const claims::CategoryBudgets& Budgets() const { return budgets_; }
 
     void cmdDistribute_Click();
     void cmdSave_Click();
@@ -85,7 +85,7 @@ private:
     bool Save();
 
     std::string idNum_;
-    CategoryBudgets budgets_;
+    claims::CategoryBudgets budgets_;
     std::string drugsText_, othersText_, orText_; // the category amounts as the PHIC AMOUNT label shows them
 };
 

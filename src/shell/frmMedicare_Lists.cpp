@@ -9,6 +9,7 @@
 #include "app/Shared.h"
 #include "app/Utilities.h"
 #include "app/frmTransaction_UserValidation.h"
+#include "claims/AdmissionNumber.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Quote.h"
@@ -777,7 +778,7 @@ void frmMedicare::flexMSHList_DblClick(int Index) {
 // The row's own number decides, not the patient type chosen now (the list may have been loaded under
 // another): only a direct filer's claim ("...D") is offered for deletion.
 bool frmMedicare::IsDirectFilerRow(const std::string& idNum) {
-    return app::KindOfAdmission(rt::Trim(idNum)) == app::AdmissionKind::DirectFiler;
+    return claims::KindOfAdmission(rt::Trim(idNum)) == claims::AdmissionKind::DirectFiler;
 }
 
 void frmMedicare::DeleteDirectFiling() {

@@ -248,13 +248,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {"300.00", "300.00", "300.00", "0.00"},
                    "900.00"},
         // 500 over a bill of 210 (120.50/80.25/0/9.25): the base is the bill; with 2 digits .57 .38 0 .04
-        // give 119.70 + 79.80 + 8.40 = 207.90; with 3 digits .574 .382 .044 give 120.54 + 80.22 + 9.24
-        // = 210.00 and it stops, though 120.54 is above its own bill.
+        // give 119.70 + 79.80 + 8.40 = 207.90; with 3 digits .574 would give room and board 120.54, above
+        // its own bill, so it is worked again with finer ratios until each category gets its whole bill.
         SpreadCase{"AboveTheBill",
                    "TSTC",
                    903,
                    {"120.50", "80.25", "0.00", "9.25"},
-                   {"120.54", "80.22", "0.00", "9.24"},
+                   {"120.50", "80.25", "0.00", "9.25"},
                    "500.00"},
         // No bill at all: nothing to share by; the insurer cells get 0.00.
         SpreadCase{"NoBill",

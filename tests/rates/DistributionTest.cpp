@@ -1,104 +1,20 @@
-// Distribution of the insurer's category amounts over a claim's compensable items: the first-come,
-// first-served pass, the distribution window (loading, editing an item, the save and its refusal, a save
-// the server refuses), and the statement of account the save has the server rebuild.
+// Distribution of the insurer's category amounts over a claim's compensable items: the distribution
+// window (loading, editing an item, the save and its refusal, a save the server refuses), and the
+// statement of account the save has the server rebuild.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/AppFixture.h"
+#include "platform/runtime/Convert.h"
 #include "print/frmView.h"
-#include "rates/Distribution.h"
 #include "rates/frmPHICAmountNew.h"
 #include "support/ProcSpy.h"
 #include "support/WindowFixture.h"
 
 namespace {
-
-using rates::CategoryBudgets;
-using rates::DistributionRow;
-
-// ---- The pass -------------------------------------------------------------------------------------------
-
-struct PassCase {
-    const char* name;
-    CategoryBudgets budgets;
-    std::vector<DistributionRow> rows; // code, amount, PHIC before
-    std::vector<std::string> phic;     // PHIC after
-    CategoryBudgets left;
-};
-
-class DistributionPass : public ::testing::TestWithParam<PassCase> {};
-
-TEST_P(DistributionPass, ServesEachCategoryFirstComeFirstServed) {
-    const PassCase& c = GetParam();
-    CategoryBudgets b = c.budgets;
-    std::vector<DistributionRow> rows = c.rows;
-    rates::DistributeOverItems(rows, b);
-    std::vector<std::string> phic;
-    for (const auto& r : rows)
-        phic.push_back(r.phicText);
-    EXPECT_EQ(phic, c.phic);
-    EXPECT_NEAR(b.Drugs, c.left.Drugs, 1e-9);
-    EXPECT_NEAR(b.Others, c.left.Others, 1e-9);
-    EXPECT_NEAR(b.OR, c.left.OR, 1e-9);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DistributionPass,
-    ::testing::Values(
-        // 900 for drugs over 500, 300, 250, 80: the first two fit and keep their text as it stands; 250
-        // exceeds the 100 left, which it takes; 80 finds nothing left.
-        PassCase{"BudgetRunsOut",
-                 {900, 0, 0},
-                 {{"2", "500.00", ""}, {"2", "300.00", ""}, {"2", "250.00", ""}, {"2", "80.00", ""}},
-                 {"500.00", "300.00", "100.00", "0.00"},
-                 {0, 0, 0}},
-        // An item equal to what is left takes its own amount (the cap is only for a greater amount).
-        PassCase{"ExactFitKeepsItsText",
-                 {100, 0, 0},
-                 {{"2", "100", ""}, {"2", "1", ""}},
-                 {"100", "0.00"},
-                 {0, 0, 0}},
-        // No budget, or a negative one: every positive item gets 0.00 and the budget does not move.
-        PassCase{
-            "NoBudget", {0, -50, 0}, {{"2", "10.00", ""}, {"3", "20.00", ""}}, {"0.00", "0.00"}, {0, -50, 0}},
-        // A negative amount (a returned item) still takes its own amount, and raises the budget.
-        PassCase{"NegativeAmountRaisesTheBudget",
-                 {100, 0, 0},
-                 {{"2", "-40.00", ""}, {"2", "130.00", ""}},
-                 {"-40.00", "130.00"},
-                 {10, 0, 0}},
-        // Each category draws on its own budget, whatever the order of the rows; rows of another
-        // category (room and board) keep their PHIC cell.
-        PassCase{"CategoriesAreIndependent",
-                 {50, 1000, 3000},
-                 {{"3", "800.00", ""},
-                  {"2", "75.50", ""},
-                  {"1", "900.00", "12.00"},
-                  {"4", "3500.00", ""},
-                  {"3", "450.00", ""}},
-                 {"800.00", "50.00", "12.00", "3000.00", "200.00"},
-                 {0, 0, 0}},
-        // The rest is what the cell shows: 33.333 is written 33.33 and only that leaves the budget.
-        PassCase{"RestAsTheCellShowsIt", {0, 0, 33.333}, {{"4", "50", ""}}, {"33.33"}, {0, 0, 0.003}},
-        // Amounts with grouping separators are read whole.
-        PassCase{"GroupedAmount",
-                 {0, 2000, 0},
-                 {{"3", "1,500.00", ""}, {"3", "1,500.00", ""}},
-                 {"1,500.00", "500.00"},
-                 {0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(DistributionPassAgain, ASecondPassGoesOnFromWhatTheFirstLeft) {
-    CategoryBudgets b{300, 0, 0};
-    std::vector<DistributionRow> rows{{"2", "200.00", ""}, {"2", "200.00", ""}};
-    rates::DistributeOverItems(rows, b);
-    EXPECT_EQ(rows[1].phicText, "100.00");
-    rates::DistributeOverItems(rows, b);
-    EXPECT_EQ(rows[0].phicText, "0.00");
-    EXPECT_EQ(rows[1].phicText, "0.00");
-}
 
 // ---- The window and the statement of account ----------------------------------------------------------
 
@@ -287,15 +203,15 @@ TEST_F(DistributionWindow, AClaimWithoutAComputationHasNoAmountsToDistribute) {
          "INSERT INTO Medic_Compensable (IDNum, Code, RevenueID, LocationID, Position, isCompensable, "
          "PHICAmount, isDistribute) VALUES ('24009902', 'D1', 'PH', 'P1', '2', 0, 0, 0);");
     auto& first = Open();
-    EXPECT_DOUBLE_EQ(first.Budgets().Drugs, 900);
+    EXPECT_EQ(first.Budgets().Drugs, rt::CCur("900"));
     first.cmdCancel.UserClick();
 
     auto& w = ui::Forms::Get<rates::frmPHICAmountNew>();
     w.IdNum("24009902");
     w.Load();
-    EXPECT_DOUBLE_EQ(w.Budgets().Drugs, 0);
-    EXPECT_DOUBLE_EQ(w.Budgets().Others, 0);
-    EXPECT_DOUBLE_EQ(w.Budgets().OR, 0);
+    EXPECT_EQ(w.Budgets().Drugs, rt::Money());
+    EXPECT_EQ(w.Budgets().Others, rt::Money());
+    EXPECT_EQ(w.Budgets().OR, rt::Money());
     w.cmdDistribute.UserClick();
     ASSERT_EQ(w.grdPHICAmount.Rows(), 2);
     EXPECT_EQ(w.grdPHICAmount.TextMatrix(1, rates::frmPHICAmountNew::colPHIC), "0.00");

@@ -439,9 +439,6 @@ private:
     double GridLeading(int row, int col) const; // through the money pattern, then its leading number
     void SetCell(int row, int col, double amount, const char* pattern);
     void SetOperationAmount(const ui::OptionButton& option, double amount);
-    // After the passes of a spread over the categories firstRow to O.R.: the centavos still missing from
-    // (or over) `target` settled on the insurer cells by their bills, so the parts add up.
-    void SettleSpreadCentavos(int firstRow, rt::Money target);
 
     // ==== Private state ===============================================================================
     void WireCaseRateControls(); // the handlers above to their controls; run by the constructor

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Queries.h"
 #include "app/ReadSnapshot.h"
 #include "app/Shared.h"
 #include "claims/CaseRates.h"
+#include "claims/Spread.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "lookup/frmDiagnosis.h"
 #include "lookup/frmListOtherHospital.h"
@@ -32,9 +34,6 @@ constexpr const char* kCell = "########0.00";
 constexpr const char* kShown = "###,###,##0.00";
 constexpr int kFirstCategory = 1, kLastCategory = 4;
 constexpr int kHospitalBillCol = 1, kInsurerCol = 2, kActualCol = 4;
-// The spread refines its ratios up to this many decimals; with cells of two decimals a pass reproduces
-// the bills long before, so the limit only guards against cell texts the grid never holds.
-constexpr int kMaxSpreadDigits = 22;
 
 // A cell as the grid's amounts are read: its amount (grouping accepted) to two decimals; an empty cell
 // counts 0.
@@ -294,9 +293,9 @@ void frmMedComputationACR::SpreadCaseRateOverCategories() {
     rt::Money caseAmount;
     SpreadRunningTotal = rt::Money();
 
-    double total = 0;
+    std::vector<rt::Money> bills;
     for (int row = kFirstCategory; row <= kLastCategory; ++row)
-        total += CellAmount(geCompute.TextMatrix(row, kHospitalBillCol));
+        bills.push_back(rt::Money::FromDouble(CellAmount(geCompute.TextMatrix(row, kHospitalBillCol))));
 
     // Both chosen case rates are spread together, whichever Search button or list was used last.
     const std::string admission = CaseRateAdmissionNumber();
@@ -321,32 +320,13 @@ void frmMedComputationACR::SpreadCaseRateOverCategories() {
     }
 
     // Without any bill there is nothing to share the amount by: the insurer cells get nothing.
-    if (total == 0) {
-        for (int row = kFirstCategory; row <= kLastCategory; ++row) {
-            geCompute.TextMatrix(row, kInsurerCol, rt::Format(0.0, kCell));
-            geCompute.TextMatrix(row, kActualCol, rt::Format(0.0, kCell));
-        }
-        return;
+    const std::vector<rt::Money> parts = claims::SpreadOverBills(caseAmount, bills);
+    for (int row = kFirstCategory; row <= kLastCategory; ++row) {
+        const rt::Money part = parts[static_cast<std::size_t>(row - kFirstCategory)];
+        geCompute.TextMatrix(row, kInsurerCol, rt::Format(part, kCell));
+        geCompute.TextMatrix(row, kActualCol, rt::Format(part, kCell));
+        SpreadRunningTotal += part;
     }
-
-    const rt::Money totalMoney = rt::CCur(total);
-    const bool withinBill = caseAmount <= totalMoney;
-    const double base = withinBill ? caseAmount.ToDouble() : total;
-    const rt::Money target = withinBill ? caseAmount : totalMoney;
-
-    for (int digits = 2;; ++digits) {
-        SpreadRunningTotal = rt::Money();
-        for (int row = kFirstCategory; row <= kLastCategory; ++row) {
-            const double share =
-                rt::Round(CellAmount(geCompute.TextMatrix(row, kHospitalBillCol)) / total, digits);
-            const std::string part = rt::Format(base * share, kCell);
-            geCompute.TextMatrix(row, kInsurerCol, part);
-            SpreadRunningTotal += rt::CCur(part);
-            geCompute.TextMatrix(row, kActualCol, rt::Format(geCompute.TextMatrix(row, kInsurerCol), kCell));
-        }
-        if (SpreadRunningTotal == target || digits >= kMaxSpreadDigits) break;
-    }
-    if (SpreadRunningTotal != target) SettleSpreadCentavos(kFirstCategory, target);
 }
 
 // ---- Choosing from the lists ---------------------------------------------------------------------------

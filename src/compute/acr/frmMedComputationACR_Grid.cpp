@@ -8,6 +8,7 @@
 #include "app/Queries.h"
 #include "app/ReadSnapshot.h"
 #include "app/Shared.h"
+#include "claims/Discount.h"
 #include "claims/Spread.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/tagging/frmNewSlashing.h"
@@ -32,10 +33,6 @@ constexpr int kActualHB = 1, kMedicare = 2, kPatient = 3, kActual = 4;
 
 // The fixed O.R. insurer amounts of the operation types.
 constexpr double kMajorOR = 3500, kMediumOR = 1500, kMinorOR = 1200;
-
-// The spread after a manual allocation refines its ratios one digit at a time; past this many digits a
-// double holds no more of them, so the passes stop there.
-constexpr int kMaxSpreadDigits = 22;
 
 void Status(const std::string& text) {
     if (ui::HasDesktop()) ui::desktop().StatusText(1, text);
@@ -132,24 +129,23 @@ void frmMedComputationACR::geCompute_Validate(bool&) {
 
 namespace {
 
-// 20 percent, rounded to centavos; the net rounded again.
 double LessDiscount(double amount) {
-    double discount = rt::Round(amount * 20 / 100, 2);
-    return rt::Round(amount - discount, 2);
+    return claims::LessSeniorDiscount(rt::Money::FromDouble(amount)).ToDouble();
 }
 
 } // namespace
 
 void frmMedComputationACR::LoadActual_Less_Senior() {
     const suite::ClaimBill& bill = ClaimObject().Bill;
-    double room = LessDiscount(bill.BillRoomBoard);
-    double drugs = LessDiscount(bill.BillDrugs);
-    double others = LessDiscount(bill.BillOthers);
-    double operatingRoom = LessDiscount(bill.BillOR);
-    SetCell(kRoomBoard, kActualHB, room, "########0.00");
-    SetCell(kDrugs, kActualHB, drugs, "########0.00");
-    SetCell(kOthers, kActualHB, others, "########0.00");
-    SetCell(kOR, kActualHB, operatingRoom, "########0.00");
+    using claims::LessSeniorDiscount;
+    const rt::Money room = LessSeniorDiscount(rt::Money::FromDouble(bill.BillRoomBoard));
+    const rt::Money drugs = LessSeniorDiscount(rt::Money::FromDouble(bill.BillDrugs));
+    const rt::Money others = LessSeniorDiscount(rt::Money::FromDouble(bill.BillOthers));
+    const rt::Money operatingRoom = LessSeniorDiscount(rt::Money::FromDouble(bill.BillOR));
+    SetCell(kRoomBoard, kActualHB, room.ToDouble(), "########0.00");
+    SetCell(kDrugs, kActualHB, drugs.ToDouble(), "########0.00");
+    SetCell(kOthers, kActualHB, others.ToDouble(), "########0.00");
+    SetCell(kOR, kActualHB, operatingRoom.ToDouble(), "########0.00");
     geCompute.TextMatrix(kTotal, kActualHB, rt::PlainNumber((room + drugs) + (operatingRoom + others)));
     // The patient's shares were worked out on the undiscounted bill: they follow the discounted one (a
     // saved computation keeps the shares it was saved with).
@@ -182,68 +178,25 @@ void frmMedComputationACR::DiscountRoomBoardOnce() {
 // ---- Spread of the tagged total after a manual allocation ----------------------------------------------
 
 void frmMedComputationACR::GetCompensableTotalLessRA() {
-    double compensableTotal = 0;
-    int digits = 2;
+    rt::Money compensableTotal;
     SpreadRunningTotal = rt::Money();
     auto rs = app::Connection().Open(
         "Select isnull(sum(amount),0) as amount from medicare..medic_dumpcompensable where idnum = " +
         db::Quote(IdNum()) + " and revenueid <> 'RA'");
-    if (!rs.IsEOF()) compensableTotal = rt::Round(rs.Fields("Amount").ToDouble(), 2);
+    if (!rs.IsEOF()) compensableTotal = rt::CCur(rs.Fields("Amount")).Rounded(2, rt::Money::Halves::ToEven);
 
     // Room and board is left out; the bills of the other three are read as they stand.
-    double bills[5] = {};
-    double actualSum = 0;
+    std::vector<rt::Money> bills;
+    for (int r = kDrugs; r <= kOR; ++r)
+        bills.push_back(rt::CCur(geCompute.TextMatrix(r, kActualHB)));
+    const std::vector<rt::Money> parts = claims::SpreadOverBills(compensableTotal, bills);
     for (int r = kDrugs; r <= kOR; ++r) {
-        bills[r] = rt::CDbl(geCompute.TextMatrix(r, kActualHB));
-        actualSum += bills[r];
-    }
-    const bool baseIsCompensable = compensableTotal <= actualSum;
-    const double base = baseIsCompensable ? compensableTotal : actualSum;
-    const rt::Money target = rt::Money::FromDouble(base);
-
-    if (actualSum == 0) {
-        // Nothing billed to spread over: no insurer share in these rows.
-        for (int r = kDrugs; r <= kOR; ++r) {
-            SetCell(r, kMedicare, 0, "########0.00");
-            SetCell(r, kActual, 0, "########0.00");
-        }
-        geCompute_AfterEdit();
-        return;
-    }
-
-    for (;;) {
-        SpreadRunningTotal = rt::Money();
-        for (int r = kDrugs; r <= kOR; ++r) {
-            for (;;) {
-                double share = rt::Round(base * rt::Round(bills[r] / actualSum, digits), 2);
-                SetCell(r, kMedicare, share, "########0.00");
-                SpreadRunningTotal += rt::Money::FromDouble(share);
-                SetCell(r, kActual, GridAmount(r, kMedicare), "########0.00");
-                if (!(bills[r] < share) || digits >= kMaxSpreadDigits) break;
-                ++digits; // the share over-shot its bill: this row again with a finer ratio
-            }
-        }
-        if (SpreadRunningTotal == target || digits >= kMaxSpreadDigits) break;
-        ++digits;
-    }
-    if (SpreadRunningTotal != target) SettleSpreadCentavos(kDrugs, target);
-    geCompute_AfterEdit();
-}
-
-void frmMedComputationACR::SettleSpreadCentavos(int firstRow, rt::Money target) {
-    std::vector<rt::Money> parts, bills;
-    for (int r = firstRow; r <= kOR; ++r) {
-        parts.push_back(rt::Money::FromDouble(GridAmount(r, kMedicare)));
-        bills.push_back(rt::Money::FromDouble(GridAmount(r, kActualHB)));
-    }
-    claims::SettleCentavos(parts, bills, target);
-    SpreadRunningTotal = rt::Money();
-    for (int r = firstRow; r <= kOR; ++r) {
-        const rt::Money part = parts[static_cast<std::size_t>(r - firstRow)];
+        const rt::Money part = parts[static_cast<std::size_t>(r - kDrugs)];
         SetCell(r, kMedicare, part.ToDouble(), "########0.00");
         SetCell(r, kActual, part.ToDouble(), "########0.00");
         SpreadRunningTotal += part;
     }
+    geCompute_AfterEdit();
 }
 
 // ---- Insurer shares and checks --------------------------------------------------------------------------
@@ -477,12 +430,11 @@ void frmMedComputationACR::LoadMedAmount() {
     const rates::clsNewRates& rates = rates::NewRatesObject();
     const double ceilings[] = {rates.DrugRates(), rates.OtherRates()};
     for (int r : {kDrugs, kOthers}) {
-        double ceiling = ceilings[r - kDrugs];
-        double actual = GridAmount(r, kActual), insurer = GridAmount(r, kMedicare);
-        if (ceiling < actual && actual < insurer)
-            SetCell(r, kMedicare, ceiling, "#########0.00");
-        else if (actual < insurer)
-            SetCell(r, kMedicare, actual, "#########0.00");
+        const rt::Money ceiling = rt::Money::FromDouble(ceilings[r - kDrugs]);
+        const rt::Money actual = rt::Money::FromDouble(GridAmount(r, kActual));
+        const rt::Money insurer = rt::Money::FromDouble(GridAmount(r, kMedicare));
+        const rt::Money lowered = claims::LoweredToCeiling(insurer, ceiling, actual);
+        if (lowered != insurer) SetCell(r, kMedicare, lowered.ToDouble(), "#########0.00");
     }
 }
 
@@ -491,9 +443,9 @@ void frmMedComputationACR::LoadTypeFixedAmount() {
     const rates::clsNewRates& rates = rates::NewRatesObject();
     const double ceilings[] = {rates.DrugRates(), rates.OtherRates()};
     for (int r : {kDrugs, kOthers}) {
-        double ceiling = ceilings[r - kDrugs];
-        double actual = GridAmount(r, kActual);
-        SetCell(r, kMedicare, ceiling < actual ? ceiling : actual, "#########0.00");
+        const rt::Money share = claims::WithinCeiling(rt::Money::FromDouble(ceilings[r - kDrugs]),
+                                                      rt::Money::FromDouble(GridAmount(r, kActual)));
+        SetCell(r, kMedicare, share.ToDouble(), "#########0.00");
     }
 }
 

@@ -11,6 +11,7 @@
 #include "app/Queries.h"
 #include "app/ReadSnapshot.h"
 #include "app/Shared.h"
+#include "claims/AdmissionNumber.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -203,8 +204,7 @@ void frmMedComputationACR::ResetWindowState() {
 
 bool frmMedComputationACR::IsERCase() const {
     const auto& s = app::Shared();
-    if (s.ClientName != "GEBA" || idNum_.empty()) return false;
-    if (std::isdigit(static_cast<unsigned char>(idNum_.back()))) return false;
+    if (s.ClientName != "GEBA" || !claims::MayBeEmergencyRoomVisit(idNum_)) return false;
     return app::GetERTag(rt::Trim(idNum_)) == "W/ ER";
 }
 

@@ -14,6 +14,7 @@
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
+#include "claims/AdmissionNumber.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -33,8 +34,7 @@ bool Ticked(const ui::CheckBox& c) {
 
 // An admission number whose last character is "B" is an out-patient registration.
 bool IsOutPatientNumber(const std::string& number) {
-    const std::string n = rt::RTrim(number);
-    return !n.empty() && n.back() == 'B';
+    return claims::EndsInOutPatientLetter(rt::RTrim(number));
 }
 
 } // namespace

@@ -3,20 +3,13 @@
 #include <algorithm>
 
 #include "app/Shared.h"
+#include "claims/AdmissionNumber.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 
 namespace compute::tagging {
-
-namespace {
-
-bool AllDigits(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-} // namespace
 
 void PrepareTaggedItems(const std::string& idNum, const std::string& user) {
     const std::string id = db::Quote(rt::Trim(idNum)), who = db::Quote(user);
@@ -26,7 +19,7 @@ void PrepareTaggedItems(const std::string& idNum, const std::string& user) {
              .IsEOF())
         return;
     const std::string bill =
-        AllDigits(rt::Trim(idNum)) ? "Billing..tbBillDailyBill" : "Billing..tbBillOPDailyOut";
+        claims::IsAllDigitsNumber(rt::Trim(idNum)) ? "Billing..tbBillDailyBill" : "Billing..tbBillOPDailyOut";
     auto lines =
         app::Connection().Open("Select ItemID, RevenueID, isnull(RefNum, '') RefNum, isnull(LocationID, '') "
                                "LocationID, isnull(Amount, 0) Amount from " +

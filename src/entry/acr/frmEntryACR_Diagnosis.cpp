@@ -8,6 +8,7 @@
 
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "claims/AdmissionNumber.h"
 #include "entry/acr/frmEntryACR.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -183,7 +184,7 @@ void frmEntryACR::GetPatientHistory() {
     const std::string& client = app::Shared().ClientName;
     if (client != "KUV") {
         std::string sql;
-        if (!a.empty() && a.back() == 'B')
+        if (claims::EndsInOutPatientLetter(a))
             sql = "Select Cast(isnull(Findings,'') As Varchar(250)) + '' + (Case When "
                   "IsNull(DiagnosisID1,'') = '' "
                   "then '' Else '(' + DiagnosisID1 + ')' End) as FinalDiagnosis from "

@@ -10,6 +10,7 @@
 #include "app/Components.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "claims/AdmissionNumber.h"
 #include "entry/acr/frmEntryACR.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -34,14 +35,9 @@ std::string DoctorAmount(rt::Money m) {
     return rt::Format(m, "########0.00");
 }
 
-bool EndsWith(const std::string& idNum, char c) {
-    const std::string t = rt::Trim(idNum);
-    return !t.empty() && t.back() == c;
-}
-
 // A registration of the out-patient department: "...B", and the "P..." numbers of its other counters.
 bool IsOutPatientNumber(const std::string& idNum) {
-    return app::KindOfAdmission(rt::Trim(idNum)) == app::AdmissionKind::OutPatient;
+    return claims::KindOfAdmission(rt::Trim(idNum)) == claims::AdmissionKind::OutPatient;
 }
 
 // The shared components the loader reads, connected on the signed-in user's connection when start-up
@@ -214,7 +210,7 @@ void frmEntryACR::LoadSavedDischarge() {
         dischargeByDefault_ = true;
         dischargeDefaultDay_ = dtpDcr.Value().DatePart();
         return;
-    } else if (s.ClientName == "ZALF" || EndsWith(IdNum(), 'D')) {
+    } else if (s.ClientName == "ZALF" || claims::IsDirectFilerNumber(rt::Trim(IdNum()))) {
         shown = X;
     } else {
         // The admission record's discharge; while the record has none, the claim keeps its own.
@@ -358,7 +354,7 @@ void frmEntryACR::LoadSavedCharges() {
             geCharges.TextMatrix(r++, c, v);
     };
 
-    if (EndsWith(IdNum(), 'D')) {
+    if (claims::IsDirectFilerNumber(rt::Trim(IdNum()))) {
         // A direct filer's actual charges are kept with the claim-only record.
         column(1, {ChargeAmount(GetActualRoomBoard(IdNum())), ChargeAmount(GetActualDrug(IdNum())),
                    ChargeAmount(GetActualOthers(IdNum())), ChargeAmount(GetActualOR(IdNum())),

@@ -7,6 +7,7 @@
 #include "app/Queries.h"
 #include "app/ReadSnapshot.h"
 #include "app/Shared.h"
+#include "claims/AdmissionNumber.h"
 #include "entry/acr/frmEntryACR.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -208,7 +209,7 @@ void frmEntryACR::OpenClaim() {
     LoadPatientBirthday();
     // 26. Case-rate codes, and the waiver of a direct filer.
     const std::string id = IdNum();
-    const bool directFiler = !id.empty() && id.back() == 'D';
+    const bool directFiler = claims::IsDirectFilerNumber(id);
     {
         db::Recordset rs = app::Connection().Open(
             directFiler
@@ -372,7 +373,10 @@ void frmEntryACR::InitChargesGrid() {
         geCharges.ColMaxLength(c, 12);
     }
     const std::string id = rt::Trim(IdNum());
-    const bool outPatient = !rt::IsNumeric(id) && !(!id.empty() && id.back() == 'D') && id != "NEW";
+    // Any number but an in-patient's, a direct filer's or a new record's: the room-and-board row is not
+    // charged to an out-patient.
+    const claims::AdmissionKind kind = claims::KindOfAdmission(id);
+    const bool outPatient = kind == claims::AdmissionKind::OutPatient || kind == claims::AdmissionKind::Unknown;
     geCharges.RowLocked(1, outPatient);
     geCharges.RowLocked(6, true);
 }

@@ -167,12 +167,6 @@ public:
 
 // --- Hospital bill -----------------------------------------------------------------------------------
 
-// Where a line of the hospital bill belongs: one of the four charge categories, or the doctors' fees,
-// which are billed apart from the hospital's charges. revenueID is the line's revenue centre, group the
-// centre's LGRP in the revenue-code master ("" when the centre is not on file).
-enum class BillCategory { RoomBoard, Drugs, Others, OR, ProfessionalFee };
-BillCategory CategoryOfRevenue(const std::string& revenueID, const std::string& group);
-
 // clsHospitalBill: the hospital bill of one admission per charge category, as billing has it now. The
 // names of the other computation windows stand for the same four amounts: DrugsAmount / BillDrugs,
 // OthersAmount / BillXLO / BillOthers, OperatingRoomAmount / BillOR.

@@ -1,6 +1,9 @@
 // The claim object's hospital bill: the admission's bill lines totalled per charge category.
+#include <array>
+#include <cstddef>
 #include <string>
 
+#include "claims/ChargeCategory.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Money.h"
@@ -9,24 +12,6 @@
 #include "platform/suite/ClaimObjectRows.h"
 
 namespace suite {
-
-BillCategory CategoryOfRevenue(const std::string& revenueID, const std::string& group) {
-    const std::string code = rt::UCase(rt::Trim(revenueID));
-    const std::string g = rt::UCase(rt::Trim(group));
-    // Doctors' fee lines ("MD", "FD") are the doctors' to claim, whatever group the master gives them.
-    if (code == "MD" || code == "FD" || g == "F") return BillCategory::ProfessionalFee;
-    if (!g.empty()) {
-        if (g == "R") return BillCategory::RoomBoard;
-        if (g == "D" || g == "S") return BillCategory::Drugs; // medicines and medical supplies
-        if (g == "O") return BillCategory::OR;
-        return BillCategory::Others;
-    }
-    // A centre missing from the master: the codes every hospital of the suite uses.
-    if (code == "RA" || code == "RB") return BillCategory::RoomBoard;
-    if (code == "PH" || code == "MS") return BillCategory::Drugs;
-    if (code == "OR") return BillCategory::OR;
-    return BillCategory::Others;
-}
 
 void ClaimBill::clear() {
     BillRoomBoard = BillDrugs = BillOthers = BillOR = 0;
@@ -56,32 +41,20 @@ void ClaimBill::LoadBill(const std::string& idNum, const std::string& employeeCo
                          db::Quote(key) + " group by B.RevenueID, R.LGRP");
     if (rs.IsEOF()) return;
 
-    // Totalled as money, so that the category amounts carry no binary rounding of their own.
-    rt::Money room, drugs, others, orFee;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        const rt::Money amount = rows::Money(rs.Fields("Amount"));
-        switch (CategoryOfRevenue(rows::Text(rs.Fields("RevenueID")), rows::Text(rs.Fields("LGRP")))) {
-        case BillCategory::RoomBoard:
-            room += amount;
-            break;
-        case BillCategory::Drugs:
-            drugs += amount;
-            break;
-        case BillCategory::Others:
-            others += amount;
-            break;
-        case BillCategory::OR:
-            orFee += amount;
-            break;
-        case BillCategory::ProfessionalFee:
-            break;
-        }
-    }
+    // Totalled as money, so that the category amounts carry no binary rounding of their own. Doctors' fee
+    // lines are the doctors' to claim, no charge of the hospital.
+    std::array<rt::Money, 4> totals;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        if (const auto category =
+                claims::CategoryOfRevenue(rows::Text(rs.Fields("RevenueID")), rows::Text(rs.Fields("LGRP"))))
+            totals[static_cast<std::size_t>(claims::Index(*category))] += rows::Money(rs.Fields("Amount"));
     found = true;
-    BillRoomBoard = room.ToDouble();
-    BillDrugs = drugs.ToDouble();
-    BillOthers = others.ToDouble();
-    BillOR = orFee.ToDouble();
+    using claims::ChargeCategory;
+    auto total = [&](ChargeCategory c) { return totals[static_cast<std::size_t>(claims::Index(c))].ToDouble(); };
+    BillRoomBoard = total(ChargeCategory::RoomAndBoard);
+    BillDrugs = total(ChargeCategory::Drugs);
+    BillOthers = total(ChargeCategory::Others);
+    BillOR = total(ChargeCategory::OperatingRoom);
 }
 
 } // namespace suite

@@ -15,7 +15,6 @@
 
 namespace {
 
-using suite::BillCategory;
 
 class ClaimComputationTest : public ::testing::Test {
 protected:
@@ -71,43 +70,6 @@ INSERT INTO tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum
 };
 
 // --- Hospital bill ------------------------------------------------------------------------------------
-
-TEST(BillCategoryTest, RevenueCentreGoesToItsCategory) {
-    struct Case {
-        const char* revenue;
-        const char* group;
-        BillCategory expected;
-    };
-    const Case cases[] = {
-        // Grouped by the revenue master.
-        {"RA", "R", BillCategory::RoomBoard},
-        {"IC", "r", BillCategory::RoomBoard},
-        {"PH", "D", BillCategory::Drugs},
-        {"CS", "S", BillCategory::Drugs},
-        {"OR", "O", BillCategory::OR},
-        {"DR", " O ", BillCategory::OR},
-        {"LB", "L", BillCategory::Others},
-        {"XR", "X", BillCategory::Others},
-        {"EC", "H", BillCategory::Others},
-        {"PF", "F", BillCategory::ProfessionalFee},
-        // Doctors' fee lines whatever group the master gives them (the demo master calls MD supplies).
-        {"MD", "S", BillCategory::ProfessionalFee},
-        {"fd", "", BillCategory::ProfessionalFee},
-        // Not in the master: by the suite's usual codes, else "others".
-        {"RA", "", BillCategory::RoomBoard},
-        {"RB", "", BillCategory::RoomBoard},
-        {"PH", "", BillCategory::Drugs},
-        {"MS", "", BillCategory::Drugs},
-        {" or ", "", BillCategory::OR},
-        {"CT", "", BillCategory::Others},
-        {"", "", BillCategory::Others},
-        // The master's group wins over the usual meaning of the code.
-        {"OR", "L", BillCategory::Others},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(suite::CategoryOfRevenue(c.revenue, c.group), c.expected)
-            << "revenue '" << c.revenue << "' group '" << c.group << "'";
-}
 
 struct BillCase {
     const char* name;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "claims/AdmissionNumber.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
 #include "platform/db/procs/Procedures.h"
@@ -87,7 +88,7 @@ std::int64_t confinementDays(Engine& e, const rt::Value& key, const rt::Value& s
     for (; !rs.IsEOF(); rs.MoveNext()) {
         std::string id = textOf(rs.Fields(0));
         bool inPatient = !rs.Fields(4).IsNull();
-        bool directFiler = !id.empty() && id.back() == 'D';
+        bool directFiler = claims::IsDirectFilerNumber(id);
         if (!inPatient && !directFiler) continue;
         auto adm = dateOf(rs.Fields(1));
         if (!adm) continue;

@@ -6,7 +6,7 @@
 
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
-#include "platform/db/procs/ChargeCategory.h"
+#include "claims/ChargeCategory.h"
 #include "platform/db/procs/ProcSupport.h"
 #include "platform/db/procs/Procedures.h"
 #include "platform/runtime/Text.h"
@@ -39,7 +39,7 @@ void fillStatement(Engine& e, const std::string& idNum, const std::string& user,
         "AND S.RevenueID = B.RevenueID) AS phic, "
         "(SELECT ifnull(sum(H.HMO), 0) FROM billing.tbBillHMOChargesDetailed H WHERE H.IDNum = ?1 "
         "AND H.RevenueID = B.RevenueID) AS hmo FROM " +
-            bill + " B WHERE B.IDNum = ?1 AND NOT " + procsupport::IsFeeLine("B") +
+            bill + " B WHERE B.IDNum = ?1 AND NOT " + claims::FeeLineSql("B") +
             " GROUP BY B.RevenueID) G",
         {idNum, user});
     auto next = [&](const std::string& select) {
@@ -110,9 +110,9 @@ Recordset LoadSOAPackagePHIC(Engine& e, const ProcArgs& a) {
 // No row when the HMO covers nothing of the claim.
 Recordset GetHMOAmount(Engine& e, const ProcArgs& a) {
     procsupport::ExpectArguments(a, 2, "Medic_GetHMOAmount");
-    return e.Query("SELECT sum(CASE WHEN " + procsupport::ChargeCategoryOf("H") +
+    return e.Query("SELECT sum(CASE WHEN " + claims::CategoryCodeSql("H") +
                        " = ?2 THEN ifnull(H.HMO, 0) ELSE 0 END) AS HMO FROM billing.tbBillHMOChargesDetailed H "
-                       "WHERE H.IDNum = ?1 AND NOT " + procsupport::IsFeeLine("H") + " HAVING count(*) > 0",
+                       "WHERE H.IDNum = ?1 AND NOT " + claims::FeeLineSql("H") + " HAVING count(*) > 0",
                    {Trimmed(a, 0), Trimmed(a, 1)});
 }
 
@@ -121,7 +121,7 @@ Recordset GetHMOAmount(Engine& e, const ProcArgs& a) {
 // statement: every user's copy is filled from the same bill). No row when there is no statement.
 Recordset GetDiscountAmount(Engine& e, const ProcArgs& a) {
     procsupport::ExpectArguments(a, 2, "Medic_GetDiscountAmount");
-    return e.Query("SELECT sum(CASE WHEN " + procsupport::ChargeCategoryOf("S") +
+    return e.Query("SELECT sum(CASE WHEN " + claims::CategoryCodeSql("S") +
                        " = ?2 THEN ifnull(S.Discount, 0) ELSE 0 END) AS Discount FROM billing.tbBillRepSOA S "
                        "WHERE S.IDNum = ?1 AND S.UserID = (SELECT min(UserID) FROM billing.tbBillRepSOA "
                        "WHERE IDNum = ?1) AND upper(S.RevenueID) NOT IN ('DISC', 'PF', 'CR1', 'CR2') HAVING "

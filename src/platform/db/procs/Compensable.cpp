@@ -11,7 +11,7 @@
 
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
-#include "platform/db/procs/ChargeCategory.h"
+#include "claims/ChargeCategory.h"
 #include "platform/db/procs/ProcSupport.h"
 #include "platform/db/procs/Procedures.h"
 #include "platform/runtime/Text.h"
@@ -48,10 +48,10 @@ void rebuild(Engine& e, const std::string& idNum, const std::string& user, bool 
         "RevenueID), "
         "I AS (SELECT B.ItemID AS Code, B.RevenueID AS RevenueID, ifnull(B.LocationID, '') AS LocationID "
         "FROM " +
-        billTable(idNum) + " B WHERE B.IDNum = ?1 AND NOT " + procsupport::IsFeeLine("B") +
+        billTable(idNum) + " B WHERE B.IDNum = ?1 AND NOT " + claims::FeeLineSql("B") +
         " GROUP BY B.ItemID, B.RevenueID, ifnull(B.LocationID, '') HAVING sum(ifnull(B.Amount, 0)) > 0), "
         "C AS (SELECT I.*, " +
-        procsupport::ChargeCategoryOf("I") +
+        claims::CategoryCodeSql("I") +
         " AS Position, coalesce((SELECT T.comp FROM T WHERE T.Code = I.Code AND T.RevenueID = I.RevenueID), "
         "CASE WHEN EXISTS (SELECT 1 FROM build_file.tbcoOtherRevenue O WHERE O.OtherRevenueID = I.Code "
         "AND upper(trim(O.NM_Compensable)) = 'N') OR EXISTS (SELECT 1 FROM build_file.tbCoLabExam L "

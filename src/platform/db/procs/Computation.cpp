@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "claims/ChargeCategory.h"
+#include "claims/Discount.h"
+#include "claims/Distribution.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
 #include "platform/db/procs/ProcSupport.h"
@@ -348,13 +351,8 @@ Recordset DeleteDoctor(Engine& e, const ProcArgs& a) {
 
 enum class SoaKind { Plain, Senior, Distributed };
 
-// Room and board, drugs, X-ray/laboratory/others and OR: the category positions of the compensable items
-// and the label of the line that carries what no item took.
-const char* const kCategoryLabel[4] = {"RB", "DRUGS", "XLO", "OR"};
+// The insurer's amount of each charge category on the computation row, room and board first.
 const char* const kInsurerColumn[4] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
-
-// The senior-citizen and PWD discount the bill grants on every item.
-constexpr double kSeniorDiscount = 0.20;
 
 // Rebuilds the admission's statement of account from its computation row and its compensable items.
 // Each category's insurer amount goes to the category's items in their order, first come, first served,
@@ -375,7 +373,8 @@ void saveSOA(Engine& e, const ProcArgs& a, SoaKind kind, const char* name) {
     const rt::DateTime now = rt::DateTime::Now();
     const std::string insert = "INSERT INTO main.tbMedSOA (RevenueID, PHICAmount, IDNum, ItemID, TransDate, "
                                "LocationID, UserID) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
-    for (int cat = 0; cat < 4; ++cat) {
+    for (claims::ChargeCategory category : claims::kChargeCategories) {
+        const int cat = claims::Index(category);
         rt::Money budget = rt::CCur(actual.Fields(cat).ToDouble());
         auto items =
             e.Query("SELECT C.RevenueID, C.Code, C.LocationID, ifnull(C.PHICAmount, 0), "
@@ -388,22 +387,22 @@ void saveSOA(Engine& e, const ProcArgs& a, SoaKind kind, const char* name) {
                         "AND ifnull(B.LocationID, '') = ifnull(C.LocationID, '')), 0) "
                         "FROM main.Medic_Compensable C WHERE C.IDNum = ?1 AND ifnull(C.isCompensable, 0) = 0 "
                         "AND trim(C.Position) = ?2 ORDER BY C.rowid",
-                    {idNum, std::to_string(cat + 1)});
+                    {idNum, claims::Code(category)});
         for (; !items.IsEOF(); items.MoveNext()) {
             rt::Money share;
-            if (kind == SoaKind::Distributed && cat > 0 && items.Fields(4).ToBool()) {
+            if (kind == SoaKind::Distributed && category != claims::ChargeCategory::RoomAndBoard &&
+                items.Fields(4).ToBool()) {
                 share = rt::CCur(items.Fields(3).ToDouble());
+                budget -= share;
             } else {
-                double amount = items.Fields(5).ToDouble();
-                if (kind == SoaKind::Senior) amount = rt::Round(amount * (1 - kSeniorDiscount), 2);
-                rt::Money cap = rt::CCur(amount);
-                share = budget <= rt::Money() ? rt::Money() : (cap > budget ? budget : cap);
+                rt::Money amount = rt::CCur(items.Fields(5).ToDouble());
+                if (kind == SoaKind::Senior) amount = claims::LessSeniorDiscount(amount);
+                share = claims::ServeItem(amount, budget);
             }
-            budget -= share;
             if (share == rt::Money()) continue;
             e.Exec(insert, {items.Fields(0), share, idNum, items.Fields(1), now, items.Fields(2), user});
         }
-        if (budget != rt::Money()) e.Exec(insert, {kCategoryLabel[cat], budget, idNum, "", now, "", user});
+        if (budget != rt::Money()) e.Exec(insert, {claims::StatementLabel(category), budget, idNum, "", now, "", user});
     }
 }
 

@@ -7,6 +7,7 @@
 // Names come from the patient master of the admission's (or the direct filer's) hospital number.
 #include <string>
 
+#include "claims/AdmissionNumber.h"
 #include "platform/db/Engine.h"
 #include "platform/db/procs/Procedures.h"
 #include "platform/runtime/Convert.h"
@@ -157,7 +158,7 @@ Recordset PatientTagForTransmittal(Engine& e, const ProcArgs& a) {
 // are touched, so a slip can never take an admission's claim with it; payments and logs stay.
 Recordset DeleteDirectFiling(Engine& e, const ProcArgs& a) {
     std::string id = Search(Arg(a, 0));
-    if (id.empty() || id.back() != 'D') return {};
+    if (!claims::IsDirectFilerNumber(id)) return {};
     static const char* const tables[] = {"tbMedClaim",       "tbMedDiagnosis",       "tbMedOtherDiagnosis",
                                          "tbMedDoctors",     "tbMedRelationship",    "tbMedConfinementInfo",
                                          "tbMedActual",      "tbMedActual_Package",  "tbMedActualDoctor",

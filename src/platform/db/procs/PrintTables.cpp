@@ -5,7 +5,7 @@
 
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
-#include "platform/db/procs/ChargeCategory.h"
+#include "claims/ChargeCategory.h"
 #include "platform/db/procs/ProcSupport.h"
 #include "platform/db/procs/Procedures.h"
 #include "platform/runtime/Text.h"
@@ -48,10 +48,10 @@ void computeCharges(Engine& e, const ProcArgs& a, const char* procedure, const c
            "WHEN '2' THEN 'Drugs and Medicines' WHEN '3' THEN 'X-ray, Laboratory and Others' "
            "ELSE 'Operating Room Fee' END, C.Amount FROM ("
            "SELECT " +
-               procsupport::ChargeCategoryOf("B") +
+               claims::CategoryCodeSql("B") +
                " AS Category, sum(ifnull(B.Amount, 0)) AS Amount "
                "FROM billing." +
-               std::string(billTable) + " B WHERE B.IDNum = ?1 AND NOT " + procsupport::IsFeeLine("B") +
+               std::string(billTable) + " B WHERE B.IDNum = ?1 AND NOT " + claims::FeeLineSql("B") +
                " GROUP BY 1) C",
            {idNum, user});
 }

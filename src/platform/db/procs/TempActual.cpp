@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/db/Engine.h"
-#include "platform/db/procs/ChargeCategory.h"
+#include "claims/ChargeCategory.h"
 #include "platform/db/procs/ProcSupport.h"
 #include "platform/db/procs/Procedures.h"
 
@@ -20,7 +20,7 @@ Recordset GetTempActualMedAmounts(Engine& e, const ProcArgs& a) {
     procsupport::ExpectArguments(a, 3, "Medic_GetTempActualMedAmounts");
     std::string sql = "SELECT sum(ifnull(D.Amount, 0)) AS Total FROM main.Medic_DumpCompensable D "
                       "WHERE D.IDNum = ?2 AND D.UserID = ?3 AND ifnull(D.isCompensable, 0) = 0 AND " +
-                      procsupport::ChargeCategoryOf("D") + " = ?1 HAVING count(*) > 0";
+                      claims::CategoryCodeSql("D") + " = ?1 HAVING count(*) > 0";
     return e.Query(sql, {Trimmed(a, 0), Trimmed(a, 1), Trimmed(a, 2)});
 }
 

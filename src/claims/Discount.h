@@ -1,0 +1,22 @@
+#pragma once
+// The senior-citizen and PWD discount the hospital bill grants, and the insurer's ceilings of a category.
+#include "platform/runtime/Money.h"
+
+namespace claims {
+
+// The discount a senior citizen or a person with disability gets on every charge, in percent.
+constexpr int kSeniorDiscountPercent = 20;
+
+// The amount less the discount: the discount rounded to centavos (halves to even), taken off the amount,
+// the net rounded to centavos again.
+rt::Money LessSeniorDiscount(rt::Money amount);
+
+// The insurer's share of a category under its ceiling: no more than the ceiling and no more than what is
+// compensable.
+rt::Money WithinCeiling(rt::Money ceiling, rt::Money compensable);
+
+// A share already in the cell lowered to the ceiling when the compensable amount falls below it; a share
+// within what is compensable is kept as it is.
+rt::Money LoweredToCeiling(rt::Money share, rt::Money ceiling, rt::Money compensable);
+
+} // namespace claims
