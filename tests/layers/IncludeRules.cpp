@@ -139,7 +139,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& LowerLayers
         {"platform/ui", {"platform/runtime"}},
         {"platform/db", {"claims", "platform/runtime"}},
         {"platform/report", {"platform/db", "platform/runtime"}},
-        {"platform/suite", {"platform/ui", "platform/db", "platform/report", "platform/runtime"}},
+        {"platform/suite", {"claims", "platform/ui", "platform/db", "platform/report", "platform/runtime"}},
         // Draws the forms and the report pages.
         {"platform/qt", {"platform/ui", "platform/report", "platform/runtime"}},
     };
