@@ -47,6 +47,27 @@ void frmEntryACR::DesignLayout() {
     Height(11200);
     KeyPreview(true);
 
+    DesignPatientFrame();
+    DesignPageContainers();
+    DesignMemberPage();
+    DesignDiagnosisPage();
+    DesignChargesPage();
+    DesignDoctorsPage();
+    DesignSpecialPage();
+    DesignConsentPage();
+    DesignButtonBar();
+    DesignHiddenControls();
+
+    // ---- Tab order: the member page reads down the member boxes, then the employer list button (which
+    // passes the focus on to the number), the number, name and address.
+    ArrangeTabOrder({&txtMemNumber,  &cmdMemberList,     &txtMember(0),      &txtMember(7),  &txtMember(8),
+                     &txtMember(1),  &txtMember(2),      &txtMember(3),      &cmdMemFindZip, &txtMember(4),
+                     &optPat(0),     &optPat(1),         &dtpBday,           &txtBday,       &txtMedCode,
+                     &cmdHelp,       &cmdUpdateMedicare, &txtMedDescription, &optOptions(0), &optOptions(1),
+                     &optOptions(2), &cmdEmployerList,   &txtEmplrNumber,    &txtMember(5),  &txtMember(6)});
+}
+
+void frmEntryACR::DesignPatientFrame() {
     // ---- Patient-information frame ---------------------------------------------------------------
     fraPatInfo.Caption("&Patient Information");
     fraPatInfo.Move(60, 0, 19860, 2960);
@@ -187,14 +208,18 @@ void frmEntryACR::DesignLayout() {
         f.box->Move(15260, y, 1700, kOption);
         y += 300;
     }
+}
 
+void frmEntryACR::DesignPageContainers() {
     // ---- The tab control and its page containers -----------------------------------------------------
     stMed.Move(60, 3000, 19860, 6980);
     for (int i = 0; i < 4; ++i) {
         frmMain(i).BorderStyle(0);
         frmMain(i).Caption("");
     }
+}
 
+void frmEntryACR::DesignMemberPage() {
     // -- Page 0 "&1. Member".
     frmMain(0).Move(0, 0, 16400, 6480);
     fraMember.Caption("&Member Information");
@@ -211,7 +236,7 @@ void frmEntryACR::DesignLayout() {
     };
     const MemberLine members[] = {{0, "Last Name"}, {7, "First Name"}, {8, "Middle Name"},
                                   {1, "Street"},    {2, "Barangay"},   {3, "ZipCode"}};
-    y = 260 + kRow;
+    int y = 260 + kRow;
     for (const MemberLine& m : members) {
         lblMember(m.index).Caption(m.caption);
         lblMember(m.index).Move(120, y + 30, 1200, kOption);
@@ -366,7 +391,9 @@ void frmEntryACR::DesignLayout() {
     optDC(1).Move(120, 540, 3000, kOption);
     optDC(0).Value(true);
     GEBA(1).Visible(false);
+}
 
+void frmEntryACR::DesignDiagnosisPage() {
     // -- Page 1 "&2. Diagnosis".
     frmMain(1).Move(0, 0, 16800, 6480);
     Frame2(0).Caption("ICD 10  or RVS Code");
@@ -433,7 +460,9 @@ void frmEntryACR::DesignLayout() {
     cmdCloseWaiver.Caption("&Close");
     cmdCloseWaiver.Move(1460, 2250, 1280, 450);
     frmWaiverRemarks.Visible(false);
+}
 
+void frmEntryACR::DesignChargesPage() {
     // -- Page 2 "&3. Charges".
     frmMain(2).Move(0, 0, 19800, 6480);
     fraCharges.Caption("&Actual Charges and Medicare Claim Entry");
@@ -469,7 +498,9 @@ void frmEntryACR::DesignLayout() {
     txtFooter.MultiLine(true);
     Label20.Caption("");
     Label20.Move(12180, 3060, 7560, kOption);
+}
 
+void frmEntryACR::DesignDoctorsPage() {
     // -- Page 3 "&4. Doctors".
     frmMain(3).Move(0, 0, 19800, 6480);
     fraDoctors.Caption("&Physicians / Surgeons / Anesthesiologist Entry");
@@ -482,7 +513,9 @@ void frmEntryACR::DesignLayout() {
     cmdServicesEntry.Move(15240, 5500, 1500, 450);
     cmdOrder.Caption("Update Order");
     cmdOrder.Move(16840, 5500, 1600, 450);
+}
 
+void frmEntryACR::DesignSpecialPage() {
     // -- Page 4 "&5. Special Consideration": three columns of package frames.
     Frame5.Caption(" For the ff. repetitive procedures, Check box that applies and enumerate the "
                    "procedure/session dates [mm-dd-yyyy]");
@@ -619,7 +652,7 @@ void frmEntryACR::DesignLayout() {
     };
     const Ear ears[] = {{&lblRightEar, "Right Ear", &chkNHSTRightEarP, &chkNHSTRightEarR, &chkNHSTRightEarNP},
                         {&lblLeftEar, "Left Ear", &chkNHSTLeftEarP, &chkNHSTLeftEarR, &chkNHSTLeftEarNP}};
-    y = 1640;
+    int y = 1640;
     for (const Ear& e : ears) {
         e.label->Caption(e.caption);
         e.label->Move(360, y, 1100, kOption);
@@ -633,7 +666,9 @@ void frmEntryACR::DesignLayout() {
     }
     Label21.Caption("");
     Label21.Move(60, 6000, 19700, kOption);
+}
 
+void frmEntryACR::DesignConsentPage() {
     // -- Page 5 "&6. Consent to APRs".
     Frame24.Caption("Consent to Access Patients Record/s");
     Frame24.Move(60, 0, 19680, 3300);
@@ -686,7 +721,9 @@ void frmEntryACR::DesignLayout() {
     dtpConsentDateSigned.Move(3600, 1030, 2200, kField);
     dtpConsentDateSigned.Format(ui::dtpCustom);
     dtpConsentDateSigned.CustomFormat("MM/dd/yyyy");
+}
 
+void frmEntryACR::DesignButtonBar() {
     // ---- Button bar ------------------------------------------------------------------------------------
     Frame12.Caption("");
     Frame12.Move(60, 10000, 19860, 740);
@@ -720,7 +757,9 @@ void frmEntryACR::DesignLayout() {
         x += 1700;
     }
     cmdChkMDR.Visible(false);
+}
 
+void frmEntryACR::DesignHiddenControls() {
     // ---- Controls outside the areas, most of them hidden ---------------------------------------------
     for (int i = 0; i < 2; ++i) {
         cmbTotalMedicare(i).Style(ui::vbComboDropdown);
@@ -798,14 +837,6 @@ void frmEntryACR::DesignLayout() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&txtReasonForDenial, &txtRTHRemarks, &dptDenied,
                                                               &dptRTH, &frmDenied})
         c->Visible(false);
-
-    // ---- Tab order: the member page reads down the member boxes, then the employer list button (which
-    // passes the focus on to the number), the number, name and address.
-    ArrangeTabOrder({&txtMemNumber,  &cmdMemberList,     &txtMember(0),      &txtMember(7),  &txtMember(8),
-                     &txtMember(1),  &txtMember(2),      &txtMember(3),      &cmdMemFindZip, &txtMember(4),
-                     &optPat(0),     &optPat(1),         &dtpBday,           &txtBday,       &txtMedCode,
-                     &cmdHelp,       &cmdUpdateMedicare, &txtMedDescription, &optOptions(0), &optOptions(1),
-                     &optOptions(2), &cmdEmployerList,   &txtEmplrNumber,    &txtMember(5),  &txtMember(6)});
 }
 
 } // namespace entry

@@ -530,6 +530,28 @@ public:
     static std::function<void(const std::string&, int16_t, bool)> ClaimForm2Printer;
     void WirePrint(); // the two buttons to their handlers (called from the constructor)
 
+    // ==== State of the shared regions (entry/common keeps it on the window) ===========================
+    // Diagnosis grid.
+    std::string claimPTB_;           // isPTB of the computed claim, read by GetCaseType
+    bool checkingDiagnosis_ = false; // the cell checks' own moves must not run them again
+    // The current cell was just entered and its checks ran (passed or not): a click that moved there acts
+    // on that verdict instead of checking again.
+    bool dxEntered_ = false, dxEnteredPassed_ = false;
+    // Doctors grid.
+    bool doctorEnterDone_ = false; // Enter looked the code up: the commit that follows must not again
+    // Member panel.
+    // The member number's Enter is running: leaving the box (which runs the same look-up) while the
+    // look-up itself moves the focus must not look the member up again.
+    bool memberEnterRunning_ = false;
+    // The member number whose look-up the member boxes last took, and the boxes as that look-up (or the
+    // opening) left them: leaving the number box looks the member up again only for another number, and
+    // a look-up asks before it replaces what the clerk typed since.
+    std::string memberLookedUp_;
+    std::vector<std::string> memberAsLoaded_;
+    // The save.
+    bool dischargeAsked_ = false;     // the question of ConfirmDefaultDischarge was asked this opening
+    bool dischargeConfirmed_ = false; // and answered Yes
+
 private:
     // ==== Private state of printing =====================================================================
     void WritePrintStatements(); // step 8 of the print action: the writes after the claim object's
@@ -542,8 +564,6 @@ private:
     // clerk chose instead is the clerk's.
     bool dischargeByDefault_ = false;
     rt::DateTime dischargeDefaultDay_;
-    bool dischargeAsked_ = false;     // the question of ConfirmDefaultDischarge was asked this opening
-    bool dischargeConfirmed_ = false; // and answered Yes
     // The window as the last print left it after writing it, "" before any print: closing asks its
     // question unless nothing changed since.
     std::string printedState_;
@@ -560,10 +580,25 @@ private:
     void ShowCurrentPage(); // enables the current page's container, disables the others
     void FocusPageField();  // the first field of the current page
     void DesignLayout();    // captions, positions and design states of the controls
+    // Its steps, by frame and tab page:
+    void DesignPatientFrame();   // the patient-information frame, in three columns
+    void DesignPageContainers(); // the tab control and its page containers
+    void DesignMemberPage();     // page 0, member and employer, accommodation, disposition, referral, death
+    void DesignDiagnosisPage();  // page 1, the diagnosis grids and code boxes
+    void DesignChargesPage();    // page 2, the charges grid and the outside purchases
+    void DesignDoctorsPage();    // page 3, the doctors grid
+    void DesignSpecialPage();    // page 4, the special benefit packages
+    void DesignConsentPage();    // page 5, the consent to access the record
+    void DesignButtonBar();      // the button bar
+    void DesignHiddenControls(); // the controls outside the areas
     void ArrangeTabOrder(const std::vector<ui::Control*>& order);
     void InitDiagnosisGrid();
     void InitChargesGrid();
-    void OpenClaim(); // the opening steps, in their order
+    void OpenClaim();       // the opening steps, in their order
+    void OpenSettings();    // steps 1 to 13: the switches, placement, window state, grids and lists
+    void OpenClaimData();   // steps 14 to 25: the claim, its member, employer and confinement
+    void OpenClaimStatus(); // steps 26 to 28: case-rate codes, waiver, status flags, death
+    void OpenFinish();      // steps 29 to 37: the first page, hospital branches, days, consent
     // Keyboard and focus: Enter moves on, upper case in the patient boxes, the patient's zip code, the
     // age buttons, the TB-DOTS card marker.
     void WireKeyboard();
@@ -579,6 +614,7 @@ private:
     void LoadSavedDischarge();                   // in-patient: the claim's or the admission's discharge
     void LoadSavedDiagnoses(int limit);          // the claim's final diagnoses, at most `limit`
     void LoadSavedCharges();                     // the charges grid and its totals
+    void LoadComputedCharges();                  // the computation's amounts, when there is one
     void LoadSavedDoctors();                     // physicians, surgeons, anesthesiologists
     void StartFromRecord(bool outPatient);       // no saved claim: the admission or registration
     void PlaceRecordedDoctors(bool outPatient);  // the doctors recorded for the case
@@ -591,36 +627,8 @@ private:
     bool IsEntryValid = false;    // the last confinement-days check passed
     std::string InvalidEntryName; // "(Confinement Days)" when it did not
     void WriteClaim();            // step 8 of the save: every write, in order (one transaction around it)
-    void RunSaveStatements(const std::string& rightEar, const std::string& leftEar);
 
-    // ==== Private state of diagnoses and doctors ========================================================
-    // The checks of the current cell; the laterality marks change only when `toggleLaterality` (a click
-    // or the space bar in a laterality column). True when no check stopped the clerk.
-    bool CheckDiagnosisCell(bool toggleLaterality = false);
-    void ToggleLaterality(int row, int col);
-    bool FillDoctorRow(int row, const std::string& code); // code, name and fees; false: unknown doctor
-    void FillDoctorFromRecord(int row);                   // the doctor record's code and name
-    bool ClearDoctorRow(); // after the clerk confirms it; false when the row stays
-    bool DoctorsGridHasEntries();
-    static std::string DatePerformedCell(rt::DateTime d); // "" for no date, else "mm/dd/yyyy"
-    void SaveDoctorSlots(const char* procedure, std::initializer_list<int> rows);
-    std::string claimPTB_;           // isPTB of the computed claim, read by GetCaseType
-    bool checkingDiagnosis_ = false; // CheckDiagnosisCell's own moves must not run it again
-    // The current cell was just entered and its checks ran (passed or not): a click that moved there acts
-    // on that verdict instead of checking again.
-    bool dxEntered_ = false, dxEnteredPassed_ = false;
-    bool doctorEnterDone_ = false;   // Enter looked the code up: the commit that follows must not again
-
-    // ==== Private state of charges, member and status ===================================================
-    // The member number's Enter is running: leaving the box (which runs the same look-up) while the
-    // look-up itself moves the focus must not look the member up again.
-    bool memberEnterRunning_ = false;
-    // The member number whose look-up the member boxes last took, and the boxes as that look-up (or the
-    // opening) left them: leaving the number box looks the member up again only for another number, and
-    // a look-up asks before it replaces what the clerk typed since.
-    std::string memberLookedUp_;
-    std::vector<std::string> memberAsLoaded_;
-    std::vector<std::string> MemberBoxes() const;
+    // The member boxes as a look-up (or the opening) of `number` left them.
     void MemberLoaded(const std::string& number);
 };
 

@@ -92,6 +92,14 @@ void frmEntryACR::Form_Load() {
 }
 
 void frmEntryACR::OpenClaim() {
+    OpenSettings();
+    OpenClaimData();
+    OpenClaimStatus();
+    OpenFinish();
+}
+
+// The opening, steps 1 to 13: the switches, placement, window state, grids and lists.
+void frmEntryACR::OpenSettings() {
     auto& s = app::Shared();
 
     // 1. The on-line claims switch.
@@ -150,6 +158,10 @@ void frmEntryACR::OpenClaim() {
     SelectFirstCaseRatePackage(app::GetFirstICDRVS(rt::Trim(IdNum())));
     LoadSecondCaseRatePackages();
     SelectSecondCaseRatePackage(app::GetSecondICDRVS(rt::Trim(IdNum())));
+}
+
+// The opening, steps 14 to 25: the claim, its member, employer and confinement.
+void frmEntryACR::OpenClaimData() {
     // 14. The claim, saved or started from the admission.
     LoadInfo(IdNum());
     // 15. The claim's member type.
@@ -207,6 +219,12 @@ void frmEntryACR::OpenClaim() {
     LoadClaimMemberType();
     LoadConfinementInfo();
     LoadPatientBirthday();
+}
+
+// The opening, steps 26 to 28: case-rate codes, waiver, status flags, death.
+void frmEntryACR::OpenClaimStatus() {
+    auto& s = app::Shared();
+    const bool deathHospital = s.ClientName == "VUQ" || s.ClientName == "QTRV";
     // 26. Case-rate codes, and the waiver of a direct filer.
     const std::string id = IdNum();
     const bool directFiler = claims::IsDirectFilerNumber(id);
@@ -290,6 +308,11 @@ void frmEntryACR::OpenClaim() {
             SetDate(dptTimeDeath, rs.Fields("DeathTime"));
         }
     }
+}
+
+// The opening, steps 29 to 37: the first page, hospital branches, days, consent.
+void frmEntryACR::OpenFinish() {
+    auto& s = app::Shared();
     // 29. The first page.
     stMed.Tab(0);
     // 30. Cash medicines.
@@ -324,61 +347,6 @@ void frmEntryACR::OpenClaim() {
     OptConsentSB(1).Enabled(false);
     LoadOwnPHICMemberNumber();
     LoadConsentInfo();
-}
-
-// cmbType position for a stored member-type code (1-based). A code the list does not hold leaves the
-// selection as it is rather than failing the opening.
-void frmEntryACR::SelectMemberType(int code) {
-    if (code - 1 >= -1 && code - 1 < cmbType.ListCount()) cmbType.ListIndex(code - 1);
-}
-
-void frmEntryACR::InitDiagnosisGrid() {
-    geDx.Cols(9);
-    geDx.Rows(30);
-    geDx.FixedRows(1);
-    geDx.FixedCols(1);
-    geDx.FormatString(
-        "<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures |<Date of Operation "
-        "|<Left |<Right |<Both |<None");
-    const int widths[] = {500, 8000, 1500, 1500, 5000, 1500, 700, 700, 700, 700};
-    for (int c = 0; c < 10; ++c)
-        geDx.ColWidth(c, widths[c]);
-    for (int r = 1; r <= 25 && r < geDx.Rows(); ++r)
-        geDx.TextMatrix(r, 0, std::to_string(r));
-    for (int c = 1; c <= 5; ++c)
-        geDx.TextMatrix(geDx.Row(), c, "");
-    for (int c = 6; c <= 9; ++c)
-        geDx.ColLocked(c, true);
-    geDx.ColMaxLength(1, 250);
-    geDx.ColType(1, 0);
-}
-
-void frmEntryACR::InitChargesGrid() {
-    geCharges.Cols(4);
-    geCharges.Rows(7);
-    geCharges.FixedRows(1);
-    geCharges.FixedCols(1);
-    geCharges.FormatString("<Category |>Actual Charges|>Hospital Claim|>Patient Claim");
-    geCharges.AllowEdit(true);
-    const char* categories[] = {"a. Room and Board", "b. Drugs & Medicines", "c. Xray/Lab/Others",
-                                "d. O.R. Fee", "e. Meds bought & Lab performed outside hosp. during conf'nt"};
-    for (int r = 1; r <= 5; ++r)
-        geCharges.TextMatrix(r, 0, categories[r - 1]);
-    geCharges.ColWidth(2, static_cast<int>(rt::Round(geCharges.Width() / 7.0)));
-    geCharges.ColWidth(0, 4 * geCharges.ColWidth(1) - 175);
-    geCharges.ColWidth(1, geCharges.ColWidth(2) + 50);
-    geCharges.ColWidth(3, geCharges.ColWidth(2));
-    for (int c = 1; c <= 3; ++c) {
-        geCharges.ColType(c, 2);
-        geCharges.ColMaxLength(c, 12);
-    }
-    const std::string id = rt::Trim(IdNum());
-    // Any number but an in-patient's, a direct filer's or a new record's: the room-and-board row is not
-    // charged to an out-patient.
-    const claims::AdmissionKind kind = claims::KindOfAdmission(id);
-    const bool outPatient = kind == claims::AdmissionKind::OutPatient || kind == claims::AdmissionKind::Unknown;
-    geCharges.RowLocked(1, outPatient);
-    geCharges.RowLocked(6, true);
 }
 
 // ---- Closing ----------------------------------------------------------------------------------------
@@ -586,32 +554,6 @@ void frmEntryACR::LoadAdmMedicareType() {
     }
     txtMedCode.Text(rs.Fields("code").Text());
     txtMedDescription.Text(rs.Fields("Description").Text());
-}
-
-void frmEntryACR::LoadClaimMemberType() {
-    db::Recordset rs = app::Connection().Open(
-        "Select isnull(MemberType,0) MemberType From medicare..tbmedpatient Where idnum = " +
-        db::Quote(rt::Trim(IdNum())));
-    if (rs.IsEOF()) return;
-    const std::string type = rs.Fields("MemberType").Text();
-    LoadMemberInfo();
-    if (type.empty())
-        LoadMemberInfo();
-    else
-        SelectMemberType(static_cast<int>(rt::Val(type)));
-}
-
-void frmEntryACR::LoadMemberInfo() {
-    auto& s = app::Shared();
-    if (cmbType.ListCount() == 0 && s.MedicareTypeList) {
-        const suite::MemberTypeList& types = s.MedicareTypeList->MemberTypes();
-        for (int k = 1; k <= types.Count(); ++k)
-            cmbType.AddItem(types.Item(k).TypeName);
-    }
-    if (cmbType.ListCount() > 0) {
-        cmbType.Text(cmbType.List(0));
-        cmbType.ListIndex(0);
-    }
 }
 
 void frmEntryACR::LoadConfinementInfo() {

@@ -9,6 +9,7 @@
 #include "app/Components.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
+#include "claims/AdmissionNumber.h"
 #include "entry/acr/frmEntryACR.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -245,7 +246,7 @@ void frmEntryACR::WritePrintStatements() {
         c.Execute("Update Medicare..tbMedPatient set PatientDays = " + text(txtDays) + where);
     if (Ticked(chkHemoDiagnosis))
         c.Execute("Medicare..Medic_SaveHemoDiagnosis " + hosp + "," + text(txtAdmDx));
-    if (rt::Right(IdNum(), 1) == "D") {
+    if (claims::IsDirectFilerNumber(IdNum())) {
         c.Execute("Update Medicare..tbMedPatient set WaiverRamarks = " + text(txtMember(9)) + where);
         c.Execute("Update Medicare..tbMedPatient set WaiverORnumber = " + text(txtWaiverORNumber) + where);
         c.Execute("Update Medicare..tbMedPatient set WaiverORAmount = " + text(txtWaiverORAmount) + where);

@@ -1,0 +1,313 @@
+#pragma once
+// The charges grid geCharges of an entry window and what goes with it: the patient claim and the totals
+// after each edit, the saved or computed charges, the two case-rate package lists and the case type they
+// lock, the statement of charges, and the two boxes of purchases made outside the hospital. Templated on
+// the window: it reads and writes geCharges, geDoctors (the amounts the save reads), cmbPackage,
+// cmbPackageID, cmbTotalPF, cmbTotalMedicare, fraCase, chkCashMeds, optPTBYes, txtTotalDrugs,
+// txtTotalLab and lblStatus.
+#include <exception>
+#include <initializer_list>
+#include <string>
+
+#include "app/Components.h"
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "claims/AdmissionNumber.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/ClaimObject.h"
+#include "platform/suite/Components.h"
+#include "platform/ui/Ui.h"
+#include "print/frmView.h"
+
+namespace entry::common {
+
+constexpr const char* kAmount = "######0.00";
+constexpr int kFirstCategoryRow = 1;
+constexpr int kLastClaimRow = 4; // rows 1 to 4 get an automatic patient claim; row 5 never
+constexpr int kOutsideRow = 5;   // meds and lab bought outside during the confinement
+constexpr int kTotalRow = 6;
+constexpr int kActualCol = 1, kHospitalCol = 2, kPatientCol = 3;
+
+constexpr const char* kPackageList =
+    "Select IsNull(Package,'1') Package, PackageID, Amount,PF, IsAllowSlashing "
+    "From medicare..tbmedpackage_New Where Status = 1 and isacr = 1";
+
+// A running sum is rounded to two decimals at every step, as the cell texts are.
+double Rounded(double v);
+// An amount cell to two decimals ("1,200.00" is 1200); the grid keeps no text that is not an amount.
+double CellAmount(const std::string& text);
+// A charge as its cell shows it.
+std::string ChargeAmount(rt::Money m);
+std::string ChargeAmount(double v);
+// A purchase box holds an amount, or is emptied after telling the clerk.
+void NumbersOnly(ui::TextBox& box, bool& Cancel);
+
+template <class Window> void geCharges_AfterEdit(Window& w) {
+    const auto& s = app::Shared();
+    const bool cashMeds = w.chkCashMeds.Value() == ui::vbChecked;
+
+    bool compute;
+    if (w.optPTBYes.Value())
+        compute = s.isAllowDirectAutomaticCompute;
+    else if (s.isAllowCashMeds)
+        compute = !cashMeds && s.isAllowEntryAutomaticCompute;
+    else
+        compute = s.isAllowEntryAutomaticCompute;
+
+    if (compute) {
+        for (int r = kFirstCategoryRow; r <= kLastClaimRow; ++r) {
+            const double patient = CellAmount(w.geCharges.TextMatrix(r, kActualCol)) -
+                                   CellAmount(w.geCharges.TextMatrix(r, kHospitalCol));
+            w.geCharges.TextMatrix(r, kPatientCol, rt::Format(patient, kAmount));
+        }
+    }
+
+    // One hospital keeps the outside purchases out of the totals while the medicines are paid in cash.
+    const int lastRow = (s.ClientName == "PWB" && cashMeds) ? kLastClaimRow : kOutsideRow;
+    for (int c = kActualCol; c <= kPatientCol; ++c) {
+        double sum = 0;
+        for (int r = kFirstCategoryRow; r <= lastRow; ++r)
+            sum = Rounded(sum) + CellAmount(w.geCharges.TextMatrix(r, c));
+        w.geCharges.TextMatrix(kTotalRow, c, rt::Format(sum, kAmount));
+    }
+}
+
+template <class Window> void cmbPackage_Change(Window& w, int Index) {
+    // The hidden ID list stands on the same position as the name list; no position for a typed name that
+    // is not in the list.
+    const int position = w.cmbPackage(Index).ListIndex();
+    if (position < w.cmbPackageID(Index).ListCount()) w.cmbPackageID(Index).ListIndex(position);
+}
+
+template <class Window> void cmbPackage_Click(Window& w, int Index) {
+    // A package chosen from the drop-down list moves the ID list too: the print stores the ID the list
+    // holds, and the case type below follows the chosen package.
+    const int position = w.cmbPackage(Index).ListIndex();
+    if (position >= 0 && position < w.cmbPackageID(Index).ListCount())
+        w.cmbPackageID(Index).ListIndex(position);
+
+    // Without an admission date (no admission row, no date) the admission cannot be placed against the
+    // benefits date: the case frame stays as it is.
+    const std::string admitted = app::GetAdmissionDate(w.IdNum());
+    if (!rt::IsDate(admitted)) return;
+    if (rt::CDate(admitted) > app::Shared().BenefitsImplementationDate)
+        w.fraCase.Enabled(w.cmbPackageID(Index).Text() == "1");
+}
+
+// Package list `i` (0 or 1) with its hidden ID list.
+template <class Window> void LoadCaseRatePackages(Window& w, int i) {
+    w.cmbPackage(i).Clear();
+    w.cmbPackageID(i).Clear();
+    for (auto rs = app::Connection().Open(kPackageList); !rs.IsEOF(); rs.MoveNext()) {
+        w.cmbPackage(i).AddItem(rs.Fields("Package").Text());
+        w.cmbPackageID(i).AddItem(rs.Fields("PackageID").Text());
+    }
+}
+
+template <class Window> void LoadFirstCaseRatePackages(Window& w) {
+    LoadCaseRatePackages(w, 0);
+}
+
+template <class Window> void LoadSecondCaseRatePackages(Window& w) {
+    LoadCaseRatePackages(w, 1);
+}
+
+// The four texts of one package index from the package of a case-rate code; no row changes nothing.
+// Setting the name raises the name list's change handler, which moves the ID list.
+template <class Window> void SelectCaseRatePackage(Window& w, int i, const std::string& code) {
+    auto rs = app::Connection().Open(
+        "Select IsNull(Package,'1') Package, PackageID,Code, Amount, PF From medicare..tbmedpackage_New "
+        "Where Status = 1 And Code = " +
+        db::Quote(rt::Trim(code)) + " and isacr = 1");
+    if (rs.IsEOF()) return;
+    w.cmbPackageID(i).Text(rs.Fields("PackageID").Text());
+    w.cmbPackage(i).Text(rs.Fields("Package").Text());
+    w.cmbTotalPF(i).Text(rs.Fields("PF").Text());
+    w.cmbTotalMedicare(i).Text(rs.Fields("Amount").Text());
+}
+
+template <class Window> void SelectFirstCaseRatePackage(Window& w, const std::string& code) {
+    SelectCaseRatePackage(w, 0, code);
+}
+
+template <class Window> void SelectSecondCaseRatePackage(Window& w, const std::string& code) {
+    SelectCaseRatePackage(w, 1, code);
+}
+
+template <class Window> void cmdCharges_Click(Window& w) {
+    auto& conn = app::Connection();
+    const std::string id = w.IdNum();
+    const std::string user = app::EmployeeCode();
+    const std::string args = db::Quote(id) + "," + db::Quote(user);
+
+    ui::SetMousePointer(ui::vbHourglass);
+    w.lblStatus.Caption("Gathering Data...");
+    try {
+        conn.Execute("Medicare..Medic_ChargesClearTable " + args);
+        if (rt::IsNumeric(rt::Trim(id)))
+            conn.Execute("Medicare..Medic_ChargesPatient " + args);
+        else
+            conn.Execute("Medicare..Medic_ChargesPatientOP " + args);
+        w.lblStatus.Caption("Generating Report");
+
+        auto& view = ui::Forms::Get<print::frmView>();
+        view.WhatReport = 1;
+        view.IdNum = id;
+        view.UserID = user;
+        view.Show(ui::vbModal);
+
+        w.lblStatus.Caption("");
+        conn.Execute("Medic_ChargesClearTable " + args);
+    } catch (const db::Error& e) {
+        // Leave no work rows of this user behind, and give the clerk the pointer and the reason.
+        try {
+            conn.Execute("Medic_ChargesClearTable " + args);
+        } catch (const db::Error&) {
+        }
+        w.lblStatus.Caption("");
+        ui::SetMousePointer(ui::vbDefault);
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        return;
+    }
+    ui::SetMousePointer(ui::vbDefault);
+}
+
+// The amounts the save reads from the grids and the two purchase boxes: the first text that is not an
+// amount is named to the clerk, its cell or box gets the focus, and the save stops before it asks or
+// writes anything.
+template <class Window> bool AmountsAreValid(Window& w) {
+    auto refuse = [](const std::string& field, const std::string& text) {
+        ui::MsgBox(field + ": \"" + text + "\" is not an amount.", ui::vbInformation);
+        return false;
+    };
+    auto gridValid = [&](ui::EditGrid& grid, int firstRow, int lastRow, int firstCol, int lastCol) {
+        for (int r = firstRow; r <= lastRow && r < grid.Rows(); ++r)
+            for (int c = firstCol; c <= lastCol && c < grid.Cols(); ++c) {
+                const std::string& text = grid.TextMatrix(r, c);
+                if (rt::IsAmount(text)) continue;
+                const std::string field =
+                    rt::Trim(grid.TextMatrix(0, c)) + " of " + rt::Trim(grid.TextMatrix(r, 0));
+                const std::string shown = text;
+                grid.Row(r);
+                grid.Col(c);
+                return refuse(field, shown);
+            }
+        return true;
+    };
+    if (!gridValid(w.geCharges, kFirstCategoryRow, kOutsideRow, kActualCol, kPatientCol)) return false;
+    if (!gridValid(w.geDoctors, 1, w.geDoctors.Rows() - 1, 3, 5)) return false;
+    const struct {
+        ui::TextBox& box;
+        const char* field;
+    } boxes[] = {{w.txtTotalDrugs, "Total cost of purchase/s for drugs/medicines and/or medical supplies"},
+                 {w.txtTotalLab, "Total cost of diagnostic/laboratory examinations paid for"}};
+    for (const auto& b : boxes)
+        if (!rt::IsAmount(b.box.Text())) return refuse(b.field, b.box.Text());
+    return true;
+}
+
+template <class Window> void txtTotalDrugs_Validate(Window& w, bool& Cancel) {
+    NumbersOnly(w.txtTotalDrugs, Cancel);
+}
+
+template <class Window> void txtTotalLab_Validate(Window& w, bool& Cancel) {
+    NumbersOnly(w.txtTotalLab, Cancel);
+}
+
+template <class Window> void InitChargesGrid(Window& w) {
+    w.geCharges.Cols(4);
+    w.geCharges.Rows(7);
+    w.geCharges.FixedRows(1);
+    w.geCharges.FixedCols(1);
+    w.geCharges.FormatString("<Category |>Actual Charges|>Hospital Claim|>Patient Claim");
+    w.geCharges.AllowEdit(true);
+    const char* categories[] = {"a. Room and Board", "b. Drugs & Medicines", "c. Xray/Lab/Others",
+                                "d. O.R. Fee", "e. Meds bought & Lab performed outside hosp. during conf'nt"};
+    for (int r = 1; r <= 5; ++r)
+        w.geCharges.TextMatrix(r, 0, categories[r - 1]);
+    w.geCharges.ColWidth(2, static_cast<int>(rt::Round(w.geCharges.Width() / 7.0)));
+    w.geCharges.ColWidth(0, 4 * w.geCharges.ColWidth(1) - 175);
+    w.geCharges.ColWidth(1, w.geCharges.ColWidth(2) + 50);
+    w.geCharges.ColWidth(3, w.geCharges.ColWidth(2));
+    for (int c = 1; c <= 3; ++c) {
+        w.geCharges.ColType(c, 2);
+        w.geCharges.ColMaxLength(c, 12);
+    }
+    const std::string id = rt::Trim(w.IdNum());
+    // Any number but an in-patient's, a direct filer's or a new record's: the room-and-board row is not
+    // charged to an out-patient.
+    const claims::AdmissionKind kind = claims::KindOfAdmission(id);
+    const bool outPatient =
+        kind == claims::AdmissionKind::OutPatient || kind == claims::AdmissionKind::Unknown;
+    w.geCharges.RowLocked(1, outPatient);
+    w.geCharges.RowLocked(6, true);
+}
+
+// The computation's amounts, when the claim has one, into the charges grid; the totals follow.
+template <class Window> void LoadComputedCharges(Window& w) {
+    auto& computation = app::ClaimObject().Amounts.Computation;
+    if (computation.LoadComputation(w.IdNum())) {
+        const double cells[3][4] = {{computation.ActualRoomBoard, computation.ActualDrug,
+                                     computation.ActualOthers, computation.ActualOR},
+                                    {computation.InsurerRoomBoard, computation.InsurerDrug,
+                                     computation.InsurerOthers, computation.InsurerOR},
+                                    {computation.PatientRoomBoard, computation.PatientDrug,
+                                     computation.PatientOthers, computation.PatientOR}};
+        for (int c = 1; c <= 3; ++c)
+            for (int r = 1; r <= 4; ++r)
+                w.geCharges.TextMatrix(r, c, ChargeAmount(cells[c - 1][r - 1]));
+    }
+    for (int c = 1; c <= 3; ++c)
+        w.geCharges.TotalColumn(c, 6, c);
+}
+
+template <class Window> void LoadSavedCharges(Window& w) {
+    auto& claim = *app::Shared().ClassMedicareObject;
+    auto& charges = claim.Amounts.Charges;
+    auto& computation = claim.Amounts.Computation;
+    auto column = [&w](int c, std::initializer_list<std::string> cells) {
+        int r = 1;
+        for (const std::string& v : cells)
+            w.geCharges.TextMatrix(r++, c, v);
+    };
+
+    if (claims::IsDirectFilerNumber(rt::Trim(w.IdNum()))) {
+        // A direct filer's actual charges are kept with the claim-only record.
+        column(1, {ChargeAmount(w.GetActualRoomBoard(w.IdNum())), ChargeAmount(w.GetActualDrug(w.IdNum())),
+                   ChargeAmount(w.GetActualOthers(w.IdNum())), ChargeAmount(w.GetActualOR(w.IdNum())),
+                   ChargeAmount(charges.ActualOutside)});
+        column(2, {ChargeAmount(charges.HospitalClaimRoomBoard), ChargeAmount(charges.HospitalClaimDrug),
+                   ChargeAmount(charges.HospitalClaimOthers), ChargeAmount(charges.HospitalClaimOR),
+                   ChargeAmount(charges.HospitalClaimOutside)});
+        column(3, {ChargeAmount(charges.PatientClaimRoomBoard), ChargeAmount(charges.PatientClaimDrug),
+                   ChargeAmount(charges.PatientClaimOthers), ChargeAmount(charges.PatientClaimOR),
+                   ChargeAmount(charges.PatientClaimOutside)});
+    } else if (charges.LoadCharges(w.IdNum())) {
+        column(1, {ChargeAmount(charges.ActualRoomBoard), ChargeAmount(charges.ActualDrug),
+                   ChargeAmount(charges.ActualOthers), ChargeAmount(charges.ActualOR),
+                   ChargeAmount(charges.ActualOutside)});
+        column(2, {ChargeAmount(charges.HospitalClaimRoomBoard), ChargeAmount(charges.HospitalClaimDrug),
+                   ChargeAmount(charges.HospitalClaimOthers), ChargeAmount(charges.HospitalClaimOR),
+                   ChargeAmount(charges.HospitalClaimOutside)});
+        column(3, {ChargeAmount(charges.PatientClaimRoomBoard), ChargeAmount(charges.PatientClaimDrug),
+                   ChargeAmount(charges.PatientClaimOthers), ChargeAmount(charges.PatientClaimOR),
+                   ChargeAmount(charges.PatientClaimOutside)});
+    } else {
+        // No charges saved from this window: the computation's amounts stand in (row 5 has none).
+        column(1, {ChargeAmount(computation.ActualRoomBoard), ChargeAmount(computation.ActualDrug),
+                   ChargeAmount(computation.ActualOthers), ChargeAmount(computation.ActualOR)});
+        column(2, {ChargeAmount(computation.InsurerRoomBoard), ChargeAmount(computation.InsurerDrug),
+                   ChargeAmount(computation.InsurerOthers), ChargeAmount(computation.InsurerOR)});
+        column(3, {ChargeAmount(computation.PatientRoomBoard), ChargeAmount(computation.PatientDrug),
+                   ChargeAmount(computation.PatientOthers), ChargeAmount(computation.PatientOR)});
+    }
+    for (int c = 1; c <= 3; ++c)
+        w.geCharges.TotalColumn(c, 6, c);
+}
+
+} // namespace entry::common

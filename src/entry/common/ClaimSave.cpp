@@ -1,0 +1,34 @@
+// The savers' value texts; the hand-over and the savers themselves are templates in ClaimSave.h.
+#include "entry/common/ClaimSave.h"
+
+namespace entry::common {
+
+bool Ticked(const ui::CheckBox& box) {
+    return box.Value() == ui::vbChecked;
+}
+
+const char* Flag(bool on) {
+    return on ? "1" : "0";
+}
+
+std::string BoxValue(const ui::CheckBox& box) {
+    return std::to_string(box.Value());
+}
+
+std::string WithoutDashes(const std::string& text) {
+    return rt::Replace(text, "-", "");
+}
+
+rt::DateTime DateWithTime(rt::DateTime date, rt::DateTime time) {
+    return rt::CDate(rt::Format(date, "mm/dd/yyyy") + " " + rt::Format(time, "hh:mm:ss"));
+}
+
+rt::DateTime RowDate(const std::string& cell, rt::DateTime none) {
+    return cell.empty() ? none : rt::CDate(cell);
+}
+
+bool StartsWithDigit(const std::string& text) {
+    return !text.empty() && text[0] >= '0' && text[0] <= '9';
+}
+
+} // namespace entry::common

@@ -1,0 +1,460 @@
+#pragma once
+// The claim-object hand-over and the savers of an entry window: the window into the claim object before
+// its Save, the confinement record with the outside purchases, the consent columns, the footer remark,
+// the statements that write what the claim object does not carry, and the save's write of all of them
+// in one transaction. Templated on the window: it reads the window's controls by their names and the
+// save's state (footerFailure_, dischargeAsked_, dischargeConfirmed_).
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "app/ClaimStamp.h"
+#include "app/Components.h"
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "app/Version.h"
+#include "claims/AdmissionNumber.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/ClaimObject.h"
+#include "platform/suite/Components.h"
+#include "platform/ui/Ui.h"
+
+namespace entry::common {
+
+bool Ticked(const ui::CheckBox& box);
+const char* Flag(bool on);
+// "1" / "0" / "2" as a check box's value is sent bare.
+std::string BoxValue(const ui::CheckBox& box);
+std::string WithoutDashes(const std::string& text);
+// The date and time of two pickers as one value: the first one's date, the second one's time of day.
+rt::DateTime DateWithTime(rt::DateTime date, rt::DateTime time);
+// The date a doctor row carries in its "Date Performed" column; `none` when the cell is empty.
+rt::DateTime RowDate(const std::string& cell, rt::DateTime none);
+bool StartsWithDigit(const std::string& text);
+
+template <class Window> void LoadSaveInfo(Window& w) {
+    app::SharedState& s = app::Shared();
+    suite::ClaimObject& claim = app::ClaimObject();
+
+    claim.IDNumber = w.txtPatInfo(0).Text();
+    claim.HospitalNumber = w.txtPatInfo(1).Text();
+    claim.LastName = w.txtPatInfo(2).Text();
+    claim.FirstName = w.txtPatInfo(8).Text();
+    claim.MiddleName = w.txtPatInfo(9).Text();
+    claim.Member.MemberNumber = w.txtMemNumber.Text();
+
+    // Today's date that only stands in for a discharge not yet made is not stored unless confirmed.
+    const bool unconfirmed = w.DischargeByDefault() && !w.dischargeConfirmed_;
+    w.dtpAdm.Value(DateWithTime(w.dtpAdm.Value(), w.dpAdmTime.Value()));
+    if (s.ClientName == "ZALF") w.dtpDcr.Value(DateWithTime(w.dtpDcr.Value(), w.dpDcrTime.Value()));
+
+    if (rt::IsNumeric(claim.IDNumber)) {
+        claim.DischargeDate = unconfirmed ? std::string() : rt::GeneralDate(w.dtpDcr.Value());
+        claim.AdmissionDate = w.dtpAdm.Value();
+    } else {
+        claim.AdmissionDate = DateWithTime(w.dtpAdm.Value(), w.dpAdmTime.Value());
+        claim.DischargeDate =
+            rt::Format(w.dtpDcr.Value(), "mm/dd/yyyy") + " " + rt::Format(w.dpDcrTime.Value(), "hh:mm:ss");
+    }
+
+    claim.Relationship = w.GetRelationship();
+    claim.Condition = w.GetCondition();
+    claim.CaseType = w.GetCase();
+    claim.PTB = w.GetPTB();
+    claim.Sex = w.GetSex();
+    const std::string age = w.txtPatInfo(7).Text();
+    claim.Age = (age.find('D') != std::string::npos || age.find('M') != std::string::npos) ? "0" : age;
+    claim.UserStamp.User.UserID = app::EmployeeCode();
+    claim.Street = w.txtPatInfo(3).Text();
+    claim.Barangay = w.txtPatInfo(4).Text();
+    claim.ZipCode = w.txtPatInfo(5).Text();
+    claim.History.AdmittingDiagnosis = rt::Trim(w.txtAdmDx.Text());
+
+    suite::ClaimMember& member = claim.Member;
+    member.MemberType = std::to_string(w.cmbType.ListIndex() + 1);
+    member.LastName = w.txtMember(0).Text();
+    member.FirstName = w.txtMember(7).Text();
+    member.MiddleName = w.txtMember(8).Text();
+    member.Street = w.txtMember(1).Text();
+    member.Barangay = w.txtMember(2).Text();
+    member.ZipCode = w.txtMember(3).Text();
+    member.Employer.Number = w.txtEmplrNumber.Text();
+    member.BirthDate = w.dtpBday.Value();
+    member.Employer.Name = w.txtMember(5).Text();
+    member.Employer.Address = w.txtMember(6).Text();
+
+    suite::ClaimDiagnoses& diagnoses = claim.History.Diagnoses;
+    for (int r = 1; r < w.geDx.Rows(); ++r) {
+        const std::string& text = w.geDx.TextMatrix(r, 1);
+        const std::string& code = w.geDx.TextMatrix(r, 2);
+        if (diagnoses.Count() < r) {
+            diagnoses.Add(r, text, "").ICDCode = code;
+        } else {
+            diagnoses.Item(r).DiagnosisText = text;
+            diagnoses.Item(r).ICDCode = code;
+        }
+    }
+
+    auto amount = [&w](int row, int col) {
+        return rt::CCur(rt::AmountOrZero(w.geCharges.TextMatrix(row, col)));
+    };
+    suite::ClaimCharges& ch = claim.Amounts.Charges;
+    ch.HospitalClaimRoomBoard = amount(1, 2);
+    ch.HospitalClaimDrug = amount(2, 2);
+    ch.HospitalClaimOthers = amount(3, 2);
+    ch.HospitalClaimOR = amount(4, 2);
+    ch.HospitalClaimOutside = amount(5, 2);
+    ch.PatientClaimRoomBoard = amount(1, 3);
+    ch.PatientClaimDrug = amount(2, 3);
+    ch.PatientClaimOthers = amount(3, 3);
+    ch.PatientClaimOR = amount(4, 3);
+    ch.PatientClaimOutside = amount(5, 3);
+    ch.ActualRoomBoard = amount(1, 1);
+    ch.ActualDrug = amount(2, 1);
+    ch.ActualOthers = amount(3, 1);
+    ch.ActualOR = amount(4, 1);
+    ch.ActualOutside = amount(5, 1);
+
+    suite::DoctorRecord& doctor = app::DoctorObject();
+    // One date stands for "no date" in every role: the empty date, which the grid shows as an empty cell.
+    const rt::DateTime emptyDate = rt::DateTime::EmptyDate();
+    auto cell = [&w](int row, int col) -> const std::string& { return w.geDoctors.TextMatrix(row, col); };
+    auto fee = [&](int row, int col) { return rt::AmountOrZero(cell(row, col)); };
+
+    const int physicianRows[] = {1, 5};
+    for (int k = 1; k <= 2; ++k) {
+        const int row = physicianRows[k - 1];
+        doctor.LoadDoctor(rt::Trim(cell(row, 1)));
+        auto& list = claim.Doctors.Physicians;
+        if (list.Count() < k) {
+            list.Add(k, doctor.DoctorName, cell(row, 1), cell(row, 6), RowDate(cell(row, 7), emptyDate),
+                     rt::CCur(fee(row, 3)), rt::CCur(fee(row, 4)), rt::CCur(fee(row, 5)), doctor.DoctorTIN,
+                     doctor.AccreditationNo, "");
+        } else {
+            suite::ClaimDoctor& item = list.Item(k);
+            item.DoctorName = doctor.DoctorName;
+            item.DoctorCode = cell(row, 1);
+            item.ServicePerformed = cell(row, 6);
+            if (cell(row, 7).empty())
+                item.DatePerformed = emptyDate;
+            else if (StartsWithDigit(cell(row, 7)))
+                item.DatePerformed = rt::CDate(cell(row, 7));
+            item.ActualPF = rt::CCur(fee(row, 3));
+            item.MedicarePF = rt::CCur(fee(row, 4));
+            item.PatientPF = rt::CCur(fee(row, 5));
+            item.DoctorTIN = doctor.DoctorTIN;
+            item.AccreditationNo = doctor.AccreditationNo;
+        }
+    }
+
+    auto specialists = [&](suite::ClaimSpecialists& list, const int(&rows)[4]) {
+        for (int k = 1; k <= 4; ++k) {
+            const int row = rows[k - 1];
+            doctor.LoadDoctor(rt::Trim(cell(row, 1)));
+            if (list.Count() < k) {
+                list.Add(k, cell(row, 1), doctor.DoctorName, cell(row, 6), RowDate(cell(row, 7), emptyDate),
+                         fee(row, 3), fee(row, 4), fee(row, 5), doctor.DoctorTIN, doctor.AccreditationNo, "");
+                continue;
+            }
+            suite::ClaimDoctor& item = list.Item(k);
+            item.DoctorName = doctor.DoctorName;
+            item.DoctorCode = cell(row, 1);
+            item.ServicePerformed = cell(row, 6);
+            item.DatePerformed = RowDate(cell(row, 7), emptyDate);
+            item.ActualPF = rt::CCur(fee(row, 3));
+            item.MedicarePF = rt::CCur(fee(row, 4));
+            item.PatientPF = rt::CCur(fee(row, 5));
+            item.DoctorTIN = doctor.DoctorTIN;
+            item.AccreditationNo = doctor.AccreditationNo;
+        }
+    };
+    specialists(claim.Doctors.Surgeons, {2, 6, 10, 14});
+    specialists(claim.Doctors.Anesthesiologists, {4, 8, 12, 16});
+
+    app::Connection().Execute("Update Medicare..tbMedActual set CaseType = " + db::Quote(w.GetCase()) +
+                              " Where IdNum = " + db::Quote(w.IdNum()));
+}
+
+template <class Window> void SaveConfinementInfo(Window& w) {
+    auto payers = [](const ui::ControlArray<ui::CheckBox>& boxes) {
+        return std::string(Ticked(boxes(0)) ? "M" : "A") + (Ticked(boxes(1)) ? "H" : "B") +
+               (Ticked(boxes(2)) ? "O" : "C");
+    };
+    const std::string paidBy = payers(w.optPaidBy);
+    const std::string docPaidBy = payers(w.optDocPaidBy);
+
+    if (w.txtTotalDrugs.Text().empty()) w.txtTotalDrugs.Text("0");
+    if (w.txtTotalLab.Text().empty()) w.txtTotalLab.Text("0");
+    const double drugs = rt::AmountOrZero(w.txtTotalDrugs.Text());
+    const double lab = rt::AmountOrZero(w.txtTotalLab.Text());
+
+    const char* disposition = "T";
+    static const char* const kDisposition[] = {"I", "R", "H", "A", "E"};
+    for (int i = 0; i < 5; ++i)
+        if (w.optDisposition(i).Value()) {
+            disposition = kDisposition[i];
+            break;
+        }
+    const std::string tbDots = w.optTBDots(0).Value() ? "I" : w.optTBDots(1).Value() ? "M" : "";
+    const std::string newbornPackage = std::string(Ticked(w.chkNewbornCP(0)) ? "E" : "A") +
+                                       (Ticked(w.chkNewbornCP(1)) ? "N" : "B") +
+                                       (Ticked(w.chkNewbornCP(2)) ? "H" : "C");
+
+    // Every argument between quotes, as text; texts as they stand in their boxes.
+    std::string args;
+    auto arg = [&args](const std::string& value) {
+        if (!args.empty()) args += ", ";
+        args += db::Quote(value);
+    };
+    auto date = [](const ui::DatePicker& picker) { return rt::UsDate(picker.Value()); };
+
+    const std::string admission = w.txtPatInfo(0).Text();
+    arg(admission);
+    arg(Flag(w.optReferred(0).Value()));
+    arg(w.txtReferringHCI.Text());
+    arg(w.txtReferringHCIAddress.Text());
+    arg(w.txtReferralReason.Text());
+    arg(disposition);
+    arg(w.optAccomodation(0).Value() ? "P" : "N");
+    for (int i = 0; i <= 7; ++i)
+        arg(Flag(Ticked(w.chkProcedure(i))));
+    for (int i = 0; i <= 7; ++i)
+        arg(w.txtProcedures(i).Text());
+    arg(w.txtZBenefit.Text());
+    for (int i = 0; i <= 4; ++i)
+        arg(date(w.dpABPackage(i)));
+    for (int i = 0; i <= 3; ++i)
+        arg(date(w.dpMCPPackage(i)));
+    for (int i = 0; i <= 8; ++i)
+        arg(Flag(Ticked(w.chkEssentialNBCare(i))));
+    arg(tbDots);
+    arg(newbornPackage);
+    arg(w.txtLaboratoryNumber.Text());
+    arg(date(w.dpLMP));
+    arg(w.txtCataract(0).Text());
+    arg(w.txtCataract(1).Text());
+    arg(date(w.dtpCataractExpiryDate(0)));
+    arg(w.txtCataract(2).Text());
+    arg(date(w.dtpCataractExpiryDate(1)));
+    arg(w.txtFilterCardNo.Text());
+    arg(w.txtProcedures(8).Text());
+    arg(Flag(Ticked(w.chkProcedure(8))));
+    arg(w.txtReferredIHCPAccreCode.Text());
+    arg(w.txtNTPCardNo.Text());
+    arg(w.txtReferredHCIName.Text());
+
+    db::Connection& c = app::Connection();
+    const std::string id = db::Quote(admission);
+    c.Execute("Medicare..Medic_SaveConfinementInfo " + args + " ");
+    c.Execute("Update Medicare..tbMedActual set PaidBy = '" + paidBy + "', DocPaidBy = '" + docPaidBy +
+              "', DrugsOutside = '" + rt::PlainNumber(drugs) + "', LabOutside = '" + rt::PlainNumber(lab) +
+              "'" + " where idnum = " + id);
+    c.Execute(std::string("Update Medicare..tbMedConfinementInfo set isNewBornCareHearingTest = '") +
+              Flag(Ticked(w.chkNewBornHearingTest)) + "' where idnum = " + id);
+    c.Execute("Update Medicare..tbMedConfinementInfo set MCP = " + db::Quote(rt::Trim(w.txtMCP.Text())) +
+              " where idnum = " + id);
+}
+
+template <class Window> void SaveConsentInfo(Window& w) {
+    try {
+        std::string relationship;
+        static const char* const kRelationship[] = {"S", "C", "P", "I", "O"};
+        for (int i = 0; i < 5; ++i)
+            if (w.optRepresentativeRel(i).Value()) relationship = kRelationship[i];
+        std::string reason;
+        if (w.optResonForSigning(0).Value()) reason = "I";
+        if (w.optResonForSigning(1).Value()) reason = "O";
+        std::string thumbmark;
+        if (w.optThumbMark(0).Value()) thumbmark = "P";
+        if (w.optThumbMark(1).Value()) thumbmark = "R";
+
+        app::Connection().Execute(
+            "UPDATE Medicare..tbMedPatient SET AprDateSigned = '" +
+            rt::UsDate(w.dtpConsentDateSigned.Value()) + "', AprRelCode = '" + relationship +
+            "', AprRelDesc = " + db::Quote(w.txtRelationshipDescription.Text()) + ", AprReasonCode = '" +
+            reason + "', AprReasonDesc = " + db::Quote(w.txtReasonforSigning.Text()) +
+            ", AprThumbmarkedBy = '" + thumbmark + "' WHERE IdNum = " + db::Quote(w.IdNum()));
+    } catch (const std::exception& e) {
+        ui::MsgBox(e.what(), ui::vbCritical);
+    }
+}
+
+template <class Window> std::string GetFooterRemarks(Window& w, const std::string& idNum) {
+    db::Recordset rs =
+        app::Connection().Open("Medicare..Medic_SearchFooterRemarks " + db::Quote(rt::Trim(idNum)));
+    if (rs.RecordCount() > 0) return rs.Fields("FooterRemarks").Text();
+    return "";
+}
+
+template <class Window> void ReportFooterFailure(Window& w) {
+    if (w.footerFailure_.empty()) return;
+    const std::string text = std::move(w.footerFailure_);
+    w.footerFailure_.clear();
+    ui::MsgBox(text, ui::vbCritical, "Error");
+}
+
+template <class Window>
+void SaveFooterRemarks(Window& w, const std::string& idNum, const std::string& remark) {
+    try {
+        app::Connection().Execute("Medicare..Medic_SaveFooterRemarks " + db::Quote(rt::Trim(idNum)) + ", " +
+                                  db::Quote(rt::Trim(remark)));
+    } catch (const std::exception& e) {
+        w.footerFailure_ = std::string("Error occured while saving Footer remarks. ") + e.what();
+        if (!app::Connection().InTransaction()) w.ReportFooterFailure();
+    }
+}
+
+// The writes after the claim object and the savers, in the order the claim's other readers expect them.
+template <class Window>
+void RunSaveStatements(Window& w, const std::string& rightEar, const std::string& leftEar) {
+    app::SharedState& s = app::Shared();
+    db::Connection& c = app::Connection();
+    const std::string idRaw = db::Quote(w.IdNum()); // sent untrimmed by a few statements
+    const std::string id = db::Quote(rt::Trim(w.IdNum()));
+    const std::string hosp = db::Quote(rt::Trim(w.txtPatInfo(1).Text()));
+    const std::string memberNumber = rt::Trim(w.txtMemNumber.Text());
+    const std::string member = db::Quote(memberNumber);
+    const std::string memberNoDashes = db::Quote(WithoutDashes(memberNumber));
+    const std::string emp = db::Quote(app::EmployeeCode());
+    const std::string where = " where IDNum = " + id;
+
+    if (s.ClientName == "PWB")
+        c.Execute("Medicare..sp_Medic_UpdateQualityObjective " + idRaw + "," +
+                  db::Quote(app::GetUserName(app::EmployeeCode())) + ", '3', " + member + "," + emp);
+    if (s.isAllowCashMeds)
+        c.Execute(std::string("Update Medicare..tbMedPatient set isCashMeds = ") +
+                  Flag(Ticked(w.chkCashMeds)) + " where IDNum = " + idRaw);
+    // The member's sex only as the clerk or the member record chose it: with neither option selected the
+    // record keeps what it holds.
+    if (w.optPat(0).Value() || w.optPat(1).Value())
+        c.Execute("Medicare..Medic_UpdateMemberSex  " + member + ",'" + (w.optPat(0).Value() ? "M" : "F") +
+                  "'");
+    c.Execute("Update Patient_Data..tbmaster set Own_PHICMemberNumber = " +
+              db::Quote(WithoutDashes(rt::Trim(w.txtPatInfo(10).Text()))) + " where hospnum = " + hosp);
+
+    const std::string admission = rt::Trim(w.txtPatInfo(0).Text());
+    c.Execute(std::string(rt::IsNumeric(admission)
+                              ? "Update Patient_Data..tbpatient set Used_PHICMemberNumber = "
+                              : "Update Patient_Data..tboutpatient set Used_PHICMemberNumber = ") +
+              memberNoDashes + " where IDNum = " + db::Quote(admission));
+
+    c.Execute(
+        "Update Medicare..tbMedPatient set IllnessCode = " + db::Quote(rt::Trim(w.txtIllnessCode.Text())) +
+        ", RVS = " + db::Quote(rt::Trim(w.txtRVS.Text())) + " where IDNum = " + idRaw);
+    c.Execute("Update Medicare..tbMedPatient set FirstICDRVS = " + db::Quote(rt::Trim(w.txtICDFirst.Text())) +
+              ", SecondICDRVS = " + db::Quote(rt::Trim(w.txtICDSecond.Text())) + " where IDNum = " + idRaw);
+    const std::string addOns = "FirstICDRVSAddOn = " + db::Quote(rt::Trim(w.txtICDFirstAdd.Text())) +
+                               ", SecondICDRVSAddOn = " + db::Quote(rt::Trim(w.txtICDSeconAdd.Text()));
+    c.Execute("Update Medicare..tbMedActual set " + addOns + where);
+    c.Execute("Update Medicare..tbMedPatient set " + addOns + where);
+    c.Execute("Update Medicare..tbMedForm1 set MemberNumber = " + member + "  where idnum = " + id);
+
+    c.Execute("Update Medicare..tbMedPatient set TagRefiled = " + BoxValue(w.chkrefile) +
+              " where IDNum = " + id);
+    c.Execute("Update Medicare..tbMedPatient set istagrth = " + BoxValue(w.chkRTH) + " where IDNum = " + id);
+    c.Execute("Update Medicare..tbMedPatient set RTHRemarks = " +
+              db::Quote(rt::Trim(w.txtRTHRemarks.Text())) + where);
+    c.Execute("Update Medicare..tbMedPatient set RTHDate = '" +
+              (Ticked(w.chkRTH) ? rt::Format(w.dptRTH.Value(), "mm/dd/yyyy") : std::string("01/01/1900")) +
+              "'" + where);
+    const bool denied = Ticked(w.chkDenied);
+    c.Execute(std::string("Update Medicare..tbMedpatient set PaymentDenied  = '") + Flag(denied) +
+              "',ReasonDenied = " + db::Quote(rt::Trim(w.txtReasonForDenial.Text())) + ",DateDenied = '" +
+              (denied ? rt::Format(w.dptDenied.Value(), "mm/dd/yyyy") : std::string("01/01/1900")) + "'" +
+              where);
+    if (denied) c.Execute("Medicare..Medic_ReSlashing " + id + "," + emp);
+
+    // A date of death only for a patient who died: the frame shows for the disposition Expired or a
+    // death certificate on file, as on the printed form; for a living patient it holds only a default.
+    if ((s.ClientName == "VUQ" || s.ClientName == "QTRV") && w.frmDeathInfo.Visible())
+        c.Execute("Medicare..Medic_Save_DeathInfo " + hosp + "," + db::Quote(s.DeathDateTime));
+    if (claims::IsDirectFilerNumber(w.IdNum())) {
+        c.Execute("Update Medicare..tbMedPatient set WaiverRamarks = " +
+                  db::Quote(rt::Trim(w.txtMember(9).Text())) + where);
+        c.Execute("Update Medicare..tbMedPatient set WaiverORnumber = " +
+                  db::Quote(rt::Trim(w.txtWaiverORNumber.Text())) + where);
+        c.Execute("Update Medicare..tbMedPatient set WaiverORAmount = " +
+                  db::Quote(rt::Trim(w.txtWaiverORAmount.Text())) + where);
+    }
+    if (s.IsAllowEditPatientDays)
+        c.Execute("Update Medicare..tbMedPatient set PatientDays = " + db::Quote(rt::Trim(w.txtDays.Text())) +
+                  where);
+    if (Ticked(w.chkHemoDiagnosis))
+        c.Execute("Medicare..Medic_SaveHemoDiagnosis " + hosp + "," + db::Quote(rt::Trim(w.txtAdmDx.Text())));
+    if (s.ClientName == "YQB") w.UpdateTransmittalCategory(w.IdNum());
+
+    c.Execute("Update Medicare..tbMedConfinementInfo  set NewbornHearingScreeningRegistryCardNo = " +
+              db::Quote(rt::Trim(w.txtNHSRegCardNo.Text())) + ",  NewbornHearingScreeningTestRightEar = '" +
+              rightEar + "',  NewbornHearingScreeningTestLeftEar = '" + leftEar + "'  where IDNum = " + id);
+
+    // The audit rows: written on every save, changed or not.
+    c.Execute("Insert Into Medicare..tbMedLogs  (UserID,Remarks,LoginPeriod, idnum)  Values (" + emp +
+              ",  'Data Entry/CF2: Save ' + " + id + " + ' Data', getDate(), " + id + ")");
+    const std::string infoUpdate = "INSERT INTO Patient_Data..tbAdmPatientInfoUpdate  (Hospnum, IDNum, "
+                                   "TransDate , UserID, Remarks, Module, "
+                                   "Version)  Values(" +
+                                   hosp + ", " + id + ", GETDATE(), " + emp + " , ";
+    const std::string version = db::Quote(app::ProgramVersion());
+    c.Execute(infoUpdate + "'Update Own_PHICMemberNumber: ' + " +
+              db::Quote(WithoutDashes(w.txtPatInfo(10).Text())) + ", 'PhilHealth', " + version + " )");
+    c.Execute(infoUpdate + "'Update Used_PHICMemberNumber: ' + " + memberNoDashes + ", 'PhilHealth', " +
+              version + " )");
+    const std::string logHead =
+        "Insert Into Medicare..tbMedLogs  (UserID,Remarks,LoginPeriod, Idnum)  Values (" + emp +
+        ",  'Data Entry: Updated ' + " + id + " + ";
+    c.Execute(logHead + "'Update AdmDiagnosis: ' + " + db::Quote(rt::Trim(w.txtAdmDx.Text())) +
+              " , getDate(), " + id + ")");
+    c.Execute(logHead + "'Update AdmPHICType: ' + " + db::Quote(rt::Trim(w.txtMedDescription.Text())) +
+              " + ', Update PHICType: ' + " + db::Quote(rt::Trim(w.cmbType.Text())) + " , getDate(), " + id +
+              ")");
+}
+
+template <class Window> void WriteClaim(Window& w) {
+    app::SharedState& s = app::Shared();
+    ui::SetMousePointer(ui::vbHourglass);
+    w.lblStatus.Caption("Saving Entries...");
+
+    const std::string rightEar =
+        w.HearingCode(w.chkNHSTRightEarP.Value(), w.chkNHSTRightEarR.Value(), w.chkNHSTRightEarNP.Value());
+    const std::string leftEar =
+        w.HearingCode(w.chkNHSTLeftEarP.Value(), w.chkNHSTLeftEarR.Value(), w.chkNHSTLeftEarNP.Value());
+
+    db::Transaction transaction(app::Connection());
+    w.LoadSaveInfo();
+    s.ClassMedicareObject->Save();
+    w.SaveDiagnosis();
+    w.SavePhysician();
+    w.SaveCardiologist();
+    w.SaveConfinementInfo();
+    w.SaveConsentInfo();
+    s.DeathDateTime = rt::Format(w.dptDateDeath.Value(), "mm/dd/yyyy") + " " +
+                      rt::Format(w.dptTimeDeath.Value(), "hh:mm AM/PM");
+    w.lblStatus.Caption("");
+    w.SaveFooterRemarks(rt::Trim(w.IdNum()), rt::Trim(w.txtFooter.Text()));
+    RunSaveStatements(w, rightEar, leftEar);
+    app::ClaimSaved(w.IdNum());
+    transaction.Commit();
+}
+
+template <class Window> bool DischargeAfterAdmission(Window& w) {
+    if (w.dtpDcr.Value().DatePart() >= w.dtpAdm.Value().DatePart()) return true;
+    ui::MsgBox("Date Discharged (" + rt::Format(w.dtpDcr.Value(), "mm/dd/yyyy") +
+                   ") is before Date Admitted (" + rt::Format(w.dtpAdm.Value(), "mm/dd/yyyy") + ").",
+               ui::vbInformation, "MESSAGE");
+    return false;
+}
+
+template <class Window> void ConfirmDefaultDischarge(Window& w) {
+    if (!w.DischargeByDefault() || w.dischargeAsked_) return;
+    w.dischargeAsked_ = true;
+    w.dischargeConfirmed_ =
+        ui::MsgBox("The patient has no discharge date yet. Save " +
+                       rt::Format(w.dtpDcr.Value(), "mm/dd/yyyy") + " as the date discharged?",
+                   ui::vbYesNo | ui::vbQuestion, "Medicare") == ui::vbYes;
+}
+
+} // namespace entry::common

@@ -1,0 +1,47 @@
+// The diagnosis grid's row and text helpers; the grid's own steps are templates in DiagnosisGrid.h.
+#include "entry/common/DiagnosisGrid.h"
+
+namespace entry::common {
+
+std::string fieldText(const db::Recordset& rs, const char* name) {
+    const auto& v = rs.Fields(name);
+    return v.IsNull() ? std::string() : v.Text();
+}
+
+std::size_t findFrom(const std::string& s, char ch, std::size_t from) {
+    return from >= s.size() ? std::string::npos : s.find(ch, from);
+}
+
+void setDxRows(ui::EditGrid& g, int n) {
+    int old = g.Rows();
+    g.Rows(n);
+    for (int r = std::max(old, 1); r < n; ++r) {
+        const std::string& prev = g.TextMatrix(r - 1, 0);
+        if (r == 1)
+            g.TextMatrix(r, 0, "1");
+        else if (!prev.empty() && rt::IsNumeric(prev))
+            g.TextMatrix(r, 0, std::to_string(static_cast<long>(rt::Val(prev)) + 1));
+    }
+}
+
+void growDxRows(ui::EditGrid& g, int n) {
+    if (n > g.Rows()) setDxRows(g, n);
+}
+
+void ensureDxRow(ui::EditGrid& g, int r) {
+    if (r >= g.Rows()) setDxRows(g, r + 1);
+}
+
+int countPieces(std::string copy, bool* carriesCodes) {
+    int n = 0;
+    while (!copy.empty()) {
+        ++n;
+        if (carriesCodes && copy.find('(') != std::string::npos && copy.find(')') != std::string::npos)
+            *carriesCodes = true;
+        auto s = copy.find(';');
+        copy = s == std::string::npos ? std::string() : rt::Trim(copy.substr(s + 1));
+    }
+    return n;
+}
+
+} // namespace entry::common

@@ -1,0 +1,112 @@
+// The doctors grid's rows, roles and cell texts; the grid's own steps are templates in DoctorsGrid.h.
+#include "entry/common/DoctorsGrid.h"
+
+#include <cctype>
+
+namespace entry::common {
+
+const char* const kDoctorCaptions[kDoctorRows] = {
+    "Physician 1", "Surgeon 1 ", "Cardiologist 1", "Anesthesiologist 1",
+    "Physician 2", "Surgeon 2",  "Cardiologist 2", "Anesthesiologist 2",
+    "Physician 3", "Surgeon 3",  "Cardiologist 3", "Anesthesiologist 3",
+    "Physician 4", "Surgeon 4",  "Cardiologist 4", "Anesthesiologist 4"};
+
+int rowOf(Role role, int rank) {
+    return (rank - 1) * 4 + role + 1;
+}
+
+std::string FeeText(double v) {
+    return rt::Format(v, "########0.00");
+}
+
+std::string FeeText(rt::Money m) {
+    return rt::Format(m, "########0.00");
+}
+
+suite::DoctorRecord& doctorRecord() {
+    return app::DoctorObject();
+}
+
+suite::DoctorPicker& doctorPicker() {
+    return app::DoctorSearch();
+}
+
+void ConnectDoctorRecord() {
+    app::DoctorObject();
+}
+
+bool roleOf(const std::string& docType, Role& role) {
+    if (docType.empty()) return false;
+    switch (std::toupper(static_cast<unsigned char>(docType[0]))) {
+    case 'P':
+        role = Physician;
+        return true;
+    case 'S':
+        role = Surgeon;
+        return true;
+    case 'C':
+        role = Cardiologist;
+        return true;
+    case 'A':
+        role = Anesthesiologist;
+        return true;
+    default:
+        return false;
+    }
+}
+
+Role InPatientRole(const std::string& type) {
+    if (type == "S" || type == "S2" || type == "S3" || type == "S4") return Surgeon;
+    if (type == "A" || type == "A2" || type == "A3" || type == "A4") return Anesthesiologist;
+    if (type == "C" || type == "C2" || type == "C3" || type == "C4") return Cardiologist;
+    return Physician;
+}
+
+int InPatientRow(const std::string& type, int ordinal) {
+    struct Entry {
+        const char* type;
+        int ordinal, row;
+    };
+    static const Entry table[] = {{"S", 1, 2},   {"S", 4, 14}, {"S2", 2, 6}, {"S2", 3, 10}, {"S3", 3, 10},
+                                  {"S4", 4, 14}, {"A", 1, 4},  {"A", 4, 16}, {"A2", 2, 8},  {"A3", 3, 12},
+                                  {"A4", 3, 16}, {"C", 1, 3},  {"C", 4, 7},  {"C2", 2, 7},  {"C3", 3, 11},
+                                  {"C4", 3, 15}, {"P2", 2, 5}, {"P3", 3, 9}, {"P4", 3, 13}};
+    bool listed = false;
+    for (const Entry& e : table) {
+        if (type != e.type) continue;
+        if (e.ordinal == ordinal) return e.row;
+        listed = true;
+    }
+    if (listed) return 0;
+    // "P" and every value the table does not list: the physicians' rows.
+    return ordinal <= 1 ? 1 : ordinal == 2 ? 5 : ordinal == 3 ? 9 : 13;
+}
+
+Role OutPatientRole(const std::string& type) {
+    if (type == "S") return Surgeon;
+    if (type == "A") return Anesthesiologist;
+    if (type == "C") return Cardiologist;
+    return Physician;
+}
+
+int OutPatientRow(Role role, int ordinal) {
+    if (role == Physician) return ordinal <= 1 ? 1 : ordinal == 2 ? 5 : ordinal == 3 ? 9 : 13;
+    if (ordinal < 1 || ordinal > 4) return 0;
+    return rowOf(role, ordinal);
+}
+
+std::string savedAmount(const std::string& cell) {
+    return rt::PlainNumber(rt::AmountOrZero(FeeText(rt::AmountOrZero(cell))));
+}
+
+std::string savedDate(const std::string& cell) {
+    if (cell.empty() || !rt::IsDate(cell)) return "01/01/1900";
+    return rt::Format(rt::CDate(cell), "mm/dd/yyyy");
+}
+
+std::string DatePerformedCell(rt::DateTime d) {
+    if (d.IsEmptyDate() || d == rt::DateTime::ZeroDate()) return std::string();
+    return rt::Format(d, "mm/dd/yyyy");
+}
+
+} // namespace entry::common

@@ -1,0 +1,428 @@
+#pragma once
+// The doctors grid geDoctors of an entry window: its layout, the doctor look-ups and fee rules while the
+// clerk types, the claim's and the admission's doctors, the saved cardiologists, and the savers of the
+// rows the claim object does not carry (physicians 3 and 4, cardiologists 1 to 4). Templated on the
+// window: it reads and writes geDoctors, txtPatInfo, dtpAdm, dtpDcr, optCase, txtDays and the grid's
+// state (doctorEnterDone_).
+#include <cmath>
+#include <initializer_list>
+#include <set>
+#include <string>
+
+#include "app/Components.h"
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "lookup/frmDoctorType.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/ClaimObject.h"
+#include "platform/suite/Components.h"
+#include "platform/suite/clsCardiologist.h"
+#include "platform/ui/Ui.h"
+
+namespace entry::common {
+
+constexpr int kDoctorRows = 16;
+extern const char* const kDoctorCaptions[kDoctorRows];
+
+// Roles in the order of the grid's rows: row r holds role (r - 1) mod 4, rank (r - 1) div 4 + 1.
+enum Role { Physician = 0, Surgeon = 1, Cardiologist = 2, Anesthesiologist = 3 };
+int rowOf(Role role, int rank);
+
+// A fee as its cell shows it.
+std::string FeeText(double v);
+std::string FeeText(rt::Money m);
+
+// The shared doctor record and picker.
+suite::DoctorRecord& doctorRecord();
+suite::DoctorPicker& doctorPicker();
+// The doctor record connected on the signed-in user's connection when start-up has not connected it
+// yet (a window opened on its own, as the tests do).
+void ConnectDoctorRecord();
+
+// The role a doctor-type code stands for: its first letter (P, S, C, A; "S4" is the fourth surgeon).
+bool roleOf(const std::string& docType, Role& role);
+// The role whose count a recorded in-patient doctor takes: the surgeon, anesthesiologist and cardiologist
+// types; "P2" to "P4" and every other value count as physicians.
+Role InPatientRole(const std::string& type);
+// The grid row of a recorded in-patient doctor: its DocType (compared exactly) and the count of its role
+// met so far, this doctor included. 0: the type has no row at that count.
+int InPatientRow(const std::string& type, int ordinal);
+// An out-patient's recorded doctors: only "S", "A" and "C" name a role; anything else is a physician.
+Role OutPatientRole(const std::string& type);
+int OutPatientRow(Role role, int ordinal);
+
+// An amount cell as the savers send it: 0 when empty, else the cell's amount to two decimals (the save
+// refused any cell that is not an amount before it got here).
+std::string savedAmount(const std::string& cell);
+// The "Date Performed" cell as the savers send it: "mm/dd/yyyy", the empty date when the cell is empty
+// or holds no date.
+std::string savedDate(const std::string& cell);
+// A stored date performed as its cell shows it: no date (the empty date, or the zero date older saves
+// stored) is an empty cell, which the savers send as the empty date again.
+std::string DatePerformedCell(rt::DateTime d);
+
+template <class Window> void DoctorsGrid_Init(Window& w) {
+    const bool showDate = app::Shared().IsAllowShowPerformedDate;
+    w.geDoctors.Cols(8);
+    w.geDoctors.Rows(17);
+    w.geDoctors.FixedRows(1);
+    w.geDoctors.FixedCols(1);
+    w.geDoctors.FormatString(
+        "<Category |<Code |<Doctor's Name |>Actual |>Medicare |>Patient |<Services Performed "
+        "|<Date Performed");
+    for (int c : {1, 3, 4, 5, 7})
+        w.geDoctors.ColMaxLength(c, 10);
+    w.geDoctors.ColMaxLength(6, 500);
+    w.geDoctors.ColType(1, 0);
+    w.geDoctors.ColType(6, 0);
+    for (int c : {3, 4, 5})
+        w.geDoctors.ColType(c, 2);
+    w.geDoctors.ColLocked(2, true);
+    w.geDoctors.ColLocked(7, !showDate);
+
+    const int width = w.geDoctors.Width();
+    const int tenth = static_cast<int>(std::lround(width / 10.0));
+    w.geDoctors.ColWidth(0, 2 * tenth);
+    w.geDoctors.ColWidth(1, tenth);
+    w.geDoctors.ColWidth(2, 4 * tenth - 275);
+    for (int c : {3, 4, 5})
+        w.geDoctors.ColWidth(c, tenth);
+    w.geDoctors.ColWidth(6, width - 4 * tenth);
+    w.geDoctors.ColWidth(7, showDate ? 2 * tenth : 0);
+
+    for (int r = 1; r <= kDoctorRows; ++r)
+        w.geDoctors.TextMatrix(r, 0, kDoctorCaptions[r - 1]);
+}
+
+template <class Window> void FillDoctorFromRecord(Window& w, int row) {
+    auto& doc = doctorRecord();
+    if (w.geDoctors.Row() == row && w.geDoctors.Col() == 1) w.geDoctors.Text(doc.DoctorCode);
+    w.geDoctors.TextMatrix(row, 1, doc.DoctorCode);
+    w.geDoctors.TextMatrix(row, 2, doc.DoctorName);
+}
+
+template <class Window> bool FillDoctorRow(Window& w, int row, const std::string& code) {
+    const std::string a = w.IdNum();
+    if (code.empty() || !doctorRecord().LoadDoctor(code)) return false;
+    FillDoctorFromRecord(w, row);
+    w.geDoctors.TextMatrix(row, 3, FeeText(app::GetDoctorPF(a, w.geDoctors.TextMatrix(row, 1), 1)));
+    if (rt::AmountOrZero(w.geDoctors.TextMatrix(row, 4)) == 0)
+        w.geDoctors.TextMatrix(row, 4, FeeText(app::GetDoctorPF(a, w.geDoctors.TextMatrix(row, 1), 2)));
+    w.geDoctors.TextMatrix(row, 5,
+                           FeeText(rt::AmountOrZero(w.geDoctors.TextMatrix(row, 3)) -
+                                   rt::AmountOrZero(w.geDoctors.TextMatrix(row, 4))));
+    return true;
+}
+
+template <class Window> void LoadDoctorInfo(Window& w) {
+    const std::string a = w.IdNum();
+    auto rs = app::Connection().Open("Medic_ListActualDoctor " + db::Quote(a));
+    if (rs.IsEOF()) return;
+    int counter[4] = {1, 1, 1, 1};
+    const std::string dates =
+        rt::Format(w.dtpAdm.Value(), "mm/dd/yyyy") + "-" + rt::Format(w.dtpDcr.Value(), "mm/dd/yyyy");
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        Role role;
+        if (!roleOf(rs.Fields("DocType").IsNull() ? "" : rt::Trim(rs.Fields("DocType").Text()), role))
+            continue;
+        const int rank = counter[role]++;
+        // Every record of a role counts; a doctor beyond the fourth of a role has no row to go to.
+        if (rank > 4) continue;
+        if (rs.Fields("DoctorID").IsNull()) continue;
+        const int row = rowOf(role, rank);
+        if (!FillDoctorRow(w, row, rs.Fields("DoctorID").Text())) continue;
+        if (role == Physician && w.geDoctors.TextMatrix(row, 6).empty())
+            w.geDoctors.TextMatrix(row, 6, row == 1 ? "DAILY VISIT " + dates : dates);
+    }
+}
+
+template <class Window> void LoadCardiologistInfo(Window& w) {
+    const std::string a = w.IdNum();
+    suite::clsCardiologist cardiologists;
+    cardiologists.IdNum = a;
+    if (cardiologists.LoadCardioInfo(app::Connection())) {
+        for (int d = 1; d <= cardiologists.count() && d <= 4; ++d) {
+            const auto& c = cardiologists.Item(d);
+            const int row = rowOf(Cardiologist, d);
+            w.geDoctors.TextMatrix(row, 1, c.DocCode);
+            if (c.DocCode.empty()) continue;
+            w.geDoctors.TextMatrix(row, 2, c.DocName);
+            // Every stored fee shows, a zero or a negative one too, as the other doctors' fees do.
+            w.geDoctors.TextMatrix(row, 3, FeeText(c.ActualPF));
+            w.geDoctors.TextMatrix(row, 4, FeeText(c.MedicarePF));
+            w.geDoctors.TextMatrix(row, 5, FeeText(c.PatientPF));
+            w.geDoctors.TextMatrix(row, 6, c.ServicePerformed);
+            w.geDoctors.TextMatrix(row, 7, DatePerformedCell(c.DatePeformed));
+        }
+        return;
+    }
+    auto rs = app::Connection().Open("Medic_ListActualDoctor " + db::Quote(a));
+    int counter = 1;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const std::string type = rs.Fields("DocType").IsNull() ? "" : rt::Trim(rs.Fields("DocType").Text());
+        if (type != "C" && type != "C2" && type != "C3" && type != "C4") continue;
+        const int rank = counter++;
+        if (rank > 4 || rs.Fields("DoctorID").IsNull()) continue;
+        FillDoctorRow(w, rowOf(Cardiologist, rank), rs.Fields("DoctorID").Text());
+    }
+}
+
+template <class Window>
+void SaveDoctorSlots(Window& w, const char* procedure, std::initializer_list<int> rows) {
+    const std::string a = w.txtPatInfo(0).Text();
+    for (int r : rows) {
+        const std::string call =
+            std::string(procedure) + db::Quote(a) + "," + db::Quote(w.geDoctors.TextMatrix(r, 1)) + "," +
+            db::Quote(w.geDoctors.TextMatrix(r, 6)) + ",'" + savedDate(w.geDoctors.TextMatrix(r, 7)) + "'," +
+            savedAmount(w.geDoctors.TextMatrix(r, 3)) + "," + savedAmount(w.geDoctors.TextMatrix(r, 4)) +
+            "," + savedAmount(w.geDoctors.TextMatrix(r, 5)) + "," + std::to_string(r);
+        app::Connection().Execute(call);
+    }
+}
+
+template <class Window> void SavePhysician(Window& w) {
+    SaveDoctorSlots(w, "Medicare..Medic_SavePhysicianInfo ", {9, 13});
+}
+
+template <class Window> void SaveCardiologist(Window& w) {
+    SaveDoctorSlots(w, "Medicare..Medic_SaveCardiologistInfo ", {3, 7, 11, 15});
+}
+
+// Empties the current row from its Code column. A row that holds more than its code is emptied only
+// when the clerk says so: a doctor with fees is not dropped by a stray key.
+template <class Window> bool ClearDoctorRow(Window& w) {
+    const int r = w.geDoctors.Row();
+    bool more = false;
+    for (int c = 2; c < w.geDoctors.Cols(); ++c)
+        more = more || !rt::Trim(w.geDoctors.TextMatrix(r, c)).empty();
+    if (more) {
+        const std::string name = rt::Trim(w.geDoctors.TextMatrix(r, 2));
+        const std::string row = rt::Trim(w.geDoctors.TextMatrix(r, 0));
+        if (ui::MsgBox("Clear the row of " + row + (name.empty() ? std::string() : " (" + name + ")") + "?",
+                       ui::vbYesNo | ui::vbQuestion) != ui::vbYes)
+            return false;
+    }
+    for (int c = 1; c < w.geDoctors.Cols(); ++c)
+        w.geDoctors.TextMatrix(r, c, "");
+    w.geDoctors.Col(1);
+    return true;
+}
+
+template <class Window> bool DoctorsGridHasEntries(Window& w) {
+    for (int r = 1; r < w.geDoctors.Rows(); ++r)
+        for (int c = 1; c < w.geDoctors.Cols(); ++c)
+            if (!rt::Trim(w.geDoctors.TextMatrix(r, c)).empty()) return true;
+    return false;
+}
+
+template <class Window> void geDoctors_KeyPress(Window& w, int& KeyAscii) {
+    if (KeyAscii != 13) return;
+    const int r = w.geDoctors.Row();
+    auto val = [&](int c) { return rt::AmountOrZero(w.geDoctors.TextMatrix(r, c)); };
+    switch (w.geDoctors.Col()) {
+    case 1: {
+        // The commit of the edit that follows this key raises the validation: the code is settled here.
+        w.doctorEnterDone_ = w.geDoctors.Editing();
+        std::string t = w.geDoctors.Text();
+        if (t.empty()) {
+            // Kept: the code the clerk erased goes back into its cell.
+            if (!ClearDoctorRow(w)) w.geDoctors.Text(w.geDoctors.TextBeforeEdit());
+            return;
+        }
+        if (!doctorRecord().LoadDoctor(t)) t = doctorPicker().PickDoctor(t);
+        if (doctorRecord().LoadDoctor(t)) {
+            w.geDoctors.Text(doctorRecord().DoctorCode);
+            FillDoctorFromRecord(w, r);
+        }
+        return;
+    }
+    case 3: {
+        double rate = 800, ceiling = 8000;
+        if (w.optCase(0).Value()) {
+            rate = 500;
+            ceiling = 2000;
+        } else if (w.optCase(1).Value()) {
+            rate = 600;
+            ceiling = 3600;
+        } else if (w.optCase(2).Value()) {
+            rate = 700;
+            ceiling = 5600;
+        }
+        const double a = val(3), byDays = rt::Val(w.txtDays.Text()) * rate;
+        double m = byDays > a ? a : byDays;
+        if (m > ceiling) m = ceiling;
+        w.geDoctors.TextMatrix(r, 4, FeeText(m));
+        return;
+    }
+    case 4:
+        w.geDoctors.TextMatrix(r, 5, FeeText(val(3) - val(4)));
+        break;
+    case 5:
+        w.geDoctors.TextMatrix(r, 3, FeeText(val(4) + val(5)));
+        break;
+    default:
+        return;
+    }
+    // This hospital keeps the actual fee the sum of the two shares.
+    if (app::Shared().ClientName == "KUV") w.geDoctors.TextMatrix(r, 3, FeeText(val(4) + val(5)));
+}
+
+template <class Window> void geDoctors_ValidateCell(Window& w, int&) {
+    if (w.doctorEnterDone_) {
+        w.doctorEnterDone_ = false;
+        return;
+    }
+    if (w.geDoctors.Col() != 1 || w.geDoctors.Text().empty()) return;
+    const int row = w.geDoctors.Row();
+    std::string t = w.geDoctors.Text();
+    if (!doctorRecord().LoadDoctor(t)) t = doctorPicker().PickDoctor(t);
+    if (t.empty()) {
+        w.geDoctors.Row(row);
+        w.geDoctors.Col(1);
+        return;
+    }
+    if (doctorRecord().LoadDoctor(t)) {
+        w.geDoctors.Text(doctorRecord().DoctorCode);
+        FillDoctorFromRecord(w, row);
+    }
+}
+
+template <class Window> void geDoctors_LookUp(Window& w) {
+    const int r = w.geDoctors.Row();
+    const std::string t = w.geDoctors.Text();
+    // Only the Code column empties a row (the clerk erased the code and asks for a look-up); from every
+    // other cell the look-up opens the picker, and a row changes only by the doctor chosen there.
+    if (w.geDoctors.Col() == 1 && t.empty() && !w.geDoctors.TextMatrix(r, 1).empty()) {
+        if (!ClearDoctorRow(w)) w.geDoctors.Text(w.geDoctors.TextMatrix(r, 1));
+        return;
+    }
+    const std::string code = doctorPicker().PickDoctor("");
+    if (doctorRecord().LoadDoctor(code)) {
+        if (w.geDoctors.Col() == 1) w.geDoctors.Text(doctorRecord().DoctorCode);
+        FillDoctorFromRecord(w, r);
+    }
+}
+
+template <class Window> void cmdOrder_Click(Window& w) {
+    auto& order = ui::Forms::Get<lookup::frmDoctorType>();
+    order.IdNum = w.IdNum();
+    order.Show(ui::vbModal);
+    // The reload shows the saved doctors in their new order; what the grid holds is lost only when the
+    // clerk agrees.
+    if (DoctorsGridHasEntries(w) &&
+        ui::MsgBox("Show the doctors in their new order? Entries in the doctors grid that are not saved yet "
+                   "will be lost.",
+                   ui::vbYesNo | ui::vbQuestion) != ui::vbYes)
+        return;
+    w.geDoctors.Clear();
+    DoctorsGrid_Init(w);
+    LoadDoctorInfo(w);
+}
+
+template <class Window> void LoadSavedDoctors(Window& w) {
+    auto& doctors = app::Shared().ClassMedicareObject->Doctors;
+    auto place = [&w](const suite::ClaimDoctorList& list, Role role, bool operationDate) {
+        // The grid has four rows per role; a fifth doctor of a kind has none.
+        for (int k = 1; k <= list.Count() && k <= 4; ++k) {
+            const suite::ClaimDoctor& d = list.Item(k);
+            const int r = rowOf(role, k);
+            w.geDoctors.TextMatrix(r, 1, d.DoctorCode);
+            if (d.DoctorCode.empty()) continue;
+            w.geDoctors.TextMatrix(r, 2, d.DoctorName);
+            // Every stored fee shows, a zero or a negative one too: the next save writes what the grid holds.
+            w.geDoctors.TextMatrix(r, 3, FeeText(d.ActualPF));
+            w.geDoctors.TextMatrix(r, 4, FeeText(d.MedicarePF));
+            w.geDoctors.TextMatrix(r, 5, FeeText(d.PatientPF));
+            w.geDoctors.TextMatrix(r, 6, d.ServicePerformed);
+            w.geDoctors.TextMatrix(r, 7,
+                                   DatePerformedCell(operationDate ? d.OperationDate : d.DatePerformed));
+        }
+    };
+    place(doctors.Physicians, Physician, false);
+    place(doctors.Surgeons, Surgeon, true);
+    place(doctors.Anesthesiologists, Anesthesiologist, false);
+}
+
+template <class Window> void PlaceAttendingDoctor(Window& w) {
+    auto& s = app::Shared();
+    const suite::PatientRecord& rec = s.PatientObject->clsAdmission;
+    if (rec.AttendingDoctor1.code.empty()) return;
+    w.geDoctors.TextMatrix(1, 1, rec.AttendingDoctor1.code);
+    w.geDoctors.TextMatrix(1, 2, rec.AttendingDoctor1.CompleteName);
+    const int r = w.geDoctors.Row();
+    w.geDoctors.TextMatrix(r, 5, FeeText(app::GetDoctorPF(w.IdNum(), w.geDoctors.TextMatrix(r, 1), 1)));
+    w.geDoctors.TextMatrix(r, 3,
+                           FeeText(rt::AmountOrZero(w.geDoctors.TextMatrix(r, 5)) +
+                                   rt::AmountOrZero(w.geDoctors.TextMatrix(r, 4))));
+    std::string services = "Daily Visit";
+    if (s.ClientName == "PWB") {
+        const std::string admitted = rt::Format(rec.AdmissionDate, "mm/dd/yyyy");
+        if (rt::Format(rec.DischargeDate, "mm/dd/yyyy") == "12/30/1899")
+            services = admitted + "-" + rt::Format(rt::Now(), "mm/dd/yyyy");
+        else
+            services = admitted + "-" + rt::Format(s.PatientDischargeDate, "mm/dd/yyyy");
+    }
+    w.geDoctors.TextMatrix(r, 6, services);
+}
+
+template <class Window> void PlaceRecordedDoctors(Window& w, bool outPatient) {
+    ConnectDoctorRecord();
+    auto rs = app::Connection().Open(
+        std::string(outPatient ? "Medicare..Medic_ListActualDoctor " : "Medic_ListActualDoctor ") +
+        db::Quote(w.IdNum()));
+    if (rs.IsEOF()) {
+        if (!outPatient) PlaceAttendingDoctor(w);
+        return;
+    }
+    const std::string dates =
+        rt::Format(w.dtpAdm.Value(), "mm/dd/yyyy") + "-" + rt::Format(w.dtpDcr.Value(), "mm/dd/yyyy");
+    int ordinal[4] = {1, 1, 1, 1};
+    std::set<int> filled;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const rt::Value& typeValue = rs.Fields("DocType");
+        const std::string type = typeValue.IsNull() ? std::string() : typeValue.Text();
+        const Role role = outPatient ? OutPatientRole(type) : InPatientRole(type);
+        const int n = ordinal[role]++;
+        int r = outPatient ? OutPatientRow(role, n) : InPatientRow(type, n);
+        // A row the table gives no place, or a place an earlier doctor of this list took: the doctor goes
+        // to the row of its role and count when that one is still free, else it is left out.
+        if (r == 0 || filled.count(r)) {
+            const int natural = n >= 1 && n <= 4 ? rowOf(role, n) : 0;
+            r = natural != 0 && !filled.count(natural) ? natural : 0;
+        }
+        if (r == 0) continue;
+        const rt::Value& id = rs.Fields("DoctorID");
+        if (id.IsNull() || !FillDoctorRow(w, r, id.Text())) continue;
+        filled.insert(r);
+        if (!outPatient && role == Physician && (r == 1 || r == 5 || r == 9 || r == 13) &&
+            w.geDoctors.TextMatrix(r, 6).empty())
+            w.geDoctors.TextMatrix(r, 6, r == 1 ? "DAILY VISIT " + dates : dates);
+    }
+}
+
+template <class Window> bool DoctorDatesValid(Window& w) {
+    // The rows whose date the save reads: physicians 1 and 2, the surgeons, the anesthesiologists. A text
+    // that is no date would otherwise stop the save halfway with a bare "Type mismatch".
+    for (int row : {1, 5, 2, 6, 10, 14, 4, 8, 12, 16}) {
+        if (row >= w.geDoctors.Rows()) continue;
+        const std::string text = rt::Trim(w.geDoctors.TextMatrix(row, 7));
+        if (text.empty()) continue;
+        try {
+            rt::CDate(text);
+            continue;
+        } catch (const std::exception&) {
+        }
+        ui::MsgBox("Date Performed of " + rt::Trim(w.geDoctors.TextMatrix(row, 0)) +
+                       " is not a date: " + text,
+                   ui::vbInformation, "MESSAGE");
+        return false;
+    }
+    return true;
+}
+
+} // namespace entry::common

@@ -1,0 +1,32 @@
+// The member panel's look-ups and typing rules; the panel's own steps are templates in MemberPanel.h.
+#include "entry/common/MemberPanel.h"
+
+#include "platform/runtime/Utf8.h"
+
+namespace entry::common {
+
+suite::ClaimMember& Member() {
+    return app::ClaimObject().Member;
+}
+
+suite::ZipCodes& Zip() {
+    return app::ZipCodes();
+}
+
+void UpperKey(int& KeyAscii) {
+    if (KeyAscii > 0) KeyAscii = static_cast<int>(rt::utf8::Upper(static_cast<char32_t>(KeyAscii)));
+}
+
+void SelectWhole(ui::TextBox& box) {
+    box.SelStart(0);
+    box.SelLength(rt::utf8::Length(box.Text()));
+}
+
+bool TypedSinceLoaded(const std::vector<std::string>& now, const std::vector<std::string>& loaded) {
+    if (loaded.size() != now.size()) return false;
+    for (size_t k = 0; k < now.size(); ++k)
+        if (rt::Trim(now[k]) != rt::Trim(loaded[k]) && !rt::Trim(now[k]).empty()) return true;
+    return false;
+}
+
+} // namespace entry::common

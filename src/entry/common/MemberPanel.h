@@ -1,0 +1,388 @@
+#pragma once
+// The member, patient and employer panel of an entry window: the member the claim object finds, by number
+// or from the pickers, into the member and employer boxes; zip codes and provinces; the typing rules of
+// the boxes and the focus moves between them; "Self" copying the patient; the member-type list and the
+// transmittal category one hospital keeps for two member types. Templated on the window: it reads and
+// writes txtMemNumber, txtMember, txtEmplrNumber, txtPatInfo, dtpBday, optPat, optRel, cmbType, fraTrans,
+// optOptions, the two pickers' buttons and the panel's state (FocusEmployerNumber, FocusEmployerName,
+// memberEnterRunning_, memberLookedUp_, memberAsLoaded_).
+#include <string>
+#include <vector>
+
+#include "app/Components.h"
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/ClaimObject.h"
+#include "platform/suite/Components.h"
+#include "platform/ui/Ui.h"
+
+namespace entry::common {
+
+constexpr int kEnter = ui::vbKeyReturn;
+
+suite::ClaimMember& Member();
+suite::ZipCodes& Zip();
+// A typed character in upper case (Latin letters, "ñ" included).
+void UpperKey(int& KeyAscii);
+void SelectWhole(ui::TextBox& box);
+// Whether the clerk typed into the member boxes since the window last filled them.
+bool TypedSinceLoaded(const std::vector<std::string>& now, const std::vector<std::string>& loaded);
+// The boxes the member look-up fills, in a fixed order.
+inline constexpr int kMemberBoxes[] = {0, 7, 8, 1, 2, 3, 4, 5, 6};
+
+// The member the claim object found, into the member and employer boxes.
+template <class Window> void FillMember(Window& w, const suite::ClaimMember& m) {
+    w.txtMemNumber.Text(m.MemberNumber);
+    w.txtMember(0).Text(m.LastName);
+    w.txtMember(7).Text(m.FirstName);
+    w.txtMember(8).Text(m.MiddleName);
+    w.txtMember(1).Text(m.Street);
+    w.txtMember(2).Text(m.Barangay);
+    w.txtMember(3).Text(m.ZipCode); // its change handler may already bring the province
+    if (Zip().FindZip(m.ZipCode)) w.txtMember(4).Text(Zip().Province);
+    w.dtpBday.Value(m.BirthDate);
+    w.txtEmplrNumber.Text(m.Employer.Number);
+    w.txtMember(5).Text(m.Employer.Name);
+    w.txtMember(6).Text(m.Employer.Address);
+    w.LoadMemberSex();
+}
+
+// Shows the transmittal-category frame for the two member types that have one; hides it for the others.
+template <class Window> void ShowTransmittalFrame(Window& w, const std::string& typeName) {
+    w.fraTrans.Visible(true);
+    w.fraTrans.Caption(w.cmbType.Text() + " - Transmittal Category");
+    if (typeName == "SSS")
+        w.optOptions(2).Caption("Self Employed");
+    else if (typeName == "GSIS")
+        w.optOptions(2).Caption("Indigent");
+    else
+        w.fraTrans.Visible(false);
+}
+
+template <class Window> std::vector<std::string> MemberBoxes(Window& w) {
+    std::vector<std::string> texts;
+    for (int i : kMemberBoxes)
+        texts.push_back(w.txtMember(i).Text());
+    texts.push_back(w.txtEmplrNumber.Text());
+    return texts;
+}
+
+template <class Window> void MemberLoaded(Window& w, const std::string& number) {
+    w.memberLookedUp_ = rt::Trim(number);
+    w.memberAsLoaded_ = MemberBoxes(w);
+}
+
+template <class Window> void LoadMemberSex(Window& w) {
+    std::string sex;
+    const std::string number = rt::Trim(w.txtMemNumber.Text());
+    if (!number.empty()) {
+        auto rs = app::Connection().Open(
+            "Select isnull(MemberSex,'') MemberSex from Medicare..tbMedMember where MemberNumber = " +
+            db::Quote(number));
+        if (!rs.IsEOF()) sex = rt::UCase(rt::Trim(rs.Fields("MemberSex").Text()));
+    }
+    if (sex == "M") {
+        w.optPat(0).Value(true);
+    } else if (sex == "F") {
+        w.optPat(1).Value(true);
+    } else {
+        w.optPat(0).Value(false);
+        w.optPat(1).Value(false);
+    }
+}
+
+template <class Window> void cmdMemberList_Click(Window& w) {
+    // The list is narrowed to the member type chosen in cmbType (list position p is item p + 1). With no
+    // type chosen the picker gets no type and lists every member.
+    std::string typeCode;
+    const int position = w.cmbType.ListIndex();
+    const auto& types = app::MedicareTypeList().MemberTypes();
+    if (position >= 0 && position + 1 <= types.Count())
+        typeCode = rt::Trim(types.Item(position + 1).TypeCode);
+
+    const std::string picked = app::MemberSearch().PickMember("", typeCode);
+    if (picked.empty()) {
+        w.cmdMemberList.SetFocus();
+        return;
+    }
+    auto& member = Member();
+    if (member.FindMember(picked)) {
+        FillMember(w, member);
+        MemberLoaded(w, member.MemberNumber);
+    }
+}
+
+template <class Window> void txtMemNumber_KeyPress(Window& w, int& KeyAscii) {
+    if (KeyAscii != kEnter) {
+        UpperKey(KeyAscii);
+        return;
+    }
+    if (w.memberEnterRunning_) return;
+    w.memberEnterRunning_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{w.memberEnterRunning_};
+    auto& member = Member();
+    const std::string number = rt::Trim(w.txtMemNumber.Text());
+    if (member.FindMember(number)) {
+        // What the clerk typed since the boxes were last filled is replaced only when the clerk says so.
+        const bool replace =
+            !TypedSinceLoaded(MemberBoxes(w), w.memberAsLoaded_) ||
+            ui::MsgBox("Replace the member information typed with the member record of " + number + "?",
+                       ui::vbYesNo | ui::vbQuestion, "Medicare") == ui::vbYes;
+        if (replace) {
+            FillMember(w, member);
+            MemberLoaded(w, member.MemberNumber);
+        } else {
+            w.memberLookedUp_ = number;
+        }
+        w.txtEmplrNumber.SetFocus();
+        w.FocusEmployerNumber = true;
+        return;
+    }
+    // Not a known member: the clerk goes on typing the member by hand, from the birth date. What is
+    // already typed (the name, the address) stays.
+    w.memberLookedUp_ = number;
+    w.dtpBday.SetFocus();
+}
+
+template <class Window> void txtMemNumber_GotFocus(Window& w) {
+    SelectWhole(w.txtMemNumber);
+}
+
+template <class Window> void txtMember_Change(Window& w, int Index) {
+    if (Index != 3) return;
+    const std::string zip = w.txtMember(3).Text();
+    if (Zip().FindZip(zip))
+        w.txtMember(4).Text(Zip().Province);
+    else if (zip.empty())
+        w.txtMember(4).Text("");
+}
+
+template <class Window> void txtMember_GotFocus(Window& w, int Index) {
+    SelectWhole(w.txtMember(Index));
+    if (Index != 6) return;
+    // After Enter in the employer number the address is skipped once, to the employer name.
+    const bool toName = w.FocusEmployerName;
+    w.FocusEmployerName = false;
+    if (toName) w.txtMember(5).SetFocus();
+}
+
+template <class Window> void txtMember_KeyPress(Window& w, int Index, int& KeyAscii) {
+    if (KeyAscii == kEnter) {
+        if (Index == 3) {
+            if (Zip().FindZip(w.txtMember(3).Text()))
+                w.txtMember(4).Text(Zip().Province);
+            else
+                w.cmdMemFindZip_Click();
+            w.txtEmplrNumber.SetFocus();
+            w.FocusEmployerNumber = true;
+        } else if (Index == 6) {
+            w.stMed.Tab(1);
+        }
+        return;
+    }
+    if (Index == 3) {
+        const bool digit = KeyAscii >= '0' && KeyAscii <= '9';
+        if (!digit && KeyAscii != ui::vbKeyBack) KeyAscii = 0;
+        return;
+    }
+    UpperKey(KeyAscii);
+}
+
+template <class Window> void cmdMemFindZip_Click(Window& w) {
+    const std::string picked = app::ZipCodeList().PickZip("");
+    if (picked.empty()) return;
+    w.txtMember(3).Text(picked);
+    if (Zip().FindZip(picked)) w.txtMember(4).Text(Zip().Province);
+}
+
+template <class Window> void cmdFindZip_Click(Window& w) {
+    const std::string picked = app::ZipCodeList().PickZip(rt::Trim(w.txtPatInfo(5).Text()));
+    if (picked.empty()) return;
+    w.txtPatInfo(5).Text(picked);
+    if (Zip().FindZip(picked)) {
+        w.txtPatInfo(6).Text(Zip().Province);
+        w.SendKeys("{TAB}");
+    }
+}
+
+template <class Window> void txtEmplrNumber_GotFocus(Window& w) {
+    SelectWhole(w.txtEmplrNumber);
+}
+
+template <class Window> void txtEmplrNumber_KeyPress(Window& w, int& KeyAscii) {
+    if (KeyAscii != kEnter) return;
+    if (!w.txtEmplrNumber.Text().empty()) {
+        auto& employer = Member().Employer;
+        if (employer.FindEmployer(w.txtEmplrNumber.Text())) {
+            w.txtEmplrNumber.Text(employer.Number);
+            w.txtMember(5).Text(employer.Name);
+            w.txtMember(6).Text(employer.Address);
+            w.txtMember(6).SetFocus();
+        } else {
+            w.txtMember(5).Text("");
+            w.txtMember(6).Text("");
+            w.txtMember(5).SetFocus();
+        }
+    }
+    w.FocusEmployerName = true;
+}
+
+template <class Window> void cmdEmployerList_Click(Window& w) {
+    const std::string picked = app::EmployerSearch().PickEmployer();
+    if (picked.empty()) {
+        w.cmdEmployerList.SetFocus();
+        return;
+    }
+    auto& employer = Member().Employer;
+    if (employer.FindEmployer(picked)) {
+        w.txtEmplrNumber.Text(employer.Number);
+        w.txtMember(5).Text(employer.Name);
+        w.txtMember(6).Text(employer.Address);
+    }
+}
+
+template <class Window> void cmdEmployerList_GotFocus(Window& w) {
+    // Once the member is known the clerk goes on to the employer number, not to its picker.
+    if (w.FocusEmployerNumber) w.txtEmplrNumber.SetFocus();
+}
+
+template <class Window> void optRel_Click(Window& w, int /*Index*/) {
+    if (!w.optRel(0).Value()) return;
+    // Only boxes with no text at all take the patient's; the zip code brings its province on its own.
+    const int pairs[][2] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
+    for (const auto& [member, patient] : pairs)
+        if (w.txtMember(member).Text().empty()) w.txtMember(member).Text(w.txtPatInfo(patient).Text());
+}
+
+template <class Window> void optRel_GotFocus(Window& w, int Index) {
+    w.optRel_Click(Index);
+}
+
+template <class Window> void cmbType_KeyPress(Window& w, int& KeyAscii) {
+    // The list changes by the mouse only; Enter moves on.
+    if (KeyAscii == kEnter)
+        w.SendKeys("{TAB}");
+    else
+        KeyAscii = 0;
+}
+
+template <class Window> void cmbType_Click(Window& w) {
+    if (app::Shared().ClientName != "YQB") return;
+    ShowTransmittalFrame(w, w.cmbType.Text());
+}
+
+template <class Window>
+void Medic_GetTransmittalCategory(Window& w, const std::string& idNum, const std::string& memberTypeName) {
+    ShowTransmittalFrame(w, memberTypeName);
+    auto rs = app::Connection().Open(
+        "Select isnull(TransMemberType,'') TransType From Medicare..tbMedPatient Where Idnum = " +
+        db::Quote(idNum));
+    if (rs.IsEOF()) return;
+    const std::string type = rs.Fields("TransType").Text();
+    if (type == "E")
+        w.optOptions(0).Value(true);
+    else if (type == "P")
+        w.optOptions(1).Value(true);
+    else if (type == "S" || type == "I")
+        w.optOptions(2).Value(true);
+}
+
+// cmbType position for a stored member-type code (1-based). A code the list does not hold leaves the
+// selection as it is rather than failing the opening.
+template <class Window> void SelectMemberType(Window& w, int code) {
+    if (code - 1 >= -1 && code - 1 < w.cmbType.ListCount()) w.cmbType.ListIndex(code - 1);
+}
+
+template <class Window> void LoadMemberInfo(Window& w) {
+    auto& s = app::Shared();
+    if (w.cmbType.ListCount() == 0 && s.MedicareTypeList) {
+        const suite::MemberTypeList& types = s.MedicareTypeList->MemberTypes();
+        for (int k = 1; k <= types.Count(); ++k)
+            w.cmbType.AddItem(types.Item(k).TypeName);
+    }
+    if (w.cmbType.ListCount() > 0) {
+        w.cmbType.Text(w.cmbType.List(0));
+        w.cmbType.ListIndex(0);
+    }
+}
+
+template <class Window> void LoadClaimMemberType(Window& w) {
+    db::Recordset rs = app::Connection().Open(
+        "Select isnull(MemberType,0) MemberType From medicare..tbmedpatient Where idnum = " +
+        db::Quote(rt::Trim(w.IdNum())));
+    if (rs.IsEOF()) return;
+    const std::string type = rs.Fields("MemberType").Text();
+    w.LoadMemberInfo();
+    if (type.empty())
+        w.LoadMemberInfo();
+    else
+        SelectMemberType(w, static_cast<int>(rt::Val(type)));
+}
+
+template <class Window> void SelectMemberTypePosition(Window& w, int position) {
+    // A code beyond the list (a type the member-type table no longer has) keeps the selection rather
+    // than stopping the loading of the whole claim.
+    if (position >= 0 && position < w.cmbType.ListCount()) w.cmbType.ListIndex(position);
+}
+
+// The claim object's member into the member and employer boxes. `employerNumber`: the employer's number
+// too; `birthDate`: the member file's birth date (a member the file does not hold has none to give).
+template <class Window>
+void ShowMemberRecord(Window& w, const suite::ClaimMember& member, bool employerNumber, bool birthDate) {
+    w.txtMemNumber.Text(member.MemberNumber);
+    w.txtMember(0).Text(member.LastName);
+    w.txtMember(7).Text(member.FirstName);
+    w.txtMember(8).Text(member.MiddleName);
+    w.txtMember(1).Text(member.Street);
+    w.txtMember(2).Text(member.Barangay);
+    w.txtMember(3).Text(member.ZipCode);
+    w.txtMember(4).Text(member.Province);
+    if (employerNumber) w.txtEmplrNumber.Text(member.Employer.Number);
+    w.txtMember(5).Text(member.Employer.Name);
+    w.txtMember(6).Text(member.Employer.Address);
+    if (birthDate) w.dtpBday.Value(member.BirthDate);
+}
+
+template <class Window> void txtMemNumber_Validate(Window& w, bool& Cancel) {
+    // Leaving the box (a tab change, a click elsewhere) looks the member up only when the number itself
+    // changed: the same number would bring the stored record back over what the clerk typed since.
+    if (rt::Trim(w.txtMemNumber.Text()) == w.memberLookedUp_) return;
+    int enter = ui::vbKeyReturn;
+    w.txtMemNumber_KeyPress(enter);
+}
+
+// The employer record is kept by its number: a name or an address typed without one would be dropped by
+// the save without a word, so the clerk is asked for the number first.
+template <class Window> bool EmployerComplete(Window& w) {
+    const bool employerTyped =
+        !rt::Trim(w.txtMember(5).Text()).empty() || !rt::Trim(w.txtMember(6).Text()).empty();
+    if (!employerTyped || !rt::Trim(w.txtEmplrNumber.Text()).empty()) return true;
+    ui::MsgBox("Employer No. is required for the employer entered!", ui::vbOKOnly);
+    return false;
+}
+
+template <class Window> void UpdateTransmittalCategory(Window& w, const std::string& idNum) {
+    std::string code;
+    if (w.optOptions(0).Value()) {
+        code = "E";
+    } else if (w.optOptions(1).Value()) {
+        code = "P";
+    } else {
+        const std::string type = rt::Trim(w.cmbType.Text());
+        if (type == "SSS")
+            code = "S";
+        else if (type == "GSIS")
+            code = "I";
+    }
+    app::Connection().Execute("Update Medicare..tbMedPatient Set TransMemberType = '" + code +
+                              "' Where Idnum = " + db::Quote(idNum));
+}
+
+} // namespace entry::common
