@@ -545,6 +545,45 @@ TEST_F(EntrySave, AFootnoteThatCannotBeSavedIsReportedAndTheSaveGoesOn) {
     EXPECT_EQ(Claim("IllnessCode"), "K35");
 }
 
+// The consent columns are the save's own: when they cannot be written nothing of the save is kept, and
+// the clerk is told after the rollback (no dialog while the save holds the write lock).
+TEST_F(EntrySave, AConsentThatCannotBeSavedFailsTheWholeSave) {
+    frmEntryACR& w = OpenOn(kClaim);
+    Fill(w);
+    w.txtRelationshipDescription.Text("COUSIN'S WIFE");
+    const std::string relDesc = Claim("isnull(AprRelDesc, '')");
+    Seed("CREATE TRIGGER refuse_consent BEFORE UPDATE OF AprDateSigned ON tbMedPatient "
+         "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+    desk.ExpectMsgBox("ERROR : disk I/O error", ui::vbOK);
+    Save(w);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(w.IsLoaded());
+    EXPECT_EQ(w.txtRelationshipDescription.Text(), "COUSIN'S WIFE") << "what was typed stays";
+    EXPECT_EQ(w.txtIllnessCode.Text(), "K35");
+    EXPECT_EQ(Claim("isnull(AprRelDesc, '')"), relDesc);
+    EXPECT_EQ(Claim("TagRefiled"), "False") << "nothing saved before the consent is kept";
+    EXPECT_EQ(Scalar("select count(*) from Medicare..tbMedConfinementInfo where idnum = '24000098'"), "0");
+    EXPECT_EQ(SaveLogs(), Rows{}) << "nor anything after it";
+    EXPECT_FALSE(conn->InTransaction());
+
+    // Put right, the same window saves.
+    Seed("DROP TRIGGER refuse_consent");
+    Save(w);
+    EXPECT_FALSE(w.IsLoaded());
+    EXPECT_EQ(Claim("AprRelDesc"), "COUSIN'S WIFE");
+    EXPECT_EQ(Claim("IllnessCode"), "K35");
+}
+
+// On its own (outside a save) the consent saver still reports its failure at once.
+TEST_F(EntrySave, AConsentSavedOnItsOwnReportsItsFailure) {
+    frmEntryACR& w = OpenOn(kClaim);
+    Seed("CREATE TRIGGER refuse_consent BEFORE UPDATE OF AprDateSigned ON tbMedPatient "
+         "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+    desk.ExpectMsgBox("disk I/O error", ui::vbOK);
+    w.SaveConsentInfo();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 // ---- Confinement record and consent -------------------------------------------------------------------
 
 TEST_F(EntrySave, ConfinementRecordAndOutsidePurchases) {

@@ -396,6 +396,8 @@ public:
     // The confinement record with the outside purchases, the consent columns, the footer remark and the
     // transmittal category: the savers the save runs after the claim object's Save.
     void SaveConfinementInfo();
+    // Within the save, a consent that cannot be written fails the save as a whole; on its own, it is
+    // reported at once.
     void SaveConsentInfo();
     std::string GetFooterRemarks(const std::string& idNum);
     void SaveFooterRemarks(const std::string& idNum, const std::string& remark);

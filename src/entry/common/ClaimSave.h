@@ -279,6 +279,9 @@ template <class Window> void SaveConsentInfo(Window& w) {
             reason + "', AprReasonDesc = " + db::Quote(w.txtReasonforSigning.Text()) +
             ", AprThumbmarkedBy = '" + thumbmark + "' WHERE IdNum = " + db::Quote(w.IdNum()));
     } catch (const std::exception& e) {
+        // Within the save the failure is the save's: it rolls everything back and tells the clerk once the
+        // write lock is let go. No dialog while the transaction holds the lock.
+        if (app::Connection().InTransaction()) throw;
         ui::MsgBox(e.what(), ui::vbCritical);
     }
 }
