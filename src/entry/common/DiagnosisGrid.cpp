@@ -32,6 +32,13 @@ void ensureDxRow(ui::EditGrid& g, int r) {
     if (r >= g.Rows()) setDxRows(g, r + 1);
 }
 
+void endDxPieces(ui::EditGrid& g, int r, int n) {
+    g.Row(r);
+    // The grid only ever grows: rows below the pieces keep what the clerk or the claim put there.
+    growDxRows(g, std::max(n + 1, 6));
+    g.Row(std::max(n + 1, 6) - 1);
+}
+
 int countPieces(std::string copy, bool* carriesCodes) {
     int n = 0;
     while (!copy.empty()) {

@@ -35,6 +35,9 @@ void setDxRows(ui::EditGrid& g, int n);
 void growDxRows(ui::EditGrid& g, int n);
 // Grows geDx so that row r exists: no write goes past the last row.
 void ensureDxRow(ui::EditGrid& g, int r);
+// The splitters' end, with the last of n pieces written to row r: the grid holds the pieces and at least
+// five rows, and the current row is the last of them.
+void endDxPieces(ui::EditGrid& g, int r, int n);
 // The number of ";"-separated pieces as the splitters count them: a trailing ";" adds none, ";;" an
 // empty one. Also answers whether some piece carries "(" and ")".
 int countPieces(std::string copy, bool* carriesCodes = nullptr);
@@ -177,10 +180,7 @@ template <class Window> void SplitDiagnosisText(Window& w, std::string& text) {
             ++r;
         } else {
             w.geDx.TextMatrix(r, 1, text);
-            w.geDx.Row(r);
-            // The grid only ever grows: rows below the pieces keep what the clerk or the claim put there.
-            growDxRows(w.geDx, std::max(n + 1, 6));
-            w.geDx.Row(std::max(n + 1, 6) - 1);
+            endDxPieces(w.geDx, r, n);
             text.clear();
         }
     }
@@ -229,10 +229,7 @@ template <class Window> void SplitDiagnosisWithCodes(Window& w, std::string& tex
             } else {
                 w.geDx.TextMatrix(r, 1, text);
             }
-            w.geDx.Row(r);
-            // The grid only ever grows: rows below the pieces keep what the clerk or the claim put there.
-            growDxRows(w.geDx, std::max(n + 1, 6));
-            w.geDx.Row(std::max(n + 1, 6) - 1);
+            endDxPieces(w.geDx, r, n);
             text.clear();
         }
     }

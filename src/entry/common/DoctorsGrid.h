@@ -119,6 +119,21 @@ template <class Window> bool FillDoctorRow(Window& w, int row, const std::string
     return true;
 }
 
+// A stored doctor into grid row r: the code, and for a code the name, the three fees (actual, PhilHealth,
+// patient), the service and the date performed. Every stored fee shows, a zero or a negative one too: the
+// next save writes what the grid holds.
+template <class Window, class Fee>
+void ShowStoredDoctor(Window& w, int r, const std::string& code, const std::string& name,
+                      const Fee (&fees)[3], const std::string& service, rt::DateTime date) {
+    w.geDoctors.TextMatrix(r, 1, code);
+    if (code.empty()) return;
+    w.geDoctors.TextMatrix(r, 2, name);
+    for (int k = 0; k < 3; ++k)
+        w.geDoctors.TextMatrix(r, 3 + k, FeeText(fees[k]));
+    w.geDoctors.TextMatrix(r, 6, service);
+    w.geDoctors.TextMatrix(r, 7, DatePerformedCell(date));
+}
+
 template <class Window> void LoadDoctorInfo(Window& w) {
     const std::string a = w.IdNum();
     auto rs = app::Connection().Open("Medic_ListActualDoctor " + db::Quote(a));
@@ -148,16 +163,9 @@ template <class Window> void LoadCardiologistInfo(Window& w) {
     if (cardiologists.LoadCardioInfo(app::Connection())) {
         for (int d = 1; d <= cardiologists.count() && d <= 4; ++d) {
             const auto& c = cardiologists.Item(d);
-            const int row = rowOf(Cardiologist, d);
-            w.geDoctors.TextMatrix(row, 1, c.DocCode);
-            if (c.DocCode.empty()) continue;
-            w.geDoctors.TextMatrix(row, 2, c.DocName);
-            // Every stored fee shows, a zero or a negative one too, as the other doctors' fees do.
-            w.geDoctors.TextMatrix(row, 3, FeeText(c.ActualPF));
-            w.geDoctors.TextMatrix(row, 4, FeeText(c.MedicarePF));
-            w.geDoctors.TextMatrix(row, 5, FeeText(c.PatientPF));
-            w.geDoctors.TextMatrix(row, 6, c.ServicePerformed);
-            w.geDoctors.TextMatrix(row, 7, DatePerformedCell(c.DatePeformed));
+            const double fees[3] = {c.ActualPF, c.MedicarePF, c.PatientPF};
+            ShowStoredDoctor(w, rowOf(Cardiologist, d), c.DocCode, c.DocName, fees, c.ServicePerformed,
+                             c.DatePeformed);
         }
         return;
     }
@@ -330,17 +338,9 @@ template <class Window> void LoadSavedDoctors(Window& w) {
         // The grid has four rows per role; a fifth doctor of a kind has none.
         for (int k = 1; k <= list.Count() && k <= 4; ++k) {
             const suite::ClaimDoctor& d = list.Item(k);
-            const int r = rowOf(role, k);
-            w.geDoctors.TextMatrix(r, 1, d.DoctorCode);
-            if (d.DoctorCode.empty()) continue;
-            w.geDoctors.TextMatrix(r, 2, d.DoctorName);
-            // Every stored fee shows, a zero or a negative one too: the next save writes what the grid holds.
-            w.geDoctors.TextMatrix(r, 3, FeeText(d.ActualPF));
-            w.geDoctors.TextMatrix(r, 4, FeeText(d.MedicarePF));
-            w.geDoctors.TextMatrix(r, 5, FeeText(d.PatientPF));
-            w.geDoctors.TextMatrix(r, 6, d.ServicePerformed);
-            w.geDoctors.TextMatrix(r, 7,
-                                   DatePerformedCell(operationDate ? d.OperationDate : d.DatePerformed));
+            const rt::Money fees[3] = {d.ActualPF, d.MedicarePF, d.PatientPF};
+            ShowStoredDoctor(w, rowOf(role, k), d.DoctorCode, d.DoctorName, fees, d.ServicePerformed,
+                             operationDate ? d.OperationDate : d.DatePerformed);
         }
     };
     place(doctors.Physicians, Physician, false);

@@ -294,10 +294,19 @@ void Medic_GetTransmittalCategory(Window& w, const std::string& idNum, const std
         w.optOptions(2).Value(true);
 }
 
-// cmbType position for a stored member-type code (1-based). A code the list does not hold leaves the
-// selection as it is rather than failing the opening.
+template <class Window> void SelectMemberTypePosition(Window& w, int position) {
+    // A code beyond the list (a type the member-type table no longer has) keeps the selection rather
+    // than stopping the loading of the whole claim.
+    if (position >= 0 && position < w.cmbType.ListCount()) w.cmbType.ListIndex(position);
+}
+
+// cmbType position for a stored member-type code (1-based); 0 clears the selection. A code the list does
+// not hold leaves the selection as it is rather than failing the opening.
 template <class Window> void SelectMemberType(Window& w, int code) {
-    if (code - 1 >= -1 && code - 1 < w.cmbType.ListCount()) w.cmbType.ListIndex(code - 1);
+    if (code == 0)
+        w.cmbType.ListIndex(-1);
+    else
+        SelectMemberTypePosition(w, code - 1);
 }
 
 template <class Window> void LoadMemberInfo(Window& w) {
@@ -324,12 +333,6 @@ template <class Window> void LoadClaimMemberType(Window& w) {
         w.LoadMemberInfo();
     else
         SelectMemberType(w, static_cast<int>(rt::Val(type)));
-}
-
-template <class Window> void SelectMemberTypePosition(Window& w, int position) {
-    // A code beyond the list (a type the member-type table no longer has) keeps the selection rather
-    // than stopping the loading of the whole claim.
-    if (position >= 0 && position < w.cmbType.ListCount()) w.cmbType.ListIndex(position);
 }
 
 // The claim object's member into the member and employer boxes. `employerNumber`: the employer's number
