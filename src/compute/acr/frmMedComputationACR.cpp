@@ -1,5 +1,7 @@
 #include "compute/acr/frmMedComputationACR.h"
 
+#include "compute/common/DoctorGrid.h"
+
 namespace compute {
 
 namespace {
@@ -13,12 +15,36 @@ constexpr int kButtonW = 1815, kButtonH = 675;
 frmMedComputationACR::frmMedComputationACR() : ui::Form("frmMedComputationACR") {
     DesignLayout();
     WireControls();
-    WireDoctorControls();   // the doctor grid, RVS/RUV and role items
+    common::WireDoctorGrid(*this); // the doctor grid, RVS/RUV and role items
     WireSaveControls();     // the Save button
     WireGridControls();     // the grid, case-type options, days and operation types
     WireCaseRateControls(); // Search, the package lists, the notices, Hosp Claim
     WirePrintControls();    // sections 3 and 4, the charges, the insurer-covered items
 }
+
+// ---- The shared doctors' grid ---------------------------------------------------------------------------
+
+void frmMedComputationACR::InitGridDoctor() {
+    common::InitGridDoctor(*this);
+}
+
+double frmMedComputationACR::SumDoctorPF() {
+    return common::SumDoctorPF(geDoctor);
+}
+
+bool frmMedComputationACR::IsDoctorRoleTaken(const std::string& code, int row) {
+    return common::IsDoctorRoleTaken(geDoctor, code, row);
+}
+
+void frmMedComputationACR::ComputeRVUProfessionalFee() {
+    common::ComputeRVUProfessionalFee(*this);
+}
+
+bool frmMedComputationACR::LoadAutomaticRUV(const std::string& admissionNumber) {
+    return common::LoadAutomaticRUV(*this, admissionNumber);
+}
+
+// ---- Layout ----------------------------------------------------------------------------------------------
 
 void frmMedComputationACR::DesignLayout() {
     Caption("Automatic Computation (In-Patient)");

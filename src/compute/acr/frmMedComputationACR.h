@@ -352,7 +352,7 @@ public:
     void cmdDx_Click();
     void optPTB_Click(int Index);
 
-    // ==== Doctors' professional fees ====================================================================
+    // ==== Doctors' professional fees (the shared doctors' grid, compute/common/DoctorGrid.h) ============
     // The doctor grid geDoctor: code, name, actual fee, PhilHealth share, the shares from the first and
     // second case rate, the role code and a hidden copy of the actual fee.
     void InitGridDoctor();
@@ -404,7 +404,6 @@ private:
     void LoadCreditMemoAmounts();   // the insurer amounts a saved credit memo holds
     void PresetLateSubmission();    // once per opening: the late-submission rule and a saved credit memo
     void WithdrawCreditMemo();      // an issued credit memo unticked: the shares back, the grids open
-    void LoadSavedDoctors();
     void LoadOwnership();
     bool IsERCase() const; // the GEBA emergency-room out-patient case
     std::string idNum_;
@@ -464,22 +463,6 @@ private:
     std::vector<std::string> packageCodes_[2]; // the case-rate code of each entry, likewise
     // The loaders write the list combos without running their handler.
     bool loadingCaseRates_ = false;
-
-    // ==== Private state ================================================================================
-    void WireDoctorControls(); // the handlers below to their controls; run by the constructor
-    void cmdRUV_Click();
-    void lblRUV_Change();
-    void lblRVS_DblClick();
-    void geDoctor_KeyPress(int& KeyAscii);
-    void geDoctor_CellEdited(); // the grid's cell-edit notification
-    void geDoctor_LookUp();
-    void geDoctor_EnterCell();
-    void geDoctor_MouseDown(int Button, int Shift, float X, float Y);
-    void geDoctor_LostFocus();
-    void mnuDoctorRole_Click(const std::string& code); // the role items of the pop-up menu mnuDoctors
-    void FillDoctorRow(int row, bool copyActual);      // the doctor component's doctor into the row
-    void SumDoctorShares(int row);                     // PhilHealth := 1st + 2nd case, when one is given
-    void RemindAccreditation(int row);
 
     // ==== Private state ===============================================================================
     void WireSaveControls(); // cmdSave to its handler; run by the constructor

@@ -13,6 +13,7 @@
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
 #include "compute/acr/frmMedComputationACR.h"
+#include "compute/common/DoctorGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -327,29 +328,6 @@ void frmMedComputationACR::LoadCreditMemoAmounts() {
     creditMemoIssued_ = true;
 }
 
-void frmMedComputationACR::LoadSavedDoctors() {
-    db::Recordset rs = app::Connection().Open("Medicare..Medic_GetDoctorPF " + db::Quote(idNum_));
-    if (!rs.IsEOF()) {
-        const bool mayUpdate = app::Shared().isAllowUpdateDoctorPF;
-        geDoctor.Rows(1);
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            const int r = geDoctor.Rows();
-            geDoctor.Rows(r + 1);
-            const char* fields[] = {"DoctorID",  "DoctorName", "Amount", "Medicare",
-                                    "FirstCase", "SecondCase", "DocType"};
-            for (int c = 0; c < 7; ++c)
-                geDoctor.TextMatrix(r, c, rs.Fields(fields[c]).Text());
-            if (mayUpdate) {
-                const std::string& actual = geDoctor.TextMatrix(geDoctor.Row(), 2);
-                if (actual == "0.00" || actual == "0") geDoctor.ColLocked(2, false);
-            }
-        }
-    }
-    // Doctor rows beyond the 31st have no place to keep their loaded fee.
-    for (int r = 1; r < geDoctor.Rows() && r <= 31; ++r)
-        if (!geDoctor.TextMatrix(r, 0).empty()) LoadedActualPF[r - 1] = AmountOf(geDoctor.TextMatrix(r, 2));
-}
-
 void frmMedComputationACR::LoadOwnership() {
     db::Recordset rs = app::Connection().Open("select UserID from Medicare..tbMedActual where IDNum =  " +
                                               db::Quote(rt::Trim(idNum_)));
@@ -483,7 +461,7 @@ void frmMedComputationACR::OpenClaim() {
     cmdManual.Visible(s.ClientName == "YQB");
 
     // The saved doctors.
-    LoadSavedDoctors();
+    common::LoadSavedDoctors(*this);
 
     // What tagging allows.
     if (s.isAllowSlashing) {

@@ -1,0 +1,426 @@
+#pragma once
+// The frame "&Doctor's Professional Fee" of the computation windows: the doctor grid geDoctor with each
+// doctor's actual fee and PhilHealth share, the RVS code and RUV of the operation, the surgeons' and
+// anesthesiologists' shares from the RUV, the accreditation reminder, and the role codes given through the
+// pop-up menu "Doctors".
+//
+// The helpers are templated on the window and use its controls by their names: geDoctor, fraDocSpec,
+// lblDocSpec, cmdRUV, lblRVS, lblRUV, lblAmt, txtTotalActualPF, txtDays, the menu mnuDoctors with mnuBlank
+// and the role items (mnuPhysician ... mnuAnes5); and its members IdNum(), DoctorPHICExpiry,
+// LoadedActualPF, AdoptedActualPF and AllowSaveAndPrint.
+//
+// Amount cells are plain texts. Most readers take the leading number of a cell (Val); the "is the actual
+// fee 0" tests read the whole cell, and an empty or non-numeric cell counts as 0 there.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Components.h"
+#include "app/Queries.h"
+#include "app/ReadSnapshot.h"
+#include "app/Settings.h"
+#include "app/Shared.h"
+#include "lookup/frmRVS.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/Components.h"
+#include "platform/ui/Ui.h"
+
+namespace compute::common {
+
+// Columns of geDoctor.
+enum DoctorCol : int {
+    colCode = 0,
+    colName = 1,
+    colActual = 2,
+    colPhilHealth = 3,
+    colFirstCase = 4,
+    colSecondCase = 5,
+    colSpec = 6,
+    colActualCopy = 7,
+};
+constexpr int kDoctorCols = 8;
+constexpr int kDoctorFeeEntries = 31; // LoadedActualPF / AdoptedActualPF
+
+// A role code of the pop-up menu: the codes that must already stand on other rows, the code the row itself
+// must not carry, and what a refusal shows (nothing for the fourth and fifth levels). The code itself must
+// not stand on another row.
+struct RoleRule {
+    const char* code;
+    std::vector<const char*> taken;
+    const char* ownNot;
+    const char* refusal;
+};
+const std::vector<RoleRule>& RoleRules();
+const RoleRule* FindRoleRule(const std::string& code); // null for a code that is no role
+
+// Whether a doctor row other than `row` holds exactly this role code.
+bool IsDoctorRoleTaken(const ui::EditGrid& grid, const std::string& code, int row);
+bool RoleMayBeGiven(const ui::EditGrid& grid, const RoleRule& rule, int row);
+// The total of the PhilHealth shares, kept to two decimals at each step.
+double SumDoctorPF(const ui::EditGrid& grid);
+// PhilHealth := 1st + 2nd case, when one is given.
+void SumDoctorShares(ui::EditGrid& grid, int row);
+// Everything of the row but its code; the cursor to the name.
+void ClearDoctorRow(ui::EditGrid& grid, int row);
+// The shares of the surgeons and anesthesiologists (30 percent) from the amount of the RUV, within their
+// running limits; `keepEmptyShares` leaves a share the clerk left empty rather than give the full amount.
+void ApplyRVUShares(ui::EditGrid& grid, double surgeonAmount, bool keepEmptyShares);
+
+namespace doctors_detail {
+
+inline bool IsClient(const char* code) {
+    return app::Shared().ClientName == code;
+}
+
+inline double AmountField(const db::Recordset& rs, const char* name) {
+    if (rs.IsEOF() || rs.Fields(name).IsNull()) return 0;
+    return rs.Fields(name).ToDouble();
+}
+
+// The role items of the window's pop-up menu; `ticked`: the item shows the row's role with a tick.
+template <class W> struct RoleItem {
+    ui::Menu W::*item;
+    const char* code;
+    bool ticked;
+};
+
+template <class W> const std::vector<RoleItem<W>>& RoleItems() {
+    static const std::vector<RoleItem<W>> items = {
+        {&W::mnuPhysician, "P", true},    {&W::mnuSurgeon, "S", true},      {&W::mnuCardio, "C", true},
+        {&W::mnuAnes, "A", true},         {&W::mnuPhysician2, "P2", true},  {&W::mnuSurgeon2, "S2", true},
+        {&W::mnuCardio2, "C2", true},     {&W::mnuAnes2, "A2", true},       {&W::mnuPhysician3, "P3", true},
+        {&W::mnuSurgeon3, "S3", true},    {&W::mnuCardio3, "C3", true},     {&W::mnuAnes3, "A3", true},
+        {&W::mnuPhysician4, "P4", false}, {&W::mnuSurgeon4, "S4", false},   {&W::mnuCardio4, "C4", false},
+        {&W::mnuAnes4, "A4", false},      {&W::mnuPhysician5, "P5", false}, {&W::mnuSurgeon5, "S5", false},
+        {&W::mnuAnes5, "A5", false},
+    };
+    return items;
+}
+
+} // namespace doctors_detail
+
+// ---- Layout ----------------------------------------------------------------------------------------------
+
+template <class W> void InitGridDoctor(W& w) {
+    ui::EditGrid& g = w.geDoctor;
+    // The code column is typed into, so the grid has no fixed column; only the heading row is fixed.
+    g.FixedCols(0);
+    g.FixedRows(1);
+    g.ScrollBars(2);
+    g.AllowEdit(true);
+    g.Cols(kDoctorCols);
+    g.Rows(2);
+    g.FormatString("<Code |<Doctor's Name |>Actual |>PhilHealth |>1st Case |> 2nd Case |> Spec |");
+
+    g.ColMaxLength(colCode, 15);
+    g.ColMaxLength(colActual, 8);
+    g.ColMaxLength(colPhilHealth, 8);
+
+    const int width = static_cast<int>(rt::Round(g.Width() / 7.0 - 75));
+    g.ColWidth(colActual, width);
+    g.ColWidth(colCode, width - 350);
+    g.ColWidth(colName, 2 * width);
+    for (int c : {colPhilHealth, colFirstCase, colSecondCase})
+        g.ColWidth(c, width);
+    g.ColWidth(colSpec, 500);
+    g.ColWidth(colActualCopy, 0);
+
+    g.ColType(colCode, 1);
+    for (int c : {colActual, colPhilHealth, colFirstCase, colSecondCase})
+        g.ColType(c, 2);
+
+    g.ColLocked(colName, true);
+    g.ColLocked(colActual, !app::Shared().isAllowUpdateDoctorPF);
+    g.ColLocked(colPhilHealth, true);
+    g.ColLocked(colSpec, true);
+    g.ColLocked(colActualCopy, true);
+    // The doctor picker is asked for from the code column.
+    g.ColLookup(colCode, true);
+}
+
+// The claim's saved doctors into the grid, and the fee each was loaded with.
+template <class W> void LoadSavedDoctors(W& w) {
+    ui::EditGrid& g = w.geDoctor;
+    db::Recordset rs = app::Connection().Open("Medicare..Medic_GetDoctorPF " + db::Quote(w.IdNum()));
+    if (!rs.IsEOF()) {
+        const bool mayUpdate = app::Shared().isAllowUpdateDoctorPF;
+        g.Rows(1);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const int r = g.Rows();
+            g.Rows(r + 1);
+            const char* fields[] = {"DoctorID",  "DoctorName", "Amount", "Medicare",
+                                    "FirstCase", "SecondCase", "DocType"};
+            for (int c = 0; c < 7; ++c)
+                g.TextMatrix(r, c, rs.Fields(fields[c]).Text());
+            if (mayUpdate) {
+                const std::string& actual = g.TextMatrix(g.Row(), colActual);
+                if (actual == "0.00" || actual == "0") g.ColLocked(colActual, false);
+            }
+        }
+    }
+    // Doctor rows beyond the last fee entry have no place to keep their loaded fee.
+    for (int r = 1; r < g.Rows() && r <= kDoctorFeeEntries; ++r)
+        if (!g.TextMatrix(r, colCode).empty())
+            w.LoadedActualPF[r - 1] = rt::AmountOrZero(g.TextMatrix(r, colActual));
+}
+
+template <class W> void ShowTotalActualPF(W& w) {
+    w.txtTotalActualPF.Text(rt::Format(SumDoctorPF(w.geDoctor), "#######0.00"));
+}
+
+// ---- RVS, RUV and the surgeons' and anesthesiologists' shares --------------------------------------------
+
+template <class W> void ComputeRVUProfessionalFee(W& w) {
+    using namespace doctors_detail;
+    const auto rs = app::Connection().Open("Medic_GetNewRVUPts " + db::Quote(rt::Trim(w.lblRUV.Caption())));
+    const double surgeonAmount = AmountField(rs, "Amount");
+    if (IsClient("PWB")) return;
+    // YQB and FENRAX keep a share the clerk left empty rather than give the full RUV amount.
+    ApplyRVUShares(w.geDoctor, surgeonAmount, IsClient("YQB") || IsClient("FENRAX"));
+}
+
+template <class W> bool LoadAutomaticRUV(W& w, const std::string& admissionNumber) {
+    const auto rs = app::Connection().Open("Medic_GetAutomaticRUVPoint " + db::Quote(admissionNumber));
+    if (rs.IsEOF()) return false;
+    const rt::Value& code = rs.Fields("code");
+    const rt::Value& units = rs.Fields("Unit");
+    w.lblRVS.Caption(code.IsNull() ? std::string() : code.Text() + " ");
+    w.lblRUV.Caption(units.IsNull() ? std::string() : units.Text() + " ");
+    ComputeRVUProfessionalFee(w);
+    return true;
+}
+
+template <class W> void cmdRUV_Click(W& w) {
+    w.lblRVS.Caption("");
+    w.lblRUV.Caption("");
+    auto& picker = ui::Forms::Get<lookup::frmRVS>();
+    picker.Show(ui::vbModal);
+    w.lblRVS.Caption(rt::Trim(picker.RVSCode) + " ");
+    w.lblRUV.Caption(rt::Trim(rt::Str(picker.RVSPoints)) + " ");
+    ComputeRVUProfessionalFee(w);
+}
+
+template <class W> void lblRUV_Change(W& w) {
+    const auto rs = app::Connection().Open("Medic_GetRVUPts " + db::Quote(rt::Trim(w.lblRUV.Caption())));
+    const double amount = doctors_detail::AmountField(rs, "Amount");
+    w.lblAmt.Caption(rt::Val(w.lblRUV.Caption()) != 0 ? rt::Format(amount, "#,###,###,##0.00")
+                                                      : std::string());
+}
+
+template <class W> void lblRVS_DblClick(W& w) {
+    if (ui::MsgBox("Are you sure to delete RUV?", ui::vbYesNo | ui::vbQuestion) != ui::vbYes) return;
+    w.lblRUV.Caption("");
+    w.lblRVS.Caption("");
+    w.lblAmt.Caption("");
+}
+
+// ---- Doctors entered and looked up -----------------------------------------------------------------------
+
+// The doctor component's doctor into the row.
+template <class W> void FillDoctorRow(W& w, int row, bool copyActual) {
+    ui::EditGrid& g = w.geDoctor;
+    const suite::DoctorRecord& doctor = app::DoctorObject();
+    const std::string code = doctor.DoctorCode;
+    g.Text(code);
+    g.TextMatrix(row, colCode, code);
+    g.TextMatrix(row, colName, doctor.DoctorName);
+    g.TextMatrix(row, colActual, rt::Format(app::GetDoctorPF(w.IdNum(), code, 1), "########0.00"));
+    g.TextMatrix(row, colPhilHealth, rt::Format(app::GetDoctorPF(w.IdNum(), code, 2), "########0.00"));
+    if (copyActual) g.TextMatrix(row, colActualCopy, g.TextMatrix(row, colActual));
+}
+
+template <class W> void RemindAccreditation(W& w, int row) {
+    ui::EditGrid& g = w.geDoctor;
+    w.DoctorPHICExpiry = app::GetDoctorPHICExpiry(g.TextMatrix(row, colCode));
+    const std::string& expiry = w.DoctorPHICExpiry;
+    if (expiry.empty() || expiry == "  /  /    ") return;
+    // A date the master file holds in a form no one can read is treated as no date on file.
+    if (!rt::IsDate(expiry)) return;
+    const auto days = rt::DateDiffDays(rt::Today(), rt::CDate(expiry));
+    const std::string doctor =
+        "PhilHealth Acrreditation License for Dr. " + rt::Trim(g.TextMatrix(row, colName));
+    if (days < 0) {
+        app::ReadSnapshot::EndBeforeDialog();
+        ui::MsgBox(doctor + " was already expired : " + expiry, ui::vbExclamation, "REMINDERS!!");
+    } else if (days < rt::Val(app::GetDaysToPromptPFExpiry())) {
+        app::ReadSnapshot::EndBeforeDialog();
+        ui::MsgBox(doctor + " will expired on : " + expiry, ui::vbExclamation, "REMINDERS!!");
+    }
+    w.AllowSaveAndPrint(true, std::nullopt);
+}
+
+template <class W> void geDoctor_KeyPress(W& w, int& KeyAscii) {
+    using doctors_detail::IsClient;
+    ui::EditGrid& g = w.geDoctor;
+    // The heading row is never a doctor row.
+    if (KeyAscii == ui::vbKeyReturn && g.Row() >= 1) {
+        const int row = g.Row();
+        if (g.Col() == colCode) {
+            std::string code = g.Text();
+            if (code.empty()) {
+                ClearDoctorRow(g, row);
+            } else {
+                if (!app::DoctorObject().LoadDoctor(code)) code = app::DoctorSearch().PickDoctor(code);
+                if (app::DoctorObject().LoadDoctor(code)) FillDoctorRow(w, row, true);
+            }
+        }
+
+        // A doctor without an actual fee on the bill takes the PhilHealth share as the fee.
+        if (rt::AmountOrZero(g.TextMatrix(row, colActual)) == 0 && app::Shared().isAllowUpdateDoctorPF) {
+            // FENRAX keeps the fee it had (0) before the share is taken over, as the right button does;
+            // copied afterwards it would be the share itself, and the fee would come out doubled.
+            if (IsClient("FENRAX")) g.TextMatrix(row, colActualCopy, g.TextMatrix(row, colActual));
+            g.TextMatrix(row, colActual, g.TextMatrix(row, colPhilHealth));
+            if (IsClient("FENRAX")) {
+                g.TextMatrix(row, colActual,
+                             rt::Format(rt::AmountOrZero(g.TextMatrix(row, colPhilHealth)) +
+                                            rt::AmountOrZero(g.TextMatrix(row, colActualCopy)),
+                                        "#######0.00"));
+            }
+        }
+
+        RemindAccreditation(w, row);
+        SumDoctorShares(g, row);
+    }
+    ShowTotalActualPF(w);
+}
+
+// The grid's cell-edit notification.
+template <class W> void geDoctor_CellEdited(W& w) {
+    ui::EditGrid& g = w.geDoctor;
+    if (g.Col() == colCode && !g.Text().empty() && g.Row() >= 1) SumDoctorShares(g, g.Row());
+    ShowTotalActualPF(w);
+}
+
+template <class W> void geDoctor_LookUp(W& w) {
+    ui::EditGrid& g = w.geDoctor;
+    const int row = g.Row();
+    if (row < 1) return;
+    if (g.Text().empty() && !g.TextMatrix(row, colCode).empty()) {
+        ClearDoctorRow(g, row);
+    } else {
+        const std::string code = app::DoctorSearch().PickDoctor("");
+        if (app::DoctorObject().LoadDoctor(code)) {
+            FillDoctorRow(w, row, false);
+            if (app::Shared().isAllowUpdateDoctorPF && g.TextMatrix(row, colActual) == "0.00")
+                g.ColLocked(colActual, false);
+        }
+    }
+    ComputeRVUProfessionalFee(w);
+}
+
+template <class W> void geDoctor_EnterCell(W& w) {
+    ui::EditGrid& g = w.geDoctor;
+    const int row = g.Row();
+    if (row < 1) return;
+    const std::string code = g.TextMatrix(row, colCode);
+    if (g.Col() == colCode && !code.empty()) {
+        w.fraDocSpec.Visible(true);
+        const std::string spec = app::GetDoctorPMCC(code);
+        if (spec.empty()) {
+            w.lblDocSpec.Caption("No Doctor's Specialization! Contact EDP for more assistance!");
+            w.lblDocSpec.FontSize(9);
+        } else {
+            w.lblDocSpec.Caption("Specialization Code: " + spec);
+            w.lblDocSpec.FontSize(12);
+        }
+    } else {
+        w.fraDocSpec.Visible(false);
+    }
+    SumDoctorShares(g, row);
+}
+
+// ---- Roles -----------------------------------------------------------------------------------------------
+
+template <class W> void geDoctor_MouseDown(W& w, int Button) {
+    using doctors_detail::IsClient;
+    ui::EditGrid& g = w.geDoctor;
+    if (Button != ui::vbRightButton) return;
+    const int row = g.Row();
+    if (row < 1 || g.TextMatrix(row, colName).empty()) return;
+
+    const std::string role = g.TextMatrix(row, colSpec);
+    for (const auto& item : doctors_detail::RoleItems<W>())
+        if (item.ticked) (w.*item.item).Checked(role == item.code);
+    if (role == "S2") w.mnuSurgeon2.Visible(true);
+    w.PopupMenu(w.mnuDoctors);
+
+    ComputeRVUProfessionalFee(w);
+
+    // Rows beyond the last fee entry keep no adopted fee.
+    const bool hasEntry = row - 1 < kDoctorFeeEntries;
+    if (rt::AmountOrZero(g.TextMatrix(row, colActual)) == 0) {
+        if (IsClient("FENRAX")) g.TextMatrix(row, colActualCopy, g.TextMatrix(row, colActual));
+        g.TextMatrix(row, colActual, g.TextMatrix(row, colPhilHealth));
+        if (hasEntry) w.AdoptedActualPF[row - 1] = rt::AmountOrZero(g.TextMatrix(row, colActual));
+    } else if (IsClient("FENRAX")) {
+        double fee = 0;
+        if (hasEntry)
+            fee = w.LoadedActualPF[row - 1] != 0 ? w.LoadedActualPF[row - 1] : w.AdoptedActualPF[row - 1];
+        g.TextMatrix(row, colActualCopy, rt::PlainNumber(fee));
+        g.TextMatrix(row, colActual,
+                     rt::Format(rt::AmountOrZero(g.TextMatrix(row, colPhilHealth)) +
+                                    rt::AmountOrZero(g.TextMatrix(row, colActualCopy)),
+                                "#######0.0"));
+    }
+}
+
+// A role item of the pop-up menu ("" for the blank item).
+template <class W> void mnuDoctorRole_Click(W& w, const std::string& code) {
+    ui::EditGrid& g = w.geDoctor;
+    const int row = g.Row();
+    if (row < 1) return;
+    if (!code.empty()) {
+        const RoleRule* rule = FindRoleRule(code);
+        if (!rule) return;
+        if (!RoleMayBeGiven(g, *rule, row)) {
+            if (rule->refusal) {
+                app::ReadSnapshot::EndBeforeDialog();
+                ui::MsgBox(rule->refusal);
+            }
+            return;
+        }
+    }
+    g.TextMatrix(row, colSpec, code);
+
+    if (!doctors_detail::IsClient("FENRAX")) return;
+    // FENRAX pays its first physician by the days and its first surgeon and anesthesiologist by the RUV.
+    double fee = 0;
+    if (code == "P") {
+        const double days = rt::Round(rt::Val(w.txtDays.Text()));
+        fee = days > 4 ? 1000 : days * 250;
+    } else if (code == "S" || code == "A") {
+        const double ruv = rt::Round(rt::Val(w.lblRUV.Caption()));
+        fee = code == "S" ? ruv * 40 : ruv * 40 * 0.3;
+    } else {
+        return;
+    }
+    g.TextMatrix(row, colPhilHealth, rt::Format(fee, "0.00"));
+}
+
+// ---- Wiring ----------------------------------------------------------------------------------------------
+
+// The doctor grid, RVS/RUV and the role items to their handlers; run by the window's constructor.
+template <class W> void WireDoctorGrid(W& w) {
+    w.geDoctor.KeyPress = [&w](int& KeyAscii) { geDoctor_KeyPress(w, KeyAscii); };
+    w.geDoctor.ValidateCell = [&w](int&) { geDoctor_CellEdited(w); };
+    w.geDoctor.LookUp = [&w] { geDoctor_LookUp(w); };
+    w.geDoctor.EnterCell = [&w] { geDoctor_EnterCell(w); };
+    w.geDoctor.MouseDown = [&w](int Button, int, float, float) { geDoctor_MouseDown(w, Button); };
+    w.geDoctor.LostFocus = [&w] { w.fraDocSpec.Visible(false); };
+    w.cmdRUV.Click = [&w] { cmdRUV_Click(w); };
+    w.lblRUV.Change = [&w] { lblRUV_Change(w); };
+    w.lblRVS.DblClick = [&w] { lblRVS_DblClick(w); };
+    w.mnuBlank.Click = [&w] { mnuDoctorRole_Click(w, ""); };
+    for (const auto& item : doctors_detail::RoleItems<W>()) {
+        const std::string code = item.code;
+        (w.*item.item).Click = [&w, code] { mnuDoctorRole_Click(w, code); };
+    }
+}
+
+} // namespace compute::common
