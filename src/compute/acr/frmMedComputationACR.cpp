@@ -1,6 +1,7 @@
 #include "compute/acr/frmMedComputationACR.h"
 
 #include "compute/common/DoctorGrid.h"
+#include "compute/common/Save.h"
 
 namespace compute {
 
@@ -16,7 +17,7 @@ frmMedComputationACR::frmMedComputationACR() : ui::Form("frmMedComputationACR") 
     DesignLayout();
     WireControls();
     common::WireDoctorGrid(*this); // the doctor grid, RVS/RUV and role items
-    WireSaveControls();     // the Save button
+    cmdSave.Click = [this] { cmdSave_Click(); };
     WireGridControls();     // the grid, case-type options, days and operation types
     WireCaseRateControls(); // Search, the package lists, the notices, Hosp Claim
     WirePrintControls();    // sections 3 and 4, the charges, the insurer-covered items
@@ -42,6 +43,16 @@ void frmMedComputationACR::ComputeRVUProfessionalFee() {
 
 bool frmMedComputationACR::LoadAutomaticRUV(const std::string& admissionNumber) {
     return common::LoadAutomaticRUV(*this, admissionNumber);
+}
+
+// ---- The shared save family -----------------------------------------------------------------------------
+
+void frmMedComputationACR::cmdSave_Click() {
+    common::SaveComputation(*this);
+}
+
+bool frmMedComputationACR::ComputeOK() {
+    return common::ComputeOK(IdNum());
 }
 
 // ---- Layout ----------------------------------------------------------------------------------------------

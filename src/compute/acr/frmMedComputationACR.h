@@ -11,6 +11,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Money.h"
 
+#include "compute/common/Generation.h"
 #include "platform/ui/Ui.h"
 #include "rates/CaseRateWindow.h"
 
@@ -172,11 +173,14 @@ public:
     ui::Menu mnuAnes5{mnuDoctors, "mnuAnes5"};
 
     // ==== Public interface: IdNum, SavedEntry, opening and loading ======================================
+    // Where the shared parts of compute/common treat this window as an in-patient computation.
+    static constexpr common::Generation kGeneration{"IP Computation", "INPATIENT"};
     // The admission number, as the opener set it (stored and returned unchanged).
     const std::string& IdNum() const { return idNum_; }
     void IdNum(const std::string& value) { idNum_ = value; }
     // True once a save wrote the computation row; the opener reads it after the window closed.
     bool SavedEntry() const { return savedEntry_; }
+    void SavedEntry(bool value) { savedEntry_ = value; }
     // The case-rate codes chosen in the picker; emptied when the window is closed.
     const std::string& FirstICDRVS() const { return firstICDRVS_; }
     void FirstICDRVS(const std::string& value) { firstICDRVS_ = value; }
@@ -200,6 +204,13 @@ public:
     // What refuses both buttons now, "" when nothing: a chosen case rate that may not be claimed, or a
     // first case rate chosen from the list whose charges must be tagged first and are not yet.
     std::string SaveAndPrintRefusal();
+    // After another window that switches these buttons itself (the picker, tagging) has closed: a button
+    // it switched takes that as its allowance, still under every refusal.
+    void TakeOverSaveAndPrint();
+    // The case-rate codes go with the window: on a real close or a save that closes the window.
+    void ClearCaseRateCodes();
+    // The GEBA emergency-room out-patient case: the out-patient's own numbers stand for the admission's.
+    bool IsERCase() const;
 
     // Window state shared by the window's operations (public so that tests can read it). Each opening
     // starts from the fresh values below; loading then sets those it sets.
@@ -365,13 +376,13 @@ public:
     // The RVS code and RUV of the claim's operation; false (nothing changed) when the claim has none.
     bool LoadAutomaticRUV(const std::string& admissionNumber);
 
-    // ==== Computation records and saving ===============================================================
+    // ==== Computation records and saving (the shared save family, compute/common/Save.h) ===============
     // The save: the computation row with its flags, case type, credit memo, member type, late-submission
     // mark, statement of account and doctors' fee shares, in one transaction; then the audit row. The
     // window closes afterwards unless Distribute or a print asked it to stay open (CloseAfterSave).
     void cmdSave_Click();
-    // The late-submission rule: false (with a warning) when
-    // billing closed the bill before today, false without a warning when the admission is unknown.
+    // The late-submission rule: false (with a warning) when billing closed the bill before today, false
+    // without a warning when the admission is unknown.
     bool ComputeOK();
 
     // ==== Printing sections 3 and 4, the charges and the insurer-covered items (print)
@@ -396,7 +407,6 @@ private:
     void DesignLayout();      // captions, positions and design states of the controls
     void WireControls();      // the handlers of this part to their controls
     void ResetWindowState();  // the fresh state of an opening
-    void ClearCaseRateCodes(); // on a real close or a save that closes the window
     void LayoutComputeGrid(); // columns, rows, headings, widths, locks of geCompute
     void LoadPatientHeader(bool erOutPatient);
     void ShowConfinementDays(const rt::DateTime& admitted, const rt::DateTime& until);
@@ -405,7 +415,6 @@ private:
     void PresetLateSubmission();    // once per opening: the late-submission rule and a saved credit memo
     void WithdrawCreditMemo();      // an issued credit memo unticked: the shares back, the grids open
     void LoadOwnership();
-    bool IsERCase() const; // the GEBA emergency-room out-patient case
     std::string idNum_;
     bool savedEntry_ = false;
     bool closeWithoutAsking_ = false; // a failed opening unloads the window without the question
@@ -416,9 +425,6 @@ private:
     bool creditMemoIssued_ = false;
     bool saveAllowed_ = false, printAllowed_ = false; // the last allowance of each button
     bool saveShown_ = false, printShown_ = false;     // the state UpdateSaveAndPrint gave them
-    // After another window that switches these buttons itself (the picker, tagging) has closed: a button
-    // it switched takes that as its allowance, still under every refusal.
-    void TakeOverSaveAndPrint();
     bool taggingPending_ = false; // a listed first case rate wants its charges tagged before saving
     std::vector<std::string> creditMemoPatientCells_;
     std::vector<std::string> creditMemoDoctorFees_;
@@ -463,21 +469,6 @@ private:
     std::vector<std::string> packageCodes_[2]; // the case-rate code of each entry, likewise
     // The loaders write the list combos without running their handler.
     bool loadingCaseRates_ = false;
-
-    // ==== Private state ===============================================================================
-    void WireSaveControls(); // cmdSave to its handler; run by the constructor
-    // The guards of the save (endorsed account, unpaid bill): false, with their message shown, when the
-    // save may not go on. They only read, and run before the save's transaction opens.
-    bool SaveAllowed();
-    // The steps of the save that write, in their order, from the computation log on. Throws on a refused
-    // statement or an amount cell that is not a number.
-    void WriteComputation(const std::string& lateCode);
-    void WriteComputationRow(bool hospitalClaims, const std::string& lateCode);
-    void WriteFlags(char isPTB);
-    void WriteDoctors();
-    void WriteStatementOfAccount();
-    // The twelve amounts of the grid (rows 1-4 of columns 1, 2, 3), each as plain decimal text.
-    std::vector<std::string> GridAmounts();
 };
 
 } // namespace compute

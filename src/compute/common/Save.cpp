@@ -1,0 +1,139 @@
+// The parts of a computation's save that need no window: the computation log, the guards, the statement
+// of account and the doctors' rows, each over the values the window gathered.
+#include "compute/common/Save.h"
+
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "claims/AdmissionNumber.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+#include "platform/ui/Ui.h"
+
+namespace compute::common {
+
+bool IsOutPatientNumber(const std::string& number) {
+    return claims::EndsInOutPatientLetter(rt::RTrim(number));
+}
+
+std::vector<std::string> GridAmounts(const ui::EditGrid& grid) {
+    std::vector<std::string> amounts;
+    for (int col = 1; col <= 3; ++col)
+        for (int row = 1; row <= 4; ++row) {
+            // An empty cell (a category the admission has no bill lines in) is 0.00; any other text must
+            // be a number.
+            const std::string& text = grid.TextMatrix(row, col);
+            amounts.push_back(rt::PlainNumber(rt::Trim(text).empty() ? 0.0 : rt::CDbl(text)));
+        }
+    return amounts;
+}
+
+bool AccountMayBeAdjusted(const std::string& admission) {
+    const std::string table =
+        IsOutPatientNumber(admission) ? "Patient_Data..tbOutPatient" : "Patient_Data..tbPatient";
+    auto rs = app::Connection().Open("Select isnull(Invoicenumber,'') as InvoiceNumber, isAdjust from " +
+                                     table + " where IDNum = " + db::Quote(admission));
+    const std::string invoice = rs.Fields("InvoiceNumber").Text();
+    const rt::Value& adjust = rs.Fields("isAdjust");
+    if (!invoice.empty() && !adjust.IsNull() && !adjust.ToBool()) {
+        ui::MsgBox(
+            "You cannot make any adjustments in this account because its already been endorsed. Kindly "
+            "asked permission from VORA to Adjust the Account.",
+            ui::vbOKOnly | ui::vbInformation, "MESSAGE");
+        return false;
+    }
+    return true;
+}
+
+bool BillSettled(const std::string& idNum, bool package) {
+    auto rs = app::Connection().Open("Medicare..Medic_ComputeAccounts " + db::Quote(rt::Trim(idNum)));
+    double owed = 0;
+    std::string account;
+    if (!rs.IsEOF()) {
+        owed = rs.Fields("Amount").IsNull() ? 0.0 : rt::CDbl(rs.Fields("Amount"));
+        account = rs.Fields("AccountNum").IsNull() ? std::string() : rs.Fields("AccountNum").Text();
+    }
+    const bool company =
+        app::Shared().ClientName == "ZALF" ? app::CheckCompanyAccount(account) : !rt::IsNumeric(account);
+    if (!(package || company || owed <= 0)) {
+        ui::MsgBox("This patient has an unpaid bill! ", ui::vbOKOnly);
+        return false;
+    }
+    return true;
+}
+
+void WriteComputationLog(const std::string& idNum, bool refreshed) {
+    const std::string& employee = app::EmployeeCode();
+    std::string remark;
+    if (!app::HasActualRecord(idNum)) {
+        remark = "Computed!";
+    } else if (app::GetClaimUserID(idNum) == employee) {
+        remark = refreshed ? "Recompute with refreshing the Slashed Items!"
+                           : "Recompute without refreshing the Slashed Items!";
+    } else {
+        remark =
+            "Recompute from the last computation of " + app::GetUserName(app::Shared().ClaimUserID) + "!";
+    }
+    app::Connection().Execute("Medicare..Medic_SaveComputedLog " + db::Quote(rt::Trim(idNum)) + "," +
+                              db::Quote(employee) + "," + db::Quote(remark));
+}
+
+void WriteCompensableItems(const std::string& idNum) {
+    app::SharedState& s = app::Shared();
+    if (!s.isAllowSlashing || s.SlashingForm == "3") return;
+    db::Connection& c = app::Connection();
+    const std::string adm = db::Quote(rt::Trim(idNum));
+    c.Execute("delete Medicare..Medic_Compensable where IDNum = " + adm + " and IsCompensable = 1");
+    if (s.ClientName == "QTRV")
+        c.Execute("Medicare..Medic_AutoComputeNonCompensableNew " + adm);
+    else
+        c.Execute("Medicare..Medic_AutoComputeNonCompensable " + adm + "," + db::Quote(app::EmployeeCode()));
+}
+
+void WriteDoctors(const ui::EditGrid& grid, const std::string& idNum, const DoctorTotals& totals) {
+    app::SharedState& s = app::Shared();
+    db::Connection& c = app::Connection();
+    const std::string adm = db::Quote(rt::Trim(idNum));
+    const std::string user = db::Quote(app::EmployeeCode());
+    for (int r = 1; r < grid.Rows(); ++r) {
+        const std::string code = grid.TextMatrix(r, 0);
+        if (code.empty()) continue;
+        const std::string q = db::Quote(code);
+        const std::string actual = db::Quote(grid.TextMatrix(r, 2));
+        const std::string phic = db::Quote(grid.TextMatrix(r, 3));
+        const std::string spec = db::Quote(grid.TextMatrix(r, 6));
+        c.Execute("Medic_SaveDoctorPF " + adm + "," + q + "," + phic + "," + user + "," + spec + "," +
+                  actual);
+        c.Execute("Medic_SaveActualDoctorPF " + adm + "," + q + "," + actual + "," + user);
+        if (s.isallowSplitCaserate)
+            c.Execute("Medic_SaveDoctorPF_Package " + db::Quote(idNum) + "," + q + "," + phic + "," + user +
+                      "," + spec + "," + actual + ", " + db::Quote(totals.TotalActualPF) + ", " +
+                      db::Quote(totals.FirstCasePF) + ", " + db::Quote(totals.SecondCasePF) + ", " +
+                      db::Quote(grid.TextMatrix(r, 4)) + "," + db::Quote(grid.TextMatrix(r, 5)));
+    }
+}
+
+bool ComputeOK(const std::string& idNum) {
+    db::Recordset rs;
+    try {
+        rs = app::Connection().Open("Medicare..Medic_GetBillingDateAndSysDate " + db::Quote(rt::Trim(idNum)));
+    } catch (const db::Error& e) {
+        throw db::Error(e.what(), "frmmedComputation.ComputeOK: " + e.Statement());
+    }
+    if (rs.IsEOF()) return false;
+    const rt::Value& billing = rs.Fields("BillingDate");
+    if (billing.IsNull() || (billing.AsText() && rt::Trim(billing.Text()).empty())) return true;
+    const rt::DateTime billed = rt::CDate(billing);
+    if (billed.IsEmptyDate()) return true;
+    const rt::DateTime server = rt::CDate(rs.Fields("ServerDate"));
+    if (billed.DatePart() >= server.DatePart()) return true;
+    ui::MsgBox("Patient's bill was closed last " + rt::GeneralDate(billed) +
+                   ". Please make sure that LATE SUBMISSION option is checked.",
+               ui::vbOKOnly | ui::vbExclamation);
+    return false;
+}
+
+} // namespace compute::common

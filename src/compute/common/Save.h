@@ -1,0 +1,322 @@
+#pragma once
+// Saving a computation, shared by the computation windows.
+//
+// The statements of a save, from the computation log to the audit row, run back to back in one
+// transaction: a statement the server refuses, or an amount cell that is not a number, leaves the
+// claim's previous computation exactly as it was, and the clerk sees "ERROR : " and the reason with the
+// window still open. The guards (endorsed account, unpaid bill) run before the transaction: they stop the
+// save with their message and nothing written.
+//
+// The templates read and write the window's controls by their names (lblPatInfo, optPTB, chkLate, chkCM,
+// txtCM, chkPackage, chkMaximize, optCataract, optMinor/optMedium/optMajor, cmbType, cmbPackageID,
+// txtIcdCode1/2, txtTotalPackageAmount, lblPF, lblRUV, lblRVS, geCompute, geDoctor, txtTotalActualPF,
+// txtPF) and use its members IdNum, SavedEntry, CaseRatesMayBeClaimed, CreditMemoMayBeSaved, GetCase,
+// CheckisDistribute, IsERCase, ClearCaseRateCodes, the case-rate codes and multipliers, the credit-memo
+// amounts, RefreshSlashedItems, SaveCompleted, CloseAfterSave and its kGeneration.
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/AuditLog.h"
+#include "app/ClaimStamp.h"
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "app/frmTransaction_UserValidation.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/Components.h"
+#include "platform/ui/Ui.h"
+#include "rates/LateSubmission.h"
+
+namespace compute::common {
+
+// An admission number whose last character is "B" is an out-patient registration.
+bool IsOutPatientNumber(const std::string& number);
+// The twelve amounts of the computation grid (rows 1-4 of columns 1, 2, 3), each as plain decimal text.
+// Throws on a cell that is not a number.
+std::vector<std::string> GridAmounts(const ui::EditGrid& grid);
+// The guards. An endorsed account may be adjusted only once VORA allowed it (isAdjust); the patient must
+// have settled the bill, unless a package or a company pays for it. False with their message shown.
+bool AccountMayBeAdjusted(const std::string& admission);
+bool BillSettled(const std::string& idNum, bool package);
+// The computation log: a first computation, or a recomputation by the same or another user.
+void WriteComputationLog(const std::string& idNum, bool refreshed);
+// The claim's compensable items, built again from the saver's tagging (hospitals that tag, but not with
+// the third tagging form).
+void WriteCompensableItems(const std::string& idNum);
+// One row per doctor of the grid with a code; the cells go as they stand.
+struct DoctorTotals {
+    std::string TotalActualPF, FirstCasePF, SecondCasePF;
+};
+void WriteDoctors(const ui::EditGrid& grid, const std::string& idNum, const DoctorTotals& totals);
+// The late-submission rule: false (with a warning) when billing closed the bill before today, false
+// without a warning when the admission is unknown.
+bool ComputeOK(const std::string& idNum);
+
+namespace save_detail {
+
+inline bool Ticked(const ui::CheckBox& c) {
+    return c.Value() == ui::vbChecked;
+}
+
+// The supervisor's verification, when the hospital asks for it: true when the action may go on.
+inline bool Verified(const std::string& remarks) {
+    app::SharedState& s = app::Shared();
+    // This action's own verdict: without verification nothing is asked, so a refusal elsewhere earlier in
+    // the run must not block it.
+    if (!s.isAllowUserVerification) return true;
+    auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();
+    validation.Remarks = remarks;
+    validation.Show(ui::vbModal);
+    return s.UserValidated;
+}
+
+} // namespace save_detail
+
+// ---- The guards ----------------------------------------------------------------------------------------
+
+// They only read, and run before the save's transaction opens.
+template <class W> bool SaveAllowed(W& w) {
+    if (!AccountMayBeAdjusted(rt::LTrim(w.lblPatInfo(3).Caption()))) return false;
+    if (w.optPTB(1).Value()) return true;
+    return BillSettled(w.IdNum(), w.chkPackage.Value() == 1);
+}
+
+// ---- The steps that write, in their order --------------------------------------------------------------
+
+// The computation row: all amounts quoted when the hospital claims, bare when it does not. In the GEBA
+// emergency-room case the out-patient's own numbers stand for the admission's.
+template <class W> void WriteComputationRow(W& w, bool hospitalClaims, const std::string& lateCode) {
+    app::SharedState& s = app::Shared();
+    db::Connection& c = app::Connection();
+    const bool er = w.IsERCase();
+    const std::vector<std::string> amounts = GridAmounts(w.geCompute);
+    const std::string user = db::Quote(app::EmployeeCode());
+    const std::string ruv = rt::PlainNumber(rt::Val(w.lblRUV.Caption()));
+    suite::PatientRecord& patient = er ? static_cast<suite::PatientRecord&>(s.PatientObject->clsOutPatient)
+                                       : static_cast<suite::PatientRecord&>(s.PatientObject->clsAdmission);
+    const std::string adm = db::Quote(er ? patient.IDNumber : rt::Trim(w.IdNum()));
+    const std::string hosp = db::Quote(patient.HospitalNumber);
+
+    if (hospitalClaims) {
+        // This procedure takes the amounts, the late code and the RUV as texts.
+        std::string args = adm + "," + hosp;
+        for (const auto& a : amounts)
+            args += "," + db::Quote(a);
+        const std::string tail = "," + user + "," + db::Quote(lateCode) + ",";
+        const std::string rvs = "," + db::Quote(ruv) + "," + db::Quote(rt::Trim(w.lblRVS.Caption()));
+        c.Execute("Medicare..Medic_SaveActualComputation_New " + args + tail + (er ? "'2'" : "'1'") + rvs);
+        if (!er && s.isallowSplitCaserate) {
+            std::string split = db::Quote(rt::Trim(w.lblPatInfo(3).Caption())) + "," +
+                                db::Quote(s.PatientObject->clsAdmission.HospitalNumber);
+            for (const auto& a : amounts)
+                split += "," + db::Quote(a);
+            c.Execute("Medicare..Medic_SaveActualComputation_New_Package " + split + tail + "'1'" + rvs +
+                      ", " + db::Quote(rt::Trim(w.txtTotalPackageAmount(0).Text())) + "," +
+                      db::Quote(rt::Trim(w.txtTotalPackageAmount(1).Text())));
+        }
+    } else {
+        std::string args = adm + "," + hosp;
+        for (const auto& a : amounts)
+            args += "," + a;
+        c.Execute("Medicare..Medic_SaveActualComputationNew " + args + "," + user + "," + ruv + "," +
+                  db::Quote(w.lblRVS.Caption()));
+    }
+}
+
+// The "Hosp Claim", maximize and cataract flags with the chosen packages and their multipliers.
+template <class W> void WriteFlags(W& w, char isPTB) {
+    const std::string caption = db::Quote(rt::Trim(w.lblPatInfo(3).Caption()));
+    const std::string cataract = w.optCataract(0).Value() ? "1" : "0";
+    const std::string first = db::Quote(rt::Trim(w.cmbPackageID(0).Text()));
+    const std::string second = db::Quote(rt::Trim(w.cmbPackageID(1).Text()));
+    const std::string multipliers = std::to_string(w.FirstProcMultiplier);
+    const std::string secondMultiplier = std::to_string(w.SecondProcMultiplier);
+    const std::string head = std::string("Update Medicare..tbMedActual set isPTB = '") + isPTB + "', ";
+    std::string sql;
+    if (app::Shared().isAllowMaximize)
+        sql = head + "isMaximize = " + (w.chkMaximize.Value() != ui::vbUnchecked ? "1" : "0") + ", " +
+              " isCataract = " + cataract + ", PackageID = " + first + ", " +
+              " PackageIDSecondary = " + second + ", FirstMultiplier = '" + multipliers + "', " +
+              " SecondMultiplier = '" + secondMultiplier + "'" + " where IDNum = " + caption;
+    else
+        sql = head + "isCataract = " + cataract + ", " + " PackageID = " + first +
+              ", PackageIDSecondary = " + second + ", " + " FirstMultiplier = '" + multipliers +
+              "', SecondMultiplier = '" + secondMultiplier + "' " + " where IDNum = " + caption;
+    app::Connection().Execute(sql);
+}
+
+// The split case rates' package row, when the hospital claims and splits its case rates.
+template <class W> void WriteSplitPackage(W& w) {
+    app::Connection().Execute("Update Medicare..tbMedActual_Package set PackageID = " +
+                              db::Quote(rt::Trim(w.cmbPackageID(0).Text())) + ", " +
+                              " PackageIDSecondary = " + db::Quote(rt::Trim(w.cmbPackageID(1).Text())) +
+                              ", FirstMultiplier = '" + std::to_string(w.FirstProcMultiplier) + "', " +
+                              " SecondMultiplier = '" + std::to_string(w.SecondProcMultiplier) +
+                              "', FirstICDRVS = " + db::Quote(w.FirstICDRVS()) +
+                              ", SecondICDRVS = " + db::Quote(w.SecondICDRVS()) + " " +
+                              " where IDNum = " + db::Quote(rt::Trim(w.lblPatInfo(3).Caption())));
+}
+
+// The case type, the credit memo, the operation type, the case-rate amounts, the member type and the
+// late-submission mark.
+template <class W> void WriteClassification(W& w) {
+    app::SharedState& s = app::Shared();
+    db::Connection& c = app::Connection();
+    const std::string adm = db::Quote(rt::Trim(w.IdNum()));
+    const std::string user = db::Quote(app::EmployeeCode());
+    if (s.ClientName == "PWB")
+        c.Execute("sp_Medic_UpdateQualityObjective " + adm + "," +
+                  db::Quote(app::GetUserName(app::EmployeeCode())) + ", '2', '', " + user);
+    c.Execute("Medic_UpdateCaseType " + adm + ", " + db::Quote(w.GetCase()));
+    if (save_detail::Ticked(w.chkCM))
+        c.Execute("Medicare.dbo.Medic_SaveCM " + adm + "," + rt::PlainNumber(w.CreditMemoRoomBoard) + "," +
+                  rt::PlainNumber(w.CreditMemoDrugs) + "," + rt::PlainNumber(w.CreditMemoOthers) + "," +
+                  rt::PlainNumber(w.CreditMemoOR) + "," + db::Quote(rt::Trim(w.txtCM.Text())) + "," + user);
+    else
+        c.Execute("Delete Medicare..tbMedCM Where IdNum = " + adm);
+    const std::string operation = w.optMinor.Value()    ? "1"
+                                  : w.optMedium.Value() ? "2"
+                                  : w.optMajor.Value()  ? "3"
+                                                        : "";
+    const std::string idNum = db::Quote(w.IdNum());
+    c.Execute("Update Medicare..tbMedActual Set OperationType = '" + operation + "' Where IdNum = " + idNum);
+    c.Execute("Update Medicare..tbMedActual Set FirstICDRVSAmount = " +
+              db::Quote(w.txtTotalPackageAmount(0).Text()) +
+              ",SecondICDRVSAmount = " + db::Quote(w.txtTotalPackageAmount(1).Text()) + ", FPAmount = " +
+              db::Quote(rt::Format(w.lblPF.Caption(), "######")) + " Where IdNum = " + idNum);
+    c.Execute("Medicare..Medic_UpdateMemberType " + adm + ", '" + std::to_string(w.cmbType.ListIndex() + 1) +
+              "'");
+    rates::LateSubmissionObject().UpdateLateSubmission(w.lblPatInfo(3).Caption(),
+                                                       save_detail::Ticked(w.chkLate));
+}
+
+// The insurer's statement of account, when the insurer pays something on a hospital claim.
+template <class W> void WriteStatementOfAccount(W& w) {
+    app::SharedState& s = app::Shared();
+    if (rt::Val(w.geCompute.TextMatrix(5, 2)) == 0 || !w.optPTB(1).Value()) return;
+    db::Connection& c = app::Connection();
+    const std::string args = db::Quote(rt::Trim(w.IdNum())) + "," + db::Quote(app::EmployeeCode());
+    auto plain = [&] {
+        c.Execute("Medic_SavePHICSOA " + args);
+        if (s.isallowSplitCaserate) c.Execute("Medic_SavePHICSOA_Package " + args);
+    };
+    if (s.SlashingForm == "3") {
+        plain();
+    } else if (w.CheckisDistribute()) {
+        c.Execute("Medic_SavePHICSOANew " + args);
+    } else if (s.isAlloSeniorDiscountPhic || s.isAllowPWDDiscountPhic) {
+        if (app::IsPWD(w.IdNum()) || rt::Val(w.lblPatInfo(5).Caption()) >= 60) {
+            c.Execute("Medic_SavePHICSOA_Senior " + args);
+            if (s.isallowSplitCaserate) c.Execute("Medic_SavePHICSOA_Senior_Package " + args);
+        } else {
+            plain();
+        }
+    } else {
+        plain();
+    }
+}
+
+// The chosen case-rate codes are stored whether or not the hospital tags charges: without them a
+// reopened computation would show no case rate and could not be saved or printed again.
+template <class W> void WriteCaseRateCodes(W& w) {
+    app::Connection().Execute(
+        "Update Medicare..tbMedActual set FirstICDRVS = " + db::Quote(w.txtIcdCode1.Text()) +
+        ", SecondICDRVS = " + db::Quote(w.txtIcdCode2.Text()) + " " +
+        " where IDNum = " + db::Quote(rt::Trim(w.lblPatInfo(3).Caption())));
+}
+
+// The patient's account open for adjustment again, and the hemodialysis mark of a hemodialysis case rate.
+template <class W> void WritePatientMarks(W& w) {
+    db::Connection& c = app::Connection();
+    const std::string caption = rt::LTrim(w.lblPatInfo(3).Caption()); // the left-trimmed admission number
+    c.Execute(std::string(IsOutPatientNumber(caption)
+                              ? "Update Patient_Data..tbOutPatient set isAdjust = 0 where Idnum = "
+                              : "Update Patient_Data..tbPatient set isAdjust = 0 where Idnum = ") +
+              db::Quote(caption));
+    for (const ui::TextBox* code : {&w.txtIcdCode1, &w.txtIcdCode2})
+        if (rt::Trim(code->Text()) == "90935")
+            c.Execute("Update Patient_Data..tbPatient set isHemodialysis = 1 where Idnum = " +
+                      db::Quote(caption));
+}
+
+// Everything a save writes, from the computation log on. Written only for a save that the guards let
+// through; throws on a refused statement or an amount cell that is not a number.
+template <class W> void WriteComputation(W& w, const std::string& lateCode) {
+    app::SharedState& s = app::Shared();
+    db::Connection& c = app::Connection();
+    const std::string adm = db::Quote(rt::Trim(w.IdNum()));
+
+    WriteComputationLog(w.IdNum(), w.RefreshSlashedItems);
+
+    ui::desktop().StatusText(1, "Saving Medicare Computations...");
+    const bool hospitalClaims = w.optPTB(1).Value();
+    WriteComputationRow(w, hospitalClaims, lateCode);
+    WriteFlags(w, hospitalClaims ? 'Y' : 'N');
+    if (hospitalClaims && s.isallowSplitCaserate) WriteSplitPackage(w);
+    ui::desktop().StatusText(1, "");
+    w.SavedEntry(true);
+
+    WriteClassification(w);
+    c.Execute("Delete tbMedActualDoctor Where IdNum = " + adm);
+    if (s.isAllowSlashing) WriteStatementOfAccount(w);
+    WriteCaseRateCodes(w);
+    WriteCompensableItems(w.IdNum());
+    WritePatientMarks(w);
+    if (s.ClientName == "QTRV")
+        c.Execute("Delete Billing..tbBilldailyBill where RevenueID = 'MD' and IDNum = " + adm);
+    if (s.ClientName == "DUQ") c.Execute("Medicare..Medic_DeleteDoctor " + adm);
+    WriteDoctors(w.geDoctor, w.IdNum(), {w.txtTotalActualPF.Text(), w.txtPF(0).Text(), w.txtPF(1).Text()});
+    if (s.PatientHasPackage) c.Execute("Billing..sp_VORA_LoadSOA_PackagePHIC " + adm);
+}
+
+// ---- The save ------------------------------------------------------------------------------------------
+
+// The Save button: the checks, the supervisor's verification, the guards, then every statement and the
+// audit row in one transaction. The window closes afterwards unless Distribute or a print asked it to stay
+// open (CloseAfterSave).
+template <class W> void SaveComputation(W& w) {
+    app::SharedState& s = app::Shared();
+    w.IdNum(rt::Trim(w.lblPatInfo(3).Caption()));
+    const std::string idNum = w.IdNum();
+    if (!w.CaseRatesMayBeClaimed()) return; // a refused case rate is never saved, whatever enabled Save
+    if (!w.CreditMemoMayBeSaved()) return;
+    const std::string audit = "Adm#: " + idNum + " - Click Save Computation";
+
+    if (!save_detail::Verified(std::string(W::kGeneration.VerificationPart) + " - Save")) {
+        app::InsertLog(app::EmployeeCode(), audit, rt::Trim(idNum));
+        return;
+    }
+
+    const std::string lateCode = s.isAllowLateSubmission && save_detail::Ticked(w.chkLate) ? "2" : "1";
+    const bool savedBefore = w.SavedEntry();
+    try {
+        // The guards ask the clerk before anything is written, so no message waits while the save holds
+        // the claim, and a refused save leaves no trace of itself.
+        if (!SaveAllowed(w)) return;
+        db::Transaction transaction(app::Connection());
+        WriteComputation(w, lateCode);
+        app::ClaimSaved(idNum); // refused when another workstation saved the claim since it was opened
+        // The audit row goes with the save it records.
+        app::InsertLog(app::EmployeeCode(), audit, rt::Trim(idNum));
+        transaction.Commit();
+    } catch (const std::exception& e) {
+        // Nothing of this save was kept (the transaction is rolled back before the message shows): the
+        // previous computation stands, and so does the window.
+        w.SavedEntry(savedBefore);
+        ui::desktop().StatusText(1, "");
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        return;
+    }
+    w.SaveCompleted = true;
+    if (w.CloseAfterSave) {
+        w.ClearCaseRateCodes();
+        w.Unload();
+    }
+    w.CloseAfterSave = true;
+}
+
+} // namespace compute::common
