@@ -385,15 +385,8 @@ public:
     // without a warning when the admission is unknown.
     bool ComputeOK();
 
-    // ==== Printing sections 3 and 4, the charges and the insurer-covered items (print)
-    // ======================= Each print sets the viewer's properties its report reads and shows the viewer
-    // modally. sections 3 and 4 (also the menu item and F1, through the button) ask for the supervisor first
-    // when verification is on; the charges print fills the charges work table of this admission and user
-    // first.
-    void cmdPrint34_Click();
-    void cmdCharges_Click();
-    void cmdMedItems_Click();
-    void WirePrintControls(); // the three buttons to their handlers; run by the constructor
+    // ==== Printing: sections 3 and 4 (cmdPrint34, mnuPart34, F1), the charges (cmdCharges) and the
+    // insurer-covered items (cmdMedItems) are the shared prints of compute/common/Print.h.
 
 private:
     // ==== Private state ================================================================================

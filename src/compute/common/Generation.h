@@ -1,6 +1,8 @@
 #pragma once
 // What sets one generation of computation window apart where the shared parts differ. Each window holds
 // one as `kGeneration`; the shared parts read it instead of carrying a copy per generation.
+#include <string>
+
 namespace compute::common {
 
 struct Generation {
@@ -10,5 +12,10 @@ struct Generation {
     // The patient type the tagging windows are opened with ("INPATIENT", "OUTPATIENT").
     const char* TaggingPatientType;
 };
+
+// The supervisor's verification of one action of the window ("Save"), when the hospital asks for it: true
+// when the action may go on. Without verification nothing is asked, so a refusal earlier in the run does
+// not block this action.
+bool Verified(const Generation& generation, const std::string& action);
 
 } // namespace compute::common

@@ -21,7 +21,7 @@
 #include "app/ClaimStamp.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
-#include "app/frmTransaction_UserValidation.h"
+#include "compute/common/Generation.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -60,18 +60,6 @@ namespace save_detail {
 
 inline bool Ticked(const ui::CheckBox& c) {
     return c.Value() == ui::vbChecked;
-}
-
-// The supervisor's verification, when the hospital asks for it: true when the action may go on.
-inline bool Verified(const std::string& remarks) {
-    app::SharedState& s = app::Shared();
-    // This action's own verdict: without verification nothing is asked, so a refusal elsewhere earlier in
-    // the run must not block it.
-    if (!s.isAllowUserVerification) return true;
-    auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();
-    validation.Remarks = remarks;
-    validation.Show(ui::vbModal);
-    return s.UserValidated;
 }
 
 } // namespace save_detail
@@ -286,7 +274,7 @@ template <class W> void SaveComputation(W& w) {
     if (!w.CreditMemoMayBeSaved()) return;
     const std::string audit = "Adm#: " + idNum + " - Click Save Computation";
 
-    if (!save_detail::Verified(std::string(W::kGeneration.VerificationPart) + " - Save")) {
+    if (!Verified(W::kGeneration, "Save")) {
         app::InsertLog(app::EmployeeCode(), audit, rt::Trim(idNum));
         return;
     }

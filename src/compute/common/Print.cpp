@@ -1,13 +1,7 @@
-// The computation window's prints: sections 3 and 4 of the claim, the statement of the patient's charges and
-// the list of the insurer-covered items, each through the main report viewer. The window only prepares
-// what the reports read (the totals, the patient's hospital number and room, the charges work table) and
-// hands over; the viewer loads, previews and logs the report.
-#include <string>
+#include "compute/common/Print.h"
 
 #include "app/Queries.h"
 #include "app/Shared.h"
-#include "app/frmTransaction_UserValidation.h"
-#include "compute/acr/frmMedComputationACR.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -15,7 +9,7 @@
 #include "platform/runtime/Text.h"
 #include "print/frmView.h"
 
-namespace compute {
+namespace compute::common {
 
 namespace {
 
@@ -40,30 +34,11 @@ struct StatusReset {
 
 } // namespace
 
-void frmMedComputationACR::WirePrintControls() {
-    cmdPrint34.Click = [this] { cmdPrint34_Click(); };
-    cmdCharges.Click = [this] { cmdCharges_Click(); };
-    cmdMedItems.Click = [this] { cmdMedItems_Click(); };
-}
-
-void frmMedComputationACR::cmdPrint34_Click() {
-    app::SharedState& s = app::Shared();
-    if (!CaseRatesMayBeClaimed()) return; // nor printed
-    // Without verification nothing is asked, so an earlier refusal elsewhere must not block this print.
-    bool validated = true;
-    if (s.isAllowUserVerification) {
-        auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();
-        validation.Remarks = "IP Computation - Print Part 3 and 4";
-        validation.Show(ui::vbModal);
-        validated = s.UserValidated;
-    }
-    if (!validated) return;
-    CloseAfterSave = false;
-
+void PrintPart34(const Part34& claim) {
     db::Connection& c = app::Connection();
     std::string deduction, professionalFee;
     {
-        db::Recordset rs = c.Open("Medic_GetDeductionAndPF " + db::Quote(IdNum()));
+        db::Recordset rs = c.Open("Medic_GetDeductionAndPF " + db::Quote(claim.IdNum));
         if (!rs.IsEOF()) {
             deduction = TotalText(rs.Fields("TotalMedicare"));
             professionalFee = TotalText(rs.Fields("TotalPF"));
@@ -72,7 +47,7 @@ void frmMedComputationACR::cmdPrint34_Click() {
     std::string hospNum, roomID;
     {
         db::Recordset rs = c.Open("select HospNum, RoomID from patient_data..tbpatient where Idnum = " +
-                                  db::Quote(rt::Trim(lblPatInfo(3).Caption())));
+                                  db::Quote(claim.Admission));
         if (!rs.IsEOF()) {
             hospNum = rs.Fields("HospNum").Text();
             roomID = rs.Fields("RoomID").Text();
@@ -80,27 +55,27 @@ void frmMedComputationACR::cmdPrint34_Click() {
     }
 
     auto& view = ui::Forms::Get<print::frmView>();
-    view.PatientName = lblPatInfo(0).Caption();
+    view.PatientName = claim.PatientName;
     view.TotalDeduction = deduction;
     view.TotalPF = professionalFee;
     view.WhatReport = 2;
     view.UserID = app::EmployeeCode();
-    view.IdNum = IdNum();
+    view.IdNum = claim.IdNum;
     view.HospNum = hospNum;
     view.RoomID = roomID;
     view.Show(ui::vbModal);
 }
 
-void frmMedComputationACR::cmdCharges_Click() {
+void PrintCharges(const std::string& idNum) {
     StatusReset reset;
     ui::SetMousePointer(ui::vbHourglass);
     Status("Gathering Data...");
     db::Connection& c = app::Connection();
-    const std::string args = db::Quote(IdNum()) + "," + db::Quote(app::EmployeeCode());
+    const std::string args = db::Quote(idNum) + "," + db::Quote(app::EmployeeCode());
     c.Execute("Medic_ChargesClearTable " + args);
     // The bill lines are where the admission number says: an out-patient computed here (the
     // emergency-room case) has them in the out-patient bill.
-    if (app::KindOfAdmission(rt::Trim(IdNum())) == app::AdmissionKind::InPatient)
+    if (app::KindOfAdmission(rt::Trim(idNum)) == app::AdmissionKind::InPatient)
         c.Execute("Medic_ChargesPatient " + args);
     else
         c.Execute("Medic_ChargesPatientOP " + args);
@@ -108,20 +83,20 @@ void frmMedComputationACR::cmdCharges_Click() {
     Status("Generating Report");
     auto& view = ui::Forms::Get<print::frmView>();
     view.WhatReport = 1;
-    view.IdNum = IdNum();
+    view.IdNum = idNum;
     view.UserID = app::EmployeeCode();
     view.Show(ui::vbModal);
 }
 
-void frmMedComputationACR::cmdMedItems_Click() {
+void PrintMedicareItems(const std::string& idNum, const std::string& patientName) {
     StatusReset reset;
     Status("Generating Report");
     auto& view = ui::Forms::Get<print::frmView>();
     view.WhatReport = 66;
     view.UserID = app::EmployeeCode();
-    view.IdNum = IdNum();
-    view.PatientName = lblPatInfo(0).Caption();
+    view.IdNum = idNum;
+    view.PatientName = patientName;
     view.Show(ui::vbModal);
 }
 
-} // namespace compute
+} // namespace compute::common

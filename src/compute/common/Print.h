@@ -1,0 +1,45 @@
+#pragma once
+// The prints of the computation windows: sections 3 and 4 of the claim, the statement of the patient's
+// charges and the list of the insurer-covered items, each through the main report viewer. The window only
+// prepares what the reports read (the totals, the patient's hospital number and room, the charges work
+// table) and hands over; the viewer loads, previews and logs the report.
+//
+// The templates use the window's lblPatInfo, IdNum, CaseRatesMayBeClaimed, CloseAfterSave and kGeneration.
+#include <string>
+
+#include "compute/common/Generation.h"
+#include "platform/runtime/Text.h"
+#include "platform/ui/Ui.h"
+
+namespace compute::common {
+
+// What sections 3 and 4 print besides the claim: the patient's name and the admission.
+struct Part34 {
+    std::string IdNum;     // as the window holds it
+    std::string Admission; // the header's admission number, trimmed
+    std::string PatientName;
+};
+// The insurer's totals and the patient's hospital number and room into the viewer, which is shown.
+void PrintPart34(const Part34& claim);
+// The charges work table of this admission and user filled, then the statement of charges shown.
+void PrintCharges(const std::string& idNum);
+// The insurer-covered items of the admission.
+void PrintMedicareItems(const std::string& idNum, const std::string& patientName);
+
+// Sections 3 and 4 (also the menu item and F1, through the button): refused with the case rates, asked of
+// the supervisor first when verification is on; the window then stays open after a save.
+template <class W> void cmdPrint34_Click(W& w) {
+    if (!w.CaseRatesMayBeClaimed()) return; // nor printed
+    if (!Verified(W::kGeneration, "Print Part 3 and 4")) return;
+    w.CloseAfterSave = false;
+    PrintPart34({w.IdNum(), rt::Trim(w.lblPatInfo(3).Caption()), w.lblPatInfo(0).Caption()});
+}
+
+// The three print buttons to their actions; run by the window's constructor.
+template <class W> void WirePrints(W& w) {
+    w.cmdPrint34.Click = [&w] { cmdPrint34_Click(w); };
+    w.cmdCharges.Click = [&w] { PrintCharges(w.IdNum()); };
+    w.cmdMedItems.Click = [&w] { PrintMedicareItems(w.IdNum(), w.lblPatInfo(0).Caption()); };
+}
+
+} // namespace compute::common
