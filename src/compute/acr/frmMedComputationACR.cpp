@@ -3,6 +3,7 @@
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/Print.h"
 #include "compute/common/Save.h"
+#include "compute/common/TaggingHandOff.h"
 
 namespace compute {
 
@@ -19,9 +20,10 @@ frmMedComputationACR::frmMedComputationACR() : ui::Form("frmMedComputationACR") 
     WireControls();
     common::WireDoctorGrid(*this); // the doctor grid, RVS/RUV and role items
     cmdSave.Click = [this] { cmdSave_Click(); };
-    WireGridControls();        // the grid, case-type options, days and operation types
-    WireCaseRateControls();    // Search, the package lists, the notices, Hosp Claim
-    common::WirePrints(*this); // sections 3 and 4, the charges, the insurer-covered items
+    WireGridControls();         // the grid, case-type options, days and operation types
+    WireCaseRateControls();     // Search, the package lists, the notices, Hosp Claim
+    common::WireTagging(*this); // Slashing and Refresh
+    common::WirePrints(*this);  // sections 3 and 4, the charges, the insurer-covered items
 }
 
 // ---- The shared doctors' grid ---------------------------------------------------------------------------

@@ -209,6 +209,8 @@ public:
     void TakeOverSaveAndPrint();
     // The case-rate codes go with the window: on a real close or a save that closes the window.
     void ClearCaseRateCodes();
+    // Tagging was opened: a listed first case rate no longer waits for it.
+    void TaggingPending(bool value) { taggingPending_ = value; }
     // The GEBA emergency-room out-patient case: the out-patient's own numbers stand for the admission's.
     bool IsERCase() const;
 
@@ -288,11 +290,7 @@ public:
     void txtDays_Change();
     void UpDown_DownClick();
     void UpDown_UpClick();
-    // Tagging (the hospital's tagging window by SlashingForm): the tagged amounts come back into "Actual",
-    // the ceilings are re-applied and the computation frames open. "&Refresh": the next tagging starts
-    // from fresh charge lines.
-    void cmdSlashing_Click();
-    void chkRecompute_Click();
+    // Tagging ("Slashing", "&Refresh") is the shared hand-off of compute/common/TaggingHandOff.h.
 
     // ==== Case-rate choice, amounts, eligibility and confinement checks ================================
     // The case-rate picker hands its choice back through these three: the multiplier of the first / second

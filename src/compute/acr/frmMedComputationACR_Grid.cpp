@@ -11,9 +11,6 @@
 #include "claims/Discount.h"
 #include "claims/Spread.h"
 #include "compute/acr/frmMedComputationACR.h"
-#include "compute/tagging/frmNewSlashing.h"
-#include "compute/tagging/frmSlashing.h"
-#include "compute/tagging/frmSlashingNew.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -65,8 +62,6 @@ void frmMedComputationACR::WireGridControls() {
     txtDays.Change = [this] { txtDays_Change(); };
     UpDown.DownClick = [this] { UpDown_DownClick(); };
     UpDown.UpClick = [this] { UpDown_UpClick(); };
-    cmdSlashing.Click = [this] { cmdSlashing_Click(); };
-    chkRecompute.Click = [this] { chkRecompute_Click(); };
 }
 
 // ---- Cells ---------------------------------------------------------------------------------------------
@@ -486,77 +481,6 @@ void frmMedComputationACR::UpDown_DownClick() {
 
 void frmMedComputationACR::UpDown_UpClick() {
     txtDays.Text(rt::PlainNumber(rt::Val(txtDays.Text()) + 1));
-}
-
-// ---- Tagging ------------------------------------------------------------------------------------------
-
-void frmMedComputationACR::chkRecompute_Click() {
-    if (chkRecompute.Value() == 1) RefreshSlashedItems = true;
-}
-
-void frmMedComputationACR::cmdSlashing_Click() {
-    const auto& s = app::Shared();
-    taggingPending_ = false;
-    if (s.SlashingForm != "2")
-        AllowSaveAndPrint(true, true);
-    else
-        AllowSaveAndPrint(std::nullopt, true);
-    cmdDistribute.Enabled(true);
-
-    const std::string caseType = GetCase();
-    const std::string id = rt::Trim(lblPatInfo(3).Caption());
-    const bool refresh = chkRecompute.Value() == 1;
-    auto memberTypeNumber = [this] { return std::to_string(cmbType.ListIndex() + 1); };
-    bool viewingOnly = false;
-    if (s.SlashingForm == "2") {
-        if (refresh)
-            app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " +
-                                      db::Quote(id) + " and LocationID <> '20'");
-        auto& tagging = ui::Forms::Get<tagging::frmSlashingNew>();
-        tagging.IdNum = id;
-        tagging.CaseType = caseType;
-        tagging.MedType = memberTypeNumber();
-        tagging.PatientType = "INPATIENT";
-        tagging.Department = "BILLING";
-        tagging.Refreshed = refresh;
-        tagging.NewCircularPatient = true;
-        ui::desktop().ShowModal(tagging);
-    } else if (s.SlashingForm == "3") {
-        if (cmbType.ListIndex() < 0 && cmbType.ListCount() > 0) cmbType.ListIndex(0);
-        auto& tagging = ui::Forms::Get<tagging::frmNewSlashing>();
-        tagging.IdNum = id;
-        tagging.CaseType = caseType;
-        tagging.MedType = memberTypeNumber();
-        tagging.PatientType = "INPATIENT";
-        tagging.NewCircularPatient = true;
-        ui::desktop().ShowModal(tagging);
-        viewingOnly = tagging.ViewingOnly;
-    } else {
-        if (refresh)
-            app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " +
-                                      db::Quote(id));
-        if (cmbType.ListIndex() < 0 && cmbType.ListCount() > 0) cmbType.ListIndex(0);
-        auto& tagging = ui::Forms::Get<tagging::frmSlashing>();
-        tagging.IdNum = id;
-        tagging.CaseType = caseType;
-        tagging.MedType = memberTypeNumber();
-        tagging.NewCircularPatient = true;
-        tagging.PatientType = "INPATIENT";
-        ui::desktop().ShowModal(tagging);
-        viewingOnly = tagging.ViewingOnly;
-    }
-
-    if (!viewingOnly) {
-        for (int r = kRoomBoard; r <= kOR; ++r)
-            geCompute.TextMatrix(r, kActual, app::GetTempActualAmount(IdNum(), std::to_string(r)));
-        LoadTypeFixedAmount();
-        geCompute_AfterEdit();
-    }
-    fraCompute(5).Enabled(true);
-    Frame2.Enabled(true);
-    Frame3.Enabled(true);
-    // The tagging window may have disabled Save (another user's items not viewed): that stands.
-    TakeOverSaveAndPrint();
 }
 
 } // namespace compute

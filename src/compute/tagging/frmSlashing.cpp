@@ -2,7 +2,6 @@
 
 #include "app/Queries.h"
 #include "app/Shared.h"
-#include "compute/acr/frmMedComputationACR.h"
 #include "compute/tagging/TaggedItems.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -33,7 +32,7 @@ void frmSlashing::Form_Load() {
             ViewingOnly = true;
             ListTaggedItems(flexMSHItems, IdNum, owner);
         } else {
-            ui::Forms::Get<frmMedComputationACR>().cmdSave.Enabled(false);
+            if (Caller) Caller->RefuseSave();
         }
         return;
     }
@@ -49,17 +48,7 @@ void frmSlashing::Form_Unload(int&) {
     const std::string admitted = app::GetAdmissionDate(IdNum);
     if (admitted.empty() || !rt::IsDate(admitted) || rt::CDate(admitted) < s.ACRFormsImplementationDate)
         return;
-    // The insurer and patient totals of the computation window, as tagging leaves them.
-    auto& caller = ui::Forms::Get<frmMedComputationACR>();
-    for (int c : {2, 3}) {
-        double total = 0;
-        for (int r = 1; r <= 4; ++r) {
-            const std::string& cell = caller.geCompute.TextMatrix(r, c);
-            if (rt::IsNumeric(cell)) total += rt::CDbl(cell);
-        }
-        caller.geCompute.TextMatrix(5, c, rt::Format(total, "###,###.00"));
-    }
-    caller.chkRecompute.Value(0);
+    if (Caller) Caller->TaggingEnded();
 }
 
 } // namespace compute::tagging
