@@ -68,7 +68,20 @@ void frmMedComputationACR::DesignLayout() {
     StartUpPosition(2);
     KeyPreview(true);
 
-    // ---- Patient information ----------------------------------------------------------------------
+    DesignPatientFrame();
+    DesignUpperRow();
+    DesignComputationFrames();
+    DesignCaseRateFrames();
+    DesignHospitalFrame();
+    DesignDoctorsFrame();
+    DesignButtonRows();
+    DesignOutsideClientArea();
+    DesignHiddenFrames();
+    DesignMenus();
+}
+
+// The patient frame across the top.
+void frmMedComputationACR::DesignPatientFrame() {
     Frame1.Caption("&Patient Information");
     Frame1.Move(150, 0, 10335, 1395);
     struct Line {
@@ -92,8 +105,10 @@ void frmMedComputationACR::DesignLayout() {
         v.BorderStyle(1);
         v.BackColor(ui::vbWindowBackground);
     }
+}
 
-    // ---- Credit memo, processing, the upper buttons ---------------------------------------------
+// Credit memo, processing, the upper buttons.
+void frmMedComputationACR::DesignUpperRow() {
     chkCM.Caption("Credit Memo");
     chkCM.Move(240, 1470, 1455, 195);
     fraCM.Move(180, 1500, 2175, 555);
@@ -112,8 +127,10 @@ void frmMedComputationACR::DesignLayout() {
     cmdDx.Move(7200, 1440, 1575, 555);
     cmdOP.Caption("IC&P");
     cmdOP.Move(8760, 1440, 1575, 555);
+}
 
-    // ---- Hosp Claim and the computation frames --------------------------------------------------
+// Hosp Claim and the computation frames.
+void frmMedComputationACR::DesignComputationFrames() {
     Frame4.Caption("Hosp Claim");
     Frame4.Move(180, 2070, 1395, 855);
     optPTB(1).Caption("Yes");
@@ -154,8 +171,10 @@ void frmMedComputationACR::DesignLayout() {
     cmdQtrvManualAllocate.Caption("Manual &Allocation");
     cmdQtrvManualAllocate.Move(60, 210, 1725, 525);
     cmdQtrvManualAllocate.Enabled(false);
+}
 
-    // ---- Case rates -------------------------------------------------------------------------------
+// The case-rate frame, the package combos under it and the 90-day warning.
+void frmMedComputationACR::DesignCaseRateFrames() {
     fraCompute(5).Caption("Case Rate");
     fraCompute(5).Move(180, 2920, 10335, 1275);
     fraCompute(5).Enabled(false);
@@ -208,8 +227,10 @@ void frmMedComputationACR::DesignLayout() {
     Label2.FontBold(true);
     cmdDetails.Caption("Details");
     cmdDetails.Move(8900, 0, 1155, 315);
+}
 
-    // ---- Hospital computation ---------------------------------------------------------------------
+// Hospital computation.
+void frmMedComputationACR::DesignHospitalFrame() {
     Frame2.Caption("&Hospital Computation");
     Frame2.Move(180, 4215, 10335, 1995);
     Frame2.Enabled(false);
@@ -221,8 +242,10 @@ void frmMedComputationACR::DesignLayout() {
         txtHidePackage(i).Move(120 + 900 * i, 1500, 855, kLine);
         txtHidePackage(i).Visible(false);
     }
+}
 
-    // ---- Doctors' professional fees ---------------------------------------------------------------
+// Doctors' professional fees.
+void frmMedComputationACR::DesignDoctorsFrame() {
     Frame3.Caption("&Doctor's Professional Fee");
     Frame3.Move(180, 6270, 10335, 1900);
     Frame3.Enabled(false);
@@ -249,8 +272,10 @@ void frmMedComputationACR::DesignLayout() {
     lblPF.Caption("0.00");
     lblPF.Move(8640, 1485, 1485, kOption);
     lblPF.Alignment(ui::vbRightJustify);
+}
 
-    // ---- Check boxes and the two button rows ----------------------------------------------------
+// Check boxes and the two button rows.
+void frmMedComputationACR::DesignButtonRows() {
     chkPackage.Caption("&Package");
     chkPackage.Move(90, 8400, 2800, kOption);
     chkPackage.Enabled(false);
@@ -279,8 +304,10 @@ void frmMedComputationACR::DesignLayout() {
     }
     cmdTentative.Enabled(false);
     cmdPrint34.Enabled(false);
+}
 
-    // ---- Outside the client area ----------------------------------------------------------------
+// State holders outside the client area.
+void frmMedComputationACR::DesignOutsideClientArea() {
     fraCompute(0).Caption("Case Type");
     fraCompute(0).Move(10800, 1080, 1455, 1335);
     const std::pair<ui::OptionButton*, const char*> caseTypes[] = {
@@ -318,8 +345,10 @@ void frmMedComputationACR::DesignLayout() {
     Label6.FontBold(true);
     cmdlist.Caption("List");
     cmdlist.Move(5460, 45, 1095, 345);
+}
 
-    // Hidden at design.
+// Hidden at design: the description pop-up, the benefits list, the Z-benefit combo.
+void frmMedComputationACR::DesignHiddenFrames() {
     fraDescription.Move(2250, 3240, 6435, 1455);
     fraDescription.Visible(false);
     lblDescription.Move(120, 240, 6195, 735);
@@ -333,8 +362,10 @@ void frmMedComputationACR::DesignLayout() {
     cmdBenefitsExit.Move(9915, 60, 300, 270);
     cmbzbenefit.Move(10800, 9480, 1600, kLine);
     cmbzbenefit.Visible(false);
+}
 
-    // ---- Menus: both hidden; "Edit" carries the keys -------------------------------------------
+// Menus, both hidden; "Edit" carries the keys.
+void frmMedComputationACR::DesignMenus() {
     mnuEdit.Caption("Edit");
     mnuEdit.Visible(false);
     const std::tuple<ui::Menu*, const char*, const char*> editItems[] = {{&mnuSave, "Save", "F2"},

@@ -390,12 +390,33 @@ private:
     // ==== Private state ================================================================================
     void Form_Load() override;
     void OpenClaim(); // the loading steps; a failure is shown and unloads the window
+    void PrepareCaseRateSchedule();
+    void ClearUnsavedTagging();
+    void LoadSavedCaseRates(const std::string& admission);
+    void LoadMemberTypes(const std::string& admission);
+    void LoadLateSubmission(const std::string& admission);
+    void LoadBillByCategory(bool erOutPatient);
+    void LoadDoctors();
+    void AllowByTagging();
+    void LoadSavedFlags();
+    void AllowByFirstCaseRate();
+    void ComputeOpeningAmounts();
     void Form_Activate() override;
     void Form_Resize() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
     void Form_KeyDown(int& KeyCode, int Shift) override;
-    void DesignLayout();      // captions, positions and design states of the controls
+    void DesignLayout(); // captions, positions and design states of the controls, frame by frame:
+    void DesignPatientFrame();
+    void DesignUpperRow();
+    void DesignComputationFrames();
+    void DesignCaseRateFrames();
+    void DesignHospitalFrame();
+    void DesignDoctorsFrame();
+    void DesignButtonRows();
+    void DesignOutsideClientArea();
+    void DesignHiddenFrames();
+    void DesignMenus();
     void WireControls();      // the handlers of this part to their controls
     void ResetWindowState();  // the fresh state of an opening
     void LayoutComputeGrid(); // columns, rows, headings, widths, locks of geCompute

@@ -355,25 +355,70 @@ void frmMedComputationACR::Form_Load() {
     }
 }
 
+// The opening in its fixed order: the schedule and the fresh state, the tagging work tables, then (reading
+// one state of the claim) the bill, the header, the saved choices, the doctors, what the settings and the
+// saved flags allow, the computation itself; the late-submission preset last.
 void frmMedComputationACR::OpenClaim() {
-    auto& s = app::Shared();
-    const std::string n = rt::Trim(idNum_);
-    const std::string& employee = app::EmployeeCode();
+    PrepareCaseRateSchedule();
+    ResetWindowState();
+    ClearUnsavedTagging();
 
-    // The case-rate schedule the picker and the window read.
+    // From here on the opening only reads: one state of the claim, though another workstation may be
+    // saving it meanwhile. The claim's stamp is of that same state, so a save made since is told.
+    app::ReadSnapshot snapshot;
+    app::ClaimOpened(rt::Trim(idNum_));
+
+    // The bill, the grid.
+    Progress("Loading Automatic Computation...");
+    ClaimObject().Bill.PrepareBill(idNum_, app::EmployeeCode());
+    LayoutComputeGrid();
+
+    // The patient header and the days.
+    const bool er = IsERCase();
+    LoadPatientHeader(er);
+    const std::string a = rt::Trim(lblPatInfo(3).Caption());
+
+    LoadSavedCaseRates(a);
+    LoadMemberTypes(a);
+    LoadLateSubmission(a);
+    LoadBillByCategory(er);
+    LoadSavedClassification();
+    LoadDoctors();
+    AllowByTagging();
+    LoadSavedFlags();
+    AllowByFirstCaseRate();
+
+    // Only the user who saved the computation works on it.
+    LoadOwnership();
+
+    ComputeOpeningAmounts();
+
+    // The saved case-rate amounts; the window opens with nothing to save.
+    LoadA_CaseRateAmount(idNum_);
+    AllowSaveAndPrint(false, std::nullopt);
+    cmdAdd.Enabled(false);
+
+    // The claim is read; the preset may warn the clerk.
+    snapshot.End();
+    PresetLateSubmission();
+}
+
+// The case-rate schedule the picker and the window read.
+void frmMedComputationACR::PrepareCaseRateSchedule() {
     auto& lookUp = ui::Forms::Get<rates::frmLookUp>();
     if (!lookUp.IsLoaded()) lookUp.Load();
     lookUp.txtOld.Visible(false);
     lookUp.txtOld.Text(app::IsACRIncCirc20240001(idNum_) ? "" : rates::frmLookUp::kArchivedSchedule);
+}
 
-    // A fresh state.
-    ResetWindowState();
-
-    // The tagging work tables of a claim not computed yet start empty: this clerk's tagging rows only,
-    // another clerk may be tagging the same claim. The claim's compensable items belong to no one; the
-    // save builds them again from the saver's tagging.
+// The tagging work tables of a claim not computed yet start empty: this clerk's tagging rows only,
+// another clerk may be tagging the same claim. The claim's compensable items belong to no one; the
+// save builds them again from the saver's tagging.
+void frmMedComputationACR::ClearUnsavedTagging() {
+    auto& s = app::Shared();
+    const std::string n = rt::Trim(idNum_);
     const std::string ownTagging = "Delete Medicare..Medic_DumpCompensable where IDNum = " + db::Quote(n) +
-                                   " and UserID = " + db::Quote(employee);
+                                   " and UserID = " + db::Quote(app::EmployeeCode());
     if (s.isAllowSlashing) {
         if (s.SlashingForm == "1") {
             if (!app::HasActualRecord(idNum_)) {
@@ -389,93 +434,90 @@ void frmMedComputationACR::OpenClaim() {
         cmdDistribute.Visible(false);
         chkRecompute.Visible(false);
     }
+}
 
-    // From here on the opening only reads: one state of the claim, though another workstation may be
-    // saving it meanwhile. The claim's stamp is of that same state, so a save made since is told.
-    app::ReadSnapshot snapshot;
-    app::ClaimOpened(n);
-
-    // The bill, the grid.
-    Progress("Loading Automatic Computation...");
-    suite::ClaimObject& claim = ClaimObject();
-    claim.Bill.PrepareBill(idNum_, employee);
-    LayoutComputeGrid();
-
-    // The patient header and the days.
-    const bool er = IsERCase();
-    LoadPatientHeader(er);
-    const std::string a = rt::Trim(lblPatInfo(3).Caption());
-
-    // The saved case rates.
-    LoadFirstMultiplier(a);
-    LoadSecondMultiplier(a);
+// The saved case rates: the multipliers get the trimmed admission number, the by-code loaders the saved
+// codes.
+void frmMedComputationACR::LoadSavedCaseRates(const std::string& admission) {
+    LoadFirstMultiplier(admission);
+    LoadSecondMultiplier(admission);
     LoadSavedCaseRateCodes();
     LoadFirstCaseRateList();
-    LoadFirstCaseRateByCode(app::GetFirstICDRVS(a));
+    LoadFirstCaseRateByCode(app::GetFirstICDRVS(admission));
     LoadSecondCaseRateList();
-    LoadSecondCaseRateByCode(app::GetSecondICDRVS(a));
+    LoadSecondCaseRateByCode(app::GetSecondICDRVS(admission));
     if (cmbPackageID(0).Text() != "1") {
         cmbPackage(1).Enabled(true);
         cmdLookPackage(1).Enabled(true);
     }
+}
 
-    // The member types, then the claim's.
+// The member types, then the claim's.
+void frmMedComputationACR::LoadMemberTypes(const std::string& admission) {
     const suite::MemberTypeList& types = MemberTypeComponent().MemberTypes();
     for (int i = 1; i <= types.Count(); ++i)
         cmbType.AddItem(types.Item(i).TypeName);
-    const int position = app::GetMemberType(a) - 1;
+    const int position = app::GetMemberType(admission) - 1;
     if (position >= 0 && position < cmbType.ListCount()) cmbType.ListIndex(position);
+}
 
-    // Late submission, unless billing computed the claim.
+// Late submission, unless billing computed the claim.
+void frmMedComputationACR::LoadLateSubmission(const std::string& admission) {
     rates::LateSubmission& late = rates::LateSubmissionObject();
-    ComputedInBilling = late.ComputationInBilling(a);
+    ComputedInBilling = late.ComputationInBilling(admission);
     if (ComputedInBilling) {
         chkLate.Enabled(false);
     } else {
         chkLate.Enabled(true);
-        chkLate.Value(late.IsLateSubmission(a) ? 1 : 0);
+        chkLate.Value(late.IsLateSubmission(admission) ? 1 : 0);
     }
+}
 
-    // The hospital bill per category.
+// The hospital bill per category.
+void frmMedComputationACR::LoadBillByCategory(bool erOutPatient) {
     Progress("Computing Actual Charges...");
+    suite::ClaimObject& claim = ClaimObject();
     bool found = false;
-    claim.Bill.LoadBill(idNum_, employee, er ? 2 : 1, found);
-    if (found) {
-        const double amounts[] = {claim.Bill.BillRoomBoard, claim.Bill.BillDrugs, claim.Bill.BillOthers,
-                                  claim.Bill.BillOR};
-        for (int r = 1; r <= 4; ++r)
-            geCompute.TextMatrix(r, 1, rt::Format(amounts[r - 1], "########0.00"));
-        // The total of the amounts as shown, exact to the cent.
-        auto shown = [&](int r) { return rt::CCur(geCompute.TextMatrix(r, 1)); };
-        geCompute.TextMatrix(5, 1, rt::PlainNumber((shown(1) + shown(2)) + (shown(4) + shown(3))));
-    }
+    claim.Bill.LoadBill(idNum_, app::EmployeeCode(), erOutPatient ? 2 : 1, found);
+    if (!found) return;
+    const double amounts[] = {claim.Bill.BillRoomBoard, claim.Bill.BillDrugs, claim.Bill.BillOthers,
+                              claim.Bill.BillOR};
+    for (int r = 1; r <= 4; ++r)
+        geCompute.TextMatrix(r, 1, rt::Format(amounts[r - 1], "########0.00"));
+    // The total of the amounts as shown, exact to the cent.
+    auto shown = [&](int r) { return rt::CCur(geCompute.TextMatrix(r, 1)); };
+    geCompute.TextMatrix(5, 1, rt::PlainNumber((shown(1) + shown(2)) + (shown(4) + shown(3))));
+}
 
-    // The case type and the saved classification.
-    LoadSavedClassification();
-
-    // The doctor grid; the manual allocation of one client.
+// The doctor grid, the manual allocation of one client, the saved doctors.
+void frmMedComputationACR::LoadDoctors() {
+    auto& s = app::Shared();
     Progress("");
     InitGridDoctor();
     if (s.isallowSplitCaserate) txtTotalActualPF.Text(rt::Format(SumDoctorPF(), "#######0.00"));
     fraCompute(4).Visible(s.ClientName == "YQB");
     cmdManual.Visible(s.ClientName == "YQB");
-
-    // The saved doctors.
     common::LoadSavedDoctors(*this);
+}
 
-    // What tagging allows.
-    if (s.isAllowSlashing) {
-        const bool caseTypeChosen =
-            optOrdinary.Value() || optIntensive.Value() || optCatastrophic.Value() || optD.Value();
-        if (CheckCompensable() && caseTypeChosen) {
-            cmdDistribute.Enabled(true);
-            if (s.ClientName != "QTRV") AllowSaveAndPrint(true, true);
-        }
-    } else {
+// What tagging allows.
+void frmMedComputationACR::AllowByTagging() {
+    auto& s = app::Shared();
+    if (!s.isAllowSlashing) {
         AllowSaveAndPrint(true, true);
+        return;
     }
+    const bool caseTypeChosen =
+        optOrdinary.Value() || optIntensive.Value() || optCatastrophic.Value() || optD.Value();
+    if (CheckCompensable() && caseTypeChosen) {
+        cmdDistribute.Enabled(true);
+        if (s.ClientName != "QTRV") AllowSaveAndPrint(true, true);
+    }
+}
 
-    // The saved flags and the boxes and buttons of the settings.
+// The saved flags and the boxes and buttons of the settings.
+void frmMedComputationACR::LoadSavedFlags() {
+    auto& s = app::Shared();
     if (GetPTB() != "N")
         optPTB(1).Value(true);
     else
@@ -496,8 +538,11 @@ void frmMedComputationACR::OpenClaim() {
         cmdTentative.Visible(false);
     }
     cmdRecompute.Enabled(app::HasUserMenuSetting("211"));
+}
 
-    // Without a first case rate there is nothing to print.
+// Without a first case rate there is nothing to print.
+void frmMedComputationACR::AllowByFirstCaseRate() {
+    auto& s = app::Shared();
     if (s.ClientName == "YQB") {
         cmdSlashing.Enabled(false);
         cmdManual.Enabled(false);
@@ -510,18 +555,18 @@ void frmMedComputationACR::OpenClaim() {
     } else {
         AllowSaveAndPrint(std::nullopt, true);
     }
+}
 
-    // Only the user who saved the computation works on it.
-    LoadOwnership();
-
-    // The ceilings, the compensable amounts, the recalculation, the RUV.
+// The ceilings, the compensable amounts, the recalculation, the RUV; the client variants and the
+// discounts.
+void frmMedComputationACR::ComputeOpeningAmounts() {
+    auto& s = app::Shared();
     ComputeUnderCaseType(false);
     for (int r = 1; r <= 4; ++r)
         geCompute.TextMatrix(r, 4, app::GetTempActualAmount(idNum_, std::to_string(r)));
     geCompute_AfterEdit();
     LoadAutomaticRUV(idNum_);
 
-    // Client variants and the discounts.
     cmdSeniorAllocate.Visible(s.ClientName == "WEZ");
     cmdAllocateOverCase.Visible(s.ClientName != "WEZ");
     if ((s.isAlloSeniorDiscountPhic || s.isAllowPWDDiscountPhic) &&
@@ -529,15 +574,6 @@ void frmMedComputationACR::OpenClaim() {
         LoadActual_Less_Senior();
     Frame4.Enabled(s.ClientName != "VUQ");
     if (s.ClientName == "QTRV") cmdDistribute.Visible(false);
-
-    // The saved case-rate amounts; the window opens with nothing to save.
-    LoadA_CaseRateAmount(idNum_);
-    AllowSaveAndPrint(false, std::nullopt);
-    cmdAdd.Enabled(false);
-
-    // The claim is read; the preset may warn the clerk.
-    snapshot.End();
-    PresetLateSubmission();
 }
 
 // "&Late Submission" is preset once, when the claim is opened; from then on the box is the clerk's.
