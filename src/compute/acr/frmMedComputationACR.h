@@ -240,6 +240,7 @@ public:
     std::string HemodialysisSessionCount; // left by the allotment check of the chosen first case rate
 
     // ==== Computation grid, totals, discounts, ceilings by case type ===================================
+    // The grid's layout, cells and recalculation are the shared ones of compute/common/ComputeGrid.h.
     // geCompute: rows 1 "Room and Board", 2 "Drugs", 3 "Xray/Lab/Others", 4 "O.R." (the charge categories)
     // and 5 "TOTAL:"; columns 1 "Actual HB" (bill less any senior-citizen/PWD discount), 2 "Medicare"
     // (insurer), 3 "Patient", 4 "Actual" (tagged compensable amount), 5 "Refund". Cells hold text.
@@ -419,7 +420,6 @@ private:
     void DesignMenus();
     void WireControls();      // the handlers of this part to their controls
     void ResetWindowState();  // the fresh state of an opening
-    void LayoutComputeGrid(); // columns, rows, headings, widths, locks of geCompute
     void LoadPatientHeader(bool erOutPatient);
     void ShowConfinementDays(const rt::DateTime& admitted, const rt::DateTime& until);
     void LoadSavedClassification(); // the saved case type, credit memo and operation type

@@ -11,6 +11,7 @@
 #include "claims/Discount.h"
 #include "claims/Spread.h"
 #include "compute/acr/frmMedComputationACR.h"
+#include "compute/common/ComputeGrid.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -25,8 +26,8 @@ namespace compute {
 namespace {
 
 // Grid rows and columns.
-constexpr int kRoomBoard = 1, kDrugs = 2, kOthers = 3, kOR = 4, kTotal = 5;
-constexpr int kActualHB = 1, kMedicare = 2, kPatient = 3, kActual = 4;
+using common::kActual, common::kActualHB, common::kMedicare, common::kPatient;
+using common::kDrugs, common::kOR, common::kOthers, common::kRoomBoard, common::kTotal;
 
 // The fixed O.R. insurer amounts of the operation types.
 constexpr double kMajorOR = 3500, kMediumOR = 1500, kMinorOR = 1200;
@@ -67,17 +68,15 @@ void frmMedComputationACR::WireGridControls() {
 // ---- Cells ---------------------------------------------------------------------------------------------
 
 double frmMedComputationACR::GridAmount(int row, int col) const {
-    // Amount cells hold what this window wrote or what the amount column let the clerk type, so a text
-    // that is no number ("-" alone) is taken as nothing rather than stopping the computation.
-    return rt::AmountOrZero(geCompute.TextMatrix(row, col));
+    return common::GridAmount(geCompute, row, col);
 }
 
 double frmMedComputationACR::GridLeading(int row, int col) const {
-    return rt::AmountOrZero(rt::Format(rt::AmountOrZero(geCompute.TextMatrix(row, col)), "######0.00"));
+    return common::GridLeading(geCompute, row, col);
 }
 
 void frmMedComputationACR::SetCell(int row, int col, double amount, const char* pattern) {
-    geCompute.TextMatrix(row, col, rt::Format(amount, pattern));
+    common::SetCell(geCompute, row, col, amount, pattern);
 }
 
 // ---- The saved computation -------------------------------------------------------------------------------
@@ -98,19 +97,7 @@ void frmMedComputationACR::LoadTempActualAmount() {
 // ---- Recalculation -------------------------------------------------------------------------------------
 
 void frmMedComputationACR::geCompute_AfterEdit() {
-    const auto& s = app::Shared();
-    bool hospitalClaim = optPTB(1).Value() && s.isAllowPatientAutomaticCompute;
-    bool directClaim = optPTB(0).Value() && s.isAllowDirectAutomaticCompute;
-    if (hospitalClaim || directClaim)
-        for (int r = kRoomBoard; r <= kOR; ++r)
-            SetCell(r, kPatient, GridLeading(r, kActualHB) - GridLeading(r, kMedicare), "######0.00");
-
-    for (int c : {kMedicare, kPatient, kActual}) {
-        double total = 0;
-        for (int r = kRoomBoard; r <= kOR; ++r)
-            total = rt::Val(rt::Format(total + GridLeading(r, c), "########0.00"));
-        SetCell(kTotal, c, total, "######0.00");
-    }
+    common::RecalculateGrid(*this);
 }
 
 void frmMedComputationACR::geCompute_Validate(bool&) {

@@ -13,6 +13,7 @@
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
 #include "compute/acr/frmMedComputationACR.h"
+#include "compute/common/ComputeGrid.h"
 #include "compute/common/DoctorGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -209,28 +210,6 @@ bool frmMedComputationACR::IsERCase() const {
     return app::GetERTag(rt::Trim(idNum_)) == "W/ ER";
 }
 
-void frmMedComputationACR::LayoutComputeGrid() {
-    geCompute.Cols(8);
-    geCompute.Rows(6);
-    geCompute.FormatString("<Category |>Actual HB |>Medicare |>Patient |>Actual |>Refund");
-    const char* captions[] = {"Room and Board", "Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"};
-    for (int r = 1; r <= 5; ++r)
-        geCompute.TextMatrix(r, 0, captions[r - 1]);
-    // A sixth of the grid's width, halves to even.
-    const int w = static_cast<int>(rt::Round(geCompute.Width() / 6.0));
-    geCompute.ColWidth(1, w);
-    geCompute.ColWidth(0, 2 * w);
-    for (int c : {2, 3, 4})
-        geCompute.ColWidth(c, w);
-    geCompute.ColLocked(1, true);
-    geCompute.ColLocked(4, true);
-    geCompute.RowLocked(5, true);
-    for (int c = 1; c <= 4; ++c)
-        geCompute.ColType(c, 2);
-    for (int c = 2; c <= 5; ++c)
-        geCompute.ColMaxLength(c, 12);
-}
-
 // The days of the confinement, at most 45; its change applies the room-and-board ceiling again.
 void frmMedComputationACR::ShowConfinementDays(const rt::DateTime& admitted, const rt::DateTime& until) {
     const std::int64_t days = rt::DateDiffDays(admitted.DatePart(), until.DatePart());
@@ -371,7 +350,7 @@ void frmMedComputationACR::OpenClaim() {
     // The bill, the grid.
     Progress("Loading Automatic Computation...");
     ClaimObject().Bill.PrepareBill(idNum_, app::EmployeeCode());
-    LayoutComputeGrid();
+    common::LayoutComputeGrid(geCompute);
 
     // The patient header and the days.
     const bool er = IsERCase();
