@@ -21,8 +21,8 @@ bool IsHemoChemoCaseRate(const std::string& idNum) {
 }
 
 std::int16_t GetCaseRateConditionHours(const std::string& code, std::int16_t age) {
-    auto rs = Connection().Open("Medicare..Medic_CaseRateCondition " + db::Quote(code) + ", '" +
-                                std::to_string(age) + "'");
+    auto rs = Connection().Open("Medicare..Medic_CaseRateCondition " + db::Quote(code) + ", " +
+                                db::Quote(rt::PlainNumber(age)));
     if (rs.IsEOF()) return 24;
     return rs.Fields("Chours").ToInt();
 }
@@ -169,7 +169,7 @@ std::string GetNewORRUVRate(const std::string& ruv, const std::string& type) {
 
 double GetDiscountByFunction(const std::string& idNum, int kind) {
     auto rs = Connection().Open("Select Medicare.dbo.fn_DiscountAmount(" + db::Quote(rt::Trim(idNum)) + ", " +
-                                std::to_string(kind) + ") as Discount");
+                                rt::PlainNumber(kind) + ") as Discount");
     if (rs.IsEOF() || rs.Fields("Discount").IsNull()) return 0;
     return rs.Fields("Discount").ToDouble();
 }

@@ -40,8 +40,8 @@ bool LateSubmission::ComputationInBilling(const std::string& idNum) {
 }
 
 void LateSubmission::UpdateLateSubmission(const std::string& idNum, bool late) {
-    app::Connection().Execute("Medicare..Medic_UpdateLateSubmission " + db::Quote(rt::Trim(idNum)) + ",'" +
-                              (late ? "1" : "0") + "'");
+    app::Connection().Execute("Medicare..Medic_UpdateLateSubmission " + db::Quote(rt::Trim(idNum)) + "," +
+                              db::Quote(late ? "1" : "0"));
 }
 
 LateSubmission& LateSubmissionObject() {

@@ -199,7 +199,7 @@ void frmCaserateTerms::flxCaseRateTerms_DblClick() {
 
 void frmCaserateTerms::LoadCaseRateTermInfo(const std::string& code, const std::string& type, int termNum) {
     auto rs = app::Connection().Open("Medicare..Medic_LoadCaseRateTermInfo " + db::Quote(code) + ", " +
-                                     db::Quote(type) + ", '" + std::to_string(termNum) + "'");
+                                     db::Quote(type) + ", " + db::Quote(rt::PlainNumber(termNum)));
     if (rs.IsEOF()) {
         txtAge.Text("");
         txtHours.Text("");
@@ -246,14 +246,14 @@ void frmCaserateTerms::cmdAdd_Click() {
 
     const std::string code = rt::Trim(lblCCode.Caption());
     const std::string user = app::EmployeeCode();
-    const std::string termText = std::to_string(term), statusText = std::to_string(status);
+    const std::string termText = rt::PlainNumber(term), statusText = rt::PlainNumber(status);
     if (cmdAdd.Caption() == "Add") {
-        const std::string number = std::to_string(GetNextTermNum(ccode_));
+        const std::string number = rt::PlainNumber(GetNextTermNum(ccode_));
         app::Connection().Execute(
             "Insert Into Medicare..tbmed_CaseRateTerms  (CRcode,Age,Terms,Hours, Status, "
             "TermNum) Values (" +
-            db::Quote(code) + ", " + db::Quote(age) + ", '" + termText + "', " + db::Quote(hours) + ", '" +
-            statusText + "', '" + number + "')");
+            db::Quote(code) + ", " + db::Quote(age) + ", " + db::Quote(termText) + ", " + db::Quote(hours) +
+            ", " + db::Quote(statusText) + ", " + db::Quote(number) + ")");
         app::InsertLog(user,
                        "Added Code: " + code + ", Term: " + termText + ", Hours: " + hours + ", Age:" + age +
                            ", Status: " + statusText + ", TermNum: " + number,
@@ -264,9 +264,9 @@ void frmCaserateTerms::cmdAdd_Click() {
     } else if (cmdAdd.Caption() == "Save") {
         const std::string number = rt::Trim(lblTermNum.Caption());
         app::Connection().Execute("Update Medicare..tbmed_CaseRateTerms  set Age = " + db::Quote(age) +
-                                  " ,Terms = '" + termText + "' ,Hours = " + db::Quote(hours) +
-                                  ", Status = '" + statusText + "' WHERE CRCode = " + db::Quote(code) +
-                                  " and TermNum = " + db::Quote(number));
+                                  " ,Terms = " + db::Quote(termText) + " ,Hours = " + db::Quote(hours) +
+                                  ", Status = " + db::Quote(statusText) + " WHERE CRCode = " +
+                                  db::Quote(code) + " and TermNum = " + db::Quote(number));
         app::InsertLog(user,
                        "Updates Code: " + code + ", Term: " + termText + ", Hours: " + hours +
                            ", Age:" + age + ", Status: " + statusText + ", TermNum: " + number,

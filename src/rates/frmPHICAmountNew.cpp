@@ -171,8 +171,8 @@ void frmPHICAmountNew::LoadGrid() {
     } else if (OptSearch(3).Value()) {
         filter = mode = "4";
     }
-    auto rs = app::Connection().Open("Medic_GetCompensablePHIC " + db::Quote(idNum_) + ",'" + filter + "','" +
-                                     mode + "'");
+    auto rs = app::Connection().Open("Medic_GetCompensablePHIC " + db::Quote(idNum_) + "," +
+                                     db::Quote(filter) + "," + db::Quote(mode));
     if (rs.IsEOF()) return;
     grdPHICAmount.Enabled(true);
     grdPHICAmount.Rows(1);

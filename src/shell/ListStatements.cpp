@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
 
 namespace shell {
@@ -22,8 +23,8 @@ bool ByNumber(const std::string& search) {
 std::string ComputedListStatement(const std::string& search, int sex, int type, int recent) {
     return std::string(ByNumber(search) ? "Medicare..Medic_PatientComputedListInOutByID "
                                         : "Medicare..Medic_PatientComputedInOutList ") +
-           db::Quote(db::LikeEscape(search)) + ", " + db::Quote(std::to_string(sex)) + ", " +
-           db::Quote(std::to_string(type)) + ", " + db::Quote(std::to_string(recent));
+           db::Quote(db::LikeEscape(search)) + ", " + db::Quote(rt::PlainNumber(sex)) + ", " +
+           db::Quote(rt::PlainNumber(type)) + ", " + db::Quote(rt::PlainNumber(recent));
 }
 
 std::string PostedListStatement(const std::string& search, const std::string& memberType, int typeIndex,
@@ -31,10 +32,10 @@ std::string PostedListStatement(const std::string& search, const std::string& me
     std::string proc = ByNumber(search) ? "Medicare..Medic_PatientPostedListIPByID "
                                         : "Medicare..Medic_PatientPostedIPList ";
     std::string pattern = db::LikeEscape(search);
-    std::string type = std::to_string(patientType);
-    std::string payments = std::to_string(withPayments);
+    std::string type = rt::PlainNumber(patientType);
+    std::string payments = rt::PlainNumber(withPayments);
     if (rt::Trim(memberType) != "ALL")
-        return proc + db::Quote(pattern) + ", 2, " + db::Quote(std::to_string(typeIndex)) + "," +
+        return proc + db::Quote(pattern) + ", 2, " + db::Quote(rt::PlainNumber(typeIndex)) + "," +
                db::Quote(type) + "," + payments;
     return proc + db::Quote(pattern) + ",1 ,'' ," + db::Quote(type) + "," + payments;
 }

@@ -274,11 +274,11 @@ std::optional<double> frmMedComputationACR::LoadCaseRateAmounts(int Index) {
     std::string sql;
     if (Index == 0)
         sql = "Medicare..Medic_CaseRateComputation_New " + db::Quote(txtIcdCode1.Text()) + "," +
-              std::to_string(FirstProcMultiplier) + "," + db::Quote(cmbPackageID(0).Text()) + ", " +
+              rt::PlainNumber(FirstProcMultiplier) + "," + db::Quote(cmbPackageID(0).Text()) + ", " +
               db::Quote(admission);
     else
         sql = "Medicare..Medic_CaseRateComputation_New_SecondCase 1," + db::Quote(txtIcdCode2.Text()) +
-              ",1," + std::to_string(SecondProcMultiplier) + ",1," + db::Quote(cmbPackageID(1).Text()) +
+              ",1," + rt::PlainNumber(SecondProcMultiplier) + ",1," + db::Quote(cmbPackageID(1).Text()) +
               ", " + db::Quote(admission);
     auto rs = app::Connection().Open(sql);
     if (rs.IsEOF()) return std::nullopt;
@@ -304,12 +304,12 @@ void frmMedComputationACR::SpreadCaseRateOverCategories() {
     std::string sql;
     if (!secondChosen)
         sql = "Medicare..Medic_CaseRateComputation_New " + db::Quote(txtIcdCode1.Text()) + "," +
-              std::to_string(FirstProcMultiplier) + "," + db::Quote(cmbPackageID(0).Text()) + ", " +
+              rt::PlainNumber(FirstProcMultiplier) + "," + db::Quote(cmbPackageID(0).Text()) + ", " +
               db::Quote(admission);
     else
         sql = "Medicare..Medic_CaseRateComputation_New_SecondCase " + db::Quote(txtIcdCode1.Text()) + "," +
-              db::Quote(txtIcdCode2.Text()) + "," + std::to_string(FirstProcMultiplier) + "," +
-              std::to_string(SecondProcMultiplier) + "," + db::Quote(cmbPackageID(0).Text()) + "," +
+              db::Quote(txtIcdCode2.Text()) + "," + rt::PlainNumber(FirstProcMultiplier) + "," +
+              rt::PlainNumber(SecondProcMultiplier) + "," + db::Quote(cmbPackageID(0).Text()) + "," +
               db::Quote(cmbPackageID(1).Text()) + ", " + db::Quote(admission);
     auto rs = app::Connection().Open(sql);
     if (!rs.IsEOF()) {

@@ -121,32 +121,32 @@ template <class W> void WriteFlags(W& w, char isPTB) {
     const std::string cataract = w.optCataract(0).Value() ? "1" : "0";
     const std::string first = db::Quote(rt::Trim(w.cmbPackageID(0).Text()));
     const std::string second = db::Quote(rt::Trim(w.cmbPackageID(1).Text()));
-    const std::string multipliers = std::to_string(w.FirstProcMultiplier);
-    const std::string secondMultiplier = std::to_string(w.SecondProcMultiplier);
+    const std::string multipliers = db::Quote(rt::PlainNumber(w.FirstProcMultiplier));
+    const std::string secondMultiplier = db::Quote(rt::PlainNumber(w.SecondProcMultiplier));
     const std::string head = std::string("Update Medicare..tbMedActual set isPTB = '") + isPTB + "', ";
     std::string sql;
     if (app::Shared().isAllowMaximize)
         sql = head + "isMaximize = " + (w.chkMaximize.Value() != ui::vbUnchecked ? "1" : "0") + ", " +
               " isCataract = " + cataract + ", PackageID = " + first + ", " +
-              " PackageIDSecondary = " + second + ", FirstMultiplier = '" + multipliers + "', " +
-              " SecondMultiplier = '" + secondMultiplier + "'" + " where IDNum = " + caption;
+              " PackageIDSecondary = " + second + ", FirstMultiplier = " + multipliers + ", " +
+              " SecondMultiplier = " + secondMultiplier + " where IDNum = " + caption;
     else
         sql = head + "isCataract = " + cataract + ", " + " PackageID = " + first +
-              ", PackageIDSecondary = " + second + ", " + " FirstMultiplier = '" + multipliers +
-              "', SecondMultiplier = '" + secondMultiplier + "' " + " where IDNum = " + caption;
+              ", PackageIDSecondary = " + second + ", " + " FirstMultiplier = " + multipliers +
+              ", SecondMultiplier = " + secondMultiplier + " " + " where IDNum = " + caption;
     app::Connection().Execute(sql);
 }
 
 // The split case rates' package row, when the hospital claims and splits its case rates.
 template <class W> void WriteSplitPackage(W& w) {
-    app::Connection().Execute("Update Medicare..tbMedActual_Package set PackageID = " +
-                              db::Quote(rt::Trim(w.cmbPackageID(0).Text())) + ", " +
-                              " PackageIDSecondary = " + db::Quote(rt::Trim(w.cmbPackageID(1).Text())) +
-                              ", FirstMultiplier = '" + std::to_string(w.FirstProcMultiplier) + "', " +
-                              " SecondMultiplier = '" + std::to_string(w.SecondProcMultiplier) +
-                              "', FirstICDRVS = " + db::Quote(w.FirstICDRVS()) +
-                              ", SecondICDRVS = " + db::Quote(w.SecondICDRVS()) + " " +
-                              " where IDNum = " + db::Quote(rt::Trim(w.lblPatInfo(3).Caption())));
+    app::Connection().Execute(
+        "Update Medicare..tbMedActual_Package set PackageID = " +
+        db::Quote(rt::Trim(w.cmbPackageID(0).Text())) + ", " +
+        " PackageIDSecondary = " + db::Quote(rt::Trim(w.cmbPackageID(1).Text())) +
+        ", FirstMultiplier = " + db::Quote(rt::PlainNumber(w.FirstProcMultiplier)) + ", " +
+        " SecondMultiplier = " + db::Quote(rt::PlainNumber(w.SecondProcMultiplier)) +
+        ", FirstICDRVS = " + db::Quote(w.FirstICDRVS()) + ", SecondICDRVS = " + db::Quote(w.SecondICDRVS()) +
+        " " + " where IDNum = " + db::Quote(rt::Trim(w.lblPatInfo(3).Caption())));
 }
 
 // The case type, the credit memo, the operation type, the case-rate amounts, the member type and the
@@ -176,8 +176,8 @@ template <class W> void WriteClassification(W& w) {
               db::Quote(w.txtTotalPackageAmount(0).Text()) +
               ",SecondICDRVSAmount = " + db::Quote(w.txtTotalPackageAmount(1).Text()) + ", FPAmount = " +
               db::Quote(rt::Format(w.lblPF.Caption(), "######")) + " Where IdNum = " + idNum);
-    c.Execute("Medicare..Medic_UpdateMemberType " + adm + ", '" + std::to_string(w.cmbType.ListIndex() + 1) +
-              "'");
+    c.Execute("Medicare..Medic_UpdateMemberType " + adm + ", " +
+              db::Quote(rt::PlainNumber(w.cmbType.ListIndex() + 1)));
     rates::LateSubmissionObject().UpdateLateSubmission(w.lblPatInfo(3).Caption(),
                                                        save_detail::Ticked(w.chkLate));
 }

@@ -217,19 +217,17 @@ void frmEntryACR::WritePrintStatements() {
     c.Execute("Update Medicare..tbMedPatient set " + addOns);
     c.Execute("Update Medicare..tbMedForm1 set MemberNumber = " + member + "  where idnum = " + id);
 
-    c.Execute("Update Medicare..tbMedPatient set TagRefiled = " + std::to_string(chkrefile.Value()) +
+    c.Execute("Update Medicare..tbMedPatient set TagRefiled = " + rt::PlainNumber(chkrefile.Value()) +
               " where IDNum = " + id);
-    c.Execute("Update Medicare..tbMedPatient set istagrth = " + std::to_string(chkRTH.Value()) +
+    c.Execute("Update Medicare..tbMedPatient set istagrth = " + rt::PlainNumber(chkRTH.Value()) +
               " where IDNum = " + id);
     c.Execute("Update Medicare..tbMedPatient set RTHRemarks = " + text(txtRTHRemarks) + where);
-    c.Execute("Update Medicare..tbMedPatient set RTHDate = '" +
-              (Ticked(chkRTH) ? rt::Format(dptRTH.Value(), "mm/dd/yyyy") : std::string("01/01/1900")) + "'" +
-              where);
+    c.Execute("Update Medicare..tbMedPatient set RTHDate = " +
+              db::QuoteDate(Ticked(chkRTH) ? dptRTH.Value() : rt::DateTime::EmptyDate()) + where);
     const bool denied = Ticked(chkDenied);
     c.Execute(std::string("Update Medicare..tbMedpatient set PaymentDenied  = '") + (denied ? "1" : "0") +
-              "',ReasonDenied = " + text(txtReasonForDenial) + ",DateDenied = '" +
-              (denied ? rt::Format(dptDenied.Value(), "mm/dd/yyyy") : std::string("01/01/1900")) + "'" +
-              where);
+              "',ReasonDenied = " + text(txtReasonForDenial) + ",DateDenied = " +
+              db::QuoteDate(denied ? dptDenied.Value() : rt::DateTime::EmptyDate()) + where);
     if (denied) c.Execute("Medicare..Medic_ReSlashing " + id + "," + emp);
 
     if ((s.ClientName == "VUQ" || s.ClientName == "QTRV") && frmDeathInfo.Visible())

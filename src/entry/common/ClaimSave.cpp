@@ -12,7 +12,7 @@ const char* Flag(bool on) {
 }
 
 std::string BoxValue(const ui::CheckBox& box) {
-    return std::to_string(box.Value());
+    return rt::PlainNumber(box.Value());
 }
 
 std::string WithoutDashes(const std::string& text) {

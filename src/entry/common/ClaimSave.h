@@ -273,8 +273,8 @@ template <class Window> void SaveConsentInfo(Window& w) {
         if (w.optThumbMark(1).Value()) thumbmark = "R";
 
         app::Connection().Execute(
-            "UPDATE Medicare..tbMedPatient SET AprDateSigned = '" +
-            rt::UsDate(w.dtpConsentDateSigned.Value()) + "', AprRelCode = '" + relationship +
+            "UPDATE Medicare..tbMedPatient SET AprDateSigned = " +
+            db::QuoteDate(w.dtpConsentDateSigned.Value()) + ", AprRelCode = '" + relationship +
             "', AprRelDesc = " + db::Quote(w.txtRelationshipDescription.Text()) + ", AprReasonCode = '" +
             reason + "', AprReasonDesc = " + db::Quote(w.txtReasonforSigning.Text()) +
             ", AprThumbmarkedBy = '" + thumbmark + "' WHERE IdNum = " + db::Quote(w.IdNum()));
@@ -361,14 +361,12 @@ void RunSaveStatements(Window& w, const std::string& rightEar, const std::string
     c.Execute("Update Medicare..tbMedPatient set istagrth = " + BoxValue(w.chkRTH) + " where IDNum = " + id);
     c.Execute("Update Medicare..tbMedPatient set RTHRemarks = " +
               db::Quote(rt::Trim(w.txtRTHRemarks.Text())) + where);
-    c.Execute("Update Medicare..tbMedPatient set RTHDate = '" +
-              (Ticked(w.chkRTH) ? rt::Format(w.dptRTH.Value(), "mm/dd/yyyy") : std::string("01/01/1900")) +
-              "'" + where);
+    c.Execute("Update Medicare..tbMedPatient set RTHDate = " +
+              db::QuoteDate(Ticked(w.chkRTH) ? w.dptRTH.Value() : rt::DateTime::EmptyDate()) + where);
     const bool denied = Ticked(w.chkDenied);
     c.Execute(std::string("Update Medicare..tbMedpatient set PaymentDenied  = '") + Flag(denied) +
-              "',ReasonDenied = " + db::Quote(rt::Trim(w.txtReasonForDenial.Text())) + ",DateDenied = '" +
-              (denied ? rt::Format(w.dptDenied.Value(), "mm/dd/yyyy") : std::string("01/01/1900")) + "'" +
-              where);
+              "',ReasonDenied = " + db::Quote(rt::Trim(w.txtReasonForDenial.Text())) + ",DateDenied = " +
+              db::QuoteDate(denied ? w.dptDenied.Value() : rt::DateTime::EmptyDate()) + where);
     if (denied) c.Execute("Medicare..Medic_ReSlashing " + id + "," + emp);
 
     // A date of death only for a patient who died: the frame shows for the disposition Expired or a

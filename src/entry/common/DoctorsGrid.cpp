@@ -99,9 +99,9 @@ std::string savedAmount(const std::string& cell) {
     return rt::PlainNumber(rt::AmountOrZero(FeeText(rt::AmountOrZero(cell))));
 }
 
-std::string savedDate(const std::string& cell) {
-    if (cell.empty() || !rt::IsDate(cell)) return "01/01/1900";
-    return rt::Format(rt::CDate(cell), "mm/dd/yyyy");
+rt::DateTime savedDate(const std::string& cell) {
+    if (cell.empty() || !rt::IsDate(cell)) return rt::DateTime::EmptyDate();
+    return rt::CDate(cell);
 }
 
 std::string DatePerformedCell(rt::DateTime d) {

@@ -59,9 +59,8 @@ int OutPatientRow(Role role, int ordinal);
 // An amount cell as the savers send it: 0 when empty, else the cell's amount to two decimals (the save
 // refused any cell that is not an amount before it got here).
 std::string savedAmount(const std::string& cell);
-// The "Date Performed" cell as the savers send it: "mm/dd/yyyy", the empty date when the cell is empty
-// or holds no date.
-std::string savedDate(const std::string& cell);
+// The "Date Performed" cell as the savers send it: the empty date when the cell is empty or holds no date.
+rt::DateTime savedDate(const std::string& cell);
 // A stored date performed as its cell shows it: no date (the empty date, or the zero date older saves
 // stored) is an empty cell, which the savers send as the empty date again.
 std::string DatePerformedCell(rt::DateTime d);
@@ -186,9 +185,10 @@ void SaveDoctorSlots(Window& w, const char* procedure, std::initializer_list<int
     for (int r : rows) {
         const std::string call =
             std::string(procedure) + db::Quote(a) + "," + db::Quote(w.geDoctors.TextMatrix(r, 1)) + "," +
-            db::Quote(w.geDoctors.TextMatrix(r, 6)) + ",'" + savedDate(w.geDoctors.TextMatrix(r, 7)) + "'," +
+            db::Quote(w.geDoctors.TextMatrix(r, 6)) + "," +
+            db::QuoteDate(savedDate(w.geDoctors.TextMatrix(r, 7))) + "," +
             savedAmount(w.geDoctors.TextMatrix(r, 3)) + "," + savedAmount(w.geDoctors.TextMatrix(r, 4)) +
-            "," + savedAmount(w.geDoctors.TextMatrix(r, 5)) + "," + std::to_string(r);
+            "," + savedAmount(w.geDoctors.TextMatrix(r, 5)) + "," + rt::PlainNumber(r);
         app::Connection().Execute(call);
     }
 }

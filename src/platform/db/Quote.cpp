@@ -1,5 +1,8 @@
 #include "platform/db/Quote.h"
 
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+
 namespace db {
 
 namespace {
@@ -33,6 +36,14 @@ std::string LikeEscape(std::string_view text) {
 
 std::string Quote(std::string_view text) {
     return "'" + doubled(text) + "'";
+}
+
+std::string QuoteDate(const rt::DateTime& d) {
+    return Quote(rt::UsDate(d));
+}
+
+std::string QuoteDateTime(const rt::DateTime& d) {
+    return Quote(rt::Format(d, "MM/dd/yyyy HH:nn:ss"));
 }
 
 } // namespace db

@@ -2,11 +2,19 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/DateTime.h"
+
 namespace db {
 
 // The one way a text value enters a statement: between single quotes, a quote inside doubled.
 // Quote("O'Brien") == "'O''Brien'".
 std::string Quote(std::string_view text);
+
+// The one way a date enters a statement: 'MM/dd/yyyy', the time of day left out, as the claim tables keep
+// dates ("no date" is the empty date, '01/01/1900'). QuoteDateTime keeps the time: 'MM/dd/yyyy HH:mm:ss'.
+// Numbers need no helper here: they go in as rt::PlainNumber writes them ("1.5", "-0.25", "1500").
+std::string QuoteDate(const rt::DateTime& d);
+std::string QuoteDateTime(const rt::DateTime& d);
 
 // A search text made to stand for itself inside a LIKE pattern: "%", "_" and "[" are bracketed ("[%]",
 // "[_]", "[[]"), the engine's way, which needs no ESCAPE clause. The result is a pattern piece, still to

@@ -90,7 +90,7 @@ std::string Renderer::SpliceQuery(Report& r, const Overrides& overrides) {
                 break;
             case ParamType::Date: {
                 auto d = v.ToDate();
-                out += db::Quote(d.HasTime() ? rt::Format(d, "MM/dd/yyyy HH:nn:ss") : rt::UsDate(d));
+                out += d.HasTime() ? db::QuoteDateTime(d) : db::QuoteDate(d);
                 break;
             }
             }

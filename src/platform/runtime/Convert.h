@@ -66,6 +66,9 @@ DateTime CDate(const Value& v);
 std::string PlainNumber(double v);
 std::string PlainNumber(Money m);
 std::string PlainNumber(std::int64_t v);
+inline std::string PlainNumber(int v) {
+    return PlainNumber(static_cast<std::int64_t>(v));
+}
 // Str: as PlainNumber with a leading blank for non-negative numbers (" 0", " 12.5", "-3").
 std::string Str(double v);
 // "True" / "False".

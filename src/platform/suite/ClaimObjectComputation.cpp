@@ -50,8 +50,8 @@ void ClaimComputation::SaveComputation(const std::string& idNumber, const std::s
     const std::string hosp = db::Quote(rt::Trim(hospitalNumber));
     const std::string user = db::Quote(rt::Trim(userID));
     const std::string rvs = db::Quote(rt::Trim(rvsCode));
-    const std::string filing = std::to_string(filingCode);
-    const std::string kind = std::to_string(patientKind);
+    const std::string filing = rt::PlainNumber(filingCode);
+    const std::string kind = rt::PlainNumber(patientKind);
     const std::string units = rt::PlainNumber(ruv);
     auto a = [&](int i) { return Amount(amounts[static_cast<std::size_t>(i)]); };
 

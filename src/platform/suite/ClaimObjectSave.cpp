@@ -160,7 +160,7 @@ void ClaimObject::saveDiagnoses(db::Connection& c) {
     const std::string key = db::Quote(Key(IDNumber));
     for (int k = 1; k <= History.Diagnoses.Count(); ++k) {
         const ClaimDiagnosis& d = History.Diagnoses.Item(k);
-        const std::string id = db::Quote(std::to_string(d.DiagID > 0 ? d.DiagID : k));
+        const std::string id = db::Quote(rt::PlainNumber(d.DiagID > 0 ? d.DiagID : k));
         const std::string where = " where IDNum = " + key + " and DiagID = " + id;
         auto row = c.Open("Select RVSCode, RelatedOperation, DateOfOperation, Laterality from "
                           "Medicare..tbMedDiagnosis" +

@@ -5,6 +5,7 @@
 
 #include "DbFixture.h"
 #include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
 
 namespace {
 
@@ -32,6 +33,62 @@ TEST(Quote, NamesRoundTripThroughTheDatabase) {
         EXPECT_EQ(rs.Fields("Name").Text(), name);
     }
     EXPECT_EQ(c->Open("SELECT Name FROM tbPeople").RecordCount(), 5);
+}
+
+// Dates and numbers as every statement carries them: a date without its time of day, the empty date as
+// '01/01/1900'; numbers in plain decimals with no trailing zeros and no grouping ("1.5", never "1.500000").
+TEST(Splice, WritesDatesAndNumbersAsStatementsCarryThem) {
+    const rt::DateTime afternoon = rt::DateTime::FromParts(2024, 3, 5, 14, 7, 9);
+    const struct {
+        std::string written;
+        const char* expected;
+    } cases[] = {
+        {db::QuoteDate(rt::DateTime::EmptyDate()), "'01/01/1900'"},
+        {db::QuoteDate(rt::DateTime::FromParts(2024, 12, 31)), "'12/31/2024'"},
+        {db::QuoteDate(afternoon), "'03/05/2024'"},
+        {db::QuoteDateTime(afternoon), "'03/05/2024 14:07:09'"},
+        {db::QuoteDateTime(rt::DateTime::FromParts(2024, 3, 5)), "'03/05/2024 00:00:00'"},
+        {rt::PlainNumber(1.5), "1.5"},
+        {rt::PlainNumber(1.0), "1"},
+        {rt::PlainNumber(1500.0), "1500"},
+        {rt::PlainNumber(-0.25), "-0.25"},
+        {rt::PlainNumber(0.1 + 0.2), "0.3"},
+        {rt::PlainNumber(123456789012.34), "123456789012.34"},
+        {rt::PlainNumber(rt::Money::FromUnits(98765432105500)), "9876543210.55"},
+        {rt::PlainNumber(rt::Money::FromUnits(-2500)), "-0.25"},
+        {rt::PlainNumber(2), "2"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.written, c.expected);
+}
+
+// What the writers put in a statement comes back from the database as the same date and the same number.
+TEST(Splice, DatesAndNumbersRoundTripThroughTheDatabase) {
+    auto c = dbtest::SmallConnection();
+    const struct {
+        const char* name;
+        rt::DateTime born;
+        double score;
+        rt::Money balance;
+    } rows[] = {
+        {"EMPTY", rt::DateTime::EmptyDate(), 0, rt::Money()},
+        {"HALF", rt::DateTime::FromParts(2024, 3, 5, 14, 7, 9), 1.5, rt::Money::FromUnits(15000000)},
+        {"NEGATIVE", rt::DateTime::FromParts(1999, 12, 31), -0.25, rt::Money::FromUnits(-2500)},
+        {"LARGE", rt::DateTime::FromParts(2000, 2, 29), 123456789012.34,
+         rt::Money::FromUnits(98765432105500)},
+    };
+    for (const auto& r : rows)
+        c->Execute(std::string("INSERT INTO tbPeople (Name, Born, Score, Balance) VALUES (") +
+                   db::Quote(r.name) + ", " + db::QuoteDate(r.born) + ", " + rt::PlainNumber(r.score) + ", " +
+                   rt::PlainNumber(r.balance) + ")");
+    for (const auto& r : rows) {
+        auto rs = c->Open("SELECT Born, Score, Balance FROM tbPeople WHERE Born = " + db::QuoteDate(r.born) +
+                          " AND Score = " + rt::PlainNumber(r.score));
+        ASSERT_EQ(rs.RecordCount(), 1) << r.name;
+        EXPECT_EQ(rs.Fields("Born").ToDate(), r.born.DatePart()) << r.name;
+        EXPECT_EQ(rs.Fields("Score").ToDouble(), r.score) << r.name;
+        EXPECT_EQ(rs.Fields("Balance").ToMoney(), r.balance) << r.name;
+    }
 }
 
 // A search text's own LIKE characters stand for themselves: "starts with" matches exactly the names that
