@@ -14,58 +14,42 @@
 #include "platform/report/Report.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Value.h"
-
-namespace suite {
-class ClaimObject;
-}
+#include "platform/suite/clsCardiologist.h"
 
 namespace print {
 
-// ==== (cf2drv) ==========================================================================================
-
-// The doctors of one claim in one role as the server lists them (Medic_DoctorInfo), up to five, entries
-// 1..5 in the server's order. Entry 0 and entries beyond the rows read as empty (empty texts, zero
-// amounts, the zero date), so a copy number may be asked whatever the count is.
+// The doctors of one claim in one role as the server lists them (suite::ClaimRoleDoctors), read as the
+// form reads them: positions 1..5 in the server's order, and position 0 and positions beyond the rows
+// read as empty (empty texts, zero amounts, the zero date), so a copy number may be asked whatever the
+// count is.
 class ClaimDoctorList {
 public:
-    struct Entry {
-        std::string DocCode;
-        std::string DocName;
-        std::string ServicePerformed;
-        rt::DateTime DatePeformed;
-        double ActualPF = 0;
-        double MedicarePF = 0;
-        double PatientPF = 0;
-        std::string TinNumber;
-        std::string PHICNumber;
-    };
-    static constexpr int MaxDoctors = 5;
+    static constexpr int MaxDoctors = suite::ClaimRoleDoctors::MaxDoctors;
 
     // docType "P", "A" or "C"; source names the list in re-raised failures ("Physician", ...).
     ClaimDoctorList(std::string docType, std::string source);
 
     std::string IdNum; // set before loading
     // Replaces every entry with the claim's doctors of the role; true when at least one was found. A
-    // sixth or later row is ignored. A failure leaves the list empty and is thrown again naming Source().
+    // failure leaves the list empty and is thrown again naming Source().
     bool Load();
-    int16_t count() const { return count_; }
-    // The entry at a position; empty outside 1..count().
-    const Entry& Item(int position) const;
-    std::string DocName(int i) const { return Item(i).DocName; }
-    std::string DocCode(int i) const { return Item(i).DocCode; }
+    int16_t count() const { return static_cast<int16_t>(doctors_.Count()); }
+    // The doctor at a position; empty outside 1..count().
+    const suite::ClaimDoctor& Item(int position) const;
+    std::string DocName(int i) const { return Item(i).DoctorName; }
+    std::string DocCode(int i) const { return Item(i).DoctorCode; }
     std::string ServicePerformed(int i) const { return Item(i).ServicePerformed; }
-    rt::DateTime DatePeformed(int i) const { return Item(i).DatePeformed; }
-    double ActualPF(int i) const { return Item(i).ActualPF; }
-    double MedicarePF(int i) const { return Item(i).MedicarePF; }
-    double PatientPF(int i) const { return Item(i).PatientPF; }
-    std::string TinNumber(int i) const { return Item(i).TinNumber; }
-    std::string PHICNumber(int i) const { return Item(i).PHICNumber; }
+    rt::DateTime DatePeformed(int i) const { return Item(i).DatePerformed; }
+    double ActualPF(int i) const { return Item(i).ActualPF.ToDouble(); }
+    double MedicarePF(int i) const { return Item(i).MedicarePF.ToDouble(); }
+    double PatientPF(int i) const { return Item(i).PatientPF.ToDouble(); }
+    std::string TinNumber(int i) const { return Item(i).DoctorTIN; }
+    std::string PHICNumber(int i) const { return Item(i).AccreditationNo; }
     const std::string& Source() const { return source_; }
 
 private:
-    std::string docType_, source_;
-    int16_t count_ = 0;
-    std::array<Entry, MaxDoctors + 1> entries_{};
+    suite::ClaimRoleDoctors doctors_;
+    std::string source_;
 };
 
 class clsPhysician : public ClaimDoctorList {
@@ -78,8 +62,7 @@ public:
     clsAnesthesiologist() : ClaimDoctorList("A", "Anesthesiologist") {}
     bool LoadAnesInfo() { return Load(); }
 };
-// The claim form's cardiologist list (with TIN and accreditation number); the entry windows keep their
-// own suite::clsCardiologist.
+// The claim form's cardiologist list.
 class ClaimCardiologistList : public ClaimDoctorList {
 public:
     ClaimCardiologistList() : ClaimDoctorList("C", "Cardiologist") {}
@@ -161,7 +144,6 @@ void SetForm2SurgeonPart(int16_t n);
 void SetForm2AnesthesiologistPart(int16_t n);
 void SetForm2CardiologistPart(int16_t n, const std::string& IDNum);
 
-// ==== (cf2vals) =========================================================================================
 // The claim's values for the open form (ClaimForm2Values.cpp). Every value goes to a parameter of the form
 // by position, 1-based in the definition's order; Form2PositionName names each position as the
 // all-case-rate form uses it (the table in Reports/README.md, "Claim Form 2 parameters").

@@ -164,45 +164,27 @@ void NetPatientShare(const RoleParams& p, const suite::ClaimDoctor& d) {
 // ---- Doctor lists ----------------------------------------------------------------------------------------
 
 ClaimDoctorList::ClaimDoctorList(std::string docType, std::string source)
-    : docType_(std::move(docType)), source_(std::move(source)) {}
+    : doctors_(std::move(docType)), source_(std::move(source)) {}
 
-const ClaimDoctorList::Entry& ClaimDoctorList::Item(int position) const {
-    static const Entry empty{"", "", "", rt::DateTime{}, 0, 0, 0, "", ""};
-    if (position < 1 || position > count_) return empty;
-    return entries_[static_cast<std::size_t>(position)];
+const suite::ClaimDoctor& ClaimDoctorList::Item(int position) const {
+    static const suite::ClaimDoctor empty = [] {
+        suite::ClaimDoctor d;
+        d.DatePerformed = rt::DateTime{};
+        return d;
+    }();
+    if (position < 1 || position > doctors_.Count()) return empty;
+    return doctors_.Item(position);
 }
 
 bool ClaimDoctorList::Load() {
-    entries_.fill(Entry{});
-    count_ = 0;
+    doctors_.IdNum = IdNum;
     try {
-        auto rs =
-            app::Connection().Open("Medicare..Medic_DoctorInfo " + db::Quote(IdNum) + ",'" + docType_ + "'");
-        int position = 0;
-        for (; !rs.IsEOF() && position < MaxDoctors; rs.MoveNext()) {
-            Entry& e = entries_[static_cast<std::size_t>(++position)];
-            e.DocCode = rs.Fields("DocCode").Text();
-            e.DocName = rs.Fields("DoctorName").Text();
-            e.ServicePerformed = rs.Fields("ServicePerformed").Text();
-            const rt::Value& date = rs.Fields("DatePerformed");
-            e.DatePeformed = date.IsNull() ? rt::DateTime{} : rt::CDate(date);
-            e.ActualPF = rs.Fields("ActualPF").ToDouble();
-            e.MedicarePF = rs.Fields("MedicarePF").ToDouble();
-            e.PatientPF = rs.Fields("PatientPF").ToDouble();
-            e.TinNumber = rs.Fields("TinNumber").Text();
-            e.PHICNumber = rs.Fields("PHICNumber").Text();
-        }
-        count_ = static_cast<int16_t>(position);
+        return doctors_.Load(app::Connection());
     } catch (const db::Error& e) {
-        entries_.fill(Entry{});
-        count_ = 0;
         throw db::Error(source_ + ": " + e.what(), "");
     } catch (const std::exception& e) {
-        entries_.fill(Entry{});
-        count_ = 0;
         throw std::runtime_error(source_ + ": " + e.what());
     }
-    return count_ > 0;
 }
 
 // ---- The parts -------------------------------------------------------------------------------------------

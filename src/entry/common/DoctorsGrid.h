@@ -162,9 +162,9 @@ template <class Window> void LoadCardiologistInfo(Window& w) {
     if (cardiologists.LoadCardioInfo(app::Connection())) {
         for (int d = 1; d <= cardiologists.count() && d <= 4; ++d) {
             const auto& c = cardiologists.Item(d);
-            const double fees[3] = {c.ActualPF, c.MedicarePF, c.PatientPF};
-            ShowStoredDoctor(w, rowOf(Cardiologist, d), c.DocCode, c.DocName, fees, c.ServicePerformed,
-                             c.DatePeformed);
+            const double fees[3] = {c.ActualPF.ToDouble(), c.MedicarePF.ToDouble(), c.PatientPF.ToDouble()};
+            ShowStoredDoctor(w, rowOf(Cardiologist, d), c.DoctorCode, c.DoctorName, fees, c.ServicePerformed,
+                             c.DatePerformed);
         }
         return;
     }

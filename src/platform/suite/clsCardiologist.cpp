@@ -1,6 +1,7 @@
 #include "platform/suite/clsCardiologist.h"
 
 #include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
 
 namespace suite {
 
@@ -11,30 +12,37 @@ std::string text(const db::Recordset& rs, const char* name) {
     return v.IsNull() ? std::string() : v.Text();
 }
 
-double number(const db::Recordset& rs, const char* name) {
+rt::Money money(const db::Recordset& rs, const char* name) {
     const auto& v = rs.Fields(name);
-    return v.IsNull() ? 0 : v.ToDouble();
+    return v.IsNull() ? rt::Money() : v.ToMoney();
 }
 
 } // namespace
 
-bool clsCardiologist::LoadCardioInfo(db::Connection& connection) {
-    items_.clear();
-    auto rs = connection.Open("Medicare..Medic_DoctorInfo " + db::Quote(IdNum) + ",'C'");
-    if (rs.IsEOF()) return false;
-    for (; !rs.IsEOF() && items_.size() < 5; rs.MoveNext()) {
-        Doctor d;
-        d.DocCode = text(rs, "DocCode");
-        d.DocName = text(rs, "DoctorName");
-        d.ServicePerformed = text(rs, "ServicePerformed");
-        const auto& date = rs.Fields("DatePerformed");
-        if (!date.IsNull()) d.DatePeformed = date.ToDate();
-        d.ActualPF = number(rs, "ActualPF");
-        d.MedicarePF = number(rs, "MedicarePF");
-        d.PatientPF = number(rs, "PatientPF");
-        items_.push_back(std::move(d));
+bool ClaimRoleDoctors::Load(db::Connection& connection) {
+    Clear();
+    try {
+        auto rs =
+            connection.Open("Medicare..Medic_DoctorInfo " + db::Quote(IdNum) + "," + db::Quote(docType_));
+        for (; !rs.IsEOF() && Count() < MaxDoctors; rs.MoveNext()) {
+            ClaimDoctor d;
+            d.DoctorCode = text(rs, "DocCode");
+            d.DoctorName = text(rs, "DoctorName");
+            d.ServicePerformed = text(rs, "ServicePerformed");
+            const auto& date = rs.Fields("DatePerformed");
+            if (!date.IsNull()) d.DatePerformed = rt::CDate(date);
+            d.ActualPF = money(rs, "ActualPF");
+            d.MedicarePF = money(rs, "MedicarePF");
+            d.PatientPF = money(rs, "PatientPF");
+            d.DoctorTIN = text(rs, "TinNumber");
+            d.AccreditationNo = text(rs, "PHICNumber");
+            append(std::move(d));
+        }
+    } catch (...) {
+        Clear();
+        throw;
     }
-    return true;
+    return Count() > 0;
 }
 
 } // namespace suite

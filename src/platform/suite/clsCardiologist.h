@@ -1,34 +1,36 @@
 #pragma once
-// The saved cardiologists of a claim, as Claim Form 2 and the entry window read them: up to five, in the
-// order the claim keeps them.
+// The saved doctors of a claim in one role as the server lists them (Medic_DoctorInfo): up to five, in the
+// order the claim keeps them. Claim Form 2 reads every role this way; the entry windows read the
+// cardiologists.
 #include <string>
-#include <vector>
 
 #include "platform/db/Connection.h"
-#include "platform/runtime/DateTime.h"
+#include "platform/suite/ClaimObject.h"
 
 namespace suite {
 
-class clsCardiologist {
+class ClaimRoleDoctors : public ClaimDoctorList {
 public:
-    struct Doctor {
-        std::string DocCode;
-        std::string DocName;
-        std::string ServicePerformed;
-        rt::DateTime DatePeformed;
-        double ActualPF = 0;
-        double MedicarePF = 0;
-        double PatientPF = 0;
-    };
+    // The form has room for five doctors of a role; a sixth or later row is left off.
+    static constexpr int MaxDoctors = 5;
 
-    std::string IdNum;
-    // True when the claim has saved cardiologists; they are then Item(1) .. Item(count()).
-    bool LoadCardioInfo(db::Connection& connection);
-    int count() const { return static_cast<int>(items_.size()); }
-    const Doctor& Item(int index) const { return items_.at(static_cast<std::size_t>(index - 1)); }
+    // docType "P", "A", "C", ...
+    explicit ClaimRoleDoctors(std::string docType) : docType_(std::move(docType)) {}
+
+    std::string IdNum; // set before loading
+    // Replaces the items with the claim's doctors of the role; true when at least one was found. A null
+    // text reads as "", a null fee as 0, a null date as the empty date. A failure leaves the list empty.
+    bool Load(db::Connection& connection);
 
 private:
-    std::vector<Doctor> items_;
+    std::string docType_;
+};
+
+class clsCardiologist : public ClaimRoleDoctors {
+public:
+    clsCardiologist() : ClaimRoleDoctors("C") {}
+    bool LoadCardioInfo(db::Connection& connection) { return Load(connection); }
+    int count() const { return Count(); }
 };
 
 } // namespace suite

@@ -33,16 +33,16 @@ TEST_F(CardiologistTest, LoadsTheRowsInTheClaimsOrderWithTheirFees) {
     ASSERT_TRUE(list.LoadCardioInfo(*conn));
     ASSERT_EQ(list.count(), 2);
     const auto& first = list.Item(1);
-    EXPECT_EQ(first.DocCode, "D3");
-    EXPECT_EQ(first.DocName, "CRUZ, JOSE");
+    EXPECT_EQ(first.DoctorCode, "D3");
+    EXPECT_EQ(first.DoctorName, "CRUZ, JOSE");
     EXPECT_EQ(first.ServicePerformed, "ECG");
-    EXPECT_EQ(first.DatePeformed, rt::DateTime::FromParts(2024, 3, 5));
-    EXPECT_DOUBLE_EQ(first.ActualPF, 2500.5);
-    EXPECT_DOUBLE_EQ(first.MedicarePF, 1000);
-    EXPECT_DOUBLE_EQ(first.PatientPF, 1500.5);
+    EXPECT_EQ(first.DatePerformed, rt::DateTime::FromParts(2024, 3, 5));
+    EXPECT_EQ(first.ActualPF, rt::Money::FromDouble(2500.5));
+    EXPECT_EQ(first.MedicarePF, rt::Money::FromDouble(1000));
+    EXPECT_EQ(first.PatientPF, rt::Money::FromDouble(1500.5));
     // Missing fees read as 0, the name as saved.
-    EXPECT_EQ(list.Item(2).DocName, "PEÑA, ANA");
-    EXPECT_DOUBLE_EQ(list.Item(2).ActualPF, 0);
+    EXPECT_EQ(list.Item(2).DoctorName, "PEÑA, ANA");
+    EXPECT_EQ(list.Item(2).ActualPF, rt::Money());
     EXPECT_THROW(list.Item(3), std::out_of_range);
 }
 
@@ -55,7 +55,7 @@ TEST_F(CardiologistTest, KeepsAtMostFiveAndReadsAQuotedNumberSafely) {
     list.IdNum = "24'009";
     ASSERT_TRUE(list.LoadCardioInfo(*conn));
     EXPECT_EQ(list.count(), 5);
-    EXPECT_EQ(list.Item(5).DocCode, "D5");
+    EXPECT_EQ(list.Item(5).DoctorCode, "D5");
 }
 
 } // namespace
