@@ -15,6 +15,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Value.h"
 #include "platform/suite/clsCardiologist.h"
+#include "print/ClaimForm2Printer.h"
 
 namespace print {
 

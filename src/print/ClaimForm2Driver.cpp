@@ -113,6 +113,11 @@ void ResetForm2State() {
     StatePtr().reset();
 }
 
+ClaimForm2PrintFunction& ClaimForm2Printer() {
+    static ClaimForm2PrintFunction printer = PrintClaimForm2;
+    return printer;
+}
+
 ClaimForm2Hooks& Form2Hooks() {
     static ClaimForm2Hooks hooks;
     return hooks;

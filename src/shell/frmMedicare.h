@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Value.h"
 #include "platform/ui/Ui.h"
+#include "print/ClaimForm2Printer.h"
 
 namespace shell {
 
@@ -285,7 +286,7 @@ public:
     void mnuStandardForm2_Click();
     // Claim Form 2 printing as the commands call it (admission number, print type, hide doctor); tests put
     // a recorder in its place.
-    static std::function<void(const std::string&, int16_t, bool)> ClaimForm2Printer;
+    static print::ClaimForm2PrintFunction& ClaimForm2Printer;
 
 protected:
     void Form_Load() override;

@@ -22,8 +22,7 @@ constexpr int kForm2DiagnosisLines = 5;
 
 } // namespace
 
-std::function<void(const std::string&, int16_t, bool)> frmMedicare::ClaimForm2Printer =
-    print::PrintClaimForm2;
+print::ClaimForm2PrintFunction& frmMedicare::ClaimForm2Printer = print::ClaimForm2Printer();
 
 void frmMedicare::PrintClaimForm2Command(int16_t printType, const std::string& status) {
     if (ssTabMed.Tab() != kPostedTab) return;

@@ -887,4 +887,19 @@ TEST_F(MainForm2, CommandsNeedThePostedTabAndTheForm2Right) {
     EXPECT_FALSE(f.CommandBuilt(f.mnuPPFNew));
 }
 
+// =======================================================================================================
+// One printer for every window
+// =======================================================================================================
+
+// Whatever window asks, Claim Form 2 goes through the one printer: a recorder put in its place sees every
+// window's prints, and by default it is the real printing.
+TEST(ClaimForm2Seam, EveryWindowPrintsThroughTheOnePrinter) {
+    EXPECT_EQ(&frmEntryACR::ClaimForm2Printer, &print::ClaimForm2Printer());
+    EXPECT_EQ(&shell::frmMedicare::ClaimForm2Printer, &print::ClaimForm2Printer());
+    using Print = void (*)(const std::string&, int16_t, bool);
+    const Print* real = print::ClaimForm2Printer().target<Print>();
+    ASSERT_NE(real, nullptr);
+    EXPECT_EQ(*real, &print::PrintClaimForm2);
+}
+
 } // namespace

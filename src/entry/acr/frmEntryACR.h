@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ui/Ui.h"
+#include "print/ClaimForm2Printer.h"
 
 namespace suite {
 class ClaimMember;
@@ -529,7 +530,7 @@ public:
     int PrintType() const;
     // Claim Form 2 printing as the print action calls it (admission number, print type, hide doctor);
     // tests put a recorder in its place.
-    static std::function<void(const std::string&, int16_t, bool)> ClaimForm2Printer;
+    static print::ClaimForm2PrintFunction& ClaimForm2Printer;
     void WirePrint(); // the two buttons to their handlers (called from the constructor)
 
     // ==== State of the shared regions (entry/common keeps it on the window) ===========================

@@ -39,8 +39,7 @@ bool IsForm2Printed(const std::string& idNum) {
 
 } // namespace
 
-std::function<void(const std::string&, int16_t, bool)> frmEntryACR::ClaimForm2Printer =
-    print::PrintClaimForm2;
+print::ClaimForm2PrintFunction& frmEntryACR::ClaimForm2Printer = print::ClaimForm2Printer();
 
 void frmEntryACR::WirePrint() {
     cmdPrintClaim.Click = [this] { cmdPrintClaim_Click(); };
