@@ -98,18 +98,18 @@ std::string RevenueGroupSql(const std::string& alias) {
            alias + ".RevenueID), '')";
 }
 
-std::string CategoryCodeSql(const std::string& alias) {
-    const std::string g = RevenueGroupSql(alias);
-    return "CASE WHEN " + g + " <> '' THEN " + CaseSql(g, kGroups) + " ELSE " +
-           CaseSql(CentreSql(alias), kFixedCentres) + " END";
-}
-
 std::string FeeLineSql(const std::string& alias) {
     std::string centres;
     for (const char* fee : kFeeCentres)
         centres += std::string(centres.empty() ? "'" : ", '") + fee + "'";
     return "(" + CentreSql(alias) + " IN (" + centres + ") OR " + RevenueGroupSql(alias) + " = '" + kFeeGroup +
            "')";
+}
+
+std::string CategoryCodeSql(const std::string& alias) {
+    const std::string g = RevenueGroupSql(alias);
+    return "CASE WHEN " + FeeLineSql(alias) + " THEN NULL WHEN " + g + " <> '' THEN " + CaseSql(g, kGroups) +
+           " ELSE " + CaseSql(CentreSql(alias), kFixedCentres) + " END";
 }
 
 } // namespace claims

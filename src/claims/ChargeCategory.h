@@ -43,8 +43,8 @@ std::optional<ChargeCategory> CategoryOfRevenue(std::string_view revenueID, std:
 // run it):
 // the centre's group in the build files, '' when they lack it;
 std::string RevenueGroupSql(const std::string& alias);
-// the category code '1' to '4' of the line (a fee line gets the category its centre would have; callers
-// leave fee lines out with FeeLineSql);
+// the category code '1' to '4' of the line, NULL for a doctor's fee line (so a fee line matches no
+// category and a reader that sums by category leaves it out);
 std::string CategoryCodeSql(const std::string& alias);
 // true for a doctor's fee line.
 std::string FeeLineSql(const std::string& alias);

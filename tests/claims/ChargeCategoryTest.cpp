@@ -81,6 +81,8 @@ TEST(ChargeCategoryTest, TheSqlExpressionAgreesWithTheCppAnswer) {
     auto conn = testsupport::DemoConnection();
     db::Engine& engine = conn->engine();
 
+    // A fee centre the build files group as doctors' fees.
+    engine.Exec("INSERT INTO build_file.tbcoRevenueCode (RevenueID, ItemName, LGRP) VALUES ('PF', 'FEES', 'F')");
     std::set<std::string> centres;
     for (auto rs = engine.Query("SELECT RevenueID FROM build_file.tbcoRevenueCode"); !rs.IsEOF(); rs.MoveNext())
         centres.insert(rs.Fields(0).Text());
@@ -103,6 +105,8 @@ TEST(ChargeCategoryTest, TheSqlExpressionAgreesWithTheCppAnswer) {
         EXPECT_EQ(fee, !expected.has_value()) << "centre '" << centre << "' group '" << group << "'";
         if (expected) {
             EXPECT_EQ(rs.Fields(0).Text(), claims::Code(*expected)) << "centre '" << centre << "'";
+        } else {
+            EXPECT_TRUE(rs.Fields(0).IsNull()) << "a fee line has no category: centre '" << centre << "'";
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
+#include "claims/ChargeCategory.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -20,11 +21,13 @@ void PrepareTaggedItems(const std::string& idNum, const std::string& user) {
         return;
     const std::string bill =
         claims::IsAllDigitsNumber(rt::Trim(idNum)) ? "Billing..tbBillDailyBill" : "Billing..tbBillOPDailyOut";
-    auto lines =
-        app::Connection().Open("Select ItemID, RevenueID, isnull(RefNum, '') RefNum, isnull(LocationID, '') "
-                               "LocationID, isnull(Amount, 0) Amount from " +
-                               bill + " where IDNum = " + id + " and RevenueID not in ('MD', 'FD')");
-    for (; !lines.IsEOF(); lines.MoveNext())
+    auto lines = app::Connection().Open(
+        "Select B.ItemID, B.RevenueID, isnull(B.RefNum, '') RefNum, isnull(B.LocationID, '') LocationID, "
+        "isnull(B.Amount, 0) Amount, isnull(R.LGRP, '') LGRP from " +
+        bill + " B left join Build_File..tbcoRevenueCode R on R.RevenueID = B.RevenueID where B.IDNum = " + id);
+    for (; !lines.IsEOF(); lines.MoveNext()) {
+        // A doctor's fee line is no hospital charge: nothing to tag.
+        if (!claims::CategoryOfRevenue(lines.Fields("RevenueID").Text(), lines.Fields("LGRP").Text())) continue;
         app::Connection().Execute("Insert into Medicare..Medic_DumpCompensable (IDNum, UserID, Code, "
                                   "RevenueID, RefNum, LocationID, "
                                   "Amount, isCompensable, SlashedDate) values(" +
@@ -33,6 +36,7 @@ void PrepareTaggedItems(const std::string& idNum, const std::string& user) {
                                   db::Quote(lines.Fields("RefNum").Text()) + ", " +
                                   db::Quote(lines.Fields("LocationID").Text()) + ", " +
                                   rt::PlainNumber(lines.Fields("Amount").ToDouble()) + ", 0, getdate())");
+    }
 }
 
 void ListTaggedItems(ui::ListGrid& grid, const std::string& idNum, const std::string& user) {

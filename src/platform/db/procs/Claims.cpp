@@ -2,6 +2,7 @@
 // the patient; the quality-objective milestones; the re-tagging of the admission's charges.
 #include <string>
 
+#include "claims/ChargeCategory.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
 #include "platform/db/procs/ProcSupport.h"
@@ -62,7 +63,8 @@ Recordset UpdatePatientFiledStatus(Engine& e, const ProcArgs& a) {
 }
 
 // Medic_ReSlashing(admission number, user): the admission's charge tagging starts again from its bill in
-// the user's name: every bill line becomes one compensable working row, and the items and dumped
+// the user's name: every hospital charge line (a doctor's fee line is none) becomes one compensable
+// working row, and the items and dumped
 // charges built from the old tags are dropped, so the next computation works from the fresh tags. The
 // computation row itself (codes, paid-by, amounts) is left for the computation windows to redo.
 Recordset ReSlashing(Engine& e, const ProcArgs& a) {
@@ -78,7 +80,7 @@ Recordset ReSlashing(Engine& e, const ProcArgs& a) {
         "isCompensable, QtyAllowed, AmountAllowed, isHMO, SlashedDate) "
         "SELECT ?1, ?2, B.ItemID, B.RevenueID, B.RefNum, B.LocationID, ifnull(B.Amount, 0), 0, "
         "ifnull(B.Quantity, 0), ifnull(B.Amount, 0), 0, ?3 FROM " +
-            bill + " B WHERE B.IDNum = ?1 ORDER BY B.rowid",
+            bill + " B WHERE B.IDNum = ?1 AND NOT " + claims::FeeLineSql("B") + " ORDER BY B.rowid",
         {idNum, user, rt::DateTime::Now()});
     return nothing();
 }

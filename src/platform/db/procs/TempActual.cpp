@@ -14,8 +14,8 @@ namespace {
 using procsupport::Trimmed;
 
 // Medic_GetTempActualMedAmounts(category '1'..'4', admission number, user): `Total`, the compensable
-// amount of the user's tagging lines of that category (isCompensable 0 is an item the insurer pays); no
-// row when the user tagged no compensable line of the category.
+// amount of the user's tagging lines of that category (isCompensable 0 is an item the insurer pays; a
+// doctor's fee line is in no category); no row when the user tagged no compensable line of the category.
 Recordset GetTempActualMedAmounts(Engine& e, const ProcArgs& a) {
     procsupport::ExpectArguments(a, 3, "Medic_GetTempActualMedAmounts");
     std::string sql = "SELECT sum(ifnull(D.Amount, 0)) AS Total FROM main.Medic_DumpCompensable D "
@@ -25,13 +25,14 @@ Recordset GetTempActualMedAmounts(Engine& e, const ProcArgs& a) {
 }
 
 // Medic_GetTempActualAmounts(category, admission number, user): the same total over every category of
-// the user's compensable lines (the computation windows ask it with the category '5').
+// the user's compensable lines (the computation windows ask it with the category '5'); a doctor's fee
+// line is in no category.
 Recordset GetTempActualAmounts(Engine& e, const ProcArgs& a) {
     procsupport::ExpectArguments(a, 3, "Medic_GetTempActualAmounts");
-    return e.Query(
-        "SELECT sum(ifnull(D.Amount, 0)) AS Total FROM main.Medic_DumpCompensable D "
-        "WHERE D.IDNum = ?1 AND D.UserID = ?2 AND ifnull(D.isCompensable, 0) = 0 HAVING count(*) > 0",
-        {Trimmed(a, 1), Trimmed(a, 2)});
+    return e.Query("SELECT sum(ifnull(D.Amount, 0)) AS Total FROM main.Medic_DumpCompensable D "
+                   "WHERE D.IDNum = ?1 AND D.UserID = ?2 AND ifnull(D.isCompensable, 0) = 0 AND NOT " +
+                       claims::FeeLineSql("D") + " HAVING count(*) > 0",
+                   {Trimmed(a, 1), Trimmed(a, 2)});
 }
 
 } // namespace

@@ -190,6 +190,33 @@ TEST_F(ClaimProcs, ReSlashingTagsEveryBillLineAgainInTheUsersName) {
               (std::vector<std::string>{"XR1"}));
 }
 
+// Doctors' fee lines (MD, FD, or a centre of group F) are no hospital charge: retagging leaves them out,
+// and the tagged totals by category and over all categories do not count them.
+TEST_F(ClaimProcs, FeeLinesAreNeitherTaggedNorCounted) {
+    Seed("INSERT INTO build_file.tbcoRevenueCode (RevenueID, ItemName, LGRP) VALUES ('PF', 'FEES', 'F'), "
+         "('PH', 'PHARMACY', 'D'), ('MD', 'MEDICAL SUPPLIES', 'S')");
+    Seed("INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity) VALUES "
+         "('24000123', 'PH', 'MED1', 120, 1), ('24000123', 'MD', 'D001', 1000, 1), "
+         "('24000123', 'fd', 'D002', 800, 1), ('24000123', 'PF', 'D003', 600, 1), "
+         "('24000123', 'LB', 'LB001', 350, 1)");
+    c->Execute("Medicare..Medic_ReSlashing '24000123','CLERK'");
+    EXPECT_EQ(Column("SELECT Code FROM Medic_DumpCompensable WHERE IDNum = '24000123' ORDER BY Code"),
+              (std::vector<std::string>{"LB001", "MED1"}));
+
+    // Fee lines tagged as the tagging window once did: in no category's total, nor in the whole.
+    Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, Amount, isCompensable) VALUES "
+         "('24000123', 'CLERK', 'D001', 'MD', 1000, 0), ('24000123', 'CLERK', 'D002', 'FD', 800, 0), "
+         "('24000123', 'CLERK', 'D003', 'PF', 600, 0)");
+    auto total = [&](const std::string& proc, const char* category) {
+        auto rs = c->Open("Medicare.." + proc + " '" + category + "','24000123','CLERK'");
+        return rs.IsEOF() ? std::string("<no row>") : rt::Format(rs.Fields("Total"), "0.00");
+    };
+    EXPECT_EQ(total("Medic_GetTempActualMedAmounts", "2"), "120.00");
+    EXPECT_EQ(total("Medic_GetTempActualMedAmounts", "3"), "350.00");
+    EXPECT_EQ(total("Medic_GetTempActualMedAmounts", "1"), "<no row>");
+    EXPECT_EQ(total("Medic_GetTempActualAmounts", "5"), "470.00");
+}
+
 TEST_F(ClaimProcs, IcdDescriptionComesFromTheMaster) {
     Seed("INSERT INTO build_file.tbIcdDiagMain (Code, Description) VALUES ('J18.9', 'PNEUMONIA, "
          "UNSPECIFIED')");
