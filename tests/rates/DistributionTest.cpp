@@ -341,4 +341,17 @@ TEST_F(DistributionWindow, StatementOfAnUndistributedClaimSpreadsEachCategory) {
     EXPECT_EQ(st[7], "OR/:1000");
 }
 
+// Two clerks tagged the claim: the statement saved by one reads that clerk's tagging only, so D1 takes
+// the 200 CLERK allowed, not both clerks' 400.
+TEST_F(DistributionWindow, StatementReadsTheSavingClerksTaggingOnly) {
+    Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, AmountAllowed, "
+         "isCompensable) VALUES ('24009901', 'CLERK', 'D1', 'PH', 'P1', 500, 200, 0), "
+         "('24009901', 'OTHER', 'D1', 'PH', 'P1', 500, 200, 0)");
+    conn->Execute("Medic_SavePHICSOA '24009901','CLERK'");
+    std::vector<std::string> drugs;
+    for (const std::string& line : Statement())
+        if (line.rfind("PH/", 0) == 0 || line.rfind("DRUGS/", 0) == 0) drugs.push_back(line);
+    EXPECT_EQ(drugs, (std::vector<std::string>{"PH/D1:200", "PH/D2:300", "PH/D3:250", "PH/D4:80", "DRUGS/:70"}));
+}
+
 } // namespace

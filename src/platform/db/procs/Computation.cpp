@@ -356,8 +356,8 @@ const char* const kInsurerColumn[4] = {"MedRoomBoard", "MedDrug", "MedOthers", "
 
 // Rebuilds the admission's statement of account from its computation row and its compensable items.
 // Each category's insurer amount goes to the category's items in their order, first come, first served,
-// as the distribution does: each item takes at most its amount (what tagging allowed of it, else what
-// the bill charged; for a senior or PWD patient that amount less the discount). A distributed claim keeps
+// as the distribution does: each item takes at most its amount (what the saving user's tagging allowed
+// of it, else what the bill charged; for a senior or PWD patient that amount less the discount). A distributed claim keeps
 // the amounts the distribution gave its drugs, other and OR items (room and board is never distributed). What
 // no item took stays on one line of the category, so the statement always adds up to the insurer's share.
 void saveSOA(Engine& e, const ProcArgs& a, SoaKind kind, const char* name) {
@@ -380,14 +380,14 @@ void saveSOA(Engine& e, const ProcArgs& a, SoaKind kind, const char* name) {
             e.Query("SELECT C.RevenueID, C.Code, C.LocationID, ifnull(C.PHICAmount, 0), "
                     "ifnull(C.isDistribute, 0), coalesce((SELECT sum(coalesce(T.AmountAllowed, T.Amount)) "
                     "FROM main.Medic_DumpCompensable T WHERE T.IDNum = C.IDNum AND T.Code = C.Code "
-                    "AND T.RevenueID = C.RevenueID AND ifnull(T.isCompensable, 0) = 0), "
+                    "AND T.RevenueID = C.RevenueID AND T.UserID = ?3 AND ifnull(T.isCompensable, 0) = 0), "
                     "(SELECT sum(B.Amount) FROM " +
                         billTable(idNum) +
                         " B WHERE B.IDNum = C.IDNum AND B.ItemID = C.Code AND B.RevenueID = C.RevenueID "
                         "AND ifnull(B.LocationID, '') = ifnull(C.LocationID, '')), 0) "
                         "FROM main.Medic_Compensable C WHERE C.IDNum = ?1 AND ifnull(C.isCompensable, 0) = 0 "
                         "AND trim(C.Position) = ?2 ORDER BY C.rowid",
-                    {idNum, claims::Code(category)});
+                    {idNum, claims::Code(category), user});
         for (; !items.IsEOF(); items.MoveNext()) {
             rt::Money share;
             if (kind == SoaKind::Distributed && category != claims::ChargeCategory::RoomAndBoard &&
