@@ -5,6 +5,7 @@
 
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "claims/AdmissionNumber.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -376,9 +377,9 @@ void frmLookUp::Select() {
             win->EnableSave(true);
             return;
         }
-        const std::string& number = caller.admissionNumber;
-        if (number.empty() || !rt::IsNumeric(number.substr(number.size() - 1))) {
-            // An out-patient registration computed here: the hours rule is not for it.
+        const std::string number = rt::Trim(caller.admissionNumber);
+        if (claims::KindOfAdmission(number) != claims::AdmissionKind::InPatient) {
+            // Only an in-patient admission has hours of stay to check.
             Unload();
             return;
         }

@@ -465,6 +465,7 @@ TEST_F(CaseRatePickerTest, AFirstCaseRateNeedsTheHoursOfStayItsTermsRequire) {
         {12, "J18.9", "45", "03/01/2024", kAdmission, false, 24, false}, // on the day the terms began
         {12, "J18.9", "45", "02/29/2024", kAdmission, false, 0, true},   // before: no terms
         {12, "J18.9", "45", "03/09/2024", "24000501B", false, 0, false}, // out-patient number: untouched
+        {12, "J18.9", "45", "03/09/2024", "P2400501", false, 0, false},  // the other out-patient counter
     };
     auto& w = Win();
     for (const auto& c : cases) {
