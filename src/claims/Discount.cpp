@@ -13,7 +13,8 @@ rt::Money WithinCeiling(rt::Money ceiling, rt::Money compensable) {
 }
 
 rt::Money LoweredToCeiling(rt::Money share, rt::Money ceiling, rt::Money compensable) {
-    return compensable < share ? WithinCeiling(ceiling, compensable) : share;
+    const rt::Money limit = WithinCeiling(ceiling, compensable);
+    return limit < share ? limit : share;
 }
 
 } // namespace claims

@@ -15,8 +15,8 @@ rt::Money LessSeniorDiscount(rt::Money amount);
 // compensable.
 rt::Money WithinCeiling(rt::Money ceiling, rt::Money compensable);
 
-// A share already in the cell lowered to the ceiling when the compensable amount falls below it; a share
-// within what is compensable is kept as it is.
+// A share already in the cell (typed by the clerk) kept within the ceiling and the compensable amount:
+// the smallest of the three.
 rt::Money LoweredToCeiling(rt::Money share, rt::Money ceiling, rt::Money compensable);
 
 } // namespace claims

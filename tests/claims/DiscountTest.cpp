@@ -40,9 +40,13 @@ TEST(CeilingTest, TheShareStaysWithinTheCeilingAndTheCompensableAmount) {
         // Compensable below the share: lowered to the smaller of the ceiling and the compensable.
         {"5000", "3000", "4000", "3000", "3000"},
         {"5000", "3000", "2000", "2000", "2000"},
-        // A share within what is compensable stays, even above the ceiling (the clerk's own figure).
-        {"3500", "3000", "4000", "3000", "3500"},
-        {"4000", "3000", "4000", "3000", "4000"},
+        // A typed share above the ceiling comes down to it, though the compensable amount is higher.
+        {"3500", "3000", "4000", "3000", "3000"},
+        {"4000", "3000", "4000", "3000", "3000"},
+        {"9000", "3000", "10000", "3000", "3000"},
+        // The smallest of the three wins: a typed share below both stays as typed.
+        {"2500", "3000", "4000", "3000", "2500"},
+        {"3000", "3000", "3000", "3000", "3000"},
         {"0", "3000", "0", "0", "0"},
     };
     for (const auto& c : cases) {

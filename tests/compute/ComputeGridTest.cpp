@@ -697,14 +697,13 @@ struct RecheckCase {
     const char* medMedAmount; // after the re-check of a manual edit
     const char* fixedAmount;  // after tagging
 };
-// Drugs ceiling 2000 (ordinary, type 1). LoadMedAmount: the ceiling when the entry is above the
-// compensable amount which is above the ceiling; the compensable amount when the entry is above it;
-// otherwise the entry stays (2500 above the ceiling, not above the 3000 compensable). LoadTypeFixedAmount:
-// the lower of ceiling and compensable amount.
+// Drugs ceiling 2000 (ordinary, type 1). LoadMedAmount: the smallest of the entry, the ceiling and the
+// compensable amount (an entry of 2500 comes down to the ceiling though 3000 is compensable).
+// LoadTypeFixedAmount: the lower of ceiling and compensable amount.
 const RecheckCase kRechecks[] = {
     {"3,000.00", "5000.00", "2000.00", "2000.00"},
     {"1,500.00", "1800.00", "1500.00", "1500.00"},
-    {"3,000.00", "2500.00", "2500.00", "2000.00"},
+    {"3,000.00", "2500.00", "2000.00", "2000.00"},
     {"1500", "900.00", "900.00", "1500.00"},
     {"", "100.00", "0.00", "0.00"},
 };
