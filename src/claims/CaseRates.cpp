@@ -21,20 +21,14 @@ constexpr const char* kCataractCodes[] = {"66982", "66983", "66984", "66987", "6
 } // namespace
 
 std::optional<std::int64_t> SameCaseRateWithin90Days(const std::vector<EarlierClaim>& earlier,
-                                                     const std::string& code, const rt::DateTime& admitted) {
+                                                     const std::string& code, const Admission& admission) {
     const std::string key = CodeKey(code);
     if (key.empty()) return std::nullopt;
-    const rt::DateTime admissionDay = admitted.DatePart();
-    std::optional<std::int64_t> nearest;
-    for (const EarlierClaim& c : earlier) {
-        if (CodeKey(c.firstCaseRate) != key && CodeKey(c.secondCaseRate) != key) continue;
-        // A claim still open, or one that ended after this admission began, is no earlier availment.
-        if (!c.discharged || c.discharged->IsEmptyDate()) continue;
-        const std::int64_t days = rt::DateDiffDays(c.discharged->DatePart(), admissionDay);
-        if (days < 0) continue;
-        if (!nearest || days < *nearest) nearest = days;
-    }
-    if (nearest && *nearest <= kSameCaseRateDays) return nearest;
+    std::vector<EarlierClaim> sameCode;
+    for (const EarlierClaim& c : earlier)
+        if (CodeKey(c.firstCaseRate) == key || CodeKey(c.secondCaseRate) == key) sameCode.push_back(c);
+    const auto days = DaysSinceLastDischarge(sameCode, admission);
+    if (days && *days <= kSameCaseRateDays) return days;
     return std::nullopt;
 }
 

@@ -6,27 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/DateTime.h"
+#include "claims/Availment.h"
 
 namespace claims {
 
 // The insurer pays the same case rate for one patient once within this many days.
-constexpr std::int64_t kSameCaseRateDays = 90;
+constexpr std::int64_t kSameCaseRateDays = kLookBackDays;
 
-// An earlier claim of the patient, as the 90-day rule reads it.
-struct EarlierClaim {
-    std::string idNum;
-    std::string firstCaseRate, secondCaseRate;
-    std::optional<rt::DateTime> discharged; // none while confined or when the claim has no discharge
-};
-
-// The 90-day rule for an admission that claims `code`: among the earlier claims that carry the code as
-// their first or as their second case rate and were discharged on or before the admission's day, the
-// calendar days from the latest discharge to the admission's day, when they are 90 or fewer. None when no
-// such claim exists (or the code is empty): the case rate may be claimed. Codes compare without regard to
-// blanks around them or to case.
+// The 90-day rule for an admission that claims `code`: among the earlier availments (Availment.h) that
+// carry the code as their first or as their second case rate, the calendar days from the latest discharge
+// to the admission's day, when they are 90 or fewer. None when no such claim exists (or the code is
+// empty): the case rate may be claimed. Codes compare without regard to blanks around them or to case.
 std::optional<std::int64_t> SameCaseRateWithin90Days(const std::vector<EarlierClaim>& earlier,
-                                                     const std::string& code, const rt::DateTime& admitted);
+                                                     const std::string& code, const Admission& admission);
 
 // The case rates of cataract surgery (the RVS codes of cataract removal with a lens implant): such a claim
 // is priced by its package and needs no tagging of charges.

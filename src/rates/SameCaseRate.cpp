@@ -32,7 +32,7 @@ std::optional<std::int64_t> SameCaseRateWithin90Days(const std::string& hospNum,
 
     const auto admitted = rt::DateTime::ParseText(app::GetAdmissionDate(admission));
     return claims::SameCaseRateWithin90Days(earlier, caseRate,
-                                            admitted ? *admitted : app::Shared().ServerDate);
+                                            {admission, admitted ? *admitted : app::Shared().ServerDate});
 }
 
 } // namespace rates

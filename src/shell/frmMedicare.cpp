@@ -11,6 +11,7 @@
 #include "app/frmPassword.h"
 #include "app/frmSplash.h"
 #include "app/frmStandBy.h"
+#include "claims/Availment.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -858,12 +859,12 @@ void frmMedicare::mnuAutomaticComputation_Click() {
             hospNum = CurrentCell(flexMSHList(3), 5);
         else
             hospNum = GetHospNum();
-        if (app::GetPatientConfinementCount(hospNum, "", false) > 44) {
+        if (claims::YearlyConfinementDaysUsedUp(app::GetPatientConfinementCount(hospNum, "", false))) {
             ui::MsgBox("Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth.",
                        ui::vbOKOnly | ui::vbInformation, "Warning");
             return;
         }
-        if (app::GetPatientConfinementCount(hospNum, "", true) > 44) {
+        if (claims::YearlyConfinementDaysUsedUp(app::GetPatientConfinementCount(hospNum, "", true))) {
             ui::MsgBox("Warning:Patient already consumed the maximum of 45 days in a year for OWWA.",
                        ui::vbOKOnly | ui::vbInformation, "Warning");
             return;

@@ -12,12 +12,26 @@ namespace {
 
 using claims::EarlierClaim;
 
-// This admission: 1 March 2024, 8 in the morning.
+// This admission: 24000500, 1 March 2024, 8 in the morning.
 const rt::DateTime kAdmitted = rt::DateTime::FromParts(2024, 3, 1, 8, 0, 0);
+const claims::Admission kThis{"24000500", kAdmitted};
+
+// A claim carrying `first` and discharged at `when`.
+EarlierClaim DischargedAt(const char* idNum, const char* first, rt::DateTime when) {
+    EarlierClaim c;
+    c.idNum = idNum;
+    c.firstCaseRate = first;
+    c.discharged = when;
+    return c;
+}
 
 // A claim discharged `days` before the admission's day (none: still confined), at 10 in the morning.
-EarlierClaim Claim(const char* first, const char* second, std::optional<int> days) {
-    EarlierClaim c{"24000001", first, second, std::nullopt};
+EarlierClaim Claim(const char* first, const char* second, std::optional<int> days,
+                   const char* idNum = "24000001") {
+    EarlierClaim c;
+    c.idNum = idNum;
+    c.firstCaseRate = first;
+    c.secondCaseRate = second;
     if (days)
         c.discharged = rt::DateTime::FromMilliseconds(kAdmitted.DatePart().AddDays(-*days).Milliseconds() +
                                                       10 * 3600000LL);
@@ -47,7 +61,7 @@ TEST(SameCaseRateTest, CountsFromTheLatestEarlierDischargeToThisAdmission) {
         {"discharged after this admission", {Claim("J18.9", "", -5)}, "J18.9", std::nullopt},
         {"no discharge", {Claim("J18.9", "", std::nullopt)}, "J18.9", std::nullopt},
         {"the empty date",
-         {EarlierClaim{"24000002", "J18.9", "", rt::DateTime::EmptyDate()}},
+         {DischargedAt("24000002", "J18.9", rt::DateTime::EmptyDate())},
          "J18.9",
          std::nullopt},
         // The latest of several decides.
@@ -57,19 +71,21 @@ TEST(SameCaseRateTest, CountsFromTheLatestEarlierDischargeToThisAdmission) {
          45},
         {"codes as stored", {Claim(" j18.9 ", "", 20)}, "J18.9", 20},
         {"no code", {Claim("", "", 20)}, " ", std::nullopt},
+        // This admission's own codes are no earlier claim.
+        {"this admission itself", {Claim("J18.9", "", 0, "24000500")}, "J18.9", std::nullopt},
     };
     for (const NinetyDayCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(claims::SameCaseRateWithin90Days(c.earlier, c.code, kAdmitted), c.days);
+        EXPECT_EQ(claims::SameCaseRateWithin90Days(c.earlier, c.code, kThis), c.days);
     }
 }
 
 TEST(SameCaseRateTest, AnAdmissionInALeapYearCountsCalendarDays) {
     // 2 December 2023 to 1 March 2024: 29 + 31 + 29 + 1 = 90 days.
-    EarlierClaim c{"24000003", "44950", "", rt::DateTime::FromParts(2023, 12, 2, 23, 59, 0)};
-    EXPECT_EQ(claims::SameCaseRateWithin90Days({c}, "44950", kAdmitted), 90);
+    EarlierClaim c = DischargedAt("24000003", "44950", rt::DateTime::FromParts(2023, 12, 2, 23, 59, 0));
+    EXPECT_EQ(claims::SameCaseRateWithin90Days({c}, "44950", kThis), 90);
     c.discharged = rt::DateTime::FromParts(2023, 12, 1, 0, 1, 0);
-    EXPECT_EQ(claims::SameCaseRateWithin90Days({c}, "44950", kAdmitted), std::nullopt);
+    EXPECT_EQ(claims::SameCaseRateWithin90Days({c}, "44950", kThis), std::nullopt);
 }
 
 TEST(CataractCaseRateTest, ByItsCode) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "claims/Availment.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
 #include "platform/db/procs/ProcSupport.h"
@@ -184,16 +185,37 @@ std::optional<Admission> admissionOfPair(Engine& e, const ProcArgs& a) {
 const char* kBenefitUsed = "(ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + "
                            "ifnull(A.MedOR, 0)) > 0";
 
+// Rows of IDNum, AdmDate, DcrDate (and PatientDays, when selected) as the availment rules read them.
+std::vector<claims::EarlierClaim> earlierClaimsOf(Recordset rs) {
+    std::vector<claims::EarlierClaim> claims;
+    const bool recordsDays = rs.HasField("PatientDays");
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        claims::EarlierClaim c;
+        c.idNum = rs.Fields("IDNum").Text();
+        if (!rs.Fields("AdmDate").IsNull()) c.admitted = rs.Fields("AdmDate").ToDate();
+        if (!rs.Fields("DcrDate").IsNull()) c.discharged = rs.Fields("DcrDate").ToDate();
+        if (recordsDays && !rs.Fields("PatientDays").IsNull())
+            c.days = static_cast<std::int64_t>(rs.Fields("PatientDays").ToDouble());
+        claims.push_back(std::move(c));
+    }
+    return claims;
+}
+
+claims::Admission thisAdmission(const Admission& adm) {
+    return {adm.idNum, adm.admDate.ToDate()};
+}
+
 // Medicare..Medic_GetConfinedDaysDiffer(hospital number, admission number): the days from the discharge of
 // the patient's previous confinement to this admission. No row when there is none.
 Recordset GetConfinedDaysDiffer(Engine& e, const ProcArgs& a) {
     auto adm = admissionOfPair(e, a);
     if (!adm || adm->admDate.IsNull()) return Recordset();
-    return e.Query("SELECT max(0, CAST(julianday(date(?3)) - julianday(date(max(P.DcrDate))) AS INTEGER)) "
-                   "AS DaysDiffer FROM patient_data.tbPatient P "
-                   "WHERE P.HospNum = ?1 AND P.IDNum <> ?2 AND P.DcrDate IS NOT NULL AND P.AdmDate < ?3 "
-                   "HAVING count(*) > 0",
-                   {adm->hospNum, adm->idNum, adm->admDate}, nullptr);
+    auto earlier = earlierClaimsOf(e.Query(
+        "SELECT P.IDNum, P.AdmDate, P.DcrDate FROM patient_data.tbPatient P WHERE P.HospNum = ?1",
+        {adm->hospNum}));
+    const auto days = claims::DaysSinceLastDischarge(earlier, thisAdmission(*adm));
+    if (!days) return Recordset();
+    return Recordset({{"DaysDiffer", SqlType::Integer}}, {{rt::Value(*days)}});
 }
 
 // The patient's other computed confinements that used benefits in this admission's year or in the 90
@@ -229,11 +251,13 @@ Recordset GetBenefitsList(Engine& e, const ProcArgs& a) {
 Recordset GetBenefitsAllowed(Engine& e, const ProcArgs& a) {
     auto adm = admissionOfPair(e, a);
     if (!adm || adm->admDate.IsNull()) return Recordset();
-    auto used =
-        e.Query(benefitsUsedSource("ifnull(sum(coalesce(M.PatientDays, CAST(julianday(date(P.DcrDate)) - "
-                                   "julianday(date(P.AdmDate)) AS INTEGER), 0)), 0) AS Days"),
-                {adm->hospNum, adm->idNum, adm->admDate});
-    std::int64_t days = used.IsEOF() ? 0 : static_cast<std::int64_t>(used.Fields(0).ToDouble());
+    // Every computed confinement of the patient that used benefits; the rule picks this year's.
+    auto used = earlierClaimsOf(e.Query(
+        "SELECT P.IDNum, P.AdmDate, P.DcrDate, M.PatientDays FROM patient_data.tbPatient P "
+        "JOIN main.tbMedActual A ON A.IDNum = P.IDNum LEFT JOIN main.tbMedPatient M ON M.IDNum = P.IDNum "
+        "WHERE P.HospNum = ?1 AND " + std::string(kBenefitUsed),
+        {adm->hospNum}));
+    const std::int64_t daysLeft = claims::ConfinementDaysLeftThisYear(used, thisAdmission(*adm));
     auto rates = e.Query(
         "SELECT ifnull(R.Drugs, 0) AS Drugs, ifnull(R.Others, 0) AS Others FROM main.tbMedNewRates R "
         "WHERE R.Category = 'O' AND R.Type = coalesce((SELECT trim(MemberType) FROM main.tbMedPatient "
@@ -245,26 +269,7 @@ Recordset GetBenefitsAllowed(Engine& e, const ProcArgs& a) {
     rt::Money others = rates.IsEOF() ? rt::Money() : moneyOf(rates.Fields("Others"));
     return Recordset(
         {{"DaysAllowed", SqlType::Integer}, {"DrugsAllowed", SqlType::Money}, {"XLOAllowed", SqlType::Money}},
-        {{rt::Value(std::max<std::int64_t>(0, 45 - days)), drugs, others}});
-}
-
-// The sessions a hemodialysis claim stands for: the session dates recorded for it, else one.
-std::int64_t sessionsOf(const rt::Value& dates) {
-    std::string text = dates.IsNull() ? std::string() : dates.Text();
-    std::int64_t n = 0;
-    std::string piece;
-    auto flush = [&] {
-        if (!rt::Trim(piece).empty()) ++n;
-        piece.clear();
-    };
-    for (char ch : text) {
-        if (ch == ',' || ch == ';' || ch == '\n')
-            flush();
-        else
-            piece += ch;
-    }
-    flush();
-    return n > 0 ? n : 1;
+        {{rt::Value(daysLeft), drugs, others}});
 }
 
 // Medicare..Medic_PatientCountHemodialysis_ConfinementNotice(hospital number): CountPeriod, the patient's
@@ -291,7 +296,7 @@ Recordset PatientCountHemodialysisConfinementNotice(Engine& e, const ProcArgs& a
                 {hospNum});
     std::int64_t sessions = 0;
     for (; !rs.IsEOF(); rs.MoveNext())
-        sessions += sessionsOf(rs.Fields("Dates"));
+        sessions += claims::HemodialysisSessions(rs.Fields("Dates").IsNull() ? "" : rs.Fields("Dates").Text());
     return Recordset({{"CountPeriod", SqlType::Integer}}, {{rt::Value(sessions)}});
 }
 

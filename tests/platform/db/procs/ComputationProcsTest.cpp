@@ -154,6 +154,10 @@ TEST_F(EarlierConfinements, DaysDifferRunFromTheLastDischargeToThisAdmissionWhic
     EXPECT_EQ(First("Medicare..Medic_GetConfinedDaysDiffer '24000500','H1'"), "19");
     // 24000400 was discharged on 15 January, 17 days before 24000450 was admitted.
     EXPECT_EQ(First("Medicare..Medic_GetConfinedDaysDiffer 'H1','24000450'"), "17");
+    // A confinement that overlaps this admission (discharged after it began) is no earlier one.
+    Seed("INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+         "('24000490', 'H1', '2024-02-25 08:00:00', '2024-03-03 10:00:00')");
+    EXPECT_EQ(First("Medicare..Medic_GetConfinedDaysDiffer 'H1','24000500'"), "19");
     // The first confinement of a patient has none before it.
     EXPECT_EQ(First("Medicare..Medic_GetConfinedDaysDiffer 'H1','24000300'"), "<no row>");
     EXPECT_EQ(First("Medicare..Medic_GetConfinedDaysDiffer 'H1','NOSUCH'"), "<no row>");
@@ -174,8 +178,8 @@ TEST_F(EarlierConfinements, BenefitsAllowedLeaveTheDaysNotClaimedAndTheCeilingsO
          "('1', 'O', '2013-01-01 00:00:00', 500, 2000, 1000), ('1', 'O', '2024-01-01 00:00:00', 800, 4500, "
          "3200), "
          "('1', 'O', '2025-01-01 00:00:00', 900, 9000, 9000)");
-    // 45 days less 5 (24000400) and 3 (24000350).
-    EXPECT_EQ(First("Medicare..Medic_GetBenefitsAllowed 'H1','24000500'"), "37|4500|3200");
+    // 45 days of 2024 less the 5 of 24000400; 24000350's 3 days were 2023's.
+    EXPECT_EQ(First("Medicare..Medic_GetBenefitsAllowed 'H1','24000500'"), "40|4500|3200");
 }
 
 TEST_F(EarlierConfinements, HemodialysisSessionsAreCountedInTheYearOfTheLatestVisit) {
