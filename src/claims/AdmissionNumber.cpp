@@ -39,8 +39,4 @@ bool IsDirectFilerNumber(std::string_view idNum) {
     return EndsWith(idNum, 'D');
 }
 
-bool MayBeEmergencyRoomVisit(std::string_view idNum) {
-    return !idNum.empty() && !IsDigit(idNum.back());
-}
-
 } // namespace claims

@@ -19,10 +19,7 @@ AdmissionKind KindOfAdmission(std::string_view idNum);
 bool IsAllDigitsNumber(std::string_view idNum);
 // the number ends in "B" (a registration of the out-patient department);
 bool EndsInOutPatientLetter(std::string_view idNum);
-// the number ends in "D" (a direct filer's claim);
+// the number ends in "D" (a direct filer's claim).
 bool IsDirectFilerNumber(std::string_view idNum);
-// the number does not end in a digit: an out-patient registration, which may have come through the
-// emergency room (the registration's ER number tells).
-bool MayBeEmergencyRoomVisit(std::string_view idNum);
 
 } // namespace claims

@@ -11,24 +11,24 @@ TEST(AdmissionNumberTest, KindAndSingleTestsByTheNumbersForm) {
     struct Case {
         const char* idNum;
         AdmissionKind kind;
-        bool allDigits, endsInB, directFiler, mayBeER;
+        bool allDigits, endsInB, directFiler;
     } cases[] = {
-        {"24000001", AdmissionKind::InPatient, true, false, false, false},
-        {"88000501B", AdmissionKind::OutPatient, false, true, false, true},
-        {"P24002", AdmissionKind::OutPatient, false, false, false, false},
-        {"24000070D", AdmissionKind::DirectFiler, false, false, true, true},
+        {"24000001", AdmissionKind::InPatient, true, false, false},
+        {"88000501B", AdmissionKind::OutPatient, false, true, false},
+        {"P24002", AdmissionKind::OutPatient, false, false, false},
+        {"24000070D", AdmissionKind::DirectFiler, false, false, true},
         // "B" and "D" are tested before "P".
-        {"P24002D", AdmissionKind::DirectFiler, false, false, true, true},
-        {"P24002B", AdmissionKind::OutPatient, false, true, false, true},
-        {"NEW", AdmissionKind::New, false, false, false, true},
+        {"P24002D", AdmissionKind::DirectFiler, false, false, true},
+        {"P24002B", AdmissionKind::OutPatient, false, true, false},
+        {"NEW", AdmissionKind::New, false, false, false},
         // Case-sensitive, and blanks are the caller's to trim.
-        {"p24002", AdmissionKind::Unknown, false, false, false, false},
-        {"24000070d", AdmissionKind::Unknown, false, false, false, true},
-        {"24000070D ", AdmissionKind::Unknown, false, false, false, true},
-        {"", AdmissionKind::Unknown, false, false, false, false},
+        {"p24002", AdmissionKind::Unknown, false, false, false},
+        {"24000070d", AdmissionKind::Unknown, false, false, false},
+        {"24000070D ", AdmissionKind::Unknown, false, false, false},
+        {"", AdmissionKind::Unknown, false, false, false},
         // Reads as a number without being digits only: the whole rule and the digits test differ here.
-        {"1,234", AdmissionKind::InPatient, false, false, false, false},
-        {"12.5", AdmissionKind::InPatient, false, false, false, false},
+        {"1,234", AdmissionKind::InPatient, false, false, false},
+        {"12.5", AdmissionKind::InPatient, false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.idNum + "\"");
@@ -36,7 +36,6 @@ TEST(AdmissionNumberTest, KindAndSingleTestsByTheNumbersForm) {
         EXPECT_EQ(claims::IsAllDigitsNumber(c.idNum), c.allDigits);
         EXPECT_EQ(claims::EndsInOutPatientLetter(c.idNum), c.endsInB);
         EXPECT_EQ(claims::IsDirectFilerNumber(c.idNum), c.directFiler);
-        EXPECT_EQ(claims::MayBeEmergencyRoomVisit(c.idNum), c.mayBeER);
     }
 }
 

@@ -339,9 +339,21 @@ TEST_F(SaveTest, AnAdmissionWithoutBillLinesSavesItsEmptyCellsAsZero) {
     EXPECT_TRUE(w.SavedEntry());
 }
 
-TEST_F(SaveTest, AnEndorsedAccountIsRefusedUntilVORAAllowsAnAdjustment) {
+// An endorsed account, in the table its admission number's kind names: the in-patient admission, or an
+// out-patient registration of the "P..." counter.
+struct EndorsedCase {
+    const char* name;
+    const char* seed;
+    const char* caption; // the header's admission number; none: the claim's own
+};
+
+class EndorsedTest : public SaveTest, public ::testing::WithParamInterface<EndorsedCase> {};
+
+TEST_P(EndorsedTest, IsRefusedUntilVORAAllowsAnAdjustment) {
+    const EndorsedCase& c = GetParam();
     frmMedComputationACR& w = Prepare();
-    Seed("UPDATE patient_data.tbPatient SET isAdjust = 0 WHERE IDNum = '24000098'");
+    Seed(c.seed);
+    if (c.caption) w.lblPatInfo(3).Caption(c.caption);
     desk.ExpectMsgBox(
         "You cannot make any adjustments in this account because its already been endorsed. Kindly "
         "asked permission from VORA to Adjust the Account.",
@@ -355,6 +367,16 @@ TEST_F(SaveTest, AnEndorsedAccountIsRefusedUntilVORAAllowsAnAdjustment) {
     EXPECT_FALSE(w.SaveCompleted);
     EXPECT_TRUE(w.IsLoaded());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Accounts, EndorsedTest,
+    ::testing::Values(EndorsedCase{"InPatient", "UPDATE patient_data.tbPatient SET isAdjust = 0 WHERE IDNum = '24000098'",
+                                   nullptr},
+                      EndorsedCase{"OutPatientP",
+                                   "INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, InvoiceNumber, isAdjust) "
+                                   "VALUES ('P2400098', '000102', 'INV-24-00452', 0)",
+                                   " P2400098"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct UnpaidCase {
     const char* name;

@@ -206,7 +206,9 @@ void frmMedComputationACR::ResetWindowState() {
 
 bool frmMedComputationACR::IsERCase() const {
     const auto& s = app::Shared();
-    if (s.ClientName != "GEBA" || !claims::MayBeEmergencyRoomVisit(idNum_)) return false;
+    if (s.ClientName != "GEBA" ||
+        claims::KindOfAdmission(rt::Trim(idNum_)) != claims::AdmissionKind::OutPatient)
+        return false;
     return app::GetERTag(rt::Trim(idNum_)) == "W/ ER";
 }
 

@@ -16,7 +16,7 @@
 namespace compute::common {
 
 bool IsOutPatientNumber(const std::string& number) {
-    return claims::EndsInOutPatientLetter(rt::RTrim(number));
+    return claims::KindOfAdmission(rt::Trim(number)) == claims::AdmissionKind::OutPatient;
 }
 
 std::vector<std::string> GridAmounts(const ui::EditGrid& grid) {

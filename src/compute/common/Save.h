@@ -33,7 +33,7 @@
 
 namespace compute::common {
 
-// An admission number whose last character is "B" is an out-patient registration.
+// An out-patient registration ("...B" or "P..."), kept in the out-patient table; blanks around allowed.
 bool IsOutPatientNumber(const std::string& number);
 // The twelve amounts of the computation grid (rows 1-4 of columns 1, 2, 3), each as plain decimal text.
 // Throws on a cell that is not a number.
