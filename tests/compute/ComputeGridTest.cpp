@@ -279,8 +279,12 @@ class Spread : public GridTest, public ::testing::WithParamInterface<SpreadCase>
 
 TEST_P(Spread, TaggedTotalOverDrugsOthersAndOR) {
     const SpreadCase& c = GetParam();
-    // Room charges of any user are left out; the other lines of every user count.
+    // Room charges are left out; only the signed-in clerk's compensable lines count: another clerk's
+    // tagging of the admission and a line tagged not compensable do not.
     Tag(999, c.compensable, -1, -1);
+    Tag(999, 700, 700, 700, "OTHERUSER");
+    Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, isCompensable) "
+         "VALUES ('24990101', '" + app::EmployeeCode() + "', 'NC1', 'LB', '10', 300, 1)");
     Bare();
     SetColumn(1, {"3000.00", c.bills[0], c.bills[1], c.bills[2]});
     SetColumn(2, {"777.00", "1.00", "1.00", "1.00"});

@@ -162,9 +162,12 @@ void frmMedComputationACR::DiscountRoomBoardOnce() {
 void frmMedComputationACR::GetCompensableTotalLessRA() {
     rt::Money compensableTotal;
     SpreadRunningTotal = rt::Money();
+    // The signed-in clerk's compensable lines, as the tagged totals read them: another clerk's tagging of
+    // the same admission is that clerk's own.
     auto rs = app::Connection().Open(
         "Select isnull(sum(amount),0) as amount from medicare..medic_dumpcompensable where idnum = " +
-        db::Quote(IdNum()) + " and revenueid <> 'RA'");
+        db::Quote(IdNum()) + " and UserID = " + db::Quote(app::EmployeeCode()) +
+        " and isnull(isCompensable, 0) = 0 and revenueid <> 'RA'");
     if (!rs.IsEOF()) compensableTotal = rt::CCur(rs.Fields("Amount")).Rounded(2, rt::Money::Halves::ToEven);
 
     // Room and board is left out; the bills of the other three are read as they stand.
