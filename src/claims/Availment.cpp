@@ -67,10 +67,15 @@ std::int64_t HemodialysisSessions(std::string_view sessionDates) {
     return n > 0 ? n : 1;
 }
 
+std::optional<std::int64_t> HemodialysisAllotment(std::string_view setting) {
+    const std::string text = rt::Trim(setting);
+    if (!rt::IsNumeric(text) || rt::CLng(text) <= 0) return std::nullopt;
+    return rt::CLng(text);
+}
+
 bool HemodialysisAllotmentReached(std::string_view allotment, std::int64_t sessions) {
-    const std::string text = rt::Trim(allotment);
-    if (!rt::IsNumeric(text) || rt::CLng(text) <= 0) return false;
-    return sessions >= rt::CLng(text);
+    const auto limit = HemodialysisAllotment(allotment);
+    return limit && sessions >= *limit;
 }
 
 } // namespace claims

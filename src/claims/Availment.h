@@ -61,8 +61,10 @@ bool YearlyConfinementDaysUsedUp(std::int64_t daysCounted);
 // between them), one when none is recorded.
 std::int64_t HemodialysisSessions(std::string_view sessionDates);
 
-// The patient's sessions of the year have reached the hospital's allotment per year. An allotment that
-// is empty, "0", or not a number is no limit: never reached.
+// The hospital's allotment of hemodialysis sessions per year as its setting holds it; none (no limit)
+// when the setting is empty, "0", or not a number.
+std::optional<std::int64_t> HemodialysisAllotment(std::string_view setting);
+// The patient's sessions of the year have reached the allotment; never without one.
 bool HemodialysisAllotmentReached(std::string_view allotment, std::int64_t sessions);
 
 } // namespace claims

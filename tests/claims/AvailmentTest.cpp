@@ -130,6 +130,8 @@ TEST(AvailmentTest, HemodialysisSessionsAgainstTheAllotment) {
         // No allotment set: no limit, however many sessions.
         {"0", 0, false}, {"0", 500, false}, {"", 500, false}, {"ninety", 500, false}, {"-1", 500, false},
     };
+    EXPECT_EQ(claims::HemodialysisAllotment(" 90 "), 90);
+    EXPECT_EQ(claims::HemodialysisAllotment("0"), std::nullopt);
     for (const auto& c : cases)
         EXPECT_EQ(claims::HemodialysisAllotmentReached(c.allotment, c.sessions), c.reached)
             << "allotment \"" << c.allotment << "\", " << c.sessions << " sessions";

@@ -10,6 +10,7 @@
 #include "app/Queries.h"
 #include "app/ReadSnapshot.h"
 #include "app/Shared.h"
+#include "claims/Availment.h"
 #include "claims/CaseRates.h"
 #include "claims/Spread.h"
 #include "compute/acr/frmMedComputationACR.h"
@@ -584,18 +585,26 @@ void frmMedComputationACR::optPTB_Click(int) {
 
 // ---- Confinement checks --------------------------------------------------------------------------------
 
+// Another computed confinement of the patient whose benefits were used, discharged in this admission's
+// year or within 90 days before it.
 bool frmMedComputationACR::CheckOtherConfinement() {
     const auto& adm = app::Shared().PatientObject->clsAdmission;
+    const auto admitted = rt::DateTime::ParseText(rt::Trim(lblPatInfo(1).Caption()));
+    if (!admitted) return false;
     auto rs = app::Connection().Open(
-        "Select count(a.hospnum) as AdmList  from Patient_Data..tbPatient A Left Outer Join (Select AdmDate "
-        "AdmDate2, HospNum From Patient_data..tbpatient Where IDnum = " +
-        db::Quote(adm.IDNumber) +
-        ") B On A.HospNum = B.HospNum Left Outer Join Medicare..tbMedActual c On c.IDNum = a.IDNum "
-        "where cast((c.MedRoomBoard + c.MedDrug + c.MedOthers + c.MedOR) as money) > 0 AND A.Hospnum =  " +
-        db::Quote(adm.HospitalNumber) + " and (Year(AdmDate) = Year(" +
-        db::Quote(rt::Trim(lblPatInfo(1).Caption())) + ") or DateDiff(day, AdmDate, B.AdmDate2) < = 90) ");
-    if (rs.IsEOF()) return false;
-    return rs.Fields("AdmList").ToLong() > 1;
+        "Select a.IDNum, a.AdmDate, a.DcrDate from Patient_Data..tbPatient A Inner Join Medicare..tbMedActual c "
+        "On c.IDNum = a.IDNum where cast((isnull(c.MedRoomBoard, 0) + isnull(c.MedDrug, 0) + "
+        "isnull(c.MedOthers, 0) + isnull(c.MedOR, 0)) as money) > 0 AND A.Hospnum = " +
+        db::Quote(adm.HospitalNumber));
+    std::vector<claims::EarlierClaim> earlier;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        claims::EarlierClaim c;
+        c.idNum = rs.Fields("IDNum").Text();
+        if (!rs.Fields("AdmDate").IsNull()) c.admitted = rs.Fields("AdmDate").ToDate();
+        if (!rs.Fields("DcrDate").IsNull()) c.discharged = rs.Fields("DcrDate").ToDate();
+        earlier.push_back(std::move(c));
+    }
+    return claims::ConfinedThisYearOrWithin90Days(earlier, {adm.IDNumber, *admitted});
 }
 
 std::int16_t frmMedComputationACR::GetDaysDiffer() {
@@ -647,15 +656,15 @@ bool frmMedComputationACR::isValidateHemodialysisSecondCase() {
 }
 
 bool frmMedComputationACR::GetFirstHemoCaseRateDaysDiffer() {
-    // A hospital without an allotment (empty, 0 as the settings load an empty one, or no number) has set
-    // no limit: nothing is refused.
+    // A hospital without an allotment (0 as the settings load an empty one) has set no limit: nothing is
+    // refused, and the sessions need no counting.
     const std::string& allotment = app::Shared().HemodialysisDaysValidation;
-    if (!rt::IsNumeric(allotment) || rt::CLng(allotment) <= 0) return false;
+    if (!claims::HemodialysisAllotment(allotment)) return false;
     auto rs = app::Connection().Open("Medicare..Medic_PatientCountHemodialysis_ConfinementNotice " +
                                      db::Quote(PatientHospNum));
     if (rs.IsEOF()) return false;
     const double count = rs.Fields("CountPeriod").IsNull() ? 0 : rs.Fields("CountPeriod").ToDouble();
-    const bool reached = rt::CLng(count) >= rt::CLng(allotment);
+    const bool reached = claims::HemodialysisAllotmentReached(allotment, rt::CLng(count));
     if (reached) HemodialysisSessionCount = rt::PlainNumber(static_cast<std::int64_t>(rt::CLng(count)));
     return reached;
 }
