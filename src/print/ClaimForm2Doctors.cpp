@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Components.h"
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "platform/db/Error.h"
@@ -100,16 +101,9 @@ double GetHMOChargeAmount(const std::string& idNum, const std::string& itemId) {
                        "HMO");
 }
 
-bool IsPWB() {
-    return app::Shared().ClientName == "PWB";
-}
-bool IsQTRVx() {
-    return app::Shared().ClientName == "QTRVx";
-}
-
 // PWB prints "SEE ATTACHED" in place of a services text the box cannot hold.
 std::string Services(const std::string& text, bool longFromForms, rt::DateTime admission) {
-    if (!IsPWB()) return text;
+    if (!app::profile::AttachesLongServices()) return text;
     std::size_t len = rt::Trim(text).size();
     bool tooLong = len > 137 ||
                    (len > 110 && (longFromForms ? admission >= app::Shared().FormsImplementationDate : true));
@@ -194,11 +188,12 @@ void SetForm2PhysicianPart(int16_t n) {
     auto& claim = app::ClaimObject();
     rt::DateTime a = AdmissionDate();
     Form2State().ServicesSeeAttached = false;
-    const bool pwb = IsPWB(), qtrvx = IsQTRVx();
+    const bool datePerformed = app::profile::PrintsPhysicianDatePerformed();
+    const bool netShare = app::profile::NetsPatientShareOfHmo();
     auto blank = [&] {
         BlankSeven(kPhysician);
-        if (pwb && a >= s.FormsImplementationDate) Param(kPhysician.date, kNA);
-        if (qtrvx && a < s.FormsImplementationDate) {
+        if (datePerformed && a >= s.FormsImplementationDate) Param(kPhysician.date, kNA);
+        if (netShare && a < s.FormsImplementationDate) {
             Param(kPhysician.hmo, Amount(0.0));
             Param(kPhysician.charged, Amount(0.0));
         }
@@ -216,28 +211,28 @@ void SetForm2PhysicianPart(int16_t n) {
     s.PhysicianMedicarePF = s.SurgeonMedicarePF = s.AnesthesiologistMedicarePF = s.TotalMedicarePF = 0;
     LoadDoctorMedicarePF(d.DoctorCode, "P");
     WriteCommon(kPhysician, d, true, a);
-    if (pwb && (a >= s.FormsImplementationDate || a >= s.ACRFormsImplementationDate)) {
+    if (datePerformed && (a >= s.FormsImplementationDate || a >= s.ACRFormsImplementationDate)) {
         auto& list = Form2State().PhysicianObject;
         list.IdNum = s.CurrentIDNum;
         Param(kPhysician.date, list.LoadPhysicianInfo() ? DateText(list.DatePeformed(n)) : kNA);
     }
-    if (qtrvx && (a < s.FormsImplementationDate || a < s.ACRFormsImplementationDate))
+    if (netShare && (a < s.FormsImplementationDate || a < s.ACRFormsImplementationDate))
         NetPatientShare(kPhysician, d);
     else
         Param(kPhysician.patient, Amount(d.PatientPF));
-    if (s.ClientName == "YQB") Param(94, n < 3 ? "Medical Fee" : "Referral Date");
+    if (app::profile::CaptionsPhysicianFeeByCopy()) Param(94, n < 3 ? "Medical Fee" : "Referral Date");
 }
 
 void SetForm2SurgeonPart(int16_t n) {
     auto& s = app::Shared();
     auto& claim = app::ClaimObject();
     rt::DateTime a = AdmissionDate();
-    const bool qtrvx = IsQTRVx();
+    const bool netShare = app::profile::NetsPatientShareOfHmo();
     auto blank = [&](bool missing) {
         BlankSeven(kSurgeon);
         Param(kSurgeon.date, kNA);
         if (missing && s.isAllowOperationDate) Param(93, "");
-        if (qtrvx && a < s.FormsImplementationDate) {
+        if (netShare && a < s.FormsImplementationDate) {
             Param(kSurgeon.hmo, Amount(0.0));
             Param(kSurgeon.charged, Amount(0.0));
         }
@@ -256,11 +251,11 @@ void SetForm2SurgeonPart(int16_t n) {
     LoadDoctorMedicarePF(d.DoctorCode, "S");
     WriteCommon(kSurgeon, d, true, a);
     Param(kSurgeon.date, DateText(d.OperationDate));
-    if (qtrvx && a < s.FormsImplementationDate)
+    if (netShare && a < s.FormsImplementationDate)
         NetPatientShare(kSurgeon, d);
     else
         Param(kSurgeon.patient, Amount(d.PatientPF));
-    if (!IsPWB())
+    if (app::profile::PrintsOperationDate())
         Param(93, s.IsAllowShowPerformedDate ? rt::Format(d.DatePerformed, "mm/dd/yyyy")
                                              : app::GetOperationDate(claim.IDNumber));
 }
@@ -269,11 +264,11 @@ void SetForm2AnesthesiologistPart(int16_t n) {
     auto& s = app::Shared();
     auto& claim = app::ClaimObject();
     rt::DateTime a = AdmissionDate();
-    const bool qtrvx = IsQTRVx();
+    const bool netShare = app::profile::NetsPatientShareOfHmo();
     auto blank = [&] {
         BlankSeven(kAnesthesiologist);
         Param(kAnesthesiologist.date, kNA);
-        if (qtrvx && a < s.FormsImplementationDate) {
+        if (netShare && a < s.FormsImplementationDate) {
             Param(kAnesthesiologist.hmo, Amount(0.0));
             Param(kAnesthesiologist.charged, Amount(0.0));
         }
@@ -299,7 +294,7 @@ void SetForm2AnesthesiologistPart(int16_t n) {
     else if (claim.Doctors.Surgeons.Count() >= n) // the n-th surgeon's operation date, when there is one
         date = claim.Doctors.Surgeons.Item(n).OperationDate;
     Param(kAnesthesiologist.date, DateText(date));
-    if (qtrvx && a < s.FormsImplementationDate)
+    if (netShare && a < s.FormsImplementationDate)
         NetPatientShare(kAnesthesiologist, d);
     else
         Param(kAnesthesiologist.patient, Amount(d.PatientPF));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/Components.h"
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "platform/db/Quote.h"
@@ -81,7 +82,7 @@ void SetOptionsFormula() {
         bool show = ShowTrackingNumber();
         // These layouts take the switch as first written; a trailing " as boolean" is no formula text
         // and would stop the print, so it is left off.
-        if (s.ClientName == "WEZ" || s.PrintPreprinted)
+        if (app::profile::UsesOlderTrackingSwitch() || s.PrintPreprinted)
             f.SetText(std::string("BooleanVar ShowTrackingNumber:= ") + (show ? "True" : "False"));
         else
             f.SetText(show ? "BooleanVar ShowTrackingNumber:=true" : "BooleanVar ShowTrackingNumber:=false");
@@ -94,12 +95,6 @@ void FillDoctors(int16_t copy) {
     SetForm2PhysicianPart(copy);
     SetForm2SurgeonPart(copy);
     SetForm2AnesthesiologistPart(copy);
-}
-
-bool ParameterNinetyFour() {
-    const std::string& c = app::Shared().ClientName;
-    // These three keep what their physician part wrote (or nothing).
-    return c != "PWB" && c != "QTRV" && c != "YQB";
 }
 
 } // namespace
@@ -250,8 +245,8 @@ void PrintClaimForm2(const std::string& IDNum, int16_t printType, bool hideDocto
         SetForm2Formulas(Form2WithICD(printType), hideDoctor);
         if (maternity) SetForm2Parameter(84, rt::Value(std::string()));
         if (printType == 3 || printType == 4) HospitalClaimFlag(IDNum);
-        if (ParameterNinetyFour()) SetForm2Parameter(94, rt::Value(std::string("1")));
-        if (s.ClientName == "QTRVx" && beforeForms) {
+        if (app::profile::PrintsForm2CopyNumber()) SetForm2Parameter(94, rt::Value(std::string("1")));
+        if (app::profile::Form2PrintFollowsWithParts34() && beforeForms) {
             SetForm2Parameter(108, rt::Value(std::string("1")));
             SetForm2Parameter(109, rt::Value(std::string("1")));
         }
@@ -262,7 +257,7 @@ void PrintClaimForm2(const std::string& IDNum, int16_t printType, bool hideDocto
 
         if (!acr && s.IsAllowSeparatePart45) PrintBlankForm(5);
 
-        if (beforeForms && s.isAllowPrintPartV && s.ClientName != "TOLVA") {
+        if (beforeForms && s.isAllowPrintPartV && app::profile::PrintsPartV()) {
             if (s.PrintPreprinted)
                 view.MedicType = "1";
             else if (!IDNum.empty() && IDNum.back() >= '0' && IDNum.back() <= '9')
@@ -294,12 +289,12 @@ void PrintClaimForm2(const std::string& IDNum, int16_t printType, bool hideDocto
             view.WhatReport = 48;
             ShowViewer();
         }
-        if (s.ClientName == "PWB" && Form2State().ServicesSeeAttached) {
+        if (app::profile::AttachesLongServices() && Form2State().ServicesSeeAttached) {
             view.IdNum = IDNum;
             view.WhatReport = 56;
             ShowViewer();
         }
-        if (s.ClientName == "QTRVx") {
+        if (app::profile::Form2PrintFollowsWithParts34()) {
             if (beforeForms && Form2State().ClaimDiagnosisCount > s.AllowedPrintOutDiagnosis) {
                 // The claim has more diagnoses than the form holds: the with-ICD form once more.
                 OpenForm2("NewClaimWithICD.rpt");

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "platform/db/Quote.h"
@@ -465,7 +466,7 @@ std::string Form2OptionsFormula(bool showTracking) {
     const auto& s = app::Shared();
     // These layouts take the switch as first written, without the trailing " as boolean" that the
     // formula language cannot read (it would stop the print).
-    if (s.ClientName == "WEZ" || s.PrintPreprinted)
+    if (app::profile::UsesOlderTrackingSwitch() || s.PrintPreprinted)
         return std::string("BooleanVar ShowTrackingNumber:= ") + (showTracking ? "True" : "False");
     return showTracking ? "BooleanVar ShowTrackingNumber:=true" : "BooleanVar ShowTrackingNumber:=false";
 }
@@ -608,7 +609,6 @@ void Form2ClaimValues(bool withICD, bool hideDoctor, const Form2Sink& sink) {
     auto& s = app::Shared();
     if (!s.ClassMedicareObject) throw std::logic_error("The claim object is not created.");
     suite::ClaimObject& claim = *s.ClassMedicareObject;
-    const std::string& client = s.ClientName;
     auto put = [&](int position, const rt::Value& v) { sink(position, v, false); };
     auto putText = [&](int position, const std::string& v) { sink(position, rt::Value(v), false); };
 
@@ -642,7 +642,7 @@ void Form2ClaimValues(bool withICD, bool hideDoctor, const Form2Sink& sink) {
     const std::string admissionText = app::GetAdmissionDate(id);
 
     const std::string birth = app::GetBirthDate(claim.HospitalNumber);
-    if (client != "JUVO") {
+    if (!app::profile::PrintsAgeInYearsOnly()) {
         const double years = rt::IsNumeric(claim.Age) ? rt::Val(claim.Age) : 0.0;
         if (years == 0)
             putText(21, app::GetAgeMonths(birth, rt::GeneralDate(claim.AdmissionDate)));
@@ -661,14 +661,14 @@ void Form2ClaimValues(bool withICD, bool hideDoctor, const Form2Sink& sink) {
     putText(27, dateText(claim.DischargeDate, "hh:mm AMPM"));
 
     // Step 2: death, days of confinement.
-    if ((client == "QTRV" || client == "VUQ") && s.PatientExpired)
+    if (app::profile::RecordsDeathInfo() && s.PatientExpired)
         putText(29, dateText(s.DeathDateTime, "mm/dd/yyyy hh:mm AM/PM"));
     else if (claim.Condition == "E")
         putText(29, dateText(claim.DischargeDate, "mm/dd/yyyy"));
     else
         putText(29, "n/a");
     const bool cashMeds = s.isAllowCashMeds ? app::IsCashMeds(id) : false;
-    if (client == "YQB" && !lastIsDigit(id)) {
+    if (app::profile::CountsNoDaysForOutPatients() && !lastIsDigit(id)) {
         putText(28, "0");
     } else {
         const std::int16_t stored = s.IsAllowEditPatientDays ? app::GetPatientDays(id) : 0;
@@ -710,15 +710,15 @@ void Form2ClaimValues(bool withICD, bool hideDoctor, const Form2Sink& sink) {
     const bool formsPeriod = A >= s.FormsImplementationDate;
     const bool acrPeriod = A >= s.ACRFormsImplementationDate;
 
-    if (client == "FENRAX" && s.PrintMaternityPackage) {
+    if (app::profile::LeavesMaternityPackageOutOfTotal() && s.PrintMaternityPackage) {
         const double temp = number(app::GetTempActualAmount(id, "5"));
         putText(45, amount(actualSum.ToDouble() - temp));
-    } else if (client == "PWB" && cashMeds && formsPeriod) {
+    } else if (app::profile::KeepsCashMedsApart() && cashMeds && formsPeriod) {
         putText(45, amount(actualSum - ch.ActualOutside));
-    } else if (client == "TOLVA" || client == "QTRV") {
+    } else if (app::profile::AddsDoctorsFeesToPackageTotal()) {
         putText(45, app::HasPackage(id) ? amount(actualSum.ToDouble() + GetDoctorsActualPF(id))
                                         : amount(actualSum));
-    } else if (client == "RUJ") {
+    } else if (app::profile::AddsBilledFeesToPackageTotal()) {
         putText(45, app::HasPackage(id) ? amount(actualSum.ToDouble() + GetTotalPF(id)) : amount(actualSum));
     } else {
         putText(45, amount(actualSum));
@@ -731,7 +731,7 @@ void Form2ClaimValues(bool withICD, bool hideDoctor, const Form2Sink& sink) {
     } else {
         putText(46, amount(hospitalSum));
     }
-    if (client != "QTRV") {
+    if (app::profile::PrintsPatientClaimAmounts()) {
         for (int i = 0; i < 5; ++i)
             putText(40 + i, amount(patientClaim[i]));
         putText(47, amount(patientSum));
@@ -813,11 +813,11 @@ void Form2ClaimValues(bool withICD, bool hideDoctor, const Form2Sink& sink) {
 
     putText(86, id);
     put(91, rt::Value(count));
-    if (!(client == "TOLVA" && !formsPeriod)) putText(92, membershipName);
+    if (formsPeriod || app::profile::PrintsMembershipBeforeForms()) putText(92, membershipName);
     if (s.isAllowCashMeds) put(93, rt::Value(cashMeds));
     LoadClaimRVSAndIllness(id);
 
-    if (client == "QTRVX" && !formsPeriod) {
+    if (app::profile::PrintsOlderHmoBlock() && !formsPeriod) {
         putText(197, Form2DiagnosisText(8));
         putText(198, Form2DiagnosisText(9));
         for (int k = 10; k <= 14; ++k)
@@ -851,7 +851,7 @@ void Form2ClaimValues(bool withICD, bool hideDoctor, const Form2Sink& sink) {
     putText(97, rt::Trim(app::GetUserInitial()));
     putText(98, rt::Trim(s.PatientBirthDate));
     if (!formsPeriod) return;
-    if (client == "ZALF" || client == "QTRVx") {
+    if (app::profile::PrintsPackageFee()) {
         const bool package = app::HasPackage(id);
         put(108, rt::Value(package));
         LoadPackageAmounts(app::GetFirstICDRVS(id));
@@ -859,7 +859,7 @@ void Form2ClaimValues(bool withICD, bool hideDoctor, const Form2Sink& sink) {
         putText(97, rt::Trim(app::GetRoomClass(id)));
         return;
     }
-    if (client == "GEBA") {
+    if (app::profile::PrintsForm2Extras()) {
         const std::string& claimId = claim.IDNumber;
         putText(111, s.PayOrService);
         putText(112, s.PayToOption);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "app/UserConfig.h"
@@ -184,9 +185,8 @@ void frmForm2::PrintCopySteps(int16_t n) {
     HospitalClaimFlag();
 
     const std::string copy = std::to_string(n);
-    if (s.ClientName != "PWB" && s.ClientName != "QTRV" && s.ClientName != "YQB")
-        SetForm2Parameter(94, rt::Value(copy));
-    if (s.ClientName == "QTRV" && !newerLayout) {
+    if (app::profile::PrintsForm2CopyNumber()) SetForm2Parameter(94, rt::Value(copy));
+    if (app::profile::Form2CopiesFollowWithParts34() && !newerLayout) {
         SetForm2Parameter(108, rt::Value(copy));
         SetForm2Parameter(109, rt::Value(std::string("1")));
     }
@@ -197,7 +197,7 @@ void frmForm2::PrintCopySteps(int16_t n) {
     PartV(newerLayout);
     ui::SetMousePointer(ui::vbDefault);
     FurtherSheets();
-    if (s.ClientName == "QTRV") QtrvFollowUp(n, newerLayout);
+    if (app::profile::Form2CopiesFollowWithParts34()) QtrvFollowUp(n, newerLayout);
 }
 
 void frmForm2::HospitalClaimFlag() {
@@ -214,7 +214,7 @@ void frmForm2::HospitalClaimFlag() {
 
 void frmForm2::PartV(bool newerLayout) {
     auto& s = app::Shared();
-    if (!newerLayout || !s.isAllowPrintPartV || s.ClientName == "TOLVA") return;
+    if (!newerLayout || !s.isAllowPrintPartV || !app::profile::PrintsPartV()) return;
     auto& v = Viewer();
     if (s.PrintPreprinted)
         v.MedicType = "1";
@@ -248,7 +248,7 @@ void frmForm2::FurtherSheets() {
         v.WhatReport = 48;
         v.Show(ui::vbModal);
     }
-    if (s.ClientName == "PWB" && st.ServicesSeeAttached) {
+    if (app::profile::AttachesLongServices() && st.ServicesSeeAttached) {
         auto& v = Viewer();
         v.IdNum = s.CurrentIDNum;
         v.WhatReport = 56;

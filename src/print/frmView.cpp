@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/AuditLog.h"
+#include "app/HospitalProfile.h"
 #include "app/Shared.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -226,10 +227,7 @@ void frmView::CommonTail() {
     CRViewer1.Option(ui::ReportViewer::EnableExportButton, true);
     CRViewer1.Option(ui::ReportViewer::DisplayToolbar, true);
 
-    const std::string& client = app::Shared().ClientName;
-    bool ask = (client == "TOLVA" && ReportType == 4 && WhatReport == 5) ||
-               (client == "YQB" && WhatReport == 24 && PaymentRegisterByDate) ||
-               (client == "DUQ" && (WhatReport == 17 || WhatReport == 12));
+    bool ask = app::profile::ExportsToExcel(WhatReport, ReportType, PaymentRegisterByDate);
     if (ask) ExportReportToExcel(ask, Caption());
 
     // The pages are laid out now, so that a report that cannot run fails here and not in the preview.

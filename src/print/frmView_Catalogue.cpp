@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "platform/db/Quote.h"
@@ -97,9 +98,8 @@ void Report1_StatementOfCharges(frmView& v) {
 // ---- 2: sections 2 and 3, or 3 and 4, of the claim form ----
 
 void Report2_ClaimFormParts(frmView& v) {
-    const std::string& client = S().ClientName;
     std::string confinement, accountNumber, admissionDateTime, dischargeDateTime;
-    if (client == "GEBA" || client == "YQB" || client == "KV") {
+    if (app::profile::PreparesPart34Info()) {
         auto rs = app::Connection().Open("Medicare..MedicRep_AddInfo_Part34 " + db::Quote(rt::Trim(v.IdNum)));
         if (!rs.IsEOF()) {
             confinement = TextOf(rs.Fields("Confinement"));
@@ -114,12 +114,12 @@ void Report2_ClaimFormParts(frmView& v) {
     std::string file;
     if (admitted >= S().FormsImplementationDate) {
         v.Caption("Form 2 and 3");
-        if (client == "QTRV") {
+        if (app::profile::ChoosesPart23ByPackage()) {
             if (HasPackage(v.IdNum))
                 file = v.ReportType == 1 ? "Part3And4NewBorn.rpt" : "Part2And3.rpt";
             else
                 file = "Part2And3_OLD.rpt";
-        } else if (client == "KV") {
+        } else if (app::profile::PrintsPart34OnNewerForms()) {
             v.Caption("Form 3 and 4");
             file = "Part3And4.rpt";
         } else {
@@ -137,9 +137,8 @@ void Report2_ClaimFormParts(frmView& v) {
 // ---- 3: transmittal letter ----
 
 void Report3_TransmittalLetter(frmView& v) {
-    const std::string& client = S().ClientName;
     v.Caption("TRANSMITTAL REPORT");
-    const bool refiledVariant = client == "KUV" && v.Refiled;
+    const bool refiledVariant = app::profile::PrintsRefiledTransmittal() && v.Refiled;
     std::string file;
     if (v.PrintAllMedtype)
         file = v.Direct ? "Transmittal3LongPaper_ALL.rpt"
@@ -155,18 +154,19 @@ void Report3_TransmittalLetter(frmView& v) {
         auto give = [&](const rt::Value& value) { p.SetCurrentValue(value); };
         if (name == "ADDRESS1") give(rt::Value(v.Address1));
         if (name == "ADDRESS2") give(rt::Value(v.Address2));
-        if (client != "GEBA") {
+        if (!app::profile::PrintsTransmittalCaseType()) {
             if (name == "MEDICTYPE") give(rt::Value(v.MedicType));
         } else if (name == "CASETYPENAME") {
             give(rt::Value(std::string(v.PatientType == "1" ? "FEE FOR SERVICE" : "CASE RATE") + " " +
                            rt::UCase(v.CaseTypeName)));
         }
-        if (client == "GEBA") {
+        if (app::profile::PrintsTransmittalCaseType()) {
             if (name == "ISHEMO") give(rt::Value(v.isHemo));
             if (name == "ISVOLUNTARY") give(rt::Value(v.isVoluntary));
         }
-        if (client == "RUJ" || client == "YQB" || client == "JOZ") {
-            if (client == "JOZ" && name == "TRACKINGNUMBER") give(rt::Value(v.TrackingNumber));
+        if (app::profile::PrintsTransmittalPatientType()) {
+            if (app::profile::PrintsTransmittalTrackingNumber() && name == "TRACKINGNUMBER")
+                give(rt::Value(v.TrackingNumber));
             if (name == "PATIENTTYPE") give(rt::Value(v.PatientType));
         }
         if (name == "TITLE") give(rt::Value(v.Title));
@@ -182,9 +182,8 @@ void Report3_TransmittalLetter(frmView& v) {
         // definitions read the user from USERID.
         if (v.PrintAllMedtype && name == "@STRUSERID") give(rt::Value(v.TransDate));
         if (S().isAllowTransmittalRefiled && name == "REFILED") give(rt::Value(v.Refiled));
-        if (client == "GRUX" && name == "USERNAME") give(rt::Value(User().EmployeeName()));
-        if ((client == "FIMB" || client == "QTRV" || client == "BOXIN" || client == "GRUX") &&
-            name == "TRANSMITTALNUM")
+        if (app::profile::PrintsUserName() && name == "USERNAME") give(rt::Value(User().EmployeeName()));
+        if (app::profile::PrintsTransmittalNumber() && name == "TRANSMITTALNUM")
             give(rt::Value(v.TransmittalNum));
     });
 }
@@ -318,7 +317,6 @@ void frmView::setReportParameter(const std::string& admissionDate, const std::st
                                  const std::string& accountNumber, bool detailedMode) {
     ui::SetMousePointer(ui::vbHourglass);
     SetHeaderTexts();
-    const std::string& client = S().ClientName;
     // The newer forms' blocks compare the admission date; read once, failing as every field would.
     std::optional<rt::DateTime> admitted;
     if (detailedMode && Report->ParameterFields().Count() > 0) admitted = ToDate(admissionDate);
@@ -340,19 +338,19 @@ void frmView::setReportParameter(const std::string& admissionDate, const std::st
         if (name == "PATIENTNAME") give(rt::Value(PatientName));
         if (name == "TOTALDEDUCTION") give(rt::Value(TotalDeduction));
         if (name == "TOTALPF") give(rt::Value(TotalPF));
-        if (client == "KV" || client == "BOXIN" || client == "YQB" || client == "LORQ") {
+        if (app::profile::PrintsAccountDetails()) {
             if (name == "HOSPNUMBER") give(rt::Value(HospNum));
             if (name == "ROOMID") give(rt::Value(RoomID));
             if (name == "ACCOUNTNUM") give(rt::Value(accountNumber));
             if (name == "CONFINEMENT") give(rt::Value(confinement));
         }
-        if (client == "KV" || client == "BOXIN" || client == "YQB") {
+        if (app::profile::PrintsAdmissionTimes()) {
             if (name == "ADMDATE") give(rt::Value(admissionDateTime));
             if (name == "DCRDATE") give(rt::Value(dischargeDateTime));
         }
-        if (client == "GRUX" && name == "USERNAME") give(rt::Value(User().EmployeeName()));
-        if (client == "GEBA" && name == "CONFINEMENT") give(rt::Value(confinement));
-        if (client == "LORQ") {
+        if (app::profile::PrintsUserName() && name == "USERNAME") give(rt::Value(User().EmployeeName()));
+        if (app::profile::PrintsConfinementAlone() && name == "CONFINEMENT") give(rt::Value(confinement));
+        if (app::profile::PrintsBenefitAmounts()) {
             if (name == "BENEFITDRUG") give(rt::Value(BenefitDrug));
             if (name == "BENEFITOTHERS") give(rt::Value(BenefitOthers));
         }
@@ -360,7 +358,7 @@ void frmView::setReportParameter(const std::string& admissionDate, const std::st
             if (!signatory) signatory = CurrentSignatory();
             give(rt::Value(name == "SIGNATORY" ? signatory->SignatoryName : signatory->OfficialCapacity));
         }
-        if (newForms && client == "PWB") {
+        if (newForms && app::profile::KeepsCashMedsApart()) {
             if (name == "ISCASHMEDS") give(rt::Value(app::IsCashMeds(IdNum)));
             if (name == "TOTALCASHMEDS") give(rt::Value(GetActualOutside(IdNum)));
         }

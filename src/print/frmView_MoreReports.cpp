@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
@@ -18,11 +19,6 @@
 namespace print {
 
 namespace {
-
-// The hospitals whose sections 3 and 4 read the confinement details the procedure prepares.
-bool PreparesPart34Info(const std::string& client) {
-    return client == "GEBA" || client == "YQB" || client == "KV";
-}
 
 void RunAddInfoPart34(const std::string& idNum) {
     app::Connection().Execute("Medicare..MedicRep_AddInfo_Part34 " + db::Quote(rt::Trim(idNum)));
@@ -90,7 +86,7 @@ void frmView::LoadMoreReports() {
 
     case 73: {
         Caption("Form 3 and 4");
-        if (PreparesPart34Info(shared.ClientName)) RunAddInfoPart34(IdNum);
+        if (app::profile::PreparesPart34Info()) RunAddInfoPart34(IdNum);
         // The all-case-rate layout is for admissions from the date the hospital adopted it; for an
         // earlier admission, or one without a date, no report is opened and the loading fails.
         std::string admitted = app::GetAdmissionDate(rt::Trim(IdNum));
@@ -148,7 +144,7 @@ void frmView::LoadMoreReports() {
     case 88:
         if (ReportType != 1) break;
         Caption("Claim Signature Form");
-        if (PreparesPart34Info(shared.ClientName)) RunAddInfoPart34(IdNum);
+        if (app::profile::PreparesPart34Info()) RunAddInfoPart34(IdNum);
         open("CSFPartIVandV.rpt");
         PositionParameters(*this);
         break;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
@@ -128,7 +129,7 @@ frmPHICAmountNew::frmPHICAmountNew() : ui::Form("frmPHICAmountNew") {
 void frmPHICAmountNew::Form_Load() {
     // Selecting the list's first entry reloads the grid and the category amounts.
     cmbSearch.ListIndex(0);
-    if (app::Shared().ClientName == "QTRV") OptSearch(0).Enabled(true);
+    if (app::profile::OffersDistributionOfAll()) OptSearch(0).Enabled(true);
     LoadBudgets();
     LoadHeader();
     LoadGrid();
@@ -439,7 +440,7 @@ void frmPHICAmountNew::cmdPart34_Click() {
     view.TotalPF = fee;
     if (!s.isAllowDistributeSlashing) {
         view.WhatReport = 2;
-    } else if (s.ClientName == "QTRV") {
+    } else if (app::profile::ChoosesPart34ByFirstCaseRate()) {
         if (app::GetFirstICDRVS(idNum_) == "4") {
             view.WhatReport = 2;
             view.ReportType = 1;
@@ -447,7 +448,8 @@ void frmPHICAmountNew::cmdPart34_Click() {
             view.WhatReport = 61;
         }
     } else {
-        view.WhatReport = s.ClientName != "TOLVA" && app::IsCompensableDistributed(idNum_) ? 61 : 2;
+        view.WhatReport =
+            app::profile::PrintsDistributedPart34() && app::IsCompensableDistributed(idNum_) ? 61 : 2;
     }
     view.UserID = app::EmployeeCode();
     view.IdNum = idNum_;

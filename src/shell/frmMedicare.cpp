@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Settings.h"
 #include "app/Shared.h"
@@ -24,11 +25,6 @@
 namespace shell {
 
 namespace {
-
-// The rights editor is guarded by a password at these hospitals.
-bool PasswordGuardsRights(const std::string& client) {
-    return client == "WEZ" || client == "KELVOR" || client == "QTRV" || client == "GEBA";
-}
 
 // Admissions before this day are computed under the older benefit schedule.
 const rt::DateTime kNewRulesDate = rt::DateTime::FromParts(2009, 4, 5);
@@ -542,13 +538,13 @@ void frmMedicare::Form_Load() {
     }
     cmbType.ListIndex(0);
 
-    if (s.ClientName != "QTRV") mnuSlashing.Visible(false);
+    if (!app::profile::TagsPharmacyCharges()) mnuSlashing.Visible(false);
     for (int i = 0; i <= 4; ++i)
         frmMain(i).Enabled(i == ssTabMed.Tab());
     mnuReason.Enabled(false);
     FirstActivation = true;
     Caption(Caption() + " v." + app::ProgramVersion());
-    if (s.ClientName != "GEBA") cmdPrintCM.Visible(false);
+    if (!app::profile::PrintsCreditMemos()) cmdPrintCM.Visible(false);
     ApplyUnbuiltCommands();
 }
 
@@ -679,7 +675,7 @@ void frmMedicare::mnuLock_Click() {
 
 void frmMedicare::mnuUserSetting_Click() {
     app::SharedState& s = app::Shared();
-    if (PasswordGuardsRights(s.ClientName)) {
+    if (app::profile::PasswordGuardsRights()) {
         auto& pw = ui::Forms::Get<app::frmPassword>();
         pw.Show(ui::vbModal);
         if (pw.OKCharge)
@@ -746,14 +742,14 @@ void DateNotFound(const std::string& idNum) {
 void frmMedicare::mnuMedicareDataEntry_Click() {
     const app::SharedState& s = app::Shared();
     const int tab = ssTabMed.Tab();
-    const bool kv = s.ClientName == "KV";
-    if (kv ? tab == 2 : (tab != 3 && tab != 4)) return;
+    const bool allLists = app::profile::EntersClaimsFromAdmissionLists();
+    if (allLists ? tab == 2 : (tab != 3 && tab != 4)) return;
 
     const std::string idNum = CurrentCell(flexMSHList(tab), tab == 0 || tab == 4 ? 4 : 1);
     if (idNum.empty()) return;
 
     std::string window;
-    if (tab == 4 && kv && optPT(2).Value()) {
+    if (tab == 4 && allLists && optPT(2).Value()) {
         window = "frmDirect";
     } else {
         std::optional<rt::DateTime> admitted = AdmissionDate(idNum);
@@ -851,7 +847,7 @@ void frmMedicare::mnuAutomaticComputation_Click() {
         period = CaseRates;
 
     // The yearly 45-day limit, at one hospital, before the New-rules and case-rate windows.
-    if (s.ClientName == "DUQ" && period != Older) {
+    if (app::profile::LimitsConfinementDays() && period != Older) {
         std::string hospNum;
         if (tab == 2)
             hospNum = CurrentCell(flexMSHList(2), 2);
@@ -877,7 +873,8 @@ void frmMedicare::mnuAutomaticComputation_Click() {
     std::string window;
     if (inPatient)
         window = inWindows[period];
-    else if (period != Older && s.ClientName == "GEBA" && app::GetERTag(idNum) == "W/ ER")
+    else if (period != Older && app::profile::ComputesEROutPatientsAsInPatients() &&
+             app::GetERTag(idNum) == "W/ ER")
         window = inWindows[period]; // came through the emergency room: computed as an in-patient
     else
         window = outWindows[period];
