@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/ReadSnapshot.h"
 #include "app/Shared.h"
@@ -55,10 +56,6 @@ bool FlagText(const std::string& text) {
     } catch (const rt::ConversionError&) {
         return false;
     }
-}
-
-bool IsClient(const char* code) {
-    return app::Shared().ClientName == code;
 }
 
 } // namespace
@@ -230,12 +227,12 @@ void frmMedComputationACR::ComputePackage(std::int16_t Index, const std::string&
     if (date && *date > s.BenefitsImplementationDate) {
         if (cmbPackageID(Index).Text() != "1") {
             fraCompute(0).Enabled(false);
-            if (IsClient("YQB"))
+            if (app::profile::AllocatesManually())
                 ClearInsurerShares();
             else
                 SpreadCaseRateOverCategories();
         } else {
-            if (IsClient("YQB") && app::GetCFAmount(IdNum()) > 0) ClearInsurerShares();
+            if (app::profile::AllocatesManually() && app::GetCFAmount(IdNum()) > 0) ClearInsurerShares();
             fraCompute(0).Enabled(true);
             SpreadCaseRateOverCategories();
         }
@@ -244,11 +241,11 @@ void frmMedComputationACR::ComputePackage(std::int16_t Index, const std::string&
 
     // A first case rate from the picker replaces the listed one and its wish for tagging.
     if (Index == 0) taggingPending_ = false;
-    if (IsClient("YQB")) {
+    if (app::profile::AllocatesManually()) {
         cmdSlashing.Enabled(false);
         cmdManual.Enabled(true);
         AllowSaveAndPrint(false, false);
-    } else if (!IsClient("GEBA")) {
+    } else if (app::profile::CaseRateDecidesButtons()) {
         if (Index == 0) cmdSlashing.Enabled(false);
         // A case rate the procedure has no amount for is not claimed (refused with the others); the
         // look-up's checks say why.
@@ -316,7 +313,7 @@ void frmMedComputationACR::SpreadCaseRateOverCategories() {
     if (!rs.IsEOF()) {
         double amount = FieldAmount(rs.Fields("MedRoomBoard"));
         // At KV the doctors' part travels with the hospital part.
-        if (IsClient("KV")) amount += FieldAmount(rs.Fields("PF"));
+        if (app::profile::ClaimsFeesWithHospitalPart()) amount += FieldAmount(rs.Fields("PF"));
         caseAmount = rt::CCur(rt::Format(amount, kCell));
     }
 
@@ -356,7 +353,7 @@ void frmMedComputationACR::cmbPackage_Click(int Index) {
             fraCompute(0).Enabled(false);
             SpreadCaseRateOverCategories();
         } else {
-            if (IsClient("YQB") && app::GetCFAmount(IdNum()) > 0) ClearInsurerShares();
+            if (app::profile::AllocatesManually() && app::GetCFAmount(IdNum()) > 0) ClearInsurerShares();
             fraCompute(0).Enabled(true);
             LoadSavedCategoryAmounts(IdNum());
         }
@@ -364,7 +361,7 @@ void frmMedComputationACR::cmbPackage_Click(int Index) {
     }
 
     // The first case rate decides whether the charges must be tagged before saving and printing.
-    if (!IsClient("GEBA")) {
+    if (app::profile::CaseRateDecidesButtons()) {
         const bool mustTag = FlagText(cmbPackageSlashing(0).Text());
         taggingPending_ = mustTag;
         cmdSlashing.Enabled(mustTag);

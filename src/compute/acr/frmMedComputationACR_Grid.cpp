@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/ReadSnapshot.h"
 #include "app/Shared.h"
@@ -399,7 +400,7 @@ void frmMedComputationACR::ComputeUnderCaseType(bool RoomOnly) {
             SetCell(r, kPatient, GridAmount(r, kActualHB) - GridAmount(r, kMedicare), "#########0.00");
     geCompute_AfterEdit();
 
-    if (app::Shared().ClientName == "QTRV") {
+    if (app::profile::BillsRoomAndBoardAsCharged()) {
         auto rs = app::Connection().Open("Select isnull(sum(Amount),0)Amount from Billing..tbbilldailybill "
                                          "where Revenueid = 'RA' and IDNum =  " +
                                          db::Quote(rt::Trim(IdNum())));

@@ -8,6 +8,7 @@
 #include "app/AuditLog.h"
 #include "app/ClaimStamp.h"
 #include "app/Components.h"
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/ReadSnapshot.h"
 #include "app/Shared.h"
@@ -205,8 +206,7 @@ void frmMedComputationACR::ResetWindowState() {
 }
 
 bool frmMedComputationACR::IsERCase() const {
-    const auto& s = app::Shared();
-    if (s.ClientName != "GEBA" ||
+    if (!app::profile::ComputesEROutPatientsAsInPatients() ||
         claims::KindOfAdmission(rt::Trim(idNum_)) != claims::AdmissionKind::OutPatient)
         return false;
     return app::GetERTag(rt::Trim(idNum_)) == "W/ ER";
@@ -263,8 +263,7 @@ void frmMedComputationACR::LoadPatientHeader(bool erOutPatient) {
 }
 
 void frmMedComputationACR::LoadSavedClassification() {
-    auto& s = app::Shared();
-    if (s.ClientName != "PWB") optOrdinary.Value(true);
+    if (app::profile::DefaultsToOrdinaryCase()) optOrdinary.Value(true);
     db::Recordset rs = app::Connection().Open("Medicare..Medic_GetMemberCaseType " + db::Quote(idNum_));
     ui::OptionButton* const options[] = {&optOrdinary, &optIntensive, &optCatastrophic, &optD};
     auto select = [&](const std::string& letter, const char* letters) {
@@ -476,8 +475,8 @@ void frmMedComputationACR::LoadDoctors() {
     Progress("");
     InitGridDoctor();
     if (s.isallowSplitCaserate) txtTotalActualPF.Text(rt::Format(SumDoctorPF(), "#######0.00"));
-    fraCompute(4).Visible(s.ClientName == "YQB");
-    cmdManual.Visible(s.ClientName == "YQB");
+    fraCompute(4).Visible(app::profile::AllocatesManually());
+    cmdManual.Visible(app::profile::AllocatesManually());
     common::LoadSavedDoctors(*this);
 }
 
@@ -492,7 +491,7 @@ void frmMedComputationACR::AllowByTagging() {
         optOrdinary.Value() || optIntensive.Value() || optCatastrophic.Value() || optD.Value();
     if (CheckCompensable() && caseTypeChosen) {
         cmdDistribute.Enabled(true);
-        if (s.ClientName != "QTRV") AllowSaveAndPrint(true, true);
+        if (app::profile::TaggingEnablesSave()) AllowSaveAndPrint(true, true);
     }
 }
 
@@ -512,8 +511,8 @@ void frmMedComputationACR::LoadSavedFlags() {
         optCataract(1).Value(true);
     }
     if (s.isAllowMaximize) chkMaximize.Move(90, 8400);
-    chkPackage.Visible(s.ClientName == "PWB" || s.ClientName == "ZALF");
-    if (s.ClientName == "ZALF") chkPackage.Enabled(true);
+    chkPackage.Visible(app::profile::OffersPackageBox());
+    if (app::profile::EditsPackageBox()) chkPackage.Enabled(true);
     if (s.isAllowDistributeSlashing) {
         cmdDistribute.Visible(true);
         cmdTentative.Visible(false);
@@ -523,15 +522,14 @@ void frmMedComputationACR::LoadSavedFlags() {
 
 // Without a first case rate there is nothing to print.
 void frmMedComputationACR::AllowByFirstCaseRate() {
-    auto& s = app::Shared();
-    if (s.ClientName == "YQB") {
+    if (app::profile::AllocatesManually()) {
         cmdSlashing.Enabled(false);
         cmdManual.Enabled(false);
         AllowSaveAndPrint(false, std::nullopt);
     }
     if (lblCaseRates(0).Caption() == "NONE") {
         AllowSaveAndPrint(std::nullopt, false);
-        if (s.ClientName == "YQB") cmdSlashing.Enabled(true);
+        if (app::profile::AllocatesManually()) cmdSlashing.Enabled(true);
         ClearInsurerShares();
     } else {
         AllowSaveAndPrint(std::nullopt, true);
@@ -548,13 +546,13 @@ void frmMedComputationACR::ComputeOpeningAmounts() {
     geCompute_AfterEdit();
     LoadAutomaticRUV(idNum_);
 
-    cmdSeniorAllocate.Visible(s.ClientName == "WEZ");
-    cmdAllocateOverCase.Visible(s.ClientName != "WEZ");
+    cmdSeniorAllocate.Visible(app::profile::AllocatesSeniorDiscount());
+    cmdAllocateOverCase.Visible(!app::profile::AllocatesSeniorDiscount());
     if ((s.isAlloSeniorDiscountPhic || s.isAllowPWDDiscountPhic) &&
         (app::GetDiscountByFunction(idNum_, 1) > 0 || app::GetDiscountByFunction(idNum_, 2) > 0))
         LoadActual_Less_Senior();
-    Frame4.Enabled(s.ClientName != "VUQ");
-    if (s.ClientName == "QTRV") cmdDistribute.Visible(false);
+    Frame4.Enabled(app::profile::AsksHospitalClaim());
+    if (!app::profile::DistributesFromComputation()) cmdDistribute.Visible(false);
 }
 
 // "&Late Submission" is preset once, when the claim is opened; from then on the box is the clerk's.

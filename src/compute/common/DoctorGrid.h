@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/Components.h"
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/ReadSnapshot.h"
 #include "app/Settings.h"
@@ -72,10 +73,6 @@ void ClearDoctorRow(ui::EditGrid& grid, int row);
 void ApplyRVUShares(ui::EditGrid& grid, double surgeonAmount, bool keepEmptyShares);
 
 namespace doctors_detail {
-
-inline bool IsClient(const char* code) {
-    return app::Shared().ClientName == code;
-}
 
 inline double AmountField(const db::Recordset& rs, const char* name) {
     if (rs.IsEOF() || rs.Fields(name).IsNull()) return 0;
@@ -179,9 +176,9 @@ template <class W> void ComputeRVUProfessionalFee(W& w) {
     using namespace doctors_detail;
     const auto rs = app::Connection().Open("Medic_GetNewRVUPts " + db::Quote(rt::Trim(w.lblRUV.Caption())));
     const double surgeonAmount = AmountField(rs, "Amount");
-    if (IsClient("PWB")) return;
+    if (!app::profile::ComputesRvuShares()) return;
     // YQB and FENRAX keep a share the clerk left empty rather than give the full RUV amount.
-    ApplyRVUShares(w.geDoctor, surgeonAmount, IsClient("YQB") || IsClient("FENRAX"));
+    ApplyRVUShares(w.geDoctor, surgeonAmount, app::profile::KeepsEmptyRvuShares());
 }
 
 template <class W> bool LoadAutomaticRUV(W& w, const std::string& admissionNumber) {
@@ -255,7 +252,6 @@ template <class W> void RemindAccreditation(W& w, int row) {
 }
 
 template <class W> void geDoctor_KeyPress(W& w, int& KeyAscii) {
-    using doctors_detail::IsClient;
     ui::EditGrid& g = w.geDoctor;
     // The heading row is never a doctor row.
     if (KeyAscii == ui::vbKeyReturn && g.Row() >= 1) {
@@ -274,9 +270,10 @@ template <class W> void geDoctor_KeyPress(W& w, int& KeyAscii) {
         if (rt::AmountOrZero(g.TextMatrix(row, colActual)) == 0 && app::Shared().isAllowUpdateDoctorPF) {
             // FENRAX keeps the fee it had (0) before the share is taken over, as the right button does;
             // copied afterwards it would be the share itself, and the fee would come out doubled.
-            if (IsClient("FENRAX")) g.TextMatrix(row, colActualCopy, g.TextMatrix(row, colActual));
+            if (app::profile::AddsShareToActualFee())
+                g.TextMatrix(row, colActualCopy, g.TextMatrix(row, colActual));
             g.TextMatrix(row, colActual, g.TextMatrix(row, colPhilHealth));
-            if (IsClient("FENRAX")) {
+            if (app::profile::AddsShareToActualFee()) {
                 g.TextMatrix(row, colActual,
                              rt::Format(rt::AmountOrZero(g.TextMatrix(row, colPhilHealth)) +
                                             rt::AmountOrZero(g.TextMatrix(row, colActualCopy)),
@@ -338,7 +335,6 @@ template <class W> void geDoctor_EnterCell(W& w) {
 // ---- Roles -----------------------------------------------------------------------------------------------
 
 template <class W> void geDoctor_MouseDown(W& w, int Button) {
-    using doctors_detail::IsClient;
     ui::EditGrid& g = w.geDoctor;
     if (Button != ui::vbRightButton) return;
     const int row = g.Row();
@@ -355,10 +351,11 @@ template <class W> void geDoctor_MouseDown(W& w, int Button) {
     // Rows beyond the last fee entry keep no adopted fee.
     const bool hasEntry = row - 1 < kDoctorFeeEntries;
     if (rt::AmountOrZero(g.TextMatrix(row, colActual)) == 0) {
-        if (IsClient("FENRAX")) g.TextMatrix(row, colActualCopy, g.TextMatrix(row, colActual));
+        if (app::profile::AddsShareToActualFee())
+            g.TextMatrix(row, colActualCopy, g.TextMatrix(row, colActual));
         g.TextMatrix(row, colActual, g.TextMatrix(row, colPhilHealth));
         if (hasEntry) w.AdoptedActualPF[row - 1] = rt::AmountOrZero(g.TextMatrix(row, colActual));
-    } else if (IsClient("FENRAX")) {
+    } else if (app::profile::AddsShareToActualFee()) {
         double fee = 0;
         if (hasEntry)
             fee = w.LoadedActualPF[row - 1] != 0 ? w.LoadedActualPF[row - 1] : w.AdoptedActualPF[row - 1];
@@ -388,7 +385,7 @@ template <class W> void mnuDoctorRole_Click(W& w, const std::string& code) {
     }
     g.TextMatrix(row, colSpec, code);
 
-    if (!doctors_detail::IsClient("FENRAX")) return;
+    if (!app::profile::PaysFirstDoctorsBySchedule()) return;
     // FENRAX pays its first physician by the days and its first surgeon and anesthesiologist by the RUV.
     double fee = 0;
     if (code == "P") {

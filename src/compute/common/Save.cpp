@@ -2,6 +2,7 @@
 // of account and the doctors' rows, each over the values the window gathered.
 #include "compute/common/Save.h"
 
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
@@ -57,7 +58,7 @@ bool BillSettled(const std::string& idNum, bool package) {
         account = rs.Fields("AccountNum").IsNull() ? std::string() : rs.Fields("AccountNum").Text();
     }
     const bool company =
-        app::Shared().ClientName == "ZALF" ? app::CheckCompanyAccount(account) : !rt::IsNumeric(account);
+        app::profile::ChecksCompanyAccounts() ? app::CheckCompanyAccount(account) : !rt::IsNumeric(account);
     if (!(package || company || owed <= 0)) {
         ui::MsgBox("This patient has an unpaid bill! ", ui::vbOKOnly);
         return false;
@@ -87,7 +88,7 @@ void WriteCompensableItems(const std::string& idNum) {
     db::Connection& c = app::Connection();
     const std::string adm = db::Quote(rt::Trim(idNum));
     c.Execute("delete Medicare..Medic_Compensable where IDNum = " + adm + " and IsCompensable = 1");
-    if (s.ClientName == "QTRV")
+    if (app::profile::UsesNewNonCompensable())
         c.Execute("Medicare..Medic_AutoComputeNonCompensableNew " + adm);
     else
         c.Execute("Medicare..Medic_AutoComputeNonCompensable " + adm + "," + db::Quote(app::EmployeeCode()));

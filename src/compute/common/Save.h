@@ -19,6 +19,7 @@
 
 #include "app/AuditLog.h"
 #include "app/ClaimStamp.h"
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "compute/common/Generation.h"
@@ -152,11 +153,10 @@ template <class W> void WriteSplitPackage(W& w) {
 // The case type, the credit memo, the operation type, the case-rate amounts, the member type and the
 // late-submission mark.
 template <class W> void WriteClassification(W& w) {
-    app::SharedState& s = app::Shared();
     db::Connection& c = app::Connection();
     const std::string adm = db::Quote(rt::Trim(w.IdNum()));
     const std::string user = db::Quote(app::EmployeeCode());
-    if (s.ClientName == "PWB")
+    if (app::profile::TracksQualityObjective())
         c.Execute("sp_Medic_UpdateQualityObjective " + adm + "," +
                   db::Quote(app::GetUserName(app::EmployeeCode())) + ", '2', '', " + user);
     c.Execute("Medic_UpdateCaseType " + adm + ", " + db::Quote(w.GetCase()));
@@ -254,9 +254,9 @@ template <class W> void WriteComputation(W& w, const std::string& lateCode) {
     WriteCaseRateCodes(w);
     WriteCompensableItems(w.IdNum());
     WritePatientMarks(w);
-    if (s.ClientName == "QTRV")
+    if (app::profile::RemovesDoctorsBillLines())
         c.Execute("Delete Billing..tbBilldailyBill where RevenueID = 'MD' and IDNum = " + adm);
-    if (s.ClientName == "DUQ") c.Execute("Medicare..Medic_DeleteDoctor " + adm);
+    if (app::profile::DeletesDoctorsBeforeSaving()) c.Execute("Medicare..Medic_DeleteDoctor " + adm);
     WriteDoctors(w.geDoctor, w.IdNum(), {w.txtTotalActualPF.Text(), w.txtPF(0).Text(), w.txtPF(1).Text()});
     if (s.PatientHasPackage) c.Execute("Billing..sp_VORA_LoadSOA_PackagePHIC " + adm);
 }

@@ -8,6 +8,7 @@
 
 #include "app/ClaimStamp.h"
 #include "app/Components.h"
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
@@ -84,10 +85,9 @@ void frmEntryACR::ShowConfinementDays() {
 // ---- The frame: choice of path ------------------------------------------------------------------------
 
 void frmEntryACR::LoadInfo(const std::string& idNum) {
-    auto& s = app::Shared();
 
     // The total row reads "Benefit Package" at the hospitals that claim a package, unless none is chosen.
-    const bool packageHospital = s.ClientName == "BOXIN" || s.ClientName == "YQB";
+    const bool packageHospital = app::profile::ClaimsBenefitPackages();
     geCharges.TextMatrix(6, 0,
                          packageHospital && cmbPackageID(0).Text() != "1" ? "Benefit Package" : "TOTAL");
 
@@ -100,7 +100,7 @@ void frmEntryACR::LoadInfo(const std::string& idNum) {
         dtpAdm.Enabled(false);
         dtpDcr.Enabled(true);
         dpDcrTime.Enabled(true);
-        dpAdmTime.Enabled(s.ClientName == "DUQ");
+        dpAdmTime.Enabled(app::profile::EditsAdmissionTime());
     }
 
     app::ClaimOpened(IdNum());
@@ -135,7 +135,7 @@ void frmEntryACR::LoadSavedDischarge() {
         dischargeByDefault_ = true;
         dischargeDefaultDay_ = dtpDcr.Value().DatePart();
         return;
-    } else if (s.ClientName == "ZALF" || claims::IsDirectFilerNumber(rt::Trim(IdNum()))) {
+    } else if (app::profile::ShowsClaimDischargeDate() || claims::IsDirectFilerNumber(rt::Trim(IdNum()))) {
         shown = X;
     } else {
         // The admission record's discharge; while the record has none, the claim keeps its own.
@@ -239,7 +239,7 @@ void frmEntryACR::LoadSavedClaim(bool outPatient) {
         else
             GetPatientHistory();
     } else {
-        if (s.ClientName == "TOLVA") GetPatientHistory();
+        if (app::profile::RereadsRecordsDiagnosis()) GetPatientHistory();
         LoadSavedDiagnoses(claim.History.Diagnoses.Count());
     }
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/ReadSnapshot.h"
 #include "app/Shared.h"
@@ -115,7 +116,7 @@ void frmEntryACR::OpenSettings() {
     app::GetClaimUserID(IdNum());
     GetICDRVSInfo();
     // 4. The date of death, for the hospitals that record it.
-    const bool deathHospital = s.ClientName == "VUQ" || s.ClientName == "QTRV";
+    const bool deathHospital = app::profile::RecordsDeathInfo();
     if (deathHospital) {
         frmDeathInfo.Visible(true);
         dptDateDeath.Value(rt::Format(s.ServerDate, "mm/dd/yyyy"));
@@ -224,7 +225,7 @@ void frmEntryACR::OpenClaimData() {
 // The opening, steps 26 to 28: case-rate codes, waiver, status flags, death.
 void frmEntryACR::OpenClaimStatus() {
     auto& s = app::Shared();
-    const bool deathHospital = s.ClientName == "VUQ" || s.ClientName == "QTRV";
+    const bool deathHospital = app::profile::RecordsDeathInfo();
     // 26. Case-rate codes, and the waiver of a direct filer.
     const std::string id = IdNum();
     const bool directFiler = claims::IsDirectFilerNumber(id);
@@ -322,10 +323,10 @@ void frmEntryACR::OpenFinish() {
         optPTBYes.Top(370);
     }
     // 31. Hospital branches.
-    if (s.ClientName == "YQB") {
+    if (app::profile::RecordsTransmittalCategory()) {
         Medic_GetTransmittalCategory(rt::Trim(IdNum()), rt::Trim(cmbType.Text()));
         fraTrans.Visible(true);
-    } else if (s.ClientName == "GEBA") {
+    } else if (app::profile::AsksPayOptions()) {
         GEBA(0).Visible(true);
         GEBA(1).Visible(true);
     }

@@ -7,6 +7,7 @@
 
 #include "app/ClaimStamp.h"
 #include "app/Components.h"
+#include "app/HospitalProfile.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "claims/AdmissionNumber.h"
@@ -126,7 +127,7 @@ void frmEntryACR::cmdPrint_Click() {
         const bool hideDoctor = chkHideDoctor.Value() != ui::vbUnchecked;
         ClaimForm2Printer(rt::Trim(txtPatInfo(0).Text()), static_cast<int16_t>(PrintType()), hideDoctor);
         // Off the unprinted list only once the form has printed: a failed print leaves the claim on it.
-        if (s.ClientName == "PWB" && !IsForm2Printed(IdNum()) &&
+        if (app::profile::KeepsUnprintedList() && !IsForm2Printed(IdNum()) &&
             ui::MsgBox("Do you want to delete this patient to the Unprinted List", ui::vbYesNo, "OPTION") ==
                 ui::vbYes)
             app::Connection().Execute("Update Medicare..tbMedPatient set isForm2Printed = 1 where IDNum = " +
@@ -229,9 +230,9 @@ void frmEntryACR::WritePrintStatements() {
               db::QuoteDate(denied ? dptDenied.Value() : rt::DateTime::EmptyDate()) + where);
     if (denied) c.Execute("Medicare..Medic_ReSlashing " + id + "," + emp);
 
-    if ((s.ClientName == "VUQ" || s.ClientName == "QTRV") && frmDeathInfo.Visible())
+    if (app::profile::RecordsDeathInfo() && frmDeathInfo.Visible())
         c.Execute("Medicare..Medic_Save_DeathInfo " + hosp + "," + db::Quote(s.DeathDateTime));
-    if (s.ClientName == "TANIB") {
+    if (app::profile::StoresAdmittingDiagnosis()) {
         c.Execute("delete Medicare..tbPHIC_AdmDiagnosis");
         c.Execute("Insert into Medicare..tbPHIC_AdmDiagnosis values(" + text(txtAdmDx) + ")");
     }

@@ -4,6 +4,7 @@
 // loads is the claim as stored, so it neither writes the filed mark nor resets the essential-care items.
 #include <string>
 
+#include "app/HospitalProfile.h"
 #include "app/Shared.h"
 #include "entry/acr/frmEntryACR.h"
 #include "platform/db/Connection.h"
@@ -17,11 +18,6 @@ namespace entry {
 namespace {
 
 constexpr ui::Color kNavy = 8388608; // &H800000
-
-bool ClientIsVUQOrQTRV() {
-    const auto& client = app::Shared().ClientName;
-    return client == "VUQ" || client == "QTRV";
-}
 
 // One ear of the hearing test: a ticked box clears the other two of the same ear.
 void OnlyOneTicked(ui::CheckBox& clicked, ui::CheckBox& other1, ui::CheckBox& other2) {
@@ -176,7 +172,7 @@ void frmEntryACR::optDisposition_Click(int /*Index*/) {
         s.PatientExpired = false;
     } else if (optDisposition(4).Value()) { // Expired
         s.PatientExpired = true;
-        if (ClientIsVUQOrQTRV()) {
+        if (app::profile::RecordsDeathInfo()) {
             frmDeathInfo.Visible(true);
             auto rs = app::Connection().Open(
                 "select DeathTime from patient_Data..tbMasterDeathCertificate where Hospnum =  " +
@@ -194,7 +190,7 @@ void frmEntryACR::optDisposition_Click(int /*Index*/) {
             box->Text("");
         }
         s.PatientExpired = false;
-        if (ClientIsVUQOrQTRV()) frmDeathInfo.Visible(false);
+        if (app::profile::RecordsDeathInfo()) frmDeathInfo.Visible(false);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/Components.h"
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
@@ -68,7 +69,7 @@ template <class Window> void geCharges_AfterEdit(Window& w) {
     }
 
     // One hospital keeps the outside purchases out of the totals while the medicines are paid in cash.
-    const int lastRow = (s.ClientName == "PWB" && cashMeds) ? kLastClaimRow : kOutsideRow;
+    const int lastRow = (app::profile::KeepsCashMedsApart() && cashMeds) ? kLastClaimRow : kOutsideRow;
     for (int c = kActualCol; c <= kPatientCol; ++c) {
         double sum = 0;
         for (int r = kFirstCategoryRow; r <= lastRow; ++r)

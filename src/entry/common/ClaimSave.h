@@ -10,6 +10,7 @@
 
 #include "app/ClaimStamp.h"
 #include "app/Components.h"
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "app/Version.h"
@@ -37,7 +38,6 @@ rt::DateTime RowDate(const std::string& cell, rt::DateTime none);
 bool StartsWithDigit(const std::string& text);
 
 template <class Window> void LoadSaveInfo(Window& w) {
-    app::SharedState& s = app::Shared();
     suite::ClaimObject& claim = app::ClaimObject();
 
     claim.IDNumber = w.txtPatInfo(0).Text();
@@ -50,7 +50,8 @@ template <class Window> void LoadSaveInfo(Window& w) {
     // Today's date that only stands in for a discharge not yet made is not stored unless confirmed.
     const bool unconfirmed = w.DischargeByDefault() && !w.dischargeConfirmed_;
     w.dtpAdm.Value(DateWithTime(w.dtpAdm.Value(), w.dpAdmTime.Value()));
-    if (s.ClientName == "ZALF") w.dtpDcr.Value(DateWithTime(w.dtpDcr.Value(), w.dpDcrTime.Value()));
+    if (app::profile::SavesDischargeTime())
+        w.dtpDcr.Value(DateWithTime(w.dtpDcr.Value(), w.dpDcrTime.Value()));
 
     if (rt::IsNumeric(claim.IDNumber)) {
         claim.DischargeDate = unconfirmed ? std::string() : rt::GeneralDate(w.dtpDcr.Value());
@@ -325,7 +326,7 @@ void RunSaveStatements(Window& w, const std::string& rightEar, const std::string
     const std::string emp = db::Quote(app::EmployeeCode());
     const std::string where = " where IDNum = " + id;
 
-    if (s.ClientName == "PWB")
+    if (app::profile::TracksQualityObjective())
         c.Execute("Medicare..sp_Medic_UpdateQualityObjective " + idRaw + "," +
                   db::Quote(app::GetUserName(app::EmployeeCode())) + ", '3', " + member + "," + emp);
     if (s.isAllowCashMeds)
@@ -371,7 +372,7 @@ void RunSaveStatements(Window& w, const std::string& rightEar, const std::string
 
     // A date of death only for a patient who died: the frame shows for the disposition Expired or a
     // death certificate on file, as on the printed form; for a living patient it holds only a default.
-    if ((s.ClientName == "VUQ" || s.ClientName == "QTRV") && w.frmDeathInfo.Visible())
+    if (app::profile::RecordsDeathInfo() && w.frmDeathInfo.Visible())
         c.Execute("Medicare..Medic_Save_DeathInfo " + hosp + "," + db::Quote(s.DeathDateTime));
     if (claims::IsDirectFilerNumber(w.IdNum())) {
         c.Execute("Update Medicare..tbMedPatient set WaiverRamarks = " +
@@ -386,7 +387,7 @@ void RunSaveStatements(Window& w, const std::string& rightEar, const std::string
                   where);
     if (Ticked(w.chkHemoDiagnosis))
         c.Execute("Medicare..Medic_SaveHemoDiagnosis " + hosp + "," + db::Quote(rt::Trim(w.txtAdmDx.Text())));
-    if (s.ClientName == "YQB") w.UpdateTransmittalCategory(w.IdNum());
+    if (app::profile::RecordsTransmittalCategory()) w.UpdateTransmittalCategory(w.IdNum());
 
     c.Execute("Update Medicare..tbMedConfinementInfo  set NewbornHearingScreeningRegistryCardNo = " +
               db::Quote(rt::Trim(w.txtNHSRegCardNo.Text())) + ",  NewbornHearingScreeningTestRightEar = '" +

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
@@ -262,8 +263,7 @@ std::string GetDiagnosisLaterality(Window& w, const std::string& id, const std::
 
 template <class Window> void GetPatientHistory(Window& w) {
     const std::string a = rt::Trim(w.IdNum());
-    const std::string& client = app::Shared().ClientName;
-    if (client != "KUV") {
+    if (app::profile::ReadsRecordsDiagnosis()) {
         std::string sql;
         if (claims::EndsInOutPatientLetter(a))
             sql = "Select Cast(isnull(Findings,'') As Varchar(250)) + '' + (Case When "
@@ -278,7 +278,7 @@ template <class Window> void GetPatientHistory(Window& w) {
         auto rs = app::Connection().Open(sql);
         if (!rs.IsEOF()) {
             std::string text = fieldText(rs, "FinalDiagnosis");
-            if (client == "PWB")
+            if (app::profile::ReadsRecordsDiagnosisCodes())
                 w.SplitDiagnosisWithCodes(text);
             else
                 w.SplitDiagnosisText(text);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/Components.h"
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "lookup/frmDoctorType.h"
@@ -277,7 +278,7 @@ template <class Window> void geDoctors_KeyPress(Window& w, int& KeyAscii) {
         return;
     }
     // This hospital keeps the actual fee the sum of the two shares.
-    if (app::Shared().ClientName == "KUV") w.geDoctors.TextMatrix(r, 3, FeeText(val(4) + val(5)));
+    if (app::profile::SumsDoctorShares()) w.geDoctors.TextMatrix(r, 3, FeeText(val(4) + val(5)));
 }
 
 template <class Window> void geDoctors_ValidateCell(Window& w, int&) {
@@ -360,7 +361,7 @@ template <class Window> void PlaceAttendingDoctor(Window& w) {
                            FeeText(rt::AmountOrZero(w.geDoctors.TextMatrix(r, 5)) +
                                    rt::AmountOrZero(w.geDoctors.TextMatrix(r, 4))));
     std::string services = "Daily Visit";
-    if (s.ClientName == "PWB") {
+    if (app::profile::DatesDailyVisits()) {
         const std::string admitted = rt::Format(rec.AdmissionDate, "mm/dd/yyyy");
         if (rt::Format(rec.DischargeDate, "mm/dd/yyyy") == "12/30/1899")
             services = admitted + "-" + rt::Format(rt::Now(), "mm/dd/yyyy");

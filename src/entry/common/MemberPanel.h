@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Components.h"
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "platform/db/Connection.h"
@@ -274,7 +275,7 @@ template <class Window> void cmbType_KeyPress(Window& w, int& KeyAscii) {
 }
 
 template <class Window> void cmbType_Click(Window& w) {
-    if (app::Shared().ClientName != "YQB") return;
+    if (!app::profile::RecordsTransmittalCategory()) return;
     ShowTransmittalFrame(w, w.cmbType.Text());
 }
 
