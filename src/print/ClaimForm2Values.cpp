@@ -605,14 +605,40 @@ std::string GetICDRVSCodes(const std::string& IDNum) {
 
 // ---- The claim values ------------------------------------------------------------------------------------
 
-void Form2ClaimValues(bool withICD, bool hideDoctor, const Form2Sink& sink) {
+namespace {
+
+// What the steps of one claim's values share: the claim, where the values go, and what an earlier
+// step read that a later one prints or decides by.
+struct ClaimRun {
+    ClaimRun(app::SharedState& shared, suite::ClaimObject& claimObject, const Form2Sink& values)
+        : s(shared), claim(claimObject), sink(values) {}
+
+    app::SharedState& s;
+    suite::ClaimObject& claim;
+    const Form2Sink& sink;
+
+    std::string membershipName;
+    std::string admissionText;
+    bool cashMeds = false;
+    rt::Money patientClaim[5];
+    rt::Money patientSum;
+    bool formsPeriod = false;
+    bool acrPeriod = false;
+    int count = 0;
+
+    // The claim being printed, as the shared state names it once the first step has set it.
+    const std::string& id() const { return s.CurrentIDNum; }
+    void put(int position, const rt::Value& v) const { sink(position, v, false); }
+    void putText(int position, const std::string& v) const { sink(position, rt::Value(v), false); }
+};
+
+ClaimRun StartClaimRun(const Form2Sink& sink) {
     auto& s = app::Shared();
     if (!s.ClassMedicareObject) throw std::logic_error("The claim object is not created.");
-    suite::ClaimObject& claim = *s.ClassMedicareObject;
-    auto put = [&](int position, const rt::Value& v) { sink(position, v, false); };
-    auto putText = [&](int position, const std::string& v) { sink(position, rt::Value(v), false); };
+    return ClaimRun(s, *s.ClassMedicareObject, sink);
+}
 
-    // Step 1: hospital, member, patient.
+std::string MembershipNameOf(const suite::ClaimObject& claim) {
     const std::string memberType = rt::Trim(claim.Member.MemberType);
     int typeCode = 1;
     if (!memberType.empty()) {
@@ -621,136 +647,159 @@ void Form2ClaimValues(bool withICD, bool hideDoctor, const Form2Sink& sink) {
                                         "\" of the claim is not a number.");
         typeCode = std::stoi(memberType);
     }
-    const std::string membershipName = app::GetMembershipName(typeCode);
+    return app::GetMembershipName(typeCode);
+}
 
-    const auto& h = claim.Hospital;
+void PutHospitalAndMember(const ClaimRun& run) {
+    const auto& h = run.claim.Hospital;
     const std::string hospital[] = {h.AccreditationNo, h.Category,     h.Name,     h.Street,
                                     h.OtherAddress,    h.Municipality, h.Province, h.ZipCode};
     for (int i = 0; i < 8; ++i)
-        putText(1 + i, hospital[i]);
-    const auto& m = claim.Member;
+        run.putText(1 + i, hospital[i]);
+    const auto& m = run.claim.Member;
     const std::string member[] = {m.LastName, m.FirstName, m.MiddleName,   m.MemberNumber, m.Street,
                                   m.Barangay, m.Province,  m.OtherAddress, m.ZipCode};
     for (int i = 0; i < 9; ++i)
-        putText(9 + i, member[i]);
-    putText(18, rt::Trim(claim.LastName));
-    putText(19, claim.FirstName);
-    putText(20, claim.MiddleName);
+        run.putText(9 + i, member[i]);
+}
 
-    s.CurrentIDNum = claim.IDNumber;
-    const std::string& id = s.CurrentIDNum;
-    const std::string admissionText = app::GetAdmissionDate(id);
-
-    const std::string birth = app::GetBirthDate(claim.HospitalNumber);
+void PutPatientAge(const ClaimRun& run, const std::string& birth) {
+    const auto& claim = run.claim;
     if (!app::profile::PrintsAgeInYearsOnly()) {
         const double years = rt::IsNumeric(claim.Age) ? rt::Val(claim.Age) : 0.0;
         if (years == 0)
-            putText(21, app::GetAgeMonths(birth, rt::GeneralDate(claim.AdmissionDate)));
+            run.putText(21, app::GetAgeMonths(birth, rt::GeneralDate(claim.AdmissionDate)));
         else
-            putText(21, claim.Age);
+            run.putText(21, claim.Age);
     } else if (claim.Age.find_first_of("MD") != std::string::npos || !rt::IsNumeric(claim.Age)) {
-        put(21, rt::Value(0));
+        run.put(21, rt::Value(0));
     } else {
-        putText(21, claim.Age);
+        run.putText(21, claim.Age);
     }
-    putText(22, claim.Sex);
-    putText(23, rt::Left(claim.History.AdmittingDiagnosis, 254));
-    putText(24, rt::Format(claim.AdmissionDate, "mm/dd/yyyy"));
-    putText(25, dateText(claim.DischargeDate, "mm/dd/yyyy"));
-    putText(26, rt::Format(claim.AdmissionDate, "hh:mm AMPM"));
-    putText(27, dateText(claim.DischargeDate, "hh:mm AMPM"));
+}
 
-    // Step 2: death, days of confinement.
+void PutPatientAndConfinement(ClaimRun& run) {
+    const auto& claim = run.claim;
+    run.putText(18, rt::Trim(claim.LastName));
+    run.putText(19, claim.FirstName);
+    run.putText(20, claim.MiddleName);
+
+    run.s.CurrentIDNum = claim.IDNumber;
+    run.admissionText = app::GetAdmissionDate(run.id());
+
+    PutPatientAge(run, app::GetBirthDate(claim.HospitalNumber));
+    run.putText(22, claim.Sex);
+    run.putText(23, rt::Left(claim.History.AdmittingDiagnosis, 254));
+    run.putText(24, rt::Format(claim.AdmissionDate, "mm/dd/yyyy"));
+    run.putText(25, dateText(claim.DischargeDate, "mm/dd/yyyy"));
+    run.putText(26, rt::Format(claim.AdmissionDate, "hh:mm AMPM"));
+    run.putText(27, dateText(claim.DischargeDate, "hh:mm AMPM"));
+}
+
+void PutDeathAndDays(ClaimRun& run) {
+    const auto& s = run.s;
+    const auto& claim = run.claim;
+    const std::string& id = run.id();
     if (app::profile::RecordsDeathInfo() && s.PatientExpired)
-        putText(29, dateText(s.DeathDateTime, "mm/dd/yyyy hh:mm AM/PM"));
+        run.putText(29, dateText(s.DeathDateTime, "mm/dd/yyyy hh:mm AM/PM"));
     else if (claim.Condition == "E")
-        putText(29, dateText(claim.DischargeDate, "mm/dd/yyyy"));
+        run.putText(29, dateText(claim.DischargeDate, "mm/dd/yyyy"));
     else
-        putText(29, "n/a");
-    const bool cashMeds = s.isAllowCashMeds ? app::IsCashMeds(id) : false;
+        run.putText(29, "n/a");
+    run.cashMeds = s.isAllowCashMeds ? app::IsCashMeds(id) : false;
     if (app::profile::CountsNoDaysForOutPatients() && !lastIsDigit(id)) {
-        putText(28, "0");
-    } else {
-        const std::int16_t stored = s.IsAllowEditPatientDays ? app::GetPatientDays(id) : 0;
-        if (stored > 0) {
-            putText(28, std::to_string(stored));
-        } else {
-            // Midnights passed between admission and discharge.
-            std::int64_t days = 0;
-            if (auto discharged = rt::DateTime::ParseText(claim.DischargeDate))
-                days =
-                    (discharged->DatePart().Milliseconds() - claim.AdmissionDate.DatePart().Milliseconds()) /
-                    86400000LL;
-            putText(28, rt::Format(days, "#####"));
-        }
+        run.putText(28, "0");
+        return;
     }
+    const std::int16_t stored = s.IsAllowEditPatientDays ? app::GetPatientDays(id) : 0;
+    if (stored > 0) {
+        run.putText(28, std::to_string(stored));
+        return;
+    }
+    // Midnights passed between admission and discharge.
+    std::int64_t days = 0;
+    if (auto discharged = rt::DateTime::ParseText(claim.DischargeDate))
+        days = (discharged->DatePart().Milliseconds() - claim.AdmissionDate.DatePart().Milliseconds()) /
+               86400000LL;
+    run.putText(28, rt::Format(days, "#####"));
+}
 
-    // Step 3: charges.
-    const auto& ch = claim.Amounts.Charges;
+// Every comparison of the admission date comes from here on.
+void ReadAdmissionPeriods(ClaimRun& run) {
+    const auto admitted = rt::DateTime::ParseText(run.admissionText);
+    if (!admitted)
+        throw std::invalid_argument("The admission date of " + run.id() + " (\"" + run.admissionText +
+                                    "\") is not a date.");
+    run.formsPeriod = *admitted >= run.s.FormsImplementationDate;
+    run.acrPeriod = *admitted >= run.s.ACRFormsImplementationDate;
+}
+
+std::string ActualTotalText(const ClaimRun& run, rt::Money actualSum) {
+    const auto& s = run.s;
+    const std::string& id = run.id();
+    if (app::profile::LeavesMaternityPackageOutOfTotal() && s.PrintMaternityPackage)
+        return amount(actualSum.ToDouble() - number(app::GetTempActualAmount(id, "5")));
+    if (app::profile::KeepsCashMedsApart() && run.cashMeds && run.formsPeriod)
+        return amount(actualSum - run.claim.Amounts.Charges.ActualOutside);
+    if (app::profile::AddsDoctorsFeesToPackageTotal())
+        return app::HasPackage(id) ? amount(actualSum.ToDouble() + GetDoctorsActualPF(id))
+                                   : amount(actualSum);
+    if (app::profile::AddsBilledFeesToPackageTotal())
+        return app::HasPackage(id) ? amount(actualSum.ToDouble() + GetTotalPF(id)) : amount(actualSum);
+    return amount(actualSum);
+}
+
+void PutCharges(ClaimRun& run) {
+    const auto& s = run.s;
+    const std::string& id = run.id();
+    const auto& ch = run.claim.Amounts.Charges;
     const rt::Money actual[] = {ch.ActualRoomBoard, ch.ActualDrug, ch.ActualOthers, ch.ActualOR,
                                 ch.ActualOutside};
     const rt::Money hospitalClaim[] = {ch.HospitalClaimRoomBoard, ch.HospitalClaimDrug,
                                        ch.HospitalClaimOthers, ch.HospitalClaimOR, ch.HospitalClaimOutside};
     const rt::Money patientClaim[] = {ch.PatientClaimRoomBoard, ch.PatientClaimDrug, ch.PatientClaimOthers,
                                       ch.PatientClaimOR, ch.PatientClaimOutside};
-    rt::Money actualSum, hospitalSum, patientSum;
+    rt::Money actualSum, hospitalSum;
     for (int i = 0; i < 5; ++i) {
-        putText(30 + i, rt::Format(actual[i], kColumnAmount));
+        run.putText(30 + i, rt::Format(actual[i], kColumnAmount));
         actualSum += actual[i];
         hospitalSum += hospitalClaim[i];
-        patientSum += patientClaim[i];
+        run.patientClaim[i] = patientClaim[i];
+        run.patientSum += patientClaim[i];
     }
 
-    // Every comparison of the admission date comes from here on.
-    const auto admitted = rt::DateTime::ParseText(admissionText);
-    if (!admitted)
-        throw std::invalid_argument("The admission date of " + id + " (\"" + admissionText +
-                                    "\") is not a date.");
-    const rt::DateTime A = *admitted;
-    const bool formsPeriod = A >= s.FormsImplementationDate;
-    const bool acrPeriod = A >= s.ACRFormsImplementationDate;
+    ReadAdmissionPeriods(run);
 
-    if (app::profile::LeavesMaternityPackageOutOfTotal() && s.PrintMaternityPackage) {
-        const double temp = number(app::GetTempActualAmount(id, "5"));
-        putText(45, amount(actualSum.ToDouble() - temp));
-    } else if (app::profile::KeepsCashMedsApart() && cashMeds && formsPeriod) {
-        putText(45, amount(actualSum - ch.ActualOutside));
-    } else if (app::profile::AddsDoctorsFeesToPackageTotal()) {
-        putText(45, app::HasPackage(id) ? amount(actualSum.ToDouble() + GetDoctorsActualPF(id))
-                                        : amount(actualSum));
-    } else if (app::profile::AddsBilledFeesToPackageTotal()) {
-        putText(45, app::HasPackage(id) ? amount(actualSum.ToDouble() + GetTotalPF(id)) : amount(actualSum));
-    } else {
-        putText(45, amount(actualSum));
-    }
+    run.putText(45, ActualTotalText(run, actualSum));
     for (int i = 0; i < 5; ++i)
-        putText(35 + i, amount(hospitalClaim[i]));
+        run.putText(35 + i, amount(hospitalClaim[i]));
     if (app::HasPackage(id)) {
         LoadPackageAmounts(app::GetFirstICDRVS(id));
-        putText(46, amount(s.PackageAmount));
+        run.putText(46, amount(s.PackageAmount));
     } else {
-        putText(46, amount(hospitalSum));
+        run.putText(46, amount(hospitalSum));
     }
     if (app::profile::PrintsPatientClaimAmounts()) {
         for (int i = 0; i < 5; ++i)
-            putText(40 + i, amount(patientClaim[i]));
-        putText(47, amount(patientSum));
+            run.putText(40 + i, amount(run.patientClaim[i]));
+        run.putText(47, amount(run.patientSum));
     }
-    Form2State().PatientClaimTotal = number(amount(patientSum));
+    Form2State().PatientClaimTotal = number(amount(run.patientSum));
+}
 
-    // Step 4: signatory and date.
+void PutSignatory(const ClaimRun& run) {
+    const auto& s = run.s;
     if (s.isAllowSignatoryUserAccount && s.CurrentUser)
-        putText(48, s.CurrentUser->EmployeeName());
+        run.putText(48, s.CurrentUser->EmployeeName());
     else
-        putText(48, claim.Signatory.SignatoryName);
-    putText(49, rt::Format(Today(), "mm/dd/yyyy"));
-    putText(50, claim.Signatory.OfficialCapacity);
+        run.putText(48, run.claim.Signatory.SignatoryName);
+    run.putText(49, rt::Format(Today(), "mm/dd/yyyy"));
+    run.putText(50, run.claim.Signatory.OfficialCapacity);
+}
 
-    // Step 5: diagnoses. Every slot this procedure fills is emptied first, so that a claim with fewer
-    // diagnoses never shows another claim's.
-    const auto& dx = claim.History.Diagnoses;
-    const int count = dx.Count();
-    Form2State().ClaimDiagnosisCount = count;
+// Every slot this procedure fills is emptied first, so that a claim with fewer diagnoses never shows
+// another claim's.
+void ClearDiagnosisSlots() {
     for (int k = 1; k <= 10; ++k) {
         Form2DiagnosisText(k).clear();
         Form2DiagnosisCode(k).clear();
@@ -763,8 +812,16 @@ void Form2ClaimValues(bool withICD, bool hideDoctor, const Form2Sink& sink) {
         details.DiagnosisRVSCode[k].clear();
         details.DiagnosisOperationDate[k].clear();
     }
+}
+
+void PutDiagnoses(ClaimRun& run) {
+    const std::string& id = run.id();
+    const auto& dx = run.claim.History.Diagnoses;
+    run.count = dx.Count();
+    Form2State().ClaimDiagnosisCount = run.count;
+    ClearDiagnosisSlots();
     std::string joined;
-    for (int k = 1; k <= count; ++k) {
+    for (int k = 1; k <= run.count; ++k) {
         const auto& item = dx.Item(k);
         if (!item.DiagnosisText.empty()) {
             if (!joined.empty()) joined += "; ";
@@ -774,107 +831,147 @@ void Form2ClaimValues(bool withICD, bool hideDoctor, const Form2Sink& sink) {
             Form2DiagnosisText(k) = item.DiagnosisText;
             Form2DiagnosisCode(k) = item.ICDCode;
         }
-        if (acrPeriod)
+        if (run.acrPeriod)
             GetDiagnosisDetails(id, std::to_string(item.DiagID), static_cast<int16_t>(std::min(k, 32767)));
     }
-    if (acrPeriod) GetICDRVSCodes(id);
-    putText(51, rt::Left(joined, 254));
+    if (run.acrPeriod) GetICDRVSCodes(id);
+    run.putText(51, rt::Left(joined, 254));
+}
+
+void PutAcrDiagnosisDetails(const ClaimRun& run) {
+    const auto& c = Form2Carry();
+    run.putText(197, Form2DiagnosisText(8));
+    run.putText(198, Form2DiagnosisText(9));
+    run.putText(199, Form2DiagnosisCode(8));
+    run.putText(200, Form2DiagnosisCode(9));
+    run.sink(201, rt::Value(c.NewbornHearingTest), true);
+    run.sink(202, rt::Value(c.ConfinementMCP), true);
+    run.sink(203, rt::Value(c.ConfinementLMP), true);
+    for (int k = 1; k <= 9; ++k) {
+        run.putText(153 + k, c.DiagnosisLaterality[k]);
+        run.putText(163 + k, c.DiagnosisRelatedOperation[k]);
+        run.putText(173 + k, c.DiagnosisRVSCode[k]);
+        run.putText(183 + k, c.DiagnosisOperationDate[k]);
+    }
+    run.putText(194, c.FirstCaseRateCodes);
+    run.putText(195, c.SecondCaseRateCodes);
+}
+
+void PutDiagnosisCodes(const ClaimRun& run) {
+    const auto& s = run.s;
+    const std::string& id = run.id();
+    for (int k = 1; k <= 5; ++k) {
+        run.putText(73 + k, Form2DiagnosisText(k));
+        run.putText(78 + k, Form2DiagnosisCode(k));
+    }
+    run.putText(89, Form2DiagnosisCode(6));
+    run.putText(90, Form2DiagnosisCode(7));
+    run.putText(87, Form2DiagnosisText(6));
+    run.putText(88, Form2DiagnosisText(7));
+    run.putText(52, rt::Trim(run.claim.CaseType).empty() ? "O" : run.claim.CaseType);
+
+    if (run.acrPeriod) PutAcrDiagnosisDetails(run);
+
+    run.putText(86, id);
+    run.put(91, rt::Value(run.count));
+    if (run.formsPeriod || app::profile::PrintsMembershipBeforeForms()) run.putText(92, run.membershipName);
+    if (s.isAllowCashMeds) run.put(93, rt::Value(run.cashMeds));
+    LoadClaimRVSAndIllness(id);
+}
+
+// The older form's HMO and discount block; true when it applies, which ends the claim's values.
+bool PutOlderHmoBlock(const ClaimRun& run) {
+    if (!app::profile::PrintsOlderHmoBlock() || run.formsPeriod) return false;
+    const std::string& id = run.id();
+    run.putText(197, Form2DiagnosisText(8));
+    run.putText(198, Form2DiagnosisText(9));
+    for (int k = 10; k <= 14; ++k)
+        run.putText(86 + k, Form2DiagnosisText(k));
+    run.putText(199, Form2DiagnosisCode(8));
+    run.putText(200, Form2DiagnosisCode(9));
+    for (int k = 10; k <= 14; ++k)
+        run.putText(93 + k, Form2DiagnosisCode(k));
+    double hmo[4], discount[4], hmoSum = 0, discountSum = 0;
+    for (int i = 0; i < 4; ++i) {
+        hmo[i] = GetHMOAmount(id, std::to_string(i + 1));
+        run.putText(110 + i, amount(hmo[i]));
+        hmoSum += hmo[i];
+    }
+    run.putText(114, amount(hmoSum));
+    for (int i = 0; i < 4; ++i) {
+        discount[i] = GetDiscountAmount(id, std::to_string(i + 1));
+        run.putText(115 + i, amount(discount[i]));
+        discountSum += discount[i];
+    }
+    run.putText(119, amount(discountSum));
+    for (int i = 0; i < 4; ++i)
+        run.putText(40 + i, amount(run.patientClaim[i] - rt::Money::FromDouble(hmo[i] + discount[i])));
+    run.putText(44, amount(run.patientClaim[4]));
+    run.putText(47, amount(run.patientSum - rt::Money::FromDouble(hmoSum + discountSum)));
+    return true;
+}
+
+void PutRvsAndUser(const ClaimRun& run) {
+    const auto& s = run.s;
+    run.putText(95, s.ClaimRVS);
+    run.putText(96, s.ClaimIllnessCode);
+    run.putText(97, rt::Trim(app::GetUserInitial()));
+    run.putText(98, rt::Trim(s.PatientBirthDate));
+}
+
+// The package-fee form; true when the hospital prints it, which ends the claim's values.
+bool PutPackageFee(const ClaimRun& run) {
+    if (!app::profile::PrintsPackageFee()) return false;
+    const std::string& id = run.id();
+    const bool package = app::HasPackage(id);
+    run.put(108, rt::Value(package));
+    LoadPackageAmounts(app::GetFirstICDRVS(id));
+    run.putText(110, amount(package ? run.s.PackagePF : 0.0));
+    run.putText(97, rt::Trim(app::GetRoomClass(id)));
+    return true;
+}
+
+void PutForm2Extras(const ClaimRun& run, bool hideDoctor) {
+    const auto& s = run.s;
+    const std::string& claimId = run.claim.IDNumber;
+    run.putText(111, s.PayOrService);
+    run.putText(112, s.PayToOption);
+    run.put(113, rt::Value(app::IsHemodialysisPatient(claimId)));
+    run.putText(114, GetBloodComponentTag(claimId));
+    run.putText(115, app::GetERTag(claimId));
+    run.putText(116, GetPackageName(claimId));
+    run.put(117, rt::Value(HasEACharges(claimId)));
+    run.putText(118, s.TransactionDates);
+    run.put(119, rt::Value(hideDoctor));
+    run.putText(120, GetSessionCount(claimId));
+    run.putText(121, GetBloodBagCount(claimId));
+}
+
+void PutPackageAndRoomClass(const ClaimRun& run) {
+    run.put(108, rt::Value(app::HasPackage(run.id())));
+    run.putText(97, rt::Trim(app::GetRoomClass(run.id())));
+}
+
+} // namespace
+
+void Form2ClaimValues(bool withICD, bool hideDoctor, const Form2Sink& sink) {
+    ClaimRun run = StartClaimRun(sink);
+    run.membershipName = MembershipNameOf(run.claim);
+    PutHospitalAndMember(run);
+    PutPatientAndConfinement(run);
+    PutDeathAndDays(run);
+    PutCharges(run);
+    PutSignatory(run);
+    PutDiagnoses(run);
     if (!withICD) return;
 
-    // Step 6: codes and the extended fields.
-    for (int k = 1; k <= 5; ++k) {
-        putText(73 + k, Form2DiagnosisText(k));
-        putText(78 + k, Form2DiagnosisCode(k));
-    }
-    putText(89, Form2DiagnosisCode(6));
-    putText(90, Form2DiagnosisCode(7));
-    putText(87, Form2DiagnosisText(6));
-    putText(88, Form2DiagnosisText(7));
-    putText(52, rt::Trim(claim.CaseType).empty() ? "O" : claim.CaseType);
-
-    const auto& c = Form2Carry();
-    if (acrPeriod) {
-        putText(197, Form2DiagnosisText(8));
-        putText(198, Form2DiagnosisText(9));
-        putText(199, Form2DiagnosisCode(8));
-        putText(200, Form2DiagnosisCode(9));
-        sink(201, rt::Value(c.NewbornHearingTest), true);
-        sink(202, rt::Value(c.ConfinementMCP), true);
-        sink(203, rt::Value(c.ConfinementLMP), true);
-        for (int k = 1; k <= 9; ++k) {
-            putText(153 + k, c.DiagnosisLaterality[k]);
-            putText(163 + k, c.DiagnosisRelatedOperation[k]);
-            putText(173 + k, c.DiagnosisRVSCode[k]);
-            putText(183 + k, c.DiagnosisOperationDate[k]);
-        }
-        putText(194, c.FirstCaseRateCodes);
-        putText(195, c.SecondCaseRateCodes);
-    }
-
-    putText(86, id);
-    put(91, rt::Value(count));
-    if (formsPeriod || app::profile::PrintsMembershipBeforeForms()) putText(92, membershipName);
-    if (s.isAllowCashMeds) put(93, rt::Value(cashMeds));
-    LoadClaimRVSAndIllness(id);
-
-    if (app::profile::PrintsOlderHmoBlock() && !formsPeriod) {
-        putText(197, Form2DiagnosisText(8));
-        putText(198, Form2DiagnosisText(9));
-        for (int k = 10; k <= 14; ++k)
-            putText(86 + k, Form2DiagnosisText(k));
-        putText(199, Form2DiagnosisCode(8));
-        putText(200, Form2DiagnosisCode(9));
-        for (int k = 10; k <= 14; ++k)
-            putText(93 + k, Form2DiagnosisCode(k));
-        double hmo[4], discount[4], hmoSum = 0, discountSum = 0;
-        for (int i = 0; i < 4; ++i) {
-            hmo[i] = GetHMOAmount(id, std::to_string(i + 1));
-            putText(110 + i, amount(hmo[i]));
-            hmoSum += hmo[i];
-        }
-        putText(114, amount(hmoSum));
-        for (int i = 0; i < 4; ++i) {
-            discount[i] = GetDiscountAmount(id, std::to_string(i + 1));
-            putText(115 + i, amount(discount[i]));
-            discountSum += discount[i];
-        }
-        putText(119, amount(discountSum));
-        for (int i = 0; i < 4; ++i)
-            putText(40 + i, amount(patientClaim[i] - rt::Money::FromDouble(hmo[i] + discount[i])));
-        putText(44, amount(patientClaim[4]));
-        putText(47, amount(patientSum - rt::Money::FromDouble(hmoSum + discountSum)));
-        return;
-    }
-
-    putText(95, s.ClaimRVS);
-    putText(96, s.ClaimIllnessCode);
-    putText(97, rt::Trim(app::GetUserInitial()));
-    putText(98, rt::Trim(s.PatientBirthDate));
-    if (!formsPeriod) return;
-    if (app::profile::PrintsPackageFee()) {
-        const bool package = app::HasPackage(id);
-        put(108, rt::Value(package));
-        LoadPackageAmounts(app::GetFirstICDRVS(id));
-        putText(110, amount(package ? s.PackagePF : 0.0));
-        putText(97, rt::Trim(app::GetRoomClass(id)));
-        return;
-    }
-    if (app::profile::PrintsForm2Extras()) {
-        const std::string& claimId = claim.IDNumber;
-        putText(111, s.PayOrService);
-        putText(112, s.PayToOption);
-        put(113, rt::Value(app::IsHemodialysisPatient(claimId)));
-        putText(114, GetBloodComponentTag(claimId));
-        putText(115, app::GetERTag(claimId));
-        putText(116, GetPackageName(claimId));
-        put(117, rt::Value(HasEACharges(claimId)));
-        putText(118, s.TransactionDates);
-        put(119, rt::Value(hideDoctor));
-        putText(120, GetSessionCount(claimId));
-        putText(121, GetBloodBagCount(claimId));
-    }
-    put(108, rt::Value(app::HasPackage(id)));
-    putText(97, rt::Trim(app::GetRoomClass(id)));
+    PutDiagnosisCodes(run);
+    if (PutOlderHmoBlock(run)) return;
+    PutRvsAndUser(run);
+    if (!run.formsPeriod) return;
+    if (PutPackageFee(run)) return;
+    if (app::profile::PrintsForm2Extras()) PutForm2Extras(run, hideDoctor);
+    PutPackageAndRoomClass(run);
 }
 
 void LoadForm2HandOverValues(const suite::ClaimObject& claim) {
