@@ -11,6 +11,10 @@ constexpr int kRow = 360;    // one line of fields
 constexpr int kField = 315;  // height of a text box, list or picker
 constexpr int kOption = 255; // height of an option, check box or label
 
+// The newborn care packages, as options of one frame and check boxes of another.
+const char* const kNewbornCare[] = {"Essential Newborn Care", "Newborn Screening Test",
+                                    "Newborn Hearing Screening Test"};
+
 } // namespace
 
 frmEntryACR::frmEntryACR() : ui::Form("frmEntryACR") {
@@ -222,6 +226,18 @@ void frmEntryACR::DesignPageContainers() {
 void frmEntryACR::DesignMemberPage() {
     // -- Page 0 "&1. Member".
     frmMain(0).Move(0, 0, 16400, 6480);
+    DesignMemberFrame();
+    DesignMedicareTypeFrame();
+    DesignTransmittalFrame();
+    DesignEmployerFrame();
+    DesignAccommodationFrame();
+    DesignDispositionFrame();
+    DesignReferredFrame();
+    DesignDeathFrame();
+    DesignPayToFrame();
+}
+
+void frmEntryACR::DesignMemberFrame() {
     fraMember.Caption("&Member Information");
     fraMember.Move(60, 0, 9100, 4140);
     lblMemNum.Caption("Philhealth #");
@@ -266,7 +282,9 @@ void frmEntryACR::DesignMemberPage() {
     dtpBday.CustomFormat("MM/dd/yyyy");
     txtBday.Move(3120, y, 1280, kField);
     txtBday.Visible(false);
+}
 
+void frmEntryACR::DesignMedicareTypeFrame() {
     Frame1.Caption("Update Admitting Medicare Type");
     Frame1.Move(4560, 200, 4420, 1020);
     txtMedCode.Move(120, 260, 800, kField);
@@ -276,6 +294,9 @@ void frmEntryACR::DesignMemberPage() {
     cmdUpdateMedicare.Move(1360, 250, 1000, 340);
     txtMedDescription.Move(120, 620, 4180, kField);
     txtMedDescription.Locked(true);
+}
+
+void frmEntryACR::DesignTransmittalFrame() {
     fraTrans.Caption("SSS -Transmittal Category");
     fraTrans.Move(4560, 1300, 4420, 640);
     const char* categories[] = {"Employed", "Pensioner", "Self Employed"};
@@ -290,7 +311,9 @@ void frmEntryACR::DesignMemberPage() {
     BarCode.Move(4560, 2340, 4420, 900);
     BarCode.BorderStyle(0);
     BarCode.Visible(false);
+}
 
+void frmEntryACR::DesignEmployerFrame() {
     fraEmployer.Caption("&Employer Information");
     fraEmployer.Move(60, 4200, 9100, 2220);
     lblEmplrNumber.Caption("Employer #");
@@ -310,13 +333,18 @@ void frmEntryACR::DesignMemberPage() {
     txtMember(6).MaxLength(100);
     lblEmployerHint.Caption("(Building Number and Street Name, City/Municipality, Province, Zipcode)");
     lblEmployerHint.Move(1380, 1740, 7560, kOption);
+}
 
+void frmEntryACR::DesignAccommodationFrame() {
     Frame14(1).Caption("Type of Accomodation");
     Frame14(1).Move(9280, 0, 7060, 620);
     optAccomodation(0).Caption("Private");
     optAccomodation(0).Move(120, 260, 1500, kOption);
     optAccomodation(1).Caption("Non-Private Charity/Service) ");
     optAccomodation(1).Move(1800, 260, 3600, kOption);
+}
+
+void frmEntryACR::DesignDispositionFrame() {
     Frame14(0).Caption("Patient Disposition");
     Frame14(0).Move(9280, 680, 7060, 2280);
     const char* dispositions[] = {"Improved",  "Recovered", "Home/Discharged Against Medical Advise",
@@ -343,7 +371,7 @@ void frmEntryACR::DesignMemberPage() {
     const Referral referral[] = {{&lblReferringHCI, "Name of Referral HCI : ", &txtReferringHCI},
                                  {&lblReferringHCIAddress, "Address : ", &txtReferringHCIAddress},
                                  {&lblReferralReason, "Reason/s for Referral : ", &txtReferralReason}};
-    y = 1460;
+    int y = 1460;
     for (const Referral& r : referral) {
         r.label->Caption(r.caption);
         r.label->Move(120, y + 30, 2300, kOption);
@@ -352,7 +380,9 @@ void frmEntryACR::DesignMemberPage() {
         y += kRow;
     }
     Frame14(0).Height(y + 100);
+}
 
+void frmEntryACR::DesignReferredFrame() {
     Frame13.Caption("Was patient referred by another Health Care Institution (HCI)?");
     Frame13.Move(9280, Frame14(0).Top() + Frame14(0).Height() + 60, 7060, 1380);
     optReferred(0).Caption("YES");
@@ -368,7 +398,9 @@ void frmEntryACR::DesignMemberPage() {
     lblReferredHCIName.Move(120, 980, 2300, kOption);
     txtReferredHCIName.Move(2450, 950, 4480, kField);
     txtReferredHCIName.Enabled(false);
+}
 
+void frmEntryACR::DesignDeathFrame() {
     frmDeathInfo.Caption("Date of Death ");
     frmDeathInfo.Move(9280, Frame13.Top() + Frame13.Height() + 60, 7060, 680);
     lblDateDeath.Caption("Date :");
@@ -382,7 +414,9 @@ void frmEntryACR::DesignMemberPage() {
     dptTimeDeath.Format(ui::dtpTime);
     dptTimeDeath.UpDown(true);
     frmDeathInfo.Visible(false);
+}
 
+void frmEntryACR::DesignPayToFrame() {
     GEBA(1).Caption("");
     GEBA(1).Move(16440, 60, 3300, 900);
     optDC(0).Caption("Pay to the Doctor");
@@ -517,6 +551,22 @@ void frmEntryACR::DesignDoctorsPage() {
 
 void frmEntryACR::DesignSpecialPage() {
     // -- Page 4 "&5. Special Consideration": three columns of package frames.
+    DesignRepetitiveProceduresFrame();
+    DesignCataractFrame();
+    DesignZBenefitFrame();
+    DesignHivFrame();
+    DesignAnimalBiteFrame();
+    DesignMcpFrame();
+    DesignLmpFrame();
+    DesignTbDotsFrame();
+    DesignNewbornCareOptionsFrame();
+    DesignEssentialNewbornCareFrame();
+    DesignNewbornScreeningFrame();
+    Label21.Caption("");
+    Label21.Move(60, 6000, 19700, kOption);
+}
+
+void frmEntryACR::DesignRepetitiveProceduresFrame() {
     Frame5.Caption(" For the ff. repetitive procedures, Check box that applies and enumerate the "
                    "procedure/session dates [mm-dd-yyyy]");
     Frame5.Move(60, 0, 6500, 3620);
@@ -529,6 +579,9 @@ void frmEntryACR::DesignSpecialPage() {
         txtProcedures(i).Move(2800, 270 + i * kRow, 3580, kField);
         txtProcedures(i).Locked(true);
     }
+}
+
+void frmEntryACR::DesignCataractFrame() {
     Frame23.Caption("Cataract Info");
     Frame23.Move(60, 3680, 6500, 1440);
     lblCataractPreAuth.Caption("Pre-Authorization :");
@@ -546,17 +599,25 @@ void frmEntryACR::DesignSpecialPage() {
         dtpCataractExpiryDate(i).Format(ui::dtpCustom);
         dtpCataractExpiryDate(i).CustomFormat("MM/dd/yyyy");
     }
+}
+
+void frmEntryACR::DesignZBenefitFrame() {
     Frame6.Caption("For Z-Benefit Package");
     Frame6.Move(60, 5180, 6500, 680);
     lblZBenefit.Caption("Code :");
     lblZBenefit.Move(120, 290, 700, kOption);
     txtZBenefit.Move(850, 260, 2220, kField);
+}
+
+void frmEntryACR::DesignHivFrame() {
     Frame11.Caption("For Outpatient HIV/AIDS Treatment Package");
     Frame11.Move(13180, 4300, 6580, 680);
     lblLaboratoryNumber.Caption("Laboratory No. :");
     lblLaboratoryNumber.Move(120, 290, 1700, kOption);
     txtLaboratoryNumber.Move(1850, 260, 2600, kField);
+}
 
+void frmEntryACR::DesignAnimalBiteFrame() {
     Frame8.Caption("For Animal Bite Package");
     Frame8.Move(6620, 0, 6500, 1520);
     const char* biteDays[] = {"Day 0 ARV", "Day 3 ARV", "Day 7 ARV", "RIG", "Others (Specify)"};
@@ -571,6 +632,9 @@ void frmEntryACR::DesignSpecialPage() {
     lblMCP.Caption("MCP ");
     lblMCP.Move(4360, 860, 2000, kOption);
     txtMCP.Move(4360, 1120, 1950, kField);
+}
+
+void frmEntryACR::DesignMcpFrame() {
     Frame15.Caption("For MCP Package ");
     Frame15.Move(6620, 1580, 6500, 1000);
     for (int i = 0; i < 4; ++i) {
@@ -581,6 +645,9 @@ void frmEntryACR::DesignSpecialPage() {
         dpMCPPackage(i).Format(ui::dtpCustom);
         dpMCPPackage(i).CustomFormat("MM/dd/yyyy");
     }
+}
+
+void frmEntryACR::DesignLmpFrame() {
     frmLMP.Caption("for LMP(Last Menstrual Period) Package");
     frmLMP.Move(6620, 2640, 6500, 680);
     lblLMP.Caption("LMP :");
@@ -588,6 +655,9 @@ void frmEntryACR::DesignSpecialPage() {
     dpLMP.Move(850, 260, 1800, kField);
     dpLMP.Format(ui::dtpCustom);
     dpLMP.CustomFormat("MM/dd/yyyy");
+}
+
+void frmEntryACR::DesignTbDotsFrame() {
     Frame7.Caption("For TB DOTS Package");
     Frame7.Move(6620, 3380, 6500, 1000);
     optTBDots(0).Caption("Intensive Phase");
@@ -598,19 +668,22 @@ void frmEntryACR::DesignSpecialPage() {
     lblNTPCardNo.Move(120, 620, 1400, kOption);
     txtNTPCardNo.Move(1550, 590, 2600, kField);
     txtNTPCardNo.Enabled(false);
+}
+
+void frmEntryACR::DesignNewbornCareOptionsFrame() {
     Frame21.Caption("For Newborn Care Package");
     Frame21.Move(6620, 4440, 6500, 1000);
-    const char* newborn[] = {"Essential Newborn Care", "Newborn Screening Test",
-                             "Newborn Hearing Screening Test"};
-    optNewbornCP(0).Caption(newborn[0]);
+    optNewbornCP(0).Caption(kNewbornCare[0]);
     optNewbornCP(0).Move(120, 260, 3000, kOption);
-    optNewbornCP(1).Caption(newborn[1]);
+    optNewbornCP(1).Caption(kNewbornCare[1]);
     optNewbornCP(1).Move(3250, 260, 3100, kOption);
-    optNewbornCP(2).Caption(newborn[2]);
+    optNewbornCP(2).Caption(kNewbornCare[2]);
     optNewbornCP(2).Move(120, 580, 3600, kOption);
     chkNewBornHearingTest.Caption("Hearing Test");
     chkNewBornHearingTest.Move(3800, 580, 2500, kOption);
+}
 
+void frmEntryACR::DesignEssentialNewbornCareFrame() {
     Frame10.Caption("For Essential Newborn Care, (Check applicable boxes)");
     Frame10.Move(13180, 0, 6580, 1880);
     const char* care[] = {"Immediate drying of newborn",
@@ -631,10 +704,13 @@ void frmEntryACR::DesignSpecialPage() {
             chkEssentialNBCare(i).Move(120 + (slot % 2) * 3220, 260 + (slot / 2) * 300, 3100, kOption);
         }
     }
+}
+
+void frmEntryACR::DesignNewbornScreeningFrame() {
     Frame9.Caption("For Newborn Care Package");
     Frame9.Move(13180, 1940, 6580, 2300);
     for (int i = 0; i < 3; ++i) {
-        chkNewbornCP(i).Caption(newborn[i]);
+        chkNewbornCP(i).Caption(kNewbornCare[i]);
         chkNewbornCP(i).Move(120, 260 + i * 330, 3600, kOption);
     }
     lblFilterCardNo.Caption("FIlter Card No. : ");
@@ -664,8 +740,6 @@ void frmEntryACR::DesignSpecialPage() {
         e.notPerformed->Move(3500, y, 1700, kOption);
         y += 300;
     }
-    Label21.Caption("");
-    Label21.Move(60, 6000, 19700, kOption);
 }
 
 void frmEntryACR::DesignConsentPage() {

@@ -587,10 +587,30 @@ private:
     void DesignPatientFrame();   // the patient-information frame, in three columns
     void DesignPageContainers(); // the tab control and its page containers
     void DesignMemberPage();     // page 0, member and employer, accommodation, disposition, referral, death
-    void DesignDiagnosisPage();  // page 1, the diagnosis grids and code boxes
-    void DesignChargesPage();    // page 2, the charges grid and the outside purchases
-    void DesignDoctorsPage();    // page 3, the doctors grid
-    void DesignSpecialPage();    // page 4, the special benefit packages
+    void DesignMemberFrame();
+    void DesignMedicareTypeFrame();
+    void DesignTransmittalFrame(); // with the tracking number and its bar code beneath
+    void DesignEmployerFrame();
+    void DesignAccommodationFrame();
+    void DesignDispositionFrame(); // with the referring institution's boxes
+    void DesignReferredFrame();
+    void DesignDeathFrame();
+    void DesignPayToFrame();
+    void DesignDiagnosisPage(); // page 1, the diagnosis grids and code boxes
+    void DesignChargesPage();   // page 2, the charges grid and the outside purchases
+    void DesignDoctorsPage();   // page 3, the doctors grid
+    void DesignSpecialPage();   // page 4, the special benefit packages
+    void DesignRepetitiveProceduresFrame();
+    void DesignCataractFrame();
+    void DesignZBenefitFrame();
+    void DesignHivFrame();
+    void DesignAnimalBiteFrame();
+    void DesignMcpFrame();
+    void DesignLmpFrame();
+    void DesignTbDotsFrame();
+    void DesignNewbornCareOptionsFrame();
+    void DesignEssentialNewbornCareFrame();
+    void DesignNewbornScreeningFrame();
     void DesignConsentPage();    // page 5, the consent to access the record
     void DesignButtonBar();      // the button bar
     void DesignHiddenControls(); // the controls outside the areas
