@@ -10,8 +10,8 @@
 #include "app/HospitalProfile.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
-#include "claims/AdmissionNumber.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/common/ClaimSave.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -197,8 +197,6 @@ void frmEntryACR::WritePrintStatements() {
     const std::string idRaw = db::Quote(IdNum());
     const std::string id = db::Quote(rt::Trim(IdNum()));
     const std::string hosp = db::Quote(rt::Trim(txtPatInfo(1).Text()));
-    const std::string member = db::Quote(rt::Trim(txtMemNumber.Text()));
-    const std::string emp = db::Quote(app::EmployeeCode());
     const std::string where = " where IDNum = " + id;
     auto text = [](const ui::TextBox& box) { return db::Quote(rt::Trim(box.Text())); };
 
@@ -211,27 +209,7 @@ void frmEntryACR::WritePrintStatements() {
         "FirstICDRVS = " + text(txtICDFirst) + ", SecondICDRVS = " + text(txtICDSecond) + where;
     c.Execute("Update Medicare..tbMedPatient set " + caseRates);
     c.Execute("Update Medicare..tbmedActual set " + caseRates);
-    const std::string addOns = "FirstICDRVSAddOn = " + text(txtICDFirstAdd) +
-                               ", SecondICDRVSAddOn = " + text(txtICDSeconAdd) + where;
-    c.Execute("Update Medicare..tbMedActual set " + addOns);
-    c.Execute("Update Medicare..tbMedPatient set " + addOns);
-    c.Execute("Update Medicare..tbMedForm1 set MemberNumber = " + member + "  where idnum = " + id);
-
-    c.Execute("Update Medicare..tbMedPatient set TagRefiled = " + rt::PlainNumber(chkrefile.Value()) +
-              " where IDNum = " + id);
-    c.Execute("Update Medicare..tbMedPatient set istagrth = " + rt::PlainNumber(chkRTH.Value()) +
-              " where IDNum = " + id);
-    c.Execute("Update Medicare..tbMedPatient set RTHRemarks = " + text(txtRTHRemarks) + where);
-    c.Execute("Update Medicare..tbMedPatient set RTHDate = " +
-              db::QuoteDate(Ticked(chkRTH) ? dptRTH.Value() : rt::DateTime::EmptyDate()) + where);
-    const bool denied = Ticked(chkDenied);
-    c.Execute(std::string("Update Medicare..tbMedpatient set PaymentDenied  = '") + (denied ? "1" : "0") +
-              "',ReasonDenied = " + text(txtReasonForDenial) + ",DateDenied = " +
-              db::QuoteDate(denied ? dptDenied.Value() : rt::DateTime::EmptyDate()) + where);
-    if (denied) c.Execute("Medicare..Medic_ReSlashing " + id + "," + emp);
-
-    if (app::profile::RecordsDeathInfo() && frmDeathInfo.Visible())
-        c.Execute("Medicare..Medic_Save_DeathInfo " + hosp + "," + db::Quote(s.DeathDateTime));
+    common::WriteCodesTagsAndDeath(*this);
     if (app::profile::StoresAdmittingDiagnosis()) {
         c.Execute("delete Medicare..tbPHIC_AdmDiagnosis");
         c.Execute("Insert into Medicare..tbPHIC_AdmDiagnosis values(" + text(txtAdmDx) + ")");
@@ -244,11 +222,7 @@ void frmEntryACR::WritePrintStatements() {
         c.Execute("Update Medicare..tbMedPatient set PatientDays = " + text(txtDays) + where);
     if (Ticked(chkHemoDiagnosis))
         c.Execute("Medicare..Medic_SaveHemoDiagnosis " + hosp + "," + text(txtAdmDx));
-    if (claims::IsDirectFilerNumber(IdNum())) {
-        c.Execute("Update Medicare..tbMedPatient set WaiverRamarks = " + text(txtMember(9)) + where);
-        c.Execute("Update Medicare..tbMedPatient set WaiverORnumber = " + text(txtWaiverORNumber) + where);
-        c.Execute("Update Medicare..tbMedPatient set WaiverORAmount = " + text(txtWaiverORAmount) + where);
-    }
+    common::WriteDirectFilerWaiver(*this);
 }
 
 bool frmEntryACR::HasTransDate(const std::string& idNum) {

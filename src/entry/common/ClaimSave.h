@@ -312,6 +312,55 @@ void SaveFooterRemarks(Window& w, const std::string& idNum, const std::string& r
     }
 }
 
+// The statements the save and the print both send, back to back and in this order: the case-rate add-on
+// codes, the Form 1 member number, the refile, return-to-hospital and denial tags, and the date of death.
+template <class Window> void WriteCodesTagsAndDeath(Window& w) {
+    app::SharedState& s = app::Shared();
+    db::Connection& c = app::Connection();
+    const std::string id = db::Quote(rt::Trim(w.IdNum()));
+    const std::string hosp = db::Quote(rt::Trim(w.txtPatInfo(1).Text()));
+    const std::string member = db::Quote(rt::Trim(w.txtMemNumber.Text()));
+    const std::string emp = db::Quote(app::EmployeeCode());
+    const std::string where = " where IDNum = " + id;
+
+    const std::string addOns = "FirstICDRVSAddOn = " + db::Quote(rt::Trim(w.txtICDFirstAdd.Text())) +
+                               ", SecondICDRVSAddOn = " + db::Quote(rt::Trim(w.txtICDSeconAdd.Text()));
+    c.Execute("Update Medicare..tbMedActual set " + addOns + where);
+    c.Execute("Update Medicare..tbMedPatient set " + addOns + where);
+    c.Execute("Update Medicare..tbMedForm1 set MemberNumber = " + member + "  where idnum = " + id);
+
+    c.Execute("Update Medicare..tbMedPatient set TagRefiled = " + BoxValue(w.chkrefile) +
+              " where IDNum = " + id);
+    c.Execute("Update Medicare..tbMedPatient set istagrth = " + BoxValue(w.chkRTH) + " where IDNum = " + id);
+    c.Execute("Update Medicare..tbMedPatient set RTHRemarks = " +
+              db::Quote(rt::Trim(w.txtRTHRemarks.Text())) + where);
+    c.Execute("Update Medicare..tbMedPatient set RTHDate = " +
+              db::QuoteDate(Ticked(w.chkRTH) ? w.dptRTH.Value() : rt::DateTime::EmptyDate()) + where);
+    const bool denied = Ticked(w.chkDenied);
+    c.Execute(std::string("Update Medicare..tbMedpatient set PaymentDenied  = '") + Flag(denied) +
+              "',ReasonDenied = " + db::Quote(rt::Trim(w.txtReasonForDenial.Text())) + ",DateDenied = " +
+              db::QuoteDate(denied ? w.dptDenied.Value() : rt::DateTime::EmptyDate()) + where);
+    if (denied) c.Execute("Medicare..Medic_ReSlashing " + id + "," + emp);
+
+    // A date of death only for a patient who died: the frame shows for the disposition Expired or a
+    // death certificate on file, as on the printed form; for a living patient it holds only a default.
+    if (app::profile::RecordsDeathInfo() && w.frmDeathInfo.Visible())
+        c.Execute("Medicare..Medic_Save_DeathInfo " + hosp + "," + db::Quote(s.DeathDateTime));
+}
+
+// A direct filer's waiver remark and official receipt.
+template <class Window> void WriteDirectFilerWaiver(Window& w) {
+    if (!claims::IsDirectFilerNumber(w.IdNum())) return;
+    db::Connection& c = app::Connection();
+    const std::string where = " where IDNum = " + db::Quote(rt::Trim(w.IdNum()));
+    c.Execute("Update Medicare..tbMedPatient set WaiverRamarks = " +
+              db::Quote(rt::Trim(w.txtMember(9).Text())) + where);
+    c.Execute("Update Medicare..tbMedPatient set WaiverORnumber = " +
+              db::Quote(rt::Trim(w.txtWaiverORNumber.Text())) + where);
+    c.Execute("Update Medicare..tbMedPatient set WaiverORAmount = " +
+              db::Quote(rt::Trim(w.txtWaiverORAmount.Text())) + where);
+}
+
 // The writes after the claim object and the savers, in the order the claim's other readers expect them.
 template <class Window>
 void RunSaveStatements(Window& w, const std::string& rightEar, const std::string& leftEar) {
@@ -351,37 +400,8 @@ void RunSaveStatements(Window& w, const std::string& rightEar, const std::string
         ", RVS = " + db::Quote(rt::Trim(w.txtRVS.Text())) + " where IDNum = " + idRaw);
     c.Execute("Update Medicare..tbMedPatient set FirstICDRVS = " + db::Quote(rt::Trim(w.txtICDFirst.Text())) +
               ", SecondICDRVS = " + db::Quote(rt::Trim(w.txtICDSecond.Text())) + " where IDNum = " + idRaw);
-    const std::string addOns = "FirstICDRVSAddOn = " + db::Quote(rt::Trim(w.txtICDFirstAdd.Text())) +
-                               ", SecondICDRVSAddOn = " + db::Quote(rt::Trim(w.txtICDSeconAdd.Text()));
-    c.Execute("Update Medicare..tbMedActual set " + addOns + where);
-    c.Execute("Update Medicare..tbMedPatient set " + addOns + where);
-    c.Execute("Update Medicare..tbMedForm1 set MemberNumber = " + member + "  where idnum = " + id);
-
-    c.Execute("Update Medicare..tbMedPatient set TagRefiled = " + BoxValue(w.chkrefile) +
-              " where IDNum = " + id);
-    c.Execute("Update Medicare..tbMedPatient set istagrth = " + BoxValue(w.chkRTH) + " where IDNum = " + id);
-    c.Execute("Update Medicare..tbMedPatient set RTHRemarks = " +
-              db::Quote(rt::Trim(w.txtRTHRemarks.Text())) + where);
-    c.Execute("Update Medicare..tbMedPatient set RTHDate = " +
-              db::QuoteDate(Ticked(w.chkRTH) ? w.dptRTH.Value() : rt::DateTime::EmptyDate()) + where);
-    const bool denied = Ticked(w.chkDenied);
-    c.Execute(std::string("Update Medicare..tbMedpatient set PaymentDenied  = '") + Flag(denied) +
-              "',ReasonDenied = " + db::Quote(rt::Trim(w.txtReasonForDenial.Text())) + ",DateDenied = " +
-              db::QuoteDate(denied ? w.dptDenied.Value() : rt::DateTime::EmptyDate()) + where);
-    if (denied) c.Execute("Medicare..Medic_ReSlashing " + id + "," + emp);
-
-    // A date of death only for a patient who died: the frame shows for the disposition Expired or a
-    // death certificate on file, as on the printed form; for a living patient it holds only a default.
-    if (app::profile::RecordsDeathInfo() && w.frmDeathInfo.Visible())
-        c.Execute("Medicare..Medic_Save_DeathInfo " + hosp + "," + db::Quote(s.DeathDateTime));
-    if (claims::IsDirectFilerNumber(w.IdNum())) {
-        c.Execute("Update Medicare..tbMedPatient set WaiverRamarks = " +
-                  db::Quote(rt::Trim(w.txtMember(9).Text())) + where);
-        c.Execute("Update Medicare..tbMedPatient set WaiverORnumber = " +
-                  db::Quote(rt::Trim(w.txtWaiverORNumber.Text())) + where);
-        c.Execute("Update Medicare..tbMedPatient set WaiverORAmount = " +
-                  db::Quote(rt::Trim(w.txtWaiverORAmount.Text())) + where);
-    }
+    WriteCodesTagsAndDeath(w);
+    WriteDirectFilerWaiver(w);
     if (s.IsAllowEditPatientDays)
         c.Execute("Update Medicare..tbMedPatient set PatientDays = " + db::Quote(rt::Trim(w.txtDays.Text())) +
                   where);
