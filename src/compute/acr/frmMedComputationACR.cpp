@@ -1,5 +1,6 @@
 #include "compute/acr/frmMedComputationACR.h"
 
+#include "compute/common/ComputeGrid.h"
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/Print.h"
 #include "compute/common/Save.h"
@@ -20,10 +21,72 @@ frmMedComputationACR::frmMedComputationACR() : ui::Form("frmMedComputationACR") 
     WireControls();
     common::WireDoctorGrid(*this); // the doctor grid, RVS/RUV and role items
     cmdSave.Click = [this] { cmdSave_Click(); };
-    WireGridControls();         // the grid, case-type options, days and operation types
-    WireCaseRateControls();     // Search, the package lists, the notices, Hosp Claim
-    common::WireTagging(*this); // Slashing and Refresh
-    common::WirePrints(*this);  // sections 3 and 4, the charges, the insurer-covered items
+    common::WireComputeGrid(*this); // the grid, case-type options, days and operation types
+    WireCaseRateControls();         // Search, the package lists, the notices, Hosp Claim
+    common::WireTagging(*this);     // Slashing and Refresh
+    common::WirePrints(*this);      // sections 3 and 4, the charges, the insurer-covered items
+}
+
+// ---- The shared computation grid ------------------------------------------------------------------------
+
+void frmMedComputationACR::LoadTempActualAmount() {
+    common::LoadTempActualAmount(*this);
+}
+
+void frmMedComputationACR::geCompute_AfterEdit() {
+    common::RecalculateGrid(*this);
+}
+
+void frmMedComputationACR::geCompute_Validate(bool&) {
+    common::geCompute_Validate(*this);
+}
+
+void frmMedComputationACR::LoadActual_Less_Senior() {
+    common::LoadActual_Less_Senior(*this);
+}
+
+void frmMedComputationACR::LoadActual_Less_Senior_RA() {
+    common::LoadActual_Less_Senior_RA(*this);
+}
+
+void frmMedComputationACR::GetCompensableTotalLessRA() {
+    common::GetCompensableTotalLessRA(*this);
+}
+
+void frmMedComputationACR::ClearInsurerShares() {
+    common::ClearInsurerShares(*this);
+}
+
+bool frmMedComputationACR::CheckCompensable() {
+    return common::CheckCompensable(lblPatInfo(3).Caption());
+}
+
+bool frmMedComputationACR::CheckisDistribute() {
+    return common::CheckisDistribute(IdNum());
+}
+
+void frmMedComputationACR::ComputeUnderCaseType(bool RoomOnly) {
+    common::ComputeUnderCaseType(*this, RoomOnly);
+}
+
+void frmMedComputationACR::LoadTempAmounts(bool RoomOnly) {
+    common::LoadTempAmounts(*this, RoomOnly);
+}
+
+void frmMedComputationACR::LoadMedAmount() {
+    common::LoadMedAmount(*this);
+}
+
+void frmMedComputationACR::LoadTypeFixedAmount() {
+    common::LoadTypeFixedAmount(*this);
+}
+
+std::string frmMedComputationACR::GetCase() {
+    return common::GetCase(*this);
+}
+
+std::string frmMedComputationACR::CaseType(const std::string& IDNum) {
+    return common::CaseType(IDNum);
 }
 
 // ---- The shared doctors' grid ---------------------------------------------------------------------------

@@ -174,7 +174,7 @@ public:
 
     // ==== Public interface: IdNum, SavedEntry, opening and loading ======================================
     // Where the shared parts of compute/common treat this window as an in-patient computation.
-    static constexpr common::Generation kGeneration{"IP Computation", "INPATIENT"};
+    static constexpr common::Generation kGeneration{"IP Computation", "INPATIENT", true};
     // The admission number, as the opener set it (stored and returned unchanged).
     const std::string& IdNum() const { return idNum_; }
     void IdNum(const std::string& value) { idNum_ = value; }
@@ -264,13 +264,6 @@ public:
     bool CheckCompensable();
     // The admission's insurer amount was distributed over its non-compensable items.
     bool CheckisDistribute();
-    void cmdSeniorAllocate_Click();
-    void optFP_Click();
-    void optCataract_Click(int Index);
-    void optMajor_Click();
-    void optMedium_Click();
-    void optMinor_Click();
-    void cmdCalc_Click();
 
     // Ceilings by case type. ComputeUnderCaseType applies the selected case type (RoomOnly: only the days
     // changed): the saved computation when there is one, else the ceilings capped by the tagged amounts.
@@ -283,14 +276,10 @@ public:
     std::string GetCase();
     // The case-type letter ("A" to "D") stored for the admission; "" when none.
     std::string CaseType(const std::string& IDNum);
-    void optOrdinary_Click();
-    void optIntensive_Click();
-    void optCatastrophic_Click();
-    void optD_Click();
-    void txtDays_KeyPress(int& KeyAscii);
-    void txtDays_Change();
-    void UpDown_DownClick();
-    void UpDown_UpClick();
+    // The grid's small controls (Hosp Claim shares, senior allocation, operation types, case-type options,
+    // days) are wired by common::WireComputeGrid.
+    std::string CeilingsMissingTold; // the key of the last "no ceilings" message
+    std::string ORRangeMissingTold;  // the RUV of the last "no O.R. ceiling" message
     // Tagging ("Slashing", "&Refresh") is the shared hand-off of compute/common/TaggingHandOff.h.
 
     // ==== Case-rate choice, amounts, eligibility and confinement checks ================================
@@ -418,8 +407,8 @@ private:
     void DesignOutsideClientArea();
     void DesignHiddenFrames();
     void DesignMenus();
-    void WireControls();      // the handlers of this part to their controls
-    void ResetWindowState();  // the fresh state of an opening
+    void WireControls();     // the handlers of this part to their controls
+    void ResetWindowState(); // the fresh state of an opening
     void LoadPatientHeader(bool erOutPatient);
     void ShowConfinementDays(const rt::DateTime& admitted, const rt::DateTime& until);
     void LoadSavedClassification(); // the saved case type, credit memo and operation type
@@ -440,22 +429,6 @@ private:
     bool taggingPending_ = false; // a listed first case rate wants its charges tagged before saving
     std::vector<std::string> creditMemoPatientCells_;
     std::vector<std::string> creditMemoDoctorFees_;
-
-    // ==== Private state ===============================================================================
-    void WireGridControls(); // the handlers above to their controls; run by the constructor
-    // The ceiling look-up key (case type, member type, schedule of the date shown) into the shared
-    // clsNewRates; false when no ceilings exist for it (the clerk is told once per key and opening).
-    bool LoadCeilings();
-    std::string ceilingsMissingTold_; // the key of the last "no ceilings" message
-    std::string orRangeMissingTold_;  // the RUV of the last "no O.R. ceiling" message
-    // The senior-citizen or PWD discount applies to the admission.
-    bool SeniorOrPWDDiscount();
-    // The room-and-board bill is discounted once: only while its cell still holds the bill as loaded.
-    void DiscountRoomBoardOnce();
-    double GridAmount(int row, int col) const;  // the whole text as a number; empty or no number: 0
-    double GridLeading(int row, int col) const; // through the money pattern, then its leading number
-    void SetCell(int row, int col, double amount, const char* pattern);
-    void SetOperationAmount(const ui::OptionButton& option, double amount);
 
     // ==== Private state ===============================================================================
     void WireCaseRateControls(); // the handlers above to their controls; run by the constructor

@@ -200,8 +200,8 @@ void frmMedComputationACR::ResetWindowState() {
     SpreadRunningTotal = rt::Money();
     DoctorPHICExpiry.clear();
     HemodialysisSessionCount.clear();
-    ceilingsMissingTold_.clear();
-    orRangeMissingTold_.clear();
+    CeilingsMissingTold.clear();
+    ORRangeMissingTold.clear();
     app::Shared().CaseRateLookupActive = false;
 }
 

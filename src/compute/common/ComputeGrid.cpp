@@ -1,7 +1,8 @@
 #include "compute/common/ComputeGrid.h"
 
-#include "platform/runtime/Convert.h"
-#include "platform/runtime/Format.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/ui/Desktop.h"
 
 namespace compute::common {
 
@@ -46,6 +47,138 @@ void SumComputeColumns(ui::EditGrid& grid) {
             total = rt::Val(rt::Format(total + GridLeading(grid, r, c), "########0.00"));
         SetCell(grid, kTotal, c, total, "######0.00");
     }
+}
+
+void ComputeStatus(const std::string& text) {
+    if (ui::HasDesktop()) ui::desktop().StatusText(1, text);
+}
+
+suite::ClaimObject& ClaimObject() {
+    return *app::Shared().ClassMedicareObject;
+}
+
+double LessDiscount(double amount) {
+    return claims::LessSeniorDiscount(rt::Money::FromDouble(amount)).ToDouble();
+}
+
+bool SeniorOrPWDDiscount(const std::string& idNum) {
+    const auto& s = app::Shared();
+    if (!s.isAlloSeniorDiscountPhic && !s.isAllowPWDDiscountPhic) return false;
+    return app::GetDiscountByFunction(idNum, 1) > 0 || app::GetDiscountByFunction(idNum, 2) > 0;
+}
+
+rt::Money CompensableTotalLessRA(const std::string& idNum) {
+    // The signed-in clerk's compensable lines, as the tagged totals read them: another clerk's tagging of
+    // the same admission is that clerk's own.
+    auto rs = app::Connection().Open(
+        "Select isnull(sum(amount),0) as amount from medicare..medic_dumpcompensable where idnum = " +
+        db::Quote(idNum) + " and UserID = " + db::Quote(app::EmployeeCode()) +
+        " and isnull(isCompensable, 0) = 0 and revenueid <> 'RA'");
+    if (rs.IsEOF()) return {};
+    return rt::CCur(rs.Fields("Amount")).Rounded(2, rt::Money::Halves::ToEven);
+}
+
+std::string CaseType(const std::string& idNum) {
+    auto rs = app::Connection().Open("Medic_GetCaseType " + db::Quote(idNum));
+    if (rs.IsEOF()) return {};
+    return rs.Fields("CaseType").Text(); // a null case type reads as none
+}
+
+bool CheckCompensable(const std::string& admissionNumber) {
+    const std::string number = db::Quote(rt::Trim(admissionNumber));
+    const std::string user = db::Quote(app::EmployeeCode());
+    const std::string sql =
+        app::HasPackage(rt::Trim(admissionNumber))
+            ? "Select * from Medicare..tbmedsoa where IDNum = " + number + " and UserID = " + user
+            : "Select * from Medicare..Medic_DumpCompensable where IDNum = " + number +
+                  " and UserID = " + user;
+    return !app::Connection().Open(sql).IsEOF();
+}
+
+bool CheckisDistribute(const std::string& idNum) {
+    auto rs = app::Connection().Open(
+        "Select top 1 isDistribute  from Medicare..Medic_Compensable where IDNum = " + db::Quote(idNum) +
+        " and isCompensable = 0 and Position in ('2','3', '4')");
+    if (rs.IsEOF()) return false;
+    const rt::Value& v = rs.Fields("isDistribute");
+    return !v.IsNull() && v.ToBool();
+}
+
+bool LoadCeilings(std::string caseType, const std::string& shownDate, const std::string& admissionNumber,
+                  std::string& told) {
+    if (caseType.empty()) caseType = "O";
+
+    // The schedule in force on the admission's date; for an emergency-room out-patient the header shows
+    // the visit's date, so the visit is priced by its own schedule too.
+    std::string ceilingDate = rt::Format(shownDate, "MM/DD/YYYY");
+
+    std::string memberType = rt::Trim(std::to_string(app::GetMemberType(admissionNumber)));
+    std::string appliedDate = app::GetNewRatesAppliedDate(ceilingDate);
+    if (rates::NewRatesObject().LoadNewRates(caseType, memberType, appliedDate)) return true;
+
+    // The amounts stay as they are; the clerk is told once per case type, member type and date.
+    const std::string key = caseType + "|" + memberType + "|" + ceilingDate;
+    if (rt::IsDate(shownDate) && key != told) {
+        told = key;
+        const char* letter = caseType == "O" ? "A" : caseType == "I" ? "B" : caseType.c_str();
+        app::ReadSnapshot::EndBeforeDialog();
+        ui::MsgBox("No benefit ceilings were found for case type " + std::string(letter) + ", member type " +
+                       memberType + " on " + ceilingDate + ". The Medicare amounts were not changed.",
+                   ui::vbExclamation, "Message");
+    }
+    return false;
+}
+
+void SetORCeilingOfRUV(ui::EditGrid& grid, const std::string& ruv, int caseIndex, std::string& told) {
+    const std::string rate = app::GetNewORRUVRate(ruv, std::to_string(caseIndex));
+    if (!rate.empty()) {
+        grid.TextMatrix(kOR, kMedicare, rt::Format(rate, "#########0.00"));
+        return;
+    }
+    // No bracket holds the RUV: the insurer pays nothing for the O.R., and an empty cell would not save.
+    SetCell(grid, kOR, kMedicare, 0, "#########0.00");
+    const std::string key = ruv + "|" + std::to_string(caseIndex);
+    if (key == told) return;
+    told = key;
+    app::ReadSnapshot::EndBeforeDialog();
+    ui::MsgBox("No O.R. ceiling covers RUV " + ruv + ". The O.R. Medicare amount is 0.00.", ui::vbExclamation,
+               "Message");
+}
+
+void CapByCompensable(ui::EditGrid& grid, bool roomOnly) {
+    auto copy = [&grid](int r, int from, int to) { grid.TextMatrix(r, to, grid.TextMatrix(r, from)); };
+    // Before any tagging the "Actual" cell is empty: that is no compensable amount to replace the bill with
+    // (the bill would be lost and the patient's share would go negative).
+    if (!rt::Trim(grid.TextMatrix(kRoomBoard, kActual)).empty() &&
+        GridAmount(grid, kRoomBoard, kActual) < GridAmount(grid, kRoomBoard, kMedicare))
+        copy(kRoomBoard, kActual, kActualHB);
+    if (GridAmount(grid, kDrugs, kMedicare) > GridAmount(grid, kDrugs, kActualHB))
+        copy(kDrugs, kActual, kMedicare);
+    if (GridAmount(grid, kRoomBoard, kActual) < GridAmount(grid, kRoomBoard, kMedicare))
+        copy(kRoomBoard, kActual, kMedicare);
+    if (roomOnly) return;
+    for (int r : {kDrugs, kOthers})
+        if (GridAmount(grid, r, kActual) < GridAmount(grid, r, kMedicare)) copy(r, kActual, kMedicare);
+    if (GridAmount(grid, kOR, kActual) < GridAmount(grid, kOR, kMedicare))
+        SetCell(grid, kOR, kMedicare, GridAmount(grid, kOR, kActual), "##0.00");
+    SetPatientShares(grid, kDrugs);
+}
+
+void SetPatientShares(ui::EditGrid& grid, int from) {
+    for (int r = from; r <= kOR; ++r)
+        SetCell(grid, r, kPatient, GridAmount(grid, r, kActualHB) - GridAmount(grid, r, kMedicare),
+                "#########0.00");
+}
+
+double RoomBoardBill(const std::string& idNum) {
+    auto rs = app::Connection().Open("Select isnull(sum(Amount),0)Amount from Billing..tbbilldailybill "
+                                     "where Revenueid = 'RA' and IDNum =  " +
+                                     db::Quote(rt::Trim(idNum)));
+    return rs.IsEOF() ? 0 : rs.Fields("Amount").ToDouble();
+}
+
+void OpenCalculator() {
+    ui::desktop().Shell("Calc");
 }
 
 } // namespace compute::common

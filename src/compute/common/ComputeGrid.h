@@ -4,9 +4,28 @@
 // any senior-citizen/PWD discount), 2 "Medicare" (insurer), 3 "Patient", 4 "Actual" (tagged compensable
 // amount), 5 "Refund". Cells hold text.
 //
-// The templates use the window's geCompute and optPTB ("Hosp Claim").
+// The templates use the window's geCompute, optPTB ("Hosp Claim"), the case-type options optOrdinary,
+// optIntensive, optCatastrophic and optD, txtDays and UpDown, the operation types optMajor, optMedium and
+// optMinor, optFP, optCataract, cmdSeniorAllocate, cmdCalc, cmdSlashing, lblPatInfo, lblRUV, lblRVS and
+// lblCaseRates; its members IdNum(), AllowSaveAndPrint, the saved-computation flags (SavedComputationFound,
+// SavedComputationLoaded, SavedAmountsLoaded, SavedCaseType), RoomBoardAmount, SpreadRunningTotal and the
+// keys of the last messages (CeilingsMissingTold, ORRangeMissingTold); and kGeneration.RoomAndBoard.
+#include <string>
+#include <vector>
+
+#include "app/HospitalProfile.h"
+#include "app/Queries.h"
+#include "app/ReadSnapshot.h"
 #include "app/Shared.h"
+#include "claims/Discount.h"
+#include "claims/Spread.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Money.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/ClaimObject.h"
 #include "platform/ui/Ui.h"
+#include "rates/clsNewRates.h"
 
 namespace compute::common {
 
@@ -37,6 +56,317 @@ template <class W> void RecalculateGrid(W& w) {
                     GridLeading(w.geCompute, r, kActualHB) - GridLeading(w.geCompute, r, kMedicare),
                     "######0.00");
     SumComputeColumns(w.geCompute);
+}
+
+// ---- What needs no window ------------------------------------------------------------------------------
+
+// The fixed O.R. insurer amounts of the operation types.
+constexpr double kMajorOR = 3500, kMediumOR = 1500, kMinorOR = 1200;
+
+void ComputeStatus(const std::string& text);
+suite::ClaimObject& ClaimObject();
+// An amount less the senior-citizen/PWD discount.
+double LessDiscount(double amount);
+// The senior-citizen or PWD discount applies to the admission.
+bool SeniorOrPWDDiscount(const std::string& idNum);
+// The admission's tagged compensable total without room charges, of the signed-in clerk's lines.
+rt::Money CompensableTotalLessRA(const std::string& idNum);
+// The case-type letter ("A" to "D") stored for the admission; "" when none.
+std::string CaseType(const std::string& idNum);
+// The current user has tagging rows (or statement rows, for a package) for the admission number.
+bool CheckCompensable(const std::string& admissionNumber);
+// The admission's insurer amount was distributed over its non-compensable items.
+bool CheckisDistribute(const std::string& idNum);
+// The ceilings of the case type for the member type of the admission number and the schedule of the date
+// shown into the shared clsNewRates; false when none exist (the clerk is told once per key: `told` holds
+// the key of the last message).
+bool LoadCeilings(std::string caseType, const std::string& shownDate, const std::string& admissionNumber,
+                  std::string& told);
+// The O.R. ceiling of the RUV in the case index's bracket into the O.R. insurer cell; 0.00 (the clerk
+// told once per RUV and bracket) when no bracket holds it.
+void SetORCeilingOfRUV(ui::EditGrid& grid, const std::string& ruv, int caseIndex, std::string& told);
+// The caps after the ceilings: the insurer pays no more than the compensable amount; below the
+// room-and-board ceiling the compensable amount becomes the room-and-board bill.
+void CapByCompensable(ui::EditGrid& grid, bool roomOnly);
+// Patient := bill - insurer on rows `from` to 4.
+void SetPatientShares(ui::EditGrid& grid, int from);
+// The admission's room-and-board (RA) bill lines as billing holds them.
+double RoomBoardBill(const std::string& idNum);
+void OpenCalculator();
+
+// ---- The saved computation -------------------------------------------------------------------------------
+
+// The saved computation's insurer and patient amounts, RUV and RVS into the grid and labels.
+template <class W> void LoadTempActualAmount(W& w) {
+    const suite::ClaimComputation& c = ClaimObject().Amounts.Computation;
+    const double insurer[] = {c.InsurerRoomBoard, c.InsurerDrug, c.InsurerOthers, c.InsurerOR};
+    const double patient[] = {c.PatientRoomBoard, c.PatientDrug, c.PatientOthers, c.PatientOR};
+    for (int r = kRoomBoard; r <= kOR; ++r) {
+        SetCell(w.geCompute, r, kMedicare, insurer[r - 1], "#########0.00");
+        SetCell(w.geCompute, r, kPatient, patient[r - 1], "#########0.00");
+    }
+    w.lblRUV.Caption(rt::Format(c.RUV, "#########"));
+    w.lblRVS.Caption(c.RVSCode);
+    w.SavedAmountsLoaded = true;
+}
+
+// ---- Senior-citizen and PWD discount --------------------------------------------------------------------
+
+// The discount on the bill of each category, from the claim object's bill.
+template <class W> void LoadActual_Less_Senior(W& w) {
+    const suite::ClaimBill& bill = ClaimObject().Bill;
+    using claims::LessSeniorDiscount;
+    const rt::Money room = LessSeniorDiscount(rt::Money::FromDouble(bill.BillRoomBoard));
+    const rt::Money drugs = LessSeniorDiscount(rt::Money::FromDouble(bill.BillDrugs));
+    const rt::Money others = LessSeniorDiscount(rt::Money::FromDouble(bill.BillOthers));
+    const rt::Money operatingRoom = LessSeniorDiscount(rt::Money::FromDouble(bill.BillOR));
+    ui::EditGrid& g = w.geCompute;
+    SetCell(g, kRoomBoard, kActualHB, room.ToDouble(), "########0.00");
+    SetCell(g, kDrugs, kActualHB, drugs.ToDouble(), "########0.00");
+    SetCell(g, kOthers, kActualHB, others.ToDouble(), "########0.00");
+    SetCell(g, kOR, kActualHB, operatingRoom.ToDouble(), "########0.00");
+    g.TextMatrix(kTotal, kActualHB, rt::PlainNumber((room + drugs) + (operatingRoom + others)));
+    // The patient's shares were worked out on the undiscounted bill: they follow the discounted one (a
+    // saved computation keeps the shares it was saved with).
+    if (w.SavedComputationFound) return;
+    SetPatientShares(g, kRoomBoard);
+    RecalculateGrid(w);
+}
+
+// The discount on the room-and-board cell alone as it stands.
+template <class W> void LoadActual_Less_Senior_RA(W& w) {
+    ui::EditGrid& g = w.geCompute;
+    SetCell(g, kRoomBoard, kActualHB, LessDiscount(GridAmount(g, kRoomBoard, kActualHB)), "########0.00");
+    for (int r = kDrugs; r <= kOR; ++r)
+        SetCell(g, r, kActualHB, GridAmount(g, r, kActualHB), "########0.00");
+}
+
+// The room-and-board bill is discounted once: every recomputation passes here, and taking a fifth off each
+// time would shrink the bill on every click. The cell still holding the room-and-board bill as loaded is
+// the one not yet discounted.
+template <class W> void DiscountRoomBoardOnce(W& w) {
+    const std::string asLoaded = rt::Format(ClaimObject().Bill.BillRoomBoard, "########0.00");
+    if (w.geCompute.TextMatrix(kRoomBoard, kActualHB) != asLoaded) return;
+    if (SeniorOrPWDDiscount(w.IdNum())) LoadActual_Less_Senior_RA(w);
+}
+
+// ---- Spread of the tagged total after a manual allocation ----------------------------------------------
+
+// The tagged compensable total without room charges, spread over the insurer cells of rows 2 to 4 in
+// proportion to their bills.
+template <class W> void GetCompensableTotalLessRA(W& w) {
+    const rt::Money compensableTotal = CompensableTotalLessRA(w.IdNum());
+    w.SpreadRunningTotal = rt::Money();
+    ui::EditGrid& g = w.geCompute;
+    // Room and board is left out; the bills of the other three are read as they stand.
+    std::vector<rt::Money> bills;
+    for (int r = kDrugs; r <= kOR; ++r)
+        bills.push_back(rt::CCur(g.TextMatrix(r, kActualHB)));
+    const std::vector<rt::Money> parts = claims::SpreadOverBills(compensableTotal, bills);
+    for (int r = kDrugs; r <= kOR; ++r) {
+        const rt::Money part = parts[static_cast<std::size_t>(r - kDrugs)];
+        SetCell(g, r, kMedicare, part.ToDouble(), "########0.00");
+        SetCell(g, r, kActual, part.ToDouble(), "########0.00");
+        w.SpreadRunningTotal += part;
+    }
+    RecalculateGrid(w);
+}
+
+// ---- Insurer shares -------------------------------------------------------------------------------------
+
+// Every category, room and board included: the insurer pays nothing, the patient the whole bill.
+template <class W> void ClearInsurerShares(W& w) {
+    ui::EditGrid& g = w.geCompute;
+    for (int r = kRoomBoard; r <= kOR; ++r) {
+        g.TextMatrix(r, kMedicare, "0.00");
+        SetCell(g, r, kPatient, GridLeading(g, r, kActualHB), "#########0.00");
+        g.TextMatrix(r, kActual, "0.00");
+    }
+    RecalculateGrid(w);
+}
+
+// Leaving the grid: without a case rate the drugs and others ceilings are re-applied, else recalculates.
+template <class W> void LoadMedAmount(W& w);
+template <class W> void geCompute_Validate(W& w) {
+    if (w.lblCaseRates(0).Caption() == "NONE")
+        LoadMedAmount(w);
+    else
+        RecalculateGrid(w);
+}
+
+// ---- Ceilings by case type -----------------------------------------------------------------------------
+
+// "O", "I", "C", "D" of the selected case-type option; "" when none.
+template <class W> std::string GetCase(W& w) {
+    if (w.optOrdinary.Value()) return "O";
+    if (w.optIntensive.Value()) return "I";
+    if (w.optCatastrophic.Value()) return "C";
+    if (w.optD.Value()) return "D";
+    return {};
+}
+
+// The ceilings of the selected case type (ordinary when none) for the admission's schedule.
+template <class W> bool LoadCeilings(W& w) {
+    return LoadCeilings(GetCase(w), rt::Trim(w.lblPatInfo(1).Caption()), w.lblPatInfo(3).Caption(),
+                        w.CeilingsMissingTold);
+}
+
+// The ceilings into the insurer cells (RoomOnly: only the days changed), capped by the tagged amounts.
+template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
+    if (!LoadCeilings(w)) return;
+    const rates::clsNewRates& rates = rates::NewRatesObject();
+    ui::EditGrid& g = w.geCompute;
+    ComputeStatus("Computing Medicare Deduction...");
+
+    // The case index picks the O.R. bracket: ordinary 0-30, intensive 31-80, catastrophic 81-200, D 201-500.
+    int caseIndex = w.optOrdinary.Value()       ? 1
+                    : w.optIntensive.Value()    ? 2
+                    : w.optCatastrophic.Value() ? 3
+                    : w.optD.Value()            ? 4
+                                                : 0;
+    if (caseIndex != 0) {
+        // A generation without room and board (out-patient) has no days to price.
+        if (W::kGeneration.RoomAndBoard) {
+            w.RoomBoardAmount = rt::Val(w.txtDays.Text()) * rates.RoomandBoardRates();
+            SetCell(g, kRoomBoard, kMedicare, w.RoomBoardAmount, "#########0.00");
+        }
+        if (!RoomOnly) {
+            SetCell(g, kDrugs, kMedicare, rates.DrugRates(), "#########0.00");
+            SetCell(g, kOthers, kMedicare, rates.OtherRates(), "#########0.00");
+            if (rates.ORRatesCount() > 0) {
+                const std::string ruv = rt::Trim(w.lblRUV.Caption());
+                if (!ruv.empty())
+                    SetORCeilingOfRUV(g, ruv, caseIndex, w.ORRangeMissingTold);
+                else
+                    SetCell(g, kOR, kMedicare, rates.ORRates(caseIndex), "#########0.00");
+            }
+        }
+    }
+
+    for (int r = kRoomBoard; r <= kOR; ++r)
+        g.TextMatrix(r, kActual, app::GetTempActualAmount(w.IdNum(), std::to_string(r)));
+
+    DiscountRoomBoardOnce(w);
+    CapByCompensable(g, RoomOnly);
+    ComputeStatus("");
+}
+
+// Applies the selected case type (RoomOnly: only the days changed): the saved computation when there is
+// one, else the ceilings capped by the tagged amounts.
+template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
+    const std::string code = GetCase(w);
+    ui::EditGrid& g = w.geCompute;
+    g.Col(1);
+    bool loadedSaved = false;
+    if (ClaimObject().Amounts.Computation.LoadComputation(w.IdNum())) {
+        if (code == w.SavedCaseType) {
+            LoadTempActualAmount(w);
+            loadedSaved = true;
+        } else if (w.SavedAmountsLoaded) {
+            LoadTempActualAmount(w);
+            w.SavedAmountsLoaded = false;
+            loadedSaved = true;
+        }
+        w.SavedComputationFound = true;
+        w.SavedComputationLoaded = true;
+    } else {
+        if (w.optCataract(0).Value()) {
+            w.cmdSlashing.Enabled(false);
+            w.AllowSaveAndPrint(true, true);
+        }
+        LoadTempAmounts(w, RoomOnly);
+    }
+    if (!loadedSaved) SetPatientShares(g, kRoomBoard);
+    RecalculateGrid(w);
+
+    if (app::profile::BillsRoomAndBoardAsCharged()) {
+        w.RoomBoardAmount = RoomBoardBill(w.IdNum());
+        SetCell(g, kRoomBoard, kActualHB, w.RoomBoardAmount, "#########0.00");
+        // A fresh room-and-board bill: its discount is due now.
+        if (SeniorOrPWDDiscount(w.IdNum())) LoadActual_Less_Senior_RA(w);
+    }
+}
+
+// Re-check of the drugs and others insurer cells after a manual edit.
+template <class W> void LoadMedAmount(W& w) {
+    if (!LoadCeilings(w) || GetCase(w).empty()) return;
+    const rates::clsNewRates& rates = rates::NewRatesObject();
+    const double ceilings[] = {rates.DrugRates(), rates.OtherRates()};
+    ui::EditGrid& g = w.geCompute;
+    for (int r : {kDrugs, kOthers}) {
+        const rt::Money ceiling = rt::Money::FromDouble(ceilings[r - kDrugs]);
+        const rt::Money actual = rt::Money::FromDouble(GridAmount(g, r, kActual));
+        const rt::Money insurer = rt::Money::FromDouble(GridAmount(g, r, kMedicare));
+        const rt::Money lowered = claims::LoweredToCeiling(insurer, ceiling, actual);
+        if (lowered != insurer) SetCell(g, r, kMedicare, lowered.ToDouble(), "#########0.00");
+    }
+}
+
+// Re-check of the drugs and others insurer cells after tagging.
+template <class W> void LoadTypeFixedAmount(W& w) {
+    if (!LoadCeilings(w) || GetCase(w).empty()) return;
+    const rates::clsNewRates& rates = rates::NewRatesObject();
+    const double ceilings[] = {rates.DrugRates(), rates.OtherRates()};
+    for (int r : {kDrugs, kOthers}) {
+        const rt::Money share =
+            claims::WithinCeiling(rt::Money::FromDouble(ceilings[r - kDrugs]),
+                                  rt::Money::FromDouble(GridAmount(w.geCompute, r, kActual)));
+        SetCell(w.geCompute, r, kMedicare, share.ToDouble(), "#########0.00");
+    }
+}
+
+// ---- Small controls on the grid -------------------------------------------------------------------------
+
+// An operation type's fixed O.R. amount, when the O.R. has a bill and the option is chosen.
+template <class W> void SetOperationAmount(W& w, const ui::OptionButton& option, double amount) {
+    if (GridLeading(w.geCompute, kOR, kActualHB) > 0 && option.Value())
+        SetCell(w.geCompute, kOR, kMedicare, amount, "#########0.00");
+    RecalculateGrid(w);
+}
+
+template <class W> void CaseTypeChosen(W& w) {
+    ComputeUnderCaseType(w, false);
+    if (!w.cmdSlashing.Enabled()) w.cmdSlashing.Enabled(true);
+}
+
+// The grid, the case-type options, the days and the operation types to their handlers; run by the window's
+// constructor.
+template <class W> void WireComputeGrid(W& w) {
+    ui::EditGrid& g = w.geCompute;
+    g.AfterEdit = [&w] { RecalculateGrid(w); };
+    g.Validate = [&w](bool&) { geCompute_Validate(w); };
+    w.cmdSeniorAllocate.Click = [&w] {
+        for (int r = kRoomBoard; r <= kOR; ++r)
+            SetCell(w.geCompute, r, kMedicare, GridLeading(w.geCompute, r, kActualHB), "########0.00");
+        RecalculateGrid(w);
+    };
+    w.optFP.Click = [&w] {
+        if (w.SavedComputationFound) return;
+        for (int r = kRoomBoard; r <= kOR; ++r)
+            w.geCompute.TextMatrix(r, kActual, w.geCompute.TextMatrix(r, kMedicare));
+    };
+    for (int i = 0; i < 2; ++i)
+        w.optCataract(i).Click = [&w] {
+            // A cataract case needs no charge tagging.
+            const bool cataract = w.optCataract(0).Value();
+            w.cmdSlashing.Enabled(!cataract);
+            w.AllowSaveAndPrint(cataract, cataract);
+        };
+    w.optMajor.Click = [&w] { SetOperationAmount(w, w.optMajor, kMajorOR); };
+    w.optMedium.Click = [&w] { SetOperationAmount(w, w.optMedium, kMediumOR); };
+    w.optMinor.Click = [&w] { SetOperationAmount(w, w.optMinor, kMinorOR); };
+    w.cmdCalc.Click = [] { OpenCalculator(); };
+    for (ui::OptionButton* option : {&w.optOrdinary, &w.optIntensive, &w.optCatastrophic, &w.optD})
+        option->Click = [&w] { CaseTypeChosen(w); };
+    w.txtDays.KeyPress = [](int& KeyAscii) {
+        if (KeyAscii != ui::vbKeyBack && (KeyAscii < '0' || KeyAscii > '9')) KeyAscii = 0;
+    };
+    w.txtDays.Change = [&w] { ComputeUnderCaseType(w, true); };
+    w.UpDown.DownClick = [&w] {
+        const double days = rt::Val(w.txtDays.Text());
+        if (days >= 2) w.txtDays.Text(rt::PlainNumber(days - 1));
+    };
+    w.UpDown.UpClick = [&w] { w.txtDays.Text(rt::PlainNumber(rt::Val(w.txtDays.Text()) + 1)); };
 }
 
 } // namespace compute::common

@@ -11,6 +11,8 @@ struct Generation {
     const char* VerificationPart;
     // The patient type the tagging windows are opened with ("INPATIENT", "OUTPATIENT").
     const char* TaggingPatientType;
+    // The grid prices a room-and-board ceiling by the days (in-patient); an out-patient has no room.
+    bool RoomAndBoard;
 };
 
 // The supervisor's verification of one action of the window ("Save"), when the hospital asks for it: true
