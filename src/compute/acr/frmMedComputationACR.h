@@ -11,13 +11,13 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Money.h"
 
+#include "compute/common/CaseRatePickerHost.h"
 #include "compute/common/Generation.h"
 #include "platform/ui/Ui.h"
-#include "rates/CaseRateWindow.h"
 
 namespace compute {
 
-class frmMedComputationACR : public ui::Form, public rates::CaseRateWindow {
+class frmMedComputationACR : public ui::Form, public common::CaseRatePickerHost<frmMedComputationACR> {
 public:
     frmMedComputationACR();
 
@@ -305,20 +305,7 @@ public:
     void cmbPackage_Click(int Index);
     void cmdAllocateOverCase_Click();
     void lblCaseRates_Click(int Index);
-    // The window as the picker sees it (rates::CaseRateWindow): the header, the case-rate controls and
-    // the buttons a choice or a close switches.
-    rates::CaseRateAdmission PickerAdmission() const override;
-    std::string CaseRateDescription(int index) const override;
-    void CaseRateMultiplier(int index, std::int16_t n) override;
-    void ShowCaseRate(int index, const std::string& description, const std::string& code,
-                      const std::string& packageId) override;
-    std::string CaseRatePF(int index) const override;
-    void CaseRatePF(int index, const std::string& text) override;
-    void TotalPF(const std::string& caption) override;
-    void EnableCaseRateSearch(int index, bool enabled) override;
-    void EnableManual(bool enabled) override;
-    void EnableManualAllocate(bool enabled) override;
-    void EnableSave(bool enabled) override;
+    // The rest of the window as the picker sees it is common::CaseRatePickerHost.
 
     // Confinement checks. The patient has more than one computed confinement in the admission's year or
     // within 90 days of it; the days since the previous confinement (0 when none is known).

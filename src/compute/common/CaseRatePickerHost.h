@@ -1,0 +1,66 @@
+#pragma once
+// The computation window as the case-rate picker sees it (rates::CaseRateWindow): the admission in the
+// header, the case-rate controls a choice fills and the buttons it switches. A window derives from
+// CaseRatePickerHost<itself> instead of rates::CaseRateWindow and keeps only ComputePackage, which prices
+// the choice its own way.
+//
+// It uses the window's lblPatInfo, lblCaseRates, txtIcdCode1, txtIcdCode2, cmbPackageID, txtPF, lblPF,
+// cmdLookPackage, cmdManual, cmdQtrvManualAllocate and cmdSave; its members IdNum(), PatientHospNum,
+// setFirstProcMultiplier and setSecondProcMultiplier.
+#include <cstdint>
+#include <string>
+
+#include "platform/runtime/Text.h"
+#include "rates/CaseRateWindow.h"
+
+namespace compute::common {
+
+template <class W> class CaseRatePickerHost : public rates::CaseRateWindow {
+public:
+    rates::CaseRateAdmission PickerAdmission() const override {
+        const W& w = window();
+        rates::CaseRateAdmission a;
+        a.IdNum = w.IdNum();
+        a.AdmissionDate = rt::Trim(w.lblPatInfo(1).Caption());
+        a.AdmissionNumber = rt::Trim(w.lblPatInfo(3).Caption());
+        a.Age = rt::Trim(w.lblPatInfo(5).Caption());
+        a.HospNum = w.PatientHospNum;
+        return a;
+    }
+
+    std::string CaseRateDescription(int index) const override {
+        return window().lblCaseRates(index).Caption();
+    }
+
+    void CaseRateMultiplier(int index, std::int16_t n) override {
+        if (index == 0)
+            window().setFirstProcMultiplier(n);
+        else
+            window().setSecondProcMultiplier(n);
+    }
+
+    void ShowCaseRate(int index, const std::string& description, const std::string& code,
+                      const std::string& packageId) override {
+        W& w = window();
+        w.lblCaseRates(index).Caption(description);
+        (index == 0 ? w.txtIcdCode1 : w.txtIcdCode2).Text(code);
+        w.cmbPackageID(index).Text(packageId);
+    }
+
+    std::string CaseRatePF(int index) const override { return window().txtPF(index).Text(); }
+    void CaseRatePF(int index, const std::string& text) override { window().txtPF(index).Text(text); }
+    void TotalPF(const std::string& caption) override { window().lblPF.Caption(caption); }
+
+    void EnableCaseRateSearch(int index, bool enabled) override {
+        window().cmdLookPackage(index).Enabled(enabled);
+    }
+    void EnableManual(bool enabled) override { window().cmdManual.Enabled(enabled); }
+    void EnableManualAllocate(bool enabled) override { window().cmdQtrvManualAllocate.Enabled(enabled); }
+    void EnableSave(bool enabled) override { window().cmdSave.Enabled(enabled); }
+
+private:
+    W& window() { return static_cast<W&>(*this); }
+    const W& window() const { return static_cast<const W&>(*this); }
+};
+
+} // namespace compute::common
