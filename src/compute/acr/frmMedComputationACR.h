@@ -174,7 +174,8 @@ public:
 
     // ==== Public interface: IdNum, SavedEntry, opening and loading ======================================
     // Where the shared parts of compute/common treat this window as an in-patient computation.
-    static constexpr common::Generation kGeneration{"IP Computation", "INPATIENT", true};
+    static constexpr common::Generation kGeneration{"IP Computation", "INPATIENT", true,
+                                                    "Patient_Data..tbPatient"};
     // The admission number, as the opener set it (stored and returned unchanged).
     const std::string& IdNum() const { return idNum_; }
     void IdNum(const std::string& value) { idNum_ = value; }

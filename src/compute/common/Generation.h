@@ -13,6 +13,8 @@ struct Generation {
     const char* TaggingPatientType;
     // The grid prices a room-and-board ceiling by the days (in-patient); an out-patient has no room.
     bool RoomAndBoard;
+    // The admission's row (hospital number, room) for the prints: the in-patient or out-patient table.
+    const char* PatientTable;
 };
 
 // The supervisor's verification of one action of the window ("Save"), when the hospital asks for it: true

@@ -34,7 +34,7 @@ struct StatusReset {
 
 } // namespace
 
-void PrintPart34(const Part34& claim) {
+void PrintPart34(const Part34& claim, const Generation& generation) {
     db::Connection& c = app::Connection();
     std::string deduction, professionalFee;
     {
@@ -46,8 +46,10 @@ void PrintPart34(const Part34& claim) {
     }
     std::string hospNum, roomID;
     {
-        db::Recordset rs = c.Open("select HospNum, RoomID from patient_data..tbpatient where Idnum = " +
-                                  db::Quote(claim.Admission));
+        // An out-patient has no room: its table holds none.
+        const std::string room = generation.RoomAndBoard ? "RoomID" : "'' as RoomID";
+        db::Recordset rs = c.Open("select HospNum, " + room + " from " + generation.PatientTable +
+                                  " where Idnum = " + db::Quote(claim.Admission));
         if (!rs.IsEOF()) {
             hospNum = rs.Fields("HospNum").Text();
             roomID = rs.Fields("RoomID").Text();

@@ -19,8 +19,9 @@ struct Part34 {
     std::string Admission; // the header's admission number, trimmed
     std::string PatientName;
 };
-// The insurer's totals and the patient's hospital number and room into the viewer, which is shown.
-void PrintPart34(const Part34& claim);
+// The insurer's totals and the patient's hospital number and room (read from the generation's patient
+// table; none for a generation without room and board) into the viewer, which is shown.
+void PrintPart34(const Part34& claim, const Generation& generation);
 // The charges work table of this admission and user filled, then the statement of charges shown.
 void PrintCharges(const std::string& idNum);
 // The insurer-covered items of the admission.
@@ -32,7 +33,7 @@ template <class W> void cmdPrint34_Click(W& w) {
     if (!w.CaseRatesMayBeClaimed()) return; // nor printed
     if (!Verified(W::kGeneration, "Print Part 3 and 4")) return;
     w.CloseAfterSave = false;
-    PrintPart34({w.IdNum(), rt::Trim(w.lblPatInfo(3).Caption()), w.lblPatInfo(0).Caption()});
+    PrintPart34({w.IdNum(), rt::Trim(w.lblPatInfo(3).Caption()), w.lblPatInfo(0).Caption()}, W::kGeneration);
 }
 
 // The three print buttons to their actions; run by the window's constructor.

@@ -1,0 +1,67 @@
+// Sections 3 and 4 of the computation windows: the patient's hospital number and room the viewer gets
+// are read from the generation's patient table, so an out-patient generation finds its patient in the
+// out-patient table (which holds no room) and the in-patient window keeps reading the in-patient one.
+//
+// Demo patients: in-patient 24000123 (hospital number 000101, room 301-A), out-patient 24000501B
+// (000109).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "compute/ComputeFixture.h"
+#include "compute/common/Print.h"
+#include "print/frmView.h"
+
+namespace computetest {
+namespace {
+
+constexpr compute::common::Generation kOutPatient{"OP Computation", "OUTPATIENT", false,
+                                                  "Patient_Data..tbOutPatient"};
+
+struct PatientRowCase {
+    const char* name;
+    const compute::common::Generation* generation;
+    const char* admission;
+    const char* hospNum;
+    const char* roomID;
+};
+
+class Part34PatientRow : public ComputeFixture, public ::testing::WithParamInterface<PatientRowCase> {
+protected:
+    void SetUp() override {
+        ComputeFixture::SetUp();
+        // The report files of the source tree.
+        print::frmView::SetProgramFolder(
+            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().string());
+    }
+    void TearDown() override {
+        print::frmView::SetProgramFolder("");
+        ComputeFixture::TearDown();
+    }
+};
+
+TEST_P(Part34PatientRow, ViewerGetsTheGenerationsPatientRow) {
+    const PatientRowCase& c = GetParam();
+    std::string hospNum = "unset", roomID = "unset";
+    desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+        hospNum = v.HospNum;
+        roomID = v.RoomID;
+        v.Unload();
+    });
+    compute::common::PrintPart34({c.admission, c.admission, "PATIENT"}, *c.generation);
+    EXPECT_EQ(hospNum, c.hospNum);
+    EXPECT_EQ(roomID, c.roomID);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Part34PatientRow,
+    ::testing::Values(
+        PatientRowCase{"InPatient", &frmMedComputationACR::kGeneration, "24000123", "000101", "301-A"},
+        PatientRowCase{"OutPatient", &kOutPatient, "24000501B", "000109", ""},
+        // An in-patient number is not in the out-patient table: nothing is found rather than the wrong row.
+        PatientRowCase{"InPatientNumberInOutPatientTable", &kOutPatient, "24000123", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace computetest
