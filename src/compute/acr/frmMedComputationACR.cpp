@@ -1,5 +1,6 @@
 #include "compute/acr/frmMedComputationACR.h"
 
+#include "compute/common/CaseRates.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/Print.h"
@@ -22,7 +23,8 @@ frmMedComputationACR::frmMedComputationACR() : ui::Form("frmMedComputationACR") 
     common::WireDoctorGrid(*this); // the doctor grid, RVS/RUV and role items
     cmdSave.Click = [this] { cmdSave_Click(); };
     common::WireComputeGrid(*this); // the grid, case-type options, days and operation types
-    WireCaseRateControls();         // Search, the package lists, the notices, Hosp Claim
+    common::WireCaseRates(*this);   // Search and Allocate Over Case
+    WireCaseRateControls();         // the package lists, the notices, Hosp Claim
     common::WireTagging(*this);     // Slashing and Refresh
     common::WirePrints(*this);      // sections 3 and 4, the charges, the insurer-covered items
 }
@@ -87,6 +89,24 @@ std::string frmMedComputationACR::GetCase() {
 
 std::string frmMedComputationACR::CaseType(const std::string& IDNum) {
     return common::CaseType(IDNum);
+}
+
+// ---- The shared case-rate frames ------------------------------------------------------------------------
+
+void frmMedComputationACR::LoadA_CaseRateAmount(const std::string& IdNum) {
+    common::LoadA_CaseRateAmount(*this, IdNum);
+}
+
+void frmMedComputationACR::LoadFirstMultiplier(const std::string& IdNum) {
+    common::LoadFirstMultiplier(*this, IdNum);
+}
+
+void frmMedComputationACR::LoadSecondMultiplier(const std::string& IdNum) {
+    common::LoadSecondMultiplier(*this, IdNum);
+}
+
+void frmMedComputationACR::cmdAllocateOverCase_Click() {
+    common::cmdAllocateOverCase_Click(*this);
 }
 
 // ---- The shared doctors' grid ---------------------------------------------------------------------------

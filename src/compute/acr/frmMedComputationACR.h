@@ -284,10 +284,9 @@ public:
     // Tagging ("Slashing", "&Refresh") is the shared hand-off of compute/common/TaggingHandOff.h.
 
     // ==== Case-rate choice, amounts, eligibility and confinement checks ================================
-    // The case-rate picker hands its choice back through these three: the multiplier of the first / second
-    // case rate, then ComputePackage with the case rate's index (0 first, 1 second) and its package ID
-    // less one, which records the package, prices it and spreads it over the grid.
-    void ComputePackage(std::int16_t Index, const std::string& PackageID) override;
+    // The case-rate picker hands its choice back through these two and ComputePackage (the shared case-rate
+    // frames of compute/common/CaseRates.h, through common::CaseRatePickerHost): the multiplier of the first
+    // / second case rate.
     void setFirstProcMultiplier(std::int16_t n);
     void setSecondProcMultiplier(std::int16_t n);
     // The saved case-rate amounts of the claim into lblPackageAmount.
@@ -301,12 +300,14 @@ public:
     void LoadFirstCaseRateByCode(const std::string& code);
     void LoadSecondCaseRateList();
     void LoadSecondCaseRateByCode(const std::string& code);
-    // The two "Search" buttons, the package lists, "Allocate Over Case", a click on a description.
-    void cmdLookPackage_Click(int Index);
+    // The package lists, "Allocate Over Case", a click on a description; the two "Search" buttons are wired
+    // by common::WireCaseRates.
     void cmbPackage_Click(int Index);
     void cmdAllocateOverCase_Click();
     void lblCaseRates_Click(int Index);
     // The rest of the window as the picker sees it is common::CaseRatePickerHost.
+    // The checks of a chosen case rate and their message, after a look-up.
+    void CheckChosenCaseRate();
 
     // Confinement checks. The patient has more than one computed confinement in the admission's year or
     // within 90 days of it; the days since the previous confinement (0 when none is known).
@@ -420,22 +421,16 @@ private:
 
     // ==== Private state ===============================================================================
     void WireCaseRateControls(); // the handlers above to their controls; run by the constructor
-    // The hospital part the case-rate procedure gives for case rate Index alone; none when it has no row.
-    std::optional<double> LoadCaseRateAmounts(int Index);
     // The message for a chosen case rate that has no amount (index `first` checked first); "" when every
     // chosen case rate has one.
     std::string UnpricedCaseRate(int first);
-    void SpreadCaseRateOverCategories();
     void LoadSavedCategoryAmounts(const std::string& IdNum);
     void PlaceHidePackageBoxes();
-    void CheckChosenCaseRate(); // the checks and their message after a look-up
     // The message of the first refusal among the chosen case rates (index `first` checked first), "" when
     // none; `checked` (when given) tells whether case rate `first` is under a check at all.
     std::string CaseRateRefusal(int first, bool* checked);
     bool SameCaseRateWithin90Days(const std::string& code);
-    void SelectCataractAndSecondList(); // the cataract option and cmbPackage(1) from the first choice
-    std::string CaseRateAdmissionNumber() const; // lblPatInfo(3) without any blank
-    std::string CaseRateTableSuffix();           // the picker's txtOld
+    std::string CaseRateTableSuffix(); // the picker's txtOld
     bool CaseRateFlag(const std::string& flag, const std::string& code);
     // The hospital part (Amount - PF) of each entry of cmbPackage(i), in step with its list positions.
     std::vector<std::string> packageAmounts_[2];

@@ -1,7 +1,7 @@
-// The case-rate corner of the computation window: choosing the first and second case rate through the
-// picker, pricing them, spreading the hospital part over the four charge categories, restoring the saved
-// choice at opening; and the checks that go with a choice (the 90-day rule, the hemodialysis allotment),
-// the earlier-confinement notices with the benefits list, and the "Hosp Claim" choice.
+// The case-rate corner of the computation window (the Search buttons, the multipliers and the pricing of
+// a choice are the shared case-rate frames of compute/common/CaseRates.h): the package lists, restoring
+// the saved choice at opening; and the checks that go with a choice (the 90-day rule, the hemodialysis
+// allotment), the earlier-confinement notices with the benefits list, and the "Hosp Claim" choice.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,9 +12,8 @@
 #include "app/ReadSnapshot.h"
 #include "app/Shared.h"
 #include "claims/Availment.h"
-#include "claims/CaseRates.h"
-#include "claims/Spread.h"
 #include "compute/acr/frmMedComputationACR.h"
+#include "compute/common/CaseRates.h"
 #include "lookup/frmDiagnosis.h"
 #include "lookup/frmListOtherHospital.h"
 #include "lookup/frmProcedures.h"
@@ -32,21 +31,10 @@ namespace compute {
 
 namespace {
 
-constexpr const char* kCell = "########0.00";
-constexpr const char* kShown = "###,###,##0.00";
-constexpr int kFirstCategory = 1, kLastCategory = 4;
-constexpr int kHospitalBillCol = 1, kInsurerCol = 2, kActualCol = 4;
-
-// A cell as the grid's amounts are read: its amount (grouping accepted) to two decimals; an empty cell
-// counts 0.
-double CellAmount(const std::string& text) {
-    return rt::AmountOrZero(rt::Format(rt::AmountOrZero(text), kCell));
-}
-
-// A field's value through the cell pattern and back, as the amounts of the case-rate procedures are read.
-double FieldAmount(const rt::Value& v) {
-    return rt::Val(rt::Format(v, kCell));
-}
+constexpr const char* kCell = common::kCaseRateCell;
+constexpr const char* kShown = common::kCaseRateShown;
+constexpr int kFirstCategory = common::kRoomBoard, kLastCategory = common::kOR;
+constexpr int kInsurerCol = common::kMedicare, kActualCol = common::kActual;
 
 // A flag column as text ("True", "1", ...); null, empty and anything else that is no flag read False.
 bool FlagText(const std::string& text) {
@@ -61,9 +49,7 @@ bool FlagText(const std::string& text) {
 } // namespace
 
 void frmMedComputationACR::WireCaseRateControls() {
-    cmdLookPackage.On(&ui::CommandButton::Click, [this](int Index) { cmdLookPackage_Click(Index); });
     cmbPackage.On(&ui::ComboBox::Click, [this](int Index) { cmbPackage_Click(Index); });
-    cmdAllocateOverCase.Click = [this] { cmdAllocateOverCase_Click(); };
     lblCaseRates.On(&ui::Label::Click, [this](int Index) { lblCaseRates_Click(Index); });
     cmdDetails.Click = [this] { cmdDetails_Click(); };
     cmdBenefitsExit.Click = [this] { cmdBenefitsExit_Click(); };
@@ -84,40 +70,11 @@ void frmMedComputationACR::setSecondProcMultiplier(std::int16_t n) {
     SecondProcMultiplier = n;
 }
 
-std::string frmMedComputationACR::CaseRateAdmissionNumber() const {
-    return rt::Replace(lblPatInfo(3).Caption(), " ", "");
-}
-
 std::string frmMedComputationACR::CaseRateTableSuffix() {
     return ui::Forms::Get<rates::frmLookUp>().txtOld.Text();
 }
 
 // ---- Choosing a case rate ------------------------------------------------------------------------------
-
-void frmMedComputationACR::cmdLookPackage_Click(int Index) {
-    auto& s = app::Shared();
-    if (Index == 0) {
-        s.CaseRateLookupActive = true;
-        optD.Value(true);
-    } else {
-        s.CaseRateLookupActive = false;
-    }
-
-    ServeCaseRatePicker();
-    auto& picker = ui::Forms::Get<rates::frmLookUp>();
-    picker.strCase = Index == 0 ? "1" : "2";
-    picker.strPatType = "INPATIENT";
-    picker.IdNum(IdNum());
-    picker.Show(ui::vbModal);
-    TakeOverSaveAndPrint(); // the picker enables Save after a pick
-
-    // The spread wrote its shares into the "Actual" column; the tagged amounts come back.
-    for (int row = kFirstCategory; row <= kLastCategory; ++row)
-        geCompute.TextMatrix(row, kActualCol, app::GetTempActualAmount(IdNum(), std::to_string(row)));
-    geCompute_AfterEdit();
-
-    CheckChosenCaseRate();
-}
 
 // The checks after a look-up. A refusal is derived from every case rate now chosen, the one just looked
 // up first: a pick that passes does not lift the refusal of the other case rate. A refusal disables Save
@@ -169,7 +126,7 @@ std::string frmMedComputationACR::UnpricedCaseRate(int first) {
     for (int i : {first, 1 - first}) {
         const std::string& code = codes[i];
         if (code.empty() || code == "1") continue;
-        if (LoadCaseRateAmounts(i)) continue;
+        if (common::LoadCaseRateAmounts(*this, i)) continue;
         // Named as the schedule names it: the description label may still show an earlier choice.
         auto rs = app::Connection().Open("Select isnull(Package,'') Package from medicare..tbmedpackage_New" +
                                          CaseRateTableSuffix() + " Where Code = " + db::Quote(code));
@@ -211,128 +168,11 @@ bool frmMedComputationACR::CaseRatesMayBeClaimed() {
     return false;
 }
 
-void frmMedComputationACR::ComputePackage(std::int16_t Index, const std::string& PackageID) {
-    const auto& s = app::Shared();
-    const std::string admitted = app::GetAdmissionDate(IdNum());
-
-    cmbPackageID(Index).Text(rt::PlainNumber(rt::Val(PackageID) + 1));
-    const std::optional<double> price = LoadCaseRateAmounts(Index);
-    txtTotalPackageAmount(Index).Text(rt::PlainNumber(price.value_or(0)));
-    lblPackageAmount.Caption(rt::Format(
-        rt::Val(txtTotalPackageAmount(0).Text()) + rt::Val(txtTotalPackageAmount(1).Text()), kShown));
-
-    // Case rates change the grid only for admissions after the benefits date; an admission without a
-    // date is not one of them.
-    const auto date = rt::DateTime::ParseText(admitted);
-    if (date && *date > s.BenefitsImplementationDate) {
-        if (cmbPackageID(Index).Text() != "1") {
-            fraCompute(0).Enabled(false);
-            if (app::profile::AllocatesManually())
-                ClearInsurerShares();
-            else
-                SpreadCaseRateOverCategories();
-        } else {
-            if (app::profile::AllocatesManually() && app::GetCFAmount(IdNum()) > 0) ClearInsurerShares();
-            fraCompute(0).Enabled(true);
-            SpreadCaseRateOverCategories();
-        }
-        geCompute_AfterEdit();
-    }
-
-    // A first case rate from the picker replaces the listed one and its wish for tagging.
-    if (Index == 0) taggingPending_ = false;
-    if (app::profile::AllocatesManually()) {
-        cmdSlashing.Enabled(false);
-        cmdManual.Enabled(true);
-        AllowSaveAndPrint(false, false);
-    } else if (app::profile::CaseRateDecidesButtons()) {
-        if (Index == 0) cmdSlashing.Enabled(false);
-        // A case rate the procedure has no amount for is not claimed (refused with the others); the
-        // look-up's checks say why.
-        AllowSaveAndPrint(true, true);
-    } else {
-        UpdateSaveAndPrint();
-    }
-
-    if (Index == 0) SelectCataractAndSecondList();
-}
-
-void frmMedComputationACR::SelectCataractAndSecondList() {
-    // Cataract is known by the first case rate's code, wherever its row stands in the list.
-    if (claims::IsCataractCaseRate(txtIcdCode1.Text()))
-        optCataract(0).Value(true);
-    else
-        optCataract(1).Value(true);
-    cmbPackage(1).Enabled(rt::Val(cmbPackageID(0).Text()) != 1);
-    UpdateSaveAndPrint(); // the cataract choice decides whether tagging is still wanted
-}
-
-std::optional<double> frmMedComputationACR::LoadCaseRateAmounts(int Index) {
-    const std::string admission = CaseRateAdmissionNumber();
-    std::string sql;
-    if (Index == 0)
-        sql = "Medicare..Medic_CaseRateComputation_New " + db::Quote(txtIcdCode1.Text()) + "," +
-              rt::PlainNumber(FirstProcMultiplier) + "," + db::Quote(cmbPackageID(0).Text()) + ", " +
-              db::Quote(admission);
-    else
-        sql = "Medicare..Medic_CaseRateComputation_New_SecondCase 1," + db::Quote(txtIcdCode2.Text()) +
-              ",1," + rt::PlainNumber(SecondProcMultiplier) + ",1," + db::Quote(cmbPackageID(1).Text()) +
-              ", " + db::Quote(admission);
-    auto rs = app::Connection().Open(sql);
-    if (rs.IsEOF()) return std::nullopt;
-    return FieldAmount(rs.Fields("MedRoomBoard")) + FieldAmount(rs.Fields("MedDrugs")) +
-           FieldAmount(rs.Fields("MedOthers")) + FieldAmount(rs.Fields("MedOR"));
-}
-
-// The case amount spread over the four categories in proportion to their hospital bills. The ratios are
-// rounded to j decimals; when the parts (two decimals each) do not add up to the amount, the pass is
-// made again with one more decimal, and the centavos the last pass still misses are settled.
-void frmMedComputationACR::SpreadCaseRateOverCategories() {
-    rt::Money caseAmount;
-    SpreadRunningTotal = rt::Money();
-
-    std::vector<rt::Money> bills;
-    for (int row = kFirstCategory; row <= kLastCategory; ++row)
-        bills.push_back(rt::Money::FromDouble(CellAmount(geCompute.TextMatrix(row, kHospitalBillCol))));
-
-    // Both chosen case rates are spread together, whichever Search button or list was used last.
-    const std::string admission = CaseRateAdmissionNumber();
-    const std::string secondPackage = rt::Trim(cmbPackageID(1).Text());
-    const bool secondChosen = !secondPackage.empty() && secondPackage != "1";
-    std::string sql;
-    if (!secondChosen)
-        sql = "Medicare..Medic_CaseRateComputation_New " + db::Quote(txtIcdCode1.Text()) + "," +
-              rt::PlainNumber(FirstProcMultiplier) + "," + db::Quote(cmbPackageID(0).Text()) + ", " +
-              db::Quote(admission);
-    else
-        sql = "Medicare..Medic_CaseRateComputation_New_SecondCase " + db::Quote(txtIcdCode1.Text()) + "," +
-              db::Quote(txtIcdCode2.Text()) + "," + rt::PlainNumber(FirstProcMultiplier) + "," +
-              rt::PlainNumber(SecondProcMultiplier) + "," + db::Quote(cmbPackageID(0).Text()) + "," +
-              db::Quote(cmbPackageID(1).Text()) + ", " + db::Quote(admission);
-    auto rs = app::Connection().Open(sql);
-    if (!rs.IsEOF()) {
-        double amount = FieldAmount(rs.Fields("MedRoomBoard"));
-        // At KV the doctors' part travels with the hospital part.
-        if (app::profile::ClaimsFeesWithHospitalPart()) amount += FieldAmount(rs.Fields("PF"));
-        caseAmount = rt::CCur(rt::Format(amount, kCell));
-    }
-
-    // Without any bill there is nothing to share the amount by: the insurer cells get nothing.
-    const std::vector<rt::Money> parts = claims::SpreadOverBills(caseAmount, bills);
-    for (int row = kFirstCategory; row <= kLastCategory; ++row) {
-        const rt::Money part = parts[static_cast<std::size_t>(row - kFirstCategory)];
-        geCompute.TextMatrix(row, kInsurerCol, rt::Format(part, kCell));
-        geCompute.TextMatrix(row, kActualCol, rt::Format(part, kCell));
-        SpreadRunningTotal += part;
-    }
-}
-
 // ---- Choosing from the lists ---------------------------------------------------------------------------
 
 void frmMedComputationACR::cmbPackage_Click(int Index) {
     if (loadingCaseRates_) return;
-    const auto& s = app::Shared();
-    const std::string admitted = app::GetAdmissionDate(IdNum());
+    const bool afterBenefitsDate = common::AfterBenefitsDate(IdNum());
 
     const int position = cmbPackage(Index).ListIndex();
     cmbPackageSlashing(Index).ListIndex(position < cmbPackageSlashing(Index).ListCount() ? position : -1);
@@ -347,11 +187,10 @@ void frmMedComputationACR::cmbPackage_Click(int Index) {
 
     if (Index == 1) PlaceHidePackageBoxes();
 
-    const auto date = rt::DateTime::ParseText(admitted);
-    if (date && *date > s.BenefitsImplementationDate) {
+    if (afterBenefitsDate) {
         if (cmbPackageID(Index).Text() != "1") {
             fraCompute(0).Enabled(false);
-            SpreadCaseRateOverCategories();
+            common::SpreadCaseRateOverCategories(*this);
         } else {
             if (app::profile::AllocatesManually() && app::GetCFAmount(IdNum()) > 0) ClearInsurerShares();
             fraCompute(0).Enabled(true);
@@ -375,7 +214,7 @@ void frmMedComputationACR::cmbPackage_Click(int Index) {
         ui::MsgBox(unpriced, ui::vbInformation, "Message");
     }
 
-    if (Index == 0) SelectCataractAndSecondList();
+    if (Index == 0) common::SelectCataractAndSecondList(*this);
 }
 
 void frmMedComputationACR::PlaceHidePackageBoxes() {
@@ -408,24 +247,6 @@ void frmMedComputationACR::LoadSavedCategoryAmounts(const std::string& IdNum) {
 }
 
 // ---- The saved choice at opening -----------------------------------------------------------------------
-
-void frmMedComputationACR::LoadFirstMultiplier(const std::string& IdNum) {
-    auto rs = app::Connection().Open(
-        "Select isnull(FirstMultiplier,1) [FirstMultiplier] From medicare..tbMedActual  Where IdNum = " +
-        db::Quote(IdNum));
-    if (rs.IsEOF()) return;
-    const std::int16_t n = rs.Fields("FirstMultiplier").ToInt();
-    setFirstProcMultiplier(n == 0 ? 1 : n);
-}
-
-void frmMedComputationACR::LoadSecondMultiplier(const std::string& IdNum) {
-    auto rs = app::Connection().Open(
-        "Select isnull(SecondMultiplier,1) [SecondMultiplier] From medicare..tbMedActual  Where IdNum = " +
-        db::Quote(IdNum));
-    if (rs.IsEOF()) return;
-    const std::int16_t n = rs.Fields("SecondMultiplier").ToInt();
-    setSecondProcMultiplier(n == 0 ? 1 : n);
-}
 
 void frmMedComputationACR::LoadSavedCaseRateCodes() {
     auto rs = app::Connection().Open(
@@ -540,22 +361,6 @@ void frmMedComputationACR::LoadSecondCaseRateByCode(const std::string& code) {
     lblPF.Caption(rt::Format(rt::Val(txtPF(1).Text()) + rt::Val(txtPF(0).Text()), kShown));
 }
 
-void frmMedComputationACR::LoadA_CaseRateAmount(const std::string& IdNum) {
-    auto rs = app::Connection().Open(
-        "Select isnull(firstICDrvsAmount,0) + Isnull(SecondICDRVSAmount,0) as Amount from "
-        "MEDICARE..tbMedActual where IdNum = " +
-        db::Quote(IdNum));
-    lblPackageAmount.Caption(rs.IsEOF() ? "0.00" : rt::Format(rs.Fields("Amount"), kShown));
-}
-
-// ---- Small actions -------------------------------------------------------------------------------------
-
-void frmMedComputationACR::cmdAllocateOverCase_Click() {
-    for (int row = kFirstCategory; row <= kLastCategory; ++row)
-        geCompute.TextMatrix(row, kInsurerCol, rt::Format(geCompute.TextMatrix(row, kActualCol), kCell));
-    geCompute_AfterEdit();
-}
-
 void frmMedComputationACR::lblCaseRates_Click(int Index) {
     fraDescription.Left(1200);
     fraDescription.Visible(true);
@@ -589,7 +394,8 @@ bool frmMedComputationACR::CheckOtherConfinement() {
     const auto admitted = rt::DateTime::ParseText(rt::Trim(lblPatInfo(1).Caption()));
     if (!admitted) return false;
     auto rs = app::Connection().Open(
-        "Select a.IDNum, a.AdmDate, a.DcrDate from Patient_Data..tbPatient A Inner Join Medicare..tbMedActual c "
+        "Select a.IDNum, a.AdmDate, a.DcrDate from Patient_Data..tbPatient A Inner Join "
+        "Medicare..tbMedActual c "
         "On c.IDNum = a.IDNum where cast((isnull(c.MedRoomBoard, 0) + isnull(c.MedDrug, 0) + "
         "isnull(c.MedOthers, 0) + isnull(c.MedOR, 0)) as money) > 0 AND A.Hospnum = " +
         db::Quote(adm.HospitalNumber));

@@ -1,8 +1,8 @@
 #pragma once
 // The computation window as the case-rate picker sees it (rates::CaseRateWindow): the admission in the
 // header, the case-rate controls a choice fills and the buttons it switches. A window derives from
-// CaseRatePickerHost<itself> instead of rates::CaseRateWindow and keeps only ComputePackage, which prices
-// the choice its own way.
+// CaseRatePickerHost<itself> instead of rates::CaseRateWindow; a choice is priced by the shared
+// ComputePackage of CaseRates.h.
 //
 // It uses the window's lblPatInfo, lblCaseRates, txtIcdCode1, txtIcdCode2, cmbPackageID, txtPF, lblPF,
 // cmdLookPackage, cmdManual, cmdQtrvManualAllocate and cmdSave; its members IdNum(), PatientHospNum,
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "compute/common/CaseRates.h"
 #include "platform/runtime/Text.h"
 #include "rates/CaseRateWindow.h"
 
@@ -45,6 +46,10 @@ public:
         w.lblCaseRates(index).Caption(description);
         (index == 0 ? w.txtIcdCode1 : w.txtIcdCode2).Text(code);
         w.cmbPackageID(index).Text(packageId);
+    }
+
+    void ComputePackage(std::int16_t index, const std::string& packageId) override {
+        common::ComputePackage(window(), index, packageId);
     }
 
     std::string CaseRatePF(int index) const override { return window().txtPF(index).Text(); }

@@ -9,7 +9,8 @@ struct Generation {
     // The window's part as the supervisor's verification names it ("IP Computation" -> "IP Computation -
     // Save", "IP Computation - Print Part 3 and 4").
     const char* VerificationPart;
-    // The patient type the tagging windows are opened with ("INPATIENT", "OUTPATIENT").
+    // The patient type the tagging windows and the case-rate picker are opened with ("INPATIENT",
+    // "OUTPATIENT").
     const char* TaggingPatientType;
     // The grid prices a room-and-board ceiling by the days (in-patient); an out-patient has no room.
     bool RoomAndBoard;

@@ -1,0 +1,196 @@
+#pragma once
+// The case-rate frames of the computation windows: the two "Search" buttons that open the case-rate
+// picker, the multipliers of the chosen case rates, the pricing of a choice (ComputePackage) with the
+// spread of its hospital part over the four charge categories, and "Allocate Over Case".
+//
+// The templates use the window's txtIcdCode1, txtIcdCode2, cmbPackageID, txtTotalPackageAmount,
+// lblPackageAmount, lblPatInfo, fraCompute, optD, optCataract, cmbPackage, cmdSlashing, cmdManual,
+// cmdLookPackage, cmdAllocateOverCase and geCompute; its members IdNum(), FirstProcMultiplier,
+// SecondProcMultiplier, setFirstProcMultiplier, setSecondProcMultiplier, SpreadRunningTotal, TaggingPending,
+// AllowSaveAndPrint, UpdateSaveAndPrint, TakeOverSaveAndPrint, CheckChosenCaseRate, ClearInsurerShares,
+// ServeCaseRatePicker; and kGeneration.TaggingPatientType (the picker's patient type).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/HospitalProfile.h"
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "claims/CaseRates.h"
+#include "claims/Spread.h"
+#include "compute/common/ComputeGrid.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Money.h"
+#include "platform/runtime/Text.h"
+#include "platform/ui/Ui.h"
+#include "rates/frmLookUp.h"
+
+namespace compute::common {
+
+constexpr const char* kCaseRateCell = "########0.00";
+constexpr const char* kCaseRateShown = "###,###,##0.00";
+
+// The chosen case rates as the case-rate procedures take them.
+struct CaseRateChoice {
+    std::string firstCode, secondCode;       // txtIcdCode1, txtIcdCode2
+    std::string firstPackage, secondPackage; // cmbPackageID(0), cmbPackageID(1)
+    int firstMultiplier = 1, secondMultiplier = 1;
+    std::string admission; // the header's admission number without any blank
+};
+// The hospital part the case-rate procedure gives for case rate `index` alone; none when it has no row.
+std::optional<double> CaseRateHospitalPart(int index, const CaseRateChoice& choice);
+// The hospital part of both chosen case rates together (at KV with the doctors' part); 0 without a row.
+rt::Money CaseRateSpreadAmount(const CaseRateChoice& choice);
+// The saved multiplier ("FirstMultiplier", "SecondMultiplier") of the claim; none without a computation
+// row; a saved 0 counts once.
+std::optional<std::int16_t> SavedMultiplier(const std::string& idNum, const char* field);
+// The saved case-rate amounts of the claim as lblPackageAmount shows them.
+std::string SavedCaseRateAmountText(const std::string& idNum);
+// Whether the admission date comes after the benefits date (case rates change the grid only then; an
+// admission without a date is not one of them).
+bool AfterBenefitsDate(const std::string& idNum);
+
+template <class W> CaseRateChoice CaseRateChoiceOf(const W& w) {
+    return {w.txtIcdCode1.Text(),
+            w.txtIcdCode2.Text(),
+            w.cmbPackageID(0).Text(),
+            w.cmbPackageID(1).Text(),
+            w.FirstProcMultiplier,
+            w.SecondProcMultiplier,
+            rt::Replace(w.lblPatInfo(3).Caption(), " ", "")};
+}
+
+template <class W> std::optional<double> LoadCaseRateAmounts(const W& w, int Index) {
+    return CaseRateHospitalPart(Index, CaseRateChoiceOf(w));
+}
+
+// The case amount spread over the four categories in proportion to their hospital bills, into the insurer
+// and "Actual" cells. Both chosen case rates are spread together, whichever Search button or list was used
+// last; without any bill there is nothing to share the amount by, and the insurer cells get nothing.
+template <class W> void SpreadCaseRateOverCategories(W& w) {
+    w.SpreadRunningTotal = rt::Money();
+    ui::EditGrid& g = w.geCompute;
+    std::vector<rt::Money> bills;
+    for (int row = kRoomBoard; row <= kOR; ++row)
+        bills.push_back(rt::Money::FromDouble(GridLeading(g, row, kActualHB)));
+    const std::vector<rt::Money> parts =
+        claims::SpreadOverBills(CaseRateSpreadAmount(CaseRateChoiceOf(w)), bills);
+    for (int row = kRoomBoard; row <= kOR; ++row) {
+        const rt::Money part = parts[static_cast<std::size_t>(row - kRoomBoard)];
+        g.TextMatrix(row, kMedicare, rt::Format(part, kCaseRateCell));
+        g.TextMatrix(row, kActual, rt::Format(part, kCaseRateCell));
+        w.SpreadRunningTotal += part;
+    }
+}
+
+// Cataract is known by the first case rate's code, wherever its row stands in the list; the second list
+// opens once a first case rate is chosen.
+template <class W> void SelectCataractAndSecondList(W& w) {
+    if (claims::IsCataractCaseRate(w.txtIcdCode1.Text()))
+        w.optCataract(0).Value(true);
+    else
+        w.optCataract(1).Value(true);
+    w.cmbPackage(1).Enabled(rt::Val(w.cmbPackageID(0).Text()) != 1);
+    w.UpdateSaveAndPrint(); // the cataract choice decides whether tagging is still wanted
+}
+
+// The picker's choice of case rate Index (0 first, 1 second) with its package ID less one: recorded,
+// priced and spread over the grid.
+template <class W> void ComputePackage(W& w, std::int16_t Index, const std::string& PackageID) {
+    const bool afterBenefitsDate = AfterBenefitsDate(w.IdNum());
+    w.cmbPackageID(Index).Text(rt::PlainNumber(rt::Val(PackageID) + 1));
+    const std::optional<double> price = LoadCaseRateAmounts(w, Index);
+    w.txtTotalPackageAmount(Index).Text(rt::PlainNumber(price.value_or(0)));
+    w.lblPackageAmount.Caption(
+        rt::Format(rt::Val(w.txtTotalPackageAmount(0).Text()) + rt::Val(w.txtTotalPackageAmount(1).Text()),
+                   kCaseRateShown));
+
+    if (afterBenefitsDate) {
+        if (w.cmbPackageID(Index).Text() != "1") {
+            w.fraCompute(0).Enabled(false);
+            if (app::profile::AllocatesManually())
+                w.ClearInsurerShares();
+            else
+                SpreadCaseRateOverCategories(w);
+        } else {
+            if (app::profile::AllocatesManually() && app::GetCFAmount(w.IdNum()) > 0) w.ClearInsurerShares();
+            w.fraCompute(0).Enabled(true);
+            SpreadCaseRateOverCategories(w);
+        }
+        RecalculateGrid(w);
+    }
+
+    // A first case rate from the picker replaces the listed one and its wish for tagging.
+    if (Index == 0) w.TaggingPending(false);
+    if (app::profile::AllocatesManually()) {
+        w.cmdSlashing.Enabled(false);
+        w.cmdManual.Enabled(true);
+        w.AllowSaveAndPrint(false, false);
+    } else if (app::profile::CaseRateDecidesButtons()) {
+        if (Index == 0) w.cmdSlashing.Enabled(false);
+        // A case rate the procedure has no amount for is not claimed (refused with the others); the
+        // look-up's checks say why.
+        w.AllowSaveAndPrint(true, true);
+    } else {
+        w.UpdateSaveAndPrint();
+    }
+
+    if (Index == 0) SelectCataractAndSecondList(w);
+}
+
+// "Search" of case rate Index: the picker, served by this window, then the tagged amounts back into the
+// "Actual" column (the spread wrote its shares there) and the checks of the choice.
+template <class W> void cmdLookPackage_Click(W& w, int Index) {
+    auto& s = app::Shared();
+    if (Index == 0) {
+        s.CaseRateLookupActive = true;
+        w.optD.Value(true);
+    } else {
+        s.CaseRateLookupActive = false;
+    }
+
+    w.ServeCaseRatePicker();
+    auto& picker = ui::Forms::Get<rates::frmLookUp>();
+    picker.strCase = Index == 0 ? "1" : "2";
+    picker.strPatType = W::kGeneration.TaggingPatientType;
+    picker.IdNum(w.IdNum());
+    picker.Show(ui::vbModal);
+    w.TakeOverSaveAndPrint(); // the picker enables Save after a pick
+
+    for (int row = kRoomBoard; row <= kOR; ++row)
+        w.geCompute.TextMatrix(row, kActual, app::GetTempActualAmount(w.IdNum(), std::to_string(row)));
+    RecalculateGrid(w);
+
+    w.CheckChosenCaseRate();
+}
+
+// "Allocate Over Case": the insurer pays the tagged amounts.
+template <class W> void cmdAllocateOverCase_Click(W& w) {
+    for (int row = kRoomBoard; row <= kOR; ++row)
+        w.geCompute.TextMatrix(row, kMedicare,
+                               rt::Format(w.geCompute.TextMatrix(row, kActual), kCaseRateCell));
+    RecalculateGrid(w);
+}
+
+// The saved multipliers (the opening loads them with the trimmed admission number).
+template <class W> void LoadFirstMultiplier(W& w, const std::string& IdNum) {
+    if (const auto n = SavedMultiplier(IdNum, "FirstMultiplier")) w.setFirstProcMultiplier(*n);
+}
+
+template <class W> void LoadSecondMultiplier(W& w, const std::string& IdNum) {
+    if (const auto n = SavedMultiplier(IdNum, "SecondMultiplier")) w.setSecondProcMultiplier(*n);
+}
+
+template <class W> void LoadA_CaseRateAmount(W& w, const std::string& IdNum) {
+    w.lblPackageAmount.Caption(SavedCaseRateAmountText(IdNum));
+}
+
+// The two Search buttons and "Allocate Over Case" to their actions; run by the window's constructor.
+template <class W> void WireCaseRates(W& w) {
+    w.cmdLookPackage.On(&ui::CommandButton::Click, [&w](int Index) { cmdLookPackage_Click(w, Index); });
+    w.cmdAllocateOverCase.Click = [&w] { cmdAllocateOverCase_Click(w); };
+}
+
+} // namespace compute::common
