@@ -30,6 +30,7 @@
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "compute/ComputeFixture.h"
+#include "compute/common/ComputeGrid.h"
 #include "compute/tagging/frmNewSlashing.h"
 #include "compute/tagging/frmSlashing.h"
 #include "compute/tagging/frmSlashingNew.h"
@@ -95,8 +96,8 @@ protected:
 
     // A window object of the test's own, never loaded: the grid as the opening lays it out, the header as
     // the opening writes it, the bill in the "Actual HB" column.
-    void Bare() {
-        w = std::make_unique<frmMedComputationACR>();
+    void Bare(std::unique_ptr<frmMedComputationACR> window = nullptr) {
+        w = window ? std::move(window) : std::make_unique<frmMedComputationACR>();
         ui::EditGrid& g = w->geCompute;
         g.Cols(8);
         g.Rows(6);
@@ -693,6 +694,27 @@ TEST_F(GridTest, EmergencyRoomVisitTakesTheScheduleOfItsDate) {
     ASSERT_EQ(app::GetERTag("24000502B"), "W/ ER");
     w->LoadTempAmounts(false);
     EXPECT_EQ(Col(2), (Column{"1500.00", "2000.00", "1500.00", "1000.00", ""}));
+}
+
+// Room and board is priced by the days only where the generation has it: a generation without it (an
+// out-patient's, its grid wired with its own generation) leaves the room cell to the clerk and prices the
+// other categories alike.
+struct WindowWithoutRoomAndBoard : frmMedComputationACR {
+    static constexpr compute::common::Generation kGeneration{"OP Computation", "OUTPATIENT", false,
+                                                             "Patient_Data..tbOutPatient"};
+    WindowWithoutRoomAndBoard() { compute::common::WireComputeGrid(*this); }
+};
+
+TEST_F(GridTest, RoomAndBoardIsPricedOnlyWhereTheGenerationHasIt) {
+    Tag(3000, 4000, 2500, 5000);
+    Bare();
+    w->optOrdinary.Click();
+    EXPECT_EQ(Col(2), (Column{"1500.00", "2000.00", "1500.00", "1000.00", "6000.00"})) << "3 days x 500";
+
+    Bare(std::make_unique<WindowWithoutRoomAndBoard>());
+    w->optOrdinary.Click();
+    EXPECT_EQ(Col(2), (Column{"", "2000.00", "1500.00", "1000.00", "4500.00"}));
+    EXPECT_EQ(w->RoomBoardAmount, 0);
 }
 
 struct RecheckCase {
