@@ -124,7 +124,8 @@ template <class W> void WriteFlags(W& w, char isPTB) {
     const std::string second = db::Quote(rt::Trim(w.cmbPackageID(1).Text()));
     const std::string multipliers = db::Quote(rt::PlainNumber(w.FirstProcMultiplier));
     const std::string secondMultiplier = db::Quote(rt::PlainNumber(w.SecondProcMultiplier));
-    const std::string head = std::string("Update Medicare..tbMedActual set isPTB = '") + isPTB + "', ";
+    const std::string head =
+        "Update Medicare..tbMedActual set isPTB = " + db::Quote(std::string(1, isPTB)) + ", ";
     std::string sql;
     if (app::Shared().isAllowMaximize)
         sql = head + "isMaximize = " + (w.chkMaximize.Value() != ui::vbUnchecked ? "1" : "0") + ", " +
@@ -171,7 +172,8 @@ template <class W> void WriteClassification(W& w) {
                                   : w.optMajor.Value()  ? "3"
                                                         : "";
     const std::string idNum = db::Quote(w.IdNum());
-    c.Execute("Update Medicare..tbMedActual Set OperationType = '" + operation + "' Where IdNum = " + idNum);
+    c.Execute("Update Medicare..tbMedActual Set OperationType = " + db::Quote(operation) +
+              " Where IdNum = " + idNum);
     c.Execute("Update Medicare..tbMedActual Set FirstICDRVSAmount = " +
               db::Quote(w.txtTotalPackageAmount(0).Text()) +
               ",SecondICDRVSAmount = " + db::Quote(w.txtTotalPackageAmount(1).Text()) + ", FPAmount = " +

@@ -251,11 +251,11 @@ template <class Window> void SaveConfinementInfo(Window& w) {
     db::Connection& c = app::Connection();
     const std::string id = db::Quote(admission);
     c.Execute("Medicare..Medic_SaveConfinementInfo " + args + " ");
-    c.Execute("Update Medicare..tbMedActual set PaidBy = '" + paidBy + "', DocPaidBy = '" + docPaidBy +
-              "', DrugsOutside = '" + rt::PlainNumber(drugs) + "', LabOutside = '" + rt::PlainNumber(lab) +
-              "'" + " where idnum = " + id);
-    c.Execute(std::string("Update Medicare..tbMedConfinementInfo set isNewBornCareHearingTest = '") +
-              Flag(Ticked(w.chkNewBornHearingTest)) + "' where idnum = " + id);
+    c.Execute("Update Medicare..tbMedActual set PaidBy = " + db::Quote(paidBy) + ", DocPaidBy = " +
+              db::Quote(docPaidBy) + ", DrugsOutside = " + db::Quote(rt::PlainNumber(drugs)) +
+              ", LabOutside = " + db::Quote(rt::PlainNumber(lab)) + " where idnum = " + id);
+    c.Execute(std::string("Update Medicare..tbMedConfinementInfo set isNewBornCareHearingTest = ") +
+              db::Quote(Flag(Ticked(w.chkNewBornHearingTest))) + " where idnum = " + id);
     c.Execute("Update Medicare..tbMedConfinementInfo set MCP = " + db::Quote(rt::Trim(w.txtMCP.Text())) +
               " where idnum = " + id);
 }
@@ -275,10 +275,10 @@ template <class Window> void SaveConsentInfo(Window& w) {
 
         app::Connection().Execute(
             "UPDATE Medicare..tbMedPatient SET AprDateSigned = " +
-            db::QuoteDate(w.dtpConsentDateSigned.Value()) + ", AprRelCode = '" + relationship +
-            "', AprRelDesc = " + db::Quote(w.txtRelationshipDescription.Text()) + ", AprReasonCode = '" +
-            reason + "', AprReasonDesc = " + db::Quote(w.txtReasonforSigning.Text()) +
-            ", AprThumbmarkedBy = '" + thumbmark + "' WHERE IdNum = " + db::Quote(w.IdNum()));
+            db::QuoteDate(w.dtpConsentDateSigned.Value()) + ", AprRelCode = " + db::Quote(relationship) +
+            ", AprRelDesc = " + db::Quote(w.txtRelationshipDescription.Text()) + ", AprReasonCode = " +
+            db::Quote(reason) + ", AprReasonDesc = " + db::Quote(w.txtReasonforSigning.Text()) +
+            ", AprThumbmarkedBy = " + db::Quote(thumbmark) + " WHERE IdNum = " + db::Quote(w.IdNum()));
     } catch (const std::exception& e) {
         // Within the save the failure is the save's: it rolls everything back and tells the clerk once the
         // write lock is let go. No dialog while the transaction holds the lock.
@@ -384,8 +384,8 @@ void RunSaveStatements(Window& w, const std::string& rightEar, const std::string
     // The member's sex only as the clerk or the member record chose it: with neither option selected the
     // record keeps what it holds.
     if (w.optPat(0).Value() || w.optPat(1).Value())
-        c.Execute("Medicare..Medic_UpdateMemberSex  " + member + ",'" + (w.optPat(0).Value() ? "M" : "F") +
-                  "'");
+        c.Execute("Medicare..Medic_UpdateMemberSex  " + member + "," +
+                  db::Quote(w.optPat(0).Value() ? "M" : "F"));
     c.Execute("Update Patient_Data..tbmaster set Own_PHICMemberNumber = " +
               db::Quote(WithoutDashes(rt::Trim(w.txtPatInfo(10).Text()))) + " where hospnum = " + hosp);
 
@@ -410,8 +410,9 @@ void RunSaveStatements(Window& w, const std::string& rightEar, const std::string
     if (app::profile::RecordsTransmittalCategory()) w.UpdateTransmittalCategory(w.IdNum());
 
     c.Execute("Update Medicare..tbMedConfinementInfo  set NewbornHearingScreeningRegistryCardNo = " +
-              db::Quote(rt::Trim(w.txtNHSRegCardNo.Text())) + ",  NewbornHearingScreeningTestRightEar = '" +
-              rightEar + "',  NewbornHearingScreeningTestLeftEar = '" + leftEar + "'  where IDNum = " + id);
+              db::Quote(rt::Trim(w.txtNHSRegCardNo.Text())) +
+              ",  NewbornHearingScreeningTestRightEar = " + db::Quote(rightEar) +
+              ",  NewbornHearingScreeningTestLeftEar = " + db::Quote(leftEar) + "  where IDNum = " + id);
 
     // The audit rows: written on every save, changed or not.
     c.Execute("Insert Into Medicare..tbMedLogs  (UserID,Remarks,LoginPeriod, idnum)  Values (" + emp +

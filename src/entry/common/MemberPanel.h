@@ -385,8 +385,8 @@ template <class Window> void UpdateTransmittalCategory(Window& w, const std::str
         else if (type == "GSIS")
             code = "I";
     }
-    app::Connection().Execute("Update Medicare..tbMedPatient Set TransMemberType = '" + code +
-                              "' Where Idnum = " + db::Quote(idNum));
+    app::Connection().Execute("Update Medicare..tbMedPatient Set TransMemberType = " + db::Quote(code) +
+                              " Where Idnum = " + db::Quote(idNum));
 }
 
 } // namespace entry::common
