@@ -176,6 +176,33 @@ const RecalcCase kRecalcCases[] = {
 INSTANTIATE_TEST_SUITE_P(HospClaim, Recalculation, ::testing::ValuesIn(kRecalcCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A cell read as money: grouped text as the tagged totals come, the forms a clerk types, and what is no
+// amount (blank, a lone sign, letters, a European "15,00") as nothing.
+TEST_F(GridTest, CellReadAsMoney) {
+    const struct {
+        const char* text;
+        std::int64_t units;
+    } cases[] = {
+        {"1,234.00", 12340000},
+        {" 1,500.5 ", 15005000},
+        {"-1,234,567.5", -12345675000},
+        {".50", 5000},
+        {"7.", 70000},
+        {"0.125", 1250},
+        {"", 0},
+        {"  ", 0},
+        {"-", 0},
+        {"abc", 0},
+        {"12abc", 0},
+        {"15,00", 0},
+    };
+    Bare();
+    for (const auto& c : cases) {
+        w->geCompute.TextMatrix(2, 2, c.text);
+        EXPECT_EQ(compute::common::GridMoney(w->geCompute, 2, 2).Units(), c.units) << '"' << c.text << '"';
+    }
+}
+
 // Leaving the grid without a case rate re-applies the drugs and others ceilings (an entered 9000 above
 // the compensable 3000 becomes the 2000 ceiling); with a case rate it only recalculates.
 TEST_F(GridTest, LeavingTheGridReappliesCeilingsOnlyWithoutCaseRate) {

@@ -18,6 +18,16 @@ void SetCell(ui::EditGrid& grid, int row, int col, double amount, const char* pa
     grid.TextMatrix(row, col, rt::Format(amount, pattern));
 }
 
+rt::Money GridMoney(const ui::EditGrid& grid, int row, int col) {
+    const std::string& text = grid.TextMatrix(row, col);
+    if (rt::Trim(text).empty() || !rt::IsAmount(text)) return {};
+    return rt::CCur(text);
+}
+
+void SetCell(ui::EditGrid& grid, int row, int col, rt::Money amount, const char* pattern) {
+    grid.TextMatrix(row, col, rt::Format(amount, pattern));
+}
+
 void LayoutComputeGrid(ui::EditGrid& grid) {
     grid.Cols(8);
     grid.Rows(6);
@@ -146,27 +156,32 @@ void SetORCeilingOfRUV(ui::EditGrid& grid, const std::string& ruv, int caseIndex
 }
 
 void CapByCompensable(ui::EditGrid& grid, bool roomOnly) {
-    auto copy = [&grid](int r, int from, int to) { grid.TextMatrix(r, to, grid.TextMatrix(r, from)); };
+    auto amount = [&grid](int r, int c) { return GridMoney(grid, r, c); };
+    // The capped cell takes the compensable amount as the "Actual" column shows the tagged totals
+    // ("1,234.00"); a blank "Actual" (nothing tagged yet) is written blank, as it stands.
+    auto cap = [&grid](int r, int to) {
+        const std::string& actual = grid.TextMatrix(r, kActual);
+        grid.TextMatrix(
+            r, to, rt::Trim(actual).empty() ? actual : rt::Format(GridMoney(grid, r, kActual), "###,##0.00"));
+    };
     // Before any tagging the "Actual" cell is empty: that is no compensable amount to replace the bill with
     // (the bill would be lost and the patient's share would go negative).
     if (!rt::Trim(grid.TextMatrix(kRoomBoard, kActual)).empty() &&
-        GridAmount(grid, kRoomBoard, kActual) < GridAmount(grid, kRoomBoard, kMedicare))
-        copy(kRoomBoard, kActual, kActualHB);
-    if (GridAmount(grid, kDrugs, kMedicare) > GridAmount(grid, kDrugs, kActualHB))
-        copy(kDrugs, kActual, kMedicare);
-    if (GridAmount(grid, kRoomBoard, kActual) < GridAmount(grid, kRoomBoard, kMedicare))
-        copy(kRoomBoard, kActual, kMedicare);
+        amount(kRoomBoard, kActual) < amount(kRoomBoard, kMedicare))
+        cap(kRoomBoard, kActualHB);
+    if (amount(kDrugs, kMedicare) > amount(kDrugs, kActualHB)) cap(kDrugs, kMedicare);
+    if (amount(kRoomBoard, kActual) < amount(kRoomBoard, kMedicare)) cap(kRoomBoard, kMedicare);
     if (roomOnly) return;
     for (int r : {kDrugs, kOthers})
-        if (GridAmount(grid, r, kActual) < GridAmount(grid, r, kMedicare)) copy(r, kActual, kMedicare);
-    if (GridAmount(grid, kOR, kActual) < GridAmount(grid, kOR, kMedicare))
-        SetCell(grid, kOR, kMedicare, GridAmount(grid, kOR, kActual), "##0.00");
+        if (amount(r, kActual) < amount(r, kMedicare)) cap(r, kMedicare);
+    if (amount(kOR, kActual) < amount(kOR, kMedicare))
+        SetCell(grid, kOR, kMedicare, amount(kOR, kActual), "##0.00");
     SetPatientShares(grid, kDrugs);
 }
 
 void SetPatientShares(ui::EditGrid& grid, int from) {
     for (int r = from; r <= kOR; ++r)
-        SetCell(grid, r, kPatient, GridAmount(grid, r, kActualHB) - GridAmount(grid, r, kMedicare),
+        SetCell(grid, r, kPatient, GridMoney(grid, r, kActualHB) - GridMoney(grid, r, kMedicare),
                 "#########0.00");
 }
 

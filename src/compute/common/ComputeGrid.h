@@ -38,7 +38,10 @@ constexpr int kActualHB = 1, kMedicare = 2, kPatient = 3, kActual = 4;
 double GridAmount(const ui::EditGrid& grid, int row, int col);
 // Through the money pattern, then its leading number.
 double GridLeading(const ui::EditGrid& grid, int row, int col);
+// An amount cell as money, by the same rule as GridAmount; grouped text ("1,234.00") reads whole.
+rt::Money GridMoney(const ui::EditGrid& grid, int row, int col);
 void SetCell(ui::EditGrid& grid, int row, int col, double amount, const char* pattern);
+void SetCell(ui::EditGrid& grid, int row, int col, rt::Money amount, const char* pattern);
 // Columns, rows, headings, widths and locks.
 void LayoutComputeGrid(ui::EditGrid& grid);
 // The totals of columns 2 to 4, each kept to two decimals at every step.
@@ -227,12 +230,16 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     if (caseIndex != 0) {
         // A generation without room and board (out-patient) has no days to price.
         if (W::kGeneration.RoomAndBoard) {
-            w.RoomBoardAmount = rt::Val(w.txtDays.Text()) * rates.RoomandBoardRates();
-            SetCell(g, kRoomBoard, kMedicare, w.RoomBoardAmount, "#########0.00");
+            // Days times the daily rate, exactly.
+            const rt::Money days = rt::CCur(rt::Val(w.txtDays.Text()));
+            const rt::Money roomBoard =
+                rt::CCur(rates.RoomandBoardRates()).MulDiv(days.Units(), 10000, 4, rt::Money::Halves::ToEven);
+            w.RoomBoardAmount = roomBoard.ToDouble();
+            SetCell(g, kRoomBoard, kMedicare, roomBoard, "#########0.00");
         }
         if (!RoomOnly) {
-            SetCell(g, kDrugs, kMedicare, rates.DrugRates(), "#########0.00");
-            SetCell(g, kOthers, kMedicare, rates.OtherRates(), "#########0.00");
+            SetCell(g, kDrugs, kMedicare, rt::CCur(rates.DrugRates()), "#########0.00");
+            SetCell(g, kOthers, kMedicare, rt::CCur(rates.OtherRates()), "#########0.00");
             if (rates.ORRatesCount() > 0) {
                 const std::string ruv = rt::Trim(w.lblRUV.Caption());
                 if (!ruv.empty())
