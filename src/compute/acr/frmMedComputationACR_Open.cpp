@@ -460,8 +460,8 @@ void frmMedComputationACR::LoadBillByCategory(bool erOutPatient) {
     bool found = false;
     claim.Bill.LoadBill(idNum_, app::EmployeeCode(), erOutPatient ? 2 : 1, found);
     if (!found) return;
-    const double amounts[] = {claim.Bill.BillRoomBoard, claim.Bill.BillDrugs, claim.Bill.BillOthers,
-                              claim.Bill.BillOR};
+    const rt::Money amounts[] = {claim.Bill.BillRoomBoard.Money(), claim.Bill.BillDrugs.Money(),
+                                 claim.Bill.BillOthers.Money(), claim.Bill.BillOR.Money()};
     for (int r = 1; r <= 4; ++r)
         geCompute.TextMatrix(r, 1, rt::Format(amounts[r - 1], "########0.00"));
     // The total of the amounts as shown, exact to the cent.

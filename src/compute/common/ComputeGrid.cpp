@@ -67,10 +67,6 @@ suite::ClaimObject& ClaimObject() {
     return *app::Shared().ClassMedicareObject;
 }
 
-double LessDiscount(double amount) {
-    return claims::LessSeniorDiscount(rt::Money::FromDouble(amount)).ToDouble();
-}
-
 bool SeniorOrPWDDiscount(const std::string& idNum) {
     const auto& s = app::Shared();
     if (!s.isAlloSeniorDiscountPhic && !s.isAllowPWDDiscountPhic) return false;

@@ -68,8 +68,6 @@ constexpr double kMajorOR = 3500, kMediumOR = 1500, kMinorOR = 1200;
 
 void ComputeStatus(const std::string& text);
 suite::ClaimObject& ClaimObject();
-// An amount less the senior-citizen/PWD discount.
-double LessDiscount(double amount);
 // The senior-citizen or PWD discount applies to the admission.
 bool SeniorOrPWDDiscount(const std::string& idNum);
 // The admission's tagged compensable total without room charges, of the signed-in clerk's lines.
@@ -119,15 +117,15 @@ template <class W> void LoadTempActualAmount(W& w) {
 template <class W> void LoadActual_Less_Senior(W& w) {
     const suite::ClaimBill& bill = ClaimObject().Bill;
     using claims::LessSeniorDiscount;
-    const rt::Money room = LessSeniorDiscount(rt::Money::FromDouble(bill.BillRoomBoard));
-    const rt::Money drugs = LessSeniorDiscount(rt::Money::FromDouble(bill.BillDrugs));
-    const rt::Money others = LessSeniorDiscount(rt::Money::FromDouble(bill.BillOthers));
-    const rt::Money operatingRoom = LessSeniorDiscount(rt::Money::FromDouble(bill.BillOR));
+    const rt::Money room = LessSeniorDiscount(bill.BillRoomBoard.Money());
+    const rt::Money drugs = LessSeniorDiscount(bill.BillDrugs.Money());
+    const rt::Money others = LessSeniorDiscount(bill.BillOthers.Money());
+    const rt::Money operatingRoom = LessSeniorDiscount(bill.BillOR.Money());
     ui::EditGrid& g = w.geCompute;
-    SetCell(g, kRoomBoard, kActualHB, room.ToDouble(), "########0.00");
-    SetCell(g, kDrugs, kActualHB, drugs.ToDouble(), "########0.00");
-    SetCell(g, kOthers, kActualHB, others.ToDouble(), "########0.00");
-    SetCell(g, kOR, kActualHB, operatingRoom.ToDouble(), "########0.00");
+    SetCell(g, kRoomBoard, kActualHB, room, "########0.00");
+    SetCell(g, kDrugs, kActualHB, drugs, "########0.00");
+    SetCell(g, kOthers, kActualHB, others, "########0.00");
+    SetCell(g, kOR, kActualHB, operatingRoom, "########0.00");
     g.TextMatrix(kTotal, kActualHB, rt::PlainNumber((room + drugs) + (operatingRoom + others)));
     // The patient's shares were worked out on the undiscounted bill: they follow the discounted one (a
     // saved computation keeps the shares it was saved with).
@@ -139,16 +137,17 @@ template <class W> void LoadActual_Less_Senior(W& w) {
 // The discount on the room-and-board cell alone as it stands.
 template <class W> void LoadActual_Less_Senior_RA(W& w) {
     ui::EditGrid& g = w.geCompute;
-    SetCell(g, kRoomBoard, kActualHB, LessDiscount(GridAmount(g, kRoomBoard, kActualHB)), "########0.00");
+    SetCell(g, kRoomBoard, kActualHB, claims::LessSeniorDiscount(GridMoney(g, kRoomBoard, kActualHB)),
+            "########0.00");
     for (int r = kDrugs; r <= kOR; ++r)
-        SetCell(g, r, kActualHB, GridAmount(g, r, kActualHB), "########0.00");
+        SetCell(g, r, kActualHB, GridMoney(g, r, kActualHB), "########0.00");
 }
 
 // The room-and-board bill is discounted once: every recomputation passes here, and taking a fifth off each
 // time would shrink the bill on every click. The cell still holding the room-and-board bill as loaded is
 // the one not yet discounted.
 template <class W> void DiscountRoomBoardOnce(W& w) {
-    const std::string asLoaded = rt::Format(ClaimObject().Bill.BillRoomBoard, "########0.00");
+    const std::string asLoaded = rt::Format(ClaimObject().Bill.BillRoomBoard.Money(), "########0.00");
     if (w.geCompute.TextMatrix(kRoomBoard, kActualHB) != asLoaded) return;
     if (SeniorOrPWDDiscount(w.IdNum())) LoadActual_Less_Senior_RA(w);
 }

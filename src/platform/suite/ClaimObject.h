@@ -167,6 +167,25 @@ public:
 
 // --- Hospital bill -----------------------------------------------------------------------------------
 
+// One category's bill total, held as money as the bill lines are totalled. It still reads and assigns as a
+// double for the callers that take one; the computation reads Money().
+class BillTotal {
+public:
+    BillTotal& operator=(double value) {
+        money_ = rt::Money::FromDouble(value);
+        return *this;
+    }
+    BillTotal& operator=(rt::Money value) {
+        money_ = value;
+        return *this;
+    }
+    operator double() const { return money_.ToDouble(); }
+    rt::Money Money() const { return money_; }
+
+private:
+    rt::Money money_;
+};
+
 // clsHospitalBill: the hospital bill of one admission per charge category, as billing has it now. The
 // names of the other computation windows stand for the same four amounts: DrugsAmount / BillDrugs,
 // OthersAmount / BillXLO / BillOthers, OperatingRoomAmount / BillOR.
@@ -176,10 +195,10 @@ public:
     ClaimBill(const ClaimBill&) = delete;
     ClaimBill& operator=(const ClaimBill&) = delete;
 
-    double BillRoomBoard = 0;
-    double BillDrugs = 0;
-    double BillOthers = 0; // X-ray, laboratory and the other hospital charges
-    double BillOR = 0;
+    BillTotal BillRoomBoard;
+    BillTotal BillDrugs;
+    BillTotal BillOthers; // X-ray, laboratory and the other hospital charges
+    BillTotal BillOR;
 
     // Starts the bill of the admission for the user: the amounts read 0 until LoadBill.
     void PrepareBill(const std::string& idNum, const std::string& employeeCode);

@@ -14,7 +14,7 @@
 namespace suite {
 
 void ClaimBill::clear() {
-    BillRoomBoard = BillDrugs = BillOthers = BillOR = 0;
+    BillRoomBoard = BillDrugs = BillOthers = BillOR = rt::Money();
 }
 
 void ClaimBill::PrepareBill(const std::string& idNum, const std::string& employeeCode) {
@@ -50,7 +50,7 @@ void ClaimBill::LoadBill(const std::string& idNum, const std::string& employeeCo
             totals[static_cast<std::size_t>(claims::Index(*category))] += rows::Money(rs.Fields("Amount"));
     found = true;
     using claims::ChargeCategory;
-    auto total = [&](ChargeCategory c) { return totals[static_cast<std::size_t>(claims::Index(c))].ToDouble(); };
+    auto total = [&](ChargeCategory c) { return totals[static_cast<std::size_t>(claims::Index(c))]; };
     BillRoomBoard = total(ChargeCategory::RoomAndBoard);
     BillDrugs = total(ChargeCategory::Drugs);
     BillOthers = total(ChargeCategory::Others);
