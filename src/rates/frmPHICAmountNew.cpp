@@ -39,8 +39,9 @@ double CellNumber(std::string_view text) {
     return rt::IsNumeric(text) ? rt::CDbl(text) : 0.0;
 }
 
+// As CellNumber, as money (grouping allowed: "1,234.00").
 rt::Money CellMoney(std::string_view text) {
-    return rt::Money::FromDouble(CellNumber(text));
+    return rt::IsNumeric(text) ? rt::CCur(text) : rt::Money();
 }
 
 std::string PatientName(const suite::PatientRecord& r) {
@@ -266,14 +267,14 @@ void frmPHICAmountNew::cmdDistribute_Click() {
 void frmPHICAmountNew::ComputeAmount(int row) {
     ui::ListGrid& g = grdPHICAmount;
     const std::string code = g.TextMatrix(row, colCategory);
-    double total = 0;
+    rt::Money total;
     if (code == "2" || code == "3" || code == "4") {
         lblPHICAmount.Caption(code == "2" ? drugsText_ : code == "3" ? othersText_ : orText_);
         for (int r = 1; r < g.Rows(); ++r)
-            if (g.TextMatrix(r, colCategory) == code) total += CellNumber(g.TextMatrix(r, colPHIC));
+            if (g.TextMatrix(r, colCategory) == code) total += CellMoney(g.TextMatrix(r, colPHIC));
     }
     lblTotalCompensable.Caption(rt::Format(total, "#######0.00"));
-    lblAmountLeft.Caption(rt::Format(CellNumber(lblPHICAmount.Caption()) - total, "#######0.00"));
+    lblAmountLeft.Caption(rt::Format(CellMoney(lblPHICAmount.Caption()) - total, "#######0.00"));
 }
 
 // The edit box comes over the current cell when its column may be edited.
@@ -374,9 +375,9 @@ bool frmPHICAmountNew::AllCategoriesDistributed() const {
         for (int r = 1; r < g.Rows(); ++r)
             if (g.TextMatrix(r, colCategory) == code) {
                 listed = true;
-                held += rt::Money::FromDouble(CellNumber(g.TextMatrix(r, colPHIC)));
+                held += CellMoney(g.TextMatrix(r, colPHIC));
             }
-        if (listed && held != rt::Money::FromDouble(CellNumber(*amountText))) return false;
+        if (listed && held != CellMoney(*amountText)) return false;
     }
     return true;
 }
@@ -400,9 +401,10 @@ bool frmPHICAmountNew::Save() {
         db::Connection& c = app::Connection();
         db::Transaction transaction(c);
         ui::ListGrid& g = grdPHICAmount;
+        // Each item is saved as the amount the check above added up.
         for (int r = 1; r < g.Rows(); ++r)
             c.Execute("Update Medicare..Medic_Compensable set PHICAmount = " +
-                      rt::PlainNumber(CellNumber(g.TextMatrix(r, colPHIC))) + ", " +
+                      rt::PlainNumber(CellMoney(g.TextMatrix(r, colPHIC))) + ", " +
                       "isDistribute = 1 where IDNum = " + db::Quote(idNum_) +
                       " and Code = " + db::Quote(rt::Trim(g.TextMatrix(r, colItemID))) + " " +
                       "and RevenueID = " + db::Quote(rt::Trim(g.TextMatrix(r, colRevenue))) +
@@ -429,10 +431,10 @@ void frmPHICAmountNew::cmdPart34_Click() {
     auto rs = app::Connection().Open("Medic_GetDeductionAndPF " + db::Quote(idNum_));
     std::string deduction, fee;
     if (!rs.IsEOF()) {
-        const double totalMedicare = rt::CDbl(rs.Fields("TotalMedicare"));
-        const double totalPF = rt::CDbl(rs.Fields("TotalPF"));
-        if (totalMedicare != 0) deduction = rt::Format(totalMedicare, "###,###,##0.00");
-        if (totalPF != 0) fee = rt::Format(totalPF, "###,###,##0.00");
+        const rt::Money totalMedicare = rt::CCur(rs.Fields("TotalMedicare"));
+        const rt::Money totalPF = rt::CCur(rs.Fields("TotalPF"));
+        if (totalMedicare != rt::Money()) deduction = rt::Format(totalMedicare, "###,###,##0.00");
+        if (totalPF != rt::Money()) fee = rt::Format(totalPF, "###,###,##0.00");
     }
     auto& view = ui::Forms::Get<print::frmView>();
     view.PatientName = patientName;

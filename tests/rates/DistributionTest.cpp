@@ -174,6 +174,25 @@ TEST_F(DistributionWindow, ASingleCategoryMustBeDistributedToTheLastCentavo) {
                                                  "L1:0/0", "X1:0/0", "O1:0/0"}));
 }
 
+// Half a centavo short: the drugs hold 500 + 300 + 99.995 = 899.995 of 900. The amount left is 0.005,
+// shown "0.01" (added up in binary it came to 0.00499999..., shown "0.00" while the save refused for the
+// amount left), and the save is refused.
+TEST_F(DistributionWindow, HalfACentavoShortIsShownLeftAndRefused) {
+    auto& w = Open();
+    w.OptSearch(1).UserClick(); // "Drugs"
+    w.cmdDistribute.UserClick();
+    ASSERT_TRUE(w.grdPHICAmount.UserClickCell(3, rates::frmPHICAmountNew::colPHIC)); // D3
+    w.txtEntry.Text("99.995");
+    w.Type("\r");
+    EXPECT_EQ(w.lblTotalCompensable.Caption(), "900.00");
+    EXPECT_EQ(w.lblAmountLeft.Caption(), "0.01");
+    desk.ExpectMsgBox("Unable to save succesfully! Please distribute the remaining amount left!", ui::vbOK,
+                      "MESSAGE");
+    w.cmdSave.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Items()[1], "D1:0/0");
+}
+
 // Under "All" every category must be distributed to the last centavo as well, whichever cell was edited
 // last: here the drugs hold 450 of their 900 while the cell edited last is an X-ray's, whose category
 // balances.
