@@ -11,6 +11,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Money.h"
 
+#include "compute/common/CaseRateChecks.h"
 #include "compute/common/CaseRatePickerHost.h"
 #include "compute/common/Generation.h"
 #include "platform/ui/Ui.h"
@@ -239,6 +240,7 @@ public:
     rt::Money SpreadRunningTotal; // four decimals
     std::string DoctorPHICExpiry;
     std::string HemodialysisSessionCount; // left by the allotment check of the chosen first case rate
+    common::CaseRateLists CaseRateLists;  // what the package lists hold beside their combos
 
     // ==== Computation grid, totals, discounts, ceilings by case type ===================================
     // The grid's layout, cells and recalculation are the shared ones of compute/common/ComputeGrid.h.
@@ -421,22 +423,8 @@ private:
 
     // ==== Private state ===============================================================================
     void WireCaseRateControls(); // the handlers above to their controls; run by the constructor
-    // The message for a chosen case rate that has no amount (index `first` checked first); "" when every
-    // chosen case rate has one.
-    std::string UnpricedCaseRate(int first);
     void LoadSavedCategoryAmounts(const std::string& IdNum);
     void PlaceHidePackageBoxes();
-    // The message of the first refusal among the chosen case rates (index `first` checked first), "" when
-    // none; `checked` (when given) tells whether case rate `first` is under a check at all.
-    std::string CaseRateRefusal(int first, bool* checked);
-    bool SameCaseRateWithin90Days(const std::string& code);
-    std::string CaseRateTableSuffix(); // the picker's txtOld
-    bool CaseRateFlag(const std::string& flag, const std::string& code);
-    // The hospital part (Amount - PF) of each entry of cmbPackage(i), in step with its list positions.
-    std::vector<std::string> packageAmounts_[2];
-    std::vector<std::string> packageCodes_[2]; // the case-rate code of each entry, likewise
-    // The loaders write the list combos without running their handler.
-    bool loadingCaseRates_ = false;
 };
 
 } // namespace compute

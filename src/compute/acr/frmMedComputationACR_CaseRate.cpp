@@ -1,50 +1,35 @@
-// The case-rate corner of the computation window (the Search buttons, the multipliers and the pricing of
-// a choice are the shared case-rate frames of compute/common/CaseRates.h): the package lists, restoring
-// the saved choice at opening; and the checks that go with a choice (the 90-day rule, the hemodialysis
-// allotment), the earlier-confinement notices with the benefits list, and the "Hosp Claim" choice.
+// The case-rate corner of the computation window: its list handlers, the description and benefits frames,
+// the save-and-print allowance and the "Hosp Claim" choice. The Search buttons, the multipliers, the
+// pricing, the package lists and the checks of a choice are the shared case-rate frames of
+// compute/common/CaseRates.h and CaseRateChecks.h; the members here forward to them.
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/ReadSnapshot.h"
 #include "app/Shared.h"
-#include "claims/Availment.h"
 #include "compute/acr/frmMedComputationACR.h"
+#include "compute/common/CaseRateChecks.h"
 #include "compute/common/CaseRates.h"
 #include "lookup/frmDiagnosis.h"
 #include "lookup/frmListOtherHospital.h"
 #include "lookup/frmProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
-#include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/Components.h"
 #include "platform/suite/Patient.h"
-#include "rates/SameCaseRate.h"
-#include "rates/frmLookUp.h"
 
 namespace compute {
 
 namespace {
 
 constexpr const char* kCell = common::kCaseRateCell;
-constexpr const char* kShown = common::kCaseRateShown;
 constexpr int kFirstCategory = common::kRoomBoard, kLastCategory = common::kOR;
 constexpr int kInsurerCol = common::kMedicare, kActualCol = common::kActual;
-
-// A flag column as text ("True", "1", ...); null, empty and anything else that is no flag read False.
-bool FlagText(const std::string& text) {
-    if (rt::Trim(text).empty()) return false;
-    try {
-        return rt::Value(text).ToBool();
-    } catch (const rt::ConversionError&) {
-        return false;
-    }
-}
 
 } // namespace
 
@@ -70,27 +55,10 @@ void frmMedComputationACR::setSecondProcMultiplier(std::int16_t n) {
     SecondProcMultiplier = n;
 }
 
-std::string frmMedComputationACR::CaseRateTableSuffix() {
-    return ui::Forms::Get<rates::frmLookUp>().txtOld.Text();
-}
-
 // ---- Choosing a case rate ------------------------------------------------------------------------------
 
-// The checks after a look-up. A refusal is derived from every case rate now chosen, the one just looked
-// up first: a pick that passes does not lift the refusal of the other case rate. A refusal disables Save
-// and Parts 3 and 4; when the case rate looked up was under a check that passed, both are allowed, as a
-// passing check always did, and come on unless something else still refuses them.
 void frmMedComputationACR::CheckChosenCaseRate() {
-    const int lookedUp = app::Shared().CaseRateLookupActive ? 0 : 1;
-    bool checked = false;
-    const std::string refusal = CaseRateRefusal(lookedUp, &checked);
-    if (!refusal.empty()) {
-        UpdateSaveAndPrint();
-        app::ReadSnapshot::EndBeforeDialog();
-        ui::MsgBox(refusal, ui::vbInformation, "Message");
-    } else if (checked) {
-        AllowSaveAndPrint(true, true);
-    }
+    common::CheckChosenCaseRate(*this);
 }
 
 void frmMedComputationACR::AllowSaveAndPrint(std::optional<bool> save, std::optional<bool> print) {
@@ -114,74 +82,31 @@ void frmMedComputationACR::TakeOverSaveAndPrint() {
 }
 
 std::string frmMedComputationACR::SaveAndPrintRefusal() {
-    if (std::string refusal = CaseRateRefusal(0, nullptr); !refusal.empty()) return refusal;
+    if (std::string refusal = common::CaseRateRefusal(*this, 0, nullptr); !refusal.empty())
+        return refusal;
     // A cataract case needs no charge tagging.
     if (taggingPending_ && !optCataract(0).Value()) return "The charges must be tagged first.";
     return {};
 }
 
-// A chosen case rate (a code other than "1") whose procedure gives no row would be claimed at 0.00.
-std::string frmMedComputationACR::UnpricedCaseRate(int first) {
-    const std::string codes[2] = {rt::Trim(txtIcdCode1.Text()), rt::Trim(txtIcdCode2.Text())};
-    for (int i : {first, 1 - first}) {
-        const std::string& code = codes[i];
-        if (code.empty() || code == "1") continue;
-        if (common::LoadCaseRateAmounts(*this, i)) continue;
-        // Named as the schedule names it: the description label may still show an earlier choice.
-        auto rs = app::Connection().Open("Select isnull(Package,'') Package from medicare..tbmedpackage_New" +
-                                         CaseRateTableSuffix() + " Where Code = " + db::Quote(code));
-        const std::string description = rs.IsEOF() ? std::string() : rt::Trim(rs.Fields("Package").Text());
-        const std::string name = description.empty() ? code : description + " (" + code + ")";
-        return "No amount was found for the " + std::string(i == 0 ? "first" : "second") + " case rate " +
-               name + ". Please choose a case rate that has an amount.";
-    }
-    return {};
-}
-
-std::string frmMedComputationACR::CaseRateRefusal(int first, bool* checked) {
-    if (std::string unpriced = UnpricedCaseRate(first); !unpriced.empty()) {
-        if (checked) *checked = true;
-        return unpriced;
-    }
-    const std::string codes[2] = {rt::Trim(txtIcdCode1.Text()), rt::Trim(txtIcdCode2.Text())};
-    for (int i : {first, 1 - first}) {
-        const std::string& code = codes[i];
-        if (code.empty() || code == "1") continue; // no case rate in this place
-        const bool hemodialysis = CaseRateFlag("IsHemodialysis", code);
-        const bool ninetyDays = CaseRateFlag("isValidate90Days", code);
-        if (i == first && checked) *checked = hemodialysis || ninetyDays;
-        if (hemodialysis && GetFirstHemoCaseRateDaysDiffer())
-            return "This patient has " + HemodialysisSessionCount + " sessions and  allotted only " +
-                   app::Shared().HemodialysisDaysValidation + " session per year for HemoDialysis Case Rate";
-        if (ninetyDays && SameCaseRateWithin90Days(code))
-            return "This patient has previous confinement w/in 90 days and has same Case Rate";
-    }
-    return {};
-}
-
 bool frmMedComputationACR::CaseRatesMayBeClaimed() {
-    const std::string refusal = CaseRateRefusal(0, nullptr);
-    if (refusal.empty()) return true;
-    UpdateSaveAndPrint();
-    app::ReadSnapshot::EndBeforeDialog();
-    ui::MsgBox(refusal, ui::vbInformation, "Message");
-    return false;
+    return common::CaseRatesMayBeClaimed(*this);
 }
 
 // ---- Choosing from the lists ---------------------------------------------------------------------------
 
 void frmMedComputationACR::cmbPackage_Click(int Index) {
-    if (loadingCaseRates_) return;
+    if (CaseRateLists.loading) return;
     const bool afterBenefitsDate = common::AfterBenefitsDate(IdNum());
 
     const int position = cmbPackage(Index).ListIndex();
     cmbPackageSlashing(Index).ListIndex(position < cmbPackageSlashing(Index).ListCount() ? position : -1);
     cmbPackageID(Index).ListIndex(position < cmbPackageID(Index).ListCount() ? position : -1);
-    const auto& amounts = packageAmounts_[Index];
+    const auto& amounts = CaseRateLists.amounts[Index];
     if (position >= 0 && position < static_cast<int>(amounts.size()))
         txtTotalPackageAmount(Index).Text(amounts[position]);
     // The code goes with the package, so that the spread prices the case rate chosen here.
-    const auto& codes = packageCodes_[Index];
+    const auto& codes = CaseRateLists.codes[Index];
     if (position >= 0 && position < static_cast<int>(codes.size()))
         (Index == 0 ? txtIcdCode1 : txtIcdCode2).Text(codes[position]);
 
@@ -201,7 +126,7 @@ void frmMedComputationACR::cmbPackage_Click(int Index) {
 
     // The first case rate decides whether the charges must be tagged before saving and printing.
     if (app::profile::CaseRateDecidesButtons()) {
-        const bool mustTag = FlagText(cmbPackageSlashing(0).Text());
+        const bool mustTag = common::IsFlagSet(cmbPackageSlashing(0).Text());
         taggingPending_ = mustTag;
         cmdSlashing.Enabled(mustTag);
         AllowSaveAndPrint(true, true); // held back while the charges wait for tagging
@@ -209,7 +134,7 @@ void frmMedComputationACR::cmbPackage_Click(int Index) {
         UpdateSaveAndPrint();
     }
     // A case rate without an amount is never claimed, whatever the list offered.
-    if (const std::string unpriced = UnpricedCaseRate(Index); !unpriced.empty()) {
+    if (const std::string unpriced = common::UnpricedCaseRate(*this, Index); !unpriced.empty()) {
         app::ReadSnapshot::EndBeforeDialog();
         ui::MsgBox(unpriced, ui::vbInformation, "Message");
     }
@@ -262,103 +187,20 @@ void frmMedComputationACR::LoadSavedCaseRateCodes() {
     txtIcdCode2.Text(rs.Fields("SecondICDRVS").Text());
 }
 
-namespace {
-
-// The active all-case-rate rows into the package lists of one case rate.
-void FillCaseRateLists(ui::ComboBox& names, ui::ComboBox& flags, ui::ComboBox& ids,
-                       std::vector<std::string>& amounts, std::vector<std::string>& codes, db::Recordset rs) {
-    names.Clear();
-    flags.Clear();
-    ids.Clear();
-    amounts.clear();
-    codes.clear();
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        names.AddItem(rs.Fields("Package").Text());
-        flags.AddItem(rs.Fields("IsAllowSlashing").Text());
-        ids.AddItem(rs.Fields("PackageID").Text());
-        amounts.push_back(rt::PlainNumber(rs.Fields("Amount").ToMoney() - rs.Fields("PF").ToMoney()));
-        codes.push_back(rs.Fields("Code").Text());
-    }
-}
-
-} // namespace
-
 void frmMedComputationACR::LoadFirstCaseRateList() {
-    auto rs = app::Connection().Open(
-        "Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, isnull(Amount,0) Amount, "
-        "isnull(PF,0) PF, IsAllowSlashing, isZBenefit, isnull(Code,'') Code From medicare..tbmedpackage_New" +
-        CaseRateTableSuffix() + " Where Status = 1 and isACR = 1 ");
-    const bool none = rs.IsEOF();
-    loadingCaseRates_ = true;
-    FillCaseRateLists(cmbPackage(0), cmbPackageSlashing(0), cmbPackageID(0), packageAmounts_[0],
-                      packageCodes_[0], std::move(rs));
-    loadingCaseRates_ = false;
-    if (none) lblCaseRates(0).Caption("NONE");
+    common::LoadCaseRateList(*this, 0);
 }
 
 void frmMedComputationACR::LoadFirstCaseRateByCode(const std::string& code) {
-    auto rs = app::Connection().Open(
-        "Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, isnull(Amount,0) Amount, "
-        "isnull(PF,0) PF, IsAllowSlashing, isnull(isZBenefit,0) isZBenefit From medicare..tbmedpackage_New" +
-        CaseRateTableSuffix() + " Where Status = 1 And Code = " + db::Quote(rt::Trim(code)) +
-        " and isACR = 1");
-    if (rs.IsEOF()) {
-        lblCaseRates(0).Caption("NONE");
-        return;
-    }
-    const std::string package = rs.Fields("Package").Text();
-    loadingCaseRates_ = true;
-    cmbPackageID(0).Text(rs.Fields("PackageID").Text());
-    cmbPackage(0).Text(package);
-    loadingCaseRates_ = false;
-    lblCaseRates(0).Caption(package);
-    cmbPackageSlashing(0).Text(rs.Fields("IsAllowSlashing").Text());
-    const rt::Money amount = rs.Fields("Amount").ToMoney(), pf = rs.Fields("PF").ToMoney();
-    txtTotalPackageAmount(0).Text(rt::PlainNumber((amount - pf).ToDouble() * FirstProcMultiplier));
-    lblPackageAmount.Caption(rt::Format(rt::Val(txtTotalPackageAmount(0).Text()), kShown));
-    txtPF(0).Text(rt::PlainNumber(pf.ToDouble() * FirstProcMultiplier));
-    lblPF.Caption(rt::Format(rt::Val(txtPF(0).Text()), kShown));
+    common::LoadCaseRateByCode(*this, 0, code);
 }
 
 void frmMedComputationACR::LoadSecondCaseRateList() {
-    auto rs = app::Connection().Open(
-        "Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, isnull(Amount,0) Amount, "
-        "isnull(PF,0) PF, IsAllowSlashing, isZBenefit, isnull(Code,'') Code From medicare..tbmedpackage_New" +
-        CaseRateTableSuffix() + " Where Status = 1 and isACR = 1 and isallowsecondcr = 1 ");
-    const bool none = rs.IsEOF();
-    loadingCaseRates_ = true;
-    FillCaseRateLists(cmbPackage(1), cmbPackageSlashing(1), cmbPackageID(1), packageAmounts_[1],
-                      packageCodes_[1], std::move(rs));
-    loadingCaseRates_ = false;
-    if (none) lblCaseRates(1).Caption("NONE");
+    common::LoadCaseRateList(*this, 1);
 }
 
 void frmMedComputationACR::LoadSecondCaseRateByCode(const std::string& code) {
-    auto rs = app::Connection().Open(
-        "Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, case HCIPercentage when '100' "
-        "then  cast(isnull(MedRoomBoard, 0) * (isnull(HCIPercentage, 0) / 100) AS float) Else cast(isnull("
-        "Amount, 0) * (isnull(HCIPercentage, 0) / 100) AS float)  end [Hospital], case PFPercentage when "
-        "'100' then  cast(isnull(PF, 0) * (isnull(PFPercentage, 0) / 100) AS float) Else  round(cast(("
-        "isnull(Amount, 0) * .5)* (isnull(PFPercentage, 0) / 100) AS float), 0)  end [PF],  IsAllowSlashing, "
-        "isnull(isZBenefit,0) isZBenefit From medicare..tbmedpackage_New" +
-        CaseRateTableSuffix() + " Where Status = 1 And Code = " + db::Quote(rt::Trim(code)) +
-        " and isACR = 1");
-    if (rs.IsEOF()) {
-        lblCaseRates(1).Caption("NONE");
-        return;
-    }
-    const std::string package = rs.Fields("Package").Text();
-    loadingCaseRates_ = true;
-    cmbPackageID(1).Text(rs.Fields("PackageID").Text());
-    cmbPackage(1).Text(package);
-    loadingCaseRates_ = false;
-    lblCaseRates(1).Caption(package);
-    cmbPackageSlashing(1).Text(rs.Fields("IsAllowSlashing").Text());
-    txtTotalPackageAmount(1).Text(rt::PlainNumber(rs.Fields("Hospital").ToDouble() * SecondProcMultiplier));
-    lblPackageAmount.Caption(rt::Format(
-        rt::Val(txtTotalPackageAmount(1).Text()) + rt::Val(txtTotalPackageAmount(0).Text()), kShown));
-    txtPF(1).Text(rt::PlainNumber(rs.Fields("PF").ToDouble() * SecondProcMultiplier));
-    lblPF.Caption(rt::Format(rt::Val(txtPF(1).Text()) + rt::Val(txtPF(0).Text()), kShown));
+    common::LoadCaseRateByCode(*this, 1, code);
 }
 
 void frmMedComputationACR::lblCaseRates_Click(int Index) {
@@ -387,110 +229,45 @@ void frmMedComputationACR::optPTB_Click(int) {
 
 // ---- Confinement checks --------------------------------------------------------------------------------
 
-// Another computed confinement of the patient whose benefits were used, discharged in this admission's
-// year or within 90 days before it.
 bool frmMedComputationACR::CheckOtherConfinement() {
-    const auto& adm = app::Shared().PatientObject->clsAdmission;
-    const auto admitted = rt::DateTime::ParseText(rt::Trim(lblPatInfo(1).Caption()));
-    if (!admitted) return false;
-    auto rs = app::Connection().Open(
-        "Select a.IDNum, a.AdmDate, a.DcrDate from Patient_Data..tbPatient A Inner Join "
-        "Medicare..tbMedActual c "
-        "On c.IDNum = a.IDNum where cast((isnull(c.MedRoomBoard, 0) + isnull(c.MedDrug, 0) + "
-        "isnull(c.MedOthers, 0) + isnull(c.MedOR, 0)) as money) > 0 AND A.Hospnum = " +
-        db::Quote(adm.HospitalNumber));
-    std::vector<claims::EarlierClaim> earlier;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        claims::EarlierClaim c;
-        c.idNum = rs.Fields("IDNum").Text();
-        if (!rs.Fields("AdmDate").IsNull()) c.admitted = rs.Fields("AdmDate").ToDate();
-        if (!rs.Fields("DcrDate").IsNull()) c.discharged = rs.Fields("DcrDate").ToDate();
-        earlier.push_back(std::move(c));
-    }
-    return claims::ConfinedThisYearOrWithin90Days(earlier, {adm.IDNumber, *admitted});
+    return common::CheckOtherConfinement(*this);
 }
 
 std::int16_t frmMedComputationACR::GetDaysDiffer() {
     const auto& adm = app::Shared().PatientObject->clsAdmission;
-    auto rs = app::Connection().Open("Medicare..Medic_GetConfinedDaysDiffer " +
-                                     db::Quote(adm.HospitalNumber) + "," + db::Quote(adm.IDNumber));
-    // No day count is read as no known earlier confinement: 0, which counts as "within 90 days".
-    if (rs.IsEOF() || rs.Fields("DaysDiffer").IsNull()) return 0;
-    return rs.Fields("DaysDiffer").ToInt();
-}
-
-// The 90-day rule of the case-rate picker, for this admission: the same code on another claim of the
-// patient, discharged 90 days or less before this admission.
-bool frmMedComputationACR::SameCaseRateWithin90Days(const std::string& code) {
-    return rates::SameCaseRateWithin90Days(PatientHospNum, rt::Trim(lblPatInfo(3).Caption()), code)
-        .has_value();
+    return common::ConfinedDaysDiffer(adm.HospitalNumber, adm.IDNumber);
 }
 
 bool frmMedComputationACR::GetFirstCaseRateDaysDiffer() {
-    return SameCaseRateWithin90Days(txtIcdCode1.Text());
+    return common::SameCaseRateWithin90Days(*this, txtIcdCode1.Text());
 }
 
 bool frmMedComputationACR::GetSecondCaseRateDaysDiffer() {
-    return SameCaseRateWithin90Days(txtIcdCode2.Text());
-}
-
-bool frmMedComputationACR::CaseRateFlag(const std::string& flag, const std::string& code) {
-    auto rs = app::Connection().Open("Select " + flag + " from MEDICARE..tbMedPackage_NEW" +
-                                     CaseRateTableSuffix() + " where Code =  " + db::Quote(rt::Trim(code)));
-    if (rs.IsEOF()) return false;
-    const rt::Value& v = rs.Fields(flag);
-    return !v.IsNull() && FlagText(v.Text());
+    return common::SameCaseRateWithin90Days(*this, txtIcdCode2.Text());
 }
 
 bool frmMedComputationACR::isValidateFirstCaseRateCode() {
-    return CaseRateFlag("isValidate90Days", txtIcdCode1.Text());
+    return common::CaseRateFlag("isValidate90Days", txtIcdCode1.Text());
 }
 
 bool frmMedComputationACR::isValidateSecondCaseRateCode() {
-    return CaseRateFlag("isValidate90Days", txtIcdCode2.Text());
+    return common::CaseRateFlag("isValidate90Days", txtIcdCode2.Text());
 }
 
 bool frmMedComputationACR::isValidateHemodialysis() {
-    return CaseRateFlag("IsHemodialysis", txtIcdCode1.Text());
+    return common::CaseRateFlag("IsHemodialysis", txtIcdCode1.Text());
 }
 
 bool frmMedComputationACR::isValidateHemodialysisSecondCase() {
-    return CaseRateFlag("IsHemodialysis", txtIcdCode2.Text());
+    return common::CaseRateFlag("IsHemodialysis", txtIcdCode2.Text());
 }
 
 bool frmMedComputationACR::GetFirstHemoCaseRateDaysDiffer() {
-    // A hospital without an allotment (0 as the settings load an empty one) has set no limit: nothing is
-    // refused, and the sessions need no counting.
-    const std::string& allotment = app::Shared().HemodialysisDaysValidation;
-    if (!claims::HemodialysisAllotment(allotment)) return false;
-    auto rs = app::Connection().Open("Medicare..Medic_PatientCountHemodialysis_ConfinementNotice " +
-                                     db::Quote(PatientHospNum));
-    if (rs.IsEOF()) return false;
-    const double count = rs.Fields("CountPeriod").IsNull() ? 0 : rs.Fields("CountPeriod").ToDouble();
-    const bool reached = claims::HemodialysisAllotmentReached(allotment, rt::CLng(count));
-    if (reached) HemodialysisSessionCount = rt::PlainNumber(static_cast<std::int64_t>(rt::CLng(count)));
-    return reached;
+    return common::HemodialysisAllotmentReached(*this);
 }
 
 void frmMedComputationACR::LoadBenefitsList() {
-    auto& s = app::Shared();
-    const auto& adm = s.PatientObject->clsAdmission;
-    s.SharedRecordset = app::Connection().Open("Medicare..Medic_GetBenefitsList " +
-                                               db::Quote(adm.HospitalNumber) + "," + db::Quote(adm.IDNumber));
-    if (!s.SharedRecordset.IsEOF()) {
-        ui::Table table;
-        for (const auto& c : s.SharedRecordset.Columns())
-            table.columns.push_back(c.Name);
-        table.rows = s.SharedRecordset.SharedRows();
-        grdBenefits.Enabled(true);
-        grdBenefits.FixedCols(0); // the three columns of the result, no row headings
-        grdBenefits.DataSource(table);
-    }
-    s.SharedRecordset = db::Recordset();
-    grdBenefits.FormatString("<IDNum |<Confinement |<ICD-Code");
-    grdBenefits.ColWidth(0, 1000);
-    grdBenefits.ColWidth(1, 2500);
-    grdBenefits.ColWidth(2, 1000);
+    common::LoadBenefitsList(*this);
 }
 
 // ---- Viewers of other subsystems -----------------------------------------------------------------------

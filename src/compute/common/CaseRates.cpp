@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
+#include "rates/frmLookUp.h"
 
 namespace compute::common {
 
@@ -20,6 +21,77 @@ std::string FirstCaseRateCall(const CaseRateChoice& c) {
 }
 
 } // namespace
+
+bool IsFlagSet(const std::string& text) {
+    if (rt::Trim(text).empty()) return false;
+    try {
+        return rt::Value(text).ToBool();
+    } catch (const rt::ConversionError&) {
+        return false;
+    }
+}
+
+std::string CaseRateTableSuffix() {
+    return ui::Forms::Get<rates::frmLookUp>().txtOld.Text();
+}
+
+bool CaseRateFlag(const std::string& flag, const std::string& code) {
+    auto rs = app::Connection().Open("Select " + flag + " from MEDICARE..tbMedPackage_NEW" +
+                                     CaseRateTableSuffix() + " where Code =  " + db::Quote(rt::Trim(code)));
+    if (rs.IsEOF()) return false;
+    const rt::Value& v = rs.Fields(flag);
+    return !v.IsNull() && IsFlagSet(v.Text());
+}
+
+std::string CaseRateDescription(const std::string& code) {
+    auto rs = app::Connection().Open("Select isnull(Package,'') Package from medicare..tbmedpackage_New" +
+                                     CaseRateTableSuffix() + " Where Code = " + db::Quote(code));
+    return rs.IsEOF() ? std::string() : rt::Trim(rs.Fields("Package").Text());
+}
+
+std::vector<CaseRateListEntry> CaseRateList(int index) {
+    auto rs = app::Connection().Open(
+        "Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, isnull(Amount,0) Amount, "
+        "isnull(PF,0) PF, IsAllowSlashing, isZBenefit, isnull(Code,'') Code From medicare..tbmedpackage_New" +
+        CaseRateTableSuffix() + " Where Status = 1 and isACR = 1 " +
+        (index == 0 ? "" : "and isallowsecondcr = 1 "));
+    std::vector<CaseRateListEntry> rows;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        rows.push_back({rs.Fields("Package").Text(), rs.Fields("IsAllowSlashing").Text(),
+                        rs.Fields("PackageID").Text(),
+                        rt::PlainNumber(rs.Fields("Amount").ToMoney() - rs.Fields("PF").ToMoney()),
+                        rs.Fields("Code").Text()});
+    return rows;
+}
+
+std::optional<CaseRateByCode> CaseRateOfCode(int index, const std::string& code) {
+    const std::string where = " From medicare..tbmedpackage_New" + CaseRateTableSuffix() +
+                              " Where Status = 1 And Code = " + db::Quote(rt::Trim(code)) + " and isACR = 1";
+    auto rs = app::Connection().Open(
+        index == 0
+            ? "Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, isnull(Amount,0) Amount, "
+              "isnull(PF,0) PF, IsAllowSlashing, isnull(isZBenefit,0) isZBenefit" +
+                  where
+            : "Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, case HCIPercentage when "
+              "'100' then  cast(isnull(MedRoomBoard, 0) * (isnull(HCIPercentage, 0) / 100) AS float) Else "
+              "cast(isnull(Amount, 0) * (isnull(HCIPercentage, 0) / 100) AS float)  end [Hospital], case "
+              "PFPercentage when '100' then  cast(isnull(PF, 0) * (isnull(PFPercentage, 0) / 100) AS float) "
+              "Else  round(cast((isnull(Amount, 0) * .5)* (isnull(PFPercentage, 0) / 100) AS float), 0)  end "
+              "[PF],  IsAllowSlashing, isnull(isZBenefit,0) isZBenefit" +
+                  where);
+    if (rs.IsEOF()) return std::nullopt;
+    CaseRateByCode c{rs.Fields("Package").Text(), rs.Fields("IsAllowSlashing").Text(),
+                     rs.Fields("PackageID").Text()};
+    if (index == 0) {
+        const rt::Money amount = rs.Fields("Amount").ToMoney(), pf = rs.Fields("PF").ToMoney();
+        c.hospitalPart = (amount - pf).ToDouble();
+        c.pf = pf.ToDouble();
+    } else {
+        c.hospitalPart = rs.Fields("Hospital").ToDouble();
+        c.pf = rs.Fields("PF").ToDouble();
+    }
+    return c;
+}
 
 std::optional<double> CaseRateHospitalPart(int index, const CaseRateChoice& c) {
     const std::string sql = index == 0

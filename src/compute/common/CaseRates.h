@@ -52,6 +52,33 @@ std::string SavedCaseRateAmountText(const std::string& idNum);
 // admission without a date is not one of them).
 bool AfterBenefitsDate(const std::string& idNum);
 
+// A flag column as text ("True", "1", ...); empty and anything else that is no flag read false.
+bool IsFlagSet(const std::string& text);
+// The schedule the case-rate picker reads (its txtOld): "" for the current table, or an older one's suffix.
+std::string CaseRateTableSuffix();
+// A flag column of the schedule's row for `code` ("isValidate90Days", "IsHemodialysis"); false without a
+// row, for null and for anything that is no flag.
+bool CaseRateFlag(const std::string& flag, const std::string& code);
+// The schedule's description of `code`, "" without one.
+std::string CaseRateDescription(const std::string& code);
+
+// One active all-case-rate row as the package lists show it.
+struct CaseRateListEntry {
+    std::string package, allowSlashing, packageId;
+    std::string hospitalPart; // Amount - PF, as the list keeps it
+    std::string code;
+};
+// The rows of the first list, or of the second (those that allow a second case rate).
+std::vector<CaseRateListEntry> CaseRateList(int index);
+
+// The schedule's row for a saved code, priced for case rate `index` (the second at its HCI and PF
+// percentages); none without an active row.
+struct CaseRateByCode {
+    std::string package, allowSlashing, packageId;
+    double hospitalPart = 0, pf = 0;
+};
+std::optional<CaseRateByCode> CaseRateOfCode(int index, const std::string& code);
+
 template <class W> CaseRateChoice CaseRateChoiceOf(const W& w) {
     return {w.txtIcdCode1.Text(),
             w.txtIcdCode2.Text(),

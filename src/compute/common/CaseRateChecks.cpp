@@ -1,0 +1,62 @@
+#include "compute/common/CaseRateChecks.h"
+
+#include "app/Queries.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "rates/SameCaseRate.h"
+
+namespace compute::common {
+
+std::vector<claims::EarlierClaim> ComputedConfinements(const std::string& hospNum) {
+    auto rs = app::Connection().Open(
+        "Select a.IDNum, a.AdmDate, a.DcrDate from Patient_Data..tbPatient A Inner Join "
+        "Medicare..tbMedActual c "
+        "On c.IDNum = a.IDNum where cast((isnull(c.MedRoomBoard, 0) + isnull(c.MedDrug, 0) + "
+        "isnull(c.MedOthers, 0) + isnull(c.MedOR, 0)) as money) > 0 AND A.Hospnum = " +
+        db::Quote(hospNum));
+    std::vector<claims::EarlierClaim> earlier;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        claims::EarlierClaim c;
+        c.idNum = rs.Fields("IDNum").Text();
+        if (!rs.Fields("AdmDate").IsNull()) c.admitted = rs.Fields("AdmDate").ToDate();
+        if (!rs.Fields("DcrDate").IsNull()) c.discharged = rs.Fields("DcrDate").ToDate();
+        earlier.push_back(std::move(c));
+    }
+    return earlier;
+}
+
+std::int16_t ConfinedDaysDiffer(const std::string& hospNum, const std::string& idNum) {
+    auto rs = app::Connection().Open("Medicare..Medic_GetConfinedDaysDiffer " + db::Quote(hospNum) + "," +
+                                     db::Quote(idNum));
+    if (rs.IsEOF() || rs.Fields("DaysDiffer").IsNull()) return 0;
+    return rs.Fields("DaysDiffer").ToInt();
+}
+
+std::optional<std::int64_t> HemodialysisSessionsOverAllotment(const std::string& hospNum) {
+    const std::string& allotment = app::Shared().HemodialysisDaysValidation;
+    if (!claims::HemodialysisAllotment(allotment)) return std::nullopt;
+    auto rs = app::Connection().Open("Medicare..Medic_PatientCountHemodialysis_ConfinementNotice " +
+                                     db::Quote(hospNum));
+    if (rs.IsEOF()) return std::nullopt;
+    const double count = rs.Fields("CountPeriod").IsNull() ? 0 : rs.Fields("CountPeriod").ToDouble();
+    if (!claims::HemodialysisAllotmentReached(allotment, rt::CLng(count))) return std::nullopt;
+    return static_cast<std::int64_t>(rt::CLng(count));
+}
+
+std::optional<ui::Table> BenefitsList(const std::string& hospNum, const std::string& idNum) {
+    auto rs = app::Connection().Open("Medicare..Medic_GetBenefitsList " + db::Quote(hospNum) + "," +
+                                     db::Quote(idNum));
+    if (rs.IsEOF()) return std::nullopt;
+    ui::Table table;
+    for (const auto& c : rs.Columns())
+        table.columns.push_back(c.Name);
+    table.rows = rs.SharedRows();
+    return table;
+}
+
+bool SameCaseRateWithin90Days(const std::string& hospNum, const std::string& idNum, const std::string& code) {
+    return rates::SameCaseRateWithin90Days(hospNum, idNum, code).has_value();
+}
+
+} // namespace compute::common

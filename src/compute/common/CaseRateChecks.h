@@ -1,0 +1,205 @@
+#pragma once
+// The package lists of the case-rate frames and the checks that go with a chosen case rate: a case rate
+// without an amount, the 90-day rule, the hemodialysis allotment, the earlier confinements and the
+// benefits list.
+//
+// The templates use the window's txtIcdCode1, txtIcdCode2, cmbPackage, cmbPackageSlashing, cmbPackageID,
+// lblCaseRates, txtTotalPackageAmount, txtPF, lblPackageAmount, lblPF, lblPatInfo and grdBenefits; its
+// members CaseRateLists, FirstProcMultiplier, SecondProcMultiplier, PatientHospNum,
+// HemodialysisSessionCount, UpdateSaveAndPrint and AllowSaveAndPrint.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ReadSnapshot.h"
+#include "app/Shared.h"
+#include "claims/Availment.h"
+#include "compute/common/CaseRates.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+#include "platform/ui/Ui.h"
+
+namespace compute::common {
+
+// What the package lists hold beside their combos.
+struct CaseRateLists {
+    // The hospital part (Amount - PF) of each entry of cmbPackage(i), in step with its list positions.
+    std::vector<std::string> amounts[2];
+    std::vector<std::string> codes[2]; // the case-rate code of each entry, likewise
+    // The loaders write the list combos without running their handler.
+    bool loading = false;
+};
+
+// The patient's computed confinements (a computation with a share above 0) as earlier claims.
+std::vector<claims::EarlierClaim> ComputedConfinements(const std::string& hospNum);
+// The days between this admission and the patient's last confinement, as the procedure counts them; no
+// count reads 0 (within 90 days).
+std::int16_t ConfinedDaysDiffer(const std::string& hospNum, const std::string& idNum);
+// The patient's hemodialysis sessions when they reach the hospital's allotment; none below it or without
+// an allotment (an empty or 0 allotment sets no limit, and the sessions need no counting).
+std::optional<std::int64_t> HemodialysisSessionsOverAllotment(const std::string& hospNum);
+// The confinements whose benefits the patient has used, as grdBenefits shows them; none without a row.
+std::optional<ui::Table> BenefitsList(const std::string& hospNum, const std::string& idNum);
+// The 90-day rule of the case-rate picker for this admission: the same code on another claim of the
+// patient discharged 90 days or less before it.
+bool SameCaseRateWithin90Days(const std::string& hospNum, const std::string& idNum, const std::string& code);
+
+// ---- The package lists ---------------------------------------------------------------------------------
+
+template <class W> void LoadCaseRateList(W& w, int index) {
+    const std::vector<CaseRateListEntry> rows = CaseRateList(index);
+    auto& lists = w.CaseRateLists;
+    lists.loading = true;
+    ui::ComboBox &names = w.cmbPackage(index), &flags = w.cmbPackageSlashing(index), &ids = w.cmbPackageID(index);
+    names.Clear();
+    flags.Clear();
+    ids.Clear();
+    lists.amounts[index].clear();
+    lists.codes[index].clear();
+    for (const CaseRateListEntry& r : rows) {
+        names.AddItem(r.package);
+        flags.AddItem(r.allowSlashing);
+        ids.AddItem(r.packageId);
+        lists.amounts[index].push_back(r.hospitalPart);
+        lists.codes[index].push_back(r.code);
+    }
+    lists.loading = false;
+    if (rows.empty()) w.lblCaseRates(index).Caption("NONE");
+}
+
+// The saved case rate `code` into the frames of case rate `index`, at the window's multiplier.
+template <class W> void LoadCaseRateByCode(W& w, int index, const std::string& code) {
+    const std::optional<CaseRateByCode> c = CaseRateOfCode(index, code);
+    if (!c) {
+        w.lblCaseRates(index).Caption("NONE");
+        return;
+    }
+    w.CaseRateLists.loading = true;
+    w.cmbPackageID(index).Text(c->packageId);
+    w.cmbPackage(index).Text(c->package);
+    w.CaseRateLists.loading = false;
+    w.lblCaseRates(index).Caption(c->package);
+    w.cmbPackageSlashing(index).Text(c->allowSlashing);
+    const int multiplier = index == 0 ? w.FirstProcMultiplier : w.SecondProcMultiplier;
+    w.txtTotalPackageAmount(index).Text(rt::PlainNumber(c->hospitalPart * multiplier));
+    w.txtPF(index).Text(rt::PlainNumber(c->pf * multiplier));
+    // The first is loaded alone; the second adds to it.
+    if (index == 0) {
+        w.lblPackageAmount.Caption(rt::Format(rt::Val(w.txtTotalPackageAmount(0).Text()), kCaseRateShown));
+        w.lblPF.Caption(rt::Format(rt::Val(w.txtPF(0).Text()), kCaseRateShown));
+    } else {
+        w.lblPackageAmount.Caption(rt::Format(
+            rt::Val(w.txtTotalPackageAmount(1).Text()) + rt::Val(w.txtTotalPackageAmount(0).Text()),
+            kCaseRateShown));
+        w.lblPF.Caption(rt::Format(rt::Val(w.txtPF(1).Text()) + rt::Val(w.txtPF(0).Text()), kCaseRateShown));
+    }
+}
+
+// ---- The checks of a choice ----------------------------------------------------------------------------
+
+template <class W> bool SameCaseRateWithin90Days(const W& w, const std::string& code) {
+    return SameCaseRateWithin90Days(w.PatientHospNum, rt::Trim(w.lblPatInfo(3).Caption()), code);
+}
+
+// The hemodialysis allotment reached; the count is left in HemodialysisSessionCount for the message.
+template <class W> bool HemodialysisAllotmentReached(W& w) {
+    const std::optional<std::int64_t> count = HemodialysisSessionsOverAllotment(w.PatientHospNum);
+    if (count) w.HemodialysisSessionCount = rt::PlainNumber(*count);
+    return count.has_value();
+}
+
+// The message for a chosen case rate (a code other than "1") that has no amount, index `first` checked
+// first; "" when every chosen case rate has one. It would be claimed at 0.00.
+template <class W> std::string UnpricedCaseRate(const W& w, int first) {
+    const std::string codes[2] = {rt::Trim(w.txtIcdCode1.Text()), rt::Trim(w.txtIcdCode2.Text())};
+    for (int i : {first, 1 - first}) {
+        const std::string& code = codes[i];
+        if (code.empty() || code == "1") continue;
+        if (LoadCaseRateAmounts(w, i)) continue;
+        // Named as the schedule names it: the description label may still show an earlier choice.
+        const std::string description = CaseRateDescription(code);
+        const std::string name = description.empty() ? code : description + " (" + code + ")";
+        return "No amount was found for the " + std::string(i == 0 ? "first" : "second") + " case rate " +
+               name + ". Please choose a case rate that has an amount.";
+    }
+    return {};
+}
+
+// The message of the first refusal among the chosen case rates (index `first` checked first), "" when
+// none; `checked` (when given) tells whether case rate `first` is under a check at all.
+template <class W> std::string CaseRateRefusal(W& w, int first, bool* checked) {
+    if (std::string unpriced = UnpricedCaseRate(w, first); !unpriced.empty()) {
+        if (checked) *checked = true;
+        return unpriced;
+    }
+    const std::string codes[2] = {rt::Trim(w.txtIcdCode1.Text()), rt::Trim(w.txtIcdCode2.Text())};
+    for (int i : {first, 1 - first}) {
+        const std::string& code = codes[i];
+        if (code.empty() || code == "1") continue; // no case rate in this place
+        const bool hemodialysis = CaseRateFlag("IsHemodialysis", code);
+        const bool ninetyDays = CaseRateFlag("isValidate90Days", code);
+        if (i == first && checked) *checked = hemodialysis || ninetyDays;
+        if (hemodialysis && HemodialysisAllotmentReached(w))
+            return "This patient has " + w.HemodialysisSessionCount + " sessions and  allotted only " +
+                   app::Shared().HemodialysisDaysValidation + " session per year for HemoDialysis Case Rate";
+        if (ninetyDays && SameCaseRateWithin90Days(w, code))
+            return "This patient has previous confinement w/in 90 days and has same Case Rate";
+    }
+    return {};
+}
+
+// The checks after a look-up. A refusal is derived from every case rate now chosen, the one just looked
+// up first: a pick that passes does not lift the refusal of the other case rate. A refusal disables Save
+// and Parts 3 and 4; when the case rate looked up was under a check that passed, both are allowed, as a
+// passing check always did, and come on unless something else still refuses them.
+template <class W> void CheckChosenCaseRate(W& w) {
+    const int lookedUp = app::Shared().CaseRateLookupActive ? 0 : 1;
+    bool checked = false;
+    const std::string refusal = CaseRateRefusal(w, lookedUp, &checked);
+    if (!refusal.empty()) {
+        w.UpdateSaveAndPrint();
+        app::ReadSnapshot::EndBeforeDialog();
+        ui::MsgBox(refusal, ui::vbInformation, "Message");
+    } else if (checked) {
+        w.AllowSaveAndPrint(true, true);
+    }
+}
+
+// Before a save or a print: false, with the reason shown, when a chosen case rate is refused.
+template <class W> bool CaseRatesMayBeClaimed(W& w) {
+    const std::string refusal = CaseRateRefusal(w, 0, nullptr);
+    if (refusal.empty()) return true;
+    w.UpdateSaveAndPrint();
+    app::ReadSnapshot::EndBeforeDialog();
+    ui::MsgBox(refusal, ui::vbInformation, "Message");
+    return false;
+}
+
+// ---- Earlier confinements ------------------------------------------------------------------------------
+
+// Another computed confinement of the patient whose benefits were used, discharged in this admission's
+// year or within 90 days before it (the admission date as lblPatInfo(1) shows it).
+template <class W> bool CheckOtherConfinement(const W& w) {
+    const auto& adm = app::Shared().PatientObject->clsAdmission;
+    const auto admitted = rt::DateTime::ParseText(rt::Trim(w.lblPatInfo(1).Caption()));
+    if (!admitted) return false;
+    return claims::ConfinedThisYearOrWithin90Days(ComputedConfinements(adm.HospitalNumber),
+                                                  {adm.IDNumber, *admitted});
+}
+
+template <class W> void LoadBenefitsList(W& w) {
+    const auto& adm = app::Shared().PatientObject->clsAdmission;
+    if (auto table = BenefitsList(adm.HospitalNumber, adm.IDNumber)) {
+        w.grdBenefits.Enabled(true);
+        w.grdBenefits.FixedCols(0); // the three columns of the result, no row headings
+        w.grdBenefits.DataSource(*table);
+    }
+    w.grdBenefits.FormatString("<IDNum |<Confinement |<ICD-Code");
+    w.grdBenefits.ColWidth(0, 1000);
+    w.grdBenefits.ColWidth(1, 2500);
+    w.grdBenefits.ColWidth(2, 1000);
+}
+
+} // namespace compute::common
