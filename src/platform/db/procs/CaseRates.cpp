@@ -185,15 +185,21 @@ std::optional<Admission> admissionOfPair(Engine& e, const ProcArgs& a) {
 const char* kBenefitUsed = "(ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + "
                            "ifnull(A.MedOR, 0)) > 0";
 
+// The current row's IDNum, AdmDate and DcrDate as an earlier claim.
+claims::EarlierClaim earlierClaimOf(const Recordset& rs) {
+    claims::EarlierClaim c;
+    c.idNum = rs.Fields("IDNum").Text();
+    if (!rs.Fields("AdmDate").IsNull()) c.admitted = rs.Fields("AdmDate").ToDate();
+    if (!rs.Fields("DcrDate").IsNull()) c.discharged = rs.Fields("DcrDate").ToDate();
+    return c;
+}
+
 // Rows of IDNum, AdmDate, DcrDate (and PatientDays, when selected) as the availment rules read them.
 std::vector<claims::EarlierClaim> earlierClaimsOf(Recordset rs) {
     std::vector<claims::EarlierClaim> claims;
     const bool recordsDays = rs.HasField("PatientDays");
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        claims::EarlierClaim c;
-        c.idNum = rs.Fields("IDNum").Text();
-        if (!rs.Fields("AdmDate").IsNull()) c.admitted = rs.Fields("AdmDate").ToDate();
-        if (!rs.Fields("DcrDate").IsNull()) c.discharged = rs.Fields("DcrDate").ToDate();
+        claims::EarlierClaim c = earlierClaimOf(rs);
         if (recordsDays && !rs.Fields("PatientDays").IsNull())
             c.days = static_cast<std::int64_t>(rs.Fields("PatientDays").ToDouble());
         claims.push_back(std::move(c));
@@ -218,31 +224,31 @@ Recordset GetConfinedDaysDiffer(Engine& e, const ProcArgs& a) {
     return Recordset({{"DaysDiffer", SqlType::Integer}}, {{rt::Value(*days)}});
 }
 
-// The patient's other computed confinements that used benefits in this admission's year or in the 90
-// days before it, latest first.
-std::string benefitsUsedSource(const std::string& columns) {
-    return "SELECT " + columns +
-           " FROM patient_data.tbPatient P JOIN main.tbMedActual A ON A.IDNum = P.IDNum "
-           "LEFT JOIN main.tbMedPatient M ON M.IDNum = P.IDNum "
-           "WHERE P.HospNum = ?1 AND P.IDNum <> ?2 AND " +
-           kBenefitUsed +
-           " AND (strftime('%Y', P.AdmDate) = strftime('%Y', ?3) "
-           "OR julianday(date(?3)) - julianday(date(P.AdmDate)) BETWEEN 0 AND 90)";
-}
-
 // Medicare..Medic_GetBenefitsList(hospital number, admission number): IDNum, Confinement, ICD-Code of each
-// confinement whose benefits the patient used (see benefitsUsedSource).
+// other computed confinement of the patient that used benefits and that the availment rule counts for this
+// admission (discharged before it, in its year or in the 90 days before it), latest first. The rows are
+// fetched as candidates and the rule decides, so that the list and the confinement notice agree.
 Recordset GetBenefitsList(Engine& e, const ProcArgs& a) {
+    std::vector<Column> columns = {
+        {"IDNum", SqlType::Text}, {"Confinement", SqlType::Text}, {"ICDCode", SqlType::Text}};
     auto adm = admissionOfPair(e, a);
-    if (!adm || adm->admDate.IsNull())
-        return Recordset(
-            {{"IDNum", SqlType::Text}, {"Confinement", SqlType::Text}, {"ICDCode", SqlType::Text}}, {});
-    return e.Query(benefitsUsedSource("P.IDNum AS IDNum, strftime('%m/%d/%Y', P.AdmDate) || ' - ' || "
-                                      "ifnull(strftime('%m/%d/%Y', P.DcrDate), '') AS Confinement, "
-                                      "coalesce(nullif(nullif(trim(A.FirstICDRVS), ''), '1'), "
-                                      "nullif(nullif(trim(M.FirstICDRVS), ''), '1'), '') AS ICDCode") +
-                       " ORDER BY P.AdmDate DESC",
-                   {adm->hospNum, adm->idNum, adm->admDate});
+    if (!adm || adm->admDate.IsNull()) return Recordset(std::move(columns), {});
+    auto rs = e.Query("SELECT P.IDNum AS IDNum, P.AdmDate, P.DcrDate, strftime('%m/%d/%Y', P.AdmDate) || "
+                      "' - ' || ifnull(strftime('%m/%d/%Y', P.DcrDate), '') AS Confinement, "
+                      "coalesce(nullif(nullif(trim(A.FirstICDRVS), ''), '1'), "
+                      "nullif(nullif(trim(M.FirstICDRVS), ''), '1'), '') AS ICDCode "
+                      "FROM patient_data.tbPatient P JOIN main.tbMedActual A ON A.IDNum = P.IDNum "
+                      "LEFT JOIN main.tbMedPatient M ON M.IDNum = P.IDNum "
+                      "WHERE P.HospNum = ?1 AND P.IDNum <> ?2 AND " +
+                          std::string(kBenefitUsed) + " ORDER BY P.AdmDate DESC",
+                      {adm->hospNum, adm->idNum});
+    const claims::Admission admission = thisAdmission(*adm);
+    std::vector<Recordset::Row> rows;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        if (!claims::ConfinedThisYearOrWithin90Days({earlierClaimOf(rs)}, admission)) continue;
+        rows.push_back({rs.Fields("IDNum"), rs.Fields("Confinement"), rs.Fields("ICDCode")});
+    }
+    return Recordset(std::move(columns), std::move(rows));
 }
 
 // Medicare..Medic_GetBenefitsAllowed(hospital number, admission number): the days of the yearly 45 left

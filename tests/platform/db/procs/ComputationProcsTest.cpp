@@ -173,6 +173,25 @@ TEST_F(EarlierConfinements, BenefitsListHoldsTheComputedConfinementsOfTheYearAnd
     EXPECT_EQ(rs.FieldCount(), 3);
 }
 
+// The list counts as the confinement notice does: from an earlier claim's discharge to this admission.
+TEST_F(EarlierConfinements, BenefitsListLeavesOutClaimsTheAvailmentRuleDoesNotCount) {
+    // Admitted before this admission but discharged after it began (same year, benefits used): no
+    // earlier availment. Still confined, likewise.
+    Seed("INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+         "('24000490', 'H1', '2024-02-25 08:00:00', '2024-03-03 10:00:00'), "
+         "('24000495', 'H1', '2024-02-28 08:00:00', NULL)");
+    Seed("INSERT INTO tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, FirstICDRVS) VALUES "
+         "('24000490', 700, 0, 0, 0, 'X03'), ('24000495', 700, 0, 0, 0, 'X04')");
+    EXPECT_EQ(Rows("Medicare..Medic_GetBenefitsList 'H1','24000500'"),
+              (std::vector<std::string>{"24000400|01/10/2024 - 01/15/2024|X01",
+                                        "24000350|12/15/2023 - 12/18/2023|A09"}));
+    // Admitted in the 90 days before this one but discharged earlier than them all: its discharge, not
+    // its admission, decides, so 24000350 counts for 24000450 (45 days) and 24000300 does not.
+    EXPECT_EQ(Rows("Medicare..Medic_GetBenefitsList 'H1','24000450'"),
+              (std::vector<std::string>{"24000400|01/10/2024 - 01/15/2024|X01",
+                                        "24000350|12/15/2023 - 12/18/2023|A09"}));
+}
+
 TEST_F(EarlierConfinements, BenefitsAllowedLeaveTheDaysNotClaimedAndTheCeilingsOfTheSchedule) {
     Seed("INSERT INTO tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, Drugs, Others) VALUES "
          "('1', 'O', '2013-01-01 00:00:00', 500, 2000, 1000), ('1', 'O', '2024-01-01 00:00:00', 800, 4500, "
