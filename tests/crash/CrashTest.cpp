@@ -139,8 +139,11 @@ TEST_F(SavesOnAFolder, AKilledSaveLeavesTheClaimWhollyOldOrWhollyNew) {
             ASSERT_EQ(child.Line(), "ready") << "kill " << k;
             std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
             child.Kill();
-            for (const auto& line : child.Rest())
-                if (line != "ready") EXPECT_EQ(line.rfind("saved ", 0), 0u) << "kill " << k << ": " << line;
+            for (const auto& line : child.Rest()) {
+                if (line != "ready") {
+                    EXPECT_EQ(line.rfind("saved ", 0), 0u) << "kill " << k << ": " << line;
+                }
+            }
         }
         const long stamp = CheckClaim();
         EXPECT_GE(stamp, last) << "kill " << k << ": a save that went through was lost";
