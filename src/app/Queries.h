@@ -13,16 +13,11 @@
 #include <string>
 
 #include "app/Utilities.h" // the small utilities that need no database
-#include "claims/AdmissionNumber.h"
 #include "platform/runtime/DateTime.h"
 
 namespace app {
 
 // ---- Admission, confinement and discharge -----------------------------------------------------------
-
-// Where an admission number says its case is kept (the claims rule, asked by the queries below).
-using claims::AdmissionKind;
-using claims::KindOfAdmission;
 
 // "mm/dd/yyyy" admission date; for "NEW" the server's current date-time as general date text; empty
 // when the admission is not found, its date is null, or the number has none of the known forms.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Queries.h"
+#include "claims/AdmissionNumber.h"
 #include "app/Shared.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -39,7 +40,7 @@ rt::DateTime dateOf(const rt::Value& v) {
 // "Patient_Data..tbPatient" for a number, "Patient_Data..tboutPatient" for everything else: the rule the
 // discharge queries use.
 bool inPatientTable(const std::string& idNum) {
-    return KindOfAdmission(idNum) == AdmissionKind::InPatient;
+    return claims::KindOfAdmission(idNum) == claims::AdmissionKind::InPatient;
 }
 
 std::int16_t countPeriod(const std::string& sql) {
@@ -52,27 +53,27 @@ std::int16_t countPeriod(const std::string& sql) {
 
 std::string GetAdmissionDate(const std::string& idNum) {
     std::string sql;
-    switch (KindOfAdmission(idNum)) {
-    case AdmissionKind::InPatient:
+    switch (claims::KindOfAdmission(idNum)) {
+    case claims::AdmissionKind::InPatient:
         sql = "Select isnull(Convert(Varchar(10), AdmDate, 101),'') AdmDate from patient_data..tbpatient "
               "where IDNum = " +
               db::Quote(idNum);
         break;
-    case AdmissionKind::OutPatient:
+    case claims::AdmissionKind::OutPatient:
         sql = "Select isnull(Convert(Varchar(10), AdmDate, 101),'') AdmDate from patient_data..tboutpatient "
               "where IDNum = " +
               db::Quote(idNum);
         break;
-    case AdmissionKind::DirectFiler:
+    case claims::AdmissionKind::DirectFiler:
         sql = "Select isnull(Convert(Varchar(10), AdmDate, 101),'') AdmDate from medicare..tbmedpatient "
               "where IDNum = " +
               db::Quote(idNum);
         break;
-    case AdmissionKind::New: {
+    case claims::AdmissionKind::New: {
         auto rs = Connection().Open("Select Getdate() as AdmDate from Medicare..tbMedHospital");
         return rs.IsEOF() ? "" : generalDate(rs.Fields("AdmDate"));
     }
-    case AdmissionKind::Unknown:
+    case claims::AdmissionKind::Unknown:
         // No table holds such a number: nothing to ask.
         return "";
     }
@@ -105,7 +106,7 @@ std::string GetConfinementPeriod(const std::string& idNum) {
 }
 
 bool IsDateAfter(rt::DateTime first, rt::DateTime second, const std::string& idNum) {
-    if (KindOfAdmission(idNum) == AdmissionKind::InPatient) return first > second;
+    if (claims::KindOfAdmission(idNum) == claims::AdmissionKind::InPatient) return first > second;
     return first >= second.DatePart();
 }
 

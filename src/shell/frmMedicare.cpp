@@ -12,6 +12,7 @@
 #include "app/frmPassword.h"
 #include "app/frmSplash.h"
 #include "app/frmStandBy.h"
+#include "claims/AdmissionNumber.h"
 #include "claims/Availment.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -827,7 +828,7 @@ void frmMedicare::mnuAutomaticComputation_Click() {
         idNum = CurrentCell(flexMSHList(3), 1);
         // The row's own admission decides: the patient-type option may have changed since the list was
         // loaded (or the list may hold both kinds).
-        inPatient = app::KindOfAdmission(rt::Trim(idNum)) == app::AdmissionKind::InPatient;
+        inPatient = claims::KindOfAdmission(rt::Trim(idNum)) == claims::AdmissionKind::InPatient;
         break;
     }
     if (idNum.empty()) return;

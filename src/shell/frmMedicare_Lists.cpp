@@ -645,9 +645,9 @@ void frmMedicare::chkTreatment_Click(ui::CheckBox& box, const char* column) {
     const int tab = ssTabMed.Tab();
     if (tab == 2) return;
     const std::string id = GetIDNUM();
-    const app::AdmissionKind kind = app::KindOfAdmission(rt::Trim(id));
-    const char* table = kind == app::AdmissionKind::InPatient    ? "Patient_Data..tbPatient"
-                        : kind == app::AdmissionKind::OutPatient ? "Patient_Data..tbOutPatient"
+    const claims::AdmissionKind kind = claims::KindOfAdmission(rt::Trim(id));
+    const char* table = kind == claims::AdmissionKind::InPatient    ? "Patient_Data..tbPatient"
+                        : kind == claims::AdmissionKind::OutPatient ? "Patient_Data..tbOutPatient"
                                                                  : nullptr;
     if (!table || rt::Trim(id).empty()) return;
     const bool ticked = box.Value() == ui::vbChecked;
@@ -669,9 +669,9 @@ void frmMedicare::flexMSHList_GotFocus(int) {
     WorkIdNum = rt::Trim(GetIDNUM());
     // The tags are kept with the admission, in-patient or out-patient by its number (the Computed and
     // Posted lists hold both kinds); an admission without a row shows none, never the last patient's.
-    const app::AdmissionKind kind = app::KindOfAdmission(WorkIdNum);
-    const char* table = kind == app::AdmissionKind::InPatient    ? "Patient_Data..tbPatient"
-                        : kind == app::AdmissionKind::OutPatient ? "Patient_Data..tbOutPatient"
+    const claims::AdmissionKind kind = claims::KindOfAdmission(WorkIdNum);
+    const char* table = kind == claims::AdmissionKind::InPatient    ? "Patient_Data..tbPatient"
+                        : kind == claims::AdmissionKind::OutPatient ? "Patient_Data..tbOutPatient"
                                                                  : nullptr;
     bool hemo = false, chemo = false, radio = false, record = false;
     if (table && !WorkIdNum.empty()) {

@@ -5,6 +5,7 @@
 
 #include "QueriesFixture.h"
 #include "app/Queries.h"
+#include "claims/AdmissionNumber.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 
@@ -69,7 +70,7 @@ TEST_F(AdmissionQueries, ANewRecordIsDatedNow) {
     ASSERT_TRUE(d.has_value()) << text;
     EXPECT_GE(*d, before.AddDays(-1).DatePart());
     EXPECT_LE(*d, rt::Now());
-    EXPECT_EQ(KindOfAdmission("NEW"), AdmissionKind::New);
+    EXPECT_EQ(claims::KindOfAdmission("NEW"), claims::AdmissionKind::New);
 }
 
 TEST_F(AdmissionQueries, DischargeDateIsKeptAndClearedOnEveryCall) {

@@ -2,6 +2,7 @@
 
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "claims/AdmissionNumber.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -77,7 +78,7 @@ void PrintCharges(const std::string& idNum) {
     c.Execute("Medic_ChargesClearTable " + args);
     // The bill lines are where the admission number says: an out-patient computed here (the
     // emergency-room case) has them in the out-patient bill.
-    if (app::KindOfAdmission(rt::Trim(idNum)) == app::AdmissionKind::InPatient)
+    if (claims::KindOfAdmission(rt::Trim(idNum)) == claims::AdmissionKind::InPatient)
         c.Execute("Medic_ChargesPatient " + args);
     else
         c.Execute("Medic_ChargesPatientOP " + args);
