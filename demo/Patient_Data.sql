@@ -218,3 +218,29 @@ INSERT INTO tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES
     ('24000165', 'PNEUMONIA IN THE ELDERLY, MODERATE RISK', 'PNEUMONIA, UNSPECIFIED ORGANISM'),
     ('24000166', 'DENGUE FEVER WITH WARNING SIGNS', 'DENGUE HAEMORRHAGIC FEVER'),
     ('24000167', 'PNEUMONIA', 'PNEUMONIA, UNSPECIFIED ORGANISM');
+
+-- What the medical-records office recorded of the computation's admissions and of the entry window's: the
+-- coded diagnoses ("IC&D" of the computation window, "&Medical Records Diagnosis" of the entry window) and
+-- the written and coded procedures ("IC&P", "&Medical Records Procedures").
+INSERT INTO tbPatientDiagnosis (IDNum, DiagOrder, ICDCode, Diagnosis) VALUES
+    ('24000160', 1, 'J18.9', 'PNEUMONIA, UNSPECIFIED ORGANISM'),
+    ('24000161', 1, 'K80.2', 'CHOLELITHIASIS'),
+    ('24000161', 2, 'A09', 'ACUTE GASTROENTERITIS'),
+    ('24000162', 1, 'N18.5', 'CHRONIC KIDNEY DISEASE, STAGE 5'),
+    ('24000162', 2, 'I10', NULL);
+
+UPDATE tbPatientHistory SET Procedures = 'APPENDECTOMY UNDER SPINAL ANESTHESIA, 02/11/2024'
+    WHERE IDNum = '24000098';
+UPDATE tbPatientHistory SET Procedures = 'LAPAROSCOPIC CHOLECYSTECTOMY, 03/02/2024'
+    WHERE IDNum IN ('24000150', '24000161');
+UPDATE tbPatientHistory SET Procedures = 'HEMODIALYSIS, 3 SESSIONS' WHERE IDNum = '24000162';
+UPDATE tbOutPatientHistory SET Procedures = 'EXCISION OF FIBROADENOMA, LEFT BREAST' WHERE IDNum = 'P24000531';
+
+INSERT INTO tbPatientProcedure (IDNum, ProcOrder, RVSCode, Description) VALUES
+    ('24000098', 1, '44950', 'APPENDECTOMY'),
+    ('24000150', 1, '47562', 'LAPAROSCOPY, SURGICAL; CHOLECYSTECTOMY'),
+    ('24000161', 1, '47562', 'LAPAROSCOPY, SURGICAL; CHOLECYSTECTOMY'),
+    ('24000162', 1, '90935', 'HEMODIALYSIS PROCEDURE WITH SINGLE PHYSICIAN EVALUATION'),
+    ('24000162', 2, '90935', ''),
+    ('24000162', 3, '90935', 'HEMODIALYSIS PROCEDURE, SECOND SESSION'),
+    ('P24000531', 1, '19120', 'EXCISION OF CYST, FIBROADENOMA OR OTHER BENIGN TUMOR OF BREAST');

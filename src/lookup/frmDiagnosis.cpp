@@ -35,6 +35,9 @@ frmDiagnosis::frmDiagnosis() : ui::Form("frmDiagnosis") {
 
 void frmDiagnosis::Form_Load() {
     const std::string a = rt::Trim(idNum_);
+    // The window is reused: nothing of the admission shown before may stay.
+    txtAdmDx.Text("");
+    txtDiagnosis.Text("");
     txtICD.Text("");
     for (int i = 0; i < 6; ++i)
         ICD[i] = ICDDesc[i] = Diag[i] = "";

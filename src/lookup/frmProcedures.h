@@ -1,7 +1,7 @@
 #pragma once
-// "Procedures from Medical Records": the written and coded procedures of an admission. The computation
-// windows set IdNum and show it modally; it changes nothing and returns nothing. For now it only carries
-// its opener's admission number and closes; the procedures come with the pickers.
+// "Procedures from Medical Records": the written and coded procedures that the medical-records office
+// recorded for an admission. The opener sets IdNum and shows it modally; it changes nothing and returns
+// nothing.
 #include <string>
 
 #include "platform/ui/Ui.h"
@@ -12,12 +12,18 @@ class frmProcedures : public ui::Form {
 public:
     frmProcedures();
 
+    ui::Frame Frame1{*this, "Frame1"};
+    ui::TextBox txtWrittenProc{Frame1, "txtWrittenProc"};
+    ui::Frame Frame2{*this, "Frame2"};
+    ui::TextBox txtICDProc{Frame2, "txtICDProc"};
     ui::CommandButton cdmClose{*this, "cdmClose"};
 
     const std::string& IdNum() const { return idNum_; }
     void IdNum(const std::string& value) { idNum_ = value; }
 
 private:
+    void Form_Load() override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
     void cdmClose_Click() { Unload(); }
     std::string idNum_;
 };

@@ -1,12 +1,14 @@
 // The claim's viewers: "List" shows the member's confinements in other hospitals; "IC&D" the diagnoses
-// medical records coded.
+// medical records coded, "IC&P" the procedures they recorded; the admission diagnosis on its own.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "lookup/frmAdmDiagnosis.h"
 #include "lookup/frmDiagnosis.h"
 #include "lookup/frmListOtherHospital.h"
+#include "lookup/frmProcedures.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 #include "support/WindowFixture.h"
@@ -28,10 +30,10 @@ protected:
     }
     // Shows the viewer on the admission modally, as the computation windows do; `look` runs while it is
     // open.
-    void ShowOn(const std::function<void(W&)>& look) {
+    void ShowOn(const std::function<void(W&)>& look, const std::string& idNum = "24990001") {
         this->desk.template OnModal<W>(this->Window().Name(), look);
         auto& w = this->Window();
-        w.IdNum("24990001");
+        w.IdNum(idNum);
         w.Show(ui::vbModal);
         EXPECT_TRUE(this->desk.Done()) << this->desk.Pending();
     }
@@ -39,6 +41,8 @@ protected:
 
 using OtherHospitals = ViewerTest<lookup::frmListOtherHospital>;
 using Diagnoses = ViewerTest<lookup::frmDiagnosis>;
+using Procedures = ViewerTest<lookup::frmProcedures>;
+using AdmissionDiagnosis = ViewerTest<lookup::frmAdmDiagnosis>;
 
 TEST_F(OtherHospitals, ShowTheMembersConfinements) {
     Seed("INSERT INTO tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, HospitalName, "
@@ -72,6 +76,137 @@ TEST_F(Diagnoses, ShowWhatMedicalRecordsCoded) {
         EXPECT_EQ(f.Diag[1], "PNEUMONIA");
         f.cdmClose.UserClick();
     });
+}
+
+TEST_F(Diagnoses, SevenCodedDiagnosesShowAllAndHandOverTheFirstFive) {
+    std::string rows;
+    for (int k = 1; k <= 7; ++k)
+        rows += std::string(k > 1 ? ", " : "") + "('24990001', " + std::to_string(k) + ", 'C" +
+                std::to_string(k) + "', ' DX " + std::to_string(k) + " ')";
+    Seed("INSERT INTO tbPatientDiagnosis (IDNum, DiagOrder, ICDCode, Diagnosis) VALUES " + rows);
+    ShowOn([](lookup::frmDiagnosis& f) {
+        EXPECT_EQ(f.txtICD.Text(), "DX 1\r\nDX 2\r\nDX 3\r\nDX 4\r\nDX 5\r\nDX 6\r\nDX 7\r\n");
+        f.cdmClose.UserClick();
+    });
+    // Read after the window has closed, as the entry windows read them.
+    auto& f = Window();
+    EXPECT_FALSE(f.IsLoaded());
+    EXPECT_EQ(f.ICD1(), "C1");
+    EXPECT_EQ(f.ICD5(), "C5");
+    EXPECT_EQ(f.Diag1(), ""); // coded, but no history row: the splitter gets an empty text
+}
+
+TEST_F(Diagnoses, NullColumnsOpenAsEmptyTexts) {
+    Seed("INSERT INTO tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES ('24990001', NULL, NULL);"
+         "INSERT INTO tbPatientDiagnosis (IDNum, DiagOrder, ICDCode, Diagnosis) VALUES "
+         "('24990001', 1, NULL, NULL), ('24990001', 2, 'J18.9', NULL);");
+    ShowOn([](lookup::frmDiagnosis& f) {
+        EXPECT_EQ(f.txtAdmDx.Text(), "");
+        EXPECT_EQ(f.txtDiagnosis.Text(), "");
+        // A coded row without a text of its own shows the code's description from the ICD-10 master.
+        EXPECT_EQ(f.txtICD.Text(), "\r\nPNEUMONIA, UNSPECIFIED ORGANISM\r\n");
+        EXPECT_EQ(f.ICD1(), "");
+        EXPECT_EQ(f.ICD2(), "J18.9");
+        EXPECT_EQ(f.ICDDesc2(), "PNEUMONIA, UNSPECIFIED ORGANISM");
+        EXPECT_EQ(f.Diag1(), "");
+        f.PressKey(ui::vbKeyEscape); // Esc closes it
+    });
+    EXPECT_FALSE(Window().IsLoaded());
+}
+
+TEST_F(Diagnoses, ASecondAdmissionKeepsNothingOfTheFirst) {
+    Seed("INSERT INTO tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES ('24990001', 'FEVER', "
+         "'PNEUMONIA');"
+         "INSERT INTO tbPatientDiagnosis (IDNum, DiagOrder, ICDCode, Diagnosis) VALUES "
+         "('24990001', 1, 'J18.9', 'PNEUMONIA');");
+    ShowOn([](lookup::frmDiagnosis& f) { f.cdmClose.UserClick(); });
+    ASSERT_EQ(Window().ICD1(), "J18.9");
+    ShowOn(
+        [](lookup::frmDiagnosis& f) {
+            EXPECT_EQ(f.txtAdmDx.Text(), "");
+            EXPECT_EQ(f.txtDiagnosis.Text(), "");
+            EXPECT_EQ(f.txtICD.Text(), "");
+            f.cdmClose.UserClick();
+        },
+        "24990002");
+    EXPECT_EQ(Window().ICD1(), "");
+    EXPECT_EQ(Window().ICDDesc1(), "");
+    EXPECT_EQ(Window().Diag1(), "");
+}
+
+TEST_F(Procedures, ShowTheWrittenAndTheCodedOnesSkippingBlankDescriptions) {
+    Seed("INSERT INTO tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis, Procedures) VALUES "
+         "('24990001', 'RUQ PAIN', 'CHOLELITHIASIS', 'LAP CHOLE; IOC');"
+         "INSERT INTO tbPatientProcedure (IDNum, ProcOrder, RVSCode, Description) VALUES "
+         "('24990001', 1, '47562', ' LAPAROSCOPIC CHOLECYSTECTOMY '), ('24990001', 2, '74300', '  '), "
+         "('24990001', 3, '74300', NULL), ('24990001', 4, '74300', 'CHOLANGIOGRAPHY');");
+    ShowOn(
+        [](lookup::frmProcedures& f) {
+            EXPECT_EQ(f.Caption(), "Procedures from Medical Records");
+            EXPECT_EQ(f.txtWrittenProc.Text(), "LAP CHOLE; IOC");
+            EXPECT_EQ(f.txtICDProc.Text(), "LAPAROSCOPIC CHOLECYSTECTOMY\r\nCHOLANGIOGRAPHY\r\n");
+            f.PressKey(ui::vbKeyReturn); // Enter closes it
+        },
+        "24990001 "); // blanks around the number do not count
+    EXPECT_FALSE(Window().IsLoaded());
+}
+
+TEST_F(Procedures, WhatWasNotRecordedStaysEmpty) {
+    struct Case {
+        const char* name;
+        const char* seed;
+        const char* written;
+        const char* coded;
+    };
+    const Case cases[] = {
+        {"nothing recorded", "", "", ""},
+        {"coded only",
+         "INSERT INTO tbPatientProcedure (IDNum, ProcOrder, RVSCode, Description) VALUES "
+         "('24990001', 1, '44950', 'APPENDECTOMY');",
+         "", "APPENDECTOMY\r\n"},
+        {"a history without written procedures",
+         "INSERT INTO tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis, Procedures) VALUES "
+         "('24990001', 'RLQ PAIN', 'APPENDICITIS', NULL);",
+         "", ""},
+        {"an out-patient visit's written procedures",
+         "INSERT INTO tbOutPatientHistory (IDNum, Findings, Procedures) VALUES ('24990001', 'LIPOMA', "
+         "'EXCISION OF LIPOMA');",
+         "EXCISION OF LIPOMA", ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Seed(std::string("DELETE FROM tbPatientProcedure; DELETE FROM tbPatientHistory WHERE IDNum = "
+                         "'24990001'; DELETE FROM tbOutPatientHistory WHERE IDNum = '24990001';") +
+             k.seed);
+        ShowOn([&k](lookup::frmProcedures& f) {
+            EXPECT_EQ(f.txtWrittenProc.Text(), k.written);
+            EXPECT_EQ(f.txtICDProc.Text(), k.coded);
+            f.cdmClose.UserClick();
+        });
+    }
+}
+
+TEST_F(AdmissionDiagnosis, ShowsTheAdmittingDiagnosisAndClosesOnEsc) {
+    struct Case {
+        const char* seed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"INSERT INTO tbPatientHistory (IDNum, AdmDiagnosis) VALUES ('24990001', 'FEVER, T/C DENGUE')",
+         "FEVER, T/C DENGUE"},
+        {"UPDATE tbPatientHistory SET AdmDiagnosis = NULL WHERE IDNum = '24990001'", ""},
+    };
+    for (const Case& k : cases) {
+        Seed(k.seed);
+        ShowOn(
+            [&k](lookup::frmAdmDiagnosis& f) {
+                EXPECT_EQ(f.Caption(), "Admission Diagnosis");
+                EXPECT_EQ(f.txtAdmDx.Text(), k.shown);
+                f.PressKey(ui::vbKeyEscape);
+            },
+            " 24990001 ");
+        EXPECT_FALSE(Window().IsLoaded());
+    }
 }
 
 } // namespace

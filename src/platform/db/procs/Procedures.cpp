@@ -13,6 +13,7 @@ void RegisterAllProcedures() {
     RegisterClaimProcedures();
     RegisterClaimDoctorProcedures();
     RegisterClaimDetailProcedures();
+    RegisterMedicalRecordProcedures();
     RegisterCaseRateSearchProcedures();
     RegisterComputationProcedures();
     RegisterCaseRateProcedures();

@@ -14,6 +14,7 @@ void RegisterReportTableProcedures(); // report work tables: statement of charge
 void RegisterClaimProcedures();       // the claim's member, status, footer, death and quality records
 void RegisterClaimDoctorProcedures(); // the claim's doctors and their fees
 void RegisterClaimDetailProcedures(); // diagnoses and the confinement record
+void RegisterMedicalRecordProcedures(); // written and coded procedures of the medical records
 void RegisterCaseRateSearchProcedures(); // case-rate picker searches, case-rate terms and conditions
 void RegisterComputationProcedures(); // computation save, doctors' shares, statement of account, late mark
 void RegisterCaseRateProcedures();        // case-rate amounts, earlier confinements, hemodialysis sessions

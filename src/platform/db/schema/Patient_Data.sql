@@ -158,3 +158,17 @@ CREATE INDEX IF NOT EXISTS ix_tbMaster_Lists ON tbMaster (HospNum, LastName, Fir
                                                           BirthDate);
 CREATE INDEX IF NOT EXISTS ix_tbPatient_Lists ON tbPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate);
 CREATE INDEX IF NOT EXISTS ix_tbOutPatient_Lists ON tbOutPatient (IDNum, HospNum, AdmDate, DcrDate);
+
+-- step 8
+
+-- The procedures the medical-records office records for an admission or visit: written (one text with the
+-- history) and coded (one row each, in their order).
+ALTER TABLE tbPatientHistory ADD COLUMN Procedures TEXT COLLATE SQLSRV;
+ALTER TABLE tbOutPatientHistory ADD COLUMN Procedures TEXT COLLATE SQLSRV;
+CREATE TABLE IF NOT EXISTS tbPatientProcedure (
+    IDNum       TEXT COLLATE SQLSRV,
+    ProcOrder   INTEGER,
+    RVSCode     TEXT COLLATE SQLSRV,
+    Description TEXT COLLATE SQLSRV,
+    PRIMARY KEY (IDNum, ProcOrder)
+);
