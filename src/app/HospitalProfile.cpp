@@ -60,6 +60,9 @@ bool ReadsRecordsDiagnosis() {
 bool ReadsRecordsDiagnosisCodes() {
     return ClientIs({"PWB"});
 }
+bool RereadsHistoryAfterRecordsDiagnosis() {
+    return ClientIs({"FENRAX"});
+}
 bool RereadsRecordsDiagnosis() {
     return ClientIs({"TOLVA"});
 }

@@ -34,6 +34,8 @@ bool StoresAdmittingDiagnosis();   // the admitting diagnosis is kept for the cl
 bool TracksQualityObjective();     // each save updates the quality-objective record
 // Medicines paid in cash (outside purchases) stay out of the claim's totals and print on their own.
 bool KeepsCashMedsApart();
+// The medical-records diagnosis button reads the patient's history into the grid once more.
+bool RereadsHistoryAfterRecordsDiagnosis();
 
 // ---- Computation ----
 bool DefaultsToOrdinaryCase();     // the case type starts at "Ordinary"

@@ -10,13 +10,17 @@
 #include "app/Shared.h"
 #include "entry/EntryFixture.h"
 #include "entry/acr/frmEntryACR.h"
+#include "lookup/frmDiagnosis.h"
+#include "lookup/frmProcedures.h"
 #include "platform/runtime/Text.h"
+#include "platform/suite/Pickers.h"
 #include "platform/ui/Ui.h"
+#include "support/ProcSpy.h"
 
 namespace {
 
-using entrytest::EntryLoaded;
 using entry::frmEntryACR;
+using entrytest::EntryLoaded;
 
 class EntryDiagnosisTest : public EntryLoaded {
 protected:
@@ -659,6 +663,175 @@ TEST_F(EntryDiagnosisTest, LateralityLoaderIgnoresOtherCodes) {
     EXPECT_EQ(Marks(2), (std::vector<std::string>{"", "", "X", ""}));
     EXPECT_EQ(w().geDx.TextMatrix(2, 3), "47.10");
     EXPECT_EQ(w().geDx.TextMatrix(3, 3), "");
+}
+
+// ---- The look-up buttons of the page ---------------------------------------------------------------------
+
+class DiagnosisLookUpTest : public EntryDiagnosisTest {
+protected:
+    // The clerk presses a button of the page "&2. Diagnosis" (Command1 lies on the doctors' page).
+    void Press(ui::CommandButton& b) {
+        w().stMed.Tab(&b == &w().Command1 ? 3 : 1);
+        EXPECT_TRUE(b.UserClick()) << b.Name();
+    }
+    // The clerk picks `code` in the suite's ICD-10 search ("" closes it without a choice).
+    void PickInIcdSearch(const std::string& code) {
+        desk.OnModal<suite::frmICDSearch>("frmICDSearch", [code](suite::frmICDSearch& f) {
+            if (code.empty()) {
+                f.cmdCancel.UserClick();
+                return;
+            }
+            f.txtSearch.SetFocus();
+            f.Type(code);
+            f.Type("\r");
+        });
+    }
+    // The medical records of PEÑARANDA's admission: `codes` coded diagnoses and a written final diagnosis.
+    void RecordDiagnoses(const std::vector<std::string>& codes, const std::string& finalDiagnosis) {
+        Seed("DELETE FROM tbPatientDiagnosis WHERE IDNum = '24000098'");
+        for (std::size_t k = 0; k < codes.size(); ++k)
+            Seed(
+                "INSERT INTO tbPatientDiagnosis (IDNum, DiagOrder, ICDCode, Diagnosis) VALUES ('24000098', " +
+                std::to_string(k + 1) + ", '" + codes[k] + "', 'DX')");
+        Seed("UPDATE tbPatientHistory SET FinalDiagnosis = '" + finalDiagnosis +
+             "' WHERE IDNum = '24000098'");
+    }
+    // "&Medical Records Diagnosis", the clerk closing the medical records' window.
+    void MedicalRecordsDiagnosis() {
+        desk.OnModal<lookup::frmDiagnosis>("frmDiagnosis", [](lookup::frmDiagnosis& f) {
+            EXPECT_EQ(f.IdNum(), "24000098");
+            f.cdmClose.UserClick();
+        });
+        Press(w().cmdMedDiag);
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+    std::vector<std::string> Column(int c, int from, int to) {
+        std::vector<std::string> v;
+        for (int r = from; r <= to; ++r)
+            v.push_back(w().geDx.TextMatrix(r, c));
+        return v;
+    }
+};
+
+TEST_F(DiagnosisLookUpTest, IcdSearchWritesTheChosenCodeIntoTheCurrentRow) {
+    struct Case {
+        const char* name;
+        int row;          // current row when the button is pressed
+        const char* pick; // "" closes the search without a choice
+        int written;      // row that gets the code, -1: none
+        int rowAfter;
+    };
+    const Case cases[] = {
+        {"a chosen code goes into the current row", 2, "K80.2", 2, 5},
+        {"below row 5 the current row still becomes 5", 8, "K80.2", 8, 5},
+        {"no choice changes nothing", 2, "", -1, 2},
+        {"with the title row current the code goes into row 1", 0, "K80.2", 1, 5},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        EmptyGrid();
+        w().geDx.TextMatrix(3, 1, "KEPT");
+        w().geDx.Row(k.row);
+        PickInIcdSearch(k.pick);
+        Press(w().cmdICDSearch);
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        for (int r = 0; r <= 9; ++r) {
+            const bool here = r == k.written;
+            EXPECT_EQ(w().geDx.TextMatrix(r, 2), here ? "K80.2" : (r == 0 ? "ICD-10 Code " : "")) << r;
+            if (here) EXPECT_EQ(w().geDx.TextMatrix(r, 1), "CALCULUS OF GALLBLADDER WITHOUT CHOLECYSTITIS");
+        }
+        EXPECT_EQ(w().geDx.TextMatrix(3, 1), "KEPT");
+        EXPECT_EQ(w().geDx.Row(), k.rowAfter);
+    }
+}
+
+TEST_F(DiagnosisLookUpTest, IcdDescriptionIsTheDatabasesWithoutTheBlanksAroundTheCode) {
+    testsupport::ProcSpy spy("Medic_GetICDDescription");
+    EXPECT_EQ(w().GetICDDescription("  K80.2 "), "CALCULUS OF GALLBLADDER WITHOUT CHOLECYSTITIS");
+    ASSERT_EQ(spy.calls.size(), 1u);
+    EXPECT_EQ(spy.calls[0][0].Text(), "K80.2");
+    EXPECT_EQ(w().GetICDDescription("Z99.99"), ""); // no row
+    EXPECT_EQ(w().GetICDDescription("O'NEIL"), ""); // quoted as a value, never as statement text
+    Seed("INSERT INTO tbIcdDiagMain (Code, Description) VALUES ('U07.1', NULL)");
+    EXPECT_EQ(w().GetICDDescription("U07.1"), ""); // a null description
+}
+
+TEST_F(DiagnosisLookUpTest, MedicalRecordsFillAnEmptyGridWithCodesAndSplitText) {
+    RecordDiagnoses({"K35.8", "D64.9", "I10"}, "ACUTE APPENDICITIS; ANEMIA");
+    EmptyGrid();
+    MedicalRecordsDiagnosis();
+    EXPECT_EQ(Column(2, 1, 5), (std::vector<std::string>{"K35.8", "D64.9", "I10", "", ""}));
+    EXPECT_EQ(Column(1, 1, 3), (std::vector<std::string>{"ACUTE APPENDICITIS", "ANEMIA", ""}));
+}
+
+TEST_F(DiagnosisLookUpTest, MedicalRecordsKeepTheCodesOfAGridThatHasOne) {
+    RecordDiagnoses({"K35.8", "D64.9"}, "ACUTE APPENDICITIS; ANEMIA");
+    EmptyGrid();
+    w().geDx.TextMatrix(29, 2, "J18.9"); // a code in the last row is a code too
+    MedicalRecordsDiagnosis();
+    EXPECT_EQ(Column(2, 1, 5), (std::vector<std::string>{"", "", "", "", ""}));
+    EXPECT_EQ(Column(1, 1, 2), (std::vector<std::string>{"ACUTE APPENDICITIS", "ANEMIA"}));
+}
+
+TEST_F(DiagnosisLookUpTest, MedicalRecordsFillByHospital) {
+    struct Case {
+        const char* client;
+        std::vector<std::string> texts; // column 1, rows 1 to 3
+        std::vector<std::string> codes; // column 2, rows 1 to 3
+    };
+    const Case cases[] = {
+        // Codes only: the written diagnosis stays out of the grid.
+        {"KUV", {"", "", ""}, {"K35.8", "D64.9", "I10"}},
+        // The written diagnosis carries its codes in parentheses: they replace the recorded ones row
+        // for row.
+        {"PWB", {"PNEUMONIA", "ANEMIA ", ""}, {"J18.9", "D64.9", "I10"}},
+        {"DEMO", {"PNEUMONIA (J18.9)", "ANEMIA (D64.9)", ""}, {"K35.8", "D64.9", "I10"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.client);
+        app::Shared().ClientName = k.client;
+        RecordDiagnoses({"K35.8", "D64.9", "I10"}, "PNEUMONIA (J18.9); ANEMIA (D64.9)");
+        EmptyGrid();
+        MedicalRecordsDiagnosis();
+        EXPECT_EQ(Column(1, 1, 3), k.texts);
+        EXPECT_EQ(Column(2, 1, 3), k.codes);
+    }
+}
+
+TEST_F(DiagnosisLookUpTest, OneHospitalReadsThePatientsHistoryOnceMore) {
+    // Seven recorded codes: the button hands over five, the history reading every one.
+    RecordDiagnoses({"K35.8", "D64.9", "I10", "E11.9", "J18.9", "A09", "N18.5"}, "ACUTE APPENDICITIS");
+    for (const char* client : {"DEMO", "FENRAX"}) {
+        SCOPED_TRACE(client);
+        app::Shared().ClientName = client;
+        EmptyGrid();
+        MedicalRecordsDiagnosis();
+        EXPECT_EQ(Column(2, 1, 5), (std::vector<std::string>{"K35.8", "D64.9", "I10", "E11.9", "J18.9"}));
+        EXPECT_EQ(w().geDx.TextMatrix(7, 2), std::string(client) == "FENRAX" ? "N18.5" : "");
+        EXPECT_EQ(w().geDx.TextMatrix(1, 1), "ACUTE APPENDICITIS");
+    }
+}
+
+TEST_F(DiagnosisLookUpTest, MedicalRecordsButtonFollowsWhatRecordsHold) {
+    struct Case {
+        const char* idNum;
+        bool has;
+    };
+    // Coded diagnoses, a written final diagnosis only, nothing at all.
+    for (const Case& k : std::vector<Case>{{"24000161", true}, {"24000098", true}, {"24999999", false}})
+        EXPECT_EQ(w().GetDiagnosis(k.idNum), k.has) << k.idNum;
+    EXPECT_TRUE(w().cmdMedDiag.Enabled());
+}
+
+TEST_F(DiagnosisLookUpTest, MedicalRecordsProceduresAreShownForTheClaimsAdmission) {
+    desk.OnModal<lookup::frmProcedures>("frmProcedures", [](lookup::frmProcedures& f) {
+        EXPECT_EQ(f.IdNum(), "24000098");
+        EXPECT_EQ(f.txtWrittenProc.Text(), "APPENDECTOMY UNDER SPINAL ANESTHESIA, 02/11/2024");
+        EXPECT_EQ(f.txtICDProc.Text(), "APPENDECTOMY\r\n");
+        f.cdmClose.UserClick();
+    });
+    Press(w().Command1);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
 } // namespace

@@ -21,6 +21,7 @@ frmEntryACR::frmEntryACR() : ui::Form("frmEntryACR") {
     DesignLayout();
     WireSave();
     WireDiagnosisAndDoctors();
+    WireDiagnosisLookUps();
     WireChargesMemberStatus();
     WireKeyboard();
     WirePrint(); // "&Print Form 2" and the print option's "&Print"

@@ -442,6 +442,12 @@ public:
     bool DiagnosisHasCodes = false;
     bool DiagnosisHasCodesFlag() const { return DiagnosisHasCodes; }
     void DiagnosisHasCodesFlag(bool v) { DiagnosisHasCodes = v; }
+    // Diagnosis look-ups of the page: the suite's ICD-10 search into the current row, the medical
+    // records' diagnoses into the grid, their procedures shown; the description of a code on file.
+    void cmdICDSearch_Click();
+    void cmdMedDiag_Click();
+    std::string GetICDDescription(const std::string& code); // "" when the database has none
+    void WireDiagnosisLookUps(); // the look-up buttons to their handlers (called from the constructor)
     // Doctors grid geDoctors: layout, the admission's doctors, the saved cardiologists, the savers of the
     // rows the claim object does not carry (physicians 3 and 4, cardiologists 1 to 4).
     void DoctorsGrid_Init();

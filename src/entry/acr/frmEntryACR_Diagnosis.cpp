@@ -59,6 +59,27 @@ void frmEntryACR::geDx_Click() {
     common::geDx_Click(*this);
 }
 
+void frmEntryACR::cmdICDSearch_Click() {
+    common::IcdSearchIntoGrid(*this);
+}
+
+void frmEntryACR::cmdMedDiag_Click() {
+    common::MedicalRecordsDiagnosis(*this);
+}
+
+std::string frmEntryACR::GetICDDescription(const std::string& code) {
+    return common::GetICDDescription(code);
+}
+
+void frmEntryACR::Command1_Click() {
+    common::ShowMedicalRecordsProcedures(*this);
+}
+
+void frmEntryACR::WireDiagnosisLookUps() {
+    cmdICDSearch.Click = [this] { cmdICDSearch_Click(); };
+    cmdMedDiag.Click = [this] { cmdMedDiag_Click(); };
+}
+
 void frmEntryACR::InitDiagnosisGrid() {
     common::InitDiagnosisGrid(*this);
 }

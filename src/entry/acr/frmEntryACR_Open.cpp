@@ -377,12 +377,6 @@ void frmEntryACR::Form_KeyDown(int& KeyCode, int /*Shift*/) {
         SendKeys("{TAB}");
 }
 
-void frmEntryACR::Command1_Click() {
-    // The medical-records procedures viewer belongs to the pickers; until it is built the button says so.
-    ui::MsgBox("The procedures recorded by the medical records office cannot be shown yet.",
-               ui::vbOKOnly | ui::vbInformation, "Medicare");
-}
-
 void frmEntryACR::Command3_Click() {
     fraPrint.Visible(false);
 }

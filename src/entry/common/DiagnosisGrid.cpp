@@ -51,4 +51,9 @@ int countPieces(std::string copy, bool* carriesCodes) {
     return n;
 }
 
+std::string GetICDDescription(const std::string& code) {
+    auto rs = app::Connection().Open("Medicare..Medic_GetICDDescription " + db::Quote(rt::Trim(code)));
+    return rs.IsEOF() ? std::string() : fieldText(rs, "Description");
+}
+
 } // namespace entry::common

@@ -12,6 +12,8 @@
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
+#include "lookup/frmDiagnosis.h"
+#include "lookup/frmProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -292,6 +294,59 @@ template <class Window> void GetPatientHistory(Window& w) {
             w.geDx.TextMatrix(i, 2, rt::Trim(fieldText(rs, "ICDCode")));
         }
     }
+}
+
+// ---- The look-ups of the page ---------------------------------------------------------------------------
+
+// The ICD-10 description of a code as the database has it (blanks around the code do not count); "" when
+// the database has none.
+std::string GetICDDescription(const std::string& code);
+
+// "&ICD10 Search Diagnosis": the code chosen in the suite's ICD-10 search goes into the current row with
+// the database's description of it; then row 5 becomes the current row. Closing the search without a
+// choice changes nothing.
+template <class Window> void IcdSearchIntoGrid(Window& w) {
+    auto& icd = *app::Shared().ICDSearch;
+    if (!icd.ValidateICDCode("", "Diagnosis", &app::Connection())) return;
+    // With the title row current (no data row chosen yet) the code goes into the first row, never
+    // among the column titles.
+    const int r = std::max(w.geDx.Row(), 1);
+    ensureDxRow(w.geDx, r);
+    const std::string code = icd.clsICD.ICDCode;
+    w.geDx.TextMatrix(r, 2, code);
+    w.geDx.TextMatrix(r, 1, w.GetICDDescription(code));
+    ensureDxRow(w.geDx, 5);
+    w.geDx.Row(5);
+}
+
+// "&Medical Records Diagnosis": shows what medical records recorded; a grid without any ICD-10 code takes
+// their first five codes in rows 1 to 5; the written final diagnosis is split into the grid (with its
+// codes in parentheses where the hospital writes them so), unless the hospital keeps it out.
+template <class Window> void MedicalRecordsDiagnosis(Window& w) {
+    auto& records = ui::Forms::Get<lookup::frmDiagnosis>();
+    records.IdNum(w.IdNum());
+    records.Show(ui::vbModal);
+    if (!w.WithICDCode()) {
+        for (int r = 1; r <= 5; ++r) {
+            ensureDxRow(w.geDx, r);
+            w.geDx.TextMatrix(r, 2, records.ICD[r]);
+        }
+    }
+    if (app::profile::ReadsRecordsDiagnosis()) {
+        std::string text = records.Diag1();
+        if (app::profile::ReadsRecordsDiagnosisCodes())
+            w.SplitDiagnosisWithCodes(text);
+        else
+            w.SplitDiagnosisText(text);
+    }
+    if (app::profile::RereadsHistoryAfterRecordsDiagnosis()) w.GetPatientHistory();
+}
+
+// "&Medical Records Procedures": the procedures medical records recorded, shown only.
+template <class Window> void ShowMedicalRecordsProcedures(Window& w) {
+    auto& procedures = ui::Forms::Get<lookup::frmProcedures>();
+    procedures.IdNum(w.IdNum());
+    procedures.Show(ui::vbModal);
 }
 
 template <class Window> std::string GetCaseType(Window& w) {
