@@ -798,6 +798,33 @@ TEST_F(DiagnosisLookUpTest, MedicalRecordsFillByHospital) {
     }
 }
 
+TEST_F(DiagnosisLookUpTest, MedicalRecordsWithNullsOrNothingRecorded) {
+    struct Case {
+        const char* name;
+        const char* seed;
+        std::vector<std::string> codes; // column 2, rows 1 to 3
+    };
+    const Case cases[] = {
+        {"a coded row without code or text, a null final diagnosis",
+         "INSERT INTO tbPatientDiagnosis (IDNum, DiagOrder, ICDCode, Diagnosis) VALUES "
+         "('24000098', 1, NULL, NULL), ('24000098', 2, 'D64.9', NULL);"
+         "UPDATE tbPatientHistory SET AdmDiagnosis = NULL, FinalDiagnosis = NULL WHERE IDNum = '24000098'",
+         {"", "D64.9", ""}},
+        {"nothing recorded at all", "DELETE FROM tbPatientHistory WHERE IDNum = '24000098'", {"", "", ""}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Seed("DELETE FROM tbPatientDiagnosis WHERE IDNum = '24000098'");
+        Seed(k.seed);
+        EmptyGrid();
+        w().geDx.TextMatrix(4, 1, "TYPED BY THE CLERK");
+        MedicalRecordsDiagnosis();
+        EXPECT_EQ(Column(2, 1, 3), k.codes);
+        // An empty written diagnosis splits into nothing: the clerk's text stays.
+        EXPECT_EQ(Column(1, 1, 4), (std::vector<std::string>{"", "", "", "TYPED BY THE CLERK"}));
+    }
+}
+
 TEST_F(DiagnosisLookUpTest, OneHospitalReadsThePatientsHistoryOnceMore) {
     // Seven recorded codes: the button hands over five, the history reading every one.
     RecordDiagnoses({"K35.8", "D64.9", "I10", "E11.9", "J18.9", "A09", "N18.5"}, "ACUTE APPENDICITIS");
