@@ -21,19 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The DataFolder= line of medicare.conf: its value (trimmed), or nothing.
 std::optional<std::string> ConfiguredFolder(const fs::path& programFolder) {
-    std::ifstream conf(programFolder / "medicare.conf");
-    std::string line;
-    while (std::getline(conf, line)) {
-        auto eq = line.find('=');
-        if (eq == std::string::npos) continue;
-        if (rt::UCase(rt::Trim(line.substr(0, eq))) != "DATAFOLDER") continue;
-        std::string folder = rt::Trim(line.substr(eq + 1));
-        if (folder.empty()) return std::nullopt;
-        return folder;
-    }
-    return std::nullopt;
+    return ConfigValue(programFolder, "DataFolder");
 }
 
 std::string readFile(const fs::path& file) {
@@ -232,6 +221,21 @@ fs::path DataFolderFor(const fs::path& programFolder) {
     if (!configured) return programFolder / "data";
     fs::path folder = *configured;
     return folder.is_absolute() ? folder : programFolder / folder;
+}
+
+std::optional<std::string> ConfigValue(const fs::path& programFolder, const std::string& name) {
+    std::ifstream conf(programFolder / "medicare.conf");
+    std::string line;
+    const std::string wanted = rt::UCase(name);
+    while (std::getline(conf, line)) {
+        auto eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        if (rt::UCase(rt::Trim(line.substr(0, eq))) != wanted) continue;
+        std::string value = rt::Trim(line.substr(eq + 1));
+        if (value.empty()) return std::nullopt;
+        return value;
+    }
+    return std::nullopt;
 }
 
 bool DataFolderConfigured(const fs::path& programFolder) {

@@ -2,6 +2,8 @@
 // Where the program's databases live, and the checks and the first start of a data folder.
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/db/Connection.h"
 
@@ -12,6 +14,11 @@ namespace db {
 std::filesystem::path DataFolderFor(const std::filesystem::path& programFolder);
 // Whether medicare.conf beside the program names the data folder (else it is the default data/).
 bool DataFolderConfigured(const std::filesystem::path& programFolder);
+
+// The value of a `Name=value` line of the medicare.conf beside the program (the name without regard to
+// case, blanks around both trimmed); nothing when the file, the line or the value is missing. The one
+// reader of that file.
+std::optional<std::string> ConfigValue(const std::filesystem::path& programFolder, const std::string& name);
 
 // Opens a data folder. A folder that does not exist is an error, unless seedFolder is given: then it is a
 // first start, and the folder is built whole beside its place (schema, then every *.sql file of seedFolder,

@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/suite/ClaimObject.h"
 #include "platform/suite/Component.h"
+#include "platform/suite/MemberDataClient.h"
 #include "platform/suite/Patient.h"
 
 namespace suite {
@@ -145,11 +146,5 @@ public:
 };
 class BuildFiles : public Component {}; // 10 "PRJMEDBUILDFILES"
 class RvsPicker : public Component {};  // 11 "RVSOrvane"
-
-// The on-line member-check client, created on first use.
-class MemberDataClient {
-public:
-    virtual ~MemberDataClient() = default;
-};
 
 } // namespace suite
