@@ -25,6 +25,8 @@ frmEntryACR::frmEntryACR() : ui::Form("frmEntryACR") {
     WireChargesMemberStatus();
     WireKeyboard();
     WirePrint(); // "&Print Form 2" and the print option's "&Print"
+    WireOnline();
+    WireWaiver();
 
     // Opening, closing and the page rule.
     cmdCancel.Click = [this] { cmdCancel_Click(); };

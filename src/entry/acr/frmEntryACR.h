@@ -539,6 +539,19 @@ public:
     static print::ClaimForm2PrintFunction& ClaimForm2Printer;
     void WirePrint(); // the two buttons to their handlers (called from the constructor)
 
+    // ==== On-line member check and waiver =================================================================
+    // "E-Claims": the member's number and the claim's totals to the insurer's member database through the
+    // shared member-data client; the tracking number it gives is stored on the saved claim (without
+    // dashes) and "&Print Form 2" replaces the button. No number, no change.
+    void cmdChkMDR_Click();
+    // The waiver frame: shown by "Print waiver", hidden by "&Close" (nothing stored); "&Save / Print"
+    // stores its three values on the claim row in one transaction and prints the waiver.
+    void cmdWaiver_Click();
+    void cmdSaveWaiver_Click();
+    void cmdCloseWaiver_Click();
+    void WireOnline(); // the handlers above to their controls (called from the constructor)
+    void WireWaiver();
+
     // ==== State of the shared regions (entry/common keeps it on the window) ===========================
     // Diagnosis grid.
     std::string claimPTB_;           // isPTB of the computed claim, read by GetCaseType

@@ -348,17 +348,25 @@ template <class Window> void WriteCodesTagsAndDeath(Window& w) {
         c.Execute("Medicare..Medic_Save_DeathInfo " + hosp + "," + db::Quote(s.DeathDateTime));
 }
 
-// A direct filer's waiver remark and official receipt.
-template <class Window> void WriteDirectFilerWaiver(Window& w) {
-    if (!claims::IsDirectFilerNumber(w.IdNum())) return;
+// The waiver's remark and official receipt on the claim row, as the waiver frame holds them.
+template <class Window> void WriteWaiver(Window& w) {
     db::Connection& c = app::Connection();
     const std::string where = " where IDNum = " + db::Quote(rt::Trim(w.IdNum()));
     c.Execute("Update Medicare..tbMedPatient set WaiverRamarks = " +
               db::Quote(rt::Trim(w.txtMember(9).Text())) + where);
     c.Execute("Update Medicare..tbMedPatient set WaiverORnumber = " +
               db::Quote(rt::Trim(w.txtWaiverORNumber.Text())) + where);
+    // The amount as a plain number ("10,750.50" as 10750.5): the column holds money, not the box's text.
+    const std::string amount = rt::Trim(w.txtWaiverORAmount.Text());
+    const auto value = rt::ReadAmount(amount);
     c.Execute("Update Medicare..tbMedPatient set WaiverORAmount = " +
-              db::Quote(rt::Trim(w.txtWaiverORAmount.Text())) + where);
+              db::Quote(value && !amount.empty() ? rt::PlainNumber(*value) : amount) + where);
+}
+
+// A direct filer's waiver remark and official receipt.
+template <class Window> void WriteDirectFilerWaiver(Window& w) {
+    if (!claims::IsDirectFilerNumber(w.IdNum())) return;
+    WriteWaiver(w);
 }
 
 // The writes after the claim object and the savers, in the order the claim's other readers expect them.

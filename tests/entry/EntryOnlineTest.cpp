@@ -1,0 +1,163 @@
+// "E-Claims", the on-line member check of the entry window, against a local member-data service: the
+// tracking number stored without dashes and the buttons swapped; an empty or failed answer, a service
+// that is down, a workstation without a service address and an unsaved claim store nothing and leave the
+// buttons, the wait frame and the pointer as they were.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "EntryFixture.h"
+#include "platform/suite/MemberDataClient.h"
+#include "support/LocalHttpServer.h"
+
+namespace {
+
+using entrytest::EntryFixture;
+using entrytest::frmEntryACR;
+using testsupport::LocalHttpServer;
+
+// The demo's saved in-patient claim (PEÑARANDA).
+constexpr const char* kSaved = "24000098";
+constexpr const char* kNoNumber = "The on-line member check gave no tracking number; nothing was stored.\r\n";
+
+class EntryOnline : public EntryFixture {
+protected:
+    void SetUp() override {
+        EntryFixture::SetUp();
+        app::Shared().ActivatePhase1_2 = true;
+        app::Shared().HospitalCode = "H92006789";
+        Seed("UPDATE tbMedPatient SET TrackingNumber = 'OLD123' WHERE IDNum = '24000098'");
+    }
+    void UseService(const std::string& address, long timeout = 5) {
+        app::Shared().MemberDataClient = std::make_unique<suite::MemberDataClient>(address, timeout);
+    }
+    std::string StoredTracking(const std::string& id = kSaved) {
+        return Scalar("SELECT TrackingNumber FROM Medicare..tbMedPatient WHERE IDNum = '" + id + "'");
+    }
+    // The button bar and the wait state as an unfinished check must leave them.
+    void ExpectUnchanged(frmEntryACR& w) {
+        EXPECT_TRUE(w.cmdChkMDR.Visible());
+        EXPECT_TRUE(w.cmdChkMDR.Enabled());
+        EXPECT_FALSE(w.cmdPrintClaim.Visible());
+        EXPECT_FALSE(w.fraWait.Visible());
+        EXPECT_EQ(desk.MousePointer(), ui::vbDefault);
+        EXPECT_EQ(StoredTracking(), "OLD123");
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+};
+
+TEST_F(EntryOnline, TheTrackingNumberIsStoredWithoutDashesAndPrintForm2TakesTheButtonsPlace) {
+    struct Case {
+        const char* member;
+        const char* pin;
+        const char* digits;
+    } cases[] = {{"01-234567890-1", "01-234567890-1", "012345678901"},
+                 {"01/234567890/1", "012345678901", "012345678901"}};
+    for (const Case& c : cases) {
+        LocalHttpServer server(200, "TrackingNumber=2024-0042-77\n");
+        UseService(server.Address());
+        frmEntryACR& w = OpenOn(kSaved);
+        ASSERT_TRUE(w.cmdChkMDR.Visible());
+        ASSERT_FALSE(w.cmdPrintClaim.Visible());
+        w.txtMemNumber.Text(c.member);
+        w.geCharges.TextMatrix(6, 1, "15,250.50");
+        w.geCharges.TextMatrix(6, 2, "9,000.00");
+        w.cmdChkMDR.Click();
+
+        EXPECT_EQ(StoredTracking(), "2024004277") << c.member;
+        EXPECT_FALSE(w.cmdChkMDR.Visible());
+        EXPECT_TRUE(w.cmdPrintClaim.Visible());
+        EXPECT_FALSE(w.fraWait.Visible());
+        EXPECT_EQ(desk.MousePointer(), ui::vbDefault);
+        server.Stop();
+        ASSERT_EQ(server.Bodies().size(), 1u);
+        const std::string body = server.Bodies()[0];
+        for (const std::string& field :
+             {std::string("MemberPIN=") + c.pin, std::string("MemberPINDigits=") + c.digits,
+              std::string("TotalActualCharges=15250.5"), std::string("TotalClaimAmount=9000"),
+              std::string("ClaimKind=1"), std::string("HCICode=H92006789"), std::string("User=CLERK")})
+            EXPECT_NE(body.find(field + "&"), std::string::npos) << field << " in " << body;
+        w.CloseWithoutAsking = true;
+        w.cmdCancel_Click();
+    }
+}
+
+struct FailedAnswer {
+    const char* name;
+    int status;
+    const char* body;
+    const char* reason;
+};
+const FailedAnswer kFailedAnswers[] = {
+    {"empty number", 200, "TrackingNumber=\n", "The member-data service gave no tracking number."},
+    {"only dashes", 200, "TrackingNumber=---\n", ""},
+    {"http error", 503, "Message=maintenance\n", "The member-data service refused the check (HTTP 503): maintenance"},
+};
+
+TEST_F(EntryOnline, AnAnswerWithoutATrackingNumberStoresNothingAndKeepsTheButtons) {
+    for (const FailedAnswer& f : kFailedAnswers) {
+        LocalHttpServer server(f.status, f.body);
+        UseService(server.Address());
+        frmEntryACR& w = OpenOn(kSaved);
+        desk.ExpectMsgBox(kNoNumber + std::string(*f.reason ? f.reason : "The insurer's database sent an empty answer."),
+                          ui::vbOK, "MESSAGE");
+        w.cmdChkMDR.Click();
+        SCOPED_TRACE(f.name);
+        ExpectUnchanged(w);
+        EXPECT_EQ(server.Bodies().size(), 1u);
+        w.CloseWithoutAsking = true;
+        w.cmdCancel_Click();
+    }
+}
+
+TEST_F(EntryOnline, AServiceThatIsDownStoresNothing) {
+    std::string address;
+    {
+        LocalHttpServer server(200, "TrackingNumber=1\n");
+        address = server.Address();
+    }
+    UseService(address);
+    frmEntryACR& w = OpenOn(kSaved);
+    desk.ExpectMsgBox(kNoNumber + ("The member-data service at " + address +
+                                   " did not answer: Couldn't connect to server."),
+                      ui::vbOK, "MESSAGE");
+    w.cmdChkMDR.Click();
+    ExpectUnchanged(w);
+}
+
+TEST_F(EntryOnline, RefusalsBeforeAnythingIsSent) {
+    LocalHttpServer server(200, "TrackingNumber=999\n");
+    struct Refusal {
+        const char* name;
+        std::function<void(frmEntryACR&)> arrange;
+        const char* message;
+    } cases[] = {
+        {"no service address", [this](frmEntryACR&) { UseService(""); },
+         "The on-line member check is not set up on this workstation: medicare.conf beside the program names "
+         "no member-data service (MemberDataService=). Nothing was sent or changed."},
+        {"blank days", [](frmEntryACR& w) { w.txtDays.Text(""); }, "Please check (Confinement Days)!"},
+        {"total not an amount", [](frmEntryACR& w) { w.geCharges.TextMatrix(6, 2, "9,OOO.00"); },
+         "Please check the charges: the Actual Charges and Hospital Claim totals must be amounts."},
+        {"total empty", [](frmEntryACR& w) { w.geCharges.TextMatrix(6, 1, " "); },
+         "Please check the charges: the Actual Charges and Hospital Claim totals must be amounts."},
+        {"claim not saved", [](frmEntryACR& w) { w.txtPatInfo(0).Text("24999999"); },
+         "Please save the claim first: the tracking number is kept on the saved claim."},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseService(server.Address());
+        frmEntryACR& w = OpenOn(kSaved);
+        c.arrange(w);
+        desk.ExpectMsgBox(c.message, ui::vbOK, "MESSAGE");
+        w.cmdChkMDR.Click();
+        ExpectUnchanged(w);
+        w.CloseWithoutAsking = true;
+        w.cmdCancel_Click();
+    }
+    server.Stop();
+    EXPECT_TRUE(server.Bodies().empty());
+}
+
+} // namespace
