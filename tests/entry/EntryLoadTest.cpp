@@ -665,10 +665,9 @@ TEST_F(EntryLoad, SavedOutPatientClaimFollowsItsOwnRules) {
     EXPECT_EQ(w.txtDays.Text(), "0");
     EXPECT_TRUE(w.fraCondition.Enabled());
     EXPECT_EQ(w.txtAdmDx.Text(), "");
-    for (int k = 1; k <= 5; ++k)
+    // All seven: the save writes the grid back, so a diagnosis not shown would be lost.
+    for (int k = 1; k <= 7; ++k)
         EXPECT_EQ(w.geDx.TextMatrix(k, 1), "DX " + std::to_string(k));
-    EXPECT_EQ(w.geDx.TextMatrix(6, 1), "");
-    EXPECT_EQ(w.geDx.TextMatrix(7, 1), "");
     EXPECT_EQ(w.txtPatInfo(2).Text(), "O'BRIEN");
     EXPECT_EQ(w.txtMember(0).Text(), "PEÑARANDA");
     EXPECT_EQ(w.txtEmplrNumber.Text(), "EMP-9001");
@@ -687,6 +686,36 @@ TEST_F(EntryLoad, SavedOutPatientClaimKeepsItsOwnTimesAndDischarge) {
     EXPECT_EQ(w.txtDays.Text(), "1");
     // No diagnosis on the claim: the registration's findings fill the grid.
     EXPECT_EQ(w.geDx.TextMatrix(1, 1), "URTI(J06.9)");
+}
+
+TEST_F(EntryLoad, SavedOutPatientClaimOfAnotherCounterAtTolva) {
+    // A "P" number of another out-patient counter, at the hospital that re-reads the medical records
+    // before an in-patient's diagnoses: the out-patient path reads none of them; every saved diagnosis
+    // comes with its procedure details.
+    app::Shared().ClientName = "TOLVA";
+    Seed("INSERT INTO tbOutPatient (IDNum, HospNum, AdmDate) VALUES ('P24900521', '900001', '2024-03-08 "
+         "09:15:00');"
+         "INSERT INTO tbOutPatientHistory (IDNum, Findings, DiagnosisID1) VALUES ('P24900521', 'URTI', "
+         "'J06.9');");
+    SavedClaim("P24900521", "2024-03-08 10:00:00", "2024-03-08 11:30:00");
+    for (int k = 1; k <= 7; ++k)
+        Seed("INSERT INTO tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode, RVSCode) VALUES ('P24900521', '" +
+             std::to_string(k) + "', 'DX " + std::to_string(k) + "', 'C" + std::to_string(k) + "', 'R" +
+             std::to_string(k) + "')");
+    frmEntryACR& w = OpenOn("P24900521");
+
+    EXPECT_TRUE(w.fraCondition.Enabled());
+    EXPECT_TRUE(w.dtpAdm.Enabled());
+    EXPECT_EQ(TimeOf(w.dpAdmTime.Value()), "10:00:00");
+    EXPECT_EQ(TimeOf(w.dpDcrTime.Value()), "11:30:00");
+    EXPECT_EQ(w.txtAdmDx.Text(), "FEVER, R/O DENGUE");
+    for (int k = 1; k <= 7; ++k) {
+        const std::string n = std::to_string(k);
+        EXPECT_EQ(Row(w.geDx, k, 3), (std::vector<std::string>{"DX " + n, "C" + n, "R" + n})) << k;
+    }
+    // No history line of the registration crept in before the diagnoses.
+    for (int k = 1; k < w.geDx.Rows(); ++k)
+        EXPECT_EQ(w.geDx.TextMatrix(k, 1).find("URTI"), std::string::npos) << k;
 }
 
 // ---- What an ordinary opening and save must keep --------------------------------------------------------

@@ -159,7 +159,9 @@ void frmEntryACR::LoadSavedClaim(bool outPatient) {
             const std::string time = app::GetAdmissionTime(IdNum());
             if (!time.empty()) SetPicker(dpAdmTime, time);
         }
-        if (claim.DischargeDate == "01/01/1900") {
+        // No discharge recorded: the empty date, however the claim carries it (01/01/1900, null).
+        const auto discharged = rt::DateTime::ParseText(claim.DischargeDate);
+        if (!discharged || discharged->IsEmptyDate()) {
             dtpDcr.Value(claim.AdmissionDate);
         } else {
             SetPicker(dtpDcr, claim.DischargeDate);
@@ -233,9 +235,10 @@ void frmEntryACR::LoadSavedClaim(bool outPatient) {
     }
 
     if (outPatient) {
-        // Only the first five diagnoses of an out-patient claim are shown; none: the medical records'.
+        // Every saved diagnosis is shown, as for an in-patient: the save writes the grid back, and a
+        // diagnosis left out of it would be dropped from the claim. None: the medical records'.
         if (claim.History.Diagnoses.Count() > 0)
-            LoadSavedDiagnoses(5);
+            LoadSavedDiagnoses(claim.History.Diagnoses.Count());
         else
             GetPatientHistory();
     } else {
