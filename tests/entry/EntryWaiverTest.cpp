@@ -94,6 +94,24 @@ TEST_F(EntryWaiver, SaveStoresTheThreeValuesTrimmedAndPrintsTheWaiver) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+TEST_F(EntryWaiver, AClaimNotSavedYetPrintsItsWaiverAndSaysNothingWasStored) {
+    frmEntryACR& w = Open();
+    Seed("DELETE FROM tbMedPatient WHERE IDNum = '24000098'");
+    desk.ExpectMsgBox("The claim is not saved yet: the waiver prints, but its remarks and O.R. are not stored. "
+                      "Save the claim, then save the waiver again.",
+                      ui::vbOK, "MESSAGE");
+    bool shown = false;
+    desk.OnModal<print::frmViewExport>("frmViewExport", [&](print::frmViewExport& v) {
+        shown = true;
+        EXPECT_EQ(v.strWaiverOrnumber, "0012345");
+        v.Unload();
+    });
+    w.cmdSaveWaiver.Click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(desk.MousePointer(), ui::vbDefault);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 TEST_F(EntryWaiver, RefusalsSayWhatStoppedThem) {
     struct Case {
         const char* name;

@@ -165,8 +165,8 @@ void frmEntryACR::LoadSavedClaim(bool outPatient) {
             dtpDcr.Value(claim.AdmissionDate);
         } else {
             SetPicker(dtpDcr, claim.DischargeDate);
-            const std::string time = claim.DischargeTime();
-            SetPicker(dpDcrTime, time.empty() ? claim.DischargeDate : time);
+            // A discharge time that cannot be read leaves the picker as it was.
+            SetPicker(dpDcrTime, claim.DischargeTime());
         }
     } else {
         LoadSavedDischarge();

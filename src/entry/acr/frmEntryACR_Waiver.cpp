@@ -7,6 +7,7 @@
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/ClaimSave.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
@@ -77,6 +78,14 @@ void frmEntryACR::cmdSaveWaiver_Click() {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
         return;
     }
+
+    // A claim not saved yet has no row to take the values: the waiver still prints, and the clerk knows.
+    if (app::Connection()
+            .Open("select IDNum from Medicare..tbMedPatient where IDNum = " + db::Quote(rt::Trim(IdNum())))
+            .IsEOF())
+        ui::MsgBox("The claim is not saved yet: the waiver prints, but its remarks and O.R. are not stored. "
+                   "Save the claim, then save the waiver again.",
+                   ui::vbInformation, "MESSAGE");
 
     ui::SetMousePointer(ui::vbHourglass);
     auto& view = ui::Forms::Get<print::frmViewExport>();
