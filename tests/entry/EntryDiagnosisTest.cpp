@@ -738,7 +738,9 @@ TEST_F(DiagnosisLookUpTest, IcdSearchWritesTheChosenCodeIntoTheCurrentRow) {
         for (int r = 0; r <= 9; ++r) {
             const bool here = r == k.written;
             EXPECT_EQ(w().geDx.TextMatrix(r, 2), here ? "K80.2" : (r == 0 ? "ICD-10 Code " : "")) << r;
-            if (here) EXPECT_EQ(w().geDx.TextMatrix(r, 1), "CALCULUS OF GALLBLADDER WITHOUT CHOLECYSTITIS");
+            if (here) {
+                EXPECT_EQ(w().geDx.TextMatrix(r, 1), "CALCULUS OF GALLBLADDER WITHOUT CHOLECYSTITIS");
+            }
         }
         EXPECT_EQ(w().geDx.TextMatrix(3, 1), "KEPT");
         EXPECT_EQ(w().geDx.Row(), k.rowAfter);
