@@ -590,8 +590,7 @@ TEST_F(ComputeDoctorsTest, RvsButtonTakesThePickedCodeAndUnitsAndRecomputesTheSh
     auto& w = Window();
     SetRows({{"D003", "S1", "", "", "", "", "S"}});
     desk.OnModal<lookup::frmRVS>("frmRVS", [](lookup::frmRVS& f) {
-        f.txtSearch.Text("44950");
-        f.cmdsearch.Click();
+        ASSERT_TRUE(f.tvRVS.UserClickNode("|44950_53"));
         EXPECT_EQ(f.txtDescription.Text(), "APPENDECTOMY");
         EXPECT_EQ(f.lblRUV.Caption(), "90");
         f.cmdOk.Click();
@@ -605,16 +604,23 @@ TEST_F(ComputeDoctorsTest, RvsButtonTakesThePickedCodeAndUnitsAndRecomputesTheSh
     EXPECT_EQ(g().TextMatrix(1, 3), "3600.00");
 }
 
-TEST_F(ComputeDoctorsTest, RvsPickerClosedWithoutAChoiceKeepsItsEarlierChoice) {
+TEST_F(ComputeDoctorsTest, RvsPickerClosedWithoutAChoiceLeavesTheWindowsCode) {
     Open();
     auto& w = Window();
     auto& picker = ui::Forms::Get<lookup::frmRVS>();
+    // The picker still holds an earlier claim's choice; this claim keeps its own code and units.
     picker.RVSCode = "30520";
     picker.RVSPoints = 70;
-    desk.OnModal<lookup::frmRVS>("frmRVS", [](lookup::frmRVS& f) { f.cmdExit.Click(); });
+    w.lblRVS.Caption("47562 ");
+    w.lblRUV.Caption("124 ");
+    desk.OnModal<lookup::frmRVS>("frmRVS", [](lookup::frmRVS& f) {
+        ASSERT_TRUE(f.tvRVS.UserClickNode("|30520_31"));
+        f.cmdExit.Click();
+    });
     w.cmdRUV.Click();
-    EXPECT_EQ(w.lblRVS.Caption(), "30520 ");
-    EXPECT_EQ(w.lblRUV.Caption(), "70 ");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(w.lblRVS.Caption(), "47562 ");
+    EXPECT_EQ(w.lblRUV.Caption(), "124 ");
 }
 
 TEST_F(ComputeDoctorsTest, RuvAmountLabelFollowsTheUnits) {

@@ -434,7 +434,7 @@ TEST_F(EntryDoctorsTest, UpdateOrderReloadsTheSavedDoctors) {
     std::string seen;
     desk.OnModal<lookup::frmDoctorType>("frmDoctorType", [&seen](lookup::frmDoctorType& f) {
         seen = f.IdNum;
-        f.cmdCancel.Click();
+        f.cmdUpdate.Click();
     });
     desk.ExpectMsgBox(
         "Show the doctors in their new order? Entries in the doctors grid that are not saved yet "
@@ -447,6 +447,14 @@ TEST_F(EntryDoctorsTest, UpdateOrderReloadsTheSavedDoctors) {
     EXPECT_EQ(g().TextMatrix(1, 6), "");
     EXPECT_EQ(g().TextMatrix(1, 0), "Physician 1");
     EXPECT_EQ(g().TextMatrix(4, 1), "D002");
+}
+
+TEST_F(EntryDoctorsTest, UpdateOrderCancelledLeavesTheGridAsItIs) {
+    g().TextMatrix(1, 1, "UNSAVED");
+    desk.OnModal<lookup::frmDoctorType>("frmDoctorType", [](lookup::frmDoctorType& f) { f.cmdCancel.Click(); });
+    w().cmdOrder.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(g().TextMatrix(1, 1), "UNSAVED");
 }
 
 } // namespace

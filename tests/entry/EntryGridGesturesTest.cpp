@@ -161,7 +161,7 @@ TEST_F(DoctorGestures, UpdateOrderAsksBeforeItReplacesTheGrid) {
     for (int answer : {ui::vbNo, ui::vbYes}) {
         SurgeonRow();
         desk.OnModal<lookup::frmDoctorType>("frmDoctorType",
-                                            [](lookup::frmDoctorType& f) { f.cmdCancel.Click(); });
+                                            [](lookup::frmDoctorType& f) { f.cmdUpdate.Click(); });
         desk.ExpectMsgBox(
             "Show the doctors in their new order? Entries in the doctors grid that are not saved "
             "yet will be lost.",

@@ -827,8 +827,10 @@ TEST_F(EntrySave, ServicesWindowGetsTheDoctorsGridItself) {
     desk.OnModal<lookup::frmDoctorServices>("frmDoctorServices", [&](lookup::frmDoctorServices& f) {
         EXPECT_EQ(f.IdNum, w.txtPatInfo(0).Text());
         EXPECT_EQ(f.GrdDoctors, &w.geDoctors);
-        EXPECT_EQ(f.grdDoctors.TextMatrix(1, 1), "D001");
-        f.cmdClose.UserClick();
+        EXPECT_EQ(f.geDoctors1.TextMatrix(1, 1), "D001");
+        EXPECT_TRUE(f.SSTab.TabEnabled(0));
+        EXPECT_FALSE(f.SSTab.TabEnabled(1));
+        f.cmdCancel.UserClick();
     });
     w.stMed.Tab(3);
     EXPECT_TRUE(w.cmdServicesEntry.UserClick());

@@ -193,10 +193,12 @@ template <class W> bool LoadAutomaticRUV(W& w, const std::string& admissionNumbe
 }
 
 template <class W> void cmdRUV_Click(W& w) {
-    w.lblRVS.Caption("");
-    w.lblRUV.Caption("");
     auto& picker = ui::Forms::Get<lookup::frmRVS>();
     picker.Show(ui::vbModal);
+    // Closed without a choice: the code and units shown stay, never an earlier claim's choice.
+    if (!picker.TheresSelection) return;
+    w.lblRVS.Caption("");
+    w.lblRUV.Caption("");
     w.lblRVS.Caption(rt::Trim(picker.RVSCode) + " ");
     w.lblRUV.Caption(rt::Trim(rt::Str(picker.RVSPoints)) + " ");
     ComputeRVUProfessionalFee(w);

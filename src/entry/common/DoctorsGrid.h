@@ -321,6 +321,8 @@ template <class Window> void cmdOrder_Click(Window& w) {
     auto& order = ui::Forms::Get<lookup::frmDoctorType>();
     order.IdNum = w.IdNum();
     order.Show(ui::vbModal);
+    // Nothing stored, nothing to show again: the grid keeps what the clerk entered.
+    if (!order.Updated) return;
     // The reload shows the saved doctors in their new order; what the grid holds is lost only when the
     // clerk agrees.
     if (DoctorsGridHasEntries(w) &&

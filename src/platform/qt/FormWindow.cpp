@@ -962,22 +962,85 @@ QWidget* FormWindow::CreateTreeView(ui::Control& c, QWidget* parent) {
     };
     QObject::connect(w, &QTreeWidget::itemExpanded, w, toggled);
     QObject::connect(w, &QTreeWidget::itemCollapsed, w, toggled);
+    // The widget is built again from the nodes once the current gesture is over: a tree of several
+    // thousand nodes filled node by node is drawn once, not once per node. A change of the selection
+    // alone moves the current item.
+    struct TreeSync {
+        bool pending = false;
+        QHash<QString, QTreeWidgetItem*> items;
+    };
+    auto state = std::make_shared<TreeSync>();
+    auto rebuild = [this, &t, w, state] {
+        state->pending = false;
+        if (detached_) return;
+        bool was = syncing_;
+        syncing_ = true;
+        // The same nodes as drawn (an expanded or renamed node): the items follow them in place, so the
+        // person's scroll position stays.
+        bool same = state->items.size() == t.Count();
+        for (int i = 1; same && i <= t.Count(); ++i) {
+            ui::TreeNode& n = t.Nodes(i);
+            QTreeWidgetItem* it = state->items.value(Q(n.Key()), nullptr);
+            QTreeWidgetItem* up = it ? it->parent() : nullptr;
+            same = it && (up ? up->data(0, Qt::UserRole).toString() : QString()) ==
+                             (n.Parent() ? Q(n.Parent()->Key()) : QString());
+        }
+        if (same) {
+            for (int i = 1; i <= t.Count(); ++i) {
+                ui::TreeNode& n = t.Nodes(i);
+                QTreeWidgetItem* it = state->items.value(Q(n.Key()));
+                if (it->text(0) != Q(n.Text())) it->setText(0, Q(n.Text()));
+                if (it->isExpanded() != n.Expanded()) it->setExpanded(n.Expanded());
+            }
+            ui::TreeNode* sel = t.SelectedItem();
+            if (QTreeWidgetItem* it = sel ? state->items.value(Q(sel->Key()), nullptr) : nullptr)
+                w->setCurrentItem(it);
+            syncing_ = was;
+            return;
+        }
+        w->setUpdatesEnabled(false);
+        w->clear();
+        state->items.clear();
+        QTreeWidgetItem* current = nullptr;
+        std::function<void(ui::TreeNode*, QTreeWidgetItem*)> add = [&](ui::TreeNode* n, QTreeWidgetItem* parentItem) {
+            auto* it = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(w);
+            it->setText(0, Q(n->Text()));
+            it->setData(0, Qt::UserRole, Q(n->Key()));
+            state->items.insert(Q(n->Key()), it);
+            for (ui::TreeNode* k : n->Children())
+                add(k, it);
+            it->setExpanded(n->Expanded());
+            if (n == t.SelectedItem()) current = it;
+        };
+        for (ui::TreeNode* r : t.Roots())
+            add(r, nullptr);
+        if (current) {
+            w->setCurrentItem(current);
+            w->scrollToItem(current);
+        }
+        w->setUpdatesEnabled(true);
+        syncing_ = was;
+    };
     Bind(
         c, w,
-        [&t, w](Prop) {
-            w->clear();
-            std::function<void(ui::TreeNode*, QTreeWidgetItem*)> add = [&](ui::TreeNode* n,
-                                                                           QTreeWidgetItem* parentItem) {
-                auto* it = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(w);
-                it->setText(0, Q(n->Text()));
-                it->setData(0, Qt::UserRole, Q(n->Key()));
-                for (ui::TreeNode* k : n->Children())
-                    add(k, it);
-                it->setExpanded(n->Expanded());
-                if (n == t.SelectedItem()) w->setCurrentItem(it);
-            };
-            for (ui::TreeNode* r : t.Roots())
-                add(r, nullptr);
+        [this, &t, w, state, rebuild](Prop p) {
+            if (p == Prop::Selection && !state->pending) {
+                ui::TreeNode* n = t.SelectedItem();
+                QTreeWidgetItem* it = n ? state->items.value(Q(n->Key()), nullptr) : nullptr;
+                if (it) {
+                    w->setCurrentItem(it);
+                    w->scrollToItem(it);
+                } else if (!n) {
+                    w->setCurrentItem(nullptr);
+                }
+                return;
+            }
+            if (state->pending) return;
+            state->pending = true;
+            if (w->isVisible())
+                QTimer::singleShot(0, w, rebuild);
+            else
+                rebuild();
         },
         false);
     return w;

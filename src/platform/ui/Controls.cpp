@@ -1693,9 +1693,9 @@ TreeView::TreeView(Container& parent, std::string name, int index)
     BackColor(vbWindowBackground);
 }
 TreeNode* TreeView::Find(const std::string& key) {
-    for (auto& n : nodes_)
-        if (n.key_ == key && n.owner_) return &n;
-    return nullptr;
+    if (key.empty()) return nullptr;
+    auto it = byKey_.find(key);
+    return it == byKey_.end() ? nullptr : it->second;
 }
 TreeNode& TreeView::Add(const std::string& relative, int relationship, std::string key, std::string text) {
     touch();
@@ -1711,6 +1711,7 @@ TreeNode& TreeView::Add(const std::string& relative, int relationship, std::stri
     n.key_ = std::move(key);
     n.text_ = std::move(text);
     n.index_ = static_cast<int>(nodes_.size());
+    if (!n.key_.empty()) byKey_.emplace(n.key_, &n);
     if (rel) {
         if (relationship == tvwChild) {
             n.parent_ = rel;
@@ -1731,6 +1732,7 @@ TreeNode& TreeView::Add(const std::string& relative, int relationship, std::stri
 void TreeView::Clear() {
     touch();
     nodes_.clear();
+    byKey_.clear();
     selected_ = nullptr;
     Notify(Prop::Items);
 }
@@ -1782,6 +1784,7 @@ bool TreeView::UserToggleNode(const std::string& key) {
 void TreeView::RestoreDesign() {
     Control::RestoreDesign();
     nodes_.clear();
+    byKey_.clear();
     selected_ = nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/runtime/DateTime.h"
@@ -821,6 +822,8 @@ public:
 private:
     friend class TreeNode;
     std::deque<TreeNode> nodes_;
+    // Nodes by key: a tree of several thousand nodes is filled and searched without walking it.
+    std::unordered_map<std::string, TreeNode*> byKey_;
     TreeNode* selected_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 // The doctors of a claim: the list the entry windows place into their doctors grid, the fees, the
-// doctors of one role with their details, and the writers of the physician and cardiologist slots.
+// doctors of one role with their details, the writers of the physician and cardiologist slots, the
+// doctors' order and types, and the doctors' out-patient service dates.
 //
 // A doctor's type is the role letter (P physician, S surgeon, C cardiologist, A anesthesiologist) with
 // the rank after the first ("P", "P2", "P3", "P4"). The claim's doctors are in tbMedDoctors; before the
@@ -186,6 +187,68 @@ Recordset SaveCardiologistInfo(Engine& e, const ProcArgs& a) {
     return saveSlot(e, a, "Medic_SaveCardiologistInfo", 'C', 3);
 }
 
+// The order number (1..12) the doctor-order window shows for a type: P, S, A, then P2, S2, A2 and so on up
+// to A4; null for a type without one (the cardiologists).
+const char* kOrderOfType =
+    "CASE upper(trim(ifnull(DocType, ''))) WHEN 'P' THEN '1' WHEN 'S' THEN '2' WHEN 'A' THEN '3' "
+    "WHEN 'P2' THEN '4' WHEN 'S2' THEN '5' WHEN 'A2' THEN '6' WHEN 'P3' THEN '7' WHEN 'S3' THEN '8' "
+    "WHEN 'A3' THEN '9' WHEN 'P4' THEN '10' WHEN 'S4' THEN '11' WHEN 'A4' THEN '12' END";
+
+// Medicare..Medic_GetDoctorType(admission number): the claim's doctors (before the claim is saved, the
+// computation's) with name, actual fee, insurer's share and current order number, by order number.
+Recordset GetDoctorType(Engine& e, const ProcArgs& a) {
+    std::string idNum = Trimmed(a, 0);
+    auto columns = [](const char* table, const char* code) {
+        return std::string("SELECT trim(") + code + ") AS DoctorID, coalesce(nullif(" +
+               (std::string(table) == "tbMedDoctors" ? "DoctorName" : "NULL") + ", ''), fn_GetDrName(trim(" + code +
+               ")), '') AS DoctorName, CAST(ifnull(ActualPF, 0) AS REAL) AS Amount, "
+               "CAST(ifnull(MedicarePF, 0) AS REAL) AS Medicare, " +
+               kOrderOfType + " AS OrderNum FROM main." + table + " WHERE IDNum = ?1 AND trim(ifnull(" + code +
+               ", '')) <> '' ORDER BY CAST(OrderNum AS INTEGER) IS NULL, CAST(OrderNum AS INTEGER), rowid";
+    };
+    auto saved = e.Query(columns("tbMedDoctors", "DocCode"), {idNum});
+    if (!saved.IsEOF()) return saved;
+    return e.Query(columns("tbMedActualDoctor", "DoctorID"), {idNum});
+}
+
+// Medicare..Medic_UpdateDoctorType(admission number, doctor ID, type code, order number): the doctor's
+// type on the claim and on the admission's computation, wherever the doctor is recorded.
+Recordset UpdateDoctorType(Engine& e, const ProcArgs& a) {
+    procsupport::ExpectArguments(a, 4, "Medic_UpdateDoctorType");
+    std::string idNum = Trimmed(a, 0), code = Trimmed(a, 1), type = rt::UCase(Trimmed(a, 2));
+    if (idNum.empty() || code.empty() || type.empty()) return nothing();
+    e.Exec("UPDATE main.tbMedDoctors SET DocType = ?3 WHERE IDNum = ?1 AND trim(DocCode) = ?2",
+           {idNum, code, type});
+    e.Exec("UPDATE main.tbMedActualDoctor SET DocType = ?3 WHERE IDNum = ?1 AND trim(DoctorID) = ?2",
+           {idNum, code, type});
+    return nothing();
+}
+
+// Medicare..Medic_SaveOPServices(admission number, date, order number, doctor code, group number): one
+// service date of a doctor, kept under (admission, doctor, order number); a date already there is
+// replaced.
+Recordset SaveOPServices(Engine& e, const ProcArgs& a) {
+    const char* name = "Medic_SaveOPServices";
+    procsupport::ExpectArguments(a, 5, name);
+    std::string idNum = Trimmed(a, 0), code = Trimmed(a, 3);
+    auto date = procsupport::DateArg(a, 1, name);
+    const std::string orderText = Trimmed(a, 2), groupText = Trimmed(a, 4);
+    const double order = rt::Val(orderText), group = groupText.empty() ? 1 : rt::Val(groupText);
+    if (order < 1 || order != static_cast<int>(order) || !rt::IsNumeric(orderText))
+        throw Error("Conversion failed when converting the varchar value '" + orderText + "' to data type int.",
+                    name);
+    if (idNum.empty() || code.empty()) return nothing();
+    std::vector<rt::Value> p{idNum, code, static_cast<int>(order), procsupport::DateValue(date),
+                             static_cast<int>(group)};
+    procsupport::UpdateOrInsert(e,
+                                "UPDATE main.tbMedicOutDischarges SET DateDischarges = ?4, GroupNum = ?5 "
+                                "WHERE IDNum = ?1 AND DocID = ?2 AND OrderNum = ?3",
+                                "INSERT INTO main.tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, "
+                                "GroupNum) VALUES (?1, ?2, ?3, ?4, ?5)",
+                                p);
+    return nothing();
+}
+
 } // namespace
 
 void RegisterClaimDoctorProcedures() {
@@ -195,6 +258,9 @@ void RegisterClaimDoctorProcedures() {
     RegisterProcedure("Medic_DoctorInfo", DoctorInfo);
     RegisterProcedure("Medic_SavePhysicianInfo", SavePhysicianInfo);
     RegisterProcedure("Medic_SaveCardiologistInfo", SaveCardiologistInfo);
+    RegisterProcedure("Medic_GetDoctorType", GetDoctorType);
+    RegisterProcedure("Medic_UpdateDoctorType", UpdateDoctorType);
+    RegisterProcedure("Medic_SaveOPServices", SaveOPServices);
 }
 
 } // namespace db

@@ -22,6 +22,7 @@ void RegisterAllProcedures() {
     RegisterBillingStatementProcedures();
     RegisterTempActualProcedures();
     RegisterPrintTableProcedures();
+    RegisterRvsProcedures();
 }
 
 } // namespace db

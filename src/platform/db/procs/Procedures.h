@@ -23,6 +23,7 @@ void RegisterCompensableProcedures();     // the claim's compensable items
 void RegisterBillingStatementProcedures(); // billing's statement of account for the SOA reports
 void RegisterTempActualProcedures();       // tagged compensable totals of the computation grid
 void RegisterPrintTableProcedures();       // Sections III and IV work rows and their charges
+void RegisterRvsProcedures();              // the Relative Value Scale's tree and search
 
 void RegisterAllProcedures();
 

@@ -1187,3 +1187,16 @@ CREATE INDEX IF NOT EXISTS ix_tbMedComputedLog_Date ON tbMedComputedLog (IDNum, 
 -- dates), from the index alone: a fraction of the table's pages.
 CREATE INDEX IF NOT EXISTS ix_tbMedPatient_Lists ON tbMedPatient (IDNum, TransmittalNum, RefiledNum, MemberNumber,
                                                                   MemberType, HospNum, AdmDate, DcrDate);
+
+-- step 8
+
+-- The sections of the Relative Value Scale, the inner nodes of its tree: a key beginning with "_" and the
+-- key of the section it belongs to ("_0" for the scale itself). A code's section is its Parent_Key in
+-- tbMedRVS.
+CREATE TABLE IF NOT EXISTS tbMedRVSSection (
+    Node_Key    TEXT COLLATE SQLSRV,
+    Parent_Key  TEXT COLLATE SQLSRV,
+    Description TEXT COLLATE SQLSRV,
+    PRIMARY KEY (Node_Key)
+);
+CREATE INDEX IF NOT EXISTS ix_tbMedRVS_Parent ON tbMedRVS (Parent_Key);
