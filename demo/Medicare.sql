@@ -729,3 +729,20 @@ INSERT INTO tbMedRVS (Node_Key, Description, Unit, NewUnit, Parent_Key) VALUES
     ('90945', 'DIALYSIS PROCEDURE OTHER THAN HEMODIALYSIS (PERITONEAL DIALYSIS)', 12, NULL, '_101'),
     ('96413', 'CHEMOTHERAPY ADMINISTRATION, INTRAVENOUS INFUSION TECHNIQUE; UP TO 1 HOUR', 12, NULL, '_102'),
     ('96416', 'CHEMOTHERAPY ADMINISTRATION, INTRAVENOUS INFUSION; INITIATION OF PROLONGED INFUSION', 14, NULL, '_102');
+
+-- Claims waiting for a transmittal (the transmittal window's work list), fee for service: 24000061 of member
+-- type 1 (SSS, an electronic claim with its tracking number), P24000521 of type 3 (OWWA) and 24000520B of
+-- type 7 (SELF-EMPLOYED).
+INSERT INTO Medic_DumpTransmittal (IDNum, PatientName, MemberName, PackageID, TrackingNumber, isRefiled, MemberType)
+VALUES
+    ('24000061', 'FERNANDEZ, MIGUEL ROSALES', '', '1', 'ETN-24000061-01', '0', '1'),
+    ('P24000521', 'SORIANO, MILAGROS CAPISTRANO', '', '1', '', '0', '3'),
+    ('24000520B', 'AGUILAR, ROMEO SALVADOR', '', '1', '', '0', '7');
+
+-- The transmittals of the Posted list as the transmittal window records them: view "All", batch "Other".
+-- 23004410 and 23004502 went on 10/20/2023 (T2023-0012), 24000010B on 01/19/2024 (T2024-0001).
+UPDATE tbMedPatient SET TagTransmittal = 1, TransBatch = 1, BatchType = 'O'
+WHERE IDNum IN ('23004410', '23004502', '24000010B');
+
+-- The next transmittal number.
+UPDATE tbMedIndexNumber SET TransNum = 16, Sequence = 15;

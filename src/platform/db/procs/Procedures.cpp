@@ -23,6 +23,7 @@ void RegisterAllProcedures() {
     RegisterTempActualProcedures();
     RegisterPrintTableProcedures();
     RegisterRvsProcedures();
+    RegisterTransmittalProcedures();
 }
 
 } // namespace db

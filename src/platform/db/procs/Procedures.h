@@ -24,6 +24,7 @@ void RegisterBillingStatementProcedures(); // billing's statement of account for
 void RegisterTempActualProcedures();       // tagged compensable totals of the computation grid
 void RegisterPrintTableProcedures();       // Sections III and IV work rows and their charges
 void RegisterRvsProcedures();              // the Relative Value Scale's tree and search
+void RegisterTransmittalProcedures();      // transmittal records, removal log, letter hand-over, lists
 
 void RegisterAllProcedures();
 

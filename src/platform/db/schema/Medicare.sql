@@ -1200,3 +1200,15 @@ CREATE TABLE IF NOT EXISTS tbMedRVSSection (
     PRIMARY KEY (Node_Key)
 );
 CREATE INDEX IF NOT EXISTS ix_tbMedRVS_Parent ON tbMedRVS (Parent_Key);
+
+-- step 9
+-- The transmittal look-ups: the claims transmitted on a day (ordinary and refiled), and the index numbers
+-- of a day.
+CREATE INDEX IF NOT EXISTS ix_tbMedPatient_TransDate ON tbMedPatient (TransDate);
+CREATE INDEX IF NOT EXISTS ix_tbMedPatient_RefiledDate ON tbMedPatient (RefiledDate);
+CREATE INDEX IF NOT EXISTS ix_tbMedPatient_IndexNumber ON tbMedPatient (IndexNumber);
+-- A claim waits for a transmittal once (and once more as refiled): a second pick of the same claim would
+-- be listed, recorded and handed to the letter twice. Rows a folder already holds twice are kept once.
+DELETE FROM Medic_DumpTransmittal WHERE rowid NOT IN
+    (SELECT min(rowid) FROM Medic_DumpTransmittal GROUP BY IDNum, ifnull(isRefiled, ''));
+CREATE UNIQUE INDEX IF NOT EXISTS ux_Medic_DumpTransmittal ON Medic_DumpTransmittal (IDNum, isRefiled);

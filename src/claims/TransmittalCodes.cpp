@@ -1,0 +1,47 @@
+#include "claims/TransmittalCodes.h"
+
+#include "platform/runtime/Text.h"
+
+namespace claims {
+
+std::string MemberSubTypeLetter(std::string_view memberTypeText, int option) {
+    const bool hasCategory = memberTypeText == "EMPLOYED GOVERNMENT" || memberTypeText == "EMPLOYED PRIVATE" ||
+                             memberTypeText == "SSS" || memberTypeText == "GSIS";
+    if (!hasCategory) return "";
+    switch (option) {
+    case 0:
+        return "E";
+    case 1:
+        return "P";
+    case 2:
+        return rt::Trim(memberTypeText) == "GSIS" || memberTypeText == "EMPLOYED GOVERNMENT" ? "I" : "S";
+    default:
+        return "";
+    }
+}
+
+std::string BatchLetter(bool directFiling, int batchOption) {
+    if (directFiling) return "D";
+    switch (batchOption) {
+    case 0:
+        return "H";
+    case 1:
+        return "C";
+    case 2:
+        return "R";
+    case 4:
+        return "T";
+    default:
+        return "O";
+    }
+}
+
+int ViewCode(int viewOption) {
+    return viewOption >= 0 && viewOption <= 3 ? viewOption + 1 : 1;
+}
+
+bool IsFeeForServicePackage(std::string_view packageId) {
+    return packageId == "1";
+}
+
+} // namespace claims

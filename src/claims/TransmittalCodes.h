@@ -1,0 +1,29 @@
+#pragma once
+// The codes that decide which claims make one transmittal: the member sub-type letter, the batch letter
+// and the view code, each derived from the choices of the transmittal windows. They are stored on the
+// claim header (TransMemberType, BatchType, TransBatch) and compared by the transmittal look-ups, so
+// every window derives them here.
+#include <string>
+#include <string_view>
+
+namespace claims {
+
+// The member sub-type letter of the four member types that have one ("EMPLOYED GOVERNMENT",
+// "EMPLOYED PRIVATE", "SSS", "GSIS"; the text as the member-type list shows it): option 0 "Employed" E,
+// 1 "Pensioner" P, 2 the third category I for GSIS (trimmed) and EMPLOYED GOVERNMENT, else S. Any other
+// member type, or no option, gives "".
+std::string MemberSubTypeLetter(std::string_view memberTypeText, int option);
+
+// The batch letter: "Direct Filing" gives D; otherwise the batch option by its position, 0 "Hemo" H,
+// 1 "Radio Therapy" C, 2 "Chemo" R, 3 "Other" O, 4 "TP" T; no option (-1) O.
+std::string BatchLetter(bool directFiling, int batchOption);
+
+// The view code of the "View List" option: 0 "All" 1, 1 "I.P." 2, 2 "O.P." 3, 3 "Case Rate" 4; the
+// "Fee For Service" view (4) and no option give 1.
+int ViewCode(int viewOption);
+
+// Whether a package code makes a fee-for-service claim: exactly "1" (the look-ups read a missing package
+// as "1"); any other code, the empty one included, is a case-rate claim.
+bool IsFeeForServicePackage(std::string_view packageId);
+
+} // namespace claims
