@@ -232,6 +232,48 @@ bool PrintsForm2Extras() {
     return ClientIs({"GEBA"});
 }
 
+// ---- Transmittal ----
+
+bool ListsTransmittalsByCaseType() {
+    return ClientIs({"GEBA", "JOZ"});
+}
+bool MarksHemodialysisTransmittals() {
+    return ClientIs({"GEBA"});
+}
+bool ChecksTransmittalCaseTypeGroup() {
+    return ClientIs({"JOZ"});
+}
+bool GroupsTransmittalsByMemberCategory() {
+    return ClientIs({"YQB"});
+}
+bool LimitsTransmittalWorkList() {
+    return ClientIs({"JOZ", "GRUX"});
+}
+bool ShowsTransmittalClaimAmounts() {
+    return ClientIs({"FIMB"});
+}
+bool OffersEveryTransmittalBatch() {
+    return ClientIs({"PWB"});
+}
+bool OffersNewTransmit() {
+    return ClientIs({"VUQ"});
+}
+bool HidesTransmittalPicker() {
+    return ClientIs({"ZOHE"});
+}
+bool ListsHemoChemoOnPicking() {
+    return ClientIs({"TOLVA"});
+}
+bool NumbersTransmittalsByPackage() {
+    return ClientIs({"GRUX"});
+}
+bool NumbersTransmittalsByShortYear() {
+    return ClientIs({"QTRV"});
+}
+bool NumbersTransmittalsByCounterYear() {
+    return ClientIs({"TOLVA"});
+}
+
 // ---- Reports ----
 
 bool ExportsToExcel(std::int16_t whatReport, std::int16_t reportType, bool paymentRegisterByDate) {

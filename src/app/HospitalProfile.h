@@ -85,6 +85,21 @@ bool PrintsOlderHmoBlock();              // the older layout's HMO and discount 
 bool PrintsPackageFee();                 // the package flag and fee
 bool PrintsForm2Extras();                // pay options, dialysis, blood, ER, package, sessions
 
+// ---- Transmittal ----
+bool ListsTransmittalsByCaseType();      // the member-type list of the transmittal holds the case types
+bool MarksHemodialysisTransmittals();    // the work list keeps hemodialysis and member-type-5 marks
+bool ChecksTransmittalCaseTypeGroup();   // a picked claim must belong to the chosen case type
+bool GroupsTransmittalsByMemberCategory(); // the member sub-type letter chooses the transmittal too
+bool LimitsTransmittalWorkList();        // the work list shows at most ten claims
+bool ShowsTransmittalClaimAmounts();     // the list shows the member, the confinement and the amount
+bool OffersEveryTransmittalBatch();      // "Other", "Radio Therapy" and "TP" batches; I.P./O.P. are "Other"
+bool OffersNewTransmit();                // "New Transmit" starts a case-rate batch
+bool HidesTransmittalPicker();           // no "View Patient List For Transmittal"
+bool ListsHemoChemoOnPicking();          // a hemodialysis or chemo claim goes on the list as picked
+bool NumbersTransmittalsByPackage();     // separate counters for fee-for-service and case-rate numbers
+bool NumbersTransmittalsByShortYear();   // "24-16"
+bool NumbersTransmittalsByCounterYear(); // "2024-16"
+
 // ---- Reports ----
 bool ExportsToExcel(std::int16_t whatReport, std::int16_t reportType, bool paymentRegisterByDate);
 bool PreparesPart34Info();        // MedicRep_AddInfo_Part34 before Parts 3 and 4

@@ -169,6 +169,11 @@ bool HasPackage(const std::string& idNum);
 
 // The claim's tracking number from the insurer's member check; "" when none.
 std::string GetTrackingNumber(const std::string& idNum);
+// "MM/dd/yyyy" of the claim's transmittal while it is tagged for transmittal; "" when it is not (or carries
+// no date).
+std::string GetTransmittalTagDate(const std::string& idNum);
+// Whether the claim carries a transmittal date; when it does, tells the person so (with the date) first.
+bool IsAlreadyTransmitted(const std::string& idNum);
 // True when the claim has no stored hospital-claim flag; otherwise PTBFlag takes the stored one ("Y"/"N").
 bool LoadPTBFlag(const std::string& idNum);
 

@@ -8,6 +8,7 @@
 #include "entry/acr/frmEntryACR.h"
 #include "print/frmViewForm2.h"
 #include "shell/WindowCatalogue.h"
+#include "transmittal/frmTransmittalReport.h"
 
 namespace shell {
 
@@ -28,6 +29,8 @@ void RegisterWindows() {
     WindowCatalogue::Register(WindowOf<frmViewForm2>("frmViewForm2")
                                   .Property("IdNum", &frmViewForm2::IdNum)
                                   .Property("WhatReport", &frmViewForm2::WhatReport));
+    // The transmittal window: opened with no properties set.
+    WindowCatalogue::Register(WindowOf<transmittal::frmTransmittalReport>("frmTransmittalReport"));
 }
 
 } // namespace shell

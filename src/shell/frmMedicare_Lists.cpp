@@ -128,9 +128,7 @@ bool FiledFlag(const rt::Value& v) {
 } // namespace
 
 std::string GetTransmittalTagDate(const std::string& idNum) {
-    auto rs = app::Connection().Open("Medic_PatientTagForTransmittal " + db::Quote(idNum));
-    if (rs.IsEOF()) return "";
-    return TagDateText(rs.Fields("TransDate"));
+    return app::GetTransmittalTagDate(idNum);
 }
 
 bool IsClaimFiled(const std::string& idNum) {

@@ -16,6 +16,7 @@ namespace profile = app::profile;
 const std::vector<std::string> kClients = {
     "BOXIN", "DUQ",  "FENRAX", "FIMB",  "GEBA",  "GRUX", "JOZ", "JUVO", "KELVOR", "KUV",   "KV",    "LORQ",
     "PWB",   "QTRV", "RUJ",    "TANIB", "TOLVA", "VUQ",  "WEZ", "YQB",  "ZALF",   "QTRVx", "QTRVX",
+    "ZOHE",
     "DEMO", // a hospital without a branch of its own
     "qtrv", // codes are compared with their letter case
     "",     // no client code configured
@@ -98,6 +99,20 @@ const Question kQuestions[] = {
     {"PrintsOlderHmoBlock", profile::PrintsOlderHmoBlock, {"QTRVX"}},
     {"PrintsPackageFee", profile::PrintsPackageFee, {"ZALF", "QTRVx"}},
     {"PrintsForm2Extras", profile::PrintsForm2Extras, {"GEBA"}},
+    // Transmittal
+    {"ListsTransmittalsByCaseType", profile::ListsTransmittalsByCaseType, {"GEBA", "JOZ"}},
+    {"MarksHemodialysisTransmittals", profile::MarksHemodialysisTransmittals, {"GEBA"}},
+    {"ChecksTransmittalCaseTypeGroup", profile::ChecksTransmittalCaseTypeGroup, {"JOZ"}},
+    {"GroupsTransmittalsByMemberCategory", profile::GroupsTransmittalsByMemberCategory, {"YQB"}},
+    {"LimitsTransmittalWorkList", profile::LimitsTransmittalWorkList, {"JOZ", "GRUX"}},
+    {"ShowsTransmittalClaimAmounts", profile::ShowsTransmittalClaimAmounts, {"FIMB"}},
+    {"OffersEveryTransmittalBatch", profile::OffersEveryTransmittalBatch, {"PWB"}},
+    {"OffersNewTransmit", profile::OffersNewTransmit, {"VUQ"}},
+    {"HidesTransmittalPicker", profile::HidesTransmittalPicker, {"ZOHE"}},
+    {"ListsHemoChemoOnPicking", profile::ListsHemoChemoOnPicking, {"TOLVA"}},
+    {"NumbersTransmittalsByPackage", profile::NumbersTransmittalsByPackage, {"GRUX"}},
+    {"NumbersTransmittalsByShortYear", profile::NumbersTransmittalsByShortYear, {"QTRV"}},
+    {"NumbersTransmittalsByCounterYear", profile::NumbersTransmittalsByCounterYear, {"TOLVA"}},
     // Reports
     {"PreparesPart34Info", profile::PreparesPart34Info, {"GEBA", "YQB", "KV"}},
     {"ChoosesPart23ByPackage", profile::ChoosesPart23ByPackage, {"QTRV"}},

@@ -457,6 +457,8 @@ void ClaimObject::loadDoctors() {
     });
 }
 
+void ClaimObject::AddToTransmittal(const std::string&, const std::string&, const std::string&) {}
+
 void ClaimObject::RecordClaimUser(const std::string& idNum, const std::string& employeeCode) {
     connection().Execute("Update Medicare..tbMedPatient set ClaimUserID = " + db::Quote(employeeCode) +
                          " where IDNum = " + db::Quote(Key(idNum)));

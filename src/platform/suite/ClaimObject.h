@@ -334,6 +334,10 @@ public:
     // as they were. Inside a transaction of the caller it works on a savepoint of it.
     void Save();
 
+    // The claim is put on the transmittal list of that user and date ("mm/dd/yyyy"). The suite keeps
+    // nothing of its own for it: the transmittal window's list and work table are the record.
+    void AddToTransmittal(const std::string& idNum, const std::string& employeeCode, const std::string& transDate);
+
     // Records the user of the claim (the one who printed it) on the claim header.
     void RecordClaimUser(const std::string& idNum, const std::string& employeeCode);
 

@@ -1,0 +1,372 @@
+// Claims on and off the list: typing an admission number, the picker's check and its hand-over into the
+// work table, "&Delete" and "&Clear"; and the numbering operations the generation uses.
+#include <cstdio>
+
+#include "app/AuditLog.h"
+#include "app/HospitalProfile.h"
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "app/Utilities.h"
+#include "app/frmTransaction_UserValidation.h"
+#include "claims/AdmissionNumber.h"
+#include "claims/TransmittalCodes.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/ClaimObject.h"
+#include "transmittal/Numbering.h"
+#include "transmittal/frmTransmittalReport.h"
+
+namespace transmittal {
+
+namespace profile = app::profile;
+
+namespace {
+
+suite::ClaimObject& Claim() {
+    auto& obj = app::Shared().ClassMedicareObject;
+    if (!obj) throw db::Error("The claim object is not connected.", {});
+    return *obj;
+}
+
+constexpr const char* kNotInGroup = "Record does not belong in this group or you have not entered data for member.";
+
+} // namespace
+
+// ---- Putting a claim on the list ----------------------------------------------------------------------------
+
+void frmTransmittalReport::PutOnList(bool fimbColumns) {
+    const suite::ClaimObject& claim = Claim();
+    auto fill = [&](int row) {
+        flexMSHEntry.TextMatrix(row, 1, claim.IDNumber);
+        flexMSHEntry.TextMatrix(row, 2, claim.PatientName());
+        if (!fimbColumns) return;
+        const suite::ClaimMember& m = claim.Member;
+        flexMSHEntry.TextMatrix(row, 3, m.LastName + ", " + m.FirstName + " " + m.MiddleName);
+        flexMSHEntry.TextMatrix(row, 5,
+                                rt::UsDate(claim.AdmissionDate) + " - " + rt::UsDate(rt::CDate(claim.DischargeDate)));
+        flexMSHEntry.TextMatrix(row, 6, rt::PlainNumber(ClaimAmount()));
+    };
+    if (cmdAdd.Caption() != "&Add") {
+        fill(flexMSHEntry.Row());
+    } else {
+        app::SetGridSelectionColor(flexMSHEntry, false, ui::vbWindowText);
+        // A list read from the work table ends on a claim, not on an entry row: the claim goes below it
+        // rather than over it.
+        if (!rt::Trim(flexMSHEntry.TextMatrix(flexMSHEntry.Rows() - 1, 1)).empty()) flexMSHEntry.AddItem("");
+        const int last = flexMSHEntry.Rows() - 1;
+        fill(last);
+        flexMSHEntry.AddItem("");
+        flexMSHEntry.TextMatrix(last + 1, 0, std::to_string(last + 1));
+        flexMSHEntry.Row(last + 1);
+        app::SetGridSelectionColor(flexMSHEntry, true, ui::vbWindowText);
+    }
+    txtAdmNum.Text("");
+}
+
+double frmTransmittalReport::ClaimAmount() const {
+    suite::ClaimObject& claim = Claim();
+    suite::ClaimCharges& c = claim.Amounts.Charges;
+    c.LoadCharges(claim.IDNumber);
+    double total = 0;
+    for (const rt::Money& v : {c.HospitalClaimRoomBoard, c.HospitalClaimDrug, c.HospitalClaimOthers, c.HospitalClaimOR})
+        total += rt::Val(rt::Format(v, "#########0.00"));
+    return total;
+}
+
+void frmTransmittalReport::cmdAdd_Click() {
+    const std::string id = rt::Trim(txtAdmNum.Text());
+    if (id.empty()) {
+        ui::MsgBox("You should provide an Adm. # to added to the list.", ui::vbOKOnly);
+        txtAdmNum.SetFocus();
+        return;
+    }
+    if (const int k = SearchFromList(id); k > 0) {
+        ui::MsgBox(id + " is already in line number " + std::to_string(k) + ".", ui::vbInformation, "MESSAGE");
+        txtAdmNum.Text("");
+        txtAdmNum.SetFocus();
+        return;
+    }
+    suite::ClaimObject& claim = Claim();
+    if (!claim.OpenClaim(id)) {
+        ui::MsgBox("Record not found!", ui::vbInformation, "MESSAGE");
+        txtAdmNum.Text("");
+        txtAdmNum.SetFocus();
+        return;
+    }
+    if (claim.Member.MemberNumber.empty()) {
+        ui::MsgBox("Patient has no member information.  Please supply the correct information in the DATA ENTRY "
+                   "before proceeding. Patient can not be included in the transmittal for the moment.",
+                   ui::vbOKOnly);
+        return;
+    }
+    if (app::IsAlreadyTransmitted(id)) return;
+    if (rt::Trim(claim.Member.MemberType) != MemberTypeCode()) {
+        ui::MsgBox(kNotInGroup, ui::vbInformation, "MESSAGE");
+        txtAdmNum.Text("");
+        txtAdmNum.SetFocus();
+        return;
+    }
+    const bool change = cmdAdd.Caption() != "&Add";
+    PutOnList(false);
+    if (change)
+        flexMSHEntry.SetFocus();
+    else
+        txtAdmNum.SetFocus();
+    claim.AddToTransmittal(claim.IDNumber, app::EmployeeCode(), rt::UsDate(dpTransDate.Value()));
+}
+
+// ---- The picker's road ----------------------------------------------------------------------------------------
+
+void frmTransmittalReport::AddForTransmittal() {
+    const std::string id = rt::Trim(txtAdmNum.Text());
+    blnAddForTransmittal = true;
+    if (const int k = SearchFromList(id); k > 0) {
+        ui::MsgBox(id + " is already in line number " + std::to_string(k) + ".", ui::vbInformation, "MESSAGE");
+        txtAdmNum.Text("");
+        return;
+    }
+    const bool refiled = chkRefiled.Value() == ui::vbChecked;
+    if (const std::string tagged = app::GetTransmittalTagDate(id); !tagged.empty() && !refiled) {
+        ui::MsgBox("Patients already transmitted.! " + tagged, ui::vbInformation, "MESSAGE");
+        txtAdmNum.Text("");
+        blnAddForTransmittal = false;
+        return;
+    }
+    if (optAll(1).Value() && !claims::IsAllDigitsNumber(id)) {
+        ui::MsgBox("You have selected an out-patient!", ui::vbOKOnly);
+        blnAddForTransmittal = false;
+        return;
+    }
+    if (optAll(2).Value() && claims::IsAllDigitsNumber(id)) {
+        ui::MsgBox("You have selected an inpatient!", ui::vbOKOnly);
+        blnAddForTransmittal = false;
+        return;
+    }
+    // A number the claim carries from an earlier transmittal is cleared only when the claim is written into
+    // the work table (AddPatientToGrid): a claim refused or unselected here keeps it.
+    if (!Claim().OpenClaim(id)) {
+        ui::MsgBox("Record not found!", ui::vbInformation, "MESSAGE");
+        txtAdmNum.Text("");
+        blnAddForTransmittal = false;
+        return;
+    }
+    if (profile::ListsHemoChemoOnPicking() && (OptCancer(0).Value() || OptCancer(2).Value()) && optAll(0).Value()) {
+        PutOnList(false);
+        return;
+    }
+    if (profile::MarksHemodialysisTransmittals()) return;
+    if (profile::ChecksTransmittalCaseTypeGroup()) {
+        if (IsInCaseTypeGroup(MemberTypeCode(), txtAdmNum.Text())) {
+            PutOnList(false);
+        } else {
+            ui::MsgBox(kNotInGroup, ui::vbInformation, "MESSAGE");
+            blnAddForTransmittal = false;
+            txtAdmNum.Text("");
+        }
+        return;
+    }
+    PutOnList(profile::ShowsTransmittalClaimAmounts());
+}
+
+bool frmTransmittalReport::IsInCaseTypeGroup(const std::string& group, const std::string& idNum) {
+    std::string sql = "Select A.idnum from Medicare..tbMedPatient A left outer join Medicare..tbMedClaim C";
+    const std::string operation = "(exists (Select * from Station..tbORMasterFile where IdNum = A.IdNum) or "
+                                  "C.ActualOR > 0)";
+    if (group == "1")
+        sql += " on A.idnum = C.idnum where (not exists (Select * from Station..tbORMasterFile where IdNum = "
+               "A.IdNum) and C.ActualOR = 0) and A.IdNum = " +
+               db::Quote(idNum);
+    else if (group == "2")
+        sql += " on A.idnum = C.idnum left outer join medicare..tbmedactual d on d.idnum = c.idnum where " +
+               operation + " and A.IdNum = " + db::Quote(idNum) +
+               " and (a.membertype <> '5' or (isnull(d.packageid,'1') <> '1' and a.membertype = '5'))";
+    else
+        sql += " on A.idnum = C.idnum left outer join medicare..tbmedactual d on d.idnum = c.idnum where " +
+               operation + " and A.IdNum = " + db::Quote(idNum) +
+               " and isnull(d.packageid,'1') = '1' and a.membertype = '5'";
+    return !app::Connection().Open(sql).IsEOF();
+}
+
+bool frmTransmittalReport::isAdded(const std::string& idNum) {
+    // Waiting as refiled and waiting for an ordinary transmittal are two rows: the one of the Refiled box
+    // is looked for.
+    const std::string refiled = chkRefiled.Value() == ui::vbChecked ? "1" : "0";
+    auto rs = app::Connection().Open("Select * from Medicare..medic_dumptransmittal where IDNum = " +
+                                     db::Quote(idNum) + " and isnull(isRefiled,'0') = " + db::Quote(refiled));
+    return !rs.IsEOF();
+}
+
+void frmTransmittalReport::AddPatientToGrid(const std::string& idNum) {
+    suite::ClaimObject& claim = Claim();
+    if (!claim.OpenClaim(idNum)) {
+        // The claim object would still hold the claim it had before: its name must not land on this row.
+        ui::MsgBox("Record not found!", ui::vbInformation, "MESSAGE");
+        txtAdmNum.Text("");
+        return;
+    }
+    const bool refiled = chkRefiled.Value() == ui::vbChecked;
+    std::string package;
+    {
+        db::Transaction t(app::Connection());
+        if (isAdded(idNum)) {
+            t.Commit();
+            ui::MsgBox("Patient is already added.", ui::vbInformation, "MESSAGE");
+            txtAdmNum.Text("");
+            return;
+        }
+        auto rs = app::Connection().Open(
+            "Select isnull(A.TrackingNumber,'') TrackingNumber, isnull(A.MemberType,'1') MemberType, "
+            "isnull(B.PackageID,'1') PackageID from Medicare..tbMedPatient a left outer join medicare..tbmedactual "
+            "b on a.idnum = b.idnum where a.IDNum = " +
+            db::Quote(idNum));
+        std::string tracking, memberType;
+        if (!rs.IsEOF()) {
+            tracking = rs.Fields("TrackingNumber").Text();
+            memberType = rs.Fields("MemberType").Text();
+            package = rs.Fields("PackageID").Text();
+        }
+        std::string sql = "Insert into Medicare..Medic_DumpTransmittal values(" + db::Quote(idNum) + ", " +
+                          db::Quote(claim.PatientName()) + ", '', " + db::Quote(package) + ", " +
+                          db::Quote(tracking) + ", " + db::Quote(refiled ? "1" : "0") + ", " +
+                          db::Quote(MemberTypeCode());
+        if (profile::MarksHemodialysisTransmittals())
+            sql += ", " + std::string(app::IsHemodialysisOutpatient(idNum) ? "1" : "0") + "," +
+                   (rt::Trim(memberType) == "5" ? "1" : "0") + ")";
+        else
+            sql += ")";
+        // The number of an earlier transmittal goes with the claim's new place in the work table.
+        if (GetPatientTransmittalNum(idNum))
+            app::Connection().Execute(std::string("Update Medicare..tbMedPatient set ") +
+                                      (refiled ? "RefiledNum" : "TransmittalNum") + " = Null where IDNum = " +
+                                      db::Quote(idNum));
+        app::Connection().Execute(sql);
+        app::InsertLog(app::EmployeeCode(), "Added for Transmittal Report", rt::Trim(idNum));
+        t.Commit();
+    }
+    auto& flags = Flags();
+    if (!claims::IsFeeForServicePackage(package)) {
+        optTransType(2).Value(true);
+        flags.TransmittalTransType = CaseRate;
+        optAll(3).Value(true);
+    } else {
+        optTransType(1).Value(true);
+        flags.TransmittalTransType = FeeForService;
+        optAll(3).Value(false);
+    }
+}
+
+std::int16_t frmTransmittalReport::GetRow(const std::string& idNum) {
+    const std::int16_t row = SearchFromList(idNum);
+    if (row > 0) flexMSHEntry.Row(row);
+    return row;
+}
+
+// ---- Off the list ---------------------------------------------------------------------------------------------
+
+void frmTransmittalReport::cmdDelete_Click() {
+    const std::string id = rt::Trim(flexMSHEntry.TextMatrix(flexMSHEntry.Row(), 1));
+    // The entry row holds no claim: there is nothing to take off.
+    if (id.empty()) return;
+    auto& v = ui::Forms::Get<app::frmTransaction_UserValidation>();
+    v.Remarks = "Delete patient for transmittal";
+    v.txtIdnum.Text(flexMSHEntry.TextMatrix(flexMSHEntry.Row(), 1));
+    v.Show(ui::vbModal);
+    if (!app::Shared().UserValidated) return;
+    if (ui::MsgBox("Are you sure to delete?", ui::vbQuestion | ui::vbYesNo, "MESSAGE") == ui::vbNo) return;
+    const std::string r = chkRefiled.Value() == ui::vbChecked ? "1" : "0";
+    {
+        db::Transaction t(app::Connection());
+        app::Connection().Execute("Medicare..Medic_DeleteTransmittal " + db::Quote(id) + ", " + r);
+        app::Connection().Execute("Medicare..Medic_DeleteTransmittalLogs " + db::Quote(id) + "," +
+                                  db::Quote(rt::Trim(app::EmployeeCode())) + ", " + r);
+        t.Commit();
+    }
+    Flags().TransmittalTransType = ViewTransmitted;
+    optTransType_Click(ViewTransmitted);
+}
+
+void frmTransmittalReport::cmdClear_Click() {
+    // Without verification nothing is asked, and a validation refused earlier elsewhere has no say.
+    if (app::Shared().isAllowUserVerification) {
+        auto& v = ui::Forms::Get<app::frmTransaction_UserValidation>();
+        v.Remarks = "Created another batch for transmittal";
+        v.Show(ui::vbModal);
+        if (!app::Shared().UserValidated) return;
+    }
+    if (ui::MsgBox("Do you want enter another batch? Yes/No", ui::vbYesNo) != ui::vbYes) return;
+    strListMode = "NEW";
+    chkTransmitted.Value(ui::vbUnchecked);
+    if (profile::ShowsTransmittalClaimAmounts())
+        ClearGridNew();
+    else
+        ClearGrid();
+}
+
+// ---- Numbering ---------------------------------------------------------------------------------------------
+
+std::string frmTransmittalReport::TransNumber() {
+    NumberRequest r;
+    r.series = HospitalNumberSeries();
+    r.refiled = chkRefiled.Value() == ui::vbChecked;
+    r.transType = Flags().TransmittalTransType;
+    r.serverDate = app::Shared().ServerDate;
+    return TakeTransmittalNumber(app::Connection(), r);
+}
+
+bool frmTransmittalReport::CheckYear(int transYear) {
+    return transmittal::CheckYear(app::Connection(), transYear, app::Shared().ServerDate);
+}
+
+std::string frmTransmittalReport::GetTransmittalNum(const std::string& idNum) {
+    auto rs = app::Connection().Open(
+        "Select isnull(TransmittalNum,'') TransmittalNum from Medicare..tbMedPatient where IDNum = " +
+        db::Quote(idNum));
+    if (rs.IsEOF()) return "";
+    std::string number = rs.Fields("TransmittalNum").Text();
+    if (!number.empty()) strFoundTransmittalNum = number;
+    return number;
+}
+
+bool frmTransmittalReport::GetPatientTransmittalNum(const std::string& idNum) {
+    const bool refiled = chkRefiled.Value() == ui::vbChecked;
+    auto rs = app::Connection().Open(
+        std::string(refiled ? "Select IsNull(RefiledNum,'') RefiledNum" : "Select IsNull(TransmittalNum,'') TransmittalNum") +
+        " From Medicare..tbMedPatient Where IDNum = " + db::Quote(rt::Trim(idNum)));
+    if (rs.IsEOF()) return false;
+    return !rt::Trim(rs.Fields(refiled ? "RefiledNum" : "TransmittalNum").Text()).empty();
+}
+
+void frmTransmittalReport::GetIndexNumber(const std::string& idNum) {
+    auto rs = app::Connection().Open(
+        "Select IsNull(IndexNumber,'') IndexNumber From Medicare..tbMedPatient Where IDNum = " + db::Quote(idNum));
+    if (!rs.IsEOF()) strIndexNumber = rs.Fields("IndexNumber").Text();
+}
+
+std::string frmTransmittalReport::NewIndexNumber() {
+    auto rs = app::Connection().Open("Medicare..Medic_GetIndexNumber " + db::QuoteDate(dpTransDate.Value()));
+    return rs.IsEOF() ? std::string() : rs.Fields("IndexNumber").Text();
+}
+
+bool frmTransmittalReport::CheckRow() const {
+    for (int r = 1; r < flexMSHEntry.Rows(); ++r)
+        if (flexMSHEntry.Cols() > 4 && !flexMSHEntry.TextMatrix(r, 4).empty()) return true;
+    return false;
+}
+
+void frmTransmittalReport::CheckIDNum(const std::string&) {
+    numericIdNum_ = false;
+    nonNumericIdNum_ = false;
+    for (int r = 1; r < flexMSHEntry.Rows(); ++r) {
+        const std::string id = flexMSHEntry.TextMatrix(r, 1);
+        if (id.empty()) continue;
+        if (claims::IsAllDigitsNumber(id))
+            numericIdNum_ = true;
+        else
+            nonNumericIdNum_ = true;
+    }
+}
+
+} // namespace transmittal
