@@ -13,6 +13,7 @@
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "claims/TransmittalCodes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -372,19 +373,14 @@ template <class Window> bool EmployerComplete(Window& w) {
     return false;
 }
 
+// The category is stored in the letters the transmittal windows look for (one rule for both); with no option
+// chosen nobody chose a category, so the stored one stays.
 template <class Window> void UpdateTransmittalCategory(Window& w, const std::string& idNum) {
-    std::string code;
-    if (w.optOptions(0).Value()) {
-        code = "E";
-    } else if (w.optOptions(1).Value()) {
-        code = "P";
-    } else {
-        const std::string type = rt::Trim(w.cmbType.Text());
-        if (type == "SSS")
-            code = "S";
-        else if (type == "GSIS")
-            code = "I";
-    }
+    int option = -1;
+    for (int i = 0; i < 3; ++i)
+        if (w.optOptions(i).Value()) option = i;
+    if (option < 0) return;
+    const std::string code = claims::MemberSubTypeLetter(rt::Trim(w.cmbType.Text()), option);
     app::Connection().Execute("Update Medicare..tbMedPatient Set TransMemberType = " + db::Quote(code) +
                               " Where Idnum = " + db::Quote(idNum));
 }
