@@ -43,7 +43,9 @@ TEST_F(TransmittalCategory, IsStoredAsTheTransmittalWindowsLookForIt) {
         w.UpdateTransmittalCategory("24000098");
         EXPECT_EQ(Stored(), c.stored);
         // The transmittal window's letter for the same choice is the stored one.
-        if (c.option >= 0) EXPECT_EQ(claims::MemberSubTypeLetter(c.memberType, c.option), c.stored);
+        if (c.option >= 0) {
+            EXPECT_EQ(claims::MemberSubTypeLetter(c.memberType, c.option), c.stored);
+        }
     }
 }
 
