@@ -527,9 +527,12 @@ TEST_F(EntrySave, AFailingStatementLeavesTheClaimAsItWasAndTheWindowOpen) {
     EXPECT_EQ(Claim("IllnessCode"), "K35");
 }
 
-TEST_F(EntrySave, AFootnoteThatCannotBeSavedIsReportedAndTheSaveGoesOn) {
+// A remark that cannot be stored fails the save as a whole, with the remark's own message once the save has
+// rolled back: the clerk is not told the claim was saved while its remark was lost.
+TEST_F(EntrySave, AFootnoteThatCannotBeSavedFailsTheWholeSave) {
     frmEntryACR& w = OpenOn(kClaim);
     Fill(w);
+    const std::string illness = Claim("IllnessCode");
     Seed("DROP TABLE tbMedFooterRemarks");
     std::string engineText;
     try {
@@ -541,8 +544,28 @@ TEST_F(EntrySave, AFootnoteThatCannotBeSavedIsReportedAndTheSaveGoesOn) {
     desk.ExpectMsgBox("Error occured while saving Footer remarks. " + engineText, ui::vbOK, "Error");
     Save(w);
     EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(w.IsLoaded()) << "the window stays with what was typed";
+    EXPECT_EQ(Claim("IllnessCode"), illness);
+    EXPECT_EQ(SaveLogs(), Rows{});
+    EXPECT_FALSE(conn->InTransaction());
+
+    // Put right, the same window saves, remark and all.
+    Seed("CREATE TABLE tbMedFooterRemarks (IDNum TEXT, Remarks TEXT)");
+    Save(w);
     EXPECT_FALSE(w.IsLoaded());
     EXPECT_EQ(Claim("IllnessCode"), "K35");
+    EXPECT_EQ(Scalar("select Remarks from Medicare..tbMedFooterRemarks where IDNum = '24000098'"),
+              "PAID BY D'ORO TRADING");
+}
+
+// On its own (outside a save) the remark's saver reports its failure at once.
+TEST_F(EntrySave, AFootnoteSavedOnItsOwnReportsItsFailure) {
+    frmEntryACR& w = OpenOn(kClaim);
+    Seed("CREATE TRIGGER refuse_remark BEFORE INSERT ON tbMedFooterRemarks "
+         "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+    desk.ExpectMsgBox("Error occured while saving Footer remarks. disk I/O error", ui::vbOK, "Error");
+    w.SaveFooterRemarks(" 24000098 ", " A REMARK ");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
 // The consent columns are the save's own: when they cannot be written nothing of the save is kept, and

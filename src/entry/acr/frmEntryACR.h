@@ -378,6 +378,8 @@ public:
     double GetActualDrug(const std::string& idNum);
     double GetActualOthers(const std::string& idNum);
     double GetActualOR(const std::string& idNum);
+    // The waiver's official receipt of the window's claim; empty without a claim row.
+    std::string GetWaiverORNumber();
     // The case type ("O", "I", "C", "D") that the start from the admission record found.
     const std::string& LoadedCaseType() const { return caseTypeCode_; }
 
@@ -402,7 +404,7 @@ public:
     void SaveConsentInfo();
     std::string GetFooterRemarks(const std::string& idNum);
     void SaveFooterRemarks(const std::string& idNum, const std::string& remark);
-    // A footer remark that could not be saved does not stop the save; its message waits until the save's
+    // A footer remark that could not be saved fails the save; its message waits until the save's
     // transaction is over (no message box is shown while the write lock is held).
     void ReportFooterFailure();
     std::string footerFailure_;

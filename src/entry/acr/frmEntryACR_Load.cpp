@@ -71,6 +71,14 @@ double frmEntryACR::GetActualOR(const std::string& idNum) {
                        "ActualOR");
 }
 
+std::string frmEntryACR::GetWaiverORNumber() {
+    const std::string id = db::Quote(rt::Trim(IdNum()));
+    auto rs = app::Connection().Open("select Medicare.dbo.fn_GetORnumberCoalesce (" + id +
+                                     ") as WaierORnumber from Medicare..tbMedPatient where Idnum = " + id);
+    if (rs.IsEOF()) return "";
+    return rs.Fields("WaierORnumber").Text();
+}
+
 void frmEntryACR::ShowConfinementDays() {
     if (app::Shared().IsAllowEditPatientDays) {
         const int days = LoadPatientDays(IdNum());

@@ -651,6 +651,9 @@ void frmEntryACR::LoadConfinementInfo() {
         txtReferredHCIName.Text(text("ReferredByHCIName"));
         txtNHSRegCardNo.Text(text("NewbornHearingScreeningRegistryCardNo"));
     }
+    // The death flag is the shown claim's, not the one of the claim this window showed before: loading
+    // "Improved" into the option that already holds it runs no click rule to clear it.
+    app::Shared().PatientExpired = optDisposition(4).Value();
 
     // B. Who paid, and the purchases outside the hospital's charges.
     db::Recordset pay = app::Connection().Open(
@@ -673,7 +676,11 @@ void frmEntryACR::LoadConfinementInfo() {
 void frmEntryACR::LoadPatientBirthday() {
     db::Recordset rs = app::Connection().Open("Medicare..Medic_GetForm1PatientInfo " +
                                               db::Quote(rt::Trim(txtPatInfo(0).Text())));
-    if (!rs.IsEOF()) SetDate(dpbdate(5), rs.Fields("BirthDate"));
+    if (rs.IsEOF()) return;
+    // No birth date on file (null, or the empty date) leaves the picker as it is.
+    const rt::Value& birth = rs.Fields("BirthDate");
+    if (birth.IsNull() || !rt::IsDate(birth) || birth.ToDate().IsEmptyDate()) return;
+    SetDate(dpbdate(5), birth);
 }
 
 void frmEntryACR::LoadOwnPHICMemberNumber() {

@@ -117,7 +117,6 @@ void frmEntryACR::cmdPrint_Click() {
             app::ClaimSaved(IdNum());
             transaction.Commit();
         }
-        ReportFooterFailure();
 
         lblStatus.Caption("Generating Form II...");
         // Claim Form 2 printing reads it from the user's settings: print the tracking number or not.
@@ -134,10 +133,9 @@ void frmEntryACR::cmdPrint_Click() {
                                       db::Quote(rt::Trim(IdNum())));
     } catch (const std::exception& e) {
         // The clerk sees why nothing (or not all) was printed, and keeps the window as typed.
-        footerFailure_.clear();
         lblStatus.Caption("");
         ui::SetMousePointer(ui::vbDefault);
-        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        common::ReportWriteFailure(*this, e);
         return;
     }
     lblStatus.Caption("");

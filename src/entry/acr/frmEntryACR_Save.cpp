@@ -84,14 +84,12 @@ void frmEntryACR::cmdSave_Click() {
 
     try {
         WriteClaim();
-        ReportFooterFailure();
     } catch (const std::exception& e) {
-        footerFailure_.clear();
         // Nothing of this save was kept (the transaction rolled back): the clerk sees why and keeps
         // everything typed, to correct it and save again.
         lblStatus.Caption("");
         ui::SetMousePointer(ui::vbDefault);
-        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        common::ReportWriteFailure(*this, e);
         return;
     }
 

@@ -5,6 +5,8 @@
 // in one transaction. Templated on the window: it reads the window's controls by their names and the
 // save's state (footerFailure_, dischargeAsked_, dischargeConfirmed_).
 #include <exception>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -190,8 +192,16 @@ template <class Window> void SaveConfinementInfo(Window& w) {
 
     if (w.txtTotalDrugs.Text().empty()) w.txtTotalDrugs.Text("0");
     if (w.txtTotalLab.Text().empty()) w.txtTotalLab.Text("0");
-    const double drugs = rt::AmountOrZero(w.txtTotalDrugs.Text());
-    const double lab = rt::AmountOrZero(w.txtTotalLab.Text());
+    // A box that holds no amount stops the write before its first statement (and the save with it):
+    // storing 0 for it would lose what the clerk meant.
+    auto amount = [](const ui::TextBox& box, const char* field) {
+        const std::optional<double> v = rt::ReadAmount(box.Text());
+        if (!v) throw std::runtime_error(std::string(field) + ": \"" + box.Text() + "\" is not an amount.");
+        return *v;
+    };
+    const double drugs =
+        amount(w.txtTotalDrugs, "Total cost of purchase/s for drugs/medicines and/or medical supplies");
+    const double lab = amount(w.txtTotalLab, "Total cost of diagnostic/laboratory examinations paid for");
 
     const char* disposition = "T";
     static const char* const kDisposition[] = {"I", "R", "H", "A", "E"};
@@ -213,7 +223,8 @@ template <class Window> void SaveConfinementInfo(Window& w) {
     };
     auto date = [](const ui::DatePicker& picker) { return rt::UsDate(picker.Value()); };
 
-    const std::string admission = w.txtPatInfo(0).Text();
+    // The record is keyed as every reader looks it up: the admission number without surrounding blanks.
+    const std::string admission = rt::Trim(w.txtPatInfo(0).Text());
     arg(admission);
     arg(Flag(w.optReferred(0).Value()));
     arg(w.txtReferringHCI.Text());
@@ -301,6 +312,9 @@ template <class Window> void ReportFooterFailure(Window& w) {
     ui::MsgBox(text, ui::vbCritical, "Error");
 }
 
+// Within a save, a remark that cannot be stored fails the save as a whole (the clerk would otherwise be
+// told the claim was saved while its remark was lost); the message keeps its own text and waits until the
+// transaction is over. On its own, the failure is reported at once.
 template <class Window>
 void SaveFooterRemarks(Window& w, const std::string& idNum, const std::string& remark) {
     try {
@@ -308,8 +322,19 @@ void SaveFooterRemarks(Window& w, const std::string& idNum, const std::string& r
                                   db::Quote(rt::Trim(remark)));
     } catch (const std::exception& e) {
         w.footerFailure_ = std::string("Error occured while saving Footer remarks. ") + e.what();
-        if (!app::Connection().InTransaction()) w.ReportFooterFailure();
+        if (app::Connection().InTransaction()) throw;
+        w.ReportFooterFailure();
     }
+}
+
+// A save or print that failed and rolled back: the footer remark's own message when the remark failed it,
+// else the failure as the engine or the check gave it.
+template <class Window> void ReportWriteFailure(Window& w, const std::exception& e) {
+    if (!w.footerFailure_.empty()) {
+        w.ReportFooterFailure();
+        return;
+    }
+    ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
 }
 
 // The statements the save and the print both send, back to back and in this order: the case-rate add-on
