@@ -364,7 +364,8 @@ INSERT INTO tbMedRelationship (IDNum, Membernumber, Relationship) VALUES
     ('24000530B', '19-000300137-3', '');
 
 -- Two saved claims: 24000150 (in-patient, laparoscopic cholecystectomy, four doctors) and 24000530B
--- (out-patient hemodialysis). Neither is computed yet.
+-- (out-patient hemodialysis; the consent signed by his wife, the patient being incapacitated). Neither is
+-- computed yet.
 INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUserID, MemberNumber, MemberType,
                           TransMemberType, TrackingNumber, isFiled, isForm2Printed, IllnessCode, RVS, FirstICDRVS,
                           SecondICDRVS, FirstICDRVSAddOn, SecondICDRVSAddOn, isCashMeds, TagRefiled, TagTransmittal,
@@ -381,7 +382,7 @@ INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUs
      'ETN-24000530-01', 0, 0, '', '90935', '90935', '', '', '', 0, 0, 0, 0, NULL, '', 0, '', NULL, 'LOPEZ', 'RICARDO', 'SANTOS',
      '45 TAFT AVE.', 'MALATE', '1004', 'METRO MANILA', '66', 'M', '', 'D', 'O', 0,
      'END-STAGE RENAL DISEASE ON MAINTENANCE HEMODIALYSIS', '2024-03-04 12:00:00.000', 'CLERK',
-     '2024-03-04 12:00:00.000', '', '', '', '', '', 'P', '');
+     '2024-03-04 12:00:00.000', 'S', '', 'I', '', 'R', 'R', 'LOPEZ, CARMELITA R.');
 
 INSERT INTO tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, DateOfOperation, Laterality, Diagnosis, ICDCode) VALUES
     ('24000150', '1', '47562', 'LAPAROSCOPIC CHOLECYSTECTOMY', '03/02/2024', 'N', 'CHOLELITHIASIS', 'K80.2'),
@@ -419,7 +420,8 @@ INSERT INTO tbMedConfinementInfo (idnum, isPatientReferred, NameOfReferralHCI, R
     ('24000530B', 0, '', '', '', 'I', 'N', 1, '03-04-2024', 'ABC', '', '0', '0', '0', '0', '0', '0', '0', '0', '0', 0, 0,
      '', '', '', '');
 
-INSERT INTO tbMedFooterRemarks (IDNum, Remarks) VALUES ('24000150', 'WITH PRE-OP CARDIO-PULMONARY CLEARANCE');
+INSERT INTO tbMedFooterRemarks (IDNum, Remarks) VALUES ('24000150', 'WITH PRE-OP CARDIO-PULMONARY CLEARANCE'),
+    ('24000530B', 'CONSENT SIGNED BY THE SPOUSE: PATIENT ON DIALYSIS');
 
 INSERT INTO tbMedAdmMedicareType (IDNum, MemberType) VALUES
     ('24000150', 'SSS'), ('24000152', 'SSS'), ('24000530B', 'SSSR'), ('P24000531', 'SELF');
