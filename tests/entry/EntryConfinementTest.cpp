@@ -614,6 +614,40 @@ TEST_F(EntryConfinement, BirthDateAndOwnNumberOfThePatient) {
     EXPECT_EQ(Shown(w.dtpConsentDateSigned), rt::Format(rt::Now(), "mm/dd/yyyy"));
 }
 
+// The two loaders that trap their own failures: the clerk is told, and the consent date stays on today.
+TEST_F(EntryConfinement, AnOwnNumberOrConsentThatCannotBeReadIsReportedAndTheDateStaysToday) {
+    struct Case {
+        const char* name;
+        const char* breakIt;
+        const char* failingQuery;
+        void (frmEntryACR::*load)();
+    } cases[] = {
+        {"own number", "ALTER TABLE Patient_Data.tbMaster RENAME COLUMN Own_PHICMemberNumber TO Gone",
+         "SELECT Own_PHICMemberNumber FROM Patient_data..tbmaster", &frmEntryACR::LoadOwnPHICMemberNumber},
+        {"consent", "ALTER TABLE tbMedPatient RENAME COLUMN AprRelCode TO Gone",
+         "SELECT AprRelCode FROM MEDICARE..tbMedPatient", &frmEntryACR::LoadConsentInfo},
+    };
+    frmEntryACR& w = OpenOn(kClaim);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Seed(c.breakIt);
+        std::string engineText;
+        try {
+            conn->Open(c.failingQuery);
+        } catch (const std::exception& e) {
+            engineText = e.what();
+        }
+        ASSERT_FALSE(engineText.empty());
+        w.txtPatInfo(10).Text("12-345678901-2");
+        w.dtpConsentDateSigned.Value(DateTime::FromParts(2020, 1, 1));
+        desk.ExpectMsgBox(engineText, ui::vbOK);
+        (w.*c.load)();
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(Shown(w.dtpConsentDateSigned), rt::Format(rt::Now(), "mm/dd/yyyy"));
+        EXPECT_EQ(w.txtPatInfo(10).Text(), "12-345678901-2");
+    }
+}
+
 TEST_F(EntryConfinement, ACaseRateWithoutAPackageNameIsListedAsOne) {
     Seed("UPDATE tbmedpackage_New SET Package = NULL WHERE Code = '44950'");
     frmEntryACR& w = OpenOn(kClaim);

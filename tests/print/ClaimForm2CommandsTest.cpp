@@ -365,6 +365,21 @@ TEST_F(EntryPrint, RefusedWriteLeavesTheClaimAndPrintsNothing) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// The footer remark is one of the print's writes: when it cannot be stored nothing is kept or printed, and
+// the clerk gets the remark's own message.
+TEST_F(EntryPrint, ARemarkThatCannotBeStoredPrintsNothing) {
+    testsupport::ProcSpy remark("Medic_SaveFooterRemarks", "disk full");
+    frmEntryACR& w = Open();
+    w.txtIllnessCode.Text("Z99");
+    w.txtFooter.Text("FOR REFILING");
+    desk.ExpectMsgBox("Error occured while saving Footer remarks. disk full", ui::vbOK, "Error");
+    Press(w);
+    EXPECT_TRUE(printer.calls.empty());
+    EXPECT_NE(Claim("IllnessCode"), "Z99");
+    EXPECT_TRUE(w.IsLoaded());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 TEST_F(EntryPrint, FailedPrintIsReportedAndKeepsTheWrites) {
     printer.fail = "no Claim Form 2 definition";
     frmEntryACR& w = Open();
