@@ -420,6 +420,17 @@ INSERT INTO tbMedConfinementInfo (idnum, isPatientReferred, NameOfReferralHCI, R
     ('24000530B', 0, '', '', '', 'I', 'N', 1, '03-04-2024', 'ABC', '', '0', '0', '0', '0', '0', '0', '0', '0', '0', 0, 0,
      '', '', '', '');
 
+-- The direct filer's dengue claim: referred by the rural health unit, two units of blood transfused,
+-- discharged improved.
+INSERT INTO tbMedConfinementInfo (idnum, isPatientReferred, pReferredIHCPAccreCode, ReferredByHCIName,
+                                  NameOfReferralHCI, ReferralAddress, ReferralReason, PatientDisposition,
+                                  AccomodationType, isBTProcedure, BTProcedureDates, NewbornCarePackge, TBDotsPackge,
+                                  ENewbornCareIDON, ENewbornCareEStSC, ENewbornCareTCC, ENewbornCareEP,
+                                  ENewbornCareWotN, ENewbornCareVkA, ENewbornCareBCGV, ENewbornCareNsoMBfEBFI,
+                                  ENewbornCareHepaB, isIMRTProcedure, isNewBornCareHearingTest, MCP) VALUES
+    ('24000001D', 1, 'H91001234', 'STA. CRUZ RURAL HEALTH UNIT, MANILA', '', '', '', 'I', 'N', 1,
+     '01/04/2024, 01/05/2024', 'ABC', '', '0', '0', '0', '0', '0', '0', '0', '0', '0', 0, 0, '');
+
 INSERT INTO tbMedFooterRemarks (IDNum, Remarks) VALUES ('24000150', 'WITH PRE-OP CARDIO-PULMONARY CLEARANCE'),
     ('24000530B', 'CONSENT SIGNED BY THE SPOUSE: PATIENT ON DIALYSIS');
 

@@ -414,6 +414,18 @@ TEST_F(EntryConfinement, ASavedClaimShowsItsStoredRemarkAndConsent) {
     EXPECT_EQ(Shown(w.dtpConsentDateSigned), "03/04/2024");
 }
 
+TEST_F(EntryConfinement, TheDirectFilersReferralAndTransfusionAreShown) {
+    frmEntryACR& w = OpenOn("24000001D");
+    EXPECT_TRUE(w.optReferred(0).Value());
+    EXPECT_TRUE(w.txtReferredIHCPAccreCode.Enabled());
+    EXPECT_EQ(w.txtReferredIHCPAccreCode.Text(), "H91001234");
+    EXPECT_EQ(w.txtReferredHCIName.Text(), "STA. CRUZ RURAL HEALTH UNIT, MANILA");
+    EXPECT_TRUE(w.optDisposition(0).Value());
+    EXPECT_EQ(Ticks(w.chkProcedure, 9), "000010000");
+    EXPECT_EQ(w.txtProcedures(4).Text(), "01/04/2024, 01/05/2024");
+    EXPECT_FALSE(w.txtProcedures(4).Locked());
+}
+
 // ---- One transaction: a refused write keeps the earlier record ----------------------------------------------
 
 struct Refusal {
