@@ -396,6 +396,8 @@ TEST_F(EntryConfinement, TheFooterRemarkIsStoredTrimmedAndAnEmptiedBoxStoresNone
               "PAID BY D'ORO TRADING, PEÑAFRANCIA BRANCH");
     EXPECT_EQ(again.txtFooter.Text(), "PAID BY D'ORO TRADING, PEÑAFRANCIA BRANCH");
     EXPECT_EQ(again.GetFooterRemarks("  24000098  "), "PAID BY D'ORO TRADING, PEÑAFRANCIA BRANCH");
+    Seed("UPDATE tbMedFooterRemarks SET Remarks = NULL WHERE IDNum = '24000098'");
+    EXPECT_EQ(again.GetFooterRemarks("24000098"), "") << "a null remark reads as none";
 
     again.txtFooter.Text("   ");
     frmEntryACR& third = SaveAndReopen(again);
@@ -515,6 +517,18 @@ TEST_F(EntryConfinement, TheRecordIsKeyedByTheAdmissionNumberWithoutBlanks) {
     EXPECT_EQ(Stored(Computation("PaidBy")), "AHC");
     EXPECT_EQ(Scalar("select count(*) from Medicare..tbMedConfinementInfo"),
               Scalar("select count(distinct idnum) from Medicare..tbMedConfinementInfo"));
+}
+
+TEST_F(EntryConfinement, OnItsOwnTheWriterKeepsNothingOfARefusedRecord) {
+    frmEntryACR& w = OpenOn(kClaim);
+    w.txtZBenefit.Text("Z0011");
+    w.optPaidBy(0).Value(ui::vbChecked);
+    Seed("CREATE TRIGGER refuse BEFORE UPDATE OF MCP ON tbMedConfinementInfo "
+         "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    EXPECT_THROW(w.SaveConfinementInfo(), std::exception);
+    EXPECT_EQ(Scalar("select count(*) from Medicare..tbMedConfinementInfo where idnum = '24000098'"), "0");
+    EXPECT_EQ(Stored(Computation("PaidBy")), "");
+    EXPECT_FALSE(conn->InTransaction());
 }
 
 // ---- What the opening makes of a stored record ------------------------------------------------------------

@@ -259,7 +259,9 @@ template <class Window> void SaveConfinementInfo(Window& w) {
     arg(w.txtNTPCardNo.Text());
     arg(w.txtReferredHCIName.Text());
 
+    // The record and its outside purchases go as one unit, on their own as well as within the save.
     db::Connection& c = app::Connection();
+    db::Transaction transaction(c);
     const std::string id = db::Quote(admission);
     c.Execute("Medicare..Medic_SaveConfinementInfo " + args + " ");
     c.Execute("Update Medicare..tbMedActual set PaidBy = " + db::Quote(paidBy) + ", DocPaidBy = " +
@@ -269,6 +271,7 @@ template <class Window> void SaveConfinementInfo(Window& w) {
               db::Quote(Flag(Ticked(w.chkNewBornHearingTest))) + " where idnum = " + id);
     c.Execute("Update Medicare..tbMedConfinementInfo set MCP = " + db::Quote(rt::Trim(w.txtMCP.Text())) +
               " where idnum = " + id);
+    transaction.Commit();
 }
 
 template <class Window> void SaveConsentInfo(Window& w) {
