@@ -76,7 +76,7 @@ protected:
 
 struct FieldCase {
     const char* name;
-    std::function<void(frmEntryACR&)> type;        // what the clerk does
+    std::function<void(frmEntryACR&)> type;         // what the clerk does
     std::string query;                              // the stored value
     std::string stored;                             // what it holds after the save
     std::function<std::string(frmEntryACR&)> shown; // what a fresh opening shows
@@ -107,37 +107,39 @@ void Referral(frmEntryACR& w) {
 INSTANTIATE_TEST_SUITE_P(
     Confinement, SavedField,
     ::testing::Values(
-        FieldCase{"ReferredYes",
-                  [](frmEntryACR& w) {
-                      w.optReferred(0).Value(true);
-                      w.txtReferredIHCPAccreCode.Text("H12345678");
-                      w.txtReferredHCIName.Text("ST. JUDE'S CLINIC, SAMPALOC");
-                  },
-                  Confinement("isPatientReferred || '/' || pReferredIHCPAccreCode || '/' || ReferredByHCIName"),
-                  "1/H12345678/ST. JUDE'S CLINIC, SAMPALOC",
-                  [](frmEntryACR& w) {
-                      return std::to_string(Selected(w.optReferred, 2)) + "/" +
-                             std::to_string(w.txtReferredIHCPAccreCode.Enabled()) + "/" +
-                             w.txtReferredIHCPAccreCode.Text() + "/" + w.txtReferredHCIName.Text();
-                  },
-                  "0/1/H12345678/ST. JUDE'S CLINIC, SAMPALOC"},
+        FieldCase{
+            "ReferredYes",
+            [](frmEntryACR& w) {
+                w.optReferred(0).Value(true);
+                w.txtReferredIHCPAccreCode.Text("H12345678");
+                w.txtReferredHCIName.Text("ST. JUDE'S CLINIC, SAMPALOC");
+            },
+            Confinement("isPatientReferred || '/' || pReferredIHCPAccreCode || '/' || ReferredByHCIName"),
+            "1/H12345678/ST. JUDE'S CLINIC, SAMPALOC",
+            [](frmEntryACR& w) {
+                return std::to_string(Selected(w.optReferred, 2)) + "/" +
+                       std::to_string(w.txtReferredIHCPAccreCode.Enabled()) + "/" +
+                       w.txtReferredIHCPAccreCode.Text() + "/" + w.txtReferredHCIName.Text();
+            },
+            "0/1/H12345678/ST. JUDE'S CLINIC, SAMPALOC"},
         FieldCase{"ReferredNo", [](frmEntryACR& w) { w.optReferred(1).Value(true); },
                   Confinement("isPatientReferred"), "False",
                   [](frmEntryACR& w) { return std::to_string(Selected(w.optReferred, 2)); }, "1"},
-        FieldCase{"TransferredWithItsReferral",
-                  [](frmEntryACR& w) {
-                      w.optDisposition(5).Value(true);
-                      Referral(w);
-                  },
-                  Confinement("PatientDisposition || '/' || NameOfReferralHCI || '/' || ReferralAddress || '/' || "
-                              "ReferralReason"),
-                  "T/PHILIPPINE GENERAL HOSPITAL/TAFT AVE., MANILA/  NO ICU BED  ",
-                  [](frmEntryACR& w) {
-                      return std::to_string(Selected(w.optDisposition, 6)) + "/" + w.txtReferringHCI.Text() + "/" +
-                             w.txtReferringHCIAddress.Text() + "/" + w.txtReferralReason.Text() + "/" +
-                             std::to_string(w.txtReferralReason.Locked());
-                  },
-                  "5/PHILIPPINE GENERAL HOSPITAL/TAFT AVE., MANILA/  NO ICU BED  /0"},
+        FieldCase{
+            "TransferredWithItsReferral",
+            [](frmEntryACR& w) {
+                w.optDisposition(5).Value(true);
+                Referral(w);
+            },
+            Confinement("PatientDisposition || '/' || NameOfReferralHCI || '/' || ReferralAddress || '/' || "
+                        "ReferralReason"),
+            "T/PHILIPPINE GENERAL HOSPITAL/TAFT AVE., MANILA/  NO ICU BED  ",
+            [](frmEntryACR& w) {
+                return std::to_string(Selected(w.optDisposition, 6)) + "/" + w.txtReferringHCI.Text() + "/" +
+                       w.txtReferringHCIAddress.Text() + "/" + w.txtReferralReason.Text() + "/" +
+                       std::to_string(w.txtReferralReason.Locked());
+            },
+            "5/PHILIPPINE GENERAL HOSPITAL/TAFT AVE., MANILA/  NO ICU BED  /0"},
         FieldCase{"Recovered", [](frmEntryACR& w) { w.optDisposition(1).Value(true); },
                   Confinement("PatientDisposition"), "R",
                   [](frmEntryACR& w) { return std::to_string(Selected(w.optDisposition, 6)); }, "1"},
@@ -187,9 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
                       for (int i = 0; i <= 4; ++i)
                           w.dpABPackage(i).Value(DateTime::FromParts(2024, 2, 10 + i));
                   },
-                  Confinement(Day("ABPackageDayZero") + " || ' ' || " + Day("ABPackageDayThree") + " || ' ' || " +
-                              Day("ABPackageDaySeven") + " || ' ' || " + Day("ABPackageRIG") + " || ' ' || " +
-                              Day("ABPackageOthers")),
+                  Confinement(Day("ABPackageDayZero") + " || ' ' || " + Day("ABPackageDayThree") +
+                              " || ' ' || " + Day("ABPackageDaySeven") + " || ' ' || " + Day("ABPackageRIG") +
+                              " || ' ' || " + Day("ABPackageOthers")),
                   "02/10/2024 02/11/2024 02/12/2024 02/13/2024 02/14/2024",
                   [](frmEntryACR& w) {
                       std::string v;
@@ -198,53 +200,58 @@ INSTANTIATE_TEST_SUITE_P(
                       return v;
                   },
                   "02/10/2024 02/11/2024 02/12/2024 02/13/2024 02/14/2024"},
-        FieldCase{"MCPDatesAndValue",
-                  [](frmEntryACR& w) {
-                      for (int i = 0; i <= 3; ++i)
-                          w.dpMCPPackage(i).Value(DateTime::FromParts(2023, 9 + i, 5));
-                      w.txtMCP.Text("  MCP-77  ");
-                  },
-                  Confinement(Day("MCPPackageFirst") + " || ' ' || " + Day("MCPPackageFourth") + " || ' ' || MCP"),
-                  "09/05/2023 12/05/2023 MCP-77",
-                  [](frmEntryACR& w) {
-                      return Shown(w.dpMCPPackage(0)) + " " + Shown(w.dpMCPPackage(1)) + " " +
-                             Shown(w.dpMCPPackage(2)) + " " + Shown(w.dpMCPPackage(3)) + " " + w.txtMCP.Text();
-                  },
-                  "09/05/2023 10/05/2023 11/05/2023 12/05/2023 MCP-77"},
+        FieldCase{
+            "MCPDatesAndValue",
+            [](frmEntryACR& w) {
+                for (int i = 0; i <= 3; ++i)
+                    w.dpMCPPackage(i).Value(DateTime::FromParts(2023, 9 + i, 5));
+                w.txtMCP.Text("  MCP-77  ");
+            },
+            Confinement(Day("MCPPackageFirst") + " || ' ' || " + Day("MCPPackageFourth") + " || ' ' || MCP"),
+            "09/05/2023 12/05/2023 MCP-77",
+            [](frmEntryACR& w) {
+                return Shown(w.dpMCPPackage(0)) + " " + Shown(w.dpMCPPackage(1)) + " " +
+                       Shown(w.dpMCPPackage(2)) + " " + Shown(w.dpMCPPackage(3)) + " " + w.txtMCP.Text();
+            },
+            "09/05/2023 10/05/2023 11/05/2023 12/05/2023 MCP-77"},
         FieldCase{"HepatitisBAlone", [](frmEntryACR& w) { w.chkEssentialNBCare(8).Value(ui::vbChecked); },
                   Confinement("ENewbornCareIDON || ENewbornCareEStSC || ENewbornCareTCC || ENewbornCareEP || "
                               "ENewbornCareWotN || ENewbornCareVkA || ENewbornCareBCGV || "
                               "ENewbornCareNsoMBfEBFI || ENewbornCareHepaB || '/' || NewbornCarePackge"),
-                  "000000001/ABC", [](frmEntryACR& w) { return Ticks(w.chkEssentialNBCare, 9); }, "000000001"},
-        FieldCase{"EssentialCareWithoutBCG",
-                  [](frmEntryACR& w) {
-                      w.chkNewbornCP(0).Value(ui::vbChecked);
-                      w.chkEssentialNBCare(6).Value(ui::vbUnchecked);
-                  },
-                  Confinement("ENewbornCareBCGV || '/' || ENewbornCareHepaB || '/' || NewbornCarePackge"),
-                  "0/1/EBC",
-                  [](frmEntryACR& w) { return Ticks(w.chkNewbornCP, 3) + "/" + Ticks(w.chkEssentialNBCare, 9); },
-                  "100/111111011"},
-        FieldCase{"ScreeningAndHearingTests",
-                  [](frmEntryACR& w) {
-                      w.chkNewbornCP(1).Value(ui::vbChecked);
-                      w.chkNewbornCP(2).Value(ui::vbChecked);
-                      w.txtFilterCardNo.Text("FC-2024-118");
-                      w.txtNHSRegCardNo.Text("NHS-0042");
-                      w.chkNHSTRightEarP.Value(ui::vbChecked);
-                      w.chkNHSTLeftEarR.Value(ui::vbChecked);
-                  },
-                  Confinement("NewbornCarePackge || '/' || NCPFilterCardNo || '/' || "
-                              "NewbornHearingScreeningRegistryCardNo || '/' || NewbornHearingScreeningTestRightEar || "
-                              "NewbornHearingScreeningTestLeftEar"),
-                  "ANH/FC-2024-118/NHS-0042/PR",
-                  [](frmEntryACR& w) {
-                      return Ticks(w.chkNewbornCP, 3) + "/" + w.txtFilterCardNo.Text() + "/" + w.txtNHSRegCardNo.Text() +
-                             "/" + std::to_string(w.chkNHSTRightEarP.Value()) +
-                             std::to_string(w.chkNHSTRightEarR.Value()) + std::to_string(w.chkNHSTLeftEarP.Value()) +
-                             std::to_string(w.chkNHSTLeftEarR.Value());
-                  },
-                  "011/FC-2024-118/NHS-0042/1001"},
+                  "000000001/ABC", [](frmEntryACR& w) { return Ticks(w.chkEssentialNBCare, 9); },
+                  "000000001"},
+        FieldCase{
+            "EssentialCareWithoutBCG",
+            [](frmEntryACR& w) {
+                w.chkNewbornCP(0).Value(ui::vbChecked);
+                w.chkEssentialNBCare(6).Value(ui::vbUnchecked);
+            },
+            Confinement("ENewbornCareBCGV || '/' || ENewbornCareHepaB || '/' || NewbornCarePackge"),
+            "0/1/EBC",
+            [](frmEntryACR& w) { return Ticks(w.chkNewbornCP, 3) + "/" + Ticks(w.chkEssentialNBCare, 9); },
+            "100/111111011"},
+        FieldCase{
+            "ScreeningAndHearingTests",
+            [](frmEntryACR& w) {
+                w.chkNewbornCP(1).Value(ui::vbChecked);
+                w.chkNewbornCP(2).Value(ui::vbChecked);
+                w.txtFilterCardNo.Text("FC-2024-118");
+                w.txtNHSRegCardNo.Text("NHS-0042");
+                w.chkNHSTRightEarP.Value(ui::vbChecked);
+                w.chkNHSTLeftEarR.Value(ui::vbChecked);
+            },
+            Confinement(
+                "NewbornCarePackge || '/' || NCPFilterCardNo || '/' || "
+                "NewbornHearingScreeningRegistryCardNo || '/' || NewbornHearingScreeningTestRightEar || "
+                "NewbornHearingScreeningTestLeftEar"),
+            "ANH/FC-2024-118/NHS-0042/PR",
+            [](frmEntryACR& w) {
+                return Ticks(w.chkNewbornCP, 3) + "/" + w.txtFilterCardNo.Text() + "/" +
+                       w.txtNHSRegCardNo.Text() + "/" + std::to_string(w.chkNHSTRightEarP.Value()) +
+                       std::to_string(w.chkNHSTRightEarR.Value()) +
+                       std::to_string(w.chkNHSTLeftEarP.Value()) + std::to_string(w.chkNHSTLeftEarR.Value());
+            },
+            "011/FC-2024-118/NHS-0042/1001"},
         FieldCase{"OlderHearingTestBox", [](frmEntryACR& w) { w.chkNewBornHearingTest.Value(ui::vbChecked); },
                   Confinement("isNewBornCareHearingTest"), "True",
                   [](frmEntryACR& w) { return std::to_string(w.chkNewBornHearingTest.Value()); }, "1"},
@@ -264,7 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"HIVLaboratoryNumber", [](frmEntryACR& w) { w.txtLaboratoryNumber.Text("LAB-5521"); },
                   Confinement("LaboratoryNumber"), "LAB-5521",
                   [](frmEntryACR& w) { return w.txtLaboratoryNumber.Text(); }, "LAB-5521"},
-        FieldCase{"LastMenstrualPeriod", [](frmEntryACR& w) { w.dpLMP.Value(DateTime::FromParts(2023, 5, 17)); },
+        FieldCase{"LastMenstrualPeriod",
+                  [](frmEntryACR& w) { w.dpLMP.Value(DateTime::FromParts(2023, 5, 17)); },
                   Confinement(Day("LMPPackage")), "05/17/2023", [](frmEntryACR& w) { return Shown(w.dpLMP); },
                   "05/17/2023"},
         FieldCase{"Cataract",
@@ -300,10 +308,12 @@ INSTANTIATE_TEST_SUITE_P(
                       w.txtTotalLab.Text("");
                   },
                   Computation("DrugsOutside || '/' || LabOutside"), "2500.5/0",
-                  [](frmEntryACR& w) { return w.txtTotalDrugs.Text() + "/" + w.txtTotalLab.Text(); }, "2500.5/0"}),
+                  [](frmEntryACR& w) { return w.txtTotalDrugs.Text() + "/" + w.txtTotalLab.Text(); },
+                  "2500.5/0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// ---- The consent, saved and shown again --------------------------------------------------------------------
+// ---- The consent, saved and shown again
+// --------------------------------------------------------------------
 
 struct ConsentCase {
     const char* name;
@@ -328,28 +338,29 @@ TEST_P(SavedConsent, IsStoredAndShownAgain) {
     w.txtReasonforSigning.Text("ON MECHANICAL VENTILATOR");
     w.dtpConsentDateSigned.Value(DateTime::FromParts(2024, 2, 14));
     frmEntryACR& again = SaveAndReopen(w);
-    EXPECT_EQ(Stored(Header("AprRelCode || '/' || AprRelDesc || '/' || AprReasonCode || '/' || AprReasonDesc || "
-                            "'/' || AprThumbmarkedBy")),
-              c.stored);
+    EXPECT_EQ(
+        Stored(Header("AprRelCode || '/' || AprRelDesc || '/' || AprReasonCode || '/' || AprReasonDesc || "
+                      "'/' || AprThumbmarkedBy")),
+        c.stored);
     EXPECT_EQ(Stored(Header(Day("AprDateSigned"))), "02/14/2024");
     EXPECT_EQ(Shown(again.dtpConsentDateSigned), "02/14/2024");
     auto box = [](const ui::TextBox& b) { return std::to_string(b.Enabled()) + ":" + b.Text(); };
     EXPECT_EQ(std::to_string(Selected(again.optRepresentativeRel, 6)) + " " +
                   std::to_string(Selected(again.optResonForSigning, 3)) + " " +
-                  std::to_string(Selected(again.optThumbMark, 3)) + " " + box(again.txtRelationshipDescription) +
-                  " " + box(again.txtReasonforSigning),
+                  std::to_string(Selected(again.optThumbMark, 3)) + " " +
+                  box(again.txtRelationshipDescription) + " " + box(again.txtReasonforSigning),
               c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Consent, SavedConsent,
     ::testing::Values(
-        ConsentCase{"OthersWithTheirDescriptions", 4, 1, 1,
-                    "O/COUSIN'S WIFE/O/ON MECHANICAL VENTILATOR/R",
+        ConsentCase{"OthersWithTheirDescriptions", 4, 1, 1, "O/COUSIN'S WIFE/O/ON MECHANICAL VENTILATOR/R",
                     "4 1 1 1:COUSIN'S WIFE 1:ON MECHANICAL VENTILATOR"},
         ConsentCase{"SpouseForAnIncapacitatedPatient", 0, 0, 0,
                     "S/COUSIN'S WIFE/I/ON MECHANICAL VENTILATOR/P", "0 0 0 0: 0:"},
-        ConsentCase{"SiblingIsStoredAsI", 3, 2, 2, "I/COUSIN'S WIFE//ON MECHANICAL VENTILATOR/", "3 2 2 0: 0:"},
+        ConsentCase{"SiblingIsStoredAsI", 3, 2, 2, "I/COUSIN'S WIFE//ON MECHANICAL VENTILATOR/",
+                    "3 2 2 0: 0:"},
         ConsentCase{"ChildAndParent", 1, -1, -1, "C/COUSIN'S WIFE//ON MECHANICAL VENTILATOR/", "1 2 2 0: 0:"},
         ConsentCase{"ParentWithNothingElse", 2, -1, -1, "P/COUSIN'S WIFE//ON MECHANICAL VENTILATOR/",
                     "2 2 2 0: 0:"},
@@ -359,7 +370,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The signer and the representative's name are shown, never written by this window.
 TEST_F(EntryConfinement, TheSignerAndTheRepresentativeAreShownLockedAndKept) {
-    Seed("UPDATE tbMedPatient SET APRSignedBy = 'R', APRAuthRep = 'PEÑARANDA, ROBERTO C.' WHERE IDNum = '24000098'");
+    Seed("UPDATE tbMedPatient SET APRSignedBy = 'R', APRAuthRep = 'PEÑARANDA, ROBERTO C.' WHERE IDNum = "
+         "'24000098'");
     frmEntryACR& w = OpenOn(kClaim);
     EXPECT_TRUE(w.OptConsentSB(1).Value());
     EXPECT_FALSE(w.OptConsentSB(0).Value());
@@ -428,7 +440,8 @@ TEST_F(EntryConfinement, TheDirectFilersReferralAndTransfusionAreShown) {
     EXPECT_FALSE(w.txtProcedures(4).Locked());
 }
 
-// ---- One transaction: a refused write keeps the earlier record ----------------------------------------------
+// ---- One transaction: a refused write keeps the earlier record
+// ----------------------------------------------
 
 struct Refusal {
     const char* name;
@@ -452,9 +465,9 @@ TEST_P(RefusedSecondSave, LeavesTheEarlierRecordsAsTheyWere) {
     w.dtpConsentDateSigned.Value(DateTime::FromParts(2024, 2, 14));
     w.txtFooter.Text("FIRST REMARK");
     frmEntryACR& again = SaveAndReopen(w);
-    const std::string record =
-        Stored(Confinement("PatientDisposition || ZBPCode || MCP")) + Stored(Computation("PaidBy || DrugsOutside")) +
-        Stored(Header("AprRelCode || " + Day("AprDateSigned")));
+    const std::string record = Stored(Confinement("PatientDisposition || ZBPCode || MCP")) +
+                               Stored(Computation("PaidBy || DrugsOutside")) +
+                               Stored(Header("AprRelCode || " + Day("AprDateSigned")));
     ASSERT_EQ(record, "EZ0011MCP-1MBC100S02/14/2024");
 
     again.optDisposition(1).Value(true);
@@ -475,7 +488,8 @@ TEST_P(RefusedSecondSave, LeavesTheEarlierRecordsAsTheyWere) {
                   Stored(Computation("PaidBy || DrugsOutside")) +
                   Stored(Header("AprRelCode || " + Day("AprDateSigned"))),
               record);
-    EXPECT_EQ(Scalar("select Remarks from Medicare..tbMedFooterRemarks where IDNum = '24000098'"), "FIRST REMARK");
+    EXPECT_EQ(Scalar("select Remarks from Medicare..tbMedFooterRemarks where IDNum = '24000098'"),
+              "FIRST REMARK");
     EXPECT_EQ(Scalar("select count(*) from Medicare..tbMedConfinementInfo where idnum = '24000098'"), "1");
     EXPECT_FALSE(conn->InTransaction());
 }
@@ -485,9 +499,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Refusal{"TheConfinementRecordsLastUpdate",
                               "CREATE TRIGGER refuse BEFORE UPDATE OF MCP ON tbMedConfinementInfo "
                               "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"},
-                      Refusal{"TheAuditRowAfterIt",
-                              "CREATE TRIGGER refuse BEFORE INSERT ON tbMedLogs "
-                              "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"}),
+                      Refusal{"TheAuditRowAfterIt", "CREATE TRIGGER refuse BEFORE INSERT ON tbMedLogs "
+                                                    "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The confinement writer on its own (the print action runs it without the save's entry checks).
@@ -499,8 +512,9 @@ TEST_F(EntryConfinement, AnOutsideAmountThatIsNoAmountStopsTheWriteBeforeItsFirs
         w.SaveConfinementInfo();
         ADD_FAILURE() << "the write went on";
     } catch (const std::exception& e) {
-        EXPECT_EQ(std::string(e.what()), "Total cost of purchase/s for drugs/medicines and/or medical supplies: "
-                                         "\"1,5OO.00\" is not an amount.");
+        EXPECT_EQ(std::string(e.what()),
+                  "Total cost of purchase/s for drugs/medicines and/or medical supplies: "
+                  "\"1,5OO.00\" is not an amount.");
     }
     EXPECT_EQ(Scalar("select count(*) from Medicare..tbMedConfinementInfo where idnum = '24000098'"), "0");
     EXPECT_EQ(w.txtTotalDrugs.Text(), "1,5OO.00") << "the clerk's text stays to be corrected";
@@ -577,7 +591,8 @@ TEST_F(EntryConfinement, TheDeathFlagFollowsTheClaimShown) {
         SCOPED_TRACE(c.disposition ? c.disposition : "no record");
         Seed("DELETE FROM tbMedConfinementInfo WHERE idnum = '24000098'");
         if (c.disposition)
-            Seed(std::string("INSERT INTO tbMedConfinementInfo (idnum, PatientDisposition) VALUES ('24000098', '") +
+            Seed(std::string(
+                     "INSERT INTO tbMedConfinementInfo (idnum, PatientDisposition) VALUES ('24000098', '") +
                  c.disposition + "')");
         app::Shared().PatientExpired = !c.expired;
         frmEntryACR& w = OpenOn(kClaim);
@@ -587,7 +602,8 @@ TEST_F(EntryConfinement, TheDeathFlagFollowsTheClaimShown) {
     }
 }
 
-// ---- The claim header's small loaders -------------------------------------------------------------------------
+// ---- The claim header's small loaders
+// -------------------------------------------------------------------------
 
 TEST_F(EntryConfinement, ActualChargesAndTheWaiverReceipt) {
     frmEntryACR& w = OpenOn("24000150");
@@ -619,14 +635,16 @@ TEST_F(EntryConfinement, PatientDaysComeFromTheClaimOrAreZero) {
 
 TEST_F(EntryConfinement, BirthDateAndOwnNumberOfThePatient) {
     frmEntryACR& w = OpenOn(kClaim);
-    const std::string birth = Scalar("select convert(varchar(10), BirthDate, 101) from Patient_Data..tbMaster "
-                                     "where HospNum = '000102'");
+    const std::string birth =
+        Scalar("select convert(varchar(10), BirthDate, 101) from Patient_Data..tbMaster "
+               "where HospNum = '000102'");
     ASSERT_FALSE(birth.empty());
     EXPECT_EQ(Shown(w.dpbdate(5)), birth);
 
     // No birth date on file, or the empty date: the picker keeps what it shows.
     for (const char* none : {"NULL", "'1900-01-01 00:00:00'"}) {
-        Seed(std::string("UPDATE Patient_Data.tbMaster SET BirthDate = ") + none + " WHERE HospNum = '000102'");
+        Seed(std::string("UPDATE Patient_Data.tbMaster SET BirthDate = ") + none +
+             " WHERE HospNum = '000102'");
         w.LoadPatientBirthday();
         EXPECT_EQ(Shown(w.dpbdate(5)), birth) << none;
     }
