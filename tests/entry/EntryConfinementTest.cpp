@@ -140,6 +140,24 @@ INSTANTIATE_TEST_SUITE_P(
                        std::to_string(w.txtReferralReason.Locked());
             },
             "5/PHILIPPINE GENERAL HOSPITAL/TAFT AVE., MANILA/  NO ICU BED  /0"},
+        FieldCase{"NoDispositionIsTransferred",
+                  [](frmEntryACR& w) {
+                      for (int i = 0; i <= 5; ++i)
+                          w.optDisposition(i).Value(false);
+                  },
+                  Confinement("PatientDisposition"), "T",
+                  [](frmEntryACR& w) {
+                      return std::to_string(Selected(w.optDisposition, 6)) + "/" +
+                             std::to_string(w.txtReferringHCI.Locked());
+                  },
+                  "5/0"},
+        FieldCase{"NoReferralAnswerIsNo",
+                  [](frmEntryACR& w) {
+                      w.optReferred(0).Value(false);
+                      w.optReferred(1).Value(false);
+                  },
+                  Confinement("isPatientReferred"), "False",
+                  [](frmEntryACR& w) { return std::to_string(Selected(w.optReferred, 2)); }, "1"},
         FieldCase{"Recovered", [](frmEntryACR& w) { w.optDisposition(1).Value(true); },
                   Confinement("PatientDisposition"), "R",
                   [](frmEntryACR& w) { return std::to_string(Selected(w.optDisposition, 6)); }, "1"},
