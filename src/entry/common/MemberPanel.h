@@ -331,10 +331,17 @@ template <class Window> void LoadClaimMemberType(Window& w) {
     if (rs.IsEOF()) return;
     const std::string type = rs.Fields("MemberType").Text();
     w.LoadMemberInfo();
-    if (type.empty())
+    if (type.empty()) {
         w.LoadMemberInfo();
+        return;
+    }
+    // A stored type the list does not hold selects none, as 0 does: showing the first type instead would
+    // let the next save store that type for the claim unseen.
+    const int code = static_cast<int>(rt::Val(type));
+    if (code < 0 || code > w.cmbType.ListCount())
+        w.cmbType.ListIndex(-1);
     else
-        SelectMemberType(w, static_cast<int>(rt::Val(type)));
+        SelectMemberType(w, code);
 }
 
 // The claim object's member into the member and employer boxes. `employerNumber`: the employer's number
