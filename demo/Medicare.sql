@@ -759,3 +759,37 @@ WHERE IDNum IN ('23004410', '23004502', '24000010B');
 
 -- The next transmittal number.
 UPDATE tbMedIndexNumber SET TransNum = 16, Sequence = 15;
+
+-- The pickers' lists. Medicines the pharmacy counts as compensable; the hospital's packages (the newborn
+-- package of the hospital settings among them); confinements in other hospitals of three members; and
+-- DE GUZMAN's refiled claim returned to the hospital once more, waiting for the claims office.
+INSERT INTO tbMedCompensableMed (ItemID, Description, MedType, GenericName) VALUES
+    ('10012', 'AMOXICILLIN 500MG CAP', 'CAPSULE', 'AMOXICILLIN TRIHYDRATE'),
+    ('10015', 'AMLODIPINE 5MG TAB', 'TABLET', 'AMLODIPINE BESILATE'),
+    ('10021', 'CEFUROXIME 750MG VIAL', 'INJECTABLE', 'CEFUROXIME SODIUM'),
+    ('10034', 'CO-AMOXICLAV 625MG TAB', 'TABLET', 'AMOXICILLIN + CLAVULANIC ACID'),
+    ('10040', 'D5LR 1L', 'IV FLUID', 'DEXTROSE 5% IN LACTATED RINGER''S'),
+    ('10052', 'LOSARTAN 50MG TAB', 'TABLET', 'LOSARTAN POTASSIUM'),
+    ('10066', 'METFORMIN 500MG TAB', 'TABLET', 'METFORMIN HYDROCHLORIDE'),
+    ('10071', 'OMEPRAZOLE 40MG VIAL', 'INJECTABLE', 'OMEPRAZOLE SODIUM'),
+    ('10085', 'ORAL REHYDRATION SALTS SACHET', 'POWDER', 'ORS (REDUCED OSMOLARITY)'),
+    ('10093', 'PARACETAMOL 500MG TAB', 'TABLET', 'PARACETAMOL'),
+    ('10104', 'SALBUTAMOL 2.5MG NEBULE', 'NEBULE', 'SALBUTAMOL SULFATE'),
+    ('20011', 'ceftriaxone 1g vial', 'INJECTABLE', 'CEFTRIAXONE SODIUM');
+
+INSERT INTO tbMedPackage (PackageID, Package, Amount, PF) VALUES
+    ('NCP', 'NEWBORN CARE PACKAGE', 1750, 0),
+    ('NCP-NBS', 'NEWBORN CARE PACKAGE WITH NEWBORN SCREENING', 2300, 0),
+    ('MCP', 'MATERNITY CARE PACKAGE', 6500, 2000),
+    ('TBDOTS', 'TB-DOTS PACKAGE', 4000, 0),
+    ('ABP', 'ANIMAL BITE PACKAGE', 3000, 0);
+
+INSERT INTO tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, HospitalName, RoomAndBoard, Drugs, Others,
+                                 ORFee) VALUES
+    ('19-000765432-1', 1, '06/02/2023 - 06/05/2023', 'ST. LUKE''S MEDICAL CENTER', '3,600.00', '2,150.50', '1,200.00', '0.00'),
+    ('19-000765432-1', 2, '11/20/2023 - 11/22/2023', 'OUR LADY OF PEÑAFRANCIA HOSPITAL', '1,800.00', '950.00', '400.00', '0.00'),
+    ('19-000300160-1', 1, '01/08/2024 - 01/11/2024', 'MANILA DOCTORS HOSPITAL', '2,700.00', '3,120.00', '880.00', '0.00'),
+    ('19-000123456-7', 1, '09/14/2023 - 09/18/2023', 'CHINESE GENERAL HOSPITAL', '4,000.00', '5,430.25', '2,100.00', '6,500.00');
+
+UPDATE tbMedPatient SET RTHDate = '2024-03-04 00:00:00.000', RTHRemarks = 'INCOMPLETE ATTACHMENTS: OPERATIVE RECORD'
+ WHERE IDNum = '23004598';

@@ -1,6 +1,7 @@
 #include "lookup/frmListOtherHospital.h"
 
 #include "app/Shared.h"
+#include "lookup/GridRows.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 
@@ -21,12 +22,8 @@ frmListOtherHospital::frmListOtherHospital() : ui::Form("frmListOtherHospital") 
 void frmListOtherHospital::Form_Load() {
     auto rs = app::Connection().Open("Medicare..Medic_ConfinementinOtherHospital " + db::Quote(idNum_));
     if (rs.RecordCount() > 0) {
-        ui::Table table;
-        for (const auto& c : rs.Columns())
-            table.columns.push_back(c.Name);
-        table.rows = rs.SharedRows();
         grdOtherHospital.Enabled(true);
-        grdOtherHospital.DataSource(table);
+        BindRows(grdOtherHospital, rs);
     }
     Grid_Init();
 }

@@ -6,6 +6,8 @@
 // (Let/Get instead of Property for a property with code of its own; SavedEntry for the computation windows.)
 #include "compute/acr/frmMedComputationACR.h"
 #include "entry/acr/frmEntryACR.h"
+#include "lookup/frmRTHList.h"
+#include "lookup/frmVwCompenseMed.h"
 #include "print/frmViewForm2.h"
 #include "shell/WindowCatalogue.h"
 #include "transmittal/frmTransmittalReport.h"
@@ -31,6 +33,9 @@ void RegisterWindows() {
                                   .Property("WhatReport", &frmViewForm2::WhatReport));
     // The transmittal window: opened with no properties set.
     WindowCatalogue::Register(WindowOf<transmittal::frmTransmittalReport>("frmTransmittalReport"));
+    // The read-only lists of the Options menu and the returned-claims button; nothing is set or read.
+    WindowCatalogue::Register(WindowOf<lookup::frmVwCompenseMed>("frmVwCompenseMed"));
+    WindowCatalogue::Register(WindowOf<lookup::frmRTHList>("frmRTHList"));
 }
 
 } // namespace shell

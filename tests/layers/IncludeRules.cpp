@@ -214,6 +214,8 @@ const std::vector<std::pair<std::string, std::string>>& AreaEdges() {
         {"shell", "accounts"},
         {"shell", "reports"},
         {"shell", "admin"},
+        // ... and, from its menu and its returned-claims button, two read-only lists of the pickers' area.
+        {"shell", "lookup"},
         // Entry picks codes and doctors and prints the claim forms.
         {"entry", "lookup"},
         {"entry", "print"},

@@ -9,6 +9,8 @@
 #include "lookup/frmDiagnosis.h"
 #include "lookup/frmListOtherHospital.h"
 #include "lookup/frmProcedures.h"
+#include "lookup/frmRTHList.h"
+#include "lookup/frmVwCompenseMed.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 #include "support/WindowFixture.h"
@@ -207,6 +209,90 @@ TEST_F(AdmissionDiagnosis, ShowsTheAdmittingDiagnosisAndClosesOnEsc) {
             " 24990001 ");
         EXPECT_FALSE(Window().IsLoaded());
     }
+}
+
+TEST_F(OtherHospitals, AMemberWithoutOutsideConfinementsShowsTheHeaderOnly) {
+    ShowOn([](lookup::frmListOtherHospital& f) {
+        EXPECT_EQ(f.grdOtherHospital.Rows(), 2);
+        EXPECT_EQ(f.grdOtherHospital.TextMatrix(1, 1), "");
+        EXPECT_EQ(rt::Trim(f.grdOtherHospital.TextMatrix(0, 7)), "OR Fee");
+        f.cmdExit.UserClick();
+    });
+}
+
+// ---- The compensable medicines ------------------------------------------------------------------------
+
+class Medicines : public testsupport::WindowFixture<lookup::frmVwCompenseMed> {
+protected:
+    void Show(const std::function<void(lookup::frmVwCompenseMed&)>& look) {
+        desk.OnModal<lookup::frmVwCompenseMed>("frmVwCompenseMed", look);
+        Window().Show(ui::vbModal);
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+};
+
+TEST_F(Medicines, ListsTheMedicinesNumbered) {
+    Show([](lookup::frmVwCompenseMed& f) {
+        ASSERT_GT(f.grdCompenseMed.Rows(), 10);
+        EXPECT_EQ(f.grdCompenseMed.TextMatrix(1, 0), " 1");
+        EXPECT_EQ(f.grdCompenseMed.TextMatrix(1, 1), "10012");
+        EXPECT_EQ(f.grdCompenseMed.TextMatrix(1, 2), "AMOXICILLIN 500MG CAP");
+        EXPECT_EQ(f.grdCompenseMed.TextMatrix(1, 4), "AMOXICILLIN TRIHYDRATE");
+        EXPECT_EQ(f.grdCompenseMed.TextMatrix(3, 0), " 3");
+        f.cmdExit.UserClick();
+    });
+}
+
+TEST_F(Medicines, FindsTheFirstItemIdOrDescriptionBeginningWithTheText) {
+    struct Case {
+        const char* text;
+        const char* itemId; // of the current row afterwards
+    };
+    const std::vector<Case> cases = {
+        {"PARA", "10093"}, // a description
+        {"1006", "10066"}, // digits: the item IDs
+        {"2E1", "10066"},  // exponent notation reads as a number: no item ID begins so, the row stays
+        {"CEFT", "10066"}, // stored in lower case: not found, the row stays
+        {"", "10012"},     // empty: row 1
+    };
+    Show([&](lookup::frmVwCompenseMed& f) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            f.txtSearch.Text(c.text);
+            EXPECT_EQ(f.grdCompenseMed.TextMatrix(f.grdCompenseMed.Row(), 1), c.itemId);
+        }
+        f.txtSearch.SetFocus();
+        f.txtSearch.Text("");
+        f.Type("losa");
+        EXPECT_EQ(f.txtSearch.Text(), "LOSA");
+        EXPECT_EQ(f.grdCompenseMed.TextMatrix(f.grdCompenseMed.Row(), 1), "10052");
+        f.cmdExit.UserClick();
+    });
+}
+
+// ---- The returned claims ------------------------------------------------------------------------------
+
+class Returned : public testsupport::WindowFixture<lookup::frmRTHList> {};
+
+TEST_F(Returned, ListsTheReturnedClaimsWaitingForActionWithoutTheDaysColumn) {
+    // 23004598 was returned after its refiling; a second return that was refiled since, and one paid, are
+    // settled.
+    Seed("UPDATE tbMedPatient SET istagrth = 1, RTHDate = '2024-01-05 00:00:00.000', "
+         "RefiledDate = '2024-01-20 00:00:00.000' WHERE IDNum = '24000061';"
+         "UPDATE tbMedPatient SET istagrth = 1, RTHDate = '2024-01-05 00:00:00.000' WHERE IDNum = "
+         "'23004410';");
+    desk.OnModal<lookup::frmRTHList>("frmRTHList", [](lookup::frmRTHList& f) {
+        ASSERT_EQ(f.grdRTH.Rows(), 2);
+        EXPECT_EQ(f.grdRTH.TextMatrix(1, 0), "1");
+        EXPECT_EQ(f.grdRTH.TextMatrix(1, 1), "23004598");
+        EXPECT_EQ(f.grdRTH.TextMatrix(1, 2), "DE GUZMAN, ARNEL MACAPAGAL");
+        EXPECT_EQ(f.grdRTH.TextMatrix(1, 3), "19-000200129-7");
+        EXPECT_EQ(f.grdRTH.TextMatrix(1, 4), "11/10/2023 - 11/12/2023");
+        EXPECT_EQ(f.grdRTH.ColWidth(6), 0);
+        f.cmdExit.UserClick();
+    });
+    Window().Show(ui::vbModal);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
 } // namespace

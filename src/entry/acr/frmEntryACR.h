@@ -504,6 +504,12 @@ public:
     // record has none (or there is no record), so that the save does not invent one.
     void LoadMemberSex();
     void ShowMemberRecord(const suite::ClaimMember& member, bool employerNumber, bool birthDate);
+    // The admitting member type: written at once by "Update", by a pick, or by Enter on a known code.
+    void cmdHelp_Click();
+    void cmdUpdateMedicare_Click();
+    void txtMedCode_KeyPress(int& KeyAscii);
+    void UpdateMedicareType(const std::string& idNum, const std::string& code);
+    bool isExistsPHICTable(const std::string& code);
     // Status flags and the special-benefit frames: what a click shows, unlocks, clears or writes at once.
     void chkDenied_Click();
     void chkRTH_Click();

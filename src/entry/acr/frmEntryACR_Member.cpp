@@ -117,6 +117,26 @@ void frmEntryACR::UpdateTransmittalCategory(const std::string& idNum) {
     common::UpdateTransmittalCategory(*this, idNum);
 }
 
+void frmEntryACR::cmdHelp_Click() {
+    common::cmdHelp_Click(*this);
+}
+
+void frmEntryACR::cmdUpdateMedicare_Click() {
+    common::cmdUpdateMedicare_Click(*this);
+}
+
+void frmEntryACR::txtMedCode_KeyPress(int& KeyAscii) {
+    common::txtMedCode_KeyPress(*this, KeyAscii);
+}
+
+void frmEntryACR::UpdateMedicareType(const std::string& idNum, const std::string& code) {
+    common::UpdateMedicareType(*this, idNum, code);
+}
+
+bool frmEntryACR::isExistsPHICTable(const std::string& code) {
+    return common::isExistsPHICTable(*this, code);
+}
+
 // ---- Wiring ---------------------------------------------------------------------------------------------
 
 void frmEntryACR::WireChargesMemberStatus() {
@@ -145,6 +165,9 @@ void frmEntryACR::WireChargesMemberStatus() {
     optRel.On(&ui::Control::GotFocus, [this](int i) { optRel_GotFocus(i); });
     cmbType.Click = [this] { cmbType_Click(); };
     cmbType.KeyPress = [this](int& k) { cmbType_KeyPress(k); };
+    cmdHelp.Click = [this] { cmdHelp_Click(); };
+    cmdUpdateMedicare.Click = [this] { cmdUpdateMedicare_Click(); };
+    txtMedCode.KeyPress = [this](int& k) { txtMedCode_KeyPress(k); };
 
     // Status flags and the special-benefit frames.
     chkDenied.Click = [this] { chkDenied_Click(); };

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "app/AuditLog.h"
 #include "app/Components.h"
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "claims/TransmittalCodes.h"
+#include "lookup/frmMedType.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -390,6 +392,63 @@ template <class Window> void UpdateTransmittalCategory(Window& w, const std::str
     const std::string code = claims::MemberSubTypeLetter(rt::Trim(w.cmbType.Text()), option);
     app::Connection().Execute("Update Medicare..tbMedPatient Set TransMemberType = " + db::Quote(code) +
                               " Where Idnum = " + db::Quote(idNum));
+}
+
+// ---- The admitting member type (Frame1: txtMedCode, txtMedDescription, cmdHelp, cmdUpdateMedicare) ------
+// Kept for the admission apart from the claim: a change is written at once, with its audit row, and the
+// boxes show again what the database holds.
+
+template <class Window>
+void UpdateMedicareType(Window& /*w*/, const std::string& idNum, const std::string& code) {
+    app::Connection().Execute("Medic_UpdateAdmMedicareType " + db::Quote(idNum) + ", " + db::Quote(code));
+}
+
+template <class Window> bool isExistsPHICTable(Window& /*w*/, const std::string& code) {
+    auto rs = app::Connection().Open("Select PHICCode From Medicare..tbAdmPHICTable Where PHICCode = " +
+                                     db::Quote(code));
+    return rs.RecordCount() > 0;
+}
+
+template <class Window> void cmdUpdateMedicare_Click(Window& w) {
+    const std::string idNum = rt::Trim(w.IdNum());
+    const std::string code = rt::UCase(rt::Trim(w.txtMedCode.Text()));
+    // Only a type of the code table is stored: an empty box or an unknown code would replace the
+    // admission's type with nothing valid, so the clerk picks one instead.
+    if (!w.isExistsPHICTable(code)) {
+        w.cmdHelp_Click();
+        return;
+    }
+    try {
+        // The type and its audit row are written together or not at all.
+        db::Transaction tx(app::Connection());
+        w.UpdateMedicareType(idNum, code);
+        app::InsertLog(app::EmployeeCode(), "Data Entry: Update " + idNum + " MedicareType to " + code,
+                       idNum);
+        tx.Commit();
+    } catch (const std::exception& e) {
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        return;
+    }
+    ui::MsgBox("Membership updated.", ui::vbInformation, "MESSAGE");
+    w.LoadAdmMedicareType();
+}
+
+template <class Window> void cmdHelp_Click(Window& w) {
+    auto& picker = ui::Forms::Get<lookup::frmMedType>();
+    picker.Show(ui::vbModal);
+    if (rt::Trim(picker.PHICCode()).empty()) return;
+    w.txtMedCode.Text(picker.PHICCode());
+    w.txtMedDescription.Text(picker.PHICDescription());
+    w.cmdUpdateMedicare_Click();
+}
+
+template <class Window> void txtMedCode_KeyPress(Window& w, int& KeyAscii) {
+    if (KeyAscii != kEnter) return;
+    // A code the table lacks opens the picker instead of being written.
+    if (w.isExistsPHICTable(w.txtMedCode.Text()))
+        w.cmdUpdateMedicare_Click();
+    else
+        w.cmdHelp_Click();
 }
 
 } // namespace entry::common

@@ -24,6 +24,7 @@ void RegisterAllProcedures() {
     RegisterPrintTableProcedures();
     RegisterRvsProcedures();
     RegisterTransmittalProcedures();
+    RegisterPickListProcedures();
 }
 
 } // namespace db

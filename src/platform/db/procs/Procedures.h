@@ -25,6 +25,7 @@ void RegisterTempActualProcedures();       // tagged compensable totals of the c
 void RegisterPrintTableProcedures();       // Sections III and IV work rows and their charges
 void RegisterRvsProcedures();              // the Relative Value Scale's tree and search
 void RegisterTransmittalProcedures();      // transmittal records, removal log, letter hand-over, lists
+void RegisterPickListProcedures(); // pick-lists: discharged claims, patients, packages, medicines, returns
 
 void RegisterAllProcedures();
 

@@ -1212,3 +1212,13 @@ CREATE INDEX IF NOT EXISTS ix_tbMedPatient_IndexNumber ON tbMedPatient (IndexNum
 DELETE FROM Medic_DumpTransmittal WHERE rowid NOT IN
     (SELECT min(rowid) FROM Medic_DumpTransmittal GROUP BY IDNum, ifnull(isRefiled, ''));
 CREATE UNIQUE INDEX IF NOT EXISTS ux_Medic_DumpTransmittal ON Medic_DumpTransmittal (IDNum, isRefiled);
+
+-- step 10
+-- The medicines that count as compensable, as the pharmacy lists them for the claims office.
+CREATE TABLE IF NOT EXISTS tbMedCompensableMed (
+    ItemID      TEXT COLLATE SQLSRV,
+    Description TEXT COLLATE SQLSRV,
+    MedType     TEXT COLLATE SQLSRV,
+    GenericName TEXT COLLATE SQLSRV,
+    PRIMARY KEY (ItemID)
+);
