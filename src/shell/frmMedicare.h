@@ -320,8 +320,12 @@ public:
     // The focus step of the lists: takes the current row's admission into WorkIdNum, shows its treatment
     // tags and puts its package into the caption.
     void flexMSHList_GotFocus(int Index);
+    // The returned-claims check: shows and animates btnRTH while claims returned to the hospital wait.
+    void TimerRTH_Timer();
+    void TimerImg2_Timer();
 
 private:
+    int rthPicture_ = 0; // the returned-claims button's animation counter
     // ==== Private state of the frame ====================================================================
     // A command of the menus and toolbar: its item, its toolbar button (0 none), the windows it may open
     // (none: it needs no window) and its handler (empty: not built yet).

@@ -1,0 +1,57 @@
+// The read-only lists the main window opens: the compensable medicines from the Options menu, and the
+// claims returned to the hospital from the button the returned-claims check shows while any wait.
+#include <gtest/gtest.h>
+
+#include "MainWindowFixture.h"
+#include "lookup/frmRTHList.h"
+#include "lookup/frmVwCompenseMed.h"
+
+namespace {
+
+class MainWindowLists : public shelltest::MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        shell::RegisterWindows(); // the fixture emptied the catalogue
+    }
+};
+
+TEST_F(MainWindowLists, CompensableMedicineOpensTheMedicineList) {
+    auto& f = Main();
+    ASSERT_TRUE(f.mnuCompenseMed.Enabled());
+    desk.OnModal<lookup::frmVwCompenseMed>("frmVwCompenseMed", [](lookup::frmVwCompenseMed& w) {
+        EXPECT_EQ(w.grdCompenseMed.TextMatrix(1, 1), "10012");
+        w.cmdExit.UserClick();
+    });
+    ASSERT_TRUE(f.mnuCompenseMed.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+TEST_F(MainWindowLists, TheReturnedClaimsButtonShowsWhileReturnedClaimsWaitAndOpensTheirList) {
+    app::Shared().isAllowShowRTHClaims = true;
+    auto& f = Main();
+    EXPECT_FALSE(f.btnRTH.Visible());
+    ui::Timers::Advance(55000); // the demo's returned claim waits
+    EXPECT_TRUE(f.btnRTH.Visible());
+    EXPECT_TRUE(f.TimerImg2.Enabled());
+    desk.OnModal<lookup::frmRTHList>("frmRTHList", [](lookup::frmRTHList& w) {
+        EXPECT_EQ(w.grdRTH.TextMatrix(1, 1), "23004598");
+        w.cmdExit.UserClick();
+    });
+    ASSERT_TRUE(f.btnRTH.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+
+    Seed("UPDATE tbMedPatient SET istagrth = 0");
+    ui::Timers::Advance(55000);
+    EXPECT_FALSE(f.btnRTH.Visible());
+    EXPECT_FALSE(f.TimerImg2.Enabled());
+}
+
+TEST_F(MainWindowLists, WithoutTheSettingNoCheckRuns) {
+    auto& f = Main();
+    ui::Timers::Advance(120000);
+    EXPECT_FALSE(f.btnRTH.Visible());
+    EXPECT_FALSE(f.TimerRTH.Enabled());
+}
+
+} // namespace
