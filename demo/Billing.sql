@@ -78,3 +78,15 @@ INSERT INTO tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum,
     ('24000167', 'PH', 'MED0167', 5780.00, 12, 'PH-1301', '2024-01-22 12:00:00.000', '20', 'CLERK'),
     ('24000167', 'LB', 'LB001', 1050.00, 3, 'LB-0310', '2024-01-22 12:30:00.000', '30', 'CLERK'),
     ('24000167', 'XR', 'XR001', 650.00, 1, 'XR-0120', '2024-01-22 13:00:00.000', '40', 'CLERK');
+
+-- The out-patient automatic computation's registrations (see Patient_Data.sql): drugs, laboratory and
+-- X-ray, and the treatment room billed as the O.R.
+INSERT INTO tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, TransDate, LocationID, UserID) VALUES
+    ('24000570B', 'PH', 'MED0570', 4000.00, 6, 'PH-1570', '2024-04-15 08:30:00.000', '20', 'CLERK'),
+    ('24000570B', 'LB', 'LB001', 1700.00, 3, 'LB-0570', '2024-04-15 08:40:00.000', '30', 'CLERK'),
+    ('24000570B', 'XR', 'XR001', 800.00, 1, 'XR-0570', '2024-04-15 09:00:00.000', '40', 'CLERK'),
+    ('24000570B', 'OR', 'OR1', 1500.00, 1, 'OR-0570', '2024-04-15 10:00:00.000', '50', 'CLERK'),
+    ('P24000571', 'PH', 'MED0571', 9000.00, 12, 'PH-1571', '2024-04-16 08:00:00.000', '20', 'CLERK'),
+    ('P24000571', 'LB', 'LB002', 4800.00, 4, 'LB-0571', '2024-04-16 08:20:00.000', '30', 'CLERK'),
+    ('P24000571', 'XR', 'XR001', 1200.00, 2, 'XR-0571', '2024-04-16 08:40:00.000', '40', 'CLERK'),
+    ('P24000571', 'OR', 'OR1', 10000.00, 1, 'OR-0571', '2024-04-16 11:00:00.000', '50', 'CLERK');

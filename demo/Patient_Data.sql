@@ -244,3 +244,24 @@ INSERT INTO tbPatientProcedure (IDNum, ProcOrder, RVSCode, Description) VALUES
     ('24000162', 2, '90935', ''),
     ('24000162', 3, '90935', 'HEMODIALYSIS PROCEDURE, SECOND SESSION'),
     ('P24000531', 1, '19120', 'EXCISION OF CYST, FIBROADENOMA OR OTHER BENIGN TUMOR OF BREAST');
+
+-- The out-patient automatic computation's patients: 24000570B TOLENTINO (a gastroenteritis visit, its first
+-- case rate alone below the bill) and P24000571 SALVADOR (pneumonia with gastroenteritis, a first and a
+-- second case rate).
+INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Own_PHICMemberNumber, Sex, CivilStatus, Address,
+                      Barangay, ZipCode, ContactNum) VALUES
+    ('000170', 'TOLENTINO', 'ANDRES', 'LUNA', '1988-02-11 00:00:00.000', '19-000300170-2', 'M', 'S', '8 P. NOVAL ST.',
+     'SAMPALOC', '1008', '0917-555-0170'),
+    ('000171', 'SALVADOR', 'TERESITA', 'DIAZ', '1962-10-30 00:00:00.000', '19-000300171-3', 'F', 'W', '21 LEGARDA ST.',
+     'SAMPALOC', '1008', '0917-555-0171');
+
+INSERT INTO tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, ERNum, IsHemodialysis, IsChemo, IsRadiotherapy, InvoiceNumber,
+                          isAdjust, PackageID, Used_PHICMemberNumber, DoctorID) VALUES
+    ('24000570B', '000170', '2024-04-15 08:00:00.000', '2024-04-15 16:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000300170-2', 'D001'),
+    ('P24000571', '000171', '2024-04-16 07:30:00.000', '2024-04-16 18:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000300171-3', 'D001');
+
+INSERT INTO tbOutPatientHistory (IDNum, Findings, DiagnosisID1) VALUES
+    ('24000570B', 'ACUTE GASTROENTERITIS WITH MILD DEHYDRATION', 'A09'),
+    ('P24000571', 'PNEUMONIA; ACUTE GASTROENTERITIS', 'J18.9');

@@ -724,11 +724,12 @@ TEST_F(GridTest, EmergencyRoomVisitTakesTheScheduleOfItsDate) {
 }
 
 // Room and board is priced by the days only where the generation has it: a generation without it (an
-// out-patient's, its grid wired with its own generation) leaves the room cell to the clerk and prices the
-// other categories alike.
+// out-patient's, its grid wired with its own generation) has no room row, so its categories stand one row
+// up, priced alike, and its total follows them.
 struct WindowWithoutRoomAndBoard : frmMedComputationACR {
-    static constexpr compute::common::Generation kGeneration{"OP Computation", "OUTPATIENT", false,
-                                                             "Patient_Data..tbOutPatient"};
+    static constexpr compute::common::Generation kGeneration{
+        "OP Computation", "OUTPATIENT", false, "Patient_Data..tbOutPatient", 3, 1, 5,
+        "<Category |>Actual HB |>Philhealth |>Patient |>Actual", 5, false, true, true, false};
     WindowWithoutRoomAndBoard() { compute::common::WireComputeGrid(*this); }
 };
 
@@ -739,8 +740,9 @@ TEST_F(GridTest, RoomAndBoardIsPricedOnlyWhereTheGenerationHasIt) {
     EXPECT_EQ(Col(2), (Column{"1500.00", "2000.00", "1500.00", "1000.00", "6000.00"})) << "3 days x 500";
 
     Bare(std::make_unique<WindowWithoutRoomAndBoard>());
+    w->RoomBoardAmount = 0; // the days of Bare() went to the in-patient handler this window derives
     w->optOrdinary.Click();
-    EXPECT_EQ(Col(2), (Column{"", "2000.00", "1500.00", "1000.00", "4500.00"}));
+    EXPECT_EQ(Col(2), (Column{"2000.00", "1500.00", "1000.00", "4500.00", ""}));
     EXPECT_EQ(w->RoomBoardAmount, 0);
 }
 

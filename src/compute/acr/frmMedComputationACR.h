@@ -13,12 +13,16 @@
 
 #include "compute/common/CaseRateChecks.h"
 #include "compute/common/CaseRatePickerHost.h"
+#include "compute/common/ComputationClaim.h"
+#include "compute/common/CreditMemo.h"
 #include "compute/common/Generation.h"
 #include "platform/ui/Ui.h"
 
 namespace compute {
 
-class frmMedComputationACR : public ui::Form, public common::CaseRatePickerHost<frmMedComputationACR> {
+class frmMedComputationACR : public ui::Form,
+                             public common::CaseRatePickerHost<frmMedComputationACR>,
+                             public common::ComputationClaim {
 public:
     frmMedComputationACR();
 
@@ -175,19 +179,11 @@ public:
 
     // ==== Public interface: IdNum, SavedEntry, opening and loading ======================================
     // Where the shared parts of compute/common treat this window as an in-patient computation.
-    static constexpr common::Generation kGeneration{"IP Computation", "INPATIENT", true,
-                                                    "Patient_Data..tbPatient"};
-    // The admission number, as the opener set it (stored and returned unchanged).
-    const std::string& IdNum() const { return idNum_; }
-    void IdNum(const std::string& value) { idNum_ = value; }
-    // True once a save wrote the computation row; the opener reads it after the window closed.
-    bool SavedEntry() const { return savedEntry_; }
-    void SavedEntry(bool value) { savedEntry_ = value; }
-    // The case-rate codes chosen in the picker; emptied when the window is closed.
-    const std::string& FirstICDRVS() const { return firstICDRVS_; }
-    void FirstICDRVS(const std::string& value) { firstICDRVS_ = value; }
-    const std::string& SecondICDRVS() const { return secondICDRVS_; }
-    void SecondICDRVS(const std::string& value) { secondICDRVS_ = value; }
+    static constexpr common::Generation kGeneration{
+        "IP Computation", "INPATIENT", true, "Patient_Data..tbPatient", 3, 1, 5,
+        "<Category |>Actual HB |>Medicare |>Patient |>Actual |>Refund", 8, true, false, true, false};
+    // IdNum, SavedEntry and the case-rate codes (emptied when the window is closed) are
+    // common::ComputationClaim's.
     // The saved computation's "Hosp Claim" flag ("Y", "N", "" without a computation row); sets
     // IsMaximize and IsCataract.
     std::string GetPTB();
@@ -236,6 +232,7 @@ public:
     int FirstProcMultiplier = 1; // a case rate counts once unless chosen more often
     int SecondProcMultiplier = 1;
     double CreditMemoRoomBoard = 0, CreditMemoDrugs = 0, CreditMemoOthers = 0, CreditMemoOR = 0;
+    common::CreditMemoState CreditMemo; // the issued memo and what its issue took out of the grids
     double RoomBoardAmount = 0;
     rt::Money SpreadRunningTotal; // four decimals
     std::string DoctorPHICExpiry;
@@ -371,11 +368,7 @@ private:
     // ==== Private state ================================================================================
     void Form_Load() override;
     void OpenClaim(); // the loading steps; a failure is shown and unloads the window
-    void PrepareCaseRateSchedule();
-    void ClearUnsavedTagging();
     void LoadSavedCaseRates(const std::string& admission);
-    void LoadMemberTypes(const std::string& admission);
-    void LoadLateSubmission(const std::string& admission);
     void LoadBillByCategory(bool erOutPatient);
     void LoadDoctors();
     void AllowByTagging();
@@ -405,21 +398,11 @@ private:
     void LoadSavedClassification(); // the saved case type, credit memo and operation type
     void LoadCreditMemoAmounts();   // the insurer amounts a saved credit memo holds
     void PresetLateSubmission();    // once per opening: the late-submission rule and a saved credit memo
-    void WithdrawCreditMemo();      // an issued credit memo unticked: the shares back, the grids open
-    void LoadOwnership();
-    std::string idNum_;
-    bool savedEntry_ = false;
     bool closeWithoutAsking_ = false; // a failed opening unloads the window without the question
     bool closingByButton_ = false;    // "&Close" asked to close: logged and cleared once it does
-    std::string firstICDRVS_, secondICDRVS_;
-    // An issued credit memo (confirmed here, or saved and loaded) and what its issue took out of the grids
-    // in this window: the patient cells of rows 1 to 4 and the doctors' PhilHealth cells.
-    bool creditMemoIssued_ = false;
     bool saveAllowed_ = false, printAllowed_ = false; // the last allowance of each button
     bool saveShown_ = false, printShown_ = false;     // the state UpdateSaveAndPrint gave them
     bool taggingPending_ = false; // a listed first case rate wants its charges tagged before saving
-    std::vector<std::string> creditMemoPatientCells_;
-    std::vector<std::string> creditMemoDoctorFees_;
 
     // ==== Private state ===============================================================================
     void WireCaseRateControls(); // the handlers above to their controls; run by the constructor

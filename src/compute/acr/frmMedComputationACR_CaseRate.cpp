@@ -25,13 +25,6 @@
 
 namespace compute {
 
-namespace {
-
-constexpr const char* kCell = common::kCaseRateCell;
-constexpr int kFirstCategory = common::kRoomBoard, kLastCategory = common::kOR;
-constexpr int kInsurerCol = common::kMedicare, kActualCol = common::kActual;
-
-} // namespace
 
 void frmMedComputationACR::WireCaseRateControls() {
     cmbPackage.On(&ui::ComboBox::Click, [this](int Index) { cmbPackage_Click(Index); });
@@ -99,30 +92,9 @@ void frmMedComputationACR::cmbPackage_Click(int Index) {
     if (CaseRateLists.loading) return;
     const bool afterBenefitsDate = common::AfterBenefitsDate(IdNum());
 
-    const int position = cmbPackage(Index).ListIndex();
-    cmbPackageSlashing(Index).ListIndex(position < cmbPackageSlashing(Index).ListCount() ? position : -1);
-    cmbPackageID(Index).ListIndex(position < cmbPackageID(Index).ListCount() ? position : -1);
-    const auto& amounts = CaseRateLists.amounts[Index];
-    if (position >= 0 && position < static_cast<int>(amounts.size()))
-        txtTotalPackageAmount(Index).Text(amounts[position]);
-    // The code goes with the package, so that the spread prices the case rate chosen here.
-    const auto& codes = CaseRateLists.codes[Index];
-    if (position >= 0 && position < static_cast<int>(codes.size()))
-        (Index == 0 ? txtIcdCode1 : txtIcdCode2).Text(codes[position]);
-
+    common::AlignCaseRateCompanions(*this, Index);
     if (Index == 1) PlaceHidePackageBoxes();
-
-    if (afterBenefitsDate) {
-        if (cmbPackageID(Index).Text() != "1") {
-            fraCompute(0).Enabled(false);
-            common::SpreadCaseRateOverCategories(*this);
-        } else {
-            if (app::profile::AllocatesManually() && app::GetCFAmount(IdNum()) > 0) ClearInsurerShares();
-            fraCompute(0).Enabled(true);
-            LoadSavedCategoryAmounts(IdNum());
-        }
-        geCompute_AfterEdit();
-    }
+    if (afterBenefitsDate) common::SpreadOrRestoreCaseRate(*this, Index);
 
     // The first case rate decides whether the charges must be tagged before saving and printing.
     if (app::profile::CaseRateDecidesButtons()) {
@@ -143,48 +115,17 @@ void frmMedComputationACR::cmbPackage_Click(int Index) {
 }
 
 void frmMedComputationACR::PlaceHidePackageBoxes() {
-    geCompute.Col(kInsurerCol);
-    if (cmbPackageID(0).Text() == "1") {
-        for (int k = 0; k < 4; ++k)
-            txtHidePackage(k).Visible(false);
-        return;
-    }
-    for (int k = 0; k < 4; ++k) {
-        geCompute.Row(k + 1);
-        ui::TextBox& box = txtHidePackage(k);
-        box.Move(geCompute.Left() + geCompute.CellLeft(), geCompute.Top() + geCompute.CellTop(),
-                 geCompute.CellWidth(), geCompute.CellHeight());
-        box.Visible(true);
-    }
+    common::PlaceHidePackageBoxes(*this);
 }
 
 void frmMedComputationACR::LoadSavedCategoryAmounts(const std::string& IdNum) {
-    auto rs = app::Connection().Open("Select isnull(MedRoomBoard, 0)MedRoomBoard, isnull(MedDrug, 0)MedDrug, "
-                                     "isnull(MedOthers,0)MedOthers, "
-                                     "isnull(medOR,0) MedOR from Medicare..tbMedActual where idnum =  " +
-                                     db::Quote(IdNum));
-    if (rs.IsEOF()) return;
-    const char* fields[] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
-    for (int row = kFirstCategory; row <= kLastCategory; ++row)
-        geCompute.TextMatrix(row, kInsurerCol, rt::Format(rs.Fields(fields[row - 1]), kCell));
-    for (int row = kFirstCategory; row <= kLastCategory; ++row)
-        geCompute.TextMatrix(row, kActualCol, app::GetTempActualAmount(IdNum, std::to_string(row)));
+    common::LoadSavedInsurerAmounts(*this, IdNum);
 }
 
 // ---- The saved choice at opening -----------------------------------------------------------------------
 
 void frmMedComputationACR::LoadSavedCaseRateCodes() {
-    auto rs = app::Connection().Open(
-        "Select isnull(FirstICDRVS,'1') FirstICDRVS, isnull(SecondICDRVS,'1') SecondICDRVS From "
-        "medicare..tbMedActual Where idNum = " +
-        db::Quote(rt::Trim(lblPatInfo(3).Caption())));
-    if (rs.IsEOF()) {
-        txtIcdCode1.Text("1");
-        txtIcdCode2.Text("1");
-        return;
-    }
-    txtIcdCode1.Text(rs.Fields("FirstICDRVS").Text());
-    txtIcdCode2.Text(rs.Fields("SecondICDRVS").Text());
+    common::LoadSavedCaseRateCodes(*this, rt::Trim(lblPatInfo(3).Caption()));
 }
 
 void frmMedComputationACR::LoadFirstCaseRateList() {
@@ -204,14 +145,11 @@ void frmMedComputationACR::LoadSecondCaseRateByCode(const std::string& code) {
 }
 
 void frmMedComputationACR::lblCaseRates_Click(int Index) {
-    fraDescription.Left(1200);
-    fraDescription.Visible(true);
-    lblDescription.Caption(lblCaseRates(Index).Caption());
+    common::ShowCaseRateDescription(*this, Index, 1200);
 }
 
 void frmMedComputationACR::cmdHide_Click() {
-    fraDescription.Left(6990);
-    fraDescription.Visible(false);
+    common::HideCaseRateDescription(*this);
 }
 
 void frmMedComputationACR::cmdDetails_Click() {

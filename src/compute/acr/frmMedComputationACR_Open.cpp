@@ -15,7 +15,9 @@
 #include "claims/AdmissionNumber.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/common/ComputeGrid.h"
+#include "compute/common/CreditMemo.h"
 #include "compute/common/DoctorGrid.h"
+#include "compute/common/Opening.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -41,10 +43,6 @@ void Progress(const std::string& text) {
 // them yet (a window opened on its own, as the tests do).
 using app::ClaimObject;
 using app::PatientObject;
-
-suite::MedicareType& MemberTypeComponent() {
-    return app::MedicareTypeList();
-}
 
 // An amount text of the grids as a number (digit grouping accepted); an empty cell is 0.
 double AmountOf(const std::string& text) {
@@ -76,70 +74,7 @@ void frmMedComputationACR::WireControls() {
 // after it stores the insurer's share rather than a computation with neither share nor memo. A tick that
 // comes from loading asks nothing (the held amounts come from the saved memo).
 void frmMedComputationACR::chkCM_Click() {
-    if (chkCM.Value() != 1) {
-        if (creditMemoIssued_) WithdrawCreditMemo();
-        CreditMemoRoomBoard = CreditMemoDrugs = CreditMemoOthers = CreditMemoOR = 0;
-        txtCM.Text("");
-        fraCM.Enabled(false);
-        return;
-    }
-    if (SkipCreditMemoQuestion) {
-        SkipCreditMemoQuestion = false;
-        return;
-    }
-    app::ReadSnapshot::EndBeforeDialog();
-    if (ui::MsgBox("Are you sure to issue CREDIT MEMO for this patient?", ui::vbYesNo | ui::vbQuestion,
-                   "MESSAGE") == ui::vbNo) {
-        chkCM.Value(0); // its handler clears the held amounts and the number box
-        return;
-    }
-    CreditMemoRoomBoard = rt::AmountOrZero(geCompute.TextMatrix(1, 2));
-    CreditMemoDrugs = rt::AmountOrZero(geCompute.TextMatrix(2, 2));
-    CreditMemoOthers = rt::AmountOrZero(geCompute.TextMatrix(3, 2));
-    CreditMemoOR = rt::AmountOrZero(geCompute.TextMatrix(4, 2));
-    creditMemoPatientCells_.clear();
-    for (int r = 1; r <= 4; ++r) {
-        creditMemoPatientCells_.push_back(geCompute.TextMatrix(r, 3));
-        geCompute.TextMatrix(r, 2, "0.00");
-        geCompute.TextMatrix(r, 3, geCompute.TextMatrix(r, 1));
-    }
-    for (int c : {2, 3, 4})
-        geCompute.ComputeColumnTotal(c, 5, c);
-    creditMemoDoctorFees_.clear();
-    for (int r = 1; r < geDoctor.Rows(); ++r) {
-        creditMemoDoctorFees_.push_back(geDoctor.TextMatrix(r, 3));
-        geDoctor.TextMatrix(r, 3, "");
-    }
-    creditMemoIssued_ = true;
-    geCompute.AllowEdit(false);
-    geDoctor.AllowEdit(false);
-    fraCM.Enabled(true);
-    txtCM.SetFocus();
-}
-
-// The held insurer shares go back into the grid. The patient cells and the doctors' fees come back as they
-// were when the memo was issued in this window; for a memo saved earlier the patient pays the bill less
-// the insurer's share, and the doctors' cells stay as loaded (the memo keeps no doctors' fees).
-void frmMedComputationACR::WithdrawCreditMemo() {
-    const double held[] = {CreditMemoRoomBoard, CreditMemoDrugs, CreditMemoOthers, CreditMemoOR};
-    const bool kept = creditMemoPatientCells_.size() == 4;
-    for (int r = 1; r <= 4; ++r) {
-        geCompute.TextMatrix(r, 2, rt::Format(held[r - 1], "########0.00"));
-        geCompute.TextMatrix(
-            r, 3,
-            kept ? creditMemoPatientCells_[static_cast<std::size_t>(r - 1)]
-                 : rt::Format(AmountOf(geCompute.TextMatrix(r, 1)) - held[r - 1], "########0.00"));
-    }
-    for (int c : {2, 3, 4})
-        geCompute.ComputeColumnTotal(c, 5, c);
-    if (creditMemoDoctorFees_.size() == static_cast<std::size_t>(geDoctor.Rows() - 1))
-        for (int r = 1; r < geDoctor.Rows(); ++r)
-            geDoctor.TextMatrix(r, 3, creditMemoDoctorFees_[static_cast<std::size_t>(r - 1)]);
-    creditMemoIssued_ = false;
-    creditMemoPatientCells_.clear();
-    creditMemoDoctorFees_.clear();
-    geCompute.AllowEdit(true);
-    geDoctor.AllowEdit(true);
+    common::CreditMemoClicked(*this, SkipCreditMemoQuestion);
 }
 
 bool frmMedComputationACR::CreditMemoMayBeSaved() {
@@ -191,9 +126,7 @@ void frmMedComputationACR::ResetWindowState() {
     FirstProcMultiplier = 1;
     SecondProcMultiplier = 1;
     CreditMemoRoomBoard = CreditMemoDrugs = CreditMemoOthers = CreditMemoOR = 0;
-    creditMemoIssued_ = false;
-    creditMemoPatientCells_.clear();
-    creditMemoDoctorFees_.clear();
+    CreditMemo = common::CreditMemoState();
     saveAllowed_ = printAllowed_ = saveShown_ = printShown_ = false;
     taggingPending_ = false;
     RoomBoardAmount = 0;
@@ -296,28 +229,13 @@ void frmMedComputationACR::LoadSavedClassification() {
 // A saved credit memo holds the insurer's shares it took out of the grid; held again, a save that keeps
 // the memo stores them as they are instead of zeros.
 void frmMedComputationACR::LoadCreditMemoAmounts() {
-    db::Recordset rs = app::Connection().Open(
-        "Select isnull(RoomBoard,0) RoomBoard, isnull(Drugs,0) Drugs, isnull(Others,0) Others, "
-        "isnull(ORFee,0) ORFee from Medicare..tbMedCM where IDNum = " +
-        db::Quote(rt::Trim(idNum_)));
-    if (rs.IsEOF()) return;
-    CreditMemoRoomBoard = rs.Fields("RoomBoard").ToDouble();
-    CreditMemoDrugs = rs.Fields("Drugs").ToDouble();
-    CreditMemoOthers = rs.Fields("Others").ToDouble();
-    CreditMemoOR = rs.Fields("ORFee").ToDouble();
-    creditMemoIssued_ = true;
-}
-
-void frmMedComputationACR::LoadOwnership() {
-    db::Recordset rs = app::Connection().Open("select UserID from Medicare..tbMedActual where IDNum =  " +
-                                              db::Quote(rt::Trim(idNum_)));
-    if (!rs.IsEOF()) IsOwnComputation = rt::Trim(rs.Fields("UserID").Text()) == rt::Trim(app::EmployeeCode());
-    // A claim nobody has computed yet is opened by tagging its charges; a hospital that does not tag has
-    // no such step, so there the frames are open to whoever computes the claim first.
-    const bool open = IsOwnComputation || (rs.IsEOF() && !app::Shared().isAllowSlashing);
-    fraCompute(5).Enabled(open);
-    Frame2.Enabled(open);
-    Frame3.Enabled(open);
+    const auto memo = common::SavedCreditMemo(idNum_);
+    if (!memo) return;
+    CreditMemoRoomBoard = memo->roomBoard;
+    CreditMemoDrugs = memo->drugs;
+    CreditMemoOthers = memo->others;
+    CreditMemoOR = memo->operatingRoom;
+    CreditMemo.issued = true;
 }
 
 void frmMedComputationACR::Form_Load() {
@@ -339,9 +257,9 @@ void frmMedComputationACR::Form_Load() {
 // one state of the claim) the bill, the header, the saved choices, the doctors, what the settings and the
 // saved flags allow, the computation itself; the late-submission preset last.
 void frmMedComputationACR::OpenClaim() {
-    PrepareCaseRateSchedule();
+    common::PrepareCaseRateSchedule(idNum_);
     ResetWindowState();
-    ClearUnsavedTagging();
+    common::ClearUnsavedTagging(*this);
 
     // From here on the opening only reads: one state of the claim, though another workstation may be
     // saving it meanwhile. The claim's stamp is of that same state, so a save made since is told.
@@ -351,7 +269,7 @@ void frmMedComputationACR::OpenClaim() {
     // The bill, the grid.
     Progress("Loading Automatic Computation...");
     ClaimObject().Bill.PrepareBill(idNum_, app::EmployeeCode());
-    common::LayoutComputeGrid(geCompute);
+    common::LayoutComputeGrid(geCompute, kGeneration);
 
     // The patient header and the days.
     const bool er = IsERCase();
@@ -359,8 +277,8 @@ void frmMedComputationACR::OpenClaim() {
     const std::string a = rt::Trim(lblPatInfo(3).Caption());
 
     LoadSavedCaseRates(a);
-    LoadMemberTypes(a);
-    LoadLateSubmission(a);
+    common::LoadMemberTypes(*this, a);
+    common::LoadLateSubmission(*this, a);
     LoadBillByCategory(er);
     LoadSavedClassification();
     LoadDoctors();
@@ -369,7 +287,7 @@ void frmMedComputationACR::OpenClaim() {
     AllowByFirstCaseRate();
 
     // Only the user who saved the computation works on it.
-    LoadOwnership();
+    common::LoadOwnership(*this);
 
     ComputeOpeningAmounts();
 
@@ -383,74 +301,10 @@ void frmMedComputationACR::OpenClaim() {
     PresetLateSubmission();
 }
 
-// The case-rate schedule the picker and the window read.
-void frmMedComputationACR::PrepareCaseRateSchedule() {
-    auto& lookUp = ui::Forms::Get<rates::frmLookUp>();
-    if (!lookUp.IsLoaded()) lookUp.Load();
-    lookUp.txtOld.Visible(false);
-    lookUp.txtOld.Text(app::IsACRIncCirc20240001(idNum_) ? "" : rates::frmLookUp::kArchivedSchedule);
-}
-
-// The tagging work tables of a claim not computed yet start empty: this clerk's tagging rows only,
-// another clerk may be tagging the same claim. The claim's compensable items belong to no one; the
-// save builds them again from the saver's tagging.
-void frmMedComputationACR::ClearUnsavedTagging() {
-    auto& s = app::Shared();
-    const std::string n = rt::Trim(idNum_);
-    const std::string ownTagging = "Delete Medicare..Medic_DumpCompensable where IDNum = " + db::Quote(n) +
-                                   " and UserID = " + db::Quote(app::EmployeeCode());
-    if (s.isAllowSlashing) {
-        if (s.SlashingForm == "1") {
-            if (!app::HasActualRecord(idNum_)) {
-                app::Connection().Execute(ownTagging);
-                app::Connection().Execute("Delete Medicare..Medic_Compensable where IDNum = " + db::Quote(n));
-            }
-        } else if (s.SlashingForm == "3") {
-            if (!app::HasActualRecord(idNum_)) app::Connection().Execute(ownTagging);
-            chkRecompute.Enabled(false);
-        }
-    } else {
-        cmdSlashing.Visible(false);
-        cmdDistribute.Visible(false);
-        chkRecompute.Visible(false);
-    }
-}
-
 // The saved case rates: the multipliers get the trimmed admission number, the by-code loaders the saved
 // codes.
 void frmMedComputationACR::LoadSavedCaseRates(const std::string& admission) {
-    LoadFirstMultiplier(admission);
-    LoadSecondMultiplier(admission);
-    LoadSavedCaseRateCodes();
-    LoadFirstCaseRateList();
-    LoadFirstCaseRateByCode(app::GetFirstICDRVS(admission));
-    LoadSecondCaseRateList();
-    LoadSecondCaseRateByCode(app::GetSecondICDRVS(admission));
-    if (cmbPackageID(0).Text() != "1") {
-        cmbPackage(1).Enabled(true);
-        cmdLookPackage(1).Enabled(true);
-    }
-}
-
-// The member types, then the claim's.
-void frmMedComputationACR::LoadMemberTypes(const std::string& admission) {
-    const suite::MemberTypeList& types = MemberTypeComponent().MemberTypes();
-    for (int i = 1; i <= types.Count(); ++i)
-        cmbType.AddItem(types.Item(i).TypeName);
-    const int position = app::GetMemberType(admission) - 1;
-    if (position >= 0 && position < cmbType.ListCount()) cmbType.ListIndex(position);
-}
-
-// Late submission, unless billing computed the claim.
-void frmMedComputationACR::LoadLateSubmission(const std::string& admission) {
-    rates::LateSubmission& late = rates::LateSubmissionObject();
-    ComputedInBilling = late.ComputationInBilling(admission);
-    if (ComputedInBilling) {
-        chkLate.Enabled(false);
-    } else {
-        chkLate.Enabled(true);
-        chkLate.Value(late.IsLateSubmission(admission) ? 1 : 0);
-    }
+    common::LoadSavedCaseRates(*this, admission);
 }
 
 // The hospital bill per category.
@@ -643,30 +497,7 @@ void frmMedComputationACR::Form_Activate() {
 
 void frmMedComputationACR::Form_KeyDown(int& KeyCode, int Shift) {
     (void)Shift;
-    auto press = [&KeyCode](ui::CommandButton& b) {
-        KeyCode = 0;
-        if (b.Enabled()) b.Click();
-    };
-    switch (KeyCode) {
-    case ui::vbKeyEscape:
-        KeyCode = 0;
-        Unload();
-        break;
-    case ui::vbKeyF1:
-        press(cmdPrint34);
-        break;
-    case ui::vbKeyF2:
-        press(cmdSave);
-        break;
-    case ui::vbKeyF3:
-        press(cmdCancel);
-        break;
-    case ui::vbKeyF4:
-        press(cmdSlashing);
-        break;
-    default:
-        break;
-    }
+    common::ComputationKeyDown(*this, KeyCode);
 }
 
 // "&Close" asks first (Form_QueryUnload); the exit is logged and the case-rate codes cleared only when the

@@ -70,6 +70,16 @@ template <class W> void LoadCaseRateList(W& w, int index) {
     if (rows.empty()) w.lblCaseRates(index).Caption("NONE");
 }
 
+// The saved case-rate codes of the admission ("1" for none, and without a saved computation).
+template <class W> void LoadSavedCaseRateCodes(W& w, const std::string& admission) {
+    auto rs = app::Connection().Open(
+        "Select isnull(FirstICDRVS,'1') FirstICDRVS, isnull(SecondICDRVS,'1') SecondICDRVS From "
+        "medicare..tbMedActual Where idNum = " +
+        db::Quote(admission));
+    w.txtIcdCode1.Text(rs.IsEOF() ? "1" : rs.Fields("FirstICDRVS").Text());
+    w.txtIcdCode2.Text(rs.IsEOF() ? "1" : rs.Fields("SecondICDRVS").Text());
+}
+
 // The saved case rate `code` into the frames of case rate `index`, at the window's multiplier.
 template <class W> void LoadCaseRateByCode(W& w, int index, const std::string& code) {
     const std::optional<CaseRateByCode> c = CaseRateOfCode(index, code);
@@ -95,6 +105,22 @@ template <class W> void LoadCaseRateByCode(W& w, int index, const std::string& c
             rt::Val(w.txtTotalPackageAmount(1).Text()) + rt::Val(w.txtTotalPackageAmount(0).Text()),
             kCaseRateShown));
         w.lblPF.Caption(rt::Format(rt::Val(w.txtPF(1).Text()) + rt::Val(w.txtPF(0).Text()), kCaseRateShown));
+    }
+}
+
+// The saved case rates at opening: the multipliers and codes of the admission's computation, the package
+// lists, the saved codes chosen in them; the second list opens once a first case rate is chosen.
+template <class W> void LoadSavedCaseRates(W& w, const std::string& admission) {
+    LoadFirstMultiplier(w, admission);
+    LoadSecondMultiplier(w, admission);
+    LoadSavedCaseRateCodes(w, admission);
+    LoadCaseRateList(w, 0);
+    LoadCaseRateByCode(w, 0, app::GetFirstICDRVS(admission));
+    LoadCaseRateList(w, 1);
+    LoadCaseRateByCode(w, 1, app::GetSecondICDRVS(admission));
+    if (w.cmbPackageID(0).Text() != "1") {
+        w.cmbPackage(1).Enabled(true);
+        w.cmdLookPackage(1).Enabled(true);
     }
 }
 

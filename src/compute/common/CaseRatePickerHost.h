@@ -22,9 +22,9 @@ public:
         const W& w = window();
         rates::CaseRateAdmission a;
         a.IdNum = w.IdNum();
-        a.AdmissionDate = rt::Trim(w.lblPatInfo(1).Caption());
-        a.AdmissionNumber = rt::Trim(w.lblPatInfo(3).Caption());
-        a.Age = rt::Trim(w.lblPatInfo(5).Caption());
+        a.AdmissionDate = rt::Trim(ShownDate(w));
+        a.AdmissionNumber = rt::Trim(ShownNumber(w));
+        a.Age = rt::Trim(w.lblPatInfo(W::kGeneration.AgeLabel).Caption());
         a.HospNum = w.PatientHospNum;
         return a;
     }
@@ -60,7 +60,11 @@ public:
         window().cmdLookPackage(index).Enabled(enabled);
     }
     void EnableManual(bool enabled) override { window().cmdManual.Enabled(enabled); }
-    void EnableManualAllocate(bool enabled) override { window().cmdQtrvManualAllocate.Enabled(enabled); }
+    void EnableManualAllocate(bool enabled) override {
+        // Only the in-patient window has the QTRV allocation button.
+        if constexpr (requires(W& w) { w.cmdQtrvManualAllocate; })
+            window().cmdQtrvManualAllocate.Enabled(enabled);
+    }
     void EnableSave(bool enabled) override { window().cmdSave.Enabled(enabled); }
 
 private:

@@ -23,6 +23,8 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Money.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 #include "rates/frmLookUp.h"
@@ -86,7 +88,7 @@ template <class W> CaseRateChoice CaseRateChoiceOf(const W& w) {
             w.cmbPackageID(1).Text(),
             w.FirstProcMultiplier,
             w.SecondProcMultiplier,
-            rt::Replace(w.lblPatInfo(3).Caption(), " ", "")};
+            rt::Replace(ShownNumber(w), " ", "")};
 }
 
 template <class W> std::optional<double> LoadCaseRateAmounts(const W& w, int Index) {
@@ -99,13 +101,14 @@ template <class W> std::optional<double> LoadCaseRateAmounts(const W& w, int Ind
 template <class W> void SpreadCaseRateOverCategories(W& w) {
     w.SpreadRunningTotal = rt::Money();
     ui::EditGrid& g = w.geCompute;
+    constexpr GridRows rows = Rows<W>();
     std::vector<rt::Money> bills;
-    for (int row = kRoomBoard; row <= kOR; ++row)
+    for (int row = rows.first; row <= rows.last; ++row)
         bills.push_back(rt::Money::FromDouble(GridLeading(g, row, kActualHB)));
     const std::vector<rt::Money> parts =
         claims::SpreadOverBills(CaseRateSpreadAmount(CaseRateChoiceOf(w)), bills);
-    for (int row = kRoomBoard; row <= kOR; ++row) {
-        const rt::Money part = parts[static_cast<std::size_t>(row - kRoomBoard)];
+    for (int row = rows.first; row <= rows.last; ++row) {
+        const rt::Money part = parts[static_cast<std::size_t>(row - rows.first)];
         g.TextMatrix(row, kMedicare, rt::Format(part, kCaseRateCell));
         g.TextMatrix(row, kActual, rt::Format(part, kCaseRateCell));
         w.SpreadRunningTotal += part;
@@ -167,6 +170,85 @@ template <class W> void ComputePackage(W& w, std::int16_t Index, const std::stri
     if (Index == 0) SelectCataractAndSecondList(w);
 }
 
+// ---- Choosing from the package lists ---------------------------------------------------------------------
+
+// The companions of list Index follow its chosen entry: the tagging flag, the ID, the (not multiplied)
+// hospital part and the code, so that the spread prices the case rate chosen here.
+template <class W> void AlignCaseRateCompanions(W& w, int Index) {
+    const int position = w.cmbPackage(Index).ListIndex();
+    ui::ComboBox &flags = w.cmbPackageSlashing(Index), &ids = w.cmbPackageID(Index);
+    flags.ListIndex(position < flags.ListCount() ? position : -1);
+    ids.ListIndex(position < ids.ListCount() ? position : -1);
+    const auto& amounts = w.CaseRateLists.amounts[Index];
+    if (position >= 0 && position < static_cast<int>(amounts.size()))
+        w.txtTotalPackageAmount(Index).Text(amounts[position]);
+    const auto& codes = w.CaseRateLists.codes[Index];
+    if (position >= 0 && position < static_cast<int>(codes.size()))
+        (Index == 0 ? w.txtIcdCode1 : w.txtIcdCode2).Text(codes[position]);
+}
+
+// The saved insurer amounts of the claim back into the grid, with the tagged amounts; nothing without a
+// saved computation.
+template <class W> void LoadSavedInsurerAmounts(W& w, const std::string& IdNum) {
+    auto rs = app::Connection().Open("Select isnull(MedRoomBoard, 0)MedRoomBoard, isnull(MedDrug, 0)MedDrug, "
+                                     "isnull(MedOthers,0)MedOthers, "
+                                     "isnull(medOR,0) MedOR from Medicare..tbMedActual where idnum =  " +
+                                     db::Quote(IdNum));
+    if (rs.IsEOF()) return;
+    const char* fields[] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
+    constexpr GridRows rows = Rows<W>();
+    for (int row = rows.first; row <= rows.last; ++row)
+        w.geCompute.TextMatrix(row, kMedicare,
+                               rt::Format(rs.Fields(fields[CategoryOfRow(W::kGeneration, row) - 1]), kCaseRateCell));
+    for (int row = rows.first; row <= rows.last; ++row)
+        w.geCompute.TextMatrix(
+            row, kActual, app::GetTempActualAmount(IdNum, std::to_string(CategoryOfRow(W::kGeneration, row))));
+}
+
+// A listed choice of case rate Index after the benefits date: a case rate is spread over the grid (the
+// case type no longer counts); "none" gives the saved insurer amounts back (at the manually allocating
+// client the insurer's share of a claim with a CF line is cleared first).
+template <class W> void SpreadOrRestoreCaseRate(W& w, int Index) {
+    if (w.cmbPackageID(Index).Text() != "1") {
+        w.fraCompute(0).Enabled(false);
+        SpreadCaseRateOverCategories(w);
+    } else {
+        if (app::profile::AllocatesManually() && app::GetCFAmount(w.IdNum()) > 0) w.ClearInsurerShares();
+        w.fraCompute(0).Enabled(true);
+        LoadSavedInsurerAmounts(w, w.IdNum());
+    }
+    RecalculateGrid(w);
+}
+
+// Boxes over the insurer cells of the categories while a first case rate is chosen; the grid's current
+// cell is left on the last category's insurer cell.
+template <class W> void PlaceHidePackageBoxes(W& w) {
+    ui::EditGrid& g = w.geCompute;
+    g.Col(kMedicare);
+    constexpr GridRows rows = Rows<W>();
+    const bool shown = w.cmbPackageID(0).Text() != "1";
+    for (int row = rows.first; row <= rows.last; ++row) {
+        ui::TextBox& box = w.txtHidePackage(row - rows.first);
+        if (shown) {
+            g.Row(row);
+            box.Move(g.Left() + g.CellLeft(), g.Top() + g.CellTop(), g.CellWidth(), g.CellHeight());
+        }
+        box.Visible(shown);
+    }
+}
+
+// A click on a case rate's description shows it whole in the description frame (at `left`); "close"
+// hides it again.
+template <class W> void ShowCaseRateDescription(W& w, int Index, int left) {
+    w.fraDescription.Left(left);
+    w.fraDescription.Visible(true);
+    w.lblDescription.Caption(w.lblCaseRates(Index).Caption());
+}
+template <class W> void HideCaseRateDescription(W& w) {
+    w.fraDescription.Left(6990);
+    w.fraDescription.Visible(false);
+}
+
 // "Search" of case rate Index: the picker, served by this window, then the tagged amounts back into the
 // "Actual" column (the spread wrote its shares there) and the checks of the choice.
 template <class W> void cmdLookPackage_Click(W& w, int Index) {
@@ -186,8 +268,10 @@ template <class W> void cmdLookPackage_Click(W& w, int Index) {
     picker.Show(ui::vbModal);
     w.TakeOverSaveAndPrint(); // the picker enables Save after a pick
 
-    for (int row = kRoomBoard; row <= kOR; ++row)
-        w.geCompute.TextMatrix(row, kActual, app::GetTempActualAmount(w.IdNum(), std::to_string(row)));
+    for (int row = Rows<W>().first; row <= Rows<W>().last; ++row)
+        w.geCompute.TextMatrix(
+            row, kActual,
+            app::GetTempActualAmount(w.IdNum(), std::to_string(CategoryOfRow(W::kGeneration, row))));
     RecalculateGrid(w);
 
     w.CheckChosenCaseRate();
@@ -195,7 +279,7 @@ template <class W> void cmdLookPackage_Click(W& w, int Index) {
 
 // "Allocate Over Case": the insurer pays the tagged amounts.
 template <class W> void cmdAllocateOverCase_Click(W& w) {
-    for (int row = kRoomBoard; row <= kOR; ++row)
+    for (int row = Rows<W>().first; row <= Rows<W>().last; ++row)
         w.geCompute.TextMatrix(row, kMedicare,
                                rt::Format(w.geCompute.TextMatrix(row, kActual), kCaseRateCell));
     RecalculateGrid(w);

@@ -28,13 +28,14 @@ void SetCell(ui::EditGrid& grid, int row, int col, rt::Money amount, const char*
     grid.TextMatrix(row, col, rt::Format(amount, pattern));
 }
 
-void LayoutComputeGrid(ui::EditGrid& grid) {
-    grid.Cols(8);
-    grid.Rows(6);
-    grid.FormatString("<Category |>Actual HB |>Medicare |>Patient |>Actual |>Refund");
+void LayoutComputeGrid(ui::EditGrid& grid, const Generation& generation) {
+    const GridRows rows = RowsOf(generation);
+    grid.Cols(generation.GridCols);
+    grid.Rows(rows.total + 1);
+    grid.FormatString(generation.GridFormat);
     const char* captions[] = {"Room and Board", "Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"};
-    for (int r = kRoomBoard; r <= kTotal; ++r)
-        grid.TextMatrix(r, 0, captions[r - 1]);
+    for (int r = rows.first; r <= rows.total; ++r)
+        grid.TextMatrix(r, 0, captions[CategoryOfRow(generation, r) - 1]);
     // A sixth of the grid's width, halves to even.
     const int w = static_cast<int>(rt::Round(grid.Width() / 6.0));
     grid.ColWidth(1, w);
@@ -43,20 +44,28 @@ void LayoutComputeGrid(ui::EditGrid& grid) {
         grid.ColWidth(c, w);
     grid.ColLocked(kActualHB, true);
     grid.ColLocked(kActual, true);
-    grid.RowLocked(kTotal, true);
+    grid.RowLocked(rows.total, true);
     for (int c = 1; c <= 4; ++c)
         grid.ColType(c, 2);
-    for (int c = 2; c <= 5; ++c)
+    for (int c = 2; c <= 5 && c < generation.GridCols; ++c)
         grid.ColMaxLength(c, 12);
 }
 
-void SumComputeColumns(ui::EditGrid& grid) {
+void SumComputeColumns(ui::EditGrid& grid, GridRows rows) {
     for (int c : {kMedicare, kPatient, kActual}) {
         double total = 0;
-        for (int r = kRoomBoard; r <= kOR; ++r)
+        for (int r = rows.first; r <= rows.last; ++r)
             total = rt::Val(rt::Format(total + GridLeading(grid, r, c), "########0.00"));
-        SetCell(grid, kTotal, c, total, "######0.00");
+        SetCell(grid, rows.total, c, total, "######0.00");
     }
+}
+
+std::string CaseName(const std::string& letter) {
+    if (letter == "O") return "Ordinary Case";
+    if (letter == "I") return "Intensive Case";
+    if (letter == "C") return "Catastrophic Case";
+    if (letter == "D") return "Super Catastrophic Case";
+    return {};
 }
 
 void ComputeStatus(const std::string& text) {
@@ -135,15 +144,15 @@ bool LoadCeilings(std::string caseType, const std::string& shownDate, const std:
     return false;
 }
 
-void SetORCeilingOfRUV(ui::EditGrid& grid, const std::string& ruv, int caseIndex, std::string& told) {
-    const std::string rate = app::GetNewORRUVRate(ruv, std::to_string(caseIndex));
+void SetORCeilingOfRUV(ui::EditGrid& grid, int row, const std::string& ruv, int type, std::string& told) {
+    const std::string rate = app::GetNewORRUVRate(ruv, std::to_string(type));
     if (!rate.empty()) {
-        grid.TextMatrix(kOR, kMedicare, rt::Format(rate, "#########0.00"));
+        grid.TextMatrix(row, kMedicare, rt::Format(rate, "#########0.00"));
         return;
     }
     // No bracket holds the RUV: the insurer pays nothing for the O.R., and an empty cell would not save.
-    SetCell(grid, kOR, kMedicare, 0, "#########0.00");
-    const std::string key = ruv + "|" + std::to_string(caseIndex);
+    SetCell(grid, row, kMedicare, 0, "#########0.00");
+    const std::string key = ruv + "|" + std::to_string(type);
     if (key == told) return;
     told = key;
     app::ReadSnapshot::EndBeforeDialog();
@@ -151,8 +160,21 @@ void SetORCeilingOfRUV(ui::EditGrid& grid, const std::string& ruv, int caseIndex
                "Message");
 }
 
-void CapByCompensable(ui::EditGrid& grid, bool roomOnly) {
+void CapByCompensable(ui::EditGrid& grid, const Generation& generation, bool roomOnly) {
     auto amount = [&grid](int r, int c) { return GridMoney(grid, r, c); };
+    if (!generation.RoomAndBoard) {
+        // No room: each category's insurer share is at most its compensable amount (a blank "Actual", nothing
+        // tagged yet, is written blank as it stands).
+        const GridRows rows = RowsOf(generation);
+        for (int r = rows.first; r <= rows.last; ++r) {
+            if (amount(r, kActual) >= amount(r, kMedicare)) continue;
+            const std::string& actual = grid.TextMatrix(r, kActual);
+            grid.TextMatrix(r, kMedicare,
+                            rt::Trim(actual).empty() ? actual : rt::Format(amount(r, kActual), "#########0.00"));
+        }
+        SetPatientShares(grid, rows.first, rows.last);
+        return;
+    }
     // The capped cell takes the compensable amount as the "Actual" column shows the tagged totals
     // ("1,234.00"); a blank "Actual" (nothing tagged yet) is written blank, as it stands.
     auto cap = [&grid](int r, int to) {
@@ -172,11 +194,11 @@ void CapByCompensable(ui::EditGrid& grid, bool roomOnly) {
         if (amount(r, kActual) < amount(r, kMedicare)) cap(r, kMedicare);
     if (amount(kOR, kActual) < amount(kOR, kMedicare))
         SetCell(grid, kOR, kMedicare, amount(kOR, kActual), "##0.00");
-    SetPatientShares(grid, kDrugs);
+    SetPatientShares(grid, kDrugs, kOR);
 }
 
-void SetPatientShares(ui::EditGrid& grid, int from) {
-    for (int r = from; r <= kOR; ++r)
+void SetPatientShares(ui::EditGrid& grid, int from, int last) {
+    for (int r = from; r <= last; ++r)
         SetCell(grid, r, kPatient, GridMoney(grid, r, kActualHB) - GridMoney(grid, r, kMedicare),
                 "#########0.00");
 }

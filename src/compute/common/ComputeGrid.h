@@ -2,7 +2,8 @@
 // The computation grid geCompute of the computation windows: rows 1 "Room and Board", 2 "Drugs",
 // 3 "Xray/Lab/Others", 4 "O.R." (the charge categories) and 5 "TOTAL:"; columns 1 "Actual HB" (bill less
 // any senior-citizen/PWD discount), 2 "Medicare" (insurer), 3 "Patient", 4 "Actual" (tagged compensable
-// amount), 5 "Refund". Cells hold text.
+// amount), 5 "Refund". Cells hold text. A generation without room and board (out-patient) has no room
+// row: its grid starts with drugs and has no refund column (kGeneration, RowsOf, RowOfCategory).
 //
 // The templates use the window's geCompute, optPTB ("Hosp Claim"), the case-type options optOrdinary,
 // optIntensive, optCatastrophic and optD, txtDays and UpDown, the operation types optMajor, optMedium and
@@ -19,6 +20,7 @@
 #include "app/Shared.h"
 #include "claims/Discount.h"
 #include "claims/Spread.h"
+#include "compute/common/Generation.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Money.h"
@@ -32,6 +34,21 @@ namespace compute::common {
 constexpr int kRoomBoard = 1, kDrugs = 2, kOthers = 3, kOR = 4, kTotal = 5;
 constexpr int kActualHB = 1, kMedicare = 2, kPatient = 3, kActual = 4;
 
+// The rows of the window's grid, and the row of a category code (kRoomBoard to kOR).
+template <class W> constexpr GridRows Rows() {
+    return RowsOf(W::kGeneration);
+}
+template <class W> constexpr int Row(int category) {
+    return RowOfCategory(W::kGeneration, category);
+}
+// The admission number and date as the window's header shows them.
+template <class W> std::string ShownNumber(const W& w) {
+    return w.lblPatInfo(W::kGeneration.NumberLabel).Caption();
+}
+template <class W> std::string ShownDate(const W& w) {
+    return w.lblPatInfo(W::kGeneration.DateLabel).Caption();
+}
+
 // An amount cell as a number: the whole text; empty or no number counts 0. Amount cells hold what the
 // window wrote or what the amount column let the clerk type, so a text that is no number ("-" alone) is
 // taken as nothing rather than stopping the computation.
@@ -42,23 +59,32 @@ double GridLeading(const ui::EditGrid& grid, int row, int col);
 rt::Money GridMoney(const ui::EditGrid& grid, int row, int col);
 void SetCell(ui::EditGrid& grid, int row, int col, double amount, const char* pattern);
 void SetCell(ui::EditGrid& grid, int row, int col, rt::Money amount, const char* pattern);
-// Columns, rows, headings, widths and locks.
-void LayoutComputeGrid(ui::EditGrid& grid);
+// Columns, rows, headings, widths and locks of the generation's grid.
+void LayoutComputeGrid(ui::EditGrid& grid, const Generation& generation);
 // The totals of columns 2 to 4, each kept to two decimals at every step.
-void SumComputeColumns(ui::EditGrid& grid);
+void SumComputeColumns(ui::EditGrid& grid, GridRows rows);
 
 // Recalculation: the patient shares (by the "Hosp Claim" choice and its setting), then the totals of
 // columns 2 to 4. Every operation that changes cells ends with it.
 template <class W> void RecalculateGrid(W& w) {
     const auto& s = app::Shared();
-    const bool hospitalClaim = w.optPTB(1).Value() && s.isAllowPatientAutomaticCompute;
-    const bool directClaim = w.optPTB(0).Value() && s.isAllowDirectAutomaticCompute;
-    if (hospitalClaim || directClaim)
-        for (int r = kRoomBoard; r <= kOR; ++r)
-            SetCell(w.geCompute, r, kPatient,
-                    GridLeading(w.geCompute, r, kActualHB) - GridLeading(w.geCompute, r, kMedicare),
-                    "######0.00");
-    SumComputeColumns(w.geCompute);
+    constexpr GridRows rows = Rows<W>();
+    ui::EditGrid& g = w.geCompute;
+    if constexpr (W::kGeneration.ActualFollowsInsurer) {
+        const int r = g.Row();
+        if (w.cmbPackageID(0).Text() != "1" && r >= rows.first && r <= rows.last)
+            g.TextMatrix(r, kActual, g.TextMatrix(r, kMedicare));
+    }
+    bool patientFollowsBill = s.isAllowPatientAutomaticCompute;
+    if constexpr (W::kGeneration.HospClaimDecidesShares) {
+        const bool hospitalClaim = w.optPTB(1).Value() && s.isAllowPatientAutomaticCompute;
+        const bool directClaim = w.optPTB(0).Value() && s.isAllowDirectAutomaticCompute;
+        patientFollowsBill = hospitalClaim || directClaim;
+    }
+    if (patientFollowsBill)
+        for (int r = rows.first; r <= rows.last; ++r)
+            SetCell(g, r, kPatient, GridLeading(g, r, kActualHB) - GridLeading(g, r, kMedicare), "######0.00");
+    SumComputeColumns(g, rows);
 }
 
 // ---- What needs no window ------------------------------------------------------------------------------
@@ -83,14 +109,14 @@ bool CheckisDistribute(const std::string& idNum);
 // the key of the last message).
 bool LoadCeilings(std::string caseType, const std::string& shownDate, const std::string& admissionNumber,
                   std::string& told);
-// The O.R. ceiling of the RUV in the case index's bracket into the O.R. insurer cell; 0.00 (the clerk
-// told once per RUV and bracket) when no bracket holds it.
-void SetORCeilingOfRUV(ui::EditGrid& grid, const std::string& ruv, int caseIndex, std::string& told);
+// The O.R. ceiling of the RUV in the bracket of `type` into the O.R. insurer cell (grid row `row`); 0.00
+// (the clerk told once per RUV and bracket) when no bracket holds it.
+void SetORCeilingOfRUV(ui::EditGrid& grid, int row, const std::string& ruv, int type, std::string& told);
 // The caps after the ceilings: the insurer pays no more than the compensable amount; below the
 // room-and-board ceiling the compensable amount becomes the room-and-board bill.
-void CapByCompensable(ui::EditGrid& grid, bool roomOnly);
-// Patient := bill - insurer on rows `from` to 4.
-void SetPatientShares(ui::EditGrid& grid, int from);
+void CapByCompensable(ui::EditGrid& grid, const Generation& generation, bool roomOnly);
+// Patient := bill - insurer on rows `from` to `last`.
+void SetPatientShares(ui::EditGrid& grid, int from, int last);
 // The admission's room-and-board (RA) bill lines as billing holds them.
 double RoomBoardBill(const std::string& idNum);
 void OpenCalculator();
@@ -102,9 +128,10 @@ template <class W> void LoadTempActualAmount(W& w) {
     const suite::ClaimComputation& c = ClaimObject().Amounts.Computation;
     const double insurer[] = {c.InsurerRoomBoard, c.InsurerDrug, c.InsurerOthers, c.InsurerOR};
     const double patient[] = {c.PatientRoomBoard, c.PatientDrug, c.PatientOthers, c.PatientOR};
-    for (int r = kRoomBoard; r <= kOR; ++r) {
-        SetCell(w.geCompute, r, kMedicare, insurer[r - 1], "#########0.00");
-        SetCell(w.geCompute, r, kPatient, patient[r - 1], "#########0.00");
+    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r) {
+        const int category = CategoryOfRow(W::kGeneration, r);
+        SetCell(w.geCompute, r, kMedicare, insurer[category - 1], "#########0.00");
+        SetCell(w.geCompute, r, kPatient, patient[category - 1], "#########0.00");
     }
     w.lblRUV.Caption(rt::Format(c.RUV, "#########"));
     w.lblRVS.Caption(c.RVSCode);
@@ -117,29 +144,32 @@ template <class W> void LoadTempActualAmount(W& w) {
 template <class W> void LoadActual_Less_Senior(W& w) {
     const suite::ClaimBill& bill = ClaimObject().Bill;
     using claims::LessSeniorDiscount;
-    const rt::Money room = LessSeniorDiscount(bill.BillRoomBoard.Money());
+    constexpr bool hasRoom = W::kGeneration.RoomAndBoard;
+    const rt::Money room = hasRoom ? LessSeniorDiscount(bill.BillRoomBoard.Money()) : rt::Money();
     const rt::Money drugs = LessSeniorDiscount(bill.BillDrugs.Money());
     const rt::Money others = LessSeniorDiscount(bill.BillOthers.Money());
     const rt::Money operatingRoom = LessSeniorDiscount(bill.BillOR.Money());
     ui::EditGrid& g = w.geCompute;
-    SetCell(g, kRoomBoard, kActualHB, room, "########0.00");
-    SetCell(g, kDrugs, kActualHB, drugs, "########0.00");
-    SetCell(g, kOthers, kActualHB, others, "########0.00");
-    SetCell(g, kOR, kActualHB, operatingRoom, "########0.00");
-    g.TextMatrix(kTotal, kActualHB, rt::PlainNumber((room + drugs) + (operatingRoom + others)));
+    if (hasRoom) SetCell(g, Row<W>(kRoomBoard), kActualHB, room, "########0.00");
+    SetCell(g, Row<W>(kDrugs), kActualHB, drugs, "########0.00");
+    SetCell(g, Row<W>(kOthers), kActualHB, others, "########0.00");
+    SetCell(g, Row<W>(kOR), kActualHB, operatingRoom, "########0.00");
+    g.TextMatrix(Rows<W>().total, kActualHB, rt::PlainNumber((room + drugs) + (operatingRoom + others)));
     // The patient's shares were worked out on the undiscounted bill: they follow the discounted one (a
     // saved computation keeps the shares it was saved with).
     if (w.SavedComputationFound) return;
-    SetPatientShares(g, kRoomBoard);
+    SetPatientShares(g, Rows<W>().first, Rows<W>().last);
     RecalculateGrid(w);
 }
 
-// The discount on the room-and-board cell alone as it stands.
+// The discount on the room-and-board cell alone as it stands; the other bills (all of them without room
+// and board, where the bill carries its discount already) are only written in the cell pattern again.
 template <class W> void LoadActual_Less_Senior_RA(W& w) {
     ui::EditGrid& g = w.geCompute;
-    SetCell(g, kRoomBoard, kActualHB, claims::LessSeniorDiscount(GridMoney(g, kRoomBoard, kActualHB)),
-            "########0.00");
-    for (int r = kDrugs; r <= kOR; ++r)
+    if constexpr (W::kGeneration.RoomAndBoard)
+        SetCell(g, kRoomBoard, kActualHB, claims::LessSeniorDiscount(GridMoney(g, kRoomBoard, kActualHB)),
+                "########0.00");
+    for (int r = Row<W>(kDrugs); r <= Rows<W>().last; ++r)
         SetCell(g, r, kActualHB, GridMoney(g, r, kActualHB), "########0.00");
 }
 
@@ -147,6 +177,10 @@ template <class W> void LoadActual_Less_Senior_RA(W& w) {
 // time would shrink the bill on every click. The cell still holding the room-and-board bill as loaded is
 // the one not yet discounted.
 template <class W> void DiscountRoomBoardOnce(W& w) {
+    if constexpr (!W::kGeneration.RoomAndBoard) {
+        if (SeniorOrPWDDiscount(w.IdNum())) LoadActual_Less_Senior_RA(w);
+        return;
+    }
     const std::string asLoaded = rt::Format(ClaimObject().Bill.BillRoomBoard.Money(), "########0.00");
     if (w.geCompute.TextMatrix(kRoomBoard, kActualHB) != asLoaded) return;
     if (SeniorOrPWDDiscount(w.IdNum())) LoadActual_Less_Senior_RA(w);
@@ -161,12 +195,13 @@ template <class W> void GetCompensableTotalLessRA(W& w) {
     w.SpreadRunningTotal = rt::Money();
     ui::EditGrid& g = w.geCompute;
     // Room and board is left out; the bills of the other three are read as they stand.
+    constexpr int first = Row<W>(kDrugs), last = Row<W>(kOR);
     std::vector<rt::Money> bills;
-    for (int r = kDrugs; r <= kOR; ++r)
+    for (int r = first; r <= last; ++r)
         bills.push_back(rt::CCur(g.TextMatrix(r, kActualHB)));
     const std::vector<rt::Money> parts = claims::SpreadOverBills(compensableTotal, bills);
-    for (int r = kDrugs; r <= kOR; ++r) {
-        const rt::Money part = parts[static_cast<std::size_t>(r - kDrugs)];
+    for (int r = first; r <= last; ++r) {
+        const rt::Money part = parts[static_cast<std::size_t>(r - first)];
         SetCell(g, r, kMedicare, part.ToDouble(), "########0.00");
         SetCell(g, r, kActual, part.ToDouble(), "########0.00");
         w.SpreadRunningTotal += part;
@@ -179,7 +214,7 @@ template <class W> void GetCompensableTotalLessRA(W& w) {
 // Every category, room and board included: the insurer pays nothing, the patient the whole bill.
 template <class W> void ClearInsurerShares(W& w) {
     ui::EditGrid& g = w.geCompute;
-    for (int r = kRoomBoard; r <= kOR; ++r) {
+    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r) {
         g.TextMatrix(r, kMedicare, "0.00");
         SetCell(g, r, kPatient, GridLeading(g, r, kActualHB), "#########0.00");
         g.TextMatrix(r, kActual, "0.00");
@@ -198,6 +233,9 @@ template <class W> void geCompute_Validate(W& w) {
 
 // ---- Ceilings by case type -----------------------------------------------------------------------------
 
+// The case type's name as the clerk is asked about it ("Ordinary Case", ...); "" for none.
+std::string CaseName(const std::string& letter);
+
 // "O", "I", "C", "D" of the selected case-type option; "" when none.
 template <class W> std::string GetCase(W& w) {
     if (w.optOrdinary.Value()) return "O";
@@ -209,8 +247,7 @@ template <class W> std::string GetCase(W& w) {
 
 // The ceilings of the selected case type (ordinary when none) for the admission's schedule.
 template <class W> bool LoadCeilings(W& w) {
-    return LoadCeilings(GetCase(w), rt::Trim(w.lblPatInfo(1).Caption()), w.lblPatInfo(3).Caption(),
-                        w.CeilingsMissingTold);
+    return LoadCeilings(GetCase(w), rt::Trim(ShownDate(w)), ShownNumber(w), w.CeilingsMissingTold);
 }
 
 // The ceilings into the insurer cells (RoomOnly: only the days changed), capped by the tagged amounts.
@@ -228,7 +265,7 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
                                                 : 0;
     if (caseIndex != 0) {
         // A generation without room and board (out-patient) has no days to price.
-        if (W::kGeneration.RoomAndBoard) {
+        if constexpr (W::kGeneration.RoomAndBoard) {
             // Days times the daily rate, exactly.
             const rt::Money days = rt::CCur(rt::Val(w.txtDays.Text()));
             const rt::Money roomBoard =
@@ -237,23 +274,31 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
             SetCell(g, kRoomBoard, kMedicare, roomBoard, "#########0.00");
         }
         if (!RoomOnly) {
-            SetCell(g, kDrugs, kMedicare, rt::CCur(rates.DrugRates()), "#########0.00");
-            SetCell(g, kOthers, kMedicare, rt::CCur(rates.OtherRates()), "#########0.00");
+            SetCell(g, Row<W>(kDrugs), kMedicare, rt::CCur(rates.DrugRates()), "#########0.00");
+            SetCell(g, Row<W>(kOthers), kMedicare, rt::CCur(rates.OtherRates()), "#########0.00");
+            const int orRow = Row<W>(kOR);
             if (rates.ORRatesCount() > 0) {
                 const std::string ruv = rt::Trim(w.lblRUV.Caption());
+                const int type = W::kGeneration.ORRateByCaseType ? caseIndex : 1;
                 if (!ruv.empty())
-                    SetORCeilingOfRUV(g, ruv, caseIndex, w.ORRangeMissingTold);
+                    SetORCeilingOfRUV(g, orRow, ruv, type, w.ORRangeMissingTold);
+                else if (W::kGeneration.ORRateByCaseType)
+                    SetCell(g, orRow, kMedicare, rates.ORRates(caseIndex), "#########0.00");
                 else
-                    SetCell(g, kOR, kMedicare, rates.ORRates(caseIndex), "#########0.00");
+                    SetCell(g, orRow, kMedicare, 0, "#########0.00"); // no RUV: no range holds it
+            } else {
+                if (!W::kGeneration.ORRateByCaseType)
+                    SetCell(g, orRow, kMedicare, rates.ORRates(caseIndex), "#########0.00");
             }
         }
     }
 
-    for (int r = kRoomBoard; r <= kOR; ++r)
-        g.TextMatrix(r, kActual, app::GetTempActualAmount(w.IdNum(), std::to_string(r)));
+    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
+        g.TextMatrix(r, kActual,
+                     app::GetTempActualAmount(w.IdNum(), std::to_string(CategoryOfRow(W::kGeneration, r))));
 
     DiscountRoomBoardOnce(w);
-    CapByCompensable(g, RoomOnly);
+    CapByCompensable(g, W::kGeneration, RoomOnly);
     ComputeStatus("");
 }
 
@@ -268,11 +313,28 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
         if (code == w.SavedCaseType) {
             LoadTempActualAmount(w);
             loadedSaved = true;
-        } else if (w.SavedAmountsLoaded) {
-            LoadTempActualAmount(w);
-            w.SavedAmountsLoaded = false;
-            loadedSaved = true;
+        } else {
+            if constexpr (W::kGeneration.AsksBeforeRecomputing) {
+                // The first change shows the saved amounts; every later one asks.
+                if (w.FirstCaseTypeLoad) {
+                    w.FirstCaseTypeLoad = false;
+                    loadedSaved = true;
+                } else {
+                    app::ReadSnapshot::EndBeforeDialog();
+                    loadedSaved = ui::MsgBox("Do you want to compute under " + CaseName(code), ui::vbYesNo,
+                                             "REMARKS") != ui::vbYes;
+                }
+                if (loadedSaved)
+                    LoadTempActualAmount(w);
+                else
+                    LoadTempAmounts(w, RoomOnly);
+            } else if (w.SavedAmountsLoaded) {
+                LoadTempActualAmount(w);
+                w.SavedAmountsLoaded = false;
+                loadedSaved = true;
+            }
         }
+        if constexpr (W::kGeneration.AsksBeforeRecomputing) w.CaseTypeComputed = true;
         w.SavedComputationFound = true;
         w.SavedComputationLoaded = true;
     } else {
@@ -282,10 +344,12 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
         }
         LoadTempAmounts(w, RoomOnly);
     }
-    if (!loadedSaved) SetPatientShares(g, kRoomBoard);
+    if (!loadedSaved) SetPatientShares(g, Rows<W>().first, Rows<W>().last);
     RecalculateGrid(w);
 
-    if (app::profile::BillsRoomAndBoardAsCharged()) {
+    if constexpr (!W::kGeneration.RoomAndBoard) {
+        if (SeniorOrPWDDiscount(w.IdNum())) LoadActual_Less_Senior_RA(w);
+    } else if (app::profile::BillsRoomAndBoardAsCharged()) {
         w.RoomBoardAmount = RoomBoardBill(w.IdNum());
         SetCell(g, kRoomBoard, kActualHB, w.RoomBoardAmount, "#########0.00");
         // A fresh room-and-board bill: its discount is due now.
@@ -299,8 +363,9 @@ template <class W> void LoadMedAmount(W& w) {
     const rates::clsNewRates& rates = rates::NewRatesObject();
     const double ceilings[] = {rates.DrugRates(), rates.OtherRates()};
     ui::EditGrid& g = w.geCompute;
-    for (int r : {kDrugs, kOthers}) {
-        const rt::Money ceiling = rt::Money::FromDouble(ceilings[r - kDrugs]);
+    for (int category : {kDrugs, kOthers}) {
+        const int r = Row<W>(category);
+        const rt::Money ceiling = rt::Money::FromDouble(ceilings[category - kDrugs]);
         const rt::Money actual = rt::Money::FromDouble(GridAmount(g, r, kActual));
         const rt::Money insurer = rt::Money::FromDouble(GridAmount(g, r, kMedicare));
         const rt::Money lowered = claims::LoweredToCeiling(insurer, ceiling, actual);
@@ -313,9 +378,10 @@ template <class W> void LoadTypeFixedAmount(W& w) {
     if (!LoadCeilings(w) || GetCase(w).empty()) return;
     const rates::clsNewRates& rates = rates::NewRatesObject();
     const double ceilings[] = {rates.DrugRates(), rates.OtherRates()};
-    for (int r : {kDrugs, kOthers}) {
+    for (int category : {kDrugs, kOthers}) {
+        const int r = Row<W>(category);
         const rt::Money share =
-            claims::WithinCeiling(rt::Money::FromDouble(ceilings[r - kDrugs]),
+            claims::WithinCeiling(rt::Money::FromDouble(ceilings[category - kDrugs]),
                                   rt::Money::FromDouble(GridAmount(w.geCompute, r, kActual)));
         SetCell(w.geCompute, r, kMedicare, share.ToDouble(), "#########0.00");
     }
@@ -335,12 +401,30 @@ template <class W> void CaseTypeChosen(W& w) {
     if (!w.cmdSlashing.Enabled()) w.cmdSlashing.Enabled(true);
 }
 
+template <class W> void WireRoomAndOperations(W& w);
+
 // The grid, the case-type options, the days and the operation types to their handlers; run by the window's
 // constructor.
 template <class W> void WireComputeGrid(W& w) {
     ui::EditGrid& g = w.geCompute;
     g.AfterEdit = [&w] { RecalculateGrid(w); };
     g.Validate = [&w](bool&) { geCompute_Validate(w); };
+    for (int i = 0; i < 2; ++i)
+        w.optCataract(i).Click = [&w] {
+            // A cataract case needs no charge tagging.
+            const bool cataract = w.optCataract(0).Value();
+            w.cmdSlashing.Enabled(!cataract);
+            w.AllowSaveAndPrint(cataract, cataract);
+        };
+    w.cmdCalc.Click = [] { OpenCalculator(); };
+    for (ui::OptionButton* option : {&w.optOrdinary, &w.optIntensive, &w.optCatastrophic, &w.optD})
+        option->Click = [&w] { CaseTypeChosen(w); };
+    if constexpr (W::kGeneration.RoomAndBoard) WireRoomAndOperations(w);
+}
+
+// The room-and-board days, the operation types, the senior allocation and the processing option of the
+// in-patient grid.
+template <class W> void WireRoomAndOperations(W& w) {
     w.cmdSeniorAllocate.Click = [&w] {
         for (int r = kRoomBoard; r <= kOR; ++r)
             SetCell(w.geCompute, r, kMedicare, GridLeading(w.geCompute, r, kActualHB), "########0.00");
@@ -351,19 +435,9 @@ template <class W> void WireComputeGrid(W& w) {
         for (int r = kRoomBoard; r <= kOR; ++r)
             w.geCompute.TextMatrix(r, kActual, w.geCompute.TextMatrix(r, kMedicare));
     };
-    for (int i = 0; i < 2; ++i)
-        w.optCataract(i).Click = [&w] {
-            // A cataract case needs no charge tagging.
-            const bool cataract = w.optCataract(0).Value();
-            w.cmdSlashing.Enabled(!cataract);
-            w.AllowSaveAndPrint(cataract, cataract);
-        };
     w.optMajor.Click = [&w] { SetOperationAmount(w, w.optMajor, kMajorOR); };
     w.optMedium.Click = [&w] { SetOperationAmount(w, w.optMedium, kMediumOR); };
     w.optMinor.Click = [&w] { SetOperationAmount(w, w.optMinor, kMinorOR); };
-    w.cmdCalc.Click = [] { OpenCalculator(); };
-    for (ui::OptionButton* option : {&w.optOrdinary, &w.optIntensive, &w.optCatastrophic, &w.optD})
-        option->Click = [&w] { CaseTypeChosen(w); };
     w.txtDays.KeyPress = [](int& KeyAscii) {
         if (KeyAscii != ui::vbKeyBack && (KeyAscii < '0' || KeyAscii > '9')) KeyAscii = 0;
     };

@@ -16,7 +16,42 @@ struct Generation {
     bool RoomAndBoard;
     // The admission's row (hospital number, room) for the prints: the in-patient or out-patient table.
     const char* PatientTable;
+    // The header labels (elements of lblPatInfo) that show the admission number and the admission date.
+    int NumberLabel;
+    int DateLabel;
+    int AgeLabel;
+    // The computation grid's heading and number of columns.
+    const char* GridFormat;
+    int GridCols;
+    // The patient's shares follow the bill only under the "Hosp Claim" choice and its setting (in-patient);
+    // otherwise under the setting alone.
+    bool HospClaimDecidesShares;
+    // With a first case rate chosen, the recalculation takes the insurer's share of the grid's current row
+    // as that row's "Actual" amount.
+    bool ActualFollowsInsurer;
+    // The O.R. ceiling of an RUV is read at the case type's bracket (in-patient), else at type "1".
+    bool ORRateByCaseType;
+    // A case type other than the saved one, on a claim with a saved computation, is computed afresh only
+    // when the clerk says so (after the first such change, which shows the saved amounts).
+    bool AsksBeforeRecomputing;
 };
+
+// The rows of a generation's computation grid: its charge categories from `first` to `last`, then the
+// totals. The categories keep the codes of the tagged amounts (kRoomBoard "1" to kOR "4"); a generation
+// without room and board starts its grid with drugs.
+struct GridRows {
+    int first, last, total;
+};
+constexpr GridRows RowsOf(const Generation& g) {
+    return g.RoomAndBoard ? GridRows{1, 4, 5} : GridRows{1, 3, 4};
+}
+// The grid row of a category code, and the category code of a grid row.
+constexpr int RowOfCategory(const Generation& g, int code) {
+    return g.RoomAndBoard ? code : code - 1;
+}
+constexpr int CategoryOfRow(const Generation& g, int row) {
+    return g.RoomAndBoard ? row : row + 1;
+}
 
 // The supervisor's verification of one action of the window ("Save"), when the hospital asks for it: true
 // when the action may go on. Without verification nothing is asked, so a refusal earlier in the run does

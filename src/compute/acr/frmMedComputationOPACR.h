@@ -1,0 +1,237 @@
+#pragma once
+// "Automatic Computation (Out-Patient)": what the insurer pays for one out-patient registration ("B"/"P"
+// numbers) under the all-case-rate rules. The main window sets IdNum, shows the window modally and reads
+// SavedEntry after it closed. An out-patient has no room and board: the grid holds drugs, X-ray/laboratory/
+// others and the O.R. The header reads like the window: the patient frame, the case-type and case-rate
+// frames, the computation grid, the doctors' grid, the flags and the buttons, then the window's operations.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "compute/common/CaseRateChecks.h"
+#include "compute/common/CaseRatePickerHost.h"
+#include "compute/common/ComputationClaim.h"
+#include "compute/common/ComputeGrid.h"
+#include "compute/common/CreditMemo.h"
+#include "compute/common/Generation.h"
+#include "platform/runtime/Money.h"
+#include "platform/ui/Ui.h"
+
+namespace compute {
+
+class frmMedComputationOPACR : public ui::Form,
+                               public common::CaseRatePickerHost<frmMedComputationOPACR>,
+                               public common::ComputationClaim {
+public:
+    frmMedComputationOPACR();
+
+    // ==== Controls ======================================================================================
+    // Patient frame: name, account company, registration number, registration date, age.
+    ui::Frame Frame1{*this, "Frame1"};
+    ui::ControlArray<ui::Label> Label1{Frame1, "Label1", 4};
+    ui::Label Label5{Frame1, "Label5"};
+    ui::ControlArray<ui::Label> lblPatInfo{Frame1, "lblPatInfo", 5};
+
+    // 0 "Case &Type", 2 "Ty&pe", 3 the second cataract pair, 5 "Case Rate".
+    ui::ControlArray<ui::Frame> fraCompute{*this, "fraCompute", {{this, 0}, {this, 2}, {this, 3}, {this, 5}}};
+    ui::OptionButton optOrdinary{fraCompute(0), "optOrdinary"};
+    ui::OptionButton optIntensive{fraCompute(0), "optIntensive"};
+    ui::OptionButton optCatastrophic{fraCompute(0), "optCatastrophic"};
+    ui::OptionButton optD{fraCompute(0), "optD"};
+    ui::ComboBox cmbType{fraCompute(2), "cmbType"};
+
+    // Case Rate frame: per case rate its caption, code, list with its companions, amounts and "Search".
+    ui::ControlArray<ui::Label> lblCR{fraCompute(5), "lblCR", 2};
+    ui::TextBox txtIcdCode1{fraCompute(5), "txtIcdCode1"};
+    ui::TextBox txtIcdCode2{fraCompute(5), "txtIcdCode2"};
+    ui::ControlArray<ui::ComboBox> cmbPackage{fraCompute(5), "cmbPackage", 2};
+    ui::ControlArray<ui::ComboBox> cmbPackageSlashing{fraCompute(5), "cmbPackageSlashing", 2};
+    ui::ControlArray<ui::ComboBox> cmbPackageID{fraCompute(5), "cmbPackageID", 2};
+    ui::ControlArray<ui::TextBox> txtTotalPackageAmount{fraCompute(5), "txtTotalPackageAmount", 2};
+    ui::ControlArray<ui::TextBox> txtPF{fraCompute(5), "txtPF", 2};
+    ui::ControlArray<ui::CommandButton> cmdLookPackage{fraCompute(5), "cmdLookPackage", 2};
+    ui::ControlArray<ui::Label> lblCaseRates{fraCompute(5), "lblCaseRates", 2};
+    ui::Label lblfirstCR{fraCompute(5), "lblfirstCR"};
+    ui::Label lblSecCR{fraCompute(5), "lblSecCR"};
+    ui::Label lblCaseRate{fraCompute(5), "lblCaseRate"};
+    ui::Label lblPackageAmount{fraCompute(5), "lblPackageAmount"};
+    ui::Label lblPF{fraCompute(5), "lblPF"};
+
+    // The case-rate description pop-up, hidden at design.
+    ui::Frame fraDescription{*this, "fraDescription"};
+    ui::Label lblDescription{fraDescription, "lblDescription"};
+    ui::CommandButton cmdHide{fraDescription, "cmdHide"};
+
+    // Computation: the grid and the boxes laid over its insurer cells.
+    ui::Frame Frame2{*this, "Frame2"};
+    ui::EditGrid geCompute{Frame2, "geCompute"};
+    ui::ControlArray<ui::TextBox> txtHidePackage{Frame2, "txtHidePackage", 3};
+
+    // Doctors' professional fees.
+    ui::Frame Frame3{*this, "Frame3"};
+    ui::EditGrid geDoctor{Frame3, "geDoctor"};
+    ui::Frame fraDocSpec{Frame3, "fraDocSpec"};
+    ui::Label lblDocSpec{fraDocSpec, "lblDocSpec"};
+    ui::CommandButton cmdAdd{Frame3, "cmdAdd"};
+    ui::CommandButton cmdRUV{Frame3, "cmdRUV"};
+    // "RVS:", "RUV:", the RVS code, the RUV and its amount.
+    ui::Label Label3{Frame3, "Label3"};
+    ui::Label Label4{Frame3, "Label4"};
+    ui::Label lblRVS{Frame3, "lblRVS"};
+    ui::Label lblRUV{Frame3, "lblRUV"};
+    ui::Label lblAmt{Frame3, "lblAmt"};
+    ui::TextBox txtTotalActualPF{*this, "txtTotalActualPF"};
+
+    // Credit memo and the claim's flags.
+    ui::Frame fraCM{*this, "fraCM"};
+    ui::CheckBox chkCM{*this, "chkCM"};
+    ui::TextBox txtCM{fraCM, "txtCM"};
+    ui::CheckBox chkLate{*this, "chkLate"};
+    ui::CheckBox chkPTB{*this, "chkPTB"};
+    ui::CheckBox chkMaximize{*this, "chkMaximize"};
+    ui::CheckBox chkRecompute{*this, "chkRecompute"};
+    ui::Frame Frame4{*this, "Frame4"};
+    ui::ControlArray<ui::OptionButton> optPTB{Frame4, "optPTB", 2};
+    ui::Frame Frame5{*this, "Frame5"};
+    ui::ControlArray<ui::OptionButton> optCataract{
+        *this, "optCataract", {{&Frame5, 0}, {&Frame5, 1}, {&fraCompute(3), 2}, {&fraCompute(3), 3}}};
+    ui::Frame Frame6{*this, "Frame6"};
+    ui::OptionButton optMR{Frame6, "optMR"};
+    ui::OptionButton optFP{Frame6, "optFP"};
+
+    // Earlier confinements: within 90 days, in another hospital; the benefits list.
+    ui::PictureBox Picture1{*this, "Picture1"};
+    ui::Label Label2{Picture1, "Label2"};
+    ui::CommandButton cmdDetails{Picture1, "cmdDetails"};
+    ui::PictureBox Picture2{*this, "Picture2"};
+    ui::Label Label6{Picture2, "Label6"};
+    ui::CommandButton cmdlist{Picture2, "cmdlist"};
+    ui::Frame fraBenefitsLeft{*this, "fraBenefitsLeft"};
+    ui::ListGrid grdBenefits{fraBenefitsLeft, "grdBenefits"};
+    ui::CommandButton cmdBenefitsExit{fraBenefitsLeft, "cmdBenefitsExit"};
+
+    // The buttons.
+    ui::CommandButton cmdSave{*this, "cmdSave"};
+    ui::CommandButton cmdCancel{*this, "cmdCancel"};
+    ui::CommandButton cmdPrint34{*this, "cmdPrint34"};
+    ui::CommandButton cmdTentative{*this, "cmdTentative"};
+    ui::CommandButton cmdCharges{*this, "cmdCharges"};
+    ui::CommandButton cmdSlashing{*this, "cmdSlashing"};
+    ui::CommandButton cmdDistribute{*this, "cmdDistribute"};
+    ui::CommandButton cmdRecompute{*this, "cmdRecompute"};
+    ui::CommandButton cmdMedItems{*this, "cmdMedItems"};
+    ui::CommandButton cmdDx{*this, "cmdDx"};
+    ui::CommandButton cmdOP{*this, "cmdOP"};
+    ui::Frame Frame7{*this, "Frame7"};
+    ui::CommandButton cmdManual{Frame7, "cmdManual"};
+    ui::Frame Frame8{*this, "Frame8"};
+    ui::CommandButton cmdAllocateOverCase{Frame8, "cmdAllocateOverCase"};
+    ui::CommandButton cmdCalc{*this, "cmdCalc"};
+
+    // The doctors' grid's pop-up menu, hidden.
+    ui::Menu mnuDoctors{*this, "mnuDoctors"};
+    ui::Menu mnuPhysician{mnuDoctors, "mnuPhysician"};
+    ui::Menu mnuSurgeon{mnuDoctors, "mnuSurgeon"};
+    ui::Menu mnuCardio{mnuDoctors, "mnuCardio"};
+    ui::Menu mnuAnes{mnuDoctors, "mnuAnes"};
+    ui::Menu mnuPhysician2{mnuDoctors, "mnuPhysician2"};
+    ui::Menu mnuSurgeon2{mnuDoctors, "mnuSurgeon2"};
+    ui::Menu mnuCardio2{mnuDoctors, "mnuCardio2"};
+    ui::Menu mnuAnes2{mnuDoctors, "mnuAnes2"};
+    ui::Menu mnuBlank{mnuDoctors, "mnuBlank"};
+
+    // ==== Public interface: IdNum, SavedEntry, opening ==================================================
+    // Where the shared parts of compute/common treat this window as an out-patient computation: no room and
+    // board, the registration number in lblPatInfo(2), its date in (3), the age in (4).
+    static constexpr common::Generation kGeneration{
+        "OP Computation", "OUTPATIENT", false, "Patient_Data..tbOutPatient", 2, 3, 4,
+        "<Category |>Actual HB |>Philhealth |>Patient |>Actual", 5, false, true, false, true};
+    // IdNum, SavedEntry and the case-rate codes are common::ComputationClaim's.
+    void cmdCancel_Click() { Unload(); }
+
+    // Window state shared by the window's operations (public so that tests can read it); each opening
+    // starts from these values.
+    bool SaveCompleted = false;       // a save ran to its end: closing asks nothing
+    bool CloseAfterSave = true;       // the save closes the window when it ends
+    bool Loading = true;              // the opening is not yet over: a credit-memo tick asks nothing
+    bool FirstCaseTypeLoad = true;    // no case-type change handled yet on a saved computation
+    bool CaseTypeComputed = false;    // the case-type step ran on a saved computation
+    std::string SavedCaseType;        // "O", "I", "C", "D" of the saved computation
+    bool ComputedInBilling = false;   // billing computed the claim (no late-submission check)
+    bool RefreshSlashedItems = false; // "&Recompute" was ticked since the opening
+    bool IsMaximize = false, IsCataract = false; // set by GetPTB
+    bool IsOwnComputation = false;               // the saved computation is the signed-in clerk's
+    bool SavedComputationFound = false, SavedComputationLoaded = false, SavedAmountsLoaded = false;
+    std::string PatientHospNum;
+    int FirstProcMultiplier = 1, SecondProcMultiplier = 1;
+    // The insurer amounts a credit memo holds (an out-patient has no room and board: always 0).
+    double CreditMemoRoomBoard = 0, CreditMemoDrugs = 0, CreditMemoOthers = 0, CreditMemoOR = 0;
+    common::CreditMemoState CreditMemo; // the issued memo and what its issue took out of the grids
+    rt::Money SpreadRunningTotal;
+    double LoadedActualPF[31] = {};
+    common::CaseRateLists CaseRateLists;
+    std::string CeilingsMissingTold, ORRangeMissingTold;
+
+    // ==== Computation grid ==============================================================================
+    // geCompute: rows 1 "Drugs", 2 "Xray/Lab/Others", 3 "O.R.", 4 "TOTAL:"; columns 1 "Actual HB",
+    // 2 "Philhealth", 3 "Patient", 4 "Actual". The grid's operations are the shared ones of ComputeGrid.h.
+    void geCompute_AfterUpdate() { common::RecalculateGrid(*this); }
+    void ClearInsurerShares() { common::ClearInsurerShares(*this); }
+    void LoadTempActualAmount() { common::LoadTempActualAmount(*this); }
+    void LoadActual_Less_Senior() { common::LoadActual_Less_Senior(*this); }
+    void LoadActual_Less_Senior_RA() { common::LoadActual_Less_Senior_RA(*this); }
+    // The signed-in clerk has tagged items of the registration.
+    bool CheckCompensable();
+    bool HasSavedComputation(const std::string& admission);
+    // The saved "Hosp Claim" flag ("Y" for null, "" without a saved computation); sets IsMaximize and
+    // IsCataract.
+    std::string GetPTB();
+    void chkCM_Click();
+    void optFP_Click();
+    // The ceilings of the case type (ComputeGrid.h); the case-type step asks before it replaces a saved
+    // computation by another case type's.
+    void ComputeUnderCaseType() { common::ComputeUnderCaseType(*this, false); }
+    void LoadTempAmounts() { common::LoadTempAmounts(*this, false); }
+    void LoadTypeFixedAmount() { common::LoadTypeFixedAmount(*this); }
+    std::string GetCase() { return common::GetCase(*this); }
+
+    // ==== Case rates =====================================================================================
+    // The picker prices its choice through ComputePackage (CaseRatePickerHost, CaseRates.h).
+    void setFirstProcMultiplier(std::int16_t n) { FirstProcMultiplier = n; }
+    void setSecondProcMultiplier(std::int16_t n) { SecondProcMultiplier = n; }
+    void LoadA_CaseRateAmount(const std::string& admission) { common::LoadA_CaseRateAmount(*this, admission); }
+    void LoadSavedCaseRates(const std::string& admission);
+    void cmbPackage_Click(int Index);
+    void PlaceHidePackageBoxes();
+    void LoadSavedInsurerAmounts(const std::string& admission);
+    void lblCaseRates_Click(int Index);
+    void cmdHide_Click();
+
+    // Save and Parts 3 and 4 follow the steps that allow them; the checks of a chosen case rate come with
+    // the availment rules. After the picker, a button it switched is taken as it left it.
+    void AllowSaveAndPrint(std::optional<bool> save, std::optional<bool> print);
+    void UpdateSaveAndPrint() {}
+    void TakeOverSaveAndPrint() {}
+    void TaggingPending(bool) {}
+    void CheckChosenCaseRate() {}
+
+private:
+    void Form_Load() override;
+    void OpenClaim();
+    void ResetWindowState();
+    void LoadPatientHeader();
+    void LoadBillByCategory();
+    void LoadSavedClassification();
+    void LoadDoctors();
+    void AllowByTaggingAndFlags(const std::string& admission);
+    void AllowByFirstCaseRate();
+    void ComputeOpeningAmounts();
+    void Form_Activate() override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+    void DesignLayout();
+    void WireControls();
+    bool closeWithoutAsking_ = false;
+};
+
+} // namespace compute

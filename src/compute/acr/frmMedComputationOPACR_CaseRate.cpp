@@ -1,0 +1,99 @@
+// The flags beside the out-patient computation grid (credit memo, processing, saved flags) and the
+// case-rate lists: a listed choice is spread over the grid or gives the saved insurer amounts back.
+#include <optional>
+#include <string>
+
+#include "app/HospitalProfile.h"
+#include "app/Queries.h"
+#include "app/ReadSnapshot.h"
+#include "compute/acr/frmMedComputationOPACR.h"
+#include "compute/common/CaseRates.h"
+#include "compute/common/ComputeGrid.h"
+#include "compute/common/CreditMemo.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+
+namespace compute {
+
+using common::kActual;
+using common::kMedicare;
+
+bool frmMedComputationOPACR::CheckCompensable() {
+    return common::CheckCompensable(lblPatInfo(2).Caption());
+}
+
+bool frmMedComputationOPACR::HasSavedComputation(const std::string& admission) {
+    return app::HasActualRecord(admission);
+}
+
+std::string frmMedComputationOPACR::GetPTB() {
+    IsMaximize = IsCataract = false;
+    db::Recordset rs = app::Connection().Open(
+        "Select isnull(isPTB, 'Y') isPTB, isnull(isMaximize,0) isMaximize, IsNull(IsCataract,0) IsCataract "
+        "from Medicare..tbMedActual where IDNum = " +
+        db::Quote(rt::Trim(idNum_)));
+    if (rs.IsEOF()) return {};
+    IsMaximize = rs.Fields("isMaximize").ToBool();
+    IsCataract = rs.Fields("IsCataract").ToBool();
+    return rs.Fields("isPTB").Text();
+}
+
+void frmMedComputationOPACR::chkCM_Click() {
+    common::CreditMemoClicked(*this, Loading);
+}
+
+// "&FP": the actual amount of each category is the insurer's share, unless billing computed the claim.
+void frmMedComputationOPACR::optFP_Click() {
+    if (ComputedInBilling) return;
+    for (int r = 1; r <= 4; ++r)
+        geCompute.TextMatrix(r, kActual, geCompute.TextMatrix(r, kMedicare));
+}
+
+// ---- Save and Parts 3 and 4 -----------------------------------------------------------------------------
+
+void frmMedComputationOPACR::AllowSaveAndPrint(std::optional<bool> save, std::optional<bool> print) {
+    if (save) cmdSave.Enabled(*save);
+    if (print) cmdPrint34.Enabled(*print);
+}
+
+// ---- Choosing from the lists ----------------------------------------------------------------------------
+
+void frmMedComputationOPACR::LoadSavedCaseRates(const std::string& admission) {
+    common::LoadSavedCaseRates(*this, admission);
+}
+
+void frmMedComputationOPACR::cmbPackage_Click(int Index) {
+    if (CaseRateLists.loading) return;
+    const bool afterBenefitsDate = common::AfterBenefitsDate(IdNum());
+    common::AlignCaseRateCompanions(*this, Index);
+    PlaceHidePackageBoxes();
+    if (afterBenefitsDate) common::SpreadOrRestoreCaseRate(*this, Index);
+
+    // A case rate whose charges are tagged waits for tagging before it is saved or printed.
+    if (app::profile::CaseRateDecidesButtons()) {
+        const bool mustTag = common::IsFlagSet(cmbPackageSlashing(Index).Text());
+        cmdSlashing.Enabled(mustTag);
+        AllowSaveAndPrint(!mustTag, !mustTag);
+    }
+    if (Index == 0) common::SelectCataractAndSecondList(*this);
+}
+
+void frmMedComputationOPACR::PlaceHidePackageBoxes() {
+    common::PlaceHidePackageBoxes(*this);
+}
+
+void frmMedComputationOPACR::LoadSavedInsurerAmounts(const std::string& admission) {
+    common::LoadSavedInsurerAmounts(*this, admission);
+}
+
+void frmMedComputationOPACR::lblCaseRates_Click(int Index) {
+    common::ShowCaseRateDescription(*this, Index, 1320);
+}
+
+void frmMedComputationOPACR::cmdHide_Click() {
+    common::HideCaseRateDescription(*this);
+}
+
+} // namespace compute

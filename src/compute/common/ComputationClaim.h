@@ -1,0 +1,29 @@
+#pragma once
+// What the opener and the save know a computation window by: the claim number the main window sets before
+// it shows the window, whether a save wrote the computation (the main window reads it after the window has
+// closed), and the case-rate codes the save keeps.
+#include <string>
+
+namespace compute::common {
+
+class ComputationClaim {
+public:
+    // The claim number, as the opener set it (stored and returned unchanged).
+    const std::string& IdNum() const { return idNum_; }
+    void IdNum(const std::string& value) { idNum_ = value; }
+    // True once a save wrote the computation row; still answers after the window closed.
+    bool SavedEntry() const { return savedEntry_; }
+    void SavedEntry(bool value) { savedEntry_ = value; }
+    // The case-rate codes chosen in the picker.
+    const std::string& FirstICDRVS() const { return firstICDRVS_; }
+    void FirstICDRVS(const std::string& value) { firstICDRVS_ = value; }
+    const std::string& SecondICDRVS() const { return secondICDRVS_; }
+    void SecondICDRVS(const std::string& value) { secondICDRVS_ = value; }
+
+protected:
+    std::string idNum_;
+    bool savedEntry_ = false;
+    std::string firstICDRVS_, secondICDRVS_;
+};
+
+} // namespace compute::common

@@ -1,0 +1,108 @@
+#pragma once
+// The credit memo of the computation windows ("Credit Memo", txtCM in fraCM). Confirmed, it holds the
+// insurer's shares of the categories, gives the patient the whole bill, leaves the doctors without a
+// PhilHealth fee and locks both grids. Unticking an issued memo puts the shares back and opens the grids
+// again, so that a save after it stores the insurer's share rather than a computation with neither share
+// nor memo. A tick that comes from loading asks nothing (the held amounts come from the saved memo).
+//
+// The templates use the window's chkCM, txtCM, fraCM, geCompute, geDoctor, its members CreditMemo,
+// CreditMemoRoomBoard, CreditMemoDrugs, CreditMemoOthers, CreditMemoOR and kGeneration.
+#include <string>
+#include <vector>
+
+#include "app/ReadSnapshot.h"
+#include "compute/common/ComputeGrid.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/ui/Ui.h"
+
+namespace compute::common {
+
+// An issued credit memo (confirmed in this window, or saved and loaded) and what its issue in this window
+// took out of the grids: the patient cells of the categories and the doctors' PhilHealth cells.
+struct CreditMemoState {
+    bool issued = false;
+    std::vector<std::string> patientCells;
+    std::vector<std::string> doctorFees;
+};
+
+// The held amount of a grid row's category.
+template <class W> double& HeldCreditMemoAmount(W& w, int row) {
+    double* held[] = {&w.CreditMemoRoomBoard, &w.CreditMemoDrugs, &w.CreditMemoOthers, &w.CreditMemoOR};
+    return *held[CategoryOfRow(W::kGeneration, row) - 1];
+}
+
+// The held insurer shares back into the grid. The patient cells and the doctors' fees come back as they
+// were when the memo was issued in this window; for a memo saved earlier the patient pays the bill less
+// the insurer's share, and the doctors' cells stay as loaded (the memo keeps no doctors' fees).
+template <class W> void WithdrawCreditMemo(W& w) {
+    CreditMemoState& memo = w.CreditMemo;
+    ui::EditGrid &g = w.geCompute, &doctors = w.geDoctor;
+    constexpr GridRows rows = Rows<W>();
+    const bool kept = memo.patientCells.size() == static_cast<std::size_t>(rows.last - rows.first + 1);
+    for (int r = rows.first; r <= rows.last; ++r) {
+        const double held = HeldCreditMemoAmount(w, r);
+        g.TextMatrix(r, kMedicare, rt::Format(held, "########0.00"));
+        g.TextMatrix(r, kPatient,
+                     kept ? memo.patientCells[static_cast<std::size_t>(r - rows.first)]
+                          : rt::Format(rt::AmountOrZero(g.TextMatrix(r, kActualHB)) - held, "########0.00"));
+    }
+    for (int c : {kMedicare, kPatient, kActual})
+        g.ComputeColumnTotal(c, rows.total, c);
+    if (memo.doctorFees.size() == static_cast<std::size_t>(doctors.Rows() - 1))
+        for (int r = 1; r < doctors.Rows(); ++r)
+            doctors.TextMatrix(r, 3, memo.doctorFees[static_cast<std::size_t>(r - 1)]);
+    memo = CreditMemoState();
+    g.AllowEdit(true);
+    doctors.AllowEdit(true);
+}
+
+// The credit-memo box clicked; `fromLoading`: the tick restores a saved memo (cleared by it).
+template <class W> void CreditMemoClicked(W& w, bool& fromLoading) {
+    if (w.chkCM.Value() != 1) {
+        if (w.CreditMemo.issued) WithdrawCreditMemo(w);
+        w.CreditMemoRoomBoard = w.CreditMemoDrugs = w.CreditMemoOthers = w.CreditMemoOR = 0;
+        w.txtCM.Text("");
+        w.fraCM.Enabled(false);
+        return;
+    }
+    if (fromLoading) {
+        fromLoading = false;
+        return;
+    }
+    app::ReadSnapshot::EndBeforeDialog();
+    if (ui::MsgBox("Are you sure to issue CREDIT MEMO for this patient?", ui::vbYesNo | ui::vbQuestion,
+                   "MESSAGE") == ui::vbNo) {
+        w.chkCM.Value(0); // its handler clears the held amounts and the number box
+        return;
+    }
+    CreditMemoState& memo = w.CreditMemo;
+    ui::EditGrid &g = w.geCompute, &doctors = w.geDoctor;
+    constexpr GridRows rows = Rows<W>();
+    memo.patientCells.clear();
+    for (int r = rows.first; r <= rows.last; ++r) {
+        // The whole cell is read: a typed "1,500.00" is held as 1500.
+        double& held = HeldCreditMemoAmount(w, r);
+        held = rt::AmountOrZero(g.TextMatrix(r, kMedicare));
+        // Where "Actual" follows the insurer's share it keeps what the memo holds.
+        if constexpr (W::kGeneration.ActualFollowsInsurer) g.TextMatrix(r, kActual, rt::PlainNumber(held));
+        memo.patientCells.push_back(g.TextMatrix(r, kPatient));
+        g.TextMatrix(r, kMedicare, "0.00");
+        g.TextMatrix(r, kPatient, g.TextMatrix(r, kActualHB));
+    }
+    // The totals add up at once, so that a print or save straight after shows them right.
+    for (int c : {kMedicare, kPatient, kActual})
+        g.ComputeColumnTotal(c, rows.total, c);
+    memo.doctorFees.clear();
+    for (int r = 1; r < doctors.Rows(); ++r) {
+        memo.doctorFees.push_back(doctors.TextMatrix(r, 3));
+        doctors.TextMatrix(r, 3, "");
+    }
+    memo.issued = true;
+    g.AllowEdit(false);
+    doctors.AllowEdit(false);
+    w.fraCM.Enabled(true);
+    w.txtCM.SetFocus();
+}
+
+} // namespace compute::common

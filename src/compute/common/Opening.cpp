@@ -1,0 +1,43 @@
+#include "compute/common/Opening.h"
+
+#include "app/Components.h"
+#include "platform/suite/Components.h"
+#include "rates/frmLookUp.h"
+
+namespace compute::common {
+
+void PrepareCaseRateSchedule(const std::string& idNum) {
+    auto& lookUp = ui::Forms::Get<rates::frmLookUp>();
+    if (!lookUp.IsLoaded()) lookUp.Load();
+    lookUp.txtOld.Visible(false);
+    lookUp.txtOld.Text(app::IsACRIncCirc20240001(idNum) ? "" : rates::frmLookUp::kArchivedSchedule);
+}
+
+std::vector<std::string> MemberTypeNames() {
+    std::vector<std::string> names;
+    const suite::MemberTypeList& types = app::MedicareTypeList().MemberTypes();
+    for (int i = 1; i <= types.Count(); ++i)
+        names.push_back(types.Item(i).TypeName);
+    return names;
+}
+
+void ClearUnsavedTaggingWork(const std::string& idNum) {
+    const auto& s = app::Shared();
+    if ((s.SlashingForm != "1" && s.SlashingForm != "3") || app::HasActualRecord(idNum)) return;
+    const std::string n = db::Quote(rt::Trim(idNum));
+    app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " + n +
+                              " and UserID = " + db::Quote(app::EmployeeCode()));
+    if (s.SlashingForm == "1") app::Connection().Execute("Delete Medicare..Medic_Compensable where IDNum = " + n);
+}
+
+std::optional<CreditMemoAmounts> SavedCreditMemo(const std::string& idNum) {
+    db::Recordset rs = app::Connection().Open(
+        "Select isnull(RoomBoard,0) RoomBoard, isnull(Drugs,0) Drugs, isnull(Others,0) Others, "
+        "isnull(ORFee,0) ORFee from Medicare..tbMedCM where IDNum = " +
+        db::Quote(rt::Trim(idNum)));
+    if (rs.IsEOF()) return std::nullopt;
+    return CreditMemoAmounts{rs.Fields("RoomBoard").ToDouble(), rs.Fields("Drugs").ToDouble(),
+                             rs.Fields("Others").ToDouble(), rs.Fields("ORFee").ToDouble()};
+}
+
+} // namespace compute::common

@@ -1,0 +1,114 @@
+#pragma once
+// Opening a computation window on one claim: the case-rate schedule the picker and the lists read, the
+// tagging work of a claim not computed yet, the member types, the late-submission mark, who may work on
+// the computation, the amounts a saved credit memo holds, and the window's keys.
+//
+// The templates use the window's chkRecompute, cmdSlashing, cmdDistribute, cmbType, chkLate, fraCompute(5),
+// Frame2, Frame3, cmdPrint34, cmdSave and cmdCancel; its members IdNum(), ComputedInBilling and
+// IsOwnComputation.
+#include <optional>
+#include <string>
+
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Text.h"
+#include "platform/ui/Ui.h"
+#include "rates/LateSubmission.h"
+
+namespace compute::common {
+
+// The case-rate schedule of the claim into the picker's hidden box: the current one, or the archived one
+// for a claim before the current circular.
+void PrepareCaseRateSchedule(const std::string& idNum);
+// The member types of the suite's component, in its order.
+std::vector<std::string> MemberTypeNames();
+// The statements that empty a claim's tagging work when nothing is computed yet: this clerk's tagging rows
+// only (another clerk may be tagging the same claim), and with tagging form "1" also the claim's
+// compensable items, which belong to no one (the save builds them again from the saver's tagging).
+void ClearUnsavedTaggingWork(const std::string& idNum);
+
+// The insurer amounts a saved credit memo holds; none without a memo.
+struct CreditMemoAmounts {
+    double roomBoard = 0, drugs = 0, others = 0, operatingRoom = 0;
+};
+std::optional<CreditMemoAmounts> SavedCreditMemo(const std::string& idNum);
+
+// The tagging work of a claim not computed yet; without tagging its buttons are hidden.
+template <class W> void ClearUnsavedTagging(W& w) {
+    const auto& s = app::Shared();
+    if (!s.isAllowSlashing) {
+        w.cmdSlashing.Visible(false);
+        w.cmdDistribute.Visible(false);
+        w.chkRecompute.Visible(false);
+        return;
+    }
+    ClearUnsavedTaggingWork(w.IdNum());
+    if (s.SlashingForm == "3") w.chkRecompute.Enabled(false);
+}
+
+// The member types, then the claim's (a member type the component does not list selects none).
+template <class W> void LoadMemberTypes(W& w, const std::string& admission) {
+    for (const std::string& name : MemberTypeNames())
+        w.cmbType.AddItem(name);
+    const int position = app::GetMemberType(admission) - 1;
+    if (position >= 0 && position < w.cmbType.ListCount()) w.cmbType.ListIndex(position);
+}
+
+// Late submission, unless billing computed the claim.
+template <class W> void LoadLateSubmission(W& w, const std::string& admission) {
+    rates::LateSubmission& late = rates::LateSubmissionObject();
+    w.ComputedInBilling = late.ComputationInBilling(admission);
+    if (w.ComputedInBilling) {
+        w.chkLate.Enabled(false);
+    } else {
+        w.chkLate.Enabled(true);
+        w.chkLate.Value(late.IsLateSubmission(admission) ? 1 : 0);
+    }
+}
+
+// Only the clerk who saved the computation works on it. A claim nobody has computed yet is opened by
+// tagging its charges; a hospital that does not tag has no such step, so there the frames are open to
+// whoever computes the claim first.
+template <class W> void LoadOwnership(W& w) {
+    db::Recordset rs = app::Connection().Open("select UserID from Medicare..tbMedActual where IDNum =  " +
+                                              db::Quote(rt::Trim(w.IdNum())));
+    if (!rs.IsEOF())
+        w.IsOwnComputation = rt::Trim(rs.Fields("UserID").Text()) == rt::Trim(app::EmployeeCode());
+    const bool open = w.IsOwnComputation || (rs.IsEOF() && !app::Shared().isAllowSlashing);
+    w.fraCompute(5).Enabled(open);
+    w.Frame2.Enabled(open);
+    w.Frame3.Enabled(open);
+}
+
+// Esc closes (with the closing question), F1 Parts 3 and 4, F2 Save, F3 Close, F4 Slashing: each key runs
+// its button only while the button is enabled, and once.
+template <class W> void ComputationKeyDown(W& w, int& KeyCode) {
+    auto press = [&KeyCode](ui::CommandButton& b) {
+        KeyCode = 0;
+        if (b.Enabled()) b.Click();
+    };
+    switch (KeyCode) {
+    case ui::vbKeyEscape:
+        KeyCode = 0;
+        w.Unload();
+        break;
+    case ui::vbKeyF1:
+        press(w.cmdPrint34);
+        break;
+    case ui::vbKeyF2:
+        press(w.cmdSave);
+        break;
+    case ui::vbKeyF3:
+        press(w.cmdCancel);
+        break;
+    case ui::vbKeyF4:
+        press(w.cmdSlashing);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace compute::common
