@@ -71,6 +71,8 @@ TEST_F(OutPatientTest, OpeningShowsTheRegistrationAndItsBillWithoutRoomAndBoard)
     // No case rate saved: the ordinary ceilings capped by what is tagged (nothing yet: the blank "Actual"
     // is written as it stands; no RUV, no O.R. ceiling), the patient pays the bill, and nothing prints.
     EXPECT_EQ(w.lblCaseRates(0).Caption(), "NONE");
+    EXPECT_EQ(w.cmbPackageID(0).Text(), "1"); // no case rate says so: the second list stays closed
+    EXPECT_FALSE(w.cmbPackage(1).Enabled());
     EXPECT_EQ(Column(2), (std::vector<std::string>{"", "", "0.00", "0.00"}));
     EXPECT_EQ(Column(3), (std::vector<std::string>{"4000.00", "2500.00", "1500.00", "8000.00"}));
     EXPECT_FALSE(w.cmdPrint34.Enabled());
@@ -123,7 +125,9 @@ TEST_P(OutPatientSpreadTest, TheCaseRatesAreSpreadOverTheCategories) {
             << "row " << r;
     }
     EXPECT_FALSE(w.fraCompute(0).Enabled()); // a case rate: the case type no longer counts
-    if (*c.packageAmount) EXPECT_EQ(w.lblPackageAmount.Caption(), c.packageAmount);
+    if (*c.packageAmount) {
+        EXPECT_EQ(w.lblPackageAmount.Caption(), c.packageAmount);
+    }
     EXPECT_TRUE(w.cmdSave.Enabled());
     EXPECT_TRUE(w.cmdPrint34.Enabled());
 }
@@ -183,6 +187,21 @@ TEST_P(OutPatientCeilingTest, TheInsurerPaysUpToTheCeilingOfTheCaseType) {
               rt::Format(4000 - std::stod(GetParam().insurer[0]), "#########0.00"));
 }
 
+// The ceilings are those of the member type chosen in the list, the one the save stores: type 2 (drugs
+// 3,000, others 2,000) instead of the claim's type 1.
+TEST_F(OutPatientCeilingTest, TheChosenMemberTypesCeilingsApply) {
+    Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, isCompensable) "
+         "VALUES ('24000570B', 'CLERK', 'MED0570', 'PH', '20', 6000, 0), "
+         "('24000570B', 'CLERK', 'LB001', 'LB', '30', 4500, 0)");
+    Seed("INSERT INTO tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, Drugs, Others) VALUES "
+         "('2', 'O', '2024-01-01 00:00:00.000', 0, 3000, 2000)");
+    frmMedComputationOPACR& w = OpenOn("24000570B");
+    EXPECT_EQ(Column(2)[0], "5000.00");
+    w.cmbType.ListIndex(1);
+    EXPECT_EQ(Column(2)[0], "3000.00");
+    EXPECT_EQ(Column(2)[1], "2000.00");
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, OutPatientCeilingTest,
                          ::testing::Values(CeilingCase{"Ordinary", 0, {"5000.00", "4000.00", "0.00", "9000.00"}},
                                            CeilingCase{"Intensive", 1, {"6000.00", "4500.00", "0.00", "10500.00"}}),
@@ -209,6 +228,8 @@ TEST_F(OutPatientTest, ASavedComputationOpensAsSavedAndAChangeOfCaseTypeAsksFirs
     w.optIntensive.Value(true);
     EXPECT_EQ(Column(2), (std::vector<std::string>{"2100.00", "1302.00", "798.00", "4200.00"}));
     EXPECT_TRUE(w.CaseTypeComputed);
+    // The saved amounts kept, the case type goes back with them: the two are saved together.
+    EXPECT_EQ(w.GetCase(), "O");
     // "Yes": the catastrophic ceilings, capped by what is tagged (nothing yet).
     desk.ExpectMsgBox("Do you want to compute under Catastrophic Case", ui::vbYes, "REMARKS");
     w.optCatastrophic.Value(true);

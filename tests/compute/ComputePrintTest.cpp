@@ -10,14 +10,14 @@
 #include <string>
 
 #include "compute/ComputeFixture.h"
+#include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/common/Print.h"
 #include "print/frmView.h"
 
 namespace computetest {
 namespace {
 
-constexpr compute::common::Generation kOutPatient{"OP Computation", "OUTPATIENT", false,
-                                                  "Patient_Data..tbOutPatient"};
+constexpr compute::common::Generation kOutPatient = compute::frmMedComputationOPACR::kGeneration;
 
 struct PatientRowCase {
     const char* name;

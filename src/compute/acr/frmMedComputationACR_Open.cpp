@@ -44,11 +44,6 @@ void Progress(const std::string& text) {
 using app::ClaimObject;
 using app::PatientObject;
 
-// An amount text of the grids as a number (digit grouping accepted); an empty cell is 0.
-double AmountOf(const std::string& text) {
-    return rt::AmountOrZero(text);
-}
-
 } // namespace
 
 // ---- Handlers ---------------------------------------------------------------------------------------

@@ -140,10 +140,7 @@ void frmMedComputationOPACR::LoadSavedClassification() {
     db::Recordset rs = app::Connection().Open("Medicare..Medic_GetMemberCaseType " + db::Quote(idNum_));
     if (rs.IsEOF()) return;
     SavedCaseType = rs.Fields("CaseType").Text();
-    ui::OptionButton* const options[] = {&optOrdinary, &optIntensive, &optCatastrophic, &optD};
-    const std::string letters = "OICD";
-    for (int i = 0; i < 4; ++i)
-        if (SavedCaseType.size() == 1 && SavedCaseType[0] == letters[i]) options[i]->Value(true);
+    common::SelectCaseType(*this, SavedCaseType);
     const std::string cm = rs.Fields("CMNumber").Text();
     if (cm.empty()) {
         fraCM.Enabled(false);

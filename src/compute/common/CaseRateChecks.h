@@ -84,7 +84,11 @@ template <class W> void LoadSavedCaseRateCodes(W& w, const std::string& admissio
 template <class W> void LoadCaseRateByCode(W& w, int index, const std::string& code) {
     const std::optional<CaseRateByCode> c = CaseRateOfCode(index, code);
     if (!c) {
+        // No case rate: its package ID says so ("1"), so that nothing takes the empty ID for a choice.
         w.lblCaseRates(index).Caption("NONE");
+        w.cmbPackageID(index).Text("1");
+        w.txtTotalPackageAmount(index).Text("0");
+        w.txtPF(index).Text("0");
         return;
     }
     w.CaseRateLists.loading = true;

@@ -120,14 +120,16 @@ bool CheckisDistribute(const std::string& idNum) {
 }
 
 bool LoadCeilings(std::string caseType, const std::string& shownDate, const std::string& admissionNumber,
-                  std::string& told) {
+                  std::string& told, int chosenMemberType) {
     if (caseType.empty()) caseType = "O";
 
     // The schedule in force on the admission's date; for an emergency-room out-patient the header shows
     // the visit's date, so the visit is priced by its own schedule too.
     std::string ceilingDate = rt::Format(shownDate, "MM/DD/YYYY");
 
-    std::string memberType = rt::Trim(std::to_string(app::GetMemberType(admissionNumber)));
+    // The member type the clerk has chosen is the one the save stores: the ceilings are that type's.
+    std::string memberType = rt::Trim(
+        std::to_string(chosenMemberType > 0 ? chosenMemberType : app::GetMemberType(admissionNumber)));
     std::string appliedDate = app::GetNewRatesAppliedDate(ceilingDate);
     if (rates::NewRatesObject().LoadNewRates(caseType, memberType, appliedDate)) return true;
 

@@ -104,11 +104,11 @@ std::string CaseType(const std::string& idNum);
 bool CheckCompensable(const std::string& admissionNumber);
 // The admission's insurer amount was distributed over its non-compensable items.
 bool CheckisDistribute(const std::string& idNum);
-// The ceilings of the case type for the member type of the admission number and the schedule of the date
-// shown into the shared clsNewRates; false when none exist (the clerk is told once per key: `told` holds
+// The ceilings of the case type for the member type chosen in the list (else the admission number's) and
+// the schedule of the date shown into the shared clsNewRates; false when none exist (the clerk is told once per key: `told` holds
 // the key of the last message).
 bool LoadCeilings(std::string caseType, const std::string& shownDate, const std::string& admissionNumber,
-                  std::string& told);
+                  std::string& told, int chosenMemberType = 0);
 // The O.R. ceiling of the RUV in the bracket of `type` into the O.R. insurer cell (grid row `row`); 0.00
 // (the clerk told once per RUV and bracket) when no bracket holds it.
 void SetORCeilingOfRUV(ui::EditGrid& grid, int row, const std::string& ruv, int type, std::string& told);
@@ -236,6 +236,14 @@ template <class W> void geCompute_Validate(W& w) {
 // The case type's name as the clerk is asked about it ("Ordinary Case", ...); "" for none.
 std::string CaseName(const std::string& letter);
 
+// Selects the option of a case letter ("O", "I", "C", "D"); another letter selects none.
+template <class W> void SelectCaseType(W& w, const std::string& letter) {
+    ui::OptionButton* const options[] = {&w.optOrdinary, &w.optIntensive, &w.optCatastrophic, &w.optD};
+    const std::string letters = "OICD";
+    for (int i = 0; i < 4; ++i)
+        if (letter.size() == 1 && letter[0] == letters[static_cast<std::size_t>(i)]) options[i]->Value(true);
+}
+
 // "O", "I", "C", "D" of the selected case-type option; "" when none.
 template <class W> std::string GetCase(W& w) {
     if (w.optOrdinary.Value()) return "O";
@@ -247,7 +255,8 @@ template <class W> std::string GetCase(W& w) {
 
 // The ceilings of the selected case type (ordinary when none) for the admission's schedule.
 template <class W> bool LoadCeilings(W& w) {
-    return LoadCeilings(GetCase(w), rt::Trim(ShownDate(w)), ShownNumber(w), w.CeilingsMissingTold);
+    return LoadCeilings(GetCase(w), rt::Trim(ShownDate(w)), ShownNumber(w), w.CeilingsMissingTold,
+                        w.cmbType.ListIndex() + 1);
 }
 
 // The ceilings into the insurer cells (RoomOnly: only the days changed), capped by the tagged amounts.
@@ -316,18 +325,23 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
         } else {
             if constexpr (W::kGeneration.AsksBeforeRecomputing) {
                 // The first change shows the saved amounts; every later one asks.
+                bool kept = false;
                 if (w.FirstCaseTypeLoad) {
                     w.FirstCaseTypeLoad = false;
                     loadedSaved = true;
                 } else {
                     app::ReadSnapshot::EndBeforeDialog();
-                    loadedSaved = ui::MsgBox("Do you want to compute under " + CaseName(code), ui::vbYesNo,
-                                             "REMARKS") != ui::vbYes;
+                    kept = ui::MsgBox("Do you want to compute under " + CaseName(code), ui::vbYesNo, "REMARKS") !=
+                           ui::vbYes;
+                    loadedSaved = kept;
                 }
                 if (loadedSaved)
                     LoadTempActualAmount(w);
                 else
                     LoadTempAmounts(w, RoomOnly);
+                // Kept: the case type goes back with the amounts, so that the two saved together agree (its
+                // own step, on the saved case type, shows the saved amounts again).
+                if (kept) SelectCaseType(w, w.SavedCaseType);
             } else if (w.SavedAmountsLoaded) {
                 LoadTempActualAmount(w);
                 w.SavedAmountsLoaded = false;
