@@ -25,6 +25,7 @@ void RegisterAllProcedures() {
     RegisterRvsProcedures();
     RegisterTransmittalProcedures();
     RegisterPickListProcedures();
+    RegisterEClaimsProcedures();
 }
 
 } // namespace db

@@ -26,6 +26,7 @@ void RegisterPrintTableProcedures();       // Sections III and IV work rows and 
 void RegisterRvsProcedures();              // the Relative Value Scale's tree and search
 void RegisterTransmittalProcedures();      // transmittal records, removal log, letter hand-over, lists
 void RegisterPickListProcedures(); // pick-lists: discharged claims, patients, packages, medicines, returns
+void RegisterEClaimsProcedures();          // the claims of a transmittal and their lists for the eClaims file
 
 void RegisterAllProcedures();
 

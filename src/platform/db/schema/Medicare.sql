@@ -1222,3 +1222,15 @@ CREATE TABLE IF NOT EXISTS tbMedCompensableMed (
     GenericName TEXT COLLATE SQLSRV,
     PRIMARY KEY (ItemID)
 );
+
+-- step 11
+-- The hospital's settings for the eClaims file, one row: the accreditation code that heads the file's number,
+-- the user name and password of the insurer's service, the hospital's e-mail and the web address of the
+-- statement of account that every claim of the file points to.
+CREATE TABLE IF NOT EXISTS tbMedEClaims (
+    AccreCode     TEXT COLLATE SQLSRV,
+    UserName      TEXT COLLATE SQLSRV,
+    UserPassword  TEXT COLLATE SQLSRV,
+    HospitalEmail TEXT COLLATE SQLSRV,
+    DocumentURL   TEXT COLLATE SQLSRV
+);
