@@ -90,3 +90,15 @@ INSERT INTO tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum
     ('P24000571', 'LB', 'LB002', 4800.00, 4, 'LB-0571', '2024-04-16 08:20:00.000', '30', 'CLERK'),
     ('P24000571', 'XR', 'XR001', 1200.00, 2, 'XR-0571', '2024-04-16 08:40:00.000', '40', 'CLERK'),
     ('P24000571', 'OR', 'OR1', 10000.00, 1, 'OR-0571', '2024-04-16 11:00:00.000', '50', 'CLERK');
+
+-- The availment-rule out-patients' registrations (see Patient_Data.sql): the dialysis session and its
+-- drugs, the gastroenteritis visits' drugs and laboratory.
+INSERT INTO tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, TransDate, LocationID, UserID) VALUES
+    ('24000573B', 'PH', 'MED0573', 1200.00, 4, 'PH-1573', '2024-04-22 08:00:00.000', '20', 'CLERK'),
+    ('24000573B', 'OR', 'OR1', 2400.00, 1, 'OR-0573', '2024-04-22 09:00:00.000', '50', 'CLERK'),
+    ('24000575B', 'PH', 'MED0575', 1200.00, 4, 'PH-1575', '2024-04-23 08:00:00.000', '20', 'CLERK'),
+    ('24000575B', 'OR', 'OR1', 2400.00, 1, 'OR-0575', '2024-04-23 09:00:00.000', '50', 'CLERK'),
+    ('P24000577', 'PH', 'MED0577', 3000.00, 6, 'PH-1577', '2024-04-25 09:30:00.000', '20', 'CLERK'),
+    ('P24000577', 'LB', 'LB001', 1700.00, 3, 'LB-0577', '2024-04-25 10:00:00.000', '30', 'CLERK'),
+    ('24000578B', 'PH', 'MED0578', 2500.00, 5, 'PH-1578', '2024-04-10 08:30:00.000', '20', 'CLERK'),
+    ('24000578B', 'LB', 'LB001', 1700.00, 3, 'LB-0578', '2024-04-10 09:00:00.000', '30', 'CLERK');

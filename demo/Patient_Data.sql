@@ -265,3 +265,44 @@ INSERT INTO tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, ERNum, IsHemodialysi
 INSERT INTO tbOutPatientHistory (IDNum, Findings, DiagnosisID1) VALUES
     ('24000570B', 'ACUTE GASTROENTERITIS WITH MILD DEHYDRATION', 'A09'),
     ('P24000571', 'PNEUMONIA; ACUTE GASTROENTERITIS', 'J18.9');
+
+-- Out-patients whose computations meet the availment rules: VILLANUEVA (000172) on hemodialysis within the
+-- yearly allotment of 90 sessions, GARCIA (000173) on hemodialysis with the allotment used up, MENDOZA
+-- (000174) back within 90 days for the same case rate, and BAUTISTA (000175) whose bill was closed the day
+-- after the visit (a late submission).
+INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Own_PHICMemberNumber, Sex, CivilStatus, Address,
+                      Barangay, ZipCode, ContactNum) VALUES
+    ('000172', 'VILLANUEVA', 'ROSA', 'PINEDA', '1958-06-02 00:00:00.000', '19-000300172-4', 'F', 'M', '3 MACEDA ST.',
+     'SAMPALOC', '1008', '0917-555-0172'),
+    ('000173', 'GARCIA', 'PEDRO', 'LIM', '1960-01-19 00:00:00.000', '19-000300173-5', 'M', 'M', '11 DAPITAN ST.',
+     'SAMPALOC', '1008', '0917-555-0173'),
+    ('000174', 'MENDOZA', 'CARLO', 'REYES', '1992-09-09 00:00:00.000', '19-000300174-6', 'M', 'S', '40 LACSON AVE.',
+     'SAMPALOC', '1008', '0917-555-0174'),
+    ('000175', 'BAUTISTA', 'LIZA', 'CRUZ', '1985-12-01 00:00:00.000', '19-000300175-7', 'F', 'S', '7 BLUMENTRITT ST.',
+     'STA. CRUZ', '1014', '0917-555-0175');
+
+INSERT INTO tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, ERNum, IsHemodialysis, IsChemo, IsRadiotherapy, InvoiceNumber,
+                          isAdjust, PackageID, Used_PHICMemberNumber, DoctorID, BillingDate) VALUES
+    ('24000572B', '000172', '2024-04-08 07:00:00.000', '2024-04-08 11:00:00.000', NULL, 1, 0, 0, '', 0, NULL,
+     '19-000300172-4', 'D001', NULL),
+    ('24000573B', '000172', '2024-04-22 07:00:00.000', '2024-04-22 11:00:00.000', NULL, 1, 0, 0, '', 0, NULL,
+     '19-000300172-4', 'D001', NULL),
+    ('24000574B', '000173', '2024-01-03 07:00:00.000', '2024-01-03 11:00:00.000', NULL, 1, 0, 0, '', 0, NULL,
+     '19-000300173-5', 'D001', NULL),
+    ('24000575B', '000173', '2024-04-23 07:00:00.000', '2024-04-23 11:00:00.000', NULL, 1, 0, 0, '', 0, NULL,
+     '19-000300173-5', 'D001', NULL),
+    ('P24000576', '000174', '2024-03-20 09:00:00.000', '2024-03-20 15:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000300174-6', 'D001', NULL),
+    ('P24000577', '000174', '2024-04-25 09:00:00.000', '2024-04-25 15:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000300174-6', 'D001', NULL),
+    ('24000578B', '000175', '2024-04-10 08:00:00.000', '2024-04-10 12:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000300175-7', 'D001', '2024-04-11 09:00:00.000');
+
+INSERT INTO tbOutPatientHistory (IDNum, Findings, DiagnosisID1) VALUES
+    ('24000572B', 'END-STAGE RENAL DISEASE ON MAINTENANCE HEMODIALYSIS', 'N18.5'),
+    ('24000573B', 'END-STAGE RENAL DISEASE ON MAINTENANCE HEMODIALYSIS', 'N18.5'),
+    ('24000574B', 'END-STAGE RENAL DISEASE ON MAINTENANCE HEMODIALYSIS', 'N18.5'),
+    ('24000575B', 'END-STAGE RENAL DISEASE ON MAINTENANCE HEMODIALYSIS', 'N18.5'),
+    ('P24000576', 'ACUTE GASTROENTERITIS', 'A09'),
+    ('P24000577', 'ACUTE GASTROENTERITIS, RECURRENT', 'A09'),
+    ('24000578B', 'ACUTE GASTROENTERITIS WITH MILD DEHYDRATION', 'A09');

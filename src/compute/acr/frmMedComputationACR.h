@@ -400,8 +400,7 @@ private:
     void PresetLateSubmission();    // once per opening: the late-submission rule and a saved credit memo
     bool closeWithoutAsking_ = false; // a failed opening unloads the window without the question
     bool closingByButton_ = false;    // "&Close" asked to close: logged and cleared once it does
-    bool saveAllowed_ = false, printAllowed_ = false; // the last allowance of each button
-    bool saveShown_ = false, printShown_ = false;     // the state UpdateSaveAndPrint gave them
+    common::SaveAndPrintAllowance allowance_;
     bool taggingPending_ = false; // a listed first case rate wants its charges tagged before saving
 
     // ==== Private state ===============================================================================

@@ -55,23 +55,15 @@ void frmMedComputationACR::CheckChosenCaseRate() {
 }
 
 void frmMedComputationACR::AllowSaveAndPrint(std::optional<bool> save, std::optional<bool> print) {
-    if (save) saveAllowed_ = *save;
-    if (print) printAllowed_ = *print;
-    UpdateSaveAndPrint();
+    common::AllowSaveAndPrint(*this, allowance_, save, print);
 }
 
 void frmMedComputationACR::UpdateSaveAndPrint() {
-    const bool refused = !SaveAndPrintRefusal().empty();
-    saveShown_ = saveAllowed_ && !refused;
-    printShown_ = printAllowed_ && !refused;
-    cmdSave.Enabled(saveShown_);
-    cmdPrint34.Enabled(printShown_);
+    common::UpdateSaveAndPrint(*this, allowance_, !SaveAndPrintRefusal().empty());
 }
 
 void frmMedComputationACR::TakeOverSaveAndPrint() {
-    AllowSaveAndPrint(cmdSave.Enabled() != saveShown_ ? std::optional<bool>(cmdSave.Enabled()) : std::nullopt,
-                      cmdPrint34.Enabled() != printShown_ ? std::optional<bool>(cmdPrint34.Enabled())
-                                                          : std::nullopt);
+    common::TakeOverSaveAndPrint(*this, allowance_);
 }
 
 std::string frmMedComputationACR::SaveAndPrintRefusal() {
@@ -172,8 +164,7 @@ bool frmMedComputationACR::CheckOtherConfinement() {
 }
 
 std::int16_t frmMedComputationACR::GetDaysDiffer() {
-    const auto& adm = app::Shared().PatientObject->clsAdmission;
-    return common::ConfinedDaysDiffer(adm.HospitalNumber, adm.IDNumber);
+    return common::GetDaysDiffer(*this);
 }
 
 bool frmMedComputationACR::GetFirstCaseRateDaysDiffer() {

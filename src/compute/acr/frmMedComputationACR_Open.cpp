@@ -122,7 +122,7 @@ void frmMedComputationACR::ResetWindowState() {
     SecondProcMultiplier = 1;
     CreditMemoRoomBoard = CreditMemoDrugs = CreditMemoOthers = CreditMemoOR = 0;
     CreditMemo = common::CreditMemoState();
-    saveAllowed_ = printAllowed_ = saveShown_ = printShown_ = false;
+    allowance_ = common::SaveAndPrintAllowance();
     taggingPending_ = false;
     RoomBoardAmount = 0;
     SpreadRunningTotal = rt::Money();

@@ -14,6 +14,7 @@ frmMedComputationOPACR::frmMedComputationOPACR() : ui::Form("frmMedComputationOP
     DesignLayout();
     WireControls();
     common::WireComputeGrid(*this); // the grid, the case-type options, the cataract options, the calculator
+    WireRulesAndDoctors();          // Search, the notices, the doctors' grid, RVS and roles
 }
 
 // ---- Layout ----------------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "compute/common/ComputationClaim.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/CreditMemo.h"
+#include "compute/common/DoctorGrid.h"
 #include "compute/common/Generation.h"
 #include "platform/runtime/Money.h"
 #include "platform/ui/Ui.h"
@@ -210,12 +211,45 @@ public:
     // Save and Parts 3 and 4 follow the steps that allow them; the checks of a chosen case rate come with
     // the availment rules. After the picker, a button it switched is taken as it left it.
     void AllowSaveAndPrint(std::optional<bool> save, std::optional<bool> print);
-    void UpdateSaveAndPrint() {}
-    void TakeOverSaveAndPrint() {}
     void TaggingPending(bool) {}
-    void CheckChosenCaseRate() {}
+
+    // ==== Availment rules, earlier confinements, late submission =======================================
+    // Save and Parts 3 and 4 come on only while allowed and no chosen case rate is refused (no amount, the
+    // hemodialysis allotment reached, the same case rate within 90 days); UpdateSaveAndPrint applies the
+    // refusal, TakeOverSaveAndPrint takes what the picker switched as allowed.
+    void UpdateSaveAndPrint();
+    void TakeOverSaveAndPrint();
+    std::string SaveAndPrintRefusal();
+    // The checks after "Search": the case rate looked up first, with the refusal's message.
+    void CheckChosenCaseRate();
+    // Before a save or a print: false (with the reason shown) while a chosen case rate is refused.
+    bool CaseRatesMayBeClaimed();
+    std::string HemodialysisSessionCount; // the patient's sessions when the allotment refused a case rate
+    // Another computed visit of the patient in this registration's year or within 90 days of it; the days
+    // since the last one (0 when none is known); the late-submission check (false, with a warning, when
+    // the bill was closed before today; false without one for an unknown registration).
+    bool CheckOtherConfinement();
+    std::int16_t GetDaysDiffer();
+    bool ComputeOK();
+    void LoadBenefitsList();
+    void cmdDetails_Click() { fraBenefitsLeft.Visible(!fraBenefitsLeft.Visible()); }
+    void cmdBenefitsExit_Click() { fraBenefitsLeft.Visible(false); }
+    void cmdlist_Click();
+
+    // ==== Doctors' professional fees (the shared doctors' grid, compute/common/DoctorGrid.h) ============
+    // geDoctor: code, name, actual fee, PhilHealth share, 1st and 2nd case shares, role, a hidden copy.
+    // An out-patient grid has four roles and their second doctors; the RVS is removed with one click.
+    static constexpr common::DoctorGridRules kDoctorGrid{
+        "PhilHealth Accreditation License for Dr. ", &common::OutPatientRoleRules, true, false, true, true, true};
+    double SumDoctorPF() { return common::SumDoctorPF(geDoctor); }
+    void ComputeRVUProfessionalFee() { common::ComputeRVUProfessionalFee(*this); }
+    bool LoadAutomaticRUV(const std::string& admission) { return common::LoadAutomaticRUV(*this, admission); }
+    std::string DoctorPHICExpiry; // the accreditation expiry of the doctor of the last Enter
 
 private:
+    common::SaveAndPrintAllowance allowance_;
+    void Form_Resize() override;
+    void WireRulesAndDoctors();
     void Form_Load() override;
     void OpenClaim();
     void ResetWindowState();

@@ -54,8 +54,7 @@ void frmMedComputationOPACR::optFP_Click() {
 // ---- Save and Parts 3 and 4 -----------------------------------------------------------------------------
 
 void frmMedComputationOPACR::AllowSaveAndPrint(std::optional<bool> save, std::optional<bool> print) {
-    if (save) cmdSave.Enabled(*save);
-    if (print) cmdPrint34.Enabled(*print);
+    common::AllowSaveAndPrint(*this, allowance_, save, print);
 }
 
 // ---- Choosing from the lists ----------------------------------------------------------------------------

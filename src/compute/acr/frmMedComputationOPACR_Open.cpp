@@ -46,6 +46,9 @@ void frmMedComputationOPACR::ResetWindowState() {
     std::fill(std::begin(LoadedActualPF), std::end(LoadedActualPF), 0.0);
     CeilingsMissingTold.clear();
     ORRangeMissingTold.clear();
+    allowance_ = common::SaveAndPrintAllowance();
+    HemodialysisSessionCount.clear();
+    DoctorPHICExpiry.clear();
 }
 
 void frmMedComputationOPACR::Form_Load() {
@@ -222,8 +225,11 @@ void frmMedComputationOPACR::ComputeOpeningAmounts() {
 
 // ---- Activation, keyboard, closing ----------------------------------------------------------------------
 
+// Every return to the window checks the bill again, unless the case type was computed on a saved
+// computation or billing computed the claim.
 void frmMedComputationOPACR::Form_Activate() {
-    if (!lblRVS.Caption().empty()) common::LoadAutomaticRUV(*this, idNum_);
+    if (!CaseTypeComputed && !ComputedInBilling) chkLate.Value(ComputeOK() ? 0 : 1);
+    if (!lblRVS.Caption().empty()) LoadAutomaticRUV(idNum_);
     Loading = false;
 }
 

@@ -8,9 +8,11 @@
 
 namespace compute::common {
 
-std::vector<claims::EarlierClaim> ComputedConfinements(const std::string& hospNum) {
+std::vector<claims::EarlierClaim> ComputedConfinements(const std::string& hospNum, bool visits) {
     auto rs = app::Connection().Open(
-        "Select a.IDNum, a.AdmDate, a.DcrDate from Patient_Data..tbPatient A Inner Join "
+        std::string(visits ? "Select a.IDNum, a.AdmDate, isnull(a.DcrDate, a.AdmDate) DcrDate from "
+                             "Patient_Data..tbOutPatient A Inner Join "
+                           : "Select a.IDNum, a.AdmDate, a.DcrDate from Patient_Data..tbPatient A Inner Join ") +
         "Medicare..tbMedActual c "
         "On c.IDNum = a.IDNum where cast((isnull(c.MedRoomBoard, 0) + isnull(c.MedDrug, 0) + "
         "isnull(c.MedOthers, 0) + isnull(c.MedOR, 0)) as money) > 0 AND A.Hospnum = " +
@@ -26,9 +28,10 @@ std::vector<claims::EarlierClaim> ComputedConfinements(const std::string& hospNu
     return earlier;
 }
 
-std::int16_t ConfinedDaysDiffer(const std::string& hospNum, const std::string& idNum) {
-    auto rs = app::Connection().Open("Medicare..Medic_GetConfinedDaysDiffer " + db::Quote(hospNum) + "," +
-                                     db::Quote(idNum));
+std::int16_t ConfinedDaysDiffer(const std::string& hospNum, const std::string& idNum, bool visits) {
+    auto rs = app::Connection().Open(std::string(visits ? "Medicare..Medic_GetOPConfinedDaysDiffer "
+                                                        : "Medicare..Medic_GetConfinedDaysDiffer ") +
+                                     db::Quote(hospNum) + "," + db::Quote(rt::Trim(idNum)));
     if (rs.IsEOF() || rs.Fields("DaysDiffer").IsNull()) return 0;
     return rs.Fields("DaysDiffer").ToInt();
 }
@@ -44,9 +47,9 @@ std::optional<std::int64_t> HemodialysisSessionsOverAllotment(const std::string&
     return static_cast<std::int64_t>(rt::CLng(count));
 }
 
-std::optional<ui::Table> BenefitsList(const std::string& hospNum, const std::string& idNum) {
-    auto rs = app::Connection().Open("Medicare..Medic_GetBenefitsList " + db::Quote(hospNum) + "," +
-                                     db::Quote(idNum));
+std::optional<ui::Table> BenefitsList(const std::string& procedure, const std::string& hospNum,
+                                      const std::string& idNum) {
+    auto rs = app::Connection().Open(procedure + " " + db::Quote(hospNum) + "," + db::Quote(rt::Trim(idNum)));
     if (rs.IsEOF()) return std::nullopt;
     ui::Table table;
     for (const auto& c : rs.Columns())

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ReadSnapshot.h"
@@ -33,16 +34,20 @@ struct CaseRateLists {
     bool loading = false;
 };
 
-// The patient's computed confinements (a computation with a share above 0) as earlier claims.
-std::vector<claims::EarlierClaim> ComputedConfinements(const std::string& hospNum);
-// The days between this admission and the patient's last confinement, as the procedure counts them; no
-// count reads 0 (within 90 days).
-std::int16_t ConfinedDaysDiffer(const std::string& hospNum, const std::string& idNum);
+// The patient's computed confinements (a computation with a share above 0) as earlier claims: the
+// admissions, or the out-patient registrations (`visits`; a visit without a discharge ends the day it began).
+std::vector<claims::EarlierClaim> ComputedConfinements(const std::string& hospNum, bool visits = false);
+// The days between this admission and the patient's last confinement, as the procedure counts them
+// (Medic_GetConfinedDaysDiffer, or Medic_GetOPConfinedDaysDiffer for `visits`); no count reads 0 (within
+// 90 days).
+std::int16_t ConfinedDaysDiffer(const std::string& hospNum, const std::string& idNum, bool visits = false);
 // The patient's hemodialysis sessions when they reach the hospital's allotment; none below it or without
 // an allotment (an empty or 0 allotment sets no limit, and the sessions need no counting).
 std::optional<std::int64_t> HemodialysisSessionsOverAllotment(const std::string& hospNum);
-// The confinements whose benefits the patient has used, as grdBenefits shows them; none without a row.
-std::optional<ui::Table> BenefitsList(const std::string& hospNum, const std::string& idNum);
+// The confinements whose benefits the patient has used, as grdBenefits shows them (by `procedure`); none
+// without a row.
+std::optional<ui::Table> BenefitsList(const std::string& procedure, const std::string& hospNum,
+                                      const std::string& idNum);
 // The 90-day rule of the case-rate picker for this admission: the same code on another claim of the
 // patient discharged 90 days or less before it.
 bool SameCaseRateWithin90Days(const std::string& hospNum, const std::string& idNum, const std::string& code);
@@ -130,8 +135,12 @@ template <class W> void LoadSavedCaseRates(W& w, const std::string& admission) {
 
 // ---- The checks of a choice ----------------------------------------------------------------------------
 
+// Counted to the admission the header shows (the window's own number when the header has none), so that
+// the claim being computed is never its own earlier claim.
 template <class W> bool SameCaseRateWithin90Days(const W& w, const std::string& code) {
-    return SameCaseRateWithin90Days(w.PatientHospNum, rt::Trim(w.lblPatInfo(3).Caption()), code);
+    std::string admission = rt::Trim(ShownNumber(w));
+    if (admission.empty()) admission = rt::Trim(w.IdNum());
+    return SameCaseRateWithin90Days(w.PatientHospNum, admission, code);
 }
 
 // The hemodialysis allotment reached; the count is left in HemodialysisSessionCount for the message.
@@ -198,6 +207,36 @@ template <class W> void CheckChosenCaseRate(W& w) {
     }
 }
 
+// Save and Parts 3 and 4 as each step of the window allows them, under every refusal. A step says what it
+// allows (an argument left out keeps that button's last allowance); both buttons then come on only while
+// allowed and nothing refuses the claim, so that no later step re-enables what a refusal holds back.
+struct SaveAndPrintAllowance {
+    bool save = false, print = false;           // the last allowance of each button
+    bool saveShown = false, printShown = false; // what UpdateSaveAndPrint gave them
+};
+
+template <class W> void UpdateSaveAndPrint(W& w, SaveAndPrintAllowance& a, bool refused) {
+    a.saveShown = a.save && !refused;
+    a.printShown = a.print && !refused;
+    w.cmdSave.Enabled(a.saveShown);
+    w.cmdPrint34.Enabled(a.printShown);
+}
+
+// After another window that switches these buttons itself (the picker, tagging) has closed: a button it
+// switched takes that as its allowance.
+template <class W> void TakeOverSaveAndPrint(W& w, SaveAndPrintAllowance& a) {
+    w.AllowSaveAndPrint(w.cmdSave.Enabled() != a.saveShown ? std::optional<bool>(w.cmdSave.Enabled()) : std::nullopt,
+                        w.cmdPrint34.Enabled() != a.printShown ? std::optional<bool>(w.cmdPrint34.Enabled())
+                                                               : std::nullopt);
+}
+
+template <class W>
+void AllowSaveAndPrint(W& w, SaveAndPrintAllowance& a, std::optional<bool> save, std::optional<bool> print) {
+    if (save) a.save = *save;
+    if (print) a.print = *print;
+    w.UpdateSaveAndPrint();
+}
+
 // Before a save or a print: false, with the reason shown, when a chosen case rate is refused.
 template <class W> bool CaseRatesMayBeClaimed(W& w) {
     const std::string refusal = CaseRateRefusal(w, 0, nullptr);
@@ -210,27 +249,55 @@ template <class W> bool CaseRatesMayBeClaimed(W& w) {
 
 // ---- Earlier confinements ------------------------------------------------------------------------------
 
-// Another computed confinement of the patient whose benefits were used, discharged in this admission's
-// year or within 90 days before it (the admission date as lblPatInfo(1) shows it).
-template <class W> bool CheckOtherConfinement(const W& w) {
-    const auto& adm = app::Shared().PatientObject->clsAdmission;
-    const auto admitted = rt::DateTime::ParseText(rt::Trim(w.lblPatInfo(1).Caption()));
-    if (!admitted) return false;
-    return claims::ConfinedThisYearOrWithin90Days(ComputedConfinements(adm.HospitalNumber),
-                                                  {adm.IDNumber, *admitted});
+// The registration the header's patient came from: the admission, or the out-patient registration (a
+// generation without room and board).
+template <class W> std::pair<std::string, std::string> RegisteredPatient(const W&) {
+    const auto& patient = *app::Shared().PatientObject;
+    if constexpr (W::kGeneration.RoomAndBoard)
+        return {patient.clsAdmission.HospitalNumber, patient.clsAdmission.IDNumber};
+    else
+        return {patient.clsOutPatient.HospitalNumber, patient.clsOutPatient.IDNumber};
 }
 
+// Another computed confinement of the patient whose benefits were used, discharged in this admission's
+// year or within 90 days before it (the admission date as the header shows it).
+template <class W> bool CheckOtherConfinement(const W& w) {
+    const auto [hospNum, idNum] = RegisteredPatient(w);
+    const auto admitted = rt::DateTime::ParseText(rt::Trim(ShownDate(w)));
+    if (!admitted) return false;
+    return claims::ConfinedThisYearOrWithin90Days(ComputedConfinements(hospNum, !W::kGeneration.RoomAndBoard),
+                                                  {idNum, *admitted});
+}
+
+template <class W> std::int16_t GetDaysDiffer(const W& w) {
+    const auto [hospNum, idNum] = RegisteredPatient(w);
+    return ConfinedDaysDiffer(hospNum, W::kGeneration.RoomAndBoard ? idNum : w.IdNum(), !W::kGeneration.RoomAndBoard);
+}
+
+// The benefits list of an admission (three columns) or of an out-patient registration (eight: the shares
+// of each category, the days and the case type).
 template <class W> void LoadBenefitsList(W& w) {
-    const auto& adm = app::Shared().PatientObject->clsAdmission;
-    if (auto table = BenefitsList(adm.HospitalNumber, adm.IDNumber)) {
+    const auto [hospNum, idNum] = RegisteredPatient(w);
+    constexpr bool admission = W::kGeneration.RoomAndBoard;
+    if (auto table = BenefitsList(admission ? "Medicare..Medic_GetBenefitsList" : "Medicare..Medic_GetBenefitsListOP",
+                                  hospNum, admission ? idNum : w.IdNum())) {
         w.grdBenefits.Enabled(true);
-        w.grdBenefits.FixedCols(0); // the three columns of the result, no row headings
+        w.grdBenefits.FixedCols(0); // the columns of the result, no row headings
         w.grdBenefits.DataSource(*table);
     }
-    w.grdBenefits.FormatString("<IDNum |<Confinement |<ICD-Code");
-    w.grdBenefits.ColWidth(0, 1000);
-    w.grdBenefits.ColWidth(1, 2500);
-    w.grdBenefits.ColWidth(2, 1000);
+    if constexpr (admission) {
+        w.grdBenefits.FormatString("<IDNum |<Confinement |<ICD-Code");
+        w.grdBenefits.ColWidth(0, 1000);
+        w.grdBenefits.ColWidth(1, 2500);
+        w.grdBenefits.ColWidth(2, 1000);
+    } else {
+        w.grdBenefits.FormatString("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    |<Days    |<Type");
+        w.grdBenefits.ColWidth(0, 1000);
+        w.grdBenefits.ColWidth(1, 2000);
+        for (int c = 2; c <= 6; ++c)
+            w.grdBenefits.ColWidth(c, 1000);
+        w.grdBenefits.ColWidth(7, 1500);
+    }
 }
 
 } // namespace compute::common

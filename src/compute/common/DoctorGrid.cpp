@@ -32,10 +32,28 @@ const std::vector<RoleRule>& RoleRules() {
     return rules;
 }
 
-const RoleRule* FindRoleRule(const std::string& code) {
-    for (const RoleRule& r : RoleRules())
+const std::vector<RoleRule>& OutPatientRoleRules() {
+    static const std::vector<RoleRule> rules = {
+        {"P", {}, nullptr, "This item is already tag!"},
+        {"S", {}, nullptr, "This item is already tag!"},
+        {"C", {}, nullptr, "This item is already tag!"},
+        {"A", {}, nullptr, "This item is already tag!"},
+        {"P2", {"P"}, "P", "Physician is still available!"},
+        {"S2", {"S"}, "S", "Surgeon is still available!"},
+        {"C2", {"C"}, "C", "Cardiologist is still available!"},
+        {"A2", {"A"}, "A", "Anesthesiologist is still available!"},
+    };
+    return rules;
+}
+
+const RoleRule* FindRoleRule(const std::vector<RoleRule>& rules, const std::string& code) {
+    for (const RoleRule& r : rules)
         if (code == r.code) return &r;
     return nullptr;
+}
+
+const RoleRule* FindRoleRule(const std::string& code) {
+    return FindRoleRule(RoleRules(), code);
 }
 
 bool IsDoctorRoleTaken(const ui::EditGrid& grid, const std::string& code, int row) {
@@ -77,7 +95,12 @@ void ClearDoctorRow(ui::EditGrid& grid, int row) {
     grid.Col(colName);
 }
 
-void ApplyRVUShares(ui::EditGrid& grid, double surgeonAmount, bool keepEmptyShares) {
+void ApplyRVUShares(ui::EditGrid& grid, double surgeonAmount, const RvuShareRules& rules) {
+    // Whether the amount may be written over the share the row holds now.
+    auto mayWrite = [&](int r) {
+        return !rules.keepEmptyShares &&
+               (rules.replaceShares || rt::AmountOrZero(grid.TextMatrix(r, colPhilHealth)) <= 0);
+    };
     const double anesthesiologistAmount = surgeonAmount * 0.3;
     double surgeonLimit = 16000;
     double anesthesiologistLimit = 5000;
@@ -85,6 +108,7 @@ void ApplyRVUShares(ui::EditGrid& grid, double surgeonAmount, bool keepEmptyShar
         const std::string role = grid.TextMatrix(r, colSpec);
         if (role.empty() || grid.TextMatrix(r, colName).empty()) continue;
         if (role[0] != 'S' && role[0] != 'A') continue;
+        if (rules.firstDoctorsOnly && role.size() > 1) continue;
         const bool surgeon = role[0] == 'S';
         // Each role draws on its own amount and its own running limit.
         const double amount = surgeon ? surgeonAmount : anesthesiologistAmount;
@@ -92,19 +116,20 @@ void ApplyRVUShares(ui::EditGrid& grid, double surgeonAmount, bool keepEmptyShar
         const char* amountPattern = surgeon ? "##########0.00" : "########0.00";
         const double actual = rt::AmountOrZero(grid.TextMatrix(r, colActual));
         if (actual > 0) {
+            if (rules.keepRowsWithActual) continue;
             if (rt::AmountOrZero(grid.TextMatrix(r, colPhilHealth)) > limit) continue;
             if (actual < amount) {
                 grid.TextMatrix(r, colPhilHealth, grid.TextMatrix(r, colActual));
                 limit -= actual;
             } else {
-                if (!keepEmptyShares && rt::AmountOrZero(grid.TextMatrix(r, colPhilHealth)) <= 0)
+                if (!rules.keepShareAtFee && mayWrite(r))
                     grid.TextMatrix(r, colPhilHealth, rt::Format(amount, amountPattern));
                 limit -= amount;
             }
         } else if (amount > limit) {
             // What is left of the limit, which a large fee above may have overdrawn: never below 0.
             grid.TextMatrix(r, colPhilHealth, rt::Format(limit > 0 ? limit : 0.0, "########0.00"));
-        } else if (!keepEmptyShares && rt::AmountOrZero(grid.TextMatrix(r, colPhilHealth)) <= 0) {
+        } else if (mayWrite(r)) {
             grid.TextMatrix(r, colPhilHealth, rt::Format(amount, amountPattern));
         }
     }

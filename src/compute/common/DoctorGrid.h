@@ -57,7 +57,46 @@ struct RoleRule {
     const char* refusal;
 };
 const std::vector<RoleRule>& RoleRules();
+// The out-patient window's roles: four and their second doctors, one refusal for every first role.
+const std::vector<RoleRule>& OutPatientRoleRules();
 const RoleRule* FindRoleRule(const std::string& code); // null for a code that is no role
+const RoleRule* FindRoleRule(const std::vector<RoleRule>& rules, const std::string& code);
+
+// Where a window's doctors' grid differs from the in-patient one. A window without `kDoctorGrid` follows
+// kAdmissionDoctors.
+struct DoctorGridRules {
+    const char* accreditationLicense; // the reminder's opening words, before the doctor's name
+    const std::vector<RoleRule>& (*roles)();
+    // The RVS code and RUV are written with a blank before them (else after them).
+    bool blankBeforeRvs;
+    // Enter gives a doctor without an actual fee the PhilHealth share as the fee (and FENRAX adds the
+    // share to the fee on Enter and on the right button).
+    bool adoptsShareAsFee;
+    // A code typed into the code column and left is looked up as on Enter.
+    bool findsCodeOnValidate;
+    // A single click on the RVS removes it (else a double click).
+    bool removesRvsOnClick;
+    // The RUV shares replace whatever share a row holds; at PWB only rows without an actual fee change and
+    // at FENRAX a row whose actual fee reaches the RUV amount keeps its share (else the in-patient rules).
+    bool rvuSharesPerRow;
+};
+inline constexpr DoctorGridRules kAdmissionDoctors{"PhilHealth Acrreditation License for Dr. ", &RoleRules, false,
+                                                   true, false, false, false};
+template <class W> constexpr const DoctorGridRules& DoctorRulesOf() {
+    if constexpr (requires { W::kDoctorGrid; })
+        return W::kDoctorGrid;
+    else
+        return kAdmissionDoctors;
+}
+
+// How the shares of the surgeons and anesthesiologists follow the RUV amount.
+struct RvuShareRules {
+    bool keepEmptyShares = false;    // a share the clerk left empty stays so rather than take the amount
+    bool replaceShares = false;      // the amount replaces the share a row holds, not only an empty one
+    bool keepShareAtFee = false;     // a row whose actual fee reaches the amount keeps its share
+    bool keepRowsWithActual = false; // rows with an actual fee never change
+    bool firstDoctorsOnly = false;   // only "S" and "A" rows, not the second surgeon or anesthesiologist
+};
 
 // Whether a doctor row other than `row` holds exactly this role code.
 bool IsDoctorRoleTaken(const ui::EditGrid& grid, const std::string& code, int row);
@@ -70,7 +109,12 @@ void SumDoctorShares(ui::EditGrid& grid, int row);
 void ClearDoctorRow(ui::EditGrid& grid, int row);
 // The shares of the surgeons and anesthesiologists (30 percent) from the amount of the RUV, within their
 // running limits; `keepEmptyShares` leaves a share the clerk left empty rather than give the full amount.
-void ApplyRVUShares(ui::EditGrid& grid, double surgeonAmount, bool keepEmptyShares);
+void ApplyRVUShares(ui::EditGrid& grid, double surgeonAmount, const RvuShareRules& rules);
+inline void ApplyRVUShares(ui::EditGrid& grid, double surgeonAmount, bool keepEmptyShares) {
+    RvuShareRules rules;
+    rules.keepEmptyShares = keepEmptyShares;
+    ApplyRVUShares(grid, surgeonAmount, rules);
+}
 
 namespace doctors_detail {
 
@@ -86,17 +130,37 @@ template <class W> struct RoleItem {
     bool ticked;
 };
 
+// A window's menu has the first and second doctors of each role, and may have the third to fifth.
 template <class W> const std::vector<RoleItem<W>>& RoleItems() {
-    static const std::vector<RoleItem<W>> items = {
-        {&W::mnuPhysician, "P", true},    {&W::mnuSurgeon, "S", true},      {&W::mnuCardio, "C", true},
-        {&W::mnuAnes, "A", true},         {&W::mnuPhysician2, "P2", true},  {&W::mnuSurgeon2, "S2", true},
-        {&W::mnuCardio2, "C2", true},     {&W::mnuAnes2, "A2", true},       {&W::mnuPhysician3, "P3", true},
-        {&W::mnuSurgeon3, "S3", true},    {&W::mnuCardio3, "C3", true},     {&W::mnuAnes3, "A3", true},
-        {&W::mnuPhysician4, "P4", false}, {&W::mnuSurgeon4, "S4", false},   {&W::mnuCardio4, "C4", false},
-        {&W::mnuAnes4, "A4", false},      {&W::mnuPhysician5, "P5", false}, {&W::mnuSurgeon5, "S5", false},
-        {&W::mnuAnes5, "A5", false},
-    };
+    static const std::vector<RoleItem<W>> items = [] {
+        std::vector<RoleItem<W>> v = {
+            {&W::mnuPhysician, "P", true},   {&W::mnuSurgeon, "S", true},   {&W::mnuCardio, "C", true},
+            {&W::mnuAnes, "A", true},        {&W::mnuPhysician2, "P2", true}, {&W::mnuSurgeon2, "S2", true},
+            {&W::mnuCardio2, "C2", true},    {&W::mnuAnes2, "A2", true}};
+        if constexpr (requires { &W::mnuPhysician3; }) {
+            v.insert(v.end(), {{&W::mnuPhysician3, "P3", true}, {&W::mnuSurgeon3, "S3", true},
+                               {&W::mnuCardio3, "C3", true},    {&W::mnuAnes3, "A3", true},
+                               {&W::mnuPhysician4, "P4", false}, {&W::mnuSurgeon4, "S4", false},
+                               {&W::mnuCardio4, "C4", false},   {&W::mnuAnes4, "A4", false},
+                               {&W::mnuPhysician5, "P5", false}, {&W::mnuSurgeon5, "S5", false},
+                               {&W::mnuAnes5, "A5", false}});
+        }
+        return v;
+    }();
     return items;
+}
+
+// The days a first physician is paid for at FENRAX: the confinement's, one for a visit.
+template <class W> double PaidDays(const W& w) {
+    if constexpr (requires { w.txtDays; })
+        return rt::Round(rt::Val(w.txtDays.Text()));
+    else
+        return 1;
+}
+
+// The RVS code or RUV as the window's labels hold it.
+template <class W> std::string RvsCaption(const std::string& text) {
+    return DoctorRulesOf<W>().blankBeforeRvs ? " " + text : text + " ";
 }
 
 } // namespace doctors_detail
@@ -176,9 +240,18 @@ template <class W> void ComputeRVUProfessionalFee(W& w) {
     using namespace doctors_detail;
     const auto rs = app::Connection().Open("Medic_GetNewRVUPts " + db::Quote(rt::Trim(w.lblRUV.Caption())));
     const double surgeonAmount = AmountField(rs, "Amount");
-    if (!app::profile::ComputesRvuShares()) return;
-    // YQB and FENRAX keep a share the clerk left empty rather than give the full RUV amount.
-    ApplyRVUShares(w.geDoctor, surgeonAmount, app::profile::KeepsEmptyRvuShares());
+    if constexpr (DoctorRulesOf<W>().rvuSharesPerRow) {
+        RvuShareRules rules;
+        rules.replaceShares = true;
+        rules.keepShareAtFee = app::profile::PaysFirstDoctorsBySchedule();
+        rules.keepRowsWithActual = !app::profile::ComputesRvuShares();
+        rules.firstDoctorsOnly = true;
+        ApplyRVUShares(w.geDoctor, surgeonAmount, rules);
+    } else {
+        if (!app::profile::ComputesRvuShares()) return;
+        // YQB and FENRAX keep a share the clerk left empty rather than give the full RUV amount.
+        ApplyRVUShares(w.geDoctor, surgeonAmount, app::profile::KeepsEmptyRvuShares());
+    }
 }
 
 template <class W> bool LoadAutomaticRUV(W& w, const std::string& admissionNumber) {
@@ -186,21 +259,27 @@ template <class W> bool LoadAutomaticRUV(W& w, const std::string& admissionNumbe
     if (rs.IsEOF()) return false;
     const rt::Value& code = rs.Fields("code");
     const rt::Value& units = rs.Fields("Unit");
-    w.lblRVS.Caption(code.IsNull() ? std::string() : code.Text() + " ");
-    w.lblRUV.Caption(units.IsNull() ? std::string() : units.Text() + " ");
+    w.lblRVS.Caption(code.IsNull() ? std::string() : doctors_detail::RvsCaption<W>(code.Text()));
+    w.lblRUV.Caption(units.IsNull() ? std::string() : doctors_detail::RvsCaption<W>(units.Text()));
     ComputeRVUProfessionalFee(w);
     return true;
 }
 
+// The picker keeps its last choice; closed without a new one it leaves the RVS as it was, never an
+// earlier claim's.
 template <class W> void cmdRUV_Click(W& w) {
-    auto& picker = ui::Forms::Get<lookup::frmRVS>();
-    picker.Show(ui::vbModal);
-    // Closed without a choice: the code and units shown stay, never an earlier claim's choice.
-    if (!picker.TheresSelection) return;
+    const std::string rvs = w.lblRVS.Caption(), ruv = w.lblRUV.Caption();
     w.lblRVS.Caption("");
     w.lblRUV.Caption("");
-    w.lblRVS.Caption(rt::Trim(picker.RVSCode) + " ");
-    w.lblRUV.Caption(rt::Trim(rt::Str(picker.RVSPoints)) + " ");
+    auto& picker = ui::Forms::Get<lookup::frmRVS>();
+    picker.Show(ui::vbModal);
+    if (picker.TheresSelection) {
+        w.lblRVS.Caption(doctors_detail::RvsCaption<W>(rt::Trim(picker.RVSCode)));
+        w.lblRUV.Caption(doctors_detail::RvsCaption<W>(rt::Trim(rt::Str(picker.RVSPoints))));
+    } else {
+        w.lblRVS.Caption(rvs);
+        w.lblRUV.Caption(ruv);
+    }
     ComputeRVUProfessionalFee(w);
 }
 
@@ -241,8 +320,7 @@ template <class W> void RemindAccreditation(W& w, int row) {
     // A date the master file holds in a form no one can read is treated as no date on file.
     if (!rt::IsDate(expiry)) return;
     const auto days = rt::DateDiffDays(rt::Today(), rt::CDate(expiry));
-    const std::string doctor =
-        "PhilHealth Acrreditation License for Dr. " + rt::Trim(g.TextMatrix(row, colName));
+    const std::string doctor = DoctorRulesOf<W>().accreditationLicense + rt::Trim(g.TextMatrix(row, colName));
     if (days < 0) {
         app::ReadSnapshot::EndBeforeDialog();
         ui::MsgBox(doctor + " was already expired : " + expiry, ui::vbExclamation, "REMINDERS!!");
@@ -269,7 +347,8 @@ template <class W> void geDoctor_KeyPress(W& w, int& KeyAscii) {
         }
 
         // A doctor without an actual fee on the bill takes the PhilHealth share as the fee.
-        if (rt::AmountOrZero(g.TextMatrix(row, colActual)) == 0 && app::Shared().isAllowUpdateDoctorPF) {
+        if (DoctorRulesOf<W>().adoptsShareAsFee && rt::AmountOrZero(g.TextMatrix(row, colActual)) == 0 &&
+            app::Shared().isAllowUpdateDoctorPF) {
             // FENRAX keeps the fee it had (0) before the share is taken over, as the right button does;
             // copied afterwards it would be the share itself, and the fee would come out doubled.
             if (app::profile::AddsShareToActualFee())
@@ -292,8 +371,36 @@ template <class W> void geDoctor_KeyPress(W& w, int& KeyAscii) {
 // The grid's cell-edit notification.
 template <class W> void geDoctor_CellEdited(W& w) {
     ui::EditGrid& g = w.geDoctor;
-    if (g.Col() == colCode && !g.Text().empty() && g.Row() >= 1) SumDoctorShares(g, g.Row());
+    if (g.Col() == colCode && !g.Text().empty() && g.Row() >= 1) {
+        const int row = g.Row();
+        if constexpr (DoctorRulesOf<W>().findsCodeOnValidate) {
+            std::string code = g.Text();
+            if (!app::DoctorObject().LoadDoctor(code)) code = app::DoctorSearch().PickDoctor(code);
+            if (code.empty()) {
+                g.Row(row);
+                g.Col(colName);
+            } else if (app::DoctorObject().LoadDoctor(code)) {
+                FillDoctorRow(w, row, false);
+            }
+        }
+        SumDoctorShares(g, row);
+    }
     ShowTotalActualPF(w);
+}
+
+// "&Add": a row after the last doctor; nothing while the last row has no doctor yet.
+template <class W> void cmdAdd_Click(W& w) {
+    ui::EditGrid& g = w.geDoctor;
+    if (g.Rows() == 2 && g.TextMatrix(1, colCode).empty()) {
+        app::ReadSnapshot::EndBeforeDialog();
+        ui::MsgBox("Please enter at least one doctor.", ui::vbInformation, "TITLE");
+        return;
+    }
+    if (g.TextMatrix(g.Rows() - 1, colCode).empty()) return;
+    g.Rows(g.Rows() + 1);
+    g.Row(g.Rows() - 1);
+    g.Col(colCode);
+    g.SetFocus();
 }
 
 template <class W> void geDoctor_LookUp(W& w) {
@@ -352,15 +459,17 @@ template <class W> void geDoctor_MouseDown(W& w, int Button) {
 
     // Rows beyond the last fee entry keep no adopted fee.
     const bool hasEntry = row - 1 < kDoctorFeeEntries;
+    const bool addsShare = DoctorRulesOf<W>().adoptsShareAsFee && app::profile::AddsShareToActualFee();
     if (rt::AmountOrZero(g.TextMatrix(row, colActual)) == 0) {
-        if (app::profile::AddsShareToActualFee())
-            g.TextMatrix(row, colActualCopy, g.TextMatrix(row, colActual));
+        if (addsShare) g.TextMatrix(row, colActualCopy, g.TextMatrix(row, colActual));
         g.TextMatrix(row, colActual, g.TextMatrix(row, colPhilHealth));
-        if (hasEntry) w.AdoptedActualPF[row - 1] = rt::AmountOrZero(g.TextMatrix(row, colActual));
-    } else if (app::profile::AddsShareToActualFee()) {
+        if constexpr (requires { w.AdoptedActualPF; })
+            if (hasEntry) w.AdoptedActualPF[row - 1] = rt::AmountOrZero(g.TextMatrix(row, colActual));
+    } else if (addsShare) {
         double fee = 0;
-        if (hasEntry)
-            fee = w.LoadedActualPF[row - 1] != 0 ? w.LoadedActualPF[row - 1] : w.AdoptedActualPF[row - 1];
+        if constexpr (requires { w.AdoptedActualPF; })
+            if (hasEntry)
+                fee = w.LoadedActualPF[row - 1] != 0 ? w.LoadedActualPF[row - 1] : w.AdoptedActualPF[row - 1];
         g.TextMatrix(row, colActualCopy, rt::PlainNumber(fee));
         g.TextMatrix(row, colActual,
                      rt::Format(rt::AmountOrZero(g.TextMatrix(row, colPhilHealth)) +
@@ -375,7 +484,7 @@ template <class W> void mnuDoctorRole_Click(W& w, const std::string& code) {
     const int row = g.Row();
     if (row < 1) return;
     if (!code.empty()) {
-        const RoleRule* rule = FindRoleRule(code);
+        const RoleRule* rule = FindRoleRule(DoctorRulesOf<W>().roles(), code);
         if (!rule) return;
         if (!RoleMayBeGiven(g, *rule, row)) {
             if (rule->refusal) {
@@ -391,7 +500,7 @@ template <class W> void mnuDoctorRole_Click(W& w, const std::string& code) {
     // FENRAX pays its first physician by the days and its first surgeon and anesthesiologist by the RUV.
     double fee = 0;
     if (code == "P") {
-        const double days = rt::Round(rt::Val(w.txtDays.Text()));
+        const double days = doctors_detail::PaidDays(w);
         fee = days > 4 ? 1000 : days * 250;
     } else if (code == "S" || code == "A") {
         const double ruv = rt::Round(rt::Val(w.lblRUV.Caption()));
@@ -414,7 +523,10 @@ template <class W> void WireDoctorGrid(W& w) {
     w.geDoctor.LostFocus = [&w] { w.fraDocSpec.Visible(false); };
     w.cmdRUV.Click = [&w] { cmdRUV_Click(w); };
     w.lblRUV.Change = [&w] { lblRUV_Change(w); };
-    w.lblRVS.DblClick = [&w] { lblRVS_DblClick(w); };
+    if constexpr (DoctorRulesOf<W>().removesRvsOnClick)
+        w.lblRVS.Click = [&w] { lblRVS_DblClick(w); };
+    else
+        w.lblRVS.DblClick = [&w] { lblRVS_DblClick(w); };
     w.mnuBlank.Click = [&w] { mnuDoctorRole_Click(w, ""); };
     for (const auto& item : doctors_detail::RoleItems<W>()) {
         const std::string code = item.code;

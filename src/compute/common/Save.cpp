@@ -117,10 +117,10 @@ void WriteDoctors(const ui::EditGrid& grid, const std::string& idNum, const Doct
     }
 }
 
-bool ComputeOK(const std::string& idNum) {
+bool ComputeOK(const std::string& idNum, const std::string& procedure) {
     db::Recordset rs;
     try {
-        rs = app::Connection().Open("Medicare..Medic_GetBillingDateAndSysDate " + db::Quote(rt::Trim(idNum)));
+        rs = app::Connection().Open(procedure + " " + db::Quote(rt::Trim(idNum)));
     } catch (const db::Error& e) {
         throw db::Error(e.what(), "frmmedComputation.ComputeOK: " + e.Statement());
     }

@@ -55,7 +55,9 @@ struct DoctorTotals {
 void WriteDoctors(const ui::EditGrid& grid, const std::string& idNum, const DoctorTotals& totals);
 // The late-submission rule: false (with a warning) when billing closed the bill before today, false
 // without a warning when the admission is unknown.
-bool ComputeOK(const std::string& idNum);
+// `procedure` reads the bill's closing date (the out-patient registration's: "Medic_GetBillingDateAndSysDateOP").
+bool ComputeOK(const std::string& idNum,
+               const std::string& procedure = "Medicare..Medic_GetBillingDateAndSysDate");
 
 namespace save_detail {
 

@@ -251,6 +251,52 @@ Recordset GetBenefitsList(Engine& e, const ProcArgs& a) {
     return Recordset(std::move(columns), std::move(rows));
 }
 
+// The patient's other out-patient registrations with a computation that used benefits, as earlier claims:
+// a visit without a discharge ends the day it began.
+const char* kComputedVisits =
+    "SELECT P.IDNum AS IDNum, P.AdmDate, ifnull(P.DcrDate, P.AdmDate) AS DcrDate, "
+    "strftime('%m/%d/%Y', P.AdmDate) AS Confinement, A.MedRoomBoard, A.MedDrug, A.MedOthers, A.MedOR, "
+    "ifnull(A.CaseType, '') AS CaseType FROM patient_data.tbOutPatient P JOIN main.tbMedActual A "
+    "ON A.IDNum = P.IDNum WHERE P.HospNum = ?1 AND P.IDNum <> ?2 AND ";
+
+// Medicare..Medic_GetOPConfinedDaysDiffer(hospital number, registration number): the days from the
+// patient's last computed visit before this registration to it. No row when there is none.
+Recordset GetOPConfinedDaysDiffer(Engine& e, const ProcArgs& a) {
+    auto adm = admissionOfPair(e, a);
+    if (!adm || adm->admDate.IsNull()) return Recordset();
+    auto earlier = earlierClaimsOf(
+        e.Query(std::string(kComputedVisits) + kBenefitUsed, {adm->hospNum, adm->idNum}));
+    const auto days = claims::DaysSinceLastDischarge(earlier, thisAdmission(*adm));
+    if (!days) return Recordset();
+    return Recordset({{"DaysDiffer", SqlType::Integer}}, {{rt::Value(*days)}});
+}
+
+// Medicare..Medic_GetBenefitsListOP(hospital number, registration number): the patient's other computed
+// visits that the availment rule counts for this registration (in its year or the 90 days before it),
+// latest first: IDNum, Confinement (the visit's day), the insurer's Room, Drugs, Others and OR amounts,
+// Days (from the visit to this registration) and Type (the case type).
+Recordset GetBenefitsListOP(Engine& e, const ProcArgs& a) {
+    std::vector<Column> columns = {{"IDNum", SqlType::Text},   {"Confinement", SqlType::Text},
+                                   {"Room", SqlType::Money},   {"Drugs", SqlType::Money},
+                                   {"Others", SqlType::Money}, {"OR", SqlType::Money},
+                                   {"Days", SqlType::Integer}, {"Type", SqlType::Text}};
+    auto adm = admissionOfPair(e, a);
+    if (!adm || adm->admDate.IsNull()) return Recordset(std::move(columns), {});
+    auto rs = e.Query(std::string(kComputedVisits) + kBenefitUsed + " ORDER BY P.AdmDate DESC",
+                      {adm->hospNum, adm->idNum});
+    const claims::Admission admission = thisAdmission(*adm);
+    std::vector<Recordset::Row> rows;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const claims::EarlierClaim visit = earlierClaimOf(rs);
+        if (!claims::ConfinedThisYearOrWithin90Days({visit}, admission)) continue;
+        const auto days = claims::DaysBeforeAdmission(visit, admission);
+        rows.push_back({rs.Fields("IDNum"), rs.Fields("Confinement"), moneyOf(rs.Fields("MedRoomBoard")),
+                        moneyOf(rs.Fields("MedDrug")), moneyOf(rs.Fields("MedOthers")), moneyOf(rs.Fields("MedOR")),
+                        days ? rt::Value(*days) : rt::Value(), rs.Fields("CaseType")});
+    }
+    return Recordset(std::move(columns), std::move(rows));
+}
+
 // Medicare..Medic_GetBenefitsAllowed(hospital number, admission number): the days of the yearly 45 left
 // after the confinements already claimed, and the drugs and X-ray/laboratory/others ceilings of the
 // schedule in force on the admission date for the claim's member type (ordinary case).
@@ -313,6 +359,8 @@ void RegisterCaseRateProcedures() {
     RegisterProcedure("Medic_CaseRateComputation_New_SecondCase", CaseRateComputationNewSecondCase);
     RegisterProcedure("Medic_GetConfinedDaysDiffer", GetConfinedDaysDiffer);
     RegisterProcedure("Medic_GetBenefitsList", GetBenefitsList);
+    RegisterProcedure("Medic_GetOPConfinedDaysDiffer", GetOPConfinedDaysDiffer);
+    RegisterProcedure("Medic_GetBenefitsListOP", GetBenefitsListOP);
     RegisterProcedure("Medic_GetBenefitsAllowed", GetBenefitsAllowed);
     RegisterProcedure("Medic_PatientCountHemodialysis_ConfinementNotice",
                       PatientCountHemodialysisConfinementNotice);
