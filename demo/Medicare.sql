@@ -801,12 +801,27 @@ INSERT INTO tbMedEClaims (AccreCode, UserName, UserPassword, HospitalEmail, Docu
     ('123456', ':DEMO-CERT-0001', '', 'eclaims@slrgh.example', 'https://files.slrgh.example/eclaims/soa.enc');
 
 -- The earlier computed visits of the availment-rule out-patients: VILLANUEVA's 8 sessions of April and
--- GARCIA's 90 (the year's allotment) under hemodialysis 90935, MENDOZA's gastroenteritis visit under A09
+-- GARCIA's 90 (the year's allotment) on their hemodialysis visits, MENDOZA's gastroenteritis claim under A09
 -- 36 days before his return.
-INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, FirstICDRVS, SecondICDRVS) VALUES
-    ('24000572B', '000172', '2024-04-08 07:00:00.000', '2024-04-08 11:00:00.000', 1, '90935', ''),
-    ('24000574B', '000173', '2024-01-03 07:00:00.000', '2024-01-03 11:00:00.000', 1, '90935', ''),
-    ('P24000576', '000174', '2024-03-20 09:00:00.000', '2024-03-20 15:00:00.000', 1, 'A09', '');
+INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province,
+                         EmployerNum, BirthDate, MemberSex, HospNum, UserID) VALUES
+    ('19-000300174-6', '5', 'MENDOZA', 'CARLO', 'REYES', '40 LACSON AVE.', 'SAMPALOC', '1008', 'METRO MANILA', '',
+     '1992-09-09 00:00:00.000', 'M', '000174', 'CLERK');
+INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUserID, MemberNumber, MemberType,
+                          TransMemberType, TrackingNumber, isFiled, isForm2Printed, IllnessCode, RVS, FirstICDRVS,
+                          SecondICDRVS, FirstICDRVSAddOn, SecondICDRVSAddOn, isCashMeds, TagRefiled, TagTransmittal,
+                          istagrth, RTHDate, RTHRemarks, PaymentDenied, ReasonDenied, DateDenied, LastName, FirstName,
+                          MiddleName, Street, Barangay, ZipCode, Province, Age, Sex, Relationship, PatientCondition,
+                          CaseType, isPTB, AdmDiagnosis, ClaimDate, UserID, AprDateSigned, AprRelCode, AprRelDesc,
+                          AprReasonCode, AprReasonDesc, AprThumbmarkedBy, APRSignedBy, APRAuthRep) VALUES
+    ('P24000576', '000174', '2024-03-20 09:00:00.000', '2024-03-20 15:00:00.000', 1, 'CLERK', '19-000300174-6', '5', 'P',
+     'ETN-24000576-01', 0, 0, '', '', 'A09', '', '', '', 0, 0, 0, 0, NULL, '', 0, '', NULL, 'MENDOZA', 'CARLO', 'REYES',
+     '40 LACSON AVE.', 'SAMPALOC', '1008', 'METRO MANILA', '31', 'M', '', 'D', 'O', 0, 'ACUTE GASTROENTERITIS',
+     '2024-03-20 16:00:00.000', 'CLERK', '2024-03-20 16:00:00.000', '', '', '', '', '', 'P', '');
+INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, HospitalClaimRoomBoard,
+                        HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, HospitalClaimOutside, PatientClaimRoomBoard,
+                        PatientClaimDrug, PatientClaimOthers, PatientClaimOR, PatientClaimOutside) VALUES
+    ('P24000576', 0, 3000.00, 1800.00, 0, 0, 0, 2400.00, 1800.00, 0, 0, 0, 600.00, 0, 0, 0);
 INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOthers, MedOR, isPTB, PackageID, FirstICDRVS,
                          SecondICDRVS, CaseType) VALUES
     ('24000572B', 'CLERK', '000172', 0, 800.00, 0, 1450.00, 'Y', '106', '90935', '1', 'O'),
