@@ -89,7 +89,10 @@ INSERT INTO tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum
     ('P24000571', 'PH', 'MED0571', 9000.00, 12, 'PH-1571', '2024-04-16 08:00:00.000', '20', 'CLERK'),
     ('P24000571', 'LB', 'LB002', 4800.00, 4, 'LB-0571', '2024-04-16 08:20:00.000', '30', 'CLERK'),
     ('P24000571', 'XR', 'XR001', 1200.00, 2, 'XR-0571', '2024-04-16 08:40:00.000', '40', 'CLERK'),
-    ('P24000571', 'OR', 'OR1', 10000.00, 1, 'OR-0571', '2024-04-16 11:00:00.000', '50', 'CLERK');
+    ('P24000571', 'OR', 'OR1', 10000.00, 1, 'OR-0571', '2024-04-16 11:00:00.000', '50', 'CLERK'),
+    ('P24000572', 'PH', 'MED0572', 2200.00, 4, 'PH-1572', '2024-06-03 22:30:00.000', '20', 'CLERK'),
+    ('P24000572', 'LB', 'LB001', 900.00, 2, 'LB-0572', '2024-06-03 22:45:00.000', '30', 'CLERK'),
+    ('P24000572', 'OR', 'OR1', 900.00, 1, 'OR-0572', '2024-06-03 23:30:00.000', '50', 'CLERK');
 
 -- The availment-rule out-patients' registrations (see Patient_Data.sql): the dialysis session and its
 -- drugs, the gastroenteritis visits' drugs and laboratory.

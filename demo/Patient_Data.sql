@@ -260,11 +260,16 @@ INSERT INTO tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, ERNum, IsHemodialysi
     ('24000570B', '000170', '2024-04-15 08:00:00.000', '2024-04-15 16:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
      '19-000300170-2', 'D001'),
     ('P24000571', '000171', '2024-04-16 07:30:00.000', '2024-04-16 18:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
-     '19-000300171-3', 'D001');
+     '19-000300171-3', 'D001'),
+    -- TOLENTINO again, through the emergency room (ER number ER-24-0572): at GEBA computed as an in-patient,
+    -- elsewhere in the out-patient window.
+    ('P24000572', '000170', '2024-06-03 22:10:00.000', '2024-06-04 04:00:00.000', 'ER-24-0572', 0, 0, 0, '', 0, NULL,
+     '19-000300170-2', 'D001');
 
 INSERT INTO tbOutPatientHistory (IDNum, Findings, DiagnosisID1) VALUES
     ('24000570B', 'ACUTE GASTROENTERITIS WITH MILD DEHYDRATION', 'A09'),
-    ('P24000571', 'PNEUMONIA; ACUTE GASTROENTERITIS', 'J18.9');
+    ('P24000571', 'PNEUMONIA; ACUTE GASTROENTERITIS', 'J18.9'),
+    ('P24000572', 'ACUTE GASTROENTERITIS, SEEN AT THE EMERGENCY ROOM', 'A09');
 
 -- Out-patients whose computations meet the availment rules: VILLANUEVA (000172) on hemodialysis within the
 -- yearly allotment of 90 sessions, GARCIA (000173) on hemodialysis with the allotment used up, MENDOZA

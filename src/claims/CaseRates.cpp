@@ -37,4 +37,9 @@ bool IsCataractCaseRate(const std::string& code) {
     return std::find(std::begin(kCataractCodes), std::end(kCataractCodes), key) != std::end(kCataractCodes);
 }
 
+bool IsHemodialysisMarkCode(const std::string& code) {
+    const std::string key = CodeKey(code);
+    return key == "90935" || key == "440";
+}
+
 } // namespace claims

@@ -24,4 +24,8 @@ std::optional<std::int64_t> SameCaseRateWithin90Days(const std::vector<EarlierCl
 // is priced by its package and needs no tagging of charges.
 bool IsCataractCaseRate(const std::string& code);
 
+// The case rates that mark an out-patient registration as a hemodialysis one (the hemodialysis RVS code
+// and its case-rate code); blanks around the code do not count.
+bool IsHemodialysisMarkCode(const std::string& code);
+
 } // namespace claims

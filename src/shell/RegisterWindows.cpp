@@ -5,6 +5,7 @@
 //
 // (Let/Get instead of Property for a property with code of its own; SavedEntry for the computation windows.)
 #include "compute/acr/frmMedComputationACR.h"
+#include "compute/acr/frmMedComputationOPACR.h"
 #include "entry/acr/frmEntryACR.h"
 #include "lookup/frmRTHList.h"
 #include "lookup/frmVwCompenseMed.h"
@@ -26,6 +27,12 @@ void RegisterWindows() {
             .Let("IdNum", [](frmMedComputationACR& f, const rt::Value& v) { f.IdNum(v.Text()); })
             .Get("IdNum", [](frmMedComputationACR& f) { return rt::Value(f.IdNum()); })
             .Get("SavedEntry", [](frmMedComputationACR& f) { return rt::Value(f.SavedEntry()); }));
+    using compute::frmMedComputationOPACR;
+    WindowCatalogue::Register(
+        WindowOf<frmMedComputationOPACR>("frmMedComputationOPACR")
+            .Let("IdNum", [](frmMedComputationOPACR& f, const rt::Value& v) { f.IdNum(v.Text()); })
+            .Get("IdNum", [](frmMedComputationOPACR& f) { return rt::Value(f.IdNum()); })
+            .Get("SavedEntry", [](frmMedComputationOPACR& f) { return rt::Value(f.SavedEntry()); }));
     // The Claim Form 2 preview: the Claim Form 2 commands print through it.
     using print::frmViewForm2;
     WindowCatalogue::Register(WindowOf<frmViewForm2>("frmViewForm2")

@@ -10,48 +10,13 @@
 #include "app/Shared.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "platform/runtime/Format.h"
+#include "compute/OutPatientFixture.h"
 #include "support/WindowFixture.h"
 
 namespace computetest {
 namespace {
 
 using compute::frmMedComputationOPACR;
-
-class OutPatientTest : public testsupport::WindowFixture<frmMedComputationOPACR> {
-protected:
-    void SetUp() override {
-        WindowFixture::SetUp();
-        app::Shared().UserValidated = true;
-    }
-
-    // A column of geCompute, rows 1 to 4 (drugs, X-ray/laboratory/others, O.R., total).
-    std::vector<std::string> Column(int col) {
-        std::vector<std::string> v;
-        for (int r = 1; r <= 4; ++r)
-            v.push_back(Window().geCompute.TextMatrix(r, col));
-        return v;
-    }
-
-    // Chooses the entry of `code` in package list `index`, as the clerk does.
-    void ChooseListed(int index, const std::string& code) {
-        frmMedComputationOPACR& w = Window();
-        const auto& codes = w.CaseRateLists.codes[index];
-        for (std::size_t i = 0; i < codes.size(); ++i)
-            if (codes[i] == code) {
-                w.cmbPackage(index).ListIndex(static_cast<int>(i));
-                return;
-            }
-        FAIL() << "no entry " << code << " in list " << index;
-    }
-
-    // The picker's choice: the case rate shown, its multiplier, then priced by the window.
-    void ChoosePicked(int index, const std::string& code, const std::string& packageId, int multiplier) {
-        frmMedComputationOPACR& w = Window();
-        w.ShowCaseRate(index, code, code, packageId);
-        w.CaseRateMultiplier(index, static_cast<std::int16_t>(multiplier));
-        w.ComputePackage(static_cast<std::int16_t>(index), std::to_string(std::stoi(packageId) - 1));
-    }
-};
 
 // The demo registrations (demo/Billing.sql): 24000570B drugs 4,000, laboratory 1,700 and X-ray 800
 // (others 2,500), O.R. 1,500 (bill 8,000); P24000571 drugs 9,000, laboratory 4,800 and X-ray 1,200

@@ -1,6 +1,6 @@
 // Sections 3 and 4 of the computation windows: the patient's hospital number and room the viewer gets
 // are read from the generation's patient table, so an out-patient generation finds its patient in the
-// out-patient table (which holds no room) and the in-patient window keeps reading the in-patient one.
+// out-patient table (the out-patient department stands for the room) and the in-patient window keeps reading the in-patient one.
 //
 // Demo patients: in-patient 24000123 (hospital number 000101, room 301-A), out-patient 24000501B
 // (000109).
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Part34PatientRow,
     ::testing::Values(
         PatientRowCase{"InPatient", &frmMedComputationACR::kGeneration, "24000123", "000101", "301-A"},
-        PatientRowCase{"OutPatient", &kOutPatient, "24000501B", "000109", ""},
+        PatientRowCase{"OutPatient", &kOutPatient, "24000501B", "000109", "OPD"},
         // An in-patient number is not in the out-patient table: nothing is found rather than the wrong row.
         PatientRowCase{"InPatientNumberInOutPatientTable", &kOutPatient, "24000123", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });

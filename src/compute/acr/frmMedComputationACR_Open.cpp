@@ -512,12 +512,7 @@ void frmMedComputationACR::Form_Unload(int& Cancel) {
 
 // The case-rate codes go with the window: the next claim opened starts without them.
 void frmMedComputationACR::ClearCaseRateCodes() {
-    txtIcdCode2.Text("");
-    txtIcdCode1.Text("");
-    lblCaseRates(0).Caption("");
-    lblCaseRates(1).Caption("");
-    FirstICDRVS("");
-    SecondICDRVS("");
+    common::ClearCaseRateCodes(*this);
 }
 
 void frmMedComputationACR::mnuExit_Click() {

@@ -15,6 +15,7 @@ frmMedComputationOPACR::frmMedComputationOPACR() : ui::Form("frmMedComputationOP
     WireControls();
     common::WireComputeGrid(*this); // the grid, the case-type options, the cataract options, the calculator
     WireRulesAndDoctors();          // Search, the notices, the doctors' grid, RVS and roles
+    WireSaveTaggingAndPrints();
 }
 
 // ---- Layout ----------------------------------------------------------------------------------------------

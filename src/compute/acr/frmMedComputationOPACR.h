@@ -146,7 +146,7 @@ public:
     // board, the registration number in lblPatInfo(2), its date in (3), the age in (4).
     static constexpr common::Generation kGeneration{
         "OP Computation", "OUTPATIENT", false, "Patient_Data..tbOutPatient", 2, 3, 4,
-        "<Category |>Actual HB |>Philhealth |>Patient |>Actual", 5, false, true, false, true};
+        "<Category |>Actual HB |>Philhealth |>Patient |>Actual", 5, false, true, false, true, 2};
     // IdNum, SavedEntry and the case-rate codes are common::ComputationClaim's.
     void cmdCancel_Click() { Unload(); }
 
@@ -246,10 +246,38 @@ public:
     bool LoadAutomaticRUV(const std::string& admission) { return common::LoadAutomaticRUV(*this, admission); }
     std::string DoctorPHICExpiry; // the accreditation expiry of the doctor of the last Enter
 
+    // ==== Saving, tagging and printing ===================================================================
+    // The save (compute/common/Save.h): the computation row through the claim object, its flags, case
+    // rates, case type, member type, credit memo, late-submission mark, statement of account, compensable
+    // items, the registration's marks and the doctors' fee shares, with the log and the audit row, in one
+    // transaction. The window closes afterwards unless Distribute or a print asked it to stay open.
+    void cmdSave_Click();
+    // The insurer's amount of the registration was distributed over its charge items.
+    bool CheckisDistribute();
+    // The case-rate codes go with the window when a save or a recompute closes it.
+    void ClearCaseRateCodes();
+    // Tagging (compute/common/TaggingHandOff.h); the server's recompute of the tagging, which closes the
+    // window; the save then the distribution window; the manual allocation, after which the tagged total is
+    // spread over the categories (GetCompensableTotal); the insurer pays the tagged amounts.
+    void cmdSlashing_Click();
+    void cmdRecompute_Click();
+    void cmdDistribute_Click();
+    void cmdManual_Click();
+    void GetCompensableTotal();
+    void cmdAllocateOverCase_Click();
+    // Sections 3 and 4 after a save that ran to its end; the statement of charges, the insurer-covered
+    // items, the diagnoses and the procedures (compute/common/Print.h).
+    void cmdPrint34_Click();
+    void cmdCharges_Click();
+    void cmdMedItems_Click();
+    void cmdDx_Click();
+    void cmdOP_Click();
+
 private:
     common::SaveAndPrintAllowance allowance_;
     void Form_Resize() override;
     void WireRulesAndDoctors();
+    void WireSaveTaggingAndPrints();
     void Form_Load() override;
     void OpenClaim();
     void ResetWindowState();

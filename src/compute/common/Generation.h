@@ -34,6 +34,10 @@ struct Generation {
     // A case type other than the saved one, on a claim with a saved computation, is computed afresh only
     // when the clerk says so (after the first such change, which shows the saved amounts).
     bool AsksBeforeRecomputing;
+    // The kind of patient the computation row stores (1 in-patient, 2 out-patient), and with it the
+    // admission's own rules of the save: the operation types and the package's statement of account of
+    // an in-patient, the hemodialysis mark and bill lines of an out-patient's registration.
+    int PatientKind = 1;
 };
 
 // The rows of a generation's computation grid: its charge categories from `first` to `last`, then the

@@ -30,6 +30,12 @@ void ClearUnsavedTaggingWork(const std::string& idNum) {
     if (s.SlashingForm == "1") app::Connection().Execute("Delete Medicare..Medic_Compensable where IDNum = " + n);
 }
 
+void ClearOwnTaggingWork(const std::string& idNum) {
+    app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " +
+                              db::Quote(rt::Trim(idNum)) + " and UserID = " + db::Quote(app::EmployeeCode()) +
+                              " and LocationID <> '20'");
+}
+
 std::optional<CreditMemoAmounts> SavedCreditMemo(const std::string& idNum) {
     db::Recordset rs = app::Connection().Open(
         "Select isnull(RoomBoard,0) RoomBoard, isnull(Drugs,0) Drugs, isnull(Others,0) Others, "

@@ -28,6 +28,9 @@ std::vector<std::string> MemberTypeNames();
 // only (another clerk may be tagging the same claim), and with tagging form "1" also the claim's
 // compensable items, which belong to no one (the save builds them again from the saver's tagging).
 void ClearUnsavedTaggingWork(const std::string& idNum);
+// The signed-in clerk's tagging work of a claim, the pharmacy's own (location '20') kept: another clerk's
+// tagging in progress and the pharmacy's are theirs.
+void ClearOwnTaggingWork(const std::string& idNum);
 
 // The insurer amounts a saved credit memo holds; none without a memo.
 struct CreditMemoAmounts {
@@ -46,6 +49,16 @@ template <class W> void ClearUnsavedTagging(W& w) {
     }
     ClearUnsavedTaggingWork(w.IdNum());
     if (s.SlashingForm == "3") w.chkRecompute.Enabled(false);
+}
+
+// The case-rate codes go with the window: the next claim opened starts without them.
+template <class W> void ClearCaseRateCodes(W& w) {
+    w.txtIcdCode2.Text("");
+    w.txtIcdCode1.Text("");
+    w.lblCaseRates(0).Caption("");
+    w.lblCaseRates(1).Caption("");
+    w.FirstICDRVS("");
+    w.SecondICDRVS("");
 }
 
 // The member types, then the claim's (a member type the component does not list selects none).

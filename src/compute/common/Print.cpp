@@ -1,5 +1,6 @@
 #include "compute/common/Print.h"
 
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
@@ -8,6 +9,8 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
+#include "lookup/frmDiagnosis.h"
+#include "lookup/frmProcedures.h"
 #include "print/frmView.h"
 
 namespace compute::common {
@@ -47,8 +50,8 @@ void PrintPart34(const Part34& claim, const Generation& generation) {
     }
     std::string hospNum, roomID;
     {
-        // An out-patient has no room: its table holds none.
-        const std::string room = generation.RoomAndBoard ? "RoomID" : "'' as RoomID";
+        // An out-patient has no room: the out-patient department stands for it.
+        const std::string room = generation.RoomAndBoard ? "RoomID" : "'OPD' as RoomID";
         db::Recordset rs = c.Open("select HospNum, " + room + " from " + generation.PatientTable +
                                   " where Idnum = " + db::Quote(claim.Admission));
         if (!rs.IsEOF()) {
@@ -61,12 +64,30 @@ void PrintPart34(const Part34& claim, const Generation& generation) {
     view.PatientName = claim.PatientName;
     view.TotalDeduction = deduction;
     view.TotalPF = professionalFee;
-    view.WhatReport = 2;
+    view.WhatReport = static_cast<std::int16_t>(claim.WhatReport);
+    if (claim.ReportType >= 0) view.ReportType = static_cast<std::int16_t>(claim.ReportType);
     view.UserID = app::EmployeeCode();
     view.IdNum = claim.IdNum;
     view.HospNum = hospNum;
     view.RoomID = roomID;
     view.Show(ui::vbModal);
+}
+
+Part34 OutPatientPart34(Part34 claim, bool distributed, const std::string& firstPackageID) {
+    const app::SharedState& s = app::Shared();
+    // A report of another layout printed before must not pass its variant on.
+    claim.ReportType = 0;
+    if (!s.isAllowDistributeSlashing) {
+        claim.WhatReport = 73;
+    } else if (!app::profile::ChoosesPart34ByFirstCaseRate() || !distributed) {
+        claim.WhatReport = 2;
+    } else if (rt::Trim(firstPackageID) == "4") {
+        claim.WhatReport = 2;
+        claim.ReportType = 1;
+    } else {
+        claim.WhatReport = 61;
+    }
+    return claim;
 }
 
 void PrintCharges(const std::string& idNum) {
@@ -100,6 +121,18 @@ void PrintMedicareItems(const std::string& idNum, const std::string& patientName
     view.IdNum = idNum;
     view.PatientName = patientName;
     view.Show(ui::vbModal);
+}
+
+void ShowDiagnoses(const std::string& idNum) {
+    auto& w = ui::Forms::Get<lookup::frmDiagnosis>();
+    w.IdNum(idNum);
+    w.Show(ui::vbModal);
+}
+
+void ShowProcedures(const std::string& idNum) {
+    auto& w = ui::Forms::Get<lookup::frmProcedures>();
+    w.IdNum(idNum);
+    w.Show(ui::vbModal);
 }
 
 } // namespace compute::common

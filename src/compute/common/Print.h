@@ -18,14 +18,25 @@ struct Part34 {
     std::string IdNum;     // as the window holds it
     std::string Admission; // the header's admission number, trimmed
     std::string PatientName;
+    // The report of sections 3 and 4 (2 unless the window's rules choose another layout) and, when given,
+    // its variant; otherwise the variant the viewer holds stands.
+    int WhatReport = 2;
+    int ReportType = -1;
 };
+// The report of sections 3 and 4 of an all-case-rate out-patient claim: the all-case-rate layout, unless
+// the hospital distributes the insurer's amount over the items; then 2, or at QTRV for a distributed
+// claim 61, or 2 in its variant 1 for the first package "4".
+Part34 OutPatientPart34(Part34 claim, bool distributed, const std::string& firstPackageID);
 // The insurer's totals and the patient's hospital number and room (read from the generation's patient
-// table; none for a generation without room and board) into the viewer, which is shown.
+// table; "OPD" for a generation without room and board) into the viewer, which is shown.
 void PrintPart34(const Part34& claim, const Generation& generation);
 // The charges work table of this admission and user filled, then the statement of charges shown.
 void PrintCharges(const std::string& idNum);
 // The insurer-covered items of the admission.
 void PrintMedicareItems(const std::string& idNum, const std::string& patientName);
+// The diagnoses and the procedures medical records wrote for the admission, read only.
+void ShowDiagnoses(const std::string& idNum);
+void ShowProcedures(const std::string& idNum);
 
 // Sections 3 and 4 (also the menu item and F1, through the button): refused with the case rates, asked of
 // the supervisor first when verification is on; the window then stays open after a save.

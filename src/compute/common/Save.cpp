@@ -20,10 +20,15 @@ bool IsOutPatientNumber(const std::string& number) {
     return claims::KindOfAdmission(rt::Trim(number)) == claims::AdmissionKind::OutPatient;
 }
 
-std::vector<std::string> GridAmounts(const ui::EditGrid& grid) {
+std::vector<std::string> GridAmounts(const ui::EditGrid& grid, bool roomAndBoard) {
     std::vector<std::string> amounts;
     for (int col = 1; col <= 3; ++col)
-        for (int row = 1; row <= 4; ++row) {
+        for (int category = 1; category <= 4; ++category) {
+            if (!roomAndBoard && category == 1) {
+                amounts.push_back("0");
+                continue;
+            }
+            const int row = roomAndBoard ? category : category - 1;
             // An empty cell (a category the admission has no bill lines in) is 0.00; any other text must
             // be a number.
             const std::string& text = grid.TextMatrix(row, col);
@@ -37,6 +42,7 @@ bool AccountMayBeAdjusted(const std::string& admission) {
         IsOutPatientNumber(admission) ? "Patient_Data..tbOutPatient" : "Patient_Data..tbPatient";
     auto rs = app::Connection().Open("Select isnull(Invoicenumber,'') as InvoiceNumber, isAdjust from " +
                                      table + " where IDNum = " + db::Quote(admission));
+    if (rs.IsEOF()) return true; // no registration row: nothing was endorsed
     const std::string invoice = rs.Fields("InvoiceNumber").Text();
     const rt::Value& adjust = rs.Fields("isAdjust");
     if (!invoice.empty() && !adjust.IsNull() && !adjust.ToBool()) {

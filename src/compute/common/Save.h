@@ -18,17 +18,21 @@
 #include <vector>
 
 #include "app/AuditLog.h"
+#include "app/Components.h"
 #include "app/ClaimStamp.h"
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "claims/CaseRates.h"
 #include "compute/common/Generation.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
+#include "platform/suite/ClaimObject.h"
 #include "platform/suite/Components.h"
+#include "platform/suite/Patient.h"
 #include "platform/ui/Ui.h"
 #include "rates/LateSubmission.h"
 
@@ -36,9 +40,10 @@ namespace compute::common {
 
 // An out-patient registration ("...B" or "P..."), kept in the out-patient table; blanks around allowed.
 bool IsOutPatientNumber(const std::string& number);
-// The twelve amounts of the computation grid (rows 1-4 of columns 1, 2, 3), each as plain decimal text.
-// Throws on a cell that is not a number.
-std::vector<std::string> GridAmounts(const ui::EditGrid& grid);
+// The twelve amounts of the computation grid (room and board, drugs, others, O.R. of columns 1, 2, 3),
+// each as plain decimal text; a grid without room and board gives 0 for it. Throws on a cell that is not
+// a number.
+std::vector<std::string> GridAmounts(const ui::EditGrid& grid, bool roomAndBoard = true);
 // The guards. An endorsed account may be adjusted only once VORA allowed it (isAdjust); the patient must
 // have settled the bill, unless a package or a company pays for it. False with their message shown.
 bool AccountMayBeAdjusted(const std::string& admission);
@@ -65,23 +70,85 @@ inline bool Ticked(const ui::CheckBox& c) {
     return c.Value() == ui::vbChecked;
 }
 
+// The admission number and the age as the window's header shows them.
+template <class W> std::string Shown(const W& w) {
+    return w.lblPatInfo(W::kGeneration.NumberLabel).Caption();
+}
+template <class W> std::string ShownAge(const W& w) {
+    return w.lblPatInfo(W::kGeneration.AgeLabel).Caption();
+}
+constexpr bool kInPatient(const Generation& g) {
+    return g.PatientKind == 1;
+}
+
 } // namespace save_detail
+
+// The refusals a window checks before anything is saved or printed: a chosen case rate that may not be
+// claimed, a credit memo without its number. A window without such a check refuses nothing here.
+template <class W> bool MayBeSavedOrPrinted(W& w) {
+    if constexpr (requires { w.CaseRatesMayBeClaimed(); })
+        if (!w.CaseRatesMayBeClaimed()) return false;
+    return true;
+}
+template <class W> bool MayBeSaved(W& w) {
+    if (!MayBeSavedOrPrinted(w)) return false;
+    if constexpr (requires { w.CreditMemoMayBeSaved(); })
+        if (!w.CreditMemoMayBeSaved()) return false;
+    return true;
+}
 
 // ---- The guards ----------------------------------------------------------------------------------------
 
 // They only read, and run before the save's transaction opens.
 template <class W> bool SaveAllowed(W& w) {
-    if (!AccountMayBeAdjusted(rt::LTrim(w.lblPatInfo(3).Caption()))) return false;
-    if (w.optPTB(1).Value()) return true;
-    return BillSettled(w.IdNum(), w.chkPackage.Value() == 1);
+    // An unknown registration shows no number: the claim's own number stands for it.
+    std::string shown = rt::LTrim(save_detail::Shown(w));
+    if (rt::Trim(shown).empty()) shown = rt::Trim(w.IdNum());
+    if (!AccountMayBeAdjusted(shown)) return false;
+    if constexpr (save_detail::kInPatient(W::kGeneration)) {
+        if (w.optPTB(1).Value()) return true;
+        return BillSettled(w.IdNum(), w.chkPackage.Value() == 1);
+    } else {
+        return true; // a registration's bill is settled at the clinic
+    }
 }
 
 // ---- The steps that write, in their order --------------------------------------------------------------
+
+// An out-patient registration's computation row, through the claim object (room and board 0), and with
+// split case rates also the package row with the two case-rate amounts.
+template <class W> void WriteRegistrationRow(W& w, const std::string& lateCode) {
+    app::SharedState& s = app::Shared();
+    const std::vector<std::string> amounts = GridAmounts(w.geCompute, W::kGeneration.RoomAndBoard);
+    std::vector<double> v;
+    for (const auto& a : amounts)
+        v.push_back(rt::CDbl(a));
+    const std::string idNum = rt::Trim(w.IdNum());
+    const std::string hospNum = app::PatientObject().clsOutPatient.HospitalNumber;
+    const double ruv = rt::Val(w.lblRUV.Caption());
+    const std::string rvs = w.lblRVS.Caption();
+    app::ClaimObject().Amounts.Computation.SaveComputation(
+        idNum, hospNum, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11],
+        app::EmployeeCode(), std::stoi(lateCode), W::kGeneration.PatientKind, ruv, rvs, true);
+    if (!s.isallowSplitCaserate) return;
+    std::string args = db::Quote(idNum) + "," + db::Quote(hospNum);
+    for (const auto& a : amounts)
+        args += "," + db::Quote(a);
+    app::Connection().Execute(
+        "Medic_SaveActualComputation_New_Package " + args + "," + db::Quote(app::EmployeeCode()) + "," +
+        db::Quote(lateCode) + "," + db::Quote(rt::PlainNumber(W::kGeneration.PatientKind)) + "," +
+        db::Quote(rt::PlainNumber(ruv)) + "," + db::Quote(rvs) + ", " +
+        db::Quote(rt::Trim(w.txtTotalPackageAmount(0).Text())) + "," +
+        db::Quote(rt::Trim(w.txtTotalPackageAmount(1).Text())));
+}
 
 // The computation row: all amounts quoted when the hospital claims, bare when it does not. In the GEBA
 // emergency-room case the out-patient's own numbers stand for the admission's.
 template <class W> void WriteComputationRow(W& w, bool hospitalClaims, const std::string& lateCode) {
     app::SharedState& s = app::Shared();
+    if constexpr (!save_detail::kInPatient(W::kGeneration)) {
+        WriteRegistrationRow(w, lateCode);
+    } else {
     db::Connection& c = app::Connection();
     const bool er = w.IsERCase();
     const std::vector<std::string> amounts = GridAmounts(w.geCompute);
@@ -116,11 +183,12 @@ template <class W> void WriteComputationRow(W& w, bool hospitalClaims, const std
         c.Execute("Medicare..Medic_SaveActualComputationNew " + args + "," + user + "," + ruv + "," +
                   db::Quote(w.lblRVS.Caption()));
     }
+    }
 }
 
 // The "Hosp Claim", maximize and cataract flags with the chosen packages and their multipliers.
 template <class W> void WriteFlags(W& w, char isPTB) {
-    const std::string caption = db::Quote(rt::Trim(w.lblPatInfo(3).Caption()));
+    const std::string caption = db::Quote(rt::Trim(w.IdNum()));
     const std::string cataract = w.optCataract(0).Value() ? "1" : "0";
     const std::string first = db::Quote(rt::Trim(w.cmbPackageID(0).Text()));
     const std::string second = db::Quote(rt::Trim(w.cmbPackageID(1).Text()));
@@ -149,8 +217,9 @@ template <class W> void WriteSplitPackage(W& w) {
         " PackageIDSecondary = " + db::Quote(rt::Trim(w.cmbPackageID(1).Text())) +
         ", FirstMultiplier = " + db::Quote(rt::PlainNumber(w.FirstProcMultiplier)) + ", " +
         " SecondMultiplier = " + db::Quote(rt::PlainNumber(w.SecondProcMultiplier)) +
-        ", FirstICDRVS = " + db::Quote(w.FirstICDRVS()) + ", SecondICDRVS = " + db::Quote(w.SecondICDRVS()) +
-        " " + " where IDNum = " + db::Quote(rt::Trim(w.lblPatInfo(3).Caption())));
+        ", FirstICDRVS = " + db::Quote(rt::Trim(w.txtIcdCode1.Text())) +
+        ", SecondICDRVS = " + db::Quote(rt::Trim(w.txtIcdCode2.Text())) + " " +
+        " where IDNum = " + db::Quote(rt::Trim(w.IdNum())));
 }
 
 // The case type, the credit memo, the operation type, the case-rate amounts, the member type and the
@@ -169,27 +238,31 @@ template <class W> void WriteClassification(W& w) {
                   rt::PlainNumber(w.CreditMemoOR) + "," + db::Quote(rt::Trim(w.txtCM.Text())) + "," + user);
     else
         c.Execute("Delete Medicare..tbMedCM Where IdNum = " + adm);
-    const std::string operation = w.optMinor.Value()    ? "1"
-                                  : w.optMedium.Value() ? "2"
-                                  : w.optMajor.Value()  ? "3"
-                                                        : "";
     const std::string idNum = db::Quote(w.IdNum());
-    c.Execute("Update Medicare..tbMedActual Set OperationType = " + db::Quote(operation) +
-              " Where IdNum = " + idNum);
+    if constexpr (save_detail::kInPatient(W::kGeneration)) {
+        const std::string operation = w.optMinor.Value()    ? "1"
+                                      : w.optMedium.Value() ? "2"
+                                      : w.optMajor.Value()  ? "3"
+                                                            : "";
+        c.Execute("Update Medicare..tbMedActual Set OperationType = " + db::Quote(operation) +
+                  " Where IdNum = " + idNum);
+    }
     c.Execute("Update Medicare..tbMedActual Set FirstICDRVSAmount = " +
               db::Quote(w.txtTotalPackageAmount(0).Text()) +
               ",SecondICDRVSAmount = " + db::Quote(w.txtTotalPackageAmount(1).Text()) + ", FPAmount = " +
               db::Quote(rt::Format(w.lblPF.Caption(), "######")) + " Where IdNum = " + idNum);
-    c.Execute("Medicare..Medic_UpdateMemberType " + adm + ", " +
-              db::Quote(rt::PlainNumber(w.cmbType.ListIndex() + 1)));
-    rates::LateSubmissionObject().UpdateLateSubmission(w.lblPatInfo(3).Caption(),
-                                                       save_detail::Ticked(w.chkLate));
+    // No member type chosen (the saved one was not in the list) keeps the claim's own: 0 is none.
+    if (w.cmbType.ListIndex() >= 0)
+        c.Execute("Medicare..Medic_UpdateMemberType " + adm + ", " +
+                  db::Quote(rt::PlainNumber(w.cmbType.ListIndex() + 1)));
+    rates::LateSubmissionObject().UpdateLateSubmission(w.IdNum(), save_detail::Ticked(w.chkLate));
 }
 
 // The insurer's statement of account, when the insurer pays something on a hospital claim.
 template <class W> void WriteStatementOfAccount(W& w) {
     app::SharedState& s = app::Shared();
-    if (rt::Val(w.geCompute.TextMatrix(5, 2)) == 0 || !w.optPTB(1).Value()) return;
+    constexpr bool inPatient = save_detail::kInPatient(W::kGeneration);
+    if (inPatient && (rt::Val(w.geCompute.TextMatrix(5, 2)) == 0 || !w.optPTB(1).Value())) return;
     db::Connection& c = app::Connection();
     const std::string args = db::Quote(rt::Trim(w.IdNum())) + "," + db::Quote(app::EmployeeCode());
     auto plain = [&] {
@@ -200,8 +273,9 @@ template <class W> void WriteStatementOfAccount(W& w) {
         plain();
     } else if (w.CheckisDistribute()) {
         c.Execute("Medic_SavePHICSOANew " + args);
-    } else if (s.isAlloSeniorDiscountPhic || s.isAllowPWDDiscountPhic) {
-        if (app::IsPWD(w.IdNum()) || rt::Val(w.lblPatInfo(5).Caption()) >= 60) {
+    } else if (inPatient ? s.isAlloSeniorDiscountPhic || s.isAllowPWDDiscountPhic
+                         : s.isAlloSeniorDiscountPhicOut || s.isAllowPWDDiscountPhicOut) {
+        if (app::IsPWD(w.IdNum()) || rt::Val(save_detail::ShownAge(w)) >= 60) {
             c.Execute("Medic_SavePHICSOA_Senior " + args);
             if (s.isallowSplitCaserate) c.Execute("Medic_SavePHICSOA_Senior_Package " + args);
         } else {
@@ -218,21 +292,32 @@ template <class W> void WriteCaseRateCodes(W& w) {
     app::Connection().Execute(
         "Update Medicare..tbMedActual set FirstICDRVS = " + db::Quote(w.txtIcdCode1.Text()) +
         ", SecondICDRVS = " + db::Quote(w.txtIcdCode2.Text()) + " " +
-        " where IDNum = " + db::Quote(rt::Trim(w.lblPatInfo(3).Caption())));
+        " where IDNum = " + db::Quote(rt::Trim(w.IdNum())));
 }
 
 // The patient's account open for adjustment again, and the hemodialysis mark of a hemodialysis case rate.
 template <class W> void WritePatientMarks(W& w) {
     db::Connection& c = app::Connection();
-    const std::string caption = rt::LTrim(w.lblPatInfo(3).Caption()); // the left-trimmed admission number
+    std::string caption = rt::LTrim(save_detail::Shown(w)); // the left-trimmed admission number
+    if (rt::Trim(caption).empty()) caption = rt::Trim(w.IdNum());
     c.Execute(std::string(IsOutPatientNumber(caption)
                               ? "Update Patient_Data..tbOutPatient set isAdjust = 0 where Idnum = "
                               : "Update Patient_Data..tbPatient set isAdjust = 0 where Idnum = ") +
               db::Quote(caption));
-    for (const ui::TextBox* code : {&w.txtIcdCode1, &w.txtIcdCode2})
-        if (rt::Trim(code->Text()) == "90935")
-            c.Execute("Update Patient_Data..tbPatient set isHemodialysis = 1 where Idnum = " +
-                      db::Quote(caption));
+    if constexpr (save_detail::kInPatient(W::kGeneration)) {
+        for (const ui::TextBox* code : {&w.txtIcdCode1, &w.txtIcdCode2})
+            if (rt::Trim(code->Text()) == "90935")
+                c.Execute("Update Patient_Data..tbPatient set isHemodialysis = 1 where Idnum = " +
+                          db::Quote(caption));
+    } else {
+        // A registration is a hemodialysis one when either case rate is a hemodialysis code; the mark is
+        // written once, so that one code cannot undo what the other set.
+        bool hemodialysis = false;
+        for (const ui::TextBox* code : {&w.txtIcdCode1, &w.txtIcdCode2})
+            hemodialysis = hemodialysis || claims::IsHemodialysisMarkCode(code->Text());
+        c.Execute(std::string("Update Patient_Data..tbOutPatient set isHemodialysis = ") +
+                  (hemodialysis ? "1" : "0") + " where Idnum = " + db::Quote(rt::Trim(w.IdNum())));
+    }
 }
 
 // Everything a save writes, from the computation log on. Written only for a save that the guards let
@@ -258,11 +343,14 @@ template <class W> void WriteComputation(W& w, const std::string& lateCode) {
     WriteCaseRateCodes(w);
     WriteCompensableItems(w.IdNum());
     WritePatientMarks(w);
+    constexpr bool inPatient = save_detail::kInPatient(W::kGeneration);
     if (app::profile::RemovesDoctorsBillLines())
-        c.Execute("Delete Billing..tbBilldailyBill where RevenueID = 'MD' and IDNum = " + adm);
+        c.Execute(std::string(inPatient ? "Delete Billing..tbBilldailyBill where RevenueID = 'MD' and IDNum = "
+                                        : "Delete Billing..tbBillOPdailyOut where RevenueID = 'MD'  and IDNum = ") +
+                  adm);
     if (app::profile::DeletesDoctorsBeforeSaving()) c.Execute("Medicare..Medic_DeleteDoctor " + adm);
     WriteDoctors(w.geDoctor, w.IdNum(), {w.txtTotalActualPF.Text(), w.txtPF(0).Text(), w.txtPF(1).Text()});
-    if (s.PatientHasPackage) c.Execute("Billing..sp_VORA_LoadSOA_PackagePHIC " + adm);
+    if (inPatient && s.PatientHasPackage) c.Execute("Billing..sp_VORA_LoadSOA_PackagePHIC " + adm);
 }
 
 // ---- The save ------------------------------------------------------------------------------------------
@@ -270,17 +358,24 @@ template <class W> void WriteComputation(W& w, const std::string& lateCode) {
 // The Save button: the checks, the supervisor's verification, the guards, then every statement and the
 // audit row in one transaction. The window closes afterwards unless Distribute or a print asked it to stay
 // open (CloseAfterSave).
-template <class W> void SaveComputation(W& w) {
+// True when the save ran to its end.
+template <class W> bool SaveComputation(W& w) {
     app::SharedState& s = app::Shared();
-    w.IdNum(rt::Trim(w.lblPatInfo(3).Caption()));
-    const std::string idNum = w.IdNum();
-    if (!w.CaseRatesMayBeClaimed()) return; // a refused case rate is never saved, whatever enabled Save
-    if (!w.CreditMemoMayBeSaved()) return;
+    // The header's number; an unknown registration shows none, and the claim's own number stands for it.
+    const std::string shown = rt::Trim(save_detail::Shown(w));
+    if (!shown.empty()) w.IdNum(shown);
+    const std::string idNum = rt::Trim(w.IdNum());
+    w.IdNum(idNum);
+    if (idNum.empty()) {
+        ui::MsgBox("There is no claim number to save the computation under.", ui::vbOKOnly | ui::vbExclamation);
+        return false;
+    }
+    if (!MayBeSaved(w)) return false; // a refused case rate is never saved, whatever enabled Save
     const std::string audit = "Adm#: " + idNum + " - Click Save Computation";
 
     if (!Verified(W::kGeneration, "Save")) {
         app::InsertLog(app::EmployeeCode(), audit, rt::Trim(idNum));
-        return;
+        return false;
     }
 
     const std::string lateCode = s.isAllowLateSubmission && save_detail::Ticked(w.chkLate) ? "2" : "1";
@@ -288,7 +383,7 @@ template <class W> void SaveComputation(W& w) {
     try {
         // The guards ask the clerk before anything is written, so no message waits while the save holds
         // the claim, and a refused save leaves no trace of itself.
-        if (!SaveAllowed(w)) return;
+        if (!SaveAllowed(w)) return false;
         db::Transaction transaction(app::Connection());
         WriteComputation(w, lateCode);
         app::ClaimSaved(idNum); // refused when another workstation saved the claim since it was opened
@@ -301,7 +396,7 @@ template <class W> void SaveComputation(W& w) {
         w.SavedEntry(savedBefore);
         ui::desktop().StatusText(1, "");
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
-        return;
+        return false;
     }
     w.SaveCompleted = true;
     if (w.CloseAfterSave) {
@@ -309,6 +404,7 @@ template <class W> void SaveComputation(W& w) {
         w.Unload();
     }
     w.CloseAfterSave = true;
+    return true;
 }
 
 } // namespace compute::common

@@ -12,6 +12,9 @@
 
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "compute/common/ComputeGrid.h"
+#include "compute/common/Generation.h"
+#include "compute/common/Opening.h"
 #include "compute/tagging/TaggingCaller.h"
 #include "compute/tagging/frmNewSlashing.h"
 #include "compute/tagging/frmSlashing.h"
@@ -31,13 +34,14 @@ public:
     explicit TaggingCallerOf(W& w) : w_(w) {}
     void RefuseSave() override { w_.cmdSave.Enabled(false); }
     void TaggingEnded() override {
+        constexpr GridRows rows = RowsOf(W::kGeneration);
         for (int c : {2, 3}) {
             double total = 0;
-            for (int r = 1; r <= 4; ++r) {
+            for (int r = rows.first; r <= rows.last; ++r) {
                 const std::string& cell = w_.geCompute.TextMatrix(r, c);
                 if (rt::IsNumeric(cell)) total += rt::CDbl(cell);
             }
-            w_.geCompute.TextMatrix(5, c, rt::Format(total, "###,###.00"));
+            w_.geCompute.TextMatrix(rows.total, c, rt::Format(total, "###,###.00"));
         }
         w_.chkRecompute.Value(0);
     }
@@ -56,7 +60,7 @@ template <class W> void OpenTagging(W& w) {
     w.cmdDistribute.Enabled(true);
 
     const std::string caseType = w.GetCase();
-    const std::string id = rt::Trim(w.lblPatInfo(3).Caption());
+    const std::string id = rt::Trim(w.lblPatInfo(W::kGeneration.NumberLabel).Caption());
     const bool refresh = w.chkRecompute.Value() == 1;
     const char* patientType = W::kGeneration.TaggingPatientType;
     auto memberTypeNumber = [&w] { return std::to_string(w.cmbType.ListIndex() + 1); };
@@ -65,9 +69,13 @@ template <class W> void OpenTagging(W& w) {
     };
     bool viewingOnly = false;
     if (s.SlashingForm == "2") {
-        if (refresh)
-            app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " +
-                                      db::Quote(id) + " and LocationID <> '20'");
+        if (refresh) {
+            if constexpr (W::kGeneration.PatientKind == 1)
+                app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " +
+                                          db::Quote(id) + " and LocationID <> '20'");
+            else
+                ClearOwnTaggingWork(id);
+        }
         auto& window = ui::Forms::Get<tagging::frmSlashingNew>();
         window.IdNum = id;
         window.CaseType = caseType;
@@ -88,9 +96,13 @@ template <class W> void OpenTagging(W& w) {
         ui::desktop().ShowModal(window);
         viewingOnly = window.ViewingOnly;
     } else {
-        if (refresh)
-            app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " +
-                                      db::Quote(id));
+        if constexpr (W::kGeneration.PatientKind == 1) {
+            if (refresh)
+                app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " +
+                                          db::Quote(id));
+        } else if (refresh || !app::HasActualRecord(w.IdNum())) {
+            ClearOwnTaggingWork(id);
+        }
         firstMemberTypeByDefault();
         auto& window = ui::Forms::Get<tagging::frmSlashing>();
         TaggingCallerOf<W> caller(w);
@@ -109,10 +121,12 @@ template <class W> void OpenTagging(W& w) {
     }
 
     if (!viewingOnly) {
-        for (int r = 1; r <= 4; ++r)
-            w.geCompute.TextMatrix(r, 4, app::GetTempActualAmount(w.IdNum(), std::to_string(r)));
+        constexpr GridRows rows = RowsOf(W::kGeneration);
+        for (int r = rows.first; r <= rows.last; ++r)
+            w.geCompute.TextMatrix(
+                r, 4, app::GetTempActualAmount(w.IdNum(), std::to_string(CategoryOfRow(W::kGeneration, r))));
         w.LoadTypeFixedAmount();
-        w.geCompute_AfterEdit();
+        RecalculateGrid(w);
     }
     w.fraCompute(5).Enabled(true);
     w.Frame2.Enabled(true);

@@ -1,0 +1,40 @@
+// Printing from the out-patient computation window: sections 3 and 4 of the stored computation, the
+// statement of charges, the insurer-covered items, and the diagnoses and procedures.
+#include <string>
+
+#include "compute/acr/frmMedComputationOPACR.h"
+#include "compute/common/Print.h"
+#include "compute/common/Save.h"
+#include "platform/runtime/Text.h"
+
+namespace compute {
+
+// Sections 3 and 4 print what is stored: the save runs first, and a save refused or failed prints nothing
+// (the clerk would otherwise hold a claim form of another computation than the one on the screen).
+void frmMedComputationOPACR::cmdPrint34_Click() {
+    if (!common::MayBeSavedOrPrinted(*this)) return;
+    if (!common::Verified(kGeneration, "Print Part 2 and 3")) return;
+    CloseAfterSave = false;
+    if (!common::SaveComputation(*this)) return;
+    common::Part34 claim{IdNum(), rt::Trim(lblPatInfo(kGeneration.NumberLabel).Caption()), lblPatInfo(0).Caption()};
+    if (claim.Admission.empty()) claim.Admission = rt::Trim(IdNum());
+    common::PrintPart34(common::OutPatientPart34(claim, CheckisDistribute(), cmbPackageID(0).Text()), kGeneration);
+}
+
+void frmMedComputationOPACR::cmdCharges_Click() {
+    common::PrintCharges(IdNum());
+}
+
+void frmMedComputationOPACR::cmdMedItems_Click() {
+    common::PrintMedicareItems(IdNum(), lblPatInfo(0).Caption());
+}
+
+void frmMedComputationOPACR::cmdDx_Click() {
+    common::ShowDiagnoses(IdNum());
+}
+
+void frmMedComputationOPACR::cmdOP_Click() {
+    common::ShowProcedures(IdNum());
+}
+
+} // namespace compute

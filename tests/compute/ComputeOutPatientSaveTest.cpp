@@ -1,0 +1,390 @@
+// The out-patient computation stored, handed on and printed: the save's rows and audit row, a reopening,
+// a save the server refuses half-way, the hemodialysis mark, tagging, the server's recompute, the
+// distribution and the manual allocation, the prints, and the main window that opens the window for an
+// out-patient row and drops it after a save.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/Shared.h"
+#include "compute/acr/frmMedComputationOPACR.h"
+#include "compute/common/Print.h"
+#include "compute/tagging/frmSlashing.h"
+#include "platform/ui/Ui.h"
+#include "print/frmView.h"
+#include "rates/frmManualComputation.h"
+#include "rates/frmPHICAmountNew.h"
+#include "shell/WindowCatalogue.h"
+#include "shell/frmMedicare.h"
+#include "support/ProcSpy.h"
+#include "compute/OutPatientFixture.h"
+
+namespace computetest {
+namespace {
+
+using compute::frmMedComputationOPACR;
+
+// 24000570B TOLENTINO (hospital number 000170): drugs 4,000.00, X-ray/laboratory/others 2,500.00, O.R.
+// 1,500.00, a bill of 8,000.00. A09 (package 102) is 6,000 less the doctors' 1,800: 4,200.00 for the
+// hospital, spread by the bills' ratios rounded to two places (0.50, 0.3125 -> 0.31, 0.1875 -> 0.19):
+// 2,100.00 + 1,302.00 + 798.00 = 4,200.00. The patient pays each bill less the insurer's share:
+// 1,900.00, 1,198.00 and 702.00.
+constexpr const char* kClaim = "24000570B";
+
+class OutPatientSaveTest : public OutPatientTest {
+protected:
+    void SetUp() override {
+        OutPatientTest::SetUp();
+        app::Shared().isAllowPatientAutomaticCompute = true;
+        // The report files of the source tree.
+        print::frmView::SetProgramFolder(
+            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().string());
+    }
+    void TearDown() override {
+        print::frmView::SetProgramFolder("");
+        OutPatientTest::TearDown();
+    }
+
+    // The claim opened, A09 chosen, "Hosp Claim" Yes: the computation worked out above.
+    frmMedComputationOPACR& Computed() {
+        frmMedComputationOPACR& w = OpenOn(kClaim);
+        ChooseListed(0, "A09");
+        w.optPTB(1).Value(true);
+        return w;
+    }
+
+    std::vector<std::string> Query(const std::string& sql) {
+        auto rs = conn->engine().Query(sql);
+        std::vector<std::string> v;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            std::string row;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                row += (i ? "|" : "") + rs.Fields(i).Text();
+            v.push_back(row);
+        }
+        return v;
+    }
+    std::string One(const std::string& sql) {
+        const auto v = Query(sql);
+        return v.empty() ? std::string("<none>") : v[0];
+    }
+    std::vector<std::string> Audits(const std::string& action) {
+        return Query("SELECT userid || ': ' || remarks || ' [' || idnum || ']' FROM main.tbMedLogs WHERE remarks "
+                     "LIKE '%" + action + "' ORDER BY rowid");
+    }
+};
+
+// ---- The save ----------------------------------------------------------------------------------------
+
+TEST_F(OutPatientSaveTest, SaveWritesTheComputationItsFlagsAndTheAuditRowThenCloses) {
+    frmMedComputationOPACR& w = Computed();
+    w.cmdSave.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+
+    // Room and board 0 for an out-patient; the filing code 1 (hospital claim, no late submission); the
+    // patient kind 2.
+    EXPECT_EQ(One("SELECT ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, "
+                  "MedOR, PatDrug, PatOthers, PatOR FROM main.tbMedActual WHERE IDNum = '24000570B'"),
+              "0|4000|2500|1500|0|2100|1302|798|1900|1198|702");
+    EXPECT_EQ(One("SELECT HospNum, UserID, LateSubmission, PatientKind, isPTB, PackageID, PackageIDSecondary, "
+                  "FirstMultiplier, FirstICDRVS, FirstICDRVSAmount FROM main.tbMedActual WHERE IDNum = '24000570B'"),
+              "000170|CLERK|1|2|Y|102|1|1|A09|4200");
+    EXPECT_EQ(One("SELECT isAdjust, IsHemodialysis FROM patient_data.tbOutPatient WHERE IDNum = '24000570B'"), "False|False");
+    EXPECT_EQ(Query("SELECT UserID || ': ' || Remarks FROM main.tbMedComputedLog WHERE IDNum = '24000570B'"),
+              std::vector<std::string>{"CLERK: Computed!"});
+    EXPECT_EQ(Audits("Save Computation"),
+              std::vector<std::string>{"CLERK: Adm#: 24000570B - Click Save Computation [24000570B]"});
+    EXPECT_TRUE(w.SavedEntry());
+    EXPECT_FALSE(w.IsLoaded()); // the button's save closes the window, without the question
+}
+
+TEST_F(OutPatientSaveTest, AReopeningShowsTheSavedComputation) {
+    Computed().cmdSave.UserClick();
+    frmMedComputationOPACR& w = OpenOn(kClaim);
+    EXPECT_EQ(w.txtIcdCode1.Text(), "A09");
+    EXPECT_EQ(w.cmbPackageID(0).Text(), "102");
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"2100.00", "1302.00", "798.00", "4200.00"}));
+    EXPECT_EQ(Column(3), (std::vector<std::string>{"1900.00", "1198.00", "702.00", "3800.00"}));
+    EXPECT_TRUE(w.optPTB(1).Value());
+}
+
+// A statement the server refuses after the computation row was rewritten: the earlier computation stands
+// whole, the clerk is told, the window stays open and the main window keeps the row.
+TEST_F(OutPatientSaveTest, AFailedSaveLeavesThePreviousComputation) {
+    Computed().cmdSave.UserClick();
+    const std::string before = One("SELECT MedDrug, MedOthers, MedOR, UserID FROM main.tbMedActual WHERE IDNum = '24000570B'");
+    frmMedComputationOPACR& w = OpenOn(kClaim);
+    w.geCompute.TextMatrix(1, 2, "3000.00");
+    testsupport::ProcSpy failing("Medic_UpdateCaseType", "the case type could not be stored");
+    desk.ExpectMsgBox("ERROR : the case type could not be stored", ui::vbOK);
+    w.cmdSave.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(One("SELECT MedDrug, MedOthers, MedOR, UserID FROM main.tbMedActual WHERE IDNum = '24000570B'"), before);
+    EXPECT_EQ(Query("SELECT Remarks FROM main.tbMedComputedLog WHERE IDNum = '24000570B'").size(), 1u);
+    EXPECT_EQ(Audits("Save Computation").size(), 1u);
+    EXPECT_FALSE(w.SavedEntry());
+    EXPECT_TRUE(w.IsLoaded());
+    w.SaveCompleted = true; // closes without the question
+}
+
+// The registration's hemodialysis mark follows both codes together: either hemodialysis code sets it,
+// none clears it (a hemodialysis first code is not undone by the second).
+struct HemodialysisCase {
+    const char* name;
+    const char *first, *second;
+    const char* mark;
+};
+
+class OutPatientHemodialysisMark : public OutPatientSaveTest,
+                                   public ::testing::WithParamInterface<HemodialysisCase> {};
+
+TEST_P(OutPatientHemodialysisMark, EitherCodeMarksTheRegistration) {
+    Seed("UPDATE patient_data.tbOutPatient SET IsHemodialysis = 1 WHERE IDNum = '24000570B'");
+    frmMedComputationOPACR& w = Computed();
+    w.txtIcdCode1.Text(GetParam().first);
+    w.txtIcdCode2.Text(GetParam().second);
+    w.cmdSave.UserClick();
+    EXPECT_EQ(One("SELECT IsHemodialysis FROM patient_data.tbOutPatient WHERE IDNum = '24000570B'"), GetParam().mark);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutPatientHemodialysisMark,
+                         ::testing::Values(HemodialysisCase{"FirstHemodialysis", " 90935 ", "", "True"},
+                                           HemodialysisCase{"SecondCaseRate440", "A09", "440", "True"},
+                                           HemodialysisCase{"NoHemodialysisCode", "A09", "", "False"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An endorsed account is not adjusted: the message, and nothing written.
+TEST_F(OutPatientSaveTest, AnEndorsedAccountIsNotSaved) {
+    Seed("UPDATE patient_data.tbOutPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = '24000570B'");
+    frmMedComputationOPACR& w = Computed();
+    desk.ExpectMsgBox("You cannot make any adjustments in this account because its already been endorsed. Kindly "
+                      "asked permission from VORA to Adjust the Account.",
+                      ui::vbOK, "MESSAGE");
+    w.cmdSave.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(One("SELECT count(*) FROM main.tbMedActual WHERE IDNum = '24000570B'"), "0");
+    EXPECT_TRUE(Query("SELECT Remarks FROM main.tbMedComputedLog WHERE IDNum = '24000570B'").empty());
+    EXPECT_TRUE(w.IsLoaded());
+    w.SaveCompleted = true;
+}
+
+// ---- Tagging, recompute, distribution, manual allocation -------------------------------------------
+
+// Tagging opens on the registration as an out-patient; the clerk's own unsaved tagging starts afresh, the
+// pharmacy's and another clerk's stay.
+TEST_F(OutPatientSaveTest, TaggingClearsOnlyTheClerksOwnWorkAndOpensAsOutPatient) {
+    app::Shared().isAllowSlashing = true;
+    app::Shared().SlashingForm = "1";
+    frmMedComputationOPACR& w = OpenOn(kClaim);
+    Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, isCompensable) "
+         "VALUES ('24000570B', 'CLERK', 'LB001', 'LB', '30', 100, 0), ('24000570B', 'CLERK', 'MED1', 'PH', '20', "
+         "200, 0), ('24000570B', 'OTHER', 'LB001', 'LB', '30', 300, 0)");
+    std::map<std::string, std::string> seen;
+    std::vector<std::string> left;
+    desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [&](compute::tagging::frmSlashing& t) {
+        seen = {{"IdNum", t.IdNum}, {"PatientType", t.PatientType}, {"MedType", t.MedType}};
+        left = Query("SELECT UserID || '/' || LocationID FROM main.Medic_DumpCompensable ORDER BY rowid");
+        t.Unload();
+    });
+    w.cmdSlashing.UserClick();
+    EXPECT_EQ(seen, (std::map<std::string, std::string>{{"IdNum", kClaim}, {"PatientType", "OUTPATIENT"}, {"MedType", "1"}}));
+    EXPECT_EQ(left, (std::vector<std::string>{"CLERK/20", "OTHER/30"}));
+    EXPECT_TRUE(w.Frame2.Enabled());
+}
+
+TEST_F(OutPatientSaveTest, RecomputeHasTheServerRetagAndClosesWithoutAsking) {
+    frmMedComputationOPACR& w = Computed();
+    testsupport::ProcSpy reslash("Medic_ReSlashing");
+    desk.ExpectMsgBox("Patient Recompute Slashing Successfully Done..!", ui::vbOK, "Message");
+    w.cmdRecompute.Enabled(true);
+    w.cmdRecompute.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    ASSERT_EQ(reslash.calls.size(), 1u);
+    EXPECT_EQ(reslash.calls[0][0].Text(), kClaim);
+    EXPECT_EQ(reslash.calls[0][1].Text(), "CLERK");
+    EXPECT_EQ(Audits("Click Recompute"), std::vector<std::string>{"CLERK: Adm#: 24000570B - Click Recompute [24000570B]"});
+    EXPECT_FALSE(w.IsLoaded());
+    EXPECT_EQ(w.FirstICDRVS(), "");
+}
+
+// Distribution spreads what is stored: after a save that ran to its end, on the saved claim, with the
+// window kept open; a refused save opens nothing.
+TEST_F(OutPatientSaveTest, DistributionOpensOnlyAfterTheSave) {
+    frmMedComputationOPACR& w = Computed();
+    std::string distributed;
+    std::string storedAtOpening;
+    desk.OnModal<rates::frmPHICAmountNew>("frmPHICAmountNew", [&](rates::frmPHICAmountNew& d) {
+        distributed = d.IdNum();
+        storedAtOpening = One("SELECT MedDrug FROM main.tbMedActual WHERE IDNum = '24000570B'");
+        d.Unload();
+    });
+    w.cmdDistribute.Visible(true);
+    w.cmdDistribute.Enabled(true);
+    w.cmdDistribute.UserClick();
+    EXPECT_EQ(distributed, kClaim);
+    EXPECT_EQ(storedAtOpening, "2100");
+    EXPECT_TRUE(w.IsLoaded());
+    EXPECT_TRUE(w.CloseAfterSave);
+
+    Seed("UPDATE patient_data.tbOutPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = '24000570B'");
+    distributed.clear();
+    desk.ExpectMsgBox("You cannot make any adjustments in this account because its already been endorsed. Kindly "
+                      "asked permission from VORA to Adjust the Account.",
+                      ui::vbOK, "MESSAGE");
+    w.cmdDistribute.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(distributed, "");
+    w.SaveCompleted = true;
+}
+
+// Manual allocation: the amount allocatable is the lesser of the bill (8,000.00, the three categories) and
+// the case rates (4,200.00). Afterwards the clerk's own tagged total, 800.00 (another clerk's 1,000.00 is
+// not this claim's computation), spread by the bills' ratios rounded to two places (4,000 / 2,500 / 1,500
+// of 8,000: 0.50, 0.3125 -> 0.31, 0.1875 -> 0.19): 400.00, 248.00, 152.00, which add up to 800.00.
+TEST_F(OutPatientSaveTest, ManualAllocationOffersTheLesserAmountThenSpreadsTheTaggedTotal) {
+    frmMedComputationOPACR& w = Computed();
+    Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, isCompensable) "
+         "VALUES ('24000570B', 'CLERK', 'LB001', 'LB', '30', 500, 0), ('24000570B', 'CLERK', 'MED1', 'PH', '20', "
+         "300, 0), ('24000570B', 'OTHER', 'LB001', 'LB', '30', 1000, 0)");
+    rates::frmManualComputation* shown = nullptr;
+    desk.OnModal<rates::frmManualComputation>("frmManualComputation", [&](rates::frmManualComputation& m) {
+        shown = &m;
+        m.Unload();
+    });
+    w.Frame7.Visible(true);
+    w.cmdManual.Visible(true);
+    w.cmdManual.Enabled(true);
+    w.cmdManual.UserClick();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->IdNum, kClaim);
+    EXPECT_EQ(shown->PatientType, "OUTPATIENT");
+    EXPECT_EQ(shown->PackageID, "102");
+    EXPECT_EQ(shown->PackageIDSecondary, "");
+    EXPECT_DOUBLE_EQ(shown->PackageAmount, 4200);
+    EXPECT_EQ(shown->Package, w.lblCaseRates(0).Caption());
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"400.00", "248.00", "152.00", "800.00"}));
+    EXPECT_EQ(Column(4)[0], "400.00");
+    EXPECT_TRUE(w.cmdSave.Enabled());
+}
+
+// ---- Prints ------------------------------------------------------------------------------------------
+
+struct ReportCase {
+    const char* name;
+    bool distributeSetting;
+    const char* client;
+    bool distributed;
+    const char* firstPackage;
+    int report, reportType;
+};
+
+class OutPatientReportChoice : public OutPatientSaveTest, public ::testing::WithParamInterface<ReportCase> {};
+
+TEST_P(OutPatientReportChoice, SectionsThreeAndFourTakeTheirLayout) {
+    const ReportCase& c = GetParam();
+    app::Shared().isAllowDistributeSlashing = c.distributeSetting;
+    app::Shared().ClientName = c.client;
+    const auto claim = compute::common::OutPatientPart34({kClaim, kClaim, "P"}, c.distributed, c.firstPackage);
+    EXPECT_EQ(claim.WhatReport, c.report);
+    EXPECT_EQ(claim.ReportType, c.reportType);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutPatientReportChoice,
+    ::testing::Values(ReportCase{"NoDistributionSetting", false, "QTRV", true, "4", 73, 0},
+                      ReportCase{"DistributedElsewhere", true, "KV", true, "4", 2, 0},
+                      ReportCase{"QtrvNotDistributed", true, "QTRV", false, "4", 2, 0},
+                      ReportCase{"QtrvDistributedPackage4", true, "QTRV", true, "4", 2, 1},
+                      ReportCase{"QtrvDistributedOtherPackage", true, "QTRV", true, "102", 61, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Sections 3 and 4 save first and print the stored computation, the window kept open; the deduction is
+// the insurer's total of the stored claim (4,200.00), the room the out-patient department.
+TEST_F(OutPatientSaveTest, SectionsThreeAndFourPrintTheSavedComputation) {
+    frmMedComputationOPACR& w = Computed();
+    std::map<std::string, std::string> viewer;
+    desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+        viewer = {{"WhatReport", std::to_string(v.WhatReport)}, {"IdNum", v.IdNum},
+                  {"HospNum", v.HospNum},  {"RoomID", v.RoomID},
+                  {"PatientName", v.PatientName}, {"UserID", v.UserID}};
+        v.Unload();
+    });
+    w.cmdPrint34.Enabled(true);
+    w.cmdPrint34.UserClick();
+    EXPECT_EQ(viewer, (std::map<std::string, std::string>{{"WhatReport", "73"},
+                                                           {"IdNum", kClaim},
+                                                           {"HospNum", "000170"},
+                                                           {"RoomID", "OPD"},
+                                                           {"PatientName", " TOLENTINO, ANDRES LUNA"},
+                                                           {"UserID", "CLERK"}}));
+    EXPECT_EQ(One("SELECT MedDrug FROM main.tbMedActual WHERE IDNum = '24000570B'"), "2100");
+    EXPECT_TRUE(w.IsLoaded());
+    w.SaveCompleted = true;
+}
+
+TEST_F(OutPatientSaveTest, SectionsThreeAndFourOfARefusedSavePrintNothing) {
+    Seed("UPDATE patient_data.tbOutPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = '24000570B'");
+    frmMedComputationOPACR& w = Computed();
+    desk.ExpectMsgBox("You cannot make any adjustments in this account because its already been endorsed. Kindly "
+                      "asked permission from VORA to Adjust the Account.",
+                      ui::vbOK, "MESSAGE");
+    w.cmdPrint34.Enabled(true);
+    w.cmdPrint34.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(desk.ModalShown().empty());
+    w.SaveCompleted = true;
+}
+
+TEST_F(OutPatientSaveTest, TheStatementOfChargesIsFilledFromTheOutPatientBill) {
+    frmMedComputationOPACR& w = OpenOn(kClaim);
+    testsupport::ProcSpy clear("Medic_ChargesClearTable"), fill("Medic_ChargesPatientOP");
+    int report = 0;
+    desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+        report = v.WhatReport;
+        v.Unload();
+    });
+    w.cmdCharges.UserClick();
+    EXPECT_EQ(report, 1);
+    ASSERT_EQ(clear.calls.size(), 1u);
+    ASSERT_EQ(fill.calls.size(), 1u);
+    EXPECT_EQ(fill.calls[0][0].Text(), kClaim);
+    EXPECT_EQ(fill.calls[0][1].Text(), "CLERK");
+    w.SaveCompleted = true;
+}
+
+// ---- The main window ---------------------------------------------------------------------------------
+
+// "Automatic Computation" on the Out-Patient list opens this window for a registration of the
+// all-case-rate period; a save drops the row.
+TEST_F(OutPatientSaveTest, TheMainWindowOpensItAndDropsTheRowAfterASave) {
+    shell::RegisterWindows();
+    auto& f = ui::Forms::Get<shell::frmMedicare>();
+    f.Load();
+    f.ssTabMed.Tab(1);
+    ui::ListGrid& g = f.flexMSHList(1);
+    g.Clear();
+    g.Rows(4);
+    const std::string ids[] = {"P24000571", kClaim, "OTHER"};
+    for (int r = 1; r <= 3; ++r)
+        g.TextMatrix(r, 1, ids[r - 1]);
+    g.Row(2);
+    desk.OnModal("frmMedComputationOPACR", [&](ui::Form& form) {
+        auto& w = dynamic_cast<frmMedComputationOPACR&>(form);
+        EXPECT_EQ(w.IdNum(), kClaim);
+        ChooseListed(0, "A09");
+        w.cmdSave.UserClick();
+    });
+    f.mnuAutomaticComputation_Click();
+    EXPECT_EQ(desk.ModalShown(), std::vector<std::string>{"frmMedComputationOPACR"});
+    std::vector<std::string> listed;
+    for (int r = 1; r < g.Rows(); ++r)
+        listed.push_back(g.TextMatrix(r, 1));
+    EXPECT_EQ(listed, (std::vector<std::string>{"P24000571", "OTHER"}));
+    EXPECT_EQ(One("SELECT MedDrug FROM main.tbMedActual WHERE IDNum = '24000570B'"), "2100");
+}
+
+} // namespace
+} // namespace computetest
