@@ -1241,6 +1241,43 @@ int HeaderRows(int fixedRows) {
     return fixedRows > 0 ? 1 : 0;
 }
 
+} // namespace
+
+// The arithmetic of fitting: widths as designed (0: hidden), the least each needs for its text, and the
+// width the table shows.
+std::vector<int> FitColumnWidths(const std::vector<int>& width, const std::vector<int>& least, int avail) {
+    const int cols = static_cast<int>(width.size());
+    int total = 0, totalLeast = 0;
+    for (int c = 0; c < cols; ++c) {
+        total += width[c];
+        totalLeast += least[c];
+    }
+    std::vector<int> fitted = width;
+    if (total > 0 && avail > 40) {
+        if (total <= avail) {
+            for (int c = 0; c < cols; ++c)
+                fitted[c] = width[c] * avail / total;
+        } else {
+            // Every column above what its text needs gives up its share of the excess; when none is above
+            // it (all at their least), each keeps its least and the table scrolls.
+            const int room = std::max(0, avail - totalLeast);
+            const int excess = total - totalLeast;
+            for (int c = 0; c < cols; ++c)
+                if (width[c] > 0) fitted[c] = excess > 0 ? least[c] + (width[c] - least[c]) * room / excess : least[c];
+        }
+        int used = 0, last = -1;
+        for (int c = 0; c < cols; ++c)
+            if (fitted[c] > 0) {
+                used += fitted[c];
+                last = c;
+            }
+        if (last >= 0 && used < avail) fitted[last] += avail - used; // what rounding left over
+    }
+    return fitted;
+}
+
+namespace {
+
 // Column widths from the design, widened to show their heading and their cells (the first rows of
 // them), spread over the width the table shows: free room goes to the columns in proportion, and
 // columns too wide for the table give up room in proportion down to what their text needs, so that a
@@ -1250,7 +1287,6 @@ void FitColumns(const ui::GridCore& g, QTableView* w) {
     const int cols = std::min(g.Cols(), m->columnCount());
     const int rows = std::min(m->rowCount(), 200);
     std::vector<int> width(cols, 0), least(cols, 0);
-    int total = 0, totalLeast = 0;
     QFontMetrics head(w->horizontalHeader()->font()), cell(w->font());
     const bool headed = !w->horizontalHeader()->isHidden(); // shown with the table, which may not be yet
     for (int c = 0; c < cols; ++c) {
@@ -1265,28 +1301,8 @@ void FitColumns(const ui::GridCore& g, QTableView* w) {
         }
         width[c] = std::max(g.ColWidth(c) > 0 ? Px(g.ColWidth(c)) : w->horizontalHeader()->defaultSectionSize(),
                             least[c]);
-        total += width[c];
-        totalLeast += least[c];
     }
-    const int avail = w->viewport()->width();
-    std::vector<int> fitted = width;
-    if (total > 0 && avail > 40) {
-        if (total <= avail) {
-            for (int c = 0; c < cols; ++c)
-                fitted[c] = width[c] * avail / total;
-        } else {
-            const int room = std::max(0, avail - totalLeast);
-            for (int c = 0; c < cols; ++c)
-                if (width[c] > 0) fitted[c] = least[c] + (width[c] - least[c]) * room / (total - totalLeast);
-        }
-        int used = 0, last = -1;
-        for (int c = 0; c < cols; ++c)
-            if (fitted[c] > 0) {
-                used += fitted[c];
-                last = c;
-            }
-        if (last >= 0 && used < avail) fitted[last] += avail - used; // what rounding left over
-    }
+    const std::vector<int> fitted = FitColumnWidths(width, least, w->viewport()->width());
     for (int c = 0; c < cols; ++c)
         if (fitted[c] > 0 && w->columnWidth(c) != fitted[c]) w->setColumnWidth(c, fitted[c]);
 }

@@ -30,6 +30,10 @@ class QTableWidget;
 
 namespace qtui {
 
+// Widths of a list's columns fitted to the width the table shows: free room shared in proportion, and
+// columns too wide giving up room down to the least their text needs (0 in `width`: a hidden column).
+std::vector<int> FitColumnWidths(const std::vector<int>& width, const std::vector<int>& least, int avail);
+
 class FormWindow : public QMainWindow {
 public:
     explicit FormWindow(ui::Form& form);
