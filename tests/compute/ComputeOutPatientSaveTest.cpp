@@ -143,6 +143,12 @@ class OutPatientHemodialysisMark : public OutPatientSaveTest,
 
 TEST_P(OutPatientHemodialysisMark, EitherCodeMarksTheRegistration) {
     Seed("UPDATE patient_data.tbOutPatient SET IsHemodialysis = 1 WHERE IDNum = '24000570B'");
+    // 440 as a second case rate with an amount of its own, so that the save takes it.
+    Seed("INSERT INTO tbMedPackage_New (PackageID, Code, Package, PF, Amount, Status, Type, isAllowSlashing, "
+         "MedRoomBoard, isallowSecondCR, isACR, canMultiple, PFPercentage, CaseRatePercentage, HCIPercentage, "
+         "isAllowFistCR, isAllowBothCR, isValidate90Days, isZBenefit, IsHemodialysis) VALUES ('190', '440', "
+         "'PERITONEAL DIALYSIS', 350, 2600, 1, 'S', 0, 2250, 1, 1, 1, 13, 100, 87, 1, 1, 0, 0, 1)");
+    Seed("INSERT INTO tbMed_Procedures (PackageID, RVSCode) VALUES ('190', '440')");
     frmMedComputationOPACR& w = Computed();
     w.txtIcdCode1.Text(GetParam().first);
     w.txtIcdCode2.Text(GetParam().second);
