@@ -234,6 +234,12 @@ bool PrintsForm2Extras() {
 
 // ---- Transmittal ----
 
+bool RecordsTransmittalQualityObjective() {
+    return ClientIs({"PWB"});
+}
+bool NamesTransmittalTreatment() {
+    return ClientIs({"TOLVA"});
+}
 bool ListsTransmittalsByCaseType() {
     return ClientIs({"GEBA", "JOZ"});
 }

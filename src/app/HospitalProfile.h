@@ -99,6 +99,8 @@ bool ListsHemoChemoOnPicking();          // a hemodialysis or chemo claim goes o
 bool NumbersTransmittalsByPackage();     // separate counters for fee-for-service and case-rate numbers
 bool NumbersTransmittalsByShortYear();   // "24-16"
 bool NumbersTransmittalsByCounterYear(); // "2024-16"
+bool RecordsTransmittalQualityObjective(); // a transmitted claim is a milestone of the quality objectives
+bool NamesTransmittalTreatment();        // a hemodialysis or chemotherapy letter names the treatment
 
 // ---- Reports ----
 bool ExportsToExcel(std::int16_t whatReport, std::int16_t reportType, bool paymentRegisterByDate);

@@ -11,6 +11,7 @@
 #include "lookup/frmVwCompenseMed.h"
 #include "print/frmViewForm2.h"
 #include "shell/WindowCatalogue.h"
+#include "transmittal/frmTransmittalBatch.h"
 #include "transmittal/frmTransmittalReport.h"
 
 namespace shell {
@@ -43,6 +44,8 @@ void RegisterWindows() {
     // The read-only lists of the Options menu and the returned-claims button; nothing is set or read.
     WindowCatalogue::Register(WindowOf<lookup::frmVwCompenseMed>("frmVwCompenseMed"));
     WindowCatalogue::Register(WindowOf<lookup::frmRTHList>("frmRTHList"));
+    // Transmittals by batch: opened from the transmittal window's reprint, with no properties set.
+    WindowCatalogue::Register(WindowOf<transmittal::frmTransmittalByBatch>("frmTransmittalByBatch"));
 }
 
 } // namespace shell

@@ -130,15 +130,20 @@ frmTransmittalReport::frmTransmittalReport() : ui::Form("frmTransmittalReport") 
     optAll(0).Value(true);
     optOptions(0).Value(true);
 
-    // The generation, the reprint, the eClaims file and the claims picker open windows of their own;
-    // their buttons stay out of sight until those windows are part of the program.
-    for (ui::CommandButton* b : {&cmdGenerate, &cmdGenerateNew, &cmdReprint, &cmdGenerateXML, &cmdForTransmittal})
+    // The eClaims file and the claims picker open windows of their own; their buttons stay out of sight
+    // until those windows are part of the program.
+    for (ui::CommandButton* b : {&cmdGenerateXML, &cmdForTransmittal})
         b->Visible(false);
+    // The tentative letter is a hospital's choice.
+    cmdGenerateNew.Visible(false);
 
     cmdAdd.Click = [this] { cmdAdd_Click(); };
     cmdDelete.Click = [this] { cmdDelete_Click(); };
     cmdClear.Click = [this] { cmdClear_Click(); };
     cmdClose.Click = [this] { Unload(); };
+    cmdGenerate.Click = [this] { cmdGenerate_Click(); };
+    cmdGenerateNew.Click = [this] { cmdGenerateNew_Click(); };
+    cmdReprint.Click = [this] { cmdReprint_Click(); };
     txtAdmNum.Change = [this] { txtAdmNum_Change(); };
     txtAdmNum.KeyPress = [this](int& k) { txtAdmNum_KeyPress(k); };
     dpTransDate.Change = [this] { Reload(); };
@@ -201,6 +206,7 @@ void frmTransmittalReport::LoadTypes() {
 
 void frmTransmittalReport::LayOut() {
     const auto& s = app::Shared();
+    cmdGenerateNew.Visible(s.isAllowTentativeTransmittal);
     if (s.isAllowTentativeTransmittal) {
         Height(8625);
         cmdGenerate.Height(345);

@@ -9,6 +9,7 @@
 // Opened modally from the main window with no properties set; one instance for the run.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/DateTime.h"
 #include "platform/ui/Ui.h"
@@ -117,6 +118,17 @@ public:
     int ViewCode() const;
     int SelectedView() const; // the optAll option selected, -1 none
 
+    // ---- Generating and printing (frmTransmittalReport_Generate.cpp) ----
+    // "&Generate Transmittal Report": records the listed claims on the transmittal, numbers them and
+    // prints the letter; "&Tentative Transmittal Report": the letter alone, nothing left recorded;
+    // "Reprint Transmittal": the batch window (or, with every member type, a generation).
+    void cmdGenerate_Click();
+    void cmdGenerateNew_Click();
+    void cmdReprint_Click();
+    // Hands one claim to the letter of the user and date.
+    void InsertTransmittal(const std::string& strId, const std::string& strUserID, const std::string& datTransDate,
+                           bool blnRefiled, int BatchTrans);
+
     // Window state the generation reads.
     const std::string& ListMode() const { return strListMode; }
     const std::string& IndexNumber() const { return strIndexNumber; }
@@ -136,6 +148,12 @@ private:
     double ClaimAmount() const;
     bool IsInCaseTypeGroup(const std::string& group, const std::string& idNum);
     void ListSelectionMoved(bool enable);
+
+    // Generation (frmTransmittalReport_Generate.cpp).
+    std::vector<std::string> ListedClaims() const;
+    bool ListMatchesView();
+    void ShowLetter(const std::string& number, bool tentative, int listed);
+    void AfterLetter(const std::vector<std::string>& ids);
 
     void cmbType_Click();
     void optAll_Click(int Index);

@@ -459,6 +459,11 @@ void ClaimObject::loadDoctors() {
 
 void ClaimObject::AddToTransmittal(const std::string&, const std::string&, const std::string&) {}
 
+void ClaimObject::PrepareTransmittal(const std::string& employeeCode, const std::string&) {
+    connection().Execute("Delete from Medicare..tbMedTransmittalLetter where UserID = " +
+                         db::Quote(rt::Trim(employeeCode)));
+}
+
 void ClaimObject::RecordClaimUser(const std::string& idNum, const std::string& employeeCode) {
     connection().Execute("Update Medicare..tbMedPatient set ClaimUserID = " + db::Quote(employeeCode) +
                          " where IDNum = " + db::Quote(Key(idNum)));

@@ -337,6 +337,9 @@ public:
     // The claim is put on the transmittal list of that user and date ("mm/dd/yyyy"). The suite keeps
     // nothing of its own for it: the transmittal window's list and work table are the record.
     void AddToTransmittal(const std::string& idNum, const std::string& employeeCode, const std::string& transDate);
+    // Empties the claims handed to the transmittal letter of that user, before a letter's claims are handed
+    // over and again once it is printed, so that a letter lists only its own claims.
+    void PrepareTransmittal(const std::string& employeeCode, const std::string& transDate);
 
     // Records the user of the claim (the one who printed it) on the claim header.
     void RecordClaimUser(const std::string& idNum, const std::string& employeeCode);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/runtime/Text.h"
+
 namespace suite {
 
 // --- Patient component -------------------------------------------------------------------------------
@@ -39,6 +41,15 @@ bool MedicareType::Connect(const std::string& connectionString) {
         throw;
     }
     return true;
+}
+
+void MedicareType::LoadType(const std::string& typeCode) {
+    letterAddress1_.clear();
+    letterAddress2_.clear();
+    letterTypeName_.clear();
+    const std::string code = rt::Trim(typeCode);
+    for (const MemberType& t : list_.items_)
+        if (rt::Trim(t.TypeCode) == code) letterTypeName_ = rt::Trim(t.TypeName);
 }
 
 } // namespace suite

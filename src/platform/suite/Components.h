@@ -129,8 +129,18 @@ public:
     bool Connect(const std::string& connectionString) override; // also loads the list
     const MemberTypeList& MemberTypes() const { return list_; }
 
+    // The texts of a transmittal letter for the type of that code (trimmed text); a code not in the list
+    // leaves them empty. The letter is addressed to the insurer's office of the hospital's region.
+    void LoadType(const std::string& typeCode);
+    const std::string& LetterAddress1() const { return letterAddress1_; }
+    const std::string& LetterAddress2() const { return letterAddress2_; }
+    const std::string& LetterTypeName() const { return letterTypeName_; }
+
 private:
     MemberTypeList list_;
+    std::string letterAddress1_;
+    std::string letterAddress2_;
+    std::string letterTypeName_;
 };
 
 // 8 "PRJLISTMEMBERS": the member list ("frmMemberList"), of one member type when a code is given.

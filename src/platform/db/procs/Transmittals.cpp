@@ -229,9 +229,74 @@ template <Scope S, bool Refiled, bool CaseType> Recordset List(Engine& e, const 
     return TransmittalList(e, a, {S, Refiled, CaseType}, "MedicTransmittal_List");
 }
 
+// The claims of one batch of a day: date, member type (a case-type group for the case-type variant),
+// patient type, batch letter, transmittal number (empty: the claims of the day still without one),
+// refiled, and at the hospital that groups by member category the member sub-type letter. The patient
+// type 0 and an empty batch letter take every claim. Columns, read by position: admission number,
+// patient, confinement, member number, member name, "1" for a fee-for-service claim, tracking number,
+// member type.
+Recordset ListByBatch(Engine& e, const ProcArgs& a, bool caseType, bool refiledList, const char* procedure) {
+    if (a.size() != 6 && a.size() != 7) ExpectArguments(a, 6, procedure);
+    const bool refiled = refiledList || Flag(Arg(a, 5));
+    const Columns& c = refiled ? kRefiled : kOrdinary;
+    const std::string day = Day(a, 0, procedure);
+    const std::string next = rt::DateTime::FromIso(day).AddDays(1).ToIso();
+    const std::string memberType = Trimmed(a, 1);
+    const std::int64_t patientType = Code(Arg(a, 2));
+    const std::string batch = rt::UCase(Trimmed(a, 3));
+    const std::string number = Trimmed(a, 4);
+    const std::string group = caseType ? "(" + CaseTypeGroup(Code(rt::Value(memberType))) + ")"
+                                       : "ifnull(MP.MemberType, '1') = ?1";
+    std::string sql =
+        "SELECT MP.IDNum, trim(ifnull(MP.LastName, '') || ', ' || ifnull(MP.FirstName, '') || ' ' || "
+        "ifnull(MP.MiddleName, '')) AS PatientName, ifnull(strftime('%m/%d/%Y', MP.AdmDate), '') || ' - ' || "
+        "ifnull(strftime('%m/%d/%Y', MP.DcrDate), '') AS Confinement, ifnull(MP.MemberNumber, '') AS MemberNumber, "
+        "trim(ifnull(MM.LastName, '') || ', ' || ifnull(MM.FirstName, '') || ' ' || ifnull(MM.MiddleName, '')) AS "
+        "MemberName, CASE WHEN ifnull(A.PackageID, '1') = '1' THEN '1' ELSE '0' END AS FeeForService, "
+        "ifnull(MP.TrackingNumber, '') AS TrackingNumber, ifnull(MP.MemberType, '') AS MemberType "
+        "FROM main.tbMedPatient MP LEFT JOIN main.tbMedMember MM ON MM.MemberNumber = MP.MemberNumber "
+        "LEFT JOIN main.tbMedActual A ON A.IDNum = MP.IDNum LEFT JOIN main.tbMedClaim C ON C.IDNum = MP.IDNum "
+        "WHERE MP." + std::string(c.date) + " >= ?2 AND MP." + c.date + " < ?3 AND ifnull(MP." + c.tag +
+        ", 0) = 1 AND trim(ifnull(MP." + c.number + ", '')) = ?4 AND " + group;
+    if (patientType > 0) sql += " AND ifnull(MP." + std::string(c.batch) + ", 1) = ?5";
+    if (!batch.empty()) sql += " AND ifnull(MP.BatchType, 'O') = ?6";
+    if (a.size() == 7) sql += " AND ifnull(MP.TransMemberType, '') = ?7";
+    sql += " ORDER BY PatientName, MP.IDNum";
+    return e.Query(sql, {rt::Value(memberType), rt::Value(day), rt::Value(next), rt::Value(number),
+                         rt::Value(patientType), rt::Value(batch),
+                         rt::Value(a.size() == 7 ? Trimmed(a, 6) : std::string())});
+}
+
+Recordset ListByBatchPlain(Engine& e, const ProcArgs& a) {
+    return ListByBatch(e, a, false, false, "Medic_TransmittalListByBatch");
+}
+Recordset ListByBatchNew(Engine& e, const ProcArgs& a) {
+    return ListByBatch(e, a, true, false, "Medic_TransmittalListByBatch_New");
+}
+Recordset ListByBatchRefile(Engine& e, const ProcArgs& a) {
+    return ListByBatch(e, a, false, true, "Medic_TransmittalListByBatch_Refile");
+}
+
+// The quality-objective milestone of a transmitted claim: admission number, user name, date. Kept in the
+// claims office's log under the claim.
+Recordset UpdateQOTransmittal(Engine& e, const ProcArgs& a) {
+    ExpectArguments(a, 3, "sp_Medic_UpdateQOTransmittal");
+    const std::string id = Trimmed(a, 0);
+    if (id.empty()) return {};
+    e.Exec("INSERT INTO main.tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) VALUES (?2, ?3, "
+           "strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime'), ?1)",
+           {rt::Value(id), rt::Value(Trimmed(a, 1)),
+            rt::Value("Transmitted " + rt::DateTime::FromIso(Day(a, 2, "sp_Medic_UpdateQOTransmittal")).ToIso().substr(0, 10))});
+    return {};
+}
+
 } // namespace
 
 void RegisterTransmittalProcedures() {
+    RegisterProcedure("Medic_TransmittalListByBatch", ListByBatchPlain);
+    RegisterProcedure("Medic_TransmittalListByBatch_New", ListByBatchNew);
+    RegisterProcedure("Medic_TransmittalListByBatch_Refile", ListByBatchRefile);
+    RegisterProcedure("sp_Medic_UpdateQOTransmittal", UpdateQOTransmittal);
     RegisterProcedure("Medic_UpdateTransmittal", UpdateTransmittal);
     RegisterProcedure("Medic_DeleteTransmittal", DeleteTransmittal);
     RegisterProcedure("Medic_DeleteTransmittalLogs", DeleteTransmittalLogs);
