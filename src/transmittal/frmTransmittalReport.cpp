@@ -1,5 +1,6 @@
 // The window, its opening, the filters and the two sources of its list.
 #include "transmittal/frmTransmittalReport.h"
+#include "transmittal/frmXML.h"
 
 #include <cmath>
 
@@ -130,10 +131,9 @@ frmTransmittalReport::frmTransmittalReport() : ui::Form("frmTransmittalReport") 
     optAll(0).Value(true);
     optOptions(0).Value(true);
 
-    // The eClaims file and the claims picker open windows of their own; their buttons stay out of sight
-    // until those windows are part of the program.
-    for (ui::CommandButton* b : {&cmdGenerateXML, &cmdForTransmittal})
-        b->Visible(false);
+    // The claims picker opens a window of its own; its button stays out of sight until that window is part
+    // of the program.
+    cmdForTransmittal.Visible(false);
     // The tentative letter is a hospital's choice.
     cmdGenerateNew.Visible(false);
 
@@ -144,6 +144,9 @@ frmTransmittalReport::frmTransmittalReport() : ui::Form("frmTransmittalReport") 
     cmdGenerate.Click = [this] { cmdGenerate_Click(); };
     cmdGenerateNew.Click = [this] { cmdGenerateNew_Click(); };
     cmdReprint.Click = [this] { cmdReprint_Click(); };
+    // The eClaims file of a transmittal of the member type and date chosen here (the list position as it
+    // stands: the XML window adds one).
+    cmdGenerateXML.Click = [this] { OpenXMLWindow(static_cast<std::int16_t>(cmbType.ListIndex()), dpTransDate.Text()); };
     txtAdmNum.Change = [this] { txtAdmNum_Change(); };
     txtAdmNum.KeyPress = [this](int& k) { txtAdmNum_KeyPress(k); };
     dpTransDate.Change = [this] { Reload(); };

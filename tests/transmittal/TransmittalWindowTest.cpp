@@ -11,6 +11,7 @@
 #include "shell/WindowCatalogue.h"
 #include "support/WindowFixture.h"
 #include "transmittal/frmTransmittalReport.h"
+#include "transmittal/frmXML.h"
 
 namespace {
 
@@ -447,6 +448,32 @@ TEST_F(TransmittalWindow, CheckIDNumTellsInPatientsFromOutPatients) {
 TEST_F(TransmittalWindow, TheMainWindowReachesIt) {
     shell::RegisterWindows();
     EXPECT_TRUE(shell::WindowCatalogue::IsRegistered("frmTransmittalReport"));
+}
+
+} // namespace
+
+namespace {
+
+// "Generate &XML" opens the eClaims window on the member type and the transmittal date chosen here.
+TEST_F(TransmittalWindow, GenerateXmlOpensTheEClaimsWindowOnTheChosenTypeAndDate) {
+    frmTransmittalReport& w = Open();
+    EXPECT_TRUE(w.cmdGenerateXML.Visible());
+    MemberType(w, 3);
+    Day(w, 2023, 10, 20);
+    int medicType = -1;
+    std::string transDate;
+    desk.OnModal<transmittal::frmXML>("frmXML", [&](transmittal::frmXML& x) {
+        medicType = x.MedicType;
+        transDate = x.TransDate;
+        x.Unload();
+    });
+    w.cmdGenerateXML.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(medicType, 2); // the list position; the eClaims window adds one
+    EXPECT_EQ(transDate, w.dpTransDate.Text());
+    const auto day = rt::DateTime::ParseText(transDate);
+    ASSERT_TRUE(day.has_value());
+    EXPECT_EQ(day->Day(), 20);
 }
 
 } // namespace
