@@ -757,6 +757,12 @@ VALUES
 UPDATE tbMedPatient SET TagTransmittal = 1, TransBatch = 1, BatchType = 'O'
 WHERE IDNum IN ('23004410', '23004502', '24000010B');
 
+-- PhilHealth received the claims of 10/20/2023 one by one: 23004410 on 10/27/2023; 23004502 is not received yet.
+UPDATE tbMedPatient SET PHICReceived = '2023-10-27 09:00:00.000' WHERE IDNum = '23004410';
+
+-- A TB-DOTS patient's claim (the TB-DOTS transmittal takes it): 11000234, member type 1, not transmitted.
+UPDATE tbMedPatient SET isTBDotsPatient = 1 WHERE IDNum = '11000234';
+
 -- The next transmittal number.
 UPDATE tbMedIndexNumber SET TransNum = 16, Sequence = 15;
 

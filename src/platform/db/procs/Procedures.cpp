@@ -26,6 +26,7 @@ void RegisterAllProcedures() {
     RegisterTransmittalProcedures();
     RegisterPickListProcedures();
     RegisterEClaimsProcedures();
+    RegisterTransmittalViewProcedures();
 }
 
 } // namespace db

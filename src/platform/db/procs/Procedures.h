@@ -27,6 +27,7 @@ void RegisterRvsProcedures();              // the Relative Value Scale's tree an
 void RegisterTransmittalProcedures();      // transmittal records, removal log, letter hand-over, lists
 void RegisterPickListProcedures(); // pick-lists: discharged claims, patients, packages, medicines, returns
 void RegisterEClaimsProcedures();          // the claims of a transmittal and their lists for the eClaims file
+void RegisterTransmittalViewProcedures();  // claims ready for transmittal, transmitted claims, TB-DOTS
 
 void RegisterAllProcedures();
 

@@ -1,0 +1,167 @@
+// The transmitted-claims window: the claims transmitted and not transmitted in a period, and the dates
+// PhilHealth received the claims of a transmittal date, marked one by one or all at once and saved as one.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Shared.h"
+#include "support/WindowFixture.h"
+#include "transmittal/frmViewTransmittal.h"
+
+namespace {
+
+using transmittal::frmViewTransmittal;
+
+class ReceivedDates : public testsupport::WindowFixture<frmViewTransmittal> {
+protected:
+    frmViewTransmittal& Open(const char* viewType) {
+        frmViewTransmittal& w = Window();
+        w.ViewType = viewType;
+        w.Load();
+        return w;
+    }
+    // Tagging mode on the claims transmitted on that day.
+    frmViewTransmittal& OpenOn(int y, int m, int d) {
+        frmViewTransmittal& w = Open("Tagging");
+        w.dtpDate3.Value(rt::DateTime::FromParts(y, m, d));
+        w.cmbMedType3.ListIndex(-1); // every member type
+        w.cmdSearch3_Click();
+        return w;
+    }
+    static std::vector<std::string> Column(const ui::ListGrid& g, int col, bool visibleOnly = false) {
+        std::vector<std::string> v;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (!g.TextMatrix(r, 1).empty() && (!visibleOnly || g.RowHeight(r) > 0)) v.push_back(g.TextMatrix(r, col));
+        return v;
+    }
+    static void Received(frmViewTransmittal& w, int y, int m, int d) {
+        w.dtpReceived.Value(rt::DateTime::FromParts(y, m, d));
+    }
+    std::string ReceivedOn(const char* id) {
+        return Scalar(std::string("SELECT isnull(convert(varchar, PHICReceived, 120), 'null') + '/' + "
+                                  "isnull(convert(varchar, PHICRefiledReceived, 120), 'null') FROM tbMedPatient "
+                                  "WHERE IDNum = '") +
+                      id + "'");
+    }
+};
+
+TEST_F(ReceivedDates, TaggingListsTheDaysClaimsWithTheReceivedOnesHidden) {
+    frmViewTransmittal& w = OpenOn(2023, 10, 20);
+    EXPECT_FALSE(w.tabTransmittal.TabVisible(0));
+    EXPECT_TRUE(w.tabTransmittal.TabVisible(2));
+    const ui::ListGrid& g = w.grdPHICReceived;
+    EXPECT_EQ(g.Cols(), 10);
+    EXPECT_EQ(Column(g, 1), (std::vector<std::string>{"23004502", "23004410"}));
+    EXPECT_EQ(Column(g, 7), (std::vector<std::string>{"", "10/27/2023"}));
+    EXPECT_EQ(Column(g, 1, true), (std::vector<std::string>{"23004502"}));
+    w.chkShow.Value(ui::vbChecked);
+    EXPECT_EQ(Column(g, 1, true), (std::vector<std::string>{"23004502", "23004410"}));
+    // The received last claim is followed by an empty row, which a click leaves alone.
+    EXPECT_FALSE(w.CompleteRow(g.Rows() - 1));
+}
+
+// "Select All" marks every claim the clerk sees, the last one included, and none that is hidden; the save
+// stamps exactly those, in one go, and says so.
+TEST_F(ReceivedDates, SelectAllAndSaveStampTheVisibleClaims) {
+    frmViewTransmittal& w = OpenOn(2023, 10, 20);
+    w.chkSelectAll.Value(ui::vbChecked);
+    EXPECT_EQ(Column(w.grdPHICReceived, 9), (std::vector<std::string>{"1", "0"}));
+    Received(w, 2024, 3, 10);
+    desk.ExpectMsgBox("1 claim(s) tagged received on 03/10/2024.");
+    w.cmdSave_Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(ReceivedOn("23004502"), "2024-03-10 00:00:00.000/null");
+    EXPECT_EQ(ReceivedOn("23004410"), "2023-10-27 09:00:00.000/null");
+    // Reloaded: both received now, and nothing selected.
+    EXPECT_EQ(Column(w.grdPHICReceived, 9), (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(Column(w.grdPHICReceived, 1, true), (std::vector<std::string>{}));
+}
+
+TEST_F(ReceivedDates, ClickingTogglesOneClaim) {
+    frmViewTransmittal& w = OpenOn(2023, 10, 20);
+    ui::ListGrid& g = w.grdPHICReceived;
+    g.Row(1);
+    w.grdPHICReceived_Click();
+    EXPECT_EQ(g.TextMatrix(1, 9), "1");
+    g.Col(3);
+    EXPECT_EQ(g.CellBackColor(), frmViewTransmittal::kSelectedColor);
+    w.grdPHICReceived_Click();
+    EXPECT_EQ(g.TextMatrix(1, 9), "0");
+    g.Row(g.Rows() - 1);
+    w.grdPHICReceived_Click(); // the empty row
+    EXPECT_EQ(g.TextMatrix(g.Rows() - 1, 9), "");
+}
+
+TEST_F(ReceivedDates, ARefiledClaimGetsTheRefiledReceivedDate) {
+    frmViewTransmittal& w = OpenOn(2024, 2, 15);
+    ASSERT_EQ(Column(w.grdPHICReceived, 1), (std::vector<std::string>{"23004598"}));
+    EXPECT_TRUE(w.GetReceivedStatus("23004598"));
+    w.chkSelectAll.Value(ui::vbChecked);
+    Received(w, 2024, 3, 1);
+    desk.ExpectMsgBox("1 claim(s) tagged received on 03/01/2024.");
+    w.cmdSave_Click();
+    EXPECT_EQ(ReceivedOn("23004598"), "null/2024-03-01 00:00:00.000");
+}
+
+TEST_F(ReceivedDates, ADateAfterTodayIsRefusedAndNothingWritten) {
+    frmViewTransmittal& w = OpenOn(2023, 10, 20);
+    w.chkSelectAll.Value(ui::vbChecked);
+    Received(w, 2024, 3, 16); // the server's today is 03/15/2024
+    desk.ExpectMsgBox("The date received cannot be after today.");
+    w.cmdSave_Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(ReceivedOn("23004502"), "null/null");
+    EXPECT_EQ(Column(w.grdPHICReceived, 9), (std::vector<std::string>{"1", "0"}));
+}
+
+// A claim refused half-way takes the claims saved before it back: the clerk is told, and saves again.
+TEST_F(ReceivedDates, AFailingClaimUndoesTheWholeSave) {
+    Seed("CREATE TRIGGER refuse BEFORE UPDATE OF PHICReceived ON tbMedPatient WHEN NEW.IDNum = '23004410' "
+         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    frmViewTransmittal& w = OpenOn(2023, 10, 20);
+    w.chkShow.Value(ui::vbChecked);
+    w.chkSelectAll.Value(ui::vbChecked);
+    EXPECT_EQ(Column(w.grdPHICReceived, 9), (std::vector<std::string>{"1", "1"}));
+    Received(w, 2024, 3, 10);
+    desk.ExpectMsgBox("ERROR : refused", ui::vbOK, std::nullopt, ui::vbCritical);
+    w.cmdSave_Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(ReceivedOn("23004502"), "null/null");
+}
+
+// A date without transmitted claims shows none: the rows of the date before are not left to be stamped.
+TEST_F(ReceivedDates, ADateWithoutClaimsEmptiesTheList) {
+    frmViewTransmittal& w = OpenOn(2023, 10, 20);
+    w.dtpDate3.Value(rt::DateTime::FromParts(2023, 10, 21));
+    w.cmdSearch3_Click();
+    EXPECT_TRUE(Column(w.grdPHICReceived, 1).empty());
+    w.chkSelectAll.Value(ui::vbChecked);
+    Received(w, 2024, 3, 10);
+    w.cmdSave_Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(ReceivedOn("23004502"), "null/null");
+}
+
+TEST_F(ReceivedDates, ViewModeListsTransmittedAndUntransmittedClaimsOfAPeriod) {
+    frmViewTransmittal& w = Open("View");
+    EXPECT_FALSE(w.tabTransmittal.TabVisible(2));
+    EXPECT_EQ(w.cmbMedType.ListCount(), 7);
+    w.dtpDate1.Value(rt::DateTime::FromParts(2023, 10, 1));
+    w.dtpDate5.Value(rt::DateTime::FromParts(2023, 10, 31));
+    w.cmbMedType.ListIndex(0);
+    w.cmdSearch_Click();
+    EXPECT_EQ(Column(w.grdTransmit, 1), (std::vector<std::string>{"23004410"}));
+    EXPECT_EQ(Column(w.grdTransmit, 5), (std::vector<std::string>{"10/20/2023"}));
+    EXPECT_EQ(Column(w.grdTransmit, 6), (std::vector<std::string>{"SSS"}));
+    w.cmbMedType.ListIndex(3); // no claims of that type in the period: the list empties
+    w.cmdSearch_Click();
+    EXPECT_TRUE(Column(w.grdTransmit, 1).empty());
+    w.dtpDate2.Value(rt::DateTime::FromParts(2011, 3, 1));
+    w.dtpDate4.Value(rt::DateTime::FromParts(2011, 3, 31));
+    w.cmbMedType2.ListIndex(0);
+    w.cmdSearch2_Click();
+    EXPECT_EQ(Column(w.grdUntransmit, 1), (std::vector<std::string>{"11000234"}));
+}
+
+} // namespace
