@@ -111,6 +111,10 @@ Recordset DeleteTransmittalLogs(Engine& e, const ProcArgs& a) {
 Recordset InsertTransmittal(Engine& e, const ProcArgs& a, const char* procedure) {
     ExpectArguments(a, 5, procedure);
     const bool refiled = Flag(Arg(a, 3));
+    // One row per claim, user and date: handing a claim over again (the letter generated twice) replaces
+    // its row rather than listing the claim twice on the letter.
+    e.Exec("DELETE FROM main.tbMedTransmittalLetter WHERE IDNum = ?1 AND UserID = ?2 AND TransDate = ?3",
+           {rt::Value(Trimmed(a, 0)), rt::Value(Trimmed(a, 1)), rt::Value(Day(a, 2, procedure))});
     e.Exec(std::string("INSERT INTO main.tbMedTransmittalLetter (UserID, TransDate, TransmittalNum, IDNum, "
                        "PatientName, MemberName, PackageID, isRefiled) "
                        "SELECT ?2, ?3, ifnull(MP.") +

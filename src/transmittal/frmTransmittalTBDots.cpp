@@ -1,0 +1,279 @@
+#include "transmittal/frmTransmittalTBDots.h"
+
+#include <cmath>
+
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "app/Utilities.h"
+#include "app/frmTransaction_UserValidation.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/ClaimObject.h"
+#include "transmittal/GridTable.h"
+
+namespace transmittal {
+
+namespace {
+
+suite::ClaimObject& Claim() {
+    auto& obj = app::Shared().ClassMedicareObject;
+    if (!obj) throw db::Error("The claim object is not connected.", {});
+    return *obj;
+}
+
+} // namespace
+
+frmTransmittalTBDots::frmTransmittalTBDots() : ui::Form("frmTransmittalTBDots") {
+    Caption("Transmittal Report for TB-Dots Patient");
+    Width(8535);
+    Height(8190);
+    StartUpPosition(2);
+    KeyPreview(true);
+    EscCloses(true);
+
+    Frame1.Caption("&1. Admission No. Entry");
+    Frame1.Move(120, 60, 4095, 1095);
+    txtAdmNum.Move(120, 360, 2535, 375);
+    cmdAdd.Caption("&Add");
+    cmdAdd.Move(2760, 330, 1215, 435);
+    Frame2.Caption("&3. Transmittal Date");
+    Frame2.Move(4320, 60, 2295, 1095);
+    dpTransDate.Move(120, 360, 2055, 375);
+    dpTransDate.Format(ui::dtpCustom);
+    dpTransDate.CustomFormat("MM/dd/yyyy");
+    Frame4.Caption("&2. Claims for Transmittal");
+    Frame4.Move(120, 1200, 8175, 5775);
+    flexMSHEntry.Move(120, 300, 7935, 5295);
+    cmdDelete.Caption("&Delete");
+    cmdDelete.Move(120, 7080, 1215, 435);
+    cmdGenerate.Caption("&Generate Transmittal Report");
+    cmdGenerate.Move(1440, 7080, 3255, 435);
+    cmdClose.Caption("&Close");
+    cmdClose.Move(6840, 7080, 1455, 435);
+
+    cmdAdd.Click = [this] { cmdAdd_Click(); };
+    cmdDelete.Click = [this] { cmdDelete_Click(); };
+    cmdGenerate.Click = [this] { cmdGenerate_Click(); };
+    cmdClose.Click = [this] { Unload(); };
+    txtAdmNum.KeyPress = [this](int& k) {
+        if (k == ui::vbKeyReturn) {
+            k = 0;
+            cmdAdd_Click();
+            return;
+        }
+        if (k >= 'a' && k <= 'z') k -= 'a' - 'A';
+    };
+    txtAdmNum.Change = [this] {
+        if (cmdAdd.Caption() == "&Add") cmdAdd.Enabled(!txtAdmNum.Text().empty());
+    };
+    dpTransDate.Change = [this] { LoadList(dpTransDate.Value()); };
+    flexMSHEntry.Click = [this] { SelectionMoved(false); };
+    flexMSHEntry.EnterCell = [this] { SelectionMoved(true); };
+    flexMSHEntry.GotFocus = [this] { SelectionMoved(true); };
+    flexMSHEntry.LeaveCell = [this] { app::SetGridSelectionColor(flexMSHEntry, false, ui::vbWindowText); };
+}
+
+void frmTransmittalTBDots::Form_Load() {
+    const rt::DateTime now = rt::DateTime::Now();
+    const rt::DateTime today = rt::DateTime::FromParts(now.Year(), now.Month(), now.Day());
+    dpTransDate.MaxDate(today);
+    dpTransDate.Value(today);
+    cmdAdd.Enabled(false);
+    txtAdmNum.Text("");
+    LoadList(dpTransDate.Value());
+}
+
+void frmTransmittalTBDots::Form_QueryUnload(int& Cancel, int) {
+    if (ui::MsgBox("Are sure to close Transmittal Report windows?", ui::vbYesNo | ui::vbQuestion, "MESSAGE") ==
+        ui::vbNo)
+        Cancel = 1;
+}
+
+// ---- The list ---------------------------------------------------------------------------------------------
+
+void frmTransmittalTBDots::ClearGrid() {
+    flexMSHEntry.Clear();
+    flexMSHEntry.Rows(2);
+    flexMSHEntry.FixedRows(1);
+    flexMSHEntry.FixedCols(1);
+    flexMSHEntry.FormatString("># |<Adm. # |<Patient Name |<Member Name");
+    flexMSHEntry.Cols(5);
+    const int w = static_cast<int>(std::lround(flexMSHEntry.Width() / 10.0));
+    const int widths[] = {w, 2 * w, 7 * w, 7 * w, 0};
+    for (int c = 0; c < 5; ++c)
+        flexMSHEntry.ColWidth(c, widths[c]);
+    RowNumber();
+}
+
+void frmTransmittalTBDots::RowNumber() {
+    for (int r = 1; r < flexMSHEntry.Rows(); ++r)
+        flexMSHEntry.TextMatrix(r, 0, std::to_string(r));
+}
+
+void frmTransmittalTBDots::LoadList(const rt::DateTime& transDate) {
+    flexMSHEntry.Redraw(false);
+    ClearGrid();
+    recorded_.clear();
+    auto rs = app::Connection().Open("Medic_TBDotsTransmittalList " + db::QuoteDate(transDate));
+    if (rs.IsEOF()) {
+        ClearGrid();
+        flexMSHEntry.TextMatrix(1, 0, "1");
+    } else {
+        flexMSHEntry.DataSource(GridTable(rs));
+        flexMSHEntry.AddItem("");
+        flexMSHEntry.Cols(5);
+        flexMSHEntry.ColWidth(4, 0);
+        RowNumber();
+        for (int r = 1; r < flexMSHEntry.Rows(); ++r)
+            if (!rt::Trim(flexMSHEntry.TextMatrix(r, 1)).empty())
+                recorded_.insert(rt::Trim(flexMSHEntry.TextMatrix(r, 1)));
+    }
+    flexMSHEntry.Row(flexMSHEntry.Rows() - 1);
+    app::SetGridSelectionColor(flexMSHEntry, true, ui::vbWindowText);
+    flexMSHEntry.Redraw(true);
+    cmdAdd.Caption("&Add");
+    cmdDelete.Enabled(false);
+}
+
+std::int16_t frmTransmittalTBDots::SearchFromList(const std::string& idNum) const {
+    const std::string wanted = rt::Trim(idNum);
+    for (int r = 1; r < flexMSHEntry.Rows(); ++r)
+        if (rt::Trim(flexMSHEntry.TextMatrix(r, 1)) == wanted) return static_cast<std::int16_t>(r);
+    return 0;
+}
+
+bool frmTransmittalTBDots::ThereAreEntries() const {
+    for (int r = 1; r < flexMSHEntry.Rows(); ++r)
+        if (!flexMSHEntry.TextMatrix(r, 1).empty()) return true;
+    return false;
+}
+
+bool frmTransmittalTBDots::LoadedRow(int row) const {
+    return recorded_.count(rt::Trim(flexMSHEntry.TextMatrix(row, 1))) > 0;
+}
+
+void frmTransmittalTBDots::SelectionMoved(bool enable) {
+    if (flexMSHEntry.Row() == flexMSHEntry.Rows() - 1) {
+        cmdAdd.Caption("&Add");
+        cmdAdd.Enabled(!txtAdmNum.Text().empty());
+        cmdDelete.Enabled(false);
+    } else {
+        cmdAdd.Caption("&Change");
+        if (enable) cmdAdd.Enabled(true);
+        cmdDelete.Enabled(true);
+    }
+    app::SetGridSelectionColor(flexMSHEntry, true, ui::vbWindowText);
+}
+
+// ---- Adding -----------------------------------------------------------------------------------------------
+
+bool frmTransmittalTBDots::isTBDotsPatient(const std::string& idNum) {
+    auto rs = app::Connection().Open("Select isTBDotsPatient from Medicare..tbMedPatient where IDNum = " +
+                                     db::Quote(rt::Trim(idNum)));
+    return !rs.IsEOF() && !rs.Fields("isTBDotsPatient").IsNull() && rs.Fields("isTBDotsPatient").ToBool();
+}
+
+void frmTransmittalTBDots::Refuse(const std::string& message) {
+    ui::MsgBox(message, ui::vbInformation, "MESSAGE");
+    txtAdmNum.Text("");
+    txtAdmNum.SetFocus();
+}
+
+void frmTransmittalTBDots::cmdAdd_Click() {
+    const std::string id = rt::Trim(txtAdmNum.Text());
+    if (const int n = SearchFromList(id); n > 0)
+        return Refuse(id + " is already in line number " + std::to_string(n) + ".");
+    if (const std::string tagged = app::GetTransmittalTagDate(id); !tagged.empty())
+        return Refuse("Patients already transmitted.! " + tagged);
+    if (!isTBDotsPatient(id)) return Refuse("Record does not belong to TBDots Patient! ");
+    suite::ClaimObject& claim = Claim();
+    if (!claim.OpenClaim(id)) return Refuse("Record not found!");
+    if (claim.Member.MemberNumber.empty()) return Refuse("You have not yet entered data for member.");
+    // A claim read from the date's transmittal stays on it whatever the list shows: replacing its line
+    // would hide a transmitted claim from the letter.
+    if (cmdAdd.Caption() != "&Add" && LoadedRow(flexMSHEntry.Row())) return Refuse("Delete the claim first.");
+    AddPatientToGrid();
+}
+
+void frmTransmittalTBDots::AddPatientToGrid() {
+    const suite::ClaimObject& claim = Claim();
+    if (cmdAdd.Caption() != "&Add") {
+        const int r = flexMSHEntry.Row();
+        flexMSHEntry.TextMatrix(r, 1, claim.IDNumber);
+        flexMSHEntry.TextMatrix(r, 2, claim.PatientName());
+        txtAdmNum.Text("");
+        flexMSHEntry.SetFocus();
+        return;
+    }
+    app::SetGridSelectionColor(flexMSHEntry, false, ui::vbWindowText);
+    const int last = flexMSHEntry.Rows() - 1;
+    flexMSHEntry.TextMatrix(last, 1, claim.IDNumber);
+    flexMSHEntry.TextMatrix(last, 2, claim.PatientName());
+    flexMSHEntry.AddItem("");
+    flexMSHEntry.TextMatrix(last + 1, 0, std::to_string(last + 1));
+    flexMSHEntry.Row(last + 1);
+    app::SetGridSelectionColor(flexMSHEntry, true, ui::vbWindowText);
+    txtAdmNum.Text("");
+    txtAdmNum.SetFocus();
+}
+
+// ---- Deleting -----------------------------------------------------------------------------------------------
+
+void frmTransmittalTBDots::cmdDelete_Click() {
+    const int row = flexMSHEntry.Row();
+    const std::string id = rt::Trim(flexMSHEntry.TextMatrix(row, 1));
+    if (row < 1 || id.empty()) return; // the entry row holds no claim
+    // Without verification nothing is asked: a validation refused earlier elsewhere has no say here.
+    if (app::Shared().isAllowUserVerification) {
+        auto& v = ui::Forms::Get<app::frmTransaction_UserValidation>();
+        v.Remarks = "Deleted TBDots Patient for transmittal";
+        v.Show(ui::vbModal);
+        if (!app::Shared().UserValidated) return;
+    }
+    if (ui::MsgBox("Are you sure to delete?", ui::vbYesNo | ui::vbQuestion, "MESSAGE") != ui::vbYes) return;
+    app::Connection().Execute("Medic_DeleteTransmittal " + db::Quote(id) + ", 0");
+    recorded_.erase(id);
+    flexMSHEntry.RemoveItem(row);
+    RowNumber();
+}
+
+// ---- Generating --------------------------------------------------------------------------------------------
+
+void frmTransmittalTBDots::InsertTransmittal(const std::string& strId, const std::string& strUserID,
+                                             const std::string& datTransDate, bool blnRefiled, int BatchTrans) {
+    app::Connection().Execute("Medic_InsertTransmittal " + db::Quote(strId) + ", " + db::Quote(strUserID) + ", " +
+                              db::Quote(datTransDate) + ", " + (blnRefiled ? "True" : "False") + "," +
+                              rt::PlainNumber(BatchTrans));
+}
+
+void frmTransmittalTBDots::cmdGenerate_Click() {
+    if (!ThereAreEntries()) {
+        ui::MsgBox("There are not entries.", ui::vbInformation, "MESSAGE");
+        txtAdmNum.SetFocus();
+        return;
+    }
+    const std::string user = app::EmployeeCode();
+    const std::string day = rt::UsDate(dpTransDate.Value());
+    // Every claim of the list goes on the date's transmittal, or none does.
+    try {
+        db::Transaction t(app::Connection());
+        for (int r = 1; r < flexMSHEntry.Rows(); ++r) {
+            const std::string id = rt::Trim(flexMSHEntry.TextMatrix(r, 1));
+            if (id.empty()) continue;
+            app::Connection().Execute("Medic_UpdateTransmittal " + db::Quote(id) + "," + db::Quote(user) + "," +
+                                      db::QuoteDate(dpTransDate.Value()) + ",False,1," + db::Quote("O"));
+            InsertTransmittal(id, user, day, false, 1);
+        }
+        t.Commit();
+    } catch (const db::Error& e) {
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical, "MESSAGE");
+        return;
+    }
+    for (int r = 1; r < flexMSHEntry.Rows(); ++r)
+        if (!rt::Trim(flexMSHEntry.TextMatrix(r, 1)).empty()) recorded_.insert(rt::Trim(flexMSHEntry.TextMatrix(r, 1)));
+}
+
+} // namespace transmittal
