@@ -13,6 +13,8 @@
 #include "shell/WindowCatalogue.h"
 #include "transmittal/frmTransmittalBatch.h"
 #include "transmittal/frmTransmittalReport.h"
+#include "transmittal/frmTransmittalTBDots.h"
+#include "transmittal/frmViewTransmittal.h"
 
 namespace shell {
 
@@ -46,6 +48,11 @@ void RegisterWindows() {
     WindowCatalogue::Register(WindowOf<lookup::frmRTHList>("frmRTHList"));
     // Transmittals by batch: opened from the transmittal window's reprint, with no properties set.
     WindowCatalogue::Register(WindowOf<transmittal::frmTransmittalByBatch>("frmTransmittalByBatch"));
+    // Transmitted claims (ViewType "View") and the insurer's received dates by batch ("Tagging").
+    WindowCatalogue::Register(WindowOf<transmittal::frmViewTransmittal>("frmViewTransmittal")
+                                  .Property("ViewType", &transmittal::frmViewTransmittal::ViewType));
+    // The TB-DOTS transmittal: opened with no properties set.
+    WindowCatalogue::Register(WindowOf<transmittal::frmTransmittalTBDots>("frmTransmittalTBDots"));
 }
 
 } // namespace shell

@@ -131,11 +131,9 @@ frmTransmittalReport::frmTransmittalReport() : ui::Form("frmTransmittalReport") 
     optAll(0).Value(true);
     optOptions(0).Value(true);
 
-    // The claims picker opens a window of its own; its button stays out of sight until that window is part
-    // of the program.
-    cmdForTransmittal.Visible(false);
     // The tentative letter is a hospital's choice.
     cmdGenerateNew.Visible(false);
+    cmdForTransmittal.Click = [this] { cmdForTransmittal_Click(); };
 
     cmdAdd.Click = [this] { cmdAdd_Click(); };
     cmdDelete.Click = [this] { cmdDelete_Click(); };

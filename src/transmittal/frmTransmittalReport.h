@@ -136,6 +136,9 @@ public:
     bool NumericIDNum() const { return numericIdNum_; }
     bool NonNumericIDNum() const { return nonNumericIdNum_; }
 
+    // "View Patient List For Transmittal ": the picker of the claims ready for this category.
+    void cmdForTransmittal_Click();
+
 private:
     void Form_Load() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;

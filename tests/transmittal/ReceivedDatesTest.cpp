@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Shared.h"
+#include "shell/WindowCatalogue.h"
 #include "support/WindowFixture.h"
 #include "transmittal/frmViewTransmittal.h"
 
@@ -162,6 +163,13 @@ TEST_F(ReceivedDates, ViewModeListsTransmittedAndUntransmittedClaimsOfAPeriod) {
     w.cmbMedType2.ListIndex(0);
     w.cmdSearch2_Click();
     EXPECT_EQ(Column(w.grdUntransmit, 1), (std::vector<std::string>{"11000234"}));
+}
+
+// The main window's "View Transmitted Claims", "By Batch" and "TB-DOTS Transmittal Report" open them.
+TEST_F(ReceivedDates, TheMainWindowReachesThem) {
+    shell::RegisterWindows();
+    EXPECT_TRUE(shell::WindowCatalogue::IsRegistered("frmViewTransmittal"));
+    EXPECT_TRUE(shell::WindowCatalogue::IsRegistered("frmTransmittalTBDots"));
 }
 
 } // namespace
