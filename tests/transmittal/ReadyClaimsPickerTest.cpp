@@ -74,12 +74,12 @@ TEST_F(ReadyClaims, ListsTheCategorysReadyClaimsUnselected) {
 TEST_F(ReadyClaims, AClickHandsTheClaimOverAndASecondTakesItBack) {
     frmTransmittalReport& w = Open(1);
     Pick(w, [&](frmForTransmittal& p) {
-        Click(p, "24000150");
-        EXPECT_EQ(p.grdForTransmittal.TextMatrix(RowOf(p, "24000150"), 5), "1");
+        Click(p, "24000061");
+        EXPECT_EQ(p.grdForTransmittal.TextMatrix(RowOf(p, "24000061"), 5), "1");
         Click(p, "11000234");
-        EXPECT_EQ(Column(w.flexMSHEntry, 1), (std::vector<std::string>{"24000150", "11000234"}));
-        Click(p, "24000150");
-        EXPECT_EQ(p.grdForTransmittal.TextMatrix(RowOf(p, "24000150"), 5), "0");
+        EXPECT_EQ(Column(w.flexMSHEntry, 1), (std::vector<std::string>{"24000061", "11000234"}));
+        Click(p, "24000061");
+        EXPECT_EQ(p.grdForTransmittal.TextMatrix(RowOf(p, "24000061"), 5), "0");
         EXPECT_EQ(Column(w.flexMSHEntry, 1), (std::vector<std::string>{"11000234"}));
         EXPECT_EQ(w.flexMSHEntry.TextMatrix(1, 0), "1");
         p.Unload();
@@ -201,10 +201,10 @@ TEST_F(ReadyClaims, ThePeriodSearchChecksItsDates) {
                           std::string("NOTIFICATION"), ui::vbCritical);
         p.cmdSearchNew_Click();
         EXPECT_EQ(p.dtpEndDate.Value(), today);
-        p.dtpStartDate.Value(rt::DateTime::FromParts(2024, 3, 1));
+        p.dtpStartDate.Value(rt::DateTime::FromParts(2024, 1, 1));
         p.cmdSearchNew_Click();
         const auto ids = Column(p.grdForTransmittal, 1);
-        EXPECT_NE(std::find(ids.begin(), ids.end(), "24000150"), ids.end());
+        EXPECT_NE(std::find(ids.begin(), ids.end(), "24000061"), ids.end());
         EXPECT_EQ(std::find(ids.begin(), ids.end(), "11000234"), ids.end()); // discharged in 2011
         p.Unload();
     });

@@ -2,8 +2,8 @@
 // case type, period or last name), the transmitted and untransmitted claims of a period with the dates the
 // insurer received them, and the TB-DOTS claims transmitted on a day.
 //
-// A claim is ready for a transmittal when it is computed (it has its charges row), discharged and not on a
-// transmittal yet; ready for a refiled one when it was transmitted, denied, and not refiled yet.
+// A claim is ready for a transmittal when it is computed (it has its computation row), discharged and not
+// on a transmittal yet; ready for a refiled one when it was transmitted, denied, and not refiled yet.
 #include <string>
 #include <vector>
 
@@ -58,8 +58,7 @@ struct Ready {
 
 // Columns by position: package, admission number, patient, confinement, member number, row state.
 Recordset ReadyClaims(Engine& e, const Ready& r) {
-    std::string where = "EXISTS (SELECT 1 FROM main.tbMedClaim C WHERE C.IDNum = MP.IDNum) AND MP.DcrDate IS NOT "
-                        "NULL";
+    std::string where = "A.IDNum IS NOT NULL AND MP.DcrDate IS NOT NULL";
     where += r.refiled ? " AND ifnull(MP.TagTransmittal, 0) = 1 AND ifnull(MP.PaymentDenied, 0) = 1 AND "
                          "ifnull(MP.TagRefiled, 0) = 0"
                        : " AND ifnull(MP.TagTransmittal, 0) = 0 AND MP.TransDate IS NULL";
@@ -159,8 +158,8 @@ Recordset ClaimsTransmitted(Engine& e, const ProcArgs& a) {
               "WHERE " + sent + typeCondition + " ORDER BY 2, 1";
     } else if (mode == "2" || mode == "4") {
         sql = common + "'' AS [Date Transmitted], " + typeName + " AS [Member Type] " + kFrom +
-              "WHERE EXISTS (SELECT 1 FROM main.tbMedClaim C WHERE C.IDNum = MP.IDNum) AND ifnull(MP.TagTransmittal, "
-              "0) = 0 AND MP.DcrDate >= ?1 AND MP.DcrDate < ?2" +
+              "WHERE A.IDNum IS NOT NULL AND ifnull(MP.TagTransmittal, 0) = 0 AND MP.DcrDate >= ?1 AND MP.DcrDate < "
+              "?2" +
               typeCondition + " ORDER BY 2, 1";
     } else if (mode == "5") {
         sql = common + UsDay(sentDay) + " AS [Date Transmitted], " + typeName + " AS [Member Type], " +
