@@ -12,6 +12,7 @@
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "claims/AdmissionNumber.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -188,7 +189,8 @@ void PrepareParts34Charges(const std::string& IDNum, const std::string& user) {
     std::string id = rt::Trim(IDNum), u = rt::Trim(user);
     auto& c = app::Connection();
     c.Execute("Medicare..Medic_CreateTempTable " + db::Quote(id) + "," + db::Quote(u));
-    bool inPatient = !id.empty() && id.back() >= '0' && id.back() <= '9';
+    // Digits only: an out-patient "P..." number or a text such as "1E5" is never an in-patient admission.
+    bool inPatient = claims::IsAllDigitsNumber(id);
     c.Execute(std::string(inPatient ? "Medicare..Medic_AutoComputeCharges "
                                     : "Medicare..Medic_AutoComputeChargesOP ") +
               db::Quote(id) + "," + db::Quote(u));

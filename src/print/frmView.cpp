@@ -252,6 +252,7 @@ void frmView::ExportReportToExcel(bool& ask, const std::string& caption) {
         options.DestinationType = static_cast<int>(report::ExportDestination::Disk);
         options.FormatType = static_cast<int>(report::ExportFormat::Excel);
         Report->Export(false);
+        ++exportCount_;
         ui::MsgBox("Report was successfully exported to " + Report->ExportedFileName(), ui::vbInformation,
                    "Information");
     }
@@ -271,6 +272,7 @@ void frmView::ExportManually(bool excel) {
             static_cast<int>(excel ? report::ExportFormat::Excel : report::ExportFormat::RichText);
         options.DiskFileName = dlgOpen.FileName();
         Report->Export(false);
+        ++exportCount_;
         ui::MsgBox("Report was successfully exported to " + Report->ExportedFileName(), ui::vbInformation,
                    "Information");
     } catch (const std::exception&) {

@@ -155,6 +155,9 @@ public:
         "Unable to open the report! Please contact EDP personell for assistance.";
     // Why the last load failed ("" when it did not).
     std::string LastFailure;
+    // How many times a report of this window went out, printed or exported, during the run: an opener
+    // that must know whether its report left the preview compares it before and after.
+    int OutputCount() const { return CRViewer1.PrintCount() + exportCount_; }
 
 protected:
     void Form_Load() override;
@@ -173,6 +176,8 @@ private:
     void imgExcel_Click();
     void imgRTF_Click();
     void CRViewer1_PrintButtonClicked(bool& UseDefault);
+
+    int exportCount_ = 0;
 };
 
 // Rewrites a table location for another database: everything before the first "." is replaced

@@ -2,6 +2,8 @@
 // The catalogue of the main report viewer: which steps each report number runs before the viewer's
 // common tail. Each family of entries lives in its own file and registers its numbers with
 // frmView::RegisterEntry; RegisterCatalogue (frmView_Entries.cpp) calls every family once.
+#include <string>
+
 #include "print/frmView.h"
 
 namespace print {
@@ -9,7 +11,8 @@ namespace print {
 // Registers every family (once; later calls do nothing).
 void RegisterCatalogue();
 
-// Statement of charges, claim-form parts, transmittal letter, payment-status reports: 1, 2, 3, 5
+// Statement of charges, claim-form parts (also after the distribution), transmittal letter, payment-status
+// reports: 1, 2, 3, 5, 61
 // (frmView_Catalogue.cpp).
 void RegisterStatementEntries();
 
@@ -18,5 +21,12 @@ void Report1_StatementOfCharges(frmView& v);
 void Report2_ClaimFormParts(frmView& v);
 void Report3_TransmittalLetter(frmView& v);
 void Report5_PaymentStatus(frmView& v);
+void Report61_DistributedClaimFormParts(frmView& v);
+
+// Claim Form 3, the patient's clinical record: 64 (frmView_ClaimForm3.cpp).
+void RegisterClaimForm3Entries();
+// The definition a variant of Claim Form 3 opens.
+std::string ClaimForm3File(int reportType);
+void Report64_ClaimForm3(frmView& v);
 
 } // namespace print

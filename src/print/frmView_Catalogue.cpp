@@ -134,6 +134,36 @@ void Report2_ClaimFormParts(frmView& v) {
                          true);
 }
 
+// ---- 61: sections of the claim form after the distribution of the insurer's amount ----
+
+void Report61_DistributedClaimFormParts(frmView& v) {
+    const bool newForms = ToDate(app::GetAdmissionDate(v.IdNum)) >= S().FormsImplementationDate;
+    std::string file;
+    if (!newForms) {
+        v.Caption("Form 3 and 4");
+        file = "Part3And4New.rpt";
+    } else {
+        v.Caption("Form 2 and 3");
+        file = app::profile::ChoosesPart23ByPackage() && !HasPackage(v.IdNum) ? "Part2And3_OLD.rpt"
+                                                                                : "Part2And3.rpt";
+    }
+    v.OpenReportFile(file);
+    v.SetHeaderTexts();
+    std::optional<SignatoryRecord> signatory;
+    frmView::FillParameters(*v.Report, [&](const std::string& name, report::ParameterFieldDefinition& p) {
+        auto give = [&](const std::string& value) { p.SetCurrentValue(rt::Value(value)); };
+        if (name == "@STRIDNUM" || name == "IDNUM") give(v.IdNum);
+        if (name == "@STRUSERID") give(v.UserID);
+        if (name == "PATIENTNAME") give(v.PatientName);
+        if (name == "TOTALDEDUCTION") give(v.TotalDeduction);
+        if (name == "TOTALPF") give(v.TotalPF);
+        if (newForms && app::profile::ChoosesPart23ByPackage() && (name == "SIGNATORY" || name == "CAPACITY")) {
+            if (!signatory) signatory = CurrentSignatory();
+            give(name == "SIGNATORY" ? signatory->SignatoryName : signatory->OfficialCapacity);
+        }
+    });
+}
+
 // ---- 3: transmittal letter ----
 
 void Report3_TransmittalLetter(frmView& v) {
@@ -308,6 +338,7 @@ void RegisterStatementEntries() {
     frmView::RegisterEntry(2, Report2_ClaimFormParts);
     frmView::RegisterEntry(3, Report3_TransmittalLetter);
     frmView::RegisterEntry(5, Report5_PaymentStatus);
+    frmView::RegisterEntry(61, Report61_DistributedClaimFormParts);
 }
 
 // ---- the claim-form parts' parameters ----

@@ -6,6 +6,7 @@ namespace print {
 void RegisterCatalogue() {
     static const bool once = [] {
         RegisterStatementEntries();
+        RegisterClaimForm3Entries();
         return true;
     }();
     (void)once;

@@ -9,6 +9,9 @@
 #include "entry/acr/frmEntryACR.h"
 #include "lookup/frmRTHList.h"
 #include "lookup/frmVwCompenseMed.h"
+#include "print/frmClaimForm3.h"
+#include "print/frmContinuousPrint.h"
+#include "print/frmFiledClaimsPrint.h"
 #include "print/frmViewForm2.h"
 #include "shell/WindowCatalogue.h"
 #include "transmittal/frmTransmittalBatch.h"
@@ -41,6 +44,15 @@ void RegisterWindows() {
     WindowCatalogue::Register(WindowOf<frmViewForm2>("frmViewForm2")
                                   .Property("IdNum", &frmViewForm2::IdNum)
                                   .Property("WhatReport", &frmViewForm2::WhatReport));
+    // Batch printing of sections III and IV: opened with no properties set.
+    WindowCatalogue::Register(WindowOf<print::frmContinuousPrint>("frmContinuousPrint"));
+    WindowCatalogue::Register(WindowOf<print::frmFiledClaimsPrint>("frmFiledClaimsPrint"));
+    // Claim Form 3 of the Computed list's claim, as its row click hands it over.
+    using print::frmClaimForm3;
+    WindowCatalogue::Register(WindowOf<frmClaimForm3>("frmClaimForm3")
+                                  .Property("IdNum", &frmClaimForm3::IdNum)
+                                  .Property("PatientName", &frmClaimForm3::PatientName)
+                                  .Property("DCRDate", &frmClaimForm3::DCRDate));
     // The transmittal window: opened with no properties set.
     WindowCatalogue::Register(WindowOf<transmittal::frmTransmittalReport>("frmTransmittalReport"));
     // The read-only lists of the Options menu and the returned-claims button; nothing is set or read.

@@ -369,8 +369,8 @@ void frmMedicare::DefineCommands() {
     Define(mnuMaternity, 0, {"frmViewForm2"}, [this] { mnuMaternity_Click(); });
     Define(mnuPPFormOld, 0, {"frmViewForm2"}, [this] { mnuPPFormOld_Click(); });
     Define(mnuStandardForm2, 0, {"frmViewForm2"}, [this] { mnuStandardForm2_Click(); });
-    Define(mnuCF3MCP, 0, {"frmClaimForm3"});
-    Define(mnuCF3NonMCP, 0, {"frmClaimForm3"});
+    Define(mnuCF3MCP, 0, {"frmClaimForm3"}, [this] { mnuClaimForm3_Click(mnuCF3MCP, 3); });
+    Define(mnuCF3NonMCP, 0, {"frmClaimForm3"}, [this] { mnuClaimForm3_Click(mnuCF3NonMCP, 4); });
     Define(mnuTransmittalReport, tbTransmittal, {"frmTransmittalReport"}, open("frmTransmittalReport"));
     Define(mnuTBDotsTransmittalReport, 0, {"frmTransmittalTBDots"}, open("frmTransmittalTBDots"));
     Define(mnuMMHR, 0, {"frmMandatory"}, open("frmMandatory"));

@@ -284,6 +284,10 @@ public:
     void mnuMaternity_Click();
     void mnuPPFormOld_Click();
     void mnuStandardForm2_Click();
+    // Claim Form 3 of the Computed list's claim: the older layout's window before the forms date (by the
+    // server's date), the maternity (3) or non-maternity (4) care package from it on. Each item is enabled
+    // by a click on a row of that list and disables itself once used.
+    void mnuClaimForm3_Click(ui::Menu& item, int16_t reportType);
     // Claim Form 2 printing as the commands call it (admission number, print type, hide doctor); tests put
     // a recorder in its place.
     static print::ClaimForm2PrintFunction& ClaimForm2Printer;

@@ -9,6 +9,8 @@
 #include "platform/runtime/Text.h"
 #include "platform/suite/ClaimObject.h"
 #include "print/ClaimForm2.h"
+#include "print/frmView.h"
+#include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 
 namespace shell {
@@ -78,6 +80,21 @@ void frmMedicare::mnuPPFormOld_Click() {
 
 void frmMedicare::mnuStandardForm2_Click() {
     PrintClaimForm2Command(1, "Generating Form II...");
+}
+
+void frmMedicare::mnuClaimForm3_Click(ui::Menu& item, int16_t reportType) {
+    item.Enabled(false);
+    if (app::Shared().ServerDate < app::Shared().FormsImplementationDate) {
+        WindowCatalogue::ShowModal("frmClaimForm3");
+        return;
+    }
+    // The claim of the row clicked last, as the row click handed it to the Claim Form 3 window.
+    const std::string idNum = rt::Trim(WindowCatalogue::Get("frmClaimForm3", "IdNum").Text());
+    auto& view = ui::Forms::Get<print::frmView>();
+    view.ReportType = reportType;
+    view.WhatReport = 64;
+    view.IdNum = idNum;
+    view.Show(ui::vbModal);
 }
 
 } // namespace shell

@@ -19,6 +19,7 @@
 #include "print/ClaimForm2.h"
 #include "print/TrackingBarcode.h"
 #include "print/frmForm2.h"
+#include "print/frmViewCatalogue.h"
 #include "print/frmViewForm2.h"
 #include "support/ProcSpy.h"
 
@@ -155,8 +156,11 @@ protected:
         Seed("INSERT INTO tbMedActual (IDNum, UserID, isPTB, FirstICDRVS) VALUES ('24000150', 'CLERK', 'Y', "
              "'1')");
         Seed("UPDATE tbMedPatient SET TrackingNumber = '030123456789' WHERE IDNum = '24000150'");
+        // The catalogue's own entries first, so that its registration cannot replace a probe later; the
+        // distributed sections (61) are the catalogue's, watched through a probe here.
+        print::RegisterCatalogue();
         for (int n : {37, 45, 48, 56, 61})
-            if (!print::frmView::HasEntry(n)) {
+            if (!print::frmView::HasEntry(n) || n == 61) {
                 print::frmView::RegisterEntry(n, [this](print::frmView& v) {
                     viewer.push_back({v.WhatReport, v.MedicType, v.Title, v.IdNum, v.TotalPF, v.StartDate,
                                       v.EndDate, v.UserID, v.PatientName});
@@ -167,7 +171,8 @@ protected:
     }
     void TearDown() override {
         for (int n : registered)
-            print::frmView::RegisterEntry(n, nullptr);
+            print::frmView::RegisterEntry(
+                n, n == 61 ? print::frmView::Entry(print::Report61_DistributedClaimFormParts) : nullptr);
         app::SetUserConfigFile("");
         print::Form2Hooks() = {};
         print::ResetForm2State();

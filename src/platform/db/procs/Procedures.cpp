@@ -27,6 +27,7 @@ void RegisterAllProcedures() {
     RegisterPickListProcedures();
     RegisterEClaimsProcedures();
     RegisterTransmittalViewProcedures();
+    RegisterBatchPrintProcedures();
 }
 
 } // namespace db

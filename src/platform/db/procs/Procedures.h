@@ -28,6 +28,7 @@ void RegisterTransmittalProcedures();      // transmittal records, removal log, 
 void RegisterPickListProcedures(); // pick-lists: discharged claims, patients, packages, medicines, returns
 void RegisterEClaimsProcedures();          // the claims of a transmittal and their lists for the eClaims file
 void RegisterTransmittalViewProcedures();  // claims ready for transmittal, transmitted claims, TB-DOTS
+void RegisterBatchPrintProcedures();       // batch printing of sections III and IV: computed and filed claims
 
 void RegisterAllProcedures();
 
