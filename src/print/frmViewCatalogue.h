@@ -23,10 +23,13 @@ void Report3_TransmittalLetter(frmView& v);
 void Report5_PaymentStatus(frmView& v);
 void Report61_DistributedClaimFormParts(frmView& v);
 
-// Claim Form 3, the patient's clinical record: 64 (frmView_ClaimForm3.cpp).
+// Claim Form 3, the patient's clinical record (64), and the statement of account with its foot note (21)
+// (frmView_ClaimForm3.cpp).
 void RegisterClaimForm3Entries();
-// The definition a variant of Claim Form 3 opens.
+// The definitions a variant of each opens.
 std::string ClaimForm3File(int reportType);
+std::string StatementFile(int reportType);
 void Report64_ClaimForm3(frmView& v);
+void Report21_StatementOfAccount(frmView& v);
 
 } // namespace print

@@ -1,0 +1,244 @@
+// Claim Form 3 (the window of the older layout, the main window's two commands, the viewer's four
+// layouts rendered to PDF) and the statement foot note: loaded once per opening, stored exactly as typed,
+// and printed on the statement of account.
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "print/RenderFixture.h"
+#include "print/frmClaimForm3.h"
+#include "print/frmMedSOAFooter.h"
+#include "print/frmViewCatalogue.h"
+#include "shell/MainWindowFixture.h"
+
+namespace printtest {
+namespace {
+
+bool Has(const std::string& text, const std::string& pattern) {
+    return std::regex_search(text, std::regex(pattern));
+}
+
+class ClaimForm3Test : public RenderTest {
+protected:
+    struct Shown {
+        int whatReport, reportType;
+        std::string idNum, file, text;
+    };
+    // The next showing of the viewer, its report read back from PDF.
+    void ExpectViewer(std::vector<Shown>& shown) {
+        desk.OnModal<print::frmView>("frmView", [this, &shown](print::frmView& v) {
+            shown.push_back({v.WhatReport, v.ReportType, v.IdNum, v.Report ? v.Report->Name() : "",
+                             v.Report ? PdfText(*v.Report, "CF3-" + std::to_string(shown.size())) : ""});
+            v.Unload();
+        });
+    }
+    std::string StoredFooter(const std::string& idNum) {
+        auto rs = conn->Open("Select SOAFooter, SOAFooter is null as IsNull From Medicare..tbMedPatient Where "
+                             "IDNum = '" +
+                             idNum + "'");
+        if (rs.IsEOF()) return "<no row>";
+        return rs.Fields("IsNull").ToLong() ? "<null>" : rs.Fields("SOAFooter").Text();
+    }
+};
+
+TEST_F(ClaimForm3Test, WindowShowsTheClaimAndPrintsFrontThenBack) {
+    auto& w = ui::Forms::Get<print::frmClaimForm3>();
+    w.IdNum = " 24000061 ";
+    w.PatientName = "FERNANDEZ, MIGUEL ROSALES";
+    w.DCRDate = "";
+    w.Load();
+    EXPECT_EQ(w.lblHeading(4).Caption(), "  24000061 ");
+    EXPECT_EQ(w.lblHeading(5).Caption(), " FERNANDEZ, MIGUEL ROSALES");
+    EXPECT_EQ(w.lblHeading(6).Caption(), " ") << "an empty value leaves the blank";
+    std::vector<Shown> shown;
+    ExpectViewer(shown);
+    ExpectViewer(shown);
+    w.cmdPrint(0).Click();
+    w.cmdPrint(1).Click();
+    EXPECT_TRUE(w.IsLoaded()) << "the window stays open for the other side";
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].reportType, 1);
+    EXPECT_EQ(shown[1].reportType, 2);
+    for (const auto& s : shown) {
+        EXPECT_EQ(s.whatReport, 64);
+        EXPECT_EQ(s.idNum, "24000061");
+        EXPECT_TRUE(Has(s.text, "PATIENT'S CLINICAL RECORD")) << s.text;
+        EXPECT_TRUE(Has(s.text, "24000061")) << s.text;
+    }
+    EXPECT_EQ(shown[0].file, "NewClaimForm3_Front.rpt");
+    EXPECT_TRUE(Has(shown[0].text, "PNEUMONIA, MODERATE RISK")) << shown[0].text;
+    EXPECT_EQ(shown[1].file, "NewClaimForm3_Back.rpt");
+    EXPECT_TRUE(Has(shown[1].text, "Course in the ward")) << shown[1].text;
+}
+
+TEST_F(ClaimForm3Test, EachVariantOpensItsLayout) {
+    struct Case {
+        int reportType;
+        std::string file, marker;
+    };
+    const std::vector<Case> cases = {
+        {1, "NewClaimForm3_Front.rpt", "Front"},
+        {2, "NewClaimForm3_Back.rpt", "Back"},
+        {3, "NewClaimForm3MCP.rpt", "PRENATAL CONSULTATIONS"},
+        {4, "NewClaimForm3NonMCP.rpt", "Non-Maternity Care Package"},
+        {9, "NewClaimForm3_Back.rpt", "Back"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reportType);
+        auto& v = Window();
+        v.WhatReport = 64;
+        v.ReportType = static_cast<int16_t>(c.reportType);
+        v.IdNum = "24000066";
+        std::string text;
+        Open([&](print::frmView& f) {
+            EXPECT_EQ(f.Caption(), "Claim Form 3");
+            EXPECT_EQ(f.Report->Name(), c.file);
+            text = PdfText(*f.Report, "CF3-" + std::to_string(c.reportType));
+        });
+        EXPECT_TRUE(Has(text, c.marker)) << text;
+        EXPECT_TRUE(Has(text, "24000066")) << text;
+    }
+}
+
+TEST_F(ClaimForm3Test, FootNoteIsStoredExactlyAsTypedAndLoadedForItsClaimOnly) {
+    auto& f = ui::Forms::Get<print::frmMedSOAFooter>();
+    const std::string typed = "O'BRIEN'S ACCOUNT: PEÑARANDA\r\nPAY AT THE CASHIER; -- NOT ' OR 1=1";
+    desk.OnModal<print::frmMedSOAFooter>("frmMedSOAFooter", [&](print::frmMedSOAFooter& w) {
+        EXPECT_EQ(w.txtFootNotes.Text(), "");
+        w.txtFootNotes.Text(typed);
+        w.cmdOK.Click();
+    });
+    f.IdNum = "24000061";
+    f.Show(ui::vbModal);
+    EXPECT_EQ(f.Footer, typed);
+    EXPECT_EQ(StoredFooter("24000061"), typed);
+    EXPECT_EQ(StoredFooter("24000066"), "<null>") << "no other row changed";
+
+    // Opened again for the same claim, then for another claim, then for an admission without a claim row.
+    struct Case {
+        std::string idNum, shown;
+    };
+    for (const Case& c : std::vector<Case>{{"24000061", typed}, {"24000066", ""}, {"99999999", ""}}) {
+        SCOPED_TRACE(c.idNum);
+        desk.OnModal<print::frmMedSOAFooter>("frmMedSOAFooter", [&](print::frmMedSOAFooter& w) {
+            EXPECT_EQ(w.txtFootNotes.Text(), c.shown);
+            w.Unload(); // the close box: nothing stored
+        });
+        f.IdNum = c.idNum;
+        f.Show(ui::vbModal);
+        EXPECT_EQ(f.Footer, c.shown);
+    }
+    EXPECT_EQ(StoredFooter("24000061"), typed);
+}
+
+TEST_F(ClaimForm3Test, AnEmptyFootNoteIsStoredAsEmptyAndTheCloseBoxKeepsTheStoredOne) {
+    Seed("UPDATE tbMedPatient SET SOAFooter = 'PREVIOUS NOTE' WHERE IDNum = '24000061'");
+    auto& f = ui::Forms::Get<print::frmMedSOAFooter>();
+    f.IdNum = "24000061";
+    desk.OnModal<print::frmMedSOAFooter>("frmMedSOAFooter", [&](print::frmMedSOAFooter& w) {
+        w.txtFootNotes.Text("EDITED BUT NOT CONFIRMED");
+        w.Unload();
+    });
+    f.Show(ui::vbModal);
+    EXPECT_EQ(f.Footer, "PREVIOUS NOTE");
+    EXPECT_EQ(StoredFooter("24000061"), "PREVIOUS NOTE");
+
+    desk.OnModal<print::frmMedSOAFooter>("frmMedSOAFooter", [&](print::frmMedSOAFooter& w) {
+        w.txtFootNotes.Text("");
+        w.cmdOK.Click();
+    });
+    f.Show(ui::vbModal);
+    EXPECT_EQ(StoredFooter("24000061"), "") << "stored as the empty text, not as null";
+}
+
+TEST_F(ClaimForm3Test, ReactivatingTheEditorKeepsWhatWasTyped) {
+    Seed("UPDATE tbMedPatient SET SOAFooter = 'STORED' WHERE IDNum = '24000061'");
+    auto& f = ui::Forms::Get<print::frmMedSOAFooter>();
+    f.IdNum = "24000061";
+    desk.OnModal<print::frmMedSOAFooter>("frmMedSOAFooter", [&](print::frmMedSOAFooter& w) {
+        EXPECT_EQ(w.txtFootNotes.Text(), "STORED");
+        w.txtFootNotes.Text("TYPED, THEN A WINDOW CAME OVER IT");
+        w.Activate(); // back from another window
+        EXPECT_EQ(w.txtFootNotes.Text(), "TYPED, THEN A WINDOW CAME OVER IT");
+        w.cmdOK.Click();
+    });
+    f.Show(ui::vbModal);
+    EXPECT_EQ(StoredFooter("24000061"), "TYPED, THEN A WINDOW CAME OVER IT");
+}
+
+TEST_F(ClaimForm3Test, TheStatementOfAccountPrintsTheConfirmedFootNote) {
+    conn->Execute("Billing..sp_VORA_LoadSOA '24000061','','Y','CLERK'");
+    desk.OnModal<print::frmMedSOAFooter>("frmMedSOAFooter", [&](print::frmMedSOAFooter& w) {
+        w.txtFootNotes.Text("PLEASE SETTLE YOUR ACCOUNT AT THE CASHIER.");
+        w.cmdOK.Click();
+    });
+    auto& v = Window();
+    v.WhatReport = 21;
+    v.ReportType = 0;
+    v.IdNum = "24000061";
+    v.UserID = "CLERK";
+    std::string text;
+    Open([&](print::frmView& f) {
+        EXPECT_EQ(f.Caption(), "Statement of Account Patients Ledger");
+        EXPECT_EQ(f.Report->Name(), "SOACompleteMedicare.rpt");
+        EXPECT_EQ(Param(*f.Report, "FOOTER"), "PLEASE SETTLE YOUR ACCOUNT AT THE CASHIER.");
+        text = PdfText(*f.Report, "SOA");
+    });
+    EXPECT_TRUE(Has(text, "STATEMENT OF ACCOUNT")) << text;
+    EXPECT_TRUE(Has(text, "PLEASE SETTLE YOUR ACCOUNT AT THE CASHIER.")) << text;
+    EXPECT_EQ(StoredFooter("24000061"), "PLEASE SETTLE YOUR ACCOUNT AT THE CASHIER.");
+}
+
+// The main window's two Claim Form 3 commands, on the claim of the Computed list's row clicked last.
+class ClaimForm3Commands : public shelltest::MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+    }
+    void TearDown() override {
+        print::frmView::SetProgramFolder("");
+        MainWindowFixture::TearDown();
+    }
+};
+
+TEST_F(ClaimForm3Commands, BeforeTheFormsDateTheWindowOpensAndFromItTheCarePackageForm) {
+    struct Case {
+        rt::DateTime serverDate;
+        ui::Menu shell::frmMedicare::*item;
+        std::string window;
+        int reportType; // of the viewer; 0 for the window
+    };
+    const std::vector<Case> cases = {
+        {rt::DateTime::FromParts(2012, 5, 31), &shell::frmMedicare::mnuCF3MCP, "frmClaimForm3", 0},
+        {rt::DateTime::FromParts(2012, 6, 1), &shell::frmMedicare::mnuCF3MCP, "frmView", 3},
+        {rt::DateTime::FromParts(2026, 1, 1), &shell::frmMedicare::mnuCF3NonMCP, "frmView", 4},
+    };
+    shelltest::RegisterFake("frmClaimForm3");
+    auto& f = Main();
+    for (const auto& c : cases) {
+        app::Shared().ServerDate = c.serverDate;
+        shell::WindowCatalogue::Let("frmClaimForm3", "IdNum", "24000061");
+        (f.*c.item).Enabled(true);
+        int reportType = -1;
+        std::string idNum;
+        desk.OnModal(c.window, [&](ui::Form& w) {
+            if (auto* v = dynamic_cast<print::frmView*>(&w)) {
+                reportType = v->ReportType;
+                idNum = v->IdNum;
+                EXPECT_EQ(v->WhatReport, 64);
+            }
+            w.Unload();
+        });
+        (f.*c.item).Click();
+        EXPECT_FALSE((f.*c.item).Enabled()) << "used once";
+        if (c.reportType) {
+            EXPECT_EQ(reportType, c.reportType);
+            EXPECT_EQ(idNum, "24000061");
+        }
+    }
+    EXPECT_EQ(desk.ModalShown(), (std::vector<std::string>{"frmClaimForm3", "frmView", "frmView"}));
+}
+
+} // namespace
+} // namespace printtest
