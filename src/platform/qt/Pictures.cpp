@@ -169,6 +169,34 @@ void Printer(QPainter& p) {
     p.drawEllipse(QRectF(24, 15, 3, 3));
 }
 
+// The row markers of the selection lists: an empty box, a box with a printer's tick (picked), a sheet
+// with a tick (already printed).
+void RowBox(QPainter& p) {
+    p.setPen(QPen(QColor(90, 100, 115), 1.6));
+    p.setBrush(QColor(255, 255, 255));
+    p.drawRoundedRect(QRectF(6, 6, 20, 20), 3, 3);
+}
+
+void Tick(QPainter& p, const QColor& c) {
+    p.setPen(QPen(c, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(10, 16), QPointF(14, 21), QPointF(23, 10)}));
+}
+
+void RowEmpty(QPainter& p) {
+    RowBox(p);
+}
+
+void RowPicked(QPainter& p) {
+    RowBox(p);
+    Tick(p, QColor(30, 110, 200));
+}
+
+void RowPrinted(QPainter& p) {
+    Sheet(p);
+    Tick(p, QColor(40, 150, 60));
+}
+
 const std::map<QString, std::function<void(QPainter&)>>& Drawings() {
     static const std::map<QString, std::function<void(QPainter&)>> drawings = {
         {"mc.manualposting", ManualPosting},
@@ -183,6 +211,9 @@ const std::map<QString, std::function<void(QPainter&)>>& Drawings() {
         {"mc.notification", Bell},
         {"mc.rth", Returned},
         {"print", Printer},
+        {"mc.rowempty", RowEmpty},
+        {"mc.rowprint", RowPicked},
+        {"mc.rowprinted", RowPrinted},
     };
     return drawings;
 }
