@@ -223,14 +223,17 @@ protected:
     void SetUp() override {
         ViewerTest::SetUp();
         Definition("Probe.rpt", Probe({}));
+        // The catalogue's own entries first, so that its registration cannot replace the probes later.
+        print::RegisterCatalogue();
         for (int n : {58, 64, 91})
             print::frmView::RegisterEntry(n, [](print::frmView& v) { v.OpenReportFile("Probe.rpt"); });
         app::Shared().CurrentIDNum = " 24000123 ";
         Window().IdNum = "OTHER"; // the log names the shared admission, not the viewer's own
     }
     void TearDown() override {
-        for (int n : {58, 64, 91})
+        for (int n : {58, 91})
             print::frmView::RegisterEntry(n, nullptr);
+        print::frmView::RegisterEntry(64, print::Report64_ClaimForm3);
         ViewerTest::TearDown();
     }
     std::vector<std::vector<std::string>> PrintFromTheViewer(int whatReport, int reportType) {

@@ -297,8 +297,7 @@ TEST_P(DistributionPrint, SavesThenPrintsTheChosenReport) {
     } else {
         desk.ExpectMsgBox("Successfully saved! Do you want to exit?", ui::vbNo);
     }
-    // A refused save prints nothing. The distributed variant (61) has no report definition yet: the
-    // viewer says so and closes.
+    // A refused save prints nothing.
     bool shown = false;
     if (c.refused) {
         w.cmdPart34.UserClick();
@@ -307,15 +306,12 @@ TEST_P(DistributionPrint, SavesThenPrintsTheChosenReport) {
         EXPECT_TRUE(desk.Done()) << desk.Pending();
         return;
     }
-    if (c.whatReport == 61)
-        desk.ExpectMsgBox(print::frmView::OpenFailureText);
-    else
-        desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
-            shown = true;
-            v.Unload();
-        });
+    desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+        shown = true;
+        v.Unload();
+    });
     w.cmdPart34.UserClick();
-    EXPECT_EQ(shown, c.whatReport != 61);
+    EXPECT_TRUE(shown);
     EXPECT_EQ(view.WhatReport, c.whatReport);
     EXPECT_EQ(view.ReportType, c.reportType);
     EXPECT_EQ(view.PatientName, "SANTIAGO, ROSA LIM");
