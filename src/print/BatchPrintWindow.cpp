@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kColumns = 10;
 constexpr int kWidths[kColumns] = {250, 800, 2500, 1500, 1500, 2500, 0, 0, 0, 0};
-const char* const kHeadings[kColumns] = {"", "Adm. #", "Patient Name", " Confinement Period", " Member Number",
-                                         "Computed By", "", "", "", ""};
+const char* const kHeadings[kColumns] = {
+    "", "Adm. #", "Patient Name", " Confinement Period", " Member Number", "Computed By", "", "", "", ""};
 
 ui::Table ToTable(const db::Recordset& rs) {
     ui::Table t;

@@ -52,7 +52,7 @@ protected:
         const char* listProcedure; // called with the search and the mode, the mode after `separator`
         const char* separator;
         ui::Color printedColor;
-        bool withTotals;        // the insurer's totals handed to the report
+        bool withTotals;         // the insurer's totals handed to the report
         bool unselectAfterPrint; // a printed row goes back to unselected
         bool quietSearchFailure; // a search that fails ends without a message
     };

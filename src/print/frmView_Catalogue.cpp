@@ -145,7 +145,7 @@ void Report61_DistributedClaimFormParts(frmView& v) {
     } else {
         v.Caption("Form 2 and 3");
         file = app::profile::ChoosesPart23ByPackage() && !HasPackage(v.IdNum) ? "Part2And3_OLD.rpt"
-                                                                                : "Part2And3.rpt";
+                                                                              : "Part2And3.rpt";
     }
     v.OpenReportFile(file);
     v.SetHeaderTexts();
@@ -157,7 +157,8 @@ void Report61_DistributedClaimFormParts(frmView& v) {
         if (name == "PATIENTNAME") give(v.PatientName);
         if (name == "TOTALDEDUCTION") give(v.TotalDeduction);
         if (name == "TOTALPF") give(v.TotalPF);
-        if (newForms && app::profile::ChoosesPart23ByPackage() && (name == "SIGNATORY" || name == "CAPACITY")) {
+        if (newForms && app::profile::ChoosesPart23ByPackage() &&
+            (name == "SIGNATORY" || name == "CAPACITY")) {
             if (!signatory) signatory = CurrentSignatory();
             give(name == "SIGNATORY" ? signatory->SignatoryName : signatory->OfficialCapacity);
         }

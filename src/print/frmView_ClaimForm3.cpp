@@ -10,12 +10,18 @@ namespace print {
 
 std::string ClaimForm3File(int reportType) {
     switch (reportType) {
-    case 1: return "NewClaimForm3_Front.rpt";
-    case 3: return "NewClaimForm3MCP.rpt";
-    case 4: return "NewClaimForm3NonMCP.rpt";
-    case 6: return "NewClaimForm3PCR_2013.rpt";
-    case 7: return "NewClaimForm3MCP_2013.rpt";
-    default: return "NewClaimForm3_Back.rpt";
+    case 1:
+        return "NewClaimForm3_Front.rpt";
+    case 3:
+        return "NewClaimForm3MCP.rpt";
+    case 4:
+        return "NewClaimForm3NonMCP.rpt";
+    case 6:
+        return "NewClaimForm3PCR_2013.rpt";
+    case 7:
+        return "NewClaimForm3MCP_2013.rpt";
+    default:
+        return "NewClaimForm3_Back.rpt";
     }
 }
 
@@ -28,9 +34,12 @@ void Report64_ClaimForm3(frmView& v) {
 
 std::string StatementFile(int reportType) {
     switch (reportType) {
-    case 1: return "SOACompleteSummarized.rpt";
-    case 2: return "SOA_CompleteDepartmental.rpt";
-    default: return "SOACompleteMedicare.rpt";
+    case 1:
+        return "SOACompleteSummarized.rpt";
+    case 2:
+        return "SOA_CompleteDepartmental.rpt";
+    default:
+        return "SOACompleteMedicare.rpt";
     }
 }
 

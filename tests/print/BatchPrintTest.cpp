@@ -56,8 +56,8 @@ protected:
         return w.grdPrint.TextMatrix(RowOf(w, idNum), BatchPrintWindow::kState);
     }
     int CountPrinting(const std::string& idNum) {
-        auto rs = conn->Open("Select isnull(CountPrinting,0) n from Medicare..tbMedActual where IDNum = '" + idNum +
-                             "'");
+        auto rs = conn->Open("Select isnull(CountPrinting,0) n from Medicare..tbMedActual where IDNum = '" +
+                             idNum + "'");
         return rs.IsEOF() ? -1 : static_cast<int>(rs.Fields("n").ToLong());
     }
 
@@ -71,10 +71,16 @@ protected:
     void Viewer(std::vector<Shown>& shown, std::function<void(print::frmView&)> act, int count) {
         for (int i = 0; i < count; ++i)
             desk.OnModal<print::frmView>("frmView", [this, &shown, act](print::frmView& v) {
-                Shown s{v.IdNum,   v.Report ? v.Report->Name() : "",
+                Shown s{v.IdNum,
+                        v.Report ? v.Report->Name() : "",
                         v.Report ? PdfText(*v.Report, "Part34-" + v.IdNum) : "",
-                        ui::desktop().StatusText(1), v.TotalDeduction, v.UserID, v.HospNum, v.RoomID,
-                        v.WhatReport, v.ReportType};
+                        ui::desktop().StatusText(1),
+                        v.TotalDeduction,
+                        v.UserID,
+                        v.HospNum,
+                        v.RoomID,
+                        v.WhatReport,
+                        v.ReportType};
                 shown.push_back(s);
                 if (act) act(v);
                 if (v.IsLoaded()) v.Unload();
@@ -137,8 +143,8 @@ TEST_F(BatchPrintTest, PrintsEachPickedClaimInListOrderAndMarksItPrinted) {
         EXPECT_TRUE(Has(shown[i].text, "PART III")) << shown[i].text;
         EXPECT_TRUE(Has(shown[i].text, kClaims[i])) << shown[i].text;
         EXPECT_TRUE(Has(shown[i].text, "Room and Board +4,800.00 +3,200.00 +1,600.00")) << shown[i].text;
-        EXPECT_EQ(shown[i].status, "Printing Part 3 and 4 of " + kClaims[i] + " (" + std::to_string(i + 1) +
-                                       " of 3)...");
+        EXPECT_EQ(shown[i].status,
+                  "Printing Part 3 and 4 of " + kClaims[i] + " (" + std::to_string(i + 1) + " of 3)...");
         EXPECT_EQ(CountPrinting(kClaims[i]), 1);
         EXPECT_EQ(State(w, kClaims[i]), "2") << "a printed row stays picked";
     }
@@ -157,9 +163,12 @@ TEST_F(BatchPrintTest, OnlyClaimsTheViewerPrintedAreMarked) {
         Pick(w, id);
     std::vector<Shown> shown;
     // The second preview is closed without printing.
-    Viewer(shown, [&](print::frmView& v) {
-        if (v.IdNum != "24000066") PrintIt(v);
-    }, 3);
+    Viewer(
+        shown,
+        [&](print::frmView& v) {
+            if (v.IdNum != "24000066") PrintIt(v);
+        },
+        3);
     w.cmdPrint.Click();
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(CountPrinting("24000061"), 1);
@@ -211,7 +220,8 @@ TEST_F(BatchPrintTest, PrintWithNothingPickedDoesNothing) {
 
 TEST_F(BatchPrintTest, ComputedClaimsAreHandedTheirTotalsAndTheSignedInUserWhenNoneIsRecorded) {
     Seed("UPDATE tbMedActual SET UserID = NULL WHERE IDNum = '24000061'");
-    Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES ('24000061', 'D001', "
+    Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES ('24000061', "
+         "'D001', "
          "'1', 3000, 1050.5)");
     auto& w = Open<print::frmContinuousPrint>("24000061");
     Pick(w, "24000061");
@@ -253,8 +263,8 @@ TEST_F(BatchPrintTest, PickingAndUnpickingShowsWhetherAClaimWasPrinted) {
         {"24000070", 2, "0", "0"}, // printed twice elsewhere: only a count of 1 reads as printed
     };
     for (const auto& c : cases)
-        Seed("UPDATE tbMedActual SET CountPrinting = " + std::to_string(c.countPrinting) + " WHERE IDNum = '" +
-             c.idNum + "'");
+        Seed("UPDATE tbMedActual SET CountPrinting = " + std::to_string(c.countPrinting) +
+             " WHERE IDNum = '" + c.idNum + "'");
     auto& w = Open<print::frmContinuousPrint>("240000");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.idNum);
@@ -299,6 +309,33 @@ TEST_F(BatchPrintTest, ASearchThatFindsNothingKeepsTheListAndItsPicks) {
     EXPECT_EQ(State(w, "24000061"), "2");
 }
 
+TEST_F(BatchPrintTest, TypingFindsTheFirstMatchingRowOnlyInAListOfSixOrMore) {
+    auto& w = Open<print::frmContinuousPrint>("");
+    ASSERT_GE(w.grdPrint.Rows(), 8) << "every computed claim";
+    const int target = w.grdPrint.Rows() - 2;
+    const std::string prefix = w.grdPrint.TextMatrix(target, BatchPrintWindow::kPatientName).substr(0, 3);
+    int first = 0;
+    for (int r = 1; r < w.grdPrint.Rows() && !first; ++r)
+        if (w.grdPrint.TextMatrix(r, BatchPrintWindow::kPatientName).substr(0, 3) == prefix) first = r;
+    w.grdPrint.Row(1);
+    w.txtSearch.Text(prefix);
+    EXPECT_EQ(w.grdPrint.Row(), first);
+    EXPECT_EQ(w.grdPrint.TopRow(), first);
+
+    // Enter searches; a typed letter is taken in capitals.
+    w.txtSearch.Text("2400006");
+    int enter = 13, letter = 'x';
+    w.txtSearch.KeyPress(enter);
+    EXPECT_EQ(enter, 0);
+    ASSERT_EQ(w.grdPrint.Rows(), 3);
+    w.txtSearch.KeyPress(letter);
+    EXPECT_EQ(letter, 'X');
+    // Two found: typing moves nothing (the count of the last search that found claims decides).
+    w.grdPrint.Row(1);
+    w.txtSearch.Text("24000066");
+    EXPECT_EQ(w.grdPrint.Row(), 1);
+}
+
 TEST_F(BatchPrintTest, AfterTheDistributionTheDistributedSectionsPrint) {
     struct Case {
         std::string client, firstCaseRate;
@@ -313,8 +350,9 @@ TEST_F(BatchPrintTest, AfterTheDistributionTheDistributedSectionsPrint) {
     auto& s = app::Shared();
     s.isAllowDistributeSlashing = true;
     s.FormsImplementationDate = rt::DateTime::FromParts(2025, 1, 1); // the claims are of the older forms
-    Seed("INSERT INTO Medic_Compensable (IDNum, isCompensable, Position, isDistribute) VALUES ('24000061', 0, "
-         "'2', 1)");
+    Seed(
+        "INSERT INTO Medic_Compensable (IDNum, isCompensable, Position, isDistribute) VALUES ('24000061', 0, "
+        "'2', 1)");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.client + " " + c.firstCaseRate);
         s.ClientName = c.client;

@@ -33,9 +33,10 @@ protected:
         });
     }
     std::string StoredFooter(const std::string& idNum) {
-        auto rs = conn->Open("Select SOAFooter, SOAFooter is null as IsNull From Medicare..tbMedPatient Where "
-                             "IDNum = '" +
-                             idNum + "'");
+        auto rs =
+            conn->Open("Select SOAFooter, SOAFooter is null as IsNull From Medicare..tbMedPatient Where "
+                       "IDNum = '" +
+                       idNum + "'");
         if (rs.IsEOF()) return "<no row>";
         return rs.Fields("IsNull").ToLong() ? "<null>" : rs.Fields("SOAFooter").Text();
     }
