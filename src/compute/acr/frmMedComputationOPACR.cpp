@@ -151,6 +151,32 @@ void frmMedComputationOPACR::DesignLayout() {
     };
     for (const Place& p : places)
         p.control->Move(p.left, p.top, p.width, p.height);
+    // Controls out of sight until a claim needs them still have their place, so that every control of the
+    // window stands where the design puts it.
+    const Place unseen[] = {
+        {&fraCompute(3), 9600, 4740, 1900, 420},  {&optCataract(2), 120, 150, 800, 255},
+        {&optCataract(3), 960, 150, 800, 255},     {&lblfirstCR, 120, 1000, 1000, 255},
+        {&lblSecCR, 120, 1000, 1000, 255},         {&lblCaseRate, 120, 1000, 1000, 255},
+        {&fraDocSpec, 5200, 1740, 4600, 360},      {&lblDocSpec, 60, 60, 4400, 255},
+        {&txtTotalActualPF, 7560, 3180, 1000, 285}, {&Picture1, 30, 9930, 6645, 435},
+        {&Label2, 60, 90, 5000, 255},              {&cmdDetails, 5400, 45, 1100, 345},
+        {&Picture2, 30, 9930, 6645, 435},          {&Label6, 60, 90, 5000, 255},
+        {&cmdlist, 5400, 45, 1100, 345},           {&fraBenefitsLeft, 120, 3420, 6615, 1845},
+        {&grdBenefits, 60, 240, 6480, 1200},       {&cmdBenefitsExit, 5400, 1460, 1100, 330},
+        {&Frame7, 9840, 1140, 1680, 600},          {&cmdManual, 60, 200, 1560, 360},
+        {&Frame8, 9840, 1140, 1680, 600},          {&cmdAllocateOverCase, 60, 200, 1560, 360},
+    };
+    for (const Place& p : unseen)
+        p.control->Move(p.left, p.top, p.width, p.height);
+    fraCompute(3).Visible(false); // the second cataract pair, shown only where a claim asks for it
+    for (int k = 0; k < 2; ++k) {
+        const int top = 270 + k * 420;
+        for (ui::Control* c : {static_cast<ui::Control*>(&cmbPackageSlashing(k)), static_cast<ui::Control*>(&cmbPackageID(k)),
+                               static_cast<ui::Control*>(&txtTotalPackageAmount(k)), static_cast<ui::Control*>(&txtPF(k))})
+            c->Move(7000, top, 2700, 315);
+    }
+    for (int j = 0; j < 3; ++j)
+        txtHidePackage(j).Move(120 + j * 1000, 1900, 900, 285);
     hide({&fraDescription, &fraDocSpec, &txtTotalActualPF, &chkMaximize, &Picture1, &Picture2, &fraBenefitsLeft,
           &Frame8, &mnuDoctors});
     for (int j = 0; j < 3; ++j)
