@@ -73,7 +73,12 @@ std::string RelocatedTable(const std::string& location, const std::string& datab
     return database + location.substr(dot);
 }
 
-frmView::frmView() : ui::Form("frmView") {
+frmView::frmView() : frmView("frmView", entries()) {
+    ownCatalogue_ = nullptr;
+}
+
+frmView::frmView(const char* formName, const std::map<int, Entry>& catalogue)
+    : ui::Form(formName), ownCatalogue_(&catalogue) {
     Caption("Form1");
     Move(0, 0, 12000, 9000);
     CRViewer1.Move(0, 0, ScaleWidth(), ScaleHeight());
@@ -195,7 +200,10 @@ void frmView::LoadReport() {
     CRViewer1.Option(ui::ReportViewer::DisplayGroupTree, true);
     const int n = WhatReport;
     RegisterCatalogue();
-    if (IsMoreReport(n)) {
+    if (ownCatalogue_) {
+        auto it = ownCatalogue_->find(n);
+        if (it != ownCatalogue_->end() && it->second) it->second(*this);
+    } else if (IsMoreReport(n)) {
         LoadMoreReports();
     } else {
         auto it = entries().find(n);
@@ -227,7 +235,7 @@ void frmView::CommonTail() {
     CRViewer1.Option(ui::ReportViewer::EnableExportButton, true);
     CRViewer1.Option(ui::ReportViewer::DisplayToolbar, true);
 
-    bool ask = app::profile::ExportsToExcel(WhatReport, ReportType, PaymentRegisterByDate);
+    bool ask = !ownCatalogue_ && app::profile::ExportsToExcel(WhatReport, ReportType, PaymentRegisterByDate);
     if (ask) ExportReportToExcel(ask, Caption());
 
     // The pages are laid out now, so that a report that cannot run fails here and not in the preview.
@@ -304,6 +312,7 @@ void frmView::imgPrint_Click() {
 }
 
 void frmView::CRViewer1_PrintButtonClicked(bool& UseDefault) {
+    if (ownCatalogue_) return;
     for (const auto& row : kPrintAudit) {
         if (row.whatReport != WhatReport || row.reportType != ReportType) continue;
         // A claim document is logged only once it has printed (a print the person cancels is none), and

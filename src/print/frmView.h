@@ -160,6 +160,11 @@ public:
     int OutputCount() const { return CRViewer1.PrintCount() + exportCount_; }
 
 protected:
+    // A further viewer over this one's code: its own window name and its own numbers (the number of a
+    // report means another report in each viewer). The main catalogue's extras (the second routine, the
+    // print audit, the automatic export) belong to the main viewer only.
+    frmView(const char* formName, const std::map<int, Entry>& catalogue);
+
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(int& Cancel) override;
@@ -178,6 +183,8 @@ private:
     void CRViewer1_PrintButtonClicked(bool& UseDefault);
 
     int exportCount_ = 0;
+    // The numbers of a further viewer; nullptr for the main viewer's catalogue.
+    const std::map<int, Entry>* ownCatalogue_ = nullptr;
 };
 
 // Rewrites a table location for another database: everything before the first "." is replaced

@@ -12,6 +12,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/ClaimObject.h"
+#include "print/frmView2.h"
 #include "transmittal/GridTable.h"
 
 namespace transmittal {
@@ -259,6 +260,7 @@ void frmTransmittalTBDots::cmdGenerate_Click() {
     const std::string day = rt::UsDate(dpTransDate.Value());
     // Every claim of the list goes on the date's transmittal, or none does.
     try {
+        Claim().PrepareTransmittal(user, day);
         db::Transaction t(app::Connection());
         for (int r = 1; r < flexMSHEntry.Rows(); ++r) {
             const std::string id = rt::Trim(flexMSHEntry.TextMatrix(r, 1));
@@ -274,6 +276,23 @@ void frmTransmittalTBDots::cmdGenerate_Click() {
     }
     for (int r = 1; r < flexMSHEntry.Rows(); ++r)
         if (!rt::Trim(flexMSHEntry.TextMatrix(r, 1)).empty()) recorded_.insert(rt::Trim(flexMSHEntry.TextMatrix(r, 1)));
+
+    // The letter; the claims handed to it are taken back whatever the viewer does.
+    auto handBack = [&] { Claim().PrepareTransmittal(user, day); };
+    try {
+        const suite::ClaimObject& claim = Claim();
+        auto& v = ui::Forms::Get<print::frmView2>();
+        v.WhatReport = 13;
+        v.Title = "Transmittal Letter";
+        v.UserID = user;
+        v.Signatory = rt::UCase(claim.Signatory.SignatoryName);
+        v.OffCap = claim.Signatory.OfficialCapacity;
+        v.Show(ui::vbModal);
+    } catch (...) {
+        handBack();
+        throw;
+    }
+    handBack();
 }
 
 } // namespace transmittal

@@ -2,10 +2,19 @@
 // after their checks, taken off their transmittal, and the transmittal generated for the listed claims.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QString>
+
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/Shared.h"
+#include "platform/qt/ReportPainter.h"
+#include "print/frmView2.h"
+#include "support/Command.h"
 #include "support/WindowFixture.h"
 #include "transmittal/frmTransmittalTBDots.h"
 
@@ -13,8 +22,34 @@ namespace {
 
 using transmittal::frmTransmittalTBDots;
 
+namespace fs = std::filesystem;
+
 class TBDots : public testsupport::WindowFixture<frmTransmittalTBDots> {
 protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+        app::Shared().HospitalName = "SAN LORENZO RUIZ GENERAL HOSPITAL";
+    }
+    void TearDown() override {
+        print::frmView::SetProgramFolder("");
+        WindowFixture::TearDown();
+    }
+    // The next letter's text as printed, read while the second viewer is open, with what it was given.
+    void ReadLetter(std::string& text, std::string& seen) {
+        desk.OnModal<print::frmView2>("frmView2", [&](print::frmView2& v) {
+            static int argc = 1;
+            static char name[] = "test_transmittal";
+            static char* argv[] = {name, nullptr};
+            if (!QApplication::instance()) new QApplication(argc, argv);
+            seen = std::to_string(v.WhatReport) + "|" + v.Caption() + "|" + v.Title + "|" + v.UserID;
+            const fs::path pdf = fs::temp_directory_path() / ("tbdots-" + std::to_string(::getpid()) + ".pdf");
+            qtui::WriteReportPdf(v.Report->Render(), QString::fromStdString(pdf.string()));
+            text = testsupport::PdfText(pdf);
+            fs::remove(pdf);
+            v.Unload();
+        });
+    }
     frmTransmittalTBDots& Open() {
         frmTransmittalTBDots& w = Window();
         w.Load();
@@ -25,6 +60,11 @@ protected:
         for (int r = 1; r < w.flexMSHEntry.Rows(); ++r)
             if (!w.flexMSHEntry.TextMatrix(r, 1).empty()) ids.push_back(w.flexMSHEntry.TextMatrix(r, 1));
         return ids;
+    }
+    // Generates, the letter closed unread.
+    void Generate(frmTransmittalTBDots& w) {
+        desk.OnModal("frmView2", [](ui::Form& f) { f.Unload(); });
+        w.cmdGenerate_Click();
     }
     static void Type(frmTransmittalTBDots& w, const std::string& id) {
         w.txtAdmNum.Text(id);
@@ -89,16 +129,28 @@ TEST_F(TBDots, GeneratingRecordsTheTransmittalOnce) {
     Type(w, "11000234");
     EXPECT_EQ(w.flexMSHEntry.TextMatrix(1, 2), "SALAZAR, DANILO GUEVARRA");
     EXPECT_EQ(w.flexMSHEntry.TextMatrix(1, 3), ""); // filled only from the database
+    std::string first, second, seen;
+    ReadLetter(first, seen);
     w.cmdGenerate_Click();
+    ReadLetter(second, seen);
     w.cmdGenerate_Click();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(seen, "13|TRANSMITTAL REPORT|Transmittal Letter|CLERK");
+    // The letter lists the claim once, the second time too, signed by the signatory.
+    for (const std::string& text : {first, second}) {
+        EXPECT_NE(text.find("11000234"), std::string::npos) << text;
+        EXPECT_NE(text.find("SALAZAR, DANILO GUEVARRA"), std::string::npos) << text;
+        EXPECT_NE(text.find("Total number of claims: 1"), std::string::npos) << text;
+        EXPECT_NE(text.find("TB-DOTS"), std::string::npos) << text;
+    }
+    // The hand-over to the letter is emptied once it is printed.
+    EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedTransmittalLetter"), "0");
     EXPECT_EQ(Scalar("SELECT convert(varchar, TagTransmittal) + '/' + convert(varchar, TransBatch) + '/' + "
                      "BatchType + '/' + TransUserID + '/' + isnull(TransmittalNum, 'no number') FROM tbMedPatient "
                      "WHERE IDNum = '11000234'"),
               "1/1/O/CLERK/no number");
     EXPECT_EQ(Scalar("SELECT convert(varchar, TransDate, 101) FROM tbMedPatient WHERE IDNum = '11000234'"),
               w.dpTransDate.Text());
-    EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedTransmittalLetter WHERE IDNum = '11000234'"), "1");
     // The day's list now reads it back, with the member's name.
     w.LoadList(w.dpTransDate.Value());
     EXPECT_EQ(Listed(w), (std::vector<std::string>{"11000234"}));
@@ -129,7 +181,7 @@ TEST_F(TBDots, ChangeReplacesOnlyATypedClaim) {
     Seed("UPDATE tbMedPatient SET isTBDotsPatient = 1 WHERE IDNum IN ('24000070', '13000456')");
     frmTransmittalTBDots& w = Open();
     Type(w, "11000234");
-    w.cmdGenerate_Click();
+    Generate(w);
     w.LoadList(w.dpTransDate.Value());
     Type(w, "24000070");
     w.flexMSHEntry.Row(1);
@@ -147,7 +199,7 @@ TEST_F(TBDots, DeleteTakesTheClaimOffWithoutVerification) {
     app::Shared().UserValidated = false; // a validation refused earlier elsewhere has no say
     frmTransmittalTBDots& w = Open();
     Type(w, "11000234");
-    w.cmdGenerate_Click();
+    Generate(w);
     w.LoadList(w.dpTransDate.Value());
     w.flexMSHEntry.Row(1);
     desk.ExpectMsgBox("Are you sure to delete?", ui::vbNo, std::string("MESSAGE"));
@@ -167,7 +219,7 @@ TEST_F(TBDots, DeleteWithARefusedValidationChangesNothing) {
     app::Shared().isAllowUserVerification = true;
     frmTransmittalTBDots& w = Open();
     Type(w, "11000234");
-    w.cmdGenerate_Click();
+    Generate(w);
     w.flexMSHEntry.Row(1);
     desk.OnModal("frmTransaction_UserValidation", [](ui::Form& f) { f.Unload(); });
     w.cmdDelete_Click();
