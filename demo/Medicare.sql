@@ -37,6 +37,10 @@ INSERT INTO tbMedIndexNumber (Sequence, YearNow, TransNum, RefiledNum, TransNumF
 -- Member types by position, and the list of the member-type picker.
 INSERT INTO tbMedType (Code, Name) VALUES
     (1, 'SSS'), (2, 'GSIS'), (3, 'OWWA'), (4, 'INDIGENT'), (5, 'SSS-RETIREE'), (6, 'GSIS-RETIREE'), (7, 'SELF-EMPLOYED');
+-- The office each type's transmittal letter is addressed to.
+UPDATE tbMedType SET LetterAddress1 = 'PhilHealth Regional Office NCR - Central', LetterAddress2 = '1000 Quezon Avenue, Quezon City';
+UPDATE tbMedType SET LetterAddress1 = 'PhilHealth Regional Office NCR - South', LetterAddress2 = 'Shaw Boulevard, Mandaluyong City'
+    WHERE Code IN (2, 6);
 
 INSERT INTO tbAdmPHICTable (PHICCode, PHICDescription, Sequence) VALUES
     ('SSS', 'EMPLOYED PRIVATE', 1),

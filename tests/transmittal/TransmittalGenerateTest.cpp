@@ -103,6 +103,9 @@ TEST_F(Generate, NumbersEveryListedClaimAndPrintsTheLetter) {
     EXPECT_NE(text.find("24000061"), std::string::npos) << text;
     EXPECT_NE(text.find("23004410"), std::string::npos) << text;
     EXPECT_NE(text.find("Total number of claims: 2"), std::string::npos) << text;
+    // Addressed to the member type's office.
+    EXPECT_NE(text.find("PhilHealth Regional Office NCR - Central"), std::string::npos) << text;
+    EXPECT_NE(text.find("1000 Quezon Avenue, Quezon City"), std::string::npos) << text;
     EXPECT_EQ(transmittal::Flags().TransmittalTransType, transmittal::ViewTransmitted);
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
@@ -184,6 +187,24 @@ protected:
         return v;
     }
 };
+
+// The demo hospital's own transmittal of 10/20/2023, as the batch window finds it: one batch per member type
+// with the claims of that type.
+TEST_F(Batch, ListsTheDemoTransmittalWithItsClaims) {
+    frmTransmittalByBatch& w = Window();
+    w.Load();
+    w.dpTransDate.Value(rt::DateTime::FromParts(2023, 10, 20));
+    struct Expected {
+        int type;
+        const char* claim;
+    };
+    for (const Expected& e : {Expected{0, "23004410"}, Expected{1, "23004502"}}) {
+        SCOPED_TRACE(e.claim);
+        w.cmbType.ListIndex(e.type);
+        EXPECT_EQ(Column1(w.grdBatch), (std::vector<std::string>{"T2023-0012"}));
+        EXPECT_EQ(Column1(w.grdTransmittalList), (std::vector<std::string>{e.claim}));
+    }
+}
 
 TEST_F(Batch, ListsTheDaysBatchesAndReprintsTheTickedOne) {
     frmTransmittalByBatch& w = OpenOnTheDay();

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/db/Quote.h"
 #include "platform/runtime/Text.h"
 
 namespace suite {
@@ -48,8 +49,20 @@ void MedicareType::LoadType(const std::string& typeCode) {
     letterAddress2_.clear();
     letterTypeName_.clear();
     const std::string code = rt::Trim(typeCode);
+    bool listed = false;
     for (const MemberType& t : list_.items_)
-        if (rt::Trim(t.TypeCode) == code) letterTypeName_ = rt::Trim(t.TypeName);
+        if (rt::Trim(t.TypeCode) == code) {
+            letterTypeName_ = rt::Trim(t.TypeName);
+            listed = true;
+        }
+    if (!listed) return;
+    // The office the type's letter goes to.
+    auto rs = connection().Open("Select isnull(LetterAddress1,'') LetterAddress1, isnull(LetterAddress2,'') "
+                                "LetterAddress2 from Medicare..tbMedType where Code = " +
+                                db::Quote(code));
+    if (rs.IsEOF()) return;
+    letterAddress1_ = rt::Trim(rs.Fields("LetterAddress1").Text());
+    letterAddress2_ = rt::Trim(rs.Fields("LetterAddress2").Text());
 }
 
 } // namespace suite

@@ -1234,3 +1234,9 @@ CREATE TABLE IF NOT EXISTS tbMedEClaims (
     HospitalEmail TEXT COLLATE SQLSRV,
     DocumentURL   TEXT COLLATE SQLSRV
 );
+
+-- step 12
+-- The insurer's office each member type's transmittal letter is addressed to: two lines under the office's
+-- name.
+ALTER TABLE tbMedType ADD COLUMN LetterAddress1 TEXT COLLATE SQLSRV;
+ALTER TABLE tbMedType ADD COLUMN LetterAddress2 TEXT COLLATE SQLSRV;
