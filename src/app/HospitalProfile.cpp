@@ -153,6 +153,9 @@ bool ComputesRvuShares() {
 bool KeepsEmptyRvuShares() {
     return ClientIs({"YQB", "FENRAX"});
 }
+bool TentativePrintCarriesMemberType() {
+    return ClientIs({"YQB"});
+}
 
 // ---- Distribution ----
 
@@ -289,6 +292,9 @@ bool ExportsToExcel(std::int16_t whatReport, std::int16_t reportType, bool payme
 }
 bool PreparesPart34Info() {
     return ClientIs({"GEBA", "YQB", "KV"});
+}
+bool PrintsTentativePart34Details() {
+    return ClientIs({"YQB", "KV"});
 }
 bool ChoosesPart23ByPackage() {
     return ClientIs({"QTRV"});

@@ -57,6 +57,7 @@ bool AddsShareToActualFee();       // a doctor's actual fee is the fee kept plus
 bool PaysFirstDoctorsBySchedule(); // the first physician by the days, surgeon and anesthetist by RUV
 bool ComputesRvuShares();          // the RVU rule fills the surgeons' and anesthesiologists' shares
 bool KeepsEmptyRvuShares();        // ... but never fills a share the clerk left empty
+bool TentativePrintCarriesMemberType(); // the tentative sections 3 and 4 show member type and maximize
 
 // ---- Distribution ----
 bool OffersDistributionOfAll();      // the "All" option stays open
@@ -105,6 +106,7 @@ bool NamesTransmittalTreatment();        // a hemodialysis or chemotherapy lette
 // ---- Reports ----
 bool ExportsToExcel(std::int16_t whatReport, std::int16_t reportType, bool paymentRegisterByDate);
 bool PreparesPart34Info();        // MedicRep_AddInfo_Part34 before Parts 3 and 4
+bool PrintsTentativePart34Details(); // ... and before the tentative ones, with hospital number and room
 bool ChoosesPart23ByPackage();    // the Parts 2 and 3 file by the claim's package
 bool PrintsPart34OnNewerForms();  // the newer forms still print as Parts 3 and 4
 bool PrintsRefiledTransmittal();  // a refiled transmittal has its own letter

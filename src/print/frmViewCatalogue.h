@@ -12,7 +12,7 @@ namespace print {
 void RegisterCatalogue();
 
 // Statement of charges, claim-form parts (also after the distribution), transmittal letter, payment-status
-// reports: 1, 2, 3, 5, 61
+// reports, tentative claim-form parts: 1, 2, 3, 5, 44, 61
 // (frmView_Catalogue.cpp).
 void RegisterStatementEntries();
 
@@ -21,6 +21,7 @@ void Report1_StatementOfCharges(frmView& v);
 void Report2_ClaimFormParts(frmView& v);
 void Report3_TransmittalLetter(frmView& v);
 void Report5_PaymentStatus(frmView& v);
+void Report44_TentativeClaimFormParts(frmView& v);
 void Report61_DistributedClaimFormParts(frmView& v);
 
 // Claim Form 3, the patient's clinical record (64), and the statement of account with its foot note (21)

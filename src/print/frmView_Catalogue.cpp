@@ -165,6 +165,40 @@ void Report61_DistributedClaimFormParts(frmView& v) {
     });
 }
 
+// ---- 44: tentative sections 3 and 4 (the amounts of the computation window, not the stored ones) ----
+
+void Report44_TentativeClaimFormParts(frmView& v) {
+    std::string confinement, accountNumber, admissionDateTime, dischargeDateTime;
+    const bool details = app::profile::PrintsTentativePart34Details();
+    if (details) {
+        auto rs = app::Connection().Open("Medicare..MedicRep_AddInfo_Part34 " + db::Quote(rt::Trim(v.IdNum)));
+        if (!rs.IsEOF()) {
+            confinement = TextOf(rs.Fields("Confinement"));
+            accountNumber = TextOf(rs.Fields("AccountNumber"));
+            admissionDateTime = DateTimeText(rs.Fields("AdmDate"));
+            dischargeDateTime = DateTimeText(rs.Fields("DCRDate"));
+        }
+    }
+    v.Caption("Form 3 and 4");
+    v.OpenReportFile("PartialPart3And4.rpt");
+    v.SetHeaderTexts();
+    frmView::FillParameters(*v.Report, [&](const std::string& name, report::ParameterFieldDefinition& p) {
+        auto give = [&](const std::string& value) { p.SetCurrentValue(rt::Value(value)); };
+        if (name == "@STRIDNUM" || name == "IDNUM") give(v.IdNum);
+        if (name == "@STRUSERID") give(v.UserID);
+        if (name == "PATIENTNAME") give(v.PatientName);
+        if (name == "TOTALDEDUCTION") give(v.TotalDeduction);
+        if (name == "TOTALPF") give(v.TotalPF);
+        if (!details) return;
+        if (name == "HOSPNUMBER") give(v.HospNum);
+        if (name == "ROOMID") give(v.RoomID);
+        if (name == "ACCOUNTNUM") give(accountNumber);
+        if (name == "CONFINEMENT") give(confinement);
+        if (name == "ADMDATE") give(admissionDateTime);
+        if (name == "DCRDATE") give(dischargeDateTime);
+    });
+}
+
 // ---- 3: transmittal letter ----
 
 void Report3_TransmittalLetter(frmView& v) {
@@ -339,6 +373,7 @@ void RegisterStatementEntries() {
     frmView::RegisterEntry(2, Report2_ClaimFormParts);
     frmView::RegisterEntry(3, Report3_TransmittalLetter);
     frmView::RegisterEntry(5, Report5_PaymentStatus);
+    frmView::RegisterEntry(44, Report44_TentativeClaimFormParts);
     frmView::RegisterEntry(61, Report61_DistributedClaimFormParts);
 }
 

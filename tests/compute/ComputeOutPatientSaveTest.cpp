@@ -361,6 +361,129 @@ TEST_F(OutPatientSaveTest, TheStatementOfChargesIsFilledFromTheOutPatientBill) {
     w.SaveCompleted = true;
 }
 
+// ---- The tentative sections 3 and 4 -----------------------------------------------------------------
+
+class OutPatientTentativeTest : public OutPatientSaveTest {
+protected:
+    std::string DumpRow(const std::string& user = "CLERK") {
+        return One("SELECT HospNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, "
+                   "MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, CaseType, RVS, RUV, MemberType, "
+                   "isMaximize FROM main.Medic_DumpActual WHERE IDNum = '24000570B' AND UserID = '" + user + "'");
+    }
+    int WhatReport = 0;
+    std::map<std::string, std::string> Viewer;
+    void CatchViewer() {
+        desk.OnModal<print::frmView>("frmView", [this](print::frmView& v) {
+            WhatReport = v.WhatReport;
+            Viewer = {{"IdNum", v.IdNum}, {"HospNum", v.HospNum}, {"RoomID", v.RoomID},
+                      {"TotalDeduction", v.TotalDeduction}, {"UserID", v.UserID}};
+            v.Unload();
+        });
+    }
+};
+
+// The amounts on the screen go into the clerk's work row, room and board 0 for an out-patient: the bill
+// 4,000.00 / 2,500.00 / 1,500.00, the insurer 2,100.00 / 1,302.00 / 798.00, the patient 1,900.00 /
+// 1,198.00 / 702.00 (see kClaim). Nothing is saved, so the viewer's deduction is empty; the room is the
+// out-patient department. A claim without an RVS code has a blank RUV: it is written as 0.
+TEST_F(OutPatientTentativeTest, WritesTheScreensAmountsAndOpensTheReport) {
+    frmMedComputationOPACR& w = Computed();
+    w.optOrdinary.Value(true);
+    CatchViewer();
+    w.cmdTentative.Enabled(true);
+    w.cmdTentative.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(WhatReport, 44);
+    EXPECT_EQ(Viewer, (std::map<std::string, std::string>{{"IdNum", kClaim},
+                                                           {"HospNum", "000170"},
+                                                           {"RoomID", "OPD"},
+                                                           {"TotalDeduction", ""},
+                                                           {"UserID", "CLERK"}}));
+    EXPECT_EQ(DumpRow(), "000170|0|4000|2500|1500|0|2100|1302|798|0|1900|1198|702|O||0||");
+    EXPECT_EQ(One("SELECT count(*) FROM main.tbMedActual WHERE IDNum = '24000570B'"), "0");
+    EXPECT_TRUE(Audits("Save Computation").empty());
+    EXPECT_FALSE(w.CloseAfterSave); // the next save leaves the window open
+    w.SaveCompleted = true;
+}
+
+// A cell the clerk emptied counts 0.00, a typed amount is read whole (grouping included), and the RUV and
+// RVS go as the labels show them; a second print replaces the clerk's row rather than adding one.
+struct TentativeCellCase {
+    const char* name;
+    int row, col;
+    const char* cell;
+    const char* rvs;
+    const char* ruv;
+    const char* expected; // MedDrug, PatOthers, MedOR, RVS, RUV
+};
+
+class OutPatientTentativeCells : public OutPatientTentativeTest,
+                                 public ::testing::WithParamInterface<TentativeCellCase> {};
+
+TEST_P(OutPatientTentativeCells, TakesTheCellsAsTheyStand) {
+    const TentativeCellCase& c = GetParam();
+    frmMedComputationOPACR& w = Computed();
+    CatchViewer();
+    w.cmdTentative.Enabled(true);
+    w.cmdTentative.UserClick();
+    w.geCompute.TextMatrix(c.row, c.col, c.cell);
+    w.lblRVS.Caption(c.rvs);
+    w.lblRUV.Caption(c.ruv);
+    CatchViewer();
+    w.cmdTentative.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(One("SELECT MedDrug, PatOthers, MedOR, RVS, RUV FROM main.Medic_DumpActual WHERE IDNum = '24000570B'"),
+              c.expected);
+    EXPECT_EQ(One("SELECT count(*) FROM main.Medic_DumpActual WHERE IDNum = '24000570B'"), "1");
+    w.SaveCompleted = true;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutPatientTentativeCells,
+    ::testing::Values(TentativeCellCase{"BlankInsurerDrugs", 1, 2, "", "", "", "0|1198|798||0"},
+                      TentativeCellCase{"BlankPatientOthers", 2, 3, "  ", "", "", "2100|0|798||0"},
+                      TentativeCellCase{"GroupedInsurerOR", 3, 2, "1,250.50", "10060", "3.5",
+                                        "2100|1198|1250.5|10060|3.5"},
+                      TentativeCellCase{"QuoteInRvs", 3, 2, "798.00", "O'NEIL", "12", "2100|1198|798|O'NEIL|12"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Where the report shows the member type and the maximize flag, they are written into the clerk's row
+// only: another clerk's tentative row of the same claim keeps its own.
+TEST_F(OutPatientTentativeTest, TheMemberTypeGoesIntoTheClerksRowOnly) {
+    app::Shared().ClientName = "YQB";
+    Seed("INSERT INTO main.Medic_DumpActual (IDNum, HospNum, UserID, MemberType, isMaximize, MedDrug) VALUES "
+         "('24000570B', '000170', 'NURSE', '4', 0, 50)");
+    frmMedComputationOPACR& w = Computed();
+    w.chkMaximize.Value(ui::vbChecked);
+    CatchViewer();
+    w.cmdTentative.Enabled(true);
+    w.cmdTentative.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(One("SELECT MemberType, isMaximize, MedDrug FROM main.Medic_DumpActual WHERE UserID = 'CLERK'"),
+              std::to_string(w.cmbType.ListIndex() + 1) + "|True|2100");
+    EXPECT_EQ(DumpRow("NURSE"), "000170||||||50||||||||||4|False");
+    w.SaveCompleted = true;
+}
+
+// The member-type statement refused after the work row was replaced: the clerk is told, the report does
+// not open, and the row of the earlier print stands whole.
+TEST_F(OutPatientTentativeTest, AFailureLeavesTheEarlierRowAndOpensNothing) {
+    frmMedComputationOPACR& w = Computed();
+    CatchViewer();
+    w.cmdTentative.Enabled(true);
+    w.cmdTentative.UserClick();
+    app::Shared().ClientName = "YQB";
+    Seed("ALTER TABLE main.Medic_DumpActual RENAME COLUMN isMaximize TO isMaximized");
+    w.geCompute.TextMatrix(1, 2, "3000.00");
+    desk.ExpectMsgBox("ERROR : Invalid column name 'isMaximize'.", ui::vbOK);
+    w.cmdTentative.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(desk.ModalShown().size(), 1u); // the first print's viewer only
+    EXPECT_EQ(One("SELECT MedDrug FROM main.Medic_DumpActual WHERE IDNum = '24000570B'"), "2100");
+    EXPECT_EQ(One("SELECT count(*) FROM main.Medic_DumpActual WHERE IDNum = '24000570B'"), "1");
+    w.SaveCompleted = true;
+}
+
 // ---- The main window ---------------------------------------------------------------------------------
 
 // "Automatic Computation" on the Out-Patient list opens this window for a registration of the

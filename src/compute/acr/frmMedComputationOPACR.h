@@ -15,6 +15,7 @@
 #include "compute/common/CreditMemo.h"
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/Generation.h"
+#include "compute/common/Print.h"
 #include "platform/runtime/Money.h"
 #include "platform/ui/Ui.h"
 
@@ -268,6 +269,10 @@ public:
     // Sections 3 and 4 after a save that ran to its end; the statement of charges, the insurer-covered
     // items, the diagnoses and the procedures (compute/common/Print.h).
     void cmdPrint34_Click();
+    // The tentative sections 3 and 4 of the amounts on the screen, nothing saved; DumpActualCharges writes
+    // those amounts into the clerk's work row.
+    void cmdTentative_Click() { common::cmdTentative_Click(*this); }
+    bool DumpActualCharges() { return common::DumpActualCharges(*this); }
     void cmdCharges_Click();
     void cmdMedItems_Click();
     void cmdDx_Click();

@@ -30,6 +30,7 @@ void frmMedComputationOPACR::WireSaveTaggingAndPrints() {
     cmdAllocateOverCase.Click = [this] { cmdAllocateOverCase_Click(); };
     cmdPrint34.Click = [this] { cmdPrint34_Click(); };
     cmdCharges.Click = [this] { cmdCharges_Click(); };
+    cmdTentative.Click = [this] { cmdTentative_Click(); };
     cmdMedItems.Click = [this] { cmdMedItems_Click(); };
     cmdDx.Click = [this] { cmdDx_Click(); };
     cmdOP.Click = [this] { cmdOP_Click(); };

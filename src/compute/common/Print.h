@@ -4,10 +4,15 @@
 // prepares what the reports read (the totals, the patient's hospital number and room, the charges work
 // table) and hands over; the viewer loads, previews and logs the report.
 //
-// The templates use the window's lblPatInfo, IdNum, CaseRatesMayBeClaimed, CloseAfterSave and kGeneration.
+// The templates use the window's lblPatInfo, IdNum, CaseRatesMayBeClaimed, CloseAfterSave and kGeneration;
+// the tentative print also the grid, the case-type options, cmbType, chkMaximize, lblRVS, lblRUV and
+// PatientHospNum.
+#include <array>
 #include <string>
 
+#include "compute/common/ComputeGrid.h"
 #include "compute/common/Generation.h"
+#include "platform/runtime/Money.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 
@@ -45,6 +50,50 @@ template <class W> void cmdPrint34_Click(W& w) {
     if (!Verified(W::kGeneration, "Print Part 3 and 4")) return;
     w.CloseAfterSave = false;
     PrintPart34({w.IdNum(), rt::Trim(w.lblPatInfo(3).Caption()), w.lblPatInfo(0).Caption()}, W::kGeneration);
+}
+
+// What the tentative sections 3 and 4 print: the amounts on the screen, not the stored computation.
+struct TentativeAmounts {
+    std::string Admission, HospNum;
+    // Actual, insurer and patient, each room and board, drugs, X-ray/laboratory/others and O.R.
+    std::array<rt::Money, 12> Amounts{};
+    std::string CaseType, RVS, RUV;
+    int MemberType = 1;
+    bool Maximize = false;
+};
+// The clerk's work row of the tentative print written (with the member type and the maximize flag where
+// the hospital's report reads them), all or nothing. A failure is told; false then.
+bool DumpActual(const TentativeAmounts& amounts);
+
+// The window's amounts as they stand into the work row. A blank cell counts 0, and so does a blank RUV
+// (a claim without an RVS code).
+template <class W> bool DumpActualCharges(W& w) {
+    TentativeAmounts t;
+    t.Admission = rt::Trim(ShownNumber(w));
+    if (t.Admission.empty()) t.Admission = rt::Trim(w.IdNum());
+    t.HospNum = w.PatientHospNum;
+    const int columns[3] = {kActualHB, kMedicare, kPatient};
+    for (int c = 0; c < 3; ++c)
+        for (int category = kRoomBoard; category <= kOR; ++category)
+            if (category != kRoomBoard || W::kGeneration.RoomAndBoard)
+                t.Amounts[c * 4 + category - 1] = GridMoney(w.geCompute, Row<W>(category), columns[c]);
+    t.CaseType = GetCase(w);
+    t.RVS = w.lblRVS.Caption();
+    t.RUV = w.lblRUV.Caption();
+    t.MemberType = w.cmbType.ListIndex() + 1;
+    t.Maximize = w.chkMaximize.Value() == ui::vbChecked;
+    return DumpActual(t);
+}
+
+// "Tentative Part 3 and 4": the amounts on the screen, nothing saved, no supervisor asked. The next save
+// leaves the window open.
+template <class W> void cmdTentative_Click(W& w) {
+    w.CloseAfterSave = false;
+    if (!DumpActualCharges(w)) return;
+    Part34 claim{w.IdNum(), rt::Trim(w.IdNum()), w.lblPatInfo(0).Caption()};
+    claim.WhatReport = 44;
+    claim.ReportType = 0;
+    PrintPart34(claim, W::kGeneration);
 }
 
 // The three print buttons to their actions; run by the window's constructor.

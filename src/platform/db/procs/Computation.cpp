@@ -1,7 +1,7 @@
 // The computation-save family: the computation row of an admission (tbMedActual, and tbMedActual_Package
 // for a split case rate) with its log, case type, member type and credit memo; the doctors' fee shares;
-// the insurer's statement of account (tbMedSOA); the unpaid-bill and closed-bill reads of the save; and
-// the late-submission mark of a claim.
+// the insurer's statement of account (tbMedSOA); the unpaid-bill and closed-bill reads of the save; the
+// late-submission mark of a claim; and the clerk's work row of the tentative sections 3 and 4.
 //
 // Amounts arrive either bare (950) or quoted ('950', '1,250.50' from a grid cell); both are read as
 // numbers, grouping accepted, empty as 0. A text that is not a number is refused as the server refuses a
@@ -209,6 +209,33 @@ Recordset SaveCM(Engine& e, const ProcArgs& a) {
         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
         {idNum, moneyArg(a, 1, name), moneyArg(a, 2, name), moneyArg(a, 3, name), moneyArg(a, 4, name),
          Trimmed(a, 5), Trimmed(a, 6)});
+    return nothing();
+}
+
+// Medicare..Medic_InsertDumpActual(IDNum, HospNum, 12 amounts, user, case letter, RVS, RUV): the clerk's
+// work row of the tentative sections 3 and 4, replaced at each print (one row per admission and user, so
+// that another clerk's tentative print of the same claim is left alone).
+Recordset InsertDumpActual(Engine& e, const ProcArgs& a) {
+    const char* name = "Medic_InsertDumpActual";
+    ExpectArguments(a, 18, name);
+    std::string idNum = Trimmed(a, 0);
+    if (idNum.empty())
+        throw Error("Cannot insert the value NULL into column 'IDNum', table 'Medic_DumpActual'.", name);
+    std::vector<std::string> cols{"IDNum", "HospNum"};
+    std::vector<rt::Value> vals{idNum, Trimmed(a, 1)};
+    addAmounts(a, name, cols, vals);
+    cols.insert(cols.end(), {"UserID", "CaseType", "RVS", "RUV"});
+    vals.push_back(Trimmed(a, 14));
+    vals.push_back(Trimmed(a, 15));
+    vals.push_back(Trimmed(a, 16));
+    vals.push_back(numberArg(a, 17, name));
+    e.Exec("DELETE FROM main.Medic_DumpActual WHERE IDNum = ?1 AND UserID = ?2", {idNum, Trimmed(a, 14)});
+    std::string names, marks;
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        names += (i ? ", " : "") + cols[i];
+        marks += (i ? ", ?" : "?") + std::to_string(i + 1);
+    }
+    e.Exec("INSERT INTO main.Medic_DumpActual (" + names + ") VALUES (" + marks + ")", vals);
     return nothing();
 }
 
@@ -439,6 +466,7 @@ void RegisterComputationProcedures() {
     RegisterProcedure("Medic_UpdateCaseType", UpdateCaseType);
     RegisterProcedure("Medic_UpdateMemberType", UpdateMemberType);
     RegisterProcedure("Medic_SaveCM", SaveCM);
+    RegisterProcedure("Medic_InsertDumpActual", InsertDumpActual);
     RegisterProcedure("Medic_ComputeAccounts", ComputeAccounts);
     RegisterProcedure("Medic_GetBillingDateAndSysDate", GetBillingDateAndSysDate);
     RegisterProcedure("Medic_GetBillingDateAndSysDateOP", GetBillingDateAndSysDateOP);
