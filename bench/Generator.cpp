@@ -48,6 +48,15 @@ bool IsComputed(long i, long n) {
 int ChargeLines(long i) {
     return 8 + static_cast<int>(i % 7);
 } // 8..14, eleven on average
+// The out-patient visits come beside the admissions (the in-patient tables and their figures are those
+// of the admissions alone): a bill of drugs, laboratory and X-ray, and for one in five a minor operation.
+long OutPatientCount(long admissions) {
+    return admissions / 10;
+}
+int OutPatientChargeLines(long j) {
+    return 3 + static_cast<int>(j % 4);
+}
+constexpr std::array kOutPatientRevenues{"PH", "LB", "XR", "PH", "OR"};
 int DoctorsOfClaim(long i) {
     return 1 + static_cast<int>(i % 2);
 }
@@ -88,6 +97,10 @@ std::string AdmissionId(long i) {
     return std::to_string(1000001 + i);
 }
 
+std::string OutPatientId(long j) {
+    return std::to_string(30000001 + j) + "B";
+}
+
 DataCounts Expected(long n) {
     DataCounts c;
     if (n < 1) return c;
@@ -102,6 +115,9 @@ DataCounts Expected(long n) {
         if (IsComputed(i, n)) ++c.computed;
         c.charges += ChargeLines(i);
     }
+    c.outPatients = OutPatientCount(n);
+    for (long j = 0; j < c.outPatients; ++j)
+        c.outPatientCharges += OutPatientChargeLines(j);
     return c;
 }
 
@@ -114,6 +130,8 @@ DataCounts Count(db::Connection& conn) {
     c.computed = CountOf(conn, "SELECT count(*) FROM main.tbMedActual");
     c.charges = CountOf(conn, "SELECT count(*) FROM billing.tbBillDailyBill");
     c.doctors = CountOf(conn, "SELECT count(*) FROM main.tbMedDoctors");
+    c.outPatients = CountOf(conn, "SELECT count(*) FROM patient_data.tbOutPatient");
+    c.outPatientCharges = CountOf(conn, "SELECT count(*) FROM billing.tbBillOPDailyOut");
     return c;
 }
 
@@ -205,6 +223,31 @@ DataCounts Generate(db::Connection& conn, long n) {
         }
     }
 
+    // The out-patient visits: spread over the same six years, each a morning's visit, all discharged and
+    // endorsed like the admissions.
+    for (long j = 0; j < OutPatientCount(n); ++j) {
+        const long patient = (j * 7) % patients;
+        const std::string id = OutPatientId(j);
+        const auto visit = AdmissionDate(j * 10 + 5, n);
+        engine.Exec("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, ERNum, "
+                    "IsHemodialysis, IsChemo, IsRadiotherapy, InvoiceNumber, isAdjust, Used_PHICMemberNumber, "
+                    "DoctorID) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)",
+                    {id, HospNum(patient), visit,
+                     rt::DateTime::FromMilliseconds(visit.Milliseconds() + 6 * 3600000LL),
+                     j % 8 == 0 ? rt::Value(Padded("ER-", j + 1, 6)) : rt::Value(), false, false, false,
+                     Padded("INVB", j + 1, 7), false, MemberPin(patient), Padded("D", 1 + j % 40, 4)});
+        for (int k = 0; k < OutPatientChargeLines(j); ++k) {
+            const auto revenue = kOutPatientRevenues[static_cast<std::size_t>(k) % kOutPatientRevenues.size()];
+            engine.Exec("INSERT INTO billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount, Quantity, "
+                        "RefNum, TransDate, LocationID, UserID) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
+                        {id, revenue, Padded(revenue, 1 + (j * 13 + k * 5) % 300, 4),
+                         Pesos(1500 + ((j + 1) * (k + 5) * 89) % 120000), static_cast<double>(1 + k % 2),
+                         Padded("OP", j * 10 + k, 9),
+                         rt::DateTime::FromMilliseconds(visit.Milliseconds() + (k + 1) * 3600000LL),
+                         Padded("L", 1 + k % 12, 2), "NURSE" + std::to_string(1 + k % 5)});
+        }
+    }
+
     tx.Commit();
     return Count(conn);
 }
@@ -214,13 +257,14 @@ std::unique_ptr<db::Connection> OpenGenerated(const std::filesystem::path& folde
     {
         std::ifstream in(marker);
         long made = 0;
-        if (in >> made && made == n) return db::Connection::OpenFolder(folder);
+        int layout = 0;
+        if (in >> made >> layout && made == n && layout == kDataLayout) return db::Connection::OpenFolder(folder);
     }
     // Missing, made for another size, or interrupted before the marker was written: start again.
     std::filesystem::remove_all(folder);
     auto conn = db::Connection::OpenFolder(folder);
     Generate(*conn, n);
-    std::ofstream(marker) << n << '\n';
+    std::ofstream(marker) << n << ' ' << kDataLayout << '\n';
     return conn;
 }
 

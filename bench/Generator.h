@@ -1,6 +1,7 @@
 #pragma once
 // Fills a data folder with a hospital's worth of made-up admissions for the benchmarks: patients,
-// admissions, claims, computed claims, charges and the doctors of each claim. The data is the same on
+// admissions, claims, computed claims, charges and the doctors of each claim, and beside the admissions
+// the same patients' out-patient visits ("B" numbers) with their bills. The data is the same on
 // every run for the same number of admissions, so figures from two runs compare.
 #include <filesystem>
 #include <memory>
@@ -19,15 +20,23 @@ struct DataCounts {
     long computed = 0;   // Medicare..tbMedActual
     long charges = 0;    // Billing..tbBillDailyBill
     long doctors = 0;    // Medicare..tbMedDoctors
+    long outPatients = 0;       // Patient_Data..tbOutPatient: one visit for every ten admissions
+    long outPatientCharges = 0; // Billing..tbBillOPDailyOut
 
     bool operator==(const DataCounts&) const = default;
 };
+
+// The layout of the generated data: raised whenever Generate writes other rows, so that folders made by
+// an earlier generator are made again rather than measured as they stand.
+constexpr int kDataLayout = 2;
 
 // What Generate writes for n admissions, without writing it.
 DataCounts Expected(long admissions);
 
 // The admission number (IDNum) of the i-th admission, i from 0.
 std::string AdmissionId(long i);
+// The registration number of the j-th out-patient visit, j from 0: "30000001B" on.
+std::string OutPatientId(long j);
 
 // Writes n admissions and everything that hangs from them in one transaction. Refuses (std::runtime_error,
 // nothing written) a connection whose databases already hold admissions, and n < 1.

@@ -72,7 +72,8 @@ void CopyFolder(const fs::path& from, const fs::path& to) {
 long ReadyFor(const fs::path& folder) {
     std::ifstream in(folder / kReadyMarker);
     long made = 0;
-    return in >> made ? made : 0;
+    int layout = 0;
+    return in >> made >> layout && layout == kDataLayout ? made : 0;
 }
 
 // The run copies of this process, removed at its end.
@@ -173,10 +174,30 @@ std::vector<Admission> Waiting(db::Connection& conn, long limit, bool endorsed) 
     return out;
 }
 
+// The out-patient visits of the second half of the data set, the emergency room's aside (one hospital
+// computes those in the in-patient window), not computed yet.
+std::vector<Admission> WaitingOutPatients(db::Connection& conn, long limit, bool endorsed) {
+    auto rs = conn.engine().Query(
+        std::string("SELECT O.IDNum, O.HospNum FROM patient_data.tbOutPatient O WHERE O.ERNum IS NULL ") +
+            (endorsed ? "" : "AND O.InvoiceNumber IS NULL ") +
+            "AND NOT EXISTS (SELECT 1 FROM main.tbMedActual A WHERE A.IDNum = O.IDNum) "
+            "AND O.IDNum >= (SELECT IDNum FROM patient_data.tbOutPatient ORDER BY IDNum LIMIT 1 OFFSET "
+            "(SELECT count(*) / 2 FROM patient_data.tbOutPatient)) ORDER BY O.IDNum LIMIT ?1",
+        {static_cast<std::int64_t>(limit)});
+    std::vector<Admission> out;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        out.push_back({rs.Fields(0).Text(), rs.Fields(1).Text()});
+    return out;
+}
+
 } // namespace
 
 std::vector<Admission> PreparedAdmissions(db::Connection& conn, long limit) {
     return Waiting(conn, limit, false);
+}
+
+std::vector<Admission> PreparedOutPatients(db::Connection& conn, long limit) {
+    return WaitingOutPatients(conn, limit, false);
 }
 
 fs::path ProgramTemplate(long admissions) {
@@ -208,9 +229,12 @@ fs::path ProgramTemplate(long admissions) {
         for (const auto& a : Waiting(*conn, kPrepared, true))
             conn->engine().Exec("UPDATE patient_data.tbPatient SET InvoiceNumber = NULL WHERE IDNum = ?1",
                                 {a.idNum});
+        for (const auto& a : WaitingOutPatients(*conn, kPrepared, true))
+            conn->engine().Exec("UPDATE patient_data.tbOutPatient SET InvoiceNumber = NULL WHERE IDNum = ?1",
+                                {a.idNum});
         seed.Commit();
     }
-    std::ofstream(building / kReadyMarker) << admissions << '\n';
+    std::ofstream(building / kReadyMarker) << admissions << ' ' << kDataLayout << '\n';
     std::error_code ec;
     fs::rename(building, folder, ec);
     if (ec) {

@@ -38,6 +38,9 @@ struct Admission {
     std::string idNum, hospNum;
 };
 std::vector<Admission> PreparedAdmissions(db::Connection& conn, long limit);
+// The out-patient visits the template left waiting for their computation in the same way (not through
+// the emergency room, account not endorsed, not computed yet).
+std::vector<Admission> PreparedOutPatients(db::Connection& conn, long limit);
 
 // Peak resident memory of this process so far, in megabytes.
 double PeakMemoryMb();

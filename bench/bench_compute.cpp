@@ -6,6 +6,10 @@
 // the main window, which takes the row off its list. Headless on the scripted desktop and on the Qt
 // desktop (offscreen), on the generated data sets of 1,000 to 300,000 admissions.
 //
+// Beside it the same for one out-patient visit: on the Out-Patient tab the visit's row is selected,
+// Automatic Computation opens the out-patient computation window, the first case rate is chosen and the
+// claim saved, and the main window takes the row off its list.
+//
 // Each data set is the generator's folder with the demo hospital's master rows added, copied for this run
 // (the saves write to it). Each iteration computes another admission that has a claim but no computation
 // yet, so every save is a first computation. The counters split the time into opening, case-rate choice,
@@ -24,17 +28,20 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/Shared.h"
 #include "bench/ProgramRun.h"
 #include "compute/acr/frmMedComputationACR.h"
+#include "compute/acr/frmMedComputationOPACR.h"
 #include "platform/runtime/Text.h"
 #include "shell/frmMedicare.h"
 
 namespace fs = std::filesystem;
 using bench::Desktop;
 using compute::frmMedComputationACR;
+using compute::frmMedComputationOPACR;
 
 namespace {
 
@@ -43,11 +50,21 @@ constexpr const char* kPackageID = "101";
 constexpr const char* kCaseRateCode = "J18.9";
 constexpr const char* kCaseRateName = "PNEUMONIA, UNSPECIFIED ORGANISM (MODERATE RISK)";
 constexpr double kCaseRatePF = 4500;
+// The out-patient's: the demo's gastroenteritis case rate.
+constexpr const char* kOutPatientPackageID = "102";
+constexpr const char* kOutPatientCaseRateCode = "A09";
+constexpr const char* kOutPatientCaseRateName = "DIARRHOEA AND GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN";
 // The goal the computation is held to, reported beside the figures.
 constexpr double kGoalMs = 20;
 // Admissions taken per data set (each iteration uses one; more iterations wrap round to recomputations).
 constexpr long kPrepared = 2000;
 constexpr int kDischargeTab = 2;
+constexpr int kOutPatientTab = 1;
+
+enum class Claim { InPatient, OutPatient };
+const char* NameOf(Claim c) {
+    return c == Claim::OutPatient ? "out-patient" : "in-patient";
+}
 
 struct Options {
     std::vector<long> sizes{1000, 10000, 100000, 300000};
@@ -61,13 +78,13 @@ struct Result {
     long claims = 0, saved = 0;
     std::string note;
 };
-std::map<std::pair<long, int>, Result> results;
+std::map<std::tuple<long, int, int>, Result> results;
 
 // One data set's copy and the admissions still to compute in it, shared by both desktops.
 struct DataSet {
     fs::path folder;
-    std::vector<bench::Admission> admissions;
-    std::size_t next = 0;
+    std::vector<bench::Admission> admissions, outPatients;
+    std::size_t next = 0, nextOutPatient = 0;
 };
 
 DataSet& Data(long n) {
@@ -78,26 +95,45 @@ DataSet& Data(long n) {
         s.folder = bench::RunCopy(n);
         auto conn = db::Connection::OpenFolder(s.folder);
         s.admissions = bench::PreparedAdmissions(*conn, kPrepared);
-        std::fprintf(stderr, "data set %ld: %s ready in %.2f s, %zu admissions to compute\n", n,
-                     s.folder.string().c_str(), bench::Ms(start, std::chrono::steady_clock::now()) / 1000,
-                     s.admissions.size());
+        s.outPatients = bench::PreparedOutPatients(*conn, kPrepared);
+        std::fprintf(stderr, "data set %ld: %s ready in %.2f s, %zu admissions and %zu out-patients to compute\n",
+                     n, s.folder.string().c_str(), bench::Ms(start, std::chrono::steady_clock::now()) / 1000,
+                     s.admissions.size(), s.outPatients.size());
     }
     return s;
 }
 
-void ComputeAndSave(benchmark::State& state, long n, Desktop desktop) {
-    Result& r = results[{n, static_cast<int>(desktop)}];
+// The picker's write-back of the first case rate, then its call into the window, and the save.
+template <class W>
+void ChooseAndSave(W& w, const char* code, const char* name, const char* packageID, double pf,
+                   const std::string& pfCaption) {
+    app::Shared().CaseRateLookupActive = true;
+    w.setFirstProcMultiplier(1);
+    w.lblCaseRates(0).Caption(name);
+    w.txtIcdCode1.Text(code);
+    w.cmbPackageID(0).Text(packageID);
+    w.ComputePackage(0, std::to_string(std::stoi(packageID) - 1));
+    w.txtPF(0).Text(std::to_string(static_cast<long>(pf)));
+    w.lblPF.Caption(pfCaption);
+}
+
+void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim claim) {
+    Result& r = results[{n, static_cast<int>(desktop), static_cast<int>(claim)}];
     r = Result();
     auto fail = [&](const std::string& why) {
         r.note = why;
         state.SkipWithError(why.c_str());
     };
+    const bool outPatient = claim == Claim::OutPatient;
+    const std::string windowName = outPatient ? "frmMedComputationOPACR" : "frmMedComputationACR";
     try {
         DataSet& data = Data(n);
-        if (data.admissions.empty()) throw std::runtime_error("no admission to compute");
+        auto& waiting = outPatient ? data.outPatients : data.admissions;
+        auto& next = outPatient ? data.nextOutPatient : data.next;
+        if (waiting.empty()) throw std::runtime_error(std::string("no ") + NameOf(claim) + " claim to compute");
         bench::ProgramRun run(data.folder, desktop);
         auto& main = run.Main();
-        run.SelectTab(main.ssTabMed, kDischargeTab);
+        run.SelectTab(main.ssTabMed, outPatient ? kOutPatientTab : kDischargeTab);
         if (!main.mnuAutomaticComputation.Enabled())
             throw std::runtime_error("Automatic Computation is not enabled for the signed-in clerk");
 
@@ -105,52 +141,66 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop) {
         long claims = 0, saved = 0;
         using clock = std::chrono::steady_clock;
         for (auto _ : state) {
-            const bench::Admission& a = data.admissions[data.next++ % data.admissions.size()];
-            // The Discharge list's row of the patient: the confinement list below it, and the admission's row
-            // clicked there.
-            main.LoadSubReceivableList(a.hospNum);
-            run.Settle();
-            auto& sub = main.flexMSHSubList;
-            int row = -1;
-            for (int i = 1; i < sub.Rows(); ++i)
-                if (rt::Trim(sub.TextMatrix(i, 3)) == a.idNum) row = i;
-            if (row < 0) {
-                fail(a.idNum + " is not among the confinements of " + a.hospNum);
-                break;
+            const bench::Admission& a = waiting[next++ % waiting.size()];
+            if (outPatient) {
+                // The Out-Patient list's row of the visit, as a search for the patient leaves it.
+                auto& list = main.flexMSHList(kOutPatientTab);
+                list.Clear();
+                list.Rows(2);
+                list.TextMatrix(1, 1, a.idNum);
+                run.ClickCell(list, 1, 1);
+            } else {
+                // The Discharge list's row of the patient: the confinement list below it, and the
+                // admission's row clicked there.
+                main.LoadSubReceivableList(a.hospNum);
+                run.Settle();
+                auto& sub = main.flexMSHSubList;
+                int row = -1;
+                for (int i = 1; i < sub.Rows(); ++i)
+                    if (rt::Trim(sub.TextMatrix(i, 3)) == a.idNum) row = i;
+                if (row < 0) {
+                    fail(a.idNum + " is not among the confinements of " + a.hospNum);
+                    break;
+                }
+                run.ClickCell(sub, row, 0);
             }
-            run.ClickCell(sub, row, 0);
             const std::size_t said = run.Messages().size();
 
             clock::time_point t0, t1, t2, t3, t4;
             bool shown = false, savedNow = false;
             std::string error;
-            run.OnModal("frmMedComputationACR", [&](ui::Form& form) {
+            run.OnModal(windowName, [&](ui::Form& form) {
                 shown = true;
-                auto& w = dynamic_cast<frmMedComputationACR&>(form);
                 run.Settle();
                 t1 = clock::now();
                 try {
-                    if (w.IdNum() != a.idNum) throw std::runtime_error("the window opened on " + w.IdNum());
-                    // The picker's write-back of a first case rate, then its call into the window.
-                    app::Shared().CaseRateLookupActive = true;
-                    w.setFirstProcMultiplier(1);
-                    w.lblCaseRates(0).Caption(kCaseRateName);
-                    w.txtIcdCode1.Text(kCaseRateCode);
-                    w.cmbPackageID(0).Text(kPackageID);
-                    w.ComputePackage(0, std::to_string(std::stoi(kPackageID) - 1));
-                    w.txtPF(0).Text(std::to_string(static_cast<long>(kCaseRatePF)));
-                    w.lblPF.Caption("4,500.00");
-                    run.Settle();
-                    t2 = clock::now();
-                    w.cmdSave_Click();
-                    run.Settle();
-                    t3 = clock::now();
-                    savedNow = w.SavedEntry();
+                    if (outPatient) {
+                        auto& w = dynamic_cast<frmMedComputationOPACR&>(form);
+                        if (w.IdNum() != a.idNum) throw std::runtime_error("the window opened on " + w.IdNum());
+                        ChooseAndSave(w, kOutPatientCaseRateCode, kOutPatientCaseRateName, kOutPatientPackageID,
+                                      1800, "1,800.00");
+                        run.Settle();
+                        t2 = clock::now();
+                        w.cmdSave_Click();
+                        run.Settle();
+                        t3 = clock::now();
+                        savedNow = w.SavedEntry();
+                    } else {
+                        auto& w = dynamic_cast<frmMedComputationACR&>(form);
+                        if (w.IdNum() != a.idNum) throw std::runtime_error("the window opened on " + w.IdNum());
+                        ChooseAndSave(w, kCaseRateCode, kCaseRateName, kPackageID, kCaseRatePF, "4,500.00");
+                        run.Settle();
+                        t2 = clock::now();
+                        w.cmdSave_Click();
+                        run.Settle();
+                        t3 = clock::now();
+                        savedNow = w.SavedEntry();
+                    }
                 } catch (const std::exception& e) {
                     error = e.what();
                     t2 = t3 = clock::now();
                 }
-                if (w.IsLoaded() && w.Visible()) w.Unload();
+                if (form.IsLoaded() && form.Visible()) form.Unload();
             });
             t0 = clock::now();
             main.mnuAutomaticComputation.UserClick();
@@ -209,17 +259,18 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop) {
 void PrintSummary() {
     std::printf("\nSummary: one claim computed and saved with the computation window shown (milliseconds)\n");
     std::printf("goal: under %g ms and flat from 1,000 to 300,000 admissions\n", kGoalMs);
-    std::printf("%-8s %7s %8s %8s %8s %8s %8s %7s  %s\n", "desktop", "N", "total", "open", "caserate", "save",
-                "close", "claims", "against the goal");
+    std::printf("%-11s %-8s %7s %8s %8s %8s %8s %8s %7s  %s\n", "claim", "desktop", "N", "total", "open",
+                "caserate", "save", "close", "claims", "against the goal");
+    for (Claim k : {Claim::InPatient, Claim::OutPatient})
     for (Desktop d : options.desktops) {
         double first = -1;
         for (long n : options.sizes) {
-            auto it = results.find({n, static_cast<int>(d)});
+            auto it = results.find({n, static_cast<int>(d), static_cast<int>(k)});
             if (it == results.end()) continue;
             const Result& r = it->second;
             if (r.totalMs < 0) {
-                std::printf("%-8s %7ld %8s %8s %8s %8s %8s %7s  %s\n", bench::NameOf(d), n, "-", "-", "-",
-                            "-", "-", "-", r.note.c_str());
+                std::printf("%-11s %-8s %7ld %8s %8s %8s %8s %8s %7s  %s\n", NameOf(k), bench::NameOf(d), n, "-",
+                            "-", "-", "-", "-", "-", r.note.c_str());
                 continue;
             }
             if (first < 0) first = r.totalMs;
@@ -228,8 +279,8 @@ void PrintSummary() {
                           r.totalMs < kGoalMs ? "within" : "OVER", kGoalMs, r.totalMs / first);
             std::string text = against;
             if (!r.note.empty()) text += "; " + r.note;
-            std::printf("%-8s %7ld %8.2f %8.2f %8.2f %8.2f %8.2f %7ld  %s\n", bench::NameOf(d), n, r.totalMs,
-                        r.openMs, r.rateMs, r.saveMs, r.closeMs, r.claims, text.c_str());
+            std::printf("%-11s %-8s %7ld %8.2f %8.2f %8.2f %8.2f %8.2f %7ld  %s\n", NameOf(k), bench::NameOf(d), n,
+                        r.totalMs, r.openMs, r.rateMs, r.saveMs, r.closeMs, r.claims, text.c_str());
         }
     }
     std::printf(
@@ -275,14 +326,16 @@ void ReadOptions(int& argc, char** argv) {
 int main(int argc, char** argv) {
     ReadOptions(argc, argv);
     for (long n : options.sizes)
-        for (Desktop d : options.desktops) {
-            std::string name = std::string("ComputeAndSave/") + bench::NameOf(d) + "/" + std::to_string(n);
-            auto* b = benchmark::RegisterBenchmark(name.c_str(),
-                                                   [n, d](benchmark::State& s) { ComputeAndSave(s, n, d); })
-                          ->UseManualTime()
-                          ->Unit(benchmark::kMillisecond);
-            if (options.smoke) b->Iterations(3);
-        }
+        for (Claim k : {Claim::InPatient, Claim::OutPatient})
+            for (Desktop d : options.desktops) {
+                std::string name = std::string(k == Claim::OutPatient ? "ComputeAndSaveOutPatient/" : "ComputeAndSave/") +
+                                   bench::NameOf(d) + "/" + std::to_string(n);
+                auto* b = benchmark::RegisterBenchmark(
+                              name.c_str(), [n, d, k](benchmark::State& s) { ComputeAndSave(s, n, d, k); })
+                              ->UseManualTime()
+                              ->Unit(benchmark::kMillisecond);
+                if (options.smoke) b->Iterations(3);
+            }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -39,6 +40,8 @@ TEST_F(GeneratedData, WritesTheRowsItPromises) {
     EXPECT_GT(written.confined, 0);
     EXPECT_GT(written.claims, written.computed);
     EXPECT_GE(written.charges, 8 * kAdmissions);
+    EXPECT_EQ(written.outPatients, kAdmissions / 10);
+    EXPECT_GE(written.outPatientCharges, 3 * written.outPatients);
 }
 
 TEST_F(GeneratedData, EveryRowHangsFromWhatItBelongsTo) {
@@ -57,6 +60,13 @@ TEST_F(GeneratedData, EveryRowHangsFromWhatItBelongsTo) {
         "SELECT count(*) FROM main.tbMedActual M JOIN patient_data.tbPatient A ON A.IDNum = M.IDNum "
         "WHERE A.DcrDate IS NULL",
         "SELECT count(*) FROM patient_data.tbPatient WHERE DcrDate < AdmDate",
+        // Out-patient visits: of known patients, their bills of known visits, and never numbered as an
+        // admission (the program tells the two apart by the number).
+        "SELECT count(*) FROM patient_data.tbOutPatient O WHERE NOT EXISTS "
+        "(SELECT 1 FROM patient_data.tbMaster B WHERE B.HospNum = O.HospNum)",
+        "SELECT count(*) FROM billing.tbBillOPDailyOut L WHERE NOT EXISTS "
+        "(SELECT 1 FROM patient_data.tbOutPatient O WHERE O.IDNum = L.IDNum)",
+        "SELECT count(*) FROM patient_data.tbOutPatient WHERE IDNum NOT LIKE '%B' OR DcrDate < AdmDate",
     };
     for (const char* sql : orphans)
         EXPECT_EQ(Scalar(*conn, sql), 0) << sql;
@@ -166,6 +176,17 @@ TEST_F(GeneratedFolder, IsReusedForTheSameSizeAndRemadeForAnother) {
         auto conn = bench::OpenGenerated(folder, 20);
         EXPECT_EQ(bench::Count(*conn), bench::Expected(20));
     }
+}
+
+TEST_F(GeneratedFolder, AFolderOfAnEarlierLayoutIsMadeAgain) {
+    {
+        auto conn = bench::OpenGenerated(folder, 12);
+        conn->engine().Exec("INSERT INTO patient_data.tbMaster (HospNum) VALUES ('MARK')");
+    }
+    std::ofstream(folder / "bench-admissions.txt") << 12 << '\n'; // as the earlier generator marked it
+    auto conn = bench::OpenGenerated(folder, 12);
+    EXPECT_EQ(Scalar(*conn, "SELECT count(*) FROM patient_data.tbMaster WHERE HospNum = 'MARK'"), 0);
+    EXPECT_EQ(bench::Count(*conn), bench::Expected(12));
 }
 
 TEST_F(GeneratedFolder, AHalfMadeFolderIsMadeAgain) {
