@@ -229,15 +229,17 @@ DataCounts Generate(db::Connection& conn, long n) {
         const long patient = (j * 7) % patients;
         const std::string id = OutPatientId(j);
         const auto visit = AdmissionDate(j * 10 + 5, n);
-        engine.Exec("INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, ERNum, "
-                    "IsHemodialysis, IsChemo, IsRadiotherapy, InvoiceNumber, isAdjust, Used_PHICMemberNumber, "
-                    "DoctorID) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)",
-                    {id, HospNum(patient), visit,
-                     rt::DateTime::FromMilliseconds(visit.Milliseconds() + 6 * 3600000LL),
-                     j % 8 == 0 ? rt::Value(Padded("ER-", j + 1, 6)) : rt::Value(), false, false, false,
-                     Padded("INVB", j + 1, 7), false, MemberPin(patient), Padded("D", 1 + j % 40, 4)});
+        engine.Exec(
+            "INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, ERNum, "
+            "IsHemodialysis, IsChemo, IsRadiotherapy, InvoiceNumber, isAdjust, Used_PHICMemberNumber, "
+            "DoctorID) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)",
+            {id, HospNum(patient), visit,
+             rt::DateTime::FromMilliseconds(visit.Milliseconds() + 6 * 3600000LL),
+             j % 8 == 0 ? rt::Value(Padded("ER-", j + 1, 6)) : rt::Value(), false, false, false,
+             Padded("INVB", j + 1, 7), false, MemberPin(patient), Padded("D", 1 + j % 40, 4)});
         for (int k = 0; k < OutPatientChargeLines(j); ++k) {
-            const auto revenue = kOutPatientRevenues[static_cast<std::size_t>(k) % kOutPatientRevenues.size()];
+            const auto revenue =
+                kOutPatientRevenues[static_cast<std::size_t>(k) % kOutPatientRevenues.size()];
             engine.Exec("INSERT INTO billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount, Quantity, "
                         "RefNum, TransDate, LocationID, UserID) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
                         {id, revenue, Padded(revenue, 1 + (j * 13 + k * 5) % 300, 4),
@@ -258,7 +260,8 @@ std::unique_ptr<db::Connection> OpenGenerated(const std::filesystem::path& folde
         std::ifstream in(marker);
         long made = 0;
         int layout = 0;
-        if (in >> made >> layout && made == n && layout == kDataLayout) return db::Connection::OpenFolder(folder);
+        if (in >> made >> layout && made == n && layout == kDataLayout)
+            return db::Connection::OpenFolder(folder);
     }
     // Missing, made for another size, or interrupted before the marker was written: start again.
     std::filesystem::remove_all(folder);

@@ -96,8 +96,9 @@ DataSet& Data(long n) {
         auto conn = db::Connection::OpenFolder(s.folder);
         s.admissions = bench::PreparedAdmissions(*conn, kPrepared);
         s.outPatients = bench::PreparedOutPatients(*conn, kPrepared);
-        std::fprintf(stderr, "data set %ld: %s ready in %.2f s, %zu admissions and %zu out-patients to compute\n",
-                     n, s.folder.string().c_str(), bench::Ms(start, std::chrono::steady_clock::now()) / 1000,
+        std::fprintf(stderr,
+                     "data set %ld: %s ready in %.2f s, %zu admissions and %zu out-patients to compute\n", n,
+                     s.folder.string().c_str(), bench::Ms(start, std::chrono::steady_clock::now()) / 1000,
                      s.admissions.size(), s.outPatients.size());
     }
     return s;
@@ -130,7 +131,8 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
         DataSet& data = Data(n);
         auto& waiting = outPatient ? data.outPatients : data.admissions;
         auto& next = outPatient ? data.nextOutPatient : data.next;
-        if (waiting.empty()) throw std::runtime_error(std::string("no ") + NameOf(claim) + " claim to compute");
+        if (waiting.empty())
+            throw std::runtime_error(std::string("no ") + NameOf(claim) + " claim to compute");
         bench::ProgramRun run(data.folder, desktop);
         auto& main = run.Main();
         run.SelectTab(main.ssTabMed, outPatient ? kOutPatientTab : kDischargeTab);
@@ -176,9 +178,10 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
                 try {
                     if (outPatient) {
                         auto& w = dynamic_cast<frmMedComputationOPACR&>(form);
-                        if (w.IdNum() != a.idNum) throw std::runtime_error("the window opened on " + w.IdNum());
-                        ChooseAndSave(w, kOutPatientCaseRateCode, kOutPatientCaseRateName, kOutPatientPackageID,
-                                      1800, "1,800.00");
+                        if (w.IdNum() != a.idNum)
+                            throw std::runtime_error("the window opened on " + w.IdNum());
+                        ChooseAndSave(w, kOutPatientCaseRateCode, kOutPatientCaseRateName,
+                                      kOutPatientPackageID, 1800, "1,800.00");
                         run.Settle();
                         t2 = clock::now();
                         w.cmdSave_Click();
@@ -187,7 +190,8 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
                         savedNow = w.SavedEntry();
                     } else {
                         auto& w = dynamic_cast<frmMedComputationACR&>(form);
-                        if (w.IdNum() != a.idNum) throw std::runtime_error("the window opened on " + w.IdNum());
+                        if (w.IdNum() != a.idNum)
+                            throw std::runtime_error("the window opened on " + w.IdNum());
                         ChooseAndSave(w, kCaseRateCode, kCaseRateName, kPackageID, kCaseRatePF, "4,500.00");
                         run.Settle();
                         t2 = clock::now();
@@ -262,27 +266,28 @@ void PrintSummary() {
     std::printf("%-11s %-8s %7s %8s %8s %8s %8s %8s %7s  %s\n", "claim", "desktop", "N", "total", "open",
                 "caserate", "save", "close", "claims", "against the goal");
     for (Claim k : {Claim::InPatient, Claim::OutPatient})
-    for (Desktop d : options.desktops) {
-        double first = -1;
-        for (long n : options.sizes) {
-            auto it = results.find({n, static_cast<int>(d), static_cast<int>(k)});
-            if (it == results.end()) continue;
-            const Result& r = it->second;
-            if (r.totalMs < 0) {
-                std::printf("%-11s %-8s %7ld %8s %8s %8s %8s %8s %7s  %s\n", NameOf(k), bench::NameOf(d), n, "-",
-                            "-", "-", "-", "-", "-", r.note.c_str());
-                continue;
+        for (Desktop d : options.desktops) {
+            double first = -1;
+            for (long n : options.sizes) {
+                auto it = results.find({n, static_cast<int>(d), static_cast<int>(k)});
+                if (it == results.end()) continue;
+                const Result& r = it->second;
+                if (r.totalMs < 0) {
+                    std::printf("%-11s %-8s %7ld %8s %8s %8s %8s %8s %7s  %s\n", NameOf(k), bench::NameOf(d),
+                                n, "-", "-", "-", "-", "-", "-", r.note.c_str());
+                    continue;
+                }
+                if (first < 0) first = r.totalMs;
+                char against[96];
+                std::snprintf(against, sizeof against, "%s %g ms, %.2fx the smallest data set",
+                              r.totalMs < kGoalMs ? "within" : "OVER", kGoalMs, r.totalMs / first);
+                std::string text = against;
+                if (!r.note.empty()) text += "; " + r.note;
+                std::printf("%-11s %-8s %7ld %8.2f %8.2f %8.2f %8.2f %8.2f %7ld  %s\n", NameOf(k),
+                            bench::NameOf(d), n, r.totalMs, r.openMs, r.rateMs, r.saveMs, r.closeMs, r.claims,
+                            text.c_str());
             }
-            if (first < 0) first = r.totalMs;
-            char against[96];
-            std::snprintf(against, sizeof against, "%s %g ms, %.2fx the smallest data set",
-                          r.totalMs < kGoalMs ? "within" : "OVER", kGoalMs, r.totalMs / first);
-            std::string text = against;
-            if (!r.note.empty()) text += "; " + r.note;
-            std::printf("%-11s %-8s %7ld %8.2f %8.2f %8.2f %8.2f %8.2f %7ld  %s\n", NameOf(k), bench::NameOf(d), n,
-                        r.totalMs, r.openMs, r.rateMs, r.saveMs, r.closeMs, r.claims, text.c_str());
         }
-    }
     std::printf(
         "(total: from Automatic Computation to the main window again, mean per claim; open: until the "
         "window is loaded and shown; close: closing it and the main window's list)\n");
@@ -328,8 +333,9 @@ int main(int argc, char** argv) {
     for (long n : options.sizes)
         for (Claim k : {Claim::InPatient, Claim::OutPatient})
             for (Desktop d : options.desktops) {
-                std::string name = std::string(k == Claim::OutPatient ? "ComputeAndSaveOutPatient/" : "ComputeAndSave/") +
-                                   bench::NameOf(d) + "/" + std::to_string(n);
+                std::string name =
+                    std::string(k == Claim::OutPatient ? "ComputeAndSaveOutPatient/" : "ComputeAndSave/") +
+                    bench::NameOf(d) + "/" + std::to_string(n);
                 auto* b = benchmark::RegisterBenchmark(
                               name.c_str(), [n, d, k](benchmark::State& s) { ComputeAndSave(s, n, d, k); })
                               ->UseManualTime()

@@ -366,17 +366,22 @@ TEST_F(OutPatientSaveTest, TheStatementOfChargesIsFilledFromTheOutPatientBill) {
 class OutPatientTentativeTest : public OutPatientSaveTest {
 protected:
     std::string DumpRow(const std::string& user = "CLERK") {
-        return One("SELECT HospNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, "
-                   "MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, CaseType, RVS, RUV, MemberType, "
-                   "isMaximize FROM main.Medic_DumpActual WHERE IDNum = '24000570B' AND UserID = '" + user + "'");
+        return One(
+            "SELECT HospNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, "
+            "MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, CaseType, RVS, RUV, MemberType, "
+            "isMaximize FROM main.Medic_DumpActual WHERE IDNum = '24000570B' AND UserID = '" +
+            user + "'");
     }
     int WhatReport = 0;
     std::map<std::string, std::string> Viewer;
     void CatchViewer() {
         desk.OnModal<print::frmView>("frmView", [this](print::frmView& v) {
             WhatReport = v.WhatReport;
-            Viewer = {{"IdNum", v.IdNum}, {"HospNum", v.HospNum}, {"RoomID", v.RoomID},
-                      {"TotalDeduction", v.TotalDeduction}, {"UserID", v.UserID}};
+            Viewer = {{"IdNum", v.IdNum},
+                      {"HospNum", v.HospNum},
+                      {"RoomID", v.RoomID},
+                      {"TotalDeduction", v.TotalDeduction},
+                      {"UserID", v.UserID}};
             v.Unload();
         });
     }
@@ -395,10 +400,10 @@ TEST_F(OutPatientTentativeTest, WritesTheScreensAmountsAndOpensTheReport) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(WhatReport, 44);
     EXPECT_EQ(Viewer, (std::map<std::string, std::string>{{"IdNum", kClaim},
-                                                           {"HospNum", "000170"},
-                                                           {"RoomID", "OPD"},
-                                                           {"TotalDeduction", ""},
-                                                           {"UserID", "CLERK"}}));
+                                                          {"HospNum", "000170"},
+                                                          {"RoomID", "OPD"},
+                                                          {"TotalDeduction", ""},
+                                                          {"UserID", "CLERK"}}));
     EXPECT_EQ(DumpRow(), "000170|0|4000|2500|1500|0|2100|1302|798|0|1900|1198|702|O||0||");
     EXPECT_EQ(One("SELECT count(*) FROM main.tbMedActual WHERE IDNum = '24000570B'"), "0");
     EXPECT_TRUE(Audits("Save Computation").empty());
@@ -432,7 +437,8 @@ TEST_P(OutPatientTentativeCells, TakesTheCellsAsTheyStand) {
     CatchViewer();
     w.cmdTentative.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_EQ(One("SELECT MedDrug, PatOthers, MedOR, RVS, RUV FROM main.Medic_DumpActual WHERE IDNum = '24000570B'"),
+    EXPECT_EQ(One("SELECT MedDrug, PatOthers, MedOR, RVS, RUV FROM main.Medic_DumpActual WHERE IDNum = "
+                  "'24000570B'"),
               c.expected);
     EXPECT_EQ(One("SELECT count(*) FROM main.Medic_DumpActual WHERE IDNum = '24000570B'"), "1");
     w.SaveCompleted = true;
@@ -440,11 +446,11 @@ TEST_P(OutPatientTentativeCells, TakesTheCellsAsTheyStand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OutPatientTentativeCells,
-    ::testing::Values(TentativeCellCase{"BlankInsurerDrugs", 1, 2, "", "", "", "0|1198|798||0"},
-                      TentativeCellCase{"BlankPatientOthers", 2, 3, "  ", "", "", "2100|0|798||0"},
-                      TentativeCellCase{"GroupedInsurerOR", 3, 2, "1,250.50", "10060", "3.5",
-                                        "2100|1198|1250.5|10060|3.5"},
-                      TentativeCellCase{"QuoteInRvs", 3, 2, "798.00", "O'NEIL", "12", "2100|1198|798|O'NEIL|12"}),
+    ::testing::Values(
+        TentativeCellCase{"BlankInsurerDrugs", 1, 2, "", "", "", "0|1198|798||0"},
+        TentativeCellCase{"BlankPatientOthers", 2, 3, "  ", "", "", "2100|0|798||0"},
+        TentativeCellCase{"GroupedInsurerOR", 3, 2, "1,250.50", "10060", "3.5", "2100|1198|1250.5|10060|3.5"},
+        TentativeCellCase{"QuoteInRvs", 3, 2, "798.00", "O'NEIL", "12", "2100|1198|798|O'NEIL|12"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where the report shows the member type and the maximize flag, they are written into the clerk's row

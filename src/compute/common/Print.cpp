@@ -75,19 +75,21 @@ void PrintPart34(const Part34& claim, const Generation& generation) {
 
 bool DumpActual(const TentativeAmounts& t) {
     std::string amounts;
-    for (std::size_t i = 0; i < t.Amounts.size(); ++i) amounts += (i ? "," : "") + rt::PlainNumber(t.Amounts[i]);
+    for (std::size_t i = 0; i < t.Amounts.size(); ++i)
+        amounts += (i ? "," : "") + rt::PlainNumber(t.Amounts[i]);
     const std::string ruvText = rt::Trim(t.RUV);
     const std::string ruv = rt::IsNumeric(ruvText) ? rt::PlainNumber(rt::CDbl(ruvText)) : "0";
     try {
         db::Connection& c = app::Connection();
         db::Transaction transaction(c);
-        c.Execute("Medicare..Medic_InsertDumpActual " + db::Quote(t.Admission) + "," + db::Quote(t.HospNum) + ", " +
-                  amounts + "," + db::Quote(app::EmployeeCode()) + "," + db::Quote(t.CaseType) + "," +
+        c.Execute("Medicare..Medic_InsertDumpActual " + db::Quote(t.Admission) + "," + db::Quote(t.HospNum) +
+                  ", " + amounts + "," + db::Quote(app::EmployeeCode()) + "," + db::Quote(t.CaseType) + "," +
                   db::Quote(t.RVS) + "," + ruv);
         // The work table is the clerk's own: another clerk's row of the same claim stays as it is.
         if (app::profile::TentativePrintCarriesMemberType())
-            c.Execute("Update Medicare..Medic_DumpActual set MemberType = " + db::Quote(std::to_string(t.MemberType)) +
-                      ", isMaximize = " + (t.Maximize ? "1" : "0") + " where IDNum = " + db::Quote(t.Admission) +
+            c.Execute("Update Medicare..Medic_DumpActual set MemberType = " +
+                      db::Quote(std::to_string(t.MemberType)) + ", isMaximize = " + (t.Maximize ? "1" : "0") +
+                      " where IDNum = " + db::Quote(t.Admission) +
                       " and UserID = " + db::Quote(app::EmployeeCode()));
         transaction.Commit();
     } catch (const std::exception& e) {
