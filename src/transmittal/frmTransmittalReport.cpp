@@ -99,11 +99,11 @@ frmTransmittalReport::frmTransmittalReport() : ui::Form("frmTransmittalReport") 
     chkOutRight.Move(8160, 5220, 2535, 255);
     fraGEBA.Move(8040, 5520, 2655, 135);
     cmdDelete.Caption("&Delete");
-    cmdDelete.Move(8040, 5700, 855, 375);
+    cmdDelete.Move(8040, 5580, 855, 330);
     cmdClear.Caption("&Clear");
-    cmdClear.Move(8940, 5700, 855, 375);
+    cmdClear.Move(8940, 5580, 855, 330);
     cmdReprint.Caption("Reprint Transmittal");
-    cmdReprint.Move(8040, 6120, 1755, 375);
+    cmdReprint.Move(8040, 5940, 1755, 300); // inside the frame, whose lower edge is at 6255
 
     cmdGenerateNew.Caption("&Tentative Transmittal Report");
     cmdGenerateNew.Move(120, 10260, 3255, 375);
