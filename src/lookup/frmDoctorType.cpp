@@ -7,7 +7,7 @@
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "claims/AdmissionNumber.h"
-#include "lookup/ListTable.h"
+#include "app/ListTable.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Format.h"
@@ -97,7 +97,7 @@ void frmDoctorType::Load_Grid() {
     auto rs = app::Connection().Open("Medicare..Medic_GetDoctorType " + db::Quote(IdNum));
     if (rs.IsEOF()) return;
     grdOrder.Enabled(true);
-    grdOrder.DataSource(ListTable(rs));
+    grdOrder.DataSource(app::ListTable(rs));
 }
 
 void frmDoctorType::Grid_Init() {
@@ -157,24 +157,7 @@ void frmDoctorType::txtEntry_KeyPress(int& KeyAscii) {
 }
 
 void frmDoctorType::txtEntry_KeyDown(int& KeyCode, int) {
-    ui::ListGrid& g = grdOrder;
-    bool moved = true;
-    switch (KeyCode) {
-    case ui::vbKeyUp:
-        if (g.Row() > 1) g.Row(g.Row() - 1);
-        break;
-    case ui::vbKeyDown:
-        if (g.Row() < g.Rows() - 1) g.Row(g.Row() + 1);
-        break;
-    case ui::vbKeyRight:
-        if (g.Col() < g.Cols() - 1) g.Col(g.Col() + 1);
-        break;
-    case ui::vbKeyLeft:
-        if (g.Col() > 1) g.Col(g.Col() - 1);
-        break;
-    default:
-        moved = false;
-    }
+    const bool moved = grdOrder.MoveCellByArrow(KeyCode);
     if (!moved) return;
     KeyCode = 0;
     grdOrder_EnterCell();

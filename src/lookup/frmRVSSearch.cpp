@@ -1,7 +1,7 @@
 #include "lookup/frmRVSSearch.h"
 
 #include "app/Shared.h"
-#include "lookup/ListTable.h"
+#include "app/ListTable.h"
 #include "platform/db/Quote.h"
 
 namespace lookup {
@@ -32,7 +32,7 @@ void frmRVSSearch::Form_Load() {
     flexMSH.FormatString("<RVS Description");
     flexMSH.Cols(2);
     auto rs = app::Connection().Open("Medic_ListRVS " + db::Quote(SearchString));
-    if (!rs.IsEOF()) flexMSH.DataSource(ListTable(rs));
+    if (!rs.IsEOF()) flexMSH.DataSource(app::ListTable(rs));
     flexMSH.TextMatrix(0, 0, "RVS Description");
     flexMSH.TextMatrix(0, 1, "");
     flexMSH.ColWidth(0, flexMSH.Width() - 360);

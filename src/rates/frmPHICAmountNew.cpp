@@ -317,24 +317,7 @@ void frmPHICAmountNew::NextEntryCell() {
 }
 
 void frmPHICAmountNew::txtEntry_KeyDown(int& KeyCode, int) {
-    ui::ListGrid& g = grdPHICAmount;
-    bool moved = true;
-    switch (KeyCode) {
-    case ui::vbKeyUp:
-        if (g.Row() > 1) g.Row(g.Row() - 1);
-        break;
-    case ui::vbKeyDown:
-        if (g.Row() < g.Rows() - 1) g.Row(g.Row() + 1);
-        break;
-    case ui::vbKeyRight:
-        if (g.Col() < g.Cols() - 1) g.Col(g.Col() + 1);
-        break;
-    case ui::vbKeyLeft:
-        if (g.Col() > 1) g.Col(g.Col() - 1);
-        break;
-    default:
-        moved = false;
-    }
+    const bool moved = grdPHICAmount.MoveCellByArrow(KeyCode);
     if (moved) EnterEntryCell();
 }
 

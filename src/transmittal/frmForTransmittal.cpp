@@ -7,7 +7,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/Components.h"
-#include "transmittal/GridTable.h"
+#include "app/ListTable.h"
 #include "transmittal/frmTransmittalReport.h"
 
 namespace transmittal {
@@ -171,7 +171,7 @@ void frmForTransmittal::Bind(const std::string& sql, bool clearFirst) {
     grdForTransmittal.Enabled(true);
     if (clearFirst) grdForTransmittal.Clear();
     grdForTransmittal.FixedCols(0);
-    grdForTransmittal.DataSource(GridTable(rs));
+    grdForTransmittal.DataSource(app::ListTable(rs));
 }
 
 void frmForTransmittal::LoadGrid() {
@@ -346,7 +346,7 @@ void frmForTransmittal::cmdSearch_Click() {
     }
     grdForTransmittal.Enabled(true);
     grdForTransmittal.FixedCols(0);
-    grdForTransmittal.DataSource(GridTable(rs));
+    grdForTransmittal.DataSource(app::ListTable(rs));
     // The states and markers are the window's own, whatever the answer's last column holds.
     Grid_Init();
     CompareGrid();

@@ -2,6 +2,7 @@
 // patient out of a batch and giving claims without a number the number of a batch.
 #include "transmittal/frmTransmittalBatch.h"
 
+#include "app/Components.h"
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
@@ -27,12 +28,6 @@ constexpr const char* kList2Format =
     "|^Adm. #|<Patient Name |^Confinement |^Member # |<Member Name |<Case Type |<Tracking No.|<Voluntary";
 constexpr int kListFlag = 6;
 constexpr int kBatchFlag = 2;
-
-suite::ClaimObject& Claim() {
-    auto& obj = app::Shared().ClassMedicareObject;
-    if (!obj) throw db::Error("The claim object is not connected.", {});
-    return *obj;
-}
 
 void Status(const std::string& text) {
     if (ui::HasDesktop()) ui::desktop().StatusText(1, text);
@@ -456,7 +451,7 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
     const std::string date = rt::UsDate(dpTransDate.Value());
     if (!profile::ListsTransmittalsByCaseType() && s.MedicareTypeList)
         s.MedicareTypeList->LoadType(rt::PlainNumber(MemberTypeNumber()));
-    Claim().PrepareTransmittal(user, date);
+    app::ClaimObject().PrepareTransmittal(user, date);
     const int view = ViewCode();
     try {
         db::Transaction t(app::Connection());
@@ -510,7 +505,7 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
                                       : (claims::IsAllDigitsNumber(ids.front()) ? "" : "OUTPATIENT");
     v.UserName = s.CurrentEmployeeName;
     v.UserID = user;
-    const suite::ClaimObject& claim = Claim();
+    const suite::ClaimObject& claim = app::ClaimObject();
     v.Signatory = rt::UCase(claim.Signatory.SignatoryName);
     v.OffCap = claim.Signatory.OfficialCapacity;
     v.DateSigned = date;
@@ -527,7 +522,7 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
         const std::string& date;
         ~After() {
             try {
-                Claim().PrepareTransmittal(user, date);
+                app::ClaimObject().PrepareTransmittal(user, date);
             } catch (...) {
             }
         }

@@ -1,5 +1,6 @@
 #include "transmittal/frmTransmittalList.h"
 
+#include "app/Components.h"
 #include "app/Shared.h"
 #include "app/Utilities.h"
 #include "platform/db/Error.h"
@@ -11,16 +12,6 @@
 #include "print/frmView.h"
 
 namespace transmittal {
-
-namespace {
-
-suite::ClaimObject& Claim() {
-    auto& obj = app::Shared().ClassMedicareObject;
-    if (!obj) throw db::Error("The claim object is not connected.", {});
-    return *obj;
-}
-
-} // namespace
 
 frmTransmittalList::frmTransmittalList() : ui::Form("frmTransmittalList") {
     Caption("Transmittal List");
@@ -44,9 +35,9 @@ void frmTransmittalList::cmdPrint_Click() {
     }
     const std::string date = rt::UsDate(*day);
     if (s.MedicareTypeList) s.MedicareTypeList->LoadType(MedType);
-    Claim().PrepareTransmittal(user, date);
+    app::ClaimObject().PrepareTransmittal(user, date);
     // The claims handed to the letter are taken back whatever the viewer does.
-    auto handBack = [&] { Claim().PrepareTransmittal(user, date); };
+    auto handBack = [&] { app::ClaimObject().PrepareTransmittal(user, date); };
     try {
         auto& v = ui::Forms::Get<print::frmView>();
         v.WhatReport = 3;
@@ -59,7 +50,7 @@ void frmTransmittalList::cmdPrint_Click() {
         }
         v.UserName = s.CurrentEmployeeName;
         v.UserID = user;
-        const suite::ClaimObject& claim = Claim();
+        const suite::ClaimObject& claim = app::ClaimObject();
         v.Signatory = rt::UCase(claim.Signatory.SignatoryName);
         v.OffCap = claim.Signatory.OfficialCapacity;
         v.DateSigned = date;

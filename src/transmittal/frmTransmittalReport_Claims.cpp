@@ -2,6 +2,7 @@
 // work table, "&Delete" and "&Clear"; and the numbering operations the generation uses.
 #include <cstdio>
 
+#include "app/Components.h"
 #include "app/AuditLog.h"
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
@@ -25,12 +26,6 @@ namespace profile = app::profile;
 
 namespace {
 
-suite::ClaimObject& Claim() {
-    auto& obj = app::Shared().ClassMedicareObject;
-    if (!obj) throw db::Error("The claim object is not connected.", {});
-    return *obj;
-}
-
 constexpr const char* kNotInGroup = "Record does not belong in this group or you have not entered data for member.";
 
 } // namespace
@@ -38,7 +33,7 @@ constexpr const char* kNotInGroup = "Record does not belong in this group or you
 // ---- Putting a claim on the list ----------------------------------------------------------------------------
 
 void frmTransmittalReport::PutOnList(bool fimbColumns) {
-    const suite::ClaimObject& claim = Claim();
+    const suite::ClaimObject& claim = app::ClaimObject();
     auto fill = [&](int row) {
         flexMSHEntry.TextMatrix(row, 1, claim.IDNumber);
         flexMSHEntry.TextMatrix(row, 2, claim.PatientName());
@@ -67,7 +62,7 @@ void frmTransmittalReport::PutOnList(bool fimbColumns) {
 }
 
 double frmTransmittalReport::ClaimAmount() const {
-    suite::ClaimObject& claim = Claim();
+    suite::ClaimObject& claim = app::ClaimObject();
     suite::ClaimCharges& c = claim.Amounts.Charges;
     c.LoadCharges(claim.IDNumber);
     double total = 0;
@@ -89,7 +84,7 @@ void frmTransmittalReport::cmdAdd_Click() {
         txtAdmNum.SetFocus();
         return;
     }
-    suite::ClaimObject& claim = Claim();
+    suite::ClaimObject& claim = app::ClaimObject();
     if (!claim.OpenClaim(id)) {
         ui::MsgBox("Record not found!", ui::vbInformation, "MESSAGE");
         txtAdmNum.Text("");
@@ -147,7 +142,7 @@ void frmTransmittalReport::AddForTransmittal() {
     }
     // A number the claim carries from an earlier transmittal is cleared only when the claim is written into
     // the work table (AddPatientToGrid): a claim refused or unselected here keeps it.
-    if (!Claim().OpenClaim(id)) {
+    if (!app::ClaimObject().OpenClaim(id)) {
         ui::MsgBox("Record not found!", ui::vbInformation, "MESSAGE");
         txtAdmNum.Text("");
         blnAddForTransmittal = false;
@@ -200,7 +195,7 @@ bool frmTransmittalReport::isAdded(const std::string& idNum) {
 }
 
 void frmTransmittalReport::AddPatientToGrid(const std::string& idNum) {
-    suite::ClaimObject& claim = Claim();
+    suite::ClaimObject& claim = app::ClaimObject();
     if (!claim.OpenClaim(idNum)) {
         // The claim object would still hold the claim it had before: its name must not land on this row.
         ui::MsgBox("Record not found!", ui::vbInformation, "MESSAGE");

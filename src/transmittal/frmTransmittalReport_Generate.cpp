@@ -4,6 +4,7 @@
 // tentative letter prints the same letter and takes its claims off the transmittal again.
 #include <set>
 
+#include "app/Components.h"
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
@@ -28,12 +29,6 @@ constexpr const char* kNoEntries = "There are not entries.";
 constexpr const char* kNotMatching = "Data entered does not match";
 // Claims between two looks at the window while a long transmittal is written.
 constexpr int kProgressEvery = 25;
-
-suite::ClaimObject& Claim() {
-    auto& obj = app::Shared().ClassMedicareObject;
-    if (!obj) throw db::Error("The claim object is not connected.", {});
-    return *obj;
-}
 
 void Status(const std::string& text) {
     if (ui::HasDesktop()) ui::desktop().StatusText(1, text);
@@ -157,7 +152,7 @@ void frmTransmittalReport::cmdGenerate_Click() {
     }
 
     if (!profile::ListsTransmittalsByCaseType() && s.MedicareTypeList) s.MedicareTypeList->LoadType(MemberTypeCode());
-    Claim().PrepareTransmittal(user, date);
+    app::ClaimObject().PrepareTransmittal(user, date);
 
     const std::string numberColumn = refiled ? "RefiledNum" : "TransmittalNum";
     std::string number;
@@ -276,7 +271,7 @@ void frmTransmittalReport::ShowLetter(const std::string& number, bool tentative,
         v.CaptionName = !ids.empty() && claims::IsAllDigitsNumber(ids.front()) ? "" : "OUTPATIENT";
     v.UserName = s.CurrentEmployeeName;
     v.UserID = app::EmployeeCode();
-    const suite::ClaimObject& claim = Claim();
+    const suite::ClaimObject& claim = app::ClaimObject();
     v.Signatory = rt::UCase(claim.Signatory.SignatoryName);
     v.OffCap = claim.Signatory.OfficialCapacity;
     const std::string date = rt::UsDate(dpTransDate.Value());
@@ -294,7 +289,7 @@ void frmTransmittalReport::ShowLetter(const std::string& number, bool tentative,
 
 void frmTransmittalReport::AfterLetter(const std::vector<std::string>& ids) {
     const std::string user = app::EmployeeCode();
-    Claim().PrepareTransmittal(user, rt::UsDate(dpTransDate.Value()));
+    app::ClaimObject().PrepareTransmittal(user, rt::UsDate(dpTransDate.Value()));
     if (!profile::RecordsTransmittalQualityObjective()) return;
     const std::string name = app::GetUserName(user);
     db::Transaction t(app::Connection());
@@ -324,7 +319,7 @@ void frmTransmittalReport::cmdGenerateNew_Click() {
     db::Connection& c = app::Connection();
 
     if (!profile::ListsTransmittalsByCaseType() && s.MedicareTypeList) s.MedicareTypeList->LoadType(MemberTypeCode());
-    Claim().PrepareTransmittal(user, date);
+    app::ClaimObject().PrepareTransmittal(user, date);
 
     // Only the claims that were on no transmittal are recorded for the letter and taken off again after
     // it: a claim already transmitted keeps its transmittal.
@@ -353,7 +348,7 @@ void frmTransmittalReport::cmdGenerateNew_Click() {
 
     // The claims come off again whatever the viewer does.
     auto takeOff = [&] {
-        Claim().PrepareTransmittal(user, date);
+        app::ClaimObject().PrepareTransmittal(user, date);
         db::Transaction t(c);
         for (const Kept& k : recorded) {
             c.Execute("Medic_DeleteTransmittal " + db::Quote(k.id) + ", " + (refiled ? "1" : "0"));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/Components.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "app/Utilities.h"
@@ -13,19 +14,9 @@
 #include "platform/runtime/Text.h"
 #include "platform/suite/ClaimObject.h"
 #include "print/frmView2.h"
-#include "transmittal/GridTable.h"
+#include "app/ListTable.h"
 
 namespace transmittal {
-
-namespace {
-
-suite::ClaimObject& Claim() {
-    auto& obj = app::Shared().ClassMedicareObject;
-    if (!obj) throw db::Error("The claim object is not connected.", {});
-    return *obj;
-}
-
-} // namespace
 
 frmTransmittalTBDots::frmTransmittalTBDots() : ui::Form("frmTransmittalTBDots") {
     Caption("Transmittal Report for TB-Dots Patient");
@@ -123,7 +114,7 @@ void frmTransmittalTBDots::LoadList(const rt::DateTime& transDate) {
         ClearGrid();
         flexMSHEntry.TextMatrix(1, 0, "1");
     } else {
-        flexMSHEntry.DataSource(GridTable(rs));
+        flexMSHEntry.DataSource(app::ListTable(rs));
         flexMSHEntry.AddItem("");
         flexMSHEntry.Cols(5);
         flexMSHEntry.ColWidth(4, 0);
@@ -190,7 +181,7 @@ void frmTransmittalTBDots::cmdAdd_Click() {
     if (const std::string tagged = app::GetTransmittalTagDate(id); !tagged.empty())
         return Refuse("Patients already transmitted.! " + tagged);
     if (!isTBDotsPatient(id)) return Refuse("Record does not belong to TBDots Patient! ");
-    suite::ClaimObject& claim = Claim();
+    suite::ClaimObject& claim = app::ClaimObject();
     if (!claim.OpenClaim(id)) return Refuse("Record not found!");
     if (claim.Member.MemberNumber.empty()) return Refuse("You have not yet entered data for member.");
     // A claim read from the date's transmittal stays on it whatever the list shows: replacing its line
@@ -200,7 +191,7 @@ void frmTransmittalTBDots::cmdAdd_Click() {
 }
 
 void frmTransmittalTBDots::AddPatientToGrid() {
-    const suite::ClaimObject& claim = Claim();
+    const suite::ClaimObject& claim = app::ClaimObject();
     if (cmdAdd.Caption() != "&Add") {
         const int r = flexMSHEntry.Row();
         flexMSHEntry.TextMatrix(r, 1, claim.IDNumber);
@@ -260,7 +251,7 @@ void frmTransmittalTBDots::cmdGenerate_Click() {
     const std::string day = rt::UsDate(dpTransDate.Value());
     // Every claim of the list goes on the date's transmittal, or none does.
     try {
-        Claim().PrepareTransmittal(user, day);
+        app::ClaimObject().PrepareTransmittal(user, day);
         db::Transaction t(app::Connection());
         for (int r = 1; r < flexMSHEntry.Rows(); ++r) {
             const std::string id = rt::Trim(flexMSHEntry.TextMatrix(r, 1));
@@ -278,9 +269,9 @@ void frmTransmittalTBDots::cmdGenerate_Click() {
         if (!rt::Trim(flexMSHEntry.TextMatrix(r, 1)).empty()) recorded_.insert(rt::Trim(flexMSHEntry.TextMatrix(r, 1)));
 
     // The letter; the claims handed to it are taken back whatever the viewer does.
-    auto handBack = [&] { Claim().PrepareTransmittal(user, day); };
+    auto handBack = [&] { app::ClaimObject().PrepareTransmittal(user, day); };
     try {
-        const suite::ClaimObject& claim = Claim();
+        const suite::ClaimObject& claim = app::ClaimObject();
         auto& v = ui::Forms::Get<print::frmView2>();
         v.WhatReport = 13;
         v.Title = "Transmittal Letter";

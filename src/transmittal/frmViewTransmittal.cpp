@@ -6,7 +6,7 @@
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
-#include "transmittal/GridTable.h"
+#include "app/ListTable.h"
 
 namespace transmittal {
 
@@ -130,12 +130,12 @@ void frmViewTransmittal::Form_Load() {
         auto transmitted = Claims(dtpDate1.Value(), dtpDate5.Value(), "1", "");
         if (!transmitted.IsEOF()) {
             grdTransmit.Enabled(true);
-            grdTransmit.DataSource(GridTable(transmitted));
+            grdTransmit.DataSource(app::ListTable(transmitted));
         }
         auto untransmitted = Claims(dtpDate2.Value(), dtpDate5.Value(), "2", "");
         if (!untransmitted.IsEOF()) {
             grdUntransmit.Enabled(true);
-            grdUntransmit.DataSource(GridTable(untransmitted));
+            grdUntransmit.DataSource(app::ListTable(untransmitted));
         }
     } else {
         for (int t : {0, 1}) {
@@ -148,7 +148,7 @@ void frmViewTransmittal::Form_Load() {
         auto rs = Claims(dtpDate1.Value(), dtpDate1.Value(), "5", " 0");
         if (!rs.IsEOF()) {
             grdPHICReceived.Enabled(true);
-            grdPHICReceived.DataSource(GridTable(rs));
+            grdPHICReceived.DataSource(app::ListTable(rs));
         } else {
             EmptyReceivedList();
         }
@@ -233,13 +233,13 @@ bool frmViewTransmittal::CompleteRow(int row) const {
 void frmViewTransmittal::cmdSearch_Click() {
     auto rs = Claims(dtpDate1.Value(), dtpDate5.Value(), "3", TypeCode(cmbMedType));
     if (!rs.IsEOF()) grdTransmit.Enabled(true);
-    grdTransmit.DataSource(GridTable(rs));
+    grdTransmit.DataSource(app::ListTable(rs));
 }
 
 void frmViewTransmittal::cmdSearch2_Click() {
     auto rs = Claims(dtpDate2.Value(), dtpDate4.Value(), "4", TypeCode(cmbMedType2));
     if (!rs.IsEOF()) grdUntransmit.Enabled(true);
-    grdUntransmit.DataSource(GridTable(rs));
+    grdUntransmit.DataSource(app::ListTable(rs));
 }
 
 void frmViewTransmittal::cmdSearch3_Click() {
@@ -248,7 +248,7 @@ void frmViewTransmittal::cmdSearch3_Click() {
     // where a save would stamp them.
     if (!rs.IsEOF()) {
         grdPHICReceived.Enabled(true);
-        grdPHICReceived.DataSource(GridTable(rs));
+        grdPHICReceived.DataSource(app::ListTable(rs));
     } else {
         EmptyReceivedList();
     }

@@ -289,4 +289,23 @@ void ListGrid::RestoreDesign() {
     pendingRedraw_ = pendingMore_ = false;
 }
 
+bool ListGrid::MoveCellByArrow(int keyCode) {
+    switch (keyCode) {
+    case vbKeyUp:
+        if (Row() > 1) Row(Row() - 1);
+        return true;
+    case vbKeyDown:
+        if (Row() < Rows() - 1) Row(Row() + 1);
+        return true;
+    case vbKeyRight:
+        if (Col() < Cols() - 1) Col(Col() + 1);
+        return true;
+    case vbKeyLeft:
+        if (Col() > 1) Col(Col() - 1);
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace ui

@@ -108,6 +108,9 @@ public:
     bool UserScroll(int topRow);
 
     bool DefaultKeyDown(int keyCode, int shift) override;
+    // An arrow key typed in an edit box laid over the grid moves the current cell one step within the
+    // rows and columns after the fixed ones; true when the key was an arrow.
+    bool MoveCellByArrow(int keyCode);
     void SaveDesign() override;
     void RestoreDesign() override;
 

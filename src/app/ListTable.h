@@ -3,7 +3,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/ListGrid.h"
 
-namespace lookup {
+namespace app {
 
 inline ui::Table ListTable(const db::Recordset& rs) {
     ui::Table t;
@@ -13,4 +13,4 @@ inline ui::Table ListTable(const db::Recordset& rs) {
     return t;
 }
 
-} // namespace lookup
+} // namespace app
