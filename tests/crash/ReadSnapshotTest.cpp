@@ -119,11 +119,13 @@ TEST_F(ReadSnapshotOnAFolder, EndingBeforeADialogLetsTheOtherSaveThrough) {
     app::ReadSnapshot::EndBeforeDialog();
     EXPECT_FALSE(snapshot.IsOpen());
     EXPECT_FALSE(here->InTransaction());
-    // The scripted desktop refuses a message box while a transaction is open.
-    desk.ExpectMsgBox("No O.R. ceiling covers RUV 90. The O.R. Medicare amount is 0.00.");
-    ui::MsgBox("No O.R. ceiling covers RUV 90. The O.R. Medicare amount is 0.00.", ui::vbExclamation);
+    // The other workstation's save goes through before any dialog is shown (held by the snapshot, it would
+    // wait here). It runs in this process, so it is awaited before the message box: the scripted desktop
+    // refuses a message box while any transaction of the process is open, its own or the other's.
     save.join();
     EXPECT_TRUE(committed);
+    desk.ExpectMsgBox("No O.R. ceiling covers RUV 90. The O.R. Medicare amount is 0.00.");
+    ui::MsgBox("No O.R. ceiling covers RUV 90. The O.R. Medicare amount is 0.00.", ui::vbExclamation);
     EXPECT_EQ(Claim(), kAfter);
 }
 
