@@ -68,7 +68,7 @@ std::optional<rt::Money> AmountOf(const std::string& text) {
 }
 
 db::Recordset List(db::Connection& c, const std::string& pxId, const char* kind) {
-    return c.Open("MEDICARE..MedicRep_PatientXML_Multiple " + db::Quote(pxId) + ", '" + kind + "'");
+    return c.Open("MEDICARE..MedicRep_PatientXML_Multiple " + db::Quote(pxId) + ", " + db::Quote(kind));
 }
 
 } // namespace
