@@ -33,6 +33,13 @@ template <class W> class TaggingCallerOf final : public tagging::TaggingCaller {
 public:
     explicit TaggingCallerOf(W& w) : w_(w) {}
     void RefuseSave() override { w_.cmdSave.Enabled(false); }
+    void ViewedOnly() override {
+        w_.cmdSave.Enabled(false);
+        w_.cmdDistribute.Enabled(false);
+        w_.cmdPrint34.Enabled(false);
+    }
+    // The all-case-rate windows read the tagged amounts back from the database when tagging ends.
+    void PostPositionTotal(const std::string&, rt::Money) override {}
     void TaggingEnded() override {
         constexpr GridRows rows = RowsOf(W::kGeneration);
         for (int c : {2, 3}) {
@@ -68,6 +75,12 @@ template <class W> void OpenTagging(W& w) {
         if (w.cmbType.ListIndex() < 0 && w.cmbType.ListCount() > 0) w.cmbType.ListIndex(0);
     };
     bool viewingOnly = false;
+    TaggingCallerOf<W> caller(w);
+    // The caller lives only as long as this hand-off.
+    struct Release {
+        tagging::TaggingCaller*& slot;
+        ~Release() { slot = nullptr; }
+    };
     if (s.SlashingForm == "2") {
         if (refresh) {
             if constexpr (W::kGeneration.PatientKind == 1)
@@ -84,6 +97,8 @@ template <class W> void OpenTagging(W& w) {
         window.Department = "BILLING";
         window.Refreshed = refresh;
         window.NewCircularPatient = true;
+        window.Caller = &caller;
+        Release release{window.Caller};
         ui::desktop().ShowModal(window);
     } else if (s.SlashingForm == "3") {
         firstMemberTypeByDefault();
@@ -93,6 +108,8 @@ template <class W> void OpenTagging(W& w) {
         window.MedType = memberTypeNumber();
         window.PatientType = patientType;
         window.NewCircularPatient = true;
+        window.Caller = &caller;
+        Release release{window.Caller};
         ui::desktop().ShowModal(window);
         viewingOnly = window.ViewingOnly;
     } else {
@@ -105,17 +122,13 @@ template <class W> void OpenTagging(W& w) {
         }
         firstMemberTypeByDefault();
         auto& window = ui::Forms::Get<tagging::frmSlashing>();
-        TaggingCallerOf<W> caller(w);
         window.IdNum = id;
         window.CaseType = caseType;
         window.MedType = memberTypeNumber();
         window.NewCircularPatient = true;
         window.PatientType = patientType;
         window.Caller = &caller;
-        struct Release { // the caller lives only as long as this hand-off
-            tagging::frmSlashing& window;
-            ~Release() { window.Caller = nullptr; }
-        } release{window};
+        Release release{window.Caller};
         ui::desktop().ShowModal(window);
         viewingOnly = window.ViewingOnly;
     }

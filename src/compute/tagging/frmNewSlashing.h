@@ -5,6 +5,7 @@
 // are taken as tagged, all compensable.
 #include <string>
 
+#include "compute/tagging/TaggingCaller.h"
 #include "platform/ui/Ui.h"
 
 namespace compute::tagging {
@@ -21,6 +22,8 @@ public:
     std::string MedType;
     std::string PatientType;
     bool NewCircularPatient = false;
+    // The computation window showing this one, while it does (none from the pharmacy).
+    TaggingCaller* Caller = nullptr;
     // The clerk only looked at the items (another user's).
     bool ViewingOnly = false;
 

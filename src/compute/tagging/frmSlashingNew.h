@@ -5,6 +5,7 @@
 // still the least the computation needs: the bill lines are taken as tagged, all compensable.
 #include <string>
 
+#include "compute/tagging/TaggingCaller.h"
 #include "platform/ui/Ui.h"
 
 namespace compute::tagging {
@@ -23,6 +24,8 @@ public:
     std::string Department;
     bool Refreshed = false;
     bool NewCircularPatient = false;
+    // The computation window showing this one, while it does (none from the pharmacy).
+    TaggingCaller* Caller = nullptr;
 
 private:
     void Form_Load() override;
