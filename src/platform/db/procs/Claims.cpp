@@ -63,25 +63,33 @@ Recordset UpdatePatientFiledStatus(Engine& e, const ProcArgs& a) {
 }
 
 // Medic_ReSlashing(admission number, user): the admission's charge tagging starts again from its bill in
-// the user's name: every hospital charge line (a doctor's fee line is none) becomes one compensable
-// working row, and the items and dumped
-// charges built from the old tags are dropped, so the next computation works from the fresh tags. The
-// computation row itself (codes, paid-by, amounts) is left for the computation windows to redo.
+// the user's name: every hospital charge line (a doctor's fee line is none; bill rows of one item, centre
+// and reference number are one line) becomes one compensable working row, and the items and dumped
+// charges built from the old tags are dropped, so the next computation works from the fresh tags. All of
+// it or nothing, and nothing of another admission. The computation row itself (codes, paid-by, amounts)
+// is left for the computation windows to redo.
 Recordset ReSlashing(Engine& e, const ProcArgs& a) {
     std::string idNum = Trimmed(a, 0);
     rt::Value user = Trimmed(a, 1);
     if (idNum.empty()) return nothing();
-    e.Exec("DELETE FROM main.Medic_DumpCompensable WHERE IDNum = ?1", {idNum});
-    e.Exec("DELETE FROM main.Medic_Compensable WHERE IDNum = ?1", {idNum});
-    e.Exec("DELETE FROM main.Medic_DumpCharges WHERE IDNum = ?1", {idNum});
     std::string bill = isInPatient(idNum) ? "billing.tbBillDailyBill" : "billing.tbBillOPDailyOut";
-    e.Exec(
-        "INSERT INTO main.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, LocationID, Amount, "
-        "isCompensable, QtyAllowed, AmountAllowed, isHMO, SlashedDate) "
-        "SELECT ?1, ?2, B.ItemID, B.RevenueID, B.RefNum, B.LocationID, ifnull(B.Amount, 0), 0, "
-        "ifnull(B.Quantity, 0), ifnull(B.Amount, 0), 0, ?3 FROM " +
-            bill + " B WHERE B.IDNum = ?1 AND NOT " + claims::FeeLineSql("B") + " ORDER BY B.rowid",
-        {idNum, user, rt::DateTime::Now()});
+    procsupport::Atomically(e, "ReSlashing", [&] {
+        e.Exec("DELETE FROM main.Medic_DumpCompensable WHERE IDNum = ?1", {idNum});
+        e.Exec("DELETE FROM main.Medic_Compensable WHERE IDNum = ?1", {idNum});
+        e.Exec("DELETE FROM main.Medic_DumpCharges WHERE IDNum = ?1", {idNum});
+        e.Exec("INSERT INTO main.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, LocationID, "
+               "Amount, isCompensable, QtyAllowed, AmountAllowed, isHMO, SlashedDate, Description, Quantity, "
+               "Position) "
+               "SELECT ?1, ?2, L.Code, L.RevenueID, L.RefNum, L.LocationID, L.Amount, 0, L.Quantity, L.Amount, 0, "
+               "?3, " +
+                   procsupport::ItemDescriptionSql("L.Code") + ", L.Quantity, " + claims::CategoryCodeSql("L") +
+                   " FROM (SELECT B.ItemID AS Code, B.RevenueID AS RevenueID, B.RefNum AS RefNum, "
+                   "max(B.LocationID) AS LocationID, sum(ifnull(B.Amount, 0)) AS Amount, "
+                   "sum(ifnull(B.Quantity, 0)) AS Quantity, min(B.rowid) AS Ord FROM " +
+                   bill + " B WHERE B.IDNum = ?1 AND NOT " + claims::FeeLineSql("B") +
+                   " GROUP BY B.ItemID, B.RevenueID, ifnull(B.RefNum, '')) L ORDER BY L.Ord",
+               {idNum, user, rt::DateTime::Now()});
+    });
     return nothing();
 }
 

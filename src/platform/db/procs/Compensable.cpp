@@ -31,8 +31,7 @@ std::string billTable(const std::string& idNum) {
 // Rebuilds the claim's rows: all of them (`whole`), or only the non-compensable ones, keeping the
 // compensable rows and their distributed amounts. `user` limits the tagging to that user's rows when the
 // user tagged the claim.
-void rebuild(Engine& e, const std::string& idNum, const std::string& user, bool whole) {
-    if (idNum.empty()) return;
+void rebuildRows(Engine& e, const std::string& idNum, const std::string& user, bool whole) {
     e.Exec(whole ? "DELETE FROM main.Medic_Compensable WHERE IDNum = ?1"
                  : "DELETE FROM main.Medic_Compensable WHERE IDNum = ?1 AND isCompensable = 1",
            {idNum});
@@ -53,10 +52,9 @@ void rebuild(Engine& e, const std::string& idNum, const std::string& user, bool 
         "C AS (SELECT I.*, " +
         claims::CategoryCodeSql("I") +
         " AS Position, coalesce((SELECT T.comp FROM T WHERE T.Code = I.Code AND T.RevenueID = I.RevenueID), "
-        "CASE WHEN EXISTS (SELECT 1 FROM build_file.tbcoOtherRevenue O WHERE O.OtherRevenueID = I.Code "
-        "AND upper(trim(O.NM_Compensable)) = 'N') OR EXISTS (SELECT 1 FROM build_file.tbCoLabExam L "
-        "WHERE L.LabExamID = I.Code AND upper(trim(L.MedicareType)) IN ('N', 'NM')) THEN 0 ELSE 1 END) AS "
-        "comp "
+        "CASE WHEN " +
+        procsupport::NonMedicareItemSql("I.Code") +
+        " THEN 0 ELSE 1 END) AS comp "
         "FROM I) "
         "INSERT INTO main.Medic_Compensable (IDNum, Code, RevenueID, LocationID, Position, isCompensable, "
         "PHICAmount, isDistribute) SELECT ?1, C.Code, C.RevenueID, C.LocationID, C.Position, 1 - C.comp, 0, "
@@ -66,6 +64,11 @@ void rebuild(Engine& e, const std::string& idNum, const std::string& user, bool 
         "AND X.isCompensable = 0) "
         "ORDER BY C.Position, C.RevenueID, C.Code";
     e.Exec(sql, {idNum, user, ownTagging ? 1 : 0});
+}
+
+void rebuild(Engine& e, const std::string& idNum, const std::string& user, bool whole) {
+    if (idNum.empty()) return;
+    procsupport::Atomically(e, "RebuildCompensable", [&] { rebuildRows(e, idNum, user, whole); });
 }
 
 Recordset nothing() {
@@ -122,7 +125,8 @@ Recordset GetCompensablePHIC(Engine& e, const ProcArgs& a) {
         "AND ifnull(B.LocationID, '') = ifnull(C.LocationID, '')) AS Quantity, "
         "coalesce((SELECT sum(coalesce(T.AmountAllowed, T.Amount)) FROM main.Medic_DumpCompensable T "
         "WHERE T.IDNum = ?1 AND T.Code = C.Code AND T.RevenueID = C.RevenueID AND ifnull(T.isCompensable, 0) "
-        "= 0), "
+        "= 0 AND T.rowid = (SELECT min(X.rowid) FROM main.Medic_DumpCompensable X WHERE X.IDNum = ?1 AND "
+        "X.Code = T.Code AND X.RevenueID = T.RevenueID AND ifnull(X.RefNum, '') = ifnull(T.RefNum, ''))), "
         "(SELECT ifnull(sum(B.Amount), 0) FROM " +
         bill +
         " B WHERE B.IDNum = ?1 AND B.ItemID = C.Code AND B.RevenueID = C.RevenueID "

@@ -6,6 +6,7 @@
 
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Text.h"
 
@@ -47,6 +48,48 @@ inline void ExpectArguments(const ProcArgs& a, std::size_t count, const char* pr
         throw Error("Procedure or function " + std::string(procedure) + " expects " + std::to_string(count) +
                         " arguments; " + std::to_string(a.size()) + " were supplied.",
                     procedure);
+}
+
+// A bare number argument: null reads as 0, a text (sent quoted, or grouped "1,500.00") as its whole number.
+inline double NumberArg(const ProcArgs& a, std::size_t i) {
+    const rt::Value& v = Arg(a, i);
+    if (v.IsNull()) return 0;
+    if (const auto* t = v.AsText()) return rt::AmountOrZero(*t);
+    return v.ToDouble();
+}
+
+// Runs `work` as one unit: everything it wrote stays, or on a failure nothing of it does and the failure
+// goes on to the caller. Nests inside a transaction the caller holds.
+template <class Work>
+void Atomically(Engine& e, const char* name, Work&& work) {
+    e.Exec(std::string("SAVEPOINT ") + name);
+    try {
+        work();
+        e.Exec(std::string("RELEASE ") + name);
+    } catch (...) {
+        e.Exec(std::string("ROLLBACK TO ") + name);
+        e.Exec(std::string("RELEASE ") + name);
+        throw;
+    }
+}
+
+// SQL over an item code `code`: the item's name in the build files (medicines, laboratory exams,
+// sections, other revenues), else the code itself.
+inline std::string ItemDescriptionSql(const std::string& code) {
+    return "coalesce((SELECT M.Description FROM main.tbMedCompensableMed M WHERE M.ItemID = " + code +
+           "), (SELECT L.Description FROM build_file.tbCoLabExam L WHERE L.LabExamID = " + code +
+           "), (SELECT S.SectionName FROM build_file.tbCoSection S WHERE S.SectionID = " + code +
+           "), (SELECT O.Description FROM build_file.tbcoOtherRevenue O WHERE O.OtherRevenueID = " + code +
+           "), " + code + ")";
+}
+
+// SQL over an item code `code`: true when the build files mark the item as one the insurer does not pay.
+// An untagged line of such an item starts out tagged not compensable.
+inline std::string NonMedicareItemSql(const std::string& code) {
+    return "(EXISTS (SELECT 1 FROM build_file.tbcoOtherRevenue O WHERE O.OtherRevenueID = " + code +
+           " AND upper(trim(O.NM_Compensable)) = 'N') OR EXISTS (SELECT 1 FROM build_file.tbCoLabExam L "
+           "WHERE L.LabExamID = " +
+           code + " AND upper(trim(L.MedicareType)) IN ('N', 'NM')))";
 }
 
 // Runs the UPDATE; when it changed no row, runs the INSERT (same parameters). One row per key.

@@ -28,6 +28,7 @@ void RegisterAllProcedures() {
     RegisterEClaimsProcedures();
     RegisterTransmittalViewProcedures();
     RegisterBatchPrintProcedures();
+    RegisterTaggingProcedures();
 }
 
 } // namespace db

@@ -29,6 +29,7 @@ void RegisterPickListProcedures(); // pick-lists: discharged claims, patients, p
 void RegisterEClaimsProcedures();          // the claims of a transmittal and their lists for the eClaims file
 void RegisterTransmittalViewProcedures();  // claims ready for transmittal, transmitted claims, TB-DOTS
 void RegisterBatchPrintProcedures();       // batch printing of sections III and IV: computed and filed claims
+void RegisterTaggingProcedures();          // charge tagging: item lists, tagging lines, late and dumped charges
 
 void RegisterAllProcedures();
 

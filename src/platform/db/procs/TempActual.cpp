@@ -1,5 +1,7 @@
 // The tagged compensable totals that the computation windows show in their "Actual" column: one user's
-// tagging rows of an admission (Medic_DumpCompensable), summed per charge category.
+// tagging rows of an admission (Medic_DumpCompensable), summed per charge category. A line counts with
+// what the insurer is asked to pay of it: its allowed amount when over-medication cut it, else its amount;
+// a line tagged not compensable counts nothing.
 #include <string>
 
 #include "platform/db/Engine.h"
@@ -18,7 +20,7 @@ using procsupport::Trimmed;
 // doctor's fee line is in no category); no row when the user tagged no compensable line of the category.
 Recordset GetTempActualMedAmounts(Engine& e, const ProcArgs& a) {
     procsupport::ExpectArguments(a, 3, "Medic_GetTempActualMedAmounts");
-    std::string sql = "SELECT sum(ifnull(D.Amount, 0)) AS Total FROM main.Medic_DumpCompensable D "
+    std::string sql = "SELECT sum(coalesce(D.AmountAllowed, D.Amount, 0)) AS Total FROM main.Medic_DumpCompensable D "
                       "WHERE D.IDNum = ?2 AND D.UserID = ?3 AND ifnull(D.isCompensable, 0) = 0 AND " +
                       claims::CategoryCodeSql("D") + " = ?1 HAVING count(*) > 0";
     return e.Query(sql, {Trimmed(a, 0), Trimmed(a, 1), Trimmed(a, 2)});
@@ -29,7 +31,7 @@ Recordset GetTempActualMedAmounts(Engine& e, const ProcArgs& a) {
 // line is in no category.
 Recordset GetTempActualAmounts(Engine& e, const ProcArgs& a) {
     procsupport::ExpectArguments(a, 3, "Medic_GetTempActualAmounts");
-    return e.Query("SELECT sum(ifnull(D.Amount, 0)) AS Total FROM main.Medic_DumpCompensable D "
+    return e.Query("SELECT sum(coalesce(D.AmountAllowed, D.Amount, 0)) AS Total FROM main.Medic_DumpCompensable D "
                    "WHERE D.IDNum = ?1 AND D.UserID = ?2 AND ifnull(D.isCompensable, 0) = 0 AND NOT " +
                        claims::FeeLineSql("D") + " HAVING count(*) > 0",
                    {Trimmed(a, 1), Trimmed(a, 2)});

@@ -1240,3 +1240,15 @@ CREATE TABLE IF NOT EXISTS tbMedEClaims (
 -- name.
 ALTER TABLE tbMedType ADD COLUMN LetterAddress1 TEXT COLLATE SQLSRV;
 ALTER TABLE tbMedType ADD COLUMN LetterAddress2 TEXT COLLATE SQLSRV;
+
+-- step 13
+-- What a tagging line carries besides its tag: the item's name, billed quantity and charge category as the
+-- tagging window listed them, the medicine type of the item, and the claim's case and member type at the
+-- tagging. A line is one (admission, user, item, revenue centre, reference number); the index finds it.
+ALTER TABLE Medic_DumpCompensable ADD COLUMN Description TEXT COLLATE SQLSRV;
+ALTER TABLE Medic_DumpCompensable ADD COLUMN Quantity FLOAT;
+ALTER TABLE Medic_DumpCompensable ADD COLUMN Position TEXT COLLATE SQLSRV;
+ALTER TABLE Medic_DumpCompensable ADD COLUMN ItemType TEXT COLLATE SQLSRV;
+ALTER TABLE Medic_DumpCompensable ADD COLUMN CaseType TEXT COLLATE SQLSRV;
+ALTER TABLE Medic_DumpCompensable ADD COLUMN MedType TEXT COLLATE SQLSRV;
+CREATE INDEX IF NOT EXISTS ix_Medic_DumpCompensable_Line ON Medic_DumpCompensable (IDNum, Code, RevenueID, RefNum);

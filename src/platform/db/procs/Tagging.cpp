@@ -1,0 +1,324 @@
+// The charge tagging of a claim: the lists the tagging windows show, the lines they write into the tagging
+// work table (Medic_DumpCompensable; isCompensable 1 marks a line the insurer does NOT pay), the late
+// charges, and the dumped charges with what the insurer pays per line (Medic_DumpCharges).
+//
+// A charge line is one (item, revenue centre, reference number) of the admission's bill; bill rows of one
+// line are taken together. Every list gives the same 13 fields by position: 1 code, 2 description,
+// 3 amount, 4 revenue centre, 5 quantity, 6 charge category '1'..'4', 7 tag (1 not compensable),
+// 8 the item's medicine type (handed back to the insert), 9 allowed quantity, 10 location ('20' the
+// pharmacy), 11 reference number, 12 allowed amount, 13 the user whose tagging line it is ('' for a bill
+// line nobody tagged yet).
+#include <string>
+#include <vector>
+
+#include "claims/ChargeCategory.h"
+#include "platform/db/Engine.h"
+#include "platform/db/procs/ProcSupport.h"
+#include "platform/db/procs/Procedures.h"
+#include "platform/runtime/DateTime.h"
+
+namespace db {
+
+namespace {
+
+using procsupport::NumberArg;
+using procsupport::Trimmed;
+
+// The bill of an admission (all-digit number) or of an out-patient registration.
+std::string billTable(const std::string& idNum) {
+    bool admission = !idNum.empty() && idNum.find_first_not_of("0123456789") == std::string::npos;
+    return admission ? "billing.tbBillDailyBill" : "billing.tbBillOPDailyOut";
+}
+
+// Which lines a list keeps, over the line's category and location expressions.
+struct Filter {
+    enum Kind { All, Pharmacy, Others, OperatingRoom, Category } kind = All;
+    std::string category; // for Category: '1'..'4'
+};
+
+std::string filterSql(const Filter& f, const std::string& position, const std::string& location) {
+    switch (f.kind) {
+    case Filter::All: return "1";
+    case Filter::Pharmacy: return location + " = '20'";
+    case Filter::Others: return "(" + location + " <> '20' AND ifnull(" + position + ", '') <> '4')";
+    case Filter::OperatingRoom: return position + " = '4'";
+    case Filter::Category: return position + " = '" + f.category + "'";
+    }
+    return "1";
+}
+
+// The search codes of the item tagging windows: '2' pharmacy, '3' others, '4' operating room, '5' (and
+// anything else) all.
+Filter searchFilter(const std::string& code) {
+    if (code == "2") return {Filter::Pharmacy, ""};
+    if (code == "3") return {Filter::Others, ""};
+    if (code == "4") return {Filter::OperatingRoom, ""};
+    return {};
+}
+
+// The late-charge window's filter index: '0' all, '1'..'4' the category of that code.
+Filter categoryFilter(const std::string& index) {
+    if (claims::CategoryOfCode(index)) return {Filter::Category, index};
+    return {};
+}
+
+// The tag a line starts with when nobody tagged it: not compensable for an item the build files mark so.
+const std::string& defaultTagSql() {
+    static const std::string sql = "CASE WHEN " + procsupport::NonMedicareItemSql("L.Code") + " THEN 1 ELSE 0 END";
+    return sql;
+}
+
+// The claim's bill lines (?1 the admission), with the tag and allowance of a tagging line of any user
+// when one exists (tags are the line's, whoever wrote them), else the tag the line starts with.
+// `extra` further limits the lines (over L and the posting date L.TransDate).
+Recordset billLines(Engine& e, const std::string& idNum, const Filter& f, const std::string& extra = "1",
+                    const std::vector<rt::Value>& more = {}) {
+    std::string sql =
+        "WITH L AS (SELECT B.ItemID AS Code, B.RevenueID AS RevenueID, ifnull(B.RefNum, '') AS RefNum, "
+        "max(ifnull(B.LocationID, '')) AS LocationID, sum(ifnull(B.Amount, 0)) AS Amount, "
+        "sum(ifnull(B.Quantity, 0)) AS Quantity, max(B.TransDate) AS TransDate, min(B.rowid) AS Ord FROM " +
+        billTable(idNum) + " B WHERE B.IDNum = ?1 AND NOT " + claims::FeeLineSql("B") +
+        " GROUP BY B.ItemID, B.RevenueID, ifnull(B.RefNum, '') HAVING sum(ifnull(B.Amount, 0)) <> 0), "
+        "W AS (SELECT L.*, (SELECT min(D.rowid) FROM main.Medic_DumpCompensable D WHERE D.IDNum = ?1 AND "
+        "ifnull(D.Code, '') = ifnull(L.Code, '') AND ifnull(D.RevenueID, '') = ifnull(L.RevenueID, '') AND "
+        "ifnull(D.RefNum, '') = L.RefNum) AS Tagged, " +
+        defaultTagSql() + " AS StartTag, " + claims::CategoryCodeSql("L") +
+        " AS Position FROM L) "
+        "SELECT W.Code AS Code, " +
+        procsupport::ItemDescriptionSql("W.Code") +
+        " AS Description, W.Amount AS Amount, W.RevenueID AS RevenueID, W.Quantity AS Quantity, W.Position AS "
+        "Position, ifnull(D.isCompensable, W.StartTag) AS isCompensable, ifnull((SELECT M.MedType FROM "
+        "main.tbMedCompensableMed M WHERE M.ItemID = W.Code), '') AS ItemType, "
+        "CASE WHEN D.rowid IS NOT NULL THEN ifnull(D.QtyAllowed, W.Quantity) WHEN W.StartTag = 1 THEN 0 "
+        "ELSE W.Quantity END AS QtyAllowed, W.LocationID AS LocationID, W.RefNum AS RefNum, "
+        "CASE WHEN D.rowid IS NOT NULL THEN ifnull(D.AmountAllowed, W.Amount) WHEN W.StartTag = 1 THEN 0 "
+        "ELSE W.Amount END AS AmountAllowed, ifnull(D.UserID, '') AS UserID "
+        "FROM W LEFT JOIN main.Medic_DumpCompensable D ON D.rowid = W.Tagged WHERE " +
+        filterSql(f, "W.Position", "W.LocationID") + " AND " + extra + " ORDER BY W.Ord";
+    std::vector<rt::Value> params{idNum};
+    params.insert(params.end(), more.begin(), more.end());
+    static const std::vector<SqlType> types{SqlType::Text,  SqlType::Text,    SqlType::Money, SqlType::Text,
+                                            SqlType::Float, SqlType::Text,    SqlType::Integer, SqlType::Text,
+                                            SqlType::Float, SqlType::Text,    SqlType::Text,  SqlType::Money,
+                                            SqlType::Text};
+    return e.Query(sql, params, &types);
+}
+
+// The claim's tagging lines (?1 the admission), one per charge line: the user's (`user` not empty) or,
+// when several users tagged the line, the first one written.
+Recordset taggingLines(Engine& e, const std::string& idNum, const std::string& user, const Filter& f) {
+    const std::string position = "coalesce(D.Position, " + claims::CategoryCodeSql("D") + ")";
+    std::string sql =
+        "SELECT D.Code AS Code, coalesce(D.Description, " + procsupport::ItemDescriptionSql("D.Code") +
+        ") AS Description, ifnull(D.Amount, 0) AS Amount, D.RevenueID AS RevenueID, ifnull(D.Quantity, 0) AS "
+        "Quantity, " +
+        position +
+        " AS Position, ifnull(D.isCompensable, 0) AS isCompensable, ifnull(D.ItemType, '') AS ItemType, "
+        "ifnull(D.QtyAllowed, ifnull(D.Quantity, 0)) AS QtyAllowed, ifnull(D.LocationID, '') AS LocationID, "
+        "ifnull(D.RefNum, '') AS RefNum, ifnull(D.AmountAllowed, ifnull(D.Amount, 0)) AS AmountAllowed, "
+        "ifnull(D.UserID, '') AS UserID "
+        "FROM main.Medic_DumpCompensable D WHERE D.IDNum = ?1 AND (?2 = '' OR D.UserID = ?2) AND NOT " +
+        claims::FeeLineSql("D") +
+        " AND D.rowid = (SELECT min(X.rowid) FROM main.Medic_DumpCompensable X WHERE X.IDNum = ?1 AND "
+        "(?2 = '' OR X.UserID = ?2) AND ifnull(X.Code, '') = ifnull(D.Code, '') AND ifnull(X.RevenueID, '') = "
+        "ifnull(D.RevenueID, '') AND ifnull(X.RefNum, '') = ifnull(D.RefNum, '')) AND " +
+        filterSql(f, position, "ifnull(D.LocationID, '')") + " ORDER BY D.rowid";
+    static const std::vector<SqlType> types{SqlType::Text,  SqlType::Text,    SqlType::Money, SqlType::Text,
+                                            SqlType::Float, SqlType::Text,    SqlType::Integer, SqlType::Text,
+                                            SqlType::Float, SqlType::Text,    SqlType::Text,  SqlType::Money,
+                                            SqlType::Text};
+    return e.Query(sql, {idNum, user}, &types);
+}
+
+bool hasTagging(Engine& e, const std::string& idNum, const std::string& user) {
+    return !e.Query("SELECT 1 FROM main.Medic_DumpCompensable WHERE IDNum = ?1 AND (?2 = '' OR UserID = ?2) "
+                    "LIMIT 1",
+                    {idNum, user})
+                .IsEOF();
+}
+
+// The user's tagging lines when the user tagged the claim, else the bill's lines ready to be tagged.
+Recordset usersLinesOrBill(Engine& e, const std::string& idNum, const std::string& user, const Filter& f) {
+    if (!user.empty() && hasTagging(e, idNum, user)) return taggingLines(e, idNum, user, f);
+    return billLines(e, idNum, f);
+}
+
+// Medic_GetCompensable(admission, user): the user's tagging lines, or the bill's lines before the user's
+// first activation.
+Recordset GetCompensable(Engine& e, const ProcArgs& a) {
+    return usersLinesOrBill(e, Trimmed(a, 0), Trimmed(a, 1), {});
+}
+
+// Medic_GetCompensableNew(admission): the claim's tagging lines whoever tagged them, or the bill's lines
+// when nobody tagged the claim yet.
+Recordset GetCompensableNew(Engine& e, const ProcArgs& a) {
+    std::string idNum = Trimmed(a, 0);
+    if (hasTagging(e, idNum, "")) return taggingLines(e, idNum, "", {});
+    return billLines(e, idNum, {});
+}
+
+// Medic_GetNewCompensable(admission, '1' billing | '2' pharmacy): the bill's lines afresh (late charges
+// included), with the tags the lines kept: billing gets every line, the pharmacy its own (location '20').
+Recordset GetNewCompensable(Engine& e, const ProcArgs& a) {
+    Filter f;
+    if (Trimmed(a, 1) == "2") f.kind = Filter::Pharmacy;
+    return billLines(e, Trimmed(a, 0), f);
+}
+
+// Medic_GetLoadCompensable(admission[, user]): the tagging lines as written, of the user when one is given.
+Recordset GetLoadCompensable(Engine& e, const ProcArgs& a) {
+    return taggingLines(e, Trimmed(a, 0), a.size() > 1 ? Trimmed(a, 1) : std::string(), {});
+}
+
+// Medic_GetSearchCompensable(admission, user, '2'..'5'): the lines of one search option.
+Recordset GetSearchCompensable(Engine& e, const ProcArgs& a) {
+    return usersLinesOrBill(e, Trimmed(a, 0), Trimmed(a, 1), searchFilter(Trimmed(a, 2)));
+}
+
+// Medic_SearchCompensable(admission, user, '0'..'4'): the lines of one charge category ('0' all).
+Recordset SearchCompensable(Engine& e, const ProcArgs& a) {
+    return usersLinesOrBill(e, Trimmed(a, 0), Trimmed(a, 1), categoryFilter(Trimmed(a, 2)));
+}
+
+// Medic_GetLateCompensable(admission, user, tagging date): the bill's lines posted after the date that
+// the user's tagging lacks. No date (the user never tagged the claim): no late charges.
+Recordset GetLateCompensable(Engine& e, const ProcArgs& a) {
+    std::string idNum = Trimmed(a, 0);
+    auto since = procsupport::DateArg(a, 2, "Medic_GetLateCompensable");
+    if (!since) return billLines(e, idNum, {}, "0");
+    return billLines(e, idNum, {},
+                     "W.TransDate > ?3 AND NOT EXISTS (SELECT 1 FROM main.Medic_DumpCompensable U WHERE "
+                     "U.IDNum = ?1 AND U.UserID = ?2 AND ifnull(U.Code, '') = ifnull(W.Code, '') AND "
+                     "ifnull(U.RevenueID, '') = ifnull(W.RevenueID, '') AND ifnull(U.RefNum, '') = W.RefNum)",
+                     {rt::Value(Trimmed(a, 1)), rt::Value(*since)});
+}
+
+// Medic_InsertCompensable / Medic_InsertCompensableNew(code, description, quantity, amount, revenue,
+// category, admission, user, medicine type, location, case type, member type, reference number): the
+// user's line of the claim. A line the user has already keeps its tag and allowance (a window activated
+// again must not count a line twice); a new line takes the tag another user gave it, else the tag it
+// starts with, and is allowed in full unless tagged.
+Recordset InsertCompensable(Engine& e, const ProcArgs& a, const char* procedure) {
+    procsupport::ExpectArguments(a, 13, procedure);
+    std::string idNum = Trimmed(a, 6);
+    if (idNum.empty()) return Recordset();
+    std::string position = Trimmed(a, 5);
+    std::vector<rt::Value> p{Trimmed(a, 0),  Trimmed(a, 1),  NumberArg(a, 2), NumberArg(a, 3), Trimmed(a, 4),
+                             position,       idNum,          Trimmed(a, 7),   Trimmed(a, 8),   Trimmed(a, 9),
+                             Trimmed(a, 10), Trimmed(a, 11), Trimmed(a, 12),  rt::DateTime::Now()};
+    const std::string line = "IDNum = ?7 AND ifnull(Code, '') = ?1 AND ifnull(RevenueID, '') = ?5 AND "
+                             "ifnull(RefNum, '') = ?13";
+    procsupport::Atomically(e, "InsertCompensable", [&] {
+        long changed = e.Exec("UPDATE main.Medic_DumpCompensable SET Description = ?2, Quantity = ?3, Amount = "
+                              "?4, Position = CASE WHEN ?6 = '' THEN Position ELSE ?6 END, ItemType = ?9, "
+                              "LocationID = ?10, CaseType = ?11, MedType = ?12 WHERE " +
+                                  line + " AND UserID = ?8",
+                              p);
+        if (changed > 0) return;
+        // The tag and allowance of another user's line of the same charge, when there is one.
+        e.Exec("INSERT INTO main.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, LocationID, "
+               "Amount, isCompensable, QtyAllowed, AmountAllowed, isHMO, SlashedDate, Description, Quantity, "
+               "Position, ItemType, CaseType, MedType) "
+               "SELECT ?7, ?8, ?1, ?5, ?13, ?10, ?4, T.Tag, CASE WHEN T.Tag = 1 THEN 0 WHEN T.Other IS NOT "
+               "NULL THEN T.OtherQty ELSE ?3 END, CASE WHEN T.Tag = 1 THEN 0 WHEN T.Other IS NOT NULL THEN "
+               "T.OtherAmount ELSE ?4 END, ifnull(T.OtherHMO, 0), ?14, ?2, ?3, "
+               "CASE WHEN ?6 = '' THEN T.Category ELSE ?6 END, ?9, ?11, ?12 "
+               "FROM (SELECT O.rowid AS Other, coalesce(O.isCompensable, CASE WHEN " +
+                   procsupport::NonMedicareItemSql("?1") +
+                   " THEN 1 ELSE 0 END) AS Tag, ifnull(O.QtyAllowed, ?3) AS OtherQty, ifnull(O.AmountAllowed, "
+                   "?4) AS OtherAmount, O.isHMO AS OtherHMO, (SELECT " +
+                   claims::CategoryCodeSql("R") +
+                   " FROM (SELECT ?5 AS RevenueID) R) AS Category "
+                   "FROM (SELECT 1) LEFT JOIN (SELECT * FROM main.Medic_DumpCompensable WHERE " +
+                   line + " ORDER BY rowid LIMIT 1) O ON 1) T",
+               p);
+    });
+    return Recordset();
+}
+
+Recordset InsertCompensableOld(Engine& e, const ProcArgs& a) {
+    return InsertCompensable(e, a, "Medic_InsertCompensable");
+}
+
+Recordset InsertCompensableNew(Engine& e, const ProcArgs& a) {
+    return InsertCompensable(e, a, "Medic_InsertCompensableNew");
+}
+
+// Medic_GetDumpChargesNew(admission): one row per charge line of the claim's tagging (whoever tagged it),
+// with what the insurer pays for it: "PHIC Amount2" the allowed amount of a compensable line (0 for a
+// line tagged not compensable), "PHIC AMount" the amount distributed to the item, when it was. The drug
+// and other shares split the line by its category.
+Recordset GetDumpChargesNew(Engine& e, const ProcArgs& a) {
+    std::string idNum = Trimmed(a, 0);
+    std::string sql =
+        "WITH D AS (SELECT D.*, D.rowid AS Ord, coalesce(D.Position, " + claims::CategoryCodeSql("D") +
+        ") AS Cat FROM main.Medic_DumpCompensable D WHERE D.IDNum = ?1 AND NOT " + claims::FeeLineSql("D") +
+        " AND D.rowid = (SELECT min(X.rowid) FROM main.Medic_DumpCompensable X WHERE X.IDNum = ?1 AND "
+        "ifnull(X.Code, '') = ifnull(D.Code, '') AND ifnull(X.RevenueID, '') = ifnull(D.RevenueID, '') AND "
+        "ifnull(X.RefNum, '') = ifnull(D.RefNum, ''))), "
+        "P AS (SELECT D.*, ifnull(D.Amount, 0) AS Actual, CASE WHEN ifnull(D.isCompensable, 0) = 0 THEN "
+        "ifnull(D.AmountAllowed, ifnull(D.Amount, 0)) ELSE 0 END AS Paid FROM D) "
+        "SELECT P.Code AS code, coalesce(P.Description, " +
+        procsupport::ItemDescriptionSql("P.Code") +
+        ") AS Description, ifnull(P.Quantity, 0) AS Quantity, P.Actual AS Amount, P.RevenueID AS RevenueID, "
+        "P.Cat AS Position, P.IDNum AS IdNum, P.UserID AS UserID, "
+        "CASE P.Cat WHEN '2' THEN P.Actual ELSE 0 END AS ActualDrug, "
+        "CASE P.Cat WHEN '3' THEN P.Actual ELSE 0 END AS ActualOthers, "
+        "CASE P.Cat WHEN '2' THEN P.Actual - P.Paid ELSE 0 END AS PatDrug, "
+        "CASE P.Cat WHEN '3' THEN P.Actual - P.Paid ELSE 0 END AS PatOthers, "
+        "CASE P.Cat WHEN '2' THEN P.Paid ELSE 0 END AS MedDrug, "
+        "CASE P.Cat WHEN '3' THEN P.Paid ELSE 0 END AS MedOthers, "
+        "P.Actual - P.Paid AS TotalActualDed, "
+        "CASE P.Cat WHEN '2' THEN P.Paid ELSE 0 END AS ClaimMedDrug, "
+        "CASE P.Cat WHEN '3' THEN P.Paid ELSE 0 END AS ClaimMedOthers, "
+        "CASE P.Cat WHEN '1' THEN 'ROOM' WHEN '2' THEN 'DRUGS' WHEN '3' THEN 'XLO' WHEN '4' THEN 'OR' ELSE '' "
+        "END AS Category, row_number() OVER (ORDER BY P.Ord) AS counter, P.Actual AS TotalAmount, "
+        "(SELECT C.PHICAmount FROM main.Medic_Compensable C WHERE C.IDNum = ?1 AND C.Code = P.Code AND "
+        "C.RevenueID = P.RevenueID AND ifnull(C.LocationID, '') = ifnull(P.LocationID, '') AND "
+        "ifnull(C.isCompensable, 0) = 0 AND ifnull(C.isDistribute, 0) = 1 AND ifnull(P.isCompensable, 0) = 0 "
+        "LIMIT 1) AS [PHIC AMount], P.Paid AS [PHIC Amount2] "
+        "FROM P ORDER BY P.Ord";
+    static const std::vector<SqlType> types{
+        SqlType::Text,  SqlType::Text,  SqlType::Float, SqlType::Money, SqlType::Text,  SqlType::Text,
+        SqlType::Text,  SqlType::Text,  SqlType::Money, SqlType::Money, SqlType::Money, SqlType::Money,
+        SqlType::Money, SqlType::Money, SqlType::Money, SqlType::Money, SqlType::Money, SqlType::Text,
+        SqlType::Integer, SqlType::Money, SqlType::Money, SqlType::Money};
+    return e.Query(sql, {idNum}, &types);
+}
+
+// Medic_InsertDumpCharges(22 values of a Medic_GetDumpChargesNew row, in its order): one dumped charge.
+Recordset InsertDumpCharges(Engine& e, const ProcArgs& a) {
+    procsupport::ExpectArguments(a, 22, "Medic_InsertDumpCharges");
+    std::string idNum = Trimmed(a, 6);
+    if (idNum.empty()) return Recordset();
+    std::vector<rt::Value> p{Trimmed(a, 0),   procsupport::TextArg(a, 1), NumberArg(a, 2), NumberArg(a, 3),
+                             Trimmed(a, 4),   Trimmed(a, 5),              idNum,           Trimmed(a, 7)};
+    for (std::size_t i = 8; i <= 16; ++i) p.push_back(NumberArg(a, i));
+    p.push_back(Trimmed(a, 17));
+    p.push_back(static_cast<std::int64_t>(NumberArg(a, 18)));
+    for (std::size_t i = 19; i <= 21; ++i) p.push_back(NumberArg(a, i));
+    e.Exec("INSERT INTO main.Medic_DumpCharges (Code, Description, Quantity, Amount, RevenueID, Position, IDNum, "
+           "UserID, ActualDrug, ActualOthers, PatDrug, PatOthers, MedDrug, MedOthers, TotalActualDed, "
+           "ClaimMedDrug, ClaimMedOthers, Category, Counter, TotalAmount, PHICAmount, PHICAmount2) VALUES "
+           "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22)",
+           p);
+    return Recordset();
+}
+
+} // namespace
+
+void RegisterTaggingProcedures() {
+    RegisterProcedure("Medic_GetCompensable", GetCompensable);
+    RegisterProcedure("Medic_GetCompensableNew", GetCompensableNew);
+    RegisterProcedure("Medic_GetNewCompensable", GetNewCompensable);
+    RegisterProcedure("Medic_GetLoadCompensable", GetLoadCompensable);
+    RegisterProcedure("Medic_GetSearchCompensable", GetSearchCompensable);
+    RegisterProcedure("Medic_SearchCompensable", SearchCompensable);
+    RegisterProcedure("Medic_GetLateCompensable", GetLateCompensable);
+    RegisterProcedure("Medic_InsertCompensable", InsertCompensableOld);
+    RegisterProcedure("Medic_InsertCompensableNew", InsertCompensableNew);
+    RegisterProcedure("Medic_GetDumpChargesNew", GetDumpChargesNew);
+    RegisterProcedure("Medic_InsertDumpCharges", InsertDumpCharges);
+}
+
+} // namespace db
