@@ -125,8 +125,8 @@ Recordset GetCompensablePHIC(Engine& e, const ProcArgs& a) {
         "AND ifnull(B.LocationID, '') = ifnull(C.LocationID, '')) AS Quantity, "
         "coalesce((SELECT sum(coalesce(T.AmountAllowed, T.Amount)) FROM main.Medic_DumpCompensable T "
         "WHERE T.IDNum = ?1 AND T.Code = C.Code AND T.RevenueID = C.RevenueID AND ifnull(T.isCompensable, 0) "
-        "= 0 AND T.rowid = (SELECT min(X.rowid) FROM main.Medic_DumpCompensable X WHERE X.IDNum = ?1 AND "
-        "X.Code = T.Code AND X.RevenueID = T.RevenueID AND ifnull(X.RefNum, '') = ifnull(T.RefNum, ''))), "
+        "= 0 AND T.rowid IN (SELECT min(X.rowid) FROM main.Medic_DumpCompensable X WHERE X.IDNum = ?1 AND "
+        "X.Code = C.Code AND X.RevenueID = C.RevenueID GROUP BY ifnull(X.RefNum, ''))), "
         "(SELECT ifnull(sum(B.Amount), 0) FROM " +
         bill +
         " B WHERE B.IDNum = ?1 AND B.ItemID = C.Code AND B.RevenueID = C.RevenueID "

@@ -79,11 +79,12 @@ Recordset billLines(Engine& e, const std::string& idNum, const Filter& f, const 
         "sum(ifnull(B.Quantity, 0)) AS Quantity, max(B.TransDate) AS TransDate, min(B.rowid) AS Ord FROM " +
         billTable(idNum) + " B WHERE B.IDNum = ?1 AND NOT " + claims::FeeLineSql("B") +
         " GROUP BY B.ItemID, B.RevenueID, ifnull(B.RefNum, '') HAVING sum(ifnull(B.Amount, 0)) <> 0), "
-        "W AS (SELECT L.*, (SELECT min(D.rowid) FROM main.Medic_DumpCompensable D WHERE D.IDNum = ?1 AND "
-        "ifnull(D.Code, '') = ifnull(L.Code, '') AND ifnull(D.RevenueID, '') = ifnull(L.RevenueID, '') AND "
-        "ifnull(D.RefNum, '') = L.RefNum) AS Tagged, " +
+        "K AS (SELECT Code, RevenueID, ifnull(RefNum, '') AS RefNum, min(rowid) AS Tagged FROM "
+        "main.Medic_DumpCompensable WHERE IDNum = ?1 GROUP BY Code, RevenueID, ifnull(RefNum, '')), "
+        "W AS (SELECT L.*, K.Tagged AS Tagged, " +
         defaultTagSql() + " AS StartTag, " + claims::CategoryCodeSql("L") +
-        " AS Position FROM L) "
+        " AS Position FROM L LEFT JOIN K ON K.Code IS L.Code AND K.RevenueID IS L.RevenueID AND K.RefNum = "
+        "L.RefNum) "
         "SELECT W.Code AS Code, " +
         procsupport::ItemDescriptionSql("W.Code") +
         " AS Description, W.Amount AS Amount, W.RevenueID AS RevenueID, W.Quantity AS Quantity, W.Position AS "
@@ -104,6 +105,13 @@ Recordset billLines(Engine& e, const std::string& idNum, const Filter& f, const 
     return e.Query(sql, params, &types);
 }
 
+// SQL: the row IDs of the claim's (?1) tagging lines, the first written of each charge line, among the
+// rows of the user `user` names (an expression; '' for every user).
+std::string firstLineOfEachCharge(const std::string& user) {
+    return "SELECT min(rowid) FROM main.Medic_DumpCompensable WHERE IDNum = ?1 AND (" + user + " = '' OR UserID = " +
+           user + ") GROUP BY Code, RevenueID, ifnull(RefNum, '')";
+}
+
 // The claim's tagging lines (?1 the admission), one per charge line: the user's (`user` not empty) or,
 // when several users tagged the line, the first one written.
 Recordset taggingLines(Engine& e, const std::string& idNum, const std::string& user, const Filter& f) {
@@ -117,11 +125,8 @@ Recordset taggingLines(Engine& e, const std::string& idNum, const std::string& u
         "ifnull(D.QtyAllowed, ifnull(D.Quantity, 0)) AS QtyAllowed, ifnull(D.LocationID, '') AS LocationID, "
         "ifnull(D.RefNum, '') AS RefNum, ifnull(D.AmountAllowed, ifnull(D.Amount, 0)) AS AmountAllowed, "
         "ifnull(D.UserID, '') AS UserID "
-        "FROM main.Medic_DumpCompensable D WHERE D.IDNum = ?1 AND (?2 = '' OR D.UserID = ?2) AND NOT " +
-        claims::FeeLineSql("D") +
-        " AND D.rowid = (SELECT min(X.rowid) FROM main.Medic_DumpCompensable X WHERE X.IDNum = ?1 AND "
-        "(?2 = '' OR X.UserID = ?2) AND ifnull(X.Code, '') = ifnull(D.Code, '') AND ifnull(X.RevenueID, '') = "
-        "ifnull(D.RevenueID, '') AND ifnull(X.RefNum, '') = ifnull(D.RefNum, '')) AND " +
+        "FROM main.Medic_DumpCompensable D WHERE D.rowid IN (" +
+        firstLineOfEachCharge("?2") + ") AND NOT " + claims::FeeLineSql("D") + " AND " +
         filterSql(f, position, "ifnull(D.LocationID, '')") + " ORDER BY D.rowid";
     static const std::vector<SqlType> types{SqlType::Text,  SqlType::Text,    SqlType::Money, SqlType::Text,
                                             SqlType::Float, SqlType::Text,    SqlType::Integer, SqlType::Text,
@@ -188,8 +193,8 @@ Recordset GetLateCompensable(Engine& e, const ProcArgs& a) {
     if (!since) return billLines(e, idNum, {}, "0");
     return billLines(e, idNum, {},
                      "W.TransDate > ?3 AND NOT EXISTS (SELECT 1 FROM main.Medic_DumpCompensable U WHERE "
-                     "U.IDNum = ?1 AND U.UserID = ?2 AND ifnull(U.Code, '') = ifnull(W.Code, '') AND "
-                     "ifnull(U.RevenueID, '') = ifnull(W.RevenueID, '') AND ifnull(U.RefNum, '') = W.RefNum)",
+                     "U.IDNum = ?1 AND U.Code = W.Code AND U.RevenueID = W.RevenueID AND U.UserID = ?2 AND "
+                     "ifnull(U.RefNum, '') = W.RefNum)",
                      {rt::Value(Trimmed(a, 1)), rt::Value(*since)});
 }
 
@@ -206,8 +211,7 @@ Recordset InsertCompensable(Engine& e, const ProcArgs& a, const char* procedure)
     std::vector<rt::Value> p{Trimmed(a, 0),  Trimmed(a, 1),  NumberArg(a, 2), NumberArg(a, 3), Trimmed(a, 4),
                              position,       idNum,          Trimmed(a, 7),   Trimmed(a, 8),   Trimmed(a, 9),
                              Trimmed(a, 10), Trimmed(a, 11), Trimmed(a, 12),  rt::DateTime::Now()};
-    const std::string line = "IDNum = ?7 AND ifnull(Code, '') = ?1 AND ifnull(RevenueID, '') = ?5 AND "
-                             "ifnull(RefNum, '') = ?13";
+    const std::string line = "IDNum = ?7 AND Code = ?1 AND RevenueID = ?5 AND ifnull(RefNum, '') = ?13";
     procsupport::Atomically(e, "InsertCompensable", [&] {
         long changed = e.Exec("UPDATE main.Medic_DumpCompensable SET Description = ?2, Quantity = ?3, Amount = "
                               "?4, Position = CASE WHEN ?6 = '' THEN Position ELSE ?6 END, ItemType = ?9, "
@@ -252,10 +256,8 @@ Recordset GetDumpChargesNew(Engine& e, const ProcArgs& a) {
     std::string idNum = Trimmed(a, 0);
     std::string sql =
         "WITH D AS (SELECT D.*, D.rowid AS Ord, coalesce(D.Position, " + claims::CategoryCodeSql("D") +
-        ") AS Cat FROM main.Medic_DumpCompensable D WHERE D.IDNum = ?1 AND NOT " + claims::FeeLineSql("D") +
-        " AND D.rowid = (SELECT min(X.rowid) FROM main.Medic_DumpCompensable X WHERE X.IDNum = ?1 AND "
-        "ifnull(X.Code, '') = ifnull(D.Code, '') AND ifnull(X.RevenueID, '') = ifnull(D.RevenueID, '') AND "
-        "ifnull(X.RefNum, '') = ifnull(D.RefNum, ''))), "
+        ") AS Cat FROM main.Medic_DumpCompensable D WHERE D.rowid IN (" + firstLineOfEachCharge("''") +
+        ") AND NOT " + claims::FeeLineSql("D") + "), "
         "P AS (SELECT D.*, ifnull(D.Amount, 0) AS Actual, CASE WHEN ifnull(D.isCompensable, 0) = 0 THEN "
         "ifnull(D.AmountAllowed, ifnull(D.Amount, 0)) ELSE 0 END AS Paid FROM D) "
         "SELECT P.Code AS code, coalesce(P.Description, " +
