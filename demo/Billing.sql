@@ -105,3 +105,35 @@ INSERT INTO tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum
     ('P24000577', 'LB', 'LB001', 1700.00, 3, 'LB-0577', '2024-04-25 10:00:00.000', '30', 'CLERK'),
     ('24000578B', 'PH', 'MED0578', 2500.00, 5, 'PH-1578', '2024-04-10 08:30:00.000', '20', 'CLERK'),
     ('24000578B', 'LB', 'LB001', 1700.00, 3, 'LB-0578', '2024-04-10 09:00:00.000', '30', 'CLERK');
+
+-- The tagging demo's bills (see Medicare.sql). 24000180, not tagged yet: room and board; drugs, one of them on
+-- two charge slips; sixty paracetamol tablets for four days (over-medication: the pharmacy allows part of
+-- them); central-supply items (with the drugs); laboratory, one exam not compensable; X-ray; the admission kit
+-- and telephone charges, not compensable; the doctor's fee line, which is no charge to tag.
+INSERT INTO tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, TransDate, LocationID, UserID) VALUES
+    ('24000180', 'RA', '220-A', 4800.00, 4, 'RA-0180', '2024-06-14 00:00:00.000', '10', 'CLERK'),
+    ('24000180', 'PH', '10021', 3600.00, 8, 'PH-1801', '2024-06-10 09:00:00.000', '20', 'CLERK'),
+    ('24000180', 'PH', '10093', 420.00, 60, 'PH-1802', '2024-06-10 09:05:00.000', '20', 'CLERK'),
+    ('24000180', 'PH', '10040', 1950.00, 6, 'PH-1803', '2024-06-10 09:10:00.000', '20', 'CLERK'),
+    ('24000180', 'PH', '10021', 900.00, 2, 'PH-1810', '2024-06-13 08:00:00.000', '20', 'CLERK'),
+    ('24000180', 'CS', 'CS001', 380.00, 2, 'CS-0180', '2024-06-10 08:30:00.000', '25', 'CLERK'),
+    ('24000180', 'CS', 'CS002', 240.00, 3, 'CS-0181', '2024-06-10 08:35:00.000', '25', 'CLERK'),
+    ('24000180', 'LB', 'LB001', 700.00, 2, 'LB-0180', '2024-06-10 09:30:00.000', '30', 'CLERK'),
+    ('24000180', 'LB', 'LB002', 180.00, 1, 'LB-0181', '2024-06-10 09:35:00.000', '30', 'CLERK'),
+    ('24000180', 'LB', 'LB010', 950.00, 1, 'LB-0182', '2024-06-11 07:00:00.000', '30', 'CLERK'),
+    ('24000180', 'XR', 'XR001', 650.00, 1, 'XR-0180', '2024-06-10 10:00:00.000', '40', 'CLERK'),
+    ('24000180', 'MI', 'MI001', 650.00, 1, 'MI-0180', '2024-06-10 08:05:00.000', '70', 'CLERK'),
+    ('24000180', 'MI', 'MI002', 120.00, 1, 'MI-0181', '2024-06-14 09:00:00.000', '70', 'CLERK'),
+    ('24000180', 'FD', 'D001', 6000.00, 1, 'FD-0180', '2024-06-14 09:00:00.000', '60', 'CLERK');
+
+-- 24000181, tagged on 06/20/2024 at 4 PM and computed: the oral rehydration salts were over-medicated (18
+-- sachets, 10 allowed), the lipid profile tagged not compensable, and the paracetamol came in the next day,
+-- after the tagging: a late charge.
+INSERT INTO tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, TransDate, LocationID, UserID) VALUES
+    ('24000181', 'RA', '222-B', 3600.00, 3, 'RA-0181', '2024-06-20 00:00:00.000', '10', 'CLERK'),
+    ('24000181', 'PH', '10085', 540.00, 18, 'PH-1811', '2024-06-17 08:00:00.000', '20', 'CLERK'),
+    ('24000181', 'PH', '10012', 1250.00, 21, 'PH-1812', '2024-06-17 08:10:00.000', '20', 'CLERK'),
+    ('24000181', 'LB', 'LB001', 700.00, 2, 'LB-0183', '2024-06-17 08:30:00.000', '30', 'CLERK'),
+    ('24000181', 'LB', 'LB010', 950.00, 1, 'LB-0184', '2024-06-18 07:00:00.000', '30', 'CLERK'),
+    ('24000181', 'PH', '10093', 210.00, 30, 'PH-1819', '2024-06-21 14:00:00.000', '20', 'CLERK'),
+    ('24000181', 'FD', 'D001', 4000.00, 1, 'FD-0181', '2024-06-20 09:00:00.000', '60', 'CLERK');

@@ -369,3 +369,17 @@ INSERT INTO tbIcdDiagMain (Code, Description) VALUES
     ('Z39.0', 'CARE AND EXAMINATION IMMEDIATELY AFTER DELIVERY'),
     ('Z94.0', 'KIDNEY TRANSPLANT STATUS'),
     ('Z96.1', 'PRESENCE OF INTRAOCULAR LENS');
+
+-- The tagging demo's bills (admissions 24000180 and 24000181): the central supply, whose supplies count with
+-- the drugs, and the miscellaneous centre, whose admission kit the insurer does not pay; a lipid profile the
+-- insurer does not pay either (MedicareType NM). Their lines start tagged not compensable.
+INSERT INTO tbcoRevenueCode (RevenueID, ItemName, LocationID, LGRP) VALUES
+    ('CS', 'CENTRAL SUPPLY', '25', 'S'),
+    ('MI', 'MISCELLANEOUS', '70', 'M');
+INSERT INTO tbcoOtherRevenue (OtherRevenueID, SectionID, OtherSectionID, NM_Compensable, Description) VALUES
+    ('CS001', '', '', 'Y', 'IV CANNULA G20'),
+    ('CS002', '', '', 'Y', 'MICROSET IV TUBING'),
+    ('MI001', '', '', 'N', 'ADMISSION KIT'),
+    ('MI002', '', '', 'N', 'TELEPHONE CHARGES');
+INSERT INTO tbCoLabExam (LabExamID, MedicareType, Description, RevenueID) VALUES
+    ('LB010', 'NM', 'LIPID PROFILE', 'LB');

@@ -840,3 +840,89 @@ INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOther
 INSERT INTO tbMedConfinementInfo (idnum, isHemoProcedure, HemoProcedureDates) VALUES
     ('24000572B', 1, '04-01-2024,04-03-2024,04-05-2024,04-08-2024,04-10-2024,04-12-2024,04-15-2024,04-17-2024'),
     ('24000574B', 1, '01-03-2024,01-04-2024,01-05-2024,01-06-2024,01-07-2024,01-08-2024,01-09-2024,01-10-2024,01-11-2024,01-12-2024,01-13-2024,01-14-2024,01-15-2024,01-16-2024,01-17-2024,01-18-2024,01-19-2024,01-20-2024,01-21-2024,01-22-2024,01-23-2024,01-24-2024,01-25-2024,01-26-2024,01-27-2024,01-28-2024,01-29-2024,01-30-2024,01-31-2024,02-01-2024,02-02-2024,02-03-2024,02-04-2024,02-05-2024,02-06-2024,02-07-2024,02-08-2024,02-09-2024,02-10-2024,02-11-2024,02-12-2024,02-13-2024,02-14-2024,02-15-2024,02-16-2024,02-17-2024,02-18-2024,02-19-2024,02-20-2024,02-21-2024,02-22-2024,02-23-2024,02-24-2024,02-25-2024,02-26-2024,02-27-2024,02-28-2024,02-29-2024,03-01-2024,03-02-2024,03-03-2024,03-04-2024,03-05-2024,03-06-2024,03-07-2024,03-08-2024,03-09-2024,03-10-2024,03-11-2024,03-12-2024,03-13-2024,03-14-2024,03-15-2024,03-16-2024,03-17-2024,03-18-2024,03-19-2024,03-20-2024,03-21-2024,03-22-2024,03-23-2024,03-24-2024,03-25-2024,03-26-2024,03-27-2024,03-28-2024,03-29-2024,03-30-2024,03-31-2024,04-01-2024');
+
+-- The charge-tagging demo, both in the all-case-rate computation window (Patient_Data and Billing hold their
+-- admissions and bills):
+--   24000180 GALVEZ  pneumonia J18.9, entered and not computed: a bill of room and board, drugs (one on two
+--                    slips, sixty paracetamol tablets the pharmacy may cut), central-supply items, laboratory
+--                    (a lipid profile the insurer does not pay), X-ray, and an admission kit and telephone
+--                    charges the insurer does not pay; nobody has tagged it yet.
+--   24000181 LACSON  gastroenteritis A09, tagged by CLERK on 06/20/2024 4 PM (oral rehydration salts cut from
+--                    18 sachets to 10, lipid profile not compensable), computed with a credit memo; a
+--                    paracetamol charge posted the next day is a late charge.
+INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province,
+                         EmployerNum, BirthDate, MemberSex, HospNum, UserID) VALUES
+    ('19-000300180-1', '1', 'GALVEZ', 'ROSARIO', 'DE LEON', '9 P. NOVAL ST.', 'SAMPALOC', '1008', 'METRO MANILA',
+     '20-123456789-0', '1980-06-21 00:00:00.000', 'F', '000180', 'CLERK'),
+    ('19-000300181-2', '1', 'LACSON', 'TERESITA', 'REYES', '27 M. DE SANTOS ST.', 'TONDO', '1012', 'METRO MANILA',
+     '20-123456789-0', '1972-10-05 00:00:00.000', 'F', '000181', 'CLERK');
+
+INSERT INTO tbMedRelationship (IDNum, Membernumber, Relationship) VALUES
+    ('24000180', '19-000300180-1', ''), ('24000181', '19-000300181-2', '');
+
+INSERT INTO tbMedAdmMedicareType (IDNum, MemberType) VALUES ('24000180', 'SSS'), ('24000181', 'SSS');
+
+INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUserID, MemberNumber, MemberType,
+                          TransMemberType, TrackingNumber, isFiled, isForm2Printed, IllnessCode, RVS, FirstICDRVS,
+                          SecondICDRVS, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province, Age, Sex,
+                          Relationship, PatientCondition, CaseType, isPTB, AdmDiagnosis, ClaimDate, UserID) VALUES
+    ('24000180', '000180', '2024-06-10 08:00:00.000', '2024-06-14 10:00:00.000', 4, 'CLERK', '19-000300180-1', '1',
+     'E', '', 0, 0, '', '', 'J18.9', '', 'GALVEZ', 'ROSARIO', 'DE LEON', '9 P. NOVAL ST.', 'SAMPALOC', '1008',
+     'METRO MANILA', '43', 'F', '', 'D', 'O', 0, 'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK',
+     '2024-06-14 14:00:00.000', 'CLERK'),
+    ('24000181', '000181', '2024-06-17 07:30:00.000', '2024-06-20 11:00:00.000', 3, 'CLERK', '19-000300181-2', '1',
+     'E', '', 0, 0, '', '', 'A09', '', 'LACSON', 'TERESITA', 'REYES', '27 M. DE SANTOS ST.', 'TONDO', '1012',
+     'METRO MANILA', '51', 'F', '', 'D', 'O', 0, 'ACUTE GASTROENTERITIS WITH SOME DEHYDRATION',
+     '2024-06-20 13:00:00.000', 'CLERK');
+
+INSERT INTO tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, DateOfOperation, Laterality, Diagnosis, ICDCode) VALUES
+    ('24000180', '1', '', '', '', '', 'PNEUMONIA, UNSPECIFIED ORGANISM', 'J18.9'),
+    ('24000181', '1', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09');
+
+INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, ServicePerformed, DatePerformed,
+                          DoctorName, DoctorTIN, AccreditationNo) VALUES
+    ('24000180', 'D001', 'P', 6000, 0, 6000, 'DAILY VISIT 06/10/2024-06/14/2024', '2024-06-14 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('24000181', 'D001', 'P', 4000, 1800, 2200, 'DAILY VISIT 06/17/2024-06/20/2024', '2024-06-20 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7');
+
+-- 24000181's computation: the A09 hospital part (4200) spread over the tagged compensable charges (room and
+-- board 3600, drugs 300 allowed of the salts + 1250, laboratory 700), PF 1800; the credit memo holds the
+-- insurer's shares.
+INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOthers, MedOR, isPTB, PackageID, FirstICDRVS,
+                         SecondICDRVS, FirstMultiplier, SecondMultiplier, FirstICDRVSAmount, SecondICDRVSAmount,
+                         FPAmount, CaseType, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, PatientKind,
+                         PatRoomBoard, PatDrug, PatOthers, PatOR, LateSubmission) VALUES
+    ('24000181', 'CLERK', '000181', 2584.62, 1112.82, 502.56, 0, 'Y', '102', 'A09', '1', 1, 1, 4200, 0, 1800, 'O',
+     3600, 1550, 700, 0, 1, 1015.38, 437.18, 197.44, 0, 0);
+INSERT INTO tbMedComputedLog (IDNum, UserID, Remarks, TransDate) VALUES
+    ('24000181', 'CLERK', 'Computed!', '2024-06-20 16:30:00.000');
+INSERT INTO tbMedCM (IDNum, RoomBoard, Drugs, Others, ORFee, CMNumber, UserID) VALUES
+    ('24000181', 2584.62, 1112.82, 502.56, 0, 'CM-0003', 'CLERK');
+
+INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, HospitalClaimRoomBoard,
+                        HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, HospitalClaimOutside, PatientClaimRoomBoard,
+                        PatientClaimDrug, PatientClaimOthers, PatientClaimOR, PatientClaimOutside) VALUES
+    ('24000180', 4800.00, 7490.00, 3250.00, 0, 0, 4800.00, 7490.00, 3250.00, 0, 0, 0, 0, 0, 0, 0),
+    ('24000181', 3600.00, 1550.00, 700.00, 0, 0, 2584.62, 1112.82, 502.56, 0, 0, 1015.38, 437.18, 197.44, 0, 0);
+
+-- CLERK's tagging of 24000181 and the compensable items built from it.
+INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, LocationID, Amount, isCompensable, QtyAllowed,
+                                   AmountAllowed, isHMO, SlashedDate, Description, Quantity, Position, ItemType,
+                                   CaseType, MedType) VALUES
+    ('24000181', 'CLERK', '222-B', 'RA', 'RA-0181', '10', 3600, 0, 3, 3600, 0, '2024-06-20 16:00:00.000', '222-B', 3,
+     '1', '', 'O', '0'),
+    ('24000181', 'CLERK', '10085', 'PH', 'PH-1811', '20', 540, 0, 10, 300, 0, '2024-06-20 16:00:00.000',
+     'ORAL REHYDRATION SALTS SACHET', 18, '2', 'POWDER', 'O', '0'),
+    ('24000181', 'CLERK', '10012', 'PH', 'PH-1812', '20', 1250, 0, 21, 1250, 0, '2024-06-20 16:00:00.000',
+     'AMOXICILLIN 500MG CAP', 21, '2', 'CAPSULE', 'O', '0'),
+    ('24000181', 'CLERK', 'LB001', 'LB', 'LB-0183', '30', 700, 0, 2, 700, 0, '2024-06-20 16:00:00.000',
+     'COMPLETE BLOOD COUNT', 2, '3', '', 'O', '0'),
+    ('24000181', 'CLERK', 'LB010', 'LB', 'LB-0184', '30', 950, 1, 0, 0, 0, '2024-06-20 16:00:00.000', 'LIPID PROFILE',
+     1, '3', '', 'O', '0');
+INSERT INTO Medic_Compensable (IDNum, Code, RevenueID, LocationID, Position, isCompensable, PHICAmount, isDistribute) VALUES
+    ('24000181', '222-B', 'RA', '10', '1', 0, 0, 0),
+    ('24000181', '10085', 'PH', '20', '2', 0, 0, 0),
+    ('24000181', '10012', 'PH', '20', '2', 0, 0, 0),
+    ('24000181', 'LB001', 'LB', '30', '3', 0, 0, 0),
+    ('24000181', 'LB010', 'LB', '30', '3', 1, 0, 0);

@@ -311,3 +311,23 @@ INSERT INTO tbOutPatientHistory (IDNum, Findings, DiagnosisID1) VALUES
     ('P24000576', 'ACUTE GASTROENTERITIS', 'A09'),
     ('P24000577', 'ACUTE GASTROENTERITIS, RECURRENT', 'A09'),
     ('24000578B', 'ACUTE GASTROENTERITIS WITH MILD DEHYDRATION', 'A09');
+
+-- The tagging demo's patients (see Medicare.sql): 000180 GALVEZ, whose bill waits to be tagged, and 000181
+-- LACSON, whose claim was tagged, computed and given a credit memo before a late charge came in.
+INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Own_PHICMemberNumber, Sex, CivilStatus, Address,
+                      Barangay, ZipCode, ContactNum, isPWD) VALUES
+    ('000180', 'GALVEZ', 'ROSARIO', 'DE LEON', '1980-06-21 00:00:00.000', '19-000300180-1', 'F', 'M', '9 P. NOVAL ST.',
+     'SAMPALOC', '1008', '0917-555-0180', 0),
+    ('000181', 'LACSON', 'TERESITA', 'REYES', '1972-10-05 00:00:00.000', '19-000300181-2', 'F', 'M',
+     '27 M. DE SANTOS ST.', 'TONDO', '1012', '0917-555-0181', 0);
+
+INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, InvoiceNumber, isAdjust, IsHemodialysis, IsChemo,
+                       IsRadiotherapy, Used_PHICMemberNumber, DoctorID, Condition, BillingDate) VALUES
+    ('24000180', '000180', '2024-06-10 08:00:00.000', '2024-06-14 10:00:00.000', '000180', '220-A', '', 0, 0, 0, 0,
+     '19-000300180-1', 'D001', '1', NULL),
+    ('24000181', '000181', '2024-06-17 07:30:00.000', '2024-06-20 11:00:00.000', '000181', '222-B', '', 0, 0, 0, 0,
+     '19-000300181-2', 'D001', '1', NULL);
+
+INSERT INTO tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES
+    ('24000180', 'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK', 'PNEUMONIA, UNSPECIFIED ORGANISM'),
+    ('24000181', 'ACUTE GASTROENTERITIS WITH SOME DEHYDRATION', 'ACUTE GASTROENTERITIS');

@@ -192,7 +192,8 @@ TEST_F(OutPatientSaveTest, TaggingClearsOnlyTheClerksOwnWorkAndOpensAsOutPatient
     std::vector<std::string> left;
     desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [&](compute::tagging::frmSlashing& t) {
         seen = {{"IdNum", t.IdNum}, {"PatientType", t.PatientType}, {"MedType", t.MedType}};
-        left = Query("SELECT UserID || '/' || LocationID FROM main.Medic_DumpCompensable ORDER BY rowid");
+        left = Query("SELECT UserID || '/' || LocationID FROM main.Medic_DumpCompensable WHERE IDNum = '" +
+                     std::string(kClaim) + "' ORDER BY rowid");
         t.Unload();
     });
     w.cmdSlashing.UserClick();

@@ -8,6 +8,7 @@
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
 #include "platform/runtime/Format.h"
+#include "support/DemoDatabase.h"
 
 namespace {
 
@@ -275,6 +276,37 @@ TEST_F(TaggingProcs, ActualFollowsTheTagsAndAllowances) {
     EXPECT_EQ(Actual("1", "24000300", "CLERK"), "1600.00");
     // Another clerk's tagging is not this clerk's actual.
     EXPECT_EQ(Actual("1", "24000300", "SUPER"), "<no row>");
+}
+
+// The demo's tagging claims: GALVEZ's bill waiting to be tagged, LACSON's claim tagged, computed with a
+// credit memo, and a late charge after the tagging.
+TEST(TaggingDemo, BillsToTagTaggedClaimAndLateCharge) {
+    auto conn = testsupport::DemoConnection();
+    auto tags = [&](const std::string& statement) {
+        std::vector<std::string> out;
+        for (auto rs = conn->Open(statement); !rs.IsEOF(); rs.MoveNext())
+            out.push_back(rs.Fields(0).Text() + ":" + rs.Fields(5).Text() + rs.Fields(6).Text());
+        return out;
+    };
+    // Every centre's lines, the fee line left out; the lipid profile, admission kit and telephone start tagged.
+    EXPECT_EQ(tags("Medicare..Medic_GetCompensableNew '24000180'"),
+              (std::vector<std::string>{"220-A:10", "10021:20", "10093:20", "10040:20", "10021:20", "CS001:20",
+                                        "CS002:20", "LB001:30", "LB002:30", "LB010:31", "XR001:30", "MI001:31",
+                                        "MI002:31"}));
+    EXPECT_EQ(tags("Medicare..Medic_GetNewCompensable '24000180', '2'").size(), 4u);
+
+    EXPECT_EQ(tags("Medicare..Medic_GetLateCompensable '24000181','CLERK','2024-06-20 16:00:00'"),
+              (std::vector<std::string>{"10093:20"}));
+    auto actual = [&](const char* category) {
+        auto rs = conn->Open(std::string("Medicare..Medic_GetTempActualMedAmounts '") + category +
+                             "','24000181','CLERK'");
+        return rs.IsEOF() ? std::string("<no row>") : rt::Format(rs.Fields("Total"), "0.00");
+    };
+    EXPECT_EQ(actual("1"), "3600.00");
+    EXPECT_EQ(actual("2"), "1550.00"); // 300 allowed of the salts' 540, and the amoxicillin
+    EXPECT_EQ(actual("3"), "700.00");  // the lipid profile tagged not compensable
+    EXPECT_EQ(conn->Open("Select CMNumber from Medicare..tbMedCM where IDNum = '24000181'").Fields(0).Text(),
+              "CM-0003");
 }
 
 } // namespace
