@@ -186,11 +186,12 @@ Recordset SearchCompensable(Engine& e, const ProcArgs& a) {
 }
 
 // Medic_GetLateCompensable(admission, user, tagging date): the bill's lines posted after the date that
-// the user's tagging lacks. No date (the user never tagged the claim): no late charges.
+// the user's tagging lacks. No date, or the empty date 01/01/1900 (the user never tagged the claim): no
+// late charges.
 Recordset GetLateCompensable(Engine& e, const ProcArgs& a) {
     std::string idNum = Trimmed(a, 0);
     auto since = procsupport::DateArg(a, 2, "Medic_GetLateCompensable");
-    if (!since) return billLines(e, idNum, {}, "0");
+    if (!since || since->Year() <= 1900) return billLines(e, idNum, {}, "0");
     return billLines(e, idNum, {},
                      "W.TransDate > ?3 AND NOT EXISTS (SELECT 1 FROM main.Medic_DumpCompensable U WHERE "
                      "U.IDNum = ?1 AND U.Code = W.Code AND U.RevenueID = W.RevenueID AND U.UserID = ?2 AND "

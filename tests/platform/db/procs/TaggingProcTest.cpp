@@ -180,8 +180,13 @@ TEST_F(TaggingProcs, LateChargesAreTheLinesPostedAfterTheTaggingThatTheUserLacks
     // Another clerk never tagged the lines: those posted after the date are late for that clerk.
     EXPECT_EQ(Lines("Medicare..Medic_GetLateCompensable '24000300','SUPER','2024-03-06 00:00:00'"),
               (std::vector<std::string>{"OR1/0/OR-1", "LB002/0/LB-7"}));
-    // No tagging date (no tagging rows): nothing is late.
+    // The date as the window sends it, with its time: a line posted the same day but earlier is not late.
+    EXPECT_EQ(Lines("Medicare..Medic_GetLateCompensable '24000300','SUPER','03/06/2024 08:00:00'"),
+              (std::vector<std::string>{"LB002/0/LB-7"}));
+    // No tagging date, or the empty date (no tagging rows): nothing is late.
     EXPECT_TRUE(c->Open("Medicare..Medic_GetLateCompensable '24000300','CLERK',''").IsEOF());
+    EXPECT_TRUE(c->Open("Medicare..Medic_GetLateCompensable '24000300','SUPER','01/01/1900'").IsEOF());
+    EXPECT_THROW(c->Open("Medicare..Medic_GetLateCompensable '24000300','CLERK','not a date'"), db::Error);
 }
 
 TEST_F(TaggingProcs, SearchesKeepTheLinesOfTheirOption) {
