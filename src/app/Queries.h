@@ -152,6 +152,9 @@ std::string GetDoctorPHICExpiry(const std::string& doctorId);
 std::string GetTempActualAmount(const std::string& idNum, const std::string& categoryKey);
 // The absolute amount of the admission's 'CF' bill lines taken together; 0 when there are none.
 double GetCFAmount(const std::string& idNum);
+// Removes every manual allocation of the admission (its statement-of-account rows). Mode "2" first tells the
+// clerk that the earlier computation exceeds the package; mode "1" is silent.
+void DeletePreviousComputation(const std::string& idNum, const std::string& mode);
 
 // ---- Benefit ceilings and discounts of the computation grid (QueriesComputation.cpp) ----------------
 

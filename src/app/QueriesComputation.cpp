@@ -9,6 +9,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
+#include "platform/ui/Desktop.h"
 
 namespace app {
 
@@ -99,6 +100,14 @@ double GetCFAmount(const std::string& idNum) {
                                 " where idnum = " + db::Quote(idNum) + " and revenueid = 'CF'");
     if (rs.IsEOF() || rs.Fields("Amount").IsNull()) return 0;
     return rs.Fields("Amount").ToDouble();
+}
+
+void DeletePreviousComputation(const std::string& idNum, const std::string& mode) {
+    if (mode == "2")
+        ui::MsgBox("Previous computation is greater than the amount of this package. It will be automatically "
+                   "deleted. ",
+                   ui::vbInformation, "MESSAGE");
+    Connection().Execute("delete from medicare..tbmedsoa where idnum = " + db::Quote(idNum));
 }
 
 // The claim's computation record.

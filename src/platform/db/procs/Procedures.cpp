@@ -29,6 +29,7 @@ void RegisterAllProcedures() {
     RegisterTransmittalViewProcedures();
     RegisterBatchPrintProcedures();
     RegisterTaggingProcedures();
+    RegisterAllocationProcedures();
 }
 
 } // namespace db

@@ -30,6 +30,7 @@ void RegisterEClaimsProcedures();          // the claims of a transmittal and th
 void RegisterTransmittalViewProcedures();  // claims ready for transmittal, transmitted claims, TB-DOTS
 void RegisterBatchPrintProcedures();       // batch printing of sections III and IV: computed and filed claims
 void RegisterTaggingProcedures();          // charge tagging: item lists, tagging lines, late and dumped charges
+void RegisterAllocationProcedures();       // manual allocation: a revenue centre's items and what they hold
 
 void RegisterAllProcedures();
 
