@@ -13,6 +13,7 @@
 #include "print/frmContinuousPrint.h"
 #include "print/frmFiledClaimsPrint.h"
 #include "print/frmViewForm2.h"
+#include "rates/frmPHICAmount.h"
 #include "shell/WindowCatalogue.h"
 #include "transmittal/frmTransmittalBatch.h"
 #include "transmittal/frmTransmittalReport.h"
@@ -65,6 +66,11 @@ void RegisterWindows() {
                                   .Property("ViewType", &transmittal::frmViewTransmittal::ViewType));
     // The TB-DOTS transmittal: opened with no properties set.
     WindowCatalogue::Register(WindowOf<transmittal::frmTransmittalTBDots>("frmTransmittalTBDots"));
+    // The earlier distribution window: its opener sets IdNum.
+    using rates::frmPHICAmount;
+    WindowCatalogue::Register(WindowOf<frmPHICAmount>("frmPHICAmount")
+                                  .Let("IdNum", [](frmPHICAmount& f, const rt::Value& v) { f.IdNum(v.Text()); })
+                                  .Get("IdNum", [](frmPHICAmount& f) { return rt::Value(f.IdNum()); }));
 }
 
 } // namespace shell

@@ -1,0 +1,244 @@
+#include "rates/frmPHICAmount.h"
+
+#include <exception>
+
+#include "claims/Distribution.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Money.h"
+#include "platform/runtime/Text.h"
+#include "app/Shared.h"
+
+namespace rates {
+
+namespace {
+
+const distribution::ItemColumns kColumns{frmPHICAmount::colRevenue,  frmPHICAmount::colItemID,
+                                         frmPHICAmount::colAmount,   frmPHICAmount::colCategory,
+                                         frmPHICAmount::colPHIC,     frmPHICAmount::colLocation};
+
+ui::Table ToTable(const db::Recordset& rs) {
+    ui::Table t;
+    for (const auto& c : rs.Columns())
+        t.columns.push_back(c.Name);
+    t.rows = rs.SharedRows();
+    return t;
+}
+
+} // namespace
+
+frmPHICAmount::frmPHICAmount() : ui::Form("frmPHICAmount") {
+    Caption("Distribution of PHIC Amount/Discount");
+    Width(11520);
+    Height(7920);
+    StartUpPosition(2);
+
+    SSTab1.Move(60, 60, 11280, 7380);
+
+    lblNameCaption.Caption("Patient Name:");
+    lblNameCaption.Move(120, 480, 1335, 255);
+    lblName.Move(1500, 480, 5055, 255);
+    lblIDNumCaption.Caption("Admission #   :");
+    lblIDNumCaption.Move(120, 780, 1335, 255);
+    lblIDNum.Move(1500, 780, 2535, 255);
+    lblAdmDateCaption.Caption("Adm. Date   :");
+    lblAdmDateCaption.Move(6840, 480, 1215, 255);
+    lblAdmDate.Move(8100, 480, 2895, 255);
+    lblDcrDateCaption.Caption("Dcr. Date     :");
+    lblDcrDateCaption.Move(6840, 780, 1215, 255);
+    lblDcrDate.Move(8100, 780, 2895, 255);
+
+    lblSearch.Caption("Search by:");
+    lblSearch.Move(120, 1200, 1000, 255);
+    for (const char* entry : {"All", "Drugs", "Others", "OR"})
+        cmbSearch.AddItem(entry);
+    cmbSearch.Style(ui::vbComboDropdownList);
+    cmbSearch.Move(1200, 1170, 1935, 315);
+
+    grdPHICAmount.Move(120, 1560, 11040, 4335);
+    grdPHICAmount.Enabled(false);
+    txtEntry.Move(120, 1560, 1100, 255);
+    txtEntry.Visible(false);
+
+    lblPhic.Caption("PHIC AMOUNT:");
+    lblPhic.Move(120, 6000, 1335, 255);
+    lblPHICAmount.Move(1500, 6000, 1455, 255);
+    lblCompensable.Caption("Total Compensable :");
+    lblCompensable.Move(3120, 6000, 1695, 255);
+    lblTotalCompensable.Move(4860, 6000, 1455, 255);
+    for (ui::Label* l : {&lblPhic, &lblPHICAmount, &lblCompensable, &lblTotalCompensable})
+        l->Visible(false);
+
+    cmdDistribute.Caption("&Distribute");
+    cmdDistribute.Move(4080, 6600, 1635, 495);
+    cmdSave.Caption("&Save");
+    cmdSave.Move(5820, 6600, 1635, 495);
+    cmdSave.Enabled(false);
+    cmdPart34.Caption("&Part 3 && 4");
+    cmdPart34.Move(7560, 6600, 1635, 495);
+    cmdPart34.Enabled(false);
+    cmdCancel.Caption("E&xit");
+    cmdCancel.Move(9300, 6600, 1635, 495);
+
+    Frame1.Move(120, 480, 11040, 6735);
+    grdDiscount.Move(120, 240, 10800, 5895);
+    Text1.Move(120, 6240, 1935, 315);
+
+    cmbSearch.Click = [this] { cmbSearch_Click(); };
+    grdPHICAmount.EnterCell = [this] { EnterEntryCell(); };
+    txtEntry.KeyDown = [this](int& KeyCode, int Shift) { txtEntry_KeyDown(KeyCode, Shift); };
+    txtEntry.KeyPress = [this](int& KeyAscii) { txtEntry_KeyPress(KeyAscii); };
+    cmdDistribute.Click = [this] { cmdDistribute_Click(); };
+    cmdSave.Click = [this] { cmdSave_Click(); };
+    cmdPart34.Click = [this] { cmdPart34_Click(); };
+    cmdCancel.Click = [this] { cmdCancel_Click(); };
+}
+
+void frmPHICAmount::Form_Load() {
+    // Selecting the list's first entry reloads the grid and the category amounts.
+    cmbSearch.ListIndex(0);
+    LoadBudgets();
+    distribution::FillPatientLabels(idNum_, {lblName, lblIDNum, lblAdmDate, lblDcrDate});
+    LoadGrid();
+    LayoutGrid();
+}
+
+void frmPHICAmount::cmbSearch_Click() {
+    Reload();
+}
+
+void frmPHICAmount::Reload() {
+    txtEntry.Visible(false);
+    cmdDistribute.Enabled(true);
+    cmdSave.Enabled(false);
+    cmdPart34.Enabled(false);
+    LoadGrid();
+    LayoutGrid();
+    LoadBudgets();
+}
+
+// The items of the chosen category. An empty answer leaves the grid as it was.
+void frmPHICAmount::LoadGrid() {
+    std::string filter, mode = "1";
+    switch (cmbSearch.ListIndex()) {
+    case 1:
+        filter = "2", mode = "2";
+        break;
+    case 2:
+        filter = "3", mode = "2";
+        break;
+    case 3:
+        filter = "4", mode = "2";
+        break;
+    default:
+        break;
+    }
+    auto rs = app::Connection().Open("Medic_GetCompensablePHIC " + db::Quote(idNum_) + "," + db::Quote(filter) +
+                                     "," + db::Quote(mode));
+    if (rs.IsEOF()) return;
+    grdPHICAmount.Enabled(true);
+    grdPHICAmount.Rows(1);
+    grdPHICAmount.FixedCols(1);
+    grdPHICAmount.DataSource(ToTable(rs));
+}
+
+void frmPHICAmount::LayoutGrid() {
+    ui::ListGrid& g = grdPHICAmount;
+    g.FormatString("^# |^Revenue |<Item ID |<Description |<Quantity |<Amount |||<PHIC |<Type |");
+    const int widths[11] = {300, 1000, 1000, 3000, 1100, 1100, 0, 0, 1100, 900, 0};
+    for (int c = 0; c < 11; ++c)
+        g.ColWidth(c, widths[c]);
+    distribution::NumberRows(g, colNumber, colCategory, colType);
+}
+
+void frmPHICAmount::LoadBudgets() {
+    amounts_ = distribution::LoadCategoryAmounts(idNum_);
+}
+
+void frmPHICAmount::cmdDistribute_Click() {
+    // An item of no amount (or a returned one) takes nothing and gives nothing back to its category.
+    distribution::DistributeGrid(grdPHICAmount, kColumns, amounts_.budgets, true);
+    cmdSave.Enabled(true);
+    cmdPart34.Enabled(true);
+    cmdDistribute.Enabled(false);
+}
+
+// The category of the row: its insurer amount and what its items now hold.
+void frmPHICAmount::ComputeAmount(int row) {
+    const std::string code = grdPHICAmount.TextMatrix(row, colCategory);
+    rt::Money total;
+    if (const std::string* amount = amounts_.TextOf(code)) {
+        lblPHICAmount.Caption(*amount);
+        total = distribution::CategoryTotal(grdPHICAmount, kColumns, code);
+    }
+    lblTotalCompensable.Caption(rt::Format(total, "#######0.00"));
+}
+
+// The edit box comes over the current cell when it is a PHIC cell.
+void frmPHICAmount::EnterEntryCell() {
+    ui::ListGrid& g = grdPHICAmount;
+    if (g.Rows() <= 1 || g.Col() != colPHIC) return;
+    txtEntry.Text(g.TextMatrix(g.Row(), g.Col()));
+    txtEntry.Move(g.Left() + g.CellLeft(), g.Top() + g.CellTop(), g.CellWidth() - 10, g.CellHeight() - 10);
+    txtEntry.Visible(true);
+    txtEntry.SelectAll();
+    txtEntry.SetFocus();
+    for (ui::Label* l : {&lblPhic, &lblPHICAmount, &lblCompensable, &lblTotalCompensable})
+        l->Visible(true);
+    lblPHICAmount.Caption("");
+    lblTotalCompensable.Caption("");
+    ComputeAmount(g.Row());
+}
+
+void frmPHICAmount::txtEntry_KeyDown(int& KeyCode, int) {
+    if (grdPHICAmount.MoveCellByArrow(KeyCode)) EnterEntryCell();
+}
+
+void frmPHICAmount::txtEntry_KeyPress(int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    KeyAscii = 0;
+    ui::ListGrid& g = grdPHICAmount;
+    if (g.Col() == colPHIC) {
+        if (!distribution::TakePHICEntry(g, colPHIC, txtEntry)) return;
+        ComputeAmount(g.Row());
+    }
+    distribution::NextEntryCell(g, colPHIC);
+    EnterEntryCell();
+}
+
+void frmPHICAmount::cmdSave_Click() {
+    Save();
+}
+
+bool frmPHICAmount::Save() {
+    if (!distribution::ValidateSave("Save PHIC Amount")) return false;
+    // Less than a category's amount may be distributed; more may not.
+    if (auto refusal = distribution::OverDistribution(grdPHICAmount, kColumns, amounts_)) {
+        ui::MsgBox(*refusal, ui::vbInformation, "MESSAGE");
+        return false;
+    }
+    try {
+        distribution::SaveItems(idNum_, grdPHICAmount, kColumns, true);
+    } catch (const std::exception& e) {
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        return false;
+    }
+    Unload();
+    return true;
+}
+
+void frmPHICAmount::cmdPart34_Click() {
+    // Taken before the save, which closes the window (its controls go back to their design state).
+    const std::string patientName = rt::Trim(lblName.Caption());
+    // Parts 3 and 4 print what was saved: a refused save prints nothing.
+    if (!Save()) return;
+    distribution::PrintPart34(idNum_, patientName, true);
+}
+
+void frmPHICAmount::cmdCancel_Click() {
+    Unload();
+}
+
+} // namespace rates
