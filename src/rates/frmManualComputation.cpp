@@ -1,39 +1,457 @@
 #include "rates/frmManualComputation.h"
 
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "app/Queries.h"
 #include "app/Shared.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
-#include "platform/runtime/Money.h"
 #include "platform/runtime/Text.h"
+#include "rates/PHICDistribution.h"
 
 namespace rates {
 
+namespace {
+
+using Halves = rt::Money::Halves;
+
+// A cell read as an amount: the whole text, grouping allowed; empty or not a number is 0.
+rt::Money Amount(std::string_view text) {
+    return rt::IsNumeric(text) ? rt::CCur(text) : rt::Money();
+}
+
+bool IsZero(rt::Money m) {
+    return rt::Format(m, "#######0.00") == "0.00";
+}
+
+ui::Table ToTable(const db::Recordset& rs) {
+    ui::Table t;
+    for (const auto& c : rs.Columns())
+        t.columns.push_back(c.Name);
+    t.rows = rs.SharedRows();
+    return t;
+}
+
+const int kItemWidths[10] = {270, 1200, 4200, 1400, 0, 1300, 0, 250, 0, 0};
+
+} // namespace
+
 frmManualComputation::frmManualComputation() : ui::Form("frmManualComputation") {
     Caption("Manual Computation");
-    cmdClose.Caption("&Close");
-    cmdClose.Click = [this] { Unload(); };
+    Width(11400);
+    Height(7800);
+    StartUpPosition(2);
+
+    lblPackageCaption.Caption("Package:");
+    lblPackageCaption.Move(120, 120, 1500, 255);
+    lblPackageName.Move(1680, 120, 6000, 255);
+    lblPackageAmountCaption.Caption("Package Amount:");
+    lblPackageAmountCaption.Move(120, 420, 1500, 255);
+    lblPackageAmount.Move(1680, 420, 1800, 255);
+    lblAllocatableCaption.Caption("Allocatable Amount:");
+    lblAllocatableCaption.Move(3720, 420, 1700, 255);
+    lblAllocatableAmount.Move(5460, 420, 1800, 255);
+    lblSenior.Caption("w/ Senior Citizen Discount");
+    lblSenior.Move(7800, 420, 3300, 255);
+    lblSenior.Visible(false);
+
+    grdRevenueCenters.Move(120, 780, 3300, 5415);
+    grdManualAllocation.Move(3540, 780, 7620, 5415);
+    txtPHICAmount.Move(3540, 780, 1400, 255);
+    txtPHICAmount.Visible(false);
+    lblTotal.Caption("Total:");
+    lblTotal.Move(7800, 6300, 900, 255);
+    lblTotalAmount.Move(8760, 6300, 1500, 255);
+
+    lblLegend.Caption("LEGEND:");
+    lblLegend.Move(120, 6300, 900, 255);
+    ImgSenior.Picture(ui::LoadPicture("mc.rowprint"));
+    ImgSenior.Move(1080, 6300, 240, 240);
+    lblLegendSenior.Caption("W/ SENIOR CITIZEN DISCOUNT");
+    lblLegendSenior.Move(1380, 6300, 2700, 255);
+    imgEmpty.Picture(ui::LoadPicture("mc.rowempty"));
+    imgEmpty.Move(1080, 6600, 240, 240);
+    lblLegendEmpty.Caption("W/O SENIOR CITIZEN DISCOUNT");
+    lblLegendEmpty.Move(1380, 6600, 2700, 255);
+
+    cmdAutoAllocate.Caption("&Auto Allocate");
+    cmdAutoAllocate.Move(4440, 6900, 1500, 495);
+    cmdSave.Caption("&Save");
+    cmdSave.Move(6060, 6900, 1500, 495);
+    cmdRecompute.Caption("&Recompute");
+    cmdRecompute.Move(7680, 6900, 1500, 495);
+    cmdExit.Caption("E&xit");
+    cmdExit.Style(ui::ButtonStyle::Flat);
+    cmdExit.ToolTipText("Exit");
+    cmdExit.Move(9300, 6900, 1500, 495);
+
+    grdRevenueCenters.Click = [this] { grdRevenueCenters_Click(); };
+    grdManualAllocation.Click = [this] { grdManualAllocation_Click(); };
+    grdManualAllocation.EnterCell = [this] { grdManualAllocation_Click(); };
+    grdManualAllocation.LeaveCell = [this] { grdManualAllocation_LeaveCell(); };
+    grdManualAllocation.DblClick = [this] { grdManualAllocation_DblClick(); };
+    txtPHICAmount.Change = [this] { txtPHICAmount_Change(); };
+    txtPHICAmount.KeyDown = [this](int& KeyCode, int Shift) { txtPHICAmount_KeyDown(KeyCode, Shift); };
+    txtPHICAmount.KeyPress = [this](int& KeyAscii) { txtPHICAmount_KeyPress(KeyAscii); };
+    cmdAutoAllocate.Click = [this] { cmdAutoAllocate_Click(); };
+    cmdSave.Click = [this] { cmdSave_Click(); };
+    cmdRecompute.Click = [this] { cmdRecompute_Click(); };
+    cmdExit.Click = [this] { cmdExit_Click(); };
 }
 
 void frmManualComputation::Form_Load() {
-    lblPackage.Caption(Package);
-    lblPackageAmount.Caption(rt::Format(PackageAmount, "###,###,##0.00"));
+    revenueShown_.clear();
+    const std::string id = db::Quote(IdNum);
+    std::string sql;
+    if (rt::Trim(PackageID) == "1")
+        sql = "Select A.RevenueID,B.ItemName from medicare..medic_dumpcompensable a left outer join "
+              "build_file..tbcorevenuecode b on a.revenueid = b.revenueid where a.idnum = " +
+              id + " and a.revenueid <> 'RA' group by B.ItemName, A.revenueid";
+    else
+        sql = "Select A.RevenueID,B.ItemName from medicare..medic_dumptable a left outer join "
+              "build_file..tbcorevenuecode b on a.revenueid = b.revenueid where a.idnum = " +
+              id +
+              " and (A.Position = '1' or A.Position = '2' or A.Position = '3' or A.Position = '4' Or "
+              "(A.Position = 'N' and A.Code not in (Select ItemID from Billing..tbBillExamListing H where "
+              "H.ItemID = A.Code and H.RevenueID = A.RevenueID and NM_MedicareType = '4')) ) and "
+              " (A.Revenueid in (Select RevenueID from Build_File..tbcoRevenueCode where LGRP not in ('D', "
+              "'S', 'L', 'F')) and A.RevenueID not in ('AA', 'BB', 'TB'))  and a.revenueid <> 'RA' group by "
+              "B.ItemName, A.revenueid";
+    auto rs = app::Connection().Open(sql);
+    filling_ = true;
+    if (!rs.IsEOF()) {
+        grdRevenueCenters.FixedCols(0);
+        grdRevenueCenters.DataSource(ToTable(rs));
+    }
+    filling_ = false;
+    FormatAllocationGrids();
+    CheckPackageChanged();
+    if (grdRevenueCenters.Rows() > 1 && !rt::Trim(grdRevenueCenters.TextMatrix(1, 0)).empty()) {
+        filling_ = true;
+        grdRevenueCenters.Row(1);
+        filling_ = false;
+        grdRevenueCenters_Click();
+    }
+    txtPHICAmount.Visible(false);
+    lblSenior.Visible(app::GetCFAmount(IdNum) > 0);
 }
 
-bool frmManualComputation::Allocate(const std::string& revenueID, const std::string& itemID, double amount) {
-    db::Connection& c = app::Connection();
-    const std::string id = db::Quote(rt::Trim(IdNum));
-    db::Recordset rs = c.Open("Select isnull(sum(PHICAmount),0) as Allocated from medicare..tbmedsoa where IDNum = " + id);
-    const rt::Money allocated = rs.IsEOF() ? rt::Money() : rt::CCur(rs.Fields("Allocated"));
-    if ((allocated + rt::Money::FromDouble(amount)) > rt::Money::FromDouble(PackageAmount)) {
-        ui::MsgBox("Insufficient allocatable amount!", ui::vbOKOnly | ui::vbExclamation);
+void frmManualComputation::FormatAllocationGrids() {
+    ui::ListGrid& g = grdManualAllocation;
+    // One heading per column, in the order of the columns.
+    g.FormatString("  |Code   |Description                                                                       |PHIC "
+                   "Amount          |Location ID|Amount             |Gross|temp | issenior| InitialSenior");
+    for (int c = 0; c < 10; ++c)
+        g.ColWidth(c, kItemWidths[c]);
+    grdRevenueCenters.FormatString("Code|Revenue Center                                ");
+}
+
+std::string frmManualComputation::CurrentRevenue() const {
+    return revenueShown_;
+}
+
+void frmManualComputation::grdRevenueCenters_Click() {
+    if (filling_) return;
+    txtPHICAmount.Visible(false);
+    const ui::ListGrid& r = grdRevenueCenters;
+    const std::string code = r.Row() >= 1 && r.Row() < r.Rows() ? rt::Trim(r.TextMatrix(r.Row(), 0)) : "";
+    LoadRevenueItems(code);
+    lblTotalAmount.Caption(rt::Format(GetAllocationGridTotal(), "#######0.00"));
+}
+
+// The items of the centre. A centre without items shows none: the previous centre's items are never
+// stored under this one.
+void frmManualComputation::LoadRevenueItems(const std::string& revenueID) {
+    ui::ListGrid& g = grdManualAllocation;
+    filling_ = true;
+    g.Redraw(false);
+    g.Rows(1);
+    revenueShown_ = revenueID;
+    if (!revenueID.empty()) {
+        auto rs = app::Connection().Open("Medicare..Medic_GetLoadRev " + db::Quote(IdNum) + "," +
+                                         db::Quote(app::EmployeeCode()) + "," + db::Quote(revenueID) + "," +
+                                         db::Quote(PackageID));
+        if (!rs.IsEOF()) {
+            g.FixedCols(1);
+            g.DataSource(ToTable(rs));
+            for (int c = 0; c < g.Cols() && c < 10; ++c)
+                g.ColWidth(c, kItemWidths[c]);
+            for (int r = 1; r < g.Rows(); ++r) {
+                SetMark(r, g.TextMatrix(r, colInitialSenior) == "True");
+                if (g.TextMatrix(r, colPHIC) == "0") g.TextMatrix(r, colPHIC, "0.00");
+                g.TextMatrix(r, colAmount,
+                             rt::PlainNumber(Amount(g.TextMatrix(r, colAmount)).Rounded(2, Halves::ToEven)));
+            }
+            g.Row(1);
+            g.Col(1);
+        }
+    }
+    g.Redraw(true);
+    filling_ = false;
+}
+
+void frmManualComputation::SetMark(int row, bool senior) {
+    ui::ListGrid& g = grdManualAllocation;
+    const bool was = filling_;
+    filling_ = true;
+    g.Row(row);
+    g.Col(colMark);
+    g.CellPicture(senior ? ImgSenior.Picture() : imgEmpty.Picture());
+    filling_ = was;
+}
+
+rt::Money frmManualComputation::GetAllocationGridTotal() const {
+    const ui::ListGrid& g = grdManualAllocation;
+    rt::Money total;
+    for (int r = 1; r < g.Rows(); ++r)
+        total = Amount(rt::Format(total + Amount(g.TextMatrix(r, colPHIC)), "#######0.00"));
+    return total;
+}
+
+rt::Money frmManualComputation::PackageLimit() const {
+    return Amount(lblPackageAmount.Caption());
+}
+
+// The key of an item row in the statement of account: admission, revenue centre, item and location.
+std::string frmManualComputation::KeyOf(int row) const {
+    const ui::ListGrid& g = grdManualAllocation;
+    return "idnum = " + db::Quote(IdNum) + " and revenueid = " + db::Quote(CurrentRevenue()) +
+           " and itemid = " + db::Quote(g.TextMatrix(row, colItemID)) +
+           " and isnull(locationid,'') = " + db::Quote(g.TextMatrix(row, colLocation));
+}
+
+rt::Money frmManualComputation::AllocatedOutside(const std::vector<int>& rows) const {
+    std::string sql = "select isnull(sum(PhicAmount),0) [PhicAmount] from medicare..tbmedsoa where idnum = " +
+                      db::Quote(IdNum);
+    for (int r : rows)
+        sql += " and not (" + KeyOf(r) + ")";
+    auto rs = app::Connection().Open(sql);
+    return rs.IsEOF() || rs.Fields("PhicAmount").IsNull() ? rt::Money() : rt::CCur(rs.Fields("PhicAmount"));
+}
+
+std::string frmManualComputation::StoredAmount(int row) const {
+    auto rs = app::Connection().Open("select isnull(PhicAmount,0) [PhicAmount] from medicare..tbmedsoa where " +
+                                     KeyOf(row));
+    if (rs.IsEOF()) return "0";
+    return rt::PlainNumber(rt::CCur(rs.Fields("PhicAmount")));
+}
+
+void frmManualComputation::CapToCharge(int row) {
+    ui::ListGrid& g = grdManualAllocation;
+    if (Amount(g.TextMatrix(row, colAmount)) < Amount(g.TextMatrix(row, colPHIC)))
+        g.TextMatrix(row, colPHIC, g.TextMatrix(row, colAmount));
+    else if (g.TextMatrix(row, colPHIC).empty())
+        g.TextMatrix(row, colPHIC, "0.00");
+}
+
+void frmManualComputation::grdManualAllocation_Click() {
+    if (filling_) return;
+    const ui::ListGrid& g = grdManualAllocation;
+    if (g.Col() == colPHIC && g.Rows() > 1) {
+        ShowAmountEditor();
+    } else {
+        txtPHICAmount.Visible(false);
+        grdManualAllocation.SetFocus();
+    }
+}
+
+void frmManualComputation::ShowAmountEditor() {
+    ui::ListGrid& g = grdManualAllocation;
+    txtPHICAmount.Move(g.Left() + g.CellLeft(), g.Top() + g.CellTop(), std::max(g.CellWidth() - 30, 30),
+                       std::max(g.CellHeight() - 20, 20));
+    txtPHICAmount.Visible(true);
+    txtPHICAmount.Text(g.TextMatrix(g.Row(), g.Col()));
+    txtPHICAmount.SetFocus();
+}
+
+void frmManualComputation::txtPHICAmount_Change() {
+    ui::ListGrid& g = grdManualAllocation;
+    if (filling_ || !txtPHICAmount.Visible() || g.Rows() <= 1 || g.Col() != colPHIC) return;
+    g.TextMatrix(g.Row(), colPHIC, txtPHICAmount.Text());
+}
+
+void frmManualComputation::txtPHICAmount_KeyPress(int& KeyAscii) {
+    if (KeyAscii == ui::vbKeyReturn) {
+        KeyAscii = 0;
+        ui::ListGrid& g = grdManualAllocation;
+        if (g.Rows() <= 1) return;
+        CapToCharge(g.Row());
+        SaveManualAllocation();
+        txtPHICAmount.Visible(false);
+        lblTotalAmount.Caption(rt::Format(GetAllocationGridTotal(), "#######0.00"));
+        g.SetFocus();
+        return;
+    }
+    if (KeyAscii == 8 || KeyAscii == 127 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
+    if (KeyAscii == '.' && txtPHICAmount.Text().find('.') == std::string::npos) return;
+    KeyAscii = 0;
+}
+
+void frmManualComputation::txtPHICAmount_KeyDown(int& KeyCode, int) {
+    ui::ListGrid& g = grdManualAllocation;
+    if (KeyCode != ui::vbKeyDown && KeyCode != ui::vbKeyUp) return;
+    const bool down = KeyCode == ui::vbKeyDown;
+    KeyCode = 0;
+    if (down && g.Row() >= g.Rows() - 1) return; // the last row: the editor stays
+    g.SetFocus();
+    const int target = down ? g.Row() + 1 : std::max(1, g.Row() - 1);
+    if (target != g.Row())
+        g.Row(target); // entering the cell reopens the editor
+    else
+        ShowAmountEditor();
+}
+
+void frmManualComputation::grdManualAllocation_LeaveCell() {
+    if (filling_) return;
+    ui::ListGrid& g = grdManualAllocation;
+    if (g.Row() >= 1 && g.Row() < g.Rows() && g.TextMatrix(g.Row(), colPHIC).empty())
+        g.TextMatrix(g.Row(), colPHIC, "0.00");
+    lblTotalAmount.Caption(rt::Format(GetAllocationGridTotal(), "#######0.00"));
+}
+
+void frmManualComputation::grdManualAllocation_DblClick() {
+    ui::ListGrid& g = grdManualAllocation;
+    const int r = g.Row();
+    if (r < 1 || r >= g.Rows() || g.TextMatrix(r, colInitialSenior) == "True") return;
+    g.Redraw(false);
+    const rt::Money gross = Amount(g.TextMatrix(r, colGross));
+    if (g.TextMatrix(r, colSenior) == "True") {
+        g.TextMatrix(r, colSenior, "False");
+        SetMark(r, false);
+        g.TextMatrix(r, colPHIC, rt::PlainNumber(gross.Rounded(2, Halves::ToEven)));
+    } else {
+        g.TextMatrix(r, colSenior, "True");
+        SetMark(r, true);
+        g.TextMatrix(r, colPHIC, rt::PlainNumber(gross - gross.MulDiv(20, 100, 2, Halves::ToEven)));
+    }
+    g.Redraw(true);
+    lblTotalAmount.Caption(rt::Format(GetAllocationGridTotal(), "#######0.00"));
+}
+
+void frmManualComputation::cmdAutoAllocate_Click() {
+    txtPHICAmount.Visible(false);
+    ui::ListGrid& g = grdManualAllocation;
+    g.SetFocus();
+    if (g.Rows() > 1 && !g.TextMatrix(1, colItemID).empty())
+        for (int r = 1; r < g.Rows(); ++r)
+            g.TextMatrix(r, colPHIC, rt::PlainNumber(Amount(g.TextMatrix(r, colAmount))));
+    lblTotalAmount.Caption(rt::Format(GetAllocationGridTotal(), "#######0.00"));
+}
+
+// The whole centre: every item capped at its charge, then measured with everything stored outside these
+// items; a 0.00 item gives up what it held.
+void frmManualComputation::cmdSave_Click() {
+    ui::ListGrid& g = grdManualAllocation;
+    std::vector<int> rows;
+    for (int r = 1; r < g.Rows(); ++r)
+        if (!g.TextMatrix(r, colItemID).empty()) rows.push_back(r);
+    if (rows.empty() || CurrentRevenue().empty()) return;
+    for (int r : rows)
+        CapToCharge(r);
+    const rt::Money total = GetAllocationGridTotal();
+    if (PackageLimit() < total + AllocatedOutside(rows)) {
+        ui::MsgBox("Insufficient allocatable amount!", ui::vbInformation, "MESSAGE");
+        return;
+    }
+    try {
+        db::Connection& c = app::Connection();
+        db::Transaction transaction(c);
+        for (int r : rows) {
+            const rt::Money x = Amount(g.TextMatrix(r, colPHIC)).Rounded(2, Halves::ToEven);
+            c.Execute("delete from medicare..tbmedsoa where " + KeyOf(r));
+            if (IsZero(x)) continue;
+            c.Execute("insert into medicare..tbmedsoa values(" + db::Quote(CurrentRevenue()) + ", " +
+                      rt::PlainNumber(x) + ", " + db::Quote(IdNum) + ", " + db::Quote(g.TextMatrix(r, colItemID)) +
+                      ", " + db::QuoteDate(rt::Today()) + ", " + db::Quote(g.TextMatrix(r, colLocation)) + "," +
+                      db::Quote(app::EmployeeCode()) + ")");
+        }
+        transaction.Commit();
+    } catch (const std::exception& e) {
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+    }
+    GetSOAAllocatedTotal();
+}
+
+// One item: refused when it and everything stored outside it exceed the package (its cell goes back to
+// what is stored); 0.00 removes its row; otherwise its row is updated or added.
+bool frmManualComputation::SaveManualAllocation() {
+    ui::ListGrid& g = grdManualAllocation;
+    const int r = g.Row();
+    if (r < 1 || r >= g.Rows() || g.TextMatrix(r, colItemID).empty() || CurrentRevenue().empty()) return false;
+    CapToCharge(r);
+    const rt::Money amount = Amount(g.TextMatrix(r, colPHIC)).Rounded(2, Halves::ToEven);
+    if (PackageLimit() < AllocatedOutside({r}) + amount) {
+        ui::MsgBox("Insufficient allocatable amount!", ui::vbInformation, "MESSAGE");
+        g.TextMatrix(r, colPHIC, StoredAmount(r));
         return false;
     }
-    c.Execute("Insert into medicare..tbmedsoa (RevenueID, PHICAmount, IDNum, ItemID, TransDate, UserID) values (" +
-              db::Quote(revenueID) + ", " + rt::PlainNumber(amount) + ", " + id + ", " + db::Quote(itemID) +
-              ", getdate(), " + db::Quote(app::EmployeeCode()) + ")");
-    return true;
+    bool stored = true;
+    try {
+        db::Connection& c = app::Connection();
+        db::Transaction transaction(c);
+        if (IsZero(amount)) {
+            c.Execute("delete from medicare..tbmedsoa where " + KeyOf(r));
+        } else if (!c.Open("select itemid from medicare..tbmedsoa where " + KeyOf(r)).IsEOF()) {
+            c.Execute("update medicare..tbmedsoa set PHICAmount = " + rt::PlainNumber(amount) + " where " + KeyOf(r));
+        } else {
+            c.Execute("insert into medicare..tbmedsoa values(" + db::Quote(CurrentRevenue()) + ", " +
+                      rt::PlainNumber(amount) + ", " + db::Quote(IdNum) + ", " +
+                      db::Quote(g.TextMatrix(r, colItemID)) + ", " +
+                      db::QuoteDate(rt::Today()) + ", " +
+                      db::Quote(g.TextMatrix(r, colLocation)) + ", " + db::Quote(app::EmployeeCode()) + ")");
+        }
+        transaction.Commit();
+    } catch (const std::exception& e) {
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        stored = false;
+    }
+    GetSOAAllocatedTotal();
+    return stored;
+}
+
+void frmManualComputation::cmdRecompute_Click() {
+    if (!distribution::ValidateSave("Computation - Recompute")) return;
+    app::Connection().Execute("delete from medicare..tbmedsoa where idnum = " + db::Quote(IdNum));
+    Unload();
+}
+
+void frmManualComputation::CheckPackageChanged() {
+    auto rs = app::Connection().Open(
+        "Select IsNull(a.PackageID,'1') PackageID, isnull(b.package,'') Package, (isnull(b.Amount,0) - "
+        "isnull(b.PF,0)) Amount From medicare..tbMedActual a left outer join medicare..tbmedpackage b on "
+        "a.packageid = b.packageid Where a.IDNum = " +
+        db::Quote(IdNum));
+    if (rs.IsEOF()) {
+        lblPackageName.Caption(Package);
+    } else if (rt::Trim(rs.Fields("PackageID").Text()) != rt::Trim(PackageID)) {
+        if (ui::MsgBox("The type of package has been changed. Do you want to delete previous allocations?",
+                       ui::vbYesNo | ui::vbQuestion) == ui::vbYes) {
+            app::DeletePreviousComputation(IdNum, "1");
+            lblPackageName.Caption(Package);
+        } else {
+            lblPackageName.Caption(rs.Fields("Package").Text());
+        }
+    } else {
+        lblPackageName.Caption(Package);
+    }
+    lblPackageAmount.Caption(rt::PlainNumber(PackageAmount));
+    GetSOAAllocatedTotal();
+}
+
+void frmManualComputation::GetSOAAllocatedTotal() {
+    auto rs = app::Connection().Open(
+        "Select isnull(sum(PHICAmount),0) PHICAmount From medicare..tbMedSOA Where IDNUM = " + db::Quote(IdNum));
+    const rt::Money stored = rs.IsEOF() ? rt::Money() : rt::CCur(rs.Fields("PhicAmount"));
+    lblAllocatableAmount.Caption(rt::Format(rt::Money::FromDouble(PackageAmount) - stored, "#######0.00"));
+}
+
+void frmManualComputation::cmdExit_Click() {
+    SaveManualAllocation();
+    Unload();
 }
 
 } // namespace rates

@@ -1,0 +1,337 @@
+// Manual allocation of a package's hospital amount to the items of revenue centres: the items the server
+// lists, storing one item and a whole centre within the package, 0.00 giving up a stored amount, one item
+// charged at two locations, a save the database refuses, the package-change question, and the reset.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rates/frmManualComputation.h"
+#include "support/WindowFixture.h"
+
+namespace {
+
+using rates::frmManualComputation;
+
+// Admission 24009941, tagged by CLERK: pharmacy D1 charged 500 at P1 and 300 at P2, D2 200 at P1;
+// laboratory L1 1,000; an X-ray item tagged not compensable. The revenue centres list LABORATORY,
+// PHARMACY, X-RAY in that order.
+class ManualAllocation : public testsupport::WindowFixture<frmManualComputation> {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        Seed("INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, LocationID) VALUES "
+             "('24009941', 'PH', 'D1', 500, 1, 'P1'), ('24009941', 'PH', 'D1', 300, 1, 'P2'), "
+             "('24009941', 'PH', 'D2', 200, 1, 'P1'), ('24009941', 'LB', 'L1', 1000, 1, 'L'), "
+             "('24009941', 'XR', 'X9', 700, 1, 'X');"
+             "INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, "
+             "isCompensable) VALUES "
+             "('24009941', 'CLERK', 'D1', 'PH', 'P1', 500, 0), ('24009941', 'CLERK', 'D1', 'PH', 'P2', 300, 0), "
+             "('24009941', 'CLERK', 'D2', 'PH', 'P1', 200, 0), ('24009941', 'CLERK', 'L1', 'LB', 'L', 1000, 0), "
+             "('24009941', 'CLERK', 'X9', 'XR', 'X', 700, 1);");
+    }
+
+    frmManualComputation& Open(double packageAmount = 1500, const std::string& packageID = "1") {
+        auto& w = Window();
+        w.IdNum = "24009941";
+        w.PackageID = packageID;
+        w.Package = "PNEUMONIA";
+        w.PackageAmount = packageAmount;
+        w.PatientType = "INPATIENT";
+        w.Load();
+        return w;
+    }
+
+    static constexpr int kLaboratory = 1, kPharmacy = 2, kXRay = 3;
+    // Pharmacy rows: D1 at P1, D1 at P2, D2 at P1.
+    static constexpr int kD1AtP1 = 1, kD1AtP2 = 2, kD2 = 3;
+
+    void ChooseCentre(int row) { ASSERT_TRUE(Window().grdRevenueCenters.UserClickCell(row, 0)); }
+
+    // Types the amount into the PHIC Amount cell of the row and presses Enter.
+    void Enter(int row, const std::string& amount) {
+        auto& w = Window();
+        ASSERT_TRUE(w.grdManualAllocation.UserClickCell(row, frmManualComputation::colPHIC));
+        ASSERT_TRUE(w.txtPHICAmount.Visible());
+        w.txtPHICAmount.Text(amount);
+        w.Type("\r");
+    }
+
+    std::vector<std::string> Column(int col) {
+        auto& g = Window().grdManualAllocation;
+        std::vector<std::string> v;
+        for (int r = 1; r < g.Rows(); ++r)
+            v.push_back(g.TextMatrix(r, col));
+        return v;
+    }
+
+    // The statement of account: "revenue/item@location:amount".
+    std::vector<std::string> Stored() {
+        auto rs = conn->engine().Query("SELECT RevenueID || '/' || ItemID || '@' || LocationID || ':' || "
+                                       "(PHICAmount + 0) FROM main.tbMedSOA WHERE IDNum = '24009941' "
+                                       "ORDER BY RevenueID, ItemID, LocationID");
+        std::vector<std::string> v;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            v.push_back(rs.Fields(0).Text());
+        return v;
+    }
+};
+
+TEST_F(ManualAllocation, OpensOnTheFirstRevenueCentre) {
+    auto& w = Open();
+    EXPECT_EQ(w.Caption(), "Manual Computation");
+    ASSERT_EQ(w.grdRevenueCenters.Rows(), 4);
+    EXPECT_EQ(w.grdRevenueCenters.TextMatrix(kLaboratory, 0), "LB");
+    EXPECT_EQ(w.grdRevenueCenters.TextMatrix(kPharmacy, 1), "PHARMACY");
+    EXPECT_EQ(Column(frmManualComputation::colItemID), (std::vector<std::string>{"L1"}));
+    EXPECT_EQ(Column(frmManualComputation::colPHIC), (std::vector<std::string>{"0.00"}));
+    EXPECT_EQ(Column(frmManualComputation::colAmount), (std::vector<std::string>{"1000"}));
+    EXPECT_EQ(w.lblPackageName.Caption(), "PNEUMONIA");
+    EXPECT_EQ(w.lblPackageAmount.Caption(), "1500");
+    EXPECT_EQ(w.lblAllocatableAmount.Caption(), "1500.00");
+    EXPECT_FALSE(w.lblSenior.Visible());
+    EXPECT_FALSE(w.txtPHICAmount.Visible());
+    EXPECT_EQ(w.grdManualAllocation.ColWidth(frmManualComputation::colLocation), 0);
+
+    ChooseCentre(kPharmacy);
+    EXPECT_EQ(Column(frmManualComputation::colItemID), (std::vector<std::string>{"D1", "D1", "D2"}));
+    EXPECT_EQ(Column(frmManualComputation::colLocation), (std::vector<std::string>{"P1", "P2", "P1"}));
+}
+
+// The centres together may take the package to the centavo, never beyond: a refused save stores nothing.
+TEST_F(ManualAllocation, AllocationBalancesToThePackageAndIsRefusedAbove) {
+    auto& w = Open();
+    ChooseCentre(kPharmacy);
+    w.cmdAutoAllocate.UserClick();
+    EXPECT_EQ(w.lblTotalAmount.Caption(), "1000.00");
+    w.cmdSave.UserClick();
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"PH/D1@P1:500", "PH/D1@P2:300", "PH/D2@P1:200"}));
+    EXPECT_EQ(w.lblAllocatableAmount.Caption(), "500.00");
+
+    ChooseCentre(kLaboratory);
+    w.cmdAutoAllocate.UserClick();
+    desk.ExpectMsgBox("Insufficient allocatable amount!", ui::vbOK, "MESSAGE");
+    w.cmdSave.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Stored().size(), 3u);
+
+    // Exactly what is left passes.
+    Enter(1, "500");
+    EXPECT_EQ(Stored().back(), "PH/D2@P1:200");
+    EXPECT_EQ(Stored().front(), "LB/L1@L:500");
+    EXPECT_EQ(w.lblAllocatableAmount.Caption(), "0.00");
+    EXPECT_FALSE(w.txtPHICAmount.Visible());
+
+    // One centavo more: refused, the cell shows what is stored.
+    desk.ExpectMsgBox("Insufficient allocatable amount!", ui::vbOK, "MESSAGE");
+    Enter(1, "500.01");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(w.grdManualAllocation.TextMatrix(1, frmManualComputation::colPHIC), "500");
+    EXPECT_EQ(Stored().front(), "LB/L1@L:500");
+}
+
+// One item charged at two locations: each line keeps its own row, by Enter and by the centre's save, and
+// each counts against the package with the other.
+TEST_F(ManualAllocation, TwoLocationsOfOneItemKeepTheirOwnRows) {
+    auto& w = Open(650);
+    ChooseCentre(kPharmacy);
+    Enter(kD1AtP1, "400");
+    Enter(kD1AtP2, "250");
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"PH/D1@P1:400", "PH/D1@P2:250"}));
+    // 400 + 250 is the whole package: the other line's 400 counts against 260.
+    desk.ExpectMsgBox("Insufficient allocatable amount!", ui::vbOK, "MESSAGE");
+    Enter(kD1AtP2, "260");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(w.grdManualAllocation.TextMatrix(kD1AtP2, frmManualComputation::colPHIC), "250");
+
+    w.grdManualAllocation.TextMatrix(kD1AtP1, frmManualComputation::colPHIC, "300");
+    w.cmdSave.UserClick();
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"PH/D1@P1:300", "PH/D1@P2:250"}));
+}
+
+// An amount of 0.00 gives up the item's stored row, by Enter and by the centre's save alike, so the stored
+// total is what the check counted.
+TEST_F(ManualAllocation, ZeroRemovesTheStoredRow) {
+    for (bool bySave : {false, true}) {
+        SCOPED_TRACE(bySave ? "save" : "enter");
+        Seed("DELETE FROM tbMedSOA WHERE IDNum = '24009941';"
+             "INSERT INTO tbMedSOA (RevenueID, PHICAmount, IDNum, ItemID, TransDate, LocationID, UserID) VALUES "
+             "('PH', 200, '24009941', 'D2', '2024-03-10 00:00:00', 'P1', 'CLERK'), "
+             "('PH', 100, '24009941', 'D1', '2024-03-10 00:00:00', 'P2', 'CLERK')");
+        auto& w = Open(1000);
+        ChooseCentre(kPharmacy);
+        EXPECT_EQ(Column(frmManualComputation::colPHIC), (std::vector<std::string>{"0.00", "100", "200"}));
+        if (bySave) {
+            w.grdManualAllocation.TextMatrix(kD2, frmManualComputation::colPHIC, "");
+            w.cmdSave.UserClick();
+        } else {
+            Enter(kD2, "0");
+        }
+        EXPECT_EQ(Stored(), (std::vector<std::string>{"PH/D1@P2:100"}));
+        EXPECT_EQ(w.lblAllocatableAmount.Caption(), "900.00");
+        w.Unload();
+    }
+}
+
+// An amount above the item's charge is lowered to the charge before the package is measured: typed 900 on
+// a 500 item, the centre holds 500 + 300 + 200, exactly the package.
+TEST_F(ManualAllocation, AnAmountAboveTheChargeIsCappedBeforeTheCheck) {
+    auto& w = Open(1000);
+    ChooseCentre(kPharmacy);
+    w.cmdAutoAllocate.UserClick();
+    w.grdManualAllocation.TextMatrix(kD1AtP1, frmManualComputation::colPHIC, "900");
+    w.cmdSave.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"PH/D1@P1:500", "PH/D1@P2:300", "PH/D2@P1:200"}));
+    EXPECT_EQ(w.grdManualAllocation.TextMatrix(kD1AtP1, frmManualComputation::colPHIC), "500");
+}
+
+// The database refuses one row of the centre's save: none of it is kept.
+TEST_F(ManualAllocation, AFailedSaveStoresNothing) {
+    Seed("INSERT INTO tbMedSOA (RevenueID, PHICAmount, IDNum, ItemID, TransDate, LocationID, UserID) VALUES "
+         "('PH', 100, '24009941', 'D1', '2024-03-10 00:00:00', 'P1', 'CLERK');"
+         "CREATE TRIGGER refuse_d2 BEFORE INSERT ON tbMedSOA WHEN NEW.ItemID = 'D2' "
+         "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END;");
+    auto& w = Open();
+    ChooseCentre(kPharmacy);
+    w.cmdAutoAllocate.UserClick();
+    desk.ExpectMsgBox("ERROR : disk I/O error");
+    w.cmdSave.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"PH/D1@P1:100"}));
+    EXPECT_EQ(w.lblAllocatableAmount.Caption(), "1400.00");
+}
+
+// A centre whose items the server does not list shows none: nothing of the centre shown before can be
+// stored under it.
+TEST_F(ManualAllocation, ACentreWithoutItemsClearsTheItemGrid) {
+    auto& w = Open();
+    ChooseCentre(kPharmacy);
+    w.cmdAutoAllocate.UserClick();
+    ChooseCentre(kXRay);
+    EXPECT_EQ(w.grdRevenueCenters.TextMatrix(kXRay, 0), "XR");
+    EXPECT_TRUE(Column(frmManualComputation::colItemID).empty() ||
+                Column(frmManualComputation::colItemID) == std::vector<std::string>{""});
+    EXPECT_EQ(w.lblTotalAmount.Caption(), "0.00");
+    w.cmdAutoAllocate.UserClick();
+    w.cmdSave.UserClick();
+    w.cmdExit.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(Stored().empty());
+    EXPECT_FALSE(w.IsLoaded());
+}
+
+struct PackageCase {
+    const char* name;
+    int answer;
+    const char* shown;
+    const char* allocatable;
+    std::size_t rowsKept;
+};
+
+class ManualAllocationPackage : public ManualAllocation, public ::testing::WithParamInterface<PackageCase> {};
+
+// The claim was allocated under another package: Yes removes the earlier allocation, No keeps it and shows
+// the earlier package, measured against the new amount.
+TEST_P(ManualAllocationPackage, AnotherPackageAsksWhetherToRemoveTheEarlierAllocation) {
+    const PackageCase& c = GetParam();
+    Seed("INSERT INTO tbMedActual (IDNum, UserID, PackageID) VALUES ('24009941', 'CLERK', 'P-OLD');"
+         "INSERT INTO tbMedPackage (PackageID, Package, Amount, PF) VALUES ('P-OLD', 'OLD PACKAGE', 5000, 1000);"
+         "INSERT INTO tbMedSOA (RevenueID, PHICAmount, IDNum, ItemID, TransDate, LocationID, UserID) VALUES "
+         "('PH', 100, '24009941', 'D1', '2024-03-10 00:00:00', 'P1', 'CLERK');");
+    desk.ExpectMsgBox("The type of package has been changed. Do you want to delete previous allocations?",
+                      c.answer);
+    auto& w = Open();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(w.lblPackageName.Caption(), c.shown);
+    EXPECT_EQ(w.lblAllocatableAmount.Caption(), c.allocatable);
+    EXPECT_EQ(Stored().size(), c.rowsKept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ManualAllocationPackage,
+                         ::testing::Values(PackageCase{"Yes", ui::vbYes, "PNEUMONIA", "1500.00", 0},
+                                           PackageCase{"No", ui::vbNo, "OLD PACKAGE", "1400.00", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The senior-citizen discount of one item: a double-click takes 20% off the undiscounted amount, a second
+// puts it back; an item that came discounted cannot be toggled.
+TEST_F(ManualAllocation, DoubleClickTogglesTheSeniorDiscount) {
+    auto& w = Open();
+    ChooseCentre(kPharmacy);
+    auto& g = w.grdManualAllocation;
+    ASSERT_TRUE(g.UserDblClickCell(kD1AtP2, frmManualComputation::colItemID));
+    EXPECT_EQ(g.TextMatrix(kD1AtP2, frmManualComputation::colSenior), "True");
+    EXPECT_EQ(g.TextMatrix(kD1AtP2, frmManualComputation::colPHIC), "240");
+    ASSERT_TRUE(g.UserDblClickCell(kD1AtP2, frmManualComputation::colItemID));
+    EXPECT_EQ(g.TextMatrix(kD1AtP2, frmManualComputation::colSenior), "False");
+    EXPECT_EQ(g.TextMatrix(kD1AtP2, frmManualComputation::colPHIC), "300");
+    EXPECT_TRUE(Stored().empty());
+}
+
+// The editor lets through digits and one decimal point only.
+TEST_F(ManualAllocation, TheEditorTakesDigitsAndOnePoint) {
+    auto& w = Open();
+    ASSERT_TRUE(w.grdManualAllocation.UserClickCell(1, frmManualComputation::colPHIC));
+    w.txtPHICAmount.Text("");
+    w.Type("1a2.-5.0");
+    EXPECT_EQ(w.txtPHICAmount.Text(), "12.50");
+    EXPECT_EQ(w.grdManualAllocation.TextMatrix(1, frmManualComputation::colPHIC), "12.50");
+}
+
+// Recompute removes every allocation of the admission and closes.
+TEST_F(ManualAllocation, RecomputeRemovesEveryAllocation) {
+    Seed("INSERT INTO tbMedSOA (RevenueID, PHICAmount, IDNum, ItemID, TransDate, LocationID, UserID) VALUES "
+         "('PH', 100, '24009941', 'D1', '2024-03-10 00:00:00', 'P1', 'CLERK'), "
+         "('LB', 100, '24009941', 'L1', '2024-03-10 00:00:00', 'L', 'CLERK')");
+    auto& w = Open();
+    w.cmdRecompute.UserClick();
+    EXPECT_TRUE(Stored().empty());
+    EXPECT_FALSE(w.IsLoaded());
+}
+
+// ---- The items the server lists ----------------------------------------------------------------------
+
+struct LoadRevCase {
+    const char* name;
+    const char* package;
+    const char* revenue;
+    bool senior;
+    std::vector<std::string> rows; // item|location|stored|amount|undiscounted|senior
+};
+
+class LoadRevProcedure : public ManualAllocation, public ::testing::WithParamInterface<LoadRevCase> {};
+
+TEST_P(LoadRevProcedure, ListsTheCentresItemsWithWhatIsStored) {
+    const LoadRevCase& c = GetParam();
+    Seed("INSERT INTO tbMedSOA (RevenueID, PHICAmount, IDNum, ItemID, TransDate, LocationID, UserID) VALUES "
+         "('PH', 120, '24009941', 'D1', '2024-03-10 00:00:00', 'P2', 'CLERK');"
+         // Another clerk's tagging is not this clerk's allocation.
+         "INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, isCompensable) "
+         "VALUES ('24009941', 'OTHER', 'D3', 'PH', 'P1', 90, 0);");
+    if (c.senior)
+        Seed("INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, LocationID) "
+             "VALUES ('24009941', 'CF', 'SC', -400, 1, '')");
+    auto rs = conn->Open(std::string("Medicare..Medic_GetLoadRev '24009941','CLERK','") + c.revenue + "','" +
+                         c.package + "'");
+    ASSERT_EQ(rs.FieldCount(), 9);
+    std::vector<std::string> rows;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        rows.push_back(rs.Fields(0).Text() + "|" + rs.Fields(3).Text() + "|" + rs.Fields(2).Text() + "|" +
+                       rs.Fields(4).Text() + "|" + rs.Fields(5).Text() + "|" + rs.Fields(7).Text());
+    EXPECT_EQ(rows, c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadRevProcedure,
+    ::testing::Values(
+        LoadRevCase{"TaggedItems", "1", "PH", false, {"D1|P1|0|500|500|False", "D1|P2|120|300|300|False",
+                                                      "D2|P1|0|200|200|False"}},
+        LoadRevCase{"SeniorDiscounted", "1", "PH", true, {"D1|P1|0|400|500|True", "D1|P2|120|240|300|True",
+                                                          "D2|P1|0|160|200|True"}},
+        // Tagged not compensable: nothing to allocate to.
+        LoadRevCase{"NotCompensable", "1", "XR", false, {}},
+        // Under a package the bill's items of the centre.
+        LoadRevCase{"PackageFromTheBill", "P-01", "XR", false, {"X9|X|0|700|700|False"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
