@@ -294,12 +294,21 @@ Recordset InsertDumpCharges(Engine& e, const ProcArgs& a) {
     procsupport::ExpectArguments(a, 22, "Medic_InsertDumpCharges");
     std::string idNum = Trimmed(a, 6);
     if (idNum.empty()) return Recordset();
-    std::vector<rt::Value> p{Trimmed(a, 0),   procsupport::TextArg(a, 1), NumberArg(a, 2), NumberArg(a, 3),
-                             Trimmed(a, 4),   Trimmed(a, 5),              idNum,           Trimmed(a, 7)};
-    for (std::size_t i = 8; i <= 16; ++i) p.push_back(NumberArg(a, i));
-    p.push_back(Trimmed(a, 17));
-    p.push_back(static_cast<std::int64_t>(NumberArg(a, 18)));
-    for (std::size_t i = 19; i <= 21; ++i) p.push_back(NumberArg(a, i));
+    // Built in place: g++ 12 takes moved-from temporaries of these values for uninitialised ones.
+    std::vector<rt::Value> p;
+    p.reserve(22);
+    for (std::size_t i = 0; i < 22; ++i) {
+        if (i == 1)
+            p.emplace_back(procsupport::TextArg(a, i));
+        else if (i == 6)
+            p.emplace_back(idNum);
+        else if (i == 0 || (i >= 4 && i <= 7) || i == 17)
+            p.emplace_back(Trimmed(a, i));
+        else if (i == 18)
+            p.emplace_back(static_cast<std::int64_t>(NumberArg(a, i)));
+        else
+            p.emplace_back(NumberArg(a, i));
+    }
     e.Exec("INSERT INTO main.Medic_DumpCharges (Code, Description, Quantity, Amount, RevenueID, Position, IDNum, "
            "UserID, ActualDrug, ActualOthers, PatDrug, PatOthers, MedDrug, MedOthers, TotalActualDed, "
            "ClaimMedDrug, ClaimMedOthers, Category, Counter, TotalAmount, PHICAmount, PHICAmount2) VALUES "
