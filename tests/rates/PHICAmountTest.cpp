@@ -191,7 +191,9 @@ TEST_P(PHICAmountEdit, TheSaveRefusesMoreThanTheComputationGave) {
     const auto items = Items();
     EXPECT_NE(std::find(items.begin(), items.end(), std::string(c.stored)), items.end())
         << ::testing::PrintToString(items);
-    if (c.refusal) EXPECT_EQ(StatementRows(), 0);
+    if (c.refusal) {
+        EXPECT_EQ(StatementRows(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
