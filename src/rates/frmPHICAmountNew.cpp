@@ -346,21 +346,26 @@ void frmPHICAmountNew::cmdSave_Click() {
     Save();
 }
 
-// Every category listed must hold exactly its insurer amount, whichever filter is chosen and whichever
-// cell was edited last.
+// Every category listed is distributed: its items hold exactly its insurer amount, or less when no item
+// of it can take more (each holds its whole amount: a bill below the insurer's amount leaves a remainder
+// that nothing can take). More than the insurer's amount is never distributed.
 bool frmPHICAmountNew::AllCategoriesDistributed() const {
     const ui::ListGrid& g = grdPHICAmount;
     const std::pair<const char*, const std::string*> categories[] = {
         {"2", &drugsText_}, {"3", &othersText_}, {"4", &orText_}};
     for (const auto& [code, amountText] : categories) {
-        bool listed = false;
+        bool listed = false, canTakeMore = false;
         rt::Money held;
         for (int r = 1; r < g.Rows(); ++r)
             if (g.TextMatrix(r, colCategory) == code) {
                 listed = true;
-                held += CellMoney(g.TextMatrix(r, colPHIC));
+                const rt::Money phic = CellMoney(g.TextMatrix(r, colPHIC));
+                held += phic;
+                if (phic < CellMoney(g.TextMatrix(r, colAmount))) canTakeMore = true;
             }
-        if (listed && held != CellMoney(*amountText)) return false;
+        if (!listed) continue;
+        const rt::Money left = CellMoney(*amountText) - held;
+        if (left < rt::Money() || (left > rt::Money() && canTakeMore)) return false;
     }
     return true;
 }

@@ -213,6 +213,49 @@ TEST_F(DistributionWindow, UnderAllEveryCategoryMustBeDistributed) {
     EXPECT_EQ(Items()[1], "D1:0/0");
 }
 
+// The save of one category (drugs: D1 500, D2 300, D3 250, D4 80 = 1,130): it goes through when the items
+// hold the insurer's amount exactly, or less when every item already holds its whole amount (a bill below
+// the insurer's amount leaves a remainder nothing can take); it is refused while an item could still take
+// the remainder, and whenever the items hold more than the insurer's amount.
+struct CategorySaveCase {
+    const char* name;
+    int budget;
+    std::vector<std::string> phic; // D1 to D4
+    bool saved;
+};
+
+class CategorySave : public DistributionWindow, public ::testing::WithParamInterface<CategorySaveCase> {};
+
+TEST_P(CategorySave, RemainderAndOverDistribution) {
+    const CategorySaveCase& c = GetParam();
+    Seed("UPDATE tbMedActual SET MedDrug = " + std::to_string(c.budget) + " WHERE IDNum = '24009901'");
+    auto& w = Open();
+    w.OptSearch(1).UserClick(); // "Drugs"
+    w.cmdDistribute.UserClick();
+    for (int r = 1; r <= 4; ++r)
+        w.grdPHICAmount.TextMatrix(r, rates::frmPHICAmountNew::colPHIC, c.phic[static_cast<std::size_t>(r - 1)]);
+    if (c.saved)
+        desk.ExpectMsgBox("Successfully saved! Do you want to exit?", ui::vbNo, "MESSAGE");
+    else
+        desk.ExpectMsgBox("Unable to save succesfully! Please distribute the remaining amount left!", ui::vbOK,
+                          "MESSAGE");
+    w.cmdSave.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Items()[1], c.saved ? "D1:" + c.phic[0] + "/1" : std::string("D1:0/0"));
+}
+
+const CategorySaveCase kCategorySaves[] = {
+    {"exactly_the_budget", 900, {"500", "300", "100", "0"}, true},
+    {"short_while_an_item_can_take_more", 900, {"500", "300", "0", "0"}, false},
+    {"over_the_budget", 900, {"500", "300", "250", "0"}, false},
+    {"over_the_budget_by_a_centavo", 900, {"500", "300", "100.01", "0"}, false},
+    {"bill_below_the_budget_every_item_whole", 1500, {"500", "300", "250", "80"}, true},
+    {"bill_below_the_budget_an_item_short", 1500, {"500", "300", "250", "0"}, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CategorySave, ::testing::ValuesIn(kCategorySaves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A claim without a computation row distributes nothing, not the amounts of the claim opened before.
 TEST_F(DistributionWindow, AClaimWithoutAComputationHasNoAmountsToDistribute) {
     Seed("INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate, AccountNum) VALUES "
