@@ -940,6 +940,11 @@ TEST_F(ComputeDoctorsTest, FenraxFirstLevelRolesWriteTheirFees) {
         {"1", "10 ", &F::mnuAnes, "120.00"},      // 10 x 40 x 0.3
         {"1", "", &F::mnuSurgeon, "0.00"},        {"1", "", &F::mnuAnes, "0.00"},
         {"1", "10 ", &F::mnuCardio, "55.00"}, // the cardiologist item writes no fee
+        // Days or an RUV that are no number count 0; a negative one pays nothing, never a negative fee.
+        {"abc", "", &F::mnuPhysician, "0.00"},
+        {"-3", "", &F::mnuPhysician, "0.00"},
+        {"1", "-10 ", &F::mnuSurgeon, "0.00"},
+        {"1", "x", &F::mnuAnes, "0.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.days << " days, RUV '" << c.ruv << "'");

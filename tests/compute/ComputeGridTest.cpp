@@ -23,6 +23,7 @@
 // 201-500 4000.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "app/Shared.h"
 #include "compute/ComputeFixture.h"
 #include "compute/common/ComputeGrid.h"
+#include "compute/common/TaggingHandOff.h"
 #include "compute/tagging/frmNewSlashing.h"
 #include "compute/tagging/frmSlashing.h"
 #include "compute/tagging/frmSlashingNew.h"
@@ -39,6 +41,7 @@
 #include "platform/runtime/Value.h"
 #include "platform/suite/ClaimObject.h"
 #include "platform/ui/Desktop.h"
+#include "rates/frmManualComputation.h"
 #include "support/ProcSpy.h"
 
 namespace computetest {
@@ -909,7 +912,7 @@ TEST_F(GridTest, OpeningASeniorCitizensClaim) {
 
 // ---- Tagging -------------------------------------------------------------------------------------------
 
-// Before tagging the compensable amounts are empty: the insurer cells read nothing (O.R. 0.00), the
+// Before tagging the compensable amounts are empty: the insurer cells read 0.00, the
 // bill stays and the patient owes it all (14500). Tagging (form "1") takes the bill lines as tagged; its
 // window writes the insurer and patient totals (".00", "14,500.00") and unticks "&Refresh"; back in the
 // window "Actual" is refreshed, drugs and others take the lower of ceiling and compensable amount (2000,
@@ -921,7 +924,8 @@ TEST_F(GridTest, TaggingFillsActualAndReappliesTheCeilings) {
     s.SlashingForm = "1";
     frmMedComputationACR& win = OpenOn(kAdmission);
     EXPECT_EQ(ComputeColumn(1), (Column{"3000.00", "4000.00", "2500.00", "5000.00", "14500"}));
-    EXPECT_EQ(ComputeColumn(2), (Column{"", "", "", "0.00", "0.00"}));
+    // Nothing tagged yet: no compensable amount, so the insurer's cells are 0.00, never blank.
+    EXPECT_EQ(ComputeColumn(2), (Column{"0.00", "0.00", "0.00", "0.00", "0.00"}));
     EXPECT_EQ(ComputeColumn(3), (Column{"3000.00", "4000.00", "2500.00", "5000.00", "14500.00"}));
     EXPECT_FALSE(win.Frame2.Enabled());
 
@@ -944,7 +948,7 @@ TEST_F(GridTest, TaggingFillsActualAndReappliesTheCeilings) {
     EXPECT_EQ(win.chkRecompute.Value(), 0);
     EXPECT_TRUE(win.RefreshSlashedItems);
     EXPECT_EQ(ComputeColumn(4), (Column{"3,000.00", "4,000.00", "2,500.00", "5,000.00", "14500.00"}));
-    EXPECT_EQ(ComputeColumn(2), (Column{"", "2000.00", "1500.00", "0.00", "3500.00"}));
+    EXPECT_EQ(ComputeColumn(2), (Column{"0.00", "2000.00", "1500.00", "0.00", "3500.00"}));
     EXPECT_TRUE(win.Frame2.Enabled());
     EXPECT_TRUE(win.Frame3.Enabled());
     EXPECT_TRUE(win.fraCompute(5).Enabled());
@@ -988,7 +992,8 @@ TEST_F(GridTest, TaggingFormTwoKeepsThePharmacysLines) {
     EXPECT_EQ(ComputeColumn(4), (Column{"", "4,000.00", "", "", "4000.00"}));
 }
 
-// Another user's computation: viewing it changes nothing in the grid; declining disables "&Save".
+// Another user's computation: viewing it changes nothing in the grid and leaves Save, Distribute and Parts 3
+// and 4 off; declining disables "&Save".
 TEST_F(GridTest, TaggingAnotherUsersComputation) {
     auto& s = app::Shared();
     s.isAllowSlashing = true;
@@ -1006,13 +1011,239 @@ TEST_F(GridTest, TaggingAnotherUsersComputation) {
     EXPECT_TRUE(ui::Forms::Get<compute::tagging::frmSlashing>().ViewingOnly);
     EXPECT_EQ(ComputeColumn(4), actualBefore);
     EXPECT_TRUE(win.Frame2.Enabled());
-    EXPECT_TRUE(win.cmdSave.Enabled());
+    // Only viewing computes nothing: nothing of it may be saved, distributed or printed.
+    EXPECT_FALSE(win.cmdSave.Enabled());
+    EXPECT_FALSE(win.cmdDistribute.Enabled());
+    EXPECT_FALSE(win.cmdPrint34.Enabled());
 
     desk.ExpectMsgBox(question, ui::vbNo);
     desk.OnModal("frmSlashing", [](ui::Form& f) { f.Unload(); });
     win.cmdSlashing.Click();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_FALSE(win.cmdSave.Enabled());
+}
+
+// Tagging changes the computation. The clerk tags drug PH002 (2,800.00) and the laboratory line (2,500.00)
+// not compensable: "Actual" shows room 3,000.00, drugs 1,200.00, nothing for others, O.R. 5,000.00. Drugs
+// take the lower of the ceiling (2,000) and 1,200 = 1,200.00; others take nothing: 0.00. Case type A
+// then: room 500 x 3 = 1,500.00,
+// O.R. 1,000.00 (no RUV), others stay 0.00 (a blank "Actual" is no amount, never a blank insurer cell):
+// insurer 1,500 + 1,200 + 0 + 1,000 = 3,700.00, patient 1,500 + 2,800 + 2,500 + 4,000 = 10,800.00.
+TEST_F(GridTest, TaggingNotCompensableLinesLowersTheInsurersShares) {
+    auto& s = app::Shared();
+    s.isAllowSlashing = true;
+    s.SlashingForm = "1";
+    frmMedComputationACR& win = OpenOn(kAdmission);
+    desk.OnModal("frmSlashing", [&](ui::Form& f) {
+        f.Unload();
+        Seed("DELETE FROM Medic_DumpCompensable WHERE IDNum = '24990101'");
+        Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, "
+             "isCompensable) VALUES "
+             "('24990101', '" + app::EmployeeCode() + "', 'RM301', 'RA', '10', 3000, 0),"
+             "('24990101', '" + app::EmployeeCode() + "', 'PH001', 'PH', '10', 1200, 0),"
+             "('24990101', '" + app::EmployeeCode() + "', 'PH002', 'PH', '10', 2800, 1),"
+             "('24990101', '" + app::EmployeeCode() + "', 'LB001', 'LB', '10', 2500, 1),"
+             "('24990101', '" + app::EmployeeCode() + "', 'OR1', 'OR', '10', 5000, 0)");
+    });
+    win.cmdSlashing.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(ComputeColumn(4), (Column{"3,000.00", "1,200.00", "", "5,000.00", "9200.00"}));
+    EXPECT_EQ(ComputeColumn(2)[1], "1200.00");
+    EXPECT_EQ(ComputeColumn(2)[2], "0.00");
+
+    win.optOrdinary.Click();
+    EXPECT_EQ(ComputeColumn(2), (Column{"1500.00", "1,200.00", "0.00", "1000.00", "3700.00"}));
+    EXPECT_EQ(ComputeColumn(3), (Column{"1500.00", "2800.00", "2500.00", "4000.00", "10800.00"}));
+}
+
+// "&Refresh" starts the next tagging from fresh lines, but only the clerk's own: another clerk tagging the
+// same claim keeps his. Form "2" keeps the pharmacy's lines (location 20) too; form "3" deletes nothing.
+struct RefreshCase {
+    const char* form;
+    const char* tagging;
+    const char* left; // "user/location" of the lines left when the tagging window opens
+};
+
+class TaggingRefresh : public GridTest, public ::testing::WithParamInterface<RefreshCase> {};
+
+TEST_P(TaggingRefresh, DeletesOnlyTheClerksOwnLines) {
+    const RefreshCase& c = GetParam();
+    auto& s = app::Shared();
+    s.isAllowSlashing = true;
+    s.SlashingForm = c.form;
+    frmMedComputationACR& win = OpenOn(kAdmission);
+    Seed("DELETE FROM Medic_DumpCompensable WHERE IDNum = '24990101'");
+    Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, isCompensable) "
+         "VALUES ('24990101', '" + app::EmployeeCode() + "', 'PH001', 'PH', '20', 4000, 0), ('24990101', '" +
+         app::EmployeeCode() + "', 'LB001', 'LB', '10', 2500, 0), ('24990101', 'OTHER', 'LB001', 'LB', '10', "
+         "2500, 0), ('24990101', 'OTHER', 'PH001', 'PH', '20', 4000, 0)");
+    win.chkRecompute.Value(1);
+    std::string left;
+    // The lines seeded above, as the tagging window finds them (it may load the bill's lines beside them).
+    desk.OnModal(c.tagging, [&](ui::Form& f) {
+        auto rs = conn->engine().Query(
+            "SELECT group_concat(who, ',') FROM (SELECT CASE UserID WHEN 'OTHER' THEN 'OTHER' ELSE 'ME' END || "
+            "'/' || LocationID AS who FROM main.Medic_DumpCompensable WHERE IDNum = '24990101' AND LocationID IN "
+            "('10', '20') ORDER BY 1)");
+        left = rs.Fields(0).Text();
+        f.Unload();
+    });
+    win.cmdSlashing.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(left, c.left);
+}
+
+const RefreshCase kRefreshes[] = {
+    {"1", "frmSlashing", "OTHER/10,OTHER/20"},
+    {"2", "frmSlashingNew", "ME/20,OTHER/10,OTHER/20"},
+    {"3", "frmNewSlashing", "ME/10,ME/20,OTHER/10,OTHER/20"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, TaggingRefresh, ::testing::ValuesIn(kRefreshes),
+                         [](const auto& info) { return std::string("form_") + info.param.form; });
+
+// ---- Recompute, distribution, manual allocation --------------------------------------------------------
+
+// "&Recompute": the server tags the admission afresh in the clerk's name; the window tells it, logs it
+// and closes without asking, its case-rate codes emptied.
+TEST_F(GridTest, RecomputeHasTheServerRetagAndCloses) {
+    frmMedComputationACR& win = OpenOn(kAdmission);
+    win.txtIcdCode1.Text("J18.9");
+    win.FirstICDRVS("J18.9");
+    testsupport::ProcSpy reslash("Medic_ReSlashing");
+    desk.ExpectMsgBox("Patient Recompute Slashing Successfully Done..!", ui::vbOK, "Message");
+    win.cmdRecompute.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    ASSERT_EQ(reslash.calls.size(), 1u);
+    EXPECT_EQ(reslash.calls[0][0].Text(), kAdmission);
+    EXPECT_EQ(reslash.calls[0][1].Text(), app::EmployeeCode());
+    EXPECT_FALSE(win.IsLoaded());
+    EXPECT_EQ(win.FirstICDRVS(), "");
+    bool logged = false;
+    for (const auto& row : Logs())
+        if (row[1] == "Adm#: 24990101 - Click Recompute") logged = true;
+    EXPECT_TRUE(logged);
+}
+
+// "&Distribute" runs the save first; a refused save (an endorsed account) opens no distribution, which
+// would spread the amounts stored before, and keeps the window open.
+TEST_F(GridTest, DistributionOpensNothingAfterARefusedSave) {
+    frmMedComputationACR& win = OpenOn(kAdmission);
+    Seed("UPDATE patient_data.tbPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = '24990101'");
+    bool opened = false;
+    desk.OnModal("frmPHICAmountNew", [&](ui::Form& f) {
+        opened = true;
+        f.Unload();
+    });
+    desk.ExpectMsgBox("You cannot make any adjustments in this account because its already been endorsed. Kindly "
+                      "asked permission from VORA to Adjust the Account.",
+                      ui::vbOK, "MESSAGE");
+    win.cmdDistribute.Enabled(true);
+    win.cmdDistribute.Click();
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(win.IsLoaded());
+    EXPECT_FALSE(win.CloseAfterSave);
+    desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+    win.Unload();
+}
+
+// The amount offered for manual allocation, cells read whole ("12,345.00" is 12345): with F and S the two
+// case rates' totals, R the insurer's room and board and T the bill, X = F + S - R; T - R when T < X,
+// else X; never below 0.
+struct ManualAmountCase {
+    const char* name;
+    const char* first;
+    const char* second;
+    const char* room;                // insurer, room and board
+    std::vector<std::string> bill;   // "Actual HB", rows 1 to 4
+    double amount;
+};
+
+class ManualAmount : public GridTest, public ::testing::WithParamInterface<ManualAmountCase> {};
+
+TEST_P(ManualAmount, IsTheCaseRatesLessRoomAtMostTheBill) {
+    const ManualAmountCase& c = GetParam();
+    Bare();
+    w->txtTotalPackageAmount(0).Text(c.first);
+    w->txtTotalPackageAmount(1).Text(c.second);
+    w->geCompute.TextMatrix(1, 2, c.room);
+    SetColumn(1, c.bill);
+    EXPECT_DOUBLE_EQ(compute::common::ManualAllocationAmount(*w), c.amount);
+}
+
+const ManualAmountCase kManualAmounts[] = {
+    {"bill_below_the_case_rates", "300", "0", "50", {"100", "50", "50", "0"}, 150},
+    {"bill_at_the_case_rates", "300", "0", "50", {"100", "80", "100", "0"}, 250},
+    {"bill_above_the_case_rates", "300", "", "50", {"100", "100", "100", "100"}, 250},
+    {"grouped_cells", "12,345.00", "1,000.00", "1,500.00", {"3,000.00", "4,000.00", "2,500.00", "5,000.00"},
+     11845},
+    {"room_share_above_the_case_rates", "100", "", "500.00", {"3000.00", "4000.00", "2500.00", "5000.00"}, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ManualAmount, ::testing::ValuesIn(kManualAmounts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// "Manual &Allocation" hands the case rates to the allocation window; the second only when there is one.
+// Afterwards the clerk's tagged total is spread again and Save and Parts 3 and 4 come on.
+TEST_F(GridTest, ManualAllocationHandsOverTheCaseRates) {
+    frmMedComputationACR& win = OpenOn(kAdmission);
+    win.cmbPackageID(0).Text("5");
+    win.cmbPackageID(1).Text("7");
+    win.lblCaseRates(0).Caption("PNEUMONIA");
+    win.lblCaseRates(1).Caption("none");
+    win.txtTotalPackageAmount(0).Text("15,000.00");
+    std::map<std::string, std::string> seen;
+    double amount = -1;
+    desk.OnModal("frmManualComputation", [&](ui::Form& f) {
+        auto& m = dynamic_cast<rates::frmManualComputation&>(f);
+        seen = {{"IdNum", m.IdNum}, {"PatientType", m.PatientType}, {"PackageID", m.PackageID},
+                {"Secondary", m.PackageIDSecondary}, {"Package", m.Package}};
+        amount = m.PackageAmount;
+        f.Unload();
+    });
+    win.cmdManual.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    // "none" in lower case is not "NONE": its ID goes over, its description does not.
+    EXPECT_EQ(seen, (std::map<std::string, std::string>{{"IdNum", kAdmission},
+                                                        {"PatientType", "INPATIENT"},
+                                                        {"PackageID", "5"},
+                                                        {"Secondary", "7"},
+                                                        {"Package", "PNEUMONIA"}}));
+    // X = 15,000 - the room share the opening gave (none): the bill 14,500 is below it.
+    EXPECT_DOUBLE_EQ(amount, 14500 - compute::common::GridAmount(win.geCompute, 1, 2));
+    EXPECT_TRUE(win.cmdSave.Enabled());
+    EXPECT_TRUE(win.cmdPrint34.Enabled());
+
+    // An endorsed account is refused before anything is handed over.
+    Seed("UPDATE patient_data.tbPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = '24990101'");
+    seen.clear();
+    desk.ExpectMsgBox("You cannot make any adjustments in this account because its already been endorsed. Kindly "
+                      "asked permission from VORA to Adjust the Account.",
+                      ui::vbOK, "MESSAGE");
+    win.cmdManual.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(seen.empty());
+}
+
+// The tentative report's work row takes the screen's amounts: a blank cell is 0, a grouped one whole, and
+// "12.50" goes over as 12.5; the texts are quoted.
+TEST_F(GridTest, DumpActualChargesReadsBlankCellsAsZero) {
+    Bare();
+    SetColumn(1, {"3,000.00", "4000.00", "", "12.50"});
+    SetColumn(2, {"", "1,500.00", "0.00", ""});
+    SetColumn(3, {"3000.00", "", "", "12.50"});
+    w->lblRVS.Caption(" O'47562 ");
+    w->lblRUV.Caption("");
+    w->PatientHospNum = "099101";
+    testsupport::ProcSpy dump("Medic_InsertDumpActual");
+    EXPECT_TRUE(w->DumpActualCharges());
+    ASSERT_EQ(dump.calls.size(), 1u);
+    std::vector<std::string> args;
+    for (const auto& v : dump.calls[0])
+        args.push_back(v.Text());
+    EXPECT_EQ(args, (std::vector<std::string>{kAdmission, "099101", "3000", "4000", "0", "12.5", "0", "1500", "0",
+                                              "0", "3000", "0", "0", "12.5", app::EmployeeCode(), "O",
+                                              " O'47562 ", "0"}));
 }
 
 } // namespace

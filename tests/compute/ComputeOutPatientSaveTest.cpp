@@ -101,6 +101,28 @@ TEST_F(OutPatientSaveTest, SaveWritesTheComputationItsFlagsAndTheAuditRowThenClo
     EXPECT_FALSE(w.IsLoaded()); // the button's save closes the window, without the question
 }
 
+// A ticked credit memo without its number is refused as in the in-patient window: stored without one it
+// would not come back at the next opening and the save after that would delete it.
+TEST_F(OutPatientSaveTest, ACreditMemoWithoutANumberIsNotSaved) {
+    frmMedComputationOPACR& w = Computed();
+    w.Loading = false;
+    desk.ExpectMsgBox("Are you sure to issue CREDIT MEMO for this patient?", ui::vbYes);
+    w.chkCM.Value(1);
+    testsupport::ProcSpy memo("Medic_SaveCM");
+    desk.ExpectMsgBox("Please enter the CREDIT MEMO number.", ui::vbOK, "MESSAGE");
+    w.cmdSave.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(memo.calls.empty());
+    EXPECT_EQ(One("SELECT count(*) FROM main.tbMedActual WHERE IDNum = '24000570B'"), "0");
+    EXPECT_TRUE(w.IsLoaded());
+
+    w.txtCM.Text("CM-0570");
+    w.cmdSave.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    ASSERT_EQ(memo.calls.size(), 1u);
+    EXPECT_EQ(memo.calls[0][5].Text(), "CM-0570");
+}
+
 TEST_F(OutPatientSaveTest, AReopeningShowsTheSavedComputation) {
     Computed().cmdSave.UserClick();
     frmMedComputationOPACR& w = OpenOn(kClaim);

@@ -33,12 +33,12 @@ TEST_F(OutPatientTest, OpeningShowsTheRegistrationAndItsBillWithoutRoomAndBoard)
                                         w.geCompute.TextMatrix(3, 0), w.geCompute.TextMatrix(4, 0)}),
               (std::vector<std::string>{"Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"}));
     EXPECT_EQ(Column(1), (std::vector<std::string>{"4000.00", "2500.00", "1500.00", "8000"}));
-    // No case rate saved: the ordinary ceilings capped by what is tagged (nothing yet: the blank "Actual"
-    // is written as it stands; no RUV, no O.R. ceiling), the patient pays the bill, and nothing prints.
+    // No case rate saved: the ordinary ceilings capped by what is tagged (nothing yet: a blank "Actual" is
+    // no compensable amount, 0.00; no RUV, no O.R. ceiling), the patient pays the bill, and nothing prints.
     EXPECT_EQ(w.lblCaseRates(0).Caption(), "NONE");
     EXPECT_EQ(w.cmbPackageID(0).Text(), "1"); // no case rate says so: the second list stays closed
     EXPECT_FALSE(w.cmbPackage(1).Enabled());
-    EXPECT_EQ(Column(2), (std::vector<std::string>{"", "", "0.00", "0.00"}));
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"0.00", "0.00", "0.00", "0.00"}));
     EXPECT_EQ(Column(3), (std::vector<std::string>{"4000.00", "2500.00", "1500.00", "8000.00"}));
     EXPECT_FALSE(w.cmdPrint34.Enabled());
     // Closing asks first; "No" keeps the window.
@@ -198,7 +198,7 @@ TEST_F(OutPatientTest, ASavedComputationOpensAsSavedAndAChangeOfCaseTypeAsksFirs
     // "Yes": the catastrophic ceilings, capped by what is tagged (nothing yet).
     desk.ExpectMsgBox("Do you want to compute under Catastrophic Case", ui::vbYes, "REMARKS");
     w.optCatastrophic.Value(true);
-    EXPECT_EQ(Column(2), (std::vector<std::string>{"", "", "0.00", "0.00"}));
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"0.00", "0.00", "0.00", "0.00"}));
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 

@@ -91,6 +91,28 @@ std::string frmMedComputationACR::CaseType(const std::string& IDNum) {
     return common::CaseType(IDNum);
 }
 
+// ---- The claim's charges handed to others ---------------------------------------------------------------
+
+void frmMedComputationACR::cmdRecompute_Click() {
+    common::RecomputeTagging(*this);
+}
+
+void frmMedComputationACR::cmdDistribute_Click() {
+    common::DistributeInsurerAmount(*this);
+}
+
+void frmMedComputationACR::cmdManual_Click() {
+    common::OpenManualAllocation(*this);
+}
+
+void frmMedComputationACR::cmbType_Click() {
+    ComputeUnderCaseType(false);
+}
+
+bool frmMedComputationACR::DumpActualCharges() {
+    return common::DumpActualCharges(*this);
+}
+
 // ---- The shared case-rate frames ------------------------------------------------------------------------
 
 void frmMedComputationACR::LoadA_CaseRateAmount(const std::string& IdNum) {

@@ -192,7 +192,7 @@ public:
     // The credit-memo box.
     void chkCM_Click();
     // A ticked credit memo has its number: checked by the save, false (with a message) when it has none.
-    bool CreditMemoMayBeSaved();
+    bool CreditMemoMayBeSaved() { return common::CreditMemoMayBeSaved(*this); }
     // Save and Parts 3 and 4. Each step of the window (the opening, a case-rate choice, the cataract option,
     // tagging, a doctor's reminder) says what it allows, as the button it used to switch; an argument left
     // out keeps that button's last allowance. Both buttons then follow UpdateSaveAndPrint: on only while
@@ -207,6 +207,11 @@ public:
     void TakeOverSaveAndPrint();
     // The case-rate codes go with the window: on a real close or a save that closes the window.
     void ClearCaseRateCodes();
+    // Closes the window without the closing question (the recompute leaves nothing to save).
+    void UnloadWithoutAsking() {
+        closeWithoutAsking_ = true;
+        Unload();
+    }
     // Tagging was opened: a listed first case rate no longer waits for it.
     void TaggingPending(bool value) { taggingPending_ = value; }
     // The GEBA emergency-room out-patient case: the out-patient's own numbers stand for the admission's.
@@ -280,7 +285,16 @@ public:
     // days) are wired by common::WireComputeGrid.
     std::string CeilingsMissingTold; // the key of the last "no ceilings" message
     std::string ORRangeMissingTold;  // the RUV of the last "no O.R. ceiling" message
-    // Tagging ("Slashing", "&Refresh") is the shared hand-off of compute/common/TaggingHandOff.h.
+    // Tagging ("Slashing", "&Refresh") is the shared hand-off of compute/common/TaggingHandOff.h, and so
+    // are the server's recompute of the tagging (closes the window), the save then the distribution
+    // window, and the manual allocation (YQB), after which the tagged total is spread again.
+    void cmdRecompute_Click();
+    void cmdDistribute_Click();
+    void cmdManual_Click();
+    // A choice of member type applies the case type again; the type is chosen with the mouse only.
+    void cmbType_Click();
+    // The grid's amounts on the screen into the tentative report's work row; false when that failed.
+    bool DumpActualCharges();
 
     // ==== Case-rate choice, amounts, eligibility and confinement checks ================================
     // The case-rate picker hands its choice back through these two and ComputePackage (the shared case-rate

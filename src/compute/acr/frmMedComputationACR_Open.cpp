@@ -62,6 +62,12 @@ void frmMedComputationACR::WireControls() {
     mnuSlashing.Click = viaButton(cmdSlashing);
     mnuPart34.Click = viaButton(cmdPrint34);
     chkCM.Click = [this] { chkCM_Click(); };
+    cmdRecompute.Click = [this] { cmdRecompute_Click(); };
+    cmdDistribute.Click = [this] { cmdDistribute_Click(); };
+    cmdManual.Click = [this] { cmdManual_Click(); };
+    cmbType.Click = [this] { cmbType_Click(); };
+    cmbType.KeyDown = [](int& KeyCode, int) { KeyCode = 0; };
+    cmbType.KeyPress = [](int& KeyAscii) { KeyAscii = 0; };
 }
 
 // The credit memo: ticking it (confirmed) holds the insurer shares, gives the patient the whole bill and
@@ -70,15 +76,6 @@ void frmMedComputationACR::WireControls() {
 // comes from loading asks nothing (the held amounts come from the saved memo).
 void frmMedComputationACR::chkCM_Click() {
     common::CreditMemoClicked(*this, SkipCreditMemoQuestion);
-}
-
-bool frmMedComputationACR::CreditMemoMayBeSaved() {
-    if (chkCM.Value() != 1 || !rt::Trim(txtCM.Text()).empty()) return true;
-    app::ReadSnapshot::EndBeforeDialog();
-    ui::MsgBox("Please enter the CREDIT MEMO number.", ui::vbOKOnly | ui::vbExclamation, "MESSAGE");
-    fraCM.Enabled(true);
-    txtCM.SetFocus();
-    return false;
 }
 
 // ---- Public interface -------------------------------------------------------------------------------

@@ -189,6 +189,8 @@ public:
     // IsCataract.
     std::string GetPTB();
     void chkCM_Click();
+    // A ticked credit memo has its number: checked by the save, false (with a message) when it has none.
+    bool CreditMemoMayBeSaved() { return common::CreditMemoMayBeSaved(*this); }
     void optFP_Click();
     // The ceilings of the case type (ComputeGrid.h); the case-type step asks before it replaces a saved
     // computation by another case type's.
@@ -257,6 +259,11 @@ public:
     bool CheckisDistribute();
     // The case-rate codes go with the window when a save or a recompute closes it.
     void ClearCaseRateCodes();
+    // Closes the window without the closing question (the recompute leaves nothing to save).
+    void UnloadWithoutAsking() {
+        closeWithoutAsking_ = true;
+        Unload();
+    }
     // Tagging (compute/common/TaggingHandOff.h); the server's recompute of the tagging, which closes the
     // window; the save then the distribution window; the manual allocation, after which the tagged total is
     // spread over the categories (GetCompensableTotal); the insurer pays the tagged amounts.

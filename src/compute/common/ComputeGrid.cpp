@@ -166,23 +166,20 @@ void CapByCompensable(ui::EditGrid& grid, const Generation& generation, bool roo
     auto amount = [&grid](int r, int c) { return GridMoney(grid, r, c); };
     if (!generation.RoomAndBoard) {
         // No room: each category's insurer share is at most its compensable amount (a blank "Actual", nothing
-        // tagged yet, is written blank as it stands).
+        // of the category tagged compensable, is 0).
         const GridRows rows = RowsOf(generation);
         for (int r = rows.first; r <= rows.last; ++r) {
             if (amount(r, kActual) >= amount(r, kMedicare)) continue;
-            const std::string& actual = grid.TextMatrix(r, kActual);
-            grid.TextMatrix(r, kMedicare,
-                            rt::Trim(actual).empty() ? actual : rt::Format(amount(r, kActual), "#########0.00"));
+            grid.TextMatrix(r, kMedicare, rt::Format(amount(r, kActual), "#########0.00"));
         }
         SetPatientShares(grid, rows.first, rows.last);
         return;
     }
     // The capped cell takes the compensable amount as the "Actual" column shows the tagged totals
-    // ("1,234.00"); a blank "Actual" (nothing tagged yet) is written blank, as it stands.
+    // ("1,234.00"); a blank "Actual" (nothing of the category tagged compensable) is 0.00, never a blank
+    // amount.
     auto cap = [&grid](int r, int to) {
-        const std::string& actual = grid.TextMatrix(r, kActual);
-        grid.TextMatrix(
-            r, to, rt::Trim(actual).empty() ? actual : rt::Format(GridMoney(grid, r, kActual), "###,##0.00"));
+        grid.TextMatrix(r, to, rt::Format(GridMoney(grid, r, kActual), "###,##0.00"));
     };
     // Before any tagging the "Actual" cell is empty: that is no compensable amount to replace the bill with
     // (the bill would be lost and the patient's share would go negative).

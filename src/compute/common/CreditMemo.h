@@ -14,6 +14,7 @@
 #include "compute/common/ComputeGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 
 namespace compute::common {
@@ -103,6 +104,18 @@ template <class W> void CreditMemoClicked(W& w, bool& fromLoading) {
     doctors.AllowEdit(false);
     w.fraCM.Enabled(true);
     w.txtCM.SetFocus();
+}
+
+// A ticked credit memo is saved with its number: the opening shows a saved memo by its number, so a memo
+// stored without one would not come back and the next save would delete it. False, with the message and
+// the number box ready, when the number is missing.
+template <class W> bool CreditMemoMayBeSaved(W& w) {
+    if (w.chkCM.Value() != 1 || !rt::Trim(w.txtCM.Text()).empty()) return true;
+    app::ReadSnapshot::EndBeforeDialog();
+    ui::MsgBox("Please enter the CREDIT MEMO number.", ui::vbOKOnly | ui::vbExclamation, "MESSAGE");
+    w.fraCM.Enabled(true);
+    w.txtCM.SetFocus();
+    return false;
 }
 
 } // namespace compute::common

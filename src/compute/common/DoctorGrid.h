@@ -11,6 +11,7 @@
 //
 // Amount cells are plain texts. Most readers take the leading number of a cell (Val); the "is the actual
 // fee 0" tests read the whole cell, and an empty or non-numeric cell counts as 0 there.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -508,7 +509,8 @@ template <class W> void mnuDoctorRole_Click(W& w, const std::string& code) {
     } else {
         return;
     }
-    g.TextMatrix(row, colPhilHealth, rt::Format(fee, "0.00"));
+    // Days or an RUV that are no number count 0, and a negative one pays nothing rather than less than nothing.
+    g.TextMatrix(row, colPhilHealth, rt::Format(std::max(0.0, fee), "0.00"));
 }
 
 // ---- Wiring ----------------------------------------------------------------------------------------------

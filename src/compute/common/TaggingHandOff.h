@@ -2,19 +2,25 @@
 // The hand-off between a computation window and the hospital's tagging window (chosen by SlashingForm):
 // the window opens it on the admission, case type and member type; the tagged amounts come back into
 // "Actual", the ceilings are re-applied and the computation frames open. "&Refresh": the next tagging
-// starts from fresh charge lines.
+// starts from fresh charge lines. The claim's charges handed to others go from here too: the server's
+// recompute of the tagging ("&Recompute"), the distribution of the insurer's amount over the items
+// ("&Distribute") and the manual allocation of the case rate to revenue centres ("Manual &Allocation").
 //
 // The templates use the window's lblPatInfo, cmbType, chkRecompute, cmdDistribute, geCompute, fraCompute(5),
 // Frame2, Frame3, IdNum, GetCase, LoadTypeFixedAmount, geCompute_AfterEdit, AllowSaveAndPrint,
-// TakeOverSaveAndPrint, TaggingPending, RefreshSlashedItems and kGeneration.
+// TakeOverSaveAndPrint, TaggingPending, RefreshSlashedItems and kGeneration; the commands also cmbPackageID,
+// lblCaseRates, txtTotalPackageAmount, CloseAfterSave, ClearCaseRateCodes and UnloadWithoutAsking.
+#include <algorithm>
 #include <optional>
 #include <string>
 
+#include "app/AuditLog.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/Generation.h"
 #include "compute/common/Opening.h"
+#include "compute/common/Save.h"
 #include "compute/tagging/TaggingCaller.h"
 #include "compute/tagging/frmNewSlashing.h"
 #include "compute/tagging/frmSlashing.h"
@@ -25,6 +31,8 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
+#include "rates/frmManualComputation.h"
+#include "rates/frmPHICAmountNew.h"
 
 namespace compute::common {
 
@@ -34,6 +42,7 @@ public:
     explicit TaggingCallerOf(W& w) : w_(w) {}
     void RefuseSave() override { w_.cmdSave.Enabled(false); }
     void ViewedOnly() override {
+        viewed = true;
         w_.cmdSave.Enabled(false);
         w_.cmdDistribute.Enabled(false);
         w_.cmdPrint34.Enabled(false);
@@ -43,15 +52,15 @@ public:
     void TaggingEnded() override {
         constexpr GridRows rows = RowsOf(W::kGeneration);
         for (int c : {2, 3}) {
-            double total = 0;
-            for (int r = rows.first; r <= rows.last; ++r) {
-                const std::string& cell = w_.geCompute.TextMatrix(r, c);
-                if (rt::IsNumeric(cell)) total += rt::CDbl(cell);
-            }
+            rt::Money total;
+            for (int r = rows.first; r <= rows.last; ++r)
+                total += GridMoney(w_.geCompute, r, c);
             w_.geCompute.TextMatrix(rows.total, c, rt::Format(total, "###,###.00"));
         }
         w_.chkRecompute.Value(0);
     }
+
+    bool viewed = false; // the tagging window ended in viewing mode
 
 private:
     W& w_;
@@ -83,11 +92,8 @@ template <class W> void OpenTagging(W& w) {
     };
     if (s.SlashingForm == "2") {
         if (refresh) {
-            if constexpr (W::kGeneration.PatientKind == 1)
-                app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " +
-                                          db::Quote(id) + " and LocationID <> '20'");
-            else
-                ClearOwnTaggingWork(id);
+            // The clerk's own lines go; another clerk's tagging and the pharmacy's lines stay.
+            ClearOwnTaggingWork(id);
         }
         auto& window = ui::Forms::Get<tagging::frmSlashingNew>();
         window.IdNum = id;
@@ -114,9 +120,10 @@ template <class W> void OpenTagging(W& w) {
         viewingOnly = window.ViewingOnly;
     } else {
         if constexpr (W::kGeneration.PatientKind == 1) {
+            // Every line of the clerk's own tagging goes, the pharmacy's included; another clerk's stay.
             if (refresh)
                 app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " +
-                                          db::Quote(id));
+                                          db::Quote(id) + " and UserID = " + db::Quote(app::EmployeeCode()));
         } else if (refresh || !app::HasActualRecord(w.IdNum())) {
             ClearOwnTaggingWork(id);
         }
@@ -144,8 +151,76 @@ template <class W> void OpenTagging(W& w) {
     w.fraCompute(5).Enabled(true);
     w.Frame2.Enabled(true);
     w.Frame3.Enabled(true);
+    // Only viewing another user's items computes nothing: Save, Distribute and Parts 3 and 4 stay off
+    // until the clerk tags the claim.
+    if (viewingOnly || caller.viewed) caller.ViewedOnly();
     // The tagging window may have disabled Save (another user's items not viewed): that stands.
     w.TakeOverSaveAndPrint();
+}
+
+// "&Recompute": the server tags the claim's charges afresh in the clerk's name, and the window closes on
+// it without asking (nothing is saved): the next computation starts from the new tagging.
+template <class W> void RecomputeTagging(W& w) {
+    Generation recompute = W::kGeneration;
+    recompute.VerificationPart = "Computation";
+    if (!Verified(recompute, "Recompute")) return;
+    const std::string shown = rt::Trim(ShownNumber(w));
+    app::Connection().Execute("Medicare..Medic_ReSlashing " + db::Quote(shown.empty() ? rt::Trim(w.IdNum()) : shown) +
+                              "," + db::Quote(app::EmployeeCode()));
+    ui::MsgBox("Patient Recompute Slashing Successfully Done..!", ui::vbOKOnly | ui::vbInformation, "Message");
+    app::InsertLog(app::EmployeeCode(), "Adm#: " + w.IdNum() + " - Click Recompute", rt::Trim(w.IdNum()));
+    w.ClearCaseRateCodes();
+    w.UnloadWithoutAsking();
+}
+
+// "&Distribute": the distribution reads the insurer's amounts from the stored computation, so it opens
+// only when the save ran to its end (a refused or failed save would distribute the earlier amounts). The
+// window stays open after that save.
+template <class W> void DistributeInsurerAmount(W& w) {
+    w.CloseAfterSave = false;
+    if (!SaveComputation(w)) return;
+    auto& window = ui::Forms::Get<rates::frmPHICAmountNew>();
+    window.IdNum(w.IdNum());
+    window.Show(ui::vbModal);
+}
+
+// The case-rate amount the clerk may allocate by hand: the case rates' total less the insurer's room and
+// board, at most the bill less that room and board; never below 0. Whole cells are read ("12,345.00" is
+// 12345).
+template <class W> double ManualAllocationAmount(W& w) {
+    ui::EditGrid& g = w.geCompute;
+    const double first = rt::AmountOrZero(w.txtTotalPackageAmount(0).Text());
+    const double second = rt::AmountOrZero(w.txtTotalPackageAmount(1).Text());
+    double room = 0;
+    if constexpr (W::kGeneration.RoomAndBoard) room = GridAmount(g, Row<W>(kRoomBoard), kMedicare);
+    double bill = 0;
+    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
+        bill += GridAmount(g, r, kActualHB);
+    const double caseRates = first + second - room;
+    return std::max(0.0, bill < caseRates ? bill - room : caseRates);
+}
+
+// "Manual &Allocation": refused for an endorsed account; the allocation window gets the case rates and
+// the amount to allocate, and the insurer's cells are spread again afterwards.
+template <class W> void OpenManualAllocation(W& w) {
+    std::string shown = rt::LTrim(ShownNumber(w));
+    if (rt::Trim(shown).empty()) shown = rt::Trim(w.IdNum());
+    if (!AccountMayBeAdjusted(shown)) return;
+
+    auto& window = ui::Forms::Get<rates::frmManualComputation>();
+    window.PackageID = w.cmbPackageID(0).Text();
+    if (w.lblCaseRates(1).Caption() != "NONE") window.PackageIDSecondary = w.cmbPackageID(1).Text();
+    else window.PackageIDSecondary.clear();
+    window.PackageAmount = ManualAllocationAmount(w);
+    window.Package = w.lblCaseRates(0).Caption() +
+                     (rt::UCase(w.lblCaseRates(1).Caption()) != "NONE" ? " and " + w.lblCaseRates(1).Caption()
+                                                                       : std::string());
+    window.PatientType = W::kGeneration.TaggingPatientType;
+    window.IdNum = w.IdNum();
+    window.Show(ui::vbModal);
+
+    GetCompensableTotalLessRA(w);
+    w.AllowSaveAndPrint(true, true);
 }
 
 // "Slashing" and "&Refresh" to the hand-off; run by the window's constructor.
