@@ -79,7 +79,7 @@ void SaveComputation(long n) {
     w.optPTB(1).Value(true);
     w.optIntensive.Value(true);
     w.optMajor.Value(true);
-    w.cmbType.ListIndex(2);
+    w.cmbType.ListIndex(1); // the member type the entry saves
     w.chkCM.Value(ui::vbUnchecked);
     w.txtIcdCode1.Text("J18.9");
     w.txtIcdCode2.Text("");
