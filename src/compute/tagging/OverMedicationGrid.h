@@ -1,0 +1,70 @@
+#pragma once
+// What the two over-medication editors share: the patient header, reading the lines of the working table
+// into the grid, the entry box laid over the allowed quantity and amount, the allowed amount that follows
+// from the allowed quantity, and writing the lines back in one transaction.
+//
+// Grid columns (by position of Medic_LoadCompensable's fields): 1 revenue, 2 item, 3 description,
+// 4 billed quantity, 5 billed amount, 6 medicine type, 7 allowed quantity, 8 allowed amount, 9 location
+// (first editor) or a field not used (second), 10 HMO flag (first editor only); the line's reference
+// number follows as the last, hidden column, so that each write reaches that line and no other line of
+// the same item.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Ui.h"
+
+namespace compute::tagging::overmedication {
+
+constexpr int kColRevenue = 1;
+constexpr int kColCode = 2;
+constexpr int kColQuantity = 4;
+constexpr int kColAmount = 5;
+constexpr int kColQtyAllowed = 7;
+constexpr int kColAmountAllowed = 8;
+constexpr int kColLocation = 9;
+
+// The header labels both editors show.
+struct Header {
+    ui::Label& lblName;
+    ui::Label& lblIDNum;
+    ui::Label& lblAdmDate;
+    ui::Label& lblDcrDate;
+};
+void LoadInfo(const std::string& idNum, Header h);
+
+// The entry mechanism over one grid: which columns take typing and which rows are shown.
+struct Editing {
+    ui::ListGrid& grid;
+    ui::TextBox& txtEntry;
+    ui::Container& form; // where the entry box is laid (the grid's container)
+    std::vector<bool> ColumnLocked;
+    bool skipHiddenRows = false; // the first editor: a hidden row takes no typing and no move into it
+};
+
+// Reads the lines into the grid; an empty result leaves the grid with no line (never the lines of an
+// earlier read).
+void LoadGrid(ui::ListGrid& grid, const std::string& sql);
+// Column count, headings, widths and row numbers; ColumnLocked true for every column but 7 and 8. The
+// reference-number column (after the last shown column) is kept, hidden.
+void GridInit(Editing& e, int shownCols, const std::string& format, const std::vector<int>& widths);
+
+void ComputeAllowedAmount(ui::ListGrid& grid, int row);
+void EnterCell(Editing& e);
+// KeyDown of the entry box: Enter stores the typed value (columns 7 and 8) and moves on; the arrows move.
+void EntryKeyDown(Editing& e, int& keyCode);
+
+// The reference number of a line ("" when the read gave none).
+std::string RefNum(const ui::ListGrid& grid, int row);
+// A row that holds a line (an item code or a revenue code); the empty design row holds none.
+bool IsLine(const ui::ListGrid& grid, int row);
+
+// Runs `statement(row)` for every selected line in one transaction; a failure rolls every row back and
+// is reported, and the answer is false.
+bool WriteLines(const ui::ListGrid& grid, const std::function<bool(int)>& selected,
+                const std::function<std::string(int)>& statement);
+
+// The supervisor's approval of a write when verification is switched on (true without it).
+bool Validated(const std::string& remarks);
+
+} // namespace compute::tagging::overmedication

@@ -1,0 +1,54 @@
+#pragma once
+// "Updates Over Medication": the allowed quantity, allowed amount and HMO flag of each charge line of an
+// admission's tagging, opened by the item tagging window with Department ("PHARMA" or "BILLING") and
+// IdNum set. Pharmacy staff see only the pharmacy's lines (location "20"), billing staff only the others.
+// ViewOnly: the opener only views another user's posted items; the lines are shown and Update is refused.
+// The opener sets all three at every opening.
+#include <string>
+
+#include "compute/tagging/OverMedicationGrid.h"
+#include "platform/ui/Ui.h"
+
+namespace compute::tagging {
+
+class frmOverMedication : public ui::Form {
+public:
+    frmOverMedication();
+
+    ui::Label Label1{*this, "Label1"};
+    ui::Label lblName{*this, "lblName"};
+    ui::Label Label2{*this, "Label2"};
+    ui::Label lblIDNum{*this, "lblIDNum"};
+    ui::Label Label3{*this, "Label3"};
+    ui::Label lblAdmDate{*this, "lblAdmDate"};
+    ui::Label Label4{*this, "Label4"};
+    ui::Label lblDcrDate{*this, "lblDcrDate"};
+    ui::ListGrid grdMedication{*this, "grdMedication"};
+    ui::TextBox txtEntry{*this, "txtEntry"};
+    ui::CommandButton cmdUpdate{*this, "cmdUpdate"};
+    ui::CommandButton cmdCancel{*this, "cmdCancel"};
+
+    std::string Department;
+    std::string IdNum;
+    bool ViewOnly = false;
+
+    void LoadInfo();
+    void Load_Grid();
+    void Grid_Init();
+    void ComputeAllowedAmount(short& row);
+
+protected:
+    void Form_Load() override;
+
+private:
+    void HideOtherDepartmentRows();
+    void grdMedication_EnterCell() { overmedication::EnterCell(editing_); }
+    void grdMedication_Toggle();
+    void txtEntry_KeyDown(int& keyCode) { overmedication::EntryKeyDown(editing_, keyCode); }
+    void cmdUpdate_Click();
+    void cmdCancel_Click() { Unload(); }
+
+    overmedication::Editing editing_{grdMedication, txtEntry, *this, {}, true};
+};
+
+} // namespace compute::tagging

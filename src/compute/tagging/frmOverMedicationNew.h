@@ -1,0 +1,56 @@
+#pragma once
+// "Update Over Medication": the allowed quantity and amount of the charge lines one user tagged for an
+// admission, by charge category. Opened by the default and the late-charge tagging windows with UserID
+// (the user whose tagging is edited) and IdNum set.
+#include <string>
+
+#include "compute/tagging/OverMedicationGrid.h"
+#include "platform/ui/Ui.h"
+
+namespace compute::tagging {
+
+class frmOverMedicationNew : public ui::Form {
+public:
+    frmOverMedicationNew();
+
+    ui::Label Label1{*this, "Label1"};
+    ui::Label lblName{*this, "lblName"};
+    ui::Label Label2{*this, "Label2"};
+    ui::Label lblIDNum{*this, "lblIDNum"};
+    ui::Label Label3{*this, "Label3"};
+    ui::Label lblAdmDate{*this, "lblAdmDate"};
+    ui::Label Label4{*this, "Label4"};
+    ui::Label lblDcrDate{*this, "lblDcrDate"};
+    ui::Frame Frame1{*this, "Frame1"};
+    ui::ControlArray<ui::OptionButton> OptSearch{Frame1, "OptSearch", 5};
+    ui::ListGrid grdMedication{*this, "grdMedication"};
+    ui::TextBox txtEntry{*this, "txtEntry"};
+    ui::CommandButton cmdSave{*this, "cmdSave"};
+    ui::CommandButton cmdUpdate{*this, "cmdUpdate"};
+    ui::CommandButton cmdCancel{*this, "cmdCancel"};
+
+    std::string UserID;
+    std::string IdNum;
+
+    void LoadInfo();
+    void Load_Grid();
+    void Grid_Init();
+    void ComputeAllowedAmount(short& row);
+
+protected:
+    void Form_Load() override;
+
+private:
+    void OptSearch_Click(int index);
+    void grdMedication_EnterCell() { overmedication::EnterCell(editing_); }
+    void txtEntry_KeyDown(int& keyCode) { overmedication::EntryKeyDown(editing_, keyCode); }
+    // Writes the changed lines, or every line; false when nothing was written (refused or failed).
+    bool WriteLines(bool everyLine);
+    void cmdSave_Click() { WriteLines(false); }
+    void cmdUpdate_Click();
+    void cmdCancel_Click() { Unload(); }
+
+    overmedication::Editing editing_{grdMedication, txtEntry, *this, {}, false};
+};
+
+} // namespace compute::tagging
