@@ -6,6 +6,8 @@
 // (Let/Get instead of Property for a property with code of its own; SavedEntry for the computation windows.)
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
+#include "compute/tagging/frmRecompute.h"
+#include "compute/tagging/frmSlashingInfo.h"
 #include "entry/acr/frmEntryACR.h"
 #include "lookup/frmRTHList.h"
 #include "lookup/frmVwCompenseMed.h"
@@ -71,6 +73,10 @@ void RegisterWindows() {
     WindowCatalogue::Register(WindowOf<frmPHICAmount>("frmPHICAmount")
                                   .Let("IdNum", [](frmPHICAmount& f, const rt::Value& v) { f.IdNum(v.Text()); })
                                   .Get("IdNum", [](frmPHICAmount& f) { return rt::Value(f.IdNum()); }));
+    // The pharmacy's tagging of the selected admission, and the re-tagging of any admission by its number.
+    WindowCatalogue::Register(WindowOf<compute::tagging::frmSlashingInfo>("frmSlashingInfo")
+                                  .Property("IdNum", &compute::tagging::frmSlashingInfo::IdNum));
+    WindowCatalogue::Register(WindowOf<compute::tagging::frmRecompute>("frmRecompute"));
 }
 
 } // namespace shell

@@ -301,7 +301,7 @@ void frmMedicare::DefineCommands() {
     Define(mnuAutomaticComputation, tbAutoCompute, computation, [this] { mnuAutomaticComputation_Click(); });
     Define(mnuFeeAdjustment, 0, {});
     Define(mnuMaternityEntry, 0, {"frmMaternity"});
-    Define(mnuSlashing, 0, {"frmSlashingInfo"});
+    Define(mnuSlashing, 0, {"frmSlashingInfo"}, [this] { mnuSlashing_Click(); });
     Define(mnuForm1, 0, {"frmForm1Entry"});
     Define(mnuF1Cancellation, 0, {"frmCancellation"}, open("frmCancellation"));
     Define(mnuPHICReceived, 0, {"frmPHICReceived"});
@@ -812,6 +812,28 @@ void frmMedicare::mnuDirect_Click() {
     }
     WindowCatalogue::Let("frmEntryACR", "IdNum", idNum.empty() ? std::string("NEW") : idNum);
     WindowCatalogue::ShowModal("frmEntryACR");
+}
+
+// The pharmacy's tagging of the selected row's admission; nothing without a selected admission.
+void frmMedicare::mnuSlashing_Click() {
+    std::string idNum;
+    switch (ssTabMed.Tab()) {
+    case 0:
+    case 4:
+        idNum = CurrentCell(flexMSHList(ssTabMed.Tab()), 4);
+        break;
+    case 1:
+    case 3:
+        idNum = CurrentCell(flexMSHList(ssTabMed.Tab()), 1);
+        break;
+    case 2:
+        idNum = CurrentCell(flexMSHSubList, 3);
+        break;
+    default:
+        break;
+    }
+    if (idNum.empty()) return;
+    OpenWindow("frmSlashingInfo", {{"IdNum", idNum}});
 }
 
 std::string frmMedicare::GetHospNum() {

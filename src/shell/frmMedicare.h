@@ -270,6 +270,7 @@ public:
     // Commands reached from the toolbar, the menus and the lists' pop-up menu.
     void mnuMedicareDataEntry_Click();
     void mnuDirect_Click();
+    void mnuSlashing_Click();
     void mnuAutomaticComputation_Click();
     void mnuLock_Click();
     void mnuUserSetting_Click();

@@ -451,4 +451,27 @@ TEST_F(DispatchTest, NoCountIsMadeAtOtherHospitals) {
     EXPECT_EQ(Shown(), "frmMedComputationACR");
 }
 
+// ---- Slashing for Pharmacy -------------------------------------------------------------------------------
+
+// Each list keeps the admission number in its own column; the Discharge tab in its sub-list.
+TEST_F(DispatchTest, PharmacySlashingOpensOnTheSelectedRowsAdmission) {
+    for (int tab = 0; tab <= 4; ++tab) {
+        SCOPED_TRACE(tab);
+        auto& f = Main();
+        Select(f, tab, "7100030");
+        ExpectWindow("frmSlashingInfo");
+        shownIdNum.clear();
+        f.mnuSlashing_Click();
+        EXPECT_EQ(shownIdNum, "7100030");
+    }
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+TEST_F(DispatchTest, PharmacySlashingWithoutASelectedAdmissionOpensNothing) {
+    auto& f = Main();
+    Select(f, 3, "");
+    f.mnuSlashing_Click();
+    EXPECT_TRUE(desk.ModalShown().empty());
+}
+
 } // namespace

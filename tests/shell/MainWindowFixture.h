@@ -22,7 +22,7 @@
 namespace shelltest {
 
 // Every window the main window's commands may open.
-inline constexpr std::array<const char*, 45> kTargets = {"frmEntryACR",
+inline constexpr std::array<const char*, 46> kTargets = {"frmEntryACR",
                                                          "frmEntry",
                                                          "frmOldEntry",
                                                          "frmDirect",
@@ -66,7 +66,8 @@ inline constexpr std::array<const char*, 45> kTargets = {"frmEntryACR",
                                                          "frmForm1Entry",
                                                          "frmMaternity",
                                                          "frmClaimForm3",
-                                                         "frmReason"};
+                                                         "frmReason",
+                                                         "frmSlashingInfo"};
 
 // A target window: the public properties the commands set and read, and the patient-type frame of the
 // report window.

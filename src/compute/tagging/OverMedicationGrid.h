@@ -37,7 +37,6 @@ void LoadInfo(const std::string& idNum, Header h);
 struct Editing {
     ui::ListGrid& grid;
     ui::TextBox& txtEntry;
-    ui::Container& form; // where the entry box is laid (the grid's container)
     std::vector<bool> ColumnLocked;
     bool skipHiddenRows = false; // the first editor: a hidden row takes no typing and no move into it
 };
@@ -59,9 +58,9 @@ std::string RefNum(const ui::ListGrid& grid, int row);
 // A row that holds a line (an item code or a revenue code); the empty design row holds none.
 bool IsLine(const ui::ListGrid& grid, int row);
 
-// Runs `statement(row)` for every selected line in one transaction; a failure rolls every row back and
-// is reported, and the answer is false.
-bool WriteLines(const ui::ListGrid& grid, const std::function<bool(int)>& selected,
+// Runs `statement(row)` for every selected line (rows without a line are skipped) in one transaction: a
+// failure rolls every row back and goes on to the caller as the db::Error.
+void WriteLines(const ui::ListGrid& grid, const std::function<bool(int)>& selected,
                 const std::function<std::string(int)>& statement);
 
 // The supervisor's approval of a write when verification is switched on (true without it).

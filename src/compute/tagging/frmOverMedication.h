@@ -48,7 +48,7 @@ private:
     void cmdUpdate_Click();
     void cmdCancel_Click() { Unload(); }
 
-    overmedication::Editing editing_{grdMedication, txtEntry, *this, {}, true};
+    overmedication::Editing editing_{grdMedication, txtEntry, {}, true};
 };
 
 } // namespace compute::tagging

@@ -44,13 +44,14 @@ private:
     void OptSearch_Click(int index);
     void grdMedication_EnterCell() { overmedication::EnterCell(editing_); }
     void txtEntry_KeyDown(int& keyCode) { overmedication::EntryKeyDown(editing_, keyCode); }
-    // Writes the changed lines, or every line; false when nothing was written (refused or failed).
+    // Writes the changed lines, or every line; false when the supervisor refused.
     bool WriteLines(bool everyLine);
     void cmdSave_Click() { WriteLines(false); }
     void cmdUpdate_Click();
     void cmdCancel_Click() { Unload(); }
 
-    overmedication::Editing editing_{grdMedication, txtEntry, *this, {}, false};
+    overmedication::Editing editing_{grdMedication, txtEntry, {}, false};
+    bool loading_ = false; // "All" chosen at opening reads nothing itself
 };
 
 } // namespace compute::tagging

@@ -30,6 +30,7 @@ void RegisterAllProcedures() {
     RegisterBatchPrintProcedures();
     RegisterTaggingProcedures();
     RegisterAllocationProcedures();
+    RegisterOverMedicationProcedures();
 }
 
 } // namespace db

@@ -31,6 +31,7 @@ void RegisterTransmittalViewProcedures();  // claims ready for transmittal, tran
 void RegisterBatchPrintProcedures();       // batch printing of sections III and IV: computed and filed claims
 void RegisterTaggingProcedures();          // charge tagging: item lists, tagging lines, late and dumped charges
 void RegisterAllocationProcedures();       // manual allocation: a revenue centre's items and what they hold
+void RegisterOverMedicationProcedures();   // over-medication lines, the pharmacy's case type, recompute search
 
 void RegisterAllProcedures();
 

@@ -1,0 +1,201 @@
+#include "compute/tagging/OverMedicationGrid.h"
+
+#include <algorithm>
+
+#include "app/ListTable.h"
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "app/frmTransaction_UserValidation.h"
+#include "claims/AdmissionNumber.h"
+#include "platform/db/Connection.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/Components.h"
+
+namespace compute::tagging::overmedication {
+
+namespace {
+
+std::string PatientName(const suite::PatientRecord& r) {
+    return " " + rt::Trim(r.Patient.LastName) + ", " + rt::Trim(r.Patient.FirstName) + " " +
+           rt::Trim(r.Patient.MiddleName);
+}
+
+bool HasLine(const ui::ListGrid& g, int row) {
+    return row >= g.FixedRows() && row < g.Rows();
+}
+
+// The first editor leaves a hidden (other department's) row alone.
+bool Shown(const Editing& e, int row) {
+    return !e.skipHiddenRows || e.grid.RowHeight(row) > 0;
+}
+
+bool Unlocked(const Editing& e, int col) {
+    return col >= 0 && col < static_cast<int>(e.ColumnLocked.size()) && !e.ColumnLocked[col];
+}
+
+void MoveToNextEntryCell(Editing& e) {
+    ui::ListGrid& g = e.grid;
+    const int last = g.Cols() - 1;
+    const int row = g.Row();
+    int target = -1;
+    for (int c = g.Col() + 1; c <= last; ++c)
+        if (Unlocked(e, c)) {
+            target = c;
+            break;
+        }
+    if (g.Col() >= last) {
+        target = 0;
+    } else if (target < 0) {
+        target = kColQtyAllowed;
+        if (row + 1 < g.Rows()) {
+            if (!Shown(e, row + 1)) return;
+            g.Row(row + 1);
+        }
+    }
+    g.Col(target);
+}
+
+} // namespace
+
+void LoadInfo(const std::string& idNum, Header h) {
+    suite::PatientComponent& patient = *app::Shared().PatientObject;
+    if (claims::IsAllDigitsNumber(idNum)) {
+        suite::PatientAdmission& a = patient.clsAdmission;
+        if (!a.OpenAdmission(idNum)) return;
+        h.lblName.Caption(PatientName(a));
+        if (a.AdmissionDate > rt::DateTime::ZeroDate())
+            h.lblAdmDate.Caption(" " + rt::GeneralDate(a.AdmissionDate));
+        const std::string discharged = app::GetConfinementPeriod(idNum);
+        if (!discharged.empty()) h.lblDcrDate.Caption(" " + discharged);
+        h.lblIDNum.Caption(" " + a.IDNumber);
+    } else {
+        suite::PatientOutPatient& o = patient.clsOutPatient;
+        if (!o.OpenOutPatient(idNum)) return;
+        h.lblName.Caption(PatientName(o));
+        h.lblIDNum.Caption(o.IDNumber);
+        h.lblAdmDate.Caption(rt::GeneralDate(o.AdmissionDate));
+        h.lblDcrDate.Caption(rt::GeneralDate(o.AdmissionDate));
+    }
+}
+
+void LoadGrid(ui::ListGrid& grid, const std::string& sql) {
+    db::Recordset rs = app::Connection().Open(sql);
+    if (!rs.IsEOF()) grid.Enabled(true);
+    // No line: an empty row, so that nothing of an earlier read can be edited or written.
+    grid.DataSource(app::ListTable(rs));
+}
+
+void GridInit(Editing& e, int shownCols, const std::string& format, const std::vector<int>& widths) {
+    ui::ListGrid& g = e.grid;
+    const int cols = shownCols + 1;
+    e.ColumnLocked.assign(static_cast<std::size_t>(cols), true);
+    e.ColumnLocked[kColQtyAllowed] = false;
+    e.ColumnLocked[kColAmountAllowed] = false;
+    // The reference number stays in the column after the shown ones, hidden.
+    std::vector<std::string> refNums;
+    const bool refBound = g.Cols() >= cols;
+    for (int r = g.FixedRows(); refBound && r < g.Rows(); ++r)
+        refNums.push_back(g.TextMatrix(r, cols - 1));
+    g.Cols(cols);
+    g.FormatString(format + "|");
+    for (int c = 0; c < cols; ++c)
+        g.ColWidth(c, c < static_cast<int>(widths.size()) ? widths[static_cast<std::size_t>(c)] : 0);
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        g.TextMatrix(r, 0, " " + std::to_string(r));
+        const std::size_t i = static_cast<std::size_t>(r - g.FixedRows());
+        if (i < refNums.size() && g.TextMatrix(r, cols - 1) != refNums[i]) g.TextMatrix(r, cols - 1, refNums[i]);
+    }
+}
+
+void ComputeAllowedAmount(ui::ListGrid& g, int row) {
+    const double allowedQty = rt::AmountOrZero(g.TextMatrix(row, kColQtyAllowed));
+    const double billedQty = rt::AmountOrZero(g.TextMatrix(row, kColQuantity));
+    const double billed = rt::AmountOrZero(g.TextMatrix(row, kColAmount));
+    if (allowedQty > 0 && allowedQty < billedQty) {
+        g.TextMatrix(row, kColAmountAllowed, rt::Format(allowedQty * (billed / billedQty), "#######0.00"));
+        return;
+    }
+    // The full quantity: the amount as typed, but never more than billed nor below nothing.
+    g.TextMatrix(row, kColQtyAllowed, g.TextMatrix(row, kColQuantity));
+    const double typed = rt::AmountOrZero(g.TextMatrix(row, kColAmountAllowed));
+    const double amount = std::clamp(typed, std::min(0.0, billed), std::max(0.0, billed));
+    g.TextMatrix(row, kColAmountAllowed, rt::Format(amount, "#######0.00"));
+}
+
+void EnterCell(Editing& e) {
+    ui::ListGrid& g = e.grid;
+    const int r = g.Row(), c = g.Col();
+    if (!HasLine(g, r) || !Unlocked(e, c) || !Shown(e, r)) return;
+    e.txtEntry.Text(g.TextMatrix(r, c));
+    e.txtEntry.Move(g.Left() + g.CellLeft(), g.Top() + g.CellTop(), std::max(1, g.CellWidth() - 10),
+                    std::max(1, g.CellHeight() - 10));
+    e.txtEntry.Visible(true);
+    e.txtEntry.SelectAll();
+    e.txtEntry.SetFocus();
+}
+
+void EntryKeyDown(Editing& e, int& keyCode) {
+    ui::ListGrid& g = e.grid;
+    const int r = g.Row(), c = g.Col();
+    switch (keyCode) {
+    case ui::vbKeyReturn:
+        if (HasLine(g, r) && (c == kColQtyAllowed || c == kColAmountAllowed)) {
+            // The whole text as the grid shows amounts ("1,500.00"); a text that is no number leaves the
+            // cell as it was.
+            if (auto v = rt::ReadAmount(e.txtEntry.Text())) g.TextMatrix(r, c, rt::PlainNumber(*v));
+            ComputeAllowedAmount(g, r);
+        }
+        MoveToNextEntryCell(e);
+        EnterCell(e);
+        keyCode = 0;
+        return;
+    case ui::vbKeyUp:
+        if (r > g.FixedRows()) g.Row(r - 1);
+        break;
+    case ui::vbKeyDown:
+        if (r < g.Rows() - 1) g.Row(r + 1);
+        break;
+    case ui::vbKeyLeft:
+        if (c > 1) g.Col(c - 1);
+        break;
+    case ui::vbKeyRight:
+        if (c < g.Cols() - 1) g.Col(c + 1);
+        break;
+    default:
+        return;
+    }
+    EnterCell(e);
+    keyCode = 0;
+}
+
+std::string RefNum(const ui::ListGrid& g, int row) {
+    return g.TextMatrix(row, g.Cols() - 1);
+}
+
+bool IsLine(const ui::ListGrid& g, int row) {
+    return HasLine(g, row) && (!rt::Trim(g.TextMatrix(row, kColCode)).empty() ||
+                               !rt::Trim(g.TextMatrix(row, kColRevenue)).empty());
+}
+
+void WriteLines(const ui::ListGrid& g, const std::function<bool(int)>& selected,
+                const std::function<std::string(int)>& statement) {
+    db::Connection& c = app::Connection();
+    db::Transaction t(c);
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+        if (IsLine(g, r) && selected(r)) c.Execute(statement(r));
+    t.Commit();
+}
+
+bool Validated(const std::string& remarks) {
+    app::SharedState& s = app::Shared();
+    if (s.isAllowUserVerification) {
+        auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();
+        validation.Remarks = remarks;
+        validation.Show(ui::vbModal);
+    }
+    return s.UserValidated;
+}
+
+} // namespace compute::tagging::overmedication

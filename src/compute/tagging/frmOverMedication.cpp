@@ -1,0 +1,114 @@
+#include "compute/tagging/frmOverMedication.h"
+
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Text.h"
+
+namespace compute::tagging {
+
+namespace om = overmedication;
+
+namespace {
+constexpr int kColHMO = 10;
+const char* const kFormat =
+    "^# |^Revenue |<Item ID |<Description |<Quantity |<Amount |<Med. Type |<Med. Qty |<Med. Amount ||<HM";
+} // namespace
+
+frmOverMedication::frmOverMedication() : ui::Form("frmOverMedication") {
+    Caption("Updates Over Medication");
+    Width(12300);
+    Height(7200);
+    Label1.Caption("Patient Name:");
+    Label1.Move(120, 120, 1320, 255);
+    lblName.Move(1500, 120, 5400, 255);
+    Label2.Caption("Admission #   :");
+    Label2.Move(7080, 120, 1320, 255);
+    lblIDNum.Move(8460, 120, 3600, 255);
+    Label3.Caption("Adm. Date   :");
+    Label3.Move(120, 480, 1320, 255);
+    lblAdmDate.Move(1500, 480, 5400, 255);
+    Label4.Caption("Dcr. Date     :");
+    Label4.Move(7080, 480, 1320, 255);
+    lblDcrDate.Move(8460, 480, 3600, 255);
+    grdMedication.Move(120, 840, 11940, 5280);
+    txtEntry.Move(120, 840, 1000, 285);
+    txtEntry.Visible(false);
+    cmdUpdate.Caption("Update");
+    cmdUpdate.Move(9240, 6240, 1335, 435);
+    cmdCancel.Caption("Cancel");
+    cmdCancel.Move(10680, 6240, 1335, 435);
+    cmdCancel.Cancel(true);
+
+    grdMedication.EnterCell = [this] { grdMedication_EnterCell(); };
+    grdMedication.DblClick = [this] { grdMedication_Toggle(); };
+    grdMedication.KeyDown = [this](int& keyCode, int) {
+        if (keyCode == ui::vbKeySpace) grdMedication_Toggle();
+    };
+    txtEntry.KeyDown = [this](int& keyCode, int) { txtEntry_KeyDown(keyCode); };
+    cmdUpdate.Click = [this] { cmdUpdate_Click(); };
+    cmdCancel.Click = [this] { cmdCancel_Click(); };
+}
+
+void frmOverMedication::Form_Load() {
+    txtEntry.Visible(false);
+    cmdUpdate.Enabled(!ViewOnly);
+    LoadInfo();
+    Load_Grid();
+    Grid_Init();
+    HideOtherDepartmentRows();
+}
+
+void frmOverMedication::LoadInfo() {
+    om::LoadInfo(IdNum, {lblName, lblIDNum, lblAdmDate, lblDcrDate});
+}
+
+void frmOverMedication::Load_Grid() {
+    om::LoadGrid(grdMedication, "Medicare..Medic_LoadCompensable " + db::Quote(IdNum));
+}
+
+void frmOverMedication::Grid_Init() {
+    om::GridInit(editing_, 11, kFormat, {300, 800, 800, 2700, 800, 1000, 1000, 1000, 1200, 0, 300});
+}
+
+void frmOverMedication::ComputeAllowedAmount(short& row) {
+    om::ComputeAllowedAmount(grdMedication, row);
+}
+
+void frmOverMedication::HideOtherDepartmentRows() {
+    ui::ListGrid& g = grdMedication;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        const bool pharmacy = g.TextMatrix(r, om::kColLocation) == "20";
+        if ((Department == "PHARMA" && !pharmacy) || (Department == "BILLING" && pharmacy)) g.RowHeight(r, 0);
+    }
+}
+
+void frmOverMedication::grdMedication_Toggle() {
+    ui::ListGrid& g = grdMedication;
+    if (g.Col() != kColHMO || !om::IsLine(g, g.Row())) return;
+    g.TextMatrix(g.Row(), kColHMO, g.TextMatrix(g.Row(), kColHMO) == "Y" ? "N" : "Y");
+}
+
+void frmOverMedication::cmdUpdate_Click() {
+    if (ViewOnly) return;
+    if (!om::Validated("Update Over Medication")) return;
+    ui::ListGrid& g = grdMedication;
+    const std::string adm = db::Quote(IdNum);
+    om::WriteLines(
+        g,
+        [&g](int r) { return g.TextMatrix(r, om::kColQtyAllowed) != g.TextMatrix(r, om::kColQuantity); },
+        [&g, &adm](int r) {
+            return "Update Medicare..Medic_DumpCompensable set QtyAllowed = " +
+                   rt::PlainNumber(rt::AmountOrZero(g.TextMatrix(r, om::kColQtyAllowed))) +
+                   ",  AmountAllowed = " +
+                   rt::PlainNumber(rt::AmountOrZero(g.TextMatrix(r, om::kColAmountAllowed))) +
+                   ", isHMO = " + (g.TextMatrix(r, kColHMO) == "Y" ? "1" : "0") +
+                   " where Code = " + db::Quote(rt::Trim(g.TextMatrix(r, om::kColCode))) +
+                   " and RevenueID = " + db::Quote(rt::Trim(g.TextMatrix(r, om::kColRevenue))) +
+                   " and IDNum = " + adm +
+                   " and isnull(LocationID, '') = " + db::Quote(rt::Trim(g.TextMatrix(r, om::kColLocation))) +
+                   " and isnull(RefNum, '') = " + db::Quote(om::RefNum(g, r));
+        });
+    Unload();
+}
+
+} // namespace compute::tagging

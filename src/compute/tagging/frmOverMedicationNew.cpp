@@ -1,0 +1,126 @@
+#include "compute/tagging/frmOverMedicationNew.h"
+
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Text.h"
+
+namespace compute::tagging {
+
+namespace om = overmedication;
+
+namespace {
+const char* const kFormat =
+    "^# |^Revenue |<Item ID |<Description |<Quantity |<Amount |<Med. Type |<Med. Qty |<Med. Amount";
+} // namespace
+
+frmOverMedicationNew::frmOverMedicationNew() : ui::Form("frmOverMedicationNew") {
+    Caption("Update Over Medication");
+    Width(13800);
+    Height(7800);
+    Label1.Caption("Patient Name:");
+    Label1.Move(120, 120, 1320, 255);
+    lblName.Move(1500, 120, 5400, 255);
+    Label2.Caption("Admission #   :");
+    Label2.Move(7080, 120, 1320, 255);
+    lblIDNum.Move(8460, 120, 3600, 255);
+    Label3.Caption("Adm. Date   :");
+    Label3.Move(120, 480, 1320, 255);
+    lblAdmDate.Move(1500, 480, 5400, 255);
+    Label4.Caption("Dcr. Date     :");
+    Label4.Move(7080, 480, 1320, 255);
+    lblDcrDate.Move(8460, 480, 3600, 255);
+    Frame1.Caption("Search by:");
+    Frame1.Move(120, 840, 13440, 615);
+    const char* const captions[] = {"All", "Room and Board", "Drugs", "Xray/Lab/Others", "OR"};
+    for (int i = 0; i < 5; ++i) {
+        OptSearch(i).Caption(captions[i]);
+        OptSearch(i).Move(240 + i * 2400, 240, 2200, 255);
+    }
+    grdMedication.Move(120, 1560, 13440, 5040);
+    txtEntry.Move(120, 1560, 1000, 285);
+    txtEntry.Visible(false);
+    cmdSave.Caption("&Update");
+    cmdSave.Move(9240, 6780, 1335, 435);
+    cmdUpdate.Caption("Update/&Exit");
+    cmdUpdate.Move(10680, 6780, 1335, 435);
+    cmdCancel.Caption("Cancel");
+    cmdCancel.Move(12120, 6780, 1335, 435);
+    cmdCancel.Cancel(true);
+
+    OptSearch.On(&ui::OptionButton::Click, [this](int index) { OptSearch_Click(index); });
+    grdMedication.EnterCell = [this] { grdMedication_EnterCell(); };
+    txtEntry.KeyDown = [this](int& keyCode, int) { txtEntry_KeyDown(keyCode); };
+    cmdSave.Click = [this] { cmdSave_Click(); };
+    cmdUpdate.Click = [this] { cmdUpdate_Click(); };
+    cmdCancel.Click = [this] { cmdCancel_Click(); };
+}
+
+void frmOverMedicationNew::Form_Load() {
+    txtEntry.Visible(false);
+    loading_ = true;
+    OptSearch(0).Value(true);
+    loading_ = false;
+    LoadInfo();
+    Load_Grid();
+    Grid_Init();
+}
+
+void frmOverMedicationNew::LoadInfo() {
+    om::LoadInfo(IdNum, {lblName, lblIDNum, lblAdmDate, lblDcrDate});
+}
+
+void frmOverMedicationNew::Load_Grid() {
+    std::string category = "0";
+    for (int i = 1; i <= 4; ++i)
+        if (OptSearch(i).Value()) {
+            category = std::to_string(i);
+            break;
+        }
+    om::LoadGrid(grdMedication, "Medicare..Medic_LoadCompensable " + db::Quote(IdNum) + ", " +
+                                    db::Quote(UserID) + "," + db::Quote(category));
+}
+
+void frmOverMedicationNew::Grid_Init() {
+    om::GridInit(editing_, 10, kFormat, {300, 800, 800, 4700, 800, 1000, 1000, 1000, 1200, 0});
+}
+
+void frmOverMedicationNew::ComputeAllowedAmount(short& row) {
+    om::ComputeAllowedAmount(grdMedication, row);
+}
+
+void frmOverMedicationNew::OptSearch_Click(int) {
+    if (loading_) return;
+    txtEntry.Visible(false);
+    Load_Grid();
+    Grid_Init();
+}
+
+bool frmOverMedicationNew::WriteLines(bool everyLine) {
+    if (!om::Validated("Updated Over Medication")) return false;
+    ui::ListGrid& g = grdMedication;
+    const std::string adm = db::Quote(IdNum);
+    const std::string user = db::Quote(UserID);
+    om::WriteLines(
+        g,
+        [&g, everyLine](int r) {
+            return everyLine || g.TextMatrix(r, om::kColQtyAllowed) != g.TextMatrix(r, om::kColQuantity) ||
+                   g.TextMatrix(r, om::kColAmountAllowed) != g.TextMatrix(r, om::kColAmount);
+        },
+        [&g, &adm, &user](int r) {
+            return "Update Medicare..Medic_DumpCompensable set QtyAllowed = " +
+                   rt::PlainNumber(rt::AmountOrZero(g.TextMatrix(r, om::kColQtyAllowed))) +
+                   ",  AmountAllowed = " +
+                   rt::PlainNumber(rt::AmountOrZero(g.TextMatrix(r, om::kColAmountAllowed))) +
+                   " where Code = " + db::Quote(rt::Trim(g.TextMatrix(r, om::kColCode))) +
+                   " and RevenueID = " + db::Quote(rt::Trim(g.TextMatrix(r, om::kColRevenue))) +
+                   " and UserID = " + user + " and IDnum = " + adm +
+                   " and isnull(RefNum, '') = " + db::Quote(om::RefNum(g, r));
+        });
+    return true;
+}
+
+void frmOverMedicationNew::cmdUpdate_Click() {
+    if (WriteLines(true)) Unload();
+}
+
+} // namespace compute::tagging

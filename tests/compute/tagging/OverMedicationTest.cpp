@@ -1,0 +1,235 @@
+// The over-medication editors: what a typed allowance becomes, which working row each write reaches (two
+// lines of one drug are two rows), and that a write is all or nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "compute/tagging/frmOverMedication.h"
+#include "compute/tagging/frmOverMedicationNew.h"
+#include "platform/db/Error.h"
+#include "support/WindowFixture.h"
+
+namespace {
+
+using compute::tagging::frmOverMedication;
+using compute::tagging::frmOverMedicationNew;
+
+
+// One admission whose bill charges the same drug twice (two reference numbers) and a laboratory line;
+// the clerk's working rows allow each line in full, and so do another user's.
+constexpr const char* kAdm = "24990801";
+
+const char* const kBill =
+    "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, LocationID) "
+    "VALUES ('24990801', 'PH', 'MED1', 250, 10, 'R1', '20'), ('24990801', 'PH', 'MED1', 250, 10, 'R2', '20'), "
+    "('24990801', 'LB', 'LB001', 1500, 1, 'R3', '30')";
+
+std::string WorkingRows(const std::string& user) {
+    return "INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, LocationID, Amount, "
+           "isCompensable, QtyAllowed, AmountAllowed, isHMO) VALUES "
+           "('24990801', '" + user + "', 'MED1', 'PH', 'R1', '20', 250, 0, 10, 250, 0), "
+           "('24990801', '" + user + "', 'MED1', 'PH', 'R2', '20', 250, 0, 10, 250, 0), "
+           "('24990801', '" + user + "', 'LB001', 'LB', 'R3', '30', 1500, 0, 1, 1500, 0)";
+}
+
+// Types into a cell through the entry box and presses Enter.
+template <class W> void TypeInto(W& w, int row, int col, const std::string& text) {
+    w.grdMedication.Row(row);
+    w.grdMedication.Col(col);
+    ASSERT_TRUE(w.txtEntry.Visible());
+    w.txtEntry.Text(text);
+    int key = ui::vbKeyReturn;
+    w.txtEntry.KeyDown(key, 0);
+}
+
+// The grid row of a line by its item and reference number.
+template <class W> int RowOf(W& w, const std::string& code, const std::string& refNum) {
+    auto& g = w.grdMedication;
+    for (int r = 1; r < g.Rows(); ++r)
+        if (g.TextMatrix(r, 2) == code && g.TextMatrix(r, g.Cols() - 1) == refNum) return r;
+    ADD_FAILURE() << "no line " << code << " " << refNum;
+    return 1;
+}
+
+template <class W> class OverMedicationFixture : public testsupport::WindowFixture<W> {
+protected:
+    void SetUp() override {
+        testsupport::WindowFixture<W>::SetUp();
+        this->Seed(kBill);
+        this->Seed(WorkingRows("CLERK"));
+        this->Seed(WorkingRows("OTHER"));
+    }
+    // "QtyAllowed/AmountAllowed" of one working row.
+    std::string Allowed(const std::string& user, const std::string& refNum) {
+        return this->Scalar("SELECT printf('%g/%g', QtyAllowed, AmountAllowed) FROM Medic_DumpCompensable WHERE IDNum = '" +
+                            std::string(kAdm) + "' AND UserID = '" + user + "' AND RefNum = '" + refNum + "'");
+    }
+};
+
+class OverMedicationNewTest : public OverMedicationFixture<frmOverMedicationNew> {
+protected:
+    frmOverMedicationNew& Open(const std::string& user = "CLERK") {
+        frmOverMedicationNew& w = Window();
+        w.IdNum = kAdm;
+        w.UserID = user;
+        w.Load();
+        return w;
+    }
+};
+
+class OverMedicationTest : public OverMedicationFixture<frmOverMedication> {
+protected:
+    frmOverMedication& Open(const std::string& department, bool viewOnly = false) {
+        frmOverMedication& w = Window();
+        w.IdNum = kAdm;
+        w.Department = department;
+        w.ViewOnly = viewOnly;
+        w.Load();
+        return w;
+    }
+};
+
+// What Enter makes of a typed allowance, on a drug line (10 billed at 250.00) and the laboratory line
+// (1 billed at 1,500.00).
+TEST_F(OverMedicationNewTest, TypedAllowanceBecomesTheAllowedQuantityAndAmount) {
+    struct Case {
+        const char* label;
+        const char* code;
+        const char* refNum;
+        int col;
+        const char* typed;
+        const char* qty;
+        const char* amount;
+    };
+    const Case cases[] = {
+        {"part of the quantity at the unit price", "MED1", "R1", 7, "4", "4", "100.00"},
+        {"a part of a unit", "MED1", "R1", 7, "2.5", "2.5", "62.50"},
+        {"no quantity gives the billed one", "MED1", "R1", 7, "0", "10", "250.00"},
+        {"empty gives the billed one", "MED1", "R1", 7, "", "10", "250.00"},
+        {"more than billed gives the billed one", "MED1", "R1", 7, "12", "10", "250.00"},
+        {"grouped amount on a full line", "LB001", "R3", 8, "1,200.50", "1", "1200.50"},
+        {"grouped amount as billed", "LB001", "R3", 8, "1,500.00", "1", "1500.00"},
+        {"amount above billed is cut to billed", "LB001", "R3", 8, "2,000.00", "1", "1500.00"},
+        {"negative amount is cut to nothing", "LB001", "R3", 8, "-5", "1", "0.00"},
+        {"not a number leaves the amount", "LB001", "R3", 8, "1,5OO", "1", "1500.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        frmOverMedicationNew& w = Open();
+        const int r = RowOf(w, c.code, c.refNum);
+        TypeInto(w, r, c.col, c.typed);
+        EXPECT_EQ(w.grdMedication.TextMatrix(r, 7), c.qty);
+        EXPECT_EQ(w.grdMedication.TextMatrix(r, 8), c.amount);
+        w.Unload();
+    }
+}
+
+TEST_F(OverMedicationNewTest, EnterMovesFromQuantityToAmountThenToTheNextLine) {
+    frmOverMedicationNew& w = Open();
+    auto& g = w.grdMedication;
+    const int last = g.Rows() - 1;
+    TypeInto(w, 1, 7, "4");
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 8);
+    int key = ui::vbKeyReturn;
+    w.txtEntry.KeyDown(key, 0);
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.Col(), 7);
+    g.Row(last);
+    g.Col(8);
+    w.txtEntry.KeyDown(key, 0);
+    EXPECT_EQ(g.Row(), last);
+    EXPECT_EQ(g.Col(), 7);
+}
+
+// The same drug charged twice: editing one line changes that line's row of this user only.
+TEST_F(OverMedicationNewTest, UpdateWritesOnlyTheEditedLineOfTheUser) {
+    frmOverMedicationNew& w = Open();
+    TypeInto(w, RowOf(w, "MED1", "R1"), 7, "4");
+
+    w.cmdSave.Click();
+
+    EXPECT_EQ(Allowed("CLERK", "R1"), "4/100");
+    EXPECT_EQ(Allowed("CLERK", "R2"), "10/250");
+    EXPECT_EQ(Allowed("OTHER", "R1"), "10/250");
+    EXPECT_TRUE(w.IsLoaded());
+
+    // Update/Exit writes every line as shown, then closes.
+    TypeInto(w, RowOf(w, "MED1", "R2"), 7, "5");
+    w.cmdUpdate.Click();
+    EXPECT_EQ(Allowed("CLERK", "R1"), "4/100");
+    EXPECT_EQ(Allowed("CLERK", "R2"), "5/125");
+    EXPECT_FALSE(w.IsLoaded());
+}
+
+TEST_F(OverMedicationNewTest, AFailedWriteKeepsEveryLineAsItWas) {
+    Seed("CREATE TRIGGER refuse_lab BEFORE UPDATE ON Medic_DumpCompensable WHEN NEW.RefNum = 'R3' BEGIN "
+         "SELECT RAISE(ABORT, 'locked'); END");
+    frmOverMedicationNew& w = Open();
+    TypeInto(w, RowOf(w, "MED1", "R1"), 7, "4");
+    EXPECT_THROW(w.cmdUpdate.Click(), db::Error);
+    EXPECT_EQ(Allowed("CLERK", "R1"), "10/250");
+    EXPECT_TRUE(w.IsLoaded());
+}
+
+// A category without lines shows none of the previous category's, and a write then writes nothing.
+TEST_F(OverMedicationNewTest, ACategoryWithoutLinesEmptiesTheGrid) {
+    frmOverMedicationNew& w = Open();
+    w.OptSearch(3).Value(true); // X-ray, laboratory and others
+    EXPECT_EQ(w.grdMedication.Rows(), 2);
+    EXPECT_EQ(w.grdMedication.TextMatrix(1, 2), "LB001");
+    w.OptSearch(4).Value(true); // operating room: none
+    EXPECT_EQ(w.grdMedication.Rows(), 2);
+    EXPECT_EQ(w.grdMedication.TextMatrix(1, 2), "");
+    w.cmdUpdate.Click();
+    EXPECT_EQ(Allowed("CLERK", "R3"), "1/1500");
+    EXPECT_FALSE(w.IsLoaded());
+}
+
+TEST_F(OverMedicationTest, EachDepartmentSeesItsOwnLines) {
+    struct Case {
+        const char* department;
+        int shown; // of the three lines
+    };
+    for (const Case& c : {Case{"PHARMA", 2}, Case{"BILLING", 1}, Case{"", 3}}) {
+        SCOPED_TRACE(c.department);
+        frmOverMedication& w = Open(c.department);
+        int shown = 0;
+        for (int r = 1; r < w.grdMedication.Rows(); ++r)
+            if (w.grdMedication.RowHeight(r) > 0) ++shown;
+        EXPECT_EQ(w.grdMedication.Rows() - 1, 3);
+        EXPECT_EQ(shown, c.shown);
+        w.Unload();
+    }
+}
+
+// The first editor has no user condition: a line's rows of every user change, and only that line's.
+TEST_F(OverMedicationTest, UpdateWritesTheChangedLineWithItsHmoFlagThenCloses) {
+    frmOverMedication& w = Open("PHARMA");
+    const int r = RowOf(w, "MED1", "R2");
+    TypeInto(w, r, 7, "4");
+    w.grdMedication.Row(r);
+    w.grdMedication.Col(10);
+    w.grdMedication.DblClick();
+    EXPECT_EQ(w.grdMedication.TextMatrix(r, 10), "Y");
+
+    w.cmdUpdate.Click();
+
+    EXPECT_EQ(Allowed("CLERK", "R2"), "4/100");
+    EXPECT_EQ(Allowed("OTHER", "R2"), "4/100");
+    EXPECT_EQ(Allowed("CLERK", "R1"), "10/250");
+    EXPECT_EQ(Scalar("SELECT group_concat(RefNum || ':' || isHMO, ',') FROM (SELECT RefNum, isHMO FROM "
+                     "Medic_DumpCompensable WHERE UserID = 'CLERK' ORDER BY RefNum)"),
+              "R1:0,R2:1,R3:0");
+    EXPECT_FALSE(w.IsLoaded());
+}
+
+TEST_F(OverMedicationTest, ViewingAnotherUsersPostingWritesNothing) {
+    frmOverMedication& w = Open("BILLING", true);
+    EXPECT_FALSE(w.cmdUpdate.Enabled());
+    TypeInto(w, RowOf(w, "LB001", "R3"), 8, "100");
+    w.cmdUpdate.Click();
+    EXPECT_EQ(Allowed("CLERK", "R3"), "1/1500");
+}
+
+} // namespace
