@@ -93,19 +93,20 @@ void GridInit(Editing& e, int shownCols, const std::string& format, const std::v
     e.ColumnLocked.assign(static_cast<std::size_t>(cols), true);
     e.ColumnLocked[kColQtyAllowed] = false;
     e.ColumnLocked[kColAmountAllowed] = false;
-    // The reference number stays in the column after the shown ones, hidden.
+    // The reference number stays in the column after the shown ones, hidden: the format text knows only
+    // the shown columns.
     std::vector<std::string> refNums;
     const bool refBound = g.Cols() >= cols;
     for (int r = g.FixedRows(); refBound && r < g.Rows(); ++r)
         refNums.push_back(g.TextMatrix(r, cols - 1));
+    g.FormatString(format);
     g.Cols(cols);
-    g.FormatString(format + "|");
     for (int c = 0; c < cols; ++c)
         g.ColWidth(c, c < static_cast<int>(widths.size()) ? widths[static_cast<std::size_t>(c)] : 0);
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         g.TextMatrix(r, 0, " " + std::to_string(r));
         const std::size_t i = static_cast<std::size_t>(r - g.FixedRows());
-        if (i < refNums.size() && g.TextMatrix(r, cols - 1) != refNums[i]) g.TextMatrix(r, cols - 1, refNums[i]);
+        g.TextMatrix(r, cols - 1, i < refNums.size() ? refNums[i] : std::string());
     }
 }
 
@@ -190,11 +191,10 @@ void WriteLines(const ui::ListGrid& g, const std::function<bool(int)>& selected,
 
 bool Validated(const std::string& remarks) {
     app::SharedState& s = app::Shared();
-    if (s.isAllowUserVerification) {
-        auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();
-        validation.Remarks = remarks;
-        validation.Show(ui::vbModal);
-    }
+    if (!s.isAllowUserVerification) return true;
+    auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();
+    validation.Remarks = remarks;
+    validation.Show(ui::vbModal);
     return s.UserValidated;
 }
 

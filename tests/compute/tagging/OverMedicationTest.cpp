@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "app/Shared.h"
+#include "app/frmTransaction_UserValidation.h"
 #include "compute/tagging/frmOverMedication.h"
 #include "compute/tagging/frmOverMedicationNew.h"
 #include "platform/db/Error.h"
@@ -61,8 +63,13 @@ protected:
     }
     // "QtyAllowed/AmountAllowed" of one working row.
     std::string Allowed(const std::string& user, const std::string& refNum) {
-        return this->Scalar("SELECT printf('%g/%g', QtyAllowed, AmountAllowed) FROM Medic_DumpCompensable WHERE IDNum = '" +
-                            std::string(kAdm) + "' AND UserID = '" + user + "' AND RefNum = '" + refNum + "'");
+        return Sql("SELECT printf('%g/%g', QtyAllowed, AmountAllowed) FROM Medic_DumpCompensable WHERE IDNum = '" +
+                   std::string(kAdm) + "' AND UserID = '" + user + "' AND RefNum = '" + refNum + "'");
+    }
+    // The first column of the first row of an SQLite query on the demo database.
+    std::string Sql(const std::string& sql) {
+        auto rs = this->conn->engine().Query(sql);
+        return rs.IsEOF() || rs.Fields(0).IsNull() ? std::string() : rs.Fields(0).Text();
     }
 };
 
@@ -137,6 +144,7 @@ TEST_F(OverMedicationNewTest, EnterMovesFromQuantityToAmountThenToTheNextLine) {
     EXPECT_EQ(g.Col(), 7);
     g.Row(last);
     g.Col(8);
+    key = ui::vbKeyReturn;
     w.txtEntry.KeyDown(key, 0);
     EXPECT_EQ(g.Row(), last);
     EXPECT_EQ(g.Col(), 7);
@@ -168,6 +176,21 @@ TEST_F(OverMedicationNewTest, AFailedWriteKeepsEveryLineAsItWas) {
     frmOverMedicationNew& w = Open();
     TypeInto(w, RowOf(w, "MED1", "R1"), 7, "4");
     EXPECT_THROW(w.cmdUpdate.Click(), db::Error);
+    EXPECT_EQ(Allowed("CLERK", "R1"), "10/250");
+    EXPECT_TRUE(w.IsLoaded());
+}
+
+TEST_F(OverMedicationNewTest, ARefusedSupervisorValidationWritesNothing) {
+    app::Shared().isAllowUserVerification = true;
+    frmOverMedicationNew& w = Open();
+    TypeInto(w, RowOf(w, "MED1", "R1"), 7, "4");
+    std::string remarks;
+    desk.OnModal("frmTransaction_UserValidation", [&remarks](ui::Form& f) {
+        remarks = static_cast<app::frmTransaction_UserValidation&>(f).Remarks;
+        f.Unload();
+    });
+    w.cmdUpdate.Click();
+    EXPECT_EQ(remarks, "Updated Over Medication");
     EXPECT_EQ(Allowed("CLERK", "R1"), "10/250");
     EXPECT_TRUE(w.IsLoaded());
 }
@@ -218,7 +241,7 @@ TEST_F(OverMedicationTest, UpdateWritesTheChangedLineWithItsHmoFlagThenCloses) {
     EXPECT_EQ(Allowed("CLERK", "R2"), "4/100");
     EXPECT_EQ(Allowed("OTHER", "R2"), "4/100");
     EXPECT_EQ(Allowed("CLERK", "R1"), "10/250");
-    EXPECT_EQ(Scalar("SELECT group_concat(RefNum || ':' || isHMO, ',') FROM (SELECT RefNum, isHMO FROM "
+    EXPECT_EQ(Sql("SELECT group_concat(RefNum || ':' || isHMO, ',') FROM (SELECT RefNum, isHMO FROM "
                      "Medic_DumpCompensable WHERE UserID = 'CLERK' ORDER BY RefNum)"),
               "R1:0,R2:1,R3:0");
     EXPECT_FALSE(w.IsLoaded());

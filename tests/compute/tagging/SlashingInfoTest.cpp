@@ -32,9 +32,10 @@ protected:
         return Scalar("SELECT CaseType FROM tbMedPatientCase WHERE IDNum = '" + idNum + "'");
     }
     std::string Locations(const std::string& idNum) {
-        return Scalar("SELECT group_concat(LocationID, ',') FROM (SELECT LocationID FROM Medic_DumpCompensable "
+        auto rs = conn->engine().Query("SELECT group_concat(LocationID, ',') FROM (SELECT LocationID FROM Medic_DumpCompensable "
                       "WHERE IDNum = '" +
                       idNum + "' AND UserID = 'OTHER' ORDER BY LocationID)");
+        return rs.IsEOF() || rs.Fields(0).IsNull() ? std::string() : rs.Fields(0).Text();
     }
 
     struct Handed {
