@@ -26,20 +26,20 @@ std::string billTable(const std::string& idNum) {
 }
 
 // The columns both forms share: revenue, item, description, billed quantity, billed amount, medicine
-// type, allowed quantity, allowed amount, location. Amounts as plain text with two decimals.
+// type, allowed quantity, allowed amount, location. A tagging line keeps its name, quantity and medicine
+// type as the tagging listed them; a line written before it did takes them from its bill line and the
+// item's master. Amounts as plain text with two decimals.
 std::string lineColumns(const std::string& bill) {
-    return "D.RevenueID AS RevenueID, D.Code AS Code, "
-           "coalesce((SELECT L.Description FROM build_file.tbCoLabExam L WHERE L.LabExamID = D.Code), "
-           "(SELECT S.SectionName FROM build_file.tbCoSection S WHERE S.SectionID = D.Code), "
-           "(SELECT O.Description FROM build_file.tbcoOtherRevenue O WHERE O.OtherRevenueID = D.Code), "
-           "D.Code) AS Description, "
-           "coalesce((SELECT sum(ifnull(B.Quantity, 0)) FROM " +
+    return "D.RevenueID AS RevenueID, D.Code AS Code, coalesce(D.Description, " +
+           procsupport::ItemDescriptionSql("D.Code") +
+           ") AS Description, "
+           "coalesce(D.Quantity, (SELECT sum(ifnull(B.Quantity, 0)) FROM " +
            bill +
            " B WHERE B.IDNum = D.IDNum AND B.ItemID = D.Code AND B.RevenueID = D.RevenueID "
            "AND ifnull(B.RefNum, '') = ifnull(D.RefNum, '')), ifnull(D.QtyAllowed, 0)) AS Quantity, "
            "printf('%.2f', ifnull(D.Amount, 0)) AS Amount, "
-           "ifnull((SELECT L.MedicareType FROM build_file.tbCoLabExam L WHERE L.LabExamID = D.Code), '') "
-           "AS MedType, "
+           "coalesce(nullif(D.ItemType, ''), (SELECT M.MedType FROM main.tbMedCompensableMed M "
+           "WHERE M.ItemID = D.Code), '') AS MedType, "
            "ifnull(D.QtyAllowed, 0) AS QtyAllowed, printf('%.2f', ifnull(D.AmountAllowed, 0)) AS AmountAllowed, "
            "ifnull(D.LocationID, '') AS LocationID";
 }
@@ -79,9 +79,9 @@ Recordset LoadCompensable(Engine& e, const ProcArgs& a) {
                        ", ifnull(D.RefNum, '') AS RefNum "
                        "FROM main.Medic_DumpCompensable D WHERE D.IDNum = ?1 AND D.UserID = ?2 "
                        "AND ifnull(D.isCompensable, 0) = 0 "
-                       "AND (?3 IN ('', '0') OR " +
+                       "AND (?3 IN ('', '0') OR coalesce(D.Position, " +
                        claims::CategoryCodeSql("D") +
-                       " = ?3) "
+                       ") = ?3) "
                        "ORDER BY D.RevenueID, D.Code, D.rowid",
                    {idNum, Trimmed(a, 1), category}, &kSecond);
 }
