@@ -242,7 +242,7 @@ TEST_F(OverMedicationTest, UpdateWritesTheChangedLineWithItsHmoFlagThenCloses) {
     EXPECT_EQ(Allowed("OTHER", "R2"), "4/100");
     EXPECT_EQ(Allowed("CLERK", "R1"), "10/250");
     EXPECT_EQ(Sql("SELECT group_concat(RefNum || ':' || isHMO, ',') FROM (SELECT RefNum, isHMO FROM "
-                     "Medic_DumpCompensable WHERE UserID = 'CLERK' ORDER BY RefNum)"),
+                     "Medic_DumpCompensable WHERE IDNum = '24990801' AND UserID = 'CLERK' ORDER BY RefNum)"),
               "R1:0,R2:1,R3:0");
     EXPECT_FALSE(w.IsLoaded());
 }
