@@ -16,6 +16,7 @@
 #include "print/frmFiledClaimsPrint.h"
 #include "print/frmViewForm2.h"
 #include "rates/frmPHICAmount.h"
+#include "rates/frmBuildCaseRate.h"
 #include "shell/WindowCatalogue.h"
 #include "transmittal/frmTransmittalBatch.h"
 #include "transmittal/frmTransmittalReport.h"
@@ -77,6 +78,8 @@ void RegisterWindows() {
     WindowCatalogue::Register(WindowOf<compute::tagging::frmSlashingInfo>("frmSlashingInfo")
                                   .Property("IdNum", &compute::tagging::frmSlashingInfo::IdNum));
     WindowCatalogue::Register(WindowOf<compute::tagging::frmRecompute>("frmRecompute"));
+    // The case-rate schedule's upkeep, from the Options menu: nothing is set or read.
+    WindowCatalogue::Register(WindowOf<rates::frmBuildCaseRate>("frmBuildCaseRate"));
 }
 
 } // namespace shell

@@ -216,7 +216,8 @@ const std::vector<std::pair<std::string, std::string>>& AreaEdges() {
         {"shell", "admin"},
         // ... and, from its menu and its returned-claims button, two read-only lists of the pickers' area.
         {"shell", "lookup"},
-        // ... and registers the case-rate area's windows that a command reaches by name.
+        // ... and the case-rate area's windows: those a command reaches by name and the upkeep of the
+        // case-rate schedule from its Options menu.
         {"shell", "rates"},
         // Entry picks codes and doctors and prints the claim forms.
         {"entry", "lookup"},
