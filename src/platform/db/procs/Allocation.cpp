@@ -59,8 +59,8 @@ Recordset GetLoadRev(Engine& e, const ProcArgs& a) {
                 "FROM main.Medic_DumpCompensable T WHERE T.IDNum = ?1 AND T.RevenueID = ?2 "
                 "AND ifnull(T.isCompensable, 0) = 0 AND (?3 = 0 OR T.UserID = ?4) "
                 "GROUP BY T.Code, ifnull(T.LocationID, '') HAVING sum(coalesce(T.AmountAllowed, T.Amount, 0)) > 0";
-        params.push_back(ownTagging ? 1 : 0);
-        params.push_back(user);
+        params.emplace_back(static_cast<std::int64_t>(ownTagging ? 1 : 0));
+        params.emplace_back(user);
     } else {
         items = "SELECT B.ItemID AS Code, ifnull(B.LocationID, '') AS LocationID, sum(ifnull(B.Amount, 0)) AS "
                 "Amount FROM " +
