@@ -34,6 +34,10 @@ struct TaggingColumns {
 inline constexpr int kTaggingFields = 13;
 inline constexpr const char* kPharmacyLocation = "20";
 
+// The mark pictures of a compensable line (a check) and of a line tagged not compensable (a cross).
+inline constexpr const char* kCompensablePicture = "mc.check";
+inline constexpr const char* kNotCompensablePicture = "mc.cross";
+
 // Back colours of a line: not compensable light green, compensable white.
 inline constexpr ui::Color kNotCompensableColor = ui::Rgb(192, 255, 192);
 inline constexpr ui::Color kCompensableColor = ui::vbWhite;
@@ -94,6 +98,8 @@ void HideOtherDepartmentRows(ui::ListGrid& g, const std::string& department, con
 
 // ---- the working table -------------------------------------------------------------------------------
 
+// Anyone has working rows for the admission.
+bool HasDumpCompensable(const std::string& idNum);
 // The user has working rows (Medicare..Medic_DumpCompensable) for the admission.
 bool HasTaggingRows(const std::string& idNum, const std::string& user);
 

@@ -197,6 +197,18 @@ void RowPrinted(QPainter& p) {
     Tick(p, QColor(40, 150, 60));
 }
 
+// The marks of the tagging lists: a green check on a compensable line, a red cross on one tagged not
+// compensable.
+void Check(QPainter& p) {
+    Tick(p, QColor(40, 150, 60));
+}
+
+void Cross(QPainter& p) {
+    p.setPen(QPen(QColor(200, 40, 40), 3.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(9, 9), QPointF(23, 23));
+    p.drawLine(QPointF(23, 9), QPointF(9, 23));
+}
+
 const std::map<QString, std::function<void(QPainter&)>>& Drawings() {
     static const std::map<QString, std::function<void(QPainter&)>> drawings = {
         {"mc.manualposting", ManualPosting},
@@ -214,6 +226,8 @@ const std::map<QString, std::function<void(QPainter&)>>& Drawings() {
         {"mc.rowempty", RowEmpty},
         {"mc.rowprint", RowPicked},
         {"mc.rowprinted", RowPrinted},
+        {"mc.check", Check},
+        {"mc.cross", Cross},
     };
     return drawings;
 }
