@@ -1,24 +1,430 @@
 #include "compute/tagging/frmSlashingNew.h"
 
+#include <algorithm>
+#include <set>
+
+#include "app/Queries.h"
 #include "app/Shared.h"
-#include "compute/tagging/TaggedItems.h"
+#include "app/frmTransaction_UserValidation.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Text.h"
+#include "print/frmView.h"
 
 namespace compute::tagging {
 
+namespace {
+
+constexpr int kGridCols = 14;
+constexpr int kWidths[kGridCols] = {250, 800, 5000, 4000, 1000, 1000, 1000, 0, 0, 0, 0, 0, 0, 0};
+constexpr const char* kSearchOptions[] = {"PHARMACY", "OTHERS", "OR", "ALL"};
+
+// Keeps the clerk's place in the list while the rows are rewritten.
+class KeepCurrentRow {
+public:
+    explicit KeepCurrentRow(ui::ListGrid& g) : g_(g), row_(g.Row()) {}
+    ~KeepCurrentRow() {
+        if (row_ < g_.Rows()) g_.Row(row_);
+    }
+
+private:
+    ui::ListGrid& g_;
+    int row_;
+};
+
+// The window's pointer while it works; normal again however the work ends.
+class Hourglass {
+public:
+    explicit Hourglass(ui::Form& f) : f_(f) { f_.MousePointer(ui::vbHourglass); }
+    ~Hourglass() { f_.MousePointer(ui::vbDefault); }
+
+private:
+    ui::Form& f_;
+};
+
+} // namespace
+
 frmSlashingNew::frmSlashingNew() : ui::Form("frmSlashingNew") {
-    Caption("Slashing");
-    Width(9000);
-    Height(6000);
-    flexMSHItems.Move(120, 120, 8640, 4800);
-    cmdClose.Caption("&Close");
-    cmdClose.Move(7320, 5040, 1440, 495);
-    cmdClose.Cancel(true);
-    cmdClose.Click = [this] { cmdClose_Click(); };
+    Caption("Slashing of Items");
+    Width(13920);
+    Height(9000);
+
+    fraActivate.Caption("Click Activate to proceed");
+    fraActivate.Move(120, 60, 3960, 1020);
+    cmdActivate.Caption("Activate");
+    cmdActivate.Move(1200, 360, 1560, 495);
+    cmdActivate.Click = [this] { cmdActivate_Click(); };
+
+    lblSearch.Caption("SEARCH");
+    lblSearch.Move(4320, 300, 900, 255);
+    for (const char* option : kSearchOptions)
+        cmbSearch.AddItem(option);
+    cmbSearch.Style(2);
+    cmbSearch.Move(5280, 240, 2400, 315);
+    cmbSearch.Enabled(false);
+    cmbSearch.Click = [this] { cmbSearch_Click(); };
+
+    imgCheck.Picture(ui::LoadPicture(kCompensablePicture));
+    imgCheck.Move(8160, 180, 240, 240);
+    lblCompensable.Caption("Compensable");
+    lblCompensable.Move(8460, 180, 1800, 255);
+    imgCross.Picture(ui::LoadPicture(kNotCompensablePicture));
+    imgCross.Move(8160, 540, 240, 240);
+    lblNonCompensable.Caption("Non Compensable");
+    lblNonCompensable.Move(8460, 540, 1800, 255);
+    lblInstruction.Caption("Double Click the selected items to tag as Non-Compensable  Item");
+    lblInstruction.Move(120, 1200, 9000, 255);
+
+    fraCompensable.Move(120, 1500, 13560, 5400);
+    fraCompensable.Enabled(false);
+    grdCompensable.Move(60, 180, 13440, 5160);
+    grdCompensable.SelectionMode(1);
+    grdCompensable.DblClick = [this] { grdCompensable_DblClick(); };
+    grdCompensable.KeyDown = [this](int& keyCode, int shift) { grdCompensable_KeyDown(keyCode, shift); };
+
+    lblTotalCaption1.Caption("TOTAL OF COMPENSABLE");
+    lblTotalCaption1.Move(120, 7020, 2640, 255);
+    lblTotal1.Caption("0.00");
+    lblTotal1.Alignment(1);
+    lblTotal1.Move(2760, 7020, 1800, 255);
+    lblTotalCaption.Caption("TOTAL OF NONCOMPENSABLE");
+    lblTotalCaption.Move(4800, 7020, 2880, 255);
+    lblTOTAL.Caption("0.00");
+    lblTOTAL.Alignment(1);
+    lblTOTAL.Move(7680, 7020, 1800, 255);
+
+    pb1.Move(120, 7500, 6000, 255);
+    pb1.Visible(false);
+
+    cmdUpdate.Caption("Update Charges");
+    cmdUpdate.Move(8400, 7380, 1680, 495);
+    cmdUpdate.Click = [this] { cmdUpdate_Click(); };
+    cmdPrint.Caption("Print Charges");
+    cmdPrint.Move(10140, 7380, 1680, 495);
+    cmdPrint.Click = [this] { cmdPrint_Click(); };
+    cmdExit.Caption("Close");
+    cmdExit.Move(11880, 7380, 1680, 495);
+    cmdExit.Click = [this] { cmdExit_Click(); };
+
+    sbSlashing.Move(0, 8280, 13920, 315);
+    sbSlashing.Panels(1).Width(1440);
+    sbSlashing.Panels(2).Width(1440);
+    sbSlashing.Panels(3).Width(3000);
 }
 
+// ---- Opening ----------------------------------------------------------------------------------------------
+
 void frmSlashingNew::Form_Load() {
-    PrepareTaggedItems(IdNum, app::EmployeeCode());
-    ListTaggedItems(flexMSHItems, IdNum, app::EmployeeCode());
+    sbSlashing.Panels(2).Text(app::GetUserInitial());
+    ViewingOnly = false;
+    sbSlashing.Panels(3).Text("Saving Mode...");
+    cmdExit.Enabled(true);
+    if (!CheckMedActual()) {
+        LoadCompensableItems();
+        HideOtherDepartmentRows();
+        ComputeSlashingTotals();
+    } else if (rt::Trim(PostedBy) == rt::Trim(app::EmployeeCode())) {
+        sbSlashing.Panels(3).Text("Editing Mode...");
+        LoadCompensableItems();
+        ComputeSlashingTotals();
+    } else if (ui::MsgBox("Items already been post by " + app::GetUserName(PostedBy) +
+                              ". Do you want to view?",
+                          ui::vbYesNo | ui::vbQuestion, "Notice") == ui::vbYes) {
+        sbSlashing.Panels(3).Text("Viewing Mode");
+        ViewingOnly = true;
+        LoadCompensableItems();
+        ComputeSlashingTotals();
+        pb1.Visible(false);
+        cmdActivate.Enabled(false);
+        cmdActivate.Visible(false);
+        fraActivate.Visible(false);
+        fraCompensable.Enabled(true);
+        cmbSearch.Enabled(true);
+        Refreshed = false;
+        return;
+    } else {
+        LoadCompensableItems();
+        HideOtherDepartmentRows();
+        ComputeSlashingTotals();
+    }
+    pb1.Min(0);
+    pb1.Max(std::max(1, ItemRowCount(grdCompensable)));
+    pb1.Value(0);
+    Refreshed = false;
+}
+
+bool frmSlashingNew::CheckMedActual() {
+    auto rs = app::Connection().Open("Select UserID from Medicare..tbMedActual where IDNum = " +
+                                     db::Quote(rt::Trim(IdNum)));
+    if (rs.IsEOF()) return false;
+    PostedBy = rs.Fields("UserID").Text();
+    return true;
+}
+
+bool frmSlashingNew::CheckCompensable() const {
+    return HasTaggingRows(IdNum, ListUser());
+}
+
+bool frmSlashingNew::CheckDumpCharges() const {
+    return !app::Connection()
+                .Open("Select top 1 IDNum from Medicare..Medic_DumpCharges where IDNum = " +
+                      db::Quote(rt::Trim(IdNum)) + " and UserID = " + db::Quote(app::EmployeeCode()))
+                .IsEOF();
+}
+
+void frmSlashingNew::ShowPrint() {
+    cmdPrint.Visible(Department == "PHARMA");
+    cmdUpdate.Visible(true);
+}
+
+std::string frmSlashingNew::ListUser() const {
+    return ViewingOnly ? PostedBy : app::EmployeeCode();
+}
+
+TaggingMarks frmSlashingNew::Marks() const {
+    return {imgCheck.Picture(), imgCross.Picture()};
+}
+
+// ---- The list
+// ----------------------------------------------------------------------------------------------
+
+void frmSlashingNew::FormatCompensableGrid() {
+    grdCompensable.Redraw(false);
+    grdCompensable.Rows(1);
+    grdCompensable.FormatString("|<Code |<Description |>Amount |<Revenue ID |>Quantity |^Position");
+    grdCompensable.Cols(kGridCols);
+    for (int c = 0; c < kGridCols; ++c)
+        grdCompensable.ColWidth(c, kWidths[c]);
+    grdCompensable.Redraw(true);
+}
+
+void frmSlashingNew::BindList(const std::string& statement) {
+    if (BindTaggingList(grdCompensable, app::Connection().Open(statement))) grdCompensable.Enabled(true);
+    MarkCompensableRows();
+}
+
+void frmSlashingNew::LoadCompensableItems() {
+    FormatCompensableGrid();
+    const std::string id = db::Quote(rt::Trim(IdNum));
+    if (Refreshed && Department == "BILLING")
+        BindList("Medicare..Medic_GetNewCompensable " + id + ", '1'");
+    else if (Refreshed && Department == "PHARMA")
+        BindList("Medicare..Medic_GetNewCompensable " + id + ", '2'");
+    else
+        BindList("Medicare..Medic_GetCompensableNew " + id);
+    for (int c = 0; c < kGridCols; ++c)
+        grdCompensable.ColWidth(c, kWidths[c]);
+}
+
+void frmSlashingNew::LoadPostedCompensable() {
+    FormatCompensableGrid();
+    BindList("Medicare..Medic_GetLoadCompensable " + db::Quote(rt::Trim(IdNum)));
+    for (int c = 0; c < kGridCols; ++c)
+        grdCompensable.ColWidth(c, kWidths[c]);
+}
+
+// Whether the list user has working rows is one answer for the whole list: asked once.
+void frmSlashingNew::MarkCompensableRows() {
+    MarkRows(grdCompensable, CheckCompensable(), Marks());
+}
+
+void frmSlashingNew::HideOtherDepartmentRows() {
+    if (ViewingOnly) return;
+    tagging::HideOtherDepartmentRows(grdCompensable, Department);
+}
+
+void frmSlashingNew::ComputeSlashingTotals() {
+    const TaggingTotals t = SumTotals(grdCompensable);
+    lblTotal1.Caption(TotalText(t.compensable));
+    lblTOTAL.Caption(TotalText(t.notCompensable));
+}
+
+// ---- Activate
+// ------------------------------------------------------------------------------------------------
+
+void frmSlashingNew::cmdActivate_Click() {
+    fraActivate.Visible(false);
+    cmbSearch.Enabled(true);
+    fraCompensable.Enabled(true);
+    pb1.Visible(true);
+    InsertCompensableItems();
+    if (!HasDumpCompensable(IdNum) && !CheckMedActual()) AutoComputation();
+    ReloadPosted();
+    pb1.Visible(false);
+    cmdActivate.Enabled(false);
+    cmdActivate.Visible(false);
+    cmdExit.Enabled(true);
+}
+
+// The lines go in as one unit: a failure part way leaves none of them.
+void frmSlashingNew::InsertCompensableItems() {
+    Hourglass busy(*this);
+    const std::string user = app::EmployeeCode();
+    const int items = ItemRowCount(grdCompensable);
+    db::Transaction t(app::Connection());
+    for (int r = 1; r <= items; ++r) {
+        const TaggingLine line = ReadLine(grdCompensable, r);
+        const std::string owner = !line.owner.empty() && line.position == "2" ? line.owner : user;
+        app::Connection().Execute(InsertLineStatement("Medicare..Medic_InsertCompensableNew", line, IdNum,
+                                                      owner, CaseType, MedType));
+        pb1.Value(r);
+    }
+    t.Commit();
+}
+
+// After Activate and after the over-medication editor: the posted lines again, and the derived tables.
+void frmSlashingNew::ReloadPosted() {
+    LoadPostedCompensable();
+    HideOtherDepartmentRows();
+    ComputeSlashingTotals();
+    ShowPrint();
+    RebuildDumpCharges();
+}
+
+// ---- The dumped charges ----------------------------------------------------------------------------------
+
+void frmSlashingNew::RebuildDumpCharges() {
+    db::Connection& c = app::Connection();
+    const std::string id = db::Quote(rt::Trim(IdNum));
+    db::Transaction t(c);
+    c.Execute("delete Medicare..Medic_Compensable where IDNum = " + id);
+    c.Execute("Medicare..Medic_AutoComputeCompensableNew " + id);
+    c.Execute("delete Medicare..Medic_DumpCharges where IDNum = " + id);
+    auto rs = c.Open("Medicare..Medic_GetDumpChargesNew " + id);
+    auto text = [&rs](const char* field) { return db::Quote(rs.Fields(field).Text()); };
+    // A missing figure counts 0: the insert takes numbers only.
+    auto number = [&rs](const char* field) {
+        const rt::Value& v = rs.Fields(field);
+        return rt::PlainNumber(v.IsNull() ? 0.0 : v.ToDouble());
+    };
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        std::string s = "Medicare..Medic_InsertDumpCharges " + text("code") + "," + text("Description");
+        for (const char* f : {"Quantity", "Amount"})
+            s += "," + number(f);
+        for (const char* f : {"RevenueID", "Position", "IdNum", "UserID"})
+            s += "," + text(f);
+        for (const char* f : {"ActualDrug", "ActualOthers", "PatDrug", "PatOthers", "MedDrug", "MedOthers",
+                              "TotalActualDed", "ClaimMedDrug", "ClaimMedOthers"})
+            s += "," + number(f);
+        s += "," + text("Category");
+        for (const char* f : {"counter", "TotalAmount", "PHIC AMount", "PHIC Amount2"})
+            s += "," + number(f);
+        c.Execute(s);
+    }
+    t.Commit();
+}
+
+void frmSlashingNew::AutoComputation() {
+    if (!Caller || !CheckDumpCharges()) return;
+    // Every line of one position posts the same sum: each position once, in the order of the list.
+    std::set<std::string> posted;
+    const int items = ItemRowCount(grdCompensable);
+    for (int r = 1; r <= items; ++r) {
+        const std::string position = rt::Trim(grdCompensable.TextMatrix(r, TaggingColumns{}.position));
+        if (posted.insert(position).second) PostPosition(Caller, IdNum, position);
+    }
+}
+
+// ---- Search
+// ----------------------------------------------------------------------------------------------------
+
+void frmSlashingNew::cmbSearch_Click() {
+    const int option = cmbSearch.ListIndex();
+    if (option < 0) return;
+    const bool pharmacyOption = option == 0;
+    if ((Department == "PHARMA" && !pharmacyOption) || (Department == "BILLING" && pharmacyOption)) {
+        ui::MsgBox("Sorry you cannot search this option!", ui::vbInformation);
+        return;
+    }
+    BindList("Medicare..Medic_GetSearchCompensable " + db::Quote(rt::Trim(IdNum)) + "," +
+             db::Quote(ListUser()) + "," + db::Quote(std::to_string(option + 2)));
+    ComputeSlashingTotals();
+}
+
+// ---- Tagging
+// --------------------------------------------------------------------------------------------------
+
+void frmSlashingNew::grdCompensable_DblClick() {
+    ToggleTag();
+}
+
+void frmSlashingNew::grdCompensable_KeyDown(int& keyCode, int) {
+    if (keyCode == ui::vbKeySpace) ToggleTag();
+}
+
+void frmSlashingNew::ToggleTag() {
+    if (ViewingOnly) {
+        ui::MsgBox("You are not allowed to slash! This is a Viewing Only!", ui::vbOKOnly, "Slashing Message");
+        return;
+    }
+    // The header row and the one empty row of an empty list hold no line.
+    const int r = CurrentItemRow(grdCompensable);
+    if (r == 0) return;
+    const TaggingLine line = ReadLine(grdCompensable, r);
+    if (!line.Taggable()) {
+        ui::MsgBox("This item is Viewing only!");
+        return;
+    }
+    Hourglass busy(*this);
+    grdCompensable.Redraw(false);
+    struct RedrawAgain {
+        ui::ListGrid& g;
+        ~RedrawAgain() { g.Redraw(true); }
+    } redraw{grdCompensable};
+
+    const bool tag = !line.NotCompensable();
+    // Both statements find the line the same way, so the tag and its allowance stay together.
+    const std::string where = " where IDNum = " + db::Quote(rt::Trim(IdNum)) +
+                              " and Code = " + db::Quote(rt::Trim(line.code)) +
+                              " and RevenueID = " + db::Quote(rt::Trim(line.revenueId)) +
+                              " and isnull(RefNum, '') = " + db::Quote(line.refNum);
+    db::Connection& c = app::Connection();
+    {
+        db::Transaction t(c);
+        c.Execute(std::string("Update Medicare..Medic_DumpCompensable set isCompensable = ") +
+                  (tag ? "1" : "0") + where);
+        if (tag)
+            c.Execute("Update Medicare..Medic_DumpCompensable set QtyAllowed = 0, AmountAllowed = 0" + where);
+        else
+            c.Execute(
+                "Update Medicare..Medic_DumpCompensable set QtyAllowed = " + rt::PlainNumber(line.quantity) +
+                ", AmountAllowed = " + rt::PlainNumber(line.amount) + where);
+        RebuildDumpCharges();
+        t.Commit();
+    }
+    // The screen follows what the database now holds.
+    grdCompensable.TextMatrix(r, TaggingColumns{}.tag, tag ? "1" : "0");
+    MarkRow(grdCompensable, r, tag, Marks());
+    KeepCurrentRow keep(grdCompensable);
+    if (Department != "PHARMA") PostPosition(Caller, IdNum, line.position);
+    ComputeSlashingTotals();
+}
+
+// ---- Buttons
+// ---------------------------------------------------------------------------------------------------
+
+void frmSlashingNew::cmdUpdate_Click() {
+    auto& s = app::Shared();
+    if (s.isAllowUserVerification) {
+        auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();
+        validation.Remarks = "Update Charges";
+        validation.Show(ui::vbModal);
+    }
+    if (!s.UserValidated) return;
+    ReloadPosted();
+}
+
+void frmSlashingNew::cmdPrint_Click() {
+    auto& view = ui::Forms::Get<print::frmView>();
+    view.WhatReport = 60;
+    view.IdNum = IdNum;
+    view.Show(ui::vbModal);
+}
+
+void frmSlashingNew::cmdExit_Click() {
+    if (Department != "PHARMA") EndTagging(Caller, ViewingOnly);
+    Unload();
 }
 
 } // namespace compute::tagging

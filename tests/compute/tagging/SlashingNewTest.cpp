@@ -1,0 +1,330 @@
+// The item tagging window on the small bill of SlashingNewFixture.h: opening modes, Activate, tagging and
+// its totals, the rebuild as one unit, search and the buttons.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "compute/tagging/SlashingNewFixture.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Desktop.h"
+#include "print/frmView.h"
+#include "support/ProcSpy.h"
+
+namespace taggingtest {
+namespace {
+
+using compute::tagging::frmSlashingNew;
+
+class SlashingNewTest : public SlashingNewFixture {
+protected:
+    std::pair<std::string, std::string> Totals() {
+        return {Window().lblTotal1.Caption(), Window().lblTOTAL.Caption()};
+    }
+    int Count(const std::string& table) {
+        return std::stoi(Scalar("SELECT count(*) FROM " + table + " WHERE IDNum = '24990901'"));
+    }
+};
+
+// ---- Opening
+// ------------------------------------------------------------------------------------------------
+
+// Nobody computed the claim: the lines show (the pharmacy's hidden from billing), every line with the
+// compensable mark, tagging closed until Activate.
+TEST_F(SlashingNewTest, OpensInSavingModeWithEveryLineCompensable) {
+    frmSlashingNew& w = Open();
+    EXPECT_EQ(w.sbSlashing.Panels(3).Text(), "Saving Mode...");
+    EXPECT_EQ(w.sbSlashing.Panels(2).Text(), app::GetUserInitial());
+    ASSERT_EQ(w.grdCompensable.Rows(), 6);
+    EXPECT_EQ(w.grdCompensable.RowHeight(RowOf("PH001")), 0); // the pharmacy's line
+    EXPECT_NE(w.grdCompensable.RowHeight(RowOf("PH002")), 0);
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_EQ(w.grdCompensable.Cell(r, 0).picture, w.imgCheck.Picture()) << r;
+    EXPECT_EQ(Totals(), (std::pair<std::string, std::string>{"7,550.00", "0.00"}));
+    EXPECT_FALSE(w.fraCompensable.Enabled());
+    EXPECT_FALSE(w.cmbSearch.Enabled());
+    EXPECT_EQ(w.pb1.Max(), 5);
+    EXPECT_EQ(Count("Medic_DumpCompensable"), 0);
+}
+
+// The loading statement follows the opener's refresh box and the department; the window forgets the
+// refresh once it has loaded.
+TEST_F(SlashingNewTest, RefreshChoosesTheLoadingStatementOnce) {
+    struct Case {
+        const char* department;
+        bool refreshed;
+        const char* newCompensableKind; // "" when Medic_GetCompensableNew loads
+    };
+    for (const Case& c :
+         {Case{"BILLING", true, "1"}, Case{"PHARMA", true, "2"}, Case{"BILLING", false, ""}}) {
+        SCOPED_TRACE(c.department + std::string(c.refreshed ? " refreshed" : ""));
+        testsupport::ProcSpy fresh("Medic_GetNewCompensable"), kept("Medic_GetCompensableNew");
+        frmSlashingNew& w = Open(c.department, c.refreshed);
+        if (*c.newCompensableKind) {
+            ASSERT_EQ(fresh.calls.size(), 1u);
+            EXPECT_EQ(fresh.calls[0][1].Text(), c.newCompensableKind);
+            EXPECT_TRUE(kept.calls.empty());
+        } else {
+            EXPECT_TRUE(fresh.calls.empty());
+            EXPECT_EQ(kept.calls.size(), 1u);
+        }
+        EXPECT_FALSE(w.Refreshed);
+        w.Unload();
+    }
+}
+
+// The pharmacy sees only its own lines, and may print the charges.
+TEST_F(SlashingNewTest, PharmacySeesItsOwnLines) {
+    frmSlashingNew& w = Open("PHARMA");
+    for (const char* code : {"PH002", "LB001", "RM301", "OR1"})
+        EXPECT_EQ(w.grdCompensable.RowHeight(RowOf(code)), 0) << code;
+    EXPECT_NE(w.grdCompensable.RowHeight(RowOf("PH001")), 0);
+    w.cmdActivate.Click();
+    EXPECT_TRUE(w.cmdPrint.Visible());
+}
+
+TEST_F(SlashingNewTest, AnEmptyBillHasNothingToTag) {
+    frmSlashingNew& w = Open("BILLING", false, "24990999");
+    EXPECT_EQ(w.pb1.Max(), 1);
+    w.cmdActivate.Click();
+    ASSERT_EQ(w.grdCompensable.Rows(), 2); // the header and one empty row
+    testsupport::ProcSpy rebuild("Medic_AutoComputeCompensableNew");
+    w.grdCompensable.Row(1);
+    int space = ui::vbKeySpace;
+    w.grdCompensable.KeyDown(space, 0);
+    w.grdCompensable.UserDblClickCell(1, 2);
+    EXPECT_TRUE(rebuild.calls.empty());
+    EXPECT_TRUE(desk.MessageBoxes().empty());
+    EXPECT_EQ(Totals(), (std::pair<std::string, std::string>{"0.00", "0.00"}));
+}
+
+// ---- Activate and tagging ------------------------------------------------------------------------------
+
+// Activate takes every line into the clerk's working rows, compensable with the full allowance, and
+// rebuilds the derived tables.
+TEST_F(SlashingNewTest, ActivateTakesTheLines) {
+    frmSlashingNew& w = Open();
+    w.cmdActivate.Click();
+    EXPECT_EQ(WorkingRows(), "LB001:0:1:800 OR1:0:1:2000 PH001:0:10:1500 PH002:0:2:250 RM301:0:3:3000");
+    EXPECT_EQ(
+        Scalar("SELECT count(*) FROM Medic_DumpCompensable WHERE UserID <> '" + app::EmployeeCode() + "'"),
+        "0");
+    EXPECT_GT(Count("Medic_Compensable"), 0);
+    EXPECT_GT(Count("Medic_DumpCharges"), 0);
+    EXPECT_TRUE(w.fraCompensable.Enabled());
+    EXPECT_TRUE(w.cmbSearch.Enabled());
+    EXPECT_FALSE(w.cmdActivate.Visible());
+    EXPECT_FALSE(w.fraActivate.Visible());
+    EXPECT_FALSE(w.cmdPrint.Visible()); // billing
+}
+
+// Tagging none, part and all of the lines billing may tag (the pharmacy's line is hidden from billing;
+// room and board and the operating room are never tagged): the totals move the line's amount.
+TEST_F(SlashingNewTest, TotalsFollowTheTags) {
+    struct Case {
+        std::vector<const char*> tagged;
+        const char* compensable;
+        const char* notCompensable;
+    };
+    const Case cases[] = {
+        {{}, "7,550.00", "0.00"},
+        {{"PH002"}, "7,300.00", "250.00"},
+        {{"PH002", "LB001"}, "6,500.00", "1,050.00"},
+        {{"PH002", "LB001", "LB001"}, "7,300.00", "250.00"}, // tagged twice: compensable again
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tagged.size()) + " toggles");
+        Seed("DELETE FROM Medic_DumpCompensable");
+        frmSlashingNew& w = Open();
+        w.cmdActivate.Click();
+        for (const char* code : c.tagged)
+            Toggle(code);
+        EXPECT_EQ(Totals(), (std::pair<std::string, std::string>{c.compensable, c.notCompensable}));
+        w.Unload();
+    }
+}
+
+TEST_F(SlashingNewTest, TaggingMarksTheLineAndWritesItsAllowance) {
+    frmSlashingNew& w = Open();
+    w.cmdActivate.Click();
+    Toggle("PH002");
+    const int r = RowOf("PH002");
+    EXPECT_EQ(w.grdCompensable.TextMatrix(r, 7), "1");
+    EXPECT_EQ(w.grdCompensable.Cell(r, 0).picture, w.imgCross.Picture());
+    EXPECT_EQ(w.grdCompensable.Cell(r, 3).backColor, compute::tagging::kNotCompensableColor);
+    EXPECT_EQ(WorkingRows(), "LB001:0:1:800 OR1:0:1:2000 PH001:0:10:1500 PH002:1:0:0 RM301:0:3:3000");
+    // Back to compensable: the allowance is the line's full quantity and amount again.
+    Toggle("PH002");
+    EXPECT_EQ(w.grdCompensable.Cell(r, 0).picture, w.imgCheck.Picture());
+    EXPECT_EQ(w.grdCompensable.Cell(r, 3).backColor, compute::tagging::kCompensableColor);
+    EXPECT_EQ(WorkingRows(), "LB001:0:1:800 OR1:0:1:2000 PH001:0:10:1500 PH002:0:2:250 RM301:0:3:3000");
+}
+
+TEST_F(SlashingNewTest, RoomAndOperatingRoomLinesAreNotTagged) {
+    frmSlashingNew& w = Open();
+    w.cmdActivate.Click();
+    const std::string before = WorkingRows();
+    for (const char* code : {"RM301", "OR1"}) {
+        desk.ExpectMsgBox("This item is Viewing only!");
+        Toggle(code);
+    }
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(WorkingRows(), before);
+    EXPECT_EQ(w.grdCompensable.Cell(RowOf("RM301"), 0).picture, w.imgCheck.Picture());
+    EXPECT_TRUE(caller.calls.empty());
+}
+
+// Opening and activating again (the tags persist with this window) neither doubles the lines nor loses
+// a tag.
+TEST_F(SlashingNewTest, ActivatingAgainKeepsTheLinesAndTheirTags) {
+    frmSlashingNew& w = Open();
+    w.cmdActivate.Click();
+    Toggle("PH002");
+    w.cmdExit.Click();
+    const std::string rows = WorkingRows();
+    frmSlashingNew& again = Open();
+    EXPECT_EQ(again.grdCompensable.TextMatrix(RowOf("PH002"), 7), "1");
+    EXPECT_EQ(again.grdCompensable.Cell(RowOf("PH002"), 0).picture, again.imgCross.Picture());
+    again.cmdActivate.Click();
+    EXPECT_EQ(WorkingRows(), rows);
+    EXPECT_EQ(Totals(), (std::pair<std::string, std::string>{"7,300.00", "250.00"}));
+}
+
+// A failing rebuild undoes the tag, the delete of the compensable items and of the dumped charges; the
+// line shows as it was.
+TEST_F(SlashingNewTest, AFailedRebuildLeavesTheLineAsItWas) {
+    frmSlashingNew& w = Open();
+    w.cmdActivate.Click();
+    const std::string rows = WorkingRows();
+    const int compensable = Count("Medic_Compensable"), dumped = Count("Medic_DumpCharges");
+    {
+        testsupport::ProcSpy failing("Medic_InsertDumpCharges", "disk full");
+        EXPECT_THROW(Toggle("PH002"), db::Error);
+    }
+    EXPECT_FALSE(conn->InTransaction());
+    EXPECT_EQ(WorkingRows(), rows);
+    EXPECT_EQ(Count("Medic_Compensable"), compensable);
+    EXPECT_EQ(Count("Medic_DumpCharges"), dumped);
+    const int r = RowOf("PH002");
+    EXPECT_EQ(w.grdCompensable.TextMatrix(r, 7), "0");
+    EXPECT_EQ(w.grdCompensable.Cell(r, 0).picture, w.imgCheck.Picture());
+    EXPECT_EQ(Totals(), (std::pair<std::string, std::string>{"7,550.00", "0.00"}));
+    EXPECT_TRUE(caller.posted.empty());
+}
+
+// The lines go in as one unit: a failing insert leaves none of them.
+TEST_F(SlashingNewTest, AFailedActivateInsertsNothing) {
+    frmSlashingNew& w = Open();
+    testsupport::ProcSpy failing("Medic_InsertCompensableNew", "disk full");
+    EXPECT_THROW(w.cmdActivate.Click(), db::Error);
+    EXPECT_EQ(Count("Medic_DumpCompensable"), 0);
+}
+
+// ---- Another user's computation ----------------------------------------------------------------------
+
+TEST_F(SlashingNewTest, ViewingAnotherUsersPostingRefusesTagging) {
+    Seed("INSERT INTO tbMedActual (IDNum, UserID) VALUES ('24990901', 'SUPER')");
+    desk.ExpectMsgBox("Items already been post by " + app::GetUserName("SUPER") + ". Do you want to view?",
+                      ui::vbYes, "Notice");
+    frmSlashingNew& w = Open();
+    EXPECT_TRUE(w.ViewingOnly);
+    EXPECT_EQ(w.sbSlashing.Panels(3).Text(), "Viewing Mode");
+    EXPECT_FALSE(w.cmdActivate.Visible());
+    EXPECT_TRUE(w.fraCompensable.Enabled());
+    EXPECT_NE(w.grdCompensable.RowHeight(RowOf("PH001")), 0); // nothing hidden
+    desk.ExpectMsgBox("You are not allowed to slash! This is a Viewing Only!", ui::vbOK, "Slashing Message");
+    Toggle("PH002");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Count("Medic_DumpCompensable"), 0);
+}
+
+TEST_F(SlashingNewTest, DecliningToViewStartsTheClerksOwnTagging) {
+    Seed("INSERT INTO tbMedActual (IDNum, UserID) VALUES ('24990901', 'SUPER')");
+    desk.ExpectMsgBox("Items already been post by " + app::GetUserName("SUPER") + ". Do you want to view?",
+                      ui::vbNo, "Notice");
+    frmSlashingNew& w = Open();
+    EXPECT_FALSE(w.ViewingOnly);
+    EXPECT_EQ(w.sbSlashing.Panels(3).Text(), "Saving Mode...");
+    EXPECT_EQ(w.grdCompensable.RowHeight(RowOf("PH001")), 0);
+    EXPECT_TRUE(w.cmdActivate.Visible());
+}
+
+TEST_F(SlashingNewTest, TheClerksOwnComputationOpensForEditing) {
+    Seed("INSERT INTO tbMedActual (IDNum, UserID) VALUES ('24990901', '" + app::EmployeeCode() + "')");
+    frmSlashingNew& w = Open();
+    EXPECT_EQ(w.sbSlashing.Panels(3).Text(), "Editing Mode...");
+    EXPECT_NE(w.grdCompensable.RowHeight(RowOf("PH001")), 0); // before Activate both departments show
+    EXPECT_TRUE(desk.MessageBoxes().empty());
+}
+
+// ---- Search
+// ------------------------------------------------------------------------------------------------
+
+TEST_F(SlashingNewTest, SearchKeepsToTheDepartmentsOptions) {
+    struct Case {
+        const char* department;
+        int option;
+        bool allowed;
+    };
+    for (const Case& c : {Case{"BILLING", 0, false}, Case{"BILLING", 1, true}, Case{"BILLING", 3, true},
+                          Case{"PHARMA", 0, true}, Case{"PHARMA", 2, false}}) {
+        SCOPED_TRACE(std::string(c.department) + " " + std::to_string(c.option));
+        frmSlashingNew& w = Open(c.department);
+        w.cmdActivate.Click();
+        testsupport::ProcSpy search("Medic_GetSearchCompensable");
+        if (!c.allowed) desk.ExpectMsgBox("Sorry you cannot search this option!");
+        w.cmbSearch.UserSelect(c.option);
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        if (c.allowed) {
+            ASSERT_EQ(search.calls.size(), 1u);
+            EXPECT_EQ(search.calls[0][1].Text(), app::EmployeeCode());
+            EXPECT_EQ(search.calls[0][2].Text(), std::to_string(c.option + 2));
+        } else {
+            EXPECT_TRUE(search.calls.empty());
+        }
+        w.Unload();
+    }
+}
+
+// "OTHERS" lists the laboratory line alone; the totals cover the list shown.
+TEST_F(SlashingNewTest, SearchTotalsCoverTheListShown) {
+    frmSlashingNew& w = Open();
+    w.cmdActivate.Click();
+    Toggle("LB001");
+    w.cmbSearch.UserSelect(1);
+    ASSERT_EQ(w.grdCompensable.Rows(), 2);
+    EXPECT_EQ(w.grdCompensable.TextMatrix(1, 1), "LB001");
+    EXPECT_EQ(w.grdCompensable.Cell(1, 0).picture, w.imgCross.Picture());
+    EXPECT_EQ(Totals(), (std::pair<std::string, std::string>{"0.00", "800.00"}));
+}
+
+// ---- Buttons ---------------------------------------------------------------------------------------------
+
+TEST_F(SlashingNewTest, UpdateChargesAsksTheSupervisorWhenTheHospitalSaysSo) {
+    auto& s = app::Shared();
+    s.isAllowUserVerification = true;
+    frmSlashingNew& w = Open();
+    w.cmdActivate.Click();
+    testsupport::ProcSpy reload("Medic_GetLoadCompensable");
+    desk.OnModal("frmTransaction_UserValidation", [&](ui::Form& f) {
+        s.UserValidated = false;
+        f.Unload();
+    });
+    w.cmdUpdate.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(reload.calls.empty());
+}
+
+// Report 60 has no definition in the viewer's catalogue: the viewer says so.
+TEST_F(SlashingNewTest, PrintChargesAsksForReportSixty) {
+    frmSlashingNew& w = Open("PHARMA");
+    desk.ExpectMsgBox("Unable to open the report! Please contact EDP personell for assistance.");
+    w.cmdPrint.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(ui::Forms::Get<print::frmView>().WhatReport, 60);
+}
+
+} // namespace
+} // namespace taggingtest
