@@ -185,6 +185,8 @@ TEST_F(SlashingNewTest, ActivatingAgainKeepsTheLinesAndTheirTags) {
     w.cmdExit.Click();
     const std::string rows = WorkingRows();
     frmSlashingNew& again = Open();
+    EXPECT_TRUE(again.cmdActivate.Visible());
+    EXPECT_FALSE(again.fraCompensable.Enabled());
     EXPECT_EQ(again.grdCompensable.TextMatrix(RowOf("PH002"), 7), "1");
     EXPECT_EQ(again.grdCompensable.Cell(RowOf("PH002"), 0).picture, again.imgCross.Picture());
     again.cmdActivate.Click();

@@ -1,0 +1,254 @@
+// Timing of one tagging of a long bill in the item tagging window ("Slashing of Items", SlashingForm "2"):
+// an admission of the generated data set gets a bill of 2,000 charge lines (drugs, some of them the
+// pharmacy's, laboratory, room and board, operating room); the window opens on it with the refresh box
+// ticked (the lines loaded afresh), Activate takes every line into the clerk's working rows and rebuilds
+// the compensable items and the dumped charges, the clerk tags a few lines (each tag rebuilds both and
+// posts its category to the opener), and Close hands the totals to the opener. Headless on the scripted
+// desktop and on the Qt desktop (offscreen).
+//
+// The counters split the time into opening, Activate, one tag (mean) and closing, and count the SQLite
+// statements of one tag: the window must stay responsive on such a bill, so nothing may ask the database
+// once per grid row where one question serves.
+//
+// Options (before Google Benchmark's own): --lines=2000, --desktops=headless,qt, --smoke (a bill of 200
+// lines, headless: the build's check that it runs).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Shared.h"
+#include "bench/ProgramRun.h"
+#include "compute/tagging/TaggingCaller.h"
+#include "compute/tagging/frmSlashingNew.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Text.h"
+
+using bench::Desktop;
+using compute::tagging::frmSlashingNew;
+
+namespace {
+
+constexpr int kTagsPerTagging = 5;
+// The goal the tagging is held to, reported beside the figures: a tag answers within this time.
+constexpr double kTagGoalMs = 300;
+
+struct Options {
+    long lines = 2000;
+    std::vector<Desktop> desktops{Desktop::Headless, Desktop::Qt};
+    bool smoke = false;
+};
+Options options;
+
+struct Result {
+    double openMs = -1, activateMs = 0, tagMs = 0, closeMs = 0, tagStatements = 0;
+    long taggings = 0;
+    std::string note;
+};
+std::map<int, Result> results;
+
+// The opener as the computation window is to the tagging window: it takes what is handed back.
+class Opener : public compute::tagging::TaggingCaller {
+public:
+    void RefuseSave() override {}
+    void ViewedOnly() override {}
+    void PostPositionTotal(const std::string&, rt::Money) override { ++posted; }
+    void TaggingEnded() override { ++ended; }
+    long posted = 0, ended = 0;
+};
+
+// The bill: every eighth line the pharmacy's drug, then ward drugs, laboratory, a room line per 50, an
+// operating-room line per 100.
+void WriteBill(db::Connection& c, const std::string& idNum, long lines) {
+    db::Transaction t(c);
+    c.Execute("Delete Billing..tbBillDailyBill where IDNum = " + db::Quote(idNum));
+    for (long i = 0; i < lines; ++i) {
+        std::string revenue = "LB", location = "10";
+        if (i % 100 == 99)
+            revenue = "OR";
+        else if (i % 50 == 49)
+            revenue = "RA";
+        else if (i % 8 == 0)
+            revenue = "PH", location = "20";
+        else if (i % 3 == 0)
+            revenue = "PH";
+        c.Execute("Insert into Billing..tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, "
+                  "LocationID) values (" +
+                  db::Quote(idNum) + ", " + db::Quote(revenue) + ", " +
+                  db::Quote("IT" + std::to_string(i % 400)) + ", " + std::to_string(100 + i % 37 * 25) +
+                  ", " + std::to_string(1 + i % 5) + ", " + db::Quote("R" + std::to_string(i)) + ", " +
+                  db::Quote(location) + ")");
+    }
+    t.Commit();
+}
+
+void Tagging(benchmark::State& state, Desktop desktop) {
+    Result& r = results[static_cast<int>(desktop)];
+    r = Result();
+    auto fail = [&](const std::string& why) {
+        r.note = why;
+        state.SkipWithError(why.c_str());
+    };
+    try {
+        const std::filesystem::path folder = bench::RunCopy(1000);
+        bench::ProgramRun run(folder, desktop);
+        auto admissions = bench::PreparedAdmissions(run.connection(), 1);
+        if (admissions.empty()) throw std::runtime_error("no admission to tag");
+        const std::string idNum = admissions.front().idNum;
+        WriteBill(run.connection(), idNum, options.lines);
+        app::Shared().SlashingForm = "2";
+
+        using clock = std::chrono::steady_clock;
+        double openMs = 0, activateMs = 0, tagMs = 0, closeMs = 0, statements = 0;
+        long taggings = 0, tags = 0;
+        for (auto _ : state) {
+            run.connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " +
+                                     db::Quote(idNum));
+            Opener opener;
+            auto& w = ui::Forms::Get<frmSlashingNew>();
+            w.IdNum = idNum;
+            w.PatientType = "INPATIENT";
+            w.CaseType = "O";
+            w.MedType = "1";
+            w.Department = "BILLING";
+            w.Refreshed = true;
+            w.NewCircularPatient = true;
+            w.Caller = &opener;
+            clock::time_point t0 = clock::now(), t1, t2, t3, t4;
+            std::string error;
+            run.OnModal("frmSlashingNew", [&](ui::Form&) {
+                run.Settle();
+                t1 = clock::now();
+                try {
+                    w.cmdActivate.Click();
+                    run.Settle();
+                    t2 = clock::now();
+                    // Lines billing sees and may tag: drugs and laboratory away from the pharmacy.
+                    int tagged = 0;
+                    for (int row = 2; row < w.grdCompensable.Rows() && tagged < kTagsPerTagging; row += 37) {
+                        const std::string position = rt::Trim(w.grdCompensable.TextMatrix(row, 6));
+                        if (w.grdCompensable.RowHeight(row) == 0 || (position != "2" && position != "3"))
+                            continue;
+                        bench::StatementCount count(run.connection());
+                        w.grdCompensable.UserDblClickCell(row, 2);
+                        run.Settle();
+                        statements += static_cast<double>(count.statements());
+                        ++tagged;
+                        ++tags;
+                    }
+                    t3 = clock::now();
+                    w.cmdExit.Click();
+                    run.Settle();
+                } catch (const std::exception& e) {
+                    error = e.what();
+                    t2 = t3 = clock::now();
+                }
+                if (w.IsLoaded() && w.Visible()) w.Unload();
+            });
+            w.Show(ui::vbModal);
+            w.Caller = nullptr;
+            t4 = clock::now();
+            state.SetIterationTime(bench::Ms(t0, t4) / 1000);
+            if (!error.empty()) {
+                fail(error);
+                break;
+            }
+            if (opener.posted == 0 || opener.ended != 1) {
+                fail("the tagging handed nothing back to its opener");
+                break;
+            }
+            ++taggings;
+            openMs += bench::Ms(t0, t1);
+            activateMs += bench::Ms(t1, t2);
+            tagMs += bench::Ms(t2, t3);
+            closeMs += bench::Ms(t3, t4);
+        }
+        if (taggings > 0 && tags > 0) {
+            const double n = static_cast<double>(taggings);
+            r.openMs = openMs / n;
+            r.activateMs = activateMs / n;
+            r.tagMs = tagMs / static_cast<double>(tags);
+            r.closeMs = closeMs / n;
+            r.tagStatements = statements / static_cast<double>(tags);
+            r.taggings = taggings;
+            state.counters["open_ms"] = r.openMs;
+            state.counters["activate_ms"] = r.activateMs;
+            state.counters["tag_ms"] = r.tagMs;
+            state.counters["close_ms"] = r.closeMs;
+            state.counters["statements_per_tag"] = r.tagStatements;
+        }
+    } catch (const std::exception& e) {
+        fail(e.what());
+        for (auto _ : state) {
+        }
+    }
+}
+
+void PrintSummary() {
+    std::printf("\nSummary: one tagging of a bill of %ld lines (milliseconds)\n", options.lines);
+    std::printf("goal: a tag answers within %g ms\n", kTagGoalMs);
+    std::printf("%-8s %8s %9s %8s %8s %11s  %s\n", "desktop", "open", "activate", "tag", "close", "stmts/tag",
+                "against the goal");
+    for (Desktop d : options.desktops) {
+        auto it = results.find(static_cast<int>(d));
+        if (it == results.end()) continue;
+        const Result& r = it->second;
+        if (r.openMs < 0) {
+            std::printf("%-8s %8s %9s %8s %8s %11s  %s\n", bench::NameOf(d), "-", "-", "-", "-", "-",
+                        r.note.c_str());
+            continue;
+        }
+        std::printf("%-8s %8.1f %9.1f %8.1f %8.1f %11.0f  %s %g ms\n", bench::NameOf(d), r.openMs,
+                    r.activateMs, r.tagMs, r.closeMs, r.tagStatements,
+                    r.tagMs < kTagGoalMs ? "within" : "OVER", kTagGoalMs);
+    }
+    std::printf(
+        "(open: until the window is loaded and shown; activate: the lines taken and the derived tables "
+        "rebuilt; tag: one double-click, mean; close: the hand-back and unloading)\n");
+}
+
+void ReadOptions(int& argc, char** argv) {
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a.rfind("--lines=", 0) == 0) {
+            options.lines = std::stol(a.substr(8));
+        } else if (a.rfind("--desktops=", 0) == 0) {
+            options.desktops.clear();
+            std::stringstream in(a.substr(11));
+            std::string w;
+            while (std::getline(in, w, ','))
+                options.desktops.push_back(rt::LCase(rt::Trim(w)) == "qt" ? Desktop::Qt : Desktop::Headless);
+        } else if (a == "--smoke") {
+            options.smoke = true;
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    if (options.smoke) {
+        options.lines = 200;
+        options.desktops = {Desktop::Headless};
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ReadOptions(argc, argv);
+    for (Desktop d : options.desktops) {
+        auto* b = benchmark::RegisterBenchmark((std::string("Tagging/") + bench::NameOf(d)).c_str(),
+                                               [d](benchmark::State& s) { Tagging(s, d); });
+        b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(options.smoke ? 1 : 3);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintSummary();
+    return 0;
+}
