@@ -979,10 +979,13 @@ TEST_F(GridTest, TaggingFormTwoKeepsThePharmacysLines) {
          app::EmployeeCode() + "', 'PH001', 'PH', '20', 4000, 0), ('24990101', '" + app::EmployeeCode() +
          "', 'LB001', 'LB', '10', 2500, 0)");
     win.chkRecompute.Value(1);
+    testsupport::ProcSpy fresh("Medic_GetNewCompensable");
     desk.OnModal("frmSlashingNew", [&](ui::Form& f) {
         auto& tagging = dynamic_cast<compute::tagging::frmSlashingNew&>(f);
         EXPECT_EQ(tagging.Department, "BILLING");
-        EXPECT_TRUE(tagging.Refreshed);
+        // Loaded afresh for billing; the window forgets the refresh once it has loaded.
+        ASSERT_EQ(fresh.calls.size(), 1u);
+        EXPECT_EQ(fresh.calls[0][1].Text(), "1");
         EXPECT_EQ(tagging.MedType, "1");
         f.Unload();
     });

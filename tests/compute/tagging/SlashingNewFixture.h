@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "app/Shared.h"
-#include "compute/tagging/SlashingNewStandIns.h"
 #include "compute/tagging/TaggingCaller.h"
 #include "compute/tagging/frmSlashingNew.h"
 #include "platform/runtime/Money.h"
@@ -106,7 +105,6 @@ protected:
         return out;
     }
 
-    TaggingStandIns standIns;
     RecordingCaller caller;
 };
 

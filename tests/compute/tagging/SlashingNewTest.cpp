@@ -290,16 +290,19 @@ TEST_F(SlashingNewTest, SearchKeepsToTheDepartmentsOptions) {
     }
 }
 
-// "OTHERS" lists the laboratory line alone; the totals cover the list shown.
+// "OTHERS" lists what is neither the pharmacy's nor the operating room's: PH002, LB001 and the room line;
+// the totals cover the list shown.
 TEST_F(SlashingNewTest, SearchTotalsCoverTheListShown) {
     frmSlashingNew& w = Open();
     w.cmdActivate.Click();
     Toggle("LB001");
     w.cmbSearch.UserSelect(1);
-    ASSERT_EQ(w.grdCompensable.Rows(), 2);
-    EXPECT_EQ(w.grdCompensable.TextMatrix(1, 1), "LB001");
-    EXPECT_EQ(w.grdCompensable.Cell(1, 0).picture, w.imgCross.Picture());
-    EXPECT_EQ(Totals(), (std::pair<std::string, std::string>{"0.00", "800.00"}));
+    ASSERT_EQ(w.grdCompensable.Rows(), 4);
+    EXPECT_EQ(RowOf("PH001"), 0);
+    EXPECT_EQ(RowOf("OR1"), 0);
+    EXPECT_EQ(w.grdCompensable.Cell(RowOf("LB001"), 0).picture, w.imgCross.Picture());
+    EXPECT_EQ(w.grdCompensable.Cell(RowOf("PH002"), 0).picture, w.imgCheck.Picture());
+    EXPECT_EQ(Totals(), (std::pair<std::string, std::string>{"3,250.00", "800.00"}));
 }
 
 // ---- Buttons ---------------------------------------------------------------------------------------------

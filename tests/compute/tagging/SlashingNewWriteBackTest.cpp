@@ -10,7 +10,6 @@
 #include "app/Shared.h"
 #include "compute/ComputeFixture.h"
 #include "compute/tagging/SlashingNewFixture.h"
-#include "compute/tagging/SlashingNewStandIns.h"
 #include "platform/runtime/Money.h"
 
 namespace taggingtest {
@@ -114,7 +113,6 @@ protected:
         s.isAllowSlashing = true;
         s.SlashingForm = "2";
     }
-    TaggingStandIns standIns;
 };
 
 // Tagging the laboratory line leaves "Actual" without it; Close writes the total row from the category
