@@ -2,6 +2,7 @@
 // its totals, the rebuild as one unit, search and the buttons.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,22 @@ protected:
     }
 };
 
+// The desktop lays the window out as designed only when every control has its place and size.
+TEST_F(SlashingNewTest, EveryControlHasItsPlace) {
+    std::vector<std::string> unplaced;
+    std::function<void(ui::Container&, const std::string&)> walk = [&](ui::Container& c,
+                                                                       const std::string& path) {
+        for (ui::Control* k : c.Children()) {
+            if (k->Width() <= 0 || k->Height() <= 0) unplaced.push_back(path + "/" + k->Name());
+            if (auto* inner = dynamic_cast<ui::Container*>(k)) walk(*inner, path + "/" + k->Name());
+        }
+    };
+    walk(Open(), "form");
+    EXPECT_TRUE(unplaced.empty()) << testing::PrintToString(unplaced);
+}
+
 // ---- Opening
+// -------------------------------------------------------------------------------------------------
 // ------------------------------------------------------------------------------------------------
 
 // Nobody computed the claim: the lines show (the pharmacy's hidden from billing), every line with the
