@@ -106,6 +106,7 @@ template <class W> void OpenTagging(W& w) {
         window.Caller = &caller;
         Release release{window.Caller};
         ui::desktop().ShowModal(window);
+        viewingOnly = window.ViewingOnly;
     } else if (s.SlashingForm == "3") {
         firstMemberTypeByDefault();
         auto& window = ui::Forms::Get<tagging::frmNewSlashing>();

@@ -143,5 +143,27 @@ TEST_F(SlashingNewFromComputationTest, TaggingChangesTheComputedAmounts) {
     EXPECT_EQ(ComputeColumn(4)[3], "5,000.00");
 }
 
+// Viewing another user's posting and closing: the computation stays as it was, and nothing of it may be
+// saved, distributed or printed.
+TEST_F(SlashingNewFromComputationTest, ViewingAnotherUsersPostingLeavesTheComputation) {
+    Seed("INSERT INTO tbMedActual (IDNum, UserID) VALUES ('24990101', 'SUPER')");
+    auto& win = OpenOn("24990101");
+    const std::vector<std::string> actual = ComputeColumn(4), insurer = ComputeColumn(2);
+    desk.ExpectMsgBox("Items already been post by " + app::GetUserName("SUPER") + ". Do you want to view?",
+                      ui::vbYes);
+    desk.OnModal("frmSlashingNew", [&](ui::Form& f) {
+        auto& tagging = dynamic_cast<frmSlashingNew&>(f);
+        EXPECT_TRUE(tagging.ViewingOnly);
+        tagging.cmdExit.Click();
+    });
+    win.cmdSlashing.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(ComputeColumn(4), actual);
+    EXPECT_EQ(ComputeColumn(2), insurer);
+    EXPECT_FALSE(win.cmdSave.Enabled());
+    EXPECT_FALSE(win.cmdDistribute.Enabled());
+    EXPECT_FALSE(win.cmdPrint34.Enabled());
+}
+
 } // namespace
 } // namespace taggingtest
