@@ -6,6 +6,7 @@
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
+#include "compute/tagging/frmOverMedication.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -412,6 +413,12 @@ void frmSlashingNew::cmdUpdate_Click() {
         validation.Show(ui::vbModal);
     }
     if (!s.UserValidated) return;
+    auto& editor = ui::Forms::Get<frmOverMedication>();
+    editor.Department = Department;
+    editor.IdNum = IdNum;
+    // Viewing another user's posting: the editor shows the lines but refuses Update.
+    editor.ViewOnly = ViewingOnly;
+    editor.Show(ui::vbModal);
     ReloadPosted();
 }
 

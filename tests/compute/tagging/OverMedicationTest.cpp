@@ -16,22 +16,27 @@ namespace {
 using compute::tagging::frmOverMedication;
 using compute::tagging::frmOverMedicationNew;
 
-
 // One admission whose bill charges the same drug twice (two reference numbers) and a laboratory line;
 // the clerk's working rows allow each line in full, and so do another user's.
 constexpr const char* kAdm = "24990801";
 
 const char* const kBill =
     "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, LocationID) "
-    "VALUES ('24990801', 'PH', 'MED1', 250, 10, 'R1', '20'), ('24990801', 'PH', 'MED1', 250, 10, 'R2', '20'), "
+    "VALUES ('24990801', 'PH', 'MED1', 250, 10, 'R1', '20'), ('24990801', 'PH', 'MED1', 250, 10, 'R2', "
+    "'20'), "
     "('24990801', 'LB', 'LB001', 1500, 1, 'R3', '30')";
 
 std::string WorkingRows(const std::string& user) {
     return "INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, LocationID, Amount, "
            "isCompensable, QtyAllowed, AmountAllowed, isHMO) VALUES "
-           "('24990801', '" + user + "', 'MED1', 'PH', 'R1', '20', 250, 0, 10, 250, 0), "
-           "('24990801', '" + user + "', 'MED1', 'PH', 'R2', '20', 250, 0, 10, 250, 0), "
-           "('24990801', '" + user + "', 'LB001', 'LB', 'R3', '30', 1500, 0, 1, 1500, 0)";
+           "('24990801', '" +
+           user +
+           "', 'MED1', 'PH', 'R1', '20', 250, 0, 10, 250, 0), "
+           "('24990801', '" +
+           user +
+           "', 'MED1', 'PH', 'R2', '20', 250, 0, 10, 250, 0), "
+           "('24990801', '" +
+           user + "', 'LB001', 'LB', 'R3', '30', 1500, 0, 1, 1500, 0)";
 }
 
 // Types into a cell through the entry box and presses Enter.
@@ -63,8 +68,9 @@ protected:
     }
     // "QtyAllowed/AmountAllowed" of one working row.
     std::string Allowed(const std::string& user, const std::string& refNum) {
-        return Sql("SELECT printf('%g/%g', QtyAllowed, AmountAllowed) FROM Medic_DumpCompensable WHERE IDNum = '" +
-                   std::string(kAdm) + "' AND UserID = '" + user + "' AND RefNum = '" + refNum + "'");
+        return Sql(
+            "SELECT printf('%g/%g', QtyAllowed, AmountAllowed) FROM Medic_DumpCompensable WHERE IDNum = '" +
+            std::string(kAdm) + "' AND UserID = '" + user + "' AND RefNum = '" + refNum + "'");
     }
     // The first column of the first row of an SQLite query on the demo database.
     std::string Sql(const std::string& sql) {
@@ -242,7 +248,7 @@ TEST_F(OverMedicationTest, UpdateWritesTheChangedLineWithItsHmoFlagThenCloses) {
     EXPECT_EQ(Allowed("OTHER", "R2"), "4/100");
     EXPECT_EQ(Allowed("CLERK", "R1"), "10/250");
     EXPECT_EQ(Sql("SELECT group_concat(RefNum || ':' || isHMO, ',') FROM (SELECT RefNum, isHMO FROM "
-                     "Medic_DumpCompensable WHERE IDNum = '24990801' AND UserID = 'CLERK' ORDER BY RefNum)"),
+                  "Medic_DumpCompensable WHERE IDNum = '24990801' AND UserID = 'CLERK' ORDER BY RefNum)"),
               "R1:0,R2:1,R3:0");
     EXPECT_FALSE(w.IsLoaded());
 }

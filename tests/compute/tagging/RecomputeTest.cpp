@@ -63,8 +63,9 @@ TEST_F(RecomputeTest, ProcessReTagsTheFoundAdmissionOnlyInTheUsersName) {
     ASSERT_EQ(spy.calls.size(), 1u);
     EXPECT_EQ(spy.calls[0][0].Text(), "24000098");
     EXPECT_EQ(spy.calls[0][1].Text(), app::EmployeeCode());
-    EXPECT_EQ(Scalar("SELECT count(*) FROM Medic_DumpCompensable WHERE IDNum = '24000098' AND UserID = 'OTHER'"),
-              "0");
+    EXPECT_EQ(
+        Scalar("SELECT count(*) FROM Medic_DumpCompensable WHERE IDNum = '24000098' AND UserID = 'OTHER'"),
+        "0");
     EXPECT_GT(TaggingRows("24000098"), 0);
     EXPECT_EQ(Scalar("SELECT isCompensable FROM Medic_DumpCompensable WHERE IDNum = '24000123'"), "1");
     EXPECT_FALSE(w.IsLoaded());

@@ -32,9 +32,10 @@ protected:
         return Scalar("SELECT CaseType FROM tbMedPatientCase WHERE IDNum = '" + idNum + "'");
     }
     std::string Locations(const std::string& idNum) {
-        auto rs = conn->engine().Query("SELECT group_concat(LocationID, ',') FROM (SELECT LocationID FROM Medic_DumpCompensable "
-                      "WHERE IDNum = '" +
-                      idNum + "' AND UserID = 'OTHER' ORDER BY LocationID)");
+        auto rs = conn->engine().Query(
+            "SELECT group_concat(LocationID, ',') FROM (SELECT LocationID FROM Medic_DumpCompensable "
+            "WHERE IDNum = '" +
+            idNum + "' AND UserID = 'OTHER' ORDER BY LocationID)");
         return rs.IsEOF() || rs.Fields(0).IsNull() ? std::string() : rs.Fields(0).Text();
     }
 
@@ -47,7 +48,8 @@ protected:
     void ExpectTagging(Handed& seen) {
         desk.OnModal("frmSlashingNew", [&seen](ui::Form& f) {
             auto& t = static_cast<frmSlashingNew&>(f);
-            seen = {t.IdNum, t.CaseType, t.MedType, t.PatientType, t.Department, t.Refreshed, t.Caller != nullptr};
+            seen = {t.IdNum,      t.CaseType,  t.MedType,          t.PatientType,
+                    t.Department, t.Refreshed, t.Caller != nullptr};
             f.Unload();
         });
     }
@@ -102,7 +104,9 @@ TEST_F(SlashingInfoTest, StoredCaseTypeSelectsItsOption) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "no row");
         Seed("DELETE FROM tbMedPatientCase WHERE IDNum = '24000098'");
-        if (c.stored) Seed(std::string("INSERT INTO tbMedPatientCase (IDNum, CaseType) VALUES ('24000098', ") + c.stored + ")");
+        if (c.stored)
+            Seed(std::string("INSERT INTO tbMedPatientCase (IDNum, CaseType) VALUES ('24000098', ") +
+                 c.stored + ")");
         frmSlashingInfo& w = Open("24000098");
         Handed seen;
         ExpectTagging(seen);
@@ -137,7 +141,8 @@ TEST_F(SlashingInfoTest, AnAdmissionNotFoundIsHandedOnAsGiven) {
 TEST_F(SlashingInfoTest, AFailedRefreshKeepsTheOldCaseTypeAndOpensNoTagging) {
     Seed("INSERT INTO tbMedPatientCase (IDNum, CaseType) VALUES ('24000098', 'I')");
     SeedTags("24000098");
-    Seed("CREATE TRIGGER no_delete BEFORE DELETE ON Medic_DumpCompensable BEGIN SELECT RAISE(ABORT, 'locked'); "
+    Seed("CREATE TRIGGER no_delete BEFORE DELETE ON Medic_DumpCompensable BEGIN SELECT RAISE(ABORT, "
+         "'locked'); "
          "END");
     frmSlashingInfo& w = Open("24000098");
     w.optD.Value(true);

@@ -9,6 +9,7 @@
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "compute/tagging/SlashingNewFixture.h"
+#include "compute/tagging/frmOverMedication.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Desktop.h"
 #include "print/frmView.h"
@@ -254,6 +255,13 @@ TEST_F(SlashingNewTest, ViewingAnotherUsersPostingRefusesTagging) {
     EXPECT_NE(w.grdCompensable.RowHeight(RowOf("PH001")), 0); // nothing hidden
     desk.ExpectMsgBox("You are not allowed to slash! This is a Viewing Only!", ui::vbOK, "Slashing Message");
     Toggle("PH002");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    // The over-medication editor opens to be looked at only.
+    desk.OnModal("frmOverMedication", [&](ui::Form& f) {
+        EXPECT_TRUE(dynamic_cast<compute::tagging::frmOverMedication&>(f).ViewOnly);
+        f.Unload();
+    });
+    w.cmdUpdate.Click();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(Count("Medic_DumpCompensable"), 0);
 }

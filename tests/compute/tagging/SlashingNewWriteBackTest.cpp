@@ -10,6 +10,7 @@
 #include "app/Shared.h"
 #include "compute/ComputeFixture.h"
 #include "compute/tagging/SlashingNewFixture.h"
+#include "compute/tagging/frmOverMedication.h"
 #include "platform/runtime/Money.h"
 
 namespace taggingtest {
@@ -44,8 +45,17 @@ TEST_F(SlashingNewWriteBackTest, EachTagPostsItsCategory) {
 TEST_F(SlashingNewWriteBackTest, PostingCountsTheOverMedicationAllowance) {
     frmSlashingNew& w = Open();
     w.cmdActivate.Click();
-    Seed("UPDATE Medic_DumpCompensable SET QtyAllowed = 1, AmountAllowed = 150 WHERE Code = 'PH001'");
+    desk.OnModal("frmOverMedication", [&](ui::Form& f) {
+        auto& editor = dynamic_cast<compute::tagging::frmOverMedication&>(f);
+        EXPECT_EQ(editor.Department, "BILLING");
+        EXPECT_EQ(editor.IdNum, kAdmission);
+        EXPECT_FALSE(editor.ViewOnly);
+        // What the editor stores for the line.
+        Seed("UPDATE Medic_DumpCompensable SET QtyAllowed = 1, AmountAllowed = 150 WHERE Code = 'PH001'");
+        f.Unload();
+    });
     w.cmdUpdate.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
     Toggle("PH002");
     Toggle("PH002");
     using Posting = std::pair<std::string, rt::Money>;
