@@ -66,6 +66,7 @@ TEST_F(SlashingInfoTest, SlashingRecordsTheCaseClearsPharmacyTagsAndOpensTagging
     w.chkRecompute.Value(1);
     Handed seen;
     ExpectTagging(seen);
+    testsupport::ProcSpy fresh("Medic_GetNewCompensable");
 
     w.cmdSlashing.Click();
 
@@ -74,7 +75,9 @@ TEST_F(SlashingInfoTest, SlashingRecordsTheCaseClearsPharmacyTagsAndOpensTagging
     EXPECT_EQ(seen.MedType, " 3");
     EXPECT_EQ(seen.PatientType, "INPATIENT");
     EXPECT_EQ(seen.Department, "PHARMA");
-    EXPECT_TRUE(seen.Refreshed);
+    // Loaded afresh for the pharmacy; the tagging window forgets the refresh once it has loaded.
+    ASSERT_EQ(fresh.calls.size(), 1u);
+    EXPECT_EQ(fresh.calls[0][1].Text(), "2");
     EXPECT_FALSE(seen.HasCaller);
     EXPECT_EQ(CaseType("24000098"), "C");
     EXPECT_EQ(Locations("24000098"), "30");
@@ -87,8 +90,9 @@ TEST_F(SlashingInfoTest, UntickedRefreshKeepsEveryTag) {
     frmSlashingInfo& w = Open("24000098");
     Handed seen;
     ExpectTagging(seen);
+    testsupport::ProcSpy fresh("Medic_GetNewCompensable");
     w.cmdSlashing.Click();
-    EXPECT_FALSE(seen.Refreshed);
+    EXPECT_TRUE(fresh.calls.empty());
     EXPECT_EQ(seen.CaseType, "O");
     EXPECT_EQ(Locations("24000098"), "20,30");
 }
