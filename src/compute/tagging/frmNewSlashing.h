@@ -1,11 +1,18 @@
 #pragma once
-// The charge-tagging window for the hospital's SlashingForm "3". The caller sets IdNum, CaseType,
-// MedType, PatientType and NewCircularPatient, shows it modally and reads ViewingOnly afterwards; it
-// writes nothing into its caller. Tagging itself is still the least the computation needs: the bill lines
-// are taken as tagged, all compensable.
+// "SLASHING OF ITEMS" for the hospital's SlashingForm "3": the clerk tags the drug and "X-ray, laboratory
+// and others" lines of one admission as not compensable, in the grid only, and Save writes every shown
+// line's tag and allowance at once. Claims computed earlier list their late charges (lines posted after
+// the tagging); Recompute throws the clerk's tagging away so that the late lines are tagged with the rest.
+//
+// The caller sets IdNum, CaseType, MedType, PatientType, NewCircularPatient and Caller, shows it modally
+// and reads ViewingOnly afterwards. On closing the window only tells its Caller whether the tagging
+// stands (TaggingEnded) or was only viewed or never taken (ViewedOnly); the opener re-reads the amounts.
+#include <optional>
 #include <string>
 
 #include "compute/tagging/TaggingCaller.h"
+#include "compute/tagging/TaggingGrid.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/ui/Ui.h"
 
 namespace compute::tagging {
@@ -14,22 +21,96 @@ class frmNewSlashing : public ui::Form {
 public:
     frmNewSlashing();
 
-    ui::ListGrid flexMSHItems{*this, "flexMSHItems"};
-    ui::CommandButton cmdClose{*this, "cmdClose"};
+    ui::Label lblInstruction{*this, "lblInstruction"};
+    ui::Frame fraCompensable{*this, "fraCompensable"};
+    ui::ListGrid grdCompensable{fraCompensable, "grdCompensable"};
+    ui::Label lblLegend{*this, "lblLegend"};
+    ui::Image imgCheck{*this, "imgCheck"};
+    ui::Label lblCompensable{*this, "lblCompensable"};
+    ui::Image imgCross{*this, "imgCross"};
+    ui::Label lblNonCompensable{*this, "lblNonCompensable"};
+    ui::Label lblNonCompensableCaption{*this, "lblNonCompensableCaption"};
+    ui::Label lblTOTAL{*this, "lblTOTAL"};
+    ui::Label lblCompensableCaption{*this, "lblCompensableCaption"};
+    ui::Label lblTotal1{*this, "lblTotal1"};
+    ui::Frame fraSearch{*this, "fraSearch"};
+    ui::ControlArray<ui::OptionButton> OptSearch{fraSearch, "OptSearch", 5};
+    ui::Frame fraLateCharges{*this, "fraLateCharges"};
+    ui::ListGrid grdLateCharges{fraLateCharges, "grdLateCharges"};
+    ui::CommandButton cmdActivate{*this, "cmdActivate"};
+    ui::ProgressBar pb1{*this, "pb1"};
+    ui::PictureBox picButton{*this, "picButton"};
+    ui::CommandButton cmdDx{picButton, "cmdDx"};
+    ui::CommandButton cmdUpdate{picButton, "cmdUpdate"};
+    ui::CommandButton cmdRecompute{picButton, "cmdRecompute"};
+    ui::CommandButton cmdSave{picButton, "cmdSave"};
+    ui::CommandButton cmdExit{picButton, "cmdExit"};
+    ui::StatusBar sbSlashing{*this, "sbSlashing", 3, -1};
 
     std::string IdNum;
+    std::string PatientType;
     std::string CaseType;
     std::string MedType;
-    std::string PatientType;
     bool NewCircularPatient = false;
     // The computation window showing this one, while it does (none from the pharmacy).
     TaggingCaller* Caller = nullptr;
-    // The clerk only looked at the items (another user's).
+    // The clerk only looked at the items another user posted; read by the opener after closing.
     bool ViewingOnly = false;
 
-private:
+    // The claim has a computation (Medicare..tbMedActual); remembers who posted it.
+    bool CheckMedActual();
+    // The list user has tagging rows for the admission; remembers when they were tagged.
+    bool CheckCompensable();
+    // Writes the tag and allowance of every line the grid shows, all or nothing; false when refused or
+    // failed.
+    bool Save();
+
+    // The window's state, for the opener's tests and the status line.
+    const std::string& PostedBy() const { return postedBy_; }
+    // None while the list user has no tagging rows.
+    const std::optional<rt::DateTime>& TaggingDate() const { return taggingDate_; }
+    bool ChangesSaved() const { return changesSaved_; }
+    bool ActivationPending() const { return activationPending_; }
+
+protected:
     void Form_Load() override;
-    void cmdClose_Click() { Unload(); }
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+
+private:
+    // The user whose tagging rows the lists show: the poster while viewing, otherwise the clerk.
+    std::string ListUser() const;
+    bool HasTaggedItems(const std::string& user) const;
+    void FormatCompensableGrid();
+    void FormatLateChargesGrid();
+    void LoadItems(const std::string& user);
+    void MarkCompensableRows();
+    void ComputeSlashingTotals();
+    void LoadLateCharges();
+    void ReadyForActivation();
+    // The lines are taken (ACTIVATE) or the claim was opened with the clerk's tagging.
+    void OpenForTagging();
+    bool Validated(const std::string& remarks) const;
+    enum class SaveOutcome { Saved, Refused, Failed };
+    SaveOutcome RunSave();
+
+    void grdCompensable_DblClick();
+    void grdCompensable_KeyPress(int& KeyAscii);
+    void OptSearch_Click(int Index);
+    void cmdActivate_Click();
+    void cmdSave_Click() { Save(); }
+    void cmdRecompute_Click();
+    void cmdUpdate_Click();
+    void cmdDx_Click();
+    void cmdExit_Click() { Unload(); }
+
+    TaggingMarks Marks() const { return {imgCheck.Picture(), imgCross.Picture()}; }
+
+    std::string postedBy_;
+    std::optional<rt::DateTime> taggingDate_;
+    bool changesSaved_ = true;
+    bool activationPending_ = false;
+    // The closing steps ran (they run once per closing).
+    bool exited_ = false;
 };
 
 } // namespace compute::tagging
