@@ -188,8 +188,8 @@ TEST_F(NewSlashingTest, TaggedLinesReachTheComputationGridThroughSave) {
     }
 }
 
-// A double-click changes the grid only: room and board and the operating room refuse it, and leaving
-// without saving writes nothing.
+// A double-click (or Space) changes the grid only: room and board and the operating room refuse it, and
+// leaving without saving writes nothing.
 TEST_F(NewSlashingTest, ADoubleClickChangesOnlyTheGrid) {
     Tagging([&](frmNewSlashing& t) {
         t.cmdActivate.Click();
@@ -202,7 +202,10 @@ TEST_F(NewSlashingTest, ADoubleClickChangesOnlyTheGrid) {
         EXPECT_TRUE(t.ChangesSaved());
         Toggle(t, "R4");
         Toggle(t, "R2");
-        Toggle(t, "R2");
+        // Space toggles the current line as a double-click does.
+        ASSERT_TRUE(t.grdCompensable.SetFocus());
+        t.PressKey(32);
+        EXPECT_EQ(t.grdCompensable.TextMatrix(RowOf(t, "R2"), 7), "0");
         EXPECT_EQ(t.lblTOTAL.Caption(), "2,500.00");
         EXPECT_FALSE(t.ChangesSaved());
         EXPECT_EQ(Tags(clerk), before);
