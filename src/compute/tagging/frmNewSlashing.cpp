@@ -6,6 +6,7 @@
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
+#include "compute/tagging/frmOverMedicationNew.h"
 #include "lookup/frmDiagnosis.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -435,7 +436,12 @@ void frmNewSlashing::cmdRecompute_Click() {
 
 // ---- other windows -------------------------------------------------------------------------------------
 
+// The over-medication editor changes the allowances of the list user's lines; the grid then shows them.
 void frmNewSlashing::cmdUpdate_Click() {
+    auto& editor = ui::Forms::Get<frmOverMedicationNew>();
+    editor.UserID = ListUser();
+    editor.IdNum = IdNum;
+    ui::desktop().ShowModal(editor);
     FormatCompensableGrid();
     auto rs = app::Connection().Open("Medicare..Medic_GetLoadCompensable " + db::Quote(IdNum) + "," +
                                      db::Quote(ListUser()));

@@ -19,6 +19,7 @@
 #include "app/Shared.h"
 #include "compute/ComputeFixture.h"
 #include "compute/tagging/frmNewSlashing.h"
+#include "compute/tagging/frmOverMedicationNew.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "support/ProcSpy.h"
@@ -339,6 +340,28 @@ TEST_F(NewSlashingTest, AFilterShowsOneCategoryAndSaveWritesOnlyItsLines) {
         EXPECT_EQ(t.grdCompensable.Rows(), 2);
         EXPECT_EQ(t.lblTotal1.Caption(), "0.00");
         Save(t);
+        t.cmdExit.Click();
+    });
+}
+
+// "Update Charges" opens the over-medication editor on the clerk's lines; the grid then shows the lines
+// as the editor left them.
+TEST_F(NewSlashingTest, UpdateChargesReloadsTheLinesTheEditorChanged) {
+    Tagging([&](frmNewSlashing& t) {
+        t.cmdActivate.Click();
+        desk.OnModal<compute::tagging::frmOverMedicationNew>(
+            "frmOverMedicationNew", [&](compute::tagging::frmOverMedicationNew& editor) {
+                EXPECT_EQ(editor.UserID, clerk);
+                EXPECT_EQ(editor.IdNum, kAdmission);
+                Seed("UPDATE Medic_DumpCompensable SET QtyAllowed = 0.5, AmountAllowed = 1250 WHERE RefNum = "
+                     "'R3'");
+                editor.Unload();
+            });
+        t.cmdUpdate.Click();
+        EXPECT_TRUE(t.fraCompensable.Enabled());
+        EXPECT_EQ(t.grdCompensable.Rows(), 6);
+        EXPECT_EQ(rt::AmountOrZero(t.grdCompensable.TextMatrix(RowOf(t, "R3"), 12)), 1250);
+        EXPECT_EQ(t.lblTotal1.Caption(), "14,500.00");
         t.cmdExit.Click();
     });
 }
