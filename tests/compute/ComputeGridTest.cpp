@@ -938,8 +938,9 @@ TEST_F(GridTest, TaggingFillsActualAndReappliesTheCeilings) {
         EXPECT_EQ(tagging.MedType, "1");
         EXPECT_EQ(tagging.PatientType, "INPATIENT");
         EXPECT_TRUE(tagging.NewCircularPatient);
-        EXPECT_EQ(tagging.flexMSHItems.Rows(), 5); // the heading and the four bill lines
-        f.Unload();
+        tagging.cmdActivate.UserClick();
+        EXPECT_EQ(tagging.grdCompensable.Rows(), 5); // the heading and the four bill lines
+        tagging.cmdExit.UserClick();
         totalsWritten = {win.geCompute.TextMatrix(5, 2), win.geCompute.TextMatrix(5, 3)};
     });
     win.cmdSlashing.Click();

@@ -1,54 +1,354 @@
 #include "compute/tagging/frmSlashing.h"
 
+#include <algorithm>
+#include <exception>
+
 #include "app/Queries.h"
 #include "app/Shared.h"
-#include "compute/tagging/TaggedItems.h"
-#include "platform/runtime/Convert.h"
-#include "platform/runtime/Format.h"
+#include "app/frmTransaction_UserValidation.h"
+#include "compute/tagging/TaggingGrid.h"
+#include "lookup/frmDiagnosis.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
 #include "platform/runtime/Text.h"
+#include "platform/suite/CurrentUser.h"
 
 namespace compute::tagging {
 
+namespace {
+
+// Column widths of the items grid, in twips: the mark, code, description, amount, revenue, quantity,
+// position; the rest are carried but not shown.
+constexpr int kColumnWidths[13] = {250, 800, 6000, 1200, 1200, 1000, 1000, 0, 0, 0, 0, 0, 0};
+
+constexpr const char* kSearchEntries[] = {"PHARMACY", "OTHERS", "OR", "ALL"};
+
+} // namespace
+
 frmSlashing::frmSlashing() : ui::Form("frmSlashing") {
-    Caption("Slashing");
-    Width(9000);
-    Height(6000);
-    flexMSHItems.Move(120, 120, 8640, 4800);
-    cmdClose.Caption("&Close");
-    cmdClose.Move(7320, 5040, 1440, 495);
-    cmdClose.Cancel(true);
-    cmdClose.Click = [this] { cmdClose_Click(); };
+    Caption("SLASHING OF ITEMS");
+    Width(12420);
+    Height(8460);
+
+    fraActivate.Caption("Click Activate to proceed");
+    fraActivate.Move(120, 60, 3000, 915);
+    cmdActivate.Caption("ACTIVATE");
+    cmdActivate.Move(240, 300, 2520, 495);
+    cmdActivate.Click = [this] { cmdActivate_Click(); };
+
+    lblSearch.Caption("SEARCH");
+    lblSearch.Move(3360, 300, 840, 255);
+    cmbSearch.Style(2);
+    cmbSearch.Move(4200, 255, 2400, 315);
+    for (const char* entry : kSearchEntries)
+        cmbSearch.AddItem(entry);
+    cmbSearch.Enabled(false);
+    cmbSearch.Click = [this] { cmbSearch_Click(); };
+
+    imgCheck.Picture(ui::LoadPicture("mc.check"));
+    imgCheck.Move(7080, 120, 240, 240);
+    lblCheck.Caption("Compensable");
+    lblCheck.Move(7380, 120, 1800, 255);
+    imgCross.Picture(ui::LoadPicture("mc.cross"));
+    imgCross.Move(7080, 480, 240, 240);
+    lblCross.Caption("Non Compensable");
+    lblCross.Move(7380, 480, 1800, 255);
+
+    fraCompensable.Move(120, 1020, 12060, 5460);
+    fraCompensable.Enabled(false);
+    lblInstruction.Caption("Double Click the selected items to tag as Non-Compensable  Item");
+    lblInstruction.Move(120, 240, 7200, 255);
+    grdCompensable.Move(120, 540, 11820, 4800);
+    grdCompensable.SelectionMode(1);
+    grdCompensable.DblClick = [this] { grdCompensable_DblClick(); };
+    grdCompensable.KeyPress = [this](int& k) { grdCompensable_KeyPress(k); };
+
+    lblNonCompensable.Caption("TOTAL OF NONCOMPENSABLE");
+    lblNonCompensable.Move(120, 6600, 2640, 255);
+    lblTotal.Caption("0.00");
+    lblTotal.Alignment(1);
+    lblTotal.Move(2760, 6600, 1680, 255);
+    lblCompensable.Caption("TOTAL OF COMPENSABLE");
+    lblCompensable.Move(120, 6900, 2640, 255);
+    lblTotal1.Caption("0.00");
+    lblTotal1.Alignment(1);
+    lblTotal1.Move(2760, 6900, 1680, 255);
+    pb1.Move(120, 7260, 4320, 255);
+    pb1.Visible(false);
+
+    cmdDx.Caption("IC&D");
+    cmdDx.Move(6960, 6660, 1560, 495);
+    cmdDx.Visible(false);
+    cmdDx.Click = [this] { cmdDx_Click(); };
+    cmdUpdate.Caption("Update Charges");
+    cmdUpdate.Move(8640, 6660, 1800, 495);
+    cmdUpdate.Visible(false);
+    cmdUpdate.Click = [this] { cmdUpdate_Click(); };
+    cmdExit.Caption("Close");
+    cmdExit.Move(10560, 6660, 1620, 495);
+    cmdExit.Enabled(false);
+    cmdExit.Click = [this] { cmdExit_Click(); };
+
+    sbSlashing.Move(0, 7740, 12300, 315);
+    sbSlashing.Panels(1).Width(3600);
+    sbSlashing.Panels(2).Width(3000);
+    sbSlashing.Panels(3).Width(5400);
 }
+
+// ---- lists ---------------------------------------------------------------------------------------------
+
+std::string frmSlashing::ListUser() const {
+    return ViewingOnly ? postedBy_ : app::EmployeeCode();
+}
+
+bool frmSlashing::CheckMedActual() {
+    auto rs = app::Connection().Open("Select * from Medicare..tbMedActual where IDNum = " +
+                                     db::Quote(rt::Trim(IdNum)));
+    if (rs.IsEOF()) return false;
+    postedBy_ = rt::Trim(rs.Fields("UserID").Text());
+    return true;
+}
+
+bool frmSlashing::CheckCompensable() {
+    return HasTaggingRows(rt::Trim(IdNum), ListUser());
+}
+
+void frmSlashing::FormatCompensableGrid() {
+    grdCompensable.Cols(13);
+    for (int c = 0; c < 13; ++c)
+        grdCompensable.ColWidth(c, kColumnWidths[c]);
+}
+
+void frmSlashing::LoadCompensableItems() {
+    auto rs = app::Connection().Open("Medicare..Medic_GetCompensable " + db::Quote(rt::Trim(IdNum)) + "," +
+                                     db::Quote(ListUser()));
+    hasItems_ = BindTaggingList(grdCompensable, rs);
+    // The owner field past the window's 13 columns is carried, not shown.
+    for (int c = 13; c < grdCompensable.Cols(); ++c)
+        grdCompensable.ColWidth(c, 0);
+}
+
+void frmSlashing::LoadPostedCompensable() {
+    auto rs = app::Connection().Open("Medicare..Medic_GetLoadCompensable " + db::Quote(rt::Trim(IdNum)) +
+                                     "," + db::Quote(ListUser()));
+    BindTaggingList(grdCompensable, rs);
+    for (int c = 13; c < grdCompensable.Cols(); ++c)
+        grdCompensable.ColWidth(c, 0);
+}
+
+void frmSlashing::MarkCompensableRows() {
+    MarkRows(grdCompensable, CheckCompensable(), {imgCheck.Picture(), imgCross.Picture()});
+}
+
+void frmSlashing::ComputeSlashingTotals() {
+    const TaggingTotals totals = SumTotals(grdCompensable);
+    lblTotal.Caption(TotalText(totals.notCompensable));
+    lblTotal1.Caption(TotalText(totals.compensable));
+}
+
+void frmSlashing::PrepareList() {
+    FormatCompensableGrid();
+    LoadCompensableItems();
+    MarkCompensableRows();
+    if (hasItems_) ComputeSlashingTotals();
+    untouched_ = true;
+    pb1.Min(0);
+    pb1.Max(std::max(grdCompensable.Rows() - 1, 0));
+    pb1.Value(0);
+}
+
+// ---- opening -------------------------------------------------------------------------------------------
 
 void frmSlashing::Form_Load() {
+    sbSlashing.Panels(2).Text(app::Shared().CurrentUser->Initial());
     ViewingOnly = false;
-    itemsLoaded_ = false;
-    const std::string user = app::EmployeeCode();
-    // A computation saved by another user: the clerk may only look at that user's items.
-    const std::string owner = app::GetClaimUserID(IdNum);
-    if (!owner.empty() && rt::Trim(owner) != rt::Trim(user)) {
-        if (ui::MsgBox("Items already been post by " + app::GetUserName(owner) + ". Do you want to view?",
-                       ui::vbYesNo | ui::vbQuestion) == ui::vbYes) {
-            ViewingOnly = true;
-            ListTaggedItems(flexMSHItems, IdNum, owner);
-        } else {
-            if (Caller) Caller->RefuseSave();
-        }
+    postedBy_.clear();
+    hasItems_ = false;
+    untouched_ = true;
+    lblTotal.Caption("0.00");
+    lblTotal1.Caption("0.00");
+    sbSlashing.Panels(3).Text("Saving Mode...");
+
+    if (!CheckMedActual()) {
+        PrepareList();
         return;
     }
-    PrepareTaggedItems(IdNum, user);
-    ListTaggedItems(flexMSHItems, IdNum, user);
-    itemsLoaded_ = true;
+    if (postedBy_ == app::EmployeeCode()) {
+        sbSlashing.Panels(3).Text("Editing Mode...");
+        PrepareList();
+        return;
+    }
+    if (ui::MsgBox("Items already been post by " + app::GetUserName(postedBy_) + ". Do you want to view?",
+                   ui::vbYesNo, "Notice") == ui::vbYes) {
+        sbSlashing.Panels(3).Text("Viewing Mode");
+        ViewingOnly = true;
+        FormatCompensableGrid();
+        LoadCompensableItems();
+        MarkCompensableRows();
+        if (hasItems_) ComputeSlashingTotals();
+        untouched_ = true;
+        cmdActivate.Enabled(false);
+        cmdActivate.Visible(false);
+        fraActivate.Visible(false);
+        cmdExit.Enabled(true);
+        fraCompensable.Enabled(true);
+        cmbSearch.Enabled(true);
+        return;
+    }
+    PrepareList();
+    // Declined: the opener may not save over the other user's computation.
+    if (Caller) Caller->RefuseSave();
 }
 
-void frmSlashing::Form_Unload(int&) {
-    if (ViewingOnly || !itemsLoaded_) return;
-    const auto& s = app::Shared();
-    if (PatientType != "INPATIENT" || !NewCircularPatient) return;
-    const std::string admitted = app::GetAdmissionDate(IdNum);
-    if (admitted.empty() || !rt::IsDate(admitted) || rt::CDate(admitted) < s.ACRFormsImplementationDate)
+// ---- activation ----------------------------------------------------------------------------------------
+
+void frmSlashing::InsertCompensableItems() {
+    db::Connection& c = app::Connection();
+    const std::string id = rt::Trim(IdNum), user = app::EmployeeCode();
+    const std::string caseType = rt::Trim(CaseType), medType = rt::Trim(MedType);
+    for (int r = 1; r < grdCompensable.Rows(); ++r) {
+        if (!IsItemRow(grdCompensable, r)) continue;
+        c.Execute(InsertLineStatement("Medicare..Medic_InsertCompensable", ReadLine(grdCompensable, r), id,
+                                      user, caseType, medType));
+        pb1.Value(r);
+    }
+}
+
+void frmSlashing::RecomputeCompensable() {
+    db::Connection& c = app::Connection();
+    const std::string id = db::Quote(rt::Trim(IdNum));
+    c.Execute("delete Medicare..Medic_Compensable where IDNum = " + id);
+    c.Execute("Medicare..Medic_AutoComputeCompensable " + id + "," + db::Quote(app::EmployeeCode()));
+}
+
+void frmSlashing::cmdActivate_Click() {
+    if (!hasItems_) {
+        FormatCompensableGrid();
+        LoadCompensableItems();
+        MarkCompensableRows();
         return;
-    if (Caller) Caller->TaggingEnded();
+    }
+    // The lines and the compensable items built from them stand or fall together.
+    try {
+        db::Transaction transaction(app::Connection());
+        InsertCompensableItems();
+        RecomputeCompensable();
+        transaction.Commit();
+    } catch (const std::exception& e) {
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        return;
+    }
+    FormatCompensableGrid();
+    LoadPostedCompensable();
+    MarkCompensableRows();
+    ComputeSlashingTotals();
+
+    fraActivate.Visible(false);
+    cmbSearch.Enabled(true);
+    fraCompensable.Enabled(true);
+    cmdActivate.Enabled(false);
+    cmdActivate.Visible(false);
+    cmdExit.Enabled(true);
+    cmdDx.Visible(true);
+    if (app::Shared().isAllowUpdateSlashingCharges) cmdUpdate.Visible(true);
+}
+
+// ---- tagging -------------------------------------------------------------------------------------------
+
+bool frmSlashing::ToggleTag() {
+    const int r = CurrentItemRow(grdCompensable);
+    if (r == 0) return false;
+    const TaggingLine line = ReadLine(grdCompensable, r);
+    if (!line.Taggable()) {
+        ui::MsgBox("This item is Viewing only!", ui::vbOKOnly);
+        return false;
+    }
+    const bool tagNow = line.tag == "0";
+    try {
+        db::Transaction transaction(app::Connection());
+        app::Connection().Execute(std::string("Update Medicare..Medic_DumpCompensable set isCompensable = ") +
+                                  (tagNow ? "1" : "0") + " where IDNum = " + db::Quote(rt::Trim(IdNum)) +
+                                  " and UserID = " + db::Quote(app::EmployeeCode()) +
+                                  " and Code = " + db::Quote(line.code) +
+                                  " and RevenueID = " + db::Quote(line.revenueId) +
+                                  " and RefNum = " + db::Quote(line.refNum));
+        RecomputeCompensable();
+        transaction.Commit();
+    } catch (const std::exception& e) {
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        return false;
+    }
+    // The screen follows only what the database now holds.
+    const int col = grdCompensable.Col();
+    grdCompensable.TextMatrix(r, 7, tagNow ? "1" : "0");
+    MarkRow(grdCompensable, r, tagNow, {imgCheck.Picture(), imgCross.Picture()});
+    ComputeSlashingTotals();
+    grdCompensable.Row(r);
+    grdCompensable.Col(col);
+    return true;
+}
+
+void frmSlashing::grdCompensable_DblClick() {
+    if (ViewingOnly) {
+        ui::MsgBox("You are not allowed to slash! This is a Viewing Only!", ui::vbOKOnly, "Slashing Message");
+        return;
+    }
+    ToggleTag();
+    untouched_ = false;
+}
+
+void frmSlashing::grdCompensable_KeyPress(int& KeyAscii) {
+    if (KeyAscii == 32) grdCompensable_DblClick();
+}
+
+void frmSlashing::cmbSearch_Click() {
+    const int index = cmbSearch.ListIndex();
+    if (index < 0) return;
+    auto rs = app::Connection().Open("Medicare..Medic_GetSearchCompensable " + db::Quote(rt::Trim(IdNum)) +
+                                     "," + db::Quote(ListUser()) + "," +
+                                     db::Quote(std::to_string(index + 2)));
+    BindTaggingList(grdCompensable, rs);
+    for (int c = 13; c < grdCompensable.Cols(); ++c)
+        grdCompensable.ColWidth(c, 0);
+    MarkCompensableRows();
+    ComputeSlashingTotals();
+}
+
+// ---- other windows -------------------------------------------------------------------------------------
+
+void frmSlashing::cmdUpdate_Click() {
+    if (app::Shared().isAllowUserVerification) {
+        auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();
+        validation.Remarks = "Update Charges";
+        validation.Show(ui::vbModal);
+    }
+    if (!app::Shared().UserValidated) return;
+    // The over-medication editor changes allowed quantities and amounts; the list and the compensable
+    // items follow it.
+    try {
+        db::Transaction transaction(app::Connection());
+        RecomputeCompensable();
+        transaction.Commit();
+    } catch (const std::exception& e) {
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        return;
+    }
+    FormatCompensableGrid();
+    LoadPostedCompensable();
+    MarkCompensableRows();
+    ComputeSlashingTotals();
+}
+
+void frmSlashing::cmdDx_Click() {
+    auto& diagnosis = ui::Forms::Get<lookup::frmDiagnosis>();
+    diagnosis.IdNum(rt::Trim(IdNum));
+    diagnosis.Show(ui::vbModal);
+}
+
+// Close hands the tagging to the opener; the close box leaves without writing anything back.
+void frmSlashing::cmdExit_Click() {
+    EndTagging(Caller, ViewingOnly);
+    Unload();
 }
 
 } // namespace compute::tagging
