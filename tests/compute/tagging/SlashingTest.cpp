@@ -12,6 +12,7 @@
 
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "app/frmTransaction_UserValidation.h"
 #include "compute/ComputeFixture.h"
 #include "compute/tagging/frmSlashing.h"
 #include "platform/ui/Ui.h"
@@ -348,6 +349,41 @@ TEST_F(SlashingTest, SearchListsOneKindOfLineAndTotalsIt) {
         EXPECT_EQ(t.grdCompensable.Rows(), c.rows);
         EXPECT_EQ(Totals(t), c.totals);
     }
+    t.UserClose();
+}
+
+// "Update Charges" shows where the hospital allows it, and only a supervisor's sign-in lets it on: a
+// closed validation changes nothing, a passed one has the compensable items rebuilt and the list read
+// again.
+TEST_F(SlashingTest, UpdateChargesNeedsTheSupervisor) {
+    auto& s = app::Shared();
+    s.isAllowUpdateSlashingCharges = true;
+    s.isAllowUserVerification = true;
+    frmSlashing& t = LoadAlone(kAdmission);
+    EXPECT_FALSE(t.cmdUpdate.Visible());
+    t.cmdActivate.UserClick();
+    ASSERT_TRUE(t.cmdUpdate.Visible());
+    testsupport::ProcSpy rebuild("Medic_AutoComputeCompensable");
+
+    desk.OnModal<app::frmTransaction_UserValidation>(
+        "frmTransaction_UserValidation", [](app::frmTransaction_UserValidation& f) {
+            EXPECT_EQ(f.Remarks, "Update Charges");
+            f.Unload();
+        });
+    t.cmdUpdate.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(rebuild.calls.empty());
+
+    desk.OnModal<app::frmTransaction_UserValidation>("frmTransaction_UserValidation",
+                                                     [](app::frmTransaction_UserValidation& f) {
+                                                         f.txtUserID.SetFocus();
+                                                         f.Type("SUPER\r");
+                                                         f.Type("super\r");
+                                                     });
+    t.cmdUpdate.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(rebuild.FirstArguments(), std::vector<std::string>{kAdmission});
+    EXPECT_EQ(t.grdCompensable.Rows(), 6);
     t.UserClose();
 }
 
