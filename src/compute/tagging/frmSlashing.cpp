@@ -45,11 +45,11 @@ frmSlashing::frmSlashing() : ui::Form("frmSlashing") {
     cmbSearch.Enabled(false);
     cmbSearch.Click = [this] { cmbSearch_Click(); };
 
-    imgCheck.Picture(ui::LoadPicture("mc.check"));
+    imgCheck.Picture(ui::LoadPicture(kCompensablePicture));
     imgCheck.Move(7080, 120, 240, 240);
     lblCheck.Caption("Compensable");
     lblCheck.Move(7380, 120, 1800, 255);
-    imgCross.Picture(ui::LoadPicture("mc.cross"));
+    imgCross.Picture(ui::LoadPicture(kNotCompensablePicture));
     imgCross.Move(7080, 480, 240, 240);
     lblCross.Caption("Non Compensable");
     lblCross.Move(7380, 480, 1800, 255);
