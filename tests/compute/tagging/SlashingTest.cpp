@@ -270,6 +270,25 @@ TEST_F(SlashingTest, AFailedRebuildLeavesTheLineAsItWas) {
     t.UserClose();
 }
 
+// ACTIVATE takes the lines and builds the compensable items from them as one unit: when the build fails
+// no line is left half taken, and the window stays ready for another try.
+TEST_F(SlashingTest, AFailedActivationTakesNoLine) {
+    frmSlashing& t = LoadAlone(kAdmission);
+    {
+        testsupport::ProcSpy failing("Medic_AutoComputeCompensable", "the server went away");
+        desk.ExpectMsgBox("ERROR : the server went away", ui::vbOK);
+        t.cmdActivate.UserClick();
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+    EXPECT_EQ(Scalar("SELECT count(*) FROM Medic_DumpCompensable WHERE IDNum = '24990111'"), "0");
+    EXPECT_TRUE(t.cmdActivate.Visible());
+    EXPECT_FALSE(t.cmdExit.Enabled());
+    t.cmdActivate.UserClick();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM Medic_DumpCompensable WHERE IDNum = '24990111'"), "5");
+    EXPECT_TRUE(t.cmdExit.Enabled());
+    t.UserClose();
+}
+
 // An admission without lines: ACTIVATE only reloads and Close stays off; the close box still lets the
 // clerk out.
 TEST_F(SlashingTest, AnEmptyListKeepsCloseOffButLetsTheClerkOut) {
