@@ -27,7 +27,7 @@ constexpr const char* kSearchEntries[] = {"PHARMACY", "OTHERS", "OR", "ALL"};
 
 frmSlashing::frmSlashing() : ui::Form("frmSlashing") {
     Caption("SLASHING OF ITEMS");
-    Width(12420);
+    Width(12780);
     Height(8460);
 
     fraActivate.Caption("Click Activate to proceed");
@@ -46,19 +46,21 @@ frmSlashing::frmSlashing() : ui::Form("frmSlashing") {
     cmbSearch.Click = [this] { cmbSearch_Click(); };
 
     imgCheck.Picture(ui::LoadPicture(kCompensablePicture));
-    imgCheck.Move(7080, 120, 240, 240);
+    imgCheck.Stretch(true);
+    imgCheck.Move(7080, 90, 300, 300);
     lblCheck.Caption("Compensable");
     lblCheck.Move(7380, 120, 1800, 255);
     imgCross.Picture(ui::LoadPicture(kNotCompensablePicture));
-    imgCross.Move(7080, 480, 240, 240);
+    imgCross.Stretch(true);
+    imgCross.Move(7080, 450, 300, 300);
     lblCross.Caption("Non Compensable");
     lblCross.Move(7380, 480, 1800, 255);
 
-    fraCompensable.Move(120, 1020, 12060, 5460);
+    fraCompensable.Move(120, 1020, 12420, 5460);
     fraCompensable.Enabled(false);
     lblInstruction.Caption("Double Click the selected items to tag as Non-Compensable  Item");
     lblInstruction.Move(120, 240, 7200, 255);
-    grdCompensable.Move(120, 540, 11820, 4800);
+    grdCompensable.Move(120, 540, 12180, 4800);
     grdCompensable.SelectionMode(1);
     grdCompensable.DblClick = [this] { grdCompensable_DblClick(); };
     grdCompensable.KeyPress = [this](int& k) { grdCompensable_KeyPress(k); };
@@ -77,22 +79,22 @@ frmSlashing::frmSlashing() : ui::Form("frmSlashing") {
     pb1.Visible(false);
 
     cmdDx.Caption("IC&D");
-    cmdDx.Move(6960, 6660, 1560, 495);
+    cmdDx.Move(7320, 6660, 1560, 495);
     cmdDx.Visible(false);
     cmdDx.Click = [this] { cmdDx_Click(); };
     cmdUpdate.Caption("Update Charges");
-    cmdUpdate.Move(8640, 6660, 1800, 495);
+    cmdUpdate.Move(9000, 6660, 1800, 495);
     cmdUpdate.Visible(false);
     cmdUpdate.Click = [this] { cmdUpdate_Click(); };
     cmdExit.Caption("Close");
-    cmdExit.Move(10560, 6660, 1620, 495);
+    cmdExit.Move(10920, 6660, 1620, 495);
     cmdExit.Enabled(false);
     cmdExit.Click = [this] { cmdExit_Click(); };
 
-    sbSlashing.Move(0, 7740, 12300, 315);
+    sbSlashing.Move(0, 7740, 12660, 315);
     sbSlashing.Panels(1).Width(3600);
     sbSlashing.Panels(2).Width(3000);
-    sbSlashing.Panels(3).Width(5400);
+    sbSlashing.Panels(3).Width(5760);
 }
 
 // ---- lists ---------------------------------------------------------------------------------------------
