@@ -7,6 +7,7 @@
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "compute/tagging/TaggingGrid.h"
+#include "compute/tagging/frmOverMedicationNew.h"
 #include "lookup/frmDiagnosis.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -325,8 +326,11 @@ void frmSlashing::cmdUpdate_Click() {
         validation.Show(ui::vbModal);
     }
     if (!app::Shared().UserValidated) return;
-    // The over-medication editor changes allowed quantities and amounts; the list and the compensable
-    // items follow it.
+    auto& editor = ui::Forms::Get<frmOverMedicationNew>();
+    editor.UserID = ListUser();
+    editor.IdNum = rt::Trim(IdNum);
+    editor.Show(ui::vbModal);
+    // The editor changed allowed quantities and amounts; the list and the compensable items follow it.
     try {
         db::Transaction transaction(app::Connection());
         RecomputeCompensable();

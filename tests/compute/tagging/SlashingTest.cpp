@@ -14,6 +14,7 @@
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "compute/ComputeFixture.h"
+#include "compute/tagging/frmOverMedicationNew.h"
 #include "compute/tagging/frmSlashing.h"
 #include "platform/ui/Ui.h"
 #include "support/ProcSpy.h"
@@ -372,8 +373,8 @@ TEST_F(SlashingTest, SearchListsOneKindOfLineAndTotalsIt) {
 }
 
 // "Update Charges" shows where the hospital allows it, and only a supervisor's sign-in lets it on: a
-// closed validation changes nothing, a passed one has the compensable items rebuilt and the list read
-// again.
+// closed validation changes nothing, a passed one opens the over-medication editor on the clerk's lines,
+// then has the compensable items rebuilt and the list read again.
 TEST_F(SlashingTest, UpdateChargesNeedsTheSupervisor) {
     auto& s = app::Shared();
     s.isAllowUpdateSlashingCharges = true;
@@ -399,8 +400,15 @@ TEST_F(SlashingTest, UpdateChargesNeedsTheSupervisor) {
                                                          f.Type("SUPER\r");
                                                          f.Type("super\r");
                                                      });
+    std::vector<std::string> editorOpenedOn;
+    desk.OnModal<compute::tagging::frmOverMedicationNew>("frmOverMedicationNew",
+                                                         [&](compute::tagging::frmOverMedicationNew& f) {
+                                                             editorOpenedOn = {f.UserID, f.IdNum};
+                                                             f.Unload();
+                                                         });
     t.cmdUpdate.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(editorOpenedOn, (std::vector<std::string>{app::EmployeeCode(), kAdmission}));
     EXPECT_EQ(rebuild.FirstArguments(), std::vector<std::string>{kAdmission});
     EXPECT_EQ(t.grdCompensable.Rows(), 6);
     t.UserClose();
