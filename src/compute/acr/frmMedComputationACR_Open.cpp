@@ -359,8 +359,11 @@ void frmMedComputationACR::LoadSavedFlags() {
     if (s.isAllowMaximize) chkMaximize.Move(90, 8400);
     chkPackage.Visible(app::profile::OffersPackageBox());
     if (app::profile::EditsPackageBox()) chkPackage.Enabled(true);
+    // Distribute takes the tentative print's place; laid where it was drawn it would lie over the
+    // calculator and the tentative print, half hidden, so without the setting it stays hidden.
+    cmdDistribute.Visible(s.isAllowDistributeSlashing);
     if (s.isAllowDistributeSlashing) {
-        cmdDistribute.Visible(true);
+        cmdDistribute.Move(cmdTentative.Left(), cmdTentative.Top());
         cmdTentative.Visible(false);
     }
     cmdRecompute.Enabled(app::HasUserMenuSetting("211"));
