@@ -15,6 +15,10 @@
 #include "app/Utilities.h" // the small utilities that need no database
 #include "platform/runtime/DateTime.h"
 
+namespace ui {
+class Label;
+}
+
 namespace app {
 
 // ---- Admission, confinement and discharge -----------------------------------------------------------
@@ -73,6 +77,16 @@ bool LoadRelationship(const std::string& idNum, const std::string& hospNum);
 std::string GetMembershipName(int memberTypeCode);
 std::string GetMedicareCategory(const std::string& idNum);
 std::string GetPatientFullName(const std::string& idNum);
+// The labels of a window's patient header.
+struct PatientHeader {
+    ui::Label& name;
+    ui::Label& idNum;
+    ui::Label& admDate;
+    ui::Label& dcrDate;
+};
+// Fills the header with the patient of the admission or out-patient registration (an admission's discharge
+// only once it lies after the admission); a record not found leaves the labels as they were.
+void FillPatientHeader(const std::string& idNum, const PatientHeader& labels);
 std::string GetAdmittingDiagnosis(const std::string& idNum);
 std::string GetHemoDiagnosis(const std::string& hospNum);
 bool IsHemodialysisPatient(const std::string& idNum);

@@ -3,9 +3,13 @@
 
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "claims/AdmissionNumber.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
+#include "platform/suite/Components.h"
+#include "platform/ui/Ui.h"
 
 namespace app {
 
@@ -73,6 +77,35 @@ std::string GetMedicareCategory(const std::string& idNum) {
 std::string GetPatientFullName(const std::string& idNum) {
     return firstText("Select Medicare.dbo.funcGetFullName(" + db::Quote(idNum) + ") as PatientName",
                      "PatientName");
+}
+
+namespace {
+
+std::string HeaderName(const suite::PatientRecord& r) {
+    return " " + rt::Trim(r.Patient.LastName) + ", " + rt::Trim(r.Patient.FirstName) + " " +
+           rt::Trim(r.Patient.MiddleName);
+}
+
+} // namespace
+
+void FillPatientHeader(const std::string& idNum, const PatientHeader& labels) {
+    suite::PatientComponent& patient = *Shared().PatientObject;
+    if (claims::IsAllDigitsNumber(idNum)) {
+        suite::PatientAdmission& a = patient.clsAdmission;
+        if (!a.OpenAdmission(idNum)) return;
+        labels.name.Caption(HeaderName(a));
+        if (a.AdmissionDate > rt::DateTime::ZeroDate()) labels.admDate.Caption(" " + rt::GeneralDate(a.AdmissionDate));
+        const std::string discharged = GetConfinementPeriod(idNum);
+        if (!discharged.empty()) labels.dcrDate.Caption(" " + discharged);
+        labels.idNum.Caption(" " + a.IDNumber);
+    } else {
+        suite::PatientOutPatient& o = patient.clsOutPatient;
+        if (!o.OpenOutPatient(idNum)) return;
+        labels.name.Caption(HeaderName(o));
+        labels.idNum.Caption(o.IDNumber);
+        labels.admDate.Caption(rt::GeneralDate(o.AdmissionDate));
+        labels.dcrDate.Caption(rt::GeneralDate(o.AdmissionDate));
+    }
 }
 
 std::string GetAdmittingDiagnosis(const std::string& idNum) {

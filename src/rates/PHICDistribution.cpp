@@ -6,27 +6,26 @@
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
-#include "claims/AdmissionNumber.h"
 #include "claims/ChargeCategory.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Components.h"
 #include "print/frmView.h"
 
 namespace rates::distribution {
 
 namespace {
 
-std::string PatientName(const suite::PatientRecord& r) {
-    return " " + rt::Trim(r.Patient.LastName) + ", " + rt::Trim(r.Patient.FirstName) + " " +
-           rt::Trim(r.Patient.MiddleName);
-}
-
 const char* CategoryLabel(const std::string& code) {
     return code == "2" ? "DRUGS" : code == "3" ? "XLO" : code == "4" ? "OR" : "";
+}
+
+// A category whose items hold more than the insurer amount the computation gave it.
+std::string MoreThanCategory(const char* code, const CategoryAmounts& amounts) {
+    return std::string("Unable to save succesfully! The PHIC amounts of ") + CategoryLabel(code) +
+           " are more than its PHIC amount of " + *amounts.TextOf(code) + "!";
 }
 
 } // namespace
@@ -54,26 +53,6 @@ CategoryAmounts LoadCategoryAmounts(const std::string& idNum) {
     a.others = rt::Format(a.budgets.Others, "######0.00");
     a.orAmount = rt::Format(a.budgets.OR, "######0.00");
     return a;
-}
-
-void FillPatientLabels(const std::string& idNum, const PatientLabels& labels) {
-    suite::PatientComponent& patient = *app::Shared().PatientObject;
-    if (claims::IsAllDigitsNumber(idNum)) {
-        suite::PatientAdmission& a = patient.clsAdmission;
-        if (!a.OpenAdmission(idNum)) return;
-        labels.name.Caption(PatientName(a));
-        if (a.AdmissionDate > rt::DateTime::ZeroDate()) labels.admDate.Caption(" " + rt::GeneralDate(a.AdmissionDate));
-        const std::string discharged = app::GetConfinementPeriod(idNum);
-        if (!discharged.empty()) labels.dcrDate.Caption(" " + discharged);
-        labels.idNum.Caption(" " + a.IDNumber);
-    } else {
-        suite::PatientOutPatient& o = patient.clsOutPatient;
-        if (!o.OpenOutPatient(idNum)) return;
-        labels.name.Caption(PatientName(o));
-        labels.idNum.Caption(o.IDNumber);
-        labels.admDate.Caption(rt::GeneralDate(o.AdmissionDate));
-        labels.dcrDate.Caption(rt::GeneralDate(o.AdmissionDate));
-    }
 }
 
 rt::Money CellMoney(std::string_view text) {
@@ -154,9 +133,28 @@ std::optional<std::string> OverDistribution(const ui::ListGrid& g, const ItemCol
     }
     for (const char* code : {"2", "3", "4"}) {
         const rt::Money budget = CellMoney(*amounts.TextOf(code));
-        if (CategoryTotal(g, cols, code) > budget)
-            return std::string("Unable to save succesfully! The PHIC amounts of ") + CategoryLabel(code) +
-                   " are more than its PHIC amount of " + *amounts.TextOf(code) + "!";
+        if (CategoryTotal(g, cols, code) > budget) return MoreThanCategory(code, amounts);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> IncompleteDistribution(const ui::ListGrid& g, const ItemColumns& cols,
+                                                  const CategoryAmounts& amounts) {
+    for (const char* code : {"2", "3", "4"}) {
+        bool listed = false, canTakeMore = false;
+        rt::Money held;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, cols.category) == code) {
+                listed = true;
+                const rt::Money phic = CellMoney(g.TextMatrix(r, cols.phic));
+                held += phic;
+                if (phic < CellMoney(g.TextMatrix(r, cols.amount))) canTakeMore = true;
+            }
+        if (!listed) continue;
+        const rt::Money left = CellMoney(*amounts.TextOf(code)) - held;
+        if (left < rt::Money()) return MoreThanCategory(code, amounts);
+        if (left > rt::Money() && canTakeMore)
+            return std::string("Unable to save succesfully! Please distribute the remaining amount left!");
     }
     return std::nullopt;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// What the distribution windows share: the claim's category amounts, the patient header, the pass that
+// What the distribution windows share: the claim's category amounts, the pass that
 // spreads the amounts over the item grid, the per-category totals, the PHIC editor's moves and entry, the
 // save of the items with the statement of account, and the Parts 3 and 4 print.
 #include <optional>
@@ -22,15 +22,6 @@ struct CategoryAmounts {
 // A claim without a computation row has nothing to distribute: zeros, never the amounts of the claim
 // shown before.
 CategoryAmounts LoadCategoryAmounts(const std::string& idNum);
-
-struct PatientLabels {
-    ui::Label& name;
-    ui::Label& idNum;
-    ui::Label& admDate;
-    ui::Label& dcrDate;
-};
-// The patient of the admission or out-patient registration; a record not found leaves the labels.
-void FillPatientLabels(const std::string& idNum, const PatientLabels& labels);
 
 // Where the item grid keeps what the distribution reads and writes.
 struct ItemColumns {
@@ -64,6 +55,12 @@ bool TakePHICEntry(ui::ListGrid& g, int col, ui::TextBox& editor);
 // or a category whose items hold more than its insurer amount.
 std::optional<std::string> OverDistribution(const ui::ListGrid& g, const ItemColumns& cols,
                                             const CategoryAmounts& amounts);
+
+// Why a distribution that must be complete may not be saved, or nothing: a listed category whose items
+// hold more than its insurer amount, or less while an item of it can still take more (each item holding its
+// whole amount, a bill below the insurer's amount leaves a remainder nothing can take).
+std::optional<std::string> IncompleteDistribution(const ui::ListGrid& g, const ItemColumns& cols,
+                                                  const CategoryAmounts& amounts);
 
 // Writes every row's PHIC amount into the claim's compensable items, marked distributed, and has the server
 // rebuild the statement of account; all of it or nothing. `byLocation` addresses each item's own line.

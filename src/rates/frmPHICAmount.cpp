@@ -9,6 +9,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Money.h"
 #include "platform/runtime/Text.h"
+#include "app/Queries.h"
 #include "app/Shared.h"
 
 namespace rates {
@@ -100,7 +101,7 @@ void frmPHICAmount::Form_Load() {
     // Selecting the list's first entry reloads the grid and the category amounts.
     cmbSearch.ListIndex(0);
     LoadBudgets();
-    distribution::FillPatientLabels(idNum_, {lblName, lblIDNum, lblAdmDate, lblDcrDate});
+    app::FillPatientHeader(idNum_, {lblName, lblIDNum, lblAdmDate, lblDcrDate});
     LoadGrid();
     LayoutGrid();
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/ui/Ui.h"
-#include "claims/Distribution.h"
+#include "rates/PHICDistribution.h"
 
 namespace rates {
 
@@ -58,7 +58,7 @@ public:
                          colAmount = 5, colCategory = 7, colPHIC = 8, colType = 9, colLocation = 10;
 
     // The budgets left by the last distribution (tests read them).
-    const claims::CategoryBudgets& Budgets() const { return budgets_; }
+    const claims::CategoryBudgets& Budgets() const { return amounts_.budgets; }
 
     void cmdDistribute_Click();
     void cmdSave_Click();
@@ -73,20 +73,17 @@ private:
     void LoadGrid();
     void LayoutGrid();
     void LoadBudgets();
-    void LoadHeader();
     void ComputeAmount(int row);
     void EnterEntryCell();
-    void NextEntryCell();
     void txtEntry_KeyDown(int& KeyCode, int Shift);
     void txtEntry_KeyPress(int& KeyAscii);
-    bool ColumnLocked(int col) const { return col != colPHIC; }
-    bool AllCategoriesDistributed() const;
     // The save; false when it was refused or failed (its message shown).
     bool Save();
 
     std::string idNum_;
-    claims::CategoryBudgets budgets_;
-    std::string drugsText_, othersText_, orText_; // the category amounts as the PHIC AMOUNT label shows them
+    // What the computation gave each category (its text is what the save checks against) and what the
+    // distribution left of it.
+    distribution::CategoryAmounts amounts_;
 };
 
 } // namespace rates

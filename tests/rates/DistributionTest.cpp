@@ -222,6 +222,7 @@ struct CategorySaveCase {
     int budget;
     std::vector<std::string> phic; // D1 to D4
     bool saved;
+    const char* refusal; // the message of a refused save
 };
 
 class CategorySave : public DistributionWindow, public ::testing::WithParamInterface<CategorySaveCase> {};
@@ -237,20 +238,25 @@ TEST_P(CategorySave, RemainderAndOverDistribution) {
     if (c.saved)
         desk.ExpectMsgBox("Successfully saved! Do you want to exit?", ui::vbNo, "MESSAGE");
     else
-        desk.ExpectMsgBox("Unable to save succesfully! Please distribute the remaining amount left!", ui::vbOK,
-                          "MESSAGE");
+        desk.ExpectMsgBox(c.refusal, ui::vbOK, "MESSAGE");
     w.cmdSave.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(Items()[1], c.saved ? "D1:" + c.phic[0] + "/1" : std::string("D1:0/0"));
 }
 
+// Too much distributed is said as such, not as an amount still to distribute.
+constexpr const char* kRemainderLeft = "Unable to save succesfully! Please distribute the remaining amount left!";
+constexpr const char* kOverDrugs =
+    "Unable to save succesfully! The PHIC amounts of DRUGS are more than its PHIC amount of 900.00!";
+
 const CategorySaveCase kCategorySaves[] = {
-    {"exactly_the_budget", 900, {"500", "300", "100", "0"}, true},
-    {"short_while_an_item_can_take_more", 900, {"500", "300", "0", "0"}, false},
-    {"over_the_budget", 900, {"500", "300", "250", "0"}, false},
-    {"over_the_budget_by_a_centavo", 900, {"500", "300", "100.01", "0"}, false},
-    {"bill_below_the_budget_every_item_whole", 1500, {"500", "300", "250", "80"}, true},
-    {"bill_below_the_budget_an_item_short", 1500, {"500", "300", "250", "0"}, false},
+    {"exactly_the_budget", 900, {"500", "300", "100", "0"}, true, nullptr},
+    {"short_while_an_item_can_take_more", 900, {"500", "300", "0", "0"}, false, kRemainderLeft},
+    {"over_the_budget", 900, {"500", "300", "250", "0"}, false, kOverDrugs},
+    {"over_the_budget_by_a_centavo", 900, {"500", "300", "100.01", "0"}, false, kOverDrugs},
+    {"over_the_budget_with_every_item_whole", 900, {"500", "300", "250", "80"}, false, kOverDrugs},
+    {"bill_below_the_budget_every_item_whole", 1500, {"500", "300", "250", "80"}, true, nullptr},
+    {"bill_below_the_budget_an_item_short", 1500, {"500", "300", "250", "0"}, false, kRemainderLeft},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CategorySave, ::testing::ValuesIn(kCategorySaves),
