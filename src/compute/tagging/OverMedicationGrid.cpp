@@ -6,21 +6,14 @@
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
-#include "claims/AdmissionNumber.h"
 #include "platform/db/Connection.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Components.h"
 
 namespace compute::tagging::overmedication {
 
 namespace {
-
-std::string PatientName(const suite::PatientRecord& r) {
-    return " " + rt::Trim(r.Patient.LastName) + ", " + rt::Trim(r.Patient.FirstName) + " " +
-           rt::Trim(r.Patient.MiddleName);
-}
 
 bool HasLine(const ui::ListGrid& g, int row) {
     return row >= g.FixedRows() && row < g.Rows();
@@ -59,25 +52,26 @@ void MoveToNextEntryCell(Editing& e) {
 
 } // namespace
 
-void LoadInfo(const std::string& idNum, Header h) {
-    suite::PatientComponent& patient = *app::Shared().PatientObject;
-    if (claims::IsAllDigitsNumber(idNum)) {
-        suite::PatientAdmission& a = patient.clsAdmission;
-        if (!a.OpenAdmission(idNum)) return;
-        h.lblName.Caption(PatientName(a));
-        if (a.AdmissionDate > rt::DateTime::ZeroDate())
-            h.lblAdmDate.Caption(" " + rt::GeneralDate(a.AdmissionDate));
-        const std::string discharged = app::GetConfinementPeriod(idNum);
-        if (!discharged.empty()) h.lblDcrDate.Caption(" " + discharged);
-        h.lblIDNum.Caption(" " + a.IDNumber);
-    } else {
-        suite::PatientOutPatient& o = patient.clsOutPatient;
-        if (!o.OpenOutPatient(idNum)) return;
-        h.lblName.Caption(PatientName(o));
-        h.lblIDNum.Caption(o.IDNumber);
-        h.lblAdmDate.Caption(rt::GeneralDate(o.AdmissionDate));
-        h.lblDcrDate.Caption(rt::GeneralDate(o.AdmissionDate));
-    }
+HeaderLabels::HeaderLabels(ui::Form& form)
+    : Label1{form, "Label1"}, lblName{form, "lblName"}, Label2{form, "Label2"}, lblIDNum{form, "lblIDNum"},
+      Label3{form, "Label3"}, lblAdmDate{form, "lblAdmDate"}, Label4{form, "Label4"},
+      lblDcrDate{form, "lblDcrDate"} {
+    Label1.Caption("Patient Name:");
+    Label1.Move(120, 120, 1320, 255);
+    lblName.Move(1500, 120, 5400, 255);
+    Label2.Caption("Admission #   :");
+    Label2.Move(7080, 120, 1320, 255);
+    lblIDNum.Move(8460, 120, 3600, 255);
+    Label3.Caption("Adm. Date   :");
+    Label3.Move(120, 480, 1320, 255);
+    lblAdmDate.Move(1500, 480, 5400, 255);
+    Label4.Caption("Dcr. Date     :");
+    Label4.Move(7080, 480, 1320, 255);
+    lblDcrDate.Move(8460, 480, 3600, 255);
+}
+
+void HeaderLabels::FillHeader(const std::string& idNum) {
+    app::FillPatientHeader(idNum, {lblName, lblIDNum, lblAdmDate, lblDcrDate});
 }
 
 void LoadGrid(ui::ListGrid& grid, const std::string& sql) {

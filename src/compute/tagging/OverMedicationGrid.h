@@ -1,5 +1,5 @@
 #pragma once
-// What the two over-medication editors share: the patient header, reading the lines of the working table
+// What the two over-medication editors share: the patient header and its layout, reading the lines of the working table
 // into the grid, the entry box laid over the allowed quantity and amount, the allowed amount that follows
 // from the allowed quantity, and writing the lines back in one transaction.
 //
@@ -24,14 +24,16 @@ constexpr int kColQtyAllowed = 7;
 constexpr int kColAmountAllowed = 8;
 constexpr int kColLocation = 9;
 
-// The header labels both editors show.
-struct Header {
-    ui::Label& lblName;
-    ui::Label& lblIDNum;
-    ui::Label& lblAdmDate;
-    ui::Label& lblDcrDate;
+// The patient header both editors show, a caption before each value, laid out alike. A window derives
+// from it right after ui::Form, so that the labels come first among its controls.
+struct HeaderLabels {
+    explicit HeaderLabels(ui::Form& form);
+
+    ui::Label Label1, lblName, Label2, lblIDNum, Label3, lblAdmDate, Label4, lblDcrDate;
+
+    // The patient of the admission (or out-patient registration) `idNum`.
+    void FillHeader(const std::string& idNum);
 };
-void LoadInfo(const std::string& idNum, Header h);
 
 // The entry mechanism over one grid: which columns take typing and which rows are shown.
 struct Editing {

@@ -14,22 +14,10 @@ const char* const kFormat =
     "^# |^Revenue |<Item ID |<Description |<Quantity |<Amount |<Med. Type |<Med. Qty |<Med. Amount ||<HM";
 } // namespace
 
-frmOverMedication::frmOverMedication() : ui::Form("frmOverMedication") {
+frmOverMedication::frmOverMedication() : ui::Form("frmOverMedication"), HeaderLabels(static_cast<ui::Form&>(*this)) {
     Caption("Updates Over Medication");
     Width(12300);
     Height(7200);
-    Label1.Caption("Patient Name:");
-    Label1.Move(120, 120, 1320, 255);
-    lblName.Move(1500, 120, 5400, 255);
-    Label2.Caption("Admission #   :");
-    Label2.Move(7080, 120, 1320, 255);
-    lblIDNum.Move(8460, 120, 3600, 255);
-    Label3.Caption("Adm. Date   :");
-    Label3.Move(120, 480, 1320, 255);
-    lblAdmDate.Move(1500, 480, 5400, 255);
-    Label4.Caption("Dcr. Date     :");
-    Label4.Move(7080, 480, 1320, 255);
-    lblDcrDate.Move(8460, 480, 3600, 255);
     grdMedication.Move(120, 840, 11940, 5280);
     txtEntry.Move(120, 840, 1000, 285);
     txtEntry.Visible(false);
@@ -59,7 +47,7 @@ void frmOverMedication::Form_Load() {
 }
 
 void frmOverMedication::LoadInfo() {
-    om::LoadInfo(IdNum, {lblName, lblIDNum, lblAdmDate, lblDcrDate});
+    FillHeader(IdNum);
 }
 
 void frmOverMedication::Load_Grid() {

@@ -11,18 +11,10 @@
 
 namespace compute::tagging {
 
-class frmOverMedication : public ui::Form {
+class frmOverMedication : public ui::Form, public overmedication::HeaderLabels {
 public:
     frmOverMedication();
 
-    ui::Label Label1{*this, "Label1"};
-    ui::Label lblName{*this, "lblName"};
-    ui::Label Label2{*this, "Label2"};
-    ui::Label lblIDNum{*this, "lblIDNum"};
-    ui::Label Label3{*this, "Label3"};
-    ui::Label lblAdmDate{*this, "lblAdmDate"};
-    ui::Label Label4{*this, "Label4"};
-    ui::Label lblDcrDate{*this, "lblDcrDate"};
     ui::ListGrid grdMedication{*this, "grdMedication"};
     ui::TextBox txtEntry{*this, "txtEntry"};
     ui::CommandButton cmdUpdate{*this, "cmdUpdate"};

@@ -13,22 +13,10 @@ const char* const kFormat =
     "^# |^Revenue |<Item ID |<Description |<Quantity |<Amount |<Med. Type |<Med. Qty |<Med. Amount";
 } // namespace
 
-frmOverMedicationNew::frmOverMedicationNew() : ui::Form("frmOverMedicationNew") {
+frmOverMedicationNew::frmOverMedicationNew() : ui::Form("frmOverMedicationNew"), HeaderLabels(static_cast<ui::Form&>(*this)) {
     Caption("Update Over Medication");
     Width(13800);
     Height(7800);
-    Label1.Caption("Patient Name:");
-    Label1.Move(120, 120, 1320, 255);
-    lblName.Move(1500, 120, 5400, 255);
-    Label2.Caption("Admission #   :");
-    Label2.Move(7080, 120, 1320, 255);
-    lblIDNum.Move(8460, 120, 3600, 255);
-    Label3.Caption("Adm. Date   :");
-    Label3.Move(120, 480, 1320, 255);
-    lblAdmDate.Move(1500, 480, 5400, 255);
-    Label4.Caption("Dcr. Date     :");
-    Label4.Move(7080, 480, 1320, 255);
-    lblDcrDate.Move(8460, 480, 3600, 255);
     Frame1.Caption("Search by:");
     Frame1.Move(120, 840, 13440, 615);
     const char* const captions[] = {"All", "Room and Board", "Drugs", "Xray/Lab/Others", "OR"};
@@ -66,7 +54,7 @@ void frmOverMedicationNew::Form_Load() {
 }
 
 void frmOverMedicationNew::LoadInfo() {
-    om::LoadInfo(IdNum, {lblName, lblIDNum, lblAdmDate, lblDcrDate});
+    FillHeader(IdNum);
 }
 
 void frmOverMedicationNew::Load_Grid() {

@@ -9,18 +9,10 @@
 
 namespace compute::tagging {
 
-class frmOverMedicationNew : public ui::Form {
+class frmOverMedicationNew : public ui::Form, public overmedication::HeaderLabels {
 public:
     frmOverMedicationNew();
 
-    ui::Label Label1{*this, "Label1"};
-    ui::Label lblName{*this, "lblName"};
-    ui::Label Label2{*this, "Label2"};
-    ui::Label lblIDNum{*this, "lblIDNum"};
-    ui::Label Label3{*this, "Label3"};
-    ui::Label lblAdmDate{*this, "lblAdmDate"};
-    ui::Label Label4{*this, "Label4"};
-    ui::Label lblDcrDate{*this, "lblDcrDate"};
     ui::Frame Frame1{*this, "Frame1"};
     ui::ControlArray<ui::OptionButton> OptSearch{Frame1, "OptSearch", 5};
     ui::ListGrid grdMedication{*this, "grdMedication"};
