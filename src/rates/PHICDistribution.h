@@ -1,12 +1,16 @@
 #pragma once
 // What the distribution windows share: the claim's category amounts, the pass that
 // spreads the amounts over the item grid, the per-category totals, the PHIC editor's moves and entry, the
-// save of the items with the statement of account, and the Parts 3 and 4 print.
+// save of the items with the statement of account, and the Parts 3 and 4 print; and, as templates on the
+// window (its controls by the system's names), the window's moves built on them.
+#include <exception>
 #include <optional>
 #include <string>
 
 #include "claims/Distribution.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Money.h"
+#include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 
 namespace rates::distribution {
@@ -73,5 +77,97 @@ bool ValidateSave(const std::string& remarks);
 // Parts 3 and 4 of the claim through the report viewer. `distributedVariantForAll`: false when the
 // hospital profile may withhold the distributed layout.
 void PrintPart34(const std::string& idNum, const std::string& patientName, bool distributedVariantForAll);
+
+// ---- The window ---------------------------------------------------------------------------------------
+
+// Where the two distribution windows' rules differ.
+struct WindowRules {
+    // An item of no or a negative amount takes nothing (DistributeGrid's `chargedItemsOnly`).
+    bool chargedItemsOnly;
+    // The save asks every listed category distributed (IncompleteDistribution) rather than only refusing
+    // more than a category's amount (OverDistribution); the window then shows the amount left, and asks
+    // after a save whether to close.
+    bool everyCategoryDistributed;
+    // PrintPart34's `distributedVariantForAll`.
+    bool distributedVariantForAll;
+};
+
+// The category of the row: its insurer amount, what its items now hold (and what is left of it).
+template <class Window> void ComputeAmount(Window& w, const ItemColumns& cols, const CategoryAmounts& amounts, int row) {
+    const std::string code = w.grdPHICAmount.TextMatrix(row, Window::colCategory);
+    rt::Money total;
+    if (const std::string* amount = amounts.TextOf(code)) {
+        w.lblPHICAmount.Caption(*amount);
+        total = CategoryTotal(w.grdPHICAmount, cols, code);
+    }
+    w.lblTotalCompensable.Caption(rt::Format(total, "#######0.00"));
+    if constexpr (Window::kRules.everyCategoryDistributed)
+        w.lblAmountLeft.Caption(rt::Format(CellMoney(w.lblPHICAmount.Caption()) - total, "#######0.00"));
+}
+
+// The edit box comes over the current cell when it is a PHIC cell, with the category's amounts below.
+template <class Window> void EnterEntryCell(Window& w, const ItemColumns& cols, const CategoryAmounts& amounts) {
+    ui::ListGrid& g = w.grdPHICAmount;
+    if (g.Rows() <= 1 || g.Col() != Window::colPHIC) return;
+    w.txtEntry.Text(g.TextMatrix(g.Row(), g.Col()));
+    w.txtEntry.Move(g.Left() + g.CellLeft(), g.Top() + g.CellTop(), g.CellWidth() - 10, g.CellHeight() - 10);
+    w.txtEntry.Visible(true);
+    w.txtEntry.SelectAll();
+    w.txtEntry.SetFocus();
+    for (ui::Label* l : {&w.lblPhic, &w.lblPHICAmount, &w.lblCompensable, &w.lblTotalCompensable})
+        l->Visible(true);
+    w.lblPHICAmount.Caption("");
+    w.lblTotalCompensable.Caption("");
+    if constexpr (Window::kRules.everyCategoryDistributed) {
+        w.lblAmount.Visible(true);
+        w.lblAmountLeft.Visible(true);
+        w.lblAmountLeft.Caption("");
+    }
+    ComputeAmount(w, cols, amounts, g.Row());
+}
+
+// Enter in the edit box: a PHIC cell takes the entry, then the edit box moves on.
+template <class Window>
+void EntryKeyPress(Window& w, const ItemColumns& cols, const CategoryAmounts& amounts, int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) return;
+    KeyAscii = 0;
+    ui::ListGrid& g = w.grdPHICAmount;
+    if (g.Col() == Window::colPHIC) {
+        if (!TakePHICEntry(g, Window::colPHIC, w.txtEntry)) return;
+        ComputeAmount(w, cols, amounts, g.Row());
+    }
+    NextEntryCell(g, Window::colPHIC);
+    EnterEntryCell(w, cols, amounts);
+}
+
+// The save; false when it was refused or failed (its message shown).
+template <class Window> bool SaveWindow(Window& w, const ItemColumns& cols, const CategoryAmounts& amounts) {
+    if (!ValidateSave("Save PHIC Amount")) return false;
+    const auto refusal = Window::kRules.everyCategoryDistributed
+                             ? IncompleteDistribution(w.grdPHICAmount, cols, amounts)
+                             : OverDistribution(w.grdPHICAmount, cols, amounts);
+    if (refusal) {
+        ui::MsgBox(*refusal, ui::vbInformation, "MESSAGE");
+        return false;
+    }
+    try {
+        SaveItems(w.IdNum(), w.grdPHICAmount, cols, true);
+    } catch (const std::exception& e) {
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        return false;
+    }
+    if (!Window::kRules.everyCategoryDistributed ||
+        ui::MsgBox("Successfully saved! Do you want to exit?", ui::vbYesNo | ui::vbQuestion, "MESSAGE") == ui::vbYes)
+        w.Unload();
+    return true;
+}
+
+// Section 3 & 4: the save, then the print of what was saved (a refused save prints nothing).
+template <class Window> void SaveAndPrintPart34(Window& w, const ItemColumns& cols, const CategoryAmounts& amounts) {
+    // Taken before the save, which may close the window (its controls go back to their design state).
+    const std::string patientName = rt::Trim(w.lblName.Caption());
+    if (!SaveWindow(w, cols, amounts)) return;
+    PrintPart34(w.IdNum(), patientName, Window::kRules.distributedVariantForAll);
+}
 
 } // namespace rates::distribution

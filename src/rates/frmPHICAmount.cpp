@@ -1,7 +1,5 @@
 #include "rates/frmPHICAmount.h"
 
-#include <exception>
-
 #include "claims/Distribution.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -88,9 +86,11 @@ frmPHICAmount::frmPHICAmount() : ui::Form("frmPHICAmount") {
     Text1.Move(120, 6240, 1935, 315);
 
     cmbSearch.Click = [this] { cmbSearch_Click(); };
-    grdPHICAmount.EnterCell = [this] { EnterEntryCell(); };
-    txtEntry.KeyDown = [this](int& KeyCode, int Shift) { txtEntry_KeyDown(KeyCode, Shift); };
-    txtEntry.KeyPress = [this](int& KeyAscii) { txtEntry_KeyPress(KeyAscii); };
+    grdPHICAmount.EnterCell = [this] { distribution::EnterEntryCell(*this, kColumns, amounts_); };
+    txtEntry.KeyDown = [this](int& KeyCode, int) {
+        if (grdPHICAmount.MoveCellByArrow(KeyCode)) distribution::EnterEntryCell(*this, kColumns, amounts_);
+    };
+    txtEntry.KeyPress = [this](int& KeyAscii) { distribution::EntryKeyPress(*this, kColumns, amounts_, KeyAscii); };
     cmdDistribute.Click = [this] { cmdDistribute_Click(); };
     cmdSave.Click = [this] { cmdSave_Click(); };
     cmdPart34.Click = [this] { cmdPart34_Click(); };
@@ -159,83 +159,18 @@ void frmPHICAmount::LoadBudgets() {
 }
 
 void frmPHICAmount::cmdDistribute_Click() {
-    // An item of no amount (or a returned one) takes nothing and gives nothing back to its category.
-    distribution::DistributeGrid(grdPHICAmount, kColumns, amounts_.budgets, true);
+    distribution::DistributeGrid(grdPHICAmount, kColumns, amounts_.budgets, kRules.chargedItemsOnly);
     cmdSave.Enabled(true);
     cmdPart34.Enabled(true);
     cmdDistribute.Enabled(false);
 }
 
-// The category of the row: its insurer amount and what its items now hold.
-void frmPHICAmount::ComputeAmount(int row) {
-    const std::string code = grdPHICAmount.TextMatrix(row, colCategory);
-    rt::Money total;
-    if (const std::string* amount = amounts_.TextOf(code)) {
-        lblPHICAmount.Caption(*amount);
-        total = distribution::CategoryTotal(grdPHICAmount, kColumns, code);
-    }
-    lblTotalCompensable.Caption(rt::Format(total, "#######0.00"));
-}
-
-// The edit box comes over the current cell when it is a PHIC cell.
-void frmPHICAmount::EnterEntryCell() {
-    ui::ListGrid& g = grdPHICAmount;
-    if (g.Rows() <= 1 || g.Col() != colPHIC) return;
-    txtEntry.Text(g.TextMatrix(g.Row(), g.Col()));
-    txtEntry.Move(g.Left() + g.CellLeft(), g.Top() + g.CellTop(), g.CellWidth() - 10, g.CellHeight() - 10);
-    txtEntry.Visible(true);
-    txtEntry.SelectAll();
-    txtEntry.SetFocus();
-    for (ui::Label* l : {&lblPhic, &lblPHICAmount, &lblCompensable, &lblTotalCompensable})
-        l->Visible(true);
-    lblPHICAmount.Caption("");
-    lblTotalCompensable.Caption("");
-    ComputeAmount(g.Row());
-}
-
-void frmPHICAmount::txtEntry_KeyDown(int& KeyCode, int) {
-    if (grdPHICAmount.MoveCellByArrow(KeyCode)) EnterEntryCell();
-}
-
-void frmPHICAmount::txtEntry_KeyPress(int& KeyAscii) {
-    if (KeyAscii != ui::vbKeyReturn) return;
-    KeyAscii = 0;
-    ui::ListGrid& g = grdPHICAmount;
-    if (g.Col() == colPHIC) {
-        if (!distribution::TakePHICEntry(g, colPHIC, txtEntry)) return;
-        ComputeAmount(g.Row());
-    }
-    distribution::NextEntryCell(g, colPHIC);
-    EnterEntryCell();
-}
-
 void frmPHICAmount::cmdSave_Click() {
-    Save();
-}
-
-bool frmPHICAmount::Save() {
-    if (!distribution::ValidateSave("Save PHIC Amount")) return false;
-    // Less than a category's amount may be distributed; more may not.
-    if (auto refusal = distribution::OverDistribution(grdPHICAmount, kColumns, amounts_)) {
-        ui::MsgBox(*refusal, ui::vbInformation, "MESSAGE");
-        return false;
-    }
-    try {
-        distribution::SaveItems(idNum_, grdPHICAmount, kColumns, true);
-    } catch (const std::exception& e) {
-        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
-        return false;
-    }
-    Unload();
-    return true;
+    distribution::SaveWindow(*this, kColumns, amounts_);
 }
 
 void frmPHICAmount::cmdPart34_Click() {
-    // Taken before the save, which closes the window (its controls go back to their design state).
-    const std::string patientName = rt::Trim(lblName.Caption());
-    // Parts 3 and 4 print what was saved: a refused save prints nothing.
-    if (!Save()) return;
-    distribution::PrintPart34(idNum_, patientName, true);
+    distribution::SaveAndPrintPart34(*this, kColumns, amounts_);
 }
 
 void frmPHICAmount::cmdCancel_Click() {

@@ -62,6 +62,10 @@ public:
     static constexpr int colNumber = 0, colRevenue = 1, colItemID = 2, colDescription = 3, colQuantity = 4,
                          colAmount = 5, colCategory = 7, colPHIC = 8, colType = 9, colLocation = 10;
 
+    // An item of no amount (or a returned one) takes nothing and gives nothing back to its category; less
+    // than a category's amount may be saved, more may not.
+    static constexpr distribution::WindowRules kRules{true, false, true};
+
     // The budgets left by the last distribution (tests read them).
     const claims::CategoryBudgets& Budgets() const { return amounts_.budgets; }
 
@@ -77,12 +81,6 @@ private:
     void LoadGrid();
     void LayoutGrid();
     void LoadBudgets();
-    void ComputeAmount(int row);
-    void EnterEntryCell();
-    void txtEntry_KeyDown(int& KeyCode, int Shift);
-    void txtEntry_KeyPress(int& KeyAscii);
-    // The save; false when it was refused or failed (its message shown).
-    bool Save();
 
     std::string idNum_;
     // What the computation gave each category (its text is the save's ceiling) and what the distribution

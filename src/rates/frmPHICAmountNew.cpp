@@ -1,7 +1,5 @@
 #include "rates/frmPHICAmountNew.h"
 
-#include <exception>
-
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
@@ -97,9 +95,11 @@ frmPHICAmountNew::frmPHICAmountNew() : ui::Form("frmPHICAmountNew") {
 
     OptSearch.On(&ui::OptionButton::Click, [this](int Index) { OptSearch_Click(Index); });
     cmbSearch.Click = [this] { cmbSearch_Click(); };
-    grdPHICAmount.EnterCell = [this] { EnterEntryCell(); };
-    txtEntry.KeyDown = [this](int& KeyCode, int Shift) { txtEntry_KeyDown(KeyCode, Shift); };
-    txtEntry.KeyPress = [this](int& KeyAscii) { txtEntry_KeyPress(KeyAscii); };
+    grdPHICAmount.EnterCell = [this] { distribution::EnterEntryCell(*this, kColumns, amounts_); };
+    txtEntry.KeyDown = [this](int& KeyCode, int) {
+        if (grdPHICAmount.MoveCellByArrow(KeyCode)) distribution::EnterEntryCell(*this, kColumns, amounts_);
+    };
+    txtEntry.KeyPress = [this](int& KeyAscii) { distribution::EntryKeyPress(*this, kColumns, amounts_, KeyAscii); };
     cmdDistribute.Click = [this] { cmdDistribute_Click(); };
     cmdSave.Click = [this] { cmdSave_Click(); };
     cmdPart34.Click = [this] { cmdPart34_Click(); };
@@ -176,87 +176,18 @@ void frmPHICAmountNew::LoadBudgets() {
 }
 
 void frmPHICAmountNew::cmdDistribute_Click() {
-    distribution::DistributeGrid(grdPHICAmount, kColumns, amounts_.budgets, false);
+    distribution::DistributeGrid(grdPHICAmount, kColumns, amounts_.budgets, kRules.chargedItemsOnly);
     cmdSave.Enabled(true);
     cmdPart34.Enabled(true);
     cmdDistribute.Enabled(false);
 }
 
-// The category of the row: its insurer amount, what its items now hold and what is left of it.
-void frmPHICAmountNew::ComputeAmount(int row) {
-    const std::string code = grdPHICAmount.TextMatrix(row, colCategory);
-    rt::Money total;
-    if (const std::string* amount = amounts_.TextOf(code)) {
-        lblPHICAmount.Caption(*amount);
-        total = distribution::CategoryTotal(grdPHICAmount, kColumns, code);
-    }
-    lblTotalCompensable.Caption(rt::Format(total, "#######0.00"));
-    lblAmountLeft.Caption(rt::Format(distribution::CellMoney(lblPHICAmount.Caption()) - total, "#######0.00"));
-}
-
-// The edit box comes over the current cell when it is a PHIC cell.
-void frmPHICAmountNew::EnterEntryCell() {
-    ui::ListGrid& g = grdPHICAmount;
-    if (g.Rows() <= 1 || g.Col() != colPHIC) return;
-    txtEntry.Text(g.TextMatrix(g.Row(), g.Col()));
-    txtEntry.Move(g.Left() + g.CellLeft(), g.Top() + g.CellTop(), g.CellWidth() - 10, g.CellHeight() - 10);
-    txtEntry.Visible(true);
-    txtEntry.SelectAll();
-    txtEntry.SetFocus();
-    for (ui::Label* l :
-         {&lblPhic, &lblPHICAmount, &lblCompensable, &lblTotalCompensable, &lblAmount, &lblAmountLeft})
-        l->Visible(true);
-    lblPHICAmount.Caption("");
-    lblTotalCompensable.Caption("");
-    lblAmountLeft.Caption("");
-    ComputeAmount(g.Row());
-}
-
-void frmPHICAmountNew::txtEntry_KeyDown(int& KeyCode, int) {
-    if (grdPHICAmount.MoveCellByArrow(KeyCode)) EnterEntryCell();
-}
-
-void frmPHICAmountNew::txtEntry_KeyPress(int& KeyAscii) {
-    if (KeyAscii != ui::vbKeyReturn) return;
-    KeyAscii = 0;
-    ui::ListGrid& g = grdPHICAmount;
-    if (g.Col() == colPHIC) {
-        if (!distribution::TakePHICEntry(g, colPHIC, txtEntry)) return;
-        ComputeAmount(g.Row());
-    }
-    distribution::NextEntryCell(g, colPHIC);
-    EnterEntryCell();
-}
-
 void frmPHICAmountNew::cmdSave_Click() {
-    Save();
-}
-
-bool frmPHICAmountNew::Save() {
-    if (!distribution::ValidateSave("Save PHIC Amount")) return false;
-    // Every category listed must be distributed, to the last centavo where an item can still take more.
-    if (auto refusal = distribution::IncompleteDistribution(grdPHICAmount, kColumns, amounts_)) {
-        ui::MsgBox(*refusal, ui::vbInformation, "MESSAGE");
-        return false;
-    }
-    try {
-        distribution::SaveItems(idNum_, grdPHICAmount, kColumns, true);
-    } catch (const std::exception& e) {
-        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
-        return false;
-    }
-    if (ui::MsgBox("Successfully saved! Do you want to exit?", ui::vbYesNo | ui::vbQuestion, "MESSAGE") ==
-        ui::vbYes)
-        Unload();
-    return true;
+    distribution::SaveWindow(*this, kColumns, amounts_);
 }
 
 void frmPHICAmountNew::cmdPart34_Click() {
-    // Taken before the save, which may close the window (its controls go back to their design state).
-    const std::string patientName = rt::Trim(lblName.Caption());
-    // Parts 3 and 4 print what was saved: a refused save prints nothing.
-    if (!Save()) return;
-    distribution::PrintPart34(idNum_, patientName, false);
+    distribution::SaveAndPrintPart34(*this, kColumns, amounts_);
 }
 
 void frmPHICAmountNew::cmdCancel_Click() {

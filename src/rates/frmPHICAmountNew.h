@@ -57,6 +57,10 @@ public:
     static constexpr int colNumber = 0, colRevenue = 1, colItemID = 2, colDescription = 3, colQuantity = 4,
                          colAmount = 5, colCategory = 7, colPHIC = 8, colType = 9, colLocation = 10;
 
+    // Every listed category must be distributed before a save; the Parts 3 and 4 variant only where the
+    // hospital profile prints it.
+    static constexpr distribution::WindowRules kRules{false, true, false};
+
     // The budgets left by the last distribution (tests read them).
     const claims::CategoryBudgets& Budgets() const { return amounts_.budgets; }
 
@@ -73,12 +77,6 @@ private:
     void LoadGrid();
     void LayoutGrid();
     void LoadBudgets();
-    void ComputeAmount(int row);
-    void EnterEntryCell();
-    void txtEntry_KeyDown(int& KeyCode, int Shift);
-    void txtEntry_KeyPress(int& KeyAscii);
-    // The save; false when it was refused or failed (its message shown).
-    bool Save();
 
     std::string idNum_;
     // What the computation gave each category (its text is what the save checks against) and what the
