@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/HospitalProfile.h"
+#include "app/ListTable.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
@@ -22,14 +23,6 @@ constexpr int kColumns = 10;
 constexpr int kWidths[kColumns] = {250, 800, 2500, 1500, 1500, 2500, 0, 0, 0, 0};
 const char* const kHeadings[kColumns] = {
     "", "Adm. #", "Patient Name", " Confinement Period", " Member Number", "Computed By", "", "", "", ""};
-
-ui::Table ToTable(const db::Recordset& rs) {
-    ui::Table t;
-    for (const auto& c : rs.Columns())
-        t.columns.push_back(c.Name);
-    t.rows = rs.SharedRows();
-    return t;
-}
 
 void Status(const std::string& text) {
     if (ui::HasDesktop()) ui::desktop().StatusText(1, text);
@@ -161,7 +154,7 @@ void BatchPrintWindow::cmdSearch_Click() {
         db::Recordset rs = app::Connection().Open(strSQL_);
         if (!rs.IsEOF()) {
             grdPrint.Enabled(true);
-            grdPrint.DataSource(ToTable(rs));
+            grdPrint.DataSource(app::ListTable(rs));
             foundCount_ = static_cast<std::int16_t>(rs.RecordCount());
         }
     } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "app/ListTable.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "platform/db/Connection.h"
@@ -26,14 +27,6 @@ rt::Money Amount(std::string_view text) {
 
 bool IsZero(rt::Money m) {
     return rt::Format(m, "#######0.00") == "0.00";
-}
-
-ui::Table ToTable(const db::Recordset& rs) {
-    ui::Table t;
-    for (const auto& c : rs.Columns())
-        t.columns.push_back(c.Name);
-    t.rows = rs.SharedRows();
-    return t;
 }
 
 const int kItemWidths[10] = {270, 1200, 4200, 1400, 0, 1300, 0, 250, 0, 0};
@@ -125,7 +118,7 @@ void frmManualComputation::Form_Load() {
     filling_ = true;
     if (!rs.IsEOF()) {
         grdRevenueCenters.FixedCols(0);
-        grdRevenueCenters.DataSource(ToTable(rs));
+        grdRevenueCenters.DataSource(app::ListTable(rs));
     }
     filling_ = false;
     FormatAllocationGrids();
@@ -177,7 +170,7 @@ void frmManualComputation::LoadRevenueItems(const std::string& revenueID) {
                                          db::Quote(PackageID));
         if (!rs.IsEOF()) {
             g.FixedCols(1);
-            g.DataSource(ToTable(rs));
+            g.DataSource(app::ListTable(rs));
             for (int c = 0; c < g.Cols() && c < 10; ++c)
                 g.ColWidth(c, kItemWidths[c]);
             for (int r = 1; r < g.Rows(); ++r) {

@@ -1,5 +1,6 @@
 #include "rates/frmPHICAmount.h"
 
+#include "app/ListTable.h"
 #include "claims/Distribution.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -17,14 +18,6 @@ namespace {
 const distribution::ItemColumns kColumns{frmPHICAmount::colRevenue,  frmPHICAmount::colItemID,
                                          frmPHICAmount::colAmount,   frmPHICAmount::colCategory,
                                          frmPHICAmount::colPHIC,     frmPHICAmount::colLocation};
-
-ui::Table ToTable(const db::Recordset& rs) {
-    ui::Table t;
-    for (const auto& c : rs.Columns())
-        t.columns.push_back(c.Name);
-    t.rows = rs.SharedRows();
-    return t;
-}
 
 } // namespace
 
@@ -142,7 +135,7 @@ void frmPHICAmount::LoadGrid() {
     grdPHICAmount.Enabled(true);
     grdPHICAmount.Rows(1);
     grdPHICAmount.FixedCols(1);
-    grdPHICAmount.DataSource(ToTable(rs));
+    grdPHICAmount.DataSource(app::ListTable(rs));
 }
 
 void frmPHICAmount::LayoutGrid() {

@@ -1,6 +1,7 @@
 #include "rates/frmPHICAmountNew.h"
 
 #include "app/HospitalProfile.h"
+#include "app/ListTable.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "platform/db/Connection.h"
@@ -16,15 +17,6 @@ namespace {
 const distribution::ItemColumns kColumns{frmPHICAmountNew::colRevenue,  frmPHICAmountNew::colItemID,
                                          frmPHICAmountNew::colAmount,   frmPHICAmountNew::colCategory,
                                          frmPHICAmountNew::colPHIC,     frmPHICAmountNew::colLocation};
-
-// The grid's cell as a table value, for the binding.
-ui::Table ToTable(const db::Recordset& rs) {
-    ui::Table t;
-    for (const auto& c : rs.Columns())
-        t.columns.push_back(c.Name);
-    t.rows = rs.SharedRows();
-    return t;
-}
 
 } // namespace
 
@@ -158,7 +150,7 @@ void frmPHICAmountNew::LoadGrid() {
     grdPHICAmount.Enabled(true);
     grdPHICAmount.Rows(1);
     grdPHICAmount.FixedCols(1);
-    grdPHICAmount.DataSource(ToTable(rs));
+    grdPHICAmount.DataSource(app::ListTable(rs));
 }
 
 void frmPHICAmountNew::LayoutGrid() {

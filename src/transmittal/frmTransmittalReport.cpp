@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/HospitalProfile.h"
+#include "app/ListTable.h"
 #include "app/Shared.h"
 #include "app/Utilities.h"
 #include "claims/TransmittalCodes.h"
@@ -21,18 +22,6 @@ namespace profile = app::profile;
 TransmittalFlags& Flags() {
     return app::RunObject<TransmittalFlags>();
 }
-
-namespace {
-
-ui::Table ToTable(const db::Recordset& rs) {
-    ui::Table t;
-    for (const auto& c : rs.Columns())
-        t.columns.push_back(c.Name);
-    t.rows = rs.SharedRows();
-    return t;
-}
-
-} // namespace
 
 frmTransmittalReport::frmTransmittalReport() : ui::Form("frmTransmittalReport") {
     Caption("Transmittal Report");
@@ -487,7 +476,7 @@ void frmTransmittalReport::optTransType_Click(int T) {
         sql += chkHemo.Value() == ui::vbChecked ? " and ishemo = 1 " : " and ishemo = 0 ";
     if (chkAlphabetically.Value() == ui::vbChecked) sql += " order by PatientName";
     auto rs = app::Connection().Open(sql);
-    if (!rs.IsEOF()) flexMSHEntry.DataSource(ToTable(rs));
+    if (!rs.IsEOF()) flexMSHEntry.DataSource(app::ListTable(rs));
     for (int c = 4; c < flexMSHEntry.Cols(); ++c)
         flexMSHEntry.ColWidth(c, 0);
     RowNumber();
@@ -543,7 +532,7 @@ void frmTransmittalReport::LoadList(const rt::DateTime& transDate, const std::st
         flexMSHEntry.TextMatrix(1, 0, "1");
         strListMode = "NEW";
     } else {
-        flexMSHEntry.DataSource(ToTable(rs));
+        flexMSHEntry.DataSource(app::ListTable(rs));
         flexMSHEntry.AddItem("");
         flexMSHEntry.Cols(5);
         flexMSHEntry.ColWidth(4, 0);

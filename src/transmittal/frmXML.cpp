@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/ListTable.h"
 #include "app/Shared.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -15,14 +16,6 @@ namespace transmittal {
 namespace {
 
 constexpr const char* kTitle = "Transmittal Report";
-
-ui::Table ToTable(const db::Recordset& rs) {
-    ui::Table t;
-    for (const auto& c : rs.Columns())
-        t.columns.push_back(c.Name);
-    t.rows = rs.SharedRows();
-    return t;
-}
 
 // A transmittal number names a file: it must not lead out of the folder.
 bool SafeInFileName(const std::string& s) {
@@ -67,7 +60,7 @@ void frmXML::Form_Load() {
             " and a.MemberType = " + db::Quote(rt::PlainNumber(MedicType + 1)) +
             " and not isnull(a.TransmittalNum,'') = ''");
         if (!rs.IsEOF()) {
-            grdBatch.DataSource(ToTable(rs));
+            grdBatch.DataSource(app::ListTable(rs));
             grdBatch.Cols(2);
             grdBatch.FormatString("< |<Transmittal #");
             grdBatch.ColWidth(0, 500);
@@ -100,7 +93,7 @@ void frmXML::LoadPatientList() {
         grdPatient.Rows(2);
         return;
     }
-    grdPatient.DataSource(ToTable(rs));
+    grdPatient.DataSource(app::ListTable(rs));
     grdPatient.Cols(2);
     grdPatient.FormatString("<Admission # |<Patient");
     grdPatient.ColWidth(0, 1000);
