@@ -93,4 +93,13 @@ void frmTransaction_UserValidation::cmdOK_Click() {
     }
 }
 
+bool ValidatedWhenAsked(const std::string& remarks) {
+    SharedState& s = Shared();
+    if (!s.isAllowUserVerification) return true;
+    auto& validation = ui::Forms::Get<frmTransaction_UserValidation>();
+    validation.Remarks = remarks;
+    validation.Show(ui::vbModal);
+    return s.UserValidated;
+}
+
 } // namespace app

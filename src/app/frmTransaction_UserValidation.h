@@ -47,4 +47,8 @@ private:
     bool passed_ = false; // this showing ended with a passed check
 };
 
+// The supervisor's validation of `remarks` when the hospital asks for it (isAllowUserVerification): true
+// when the action may go on, always without the setting.
+bool ValidatedWhenAsked(const std::string& remarks);
+
 } // namespace app

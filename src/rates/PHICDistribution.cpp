@@ -5,7 +5,6 @@
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
-#include "app/frmTransaction_UserValidation.h"
 #include "claims/ChargeCategory.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -174,15 +173,6 @@ void SaveItems(const std::string& idNum, const ui::ListGrid& g, const ItemColumn
     }
     c.Execute("Medic_SavePHICSOANew " + db::Quote(idNum) + "," + db::Quote(app::EmployeeCode()));
     transaction.Commit();
-}
-
-bool ValidateSave(const std::string& remarks) {
-    app::SharedState& s = app::Shared();
-    if (!s.isAllowUserVerification) return true;
-    auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();
-    validation.Remarks = remarks;
-    validation.Show(ui::vbModal);
-    return s.UserValidated;
 }
 
 void PrintPart34(const std::string& idNum, const std::string& patientName, bool distributedVariantForAll) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/frmTransaction_UserValidation.h"
 #include "claims/Distribution.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Money.h"
@@ -70,9 +71,6 @@ std::optional<std::string> IncompleteDistribution(const ui::ListGrid& g, const I
 // rebuild the statement of account; all of it or nothing. `byLocation` addresses each item's own line.
 // Throws db::Error when the database refuses.
 void SaveItems(const std::string& idNum, const ui::ListGrid& g, const ItemColumns& cols, bool byLocation);
-
-// The supervisor's validation before a save, when the hospital asks for it; true when the save may go on.
-bool ValidateSave(const std::string& remarks);
 
 // Parts 3 and 4 of the claim through the report viewer. `distributedVariantForAll`: false when the
 // hospital profile may withhold the distributed layout.
@@ -142,7 +140,7 @@ void EntryKeyPress(Window& w, const ItemColumns& cols, const CategoryAmounts& am
 
 // The save; false when it was refused or failed (its message shown).
 template <class Window> bool SaveWindow(Window& w, const ItemColumns& cols, const CategoryAmounts& amounts) {
-    if (!ValidateSave("Save PHIC Amount")) return false;
+    if (!app::ValidatedWhenAsked("Save PHIC Amount")) return false;
     const auto refusal = Window::kRules.everyCategoryDistributed
                              ? IncompleteDistribution(w.grdPHICAmount, cols, amounts)
                              : OverDistribution(w.grdPHICAmount, cols, amounts);

@@ -7,6 +7,7 @@
 #include "app/ListTable.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "app/frmTransaction_UserValidation.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -407,7 +408,7 @@ bool frmManualComputation::SaveManualAllocation() {
 }
 
 void frmManualComputation::cmdRecompute_Click() {
-    if (!distribution::ValidateSave("Computation - Recompute")) return;
+    if (!app::ValidatedWhenAsked("Computation - Recompute")) return;
     app::Connection().Execute("delete from medicare..tbmedsoa where idnum = " + db::Quote(IdNum));
     Unload();
 }

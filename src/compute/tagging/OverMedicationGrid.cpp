@@ -5,7 +5,6 @@
 #include "app/ListTable.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
-#include "app/frmTransaction_UserValidation.h"
 #include "platform/db/Connection.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -181,15 +180,6 @@ void WriteLines(const ui::ListGrid& g, const std::function<bool(int)>& selected,
     for (int r = g.FixedRows(); r < g.Rows(); ++r)
         if (IsLine(g, r) && selected(r)) c.Execute(statement(r));
     t.Commit();
-}
-
-bool Validated(const std::string& remarks) {
-    app::SharedState& s = app::Shared();
-    if (!s.isAllowUserVerification) return true;
-    auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();
-    validation.Remarks = remarks;
-    validation.Show(ui::vbModal);
-    return s.UserValidated;
 }
 
 } // namespace compute::tagging::overmedication

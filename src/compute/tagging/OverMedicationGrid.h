@@ -65,7 +65,4 @@ bool IsLine(const ui::ListGrid& grid, int row);
 void WriteLines(const ui::ListGrid& grid, const std::function<bool(int)>& selected,
                 const std::function<std::string(int)>& statement);
 
-// The supervisor's approval of a write when verification is switched on (true without it).
-bool Validated(const std::string& remarks);
-
 } // namespace compute::tagging::overmedication

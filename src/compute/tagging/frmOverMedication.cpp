@@ -1,5 +1,6 @@
 #include "compute/tagging/frmOverMedication.h"
 
+#include "app/frmTransaction_UserValidation.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
@@ -78,7 +79,7 @@ void frmOverMedication::grdMedication_Toggle() {
 
 void frmOverMedication::cmdUpdate_Click() {
     if (ViewOnly) return;
-    if (!om::Validated("Update Over Medication")) return;
+    if (!app::ValidatedWhenAsked("Update Over Medication")) return;
     ui::ListGrid& g = grdMedication;
     const std::string adm = db::Quote(IdNum);
     om::WriteLines(

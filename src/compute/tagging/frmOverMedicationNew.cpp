@@ -1,5 +1,6 @@
 #include "compute/tagging/frmOverMedicationNew.h"
 
+#include "app/frmTransaction_UserValidation.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
@@ -84,7 +85,7 @@ void frmOverMedicationNew::OptSearch_Click(int) {
 }
 
 bool frmOverMedicationNew::WriteLines(bool everyLine) {
-    if (!om::Validated("Updated Over Medication")) return false;
+    if (!app::ValidatedWhenAsked("Updated Over Medication")) return false;
     ui::ListGrid& g = grdMedication;
     const std::string adm = db::Quote(IdNum);
     const std::string user = db::Quote(UserID);
