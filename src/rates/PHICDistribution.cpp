@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/HospitalProfile.h"
+#include "app/ListTable.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "claims/ChargeCategory.h"
@@ -56,6 +57,16 @@ CategoryAmounts LoadCategoryAmounts(const std::string& idNum) {
 
 rt::Money CellMoney(std::string_view text) {
     return rt::IsNumeric(text) ? rt::CCur(text) : rt::Money();
+}
+
+void LoadItems(ui::ListGrid& g, const std::string& idNum, const std::string& filter, const std::string& mode) {
+    auto rs = app::Connection().Open("Medic_GetCompensablePHIC " + db::Quote(idNum) + "," + db::Quote(filter) + "," +
+                                     db::Quote(mode));
+    if (rs.IsEOF()) return;
+    g.Enabled(true);
+    g.Rows(1);
+    g.FixedCols(1);
+    g.DataSource(app::ListTable(rs));
 }
 
 void NumberRows(ui::ListGrid& g, int colNumber, int colCategory, int colType) {

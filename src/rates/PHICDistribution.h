@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Queries.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "claims/Distribution.h"
 #include "platform/runtime/Format.h"
@@ -33,8 +34,22 @@ struct ItemColumns {
     int revenue, itemID, amount, category, phic, location;
 };
 
+// The item grid of both windows (a window derives from it, so that its columns go by the window's name);
+// the location is kept hidden in the older window, so that each item's own line is saved.
+struct GridColumns {
+    static constexpr int colNumber = 0, colRevenue = 1, colItemID = 2, colDescription = 3, colQuantity = 4,
+                         colAmount = 5, colCategory = 7, colPHIC = 8, colType = 9, colLocation = 10;
+};
+inline constexpr ItemColumns kItemColumns{GridColumns::colRevenue,  GridColumns::colItemID,
+                                          GridColumns::colAmount,   GridColumns::colCategory,
+                                          GridColumns::colPHIC,     GridColumns::colLocation};
+
 // A cell read as an amount: the whole text, grouping allowed; empty or not a number is 0.
 rt::Money CellMoney(std::string_view text);
+
+// Reads the items of a category into the grid (`filter` and `mode` as Medic_GetCompensablePHIC takes them);
+// an empty answer leaves the grid as it was.
+void LoadItems(ui::ListGrid& g, const std::string& idNum, const std::string& filter, const std::string& mode);
 
 // Row numbers and category labels of the item grid after it was filled.
 void NumberRows(ui::ListGrid& g, int colNumber, int colCategory, int colType);
@@ -89,6 +104,49 @@ struct WindowRules {
     // PrintPart34's `distributedVariantForAll`.
     bool distributedVariantForAll;
 };
+
+// The commands after a distribution (`distributed`) or before one.
+template <class Window> void EnableCommands(Window& w, bool distributed) {
+    w.cmdDistribute.Enabled(!distributed);
+    w.cmdSave.Enabled(distributed);
+    w.cmdPart34.Enabled(distributed);
+}
+
+// The grid's edit box and the commands, from the window's constructor.
+template <class Window> void WireEntryAndCommands(Window& w, CategoryAmounts& amounts) {
+    w.grdPHICAmount.EnterCell = [&w, &amounts] { EnterEntryCell(w, kItemColumns, amounts); };
+    w.txtEntry.KeyDown = [&w, &amounts](int& KeyCode, int) {
+        if (w.grdPHICAmount.MoveCellByArrow(KeyCode)) EnterEntryCell(w, kItemColumns, amounts);
+    };
+    w.txtEntry.KeyPress = [&w, &amounts](int& KeyAscii) { EntryKeyPress(w, kItemColumns, amounts, KeyAscii); };
+    w.cmdDistribute.Click = [&w, &amounts] { Distribute(w, kItemColumns, amounts); };
+    w.cmdSave.Click = [&w, &amounts] { SaveWindow(w, kItemColumns, amounts); };
+    w.cmdPart34.Click = [&w, &amounts] { SaveAndPrintPart34(w, kItemColumns, amounts); };
+    w.cmdCancel.Click = [&w] { w.Unload(); };
+}
+
+// The opening: the category amounts, the patient and the items.
+template <class Window> void ShowClaim(Window& w, CategoryAmounts& amounts) {
+    amounts = LoadCategoryAmounts(w.IdNum());
+    app::FillPatientHeader(w.IdNum(), {w.lblName, w.lblIDNum, w.lblAdmDate, w.lblDcrDate});
+    w.LoadGrid();
+    w.LayoutGrid();
+}
+
+// Another category chosen: the items and the category amounts read again, nothing distributed yet.
+template <class Window> void Reload(Window& w, CategoryAmounts& amounts) {
+    w.txtEntry.Visible(false);
+    EnableCommands(w, false);
+    w.LoadGrid();
+    w.LayoutGrid();
+    amounts = LoadCategoryAmounts(w.IdNum());
+}
+
+// Distribute: one pass over the items with what the category amounts hold.
+template <class Window> void Distribute(Window& w, const ItemColumns& cols, CategoryAmounts& amounts) {
+    DistributeGrid(w.grdPHICAmount, cols, amounts.budgets, Window::kRules.chargedItemsOnly);
+    EnableCommands(w, true);
+}
 
 // The category of the row: its insurer amount, what its items now hold (and what is left of it).
 template <class Window> void ComputeAmount(Window& w, const ItemColumns& cols, const CategoryAmounts& amounts, int row) {

@@ -1,25 +1,6 @@
 #include "rates/frmPHICAmount.h"
 
-#include "app/ListTable.h"
-#include "claims/Distribution.h"
-#include "platform/db/Connection.h"
-#include "platform/db/Quote.h"
-#include "platform/runtime/Convert.h"
-#include "platform/runtime/Format.h"
-#include "platform/runtime/Money.h"
-#include "platform/runtime/Text.h"
-#include "app/Queries.h"
-#include "app/Shared.h"
-
 namespace rates {
-
-namespace {
-
-const distribution::ItemColumns kColumns{frmPHICAmount::colRevenue,  frmPHICAmount::colItemID,
-                                         frmPHICAmount::colAmount,   frmPHICAmount::colCategory,
-                                         frmPHICAmount::colPHIC,     frmPHICAmount::colLocation};
-
-} // namespace
 
 frmPHICAmount::frmPHICAmount() : ui::Form("frmPHICAmount") {
     Caption("Distribution of PHIC Amount/Discount");
@@ -79,41 +60,19 @@ frmPHICAmount::frmPHICAmount() : ui::Form("frmPHICAmount") {
     Text1.Move(120, 6240, 1935, 315);
 
     cmbSearch.Click = [this] { cmbSearch_Click(); };
-    grdPHICAmount.EnterCell = [this] { distribution::EnterEntryCell(*this, kColumns, amounts_); };
-    txtEntry.KeyDown = [this](int& KeyCode, int) {
-        if (grdPHICAmount.MoveCellByArrow(KeyCode)) distribution::EnterEntryCell(*this, kColumns, amounts_);
-    };
-    txtEntry.KeyPress = [this](int& KeyAscii) { distribution::EntryKeyPress(*this, kColumns, amounts_, KeyAscii); };
-    cmdDistribute.Click = [this] { cmdDistribute_Click(); };
-    cmdSave.Click = [this] { cmdSave_Click(); };
-    cmdPart34.Click = [this] { cmdPart34_Click(); };
-    cmdCancel.Click = [this] { cmdCancel_Click(); };
+    distribution::WireEntryAndCommands(*this, amounts_);
 }
 
 void frmPHICAmount::Form_Load() {
     // Selecting the list's first entry reloads the grid and the category amounts.
     cmbSearch.ListIndex(0);
-    LoadBudgets();
-    app::FillPatientHeader(idNum_, {lblName, lblIDNum, lblAdmDate, lblDcrDate});
-    LoadGrid();
-    LayoutGrid();
+    distribution::ShowClaim(*this, amounts_);
 }
 
 void frmPHICAmount::cmbSearch_Click() {
-    Reload();
+    distribution::Reload(*this, amounts_);
 }
 
-void frmPHICAmount::Reload() {
-    txtEntry.Visible(false);
-    cmdDistribute.Enabled(true);
-    cmdSave.Enabled(false);
-    cmdPart34.Enabled(false);
-    LoadGrid();
-    LayoutGrid();
-    LoadBudgets();
-}
-
-// The items of the chosen category. An empty answer leaves the grid as it was.
 void frmPHICAmount::LoadGrid() {
     std::string filter, mode = "1";
     switch (cmbSearch.ListIndex()) {
@@ -129,13 +88,7 @@ void frmPHICAmount::LoadGrid() {
     default:
         break;
     }
-    auto rs = app::Connection().Open("Medic_GetCompensablePHIC " + db::Quote(idNum_) + "," + db::Quote(filter) +
-                                     "," + db::Quote(mode));
-    if (rs.IsEOF()) return;
-    grdPHICAmount.Enabled(true);
-    grdPHICAmount.Rows(1);
-    grdPHICAmount.FixedCols(1);
-    grdPHICAmount.DataSource(app::ListTable(rs));
+    distribution::LoadItems(grdPHICAmount, idNum_, filter, mode);
 }
 
 void frmPHICAmount::LayoutGrid() {
@@ -145,29 +98,6 @@ void frmPHICAmount::LayoutGrid() {
     for (int c = 0; c < 11; ++c)
         g.ColWidth(c, widths[c]);
     distribution::NumberRows(g, colNumber, colCategory, colType);
-}
-
-void frmPHICAmount::LoadBudgets() {
-    amounts_ = distribution::LoadCategoryAmounts(idNum_);
-}
-
-void frmPHICAmount::cmdDistribute_Click() {
-    distribution::DistributeGrid(grdPHICAmount, kColumns, amounts_.budgets, kRules.chargedItemsOnly);
-    cmdSave.Enabled(true);
-    cmdPart34.Enabled(true);
-    cmdDistribute.Enabled(false);
-}
-
-void frmPHICAmount::cmdSave_Click() {
-    distribution::SaveWindow(*this, kColumns, amounts_);
-}
-
-void frmPHICAmount::cmdPart34_Click() {
-    distribution::SaveAndPrintPart34(*this, kColumns, amounts_);
-}
-
-void frmPHICAmount::cmdCancel_Click() {
-    Unload();
 }
 
 } // namespace rates

@@ -13,7 +13,7 @@
 
 namespace rates {
 
-class frmPHICAmount : public ui::Form {
+class frmPHICAmount : public ui::Form, public distribution::GridColumns {
 public:
     frmPHICAmount();
 
@@ -58,10 +58,6 @@ public:
     ui::ListGrid grdDiscount{Frame1, "grdDiscount"};
     ui::TextBox Text1{Frame1, "Text1"};
 
-    // Grid columns; the location is kept hidden so that each item's own line is saved.
-    static constexpr int colNumber = 0, colRevenue = 1, colItemID = 2, colDescription = 3, colQuantity = 4,
-                         colAmount = 5, colCategory = 7, colPHIC = 8, colType = 9, colLocation = 10;
-
     // An item of no amount (or a returned one) takes nothing and gives nothing back to its category; less
     // than a category's amount may be saved, more may not.
     static constexpr distribution::WindowRules kRules{true, false, true};
@@ -69,18 +65,13 @@ public:
     // The budgets left by the last distribution (tests read them).
     const claims::CategoryBudgets& Budgets() const { return amounts_.budgets; }
 
-    void cmdDistribute_Click();
-    void cmdSave_Click();
-    void cmdPart34_Click();
-    void cmdCancel_Click();
+    // The items of the chosen category, and the grid's columns, headings and row labels.
+    void LoadGrid();
+    void LayoutGrid();
 
 private:
     void Form_Load() override;
     void cmbSearch_Click();
-    void Reload();
-    void LoadGrid();
-    void LayoutGrid();
-    void LoadBudgets();
 
     std::string idNum_;
     // What the computation gave each category (its text is the save's ceiling) and what the distribution

@@ -1,24 +1,9 @@
 #include "rates/frmPHICAmountNew.h"
 
 #include "app/HospitalProfile.h"
-#include "app/ListTable.h"
 #include "app/Queries.h"
-#include "app/Shared.h"
-#include "platform/db/Connection.h"
-#include "platform/db/Quote.h"
-#include "platform/runtime/Format.h"
-#include "platform/runtime/Money.h"
-#include "platform/runtime/Text.h"
 
 namespace rates {
-
-namespace {
-
-const distribution::ItemColumns kColumns{frmPHICAmountNew::colRevenue,  frmPHICAmountNew::colItemID,
-                                         frmPHICAmountNew::colAmount,   frmPHICAmountNew::colCategory,
-                                         frmPHICAmountNew::colPHIC,     frmPHICAmountNew::colLocation};
-
-} // namespace
 
 frmPHICAmountNew::frmPHICAmountNew() : ui::Form("frmPHICAmountNew") {
     Caption("Distribution of PHIC Amount");
@@ -87,51 +72,25 @@ frmPHICAmountNew::frmPHICAmountNew() : ui::Form("frmPHICAmountNew") {
 
     OptSearch.On(&ui::OptionButton::Click, [this](int Index) { OptSearch_Click(Index); });
     cmbSearch.Click = [this] { cmbSearch_Click(); };
-    grdPHICAmount.EnterCell = [this] { distribution::EnterEntryCell(*this, kColumns, amounts_); };
-    txtEntry.KeyDown = [this](int& KeyCode, int) {
-        if (grdPHICAmount.MoveCellByArrow(KeyCode)) distribution::EnterEntryCell(*this, kColumns, amounts_);
-    };
-    txtEntry.KeyPress = [this](int& KeyAscii) { distribution::EntryKeyPress(*this, kColumns, amounts_, KeyAscii); };
-    cmdDistribute.Click = [this] { cmdDistribute_Click(); };
-    cmdSave.Click = [this] { cmdSave_Click(); };
-    cmdPart34.Click = [this] { cmdPart34_Click(); };
-    cmdCancel.Click = [this] { cmdCancel_Click(); };
+    distribution::WireEntryAndCommands(*this, amounts_);
 }
 
 void frmPHICAmountNew::Form_Load() {
     // Selecting the list's first entry reloads the grid and the category amounts.
     cmbSearch.ListIndex(0);
     if (app::profile::OffersDistributionOfAll()) OptSearch(0).Enabled(true);
-    LoadBudgets();
-    app::FillPatientHeader(idNum_, {lblName, lblIDNum, lblAdmDate, lblDcrDate});
-    LoadGrid();
-    LayoutGrid();
-    if (app::IsCompensableDistributed(idNum_)) {
-        cmdSave.Enabled(true);
-        cmdPart34.Enabled(true);
-        cmdDistribute.Enabled(false);
-    }
+    distribution::ShowClaim(*this, amounts_);
+    if (app::IsCompensableDistributed(idNum_)) distribution::EnableCommands(*this, true);
 }
 
 void frmPHICAmountNew::OptSearch_Click(int) {
-    Reload();
+    distribution::Reload(*this, amounts_);
 }
 
 void frmPHICAmountNew::cmbSearch_Click() {
-    Reload();
+    distribution::Reload(*this, amounts_);
 }
 
-void frmPHICAmountNew::Reload() {
-    txtEntry.Visible(false);
-    cmdDistribute.Enabled(true);
-    cmdSave.Enabled(false);
-    cmdPart34.Enabled(false);
-    LoadGrid();
-    LayoutGrid();
-    LoadBudgets();
-}
-
-// The items of the chosen category. An empty answer leaves the grid as it was.
 void frmPHICAmountNew::LoadGrid() {
     std::string filter, mode = "1";
     if (OptSearch(0).Value()) {
@@ -144,13 +103,7 @@ void frmPHICAmountNew::LoadGrid() {
     } else if (OptSearch(3).Value()) {
         filter = mode = "4";
     }
-    auto rs = app::Connection().Open("Medic_GetCompensablePHIC " + db::Quote(idNum_) + "," +
-                                     db::Quote(filter) + "," + db::Quote(mode));
-    if (rs.IsEOF()) return;
-    grdPHICAmount.Enabled(true);
-    grdPHICAmount.Rows(1);
-    grdPHICAmount.FixedCols(1);
-    grdPHICAmount.DataSource(app::ListTable(rs));
+    distribution::LoadItems(grdPHICAmount, idNum_, filter, mode);
 }
 
 void frmPHICAmountNew::LayoutGrid() {
@@ -161,29 +114,6 @@ void frmPHICAmountNew::LayoutGrid() {
     for (int c = 0; c < 11; ++c)
         g.ColWidth(c, widths[c]);
     distribution::NumberRows(g, colNumber, colCategory, colType);
-}
-
-void frmPHICAmountNew::LoadBudgets() {
-    amounts_ = distribution::LoadCategoryAmounts(idNum_);
-}
-
-void frmPHICAmountNew::cmdDistribute_Click() {
-    distribution::DistributeGrid(grdPHICAmount, kColumns, amounts_.budgets, kRules.chargedItemsOnly);
-    cmdSave.Enabled(true);
-    cmdPart34.Enabled(true);
-    cmdDistribute.Enabled(false);
-}
-
-void frmPHICAmountNew::cmdSave_Click() {
-    distribution::SaveWindow(*this, kColumns, amounts_);
-}
-
-void frmPHICAmountNew::cmdPart34_Click() {
-    distribution::SaveAndPrintPart34(*this, kColumns, amounts_);
-}
-
-void frmPHICAmountNew::cmdCancel_Click() {
-    Unload();
 }
 
 } // namespace rates

@@ -13,7 +13,7 @@
 
 namespace rates {
 
-class frmPHICAmountNew : public ui::Form {
+class frmPHICAmountNew : public ui::Form, public distribution::GridColumns {
 public:
     frmPHICAmountNew();
 
@@ -53,10 +53,6 @@ public:
     ui::CommandButton cmdPart34{*this, "cmdPart34"};
     ui::CommandButton cmdCancel{*this, "cmdCancel"};
 
-    // Grid columns.
-    static constexpr int colNumber = 0, colRevenue = 1, colItemID = 2, colDescription = 3, colQuantity = 4,
-                         colAmount = 5, colCategory = 7, colPHIC = 8, colType = 9, colLocation = 10;
-
     // Every listed category must be distributed before a save; the Parts 3 and 4 variant only where the
     // hospital profile prints it.
     static constexpr distribution::WindowRules kRules{false, true, false};
@@ -64,19 +60,14 @@ public:
     // The budgets left by the last distribution (tests read them).
     const claims::CategoryBudgets& Budgets() const { return amounts_.budgets; }
 
-    void cmdDistribute_Click();
-    void cmdSave_Click();
-    void cmdPart34_Click();
-    void cmdCancel_Click();
+    // The items of the chosen category, and the grid's columns, headings and row labels.
+    void LoadGrid();
+    void LayoutGrid();
 
 private:
     void Form_Load() override;
     void OptSearch_Click(int Index);
     void cmbSearch_Click();
-    void Reload();
-    void LoadGrid();
-    void LayoutGrid();
-    void LoadBudgets();
 
     std::string idNum_;
     // What the computation gave each category (its text is what the save checks against) and what the
