@@ -47,20 +47,12 @@ void frmOverMedication::Form_Load() {
     HideOtherDepartmentRows();
 }
 
-void frmOverMedication::LoadInfo() {
-    FillHeader(IdNum);
-}
-
 void frmOverMedication::Load_Grid() {
     om::LoadGrid(grdMedication, "Medicare..Medic_LoadCompensable " + db::Quote(IdNum));
 }
 
 void frmOverMedication::Grid_Init() {
     om::GridInit(editing_, 11, kFormat, {300, 800, 800, 2700, 800, 1000, 1000, 1000, 1200, 0, 300});
-}
-
-void frmOverMedication::ComputeAllowedAmount(short& row) {
-    om::ComputeAllowedAmount(grdMedication, row);
 }
 
 void frmOverMedication::HideOtherDepartmentRows() {

@@ -24,10 +24,10 @@ public:
     std::string IdNum;
     bool ViewOnly = false;
 
-    void LoadInfo();
+    void LoadInfo() { FillHeader(IdNum); }
     void Load_Grid();
     void Grid_Init();
-    void ComputeAllowedAmount(short& row);
+    void ComputeAllowedAmount(short& row) { overmedication::ComputeAllowedAmount(grdMedication, row); }
 
 protected:
     void Form_Load() override;

@@ -54,10 +54,6 @@ void frmOverMedicationNew::Form_Load() {
     Grid_Init();
 }
 
-void frmOverMedicationNew::LoadInfo() {
-    FillHeader(IdNum);
-}
-
 void frmOverMedicationNew::Load_Grid() {
     std::string category = "0";
     for (int i = 1; i <= 4; ++i)
@@ -71,10 +67,6 @@ void frmOverMedicationNew::Load_Grid() {
 
 void frmOverMedicationNew::Grid_Init() {
     om::GridInit(editing_, 10, kFormat, {300, 800, 800, 4700, 800, 1000, 1000, 1000, 1200, 0});
-}
-
-void frmOverMedicationNew::ComputeAllowedAmount(short& row) {
-    om::ComputeAllowedAmount(grdMedication, row);
 }
 
 void frmOverMedicationNew::OptSearch_Click(int) {
