@@ -33,4 +33,8 @@ std::string StatementFile(int reportType);
 void Report64_ClaimForm3(frmView& v);
 void Report21_StatementOfAccount(frmView& v);
 
+// The tagged charge lines of an admission (60) (frmView_TaggedCharges.cpp).
+void RegisterTaggedChargesEntries();
+void Report60_TaggedCharges(frmView& v);
+
 } // namespace print

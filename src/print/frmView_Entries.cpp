@@ -7,6 +7,7 @@ void RegisterCatalogue() {
     static const bool once = [] {
         RegisterStatementEntries();
         RegisterClaimForm3Entries();
+        RegisterTaggedChargesEntries();
         return true;
     }();
     (void)once;

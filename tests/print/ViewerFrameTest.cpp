@@ -311,7 +311,7 @@ TEST_F(Frame, AMissingReportFileShowsTheFailureMessage) {
 }
 
 TEST_F(Frame, NumbersWithoutAnEntryShowTheFailureMessage) {
-    for (int n : {4, 0, 60, 91, 999}) {
+    for (int n : {4, 0, 91, 200, 999}) {
         Window().WhatReport = static_cast<int16_t>(n);
         OpenFails("no report number");
     }

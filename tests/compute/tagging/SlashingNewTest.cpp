@@ -346,13 +346,25 @@ TEST_F(SlashingNewTest, UpdateChargesAsksTheSupervisorWhenTheHospitalSaysSo) {
     EXPECT_TRUE(reload.calls.empty());
 }
 
-// Report 60 has no definition in the viewer's catalogue: the viewer says so.
-TEST_F(SlashingNewTest, PrintChargesAsksForReportSixty) {
+// Print Charges opens the tagged charges of the window's admission in the report viewer.
+TEST_F(SlashingNewTest, PrintChargesShowsTheTaggedChargesOfTheAdmission) {
+    print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
     frmSlashingNew& w = Open("PHARMA");
-    desk.ExpectMsgBox("Unable to open the report! Please contact EDP personell for assistance.");
+    w.cmdActivate.Click();
+    bool shown = false;
+    desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+        shown = true;
+        EXPECT_EQ(v.WhatReport, 60);
+        EXPECT_EQ(v.IdNum, kAdmission);
+        EXPECT_EQ(v.Caption(), "Tagged Charges");
+        ASSERT_TRUE(v.Report);
+        EXPECT_EQ(v.Report->Name(), "TaggedCharges.rpt");
+        v.Unload();
+    });
     w.cmdPrint.Click();
+    print::frmView::SetProgramFolder("");
+    EXPECT_TRUE(shown) << ui::Forms::Get<print::frmView>().LastFailure;
     EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_EQ(ui::Forms::Get<print::frmView>().WhatReport, 60);
 }
 
 } // namespace
