@@ -12,6 +12,8 @@
 #include "compute/ComputeFixture.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/common/Print.h"
+#include "platform/db/Connection.h"
+#include "app/Shared.h"
 #include "print/frmView.h"
 
 namespace computetest {
@@ -62,6 +64,25 @@ INSTANTIATE_TEST_SUITE_P(
         // An in-patient number is not in the out-patient table: nothing is found rather than the wrong row.
         PatientRowCase{"InPatientNumberInOutPatientTable", &kOutPatient, "24000123", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+
+// "Tentative Part 3 and 4" of the in-patient window: the screen's amounts go to the clerk's work row and
+// the tentative report opens, nothing saved, and the window stays open for the next save.
+TEST_F(Part34PatientRow, InPatientTentativePrintsTheScreen) {
+    auto& w = OpenOn("24000123");
+    int report = 0;
+    desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+        report = v.WhatReport;
+        v.Unload();
+    });
+    w.cmdTentative.Enabled(true);
+    w.cmdTentative.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(report, 44);
+    EXPECT_FALSE(w.CloseAfterSave);
+    auto rs = app::Connection().Open("Select count(*) N from Medicare..Medic_DumpActual where IDNum = '24000123'");
+    EXPECT_EQ(rs.Fields("N").Text(), "1");
+}
 
 } // namespace
 } // namespace computetest

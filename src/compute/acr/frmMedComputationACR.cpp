@@ -27,6 +27,7 @@ frmMedComputationACR::frmMedComputationACR() : ui::Form("frmMedComputationACR") 
     WireCaseRateControls();         // the package lists, the notices, Hosp Claim
     common::WireTagging(*this);     // Slashing and Refresh
     common::WirePrints(*this);      // sections 3 and 4, the charges, the insurer-covered items
+    cmdTentative.Click = [this] { common::cmdTentative_Click(*this); };
 }
 
 // ---- The shared computation grid ------------------------------------------------------------------------
