@@ -1305,6 +1305,11 @@ void FitColumns(const ui::GridCore& g, QTableView* w) {
     const std::vector<int> fitted = FitColumnWidths(width, least, w->viewport()->width());
     for (int c = 0; c < cols; ++c)
         if (fitted[c] > 0 && w->columnWidth(c) != fitted[c]) w->setColumnWidth(c, fitted[c]);
+    // The program lays its entry boxes over cells by these widths.
+    std::vector<int> shown(g.Cols(), 0);
+    for (int c = 0; c < g.Cols(); ++c)
+        shown[c] = c < cols && fitted[c] > 0 ? Twips(fitted[c]) : g.ColWidth(c);
+    g.ShownColumnWidths(std::move(shown));
 }
 
 // A change of whole columns (widths, alignments) rather than of cells or rows.

@@ -377,11 +377,15 @@ void GridCore::ScrollBars(int v) {
     Set(g_.scrollBars, v, Prop::Appearance);
 }
 
+int GridCore::ShownColWidth(int c) const {
+    if (static_cast<int>(shownColWidths_.size()) == g_.cols && g_.colWidth[c] > 0) return shownColWidths_[c];
+    return g_.colWidth[c];
+}
 int GridCore::CellLeft() const {
     touch();
     int first = FirstShownCol(), x = 0;
     for (int c = 0; c < g_.col && c < g_.cols; ++c)
-        if (c < g_.fixedCols || c >= first) x += g_.colWidth[c];
+        if (c < g_.fixedCols || c >= first) x += ShownColWidth(c);
     return x;
 }
 int GridCore::CellTop() const {
@@ -393,7 +397,7 @@ int GridCore::CellTop() const {
 }
 int GridCore::CellWidth() const {
     touch();
-    return g_.col < g_.cols ? g_.colWidth[g_.col] : 0;
+    return g_.col < g_.cols ? ShownColWidth(g_.col) : 0;
 }
 int GridCore::CellHeight() const {
     touch();

@@ -125,6 +125,10 @@ public:
     int CellTop() const;
     int CellWidth() const;
     int CellHeight() const;
+    // The column widths (twips) as the desktop draws them, which may differ from the design's when it
+    // fits the columns to the grid's width: boxes laid over a cell follow what the person sees. Empty
+    // (headless) means as designed.
+    void ShownColumnWidths(std::vector<int> twips) const { shownColWidths_ = std::move(twips); }
 
     // The person clicks a cell (button 2 is the right button, on which the windows pop up a menu): the
     // focus comes to the grid, a cell outside the fixed rows and columns becomes the current cell, then
@@ -193,8 +197,10 @@ protected:
 private:
     void SetFixed(int& fixed, int n, int count);
     void SetSize(int& size, int twips, const CellRange& cells);
+    int ShownColWidth(int c) const;
     Style style_;
     Core design_;
+    mutable std::vector<int> shownColWidths_;
 };
 
 } // namespace ui

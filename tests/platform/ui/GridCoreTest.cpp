@@ -175,6 +175,26 @@ TEST_F(GridCoreTest, CurrentCellGeometryCountsTheShownRowsAndColumns) {
     EXPECT_EQ(lg.CellTop(), 200 + 230);
 }
 
+// The desktop draws the columns fitted to the grid's width: a box laid over the current cell goes where
+// the person sees the cell, not where the design put it; a hidden column stays hidden; a set of widths
+// that no longer fits the columns is ignored.
+TEST_F(GridCoreTest, CurrentCellGeometryFollowsTheShownColumnWidths) {
+    lg.Rows(3);
+    lg.Cols(4);
+    for (int c = 0; c < 4; ++c)
+        lg.ColWidth(c, 1000);
+    lg.ColWidth(1, 0);
+    lg.Row(2);
+    lg.Col(3);
+    lg.ShownColumnWidths({1500, 900, 1800, 2100});
+    EXPECT_EQ(lg.CellLeft(), 1500 + 0 + 1800);
+    EXPECT_EQ(lg.CellWidth(), 2100);
+    lg.Cols(5);
+    lg.ColWidth(4, 1000);
+    EXPECT_EQ(lg.CellLeft(), 1000 + 0 + 1000);
+    EXPECT_EQ(lg.CellWidth(), 1000);
+}
+
 TEST_F(GridCoreTest, ArrowKeysMoveTheCurrentCellOutsideTheFixedOnes) {
     struct Case {
         int row, col, key, wantRow, wantCol;
