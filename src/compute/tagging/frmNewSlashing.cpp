@@ -56,11 +56,11 @@ frmNewSlashing::frmNewSlashing() : ui::Form("frmNewSlashing") {
     lblLegend.Caption("Legend:");
     lblLegend.Move(120, 4890, 720, 255);
     imgCheck.Picture(ui::LoadPicture(kCompensablePicture));
-    imgCheck.Move(840, 4860, 240, 240);
+    imgCheck.Move(810, 4830, 300, 300);
     lblCompensable.Caption("Compensable");
     lblCompensable.Move(1140, 4890, 1200, 255);
     imgCross.Picture(ui::LoadPicture(kNotCompensablePicture));
-    imgCross.Move(2400, 4860, 240, 240);
+    imgCross.Move(2370, 4830, 300, 300);
     lblNonCompensable.Caption("Non Compensable");
     lblNonCompensable.Move(2700, 4890, 1440, 255);
 

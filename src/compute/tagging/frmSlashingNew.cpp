@@ -67,11 +67,11 @@ frmSlashingNew::frmSlashingNew() : ui::Form("frmSlashingNew") {
     cmbSearch.Click = [this] { cmbSearch_Click(); };
 
     imgCheck.Picture(ui::LoadPicture(kCompensablePicture));
-    imgCheck.Move(8160, 180, 240, 240);
+    imgCheck.Move(8130, 150, 300, 300);
     lblCompensable.Caption("Compensable");
     lblCompensable.Move(8460, 180, 1800, 255);
     imgCross.Picture(ui::LoadPicture(kNotCompensablePicture));
-    imgCross.Move(8160, 540, 240, 240);
+    imgCross.Move(8130, 510, 300, 300);
     lblNonCompensable.Caption("Non Compensable");
     lblNonCompensable.Move(8460, 540, 1800, 255);
     lblInstruction.Caption("Double Click the selected items to tag as Non-Compensable  Item");
