@@ -86,7 +86,8 @@ void frmRecompute::cmdProcess_Click() {
     }
     app::Connection().Execute("Medicare..Medic_ReSlashing " + db::Quote(found) + "," +
                               db::Quote(app::EmployeeCode()));
-    ui::MsgBox("Successfully Recompute...!", ui::vbOKOnly | ui::vbCritical, "Message");
+    // Information, not the stop sign: the clerk must not take a done re-tagging for a failure.
+    ui::MsgBox("Successfully Recompute...!", ui::vbOKOnly | ui::vbInformation, "Message");
     Unload();
 }
 

@@ -56,7 +56,7 @@ TEST_F(RecomputeTest, ProcessReTagsTheFoundAdmissionOnlyInTheUsersName) {
     SearchByEnter(w, "24000098");
     // The box shows the number as the server gave it, blanks and all.
     w.txtAdmissionNum.Text(" 24000098  ");
-    desk.ExpectMsgBox("Successfully Recompute...!", ui::vbOK, "Message");
+    desk.ExpectMsgBox("Successfully Recompute...!", ui::vbOK, "Message", ui::vbOKOnly | ui::vbInformation);
 
     w.cmdProcess.Click();
 
