@@ -334,4 +334,18 @@ INSTANTIATE_TEST_SUITE_P(
         LoadRevCase{"PackageFromTheBill", "P-01", "XR", false, {"X9|X|0|700|700|False"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+
+// A clerk who tagged nothing allocates over anyone's tagging: a line two clerks tagged counts once, not
+// twice (its amount is the cap of the allocation).
+TEST_F(ManualAllocation, LoadRevCountsALineTwoClerksTaggedOnce) {
+    Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, LocationID, Amount, "
+         "isCompensable) VALUES ('24009941', 'OTHER', 'L7', 'LB', 'R1', 'L', 350, 0), "
+         "('24009941', 'OTHER2', 'L7', 'LB', 'R1', 'L', 350, 0)");
+    auto rs = conn->Open("Medicare..Medic_GetLoadRev '24009941','NOBODY','LB','1'");
+    std::vector<std::string> rows;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        rows.push_back(rs.Fields(0).Text() + "|" + rs.Fields(4).Text());
+    EXPECT_EQ(rows, (std::vector<std::string>{"L1|1000", "L7|350"}));
+}
+
 } // namespace

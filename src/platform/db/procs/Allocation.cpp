@@ -19,17 +19,6 @@ namespace {
 using procsupport::ExpectArguments;
 using procsupport::Trimmed;
 
-// The bill of an admission (all-digit number) or of an out-patient registration.
-std::string billTable(const std::string& idNum) {
-    bool admission = !idNum.empty() && idNum.find_first_not_of("0123456789") == std::string::npos;
-    return admission ? "billing.tbBillDailyBill" : "billing.tbBillOPDailyOut";
-}
-
-const char* const kDescriptionSql =
-    "coalesce((SELECT L.Description FROM build_file.tbCoLabExam L WHERE L.LabExamID = I.Code), "
-    "(SELECT S.SectionName FROM build_file.tbCoSection S WHERE S.SectionID = I.Code), "
-    "(SELECT O.Description FROM build_file.tbcoOtherRevenue O WHERE O.OtherRevenueID = I.Code), I.Code)";
-
 // Medicare..Medic_GetLoadRev(admission number, user, revenue centre, package ID): the items of one
 // revenue centre, one row per item code and location, nine columns read by position: item code,
 // description, the amount the statement of account holds for the item (0 when none), location, the
@@ -44,7 +33,7 @@ Recordset GetLoadRev(Engine& e, const ProcArgs& a) {
     const std::string idNum = Trimmed(a, 0), user = Trimmed(a, 1), revenue = Trimmed(a, 2);
     std::string package = Trimmed(a, 3);
     if (package.empty()) package = "1";
-    const std::string bill = billTable(idNum);
+    const std::string bill = procsupport::BillTable(idNum);
 
     std::string items;
     std::vector<rt::Value> params{idNum, revenue};
@@ -58,6 +47,9 @@ Recordset GetLoadRev(Engine& e, const ProcArgs& a) {
                 "sum(coalesce(T.AmountAllowed, T.Amount, 0)) AS Amount "
                 "FROM main.Medic_DumpCompensable T WHERE T.IDNum = ?1 AND T.RevenueID = ?2 "
                 "AND ifnull(T.isCompensable, 0) = 0 AND (?3 = 0 OR T.UserID = ?4) "
+                // Anyone's tagging: each charge line once, however many clerks tagged it.
+                "AND (?3 = 1 OR T.rowid IN (SELECT min(D.rowid) FROM main.Medic_DumpCompensable D WHERE D.IDNum = ?1 "
+                "GROUP BY D.Code, D.RevenueID, ifnull(D.RefNum, ''), ifnull(D.LocationID, ''))) "
                 "GROUP BY T.Code, ifnull(T.LocationID, '') HAVING sum(coalesce(T.AmountAllowed, T.Amount, 0)) > 0";
         params.emplace_back(static_cast<std::int64_t>(ownTagging ? 1 : 0));
         params.emplace_back(user);
@@ -68,7 +60,7 @@ Recordset GetLoadRev(Engine& e, const ProcArgs& a) {
                 " GROUP BY B.ItemID, ifnull(B.LocationID, '') HAVING sum(ifnull(B.Amount, 0)) > 0";
     }
     const std::string sql =
-        "WITH I AS (" + items + ") SELECT I.Code, " + kDescriptionSql +
+        "WITH I AS (" + items + ") SELECT I.Code, " + procsupport::ItemDescriptionSql("I.Code") +
         ", (SELECT ifnull(sum(S.PHICAmount), 0) FROM main.tbMedSOA S WHERE S.IDNum = ?1 AND S.RevenueID = ?2 "
         "AND S.ItemID = I.Code AND ifnull(S.LocationID, '') = I.LocationID), I.LocationID, I.Amount "
         "FROM I ORDER BY I.Code, I.LocationID";

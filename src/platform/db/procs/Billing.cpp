@@ -17,16 +17,11 @@ namespace {
 
 using procsupport::Trimmed;
 
-std::string billTable(const std::string& idNum) {
-    bool admission = !idNum.empty() && idNum.find_first_not_of("0123456789") == std::string::npos;
-    return admission ? "billing.tbBillDailyBill" : "billing.tbBillOPDailyOut";
-}
-
 // Fills the statement of (admission, user) afresh. `complete`: the doctors' fees are lines of it too.
 void fillStatement(Engine& e, const std::string& idNum, const std::string& user, bool complete) {
     e.Exec("DELETE FROM billing.tbBillRepSOA WHERE IDNum = ?1 AND UserID = ?2", {idNum, user});
     if (idNum.empty()) return;
-    std::string bill = billTable(idNum);
+    std::string bill = procsupport::BillTable(idNum);
     // Hospital charges per revenue centre (doctors' fee lines are the fee section's).
     e.Exec(
         "INSERT INTO billing.tbBillRepSOA (IDNum, UserID, LineNum, RevenueID, Description, Amount, Discount, "

@@ -22,12 +22,6 @@ namespace {
 
 using procsupport::Trimmed;
 
-// The bill of an admission (all-digit number) or of an out-patient registration.
-std::string billTable(const std::string& idNum) {
-    bool admission = !idNum.empty() && idNum.find_first_not_of("0123456789") == std::string::npos;
-    return admission ? "billing.tbBillDailyBill" : "billing.tbBillOPDailyOut";
-}
-
 // Rebuilds the claim's rows: all of them (`whole`), or only the non-compensable ones, keeping the
 // compensable rows and their distributed amounts. `user` limits the tagging to that user's rows when the
 // user tagged the claim.
@@ -47,7 +41,7 @@ void rebuildRows(Engine& e, const std::string& idNum, const std::string& user, b
         "RevenueID), "
         "I AS (SELECT B.ItemID AS Code, B.RevenueID AS RevenueID, ifnull(B.LocationID, '') AS LocationID "
         "FROM " +
-        billTable(idNum) + " B WHERE B.IDNum = ?1 AND NOT " + claims::FeeLineSql("B") +
+        procsupport::BillTable(idNum) + " B WHERE B.IDNum = ?1 AND NOT " + claims::FeeLineSql("B") +
         " GROUP BY B.ItemID, B.RevenueID, ifnull(B.LocationID, '') HAVING sum(ifnull(B.Amount, 0)) > 0), "
         "C AS (SELECT I.*, " +
         claims::CategoryCodeSql("I") +
@@ -112,7 +106,7 @@ const std::vector<SqlType> kItemTypes{SqlType::Text,  SqlType::Text,    SqlType:
 // every category; mode only says which window asks.
 Recordset GetCompensablePHIC(Engine& e, const ProcArgs& a) {
     std::string idNum = Trimmed(a, 0);
-    std::string bill = billTable(idNum);
+    std::string bill = procsupport::BillTable(idNum);
     std::string sql =
         "SELECT C.RevenueID AS RevenueID, C.Code AS ItemID, "
         "coalesce((SELECT L.Description FROM build_file.tbCoLabExam L WHERE L.LabExamID = C.Code), "

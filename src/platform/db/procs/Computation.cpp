@@ -62,15 +62,6 @@ double numberArg(const ProcArgs& a, std::size_t i, const char* procedure) {
     return v.ToDouble();
 }
 
-// An in-patient admission number is all digits; anything else is an out-patient registration.
-bool isInPatient(const std::string& idNum) {
-    return !idNum.empty() && idNum.find_first_not_of("0123456789") == std::string::npos;
-}
-
-std::string billTable(const std::string& idNum) {
-    return isInPatient(idNum) ? "billing.tbBillDailyBill" : "billing.tbBillOPDailyOut";
-}
-
 // ---- The computation row ------------------------------------------------------------------------------
 
 // The columns of the twelve amounts, in the order the procedures take them.
@@ -246,7 +237,7 @@ Recordset InsertDumpActual(Engine& e, const ProcArgs& a) {
 // unknown admission.
 Recordset ComputeAccounts(Engine& e, const ProcArgs& a) {
     std::string idNum = Trimmed(a, 0);
-    return e.Query("SELECT CAST(round(ifnull((SELECT sum(Amount) FROM " + billTable(idNum) +
+    return e.Query("SELECT CAST(round(ifnull((SELECT sum(Amount) FROM " + procsupport::BillTable(idNum) +
                        " WHERE IDNum = ?1), 0) - ifnull((SELECT sum(CheckAmount) FROM billing.tbCashORMaster "
                        "WHERE IDNum = ?1), 0), 4) AS REAL) AS Amount, ifnull(P.AccountNum, '') AS AccountNum "
                        "FROM (SELECT AccountNum FROM patient_data.tbPatient WHERE IDNum = ?1 "
@@ -409,7 +400,7 @@ void saveSOA(Engine& e, const ProcArgs& a, SoaKind kind, const char* name) {
                     "FROM main.Medic_DumpCompensable T WHERE T.IDNum = C.IDNum AND T.Code = C.Code "
                     "AND T.RevenueID = C.RevenueID AND T.UserID = ?3 AND ifnull(T.isCompensable, 0) = 0), "
                     "(SELECT sum(B.Amount) FROM " +
-                        billTable(idNum) +
+                        procsupport::BillTable(idNum) +
                         " B WHERE B.IDNum = C.IDNum AND B.ItemID = C.Code AND B.RevenueID = C.RevenueID "
                         "AND ifnull(B.LocationID, '') = ifnull(C.LocationID, '')), 0) "
                         "FROM main.Medic_Compensable C WHERE C.IDNum = ?1 AND ifnull(C.isCompensable, 0) = 0 "

@@ -21,10 +21,6 @@ namespace {
 
 using procsupport::Trimmed;
 
-std::string billTable(const std::string& idNum) {
-    return claims::IsAllDigitsNumber(idNum) ? "billing.tbBillDailyBill" : "billing.tbBillOPDailyOut";
-}
-
 // The columns both forms share: revenue, item, description, billed quantity, billed amount, medicine
 // type, allowed quantity, allowed amount, location. A tagging line keeps its name, quantity and medicine
 // type as the tagging listed them; a line written before it did takes them from its bill line and the
@@ -55,7 +51,7 @@ Recordset LoadCompensable(Engine& e, const ProcArgs& a) {
                         std::to_string(a.size()) + " were supplied.",
                     "Medic_LoadCompensable");
     const std::string idNum = Trimmed(a, 0);
-    const std::string bill = billTable(idNum);
+    const std::string bill = procsupport::BillTable(idNum);
     static const std::vector<SqlType> kFirst{SqlType::Text,  SqlType::Text, SqlType::Text, SqlType::Float,
                                              SqlType::Text,  SqlType::Text, SqlType::Float, SqlType::Text,
                                              SqlType::Text,  SqlType::Text, SqlType::Text};

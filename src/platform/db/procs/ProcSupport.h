@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "claims/AdmissionNumber.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
 #include "platform/runtime/Convert.h"
@@ -11,6 +12,11 @@
 #include "platform/runtime/Text.h"
 
 namespace db::procsupport {
+
+// The bill of an admission (an all-digit number) or of an out-patient registration.
+inline std::string BillTable(const std::string& idNum) {
+    return claims::IsAllDigitsNumber(idNum) ? "billing.tbBillDailyBill" : "billing.tbBillOPDailyOut";
+}
 
 // An argument as text without its surrounding blanks; null reads as the empty text.
 inline std::string Trimmed(const ProcArgs& a, std::size_t i) {

@@ -24,12 +24,6 @@ namespace {
 using procsupport::NumberArg;
 using procsupport::Trimmed;
 
-// The bill of an admission (all-digit number) or of an out-patient registration.
-std::string billTable(const std::string& idNum) {
-    bool admission = !idNum.empty() && idNum.find_first_not_of("0123456789") == std::string::npos;
-    return admission ? "billing.tbBillDailyBill" : "billing.tbBillOPDailyOut";
-}
-
 // Which lines a list keeps, over the line's category and location expressions.
 struct Filter {
     enum Kind { All, Pharmacy, Others, OperatingRoom, Category } kind = All;
@@ -77,7 +71,7 @@ Recordset billLines(Engine& e, const std::string& idNum, const Filter& f, const 
         "WITH L AS (SELECT B.ItemID AS Code, B.RevenueID AS RevenueID, ifnull(B.RefNum, '') AS RefNum, "
         "max(ifnull(B.LocationID, '')) AS LocationID, sum(ifnull(B.Amount, 0)) AS Amount, "
         "sum(ifnull(B.Quantity, 0)) AS Quantity, max(B.TransDate) AS TransDate, min(B.rowid) AS Ord FROM " +
-        billTable(idNum) + " B WHERE B.IDNum = ?1 AND NOT " + claims::FeeLineSql("B") +
+        procsupport::BillTable(idNum) + " B WHERE B.IDNum = ?1 AND NOT " + claims::FeeLineSql("B") +
         " GROUP BY B.ItemID, B.RevenueID, ifnull(B.RefNum, '') HAVING sum(ifnull(B.Amount, 0)) <> 0), "
         "K AS (SELECT Code, RevenueID, ifnull(RefNum, '') AS RefNum, min(rowid) AS Tagged FROM "
         "main.Medic_DumpCompensable WHERE IDNum = ?1 GROUP BY Code, RevenueID, ifnull(RefNum, '')), "
