@@ -199,9 +199,10 @@ void EntryKeyPress(Window& w, const ItemColumns& cols, const CategoryAmounts& am
 // The save; false when it was refused or failed (its message shown).
 template <class Window> bool SaveWindow(Window& w, const ItemColumns& cols, const CategoryAmounts& amounts) {
     if (!app::ValidatedWhenAsked("Save PHIC Amount")) return false;
-    const auto refusal = Window::kRules.everyCategoryDistributed
-                             ? IncompleteDistribution(w.grdPHICAmount, cols, amounts)
-                             : OverDistribution(w.grdPHICAmount, cols, amounts);
+    // No item takes more than its amount or less than nothing, whatever else the window asks.
+    auto refusal = OverDistribution(w.grdPHICAmount, cols, amounts);
+    if (!refusal && Window::kRules.everyCategoryDistributed)
+        refusal = IncompleteDistribution(w.grdPHICAmount, cols, amounts);
     if (refusal) {
         ui::MsgBox(*refusal, ui::vbInformation, "MESSAGE");
         return false;

@@ -409,7 +409,7 @@ bool frmManualComputation::SaveManualAllocation() {
 
 void frmManualComputation::cmdRecompute_Click() {
     if (!app::ValidatedWhenAsked("Computation - Recompute")) return;
-    app::Connection().Execute("delete from medicare..tbmedsoa where idnum = " + db::Quote(IdNum));
+    app::DeletePreviousComputation(IdNum, "1");
     Unload();
 }
 

@@ -158,19 +158,22 @@ TEST_F(DistributionWindow, ASingleCategoryMustBeDistributedToTheLastCentavo) {
     EXPECT_EQ(w.grdPHICAmount.TextMatrix(2, rates::frmPHICAmountNew::colPHIC), "300");
     EXPECT_EQ(w.grdPHICAmount.Row(), 2);
     EXPECT_TRUE(w.txtEntry.Visible());
-    // An empty entry clears the item; the rest goes to D1 again.
+    // An empty entry clears the item; then D1 and D2 take their whole amounts again (D1 500, D2 300).
     w.txtEntry.Text("");
     w.Type("\r");
     EXPECT_EQ(w.grdPHICAmount.TextMatrix(2, rates::frmPHICAmountNew::colPHIC), "0");
     ASSERT_TRUE(w.grdPHICAmount.UserClickCell(1, rates::frmPHICAmountNew::colPHIC));
-    w.txtEntry.Text("800");
+    w.txtEntry.Text("500");
+    w.Type("\r");
+    EXPECT_EQ(w.grdPHICAmount.Row(), 2);
+    w.txtEntry.Text("300");
     w.Type("\r");
     EXPECT_EQ(w.lblAmountLeft.Caption(), "0.00");
     desk.ExpectMsgBox("Successfully saved! Do you want to exit?", ui::vbNo, "MESSAGE");
     w.cmdSave.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_TRUE(w.IsLoaded());
-    EXPECT_EQ(Items(), (std::vector<std::string>{"R1:0/0", "D1:800/1", "D2:0/1", "D3:100/1", "D4:0/1",
+    EXPECT_EQ(Items(), (std::vector<std::string>{"R1:0/0", "D1:500/1", "D2:300/1", "D3:100/1", "D4:0/1",
                                                  "L1:0/0", "X1:0/0", "O1:0/0"}));
 }
 
@@ -257,6 +260,11 @@ const CategorySaveCase kCategorySaves[] = {
     {"over_the_budget_with_every_item_whole", 900, {"500", "300", "250", "80"}, false, kOverDrugs},
     {"bill_below_the_budget_every_item_whole", 1500, {"500", "300", "250", "80"}, true, nullptr},
     {"bill_below_the_budget_an_item_short", 1500, {"500", "300", "250", "0"}, false, kRemainderLeft},
+    // The category adds up, yet one item is billed to the insurer above its amount or below nothing.
+    {"an_item_above_its_amount", 900, {"600", "200", "100", "0"}, false,
+     "Unable to save succesfully! The PHIC amount of item D1 must be between 0.00 and its amount!"},
+    {"an_item_below_nothing", 900, {"500", "300", "200", "-100"}, false,
+     "Unable to save succesfully! The PHIC amount of item D4 must be between 0.00 and its amount!"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CategorySave, ::testing::ValuesIn(kCategorySaves),
