@@ -1177,7 +1177,7 @@ TEST_P(ManualAmount, IsTheCaseRatesLessRoomAtMostTheBill) {
 
 const ManualAmountCase kManualAmounts[] = {
     {"bill_below_the_case_rates", "300", "0", "50", {"100", "50", "50", "0"}, 150},
-    {"bill_at_the_case_rates", "300", "0", "50", {"100", "80", "100", "0"}, 250},
+    {"bill_at_the_case_rates", "300", "0", "50", {"100", "80", "100", "0"}, 230}, // only 230 lie outside room and board
     {"bill_above_the_case_rates", "300", "", "50", {"100", "100", "100", "100"}, 250},
     {"grouped_cells", "12,345.00", "1,000.00", "1,500.00", {"3,000.00", "4,000.00", "2,500.00", "5,000.00"},
      11845},

@@ -7,12 +7,7 @@
 namespace compute::common {
 
 bool Verified(const Generation& generation, const std::string& action) {
-    app::SharedState& s = app::Shared();
-    if (!s.isAllowUserVerification) return true;
-    auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();
-    validation.Remarks = std::string(generation.VerificationPart) + " - " + action;
-    validation.Show(ui::vbModal);
-    return s.UserValidated;
+    return app::ValidatedWhenAsked(std::string(generation.VerificationPart) + " - " + action);
 }
 
 } // namespace compute::common

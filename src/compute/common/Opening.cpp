@@ -25,9 +25,12 @@ void ClearUnsavedTaggingWork(const std::string& idNum) {
     const auto& s = app::Shared();
     if ((s.SlashingForm != "1" && s.SlashingForm != "3") || app::HasActualRecord(idNum)) return;
     const std::string n = db::Quote(rt::Trim(idNum));
+    // The tagging lines and the compensable items built from them go together.
+    db::Transaction transaction(app::Connection());
     app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " + n +
                               " and UserID = " + db::Quote(app::EmployeeCode()));
     if (s.SlashingForm == "1") app::Connection().Execute("Delete Medicare..Medic_Compensable where IDNum = " + n);
+    transaction.Commit();
 }
 
 void ClearOwnTaggingWork(const std::string& idNum) {

@@ -198,7 +198,8 @@ template <class W> double ManualAllocationAmount(W& w) {
     for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
         bill += GridAmount(g, r, kActualHB);
     const double caseRates = first + second - room;
-    return std::max(0.0, bill < caseRates ? bill - room : caseRates);
+    // Never more than the charges outside room and board, which are all the items there are to take it.
+    return std::max(0.0, std::min(bill - room, caseRates));
 }
 
 // "Manual &Allocation": refused for an endorsed account; the allocation window gets the case rates and
