@@ -166,10 +166,16 @@ template <class W> void RecomputeTagging(W& w) {
     recompute.VerificationPart = "Computation";
     if (!Verified(recompute, "Recompute")) return;
     const std::string shown = rt::Trim(ShownNumber(w));
-    app::Connection().Execute("Medicare..Medic_ReSlashing " + db::Quote(shown.empty() ? rt::Trim(w.IdNum()) : shown) +
-                              "," + db::Quote(app::EmployeeCode()));
+    {
+        // The audit row goes with the re-tagging it records.
+        db::Transaction transaction(app::Connection());
+        app::Connection().Execute("Medicare..Medic_ReSlashing " +
+                                  db::Quote(shown.empty() ? rt::Trim(w.IdNum()) : shown) + "," +
+                                  db::Quote(app::EmployeeCode()));
+        app::InsertLog(app::EmployeeCode(), "Adm#: " + w.IdNum() + " - Click Recompute", rt::Trim(w.IdNum()));
+        transaction.Commit();
+    }
     ui::MsgBox("Patient Recompute Slashing Successfully Done..!", ui::vbOKOnly | ui::vbInformation, "Message");
-    app::InsertLog(app::EmployeeCode(), "Adm#: " + w.IdNum() + " - Click Recompute", rt::Trim(w.IdNum()));
     w.ClearCaseRateCodes();
     w.UnloadWithoutAsking();
 }
