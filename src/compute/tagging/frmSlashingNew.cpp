@@ -244,14 +244,24 @@ void frmSlashingNew::ComputeSlashingTotals() {
 // ---- Activate
 // ------------------------------------------------------------------------------------------------
 
+// The lines and the compensable items and dumped charges built from them stand or fall together; the
+// window opens for tagging only once they stand, so a failure leaves Activate to the clerk.
 void frmSlashingNew::cmdActivate_Click() {
+    pb1.Visible(true);
+    try {
+        db::Transaction t(app::Connection());
+        InsertCompensableItems();
+        if (!HasDumpCompensable(IdNum) && !CheckMedActual()) AutoComputation();
+        RebuildDumpCharges();
+        t.Commit();
+    } catch (...) {
+        pb1.Visible(false);
+        throw;
+    }
+    ReloadScreen();
     fraActivate.Visible(false);
     cmbSearch.Enabled(true);
     fraCompensable.Enabled(true);
-    pb1.Visible(true);
-    InsertCompensableItems();
-    if (!HasDumpCompensable(IdNum) && !CheckMedActual()) AutoComputation();
-    ReloadPosted();
     pb1.Visible(false);
     cmdActivate.Enabled(false);
     cmdActivate.Visible(false);
@@ -276,11 +286,15 @@ void frmSlashingNew::InsertCompensableItems() {
 
 // After Activate and after the over-medication editor: the posted lines again, and the derived tables.
 void frmSlashingNew::ReloadPosted() {
+    ReloadScreen();
+    RebuildDumpCharges();
+}
+
+void frmSlashingNew::ReloadScreen() {
     LoadPostedCompensable();
     HideOtherDepartmentRows();
     ComputeSlashingTotals();
     ShowPrint();
-    RebuildDumpCharges();
 }
 
 // ---- The dumped charges ----------------------------------------------------------------------------------

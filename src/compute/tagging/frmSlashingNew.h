@@ -86,6 +86,7 @@ private:
     void ComputeSlashingTotals();
     void InsertCompensableItems();
     void ReloadPosted();
+    void ReloadScreen();
     void ToggleTag();
 
     std::string PostedBy;

@@ -233,12 +233,37 @@ TEST_F(SlashingNewTest, AFailedRebuildLeavesTheLineAsItWas) {
     EXPECT_TRUE(caller.posted.empty());
 }
 
-// The lines go in as one unit: a failing insert leaves none of them.
+// The lines, the compensable items and the dumped charges go in as one unit: a failure at any step leaves
+// none of them, and the window stays closed to tagging with Activate still there to try again.
 TEST_F(SlashingNewTest, AFailedActivateInsertsNothing) {
-    frmSlashingNew& w = Open();
-    testsupport::ProcSpy failing("Medic_InsertCompensableNew", "disk full");
-    EXPECT_THROW(w.cmdActivate.Click(), db::Error);
-    EXPECT_EQ(Count("Medic_DumpCompensable"), 0);
+    for (const char* step :
+         {"Medic_InsertCompensableNew", "Medic_AutoComputeCompensableNew", "Medic_InsertDumpCharges"}) {
+        SCOPED_TRACE(step);
+        frmSlashingNew& w = Open();
+        const int compensable = Count("Medic_Compensable"), dumped = Count("Medic_DumpCharges");
+        {
+            testsupport::ProcSpy failing(step, "disk full");
+            EXPECT_THROW(w.cmdActivate.Click(), db::Error);
+        }
+        EXPECT_FALSE(conn->InTransaction());
+        EXPECT_EQ(Count("Medic_DumpCompensable"), 0);
+        EXPECT_EQ(Count("Medic_Compensable"), compensable);
+        EXPECT_EQ(Count("Medic_DumpCharges"), dumped);
+        EXPECT_TRUE(w.fraActivate.Visible());
+        EXPECT_TRUE(w.cmdActivate.Visible());
+        EXPECT_TRUE(w.cmdActivate.Enabled());
+        EXPECT_FALSE(w.fraCompensable.Enabled());
+        EXPECT_FALSE(w.cmbSearch.Enabled());
+        EXPECT_FALSE(w.pb1.Visible());
+        // Once the fault is gone the same window activates.
+        w.cmdActivate.Click();
+        EXPECT_EQ(Count("Medic_DumpCompensable"), 5);
+        EXPECT_GT(Count("Medic_DumpCharges"), 0);
+        EXPECT_TRUE(w.fraCompensable.Enabled());
+        EXPECT_FALSE(w.fraActivate.Visible());
+        w.Unload();
+        Seed("DELETE FROM Medic_DumpCompensable WHERE IDNum = '24990901'");
+    }
 }
 
 // ---- Another user's computation ----------------------------------------------------------------------
