@@ -53,8 +53,9 @@ void MoveToNextEntryCell(Editing& e) {
 
 HeaderLabels::HeaderLabels(ui::Form& form)
     : Label1{form, "Label1"}, lblName{form, "lblName"}, Label2{form, "Label2"}, lblIDNum{form, "lblIDNum"},
-      Label3{form, "Label3"}, lblAdmDate{form, "lblAdmDate"}, Label4{form, "Label4"},
-      lblDcrDate{form, "lblDcrDate"} {
+      Label3{form, "Label3"}, lblAdmDate{form, "lblAdmDate"}, Label4{form, "Label4"}, lblDcrDate{
+                                                                                          form,
+                                                                                          "lblDcrDate"} {
     Label1.Caption("Patient Name:");
     Label1.Move(120, 120, 1320, 255);
     lblName.Move(1500, 120, 5400, 255);
@@ -78,6 +79,25 @@ void LoadGrid(ui::ListGrid& grid, const std::string& sql) {
     if (!rs.IsEOF()) grid.Enabled(true);
     // No line: an empty row, so that nothing of an earlier read can be edited or written.
     grid.DataSource(app::ListTable(rs));
+}
+
+void LoadedCells::Keep(const ui::ListGrid& grid) {
+    rows.clear();
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        std::vector<std::string> cells;
+        for (int c : columns)
+            cells.push_back(c < grid.Cols() ? grid.TextMatrix(r, c) : std::string());
+        rows.push_back(std::move(cells));
+    }
+}
+
+bool LoadedCells::Changed(const ui::ListGrid& grid, int row) const {
+    const int i = row - grid.FixedRows();
+    if (i < 0 || i >= static_cast<int>(rows.size())) return true;
+    const std::vector<std::string>& kept = rows[static_cast<std::size_t>(i)];
+    for (std::size_t k = 0; k < columns.size(); ++k)
+        if (grid.TextMatrix(row, columns[k]) != kept[k]) return true;
+    return false;
 }
 
 void GridInit(Editing& e, int shownCols, const std::string& format, const std::vector<int>& widths) {

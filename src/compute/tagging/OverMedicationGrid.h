@@ -1,7 +1,7 @@
 #pragma once
-// What the two over-medication editors share: the patient header and its layout, reading the lines of the working table
-// into the grid, the entry box laid over the allowed quantity and amount, the allowed amount that follows
-// from the allowed quantity, and writing the lines back in one transaction.
+// What the two over-medication editors share: the patient header and its layout, reading the lines of the
+// working table into the grid, the entry box laid over the allowed quantity and amount, the allowed amount
+// that follows from the allowed quantity, and writing the lines back in one transaction.
 //
 // Grid columns (by position of Medic_LoadCompensable's fields): 1 revenue, 2 item, 3 description,
 // 4 billed quantity, 5 billed amount, 6 medicine type, 7 allowed quantity, 8 allowed amount, 9 location
@@ -59,6 +59,18 @@ void EntryKeyDown(Editing& e, int& keyCode);
 std::string RefNum(const ui::ListGrid& grid, int row);
 // A row that holds a line (an item code or a revenue code); the empty design row holds none.
 bool IsLine(const ui::ListGrid& grid, int row);
+
+// The editable cells of every line as the grid was read: "Update" writes the lines whose cells differ
+// from them, whichever way the clerk changed them (an allowance typed on a full line, a reduced line put
+// back to full, a flag alone).
+struct LoadedCells {
+    std::vector<int> columns;
+    std::vector<std::vector<std::string>> rows;
+
+    // Takes the cells as they now stand (after a read, or after they were written).
+    void Keep(const ui::ListGrid& grid);
+    bool Changed(const ui::ListGrid& grid, int row) const;
+};
 
 // Runs `statement(row)` for every selected line (rows without a line are skipped) in one transaction: a
 // failure rolls every row back and goes on to the caller as the db::Error.

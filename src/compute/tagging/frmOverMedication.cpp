@@ -10,12 +10,12 @@ namespace compute::tagging {
 namespace om = overmedication;
 
 namespace {
-constexpr int kColHMO = 10;
 const char* const kFormat =
     "^# |^Revenue |<Item ID |<Description |<Quantity |<Amount |<Med. Type |<Med. Qty |<Med. Amount ||<HM";
 } // namespace
 
-frmOverMedication::frmOverMedication() : ui::Form("frmOverMedication"), HeaderLabels(static_cast<ui::Form&>(*this)) {
+frmOverMedication::frmOverMedication()
+    : ui::Form("frmOverMedication"), HeaderLabels(static_cast<ui::Form&>(*this)) {
     Caption("Updates Over Medication");
     Width(12300);
     Height(7200);
@@ -44,6 +44,7 @@ void frmOverMedication::Form_Load() {
     LoadInfo();
     Load_Grid();
     Grid_Init();
+    loaded_.Keep(grdMedication);
     HideOtherDepartmentRows();
 }
 
@@ -75,8 +76,7 @@ void frmOverMedication::cmdUpdate_Click() {
     ui::ListGrid& g = grdMedication;
     const std::string adm = db::Quote(IdNum);
     om::WriteLines(
-        g,
-        [&g](int r) { return g.TextMatrix(r, om::kColQtyAllowed) != g.TextMatrix(r, om::kColQuantity); },
+        g, [this, &g](int r) { return loaded_.Changed(g, r); },
         [&g, &adm](int r) {
             return "Update Medicare..Medic_DumpCompensable set QtyAllowed = " +
                    rt::PlainNumber(rt::AmountOrZero(g.TextMatrix(r, om::kColQtyAllowed))) +

@@ -40,7 +40,11 @@ private:
     void cmdUpdate_Click();
     void cmdCancel_Click() { Unload(); }
 
+    static constexpr int kColHMO = 10;
+
     overmedication::Editing editing_{grdMedication, txtEntry, {}, true};
+    overmedication::LoadedCells loaded_{
+        {overmedication::kColQtyAllowed, overmedication::kColAmountAllowed, kColHMO}, {}};
 };
 
 } // namespace compute::tagging

@@ -14,7 +14,8 @@ const char* const kFormat =
     "^# |^Revenue |<Item ID |<Description |<Quantity |<Amount |<Med. Type |<Med. Qty |<Med. Amount";
 } // namespace
 
-frmOverMedicationNew::frmOverMedicationNew() : ui::Form("frmOverMedicationNew"), HeaderLabels(static_cast<ui::Form&>(*this)) {
+frmOverMedicationNew::frmOverMedicationNew()
+    : ui::Form("frmOverMedicationNew"), HeaderLabels(static_cast<ui::Form&>(*this)) {
     Caption("Update Over Medication");
     Width(13800);
     Height(7800);
@@ -52,6 +53,7 @@ void frmOverMedicationNew::Form_Load() {
     LoadInfo();
     Load_Grid();
     Grid_Init();
+    loaded_.Keep(grdMedication);
 }
 
 void frmOverMedicationNew::Load_Grid() {
@@ -74,6 +76,7 @@ void frmOverMedicationNew::OptSearch_Click(int) {
     txtEntry.Visible(false);
     Load_Grid();
     Grid_Init();
+    loaded_.Keep(grdMedication);
 }
 
 bool frmOverMedicationNew::WriteLines(bool everyLine) {
@@ -82,11 +85,7 @@ bool frmOverMedicationNew::WriteLines(bool everyLine) {
     const std::string adm = db::Quote(IdNum);
     const std::string user = db::Quote(UserID);
     om::WriteLines(
-        g,
-        [&g, everyLine](int r) {
-            return everyLine || g.TextMatrix(r, om::kColQtyAllowed) != g.TextMatrix(r, om::kColQuantity) ||
-                   g.TextMatrix(r, om::kColAmountAllowed) != g.TextMatrix(r, om::kColAmount);
-        },
+        g, [this, &g, everyLine](int r) { return everyLine || loaded_.Changed(g, r); },
         [&g, &adm, &user](int r) {
             return "Update Medicare..Medic_DumpCompensable set QtyAllowed = " +
                    rt::PlainNumber(rt::AmountOrZero(g.TextMatrix(r, om::kColQtyAllowed))) +
@@ -97,6 +96,8 @@ bool frmOverMedicationNew::WriteLines(bool everyLine) {
                    " and UserID = " + user + " and IDnum = " + adm +
                    " and isnull(RefNum, '') = " + db::Quote(om::RefNum(g, r));
         });
+    // What is written is what a later "&Update" compares with.
+    loaded_.Keep(g);
     return true;
 }
 

@@ -43,6 +43,8 @@ private:
     void cmdCancel_Click() { Unload(); }
 
     overmedication::Editing editing_{grdMedication, txtEntry, {}, false};
+    overmedication::LoadedCells loaded_{{overmedication::kColQtyAllowed, overmedication::kColAmountAllowed},
+                                        {}};
     bool loading_ = false; // "All" chosen at opening reads nothing itself
 };
 

@@ -176,6 +176,48 @@ TEST_F(OverMedicationNewTest, UpdateWritesOnlyTheEditedLineOfTheUser) {
     EXPECT_FALSE(w.IsLoaded());
 }
 
+// "&Update" writes the lines the clerk changed since the read, whichever way: a reduced line put back to
+// full is written too. The untouched line R2 refuses any write, so the save fails if it is written.
+TEST_F(OverMedicationNewTest, UpdateWritesEveryLineChangedSinceTheRead) {
+    struct Case {
+        const char* label;
+        const char* code;
+        const char* refNum;
+        const char* reduced; // QtyAllowed, AmountAllowed the clerk's row holds before
+        const char* qty;     // typed into Med. Qty, then Med. Amount (nullptr: not typed)
+        const char* amount;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"a reduced line put back to full", "MED1", "R1", "QtyAllowed = 4, AmountAllowed = 100", "10",
+         "250.00", "10/250"},
+        {"a reduced amount put back to full", "LB001", "R3", "AmountAllowed = 1200", nullptr, "1,500.00",
+         "1/1500"},
+        {"a full line reduced", "MED1", "R1", "QtyAllowed = 10, AmountAllowed = 250", "4", nullptr, "4/100"},
+    };
+    Seed("CREATE TRIGGER refuse_untouched BEFORE UPDATE ON Medic_DumpCompensable WHEN NEW.RefNum = 'R2' "
+         "BEGIN SELECT RAISE(ABORT, 'untouched line written'); END");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Seed(std::string("UPDATE Medic_DumpCompensable SET ") + c.reduced +
+             " WHERE UserID = 'CLERK' AND RefNum = '" + c.refNum + "'");
+        frmOverMedicationNew& w = Open();
+        const int r = RowOf(w, c.code, c.refNum);
+        if (c.qty) TypeInto(w, r, 7, c.qty);
+        if (c.amount) TypeInto(w, r, 8, c.amount);
+        w.cmdSave.Click();
+        EXPECT_EQ(Allowed("CLERK", c.refNum), c.stored);
+        EXPECT_EQ(Allowed("CLERK", "R2"), "10/250");
+        // Saved once, the line is no longer a change: a second "&Update" writes nothing more.
+        Seed(std::string(
+                 "CREATE TRIGGER refuse_again BEFORE UPDATE ON Medic_DumpCompensable WHEN NEW.RefNum = '") +
+             c.refNum + "' BEGIN SELECT RAISE(ABORT, 'written twice'); END");
+        EXPECT_NO_THROW(w.cmdSave.Click());
+        Seed("DROP TRIGGER refuse_again");
+        w.Unload();
+    }
+}
+
 TEST_F(OverMedicationNewTest, AFailedWriteKeepsEveryLineAsItWas) {
     Seed("CREATE TRIGGER refuse_lab BEFORE UPDATE ON Medic_DumpCompensable WHEN NEW.RefNum = 'R3' BEGIN "
          "SELECT RAISE(ABORT, 'locked'); END");
@@ -251,6 +293,46 @@ TEST_F(OverMedicationTest, UpdateWritesTheChangedLineWithItsHmoFlagThenCloses) {
                   "Medic_DumpCompensable WHERE IDNum = '24990801' AND UserID = 'CLERK' ORDER BY RefNum)"),
               "R1:0,R2:1,R3:0");
     EXPECT_FALSE(w.IsLoaded());
+}
+
+// "Update" writes every line changed since the read: an amount typed on a full-quantity line, or the HMO
+// flag alone. The untouched line R2 refuses any write, so the update fails if it is written.
+TEST_F(OverMedicationTest, UpdateWritesEveryLineChangedSinceTheRead) {
+    struct Case {
+        const char* label;
+        const char* code;
+        const char* refNum;
+        int col;
+        const char* typed;  // nullptr: the flag is toggled
+        const char* stored; // QtyAllowed/AmountAllowed:isHMO
+    };
+    const Case cases[] = {
+        {"an amount typed on a full-quantity line", "LB001", "R3", 8, "1,200.50", "1/1200.5:0"},
+        {"the HMO flag alone", "MED1", "R1", 10, nullptr, "10/250:1"},
+    };
+    Seed("CREATE TRIGGER refuse_untouched BEFORE UPDATE ON Medic_DumpCompensable WHEN NEW.RefNum = 'R2' "
+         "BEGIN SELECT RAISE(ABORT, 'untouched line written'); END");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        frmOverMedication& w = Open("");
+        const int r = RowOf(w, c.code, c.refNum);
+        if (c.typed) {
+            TypeInto(w, r, c.col, c.typed);
+        } else {
+            w.grdMedication.Row(r);
+            w.grdMedication.Col(c.col);
+            w.grdMedication.DblClick();
+        }
+        w.cmdUpdate.Click();
+        EXPECT_FALSE(w.IsLoaded());
+        for (const char* user : {"CLERK", "OTHER"})
+            EXPECT_EQ(Sql("SELECT printf('%g/%g:%d', QtyAllowed, AmountAllowed, isHMO) FROM "
+                          "Medic_DumpCompensable WHERE IDNum = '24990801' AND UserID = '" +
+                          std::string(user) + "' AND RefNum = '" + c.refNum + "'"),
+                      c.stored)
+                << user;
+        EXPECT_EQ(Allowed("CLERK", "R2"), "10/250");
+    }
 }
 
 TEST_F(OverMedicationTest, ViewingAnotherUsersPostingWritesNothing) {
