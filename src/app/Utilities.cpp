@@ -2,7 +2,10 @@
 
 #include <cctype>
 
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/EditGrid.h"
 #include "platform/ui/ListGrid.h"
 
 namespace app {
@@ -62,6 +65,24 @@ void ReplaceNoCase(std::string& text, const std::string& search, const std::stri
     }
     out.append(text, from, std::string::npos);
     text = std::move(out);
+}
+
+bool RefuseNotAnAmount(const std::string& field, const std::string& text) {
+    ui::MsgBox(field + ": \"" + text + "\" is not an amount.", ui::vbInformation);
+    return false;
+}
+
+bool GridAmountsAreValid(ui::EditGrid& grid, int firstRow, int lastRow, int firstCol, int lastCol) {
+    for (int r = firstRow; r <= lastRow && r < grid.Rows(); ++r)
+        for (int c = firstCol; c <= lastCol && c < grid.Cols(); ++c) {
+            const std::string text = grid.TextMatrix(r, c);
+            if (rt::IsAmount(text)) continue;
+            const std::string field = rt::Trim(grid.TextMatrix(0, c)) + " of " + rt::Trim(grid.TextMatrix(r, 0));
+            grid.Row(r);
+            grid.Col(c);
+            return RefuseNotAnAmount(field, text);
+        }
+    return true;
 }
 
 } // namespace app

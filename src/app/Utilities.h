@@ -7,6 +7,7 @@
 #include "platform/ui/Colors.h"
 
 namespace ui {
+class EditGrid;
 class ListGrid;
 }
 
@@ -28,5 +29,13 @@ std::string SplitNameSuffix(std::string& name);
 // replacement puts in (or makes with its neighbours) is not replaced again. An empty search text changes
 // nothing.
 void ReplaceNoCase(std::string& text, const std::string& search, const std::string& replacement);
+
+// A save refuses a text that is not an amount by naming its field and the text as it stands
+// ("Medicare of Drugs: "1O0.00" is not an amount."); false, for the caller to stop.
+bool RefuseNotAnAmount(const std::string& field, const std::string& text);
+// The cells of rows firstRow..lastRow and columns firstCol..lastCol of an editable grid as a save reads
+// them: the first that holds no amount (a blank one counts 0) is refused as above, named by its column
+// heading and its row caption, and becomes the grid's current cell.
+bool GridAmountsAreValid(ui::EditGrid& grid, int firstRow, int lastRow, int firstCol, int lastCol);
 
 } // namespace app

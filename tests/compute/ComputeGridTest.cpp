@@ -207,7 +207,8 @@ TEST_F(GridTest, CellReadAsMoney) {
 }
 
 // Leaving the grid without a case rate re-applies the drugs and others ceilings (an entered 9000 above
-// the compensable 3000 becomes the 2000 ceiling); with a case rate it only recalculates.
+// the compensable 3000 becomes the 2000 ceiling); with a case rate chosen (its package in the list) the
+// ceilings do not count, and an entered share is only held within its bill (9000 on 4000 of drugs).
 TEST_F(GridTest, LeavingTheGridReappliesCeilingsOnlyWithoutCaseRate) {
     Bare();
     SetColumn(2, {"0.00", "9000.00", "100.00", "0.00"});
@@ -219,8 +220,9 @@ TEST_F(GridTest, LeavingTheGridReappliesCeilingsOnlyWithoutCaseRate) {
 
     SetColumn(2, {"0.00", "9000.00", "100.00", "0.00"});
     w->lblCaseRates(0).Caption("TEST PNEUMONIA");
+    w->cmbPackageID(0).Text("904");
     w->geCompute_Validate(cancel);
-    EXPECT_EQ(Col(2), (Column{"0.00", "9000.00", "100.00", "0.00", "9100.00"}));
+    EXPECT_EQ(Col(2), (Column{"0.00", "4000.00", "100.00", "0.00", "4100.00"}));
 }
 
 // ---- Senior-citizen and PWD discount --------------------------------------------------------------------
@@ -793,8 +795,9 @@ TEST_F(GridTest, DrugsRecheckAfterEditAndAfterTagging) {
 // ---- Saved computation and discount across recomputations ----------------------------------------------
 
 // Saved amounts: insurer 111/222/333/444, patient 1/2/3/4, RUV 35, RVS 47600, case type O.
-// O (the saved type) reloads them; I reloads them once more; after the clerk's 999 for drugs, C keeps
-// the insurer cells and recomputes the patient shares (4000 - 999); O again reloads.
+// O (the saved type) reloads them. Another case type asks first: "No" keeps the saved amounts with the
+// saved case type (the two are saved together), "Yes" computes under the new one (nothing tagged: the
+// insurer pays nothing); O again reloads the saved amounts.
 TEST_F(GridTest, SavedComputationComesBackForItsCaseType) {
     Seed("INSERT INTO tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, "
          "PatOthers, PatOR, RUV, RVS) VALUES ('24990101', 111, 222, 333, 444, 1, 2, 3, 4, 35, '47600')");
@@ -809,14 +812,18 @@ TEST_F(GridTest, SavedComputationComesBackForItsCaseType) {
     EXPECT_TRUE(w->SavedComputationLoaded);
 
     w->geCompute.TextMatrix(2, 2, "999.00");
+    desk.ExpectMsgBox("Do you want to compute under Intensive Case", ui::vbNo, "REMARKS");
     w->optIntensive.Value(true);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(Col(2)[1], "222.00");
-    EXPECT_FALSE(w->SavedAmountsLoaded);
+    EXPECT_TRUE(w->optOrdinary.Value()) << "the saved case type goes back with the saved amounts";
 
-    w->geCompute.TextMatrix(2, 2, "999.00");
+    desk.ExpectMsgBox("Do you want to compute under Catastrophic Case", ui::vbYes, "REMARKS");
+    desk.ExpectMsgBox("No O.R. ceiling covers RUV 35. The O.R. Medicare amount is 0.00.", ui::vbOK, "Message");
     w->optCatastrophic.Value(true);
-    EXPECT_EQ(Col(2), (Column{"111.00", "999.00", "333.00", "444.00", "1887.00"}));
-    EXPECT_EQ(Col(3), (Column{"2889.00", "3001.00", "2167.00", "4556.00", "12613.00"}));
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(w->optCatastrophic.Value());
+    EXPECT_EQ(compute::common::GridAmount(w->geCompute, 2, 2), 0);
 
     w->optOrdinary.Value(true);
     EXPECT_EQ(Col(2)[1], "222.00");

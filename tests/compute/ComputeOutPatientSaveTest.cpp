@@ -270,10 +270,10 @@ TEST_F(OutPatientSaveTest, DistributionOpensOnlyAfterTheSave) {
 }
 
 // Manual allocation: the amount allocatable is the lesser of the bill (8,000.00, the three categories) and
-// the case rates (4,200.00). Afterwards the clerk's own tagged total, 800.00 (another clerk's 1,000.00 is
-// not this claim's computation), spread by the bills' ratios rounded to two places (4,000 / 2,500 / 1,500
-// of 8,000: 0.50, 0.3125 -> 0.31, 0.1875 -> 0.19): 400.00, 248.00, 152.00, which add up to 800.00.
-TEST_F(OutPatientSaveTest, ManualAllocationOffersTheLesserAmountThenSpreadsTheTaggedTotal) {
+// the case rates (4,200.00). Afterwards the allocation the window stored, 1,600.00 (not the clerk's tagged
+// total, 800.00), is spread by the bills' ratios rounded to two places (4,000 / 2,500 / 1,500 of 8,000:
+// 0.50, 0.3125 -> 0.31, 0.1875 -> 0.19): 800.00, 496.00, 304.00, which add up to 1,600.00.
+TEST_F(OutPatientSaveTest, ManualAllocationOffersTheLesserAmountThenSpreadsTheStoredAllocation) {
     frmMedComputationOPACR& w = Computed();
     Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, isCompensable) "
          "VALUES ('24000570B', 'CLERK', 'LB001', 'LB', '30', 500, 0), ('24000570B', 'CLERK', 'MED1', 'PH', '20', "
@@ -281,6 +281,7 @@ TEST_F(OutPatientSaveTest, ManualAllocationOffersTheLesserAmountThenSpreadsTheTa
     rates::frmManualComputation* shown = nullptr;
     desk.OnModal<rates::frmManualComputation>("frmManualComputation", [&](rates::frmManualComputation& m) {
         shown = &m;
+        Seed("INSERT INTO tbMedSOA (RevenueID, IDNum, ItemID, PHICAmount) VALUES ('PH', '24000570B', 'MED1', 1600)");
         m.Unload();
     });
     w.Frame7.Visible(true);
@@ -294,8 +295,8 @@ TEST_F(OutPatientSaveTest, ManualAllocationOffersTheLesserAmountThenSpreadsTheTa
     EXPECT_EQ(shown->PackageIDSecondary, "");
     EXPECT_DOUBLE_EQ(shown->PackageAmount, 4200);
     EXPECT_EQ(shown->Package, w.lblCaseRates(0).Caption());
-    EXPECT_EQ(Column(2), (std::vector<std::string>{"400.00", "248.00", "152.00", "800.00"}));
-    EXPECT_EQ(Column(4)[0], "400.00");
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"800.00", "496.00", "304.00", "1600.00"}));
+    EXPECT_EQ(Column(4)[0], "800.00");
     EXPECT_TRUE(w.cmdSave.Enabled());
 }
 

@@ -129,7 +129,8 @@ TEST_F(OutPatientTest, NoneChosenAgainFreesTheCaseTypeAndClosesTheSecondList) {
 
 // The ceilings of the case type for member type 1 on the 2024 schedule (drugs / others): ordinary
 // 5,000 / 4,000, intensive 16,000 / 12,000. The insurer pays the ceiling or the tagged amount, whichever is
-// less; tagged here: drugs 6,000, others 4,500, O.R. 1,500 (no RUV: no O.R. ceiling, 0.00).
+// less, and never more than the bill (drugs 4,000, others 2,500); tagged here: drugs 6,000, others 4,500,
+// O.R. 1,500 (no RUV: no O.R. ceiling, 0.00).
 struct CeilingCase {
     const char* name;
     int option; // 0 ordinary ... 3 "D"
@@ -161,15 +162,15 @@ TEST_F(OutPatientCeilingTest, TheChosenMemberTypesCeilingsApply) {
     Seed("INSERT INTO tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, Drugs, Others) VALUES "
          "('2', 'O', '2024-01-01 00:00:00.000', 0, 3000, 2000)");
     frmMedComputationOPACR& w = OpenOn("24000570B");
-    EXPECT_EQ(Column(2)[0], "5000.00");
+    EXPECT_EQ(Column(2)[0], "4000.00");
     w.cmbType.ListIndex(1);
     EXPECT_EQ(Column(2)[0], "3000.00");
     EXPECT_EQ(Column(2)[1], "2000.00");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OutPatientCeilingTest,
-                         ::testing::Values(CeilingCase{"Ordinary", 0, {"5000.00", "4000.00", "0.00", "9000.00"}},
-                                           CeilingCase{"Intensive", 1, {"6000.00", "4500.00", "0.00", "10500.00"}}),
+                         ::testing::Values(CeilingCase{"Ordinary", 0, {"4000.00", "2500.00", "0.00", "6500.00"}},
+                                           CeilingCase{"Intensive", 1, {"4000.00", "2500.00", "0.00", "6500.00"}}),
                          [](const ::testing::TestParamInfo<CeilingCase>& i) { return i.param.name; });
 
 // A saved computation opens as it was saved: its case rate, its amounts and the clerk may work on it. The

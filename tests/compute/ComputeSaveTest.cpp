@@ -315,7 +315,8 @@ TEST_F(SaveTest, ARefusedStatementKeepsThePreviousComputation) {
 TEST_F(SaveTest, AnAmountThatIsNotANumberWritesNothing) {
     frmMedComputationACR& w = Prepare();
     w.geCompute.TextMatrix(3, 3, "n/a");
-    desk.ExpectMsgBox("ERROR : Type mismatch");
+    // Refused as the entry window refuses a bad amount: by its column and row, before anything is asked.
+    desk.ExpectMsgBox("Patient of Xray/Lab/Others: \"n/a\" is not an amount.");
     w.cmdSave_Click();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_TRUE(Actual({"UserID"}).empty());

@@ -85,6 +85,8 @@ void frmMedComputationACR::cmbPackage_Click(int Index) {
     const bool afterBenefitsDate = common::AfterBenefitsDate(IdNum());
 
     common::AlignCaseRateCompanions(*this, Index);
+    // The list sets everything the Search road sets.
+    common::TakeListedCaseRate(*this, Index);
     if (Index == 1) PlaceHidePackageBoxes();
     if (afterBenefitsDate) common::SpreadOrRestoreCaseRate(*this, Index);
 

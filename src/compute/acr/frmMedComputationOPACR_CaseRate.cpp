@@ -67,6 +67,8 @@ void frmMedComputationOPACR::cmbPackage_Click(int Index) {
     if (CaseRateLists.loading) return;
     const bool afterBenefitsDate = common::AfterBenefitsDate(IdNum());
     common::AlignCaseRateCompanions(*this, Index);
+    // The list sets everything the Search road sets.
+    common::TakeListedCaseRate(*this, Index);
     PlaceHidePackageBoxes();
     if (afterBenefitsDate) common::SpreadOrRestoreCaseRate(*this, Index);
 

@@ -95,24 +95,26 @@ template <class W> std::optional<double> LoadCaseRateAmounts(const W& w, int Ind
     return CaseRateHospitalPart(Index, CaseRateChoiceOf(w));
 }
 
-// The case amount spread over the four categories in proportion to their hospital bills, into the insurer
+// The case amount spread over the categories in proportion to their hospital bills, into the insurer
 // and "Actual" cells. Both chosen case rates are spread together, whichever Search button or list was used
-// last; without any bill there is nothing to share the amount by, and the insurer cells get nothing.
+// last; without any bill there is nothing to share the amount by, and the insurer cells get nothing. The
+// computation model works the shares out.
 template <class W> void SpreadCaseRateOverCategories(W& w) {
-    w.SpreadRunningTotal = rt::Money();
-    ui::EditGrid& g = w.geCompute;
-    constexpr GridRows rows = Rows<W>();
-    std::vector<rt::Money> bills;
-    for (int row = rows.first; row <= rows.last; ++row)
-        bills.push_back(rt::Money::FromDouble(GridLeading(g, row, kActualHB)));
-    const std::vector<rt::Money> parts =
-        claims::SpreadOverBills(CaseRateSpreadAmount(CaseRateChoiceOf(w)), bills);
-    for (int row = rows.first; row <= rows.last; ++row) {
-        const rt::Money part = parts[static_cast<std::size_t>(row - rows.first)];
-        g.TextMatrix(row, kMedicare, rt::Format(part, kCaseRateCell));
-        g.TextMatrix(row, kActual, rt::Format(part, kCaseRateCell));
-        w.SpreadRunningTotal += part;
+    SpreadCaseRatesByModel(w, CaseRateSpreadAmount(CaseRateChoiceOf(w)));
+}
+
+// NONE chosen for a case rate: the case rates still chosen are spread again; with none left the case type
+// counts again and its ceilings hold, each no more than what is tagged.
+template <class W> void CaseRateRemoved(W& w) {
+    ModelCaseRatesFromWindow(w);
+    if (w.Model.AnyCaseRateChosen()) {
+        SpreadCaseRateOverCategories(w);
+        return;
     }
+    w.fraCompute(0).Enabled(true);
+    SpreadCaseRatesByModel(w, rt::Money());
+    LoadTempAmounts(w, false);
+    SetPatientShares(w.geCompute, Rows<W>().first, Rows<W>().last);
 }
 
 // Cataract is known by the first case rate's code, wherever its row stands in the list; the second list
@@ -140,14 +142,14 @@ template <class W> void ComputePackage(W& w, std::int16_t Index, const std::stri
     if (afterBenefitsDate) {
         if (w.cmbPackageID(Index).Text() != "1") {
             w.fraCompute(0).Enabled(false);
-            if (app::profile::AllocatesManually())
-                w.ClearInsurerShares();
-            else
-                SpreadCaseRateOverCategories(w);
+            // The hospital that allocates by hand: a case rate from the picker is shared only by its
+            // allocation; the patient pays all until then.
+            w.Model.SetAllocatesManually(app::profile::AllocatesManually());
+            if (app::profile::AllocatesManually()) w.ClearInsurerShares();
+            SpreadCaseRateOverCategories(w);
         } else {
             if (app::profile::AllocatesManually() && app::GetCFAmount(w.IdNum()) > 0) w.ClearInsurerShares();
-            w.fraCompute(0).Enabled(true);
-            SpreadCaseRateOverCategories(w);
+            CaseRateRemoved(w);
         }
         RecalculateGrid(w);
     }
@@ -187,6 +189,35 @@ template <class W> void AlignCaseRateCompanions(W& w, int Index) {
         (Index == 0 ? w.txtIcdCode1 : w.txtIcdCode2).Text(codes[position]);
 }
 
+// A case rate chosen from list Index is the window's case rate as a Search choice makes it: counted once,
+// its description, its code, its hospital part priced for its place (a second case rate at its
+// second-case price) and its professional fee; the other Search button follows as after a Search.
+template <class W> void TakeListedCaseRate(W& w, int Index) {
+    // A listed case rate is spread at once, at every hospital.
+    w.Model.SetAllocatesManually(false);
+    if (Index == 0)
+        w.setFirstProcMultiplier(1);
+    else
+        w.setSecondProcMultiplier(1);
+    const std::string packageId = rt::Trim(w.cmbPackageID(Index).Text());
+    const bool chosen = !packageId.empty() && packageId != "1";
+    ui::TextBox& code = Index == 0 ? w.txtIcdCode1 : w.txtIcdCode2;
+    std::optional<CaseRateByCode> rate;
+    if (chosen) rate = CaseRateOfCode(Index, code.Text());
+    w.lblCaseRates(Index).Caption(chosen ? (rate ? rate->package : w.cmbPackage(Index).Text()) : "NONE");
+    const std::optional<double> price = chosen ? LoadCaseRateAmounts(w, Index) : std::optional<double>(0);
+    w.txtTotalPackageAmount(Index).Text(rt::PlainNumber(price.value_or(0)));
+    w.lblPackageAmount.Caption(
+        rt::Format(rt::Val(w.txtTotalPackageAmount(0).Text()) + rt::Val(w.txtTotalPackageAmount(1).Text()),
+                   kCaseRateShown));
+    w.txtPF(Index).Text(rt::PlainNumber(rate ? rate->pf : 0));
+    w.lblPF.Caption(rt::Format(rt::Val(w.txtPF(0).Text()) + rt::Val(w.txtPF(1).Text()), kCaseRateShown));
+    if (Index == 0)
+        w.cmdLookPackage(1).Enabled(chosen);
+    else
+        w.cmdLookPackage(0).Enabled(!chosen);
+}
+
 // The saved insurer amounts of the claim back into the grid, with the tagged amounts; nothing without a
 // saved computation.
 template <class W> void LoadSavedInsurerAmounts(W& w, const std::string& IdNum) {
@@ -205,17 +236,17 @@ template <class W> void LoadSavedInsurerAmounts(W& w, const std::string& IdNum) 
             row, kActual, app::GetTempActualAmount(IdNum, std::to_string(CategoryOfRow(W::kGeneration, row))));
 }
 
-// A listed choice of case rate Index after the benefits date: a case rate is spread over the grid (the
-// case type no longer counts); "none" gives the saved insurer amounts back (at the manually allocating
-// client the insurer's share of a claim with a CF line is cleared first).
-template <class W> void SpreadOrRestoreCaseRate(W& w, int Index) {
-    if (w.cmbPackageID(Index).Text() != "1") {
+// A listed choice of case rate Index after the benefits date: the case rates still chosen are spread over
+// the grid (the case type no longer counts); with none left the ceilings of the case type hold again (at
+// the manually allocating client the insurer's share of a claim with a CF line is cleared first).
+template <class W> void SpreadOrRestoreCaseRate(W& w, int /*Index*/) {
+    ModelCaseRatesFromWindow(w);
+    if (w.Model.AnyCaseRateChosen()) {
         w.fraCompute(0).Enabled(false);
         SpreadCaseRateOverCategories(w);
     } else {
         if (app::profile::AllocatesManually() && app::GetCFAmount(w.IdNum()) > 0) w.ClearInsurerShares();
-        w.fraCompute(0).Enabled(true);
-        LoadSavedInsurerAmounts(w, w.IdNum());
+        CaseRateRemoved(w);
     }
     RecalculateGrid(w);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // What the opener and the save know a computation window by: the claim number the main window sets before
 // it shows the window, whether a save wrote the computation (the main window reads it after the window has
-// closed), and the case-rate codes the save keeps.
+// closed), and the case-rate codes the save keeps; and the claim's computation itself, of which the
+// window is a view.
 #include <string>
+
+#include "compute/common/ComputationModel.h"
 
 namespace compute::common {
 
@@ -19,6 +22,9 @@ public:
     void FirstICDRVS(const std::string& value) { firstICDRVS_ = value; }
     const std::string& SecondICDRVS() const { return secondICDRVS_; }
     void SecondICDRVS(const std::string& value) { secondICDRVS_ = value; }
+
+    // The computation the window shows: the grid draws from it, the gestures change it.
+    ComputationModel Model;
 
 protected:
     std::string idNum_;

@@ -1,5 +1,7 @@
 #include "compute/common/ComputeGrid.h"
 
+#include <algorithm>
+
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/ui/Desktop.h"
@@ -162,6 +164,15 @@ void SetORCeilingOfRUV(ui::EditGrid& grid, int row, const std::string& ruv, int 
                "Message");
 }
 
+// No insurer share above its category's bill, whatever the ceiling and the tagged amount say (a bill less
+// its senior discount can be below what was tagged).
+static void CapByBill(ui::EditGrid& grid, int first, int last) {
+    for (int r = first; r <= last; ++r) {
+        const rt::Money bill = std::max(rt::Money(), GridMoney(grid, r, kActualHB));
+        if (GridMoney(grid, r, kMedicare) > bill) grid.TextMatrix(r, kMedicare, rt::Format(bill, "#########0.00"));
+    }
+}
+
 void CapByCompensable(ui::EditGrid& grid, const Generation& generation, bool roomOnly) {
     auto amount = [&grid](int r, int c) { return GridMoney(grid, r, c); };
     if (!generation.RoomAndBoard) {
@@ -172,6 +183,7 @@ void CapByCompensable(ui::EditGrid& grid, const Generation& generation, bool roo
             if (amount(r, kActual) >= amount(r, kMedicare)) continue;
             grid.TextMatrix(r, kMedicare, rt::Format(amount(r, kActual), "#########0.00"));
         }
+        CapByBill(grid, rows.first, rows.last);
         SetPatientShares(grid, rows.first, rows.last);
         return;
     }
@@ -188,11 +200,13 @@ void CapByCompensable(ui::EditGrid& grid, const Generation& generation, bool roo
         cap(kRoomBoard, kActualHB);
     if (amount(kDrugs, kMedicare) > amount(kDrugs, kActualHB)) cap(kDrugs, kMedicare);
     if (amount(kRoomBoard, kActual) < amount(kRoomBoard, kMedicare)) cap(kRoomBoard, kMedicare);
+    CapByBill(grid, kRoomBoard, kRoomBoard);
     if (roomOnly) return;
     for (int r : {kDrugs, kOthers})
         if (amount(r, kActual) < amount(r, kMedicare)) cap(r, kMedicare);
     if (amount(kOR, kActual) < amount(kOR, kMedicare))
         SetCell(grid, kOR, kMedicare, amount(kOR, kActual), "##0.00");
+    CapByBill(grid, kDrugs, kOR);
     SetPatientShares(grid, kDrugs, kOR);
 }
 

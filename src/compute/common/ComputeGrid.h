@@ -11,6 +11,9 @@
 // lblCaseRates; its members IdNum(), AllowSaveAndPrint, the saved-computation flags (SavedComputationFound,
 // SavedComputationLoaded, SavedAmountsLoaded, SavedCaseType), RoomBoardAmount, SpreadRunningTotal and the
 // keys of the last messages (CeilingsMissingTold, ORRangeMissingTold); and kGeneration.RoomAndBoard.
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "app/Shared.h"
 #include "claims/Discount.h"
 #include "claims/Spread.h"
+#include "compute/common/ComputationModel.h"
 #include "compute/common/Generation.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -85,6 +89,92 @@ template <class W> void RecalculateGrid(W& w) {
         for (int r = rows.first; r <= rows.last; ++r)
             SetCell(g, r, kPatient, GridLeading(g, r, kActualHB) - GridLeading(g, r, kMedicare), "######0.00");
     SumComputeColumns(g, rows);
+}
+
+// ---- The grid as a view of the computation model -------------------------------------------------------
+
+// The bills as the grid's bill column shows them (the opening and the discount write that column, which
+// the clerk cannot edit): the discount is in them already.
+template <class W> void ModelBillsFromGrid(W& w) {
+    ComputationModel& m = w.Model;
+    if (m.RoomAndBoard() != W::kGeneration.RoomAndBoard) m.Reset(W::kGeneration.RoomAndBoard);
+    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
+        m.SetBill(CategoryOfRow(W::kGeneration, r), rt::Money::FromDouble(GridLeading(w.geCompute, r, kActualHB)));
+    m.SetDiscount(false);
+}
+
+// The chosen case rates as the case-rate frames show them. A case rate that did not change keeps what
+// was done with it (a manual allocation); another one starts afresh.
+template <class W> void ModelCaseRatesFromWindow(W& w) {
+    ComputationModel& m = w.Model;
+    const ui::TextBox* codes[] = {&w.txtIcdCode1, &w.txtIcdCode2};
+    const int multipliers[] = {w.FirstProcMultiplier, w.SecondProcMultiplier};
+    for (int i = 0; i < 2; ++i) {
+        ComputationModel::CaseRate rate{rt::Trim(codes[i]->Text()), rt::Trim(w.cmbPackageID(i).Text()),
+                                        multipliers[i],
+                                        rt::Money::FromDouble(rt::AmountOrZero(w.txtTotalPackageAmount(i).Text())),
+                                        rt::Money::FromDouble(rt::AmountOrZero(w.txtPF(i).Text()))};
+        const ComputationModel::CaseRate& now = m.CaseRateAt(i);
+        const bool same = rate.Chosen() == now.Chosen() &&
+                          (!rate.Chosen() || (rate.code == now.code && rate.packageId == now.packageId &&
+                                              std::max(1, rate.multiplier) == now.multiplier));
+        if (!same) m.ChooseCaseRate(i, rate);
+    }
+}
+
+// The tagged compensable amounts of the claim, as the "Actual" column shows them after tagging.
+template <class W> void ModelTaggedFromGrid(W& w) {
+    std::array<std::optional<rt::Money>, ComputationModel::kCategories> tagged{};
+    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r) {
+        const std::string& text = w.geCompute.TextMatrix(r, kActual);
+        if (!rt::Trim(text).empty())
+            tagged[static_cast<std::size_t>(CategoryOfRow(W::kGeneration, r) - 1)] = GridMoney(w.geCompute, r, kActual);
+    }
+    w.Model.TaggedAmountsChanged(tagged);
+}
+
+// The model's insurer shares into the grid: each category's "Medicare" cell, and where the shares come
+// from a case rate or its allocation the "Actual" cell too (that column then shows what the case rate
+// covers). The patient shares and the totals follow by RecalculateGrid.
+template <class W> void DrawInsurerShares(W& w, const char* pattern = "########0.00") {
+    const ComputationModel& m = w.Model;
+    ui::EditGrid& g = w.geCompute;
+    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r) {
+        const int category = CategoryOfRow(W::kGeneration, r);
+        g.TextMatrix(r, kMedicare, rt::Format(m.Insurer(category), pattern));
+        const auto source = m.SourceOf(category);
+        if (source == ComputationModel::Source::CaseRate || source == ComputationModel::Source::Allocation)
+            g.TextMatrix(r, kActual, rt::Format(m.Insurer(category), pattern));
+    }
+}
+
+// The whole grid from the model: insurer shares, then the patient shares and the totals.
+template <class W> void DrawComputeGrid(W& w) {
+    DrawInsurerShares(w);
+    RecalculateGrid(w);
+}
+
+// The spread of the chosen case rates, as the model works it out from the bills and the case amount.
+template <class W> void SpreadCaseRatesByModel(W& w, rt::Money caseAmount) {
+    ModelBillsFromGrid(w);
+    ModelCaseRatesFromWindow(w);
+    w.Model.SetCaseAmount(caseAmount);
+    DrawInsurerShares(w);
+    w.SpreadRunningTotal = w.Model.TotalInsurer();
+}
+
+// A typed insurer share into the model, held between nothing and the category's bill; the cell shows the
+// amount held.
+template <class W> void TypedInsurerIntoModel(W& w, int row) {
+    if (row < Rows<W>().first || row > Rows<W>().last) return;
+    ui::EditGrid& g = w.geCompute;
+    const std::string& text = g.TextMatrix(row, kMedicare);
+    if (!rt::IsAmount(text) || rt::Trim(text).empty()) return; // the save names a cell that is no amount
+    ModelBillsFromGrid(w);
+    const rt::Money typed = GridMoney(g, row, kMedicare);
+    const int category = CategoryOfRow(W::kGeneration, row);
+    const rt::Money held = std::clamp(typed, rt::Money(), std::max(rt::Money(), w.Model.Bill(category)));
+    if (held != typed) g.TextMatrix(row, kMedicare, rt::Format(held, "#########0.00"));
 }
 
 // ---- What needs no window ------------------------------------------------------------------------------
@@ -225,10 +315,17 @@ template <class W> void ClearInsurerShares(W& w) {
 // Leaving the grid: without a case rate the drugs and others ceilings are re-applied, else recalculates.
 template <class W> void LoadMedAmount(W& w);
 template <class W> void geCompute_Validate(W& w) {
-    if (w.lblCaseRates(0).Caption() == "NONE")
+    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
+        TypedInsurerIntoModel(w, r);
+    // Whether a case rate is chosen is the package lists' (a case rate chosen from a list may still show
+    // its old description); the ceilings hold only without one.
+    ModelCaseRatesFromWindow(w);
+    if (!w.Model.AnyCaseRateChosen()) {
         LoadMedAmount(w);
-    else
-        RecalculateGrid(w);
+        // A share the ceiling lowered: the patient pays the rest.
+        SetPatientShares(w.geCompute, Row<W>(kDrugs), Row<W>(kOthers));
+    }
+    RecalculateGrid(w);
 }
 
 // ---- Ceilings by case type -----------------------------------------------------------------------------
@@ -319,29 +416,34 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
     g.Col(1);
     bool loadedSaved = false;
     if (ClaimObject().Amounts.Computation.LoadComputation(w.IdNum())) {
+        const bool savedTypeKnown = !CaseName(w.SavedCaseType).empty();
         if (code == w.SavedCaseType) {
             LoadTempActualAmount(w);
             loadedSaved = true;
+        } else if (savedTypeKnown && !code.empty()) {
+            // A saved claim's case type changes only when the clerk says so: the saved amounts go with
+            // the saved case type, so "No" puts the case type back with them (its own step, on the saved
+            // case type, shows the saved amounts again).
+            app::ReadSnapshot::EndBeforeDialog();
+            const bool recompute =
+                ui::MsgBox("Do you want to compute under " + CaseName(code), ui::vbYesNo, "REMARKS") == ui::vbYes;
+            if (recompute) {
+                LoadTempAmounts(w, RoomOnly);
+            } else {
+                LoadTempActualAmount(w);
+                loadedSaved = true;
+                SelectCaseType(w, w.SavedCaseType);
+            }
+            if constexpr (W::kGeneration.AsksBeforeRecomputing) w.FirstCaseTypeLoad = false;
         } else {
+            // No saved case type to go back to yet (the opening's own choice, made before the saved type
+            // is read): the saved amounts stay shown.
             if constexpr (W::kGeneration.AsksBeforeRecomputing) {
-                // The first change shows the saved amounts; every later one asks.
-                bool kept = false;
                 if (w.FirstCaseTypeLoad) {
                     w.FirstCaseTypeLoad = false;
-                    loadedSaved = true;
-                } else {
-                    app::ReadSnapshot::EndBeforeDialog();
-                    kept = ui::MsgBox("Do you want to compute under " + CaseName(code), ui::vbYesNo, "REMARKS") !=
-                           ui::vbYes;
-                    loadedSaved = kept;
-                }
-                if (loadedSaved)
                     LoadTempActualAmount(w);
-                else
-                    LoadTempAmounts(w, RoomOnly);
-                // Kept: the case type goes back with the amounts, so that the two saved together agree (its
-                // own step, on the saved case type, shows the saved amounts again).
-                if (kept) SelectCaseType(w, w.SavedCaseType);
+                    loadedSaved = true;
+                }
             } else if (w.SavedAmountsLoaded) {
                 LoadTempActualAmount(w);
                 w.SavedAmountsLoaded = false;
@@ -421,7 +523,10 @@ template <class W> void WireRoomAndOperations(W& w);
 // constructor.
 template <class W> void WireComputeGrid(W& w) {
     ui::EditGrid& g = w.geCompute;
-    g.AfterEdit = [&w] { RecalculateGrid(w); };
+    g.AfterEdit = [&w] {
+        if (w.geCompute.Col() == kMedicare) TypedInsurerIntoModel(w, w.geCompute.Row());
+        RecalculateGrid(w);
+    };
     g.Validate = [&w](bool&) { geCompute_Validate(w); };
     for (int i = 0; i < 2; ++i)
         w.optCataract(i).Click = [&w] {

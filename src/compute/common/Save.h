@@ -23,6 +23,7 @@
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "app/Utilities.h"
 #include "claims/CaseRates.h"
 #include "compute/common/Generation.h"
 #include "platform/db/Connection.h"
@@ -92,6 +93,9 @@ template <class W> bool MayBeSavedOrPrinted(W& w) {
 }
 template <class W> bool MayBeSaved(W& w) {
     if (!MayBeSavedOrPrinted(w)) return false;
+    // The amounts the save stores, as the entry window checks its own: a cell that is no amount is named.
+    constexpr GridRows rows = RowsOf(W::kGeneration);
+    if (!app::GridAmountsAreValid(w.geCompute, rows.first, rows.last, 1, 3)) return false;
     if constexpr (requires { w.CreditMemoMayBeSaved(); })
         if (!w.CreditMemoMayBeSaved()) return false;
     return true;

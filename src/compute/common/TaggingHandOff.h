@@ -17,6 +17,7 @@
 #include "app/AuditLog.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "compute/common/CaseRates.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/Generation.h"
 #include "compute/common/Opening.h"
@@ -65,6 +66,47 @@ public:
 private:
     W& w_;
 };
+
+// The tagged amounts back into the "Actual" column after tagging. With a case rate chosen the case rates
+// are spread again (the ceilings wait until none is chosen); without one the ceilings of drugs and others
+// hold, each no more than what is now compensable.
+template <class W> void TaggedAmountsBack(W& w) {
+    constexpr GridRows rows = RowsOf(W::kGeneration);
+    auto reload = [&w] {
+        for (int r = rows.first; r <= rows.last; ++r)
+            w.geCompute.TextMatrix(
+                r, kActual, app::GetTempActualAmount(w.IdNum(), std::to_string(CategoryOfRow(W::kGeneration, r))));
+    };
+    reload();
+    ModelTaggedFromGrid(w);
+    ModelCaseRatesFromWindow(w);
+    if (w.Model.AnyCaseRateChosen()) {
+        SpreadCaseRateOverCategories(w);
+        reload(); // the column shows what was tagged, as after a Search
+    } else {
+        w.LoadTypeFixedAmount();
+        SetPatientShares(w.geCompute, Row<W>(kDrugs), Row<W>(kOthers));
+    }
+    RecalculateGrid(w);
+}
+
+// The case rates' shares after a manual allocation: the stored allocation, never more than the case
+// amount, spread over the categories outside room and board by their bills.
+template <class W> void SpreadStoredAllocation(W& w) {
+    auto rs = app::Connection().Open(
+        "Select isnull(sum(PHICAmount),0) PHICAmount From medicare..tbMedSOA Where IDNUM = " +
+        db::Quote(rt::Trim(w.IdNum())));
+    const rt::Money stored = rs.IsEOF() ? rt::Money() : rt::CCur(rs.Fields("PHICAmount"));
+    ModelBillsFromGrid(w);
+    ModelCaseRatesFromWindow(w);
+    w.Model.SetCaseAmount(CaseRateSpreadAmount(CaseRateChoiceOf(w)));
+    w.Model.AllocateManually(stored);
+    DrawInsurerShares(w);
+    w.SpreadRunningTotal = rt::Money();
+    for (int c = kDrugs; c <= kOR; ++c)
+        w.SpreadRunningTotal += w.Model.Insurer(c);
+    RecalculateGrid(w);
+}
 
 template <class W> void OpenTagging(W& w) {
     const auto& s = app::Shared();
@@ -141,14 +183,7 @@ template <class W> void OpenTagging(W& w) {
         viewingOnly = window.ViewingOnly;
     }
 
-    if (!viewingOnly) {
-        constexpr GridRows rows = RowsOf(W::kGeneration);
-        for (int r = rows.first; r <= rows.last; ++r)
-            w.geCompute.TextMatrix(
-                r, 4, app::GetTempActualAmount(w.IdNum(), std::to_string(CategoryOfRow(W::kGeneration, r))));
-        w.LoadTypeFixedAmount();
-        RecalculateGrid(w);
-    }
+    if (!viewingOnly) TaggedAmountsBack(w);
     w.fraCompute(5).Enabled(true);
     w.Frame2.Enabled(true);
     w.Frame3.Enabled(true);
@@ -227,7 +262,7 @@ template <class W> void OpenManualAllocation(W& w) {
     window.IdNum = w.IdNum();
     window.Show(ui::vbModal);
 
-    GetCompensableTotalLessRA(w);
+    SpreadStoredAllocation(w);
     w.AllowSaveAndPrint(true, true);
 }
 

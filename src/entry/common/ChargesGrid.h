@@ -13,6 +13,7 @@
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "app/Utilities.h"
 #include "claims/AdmissionNumber.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -182,23 +183,9 @@ template <class Window> void cmdCharges_Click(Window& w) {
 // amount is named to the clerk, its cell or box gets the focus, and the save stops before it asks or
 // writes anything.
 template <class Window> bool AmountsAreValid(Window& w) {
-    auto refuse = [](const std::string& field, const std::string& text) {
-        ui::MsgBox(field + ": \"" + text + "\" is not an amount.", ui::vbInformation);
-        return false;
-    };
-    auto gridValid = [&](ui::EditGrid& grid, int firstRow, int lastRow, int firstCol, int lastCol) {
-        for (int r = firstRow; r <= lastRow && r < grid.Rows(); ++r)
-            for (int c = firstCol; c <= lastCol && c < grid.Cols(); ++c) {
-                const std::string& text = grid.TextMatrix(r, c);
-                if (rt::IsAmount(text)) continue;
-                const std::string field =
-                    rt::Trim(grid.TextMatrix(0, c)) + " of " + rt::Trim(grid.TextMatrix(r, 0));
-                const std::string shown = text;
-                grid.Row(r);
-                grid.Col(c);
-                return refuse(field, shown);
-            }
-        return true;
+    auto refuse = [](const std::string& field, const std::string& text) { return app::RefuseNotAnAmount(field, text); };
+    auto gridValid = [](ui::EditGrid& grid, int firstRow, int lastRow, int firstCol, int lastCol) {
+        return app::GridAmountsAreValid(grid, firstRow, lastRow, firstCol, lastCol);
     };
     if (!gridValid(w.geCharges, kFirstCategoryRow, kOutsideRow, kActualCol, kPatientCol)) return false;
     if (!gridValid(w.geDoctors, 1, w.geDoctors.Rows() - 1, 3, 5)) return false;

@@ -1,0 +1,309 @@
+#include "compute/common/ComputationModel.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "claims/Discount.h"
+#include "claims/Spread.h"
+#include "platform/runtime/Format.h"
+
+namespace compute::common {
+
+namespace {
+
+std::string Amount(rt::Money m) {
+    return rt::Format(m, "###,###,##0.00");
+}
+
+const char* const kNames[] = {"Room and Board", "Drugs", "Xray/Lab/Others", "O.R."};
+
+} // namespace
+
+void ComputationModel::Reset(bool roomAndBoard) {
+    roomAndBoard_ = roomAndBoard;
+    bills_ = {};
+    discounted_ = false;
+    tagged_ = ceilings_ = typed_ = {};
+    caseRates_ = {};
+    caseAmount_ = rt::Money();
+    allocation_.reset();
+    allocatesManually_ = false;
+    caseType_.clear();
+    memberType_ = 0;
+    saved_.reset();
+    recomputed_ = false;
+    Derive();
+}
+
+void ComputationModel::SetBill(int category, rt::Money bill) {
+    if (!Shares(category)) return;
+    bills_[Index(category)] = bill;
+}
+
+void ComputationModel::SetDiscount(bool discounted) {
+    discounted_ = discounted;
+    Derive();
+    Checked();
+}
+
+void ComputationModel::TaggedAmountsChanged(const std::array<std::optional<rt::Money>, kCategories>& tagged) {
+    tagged_ = tagged;
+    if (!roomAndBoard_) tagged_[0].reset();
+    // The shares are worked out again from what is now compensable.
+    typed_ = {};
+    // New compensable amounts are a computation of the claim: the saved shares no longer stand.
+    recomputed_ = true;
+    Derive();
+    Checked();
+}
+
+void ComputationModel::SetCeiling(int category, std::optional<rt::Money> ceiling) {
+    if (!Shares(category)) return;
+    ceilings_[Index(category)] = ceiling;
+}
+
+void ComputationModel::ClearCeilings() {
+    ceilings_ = {};
+}
+
+void ComputationModel::SetCaseType(const std::string& letter) {
+    caseType_ = letter;
+}
+
+void ComputationModel::SetMemberType(int memberType) {
+    memberType_ = memberType;
+}
+
+void ComputationModel::SetAllocatesManually(bool manual) {
+    allocatesManually_ = manual;
+}
+
+void ComputationModel::ChooseCaseRate(int index, const CaseRate& rate) {
+    CaseRate& slot = caseRates_[static_cast<std::size_t>(index)];
+    slot = rate;
+    slot.multiplier = std::max(1, rate.multiplier);
+    if (!slot.Chosen()) slot = CaseRate{"", rate.packageId.empty() ? "1" : rate.packageId};
+    // Another case rate makes the allocation and the amounts typed over the old spread meaningless.
+    allocation_.reset();
+    typed_ = {};
+    if (!AnyCaseRateChosen()) caseAmount_ = rt::Money();
+    recomputed_ = true;
+    Derive();
+    Checked();
+}
+
+void ComputationModel::RemoveCaseRate(int index) {
+    ChooseCaseRate(index, CaseRate{"", "1"});
+}
+
+void ComputationModel::SetMultiplier(int index, int multiplier) {
+    caseRates_[static_cast<std::size_t>(index)].multiplier = std::max(1, multiplier);
+    recomputed_ = true;
+    Derive();
+}
+
+void ComputationModel::SetCaseAmount(rt::Money amount) {
+    caseAmount_ = AnyCaseRateChosen() ? std::max(rt::Money(), amount) : rt::Money();
+    recomputed_ = true;
+    Derive();
+    Checked();
+}
+
+rt::Money ComputationModel::Limit(int category) const {
+    rt::Money limit = std::max(rt::Money(), Bill(category));
+    // Ceilings hold only while no case rate is chosen.
+    if (const auto& c = ceilings_[Index(category)]; c && !AnyCaseRateChosen()) limit = std::min(limit, *c);
+    return std::max(rt::Money(), limit);
+}
+
+rt::Money ComputationModel::TypeInsurer(int category, std::optional<rt::Money> amount) {
+    if (!Shares(category)) return {};
+    auto& slot = typed_[Index(category)];
+    if (amount)
+        slot = std::clamp(*amount, rt::Money(), Limit(category));
+    else
+        slot.reset();
+    Derive();
+    Checked();
+    return Insurer(category);
+}
+
+void ComputationModel::ClearTypedAmounts() {
+    typed_ = {};
+    Derive();
+}
+
+void ComputationModel::AllocateManually(std::optional<rt::Money> stored) {
+    allocation_ = stored;
+    typed_ = {};
+    recomputed_ = true;
+    Derive();
+    Checked();
+}
+
+void ComputationModel::ShowSaved(const Stored& stored) {
+    saved_ = stored;
+    if (!roomAndBoard_) saved_->insurer[0] = saved_->patient[0] = rt::Money();
+    recomputed_ = false;
+    typed_ = {};
+    Derive();
+}
+
+void ComputationModel::Recomputed() {
+    recomputed_ = true;
+    Derive();
+}
+
+rt::Money ComputationModel::Bill(int category) const {
+    if (!Shares(category)) return {};
+    const rt::Money bill = bills_[Index(category)];
+    return discounted_ ? claims::LessSeniorDiscount(bill) : bill;
+}
+
+rt::Money ComputationModel::Insurer(int category) const {
+    return derived_[Index(category)].insurer;
+}
+
+rt::Money ComputationModel::Patient(int category) const {
+    return derived_[Index(category)].patient;
+}
+
+rt::Money ComputationModel::TotalBill() const {
+    rt::Money t;
+    for (int c = 1; c <= kCategories; ++c)
+        t += Bill(c);
+    return t;
+}
+
+rt::Money ComputationModel::TotalInsurer() const {
+    rt::Money t;
+    for (const Derived& d : derived_)
+        t += d.insurer;
+    return t;
+}
+
+rt::Money ComputationModel::TotalPatient() const {
+    rt::Money t;
+    for (const Derived& d : derived_)
+        t += d.patient;
+    return t;
+}
+
+rt::Money ComputationModel::TotalCompensable() const {
+    rt::Money t;
+    for (const auto& c : tagged_)
+        t += c.value_or(rt::Money());
+    return t;
+}
+
+rt::Money ComputationModel::AllocatableAmount() const {
+    const rt::Money room = roomAndBoard_ && !allocatesManually_ ? Insurer(1) : rt::Money();
+    const rt::Money billLessRoom = TotalBill() - (roomAndBoard_ ? Bill(1) : rt::Money());
+    return std::max(rt::Money(), std::min(billLessRoom, caseAmount_ - room));
+}
+
+void ComputationModel::Derive() {
+    derived_ = {};
+    const int first = FirstCategory();
+    const bool showSaved = saved_ && !recomputed_;
+    if (showSaved) {
+        for (int c = first; c <= kCategories; ++c)
+            derived_[Index(c)] = {saved_->insurer[Index(c)], saved_->patient[Index(c)], Source::Saved};
+    } else if (AnyCaseRateChosen()) {
+        std::vector<rt::Money> bills;
+        for (int c = first; c <= kCategories; ++c)
+            bills.push_back(Bill(c));
+        const bool waiting = allocatesManually_ && !allocation_;
+        const std::vector<rt::Money> parts =
+            claims::SpreadOverBills(waiting ? rt::Money() : caseAmount_, bills);
+        for (int c = first; c <= kCategories; ++c)
+            derived_[Index(c)] = {parts[static_cast<std::size_t>(c - first)], {}, Source::CaseRate};
+        if (allocation_) {
+            // The stored allocation, never more than the case amount left after room and board, over the
+            // categories outside room and board.
+            rt::Money room;
+            if (roomAndBoard_) {
+                if (allocatesManually_) derived_[0].insurer = rt::Money();
+                room = derived_[0].insurer;
+            }
+            const rt::Money amount =
+                std::clamp(*allocation_, rt::Money(), std::max(rt::Money(), caseAmount_ - room));
+            std::vector<rt::Money> rest;
+            for (int c = 2; c <= kCategories; ++c)
+                rest.push_back(Bill(c));
+            const std::vector<rt::Money> allocated = claims::SpreadOverBills(amount, rest);
+            for (int c = 2; c <= kCategories; ++c)
+                derived_[Index(c)] = {allocated[static_cast<std::size_t>(c - 2)], {}, Source::Allocation};
+        }
+    } else {
+        for (int c = first; c <= kCategories; ++c) {
+            const auto& ceiling = ceilings_[Index(c)];
+            if (!ceiling) continue;
+            const rt::Money share = claims::WithinCeiling(*ceiling, tagged_[Index(c)].value_or(rt::Money()));
+            derived_[Index(c)] = {std::clamp(share, rt::Money(), std::max(rt::Money(), Bill(c))), {},
+                                  Source::Ceiling};
+        }
+    }
+    for (int c = first; c <= kCategories; ++c) {
+        Derived& d = derived_[Index(c)];
+        if (const auto& typed = typed_[Index(c)]) {
+            d.insurer = std::clamp(*typed, rt::Money(), Limit(c));
+            d.source = Source::SetByClerk;
+        }
+        if (d.source != Source::Saved) d.patient = Bill(c) - d.insurer;
+    }
+}
+
+std::vector<std::string> ComputationModel::Violations() const {
+    std::vector<std::string> v;
+    const bool caseRates = AnyCaseRateChosen();
+    bool typedAny = false;
+    for (int c = 1; c <= kCategories; ++c) {
+        const Derived& d = derived_[Index(c)];
+        const std::string name = kNames[c - 1];
+        if (!Shares(c)) {
+            if (d.insurer != rt::Money() || d.patient != rt::Money())
+                v.push_back(name + ": shares of a category this computation has not");
+            continue;
+        }
+        typedAny = typedAny || typed_[Index(c)].has_value();
+        // A saved computation is shown as it was stored.
+        if (d.source == Source::Saved) continue;
+        if (d.insurer < rt::Money())
+            v.push_back(name + ": insurer share " + Amount(d.insurer) + " below nothing");
+        if (d.insurer > std::max(rt::Money(), Bill(c)))
+            v.push_back(name + ": insurer share " + Amount(d.insurer) + " above the bill " + Amount(Bill(c)));
+        if (const auto& ceiling = ceilings_[Index(c)]; ceiling && !caseRates && d.insurer > *ceiling)
+            v.push_back(name + ": insurer share " + Amount(d.insurer) + " above the ceiling " + Amount(*ceiling));
+        if (d.insurer + d.patient != Bill(c))
+            v.push_back(name + ": insurer " + Amount(d.insurer) + " and patient " + Amount(d.patient) +
+                        " do not make the bill " + Amount(Bill(c)));
+    }
+    for (int i = 0; i < 2; ++i)
+        if (caseRates_[static_cast<std::size_t>(i)].multiplier < 1)
+            v.push_back("case rate " + std::to_string(i + 1) + ": multiplier below 1");
+    if (caseRates && !typedAny && !(saved_ && !recomputed_)) {
+        // The case-rate shares make the case amount, or the bill where it is smaller, or the allocation.
+        const rt::Money bill = TotalBill();
+        rt::Money expected = std::min(caseAmount_, std::max(rt::Money(), bill));
+        if (allocatesManually_ && !allocation_) expected = rt::Money();
+        if (allocation_) {
+            const rt::Money room = roomAndBoard_ ? Insurer(1) : rt::Money();
+            const rt::Money rest = bill - (roomAndBoard_ ? Bill(1) : rt::Money());
+            expected = room + std::min(std::clamp(*allocation_, rt::Money(), std::max(rt::Money(), caseAmount_ - room)),
+                                       std::max(rt::Money(), rest));
+        }
+        if (TotalInsurer() != expected)
+            v.push_back("case rates: insurer shares " + Amount(TotalInsurer()) + " do not make " + Amount(expected));
+    }
+    if (!caseRates && caseAmount_ != rt::Money()) v.push_back("a case amount without a case rate");
+    return v;
+}
+
+void ComputationModel::Checked() const {
+#ifndef NDEBUG
+    assert(Violations().empty());
+#endif
+}
+
+} // namespace compute::common

@@ -1,0 +1,147 @@
+#pragma once
+// One claim's computation as every computation window shows it: the bill of each charge category, what
+// was tagged compensable, the ceilings of the case type, the amounts the clerk set by hand, the chosen
+// case rates and a manual allocation. Derive() works out every insurer and patient share and the totals
+// from these, so the shares never depend on the order in which the clerk made the gestures. The grid
+// draws from the model (ComputeGrid.h); no database and no window here.
+//
+// Categories are the charge codes 1 room and board, 2 drugs, 3 x-ray/laboratory/others, 4 O.R.; a model
+// without room and board (out-patient) keeps category 1 empty and never shares anything to it.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Money.h"
+
+namespace compute::common {
+
+class ComputationModel {
+public:
+    static constexpr int kCategories = 4;
+
+    // One chosen case rate. A package id "1" (or empty) is "no case rate", as the lists store it.
+    struct CaseRate {
+        std::string code;
+        std::string packageId;
+        int multiplier = 1;
+        rt::Money hospitalPart;    // as priced for its place: first case, or second case
+        rt::Money professionalFee; // the doctors' part, as the PF box shows it
+        bool Chosen() const { return !packageId.empty() && packageId != "1"; }
+    };
+
+    // A computation stored earlier, as the claim object gives it back (index 0 is room and board).
+    struct Stored {
+        std::array<rt::Money, kCategories> insurer{};
+        std::array<rt::Money, kCategories> patient{};
+    };
+
+    // Where a category's insurer share came from.
+    enum class Source { Nothing, Saved, CaseRate, Allocation, Ceiling, SetByClerk };
+
+    explicit ComputationModel(bool roomAndBoard = true) { Reset(roomAndBoard); }
+
+    // A fresh claim: no bill, nothing tagged, no case rate, no ceilings.
+    void Reset(bool roomAndBoard);
+    bool RoomAndBoard() const { return roomAndBoard_; }
+    int FirstCategory() const { return roomAndBoard_ ? 1 : 2; }
+
+    // ---- Data the window loads ------------------------------------------------------------------------
+
+    // The hospital bill of a category before any discount.
+    void SetBill(int category, rt::Money bill);
+    // The senior-citizen/PWD discount on every bill.
+    void SetDiscount(bool discounted);
+    // The tagged compensable ("Actual") amounts; none: nothing tagged in that category.
+    void TaggedAmountsChanged(const std::array<std::optional<rt::Money>, kCategories>& tagged);
+    // The ceiling of a category under the case type; none where no ceiling applies or none was found.
+    void SetCeiling(int category, std::optional<rt::Money> ceiling);
+    void ClearCeilings();
+    // Case type ("O", "I", "C", "D") and member type (the list position + 1) of the claim.
+    void SetCaseType(const std::string& letter);
+    void SetMemberType(int memberType);
+    // The hospital of this claim first allocates a chosen case rate by hand: until it has, the insurer
+    // shares nothing.
+    void SetAllocatesManually(bool manual);
+
+    // ---- Gestures ---------------------------------------------------------------------------------------
+
+    // A case rate chosen (or NONE, a package id "1") at place 0 or 1, then the hospital part of all chosen
+    // case rates together as the insurer's computation prices it (each at its multiplier and its place).
+    void ChooseCaseRate(int index, const CaseRate& rate);
+    void RemoveCaseRate(int index);
+    void SetMultiplier(int index, int multiplier);
+    void SetCaseAmount(rt::Money amount);
+    // An insurer share the clerk typed (or a command set) for a category; none: back to the computed one.
+    // Returns the amount held: between 0 and the category's bill, and its ceiling where ceilings apply.
+    rt::Money TypeInsurer(int category, std::optional<rt::Money> amount);
+    void ClearTypedAmounts();
+    // The manual allocation as stored (the sum of its items); none: no allocation.
+    void AllocateManually(std::optional<rt::Money> stored);
+    // The saved computation shown as stored; a later gesture that computes recomputes the claim.
+    void ShowSaved(const Stored& stored);
+    void Recomputed();
+
+    // ---- What the window shows ------------------------------------------------------------------------
+
+    rt::Money Bill(int category) const;       // after any discount
+    rt::Money Insurer(int category) const;    // derived
+    rt::Money Patient(int category) const;    // derived: bill - insurer
+    Source SourceOf(int category) const { return derived_[Index(category)].source; }
+    std::optional<rt::Money> Compensable(int category) const { return tagged_[Index(category)]; }
+    std::optional<rt::Money> Ceiling(int category) const { return ceilings_[Index(category)]; }
+    std::optional<rt::Money> Typed(int category) const { return typed_[Index(category)]; }
+    rt::Money TotalBill() const;
+    rt::Money TotalInsurer() const;
+    rt::Money TotalPatient() const;
+    rt::Money TotalCompensable() const;
+
+    const CaseRate& CaseRateAt(int index) const { return caseRates_[static_cast<std::size_t>(index)]; }
+    bool AnyCaseRateChosen() const { return caseRates_[0].Chosen() || caseRates_[1].Chosen(); }
+    rt::Money CaseAmount() const { return caseAmount_; }
+    // The amount the clerk may allocate by hand: the case amount less the insurer's room and board, at
+    // most the bill outside room and board.
+    rt::Money AllocatableAmount() const;
+    std::optional<rt::Money> ManualAllocation() const { return allocation_; }
+    bool AllocatesManually() const { return allocatesManually_; }
+    const std::string& CaseType() const { return caseType_; }
+    int MemberType() const { return memberType_; }
+    bool Discounted() const { return discounted_; }
+    bool SavedShown() const { return saved_.has_value(); }
+    bool RecomputedSinceSaved() const { return recomputed_; }
+
+    // Works out every share from the data above. Every gesture calls it; a window that changed data
+    // (bills, tagging, ceilings) calls it before drawing.
+    void Derive();
+    // The rules a computation must keep, as readable texts; empty when the model is sound.
+    std::vector<std::string> Violations() const;
+
+private:
+    struct Derived {
+        rt::Money insurer, patient;
+        Source source = Source::Nothing;
+    };
+    static std::size_t Index(int category) { return static_cast<std::size_t>(category - 1); }
+    bool Shares(int category) const { return category >= FirstCategory() && category <= kCategories; }
+    // The highest a clerk's amount may be in a category.
+    rt::Money Limit(int category) const;
+    void Checked() const;
+
+    bool roomAndBoard_ = true;
+    std::array<rt::Money, kCategories> bills_{};
+    bool discounted_ = false;
+    std::array<std::optional<rt::Money>, kCategories> tagged_{};
+    std::array<std::optional<rt::Money>, kCategories> ceilings_{};
+    std::array<std::optional<rt::Money>, kCategories> typed_{};
+    std::array<CaseRate, 2> caseRates_{};
+    rt::Money caseAmount_;
+    std::optional<rt::Money> allocation_;
+    bool allocatesManually_ = false;
+    std::string caseType_;
+    int memberType_ = 0;
+    std::optional<Stored> saved_;
+    bool recomputed_ = false;
+    std::array<Derived, kCategories> derived_{};
+};
+
+} // namespace compute::common
