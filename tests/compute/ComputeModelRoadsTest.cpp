@@ -103,6 +103,7 @@ protected:
         }
         EXPECT_NEAR(Amount(5, 2), insurer, 0.005) << where;
         EXPECT_NEAR(Amount(5, 3), patient, 0.005) << where;
+        EXPECT_EQ(compute::common::GridViolations(Window()), std::vector<std::string>{}) << where;
     }
 
     double InsurerTotal() {

@@ -70,8 +70,20 @@ void SumComputeColumns(ui::EditGrid& grid, GridRows rows);
 
 // Recalculation: the patient shares (by the "Hosp Claim" choice and its setting), then the totals of
 // columns 2 to 4. Every operation that changes cells ends with it.
-template <class W> void RecalculateGrid(W& w) {
+// The patient's shares follow the bill (by the "Hosp Claim" choice and its setting); otherwise the clerk
+// enters them.
+template <class W> bool PatientFollowsBill(const W& w) {
     const auto& s = app::Shared();
+    bool patientFollowsBill = s.isAllowPatientAutomaticCompute;
+    if constexpr (W::kGeneration.HospClaimDecidesShares) {
+        const bool hospitalClaim = w.optPTB(1).Value() && s.isAllowPatientAutomaticCompute;
+        const bool directClaim = w.optPTB(0).Value() && s.isAllowDirectAutomaticCompute;
+        patientFollowsBill = hospitalClaim || directClaim;
+    }
+    return patientFollowsBill;
+}
+
+template <class W> void RecalculateGrid(W& w) {
     constexpr GridRows rows = Rows<W>();
     ui::EditGrid& g = w.geCompute;
     if constexpr (W::kGeneration.ActualFollowsInsurer) {
@@ -79,13 +91,7 @@ template <class W> void RecalculateGrid(W& w) {
         if (w.cmbPackageID(0).Text() != "1" && r >= rows.first && r <= rows.last)
             g.TextMatrix(r, kActual, g.TextMatrix(r, kMedicare));
     }
-    bool patientFollowsBill = s.isAllowPatientAutomaticCompute;
-    if constexpr (W::kGeneration.HospClaimDecidesShares) {
-        const bool hospitalClaim = w.optPTB(1).Value() && s.isAllowPatientAutomaticCompute;
-        const bool directClaim = w.optPTB(0).Value() && s.isAllowDirectAutomaticCompute;
-        patientFollowsBill = hospitalClaim || directClaim;
-    }
-    if (patientFollowsBill)
+    if (PatientFollowsBill(w))
         for (int r = rows.first; r <= rows.last; ++r)
             SetCell(g, r, kPatient, GridLeading(g, r, kActualHB) - GridLeading(g, r, kMedicare), "######0.00");
     SumComputeColumns(g, rows);
@@ -175,6 +181,50 @@ template <class W> void TypedInsurerIntoModel(W& w, int row) {
     const int category = CategoryOfRow(W::kGeneration, row);
     const rt::Money held = std::clamp(typed, rt::Money(), std::max(rt::Money(), w.Model.Bill(category)));
     if (held != typed) g.TextMatrix(row, kMedicare, rt::Format(held, "#########0.00"));
+    // The model keeps the clerk's amount only where it changes what the model derived.
+    if (held != w.Model.Insurer(category)) w.Model.TypeInsurer(category, held);
+}
+
+// What a computation must keep, read off the window: each cell an amount; each insurer share between
+// nothing and its bill; insurer and patient making the bill where the patient's shares follow it; the
+// total row the sum of its column; the case rates' shares as the model derives them. A saved computation
+// shown as stored is not judged. Empty when sound; tests call it after every gesture.
+template <class W> std::vector<std::string> GridViolations(W& w) {
+    std::vector<std::string> v;
+    const ui::EditGrid& g = w.geCompute;
+    constexpr GridRows rows = Rows<W>();
+    for (int r = rows.first; r <= rows.total; ++r)
+        for (int c : {kActualHB, kMedicare, kPatient})
+            if (!rt::IsAmount(g.TextMatrix(r, c)))
+                v.push_back(g.TextMatrix(r, 0) + ": \"" + g.TextMatrix(r, c) + "\" is not an amount");
+    if (!v.empty()) return v;
+    const ComputationModel& m = w.Model;
+    const bool follows = PatientFollowsBill(w);
+    for (int r = rows.first; r <= rows.last; ++r) {
+        const int category = CategoryOfRow(W::kGeneration, r);
+        const std::string name = g.TextMatrix(r, 0);
+        const rt::Money bill = GridMoney(g, r, kActualHB), insurer = GridMoney(g, r, kMedicare),
+                        patient = GridMoney(g, r, kPatient);
+        const auto source = m.SourceOf(category);
+        if (source == ComputationModel::Source::Saved) continue;
+        if (insurer < rt::Money()) v.push_back(name + ": insurer share below nothing");
+        if (insurer > std::max(rt::Money(), bill)) v.push_back(name + ": insurer share above the bill");
+        if (follows && insurer + patient != bill) v.push_back(name + ": insurer and patient do not make the bill");
+        if ((source == ComputationModel::Source::CaseRate || source == ComputationModel::Source::Allocation) &&
+            insurer != m.Insurer(category))
+            v.push_back(name + ": insurer share " + g.TextMatrix(r, kMedicare) + " is not the computation's " +
+                        rt::Format(m.Insurer(category), "0.00"));
+    }
+    for (int c : {kMedicare, kPatient}) {
+        rt::Money sum;
+        for (int r = rows.first; r <= rows.last; ++r)
+            sum += GridMoney(g, r, c);
+        if (sum.Rounded(2, rt::Money::Halves::ToEven) != GridMoney(g, rows.total, c))
+            v.push_back(g.TextMatrix(0, c) + ": the total is not the sum of the column");
+    }
+    for (const std::string& broken : m.Violations())
+        v.push_back(broken);
+    return v;
 }
 
 // ---- What needs no window ------------------------------------------------------------------------------
@@ -218,6 +268,13 @@ template <class W> void LoadTempActualAmount(W& w) {
     const suite::ClaimComputation& c = ClaimObject().Amounts.Computation;
     const double insurer[] = {c.InsurerRoomBoard, c.InsurerDrug, c.InsurerOthers, c.InsurerOR};
     const double patient[] = {c.PatientRoomBoard, c.PatientDrug, c.PatientOthers, c.PatientOR};
+    ComputationModel::Stored stored;
+    for (std::size_t i = 0; i < 4; ++i) {
+        stored.insurer[i] = rt::Money::FromDouble(insurer[i]).Rounded(2, rt::Money::Halves::ToEven);
+        stored.patient[i] = rt::Money::FromDouble(patient[i]).Rounded(2, rt::Money::Halves::ToEven);
+    }
+    ModelBillsFromGrid(w);
+    w.Model.ShowSaved(stored);
     for (int r = Rows<W>().first; r <= Rows<W>().last; ++r) {
         const int category = CategoryOfRow(W::kGeneration, r);
         SetCell(w.geCompute, r, kMedicare, insurer[category - 1], "#########0.00");
@@ -360,6 +417,11 @@ template <class W> bool LoadCeilings(W& w) {
 template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     if (!LoadCeilings(w)) return;
     const rates::clsNewRates& rates = rates::NewRatesObject();
+    // The ceilings are a computation of the claim: a saved one shown before no longer stands. The model
+    // keeps the drugs and others ceilings to hold the clerk's amounts by.
+    w.Model.SetCeiling(kDrugs, rt::CCur(rates.DrugRates()));
+    w.Model.SetCeiling(kOthers, rt::CCur(rates.OtherRates()));
+    w.Model.Recomputed();
     ui::EditGrid& g = w.geCompute;
     ComputeStatus("Computing Medicare Deduction...");
 
