@@ -339,6 +339,31 @@ TEST_F(ModelRoadsTest, ACellThatIsNoAmountIsNamed) {
     EXPECT_EQ(w.geCompute.Col(), 2);
 }
 
+// The out-patient lists: a second case rate from the list at its second-case price and fee (A09: 70% of
+// 6,000 and 30% of half of it), then NONE for it spreads the first alone again (10,500, not 14,700).
+TEST_F(OutPatientTest, AListedSecondCaseRateIsWhollyAppliedAndNoneSpreadsTheFirstAgain) {
+    app::Shared().isAllowPatientAutomaticCompute = true;
+    Seed("INSERT INTO tbMedPackage_New (PackageID, Code, Package, PF, Amount, Status, isAllowSlashing, isACR, "
+         "isallowSecondCR) VALUES ('1', '1', 'NONE', 0, 0, 1, 0, 1, 1)");
+    frmMedComputationOPACR& w = OpenOn("P24000571");
+    ChooseListed(0, "J18.9");
+    ChooseListed(1, "A09");
+    EXPECT_EQ(w.lblCaseRates(0).Caption(), "PNEUMONIA, UNSPECIFIED ORGANISM (MODERATE RISK)");
+    EXPECT_EQ(w.lblCaseRates(1).Caption(), "DIARRHOEA AND GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN");
+    EXPECT_EQ(w.txtTotalPackageAmount(1).Text(), "4200");
+    EXPECT_EQ(w.txtPF(0).Text(), "4500");
+    EXPECT_EQ(w.txtPF(1).Text(), "900");
+    EXPECT_EQ(w.lblPF.Caption(), "5,400.00");
+    EXPECT_EQ(Column(2)[3], "14700.00");
+    EXPECT_EQ(compute::common::GridViolations(w), std::vector<std::string>{});
+
+    ChooseListed(1, "1");
+    EXPECT_EQ(w.lblCaseRates(1).Caption(), "NONE");
+    EXPECT_EQ(Column(2)[3], "10500.00");
+    EXPECT_FALSE(w.fraCompute(0).Enabled()) << "the first case rate still holds";
+    EXPECT_EQ(compute::common::GridViolations(w), std::vector<std::string>{});
+}
+
 // At the hospital whose opening chooses no case type of its own (PWB), the clerk's first change of a saved
 // claim's case type asks too: the saved claim is never stored under another case type with its amounts.
 TEST_F(OutPatientTest, TheFirstChangeOfASavedCaseTypeAsksToo) {
