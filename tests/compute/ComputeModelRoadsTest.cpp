@@ -300,6 +300,25 @@ INSTANTIATE_TEST_SUITE_P(Typed, TypedShare,
                                            TypedCase{"WithinBoth", "1200.50", "1200.50", "1200.50"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The commands that set an insurer share keep it within the bill: an operation type's fixed O.R. amount
+// (major 3,500) on a smaller O.R. bill, "Allocate Over Case" with the tagged amounts above a bill that
+// came down since (a discount).
+TEST_F(ModelRoadsTest, CommandsThatSetAShareKeepItWithinTheBill) {
+    app::Shared().isAllowPatientAutomaticCompute = true;
+    TagEverything();
+    frmMedComputationACR& w = Open();
+    w.geCompute.TextMatrix(4, 1, "1000.00");
+    w.optMajor.Value(true);
+    EXPECT_EQ(Grid(2)[3], "1000.00");
+    ExpectSoundGrid("major operation");
+
+    w.geCompute.TextMatrix(2, 1, "3200.00");
+    w.geCompute.TextMatrix(2, 4, "4,000.00");
+    w.cmdAllocateOverCase.Click();
+    EXPECT_EQ(Grid(2)[1], "3200.00");
+    ExpectSoundGrid("allocate over case");
+}
+
 // A saved claim's case type changes only when the clerk says so: "No" keeps the saved type with the saved
 // amounts, "Yes" computes under the new one.
 TEST_F(ModelRoadsTest, ASavedClaimsCaseTypeNeverChangesSilently) {

@@ -310,9 +310,12 @@ template <class W> void cmdLookPackage_Click(W& w, int Index) {
 
 // "Allocate Over Case": the insurer pays the tagged amounts.
 template <class W> void cmdAllocateOverCase_Click(W& w) {
-    for (int row = Rows<W>().first; row <= Rows<W>().last; ++row)
+    for (int row = Rows<W>().first; row <= Rows<W>().last; ++row) {
         w.geCompute.TextMatrix(row, kMedicare,
                                rt::Format(w.geCompute.TextMatrix(row, kActual), kCaseRateCell));
+        // A tagged amount above a (discounted) bill: the insurer pays the bill.
+        TypedInsurerIntoModel(w, row);
+    }
     RecalculateGrid(w);
 }
 

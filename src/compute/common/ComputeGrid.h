@@ -569,8 +569,11 @@ template <class W> void LoadTypeFixedAmount(W& w) {
 
 // An operation type's fixed O.R. amount, when the O.R. has a bill and the option is chosen.
 template <class W> void SetOperationAmount(W& w, const ui::OptionButton& option, double amount) {
-    if (GridLeading(w.geCompute, kOR, kActualHB) > 0 && option.Value())
+    if (GridLeading(w.geCompute, kOR, kActualHB) > 0 && option.Value()) {
         SetCell(w.geCompute, kOR, kMedicare, amount, "#########0.00");
+        // Never more than the O.R. bill.
+        TypedInsurerIntoModel(w, kOR);
+    }
     RecalculateGrid(w);
 }
 

@@ -101,11 +101,10 @@ template <class W> void SpreadStoredAllocation(W& w) {
     ModelCaseRatesFromWindow(w);
     w.Model.SetCaseAmount(CaseRateSpreadAmount(CaseRateChoiceOf(w)));
     w.Model.AllocateManually(stored);
-    DrawInsurerShares(w);
     w.SpreadRunningTotal = rt::Money();
     for (int c = kDrugs; c <= kOR; ++c)
         w.SpreadRunningTotal += w.Model.Insurer(c);
-    RecalculateGrid(w);
+    DrawComputeGrid(w);
 }
 
 template <class W> void OpenTagging(W& w) {
