@@ -451,6 +451,14 @@ void frmNewSlashing::cmdRecompute_Click() {
 
 // The over-medication editor changes the allowances of the list user's lines; the grid then shows them.
 void frmNewSlashing::cmdUpdate_Click() {
+    // The list is read again afterwards: tags not yet saved are saved or let go first, as before a filter.
+    if (!ViewingOnly && !changesSaved_) {
+        if (ui::MsgBox(kChangesQuestion, ui::vbYesNo, "") == ui::vbYes) {
+            if (!Save()) return;
+        } else {
+            changesSaved_ = true;
+        }
+    }
     auto& editor = ui::Forms::Get<frmOverMedicationNew>();
     editor.UserID = ListUser();
     editor.IdNum = IdNum;

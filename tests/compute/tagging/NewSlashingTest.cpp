@@ -414,6 +414,28 @@ TEST_F(NewSlashingTest, UpdateChargesReloadsTheLinesTheEditorChanged) {
     });
 }
 
+// Update Charges reads the lines again: tags not saved yet are offered for saving first (Yes keeps them,
+// No lets them go), as before a filter.
+TEST_F(NewSlashingTest, UpdateChargesOffersToSaveTheTagsFirst) {
+    for (int answer : {ui::vbYes, ui::vbNo}) {
+        SCOPED_TRACE(answer == ui::vbYes ? "Yes" : "No");
+        Seed("DELETE FROM Medic_DumpCompensable");
+        Tagging([&](frmNewSlashing& t) {
+            t.cmdActivate.Click();
+            Toggle(t, "R4");
+            desk.ExpectMsgBox(kChanges, answer);
+            if (answer == ui::vbYes) desk.ExpectMsgBox("Data saved successfully!", ui::vbOK, "MESSAGE");
+            desk.OnModal("frmOverMedicationNew", [](ui::Form& f) { f.Unload(); });
+            t.cmdUpdate.Click();
+            EXPECT_TRUE(desk.Done()) << desk.Pending();
+            EXPECT_EQ(t.grdCompensable.TextMatrix(RowOf(t, "R4"), 7), answer == ui::vbYes ? "1" : "0");
+            EXPECT_TRUE(t.ChangesSaved());
+            t.cmdExit.Click();
+        });
+        EXPECT_EQ(Tags(clerk)[3], answer == ui::vbYes ? "R4:1/0/0" : "R4:0/1/2500");
+    }
+}
+
 // ---- another clerk's claim -----------------------------------------------------------------------------
 
 // SUPER computed the claim and tagged the first drug slip. Viewing shows SUPER's lines and tags and lets

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "compute/tagging/frmRecompute.h"
+#include "shell/WindowCatalogue.h"
+#include "shell/frmMedicare.h"
 #include "support/ProcSpy.h"
 #include "support/WindowFixture.h"
 
@@ -189,6 +192,35 @@ TEST_F(RecomputeTest, AFailedReTaggingLogsNothing) {
         Scalar("SELECT count(*) FROM Medic_DumpCompensable WHERE IDNum = '24000098' AND UserID = 'OTHER'"),
         "1");
     EXPECT_TRUE(w.IsLoaded());
+}
+
+// The clerk's road: "Recompute Patient" of the main window's Options menu, the number typed and searched
+// with Enter, Process confirmed: the admission is re-tagged in the clerk's name and the re-tagging logged.
+TEST_F(RecomputeTest, FromTheMainWindowTheFoundAdmissionIsReTaggedAndLogged) {
+    Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, isCompensable) VALUES "
+         "('24000098', 'OTHER', 'MED0102', 'PH', 'PH-1187', 1)");
+    shell::RegisterWindows(); // the fixture emptied the catalogue
+    auto& main = ui::Forms::Get<shell::frmMedicare>();
+    main.Load();
+    testsupport::ProcSpy spy("Medic_ReSlashing");
+    desk.OnModal<frmRecompute>("frmRecompute", [&](frmRecompute& w) {
+        ASSERT_TRUE(w.txtIdnum.SetFocus());
+        w.Type("24000098\r");
+        EXPECT_EQ(w.txtAdmissionNum.Text(), "24000098");
+        EXPECT_TRUE(w.cmdProcess.Enabled());
+        desk.ExpectMsgBox(Question(w), ui::vbYes, "Message", ui::vbYesNo | ui::vbQuestion);
+        desk.ExpectMsgBox("Successfully Recompute...!", ui::vbOK, "Message", ui::vbOKOnly | ui::vbInformation);
+        w.cmdProcess.UserClick();
+    });
+    main.mnuRecompute.Click();
+    EXPECT_EQ(desk.ModalShown(), std::vector<std::string>{"frmRecompute"});
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    ASSERT_EQ(spy.calls.size(), 1u);
+    EXPECT_EQ(spy.calls[0][0].Text(), "24000098");
+    EXPECT_EQ(Logged(), app::EmployeeCode() + ": Adm#: 24000098 - Recompute Patient [24000098]");
+    EXPECT_EQ(
+        Scalar("SELECT count(*) FROM Medic_DumpCompensable WHERE IDNum = '24000098' AND UserID = 'OTHER'"),
+        "0");
 }
 
 TEST_F(RecomputeTest, TheNextOpeningStartsEmpty) {
