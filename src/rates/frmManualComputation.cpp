@@ -31,6 +31,7 @@ bool IsZero(rt::Money m) {
 }
 
 const int kItemWidths[10] = {270, 1200, 4200, 1400, 0, 1300, 0, 250, 0, 0};
+const char* const kChangesQuestion = "Changes have been made! Do you want to save it?";
 
 } // namespace
 
@@ -99,6 +100,9 @@ frmManualComputation::frmManualComputation() : ui::Form("frmManualComputation") 
 
 void frmManualComputation::Form_Load() {
     revenueShown_.clear();
+    revenueRow_ = 0;
+    storedPHIC_.clear();
+    closingAnswered_ = false;
     const std::string id = db::Quote(IdNum);
     std::string sql;
     if (rt::Trim(PackageID) == "1")
@@ -150,9 +154,18 @@ std::string frmManualComputation::CurrentRevenue() const {
 
 void frmManualComputation::grdRevenueCenters_Click() {
     if (filling_) return;
+    ui::ListGrid& r = grdRevenueCenters;
+    const int row = r.Row();
+    const std::string code = row >= 1 && row < r.Rows() ? rt::Trim(r.TextMatrix(row, 0)) : "";
+    if (code != revenueShown_ && !SettleChanges()) {
+        // The clerk's amounts could not be stored: they stay on screen with their centre.
+        filling_ = true;
+        if (revenueRow_ >= 1 && revenueRow_ < r.Rows()) r.Row(revenueRow_);
+        filling_ = false;
+        return;
+    }
     txtPHICAmount.Visible(false);
-    const ui::ListGrid& r = grdRevenueCenters;
-    const std::string code = r.Row() >= 1 && r.Row() < r.Rows() ? rt::Trim(r.TextMatrix(r.Row(), 0)) : "";
+    revenueRow_ = row;
     LoadRevenueItems(code);
     lblTotalAmount.Caption(rt::Format(GetAllocationGridTotal(), "#######0.00"));
 }
@@ -186,6 +199,34 @@ void frmManualComputation::LoadRevenueItems(const std::string& revenueID) {
     }
     g.Redraw(true);
     filling_ = false;
+    KeepStored();
+}
+
+void frmManualComputation::KeepStored() {
+    const ui::ListGrid& g = grdManualAllocation;
+    storedPHIC_.clear();
+    for (int r = 1; r < g.Rows(); ++r)
+        storedPHIC_.push_back(Amount(g.TextMatrix(r, colPHIC)).Rounded(2, Halves::ToEven));
+}
+
+std::vector<int> frmManualComputation::ChangedRows() const {
+    const ui::ListGrid& g = grdManualAllocation;
+    std::vector<int> rows;
+    if (CurrentRevenue().empty()) return rows;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (g.TextMatrix(r, colItemID).empty()) continue;
+        const std::size_t i = static_cast<std::size_t>(r - 1);
+        const rt::Money now = Amount(g.TextMatrix(r, colPHIC)).Rounded(2, Halves::ToEven);
+        if (i >= storedPHIC_.size() || now != storedPHIC_[i]) rows.push_back(r);
+    }
+    return rows;
+}
+
+bool frmManualComputation::SettleChanges() {
+    const std::vector<int> rows = ChangedRows();
+    if (rows.empty()) return true;
+    if (ui::MsgBox(kChangesQuestion, ui::vbYesNo | ui::vbQuestion, "") != ui::vbYes) return true;
+    return StoreRows(rows);
 }
 
 void frmManualComputation::SetMark(int row, bool senior) {
@@ -343,14 +384,22 @@ void frmManualComputation::cmdSave_Click() {
     std::vector<int> rows;
     for (int r = 1; r < g.Rows(); ++r)
         if (!g.TextMatrix(r, colItemID).empty()) rows.push_back(r);
-    if (rows.empty() || CurrentRevenue().empty()) return;
-    for (int r : rows)
+    StoreRows(rows);
+}
+
+bool frmManualComputation::StoreRows(const std::vector<int>& rows) {
+    ui::ListGrid& g = grdManualAllocation;
+    if (rows.empty() || CurrentRevenue().empty()) return true;
+    rt::Money total;
+    for (int r : rows) {
         CapToCharge(r);
-    const rt::Money total = GetAllocationGridTotal();
+        total = Amount(rt::Format(total + Amount(g.TextMatrix(r, colPHIC)), "#######0.00"));
+    }
     if (PackageLimit() < total + AllocatedOutside(rows)) {
         ui::MsgBox("Insufficient allocatable amount!", ui::vbInformation, "MESSAGE");
-        return;
+        return false;
     }
+    bool stored = true;
     try {
         db::Connection& c = app::Connection();
         db::Transaction transaction(c);
@@ -366,8 +415,15 @@ void frmManualComputation::cmdSave_Click() {
         transaction.Commit();
     } catch (const std::exception& e) {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        stored = false;
     }
+    if (stored)
+        for (int r : rows)
+            if (static_cast<std::size_t>(r - 1) < storedPHIC_.size())
+                storedPHIC_[static_cast<std::size_t>(r - 1)] =
+                    Amount(g.TextMatrix(r, colPHIC)).Rounded(2, Halves::ToEven);
     GetSOAAllocatedTotal();
+    return stored;
 }
 
 // One item: refused when it and everything stored outside it exceed the package (its cell goes back to
@@ -378,9 +434,15 @@ bool frmManualComputation::SaveManualAllocation() {
     if (r < 1 || r >= g.Rows() || g.TextMatrix(r, colItemID).empty() || CurrentRevenue().empty()) return false;
     CapToCharge(r);
     const rt::Money amount = Amount(g.TextMatrix(r, colPHIC)).Rounded(2, Halves::ToEven);
+    auto keep = [this, &g, r] {
+        if (static_cast<std::size_t>(r - 1) < storedPHIC_.size())
+            storedPHIC_[static_cast<std::size_t>(r - 1)] =
+                Amount(g.TextMatrix(r, colPHIC)).Rounded(2, Halves::ToEven);
+    };
     if (PackageLimit() < AllocatedOutside({r}) + amount) {
         ui::MsgBox("Insufficient allocatable amount!", ui::vbInformation, "MESSAGE");
         g.TextMatrix(r, colPHIC, StoredAmount(r));
+        keep();
         return false;
     }
     bool stored = true;
@@ -403,6 +465,7 @@ bool frmManualComputation::SaveManualAllocation() {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
         stored = false;
     }
+    if (stored) keep();
     GetSOAAllocatedTotal();
     return stored;
 }
@@ -410,6 +473,8 @@ bool frmManualComputation::SaveManualAllocation() {
 void frmManualComputation::cmdRecompute_Click() {
     if (!app::ValidatedWhenAsked("Computation - Recompute")) return;
     app::DeletePreviousComputation(IdNum, "1");
+    // Every allocation is gone: nothing on screen is left to store.
+    closingAnswered_ = true;
     Unload();
 }
 
@@ -444,8 +509,18 @@ void frmManualComputation::GetSOAAllocatedTotal() {
 }
 
 void frmManualComputation::cmdExit_Click() {
-    SaveManualAllocation();
     Unload();
+}
+
+// Exit and the close box alike: no amount the clerk changed leaves unstored without the clerk saying so,
+// and a store that is refused keeps the window open with the amounts.
+void frmManualComputation::Form_QueryUnload(int& Cancel, int) {
+    if (closingAnswered_) return;
+    if (!SettleChanges()) {
+        Cancel = 1;
+        return;
+    }
+    closingAnswered_ = true;
 }
 
 } // namespace rates

@@ -63,6 +63,9 @@ public:
     void cmdRecompute_Click();
     void cmdExit_Click();
 
+protected:
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+
 private:
     void Form_Load() override;
     void grdRevenueCenters_Click();
@@ -80,6 +83,16 @@ private:
     void GetSOAAllocatedTotal();
     // Stores the current item row; false when refused (its cell back at the stored amount) or failed.
     bool SaveManualAllocation();
+    // Stores the given item rows of the centre as one unit, measured against the package with everything
+    // stored outside them; false when refused or failed (nothing stored).
+    bool StoreRows(const std::vector<int>& rows);
+    // The item rows whose amount differs from what was read or last stored.
+    std::vector<int> ChangedRows() const;
+    // Before the centre's items leave the screen: changed rows are stored or dropped as the clerk says;
+    // false when the clerk's store was refused (the items stay).
+    bool SettleChanges();
+    // What each item row held when read or last stored.
+    void KeepStored();
 
     // The sum of the PHIC Amount column, re-rounded to centavos after every row.
     rt::Money GetAllocationGridTotal() const;
@@ -99,6 +112,9 @@ private:
 
     bool filling_ = false; // the grids are being filled: their cell events change nothing
     std::string revenueShown_;
+    int revenueRow_ = 0;                // the row of the centre shown
+    std::vector<rt::Money> storedPHIC_; // per item row (from row 1)
+    bool closingAnswered_ = false;      // the window closes with nothing left to settle
 };
 
 } // namespace rates

@@ -13,6 +13,8 @@ namespace {
 
 using rates::frmManualComputation;
 
+const char* const kChanges = "Changes have been made! Do you want to save it?";
+
 // Admission 24009941, tagged by CLERK: pharmacy D1 charged 500 at P1 and 300 at P2, D2 200 at P1;
 // laboratory L1 1,000; an X-ray item tagged not compensable. The revenue centres list LABORATORY,
 // PHARMACY, X-RAY in that order.
@@ -208,17 +210,73 @@ TEST_F(ManualAllocation, ACentreWithoutItemsClearsTheItemGrid) {
     auto& w = Open();
     ChooseCentre(kPharmacy);
     w.cmdAutoAllocate.UserClick();
+    desk.ExpectMsgBox(kChanges, ui::vbNo);
     ChooseCentre(kXRay);
     EXPECT_EQ(w.grdRevenueCenters.TextMatrix(kXRay, 0), "XR");
     EXPECT_TRUE(Column(frmManualComputation::colItemID).empty() ||
                 Column(frmManualComputation::colItemID) == std::vector<std::string>{""});
     EXPECT_EQ(w.lblTotalAmount.Caption(), "0.00");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
     w.cmdAutoAllocate.UserClick();
     w.cmdSave.UserClick();
     w.cmdExit.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_TRUE(Stored().empty());
     EXPECT_FALSE(w.IsLoaded());
+}
+
+// Two pharmacy items auto-allocated and left unstored beside a third stored by Enter: leaving the centre
+// (Exit or another centre) asks; Yes stores them, No drops them; a store the package refuses keeps the
+// window and the centre with the clerk's amounts.
+TEST_F(ManualAllocation, LeavingACentreWithUnstoredAmountsAsks) {
+    struct Case {
+        const char* label;
+        bool byExit; // else by choosing the laboratory
+        int answer;
+        double package;
+        bool refused;
+        std::vector<std::string> stored;
+    };
+    const std::vector<std::string> all{"PH/D1@P1:500", "PH/D1@P2:300", "PH/D2@P1:200"};
+    const std::vector<std::string> enteredOnly{"PH/D2@P1:200"};
+    const Case cases[] = {
+        {"Exit, Yes", true, ui::vbYes, 1500, false, all},
+        {"Exit, No", true, ui::vbNo, 1500, false, enteredOnly},
+        {"another centre, Yes", false, ui::vbYes, 1500, false, all},
+        {"another centre, No", false, ui::vbNo, 1500, false, enteredOnly},
+        {"Exit, Yes, above the package", true, ui::vbYes, 700, true, enteredOnly},
+        {"another centre, Yes, above the package", false, ui::vbYes, 700, true, enteredOnly},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Seed("DELETE FROM tbMedSOA WHERE IDNum = '24009941'");
+        auto& w = Open(c.package);
+        ChooseCentre(kPharmacy);
+        w.cmdAutoAllocate.UserClick();
+        Enter(kD2, "200");
+        ASSERT_EQ(Stored(), enteredOnly);
+        desk.ExpectMsgBox(kChanges, c.answer);
+        if (c.refused) desk.ExpectMsgBox("Insufficient allocatable amount!", ui::vbOK, "MESSAGE");
+        if (c.byExit)
+            w.cmdExit.UserClick();
+        else
+            ChooseCentre(kLaboratory);
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(Stored(), c.stored);
+        if (c.refused) {
+            ASSERT_TRUE(w.IsLoaded());
+            EXPECT_EQ(w.grdRevenueCenters.Row(), kPharmacy);
+            EXPECT_EQ(Column(frmManualComputation::colPHIC), (std::vector<std::string>{"500", "300", "200"}));
+            // Dropping them closes.
+            desk.ExpectMsgBox(kChanges, ui::vbNo);
+            w.cmdExit.UserClick();
+            EXPECT_TRUE(desk.Done()) << desk.Pending();
+        } else if (!c.byExit) {
+            EXPECT_EQ(Column(frmManualComputation::colItemID), (std::vector<std::string>{"L1"}));
+            w.cmdExit.UserClick();
+        }
+        EXPECT_FALSE(w.IsLoaded());
+    }
 }
 
 struct PackageCase {

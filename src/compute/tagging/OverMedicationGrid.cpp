@@ -95,8 +95,13 @@ bool LoadedCells::Changed(const ui::ListGrid& grid, int row) const {
     const int i = row - grid.FixedRows();
     if (i < 0 || i >= static_cast<int>(rows.size())) return true;
     const std::vector<std::string>& kept = rows[static_cast<std::size_t>(i)];
-    for (std::size_t k = 0; k < columns.size(); ++k)
-        if (grid.TextMatrix(row, columns[k]) != kept[k]) return true;
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const std::string now = grid.TextMatrix(row, columns[k]);
+        if (now == kept[k]) continue;
+        // A number only written in another form ("250" read, "250.00" after Enter) is no change.
+        const auto a = rt::ReadAmount(now), b = rt::ReadAmount(kept[k]);
+        if (!a || !b || *a != *b) return true;
+    }
     return false;
 }
 
@@ -116,6 +121,11 @@ void GridInit(Editing& e, int shownCols, const std::string& format, const std::v
     g.Cols(cols);
     for (int c = 0; c < cols; ++c)
         g.ColWidth(c, c < static_cast<int>(widths.size()) ? widths[static_cast<std::size_t>(c)] : 0);
+    // Amounts in one form, whatever form the read or the clerk gave them.
+    g.ColFormat(kColAmount, kAmountFormat);
+    g.ColFormat(kColAmountAllowed, kAmountFormat);
+    // Tab commits a cell as Enter does, Esc drops what was typed.
+    e.txtEntry.CellEditorOf(&g);
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         g.TextMatrix(r, 0, " " + std::to_string(r));
         const std::size_t i = static_cast<std::size_t>(r - g.FixedRows());
@@ -123,19 +133,30 @@ void GridInit(Editing& e, int shownCols, const std::string& format, const std::v
     }
 }
 
-void ComputeAllowedAmount(ui::ListGrid& g, int row) {
+void ComputeAllowedAmount(ui::ListGrid& g, int row, int typedCol) {
     const double allowedQty = rt::AmountOrZero(g.TextMatrix(row, kColQtyAllowed));
     const double billedQty = rt::AmountOrZero(g.TextMatrix(row, kColQuantity));
     const double billed = rt::AmountOrZero(g.TextMatrix(row, kColAmount));
-    if (allowedQty > 0 && allowedQty < billedQty) {
-        g.TextMatrix(row, kColAmountAllowed, rt::Format(allowedQty * (billed / billedQty), "#######0.00"));
+    auto amount = [&g, row](double v) { g.TextMatrix(row, kColAmountAllowed, rt::Format(v, "#######0.00")); };
+    if (allowedQty <= 0) {
+        // Nothing allowed: none of the line is paid.
+        g.TextMatrix(row, kColQtyAllowed, "0");
+        amount(0);
         return;
     }
-    // The full quantity: the amount as typed, but never more than billed nor below nothing.
+    if (allowedQty < billedQty) {
+        amount(allowedQty * (billed / billedQty));
+        return;
+    }
+    // The full quantity (never more than billed). A quantity typed as full allows the full amount; an
+    // amount typed on a full line stands, but never more than billed nor below nothing.
     g.TextMatrix(row, kColQtyAllowed, g.TextMatrix(row, kColQuantity));
+    if (typedCol == kColQtyAllowed) {
+        amount(billed);
+        return;
+    }
     const double typed = rt::AmountOrZero(g.TextMatrix(row, kColAmountAllowed));
-    const double amount = std::clamp(typed, std::min(0.0, billed), std::max(0.0, billed));
-    g.TextMatrix(row, kColAmountAllowed, rt::Format(amount, "#######0.00"));
+    amount(std::clamp(typed, std::min(0.0, billed), std::max(0.0, billed)));
 }
 
 void EnterCell(Editing& e) {
@@ -150,17 +171,47 @@ void EnterCell(Editing& e) {
     e.txtEntry.SetFocus();
 }
 
+namespace {
+
+// The box's text into the current cell (the allowed quantity or amount), and the line brought to its
+// rules.
+void StoreEntry(Editing& e) {
+    ui::ListGrid& g = e.grid;
+    const int r = g.Row(), c = g.Col();
+    if (!HasLine(g, r) || (c != kColQtyAllowed && c != kColAmountAllowed)) return;
+    // The whole text as the grid shows amounts ("1,500.00"); a text that is no number leaves the cell as
+    // it was, and the line is only brought to its rules.
+    // Nothing typed is no value: the cell keeps what it held.
+    const auto v = rt::Trim(e.txtEntry.Text()).empty() ? std::nullopt : rt::ReadAmount(e.txtEntry.Text());
+    if (v) g.TextMatrix(r, c, rt::PlainNumber(*v));
+    ComputeAllowedAmount(g, r, v ? c : kColAmountAllowed);
+}
+
+} // namespace
+
+bool CommitOpenEntry(Editing& e) {
+    ui::ListGrid& g = e.grid;
+    const int r = g.Row(), c = g.Col();
+    if (!e.txtEntry.Visible() || !HasLine(g, r) || c < 0 || c >= g.Cols()) return false;
+    if (e.txtEntry.Text() == g.TextMatrix(r, c)) return false;
+    StoreEntry(e);
+    e.txtEntry.Text(g.TextMatrix(r, c));
+    return true;
+}
+
+bool AnyLineChanged(const ui::ListGrid& g, const LoadedCells& loaded) {
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+        if (IsLine(g, r) && loaded.Changed(g, r)) return true;
+    return false;
+}
+
 void EntryKeyDown(Editing& e, int& keyCode) {
     ui::ListGrid& g = e.grid;
     const int r = g.Row(), c = g.Col();
     switch (keyCode) {
     case ui::vbKeyReturn:
-        if (HasLine(g, r) && (c == kColQtyAllowed || c == kColAmountAllowed)) {
-            // The whole text as the grid shows amounts ("1,500.00"); a text that is no number leaves the
-            // cell as it was.
-            if (auto v = rt::ReadAmount(e.txtEntry.Text())) g.TextMatrix(r, c, rt::PlainNumber(*v));
-            ComputeAllowedAmount(g, r);
-        }
+    case ui::vbKeyTab:
+        StoreEntry(e);
         MoveToNextEntryCell(e);
         EnterCell(e);
         keyCode = 0;
@@ -193,13 +244,18 @@ bool IsLine(const ui::ListGrid& g, int row) {
                                !rt::Trim(g.TextMatrix(row, kColRevenue)).empty());
 }
 
-void WriteLines(const ui::ListGrid& g, const std::function<bool(int)>& selected,
-                const std::function<std::string(int)>& statement) {
+int WriteLines(const ui::ListGrid& g, const std::function<bool(int)>& selected,
+               const std::function<std::string(int)>& statement) {
     db::Connection& c = app::Connection();
     db::Transaction t(c);
+    int written = 0;
     for (int r = g.FixedRows(); r < g.Rows(); ++r)
-        if (IsLine(g, r) && selected(r)) c.Execute(statement(r));
+        if (IsLine(g, r) && selected(r)) {
+            c.Execute(statement(r));
+            ++written;
+        }
     t.Commit();
+    return written;
 }
 
 } // namespace compute::tagging::overmedication

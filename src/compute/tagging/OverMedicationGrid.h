@@ -23,6 +23,8 @@ constexpr int kColAmount = 5;
 constexpr int kColQtyAllowed = 7;
 constexpr int kColAmountAllowed = 8;
 constexpr int kColLocation = 9;
+inline constexpr const char* kAmountFormat = "###,###,##0.00";
+inline constexpr const char* kChangesQuestion = "Changes have been made! Do you want to save it?";
 
 // The patient header both editors show, a caption before each value, laid out alike. A window derives
 // from it right after ui::Form, so that the labels come first among its controls.
@@ -50,10 +52,17 @@ void LoadGrid(ui::ListGrid& grid, const std::string& sql);
 // reference-number column (after the last shown column) is kept, hidden.
 void GridInit(Editing& e, int shownCols, const std::string& format, const std::vector<int>& widths);
 
-void ComputeAllowedAmount(ui::ListGrid& grid, int row);
+// The line's allowance after the clerk typed into `typedCol`: an allowed quantity of 0 (or less) allows
+// nothing; part of the quantity allows that part at the unit price; the full quantity (or more) allows the
+// full amount, unless the clerk typed the amount itself, which stands within the billed amount.
+void ComputeAllowedAmount(ui::ListGrid& grid, int row, int typedCol = kColQtyAllowed);
 void EnterCell(Editing& e);
-// KeyDown of the entry box: Enter stores the typed value (columns 7 and 8) and moves on; the arrows move.
+// KeyDown of the entry box: Enter and Tab store the typed value (columns 7 and 8) and move on; the arrows
+// move.
 void EntryKeyDown(Editing& e, int& keyCode);
+// A value typed into the shown entry box but not yet stored goes into its cell as Enter would store it
+// (the clerk clicked a button or closed the window); true when there was one.
+bool CommitOpenEntry(Editing& e);
 
 // The reference number of a line ("" when the read gave none).
 std::string RefNum(const ui::ListGrid& grid, int row);
@@ -72,9 +81,12 @@ struct LoadedCells {
     bool Changed(const ui::ListGrid& grid, int row) const;
 };
 
+// Some line's editable cells differ from what was read or last written.
+bool AnyLineChanged(const ui::ListGrid& grid, const LoadedCells& loaded);
+
 // Runs `statement(row)` for every selected line (rows without a line are skipped) in one transaction: a
-// failure rolls every row back and goes on to the caller as the db::Error.
-void WriteLines(const ui::ListGrid& grid, const std::function<bool(int)>& selected,
-                const std::function<std::string(int)>& statement);
+// failure rolls every row back and goes on to the caller as the db::Error. Answers how many were written.
+int WriteLines(const ui::ListGrid& grid, const std::function<bool(int)>& selected,
+               const std::function<std::string(int)>& statement);
 
 } // namespace compute::tagging::overmedication

@@ -1,6 +1,7 @@
 #include "compute/tagging/TaggingGrid.h"
 
 #include <algorithm>
+#include <map>
 
 #include "app/ListTable.h"
 #include "app/Shared.h"
@@ -33,7 +34,49 @@ TaggingLine ReadLine(const ui::ListGrid& g, int r, const TaggingColumns& cols) {
     l.owner = rt::Trim(CellText(g, r, cols.owner));
     l.quantity = rt::AmountOrZero(CellText(g, r, cols.quantity));
     l.amount = CellAmount(g, r, cols.amount);
+    const std::string allowed = rt::Trim(CellText(g, r, cols.amountAllowed));
+    l.amountAllowed = allowed.empty() ? l.amount : CellAmount(g, r, cols.amountAllowed);
     return l;
+}
+
+namespace {
+
+// A line as the loading procedures return it: their 13 fields in the grid's order from column 1.
+TaggingLine LineOf(const ui::TableRow& row) {
+    auto text = [&row](int col) {
+        const std::size_t i = static_cast<std::size_t>(col - 1);
+        return i < row.size() && !row[i].IsNull() ? row[i].Text() : std::string();
+    };
+    const TaggingColumns cols;
+    TaggingLine l;
+    l.code = text(cols.code);
+    l.revenueId = text(cols.revenueId);
+    l.position = rt::Trim(text(cols.position));
+    l.tag = rt::Trim(text(cols.tag));
+    l.refNum = text(cols.refNum);
+    l.quantity = rt::AmountOrZero(text(cols.quantity));
+    l.amount = rt::Money::FromDouble(rt::AmountOrZero(text(cols.amount)));
+    const std::string allowed = rt::Trim(text(cols.amountAllowed));
+    l.amountAllowed = allowed.empty() ? l.amount : rt::Money::FromDouble(rt::AmountOrZero(allowed));
+    return l;
+}
+
+} // namespace
+
+void TaggingTotals::Add(const TaggingLine& line) {
+    if (line.NotCompensable()) {
+        notCompensable += line.amount;
+        return;
+    }
+    // Never more than the line nor less than nothing (a credit line runs the other way).
+    const rt::Money zero;
+    const rt::Money low = line.amount < zero ? line.amount : zero;
+    const rt::Money high = line.amount < zero ? zero : line.amount;
+    const rt::Money allowed = line.amountAllowed < low    ? low
+                              : high < line.amountAllowed ? high
+                                                          : line.amountAllowed;
+    compensable += allowed;
+    notCompensable += line.amount - allowed;
 }
 
 bool BindTaggingList(ui::ListGrid& g, const db::Recordset& rs) {
@@ -85,17 +128,42 @@ void MarkRows(ui::ListGrid& g, bool tagsHeld, const TaggingMarks& marks, const T
     g.Redraw(redraw);
 }
 
-TaggingTotals SumTotals(const ui::ListGrid& g, const TaggingColumns& cols) {
+TaggingTotals SumTotals(const ui::ListGrid& g, const TaggingColumns& cols, const CountedLine& counted) {
     TaggingTotals t;
     const int items = ItemRowCount(g, cols);
     for (int r = g.FixedRows(); r < g.FixedRows() + items; ++r) {
-        const rt::Money a = CellAmount(g, r, cols.amount);
-        if (rt::Trim(CellText(g, r, cols.tag)) == "1")
-            t.notCompensable += a;
-        else
-            t.compensable += a;
+        const TaggingLine line = ReadLine(g, r, cols);
+        if (!counted || counted(line)) t.Add(line);
     }
     return t;
+}
+
+TaggingTotals WholeBillTotals(const ui::ListGrid& shown, const db::Recordset& whole,
+                              const CountedLine& counted) {
+    std::map<std::string, TaggingLine> onScreen;
+    const int items = ItemRowCount(shown);
+    for (int r = shown.FixedRows(); r < shown.FixedRows() + items; ++r) {
+        TaggingLine line = ReadLine(shown, r);
+        onScreen.emplace(line.Key(), std::move(line));
+    }
+    TaggingTotals t;
+    const ui::Table table = app::ListTable(whole);
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        TaggingLine line = LineOf(table.rows[i]);
+        if (auto it = onScreen.find(line.Key()); it != onScreen.end()) line = it->second;
+        if (!counted || counted(line)) t.Add(line);
+    }
+    return t;
+}
+
+void SetAllowance(ui::ListGrid& g, int r, bool notCompensable, const TaggingColumns& cols) {
+    if (cols.amountAllowed >= g.Cols() || cols.qtyAllowed >= g.Cols()) return;
+    g.TextMatrix(r, cols.qtyAllowed, notCompensable ? "0" : CellText(g, r, cols.quantity));
+    g.TextMatrix(r, cols.amountAllowed, notCompensable ? "0" : CellText(g, r, cols.amount));
+}
+
+void FormatAmounts(ui::ListGrid& g, const TaggingColumns& cols) {
+    g.ColFormat(cols.amount, "###,###,##0.00");
 }
 
 std::string TotalText(rt::Money m) {

@@ -6,6 +6,7 @@
 //
 // Tag flag: "1" tagged not compensable (isCompensable = 1 in Medicare..Medic_DumpCompensable), "0"
 // compensable. Amounts and quantities are read from the whole cell ("1,500.00" is 1500), blank = 0.
+#include <functional>
 #include <string>
 
 #include "compute/tagging/TaggingCaller.h"
@@ -25,8 +26,10 @@ struct TaggingColumns {
     int position = 6;
     int tag = 7;
     int insertValue = 8; // passed back to the insert procedure as it came
+    int qtyAllowed = 9;  // what the over-medication editor allows of the line
     int location = 10;   // "20" the pharmacy
     int refNum = 11;
+    int amountAllowed = 12;
     int owner = 13; // the user a drug line's working row belongs to; may be empty
     int mark = 0;   // the column of the mark picture
 };
@@ -47,7 +50,12 @@ struct TaggingLine {
     std::string code, description, revenueId, position, tag, insertValue, location, refNum, owner;
     double quantity = 0;
     rt::Money amount;
+    // What the insurer allows of a compensable line (the over-medication editor may allow part of it);
+    // the whole amount when the grid holds no allowance.
+    rt::Money amountAllowed;
     bool NotCompensable() const { return tag == "1"; }
+    // The line's key among the admission's lines: one drug charged twice is two lines.
+    std::string Key() const { return code + "\x1f" + revenueId + "\x1f" + refNum; }
     // Only drug and "X-ray, laboratory and others" lines can be tagged; room and board ("1") and the
     // operating room ("4") are shown only.
     bool Taggable() const { return position != "1" && position != "4"; }
@@ -84,11 +92,27 @@ void MarkRow(ui::ListGrid& g, int r, bool notCompensable, const TaggingMarks& ma
 // shows as compensable whatever its tag says. Redrawing is off meanwhile.
 void MarkRows(ui::ListGrid& g, bool tagsHeld, const TaggingMarks& marks, const TaggingColumns& cols = {});
 
-// Running totals over every item row (hidden ones included).
+// Running totals over every item row (hidden ones included). A line tagged not compensable counts whole
+// as not compensable; a compensable line counts what is allowed of it as compensable and the rest as not
+// compensable, so the two always add up to the bill.
 struct TaggingTotals {
     rt::Money compensable, notCompensable;
+    void Add(const TaggingLine& line);
 };
-TaggingTotals SumTotals(const ui::ListGrid& g, const TaggingColumns& cols = {});
+// Which lines count in a window's totals (all when empty).
+using CountedLine = std::function<bool(const TaggingLine&)>;
+TaggingTotals SumTotals(const ui::ListGrid& g, const TaggingColumns& cols = {},
+                        const CountedLine& counted = {});
+// The totals of the whole bill while the grid shows one search or filter of it: every line of `whole` (the
+// window's list of all the admission's lines, as its loading procedures return them), a line the grid
+// shows counted with the grid's tag and allowance, which may not be written yet.
+TaggingTotals WholeBillTotals(const ui::ListGrid& shown, const db::Recordset& whole,
+                              const CountedLine& counted = {});
+// After a toggle: a line tagged not compensable is allowed nothing, one put back is allowed whole (as the
+// tag statements write them).
+void SetAllowance(ui::ListGrid& g, int r, bool notCompensable, const TaggingColumns& cols = {});
+// The grid's amount column shows amounts as "###,###,##0.00".
+void FormatAmounts(ui::ListGrid& g, const TaggingColumns& cols = {});
 // A total as the labels show it ("###,##0.00").
 std::string TotalText(rt::Money m);
 

@@ -50,8 +50,10 @@ frmNewSlashing::frmNewSlashing() : ui::Form("frmNewSlashing") {
     grdCompensable.Cols(13);
     grdCompensable.SelectionMode(1);
     SetColumnWidths(grdCompensable);
+    FormatAmounts(grdCompensable);
+    // Enter and Space tag the current line as a double-click does.
+    grdCompensable.KeyDblClick(true);
     grdCompensable.DblClick = [this] { grdCompensable_DblClick(); };
-    grdCompensable.KeyPress = [this](int& k) { grdCompensable_KeyPress(k); };
 
     lblLegend.Caption("Legend:");
     lblLegend.Move(120, 4890, 720, 255);
@@ -90,6 +92,7 @@ frmNewSlashing::frmNewSlashing() : ui::Form("frmNewSlashing") {
     fraLateCharges.Move(120, 5580, 10440, 2400);
     fraLateCharges.Enabled(false);
     grdLateCharges.Move(120, 240, 10200, 2040);
+    FormatAmounts(grdLateCharges);
 
     cmdActivate.Caption("ACTIVATE");
     cmdActivate.Move(120, 8100, 1800, 495);
@@ -170,6 +173,7 @@ void frmNewSlashing::Form_Load() {
     cmdUpdate.Enabled(false);
     fraLateCharges.Enabled(false);
     pb1.Visible(false);
+    grdCompensable.SetFocus();
     FormatLateChargesGrid();
     LoadLateCharges();
 }
@@ -213,6 +217,8 @@ void frmNewSlashing::OpenForTagging() {
     fraLateCharges.Enabled(true);
     picButton.Enabled(true);
     pb1.Visible(false);
+    // The clerk tags from the list: the arrow keys move along its lines.
+    grdCompensable.SetFocus();
 }
 
 // ---- the items -----------------------------------------------------------------------------------------
@@ -224,6 +230,7 @@ void frmNewSlashing::FormatCompensableGrid() {
 
 void frmNewSlashing::LoadItems(const std::string& user) {
     FormatCompensableGrid();
+    filtered_ = false;
     auto rs =
         app::Connection().Open("Medicare..Medic_GetCompensable " + db::Quote(IdNum) + "," + db::Quote(user));
     if (BindTaggingList(grdCompensable, rs)) grdCompensable.Enabled(true);
@@ -236,20 +243,21 @@ void frmNewSlashing::MarkCompensableRows() {
     MarkRows(grdCompensable, CheckCompensable(), Marks());
 }
 
-// A line without a code counts only as a room line ("RA").
+// The totals of the whole bill, also under a filter (the lines the grid shows count with the tags typed
+// there, saved or not). A line without a code counts only as a room line ("RA").
 void frmNewSlashing::ComputeSlashingTotals() {
-    TaggingTotals t;
-    for (int r = 1; r < grdCompensable.Rows(); ++r) {
-        const TaggingLine line = ReadLine(grdCompensable, r);
-        if (rt::Trim(line.code).empty() && rt::Trim(line.revenueId) != "RA") continue;
-        (line.NotCompensable() ? t.notCompensable : t.compensable) += line.amount;
-    }
+    const CountedLine counted = [](const TaggingLine& line) {
+        return !rt::Trim(line.code).empty() || rt::Trim(line.revenueId) == "RA";
+    };
+    const TaggingTotals t =
+        filtered_ ? WholeBillTotals(grdCompensable,
+                                    app::Connection().Open("Medicare..Medic_SearchCompensable " +
+                                                           db::Quote(rt::Trim(IdNum)) + "," +
+                                                           db::Quote(rt::Trim(ListUser())) + ",'0'"),
+                                    counted)
+                  : SumTotals(grdCompensable, {}, counted);
     lblTOTAL.Caption(TotalText(t.notCompensable));
     lblTotal1.Caption(TotalText(t.compensable));
-}
-
-void frmNewSlashing::grdCompensable_KeyPress(int& KeyAscii) {
-    if (KeyAscii == 32) grdCompensable_DblClick();
 }
 
 // A tag changes the grid only; Save writes it.
@@ -267,6 +275,8 @@ void frmNewSlashing::grdCompensable_DblClick() {
     }
     const bool notCompensable = !line.NotCompensable();
     grdCompensable.TextMatrix(r, TaggingColumns{}.tag, notCompensable ? "1" : "0");
+    // As Save will write it.
+    SetAllowance(grdCompensable, r, notCompensable);
     MarkRow(grdCompensable, r, notCompensable, Marks());
     ComputeSlashingTotals();
     grdCompensable.Row(r);
@@ -299,6 +309,7 @@ void frmNewSlashing::OptSearch_Click(int Index) {
         BindTaggingList(grdCompensable, rs);
         grdCompensable.Enabled(true);
     }
+    filtered_ = Index != 0;
     SetColumnWidths(grdCompensable);
     MarkCompensableRows();
     ComputeSlashingTotals();
@@ -391,6 +402,8 @@ void frmNewSlashing::cmdActivate_Click() {
     // The clerk now holds tagging rows: the marks follow the tags shown.
     MarkCompensableRows();
     ComputeSlashingTotals();
+    // The clerk tags from the list: the arrow keys move along its lines, not through the filters.
+    grdCompensable.SetFocus();
 }
 
 // ---- late charges and recompute ------------------------------------------------------------------------
@@ -438,6 +451,14 @@ void frmNewSlashing::cmdRecompute_Click() {
 
 // The over-medication editor changes the allowances of the list user's lines; the grid then shows them.
 void frmNewSlashing::cmdUpdate_Click() {
+    // The list is read again afterwards: tags not yet saved are saved or let go first, as before a filter.
+    if (!ViewingOnly && !changesSaved_) {
+        if (ui::MsgBox(kChangesQuestion, ui::vbYesNo, "") == ui::vbYes) {
+            if (!Save()) return;
+        } else {
+            changesSaved_ = true;
+        }
+    }
     auto& editor = ui::Forms::Get<frmOverMedicationNew>();
     editor.UserID = ListUser();
     editor.IdNum = IdNum;
@@ -446,6 +467,7 @@ void frmNewSlashing::cmdUpdate_Click() {
     auto rs = app::Connection().Open("Medicare..Medic_GetLoadCompensable " + db::Quote(IdNum) + "," +
                                      db::Quote(ListUser()));
     if (BindTaggingList(grdCompensable, rs)) grdCompensable.Enabled(true);
+    filtered_ = false;
     SetColumnWidths(grdCompensable);
     MarkCompensableRows();
     ComputeSlashingTotals();
@@ -464,8 +486,9 @@ void frmNewSlashing::cmdDx_Click() {
 void frmNewSlashing::Form_QueryUnload(int& Cancel, int) {
     if (exited_) return;
     if (!ViewingOnly && !changesSaved_ && ui::MsgBox(kChangesQuestion, ui::vbYesNo, "") == ui::vbYes &&
-        RunSave() == SaveOutcome::Failed) {
-        // Nothing was written: the window stays, with the clerk's tags. A refused validation closes.
+        RunSave() != SaveOutcome::Saved) {
+        // The clerk asked for the tags to be kept and nothing was written (the supervisor refused or the
+        // database did): the window stays, with the clerk's tags.
         Cancel = 1;
         return;
     }

@@ -94,7 +94,6 @@ private:
     SaveOutcome RunSave();
 
     void grdCompensable_DblClick();
-    void grdCompensable_KeyPress(int& KeyAscii);
     void OptSearch_Click(int Index);
     void cmdActivate_Click();
     void cmdSave_Click() { Save(); }
@@ -109,6 +108,7 @@ private:
     std::optional<rt::DateTime> taggingDate_;
     bool changesSaved_ = true;
     bool activationPending_ = false;
+    bool filtered_ = false; // the grid shows one charge category, not the whole bill
     // The closing steps ran (they run once per closing).
     bool exited_ = false;
 };

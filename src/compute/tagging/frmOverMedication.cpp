@@ -1,6 +1,7 @@
 #include "compute/tagging/frmOverMedication.h"
 
 #include "app/frmTransaction_UserValidation.h"
+#include "platform/db/Error.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
@@ -72,10 +73,15 @@ void frmOverMedication::grdMedication_Toggle() {
 
 void frmOverMedication::cmdUpdate_Click() {
     if (ViewOnly) return;
-    if (!app::ValidatedWhenAsked("Update Over Medication")) return;
+    if (WriteChangedLines()) Unload();
+}
+
+bool frmOverMedication::WriteChangedLines() {
+    om::CommitOpenEntry(editing_);
+    if (!app::ValidatedWhenAsked("Update Over Medication")) return false;
     ui::ListGrid& g = grdMedication;
     const std::string adm = db::Quote(IdNum);
-    om::WriteLines(
+    const int written = om::WriteLines(
         g, [this, &g](int r) { return loaded_.Changed(g, r); },
         [&g, &adm](int r) {
             return "Update Medicare..Medic_DumpCompensable set QtyAllowed = " +
@@ -89,7 +95,22 @@ void frmOverMedication::cmdUpdate_Click() {
                    " and isnull(LocationID, '') = " + db::Quote(rt::Trim(g.TextMatrix(r, om::kColLocation))) +
                    " and isnull(RefNum, '') = " + db::Quote(om::RefNum(g, r));
         });
-    Unload();
+    loaded_.Keep(g);
+    if (written > 0) ui::MsgBox("Data saved successfully!", ui::vbOKOnly, "MESSAGE");
+    return true;
+}
+
+void frmOverMedication::Form_QueryUnload(int& Cancel, int) {
+    if (ViewOnly) return;
+    om::CommitOpenEntry(editing_);
+    if (!om::AnyLineChanged(grdMedication, loaded_)) return;
+    if (ui::MsgBox(om::kChangesQuestion, ui::vbYesNo | ui::vbQuestion, "") != ui::vbYes) return;
+    try {
+        if (WriteChangedLines()) return;
+    } catch (const db::Error& e) {
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+    }
+    Cancel = 1;
 }
 
 } // namespace compute::tagging

@@ -31,8 +31,13 @@ public:
 
 protected:
     void Form_Load() override;
+    // Lines changed and not written: the clerk writes them or lets them go; a refused write keeps the
+    // window open.
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
+    // Writes the changed lines; false when the supervisor refused or the database failed.
+    bool WriteChangedLines();
     void HideOtherDepartmentRows();
     void grdMedication_EnterCell() { overmedication::EnterCell(editing_); }
     void grdMedication_Toggle();

@@ -1,6 +1,7 @@
 #include "compute/tagging/frmOverMedicationNew.h"
 
 #include "app/frmTransaction_UserValidation.h"
+#include "platform/db/Error.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
@@ -73,6 +74,11 @@ void frmOverMedicationNew::Grid_Init() {
 
 void frmOverMedicationNew::OptSearch_Click(int) {
     if (loading_) return;
+    // Another category reads its lines afresh: what the clerk changed is written or let go first.
+    om::CommitOpenEntry(editing_);
+    if (om::AnyLineChanged(grdMedication, loaded_) &&
+        ui::MsgBox(om::kChangesQuestion, ui::vbYesNo | ui::vbQuestion, "") == ui::vbYes && !WriteLines(false))
+        return;
     txtEntry.Visible(false);
     Load_Grid();
     Grid_Init();
@@ -80,11 +86,12 @@ void frmOverMedicationNew::OptSearch_Click(int) {
 }
 
 bool frmOverMedicationNew::WriteLines(bool everyLine) {
+    om::CommitOpenEntry(editing_);
     if (!app::ValidatedWhenAsked("Updated Over Medication")) return false;
     ui::ListGrid& g = grdMedication;
     const std::string adm = db::Quote(IdNum);
     const std::string user = db::Quote(UserID);
-    om::WriteLines(
+    const int written = om::WriteLines(
         g, [this, &g, everyLine](int r) { return everyLine || loaded_.Changed(g, r); },
         [&g, &adm, &user](int r) {
             return "Update Medicare..Medic_DumpCompensable set QtyAllowed = " +
@@ -98,11 +105,34 @@ bool frmOverMedicationNew::WriteLines(bool everyLine) {
         });
     // What is written is what a later "&Update" compares with.
     loaded_.Keep(g);
+    if (written > 0) ui::MsgBox("Data saved successfully!", ui::vbOKOnly, "MESSAGE");
     return true;
+}
+
+// "&Update" with nothing changed says so rather than nothing at all.
+void frmOverMedicationNew::cmdSave_Click() {
+    om::CommitOpenEntry(editing_);
+    if (!om::AnyLineChanged(grdMedication, loaded_)) {
+        ui::MsgBox("No changes have been made!", ui::vbInformation, "MESSAGE");
+        return;
+    }
+    WriteLines(false);
 }
 
 void frmOverMedicationNew::cmdUpdate_Click() {
     if (WriteLines(true)) Unload();
+}
+
+void frmOverMedicationNew::Form_QueryUnload(int& Cancel, int) {
+    om::CommitOpenEntry(editing_);
+    if (!om::AnyLineChanged(grdMedication, loaded_)) return;
+    if (ui::MsgBox(om::kChangesQuestion, ui::vbYesNo | ui::vbQuestion, "") != ui::vbYes) return;
+    try {
+        if (WriteLines(false)) return;
+    } catch (const db::Error& e) {
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+    }
+    Cancel = 1;
 }
 
 } // namespace compute::tagging

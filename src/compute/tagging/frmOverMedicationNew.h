@@ -31,14 +31,17 @@ public:
 
 protected:
     void Form_Load() override;
+    // Lines changed and not written: the clerk writes them or lets them go; a refused write keeps the
+    // window open.
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
     void OptSearch_Click(int index);
     void grdMedication_EnterCell() { overmedication::EnterCell(editing_); }
     void txtEntry_KeyDown(int& keyCode) { overmedication::EntryKeyDown(editing_, keyCode); }
-    // Writes the changed lines, or every line; false when the supervisor refused.
+    // Writes the changed lines, or every line; false when the supervisor refused. Says what it did.
     bool WriteLines(bool everyLine);
-    void cmdSave_Click() { WriteLines(false); }
+    void cmdSave_Click();
     void cmdUpdate_Click();
     void cmdCancel_Click() { Unload(); }
 

@@ -1,6 +1,8 @@
 #include "compute/tagging/frmRecompute.h"
 
+#include "app/AuditLog.h"
 #include "app/Shared.h"
+#include "app/frmTransaction_UserValidation.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Text.h"
@@ -39,6 +41,7 @@ frmRecompute::frmRecompute() : ui::Form("frmRecompute") {
     cmdClose.Cancel(true);
 
     txtIdnum.KeyPress = [this](int& keyAscii) { txtIdnum_KeyPress(keyAscii); };
+    txtIdnum.Change = [this] { txtIdnum_Change(); };
     cmdSearch.Click = [this] { Search(); };
     cmdProcess.Click = [this] { cmdProcess_Click(); };
     cmdClose.Click = [this] { cmdClose_Click(); };
@@ -54,8 +57,7 @@ void frmRecompute::Form_Load() {
 
 // A search shows only what it found: a number that finds nothing leaves no earlier patient to re-tag.
 void frmRecompute::Search() {
-    for (ui::TextBox* box : {&txtAdmissionNum, &txtLastName, &txtMiddleName, &txtFirstName})
-        box->Text("");
+    ClearFound();
     db::Recordset rs =
         app::Connection().Open("Medicare..Medic_SearchRecomputePatient " + db::Quote(txtIdnum.Text()));
     auto text = [&rs](const char* field) {
@@ -70,6 +72,16 @@ void frmRecompute::Search() {
     }
 }
 
+void frmRecompute::ClearFound() {
+    for (ui::TextBox* box : {&txtAdmissionNum, &txtLastName, &txtMiddleName, &txtFirstName})
+        box->Text("");
+}
+
+// Another number typed is not the patient found before: Process waits for its search.
+void frmRecompute::txtIdnum_Change() {
+    ClearFound();
+}
+
 void frmRecompute::txtIdnum_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
@@ -77,6 +89,8 @@ void frmRecompute::txtIdnum_KeyPress(int& keyAscii) {
     cmdProcess.Enabled(true);
 }
 
+// Only the admission the search shows is re-tagged, after the clerk confirms it and the supervisor (where
+// the hospital asks for one) allows it; the audit row goes with the re-tagging it records.
 void frmRecompute::cmdProcess_Click() {
     const std::string found = rt::Trim(txtAdmissionNum.Text());
     if (rt::Trim(txtIdnum.Text()).empty() || found.empty()) {
@@ -84,8 +98,24 @@ void frmRecompute::cmdProcess_Click() {
         txtIdnum.SetFocus();
         return;
     }
-    app::Connection().Execute("Medicare..Medic_ReSlashing " + db::Quote(found) + "," +
-                              db::Quote(app::EmployeeCode()));
+    const std::string name = rt::Trim(txtLastName.Text()) + ", " + rt::Trim(txtFirstName.Text()) + " " +
+                             rt::Trim(txtMiddleName.Text());
+    if (ui::MsgBox("Recompute the slashing of Adm# " + found + " (" + rt::Trim(name) +
+                       ")? The items will be tagged again in your name.",
+                   ui::vbYesNo | ui::vbQuestion, "Message") != ui::vbYes)
+        return;
+    if (!app::ValidatedWhenAsked("Recompute Patient")) return;
+    try {
+        db::Connection& c = app::Connection();
+        db::Transaction transaction(c);
+        c.Execute("Medicare..Medic_ReSlashing " + db::Quote(found) + "," + db::Quote(app::EmployeeCode()));
+        app::InsertLog(app::EmployeeCode(), "Adm#: " + found + " - Recompute Patient", found);
+        transaction.Commit();
+    } catch (const db::Error& e) {
+        // Nothing was re-tagged: the clerk may try again.
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        return;
+    }
     // Information, not the stop sign: the clerk must not take a done re-tagging for a failure.
     ui::MsgBox("Successfully Recompute...!", ui::vbOKOnly | ui::vbInformation, "Message");
     Unload();

@@ -1,7 +1,8 @@
 #pragma once
 // "Recompute Patient": any admission's charge tagging done afresh by its number, in the signed-in user's
 // name. The clerk types the number, searches (Enter or Search) to see whose admission it is, and Process
-// re-tags the admission the search found.
+// re-tags the admission the search found (typing another number forgets it), once the clerk confirms it;
+// the re-tagging is logged.
 #include "platform/ui/Ui.h"
 
 namespace compute::tagging {
@@ -31,6 +32,8 @@ protected:
 
 private:
     void Search();
+    void ClearFound();
+    void txtIdnum_Change();
     void txtIdnum_KeyPress(int& keyAscii);
     void cmdProcess_Click();
     void cmdClose_Click() { Unload(); }

@@ -63,8 +63,9 @@ frmSlashing::frmSlashing() : ui::Form("frmSlashing") {
     lblInstruction.Move(120, 240, 7200, 255);
     grdCompensable.Move(120, 540, 12180, 4800);
     grdCompensable.SelectionMode(1);
+    // Enter and Space tag the current line as a double-click does.
+    grdCompensable.KeyDblClick(true);
     grdCompensable.DblClick = [this] { grdCompensable_DblClick(); };
-    grdCompensable.KeyPress = [this](int& k) { grdCompensable_KeyPress(k); };
 
     lblNonCompensable.Caption("TOTAL OF NONCOMPENSABLE");
     lblNonCompensable.Move(120, 6600, 2640, 255);
@@ -120,6 +121,8 @@ void frmSlashing::FormatCompensableGrid() {
     grdCompensable.Cols(13);
     for (int c = 0; c < 13; ++c)
         grdCompensable.ColWidth(c, kColumnWidths[c]);
+    FormatAmounts(grdCompensable);
+    searched_ = false;
 }
 
 void frmSlashing::LoadCompensableItems() {
@@ -143,8 +146,13 @@ void frmSlashing::MarkCompensableRows() {
     MarkRows(grdCompensable, CheckCompensable(), {imgCheck.Picture(), imgCross.Picture()});
 }
 
+// The totals of the whole bill, also while a search shows part of it.
 void frmSlashing::ComputeSlashingTotals() {
-    const TaggingTotals totals = SumTotals(grdCompensable);
+    const TaggingTotals totals =
+        searched_ ? WholeBillTotals(grdCompensable, app::Connection().Open("Medicare..Medic_GetCompensable " +
+                                                                           db::Quote(rt::Trim(IdNum)) + "," +
+                                                                           db::Quote(ListUser())))
+                  : SumTotals(grdCompensable);
     lblTotal.Caption(TotalText(totals.notCompensable));
     lblTotal1.Caption(TotalText(totals.compensable));
 }
@@ -196,6 +204,7 @@ void frmSlashing::Form_Load() {
         cmdExit.Enabled(true);
         fraCompensable.Enabled(true);
         cmbSearch.Enabled(true);
+        grdCompensable.SetFocus();
         return;
     }
     PrepareList();
@@ -254,6 +263,8 @@ void frmSlashing::cmdActivate_Click() {
     cmdExit.Enabled(true);
     cmdDx.Visible(true);
     if (app::Shared().isAllowUpdateSlashingCharges) cmdUpdate.Visible(true);
+    // The clerk tags from the list: the arrow keys move along its lines, not through the search list.
+    grdCompensable.SetFocus();
 }
 
 // ---- tagging -------------------------------------------------------------------------------------------
@@ -300,10 +311,6 @@ void frmSlashing::grdCompensable_DblClick() {
     untouched_ = false;
 }
 
-void frmSlashing::grdCompensable_KeyPress(int& KeyAscii) {
-    if (KeyAscii == 32) grdCompensable_DblClick();
-}
-
 void frmSlashing::cmbSearch_Click() {
     const int index = cmbSearch.ListIndex();
     if (index < 0) return;
@@ -313,6 +320,7 @@ void frmSlashing::cmbSearch_Click() {
     BindTaggingList(grdCompensable, rs);
     for (int c = 13; c < grdCompensable.Cols(); ++c)
         grdCompensable.ColWidth(c, 0);
+    searched_ = true;
     MarkCompensableRows();
     ComputeSlashingTotals();
 }
@@ -320,12 +328,9 @@ void frmSlashing::cmbSearch_Click() {
 // ---- other windows -------------------------------------------------------------------------------------
 
 void frmSlashing::cmdUpdate_Click() {
-    if (app::Shared().isAllowUserVerification) {
-        auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();
-        validation.Remarks = "Update Charges";
-        validation.Show(ui::vbModal);
-    }
-    if (!app::Shared().UserValidated) return;
+    // The answer of this asking only: a check refused earlier does not hold the editor shut when the
+    // hospital asks none.
+    if (!app::ValidatedWhenAsked("Update Charges")) return;
     auto& editor = ui::Forms::Get<frmOverMedicationNew>();
     editor.UserID = ListUser();
     editor.IdNum = rt::Trim(IdNum);

@@ -4,9 +4,9 @@
 // NewCircularPatient and Caller, shows it modally and reads ViewingOnly afterwards.
 //
 // ACTIVATE copies the admission's charge lines into the clerk's tagging rows (Medic_DumpCompensable); a
-// double-click or Space on a drug or "others" line tags it not compensable and back, and the admission's
-// compensable items are rebuilt at once. Close hands the totals back to the opener; the close box only
-// closes.
+// double-click, Enter or Space on a drug or "others" line tags it not compensable and back, and the
+// admission's compensable items are rebuilt at once. The totals are always those of the whole bill. Close
+// hands the totals back to the opener; the close box only closes.
 #include <string>
 
 #include "compute/tagging/TaggingCaller.h"
@@ -61,7 +61,6 @@ private:
     void Form_Load() override;
     void cmdActivate_Click();
     void grdCompensable_DblClick();
-    void grdCompensable_KeyPress(int& KeyAscii);
     void cmbSearch_Click();
     void cmdUpdate_Click();
     void cmdDx_Click();
@@ -85,6 +84,7 @@ private:
     std::string postedBy_;
     bool hasItems_ = false;
     bool untouched_ = true;
+    bool searched_ = false; // the grid shows a search, not the whole bill
 };
 
 } // namespace compute::tagging

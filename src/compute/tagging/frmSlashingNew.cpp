@@ -81,8 +81,9 @@ frmSlashingNew::frmSlashingNew() : ui::Form("frmSlashingNew") {
     fraCompensable.Enabled(false);
     grdCompensable.Move(60, 180, 13440, 5160);
     grdCompensable.SelectionMode(1);
+    // Enter and Space tag the current line as a double-click does.
+    grdCompensable.KeyDblClick(true);
     grdCompensable.DblClick = [this] { grdCompensable_DblClick(); };
-    grdCompensable.KeyDown = [this](int& keyCode, int shift) { grdCompensable_KeyDown(keyCode, shift); };
 
     lblTotalCaption1.Caption("TOTAL OF COMPENSABLE");
     lblTotalCaption1.Move(120, 7020, 2640, 255);
@@ -142,6 +143,7 @@ void frmSlashingNew::Form_Load() {
         fraActivate.Visible(false);
         fraCompensable.Enabled(true);
         cmbSearch.Enabled(true);
+        grdCompensable.SetFocus();
         Refreshed = false;
         return;
     } else {
@@ -197,6 +199,8 @@ void frmSlashingNew::FormatCompensableGrid() {
     grdCompensable.Cols(kGridCols);
     for (int c = 0; c < kGridCols; ++c)
         grdCompensable.ColWidth(c, kWidths[c]);
+    FormatAmounts(grdCompensable);
+    searched_ = false;
     grdCompensable.Redraw(true);
 }
 
@@ -235,8 +239,12 @@ void frmSlashingNew::HideOtherDepartmentRows() {
     tagging::HideOtherDepartmentRows(grdCompensable, Department);
 }
 
+// The totals of the whole bill, also while a search shows part of it.
 void frmSlashingNew::ComputeSlashingTotals() {
-    const TaggingTotals t = SumTotals(grdCompensable);
+    const TaggingTotals t =
+        searched_ ? WholeBillTotals(grdCompensable, app::Connection().Open("Medicare..Medic_GetLoadCompensable " +
+                                                                           db::Quote(rt::Trim(IdNum))))
+                  : SumTotals(grdCompensable);
     lblTotal1.Caption(TotalText(t.compensable));
     lblTOTAL.Caption(TotalText(t.notCompensable));
 }
@@ -266,6 +274,8 @@ void frmSlashingNew::cmdActivate_Click() {
     cmdActivate.Enabled(false);
     cmdActivate.Visible(false);
     cmdExit.Enabled(true);
+    // The clerk tags from the list: the arrow keys move along its lines, not through the search list.
+    grdCompensable.SetFocus();
 }
 
 // The lines go in as one unit: a failure part way leaves none of them.
@@ -354,6 +364,7 @@ void frmSlashingNew::cmbSearch_Click() {
     }
     BindList("Medicare..Medic_GetSearchCompensable " + db::Quote(rt::Trim(IdNum)) + "," +
              db::Quote(ListUser()) + "," + db::Quote(std::to_string(option + 2)));
+    searched_ = true;
     ComputeSlashingTotals();
 }
 
@@ -362,10 +373,6 @@ void frmSlashingNew::cmbSearch_Click() {
 
 void frmSlashingNew::grdCompensable_DblClick() {
     ToggleTag();
-}
-
-void frmSlashingNew::grdCompensable_KeyDown(int& keyCode, int) {
-    if (keyCode == ui::vbKeySpace) ToggleTag();
 }
 
 void frmSlashingNew::ToggleTag() {
@@ -410,6 +417,7 @@ void frmSlashingNew::ToggleTag() {
     }
     // The screen follows what the database now holds.
     grdCompensable.TextMatrix(r, TaggingColumns{}.tag, tag ? "1" : "0");
+    SetAllowance(grdCompensable, r, tag);
     MarkRow(grdCompensable, r, tag, Marks());
     KeepCurrentRow keep(grdCompensable);
     if (Department != "PHARMA") PostPosition(Caller, IdNum, line.position);
@@ -420,13 +428,9 @@ void frmSlashingNew::ToggleTag() {
 // ---------------------------------------------------------------------------------------------------
 
 void frmSlashingNew::cmdUpdate_Click() {
-    auto& s = app::Shared();
-    if (s.isAllowUserVerification) {
-        auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();
-        validation.Remarks = "Update Charges";
-        validation.Show(ui::vbModal);
-    }
-    if (!s.UserValidated) return;
+    // The answer of this asking only: a check refused earlier does not hold the editor shut when the
+    // hospital asks none.
+    if (!app::ValidatedWhenAsked("Update Charges")) return;
     auto& editor = ui::Forms::Get<frmOverMedication>();
     editor.Department = Department;
     editor.IdNum = IdNum;

@@ -3,9 +3,10 @@
 // computation window) and for the pharmacy. The opener sets IdNum, PatientType, CaseType, MedType,
 // Department, Refreshed and NewCircularPatient (they keep their values from one opening to the next), hands
 // over Caller, and shows it modally. Activate takes the admission's lines into the working table
-// Medicare..Medic_DumpCompensable; a double-click or Space tags a drug or other line as not compensable
-// (or back), rebuilds the compensable items and the dumped charges, and posts the line's category to the
-// opener. Close hands the totals to the opener. Nothing is undone when the window closes.
+// Medicare..Medic_DumpCompensable; a double-click, Enter or Space tags a drug or other line as not
+// compensable (or back), rebuilds the compensable items and the dumped charges, and posts the line's
+// category to the opener. The totals are always those of the whole bill. Close hands the totals to the
+// opener. Nothing is undone when the window closes.
 #include <string>
 
 #include "compute/tagging/TaggingCaller.h"
@@ -70,7 +71,6 @@ private:
     void cmdActivate_Click();
     void cmbSearch_Click();
     void grdCompensable_DblClick();
-    void grdCompensable_KeyDown(int& keyCode, int shift);
     void cmdUpdate_Click();
     void cmdPrint_Click();
     void cmdExit_Click();
@@ -90,6 +90,7 @@ private:
     void ToggleTag();
 
     std::string PostedBy;
+    bool searched_ = false; // the grid shows a search, not the whole bill
 };
 
 } // namespace compute::tagging

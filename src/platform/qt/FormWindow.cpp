@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QFontMetrics>
 #include <QPushButton>
@@ -1312,6 +1313,27 @@ void FitColumns(const ui::GridCore& g, QTableView* w) {
     g.ShownColumnWidths(std::move(shown));
 }
 
+// The grid's cells as the table draws them, for boxes laid over a cell: within the table's own box
+// (frame and heading included), as scrolled. `index` finds the table's index of a grid cell.
+// The grid may outlive the table (its window is drawn again or closed): a table that is gone draws nothing.
+void ShowCellGeometry(const ui::GridCore& g, QTableView* table, std::function<QModelIndex(int, int)> index) {
+    QPointer<QTableView> shown(table);
+    g.ShownCellGeometry([shown, index](int r, int c, int& left, int& top, int& width, int& height) {
+        QTableView* w = shown.data();
+        if (!w) return false;
+        const QModelIndex i = index(r, c);
+        if (!i.isValid() || w->isRowHidden(i.row()) || w->isColumnHidden(i.column())) return false;
+        const QRect rect = w->visualRect(i);
+        if (rect.isEmpty()) return false;
+        const QPoint at = w->viewport()->mapTo(w, rect.topLeft());
+        left = Twips(at.x());
+        top = Twips(at.y());
+        width = Twips(rect.width());
+        height = Twips(rect.height());
+        return true;
+    });
+}
+
 // A change of whole columns (widths, alignments) rather than of cells or rows.
 bool ColumnsOnly(const ui::CellRange& cells) {
     return cells.AllRows() && !cells.AllCols();
@@ -1415,6 +1437,7 @@ QWidget* FormWindow::CreateListGrid(ui::ListGrid& g, QWidget* parent) {
         look();
         select();
     };
+    ShowCellGeometry(g, w, [model](int r, int c) { return model->IndexOf(r, c); });
     b.release = [model] { model->Detach(); };
     return w;
 }
@@ -1478,6 +1501,10 @@ QWidget* FormWindow::CreateEditGrid(ui::EditGrid& g, QWidget* parent) {
         int r = g.Row() - off;
         if (r >= 0 && r < w->rowCount() && g.Col() < w->columnCount()) w->setCurrentCell(r, g.Col());
     };
+    ShowCellGeometry(g, w, [&g, w](int r, int c) {
+        const int off = HeaderRows(g.FixedRows());
+        return r >= off ? w->model()->index(r - off, c) : QModelIndex();
+    });
     Bind(g, w, [fill, select, &g, w](Prop p) {
         if (p == Prop::Text) {
             // Only the current cell changed (typing): no need to refill the table.

@@ -240,6 +240,9 @@ public:
     virtual bool CancelOwnEdit() { return false; }
     // The focus is about to leave (grids close their cell editor here).
     virtual void BeforeLosingFocus() {}
+    // Tab reaches the control's KeyDown before it moves the focus (a box laid over a grid cell commits
+    // the cell on it); a handler that takes it sets the key code to 0 (used by Form).
+    virtual bool TakesTab() const { return false; }
 
 protected:
     // Runs after Enabled changed (timers restart their count).

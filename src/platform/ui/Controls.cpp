@@ -7,6 +7,7 @@
 #include "platform/runtime/Utf8.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/GridCore.h"
 
 namespace ui {
 
@@ -129,6 +130,20 @@ int TextBox::SelCaret() const {
     touch();
     return s_.caretAtStart ? s_.selStart : s_.selStart + s_.selLength;
 }
+bool TextBox::TakesTab() const {
+    return cellGrid_ && Visible();
+}
+
+bool TextBox::CancelOwnEdit() {
+    if (!cellGrid_ || !Visible()) return false;
+    GridCore& g = *cellGrid_;
+    if (g.Row() >= 0 && g.Row() < g.Rows() && g.Col() >= 0 && g.Col() < g.Cols())
+        Text(g.TextMatrix(g.Row(), g.Col()));
+    Visible(false);
+    g.SetFocus();
+    return true;
+}
+
 bool TextBox::UserSetText(std::string v) {
     if (!Usable() || s_.locked) return false;
     detail::GestureScope g;

@@ -18,6 +18,8 @@
 
 namespace ui {
 
+class GridCore;
+
 // ---------------------------------------------------------------------------------------------------
 // Text box. Typing goes through KeyPress (the handler may change or drop the character), respects
 // MaxLength and Locked, and raises Change; so does setting Text from code to a different text.
@@ -55,13 +57,24 @@ public:
     // The person replaces the whole text (a renderer's edit); refused when locked or unusable.
     bool UserSetText(std::string v);
 
+    // The box is laid over the current cell of `grid` to type into it (an entry box of a list grid):
+    // while it is shown, Tab reaches its KeyDown first (the window commits the cell as on Enter; left
+    // alone, Tab moves the focus as usual), and Esc drops what was typed: the box takes the cell's text
+    // back, hides and gives the focus to the grid; only a further Esc reaches the window. nullptr: an
+    // ordinary box.
+    void CellEditorOf(GridCore* grid) { cellGrid_ = grid; }
+    GridCore* CellEditorOf() const { return cellGrid_; }
+
     bool CanFocus() const override { return true; }
     bool DefaultKeyDown(int keyCode, int shift) override;
     bool DefaultKeyPress(int keyAscii) override;
+    bool TakesTab() const override;
+    bool CancelOwnEdit() override;
     void SaveDesign() override;
     void RestoreDesign() override;
 
 private:
+    GridCore* cellGrid_ = nullptr;
     struct State {
         std::string text;
         int maxLength = 0;

@@ -316,8 +316,14 @@ void Form::DeliverKey(int keyCode, int shift, int ascii) {
             m->Click();
             return;
         }
-        // Tab moves the focus; the handlers never see it.
+        // Tab moves the focus; the handlers never see it, but for a box laid over a grid cell, whose
+        // handler may take it to commit the cell.
         if (keyCode == vbKeyTab) {
+            if (Control* c = active_; c && c->TakesTab()) {
+                int kc = keyCode;
+                c->KeyDown(kc, shift);
+                if (!loaded_ || kc == 0) return;
+            }
             FocusNext((shift & vbShiftMask) != 0);
             return;
         }

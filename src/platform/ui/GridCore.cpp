@@ -381,8 +381,14 @@ int GridCore::ShownColWidth(int c) const {
     if (static_cast<int>(shownColWidths_.size()) == g_.cols && g_.colWidth[c] > 0) return shownColWidths_[c];
     return g_.colWidth[c];
 }
+bool GridCore::ShownCurrentCell(int& left, int& top, int& width, int& height) const {
+    if (!shownCell_ || g_.row < 0 || g_.row >= g_.rows || g_.col < 0 || g_.col >= g_.cols) return false;
+    return shownCell_(g_.row, g_.col, left, top, width, height);
+}
+
 int GridCore::CellLeft() const {
     touch();
+    if (int l, t, w, h; ShownCurrentCell(l, t, w, h)) return l;
     int first = FirstShownCol(), x = 0;
     for (int c = 0; c < g_.col && c < g_.cols; ++c)
         if (c < g_.fixedCols || c >= first) x += ShownColWidth(c);
@@ -390,6 +396,7 @@ int GridCore::CellLeft() const {
 }
 int GridCore::CellTop() const {
     touch();
+    if (int l, t, w, h; ShownCurrentCell(l, t, w, h)) return t;
     int first = FirstShownRow(), y = 0;
     for (int r = 0; r < g_.row && r < g_.rows; ++r)
         if (r < g_.fixedRows || r >= first) y += g_.rowHeight[r];
@@ -397,10 +404,12 @@ int GridCore::CellTop() const {
 }
 int GridCore::CellWidth() const {
     touch();
+    if (int l, t, w, h; ShownCurrentCell(l, t, w, h)) return w;
     return g_.col < g_.cols ? ShownColWidth(g_.col) : 0;
 }
 int GridCore::CellHeight() const {
     touch();
+    if (int l, t, w, h; ShownCurrentCell(l, t, w, h)) return h;
     return g_.row < g_.rows ? g_.rowHeight[g_.row] : 0;
 }
 

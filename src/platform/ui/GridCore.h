@@ -8,6 +8,7 @@
 // Writing a property from code reports the change to the form's observers only when the value really
 // changes (the list grid holds reports back while its Redraw is off).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -129,6 +130,11 @@ public:
     // fits the columns to the grid's width: boxes laid over a cell follow what the person sees. Empty
     // (headless) means as designed.
     void ShownColumnWidths(std::vector<int> twips) const { shownColWidths_ = std::move(twips); }
+    // Where the desktop draws a cell (twips, within the grid's own box: frame and heading included,
+    // scrolling and row heights as shown), when it draws it at all; false for a cell it does not show.
+    // Boxes laid over the current cell then sit on it as the person sees it. Unset (headless): as designed.
+    using CellGeometry = std::function<bool(int r, int c, int& left, int& top, int& width, int& height)>;
+    void ShownCellGeometry(CellGeometry geometry) const { shownCell_ = std::move(geometry); }
 
     // The person clicks a cell (button 2 is the right button, on which the windows pop up a menu): the
     // focus comes to the grid, a cell outside the fixed rows and columns becomes the current cell, then
@@ -201,6 +207,9 @@ private:
     Style style_;
     Core design_;
     mutable std::vector<int> shownColWidths_;
+    mutable CellGeometry shownCell_;
+    // The current cell as the desktop draws it; false when it is not drawn or there is no desktop.
+    bool ShownCurrentCell(int& left, int& top, int& width, int& height) const;
 };
 
 } // namespace ui

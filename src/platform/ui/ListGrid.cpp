@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
 #include "platform/ui/Form.h"
 
 namespace ui {
@@ -115,7 +118,35 @@ void ListGrid::LeftCol(int c) {
 
 GridCell ListGrid::Cell(int r, int c) const {
     checkCell(r, c);
-    return g_.cells.Cell(r, c);
+    GridCell cell = g_.cells.Cell(r, c);
+    const std::string& pattern = ColFormat(c);
+    if (r >= g_.fixedRows && !pattern.empty() && !rt::Trim(cell.text).empty() && rt::IsNumeric(cell.text))
+        cell.text = rt::Format(rt::CDbl(cell.text), pattern);
+    return cell;
+}
+
+const std::string& ListGrid::ColFormat(int c) const {
+    static const std::string none;
+    touch();
+    return c >= 0 && c < static_cast<int>(s_.colFormat.size()) ? s_.colFormat[static_cast<std::size_t>(c)]
+                                                               : none;
+}
+void ListGrid::ColFormat(int c, std::string pattern) {
+    touch();
+    if (c < 0) return;
+    if (c >= static_cast<int>(s_.colFormat.size())) s_.colFormat.resize(static_cast<std::size_t>(c) + 1);
+    if (s_.colFormat[static_cast<std::size_t>(c)] == pattern) return;
+    s_.colFormat[static_cast<std::size_t>(c)] = std::move(pattern);
+    Changed(Prop::Cells, CellRange::Col(c));
+}
+
+bool ListGrid::KeyDblClick() const {
+    touch();
+    return s_.keyDblClick;
+}
+void ListGrid::KeyDblClick(bool v) {
+    touch();
+    s_.keyDblClick = v;
 }
 
 void ListGrid::ColAlignment(int c, int v) {
@@ -277,6 +308,12 @@ bool ListGrid::DefaultKeyDown(int keyCode, int) {
     int r, c;
     if (!ArrowTarget(keyCode, r, c)) return false;
     MoveTo(r, c);
+    return true;
+}
+bool ListGrid::DefaultKeyPress(int keyAscii) {
+    if (!s_.keyDblClick || (keyAscii != vbKeyReturn && keyAscii != vbKeySpace)) return false;
+    if (g_.row < g_.fixedRows || g_.row >= g_.rows) return false;
+    DblClick();
     return true;
 }
 void ListGrid::SaveDesign() {

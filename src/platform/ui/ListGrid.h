@@ -62,8 +62,20 @@ public:
     int LeftCol() const;
     void LeftCol(int c);
 
-    // The cell as a renderer draws it.
+    // The cell as a renderer draws it: below the fixed rows, a number in a column with a display format
+    // (ColFormat) shows in that format, whichever form the cell holds it in ("2400", "3120.5").
     GridCell Cell(int r, int c) const;
+
+    // The form the numbers of a column are shown in ("###,###,##0.00" for amounts; "" as written). The
+    // cell's text stays as written (TextMatrix); the format belongs to the column's place and outlives
+    // a new binding.
+    const std::string& ColFormat(int c) const;
+    void ColFormat(int c, std::string pattern);
+
+    // Enter and Space on a row below the fixed rows act as a double-click there, the keyboard's way to
+    // what a double-click does in the list (tag a line, choose a row). Off unless a window asks for it.
+    bool KeyDblClick() const;
+    void KeyDblClick(bool v);
 
     using GridCore::ColAlignment;
     void ColAlignment(int c, int v); // flexAlign...
@@ -108,6 +120,7 @@ public:
     bool UserScroll(int topRow);
 
     bool DefaultKeyDown(int keyCode, int shift) override;
+    bool DefaultKeyPress(int keyAscii) override;
     // An arrow key typed in an edit box laid over the grid moves the current cell one step within the
     // rows and columns after the fixed ones; true when the key was an arrow.
     bool MoveCellByArrow(int keyCode);
@@ -128,6 +141,8 @@ private:
         bool redraw = true;
         Color backColorSel = vbHighlight, foreColorSel = vbHighlightText;
         int selectionMode = 0;
+        std::vector<std::string> colFormat; // by column; past its end: none
+        bool keyDblClick = false;
     } s_, d_;
     // What changed while Redraw was off: only cells (within pendingCells_), or more.
     bool pendingRedraw_ = false, pendingMore_ = false;

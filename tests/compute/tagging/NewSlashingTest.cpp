@@ -17,6 +17,7 @@
 
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "app/frmTransaction_UserValidation.h"
 #include "compute/ComputeFixture.h"
 #include "compute/tagging/frmNewSlashing.h"
 #include "compute/tagging/frmOverMedicationNew.h"
@@ -251,6 +252,37 @@ TEST_F(NewSlashingTest, ASaveThatFailsHalfWayWritesNothing) {
                                                      "R5:0/1/5000"}));
 }
 
+// Exit answering Yes to saving when the supervisor refuses the check: nothing is written and the window
+// stays open with the clerk's tags; a passed check then saves them and closes.
+TEST_F(NewSlashingTest, ARefusedSupervisorAtExitKeepsTheWindowAndItsTags) {
+    app::Shared().isAllowUserVerification = true;
+    Tagging([&](frmNewSlashing& t) {
+        t.cmdActivate.Click();
+        const std::vector<std::string> before = Tags(clerk);
+        Toggle(t, "R4");
+        desk.ExpectMsgBox(kChanges, ui::vbYes);
+        desk.OnModal("frmTransaction_UserValidation", [](ui::Form& f) { f.Unload(); });
+        t.cmdExit.Click();
+        EXPECT_TRUE(t.IsLoaded());
+        EXPECT_EQ(t.grdCompensable.TextMatrix(RowOf(t, "R4"), 7), "1");
+        EXPECT_FALSE(t.ChangesSaved());
+        EXPECT_EQ(Tags(clerk), before);
+
+        desk.ExpectMsgBox(kChanges, ui::vbYes);
+        desk.OnModal<app::frmTransaction_UserValidation>("frmTransaction_UserValidation",
+                                                         [](app::frmTransaction_UserValidation& f) {
+                                                             f.txtUserID.SetFocus();
+                                                             f.Type("SUPER\r");
+                                                             f.Type("super\r");
+                                                         });
+        desk.ExpectMsgBox("Data saved successfully!", ui::vbOK, "MESSAGE");
+        t.cmdExit.Click();
+        EXPECT_FALSE(t.IsLoaded());
+    });
+    EXPECT_EQ(Tags(clerk), (std::vector<std::string>{"R1:0/3/3000", "R2:0/1/1500", "R3:0/1/2500", "R4:1/0/0",
+                                                     "R5:0/1/5000"}));
+}
+
 // ---- closing before the lines are taken ----------------------------------------------------------------
 
 // Leaving before ACTIVATE took the lines leaves the claim without the clerk's tagging: the computation
@@ -320,7 +352,8 @@ TEST_F(NewSlashingTest, LateChargesAreTheLinesPostedAfterTheTagging) {
     EXPECT_TRUE(win.cmdSave.Enabled());
 }
 
-// Under a filter only the lines shown are saved; unsaved tags are offered for saving first.
+// Under a filter only the lines shown are saved; unsaved tags are offered for saving first. The totals
+// stay those of the whole bill (here the clerk's lines), whatever the filter shows.
 TEST_F(NewSlashingTest, AFilterShowsOneCategoryAndSaveWritesOnlyItsLines) {
     Tagging([&](frmNewSlashing& t) {
         t.cmdActivate.Click();
@@ -329,8 +362,11 @@ TEST_F(NewSlashingTest, AFilterShowsOneCategoryAndSaveWritesOnlyItsLines) {
         desk.ExpectMsgBox("Data saved successfully!", ui::vbOK, "MESSAGE");
         t.OptSearch(2).Value(true); // drugs
         EXPECT_EQ(t.grdCompensable.Rows(), 3);
-        EXPECT_EQ(t.lblTotal1.Caption(), "4,000.00");
-        Toggle(t, "R3");
+        EXPECT_EQ(t.lblTotal1.Caption(), "12,000.00");
+        EXPECT_EQ(t.lblTOTAL.Caption(), "2,500.00");
+        Toggle(t, "R3"); // not saved yet, counted at once
+        EXPECT_EQ(t.lblTotal1.Caption(), "9,500.00");
+        EXPECT_EQ(t.lblTOTAL.Caption(), "5,000.00");
         Save(t);
         EXPECT_EQ(Tags(clerk), (std::vector<std::string>{"R1:0/3/3000", "R2:0/1/1500", "R3:1/0/0", "R4:1/0/0",
                                                          "R5:0/1/5000"}));
@@ -338,7 +374,8 @@ TEST_F(NewSlashingTest, AFilterShowsOneCategoryAndSaveWritesOnlyItsLines) {
         Seed("DELETE FROM Medic_DumpCompensable WHERE RefNum = 'R5'");
         t.OptSearch(4).Value(true);
         EXPECT_EQ(t.grdCompensable.Rows(), 2);
-        EXPECT_EQ(t.lblTotal1.Caption(), "0.00");
+        EXPECT_EQ(t.lblTotal1.Caption(), "4,500.00");
+        EXPECT_EQ(t.lblTOTAL.Caption(), "5,000.00");
         Save(t);
         t.cmdExit.Click();
     });
@@ -353,17 +390,50 @@ TEST_F(NewSlashingTest, UpdateChargesReloadsTheLinesTheEditorChanged) {
             "frmOverMedicationNew", [&](compute::tagging::frmOverMedicationNew& editor) {
                 EXPECT_EQ(editor.UserID, clerk);
                 EXPECT_EQ(editor.IdNum, kAdmission);
-                Seed("UPDATE Medic_DumpCompensable SET QtyAllowed = 0.5, AmountAllowed = 1250 WHERE RefNum = "
-                     "'R3'");
-                editor.Unload();
+                // Half of the second drug slip (2,500.00) is allowed: typed, Tab, Update/Exit.
+                auto& g = editor.grdMedication;
+                int r = 1;
+                while (r < g.Rows() - 1 && g.TextMatrix(r, g.Cols() - 1) != "R3")
+                    ++r;
+                g.Row(r);
+                g.Col(7);
+                editor.Type("0.5\t");
+                EXPECT_EQ(g.TextMatrix(r, 8), "1250.00");
+                desk.ExpectMsgBox("Data saved successfully!", ui::vbOK, "MESSAGE");
+                editor.cmdUpdate.Click();
             });
         t.cmdUpdate.Click();
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
         EXPECT_TRUE(t.fraCompensable.Enabled());
         EXPECT_EQ(t.grdCompensable.Rows(), 6);
         EXPECT_EQ(rt::AmountOrZero(t.grdCompensable.TextMatrix(RowOf(t, "R3"), 12)), 1250);
-        EXPECT_EQ(t.lblTotal1.Caption(), "14,500.00");
+        // The totals follow what the editor allowed: the other half of the slip is not compensable.
+        EXPECT_EQ(t.lblTotal1.Caption(), "13,250.00");
+        EXPECT_EQ(t.lblTOTAL.Caption(), "1,250.00");
         t.cmdExit.Click();
     });
+}
+
+// Update Charges reads the lines again: tags not saved yet are offered for saving first (Yes keeps them,
+// No lets them go), as before a filter.
+TEST_F(NewSlashingTest, UpdateChargesOffersToSaveTheTagsFirst) {
+    for (int answer : {ui::vbYes, ui::vbNo}) {
+        SCOPED_TRACE(answer == ui::vbYes ? "Yes" : "No");
+        Seed("DELETE FROM Medic_DumpCompensable");
+        Tagging([&](frmNewSlashing& t) {
+            t.cmdActivate.Click();
+            Toggle(t, "R4");
+            desk.ExpectMsgBox(kChanges, answer);
+            if (answer == ui::vbYes) desk.ExpectMsgBox("Data saved successfully!", ui::vbOK, "MESSAGE");
+            desk.OnModal("frmOverMedicationNew", [](ui::Form& f) { f.Unload(); });
+            t.cmdUpdate.Click();
+            EXPECT_TRUE(desk.Done()) << desk.Pending();
+            EXPECT_EQ(t.grdCompensable.TextMatrix(RowOf(t, "R4"), 7), answer == ui::vbYes ? "1" : "0");
+            EXPECT_TRUE(t.ChangesSaved());
+            t.cmdExit.Click();
+        });
+        EXPECT_EQ(Tags(clerk)[3], answer == ui::vbYes ? "R4:1/0/0" : "R4:0/1/2500");
+    }
 }
 
 // ---- another clerk's claim -----------------------------------------------------------------------------

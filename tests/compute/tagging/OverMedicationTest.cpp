@@ -19,6 +19,8 @@ using compute::tagging::frmOverMedicationNew;
 // One admission whose bill charges the same drug twice (two reference numbers) and a laboratory line;
 // the clerk's working rows allow each line in full, and so do another user's.
 constexpr const char* kAdm = "24990801";
+const char* const kChanges = "Changes have been made! Do you want to save it?";
+const char* const kSaved = "Data saved successfully!";
 
 const char* const kBill =
     "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, LocationID) "
@@ -113,19 +115,26 @@ TEST_F(OverMedicationNewTest, TypedAllowanceBecomesTheAllowedQuantityAndAmount) 
         const char* typed;
         const char* qty;
         const char* amount;
+        bool changed; // closing asks whether to write it
     };
     const Case cases[] = {
-        {"part of the quantity at the unit price", "MED1", "R1", 7, "4", "4", "100.00"},
-        {"a part of a unit", "MED1", "R1", 7, "2.5", "2.5", "62.50"},
-        {"no quantity gives the billed one", "MED1", "R1", 7, "0", "10", "250.00"},
-        {"empty gives the billed one", "MED1", "R1", 7, "", "10", "250.00"},
-        {"more than billed gives the billed one", "MED1", "R1", 7, "12", "10", "250.00"},
-        {"grouped amount on a full line", "LB001", "R3", 8, "1,200.50", "1", "1200.50"},
-        {"grouped amount as billed", "LB001", "R3", 8, "1,500.00", "1", "1500.00"},
-        {"amount above billed is cut to billed", "LB001", "R3", 8, "2,000.00", "1", "1500.00"},
-        {"negative amount is cut to nothing", "LB001", "R3", 8, "-5", "1", "0.00"},
-        {"not a number leaves the amount", "LB001", "R3", 8, "1,5OO", "1", "1500.00"},
+        {"part of the quantity at the unit price", "MED1", "R1", 7, "4", "4", "100.00", true},
+        {"a part of a unit", "MED1", "R1", 7, "2.5", "2.5", "62.50", true},
+        {"no quantity allows nothing", "MED1", "R1", 7, "0", "0", "0.00", true},
+        {"a negative quantity allows nothing", "MED1", "R1", 7, "-3", "0", "0.00", true},
+        {"empty leaves the billed one", "MED1", "R1", 7, "", "10", "250.00", false},
+        {"more than billed gives the billed one", "MED1", "R1", 7, "12", "10", "250.00", false},
+        {"the full quantity of a reduced line is the full amount", "MED1", "R2", 7, "10", "10", "250.00",
+         true},
+        {"grouped amount on a full line", "LB001", "R3", 8, "1,200.50", "1", "1200.50", true},
+        {"grouped amount as billed", "LB001", "R3", 8, "1,500.00", "1", "1500.00", false},
+        {"amount above billed is cut to billed", "LB001", "R3", 8, "2,000.00", "1", "1500.00", false},
+        {"negative amount is cut to nothing", "LB001", "R3", 8, "-5", "1", "0.00", true},
+        {"not a number leaves the amount", "LB001", "R3", 8, "1,5OO", "1", "1500.00", false},
     };
+    // R2 was allowed only in part before.
+    Seed("UPDATE Medic_DumpCompensable SET QtyAllowed = 4, AmountAllowed = 100 WHERE UserID = 'CLERK' AND "
+         "RefNum = 'R2'");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         frmOverMedicationNew& w = Open();
@@ -133,8 +142,11 @@ TEST_F(OverMedicationNewTest, TypedAllowanceBecomesTheAllowedQuantityAndAmount) 
         TypeInto(w, r, c.col, c.typed);
         EXPECT_EQ(w.grdMedication.TextMatrix(r, 7), c.qty);
         EXPECT_EQ(w.grdMedication.TextMatrix(r, 8), c.amount);
+        if (c.changed) desk.ExpectMsgBox(kChanges, ui::vbNo);
         w.Unload();
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
     }
+    EXPECT_EQ(Allowed("CLERK", "R1"), "10/250");
 }
 
 TEST_F(OverMedicationNewTest, EnterMovesFromQuantityToAmountThenToTheNextLine) {
@@ -156,11 +168,68 @@ TEST_F(OverMedicationNewTest, EnterMovesFromQuantityToAmountThenToTheNextLine) {
     EXPECT_EQ(g.Col(), 7);
 }
 
+// The keys of the entry box as a clerk uses them: Tab stores the cell as Enter does and moves on; Esc
+// drops what was typed and leaves the window open; Esc again closes it, asking first when a line was
+// changed and not written; a value typed and not yet stored is written by "&Update".
+TEST_F(OverMedicationNewTest, TabStoresEscDropsAndClosingAsks) {
+    struct Case {
+        const char* label;
+        const char* keys;   // typed into Med. Qty of R1 once the box is open
+        int closeAnswer;    // 0: no question expected
+        const char* stored; // R1 after closing
+    };
+    const Case cases[] = {
+        {"Tab stores, closing answered Yes", "4\t", ui::vbYes, "4/100"},
+        {"Tab stores, closing answered No", "4\t", ui::vbNo, "10/250"},
+        {"Esc drops the typing", "4", 0, "10/250"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Seed("UPDATE Medic_DumpCompensable SET QtyAllowed = 10, AmountAllowed = 250 WHERE RefNum = 'R1'");
+        frmOverMedicationNew& w = Open();
+        auto& g = w.grdMedication;
+        const int r = RowOf(w, "MED1", "R1");
+        g.Row(r);
+        g.Col(7);
+        ASSERT_TRUE(w.txtEntry.HasFocus());
+        w.Type(c.keys);
+        w.PressKey(ui::vbKeyEscape);
+        EXPECT_TRUE(w.IsLoaded());
+        EXPECT_FALSE(w.txtEntry.Visible());
+        EXPECT_EQ(g.TextMatrix(r, 7), c.closeAnswer ? "4" : "10");
+        if (c.closeAnswer) {
+            desk.ExpectMsgBox(kChanges, c.closeAnswer);
+            if (c.closeAnswer == ui::vbYes) desk.ExpectMsgBox(kSaved, ui::vbOK, "MESSAGE");
+        }
+        w.PressKey(ui::vbKeyEscape);
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_FALSE(w.IsLoaded());
+        EXPECT_EQ(Allowed("CLERK", "R1"), c.stored);
+    }
+}
+
+TEST_F(OverMedicationNewTest, UpdateStoresAValueTypedButNotEntered) {
+    frmOverMedicationNew& w = Open();
+    auto& g = w.grdMedication;
+    g.Row(RowOf(w, "MED1", "R1"));
+    g.Col(7);
+    w.Type("4");
+    desk.ExpectMsgBox(kSaved, ui::vbOK, "MESSAGE");
+    w.cmdSave.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Allowed("CLERK", "R1"), "4/100");
+    // Every amount shows in one form, however it was read or typed.
+    EXPECT_EQ(g.Cell(RowOf(w, "MED1", "R1"), 8).text, "100.00");
+    EXPECT_EQ(g.Cell(RowOf(w, "LB001", "R3"), 5).text, "1,500.00");
+    EXPECT_EQ(g.Cell(RowOf(w, "LB001", "R3"), 8).text, "1,500.00");
+}
+
 // The same drug charged twice: editing one line changes that line's row of this user only.
 TEST_F(OverMedicationNewTest, UpdateWritesOnlyTheEditedLineOfTheUser) {
     frmOverMedicationNew& w = Open();
     TypeInto(w, RowOf(w, "MED1", "R1"), 7, "4");
 
+    desk.ExpectMsgBox(kSaved, ui::vbOK, "MESSAGE");
     w.cmdSave.Click();
 
     EXPECT_EQ(Allowed("CLERK", "R1"), "4/100");
@@ -170,6 +239,7 @@ TEST_F(OverMedicationNewTest, UpdateWritesOnlyTheEditedLineOfTheUser) {
 
     // Update/Exit writes every line as shown, then closes.
     TypeInto(w, RowOf(w, "MED1", "R2"), 7, "5");
+    desk.ExpectMsgBox(kSaved, ui::vbOK, "MESSAGE");
     w.cmdUpdate.Click();
     EXPECT_EQ(Allowed("CLERK", "R1"), "4/100");
     EXPECT_EQ(Allowed("CLERK", "R2"), "5/125");
@@ -205,6 +275,7 @@ TEST_F(OverMedicationNewTest, UpdateWritesEveryLineChangedSinceTheRead) {
         const int r = RowOf(w, c.code, c.refNum);
         if (c.qty) TypeInto(w, r, 7, c.qty);
         if (c.amount) TypeInto(w, r, 8, c.amount);
+        desk.ExpectMsgBox(kSaved, ui::vbOK, "MESSAGE");
         w.cmdSave.Click();
         EXPECT_EQ(Allowed("CLERK", c.refNum), c.stored);
         EXPECT_EQ(Allowed("CLERK", "R2"), "10/250");
@@ -212,7 +283,9 @@ TEST_F(OverMedicationNewTest, UpdateWritesEveryLineChangedSinceTheRead) {
         Seed(std::string(
                  "CREATE TRIGGER refuse_again BEFORE UPDATE ON Medic_DumpCompensable WHEN NEW.RefNum = '") +
              c.refNum + "' BEGIN SELECT RAISE(ABORT, 'written twice'); END");
+        desk.ExpectMsgBox("No changes have been made!", ui::vbOK, "MESSAGE");
         EXPECT_NO_THROW(w.cmdSave.Click());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
         Seed("DROP TRIGGER refuse_again");
         w.Unload();
     }
@@ -284,6 +357,7 @@ TEST_F(OverMedicationTest, UpdateWritesTheChangedLineWithItsHmoFlagThenCloses) {
     w.grdMedication.DblClick();
     EXPECT_EQ(w.grdMedication.TextMatrix(r, 10), "Y");
 
+    desk.ExpectMsgBox(kSaved, ui::vbOK, "MESSAGE");
     w.cmdUpdate.Click();
 
     EXPECT_EQ(Allowed("CLERK", "R2"), "4/100");
@@ -323,6 +397,7 @@ TEST_F(OverMedicationTest, UpdateWritesEveryLineChangedSinceTheRead) {
             w.grdMedication.Col(c.col);
             w.grdMedication.DblClick();
         }
+        desk.ExpectMsgBox(kSaved, ui::vbOK, "MESSAGE");
         w.cmdUpdate.Click();
         EXPECT_FALSE(w.IsLoaded());
         for (const char* user : {"CLERK", "OTHER"})

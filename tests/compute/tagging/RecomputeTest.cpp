@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/Shared.h"
+#include "app/frmTransaction_UserValidation.h"
 #include "compute/tagging/frmRecompute.h"
+#include "shell/WindowCatalogue.h"
+#include "shell/frmMedicare.h"
 #include "support/ProcSpy.h"
 #include "support/WindowFixture.h"
 
@@ -30,6 +34,17 @@ protected:
     }
     int TaggingRows(const std::string& idNum) {
         return std::stoi(Scalar("SELECT count(*) FROM Medic_DumpCompensable WHERE IDNum = '" + idNum + "'"));
+    }
+    // The question Process asks about the admission the window shows as found.
+    static std::string Question(frmRecompute& w) {
+        return "Recompute the slashing of Adm# 24000098 (" + w.txtLastName.Text() + ", " +
+               w.txtFirstName.Text() + " " + w.txtMiddleName.Text() +
+               ")? The items will be tagged again in your name.";
+    }
+    std::string Logged() {
+        auto rs = conn->engine().Query("SELECT ifnull(group_concat(userid || ': ' || remarks || ' [' || idnum || "
+                                       "']'), '') FROM main.tbMedLogs WHERE remarks LIKE '%Recompute Patient%'");
+        return rs.IsEOF() ? std::string() : rs.Fields(0).Text();
     }
 };
 
@@ -56,6 +71,7 @@ TEST_F(RecomputeTest, ProcessReTagsTheFoundAdmissionOnlyInTheUsersName) {
     SearchByEnter(w, "24000098");
     // The box shows the number as the server gave it, blanks and all.
     w.txtAdmissionNum.Text(" 24000098  ");
+    desk.ExpectMsgBox(Question(w), ui::vbYes, "Message", ui::vbYesNo | ui::vbQuestion);
     desk.ExpectMsgBox("Successfully Recompute...!", ui::vbOK, "Message", ui::vbOKOnly | ui::vbInformation);
 
     w.cmdProcess.Click();
@@ -68,6 +84,7 @@ TEST_F(RecomputeTest, ProcessReTagsTheFoundAdmissionOnlyInTheUsersName) {
         "0");
     EXPECT_GT(TaggingRows("24000098"), 0);
     EXPECT_EQ(Scalar("SELECT isCompensable FROM Medic_DumpCompensable WHERE IDNum = '24000123'"), "1");
+    EXPECT_EQ(Logged(), app::EmployeeCode() + ": Adm#: 24000098 - Recompute Patient [24000098]");
     EXPECT_FALSE(w.IsLoaded());
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
@@ -102,6 +119,108 @@ TEST_F(RecomputeTest, ProcessWithoutAFoundAdmissionIsRefusedAndCallsNothing) {
         EXPECT_TRUE(desk.Done()) << desk.Pending();
         w.Unload();
     }
+}
+
+// Another number typed after a search (without Enter) is not the patient found: the found patient is
+// cleared and Process refuses rather than re-tag the earlier one.
+TEST_F(RecomputeTest, TypingAnotherNumberForgetsTheFoundPatient) {
+    testsupport::ProcSpy spy("Medic_ReSlashing");
+    frmRecompute& w = Open();
+    SearchByEnter(w, "24000098");
+    ASSERT_EQ(w.txtAdmissionNum.Text(), "24000098");
+    ASSERT_TRUE(w.txtIdnum.SetFocus());
+    w.txtIdnum.SelStart(8);
+    w.Type("\b3");
+    EXPECT_EQ(w.txtIdnum.Text(), "24000093");
+    EXPECT_EQ(w.txtAdmissionNum.Text(), "");
+    EXPECT_EQ(w.txtLastName.Text(), "");
+    desk.ExpectMsgBox(kRefused, ui::vbOK, "Message");
+    w.cmdProcess.Click();
+    EXPECT_TRUE(spy.calls.empty());
+    EXPECT_TRUE(w.IsLoaded());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// Process re-tags nothing unless the clerk confirms and, where the hospital asks for it, a supervisor
+// allows it; nothing is logged then and the window stays.
+TEST_F(RecomputeTest, ProcessAsksAndValidatesBeforeReTagging) {
+    struct Case {
+        const char* label;
+        bool verification;
+        int answer;
+    };
+    for (const Case& c :
+         {Case{"the clerk answers No", false, ui::vbNo}, Case{"the supervisor refuses", true, ui::vbYes}}) {
+        SCOPED_TRACE(c.label);
+        app::Shared().isAllowUserVerification = c.verification;
+        testsupport::ProcSpy spy("Medic_ReSlashing");
+        frmRecompute& w = Open();
+        SearchByEnter(w, "24000098");
+        desk.ExpectMsgBox(Question(w), c.answer, "Message", ui::vbYesNo | ui::vbQuestion);
+        std::string remarks;
+        if (c.verification)
+            desk.OnModal("frmTransaction_UserValidation", [&remarks](ui::Form& f) {
+                remarks = static_cast<app::frmTransaction_UserValidation&>(f).Remarks;
+                f.Unload();
+            });
+        w.cmdProcess.Click();
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_TRUE(spy.calls.empty());
+        EXPECT_EQ(Logged(), "");
+        EXPECT_TRUE(w.IsLoaded());
+        if (c.verification) {
+            EXPECT_EQ(remarks, "Recompute Patient");
+        }
+        w.Unload();
+    }
+}
+
+// A re-tagging the database refuses leaves no audit row and says so; the window stays for another try.
+TEST_F(RecomputeTest, AFailedReTaggingLogsNothing) {
+    Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, isCompensable) VALUES "
+         "('24000098', 'OTHER', 'MED0102', 'PH', 'PH-1187', 1);"
+         "CREATE TRIGGER refuse_log BEFORE INSERT ON tbMedLogs BEGIN SELECT RAISE(ABORT, 'log full'); END");
+    frmRecompute& w = Open();
+    SearchByEnter(w, "24000098");
+    desk.ExpectMsgBox(Question(w), ui::vbYes, "Message", ui::vbYesNo | ui::vbQuestion);
+    desk.ExpectMsgBox("ERROR : log full");
+    w.cmdProcess.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Logged(), "");
+    // The re-tagging went back with its audit row.
+    EXPECT_EQ(
+        Scalar("SELECT count(*) FROM Medic_DumpCompensable WHERE IDNum = '24000098' AND UserID = 'OTHER'"),
+        "1");
+    EXPECT_TRUE(w.IsLoaded());
+}
+
+// The clerk's road: "Recompute Patient" of the main window's Options menu, the number typed and searched
+// with Enter, Process confirmed: the admission is re-tagged in the clerk's name and the re-tagging logged.
+TEST_F(RecomputeTest, FromTheMainWindowTheFoundAdmissionIsReTaggedAndLogged) {
+    Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, isCompensable) VALUES "
+         "('24000098', 'OTHER', 'MED0102', 'PH', 'PH-1187', 1)");
+    shell::RegisterWindows(); // the fixture emptied the catalogue
+    auto& main = ui::Forms::Get<shell::frmMedicare>();
+    main.Load();
+    testsupport::ProcSpy spy("Medic_ReSlashing");
+    desk.OnModal<frmRecompute>("frmRecompute", [&](frmRecompute& w) {
+        ASSERT_TRUE(w.txtIdnum.SetFocus());
+        w.Type("24000098\r");
+        EXPECT_EQ(w.txtAdmissionNum.Text(), "24000098");
+        EXPECT_TRUE(w.cmdProcess.Enabled());
+        desk.ExpectMsgBox(Question(w), ui::vbYes, "Message", ui::vbYesNo | ui::vbQuestion);
+        desk.ExpectMsgBox("Successfully Recompute...!", ui::vbOK, "Message", ui::vbOKOnly | ui::vbInformation);
+        w.cmdProcess.UserClick();
+    });
+    main.mnuRecompute.Click();
+    EXPECT_EQ(desk.ModalShown(), std::vector<std::string>{"frmRecompute"});
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    ASSERT_EQ(spy.calls.size(), 1u);
+    EXPECT_EQ(spy.calls[0][0].Text(), "24000098");
+    EXPECT_EQ(Logged(), app::EmployeeCode() + ": Adm#: 24000098 - Recompute Patient [24000098]");
+    EXPECT_EQ(
+        Scalar("SELECT count(*) FROM Medic_DumpCompensable WHERE IDNum = '24000098' AND UserID = 'OTHER'"),
+        "0");
 }
 
 TEST_F(RecomputeTest, TheNextOpeningStartsEmpty) {

@@ -2,6 +2,9 @@
 // its totals, the rebuild as one unit, search and the buttons.
 #include <gtest/gtest.h>
 
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -340,8 +343,8 @@ TEST_F(SlashingNewTest, SearchKeepsToTheDepartmentsOptions) {
 }
 
 // "OTHERS" lists what is neither the pharmacy's nor the operating room's: PH002, LB001 and the room line;
-// the totals cover the list shown.
-TEST_F(SlashingNewTest, SearchTotalsCoverTheListShown) {
+// the totals stay those of the whole bill (LB001's 800.00 not compensable, the rest compensable).
+TEST_F(SlashingNewTest, SearchTotalsStayThoseOfTheWholeBill) {
     frmSlashingNew& w = Open();
     w.cmdActivate.Click();
     Toggle("LB001");
@@ -351,7 +354,12 @@ TEST_F(SlashingNewTest, SearchTotalsCoverTheListShown) {
     EXPECT_EQ(RowOf("OR1"), 0);
     EXPECT_EQ(w.grdCompensable.Cell(RowOf("LB001"), 0).picture, w.imgCross.Picture());
     EXPECT_EQ(w.grdCompensable.Cell(RowOf("PH002"), 0).picture, w.imgCheck.Picture());
-    EXPECT_EQ(Totals(), (std::pair<std::string, std::string>{"3,250.00", "800.00"}));
+    EXPECT_EQ(Totals(), (std::pair<std::string, std::string>{"6,750.00", "800.00"}));
+    // A tag under the search moves its line between the whole bill's totals.
+    Toggle("PH002");
+    EXPECT_EQ(RowOf("PH001"), 0);
+    const std::string ph002 = Window().grdCompensable.TextMatrix(RowOf("PH002"), 3);
+    EXPECT_EQ(Totals().second, rt::Format(800 + rt::CDbl(ph002), "###,##0.00"));
 }
 
 // ---- Buttons ---------------------------------------------------------------------------------------------
@@ -369,6 +377,24 @@ TEST_F(SlashingNewTest, UpdateChargesAsksTheSupervisorWhenTheHospitalSaysSo) {
     w.cmdUpdate.Click();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_TRUE(reload.calls.empty());
+}
+
+// Without verification nobody is asked: a check another window refused earlier (UserValidated left False)
+// does not hold the editor shut.
+TEST_F(SlashingNewTest, UpdateChargesWithoutVerificationIgnoresAnEarlierRefusal) {
+    auto& s = app::Shared();
+    s.isAllowUserVerification = false;
+    frmSlashingNew& w = Open();
+    w.cmdActivate.Click();
+    s.UserValidated = false;
+    bool opened = false;
+    desk.OnModal("frmOverMedication", [&](ui::Form& f) {
+        opened = true;
+        f.Unload();
+    });
+    w.cmdUpdate.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(opened);
 }
 
 // Print Charges opens the tagged charges of the window's admission in the report viewer.

@@ -60,8 +60,9 @@ TEST_F(SlashingNewWriteBackTest, PostingCountsTheOverMedicationAllowance) {
     Toggle("PH002");
     using Posting = std::pair<std::string, rt::Money>;
     EXPECT_EQ(caller.posted, (std::vector<Posting>{{"2", M(150)}, {"2", M(400)}}));
-    // The grid still shows the bill: the totals are the bill's.
-    EXPECT_EQ(w.lblTotal1.Caption(), "7,550.00");
+    // The totals follow the allowance too: the 1,350.00 of PH001 not allowed is not compensable.
+    EXPECT_EQ(w.lblTotal1.Caption(), "6,200.00");
+    EXPECT_EQ(w.lblTOTAL.Caption(), "1,350.00");
 }
 
 TEST_F(SlashingNewWriteBackTest, ViewingEndsWithTheOpenersSaveOff) {

@@ -331,24 +331,35 @@ TEST_F(SlashingTest, OnlyDrugAndOtherLinesCanBeTagged) {
     t.UserClose();
 }
 
-// Space tags the current line as a double-click does; another key does not.
-TEST_F(SlashingTest, SpaceTagsTheCurrentLine) {
+// After ACTIVATE the clerk is in the list: the arrow keys move along its lines (not through the search
+// list), Space and Enter tag the current line as a double-click does; another key does not.
+TEST_F(SlashingTest, TheKeyboardTagsTheCurrentLine) {
     frmSlashing& t = LoadAlone(kAdmission);
     t.cmdActivate.UserClick();
+    EXPECT_TRUE(t.grdCompensable.HasFocus());
     const int r = RowOf(t, "LB001");
-    t.grdCompensable.Row(r);
-    int key = 'x';
-    t.grdCompensable.KeyPress(key);
+    t.grdCompensable.Row(1);
+    for (int i = 1; i < r; ++i)
+        t.PressKey(ui::vbKeyDown);
+    ASSERT_EQ(t.grdCompensable.Row(), r);
+    EXPECT_EQ(t.cmbSearch.ListIndex(), -1);
+    t.PressKey('X');
     EXPECT_EQ(TagOf("LB001"), "0");
-    key = 32;
-    t.grdCompensable.KeyPress(key);
+    t.PressKey(ui::vbKeySpace);
     EXPECT_EQ(TagOf("LB001"), "1");
     EXPECT_EQ(t.grdCompensable.TextMatrix(r, 7), "1");
+    EXPECT_EQ(Totals(t), (std::vector<std::string>{"2,500.00", "12,000.00"}));
+    t.PressKey(ui::vbKeyReturn);
+    EXPECT_EQ(TagOf("LB001"), "0");
+    EXPECT_EQ(Totals(t), (std::vector<std::string>{"0.00", "14,500.00"}));
+    // The amounts show in one form, whatever form the list holds them in.
+    EXPECT_EQ(t.grdCompensable.Cell(r, 3).text, "2,500.00");
     t.UserClose();
 }
 
-// The search lists one kind of line ("PHARMACY" sends "2", "ALL" "5") and the totals cover what is listed.
-TEST_F(SlashingTest, SearchListsOneKindOfLineAndTotalsIt) {
+// The search lists one kind of line ("PHARMACY" sends "2", "ALL" "5"); the totals stay those of the whole
+// bill, whatever the search shows.
+TEST_F(SlashingTest, SearchListsOneKindOfLineAndTheTotalsStayTheWholeBills) {
     Seed("UPDATE billing.tbBillDailyBill SET LocationID = '20' WHERE IDNum = '24990111' AND RevenueID = 'PH'");
     frmSlashing& t = LoadAlone(kAdmission);
     t.cmdActivate.UserClick();
@@ -360,7 +371,7 @@ TEST_F(SlashingTest, SearchListsOneKindOfLineAndTotalsIt) {
         int rows;
         std::vector<std::string> totals;
     };
-    for (const Case& c : {Case{0, "2", 3, {"2,500.00", "1,500.00"}}, Case{3, "5", 6, {"2,500.00", "12,000.00"}}}) {
+    for (const Case& c : {Case{0, "2", 3, {"2,500.00", "12,000.00"}}, Case{3, "5", 6, {"2,500.00", "12,000.00"}}}) {
         SCOPED_TRACE(c.code);
         search.calls.clear();
         t.cmbSearch.UserSelect(c.index);
@@ -369,6 +380,10 @@ TEST_F(SlashingTest, SearchListsOneKindOfLineAndTotalsIt) {
         EXPECT_EQ(t.grdCompensable.Rows(), c.rows);
         EXPECT_EQ(Totals(t), c.totals);
     }
+    // A tag under the search moves its line between the whole bill's totals.
+    t.cmbSearch.UserSelect(0);
+    t.grdCompensable.UserDblClickCell(RowOf(t, "PH001"), 2);
+    EXPECT_EQ(Totals(t), (std::vector<std::string>{"4,000.00", "10,500.00"}));
     t.UserClose();
 }
 
@@ -412,6 +427,53 @@ TEST_F(SlashingTest, UpdateChargesNeedsTheSupervisor) {
     EXPECT_EQ(rebuild.FirstArguments(), std::vector<std::string>{kAdmission});
     EXPECT_EQ(t.grdCompensable.Rows(), 6);
     t.UserClose();
+}
+
+// Without verification nobody is asked, and a check another window refused earlier (UserValidated left
+// False) does not hold the editor shut; with verification only this asking's answer counts.
+TEST_F(SlashingTest, UpdateChargesTakesOnlyTheAnswerOfItsOwnAsking) {
+    struct Case {
+        const char* label;
+        bool verification;
+        bool passes; // the supervisor signs in when asked
+        bool opens;
+    };
+    for (const Case& c : {Case{"no verification, stale refusal", false, false, true},
+                          Case{"verification, refused", true, false, false},
+                          Case{"verification, passed", true, true, true}}) {
+        SCOPED_TRACE(c.label);
+        auto& s = app::Shared();
+        s.isAllowUpdateSlashingCharges = true;
+        s.isAllowUserVerification = c.verification;
+        s.UserValidated = true; // a stale answer the other way round must not let the editor open either
+        frmSlashing& t = LoadAlone(kAdmission);
+        t.cmdActivate.UserClick();
+        ASSERT_TRUE(t.cmdUpdate.Visible());
+        if (c.verification)
+            desk.OnModal<app::frmTransaction_UserValidation>("frmTransaction_UserValidation",
+                                                             [&c](app::frmTransaction_UserValidation& f) {
+                                                                 if (!c.passes) {
+                                                                     f.Unload();
+                                                                     return;
+                                                                 }
+                                                                 f.txtUserID.SetFocus();
+                                                                 f.Type("SUPER\r");
+                                                                 f.Type("super\r");
+                                                             });
+        else
+            s.UserValidated = false;
+        bool opened = false;
+        if (c.opens)
+            desk.OnModal<compute::tagging::frmOverMedicationNew>(
+                "frmOverMedicationNew", [&](compute::tagging::frmOverMedicationNew& f) {
+                    opened = true;
+                    f.Unload();
+                });
+        t.cmdUpdate.UserClick();
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(opened, c.opens);
+        t.UserClose();
+    }
 }
 
 // Two clerks on two claims at once: each one's tag and rebuild touch only that claim.
