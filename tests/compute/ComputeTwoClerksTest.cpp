@@ -15,6 +15,8 @@
 #include "compute/tagging/frmNewSlashing.h"
 #include "print/frmView.h"
 #include "rates/frmPHICAmountNew.h"
+#include "shell/WindowCatalogue.h"
+#include "shell/frmMedicare.h"
 #include "support/DemoDatabase.h"
 
 namespace computetest {
@@ -269,6 +271,37 @@ INSTANTIATE_TEST_SUITE_P(
                                                w.cmdSlashing.Click();
                                            }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The road as the second clerk takes it: "Automatic Computation" on the out-patient list opens the
+// registration CLERK computed; its keys F1 (Part 3 and 4, which saves first here) and F2 (Save) do nothing,
+// closing asks, and the list keeps the row, nothing stored changed.
+TEST_F(AnotherClerksOutPatient, FromTheMainWindowNothingIsSavedAndTheRowStays) {
+    shell::RegisterWindows();
+    auto& f = ui::Forms::Get<shell::frmMedicare>();
+    f.Load();
+    f.ssTabMed.Tab(1);
+    ui::ListGrid& g = f.flexMSHList(1);
+    g.Clear();
+    g.Rows(2);
+    g.TextMatrix(1, 1, "24000570B");
+    g.Row(1);
+    desk.OnModal("frmMedComputationOPACR", [&](ui::Form& form) {
+        auto& w = dynamic_cast<frmMedComputationOPACR&>(form);
+        EXPECT_FALSE(w.IsOwnComputation);
+        EXPECT_FALSE(w.cmdSave.Enabled());
+        EXPECT_FALSE(w.cmdPrint34.Enabled());
+        w.PressKey(ui::vbKeyF1);
+        w.PressKey(ui::vbKeyF2);
+        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+        w.PressKey(ui::vbKeyF3);
+    });
+    f.mnuAutomaticComputation_Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(desk.ModalShown(), std::vector<std::string>{"frmMedComputationOPACR"});
+    ASSERT_EQ(g.Rows(), 2);
+    EXPECT_EQ(g.TextMatrix(1, 1), "24000570B");
+    EXPECT_EQ(Stored(), "2100|CLERK");
+}
 
 // Another clerk saves the claim, nobody had computed, while the supervisor is verifying this clerk's save:
 // the save finds the other clerk's row under its own lock and keeps nothing.
