@@ -25,6 +25,9 @@ protected:
     void SetUp() override {
         WindowFixture::SetUp();
         app::Shared().UserValidated = true; // as sign-in leaves it
+        // The demo's 24000098 has an endorsed account, which the window tells at opening; VORA allows its
+        // adjustment here unless a case is about the endorsement (it sets isAdjust back to 0).
+        Seed("UPDATE patient_data.tbPatient SET isAdjust = 1 WHERE IDNum = '24000098'");
     }
 
     // A column of geCompute, rows 1 to 5.

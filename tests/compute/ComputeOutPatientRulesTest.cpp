@@ -172,24 +172,28 @@ TEST_F(OutPatientRulesTest, AFirstVisitKeepsTheDesignedLayout) {
     EXPECT_FALSE(w.Picture2.Visible());
 }
 
-// BAUTISTA's bill was closed on 11 April, the day after the visit: late, with the warning, at every return
-// to the window. A bill still open is on time; an unknown registration is late without a warning.
+// BAUTISTA's bill was closed on 11 April, the day after the visit: late, with the warning, once, when the
+// window opens; a return to the window leaves the box as the clerk set it. A bill still open is on time;
+// an unknown registration is not on time (ComputeOK) and is told at opening.
 TEST_F(OutPatientRulesTest, ABillClosedBeforeTodayTicksLateSubmission) {
-    frmMedComputationOPACR& w = OpenOn("24000578B");
     desk.ExpectMsgBox("Patient's bill was closed last 4/11/2024 9:00:00 AM. Please make sure that LATE "
                       "SUBMISSION option is checked.",
                       ui::vbOK, std::nullopt, ui::vbOKOnly | ui::vbExclamation);
+    frmMedComputationOPACR& w = OpenOn("24000578B");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(w.chkLate.Value(), 1);
     w.chkLate.Value(0);
     w.Activate();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_EQ(w.chkLate.Value(), 1);
+    EXPECT_EQ(w.chkLate.Value(), 0);
 }
 
 TEST_F(OutPatientRulesTest, AnOpenBillIsOnTimeAndAnUnknownOneLate) {
     frmMedComputationOPACR& w = OpenOn("24000570B");
+    EXPECT_EQ(w.chkLate.Value(), 0);
     w.chkLate.Value(1);
     w.Activate();
-    EXPECT_EQ(w.chkLate.Value(), 0);
+    EXPECT_EQ(w.chkLate.Value(), 1);
     EXPECT_TRUE(w.ComputeOK());
     Seed("DELETE FROM tbOutPatient WHERE IDNum = '24000570B'");
     EXPECT_FALSE(w.ComputeOK());

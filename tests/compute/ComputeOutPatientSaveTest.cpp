@@ -101,6 +101,41 @@ TEST_F(OutPatientSaveTest, SaveWritesTheComputationItsFlagsAndTheAuditRowThenClo
     EXPECT_FALSE(w.IsLoaded()); // the button's save closes the window, without the question
 }
 
+// The filing code the computation row stores: 2 for a late submission where the hospital files them, and
+// 2 for a registration the hospital does not claim ("Hosp Claim" "No"); 1 otherwise. The late mark itself
+// is stored whatever the setting.
+struct FilingCase {
+    const char* name;
+    bool lateSubmissionsFiled; // isAllowLateSubmission
+    bool lateTicked;
+    bool hospitalClaims;
+    const char* stored; // LateSubmission (the filing code) | isPTB | the late mark
+};
+
+class OutPatientFiling : public OutPatientSaveTest, public ::testing::WithParamInterface<FilingCase> {};
+
+TEST_P(OutPatientFiling, StoresTheFilingCodeOfTheHospClaimAndLateChoice) {
+    const FilingCase& c = GetParam();
+    app::Shared().isAllowLateSubmission = c.lateSubmissionsFiled;
+    frmMedComputationOPACR& w = Computed();
+    w.optPTB(c.hospitalClaims ? 1 : 0).Value(true);
+    w.chkLate.Value(c.lateTicked ? 1 : 0);
+    w.cmdSave_Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(One("SELECT A.LateSubmission, A.isPTB, L.isLateSubmission FROM main.tbMedActual A JOIN "
+                  "main.tbMedLateSubmission L ON L.IDNum = A.IDNum WHERE A.IDNum = '24000570B'"),
+              c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, OutPatientFiling,
+    ::testing::Values(FilingCase{"HospitalClaims", true, false, true, "1|Y|False"},
+                      FilingCase{"HospitalDoesNotClaim", true, false, false, "2|N|False"},
+                      FilingCase{"LateAndFiled", true, true, true, "2|Y|True"},
+                      FilingCase{"LateNotFiledByTheHospital", false, true, true, "1|Y|True"},
+                      FilingCase{"NotClaimedLateNotFiled", false, true, false, "2|N|True"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A ticked credit memo without its number is refused as in the in-patient window: stored without one it
 // would not come back at the next opening and the save after that would delete it.
 TEST_F(OutPatientSaveTest, ACreditMemoWithoutANumberIsNotSaved) {
@@ -187,11 +222,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutPatientHemodialysisMark,
 // An endorsed account is not adjusted: the message, and nothing written.
 TEST_F(OutPatientSaveTest, AnEndorsedAccountIsNotSaved) {
     Seed("UPDATE patient_data.tbOutPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = '24000570B'");
-    frmMedComputationOPACR& w = Computed();
+    // Told at opening, and Save stays off; the save itself still refuses it.
     desk.ExpectMsgBox("You cannot make any adjustments in this account because its already been endorsed. Kindly "
                       "asked permission from VORA to Adjust the Account.",
                       ui::vbOK, "MESSAGE");
-    w.cmdSave.UserClick();
+    frmMedComputationOPACR& w = Computed();
+    EXPECT_FALSE(w.cmdSave.Enabled());
+    desk.ExpectMsgBox("You cannot make any adjustments in this account because its already been endorsed. Kindly "
+                      "asked permission from VORA to Adjust the Account.",
+                      ui::vbOK, "MESSAGE");
+    w.cmdSave_Click();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(One("SELECT count(*) FROM main.tbMedActual WHERE IDNum = '24000570B'"), "0");
     EXPECT_TRUE(Query("SELECT Remarks FROM main.tbMedComputedLog WHERE IDNum = '24000570B'").empty());
@@ -356,8 +396,8 @@ TEST_F(OutPatientSaveTest, SectionsThreeAndFourPrintTheSavedComputation) {
 }
 
 TEST_F(OutPatientSaveTest, SectionsThreeAndFourOfARefusedSavePrintNothing) {
-    Seed("UPDATE patient_data.tbOutPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = '24000570B'");
     frmMedComputationOPACR& w = Computed();
+    Seed("UPDATE patient_data.tbOutPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = '24000570B'");
     desk.ExpectMsgBox("You cannot make any adjustments in this account because its already been endorsed. Kindly "
                       "asked permission from VORA to Adjust the Account.",
                       ui::vbOK, "MESSAGE");

@@ -219,6 +219,7 @@ TEST_F(SaveTest, FirstSaveWritesTheComputationWithItsExactValues) {
 TEST_F(SaveTest, AReopeningShowsTheSavedComputation) {
     app::Shared().isAllowLateSubmission = true;
     Prepare().cmdSave_Click();
+    Seed("UPDATE patient_data.tbPatient SET isAdjust = 1 WHERE IDNum = '24000098'"); // VORA allows again
     frmMedComputationACR& w = OpenOn(kClaim);
     EXPECT_FALSE(w.SavedEntry());
     EXPECT_TRUE(w.IsOwnComputation);
@@ -245,13 +246,14 @@ TEST_F(SaveTest, WithoutTaggingTheCaseRatesAreKept) {
     Prepare().cmdSave_Click();
     EXPECT_EQ(Actual({"FirstICDRVS", "SecondICDRVS"}),
               (std::map<std::string, std::string>{{"FirstICDRVS", "J18.9"}, {"SecondICDRVS", ""}}));
+    Seed("UPDATE patient_data.tbPatient SET isAdjust = 1 WHERE IDNum = '24000098'"); // VORA allows again
     frmMedComputationACR& w = OpenOn(kClaim);
     EXPECT_EQ(rt::Trim(w.txtIcdCode1.Text()), "J18.9");
     EXPECT_NE(w.lblCaseRates(0).Caption(), "NONE");
 }
 
 // The log tells a first computation from a recomputation by the same user (with or without refreshing
-// the tagged items) and from one by another user, whom it names.
+// the tagged items). Another user's save over it is refused: the computation is its clerk's.
 TEST_F(SaveTest, RecomputationsBySameAndByAnotherUser) {
     Prepare().cmdSave_Click();
     Prepare().cmdSave_Click();
@@ -266,17 +268,20 @@ TEST_F(SaveTest, RecomputationsBySameAndByAnotherUser) {
     ASSERT_FALSE(clerkName.empty());
     frmMedComputationACR& other = Prepare();
     EXPECT_FALSE(other.IsOwnComputation);
+    desk.ExpectMsgBox("This computation was saved by " + clerkName +
+                          ". Only the clerk who saved it can change it: nothing was saved.",
+                      ui::vbOK, "MESSAGE", ui::vbOKOnly | ui::vbInformation);
     other.cmdSave_Click();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 
     EXPECT_EQ(ComputedLog(), (std::vector<std::string>{
                                  "CLERK: Computed!", "CLERK: Recompute without refreshing the Slashed Items!",
-                                 "CLERK: Recompute with refreshing the Slashed Items!",
-                                 "SUPER: Recompute from the last computation of " + clerkName + "!"}));
-    // One computation row, now SUPER's; every save audited.
+                                 "CLERK: Recompute with refreshing the Slashed Items!"}));
+    // One computation row, still CLERK's; every save that ran audited.
     EXPECT_EQ(Scalar("Select count(*) from Medicare..tbMedActual where IDNum = '24000098'"), "1");
-    EXPECT_EQ(Actual({"UserID"})["UserID"], "SUPER");
-    EXPECT_EQ(SaveAudits().size(), 4u);
+    EXPECT_EQ(Actual({"UserID"})["UserID"], "CLERK");
+    EXPECT_EQ(SaveAudits().size(), 3u);
+    other.SaveCompleted = true;
     // The doctors are saved again, not added again.
     EXPECT_EQ(Scalar("Select count(*) from Medicare..tbMedActualDoctor where IDNum = '24000098'"), "2");
 }

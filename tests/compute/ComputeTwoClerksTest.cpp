@@ -1,10 +1,23 @@
 // Two clerks on one claim, at the computation: a save after another workstation saved the claim is refused
-// with a message, keeps nothing and leaves the window as typed.
+// with a message, keeps nothing and leaves the window as typed; a computation another clerk saved is
+// theirs: no button and no route of either window saves over it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "app/Queries.h"
+#include "app/frmTransaction_UserValidation.h"
 #include "compute/ComputeFixture.h"
+#include "compute/OutPatientFixture.h"
+#include "compute/common/Buttons.h"
+#include "compute/tagging/frmNewSlashing.h"
+#include "print/frmView.h"
+#include "rates/frmPHICAmountNew.h"
+#include "shell/WindowCatalogue.h"
+#include "shell/frmMedicare.h"
+#include "support/DemoDatabase.h"
 
 namespace computetest {
 namespace {
@@ -68,6 +81,251 @@ TEST_F(ComputeTwoClerks, TheSecondSaveIsRefusedWithAMessageAndKeepsNothing) {
               std::to_string(std::stoi(stamp) + 1));
     EXPECT_TRUE(w.IsLoaded());
     EXPECT_EQ(w.geCompute.TextMatrix(1, 1), "1300.00");
+}
+
+// ---- Another clerk's computation ------------------------------------------------------------------------
+
+using compute::tagging::frmNewSlashing;
+
+std::string NotOwn() {
+    return "This computation was saved by " + app::GetUserName("CLERK") +
+           ". Only the clerk who saved it can change it: nothing was saved.";
+}
+
+// What the buttons show is what the one function gives for the window's state.
+template <class W> void ExpectButtonsFollowTheState(W& w) {
+    const compute::common::EnabledButtons shown{w.cmdSave.Enabled(), w.cmdPrint34.Enabled(),
+                                                 w.cmdDistribute.Enabled(), w.cmdRecompute.Enabled(),
+                                                 w.cmdSlashing.Enabled()};
+    EXPECT_EQ(compute::common::Describe(shown),
+              compute::common::Describe(compute::common::Buttons(w.ButtonState())));
+}
+
+// The late-charge window: the clerk declines to view the other clerk's items, activates the lines afresh
+// under the own code and leaves.
+void DeclineViewActivateAndExit(testsupport::WindowDesktop& desk) {
+    desk.ExpectMsgBox("Items already been post by " + app::GetUserName("CLERK") + ". Do you want to view?",
+                      ui::vbNo, "Notice");
+    desk.OnModal<frmNewSlashing>("frmNewSlashing", [](frmNewSlashing& t) {
+        t.cmdActivate.Click();
+        t.cmdExit.Click();
+    });
+}
+
+// CLERK computed 24000098 (room and board 1,250.00); SUPER opens it. Every route that would save asks
+// nothing of the supervisor and writes nothing; none turns Save back on.
+template <class W> struct OwnerRoute {
+    const char* name;
+    std::function<void(W&, testsupport::WindowDesktop&)> act;
+};
+
+class AnotherClerksInPatient : public ComputeTwoClerks, public ::testing::WithParamInterface<OwnerRoute<frmMedComputationACR>> {
+protected:
+    void SetUp() override {
+        ComputeTwoClerks::SetUp();
+        auto& s = app::Shared();
+        s.isAllowSlashing = true;
+        s.SlashingForm = "3";
+        s.isAllowDistributeSlashing = true;
+        OpenAndType("1250.00").cmdSave_Click();
+        ASSERT_EQ(Actual(), "1250");
+        s.CurrentUser = testsupport::SignedInUser(conn, "SUPER", "super");
+    }
+    std::string Logged() {
+        return Scalar("select count(*) from Medicare..tbMedComputedLog where IDNum = '24000098'");
+    }
+};
+
+TEST_P(AnotherClerksInPatient, NoRouteSavesOverIt) {
+    const std::string logged = Logged();
+    frmMedComputationACR& w = OpenAndType("1300.00");
+    EXPECT_FALSE(w.IsOwnComputation);
+    EXPECT_FALSE(w.cmdSave.Enabled());
+    EXPECT_FALSE(w.cmdDistribute.Enabled());
+    EXPECT_FALSE(w.cmdRecompute.Enabled()) << "the server's re-tagging drops the other clerk's items";
+    ExpectButtonsFollowTheState(w);
+
+    GetParam().act(w, desk);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_FALSE(w.cmdSave.Enabled());
+    EXPECT_FALSE(w.cmdDistribute.Enabled());
+    ExpectButtonsFollowTheState(w);
+    // F2 and the menu item run Save only while it is on.
+    w.PressKey(ui::vbKeyF2);
+    w.mnuSave.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+
+    EXPECT_EQ(Actual(), "1250") << "the other clerk's computation was overwritten";
+    EXPECT_EQ(Scalar("select UserID from Medicare..tbMedActual where IDNum = '24000098'"), "CLERK");
+    EXPECT_EQ(Logged(), logged);
+    EXPECT_TRUE(w.IsLoaded());
+    w.SaveCompleted = true;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, AnotherClerksInPatient,
+    ::testing::Values(
+        OwnerRoute<frmMedComputationACR>{"Save",
+                                         [](frmMedComputationACR& w, testsupport::WindowDesktop& desk) {
+                                             desk.ExpectMsgBox(NotOwn(), ui::vbOK, "MESSAGE");
+                                             w.cmdSave_Click();
+                                         }},
+        OwnerRoute<frmMedComputationACR>{"Distribute",
+                                         [](frmMedComputationACR& w, testsupport::WindowDesktop& desk) {
+                                             desk.ExpectMsgBox(NotOwn(), ui::vbOK, "MESSAGE");
+                                             w.cmdDistribute_Click();
+                                             EXPECT_TRUE(desk.ModalShown().empty());
+                                         }},
+        // The in-patient cataract option is chosen with a cataract case rate (its frame is hidden).
+        OwnerRoute<frmMedComputationACR>{"CataractYes",
+                                         [](frmMedComputationACR& w, testsupport::WindowDesktop&) {
+                                             w.optCataract(0).Value(true);
+                                         }},
+        OwnerRoute<frmMedComputationACR>{"LateChargesNotViewedThenActivated",
+                                         [](frmMedComputationACR& w, testsupport::WindowDesktop& desk) {
+                                             DeclineViewActivateAndExit(desk);
+                                             w.cmdSlashing.Click();
+                                         }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The out-patient window: CLERK computed 24000570B (A09, drugs 2,100.00 to the insurer); SUPER opens it.
+// Parts 3 and 4 save before they print here, so they are held back too.
+class AnotherClerksOutPatient : public OutPatientTest,
+                                public ::testing::WithParamInterface<OwnerRoute<frmMedComputationOPACR>> {
+protected:
+    void SetUp() override {
+        OutPatientTest::SetUp();
+        auto& s = app::Shared();
+        s.isAllowSlashing = true;
+        s.SlashingForm = "3";
+        s.isAllowDistributeSlashing = true;
+        s.isAllowPatientAutomaticCompute = true;
+        frmMedComputationOPACR& w = OpenOn("24000570B");
+        ChooseListed(0, "A09");
+        w.optPTB(1).Value(true);
+        w.cmdSave_Click();
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        ASSERT_EQ(Stored(), "2100|CLERK");
+        s.CurrentUser = testsupport::SignedInUser(conn, "SUPER", "super");
+    }
+    std::string Stored() {
+        auto rs = conn->Open("select MedDrug, UserID from Medicare..tbMedActual where IDNum = '24000570B'");
+        return rs.IsEOF() ? "" : rs.Fields(0).Text() + "|" + rs.Fields(1).Text();
+    }
+};
+
+TEST_P(AnotherClerksOutPatient, NoRouteSavesOverIt) {
+    const std::string logged = Scalar("select count(*) from Medicare..tbMedComputedLog where IDNum = '24000570B'");
+    frmMedComputationOPACR& w = OpenOn("24000570B");
+    EXPECT_FALSE(w.IsOwnComputation);
+    // The clerk changes the computation on the screen.
+    w.geCompute.TextMatrix(1, 2, "2500.00");
+    EXPECT_FALSE(w.cmdSave.Enabled());
+    EXPECT_FALSE(w.cmdPrint34.Enabled());
+    EXPECT_FALSE(w.cmdDistribute.Enabled());
+    ExpectButtonsFollowTheState(w);
+
+    GetParam().act(w, desk);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_FALSE(w.cmdSave.Enabled());
+    EXPECT_FALSE(w.cmdPrint34.Enabled());
+    EXPECT_FALSE(w.cmdDistribute.Enabled());
+    ExpectButtonsFollowTheState(w);
+    w.PressKey(ui::vbKeyF1);
+    w.PressKey(ui::vbKeyF2);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+
+    EXPECT_EQ(Stored(), "2100|CLERK") << "the other clerk's computation was overwritten";
+    EXPECT_EQ(Scalar("select count(*) from Medicare..tbMedComputedLog where IDNum = '24000570B'"), logged);
+    EXPECT_TRUE(w.IsLoaded());
+    w.SaveCompleted = true;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, AnotherClerksOutPatient,
+    ::testing::Values(
+        OwnerRoute<frmMedComputationOPACR>{"Save",
+                                           [](frmMedComputationOPACR& w, testsupport::WindowDesktop& desk) {
+                                               desk.ExpectMsgBox(NotOwn(), ui::vbOK, "MESSAGE");
+                                               w.cmdSave_Click();
+                                           }},
+        OwnerRoute<frmMedComputationOPACR>{"PartThreeAndFour",
+                                           [](frmMedComputationOPACR& w, testsupport::WindowDesktop& desk) {
+                                               desk.ExpectMsgBox(NotOwn(), ui::vbOK, "MESSAGE");
+                                               w.cmdPrint34_Click();
+                                               EXPECT_TRUE(desk.ModalShown().empty()) << "printed unsaved";
+                                           }},
+        OwnerRoute<frmMedComputationOPACR>{"Distribute",
+                                           [](frmMedComputationOPACR& w, testsupport::WindowDesktop& desk) {
+                                               desk.ExpectMsgBox(NotOwn(), ui::vbOK, "MESSAGE");
+                                               w.cmdDistribute_Click();
+                                               EXPECT_TRUE(desk.ModalShown().empty());
+                                           }},
+        OwnerRoute<frmMedComputationOPACR>{"CataractYes",
+                                           [](frmMedComputationOPACR& w, testsupport::WindowDesktop&) {
+                                               ASSERT_TRUE(w.optCataract(0).UserClick());
+                                           }},
+        OwnerRoute<frmMedComputationOPACR>{"LateChargesNotViewedThenActivated",
+                                           [](frmMedComputationOPACR& w, testsupport::WindowDesktop& desk) {
+                                               DeclineViewActivateAndExit(desk);
+                                               w.cmdSlashing.Click();
+                                           }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The road as the second clerk takes it: "Automatic Computation" on the out-patient list opens the
+// registration CLERK computed; its keys F1 (Part 3 and 4, which saves first here) and F2 (Save) do nothing,
+// closing asks, and the list keeps the row, nothing stored changed.
+TEST_F(AnotherClerksOutPatient, FromTheMainWindowNothingIsSavedAndTheRowStays) {
+    shell::RegisterWindows();
+    auto& f = ui::Forms::Get<shell::frmMedicare>();
+    f.Load();
+    f.ssTabMed.Tab(1);
+    ui::ListGrid& g = f.flexMSHList(1);
+    g.Clear();
+    g.Rows(2);
+    g.TextMatrix(1, 1, "24000570B");
+    g.Row(1);
+    desk.OnModal("frmMedComputationOPACR", [&](ui::Form& form) {
+        auto& w = dynamic_cast<frmMedComputationOPACR&>(form);
+        EXPECT_FALSE(w.IsOwnComputation);
+        EXPECT_FALSE(w.cmdSave.Enabled());
+        EXPECT_FALSE(w.cmdPrint34.Enabled());
+        w.PressKey(ui::vbKeyF1);
+        w.PressKey(ui::vbKeyF2);
+        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+        w.PressKey(ui::vbKeyF3);
+    });
+    f.mnuAutomaticComputation_Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(desk.ModalShown(), std::vector<std::string>{"frmMedComputationOPACR"});
+    ASSERT_EQ(g.Rows(), 2);
+    EXPECT_EQ(g.TextMatrix(1, 1), "24000570B");
+    EXPECT_EQ(Stored(), "2100|CLERK");
+}
+
+// Another clerk saves the claim, nobody had computed, while the supervisor is verifying this clerk's save:
+// the save finds the other clerk's row under its own lock and keeps nothing.
+TEST_F(ComputeTwoClerks, ASaveOverAComputationAnotherClerkSavedMeanwhileIsRefused) {
+    app::Shared().isAllowUserVerification = true;
+    frmMedComputationACR& w = OpenAndType("1300.00");
+    EXPECT_FALSE(w.IsOwnComputation);
+    desk.OnModal<app::frmTransaction_UserValidation>("frmTransaction_UserValidation",
+                                                     [&](app::frmTransaction_UserValidation& v) {
+        Seed("INSERT INTO tbMedActual (IDNum, UserID, ActualRoomBoard) VALUES ('24000098', 'SUPER', 999)");
+        v.txtUserID.Text("SUPER");
+        v.txtAccessCode.Text("super");
+        v.cmdOK.Click();
+        if (v.IsLoaded()) v.Unload();
+    });
+    desk.ExpectMsgBox("This computation was saved by " + app::GetUserName("SUPER") +
+                          ". Only the clerk who saved it can change it: nothing was saved.",
+                      ui::vbOK, "MESSAGE");
+    w.cmdSave_Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Actual(), "999");
+    EXPECT_EQ(Scalar("select count(*) from Medicare..tbMedComputedLog where IDNum = '24000098'"), "0");
+    EXPECT_TRUE(w.IsLoaded());
+    w.SaveCompleted = true;
 }
 
 } // namespace

@@ -161,7 +161,7 @@ void frmMedComputationACR::cmdSave_Click() {
 }
 
 bool frmMedComputationACR::ComputeOK() {
-    return common::ComputeOK(IdNum());
+    return common::ComputeOK(IdNum(), BillingDateProcedure());
 }
 
 // ---- Layout ----------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Money.h"
 
+#include "compute/common/Buttons.h"
 #include "compute/common/CaseRateChecks.h"
 #include "compute/common/CaseRatePickerHost.h"
 #include "compute/common/ComputationClaim.h"
@@ -205,6 +206,9 @@ public:
     // After another window that switches these buttons itself (the picker, tagging) has closed: a button
     // it switched takes that as its allowance, still under every refusal.
     void TakeOverSaveAndPrint();
+    // What Save, Parts 3 and 4, Distribute, Recompute and Slashing depend on now; common::Buttons of it is
+    // what the buttons show after every update (compute/common/Buttons.h).
+    common::ButtonInputs ButtonState();
     // The case-rate codes go with the window: on a real close or a save that closes the window.
     void ClearCaseRateCodes();
     // Closes the window without the closing question (the recompute leaves nothing to save).
@@ -219,7 +223,8 @@ public:
 
     // Window state shared by the window's operations (public so that tests can read it). Each opening
     // starts from the fresh values below; loading then sets those it sets.
-    bool SaveCompleted = false;          // a save ran to its end: closing asks nothing
+    bool SaveCompleted = false;          // a save ran to its end: closing asks nothing unless changed since
+    std::string SavedState;              // what the last save stored, while the window stays open
     bool CloseAfterSave = true;          // a save that ends with it set clears the case rates and closes
     bool RefreshSlashedItems = false;    // the "&Refresh" box was ticked
     bool SkipCreditMemoQuestion = true;  // the next tick of "Credit Memo" comes from loading
@@ -412,9 +417,10 @@ private:
     void LoadSavedClassification(); // the saved case type, credit memo and operation type
     void LoadCreditMemoAmounts();   // the insurer amounts a saved credit memo holds
     void PresetLateSubmission();    // once per opening: the late-submission rule and a saved credit memo
+    std::string BillingDateProcedure() const; // where the bill's closing date is read
     bool closeWithoutAsking_ = false; // a failed opening unloads the window without the question
     bool closingByButton_ = false;    // "&Close" asked to close: logged and cleared once it does
-    common::SaveAndPrintAllowance allowance_;
+    common::ButtonAllowance allowance_;
     bool taggingPending_ = false; // a listed first case rate wants its charges tagged before saving
 
     // ==== Private state ===============================================================================

@@ -59,7 +59,15 @@ void frmMedComputationACR::AllowSaveAndPrint(std::optional<bool> save, std::opti
 }
 
 void frmMedComputationACR::UpdateSaveAndPrint() {
-    common::UpdateSaveAndPrint(*this, allowance_, !SaveAndPrintRefusal().empty());
+    common::UpdateButtons(*this, allowance_);
+}
+
+common::ButtonInputs frmMedComputationACR::ButtonState() {
+    common::ButtonInputs in = common::AllowedInputs(allowance_);
+    in.caseRateRefused = !common::CaseRateRefusal(*this, 0, nullptr).empty();
+    in.taggingPending = taggingPending_;
+    in.cataract = optCataract(0).Value();
+    return in;
 }
 
 void frmMedComputationACR::TakeOverSaveAndPrint() {

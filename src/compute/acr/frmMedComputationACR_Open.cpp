@@ -18,6 +18,7 @@
 #include "compute/common/CreditMemo.h"
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/Opening.h"
+#include "compute/common/Save.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -119,7 +120,8 @@ void frmMedComputationACR::ResetWindowState() {
     SecondProcMultiplier = 1;
     CreditMemoRoomBoard = CreditMemoDrugs = CreditMemoOthers = CreditMemoOR = 0;
     CreditMemo = common::CreditMemoState();
-    allowance_ = common::SaveAndPrintAllowance();
+    common::StartButtons(*this, allowance_);
+    SavedState.clear();
     taggingPending_ = false;
     RoomBoardAmount = 0;
     SpreadRunningTotal = rt::Money();
@@ -279,7 +281,7 @@ void frmMedComputationACR::OpenClaim() {
     AllowByFirstCaseRate();
 
     // Only the user who saved the computation works on it.
-    common::LoadOwnership(*this);
+    allowance_.savedByAnother = common::LoadOwnership(*this);
 
     ComputeOpeningAmounts();
 
@@ -288,8 +290,10 @@ void frmMedComputationACR::OpenClaim() {
     AllowSaveAndPrint(false, std::nullopt);
     cmdAdd.Enabled(false);
 
-    // The claim is read; the preset may warn the clerk.
+    // The claim is read; the clerk is told of an endorsed account, and the preset may warn.
     snapshot.End();
+    allowance_.endorsed = common::TellEndorsedAccount(*this);
+    UpdateSaveAndPrint();
     PresetLateSubmission();
 }
 
@@ -404,17 +408,16 @@ void frmMedComputationACR::ComputeOpeningAmounts() {
     if (!app::profile::DistributesFromComputation()) cmdDistribute.Visible(false);
 }
 
-// "&Late Submission" is preset once, when the claim is opened; from then on the box is the clerk's.
-// - A claim whose computation is not saved yet (and that billing did not compute): a bill closed before
-//   today ticks the box, with ComputeOK's warning. A bill still open, or an admission the billing read
-//   does not know, leaves the box as loaded, so the mark of an earlier save stands.
-// - A saved credit memo ticks it, as it always has.
+// The bill's closing date is read where the bill is: the GEBA emergency-room out-patient's registration
+// keeps it in the out-patient table.
+std::string frmMedComputationACR::BillingDateProcedure() const {
+    return IsERCase() ? "Medic_GetBillingDateAndSysDateOP" : "Medicare..Medic_GetBillingDateAndSysDate";
+}
+
+// "&Late Submission" is preset once, when the claim is opened (common::PresetLateSubmission); a saved
+// credit memo ticks it too, as it always has. From then on the box is the clerk's.
 void frmMedComputationACR::PresetLateSubmission() {
-    if (!SavedComputationLoaded && !ComputedInBilling) {
-        db::Recordset bill =
-            app::Connection().Open("Medicare..Medic_GetBillingDateAndSysDate " + db::Quote(rt::Trim(idNum_)));
-        if (!bill.IsEOF() && !ComputeOK()) chkLate.Value(1);
-    }
+    common::PresetLateSubmission(*this, SavedComputationLoaded, BillingDateProcedure());
     if (!txtCM.Text().empty()) {
         chkLate.Enabled(true);
         chkLate.Value(1);
@@ -521,7 +524,8 @@ void frmMedComputationACR::mnuExit_Click() {
 
 void frmMedComputationACR::Form_QueryUnload(int& Cancel, int UnloadMode) {
     (void)UnloadMode;
-    if (SaveCompleted || closeWithoutAsking_) return;
+    // A save that stayed open does not end the question: anything changed since asks again.
+    if (common::ClosingMayAskNothing(*this) || closeWithoutAsking_) return;
     if (ui::MsgBox("Are you sure to exit this window?", ui::vbYesNo | ui::vbQuestion) == ui::vbNo) Cancel = 1;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "compute/common/Buttons.h"
 #include "compute/common/CaseRateChecks.h"
 #include "compute/common/CaseRatePickerHost.h"
 #include "compute/common/ComputationClaim.h"
@@ -153,7 +154,8 @@ public:
 
     // Window state shared by the window's operations (public so that tests can read it); each opening
     // starts from these values.
-    bool SaveCompleted = false;       // a save ran to its end: closing asks nothing
+    bool SaveCompleted = false;       // a save ran to its end: closing asks nothing unless changed since
+    std::string SavedState;           // what the last save stored, while the window stays open
     bool CloseAfterSave = true;       // the save closes the window when it ends
     bool Loading = true;              // the opening is not yet over: a credit-memo tick asks nothing
     bool FirstCaseTypeLoad = true;    // no case-type change handled yet on a saved computation
@@ -223,6 +225,9 @@ public:
     void UpdateSaveAndPrint();
     void TakeOverSaveAndPrint();
     std::string SaveAndPrintRefusal();
+    // What Save, Parts 3 and 4, Distribute, Recompute and Slashing depend on now; common::Buttons of it is
+    // what the buttons show after every update (compute/common/Buttons.h). Parts 3 and 4 save first here.
+    common::ButtonInputs ButtonState();
     // The checks after "Search": the case rate looked up first, with the refusal's message.
     void CheckChosenCaseRate();
     // Before a save or a print: false (with the reason shown) while a chosen case rate is refused.
@@ -234,6 +239,7 @@ public:
     bool CheckOtherConfinement();
     std::int16_t GetDaysDiffer();
     bool ComputeOK();
+    static constexpr const char* kBillingDateProcedure = "Medic_GetBillingDateAndSysDateOP";
     void LoadBenefitsList();
     void cmdDetails_Click() { fraBenefitsLeft.Visible(!fraBenefitsLeft.Visible()); }
     void cmdBenefitsExit_Click() { fraBenefitsLeft.Visible(false); }
@@ -286,7 +292,7 @@ public:
     void cmdOP_Click();
 
 private:
-    common::SaveAndPrintAllowance allowance_;
+    common::ButtonAllowance allowance_;
     void Form_Resize() override;
     void WireRulesAndDoctors();
     void WireSaveTaggingAndPrints();

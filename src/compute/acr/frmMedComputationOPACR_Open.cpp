@@ -15,6 +15,7 @@
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/Opening.h"
+#include "compute/common/Save.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Format.h"
@@ -46,7 +47,8 @@ void frmMedComputationOPACR::ResetWindowState() {
     std::fill(std::begin(LoadedActualPF), std::end(LoadedActualPF), 0.0);
     CeilingsMissingTold.clear();
     ORRangeMissingTold.clear();
-    allowance_ = common::SaveAndPrintAllowance();
+    common::StartButtons(*this, allowance_);
+    SavedState.clear();
     HemodialysisSessionCount.clear();
     DoctorPHICExpiry.clear();
 }
@@ -99,7 +101,7 @@ void frmMedComputationOPACR::OpenClaim() {
 
     AllowByTaggingAndFlags(a);
     AllowByFirstCaseRate();
-    common::LoadOwnership(*this);
+    allowance_.savedByAnother = common::LoadOwnership(*this);
     AllowSaveAndPrint(IsOwnComputation || (!HasSavedComputation(idNum_) && !s.isAllowSlashing), std::nullopt);
 
     ComputeOpeningAmounts();
@@ -107,6 +109,10 @@ void frmMedComputationOPACR::OpenClaim() {
     if (!app::profile::DistributesFromComputation()) cmdDistribute.Visible(false);
     cmdAdd.Enabled(false);
     snapshot.End();
+    // The claim is read: the clerk is told of an endorsed account, and late submission is decided.
+    allowance_.endorsed = common::TellEndorsedAccount(*this);
+    UpdateSaveAndPrint();
+    common::PresetLateSubmission(*this, CaseTypeComputed, kBillingDateProcedure);
 }
 
 void frmMedComputationOPACR::LoadPatientHeader() {
@@ -225,10 +231,9 @@ void frmMedComputationOPACR::ComputeOpeningAmounts() {
 
 // ---- Activation, keyboard, closing ----------------------------------------------------------------------
 
-// Every return to the window checks the bill again, unless the case type was computed on a saved
-// computation or billing computed the claim.
+// A return to the window (after a picker, a tagging window, a preview) leaves "&Late Submission" as the
+// clerk set it: the opening decided it once.
 void frmMedComputationOPACR::Form_Activate() {
-    if (!CaseTypeComputed && !ComputedInBilling) chkLate.Value(ComputeOK() ? 0 : 1);
     if (!lblRVS.Caption().empty()) LoadAutomaticRUV(idNum_);
     Loading = false;
 }
@@ -240,7 +245,8 @@ void frmMedComputationOPACR::Form_KeyDown(int& KeyCode, int Shift) {
 
 void frmMedComputationOPACR::Form_QueryUnload(int& Cancel, int UnloadMode) {
     (void)UnloadMode;
-    if (SaveCompleted || closeWithoutAsking_) return;
+    // A save that stayed open does not end the question: anything changed since asks again.
+    if (common::ClosingMayAskNothing(*this) || closeWithoutAsking_) return;
     if (ui::MsgBox("Are you sure to exit this window?", ui::vbYesNo | ui::vbQuestion) == ui::vbNo) Cancel = 1;
 }
 

@@ -17,7 +17,15 @@ namespace compute {
 // ---- Save and Parts 3 and 4 under the refusals -----------------------------------------------------------
 
 void frmMedComputationOPACR::UpdateSaveAndPrint() {
-    common::UpdateSaveAndPrint(*this, allowance_, !SaveAndPrintRefusal().empty());
+    common::UpdateButtons(*this, allowance_);
+}
+
+common::ButtonInputs frmMedComputationOPACR::ButtonState() {
+    common::ButtonInputs in = common::AllowedInputs(allowance_);
+    in.caseRateRefused = !SaveAndPrintRefusal().empty();
+    in.cataract = optCataract(0).Value();
+    in.printSaves = true;
+    return in;
 }
 
 void frmMedComputationOPACR::TakeOverSaveAndPrint() {
@@ -51,7 +59,7 @@ void frmMedComputationOPACR::LoadBenefitsList() {
 }
 
 bool frmMedComputationOPACR::ComputeOK() {
-    return common::ComputeOK(idNum_, "Medic_GetBillingDateAndSysDateOP");
+    return common::ComputeOK(idNum_, kBillingDateProcedure);
 }
 
 void frmMedComputationOPACR::cmdlist_Click() {

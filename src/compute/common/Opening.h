@@ -4,8 +4,8 @@
 // the computation, the amounts a saved credit memo holds, and the window's keys.
 //
 // The templates use the window's chkRecompute, cmdSlashing, cmdDistribute, cmbType, chkLate, fraCompute(5),
-// Frame2, Frame3, cmdPrint34, cmdSave and cmdCancel; its members IdNum(), ComputedInBilling and
-// IsOwnComputation.
+// Frame2, Frame3, cmdPrint34, cmdSave, cmdCancel and lblPatInfo; its members IdNum(), ComputedInBilling,
+// IsOwnComputation and kGeneration.
 #include <optional>
 #include <string>
 
@@ -15,6 +15,7 @@
 #include "platform/db/Quote.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
+#include "compute/common/Save.h"
 #include "rates/LateSubmission.h"
 
 namespace compute::common {
@@ -84,15 +85,52 @@ template <class W> void LoadLateSubmission(W& w, const std::string& admission) {
 // Only the clerk who saved the computation works on it. A claim nobody has computed yet is opened by
 // tagging its charges; a hospital that does not tag has no such step, so there the frames are open to
 // whoever computes the claim first.
-template <class W> void LoadOwnership(W& w) {
-    db::Recordset rs = app::Connection().Open("select UserID from Medicare..tbMedActual where IDNum =  " +
-                                              db::Quote(rt::Trim(w.IdNum())));
-    if (!rs.IsEOF())
-        w.IsOwnComputation = rt::Trim(rs.Fields("UserID").Text()) == rt::Trim(app::EmployeeCode());
-    const bool open = w.IsOwnComputation || (rs.IsEOF() && !app::Shared().isAllowSlashing);
+// True when another clerk saved the computation.
+template <class W> bool LoadOwnership(W& w) {
+    const std::optional<std::string> savedBy = ComputationSavedBy(w.IdNum());
+    if (savedBy) w.IsOwnComputation = *savedBy == rt::Trim(app::EmployeeCode());
+    const bool open = w.IsOwnComputation || (!savedBy && !app::Shared().isAllowSlashing);
     w.fraCompute(5).Enabled(open);
     w.Frame2.Enabled(open);
     w.Frame3.Enabled(open);
+    return savedBy && !w.IsOwnComputation;
+}
+
+// An endorsed account is told when the claim is opened, before the clerk tags and chooses case rates for
+// a save that would be refused (the save still checks). True when it is endorsed.
+template <class W> bool TellEndorsedAccount(W& w) {
+    std::string shown = rt::LTrim(w.lblPatInfo(W::kGeneration.NumberLabel).Caption());
+    if (rt::Trim(shown).empty()) shown = rt::Trim(w.IdNum());
+    if (!IsEndorsed(shown)) return false;
+    TellEndorsed();
+    return true;
+}
+
+// "&Late Submission" is decided once, when the claim is opened; from then on the box is the clerk's (an
+// activation after a picker, a tagging window or a preview changes nothing). A claim whose computation is
+// not saved yet and that billing did not compute: a bill closed before today ticks the box (with the
+// warning), a bill still open unticks it, and a claim billing has no bill of is told to the clerk, the box
+// left as loaded.
+template <class W>
+void PresetLateSubmission(W& w, bool savedComputation,
+                          const std::string& procedure = "Medicare..Medic_GetBillingDateAndSysDate") {
+    // A window touched without a claim (its layout read) has no bill to look for.
+    if (rt::Trim(w.IdNum()).empty()) return;
+    if (!savedComputation && !w.ComputedInBilling) {
+        switch (CheckBillingDate(w.IdNum(), procedure)) {
+        case BillingCheck::OnTime:
+            w.chkLate.Value(0);
+            break;
+        case BillingCheck::Late:
+            w.chkLate.Value(1);
+            break;
+        case BillingCheck::NoBill:
+            ui::MsgBox("No bill of this claim was found in billing, so its late submission could not be checked. "
+                       "Please tick LATE SUBMISSION if the claim is filed late.",
+                       ui::vbOKOnly | ui::vbExclamation);
+            break;
+        }
+    }
 }
 
 // Esc closes (with the closing question), F1 Parts 3 and 4, F2 Save, F3 Close, F4 Slashing: each key runs

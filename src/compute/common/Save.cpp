@@ -37,22 +37,57 @@ std::vector<std::string> GridAmounts(const ui::EditGrid& grid, bool roomAndBoard
     return amounts;
 }
 
-bool AccountMayBeAdjusted(const std::string& admission) {
+bool IsEndorsed(const std::string& admission) {
     const std::string table =
         IsOutPatientNumber(admission) ? "Patient_Data..tbOutPatient" : "Patient_Data..tbPatient";
     auto rs = app::Connection().Open("Select isnull(Invoicenumber,'') as InvoiceNumber, isAdjust from " +
                                      table + " where IDNum = " + db::Quote(admission));
-    if (rs.IsEOF()) return true; // no registration row: nothing was endorsed
+    if (rs.IsEOF()) return false; // no registration row: nothing was endorsed
     const std::string invoice = rs.Fields("InvoiceNumber").Text();
     const rt::Value& adjust = rs.Fields("isAdjust");
-    if (!invoice.empty() && !adjust.IsNull() && !adjust.ToBool()) {
-        ui::MsgBox(
-            "You cannot make any adjustments in this account because its already been endorsed. Kindly "
-            "asked permission from VORA to Adjust the Account.",
-            ui::vbOKOnly | ui::vbInformation, "MESSAGE");
-        return false;
-    }
-    return true;
+    return !invoice.empty() && !adjust.IsNull() && !adjust.ToBool();
+}
+
+void TellEndorsed() {
+    ui::MsgBox("You cannot make any adjustments in this account because its already been endorsed. Kindly "
+               "asked permission from VORA to Adjust the Account.",
+               ui::vbOKOnly | ui::vbInformation, "MESSAGE");
+}
+
+bool AccountMayBeAdjusted(const std::string& admission) {
+    if (!IsEndorsed(admission)) return true;
+    TellEndorsed();
+    return false;
+}
+
+std::optional<std::string> ComputationSavedBy(const std::string& idNum) {
+    db::Recordset rs = app::Connection().Open("select UserID from Medicare..tbMedActual where IDNum =  " +
+                                              db::Quote(rt::Trim(idNum)));
+    if (rs.IsEOF()) return std::nullopt;
+    return rt::Trim(rs.Fields("UserID").Text());
+}
+
+std::string SavedBy(const std::string& idNum) {
+    return ComputationSavedBy(idNum).value_or("");
+}
+
+bool SavedByAnother(const std::string& idNum) {
+    const std::optional<std::string> user = ComputationSavedBy(idNum);
+    return user && *user != rt::Trim(app::EmployeeCode());
+}
+
+std::string NotOwnComputationMessage(const std::string& idNum) {
+    const std::string owner = SavedBy(idNum);
+    std::string name = rt::Trim(app::GetUserName(owner));
+    if (name.empty()) name = owner;
+    return "This computation was saved by " + name +
+           ". Only the clerk who saved it can change it: nothing was saved.";
+}
+
+int FilingCode(bool lateSubmissionsFiled, bool lateTicked, bool hospitalClaims, bool registration) {
+    if (lateSubmissionsFiled && lateTicked) return 2;
+    if (registration && !hospitalClaims) return 2;
+    return 1;
 }
 
 bool BillSettled(const std::string& idNum, bool package) {
@@ -123,24 +158,28 @@ void WriteDoctors(const ui::EditGrid& grid, const std::string& idNum, const Doct
     }
 }
 
-bool ComputeOK(const std::string& idNum, const std::string& procedure) {
+BillingCheck CheckBillingDate(const std::string& idNum, const std::string& procedure) {
     db::Recordset rs;
     try {
         rs = app::Connection().Open(procedure + " " + db::Quote(rt::Trim(idNum)));
     } catch (const db::Error& e) {
         throw db::Error(e.what(), "frmmedComputation.ComputeOK: " + e.Statement());
     }
-    if (rs.IsEOF()) return false;
+    if (rs.IsEOF()) return BillingCheck::NoBill;
     const rt::Value& billing = rs.Fields("BillingDate");
-    if (billing.IsNull() || (billing.AsText() && rt::Trim(billing.Text()).empty())) return true;
+    if (billing.IsNull() || (billing.AsText() && rt::Trim(billing.Text()).empty())) return BillingCheck::OnTime;
     const rt::DateTime billed = rt::CDate(billing);
-    if (billed.IsEmptyDate()) return true;
+    if (billed.IsEmptyDate()) return BillingCheck::OnTime;
     const rt::DateTime server = rt::CDate(rs.Fields("ServerDate"));
-    if (billed.DatePart() >= server.DatePart()) return true;
+    if (billed.DatePart() >= server.DatePart()) return BillingCheck::OnTime;
     ui::MsgBox("Patient's bill was closed last " + rt::GeneralDate(billed) +
                    ". Please make sure that LATE SUBMISSION option is checked.",
                ui::vbOKOnly | ui::vbExclamation);
-    return false;
+    return BillingCheck::Late;
+}
+
+bool ComputeOK(const std::string& idNum, const std::string& procedure) {
+    return CheckBillingDate(idNum, procedure) == BillingCheck::OnTime;
 }
 
 } // namespace compute::common

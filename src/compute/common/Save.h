@@ -12,8 +12,14 @@
 // txtIcdCode1/2, txtTotalPackageAmount, lblPF, lblRUV, lblRVS, geCompute, geDoctor, txtTotalActualPF,
 // txtPF) and use its members IdNum, SavedEntry, CaseRatesMayBeClaimed, CreditMemoMayBeSaved, GetCase,
 // CheckisDistribute, IsERCase, ClearCaseRateCodes, the case-rate codes and multipliers, the credit-memo
-// amounts, RefreshSlashedItems, SaveCompleted, CloseAfterSave and its kGeneration.
+// amounts, RefreshSlashedItems, SaveCompleted, SavedState, IsOwnComputation, CloseAfterSave and its
+// kGeneration.
+//
+// A computation saved by another clerk is theirs: the save refuses it, whichever button or route asked for
+// it, before the supervisor is asked and again inside its transaction.
 #include <exception>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -48,6 +54,22 @@ std::vector<std::string> GridAmounts(const ui::EditGrid& grid, bool roomAndBoard
 // The guards. An endorsed account may be adjusted only once VORA allowed it (isAdjust); the patient must
 // have settled the bill, unless a package or a company pays for it. False with their message shown.
 bool AccountMayBeAdjusted(const std::string& admission);
+// The account is endorsed and VORA has not allowed an adjustment (isAdjust): what AccountMayBeAdjusted
+// refuses, asked without a message.
+bool IsEndorsed(const std::string& admission);
+// The message of an endorsed account.
+void TellEndorsed();
+// The clerk who saved the claim's computation, none when no computation is saved; and the same as text
+// ("" when none is saved).
+std::optional<std::string> ComputationSavedBy(const std::string& idNum);
+std::string SavedBy(const std::string& idNum);
+// The claim's computation is saved by a clerk other than the signed-in one.
+bool SavedByAnother(const std::string& idNum);
+// The message of a computation another clerk saved: nothing is saved over it.
+std::string NotOwnComputationMessage(const std::string& idNum);
+// The code the computation row stores for the filing: 2 for a late submission (where the hospital
+// files late submissions); an out-patient registration the hospital does not claim is filed as 2 too.
+int FilingCode(bool lateSubmissionsFiled, bool lateTicked, bool hospitalClaims, bool registration);
 bool BillSettled(const std::string& idNum, bool package);
 // The computation log: a first computation, or a recomputation by the same or another user.
 void WriteComputationLog(const std::string& idNum, bool refreshed);
@@ -64,6 +86,11 @@ void WriteDoctors(const ui::EditGrid& grid, const std::string& idNum, const Doct
 // `procedure` reads the bill's closing date (the out-patient registration's: "Medic_GetBillingDateAndSysDateOP").
 bool ComputeOK(const std::string& idNum,
                const std::string& procedure = "Medicare..Medic_GetBillingDateAndSysDate");
+// The same rule with its three answers: the bill is still open or was closed today; it was closed before
+// today (the clerk warned, as ComputeOK warns); billing has no bill of the claim (nothing said).
+enum class BillingCheck { OnTime, Late, NoBill };
+BillingCheck CheckBillingDate(const std::string& idNum,
+                              const std::string& procedure = "Medicare..Medic_GetBillingDateAndSysDate");
 
 namespace save_detail {
 
@@ -357,7 +384,64 @@ template <class W> void WriteComputation(W& w, const std::string& lateCode) {
     if (inPatient && s.PatientHasPackage) c.Execute("Billing..sp_VORA_LoadSOA_PackagePHIC " + adm);
 }
 
+// ---- What the save stores, as the window shows it --------------------------------------------------------
+
+// Everything of the window that a save reads, as one text: equal texts, nothing to save. A window that
+// closes asks first when its computation changed since the last save (SavedState).
+template <class W> std::string ShownComputation(W& w) {
+    std::string s;
+    auto add = [&s](const std::string& text) {
+        s += text;
+        s += '\x1f';
+    };
+    auto grid = [&](const ui::EditGrid& g) {
+        add(std::to_string(g.Rows()));
+        for (int r = 1; r < g.Rows(); ++r)
+            for (int c = 0; c < g.Cols(); ++c)
+                add(g.TextMatrix(r, c));
+    };
+    grid(w.geCompute);
+    grid(w.geDoctor);
+    for (bool on : {w.optPTB(0).Value(), w.optPTB(1).Value(), w.optCataract(0).Value()})
+        add(on ? "1" : "0");
+    for (const ui::CheckBox* box : {&w.chkLate, &w.chkCM, &w.chkMaximize})
+        add(std::to_string(box->Value()));
+    if constexpr (requires { w.chkPackage; }) add(std::to_string(w.chkPackage.Value()));
+    if constexpr (requires { w.optMinor; })
+        add(std::string(w.optMinor.Value() ? "1" : "") + (w.optMedium.Value() ? "2" : "") +
+            (w.optMajor.Value() ? "3" : ""));
+    add(w.GetCase());
+    add(std::to_string(w.cmbType.ListIndex()));
+    add(w.txtCM.Text());
+    for (int i : {0, 1}) {
+        add(w.cmbPackageID(i).Text());
+        add(w.txtTotalPackageAmount(i).Text());
+        add(w.txtPF(i).Text());
+    }
+    add(w.txtIcdCode1.Text());
+    add(w.txtIcdCode2.Text());
+    add(std::to_string(w.FirstProcMultiplier) + "x" + std::to_string(w.SecondProcMultiplier));
+    add(w.lblPF.Caption());
+    add(w.lblRUV.Caption());
+    add(w.lblRVS.Caption());
+    add(w.txtTotalActualPF.Text());
+    return s;
+}
+
+// Closing asks first unless a save ran to its end and nothing changed since. (A save that closed the
+// window leaves no state to compare.)
+template <class W> bool ClosingMayAskNothing(W& w) {
+    if (!w.SaveCompleted) return false;
+    return w.SavedState.empty() || w.SavedState == ShownComputation(w);
+}
+
 // ---- The save ------------------------------------------------------------------------------------------
+
+// Refused inside the save's transaction: the claim's computation is another clerk's.
+class NotOwnComputation : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The Save button: the checks, the supervisor's verification, the guards, then every statement and the
 // audit row in one transaction. The window closes afterwards unless Distribute or a print asked it to stay
@@ -375,6 +459,12 @@ template <class W> bool SaveComputation(W& w) {
         return false;
     }
     if (!MayBeSaved(w)) return false; // a refused case rate is never saved, whatever enabled Save
+    // Another clerk's computation is theirs, whichever button or route asked for the save; told before
+    // the supervisor is asked for anything.
+    if (SavedByAnother(idNum)) {
+        ui::MsgBox(NotOwnComputationMessage(idNum), ui::vbOKOnly | ui::vbInformation, "MESSAGE");
+        return false;
+    }
     const std::string audit = "Adm#: " + idNum + " - Click Save Computation";
 
     if (!Verified(W::kGeneration, "Save")) {
@@ -382,18 +472,27 @@ template <class W> bool SaveComputation(W& w) {
         return false;
     }
 
-    const std::string lateCode = s.isAllowLateSubmission && save_detail::Ticked(w.chkLate) ? "2" : "1";
+    const std::string lateCode = std::to_string(FilingCode(s.isAllowLateSubmission, save_detail::Ticked(w.chkLate),
+                                                           w.optPTB(1).Value(),
+                                                           !save_detail::kInPatient(W::kGeneration)));
     const bool savedBefore = w.SavedEntry();
     try {
         // The guards ask the clerk before anything is written, so no message waits while the save holds
         // the claim, and a refused save leaves no trace of itself.
         if (!SaveAllowed(w)) return false;
         db::Transaction transaction(app::Connection());
+        // Read again under the save's lock: another clerk may have saved the claim since the window opened.
+        if (SavedByAnother(idNum)) throw NotOwnComputation(NotOwnComputationMessage(idNum));
         WriteComputation(w, lateCode);
         app::ClaimSaved(idNum); // refused when another workstation saved the claim since it was opened
         // The audit row goes with the save it records.
         app::InsertLog(app::EmployeeCode(), audit, rt::Trim(idNum));
         transaction.Commit();
+    } catch (const NotOwnComputation& e) {
+        w.SavedEntry(savedBefore);
+        ui::desktop().StatusText(1, "");
+        ui::MsgBox(e.what(), ui::vbOKOnly | ui::vbInformation, "MESSAGE");
+        return false;
     } catch (const std::exception& e) {
         // Nothing of this save was kept (the transaction is rolled back before the message shows): the
         // previous computation stands, and so does the window.
@@ -403,9 +502,14 @@ template <class W> bool SaveComputation(W& w) {
         return false;
     }
     w.SaveCompleted = true;
+    w.IsOwnComputation = true; // the computation row is now the clerk's
     if (w.CloseAfterSave) {
         w.ClearCaseRateCodes();
+        w.SavedState.clear();
         w.Unload();
+    } else {
+        // The window stays open: closing asks again once anything changes.
+        w.SavedState = ShownComputation(w);
     }
     w.CloseAfterSave = true;
     return true;
