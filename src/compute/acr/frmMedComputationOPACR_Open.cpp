@@ -178,7 +178,7 @@ void frmMedComputationOPACR::AllowByTaggingAndFlags(const std::string& admission
         AllowSaveAndPrint(true, true);
     }
     geCompute_AfterUpdate();
-    common::LoadAutomaticRUV(*this, idNum_);
+    common::LoadAutomaticRUVWhenNone(*this, idNum_);
     Frame7.Visible(app::profile::AllocatesManually());
     cmdManual.Visible(app::profile::AllocatesManually());
     optPTB(GetPTB() != "N" ? 1 : 0).Value(true);
@@ -217,7 +217,7 @@ void frmMedComputationOPACR::ComputeOpeningAmounts() {
         geCompute.TextMatrix(r, common::kActual,
                              app::GetTempActualAmount(idNum_, std::to_string(common::CategoryOfRow(kGeneration, r))));
     geCompute_AfterUpdate();
-    common::LoadAutomaticRUV(*this, idNum_);
+    common::LoadAutomaticRUVWhenNone(*this, idNum_);
     if (s.isAlloSeniorDiscountPhicOut &&
         (app::GetDiscountByFunction(idNum_, 1) > 0 || app::GetDiscountByFunction(idNum_, 2) > 0))
         LoadActual_Less_Senior();
@@ -226,10 +226,10 @@ void frmMedComputationOPACR::ComputeOpeningAmounts() {
 // ---- Activation, keyboard, closing ----------------------------------------------------------------------
 
 // Every return to the window checks the bill again, unless the case type was computed on a saved
-// computation or billing computed the claim.
+// computation or billing computed the claim. The RVS stays as the clerk left it: the automatic one is the
+// opening's, for a claim without any.
 void frmMedComputationOPACR::Form_Activate() {
     if (!CaseTypeComputed && !ComputedInBilling) chkLate.Value(ComputeOK() ? 0 : 1);
-    if (!lblRVS.Caption().empty()) LoadAutomaticRUV(idNum_);
     Loading = false;
 }
 
