@@ -76,16 +76,18 @@ protected:
         EXPECT_TRUE(opened) << window << " was not opened";
     }
 
-    // "Search" of case rate `index` in window `w`; in the picker the clerk searches by ICD-10 code, clicks
-    // the row of the code and presses "&Select" (or, with an empty code, presses "&Close").
-    template <class W> void Search(W& w, int index, const std::string& code, const char* patType) {
+    // "Search" of case rate `index` in window `w`; in the picker the clerk searches by ICD-10 code (or by
+    // RVS code, `kind` 2), clicks the row of the code and presses "&Select" (or, with an empty code, presses
+    // "&Close").
+    template <class W>
+    void Search(W& w, int index, const std::string& code, const char* patType, int kind = 1) {
         desk.OnModal<rates::frmLookUp>("frmLookUp", [=](rates::frmLookUp& p) {
             EXPECT_EQ(p.strPatType, patType);
             if (code.empty()) {
                 ASSERT_TRUE(p.cmdOptions(0).UserClick());
                 return;
             }
-            ASSERT_TRUE(p.optSearchType(1).UserClick());
+            ASSERT_TRUE(p.optSearchType(kind).UserClick());
             ASSERT_TRUE(p.txtSearch.UserSetText(code));
             int row = -1;
             for (int r = 1; r < p.flxPackage.Rows() && row < 0; ++r)
@@ -162,6 +164,42 @@ TEST_F(JourneyTest, InPatientSearchedChosenSavedAndReopened) {
                                        "WHERE IDNum = '24000160'");
         EXPECT_DOUBLE_EQ(rs.Fields(0).ToDouble(), 10500);
     }
+
+    Find(kComputed, "24000160");
+    ASSERT_TRUE(Listed(kComputed, 1, "24000160"));
+    Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
+        EXPECT_EQ(Shown(w), shown) << "the claim opens as it was saved";
+        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+        ASSERT_TRUE(w.cmdCancel.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// In-patient 24000160 VILLAROMAN with two case rates: J18.9 first, and A09 second after a second "Search"
+// closed without a choice; the in-patient's second-case PF is half of
+// A09's 30% PF (900) and its hospital part 70% of 6,000 (4,200): 14,700 for the hospital, 5,400 for the
+// doctors; saved and opened again as saved.
+TEST_F(JourneyTest, InPatientTwoCaseRatesSavedAndReopened) {
+    Find(kDischarge, "VILLAROMAN");
+    ASSERT_TRUE(Listed(kDischarge, 3, "24000160"));
+    std::vector<std::string> shown;
+    Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
+        Search(w, 0, "J18.9", "INPATIENT");
+        const std::vector<std::string> afterFirst = Shown(w);
+        Search(w, 1, "", "INPATIENT");
+        EXPECT_EQ(Shown(w), afterFirst) << "closing the picker chooses nothing";
+        Search(w, 1, "A09", "INPATIENT");
+        EXPECT_EQ(w.txtPF(1).Text(), "900");
+        EXPECT_EQ(w.lblPF.Caption(), "5,400.00");
+        EXPECT_EQ(w.lblPackageAmount.Caption(), "14,700.00");
+        shown = Shown(w);
+        ASSERT_TRUE(w.cmdSave.Enabled());
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_FALSE(w.IsLoaded());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    const std::string stored = Stored("24000160");
+    EXPECT_NE(stored.find("|J18.9|A09|"), std::string::npos) << stored;
 
     Find(kComputed, "24000160");
     ASSERT_TRUE(Listed(kComputed, 1, "24000160"));
