@@ -175,8 +175,9 @@ void DeletePreviousComputation(const std::string& idNum, const std::string& mode
 // The latest benefit-schedule date on or before the date ("MM/DD/YYYY" in and out); "" when none.
 std::string GetNewRatesAppliedDate(const std::string& date);
 // The operating-room ceiling of the range of Medicare..tbMedNewORRates of that type holding the RUV, as
-// the table's text; "" when no range holds it.
-std::string GetNewORRUVRate(const std::string& ruv, const std::string& type);
+// the table's text, in the schedule in force on `appliedDate` ("MM/DD/YYYY": the latest applied on or
+// before it; any schedule when empty); "" when no range holds it.
+std::string GetNewORRUVRate(const std::string& ruv, const std::string& type, const std::string& appliedDate);
 // The admission's senior-citizen (kind 1) or PWD (kind 2) discount on the bill; 0 when none.
 double GetDiscountByFunction(const std::string& idNum, int kind);
 // The claim's computation row names a package (PackageID above 1).

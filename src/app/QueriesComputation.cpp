@@ -169,9 +169,14 @@ std::string GetNewRatesAppliedDate(const std::string& date) {
     return rt::Format(rs.Fields("AppliedDate").ToDate(), "MM/DD/YYYY");
 }
 
-std::string GetNewORRUVRate(const std::string& ruv, const std::string& type) {
-    auto rs = Connection().Open("Select RUVRate [RUVRate] From Medicare..tbMedNewORRates Where Type = " +
-                                db::Quote(type) + " and " + db::Quote(ruv) + " between FromRUV and ToRUV");
+std::string GetNewORRUVRate(const std::string& ruv, const std::string& type, const std::string& appliedDate) {
+    // The ranges of the schedule in force on the date: the latest applied on or before it.
+    const std::string dated = rt::Trim(appliedDate).empty()
+                                  ? std::string()
+                                  : " and AppliedDate <= " + db::Quote(rt::Trim(appliedDate)) +
+                                        " Order By AppliedDate Desc";
+    auto rs = Connection().Open("Select top 1 RUVRate [RUVRate] From Medicare..tbMedNewORRates Where Type = " +
+                                db::Quote(type) + " and " + db::Quote(ruv) + " between FromRUV and ToRUV" + dated);
     if (rs.IsEOF()) return {};
     return rs.Fields("RUVRate").Text();
 }

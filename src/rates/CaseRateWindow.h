@@ -29,6 +29,9 @@ public:
     void ServeCaseRatePicker();
 
     virtual CaseRateAdmission PickerAdmission() const = 0;
+    // "INPATIENT" or "OUTPATIENT": the picker writes a choice only into a window of the patient type its
+    // opener named (strPatType), and the two differ in the second case rate's PF and the buttons.
+    virtual std::string PickerPatientType() const = 0;
 
     // ---- The two case rates: index 0 the first, 1 the second ---------------------------------------
     virtual std::string CaseRateDescription(int index) const = 0;

@@ -12,8 +12,13 @@ namespace rates {
 
 std::optional<std::int64_t> SameCaseRateWithin90Days(const std::string& hospNum, const std::string& idNum,
                                                      const std::string& code) {
+    return LookBackSameCaseRate(hospNum, idNum, code).within;
+}
+
+SameCaseRateLookBack LookBackSameCaseRate(const std::string& hospNum, const std::string& idNum,
+                                          const std::string& code) {
     const std::string patient = rt::Trim(hospNum), admission = rt::Trim(idNum), caseRate = rt::Trim(code);
-    if (patient.empty() || caseRate.empty()) return std::nullopt;
+    if (patient.empty() || caseRate.empty()) return {};
 
     auto rs = app::Connection().Open(
         "Select IDNum, FirstICDRVS, SecondICDRVS, DcrDate from Medicare..tbMedPatient where HospNum = " +
@@ -28,11 +33,11 @@ std::optional<std::int64_t> SameCaseRateWithin90Days(const std::string& hospNum,
         if (!rs.Fields("DcrDate").IsNull()) c.discharged = rs.Fields("DcrDate").ToDate();
         earlier.push_back(std::move(c));
     }
-    if (earlier.empty()) return std::nullopt;
+    if (earlier.empty()) return {};
 
     const auto admitted = rt::DateTime::ParseText(app::GetAdmissionDate(admission));
-    return claims::SameCaseRateWithin90Days(earlier, caseRate,
-                                            {admission, admitted ? *admitted : app::Shared().ServerDate});
+    return {true, claims::SameCaseRateWithin90Days(earlier, caseRate,
+                                                   {admission, admitted ? *admitted : app::Shared().ServerDate})};
 }
 
 } // namespace rates

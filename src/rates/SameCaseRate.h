@@ -15,4 +15,13 @@ namespace rates {
 std::optional<std::int64_t> SameCaseRateWithin90Days(const std::string& hospNum, const std::string& idNum,
                                                      const std::string& code);
 
+// The same look-back with what it read: whether the patient has any other claim carrying `code` (a claim
+// on record that the rule passed), and the days when one falls within the 90 days.
+struct SameCaseRateLookBack {
+    bool found = false;
+    std::optional<std::int64_t> within;
+};
+SameCaseRateLookBack LookBackSameCaseRate(const std::string& hospNum, const std::string& idNum,
+                                          const std::string& code);
+
 } // namespace rates

@@ -48,6 +48,7 @@ double clsNewRates::GetORRateForRange(const std::string& from, const std::string
 bool clsNewRates::LoadNewRates(const std::string& caseType, std::string& memberCategory,
                                const std::string& appliedDate) {
     if (!HasRates(caseType, memberCategory)) memberCategory = "1";
+    appliedDate_ = rt::Trim(appliedDate);
 
     lastStatement_ = std::string("Select Isnull(RoomAndBoard,0) RoomAndBoard, Isnull(Drugs,0) Drugs, ") +
                      "Isnull(Others,0) Others From Medicare..tbMedNewRates " +

@@ -33,6 +33,10 @@ public:
     // read 0; any other index throws std::out_of_range ("Subscript out of range").
     double ORRates(int index) const;
 
+    // The schedule date ("MM/DD/YYYY") of the last load: the operating-room ceiling of an RUV is read in
+    // that schedule too.
+    const std::string& AppliedDate() const { return appliedDate_; }
+
     // The last statement run (what a failure report names).
     const std::string& LastStatement() const { return lastStatement_; }
 
@@ -47,6 +51,7 @@ private:
     std::int16_t orCount_ = 0;
     std::array<double, 6> orRates_{};
     std::string lastStatement_;
+    std::string appliedDate_;
 };
 
 // The shared instance, created on first use and kept in the run's shared state.

@@ -40,10 +40,6 @@ std::string NumberText(double v) {
     return rt::PlainNumber(v);
 }
 
-bool IsInPatient(const std::string& patType) {
-    return patType == "INPATIENT";
-}
-
 } // namespace
 
 frmLookUp::frmLookUp() : ui::Form("frmLookUp") {
@@ -279,9 +275,16 @@ int frmLookUp::Multiplier() const {
 
 // ---- The calling window ---------------------------------------------------------------------------------
 
-// The in-patient computation window the choice goes to; none for another caller.
+// The computation window the choice goes to: the one that opened the picker, when it is of the patient
+// type the opener named ("INPATIENT" or "OUTPATIENT"); none for another caller.
 CaseRateWindow* frmLookUp::Served() const {
-    return IsInPatient(strPatType) ? CaseRateWindow::Current() : nullptr;
+    if (strPatType != "INPATIENT" && strPatType != "OUTPATIENT") return nullptr;
+    CaseRateWindow* win = CaseRateWindow::Current();
+    return win && win->PickerPatientType() == strPatType ? win : nullptr;
+}
+
+bool frmLookUp::ServesOutPatient() const {
+    return strPatType == "OUTPATIENT";
 }
 
 frmLookUp::Caller frmLookUp::ReadCaller() const {
@@ -370,6 +373,11 @@ void frmLookUp::Select() {
         win->CaseRatePF(0, NumberText(rt::Val(Column(5)) * pfFactor));
         win->TotalPF(rt::Format(rt::Val(win->CaseRatePF(0)), "###,###,##0.00"));
 
+        // An out-patient has no hours of stay, and the window's pricing has set its buttons.
+        if (ServesOutPatient()) {
+            Unload();
+            return;
+        }
         // The hours of stay the case rate requires, where the terms are in force.
         if (!TermsInForce(caller)) {
             Unload();
@@ -414,9 +422,13 @@ void frmLookUp::Select() {
     win->ShowCaseRate(1, description, code, packageId);
     win->ComputePackage(std::int16_t{1}, packageLessOne);
     if (!sameAsFirst) win->EnableCaseRateSearch(0, description == "NONE");
-    win->CaseRatePF(1, NumberText(GetPackageByCode(code) * pfFactor));
+    // The out-patient's second case rate keeps the PF the second-case list shows (its PF percentage of the
+    // amount); the in-patient's is the schedule's second-case PF, half the amount at that percentage.
+    const double secondPF = ServesOutPatient() ? rt::Val(Column(5)) : GetPackageByCode(code);
+    win->CaseRatePF(1, NumberText(secondPF * pfFactor));
     win->TotalPF(rt::Format(rt::Val(win->CaseRatePF(0)) + rt::Val(win->CaseRatePF(1)), "###,###,##0.00"));
     Unload();
+    if (ServesOutPatient()) return;
     win->EnableManual(true);
     win->EnableSave(true);
 }
@@ -424,7 +436,10 @@ void frmLookUp::Select() {
 void frmLookUp::CloseOptions() {
     if (CaseRateWindow* win = Served()) {
         const bool terms = TermsInForce(ReadCaller());
-        win->EnableManualAllocate(!terms);
+        if (ServesOutPatient())
+            win->EnableManual(!terms);
+        else
+            win->EnableManualAllocate(!terms);
         win->EnableSave(!terms);
     }
     Unload();

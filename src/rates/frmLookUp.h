@@ -1,8 +1,8 @@
 #pragma once
 // "Search": the case-rate picker of the all-case-rate computation windows. The window sets strCase ("1"
-// first case rate, anything else the second), strPatType ("INPATIENT") and IdNum, shows it modally, and
-// gets the chosen case rate through its CaseRateWindow interface: the picker checks the 90-day,
-// same-as-first and hours-of-stay rules first. The hidden txtOld carries the case-rate schedule suffix
+// first case rate, anything else the second), strPatType ("INPATIENT" or "OUTPATIENT") and IdNum, shows it
+// modally, and gets the chosen case rate through its CaseRateWindow interface: the picker checks the
+// 90-day, same-as-first and (in-patient) hours-of-stay rules first. The hidden txtOld carries the case-rate schedule suffix
 // the window and the picker append to the case-rate table's name.
 #include <string>
 
@@ -70,6 +70,7 @@ private:
         int age = 0;
     };
     CaseRateWindow* Served() const;
+    bool ServesOutPatient() const;
     Caller ReadCaller() const;
     bool TermsInForce(const Caller& c) const;
     std::string HospitalNumber(const Caller& c) const;

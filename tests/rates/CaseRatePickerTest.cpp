@@ -532,10 +532,12 @@ TEST_F(CaseRatePickerTest, AnotherCallerGetsNothingWritten) {
 // A computation window as the picker sees it, recording what the picker tells it in order.
 struct RecordingWindow : rates::CaseRateWindow {
     rates::CaseRateAdmission admission;
+    std::string patientType = "INPATIENT";
     std::string pf[2], descriptions[2] = {"NONE", "NONE"};
     std::vector<std::string> calls;
 
     rates::CaseRateAdmission PickerAdmission() const override { return admission; }
+    std::string PickerPatientType() const override { return patientType; }
     std::string CaseRateDescription(int index) const override { return descriptions[index]; }
     void CaseRateMultiplier(int index, std::int16_t n) override {
         calls.push_back("multiplier " + std::to_string(index) + " " + std::to_string(n));
@@ -575,6 +577,61 @@ TEST_F(CaseRatePickerTest, AnyComputationWindowGetsTheChoiceThroughTheInterface)
     EXPECT_EQ(w.txtIcdCode1.Text(), "") << "the window not served is left alone";
     EXPECT_TRUE(desk.Done());
 }
+
+// The picker writes into the window of the patient type its opener named, in- or out-patient alike. A09
+// first, J18.9 second: the out-patient's second-case PF is the one the second-case list shows (50% of
+// 15,000 = 7,500), the in-patient's half of it (3,750); an out-patient has no hours of stay and its
+// pricing sets its own buttons, so a choice switches none; "&Close" switches the out-patient's manual
+// allocation, the in-patient's QTRV allocation. A window of the other type gets nothing.
+struct ServedCase {
+    const char* name;
+    const char* windowType; // the window that opened the picker
+    const char* patType;    // what the opener named
+    std::vector<std::string> calls;
+    const char* pf[2];
+};
+
+class PickerServesTest : public CaseRatePickerTest, public ::testing::WithParamInterface<ServedCase> {};
+
+TEST_P(PickerServesTest, TheWindowOfTheNamedPatientTypeGetsTheChoice) {
+    const ServedCase& c = GetParam();
+    Win();
+    RecordingWindow other;
+    other.patientType = c.windowType;
+    other.admission = {kAdmission, "03/09/2024", kAdmission, "45", kHospNum};
+    other.ServeCaseRatePicker();
+    bool passed = false;
+    RunPicker("1", [&](frmLookUp& p) { passed = Choose(p, "A09"); }, c.patType);
+    EXPECT_TRUE(passed);
+    RunPicker("2", [&](frmLookUp& p) { passed = Choose(p, "J18.9"); }, c.patType);
+    EXPECT_TRUE(passed);
+    RunPicker("1", [&](frmLookUp& p) { p.cmdOptions(0).UserClick(); }, c.patType);
+    EXPECT_EQ(other.calls, c.calls);
+    EXPECT_EQ(other.pf[0], c.pf[0]);
+    EXPECT_EQ(other.pf[1], c.pf[1]);
+    EXPECT_TRUE(desk.Done());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PatientTypes, PickerServesTest,
+    ::testing::Values(
+        ServedCase{"InPatient",
+                   "INPATIENT",
+                   "INPATIENT",
+                   {"multiplier 0 1", "show 0 A09 2", "compute 0 1", "search 1 on", "total 1,800.00", "manual on",
+                    "save on", "multiplier 1 1", "show 1 J18.9 1", "compute 1 0", "search 0 off", "total 5,550.00",
+                    "manual on", "save on", "allocate on", "save on"},
+                   {"1800", "3750"}},
+        ServedCase{"OutPatient",
+                   "OUTPATIENT",
+                   "OUTPATIENT",
+                   {"multiplier 0 1", "show 0 A09 2", "compute 0 1", "search 1 on", "total 1,800.00",
+                    "multiplier 1 1", "show 1 J18.9 1", "compute 1 0", "search 0 off", "total 9,300.00",
+                    "manual on", "save on"},
+                   {"1800", "7500"}},
+        ServedCase{"OutPatientWindowNamedInPatient", "OUTPATIENT", "INPATIENT", {}, {"", ""}},
+        ServedCase{"InPatientWindowNamedOutPatient", "INPATIENT", "OUTPATIENT", {}, {"", ""}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CaseRatePickerTest, ThePickerServesTheLastWindowThatAskedWhileItExists) {
     auto& w = Win();

@@ -107,11 +107,9 @@ void frmMedComputationACR::cmbPackage_Click(int Index) {
     } else {
         UpdateSaveAndPrint();
     }
-    // A case rate without an amount is never claimed, whatever the list offered.
-    if (const std::string unpriced = common::UnpricedCaseRate(*this, Index); !unpriced.empty()) {
-        app::ReadSnapshot::EndBeforeDialog();
-        ui::MsgBox(unpriced, ui::vbInformation, "Message");
-    }
+    // A case rate that may not be claimed (no amount, the allotment, the 90-day rule) is refused with its
+    // reason, whatever the list offered.
+    common::TellCaseRateRefusal(*this, Index);
 
     if (Index == 0) common::SelectCataractAndSecondList(*this);
 }

@@ -397,7 +397,7 @@ void frmMedComputationACR::ComputeOpeningAmounts() {
     for (int r = 1; r <= 4; ++r)
         geCompute.TextMatrix(r, 4, app::GetTempActualAmount(idNum_, std::to_string(r)));
     geCompute_AfterEdit();
-    LoadAutomaticRUV(idNum_);
+    common::LoadAutomaticRUVWhenNone(*this, idNum_);
 
     cmdSeniorAllocate.Visible(app::profile::AllocatesSeniorDiscount());
     cmdAllocateOverCase.Visible(!app::profile::AllocatesSeniorDiscount());
@@ -486,10 +486,9 @@ void frmMedComputationACR::Form_Resize() {
 
 // The window becomes active at its first showing and again whenever a picker, a tagging window, a preview
 // or a message box closes over it: nothing here may ask or tell the clerk anything, nor undo what the
-// clerk set (the late-submission preset runs once, at opening). The surgeons' and anesthesiologists' shares
-// follow the RUV again, except under an issued credit memo, which leaves the insurer no doctor's fee.
+// clerk set (the late-submission preset runs once, at opening; the automatic RVS is the opening's, for a
+// claim without any, so an RVS the clerk picked and the doctors' shares stand).
 void frmMedComputationACR::Form_Activate() {
-    if (!lblRVS.Caption().empty() && chkCM.Value() != 1) LoadAutomaticRUV(idNum_);
     SkipCreditMemoQuestion = false;
 }
 

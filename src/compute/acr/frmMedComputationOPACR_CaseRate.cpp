@@ -7,6 +7,7 @@
 #include "app/Queries.h"
 #include "app/ReadSnapshot.h"
 #include "compute/acr/frmMedComputationOPACR.h"
+#include "compute/common/CaseRateChecks.h"
 #include "compute/common/CaseRates.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/CreditMemo.h"
@@ -78,6 +79,7 @@ void frmMedComputationOPACR::cmbPackage_Click(int Index) {
         cmdSlashing.Enabled(mustTag);
         AllowSaveAndPrint(!mustTag, !mustTag);
     }
+    common::TellCaseRateRefusal(*this, Index);
     if (Index == 0) common::SelectCataractAndSecondList(*this);
 }
 

@@ -184,7 +184,7 @@ void frmMedComputationOPACR::AllowByTaggingAndFlags(const std::string& admission
         AllowSaveAndPrint(true, true);
     }
     geCompute_AfterUpdate();
-    common::LoadAutomaticRUV(*this, idNum_);
+    common::LoadAutomaticRUVWhenNone(*this, idNum_);
     Frame7.Visible(app::profile::AllocatesManually());
     cmdManual.Visible(app::profile::AllocatesManually());
     optPTB(GetPTB() != "N" ? 1 : 0).Value(true);
@@ -223,7 +223,7 @@ void frmMedComputationOPACR::ComputeOpeningAmounts() {
         geCompute.TextMatrix(r, common::kActual,
                              app::GetTempActualAmount(idNum_, std::to_string(common::CategoryOfRow(kGeneration, r))));
     geCompute_AfterUpdate();
-    common::LoadAutomaticRUV(*this, idNum_);
+    common::LoadAutomaticRUVWhenNone(*this, idNum_);
     if (s.isAlloSeniorDiscountPhicOut &&
         (app::GetDiscountByFunction(idNum_, 1) > 0 || app::GetDiscountByFunction(idNum_, 2) > 0))
         LoadActual_Less_Senior();
@@ -232,9 +232,9 @@ void frmMedComputationOPACR::ComputeOpeningAmounts() {
 // ---- Activation, keyboard, closing ----------------------------------------------------------------------
 
 // A return to the window (after a picker, a tagging window, a preview) leaves "&Late Submission" as the
-// clerk set it: the opening decided it once.
+// clerk set it: the opening decided it once. The RVS stays as the clerk left it: the automatic one is the
+// opening's, for a claim without any.
 void frmMedComputationOPACR::Form_Activate() {
-    if (!lblRVS.Caption().empty()) LoadAutomaticRUV(idNum_);
     Loading = false;
 }
 

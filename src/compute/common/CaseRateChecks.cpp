@@ -36,15 +36,21 @@ std::int16_t ConfinedDaysDiffer(const std::string& hospNum, const std::string& i
     return rs.Fields("DaysDiffer").ToInt();
 }
 
-std::optional<std::int64_t> HemodialysisSessionsOverAllotment(const std::string& hospNum) {
+std::optional<HemodialysisCount> HemodialysisSessions(const std::string& hospNum) {
     const std::string& allotment = app::Shared().HemodialysisDaysValidation;
     if (!claims::HemodialysisAllotment(allotment)) return std::nullopt;
     auto rs = app::Connection().Open("Medicare..Medic_PatientCountHemodialysis_ConfinementNotice " +
                                      db::Quote(hospNum));
     if (rs.IsEOF()) return std::nullopt;
     const double count = rs.Fields("CountPeriod").IsNull() ? 0 : rs.Fields("CountPeriod").ToDouble();
-    if (!claims::HemodialysisAllotmentReached(allotment, rt::CLng(count))) return std::nullopt;
-    return static_cast<std::int64_t>(rt::CLng(count));
+    const auto sessions = static_cast<std::int64_t>(rt::CLng(count));
+    return HemodialysisCount{sessions, claims::HemodialysisAllotmentReached(allotment, sessions)};
+}
+
+std::optional<std::int64_t> HemodialysisSessionsOverAllotment(const std::string& hospNum) {
+    const std::optional<HemodialysisCount> count = HemodialysisSessions(hospNum);
+    if (!count || !count->reached) return std::nullopt;
+    return count->sessions;
 }
 
 std::optional<ui::Table> BenefitsList(const std::string& procedure, const std::string& hospNum,
@@ -60,6 +66,11 @@ std::optional<ui::Table> BenefitsList(const std::string& procedure, const std::s
 
 bool SameCaseRateWithin90Days(const std::string& hospNum, const std::string& idNum, const std::string& code) {
     return rates::SameCaseRateWithin90Days(hospNum, idNum, code).has_value();
+}
+
+rates::SameCaseRateLookBack LookBackSameCaseRate(const std::string& hospNum, const std::string& idNum,
+                                                 const std::string& code) {
+    return rates::LookBackSameCaseRate(hospNum, idNum, code);
 }
 
 } // namespace compute::common

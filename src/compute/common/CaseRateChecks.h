@@ -17,6 +17,7 @@
 #include "app/Shared.h"
 #include "claims/Availment.h"
 #include "compute/common/CaseRates.h"
+#include "rates/SameCaseRate.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
@@ -41,8 +42,16 @@ std::vector<claims::EarlierClaim> ComputedConfinements(const std::string& hospNu
 // (Medic_GetConfinedDaysDiffer, or Medic_GetOPConfinedDaysDiffer for `visits`); no count reads 0 (within
 // 90 days).
 std::int16_t ConfinedDaysDiffer(const std::string& hospNum, const std::string& idNum, bool visits = false);
+// The patient's hemodialysis sessions as the server counts them, and whether they reach the hospital's
+// allotment; none without a count, or without an allotment (an empty or 0 allotment sets no limit, and the
+// sessions need no counting).
+struct HemodialysisCount {
+    std::int64_t sessions = 0;
+    bool reached = false;
+};
+std::optional<HemodialysisCount> HemodialysisSessions(const std::string& hospNum);
 // The patient's hemodialysis sessions when they reach the hospital's allotment; none below it or without
-// an allotment (an empty or 0 allotment sets no limit, and the sessions need no counting).
+// an allotment.
 std::optional<std::int64_t> HemodialysisSessionsOverAllotment(const std::string& hospNum);
 // The confinements whose benefits the patient has used, as grdBenefits shows them (by `procedure`); none
 // without a row.
@@ -51,6 +60,9 @@ std::optional<ui::Table> BenefitsList(const std::string& procedure, const std::s
 // The 90-day rule of the case-rate picker for this admission: the same code on another claim of the
 // patient discharged 90 days or less before it.
 bool SameCaseRateWithin90Days(const std::string& hospNum, const std::string& idNum, const std::string& code);
+// The same look-back with what it read (another claim with the code at all).
+rates::SameCaseRateLookBack LookBackSameCaseRate(const std::string& hospNum, const std::string& idNum,
+                                                 const std::string& code);
 
 // ---- The package lists ---------------------------------------------------------------------------------
 
@@ -87,7 +99,7 @@ template <class W> void LoadSavedCaseRateCodes(W& w, const std::string& admissio
 
 // The saved case rate `code` into the frames of case rate `index`, at the window's multiplier.
 template <class W> void LoadCaseRateByCode(W& w, int index, const std::string& code) {
-    const std::optional<CaseRateByCode> c = CaseRateOfCode(index, code);
+    const std::optional<CaseRateByCode> c = CaseRateOfCode(index, code, W::kGeneration.PatientKind == 1);
     if (!c) {
         // No case rate: its package ID says so ("1"), so that nothing takes the empty ID for a choice.
         w.lblCaseRates(index).Caption("NONE");
@@ -137,10 +149,14 @@ template <class W> void LoadSavedCaseRates(W& w, const std::string& admission) {
 
 // Counted to the admission the header shows (the window's own number when the header has none), so that
 // the claim being computed is never its own earlier claim.
-template <class W> bool SameCaseRateWithin90Days(const W& w, const std::string& code) {
+template <class W> std::string LookBackAdmission(const W& w) {
     std::string admission = rt::Trim(ShownNumber(w));
     if (admission.empty()) admission = rt::Trim(w.IdNum());
-    return SameCaseRateWithin90Days(w.PatientHospNum, admission, code);
+    return admission;
+}
+
+template <class W> bool SameCaseRateWithin90Days(const W& w, const std::string& code) {
+    return SameCaseRateWithin90Days(w.PatientHospNum, LookBackAdmission(w), code);
 }
 
 // The hemodialysis allotment reached; the count is left in HemodialysisSessionCount for the message.
@@ -168,43 +184,64 @@ template <class W> std::string UnpricedCaseRate(const W& w, int first) {
 }
 
 // The message of the first refusal among the chosen case rates (index `first` checked first), "" when
-// none; `checked` (when given) tells whether case rate `first` is under a check at all.
-template <class W> std::string CaseRateRefusal(W& w, int first, bool* checked) {
-    if (std::string unpriced = UnpricedCaseRate(w, first); !unpriced.empty()) {
-        if (checked) *checked = true;
-        return unpriced;
-    }
+// none; `passedOnRecord` (when given) tells whether a check of case rate `first` read a record that let it
+// pass: a session count below the allotment, or another claim with the code outside the 90 days. A check
+// that finds no record passes without saying anything for the claim.
+template <class W> std::string CaseRateRefusal(W& w, int first, bool* passedOnRecord) {
+    if (passedOnRecord) *passedOnRecord = false;
+    if (std::string unpriced = UnpricedCaseRate(w, first); !unpriced.empty()) return unpriced;
     const std::string codes[2] = {rt::Trim(w.txtIcdCode1.Text()), rt::Trim(w.txtIcdCode2.Text())};
     for (int i : {first, 1 - first}) {
         const std::string& code = codes[i];
         if (code.empty() || code == "1") continue; // no case rate in this place
-        const bool hemodialysis = CaseRateFlag("IsHemodialysis", code);
-        const bool ninetyDays = CaseRateFlag("isValidate90Days", code);
-        if (i == first && checked) *checked = hemodialysis || ninetyDays;
-        if (hemodialysis && HemodialysisAllotmentReached(w))
-            return "This patient has " + w.HemodialysisSessionCount + " sessions and  allotted only " +
-                   app::Shared().HemodialysisDaysValidation + " session per year for HemoDialysis Case Rate";
-        if (ninetyDays && SameCaseRateWithin90Days(w, code))
-            return "This patient has previous confinement w/in 90 days and has same Case Rate";
+        bool onRecord = false;
+        if (CaseRateFlag("IsHemodialysis", code)) {
+            const std::optional<HemodialysisCount> count = HemodialysisSessions(w.PatientHospNum);
+            if (count && count->reached) {
+                w.HemodialysisSessionCount = rt::PlainNumber(count->sessions);
+                return "This patient has " + w.HemodialysisSessionCount + " sessions and  allotted only " +
+                       app::Shared().HemodialysisDaysValidation + " session per year for HemoDialysis Case Rate";
+            }
+            onRecord = count.has_value();
+        }
+        if (CaseRateFlag("isValidate90Days", code)) {
+            const rates::SameCaseRateLookBack back = LookBackSameCaseRate(w.PatientHospNum, LookBackAdmission(w), code);
+            if (back.within) return "This patient has previous confinement w/in 90 days and has same Case Rate";
+            onRecord = onRecord || back.found;
+        }
+        if (i == first && passedOnRecord) *passedOnRecord = onRecord;
     }
     return {};
 }
 
 // The checks after a look-up. A refusal is derived from every case rate now chosen, the one just looked
 // up first: a pick that passes does not lift the refusal of the other case rate. A refusal disables Save
-// and Parts 3 and 4; when the case rate looked up was under a check that passed, both are allowed, as a
-// passing check always did, and come on unless something else still refuses them.
+// and Parts 3 and 4. When a check of the case rate looked up passed on a record (a count, an earlier claim),
+// both are allowed, as such a check always did, and come on unless something else still refuses them; a
+// check that found no record leaves them as they were, so that it does not undo what the picker refused
+// (the hours of stay) or left off.
 template <class W> void CheckChosenCaseRate(W& w) {
     const int lookedUp = app::Shared().CaseRateLookupActive ? 0 : 1;
-    bool checked = false;
-    const std::string refusal = CaseRateRefusal(w, lookedUp, &checked);
+    bool passedOnRecord = false;
+    const std::string refusal = CaseRateRefusal(w, lookedUp, &passedOnRecord);
     if (!refusal.empty()) {
         w.UpdateSaveAndPrint();
         app::ReadSnapshot::EndBeforeDialog();
         ui::MsgBox(refusal, ui::vbInformation, "Message");
-    } else if (checked) {
+    } else if (passedOnRecord) {
         w.AllowSaveAndPrint(true, true);
     }
+}
+
+// A case rate chosen from a package list: when a chosen case rate may not be claimed (no amount, the
+// hemodialysis allotment, the 90-day rule), the clerk is told why Save and Parts 3 and 4 stay off, in the
+// words the Search road uses; the one just chosen is checked first.
+template <class W> void TellCaseRateRefusal(W& w, int Index) {
+    const std::string refusal = CaseRateRefusal(w, Index, nullptr);
+    if (refusal.empty()) return;
+    w.UpdateSaveAndPrint();
+    app::ReadSnapshot::EndBeforeDialog();
+    ui::MsgBox(refusal, ui::vbInformation, "Message");
 }
 
 // Save and Parts 3 and 4 as each step of the window allows them, under every refusal. A step says what it

@@ -29,6 +29,8 @@ public:
         return a;
     }
 
+    std::string PickerPatientType() const override { return W::kGeneration.TaggingPatientType; }
+
     std::string CaseRateDescription(int index) const override {
         return window().lblCaseRates(index).Caption();
     }

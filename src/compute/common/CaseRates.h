@@ -74,12 +74,13 @@ struct CaseRateListEntry {
 std::vector<CaseRateListEntry> CaseRateList(int index);
 
 // The schedule's row for a saved code, priced for case rate `index` (the second at its HCI and PF
-// percentages); none without an active row.
+// percentages, its PF the in-patient's half or the out-patient's whole amount at the PF percentage); none
+// without an active row.
 struct CaseRateByCode {
     std::string package, allowSlashing, packageId;
     double hospitalPart = 0, pf = 0;
 };
-std::optional<CaseRateByCode> CaseRateOfCode(int index, const std::string& code);
+std::optional<CaseRateByCode> CaseRateOfCode(int index, const std::string& code, bool inPatient);
 
 template <class W> CaseRateChoice CaseRateChoiceOf(const W& w) {
     return {w.txtIcdCode1.Text(),
@@ -286,7 +287,9 @@ template <class W> void cmdLookPackage_Click(W& w, int Index) {
     auto& s = app::Shared();
     if (Index == 0) {
         s.CaseRateLookupActive = true;
-        w.optD.Value(true);
+        // An admission's first case rate is filed under case type D; an out-patient's case type stays as
+        // the window set it (its ceilings and the saved type follow it).
+        if constexpr (W::kGeneration.PatientKind == 1) w.optD.Value(true);
     } else {
         s.CaseRateLookupActive = false;
     }

@@ -149,7 +149,10 @@ bool LoadCeilings(std::string caseType, const std::string& shownDate, const std:
 }
 
 void SetORCeilingOfRUV(ui::EditGrid& grid, int row, const std::string& ruv, int type, std::string& told) {
-    const std::string rate = app::GetNewORRUVRate(ruv, std::to_string(type));
+    // The ranges of the schedule the ceilings were just loaded for (the one in force on the admission's
+    // or visit's date), not whichever schedule the table lists first.
+    const std::string rate =
+        app::GetNewORRUVRate(ruv, std::to_string(type), rates::NewRatesObject().AppliedDate());
     if (!rate.empty()) {
         grid.TextMatrix(row, kMedicare, rt::Format(rate, "#########0.00"));
         return;

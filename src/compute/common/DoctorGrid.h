@@ -266,21 +266,29 @@ template <class W> bool LoadAutomaticRUV(W& w, const std::string& admissionNumbe
     return true;
 }
 
+// The server's RVS of the claim's operation at the opening, only when the claim shows none: an RVS the
+// saved computation holds (the clerk's choice) stands.
+template <class W> bool LoadAutomaticRUVWhenNone(W& w, const std::string& admissionNumber) {
+    if (!rt::Trim(w.lblRVS.Caption()).empty()) return false;
+    return LoadAutomaticRUV(w, admissionNumber);
+}
+
 // The picker keeps its last choice; closed without a new one it leaves the RVS as it was, never an
-// earlier claim's.
+// earlier claim's, and the doctors' shares as they stand (shares typed by hand are not replaced by the
+// RUV's when nothing was chosen).
 template <class W> void cmdRUV_Click(W& w) {
     const std::string rvs = w.lblRVS.Caption(), ruv = w.lblRUV.Caption();
     w.lblRVS.Caption("");
     w.lblRUV.Caption("");
     auto& picker = ui::Forms::Get<lookup::frmRVS>();
     picker.Show(ui::vbModal);
-    if (picker.TheresSelection) {
-        w.lblRVS.Caption(doctors_detail::RvsCaption<W>(rt::Trim(picker.RVSCode)));
-        w.lblRUV.Caption(doctors_detail::RvsCaption<W>(rt::Trim(rt::Str(picker.RVSPoints))));
-    } else {
+    if (!picker.TheresSelection) {
         w.lblRVS.Caption(rvs);
         w.lblRUV.Caption(ruv);
+        return;
     }
+    w.lblRVS.Caption(doctors_detail::RvsCaption<W>(rt::Trim(picker.RVSCode)));
+    w.lblRUV.Caption(doctors_detail::RvsCaption<W>(rt::Trim(rt::Str(picker.RVSPoints))));
     ComputeRVUProfessionalFee(w);
 }
 

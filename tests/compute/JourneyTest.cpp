@@ -1,0 +1,300 @@
+// The computation windows' main roads as a clerk walks them on the demo hospital: the main window's list
+// searched for the claim, "Automatic Computation", the case rate found and chosen in the real case-rate
+// picker (or the picker closed without a choice), Save, the rows stored, and the claim opened again from
+// the Computed list showing what was saved.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Shared.h"
+#include "compute/acr/frmMedComputationACR.h"
+#include "compute/acr/frmMedComputationOPACR.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+#include "platform/ui/Ui.h"
+#include "rates/frmLookUp.h"
+#include "shell/UserSetting.h"
+#include "shell/WindowCatalogue.h"
+#include "shell/frmMedicare.h"
+#include "support/WindowFixture.h"
+
+namespace computetest {
+namespace {
+
+using compute::frmMedComputationACR;
+using compute::frmMedComputationOPACR;
+
+// The lists of the main window.
+enum Tab { kInPatient = 0, kOutPatient = 1, kDischarge = 2, kComputed = 3 };
+
+class JourneyTest : public testsupport::WindowFixture<shell::frmMedicare> {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        auto& s = app::Shared();
+        s.UserValidated = true;
+        // As the settings loader leaves them.
+        s.isAllowNewSearchingCaseRate = true;
+        s.isAllowPatientAutomaticCompute = true;
+        shell::RegisterWindows();
+        shell::UserSettings().Load_UserSetting(); // the signed-in clerk's rights, as start-up reads them
+        main_ = &ui::Forms::Get<shell::frmMedicare>();
+        main_->Load();
+    }
+
+    shell::frmMedicare& Main() { return *main_; }
+
+    // The clerk goes to a list, types the search text and presses "&Search"; the first row is current.
+    // On the Computed list the clerk lists the in-patients ("I.P.") or the out-patients ("O.P").
+    void Find(Tab tab, const std::string& text, bool outPatient = false) {
+        shell::frmMedicare& f = Main();
+        ASSERT_TRUE(f.ssTabMed.UserSelectTab(tab));
+        if (tab == kOutPatient) {
+            ASSERT_TRUE(f.optPast.UserClick()); // the visits already discharged
+        }
+        if (tab == kComputed) {
+            ASSERT_TRUE(f.optInOut(outPatient ? 1 : 0).UserClick());
+        }
+        ASSERT_TRUE(f.txtSearch(tab).UserSetText(text));
+        if (f.cmdSearch(tab).Enabled()) {
+            ASSERT_TRUE(f.cmdSearch(tab).UserClick());
+        }
+    }
+
+    // "Automatic Computation" on the current row; `work` runs in the computation window it opens.
+    template <class W> void Compute(const std::string& window, std::function<void(W&)> work) {
+        bool opened = false;
+        desk.OnModal<W>(window, [&](W& w) {
+            opened = true;
+            work(w);
+        });
+        ASSERT_TRUE(Main().mnuAutomaticComputation.Enabled());
+        ASSERT_TRUE(Main().mnuAutomaticComputation.UserClick());
+        EXPECT_TRUE(opened) << window << " was not opened";
+    }
+
+    // "Search" of case rate `index` in window `w`; in the picker the clerk searches by ICD-10 code (or by
+    // RVS code, `kind` 2), clicks the row of the code and presses "&Select" (or, with an empty code, presses
+    // "&Close").
+    template <class W>
+    void Search(W& w, int index, const std::string& code, const char* patType, int kind = 1) {
+        desk.OnModal<rates::frmLookUp>("frmLookUp", [=](rates::frmLookUp& p) {
+            EXPECT_EQ(p.strPatType, patType);
+            if (code.empty()) {
+                ASSERT_TRUE(p.cmdOptions(0).UserClick());
+                return;
+            }
+            ASSERT_TRUE(p.optSearchType(kind).UserClick());
+            ASSERT_TRUE(p.txtSearch.UserSetText(code));
+            int row = -1;
+            for (int r = 1; r < p.flxPackage.Rows() && row < 0; ++r)
+                if (p.flxPackage.TextMatrix(r, 1) == code) row = r;
+            ASSERT_GT(row, 0) << code << " is not found";
+            ASSERT_TRUE(p.flxPackage.UserClickCell(row, 1));
+            ASSERT_TRUE(p.cmdOptions(1).UserClick());
+            EXPECT_FALSE(p.IsLoaded()) << "the choice passed: the picker closes";
+        });
+        ASSERT_TRUE(w.cmdLookPackage(index).UserClick());
+    }
+
+    // The window's insurer, patient and "Actual" columns, the case rates and their amounts: what the clerk
+    // sees, to compare with what the next opening shows.
+    template <class W> std::vector<std::string> Shown(W& w) {
+        std::vector<std::string> v;
+        for (int r = 1; r < w.geCompute.Rows(); ++r)
+            for (int c : {2, 3})
+                v.push_back(w.geCompute.TextMatrix(r, 0) + " " + std::to_string(c) + ": " +
+                            rt::Format(rt::Val(w.geCompute.TextMatrix(r, c)), "0.00"));
+        v.push_back("first " + rt::Trim(w.txtIcdCode1.Text()) + " " + w.lblCaseRates(0).Caption());
+        v.push_back("second " + rt::Trim(w.txtIcdCode2.Text()) + " " + w.lblCaseRates(1).Caption());
+        v.push_back("case rates " + w.lblPackageAmount.Caption() + " PF " + w.lblPF.Caption());
+        return v;
+    }
+
+    // The insurer's shares stored: "MedRoomBoard|MedDrug|MedOthers|MedOR|FirstICDRVS|SecondICDRVS|CaseType".
+    std::string Stored(const std::string& idNum) {
+        auto rs = conn->engine().Query("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, FirstICDRVS, SecondICDRVS, "
+                                       "CaseType FROM main.tbMedActual WHERE IDNum = '" +
+                                       idNum + "'");
+        if (rs.IsEOF()) return "<none>";
+        std::string row;
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            row += (i ? "|" : "") + rs.Fields(i).Text();
+        return row;
+    }
+
+    bool Listed(Tab tab, int col, const std::string& idNum) {
+        ui::ListGrid& g = tab == kDischarge ? Main().flexMSHSubList : Main().flexMSHList(tab);
+        for (int r = 1; r < g.Rows(); ++r)
+            if (rt::Trim(g.TextMatrix(r, col)) == idNum) return true;
+        return false;
+    }
+
+    shell::frmMedicare* main_ = nullptr;
+};
+
+// In-patient 24000160 VILLAROMAN, pneumonia: found on the Discharge list by name, computed with J18.9 chosen
+// in the picker (10,500 for the hospital, 4,500 for the doctors), saved, found on the Computed list and
+// opened again as saved.
+TEST_F(JourneyTest, InPatientSearchedChosenSavedAndReopened) {
+    Find(kDischarge, "VILLAROMAN");
+    ASSERT_TRUE(Listed(kDischarge, 3, "24000160"));
+    std::vector<std::string> shown;
+    Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
+        EXPECT_EQ(w.IdNum(), "24000160");
+        Search(w, 0, "J18.9", "INPATIENT");
+        EXPECT_EQ(w.txtIcdCode1.Text(), "J18.9");
+        EXPECT_EQ(w.lblPackageAmount.Caption(), "10,500.00");
+        EXPECT_EQ(w.lblPF.Caption(), "4,500.00");
+        shown = Shown(w);
+        ASSERT_TRUE(w.cmdSave.Enabled());
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_FALSE(w.IsLoaded()) << "a completed save closes the window";
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    const std::string stored = Stored("24000160");
+    ASSERT_NE(stored, "<none>");
+    EXPECT_EQ(stored.substr(stored.find("J18.9")), "J18.9|1|D") << stored;
+    // The insurer's shares stored add up to the hospital's part of the case rate.
+    {
+        auto rs = conn->engine().Query("SELECT MedRoomBoard + MedDrug + MedOthers + MedOR FROM main.tbMedActual "
+                                       "WHERE IDNum = '24000160'");
+        EXPECT_DOUBLE_EQ(rs.Fields(0).ToDouble(), 10500);
+    }
+
+    Find(kComputed, "24000160");
+    ASSERT_TRUE(Listed(kComputed, 1, "24000160"));
+    Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
+        EXPECT_EQ(Shown(w), shown) << "the claim opens as it was saved";
+        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+        ASSERT_TRUE(w.cmdCancel.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// In-patient 24000160 VILLAROMAN with two case rates: J18.9 first, and A09 second after a second "Search"
+// closed without a choice; the in-patient's second-case PF is half of
+// A09's 30% PF (900) and its hospital part 70% of 6,000 (4,200): 14,700 for the hospital, 5,400 for the
+// doctors; saved and opened again as saved.
+TEST_F(JourneyTest, InPatientTwoCaseRatesSavedAndReopened) {
+    Find(kDischarge, "VILLAROMAN");
+    ASSERT_TRUE(Listed(kDischarge, 3, "24000160"));
+    std::vector<std::string> shown;
+    Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
+        Search(w, 0, "J18.9", "INPATIENT");
+        const std::vector<std::string> afterFirst = Shown(w);
+        Search(w, 1, "", "INPATIENT");
+        EXPECT_EQ(Shown(w), afterFirst) << "closing the picker chooses nothing";
+        Search(w, 1, "A09", "INPATIENT");
+        EXPECT_EQ(w.txtPF(1).Text(), "900");
+        EXPECT_EQ(w.lblPF.Caption(), "5,400.00");
+        EXPECT_EQ(w.lblPackageAmount.Caption(), "14,700.00");
+        shown = Shown(w);
+        ASSERT_TRUE(w.cmdSave.Enabled());
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_FALSE(w.IsLoaded());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    const std::string stored = Stored("24000160");
+    EXPECT_NE(stored.find("|J18.9|A09|"), std::string::npos) << stored;
+
+    Find(kComputed, "24000160");
+    ASSERT_TRUE(Listed(kComputed, 1, "24000160"));
+    Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
+        EXPECT_EQ(Shown(w), shown) << "the claim opens as it was saved";
+        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+        ASSERT_TRUE(w.cmdCancel.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// The picker closed without a choice: the window keeps no case rate and the grid as it was, and nothing
+// is stored when the clerk leaves.
+TEST_F(JourneyTest, InPatientPickerClosedWithoutAChoice) {
+    Find(kDischarge, "VILLAROMAN");
+    Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
+        const std::vector<std::string> before = Shown(w);
+        Search(w, 0, "", "INPATIENT");
+        EXPECT_EQ(Shown(w), before);
+        EXPECT_EQ(w.lblCaseRates(0).Caption(), "NONE");
+        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+        ASSERT_TRUE(w.cmdCancel.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Stored("24000160"), "<none>");
+    EXPECT_FALSE(ui::Forms::Get<frmMedComputationACR>().SavedEntry());
+}
+
+// Out-patient 24000570B TOLENTINO: found on the Out-Patient list (past visits) by its number, A09 chosen
+// in the picker: 4,200 spread as 2,100 / 1,302 / 798, the case type left ordinary; saved, and opened again
+// from the Computed list as saved.
+TEST_F(JourneyTest, OutPatientSearchedChosenSavedAndReopened) {
+    Find(kOutPatient, "24000570");
+    ASSERT_TRUE(Listed(kOutPatient, 1, "24000570B"));
+    std::vector<std::string> shown;
+    Compute<frmMedComputationOPACR>("frmMedComputationOPACR", [&](frmMedComputationOPACR& w) {
+        EXPECT_EQ(w.IdNum(), "24000570B");
+        Search(w, 0, "A09", "OUTPATIENT");
+        EXPECT_EQ(w.txtIcdCode1.Text(), "A09");
+        EXPECT_EQ(w.GetCase(), "O");
+        EXPECT_EQ(w.lblPF.Caption(), "1,800.00");
+        EXPECT_EQ(w.geCompute.TextMatrix(1, 2), "2100.00");
+        EXPECT_EQ(w.geCompute.TextMatrix(2, 2), "1302.00");
+        EXPECT_EQ(w.geCompute.TextMatrix(3, 2), "798.00");
+        shown = Shown(w);
+        ASSERT_TRUE(w.cmdSave.Enabled());
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_FALSE(w.IsLoaded());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Stored("24000570B"), "0|2100|1302|798|A09|1|O");
+
+    Find(kComputed, "24000570B", true);
+    ASSERT_TRUE(Listed(kComputed, 1, "24000570B"));
+    Compute<frmMedComputationOPACR>("frmMedComputationOPACR", [&](frmMedComputationOPACR& w) {
+        EXPECT_EQ(Shown(w), shown) << "the claim opens as it was saved";
+        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+        ASSERT_TRUE(w.cmdCancel.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// Out-patient P24000571 SALVADOR with two case rates: J18.9 chosen first; the second Search closed once
+// without a choice (nothing changes), then A09 chosen: 14,700 spread as 5,292 / 3,528 / 5,880, the second
+// case rate's PF as its list shows it (1,800); saved and shown again.
+TEST_F(JourneyTest, OutPatientTwoCaseRatesWithACancelledSearch) {
+    Find(kOutPatient, "P24000571");
+    ASSERT_TRUE(Listed(kOutPatient, 1, "P24000571"));
+    std::vector<std::string> shown;
+    Compute<frmMedComputationOPACR>("frmMedComputationOPACR", [&](frmMedComputationOPACR& w) {
+        Search(w, 0, "J18.9", "OUTPATIENT");
+        const std::vector<std::string> afterFirst = Shown(w);
+        Search(w, 1, "", "OUTPATIENT");
+        EXPECT_EQ(Shown(w), afterFirst) << "closing the picker chooses nothing";
+        Search(w, 1, "A09", "OUTPATIENT");
+        EXPECT_EQ(w.txtPF(1).Text(), "1800");
+        EXPECT_EQ(w.lblPF.Caption(), "6,300.00");
+        EXPECT_EQ(w.GetCase(), "O");
+        shown = Shown(w);
+        ASSERT_TRUE(w.cmdSave.Enabled());
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_FALSE(w.IsLoaded());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Stored("P24000571"), "0|5292|3528|5880|J18.9|A09|O");
+
+    Find(kComputed, "SALVADOR", true);
+    ASSERT_TRUE(Listed(kComputed, 1, "P24000571"));
+    Compute<frmMedComputationOPACR>("frmMedComputationOPACR", [&](frmMedComputationOPACR& w) {
+        EXPECT_EQ(Shown(w), shown) << "the claim opens as it was saved";
+        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+        ASSERT_TRUE(w.cmdCancel.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+} // namespace
+} // namespace computetest
