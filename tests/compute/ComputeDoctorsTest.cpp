@@ -196,7 +196,10 @@ TEST_F(ComputeDoctorsTest, EnterOnAnEmptyCodeEmptiesTheRowAndMovesToTheName) {
     SetRows({{"D001", "X", "1.00", "2.00", "3.00", "4.00", "S"}, {"D004", "Y", "5.00", "6.00", "", "", "P"}});
     g().TextMatrix(1, 7, "1.00");
     g().TextMatrix(1, 0, "");
+    // The row still holds a doctor's name and fees: the clerk is asked first.
+    desk.ExpectMsgBox("Clear the row of X?", ui::vbYes);
     Key(1, 0);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
     // An emptied row has no case shares to sum: it stays empty.
     EXPECT_EQ(RowCells(1), (std::vector<std::string>{"", "", "", "", "", "", "", ""}));
     EXPECT_EQ(g().Col(), 1);
@@ -702,13 +705,72 @@ TEST_F(ComputeDoctorsTest, LookUpPicksADoctorWithAnEmptySearchAndRunsTheRvuRule)
     EXPECT_FALSE(g().ColLocked(2));
 }
 
-TEST_F(ComputeDoctorsTest, LookUpOnAnEmptiedCellOfADoctorRowEmptiesTheRow) {
+// A look-up from an empty cell that is not the code (an empty 2nd Case share) opens the picker: the row
+// changes only by the doctor chosen there.
+TEST_F(ComputeDoctorsTest, LookUpFromAnEmptyShareOpensThePickerAndKeepsTheRow) {
     Open();
-    SetRows({{"D001", "A", "1.00", "2.00", "3.00", "", "P"}});
+    const DoctorRow filled{"D001", "A", "1.00", "2.00", "3.00", "", "P"};
+    SetRows({filled});
     g().Row(1);
     g().Col(5);
+    PickerAnswers("", "");
     g().LookUp();
-    EXPECT_EQ(RowCells(1), (std::vector<std::string>{"D001", "", "", "", "", "", "", ""}));
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(RowCells(1), (std::vector<std::string>{"D001", "A", "1.00", "2.00", "3.00", "", "P", ""}));
+}
+
+// The clerk erases a doctor's code (F2, Backspace) and asks for the look-up (the code cell's look-up
+// button; F3 is the window's Exit) or presses Enter: a row
+// with the doctor's name and fees is emptied only when the clerk says so; "No" puts the code back.
+TEST_F(ComputeDoctorsTest, ARowIsEmptiedFromItsErasedCodeOnlyWhenTheClerkConfirms) {
+    struct Case {
+        const char* name;
+        bool byEnter; // else the look-up key
+        int answer;
+    } cases[] = {{"LookUpKept", false, ui::vbNo},
+                 {"EnterKept", true, ui::vbNo},
+                 {"LookUpEmptied", false, ui::vbYes},
+                 {"EnterEmptied", true, ui::vbYes}};
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetRows({{"D001", "DELA CRUZ", "1000.00", "800.00", "500.00", "300.00", "P"},
+                 {"D004", "VILLAREAL", "600.00", "600.00", "600.00", "", "C"}});
+        ASSERT_TRUE(g().UserClickCell(1, 0));
+        Window().PressKey(ui::vbKeyF2);
+        Window().Type("\b\b\b\b");
+        ASSERT_TRUE(g().Editing());
+        ASSERT_EQ(g().Text(), "");
+        desk.ExpectMsgBox("Clear the row of D001 (DELA CRUZ)?", c.answer);
+        if (c.byEnter)
+            Window().PressKey(ui::vbKeyReturn);
+        else
+            ASSERT_TRUE(g().UserLookUp());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        if (c.answer == ui::vbNo) {
+            EXPECT_EQ(RowCells(1), (std::vector<std::string>{"D001", "DELA CRUZ", "1000.00", "800.00",
+                                                             "500.00", "300.00", "P", ""}));
+        } else {
+            EXPECT_EQ(RowCells(1), (std::vector<std::string>{"", "", "", "", "", "", "", ""}));
+            EXPECT_EQ(g().Col(), 1);
+        }
+        // The other doctor stays as he was.
+        EXPECT_EQ(RowCells(2),
+                  (std::vector<std::string>{"D004", "VILLAREAL", "600.00", "600.00", "600.00", "", "C", ""}));
+        g().EndEdit();
+    }
+}
+
+// A row that holds nothing but its code is emptied without a question.
+TEST_F(ComputeDoctorsTest, ARowWithOnlyItsCodeIsEmptiedWithoutAQuestion) {
+    Open();
+    SetRows({{"D001", "", "", "", "", "", ""}});
+    ASSERT_TRUE(g().UserClickCell(1, 0));
+    Window().PressKey(ui::vbKeyF2);
+    Window().Type("\b\b\b\b");
+    ASSERT_TRUE(g().UserLookUp());
+    EXPECT_TRUE(desk.MessageBoxes().empty());
+    EXPECT_EQ(RowCells(1), (std::vector<std::string>{"", "", "", "", "", "", "", ""}));
     EXPECT_EQ(g().Col(), 1);
 }
 

@@ -140,17 +140,20 @@ TEST_F(OutPatientRulesTest, TheClaimItselfIsNoEarlierClaim) {
 
 // MENDOZA's A09 visit 36 days before P24000577 is an earlier computed visit within 90 days: the notice
 // and its benefits list (that visit: drugs 2,400, others 1,800, 36 days, case type "O"); nothing in other
-// hospitals, so the previous-confinement notice stands where the other one would.
+// hospitals, so only the previous-confinement notice takes its band (435 and 45 after it) under the case
+// rates, and the computation frame and everything below it move down by 480.
 TEST_F(OutPatientRulesTest, AnEarlierVisitWithin90DaysBringsTheNoticeAndItsBenefitsList) {
     frmMedComputationOPACR& w = OpenOn("P24000577");
     EXPECT_TRUE(w.CheckOtherConfinement());
     EXPECT_EQ(w.GetDaysDiffer(), 36);
     w.UserResize(w.Width(), w.Height());
-    EXPECT_EQ(w.Height(), 9820);
+    EXPECT_EQ(w.Height(), 9300 + 480);
     EXPECT_TRUE(w.Picture1.Visible());
-    EXPECT_EQ(w.Picture1.Top(), 3420);
+    EXPECT_EQ(w.Picture1.Top(), 3120);
     EXPECT_FALSE(w.Picture2.Visible());
-    EXPECT_EQ(w.Frame2.Top(), 3960);
+    EXPECT_EQ(w.Frame2.Top(), 3120 + 480);
+    EXPECT_EQ(w.cmdSave.Top(), 7440 + 480);
+    EXPECT_EQ(w.chkLate.Top(), 4140 + 480);
     ASSERT_EQ(w.grdBenefits.Rows(), 2);
     EXPECT_EQ(w.grdBenefits.TextMatrix(1, 0), "P24000576");
     EXPECT_EQ(w.grdBenefits.TextMatrix(1, 6), "36");

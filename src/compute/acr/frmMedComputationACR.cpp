@@ -1,5 +1,7 @@
 #include "compute/acr/frmMedComputationACR.h"
 
+#include "app/Shared.h"
+
 #include "compute/common/CaseRates.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/DoctorGrid.h"
@@ -14,6 +16,19 @@ namespace {
 constexpr int kLine = 330;   // a label or text box line
 constexpr int kOption = 255; // an option or check box
 constexpr int kButtonW = 1815, kButtonH = 675;
+
+// The outer height by design (client area 9750, borders and title bar added).
+constexpr int kHeight = 9750 + 450;
+// What stands under the case rates by design. The notices of earlier confinements take a band of their own
+// at kNoticesTop, and all of these move down by its height (DesignNotices).
+constexpr int kNoticesTop = 4215;
+constexpr int kHospitalTop = 4215, kDoctorsTop = 6270;
+constexpr int kGridTop = 240; // of the grids within their frames
+constexpr int kPackageTop = 8400, kRefreshTop = 8640, kLateTop = 8880;
+constexpr int kUpperRowTop = 8280, kLowerRowTop = 9000;
+// The notices: their heights, the room after each, and where they wait when not shown.
+constexpr int kPreviousHeight = 315, kOtherHospitalHeight = 435, kNoticeGap = 45;
+constexpr int kPreviousDesignTop = 3880, kOtherHospitalParked = 10950;
 
 } // namespace
 
@@ -170,7 +185,7 @@ void frmMedComputationACR::DesignLayout() {
     Caption("Automatic Computation (In-Patient)");
     // Client area 10530 x 9750; the size below is the outer size (borders and title bar added).
     Width(10530 + 120);
-    Height(9750 + 450);
+    Height(kHeight);
     StartUpPosition(2);
     KeyPreview(true);
 
@@ -324,7 +339,7 @@ void frmMedComputationACR::DesignCaseRateFrames() {
     cmbPackageSlashing(1).Move(7020, 720, 1600, kLine);
     lblCaseRate(1).Move(6000, 510, 900, kOption);
 
-    Picture1.Move(230, 3880, 10125, 315);
+    Picture1.Move(230, kPreviousDesignTop, 10125, kPreviousHeight);
     Picture1.BorderStyle(0);
     Picture1.Visible(false);
     Label2.Caption("This patient has previous confinement w/in 90 days");
@@ -338,9 +353,9 @@ void frmMedComputationACR::DesignCaseRateFrames() {
 // Hospital computation.
 void frmMedComputationACR::DesignHospitalFrame() {
     Frame2.Caption("&Hospital Computation");
-    Frame2.Move(180, 4215, 10335, 1995);
+    Frame2.Move(180, kHospitalTop, 10335, 1995);
     Frame2.Enabled(false);
-    geCompute.Move(120, 240, 10125, 1635);
+    geCompute.Move(120, kGridTop, 10125, 1635);
     lblPackageAmount.Caption("0.00");
     lblPackageAmount.Move(8400, 1500, 1200, kOption);
     lblPackageAmount.Visible(false);
@@ -353,7 +368,7 @@ void frmMedComputationACR::DesignHospitalFrame() {
 // Doctors' professional fees.
 void frmMedComputationACR::DesignDoctorsFrame() {
     Frame3.Caption("&Doctor's Professional Fee");
-    Frame3.Move(180, 6270, 10335, 1900);
+    Frame3.Move(180, kDoctorsTop, 10335, 1900);
     Frame3.Enabled(false);
     geDoctor.Move(120, 240, 10125, 1155);
     fraDocSpec.Move(3000, 480, 3600, 600);
@@ -383,27 +398,27 @@ void frmMedComputationACR::DesignDoctorsFrame() {
 // Check boxes and the two button rows.
 void frmMedComputationACR::DesignButtonRows() {
     chkPackage.Caption("&Package");
-    chkPackage.Move(90, 8400, 2800, kOption);
+    chkPackage.Move(90, kPackageTop, 2800, kOption);
     chkPackage.Enabled(false);
     chkRecompute.Caption("&Refresh");
-    chkRecompute.Move(90, 8640, 2800, kOption);
+    chkRecompute.Move(90, kRefreshTop, 2800, kOption);
     chkLate.Caption("&Late Submission");
-    chkLate.Move(90, 8880, 2800, kOption);
+    chkLate.Move(90, kLateTop, 2800, kOption);
 
     struct Button {
         ui::CommandButton* button;
         const char* caption;
         int left, top;
     };
-    const Button buttons[] = {{&cmdRecompute, "&Recompute", 3120, 8280},
-                              {&cmdSlashing, "Slashing", 4950, 8280},
-                              {&cmdSave, "&Save", 6840, 8280},
-                              {&cmdCharges, "Print &Charges", 8655, 8280},
-                              {&cmdCalc, "Calculator", 3120, 9000},
-                              {&cmdDistribute, "&Distribute", 4350, 9000},
-                              {&cmdTentative, "&Tentative Part 3 and 4", 4950, 9000},
-                              {&cmdPrint34, "&Part 3 and 4", 6810, 9000},
-                              {&cmdCancel, "&Close", 8655, 9000}};
+    const Button buttons[] = {{&cmdRecompute, "&Recompute", 3120, kUpperRowTop},
+                              {&cmdSlashing, "Slashing", 4950, kUpperRowTop},
+                              {&cmdSave, "&Save", 6840, kUpperRowTop},
+                              {&cmdCharges, "Print &Charges", 8655, kUpperRowTop},
+                              {&cmdCalc, "Calculator", 3120, kLowerRowTop},
+                              {&cmdDistribute, "&Distribute", 4350, kLowerRowTop},
+                              {&cmdTentative, "&Tentative Part 3 and 4", 4950, kLowerRowTop},
+                              {&cmdPrint34, "&Part 3 and 4", 6810, kLowerRowTop},
+                              {&cmdCancel, "&Close", 8655, kLowerRowTop}};
     for (const Button& b : buttons) {
         b.button->Caption(b.caption);
         b.button->Move(b.left, b.top, kButtonW, kButtonH);
@@ -443,7 +458,7 @@ void frmMedComputationACR::DesignOutsideClientArea() {
     cmbPackageSlashing(0).Move(10800, 9000, 1600, kLine);
     chkMaximize.Caption("Maximize");
     chkMaximize.Move(60, 10920, 2800, kOption);
-    Picture2.Move(30, 10950, 6645, 435);
+    Picture2.Move(30, kOtherHospitalParked, 6645, kOtherHospitalHeight);
     Picture2.BorderStyle(0);
     Label6.Caption("This patient has previous confinement in other hospital");
     Label6.Move(120, 90, 5200, kOption);
@@ -453,21 +468,52 @@ void frmMedComputationACR::DesignOutsideClientArea() {
     cmdlist.Move(5460, 45, 1095, 345);
 }
 
-// Hidden at design: the description pop-up, the benefits list, the Z-benefit combo.
+// Hidden at design: the description pop-up, the benefits list, the Z-benefit combo. Both frames open over
+// the hospital computation grid (the description within it, the benefits list in its frame's place, its
+// "x" beside the list).
 void frmMedComputationACR::DesignHiddenFrames() {
-    fraDescription.Move(2250, 3240, 6435, 1455);
+    fraDescription.Move(2250, kHospitalTop + kGridTop, 6435, 1455);
     fraDescription.Visible(false);
     lblDescription.Move(120, 240, 6195, 735);
     cmdHide.Caption("&Close");
     cmdHide.Move(5100, 1020, 1215, 345);
     fraBenefitsLeft.Caption("Benefits List");
-    fraBenefitsLeft.Move(180, 4215, 10335, 1995);
+    fraBenefitsLeft.Move(180, kHospitalTop, 10335, 1995);
     fraBenefitsLeft.Visible(false);
-    grdBenefits.Move(120, 360, 10095, 1515);
+    grdBenefits.Move(120, 360, 9735, 1515);
     cmdBenefitsExit.Caption("x");
-    cmdBenefitsExit.Move(9915, 60, 300, 270);
+    cmdBenefitsExit.Move(9915, 360, 300, 270);
     cmbzbenefit.Move(10800, 9480, 1600, kLine);
     cmbzbenefit.Visible(false);
+}
+
+// The notices of earlier confinements: the 90-day notice and the other-hospital notice, each shown or not,
+// stand one under the other in a band below the case rates. The hospital computation, the doctors, the
+// check boxes and both button rows move down by the band's height and the window grows by as much, so no
+// notice lies over a control and every button stays whole and in its row.
+void frmMedComputationACR::DesignNotices(bool previous, bool otherHospital) {
+    int top = kNoticesTop;
+    Picture1.Visible(previous);
+    Picture1.Top(previous ? top : kPreviousDesignTop);
+    if (previous) top += kPreviousHeight + kNoticeGap;
+    Picture2.Top(otherHospital ? top : kOtherHospitalParked);
+    if (otherHospital) top += kOtherHospitalHeight + kNoticeGap;
+    const int down = top - kNoticesTop;
+
+    Frame2.Top(kHospitalTop + down);
+    fraBenefitsLeft.Top(kHospitalTop + down);
+    fraDescription.Top(kHospitalTop + kGridTop + down);
+    Frame3.Top(kDoctorsTop + down);
+    chkPackage.Top(kPackageTop + down);
+    chkRecompute.Top(kRefreshTop + down);
+    chkLate.Top(kLateTop + down);
+    // "Maximize" is in view only where the hospital uses it (loading puts it beside "&Package").
+    if (app::Shared().isAllowMaximize) chkMaximize.Top(kPackageTop + down);
+    for (ui::CommandButton* b : {&cmdRecompute, &cmdSlashing, &cmdSave, &cmdCharges})
+        b->Top(kUpperRowTop + down);
+    for (ui::CommandButton* b : {&cmdCalc, &cmdDistribute, &cmdTentative, &cmdPrint34, &cmdCancel})
+        b->Top(kLowerRowTop + down);
+    Height(kHeight + down);
 }
 
 // Menus, both hidden; "Edit" carries the keys.

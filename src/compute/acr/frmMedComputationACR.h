@@ -410,6 +410,7 @@ private:
     void DesignOutsideClientArea();
     void DesignHiddenFrames();
     void DesignMenus();
+    void DesignNotices(bool previous, bool otherHospital); // the notices shown and what moves for them
     void WireControls();     // the handlers of this part to their controls
     void ResetWindowState(); // the fresh state of an opening
     void LoadPatientHeader(bool erOutPatient);

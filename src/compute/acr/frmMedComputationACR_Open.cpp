@@ -430,56 +430,14 @@ void frmMedComputationACR::Form_Resize() {
     const bool x = CheckOtherConfinement();
     const bool h = app::HasConfinementInOtherHospital(idNum_);
     if (!x && !h) return;
-    auto buttonRows = [this](int upper, int lower) {
-        for (ui::Control* c :
-             {static_cast<ui::Control*>(&cmdSlashing), static_cast<ui::Control*>(&cmdSave),
-              static_cast<ui::Control*>(&cmdCancel), static_cast<ui::Control*>(&cmdRecompute)})
-            c->Top(upper);
-        for (ui::Control* c :
-             {static_cast<ui::Control*>(&cmdTentative), static_cast<ui::Control*>(&cmdDistribute),
-              static_cast<ui::Control*>(&cmdPrint34), static_cast<ui::Control*>(&cmdCharges),
-              static_cast<ui::Control*>(&cmdCalc)})
-            c->Top(lower);
-    };
     if (!x) { // another hospital only
-        Height(9720);
-        Frame2.Top(3805);
-        Frame3.Top(5815);
-        buttonRows(7830, 8340);
-        chkRecompute.Top(8190);
-        chkLate.Top(7860);
-        Picture2.Top(3375);
-        chkPackage.Top(7950);
+        DesignNotices(false, true);
         return;
     }
     const bool within90 = GetDaysDiffer() <= 90;
-    if (h && !within90) {
-        Height(9060);
-        Frame2.Top(3805);
-        Frame3.Top(5815);
-        buttonRows(7830, 8340);
-        chkRecompute.Top(8190);
-        chkPackage.Top(8520);
-        Picture2.Top(3375);
-    } else if (h) {
-        LoadBenefitsList();
-        Height(10020);
-        Frame2.Top(4235);
-        Frame3.Top(6245);
-        buttonRows(8260, 8770);
-        chkRecompute.Top(8620);
-        chkLate.Top(8290);
-        Picture1.Visible(true);
-        Picture2.Top(3845);
-        chkPackage.Top(8950);
-        if (app::Shared().isAllowMaximize) chkMaximize.Top(8950);
-    } else if (within90) {
-        LoadBenefitsList();
-        Height(10200);
-        Frame2.Top(4260);
-        Frame3.Top(6270);
-        Picture1.Visible(true);
-    }
+    if (within90) LoadBenefitsList();
+    // An earlier confinement more than 90 days back and none elsewhere: the designed layout stays.
+    if (h || within90) DesignNotices(within90, h);
 }
 
 // ---- Activation, keyboard, closing ----------------------------------------------------------------

@@ -1,7 +1,9 @@
 #include "compute/acr/frmMedComputationOPACR.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "compute/common/CaseRates.h"
 #include "compute/common/ComputeGrid.h"
@@ -20,13 +22,23 @@ frmMedComputationOPACR::frmMedComputationOPACR() : ui::Form("frmMedComputationOP
 
 // ---- Layout ----------------------------------------------------------------------------------------------
 
-namespace {
-
 // Where a control stands, in twips within its container.
-struct Place {
+struct frmMedComputationOPACR::Place {
     ui::Control* control;
     int left, top, width, height;
 };
+
+namespace {
+
+// The outer height by design.
+constexpr int kHeight = 9300;
+// The notices of earlier confinements take a band of their own under the case rates, where the computation
+// frame stands by design; every control of the window from there down moves below the band.
+constexpr int kNoticesTop = 3120;
+constexpr int kNoticeHeight = 435, kNoticeGap = 45;
+constexpr int kNoticeParked = 9930; // below the window: out of view
+// The two rows of buttons at the bottom.
+constexpr int kButtonRowTop = 7440, kButtonRowStep = 540;
 
 } // namespace
 
@@ -34,21 +46,23 @@ void frmMedComputationOPACR::DesignLayout() {
     Caption("Automatic Computation (Out-Patient)");
     KeyPreview(true);
     Width(11760);
-    Height(9300);
+    Height(kHeight);
     auto caption = [](auto& control, const char* text) { control.Caption(text); };
     auto hide = [](std::initializer_list<ui::Control*> controls) {
         for (ui::Control* c : controls)
             c->Visible(false);
     };
 
-    // The patient frame: captions on the left, values beside them; the age at the right.
+    // The patient frame: captions on the left, values beside them; the age at the right. The claim number
+    // ends before the age, the registration date within the frame.
     caption(Frame1, "&Patient Information");
     const char* headings[] = {"Name", "Account #", "Adm. #", "Registered"};
+    const int valueWidths[] = {4700, 4700, 2460, 4260};
     for (int i = 0; i < 4; ++i) {
         caption(Label1(i), headings[i]);
         const int left = i < 2 ? 120 : 6000, top = i % 2 == 0 ? 240 : 600;
         Label1(i).Move(left, top, 1000, 255);
-        lblPatInfo(i).Move(left + 1020, top, 4700, 255);
+        lblPatInfo(i).Move(left + 1020, top, valueWidths[i], 255);
     }
     caption(Label5, "Age");
 
@@ -125,48 +139,9 @@ void frmMedComputationOPACR::DesignLayout() {
     caption(Label6, "This patient has previous confinement in other hospital");
     caption(cmdlist, "List");
     caption(fraBenefitsLeft, "Benefits List");
+    caption(cmdBenefitsExit, "x");
 
-    const Place places[] = {
-        {&Frame1, 120, 60, 11400, 1020},        {&Label5, 9600, 240, 500, 255},
-        {&lblPatInfo(4), 10140, 240, 1100, 255}, {&fraCompute(0), 120, 1140, 2460, 600},
-        {&fraCompute(2), 2700, 1140, 2460, 600}, {&cmbType, 120, 240, 2220, 315},
-        {&Frame6, 5280, 1140, 2460, 600},       {&optMR, 120, 270, 900, 255},
-        {&optFP, 1200, 270, 900, 255},          {&fraCompute(5), 120, 1800, 11400, 1260},
-        {&lblPackageAmount, 2640, 1000, 1500, 255}, {&lblPF, 4300, 1000, 1500, 255},
-        {&fraDescription, 6990, 1800, 4400, 1200}, {&lblDescription, 120, 240, 4100, 600},
-        {&cmdHide, 3300, 840, 900, 300},        {&Frame2, 120, 3120, 7300, 2000},
-        {&geCompute, 120, 240, 7060, 1640},     {&Frame3, 120, 5160, 11400, 2160},
-        {&geDoctor, 120, 240, 9800, 1500},      {&cmdAdd, 10020, 240, 1200, 360},
-        {&cmdRUV, 10020, 660, 1200, 360},       {&Label3, 120, 1800, 500, 255},
-        {&lblRVS, 640, 1800, 1500, 255},        {&Label4, 2300, 1800, 500, 255},
-        {&lblRUV, 2820, 1800, 900, 255},        {&lblAmt, 3800, 1800, 1200, 255},
-        {&chkCM, 7560, 3180, 1500, 255},        {&fraCM, 7560, 3480, 3900, 600},
-        {&txtCM, 120, 200, 3600, 315},          {&chkLate, 7560, 4140, 1900, 255},
-        {&chkPTB, 9600, 4140, 900, 255},        {&chkMaximize, 9600, 4440, 1200, 255},
-        {&chkRecompute, 7560, 4440, 1500, 255}, {&Frame4, 7560, 4740, 1900, 420},
-        {&optPTB(0), 120, 150, 800, 255},       {&optPTB(1), 960, 150, 800, 255},
-        {&Frame5, 9600, 4740, 1900, 420},       {&optCataract(0), 120, 150, 800, 255},
-        {&optCataract(1), 960, 150, 800, 255},  {&cmdDx, 7860, 1200, 900, 420},
-        {&cmdOP, 8820, 1200, 900, 420},
-    };
-    for (const Place& p : places)
-        p.control->Move(p.left, p.top, p.width, p.height);
-    // Controls out of sight until a claim needs them still have their place, so that every control of the
-    // window stands where the design puts it.
-    const Place unseen[] = {
-        {&fraCompute(3), 9600, 4740, 1900, 420},  {&optCataract(2), 120, 150, 800, 255},
-        {&optCataract(3), 960, 150, 800, 255},     {&lblfirstCR, 120, 1000, 1000, 255},
-        {&lblSecCR, 120, 1000, 1000, 255},         {&lblCaseRate, 120, 1000, 1000, 255},
-        {&fraDocSpec, 5200, 1740, 4600, 360},      {&lblDocSpec, 60, 60, 4400, 255},
-        {&txtTotalActualPF, 7560, 3180, 1000, 285}, {&Picture1, 30, 9930, 6645, 435},
-        {&Label2, 60, 90, 5000, 255},              {&cmdDetails, 5400, 45, 1100, 345},
-        {&Picture2, 30, 9930, 6645, 435},          {&Label6, 60, 90, 5000, 255},
-        {&cmdlist, 5400, 45, 1100, 345},           {&fraBenefitsLeft, 120, 3420, 6615, 1845},
-        {&grdBenefits, 60, 240, 6480, 1200},       {&cmdBenefitsExit, 5400, 1460, 1100, 330},
-        {&Frame7, 9840, 1140, 1680, 600},          {&cmdManual, 60, 200, 1560, 360},
-        {&Frame8, 9840, 1140, 1680, 600},          {&cmdAllocateOverCase, 60, 200, 1560, 360},
-    };
-    for (const Place& p : unseen)
+    for (const Place& p : DesignPlaces())
         p.control->Move(p.left, p.top, p.width, p.height);
     fraCompute(3).Visible(false); // the second cataract pair, shown only where a claim asks for it
     for (int k = 0; k < 2; ++k) {
@@ -198,10 +173,8 @@ void frmMedComputationOPACR::DesignLayout() {
                                 {&cmdMedItems, "&Medicare Items"},
                                 {&cmdCalc, "Calculator"}}};
     for (int row = 0; row < 2; ++row)
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 5; ++i)
             caption(*rows[row][i].button, rows[row][i].text);
-            rows[row][i].button->Move(120 + i * 2280, 7440 + row * 540, 2160, 480);
-        }
     caption(cmdDx, "IC&D");
     caption(cmdOP, "IC&P");
     caption(Frame7, "Manual &Allocation");
@@ -217,6 +190,78 @@ void frmMedComputationOPACR::DesignLayout() {
         {&mnuCardio2, "Cardiologist 2"},     {&mnuAnes2, "Anesthesiologist 2"}, {&mnuBlank, ""}};
     for (const auto& [menu, text] : roles)
         caption(*menu, text);
+}
+
+// Where every control of the window stands by design, the two rows of buttons included. The case-rate
+// description and the benefits list open over the computation grid (the description within it, the list in
+// its frame's place).
+std::vector<frmMedComputationOPACR::Place> frmMedComputationOPACR::DesignPlaces() {
+    std::vector<Place> places = {
+        {&Frame1, 120, 60, 11400, 1020},        {&Label5, 9600, 240, 500, 255},
+        {&lblPatInfo(4), 10140, 240, 1100, 255}, {&fraCompute(0), 120, 1140, 2460, 600},
+        {&fraCompute(2), 2700, 1140, 2460, 600}, {&cmbType, 120, 240, 2220, 315},
+        {&Frame6, 5280, 1140, 2460, 600},       {&optMR, 120, 270, 900, 255},
+        {&optFP, 1200, 270, 900, 255},          {&fraCompute(5), 120, 1800, 11400, 1260},
+        {&lblPackageAmount, 2640, 1000, 1500, 255}, {&lblPF, 4300, 1000, 1500, 255},
+        {&fraDescription, 6990, kNoticesTop + 240, 4400, 1200}, {&lblDescription, 120, 240, 4100, 600},
+        {&cmdHide, 3300, 840, 900, 300},        {&Frame2, 120, 3120, 7300, 2000},
+        {&geCompute, 120, 240, 7060, 1640},     {&Frame3, 120, 5160, 11400, 2160},
+        {&geDoctor, 120, 240, 9800, 1500},      {&cmdAdd, 10020, 240, 1200, 360},
+        {&cmdRUV, 10020, 660, 1200, 360},       {&Label3, 120, 1800, 500, 255},
+        {&lblRVS, 640, 1800, 1500, 255},        {&Label4, 2300, 1800, 500, 255},
+        {&lblRUV, 2820, 1800, 900, 255},        {&lblAmt, 3800, 1800, 1200, 255},
+        {&chkCM, 7560, 3180, 1500, 255},        {&fraCM, 7560, 3480, 3900, 600},
+        {&txtCM, 120, 200, 3600, 315},          {&chkLate, 7560, 4140, 1900, 255},
+        {&chkPTB, 9600, 4140, 900, 255},        {&chkMaximize, 9600, 4440, 1200, 255},
+        {&chkRecompute, 7560, 4440, 1500, 255}, {&Frame4, 7560, 4740, 1900, 420},
+        {&optPTB(0), 120, 150, 800, 255},       {&optPTB(1), 960, 150, 800, 255},
+        {&Frame5, 9600, 4740, 1900, 420},       {&optCataract(0), 120, 150, 800, 255},
+        {&optCataract(1), 960, 150, 800, 255},  {&cmdDx, 7860, 1200, 900, 420},
+        {&cmdOP, 8820, 1200, 900, 420},
+    };
+    // Controls out of sight until a claim needs them still have their place, so that every control of the
+    // window stands where the design puts it.
+    const Place unseen[] = {
+        {&fraCompute(3), 9600, 4740, 1900, 420},  {&optCataract(2), 120, 150, 800, 255},
+        {&optCataract(3), 960, 150, 800, 255},     {&lblfirstCR, 120, 1000, 1000, 255},
+        {&lblSecCR, 120, 1000, 1000, 255},         {&lblCaseRate, 120, 1000, 1000, 255},
+        {&fraDocSpec, 5200, 1740, 4600, 360},      {&lblDocSpec, 60, 60, 4400, 255},
+        {&txtTotalActualPF, 7560, 3180, 1000, 285}, {&Picture1, 30, kNoticeParked, 6645, kNoticeHeight},
+        {&Label2, 60, 90, 5000, 255},              {&cmdDetails, 5400, 45, 1100, 345},
+        {&Picture2, 30, kNoticeParked, 6645, kNoticeHeight}, {&Label6, 60, 90, 5000, 255},
+        {&cmdlist, 5400, 45, 1100, 345},           {&fraBenefitsLeft, 120, kNoticesTop, 7300, 2000},
+        {&grdBenefits, 120, 360, 7060, 1170},      {&cmdBenefitsExit, 6880, 1545, 300, 285},
+        {&Frame7, 9840, 1140, 1680, 600},          {&cmdManual, 60, 200, 1560, 360},
+        {&Frame8, 9840, 1140, 1680, 600},          {&cmdAllocateOverCase, 60, 200, 1560, 360},
+    };
+    places.insert(places.end(), std::begin(unseen), std::end(unseen));
+    ui::CommandButton* const rows[2][5] = {
+        {&cmdSlashing, &cmdSave, &cmdCancel, &cmdRecompute, &cmdDistribute},
+        {&cmdTentative, &cmdPrint34, &cmdCharges, &cmdMedItems, &cmdCalc}};
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 5; ++i)
+            places.push_back({rows[row][i], 120 + i * 2280, kButtonRowTop + row * kButtonRowStep, 2160, 480});
+    return places;
+}
+
+// The notices of earlier confinements, each shown or not, stand one under the other in a band where the
+// computation frame stands by design; the frames, the claim's flags beside the computation and both rows
+// of buttons move down by the band's height and the window grows by as much, so no notice lies over a
+// control and every control stays whole and in reach. A notice not shown waits below the window.
+void frmMedComputationOPACR::DesignNotices(bool previous, bool otherHospital) {
+    int top = kNoticesTop;
+    Picture1.Top(previous ? top : kNoticeParked);
+    if (previous) top += kNoticeHeight + kNoticeGap;
+    Picture2.Top(otherHospital ? top : kNoticeParked);
+    if (otherHospital) top += kNoticeHeight + kNoticeGap;
+    Picture1.Visible(previous);
+    Picture2.Visible(otherHospital);
+    const int down = top - kNoticesTop;
+    for (const Place& p : DesignPlaces())
+        if (&p.control->Parent() == static_cast<ui::Container*>(this) && p.top >= kNoticesTop &&
+            p.top < kNoticeParked && p.control != &Picture1 && p.control != &Picture2)
+            p.control->Top(p.top + down);
+    Height(kHeight + down);
 }
 
 void frmMedComputationOPACR::WireControls() {

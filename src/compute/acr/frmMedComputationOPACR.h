@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "compute/common/Buttons.h"
 #include "compute/common/CaseRateChecks.h"
@@ -310,6 +311,9 @@ private:
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void DesignLayout();
+    struct Place;
+    std::vector<Place> DesignPlaces();                      // every control's place by design
+    void DesignNotices(bool previous, bool otherHospital); // the notices shown and what moves for them
     void WireControls();
     bool closeWithoutAsking_ = false;
 };

@@ -68,56 +68,16 @@ void frmMedComputationOPACR::cmdlist_Click() {
     list.Show(ui::vbModal);
 }
 
-namespace {
-
-// Where the notices, the frames and the buttons stand in one layout; a notice below the window's height
-// is out of view.
-struct NoticeLayout {
-    int height, previousNotice, otherHospitalNotice, computation, doctors;
-    int upperButtons, lowerButtons, charges, late, lowerChecks;
-};
-constexpr NoticeLayout kBothNotices{10360, 3420, 3960, 4420, 6460, 8440, 8935, 8935, 8440, 8740};
-constexpr NoticeLayout kOtherHospital{9820, 9930, 3420, 3960, 6000, 7980, 8475, 8505, 7980, 8280};
-constexpr NoticeLayout kNoNotice{9240, 9930, 9480, 3420, 5460, 7440, 7935, 7935, 7440, 7740};
-// Earlier visits here within 90 days and none elsewhere: the previous-confinement notice takes the other's
-// place, so that "Details" leads to the benefits list that was loaded for it.
-constexpr NoticeLayout kPreviousOnly{9820, 3420, 9930, 3960, 6000, 7980, 8475, 8505, 7980, 8280};
-
-} // namespace
-
 // The notices of earlier confinements, each time the window is laid out.
 void frmMedComputationOPACR::Form_Resize() {
     const bool here = CheckOtherConfinement();
     const bool elsewhere = app::HasConfinementInOtherHospital(idNum_);
-    const NoticeLayout* layout = nullptr;
-    if (elsewhere && !here) {
-        layout = &kOtherHospital;
-    } else if (here) {
-        const bool within90 = GetDaysDiffer() <= 90;
-        if (within90) LoadBenefitsList();
-        layout = within90 ? (elsewhere ? &kBothNotices : &kPreviousOnly) : (elsewhere ? &kOtherHospital : &kNoNotice);
-    }
-    if (!layout) return; // the designed layout stays
-    const NoticeLayout& l = *layout;
-    Height(l.height);
-    Picture1.Move(30, l.previousNotice, 6645, 435);
-    Picture2.Move(30, l.otherHospitalNotice, 6645, 435);
-    Picture1.Visible(l.previousNotice < l.height);
-    Picture2.Visible(l.otherHospitalNotice < l.height);
-    Frame2.Top(l.computation);
-    Frame3.Top(l.doctors);
-    for (ui::Control* c : {static_cast<ui::Control*>(&cmdSlashing), static_cast<ui::Control*>(&cmdCancel),
-                           static_cast<ui::Control*>(&cmdPrint34), static_cast<ui::Control*>(&cmdRecompute)})
-        c->Top(l.upperButtons);
-    for (ui::Control* c : {static_cast<ui::Control*>(&cmdSave), static_cast<ui::Control*>(&cmdTentative),
-                           static_cast<ui::Control*>(&cmdCalc), static_cast<ui::Control*>(&cmdDistribute)})
-        c->Top(l.lowerButtons);
-    cmdCharges.Top(l.charges);
-    chkLate.Top(l.late);
-    chkRecompute.Top(l.lowerChecks);
-    chkPTB.Top(l.lowerChecks);
-    // The benefits list opens over the computation frame.
-    fraBenefitsLeft.Move(120, l.computation, 6615, 1845);
+    if (!here && !elsewhere) return; // the designed layout stays
+    // Earlier visits here within 90 days bring their notice with the benefits list it leads to ("Details"),
+    // also when the patient has none elsewhere.
+    const bool within90 = here && GetDaysDiffer() <= 90;
+    if (within90) LoadBenefitsList();
+    DesignNotices(within90, elsewhere);
 }
 
 // ---- Wiring ----------------------------------------------------------------------------------------------

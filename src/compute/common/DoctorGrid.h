@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/Components.h"
+#include "app/DoctorRows.h"
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/ReadSnapshot.h"
@@ -157,6 +158,14 @@ template <class W> double PaidDays(const W& w) {
         return rt::Round(rt::Val(w.txtDays.Text()));
     else
         return 1;
+}
+
+// Whether the clerk lets row `row` be emptied (asked only when it holds more than its code); the row is
+// named by the code being erased, or by the doctor's name when there is no code to name it.
+inline bool MayClearRow(const ui::EditGrid& g, int row, const std::string& erasedCode) {
+    const std::string name = g.TextMatrix(row, colName);
+    if (rt::Trim(erasedCode).empty()) return app::MayClearDoctorRow(g, row, colCode, name, "");
+    return app::MayClearDoctorRow(g, row, colCode, erasedCode, name);
 }
 
 // The RVS code or RUV as the window's labels hold it.
@@ -348,6 +357,14 @@ template <class W> void geDoctor_KeyPress(W& w, int& KeyAscii) {
         if (g.Col() == colCode) {
             std::string code = g.Text();
             if (code.empty()) {
+                // Kept: the code the clerk erased goes back into its cell, the edit still open, and the
+                // key does nothing more.
+                if (!doctors_detail::MayClearRow(g, row, g.TextBeforeEdit())) {
+                    g.Text(g.TextBeforeEdit());
+                    KeyAscii = 0;
+                    ShowTotalActualPF(w);
+                    return;
+                }
                 ClearDoctorRow(g, row);
             } else {
                 if (!app::DoctorObject().LoadDoctor(code)) code = app::DoctorSearch().PickDoctor(code);
@@ -416,8 +433,14 @@ template <class W> void geDoctor_LookUp(W& w) {
     ui::EditGrid& g = w.geDoctor;
     const int row = g.Row();
     if (row < 1) return;
-    if (g.Text().empty() && !g.TextMatrix(row, colCode).empty()) {
-        ClearDoctorRow(g, row);
+    // Only the code column empties a row (the clerk erased the code and asks for the look-up); from any
+    // other cell the look-up opens the picker, and the row changes only by the doctor chosen there.
+    const std::string erased = g.TextMatrix(row, colCode);
+    if (g.Col() == colCode && g.Text().empty() && !erased.empty()) {
+        if (doctors_detail::MayClearRow(g, row, erased))
+            ClearDoctorRow(g, row);
+        else
+            g.Text(erased);
     } else {
         const std::string code = app::DoctorSearch().PickDoctor("");
         if (app::DoctorObject().LoadDoctor(code)) {

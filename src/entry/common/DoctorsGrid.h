@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/Components.h"
+#include "app/DoctorRows.h"
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
@@ -202,20 +203,13 @@ template <class Window> void SaveCardiologist(Window& w) {
     SaveDoctorSlots(w, "Medicare..Medic_SaveCardiologistInfo ", {3, 7, 11, 15});
 }
 
-// Empties the current row from its Code column. A row that holds more than its code is emptied only
-// when the clerk says so: a doctor with fees is not dropped by a stray key.
+// Empties the current row from its Code column (column 1), once the clerk lets it go (app/DoctorRows.h):
+// the row is named by its caption (column 0) and the doctor's name (column 2).
 template <class Window> bool ClearDoctorRow(Window& w) {
     const int r = w.geDoctors.Row();
-    bool more = false;
-    for (int c = 2; c < w.geDoctors.Cols(); ++c)
-        more = more || !rt::Trim(w.geDoctors.TextMatrix(r, c)).empty();
-    if (more) {
-        const std::string name = rt::Trim(w.geDoctors.TextMatrix(r, 2));
-        const std::string row = rt::Trim(w.geDoctors.TextMatrix(r, 0));
-        if (ui::MsgBox("Clear the row of " + row + (name.empty() ? std::string() : " (" + name + ")") + "?",
-                       ui::vbYesNo | ui::vbQuestion) != ui::vbYes)
-            return false;
-    }
+    if (!app::MayClearDoctorRow(w.geDoctors, r, 1, w.geDoctors.TextMatrix(r, 0),
+                                w.geDoctors.TextMatrix(r, 2)))
+        return false;
     for (int c = 1; c < w.geDoctors.Cols(); ++c)
         w.geDoctors.TextMatrix(r, c, "");
     w.geDoctors.Col(1);

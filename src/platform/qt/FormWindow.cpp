@@ -793,9 +793,10 @@ QWidget* FormWindow::CreateFrame(ui::Control& c, QWidget* parent) {
     } else {
         w = new FrameBox(parent);
     }
-    Bind(c, w, [&f, w](Prop) {
+    Binding& b = Bind(c, w, [&f, w](Prop) {
         if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(Q(f.Caption()));
     });
+    b.popUp = !f.Visible();
     BuildContainer(f, w);
     return w;
 }
@@ -804,14 +805,16 @@ QWidget* FormWindow::CreatePictureBox(ui::Control& c, QWidget* parent) {
     auto& p = static_cast<ui::PictureBox&>(c);
     // A frame with its picture as the background, so its own controls lay out over it.
     auto* w = new QFrame(parent);
-    Bind(c, w, [&p, w](Prop) {
+    Binding& b = Bind(c, w, [this, &p, w](Prop) {
         QPixmap px = PixmapFor(p.Picture());
         QPalette pal = w->palette();
         if (!px.isNull()) pal.setBrush(QPalette::Window, QBrush(px));
         w->setPalette(pal);
         w->setAutoFillBackground(!px.isNull());
         w->setFrameStyle(p.BorderStyle() ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+        if (Binding* shown = BindingOf(&p)) Backdrop(*shown);
     });
+    b.popUp = !p.Visible();
     BuildContainer(p, w);
     return w;
 }
@@ -1640,6 +1643,18 @@ void FormWindow::SyncCommon(Binding& b, Prop p) {
         ApplyFont(b, 1.0);
         if (b.absolute) Place(b);
     }
+    if (p == Prop::Visible || p == Prop::Appearance) Backdrop(b);
+}
+
+// A frame or picture box that is hidden when the window is drawn and shown later is a pop-up (a
+// description or a list opened over a grid): shown, it comes in front of the controls it lies over and
+// paints its background, as the program's frames and picture boxes always did, so that nothing beneath
+// shows through its empty parts. The frames of the window's layout are drawn as they always were.
+void FormWindow::Backdrop(Binding& b) {
+    if (!b.popUp || b.widget->isHidden()) return;
+    QWidget* w = b.widget;
+    if (!w->autoFillBackground()) w->setAutoFillBackground(true);
+    w->raise();
 }
 
 QFont FormWindow::LetterOf(const Binding& b, double scale) const {
