@@ -79,25 +79,25 @@ inline const std::vector<Kind>& Kinds() {
         MakeKind("ip-pwd", "in-patient person with disability, dengue A91", Window::InPatient, "24000166"),
         MakeKind("ip-late", "in-patient late submission, priced on the older schedule", Window::InPatient, "24000167"),
         MakeKind("ip-cm", "in-patient, a credit memo issued on J18.9", Window::InPatient, "24000160", "DEMO", "",
-                 {"open as CLERK #1", "search 1 pick 1 x1 #2", "credit memo #1"}),
+                 {"open as CLERK #1", "tag 1 #5", "search 1 pick 1 x1 #2", "credit memo #1"}),
         MakeKind("ip-nobill", "in-patient without bill lines", Window::InPatient, "24000160", "DEMO",
          "DELETE FROM tbBillDailyBill WHERE IDNum = '24000160';"),
         MakeKind("ip-manual", "in-patient at a hospital that allocates the case amount by hand", Window::InPatient,
          "24000160", "YQB"),
         MakeKind("ip-twoclerks", "in-patient computed and saved by another clerk first", Window::InPatient, "24000160",
-         "DEMO", "", {"open as SUPER #1", "search 1 pick 1 x1 #2", "save #3"}),
+         "DEMO", "", {"open as SUPER #1", "tag 1 #5", "search 1 pick 1 x1 #2", "save #3"}),
         MakeKind("op-icd", "out-patient A09 case rate by ICD", Window::OutPatient, "24000570B"),
         MakeKind("op-second", "out-patient J18.9 with A09 as second case rate", Window::OutPatient, "P24000571"),
         MakeKind("op-er", "out-patient night at the emergency room", Window::OutPatient, "P24000572"),
         MakeKind("op-hemo", "out-patient hemodialysis session", Window::OutPatient, "24000530B"),
         MakeKind("op-cm", "out-patient, a credit memo issued on A09", Window::OutPatient, "24000570B", "DEMO", "",
-                 {"open as CLERK #1", "list 1 entry 1 #2", "credit memo #1"}),
+                 {"open as CLERK #1", "tag 1 #5", "list 1 entry 1 #2", "credit memo #1"}),
         MakeKind("op-nobill", "out-patient without bill lines", Window::OutPatient, "24000570B", "DEMO",
          "DELETE FROM tbBillOPDailyOut WHERE IDNum = '24000570B';"),
         MakeKind("op-manual", "out-patient at a hospital that allocates the case amount by hand", Window::OutPatient,
          "24000570B", "YQB"),
         MakeKind("op-twoclerks", "out-patient computed and saved by another clerk first", Window::OutPatient, "24000570B",
-         "DEMO", "", {"open as SUPER #1", "list 1 entry 1 #2", "save #3"}),
+         "DEMO", "", {"open as SUPER #1", "tag 1 #5", "list 1 entry 1 #2", "save #3"}),
     };
     return kinds;
 }
@@ -309,6 +309,10 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
     const int rows = kind.window == Window::InPatient ? 4 : 3;
     bool open = false;
     static const char* const kTyped[] = {"-500.00", "99999.00", "1O0.00", "0", "", "", ""};
+    // MEDICARE_RANDOM_CLERK_VALID_AMOUNTS=1: only amounts within the bill are typed (the refusals of the
+    // others then hide no later fault).
+    const char* validOnly = std::getenv("MEDICARE_RANDOM_CLERK_VALID_AMOUNTS");
+    const bool onlyValid = validOnly && *validOnly && *validOnly != '0';
     // Weights of the gestures made in an open window.
     static const std::pair<Op, int> kWeights[] = {
         {Op::Search, 16}, {Op::List, 9},       {Op::Type, 12},       {Op::LeaveGrid, 6},  {Op::DoctorFee, 4},  {Op::Tag, 6},
@@ -346,6 +350,7 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
         case Op::Type:
             s.a = 1 + pick(rows);
             s.text = kTyped[pick(7)];
+            if (onlyValid) s.text.clear();
             if (s.text.empty()) s.b = pick(101);
             break;
         case Op::Tag: s.a = 1 + pick(3); break;
@@ -611,6 +616,8 @@ private:
         CheckOwner("after opening");
         EndStep("");
         ++current_;
+        std::optional<int> lateTick; // the clerk's own "Late Submission" tick, once given
+        bool changed = false;        // something shown changed since the last save
         while (current_ < static_cast<int>(steps_.size()) && w.IsLoaded() && w.Visible()) {
             const Step& s = steps_[current_];
             BeginStep();
@@ -628,8 +635,13 @@ private:
             if (tamper_ && w.IsLoaded()) tamper_(w, current_);
             CheckFault();
             const bool open = w.IsLoaded() && w.Visible();
+            if (s.op == Op::Close && !open && changed && desk_->boxesThisStep == 0)
+                Record("closing with unsaved changes asked nothing",
+                       "the window closed without a question although its amounts or shares changed since "
+                       "the last save");
             if (s.op == Op::Save || s.op == Op::Distribute || s.op == Op::Print34) {
                 const std::string storedAfter = StoredComputation();
+                if (storedAfter != storedBefore || (open && w.SaveCompleted)) changed = false;
                 if (storedAfter != storedBefore) {
                     savedInRun_ = true;
                     result += " (stored)";
@@ -641,6 +653,14 @@ private:
                 }
             }
             if (open) {
+                if (s.op != Op::Save && s.op != Op::Distribute && s.op != Op::Print34 &&
+                    (Grid(w) != gridBefore || Doctors(w) != doctorsBefore))
+                    changed = true;
+                if (s.op == Op::Late) lateTick = w.chkLate.Value();
+                else if (lateTick && w.chkLate.Value() != *lateTick)
+                    Record("the clerk's Late Submission tick was changed",
+                           std::string("the clerk left it ") + (*lateTick ? "ticked" : "unticked") +
+                               ", the gesture turned it " + (w.chkLate.Value() ? "on" : "off"));
                 CheckWindow(w);
                 if (MadeNoChoice(s) && Doctors(w) != doctorsBefore)
                     Record("a doctor's share changed on a gesture that chose nothing",
@@ -719,7 +739,7 @@ private:
             const int row = 1 + (s.a - 1) % (w.geDoctor.Rows() - 1);
             if (rt::Trim(w.geDoctor.TextMatrix(row, 0)).empty()) return "(no doctor on the row)";
             const bool ok = w.geDoctor.UserEditCell(row, 3, std::to_string(s.b) + ".00");
-            w.cmdCancel.SetFocus();
+            if (ok) w.cmdCancel.SetFocus();
             return did(ok) + " on " + rt::Trim(w.geDoctor.TextMatrix(row, 0));
         }
         case Op::Tag: return did(w.cmdSlashing.UserClick());
@@ -979,12 +999,17 @@ private:
         for (const char* t : tables) {
             auto rs = conn_->Open(std::string("select * from Medicare..") + t + " where IDNum = " +
                                   db::Quote(kind_.idNum));
+            // Rows in no particular order: rows deleted and written again the same are no change.
+            std::vector<std::string> lines;
             for (; !rs.IsEOF(); rs.MoveNext()) {
-                all += std::string(t) + ":";
+                std::string line = std::string(t) + ":";
                 for (int i = 0; i < rs.FieldCount(); ++i)
-                    all += (rs.Fields(i).IsNull() ? std::string("null") : rs.Fields(i).Text()) + "|";
-                all += "\n";
+                    line += (rs.Fields(i).IsNull() ? std::string("null") : rs.Fields(i).Text()) + "|";
+                lines.push_back(line);
             }
+            std::sort(lines.begin(), lines.end());
+            for (const auto& l : lines)
+                all += l + "\n";
         }
         return all;
     }

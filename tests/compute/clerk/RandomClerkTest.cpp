@@ -2,9 +2,10 @@
 // clerk's gestures, from the main window's "Automatic Computation" through the real picker, tagging and
 // allocation windows, with the claim's money and its stored rows checked after every step.
 //
-// CTest plays a fixed set of seeds on each window (a few seconds). For a long run:
-//   MEDICARE_RANDOM_CLERK_SEQUENCES=5000   sequences per window (default 12)
+// CTest plays a fixed set of seeds on each window (some seconds). For a long run:
+//   MEDICARE_RANDOM_CLERK_SEQUENCES=5000   sequences per window (default 40)
 //   MEDICARE_RANDOM_CLERK_SEED=1000        the first seed (default 1); seed s plays claim kind s mod kinds
+//   MEDICARE_RANDOM_CLERK_VALID_AMOUNTS=1  only amounts within the bill are typed
 // e.g. MEDICARE_RANDOM_CLERK_SEQUENCES=3000 ./build/tests/test_compute --gtest_filter='RandomClerk.*'
 // A printed sequence plays again from a file, with its trace:
 //   MEDICARE_RANDOM_CLERK_REPLAY=seq.txt MEDICARE_RANDOM_CLERK_KIND=ip-second ... --gtest_filter='*.ReplayFromFile'
@@ -31,7 +32,9 @@ void PlayMany(Window window, std::uint64_t first, long count) {
     std::vector<const Kind*> kinds;
     for (const auto& k : Kinds())
         if (k.window == window) kinds.push_back(&k);
-    std::map<std::string, std::size_t> found; // failure key -> shortest length reported
+    std::map<std::string, std::size_t> found;                      // failure -> shortest length
+    std::map<std::string, std::string> reports;                    // failure -> its report
+    std::map<std::string, std::map<std::string, int>> seenOn;      // failure -> claim kind -> times
     long played = 0, failed = 0;
     const auto started = std::chrono::steady_clock::now();
     for (long i = 0; i < count; ++i) {
@@ -42,28 +45,39 @@ void PlayMany(Window window, std::uint64_t first, long count) {
         ++played;
         if (!o.failure) continue;
         ++failed;
-        const std::string key = o.failure->key + " [" + kind.name + "]";
-        if (found.count(key)) continue;
-        const std::vector<Step> shortest = Shrink(kind, steps, o.failure->key, count > 100 ? 400 : 120);
+        const std::string& key = o.failure->key;
+        seenOn[key][kind.name]++;
+        // A rule broken on a claim kind already reported is reported again only when the new sequence
+        // is much shorter (a clearer example).
+        if (found.count(key) && steps.size() + 4 > found[key]) continue;
+        const std::vector<Step> shortest = Shrink(kind, steps, key, count > 100 ? 400 : 120);
+        if (found.count(key) && shortest.size() >= found[key]) continue;
         found[key] = shortest.size();
-        ADD_FAILURE() << Report(kind, seed, steps.size(), shortest);
+        reports[key] = Report(kind, seed, steps.size(), shortest);
+    }
+    for (const auto& [key, report] : reports) {
+        std::string kinds;
+        for (const auto& [name, n] : seenOn[key])
+            kinds += (kinds.empty() ? "" : ", ") + name + " x" + std::to_string(n);
+        ADD_FAILURE() << report << "Seen on: " << kinds << "\n";
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::cout << "[random clerk] " << played << " sequences from seed " << first << ", " << failed
               << " failed, " << found.size() << " distinct failures, " << seconds << " s\n";
     for (const auto& [key, length] : found)
-        std::cout << "[random clerk]   " << key << " (shortest " << length << " steps)\n";
+        std::cout << "[random clerk]   " << key << " (shortest " << length << " steps, seen "
+                  << seenOn[key].size() << " claim kinds)\n";
 }
 
 TEST(RandomClerk, InPatientWindow) {
     PlayMany(Window::InPatient, static_cast<std::uint64_t>(EnvNumber("MEDICARE_RANDOM_CLERK_SEED", 1)),
-             EnvNumber("MEDICARE_RANDOM_CLERK_SEQUENCES", 12));
+             EnvNumber("MEDICARE_RANDOM_CLERK_SEQUENCES", 40));
 }
 
 TEST(RandomClerk, OutPatientWindow) {
     PlayMany(Window::OutPatient, static_cast<std::uint64_t>(EnvNumber("MEDICARE_RANDOM_CLERK_SEED", 1)),
-             EnvNumber("MEDICARE_RANDOM_CLERK_SEQUENCES", 12));
+             EnvNumber("MEDICARE_RANDOM_CLERK_SEQUENCES", 40));
 }
 
 // Plays the sequence of the file named by MEDICARE_RANDOM_CLERK_REPLAY on the claim kind named by
@@ -163,6 +177,26 @@ TEST(RandomClerkHarness, ThePlantedFaultsAreReportedByTheirRule) {
         EXPECT_EQ(o.failure->key, std::string("out-patient: ") + c.rule) << c.what << ": " << o.failure->detail;
         EXPECT_EQ(o.failure->step, 1) << c.what;
     }
+}
+
+// A computation saved by SUPER and opened by CLERK: a stored row that changes while CLERK works is
+// reported, with the row as it was and as it is.
+TEST(RandomClerkHarness, AStoredRowChangedUnderAnotherClerkIsReported) {
+    const std::string sequence = "open as SUPER #1\ntag 1 #5\nlist 1 entry 1 #2\nsave #3\nopen as CLERK #4\n"
+                                 "leave grid #5\n";
+    const Outcome quiet = Replay("op-twoclerks", sequence);
+    ASSERT_FALSE(quiet.failure) << quiet.failure->key << ": " << quiet.failure->detail;
+    ASSERT_NE(quiet.trace[3].find("(stored)"), std::string::npos) << quiet.trace[3];
+
+    const Outcome o = Play(KindNamed("op-twoclerks"), ParseAll(sequence), [](ui::Form&, int step) {
+                               if (step == 5)
+                                   app::Connection().Execute("Update Medicare..tbMedActual set MedDrug = 1 "
+                                                             "where IDNum = '24000570B'");
+                           });
+    ASSERT_TRUE(o.failure);
+    EXPECT_EQ(o.failure->key, "out-patient: a clerk who does not own the saved computation changed what is stored");
+    EXPECT_EQ(o.failure->step, 5);
+    EXPECT_NE(o.failure->detail.find("SUPER"), std::string::npos) << o.failure->detail;
 }
 
 } // namespace
