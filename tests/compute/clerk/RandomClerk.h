@@ -39,6 +39,7 @@
 #include "platform/runtime/Transactions.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/Ui.h"
+#include "print/frmView.h"
 #include "rates/frmLookUp.h"
 #include "rates/frmManualComputation.h"
 #include "rates/frmPHICAmountNew.h"
@@ -178,6 +179,33 @@ inline std::string Format(const Step& s) {
     }
     o << " #" << s.u;
     return o.str();
+}
+
+// The gesture's kind, as a failure names it ("search (pick)", "type (invalid amount)", ...).
+inline std::string GestureName(const Step& s) {
+    switch (s.op) {
+    case Op::Open: return "open";
+    case Op::Close: return "close";
+    case Op::Search: return s.b == 0 ? "search (cancel)" : "search (pick)";
+    case Op::List: return "list";
+    case Op::Type: return s.text.empty() || s.text == "0" ? "type (amount within the bill)" : "type " + Quoted(s.text);
+    case Op::LeaveGrid: return "leave grid";
+    case Op::DoctorFee: return "doctor fee";
+    case Op::Tag: return "tag";
+    case Op::Manual: return "manual";
+    case Op::CaseType: return "case type";
+    case Op::MemberType: return "member type";
+    case Op::Rvs: return s.a == 0 ? "rvs (closed)" : "rvs (chosen)";
+    case Op::HospClaim: return "hosp claim";
+    case Op::CreditMemo: return "credit memo";
+    case Op::Cataract: return "cataract";
+    case Op::Late: return "late submission";
+    case Op::Recompute: return "recompute";
+    case Op::Distribute: return "distribute";
+    case Op::Save: return "save";
+    case Op::Print34: return "print part 3 and 4";
+    }
+    return "";
 }
 
 inline std::string Format(const std::vector<Step>& steps) {
@@ -534,11 +562,16 @@ private:
         desk_->answers = &answers_;
         desk_->notes = &notes_;
         desk_->onModal = [this](ui::Form& f) { OnModal(f); };
+        previousProgramFolder_ = print::frmView::ProgramFolder();
+#ifdef MEDICARE_SOURCE_DIR
+        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR); // Reports/ of the source tree
+#endif
         desk_->onFault = [this](const std::string& key, const std::string& detail) {
             if (!pendingFault_) pendingFault_ = Failure{key, detail, current_};
         };
     }
     void TearDownWorld() {
+        print::frmView::SetProgramFolder(previousProgramFolder_);
         ui::Forms::Reset();
         shell::WindowCatalogue::Reset();
         app::ResetShared();
@@ -1004,7 +1037,7 @@ private:
             for (; !rs.IsEOF(); rs.MoveNext()) {
                 std::string line = std::string(t) + ":";
                 for (int i = 0; i < rs.FieldCount(); ++i)
-                    line += (rs.Fields(i).IsNull() ? std::string("null") : rs.Fields(i).Text()) + "|";
+                    line += rs.FieldName(i) + "=" + (rs.Fields(i).IsNull() ? std::string("null") : rs.Fields(i).Text()) + "|";
                 lines.push_back(line);
             }
             std::sort(lines.begin(), lines.end());
@@ -1013,6 +1046,34 @@ private:
         }
         return all;
     }
+    // The fields of two snapshot lines ("table:Name=value|...") that differ, as "table.Name a -> b".
+    static std::string Difference(const std::string& a, const std::string& b) {
+        auto split = [](const std::string& line) {
+            std::vector<std::string> parts;
+            std::string part;
+            for (char ch : line.substr(line.find(':') + 1)) {
+                if (ch == '|') {
+                    parts.push_back(part);
+                    part.clear();
+                } else {
+                    part += ch;
+                }
+            }
+            return parts;
+        };
+        const std::string table = a.substr(0, a.find(':'));
+        if (table != b.substr(0, b.find(':'))) return "was " + a + ", now " + b;
+        const auto pa = split(a), pb = split(b);
+        std::string out;
+        for (std::size_t i = 0; i < std::min(pa.size(), pb.size()); ++i)
+            if (pa[i] != pb[i]) {
+                const auto eq = pa[i].find('=');
+                out += (out.empty() ? table + " " : std::string(", ")) + pa[i].substr(0, eq) + " " +
+                       pa[i].substr(eq + 1) + " -> " + pb[i].substr(pb[i].find('=') + 1);
+            }
+        return out.empty() ? "was " + a + ", now " + b : out;
+    }
+
     void CheckOwner(const std::string& when) {
         if (!ownerSnapshot_) return;
         const std::string now = StoredRows();
@@ -1025,12 +1086,13 @@ private:
                 const bool gb = static_cast<bool>(std::getline(b, lb));
                 if (!ga && !gb) break;
                 if (la != lb || ga != gb) {
-                    changed = (ga ? "was " + la : std::string("none")) + ", now " + (gb ? lb : std::string("none"));
+                    changed = ga && gb ? Difference(la, lb)
+                                       : (ga ? "was " + la : std::string("none")) + ", now " + (gb ? lb : std::string("none"));
                     break;
                 }
             }
             Record("a clerk who does not own the saved computation changed what is stored",
-                   user_ + " " + when + ": " + changed.substr(0, 300));
+                   user_ + " " + when + ": " + changed.substr(0, 400));
         }
     }
     void CheckOwnerAfter(const std::string& when) {
@@ -1050,7 +1112,9 @@ private:
     void Record(const std::string& key, const std::string& detail, bool stop = true) {
         if (!out_.failure) {
             const std::string window = kInPatient ? "in-patient: " : "out-patient: ";
-            out_.failure = Failure{window + key, detail, current_};
+            const std::string after =
+                current_ < static_cast<int>(steps_.size()) ? " (after " + GestureName(steps_[current_]) + ")" : "";
+            out_.failure = Failure{window + key + after, detail, current_};
             EndStep((stepResult_.empty() ? "" : stepResult_ + "; ") + "FAILED: " + key + ": " + detail);
         }
         if (stop) throw StopRun{};
@@ -1084,7 +1148,7 @@ private:
     int current_ = 0, sessionStart_ = 0;
     W* win_ = nullptr;
     bool ranSession_ = false, savedInRun_ = false, typed_ = false, pickerAccepted_ = false;
-    std::string pickedCode_, stepResult_;
+    std::string pickedCode_, stepResult_, previousProgramFolder_;
     std::optional<std::string> ownerSnapshot_;
     std::optional<Failure> pendingFault_;
 };

@@ -174,7 +174,8 @@ TEST(RandomClerkHarness, ThePlantedFaultsAreReportedByTheirRule) {
                                    w.geCompute.TextMatrix(c.row, c.col, text);
                                });
         ASSERT_TRUE(o.failure) << c.what;
-        EXPECT_EQ(o.failure->key, std::string("out-patient: ") + c.rule) << c.what << ": " << o.failure->detail;
+        EXPECT_EQ(o.failure->key, std::string("out-patient: ") + c.rule + " (after leave grid)")
+            << c.what << ": " << o.failure->detail;
         EXPECT_EQ(o.failure->step, 1) << c.what;
     }
 }
@@ -194,7 +195,8 @@ TEST(RandomClerkHarness, AStoredRowChangedUnderAnotherClerkIsReported) {
                                                              "where IDNum = '24000570B'");
                            });
     ASSERT_TRUE(o.failure);
-    EXPECT_EQ(o.failure->key, "out-patient: a clerk who does not own the saved computation changed what is stored");
+    EXPECT_EQ(o.failure->key, "out-patient: a clerk who does not own the saved computation changed what is stored "
+                              "(after leave grid)");
     EXPECT_EQ(o.failure->step, 5);
     EXPECT_NE(o.failure->detail.find("SUPER"), std::string::npos) << o.failure->detail;
 }
