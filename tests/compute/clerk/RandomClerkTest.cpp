@@ -181,7 +181,7 @@ TEST(RandomClerkHarness, ThePlantedFaultsAreReportedByTheirRule) {
 }
 
 // A computation saved by SUPER and opened by CLERK: a stored row that changes while CLERK works is
-// reported, with the row as it was and as it is.
+// reported with the field that changed, as it was and as it is.
 TEST(RandomClerkHarness, AStoredRowChangedUnderAnotherClerkIsReported) {
     const std::string sequence = "open as SUPER #1\ntag 1 #5\nlist 1 entry 1 #2\nsave #3\nopen as CLERK #4\n"
                                  "leave grid #5\n";
@@ -198,7 +198,7 @@ TEST(RandomClerkHarness, AStoredRowChangedUnderAnotherClerkIsReported) {
     EXPECT_EQ(o.failure->key, "out-patient: a clerk who does not own the saved computation changed what is stored "
                               "(after leave grid)");
     EXPECT_EQ(o.failure->step, 5);
-    EXPECT_NE(o.failure->detail.find("SUPER"), std::string::npos) << o.failure->detail;
+    EXPECT_EQ(o.failure->detail, "CLERK after the gesture: tbMedActual MedDrug 2100 -> 1");
 }
 
 } // namespace
