@@ -963,9 +963,9 @@ private:
         if (allocation > 0) {
             allowed.push_back(allocation);
             allowed.push_back(std::min(allocation, caseAmount));
-        } else if (app::profile::AllocatesManually()) {
-            allowed.push_back(0); // the case amount waits for the clerk's allocation
         }
+        // Where the case amount is allocated by hand, a case rate chosen waits for the clerk's allocation.
+        if (app::profile::AllocatesManually()) allowed.push_back(0);
         for (double a : allowed)
             if (std::fabs(insurer - a) <= 0.01) return;
         Record("the insurer's shares do not add up to the case amount",
@@ -985,6 +985,7 @@ private:
         auto num = [&](const char* f) { return rs.Fields(f).IsNull() ? 0.0 : Amount(rs.Fields(f).Text()).value_or(0); };
         return Priced{rs.Fields("Code").Text(), num("Amount"), num("PF"), num("MedRoomBoard"), num("HCIPercentage")};
     }
+    // The insurer amounts stored item by item (the manual allocation, or the statement a save wrote).
     double StoredAllocation() {
         auto rs = conn_->Open("select sum(PHICAmount) from Medicare..tbMedSOA where IDNum = " +
                               db::Quote(kind_.idNum));
