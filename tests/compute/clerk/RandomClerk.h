@@ -63,10 +63,19 @@ struct Kind {
     std::vector<std::string> prologue;  // steps every sequence of the kind starts with
 };
 
+// The hospital's case-rate tables hold "NONE" as the case rate of ID and code "1" (what the lists offer
+// to take a case rate away); the demo tables leave it out, so every kind adds it.
+constexpr const char* kNoneCaseRate =
+    "INSERT INTO tbMedPackage_New (PackageID, Code, Package, PF, Amount, Status, Type, isAllowSlashing, "
+    "MedRoomBoard, isallowSecondCR, isACR, canMultiple, PFPercentage, CaseRatePercentage, HCIPercentage, "
+    "isAllowFistCR, isAllowBothCR, isValidate90Days, isZBenefit, IsHemodialysis) VALUES ('1', '1', 'NONE', 0, 0, "
+    "1, 'M', 0, 0, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0);"
+    "INSERT INTO tbmedpackage_New_2_14_2024 SELECT * FROM tbMedPackage_New WHERE PackageID = '1';";
+
 inline Kind MakeKind(std::string name, std::string description, Window window, std::string idNum,
                      std::string client = "DEMO", std::string setup = "", std::vector<std::string> prologue = {}) {
     return Kind{std::move(name), std::move(description), window, std::move(idNum), std::move(client),
-                std::move(setup), std::move(prologue)};
+                kNoneCaseRate + std::move(setup), std::move(prologue)};
 }
 
 inline const std::vector<Kind>& Kinds() {
@@ -118,7 +127,7 @@ enum class Op {
     List,         // entry `b` of package list `a` (entry 0 is NONE in the second list)
     Type,         // text into the insurer cell of row `a` (`text`, or `b` per cent of the row's bill)
     LeaveGrid,    // the focus leaves the computation grid
-    DoctorFee,    // `b` typed as the PhilHealth share of doctor row `a`, then the focus leaves the grid
+    DoctorFee,    // `b` typed as the actual fee of doctor row `a`, then the focus leaves the grid
     Tag,          // "Slashing": activate, tag or untag `a` lines, close
     Manual,       // "Manual Allocation": auto-allocate and store (by `a`), exit
     CaseType,     // case-type option `a` (0 ordinary .. 3 D)
@@ -374,7 +383,7 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
             s.b = pick(5) == 0 ? 0 : 1 + pick(6);
             s.c = pick(5) == 0 ? 2 : 1;
             break;
-        case Op::List: s.a = pick(2); s.b = pick(5); break;
+        case Op::List: s.a = pick(2); s.b = pick(7); break;
         case Op::Type:
             s.a = 1 + pick(rows);
             s.text = kTyped[pick(7)];
@@ -540,7 +549,7 @@ private:
     // ---- the world: a fresh demo database, signed-in clerk, settings, the program's windows ----
     void SetUpWorld() {
         conn_ = testsupport::DemoConnection();
-        if (!kind_.setup.empty()) testsupport::Seed(*conn_, kind_.setup);
+        testsupport::Seed(*conn_, kind_.setup);
         desk_ = std::make_unique<ClerkDesktop>();
         ui::Forms::Reset();
         ui::Timers::Reset();
@@ -771,7 +780,8 @@ private:
             if (w.geDoctor.Rows() <= 1) return "(no doctor rows)";
             const int row = 1 + (s.a - 1) % (w.geDoctor.Rows() - 1);
             if (rt::Trim(w.geDoctor.TextMatrix(row, 0)).empty()) return "(no doctor on the row)";
-            const bool ok = w.geDoctor.UserEditCell(row, 3, std::to_string(s.b) + ".00");
+            // The actual fee: the PhilHealth share is derived from it (and locked).
+            const bool ok = w.geDoctor.UserEditCell(row, 2, std::to_string(s.b) + ".00");
             if (ok) w.cmdCancel.SetFocus();
             return did(ok) + " on " + rt::Trim(w.geDoctor.TextMatrix(row, 0));
         }
