@@ -1,0 +1,1231 @@
+#pragma once
+// The random clerk: seeded sequences of a clerk's gestures on the two all-case-rate computation windows,
+// played on the scripted desktop from the main window's "Automatic Computation" through the real
+// pickers, tagging and allocation windows, with the claim's money checked after every step against what
+// the window shows and what is stored. A failing sequence is shrunk (steps dropped, each try from a fresh
+// demo database) and printed as text that Replay() plays again.
+//
+//   clerktest::Kinds()                           // the claims it plays on, by window and kind
+//   clerktest::Generate(kind, seed)              // a sequence
+//   clerktest::Run(kind, steps)                  // plays it on a fresh database: the first failure, if any
+//   clerktest::Shrink(kind, steps, failure)      // the shortest sequence found that fails the same way
+//   clerktest::Replay("ip-second", text)         // plays a printed sequence
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/AppFixture.h"
+#include "app/HospitalProfile.h"
+#include "app/Settings.h"
+#include "app/Shared.h"
+#include "compute/acr/frmMedComputationACR.h"
+#include "compute/acr/frmMedComputationOPACR.h"
+#include "compute/tagging/frmSlashing.h"
+#include "lookup/frmRVS.h"
+#include "platform/db/Connection.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Text.h"
+#include "platform/runtime/Transactions.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/Ui.h"
+#include "print/frmView.h"
+#include "rates/frmLookUp.h"
+#include "rates/frmManualComputation.h"
+#include "rates/frmPHICAmountNew.h"
+#include "shell/WindowCatalogue.h"
+#include "shell/frmMedicare.h"
+#include "support/DemoDatabase.h"
+
+namespace clerktest {
+
+// ---- Claims --------------------------------------------------------------------------------------------
+
+enum class Window { InPatient, OutPatient };
+
+struct Kind {
+    std::string name;        // short name, used by Replay
+    std::string description; // what the claim shows
+    Window window;
+    std::string idNum;
+    std::string client = "DEMO";        // the hospital's client code
+    std::string setup;                  // SQLite statements over the demo database, before the run
+    std::vector<std::string> prologue;  // steps every sequence of the kind starts with
+};
+
+// The hospital's case-rate tables hold "NONE" as the case rate of ID and code "1" (what the lists offer
+// to take a case rate away); the demo tables leave it out, so every kind adds it.
+constexpr const char* kNoneCaseRate =
+    "INSERT INTO tbMedPackage_New (PackageID, Code, Package, PF, Amount, Status, Type, isAllowSlashing, "
+    "MedRoomBoard, isallowSecondCR, isACR, canMultiple, PFPercentage, CaseRatePercentage, HCIPercentage, "
+    "isAllowFistCR, isAllowBothCR, isValidate90Days, isZBenefit, IsHemodialysis) VALUES ('1', '1', 'NONE', 0, 0, "
+    "1, 'M', 0, 0, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0);"
+    "INSERT INTO tbmedpackage_New_2_14_2024 SELECT * FROM tbMedPackage_New WHERE PackageID = '1';";
+
+inline Kind MakeKind(std::string name, std::string description, Window window, std::string idNum,
+                     std::string client = "DEMO", std::string setup = "", std::vector<std::string> prologue = {}) {
+    return Kind{std::move(name), std::move(description), window, std::move(idNum), std::move(client),
+                kNoneCaseRate + std::move(setup), std::move(prologue)};
+}
+
+inline const std::vector<Kind>& Kinds() {
+    static const std::vector<Kind> kinds = {
+        MakeKind("ip-icd", "in-patient, pneumonia J18.9: a case rate by ICD", Window::InPatient, "24000160"),
+        MakeKind("ip-second", "in-patient, cholecystectomy 47562 by RVS and A09 as second case rate", Window::InPatient,
+         "24000161"),
+        MakeKind("ip-hemo", "in-patient hemodialysis 90935", Window::InPatient, "24000162"),
+        MakeKind("ip-90day", "in-patient A09 again within 90 days", Window::InPatient, "24000164"),
+        MakeKind("ip-senior", "in-patient senior citizen with the senior discount", Window::InPatient, "24000165"),
+        MakeKind("ip-pwd", "in-patient person with disability, dengue A91", Window::InPatient, "24000166"),
+        MakeKind("ip-late", "in-patient late submission, priced on the older schedule", Window::InPatient, "24000167"),
+        MakeKind("ip-cm", "in-patient, a credit memo issued on J18.9", Window::InPatient, "24000160", "DEMO", "",
+                 {"open as CLERK #1", "tag 1 #5", "search 1 pick 1 x1 #2", "credit memo #1"}),
+        MakeKind("ip-nobill", "in-patient without bill lines", Window::InPatient, "24000160", "DEMO",
+         "DELETE FROM tbBillDailyBill WHERE IDNum = '24000160';"),
+        MakeKind("ip-manual", "in-patient at a hospital that allocates the case amount by hand", Window::InPatient,
+         "24000160", "YQB"),
+        MakeKind("ip-twoclerks", "in-patient computed and saved by another clerk first", Window::InPatient, "24000160",
+         "DEMO", "", {"open as SUPER #1", "tag 1 #5", "search 1 pick 1 x1 #2", "save #3"}),
+        MakeKind("op-icd", "out-patient A09 case rate by ICD", Window::OutPatient, "24000570B"),
+        MakeKind("op-second", "out-patient J18.9 with A09 as second case rate", Window::OutPatient, "P24000571"),
+        MakeKind("op-er", "out-patient night at the emergency room", Window::OutPatient, "P24000572"),
+        MakeKind("op-hemo", "out-patient hemodialysis session", Window::OutPatient, "24000530B"),
+        MakeKind("op-cm", "out-patient, a credit memo issued on A09", Window::OutPatient, "24000570B", "DEMO", "",
+                 {"open as CLERK #1", "tag 1 #5", "list 1 entry 1 #2", "credit memo #1"}),
+        MakeKind("op-nobill", "out-patient without bill lines", Window::OutPatient, "24000570B", "DEMO",
+         "DELETE FROM tbBillOPDailyOut WHERE IDNum = '24000570B';"),
+        MakeKind("op-manual", "out-patient at a hospital that allocates the case amount by hand", Window::OutPatient,
+         "24000570B", "YQB"),
+        MakeKind("op-twoclerks", "out-patient computed and saved by another clerk first", Window::OutPatient, "24000570B",
+         "DEMO", "", {"open as SUPER #1", "tag 1 #5", "list 1 entry 1 #2", "save #3"}),
+    };
+    return kinds;
+}
+
+inline const Kind& KindNamed(const std::string& name) {
+    for (const auto& k : Kinds())
+        if (k.name == name) return k;
+    throw std::invalid_argument("no claim kind " + name);
+}
+
+// ---- Gestures ------------------------------------------------------------------------------------------
+
+enum class Op {
+    Open,         // "Automatic Computation" on the main window's list, as `user`
+    Close,        // "&Close", its question answered from the step
+    Search,       // "Search" of case rate `a`, row `b` of the picker (0: "&Close" the picker), `c` times
+    List,         // entry `b` of package list `a` (entry 0 is NONE in the second list)
+    Type,         // text into the insurer cell of row `a` (`text`, or `b` per cent of the row's bill)
+    LeaveGrid,    // the focus leaves the computation grid
+    DoctorFee,    // `b` typed as the actual fee of doctor row `a`, then the focus leaves the grid
+    Tag,          // "Slashing": activate, tag or untag `a` lines, close
+    Manual,       // "Manual Allocation": auto-allocate and store (by `a`), exit
+    CaseType,     // case-type option `a` (0 ordinary .. 3 D)
+    MemberType,   // member-type entry `a`
+    Rvs,          // "RVS/RUV": node `a` of the scale (0: closed without a choice)
+    HospClaim,    // "Hosp Claim" `a` (1 Yes, 0 No)
+    CreditMemo,   // "Credit Memo" ticked or unticked (a number typed when ticked)
+    Cataract,     // cataract option `a` (0 Yes, 1 No)
+    Late,         // "Late Submission" ticked or unticked
+    Recompute,    // "&Recompute"
+    Distribute,   // "&Distribute" (saves, then the distribution window: closed at once or after Distribute)
+    Save,         // "&Save"
+    Print34,      // "Part 3 and 4"
+};
+
+struct Step {
+    Op op = Op::Open;
+    int a = 0, b = 0, c = 1;
+    std::string text; // Type: the literal text; Open: the user
+    std::uint32_t u = 0; // the answers to the step's questions and its small choices
+};
+
+inline std::string Quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
+
+inline std::string Format(const Step& s) {
+    std::ostringstream o;
+    switch (s.op) {
+    case Op::Open: o << "open as " << s.text; break;
+    case Op::Close: o << "close"; break;
+    case Op::Search:
+        o << "search " << s.a + 1;
+        if (s.b == 0) o << " cancel";
+        else o << " pick " << s.b << " x" << s.c;
+        break;
+    case Op::List: o << "list " << s.a + 1 << " entry " << s.b; break;
+    case Op::Type:
+        o << "type row " << s.a << " ";
+        if (s.text.empty()) o << s.b << "% of bill";
+        else o << Quoted(s.text);
+        break;
+    case Op::LeaveGrid: o << "leave grid"; break;
+    case Op::DoctorFee: o << "doctor fee row " << s.a << " " << s.b; break;
+    case Op::Tag: o << "tag " << s.a; break;
+    case Op::Manual: o << "manual " << s.a; break;
+    case Op::CaseType: o << "case type " << "OICD"[s.a % 4]; break;
+    case Op::MemberType: o << "member type " << s.a; break;
+    case Op::Rvs: o << "rvs " << s.a; break;
+    case Op::HospClaim: o << "hosp claim " << (s.a ? "yes" : "no"); break;
+    case Op::CreditMemo: o << "credit memo"; break;
+    case Op::Cataract: o << "cataract " << (s.a ? "no" : "yes"); break;
+    case Op::Late: o << "late submission"; break;
+    case Op::Recompute: o << "recompute"; break;
+    case Op::Distribute: o << "distribute"; break;
+    case Op::Save: o << "save"; break;
+    case Op::Print34: o << "print part 3 and 4"; break;
+    }
+    o << " #" << s.u;
+    return o.str();
+}
+
+// The gesture's kind, as a failure names it ("search (pick)", "type (invalid amount)", ...).
+inline std::string GestureName(const Step& s) {
+    switch (s.op) {
+    case Op::Open: return "open";
+    case Op::Close: return "close";
+    case Op::Search: return s.b == 0 ? "search (cancel)" : "search (pick)";
+    case Op::List: return "list";
+    case Op::Type: return s.text.empty() || s.text == "0" ? "type (amount within the bill)" : "type " + Quoted(s.text);
+    case Op::LeaveGrid: return "leave grid";
+    case Op::DoctorFee: return "doctor fee";
+    case Op::Tag: return "tag";
+    case Op::Manual: return "manual";
+    case Op::CaseType: return "case type";
+    case Op::MemberType: return "member type";
+    case Op::Rvs: return s.a == 0 ? "rvs (closed)" : "rvs (chosen)";
+    case Op::HospClaim: return "hosp claim";
+    case Op::CreditMemo: return "credit memo";
+    case Op::Cataract: return "cataract";
+    case Op::Late: return "late submission";
+    case Op::Recompute: return "recompute";
+    case Op::Distribute: return "distribute";
+    case Op::Save: return "save";
+    case Op::Print34: return "print part 3 and 4";
+    }
+    return "";
+}
+
+inline std::string Format(const std::vector<Step>& steps) {
+    std::string out;
+    for (const auto& s : steps)
+        out += Format(s) + "\n";
+    return out;
+}
+
+// One line as Format writes it; lines starting with "//" and empty lines are skipped by ParseAll.
+inline Step Parse(const std::string& line) {
+    Step s;
+    std::string body = line;
+    const auto hash = body.rfind(" #");
+    if (hash != std::string::npos) {
+        s.u = static_cast<std::uint32_t>(std::stoul(body.substr(hash + 2)));
+        body = body.substr(0, hash);
+    }
+    std::istringstream in(body);
+    std::string w;
+    in >> w;
+    auto bad = [&] { return std::invalid_argument("not a gesture: " + line); };
+    if (w == "open") {
+        std::string as;
+        in >> as >> s.text;
+        s.op = Op::Open;
+    } else if (w == "close") {
+        s.op = Op::Close;
+    } else if (w == "search") {
+        std::string what;
+        in >> s.a >> what;
+        --s.a;
+        s.op = Op::Search;
+        if (what == "pick") {
+            std::string times;
+            in >> s.b >> times;
+            s.c = std::stoi(times.substr(1));
+        } else if (what != "cancel") {
+            throw bad();
+        }
+    } else if (w == "list") {
+        std::string entry;
+        in >> s.a >> entry >> s.b;
+        --s.a;
+        s.op = Op::List;
+    } else if (w == "type") {
+        std::string row;
+        in >> row >> s.a;
+        s.op = Op::Type;
+        std::string rest;
+        std::getline(in, rest);
+        rest = rest.substr(rest.find_first_not_of(' '));
+        if (!rest.empty() && rest[0] == '"') s.text = rest.substr(1, rest.rfind('"') - 1);
+        else s.b = std::stoi(rest);
+    } else if (w == "doctor") {
+        std::string fee, row;
+        in >> fee >> row >> s.a >> s.b;
+        s.op = Op::DoctorFee;
+    } else if (w == "leave") {
+        s.op = Op::LeaveGrid;
+    } else if (w == "tag") {
+        s.op = Op::Tag;
+        in >> s.a;
+    } else if (w == "manual") {
+        s.op = Op::Manual;
+        in >> s.a;
+    } else if (w == "case") {
+        std::string type, letter;
+        in >> type >> letter;
+        s.op = Op::CaseType;
+        s.a = static_cast<int>(std::string("OICD").find(letter[0]));
+    } else if (w == "member") {
+        std::string type;
+        in >> type >> s.a;
+        s.op = Op::MemberType;
+    } else if (w == "rvs") {
+        s.op = Op::Rvs;
+        in >> s.a;
+    } else if (w == "hosp") {
+        std::string claim, yes;
+        in >> claim >> yes;
+        s.op = Op::HospClaim;
+        s.a = yes == "yes" ? 1 : 0;
+    } else if (w == "cataract") {
+        std::string yes;
+        in >> yes;
+        s.op = Op::Cataract;
+        s.a = yes == "yes" ? 0 : 1;
+    } else if (w == "late") {
+        s.op = Op::Late;
+    } else if (w == "credit") {
+        s.op = Op::CreditMemo;
+    } else if (w == "recompute") {
+        s.op = Op::Recompute;
+    } else if (w == "distribute") {
+        s.op = Op::Distribute;
+    } else if (w == "save") {
+        s.op = Op::Save;
+    } else if (w == "print") {
+        s.op = Op::Print34;
+    } else {
+        throw bad();
+    }
+    return s;
+}
+
+inline std::vector<Step> ParseAll(const std::string& text) {
+    std::vector<Step> steps;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line.compare(first, 2, "//") == 0) continue;
+        steps.push_back(Parse(line.substr(first)));
+    }
+    return steps;
+}
+
+// A sequence of `length` gestures (after the kind's prologue) from `seed`. The generator follows whether
+// the window is open only roughly (a save may or may not close it): a gesture that cannot be made when
+// it comes (the window closed, or open already) is passed over by the run.
+inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int length = 0) {
+    std::mt19937 rng(static_cast<std::uint32_t>(seed * 2654435761u + 17));
+    auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<std::uint32_t>(n)); };
+    if (length == 0) length = 8 + pick(22);
+    std::vector<Step> steps;
+    for (const auto& line : kind.prologue)
+        steps.push_back(Parse(line));
+    const int rows = kind.window == Window::InPatient ? 4 : 3;
+    bool open = false;
+    static const char* const kTyped[] = {"-500.00", "99999.00", "1O0.00", "0", "", "", ""};
+    // MEDICARE_RANDOM_CLERK_VALID_AMOUNTS=1: only amounts within the bill are typed (the refusals of the
+    // others then hide no later fault).
+    const char* validOnly = std::getenv("MEDICARE_RANDOM_CLERK_VALID_AMOUNTS");
+    const bool onlyValid = validOnly && *validOnly && *validOnly != '0';
+    // Weights of the gestures made in an open window.
+    static const std::pair<Op, int> kWeights[] = {
+        {Op::Search, 16}, {Op::List, 9},       {Op::Type, 12},       {Op::LeaveGrid, 6},  {Op::DoctorFee, 4},  {Op::Tag, 6},
+        {Op::Manual, 4},  {Op::CaseType, 4},   {Op::MemberType, 4},  {Op::Rvs, 3},        {Op::HospClaim, 3},
+        {Op::CreditMemo, 2}, {Op::Cataract, 2}, {Op::Late, 2}, {Op::Recompute, 1}, {Op::Distribute, 3}, {Op::Save, 10},     {Op::Print34, 4},
+        {Op::Close, 6}};
+    int total = 0;
+    for (const auto& w : kWeights)
+        total += w.second;
+    while (static_cast<int>(steps.size()) < static_cast<int>(kind.prologue.size()) + length) {
+        Step s;
+        s.u = rng() % 100000;
+        if (!open) {
+            s.op = Op::Open;
+            s.text = pick(4) == 0 ? "SUPER" : "CLERK";
+            open = true;
+            steps.push_back(s);
+            continue;
+        }
+        int r = pick(total);
+        for (const auto& w : kWeights) {
+            if (r < w.second) {
+                s.op = w.first;
+                break;
+            }
+            r -= w.second;
+        }
+        switch (s.op) {
+        case Op::Search:
+            s.a = pick(3) == 0 ? 1 : 0;
+            s.b = pick(5) == 0 ? 0 : 1 + pick(6);
+            s.c = pick(5) == 0 ? 2 : 1;
+            break;
+        case Op::List: s.a = pick(2); s.b = pick(7); break;
+        case Op::Type:
+            s.a = 1 + pick(rows);
+            s.text = kTyped[pick(7)];
+            if (onlyValid) s.text.clear();
+            if (s.text.empty()) s.b = pick(101);
+            break;
+        case Op::Tag: s.a = 1 + pick(3); break;
+        case Op::DoctorFee: s.a = 1 + pick(3); s.b = pick(6) * 1000 + pick(2) * 250; break;
+        case Op::Manual: s.a = pick(4); break;
+        case Op::CaseType: s.a = pick(4); break;
+        case Op::MemberType: s.a = pick(7); break;
+        case Op::Rvs: s.a = pick(4) == 0 ? 0 : 1 + pick(40); break;
+        case Op::HospClaim: s.a = pick(2); break;
+        case Op::Cataract: s.a = pick(2); break;
+        default: break;
+        }
+        steps.push_back(s);
+        if (s.op == Op::Close || s.op == Op::Recompute) open = pick(3) == 0; // the clerk may say No
+        if (s.op == Op::Save && pick(2) == 0) open = false;
+    }
+    return steps;
+}
+
+// ---- What a run found ------------------------------------------------------------------------------------
+
+struct Failure {
+    std::string key;    // the broken rule, without the numbers (what shrinking keeps)
+    std::string detail; // with the numbers
+    int step = -1;      // index of the step after which it was seen
+};
+
+struct Outcome {
+    std::optional<Failure> failure;
+    std::vector<std::string> trace; // one line per step, with the boxes shown and what was answered
+};
+
+// ---- The desktop of the random clerk -----------------------------------------------------------------
+
+// Answers every message box from the current step's answers (a question at random, a notice with OK), runs
+// the handler of each modal window, and records what a clerk would call a fault: an error box, a dialog
+// shown while a transaction is open.
+class ClerkDesktop : public ui::ScriptedDesktop {
+public:
+    std::function<void(ui::Form&)> onModal;
+    std::function<void(const std::string&, const std::string&)> onFault; // key, detail
+    std::mt19937* answers = nullptr;
+    std::vector<std::string>* notes = nullptr;
+    int boxesThisStep = 0;
+
+    std::optional<std::string> FileDialog(const ui::FileDialogRequest&) override {
+        Note("file dialog cancelled");
+        return std::nullopt;
+    }
+    bool PrinterSetup() override {
+        Note("printer set-up cancelled");
+        return false;
+    }
+    ui::Menu* PopupMenu(ui::Form&, ui::Menu& menu) override {
+        Note("pop-up menu " + menu.Name() + " dismissed");
+        return nullptr;
+    }
+    std::string InputBox(const std::string& prompt, const std::string&, const std::string&) override {
+        Note("input box " + Quoted(prompt) + " left empty");
+        return "";
+    }
+
+protected:
+    int ShowMessage(const std::string& text, int style, const std::string& title) override {
+        ++boxesThisStep;
+        if (rt::TransactionOpen() && onFault)
+            onFault("a message box inside a transaction", "box " + Quoted(text) + " inside a transaction");
+        int answer = ui::vbOK;
+        const std::uint32_t r = answers ? (*answers)() : 0;
+        switch (style & 7) {
+        case ui::vbYesNo: answer = r % 2 ? ui::vbYes : ui::vbNo; break;
+        case ui::vbYesNoCancel: answer = r % 3 == 0 ? ui::vbYes : r % 3 == 1 ? ui::vbNo : ui::vbCancel; break;
+        case ui::vbOKCancel: answer = r % 2 ? ui::vbOK : ui::vbCancel; break;
+        case ui::vbRetryCancel: answer = ui::vbCancel; break;
+        case ui::vbAbortRetryIgnore: answer = ui::vbAbort; break;
+        default: answer = ui::vbOK;
+        }
+        static const std::map<int, const char*> names = {{ui::vbOK, "OK"},       {ui::vbYes, "Yes"},
+                                                         {ui::vbNo, "No"},       {ui::vbCancel, "Cancel"},
+                                                         {ui::vbAbort, "Abort"}};
+        Note("box " + Quoted(text) + " (" + title + ") -> " + names.at(answer));
+        if (onFault && (text.rfind("ERROR", 0) == 0 || text.find("Type mismatch") != std::string::npos ||
+                        text.find("Run-time") != std::string::npos))
+            onFault("error box " + Quoted(text.substr(0, std::min<std::size_t>(text.size(), 60))),
+                    "the clerk was shown " + Quoted(text));
+        return answer;
+    }
+    void RunModal(ui::Form& form) override {
+        Note("window " + form.Name() + " shown");
+        if (onModal) onModal(form);
+        if (form.IsLoaded() && form.Visible()) {
+            Note("window " + form.Name() + " left open by the gesture: unloaded");
+            form.Unload();
+        }
+    }
+
+private:
+    void Note(const std::string& s) {
+        if (notes) notes->push_back(s);
+    }
+};
+
+// The run was stopped at its first failure.
+struct StopRun {};
+
+// ---- Reading the window and the database ----------------------------------------------------------------
+
+// A cell as an amount ("12,345.60", "-500", "" as 0); nothing when it is not one.
+inline std::optional<double> Amount(std::string text) {
+    std::string t;
+    for (char ch : text)
+        if (ch != ',' && ch != ' ') t += ch;
+    if (t.empty()) return 0.0;
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    if (end == nullptr || *end != '\0') return std::nullopt;
+    return v;
+}
+
+inline std::string Money(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
+}
+
+constexpr double kCent = 0.005;
+
+// ---- One run -------------------------------------------------------------------------------------------
+
+template <class W> class Run {
+public:
+    static constexpr bool kInPatient = std::is_same_v<W, compute::frmMedComputationACR>;
+    static constexpr int kRows = kInPatient ? 4 : 3;     // category rows 1..kRows
+    static constexpr int kTotalRow = kRows + 1;
+    // The stored computation's columns of each category row.
+    static std::vector<const char*> Categories() {
+        if (kInPatient) return {"RoomBoard", "Drug", "Others", "OR"};
+        return {"Drug", "Others", "OR"};
+    }
+
+    // `tamper` (tests of the checks only) changes the window after a gesture, before the checks.
+    using Tamper = std::function<void(ui::Form&, int step)>;
+    Run(const Kind& kind, std::vector<Step> steps, Tamper tamper = {})
+        : kind_(kind), steps_(std::move(steps)), tamper_(std::move(tamper)) {}
+
+    Outcome Play() {
+        SetUpWorld();
+        try {
+            TopLevel();
+        } catch (const StopRun&) {
+        } catch (const std::exception& e) {
+            Record("an exception left the window", std::string("exception: ") + e.what(), false);
+        }
+        TearDownWorld();
+        return std::move(out_);
+    }
+
+private:
+    // ---- the world: a fresh demo database, signed-in clerk, settings, the program's windows ----
+    void SetUpWorld() {
+        conn_ = testsupport::DemoConnection();
+        testsupport::Seed(*conn_, kind_.setup);
+        desk_ = std::make_unique<ClerkDesktop>();
+        ui::Forms::Reset();
+        ui::Timers::Reset();
+        app::ResetShared();
+        shell::WindowCatalogue::Reset();
+        SignIn("CLERK");
+        source_ = std::make_unique<testsupport::ConnectionSourceScope>(conn_);
+        EXPECT_TRUE(apptest::ConnectSuiteComponents());
+        // The demo hospital's settings as start-up reads them; the server's clock held at one moment, so
+        // that a sequence plays the same on any day.
+        for (void (*load)() : {app::LoadPCF, app::LoadHospitalFlags, app::LoadHospitalSettings,
+                               app::LoadHospitalInfo, app::LoadBuildFileSetting, app::LoadPhaseSettings})
+            load();
+        auto& s = app::Shared();
+        s.ServerDate = rt::DateTime::FromParts(2024, 3, 15, 14, 5, 9);
+        s.ClientName = kind_.client;
+        s.UserValidated = true;
+        shell::RegisterWindows();
+        desk_->answers = &answers_;
+        desk_->notes = &notes_;
+        desk_->onModal = [this](ui::Form& f) { OnModal(f); };
+        previousProgramFolder_ = print::frmView::ProgramFolder();
+#ifdef MEDICARE_SOURCE_DIR
+        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR); // Reports/ of the source tree
+#endif
+        desk_->onFault = [this](const std::string& key, const std::string& detail) {
+            if (!pendingFault_) pendingFault_ = Failure{key, detail, current_};
+        };
+    }
+    void TearDownWorld() {
+        print::frmView::SetProgramFolder(previousProgramFolder_);
+        ui::Forms::Reset();
+        shell::WindowCatalogue::Reset();
+        app::ResetShared();
+        desk_.reset();
+        source_.reset();
+        conn_.reset();
+    }
+    void SignIn(const std::string& user) {
+        auto& s = app::Shared();
+        s.CurrentUser = testsupport::SignedInUser(conn_, user, user == "SUPER" ? "super" : "clerk");
+        user_ = user;
+    }
+
+    // ---- the steps outside the window: only "open" can be made ----
+    void TopLevel() {
+        for (current_ = 0; current_ < static_cast<int>(steps_.size());) {
+            const Step& s = steps_[current_];
+            BeginStep();
+            if (s.op != Op::Open) {
+                EndStep("(passed over: the window is closed)");
+                ++current_;
+                continue;
+            }
+            if (s.text != user_) SignIn(s.text);
+            const std::string before = StoredRows();
+            const bool notOwner = NotOwner();
+            auto& main = ui::Forms::Get<shell::frmMedicare>();
+            if (!main.IsLoaded()) main.Load();
+            const int tab = kInPatient ? 0 : 1;
+            main.ssTabMed.Tab(tab);
+            ui::ListGrid& g = main.flexMSHList(tab);
+            g.Clear();
+            g.Cols(5);
+            g.Rows(2);
+            g.TextMatrix(1, kInPatient ? 4 : 1, kind_.idNum);
+            g.Row(1);
+            sessionStart_ = current_;
+            ownerSnapshot_ = notOwner ? std::optional<std::string>(before) : std::nullopt;
+            ranSession_ = false;
+            main.mnuAutomaticComputation_Click();
+            if (!ranSession_) {
+                // The window refused to open: the open step ends here.
+                EndStep("(the window did not open)");
+                ++current_;
+            }
+            CheckFault();
+            CheckOwnerAfter("after the window closed");
+        }
+    }
+
+    // ---- the window's session: runs inside its modal showing ----
+    void OnModal(ui::Form& f) {
+        if (auto* w = dynamic_cast<W*>(&f)) {
+            Session(*w);
+            return;
+        }
+        const Step* s = current_ < static_cast<int>(steps_.size()) ? &steps_[current_] : nullptr;
+        const std::string name = f.Name();
+        if (name == "frmLookUp") Picker(dynamic_cast<rates::frmLookUp&>(f), s);
+        else if (name == "frmSlashing") Tagging(dynamic_cast<compute::tagging::frmSlashing&>(f), s);
+        else if (name == "frmManualComputation") Manual(dynamic_cast<rates::frmManualComputation&>(f), s);
+        else if (name == "frmRVS") RvsPicker(dynamic_cast<lookup::frmRVS&>(f), s);
+        else if (name == "frmPHICAmountNew") Distribution(dynamic_cast<rates::frmPHICAmountNew&>(f), s);
+        else f.Unload(); // report viewers, diagnosis and procedure lists, ...: read and closed
+    }
+
+    void Session(W& w) {
+        ranSession_ = true;
+        win_ = &w;
+        const bool hadSave = savedInRun_;
+        // The opening step's own checks.
+        CheckFault();
+        if (hadSave) CheckShownIsStored(w, "the reopened claim shows other amounts than were saved");
+        CheckWindow(w);
+        CheckOwner("after opening");
+        EndStep("");
+        ++current_;
+        std::optional<int> lateTick; // the clerk's own "Late Submission" tick, once given
+        bool changed = false;        // something shown changed since the last save
+        while (current_ < static_cast<int>(steps_.size()) && w.IsLoaded() && w.Visible()) {
+            const Step& s = steps_[current_];
+            BeginStep();
+            if (s.op == Op::Open) {
+                EndStep("(passed over: the window is open)");
+                ++current_;
+                continue;
+            }
+            const auto doctorsBefore = Doctors(w);
+            const auto gridBefore = Grid(w);
+            const std::string storedBefore = StoredComputation();
+            stepResult_.clear();
+            std::string result = Gesture(w, s);
+            stepResult_ = result;
+            if (tamper_ && w.IsLoaded()) tamper_(w, current_);
+            CheckFault();
+            const bool open = w.IsLoaded() && w.Visible();
+            if (s.op == Op::Close && !open && changed && desk_->boxesThisStep == 0)
+                Record("closing with unsaved changes asked nothing",
+                       "the window closed without a question although its amounts or shares changed since "
+                       "the last save");
+            if (s.op == Op::Save || s.op == Op::Distribute || s.op == Op::Print34) {
+                const std::string storedAfter = StoredComputation();
+                if (storedAfter != storedBefore || (open && w.SaveCompleted)) changed = false;
+                if (storedAfter != storedBefore) {
+                    savedInRun_ = true;
+                    result += " (stored)";
+                    const bool asBefore = StoredMatches(gridBefore);
+                    const bool asAfter = open && StoredMatches(Grid(w));
+                    if (!asBefore && !asAfter)
+                        Record("saved amounts differ from the window's",
+                               "stored " + StoredComputation() + " but the window showed " + Show(gridBefore));
+                }
+            }
+            if (open) {
+                if (s.op != Op::Save && s.op != Op::Distribute && s.op != Op::Print34 &&
+                    (Grid(w) != gridBefore || Doctors(w) != doctorsBefore))
+                    changed = true;
+                if (s.op == Op::Late) lateTick = w.chkLate.Value();
+                else if (lateTick && w.chkLate.Value() != *lateTick)
+                    Record("the clerk's Late Submission tick was changed",
+                           std::string("the clerk left it ") + (*lateTick ? "ticked" : "unticked") +
+                               ", the gesture turned it " + (w.chkLate.Value() ? "on" : "off"));
+                CheckWindow(w);
+                if (MadeNoChoice(s) && Doctors(w) != doctorsBefore)
+                    Record("a doctor's share changed on a gesture that chose nothing",
+                           "doctors' shares " + Show(doctorsBefore) + " became " + Show(Doctors(w)));
+            }
+            CheckOwner("after the gesture");
+            EndStep(result);
+            ++current_;
+        }
+        if (w.IsLoaded() && w.Visible()) {
+            // The sequence ended with the window open: it goes without its question.
+            notes_.push_back("end of the sequence: the window closed without asking");
+            w.UnloadWithoutAsking();
+            if (!out_.trace.empty()) out_.trace.back() += "  [end: window closed without asking]";
+        }
+        win_ = nullptr;
+    }
+
+    static bool MadeNoChoice(const Step& s) {
+        switch (s.op) {
+        case Op::Search: return s.b == 0;
+        case Op::Rvs: return s.a == 0;
+        case Op::Type:
+        case Op::LeaveGrid:
+        case Op::Tag:
+        case Op::Manual:
+        case Op::Late:
+        case Op::Distribute:
+        case Op::Save:
+        case Op::Print34:
+        case Op::Close: return true;
+        default: return false;
+        }
+    }
+
+    // Makes the gesture; answers what it did in a few words.
+    std::string Gesture(W& w, const Step& s) {
+        auto did = [](bool ok) { return std::string(ok ? "" : "(the control is off)"); };
+        pickerAccepted_ = false;
+        pickedCode_.clear();
+        switch (s.op) {
+        case Op::Close: return did(w.cmdCancel.UserClick());
+        case Op::Search: {
+            const bool ok = w.cmdLookPackage(s.a).UserClick();
+            if (ok && pickerAccepted_ && w.IsLoaded()) {
+                const std::string shown = (s.a == 0 ? w.txtIcdCode1 : w.txtIcdCode2).Text();
+                if (rt::Trim(shown) != rt::Trim(pickedCode_))
+                    Record("the picker's choice did not reach the window",
+                           "picked " + pickedCode_ + " for case rate " + std::to_string(s.a + 1) +
+                               ", the window shows " + Quoted(shown));
+            }
+            return did(ok) + (pickedCode_.empty() ? "" : " picked " + pickedCode_);
+        }
+        case Op::List: {
+            ui::ComboBox& list = w.cmbPackage(s.a);
+            if (list.ListCount() == 0) return "(the list is empty)";
+            const int entry = s.b % list.ListCount();
+            const bool ok = list.UserSelect(entry);
+            return did(ok) + " chose " + Quoted(list.Text());
+        }
+        case Op::Type: {
+            std::string text = s.text;
+            if (text.empty()) {
+                const double bill = Amount(w.geCompute.TextMatrix(s.a, 1)).value_or(0);
+                text = Money(std::floor(bill * s.b) / 100.0);
+            }
+            typed_ = true;
+            return did(w.geCompute.UserEditCell(s.a, 2, text)) + " typed " + Quoted(text);
+        }
+        case Op::LeaveGrid: {
+            w.geCompute.SetFocus();
+            return did(w.cmdCancel.SetFocus());
+        }
+        case Op::DoctorFee: {
+            if (w.geDoctor.Rows() <= 1) return "(no doctor rows)";
+            const int row = 1 + (s.a - 1) % (w.geDoctor.Rows() - 1);
+            if (rt::Trim(w.geDoctor.TextMatrix(row, 0)).empty()) return "(no doctor on the row)";
+            // The actual fee: the PhilHealth share is derived from it (and locked).
+            const bool ok = w.geDoctor.UserEditCell(row, 2, std::to_string(s.b) + ".00");
+            if (ok) w.cmdCancel.SetFocus();
+            return did(ok) + " on " + rt::Trim(w.geDoctor.TextMatrix(row, 0));
+        }
+        case Op::Tag: return did(w.cmdSlashing.UserClick());
+        case Op::Manual: return did(w.cmdManual.UserClick());
+        case Op::CaseType: {
+            ui::OptionButton* options[] = {&w.optOrdinary, &w.optIntensive, &w.optCatastrophic, &w.optD};
+            return did(options[s.a % 4]->UserClick());
+        }
+        case Op::MemberType: {
+            if (w.cmbType.ListCount() == 0) return "(no member types)";
+            return did(w.cmbType.UserSelect(s.a % w.cmbType.ListCount()));
+        }
+        case Op::Rvs: return did(w.cmdRUV.UserClick());
+        case Op::HospClaim: return did(w.optPTB(s.a % 2).UserClick());
+        case Op::CreditMemo: {
+            const bool ok = w.chkCM.UserClick();
+            if (ok && w.chkCM.Value() == ui::vbChecked && w.txtCM.Usable()) w.txtCM.UserSetText("CM-2024-0" + std::to_string(s.u % 97));
+            return did(ok);
+        }
+        case Op::Cataract: return did(w.optCataract(s.a % 2).UserClick());
+        case Op::Late: return did(w.chkLate.UserClick());
+        case Op::Recompute: return did(w.cmdRecompute.UserClick());
+        case Op::Distribute: return did(w.cmdDistribute.UserClick());
+        case Op::Save: return did(w.cmdSave.UserClick());
+        case Op::Print34: return did(w.cmdPrint34.UserClick());
+        case Op::Open: break;
+        }
+        return "";
+    }
+
+    // ---- the windows a gesture opens ----
+    void Picker(rates::frmLookUp& p, const Step* s) {
+        if (!s || s->op != Op::Search || s->b == 0 || p.flxPackage.Rows() <= 1) {
+            p.cmdOptions(0).UserClick();
+            return;
+        }
+        const int row = 1 + (s->b - 1) % (p.flxPackage.Rows() - 1);
+        const std::string code = p.flxPackage.TextMatrix(row, 1);
+        p.flxPackage.UserClickCell(row, 1);
+        p.txtRepitition.Text(std::to_string(s->c));
+        const int boxes = desk_->boxesThisStep;
+        p.cmdOptions(1).UserClick();
+        pickedCode_ = code;
+        pickerAccepted_ = !p.IsLoaded() && desk_->boxesThisStep == boxes;
+        if (p.IsLoaded()) p.cmdOptions(0).UserClick();
+    }
+    void Tagging(compute::tagging::frmSlashing& t, const Step* s) {
+        if (s && s->op == Op::Tag) {
+            if (t.cmdActivate.Usable()) t.cmdActivate.UserClick();
+            const int lines = t.grdCompensable.Rows() - 1;
+            std::mt19937 r(s->u);
+            for (int i = 0; i < s->a && lines > 0; ++i)
+                t.grdCompensable.UserDblClickCell(1 + static_cast<int>(r() % static_cast<unsigned>(lines)), 2);
+        }
+        if (t.cmdExit.Usable()) t.cmdExit.UserClick();
+        if (t.IsLoaded()) t.UserClose();
+    }
+    void Manual(rates::frmManualComputation& m, const Step* s) {
+        if (s && s->op == Op::Manual) {
+            if ((s->a & 1) && m.cmdAutoAllocate.Usable()) m.cmdAutoAllocate.UserClick();
+            if ((s->a & 2) && m.cmdSave.Usable()) m.cmdSave.UserClick();
+        }
+        if (m.IsLoaded() && m.cmdExit.Usable()) m.cmdExit.UserClick();
+    }
+    void RvsPicker(lookup::frmRVS& f, const Step* s) {
+        if (s && s->op == Op::Rvs && s->a > 0 && f.tvRVS.Count() > 0) {
+            const int i = 1 + (s->a - 1) % f.tvRVS.Count();
+            f.tvRVS.UserClickNode(f.tvRVS.Nodes(i).Key());
+            if (f.cmdOk.Usable()) f.cmdOk.UserClick();
+        }
+        if (f.IsLoaded() && f.cmdExit.Usable()) f.cmdExit.UserClick();
+    }
+    void Distribution(rates::frmPHICAmountNew& d, const Step* s) {
+        if (s && (s->u & 1) && d.cmdDistribute.Usable()) {
+            d.cmdDistribute.UserClick();
+            if (d.IsLoaded() && d.cmdSave.Usable()) d.cmdSave.UserClick();
+        }
+        if (d.IsLoaded() && d.cmdCancel.Usable()) d.cmdCancel.UserClick();
+    }
+
+    // ---- checks ----
+    struct Row {
+        double bill, insurer, patient, actual;
+    };
+    std::vector<std::vector<std::string>> Grid(W& w) {
+        std::vector<std::vector<std::string>> g;
+        for (int r = 1; r <= kTotalRow; ++r)
+            g.push_back({w.geCompute.TextMatrix(r, 1), w.geCompute.TextMatrix(r, 2), w.geCompute.TextMatrix(r, 3),
+                         w.geCompute.TextMatrix(r, 4)});
+        return g;
+    }
+    std::vector<double> Doctors(W& w) {
+        std::vector<double> v;
+        for (int r = 1; r < w.geDoctor.Rows(); ++r)
+            for (int c = 3; c <= 5; ++c)
+                v.push_back(std::round(Amount(w.geDoctor.TextMatrix(r, c)).value_or(-1) * 100) / 100);
+        return v;
+    }
+    static std::string Show(const std::vector<double>& v) {
+        std::string s = "[";
+        for (double d : v)
+            s += (s.size() > 1 ? " " : "") + Money(d);
+        return s + "]";
+    }
+    static std::string Show(const std::vector<std::vector<std::string>>& g) {
+        std::string s;
+        for (std::size_t r = 0; r < g.size(); ++r)
+            s += (r ? " | " : "") + g[r][0] + " / " + g[r][1] + " / " + g[r][2];
+        return s;
+    }
+
+    void CheckWindow(W& w) {
+        auto g = Grid(w);
+        std::vector<Row> rows;
+        for (int r = 0; r < kTotalRow; ++r) {
+            Row row{};
+            double* cells[] = {&row.bill, &row.insurer, &row.patient, &row.actual};
+            for (int c = 0; c < 4; ++c) {
+                auto v = Amount(g[r][c]);
+                if (!v) {
+                    Record("a grid cell does not hold an amount",
+                           "row " + std::to_string(r + 1) + " column " + std::to_string(c + 1) + " shows " +
+                               Quoted(g[r][c]));
+                }
+                *cells[c] = *v;
+            }
+            rows.push_back(row);
+        }
+        for (int r = 0; r < kRows; ++r) {
+            const Row& x = rows[r];
+            const std::string where = "row " + std::to_string(r + 1) + ": bill " + Money(x.bill) + ", insurer " +
+                                      Money(x.insurer) + ", patient " + Money(x.patient);
+            if (x.insurer < -kCent) Record("an insurer share below 0", where);
+            if (x.insurer > x.bill + kCent) Record("an insurer share above the bill", where);
+            if (std::fabs(x.insurer + x.patient - x.bill) > kCent) Record("insurer + patient differ from the bill", where);
+        }
+        for (int c = 0; c < 4; ++c) {
+            double sum = 0, total = 0;
+            for (int r = 0; r < kRows; ++r) {
+                const Row& x = rows[r];
+                sum += c == 0 ? x.bill : c == 1 ? x.insurer : c == 2 ? x.patient : x.actual;
+            }
+            const Row& t = rows[kRows];
+            total = c == 0 ? t.bill : c == 1 ? t.insurer : c == 2 ? t.patient : t.actual;
+            if (std::fabs(sum - total) > 0.01)
+                Record("the TOTAL row is not the sum of its column",
+                       "column " + std::to_string(c + 1) + ": TOTAL " + Money(total) + ", rows add up to " + Money(sum));
+        }
+        CheckCaseRates(w, rows);
+    }
+
+    // With case rates chosen, the insurer's hospital shares add up to the case amount (each at its
+    // multiplier, first or second case price from the case-rate table), to the bill where that is smaller,
+    // or to a stored manual allocation. Amounts the clerk typed, a credit memo and a claim the hospital does
+    // not claim are outside this rule.
+    void CheckCaseRates(W& w, const std::vector<Row>& rows) {
+        if (typed_ || w.chkCM.Value() == ui::vbChecked || w.optPTB(0).Value()) return;
+        const std::string first = rt::Trim(w.cmbPackageID(0).Text());
+        const std::string second = rt::Trim(w.cmbPackageID(1).Text());
+        const bool firstChosen = !first.empty() && first != "1";
+        const bool secondChosen = !second.empty() && second != "1";
+        if (!firstChosen && !secondChosen) return;
+        double caseAmount = 0;
+        std::string priced;
+        if (firstChosen) {
+            auto p = Price(first);
+            if (!p) return;
+            caseAmount += (p->amount - p->pf) * w.FirstProcMultiplier;
+            priced += p->code + " x" + std::to_string(w.FirstProcMultiplier) + " first";
+        }
+        if (secondChosen) {
+            auto p = Price(second);
+            if (!p) return;
+            const double hospital = p->hciPercentage == 100 ? p->hci : p->amount * p->hciPercentage / 100;
+            caseAmount += std::round(hospital * 100) / 100 * w.SecondProcMultiplier;
+            priced += std::string(priced.empty() ? "" : " + ") + p->code + " x" +
+                      std::to_string(w.SecondProcMultiplier) + " second";
+        }
+        double insurer = 0, bill = 0, actual = 0;
+        for (int r = 0; r < kRows; ++r) {
+            insurer += rows[r].insurer;
+            bill += rows[r].bill;
+            actual += rows[r].actual;
+        }
+        std::vector<double> allowed = {caseAmount, std::min(caseAmount, bill)};
+        if (actual > 0) allowed.push_back(std::min(caseAmount, actual));
+        const double allocation = StoredAllocation();
+        if (allocation > 0) {
+            allowed.push_back(allocation);
+            allowed.push_back(std::min(allocation, caseAmount));
+        }
+        // Where the case amount is allocated by hand, a case rate chosen waits for the clerk's allocation.
+        if (app::profile::AllocatesManually()) allowed.push_back(0);
+        for (double a : allowed)
+            if (std::fabs(insurer - a) <= 0.01) return;
+        Record("the insurer's shares do not add up to the case amount",
+               "case rates " + priced + " come to " + Money(caseAmount) + " (bill " + Money(bill) +
+                   (allocation > 0 ? ", allocation " + Money(allocation) : std::string()) + "), the insurer's shares add up to " +
+                   Money(insurer));
+    }
+
+    struct Priced {
+        std::string code;
+        double amount, pf, hci, hciPercentage;
+    };
+    std::optional<Priced> Price(const std::string& packageId) {
+        auto rs = conn_->Open("select Code, Amount, PF, MedRoomBoard, HCIPercentage from Medicare..tbMedPackage_New "
+                              "where PackageID = " + db::Quote(packageId));
+        if (rs.IsEOF()) return std::nullopt;
+        auto num = [&](const char* f) { return rs.Fields(f).IsNull() ? 0.0 : Amount(rs.Fields(f).Text()).value_or(0); };
+        return Priced{rs.Fields("Code").Text(), num("Amount"), num("PF"), num("MedRoomBoard"), num("HCIPercentage")};
+    }
+    // The insurer amounts stored item by item (the manual allocation, or the statement a save wrote).
+    double StoredAllocation() {
+        auto rs = conn_->Open("select sum(PHICAmount) from Medicare..tbMedSOA where IDNum = " +
+                              db::Quote(kind_.idNum));
+        if (rs.IsEOF() || rs.Fields(0).IsNull()) return 0;
+        return Amount(rs.Fields(0).Text()).value_or(0);
+    }
+
+    // The stored insurer and patient amounts of the claim by category ("" without a computation).
+    std::string StoredComputation() {
+        std::string cols;
+        for (const char* c : Categories())
+            cols += std::string(cols.empty() ? "" : ", ") + "isnull(Med" + c + ", 0), isnull(Pat" + c + ", 0)";
+        auto rs = conn_->Open("select " + cols + " from Medicare..tbMedActual where IDNum = " + db::Quote(kind_.idNum));
+        if (rs.IsEOF()) return "";
+        std::string s;
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            s += (i ? "/" : "") + Money(Amount(rs.Fields(i).Text()).value_or(-1));
+        return s;
+    }
+    bool StoredMatches(const std::vector<std::vector<std::string>>& g) {
+        std::string shown;
+        for (int r = 0; r < kRows; ++r)
+            for (int c = 1; c <= 2; ++c)
+                shown += std::string(shown.empty() ? "" : "/") + Money(Amount(g[r][c]).value_or(-1));
+        return shown == StoredComputation();
+    }
+    void CheckShownIsStored(W& w, const std::string& key) {
+        const std::string stored = StoredComputation();
+        if (stored.empty()) return;
+        if (!StoredMatches(Grid(w))) Record(key, "stored " + stored + ", shown " + Show(Grid(w)));
+    }
+
+    // Who owns the saved computation; every stored row of the claim, for the owner's check.
+    bool NotOwner() {
+        auto rs = conn_->Open("select UserID from Medicare..tbMedActual where IDNum = " + db::Quote(kind_.idNum));
+        if (rs.IsEOF() || rs.Fields(0).IsNull() || rt::Trim(rs.Fields(0).Text()).empty()) return false;
+        return rt::UCase(rt::Trim(rs.Fields(0).Text())) != rt::UCase(user_);
+    }
+    std::string StoredRows() {
+        static const char* const tables[] = {"tbMedActual",  "tbMedActual_Package", "tbMedActualDoctor",
+                                             "tbMedDoctors", "tbMedDoctors_Package", "tbMedCM",
+                                             "tbMedSOA",     "tbMedPatientCase",   "tbMedLateSubmission",
+                                             "tbMedAdmMedicareType", "tbMedSOADiscount", "Medic_Compensable"};
+        std::string all;
+        for (const char* t : tables) {
+            auto rs = conn_->Open(std::string("select * from Medicare..") + t + " where IDNum = " +
+                                  db::Quote(kind_.idNum));
+            // Rows in no particular order: rows deleted and written again the same are no change.
+            std::vector<std::string> lines;
+            for (; !rs.IsEOF(); rs.MoveNext()) {
+                std::string line = std::string(t) + ":";
+                for (int i = 0; i < rs.FieldCount(); ++i)
+                    line += rs.FieldName(i) + "=" + (rs.Fields(i).IsNull() ? std::string("null") : rs.Fields(i).Text()) + "|";
+                lines.push_back(line);
+            }
+            std::sort(lines.begin(), lines.end());
+            for (const auto& l : lines)
+                all += l + "\n";
+        }
+        return all;
+    }
+    // The fields of two snapshot lines ("table:Name=value|...") that differ, as "table.Name a -> b".
+    static std::string Difference(const std::string& a, const std::string& b) {
+        auto split = [](const std::string& line) {
+            std::vector<std::string> parts;
+            std::string part;
+            for (char ch : line.substr(line.find(':') + 1)) {
+                if (ch == '|') {
+                    parts.push_back(part);
+                    part.clear();
+                } else {
+                    part += ch;
+                }
+            }
+            return parts;
+        };
+        const std::string table = a.substr(0, a.find(':'));
+        if (table != b.substr(0, b.find(':'))) return "was " + a + ", now " + b;
+        const auto pa = split(a), pb = split(b);
+        std::string out;
+        for (std::size_t i = 0; i < std::min(pa.size(), pb.size()); ++i)
+            if (pa[i] != pb[i]) {
+                const auto eq = pa[i].find('=');
+                out += (out.empty() ? table + " " : std::string(", ")) + pa[i].substr(0, eq) + " " +
+                       pa[i].substr(eq + 1) + " -> " + pb[i].substr(pb[i].find('=') + 1);
+            }
+        return out.empty() ? "was " + a + ", now " + b : out;
+    }
+
+    void CheckOwner(const std::string& when) {
+        if (!ownerSnapshot_) return;
+        const std::string now = StoredRows();
+        if (now != *ownerSnapshot_) {
+            std::string changed;
+            std::istringstream a(*ownerSnapshot_), b(now);
+            std::string la, lb;
+            while (true) {
+                const bool ga = static_cast<bool>(std::getline(a, la));
+                const bool gb = static_cast<bool>(std::getline(b, lb));
+                if (!ga && !gb) break;
+                if (la != lb || ga != gb) {
+                    changed = ga && gb ? Difference(la, lb)
+                                       : (ga ? "was " + la : std::string("none")) + ", now " + (gb ? lb : std::string("none"));
+                    break;
+                }
+            }
+            Record("a clerk who does not own the saved computation changed what is stored",
+                   user_ + " " + when + ": " + changed.substr(0, 400));
+        }
+    }
+    void CheckOwnerAfter(const std::string& when) {
+        CheckOwner(when);
+        ownerSnapshot_.reset();
+    }
+
+    void CheckFault() {
+        if (pendingFault_) {
+            Failure f = *pendingFault_;
+            pendingFault_.reset();
+            Record(f.key, f.detail);
+        }
+    }
+
+    // Records the run's failure and stops the run.
+    void Record(const std::string& key, const std::string& detail, bool stop = true) {
+        if (!out_.failure) {
+            const std::string window = kInPatient ? "in-patient: " : "out-patient: ";
+            const std::string after =
+                current_ < static_cast<int>(steps_.size()) ? " (after " + GestureName(steps_[current_]) + ")" : "";
+            out_.failure = Failure{window + key + after, detail, current_};
+            EndStep((stepResult_.empty() ? "" : stepResult_ + "; ") + "FAILED: " + key + ": " + detail);
+        }
+        if (stop) throw StopRun{};
+    }
+
+    void BeginStep() {
+        notes_.clear();
+        stepResult_.clear();
+        desk_->boxesThisStep = 0;
+        if (current_ < static_cast<int>(steps_.size())) answers_.seed(steps_[current_].u);
+    }
+    void EndStep(const std::string& result) {
+        std::string line = (current_ < static_cast<int>(steps_.size()) ? Format(steps_[current_]) : "") +
+                           (result.empty() ? "" : "   // " + result);
+        for (const auto& n : notes_)
+            line += "\n      // " + n;
+        notes_.clear();
+        out_.trace.push_back(line);
+    }
+
+    const Kind& kind_;
+    std::vector<Step> steps_;
+    Tamper tamper_;
+    Outcome out_;
+    std::shared_ptr<db::Connection> conn_;
+    std::unique_ptr<testsupport::ConnectionSourceScope> source_;
+    std::unique_ptr<ClerkDesktop> desk_;
+    std::mt19937 answers_;
+    std::vector<std::string> notes_;
+    std::string user_;
+    int current_ = 0, sessionStart_ = 0;
+    W* win_ = nullptr;
+    bool ranSession_ = false, savedInRun_ = false, typed_ = false, pickerAccepted_ = false;
+    std::string pickedCode_, stepResult_, previousProgramFolder_;
+    std::optional<std::string> ownerSnapshot_;
+    std::optional<Failure> pendingFault_;
+};
+
+inline Outcome Play(const Kind& kind, const std::vector<Step>& steps,
+                    std::function<void(ui::Form&, int)> tamper = {}) {
+    if (kind.window == Window::InPatient) return Run<compute::frmMedComputationACR>(kind, steps, tamper).Play();
+    return Run<compute::frmMedComputationOPACR>(kind, steps, tamper).Play();
+}
+
+// The shortest sequence found that still fails with the same broken rule: single steps dropped from the
+// end backwards, then again while any drop succeeds, each try on a fresh database; at most `budget` tries.
+inline std::vector<Step> Shrink(const Kind& kind, std::vector<Step> steps, const std::string& key,
+                                int budget = 400) {
+    // Nothing after the failing step matters.
+    Outcome o = Play(kind, steps);
+    if (o.failure && o.failure->step >= 0 && o.failure->step + 1 < static_cast<int>(steps.size()))
+        steps.resize(static_cast<std::size_t>(o.failure->step + 1));
+    bool progress = true;
+    while (progress && budget > 0) {
+        progress = false;
+        for (int i = static_cast<int>(steps.size()) - 1; i >= 0 && budget > 0; --i) {
+            std::vector<Step> shorter = steps;
+            shorter.erase(shorter.begin() + i);
+            --budget;
+            Outcome t = Play(kind, shorter);
+            if (t.failure && t.failure->key == key) {
+                if (t.failure->step + 1 < static_cast<int>(shorter.size()))
+                    shorter.resize(static_cast<std::size_t>(t.failure->step + 1));
+                steps = shorter;
+                progress = true;
+                i = std::min(i, static_cast<int>(steps.size()));
+            }
+        }
+    }
+    return steps;
+}
+
+// The report of a failure: the claim, the seed, the shortest sequence as Replay takes it, and its trace.
+inline std::string Report(const Kind& kind, std::uint64_t seed, std::size_t originalLength,
+                          const std::vector<Step>& shortest) {
+    Outcome o = Play(kind, shortest);
+    std::ostringstream r;
+    r << "Random clerk on claim " << kind.idNum << " (" << kind.name << ": " << kind.description << "), seed "
+      << seed << "\n";
+    if (o.failure)
+        r << "Failure: " << o.failure->key << "\n  " << o.failure->detail << "\n";
+    else
+        r << "The shortest sequence no longer fails when played alone (the failure depends on more).\n";
+    r << "Shortest sequence (" << originalLength << " steps shrunk to " << shortest.size()
+      << "); replay with clerktest::Replay(\"" << kind.name << "\", R\"(...)\"):\n"
+      << Format(shortest) << "Trace:\n";
+    for (const auto& line : o.trace)
+        r << "  " << line << "\n";
+    return r.str();
+}
+
+// Plays a printed sequence (lines as Format writes them; "//" lines are skipped) on the named kind.
+inline Outcome Replay(const std::string& kindName, const std::string& text) {
+    return Play(KindNamed(kindName), ParseAll(text));
+}
+
+inline long EnvNumber(const char* name, long fallback) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) return fallback;
+    return std::strtol(v, nullptr, 10);
+}
+
+} // namespace clerktest

@@ -1,0 +1,205 @@
+// The random clerk on the two all-case-rate computation windows (see RandomClerk.h): seeded sequences of a
+// clerk's gestures, from the main window's "Automatic Computation" through the real picker, tagging and
+// allocation windows, with the claim's money and its stored rows checked after every step.
+//
+// CTest plays a fixed set of seeds on each window (some seconds). For a long run:
+//   MEDICARE_RANDOM_CLERK_SEQUENCES=5000   sequences per window (default 40)
+//   MEDICARE_RANDOM_CLERK_SEED=1000        the first seed (default 1); seed s plays claim kind s mod kinds
+//   MEDICARE_RANDOM_CLERK_VALID_AMOUNTS=1  only amounts within the bill are typed
+// e.g. MEDICARE_RANDOM_CLERK_SEQUENCES=3000 ./build/tests/test_compute --gtest_filter='RandomClerk.*'
+// A printed sequence plays again from a file, with its trace:
+//   MEDICARE_RANDOM_CLERK_REPLAY=seq.txt MEDICARE_RANDOM_CLERK_KIND=ip-second ... --gtest_filter='*.ReplayFromFile'
+// Every distinct failure is printed once, with its seed and the shortest sequence that still fails, as
+// text that clerktest::Replay plays again.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "compute/clerk/RandomClerk.h"
+
+namespace clerktest {
+namespace {
+
+// Plays `count` sequences on the kinds of one window from `first`; reports each distinct failure once.
+void PlayMany(Window window, std::uint64_t first, long count) {
+    std::vector<const Kind*> kinds;
+    for (const auto& k : Kinds())
+        if (k.window == window) kinds.push_back(&k);
+    std::map<std::string, std::size_t> found;                      // failure -> shortest length
+    std::map<std::string, std::string> reports;                    // failure -> its report
+    std::map<std::string, std::map<std::string, int>> seenOn;      // failure -> claim kind -> times
+    long played = 0, failed = 0;
+    const auto started = std::chrono::steady_clock::now();
+    for (long i = 0; i < count; ++i) {
+        const std::uint64_t seed = first + static_cast<std::uint64_t>(i);
+        const Kind& kind = *kinds[seed % kinds.size()];
+        const std::vector<Step> steps = Generate(kind, seed);
+        Outcome o = Play(kind, steps);
+        ++played;
+        if (!o.failure) continue;
+        ++failed;
+        const std::string& key = o.failure->key;
+        seenOn[key][kind.name]++;
+        // A rule broken on a claim kind already reported is reported again only when the new sequence
+        // is much shorter (a clearer example).
+        if (found.count(key) && steps.size() + 4 > found[key]) continue;
+        const std::vector<Step> shortest = Shrink(kind, steps, key, count > 100 ? 400 : 120);
+        if (found.count(key) && shortest.size() >= found[key]) continue;
+        found[key] = shortest.size();
+        reports[key] = Report(kind, seed, steps.size(), shortest);
+    }
+    for (const auto& [key, report] : reports) {
+        std::string kinds;
+        for (const auto& [name, n] : seenOn[key])
+            kinds += (kinds.empty() ? "" : ", ") + name + " x" + std::to_string(n);
+        ADD_FAILURE() << report << "Seen on: " << kinds << "\n";
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::cout << "[random clerk] " << played << " sequences from seed " << first << ", " << failed
+              << " failed, " << found.size() << " distinct failures, " << seconds << " s\n";
+    for (const auto& [key, length] : found)
+        std::cout << "[random clerk]   " << key << " (shortest " << length << " steps, seen "
+                  << seenOn[key].size() << " claim kinds)\n";
+}
+
+TEST(RandomClerk, InPatientWindow) {
+    PlayMany(Window::InPatient, static_cast<std::uint64_t>(EnvNumber("MEDICARE_RANDOM_CLERK_SEED", 1)),
+             EnvNumber("MEDICARE_RANDOM_CLERK_SEQUENCES", 40));
+}
+
+TEST(RandomClerk, OutPatientWindow) {
+    PlayMany(Window::OutPatient, static_cast<std::uint64_t>(EnvNumber("MEDICARE_RANDOM_CLERK_SEED", 1)),
+             EnvNumber("MEDICARE_RANDOM_CLERK_SEQUENCES", 40));
+}
+
+// Plays the sequence of the file named by MEDICARE_RANDOM_CLERK_REPLAY on the claim kind named by
+// MEDICARE_RANDOM_CLERK_KIND and prints its trace; skipped without them.
+TEST(RandomClerk, ReplayFromFile) {
+    const char* file = std::getenv("MEDICARE_RANDOM_CLERK_REPLAY");
+    const char* kind = std::getenv("MEDICARE_RANDOM_CLERK_KIND");
+    if (!file || !kind) GTEST_SKIP() << "no sequence to replay";
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const Outcome o = Replay(kind, text.str());
+    for (const auto& line : o.trace)
+        std::cout << line << "\n";
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
+// ---- The harness itself ----------------------------------------------------------------------------------
+
+// Every gesture prints as a line that reads back as the same gesture.
+TEST(RandomClerkHarness, PrintedSequencesReadBackAsTheSameGestures) {
+    for (const auto& kind : Kinds())
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            const std::vector<Step> steps = Generate(kind, seed);
+            const std::string text = Format(steps);
+            EXPECT_EQ(Format(ParseAll(text)), text) << kind.name << " seed " << seed;
+        }
+    const std::vector<Step> written = ParseAll("// a comment\n"
+                                               "open as CLERK #7\n"
+                                               "  search 2 pick 3 x2 #8\n"
+                                               "type row 2 \"1O0.00\" #9\n"
+                                               "type row 1 35% of bill #10\n"
+                                               "case type C #11\n");
+    ASSERT_EQ(written.size(), 5u);
+    EXPECT_EQ(written[1].op, Op::Search);
+    EXPECT_EQ(written[1].a, 1);
+    EXPECT_EQ(written[1].b, 3);
+    EXPECT_EQ(written[1].c, 2);
+    EXPECT_EQ(written[2].text, "1O0.00");
+    EXPECT_EQ(written[3].b, 35);
+    EXPECT_EQ(written[4].a, 2);
+}
+
+// Seeds give the same sequences every time, and different seeds different ones.
+TEST(RandomClerkHarness, SequencesFollowTheirSeed) {
+    const Kind& kind = KindNamed("ip-second");
+    EXPECT_EQ(Format(Generate(kind, 42)), Format(Generate(kind, 42)));
+    EXPECT_NE(Format(Generate(kind, 42)), Format(Generate(kind, 43)));
+    EXPECT_EQ(Generate(kind, 42).front().op, Op::Open);
+}
+
+// The clerk opens the window from the main window, chooses A09 from the list and closes without saving:
+// the window showed A09's 4,200 spread over the bill and nothing was stored.
+TEST(RandomClerkHarness, AQuietRoadPassesEveryCheck) {
+    const Outcome o = Replay("op-icd", "open as CLERK #1\n"
+                                       "list 1 entry 1 #2\n"
+                                       "leave grid #3\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+    ASSERT_GE(o.trace.size(), 3u);
+    EXPECT_NE(o.trace[1].find("chose"), std::string::npos) << o.trace[1];
+}
+
+// A gesture that cannot be made is passed over and said so: Save with the window closed.
+TEST(RandomClerkHarness, GesturesOfAClosedWindowArePassedOver) {
+    const Outcome o = Replay("ip-icd", "save #1\n");
+    EXPECT_FALSE(o.failure);
+    ASSERT_EQ(o.trace.size(), 1u);
+    EXPECT_NE(o.trace[0].find("passed over"), std::string::npos) << o.trace[0];
+}
+
+// The checks catch a wrong window: each planted fault in the out-patient grid (rows 1-3 and TOTAL 4,
+// columns 1 bill, 2 insurer, 3 patient) after the clerk left the grid is reported by its rule.
+TEST(RandomClerkHarness, ThePlantedFaultsAreReportedByTheirRule) {
+    struct Case {
+        const char* what;
+        int row, col;
+        const char* text; // "" adds 1.00 to the cell
+        const char* rule;
+    } cases[] = {
+        {"insurer above the bill", 1, 2, "99999.00", "an insurer share above the bill"},
+        {"negative insurer", 2, 2, "-1.00", "an insurer share below 0"},
+        {"patient one peso off", 1, 3, "", "insurer + patient differ from the bill"},
+        {"TOTAL one peso off", 4, 1, "", "the TOTAL row is not the sum of its column"},
+        {"letter O in an amount", 3, 3, "1O0.00", "a grid cell does not hold an amount"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Play(KindNamed("op-icd"), ParseAll("open as CLERK #1\nleave grid #2\n"),
+                               [&c](ui::Form& f, int step) {
+                                   if (step != 1) return;
+                                   auto& w = dynamic_cast<compute::frmMedComputationOPACR&>(f);
+                                   std::string text = c.text;
+                                   if (text.empty())
+                                       text = Money(Amount(w.geCompute.TextMatrix(c.row, c.col)).value_or(0) + 1);
+                                   w.geCompute.TextMatrix(c.row, c.col, text);
+                               });
+        ASSERT_TRUE(o.failure) << c.what;
+        EXPECT_EQ(o.failure->key, std::string("out-patient: ") + c.rule + " (after leave grid)")
+            << c.what << ": " << o.failure->detail;
+        EXPECT_EQ(o.failure->step, 1) << c.what;
+    }
+}
+
+// A computation saved by SUPER and opened by CLERK: a stored row that changes while CLERK works is
+// reported with the field that changed, as it was and as it is.
+TEST(RandomClerkHarness, AStoredRowChangedUnderAnotherClerkIsReported) {
+    const std::string sequence = "open as SUPER #1\ntag 1 #5\nlist 1 entry 1 #2\nsave #3\nopen as CLERK #4\n"
+                                 "leave grid #5\n";
+    const Outcome quiet = Replay("op-twoclerks", sequence);
+    ASSERT_FALSE(quiet.failure) << quiet.failure->key << ": " << quiet.failure->detail;
+    ASSERT_NE(quiet.trace[3].find("(stored)"), std::string::npos) << quiet.trace[3];
+
+    const Outcome o = Play(KindNamed("op-twoclerks"), ParseAll(sequence), [](ui::Form&, int step) {
+                               if (step == 5)
+                                   app::Connection().Execute("Update Medicare..tbMedActual set MedDrug = 1 "
+                                                             "where IDNum = '24000570B'");
+                           });
+    ASSERT_TRUE(o.failure);
+    EXPECT_EQ(o.failure->key, "out-patient: a clerk who does not own the saved computation changed what is stored "
+                              "(after leave grid)");
+    EXPECT_EQ(o.failure->step, 5);
+    EXPECT_EQ(o.failure->detail, "CLERK after the gesture: tbMedActual MedDrug 2100 -> 1");
+}
+
+} // namespace
+} // namespace clerktest
