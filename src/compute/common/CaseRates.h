@@ -204,7 +204,7 @@ template <class W> void TakeListedCaseRate(W& w, int Index) {
     const bool chosen = !packageId.empty() && packageId != "1";
     ui::TextBox& code = Index == 0 ? w.txtIcdCode1 : w.txtIcdCode2;
     std::optional<CaseRateByCode> rate;
-    if (chosen) rate = CaseRateOfCode(Index, code.Text());
+    if (chosen) rate = CaseRateOfCode(Index, code.Text(), W::kGeneration.PatientKind == 1);
     w.lblCaseRates(Index).Caption(chosen ? (rate ? rate->package : w.cmbPackage(Index).Text()) : "NONE");
     const std::optional<double> price = chosen ? LoadCaseRateAmounts(w, Index) : std::optional<double>(0);
     w.txtTotalPackageAmount(Index).Text(rt::PlainNumber(price.value_or(0)));
