@@ -341,6 +341,11 @@ TEST_F(ModelRoadsTest, ASavedClaimsCaseTypeNeverChangesSilently) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(w.GetCase(), "I");
     EXPECT_NEAR(Amount(2, 2), 4000, 0.005) << "the intensive ceiling 5,000, at most the 4,000 tagged";
+    // The accepted case type is computed again without asking when the days change.
+    w.txtDays.Text("2");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(w.GetCase(), "I");
+    EXPECT_NEAR(Amount(1, 2), 1600, 0.005) << "two days at 800";
 }
 
 // A cell that holds no amount stops the save before anything is asked or written, named by its column

@@ -107,6 +107,7 @@ void frmMedComputationACR::ResetWindowState() {
     SkipCreditMemoQuestion = true;
     CloseAfterSave = true;
     SavedCaseType.clear();
+    Model.Reset(kGeneration.RoomAndBoard); // the computation of this claim only
     // The rest of the fresh state: loading sets some of these again, the others keep these values.
     SavedAmountsLoaded = false;
     ComputedInBilling = false;

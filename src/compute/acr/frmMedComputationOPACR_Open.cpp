@@ -35,6 +35,7 @@ void frmMedComputationOPACR::ResetWindowState() {
     FirstCaseTypeLoad = true;
     Loading = true;
     SavedCaseType.clear();
+    Model.Reset(kGeneration.RoomAndBoard); // the computation of this claim only
     ComputedInBilling = false;
     IsMaximize = IsCataract = false;
     IsOwnComputation = false;

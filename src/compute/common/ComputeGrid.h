@@ -480,15 +480,21 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
     if (ClaimObject().Amounts.Computation.LoadComputation(w.IdNum())) {
         const bool savedTypeKnown = !CaseName(w.SavedCaseType).empty();
         if (code == w.SavedCaseType) {
+            w.Model.SetCaseType(code);
             LoadTempActualAmount(w);
             loadedSaved = true;
         } else if (savedTypeKnown && !code.empty()) {
             // A saved claim's case type changes only when the clerk says so: the saved amounts go with
             // the saved case type, so "No" puts the case type back with them (its own step, on the saved
-            // case type, shows the saved amounts again).
-            app::ReadSnapshot::EndBeforeDialog();
-            const bool recompute =
-                ui::MsgBox("Do you want to compute under " + CaseName(code), ui::vbYesNo, "REMARKS") == ui::vbYes;
+            // case type, shows the saved amounts again). A case type the clerk has accepted is computed
+            // again without asking (the days or the member type changed).
+            bool recompute = code == w.Model.CaseType();
+            if (!recompute) {
+                app::ReadSnapshot::EndBeforeDialog();
+                recompute = ui::MsgBox("Do you want to compute under " + CaseName(code), ui::vbYesNo, "REMARKS") ==
+                            ui::vbYes;
+            }
+            w.Model.SetCaseType(recompute ? code : w.SavedCaseType);
             if (recompute) {
                 LoadTempAmounts(w, RoomOnly);
             } else {
