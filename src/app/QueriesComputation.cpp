@@ -171,12 +171,13 @@ std::string GetNewRatesAppliedDate(const std::string& date) {
 
 std::string GetNewORRUVRate(const std::string& ruv, const std::string& type, const std::string& appliedDate) {
     // The ranges of the schedule in force on the date: the latest applied on or before it.
-    const std::string dated = rt::Trim(appliedDate).empty()
-                                  ? std::string()
-                                  : " and AppliedDate <= " + db::Quote(rt::Trim(appliedDate)) +
-                                        " Order By AppliedDate Desc";
-    auto rs = Connection().Open("Select top 1 RUVRate [RUVRate] From Medicare..tbMedNewORRates Where Type = " +
-                                db::Quote(type) + " and " + db::Quote(ruv) + " between FromRUV and ToRUV" + dated);
+    const std::string dated =
+        rt::Trim(appliedDate).empty()
+            ? std::string()
+            : " and AppliedDate <= " + db::Quote(rt::Trim(appliedDate)) + " Order By AppliedDate Desc";
+    auto rs = Connection().Open(
+        "Select top 1 RUVRate [RUVRate] From Medicare..tbMedNewORRates Where Type = " + db::Quote(type) +
+        " and " + db::Quote(ruv) + " between FromRUV and ToRUV" + dated);
     if (rs.IsEOF()) return {};
     return rs.Fields("RUVRate").Text();
 }

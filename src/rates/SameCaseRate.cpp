@@ -36,8 +36,8 @@ SameCaseRateLookBack LookBackSameCaseRate(const std::string& hospNum, const std:
     if (earlier.empty()) return {};
 
     const auto admitted = rt::DateTime::ParseText(app::GetAdmissionDate(admission));
-    return {true, claims::SameCaseRateWithin90Days(earlier, caseRate,
-                                                   {admission, admitted ? *admitted : app::Shared().ServerDate})};
+    return {true, claims::SameCaseRateWithin90Days(
+                      earlier, caseRate, {admission, admitted ? *admitted : app::Shared().ServerDate})};
 }
 
 } // namespace rates

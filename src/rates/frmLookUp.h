@@ -2,8 +2,8 @@
 // "Search": the case-rate picker of the all-case-rate computation windows. The window sets strCase ("1"
 // first case rate, anything else the second), strPatType ("INPATIENT" or "OUTPATIENT") and IdNum, shows it
 // modally, and gets the chosen case rate through its CaseRateWindow interface: the picker checks the
-// 90-day, same-as-first and (in-patient) hours-of-stay rules first. The hidden txtOld carries the case-rate schedule suffix
-// the window and the picker append to the case-rate table's name.
+// 90-day, same-as-first and (in-patient) hours-of-stay rules first. The hidden txtOld carries the case-rate
+// schedule suffix the window and the picker append to the case-rate table's name.
 #include <string>
 
 #include "platform/ui/Ui.h"

@@ -23,7 +23,8 @@ namespace {
 using compute::frmMedComputationACR;
 using compute::frmMedComputationOPACR;
 
-constexpr const char* kSameCaseRate = "This patient has previous confinement w/in 90 days and has same Case Rate";
+constexpr const char* kSameCaseRate =
+    "This patient has previous confinement w/in 90 days and has same Case Rate";
 
 // In the picker as the clerk works it: the kind of search clicked ("DESCRIPTION" 0, "ICDCODE" 1,
 // "RVSCODE" 2), the text typed, the row of the code clicked and "&Select" pressed.
@@ -81,9 +82,9 @@ struct OutPatientSearchCase {
     const char* first;
     const char* second; // "" for none
     std::vector<std::string> insurer;
-    const char* secondPF;  // txtPF(1)
-    const char* totalPF;   // lblPF
-    const char* stored;    // MedDrug|MedOthers|MedOR|FirstICDRVS|SecondICDRVS|CaseType
+    const char* secondPF; // txtPF(1)
+    const char* totalPF;  // lblPF
+    const char* stored;   // MedDrug|MedOthers|MedOR|FirstICDRVS|SecondICDRVS|CaseType
 };
 
 class OutPatientSearchTest : public PickerOutPatientTest,
@@ -117,15 +118,24 @@ TEST_P(OutPatientSearchTest, ThePickersChoiceIsTheWindowsAndTheCaseTypeStays) {
               c.stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OutPatientSearchTest,
-    ::testing::Values(OutPatientSearchCase{"FirstAlone", "24000570B", "A09", "",
-                                           {"2100.00", "1302.00", "798.00", "4200.00"}, "0", "1,800.00",
-                                           "2100|1302|798|A09|1|O"},
-                      OutPatientSearchCase{"FirstAndSecond", "P24000571", "J18.9", "A09",
-                                           {"5292.00", "3528.00", "5880.00", "14700.00"}, "1800", "6,300.00",
-                                           "5292|3528|5880|J18.9|A09|O"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, OutPatientSearchTest,
+                         ::testing::Values(OutPatientSearchCase{"FirstAlone",
+                                                                "24000570B",
+                                                                "A09",
+                                                                "",
+                                                                {"2100.00", "1302.00", "798.00", "4200.00"},
+                                                                "0",
+                                                                "1,800.00",
+                                                                "2100|1302|798|A09|1|O"},
+                                           OutPatientSearchCase{"FirstAndSecond",
+                                                                "P24000571",
+                                                                "J18.9",
+                                                                "A09",
+                                                                {"5292.00", "3528.00", "5880.00", "14700.00"},
+                                                                "1800",
+                                                                "6,300.00",
+                                                                "5292|3528|5880|J18.9|A09|O"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The O.R. ceiling of the RUV is the schedule's in force on the visit's date: an RUV of 25 lies in the
 // 0-30 bracket, 1,500.00 from 2024 and 1,200.00 on the 2013 schedule. The tagged O.R. amount (3,000) is
@@ -139,8 +149,10 @@ struct ORCeilingCase {
 class ORCeilingTest : public PickerOutPatientTest, public ::testing::WithParamInterface<ORCeilingCase> {};
 
 TEST_P(ORCeilingTest, TheORCeilingOfTheRUVIsTheVisitsSchedule) {
-    Seed(std::string("UPDATE tbOutPatient SET AdmDate = '") + GetParam().visit + "' WHERE IDNum = '24000570B'");
-    Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, isCompensable) "
+    Seed(std::string("UPDATE tbOutPatient SET AdmDate = '") + GetParam().visit +
+         "' WHERE IDNum = '24000570B'");
+    Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, "
+         "isCompensable) "
          "VALUES ('24000570B', 'CLERK', 'OR1', 'OR', '50', 3000, 0)");
     frmMedComputationOPACR& w = OpenOn("24000570B");
     w.lblRUV.Caption(" 25");
@@ -291,8 +303,9 @@ TEST_P(HoursOfStayTest, ALookBackWithoutARecordLeavesTheRefusalStanding) {
     Seed("UPDATE tbMed_CaseRateTerms SET Hours = 500 WHERE CRCode = 'J18.9'");
     frmMedComputationACR& w = OpenOn("24000160");
     if (c.terms) {
-        desk.ExpectMsgBox("Patient must have 500 hours of stay for J18.9 case or select P0000/P00000 as First Case "
-                          "or must be a Hemodialysis/Chemotherapy/Outpatient to continue.");
+        desk.ExpectMsgBox(
+            "Patient must have 500 hours of stay for J18.9 case or select P0000/P00000 as First Case "
+            "or must be a Hemodialysis/Chemotherapy/Outpatient to continue.");
     }
     desk.OnModal<rates::frmLookUp>("frmLookUp", [&](rates::frmLookUp& p) {
         SearchAndSelect(p, 1, "J18.9", "J18.9");

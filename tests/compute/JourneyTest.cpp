@@ -116,9 +116,10 @@ protected:
 
     // The insurer's shares stored: "MedRoomBoard|MedDrug|MedOthers|MedOR|FirstICDRVS|SecondICDRVS|CaseType".
     std::string Stored(const std::string& idNum) {
-        auto rs = conn->engine().Query("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, FirstICDRVS, SecondICDRVS, "
-                                       "CaseType FROM main.tbMedActual WHERE IDNum = '" +
-                                       idNum + "'");
+        auto rs =
+            conn->engine().Query("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, FirstICDRVS, SecondICDRVS, "
+                                 "CaseType FROM main.tbMedActual WHERE IDNum = '" +
+                                 idNum + "'");
         if (rs.IsEOF()) return "<none>";
         std::string row;
         for (int i = 0; i < rs.FieldCount(); ++i)
@@ -160,8 +161,9 @@ TEST_F(JourneyTest, InPatientSearchedChosenSavedAndReopened) {
     EXPECT_EQ(stored.substr(stored.find("J18.9")), "J18.9|1|D") << stored;
     // The insurer's shares stored add up to the hospital's part of the case rate.
     {
-        auto rs = conn->engine().Query("SELECT MedRoomBoard + MedDrug + MedOthers + MedOR FROM main.tbMedActual "
-                                       "WHERE IDNum = '24000160'");
+        auto rs =
+            conn->engine().Query("SELECT MedRoomBoard + MedDrug + MedOthers + MedOR FROM main.tbMedActual "
+                                 "WHERE IDNum = '24000160'");
         EXPECT_DOUBLE_EQ(rs.Fields(0).ToDouble(), 10500);
     }
 

@@ -601,11 +601,14 @@ TEST_P(PickerServesTest, TheWindowOfTheNamedPatientTypeGetsTheChoice) {
     other.admission = {kAdmission, "03/09/2024", kAdmission, "45", kHospNum};
     other.ServeCaseRatePicker();
     bool passed = false;
-    RunPicker("1", [&](frmLookUp& p) { passed = Choose(p, "A09"); }, c.patType);
+    RunPicker(
+        "1", [&](frmLookUp& p) { passed = Choose(p, "A09"); }, c.patType);
     EXPECT_TRUE(passed);
-    RunPicker("2", [&](frmLookUp& p) { passed = Choose(p, "J18.9"); }, c.patType);
+    RunPicker(
+        "2", [&](frmLookUp& p) { passed = Choose(p, "J18.9"); }, c.patType);
     EXPECT_TRUE(passed);
-    RunPicker("1", [&](frmLookUp& p) { p.cmdOptions(0).UserClick(); }, c.patType);
+    RunPicker(
+        "1", [&](frmLookUp& p) { p.cmdOptions(0).UserClick(); }, c.patType);
     EXPECT_EQ(other.calls, c.calls);
     EXPECT_EQ(other.pf[0], c.pf[0]);
     EXPECT_EQ(other.pf[1], c.pf[1]);
@@ -614,23 +617,23 @@ TEST_P(PickerServesTest, TheWindowOfTheNamedPatientTypeGetsTheChoice) {
 
 INSTANTIATE_TEST_SUITE_P(
     PatientTypes, PickerServesTest,
-    ::testing::Values(
-        ServedCase{"InPatient",
-                   "INPATIENT",
-                   "INPATIENT",
-                   {"multiplier 0 1", "show 0 A09 2", "compute 0 1", "search 1 on", "total 1,800.00", "manual on",
-                    "save on", "multiplier 1 1", "show 1 J18.9 1", "compute 1 0", "search 0 off", "total 5,550.00",
-                    "manual on", "save on", "allocate on", "save on"},
-                   {"1800", "3750"}},
-        ServedCase{"OutPatient",
-                   "OUTPATIENT",
-                   "OUTPATIENT",
-                   {"multiplier 0 1", "show 0 A09 2", "compute 0 1", "search 1 on", "total 1,800.00",
-                    "multiplier 1 1", "show 1 J18.9 1", "compute 1 0", "search 0 off", "total 9,300.00",
-                    "manual on", "save on"},
-                   {"1800", "7500"}},
-        ServedCase{"OutPatientWindowNamedInPatient", "OUTPATIENT", "INPATIENT", {}, {"", ""}},
-        ServedCase{"InPatientWindowNamedOutPatient", "INPATIENT", "OUTPATIENT", {}, {"", ""}}),
+    ::testing::Values(ServedCase{"InPatient",
+                                 "INPATIENT",
+                                 "INPATIENT",
+                                 {"multiplier 0 1", "show 0 A09 2", "compute 0 1", "search 1 on",
+                                  "total 1,800.00", "manual on", "save on", "multiplier 1 1",
+                                  "show 1 J18.9 1", "compute 1 0", "search 0 off", "total 5,550.00",
+                                  "manual on", "save on", "allocate on", "save on"},
+                                 {"1800", "3750"}},
+                      ServedCase{"OutPatient",
+                                 "OUTPATIENT",
+                                 "OUTPATIENT",
+                                 {"multiplier 0 1", "show 0 A09 2", "compute 0 1", "search 1 on",
+                                  "total 1,800.00", "multiplier 1 1", "show 1 J18.9 1", "compute 1 0",
+                                  "search 0 off", "total 9,300.00", "manual on", "save on"},
+                                 {"1800", "7500"}},
+                      ServedCase{"OutPatientWindowNamedInPatient", "OUTPATIENT", "INPATIENT", {}, {"", ""}},
+                      ServedCase{"InPatientWindowNamedOutPatient", "INPATIENT", "OUTPATIENT", {}, {"", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CaseRatePickerTest, ThePickerServesTheLastWindowThatAskedWhileItExists) {

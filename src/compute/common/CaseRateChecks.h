@@ -17,12 +17,12 @@
 #include "app/Shared.h"
 #include "claims/Availment.h"
 #include "compute/common/CaseRates.h"
-#include "rates/SameCaseRate.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/Components.h"
 #include "platform/ui/Ui.h"
+#include "rates/SameCaseRate.h"
 
 namespace compute::common {
 
@@ -200,13 +200,16 @@ template <class W> std::string CaseRateRefusal(W& w, int first, bool* passedOnRe
             if (count && count->reached) {
                 w.HemodialysisSessionCount = rt::PlainNumber(count->sessions);
                 return "This patient has " + w.HemodialysisSessionCount + " sessions and  allotted only " +
-                       app::Shared().HemodialysisDaysValidation + " session per year for HemoDialysis Case Rate";
+                       app::Shared().HemodialysisDaysValidation +
+                       " session per year for HemoDialysis Case Rate";
             }
             onRecord = count.has_value();
         }
         if (CaseRateFlag("isValidate90Days", code)) {
-            const rates::SameCaseRateLookBack back = LookBackSameCaseRate(w.PatientHospNum, LookBackAdmission(w), code);
-            if (back.within) return "This patient has previous confinement w/in 90 days and has same Case Rate";
+            const rates::SameCaseRateLookBack back =
+                LookBackSameCaseRate(w.PatientHospNum, LookBackAdmission(w), code);
+            if (back.within)
+                return "This patient has previous confinement w/in 90 days and has same Case Rate";
             onRecord = onRecord || back.found;
         }
         if (i == first && passedOnRecord) *passedOnRecord = onRecord;

@@ -70,8 +70,9 @@ std::optional<CaseRateByCode> CaseRateOfCode(int index, const std::string& code,
     // The second case rate's PF off a percentage of the amount: half the amount at that percentage for an
     // admission, the amount at that percentage for an out-patient (as the picker's second-case list shows).
     const std::string secondPF =
-        inPatient ? "Else  round(cast((isnull(Amount, 0) * .5)* (isnull(PFPercentage, 0) / 100) AS float), 0)  end "
-                  : "Else  cast(isnull(Amount, 0) * (isnull(PFPercentage, 0) / 100) AS float)  end ";
+        inPatient
+            ? "Else  round(cast((isnull(Amount, 0) * .5)* (isnull(PFPercentage, 0) / 100) AS float), 0)  end "
+            : "Else  cast(isnull(Amount, 0) * (isnull(PFPercentage, 0) / 100) AS float)  end ";
     auto rs = app::Connection().Open(
         index == 0
             ? "Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, isnull(Amount,0) Amount, "
@@ -80,7 +81,8 @@ std::optional<CaseRateByCode> CaseRateOfCode(int index, const std::string& code,
             : "Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, case HCIPercentage when "
               "'100' then  cast(isnull(MedRoomBoard, 0) * (isnull(HCIPercentage, 0) / 100) AS float) Else "
               "cast(isnull(Amount, 0) * (isnull(HCIPercentage, 0) / 100) AS float)  end [Hospital], case "
-              "PFPercentage when '100' then  cast(isnull(PF, 0) * (isnull(PFPercentage, 0) / 100) AS float) " +
+              "PFPercentage when '100' then  cast(isnull(PF, 0) * (isnull(PFPercentage, 0) / 100) AS "
+              "float) " +
                   secondPF + "[PF],  IsAllowSlashing, isnull(isZBenefit,0) isZBenefit" + where);
     if (rs.IsEOF()) return std::nullopt;
     CaseRateByCode c{rs.Fields("Package").Text(), rs.Fields("IsAllowSlashing").Text(),
