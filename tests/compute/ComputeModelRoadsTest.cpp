@@ -364,7 +364,8 @@ TEST_F(ModelRoadsTest, ACellThatIsNoAmountIsNamed) {
 }
 
 // The out-patient lists: a second case rate from the list at its second-case price and fee (A09: 70% of
-// 6,000 and 30% of half of it), then NONE for it spreads the first alone again (10,500, not 14,700).
+// 6,000 and 30% of it, the out-patient fee not halved), then NONE for it spreads the first alone again
+// (10,500, not 14,700).
 TEST_F(OutPatientTest, AListedSecondCaseRateIsWhollyAppliedAndNoneSpreadsTheFirstAgain) {
     app::Shared().isAllowPatientAutomaticCompute = true;
     Seed("INSERT INTO tbMedPackage_New (PackageID, Code, Package, PF, Amount, Status, isAllowSlashing, isACR, "
@@ -376,8 +377,8 @@ TEST_F(OutPatientTest, AListedSecondCaseRateIsWhollyAppliedAndNoneSpreadsTheFirs
     EXPECT_EQ(w.lblCaseRates(1).Caption(), "DIARRHOEA AND GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN");
     EXPECT_EQ(w.txtTotalPackageAmount(1).Text(), "4200");
     EXPECT_EQ(w.txtPF(0).Text(), "4500");
-    EXPECT_EQ(w.txtPF(1).Text(), "900");
-    EXPECT_EQ(w.lblPF.Caption(), "5,400.00");
+    EXPECT_EQ(w.txtPF(1).Text(), "1800");
+    EXPECT_EQ(w.lblPF.Caption(), "6,300.00");
     EXPECT_EQ(Column(2)[3], "14700.00");
     EXPECT_EQ(compute::common::GridViolations(w), std::vector<std::string>{});
 
