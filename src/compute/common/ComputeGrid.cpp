@@ -54,6 +54,12 @@ void LayoutComputeGrid(ui::EditGrid& grid, const Generation& generation) {
 }
 
 void SumComputeColumns(ui::EditGrid& grid, GridRows rows) {
+    // The bill column changes too (the discount, a room-and-board bill replaced by what was tagged): its
+    // total follows, written as the opening writes it.
+    rt::Money bills;
+    for (int r = rows.first; r <= rows.last; ++r)
+        bills += GridMoney(grid, r, kActualHB);
+    grid.TextMatrix(rows.total, kActualHB, rt::PlainNumber(bills));
     for (int c : {kMedicare, kPatient, kActual}) {
         double total = 0;
         for (int r = rows.first; r <= rows.last; ++r)
@@ -198,8 +204,11 @@ void CapByCompensable(ui::EditGrid& grid, const Generation& generation, bool roo
     };
     // Before any tagging the "Actual" cell is empty: that is no compensable amount to replace the bill with
     // (the bill would be lost and the patient's share would go negative).
+    // The tagged amount is of the bill before any senior-citizen/PWD discount: it never raises the bill
+    // as shown.
     if (!rt::Trim(grid.TextMatrix(kRoomBoard, kActual)).empty() &&
-        amount(kRoomBoard, kActual) < amount(kRoomBoard, kMedicare))
+        amount(kRoomBoard, kActual) < amount(kRoomBoard, kMedicare) &&
+        amount(kRoomBoard, kActual) <= amount(kRoomBoard, kActualHB))
         cap(kRoomBoard, kActualHB);
     if (amount(kDrugs, kMedicare) > amount(kDrugs, kActualHB)) cap(kDrugs, kMedicare);
     if (amount(kRoomBoard, kActual) < amount(kRoomBoard, kMedicare)) cap(kRoomBoard, kMedicare);

@@ -302,9 +302,21 @@ template <class W> void LoadActual_Less_Senior(W& w) {
     SetCell(g, Row<W>(kOthers), kActualHB, others, "########0.00");
     SetCell(g, Row<W>(kOR), kActualHB, operatingRoom, "########0.00");
     g.TextMatrix(Rows<W>().total, kActualHB, rt::PlainNumber((room + drugs) + (operatingRoom + others)));
-    // The patient's shares were worked out on the undiscounted bill: they follow the discounted one (a
-    // saved computation keeps the shares it was saved with).
-    if (w.SavedComputationFound) return;
+    // The patient's shares were worked out on the undiscounted bill: they follow the discounted one. A
+    // saved computation still shown as stored shows the shares it was saved with (the recalculation before
+    // the discount took them off the undiscounted bill).
+    if (w.SavedComputationFound) {
+        ModelBillsFromGrid(w);
+        if (w.Model.SavedShown() && !w.Model.RecomputedSinceSaved()) {
+            for (int r = Rows<W>().first; r <= Rows<W>().last; ++r) {
+                const int category = CategoryOfRow(W::kGeneration, r);
+                SetCell(g, r, kMedicare, w.Model.Insurer(category), "#########0.00");
+                SetCell(g, r, kPatient, w.Model.Patient(category), "#########0.00");
+            }
+            SumComputeColumns(g, Rows<W>());
+        }
+        return;
+    }
     SetPatientShares(g, Rows<W>().first, Rows<W>().last);
     RecalculateGrid(w);
 }
@@ -423,6 +435,14 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     w.Model.SetCeiling(kOthers, rt::CCur(rates.OtherRates()));
     w.Model.Recomputed();
     ui::EditGrid& g = w.geCompute;
+    // With a case rate chosen the ceilings do not count (a change of case type, member type or days keeps
+    // the case rates' shares); the model keeps them for when none is chosen.
+    if (w.Model.AnyCaseRateChosen()) {
+        DiscountRoomBoardOnce(w);
+        ModelBillsFromGrid(w);
+        DrawInsurerShares(w);
+        return;
+    }
     ComputeStatus("Computing Medicare Deduction...");
 
     // The case index picks the O.R. bracket: ordinary 0-30, intensive 31-80, catastrophic 81-200, D 201-500.
@@ -552,7 +572,10 @@ template <class W> void LoadMedAmount(W& w) {
         const rt::Money ceiling = rt::Money::FromDouble(ceilings[category - kDrugs]);
         const rt::Money actual = rt::Money::FromDouble(GridAmount(g, r, kActual));
         const rt::Money insurer = rt::Money::FromDouble(GridAmount(g, r, kMedicare));
-        const rt::Money lowered = claims::LoweredToCeiling(insurer, ceiling, actual);
+        // The tagged amounts are of the bill before any senior-citizen/PWD discount: the share stays
+        // within the bill as shown.
+        const rt::Money lowered = std::min(claims::LoweredToCeiling(insurer, ceiling, actual),
+                                           std::max(rt::Money(), GridMoney(g, r, kActualHB)));
         if (lowered != insurer) SetCell(g, r, kMedicare, lowered.ToDouble(), "#########0.00");
     }
 }
@@ -564,9 +587,12 @@ template <class W> void LoadTypeFixedAmount(W& w) {
     const double ceilings[] = {rates.DrugRates(), rates.OtherRates()};
     for (int category : {kDrugs, kOthers}) {
         const int r = Row<W>(category);
+        // Within the bill as shown: the tagged amounts are of the bill before any senior-citizen/PWD
+        // discount.
         const rt::Money share =
-            claims::WithinCeiling(rt::Money::FromDouble(ceilings[category - kDrugs]),
-                                  rt::Money::FromDouble(GridAmount(w.geCompute, r, kActual)));
+            std::min(claims::WithinCeiling(rt::Money::FromDouble(ceilings[category - kDrugs]),
+                                           rt::Money::FromDouble(GridAmount(w.geCompute, r, kActual))),
+                     std::max(rt::Money(), GridMoney(w.geCompute, r, kActualHB)));
         SetCell(w.geCompute, r, kMedicare, share.ToDouble(), "#########0.00");
     }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ReadSnapshot.h"
+#include "compute/common/CaseRates.h"
 #include "compute/common/ComputeGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -56,6 +57,13 @@ template <class W> void WithdrawCreditMemo(W& w) {
     memo = CreditMemoState();
     g.AllowEdit(true);
     doctors.AllowEdit(true);
+    // A case rate chosen or removed while the memo stood changed the computation: the shares are those of
+    // the case rates as they now stand, not the ones held at the tick.
+    ModelCaseRatesFromWindow(w);
+    if (w.Model.AnyCaseRateChosen()) {
+        SpreadCaseRateOverCategories(w);
+        RecalculateGrid(w);
+    }
 }
 
 // The credit-memo box clicked; `fromLoading`: the tick restores a saved memo (cleared by it).

@@ -1,0 +1,120 @@
+// Sequences of a clerk's gestures the random clerk once found broken, played again through the real windows
+// (main window, picker, tagging window, credit memo, save and reopen). Each must now keep every rule the
+// random clerk checks after every step; where the sound amounts are known they are asserted too.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "compute/clerk/RandomClerk.h"
+
+namespace clerktest {
+namespace {
+
+struct Sequence {
+    const char* what;
+    const char* kind;
+    const char* steps;
+};
+
+void ExpectSound(const Sequence& s) {
+    const Outcome o = Replay(s.kind, s.steps);
+    std::string trace;
+    for (const auto& line : o.trace)
+        trace += line + "\n";
+    EXPECT_FALSE(o.failure) << s.what << " (" << s.kind << "): " << o.failure->key << ": " << o.failure->detail
+                            << "\n" << trace;
+}
+
+// The grid texts (rows 1 to the TOTAL row, columns 1 to 3) after the last step of a sequence.
+std::vector<std::vector<std::string>> GridAfter(const std::string& kind, const std::string& steps) {
+    const std::vector<Step> parsed = ParseAll(steps);
+    std::vector<std::vector<std::string>> grid;
+    const int last = static_cast<int>(parsed.size()) - 1;
+    Play(KindNamed(kind), parsed, [&grid, last](ui::Form& f, int step) {
+        if (step != last) return;
+        ui::EditGrid* g = nullptr;
+        if (auto* in = dynamic_cast<compute::frmMedComputationACR*>(&f)) g = &in->geCompute;
+        if (auto* out = dynamic_cast<compute::frmMedComputationOPACR*>(&f)) g = &out->geCompute;
+        if (!g) return;
+        grid.clear();
+        for (int r = 1; r < g->Rows(); ++r)
+            grid.push_back({g->TextMatrix(r, 1), g->TextMatrix(r, 2), g->TextMatrix(r, 3)});
+    });
+    return grid;
+}
+
+// The senior-citizen/PWD discount holds after tagging, after a case rate and after a case-type change: no
+// insurer share above the discounted bill, and the bill's TOTAL is the sum of the discounted bills.
+TEST(ClerkSequences, TheDiscountHoldsAfterEveryGesture) {
+    const Sequence cases[] = {
+        {"tagging without a case rate", "ip-senior", "open as CLERK #95394\ntag 1 #29065\n"},
+        {"a case rate picked after tagging", "ip-pwd", "open as CLERK #20598\ntag 2 #85981\nsearch 1 pick 2 x1 #6743\n"},
+        {"a case rate at twice its amount after tagging", "ip-senior",
+         "open as CLERK #28579\ntag 3 #27894\nsearch 1 pick 5 x2 #63563\n"},
+        {"a case type after tagging", "ip-pwd", "open as CLERK #70806\ntag 2 #34459\ncase type I #66921\n"},
+    };
+    for (const auto& c : cases)
+        ExpectSound(c);
+}
+
+// The senior claim's drugs after tagging: the ceiling share is cut to the discounted bill (2,560 of 3,200).
+TEST(ClerkSequences, ADiscountedBillCapsTheCeilingShare) {
+    const auto grid = GridAfter("ip-senior", "open as CLERK #95394\ntag 1 #29065\n");
+    ASSERT_GE(grid.size(), 5u);
+    EXPECT_EQ(grid[1][0], "2560.00");
+    EXPECT_LE(rt::Val(grid[1][1]), 2560.0);
+    EXPECT_EQ(rt::Val(grid[1][1]) + rt::Val(grid[1][2]), 2560.0);
+}
+
+// A saved senior claim opened again shows what was saved (the random clerk compares every shown share with
+// the stored row), its bill discounted as when it was saved.
+TEST(ClerkSequences, AReopenedDiscountedClaimShowsWhatWasSaved) {
+    const Sequence cases[] = {
+        {"senior claim saved after tagging", "ip-senior",
+         "open as CLERK #43160\ntag 2 #30009\nsave #42745\nopen as CLERK #32490\n"},
+        {"senior claim saved after tagging, reopened and left", "ip-senior",
+         "open as CLERK #43160\ntag 2 #30009\nsave #42745\nopen as CLERK #32490\nleave grid #1\n"},
+    };
+    for (const auto& c : cases)
+        ExpectSound(c);
+    const auto grid = GridAfter(
+        "ip-senior", "open as CLERK #43160\ntag 2 #30009\nsave #42745\nopen as CLERK #32490\nleave grid #1\n");
+    ASSERT_GE(grid.size(), 5u);
+    EXPECT_EQ(grid[0], (std::vector<std::string>{"4800.00", "0.00", "4800.00"}));
+    EXPECT_EQ(grid[1], (std::vector<std::string>{"2560.00", "0.00", "2560.00"}));
+}
+
+// Unticking a credit memo gives the shares of the case rates as they stand then, whatever was chosen while
+// the memo stood.
+TEST(ClerkSequences, UntickingACreditMemoFollowsTheCaseRatesChosenSince) {
+    const Sequence cases[] = {
+        {"a second case rate (J18.9) chosen under the memo", "op-icd",
+         "open as CLERK #1\ntag 1 #5\nlist 1 entry 1 #2\ncredit memo #1\nlist 2 entry 0 #87480\ncredit memo #34496\n"},
+        {"a second case rate (A91) chosen under the memo", "op-cm",
+         "open as CLERK #1\ntag 1 #5\nlist 1 entry 1 #2\ncredit memo #1\nlist 2 entry 4 #85475\ncredit memo #82988\n"},
+        {"in-patient: a second case rate chosen under the memo", "ip-icd",
+         "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\ncredit memo #1\nlist 2 entry 1 #87480\ncredit memo #34496\n"},
+    };
+    for (const auto& c : cases)
+        ExpectSound(c);
+}
+
+// With a case rate chosen, a change of member type, case type or days keeps the case rate's shares.
+TEST(ClerkSequences, MemberAndCaseTypeKeepTheCaseRateShares) {
+    const Sequence cases[] = {
+        {"member type after Search", "ip-icd", "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\nmember type 2 #5183\n"},
+        {"another member type after Search", "ip-cm", "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\nmember type 6 #27248\n"},
+        {"case type D after a list choice", "op-icd", "open as CLERK #1\ntag 1 #5\nlist 1 entry 1 #2\ncase type D #3\n"},
+        {"case type C after Search", "ip-icd", "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\ncase type C #3\n"},
+    };
+    for (const auto& c : cases)
+        ExpectSound(c);
+    // J18.9's 10,500 stays after the member type changes (the ceilings would give 12,400.50).
+    const auto grid = GridAfter("ip-icd", "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\nmember type 2 #5183\n");
+    ASSERT_GE(grid.size(), 5u);
+    EXPECT_EQ(rt::Val(grid[4][1]), 10500.0);
+}
+
+} // namespace
+} // namespace clerktest
