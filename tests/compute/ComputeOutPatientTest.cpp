@@ -196,10 +196,12 @@ TEST_F(OutPatientTest, ASavedComputationOpensAsSavedAndAChangeOfCaseTypeAsksFirs
     EXPECT_TRUE(w.CaseTypeComputed);
     // The saved amounts kept, the case type goes back with them: the two are saved together.
     EXPECT_EQ(w.GetCase(), "O");
-    // "Yes": the catastrophic ceilings, capped by what is tagged (nothing yet).
+    // "Yes": computed again; with A09 chosen the ceilings do not count, so A09's 4,200 is spread over the
+    // bill again.
     desk.ExpectMsgBox("Do you want to compute under Catastrophic Case", ui::vbYes, "REMARKS");
     w.optCatastrophic.Value(true);
-    EXPECT_EQ(Column(2), (std::vector<std::string>{"0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"2100.00", "1302.00", "798.00", "4200.00"}));
+    EXPECT_EQ(Column(3), (std::vector<std::string>{"1900.00", "1198.00", "702.00", "3800.00"}));
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 

@@ -384,8 +384,11 @@ template <class W> void ClearInsurerShares(W& w) {
 // Leaving the grid: without a case rate the drugs and others ceilings are re-applied, else recalculates.
 template <class W> void LoadMedAmount(W& w);
 template <class W> void geCompute_Validate(W& w) {
-    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
-        TypedInsurerIntoModel(w, r);
+    // Under an issued credit memo the insurer cells show nothing and the grid is locked: those are no
+    // amounts of the clerk's (the memo holds the shares until it is withdrawn).
+    if (!w.CreditMemo.issued)
+        for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
+            TypedInsurerIntoModel(w, r);
     // Whether a case rate is chosen is the package lists' (a case rate chosen from a list may still show
     // its old description); the ceilings hold only without one.
     ModelCaseRatesFromWindow(w);
@@ -425,6 +428,9 @@ template <class W> bool LoadCeilings(W& w) {
                         w.cmbType.ListIndex() + 1);
 }
 
+// The chosen case rates spread over the grid (CaseRates.h).
+template <class W> void SpreadCaseRateOverCategories(W& w);
+
 // The ceilings into the insurer cells (RoomOnly: only the days changed), capped by the tagged amounts.
 template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     if (!LoadCeilings(w)) return;
@@ -437,10 +443,11 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     ui::EditGrid& g = w.geCompute;
     // With a case rate chosen the ceilings do not count (a change of case type, member type or days keeps
     // the case rates' shares); the model keeps them for when none is chosen.
+    // A case rate shown in the frames (a saved claim opened again) counts as chosen.
+    ModelCaseRatesFromWindow(w);
     if (w.Model.AnyCaseRateChosen()) {
         DiscountRoomBoardOnce(w);
-        ModelBillsFromGrid(w);
-        DrawInsurerShares(w);
+        SpreadCaseRateOverCategories(w);
         return;
     }
     ComputeStatus("Computing Medicare Deduction...");

@@ -93,6 +93,10 @@ TEST(ClerkSequences, UntickingACreditMemoFollowsTheCaseRatesChosenSince) {
          "open as CLERK #1\ntag 1 #5\nlist 1 entry 1 #2\ncredit memo #1\nlist 2 entry 0 #87480\ncredit memo #34496\n"},
         {"a second case rate (A91) chosen under the memo", "op-cm",
          "open as CLERK #1\ntag 1 #5\nlist 1 entry 1 #2\ncredit memo #1\nlist 2 entry 4 #85475\ncredit memo #82988\n"},
+        {"the grid left under the memo", "op-cm",
+         "open as CLERK #1\ntag 1 #5\nlist 1 entry 1 #2\ncredit memo #1\nleave grid #27257\ncredit memo #1585\n"},
+        {"in-patient: the grid left under the memo", "ip-icd",
+         "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\ncredit memo #1\nleave grid #27257\ncredit memo #1585\n"},
         {"in-patient: a second case rate chosen under the memo", "ip-icd",
          "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\ncredit memo #1\nlist 2 entry 1 #87480\ncredit memo #34496\n"},
     };
@@ -106,6 +110,10 @@ TEST(ClerkSequences, MemberAndCaseTypeKeepTheCaseRateShares) {
         {"member type after Search", "ip-icd", "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\nmember type 2 #5183\n"},
         {"another member type after Search", "ip-cm", "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\nmember type 6 #27248\n"},
         {"case type D after a list choice", "op-icd", "open as CLERK #1\ntag 1 #5\nlist 1 entry 1 #2\ncase type D #3\n"},
+        {"case type of a saved claim opened by another clerk", "ip-twoclerks",
+         "open as SUPER #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\nsave #3\nopen as CLERK #34942\ncase type C #55813\n"},
+        {"out-patient: case type of a saved claim opened by another clerk", "op-twoclerks",
+         "open as SUPER #1\ntag 1 #5\nlist 1 entry 1 #2\nsave #3\nopen as CLERK #33061\ncase type I #45682\n"},
         {"case type C after Search", "ip-icd", "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\ncase type C #3\n"},
     };
     for (const auto& c : cases)
