@@ -214,9 +214,12 @@ TEST_F(GridTest, LeavingTheGridReappliesCeilingsOnlyWithoutCaseRate) {
     SetColumn(2, {"0.00", "9000.00", "100.00", "0.00"});
     SetColumn(4, {"", "3,000.00", "2,500.00", ""});
     bool cancel = false;
+    desk.ExpectMsgBox("The Medicare share of Drugs was lowered to its ceiling. Please check the amounts.", ui::vbOK);
     w->geCompute_Validate(cancel);
     EXPECT_EQ(Col(2)[1], "2000.00");
-    EXPECT_FALSE(cancel);
+    EXPECT_TRUE(cancel) << "the clerk sees the lowered share before anything else happens";
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    cancel = false;
 
     SetColumn(2, {"0.00", "9000.00", "100.00", "0.00"});
     w->lblCaseRates(0).Caption("TEST PNEUMONIA");

@@ -288,9 +288,38 @@ TEST_P(TypedShare, IsHeldWithinTheBillAndTheCeiling) {
     EXPECT_EQ(Grid(2)[1], c.held);
     ExpectSoundGrid("after the edit");
     bool cancel = false;
+    const bool lowers = std::string(c.held) != c.leaving && std::string(c.held) != "0.00";
+    if (lowers)
+        desk.ExpectMsgBox("The Medicare share of Drugs was lowered to its ceiling. Please check the amounts.",
+                          ui::vbOK);
     w.geCompute_Validate(cancel);
     EXPECT_EQ(Grid(2)[1], c.leaving);
+    EXPECT_EQ(cancel, lowers) << "a lowered share keeps the focus in the grid";
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
     ExpectSoundGrid("after leaving the grid");
+}
+
+// A share above the ceiling typed and then Save clicked: leaving the grid lowers it and the clerk is told,
+// the click saves nothing; the next Save stores what the window shows.
+TEST_F(ModelRoadsTest, SaveStoresNoOtherShareThanTheOneShown) {
+    app::Shared().isAllowPatientAutomaticCompute = true;
+    TagEverything();
+    frmMedComputationACR& w = Open();
+    w.AllowSaveAndPrint(true, true); // as the tagging window leaves it
+    ASSERT_TRUE(w.cmdSave.Enabled());
+    w.geCompute.SetFocus();
+    ASSERT_TRUE(w.geCompute.UserEditCell(2, 2, "3000"));
+    desk.ExpectMsgBox("The Medicare share of Drugs was lowered to its ceiling. Please check the amounts.", ui::vbOK);
+    w.cmdSave.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(w.IsLoaded());
+    EXPECT_EQ(Scalar("Select count(*) from Medicare..tbMedActual where IDNum = '24990101'"), "0");
+    EXPECT_EQ(Grid(2)[1], "2000.00");
+    ExpectSoundGrid("after the refused click");
+
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Scalar("Select MedDrug from Medicare..tbMedActual where IDNum = '24990101'"), "2000");
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, TypedShare,

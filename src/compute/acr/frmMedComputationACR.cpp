@@ -55,8 +55,8 @@ void frmMedComputationACR::geCompute_AfterEdit() {
     common::RecalculateGrid(*this);
 }
 
-void frmMedComputationACR::geCompute_Validate(bool&) {
-    common::geCompute_Validate(*this);
+void frmMedComputationACR::geCompute_Validate(bool& Cancel) {
+    common::geCompute_Validate(*this, Cancel);
 }
 
 void frmMedComputationACR::LoadActual_Less_Senior() {

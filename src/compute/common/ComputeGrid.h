@@ -382,8 +382,11 @@ template <class W> void ClearInsurerShares(W& w) {
 }
 
 // Leaving the grid: without a case rate the drugs and others ceilings are re-applied, else recalculates.
-template <class W> void LoadMedAmount(W& w);
-template <class W> void geCompute_Validate(W& w) {
+template <class W> std::string LoadMedAmount(W& w);
+// Leaving the grid. When the ceilings lowered a share the clerk sees it before anything else happens: the
+// focus stays in the grid (Cancel) and the clerk is told, so a click on Save stores no other share than
+// the one shown.
+template <class W> void geCompute_Validate(W& w, bool& Cancel) {
     // Under an issued credit memo the insurer cells show nothing and the grid is locked: those are no
     // amounts of the clerk's (the memo holds the shares until it is withdrawn).
     if (!w.CreditMemo.issued)
@@ -392,12 +395,22 @@ template <class W> void geCompute_Validate(W& w) {
     // Whether a case rate is chosen is the package lists' (a case rate chosen from a list may still show
     // its old description); the ceilings hold only without one.
     ModelCaseRatesFromWindow(w);
+    std::string lowered;
     if (!w.Model.AnyCaseRateChosen()) {
-        LoadMedAmount(w);
+        lowered = LoadMedAmount(w);
         // A share the ceiling lowered: the patient pays the rest.
         SetPatientShares(w.geCompute, Row<W>(kDrugs), Row<W>(kOthers));
     }
     RecalculateGrid(w);
+    if (lowered.empty()) return;
+    Cancel = true;
+    app::ReadSnapshot::EndBeforeDialog();
+    ui::MsgBox("The Medicare share of " + lowered + " was lowered to its ceiling. Please check the amounts.",
+               ui::vbInformation, "Information");
+}
+template <class W> void geCompute_Validate(W& w) {
+    bool cancel = false;
+    geCompute_Validate(w, cancel);
 }
 
 // ---- Ceilings by case type -----------------------------------------------------------------------------
@@ -569,8 +582,10 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
 }
 
 // Re-check of the drugs and others insurer cells after a manual edit.
-template <class W> void LoadMedAmount(W& w) {
-    if (!LoadCeilings(w) || GetCase(w).empty()) return;
+// The names of the categories whose share it lowered ("Drugs", "Drugs and Xray/Lab/Others"); "" when none.
+template <class W> std::string LoadMedAmount(W& w) {
+    std::string names;
+    if (!LoadCeilings(w) || GetCase(w).empty()) return names;
     const rates::clsNewRates& rates = rates::NewRatesObject();
     const double ceilings[] = {rates.DrugRates(), rates.OtherRates()};
     ui::EditGrid& g = w.geCompute;
@@ -583,8 +598,11 @@ template <class W> void LoadMedAmount(W& w) {
         // within the bill as shown.
         const rt::Money lowered = std::min(claims::LoweredToCeiling(insurer, ceiling, actual),
                                            std::max(rt::Money(), GridMoney(g, r, kActualHB)));
-        if (lowered != insurer) SetCell(g, r, kMedicare, lowered.ToDouble(), "#########0.00");
+        if (lowered == insurer) continue;
+        SetCell(g, r, kMedicare, lowered.ToDouble(), "#########0.00");
+        names += (names.empty() ? "" : " and ") + rt::Trim(g.TextMatrix(r, 0));
     }
+    return names;
 }
 
 // Re-check of the drugs and others insurer cells after tagging.
@@ -631,7 +649,7 @@ template <class W> void WireComputeGrid(W& w) {
         if (w.geCompute.Col() == kMedicare) TypedInsurerIntoModel(w, w.geCompute.Row());
         RecalculateGrid(w);
     };
-    g.Validate = [&w](bool&) { geCompute_Validate(w); };
+    g.Validate = [&w](bool& Cancel) { geCompute_Validate(w, Cancel); };
     for (int i = 0; i < 2; ++i)
         w.optCataract(i).Click = [&w] {
             // A cataract case needs no charge tagging.
