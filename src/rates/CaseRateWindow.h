@@ -57,4 +57,13 @@ protected:
     virtual ~CaseRateWindow();
 };
 
+// The hours of stay a first case rate requires where the hospital's case-rate terms are in force (for
+// admissions on or after the day they began): the message that refuses `code` for an in-patient admission
+// that stayed fewer hours, "" when the case rate may be chosen (an out-patient number, a hemodialysis or
+// chemotherapy admission, a case rate free of the rule). The picker refuses the choice with it, and the
+// computation window holds Save and "Part 3 and 4" back and its save refuses while it stands.
+std::string HoursOfStayRefusal(const std::string& code, const CaseRateAdmission& admission);
+// The hospital's case-rate terms apply to an admission on that date (a text that is no date: they do not).
+bool CaseRateTermsInForce(const std::string& admissionDate);
+
 } // namespace rates

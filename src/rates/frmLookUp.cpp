@@ -302,10 +302,7 @@ frmLookUp::Caller frmLookUp::ReadCaller() const {
 
 // The case-rate terms apply to admissions on or after the day the hospital put them in force.
 bool frmLookUp::TermsInForce(const Caller& c) const {
-    const auto& s = app::Shared();
-    if (!s.isAllowCaseRateTerms) return false;
-    if (!rt::IsDate(c.admissionDate)) return false;
-    return rt::CDate(c.admissionDate).DatePart() >= s.AllowCaseRateTermsImplementationDate.DatePart();
+    return CaseRateTermsInForce(c.admissionDate);
 }
 
 // The hospital number of the admission being computed, which the 90-day lookups need: the window's, or
@@ -391,13 +388,9 @@ void frmLookUp::Select() {
             Unload();
             return;
         }
-        const int required = app::GetCaseRateConditionHours(code, static_cast<std::int16_t>(caller.age));
-        const int stayed = app::GetConfinementHours(number);
-        if (stayed < required && !app::IsHemoChemoCaseRate(number) &&
-            !app::HasCaseRateWithoutRestriction(code)) {
-            ui::MsgBox("Patient must have " + std::to_string(required) + " hours of stay for " + code +
-                       " case or select P0000/P00000 as First Case or must be a Hemodialysis/Chemotherapy/"
-                       "Outpatient to continue.");
+        // The window keeps the refused choice and holds its saving back while it stands.
+        if (const std::string refusal = HoursOfStayRefusal(code, win->PickerAdmission()); !refusal.empty()) {
+            ui::MsgBox(refusal);
             return;
         }
         Unload();

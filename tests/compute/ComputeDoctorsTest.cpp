@@ -273,7 +273,7 @@ TEST_F(ComputeDoctorsTest, AccreditationReminderByDaysToExpiry) {
         SetExpiry("D001", c.days);
         Seed("UPDATE tbMedHospital SET DaysToPromptPFExpiry = " + c.daysToPrompt);
         Open();
-        Window().cmdSave.Enabled(false);
+        const bool save = Window().cmdSave.Enabled();
         SetRows({{"D001", "", "", "", "", "", ""}});
         const std::string date = rt::UsDate(rt::Today().AddDays(c.days));
         if (!c.text.empty())
@@ -282,8 +282,8 @@ TEST_F(ComputeDoctorsTest, AccreditationReminderByDaysToExpiry) {
         Key(1, 0);
         EXPECT_TRUE(desk.Done()) << desk.Pending();
         EXPECT_EQ(Window().DoctorPHICExpiry, date);
-        // Expired, near or far: a doctor with an expiry date on file lets the computation be saved.
-        EXPECT_TRUE(Window().cmdSave.Enabled());
+        // Expired, near or far: the reminder only reminds; Save stays as it was.
+        EXPECT_EQ(Window().cmdSave.Enabled(), save);
     }
 }
 

@@ -1025,17 +1025,26 @@ TEST_F(GridTest, TaggingAnotherUsersComputation) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_TRUE(ui::Forms::Get<compute::tagging::frmSlashing>().ViewingOnly);
     EXPECT_EQ(ComputeColumn(4), actualBefore);
-    EXPECT_TRUE(win.Frame2.Enabled());
+    EXPECT_FALSE(win.Frame2.Enabled()) << "SUPER's computation is closed to this clerk";
     // Only viewing computes nothing: nothing of it may be saved, distributed or printed.
     EXPECT_FALSE(win.cmdSave.Enabled());
     EXPECT_FALSE(win.cmdDistribute.Enabled());
     EXPECT_FALSE(win.cmdPrint34.Enabled());
 
+    // Declining changes nothing: the items of SUPER's computation are still only shown, and the clerk is
+    // told so.
     desk.ExpectMsgBox(question, ui::vbNo);
-    desk.OnModal("frmSlashing", [](ui::Form& f) { f.Unload(); });
+    desk.ExpectMsgBox("The computation of this claim was saved by " + app::GetUserName("SUPER") +
+                          ". Only the clerk who saved it can tag its items: they are shown for viewing only.",
+                      ui::vbOK, "Notice");
+    desk.OnModal("frmSlashing", [](ui::Form& f) {
+        EXPECT_TRUE(dynamic_cast<compute::tagging::frmSlashing&>(f).ViewingOnly);
+        f.Unload();
+    });
     win.cmdSlashing.Click();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_FALSE(win.cmdSave.Enabled());
+    EXPECT_FALSE(win.Frame2.Enabled()) << "SUPER's computation opened to this clerk";
 }
 
 // Tagging changes the computation. The clerk tags drug PH002 (2,800.00) and the laboratory line (2,500.00)
@@ -1119,25 +1128,39 @@ INSTANTIATE_TEST_SUITE_P(Forms, TaggingRefresh, ::testing::ValuesIn(kRefreshes),
 
 // ---- Recompute, distribution, manual allocation --------------------------------------------------------
 
-// "&Recompute": the server tags the admission afresh in the clerk's name; the window tells it, logs it
-// and closes without asking, its case-rate codes emptied.
-TEST_F(GridTest, RecomputeHasTheServerRetagAndCloses) {
-    frmMedComputationACR& win = OpenOn(kAdmission);
-    win.txtIcdCode1.Text("J18.9");
-    win.FirstICDRVS("J18.9");
-    testsupport::ProcSpy reslash("Medic_ReSlashing");
-    desk.ExpectMsgBox("Patient Recompute Slashing Successfully Done..!", ui::vbOK, "Message");
-    win.cmdRecompute.Click();
-    EXPECT_TRUE(desk.Done()) << desk.Pending();
-    ASSERT_EQ(reslash.calls.size(), 1u);
-    EXPECT_EQ(reslash.calls[0][0].Text(), kAdmission);
-    EXPECT_EQ(reslash.calls[0][1].Text(), app::EmployeeCode());
-    EXPECT_FALSE(win.IsLoaded());
-    EXPECT_EQ(win.FirstICDRVS(), "");
-    bool logged = false;
-    for (const auto& row : Logs())
-        if (row[1] == "Adm#: 24990101 - Click Recompute") logged = true;
-    EXPECT_TRUE(logged);
+// "&Recompute": the clerk is asked first, since the window closes on it and what it shows is lost. Yes: the
+// server tags the admission afresh in the clerk's name; the window tells it, logs it and closes, its
+// case-rate codes emptied. No: nothing is re-tagged and the window stays as it was.
+TEST_F(GridTest, RecomputeAsksThenHasTheServerRetagAndCloses) {
+    for (const int answer : {ui::vbNo, ui::vbYes}) {
+        SCOPED_TRACE(answer == ui::vbYes ? "Yes" : "No");
+        frmMedComputationACR& win = OpenOn(kAdmission);
+        win.txtIcdCode1.Text("J18.9");
+        win.FirstICDRVS("J18.9");
+        testsupport::ProcSpy reslash("Medic_ReSlashing");
+        desk.ExpectMsgBox(compute::common::RecomputeQuestion(), answer, "Message");
+        if (answer == ui::vbYes)
+            desk.ExpectMsgBox("Patient Recompute Slashing Successfully Done..!", ui::vbOK, "Message");
+        win.cmdRecompute.Click();
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        bool logged = false;
+        for (const auto& row : Logs())
+            if (row[1] == "Adm#: 24990101 - Click Recompute") logged = true;
+        if (answer == ui::vbNo) {
+            EXPECT_TRUE(reslash.calls.empty());
+            EXPECT_TRUE(win.IsLoaded());
+            EXPECT_EQ(win.FirstICDRVS(), "J18.9");
+            EXPECT_FALSE(logged);
+            win.UnloadWithoutAsking();
+            continue;
+        }
+        ASSERT_EQ(reslash.calls.size(), 1u);
+        EXPECT_EQ(reslash.calls[0][0].Text(), kAdmission);
+        EXPECT_EQ(reslash.calls[0][1].Text(), app::EmployeeCode());
+        EXPECT_FALSE(win.IsLoaded());
+        EXPECT_EQ(win.FirstICDRVS(), "");
+        EXPECT_TRUE(logged);
+    }
 }
 
 // "&Distribute" runs the save first; a refused save (an endorsed account) opens no distribution, which

@@ -9,8 +9,12 @@
 
 #include "app/Shared.h"
 #include "compute/acr/frmMedComputationOPACR.h"
+#include "compute/common/Buttons.h"
+#include "compute/common/DoctorGrid.h"
 #include "lookup/frmRVS.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
+#include "platform/suite/Pickers.h"
 #include "rates/frmLookUp.h"
 #include "support/WindowFixture.h"
 
@@ -351,6 +355,52 @@ TEST_F(OutPatientDoctorsTest, AddAppendsARowAfterTheLastDoctor) {
     w.cmdAdd.Click();
     EXPECT_EQ(w.geDoctor.Rows(), 3);
 }
+
+// The accreditation reminder only reminds: Enter on a doctor whose accreditation is about to expire shows
+// the reminder and leaves Save as the computation's state has it, off while the registration still waits
+// for its charges to be tagged and off for a computation another clerk saved.
+struct ReminderCase {
+    const char* name;
+    const char* setup; // statements over the demo database before the window opens
+};
+
+class OutPatientReminderTest : public OutPatientDoctorsTest,
+                               public ::testing::WithParamInterface<ReminderCase> {};
+
+TEST_P(OutPatientReminderTest, TheReminderLeavesSaveOff) {
+    app::Shared().isAllowSlashing = true;
+    Seed(GetParam().setup);
+    Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
+    const std::string expiry = rt::UsDate(rt::Today().AddDays(10));
+    Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + expiry + "' WHERE DoctorID = 'D001'");
+    frmMedComputationOPACR& w = OpenOn("24000570B");
+    w.Frame3.Enabled(true);
+    ASSERT_FALSE(w.cmdSave.Enabled());
+    w.geDoctor.Rows(2);
+    w.geDoctor.TextMatrix(1, 0, "D001");
+    suite::DoctorRecord doctor;
+    doctor.Connect(app::Connection().ConnectionString());
+    ASSERT_TRUE(doctor.LoadDoctor("D001"));
+    desk.ExpectMsgBox(
+        std::string(compute::common::DoctorRulesOf<frmMedComputationOPACR>().accreditationLicense) +
+            rt::Trim(doctor.DoctorName) + " will expired on : " + expiry,
+        ui::vbOK, "REMINDERS!!", ui::vbExclamation);
+    w.geDoctor.Row(1);
+    w.geDoctor.Col(0);
+    int enter = 13;
+    w.geDoctor.KeyPress(enter);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_FALSE(w.cmdSave.Enabled());
+    EXPECT_FALSE(compute::common::Buttons(w.ButtonState()).Save);
+    w.SaveCompleted = true;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, OutPatientReminderTest,
+    ::testing::Values(ReminderCase{"WaitingForTagging", "SELECT 1"},
+                      ReminderCase{"AnotherClerksComputation",
+                                   "INSERT INTO tbMedActual (IDNum, UserID) VALUES ('24000570B', 'SUPER')"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace computetest

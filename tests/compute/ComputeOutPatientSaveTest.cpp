@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "app/Shared.h"
+#include "compute/OutPatientFixture.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/common/Print.h"
+#include "compute/common/TaggingHandOff.h"
 #include "compute/tagging/frmSlashing.h"
 #include "platform/ui/Ui.h"
 #include "print/frmView.h"
@@ -20,7 +22,6 @@
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 #include "support/ProcSpy.h"
-#include "compute/OutPatientFixture.h"
 
 namespace computetest {
 namespace {
@@ -264,9 +265,10 @@ TEST_F(OutPatientSaveTest, TaggingClearsOnlyTheClerksOwnWorkAndOpensAsOutPatient
     EXPECT_TRUE(w.Frame2.Enabled());
 }
 
-TEST_F(OutPatientSaveTest, RecomputeHasTheServerRetagAndClosesWithoutAsking) {
+TEST_F(OutPatientSaveTest, RecomputeAsksThenHasTheServerRetagAndCloses) {
     frmMedComputationOPACR& w = Computed();
     testsupport::ProcSpy reslash("Medic_ReSlashing");
+    desk.ExpectMsgBox(compute::common::RecomputeQuestion(), ui::vbYes, "Message");
     desk.ExpectMsgBox("Patient Recompute Slashing Successfully Done..!", ui::vbOK, "Message");
     w.cmdRecompute.Enabled(true);
     w.cmdRecompute.UserClick();

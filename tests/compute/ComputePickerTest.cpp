@@ -4,12 +4,14 @@
 // the automatic RVS of the claim.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/Shared.h"
 #include "compute/ComputeFixture.h"
 #include "compute/OutPatientFixture.h"
+#include "compute/tagging/frmSlashing.h"
 #include "lookup/frmDiagnosis.h"
 #include "lookup/frmRVS.h"
 #include "platform/runtime/Convert.h"
@@ -324,6 +326,64 @@ INSTANTIATE_TEST_SUITE_P(Terms, HoursOfStayTest,
                          ::testing::Values(HoursCase{"RefusedThenClosed", true, false},
                                            HoursCase{"NoTerms", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The picker refuses J18.9 for the hours of stay (500 required) and the clerk leaves it by its close box,
+// which runs none of its buttons. The refused choice stays in the window but is never saved: Save and
+// Part 3 and 4 stay off, also after the gestures that allow them (F4's tagging, the cataract option), and
+// Save itself refuses with the picker's reason, storing nothing.
+struct AfterHoursRefusal {
+    const char* name;
+    std::function<void(frmMedComputationACR&, testsupport::WindowDesktop&)> act;
+};
+
+class HoursRefusalStands : public PickerInPatientTest,
+                           public ::testing::WithParamInterface<AfterHoursRefusal> {};
+
+TEST_P(HoursRefusalStands, TheRefusedCaseRateIsNeverSaved) {
+    auto& s = app::Shared();
+    s.isAllowCaseRateTerms = true;
+    s.AllowCaseRateTermsImplementationDate = rt::DateTime::FromParts(2024, 1, 1);
+    Seed("UPDATE tbMed_CaseRateTerms SET Hours = 500 WHERE CRCode = 'J18.9'");
+    const std::string refusal =
+        "Patient must have 500 hours of stay for J18.9 case or select P0000/P00000 as "
+        "First Case or must be a Hemodialysis/Chemotherapy/Outpatient to continue.";
+    frmMedComputationACR& w = OpenOn("24000160");
+    desk.ExpectMsgBox(refusal);
+    desk.OnModal<rates::frmLookUp>("frmLookUp", [&](rates::frmLookUp& p) {
+        SearchAndSelect(p, 1, "J18.9", "J18.9");
+        ASSERT_TRUE(p.IsLoaded()) << "a refusal keeps the picker open";
+        p.UserClose();
+    });
+    ASSERT_TRUE(w.cmdLookPackage(0).UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(w.txtIcdCode1.Text(), "J18.9") << "the choice stays in the window";
+
+    GetParam().act(w, desk);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_FALSE(w.cmdSave.Enabled());
+    EXPECT_FALSE(w.cmdPrint34.Enabled());
+
+    desk.ExpectMsgBox(refusal, ui::vbOK, "Message", ui::vbInformation);
+    w.cmdSave_Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Scalar("select count(*) from Medicare..tbMedActual where IDNum = '24000160'"), "0");
+    EXPECT_TRUE(w.IsLoaded());
+    w.SaveCompleted = true;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, HoursRefusalStands,
+    ::testing::Values(AfterHoursRefusal{"Nothing", [](frmMedComputationACR&, testsupport::WindowDesktop&) {}},
+                      AfterHoursRefusal{"Slashing",
+                                        [](frmMedComputationACR& w, testsupport::WindowDesktop& desk) {
+                                            desk.OnModal("frmSlashing", [](ui::Form& f) { f.Unload(); });
+                                            w.cmdSlashing.Click();
+                                        }},
+                      AfterHoursRefusal{"CataractYes",
+                                        [](frmMedComputationACR& w, testsupport::WindowDesktop&) {
+                                            w.optCataract(0).Value(true);
+                                        }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace computetest

@@ -660,5 +660,56 @@ TEST_F(SaveTest, AnUnknownAdmissionIsNotOkWithoutAMessage) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// The doctors' "1st Case" and "2nd Case" shares as the save stores them: a negative share, a share above
+// the doctor's actual fee and a text that is no amount are refused, named by column and doctor code, with
+// nothing stored and the cell made current; a share up to the actual fee, or any share of a doctor without
+// an actual fee, is saved.
+struct DoctorShareCase {
+    const char* name;
+    int col;            // 4 "1st Case", 5 "2nd Case" of the first doctor (D001)
+    const char* actual; // the doctor's actual fee
+    const char* share;
+    const char* refusal; // "" when saved
+};
+
+class DoctorShareSave : public SaveTest, public ::testing::WithParamInterface<DoctorShareCase> {};
+
+TEST_P(DoctorShareSave, RefusesAShareBelowZeroOrAboveTheActualFee) {
+    const DoctorShareCase& c = GetParam();
+    frmMedComputationACR& w = Prepare();
+    w.geDoctor.TextMatrix(1, 2, c.actual);
+    w.geDoctor.TextMatrix(1, c.col, c.share);
+    const bool refused = *c.refusal != '\0';
+    if (refused) desk.ExpectMsgBox(c.refusal, ui::vbOK);
+    w.cmdSave_Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    if (refused) {
+        EXPECT_EQ(Scalar("Select count(*) from Medicare..tbMedActual where IDNum = '24000098'"), "0");
+        EXPECT_EQ(Scalar("Select count(*) from Medicare..tbMedActualDoctor where IDNum = '24000098'"), "0");
+        EXPECT_TRUE(w.IsLoaded());
+        EXPECT_EQ(w.geDoctor.Row(), 1);
+        EXPECT_EQ(w.geDoctor.Col(), c.col);
+        w.SaveCompleted = true;
+    } else {
+        EXPECT_EQ(Scalar("Select count(*) from Medicare..tbMedActualDoctor where IDNum = '24000098'"), "2");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shares, DoctorShareSave,
+    ::testing::Values(
+        DoctorShareCase{"NegativeFirst", 4, "5,000.00", "-500.00",
+                        "1st Case of D001: \"-500.00\" is below 0."},
+        DoctorShareCase{"NegativeSecond", 5, "5,000.00", "-0.01", "2nd Case of D001: \"-0.01\" is below 0."},
+        DoctorShareCase{"FirstAboveTheActualFee", 4, "5,000.00", "20000.00",
+                        "1st Case of D001: \"20000.00\" is more than the doctor's actual fee of 5,000.00."},
+        DoctorShareCase{"SecondAboveTheActualFee", 5, "5000.00", "5000.01",
+                        "2nd Case of D001: \"5000.01\" is more than the doctor's actual fee of 5,000.00."},
+        DoctorShareCase{"FirstNotAnAmount", 4, "5,000.00", "1O0.00",
+                        "1st Case of D001: \"1O0.00\" is not an amount."},
+        DoctorShareCase{"FirstEqualToTheActualFee", 4, "5,000.00", "5,000.00", ""},
+        DoctorShareCase{"NoActualFee", 4, "0.00", "20000.00", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace computetest

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/Queries.h"
@@ -13,11 +14,14 @@
 #include "compute/OutPatientFixture.h"
 #include "compute/common/Buttons.h"
 #include "compute/tagging/frmNewSlashing.h"
+#include "compute/tagging/frmSlashing.h"
+#include "compute/tagging/frmSlashingNew.h"
 #include "print/frmView.h"
 #include "rates/frmPHICAmountNew.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 #include "support/DemoDatabase.h"
+#include "support/ProcSpy.h"
 
 namespace computetest {
 namespace {
@@ -101,11 +105,14 @@ template <class W> void ExpectButtonsFollowTheState(W& w) {
               compute::common::Describe(compute::common::Buttons(w.ButtonState())));
 }
 
-// The late-charge window: the clerk declines to view the other clerk's items, activates the lines afresh
-// under the own code and leaves.
+// The late-charge window: the clerk declines to view the other clerk's items, is told they are only shown,
+// tries to activate the lines afresh under the own code and leaves.
 void DeclineViewActivateAndExit(testsupport::WindowDesktop& desk) {
     desk.ExpectMsgBox("Items already been post by " + app::GetUserName("CLERK") + ". Do you want to view?",
                       ui::vbNo, "Notice");
+    desk.ExpectMsgBox("The computation of this claim was saved by " + app::GetUserName("CLERK") +
+                          ". Only the clerk who saved it can tag its items: they are shown for viewing only.",
+                      ui::vbOK, "Notice");
     desk.OnModal<frmNewSlashing>("frmNewSlashing", [](frmNewSlashing& t) {
         t.cmdActivate.Click();
         t.cmdExit.Click();
@@ -327,6 +334,127 @@ TEST_F(ComputeTwoClerks, ASaveOverAComputationAnotherClerkSavedMeanwhileIsRefuse
     EXPECT_TRUE(w.IsLoaded());
     w.SaveCompleted = true;
 }
+
+// "&Recompute" is off for another clerk's computation, and its handler refuses it too: the server's
+// re-tagging would drop that clerk's compensable items.
+TEST_F(ComputeTwoClerks, RecomputeOfAnotherClerksComputationIsRefused) {
+    app::Shared().isAllowSlashing = true;
+    OpenAndType("1250.00").cmdSave_Click();
+    ASSERT_EQ(Actual(), "1250");
+    app::Shared().CurrentUser = testsupport::SignedInUser(conn, "SUPER", "super");
+    frmMedComputationACR& w = OpenAndType("1300.00");
+    EXPECT_FALSE(w.cmdRecompute.Enabled());
+    testsupport::ProcSpy reslash("Medic_ReSlashing");
+    desk.ExpectMsgBox("This computation was saved by " + app::GetUserName("CLERK") +
+                          ". Only the clerk who saved it can recompute its tagging.",
+                      ui::vbOK, "MESSAGE");
+    w.cmdRecompute.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(reslash.calls.empty());
+    EXPECT_TRUE(w.IsLoaded());
+    w.SaveCompleted = true;
+}
+
+// ---- Tagging another clerk's computation ------------------------------------------------------------------
+
+// CLERK computed 24000098 with its charges tagged; SUPER opens it and clicks the tagging button of the
+// hospital's tagging form. Whether SUPER views the items or declines, the tagging window only shows them:
+// Activate, a tag and Update Charges change none of CLERK's tagging rows or compensable items, and the
+// computation's frames and Save stay closed afterwards.
+struct TaggingOfAnother {
+    const char* name;
+    const char* form; // SlashingForm
+    int answer;       // to "... Do you want to view?"
+};
+
+class AnotherClerksTagging : public ComputeTwoClerks, public ::testing::WithParamInterface<TaggingOfAnother> {
+protected:
+    std::string TaggingRows() {
+        std::string all;
+        for (const char* t : {"Medic_Compensable", "Medic_DumpCompensable", "Medic_DumpCharges"}) {
+            auto rs = conn->Open(std::string("select * from Medicare..") + t + " where IDNum = '24000098'");
+            for (; !rs.IsEOF(); rs.MoveNext()) {
+                all += t;
+                for (int i = 0; i < rs.FieldCount(); ++i)
+                    all += "|" + (rs.Fields(i).IsNull() ? std::string("null") : rs.Fields(i).Text());
+                all += "\n";
+            }
+        }
+        return all;
+    }
+};
+
+// Every change the tagging window offers, tried; the refusal of a tag is the only thing said.
+template <class T> void TryToChangeTheTagging(T& t, testsupport::WindowDesktop& desk) {
+    EXPECT_TRUE(t.ViewingOnly);
+    t.cmdActivate.Click();
+    desk.ExpectMsgBox("You are not allowed to slash! This is a Viewing Only!", ui::vbOK, "Slashing Message");
+    t.grdCompensable.Row(t.grdCompensable.Rows() > 1 ? 1 : 0);
+    t.grdCompensable.DblClick();
+    if constexpr (std::is_same_v<T, compute::tagging::frmSlashingNew>)
+        desk.OnModal("frmOverMedication", [](ui::Form& f) { f.Unload(); });
+    t.cmdUpdate.Click();
+    t.cmdExit.Click();
+}
+
+TEST_P(AnotherClerksTagging, TheTaggingWindowOnlyShowsTheItems) {
+    const TaggingOfAnother& c = GetParam();
+    auto& s = app::Shared();
+    s.isAllowSlashing = true;
+    s.SlashingForm = c.form;
+    OpenAndType("1250.00").cmdSave_Click();
+    ASSERT_EQ(Actual(), "1250");
+    Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, LocationID, Amount, "
+         "isCompensable) VALUES ('24000098', 'CLERK', 'MED0102', 'PH', 'PH-1187', '20', 2140, 1),"
+         "('24000098', 'CLERK', 'LB001', 'LB', 'LB-0431', '30', 350, 0);"
+         "INSERT INTO Medic_Compensable (IDNum, Code, RevenueID, LocationID, Position, isCompensable, "
+         "PHICAmount) "
+         "VALUES ('24000098', 'MED0102', 'PH', '20', '2', 1, 0), ('24000098', 'LB001', 'LB', '30', '3', 0, "
+         "350)");
+    s.CurrentUser = testsupport::SignedInUser(conn, "SUPER", "super");
+    const std::string before = TaggingRows();
+
+    frmMedComputationACR& w = OpenAndType("1300.00");
+    ASSERT_FALSE(w.Frame2.Enabled());
+    desk.ExpectMsgBox("Items already been post by " + app::GetUserName("CLERK") + ". Do you want to view?",
+                      c.answer, "Notice");
+    if (c.answer == ui::vbNo)
+        desk.ExpectMsgBox(
+            "The computation of this claim was saved by " + app::GetUserName("CLERK") +
+                ". Only the clerk who saved it can tag its items: they are shown for viewing only.",
+            ui::vbOK, "Notice");
+    const std::string form = c.form;
+    if (form == "2")
+        desk.OnModal<compute::tagging::frmSlashingNew>(
+            "frmSlashingNew", [&](compute::tagging::frmSlashingNew& t) { TryToChangeTheTagging(t, desk); });
+    else if (form == "3")
+        desk.OnModal<frmNewSlashing>("frmNewSlashing",
+                                     [&](frmNewSlashing& t) { TryToChangeTheTagging(t, desk); });
+    else
+        desk.OnModal<compute::tagging::frmSlashing>(
+            "frmSlashing", [&](compute::tagging::frmSlashing& t) { TryToChangeTheTagging(t, desk); });
+    w.cmdSlashing.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+
+    EXPECT_EQ(TaggingRows(), before) << "another clerk's tagging changed";
+    EXPECT_EQ(Actual(), "1250");
+    EXPECT_FALSE(w.fraCompute(5).Enabled());
+    EXPECT_FALSE(w.Frame2.Enabled());
+    EXPECT_FALSE(w.Frame3.Enabled());
+    EXPECT_FALSE(w.cmdSave.Enabled());
+    EXPECT_FALSE(w.cmdDistribute.Enabled());
+    ExpectButtonsFollowTheState(w);
+    w.SaveCompleted = true;
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, AnotherClerksTagging,
+                         ::testing::Values(TaggingOfAnother{"DefaultViewed", "1", ui::vbYes},
+                                           TaggingOfAnother{"DefaultDeclined", "1", ui::vbNo},
+                                           TaggingOfAnother{"SecondFormViewed", "2", ui::vbYes},
+                                           TaggingOfAnother{"SecondFormDeclined", "2", ui::vbNo},
+                                           TaggingOfAnother{"LateChargesViewed", "3", ui::vbYes},
+                                           TaggingOfAnother{"LateChargesDeclined", "3", ui::vbNo}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace computetest

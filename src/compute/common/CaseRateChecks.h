@@ -22,6 +22,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/suite/Components.h"
 #include "platform/ui/Ui.h"
+#include "rates/CaseRateWindow.h"
 #include "rates/SameCaseRate.h"
 
 namespace compute::common {
@@ -187,7 +188,9 @@ template <class W> std::string UnpricedCaseRate(const W& w, int first) {
 // none; `passedOnRecord` (when given) tells whether a check of case rate `first` read a record that let it
 // pass: a session count below the allotment, or another claim with the code outside the 90 days. A check
 // that finds no record passes without saying anything for the claim.
-template <class W> std::string CaseRateRefusal(W& w, int first, bool* passedOnRecord) {
+// `hoursOfStay` false leaves out the hours of stay (after the picker, which told that refusal itself).
+template <class W>
+std::string CaseRateRefusal(W& w, int first, bool* passedOnRecord, bool hoursOfStay = true) {
     if (passedOnRecord) *passedOnRecord = false;
     if (std::string unpriced = UnpricedCaseRate(w, first); !unpriced.empty()) return unpriced;
     const std::string codes[2] = {rt::Trim(w.txtIcdCode1.Text()), rt::Trim(w.txtIcdCode2.Text())};
@@ -214,6 +217,16 @@ template <class W> std::string CaseRateRefusal(W& w, int first, bool* passedOnRe
         }
         if (i == first && passedOnRecord) *passedOnRecord = onRecord;
     }
+    // The hours of stay the first case rate requires, as the picker refuses them: a first case rate
+    // refused there and left in the window is not saved.
+    if constexpr (W::kGeneration.PatientKind == 1) {
+        if (!hoursOfStay || codes[0].empty() || codes[0] == "1") return {};
+        rates::CaseRateAdmission admission;
+        admission.AdmissionDate = rt::Trim(ShownDate(w));
+        admission.AdmissionNumber = rt::Trim(ShownNumber(w));
+        admission.Age = rt::Trim(w.lblPatInfo(W::kGeneration.AgeLabel).Caption());
+        if (std::string hours = rates::HoursOfStayRefusal(codes[0], admission); !hours.empty()) return hours;
+    }
     return {};
 }
 
@@ -226,7 +239,8 @@ template <class W> std::string CaseRateRefusal(W& w, int first, bool* passedOnRe
 template <class W> void CheckChosenCaseRate(W& w) {
     const int lookedUp = app::Shared().CaseRateLookupActive ? 0 : 1;
     bool passedOnRecord = false;
-    const std::string refusal = CaseRateRefusal(w, lookedUp, &passedOnRecord);
+    // The picker told its own refusal of the hours of stay; the buttons still hold it back.
+    const std::string refusal = CaseRateRefusal(w, lookedUp, &passedOnRecord, false);
     if (!refusal.empty()) {
         w.UpdateSaveAndPrint();
         app::ReadSnapshot::EndBeforeDialog();

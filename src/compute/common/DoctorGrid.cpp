@@ -2,6 +2,7 @@
 // surgeons' and anesthesiologists' shares from the amount of the RUV.
 #include "compute/common/DoctorGrid.h"
 
+#include "app/Utilities.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 
@@ -133,6 +134,32 @@ void ApplyRVUShares(ui::EditGrid& grid, double surgeonAmount, const RvuShareRule
             grid.TextMatrix(r, colPhilHealth, rt::Format(amount, amountPattern));
         }
     }
+}
+
+bool DoctorSharesAreValid(ui::EditGrid& g) {
+    for (int r = 1; r < g.Rows(); ++r) {
+        const std::string code = rt::Trim(g.TextMatrix(r, colCode));
+        if (code.empty()) continue;
+        if (!app::GridAmountsAreValid(g, r, r, colActual, colSecondCase)) return false;
+        const double actual = rt::AmountOrZero(g.TextMatrix(r, colActual));
+        for (int c : {colFirstCase, colSecondCase}) {
+            const std::string text = g.TextMatrix(r, c);
+            const double share = rt::AmountOrZero(text);
+            std::string refusal;
+            if (share < 0)
+                refusal = "\" is below 0.";
+            else if (actual > 0 && share > actual + 0.005)
+                refusal = "\" is more than the doctor's actual fee of " +
+                          rt::Format(actual, "###,###,##0.00") + ".";
+            if (refusal.empty()) continue;
+            g.Row(r);
+            g.Col(c);
+            ui::MsgBox(rt::Trim(g.TextMatrix(0, c)) + " of " + code + ": \"" + text + refusal,
+                       ui::vbInformation);
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace compute::common

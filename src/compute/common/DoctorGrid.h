@@ -47,6 +47,12 @@ enum DoctorCol : int {
     colActualCopy = 7,
 };
 constexpr int kDoctorCols = 8;
+
+// The doctors' amounts as a save stores them: on every row with a doctor code, the fee and share cells
+// hold amounts (a cell that does not is refused as the grid refuses any), and the "1st Case" and "2nd Case"
+// shares are neither below 0 nor, where the row carries an actual fee, above it. The first cell refused is
+// named by its column heading and the row's code, becomes the current cell, and false is returned.
+bool DoctorSharesAreValid(ui::EditGrid& g);
 constexpr int kDoctorFeeEntries = 31; // LoadedActualPF / AdoptedActualPF
 
 // A role code of the pop-up menu: the codes that must already stand on other rows, the code the row itself
@@ -346,7 +352,8 @@ template <class W> void RemindAccreditation(W& w, int row) {
         app::ReadSnapshot::EndBeforeDialog();
         ui::MsgBox(doctor + " will expired on : " + expiry, ui::vbExclamation, "REMINDERS!!");
     }
-    w.AllowSaveAndPrint(true, std::nullopt);
+    // The reminder only reminds: Save stays as the computation's state has it (a claim still to be tagged,
+    // a refused case rate or another clerk's computation keep it off).
 }
 
 template <class W> void geDoctor_KeyPress(W& w, int& KeyAscii) {

@@ -24,13 +24,14 @@
 #include <vector>
 
 #include "app/AuditLog.h"
-#include "app/Components.h"
 #include "app/ClaimStamp.h"
+#include "app/Components.h"
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "app/Utilities.h"
 #include "claims/CaseRates.h"
+#include "compute/common/DoctorGrid.h"
 #include "compute/common/Generation.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -123,6 +124,7 @@ template <class W> bool MayBeSaved(W& w) {
     // The amounts the save stores, as the entry window checks its own: a cell that is no amount is named.
     constexpr GridRows rows = RowsOf(W::kGeneration);
     if (!app::GridAmountsAreValid(w.geCompute, rows.first, rows.last, 1, 3)) return false;
+    if (!DoctorSharesAreValid(w.geDoctor)) return false;
     if constexpr (requires { w.CreditMemoMayBeSaved(); })
         if (!w.CreditMemoMayBeSaved()) return false;
     return true;

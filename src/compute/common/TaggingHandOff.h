@@ -37,6 +37,12 @@
 
 namespace compute::common {
 
+// What "&Recompute" asks before the server tags the claim's charges afresh.
+inline std::string RecomputeQuestion() {
+    return "The claim's charges will be tagged again and this window will close: what it shows and is not "
+           "saved will be lost. Do you want to recompute?";
+}
+
 // The window as the tagging window reaches it while it is shown.
 template <class W> class TaggingCallerOf final : public tagging::TaggingCaller {
 public:
@@ -50,6 +56,7 @@ public:
     }
     // The all-case-rate windows read the tagged amounts back from the database when tagging ends.
     void PostPositionTotal(const std::string&, rt::Money) override {}
+    bool ComputationOfAnother() override { return SavedByAnother(w_.IdNum()); }
     void TaggingEnded() override {
         constexpr GridRows rows = RowsOf(W::kGeneration);
         for (int c : {2, 3}) {
@@ -183,9 +190,11 @@ template <class W> void OpenTagging(W& w) {
     }
 
     if (!viewingOnly) TaggedAmountsBack(w);
-    w.fraCompute(5).Enabled(true);
-    w.Frame2.Enabled(true);
-    w.Frame3.Enabled(true);
+    // Another clerk's computation stays closed to this one: tagging only showed its items.
+    const bool mayWork = !SavedByAnother(w.IdNum());
+    w.fraCompute(5).Enabled(mayWork);
+    w.Frame2.Enabled(mayWork);
+    w.Frame3.Enabled(mayWork);
     // Only viewing another user's items computes nothing: Save, Distribute and Parts 3 and 4 stay off
     // until the clerk tags the claim.
     if (viewingOnly || caller.viewed) caller.ViewedOnly();
@@ -194,8 +203,18 @@ template <class W> void OpenTagging(W& w) {
 }
 
 // "&Recompute": the server tags the claim's charges afresh in the clerk's name, and the window closes on
-// it without asking (nothing is saved): the next computation starts from the new tagging.
+// it (nothing is saved): the next computation starts from the new tagging. The clerk is asked first, since
+// what the window shows is lost; another clerk's computation is refused (its items are that clerk's).
 template <class W> void RecomputeTagging(W& w) {
+    if (SavedByAnother(w.IdNum())) {
+        std::string name = rt::Trim(app::GetUserName(SavedBy(w.IdNum())));
+        if (name.empty()) name = SavedBy(w.IdNum());
+        ui::MsgBox("This computation was saved by " + name +
+                       ". Only the clerk who saved it can recompute its tagging.",
+                   ui::vbOKOnly | ui::vbInformation, "MESSAGE");
+        return;
+    }
+    if (ui::MsgBox(RecomputeQuestion(), ui::vbYesNo | ui::vbQuestion, "Message") != ui::vbYes) return;
     Generation recompute = W::kGeneration;
     recompute.VerificationPart = "Computation";
     if (!Verified(recompute, "Recompute")) return;

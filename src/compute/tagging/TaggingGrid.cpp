@@ -227,4 +227,13 @@ void EndTagging(TaggingCaller* caller, bool viewingOnly) {
         caller->TaggingEnded();
 }
 
+bool OnlyViewing(TaggingCaller* caller, bool answeredView, const std::string& posterName) {
+    if (answeredView) return true;
+    if (!caller || !caller->ComputationOfAnother()) return false;
+    ui::MsgBox("The computation of this claim was saved by " + posterName +
+                   ". Only the clerk who saved it can tag its items: they are shown for viewing only.",
+               ui::vbOKOnly | ui::vbInformation, "Notice");
+    return true;
+}
+
 } // namespace compute::tagging

@@ -145,5 +145,9 @@ void PostPosition(TaggingCaller* caller, const std::string& idNum, const std::st
 // Tagging closes: viewing mode -> the opener's save, distribute and print stay off; otherwise the opener
 // takes its totals. No opener: nothing.
 void EndTagging(TaggingCaller* caller, bool viewingOnly);
+// Another user saved the claim's computation and the clerk was asked whether to view the items: whether
+// the window goes into viewing mode. It does when the clerk said Yes, and also after a No when the opener's
+// computation is that user's (the clerk is told so): nothing of another clerk's computation is re-tagged.
+bool OnlyViewing(TaggingCaller* caller, bool answeredView, const std::string& posterName);
 
 } // namespace compute::tagging

@@ -155,7 +155,8 @@ void frmNewSlashing::Form_Load() {
     }
     const std::string question =
         "Items already been post by " + app::GetUserName(postedBy_) + ". Do you want to view?";
-    if (ui::MsgBox(question, ui::vbYesNo, "Notice") == ui::vbNo) {
+    if (!OnlyViewing(Caller, ui::MsgBox(question, ui::vbYesNo, "Notice") == ui::vbYes,
+                     app::GetUserName(postedBy_))) {
         // The clerk tags the claim afresh under the own code.
         LoadItems(user);
         ReadyForActivation();
@@ -333,6 +334,7 @@ bool frmNewSlashing::Save() {
 }
 
 frmNewSlashing::SaveOutcome frmNewSlashing::RunSave() {
+    if (ViewingOnly) return SaveOutcome::Refused; // another user's items are only shown
     if (!Validated("Save Slashed Items")) return SaveOutcome::Refused;
     const std::string user = db::Quote(app::EmployeeCode());
     const std::string id = db::Quote(IdNum);
@@ -370,6 +372,7 @@ frmNewSlashing::SaveOutcome frmNewSlashing::RunSave() {
 
 // The shown lines become the clerk's tagging rows, all or none; a line already there keeps its tag.
 void frmNewSlashing::cmdActivate_Click() {
+    if (ViewingOnly) return; // another user's items are only shown
     cmdActivate.Visible(false);
     pb1.Visible(true);
     fraCompensable.Enabled(true);
@@ -429,6 +432,7 @@ void frmNewSlashing::LoadLateCharges() {
 }
 
 void frmNewSlashing::cmdRecompute_Click() {
+    if (ViewingOnly) return; // another user's items are only shown
     if (!Validated("Recompute Slashed Items")) return;
     if (ui::MsgBox("Late charges has been found! Charges will be consolidated and it will require reslashing "
                    "of the items.\r\nAre you sure do you want to recompute charges?",
@@ -451,6 +455,7 @@ void frmNewSlashing::cmdRecompute_Click() {
 
 // The over-medication editor changes the allowances of the list user's lines; the grid then shows them.
 void frmNewSlashing::cmdUpdate_Click() {
+    if (ViewingOnly) return; // the editor would change the poster's lines
     // The list is read again afterwards: tags not yet saved are saved or let go first, as before a filter.
     if (!ViewingOnly && !changesSaved_) {
         if (ui::MsgBox(kChangesQuestion, ui::vbYesNo, "") == ui::vbYes) {

@@ -189,8 +189,10 @@ void frmSlashing::Form_Load() {
         PrepareList();
         return;
     }
-    if (ui::MsgBox("Items already been post by " + app::GetUserName(postedBy_) + ". Do you want to view?",
-                   ui::vbYesNo, "Notice") == ui::vbYes) {
+    const bool view =
+        ui::MsgBox("Items already been post by " + app::GetUserName(postedBy_) + ". Do you want to view?",
+                   ui::vbYesNo, "Notice") == ui::vbYes;
+    if (OnlyViewing(Caller, view, app::GetUserName(postedBy_))) {
         sbSlashing.Panels(3).Text("Viewing Mode");
         ViewingOnly = true;
         FormatCompensableGrid();
@@ -234,6 +236,7 @@ void frmSlashing::RecomputeCompensable() {
 }
 
 void frmSlashing::cmdActivate_Click() {
+    if (ViewingOnly) return; // another user's items are only shown
     if (!hasItems_) {
         FormatCompensableGrid();
         LoadCompensableItems();
@@ -328,6 +331,7 @@ void frmSlashing::cmbSearch_Click() {
 // ---- other windows -------------------------------------------------------------------------------------
 
 void frmSlashing::cmdUpdate_Click() {
+    if (ViewingOnly) return; // the editor would change the poster's lines
     // The answer of this asking only: a check refused earlier does not hold the editor shut when the
     // hospital asks none.
     if (!app::ValidatedWhenAsked("Update Charges")) return;

@@ -130,9 +130,11 @@ void frmSlashingNew::Form_Load() {
         sbSlashing.Panels(3).Text("Editing Mode...");
         LoadCompensableItems();
         ComputeSlashingTotals();
-    } else if (ui::MsgBox("Items already been post by " + app::GetUserName(PostedBy) +
-                              ". Do you want to view?",
-                          ui::vbYesNo | ui::vbQuestion, "Notice") == ui::vbYes) {
+    } else if (OnlyViewing(Caller,
+                           ui::MsgBox("Items already been post by " + app::GetUserName(PostedBy) +
+                                          ". Do you want to view?",
+                                      ui::vbYesNo | ui::vbQuestion, "Notice") == ui::vbYes,
+                           app::GetUserName(PostedBy))) {
         sbSlashing.Panels(3).Text("Viewing Mode");
         ViewingOnly = true;
         LoadCompensableItems();
@@ -255,6 +257,7 @@ void frmSlashingNew::ComputeSlashingTotals() {
 // The lines and the compensable items and dumped charges built from them stand or fall together; the
 // window opens for tagging only once they stand, so a failure leaves Activate to the clerk.
 void frmSlashingNew::cmdActivate_Click() {
+    if (ViewingOnly) return; // another user's items are only shown
     pb1.Visible(true);
     try {
         db::Transaction t(app::Connection());
@@ -437,7 +440,11 @@ void frmSlashingNew::cmdUpdate_Click() {
     // Viewing another user's posting: the editor shows the lines but refuses Update.
     editor.ViewOnly = ViewingOnly;
     editor.Show(ui::vbModal);
-    ReloadPosted();
+    // A view-only editor changed nothing: the lines are shown again, nothing is rebuilt.
+    if (ViewingOnly)
+        ReloadScreen();
+    else
+        ReloadPosted();
 }
 
 void frmSlashingNew::cmdPrint_Click() {

@@ -201,5 +201,28 @@ TEST(RandomClerkHarness, AStoredRowChangedUnderAnotherClerkIsReported) {
     EXPECT_EQ(o.failure->detail, "CLERK after the gesture: tbMedActual MedDrug 2100 -> 1");
 }
 
+// ---- Sequences the random clerk found
+// ----------------------------------------------------------------------
+
+// SUPER tagged and saved the claim; CLERK opens it from the main window, declines to view SUPER's items in
+// the tagging window and tries to tag: the window only shows them, and nothing stored changes (the
+// compensable items once became CLERK's rebuild).
+TEST(RandomClerkFound, DecliningToViewAnotherClerksItemsTagsNothing) {
+    for (const char* kind : {"ip-twoclerks", "op-twoclerks"}) {
+        const Outcome o = Replay(kind, "open as SUPER #1\n"
+                                       "tag 1 #5\n"
+                                       "save #3\n"
+                                       "open as CLERK #48468\n"
+                                       "tag 2 #82842\n"
+                                       "tag 3 #7\n"
+                                       "save #8\n");
+        EXPECT_FALSE(o.failure) << kind << ": " << o.failure->key << ": " << o.failure->detail;
+        std::string trace;
+        for (const auto& line : o.trace)
+            trace += line + "\n";
+        EXPECT_NE(trace.find("shown for viewing only"), std::string::npos) << kind << "\n" << trace;
+    }
+}
+
 } // namespace
 } // namespace clerktest

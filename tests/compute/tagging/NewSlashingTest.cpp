@@ -468,18 +468,23 @@ TEST_F(NewSlashingTest, ViewingAnotherClerksClaim) {
     EXPECT_FALSE(win.cmdPrint34.Enabled());
     EXPECT_EQ(Actual(), before);
 
-    // Declining to view: the clerk tags the claim afresh under the own code; SUPER's lines stay.
+    // Declining to view does not let the clerk tag SUPER's computation afresh: the clerk is told, the items
+    // are only shown, Activate takes no lines, and SUPER's lines stay.
     desk.ExpectMsgBox("Items already been post by " + app::GetUserName("SUPER") + ". Do you want to view?",
                       ui::vbNo, "Notice");
+    desk.ExpectMsgBox("The computation of this claim was saved by " + app::GetUserName("SUPER") +
+                          ". Only the clerk who saved it can tag its items: they are shown for viewing only.",
+                      ui::vbOK, "Notice");
     Tagging([&](frmNewSlashing& t) {
-        EXPECT_FALSE(t.ViewingOnly);
-        EXPECT_EQ(t.sbSlashing.Panels(3).Text(), "Saving Mode...");
-        EXPECT_TRUE(t.cmdActivate.Visible());
+        EXPECT_TRUE(t.ViewingOnly);
+        EXPECT_EQ(t.sbSlashing.Panels(3).Text(), "Viewing Mode");
+        EXPECT_FALSE(t.cmdActivate.Visible());
         t.cmdActivate.Click();
         t.cmdExit.Click();
     });
-    EXPECT_EQ(Tags(clerk).size(), 5u);
+    EXPECT_TRUE(Tags(clerk).empty());
     EXPECT_EQ(Tags("SUPER"), (std::vector<std::string>{"R2:1/0/0", "R4:0/1/2500"}));
+    EXPECT_FALSE(win.cmdSave.Enabled());
 }
 
 } // namespace
