@@ -521,8 +521,15 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
         const bool savedTypeKnown = !CaseName(w.SavedCaseType).empty();
         if (code == w.SavedCaseType) {
             w.Model.SetCaseType(code);
-            LoadTempActualAmount(w);
-            loadedSaved = true;
+            // A case rate chosen since the opening stands (a change of member type or days keeps its
+            // shares); otherwise the saved case type brings back the saved amounts.
+            ModelCaseRatesFromWindow(w);
+            if (w.Model.SavedShown() && w.Model.RecomputedSinceSaved() && w.Model.AnyCaseRateChosen()) {
+                LoadTempAmounts(w, RoomOnly);
+            } else {
+                LoadTempActualAmount(w);
+                loadedSaved = true;
+            }
         } else if (savedTypeKnown && !code.empty()) {
             // A saved claim's case type changes only when the clerk says so: the saved amounts go with
             // the saved case type, so "No" puts the case type back with them (its own step, on the saved

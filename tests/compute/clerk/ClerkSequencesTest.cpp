@@ -115,6 +115,9 @@ TEST(ClerkSequences, MemberAndCaseTypeKeepTheCaseRateShares) {
         {"out-patient: case type of a saved claim opened by another clerk", "op-twoclerks",
          "open as SUPER #1\ntag 1 #5\nlist 1 entry 1 #2\nsave #3\nopen as CLERK #33061\ncase type I #45682\n"},
         {"case type C after Search", "ip-icd", "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\ncase type C #3\n"},
+        {"member type after Search on the owner's saved claim without a case rate", "op-icd",
+         "open as CLERK #96333\ntag 1 #66115\ntag 1 #72701\nsave #36450\nopen as CLERK #97276\n"
+         "search 1 pick 5 x1 #37982\nmember type 3 #69050\n"},
     };
     for (const auto& c : cases)
         ExpectSound(c);
