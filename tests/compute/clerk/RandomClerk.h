@@ -932,6 +932,9 @@ private:
                        "column " + std::to_string(c + 1) + ": TOTAL " + Money(total) + ", rows add up to " + Money(sum));
         }
         CheckCaseRates(w, rows);
+        // The model's own rules, as it derives the shares the grid draws.
+        for (const std::string& broken : w.Model.Violations())
+            Record("the computation model breaks a rule", broken);
     }
 
     // With case rates chosen, the insurer's hospital shares add up to the case amount (each at its
