@@ -127,6 +127,20 @@ protected:
         return row;
     }
 
+    // The claim found again on the Computed list opens showing what was saved; Close leaves it.
+    template <class W>
+    void ExpectReopensAsSaved(const char* window, const std::string& search, bool outPatient,
+                              const std::string& idNum, const std::vector<std::string>& shown) {
+        Find(kComputed, search, outPatient);
+        ASSERT_TRUE(Listed(kComputed, 1, idNum));
+        Compute<W>(window, [&](W& w) {
+            EXPECT_EQ(Shown(w), shown) << "the claim opens as it was saved";
+            desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+            ASSERT_TRUE(w.cmdCancel.UserClick());
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+
     bool Listed(Tab tab, int col, const std::string& idNum) {
         ui::ListGrid& g = tab == kDischarge ? Main().flexMSHSubList : Main().flexMSHList(tab);
         for (int r = 1; r < g.Rows(); ++r)
@@ -167,14 +181,7 @@ TEST_F(JourneyTest, InPatientSearchedChosenSavedAndReopened) {
         EXPECT_DOUBLE_EQ(rs.Fields(0).ToDouble(), 10500);
     }
 
-    Find(kComputed, "24000160");
-    ASSERT_TRUE(Listed(kComputed, 1, "24000160"));
-    Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
-        EXPECT_EQ(Shown(w), shown) << "the claim opens as it was saved";
-        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
-        ASSERT_TRUE(w.cmdCancel.UserClick());
-    });
-    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    ExpectReopensAsSaved<frmMedComputationACR>("frmMedComputationACR", "24000160", false, "24000160", shown);
 }
 
 // In-patient 24000160 VILLAROMAN with two case rates: J18.9 first, and A09 second after a second "Search"
@@ -203,14 +210,7 @@ TEST_F(JourneyTest, InPatientTwoCaseRatesSavedAndReopened) {
     const std::string stored = Stored("24000160");
     EXPECT_NE(stored.find("|J18.9|A09|"), std::string::npos) << stored;
 
-    Find(kComputed, "24000160");
-    ASSERT_TRUE(Listed(kComputed, 1, "24000160"));
-    Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
-        EXPECT_EQ(Shown(w), shown) << "the claim opens as it was saved";
-        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
-        ASSERT_TRUE(w.cmdCancel.UserClick());
-    });
-    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    ExpectReopensAsSaved<frmMedComputationACR>("frmMedComputationACR", "24000160", false, "24000160", shown);
 }
 
 // The picker closed without a choice: the window keeps no case rate and the grid as it was, and nothing
@@ -254,14 +254,7 @@ TEST_F(JourneyTest, OutPatientSearchedChosenSavedAndReopened) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(Stored("24000570B"), "0|2100|1302|798|A09|1|O");
 
-    Find(kComputed, "24000570B", true);
-    ASSERT_TRUE(Listed(kComputed, 1, "24000570B"));
-    Compute<frmMedComputationOPACR>("frmMedComputationOPACR", [&](frmMedComputationOPACR& w) {
-        EXPECT_EQ(Shown(w), shown) << "the claim opens as it was saved";
-        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
-        ASSERT_TRUE(w.cmdCancel.UserClick());
-    });
-    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    ExpectReopensAsSaved<frmMedComputationOPACR>("frmMedComputationOPACR", "24000570B", true, "24000570B", shown);
 }
 
 // Out-patient P24000571 SALVADOR with two case rates: J18.9 chosen first; the second Search closed once
@@ -288,14 +281,7 @@ TEST_F(JourneyTest, OutPatientTwoCaseRatesWithACancelledSearch) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(Stored("P24000571"), "0|5292|3528|5880|J18.9|A09|O");
 
-    Find(kComputed, "SALVADOR", true);
-    ASSERT_TRUE(Listed(kComputed, 1, "P24000571"));
-    Compute<frmMedComputationOPACR>("frmMedComputationOPACR", [&](frmMedComputationOPACR& w) {
-        EXPECT_EQ(Shown(w), shown) << "the claim opens as it was saved";
-        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
-        ASSERT_TRUE(w.cmdCancel.UserClick());
-    });
-    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    ExpectReopensAsSaved<frmMedComputationOPACR>("frmMedComputationOPACR", "SALVADOR", true, "P24000571", shown);
 }
 
 } // namespace

@@ -82,7 +82,10 @@ void ComputationModel::ChooseCaseRate(int index, const CaseRate& rate) {
     CaseRate& slot = caseRates_[static_cast<std::size_t>(index)];
     slot = rate;
     slot.multiplier = std::max(1, rate.multiplier);
-    if (!slot.Chosen()) slot = CaseRate{"", rate.packageId.empty() ? "1" : rate.packageId};
+    if (!slot.Chosen()) {
+        slot = CaseRate{};
+        slot.packageId = rate.packageId.empty() ? "1" : rate.packageId;
+    }
     // Another case rate makes the allocation and the amounts typed over the old spread meaningless.
     allocation_.reset();
     typed_ = {};
@@ -93,7 +96,9 @@ void ComputationModel::ChooseCaseRate(int index, const CaseRate& rate) {
 }
 
 void ComputationModel::RemoveCaseRate(int index) {
-    ChooseCaseRate(index, CaseRate{"", "1"});
+    CaseRate none;
+    none.packageId = "1";
+    ChooseCaseRate(index, none);
 }
 
 void ComputationModel::SetMultiplier(int index, int multiplier) {
