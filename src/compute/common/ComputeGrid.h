@@ -520,11 +520,15 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
     if (ClaimObject().Amounts.Computation.LoadComputation(w.IdNum())) {
         const bool savedTypeKnown = !CaseName(w.SavedCaseType).empty();
         if (code == w.SavedCaseType) {
+            // The same case type again: only the member type or the days changed.
+            const bool sameCaseType = w.Model.CaseType() == code;
             w.Model.SetCaseType(code);
             // A case rate chosen since the opening stands (a change of member type or days keeps its
-            // shares); otherwise the saved case type brings back the saved amounts.
+            // shares), and so does a computation made since on this case type (tagging, a withdrawn
+            // credit memo); otherwise the saved case type brings back the saved amounts.
             ModelCaseRatesFromWindow(w);
-            if (w.Model.SavedShown() && w.Model.RecomputedSinceSaved() && w.Model.AnyCaseRateChosen()) {
+            const bool recomputed = w.Model.SavedShown() && w.Model.RecomputedSinceSaved();
+            if (recomputed && (w.Model.AnyCaseRateChosen() || sameCaseType)) {
                 LoadTempAmounts(w, RoomOnly);
             } else {
                 LoadTempActualAmount(w);
@@ -569,6 +573,7 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
         w.SavedComputationFound = true;
         w.SavedComputationLoaded = true;
     } else {
+        w.Model.SetCaseType(code);
         if (w.optCataract(0).Value()) {
             w.cmdSlashing.Enabled(false);
             w.AllowSaveAndPrint(true, true);

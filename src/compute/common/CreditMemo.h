@@ -63,7 +63,14 @@ template <class W> void WithdrawCreditMemo(W& w) {
     if (w.Model.AnyCaseRateChosen()) {
         SpreadCaseRateOverCategories(w);
         RecalculateGrid(w);
+        return;
     }
+    // Without a case rate the held shares are the claim's computation again: a save made under the memo
+    // (its shares zero) is no longer what the window shows, and a later step must not bring it back.
+    ModelBillsFromGrid(w);
+    w.Model.Recomputed();
+    for (int r = rows.first; r <= rows.last; ++r)
+        TypedInsurerIntoModel(w, r);
 }
 
 // The credit-memo box clicked; `fromLoading`: the tick restores a saved memo (cleared by it).

@@ -31,6 +31,7 @@
 #include "app/Shared.h"
 #include "app/Utilities.h"
 #include "claims/CaseRates.h"
+#include "compute/common/ComputeGrid.h"
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/Generation.h"
 #include "platform/db/Connection.h"
@@ -439,6 +440,23 @@ template <class W> bool ClosingMayAskNothing(W& w) {
 
 // ---- The save ------------------------------------------------------------------------------------------
 
+// What a save stored is the claim's saved computation from now on: the model shows it as stored until a
+// gesture computes the claim again, so a later step that brings the saved amounts back (a change of case
+// or member type) brings back these, not those of the opening. The saved case type goes with them.
+template <class W> void ModelKnowsSaved(W& w) {
+    constexpr GridRows rows = RowsOf(W::kGeneration);
+    ComputationModel::Stored stored;
+    for (int r = rows.first; r <= rows.last; ++r) {
+        const auto i = static_cast<std::size_t>(CategoryOfRow(W::kGeneration, r) - 1);
+        stored.insurer[i] = GridMoney(w.geCompute, r, kMedicare).Rounded(2, rt::Money::Halves::ToEven);
+        stored.patient[i] = GridMoney(w.geCompute, r, kPatient).Rounded(2, rt::Money::Halves::ToEven);
+    }
+    w.Model.ShowSaved(stored);
+    const std::string caseType = w.GetCase();
+    if (!caseType.empty()) w.SavedCaseType = caseType;
+    w.SavedComputationFound = true;
+}
+
 // Refused inside the save's transaction: the claim's computation is another clerk's.
 class NotOwnComputation : public std::runtime_error {
 public:
@@ -505,6 +523,7 @@ template <class W> bool SaveComputation(W& w) {
     }
     w.SaveCompleted = true;
     w.IsOwnComputation = true; // the computation row is now the clerk's
+    ModelKnowsSaved(w);
     if (w.CloseAfterSave) {
         w.ClearCaseRateCodes();
         w.SavedState.clear();

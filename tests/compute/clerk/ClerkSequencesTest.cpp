@@ -127,5 +127,43 @@ TEST(ClerkSequences, MemberAndCaseTypeKeepTheCaseRateShares) {
     EXPECT_EQ(rt::Val(grid[4][1]), 10500.0);
 }
 
+// A save made in the window (Part 3 and 4, Distribute) is the claim's saved computation from then on: a
+// credit memo saved with zero shares and then withdrawn gives the case rate's shares back, and a later
+// change of member type keeps them rather than bringing back the zeros saved under the memo.
+TEST(ClerkSequences, WhatTheWindowSavedIsTheSavedComputation) {
+    const Sequence cases[] = {
+        {"Part 3 and 4 under a credit memo, withdrawn", "op-cm",
+         "open as CLERK #1\ntag 1 #5\nlist 1 entry 1 #2\ncredit memo #1\nprint part 3 and 4 #74910\n"
+         "credit memo #86142\nmember type 6 #47524\n"},
+        {"Distribute under a credit memo, withdrawn", "op-cm",
+         "open as CLERK #1\ntag 1 #5\nlist 1 entry 1 #2\ncredit memo #1\ndistribute #74910\n"
+         "credit memo #86142\nmember type 6 #47524\n"},
+        {"in-patient: Part 3 and 4 under a credit memo, withdrawn", "ip-cm",
+         "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\ncredit memo #1\nprint part 3 and 4 #74910\n"
+         "credit memo #86142\nmember type 6 #47524\n"},
+    };
+    for (const auto& c : cases)
+        ExpectSound(c);
+    // A09's 4,200 over the 8,000 bill, not the zero shares saved under the memo.
+    const auto grid = GridAfter("op-cm", cases[0].steps);
+    ASSERT_GE(grid.size(), 4u);
+    EXPECT_EQ(rt::Val(grid[3][1]), 4200.0);
+    EXPECT_EQ(rt::Val(grid[3][2]), 8000.0 - 4200.0);
+}
+
+// Without a case rate, the shares held by a withdrawn memo stand after a change of member type: the zeros
+// saved under the memo do not come back.
+TEST(ClerkSequences, AWithdrawnMemoWithoutACaseRateKeepsItsShares) {
+    const char* steps = "open as CLERK #1\ntag 1 #5\ncredit memo #1\nprint part 3 and 4 #74910\n"
+                        "credit memo #86142\n";
+    const auto withdrawn = GridAfter("op-cm", steps);
+    const auto after = GridAfter("op-cm", std::string(steps) + "member type 6 #47524\n");
+    ASSERT_GE(withdrawn.size(), 4u);
+    ASSERT_GE(after.size(), 4u);
+    EXPECT_GT(rt::Val(withdrawn[3][1]), 0.0);
+    EXPECT_EQ(after[3], withdrawn[3]);
+    ExpectSound({"member type after the memo", "op-cm", (std::string(steps) + "member type 6 #47524\n").c_str()});
+}
+
 } // namespace
 } // namespace clerktest
