@@ -104,9 +104,13 @@ void EClaimsFile(benchmark::State& state, long admissions) {
            "JOIN main.tbMedActual X ON X.IDNum = P.IDNum WHERE P.DcrDate IS NOT NULL ORDER BY P.IDNum LIMIT " +
            std::to_string(kTransmittalClaims));
     e.Exec("UPDATE main.tbMedPatient SET TransmittalNum = 'T-BENCH', TransDate = '2024-06-14 00:00:00', "
-           "MemberType = '1', Relationship = '', Sex = 'M', Street = '1 RIZAL ST.', Barangay = 'POBLACION', "
-           "Province = 'BENCH', ZipCode = '4000', AdmDiagnosis = 'PNEUMONIA' "
+           "MemberType = '1', TrackingNumber = '', Relationship = '', Sex = 'M', Street = '1 RIZAL ST.', "
+           "Barangay = 'POBLACION', Province = 'BENCH', ZipCode = '4000', AdmDiagnosis = 'PNEUMONIA', "
+           "LastName = (SELECT LastName FROM patient_data.tbMaster T WHERE T.HospNum = tbMedPatient.HospNum), "
+           "FirstName = (SELECT FirstName FROM patient_data.tbMaster T WHERE T.HospNum = tbMedPatient.HospNum), "
+           "MiddleName = (SELECT MiddleName FROM patient_data.tbMaster T WHERE T.HospNum = tbMedPatient.HospNum) "
            "WHERE IDNum IN (SELECT IDNum FROM bench_claims)");
+    e.Exec("INSERT OR IGNORE INTO main.tbMedType (Code, Name) VALUES (1, 'SSS')");
     e.Exec("UPDATE main.tbMedActual SET FirstICDRVS = (SELECT FirstICDRVS FROM main.tbMedPatient P "
            "WHERE P.IDNum = tbMedActual.IDNum), FirstICDRVSAmount = 10000, SecondICDRVS = '1' "
            "WHERE IDNum IN (SELECT IDNum FROM bench_claims)");
@@ -134,6 +138,12 @@ void EClaimsFile(benchmark::State& state, long admissions) {
         state.counters["claims"] = doc.claims;
     }
     state.counters["problems"] = static_cast<double>(problems);
+    if (problems) {
+        // What kept the file from being written, for whoever reads the figures.
+        auto doc = transmittal::BuildClaimsXML(c, {"T-BENCH", "06/14/2024", "T"}, "https://files.bench.example/soa.enc");
+        for (std::size_t i = 0; i < doc.problems.size() && i < 8; ++i)
+            std::fprintf(stderr, "  problem: %s\n", transmittal::EClaimsProblemLine(doc.problems[i]).c_str());
+    }
     results["EClaimsFile/999/" + std::to_string(admissions)] = {total / n, static_cast<long>(problems)};
     e.Exec("DROP TABLE temp.bench_claims");
 }
