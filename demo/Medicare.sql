@@ -810,6 +810,19 @@ UPDATE tbMedPatient SET RTHDate = '2024-03-04 00:00:00.000', RTHRemarks = 'INCOM
 INSERT INTO tbMedEClaims (AccreCode, UserName, UserPassword, HospitalEmail, DocumentURL) VALUES
     ('123456', ':DEMO-CERT-0001', '', 'eclaims@slrgh.example', 'https://files.slrgh.example/eclaims/soa.enc');
 
+-- How the transmitted claims ended, as the insurer's file states them: PASCUAL and ESPIRITU went home
+-- recovered from the ward, NAVARRO improved from the emergency room; NAVARRO's asthma has its case rate.
+INSERT INTO tbMedConfinementInfo (idnum, isPatientReferred, PatientDisposition, AccomodationType, NewbornCarePackge,
+                                  TBDotsPackge) VALUES
+    ('23004410', 0, 'R', 'N', 'ABC', ''),
+    ('23004502', 0, 'R', 'P', 'ABC', ''),
+    ('24000010B', 0, 'I', 'N', 'ABC', '');
+INSERT INTO tbMedPackage_New (PackageID, Code, Package, PF, Amount, Status, Type, isAllowSlashing, MedRoomBoard,
+                              isallowSecondCR, isACR, canMultiple, PFPercentage, CaseRatePercentage, HCIPercentage,
+                              isAllowFistCR, isAllowBothCR, isValidate90Days, isZBenefit, IsHemodialysis) VALUES
+    ('107', 'J45.9', 'ASTHMA, UNSPECIFIED', 2700, 9000, 1, 'M', 0, 6300, 1, 1, 0, 30, 100, 70, 1, 1, 1, 0, 0);
+INSERT INTO tbMed_MedicalCaseRates (PackageID, ICDCode, Description) VALUES ('107', 'J45.9', 'ASTHMA, UNSPECIFIED');
+
 -- The earlier computed visits of the availment-rule out-patients: VILLANUEVA's 8 sessions of April and
 -- GARCIA's 90 (the year's allotment) on their hemodialysis visits, MENDOZA's gastroenteritis claim under A09
 -- 36 days before his return.

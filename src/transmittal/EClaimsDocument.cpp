@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "claims/EClaimsForms.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -15,169 +16,197 @@ std::string Text(const rt::Value& v) {
     return v.IsNull() ? std::string() : v.Text();
 }
 
-// What the insurer's definition accepts of a value: any text, a text that is not blank, or one of a list.
-struct Rule {
-    bool required = false;
-    const char* const* values = nullptr; // null-terminated
-};
-const char* const kYN[] = {"Y", "N", nullptr};
-const char* const kIO[] = {"I", "O", nullptr};
-const char* const kMF[] = {"M", "F", nullptr};
-const char* const kClaimType[] = {"ALL-CASE-RATE", "Z-BENEFIT", nullptr};
-const char* const kMembership[] = {"S", "G", "I", "NS", "NO", "PS", "PG", "P", nullptr};
-const char* const kPatientIs[] = {"M", "S", "C", "P", nullptr};
-const char* const kDisposition[] = {"I", "R", "H", "A", "E", "T", nullptr};
-const char* const kAccommodation[] = {"P", "N", nullptr};
-const char* const kLaterality[] = {"L", "R", "B", "N", nullptr};
-constexpr Rule kAny{};
-constexpr Rule kRequired{true, nullptr};
-constexpr Rule Of(const char* const* values) {
-    return Rule{true, values};
-}
-
+// Puts values into the document and holds each to the insurer's rules; a value the file's encoding cannot
+// carry is a problem of its field like any other.
 class Writer {
 public:
-    explicit Writer(std::string claim) : claim_(std::move(claim)) {}
+    explicit Writer(EClaimsCheck& check) : check_(check) {}
 
-    void Put(report::XmlElement e, const char* name, const std::string& value, Rule rule = kAny) const {
-        if (rule.required && value.empty()) Refuse(std::string(name) + " of " + e.Name() + " is empty");
-        if (rule.values) {
-            bool found = false;
-            for (auto v = rule.values; *v; ++v) found = found || value == *v;
-            if (!found) Refuse(std::string(name) + " of " + e.Name() + " is \"" + value + "\", which the insurer does not accept");
-        }
+    void Put(report::XmlElement e, const char* name, const std::string& value) const {
+        const std::string element = e.Name();
+        check_.Value(element, name, value);
         try {
             e.Attribute(name, value);
-        } catch (const report::XmlError& x) {
-            Refuse(x.what());
+        } catch (const report::XmlError&) {
+            check_.Problem(element + " " + name, "\"" + value + "\" holds a character that the file (ISO-8859-1) "
+                                                                "cannot carry");
+            e.Attribute(name, "");
         }
     }
-    [[noreturn]] void Refuse(const std::string& why) const {
-        throw EClaimsRefused(claim_.empty() ? why : "Claim " + claim_ + ": " + why);
-    }
+    EClaimsCheck& Check() const { return check_; }
 
 private:
-    std::string claim_;
+    EClaimsCheck& check_;
 };
-
-std::optional<rt::Money> AmountOf(const std::string& text) {
-    if (rt::Trim(text).empty()) return std::nullopt;
-    auto v = rt::ReadAmount(text);
-    if (!v) return std::nullopt;
-    return rt::CCur(*v);
-}
 
 db::Recordset List(db::Connection& c, const std::string& pxId, const char* kind) {
     return c.Open("MEDICARE..MedicRep_PatientXML_Multiple " + db::Quote(pxId) + ", " + db::Quote(kind));
 }
 
-} // namespace
+// Where a suffix stands in a name: its first character and the one after it (and after a period).
+struct Found {
+    std::size_t at = std::string::npos, end = 0;
+    std::string suffix;
+};
 
-std::string EClaimsNameSuffix(const std::string& firstName, const std::string& lastName) {
-    for (const std::string& name : {firstName, lastName}) {
-        const std::string n = rt::Trim(name);
-        for (const char* suffix : {" JR", " SR", " III", " II"}) {
-            const std::string s(suffix);
-            for (auto at = n.find(s); at != std::string::npos; at = n.find(s, at + 1)) {
-                const auto end = at + s.size();
-                if (end == n.size() || n[end] == ' ' || n[end] == '.') return s.substr(1);
-            }
+Found FindSuffix(const std::string& n) {
+    for (const char* suffix : {" JR", " SR", " III", " II"}) {
+        const std::string s(suffix);
+        for (auto at = n.find(s); at != std::string::npos; at = n.find(s, at + 1)) {
+            const auto end = at + s.size();
+            if (end == n.size() || n[end] == ' ' || n[end] == '.')
+                return {at, end + (end < n.size() && n[end] == '.' ? 1 : 0), s.substr(1)};
         }
     }
     return {};
 }
 
-std::string EClaimsTotalAmount(const std::string& actual, const std::string& discount, const std::string& benefit) {
-    auto a = AmountOf(actual), d = AmountOf(discount), b = AmountOf(benefit);
-    if (!a || !d || !b) return {};
-    return rt::PlainNumber(*a - *d - *b);
+std::string Cut(const std::string& n, const Found& f) {
+    std::string out = rt::Trim(n.substr(0, f.at)) + " " + rt::Trim(n.substr(f.end));
+    return rt::Trim(out);
 }
 
-EClaimsDocument BuildClaimsXML(db::Connection& c, const std::string& transmittalNum,
-                               const std::string& expectedXMLNum, const std::string& documentURL,
+} // namespace
+
+std::string EClaimsNameSuffix(const std::string& firstName, const std::string& lastName) {
+    return EClaimsSplitNames(firstName, lastName).suffix;
+}
+
+EClaimsNames EClaimsSplitNames(const std::string& firstName, const std::string& lastName) {
+    EClaimsNames out{firstName, lastName, {}};
+    const std::string first = rt::Trim(firstName), last = rt::Trim(lastName);
+    if (Found f = FindSuffix(first); f.at != std::string::npos) {
+        out.first = Cut(first, f);
+        out.suffix = f.suffix;
+    } else if (Found l = FindSuffix(last); l.at != std::string::npos) {
+        out.last = Cut(last, l);
+        out.suffix = l.suffix;
+    }
+    return out;
+}
+
+std::string EClaimsTotalAmount(const std::string& actual, const std::string& discount, const std::string& benefit) {
+    auto amount = [](const std::string& t) -> std::optional<rt::Money> {
+        if (rt::Trim(t).empty()) return std::nullopt;
+        auto v = rt::ReadAmount(t);
+        if (!v) return std::nullopt;
+        return rt::CCur(*v);
+    };
+    auto a = amount(actual), d = amount(discount), b = amount(benefit);
+    if (!a || !d || !b) return {};
+    return claims::EClaimsAmount(*a - *d - *b);
+}
+
+EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& which, const std::string& documentURL,
                                const EClaimsProgress& progress) {
     EClaimsDocument out;
-    if (rt::Trim(transmittalNum).empty()) throw EClaimsRefused("No transmittal is chosen.");
-    db::Recordset rs = c.Open("MEDICARE..MedicRep_PatientXML " + db::Quote(transmittalNum));
-    if (rs.IsEOF()) throw EClaimsRefused("No claims found for transmittal " + transmittalNum + ".");
+    if (rt::Trim(which.number).empty()) throw EClaimsRefused("No transmittal is chosen.");
+    db::Recordset rs = c.Open("MEDICARE..MedicRep_PatientXML " + db::Quote(which.number) + ", " +
+                              db::Quote(which.day) + ", " + db::Quote(which.series));
+    if (rs.IsEOF()) throw EClaimsRefused("No claims found for transmittal " + which.number + ".");
     if (rt::Trim(documentURL).empty()) throw EClaimsRefused("eClaims document address not configured.");
 
+    EClaimsCheck check;
+    const Writer w(check);
     out.xml = std::make_unique<report::XmlDocument>("eCLAIMS");
     report::XmlElement root = out.xml->Root();
-    const Writer file("");
     auto f = [&](const char* n) { return Text(rs.Fields(n)); };
-    file.Put(root, "pUserName", f("UserName"), kRequired);
-    file.Put(root, "pUserPassword", f("UserPassword"));
-    file.Put(root, "pHospitalCode", f("HospitalCode"), kRequired);
-    file.Put(root, "pHospitalEmail", f("HospitalEmail"), kRequired);
-    out.xmlNum = f("XMLNum");
-    if (out.xmlNum != expectedXMLNum)
-        throw EClaimsRefused("The transmittal number of the document (" + out.xmlNum +
-                             ") differs from the file's (" + expectedXMLNum + ").");
+    w.Put(root, "pUserName", f("UserName"));
+    w.Put(root, "pUserPassword", f("UserPassword"));
+    w.Put(root, "pHospitalCode", f("HospitalCode"));
+    w.Put(root, "pHospitalEmail", f("HospitalEmail"));
+    out.transmittalNo = f("XMLNum");
     report::XmlElement transmittal = root.Child("eTRANSMITTAL");
-    file.Put(transmittal, "pHospitalTransmittalNo", out.xmlNum, kRequired);
+    w.Put(transmittal, "pHospitalTransmittalNo", out.transmittalNo);
     // The count of the claims written, set once they are.
     transmittal.Attribute("pTotalClaims", "");
 
     const int total = static_cast<int>(rs.RecordCount());
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const std::string pxId = f("PxID");
-        const Writer w(f("ClaimNumber").empty() ? pxId : f("ClaimNumber"));
-        if (rt::Trim(pxId).empty()) w.Refuse("the claim has no key (PxID)");
+        const EClaimsNames member = EClaimsSplitNames(f("MemberFirstName"), f("MemberLastName"));
+        const EClaimsNames patient = EClaimsSplitNames(f("PatientFirstName"), f("PatientLastName"));
+        check.Claim(f("ClaimNumber").empty() ? pxId : f("ClaimNumber"),
+                    rt::Trim(f("PatientLastName")) + ", " + rt::Trim(f("PatientFirstName")));
+        if (rt::Trim(pxId).empty()) {
+            check.Problem("PxID", "the claim has no key");
+            continue;
+        }
+        const bool zBenefit = f("PhilhealthClaimType") == "Z-BENEFIT";
 
         report::XmlElement claim = transmittal.Child("CLAIM");
-        w.Put(claim, "pClaimNumber", f("ClaimNumber"), kRequired);
+        w.Put(claim, "pClaimNumber", f("ClaimNumber"));
         w.Put(claim, "pTrackingNumber", f("TrackingNumber"));
-        w.Put(claim, "pPhilhealthClaimType", f("PhilhealthClaimType"), Of(kClaimType));
-        w.Put(claim, "pPatientType", f("PatientType"), Of(kIO));
-        w.Put(claim, "pIsEmergency", f("IsEmergency"), Of(kYN));
+        w.Put(claim, "pPhilhealthClaimType", f("PhilhealthClaimType"));
+        w.Put(claim, "pPatientType", f("PatientType"));
+        w.Put(claim, "pIsEmergency", f("IsEmergency"));
 
         report::XmlElement cf1 = claim.Child("CF1");
-        w.Put(cf1, "pMemberPIN", f("MemberNumber"), kRequired);
-        w.Put(cf1, "pMemberLastName", f("MemberLastName"), kRequired);
-        w.Put(cf1, "pMemberFirstName", f("MemberFirstName"), kRequired);
-        w.Put(cf1, "pMemberSuffix", EClaimsNameSuffix(f("MemberFirstName"), f("MemberLastName")));
+        const std::string patientIs = f("PatientIs");
+        w.Put(cf1, "pMemberPIN", f("MemberNumber"));
+        w.Put(cf1, "pMemberLastName", member.last);
+        w.Put(cf1, "pMemberFirstName", member.first);
+        w.Put(cf1, "pMemberSuffix", member.suffix);
         w.Put(cf1, "pMemberMiddleName", f("MemberMiddleName"));
-        w.Put(cf1, "pMemberBirthDate", f("MemberBirthDate"), kRequired);
-        w.Put(cf1, "pMemberShipType", f("MembershipType"), Of(kMembership));
-        w.Put(cf1, "pMailingAddress", f("MailingAddress"), kRequired);
+        w.Put(cf1, "pMemberBirthDate", f("MemberBirthDate"));
+        w.Put(cf1, "pMemberShipType", f("MembershipType"));
+        w.Put(cf1, "pMailingAddress", f("MailingAddress"));
         w.Put(cf1, "pZipCode", f("ZipCode"));
-        w.Put(cf1, "pMemberSex", f("MemberSex"), Of(kMF));
+        w.Put(cf1, "pMemberSex", f("MemberSex"));
         w.Put(cf1, "pLandlineNo", f("LandlineNo"));
         w.Put(cf1, "pMobileNo", f("MobileNo"));
         w.Put(cf1, "pEmailAddress", f("EmailAddress"));
-        w.Put(cf1, "pPatientIs", f("PatientIs"), Of(kPatientIs));
-        w.Put(cf1, "pPatientPIN", f("PatientPIN"), kRequired);
-        w.Put(cf1, "pPatientLastName", f("PatientLastName"));
-        w.Put(cf1, "pPatientFirstName", f("PatientFirstName"));
-        w.Put(cf1, "pPatientSuffix", EClaimsNameSuffix(f("PatientFirstName"), f("PatientLastName")));
+        w.Put(cf1, "pPatientIs", patientIs);
+        w.Put(cf1, "pPatientPIN", f("PatientPIN"));
+        w.Put(cf1, "pPatientLastName", patient.last);
+        w.Put(cf1, "pPatientFirstName", patient.first);
+        w.Put(cf1, "pPatientSuffix", patient.suffix);
         w.Put(cf1, "pPatientMiddleName", f("PatientMiddleName"));
-        w.Put(cf1, "pPatientBirthDate", f("PatientBirthDate"), kRequired);
-        w.Put(cf1, "pPatientSex", f("PatientSex"), Of(kMF));
+        w.Put(cf1, "pPatientBirthDate", f("PatientBirthDate"));
+        w.Put(cf1, "pPatientSex", f("PatientSex"));
         w.Put(cf1, "pPEN", f("PEN"));
         w.Put(cf1, "pEmployerName", f("EmployerName"));
+        if (f("MemberFound") == "N" && !patientIs.empty() && patientIs != "M")
+            check.Problem("CF1 pMemberPIN", "member " + f("MemberNumber") + " is not in the member file; the patient is "
+                                                                              "not the member");
+        if (!patientIs.empty() && patientIs != "M") {
+            check.Required("CF1", "pPatientLastName", patient.last, "for a patient who is not the member");
+            check.Required("CF1", "pPatientFirstName", patient.first, "for a patient who is not the member");
+        }
 
         report::XmlElement cf2 = claim.Child("CF2");
-        w.Put(cf2, "pPatientReferred", f("PatientReferred"), Of(kYN));
+        const std::string disposition = f("Disposition");
+        w.Put(cf2, "pPatientReferred", f("PatientReferred"));
         w.Put(cf2, "pReferredIHCPAccreCode", f("ReferredIHCPAccreCode"));
-        w.Put(cf2, "pAdmissionDate", f("AdmissionDate"), kRequired);
-        w.Put(cf2, "pAdmissionTime", f("AdmissionTime"), kRequired);
-        w.Put(cf2, "pDischargeDate", f("DischargeDate"), kRequired);
-        w.Put(cf2, "pDischargeTime", f("DischargeTime"), kRequired);
-        w.Put(cf2, "pDisposition", f("Disposition"), Of(kDisposition));
+        w.Put(cf2, "pAdmissionDate", f("AdmissionDate"));
+        w.Put(cf2, "pAdmissionTime", f("AdmissionTime"));
+        w.Put(cf2, "pDischargeDate", f("DischargeDate"));
+        w.Put(cf2, "pDischargeTime", f("DischargeTime"));
+        w.Put(cf2, "pDisposition", disposition);
         w.Put(cf2, "pExpiredDate", f("ExpiredDate"));
         w.Put(cf2, "pExpiredTime", f("ExpiredTime"));
         w.Put(cf2, "pReferralIHCPAccreCode", f("ReferralIHCPAccreCode"));
         w.Put(cf2, "pReferralReasons", f("ReferralReasons"));
-        w.Put(cf2, "pAccommodationType", f("AccommodationType"), Of(kAccommodation));
+        w.Put(cf2, "pAccommodationType", f("AccommodationType"));
+        if (f("PatientReferred") == "Y")
+            check.Required("CF2", "pReferredIHCPAccreCode", f("ReferredIHCPAccreCode"), "for a referred patient");
+        if (disposition == "E") {
+            check.Required("CF2", "pExpiredDate", f("ExpiredDate"), "when the patient died (disposition E)");
+            check.Required("CF2", "pExpiredTime", f("ExpiredTime"), "when the patient died (disposition E)");
+        }
+        if (disposition == "T") {
+            check.Required("CF2", "pReferralIHCPAccreCode", f("ReferralIHCPAccreCode"),
+                           "for a transferred patient (disposition T)");
+            check.Required("CF2", "pReferralReasons", f("ReferralReasons"), "for a transferred patient (disposition T)");
+        }
 
         report::XmlElement diagnosis = cf2.Child("DIAGNOSIS");
-        w.Put(diagnosis, "pAdmissionDiagnosis", f("AdmissionDiagnosis"), kRequired);
+        w.Put(diagnosis, "pAdmissionDiagnosis", f("AdmissionDiagnosis"));
         report::XmlElement discharge = diagnosis.Child("DISCHARGE");
-        w.Put(discharge, "pDischargeDiagnosis", f("FirstDischargeDiagnosis"), kRequired);
+        w.Put(discharge, "pDischargeDiagnosis", f("FirstDischargeDiagnosis"));
         int codes = 0;
         for (db::Recordset l = List(c, pxId, "1"); !l.IsEOF(); l.MoveNext(), ++codes)
-            w.Put(discharge.Child("ICDCODE"), "pICDCode", Text(l.Fields("ICDCode")), kRequired);
+            w.Put(discharge.Child("ICDCODE"), "pICDCode", Text(l.Fields("ICDCode")));
         for (db::Recordset l = List(c, pxId, "2"); !l.IsEOF(); l.MoveNext()) {
             const std::string rvs = Text(l.Fields("RVSCode"));
             if (rvs.empty()) continue;
@@ -185,42 +214,121 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const std::string& transmittal
             w.Put(e, "pRelatedProcedure", Text(l.Fields("RelatedProcedure")));
             w.Put(e, "pRVSCode", rvs);
             w.Put(e, "pProcedureDate", Text(l.Fields("ProcedureDate")));
-            w.Put(e, "pLaterality", Text(l.Fields("Laterality")), Of(kLaterality));
+            w.Put(e, "pLaterality", Text(l.Fields("Laterality")));
             ++codes;
         }
         // The insurer refuses a discharge diagnosis without a code; the second one has none of its own, so
         // it is not written.
-        if (codes == 0) w.Refuse("the discharge diagnosis has no ICD-10 or RVS code");
+        if (codes == 0) check.Problem("DISCHARGE", "the discharge diagnosis has no ICD-10 or RVS code");
 
-        cf2.Child("SPECIAL");
+        // The packages of the claim, in the order of the insurer's definition.
+        report::XmlElement special = cf2.Child("SPECIAL");
+        {
+            std::optional<report::XmlElement> procedures, current;
+            std::string currentName;
+            for (db::Recordset l = List(c, pxId, "5"); !l.IsEOF(); l.MoveNext()) {
+                const std::string name = Text(l.Fields("Procedure"));
+                if (!procedures) procedures = special.Child("PROCEDURES");
+                if (name != currentName) {
+                    current = procedures->Child(name);
+                    currentName = name;
+                }
+                const std::string date = Text(l.Fields("SessionDate"));
+                if (date.empty()) {
+                    check.Problem(name + " SESSIONS", "the procedure is ticked but has no session dates");
+                    continue;
+                }
+                w.Put(current->Child("SESSIONS"), "pSessionDate", date);
+            }
+        }
+        if (!f("MCPCheckUpDate1").empty()) {
+            report::XmlElement e = special.Child("MCP");
+            for (const char* n : {"1", "2", "3", "4"})
+                w.Put(e, ("pCheckUpDate" + std::string(n)).c_str(), f(("MCPCheckUpDate" + std::string(n)).c_str()));
+        }
+        if (!f("TBType").empty() || !f("NTPCardNo").empty()) {
+            report::XmlElement e = special.Child("TBDOTS");
+            w.Put(e, "pTBType", f("TBType"));
+            w.Put(e, "pNTPCardNo", f("NTPCardNo"));
+        }
+        if (!f("ABPDay0ARV").empty()) {
+            report::XmlElement e = special.Child("ABP");
+            w.Put(e, "pDay0ARV", f("ABPDay0ARV"));
+            w.Put(e, "pDay3ARV", f("ABPDay3ARV"));
+            w.Put(e, "pDay7ARV", f("ABPDay7ARV"));
+            w.Put(e, "pRIG", f("ABPRIG"));
+            w.Put(e, "pABPOthers", f("ABPOthers"));
+            w.Put(e, "pABPSpecify", f("ABPSpecify"));
+        }
+        if (!f("NCPEssentialNewbornCare").empty()) {
+            report::XmlElement e = special.Child("NCP");
+            w.Put(e, "pEssentialNewbornCare", f("NCPEssentialNewbornCare"));
+            w.Put(e, "pNewbornHearingScreeningTest", f("NCPHearingScreeningTest"));
+            w.Put(e, "pNewbornScreeningTest", f("NCPScreeningTest"));
+            w.Put(e, "pFilterCardNo", f("NCPFilterCardNo"));
+            if (f("NCPScreeningTest") == "Y")
+                check.Required("NCP", "pFilterCardNo", f("NCPFilterCardNo"), "when the newborn screening test was done");
+            if (f("NCPEssentialNewbornCare") == "Y") {
+                report::XmlElement care = e.Child("ESSENTIAL");
+                const char* const names[][2] = {
+                    {"pDrying", "NCPDrying"},       {"pSkinToSkin", "NCPSkinToSkin"},
+                    {"pCordClamping", "NCPCordClamping"}, {"pProphylaxis", "NCPProphylaxis"},
+                    {"pWeighing", "NCPWeighing"},   {"pVitaminK", "NCPVitaminK"},
+                    {"pBCG", "NCPBCG"},             {"pNonSeparation", "NCPNonSeparation"},
+                    {"pHepatitisB", "NCPHepatitisB"}};
+                for (const auto& n : names)
+                    w.Put(care, n[0], f(n[1]));
+            }
+        }
+        if (!f("HIVLaboratoryNumber").empty()) w.Put(special.Child("HIVAIDS"), "pLaboratoryNumber", f("HIVLaboratoryNumber"));
+        if (!f("CataractPreAuth").empty()) {
+            report::XmlElement e = special.Child("CATARACTINFO");
+            w.Put(e, "pCataractPreAuth", f("CataractPreAuth"));
+            w.Put(e, "pLeftEyeIOLStickerNumber", f("LeftEyeIOLStickerNumber"));
+            w.Put(e, "pLeftEyeIOLExpiryDate", f("LeftEyeIOLExpiryDate"));
+            w.Put(e, "pRightEyeIOLStickerNumber", f("RightEyeIOLStickerNumber"));
+            w.Put(e, "pRightEyeIOLExpiryDate", f("RightEyeIOLExpiryDate"));
+        }
+
         int doctors = 0;
         for (db::Recordset l = List(c, pxId, "3"); !l.IsEOF(); l.MoveNext(), ++doctors) {
             report::XmlElement e = cf2.Child("PROFESSIONALS");
-            const std::string first = Text(l.Fields("DoctorFirstName")), last = Text(l.Fields("Doctorlastname"));
-            w.Put(e, "pDoctorAccreCode", Text(l.Fields("DoctorAccreCode")), kRequired);
-            w.Put(e, "pDoctorLastName", last);
-            w.Put(e, "pDoctorFirstName", first);
+            if (Text(l.Fields("DoctorFound")) == "N") {
+                check.Problem("PROFESSIONALS", "doctor " + Text(l.Fields("DoctorCode")) + " is not in the doctors' file");
+                continue;
+            }
+            const EClaimsNames doctor = EClaimsSplitNames(Text(l.Fields("DoctorFirstName")), Text(l.Fields("Doctorlastname")));
+            w.Put(e, "pDoctorAccreCode", Text(l.Fields("DoctorAccreCode")));
+            w.Put(e, "pDoctorLastName", doctor.last);
+            w.Put(e, "pDoctorFirstName", doctor.first);
             w.Put(e, "pDoctorMiddleName", Text(l.Fields("DoctorMiddleName")));
-            w.Put(e, "pDoctorSuffix", EClaimsNameSuffix(first, last));
-            w.Put(e, "pWithCoPay", Text(l.Fields("WithCoPay")), Of(kYN));
+            w.Put(e, "pDoctorSuffix", doctor.suffix);
+            w.Put(e, "pWithCoPay", Text(l.Fields("WithCoPay")));
             w.Put(e, "pDoctorCoPay", Text(l.Fields("DoctorCoPay")));
             w.Put(e, "pDoctorSignDate", Text(l.Fields("DoctorSignDate")));
+            if (Text(l.Fields("WithCoPay")) == "Y")
+                check.Required("PROFESSIONALS", "pDoctorCoPay", Text(l.Fields("DoctorCoPay")),
+                               "for a doctor with a co-payment");
         }
-        if (doctors == 0) w.Refuse("the claim has no doctor (PROFESSIONALS)");
+        if (doctors == 0) check.Problem("PROFESSIONALS", "the claim has no doctor");
 
         report::XmlElement consumption = cf2.Child("CONSUMPTION");
-        const rt::Value& hciEnough = rs.Fields("EnoughBenefitsHCI");
-        const rt::Value& pfEnough = rs.Fields("EnoughBenefitsPF");
-        const bool enough = (!hciEnough.IsNull() && hciEnough.Text() != "ABC") ||
-                            (!pfEnough.IsNull() && pfEnough.Text() != "ABC");
-        if (enough) {
-            consumption.Attribute("pEnoughBenefits", "Y");
+        // Enough only when the benefit covers both the hospital's and the doctors' charges ("ABC": not).
+        auto covered = [&](const char* n) { return !rs.Fields(n).IsNull() && rs.Fields(n).Text() != "ABC"; };
+        if (covered("EnoughBenefitsHCI") && covered("EnoughBenefitsPF")) {
+            w.Put(consumption, "pEnoughBenefits", "Y");
             report::XmlElement e = consumption.Child("BENEFITS");
-            w.Put(e, "pTotalHCIFees", f("TotalHCIFees"), kRequired);
-            w.Put(e, "pTotalProfFees", f("TotalProfFees"), kRequired);
-            w.Put(e, "pGrandTotal", f("GrandTotal"), kRequired);
+            w.Put(e, "pTotalHCIFees", f("TotalHCIFees"));
+            w.Put(e, "pTotalProfFees", f("TotalProfFees"));
+            w.Put(e, "pGrandTotal", f("GrandTotal"));
+            const auto hci = claims::EClaimsAmountValue(f("TotalHCIFees"));
+            const auto pf = claims::EClaimsAmountValue(f("TotalProfFees"));
+            const auto grand = claims::EClaimsAmountValue(f("GrandTotal"));
+            if (hci && pf && grand && *hci + *pf != *grand)
+                check.Problem("BENEFITS pGrandTotal", f("GrandTotal") + " is not the hospital's and the doctors' fees (" +
+                                                          claims::EClaimsAmount(*hci + *pf) + ")");
         } else {
-            consumption.Attribute("pEnoughBenefits", "N");
+            w.Put(consumption, "pEnoughBenefits", "N");
             for (const char* kind : {"HCI", "PF"}) {
                 const std::string k(kind);
                 report::XmlElement e = consumption.Child(k == "HCI" ? "HCIFEES" : "PROFFEES");
@@ -228,41 +336,64 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const std::string& transmittal
                 const std::string discount = f((k + "Discount").c_str());
                 const std::string benefit = f((k + "PhilhealthBenefit").c_str());
                 const std::string totalAmount = EClaimsTotalAmount(actual, discount, benefit);
-                if (totalAmount.empty()) w.Refuse("the amounts of " + e.Name() + " are missing or not amounts");
-                w.Put(e, "pTotalActualCharges", actual, kRequired);
-                w.Put(e, "pDiscount", discount, kRequired);
-                w.Put(e, "pPhilhealthBenefit", benefit, kRequired);
-                w.Put(e, "pTotalAmount", totalAmount, kRequired);
-                w.Put(e, "pMemberPatient", f((k + "MemberPatient").c_str()), Of(kYN));
-                w.Put(e, "pHMO", f((k + "HMO").c_str()), Of(kYN));
-                w.Put(e, "pOthers", f((k + "Others").c_str()), Of(kYN));
+                w.Put(e, "pTotalActualCharges", actual);
+                w.Put(e, "pDiscount", discount);
+                w.Put(e, "pPhilhealthBenefit", benefit);
+                w.Put(e, "pTotalAmount", totalAmount.rfind('-', 0) == 0 ? std::string() : totalAmount);
+                if (totalAmount.rfind('-', 0) == 0)
+                    check.Problem(e.Name() + " pTotalAmount", "the discount and the benefit (" + discount + ", " +
+                                                                  benefit + ") exceed the actual charges (" + actual + ")");
+                w.Put(e, "pMemberPatient", f((k + "MemberPatient").c_str()));
+                w.Put(e, "pHMO", f((k + "HMO").c_str()));
+                w.Put(e, "pOthers", f((k + "Others").c_str()));
             }
             report::XmlElement e = consumption.Child("PURCHASES");
-            w.Put(e, "pDrugsMedicinesSupplies", f("DrugsMedicinesSupplies"), Of(kYN));
+            w.Put(e, "pDrugsMedicinesSupplies", f("DrugsMedicinesSupplies"));
             w.Put(e, "pDMSTotalAmount", f("DMSTotalAmount"));
-            w.Put(e, "pExaminations", f("Examinations"), Of(kYN));
+            w.Put(e, "pExaminations", f("Examinations"));
             w.Put(e, "pExamTotalAmount", f("ExamTotalAmount"));
+            if (f("DrugsMedicinesSupplies") == "Y")
+                check.Required("PURCHASES", "pDMSTotalAmount", f("DMSTotalAmount"), "when drugs were bought");
+            if (f("Examinations") == "Y")
+                check.Required("PURCHASES", "pExamTotalAmount", f("ExamTotalAmount"), "when examinations were paid for");
         }
 
-        report::XmlElement allCaseRate = claim.Child("ALLCASERATE");
-        std::optional<report::XmlElement> firstCaseRate;
-        for (db::Recordset l = List(c, pxId, "4"); !l.IsEOF(); l.MoveNext()) {
-            for (const char* n : {"1", "2"}) {
-                const std::string s(n);
-                const std::string icd = Text(l.Fields("ACRICDCode" + s));
-                if (icd.empty()) continue;
-                report::XmlElement e = allCaseRate.Child("CASERATE");
-                w.Put(e, "pCaseRateCode", Text(l.Fields("ACRCaseRateCode" + s)), kRequired);
-                w.Put(e, "pICDCode", icd);
-                w.Put(e, "pRVSCode", Text(l.Fields("ACRRVSCode" + s)));
-                w.Put(e, "pCaseRateAmount", Text(l.Fields("ACRCaseRateAmount" + s)), kRequired);
-                if (!firstCaseRate) firstCaseRate = e;
+        if (zBenefit) {
+            report::XmlElement e = claim.Child("ZBENEFIT");
+            w.Put(e, "pZBenefitCode", f("ZBenefitCode"));
+            w.Put(e, "pPreAuthDate", f("ZPreAuthDate"));
+        } else {
+            report::XmlElement allCaseRate = claim.Child("ALLCASERATE");
+            std::optional<report::XmlElement> firstCaseRate;
+            for (db::Recordset l = List(c, pxId, "4"); !l.IsEOF(); l.MoveNext()) {
+                for (const char* n : {"1", "2"}) {
+                    const std::string s(n);
+                    const std::string code = Text(l.Fields("ACRCaseRateCode" + s));
+                    const std::string icd = Text(l.Fields("ACRICDCode" + s));
+                    const std::string rvs = Text(l.Fields("ACRRVSCode" + s));
+                    if (icd.empty() && rvs.empty()) continue; // not chosen
+                    report::XmlElement e = allCaseRate.Child("CASERATE");
+                    if (code.empty()) {
+                        e.Attribute("pCaseRateCode", "");
+                        check.Problem("CASERATE pCaseRateCode",
+                                      (icd.empty() ? rvs : icd) + " has no case rate in the case-rate table");
+                    } else {
+                        w.Put(e, "pCaseRateCode", code);
+                    }
+                    w.Put(e, "pICDCode", icd);
+                    w.Put(e, "pRVSCode", rvs);
+                    w.Put(e, "pCaseRateAmount", Text(l.Fields("ACRCaseRateAmount" + s)));
+                    if (!icd.empty() && !rvs.empty())
+                        check.Problem("CASERATE", "a case rate carries either its ICD-10 or its RVS code, not both");
+                    if (!firstCaseRate) firstCaseRate = e;
+                }
             }
+            if (!firstCaseRate) check.Problem("CASERATE", "the claim has no case rate");
+            // The older place of the cataract pre-authorization, inside the first case rate, kept beside
+            // CATARACTINFO for the insurer's older readers.
+            else if (const std::string preAuth = f("CataractPreAuth"); !preAuth.empty())
+                w.Put(firstCaseRate->Child("CATARACT"), "pCataractPreAuth", preAuth);
         }
-        if (!firstCaseRate) w.Refuse("the claim has no case rate (CASERATE)");
-        // The insurer's definition keeps the cataract pre-authorization inside a case rate: the first.
-        if (const std::string preAuth = f("CataractPreAuth"); !preAuth.empty())
-            w.Put(firstCaseRate->Child("CATARACT"), "pCataractPreAuth", preAuth);
 
         claim.Child("CF3");
         // Medicines bought: only when there are any (the insurer refuses an empty list).
@@ -281,13 +412,15 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const std::string& transmittal
             }
         }
         report::XmlElement document = claim.Child("DOCUMENTS").Child("DOCUMENT");
-        w.Put(document, "pDocumentType", "SOA", kRequired);
-        w.Put(document, "pDocumentURL", documentURL, kRequired);
+        w.Put(document, "pDocumentType", "SOA");
+        w.Put(document, "pDocumentURL", documentURL);
 
         ++out.claims;
         if (progress) progress(out.claims, total);
     }
-    transmittal.Attribute("pTotalClaims", std::to_string(out.claims));
+    check.Claim("", "");
+    w.Put(transmittal, "pTotalClaims", std::to_string(out.claims));
+    out.problems = check.Problems();
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/HospitalProfile.h"
 #include "app/ListTable.h"
 #include "app/Shared.h"
 #include "platform/db/Connection.h"
@@ -10,6 +11,7 @@
 #include "platform/runtime/Text.h"
 #include "print/frmView.h"
 #include "transmittal/EClaimsDocument.h"
+#include "transmittal/frmEClaimsProblems.h"
 
 namespace transmittal {
 
@@ -25,6 +27,22 @@ bool SafeInFileName(const std::string& s) {
 std::string DocumentURL(db::Connection& c) {
     db::Recordset rs = c.Open("select DocumentURL from Medicare..tbMedEClaims");
     return rs.IsEOF() || rs.Fields("DocumentURL").IsNull() ? std::string() : rt::Trim(rs.Fields("DocumentURL").Text());
+}
+
+// The transmittals of a day, ordinary and refiled; where fee-for-service and case-rate claims are numbered
+// by separate counters, each number of a day names two transmittals, told apart by the package.
+std::string TransmittalsOfTheDay(bool refiled, const rt::DateTime& day, const std::string& memberType) {
+    const std::string number = refiled ? "a.RefiledNum" : "a.TransmittalNum";
+    const std::string date = refiled ? "a.RefiledDate" : "a.TransDate";
+    const std::string mark = refiled ? "'R'" : "''";
+    const std::string series = app::profile::NumbersTransmittalsByPackage()
+                                   ? mark + " + case when isnull(b.PackageID,'1') = '1' then 'F' else 'C' end"
+                                   : mark;
+    return "Select distinct " + series + " Series, isnull(" + number + ",'') TransNum from Medicare..tbMedPatient a " +
+           "left outer join medicare..tbmedactual b on a.idnum = b.idnum "
+           " left join MEDICARE..tbmedpackage C on B.packageID = C.PackageID where " +
+           date + " >= " + db::QuoteDate(day) + " and " + date + " < " + db::QuoteDate(day.AddDays(1)) +
+           " and a.MemberType = " + db::Quote(memberType) + " and not isnull(" + number + ",'') = ''";
 }
 
 } // namespace
@@ -49,16 +67,13 @@ frmXML::frmXML() : ui::Form("frmXML") {
 void frmXML::Form_Load() {
     const auto date = rt::DateTime::ParseText(TransDate);
     TransmittalNum.clear();
+    Series.clear();
     if (date) {
         const rt::DateTime day = rt::DateTime::FromParts(date->Year(), date->Month(), date->Day());
         // The whole day: from its midnight to the next one, so a stored time with fractions still counts.
-        db::Recordset rs = app::Connection().Open(
-            "Select distinct '', isnull(a.TransmittalNum,'') TransNum from Medicare..tbMedPatient a "
-            "left outer join medicare..tbmedactual b on a.idnum = b.idnum "
-            " left join MEDICARE..tbmedpackage C on B.packageID = C.PackageID where a.TransDate >= " +
-            db::QuoteDate(day) + " and a.TransDate < " + db::QuoteDate(day.AddDays(1)) +
-            " and a.MemberType = " + db::Quote(rt::PlainNumber(MedicType + 1)) +
-            " and not isnull(a.TransmittalNum,'') = ''");
+        const std::string memberType = rt::PlainNumber(MedicType + 1);
+        db::Recordset rs = app::Connection().Open(TransmittalsOfTheDay(false, day, memberType) + " union " +
+                                                  TransmittalsOfTheDay(true, day, memberType) + " order by 1, 2");
         if (!rs.IsEOF()) {
             grdBatch.DataSource(app::ListTable(rs));
             grdBatch.Cols(2);
@@ -66,6 +81,7 @@ void frmXML::Form_Load() {
             grdBatch.ColWidth(0, 500);
             grdBatch.ColWidth(1, 1400);
             grdBatch.Row(1);
+            Series = grdBatch.TextMatrix(1, 0);
             TransmittalNum = grdBatch.TextMatrix(1, 1);
         }
     }
@@ -78,16 +94,35 @@ void frmXML::Form_Load() {
 
 void frmXML::grdBatch_Click() {
     if (grdBatch.Row() < 1) return;
+    Series = grdBatch.TextMatrix(grdBatch.Row(), 0);
     TransmittalNum = grdBatch.TextMatrix(grdBatch.Row(), 1);
     LoadPatientList();
 }
 
+EClaimsTransmittal frmXML::Chosen() const {
+    EClaimsTransmittal t;
+    t.number = TransmittalNum;
+    if (const auto date = rt::DateTime::ParseText(TransDate)) t.day = rt::UsDate(*date);
+    const bool refiled = !Series.empty() && Series.front() == 'R';
+    t.series = (refiled ? "R" : "T") + Series.substr(refiled ? 1 : 0);
+    return t;
+}
+
 void frmXML::LoadPatientList() {
+    const EClaimsTransmittal t = Chosen();
+    const bool refiled = t.series.front() == 'R';
+    const std::string number = refiled ? "A.RefiledNum" : "A.TransmittalNum";
+    const std::string date = refiled ? "A.RefiledDate" : "A.TransDate";
+    std::string where = " where " + number + " = " + db::Quote(TransmittalNum);
+    if (const auto day = rt::DateTime::ParseText(t.day))
+        where += " and " + date + " >= " + db::QuoteDate(*day) + " and " + date + " < " + db::QuoteDate(day->AddDays(1));
+    if (t.series.size() > 1)
+        where += std::string(" and isnull(X.PackageID,'1') ") + (t.series[1] == 'F' ? "= '1'" : "<> '1'");
     db::Recordset rs = app::Connection().Open(
         "select A.IdNum, B.LastName + ', ' + B.FirstName + ' ' + LEFT(B.MiddleName,1) "
         " from Medicare..tbMedPatient A left join Patient_Data..tbmaster B ON A.HospNum = B.HospNum "
-        " where A.TransmittalNum = " +
-        db::Quote(TransmittalNum));
+        " left join Medicare..tbMedActual X ON X.IDNum = A.IDNum" +
+        where);
     if (rs.IsEOF()) {
         grdPatient.Clear();
         grdPatient.Rows(2);
@@ -101,13 +136,18 @@ void frmXML::LoadPatientList() {
 }
 
 std::string frmXML::GetXMLNumber() {
+    // The accreditation code, the transmittal's day as yyMMdd, the series mark and the number: a transmittal
+    // and a refiled one of the same number and day get files of their own.
     std::string result;
-    db::Recordset rs = app::Connection().Open(
-        "SELECT (select AccreCode from Medicare..tbMedEClaims) + right(convert(varchar(4), year(TransDate)), 2) + "
-        "right('0' + convert(varchar(2), month(TransDate)), 2) + right('0' + convert(varchar(2), day(TransDate)), 2) + "
-        "TransmittalNum AS LoadXMLNum FROM Medicare..tbMedPatient WHERE TransmittalNum = " +
-        db::Quote(TransmittalNum));
-    if (!rs.IsEOF() && !rs.Fields("LoadXMLNum").IsNull()) result = rs.Fields("LoadXMLNum").Text();
+    const auto day = rt::DateTime::ParseText(TransDate);
+    if (day && !TransmittalNum.empty()) {
+        db::Recordset rs = app::Connection().Open("select AccreCode from Medicare..tbMedEClaims");
+        const std::string accre = rs.IsEOF() || rs.Fields("AccreCode").IsNull() ? std::string()
+                                                                                : rt::Trim(rs.Fields("AccreCode").Text());
+        if (!accre.empty() && grdPatient.Rows() > 1 && !grdPatient.TextMatrix(1, 0).empty())
+            result = accre + rt::Right(rt::PlainNumber(rt::Year(*day)), 2) + rt::Right("0" + rt::PlainNumber(rt::Month(*day)), 2) +
+                     rt::Right("0" + rt::PlainNumber(rt::Day(*day)), 2) + Series + TransmittalNum;
+    }
     XMLNum = result;
     return result;
 }
@@ -134,7 +174,7 @@ bool frmXML::GenerateXMLFile() {
         db::Connection& c = app::Connection();
         ui::SetMousePointer(ui::vbHourglass);
         auto& desk = ui::desktop();
-        EClaimsDocument doc = BuildClaimsXML(c, TransmittalNum, number, DocumentURL(c), [&desk](int done, int all) {
+        EClaimsDocument doc = BuildClaimsXML(c, Chosen(), DocumentURL(c), [&desk](int done, int all) {
             // A big transmittal: say how far it is and let the window repaint.
             if (done % 25 == 0 || done == all) {
                 desk.StatusText(1, "Writing the eClaims file: claim " + std::to_string(done) + " of " +
@@ -142,10 +182,17 @@ bool frmXML::GenerateXMLFile() {
                 ui::DoEvents();
             }
         });
-        const std::string file = FileName(number);
-        doc.xml->Save(file);
         ui::SetMousePointer(ui::vbDefault);
         desk.StatusText(1, "");
+        if (!doc.Clean()) {
+            // Every problem of every claim at once; nothing is written until none is left.
+            frmEClaimsProblems& list = ui::Forms::Get<frmEClaimsProblems>();
+            list.Show(TransmittalNum, doc.problems);
+            desk.ShowModal(list);
+            return false;
+        }
+        const std::string file = FileName(number);
+        doc.xml->Save(file);
         ui::MsgBox("Record Saved !!!     ", ui::vbInformation | ui::vbOKOnly, kTitle);
         return true;
     } catch (const std::exception& e) {

@@ -1,14 +1,18 @@
 #pragma once
 // "XML": claims staff turn a numbered transmittal into the insurer's eClaims file. The window lists the
 // transmittal numbers of one date and member type (handed over by the transmittal window's
-// "Generate &XML"), shows the admissions of the chosen one, and writes its file, XML<number>.xml, in the
-// program's folder. The document itself is built by BuildClaimsXML (EClaimsDocument.h).
+// "Generate &XML"), refiled transmittals among them, shows the admissions of the chosen one, and writes its
+// file, XML<number>.xml, in the program's folder. A transmittal is its number, its day and its series, and
+// the file is named by all three. The document itself is built and checked by BuildClaimsXML
+// (EClaimsDocument.h); when the insurer's rules find problems, they are listed (frmEClaimsProblems) and no
+// file is written.
 //
 // Opened modally with MedicType and TransDate set; one instance for the run.
 #include <cstdint>
 #include <string>
 
 #include "platform/ui/Ui.h"
+#include "transmittal/EClaimsDocument.h"
 
 namespace transmittal {
 
@@ -25,6 +29,9 @@ public:
 
     // ---- Public properties ----
     std::string TransmittalNum;
+    // The series of TransmittalNum as the list's first column shows it: "" a transmittal, "R" a refiled
+    // one; where fee-for-service and case-rate claims are numbered apart, "F" or "C" follows.
+    std::string Series;
     std::string XMLNum;
     std::int16_t MedicType = 0; // the member-type box's position, from 0
     std::string TransDate;      // date text
@@ -35,6 +42,9 @@ public:
     bool GenerateXMLFile();
     // The file GenerateXMLFile writes for an XML number.
     static std::string FileName(const std::string& xmlNum);
+
+    // The transmittal chosen, as the document's writer takes it.
+    EClaimsTransmittal Chosen() const;
 
     void grdBatch_Click();
     void cmdGenerateXML_Click() { GenerateXMLFile(); }

@@ -210,7 +210,7 @@ TEST_F(Packages, BothListsOfAPairHoldTheActiveAllCaseRatePackagesInTheSameOrder)
         names.push_back(rs.Fields("Package").Text());
         ids.push_back(rs.Fields("PackageID").Text());
     }
-    ASSERT_EQ(names.size(), 7u);
+    ASSERT_EQ(names.size(), 8u); // the demo's case rates, asthma (J45.9) among them
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(w().cmbPackage(i).Items(), names);
         EXPECT_EQ(w().cmbPackageID(i).Items(), ids);

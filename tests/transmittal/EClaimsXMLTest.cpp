@@ -1,10 +1,8 @@
-// The eClaims file of a transmittal: the demo transmittal's file compared with the claims it carries, valid
-// against the structure the insurer accepts (eClaims.dtd beside this file), names with Ñ and an apostrophe
-// read back as written, and no file at all when the document is refused.
+// The eClaims file of a transmittal: the demo transmittals' files compared with the claims they carry, valid
+// against the insurer's definition 1.9 (eClaimsDef.dtd beside this file), names with Ñ and an apostrophe
+// read back as written, and no file at all when the document is refused: the clerk gets the list of every
+// problem instead.
 #include <gtest/gtest.h>
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-#include <libxml/valid.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,14 +10,19 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "EClaimsValidation.h"
 #include "print/frmView.h"
 #include "support/WindowFixture.h"
 #include "transmittal/EClaimsDocument.h"
+#include "transmittal/frmEClaimsProblems.h"
 #include "transmittal/frmXML.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using eclaimstest::Attr;
+using eclaimstest::Child;
+using eclaimstest::Validate;
 using transmittal::frmXML;
 
 std::string ReadFile(const fs::path& p) {
@@ -27,48 +30,6 @@ std::string ReadFile(const fs::path& p) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-void CollectError(void* ud, const char* msg, ...) {
-    *static_cast<std::string*>(ud) += msg;
-}
-
-// Parses the file's bytes as an XML parser does and validates them against our DTD; "" when valid, else
-// libxml2's complaint.
-std::string Validate(const std::string& bytes, xmlDocPtr* keep = nullptr) {
-    std::string errors;
-    xmlDocPtr doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), "eclaims.xml", nullptr, XML_PARSE_NONET);
-    if (!doc) return "not well-formed";
-    const std::string dtdPath = (fs::path(__FILE__).parent_path() / "eClaims.dtd").string();
-    xmlDtdPtr dtd = xmlParseDTD(nullptr, reinterpret_cast<const xmlChar*>(dtdPath.c_str()));
-    if (!dtd) {
-        xmlFreeDoc(doc);
-        return "the DTD cannot be read";
-    }
-    xmlValidCtxtPtr ctx = xmlNewValidCtxt();
-    ctx->userData = &errors;
-    ctx->error = &CollectError;
-    ctx->warning = nullptr;
-    const int ok = xmlValidateDtd(ctx, doc, dtd);
-    xmlFreeValidCtxt(ctx);
-    xmlFreeDtd(dtd);
-    if (keep) *keep = doc;
-    else xmlFreeDoc(doc);
-    return ok ? std::string() : (errors.empty() ? "invalid" : errors);
-}
-
-std::string Attr(xmlNodePtr n, const char* name) {
-    xmlChar* v = xmlGetProp(n, reinterpret_cast<const xmlChar*>(name));
-    std::string s = v ? reinterpret_cast<const char*>(v) : "";
-    xmlFree(v);
-    return s;
-}
-
-xmlNodePtr Child(xmlNodePtr n, const char* name, int nth = 0) {
-    for (xmlNodePtr c = n ? n->children : nullptr; c; c = c->next)
-        if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, reinterpret_cast<const xmlChar*>(name)) && nth-- == 0)
-            return c;
-    return nullptr;
 }
 
 class EClaimsXML : public testsupport::WindowFixture<frmXML> {
@@ -94,12 +55,22 @@ protected:
         w.Load();
         return w;
     }
+    // Expects the list of problems instead of a file; gives its rows as "claim|field|problem".
+    void ExpectProblems(std::vector<std::string>& rows) {
+        desk.OnModal<transmittal::frmEClaimsProblems>("frmEClaimsProblems", [&rows](transmittal::frmEClaimsProblems& p) {
+            for (int r = 1; r < p.grdProblems.Rows(); ++r)
+                rows.push_back(p.grdProblems.TextMatrix(r, 0) + "|" + p.grdProblems.TextMatrix(r, 2) + "|" +
+                               p.grdProblems.TextMatrix(r, 3));
+            p.cmdClose.UserClick();
+        });
+    }
     fs::path folder;
 };
 
 TEST_F(EClaimsXML, ListsTheTransmittalsOfTheDayAndTheirAdmissions) {
     frmXML& w = Open();
     EXPECT_EQ(w.TransmittalNum, "T2023-0012");
+    EXPECT_EQ(w.Series, "");
     EXPECT_EQ(w.grdBatch.TextMatrix(1, 1), "T2023-0012");
     EXPECT_EQ(w.grdPatient.TextMatrix(1, 0), "23004410");
     EXPECT_EQ(w.GetXMLNumber(), "123456231020T2023-0012");
@@ -124,7 +95,8 @@ TEST_F(EClaimsXML, TheDemoTransmittalGivesAValidFileThatCarriesItsClaims) {
     EXPECT_EQ(Attr(root, "pHospitalCode"), "123456");
     EXPECT_EQ(Attr(root, "pUserName"), ":DEMO-CERT-0001");
     xmlNodePtr tr = Child(root, "eTRANSMITTAL");
-    EXPECT_EQ(Attr(tr, "pHospitalTransmittalNo"), "123456231020T2023-0012");
+    // The insurer takes at most 20 characters: the day and the number, the hospital's code being its own.
+    EXPECT_EQ(Attr(tr, "pHospitalTransmittalNo"), "231020T2023-0012");
     EXPECT_EQ(Attr(tr, "pTotalClaims"), "2");
 
     struct Expected {
@@ -136,11 +108,12 @@ TEST_F(EClaimsXML, TheDemoTransmittalGivesAValidFileThatCarriesItsClaims) {
         const char* admission;
         const char* discharge;
         const char* icd;
+        const char* caseRateCode;
         const char* doctorLast; // as the parser reads it (UTF-8)
     };
     const Expected claims[] = {
-        {"23004410", "PASCUAL", "RODOLFO", "19-000200127-5", "M", "10-01-2023", "10-05-2023", "J18.9", "DELA CRUZ"},
-        {"23004502", "ESPIRITU", "MARILOU", "19-000200128-6", "F", "10-15-2023", "10-19-2023", "A09", "O'NEIL-PEÑA"},
+        {"23004410", "PASCUAL", "RODOLFO", "190002001275", "M", "10-01-2023", "10-05-2023", "J18.9", "101", "DELA CRUZ"},
+        {"23004502", "ESPIRITU", "MARILOU", "190002001286", "F", "10-15-2023", "10-19-2023", "A09", "102", "O'NEIL-PEÑA"},
     };
     for (int i = 0; i < 2; ++i) {
         const Expected& e = claims[i];
@@ -151,30 +124,62 @@ TEST_F(EClaimsXML, TheDemoTransmittalGivesAValidFileThatCarriesItsClaims) {
         EXPECT_EQ(Attr(claim, "pPatientType"), "I");
         xmlNodePtr cf1 = Child(claim, "CF1");
         EXPECT_EQ(Attr(cf1, "pMemberPIN"), e.pin);
+        EXPECT_EQ(Attr(cf1, "pPatientPIN"), e.pin);
+        EXPECT_EQ(Attr(cf1, "pPatientIs"), "M");
         EXPECT_EQ(Attr(cf1, "pMemberLastName"), e.memberLast);
         EXPECT_EQ(Attr(cf1, "pMemberFirstName"), e.memberFirst);
         EXPECT_EQ(Attr(cf1, "pMemberSex"), e.sex);
         xmlNodePtr cf2 = Child(claim, "CF2");
         EXPECT_EQ(Attr(cf2, "pAdmissionDate"), e.admission);
         EXPECT_EQ(Attr(cf2, "pDischargeDate"), e.discharge);
+        EXPECT_EQ(Attr(cf2, "pDisposition"), "R");
         EXPECT_EQ(Attr(Child(Child(Child(cf2, "DIAGNOSIS"), "DISCHARGE"), "ICDCODE"), "pICDCode"), e.icd);
         EXPECT_EQ(Attr(Child(cf2, "PROFESSIONALS"), "pDoctorLastName"), e.doctorLast);
-        EXPECT_EQ(Attr(Child(Child(claim, "ALLCASERATE"), "CASERATE"), "pICDCode"), e.icd);
+        xmlNodePtr caseRate = Child(Child(claim, "ALLCASERATE"), "CASERATE");
+        EXPECT_EQ(Attr(caseRate, "pCaseRateCode"), e.caseRateCode);
+        EXPECT_EQ(Attr(caseRate, "pICDCode"), e.icd);
+        EXPECT_EQ(Attr(caseRate, "pRVSCode"), "");
+        EXPECT_EQ(Attr(caseRate, "pCaseRateAmount"), "6200.00");
+        EXPECT_EQ(Child(Child(claim, "ALLCASERATE"), "CASERATE", 1), nullptr); // no second case rate
         EXPECT_EQ(Attr(Child(Child(claim, "DOCUMENTS"), "DOCUMENT"), "pDocumentType"), "SOA");
     }
     xmlFreeDoc(doc);
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
-TEST_F(EClaimsXML, ARefusedDocumentLeavesNoFileAndKeepsAnEarlierOne) {
+TEST_F(EClaimsXML, TheOutPatientTransmittalHasItsVisitsDoctor) {
+    // 24000010B has no doctor rows of its own: the attending doctor of its out-patient visit stands in.
+    frmXML& w = Open(6, "01/19/2024");
+    ASSERT_EQ(w.TransmittalNum, "T2024-0001");
+    desk.ExpectMsgBox("Record Saved !!!     ", ui::vbOK, "Transmittal Report");
+    ASSERT_TRUE(w.GenerateXMLFile());
+    const std::string bytes = ReadFile(folder / "XML123456240119T2024-0001.xml");
+    xmlDocPtr doc = nullptr;
+    ASSERT_EQ(Validate(bytes, &doc), "");
+    xmlNodePtr claim = Child(Child(xmlDocGetRootElement(doc), "eTRANSMITTAL"), "CLAIM");
+    EXPECT_EQ(Attr(claim, "pPatientType"), "O");
+    xmlNodePtr doctor = Child(Child(claim, "CF2"), "PROFESSIONALS");
+    EXPECT_EQ(Attr(doctor, "pDoctorAccreCode"), "1100-0123456-7");
+    EXPECT_EQ(Attr(doctor, "pDoctorLastName"), "DELA CRUZ");
+    EXPECT_EQ(Attr(Child(Child(claim, "ALLCASERATE"), "CASERATE"), "pCaseRateCode"), "107");
+    xmlFreeDoc(doc);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+TEST_F(EClaimsXML, ARefusedDocumentListsItsProblemsLeavesNoFileAndKeepsAnEarlierOne) {
     frmXML& w = Open();
     const fs::path file = folder / "XML123456231020T2023-0012.xml";
     { std::ofstream(file) << "earlier"; }
-    // A doctor without an accreditation number: the insurer refuses the file.
+    // A doctor without an accreditation number and a patient without a sex: both claims, every problem.
     testsupport::Seed(*conn, "UPDATE build_file.tbcoDoctor SET PhilHealthNum = '' WHERE DoctorID = 'D003'");
-    desk.ExpectMsgBox("ERROR : Claim 23004502: pDoctorAccreCode of PROFESSIONALS is empty", ui::vbOK,
-                      "Transmittal Report");
+    testsupport::Seed(*conn, "UPDATE patient_data.tbMaster SET Sex = '' WHERE HospNum = '000127'");
+    std::vector<std::string> rows;
+    ExpectProblems(rows);
     EXPECT_FALSE(w.GenerateXMLFile());
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        "23004410|CF1 pPatientSex|has no value (the records hold none)",
+                        "23004502|PROFESSIONALS pDoctorAccreCode|is empty",
+                    }));
     EXPECT_EQ(ReadFile(file), "earlier");
     EXPECT_FALSE(fs::exists(file.string() + ".part"));
     EXPECT_TRUE(desk.Done()) << desk.Pending();
@@ -183,7 +188,8 @@ TEST_F(EClaimsXML, ARefusedDocumentLeavesNoFileAndKeepsAnEarlierOne) {
 struct Refusal {
     const char* name;
     const char* seed;
-    const char* message;
+    const char* message;               // a message box, or
+    std::vector<std::string> problems; // the problems listed, "claim|field|problem"
 };
 
 class EClaimsRefusal : public EClaimsXML, public ::testing::WithParamInterface<Refusal> {};
@@ -191,8 +197,13 @@ class EClaimsRefusal : public EClaimsXML, public ::testing::WithParamInterface<R
 TEST_P(EClaimsRefusal, SaysWhyAndWritesNothing) {
     frmXML& w = Open();
     testsupport::Seed(*conn, GetParam().seed);
-    desk.ExpectMsgBox(GetParam().message, ui::vbOK, "Transmittal Report");
+    std::vector<std::string> rows;
+    if (GetParam().message)
+        desk.ExpectMsgBox(GetParam().message, ui::vbOK, "Transmittal Report");
+    else
+        ExpectProblems(rows);
     EXPECT_FALSE(w.GenerateXMLFile());
+    EXPECT_EQ(rows, GetParam().problems);
     EXPECT_TRUE(fs::is_empty(folder));
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
@@ -201,14 +212,19 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EClaimsRefusal,
     ::testing::Values(
         Refusal{"NoDocumentAddress", "UPDATE tbMedEClaims SET DocumentURL = ''",
-                "ERROR : eClaims document address not configured."},
-        Refusal{"NoDiagnosisCode", "UPDATE tbMedDiagnosis SET ICDCode = '' WHERE IDNum = '23004410'",
-                "ERROR : Claim 23004410: the discharge diagnosis has no ICD-10 or RVS code"},
-        Refusal{"CharacterOutsideLatin1", "UPDATE tbMaster SET LastName = 'ŁUKASZ' WHERE HospNum = '000127'",
-                "ERROR : Claim 23004410: the value of pPatientLastName (\"ŁUKASZ\") holds a character that "
-                "ISO-8859-1 cannot carry"},
+                "ERROR : eClaims document address not configured.", {}},
+        Refusal{"NoDiagnosisCode", "UPDATE tbMedDiagnosis SET ICDCode = '' WHERE IDNum = '23004410'", nullptr,
+                // No diagnosis either to claim the fee-for-service claim under.
+                {"23004410|DISCHARGE|the discharge diagnosis has no ICD-10 or RVS code",
+                 "23004410|CASERATE|the claim has no case rate"}},
+        Refusal{"CharacterOutsideLatin1", "UPDATE tbMaster SET LastName = 'ŁUKASZ' WHERE HospNum = '000127'", nullptr,
+                {"23004410|CF1 pPatientLastName|\"ŁUKASZ\" holds a character that the file (ISO-8859-1) cannot carry"}},
+        Refusal{"MalformedPin", "UPDATE tbMedPatient SET MemberNumber = '19-00020-5' WHERE IDNum = '23004502'", nullptr,
+                // The patient's own number no longer being the member's, who the patient is is not known either.
+                {"23004502|CF1 pMemberPIN|\"19000205\" is not a PhilHealth number of 12 digits",
+                 "23004502|CF1 pPatientIs|has no value (the records hold none)"}},
         Refusal{"NoClaims", "UPDATE tbMedPatient SET TransmittalNum = 'X' WHERE TransmittalNum = 'T2023-0012'",
-                "No claims found for transmittal T2023-0012."}),
+                "ERROR : No claims found for transmittal T2023-0012.", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EClaimsNameSuffix, WholeWordsOfTheFirstThenTheLastName) {
@@ -226,10 +242,35 @@ TEST(EClaimsNameSuffix, WholeWordsOfTheFirstThenTheLastName) {
         EXPECT_EQ(transmittal::EClaimsNameSuffix(c.first, c.last), c.suffix) << c.first << " / " << c.last;
 }
 
-TEST(EClaimsTotalAmount, ExactPlainDecimalAndRefusesWhatIsNoAmount) {
-    EXPECT_EQ(transmittal::EClaimsTotalAmount("100.00", "15.50", "60.00"), "24.5");
-    EXPECT_EQ(transmittal::EClaimsTotalAmount("100", "40", "60"), "0");
-    EXPECT_EQ(transmittal::EClaimsTotalAmount("1,500.00", "0", "200"), "1300");
+TEST(EClaimsSplitNames, TheSuffixLeavesTheNameItWasCutFrom) {
+    struct Case {
+        const char* first;
+        const char* last;
+        const char* outFirst;
+        const char* outLast;
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {"JOSE JR", "CRUZ", "JOSE", "CRUZ", "JR"},
+        {"JOSE JR.", "CRUZ", "JOSE", "CRUZ", "JR"},
+        {"JOSE", "CRUZ III", "JOSE", "CRUZ", "III"},
+        {"JUAN SR MIGUEL", "SANTOS", "JUAN MIGUEL", "SANTOS", "SR"},
+        {"JOSE JR", "CRUZ III", "JOSE", "CRUZ III", "JR"}, // one suffix: the first name's
+        {"JOSEJR", "DELA CRUZ", "JOSEJR", "DELA CRUZ", ""},
+    };
+    for (const Case& c : cases) {
+        const auto n = transmittal::EClaimsSplitNames(c.first, c.last);
+        EXPECT_EQ(n.first, c.outFirst) << c.first;
+        EXPECT_EQ(n.last, c.outLast) << c.last;
+        EXPECT_EQ(n.suffix, c.suffix) << c.first << " / " << c.last;
+    }
+}
+
+TEST(EClaimsTotalAmount, ExactTwoDecimalsAndNothingForWhatIsNoAmount) {
+    EXPECT_EQ(transmittal::EClaimsTotalAmount("100.00", "15.50", "60.00"), "24.50");
+    EXPECT_EQ(transmittal::EClaimsTotalAmount("100", "40", "60"), "0.00");
+    EXPECT_EQ(transmittal::EClaimsTotalAmount("1,500.00", "0", "200"), "1300.00");
+    EXPECT_EQ(transmittal::EClaimsTotalAmount("9430.75", "0.00", "6200.00"), "3230.75");
     EXPECT_EQ(transmittal::EClaimsTotalAmount("", "0", "0"), "");
     EXPECT_EQ(transmittal::EClaimsTotalAmount("12x", "0", "0"), "");
 }

@@ -2,8 +2,9 @@
 // file (one row per claim, in writing order), and each claim's lists (diagnosis codes, procedures, doctors,
 // case rates, drugs and medicines).
 //
-// Values are written in the insurer's forms: dates MM-DD-YYYY, times hh:mm:ssAM, flags Y/N, amounts plain
-// decimal. The hospital's settings for the file (its accreditation code at the head of the XML number, the
+// Values are written in the insurer's forms (claims/EClaimsForms.h): dates MM-DD-YYYY, times hh:mm:ssAM,
+// flags Y/N, amounts with two decimals, PhilHealth numbers as their digits. A coded value the records do not
+// hold is left empty, never guessed: the file's check then names it. The hospital's settings for the file (its accreditation code at the head of the XML number, the
 // service's user name and password, e-mail and the address of the hosted documents) are the one row of
 // tbMedEClaims.
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "claims/EClaimsForms.h"
 #include "platform/db/Engine.h"
 #include "platform/db/procs/ProcSupport.h"
 #include "platform/db/procs/Procedures.h"
@@ -56,48 +58,113 @@ std::string Time(const rt::Value& v) {
 }
 
 std::string Amount(const rt::Value& v) {
-    if (v.IsNull()) return "0";
-    return rt::PlainNumber(rt::CCur(v));
+    return claims::EClaimsAmount(v.IsNull() ? rt::Money() : rt::CCur(v));
 }
 
-// The insurer's membership type of a member-type code of the member-type list.
-std::string MembershipType(const std::string& code) {
-    static const char* kTypes[] = {"S", "G", "NO", "I", "PS", "PG", "NS"};
-    const std::string t = rt::Trim(code);
-    if (t.size() == 1 && t[0] >= '1' && t[0] <= '7') return kTypes[t[0] - '1'];
-    return "S";
+std::string Amount(rt::Money m) {
+    return claims::EClaimsAmount(m);
 }
 
-// Who the patient is to the member: M (the member), S, C or P.
-std::string PatientIs(const std::string& relationship) {
+rt::Money MoneyOf(const rt::Value& v) {
+    return v.IsNull() ? rt::Money() : rt::CCur(v);
+}
+
+// The insurer's membership type of a member type, by the member type's name in the member-type table (its
+// position in the list differs between hospitals); nothing for a name the insurer has no type for.
+std::string MembershipType(const std::string& typeName) {
+    static const std::pair<const char*, const char*> kTypes[] = {
+        {"SSS", "S"},           {"EMPLOYED PRIVATE", "S"},      {"GSIS", "G"},
+        {"EMPLOYED GOVERNMENT", "G"}, {"OWWA", "NO"},           {"OFW", "NO"},
+        {"INDIGENT", "I"},      {"SPONSORED", "I"},             {"SSS-RETIREE", "PS"},
+        {"SSS RETIREE", "PS"},  {"SSS PENSIONER", "PS"},        {"GSIS-RETIREE", "PG"},
+        {"GSIS RETIREE", "PG"}, {"GSIS PENSIONER", "PG"},       {"SELF-EMPLOYED", "NS"},
+        {"SELF EMPLOYED", "NS"}, {"INDIVIDUALLY PAYING", "NS"}, {"VOLUNTARY", "NS"},
+        {"LIFETIME", "P"},      {"LIFETIME MEMBER", "P"}};
+    const std::string t = rt::UCase(rt::Trim(typeName));
+    for (const auto& [name, code] : kTypes)
+        if (t == name) return code;
+    return {};
+}
+
+// Who the patient is to the member: M (the member), S, C or P. No relationship recorded means the member
+// only when the records say the patient is the member (selfMember); otherwise nothing is known.
+std::string PatientIs(const std::string& relationship, bool selfMember) {
     const std::string r = rt::UCase(rt::Trim(relationship));
-    if (r.empty() || r == "M" || r == "MEMBER" || r == "SELF") return "M";
+    if (r.empty()) return selfMember ? "M" : "";
+    if (r == "M" || r == "MEMBER" || r == "SELF") return "M";
     if (r[0] == 'S' || r[0] == 'W' || r[0] == 'H') return "S"; // spouse, wife, husband
     if (r[0] == 'C' || r[0] == 'D') return "C";                // child, son/daughter
-    if (r[0] == 'P' || r[0] == 'F') return "P";                // parent, father/mother
-    return "M";
+    if (r[0] == 'P' || r[0] == 'F' || r == "MOTHER") return "P"; // parent, father/mother
+    return {};
 }
 
 std::string Sex(const std::string& s) {
     const std::string t = rt::UCase(rt::Trim(s));
-    return !t.empty() && t[0] == 'F' ? "F" : "M";
+    if (t == "M" || t == "MALE") return "M";
+    if (t == "F" || t == "FEMALE") return "F";
+    return {};
 }
 
-// The disposition letter of the confinement record (improved unless recorded otherwise).
+// The disposition letter of the confinement record; nothing when none is recorded.
 std::string Disposition(const std::string& s) {
     const std::string t = rt::UCase(rt::Trim(s));
-    if (!t.empty() && std::string("IRHAET").find(t[0]) != std::string::npos) return t.substr(0, 1);
-    return "I";
+    if (t.size() == 1 && std::string("IRHAET").find(t[0]) != std::string::npos) return t;
+    return {};
 }
 
-// The XML number of a transmittal: the accreditation code, then the transmittal date as yyMMdd, then the
-// transmittal number as stored. The eClaims window names the file with the same number.
-std::string XMLNumber(const std::string& accreCode, const rt::Value& transDate, const std::string& number) {
+// A flag of the confinement record: set when it holds 1 (or True).
+bool Flag(const rt::Value& v) {
+    if (v.IsNull()) return false;
+    const std::string t = rt::UCase(rt::Trim(v.Text()));
+    return t == "1" || t == "TRUE" || t == "Y";
+}
+
+std::string YN(bool b) {
+    return b ? "Y" : "N";
+}
+
+// A date kept as text by the entry windows (MM/dd/yyyy or MM-dd-yyyy) in the insurer's form; a text that is
+// no date is returned as kept, for the check to name.
+std::string DateText(std::string_view kept) {
+    std::string t = rt::Trim(std::string(kept));
+    if (t.empty()) return {};
+    std::string slashed = t;
+    for (char& c : slashed)
+        if (c == '-') c = '/';
+    if (auto d = rt::DateTime::ParseText(slashed); d && !d->IsEmptyDate()) return Date(rt::Value(*d));
+    return t;
+}
+
+// Which transmittal: its number, its day and its series. The series is "T" (a transmittal, the default) or
+// "R" (a refiled transmittal), followed by "F" or "C" where fee-for-service and case-rate claims are numbered
+// by separate counters (so the same number can stand for two transmittals of one day).
+struct Series {
+    bool refiled = false;
+    char package = 0; // 'F', 'C' or none
+    std::string Mark() const {
+        std::string m = refiled ? "R" : "";
+        if (package) m += package;
+        return m;
+    }
+};
+
+Series SeriesOf(const std::string& text) {
+    Series s;
+    const std::string t = rt::UCase(rt::Trim(text));
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == 'T' || t[i] == 'R')) s.refiled = t[i++] == 'R';
+    if (i < t.size() && (t[i] == 'F' || t[i] == 'C')) s.package = t[i];
+    return s;
+}
+
+// The number the file carries (pHospitalTransmittalNo): the transmittal's day as yyMMdd, the series mark and
+// the transmittal number. Unique per hospital, since a number is unique within its series and day.
+std::string TransmittalNumber(const rt::Value& transDate, const Series& series, const std::string& number) {
     auto d = DateOf(transDate);
     if (!d) return {};
     char buf[8];
     std::snprintf(buf, sizeof buf, "%02d%02d%02d", d->Year() % 100, d->Month(), d->Day());
-    return accreCode + buf + number;
+    return buf + series.Mark() + number;
 }
 
 const char* const kClaimColumns[] = {
@@ -112,54 +179,96 @@ const char* const kClaimColumns[] = {
     "HCIMemberPatient", "HCIHMO", "HCIOthers", "PFTotalActualCharges", "PFDiscount", "PFPhilhealthBenefit",
     "PFMemberPatient", "PFHMO", "PFOthers", "DrugsMedicinesSupplies", "DMSTotalAmount", "Examinations",
     "ExamTotalAmount", "PxID", "AdmissionDiagnosis", "FirstDischargeDiagnosis", "SecondDischargeDiagnosis",
-    "EnoughBenefitsHCI", "EnoughBenefitsPF", "CataractPreAuth"};
+    "EnoughBenefitsHCI", "EnoughBenefitsPF", "CataractPreAuth",
+    // The packages of the claim (SPECIAL and ZBENEFIT of the file); empty where the claim has none.
+    "MCPCheckUpDate1", "MCPCheckUpDate2", "MCPCheckUpDate3", "MCPCheckUpDate4", "TBType", "NTPCardNo", "ABPDay0ARV",
+    "ABPDay3ARV", "ABPDay7ARV", "ABPRIG", "ABPOthers", "ABPSpecify", "NCPEssentialNewbornCare",
+    "NCPHearingScreeningTest", "NCPScreeningTest", "NCPFilterCardNo", "NCPDrying", "NCPSkinToSkin", "NCPCordClamping",
+    "NCPProphylaxis", "NCPWeighing", "NCPVitaminK", "NCPBCG", "NCPNonSeparation", "NCPHepatitisB",
+    "HIVLaboratoryNumber", "LeftEyeIOLStickerNumber", "LeftEyeIOLExpiryDate", "RightEyeIOLStickerNumber",
+    "RightEyeIOLExpiryDate", "ZBenefitCode", "ZPreAuthDate",
+    // "N" when the member number has no row in the member file (the member's values then are the patient's).
+    "MemberFound"};
 
-// One row per claim of the transmittal, admission number order. Argument: the transmittal number.
+// One row per claim of the transmittal, admission number order. Arguments: the transmittal number; the
+// transmittal's day (MM/dd/yyyy; any day when not given); the series (see Series; "T" when not given).
 Recordset PatientXML(Engine& e, const ProcArgs& a) {
     std::vector<Column> cols;
     for (const char* c : kClaimColumns) cols.push_back({c, SqlType::Text});
     const std::string number = Trimmed(a, 0);
+    const std::string dayText = Trimmed(a, 1);
+    const Series series = SeriesOf(Trimmed(a, 2));
     std::vector<Recordset::Row> rows;
     if (number.empty()) return Recordset(std::move(cols), {});
+    std::optional<rt::DateTime> day;
+    if (!dayText.empty()) {
+        day = rt::DateTime::ParseText(dayText);
+        if (!day) throw Error("MedicRep_PatientXML: '" + dayText + "' is no date", "MedicRep_PatientXML");
+    }
 
     Recordset s = e.Query("SELECT AccreCode, UserName, UserPassword, HospitalEmail FROM main.tbMedEClaims LIMIT 1");
     const std::string accre = s.IsEOF() ? std::string() : rt::Trim(Text(s.Fields("AccreCode")));
     const std::string hospitalCode = accre;
 
+    const std::string numberColumn = series.refiled ? "P.RefiledNum" : "P.TransmittalNum";
+    const std::string dateColumn = series.refiled ? "P.RefiledDate" : "P.TransDate";
+    std::string where = "WHERE " + numberColumn + " = ?1";
+    std::vector<rt::Value> params{rt::Value(number)};
+    if (day) {
+        // The whole day, whatever the time of day stored (dates are kept as ISO text).
+        char iso[16];
+        std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", day->Year(), day->Month(), day->Day());
+        where += " AND substr(" + dateColumn + ", 1, 10) = ?2";
+        params.push_back(rt::Value(std::string(iso)));
+    }
+    if (series.package == 'F') where += " AND ifnull(nullif(trim(X.PackageID), ''), '1') = '1'";
+    if (series.package == 'C') where += " AND ifnull(nullif(trim(X.PackageID), ''), '1') <> '1'";
+
     Recordset claims = e.Query(
-        "SELECT P.IDNum, P.TrackingNumber, P.MemberNumber, P.MemberType, P.Relationship, P.TransDate, "
-        "P.LastName AS PLast, P.FirstName AS PFirst, P.MiddleName AS PMiddle, P.Street, P.Barangay, P.Province, "
-        "P.ZipCode AS PZip, P.Sex AS PSex, P.AdmDiagnosis AS PAdmDx, P.AdmDate AS PAdm, P.DcrDate AS PDcr, "
-        "M.LastName AS MLast, M.FirstName AS MFirst, M.MiddleName AS MMiddle, M.BirthDate AS MBirth, "
-        "M.MemberSex AS MSex, M.Street AS MStreet, M.Barangay AS MBarangay, M.Province AS MProvince, "
-        "M.ZipCode AS MZip, T.LastName AS TLast, T.FirstName AS TFirst, T.MiddleName AS TMiddle, "
-        "T.BirthDate AS TBirth, T.Sex AS TSex, T.ContactNum, T.Own_PHICMemberNumber, "
-        "E.EmployerNum, E.EmployerName, A.AdmDate, A.DcrDate, Hx.AdmDiagnosis, Hx.FinalDiagnosis, "
-        "CI.isPatientReferred, CI.pReferredIHCPAccreCode, CI.PatientDisposition, CI.AccomodationType, "
-        "CI.ReferralReason, CI.CataractPreAuth, D.DeathTime, "
-        "X.ActualRoomBoard + X.ActualDrug + X.ActualOthers + X.ActualOR AS HCIActual, "
-        "X.MedRoomBoard + X.MedDrug + X.MedOthers + X.MedOR AS HCIBenefit, "
-        "(SELECT sum(ifnull(ActualPF, 0)) FROM main.tbMedDoctors WHERE IDNum = P.IDNum) AS PFActual, "
-        "(SELECT sum(ifnull(MedicarePF, 0)) FROM main.tbMedDoctors WHERE IDNum = P.IDNum) AS PFBenefit, "
-        "ifnull(X.DrugsOutside, 0) AS DrugsOutside, ifnull(X.LabOutside, 0) AS LabOutside "
-        "FROM main.tbMedPatient P "
-        "LEFT JOIN main.tbMedMember M ON M.MemberNumber = P.MemberNumber "
-        "LEFT JOIN patient_data.tbMaster T ON T.HospNum = P.HospNum "
-        "LEFT JOIN main.tbMedEmployer E ON E.EmployerNum = M.EmployerNum "
-        "LEFT JOIN patient_data.tbPatient A ON A.IDNum = P.IDNum "
-        "LEFT JOIN patient_data.tbPatientHistory Hx ON Hx.IDNum = P.IDNum "
-        "LEFT JOIN main.tbMedConfinementInfo CI ON CI.idnum = P.IDNum "
-        "LEFT JOIN patient_data.tbMasterDeathCertificate D ON D.Hospnum = P.HospNum "
-        "LEFT JOIN main.tbMedActual X ON X.IDNum = P.IDNum "
-        "WHERE P.TransmittalNum = ?1 ORDER BY P.IDNum",
-        {rt::Value(number)});
+        "SELECT P.IDNum, P.HospNum, P.TrackingNumber, P.MemberNumber, P.MemberType, P.Relationship, " +
+            dateColumn +
+            " AS TheDate, P.LastName AS PLast, P.FirstName AS PFirst, P.MiddleName AS PMiddle, P.Street, P.Barangay, "
+            "P.Province, P.ZipCode AS PZip, P.Sex AS PSex, P.AdmDiagnosis AS PAdmDx, P.AdmDate AS PAdm, "
+            "P.DcrDate AS PDcr, M.LastName AS MLast, M.FirstName AS MFirst, M.MiddleName AS MMiddle, "
+            "M.BirthDate AS MBirth, M.MemberSex AS MSex, M.Street AS MStreet, M.Barangay AS MBarangay, "
+            "M.Province AS MProvince, M.ZipCode AS MZip, M.HospNum AS MHospNum, T.LastName AS TLast, "
+            "T.FirstName AS TFirst, T.MiddleName AS TMiddle, T.BirthDate AS TBirth, T.Sex AS TSex, T.ContactNum, "
+            "T.Own_PHICMemberNumber, E.EmployerNum, E.EmployerName, A.AdmDate, A.DcrDate, Hx.AdmDiagnosis, "
+            "Hx.FinalDiagnosis, CI.*, D.DeathTime, "
+            "(SELECT Name FROM main.tbMedType WHERE CAST(Code AS TEXT) = trim(P.MemberType)) AS MemberTypeName, "
+            "EXISTS (SELECT 1 FROM patient_data.tbOutPatient O WHERE O.IDNum = P.IDNum AND "
+            "        trim(ifnull(O.ERNum, '')) <> '') AS ThroughER, "
+            "X.ActualRoomBoard + X.ActualDrug + X.ActualOthers + X.ActualOR AS HCIActual, "
+            "X.MedRoomBoard + X.MedDrug + X.MedOthers + X.MedOR AS HCIBenefit, "
+            "(SELECT sum(ifnull(ActualPF, 0)) FROM main.tbMedDoctors WHERE IDNum = P.IDNum) AS PFActual, "
+            "(SELECT sum(ifnull(MedicarePF, 0)) FROM main.tbMedDoctors WHERE IDNum = P.IDNum) AS PFBenefit, "
+            "(SELECT sum(ifnull(Amount, 0)) FROM main.tbMedSOADiscount WHERE IDNum = P.IDNum) AS HCIDiscountAmount, "
+            "ifnull(X.DrugsOutside, 0) AS DrugsOutside, ifnull(X.LabOutside, 0) AS LabOutside "
+            "FROM main.tbMedPatient P "
+            "LEFT JOIN main.tbMedMember M ON M.MemberNumber = P.MemberNumber "
+            "LEFT JOIN patient_data.tbMaster T ON T.HospNum = P.HospNum "
+            "LEFT JOIN main.tbMedEmployer E ON E.EmployerNum = M.EmployerNum "
+            "LEFT JOIN patient_data.tbPatient A ON A.IDNum = P.IDNum "
+            "LEFT JOIN patient_data.tbPatientHistory Hx ON Hx.IDNum = P.IDNum "
+            "LEFT JOIN main.tbMedConfinementInfo CI ON CI.idnum = P.IDNum "
+            "LEFT JOIN patient_data.tbMasterDeathCertificate D ON D.Hospnum = P.HospNum "
+            "LEFT JOIN main.tbMedActual X ON X.IDNum = P.IDNum " +
+            where + " ORDER BY P.IDNum",
+        params);
 
     const std::string total = std::to_string(claims.RecordCount());
     for (; !claims.IsEOF(); claims.MoveNext()) {
         auto f = [&](const char* n) { return Text(claims.Fields(n)); };
+        auto v = [&](const char* n) { return claims.Fields(n); };
         const std::string id = f("IDNum");
         const bool hasMember = !claims.Fields("MLast").IsNull();
-        const std::string patientIs = PatientIs(f("Relationship"));
+        const std::string memberPin = claims::EClaimsDigits(rt::Trim(f("MemberNumber")));
+        const std::string ownPin = claims::EClaimsDigits(rt::Trim(f("Own_PHICMemberNumber")));
+        // The patient is the member when the member's record is the patient's, or when there is no member
+        // record apart from the patient's own number.
+        const bool selfMember = hasMember ? rt::Trim(f("MHospNum")) == rt::Trim(f("HospNum"))
+                                          : (ownPin.empty() || ownPin == memberPin);
+        const std::string patientIs = PatientIs(f("Relationship"), selfMember);
         const std::string memberLast = hasMember ? f("MLast") : f("PLast");
         const std::string memberFirst = hasMember ? f("MFirst") : f("PFirst");
         const std::string memberMiddle = hasMember ? f("MMiddle") : f("PMiddle");
@@ -178,22 +287,25 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
         const rt::Value& dcr = claims.Fields("DcrDate").IsNull() ? claims.Fields("PDcr") : claims.Fields("DcrDate");
         const std::string disposition = Disposition(f("PatientDisposition"));
         const bool expired = disposition == "E";
-        const std::string accommodation = rt::UCase(rt::Trim(f("AccomodationType"))).substr(0, 1) == "P" ? "P" : "N";
-        const bool referred = claims.Fields("isPatientReferred").IsNull() ? false
-                                                                         : rt::Val(f("isPatientReferred")) != 0;
-        const rt::Money hciActual = rt::CCur(claims.Fields("HCIActual").IsNull() ? rt::Value(0.0)
-                                                                                 : claims.Fields("HCIActual"));
-        const rt::Money hciBenefit = rt::CCur(claims.Fields("HCIBenefit").IsNull() ? rt::Value(0.0)
-                                                                                   : claims.Fields("HCIBenefit"));
-        const rt::Money pfActual = rt::CCur(claims.Fields("PFActual").IsNull() ? rt::Value(0.0)
-                                                                               : claims.Fields("PFActual"));
-        const rt::Money pfBenefit = rt::CCur(claims.Fields("PFBenefit").IsNull() ? rt::Value(0.0)
-                                                                                 : claims.Fields("PFBenefit"));
-        const rt::Money drugs = rt::CCur(claims.Fields("DrugsOutside"));
-        const rt::Money labs = rt::CCur(claims.Fields("LabOutside"));
-        // The benefit covers everything when nothing is left to the patient and nothing was bought outside:
-        // "ABC" stands for "not enough" in the two columns the writer reads.
-        const bool hciEnough = hciActual <= hciBenefit && drugs == rt::Money() && labs == rt::Money();
+        const bool transferred = disposition == "T";
+        const std::string stay = rt::UCase(rt::Trim(f("AccomodationType")));
+        const std::string accommodation = stay == "P" || stay == "PRIVATE" ? "P"
+                                          : stay == "N" || rt::Left(stay, 3) == "NON" || stay == "CHARITY" ||
+                                                    stay == "SERVICE"
+                                              ? "N"
+                                              : "";
+        const bool referred = Flag(v("isPatientReferred"));
+        const rt::Money hciActual = MoneyOf(v("HCIActual"));
+        const rt::Money hciBenefit = MoneyOf(v("HCIBenefit"));
+        const rt::Money hciDiscount = MoneyOf(v("HCIDiscountAmount"));
+        const rt::Money pfActual = MoneyOf(v("PFActual"));
+        const rt::Money pfBenefit = MoneyOf(v("PFBenefit"));
+        const rt::Money drugs = MoneyOf(v("DrugsOutside"));
+        const rt::Money labs = MoneyOf(v("LabOutside"));
+        // The benefit covers the hospital when nothing is left to the patient after the discount and nothing
+        // was bought outside; the doctors when no fee exceeds its benefit. "ABC" stands for "not enough" in
+        // the two columns the writer reads.
+        const bool hciEnough = hciActual - hciDiscount <= hciBenefit && drugs == rt::Money() && labs == rt::Money();
         const bool pfEnough = pfActual <= pfBenefit;
         std::string admDx = rt::Trim(f("AdmDiagnosis"));
         if (admDx.empty()) admDx = rt::Trim(f("PAdmDx"));
@@ -206,24 +318,40 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
         finalDx = rt::Trim(finalDx);
         if (finalDx.empty()) finalDx = admDx;
 
+        // Packages.
+        const std::string tb = rt::UCase(rt::Trim(f("TBDotsPackge")));
+        const std::string tbType = tb == "I" || tb == "M" ? tb : "";
+        std::string newborn = rt::UCase(rt::Trim(f("NewbornCarePackge")));
+        if (newborn == "ABC") newborn.clear(); // the entry's "none"
+        const bool ncp = !newborn.empty() || Flag(v("isNewBornCareHearingTest"));
+        const bool essential = newborn.find('E') != std::string::npos;
+        const char* const care[] = {"ENewbornCareIDON", "ENewbornCareEStSC",      "ENewbornCareTCC",
+                                    "ENewbornCareEP",   "ENewbornCareWotN",       "ENewbornCareVkA",
+                                    "ENewbornCareBCGV", "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB"};
+        auto ncpFlag = [&](bool on) { return rt::Value(ncp ? YN(on) : std::string()); };
+        const std::string zCode = rt::UCase(rt::Trim(f("ZBPCode")));
+        auto optionalColumn = [&](const char* n) {
+            return claims.Fields(n).IsNull() ? rt::Value(std::string()) : claims.Fields(n);
+        };
+
         Recordset::Row r{
             s.IsEOF() ? rt::Value() : s.Fields("UserName"),
             s.IsEOF() ? rt::Value() : s.Fields("UserPassword"),
             rt::Value(hospitalCode),
             s.IsEOF() ? rt::Value() : s.Fields("HospitalEmail"),
-            rt::Value(accre.empty() ? std::string() : XMLNumber(accre, claims.Fields("TransDate"), number)),
+            rt::Value(TransmittalNumber(claims.Fields("TheDate"), series, number)),
             rt::Value(total),
             rt::Value(id),
-            claims.Fields("TrackingNumber"),
-            rt::Value(std::string("ALL-CASE-RATE")),
+            rt::Value(claims::EClaimsTrackingNumber(rt::Trim(f("TrackingNumber")))),
+            rt::Value(std::string(zCode.empty() ? "ALL-CASE-RATE" : "Z-BENEFIT")),
             rt::Value(std::string(inPatient ? "I" : "O")),
-            rt::Value(std::string("N")),
-            claims.Fields("MemberNumber"),
+            rt::Value(YN(Flag(v("ThroughER")))),
+            rt::Value(memberPin),
             rt::Value(memberLast),
             rt::Value(memberFirst),
             rt::Value(memberMiddle),
             rt::Value(Date(memberBirth)),
-            rt::Value(MembershipType(f("MemberType"))),
+            rt::Value(MembershipType(f("MemberTypeName"))),
             rt::Value(address),
             rt::Value(zip),
             rt::Value(memberSex),
@@ -231,16 +359,16 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
             claims.Fields("ContactNum"),
             rt::Value(std::string()),
             rt::Value(patientIs),
-            rt::Value(patientIs == "M" ? f("MemberNumber") : f("Own_PHICMemberNumber")),
+            rt::Value(patientIs == "M" ? memberPin : ownPin),
             rt::Value(claims.Fields("TLast").IsNull() ? f("PLast") : f("TLast")),
             rt::Value(claims.Fields("TFirst").IsNull() ? f("PFirst") : f("TFirst")),
             rt::Value(claims.Fields("TMiddle").IsNull() ? f("PMiddle") : f("TMiddle")),
             rt::Value(Date(claims.Fields("TBirth"))),
             rt::Value(Sex(claims.Fields("TSex").IsNull() ? f("PSex") : f("TSex"))),
-            claims.Fields("EmployerNum"),
+            rt::Value(claims::EClaimsDigits(rt::Trim(f("EmployerNum")))),
             claims.Fields("EmployerName"),
-            rt::Value(std::string(referred ? "Y" : "N")),
-            claims.Fields("pReferredIHCPAccreCode"),
+            rt::Value(YN(referred)),
+            optionalColumn("pReferredIHCPAccreCode"),
             rt::Value(Date(adm)),
             rt::Value(Time(adm)),
             rt::Value(Date(dcr)),
@@ -248,28 +376,28 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
             rt::Value(disposition),
             rt::Value(expired ? Date(claims.Fields("DeathTime")) : std::string()),
             rt::Value(expired ? Time(claims.Fields("DeathTime")) : std::string()),
-            rt::Value(std::string()),
-            claims.Fields("ReferralReason"),
+            rt::Value(transferred ? rt::Trim(f("ReferralIHCPAccreCode")) : std::string()),
+            rt::Value(transferred ? rt::Trim(f("ReferralReason")) : std::string()),
             rt::Value(accommodation),
-            rt::Value(rt::PlainNumber(hciBenefit)),
-            rt::Value(rt::PlainNumber(pfBenefit)),
-            rt::Value(rt::PlainNumber(hciBenefit + pfBenefit)),
-            rt::Value(rt::PlainNumber(hciActual)),
-            rt::Value(std::string("0")),
-            rt::Value(rt::PlainNumber(hciBenefit)),
-            rt::Value(std::string(hciActual > hciBenefit ? "Y" : "N")),
+            rt::Value(Amount(hciBenefit)),
+            rt::Value(Amount(pfBenefit)),
+            rt::Value(Amount(hciBenefit + pfBenefit)),
+            rt::Value(Amount(hciActual)),
+            rt::Value(Amount(hciDiscount)),
+            rt::Value(Amount(hciBenefit)),
+            rt::Value(YN(hciActual - hciDiscount > hciBenefit)),
             rt::Value(std::string("N")),
             rt::Value(std::string("N")),
-            rt::Value(rt::PlainNumber(pfActual)),
-            rt::Value(std::string("0")),
-            rt::Value(rt::PlainNumber(pfBenefit)),
-            rt::Value(std::string(pfActual > pfBenefit ? "Y" : "N")),
+            rt::Value(Amount(pfActual)),
+            rt::Value(Amount(rt::Money())),
+            rt::Value(Amount(pfBenefit)),
+            rt::Value(YN(pfActual > pfBenefit)),
             rt::Value(std::string("N")),
             rt::Value(std::string("N")),
-            rt::Value(std::string(drugs > rt::Money() ? "Y" : "N")),
-            rt::Value(drugs > rt::Money() ? rt::PlainNumber(drugs) : std::string()),
-            rt::Value(std::string(labs > rt::Money() ? "Y" : "N")),
-            rt::Value(labs > rt::Money() ? rt::PlainNumber(labs) : std::string()),
+            rt::Value(YN(drugs > rt::Money())),
+            rt::Value(drugs > rt::Money() ? Amount(drugs) : std::string()),
+            rt::Value(YN(labs > rt::Money())),
+            rt::Value(labs > rt::Money() ? Amount(labs) : std::string()),
             rt::Value(id),
             rt::Value(admDx),
             rt::Value(finalDx),
@@ -277,6 +405,39 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
             hciEnough ? rt::Value(std::string("Y")) : rt::Value(std::string("ABC")),
             pfEnough ? rt::Value(std::string("Y")) : rt::Value(std::string("ABC")),
             claims.Fields("CataractPreAuth"),
+            rt::Value(Date(v("MCPPackageFirst"))),
+            rt::Value(Date(v("MCPPackageSecond"))),
+            rt::Value(Date(v("MCPPackageThird"))),
+            rt::Value(Date(v("MCPPackageFourth"))),
+            rt::Value(tbType),
+            rt::Value(tb.empty() ? std::string() : rt::Trim(f("NTPCardNo"))),
+            rt::Value(Date(v("ABPackageDayZero"))),
+            rt::Value(Date(v("ABPackageDayThree"))),
+            rt::Value(Date(v("ABPackageDaySeven"))),
+            rt::Value(Date(v("ABPackageRIG"))),
+            rt::Value(Date(v("ABPackageOthers"))),
+            rt::Value(std::string()),
+            ncpFlag(essential),
+            ncpFlag(newborn.find('H') != std::string::npos || Flag(v("isNewBornCareHearingTest"))),
+            ncpFlag(newborn.find('N') != std::string::npos),
+            rt::Value(ncp ? rt::Trim(f("NCPFilterCardNo")) : std::string()),
+            ncpFlag(Flag(v(care[0]))),
+            ncpFlag(Flag(v(care[1]))),
+            ncpFlag(Flag(v(care[2]))),
+            ncpFlag(Flag(v(care[3]))),
+            ncpFlag(Flag(v(care[4]))),
+            ncpFlag(Flag(v(care[5]))),
+            ncpFlag(Flag(v(care[6]))),
+            ncpFlag(Flag(v(care[7]))),
+            ncpFlag(Flag(v(care[8]))),
+            rt::Value(rt::Trim(f("LaboratoryNumber"))),
+            rt::Value(rt::Trim(f("LeftEyeIOLStickerNumber"))),
+            rt::Value(Date(v("LeftEyeIOLExpiryDate"))),
+            rt::Value(rt::Trim(f("RightEyeIOLStickerNumber"))),
+            rt::Value(Date(v("RightEyeIOLExpiryDate"))),
+            rt::Value(zCode),
+            rt::Value(Date(v("ZBPPreAuthDate"))),
+            rt::Value(YN(hasMember)),
         };
         rows.push_back(std::move(r));
     }
@@ -290,7 +451,7 @@ Recordset Columns(std::initializer_list<const char*> names, std::vector<Recordse
 }
 
 // The lists of a claim. Arguments: the claim's key (its admission number) and the kind of list: 1 diagnosis
-// codes, 2 procedures, 3 doctors, 4 case rates, 6 drugs and medicines.
+// codes, 2 procedures, 3 doctors, 4 case rates, 5 sessions of repetitive procedures, 6 drugs and medicines.
 Recordset PatientXMLMultiple(Engine& e, const ProcArgs& a) {
     const std::string id = Trimmed(a, 0);
     const std::string kind = Trimmed(a, 1);
@@ -308,40 +469,46 @@ Recordset PatientXMLMultiple(Engine& e, const ProcArgs& a) {
                               "WHERE IDNum = ?1 ORDER BY CAST(DiagID AS INTEGER), DiagID",
                               {key});
         for (; !r.IsEOF(); r.MoveNext()) {
+            // As recorded: a missing side is not "not applicable".
             std::string side = rt::UCase(rt::Trim(Text(r.Fields("Laterality"))));
-            if (side != "L" && side != "R" && side != "B") side = "N";
             rows.push_back({r.Fields("RelatedOperation"), r.Fields("RVSCode"),
                             rt::Value(Date(r.Fields("DateOfOperation"))), rt::Value(side)});
         }
         return Columns({"RelatedProcedure", "RVSCode", "ProcedureDate", "Laterality"}, std::move(rows));
     }
     if (kind == "3") {
-        // The claim's doctors; a claim without doctor rows has its attending doctor.
+        // The claim's doctors; a claim without doctor rows has its attending doctor, of the admission or of
+        // the out-patient visit.
         Recordset r = e.Query(
-            "SELECT C.PhilHealthNum, C.LastName, C.FirstName, C.MiddleName, D.ActualPF, D.MedicarePF, "
-            "D.DatePerformed FROM main.tbMedDoctors D JOIN build_file.tbcoDoctor C ON C.DoctorID = D.DocCode "
-            "WHERE D.IDNum = ?1 UNION ALL "
-            "SELECT C.PhilHealthNum, C.LastName, C.FirstName, C.MiddleName, 0, 0, A.DcrDate "
-            "FROM patient_data.tbPatient A JOIN build_file.tbcoDoctor C ON C.DoctorID = A.DoctorID "
-            "WHERE A.IDNum = ?1 AND NOT EXISTS (SELECT 1 FROM main.tbMedDoctors WHERE IDNum = ?1)",
+            "SELECT D.DocCode, C.DoctorID, C.PhilHealthNum, C.LastName, C.FirstName, C.MiddleName, D.ActualPF, "
+            "D.MedicarePF, D.DatePerformed FROM main.tbMedDoctors D "
+            "LEFT JOIN build_file.tbcoDoctor C ON C.DoctorID = D.DocCode WHERE D.IDNum = ?1 UNION ALL "
+            "SELECT A.DoctorID, C.DoctorID, C.PhilHealthNum, C.LastName, C.FirstName, C.MiddleName, 0, 0, A.DcrDate "
+            "FROM (SELECT DoctorID, DcrDate FROM patient_data.tbPatient WHERE IDNum = ?1 UNION ALL "
+            "      SELECT DoctorID, DcrDate FROM patient_data.tbOutPatient WHERE IDNum = ?1) A "
+            "JOIN build_file.tbcoDoctor C ON C.DoctorID = A.DoctorID "
+            "WHERE NOT EXISTS (SELECT 1 FROM main.tbMedDoctors WHERE IDNum = ?1)",
             {key});
         for (; !r.IsEOF(); r.MoveNext()) {
-            const rt::Money actual = rt::CCur(r.Fields("ActualPF").IsNull() ? rt::Value(0.0) : r.Fields("ActualPF"));
-            const rt::Money benefit =
-                rt::CCur(r.Fields("MedicarePF").IsNull() ? rt::Value(0.0) : r.Fields("MedicarePF"));
+            const rt::Money actual = MoneyOf(r.Fields("ActualPF"));
+            const rt::Money benefit = MoneyOf(r.Fields("MedicarePF"));
             const bool coPay = actual > benefit;
+            // A doctor of the claim missing from the doctors' file stays on the list, known by code only.
             rows.push_back({r.Fields("PhilHealthNum"), r.Fields("LastName"), r.Fields("FirstName"),
-                            r.Fields("MiddleName"), rt::Value(std::string(coPay ? "Y" : "N")),
-                            rt::Value(coPay ? rt::PlainNumber(actual - benefit) : std::string()),
-                            rt::Value(Date(r.Fields("DatePerformed")))});
+                            r.Fields("MiddleName"), rt::Value(YN(coPay)),
+                            rt::Value(coPay ? Amount(actual - benefit) : std::string()),
+                            rt::Value(Date(r.Fields("DatePerformed"))), r.Fields("DocCode"),
+                            rt::Value(YN(!r.Fields("DoctorID").IsNull()))});
         }
         return Columns({"DoctorAccreCode", "Doctorlastname", "DoctorFirstName", "DoctorMiddleName", "WithCoPay",
-                        "DoctorCoPay", "DoctorSignDate"},
+                        "DoctorCoPay", "DoctorSignDate", "DoctorCode", "DoctorFound"},
                        std::move(rows));
     }
     if (kind == "4") {
-        // The first and second case rates of the computation; a fee-for-service claim is claimed under its
-        // first diagnosis at the hospital's benefit.
+        // The first and second case rates of the computation, each only when chosen ("1" is the computation's
+        // "none"); a fee-for-service claim is claimed under its first diagnosis at the hospital's benefit. A
+        // medical case rate carries its ICD-10 code, a procedure case rate its RVS code; the code of the case
+        // rate is the insurer's, as the case-rate table keeps it.
         Recordset r = e.Query(
             "SELECT X.PackageID, X.FirstICDRVS, X.SecondICDRVS, X.FirstICDRVSAmount, X.SecondICDRVSAmount, "
             "X.MedRoomBoard + X.MedDrug + X.MedOthers + X.MedOR AS Benefit, "
@@ -350,32 +517,82 @@ Recordset PatientXMLMultiple(Engine& e, const ProcArgs& a) {
             "FROM main.tbMedActual X WHERE X.IDNum = ?1",
             {key});
         if (!r.IsEOF()) {
-            auto code = [](const std::string& icdRvs) {
-                // An RVS code is all digits; anything else is an ICD-10 code.
-                const bool rvs = !icdRvs.empty() && std::all_of(icdRvs.begin(), icdRvs.end(), [](char c) {
-                    return c >= '0' && c <= '9';
-                });
-                return std::pair<std::string, std::string>{rvs ? std::string() : icdRvs, rvs ? icdRvs : std::string()};
+            struct CaseRate {
+                std::string code, icd, rvs, amount;
             };
-            std::string first = rt::Trim(Text(r.Fields("FirstICDRVS")));
-            std::string firstAmount = Amount(r.Fields("FirstICDRVSAmount"));
-            if (first.empty()) {
-                first = rt::Trim(Text(r.Fields("FirstICD")));
-                firstAmount = Amount(r.Fields("Benefit"));
-            }
-            const std::string second = rt::Trim(Text(r.Fields("SecondICDRVS")));
-            auto [icd1, rvs1] = code(first);
-            auto [icd2, rvs2] = code(second);
-            // The case is named by its ICD code, or by its RVS code for a procedure case.
-            rows.push_back({rt::Value(first.empty() ? std::string() : "CR" + first), rt::Value(first.empty() ? "" : icd1.empty() ? first : icd1),
-                            rt::Value(rvs1), rt::Value(firstAmount),
-                            rt::Value(second.empty() ? std::string() : "CR" + second),
-                            rt::Value(second.empty() ? "" : icd2.empty() ? second : icd2), rt::Value(rvs2),
-                            rt::Value(second.empty() ? std::string() : Amount(r.Fields("SecondICDRVSAmount")))});
+            auto caseRate = [&e](const std::string& icdRvs, const std::string& amount) {
+                CaseRate c;
+                if (icdRvs.empty() || icdRvs == "1") return c;
+                Recordset t = e.Query(
+                    "SELECT PackageID, Type, EXISTS (SELECT 1 FROM main.tbMed_Procedures WHERE RVSCode = ?1) AS IsRVS "
+                    "FROM (SELECT PackageID, Type FROM main.tbMedPackage_New WHERE Code = ?1 UNION ALL "
+                    "      SELECT PackageID, Type FROM main.tbmedpackage_New_2_14_2024 WHERE Code = ?1) LIMIT 1",
+                    {rt::Value(icdRvs)});
+                bool rvs = false;
+                if (!t.IsEOF()) {
+                    c.code = rt::Trim(Text(t.Fields("PackageID")));
+                    rvs = rt::UCase(rt::Trim(Text(t.Fields("Type")))) == "S" || Flag(t.Fields("IsRVS"));
+                } else {
+                    // Not in the table: an RVS code is all digits, anything else an ICD-10 code.
+                    rvs = std::all_of(icdRvs.begin(), icdRvs.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+                }
+                (rvs ? c.rvs : c.icd) = icdRvs;
+                c.amount = amount;
+                return c;
+            };
+            const std::string chosen = rt::Trim(Text(r.Fields("FirstICDRVS")));
+            CaseRate first = !chosen.empty() && chosen != "1"
+                                 ? caseRate(chosen, Amount(r.Fields("FirstICDRVSAmount")))
+                                 : caseRate(rt::Trim(Text(r.Fields("FirstICD"))), Amount(r.Fields("Benefit")));
+            CaseRate second = caseRate(rt::Trim(Text(r.Fields("SecondICDRVS"))), Amount(r.Fields("SecondICDRVSAmount")));
+            auto value = [](const std::string& t) { return rt::Value(t); };
+            rows.push_back({value(first.code), value(first.icd), value(first.rvs), value(first.amount),
+                            value(second.code), value(second.icd), value(second.rvs), value(second.amount)});
         }
         return Columns({"ACRCaseRateCode1", "ACRICDCode1", "ACRRVSCode1", "ACRCaseRateAmount1", "ACRCaseRateCode2",
                         "ACRICDCode2", "ACRRVSCode2", "ACRCaseRateAmount2"},
                        std::move(rows));
+    }
+    if (kind == "5") {
+        // The sessions of repetitive procedures, one row per session, in the file's order of procedures: the
+        // element the procedure is written as, and the session's date (as kept when it is no date).
+        Recordset r = e.Query("SELECT * FROM main.tbMedConfinementInfo WHERE idnum = ?1", {key});
+        if (!r.IsEOF()) {
+            struct Procedure {
+                const char* element;
+                const char* flag;
+                const char* dates;
+            };
+            static const Procedure kProcedures[] = {
+                {"HEMODIALYSIS", "isHemoProcedure", "HemoProcedureDates"},
+                {"PERITONEAL", "isPDProcedure", "PDProcedureDates"},
+                {"LINAC", "isRLINACProcedure", "RLINACProcedureDates"},
+                {"COBALT", "isRCOBALTProcedure", "RCOBALTProcedureDates"},
+                {"TRANSFUSION", "isBTProcedure", "BTProcedureDates"},
+                {"BRACHYTHERAPHY", "isBrachyProcedure", "BrachyProcedureDates"},
+                {"CHEMOTHERAPY", "isChemoProcedure", "ChemoProcedureDates"},
+                {"DEBRIDEMENT", "isSDProcedure", "SDProcedureDates"},
+                {"IMRT", "isIMRTProcedure", "IMRTProcedureDates"},
+            };
+            for (const Procedure& p : kProcedures) {
+                const std::string dates = Text(r.Fields(p.dates));
+                std::vector<std::string> sessions;
+                std::string piece;
+                for (char ch : dates + ",") {
+                    if (ch == ',' || ch == ';' || ch == '\n') {
+                        if (!rt::Trim(piece).empty()) sessions.push_back(DateText(piece));
+                        piece.clear();
+                    } else {
+                        piece += ch;
+                    }
+                }
+                // A procedure ticked without a session date still names itself, with an empty date.
+                if (sessions.empty() && Flag(r.Fields(p.flag))) sessions.emplace_back();
+                for (const std::string& d : sessions)
+                    rows.push_back({rt::Value(std::string(p.element)), rt::Value(d)});
+            }
+        }
+        return Columns({"Procedure", "SessionDate"}, std::move(rows));
     }
     if (kind == "6") {
         // Drugs and medicines the patient bought are not itemised by the claims office: none.

@@ -1252,3 +1252,9 @@ ALTER TABLE Medic_DumpCompensable ADD COLUMN ItemType TEXT COLLATE SQLSRV;
 ALTER TABLE Medic_DumpCompensable ADD COLUMN CaseType TEXT COLLATE SQLSRV;
 ALTER TABLE Medic_DumpCompensable ADD COLUMN MedType TEXT COLLATE SQLSRV;
 CREATE INDEX IF NOT EXISTS ix_Medic_DumpCompensable_Line ON Medic_DumpCompensable (IDNum, Code, RevenueID, RefNum);
+
+-- step 14
+-- What the insurer's eClaims file needs of a confinement and the entry did not keep: the accreditation code
+-- of the facility a transferred patient went to, and the pre-authorization date of a Z-benefit package.
+ALTER TABLE tbMedConfinementInfo ADD COLUMN ReferralIHCPAccreCode TEXT COLLATE SQLSRV;
+ALTER TABLE tbMedConfinementInfo ADD COLUMN ZBPPreAuthDate DATETIME;

@@ -1,0 +1,41 @@
+#include "transmittal/frmEClaimsProblems.h"
+
+#include <set>
+
+namespace transmittal {
+
+frmEClaimsProblems::frmEClaimsProblems() : ui::Form("frmEClaimsProblems") {
+    Caption("eClaims File Not Written");
+    Width(11400);
+    Height(6600);
+    StartUpPosition(2);
+    lblNote.Move(120, 120, 11000, 480);
+    grdProblems.Move(120, 660, 11040, 4800);
+    grdProblems.FixedCols(0);
+    grdProblems.SelectionMode(1);
+    cmdClose.Caption("CLOSE");
+    cmdClose.Move(9720, 5580, 1440, 435);
+    cmdClose.Click = [this] { cmdClose_Click(); };
+}
+
+void frmEClaimsProblems::Show(const std::string& transmittalNum, const std::vector<EClaimsProblem>& problems) {
+    std::set<std::string> claims;
+    for (const EClaimsProblem& p : problems)
+        if (!p.claim.empty()) claims.insert(p.claim);
+    lblNote.Caption("The insurer would refuse transmittal " + transmittalNum + ": " +
+                    std::to_string(problems.size()) + (problems.size() == 1 ? " problem" : " problems") + " in " +
+                    std::to_string(claims.size()) + (claims.size() == 1 ? " claim" : " claims") +
+                    ". Nothing was written. Mend them and generate the file again.");
+    grdProblems.Clear();
+    grdProblems.Cols(4);
+    grdProblems.Rows(1);
+    grdProblems.FormatString("<Admission # |<Patient |<Field |<Problem");
+    grdProblems.ColWidth(0, 1200);
+    grdProblems.ColWidth(1, 2600);
+    grdProblems.ColWidth(2, 2600);
+    grdProblems.ColWidth(3, 4600);
+    for (const EClaimsProblem& p : problems)
+        grdProblems.AddItem(p.claim + "\t" + p.patient + "\t" + p.field + "\t" + p.problem);
+}
+
+} // namespace transmittal

@@ -1,0 +1,484 @@
+// The eClaims file against the insurer's rules: an awkward transmittal (Ñ and apostrophes, suffixes, a
+// death, a transfer, two doctors, first and second case rates, an out-patient hemodialysis claim with its
+// sessions and RVS case rate, a Z-benefit claim) written and valid against the insurer's definition 1.9; each
+// value rule the file once broke; two transmittals of one number and day; and the road from the main window
+// to the list of problems.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "EClaimsValidation.h"
+#include "app/Shared.h"
+#include "claims/EClaimsForms.h"
+#include "print/frmView.h"
+#include "shell/UserSetting.h"
+#include "shell/WindowCatalogue.h"
+#include "shell/frmMedicare.h"
+#include "support/WindowFixture.h"
+#include "transmittal/EClaimsDocument.h"
+#include "transmittal/frmEClaimsProblems.h"
+#include "transmittal/frmTransmittalReport.h"
+#include "transmittal/frmXML.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eclaimstest::Attr;
+using eclaimstest::Child;
+using eclaimstest::Count;
+using eclaimstest::Validate;
+using transmittal::frmXML;
+
+constexpr const char* kNumber = "T2024-0099";
+constexpr const char* kDay = "03/08/2024";
+
+// The awkward transmittal T2024-0099 of 03/08/2024, member type SSS.
+void SeedAwkwardTransmittal(db::Connection& c) {
+    testsupport::Seed(c, R"SQL(
+INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Own_PHICMemberNumber, Sex,
+                                   CivilStatus, Address, ZipCode, ContactNum) VALUES
+    ('900001', 'PEÑA', 'JOSE JR', 'DE LOS SANTOS', '1950-02-03 00:00:00', '01-234567890-1', 'M', 'M', '', '1000', '0917-000-0001'),
+    ('900002', 'O''BRIEN', 'MARIA', 'LUZ', '1970-04-05 00:00:00', '02-345678901-2', 'F', 'M', '', '1000', ''),
+    ('900003', 'SANTOS III', 'PEDRO', 'CRUZ', '1980-06-07 00:00:00', '03-456789012-3', 'M', 'S', '', '1008', ''),
+    ('900004', 'DIMAANO', 'ANA', 'REYES', '1990-08-09 00:00:00', '04-567890123-4', 'F', 'S', '', '1008', '');
+INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province,
+                         EmployerNum, BirthDate, MemberSex, HospNum, UserID) VALUES
+    ('02-999888777-6', '1', 'O''BRIEN', 'JOHN PAUL SR', 'REYES', '12 MABINI ST.', 'ERMITA', '1000', 'METRO MANILA',
+     '20-123456789-0', '1968-07-21 00:00:00', 'M', '', 'CLERK');
+INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, MemberNumber, MemberType, TrackingNumber, TransmittalNum,
+                          TransDate, TagTransmittal, TransBatch, BatchType, LastName, FirstName, MiddleName, Street,
+                          Barangay, Province, ZipCode, Sex, Relationship, AdmDiagnosis) VALUES
+    ('24100001', '900001', '2024-03-01 08:00:00', '2024-03-05 16:30:00', '01-234567890-1', '1', '1234567812345678',
+     'T2024-0099', '2024-03-08 10:15:00', 1, 1, 'O', 'PEÑA', 'JOSE JR', 'DE LOS SANTOS', '7 DAANG HARI', 'ERMITA',
+     'METRO MANILA', '1000', 'M', '', 'PNEUMONIA'),
+    ('24100002', '900002', '2024-03-02 09:00:00', '2024-03-06 11:00:00', '02-999888777-6', '1', '', 'T2024-0099',
+     '2024-03-08 10:15:00', 1, 1, 'O', 'O''BRIEN', 'MARIA', 'LUZ', '12 MABINI ST.', 'ERMITA', 'METRO MANILA', '1000',
+     'F', 'S', 'ACUTE GASTROENTERITIS'),
+    ('P24100003', '900003', '2024-03-04 07:00:00', '2024-03-04 11:00:00', '03-456789012-3', '1', '', 'T2024-0099',
+     '2024-03-08 10:15:00', 1, 1, 'O', 'SANTOS III', 'PEDRO', 'CRUZ', '3 LEGARDA ST.', 'SAMPALOC', 'METRO MANILA',
+     '1008', 'M', '', 'END STAGE RENAL DISEASE'),
+    ('24100004', '900004', '2024-03-03 10:00:00', '2024-03-07 10:00:00', '04-567890123-4', '1', '', 'T2024-0099',
+     '2024-03-08 10:15:00', 1, 1, 'O', 'DIMAANO', 'ANA', 'REYES', '5 TAYUMAN ST.', 'TONDO', 'METRO MANILA', '1012',
+     'F', '', 'ACUTE LYMPHOBLASTIC LEUKEMIA');
+INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, DoctorID) VALUES
+    ('24100001', '900001', '2024-03-01 08:00:00', '2024-03-05 16:30:00', 'D001'),
+    ('24100002', '900002', '2024-03-02 09:00:00', '2024-03-06 11:00:00', 'D001'),
+    ('24100004', '900004', '2024-03-03 10:00:00', '2024-03-07 10:00:00', 'D001');
+INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, ERNum, IsHemodialysis, DoctorID) VALUES
+    ('P24100003', '900003', '2024-03-04 07:00:00', '2024-03-04 11:00:00', 'ER-24-0311', 1, 'D003');
+INSERT INTO patient_data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES
+    ('24100001', 'PNEUMONIA', 'PNEUMONIA, MODERATE RISK; APPENDICITIS'),
+    ('24100002', 'ACUTE GASTROENTERITIS', 'ACUTE GASTROENTERITIS'),
+    ('P24100003', 'END STAGE RENAL DISEASE', 'END STAGE RENAL DISEASE'),
+    ('24100004', 'ACUTE LYMPHOBLASTIC LEUKEMIA', 'ACUTE LYMPHOBLASTIC LEUKEMIA');
+INSERT INTO patient_data.tbMasterDeathCertificate (Hospnum, DeathTime) VALUES ('900001', '2024-03-05 16:10:00');
+INSERT INTO tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, DateOfOperation, Laterality, Diagnosis, ICDCode)
+VALUES
+    ('24100001', '1', '', '', '', '', 'PNEUMONIA, MODERATE RISK', 'J18.9'),
+    ('24100001', '2', '44950', 'APPENDECTOMY', '2024-03-02 00:00:00', 'N', 'APPENDICITIS', ''),
+    ('24100002', '1', '', '', '', '', 'ACUTE GASTROENTERITIS', 'A09'),
+    ('P24100003', '1', '90935', 'HEMODIALYSIS', '2024-03-04 00:00:00', 'N', 'END STAGE RENAL DISEASE', 'N18.6'),
+    ('24100004', '1', '', '', '', '', 'ACUTE LYMPHOBLASTIC LEUKEMIA', 'C91.0');
+INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOthers, MedOR, PackageID, FirstICDRVS,
+                         SecondICDRVS, FirstICDRVSAmount, SecondICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers,
+                         ActualOR, DrugsOutside, LabOutside) VALUES
+    ('24100001', 'CLERK', '900001', 6000, 4000, 2000, 10000, '101', 'J18.9', '44950', 15000, 12000, 6000, 5500.50,
+     2000, 10000, 0, 0),
+    ('24100002', 'CLERK', '900002', 2000, 1500, 700, 0, '102', 'A09', '1', 6000, 0, 2000, 1500, 700, 0, 0, 0),
+    ('P24100003', 'CLERK', '900003', 0, 1500, 750, 0, '106', '90935', '', 2600, 0, 0, 1500, 750, 0, 0, 0),
+    ('24100004', 'CLERK', '900004', 50000, 30000, 20000, 0, '1', '', '', 0, 0, 50000, 30000, 20000, 0, 0, 0);
+INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DatePerformed) VALUES
+    ('24100001', 'D001', 'P', 4500, 4500, '2024-03-05 00:00:00'),
+    ('24100001', 'D003', 'S', 9000, 7440, '2024-03-02 00:00:00'),
+    ('24100002', 'D003', 'P', 1800, 1800, '2024-03-06 00:00:00');
+INSERT INTO tbMedSOADiscount (IDNum, LineType, Description, Amount) VALUES
+    ('24100001', '1', 'SENIOR CITIZEN DISCOUNT', 1200);
+INSERT INTO tbMedConfinementInfo (idnum, isPatientReferred, PatientDisposition, AccomodationType, NewbornCarePackge,
+                                  TBDotsPackge, isHemoProcedure, HemoProcedureDates, ReferralReason,
+                                  ReferralIHCPAccreCode, ZBPCode, ZBPPreAuthDate) VALUES
+    ('24100001', 0, 'E', 'P', 'ABC', '', 0, '', '', NULL, '', NULL),
+    ('24100002', 0, 'T', 'N', 'ABC', '', 0, '', 'FOR DIALYSIS NOT AVAILABLE HERE', 'H93004567', '', NULL),
+    ('P24100003', 0, 'I', 'N', 'ABC', '', 1, '03/01/2024, 03/04/2024;03/06/2024', '', NULL, '', NULL),
+    ('24100004', 0, 'R', 'N', 'ABC', '', 0, '', '', NULL, 'Z0011', '2024-02-20 00:00:00');
+)SQL");
+}
+
+class EClaimsFile : public testsupport::WindowFixture<frmXML> {
+protected:
+    void SetUp() override {
+        testsupport::WindowFixture<frmXML>::SetUp();
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        folder = fs::temp_directory_path() / ("eclaimsfile-" + std::to_string(::getpid()) + "-" + name);
+        fs::create_directories(folder);
+        print::frmView::SetProgramFolder(folder.string());
+        SeedAwkwardTransmittal(*conn);
+    }
+    void TearDown() override {
+        print::frmView::SetProgramFolder("");
+        fs::remove_all(folder);
+        testsupport::WindowFixture<frmXML>::TearDown();
+    }
+    transmittal::EClaimsDocument Build(const std::string& number = kNumber, const std::string& day = kDay,
+                                       const std::string& series = "T") {
+        return transmittal::BuildClaimsXML(*conn, {number, day, series}, "https://files.example/soa.enc");
+    }
+    // The problems as "claim|field|problem".
+    static std::vector<std::string> Problems(const transmittal::EClaimsDocument& d) {
+        std::vector<std::string> out;
+        for (const auto& p : d.problems)
+            out.push_back(p.claim + "|" + p.field + "|" + p.problem);
+        return out;
+    }
+    // The claim of an admission number in a parsed document.
+    static xmlNodePtr ClaimOf(xmlDocPtr doc, const std::string& id) {
+        xmlNodePtr tr = Child(xmlDocGetRootElement(doc), "eTRANSMITTAL");
+        for (int i = 0; Child(tr, "CLAIM", i); ++i)
+            if (Attr(Child(tr, "CLAIM", i), "pClaimNumber") == id) return Child(tr, "CLAIM", i);
+        return nullptr;
+    }
+    fs::path folder;
+};
+
+TEST_F(EClaimsFile, TheAwkwardTransmittalIsWrittenAndValid) {
+    auto d = Build();
+    ASSERT_TRUE(d.Clean()) << ::testing::PrintToString(Problems(d));
+    EXPECT_EQ(d.claims, 4);
+    xmlDocPtr doc = nullptr;
+    ASSERT_EQ(Validate(d.xml->Text(), &doc), "");
+
+    {
+        SCOPED_TRACE("a death, two doctors, first and second case rates, a suffix, a discount");
+        xmlNodePtr claim = ClaimOf(doc, "24100001");
+        ASSERT_NE(claim, nullptr);
+        EXPECT_EQ(Attr(claim, "pTrackingNumber"), "1234-5678-1234-5678");
+        xmlNodePtr cf1 = Child(claim, "CF1");
+        EXPECT_EQ(Attr(cf1, "pMemberPIN"), "012345678901");
+        EXPECT_EQ(Attr(cf1, "pMemberLastName"), "PEÑA");
+        EXPECT_EQ(Attr(cf1, "pMemberFirstName"), "JOSE");
+        EXPECT_EQ(Attr(cf1, "pMemberSuffix"), "JR");
+        EXPECT_EQ(Attr(cf1, "pPatientFirstName"), "JOSE");
+        EXPECT_EQ(Attr(cf1, "pPatientSuffix"), "JR");
+        EXPECT_EQ(Attr(cf1, "pMemberShipType"), "S");
+        xmlNodePtr cf2 = Child(claim, "CF2");
+        EXPECT_EQ(Attr(cf2, "pDisposition"), "E");
+        EXPECT_EQ(Attr(cf2, "pExpiredDate"), "03-05-2024");
+        EXPECT_EQ(Attr(cf2, "pExpiredTime"), "04:10:00PM");
+        EXPECT_EQ(Attr(cf2, "pAccommodationType"), "P");
+        xmlNodePtr discharge = Child(Child(cf2, "DIAGNOSIS"), "DISCHARGE");
+        EXPECT_EQ(Attr(Child(discharge, "ICDCODE"), "pICDCode"), "J18.9");
+        EXPECT_EQ(Attr(Child(discharge, "RVSCODES"), "pRVSCode"), "44950");
+        // The second discharge diagnosis has no codes of its own, which the insurer refuses: not written.
+        EXPECT_EQ(Child(Child(cf2, "DIAGNOSIS"), "DISCHARGE", 1), nullptr);
+        EXPECT_EQ(Count(cf2, "PROFESSIONALS"), 2);
+        xmlNodePtr surgeon = Child(cf2, "PROFESSIONALS", 1);
+        EXPECT_EQ(Attr(surgeon, "pDoctorLastName"), "O'NEIL-PEÑA");
+        EXPECT_EQ(Attr(surgeon, "pWithCoPay"), "Y");
+        EXPECT_EQ(Attr(surgeon, "pDoctorCoPay"), "1560.00");
+        xmlNodePtr consumption = Child(cf2, "CONSUMPTION");
+        EXPECT_EQ(Attr(consumption, "pEnoughBenefits"), "N");
+        xmlNodePtr hci = Child(consumption, "HCIFEES");
+        EXPECT_EQ(Attr(hci, "pTotalActualCharges"), "23500.50");
+        EXPECT_EQ(Attr(hci, "pDiscount"), "1200.00");
+        EXPECT_EQ(Attr(hci, "pPhilhealthBenefit"), "22000.00");
+        EXPECT_EQ(Attr(hci, "pTotalAmount"), "300.50");
+        EXPECT_EQ(Attr(hci, "pMemberPatient"), "Y");
+        xmlNodePtr pf = Child(consumption, "PROFFEES");
+        EXPECT_EQ(Attr(pf, "pTotalActualCharges"), "13500.00");
+        EXPECT_EQ(Attr(pf, "pTotalAmount"), "1560.00");
+        xmlNodePtr rates = Child(claim, "ALLCASERATE");
+        ASSERT_EQ(Count(rates, "CASERATE"), 2);
+        EXPECT_EQ(Attr(Child(rates, "CASERATE"), "pCaseRateCode"), "101");
+        EXPECT_EQ(Attr(Child(rates, "CASERATE"), "pICDCode"), "J18.9");
+        EXPECT_EQ(Attr(Child(rates, "CASERATE"), "pRVSCode"), "");
+        EXPECT_EQ(Attr(Child(rates, "CASERATE"), "pCaseRateAmount"), "15000.00");
+        EXPECT_EQ(Attr(Child(rates, "CASERATE", 1), "pCaseRateCode"), "103");
+        EXPECT_EQ(Attr(Child(rates, "CASERATE", 1), "pICDCode"), "");
+        EXPECT_EQ(Attr(Child(rates, "CASERATE", 1), "pRVSCode"), "44950");
+        EXPECT_EQ(Attr(Child(rates, "CASERATE", 1), "pCaseRateAmount"), "12000.00");
+    }
+    {
+        SCOPED_TRACE("a spouse with an apostrophe, a transfer, the member's suffix in his first name");
+        xmlNodePtr claim = ClaimOf(doc, "24100002");
+        xmlNodePtr cf1 = Child(claim, "CF1");
+        EXPECT_EQ(Attr(cf1, "pPatientIs"), "S");
+        EXPECT_EQ(Attr(cf1, "pMemberPIN"), "029998887776");
+        EXPECT_EQ(Attr(cf1, "pMemberFirstName"), "JOHN PAUL");
+        EXPECT_EQ(Attr(cf1, "pMemberSuffix"), "SR");
+        EXPECT_EQ(Attr(cf1, "pPatientPIN"), "023456789012");
+        EXPECT_EQ(Attr(cf1, "pPatientLastName"), "O'BRIEN");
+        EXPECT_EQ(Attr(cf1, "pPatientSuffix"), "");
+        EXPECT_EQ(Attr(cf1, "pPEN"), "201234567890");
+        EXPECT_EQ(Attr(cf1, "pEmployerName"), "D'ORO TRADING CORPORATION");
+        xmlNodePtr cf2 = Child(claim, "CF2");
+        EXPECT_EQ(Attr(cf2, "pDisposition"), "T");
+        EXPECT_EQ(Attr(cf2, "pReferralIHCPAccreCode"), "H93004567");
+        EXPECT_EQ(Attr(cf2, "pReferralReasons"), "FOR DIALYSIS NOT AVAILABLE HERE");
+        EXPECT_EQ(Attr(Child(cf2, "CONSUMPTION"), "pEnoughBenefits"), "Y");
+        xmlNodePtr benefits = Child(Child(cf2, "CONSUMPTION"), "BENEFITS");
+        EXPECT_EQ(Attr(benefits, "pTotalHCIFees"), "4200.00");
+        EXPECT_EQ(Attr(benefits, "pTotalProfFees"), "1800.00");
+        EXPECT_EQ(Attr(benefits, "pGrandTotal"), "6000.00");
+        // The second case rate stored as "1" is none.
+        EXPECT_EQ(Count(Child(claim, "ALLCASERATE"), "CASERATE"), 1);
+    }
+    {
+        SCOPED_TRACE("an out-patient hemodialysis claim: its sessions, its RVS case rate, its visit's doctor");
+        xmlNodePtr claim = ClaimOf(doc, "P24100003");
+        EXPECT_EQ(Attr(claim, "pPatientType"), "O");
+        EXPECT_EQ(Attr(claim, "pIsEmergency"), "Y"); // came through the emergency room
+        EXPECT_EQ(Attr(Child(claim, "CF1"), "pPatientLastName"), "SANTOS");
+        EXPECT_EQ(Attr(Child(claim, "CF1"), "pPatientSuffix"), "III");
+        xmlNodePtr hemo = Child(Child(Child(Child(claim, "CF2"), "SPECIAL"), "PROCEDURES"), "HEMODIALYSIS");
+        ASSERT_EQ(Count(hemo, "SESSIONS"), 3);
+        EXPECT_EQ(Attr(Child(hemo, "SESSIONS"), "pSessionDate"), "03-01-2024");
+        EXPECT_EQ(Attr(Child(hemo, "SESSIONS", 2), "pSessionDate"), "03-06-2024");
+        EXPECT_EQ(Attr(Child(Child(claim, "CF2"), "PROFESSIONALS"), "pDoctorAccreCode"), "1100-0345678-9");
+        xmlNodePtr rate = Child(Child(claim, "ALLCASERATE"), "CASERATE");
+        EXPECT_EQ(Attr(rate, "pCaseRateCode"), "106");
+        EXPECT_EQ(Attr(rate, "pICDCode"), "");
+        EXPECT_EQ(Attr(rate, "pRVSCode"), "90935");
+        EXPECT_EQ(Attr(rate, "pCaseRateAmount"), "2600.00");
+    }
+    {
+        SCOPED_TRACE("a Z-benefit claim");
+        xmlNodePtr claim = ClaimOf(doc, "24100004");
+        EXPECT_EQ(Attr(claim, "pPhilhealthClaimType"), "Z-BENEFIT");
+        EXPECT_EQ(Child(claim, "ALLCASERATE"), nullptr);
+        EXPECT_EQ(Attr(Child(claim, "ZBENEFIT"), "pZBenefitCode"), "Z0011");
+        EXPECT_EQ(Attr(Child(claim, "ZBENEFIT"), "pPreAuthDate"), "02-20-2024");
+    }
+    xmlFreeDoc(doc);
+}
+
+struct Fault {
+    const char* name;
+    const char* seed;
+    std::vector<std::string> problems; // "claim|field|problem"
+};
+
+class EClaimsFault : public EClaimsFile, public ::testing::WithParamInterface<Fault> {};
+
+// Each value the insurer would refuse is named with its claim and field, all at once, and nothing else is.
+TEST_P(EClaimsFault, IsListedWithItsClaimAndField) {
+    testsupport::Seed(*conn, GetParam().seed);
+    auto d = Build();
+    EXPECT_EQ(Problems(d), GetParam().problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, EClaimsFault,
+    ::testing::Values(
+        Fault{"DeathWithoutItsTime", "DELETE FROM patient_data.tbMasterDeathCertificate",
+              {"24100001|CF2 pExpiredDate|is empty; it is required when the patient died (disposition E)",
+               "24100001|CF2 pExpiredTime|is empty; it is required when the patient died (disposition E)"}},
+        Fault{"TransferWithoutTheFacility",
+              "UPDATE tbMedConfinementInfo SET ReferralIHCPAccreCode = '' WHERE idnum = '24100002'",
+              {"24100002|CF2 pReferralIHCPAccreCode|is empty; it is required for a transferred patient (disposition T)"}},
+        Fault{"NoDisposition", "UPDATE tbMedConfinementInfo SET PatientDisposition = '' WHERE idnum = '24100004'",
+              {"24100004|CF2 pDisposition|has no value (the records hold none)"}},
+        Fault{"UnknownRelationship", "UPDATE tbMedPatient SET Relationship = 'GUARDIAN' WHERE IDNum = '24100002'",
+              {"24100002|CF1 pPatientIs|has no value (the records hold none)"}},
+        Fault{"NoMemberType", "UPDATE tbMedPatient SET MemberType = NULL WHERE IDNum = '24100004'",
+              {"24100004|CF1 pMemberShipType|has no value (the records hold none)"}},
+        Fault{"NoAccommodation", "UPDATE tbMedConfinementInfo SET AccomodationType = NULL WHERE idnum = '24100002'",
+              {"24100002|CF2 pAccommodationType|has no value (the records hold none)"}},
+        Fault{"TrackingNumberNotInTheInsurersForm",
+              "UPDATE tbMedPatient SET TrackingNumber = 'ETN-24100001-01' WHERE IDNum = '24100001'",
+              {"24100001|CLAIM pTrackingNumber|\"ETN-24100001-01\" is not a tracking number ####-####-####-####"}},
+        Fault{"HemodialysisWithoutSessions",
+              "UPDATE tbMedConfinementInfo SET HemoProcedureDates = '' WHERE idnum = 'P24100003'",
+              {"P24100003|HEMODIALYSIS SESSIONS|the procedure is ticked but has no session dates"}},
+        Fault{"SessionDateThatIsNoDate",
+              "UPDATE tbMedConfinementInfo SET HemoProcedureDates = '03/01/2024, 3rd' WHERE idnum = 'P24100003'",
+              {"P24100003|SESSIONS pSessionDate|\"3rd\" is not a date MM-DD-YYYY"}},
+        Fault{"ZBenefitOutsideTheInsurersList", "UPDATE tbMedConfinementInfo SET ZBPCode = 'Z0099' WHERE idnum = '24100004'",
+              {"24100004|ZBENEFIT pZBenefitCode|\"Z0099\" is not one of Z0011, Z0012, Z0013, Z0021, Z0022, Z003, "
+               "Z0041, Z0042, Z0051, Z0052, Z0061, Z0062, Z0071, Z0072, Z0081, Z0082, Z0091, Z0092"}},
+        Fault{"CaseRateNotInTheTable", "UPDATE tbMedActual SET SecondICDRVS = '99999' WHERE IDNum = '24100001'",
+              {"24100001|CASERATE pCaseRateCode|99999 has no case rate in the case-rate table"}},
+        Fault{"NameTooLong",
+              "UPDATE patient_data.tbMaster SET MiddleName = 'DE LOS SANTOS DE LOS REYES DE LA CRUZ Y MONTEMAYOR "
+              "GUTIERREZ II' WHERE HospNum = '900004'",
+              {"24100004|CF1 pPatientMiddleName|\"DE LOS SANTOS DE LOS REYES DE LA CRUZ Y MONTEMAYOR GUTIERREZ II\" is 63 "
+               "characters long; the insurer takes at most 60"}},
+        Fault{"DoctorNotInTheDoctorsFile", "UPDATE tbMedDoctors SET DocCode = 'ZZZ' WHERE IDNum = '24100002'",
+              {"24100002|PROFESSIONALS|doctor ZZZ is not in the doctors' file"}},
+        Fault{"DependantsMemberNotInTheMemberFile", "DELETE FROM tbMedMember WHERE MemberNumber = '02-999888777-6'",
+              {"24100002|CF1 pMemberPIN|member 029998887776 is not in the member file; the patient is not the member"}},
+        Fault{"ProcedureWithoutItsSide",
+              "UPDATE tbMedDiagnosis SET Laterality = '' WHERE IDNum = '24100001' AND DiagID = '2'",
+              {"24100001|RVSCODES pLaterality|has no value (the records hold none)"}},
+        Fault{"MemberTypeTheInsurerHasNoTypeFor",
+              "UPDATE tbMedType SET Name = 'BARANGAY HEALTH WORKER' WHERE Code = 4; "
+              "UPDATE tbMedPatient SET MemberType = '4' WHERE IDNum = '24100004'",
+              {"24100004|CF1 pMemberShipType|has no value (the records hold none)"}},
+        Fault{"NoDoctorAnywhere", "UPDATE patient_data.tbOutPatient SET DoctorID = NULL WHERE IDNum = 'P24100003'",
+              {"P24100003|PROFESSIONALS|the claim has no doctor"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The transmittal is found on its day whatever the time of day stored, midnight included; not on another.
+TEST_F(EClaimsFile, TheTransmittalIsTheOneOfItsDay) {
+    testsupport::Seed(*conn, "UPDATE tbMedPatient SET TransDate = '2024-03-08 00:00:00' WHERE IDNum = '24100001'");
+    testsupport::Seed(*conn, "UPDATE tbMedPatient SET TransDate = '2024-03-08 23:59:59.990' WHERE IDNum = '24100002'");
+    testsupport::Seed(*conn, "UPDATE tbMedPatient SET TransDate = '2024-03-09 00:00:00' WHERE IDNum = '24100004'");
+    auto d = Build();
+    EXPECT_EQ(d.claims, 3);
+    EXPECT_EQ(Build(kNumber, "03/09/2024").claims, 1);
+    EXPECT_THROW(Build(kNumber, "03/07/2024"), transmittal::EClaimsRefused);
+}
+
+TEST_F(EClaimsFile, ATransmittalNumberTheInsurerCannotTakeIsRefused) {
+    testsupport::Seed(*conn, "UPDATE tbMedPatient SET TransmittalNum = 'T2024-0099-MANILA' WHERE TransmittalNum = 'T2024-0099'");
+    auto d = Build("T2024-0099-MANILA");
+    EXPECT_EQ(Problems(d), (std::vector<std::string>{"|eTRANSMITTAL pHospitalTransmittalNo|\"240308T2024-0099-MANILA\" is "
+                                                     "23 characters long; the insurer takes at most 20"}));
+}
+
+TEST_F(EClaimsFile, EnoughBenefitsOnlyWhenBothTheHospitalAndTheDoctorsAreCovered) {
+    // 24100002: all covered. Its hospital charges above the benefit: not enough, though the doctors are.
+    auto covered = [&] {
+        auto d = Build();
+        xmlDocPtr doc = xmlReadMemory(d.xml->Text().data(), static_cast<int>(d.xml->Text().size()), "x.xml", nullptr, 0);
+        const std::string v = Attr(Child(Child(ClaimOf(doc, "24100002"), "CF2"), "CONSUMPTION"), "pEnoughBenefits");
+        xmlFreeDoc(doc);
+        return v;
+    };
+    EXPECT_EQ(covered(), "Y");
+    testsupport::Seed(*conn, "UPDATE tbMedActual SET ActualDrug = 5230.75 WHERE IDNum = '24100002'");
+    EXPECT_EQ(covered(), "N");
+    testsupport::Seed(*conn, "UPDATE tbMedActual SET ActualDrug = 1500 WHERE IDNum = '24100002'");
+    testsupport::Seed(*conn, "UPDATE tbMedDoctors SET ActualPF = 2500 WHERE IDNum = '24100002'");
+    EXPECT_EQ(covered(), "N");
+}
+
+// A transmittal and a refiled transmittal of the same number on the same day are two files.
+TEST_F(EClaimsFile, ARefiledTransmittalOfTheSameNumberAndDayIsAFileOfItsOwn) {
+    testsupport::Seed(*conn, "UPDATE tbMedPatient SET RefiledNum = 'T2024-0099', RefiledDate = '2024-03-08 14:00:00', "
+                             "TagRefiled = 1, TransmittalNum = 'T2024-0050', TransDate = '2024-02-01 00:00:00' "
+                             "WHERE IDNum = '24100004'");
+    frmXML& w = Window();
+    w.MedicType = 0;
+    w.TransDate = kDay;
+    w.Load();
+    ASSERT_EQ(w.grdBatch.Rows(), 3);
+    EXPECT_EQ(w.grdBatch.TextMatrix(1, 0) + "|" + w.grdBatch.TextMatrix(1, 1), "|T2024-0099");
+    EXPECT_EQ(w.grdBatch.TextMatrix(2, 0) + "|" + w.grdBatch.TextMatrix(2, 1), "R|T2024-0099");
+    EXPECT_EQ(w.grdPatient.Rows(), 4); // three claims of the transmittal
+
+    desk.ExpectMsgBox("Record Saved !!!     ", ui::vbOK, "Transmittal Report");
+    ASSERT_TRUE(w.GenerateXMLFile());
+    w.grdBatch.Row(2);
+    w.grdBatch_Click();
+    EXPECT_EQ(w.Series, "R");
+    EXPECT_EQ(w.grdPatient.Rows(), 2);
+    EXPECT_EQ(w.grdPatient.TextMatrix(1, 0), "24100004");
+    desk.ExpectMsgBox("Record Saved !!!     ", ui::vbOK, "Transmittal Report");
+    ASSERT_TRUE(w.GenerateXMLFile());
+
+    auto claimsOf = [&](const std::string& file) {
+        std::ifstream in(folder / file, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        xmlDocPtr doc = nullptr;
+        EXPECT_EQ(Validate(s.str(), &doc), "") << file;
+        std::string ids;
+        if (!doc) return ids;
+        xmlNodePtr tr = Child(xmlDocGetRootElement(doc), "eTRANSMITTAL");
+        for (int i = 0; Child(tr, "CLAIM", i); ++i)
+            ids += Attr(Child(tr, "CLAIM", i), "pClaimNumber") + " ";
+        ids += Attr(tr, "pHospitalTransmittalNo");
+        xmlFreeDoc(doc);
+        return ids;
+    };
+    EXPECT_EQ(claimsOf("XML123456240308T2024-0099.xml"), "24100001 24100002 P24100003 240308T2024-0099");
+    EXPECT_EQ(claimsOf("XML123456240308RT2024-0099.xml"), "24100004 240308RT2024-0099");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// The road: the main window's Transmittal Report, its "Generate &XML", the eClaims window's "GENERATE XML"
+// on a transmittal with faults: the list of problems, and no file.
+TEST_F(EClaimsFile, GenerateXmlFromTheMainWindowShowsEveryProblem) {
+    testsupport::Seed(*conn, "UPDATE tbMedPatient SET MemberNumber = '01-2345-1' WHERE IDNum = '24100001'");
+    testsupport::Seed(*conn, "UPDATE patient_data.tbMaster SET Own_PHICMemberNumber = '01-2345-1' WHERE HospNum = '900001'");
+    testsupport::Seed(*conn, "UPDATE tbMedConfinementInfo SET ReferralIHCPAccreCode = NULL WHERE idnum = '24100002'");
+    app::Shared().UserValidated = true;
+    shell::RegisterWindows();
+    shell::UserSettings().Load_UserSetting(); // the signed-in clerk's rights, as start-up reads them
+    auto& main = ui::Forms::Get<shell::frmMedicare>();
+    main.Load();
+    std::vector<std::string> rows;
+    std::string note;
+    bool generated = true;
+    desk.OnModal<transmittal::frmXML>("frmXML", [&](transmittal::frmXML& x) {
+        EXPECT_EQ(x.TransmittalNum, kNumber);
+        generated = x.cmdGenerateXML.UserClick() && fs::exists(folder / "XML123456240308T2024-0099.xml");
+        x.Command1.UserClick();
+    });
+    desk.OnModal<transmittal::frmEClaimsProblems>("frmEClaimsProblems", [&](transmittal::frmEClaimsProblems& p) {
+        note = p.lblNote.Caption();
+        for (int r = 1; r < p.grdProblems.Rows(); ++r)
+            rows.push_back(p.grdProblems.TextMatrix(r, 0) + "|" + p.grdProblems.TextMatrix(r, 1) + "|" +
+                           p.grdProblems.TextMatrix(r, 2) + "|" + p.grdProblems.TextMatrix(r, 3));
+        p.cmdClose.UserClick();
+    });
+    desk.OnModal<transmittal::frmTransmittalReport>("frmTransmittalReport", [&](transmittal::frmTransmittalReport& report) {
+        report.cmbType.ListIndex(0);
+        report.dpTransDate.Value(rt::DateTime::FromParts(2024, 3, 8));
+        EXPECT_TRUE(report.cmdGenerateXML.UserClick());
+        desk.ExpectMsgBox("Are sure to close Transmittal Report windows?", ui::vbYes, "MESSAGE");
+        report.Unload();
+    });
+    ASSERT_TRUE(main.mnuTransmittalReport.Enabled());
+    EXPECT_TRUE(main.mnuTransmittalReport.UserClick());
+    EXPECT_FALSE(generated);
+    EXPECT_EQ(note, "The insurer would refuse transmittal T2024-0099: 3 problems in 2 claims. Nothing was written. "
+                    "Mend them and generate the file again.");
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        "24100001|PEÑA, JOSE JR|CF1 pMemberPIN|\"0123451\" is not a PhilHealth number of 12 digits",
+                        "24100001|PEÑA, JOSE JR|CF1 pPatientPIN|\"0123451\" is not a PhilHealth number of 12 digits",
+                        "24100002|O'BRIEN, MARIA|CF2 pReferralIHCPAccreCode|is empty; it is required for a "
+                        "transferred patient (disposition T)",
+                    }));
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+TEST(EClaimsForms, TheInsurersFormsOfValues) {
+    EXPECT_EQ(claims::EClaimsAmount(rt::Money::FromUnits(62000000)), "6200.00");
+    EXPECT_EQ(claims::EClaimsAmount(rt::Money()), "0.00");
+    EXPECT_EQ(claims::EClaimsAmount(rt::Money::FromUnits(94307550)), "9430.76"); // half a centavo up
+    EXPECT_EQ(claims::EClaimsAmount(rt::Money::FromUnits(-155000)), "-15.50");
+    EXPECT_EQ(claims::EClaimsDigits("19-000200127-5"), "190002001275");
+    EXPECT_EQ(claims::EClaimsDigits("19-0002A0127-5"), "190002A01275");
+    EXPECT_EQ(claims::EClaimsTrackingNumber("1234567812345678"), "1234-5678-1234-5678");
+    EXPECT_EQ(claims::EClaimsTrackingNumber("ETN-1"), "ETN-1");
+
+    struct Case {
+        bool (*form)(std::string_view);
+        const char* value;
+        bool ok;
+    };
+    const Case cases[] = {
+        {claims::IsEClaimsDate, "02-29-2024", true},   {claims::IsEClaimsDate, "02-29-2023", false},
+        {claims::IsEClaimsDate, "2024-02-01", false},  {claims::IsEClaimsDate, "13-01-2024", false},
+        {claims::IsEClaimsTime, "01:00:00PM", true},   {claims::IsEClaimsTime, "13:00:00PM", false},
+        {claims::IsEClaimsTime, "00:10:00AM", false},  {claims::IsEClaimsTime, "1:00:00PM", false},
+        {claims::IsEClaimsAmount, "6200.00", true},    {claims::IsEClaimsAmount, "6200", false},
+        {claims::IsEClaimsAmount, "6,200.00", false},  {claims::IsEClaimsAmount, "-1.00", false},
+        {claims::IsEClaimsAmount, "1234567890.00", false},
+        {claims::IsEClaimsPin, "190002001275", true},  {claims::IsEClaimsPin, "19-000200127-5", false},
+        {claims::IsEClaimsPin, "19000200127", false},
+        {claims::IsEClaimsTrackingNumber, "1234-5678-1234-5678", true},
+        {claims::IsEClaimsTrackingNumber, "1234567812345678", false},
+        {claims::IsEClaimsZipCode, "1000", true},      {claims::IsEClaimsZipCode, "100", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.form(c.value), c.ok) << c.value;
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+#pragma once
+// Validation of the eClaims files the tests generate against the insurer's definition 1.9 (eClaimsDef.dtd
+// beside this file; see README.md): once as published, once against a copy whose three content models that
+// libxml2 cannot check ("not deterministic") are rewritten deterministically, so that their children are
+// checked too.
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/valid.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace eclaimstest {
+
+inline std::string DtdText() {
+    const auto path = std::filesystem::path(__FILE__).parent_path() / "eClaimsDef.dtd";
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The definition with DISCHARGE, PROCEDURES and PARTICULARS rewritten as deterministic models.
+inline std::string AdjustedDtdText() {
+    std::string dtd = DtdText();
+    auto replace = [&dtd](const std::string& from, const std::string& to) {
+        const auto at = dtd.find(from);
+        if (at == std::string::npos) throw std::runtime_error("the definition lacks " + from);
+        dtd.replace(at, from.size(), to);
+    };
+    // (ICDCODE+, RVSCODES*) | (ICDCODE*, RVSCODES+): the second branch with an ICDCODE is the first.
+    replace("<!ELEMENT DISCHARGE ((ICDCODE+, RVSCODES*)|(ICDCODE*, RVSCODES+))>",
+            "<!ELEMENT DISCHARGE ((ICDCODE+, RVSCODES*)|(RVSCODES+))>");
+    // A run of one kind, then perhaps a run of the other.
+    replace("<!ELEMENT PARTICULARS ((DRGMED+|XLSO+), (DRGMED*|XLSO*))>",
+            "<!ELEMENT PARTICULARS ((DRGMED+, XLSO*)|(XLSO+, DRGMED*))>");
+    // At least one procedure, each at most once, in the definition's order.
+    const std::vector<std::string> names = {"HEMODIALYSIS",   "PERITONEAL",   "LINAC",       "COBALT", "TRANSFUSION",
+                                            "BRACHYTHERAPHY", "CHEMOTHERAPY", "DEBRIDEMENT", "IMRT"};
+    std::string model;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::string branch = "(" + names[i];
+        for (std::size_t j = i + 1; j < names.size(); ++j)
+            branch += ", " + names[j] + "?";
+        model += (model.empty() ? "" : "|") + branch + ")";
+    }
+    const auto from = dtd.find("<!ELEMENT PROCEDURES ");
+    const auto to = dtd.find('>', from);
+    dtd.replace(from, to - from + 1, "<!ELEMENT PROCEDURES (" + model + ")>");
+    return dtd;
+}
+
+inline void Collect(void* ud, const char* msg, ...) {
+    char buf[1024];
+    va_list args;
+    va_start(args, msg);
+    std::vsnprintf(buf, sizeof buf, msg, args);
+    va_end(args);
+    *static_cast<std::string*>(ud) += buf;
+}
+
+// "" when the document is valid against the definition's text, else libxml2's complaints (warnings, such as
+// "not deterministic", are collected apart and not counted).
+inline std::string ValidateWith(xmlDocPtr doc, const std::string& dtdText, std::string* warnings = nullptr) {
+    xmlDtdPtr dtd = xmlIOParseDTD(nullptr,
+                                  xmlParserInputBufferCreateMem(dtdText.data(), static_cast<int>(dtdText.size()),
+                                                                XML_CHAR_ENCODING_NONE),
+                                  XML_CHAR_ENCODING_NONE);
+    if (!dtd) return "the definition cannot be read";
+    std::string errors, warned;
+    xmlValidCtxtPtr ctx = xmlNewValidCtxt();
+    ctx->userData = &errors;
+    ctx->error = &Collect;
+    ctx->warning = nullptr;
+    const int ok = xmlValidateDtd(ctx, doc, dtd);
+    xmlFreeValidCtxt(ctx);
+    xmlFreeDtd(dtd);
+    if (warnings) *warnings = warned;
+    return ok ? std::string() : (errors.empty() ? "invalid" : errors);
+}
+
+// Parses the file's bytes and validates them against the published definition and the adjusted copy; ""
+// when both accept them. keep: the parsed document, for reading back (the caller frees it).
+inline std::string Validate(const std::string& bytes, xmlDocPtr* keep = nullptr) {
+    xmlDocPtr doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), "eclaims.xml", nullptr, XML_PARSE_NONET);
+    if (!doc) return "not well-formed";
+    std::string result = ValidateWith(doc, DtdText());
+    if (result.empty()) {
+        result = ValidateWith(doc, AdjustedDtdText());
+        if (!result.empty()) result = "(adjusted definition) " + result;
+    } else {
+        result = "(published definition) " + result;
+    }
+    if (keep)
+        *keep = doc;
+    else
+        xmlFreeDoc(doc);
+    return result;
+}
+
+inline std::string Attr(xmlNodePtr n, const char* name) {
+    xmlChar* v = n ? xmlGetProp(n, reinterpret_cast<const xmlChar*>(name)) : nullptr;
+    std::string s = v ? reinterpret_cast<const char*>(v) : "";
+    xmlFree(v);
+    return s;
+}
+
+inline bool HasAttr(xmlNodePtr n, const char* name) {
+    return n && xmlHasProp(n, reinterpret_cast<const xmlChar*>(name)) != nullptr;
+}
+
+inline xmlNodePtr Child(xmlNodePtr n, const char* name, int nth = 0) {
+    for (xmlNodePtr c = n ? n->children : nullptr; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, reinterpret_cast<const xmlChar*>(name)) && nth-- == 0)
+            return c;
+    return nullptr;
+}
+
+inline int Count(xmlNodePtr n, const char* name) {
+    int k = 0;
+    while (Child(n, name, k))
+        ++k;
+    return k;
+}
+
+} // namespace eclaimstest
