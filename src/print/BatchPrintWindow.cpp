@@ -156,10 +156,15 @@ void BatchPrintWindow::cmdSearch_Click() {
             grdPrint.Enabled(true);
             grdPrint.DataSource(app::ListTable(rs));
             foundCount_ = static_cast<std::int16_t>(rs.RecordCount());
+        } else {
+            // Nothing found: the claims of the previous search go, so that no action works on them unseen.
+            grdPrint.Clear();
+            grdPrint.Rows(grdPrint.FixedRows());
+            foundCount_ = 0;
         }
     } catch (const std::exception& e) {
-        // The list stays as it was.
-        if (!twin_.quietSearchFailure) ui::MsgBox("ERROR : " + std::string(e.what()), ui::vbCritical);
+        // The list stays as it was; the clerk is told why the search failed.
+        ui::MsgBox("ERROR : " + std::string(e.what()), ui::vbCritical);
         return;
     }
     Grid_Init();
@@ -192,6 +197,7 @@ void BatchPrintWindow::txtSearch_Change() {
 void BatchPrintWindow::grdPrint_Click() {
     const int row = grdPrint.Row();
     if (row < 1 || row >= grdPrint.Rows()) return;
+    if (rt::Trim(CellText(row, kAdmission)).empty()) return; // a line without a claim cannot be chosen
     const std::string state = CellText(row, kState);
     if (state == kUnselected || state == kPrinted) {
         MarkRow(row, kSelected, kSelectedColor);

@@ -54,7 +54,6 @@ protected:
         ui::Color printedColor;
         bool withTotals;         // the insurer's totals handed to the report
         bool unselectAfterPrint; // a printed row goes back to unselected
-        bool quietSearchFailure; // a search that fails ends without a message
     };
     explicit BatchPrintWindow(const Twin& twin);
 

@@ -10,7 +10,7 @@ namespace print {
 
 frmContinuousPrint::frmContinuousPrint()
     : BatchPrintWindow({"frmContinuousPrint", "Continuous Printing", "Medicare..Medic_GetComputedClaims", ",",
-                        kSelectedColor, true, false, false}) {}
+                        kSelectedColor, true, false}) {}
 
 bool frmContinuousPrint::CheckAlreadyPrinted() {
     const std::string idNum = rt::Trim(grdPrint.TextMatrix(grdPrint.Row(), kAdmission));

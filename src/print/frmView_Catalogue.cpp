@@ -248,8 +248,8 @@ void Report3_TransmittalLetter(frmView& v) {
         if (v.PrintAllMedtype && name == "@STRUSERID") give(rt::Value(v.TransDate));
         if (S().isAllowTransmittalRefiled && name == "REFILED") give(rt::Value(v.Refiled));
         if (app::profile::PrintsUserName() && name == "USERNAME") give(rt::Value(User().EmployeeName()));
-        if (app::profile::PrintsTransmittalNumber() && name == "TRANSMITTALNUM")
-            give(rt::Value(v.TransmittalNum));
+        // Every letter carries the number its claims were given (none for a tentative letter).
+        if (name == "TRANSMITTALNUM") give(rt::Value(v.TransmittalNum));
     });
 }
 

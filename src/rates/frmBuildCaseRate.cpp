@@ -269,7 +269,7 @@ void frmBuildCaseRate::LoadCaseRateList() {
 void frmBuildCaseRate::SearchPackage(const std::string& text) {
     const std::string column = chkSeachOption.Value() == ui::vbChecked ? "Code" : "Package";
     BindList("select Code, Package, (Amount - PF) HCIAmount, PF from medicare..tbmedpackage_New where  " +
-                 column + " Like " + db::Quote(text + "%") + " order by Package",
+                 column + " Like " + db::Quote(db::LikeEscape(text) + "%") + " order by Package",
              kSearchFormat);
 }
 

@@ -98,6 +98,13 @@ void Main() {
     // The suite objects (a test may have put its own in first).
     s.CreateSuiteObjects();
 
+    // A data folder this user cannot save into is said before the sign-in, not at the first save, when
+    // the clerk would lose the claim just typed.
+    if (const std::string problem = suite::CurrentUser::DataFolderProblem(); !problem.empty()) {
+        ui::MsgBox(problem, ui::vbCritical);
+        return; // no window is open: the program ends
+    }
+
     suite::CurrentUser& user = *s.CurrentUser;
     user.PasswordDeptCode("8");
     user.ShowMain();

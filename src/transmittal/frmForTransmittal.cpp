@@ -51,22 +51,22 @@ frmForTransmittal::frmForTransmittal() : ui::Form("frmForTransmittal") {
         d->CustomFormat("MM/dd/yyyy");
     }
     cmdSearchNew.Move(6120, 90, 435, 375);
-    cmdSearchNew.Picture(ui::LoadPicture("mc.search"));
+    cmdSearchNew.Picture(ui::LoadPicture("search"));
     lblMemberType.Move(6720, 150, 3615, 255);
     Frame1.Move(120, 510, 10215, 4695);
     grdForTransmittal.Move(120, 240, 9975, 4335);
     Picture1.Move(120, 5280, 7815, 735);
     Label3.Caption("Click to select patient ready for transmittal");
     Label3.Move(60, 60, 4575, 255);
-    imgEmpty.Picture(ui::LoadPicture("mc.empty"));
+    imgEmpty.Picture(ui::LoadPicture("mc.rowempty"));
     imgEmpty.Move(60, 390, 240, 240);
     Label4.Caption("Not for Transmittal");
     Label4.Move(360, 390, 1695, 255);
-    imgPrint.Picture(ui::LoadPicture("mc.print"));
+    imgPrint.Picture(ui::LoadPicture("mc.rowprint"));
     imgPrint.Move(2160, 390, 240, 240);
     Label5.Caption("For Transmittal");
     Label5.Move(2460, 390, 1695, 255);
-    ImgPrinted.Picture(ui::LoadPicture("mc.printed"));
+    ImgPrinted.Picture(ui::LoadPicture("mc.rowprinted"));
     ImgPrinted.Move(4260, 390, 240, 240);
     Label6.Caption("Already Ready");
     Label6.Move(4560, 390, 1695, 255);

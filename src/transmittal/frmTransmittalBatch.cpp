@@ -14,6 +14,7 @@
 #include "platform/suite/ClaimObject.h"
 #include "platform/suite/Components.h"
 #include "print/frmView.h"
+#include "transmittal/TakeOff.h"
 
 namespace transmittal {
 
@@ -140,8 +141,8 @@ frmTransmittalByBatch::frmTransmittalByBatch() : ui::Form("frmTransmittalByBatch
     cmdGenerate.Move(120, 7200, 3255, 435);
     cmdClose.Caption("&Close");
     cmdClose.Move(9720, 7200, 1455, 435);
-    imgLegend(0).Picture(ui::LoadPicture("unchecked"));
-    imgLegend(2).Picture(ui::LoadPicture("checked"));
+    imgLegend(0).Picture(ui::LoadPicture("mc.rowempty"));
+    imgLegend(2).Picture(ui::LoadPicture("mc.rowprint"));
     imgLegend(0).Move(3480, 7260, 240, 240);
     imgLegend(2).Move(3780, 7260, 240, 240);
 
@@ -212,6 +213,14 @@ void frmTransmittalByBatch::DateChanged() {
 
 void frmTransmittalByBatch::Reload() {
     if (loading_) return;
+    // Every list and the renumbering follow the member type (case type) chosen in the box: the properties
+    // that name it are kept in step with the box.
+    if (cmbType.ListIndex() >= 0) {
+        if (profile::ListsTransmittalsByCaseType())
+            CaseType = cmbType.ListIndex();
+        else
+            MedicType = cmbType.ListIndex();
+    }
     ClearGrid();
     ClearGrid_Transnum();
     LoadGrid();
@@ -548,12 +557,18 @@ void frmTransmittalByBatch::grdTransmittalList_Click() {
     // An emptied row holds no claim: there is nobody to exclude.
     if (id.empty()) return;
     if (Ticked(grdTransmittalList, row, kListFlag)) Tick(grdTransmittalList, row, kListFlag, false);
-    if (ui::MsgBox("Are you sure you want to exclude this patient?", ui::vbYesNo, "WARNING") != ui::vbYes) {
+    // As every road that takes a claim off a transmittal: the right, the supervisor and the log row. A
+    // refiled batch gives up its refiled transmittal; the claim's first transmittal stays.
+    TakeOffRequest off;
+    off.idNum = id;
+    off.refiled = Refiled == 1;
+    off.remarks = "Excluded patient from transmittal";
+    off.question = "Are you sure you want to exclude this patient?";
+    off.title = "WARNING";
+    if (!TakeOffTransmittal(off)) {
         Tick(grdTransmittalList, row, kListFlag, true);
         return;
     }
-    // A refiled batch gives up its refiled transmittal; the claim's first transmittal stays.
-    app::Connection().Execute("Medic_DeleteTransmittal " + db::Quote(id) + ", " + rt::PlainNumber(Refiled == 1 ? 1 : 0));
     if (row == 1) {
         for (int c = 1; c < grdTransmittalList.Cols(); ++c)
             grdTransmittalList.TextMatrix(1, c, "");

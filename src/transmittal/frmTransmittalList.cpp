@@ -55,6 +55,7 @@ void frmTransmittalList::cmdPrint_Click() {
         v.OffCap = claim.Signatory.OfficialCapacity;
         v.DateSigned = date;
         v.TransDate = date;
+        v.TransmittalNum = ""; // no transmittal is numbered here: none of an earlier letter is printed
         v.Show(ui::vbModal);
     } catch (...) {
         handBack();

@@ -315,8 +315,10 @@ void frmTransmittalReport::chkNewTransmit_Click() {
 
 void frmTransmittalReport::chkRefiled_Click() {
     const bool on = chkRefiled.Value() == ui::vbChecked;
-    cmdForTransmittal.Enabled(on);
     Flags().TransmittalRefiledMode = on;
+    // The list follows the box: ordinary claims left on screen would be generated as refiled ones.
+    Reload();
+    cmdForTransmittal.Enabled(on);
     Frame1.Enabled(true);
 }
 
@@ -331,8 +333,9 @@ void frmTransmittalReport::txtAdmNum_Change() {
 
 void frmTransmittalReport::txtAdmNum_KeyPress(int& KeyAscii) {
     if (KeyAscii == ui::vbKeyReturn) {
+        // Enter adds: a claim typed while a line is selected goes below the list, never over that line.
         KeyAscii = 0;
-        cmdAdd_Click();
+        AddTyped(false);
         return;
     }
     if (KeyAscii >= 'a' && KeyAscii <= 'z') KeyAscii -= 'a' - 'A';
@@ -424,6 +427,9 @@ void frmTransmittalReport::optTransType_Click(int T) {
                                                                         : " and isnull(B.TagTransmittal,0) = '0'");
 
     std::string condition;
+    // Each clerk's own work list, and the claims that waited before work lists had a clerk.
+    const std::string mine =
+        " and (A.UserID = " + db::Quote(rt::Trim(app::EmployeeCode())) + " or isnull(A.UserID,'') = '')";
     if (!profile::MarksHemodialysisTransmittals()) {
         if (eClaims) {
             if (T == FeeForService) {
@@ -467,6 +473,7 @@ void frmTransmittalReport::optTransType_Click(int T) {
         return;
     }
     if (condition.empty()) return;
+    condition += mine;
     std::string sql = std::string("Select ") + (profile::LimitsTransmittalWorkList() ? "top 10 " : "") +
                       "A.IdNum [Adm. #],A.PatientName [Patient Name],A.MemberName [Member Name],A.PackageID,"
                       "A.TrackingNumber,A.isRefiled, A.MemberType from Medicare..Medic_DumpTransmittal A Left Outer "
@@ -518,6 +525,8 @@ void frmTransmittalReport::LoadList(const rt::DateTime& transDate, const std::st
     std::string sql = proc + db::QuoteDate(transDate) + "," + db::Quote(memberType) + ", " + db::Quote(order) +
                       ", " + rt::PlainNumber(view) + ", " + db::Quote(batch);
     if (profile::GroupsTransmittalsByMemberCategory()) sql += "," + db::Quote(subType);
+    // The fee-for-service list also shows the claims waiting on this clerk's work list.
+    else if (proc == "MedicTransmittal_List_FeeService ") sql += "," + db::Quote(rt::Trim(app::EmployeeCode()));
 
     ui::SetMousePointer(ui::vbHourglass);
     db::Recordset rs;

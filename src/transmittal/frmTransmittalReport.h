@@ -147,9 +147,19 @@ private:
     void LayOut();
     void LoadTypes();
     void ShowSubTypeFrame();
-    void PutOnList(bool fimbColumns);
+    // Puts the claim the claim object holds on the list: at the end, or over the selected line.
+    void PutOnList(bool fimbColumns, bool replace);
+    // The typing road: adds the typed claim, or with `change` puts it over the selected line.
+    void AddTyped(bool change);
+    // The claim is on a transmittal (ordinary or refiled) or waits on a work list.
+    bool StoredClaim(const std::string& idNum);
     double ClaimAmount() const;
     bool IsInCaseTypeGroup(const std::string& group, const std::string& idNum);
+    // The clerk on whose work list the claim waits (ordinary or refiled, as the Refiled box says), when
+    // that is another clerk; "" otherwise.
+    std::string OtherClerksClaim(const std::string& idNum);
+    // The claim is of the category the filters list: fee for service or case rate, electronic or not.
+    bool InListCategory(const std::string& idNum);
     void ListSelectionMoved(bool enable);
 
     // Generation (frmTransmittalReport_Generate.cpp).

@@ -18,6 +18,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/suite/ClaimObject.h"
 #include "transmittal/Numbering.h"
+#include "transmittal/TakeOff.h"
 #include "transmittal/frmTransmittalReport.h"
 
 namespace transmittal {
@@ -28,23 +29,34 @@ namespace {
 
 constexpr const char* kNotInGroup = "Record does not belong in this group or you have not entered data for member.";
 
+// The member's name as the lists show it: "LAST, FIRST MIDDLE".
+std::string MemberName(const suite::ClaimMember& m) {
+    const std::string given = rt::Trim(rt::Trim(m.FirstName) + " " + rt::Trim(m.MiddleName));
+    const std::string last = rt::Trim(m.LastName);
+    if (last.empty() || given.empty()) return last + given;
+    return last + ", " + given;
+}
+
+std::string OnOtherList(const std::string& id, const std::string& clerk) {
+    return id + " is on the transmittal work list of " + clerk + ".";
+}
+
 } // namespace
 
 // ---- Putting a claim on the list ----------------------------------------------------------------------------
 
-void frmTransmittalReport::PutOnList(bool fimbColumns) {
+void frmTransmittalReport::PutOnList(bool fimbColumns, bool replace) {
     const suite::ClaimObject& claim = app::ClaimObject();
     auto fill = [&](int row) {
         flexMSHEntry.TextMatrix(row, 1, claim.IDNumber);
         flexMSHEntry.TextMatrix(row, 2, claim.PatientName());
+        flexMSHEntry.TextMatrix(row, 3, MemberName(claim.Member));
         if (!fimbColumns) return;
-        const suite::ClaimMember& m = claim.Member;
-        flexMSHEntry.TextMatrix(row, 3, m.LastName + ", " + m.FirstName + " " + m.MiddleName);
         flexMSHEntry.TextMatrix(row, 5,
                                 rt::UsDate(claim.AdmissionDate) + " - " + rt::UsDate(rt::CDate(claim.DischargeDate)));
         flexMSHEntry.TextMatrix(row, 6, rt::PlainNumber(ClaimAmount()));
     };
-    if (cmdAdd.Caption() != "&Add") {
+    if (replace) {
         fill(flexMSHEntry.Row());
     } else {
         app::SetGridSelectionColor(flexMSHEntry, false, ui::vbWindowText);
@@ -71,7 +83,20 @@ double frmTransmittalReport::ClaimAmount() const {
     return total;
 }
 
+bool frmTransmittalReport::StoredClaim(const std::string& idNum) {
+    const std::string id = db::Quote(rt::Trim(idNum));
+    return !app::Connection()
+                .Open("Select IDNum from Medicare..tbMedPatient where IDNum = " + id +
+                      " and (isnull(TagTransmittal,0) = 1 or isnull(TagRefiled,0) = 1) union all Select IDNum from "
+                      "Medicare..Medic_DumpTransmittal where IDNum = " + id)
+                .IsEOF();
+}
+
 void frmTransmittalReport::cmdAdd_Click() {
+    AddTyped(cmdAdd.Caption() != "&Add");
+}
+
+void frmTransmittalReport::AddTyped(bool change) {
     const std::string id = rt::Trim(txtAdmNum.Text());
     if (id.empty()) {
         ui::MsgBox("You should provide an Adm. # to added to the list.", ui::vbOKOnly);
@@ -83,6 +108,24 @@ void frmTransmittalReport::cmdAdd_Click() {
         txtAdmNum.Text("");
         txtAdmNum.SetFocus();
         return;
+    }
+    if (const std::string clerk = OtherClerksClaim(id); !clerk.empty()) {
+        ui::MsgBox(OnOtherList(id, clerk), ui::vbInformation, "MESSAGE");
+        txtAdmNum.Text("");
+        txtAdmNum.SetFocus();
+        return;
+    }
+    // A line that stands for a stored claim (on a transmittal, or waiting on a work list) is not changed on
+    // screen alone: the screen would show one claim while the database goes on with the other.
+    const int row = flexMSHEntry.Row();
+    if (change && row >= 1 && row < flexMSHEntry.Rows()) {
+        const std::string shown = rt::Trim(flexMSHEntry.TextMatrix(row, 1));
+        if (!shown.empty() && StoredClaim(shown)) {
+            ui::MsgBox(shown + " is on a transmittal or its work list and cannot be changed here. Take it off with "
+                               "Delete first.",
+                       ui::vbInformation, "MESSAGE");
+            return;
+        }
     }
     suite::ClaimObject& claim = app::ClaimObject();
     if (!claim.OpenClaim(id)) {
@@ -98,14 +141,18 @@ void frmTransmittalReport::cmdAdd_Click() {
         return;
     }
     if (app::IsAlreadyTransmitted(id)) return;
-    if (rt::Trim(claim.Member.MemberType) != MemberTypeCode()) {
+    // Like with like: where the box lists case types, the claim's case-type group; elsewhere its member
+    // type. And the list's category: fee for service or case rate, electronic claim or not.
+    const bool inGroup = profile::ListsTransmittalsByCaseType()
+                             ? IsInCaseTypeGroup(MemberTypeCode(), id)
+                             : rt::Trim(claim.Member.MemberType) == MemberTypeCode();
+    if (!inGroup || !InListCategory(id)) {
         ui::MsgBox(kNotInGroup, ui::vbInformation, "MESSAGE");
         txtAdmNum.Text("");
         txtAdmNum.SetFocus();
         return;
     }
-    const bool change = cmdAdd.Caption() != "&Add";
-    PutOnList(false);
+    PutOnList(false, change);
     if (change)
         flexMSHEntry.SetFocus();
     else
@@ -130,6 +177,12 @@ void frmTransmittalReport::AddForTransmittal() {
         blnAddForTransmittal = false;
         return;
     }
+    if (const std::string clerk = OtherClerksClaim(id); !clerk.empty()) {
+        ui::MsgBox(OnOtherList(id, clerk), ui::vbInformation, "MESSAGE");
+        txtAdmNum.Text("");
+        blnAddForTransmittal = false;
+        return;
+    }
     if (optAll(1).Value() && !claims::IsAllDigitsNumber(id)) {
         ui::MsgBox("You have selected an out-patient!", ui::vbOKOnly);
         blnAddForTransmittal = false;
@@ -149,13 +202,13 @@ void frmTransmittalReport::AddForTransmittal() {
         return;
     }
     if (profile::ListsHemoChemoOnPicking() && (OptCancer(0).Value() || OptCancer(2).Value()) && optAll(0).Value()) {
-        PutOnList(false);
+        PutOnList(false, false);
         return;
     }
     if (profile::MarksHemodialysisTransmittals()) return;
     if (profile::ChecksTransmittalCaseTypeGroup()) {
         if (IsInCaseTypeGroup(MemberTypeCode(), txtAdmNum.Text())) {
-            PutOnList(false);
+            PutOnList(false, false);
         } else {
             ui::MsgBox(kNotInGroup, ui::vbInformation, "MESSAGE");
             blnAddForTransmittal = false;
@@ -163,7 +216,7 @@ void frmTransmittalReport::AddForTransmittal() {
         }
         return;
     }
-    PutOnList(profile::ShowsTransmittalClaimAmounts());
+    PutOnList(profile::ShowsTransmittalClaimAmounts(), false);
 }
 
 bool frmTransmittalReport::IsInCaseTypeGroup(const std::string& group, const std::string& idNum) {
@@ -183,6 +236,38 @@ bool frmTransmittalReport::IsInCaseTypeGroup(const std::string& group, const std
                operation + " and A.IdNum = " + db::Quote(idNum) +
                " and isnull(d.packageid,'1') = '1' and a.membertype = '5'";
     return !app::Connection().Open(sql).IsEOF();
+}
+
+bool frmTransmittalReport::InListCategory(const std::string& idNum) {
+    const auto& flags = Flags();
+    const int T = flags.TransmittalTransType;
+    if (T != FeeForService && T != CaseRate) return true; // the day's transmitted claims: of every category
+    const bool eClaims = chkEClaims.Value() == ui::vbChecked;
+    // The category the work list of the filters holds (as the reload chooses it).
+    bool feeForService = T == FeeForService;
+    if (profile::MarksHemodialysisTransmittals())
+        feeForService = feeForService || MemberTypeCode() == "3";
+    else if (!eClaims && flags.TransmittalRefiledMode)
+        feeForService = true;
+    auto rs = app::Connection().Open(
+        "Select isnull(A.TrackingNumber,'') TrackingNumber, isnull(B.PackageID,'1') PackageID from "
+        "Medicare..tbMedPatient a left outer join medicare..tbmedactual b on a.idnum = b.idnum where a.IDNum = " +
+        db::Quote(rt::Trim(idNum)));
+    if (rs.IsEOF()) return false;
+    const bool tracked = !rt::Trim(rs.Fields("TrackingNumber").Text()).empty();
+    // The "Fee For Service" view lists the fee-for-service claims whether electronic or not.
+    const bool trackingCounts = !optAll(4).Value();
+    return claims::IsFeeForServicePackage(rs.Fields("PackageID").Text()) == feeForService &&
+           (!trackingCounts || tracked == eClaims);
+}
+
+std::string frmTransmittalReport::OtherClerksClaim(const std::string& idNum) {
+    const std::string refiled = chkRefiled.Value() == ui::vbChecked ? "1" : "0";
+    auto rs = app::Connection().Open("Select isnull(UserID,'') UserID from Medicare..medic_dumptransmittal where IDNum = " +
+                                     db::Quote(rt::Trim(idNum)) + " and isnull(isRefiled,'0') = " + db::Quote(refiled));
+    if (rs.IsEOF()) return "";
+    const std::string clerk = rt::Trim(rs.Fields("UserID").Text());
+    return clerk == rt::Trim(app::EmployeeCode()) ? "" : clerk;
 }
 
 bool frmTransmittalReport::isAdded(const std::string& idNum) {
@@ -207,8 +292,11 @@ void frmTransmittalReport::AddPatientToGrid(const std::string& idNum) {
     {
         db::Transaction t(app::Connection());
         if (isAdded(idNum)) {
+            const std::string clerk = OtherClerksClaim(idNum);
             t.Commit();
-            ui::MsgBox("Patient is already added.", ui::vbInformation, "MESSAGE");
+            ui::MsgBox(clerk.empty() ? std::string("Patient is already added.")
+                                     : "Patient is already added to the transmittal work list of " + clerk + ".",
+                       ui::vbInformation, "MESSAGE");
             txtAdmNum.Text("");
             return;
         }
@@ -223,15 +311,18 @@ void frmTransmittalReport::AddPatientToGrid(const std::string& idNum) {
             memberType = rs.Fields("MemberType").Text();
             package = rs.Fields("PackageID").Text();
         }
-        std::string sql = "Insert into Medicare..Medic_DumpTransmittal values(" + db::Quote(idNum) + ", " +
-                          db::Quote(claim.PatientName()) + ", '', " + db::Quote(package) + ", " +
-                          db::Quote(tracking) + ", " + db::Quote(refiled ? "1" : "0") + ", " +
-                          db::Quote(MemberTypeCode());
-        if (profile::MarksHemodialysisTransmittals())
+        // The row waits on this clerk's work list.
+        const bool marks = profile::MarksHemodialysisTransmittals();
+        std::string sql = std::string("Insert into Medicare..Medic_DumpTransmittal (IDNum, PatientName, MemberName, "
+                                      "PackageID, TrackingNumber, isRefiled, MemberType, ") +
+                          (marks ? "ishemo, isMemberType5, " : "") + "UserID) values(" + db::Quote(idNum) + ", " +
+                          db::Quote(claim.PatientName()) + ", " + db::Quote(MemberName(claim.Member)) + ", " +
+                          db::Quote(package) + ", " + db::Quote(tracking) + ", " + db::Quote(refiled ? "1" : "0") +
+                          ", " + db::Quote(MemberTypeCode());
+        if (marks)
             sql += ", " + std::string(app::IsHemodialysisOutpatient(idNum) ? "1" : "0") + "," +
-                   (rt::Trim(memberType) == "5" ? "1" : "0") + ")";
-        else
-            sql += ")";
+                   (rt::Trim(memberType) == "5" ? "1" : "0");
+        sql += ", " + db::Quote(rt::Trim(app::EmployeeCode())) + ")";
         // The number of an earlier transmittal goes with the claim's new place in the work table.
         if (GetPatientTransmittalNum(idNum))
             app::Connection().Execute(std::string("Update Medicare..tbMedPatient set ") +
@@ -262,23 +353,14 @@ std::int16_t frmTransmittalReport::GetRow(const std::string& idNum) {
 // ---- Off the list ---------------------------------------------------------------------------------------------
 
 void frmTransmittalReport::cmdDelete_Click() {
-    const std::string id = rt::Trim(flexMSHEntry.TextMatrix(flexMSHEntry.Row(), 1));
-    // The entry row holds no claim: there is nothing to take off.
-    if (id.empty()) return;
-    auto& v = ui::Forms::Get<app::frmTransaction_UserValidation>();
-    v.Remarks = "Delete patient for transmittal";
-    v.txtIdnum.Text(flexMSHEntry.TextMatrix(flexMSHEntry.Row(), 1));
-    v.Show(ui::vbModal);
-    if (!app::Shared().UserValidated) return;
-    if (ui::MsgBox("Are you sure to delete?", ui::vbQuestion | ui::vbYesNo, "MESSAGE") == ui::vbNo) return;
-    const std::string r = chkRefiled.Value() == ui::vbChecked ? "1" : "0";
-    {
-        db::Transaction t(app::Connection());
-        app::Connection().Execute("Medicare..Medic_DeleteTransmittal " + db::Quote(id) + ", " + r);
-        app::Connection().Execute("Medicare..Medic_DeleteTransmittalLogs " + db::Quote(id) + "," +
-                                  db::Quote(rt::Trim(app::EmployeeCode())) + ", " + r);
-        t.Commit();
-    }
+    TakeOffRequest off;
+    off.idNum = flexMSHEntry.TextMatrix(flexMSHEntry.Row(), 1);
+    off.refiled = chkRefiled.Value() == ui::vbChecked;
+    off.remarks = "Delete patient for transmittal";
+    off.question = "Are you sure to delete?";
+    off.title = "MESSAGE";
+    off.icon = ui::vbQuestion;
+    if (!TakeOffTransmittal(off)) return;
     Flags().TransmittalTransType = ViewTransmitted;
     optTransType_Click(ViewTransmitted);
 }

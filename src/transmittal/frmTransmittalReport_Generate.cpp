@@ -1,7 +1,7 @@
 // Generating a transmittal from the list: the claims are recorded on it, numbered and handed to the
 // letter in one transaction, so that a failure leaves no claim half-transmitted and no number used; the
 // letter is printed after the commit (no window waits on the clerk while the transaction is open). The
-// tentative letter prints the same letter and takes its claims off the transmittal again.
+// tentative letter prints the same letter from the list alone: it records nothing on the claims.
 #include <set>
 
 #include "app/Components.h"
@@ -49,43 +49,6 @@ int LetterCount(int view, const std::vector<std::string>& ids) {
         if (view == 0 || (view == 1 && inPatient) || (view == 2 && !inPatient)) ++n;
     }
     return view <= 2 ? n : 0;
-}
-
-// A stored value spliced back as it was read (a null stays null).
-std::string Again(const rt::Value& v) {
-    return v.IsNull() ? std::string("Null") : db::Quote(v.Text());
-}
-
-// What the tentative letter's recording changes besides the transmittal columns, read before it and put
-// back after the claim is taken off again: the claim's row in the work table and the stamps the recording
-// leaves behind.
-struct Kept {
-    std::string id;
-    std::vector<std::string> workRows; // the Insert of each work-table row
-    std::string stamps;                // the Update of the stamps
-};
-
-Kept Keep(db::Connection& c, const std::string& id) {
-    Kept k{id, {}, {}};
-    for (auto rs = c.Open("Select IDNum, PatientName, MemberName, PackageID, TrackingNumber, isRefiled, MemberType, "
-                          "ishemo, isMemberType5 from Medicare..Medic_DumpTransmittal where IDNum = " +
-                          db::Quote(id));
-         !rs.IsEOF(); rs.MoveNext()) {
-        std::string values;
-        for (const char* f : {"IDNum", "PatientName", "MemberName", "PackageID", "TrackingNumber", "isRefiled",
-                              "MemberType", "ishemo", "isMemberType5"})
-            values += std::string(values.empty() ? "" : ", ") + Again(rs.Fields(f));
-        k.workRows.push_back("Insert into Medicare..Medic_DumpTransmittal (IDNum, PatientName, MemberName, PackageID, "
-                             "TrackingNumber, isRefiled, MemberType, ishemo, isMemberType5) values(" +
-                             values + ")");
-    }
-    auto rs = c.Open("Select BatchType, TransUserID, IndexNumber from Medicare..tbMedPatient where IDNum = " +
-                     db::Quote(id));
-    if (!rs.IsEOF())
-        k.stamps = "Update Medicare..tbMedPatient set BatchType = " + Again(rs.Fields("BatchType")) +
-                   ", TransUserID = " + Again(rs.Fields("TransUserID")) +
-                   ", IndexNumber = " + Again(rs.Fields("IndexNumber")) + " where IDNum = " + db::Quote(id);
-    return k;
 }
 
 } // namespace
@@ -183,22 +146,31 @@ void frmTransmittalReport::cmdGenerate_Click() {
             }
             number = strFoundTransmittalNum;
         }
-        if (numbering == Numbering::New) {
-            // Claims put on another transmittal since this list was read would be renumbered under it.
+        // Claims put on another transmittal since this list was read (by another clerk, or on another
+        // workstation) are not moved onto this one: another day, or a number other than this run's.
+        if (!all) {
+            const std::string dateColumn = refiled ? "RefiledDate" : "TransDate";
+            const std::string tagColumn = refiled ? "TagRefiled" : "TagTransmittal";
             std::string taken;
             for (const std::string& id : ids) {
-                auto rs = c.Open(std::string("Select IDNum from Medicare..tbMedPatient where IDNum = ") +
-                                 db::Quote(id) +
-                                 (refiled ? " and isnull(TagRefiled,0) = 1 and RefiledDate is not null and "
-                                            "isnull(RefiledNum,'') <> ''"
-                                          : " and isnull(TagTransmittal,0) = 1 and TransDate is not null and "
-                                            "isnull(TransmittalNum,'') <> ''"));
-                if (!rs.IsEOF()) taken += (taken.empty() ? "" : ", ") + id;
+                // A claim read from the day's transmittals shows the number it had then (hidden column 4).
+                const int row = SearchFromList(id);
+                const std::string listed = numbering != Numbering::New && row > 0 && flexMSHEntry.Cols() > 4
+                                               ? rt::Trim(flexMSHEntry.TextMatrix(row, 4))
+                                               : std::string();
+                auto rs = c.Open("Select isnull(" + numberColumn + ",'') Number, convert(varchar(10), " + dateColumn +
+                                 ", 101) Day from Medicare..tbMedPatient where IDNum = " + db::Quote(id) +
+                                 " and isnull(" + tagColumn + ",0) = 1 and " + dateColumn + " is not null");
+                if (rs.IsEOF()) continue;
+                const std::string onNumber = rt::Trim(rs.Fields("Number").Text());
+                const bool otherDay = rs.Fields("Day").Text() != date;
+                const bool otherNumber = !onNumber.empty() && onNumber != listed;
+                if (otherDay || otherNumber) taken += (taken.empty() ? "" : ", ") + id;
             }
             if (!taken.empty())
                 throw db::Error("These claims are already on a transmittal: " + taken + ".", {});
-            number = rt::Trim(TransNumber());
         }
+        if (numbering == Numbering::New) number = rt::Trim(TransNumber());
         if (!all && s.IsAllowIndexNumber && strIndexNumber.empty()) {
             GetIndexNumber(ids.front());
             if (strIndexNumber.empty()) strIndexNumber = NewIndexNumber();
@@ -311,7 +283,6 @@ void frmTransmittalReport::cmdGenerateNew_Click() {
         return;
     }
     const auto& s = app::Shared();
-    const bool all = chkAllMedType.Value() == ui::vbChecked;
     const bool refiled = chkRefiled.Value() == ui::vbChecked;
     const std::string user = app::EmployeeCode();
     const std::string date = rt::UsDate(dpTransDate.Value());
@@ -321,50 +292,30 @@ void frmTransmittalReport::cmdGenerateNew_Click() {
     if (!profile::ListsTransmittalsByCaseType() && s.MedicareTypeList) s.MedicareTypeList->LoadType(MemberTypeCode());
     app::ClaimObject().PrepareTransmittal(user, date);
 
-    // Only the claims that were on no transmittal are recorded for the letter and taken off again after
-    // it: a claim already transmitted keeps its transmittal.
-    std::vector<Kept> recorded;
+    // The tentative letter prints the listed claims and nothing else: no claim is recorded on a transmittal,
+    // so none has to be taken off again afterwards. Another workstation generating meanwhile, or this one
+    // stopping while the preview is open, finds every claim where it was (on the work list or on its own
+    // transmittal). Only the user's hand-over to the letter is written, and emptied after the preview.
     try {
         db::Transaction t(c);
-        for (const std::string& id : ids) {
-            if (!all) {
-                auto rs = c.Open(std::string("Select IDNum from Medicare..tbMedPatient where IDNum = ") + db::Quote(id) +
-                                 (refiled ? " and isnull(TagRefiled,0) = 0 and RefiledDate is null"
-                                          : " and isnull(TagTransmittal,0) = 0 and TransDate is null"));
-                if (!rs.IsEOF()) {
-                    recorded.push_back(Keep(c, id));
-                    c.Execute("Medic_UpdateTransmittal " + db::Quote(id) + "," + db::Quote(user) + "," +
-                              db::Quote(date) + "," + (refiled ? "True" : "False") + "," + rt::PlainNumber(view) +
-                              "," + db::Quote(BatchLetter()));
-                }
-            }
+        for (const std::string& id : ids)
             InsertTransmittal(id, user, date, refiled, view);
-        }
         t.Commit();
     } catch (const std::exception& e) {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
         return;
     }
-
-    // The claims come off again whatever the viewer does.
-    auto takeOff = [&] {
-        app::ClaimObject().PrepareTransmittal(user, date);
-        db::Transaction t(c);
-        for (const Kept& k : recorded) {
-            c.Execute("Medic_DeleteTransmittal " + db::Quote(k.id) + ", " + (refiled ? "1" : "0"));
-            for (const std::string& insert : k.workRows)
-                c.Execute(insert);
-            if (!k.stamps.empty()) c.Execute(k.stamps);
+    struct HandBack {
+        const std::string& user;
+        const std::string& date;
+        ~HandBack() {
+            try {
+                app::ClaimObject().PrepareTransmittal(user, date);
+            } catch (...) {
+            }
         }
-        t.Commit();
-    };
-    try {
-        ShowLetter("", true, static_cast<int>(ids.size()));
-    } catch (...) {
-        takeOff();
-        throw;
-    }
-    takeOff();
+    } handBack{user, date};
+    ShowLetter("", true, static_cast<int>(ids.size()));
 }
 
 void frmTransmittalReport::cmdReprint_Click() {

@@ -15,6 +15,7 @@
 #include "platform/suite/ClaimObject.h"
 #include "print/frmView2.h"
 #include "app/ListTable.h"
+#include "transmittal/TakeOff.h"
 
 namespace transmittal {
 
@@ -52,7 +53,9 @@ frmTransmittalTBDots::frmTransmittalTBDots() : ui::Form("frmTransmittalTBDots") 
     cmdClose.Click = [this] { Unload(); };
     txtAdmNum.KeyPress = [this](int& k) {
         if (k == ui::vbKeyReturn) {
+            // Enter adds: a claim typed while a line is selected goes below the list, never over that line.
             k = 0;
+            cmdAdd.Caption("&Add");
             cmdAdd_Click();
             return;
         }
@@ -218,16 +221,20 @@ void frmTransmittalTBDots::cmdDelete_Click() {
     const int row = flexMSHEntry.Row();
     const std::string id = rt::Trim(flexMSHEntry.TextMatrix(row, 1));
     if (row < 1 || id.empty()) return; // the entry row holds no claim
-    // Without verification nothing is asked: a validation refused earlier elsewhere has no say here.
-    if (app::Shared().isAllowUserVerification) {
-        auto& v = ui::Forms::Get<app::frmTransaction_UserValidation>();
-        v.Remarks = "Deleted TBDots Patient for transmittal";
-        v.Show(ui::vbModal);
-        if (!app::Shared().UserValidated) return;
+    if (LoadedRow(row)) {
+        // On the date's transmittal: taken off as every transmittal window does it.
+        TakeOffRequest off;
+        off.idNum = id;
+        off.remarks = "Deleted TBDots Patient for transmittal";
+        off.question = "Are you sure to delete?";
+        off.title = "MESSAGE";
+        off.icon = ui::vbQuestion;
+        if (!TakeOffTransmittal(off)) return;
+        recorded_.erase(id);
+    } else {
+        // Typed in and not generated yet: only the line goes, nothing is stored for it.
+        if (ui::MsgBox("Are you sure to delete?", ui::vbYesNo | ui::vbQuestion, "MESSAGE") != ui::vbYes) return;
     }
-    if (ui::MsgBox("Are you sure to delete?", ui::vbYesNo | ui::vbQuestion, "MESSAGE") != ui::vbYes) return;
-    app::Connection().Execute("Medic_DeleteTransmittal " + db::Quote(id) + ", 0");
-    recorded_.erase(id);
     flexMSHEntry.RemoveItem(row);
     RowNumber();
 }
@@ -253,6 +260,20 @@ void frmTransmittalTBDots::cmdGenerate_Click() {
     try {
         app::ClaimObject().PrepareTransmittal(user, day);
         db::Transaction t(app::Connection());
+        // A claim put on another transmittal since it was listed (another day, or a numbered one) is not
+        // moved onto this one.
+        std::string taken;
+        for (int r = 1; r < flexMSHEntry.Rows(); ++r) {
+            const std::string id = rt::Trim(flexMSHEntry.TextMatrix(r, 1));
+            if (id.empty()) continue;
+            auto rs = app::Connection().Open(
+                "Select isnull(TransmittalNum,'') Number, convert(varchar(10), TransDate, 101) Day from "
+                "Medicare..tbMedPatient where IDNum = " +
+                db::Quote(id) + " and isnull(TagTransmittal,0) = 1 and TransDate is not null");
+            if (!rs.IsEOF() && (rs.Fields("Day").Text() != day || !rt::Trim(rs.Fields("Number").Text()).empty()))
+                taken += (taken.empty() ? "" : ", ") + id;
+        }
+        if (!taken.empty()) throw db::Error("These claims are already on a transmittal: " + taken + ".", {});
         for (int r = 1; r < flexMSHEntry.Rows(); ++r) {
             const std::string id = rt::Trim(flexMSHEntry.TextMatrix(r, 1));
             if (id.empty()) continue;

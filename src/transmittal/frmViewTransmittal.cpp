@@ -91,9 +91,9 @@ frmViewTransmittal::frmViewTransmittal() : ui::Form("frmViewTransmittal") {
         d->Format(ui::dtpCustom);
         d->CustomFormat("MM/dd/yyyy");
     }
-    imgPrint.Picture(ui::LoadPicture("mc.print"));
+    imgPrint.Picture(ui::LoadPicture("mc.rowprint"));
     imgPrint.Visible(false);
-    imgEmpty.Picture(ui::LoadPicture("mc.empty"));
+    imgEmpty.Picture(ui::LoadPicture("mc.rowempty"));
     imgEmpty.Visible(false);
 
     cmdSearch.Click = [this] { cmdSearch_Click(); };

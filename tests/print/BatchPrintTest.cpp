@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/Error.h"
 #include "platform/db/Quote.h"
 #include "print/RenderFixture.h"
+#include "shell/UserSetting.h"
+#include "shell/WindowCatalogue.h"
+#include "shell/frmMedicare.h"
 #include "print/frmContinuousPrint.h"
 #include "print/frmFiledClaimsPrint.h"
 #include "support/ProcSpy.h"
@@ -297,7 +301,9 @@ TEST_F(BatchPrintTest, FiledClaimsPrintWithoutTotalsAndGoBackToUnpicked) {
     EXPECT_EQ(CountPrinting("24000066"), 1);
 }
 
-TEST_F(BatchPrintTest, ASearchThatFindsNothingKeepsTheListAndItsPicks) {
+// The list shows what the last search found: nothing found, nothing listed, and no pick of the previous
+// search left to be printed unseen.
+TEST_F(BatchPrintTest, ASearchThatFindsNothingEmptiesTheListAndItsPicks) {
     auto& w = Open<print::frmFiledClaimsPrint>("2400006");
     Seed("UPDATE tbMedPatient SET isForm2Printed = 1 WHERE IDNum = '24000061'");
     w.cmdSearch.Click();
@@ -305,8 +311,9 @@ TEST_F(BatchPrintTest, ASearchThatFindsNothingKeepsTheListAndItsPicks) {
     Pick(w, "24000061");
     w.txtSearch.Text("O'NOBODY");
     w.cmdSearch.Click();
-    ASSERT_EQ(w.grdPrint.Rows(), 2);
-    EXPECT_EQ(State(w, "24000061"), "2");
+    EXPECT_EQ(w.grdPrint.Rows(), 1) << "the headings alone";
+    w.cmdPrint.Click(); // no viewer is expected: an unexpected one fails the test
+    EXPECT_EQ(CountPrinting("24000061"), 0);
 }
 
 TEST_F(BatchPrintTest, TypingFindsTheFirstMatchingRowOnlyInAListOfSixOrMore) {
@@ -375,6 +382,99 @@ TEST_F(BatchPrintTest, AfterTheDistributionTheDistributedSectionsPrint) {
         w.Unload();
     }
 }
+
+} // namespace
+} // namespace printtest
+
+// ---- From the main window's "Reprinting Part 3 and 4" -------------------------------------------------------
+
+namespace printtest {
+namespace {
+
+struct Twin {
+    const char* name;
+    ui::Menu shell::frmMedicare::*item;
+    const char* window;
+};
+
+class BatchPrintRoad : public testsupport::WindowFixture<shell::frmMedicare>,
+                       public ::testing::WithParamInterface<Twin> {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        shell::RegisterWindows();
+        shell::UserSettings().Load_UserSetting();
+        main_ = &ui::Forms::Get<shell::frmMedicare>();
+        main_->Load();
+    }
+    // The twin opened from its menu item; `work` runs in it, then the clerk presses "Exit".
+    void Open(const std::function<void(BatchPrintWindow&)>& work) {
+        bool opened = false;
+        desk.OnModal(GetParam().window, [&](ui::Form& f) {
+            opened = true;
+            work(dynamic_cast<BatchPrintWindow&>(f));
+            if (f.IsLoaded()) dynamic_cast<BatchPrintWindow&>(f).cmdExit.UserClick();
+        });
+        (main_->*GetParam().item).Enabled(true);
+        ASSERT_TRUE((main_->*GetParam().item).UserClick());
+        EXPECT_TRUE(opened);
+    }
+    static void Search(BatchPrintWindow& w, const std::string& text) {
+        ASSERT_TRUE(w.txtSearch.UserSetText(text));
+        ASSERT_TRUE(w.cmdSearch.UserClick());
+    }
+    static std::vector<std::string> Listed(const BatchPrintWindow& w) {
+        std::vector<std::string> ids;
+        for (int r = 1; r < w.grdPrint.Rows(); ++r)
+            ids.push_back(rt::Trim(w.grdPrint.TextMatrix(r, BatchPrintWindow::kAdmission)));
+        return ids;
+    }
+
+    shell::frmMedicare* main_ = nullptr;
+};
+
+// Nothing found empties the list: the claim picked from the previous search is neither shown nor printed.
+TEST_P(BatchPrintRoad, AnEmptySearchEmptiesTheListAndPrintsNothing) {
+    Seed("UPDATE tbMedPatient SET isForm2Printed = 1 WHERE IDNum = '24000066'");
+    Seed("UPDATE tbMedActual SET CountPrinting = 0");
+    Open([&](BatchPrintWindow& w) {
+        Search(w, "24000066");
+        ASSERT_EQ(Listed(w), std::vector<std::string>{"24000066"});
+        ASSERT_TRUE(w.grdPrint.UserClickCell(1, 2));
+        ASSERT_EQ(w.grdPrint.TextMatrix(1, BatchPrintWindow::kState), BatchPrintWindow::kSelected);
+        Search(w, "NO-SUCH-NAME");
+        EXPECT_TRUE(Listed(w).empty());
+        // Print finds nothing to print (a viewer shown would fail the test).
+        EXPECT_TRUE(w.cmdPrint.UserClick());
+    });
+    EXPECT_EQ(Scalar("SELECT CountPrinting FROM tbMedActual WHERE IDNum = '24000066'"), "0");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// A failing search says what failed and leaves the list as it was.
+TEST_P(BatchPrintRoad, AFailingSearchSaysWhatFailed) {
+    Seed("UPDATE tbMedPatient SET isForm2Printed = 1 WHERE IDNum = '24000066'");
+    Open([&](BatchPrintWindow& w) {
+        Search(w, "24000066");
+        ASSERT_EQ(Listed(w), std::vector<std::string>{"24000066"});
+        conn->SetStatementObserver([](std::string_view sql) {
+            if (sql.find("Medic_GetComputed") != std::string_view::npos)
+                throw db::Error("the server is not reachable", std::string(sql));
+        });
+        desk.ExpectMsgBox("ERROR : the server is not reachable");
+        Search(w, "240000");
+        conn->SetStatementObserver(nullptr);
+        EXPECT_EQ(Listed(w), std::vector<std::string>{"24000066"});
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+INSTANTIATE_TEST_SUITE_P(Twins, BatchPrintRoad,
+                         ::testing::Values(Twin{"ComputedClaims", &shell::frmMedicare::mnuBatchPrinting,
+                                                "frmContinuousPrint"},
+                                           Twin{"FiledClaims", &shell::frmMedicare::mnuReprintP34,
+                                                "frmFiledClaimsPrint"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace printtest

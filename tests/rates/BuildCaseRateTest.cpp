@@ -177,7 +177,12 @@ struct SearchCase {
 
 TEST_F(BuildCaseRateTest, SearchFindsCodesOrDescriptionsBeginningWithTheText) {
     Seed("INSERT INTO tbMedPackage_New (PackageID, Code, Package, PF, Amount, Status, Type) VALUES "
-         "('9', 'G20', 'PARKINSON''S DISEASE', 3000, 9000, 1, 'M')");
+         "('9', 'G20', 'PARKINSON''S DISEASE', 3000, 9000, 1, 'M'), "
+         // Codes and names holding the pattern characters of LIKE: a search stands for itself.
+         "('10', 'X_1', '50% BURN OF THE TRUNK', 0, 8000, 1, 'S'), "
+         "('11', 'XA1', '500 ML BLOOD LOSS', 0, 8000, 1, 'M'), "
+         "('12', '[B]1', '[B] BRACKETED ENTRY', 0, 8000, 1, 'M'), "
+         "('13', 'B11', 'B BRACKETLESS ENTRY', 0, 8000, 1, 'M')");
     const SearchCase cases[] = {
         {"PNEUMONIA", false, {"J18.0", "J18.9"}},
         {"pneumonia m", false, {"J18.9"}},
@@ -186,6 +191,11 @@ TEST_F(BuildCaseRateTest, SearchFindsCodesOrDescriptionsBeginningWithTheText) {
         {"J18.", true, {"J18.0", "J18.9"}},
         {"PARKINSON'S", false, {"G20"}},
         {"ZZZ", false, {""}}, // nothing found: the grid keeps one empty row
+        {"X_", true, {"X_1"}},  // not any character after X
+        {"50%", false, {"X_1"}}, // not "50" followed by anything
+        {"%", false, {""}},
+        {"[B]", true, {"[B]1"}}, // not B, nor any of a set of letters
+        {"[B", false, {"[B]1"}},
     };
     auto& w = Open();
     for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 // and the stand-by window of a locked program.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -119,6 +120,107 @@ TEST_F(StartupTest, ADataFolderMissingADatabaseStopsTheStartNamingTheFile) {
     EXPECT_EQ(files, 6);
     fs::remove_all(program);
 }
+
+// A data folder the user may not change is told at the start, before the sign-in: which folder, which
+// file and what to do; no window is left. A folder the user may change goes on to the sign-in. Each case
+// runs in a process of its own as an ordinary user (a superuser may write anything).
+struct FolderCase {
+    const char* name;
+    const char* readOnly; // "" the folder itself, a database's file name, nullptr none
+    const char* told;     // the message, "" none
+};
+
+class DataFolderAtStart : public StartupTest, public ::testing::WithParamInterface<FolderCase> {};
+
+// Answers every message and keeps what it said.
+class TellingDesktop : public ui::ScriptedDesktop {
+public:
+    std::vector<std::string> told;
+
+protected:
+    int ShowMessage(const std::string& text, int, const std::string&) override {
+        told.push_back(text);
+        return ui::vbOK;
+    }
+};
+
+TEST_P(DataFolderAtStart, AFolderThatCannotBeWrittenIsToldBeforeTheSignIn) {
+    namespace fs = std::filesystem;
+    const FolderCase& c = GetParam();
+    const fs::path program = fs::temp_directory_path() / ("medicare-readonly-" + std::to_string(::getpid()));
+    fs::remove_all(program);
+    const fs::path data = program / "data";
+    db::OpenDataFolder(data, testsupport::DemoFolder());
+    constexpr uid_t kNobody = 65534;
+    const bool superuser = ::geteuid() == 0;
+    // What the ordinary user may change: everything, unless the case makes one part read-only.
+    if (superuser) {
+        for (const auto& entry : fs::recursive_directory_iterator(data)) {
+            ASSERT_EQ(::chown(entry.path().c_str(), kNobody, kNobody), 0);
+        }
+        ASSERT_EQ(::chown(data.c_str(), kNobody, kNobody), 0);
+    }
+    if (c.readOnly) {
+        const fs::path target = *c.readOnly ? data / c.readOnly : data;
+        fs::permissions(target, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    }
+
+    int pipeFd[2];
+    ASSERT_EQ(::pipe(pipeFd), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFd[0]);
+        std::string said;
+        if (superuser && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) said = "no ordinary user;";
+        {
+            suite::CurrentUser::SetProgramFolder(program.string());
+            suite::CurrentUser::SetConnectionSource(nullptr);
+            TellingDesktop child;
+            child.OnModal<suite::frmLogin>("frmLogin", [&](suite::frmLogin& f) {
+                said += "sign-in;";
+                f.cmdCancel.UserClick();
+            });
+            try {
+                start::Main();
+            } catch (const std::exception& e) {
+                said += std::string("failed: ") + e.what() + ";";
+            }
+            for (const std::string& m : child.told)
+                said += "told: " + m + ";";
+        }
+        ssize_t ignored = ::write(pipeFd[1], said.data(), said.size());
+        (void)ignored;
+        ::_exit(0);
+    }
+    ::close(pipeFd[1]);
+    std::string said;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(pipeFd[0], buf, sizeof buf)) > 0;)
+        said.append(buf, static_cast<std::size_t>(n));
+    ::close(pipeFd[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(program);
+
+    const std::string folder = data.string();
+    std::string expected;
+    if (*c.told)
+        expected = "told: The data folder " + folder + " cannot be written: " + c.told +
+                   ". Give the users of this computer the right to change the folder and every file in it (or name "
+                   "another data folder with DataFolder= in medicare.conf beside the program), then start again.;";
+    else
+        expected = "sign-in;";
+    EXPECT_EQ(said, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, DataFolderAtStart,
+    ::testing::Values(FolderCase{"Writable", nullptr, ""},
+                      FolderCase{"ReadOnlyDatabase", "Billing.db", "its database file Billing.db is read-only"},
+                      FolderCase{"ReadOnlyFolder", "", "no file can be made in it"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, AllComponentsConnectedThenSplashGivesWayToTheMainWindow) {
     SignInAs("CLERK", "clerk");

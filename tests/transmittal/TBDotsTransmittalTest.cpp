@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/Shared.h"
+#include "app/frmTransaction_UserValidation.h"
 #include "platform/qt/ReportPainter.h"
 #include "print/frmView2.h"
 #include "support/Command.h"
@@ -195,18 +196,31 @@ TEST_F(TBDots, ChangeReplacesOnlyATypedClaim) {
     EXPECT_EQ(Listed(w), (std::vector<std::string>{"11000234", "13000456"}));
 }
 
-TEST_F(TBDots, DeleteTakesTheClaimOffWithoutVerification) {
-    app::Shared().UserValidated = false; // a validation refused earlier elsewhere has no say
+// Taking a claim off the transmittal asks what every transmittal window asks: the right, a supervisor and
+// the clerk's Yes.
+TEST_F(TBDots, DeleteTakesTheClaimOffWithTheRightAndASupervisor) {
+    app::Shared().RightDeleteTransmittal = true;
     frmTransmittalTBDots& w = Open();
     Type(w, "11000234");
     Generate(w);
     w.LoadList(w.dpTransDate.Value());
     w.flexMSHEntry.Row(1);
+    auto supervisor = [&] {
+        desk.OnModal("frmTransaction_UserValidation", [](ui::Form& f) {
+            auto& v = dynamic_cast<app::frmTransaction_UserValidation&>(f);
+            v.txtUserID.Text("SUPER");
+            v.txtAccessCode.Text("super");
+            v.cmdOK.UserClick();
+        });
+    };
+    supervisor();
     desk.ExpectMsgBox("Are you sure to delete?", ui::vbNo, std::string("MESSAGE"));
     w.cmdDelete_Click();
     EXPECT_EQ(Scalar("SELECT convert(varchar, TagTransmittal) FROM tbMedPatient WHERE IDNum = '11000234'"), "1");
+    supervisor();
     desk.ExpectMsgBox("Are you sure to delete?", ui::vbYes, std::string("MESSAGE"));
     w.cmdDelete_Click();
+    EXPECT_EQ(Scalar("SELECT Remarks FROM tbMedTransmittalLogs WHERE IDNum = '11000234'"), "Deleted from transmittal");
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(Scalar("SELECT convert(varchar, TagTransmittal) + '/' + isnull(convert(varchar, TransDate, 101), "
                      "'null') FROM tbMedPatient WHERE IDNum = '11000234'"),
@@ -217,6 +231,7 @@ TEST_F(TBDots, DeleteTakesTheClaimOffWithoutVerification) {
 
 TEST_F(TBDots, DeleteWithARefusedValidationChangesNothing) {
     app::Shared().isAllowUserVerification = true;
+    app::Shared().RightDeleteTransmittal = true;
     frmTransmittalTBDots& w = Open();
     Type(w, "11000234");
     Generate(w);
@@ -226,6 +241,21 @@ TEST_F(TBDots, DeleteWithARefusedValidationChangesNothing) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(Scalar("SELECT convert(varchar, TagTransmittal) FROM tbMedPatient WHERE IDNum = '11000234'"), "1");
     EXPECT_EQ(Listed(w), (std::vector<std::string>{"11000234"}));
+}
+
+// A claim typed in and put on another transmittal meanwhile (on another workstation) is not moved onto this
+// date's: the generation is refused, naming it, and nothing is written.
+TEST_F(TBDots, AClaimTransmittedElsewhereSinceItWasTypedIsNotMoved) {
+    frmTransmittalTBDots& w = Open();
+    Type(w, "11000234");
+    Seed("UPDATE tbMedPatient SET TransmittalNum = '17', TransDate = '2024-03-15 10:00:00', TagTransmittal = 1 "
+         "WHERE IDNum = '11000234'");
+    desk.ExpectMsgBox("ERROR : These claims are already on a transmittal: 11000234.", ui::vbOK, std::string("MESSAGE"));
+    w.cmdGenerate_Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Scalar("SELECT TransmittalNum + '|' + convert(varchar(10), TransDate, 101) FROM tbMedPatient WHERE "
+                     "IDNum = '11000234'"),
+              "17|03/15/2024");
 }
 
 TEST_F(TBDots, TypedLettersBecomeCapitals) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Shared.h"
+#include "app/frmTransaction_UserValidation.h"
 #include "platform/qt/ReportPainter.h"
 #include "print/frmView.h"
 #include "support/Command.h"
@@ -243,17 +244,30 @@ TEST_F(Batch, RenumberingGivesTheTickedClaimsTheTickedBatch) {
 
 TEST_F(Batch, ExcludingAPatientTakesItOffTheTransmittal) {
     app::Shared().IsAllowDeleteTransmittal = true;
+    app::Shared().RightDeleteTransmittal = true; // as every road that takes a claim off: the right, a supervisor
+    auto supervisor = [&] {
+        desk.OnModal("frmTransaction_UserValidation", [](ui::Form& f) {
+            auto& v = dynamic_cast<app::frmTransaction_UserValidation&>(f);
+            v.txtUserID.Text("SUPER");
+            v.txtAccessCode.Text("super");
+            v.cmdOK.UserClick();
+        });
+    };
     frmTransmittalByBatch& w = OpenOnTheDay();
     w.grdTransmittalList.Row(2);
+    supervisor();
     desk.ExpectMsgBox("Are you sure you want to exclude this patient?", ui::vbNo, "WARNING");
     w.grdTransmittalList_Click();
     EXPECT_TRUE(frmTransmittalByBatch::Ticked(w.grdTransmittalList, 2, 6));
+    supervisor();
     desk.ExpectMsgBox("Are you sure you want to exclude this patient?", ui::vbYes, "WARNING");
     w.grdTransmittalList_Click();
     EXPECT_EQ(Scalar("SELECT isnull(TransmittalNum,'') FROM tbMedPatient WHERE IDNum = '23004410'"), "");
+    EXPECT_EQ(Scalar("SELECT Remarks FROM tbMedTransmittalLogs WHERE IDNum = '23004410'"), "Deleted from transmittal");
     EXPECT_EQ(Column1(w.grdTransmittalList), (std::vector<std::string>{"24000061"}));
     // Row 1 is emptied rather than removed, and an empty row asks nothing.
     w.grdTransmittalList.Row(1);
+    supervisor();
     desk.ExpectMsgBox("Are you sure you want to exclude this patient?", ui::vbYes, "WARNING");
     w.grdTransmittalList_Click();
     EXPECT_EQ(Column1(w.grdTransmittalList), (std::vector<std::string>{""}));

@@ -200,6 +200,9 @@ TEST_F(TransmittalWindow, TypingPutsTheClaimOnTheListOnce) {
 TEST_F(TransmittalWindow, ATypedClaimDoesNotReplaceTheLastClaimOfTheWorkList) {
     Seed("INSERT INTO Medic_DumpTransmittal (IDNum, PatientName, MemberName, PackageID, TrackingNumber, isRefiled, "
          "MemberType) VALUES ('24000162', 'Z, W', '', 'A09', '', '0', '2')");
+    // The typed claim is of the list's category: a case-rate claim of member type 2, not electronic.
+    Seed("UPDATE tbMedActual SET PackageID = '105' WHERE IDNum = '24000070'");
+    Seed("UPDATE tbMedPatient SET TrackingNumber = '' WHERE IDNum = '24000070'");
     frmTransmittalReport& w = Open();
     MemberType(w, 2);
     w.optTransType(2).Value(true);

@@ -265,3 +265,26 @@ std::unique_ptr<Connection> OpenDataFolder(const fs::path& folder, const fs::pat
 }
 
 } // namespace db
+
+namespace db {
+
+std::string UnwritableDataFolder(const fs::path& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return ""; // a missing folder is told when it is opened
+    const std::string what =
+        ". Give the users of this computer the right to change the folder and every file in it (or name "
+        "another data folder with DataFolder= in medicare.conf beside the program), then start again.";
+    // The rollback journal of every save is made beside the databases.
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return "The data folder " + folder.string() + " cannot be written: no file can be made in it" + what;
+    for (const auto& name : DatabaseNames()) {
+        const fs::path file = DatabaseFile(folder, name);
+        if (!fs::exists(file, ec)) continue; // a missing database is told when the folder is opened
+        if (::access(file.c_str(), W_OK) != 0)
+            return "The data folder " + folder.string() + " cannot be written: its database file " +
+                   file.filename().string() + " is read-only" + what;
+    }
+    return "";
+}
+
+} // namespace db

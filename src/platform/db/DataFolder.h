@@ -29,6 +29,12 @@ std::optional<std::string> ConfigValue(const std::filesystem::path& programFolde
 std::unique_ptr<Connection> OpenDataFolder(const std::filesystem::path& folder,
                                            const std::filesystem::path& seedFolder = {});
 
+// Why this user cannot save into the data folder, "" when it can (or when the folder or a file is missing,
+// which opening it reports): the folder must take new files (each save's rollback journal is made there)
+// and every database file must be writable. The message names the folder and the file and says what to do.
+// A folder found read-only only at the first save would cost the clerk the claim just typed.
+std::string UnwritableDataFolder(const std::filesystem::path& folder);
+
 // The files of a data folder (one per database).
 std::filesystem::path DatabaseFile(const std::filesystem::path& folder, const std::string& database);
 

@@ -72,6 +72,11 @@ std::string DisplayName(const std::string& last, const std::string& first, const
 CurrentUser::CurrentUser() = default;
 CurrentUser::~CurrentUser() = default;
 
+std::string CurrentUser::DataFolderProblem() {
+    if (Source()) return "";
+    return db::UnwritableDataFolder(db::DataFolderFor(ProgramFolder()));
+}
+
 void CurrentUser::SetConnectionSource(ConnectionSource source) {
     Source() = std::move(source);
 }

@@ -46,6 +46,9 @@ public:
     static void SetConnectionSource(ConnectionSource source);
     static void SetProgramFolder(const std::string& folder);
     static const std::string& ProgramFolder();
+    // Why the data folder the sign-in will open cannot be saved into ("" when it can, or when the connection
+    // comes from a source of its own): the start-up asks before the sign-in.
+    static std::string DataFolderProblem();
 
     // Signs in without the window (the window's OK runs this): true when the code (blanks around it
     // ignored, letter case as the database compares it) and the password as typed belong to a user of

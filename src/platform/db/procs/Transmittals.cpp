@@ -173,7 +173,8 @@ std::string CaseTypeGroup(std::int64_t group) {
 // Arguments: date, member type (or case-type group), order ("0" by name), view code, batch letter, and at
 // the hospital that groups by member category its sub-type letter. Columns: admission number, patient,
 // member, transmittal number. The fee-for-service list also holds the fee-for-service claims of the
-// member type waiting in the work table, after the transmitted ones.
+// member type waiting in the work table, after the transmitted ones; given a sixth argument, the clerk,
+// only those on that clerk's work list (and those that waited before work lists had a clerk).
 Recordset TransmittalList(Engine& e, const ProcArgs& a, const ListKind& k, const char* procedure) {
     if (a.size() != 5 && a.size() != 6) ExpectArguments(a, 5, procedure);
     const Columns& c = k.refiled ? kRefiled : kOrdinary;
@@ -184,7 +185,10 @@ Recordset TransmittalList(Engine& e, const ProcArgs& a, const ListKind& k, const
     std::int64_t view = Code(Arg(a, 3));
     std::string batch = rt::UCase(Trimmed(a, 4));
     if (batch.empty()) batch = "O";
-    const bool bySubType = a.size() == 6;
+    // The fee-for-service list's sixth argument is the clerk whose work list it also shows; elsewhere it is
+    // the member sub-type letter.
+    const bool byClerk = k.scope == Scope::FeeService && a.size() == 6;
+    const bool bySubType = a.size() == 6 && !byClerk;
 
     const std::string name = "trim(ifnull(MP.LastName, '') || ', ' || ifnull(MP.FirstName, '') || ' ' || "
                              "ifnull(MP.MiddleName, ''))";
@@ -223,10 +227,12 @@ Recordset TransmittalList(Engine& e, const ProcArgs& a, const ListKind& k, const
         sql += " UNION ALL SELECT MP.IDNum, " + name + ", " + member + ", '', 1 " + from +
                "JOIN main.Medic_DumpTransmittal W ON W.IDNum = MP.IDNum WHERE ifnull(W.PackageID, '1') = '1' AND "
                "ifnull(W.isRefiled, '0') = '0' AND ifnull(W.MemberType, '') = ?1 AND ifnull(MP.TagTransmittal, 0) "
-               "<> 1";
+               "<> 1" +
+               std::string(byClerk ? " AND (ifnull(W.UserID, '') = '' OR W.UserID = ?7)" : "");
     sql += std::string(") ORDER BY Part, ") + (byName ? "PatientName, IDNum" : "IDNum");
     return e.Query(sql, {rt::Value(memberType), rt::Value(day), rt::Value(next), rt::Value(view),
-                         rt::Value(batch), rt::Value(bySubType ? Trimmed(a, 5) : std::string())});
+                         rt::Value(batch), rt::Value(bySubType ? Trimmed(a, 5) : std::string()),
+                         rt::Value(byClerk ? Trimmed(a, 5) : std::string())});
 }
 
 template <Scope S, bool Refiled, bool CaseType> Recordset List(Engine& e, const ProcArgs& a) {

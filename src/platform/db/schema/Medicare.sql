@@ -90,7 +90,8 @@ CREATE TABLE IF NOT EXISTS medic_dumptable (
 );
 CREATE INDEX IF NOT EXISTS ix_medic_dumptable ON medic_dumptable (idnum);
 
--- Rows are inserted by position: seven values, nine at hospitals that send the hemodialysis and member-type-5 marks.
+-- Rows are inserted by position: seven values, nine at hospitals that send the hemodialysis and member-type-5 marks
+-- (the clerk's code, added in step 14, is named where it is written).
 CREATE TABLE IF NOT EXISTS Medic_DumpTransmittal (
     IDNum          TEXT COLLATE SQLSRV,
     PatientName    TEXT COLLATE SQLSRV,
@@ -1258,3 +1259,9 @@ CREATE INDEX IF NOT EXISTS ix_Medic_DumpCompensable_Line ON Medic_DumpCompensabl
 -- of the facility a transferred patient went to, and the pre-authorization date of a Z-benefit package.
 ALTER TABLE tbMedConfinementInfo ADD COLUMN ReferralIHCPAccreCode TEXT COLLATE SQLSRV;
 ALTER TABLE tbMedConfinementInfo ADD COLUMN ZBPPreAuthDate DATETIME;
+
+-- step 15
+-- Each clerk prepares transmittals on a work list of his own: a claim picked for a transmittal waits under
+-- the code of the clerk who picked it, so two clerks preparing transmittals at once neither see nor send each
+-- other's claims. Rows a folder holds from before (no code) stay on every clerk's list, as they were.
+ALTER TABLE Medic_DumpTransmittal ADD COLUMN UserID TEXT COLLATE SQLSRV;

@@ -1,0 +1,306 @@
+// The transmittal window from the main window's "&Transmittal Report", as the clerk uses it: the Refiled box
+// and the list it shows, each clerk's own work list, typing claims onto the list (never over a line by
+// adding, never over a stored claim by changing), the category and case-type checks, the number on the
+// letter, and a generation that does not move claims another clerk transmitted meanwhile.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QString>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Shared.h"
+#include "platform/qt/ReportPainter.h"
+#include "print/frmView.h"
+#include "support/Command.h"
+#include "transmittal/TransmittalRoad.h"
+#include "transmittal/frmForTransmittal.h"
+#include "transmittal/frmTransmittalBatch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using transmittal::frmForTransmittal;
+using transmittal::frmTransmittalByBatch;
+using transmittal::frmTransmittalReport;
+
+constexpr const char* kNotInGroup = "Record does not belong in this group or you have not entered data for member.";
+
+class Roads : public transmittaltest::TransmittalRoad {
+protected:
+    void SetUp() override {
+        TransmittalRoad::SetUp();
+        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+        app::Shared().HospitalName = "SAN LORENZO RUIZ GENERAL HOSPITAL";
+        // Two more SSS fee-for-service claims, computed and on no transmittal.
+        Seed("UPDATE tbMedPatient SET TransmittalNum = NULL, TransDate = NULL, TagTransmittal = 0 WHERE IDNum = "
+             "'09000123'");
+    }
+    void TearDown() override {
+        print::frmView::SetProgramFolder("");
+        TransmittalRoad::TearDown();
+    }
+    static std::vector<std::string> Listed(const frmTransmittalReport& w) {
+        std::vector<std::string> ids;
+        for (int r = 1; r < w.flexMSHEntry.Rows(); ++r)
+            if (!w.flexMSHEntry.TextMatrix(r, 1).empty()) ids.push_back(w.flexMSHEntry.TextMatrix(r, 1));
+        return ids;
+    }
+    static int RowOf(const frmTransmittalReport& w, const std::string& id) {
+        for (int r = 1; r < w.flexMSHEntry.Rows(); ++r)
+            if (w.flexMSHEntry.TextMatrix(r, 1) == id) return r;
+        return 0;
+    }
+    // The clerk types the number and presses Enter.
+    static void TypeEnter(frmTransmittalReport& w, const std::string& id) {
+        w.txtAdmNum.SetFocus();
+        w.Type(id + "\r");
+    }
+    // The clerk types the number and presses the button ("&Add" or "&Change" as the selection made it).
+    static void TypeButton(frmTransmittalReport& w, const std::string& id) {
+        ASSERT_TRUE(w.txtAdmNum.UserSetText(id));
+        ASSERT_TRUE(w.cmdAdd.UserClick());
+    }
+    std::string Stored(const std::string& id) {
+        return Scalar("SELECT isnull(TransmittalNum,'') + '|' + isnull(RefiledNum,'') + '|' + "
+                      "convert(varchar, isnull(TagTransmittal,0)) + '|' + convert(varchar, isnull(TagRefiled,0)) "
+                      "FROM tbMedPatient WHERE IDNum = '" + id + "'");
+    }
+};
+
+// ---- Refiled: the list follows the box ---------------------------------------------------------------------
+
+TEST_F(Roads, TickingRefiledShowsTheRefiledWorkListAndAFirstFilingIsNeverSentAsRefiled) {
+    SecondClaimWaits();
+    Transmittal([&](frmTransmittalReport& w) {
+        OnWorkList(w);
+        ASSERT_EQ(Listed(w), (std::vector<std::string>{"23004410", "24000061"}));
+        ASSERT_TRUE(w.chkRefiled.UserClick());
+        EXPECT_TRUE(Listed(w).empty()) << "no claim waits to be refiled";
+        EXPECT_TRUE(w.cmdForTransmittal.Enabled());
+        desk.ExpectMsgBox("There are not entries.", ui::vbOK, "MESSAGE");
+        w.cmdGenerate.UserClick();
+        ASSERT_TRUE(w.optTransType(1).UserClick()); // back to the fee-for-service list, Refiled still ticked
+        ASSERT_TRUE(w.chkRefiled.UserClick());
+        EXPECT_EQ(Listed(w), (std::vector<std::string>{"23004410", "24000061"}));
+    });
+    EXPECT_EQ(Stored("24000061"), "||0|0");
+    EXPECT_EQ(Stored("23004410"), "||0|0");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// ---- Each clerk's own work list ------------------------------------------------------------------------------
+
+TEST_F(Roads, EachClerkSeesAndSendsOnlyTheClaimsOfHisOwnWorkList) {
+    // 09000123 waits on the supervisor's work list; 24000061 waited before work lists had a clerk.
+    Seed("INSERT INTO Medic_DumpTransmittal (IDNum, PatientName, MemberName, PackageID, TrackingNumber, isRefiled, "
+         "MemberType, UserID) VALUES ('09000123', 'MERCADO, LEONORA VALDEZ', '', '1', '', '0', '1', 'SUPER')");
+    Transmittal([&](frmTransmittalReport& w) {
+        OnWorkList(w);
+        EXPECT_EQ(Listed(w), (std::vector<std::string>{"24000061"}));
+        // Typed in, it is refused, naming whose list holds it.
+        desk.ExpectMsgBox("09000123 is on the transmittal work list of SUPER.", ui::vbOK, "MESSAGE");
+        TypeEnter(w, "09000123");
+        EXPECT_EQ(Listed(w), (std::vector<std::string>{"24000061"}));
+        // Picked, likewise: it never reaches this clerk's list.
+        desk.OnModal<frmForTransmittal>("frmForTransmittal", [&](frmForTransmittal& p) {
+            for (int r = 1; r < p.grdForTransmittal.Rows(); ++r)
+                if (p.grdForTransmittal.TextMatrix(r, 1) == "09000123") {
+                    desk.ExpectMsgBox("09000123 is on the transmittal work list of SUPER.", ui::vbOK, "MESSAGE");
+                    ASSERT_TRUE(p.grdForTransmittal.UserClickCell(r, 1));
+                }
+            p.cmdExit.UserClick();
+        });
+        ASSERT_TRUE(w.cmdForTransmittal.UserClick());
+        desk.ExpectMsgBox("Do you want to create Transmittal Number?", ui::vbYes);
+        desk.OnModal<print::frmView>("frmView", [](print::frmView& v) { v.Unload(); });
+        w.cmdGenerate.UserClick();
+    });
+    EXPECT_EQ(Stored("24000061"), "16||1|0");
+    EXPECT_EQ(Stored("09000123"), "||0|0") << "the supervisor's claim is not sent by the clerk";
+    EXPECT_EQ(Scalar("SELECT UserID FROM Medic_DumpTransmittal WHERE IDNum = '09000123'"), "SUPER");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+TEST_F(Roads, APickedClaimWaitsOnTheWorkListOfTheClerkWhoPickedItWithItsMembersName) {
+    Transmittal([&](frmTransmittalReport& w) {
+        OnWorkList(w);
+        desk.OnModal<frmForTransmittal>("frmForTransmittal", [&](frmForTransmittal& p) {
+            bool found = false;
+            for (int r = 1; r < p.grdForTransmittal.Rows(); ++r)
+                if (p.grdForTransmittal.TextMatrix(r, 1) == "09000123") {
+                    found = true;
+                    ASSERT_TRUE(p.grdForTransmittal.UserClickCell(r, 1));
+                }
+            EXPECT_TRUE(found) << "09000123 is ready for a transmittal";
+            p.cmdExit.UserClick();
+        });
+        ASSERT_TRUE(w.cmdForTransmittal.UserClick());
+        const int row = RowOf(w, "09000123");
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(w.flexMSHEntry.TextMatrix(row, 3), "MERCADO, LEONORA VALDEZ") << "the member's name is shown";
+    });
+    EXPECT_EQ(Scalar("SELECT UserID + '|' + MemberName FROM Medic_DumpTransmittal WHERE IDNum = '09000123'"),
+              "CLERK|MERCADO, LEONORA VALDEZ");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// ---- Typing a claim onto the list -----------------------------------------------------------------------------
+
+// Adding (Enter) with a line selected goes below the list; "&Change" over a stored claim is refused; over a
+// claim typed in on this screen it replaces the line.
+TEST_F(Roads, AddingNeverReplacesAndAChangeIsRefusedOrDoneWhole) {
+    Transmittal([&](frmTransmittalReport& w) {
+        OnWorkList(w);
+        ASSERT_EQ(Listed(w), (std::vector<std::string>{"24000061"}));
+        ASSERT_TRUE(w.flexMSHEntry.UserClickCell(1, 1));
+        ASSERT_EQ(w.cmdAdd.Caption(), "&Change");
+        TypeEnter(w, "11000234");
+        EXPECT_EQ(Listed(w), (std::vector<std::string>{"24000061", "11000234"}));
+        EXPECT_EQ(w.flexMSHEntry.TextMatrix(RowOf(w, "11000234"), 3), "SALAZAR, DANILO GUEVARRA");
+
+        ASSERT_TRUE(w.flexMSHEntry.UserClickCell(1, 1));
+        desk.ExpectMsgBox("24000061 is on a transmittal or its work list and cannot be changed here. Take it off "
+                          "with Delete first.",
+                          ui::vbOK, "MESSAGE");
+        TypeButton(w, "09000123");
+        EXPECT_EQ(Listed(w), (std::vector<std::string>{"24000061", "11000234"}));
+        EXPECT_EQ(w.flexMSHEntry.TextMatrix(1, 2), "FERNANDEZ, MIGUEL ROSALES");
+
+        ASSERT_TRUE(w.flexMSHEntry.UserClickCell(RowOf(w, "11000234"), 1));
+        ASSERT_EQ(w.cmdAdd.Caption(), "&Change");
+        TypeButton(w, "09000123");
+        EXPECT_EQ(Listed(w), (std::vector<std::string>{"24000061", "09000123"}));
+        EXPECT_EQ(w.flexMSHEntry.TextMatrix(2, 3), "MERCADO, LEONORA VALDEZ");
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+struct TypedCase {
+    const char* name;
+    const char* client;
+    const char* seed;
+    int caseType;     // the box's entry; -1 the fee-for-service work list of SSS
+    const char* id;
+    bool taken;
+};
+
+class TypedClaim : public Roads, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedClaim, IsTakenOnlyIntoItsOwnCategory) {
+    const TypedCase& c = GetParam();
+    app::Shared().ClientName = c.client;
+    if (*c.seed) Seed(c.seed);
+    Transmittal([&](frmTransmittalReport& w) {
+        if (c.caseType < 0)
+            OnWorkList(w);
+        else
+            ASSERT_TRUE(w.cmbType.UserSelect(c.caseType));
+        const std::vector<std::string> before = Listed(w);
+        if (!c.taken) desk.ExpectMsgBox(kNotInGroup, ui::vbOK, "MESSAGE");
+        TypeEnter(w, c.id);
+        std::vector<std::string> after = before;
+        if (c.taken) after.push_back(c.id);
+        EXPECT_EQ(Listed(w), after);
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedClaim,
+    ::testing::Values(
+        TypedCase{"FeeForServiceClaim", "DEMO", "", -1, "11000234", true},
+        TypedCase{"CaseRateClaimOnFeeForService", "DEMO", "UPDATE tbMedActual SET PackageID = '105' WHERE IDNum = "
+                                                          "'11000234'",
+                  -1, "11000234", false},
+        // Where the box lists case types the claim's case-type group counts, not its member type: ORDINARY
+        // (group 1) takes a claim without an operation whatever its member type, and not one with an operation.
+        TypedCase{"CaseTypeWithoutOperation", "JOZ", "", 0, "24000070", true},
+        TypedCase{"CaseTypeWithOperation", "JOZ", "", 0, "24000098", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The letter carries its transmittal's number -------------------------------------------------------------
+
+TEST_F(Roads, TheLetterCarriesTheNumberItsClaimsWereGiven) {
+    SecondClaimWaits();
+    std::string text;
+    Transmittal([&](frmTransmittalReport& w) {
+        OnWorkList(w);
+        desk.ExpectMsgBox("Do you want to create Transmittal Number?", ui::vbYes);
+        desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+            static int argc = 1;
+            static char name[] = "test_transmittal";
+            static char* argv[] = {name, nullptr};
+            if (!QApplication::instance()) new QApplication(argc, argv);
+            const fs::path pdf = fs::temp_directory_path() / ("letter-number-" + std::to_string(::getpid()) + ".pdf");
+            qtui::WriteReportPdf(v.Report->Render(), QString::fromStdString(pdf.string()));
+            text = testsupport::PdfText(pdf);
+            fs::remove(pdf);
+            v.Unload();
+        });
+        w.cmdGenerate.UserClick();
+    });
+    EXPECT_EQ(Stored("24000061"), "16||1|0");
+    EXPECT_NE(text.find("Transmittal No. 16"), std::string::npos) << text;
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// ---- A generation does not move claims another clerk transmitted meanwhile -----------------------------------
+
+TEST_F(Roads, AClaimTransmittedElsewhereSinceTheListWasReadIsNotMoved) {
+    Transmittal([&](frmTransmittalReport& w) {
+        // The day's transmittal T2023-0012 is listed to be generated again.
+        ASSERT_TRUE(w.dpTransDate.UserSetValue(rt::DateTime::FromParts(2023, 10, 20)));
+        ASSERT_TRUE(w.cmbType.UserSelect(0));
+        ASSERT_EQ(Listed(w), (std::vector<std::string>{"23004410"}));
+        // Meanwhile another workstation puts the claim on its transmittal of another day.
+        Seed("UPDATE tbMedPatient SET TransmittalNum = '17', TransDate = '2024-03-15 10:00:00' WHERE IDNum = "
+             "'23004410'");
+        desk.ExpectMsgBox("ERROR : These claims are already on a transmittal: 23004410.");
+        w.cmdGenerate.UserClick();
+    });
+    EXPECT_EQ(Scalar("SELECT TransmittalNum + '|' + convert(varchar(10), TransDate, 101) FROM tbMedPatient WHERE "
+                     "IDNum = '23004410'"),
+              "17|03/15/2024");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// ---- The batch window follows the member type chosen in it ----------------------------------------------------
+
+TEST_F(Roads, TheBatchWindowListsAndRenumbersTheChosenMemberType) {
+    app::Shared().isAllowNewTransmital = false;
+    // OWWA (member type 3): a numbered batch of 10/20/2023 and a claim of that day still without a number; SSS
+    // (member type 1): a claim of the day without a number, which the OWWA batch must not take.
+    Seed("UPDATE tbMedPatient SET TransmittalNum = 'T2023-0020', TransDate = '2023-10-20 09:00:00', "
+         "TagTransmittal = 1, TransBatch = 1, BatchType = 'O' WHERE IDNum = 'P24000521'");
+    Seed("UPDATE tbMedPatient SET TransmittalNum = NULL, TransDate = '2023-10-20 10:00:00', TagTransmittal = 1, "
+         "TransBatch = 1, BatchType = 'O', MemberType = '3' WHERE IDNum = '23000045D'");
+    Seed("UPDATE tbMedPatient SET TransmittalNum = NULL, TransDate = '2023-10-20 11:00:00', TagTransmittal = 1, "
+         "TransBatch = 1, BatchType = 'O' WHERE IDNum = '11000234'");
+    Transmittal([&](frmTransmittalReport& w) {
+        desk.OnModal<frmTransmittalByBatch>("frmTransmittalByBatch", [&](frmTransmittalByBatch& b) {
+            ASSERT_TRUE(b.dpTransDate.UserSetValue(rt::DateTime::FromParts(2023, 10, 20)));
+            ASSERT_TRUE(b.optAll(0).UserClick());
+            ASSERT_TRUE(b.cmbType.UserSelect(2));
+            ASSERT_EQ(b.grdBatch.TextMatrix(1, 1), "T2023-0020");
+            std::vector<std::string> second;
+            for (int r = 1; r < b.grdTransmittalList2.Rows(); ++r)
+                second.push_back(b.grdTransmittalList2.TextMatrix(r, 1));
+            EXPECT_EQ(second, std::vector<std::string>{"23000045D"}) << "only the chosen member type's claims";
+            ASSERT_TRUE(b.grdTransmittalList2.UserClickCell(1, 1));
+            ASSERT_TRUE(b.grdBatch2.UserClickCell(1, 1));
+            ASSERT_TRUE(b.cmdUpdate.UserClick());
+            b.cmdClose.UserClick();
+        });
+        w.cmdReprint.UserClick();
+    });
+    EXPECT_EQ(Scalar("SELECT isnull(TransmittalNum,'') FROM tbMedPatient WHERE IDNum = '23000045D'"), "T2023-0020");
+    EXPECT_EQ(Scalar("SELECT isnull(TransmittalNum,'') FROM tbMedPatient WHERE IDNum = '11000234'"), "");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+} // namespace
