@@ -400,6 +400,28 @@ TEST_F(EClaimsFile, ARefiledTransmittalOfTheSameNumberAndDayIsAFileOfItsOwn) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// Where fee-for-service and case-rate claims are numbered by separate counters, one number of a day is two
+// transmittals, told apart by the package: two lines of the list, two files.
+TEST_F(EClaimsFile, SeparateCountersForFeeForServiceAndCaseRateGiveTwoTransmittalsOfOneNumber) {
+    app::Shared().ClientName = "GRUX";
+    frmXML& w = Window();
+    w.MedicType = 0;
+    w.TransDate = kDay;
+    w.Load();
+    ASSERT_EQ(w.grdBatch.Rows(), 3);
+    EXPECT_EQ(w.grdBatch.TextMatrix(1, 0) + "|" + w.grdBatch.TextMatrix(1, 1), "C|T2024-0099");
+    EXPECT_EQ(w.grdBatch.TextMatrix(2, 0) + "|" + w.grdBatch.TextMatrix(2, 1), "F|T2024-0099");
+    EXPECT_EQ(w.grdPatient.Rows(), 4); // the case-rate claims
+    EXPECT_EQ(w.GetXMLNumber(), "123456240308CT2024-0099");
+    w.grdBatch.Row(2);
+    w.grdBatch_Click();
+    ASSERT_EQ(w.grdPatient.Rows(), 2);
+    EXPECT_EQ(w.grdPatient.TextMatrix(1, 0), "24100004"); // the fee-for-service claim
+    EXPECT_EQ(w.GetXMLNumber(), "123456240308FT2024-0099");
+    EXPECT_EQ(Build(kNumber, kDay, "TF").claims, 1);
+    EXPECT_EQ(Build(kNumber, kDay, "TC").claims, 3);
+}
+
 // The road: the main window's Transmittal Report, its "Generate &XML", the eClaims window's "GENERATE XML"
 // on a transmittal with faults: the list of problems, and no file.
 TEST_F(EClaimsFile, GenerateXmlFromTheMainWindowShowsEveryProblem) {
