@@ -332,6 +332,23 @@ TEST_F(EClaimsFile, TheTransmittalIsTheOneOfItsDay) {
     EXPECT_THROW(Build(kNumber, "03/07/2024"), transmittal::EClaimsRefused);
 }
 
+// Who the patient is to the member, as the relationship is recorded: never guessed from a first letter.
+TEST_F(EClaimsFile, ThePatientIsWhatTheRelationshipSays) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"S", "S"}, {"WIFE", "S"}, {"HUSBAND", "S"}, {"SON", "C"}, {"DAUGHTER", "C"}, {"CHILD", "C"},
+        {"MOTHER", "P"}, {"FATHER", "P"}, {"SISTER", ""}, {"COUSIN", ""}};
+    for (const auto& [relationship, patientIs] : cases) {
+        testsupport::Seed(*conn, std::string("UPDATE tbMedPatient SET Relationship = '") + relationship +
+                                     "' WHERE IDNum = '24100002'");
+        auto d = Build();
+        const std::string text = d.xml->Text();
+        xmlDocPtr doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), "x.xml", nullptr, 0);
+        EXPECT_EQ(Attr(Child(ClaimOf(doc, "24100002"), "CF1"), "pPatientIs"), patientIs) << relationship;
+        xmlFreeDoc(doc);
+        EXPECT_EQ(d.Clean(), *patientIs != '\0') << relationship;
+    }
+}
+
 TEST_F(EClaimsFile, ATransmittalNumberTheInsurerCannotTakeIsRefused) {
     testsupport::Seed(*conn, "UPDATE tbMedPatient SET TransmittalNum = 'T2024-0099-MANILA' WHERE TransmittalNum = 'T2024-0099'");
     auto d = Build("T2024-0099-MANILA");
