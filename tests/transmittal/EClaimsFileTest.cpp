@@ -356,6 +356,35 @@ TEST_F(EClaimsFile, ATransmittalNumberTheInsurerCannotTakeIsRefused) {
                                                      "23 characters long; the insurer takes at most 20"}));
 }
 
+// libxml2 does not check the children of the three models it calls not deterministic; the adjusted copy of
+// the definition does, so a file in the wrong order is caught.
+TEST_F(EClaimsFile, TheValidationCatchesWhatLibxml2SkipsInTheInsurersDefinition) {
+    auto d = Build();
+    ASSERT_TRUE(d.Clean());
+    const std::string good = d.xml->Text();
+    ASSERT_EQ(Validate(good), "");
+    auto swapped = [&good](const std::string& first, const std::string& second) {
+        std::string t = good;
+        const auto a = t.find(first), b = t.find(second, a);
+        if (a == std::string::npos || b == std::string::npos) return std::string();
+        const std::string firstLine = t.substr(a, t.find("\r\n", a) + 2 - a);
+        const std::string secondLine = t.substr(b, t.find("\r\n", b) + 2 - b);
+        t.replace(b, secondLine.size(), firstLine);
+        t.replace(a, firstLine.size(), secondLine);
+        return t;
+    };
+    const std::string rvsFirst = swapped("<ICDCODE pICDCode='J18.9'", "<RVSCODES");
+    ASSERT_FALSE(rvsFirst.empty());
+    EXPECT_NE(Validate(rvsFirst).find("(adjusted definition)"), std::string::npos);
+    std::string noCode = good;
+    noCode.erase(noCode.find("<ICDCODE pICDCode='A09'"), std::string("<ICDCODE pICDCode='A09'/>\r\n").size());
+    EXPECT_NE(Validate(noCode).find("DISCHARGE"), std::string::npos);
+    // An attribute value outside its list is caught by the published definition itself.
+    std::string badSex = good;
+    badSex.replace(badSex.find("pMemberSex='M'"), 14, "pMemberSex='X'");
+    EXPECT_NE(Validate(badSex).find("(published definition)"), std::string::npos);
+}
+
 TEST_F(EClaimsFile, EnoughBenefitsOnlyWhenBothTheHospitalAndTheDoctorsAreCovered) {
     // 24100002: all covered. Its hospital charges above the benefit: not enough, though the doctors are.
     auto covered = [&] {
