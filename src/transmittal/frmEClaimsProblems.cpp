@@ -6,15 +6,15 @@ namespace transmittal {
 
 frmEClaimsProblems::frmEClaimsProblems() : ui::Form("frmEClaimsProblems") {
     Caption("eClaims File Not Written");
-    Width(11400);
+    Width(15000);
     Height(6600);
     StartUpPosition(2);
-    lblNote.Move(120, 120, 11000, 480);
-    grdProblems.Move(120, 660, 11040, 4800);
+    lblNote.Move(120, 120, 14600, 480);
+    grdProblems.Move(120, 660, 14640, 4800);
     grdProblems.FixedCols(0);
     grdProblems.SelectionMode(1);
     cmdClose.Caption("CLOSE");
-    cmdClose.Move(9720, 5580, 1440, 435);
+    cmdClose.Move(13320, 5580, 1440, 435);
     cmdClose.Click = [this] { cmdClose_Click(); };
 }
 
@@ -31,9 +31,9 @@ void frmEClaimsProblems::Show(const std::string& transmittalNum, const std::vect
     grdProblems.Rows(1);
     grdProblems.FormatString("<Admission # |<Patient |<Field |<Problem");
     grdProblems.ColWidth(0, 1200);
-    grdProblems.ColWidth(1, 2600);
-    grdProblems.ColWidth(2, 2600);
-    grdProblems.ColWidth(3, 4600);
+    grdProblems.ColWidth(1, 2400);
+    grdProblems.ColWidth(2, 2800);
+    grdProblems.ColWidth(3, 7900);
     for (const EClaimsProblem& p : problems)
         grdProblems.AddItem(p.claim + "\t" + p.patient + "\t" + p.field + "\t" + p.problem);
 }

@@ -52,10 +52,17 @@ frmXML::frmXML() : ui::Form("frmXML") {
     Width(7200);
     Height(5400);
     StartUpPosition(2);
+    // The transmittal list on the left, the wider patient list on the right, the two buttons below them.
     fraBatch.Caption("Transmittal Number");
+    fraBatch.Move(120, 120, 2400, 4200);
+    grdBatch.Move(120, 300, 2160, 3780);
     Frame1.Caption("Patient List");
+    Frame1.Move(2640, 120, 4320, 4200);
+    grdPatient.Move(120, 300, 4080, 3780);
     cmdGenerateXML.Caption("GENERATE XML");
+    cmdGenerateXML.Move(120, 4440, 1800, 435);
     Command1.Caption("CLOSE");
+    Command1.Move(5160, 4440, 1800, 435);
     // Both lists start at their first column: no fixed column.
     grdBatch.FixedCols(0);
     grdPatient.FixedCols(0);

@@ -332,11 +332,57 @@ TEST_F(EClaimsFile, TheTransmittalIsTheOneOfItsDay) {
     EXPECT_THROW(Build(kNumber, "03/07/2024"), transmittal::EClaimsRefused);
 }
 
+// Who the patient is to the member, as the relationship is recorded: never guessed from a first letter.
+TEST_F(EClaimsFile, ThePatientIsWhatTheRelationshipSays) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"S", "S"}, {"WIFE", "S"}, {"HUSBAND", "S"}, {"SON", "C"}, {"DAUGHTER", "C"}, {"CHILD", "C"},
+        {"MOTHER", "P"}, {"FATHER", "P"}, {"SISTER", ""}, {"COUSIN", ""}};
+    for (const auto& [relationship, patientIs] : cases) {
+        testsupport::Seed(*conn, std::string("UPDATE tbMedPatient SET Relationship = '") + relationship +
+                                     "' WHERE IDNum = '24100002'");
+        auto d = Build();
+        const std::string text = d.xml->Text();
+        xmlDocPtr doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), "x.xml", nullptr, 0);
+        EXPECT_EQ(Attr(Child(ClaimOf(doc, "24100002"), "CF1"), "pPatientIs"), patientIs) << relationship;
+        xmlFreeDoc(doc);
+        EXPECT_EQ(d.Clean(), *patientIs != '\0') << relationship;
+    }
+}
+
 TEST_F(EClaimsFile, ATransmittalNumberTheInsurerCannotTakeIsRefused) {
     testsupport::Seed(*conn, "UPDATE tbMedPatient SET TransmittalNum = 'T2024-0099-MANILA' WHERE TransmittalNum = 'T2024-0099'");
     auto d = Build("T2024-0099-MANILA");
     EXPECT_EQ(Problems(d), (std::vector<std::string>{"|eTRANSMITTAL pHospitalTransmittalNo|\"240308T2024-0099-MANILA\" is "
                                                      "23 characters long; the insurer takes at most 20"}));
+}
+
+// libxml2 does not check the children of the three models it calls not deterministic; the adjusted copy of
+// the definition does, so a file in the wrong order is caught.
+TEST_F(EClaimsFile, TheValidationCatchesWhatLibxml2SkipsInTheInsurersDefinition) {
+    auto d = Build();
+    ASSERT_TRUE(d.Clean());
+    const std::string good = d.xml->Text();
+    ASSERT_EQ(Validate(good), "");
+    auto swapped = [&good](const std::string& first, const std::string& second) {
+        std::string t = good;
+        const auto a = t.find(first), b = t.find(second, a);
+        if (a == std::string::npos || b == std::string::npos) return std::string();
+        const std::string firstLine = t.substr(a, t.find("\r\n", a) + 2 - a);
+        const std::string secondLine = t.substr(b, t.find("\r\n", b) + 2 - b);
+        t.replace(b, secondLine.size(), firstLine);
+        t.replace(a, firstLine.size(), secondLine);
+        return t;
+    };
+    const std::string rvsFirst = swapped("<ICDCODE pICDCode='J18.9'", "<RVSCODES");
+    ASSERT_FALSE(rvsFirst.empty());
+    EXPECT_NE(Validate(rvsFirst).find("(adjusted definition)"), std::string::npos);
+    std::string noCode = good;
+    noCode.erase(noCode.find("<ICDCODE pICDCode='A09'"), std::string("<ICDCODE pICDCode='A09'/>\r\n").size());
+    EXPECT_NE(Validate(noCode).find("DISCHARGE"), std::string::npos);
+    // An attribute value outside its list is caught by the published definition itself.
+    std::string badSex = good;
+    badSex.replace(badSex.find("pMemberSex='M'"), 14, "pMemberSex='X'");
+    EXPECT_NE(Validate(badSex).find("(published definition)"), std::string::npos);
 }
 
 TEST_F(EClaimsFile, EnoughBenefitsOnlyWhenBothTheHospitalAndTheDoctorsAreCovered) {
@@ -398,6 +444,28 @@ TEST_F(EClaimsFile, ARefiledTransmittalOfTheSameNumberAndDayIsAFileOfItsOwn) {
     EXPECT_EQ(claimsOf("XML123456240308T2024-0099.xml"), "24100001 24100002 P24100003 240308T2024-0099");
     EXPECT_EQ(claimsOf("XML123456240308RT2024-0099.xml"), "24100004 240308RT2024-0099");
     EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// Where fee-for-service and case-rate claims are numbered by separate counters, one number of a day is two
+// transmittals, told apart by the package: two lines of the list, two files.
+TEST_F(EClaimsFile, SeparateCountersForFeeForServiceAndCaseRateGiveTwoTransmittalsOfOneNumber) {
+    app::Shared().ClientName = "GRUX";
+    frmXML& w = Window();
+    w.MedicType = 0;
+    w.TransDate = kDay;
+    w.Load();
+    ASSERT_EQ(w.grdBatch.Rows(), 3);
+    EXPECT_EQ(w.grdBatch.TextMatrix(1, 0) + "|" + w.grdBatch.TextMatrix(1, 1), "C|T2024-0099");
+    EXPECT_EQ(w.grdBatch.TextMatrix(2, 0) + "|" + w.grdBatch.TextMatrix(2, 1), "F|T2024-0099");
+    EXPECT_EQ(w.grdPatient.Rows(), 4); // the case-rate claims
+    EXPECT_EQ(w.GetXMLNumber(), "123456240308CT2024-0099");
+    w.grdBatch.Row(2);
+    w.grdBatch_Click();
+    ASSERT_EQ(w.grdPatient.Rows(), 2);
+    EXPECT_EQ(w.grdPatient.TextMatrix(1, 0), "24100004"); // the fee-for-service claim
+    EXPECT_EQ(w.GetXMLNumber(), "123456240308FT2024-0099");
+    EXPECT_EQ(Build(kNumber, kDay, "TF").claims, 1);
+    EXPECT_EQ(Build(kNumber, kDay, "TC").claims, 3);
 }
 
 // The road: the main window's Transmittal Report, its "Generate &XML", the eClaims window's "GENERATE XML"

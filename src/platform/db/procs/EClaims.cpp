@@ -91,10 +91,12 @@ std::string MembershipType(const std::string& typeName) {
 std::string PatientIs(const std::string& relationship, bool selfMember) {
     const std::string r = rt::UCase(rt::Trim(relationship));
     if (r.empty()) return selfMember ? "M" : "";
-    if (r == "M" || r == "MEMBER" || r == "SELF") return "M";
-    if (r[0] == 'S' || r[0] == 'W' || r[0] == 'H') return "S"; // spouse, wife, husband
-    if (r[0] == 'C' || r[0] == 'D') return "C";                // child, son/daughter
-    if (r[0] == 'P' || r[0] == 'F' || r == "MOTHER") return "P"; // parent, father/mother
+    static const std::pair<const char*, const char*> kWords[] = {
+        {"M", "M"},      {"MEMBER", "M"},   {"SELF", "M"},   {"S", "S"},      {"SPOUSE", "S"},
+        {"WIFE", "S"},   {"HUSBAND", "S"},  {"C", "C"},      {"CHILD", "C"},  {"SON", "C"},
+        {"DAUGHTER", "C"}, {"P", "P"},      {"PARENT", "P"}, {"FATHER", "P"}, {"MOTHER", "P"}};
+    for (const auto& [word, code] : kWords)
+        if (r == word) return code;
     return {};
 }
 
