@@ -888,7 +888,11 @@ QWidget* FormWindow::CreateDatePicker(ui::Control& c, QWidget* parent) {
             }
             if (w->displayFormat() != fmt) w->setDisplayFormat(fmt);
             w->setCalendarPopup(!d.UpDown() && d.Format() != ui::dtpTime);
-            w->setDateTimeRange(ToQDateTime(d.MinDate()), ToQDateTime(d.MaxDate()));
+            // The last day of the range is taken whole: a picker that shows only the time would otherwise
+            // be held to the maximum's midnight and show every time as 12:00 AM.
+            const rt::DateTime last = d.MaxDate().DatePart();
+            w->setDateTimeRange(ToQDateTime(d.MinDate()),
+                                QDateTime(QDate(last.Year(), last.Month(), last.Day()), QTime(23, 59, 59)));
             QDateTime v = ToQDateTime(d.Value());
             if (w->dateTime() != v) w->setDateTime(v);
         },
