@@ -63,6 +63,9 @@ void frmDiagnosis::Form_Load() {
                                           db::Quote(a));
     for (int n = 0; !history.IsEOF() && n < 5; history.MoveNext(), ++n)
         Diag[n + 1] = rt::Trim(history.Fields("FinalDiagnosis").Text());
+    // The written diagnosis the entry windows take from here is shown, also for an admission whose
+    // diagnoses medical records have not coded yet.
+    if (rt::Trim(txtDiagnosis.Text()).empty()) txtDiagnosis.Text(Diag[1]);
 }
 
 } // namespace lookup

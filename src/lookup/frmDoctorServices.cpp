@@ -13,10 +13,13 @@
 namespace lookup {
 
 namespace {
-constexpr int kDoctorRows = 10;
-const char* const kRowLabels[kDoctorRows] = {"Physician 1",        "Surgeon 1 ", "Anesthesiologist 1", "Physician 2",
-                                             "Surgeon 2",          "Anesthesiologist 2", "Surgeon 3",
-                                             "Anesthesiologist 3", "Surgeon 4",  "Anesthesiologist 4"};
+// The working copy holds a row for every tab; the rows after the tenth have no role label of their own.
+constexpr int kDoctorRows = frmDoctorServices::kTabs;
+const char* const kRowLabels[kDoctorRows] = {
+    "Physician 1", "Surgeon 1 ",         "Anesthesiologist 1", "Physician 2",
+    "Surgeon 2",   "Anesthesiologist 2", "Surgeon 3",          "Anesthesiologist 3",
+    "Surgeon 4",   "Anesthesiologist 4", "Doctor 11",          "Doctor 12",
+    "Doctor 13",   "Doctor 14",          "Doctor 15",          "Doctor 16"};
 } // namespace
 
 frmDoctorServices::frmDoctorServices() : ui::Form("frmDoctorServices") {
@@ -54,7 +57,8 @@ frmDoctorServices::frmDoctorServices() : ui::Form("frmDoctorServices") {
     grdDoctor.On(&ui::ListGrid::EnterCell, [this](int k) { grdDoctor_EnterCell(k); });
     grdDoctor.On(&ui::Control::GotFocus, [this](int k) { grdDoctor_EnterCell(k); });
     txtDate.On(&ui::TextBox::Change, [this](int k) { txtDate_Change(k); });
-    txtDate.On(&ui::Control::KeyDown, [this](int k, int& KeyCode, int Shift) { txtDate_KeyDown(k, KeyCode, Shift); });
+    txtDate.On(&ui::Control::KeyDown,
+               [this](int k, int& KeyCode, int Shift) { txtDate_KeyDown(k, KeyCode, Shift); });
     txtDate.On(&ui::Control::KeyPress, [this](int k, int& KeyAscii) { txtDate_KeyPress(k, KeyAscii); });
     cmdDelete.On(&ui::CommandButton::Click, [this](int k) { cmdDelete_Click(k); });
     cmdSave.Click = [this] { cmdSave_Click(); };
@@ -82,14 +86,15 @@ void frmDoctorServices::InitDoctorsCopy(ui::EditGrid& g) {
     g.Rows(kDoctorRows + 1);
     g.Cols(8);
     g.FixedRows(1);
-    g.FormatString("<Category |<Code |<Doctor's Name |>Actual |>Medicare |>Patient |<Services Performed |<Date "
-                   "Performed");
+    g.FormatString(
+        "<Category |<Code |<Doctor's Name |>Actual |>Medicare |>Patient |<Services Performed |<Date "
+        "Performed");
     for (int r = 1; r <= kDoctorRows; ++r)
         g.TextMatrix(r, 0, kRowLabels[r - 1]);
 }
 
-// The opener's doctors in their order: its first ten rows that name a doctor (the entry window's grid has
-// more rows than ten, and a doctor further down keeps his dates too).
+// The opener's doctors in their order: every row that names a doctor, up to one per tab (the entry
+// window's grid has sixteen rows, and a doctor further down keeps his dates too).
 void frmDoctorServices::SetGrid() {
     CopyDoctors(GrdDoctors, geDoctors1);
 }
@@ -159,7 +164,6 @@ void frmDoctorServices::GridInit(int tab) {
     g.TextMatrix(0, 1, "Date of Discharges");
     g.ColWidth(0, 300);
     g.ColWidth(1, 4000);
-    stored_[static_cast<std::size_t>(tab)] = {0};
 }
 
 void frmDoctorServices::LoadDataGrid() {
@@ -169,7 +173,7 @@ void frmDoctorServices::LoadDataGrid() {
         if (code.empty()) continue;
         const int tab = k - 1;
         docCode_[static_cast<std::size_t>(tab)] = code;
-        auto rs = app::Connection().Open("Select DateDischarges, OrderNum from Medicare..tbMedicOutDischarges "
+        auto rs = app::Connection().Open("Select DateDischarges from Medicare..tbMedicOutDischarges "
                                          "where IDNum = " +
                                          db::Quote(ClaimNumber()) + " and DocID = " + db::Quote(code) +
                                          " order by OrderNum");
@@ -178,14 +182,11 @@ void frmDoctorServices::LoadDataGrid() {
             continue;
         }
         ui::ListGrid& g = grdDoctor(tab);
-        auto& stored = stored_[static_cast<std::size_t>(tab)];
         g.Enabled(true);
         g.Rows(1 + rs.RecordCount());
-        stored.assign(static_cast<std::size_t>(rs.RecordCount()), 0);
         for (int r = 1; !rs.IsEOF(); rs.MoveNext(), ++r) {
             const rt::Value& date = rs.Fields("DateDischarges");
             g.TextMatrix(r, 1, date.IsNull() ? std::string() : rt::Format(rt::CDate(date), "MM/dd/yyyy"));
-            stored[static_cast<std::size_t>(r - 1)] = static_cast<int>(rs.Fields("OrderNum").ToDouble());
         }
     }
 }
@@ -215,7 +216,6 @@ void frmDoctorServices::txtDate_KeyPress(int tab, int& KeyAscii) {
     const int row = g.Row();
     if (!g.TextMatrix(row, 1).empty() && row != kLastRow && g.Rows() - 1 < kLastRow) {
         g.Rows(g.Rows() + 1);
-        stored_[static_cast<std::size_t>(tab)].push_back(0);
         g.Row(row + 1);
         grdDoctor_EnterCell(tab);
     }
@@ -252,8 +252,6 @@ void frmDoctorServices::RemoveRow(int row, int tab) {
     ui::ListGrid& g = grdDoctor(tab);
     if (row < 1 || row >= g.Rows() || !g.TextMatrix(row, 1).empty() || g.Rows() <= 2) return;
     g.RemoveItem(row);
-    auto& stored = stored_[static_cast<std::size_t>(tab)];
-    stored.erase(stored.begin() + (row - 1));
 }
 
 // ---- Delete and save ------------------------------------------------------------------------------------
@@ -281,34 +279,17 @@ bool frmDoctorServices::Validated(const std::string& remarks) {
     return s.UserValidated;
 }
 
+// The date leaves the grid only: the Save writes each doctor's dates again whole, so a deleted date is gone
+// from the table once the clerk saves, and Cancel brings it back.
 void frmDoctorServices::cmdDelete_Click(int tab) {
-    if (!HasClaimNumber() || !Validated("Delete List of Daily Discharge")) return;
+    if (!Validated("Delete List of Daily Discharge")) return;
     ui::ListGrid& g = grdDoctor(tab);
     const int row = g.Row();
     if (row < 1 || row >= g.Rows()) return;
-    auto& stored = stored_[static_cast<std::size_t>(tab)];
-    const int order = stored[static_cast<std::size_t>(row - 1)];
-    if (order > 0) {
-        // The date goes by the number it is stored under, and the later dates close the gap, so that the
-        // stored numbers keep following the rows.
-        db::Connection& conn = app::Connection();
-        const std::string where = " where IDNum = " + db::Quote(ClaimNumber()) + " and DocID = " +
-                                  db::Quote(docCode_[static_cast<std::size_t>(tab)]);
-        db::Transaction t(conn);
-        conn.Execute("Delete Medicare..tbMedicOutDischarges" + where + " and OrderNum = " + rt::PlainNumber(order));
-        conn.Execute("Update Medicare..tbMedicOutDischarges set OrderNum = OrderNum - 1" + where +
-                     " and OrderNum > " + rt::PlainNumber(order));
-        t.Commit();
-        for (int& o : stored)
-            if (o > order) --o;
-    }
-    if (g.Rows() > 2) {
+    if (g.Rows() > 2)
         g.RemoveItem(row);
-        stored.erase(stored.begin() + (row - 1));
-    } else {
+    else
         g.TextMatrix(1, 1, "");
-        stored[0] = 0;
-    }
     txtDate(tab).Visible(false);
 }
 
@@ -330,8 +311,8 @@ void frmDoctorServices::cmdSave_Click() {
             if (text.empty()) continue;
             if (!rt::IsDate(text)) {
                 SSTab.Tab(k - 1);
-                ui::MsgBox("\"" + text + "\" in row " + std::to_string(r) + " of Doctor " + std::to_string(k) +
-                               " is not a date. Nothing was saved.",
+                ui::MsgBox("\"" + text + "\" in row " + std::to_string(r) + " of Doctor " +
+                               std::to_string(k) + " is not a date. Nothing was saved.",
                            ui::vbExclamation, "MESSAGE");
                 return;
             }

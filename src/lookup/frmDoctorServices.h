@@ -3,7 +3,8 @@
 // which each doctor of the claim attended a course of out-patient treatment, with the course's patient
 // type. The entry windows set IdNum and GrdDoctors (their own doctors grid) and show it modally; nothing
 // comes back. Each doctor of the opener's grid gets a tab with a grid of dates, kept in
-// Medicare..tbMedicOutDischarges under (admission, doctor, order number).
+// Medicare..tbMedicOutDischarges under (admission, doctor, order number). Nothing is stored before Save:
+// a Delete takes the date off the grid, and Cancel leaves the stored dates as they were.
 #include <array>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ public:
     ui::TabControl SSTab{*this,
                          "SSTab",
                          {"Doctor 1", "Doctor 2", "Doctor 3", "Doctor 4", "Doctor 5", "Doctor 6", "Doctor 7",
-                          "Doctor 8", "Doctor 9"}};
+                          "Doctor 8", "Doctor 9", "Doctor 10", "Doctor 11", "Doctor 12", "Doctor 13",
+                          "Doctor 14", "Doctor 15", "Doctor 16"}};
     ui::ControlArray<ui::Frame> fraDrName{*this,
                                           "fraDrName",
                                           {{&SSTab.Pages(0), 0},
@@ -35,7 +37,14 @@ public:
                                            {&SSTab.Pages(5), 5},
                                            {&SSTab.Pages(6), 6},
                                            {&SSTab.Pages(7), 7},
-                                           {&SSTab.Pages(8), 8}}};
+                                           {&SSTab.Pages(8), 8},
+                                           {&SSTab.Pages(9), 9},
+                                           {&SSTab.Pages(10), 10},
+                                           {&SSTab.Pages(11), 11},
+                                           {&SSTab.Pages(12), 12},
+                                           {&SSTab.Pages(13), 13},
+                                           {&SSTab.Pages(14), 14},
+                                           {&SSTab.Pages(15), 15}}};
     ui::ControlArray<ui::Label> lblDrName{*this,
                                           "lblDrName",
                                           {{&fraDrName(0), 0},
@@ -46,7 +55,14 @@ public:
                                            {&fraDrName(5), 5},
                                            {&fraDrName(6), 6},
                                            {&fraDrName(7), 7},
-                                           {&fraDrName(8), 8}}};
+                                           {&fraDrName(8), 8},
+                                           {&fraDrName(9), 9},
+                                           {&fraDrName(10), 10},
+                                           {&fraDrName(11), 11},
+                                           {&fraDrName(12), 12},
+                                           {&fraDrName(13), 13},
+                                           {&fraDrName(14), 14},
+                                           {&fraDrName(15), 15}}};
     ui::ControlArray<ui::ListGrid> grdDoctor{*this,
                                              "grdDoctor",
                                              {{&SSTab.Pages(0), 0},
@@ -57,7 +73,14 @@ public:
                                               {&SSTab.Pages(5), 5},
                                               {&SSTab.Pages(6), 6},
                                               {&SSTab.Pages(7), 7},
-                                              {&SSTab.Pages(8), 8}}};
+                                              {&SSTab.Pages(8), 8},
+                                              {&SSTab.Pages(9), 9},
+                                              {&SSTab.Pages(10), 10},
+                                              {&SSTab.Pages(11), 11},
+                                              {&SSTab.Pages(12), 12},
+                                              {&SSTab.Pages(13), 13},
+                                              {&SSTab.Pages(14), 14},
+                                              {&SSTab.Pages(15), 15}}};
     ui::ControlArray<ui::TextBox> txtDate{*this,
                                           "txtDate",
                                           {{&SSTab.Pages(0), 0},
@@ -68,7 +91,14 @@ public:
                                            {&SSTab.Pages(5), 5},
                                            {&SSTab.Pages(6), 6},
                                            {&SSTab.Pages(7), 7},
-                                           {&SSTab.Pages(8), 8}}};
+                                           {&SSTab.Pages(8), 8},
+                                           {&SSTab.Pages(9), 9},
+                                           {&SSTab.Pages(10), 10},
+                                           {&SSTab.Pages(11), 11},
+                                           {&SSTab.Pages(12), 12},
+                                           {&SSTab.Pages(13), 13},
+                                           {&SSTab.Pages(14), 14},
+                                           {&SSTab.Pages(15), 15}}};
     ui::ControlArray<ui::CommandButton> cmdDelete{*this,
                                                   "cmdDelete",
                                                   {{&SSTab.Pages(0), 0},
@@ -79,7 +109,14 @@ public:
                                                    {&SSTab.Pages(5), 5},
                                                    {&SSTab.Pages(6), 6},
                                                    {&SSTab.Pages(7), 7},
-                                                   {&SSTab.Pages(8), 8}}};
+                                                   {&SSTab.Pages(8), 8},
+                                                   {&SSTab.Pages(9), 9},
+                                                   {&SSTab.Pages(10), 10},
+                                                   {&SSTab.Pages(11), 11},
+                                                   {&SSTab.Pages(12), 12},
+                                                   {&SSTab.Pages(13), 13},
+                                                   {&SSTab.Pages(14), 14},
+                                                   {&SSTab.Pages(15), 15}}};
 
     ui::CommandButton cmdSave{*this, "cmdSave"};
     ui::CommandButton cmdCancel{*this, "cmdCancel"};
@@ -94,7 +131,8 @@ public:
     // Kept for the openers; the window does not read it.
     std::string DoctorID;
 
-    static constexpr int kTabs = 9;
+    // A tab for every row of the entry windows' doctors grid, so that no doctor is left without one.
+    static constexpr int kTabs = 16;
     // Enter extends a grid of dates up to this row.
     static constexpr int kLastRow = 40;
 
@@ -129,9 +167,6 @@ private:
     std::string ClaimNumber() const;
 
     std::array<std::string, kTabs> docCode_{};
-    // Per tab, per data row (from row 1): the order number the date is stored under, 0 for a row not
-    // stored yet.
-    std::array<std::vector<int>, kTabs> stored_{};
 };
 
 } // namespace lookup

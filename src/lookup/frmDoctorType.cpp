@@ -3,11 +3,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/ListTable.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "claims/AdmissionNumber.h"
-#include "app/ListTable.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Format.h"
@@ -27,10 +27,10 @@ std::string PatientName(const suite::PatientRecord& r) {
 
 frmDoctorType::frmDoctorType() : ui::Form("frmDoctorType") {
     Caption("Update Doctor Type");
-    Move(0, 0, 7560, 6360);
+    Move(0, 0, 9480, 6360);
     StartUpPosition(2);
 
-    Picture1.Move(120, 120, 7200, 1300);
+    Picture1.Move(120, 120, 9120, 1300);
     Label4.Caption("Patient Name");
     Label4.Move(120, 150, 1200, 255);
     txtPatientName.Move(1380, 120, 5640, 315);
@@ -48,13 +48,13 @@ frmDoctorType::frmDoctorType() : ui::Form("frmDoctorType") {
     txtDcrDate.Move(4920, 900, 2100, 315);
     txtDcrDate.Locked(true);
 
-    Picture2.Move(120, 1500, 7200, 3900);
-    grdOrder.Move(60, 60, 7080, 3780);
+    Picture2.Move(120, 1500, 9120, 3900);
+    grdOrder.Move(60, 60, 9000, 3780);
     txtEntry.Visible(false);
     cmdUpdate.Caption("UPDATE");
-    cmdUpdate.Move(4800, 5520, 1215, 435);
+    cmdUpdate.Move(6720, 5520, 1215, 435);
     cmdCancel.Caption("Cancel");
-    cmdCancel.Move(6105, 5520, 1215, 435);
+    cmdCancel.Move(8025, 5520, 1215, 435);
     cmdCancel.Cancel(true);
 
     grdOrder.EnterCell = [this] { grdOrder_EnterCell(); };
@@ -66,6 +66,7 @@ frmDoctorType::frmDoctorType() : ui::Form("frmDoctorType") {
 
 void frmDoctorType::Form_Load() {
     Updated = false;
+    NewPlaces.clear();
     txtEntry.Visible(false);
     LoadInfo();
     Load_Grid();
@@ -78,7 +79,8 @@ void frmDoctorType::LoadInfo() {
         suite::PatientAdmission& a = patient.clsAdmission;
         if (!a.OpenAdmission(IdNum)) return;
         txtPatientName.Text(PatientName(a));
-        if (a.AdmissionDate > rt::DateTime::ZeroDate()) txtAdmDate.Text(" " + rt::GeneralDate(a.AdmissionDate));
+        if (a.AdmissionDate > rt::DateTime::ZeroDate())
+            txtAdmDate.Text(" " + rt::GeneralDate(a.AdmissionDate));
         const std::string discharged = app::GetConfinementPeriod(IdNum);
         if (!discharged.empty()) txtDcrDate.Text(" " + discharged);
         txtIDNum.Text(" " + a.IDNumber);
@@ -93,34 +95,126 @@ void frmDoctorType::LoadInfo() {
 }
 
 void frmDoctorType::Load_Grid() {
-    grdOrder.FixedCols(1);
+    ui::ListGrid& g = grdOrder;
+    g.FixedCols(1);
+    oldType_.clear();
+    gridRow_.clear();
+    if (GrdDoctors) {
+        // The doctors on the opener's screen, in the order of its rows; cardiologists have no order number
+        // and keep their rows.
+        const ui::EditGrid& from = *GrdDoctors;
+        g.Clear();
+        g.Rows(1);
+        g.Cols(8);
+        for (int r = 1; r < from.Rows() && from.Cols() > 4; ++r) {
+            const std::string type = TypeOfGridRow(r);
+            const std::string code = rt::Trim(from.TextMatrix(r, 1));
+            if (code.empty() || OrderOfType(type).empty()) continue;
+            const int row = g.Rows();
+            g.Rows(row + 1);
+            g.TextMatrix(row, colDoctorID, code);
+            g.TextMatrix(row, colName, from.TextMatrix(r, 2));
+            g.TextMatrix(row, colAmount, from.TextMatrix(r, 3));
+            g.TextMatrix(row, colMedicare, from.TextMatrix(r, 4));
+            g.TextMatrix(row, colOrder, OrderOfType(type));
+            oldType_.push_back(type);
+            gridRow_.push_back(r);
+        }
+        if (g.Rows() > 1) g.Enabled(true);
+        return;
+    }
     auto rs = app::Connection().Open("Medicare..Medic_GetDoctorType " + db::Quote(IdNum));
     if (rs.IsEOF()) return;
-    grdOrder.Enabled(true);
-    grdOrder.DataSource(app::ListTable(rs));
+    g.Enabled(true);
+    g.DataSource(app::ListTable(rs));
+    for (int r = 1; r < g.Rows(); ++r) {
+        oldType_.push_back(TypeOfOrder(rt::Trim(g.TextMatrix(r, colOrder))));
+        gridRow_.push_back(0);
+    }
 }
 
 void frmDoctorType::Grid_Init() {
     ui::ListGrid& g = grdOrder;
     if (g.Rows() < 2) g.Rows(2);
     g.FormatString("^# |^Doctor ID |<Doctor Name |<Amount |<Medicare |<Order");
-    g.Cols(7);
+    g.Cols(8);
     g.FixedCols(1);
     g.TextMatrix(0, 6, "");
-    const int widths[7] = {300, 800, 2950, 1000, 1000, 800, 50};
-    for (int c = 0; c < 7; ++c)
+    g.TextMatrix(0, colRole, "Role");
+    const int widths[8] = {300, 800, 2950, 1000, 1000, 800, 50, 2000};
+    for (int c = 0; c < 8; ++c)
         g.ColWidth(c, widths[c]);
-    for (int r = 1; r < g.Rows(); ++r)
+    for (int r = 1; r < g.Rows(); ++r) {
         g.TextMatrix(r, colNumber, " " + std::to_string(r));
+        ShowRole(r);
+    }
+    // The role is shown, never typed.
     for (int c = 0; c < static_cast<int>(locked_.size()); ++c)
-        locked_[static_cast<std::size_t>(c)] = c <= 4;
+        locked_[static_cast<std::size_t>(c)] = c <= 4 || c == colRole;
 }
 
+// The role the row's order gives the doctor, and the one he had when it differs.
+void frmDoctorType::ShowRole(int row) {
+    ui::ListGrid& g = grdOrder;
+    if (row < 1 || row >= g.Rows() || g.Cols() <= colRole) return;
+    const std::string now = TypeOfOrder(rt::Trim(g.TextMatrix(row, colOrder)));
+    const std::string was =
+        row - 1 < static_cast<int>(oldType_.size()) ? oldType_[static_cast<std::size_t>(row - 1)] : "";
+    std::string text = now.empty() ? std::string("(no role)") : RoleName(now);
+    if (!was.empty() && now != was) text += ", was " + RoleName(was);
+    if (rt::Trim(g.TextMatrix(row, colDoctorID)).empty()) text.clear();
+    g.TextMatrix(row, colRole, text);
+}
+
+namespace {
+const char* const kTypes[] = {"P", "S", "A", "P2", "S2", "A2", "P3", "S3", "A3", "P4", "S4", "A4"};
+} // namespace
+
 std::string frmDoctorType::TypeOfOrder(const std::string& order) {
-    static const char* const kTypes[] = {"P", "S", "A", "P2", "S2", "A2", "P3", "S3", "A3", "P4", "S4", "A4"};
     for (int k = 1; k <= 12; ++k)
         if (order == std::to_string(k)) return kTypes[k - 1];
     return {};
+}
+
+std::string frmDoctorType::OrderOfType(const std::string& type) {
+    for (int k = 1; k <= 12; ++k)
+        if (type == kTypes[k - 1]) return std::to_string(k);
+    return {};
+}
+
+std::string frmDoctorType::RoleName(const std::string& type) {
+    if (type.empty()) return {};
+    std::string role;
+    switch (type[0]) {
+    case 'P':
+        role = "Physician";
+        break;
+    case 'S':
+        role = "Surgeon";
+        break;
+    case 'C':
+        role = "Cardiologist";
+        break;
+    case 'A':
+        role = "Anesthesiologist";
+        break;
+    default:
+        return type;
+    }
+    return role + " " + (type.size() > 1 ? type.substr(1) : std::string("1"));
+}
+
+std::string frmDoctorType::TypeOfGridRow(int row) {
+    if (row < 1 || row > 16) return {};
+    static const char kRoles[] = {'P', 'S', 'C', 'A'};
+    const int rank = (row - 1) / 4 + 1;
+    return std::string(1, kRoles[(row - 1) % 4]) + (rank > 1 ? std::to_string(rank) : std::string());
+}
+
+int frmDoctorType::GridRowOfType(const std::string& type) {
+    for (int r = 1; r <= 16; ++r)
+        if (TypeOfGridRow(r) == type) return r;
+    return 0;
 }
 
 // The edit box comes over the current cell when its column may be edited.
@@ -151,7 +245,10 @@ void frmDoctorType::txtEntry_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     KeyAscii = 0;
     ui::ListGrid& g = grdOrder;
-    if (g.Col() == colOrder) g.TextMatrix(g.Row(), colOrder, txtEntry.Text());
+    if (g.Col() == colOrder) {
+        g.TextMatrix(g.Row(), colOrder, txtEntry.Text());
+        ShowRole(g.Row());
+    }
     MoveNextColumn();
     grdOrder_EnterCell();
 }
@@ -166,7 +263,12 @@ void frmDoctorType::txtEntry_KeyDown(int& KeyCode, int) {
 void frmDoctorType::cmdUpdate_Click() {
     // Every doctor needs an order of his own: an order that stands for no type, or one given twice, would
     // key two doctors' fee shares and claim-form parts alike.
-    std::vector<std::pair<std::string, std::pair<std::string, std::string>>> updates;
+    struct Update {
+        std::string doctor, type, order, was;
+    };
+    std::vector<Update> updates;
+    std::vector<Place> places;
+    std::string roleChanges;
     const ui::ListGrid& g = grdOrder;
     for (int r = 1; r < g.Rows(); ++r) {
         const std::string doctor = rt::Trim(g.TextMatrix(r, colDoctorID));
@@ -180,13 +282,25 @@ void frmDoctorType::cmdUpdate_Click() {
             return;
         }
         for (const auto& earlier : updates)
-            if (earlier.second.second == order) {
+            if (earlier.order == order) {
                 ui::MsgBox("Unable to update. Order " + order + " is given to more than one doctor.",
                            ui::vbExclamation, "MESSAGE");
                 return;
             }
-        updates.push_back({doctor, {type, order}});
+        const std::size_t k = static_cast<std::size_t>(r - 1);
+        updates.push_back({doctor, type, order, k < oldType_.size() ? oldType_[k] : std::string()});
+        if (k < gridRow_.size() && gridRow_[k] > 0) places.push_back({gridRow_[k], type});
+        const std::string was = k < oldType_.size() ? oldType_[k] : std::string();
+        if (!was.empty() && was[0] != type[0])
+            roleChanges += "\n" + rt::Trim(g.TextMatrix(r, colName)) + ": " + RoleName(was) + " becomes " +
+                           RoleName(type);
     }
+    // A doctor's role decides his fee share and the part of the claim form he signs: a change of role is
+    // named before it is stored, and No (the default) leaves the order as it was.
+    if (!roleChanges.empty() &&
+        ui::MsgBox("These doctors change their role:" + roleChanges + "\n\nUpdate the order?",
+                   ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, "Update Doctor Type") != ui::vbYes)
+        return;
     app::SharedState& s = app::Shared();
     if (s.isAllowUserVerification) {
         auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();
@@ -198,12 +312,23 @@ void frmDoctorType::cmdUpdate_Click() {
     {
         // The doctors are renumbered together: a failure leaves the order as it was, not half changed.
         db::Transaction t(conn);
-        for (const auto& [doctor, typeOrder] : updates)
-            conn.Execute("Medicare..Medic_UpdateDoctorType " + db::Quote(IdNum) + "," + db::Quote(doctor) + "," +
-                         db::Quote(typeOrder.first) + "," + db::Quote(typeOrder.second));
+        // Each line renumbers the doctor's row of the type it showed, never every row of the doctor (one
+        // doctor may serve in two roles). Types that trade places go by way of a mark, so that no row
+        // passes through a type another row still has.
+        auto send = [&conn, this](const Update& u, const std::string& type, const std::string& was) {
+            std::string call = "Medicare..Medic_UpdateDoctorType " + db::Quote(IdNum) + "," + db::Quote(u.doctor) +
+                               "," + db::Quote(type) + "," + db::Quote(u.order);
+            if (!was.empty()) call += "," + db::Quote(was);
+            conn.Execute(call);
+        };
+        for (const Update& u : updates)
+            send(u, u.was.empty() ? u.type : "~" + u.type, u.was);
+        for (const Update& u : updates)
+            if (!u.was.empty()) send(u, u.type, "~" + u.type);
         t.Commit();
     }
     Updated = true;
+    NewPlaces = std::move(places);
     Unload();
 }
 

@@ -1,9 +1,13 @@
 #pragma once
-// "Update Doctor Type": the order of a claim's doctors. The entry windows set IdNum, show it modally and
-// reload their doctors grid when it closes. "UPDATE" stores, for every doctor listed, the order typed in
-// the "Order" column and the doctor type it stands for (1 P, 2 S, 3 A, 4 P2, ... 12 A4).
+// "Update Doctor Type": the order of a claim's doctors. The entry windows set IdNum and GrdDoctors (their
+// doctors grid), show it modally and, after an UPDATE, move their grid's rows to the new places
+// (NewPlaces). "UPDATE" stores, for every doctor listed, the order typed in the "Order" column and the
+// doctor type it stands for (1 P, 2 S, 3 A, 4 P2, ... 12 A4). The "Role" column shows what each order
+// makes of the doctor, and a doctor whose role changes (a physician made a surgeon) is named in a question
+// before anything is stored.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Ui.h"
 
@@ -32,8 +36,19 @@ public:
 
     // The admission or registration number whose doctors are listed; set by the opener.
     std::string IdNum;
+    // The opener's doctors grid (16 rows of the entry windows' layout). When set, the window lists the
+    // physicians, surgeons and anesthesiologists on that grid, typed but not saved ones too; without it, the
+    // claim's stored doctors. The window never writes into it.
+    ui::EditGrid* GrdDoctors = nullptr;
     // Whether "UPDATE" stored the order: false from each opening, so that a Cancel is told apart.
     bool Updated = false;
+    // After an UPDATE of doctors listed from GrdDoctors: each listed grid row and the doctor type it now
+    // stands for.
+    struct Place {
+        int gridRow = 0;
+        std::string type;
+    };
+    std::vector<Place> NewPlaces;
 
     void LoadInfo();
     void Grid_Init();
@@ -41,8 +56,25 @@ public:
 
     // The doctor type an order number stands for ("1" P ... "12" A4); empty for any other text.
     static std::string TypeOfOrder(const std::string& order);
+    // The order number of a doctor type ("P" 1 ... "A4" 12); empty for a type without one.
+    static std::string OrderOfType(const std::string& type);
+    // A type as the clerk reads it: "S2" is "Surgeon 2", "P" is "Physician 1"; empty for no type.
+    static std::string RoleName(const std::string& type);
+    // The doctor type of a row of the entry windows' doctors grid (rows 1 to 16: physician, surgeon,
+    // cardiologist, anesthesiologist, then the same for ranks 2 to 4).
+    static std::string TypeOfGridRow(int row);
+    // The row of the entry windows' doctors grid a doctor type stands for; 0 for none.
+    static int GridRowOfType(const std::string& type);
 
-    enum Column { colNumber = 0, colDoctorID = 1, colName = 2, colAmount = 3, colMedicare = 4, colOrder = 5 };
+    enum Column {
+        colNumber = 0,
+        colDoctorID = 1,
+        colName = 2,
+        colAmount = 3,
+        colMedicare = 4,
+        colOrder = 5,
+        colRole = 7
+    };
 
 protected:
     void Form_Load() override;
@@ -54,8 +86,13 @@ private:
     void cmdUpdate_Click();
     void cmdCancel_Click() { Unload(); }
     void MoveNextColumn();
+    void ShowRole(int row);
 
     std::array<bool, 11> locked_{};
+    // Per listed row (from row 1): the type the doctor had when the window opened, and his row on the
+    // opener's grid (0 when listed from the stored doctors).
+    std::vector<std::string> oldType_;
+    std::vector<int> gridRow_;
 };
 
 } // namespace lookup

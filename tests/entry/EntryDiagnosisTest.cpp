@@ -411,18 +411,64 @@ INSTANTIATE_TEST_SUITE_P(
                   30,
                   5,
                   1},
-        SplitCase{"NoCodes", true, "FEVER; COUGH", {{"FEVER", ""}, {"COUGH", "OLD"}}, 30, 5, 0},
-        SplitCase{"UnclosedParenthesisInFirstPiece",
+        // A diagnosis without "(code)" leaves the code its row holds.
+        SplitCase{"NoCodes", true, "FEVER; COUGH", {{"FEVER", "OLD"}, {"COUGH", "OLD"}}, 30, 5, 0},
+        // Any diagnosis that carries a code counts, wherever it stands.
+        SplitCase{"FirstOfThreeCarriesACode",
                   true,
-                  "DIAG (A01; X",
-                  {{"DIAG (A01", "A01"}, {"X", "OLD"}},
+                  "PNEUMONIA (J18.9); ANEMIA; COUGH",
+                  {{"PNEUMONIA", "J18.9"}, {"ANEMIA", "OLD"}, {"COUGH", "OLD"}},
+                  30,
+                  5,
+                  1},
+        SplitCase{"MiddleOfThreeCarriesACode",
+                  true,
+                  "FEVER; ANEMIA (D64.9); COUGH",
+                  {{"FEVER", "OLD"}, {"ANEMIA", "D64.9"}, {"COUGH", "OLD"}},
+                  30,
+                  5,
+                  1},
+        SplitCase{"EmptyParenthesesCarryNoCode",
+                  true,
+                  "FEVER (); COUGH",
+                  {{"FEVER", "OLD"}, {"COUGH", "OLD"}},
                   30,
                   5,
                   0},
+        SplitCase{"UnclosedParenthesisInFirstPiece",
+                  true,
+                  "DIAG (A01; X",
+                  {{"DIAG", "A01"}, {"X", "OLD"}},
+                  30,
+                  5,
+                  1},
         SplitCase{"UnclosedParenthesisAlone", true, "DIAG (A01", {{"DIAG ", "A01"}}, 30, 5, 1},
         SplitCase{"LeadingBlanks", true, "  PNEUMONIA (J18.9)", {{"PNEUMONIA ", "J18.9"}}, 30, 5, 1},
-        SplitCase{"EmptyPieceWithCodes", true, "A;;B", {{"A", ""}, {"", ""}, {"B", "OLD"}}, 30, 5, 0}),
+        SplitCase{"EmptyPieceWithCodes", true, "A;;B", {{"A", "OLD"}, {"", "OLD"}, {"B", "OLD"}}, 30, 5, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EntryDiagnosisTest, EachSplitWithCodesAnswersForItsOwnText) {
+    EmptyGrid();
+    std::string coded = "PNEUMONIA (J18.9)";
+    w().SplitDiagnosisWithCodes(coded);
+    ASSERT_TRUE(w().DiagnosisHasCodes);
+    std::string plain = "FEVER; COUGH";
+    w().SplitDiagnosisWithCodes(plain);
+    EXPECT_FALSE(w().DiagnosisHasCodes) << "the flag of the earlier text does not carry over";
+    EXPECT_EQ(w().geDx.TextMatrix(1, 2), "J18.9") << "a diagnosis without a code leaves the row's code";
+}
+
+TEST_F(EntryDiagnosisTest, PatientHistoryAddsNoRecordedCodesOverACodedText) {
+    app::Shared().ClientName = "PWB";
+    Seed("UPDATE Patient_Data.tbPatientHistory SET FinalDiagnosis = 'PNEUMONIA (J18.9); ANEMIA; COUGH' "
+         "WHERE IDNum = '24000098'");
+    EmptyGrid();
+    w().GetPatientHistory();
+    EXPECT_TRUE(w().DiagnosisHasCodes);
+    EXPECT_EQ(w().geDx.TextMatrix(1, 2), "J18.9");
+    EXPECT_EQ(w().geDx.TextMatrix(2, 2), "");
+    EXPECT_EQ(w().geDx.TextMatrix(3, 2), "");
+}
 
 TEST_F(EntryDiagnosisTest, ASplitBeyondTheGridGrowsItAndNumbersTheNewRows) {
     EmptyGrid();
@@ -721,11 +767,12 @@ TEST_F(DiagnosisLookUpTest, IcdSearchWritesTheChosenCodeIntoTheCurrentRow) {
         int written;      // row that gets the code, -1: none
         int rowAfter;
     };
+    // The cursor stays on the row that got the code: a second pick goes there again, never into row 5.
     const Case cases[] = {
-        {"a chosen code goes into the current row", 2, "K80.2", 2, 5},
-        {"below row 5 the current row still becomes 5", 8, "K80.2", 8, 5},
+        {"a chosen code goes into the current row", 2, "K80.2", 2, 2},
+        {"below row 5 the cursor stays on the row", 8, "K80.2", 8, 8},
         {"no choice changes nothing", 2, "", -1, 2},
-        {"with the title row current the code goes into row 1", 0, "K80.2", 1, 5},
+        {"with the title row current the code goes into row 1", 0, "K80.2", 1, 1},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -747,6 +794,44 @@ TEST_F(DiagnosisLookUpTest, IcdSearchWritesTheChosenCodeIntoTheCurrentRow) {
     }
 }
 
+TEST_F(DiagnosisLookUpTest, IcdSearchKeepsAWrittenDiagnosisAndNeverWritesAnEmptyOne) {
+    Seed("INSERT INTO tbIcdDiagMain (Code, Description) VALUES ('U07.1', NULL)");
+    struct Case {
+        const char* name;
+        const char* written; // column 1 of row 2 before the pick
+        const char* pick;
+        const char* after; // column 1 of row 2 after it
+    };
+    const Case cases[] = {
+        {"a written diagnosis stays", "GALLSTONES, SYMPTOMATIC", "K80.2", "GALLSTONES, SYMPTOMATIC"},
+        {"an empty one takes the description", "", "K80.2", "CALCULUS OF GALLBLADDER WITHOUT CHOLECYSTITIS"},
+        {"a code without description leaves the diagnosis as written", "COVID-19, CONFIRMED", "U07.1",
+         "COVID-19, CONFIRMED"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        EmptyGrid();
+        w().geDx.TextMatrix(2, 1, k.written);
+        w().geDx.Row(2);
+        PickInIcdSearch(k.pick);
+        Press(w().cmdICDSearch);
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(w().geDx.TextMatrix(2, 2), k.pick);
+        EXPECT_EQ(w().geDx.TextMatrix(2, 1), k.after);
+        EXPECT_EQ(w().geDx.Row(), 2);
+    }
+    // Two picks in a row: each goes into the row the clerk is on.
+    EmptyGrid();
+    w().geDx.Row(1);
+    PickInIcdSearch("K80.2");
+    Press(w().cmdICDSearch);
+    w().geDx.Row(2);
+    PickInIcdSearch("K35.8");
+    Press(w().cmdICDSearch);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Column(2, 1, 5), (std::vector<std::string>{"K80.2", "K35.8", "", "", ""}));
+}
+
 TEST_F(DiagnosisLookUpTest, IcdDescriptionIsTheDatabasesWithoutTheBlanksAroundTheCode) {
     testsupport::ProcSpy spy("Medic_GetICDDescription");
     EXPECT_EQ(w().GetICDDescription("  K80.2 "), "CALCULUS OF GALLBLADDER WITHOUT CHOLECYSTITIS");
@@ -764,6 +849,43 @@ TEST_F(DiagnosisLookUpTest, MedicalRecordsFillAnEmptyGridWithCodesAndSplitText) 
     MedicalRecordsDiagnosis();
     EXPECT_EQ(Column(2, 1, 5), (std::vector<std::string>{"K35.8", "D64.9", "I10", "", ""}));
     EXPECT_EQ(Column(1, 1, 3), (std::vector<std::string>{"ACUTE APPENDICITIS", "ANEMIA", ""}));
+}
+
+// The claim's saved diagnoses are replaced by the written one of medical records only when the clerk says
+// so; the viewer shows the text before the question comes.
+TEST_F(DiagnosisLookUpTest, MedicalRecordsAskBeforeReplacingTheGridsDiagnoses) {
+    RecordDiagnoses({}, "ACUTE APPENDICITIS; ANEMIA");
+    const std::string question =
+        "The diagnosis grid already holds final diagnoses. Replace them with the final "
+        "diagnosis written by medical records?";
+    for (int answer : {ui::vbNo, ui::vbYes}) {
+        SCOPED_TRACE(answer == ui::vbYes ? "Yes" : "No");
+        EmptyGrid();
+        w().geDx.Rows(6);
+        w().geDx.TextMatrix(1, 1, "CHOLECYSTITIS");
+        w().geDx.TextMatrix(1, 2, "K81.0");
+        w().geDx.Row(1);
+        desk.OnModal<lookup::frmDiagnosis>("frmDiagnosis", [](lookup::frmDiagnosis& f) {
+            EXPECT_EQ(f.txtDiagnosis.Text(), "ACUTE APPENDICITIS; ANEMIA");
+            f.cdmClose.UserClick();
+        });
+        desk.ExpectMsgBox(question, answer, "Medical Records Diagnosis");
+        Press(w().cmdMedDiag);
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        if (answer == ui::vbNo) {
+            EXPECT_EQ(Column(1, 1, 2), (std::vector<std::string>{"CHOLECYSTITIS", ""}));
+            EXPECT_EQ(w().geDx.Row(), 1);
+        } else {
+            EXPECT_EQ(Column(1, 1, 2), (std::vector<std::string>{"ACUTE APPENDICITIS", "ANEMIA"}));
+        }
+        EXPECT_EQ(w().geDx.TextMatrix(1, 2), "K81.0") << "the grid's code stays";
+        EXPECT_EQ(w().geDx.Rows(), 6);
+    }
+    // Empty rows take the text without a question.
+    EmptyGrid();
+    w().geDx.TextMatrix(3, 1, "CHOLECYSTITIS");
+    MedicalRecordsDiagnosis();
+    EXPECT_EQ(Column(1, 1, 3), (std::vector<std::string>{"ACUTE APPENDICITIS", "ANEMIA", "CHOLECYSTITIS"}));
 }
 
 TEST_F(DiagnosisLookUpTest, MedicalRecordsKeepTheCodesOfAGridThatHasOne) {

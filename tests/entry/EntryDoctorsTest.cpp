@@ -426,27 +426,69 @@ TEST_F(EntryDoctorsTest, AnEmptiedSlotRemovesTheSavedDoctor) {
 // ---- Update Order
 // ------------------------------------------------------------------------------------------
 
-TEST_F(EntryDoctorsTest, UpdateOrderReloadsTheSavedDoctors) {
-    Seed("DELETE FROM tbMedDoctors WHERE IDNum = '24000098'");
-    Seed("INSERT INTO tbMedDoctors (IDNum, DocType, DocCode) VALUES ('24000098', 'A', 'D002')");
-    g().TextMatrix(1, 1, "UNSAVED");
-    g().TextMatrix(1, 6, "UNSAVED");
+// The order window lists the doctors on the grid, typed ones too, with their roles; after UPDATE each row
+// moves whole (code, name, fees, services, date) to the row of its new type, and nothing is reloaded.
+TEST_F(EntryDoctorsTest, UpdateOrderMovesTheRowsOnScreen) {
+    EmptyGrid();
+    const std::vector<std::string> physician{"D001", "DELA CRUZ, JUAN", "3000.00", "2400.00", "600.00",
+                                             "DAILY VISIT 02/10/2024-02/14/2024", ""};
+    const std::vector<std::string> surgeon{"D003", "O'NEIL", "8000.00", "6400.00", "1600.00", "APPENDECTOMY",
+                                           "02/11/2024"};
+    const std::vector<std::string> cardiologist{"D004", "CARDIO", "500.00", "0.00", "500.00", "ECG", ""};
+    auto put = [this](int row, const std::vector<std::string>& cells) {
+        for (int c = 1; c <= 7; ++c)
+            g().TextMatrix(row, c, cells[static_cast<std::size_t>(c - 1)]);
+    };
+    auto row = [this](int r) {
+        std::vector<std::string> v;
+        for (int c = 1; c <= 7; ++c)
+            v.push_back(g().TextMatrix(r, c));
+        return v;
+    };
+    put(1, physician);
+    put(2, surgeon);
+    put(3, cardiologist);
     std::string seen;
     desk.OnModal<lookup::frmDoctorType>("frmDoctorType", [&seen](lookup::frmDoctorType& f) {
         seen = f.IdNum;
+        ui::ListGrid& o = f.grdOrder;
+        // The cardiologist has no order number: he is not listed and keeps his row.
+        ASSERT_EQ(o.Rows(), 3);
+        EXPECT_EQ(o.TextMatrix(1, 1), "D001");
+        EXPECT_EQ(o.TextMatrix(1, 5), "1");
+        EXPECT_EQ(o.TextMatrix(1, 7), "Physician 1");
+        EXPECT_EQ(o.TextMatrix(2, 1), "D003");
+        EXPECT_EQ(o.TextMatrix(2, 3), "8000.00");
+        EXPECT_EQ(o.TextMatrix(2, 5), "2");
+        EXPECT_EQ(o.TextMatrix(2, 7), "Surgeon 1");
+        o.TextMatrix(1, 5, "4"); // the physician becomes the second physician
+        o.TextMatrix(2, 5, "11"); // the surgeon the fourth surgeon
         f.cmdUpdate.Click();
     });
-    desk.ExpectMsgBox(
-        "Show the doctors in their new order? Entries in the doctors grid that are not saved yet "
-        "will be lost.",
-        ui::vbYes);
     w().cmdOrder.Click();
-    EXPECT_TRUE(desk.Done());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(seen, "24000098");
-    EXPECT_EQ(g().TextMatrix(1, 1), "");
-    EXPECT_EQ(g().TextMatrix(1, 6), "");
+    EXPECT_EQ(row(5), physician);
+    EXPECT_EQ(row(14), surgeon);
+    EXPECT_EQ(row(3), cardiologist);
+    EXPECT_EQ(row(1), std::vector<std::string>(7));
+    EXPECT_EQ(row(2), std::vector<std::string>(7));
     EXPECT_EQ(g().TextMatrix(1, 0), "Physician 1");
-    EXPECT_EQ(g().TextMatrix(4, 1), "D002");
+    EXPECT_EQ(g().TextMatrix(5, 0), "Physician 2");
+
+    // Swapping roles is asked first; agreed, the two rows change places.
+    desk.OnModal<lookup::frmDoctorType>("frmDoctorType", [](lookup::frmDoctorType& f) {
+        f.grdOrder.TextMatrix(1, 5, "11"); // D001, now Physician 2, made Surgeon 4
+        f.grdOrder.TextMatrix(2, 5, "4");  // D003, now Surgeon 4, made Physician 2
+        f.cmdUpdate.Click();
+    });
+    desk.ExpectMsgBox("These doctors change their role:\nDELA CRUZ, JUAN: Physician 2 becomes Surgeon 4\nO'NEIL: "
+                      "Surgeon 4 becomes Physician 2\n\nUpdate the order?",
+                      ui::vbYes, "Update Doctor Type");
+    w().cmdOrder.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(row(5), surgeon);
+    EXPECT_EQ(row(14), physician);
 }
 
 TEST_F(EntryDoctorsTest, UpdateOrderCancelledLeavesTheGridAsItIs) {

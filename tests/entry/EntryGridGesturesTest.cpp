@@ -154,27 +154,23 @@ TEST_F(DoctorGestures, ARowIsClearedFromItsCodeOnlyWhenTheClerkConfirms) {
     }
 }
 
-TEST_F(DoctorGestures, UpdateOrderAsksBeforeItReplacesTheGrid) {
+// The typed row is what the order window lists and what stays on the grid: nothing recorded elsewhere for
+// the admission comes over it.
+TEST_F(DoctorGestures, UpdateOrderKeepsWhatTheClerkTyped) {
     Seed("DELETE FROM tbMedDoctors WHERE IDNum = '24000098'");
     Seed("DELETE FROM tbMedActualDoctor WHERE IDNum = '24000098'");
     Seed("INSERT INTO tbMedActualDoctor (IDNum, DoctorID, DocType) VALUES ('24000098', 'D002', 'A')");
-    for (int answer : {ui::vbNo, ui::vbYes}) {
-        SurgeonRow();
-        desk.OnModal<lookup::frmDoctorType>("frmDoctorType",
-                                            [](lookup::frmDoctorType& f) { f.cmdUpdate.Click(); });
-        desk.ExpectMsgBox(
-            "Show the doctors in their new order? Entries in the doctors grid that are not saved "
-            "yet will be lost.",
-            answer);
-        ASSERT_TRUE(w().cmdOrder.UserClick());
-        EXPECT_TRUE(desk.Done()) << desk.Pending();
-        if (answer == ui::vbNo) {
-            EXPECT_EQ(Row2(), kFilled) << "the typed row stays";
-        } else {
-            EXPECT_EQ(Row2(), std::vector<std::string>(6));
-            EXPECT_EQ(g().TextMatrix(4, 1), "D002");
-        }
-    }
+    SurgeonRow();
+    desk.OnModal<lookup::frmDoctorType>("frmDoctorType", [](lookup::frmDoctorType& f) {
+        ASSERT_EQ(f.grdOrder.Rows(), 2);
+        EXPECT_EQ(f.grdOrder.TextMatrix(1, 1), "D003");
+        EXPECT_EQ(f.grdOrder.TextMatrix(1, 7), "Surgeon 1");
+        f.cmdUpdate.Click();
+    });
+    ASSERT_TRUE(w().cmdOrder.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Row2(), kFilled) << "the typed row stays";
+    EXPECT_EQ(g().TextMatrix(4, 1), "");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "EntryFixture.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "lookup/frmDoctorServices.h"
+#include "lookup/frmDoctorType.h"
 #include "platform/db/Error.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -748,7 +749,10 @@ TEST_F(EntrySave, ADateCellThatIsNoDateRefusesTheSaveNamingTheCell) {
     } cases[] = {{2, "ELEVENTH", "Date Performed of Surgeon 1 is not a date: ELEVENTH"},
                  {2, "02302024", "Date Performed of Surgeon 1 is not a date: 02302024"},
                  {4, "02/30/2024", "Date Performed of Anesthesiologist 1 is not a date: 02/30/2024"},
-                 {5, "13/01/2024", "Date Performed of Physician 2 is not a date: 13/01/2024"}};
+                 {5, "13/01/2024", "Date Performed of Physician 2 is not a date: 13/01/2024"},
+                 // The rows saved by their own procedures are checked alike.
+                 {3, "02/30/2024", "Date Performed of Cardiologist 1 is not a date: 02/30/2024"},
+                 {13, "3/5/24x", "Date Performed of Physician 4 is not a date: 3/5/24x"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         frmEntryACR& w = OpenOn(kClaim);
@@ -858,6 +862,50 @@ TEST_F(EntrySave, ServicesWindowGetsTheDoctorsGridItself) {
     w.stMed.Tab(3);
     EXPECT_TRUE(w.cmdServicesEntry.UserClick());
     EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// ---- Update Order ----------------------------------------------------------------------------------------
+
+// A saved claim reopened, its doctors renumbered and saved again: every doctor keeps his services, date
+// performed and fees, under his new type.
+TEST_F(EntrySave, SavedServicesAndDatesSurviveUpdateOrderAndASave) {
+    Fill(OpenOn(kClaim));
+    Save(Window());
+    ASSERT_FALSE(Window().IsLoaded());
+    // Code, services, date performed and the two fees of the claim's doctor of a type.
+    auto doctor = [this](const char* type) {
+        std::vector<std::string> v;
+        for (const char* column : {"DocCode", "ServicePerformed", "DatePerformed", "ActualPF", "MedicarePF"})
+            v.push_back(Scalar(std::string("select ") + column + " from Medicare..tbMedDoctors where IDNum = '" +
+                               kClaim + "' and DocType = '" + type + "'"));
+        return v;
+    };
+    const std::vector<std::string> physician = doctor("P"), surgeon = doctor("S");
+    ASSERT_EQ(surgeon[0], "D003");
+    ASSERT_EQ(surgeon[1], "APPENDECTOMY");
+    ASSERT_EQ(surgeon[2].substr(0, 9), "2/11/2024");
+    ASSERT_EQ(physician[1], "02/10/2024-02/14/2024");
+
+    ui::Forms::Reset();
+    frmEntryACR& w = OpenOn(kClaim);
+    w.stMed.Tab(3);
+    desk.OnModal<lookup::frmDoctorType>("frmDoctorType", [](lookup::frmDoctorType& f) {
+        ASSERT_EQ(f.grdOrder.TextMatrix(2, 1), "D003");
+        f.grdOrder.TextMatrix(1, 5, "4"); // the physician becomes the second physician
+        f.grdOrder.TextMatrix(2, 5, "5"); // the surgeon the second surgeon
+        f.cmdUpdate.UserClick();
+    });
+    ASSERT_TRUE(w.cmdOrder.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(w.geDoctors.TextMatrix(6, 6), "APPENDECTOMY");
+    EXPECT_EQ(w.geDoctors.TextMatrix(6, 7), "02/11/2024");
+    Save(w);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(doctor("P2"), physician);
+    EXPECT_EQ(doctor("S2"), surgeon);
+    EXPECT_EQ(Scalar("select count(*) from Medicare..tbMedDoctors where IDNum = '" + std::string(kClaim) +
+                     "' and DocType in ('P', 'S')"),
+              "0");
 }
 
 // ---- Save, then a fresh opening -----------------------------------------------------------------------

@@ -154,20 +154,70 @@ TEST_F(DoctorServices, ATextThatIsNoDateStopsTheWholeSave) {
     EXPECT_EQ(Stored("D001"), (std::vector<std::string>{"1=03/01/2024/1"}));
 }
 
-TEST_F(DoctorServices, DeleteTakesTheRowsOwnDateAndTheNumbersCloseUp) {
+// Delete takes the date off the grid; the table follows at Save (the rest renumbered from 1), and Cancel
+// brings the deleted date back.
+TEST_F(DoctorServices, DeleteIsStoredBySaveAndUndoneByCancel) {
     Seed("INSERT INTO tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, GroupNum) VALUES "
          "('24990001', 'D001', 1, '2024-03-01 00:00:00', 1), ('24990001', 'D001', 3, '2024-03-03 00:00:00', 1), "
          "('24990001', 'D001', 4, '2024-03-04 00:00:00', 1);");
-    ShowWith({{1, "D001"}}, [this](lookup::frmDoctorServices& f) {
+    const std::vector<std::string> stored{"1=03/01/2024/1", "3=03/03/2024/1", "4=03/04/2024/1"};
+    ShowWith({{1, "D001"}}, [&](lookup::frmDoctorServices& f) {
         ASSERT_EQ(f.grdDoctor(0).Rows(), 4);
         f.grdDoctor(0).Row(2); // the date stored under 3
         f.cmdDelete(0).Click();
         EXPECT_FALSE(f.txtDate(0).Visible());
         EXPECT_EQ(f.grdDoctor(0).Rows(), 3);
-        EXPECT_EQ(Stored("D001"), (std::vector<std::string>{"1=03/01/2024/1", "3=03/04/2024/1"}));
+        EXPECT_EQ(f.grdDoctor(0).TextMatrix(2, 1), "03/04/2024");
+        EXPECT_EQ(Stored("D001"), stored) << "nothing is stored before Save";
+        f.cmdCancel.Click();
+    });
+    EXPECT_EQ(Stored("D001"), stored) << "Cancel keeps every stored date";
+    ShowWith({{1, "D001"}}, [&](lookup::frmDoctorServices& f) {
+        ASSERT_EQ(f.grdDoctor(0).Rows(), 4) << "the date deleted and cancelled is back";
         f.grdDoctor(0).Row(2);
         f.cmdDelete(0).Click();
-        EXPECT_EQ(Stored("D001"), (std::vector<std::string>{"1=03/01/2024/1"}));
+        f.grdDoctor(0).Row(2);
+        f.cmdDelete(0).Click();
+        EXPECT_EQ(f.grdDoctor(0).Rows(), 2);
+        f.cmdSave.Click();
+    });
+    EXPECT_EQ(Stored("D001"), (std::vector<std::string>{"1=03/01/2024/1"}));
+    // The last date of a doctor: the grid keeps its one row, emptied, and Save leaves him no date.
+    ShowWith({{1, "D001"}}, [&](lookup::frmDoctorServices& f) {
+        f.grdDoctor(0).Row(1);
+        f.cmdDelete(0).Click();
+        EXPECT_EQ(f.grdDoctor(0).Rows(), 2);
+        EXPECT_EQ(f.grdDoctor(0).TextMatrix(1, 1), "");
+        f.cmdSave.Click();
+    });
+    EXPECT_EQ(Stored("D001"), std::vector<std::string>{});
+}
+
+// The entry window's grid holds sixteen doctors: each gets a tab, and the dates of the last are kept.
+TEST_F(DoctorServices, EveryDoctorOfAFullGridHasATab) {
+    std::vector<std::pair<int, std::string>> doctors;
+    for (int r = 1; r <= 16; ++r)
+        doctors.push_back({r, "D" + std::string(r < 10 ? "0" : "") + std::to_string(r)});
+    ShowWith(doctors, [this](lookup::frmDoctorServices& f) {
+        ASSERT_EQ(f.SSTab.Tabs(), 16);
+        for (int k = 0; k < 16; ++k) {
+            EXPECT_TRUE(f.SSTab.TabEnabled(k)) << k;
+            EXPECT_EQ(f.SSTab.TabCaption(k), "Doctor " + std::to_string(k + 1));
+        }
+        EXPECT_EQ(f.geDoctors1.TextMatrix(10, 1), "D10");
+        EXPECT_EQ(f.geDoctors1.TextMatrix(16, 1), "D16");
+        Type(f, 9, 1, "03/10/2024");
+        Type(f, 15, 1, "03/16/2024");
+        f.cmdSave.Click();
+    });
+    EXPECT_EQ(Stored("D10"), (std::vector<std::string>{"1=03/10/2024/1"}));
+    EXPECT_EQ(Stored("D16"), (std::vector<std::string>{"1=03/16/2024/1"}));
+    // Ten doctors: tabs 1 to 10, the others off.
+    doctors.resize(10);
+    ShowWith(doctors, [](lookup::frmDoctorServices& f) {
+        for (int k = 0; k < 16; ++k)
+            EXPECT_EQ(f.SSTab.TabEnabled(k), k < 10) << k;
+        EXPECT_EQ(f.grdDoctor(9).TextMatrix(1, 1), "03/10/2024");
         f.cmdCancel.Click();
     });
 }
@@ -258,7 +308,7 @@ TEST_F(DoctorType, OrderNumbersStandForTypes) {
 }
 
 TEST_F(DoctorType, ListsTheDoctorsAndStoresTheNewOrder) {
-    ShowOn([](lookup::frmDoctorType& f) {
+    ShowOn([this](lookup::frmDoctorType& f) {
         EXPECT_EQ(f.txtPatientName.Text(), " CRUZ, ANA REYES");
         EXPECT_EQ(f.txtIDNum.Text(), " 24990001");
         EXPECT_EQ(f.txtDcrDate.Text(), "") << "still confined";
@@ -270,7 +320,12 @@ TEST_F(DoctorType, ListsTheDoctorsAndStoresTheNewOrder) {
         EXPECT_EQ(g.TextMatrix(2, 5), "2");
         EXPECT_EQ(g.TextMatrix(3, 1), "D002");
         EXPECT_EQ(g.TextMatrix(3, 5), "3");
-        // The clerk makes the surgeon the second physician: Enter in the Order cell keeps the text.
+        EXPECT_EQ(g.TextMatrix(0, 7), "Role");
+        EXPECT_EQ(g.TextMatrix(1, 7), "Physician 1");
+        EXPECT_EQ(g.TextMatrix(2, 7), "Surgeon 1");
+        EXPECT_EQ(g.TextMatrix(3, 7), "Anesthesiologist 1");
+        // The clerk makes the surgeon the second physician: Enter in the Order cell keeps the text, and the
+        // role shows what the order makes of him.
         g.Row(2);
         g.Col(5);
         EXPECT_TRUE(f.txtEntry.Visible());
@@ -278,6 +333,7 @@ TEST_F(DoctorType, ListsTheDoctorsAndStoresTheNewOrder) {
         int enter = ui::vbKeyReturn;
         f.txtEntry.KeyPress(enter);
         EXPECT_EQ(g.TextMatrix(2, 5), "4");
+        EXPECT_EQ(g.TextMatrix(2, 7), "Physician 2, was Surgeon 1");
         EXPECT_EQ(g.Col(), 6);
         // Typed and left with an arrow key: discarded.
         g.Row(3);
@@ -286,12 +342,59 @@ TEST_F(DoctorType, ListsTheDoctorsAndStoresTheNewOrder) {
         int up = ui::vbKeyUp;
         f.txtEntry.KeyDown(up, 0);
         EXPECT_EQ(g.TextMatrix(3, 5), "3");
+        desk.ExpectMsgBox("These doctors change their role:\nO'NEIL-PEÑA, RAMON GARCIA: Surgeon 1 becomes "
+                          "Physician 2\n\nUpdate the order?",
+                          ui::vbYes, "Update Doctor Type");
         f.cmdUpdate.Click();
     });
     EXPECT_TRUE(Window().Updated);
     EXPECT_EQ(TypeOf("D001"), "P");
     EXPECT_EQ(TypeOf("D003"), "P2");
     EXPECT_EQ(TypeOf("D002"), "A");
+}
+
+// A change of role is named, and No (the default) stores nothing and keeps the window open; a change of
+// rank within the role asks nothing.
+TEST_F(DoctorType, AChangeOfRoleIsStoredOnlyWhenTheClerkAgrees) {
+    ShowOn([this](lookup::frmDoctorType& f) {
+        f.grdOrder.TextMatrix(1, 5, "2"); // the physician made the surgeon
+        f.grdOrder.TextMatrix(2, 5, "1"); // and the surgeon the physician
+        desk.ExpectMsgBox("These doctors change their role:\nDELA CRUZ, JUAN MERCADO: Physician 1 becomes Surgeon "
+                          "1\nO'NEIL-PEÑA, RAMON GARCIA: Surgeon 1 becomes Physician 1\n\nUpdate the order?",
+                          ui::vbNo, "Update Doctor Type");
+        f.cmdUpdate.Click();
+        EXPECT_TRUE(f.IsLoaded());
+        f.grdOrder.TextMatrix(1, 5, "4");
+        f.grdOrder.TextMatrix(2, 5, "2");
+        f.cmdUpdate.Click(); // a physician stays a physician: no question
+        EXPECT_FALSE(f.IsLoaded());
+    });
+    EXPECT_TRUE(Window().Updated);
+    EXPECT_EQ(TypeOf("D001"), "P2");
+    EXPECT_EQ(TypeOf("D003"), "S");
+}
+
+// One doctor as physician and surgeon: each line renumbers its own row, also when the two trade places.
+TEST_F(DoctorType, ADoctorInTwoRolesKeepsBothRows) {
+    Seed("UPDATE tbMedDoctors SET DocCode = 'D001' WHERE IDNum = '24990001' AND DocType = 'S'");
+    ShowOn([this](lookup::frmDoctorType& f) {
+        ASSERT_EQ(f.grdOrder.TextMatrix(2, 1), "D001");
+        f.grdOrder.TextMatrix(1, 5, "2");
+        f.grdOrder.TextMatrix(2, 5, "1");
+        desk.ExpectMsgBox("These doctors change their role:\nDELA CRUZ, JUAN MERCADO: Physician 1 becomes Surgeon "
+                          "1\nDELA CRUZ, JUAN MERCADO: Surgeon 1 becomes Physician 1\n\nUpdate the order?",
+                          ui::vbYes, "Update Doctor Type");
+        f.cmdUpdate.Click();
+    });
+    // The fees follow their rows: 5000 was the physician's, 8000 the surgeon's.
+    auto fee = [this](const char* type) {
+        return rt::Val(Scalar("select ActualPF from tbMedDoctors where IDNum = '24990001' and DocCode = 'D001' and "
+                              "DocType = '" +
+                              std::string(type) + "'"));
+    };
+    EXPECT_EQ(fee("P"), 8000);
+    EXPECT_EQ(fee("S"), 5000);
+    EXPECT_EQ(Scalar("select count(*) from tbMedDoctors where IDNum = '24990001' and DocCode = 'D001'"), "2");
 }
 
 TEST_F(DoctorType, OrdersThatStandForNoTypeOrTwiceAreRefused) {
@@ -334,7 +437,7 @@ TEST_F(InclusiveDates, CopiesTheDoctorsAsTheServicesWindowDoes) {
     EXPECT_EQ(w.SSTab.Tabs(), 4);
     w.geDoctor_Init();
     w.SetGrid();
-    EXPECT_EQ(w.geDoctors1.Rows(), 11);
+    EXPECT_EQ(w.geDoctors1.Rows(), 17) << "the services window's working copy: a row for each of its tabs";
     EXPECT_EQ(w.geDoctors1.TextMatrix(1, 0), "Physician 1");
     EXPECT_EQ(w.geDoctors1.TextMatrix(1, 1), "D002");
 }

@@ -116,6 +116,19 @@ TEST_F(Diagnoses, NullColumnsOpenAsEmptyTexts) {
     EXPECT_FALSE(Window().IsLoaded());
 }
 
+// Medical records wrote a final diagnosis but coded none yet: the box shows the text the entry windows
+// take from here.
+TEST_F(Diagnoses, AWrittenDiagnosisWithoutCodesIsShown) {
+    Seed("INSERT INTO tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES ('24990001', 'FEVER', "
+         "' ACUTE APPENDICITIS; ANEMIA ');");
+    ShowOn([](lookup::frmDiagnosis& f) {
+        EXPECT_EQ(f.txtDiagnosis.Text(), "ACUTE APPENDICITIS; ANEMIA");
+        EXPECT_EQ(f.txtDiagnosis.Text(), f.Diag1());
+        EXPECT_EQ(f.txtICD.Text(), "");
+        f.cdmClose.UserClick();
+    });
+}
+
 TEST_F(Diagnoses, ASecondAdmissionKeepsNothingOfTheFirst) {
     Seed("INSERT INTO tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES ('24990001', 'FEVER', "
          "'PNEUMONIA');"

@@ -51,6 +51,18 @@ int countPieces(std::string copy, bool* carriesCodes) {
     return n;
 }
 
+void splitCodedDiagnosis(const std::string& segment, std::string& diagnosis, std::string& code) {
+    const auto a = segment.find('(');
+    if (a == std::string::npos) {
+        diagnosis = segment;
+        code.clear();
+        return;
+    }
+    const auto b = segment.find(')', a + 1);
+    diagnosis = rt::Trim(segment.substr(0, a));
+    code = rt::Trim(b == std::string::npos ? segment.substr(a + 1) : segment.substr(a + 1, b - a - 1));
+}
+
 std::string GetICDDescription(const std::string& code) {
     auto rs = app::Connection().Open("Medicare..Medic_GetICDDescription " + db::Quote(rt::Trim(code)));
     return rs.IsEOF() ? std::string() : fieldText(rs, "Description");

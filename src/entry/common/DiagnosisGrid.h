@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
@@ -44,6 +45,10 @@ void endDxPieces(ui::EditGrid& g, int r, int n);
 // The number of ";"-separated pieces as the splitters count them: a trailing ";" adds none, ";;" an
 // empty one. Also answers whether some piece carries "(" and ")".
 int countPieces(std::string copy, bool* carriesCodes = nullptr);
+// One diagnosis of a written final diagnosis, "TEXT (CODE)", as its text and code: the code stands between
+// the first "(" and the ")" after it (or the end, when none closes it); no "(" is a diagnosis without a
+// code, and "()" carries none either.
+void splitCodedDiagnosis(const std::string& segment, std::string& diagnosis, std::string& code);
 
 // ---- The clerk in the grid ------------------------------------------------------------------------------
 
@@ -190,48 +195,34 @@ template <class Window> void SplitDiagnosisText(Window& w, std::string& text) {
     if (w.geDx.Rows() < 6) setDxRows(w.geDx, 6);
 }
 
+// A written final diagnosis of medical records into rows of text and ICD-10 code: a diagnosis may carry
+// its code in parentheses ("PNEUMONIA (J18.9); ANEMIA"). Only a diagnosis that carries a code writes the
+// code column; the others leave the code their row holds. DiagnosisHasCodes answers whether any diagnosis
+// of this text carried one (the patient-history fill adds the coded diagnoses of medical records only
+// when none did).
 template <class Window> void SplitDiagnosisWithCodes(Window& w, std::string& text) {
-    const int n = countPieces(text, &w.DiagnosisHasCodes);
+    const int n = countPieces(text);
+    w.DiagnosisHasCodes = false;
     int r = 1;
     while (!text.empty()) {
         auto s = text.find(';');
         ensureDxRow(w.geDx, r);
-        if (s != std::string::npos) {
-            std::string seg = rt::Trim(text.substr(0, s));
-            auto a = seg.find('(');
-            auto b = findFrom(seg, ')', a == std::string::npos ? 0 : a + 1);
-            std::string code;
-            if (b != std::string::npos) {
-                auto from = a == std::string::npos ? 0 : a + 1;
-                code = rt::Trim(seg.substr(from, b - from));
-                w.DiagnosisHasCodes = true;
-            } else {
-                code = a == std::string::npos ? std::string() : rt::Trim(seg.substr(a + 1));
-                w.DiagnosisHasCodes = false;
-            }
+        const bool last = s == std::string::npos;
+        const std::string seg = rt::Trim(last ? text : text.substr(0, s));
+        std::string diagnosis, code;
+        splitCodedDiagnosis(seg, diagnosis, code);
+        if (!code.empty()) {
             w.geDx.TextMatrix(r, 2, code);
-            if (w.DiagnosisHasCodes)
-                w.geDx.TextMatrix(r, 1, a == std::string::npos ? std::string() : rt::Trim(seg.substr(0, a)));
-            else
-                w.geDx.TextMatrix(r, 1, seg);
+            w.DiagnosisHasCodes = true;
+        }
+        // The last diagnosis keeps its text as written (a blank before its code stays).
+        if (last) diagnosis = seg.find('(') == std::string::npos ? text : seg.substr(0, seg.find('('));
+        w.geDx.TextMatrix(r, 1, diagnosis);
+        if (!last) {
             text = rt::Trim(text.substr(s + 1));
             if (r == n - 1) growDxRows(w.geDx, n + 1);
             ++r;
         } else {
-            std::string seg = rt::Trim(text);
-            if (!seg.empty() && seg.find(')') == std::string::npos && seg.find('(') != std::string::npos)
-                seg += ")";
-            auto a = seg.find('(');
-            auto b = findFrom(seg, ')', a == std::string::npos ? 0 : a + 1);
-            if (a != std::string::npos) {
-                w.geDx.TextMatrix(r, 2,
-                                  b != std::string::npos ? rt::Trim(seg.substr(a + 1, b - a - 1))
-                                                         : seg.substr(a + 1));
-                w.DiagnosisHasCodes = true;
-                w.geDx.TextMatrix(r, 1, seg.substr(0, a));
-            } else {
-                w.geDx.TextMatrix(r, 1, text);
-            }
             endDxPieces(w.geDx, r, n);
             text.clear();
         }
@@ -302,9 +293,10 @@ template <class Window> void GetPatientHistory(Window& w) {
 // the database has none.
 std::string GetICDDescription(const std::string& code);
 
-// "&ICD10 Search Diagnosis": the code chosen in the suite's ICD-10 search goes into the current row with
-// the database's description of it; then row 5 becomes the current row. Closing the search without a
-// choice changes nothing.
+// "&ICD10 Search Diagnosis": the code chosen in the suite's ICD-10 search goes into the current row, and
+// its description (the database's, else the search's own) into the row's diagnosis when that is still
+// empty: a diagnosis the clerk or medical records wrote is never replaced, and never by an empty text. The
+// cursor stays on the row that got the code. Closing the search without a choice changes nothing.
 template <class Window> void IcdSearchIntoGrid(Window& w) {
     auto& icd = *app::Shared().ICDSearch;
     if (!icd.ValidateICDCode("", "Diagnosis", &app::Connection())) return;
@@ -314,18 +306,59 @@ template <class Window> void IcdSearchIntoGrid(Window& w) {
     ensureDxRow(w.geDx, r);
     const std::string code = icd.clsICD.ICDCode;
     w.geDx.TextMatrix(r, 2, code);
-    w.geDx.TextMatrix(r, 1, w.GetICDDescription(code));
-    ensureDxRow(w.geDx, 5);
-    w.geDx.Row(5);
+    if (rt::Trim(w.geDx.TextMatrix(r, 1)).empty()) {
+        std::string description = w.GetICDDescription(code);
+        if (rt::Trim(description).empty()) description = icd.clsICD.Description;
+        if (!rt::Trim(description).empty()) w.geDx.TextMatrix(r, 1, description);
+    }
+    w.geDx.Row(r);
+}
+
+// The diagnosis texts and codes of the grid (columns 1 and 2), its row count and current row: what a fill
+// from medical records may change.
+struct DxTexts {
+    int rows = 0, row = 0;
+    std::vector<std::pair<std::string, std::string>> cells;
+    bool hasCodes = false;
+};
+template <class Window> DxTexts SnapDxTexts(Window& w) {
+    DxTexts t{w.geDx.Rows(), w.geDx.Row(), {}, w.DiagnosisHasCodes};
+    for (int r = 0; r < t.rows; ++r)
+        t.cells.push_back({w.geDx.TextMatrix(r, 1), w.geDx.TextMatrix(r, 2)});
+    return t;
+}
+template <class Window> void RestoreDxTexts(Window& w, const DxTexts& t) {
+    if (w.geDx.Rows() > t.rows) w.geDx.Rows(t.rows);
+    for (int r = 1; r < t.rows; ++r) {
+        w.geDx.TextMatrix(r, 1, t.cells[static_cast<std::size_t>(r)].first);
+        w.geDx.TextMatrix(r, 2, t.cells[static_cast<std::size_t>(r)].second);
+    }
+    w.geDx.Row(t.row);
+    w.DiagnosisHasCodes = t.hasCodes;
+}
+// Whether a fill changed a diagnosis or code the grid already held (filling empty cells changes none).
+template <class Window> bool DxTextsReplaced(Window& w, const DxTexts& before) {
+    for (int r = 1; r < before.rows && r < w.geDx.Rows(); ++r) {
+        const auto& [text, code] = before.cells[static_cast<std::size_t>(r)];
+        if ((!rt::Trim(text).empty() && w.geDx.TextMatrix(r, 1) != text) ||
+            (!rt::Trim(code).empty() && w.geDx.TextMatrix(r, 2) != code))
+            return true;
+    }
+    return false;
 }
 
 // "&Medical Records Diagnosis": shows what medical records recorded; a grid without any ICD-10 code takes
 // their first five codes in rows 1 to 5; the written final diagnosis is split into the grid (with its
-// codes in parentheses where the hospital writes them so), unless the hospital keeps it out.
+// codes in parentheses where the hospital writes them so), unless the hospital keeps it out. The split
+// fills empty rows freely; over diagnoses the grid already holds (the claim's saved ones, the clerk's) it
+// writes only when the clerk agrees, and No leaves them as they were.
 template <class Window> void MedicalRecordsDiagnosis(Window& w) {
     auto& records = ui::Forms::Get<lookup::frmDiagnosis>();
     records.IdNum(w.IdNum());
     records.Show(ui::vbModal);
+    // Codes and texts of medical records may replace each other row for row (the written diagnosis's own
+    // codes over the coded ones); what counts is what the grid held before the button.
+    const DxTexts held = SnapDxTexts(w);
     if (!w.WithICDCode()) {
         for (int r = 1; r <= 5; ++r) {
             ensureDxRow(w.geDx, r);
@@ -334,10 +367,19 @@ template <class Window> void MedicalRecordsDiagnosis(Window& w) {
     }
     if (app::profile::ReadsRecordsDiagnosis()) {
         std::string text = records.Diag1();
+        const DxTexts before = SnapDxTexts(w);
         if (app::profile::ReadsRecordsDiagnosisCodes())
             w.SplitDiagnosisWithCodes(text);
         else
             w.SplitDiagnosisText(text);
+        if (DxTextsReplaced(w, held) &&
+            ui::MsgBox("The diagnosis grid already holds final diagnoses. Replace them with the final "
+                       "diagnosis written by medical records?",
+                       ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
+                       "Medical Records Diagnosis") != ui::vbYes) {
+            RestoreDxTexts(w, before);
+            return;
+        }
     }
     if (app::profile::RereadsHistoryAfterRecordsDiagnosis()) w.GetPatientHistory();
 }

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/Components.h"
 #include "app/DoctorRows.h"
@@ -216,13 +217,6 @@ template <class Window> bool ClearDoctorRow(Window& w) {
     return true;
 }
 
-template <class Window> bool DoctorsGridHasEntries(Window& w) {
-    for (int r = 1; r < w.geDoctors.Rows(); ++r)
-        for (int c = 1; c < w.geDoctors.Cols(); ++c)
-            if (!rt::Trim(w.geDoctors.TextMatrix(r, c)).empty()) return true;
-    return false;
-}
-
 template <class Window> void geDoctors_KeyPress(Window& w, int& KeyAscii) {
     if (KeyAscii != 13) return;
     const int r = w.geDoctors.Row();
@@ -311,22 +305,40 @@ template <class Window> void geDoctors_LookUp(Window& w) {
     }
 }
 
+// The doctors the order window renumbered go to the rows of their new types, each with everything his row
+// held (code, name, fees, services, date performed); the other rows stay as they are.
+template <class Window>
+void MoveDoctorRows(Window& w, const std::vector<lookup::frmDoctorType::Place>& places) {
+    struct Moved {
+        int to;
+        std::vector<std::string> cells;
+    };
+    std::vector<Moved> moved;
+    for (const auto& p : places) {
+        const int to = lookup::frmDoctorType::GridRowOfType(p.type);
+        if (p.gridRow < 1 || p.gridRow >= w.geDoctors.Rows() || to < 1 || to >= w.geDoctors.Rows()) continue;
+        Moved m{to, {}};
+        for (int c = 1; c < w.geDoctors.Cols(); ++c)
+            m.cells.push_back(w.geDoctors.TextMatrix(p.gridRow, c));
+        moved.push_back(std::move(m));
+        for (int c = 1; c < w.geDoctors.Cols(); ++c)
+            w.geDoctors.TextMatrix(p.gridRow, c, "");
+    }
+    for (const Moved& m : moved)
+        for (int c = 1; c < w.geDoctors.Cols(); ++c)
+            w.geDoctors.TextMatrix(m.to, c, m.cells[static_cast<std::size_t>(c - 1)]);
+}
+
+// "Update Order": the order window lists the doctors on the grid; after its UPDATE the grid's rows move
+// to their new places. Nothing is read back from the database over what the clerk entered.
 template <class Window> void cmdOrder_Click(Window& w) {
     auto& order = ui::Forms::Get<lookup::frmDoctorType>();
     order.IdNum = w.IdNum();
+    order.GrdDoctors = &w.geDoctors;
     order.Show(ui::vbModal);
-    // Nothing stored, nothing to show again: the grid keeps what the clerk entered.
+    order.GrdDoctors = nullptr;
     if (!order.Updated) return;
-    // The reload shows the saved doctors in their new order; what the grid holds is lost only when the
-    // clerk agrees.
-    if (DoctorsGridHasEntries(w) &&
-        ui::MsgBox("Show the doctors in their new order? Entries in the doctors grid that are not saved yet "
-                   "will be lost.",
-                   ui::vbYesNo | ui::vbQuestion) != ui::vbYes)
-        return;
-    w.geDoctors.Clear();
-    DoctorsGrid_Init(w);
-    LoadDoctorInfo(w);
+    MoveDoctorRows(w, order.NewPlaces);
 }
 
 template <class Window> void LoadSavedDoctors(Window& w) {
@@ -403,9 +415,10 @@ template <class Window> void PlaceRecordedDoctors(Window& w, bool outPatient) {
 }
 
 template <class Window> bool DoctorDatesValid(Window& w) {
-    // The rows whose date the save reads: physicians 1 and 2, the surgeons, the anesthesiologists. A text
-    // that is no date would otherwise stop the save halfway with a bare "Type mismatch".
-    for (int row : {1, 5, 2, 6, 10, 14, 4, 8, 12, 16}) {
+    // Every row's date is saved (the claim object's rows, and physicians 3 and 4 and the cardiologists
+    // through their own procedures): a text that is no date would stop the save halfway with a bare "Type
+    // mismatch", or be stored as no date at all.
+    for (int row : {1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 4, 8, 12, 16}) {
         if (row >= w.geDoctors.Rows()) continue;
         const std::string text = rt::Trim(w.geDoctors.TextMatrix(row, 7));
         if (text.empty()) continue;

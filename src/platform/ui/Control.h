@@ -295,6 +295,19 @@ public:
     GestureScope(const GestureScope&) = delete;
     GestureScope& operator=(const GestureScope&) = delete;
 };
+// The nested loop of a modal window starts a level of its own: the person's gestures in the modal window
+// are outermost there, so the keys they queue (Enter sending a Tab) run when each gesture ends, not when
+// the window closes. Keys queued before the window opened wait, as before, for the gesture that opened it.
+class ModalLevel {
+public:
+    ModalLevel();
+    ~ModalLevel();
+    ModalLevel(const ModalLevel&) = delete;
+    ModalLevel& operator=(const ModalLevel&) = delete;
+
+private:
+    int depth_;
+};
 } // namespace detail
 
 } // namespace ui

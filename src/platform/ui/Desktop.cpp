@@ -57,7 +57,10 @@ void Desktop::ShowModal(Form& form) {
         Restore restore{*this, form, previous};
         if (form.IsLoaded() && form.Visible()) {
             form.Activate();
-            if (form.IsLoaded() && form.Visible()) RunModal(form);
+            if (form.IsLoaded() && form.Visible()) {
+                detail::ModalLevel level;
+                RunModal(form);
+            }
         }
     }
     if (previous && previous != &form && previous->IsLoaded() && previous->Visible() &&

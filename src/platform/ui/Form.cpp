@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <vector>
 
 #include "platform/runtime/Utf8.h"
 #include "platform/ui/ControlArray.h"
@@ -18,6 +19,8 @@ struct QueuedKey {
 };
 std::deque<QueuedKey> g_keys;
 int g_gestureDepth = 0;
+// The keys of the levels under the open modal windows, innermost last.
+std::vector<std::deque<QueuedKey>> g_waitingKeys;
 int g_loadSerial = 0;
 
 void DrainKeys() {
@@ -89,12 +92,28 @@ GestureScope::~GestureScope() {
         --g_gestureDepth;
     }
 }
+ModalLevel::ModalLevel() : depth_(g_gestureDepth) {
+    g_waitingKeys.push_back(std::move(g_keys));
+    g_keys.clear();
+    g_gestureDepth = 0;
+}
+ModalLevel::~ModalLevel() {
+    // What the modal window left queued goes after the keys that waited for it.
+    std::deque<QueuedKey> keys = std::move(g_waitingKeys.back());
+    g_waitingKeys.pop_back();
+    for (const QueuedKey& k : g_keys)
+        keys.push_back(k);
+    g_keys = std::move(keys);
+    g_gestureDepth = depth_;
+}
 } // namespace detail
 
 Form::Form(std::string name) : name_(std::move(name)), caption_(name_) {}
 
 Form::~Form() {
     std::erase_if(g_keys, [this](const QueuedKey& k) { return k.form == this; });
+    for (auto& waiting : g_waitingKeys)
+        std::erase_if(waiting, [this](const QueuedKey& k) { return k.form == this; });
     if (HasDesktop()) desktop().Forget(*this);
 }
 
@@ -253,6 +272,8 @@ bool Form::UnloadWith(int unloadMode) {
     unloading_ = true;
     SetVisible(false);
     std::erase_if(g_keys, [this](const QueuedKey& k) { return k.form == this; });
+    for (auto& waiting : g_waitingKeys)
+        std::erase_if(waiting, [this](const QueuedKey& k) { return k.form == this; });
     for (ControlArrayBase* a : arrays_)
         a->DropRuntimeElements();
     active_ = nullptr;

@@ -211,12 +211,24 @@ Recordset GetDoctorType(Engine& e, const ProcArgs& a) {
     return e.Query(columns("tbMedActualDoctor", "DoctorID"), {idNum});
 }
 
-// Medicare..Medic_UpdateDoctorType(admission number, doctor ID, type code, order number): the doctor's
-// type on the claim and on the admission's computation, wherever the doctor is recorded.
+// Medicare..Medic_UpdateDoctorType(admission number, doctor ID, type code, order number[, current type]):
+// the doctor's type on the claim and on the admission's computation, wherever the doctor is recorded.
+// With the fifth argument only the doctor's row of that type changes: a doctor serving in two roles has a
+// row for each (a computation row without a type is a physician's).
 Recordset UpdateDoctorType(Engine& e, const ProcArgs& a) {
-    procsupport::ExpectArguments(a, 4, "Medic_UpdateDoctorType");
+    if (a.size() != 5) procsupport::ExpectArguments(a, 4, "Medic_UpdateDoctorType");
     std::string idNum = Trimmed(a, 0), code = Trimmed(a, 1), type = rt::UCase(Trimmed(a, 2));
     if (idNum.empty() || code.empty() || type.empty()) return nothing();
+    const std::string was = a.size() == 5 ? rt::UCase(Trimmed(a, 4)) : std::string();
+    if (!was.empty()) {
+        e.Exec("UPDATE main.tbMedDoctors SET DocType = ?3 WHERE IDNum = ?1 AND trim(DocCode) = ?2 "
+               "AND upper(trim(ifnull(DocType, ''))) = ?4",
+               {idNum, code, type, was});
+        e.Exec("UPDATE main.tbMedActualDoctor SET DocType = ?3 WHERE IDNum = ?1 AND trim(DoctorID) = ?2 "
+               "AND upper(ifnull(nullif(trim(DocType), ''), 'P')) = ?4",
+               {idNum, code, type, was});
+        return nothing();
+    }
     e.Exec("UPDATE main.tbMedDoctors SET DocType = ?3 WHERE IDNum = ?1 AND trim(DocCode) = ?2",
            {idNum, code, type});
     e.Exec("UPDATE main.tbMedActualDoctor SET DocType = ?3 WHERE IDNum = ?1 AND trim(DoctorID) = ?2",
