@@ -263,7 +263,8 @@ TEST_F(Letter, EveryHospitalGetsTheLettersCommonValues) {
                                                               {"TRACKINGNUMBER", "<none>"},
                                                               {"PATIENTTYPE", "<none>"},
                                                               {"REFILED", "<none>"},
-                                                              {"TRANSMITTALNUM", "<none>"},
+                                                              // every letter carries its number
+                                                              {"TRANSMITTALNUM", "T2024-0031"},
                                                               {"ISHEMO", "<none>"}})
             EXPECT_EQ(Param(*f.Report, name), value) << name;
     });
