@@ -122,8 +122,10 @@ std::string GetDiagnosisCount(const std::string& idNum);
 // Whether the claim has the diagnosis row diagId.
 bool DiagnosisExists(const std::string& idNum, const std::string& diagId);
 // The doctor's fee on the claim: kind 1 the actual fee (Medic_GetPF), any other kind the insurer's
-// share (Medic_GetMedicarePF); 0 when there is none.
-double GetDoctorPF(const std::string& idNum, const std::string& doctorCode, int kind);
+// share (Medic_GetMedicarePF); 0 when there is none. With a doctor type ("S", "P2"), the fee of that role:
+// a doctor who serves in two roles has one fee for each.
+double GetDoctorPF(const std::string& idNum, const std::string& doctorCode, int kind,
+                   const std::string& docType = {});
 
 // ---- Case rates of the benefit computation (QueriesComputation.cpp) ----------------------------------
 

@@ -4,6 +4,7 @@
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "platform/db/Quote.h"
+#include "platform/runtime/Text.h"
 
 namespace app {
 
@@ -21,9 +22,12 @@ bool DiagnosisExists(const std::string& idNum, const std::string& diagId) {
                 .IsEOF();
 }
 
-double GetDoctorPF(const std::string& idNum, const std::string& doctorCode, int kind) {
+double GetDoctorPF(const std::string& idNum, const std::string& doctorCode, int kind,
+                   const std::string& docType) {
     const char* proc = kind == 1 ? "Medic_GetPF " : "Medic_GetMedicarePF ";
-    auto rs = Connection().Open(proc + db::Quote(idNum) + "," + db::Quote(doctorCode));
+    std::string sql = proc + db::Quote(idNum) + "," + db::Quote(doctorCode);
+    if (!rt::Trim(docType).empty()) sql += "," + db::Quote(rt::Trim(docType));
+    auto rs = Connection().Open(sql);
     if (rs.IsEOF() || rs.Fields("Amount").IsNull()) return 0;
     return rs.Fields("Amount").ToDouble();
 }

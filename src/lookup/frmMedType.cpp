@@ -34,10 +34,18 @@ frmMedType::frmMedType() : ui::Form("frmMedType") {
     cmdSelect.Move(4380, 4500, 1215, 420);
     cmdCancel.Caption("&Cancel");
     cmdCancel.Move(5760, 4500, 1215, 420);
+    // Esc closes without a choice, wherever the focus is.
+    cmdCancel.Cancel(true);
 
+    // Typing searches (the list follows the box); Enter chooses the row the list has selected.
     txtSearch.Change = [this] { Reload(); };
     txtSearch.KeyPress = [this](int& k) {
-        if (k == ui::vbKeyReturn) Reload();
+        if (k != ui::vbKeyReturn) return;
+        k = 0;
+        // Nothing matched: the window stays for another search.
+        const int r = GridMedType.Row();
+        if (r >= 1 && r < GridMedType.Rows() && !rt::Trim(GridMedType.TextMatrix(r, 1)).empty())
+            cmdSelect_Click();
     };
     txtSearch.KeyDown = [this](int& k, int s) { txtSearch_KeyDown(k, s); };
     GridMedType.KeyDown = [this](int& k, int s) { GridMedType_KeyDown(k, s); };

@@ -12,6 +12,8 @@ frmSearch::frmSearch() : ui::Form("frmSearch") {
     Caption("Searching...");
     Move(0, 0, 10200, 6900);
     StartUpPosition(2);
+    // Esc closes the search without a choice, as the close box does.
+    EscCloses(true);
     Frame3.Move(120, 0, 9915, 735);
     cmbSearch.Move(120, 270, 1800, 315);
     cmbSearch.Style(2);
@@ -36,7 +38,19 @@ frmSearch::frmSearch() : ui::Form("frmSearch") {
 
     cmdsearch.Click = [this] { cmdsearch_Click(); };
     txtSearch.KeyPress = [this](int& k) { txtSearch_KeyPress(k); };
+    // Down goes from the search box to the list; Enter on the list chooses its selected row.
+    txtSearch.KeyDown = [this](int& k, int) {
+        if (k != ui::vbKeyDown || grdAdmInfo.Rows() < 2) return;
+        k = 0;
+        grdAdmInfo.SetFocus();
+        grdAdmInfo.Row(1);
+    };
     grdAdmInfo.DblClick = [this] { grdAdmInfo_DblClick(); };
+    grdAdmInfo.KeyPress = [this](int& k) {
+        if (k != ui::vbKeyReturn) return;
+        k = 0;
+        grdAdmInfo_DblClick();
+    };
 }
 
 void frmSearch::Form_Load() {

@@ -38,6 +38,7 @@ frmSearcher::frmSearcher() : ui::Form("frmSearcher") {
     grdDispWindow.KeyPress = [this](int& k) {
         if (k == ui::vbKeyReturn && cmdSelect.Enabled()) cmdSelect_Click();
     };
+    txtSearchStr.Change = [this] { txtSearchStr_Change(); };
     txtSearchStr.KeyDown = [this](int& k, int s) { txtSearchStr_KeyDown(k, s); };
     txtSearchStr.KeyPress = [this](int& k) { txtSearchStr_KeyPress(k); };
     cmdSelect.Click = [this] { cmdSelect_Click(); };
@@ -63,6 +64,7 @@ std::string frmSearcher::Statement() const {
 
 void frmSearcher::Form_Load() {
     valid_ = false;
+    matched_ = false;
     auto rs = app::Connection().Open(Statement());
     BindRows(grdDispWindow, rs);
     cmdSelect.Enabled(grdDispWindow.Rows() > 1 && !rs.IsEOF());
@@ -90,14 +92,41 @@ void frmSearcher::Form_KeyDown(int& KeyCode, int /*Shift*/) {
 }
 
 void frmSearcher::ShowCurrentDescription() {
+    // While the clerk types, the row follows the text, not the other way round.
+    if (searching_) return;
     const int r = grdDispWindow.Row();
-    if (r >= 1 && r < grdDispWindow.Rows() && grdDispWindow.Cols() > 1)
+    if (r >= 1 && r < grdDispWindow.Rows() && grdDispWindow.Cols() > 1) {
+        showing_ = true;
         txtSearchStr.Text(grdDispWindow.TextMatrix(r, 1));
+        showing_ = false;
+        matched_ = true;
+    }
 }
 
-void frmSearcher::ChooseTopRow() {
-    grdDispWindow.Row(grdDispWindow.TopRow());
-    cmdSelect_Click();
+// Typing searches the list: the first row whose description or code begins with the text (in any case)
+// becomes the selected row; when none does, nothing is selected for Enter.
+void frmSearcher::txtSearchStr_Change() {
+    if (showing_ || !IsLoaded()) return;
+    const std::string typed = rt::UCase(rt::Trim(txtSearchStr.Text()));
+    if (typed.empty()) {
+        matched_ = grdDispWindow.Rows() > 1 && cmdSelect.Enabled();
+        return;
+    }
+    auto begins = [&typed](const std::string& cell) {
+        return rt::UCase(rt::Trim(cell)).compare(0, typed.size(), typed) == 0;
+    };
+    matched_ = false;
+    for (int r = 1; r < grdDispWindow.Rows(); ++r) {
+        const bool hit = (grdDispWindow.Cols() > 1 && begins(grdDispWindow.TextMatrix(r, 1))) ||
+                         (grdDispWindow.Cols() > 2 && begins(grdDispWindow.TextMatrix(r, 2)));
+        if (!hit) continue;
+        searching_ = true;
+        grdDispWindow.Row(r);
+        if (r < grdDispWindow.TopRow()) grdDispWindow.TopRow(r);
+        searching_ = false;
+        matched_ = true;
+        return;
+    }
 }
 
 void frmSearcher::txtSearchStr_KeyDown(int& KeyCode, int /*Shift*/) {
@@ -111,10 +140,12 @@ void frmSearcher::txtSearchStr_KeyDown(int& KeyCode, int /*Shift*/) {
 void frmSearcher::txtSearchStr_KeyPress(int& KeyAscii) {
     if (KeyAscii == ui::vbKeyReturn) {
         KeyAscii = 0;
-        if (cmdSelect.Enabled())
-            ChooseTopRow();
-        else
+        // Enter chooses the row the list has selected (by the search or by the arrows); a search that
+        // found nothing chooses nothing.
+        if (!cmdSelect.Enabled())
             SendKeys("{TAB}");
+        else if (matched_)
+            cmdSelect_Click();
         return;
     }
     if (KeyAscii == '\'') {

@@ -42,13 +42,17 @@ protected:
 
 private:
     void ShowCurrentDescription();
-    void ChooseTopRow();
+    void txtSearchStr_Change();
     void txtSearchStr_KeyDown(int& KeyCode, int Shift);
     void txtSearchStr_KeyPress(int& KeyAscii);
     void cmdSelect_Click();
     void cmdCancel_Click();
     std::string query_, criteria_, caption_;
     bool valid_ = false;
+    // The selected row is the one the search box names (a typed search found it, or the row was shown).
+    bool matched_ = false;
+    bool searching_ = false; // the search is moving the row
+    bool showing_ = false;   // the row's description is being shown in the search box
     std::string code_, description_, functionType_;
 };
 

@@ -53,13 +53,16 @@ rt::DateTime AdmissionDate() {
     return rt::CDate(text);
 }
 
-// The insurer's fee of a doctor as stored for the claim being printed, into the role's value; the total
-// is recomputed whatever was found.
-void LoadDoctorMedicarePF(const std::string& doctorCode, const std::string& kind) {
+// The insurer's fee of the n-th doctor of a role as stored for the claim being printed, into the role's
+// value; the total is recomputed whatever was found. The row is the doctor's in that role and rank ("P",
+// "S2"): a doctor who serves in two roles has a fee for each.
+void LoadDoctorMedicarePF(const std::string& doctorCode, const std::string& kind, int n) {
     auto& s = app::Shared();
+    const std::string docType = kind + (n > 1 ? std::to_string(n) : std::string());
     auto rs = app::Connection().Open(
         "select isnull(MedicarePF,0) MedicarPF from Medicare..tbMedDoctors where IDnum = " +
-        db::Quote(s.CurrentIDNum) + " and DocCode = " + db::Quote(doctorCode));
+        db::Quote(s.CurrentIDNum) + " and DocCode = " + db::Quote(doctorCode) + " and DocType = " +
+        db::Quote(docType));
     if (!rs.IsEOF()) {
         const rt::Value& v = rs.Fields("MedicarPF");
         double fee = v.IsNull() ? 0.0 : v.ToDouble();
@@ -209,7 +212,7 @@ void SetForm2PhysicianPart(int16_t n) {
         return;
     }
     s.PhysicianMedicarePF = s.SurgeonMedicarePF = s.AnesthesiologistMedicarePF = s.TotalMedicarePF = 0;
-    LoadDoctorMedicarePF(d.DoctorCode, "P");
+    LoadDoctorMedicarePF(d.DoctorCode, "P", n);
     WriteCommon(kPhysician, d, true, a);
     if (datePerformed && (a >= s.FormsImplementationDate || a >= s.ACRFormsImplementationDate)) {
         auto& list = Form2State().PhysicianObject;
@@ -248,7 +251,7 @@ void SetForm2SurgeonPart(int16_t n) {
         return;
     }
     s.SurgeonMedicarePF = 0;
-    LoadDoctorMedicarePF(d.DoctorCode, "S");
+    LoadDoctorMedicarePF(d.DoctorCode, "S", n);
     WriteCommon(kSurgeon, d, true, a);
     Param(kSurgeon.date, DateText(d.OperationDate));
     if (netShare && a < s.FormsImplementationDate)
@@ -284,7 +287,7 @@ void SetForm2AnesthesiologistPart(int16_t n) {
         return;
     }
     s.AnesthesiologistMedicarePF = 0;
-    LoadDoctorMedicarePF(d.DoctorCode, "A");
+    LoadDoctorMedicarePF(d.DoctorCode, "A", n);
     WriteCommon(kAnesthesiologist, d, true, a);
     auto& list = Form2State().AnesthesiologistObject;
     list.IdNum = s.CurrentIDNum;

@@ -750,8 +750,6 @@ std::string ActualTotalText(const ClaimRun& run, rt::Money actualSum) {
 }
 
 void PutCharges(ClaimRun& run) {
-    const auto& s = run.s;
-    const std::string& id = run.id();
     const auto& ch = run.claim.Amounts.Charges;
     const rt::Money actual[] = {ch.ActualRoomBoard, ch.ActualDrug, ch.ActualOthers, ch.ActualOR,
                                 ch.ActualOutside};
@@ -773,12 +771,10 @@ void PutCharges(ClaimRun& run) {
     run.putText(45, ActualTotalText(run, actualSum));
     for (int i = 0; i < 5; ++i)
         run.putText(35 + i, amount(hospitalClaim[i]));
-    if (app::HasPackage(id)) {
-        LoadPackageAmounts(app::GetFirstICDRVS(id));
-        run.putText(46, amount(s.PackageAmount));
-    } else {
-        run.putText(46, amount(hospitalSum));
-    }
+    // The hospital's claim as the computation saved it, case rate or not: the rate table's amount of the
+    // first case rate is no claim (a second case rate, the doctors' share and the categories' ceilings all
+    // change what is claimed).
+    run.putText(46, amount(hospitalSum));
     if (app::profile::PrintsPatientClaimAmounts()) {
         for (int i = 0; i < 5; ++i)
             run.putText(40 + i, amount(run.patientClaim[i]));

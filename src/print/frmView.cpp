@@ -82,10 +82,15 @@ frmView::frmView(const char* formName, const std::map<int, Entry>& catalogue)
     Caption("Form1");
     Move(0, 0, 12000, 9000);
     CRViewer1.Move(0, 0, ScaleWidth(), ScaleHeight());
+    // A preview opens inside the screen and leaves it by its Close button or Esc, not only by a print.
+    StartUpPosition(2);
     cmdMore.Caption("&More");
-    cmdMore.Move(9360, 60, 1095, 345);
+    cmdMore.Move(8205, 60, 1095, 345);
     cmdPrint.Caption("&Print");
-    cmdPrint.Move(10515, 60, 1095, 345);
+    cmdPrint.Move(9360, 60, 1095, 345);
+    cmdClose.Caption("&Close");
+    cmdClose.Move(10515, 60, 1095, 345);
+    cmdClose.Cancel(true);
     pctMore.Move(7560, 450, 4050, 1815);
     pctMore.Visible(false);
     imgPrint.Move(120, 120, 480, 480);
@@ -103,6 +108,7 @@ frmView::frmView(const char* formName, const std::map<int, Entry>& catalogue)
 
     cmdMore.Click = [this] { cmdMore_Click(); };
     cmdPrint.Click = [this] { cmdPrint_Click(); };
+    cmdClose.Click = [this] { Unload(); };
     imgPrint.Click = [this] { imgPrint_Click(); };
     imgExcel.Click = [this] { imgExcel_Click(); };
     imgRTF.Click = [this] { imgRTF_Click(); };
@@ -348,8 +354,9 @@ void frmView::Form_Resize() {
     // The buttons and their panel keep to the right end of the viewer's toolbar, where the window drew
     // them at its first size.
     const int right = std::max(ScaleWidth(), 12000);
-    cmdMore.Left(right - 2640);
-    cmdPrint.Left(right - 1485);
+    cmdMore.Left(right - 3795);
+    cmdPrint.Left(right - 2640);
+    cmdClose.Left(right - 1485);
     pctMore.Left(right - 4440);
 }
 

@@ -25,6 +25,8 @@ public:
     ui::ReportViewer CRViewer1{*this, "CRViewer1"};
     ui::CommandButton cmdMore{*this, "cmdMore"};
     ui::CommandButton cmdPrint{*this, "cmdPrint"};
+    // Closes the viewer; Esc does the same.
+    ui::CommandButton cmdClose{*this, "cmdClose"};
     // The panel of further actions, shown and hidden by More.
     ui::PictureBox pctMore{*this, "pctMore"};
     ui::Image imgPrint{pctMore, "imgPrint"};

@@ -1,5 +1,6 @@
 #include "print/frmViewExport.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/Shared.h"
@@ -14,7 +15,13 @@ namespace print {
 frmViewExport::frmViewExport() : ui::Form("frmViewExport") {
     Caption("Report Viewer");
     Move(0, 0, 12000, 9000);
+    // A preview opens inside the screen and leaves it by its Close button or Esc, not only by a print.
+    StartUpPosition(2);
     CRViewer1.Move(0, 0, ScaleWidth(), ScaleHeight());
+    cmdClose.Caption("&Close");
+    cmdClose.Move(10515, 60, 1095, 345);
+    cmdClose.Cancel(true);
+    cmdClose.Click = [this] { Unload(); };
 }
 
 frmViewExport::~frmViewExport() = default;
@@ -68,6 +75,8 @@ void frmViewExport::LoadWaiver() {
 
 void frmViewExport::Form_Resize() {
     CRViewer1.Move(0, 0, ScaleWidth(), ScaleHeight());
+    // The button keeps to the right end of the viewer's toolbar.
+    cmdClose.Left(std::max(ScaleWidth(), 12000) - 1485);
 }
 
 void frmViewExport::Form_Unload(int& /*Cancel*/) {

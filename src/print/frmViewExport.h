@@ -17,6 +17,8 @@ public:
     ~frmViewExport() override;
 
     ui::ReportViewer CRViewer1{*this, "CRViewer1"};
+    // Closes the viewer; Esc does the same.
+    ui::CommandButton cmdClose{*this, "cmdClose"};
 
     std::string WhatReport;
     // The waiver (45).

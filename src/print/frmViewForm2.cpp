@@ -1,5 +1,6 @@
 #include "print/frmViewForm2.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/AuditLog.h"
@@ -68,7 +69,13 @@ void SetSubreportLogOnAndFormulas(const std::string& subreportName, const std::v
 frmViewForm2::frmViewForm2() : ui::Form("frmViewForm2") {
     Caption("Form II Printing");
     Move(0, 0, 12000, 9000);
+    // A preview opens inside the screen and leaves it by its Close button or Esc, not only by a print.
+    StartUpPosition(2);
     CRViewer1.Move(0, 0, ScaleWidth(), ScaleHeight());
+    cmdClose.Caption("&Close");
+    cmdClose.Move(10515, 60, 1095, 345);
+    cmdClose.Cancel(true);
+    cmdClose.Click = [this] { Unload(); };
     CRViewer1.PrintButtonClicked = [this](bool& UseDefault) { CRViewer1_PrintButtonClicked(UseDefault); };
 }
 
@@ -95,6 +102,8 @@ void frmViewForm2::Form_Load() {
 
 void frmViewForm2::Form_Resize() {
     CRViewer1.Move(0, 0, ScaleWidth(), ScaleHeight());
+    // The button keeps to the right end of the viewer's toolbar.
+    cmdClose.Left(std::max(ScaleWidth(), 12000) - 1485);
 }
 
 void frmViewForm2::Form_Unload(int& /*Cancel*/) {

@@ -19,6 +19,8 @@ public:
 
     // The viewer control fills the window.
     ui::ReportViewer CRViewer1{*this, "CRViewer1"};
+    // Closes the viewer; Esc does the same.
+    ui::CommandButton cmdClose{*this, "cmdClose"};
 
     // ---- Set by the opener before showing; kept from one showing to the next -------------------------
     // The caption: 1 "PHIC Form 2 ( Old )", 2 its blank, 3 "PHIC Form 2 ( New )", 4 its blank; any other

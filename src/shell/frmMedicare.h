@@ -285,10 +285,13 @@ public:
     void mnuMaternity_Click();
     void mnuPPFormOld_Click();
     void mnuStandardForm2_Click();
-    // Claim Form 3 of the Computed list's claim: the older layout's window before the forms date (by the
-    // server's date), the maternity (3) or non-maternity (4) care package from it on. Each item is enabled
-    // by a click on a row of that list and disables itself once used.
+    // Claim Form 3 of the claim selected on the list in view: the older layout's window (with the claim's
+    // discharge date) before the forms date (by the server's date), the maternity (3) or non-maternity (4)
+    // care package from it on. Each item is enabled by a click on a row of the Computed list and disables
+    // itself once used; with no row selected the clerk is told and nothing is used up.
     void mnuClaimForm3_Click(ui::Menu& item, int16_t reportType);
+    // The admission number and patient name of the current row of the tab in view ("" when none).
+    std::pair<std::string, std::string> SelectedAdmission();
     // Claim Form 2 printing as the commands call it (admission number, print type, hide doctor); tests put
     // a recorder in its place.
     static print::ClaimForm2PrintFunction& ClaimForm2Printer;

@@ -3,9 +3,12 @@
 // chooses the report, fills it, shows it and logs the print; the command waits until it returns.
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "app/Components.h"
+#include "app/Queries.h"
 #include "app/Shared.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/ClaimObject.h"
 #include "print/ClaimForm2.h"
@@ -82,14 +85,35 @@ void frmMedicare::mnuStandardForm2_Click() {
     PrintClaimForm2Command(1, "Generating Form II...");
 }
 
+// The admission number and patient name of the current row of the tab the clerk sees; empty when the
+// list has no row there.
+std::pair<std::string, std::string> frmMedicare::SelectedAdmission() {
+    const int tab = ssTabMed.Tab();
+    ui::ListGrid& g = tab == 2 ? flexMSHSubList : flexMSHList(tab);
+    const int column = tab == 0 || tab == 4 ? 4 : tab == 2 ? 3 : 1;
+    if (g.Row() < g.FixedRows() || g.Row() >= g.Rows() || column >= g.Cols()) return {};
+    return {rt::Trim(g.TextMatrix(g.Row(), column)), rt::Trim(g.TextMatrix(g.Row(), 0))};
+}
+
 void frmMedicare::mnuClaimForm3_Click(ui::Menu& item, int16_t reportType) {
+    // The claim printed is the one selected on the list in view, never a row clicked earlier on another
+    // tab.
+    const auto [idNum, patientName] = SelectedAdmission();
+    if (idNum.empty()) {
+        ui::MsgBox("Please select a patient from the list first.", ui::vbInformation, "Claim Form 3");
+        return;
+    }
     item.Enabled(false);
     if (app::Shared().ServerDate < app::Shared().FormsImplementationDate) {
+        WindowCatalogue::Let("frmClaimForm3", "IdNum", idNum);
+        WindowCatalogue::Let("frmClaimForm3", "PatientName", patientName);
+        // The stored discharge, not the date the claim was computed.
+        const auto discharged = rt::DateTime::ParseText(app::GetDischargeDate(idNum));
+        WindowCatalogue::Let("frmClaimForm3", "DCRDate",
+                             discharged ? rt::Format(*discharged, "MM/dd/yyyy") : std::string());
         WindowCatalogue::ShowModal("frmClaimForm3");
         return;
     }
-    // The claim of the row clicked last, as the row click handed it to the Claim Form 3 window.
-    const std::string idNum = rt::Trim(WindowCatalogue::Get("frmClaimForm3", "IdNum").Text());
     auto& view = ui::Forms::Get<print::frmView>();
     view.ReportType = reportType;
     view.WhatReport = 64;

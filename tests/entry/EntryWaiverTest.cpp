@@ -1,7 +1,6 @@
 // The waiver frame of the entry window: shown by "Print waiver", closed without storing, and "&Save /
 // Print", which checks every amount first, stores the three values on the claim row in one transaction
-// and prints the waiver with the claim amount of the first four charge categories and the first doctor of
-// each kind.
+// and prints the waiver with the claim amount of the first four charge categories and every doctor's fee.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,7 +50,7 @@ protected:
             w.geDoctors.TextMatrix(r, 3, "");
         w.geDoctors.TextMatrix(1, 3, "5,000.00"); // physician 1
         w.geDoctors.TextMatrix(3, 3, "750.00");   // cardiologist 1
-        w.geDoctors.TextMatrix(5, 3, "4,000.00"); // physician 2: not counted
+        w.geDoctors.TextMatrix(5, 3, "4,000.00"); // physician 2
         w.cmdWaiver.Click();
         w.txtMember(9).Text("  paid in full, see O.R.  ");
         w.txtWaiverORNumber.Text(" 0012345 ");
@@ -79,8 +78,8 @@ TEST_F(EntryWaiver, SaveStoresTheThreeValuesTrimmedAndPrintsTheWaiver) {
         EXPECT_NE(v.ShownReport(), nullptr);
         EXPECT_EQ(v.strPatientName, "O'BRIEN , ANA  REYES");
         EXPECT_EQ(v.strConfinement, "02/10/2024 - 02/14/2024");
-        // 1,000 + 2,500.50 + 300 + 1,200 (row 5 left out) + 5,000 + 750 (physician 2 left out).
-        EXPECT_DOUBLE_EQ(v.dblAmount, 10750.5);
+        // 1,000 + 2,500.50 + 300 + 1,200 (row 5 left out) + 5,000 + 750 + 4,000 (physician 2 too).
+        EXPECT_DOUBLE_EQ(v.dblAmount, 14750.5);
         EXPECT_EQ(v.strWaiverOrnumber, "0012345");
         EXPECT_EQ(v.strWaiverRemarks, "paid in full, see O.R.");
         EXPECT_DOUBLE_EQ(v.dblWaiverOrAmount, 10750.5);
@@ -91,6 +90,32 @@ TEST_F(EntryWaiver, SaveStoresTheThreeValuesTrimmedAndPrintsTheWaiver) {
     EXPECT_EQ(Stored(), "paid in full, see O.R.|0012345|10750.50");
     EXPECT_TRUE(w.frmWaiverRemarks.Visible());
     EXPECT_EQ(desk.MousePointer(), ui::vbDefault);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// The amount the patient signs for is what the claim stores: the hospital claim of the four categories and
+// the actual fee of every doctor, two physicians and a doctor serving in two roles included.
+TEST_F(EntryWaiver, TheClaimAmountIsTheStoredHospitalClaimAndEveryDoctorsFee) {
+    Seed("DELETE FROM tbMedDoctors WHERE IDNum = '24000098'");
+    Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF) VALUES "
+         "('24000098', 'D001', 'P', 1000, 400, 600), ('24000098', 'D004', 'P2', 3000, 1200, 1800), "
+         "('24000098', 'D001', 'S', 7000, 2800, 4200), ('24000098', 'D002', 'A', 2500, 1000, 1500)");
+    const double stored =
+        std::stod(Scalar("SELECT HospitalClaimRoomBoard + HospitalClaimDrug + HospitalClaimOthers + "
+                         "HospitalClaimOR FROM Medicare..tbMedClaim WHERE IDNum = '24000098'")) +
+        std::stod(Scalar("SELECT sum(ActualPF) FROM Medicare..tbMedDoctors WHERE IDNum = '24000098'"));
+    ASSERT_DOUBLE_EQ(stored, 16560.0 + 13500.0);
+
+    frmEntryACR& w = OpenOn(kSaved);
+    w.cmdWaiver.Click();
+    w.txtWaiverORAmount.Text("100");
+    double printed = -1;
+    desk.OnModal<print::frmViewExport>("frmViewExport", [&](print::frmViewExport& v) {
+        printed = v.dblAmount;
+        v.Unload();
+    });
+    w.cmdSaveWaiver.Click();
+    EXPECT_DOUBLE_EQ(printed, stored);
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 

@@ -132,6 +132,55 @@ TEST_F(MedType, DownArrowGoesToTheListAndUpOnItsFirstRowComesBack) {
     });
 }
 
+// Esc closes without a choice from the search box and from the list; Enter in the search box takes the
+// row the list has selected (found by typing, or moved to with the arrows); a search that finds nothing
+// keeps the window for another try.
+TEST_F(MedType, EscClosesWithoutAChoiceAndEnterTakesTheSelectedRow) {
+    struct Case {
+        const char* name;
+        std::function<void(lookup::frmMedType&)> act;
+        std::string code;
+    };
+    const std::vector<Case> cases = {
+        {"Esc in the search box", [](lookup::frmMedType& f) { f.txtSearch.SetFocus(); f.Type("\x1b"); }, ""},
+        {"Esc on the list",
+         [](lookup::frmMedType& f) {
+             f.GridMedType.SetFocus();
+             f.GridMedType.Row(3);
+             f.PressKey(ui::vbKeyEscape);
+         },
+         ""},
+        {"typed, then Enter",
+         [](lookup::frmMedType& f) {
+             f.txtSearch.SetFocus();
+             f.Type("SELF\r");
+         },
+         "SELF"},
+        {"arrows, then Enter on the list",
+         [](lookup::frmMedType& f) {
+             f.txtSearch.SetFocus();
+             f.PressKey(ui::vbKeyDown);
+             f.PressKey(ui::vbKeyDown);
+             f.PressKey(ui::vbKeyReturn);
+         },
+         "GSIS"},
+        {"nothing found, Enter, then Esc",
+         [](lookup::frmMedType& f) {
+             f.txtSearch.SetFocus();
+             f.Type("NO SUCH TYPE\r");
+             EXPECT_TRUE(f.IsLoaded());
+             f.Type("\x1b");
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pick(c.act);
+        EXPECT_FALSE(Window().IsLoaded());
+        EXPECT_EQ(Window().PHICCode(), c.code);
+    }
+}
+
 // ---- The discharged-claims pick-list ------------------------------------------------------------------
 
 // Two discharged claims of the same week, one of them paid.
@@ -247,7 +296,7 @@ TEST_F(Packages, OneMatchAnswersAtOnceNoneIsRefusedSeveralAreChosenFrom) {
     EXPECT_FALSE(list.SearchPackage("XYZ"));
     EXPECT_EQ(list.code(), "MCP"); // the last result stays
 
-    // "NC" fits both newborn packages: the picker lists them, Enter takes the top row.
+    // "NC" fits both newborn packages: the picker lists them, Enter takes the row the clerk selected.
     desk.OnModal<lookup::frmSearcher>("frmSearcher", [](lookup::frmSearcher& f) {
         EXPECT_EQ(f.Caption(), "Type of Package");
         EXPECT_EQ(f.lblTitle.Caption(), "Type of Package");
@@ -255,11 +304,11 @@ TEST_F(Packages, OneMatchAnswersAtOnceNoneIsRefusedSeveralAreChosenFrom) {
         EXPECT_EQ(Column(f.grdDispWindow, 2), (std::vector<std::string>{"NCP", "NCP-NBS"}));
         f.grdDispWindow.Row(2);
         f.txtSearchStr.SetFocus();
-        f.Type("x'\r");
+        f.Type("\r");
     });
     ASSERT_TRUE(list.SearchPackage("NC"));
-    EXPECT_EQ(list.code(), "NCP");
-    EXPECT_EQ(list.Description(), "NEWBORN CARE PACKAGE");
+    EXPECT_EQ(list.code(), "NCP-NBS");
+    EXPECT_EQ(list.Description(), "NEWBORN CARE PACKAGE WITH NEWBORN SCREENING");
 
     // The "..." of the settings window: every package; Esc answers nothing and keeps the last choice.
     desk.OnModal<lookup::frmSearcher>("frmSearcher", [](lookup::frmSearcher& f) {
@@ -268,8 +317,45 @@ TEST_F(Packages, OneMatchAnswersAtOnceNoneIsRefusedSeveralAreChosenFrom) {
     });
     EXPECT_FALSE(list.SearchPackage(""));
     EXPECT_FALSE(Window().Valid());
-    EXPECT_EQ(list.code(), "NCP");
+    EXPECT_EQ(list.code(), "NCP-NBS");
     EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// Typing in the search box finds the first package whose description or code begins with the text (in
+// capitals, a quote refused) and Enter takes it; a text that fits none chooses nothing.
+TEST_F(Packages, TypingSearchesAndEnterTakesWhatWasFound) {
+    struct Case {
+        const char* typed;
+        const char* code; // "" nothing chosen: the picker stays open until Esc
+    } cases[] = {
+        {"newborn care package w", "NCP-NBS"},
+        {"NEWBORN", "NCP"},
+        {"ncp-'", "NCP-NBS"},
+        {"mat", "MCP"},
+        {"tb", "TBDOTS"},
+        {"zz", ""},
+    };
+    auto& list = lookup::ListPatientsObject();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        bool stayed = false;
+        desk.OnModal<lookup::frmSearcher>("frmSearcher", [&](lookup::frmSearcher& f) {
+            f.txtSearchStr.SetFocus();
+            f.txtSearchStr.Text("");
+            f.Type(std::string(c.typed) + "\r");
+            stayed = f.IsLoaded();
+            if (stayed) {
+                EXPECT_EQ(f.txtSearchStr.Text(), rt::UCase(c.typed)) << "what was typed stays";
+                f.Type("\x1b");
+            }
+        });
+        EXPECT_EQ(list.SearchPackage(""), *c.code != 0);
+        EXPECT_EQ(stayed, *c.code == 0);
+        if (*c.code) {
+            EXPECT_EQ(list.code(), c.code);
+        }
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
 }
 
 TEST_F(Packages, ThePickerShowsTheCurrentRowsDescriptionAndCannotChooseFromNothing) {
@@ -366,6 +452,35 @@ TEST_F(PatientSearch, TheModeAndThePatientTypeGiveTheKindAndTheRows) {
         f.grdAdmInfo.UserDblClickCell(2, 2);
     });
     w.Show(ui::vbModal);
+    EXPECT_EQ(app::Shared().Form1IdNum, "099201");
+    EXPECT_EQ(app::Shared().Form1Key, "24992001");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// Esc closes the search without a choice; Down goes to the list and Enter there takes its selected row.
+TEST_F(PatientSearch, EscClosesWithoutAChoiceAndEnterOnTheListTakesItsRow) {
+    app::Shared().Form1IdNum = "OLD";
+    app::Shared().Form1Key = "OLDKEY";
+    auto& w = Window();
+    w.Search("YLAG");
+    desk.OnModal<lookup::frmSearch>("frmSearch", [](lookup::frmSearch& f) {
+        f.txtSearch.SetFocus();
+        f.Type("\x1b");
+    });
+    w.Show(ui::vbModal);
+    EXPECT_FALSE(w.IsLoaded());
+    EXPECT_EQ(app::Shared().Form1Key, "OLDKEY");
+
+    desk.OnModal<lookup::frmSearch>("frmSearch", [](lookup::frmSearch& f) {
+        f.txtSearch.SetFocus();
+        f.PressKey(ui::vbKeyDown);
+        EXPECT_EQ(f.ActiveControl(), &f.grdAdmInfo);
+        f.PressKey(ui::vbKeyDown);
+        EXPECT_EQ(f.grdAdmInfo.Row(), 2);
+        f.PressKey(ui::vbKeyReturn);
+    });
+    w.Show(ui::vbModal);
+    EXPECT_FALSE(w.IsLoaded());
     EXPECT_EQ(app::Shared().Form1IdNum, "099201");
     EXPECT_EQ(app::Shared().Form1Key, "24992001");
     EXPECT_TRUE(desk.Done()) << desk.Pending();

@@ -252,6 +252,40 @@ TEST_F(ClaimForm2DriverTest, CopyOneShowsEachRoleAndCopyTwoBlanksThem) {
     EXPECT_DOUBLE_EQ(s.PhysicianMedicarePF, 0);
 }
 
+// A doctor who serves the claim in two roles prints, and hands on to Part V, the fee of each role as the
+// computation saved it (physician 1,200, surgeon 7,440, anesthesiologist 2,400 on the demo claim).
+TEST_F(ClaimForm2DriverTest, ADoctorInTwoRolesGetsTheFeeOfEachRole) {
+    Period("acr");
+    struct Case {
+        const char* moved; // the role whose doctor becomes D001 (the physician) too
+        const char* physician;
+        const char* surgeon;
+        const char* anesthesiologist;
+    } cases[] = {
+        {"S", "1,200.00", "7,440.00", "2,400.00"},
+        {"A", "1,200.00", "7,440.00", "2,400.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moved);
+        Seed("UPDATE tbMedDoctors SET DocCode = CASE DocType WHEN 'S' THEN 'D003' WHEN 'A' THEN 'D002' "
+             "ELSE DocCode END WHERE IDNum = '24000150'");
+        Seed(std::string("UPDATE tbMedDoctors SET DocCode = 'D001' WHERE IDNum = '24000150' AND DocType = '") +
+             c.moved + "'");
+        OpenProbe("24000150");
+        print::SetForm2PhysicianPart(1);
+        print::SetForm2SurgeonPart(1);
+        print::SetForm2AnesthesiologistPart(1);
+        EXPECT_EQ(P(58), c.physician);
+        EXPECT_EQ(P(65), c.surgeon);
+        EXPECT_EQ(P(72), c.anesthesiologist);
+        auto& s = app::Shared();
+        EXPECT_DOUBLE_EQ(s.PhysicianMedicarePF, 1200);
+        EXPECT_DOUBLE_EQ(s.SurgeonMedicarePF, 7440);
+        EXPECT_DOUBLE_EQ(s.AnesthesiologistMedicarePF, 2400);
+        EXPECT_DOUBLE_EQ(s.TotalMedicarePF, 11040);
+    }
+}
+
 TEST_F(ClaimForm2DriverTest, PlaceholderDoctorPrintsLikeAMissingOneAndKeepsTheFees) {
     Period("acr");
     Seed("UPDATE tbMedDoctors SET DocCode = '36M' WHERE IDNum = '24000150' AND DocType = 'P'");

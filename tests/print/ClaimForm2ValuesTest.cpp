@@ -503,7 +503,7 @@ TEST_F(Form2ValuesTest, TotalActualChargesByHospital) {
              " WHERE IDNum = '24000150'");
         Form2Values v = Values("24000150");
         EXPECT_EQ(v.Text(45), c.total) << c.client << (c.package ? " with package" : "");
-        EXPECT_EQ(v.Text(46), c.package ? "31,000.00" : "23,560.75") << c.client;
+        EXPECT_EQ(v.Text(46), "23,560.75") << c.client; // the saved hospital claim, package or not
         if (c.cashMeds) {
             EXPECT_EQ(v.Text(93), "True") << c.client;
         }
@@ -785,12 +785,45 @@ TEST_F(Form2ValuesTest, LookedUpValuesOfTheClaimBeforeDoNotCarryOver) {
         for (int first : {153, 163, 173, 183})
             EXPECT_EQ(v.Text(first + row), "") << first + row;
 
+    // The package fee form's PF of an active package, then of the same package made inactive; the
+    // hospital's claim is the saved one throughout.
+    app::Shared().ClientName = "ZALF";
     Seed("DELETE FROM tbMedActual WHERE IDNum = '24000150'");
     Seed("INSERT INTO tbMedActual (IDNum, PackageID, FirstICDRVS) VALUES ('24000150', '105', 'A91')");
-    EXPECT_EQ(Values("24000150").Text(46), "16,000.00");
+    v = Values("24000150");
+    EXPECT_EQ(v.Text(110), "4,800.00");
+    EXPECT_EQ(v.Text(46), "23,560.75");
     Seed("UPDATE tbMedPackage_New SET Status = 0 WHERE Code = 'A91'");
-    EXPECT_EQ(Values("24000150").Text(46), "0.00");
+    v = Values("24000150");
+    EXPECT_EQ(v.Text(110), "0.00");
+    EXPECT_EQ(v.Text(46), "23,560.75");
     EXPECT_EQ(app::Shared().PackagePF, 0);
+}
+
+// The hospital's claim on the form is what the computation saved for the claim, by category and in total,
+// never the rate table's amount of the first case rate: a cholecystectomy (31,000, of which 9,610 the
+// doctors') with a gastroenteritis as second case rate saves 25,590 for the hospital.
+TEST_F(Form2ValuesTest, HospitalClaimTotalIsTheSavedComputationNotTheRateTable) {
+    Seed("DELETE FROM tbMedActual WHERE IDNum = '24000150'");
+    Seed("INSERT INTO tbMedActual (IDNum, UserID, PackageID, FirstICDRVS, SecondICDRVS, MedRoomBoard, MedDrug, "
+         "MedOthers, MedOR) VALUES ('24000150', 'CLERK', '104', '47562', 'A09', 4000, 8650.75, 5230, 7709.25)");
+    Seed("UPDATE tbMedClaim SET HospitalClaimRoomBoard = 4000, HospitalClaimDrug = 8650.75, "
+         "HospitalClaimOthers = 5230, HospitalClaimOR = 7709.25, HospitalClaimOutside = 0 "
+         "WHERE IDNum = '24000150'");
+    auto saved = conn->Open("SELECT MedRoomBoard + MedDrug + MedOthers + MedOR AS Saved FROM "
+                            "Medicare..tbMedActual WHERE IDNum = '24000150'");
+    ASSERT_FALSE(saved.IsEOF());
+    ASSERT_DOUBLE_EQ(saved.Fields("Saved").ToDouble(), 25590.0);
+    for (const char* client : {"DEMO", "TOLVA", "RUJ", "ZALF"}) {
+        app::Shared().ClientName = client;
+        Form2Values v = Values("24000150");
+        EXPECT_EQ(v.Text(46), "25,590.00") << client;
+        // The total is the sum of the category column above it.
+        double column = 0;
+        for (int p = 35; p <= 39; ++p)
+            column += std::stod(rt::Replace(v.Text(p), ",", ""));
+        EXPECT_DOUBLE_EQ(column, 25590.0) << client;
+    }
 }
 
 // ---- Into the open form

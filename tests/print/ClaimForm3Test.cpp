@@ -190,16 +190,50 @@ TEST_F(ClaimForm3Test, TheStatementOfAccountPrintsTheConfirmedFootNote) {
     EXPECT_EQ(StoredFooter("24000061"), "PLEASE SETTLE YOUR ACCOUNT AT THE CASHIER.");
 }
 
-// The main window's two Claim Form 3 commands, on the claim of the Computed list's row clicked last.
+// The main window's two Claim Form 3 commands, on the claim selected on the list in view.
 class ClaimForm3Commands : public shelltest::MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
         print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+        using print::frmClaimForm3;
+        shell::WindowCatalogue::Register(shell::WindowOf<frmClaimForm3>("frmClaimForm3")
+                                             .Property("IdNum", &frmClaimForm3::IdNum)
+                                             .Property("PatientName", &frmClaimForm3::PatientName)
+                                             .Property("DCRDate", &frmClaimForm3::DCRDate));
     }
     void TearDown() override {
         print::frmView::SetProgramFolder("");
         MainWindowFixture::TearDown();
+    }
+    // The Computed list with two claims, the given one current, as a click on its row leaves it.
+    void ClickComputed(shell::frmMedicare& f, int current) {
+        f.ssTabMed.Tab(3);
+        FillGrid(f.flexMSHList(3), 7,
+                 {{"FERNANDEZ, MIGUEL", "24000061", "ACC-1", "03/02/2024", "CLERK", "000119", "False"},
+                  {"PEÑARANDA, MA. LOURDES", "24000098", "ACC-2", "03/09/2024", "CLERK", "000102", "False"}},
+                 current);
+        f.flexMSHList(3).UserClickCell(current, 1);
+    }
+    // The claim the next showing of the older window or the viewer was given.
+    struct Given {
+        std::string window, idNum, name, date;
+        int reportType = 0;
+    };
+    void ExpectShown(const std::string& window, Given& given) {
+        desk.OnModal(window, [&given](ui::Form& w) {
+            given.window = w.Name();
+            if (auto* v = dynamic_cast<print::frmView*>(&w)) {
+                given.idNum = v->IdNum;
+                given.reportType = v->ReportType;
+                EXPECT_EQ(v->WhatReport, 64);
+            } else if (auto* cf3 = dynamic_cast<print::frmClaimForm3*>(&w)) {
+                given.idNum = cf3->lblHeading(4).Caption();
+                given.name = cf3->lblHeading(5).Caption();
+                given.date = cf3->lblHeading(6).Caption();
+            }
+            w.Unload();
+        });
     }
 };
 
@@ -215,30 +249,71 @@ TEST_F(ClaimForm3Commands, BeforeTheFormsDateTheWindowOpensAndFromItTheCarePacka
         {rt::DateTime::FromParts(2012, 6, 1), &shell::frmMedicare::mnuCF3MCP, "frmView", 3},
         {rt::DateTime::FromParts(2026, 1, 1), &shell::frmMedicare::mnuCF3NonMCP, "frmView", 4},
     };
-    shelltest::RegisterFake("frmClaimForm3");
     auto& f = Main();
     for (const auto& c : cases) {
         app::Shared().ServerDate = c.serverDate;
-        shell::WindowCatalogue::Let("frmClaimForm3", "IdNum", "24000061");
-        (f.*c.item).Enabled(true);
-        int reportType = -1;
-        std::string idNum;
-        desk.OnModal(c.window, [&](ui::Form& w) {
-            if (auto* v = dynamic_cast<print::frmView*>(&w)) {
-                reportType = v->ReportType;
-                idNum = v->IdNum;
-                EXPECT_EQ(v->WhatReport, 64);
-            }
-            w.Unload();
-        });
+        ClickComputed(f, 1);
+        ASSERT_TRUE((f.*c.item).Enabled());
+        Given given;
+        ExpectShown(c.window, given);
         (f.*c.item).Click();
         EXPECT_FALSE((f.*c.item).Enabled()) << "used once";
+        EXPECT_EQ(given.window, c.window);
         if (c.reportType) {
-            EXPECT_EQ(reportType, c.reportType);
-            EXPECT_EQ(idNum, "24000061");
+            EXPECT_EQ(given.reportType, c.reportType);
+            EXPECT_EQ(given.idNum, "24000061");
         }
     }
     EXPECT_EQ(desk.ModalShown(), (std::vector<std::string>{"frmClaimForm3", "frmView", "frmView"}));
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// The older window shows the claim's stored discharge date, not the date the list says it was computed.
+TEST_F(ClaimForm3Commands, TheOlderWindowShowsTheStoredDischargeDate) {
+    app::Shared().ServerDate = rt::DateTime::FromParts(2012, 5, 31);
+    auto& f = Main();
+    ClickComputed(f, 2);
+    Given given;
+    ExpectShown("frmClaimForm3", given);
+    f.mnuCF3NonMCP.Click();
+    EXPECT_EQ(given.idNum, " 24000098");
+    EXPECT_EQ(given.name, " PEÑARANDA, MA. LOURDES");
+    EXPECT_EQ(given.date, " 02/14/2024");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// A row clicked on the Computed list, then another tab brought into view: the claim printed is the one
+// selected on the tab the clerk sees; a tab with no row selected says so and uses nothing up.
+TEST_F(ClaimForm3Commands, TheClaimIsTheSelectedRowOfTheTabInView) {
+    app::Shared().ServerDate = rt::DateTime::FromParts(2026, 1, 1);
+    auto& f = Main();
+    struct Case {
+        const char* label;
+        int tab;
+        std::vector<std::vector<std::string>> rows; // of the tab's list ("" none)
+        const char* printed;                        // "" nothing printed
+    } cases[] = {
+        {"In-Patient", 0, {{"BAUTISTA, ROSA", "01/01/1970", "", "ACC-9", "24000123"}}, "24000123"},
+        {"Out-Patient", 1, {{"BAUTISTA, ROSA", "24000530B", "ACC-9", "01/01/1970"}}, "24000530B"},
+        {"Posted", 4, {{"BAUTISTA, ROSA", "M-1", "01/01/2020", "", "24000150", "T-1", ""}}, "24000150"},
+        {"Posted, empty", 4, {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ClickComputed(f, 1); // AGUSTIN's row of the Computed list clicked first
+        f.ssTabMed.Tab(c.tab);
+        FillGrid(f.flexMSHList(c.tab), c.tab == 4 ? 7 : c.tab == 0 ? 5 : 4, c.rows);
+        Given given;
+        if (*c.printed) {
+            ExpectShown("frmView", given);
+        } else {
+            desk.ExpectMsgBox("Please select a patient from the list first.", ui::vbOK, "Claim Form 3");
+        }
+        f.mnuCF3NonMCP.Click();
+        EXPECT_EQ(given.idNum, c.printed);
+        EXPECT_EQ(f.mnuCF3NonMCP.Enabled(), !*c.printed) << "used up only by a print";
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
 }
 
 } // namespace

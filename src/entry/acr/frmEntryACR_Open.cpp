@@ -356,7 +356,9 @@ void frmEntryACR::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
     if (CloseWithoutAsking) return;
     // Right after a print wrote the window, closing loses nothing; any later change is asked about.
     if (!printedState_.empty() && EntryState() == printedState_) return;
-    if (ui::MsgBox("Are you sure to close this form?", ui::vbYesNo | ui::vbQuestion, "Medicare") == ui::vbNo)
+    // No is the default: Enter or a hurried click keeps the window and what was typed in it.
+    if (ui::MsgBox("Are you sure to close this form?", ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
+                   "Medicare") != ui::vbYes)
         Cancel = 1;
 }
 

@@ -17,11 +17,11 @@ namespace entry {
 
 namespace {
 
-// The sum of rows 1 to 4 of a grid column, or nothing when a cell is no amount; an empty cell counts 0
-// where `emptyIsZero` (the doctors' fees), and is no amount elsewhere (the hospital claim).
-std::optional<double> SumOfRows(ui::EditGrid& grid, int col, bool emptyIsZero) {
+// The sum of rows 1 to lastRow of a grid column, or nothing when a cell is no amount; an empty cell counts
+// 0 where `emptyIsZero` (the doctors' fees), and is no amount elsewhere (the hospital claim).
+std::optional<double> SumOfRows(ui::EditGrid& grid, int col, int lastRow, bool emptyIsZero) {
     double sum = 0;
-    for (int row = 1; row <= 4; ++row) {
+    for (int row = 1; row <= lastRow && row < grid.Rows(); ++row) {
         const std::string cell = rt::Trim(grid.TextMatrix(row, col));
         if (cell.empty() && !emptyIsZero) return std::nullopt;
         auto v = rt::ReadAmount(cell);
@@ -56,14 +56,14 @@ void frmEntryACR::cmdSaveWaiver_Click() {
         ui::MsgBox("Unable to save. Please check (OR Amount)!", ui::vbInformation, "MESSAGE");
         return;
     }
-    // The claim amount: the hospital claim of the four charge categories and the actual fees of the first
-    // physician, surgeon, cardiologist and anesthesiologist.
-    const auto hospitalClaim = SumOfRows(geCharges, 2, false);
+    // The claim amount: the hospital claim of the four charge categories and the actual fee of every
+    // doctor on the claim, whatever the role and rank (the patient signs for the whole amount).
+    const auto hospitalClaim = SumOfRows(geCharges, 2, 4, false);
     if (!hospitalClaim) {
         ui::MsgBox("Unable to save. Please check (Hospital Claim) of the charges!", ui::vbInformation, "MESSAGE");
         return;
     }
-    const auto doctorsFees = SumOfRows(geDoctors, 3, true);
+    const auto doctorsFees = SumOfRows(geDoctors, 3, geDoctors.Rows() - 1, true);
     if (!doctorsFees) {
         ui::MsgBox("Unable to save. Please check (Actual) of the doctors' fees!", ui::vbInformation, "MESSAGE");
         return;

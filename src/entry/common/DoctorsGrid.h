@@ -108,13 +108,16 @@ template <class Window> void FillDoctorFromRecord(Window& w, int row) {
     w.geDoctors.TextMatrix(row, 2, doc.DoctorName);
 }
 
-template <class Window> bool FillDoctorRow(Window& w, int row, const std::string& code) {
+// docType: the role the doctor was recorded in ("S", "P2"): a doctor in two roles has a fee for each.
+template <class Window>
+bool FillDoctorRow(Window& w, int row, const std::string& code, const std::string& docType = {}) {
     const std::string a = w.IdNum();
     if (code.empty() || !doctorRecord().LoadDoctor(code)) return false;
     FillDoctorFromRecord(w, row);
-    w.geDoctors.TextMatrix(row, 3, FeeText(app::GetDoctorPF(a, w.geDoctors.TextMatrix(row, 1), 1)));
+    w.geDoctors.TextMatrix(row, 3, FeeText(app::GetDoctorPF(a, w.geDoctors.TextMatrix(row, 1), 1, docType)));
     if (rt::AmountOrZero(w.geDoctors.TextMatrix(row, 4)) == 0)
-        w.geDoctors.TextMatrix(row, 4, FeeText(app::GetDoctorPF(a, w.geDoctors.TextMatrix(row, 1), 2)));
+        w.geDoctors.TextMatrix(row, 4,
+                               FeeText(app::GetDoctorPF(a, w.geDoctors.TextMatrix(row, 1), 2, docType)));
     w.geDoctors.TextMatrix(row, 5,
                            FeeText(rt::AmountOrZero(w.geDoctors.TextMatrix(row, 3)) -
                                    rt::AmountOrZero(w.geDoctors.TextMatrix(row, 4))));
@@ -152,7 +155,8 @@ template <class Window> void LoadDoctorInfo(Window& w) {
         if (rank > 4) continue;
         if (rs.Fields("DoctorID").IsNull()) continue;
         const int row = rowOf(role, rank);
-        if (!FillDoctorRow(w, row, rs.Fields("DoctorID").Text())) continue;
+        const std::string type = rs.Fields("DocType").IsNull() ? "" : rt::Trim(rs.Fields("DocType").Text());
+        if (!FillDoctorRow(w, row, rs.Fields("DoctorID").Text(), type)) continue;
         if (role == Physician && w.geDoctors.TextMatrix(row, 6).empty())
             w.geDoctors.TextMatrix(row, 6, row == 1 ? "DAILY VISIT " + dates : dates);
     }
@@ -178,7 +182,7 @@ template <class Window> void LoadCardiologistInfo(Window& w) {
         if (type != "C" && type != "C2" && type != "C3" && type != "C4") continue;
         const int rank = counter++;
         if (rank > 4 || rs.Fields("DoctorID").IsNull()) continue;
-        FillDoctorRow(w, rowOf(Cardiologist, rank), rs.Fields("DoctorID").Text());
+        FillDoctorRow(w, rowOf(Cardiologist, rank), rs.Fields("DoctorID").Text(), type);
     }
 }
 
@@ -406,7 +410,7 @@ template <class Window> void PlaceRecordedDoctors(Window& w, bool outPatient) {
         }
         if (r == 0) continue;
         const rt::Value& id = rs.Fields("DoctorID");
-        if (id.IsNull() || !FillDoctorRow(w, r, id.Text())) continue;
+        if (id.IsNull() || !FillDoctorRow(w, r, id.Text(), rt::Trim(type))) continue;
         filled.insert(r);
         if (!outPatient && role == Physician && (r == 1 || r == 5 || r == 9 || r == 13) &&
             w.geDoctors.TextMatrix(r, 6).empty())

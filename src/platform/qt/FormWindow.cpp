@@ -1935,11 +1935,16 @@ void FormWindow::PlaceOnScreen() {
     if (QScreen* s = QGuiApplication::primaryScreen()) screen = s->availableGeometry();
     size = size.boundedTo(screen.size() - QSize(16, 40));
     resize(size);
-    if (form_->Left() == 0 && form_->Top() == 0)
-        move(screen.x() + (screen.width() - frameGeometry().width()) / 2,
-             screen.y() + std::max(0, (screen.height() - frameGeometry().height()) / 2));
-    else
-        move(Px(form_->Left()), Px(form_->Top()));
+    QPoint at = form_->Left() == 0 && form_->Top() == 0
+                    ? QPoint(screen.x() + (screen.width() - frameGeometry().width()) / 2,
+                             screen.y() + std::max(0, (screen.height() - frameGeometry().height()) / 2))
+                    : QPoint(Px(form_->Left()), Px(form_->Top()));
+    // The whole window, title bar included, stays on the screen: a window placed for a smaller size (or
+    // by a position given for another screen) is moved back onto it.
+    const QSize outer = frameGeometry().size();
+    at.setX(std::max(screen.left(), std::min(at.x(), screen.x() + screen.width() - outer.width())));
+    at.setY(std::max(screen.top(), std::min(at.y(), screen.y() + screen.height() - outer.height())));
+    move(at);
     syncing_ = was;
 }
 

@@ -218,21 +218,30 @@ void ReportPreview::showEvent(QShowEvent* event) {
     if (fitWidth_) ApplyZoom(WidthZoom());
 }
 
+QRect PreviewWindowGeometry(const QRect& free, const QMargins& frame) {
+    // The frame is not known before the window manager has decorated the window: a title bar and borders
+    // of the usual size are kept free then, or the title bar would sit above the screen's top.
+    const QMargins kept = frame.isNull() ? QMargins(8, 32, 8, 8) : frame;
+    return free.marginsRemoved(kept);
+}
+
 // A preview that fills its window is the window's purpose: the window takes the screen's free area, so a
-// legal page is read at its width without scrolling sideways.
+// legal page is read at its width without scrolling sideways, its title bar and borders on the screen.
 void ReportPreview::GrowWindow() {
     QWidget* top = window();
     if (top == this || !top->isWindow()) return;
     if (width() < top->width() * 9 / 10) return; // one control among others
     QScreen* screen = top->screen();
     if (!screen) return;
-    QRect free = screen->availableGeometry();
-    QRect outer = top->frameGeometry(), inner = top->geometry();
-    QSize frame = outer.size() - inner.size();
-    QSize size = free.size() - frame;
-    if (size.width() <= top->width() && size.height() <= top->height()) return;
-    top->resize(size);
-    top->move(free.topLeft());
+    const QRect outer = top->frameGeometry(), inner = top->geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    const QRect free = screen->availableGeometry();
+    const QRect grown = PreviewWindowGeometry(free, frame);
+    // A window already as large, and wholly on the screen with room for its title bar, stays as it is.
+    const bool larger = grown.width() > top->width() || grown.height() > top->height();
+    if (!larger && free.contains(inner.marginsAdded(frame.isNull() ? QMargins(8, 32, 8, 8) : frame))) return;
+    top->setGeometry(grown);
 }
 
 QString ReportPreview::Message() const {

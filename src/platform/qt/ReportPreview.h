@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include <QMargins>
+#include <QRect>
 #include <QWidget>
 
 #include "platform/report/PageModel.h"
@@ -64,6 +66,10 @@ private:
     QScrollArea* scroll_ = nullptr;
     Canvas* canvas_ = nullptr;
 };
+
+// The window geometry (without its frame) of a preview that fills its window, on a screen whose free area
+// is `free`, for a window frame of `frame` (all zero: not known yet): frame and title bar on the screen.
+QRect PreviewWindowGeometry(const QRect& free, const QMargins& frame);
 
 // Where reports printed into PDF files go: the folder offered first, and what to remember after a save
 // (the program keeps it in the per-user settings). Either may be empty.

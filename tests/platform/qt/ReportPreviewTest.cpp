@@ -147,6 +147,45 @@ TEST_F(ReportPreviewTest, OpensLargeFittedToWidthWithOnePrintButton) {
     check(withPrint, withPrint.CRViewer1, true);
 }
 
+// A preview grown to the screen keeps its frame on it: with the frame known, the window fills the free area
+// inside it; before the window manager has told the frame, room is kept for a title bar and borders.
+TEST(PreviewWindowGeometry, KeepsTheTitleBarAndBordersOnTheScreen) {
+    struct Case {
+        QRect free;
+        QMargins frame;
+        QRect expected;
+    } cases[] = {
+        {QRect(0, 0, 1366, 768), QMargins(4, 28, 4, 4), QRect(4, 28, 1358, 736)},
+        {QRect(0, 0, 1366, 768), QMargins(), QRect(8, 32, 1350, 728)},
+        {QRect(0, 24, 1920, 1056), QMargins(), QRect(8, 56, 1904, 1016)}, // a panel along the top
+        {QRect(1366, 0, 1280, 1024), QMargins(1, 1, 1, 1), QRect(1367, 1, 1278, 1022)},
+    };
+    for (const auto& c : cases) {
+        const QRect got = qtui::PreviewWindowGeometry(c.free, c.frame);
+        EXPECT_EQ(got, c.expected);
+        const QMargins frame = c.frame.isNull() ? QMargins(8, 32, 8, 8) : c.frame;
+        EXPECT_TRUE(c.free.contains(got.marginsAdded(frame))) << "the frame lies on the screen";
+        EXPECT_GE(got.top() - frame.top(), c.free.top()) << "the title bar is not above the top";
+    }
+}
+
+// The preview's window, grown, lies inside the screen's free area with its frame.
+TEST_F(ReportPreviewTest, TheGrownWindowLiesInsideTheScreen) {
+    auto r = data.Open(reporttest::kBills);
+    r->ParameterFields().Item(1).AddCurrentValue(rt::Value("24000123"));
+    auto& f = ui::Forms::Get<frmPreviewHost>();
+    f.Show();
+    f.CRViewer1.ReportSource(r.get());
+    f.CRViewer1.ViewReport();
+    QCoreApplication::processEvents();
+    const QRect free = Window(f).screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(Window(f).frameGeometry())) << "frame " << Window(f).frameGeometry().top();
+    EXPECT_GT(Window(f).geometry().top(), free.top()) << "room for the title bar";
+    EXPECT_GT(Window(f).width(), 600);
+    f.CRViewer1.ReportSource(nullptr);
+    f.Unload();
+}
+
 TEST_F(ReportPreviewTest, AReportThatFailsShowsWhy) {
     auto r = data.Open("table T Medicare.dbo.NoSuchTable\nquery\nselect * from {table T}\nend query\n"
                        "section detail height=10\n  field X w=10\n");

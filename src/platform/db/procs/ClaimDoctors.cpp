@@ -59,32 +59,42 @@ Recordset ListActualDoctor(Engine& e, const ProcArgs& a) {
         {idNum});
 }
 
-// Medic_GetPF(admission number, doctor code): the doctor's actual fee on the claim; before the claim is
-// saved, the fee the computation recorded, else the doctor's fee lines on the admission's bill. No row
-// when none of them knows the doctor.
+// The doctor's row of one role when a doctor type is given ("S", "P2"): a doctor who serves in two roles
+// has a fee for each. The computation's rows without a type are its physicians.
+const char* kClaimRole = "(?3 = '' OR upper(trim(ifnull(DocType, ''))) = upper(?3))";
+const char* kComputationRole = "(?3 = '' OR upper(ifnull(nullif(trim(DocType), ''), 'P')) = upper(?3))";
+
+// Medic_GetPF(admission number, doctor code[, doctor type]): the doctor's actual fee on the claim; before
+// the claim is saved, the fee the computation recorded, else the doctor's fee lines on the admission's
+// bill. With a type, the fee of that role only; the bill, which knows no roles, answers only for a doctor
+// neither the claim nor the computation names. No row when none of them knows the doctor.
 Recordset GetPF(Engine& e, const ProcArgs& a) {
     std::string idNum = Trimmed(a, 0);
     std::string bill = !idNum.empty() && idNum.find_first_not_of("0123456789") == std::string::npos
                            ? "billing.tbBillDailyBill"
                            : "billing.tbBillOPDailyOut";
-    return e.Query("SELECT CAST(Amount AS REAL) AS Amount FROM ("
-                   "SELECT ifnull(ActualPF, 0) AS Amount, 1 AS k, rowid AS r FROM main.tbMedDoctors "
-                   "WHERE IDNum = ?1 AND DocCode = ?2 "
-                   "UNION ALL SELECT ifnull(ActualPF, 0), 2, rowid FROM main.tbMedActualDoctor "
-                   "WHERE IDNum = ?1 AND DoctorID = ?2 "
-                   "UNION ALL SELECT sum(ifnull(Amount, 0)), 3, 0 FROM " +
-                       bill +
-                       " WHERE IDNum = ?1 AND ItemID = ?2 AND RevenueID IN ('MD', 'FD') HAVING count(*) > 0"
+    return e.Query(std::string("SELECT CAST(Amount AS REAL) AS Amount FROM ("
+                               "SELECT ifnull(ActualPF, 0) AS Amount, 1 AS k, rowid AS r FROM main.tbMedDoctors "
+                               "WHERE IDNum = ?1 AND DocCode = ?2 AND ") +
+                       kClaimRole +
+                       " UNION ALL SELECT ifnull(ActualPF, 0), 2, rowid FROM main.tbMedActualDoctor "
+                       "WHERE IDNum = ?1 AND DoctorID = ?2 AND " +
+                       kComputationRole + " UNION ALL SELECT sum(ifnull(Amount, 0)), 3, 0 FROM " + bill +
+                       " WHERE IDNum = ?1 AND ItemID = ?2 AND RevenueID IN ('MD', 'FD') HAVING count(*) > 0 "
+                       "AND (?3 = '' OR NOT EXISTS (SELECT 1 FROM main.tbMedDoctors WHERE IDNum = ?1 AND "
+                       "DocCode = ?2 UNION ALL SELECT 1 FROM main.tbMedActualDoctor WHERE IDNum = ?1 AND "
+                       "DoctorID = ?2))"
                        ") ORDER BY k, r LIMIT 1",
-                   {idNum, Trimmed(a, 1)});
+                   {idNum, Trimmed(a, 1), Trimmed(a, 2)});
 }
 
-// Medic_GetMedicarePF(admission number, doctor code): the insurer's share of the doctor's fee on the
-// claim. No row when the claim does not name the doctor.
+// Medic_GetMedicarePF(admission number, doctor code[, doctor type]): the insurer's share of the doctor's
+// fee on the claim, of that role when a type is given. No row when the claim does not name the doctor.
 Recordset GetMedicarePF(Engine& e, const ProcArgs& a) {
-    return e.Query("SELECT CAST(ifnull(MedicarePF, 0) AS REAL) AS Amount FROM main.tbMedDoctors "
-                   "WHERE IDNum = ?1 AND DocCode = ?2 ORDER BY rowid LIMIT 1",
-                   {Trimmed(a, 0), Trimmed(a, 1)});
+    return e.Query(std::string("SELECT CAST(ifnull(MedicarePF, 0) AS REAL) AS Amount FROM main.tbMedDoctors "
+                               "WHERE IDNum = ?1 AND DocCode = ?2 AND ") +
+                       kClaimRole + " ORDER BY rowid LIMIT 1",
+                   {Trimmed(a, 0), Trimmed(a, 1), Trimmed(a, 2)});
 }
 
 // Medicare..Medic_DoctorInfo(admission number, role letter): the claim's doctors of that role in their

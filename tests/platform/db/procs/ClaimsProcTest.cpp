@@ -295,6 +295,39 @@ TEST_F(ClaimProcs, DoctorFeesComeFromTheClaimThenTheComputationThenTheBill) {
     }
 }
 
+// A doctor who serves in two roles has a fee for each: given the doctor type, each procedure answers that
+// role's; the bill, which knows no roles, answers only for a doctor the claim and computation do not name.
+TEST_F(ClaimProcs, DoctorFeesOfOneRoleWhenTheTypeIsGiven) {
+    Seed("INSERT INTO tbMedDoctors (IDNum, DocType, DocCode, ActualPF, MedicarePF) VALUES "
+         "('24000123', 'P', 'D1', 3000, 1200), ('24000123', 'S', 'D1', 18600, 7440)");
+    Seed("INSERT INTO tbMedActualDoctor (IDNum, DoctorID, ActualPF, DocType) VALUES "
+         "('24000124', 'D2', 2500, NULL), ('24000124', 'D2', 9000, 'S2')");
+    Seed("INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES "
+         "('24000123', 'FD', 'D1', 800), ('24000123', 'FD', 'D4', 700)");
+    struct Case {
+        const char* statement;
+        const char* amount; // "" for no row
+    };
+    for (const Case& k : std::vector<Case>{
+             {"Medic_GetPF '24000123','D1','P'", "3000.00"},
+             {"Medic_GetPF '24000123','D1','S'", "18600.00"},
+             {"Medic_GetPF '24000123','D1','s'", "18600.00"},
+             {"Medic_GetPF '24000123','D1','A'", ""}, // on the claim, not in that role: not the bill's
+             {"Medic_GetPF '24000123','D1'", "3000.00"},
+             {"Medic_GetPF '24000123','D4','S'", "700.00"},  // named nowhere else: the bill
+             {"Medic_GetPF '24000124','D2','P'", "2500.00"}, // the computation's untyped row: a physician
+             {"Medic_GetPF '24000124','D2','S2'", "9000.00"},
+             {"Medic_GetMedicarePF '24000123','D1','P'", "1200.00"},
+             {"Medic_GetMedicarePF '24000123','D1','S'", "7440.00"},
+             {"Medic_GetMedicarePF '24000123','D1','A'", ""},
+             {"Medic_GetMedicarePF '24000123','D1'", "1200.00"},
+         }) {
+        auto rs = c->Open(k.statement);
+        std::string got = rs.IsEOF() ? "" : rt::Format(rt::Value(rs.Fields("Amount").ToDouble()), "0.00");
+        EXPECT_EQ(got, k.amount) << k.statement;
+    }
+}
+
 class DoctorSlots : public ClaimProcs {
 protected:
     void SetUp() override {
