@@ -131,7 +131,8 @@ template <class W> void LoadCaseRateByCode(W& w, int index, const std::string& c
 }
 
 // The saved case rates at opening: the multipliers and codes of the admission's computation, the package
-// lists, the saved codes chosen in them; the second list opens once a first case rate is chosen.
+// lists, the saved codes chosen in them; the second list and its Search open once a first case rate is
+// chosen.
 template <class W> void LoadSavedCaseRates(W& w, const std::string& admission) {
     LoadFirstMultiplier(w, admission);
     LoadSecondMultiplier(w, admission);
@@ -140,10 +141,12 @@ template <class W> void LoadSavedCaseRates(W& w, const std::string& admission) {
     LoadCaseRateByCode(w, 0, app::GetFirstICDRVS(admission));
     LoadCaseRateList(w, 1);
     LoadCaseRateByCode(w, 1, app::GetSecondICDRVS(admission));
-    if (w.cmbPackageID(0).Text() != "1") {
-        w.cmbPackage(1).Enabled(true);
-        w.cmdLookPackage(1).Enabled(true);
-    }
+    // A claim without a saved first case rate leaves the first ID empty: that is no first case rate
+    // either, and a second one is priced only beside a first (the second-case price needs it).
+    const std::string first = rt::Trim(w.cmbPackageID(0).Text());
+    const bool firstChosen = !first.empty() && first != "1";
+    w.cmbPackage(1).Enabled(firstChosen);
+    w.cmdLookPackage(1).Enabled(firstChosen);
 }
 
 // ---- The checks of a choice ----------------------------------------------------------------------------

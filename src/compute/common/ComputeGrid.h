@@ -275,10 +275,11 @@ template <class W> void LoadTempActualAmount(W& w) {
     }
     ModelBillsFromGrid(w);
     w.Model.ShowSaved(stored);
+    // Drawn from the model, which now holds the saved computation: what is shown is what was saved.
     for (int r = Rows<W>().first; r <= Rows<W>().last; ++r) {
         const int category = CategoryOfRow(W::kGeneration, r);
-        SetCell(w.geCompute, r, kMedicare, insurer[category - 1], "#########0.00");
-        SetCell(w.geCompute, r, kPatient, patient[category - 1], "#########0.00");
+        SetCell(w.geCompute, r, kMedicare, w.Model.Insurer(category), "#########0.00");
+        SetCell(w.geCompute, r, kPatient, w.Model.Patient(category), "#########0.00");
     }
     w.lblRUV.Caption(rt::Format(c.RUV, "#########"));
     w.lblRVS.Caption(c.RVSCode);

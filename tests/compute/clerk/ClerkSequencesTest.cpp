@@ -165,5 +165,28 @@ TEST(ClerkSequences, AWithdrawnMemoWithoutACaseRateKeepsItsShares) {
     ExpectSound({"member type after the memo", "op-cm", (std::string(steps) + "member type 6 #47524\n").c_str()});
 }
 
+// A second case rate is priced only beside a first: on a claim opened without a first case rate the
+// second "Search" is off (it once priced the second at its first-case price, and a later change of member
+// type gave it nothing), and the grid keeps no case-rate share.
+TEST(ClerkSequences, NoSecondCaseRateWithoutAFirst) {
+    for (const char* kind : {"op-hemo", "op-icd", "ip-icd"}) {
+        const std::string steps = "open as CLERK #1\ntag 1 #5\nsearch 2 pick 1 x1 #2\nmember type 3 #3\n";
+        const Outcome o = Replay(kind, steps);
+        ASSERT_FALSE(o.failure) << kind << ": " << o.failure->key << ": " << o.failure->detail;
+        ASSERT_GE(o.trace.size(), 3u) << kind;
+        std::string searched;
+        for (const auto& line : o.trace)
+            if (line.rfind("search 2", 0) == 0) searched = line;
+        EXPECT_NE(searched.find("(the control is off)"), std::string::npos) << kind << ": " << searched;
+    }
+    // With a first case rate chosen the second "Search" opens.
+    const Outcome o = Replay("op-icd", "open as CLERK #1\ntag 1 #5\nlist 1 entry 1 #2\nsearch 2 pick 1 x1 #3\n");
+    ASSERT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+    std::string searched;
+    for (const auto& line : o.trace)
+        if (line.rfind("search 2", 0) == 0) searched = line;
+    EXPECT_EQ(searched.find("(the control is off)"), std::string::npos) << searched;
+}
+
 } // namespace
 } // namespace clerktest
