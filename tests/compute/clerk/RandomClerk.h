@@ -31,6 +31,7 @@
 #include "app/Shared.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
+#include "compute/common/Buttons.h"
 #include "compute/tagging/frmSlashing.h"
 #include "lookup/frmRVS.h"
 #include "platform/db/Connection.h"
@@ -932,6 +933,10 @@ private:
                        "column " + std::to_string(c + 1) + ": TOTAL " + Money(total) + ", rows add up to " + Money(sum));
         }
         CheckCaseRates(w, rows);
+        // The buttons and frames are the one function of the window's state, whatever gestures led here.
+        const std::string shown = compute::common::Describe(compute::common::ShownButtons(w));
+        const std::string derived = compute::common::Describe(compute::common::Buttons(w.ButtonState()));
+        if (shown != derived) Record("the buttons are not the function of the state", shown + " where " + derived);
         // The model's own rules, as it derives the shares the grid draws.
         for (const std::string& broken : w.Model.Violations())
             Record("the computation model breaks a rule", broken);
