@@ -892,6 +892,7 @@ TEST_F(CaseRateTest, TheFlagsAreReadFromTheScheduleInUse) {
 // ---- Choosing from the lists -------------------------------------------------------------------------
 
 TEST_F(CaseRateTest, ChoosingFromTheListSpreadsAndFollowsTheFirstCaseRatesTaggingFlag) {
+    app::Shared().isAllowSlashing = true; // a hospital that tags charges has the tagging button
     auto& w = Open();
     Bills(w, {"6000.00", "3000.00", "1000.00", "0.00"});
     app::Shared().CaseRateLookupActive = true;

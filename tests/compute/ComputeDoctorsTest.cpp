@@ -607,6 +607,50 @@ TEST_F(ComputeDoctorsTest, RvsButtonTakesThePickedCodeAndUnitsAndRecomputesTheSh
     EXPECT_EQ(g().TextMatrix(1, 3), "3600.00");
 }
 
+// The surgeons' RVU shares follow the rows at once: after the RVS is picked in the real picker, a change of
+// a surgeon row (another doctor typed in, a row emptied above it, an actual fee typed) gives the RVU shares
+// of the rows as they now stand, without waiting for another window to open and close.
+TEST_F(ComputeDoctorsTest, RvuSharesFollowAChangedDoctorRowAtOnce) {
+    enum Change { kAnotherDoctorTyped, kActualFeeTyped };
+    struct Case {
+        const char* name;
+        Change change;
+        std::vector<std::string> shares; // column 3 afterwards
+    } cases[] = {
+        // The surgeon's doctor is replaced by one without a share on this claim: the RVU amount, not 0.00.
+        {"AnotherDoctorTyped", kAnotherDoctorTyped, {"3600.00", "3600.00"}},
+        // The surgeon's actual fee of 2,000.00 is typed (the hospital lets fees be updated): below the RVU
+        // amount, the share is the fee, never above it.
+        {"ActualFeeTyped", kActualFeeTyped, {"2000.00", "3600.00"}},
+    };
+    SetPCF(40);
+    Open();
+    auto& w = Window();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetRows({{"D003", Name("D003"), "", "", "", "", "S"}, {"D004", Name("D004"), "", "", "", "", "S2"}});
+        w.lblRVS.Caption("");
+        w.lblRUV.Caption("");
+        desk.OnModal<lookup::frmRVS>("frmRVS", [](lookup::frmRVS& f) {
+            ASSERT_TRUE(f.tvRVS.UserClickNode("|44950_53"));
+            f.cmdOk.Click();
+        });
+        ASSERT_TRUE(w.cmdRUV.UserClick());
+        ASSERT_EQ(Column(3), (std::vector<std::string>{"3600.00", "3600.00"}));
+        if (c.change == kAnotherDoctorTyped) {
+            ASSERT_TRUE(g().UserClickCell(1, 0));
+            w.PressKey(ui::vbKeyF2);
+            w.Type("\b\b\b\bD002\r");
+        } else {
+            g().ColLocked(2, false); // as isAllowUpdateDoctorPF leaves it
+            ASSERT_TRUE(g().UserEditCell(1, 2, "2000.00"));
+        }
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(Column(3), c.shares);
+        g().EndEdit();
+    }
+}
+
 TEST_F(ComputeDoctorsTest, RvsPickerClosedWithoutAChoiceLeavesTheWindowsCode) {
     Open();
     auto& w = Window();

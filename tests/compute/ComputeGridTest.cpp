@@ -406,6 +406,7 @@ TEST_F(GridTest, ForProcessingCopiesInsurerIntoActual) {
 
 // A cataract case needs no tagging: "Slashing" off, save and print on; "No" the reverse.
 TEST_F(GridTest, CataractOptionSwitchesTaggingAgainstSaveAndPrint) {
+    app::Shared().isAllowSlashing = true; // a hospital that tags charges has the tagging button
     Bare();
     w->optCataract(0).Value(true);
     EXPECT_FALSE(w->cmdSlashing.Enabled());
@@ -623,8 +624,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, Ceilings, ::testing::ValuesIn(kCeilings),
 
 // A case-type click enables the tagging button again.
 TEST_F(GridTest, CaseTypeClickEnablesTagging) {
+    app::Shared().isAllowSlashing = true; // a hospital that tags charges has the tagging button
     Bare();
-    w->cmdSlashing.Enabled(false);
+    w->Allowance().slashing = false;
+    w->ApplyButtons();
+    ASSERT_FALSE(w->cmdSlashing.Enabled());
     w->optIntensive.Value(true);
     EXPECT_TRUE(w->cmdSlashing.Enabled());
 }

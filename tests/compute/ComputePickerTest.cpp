@@ -11,12 +11,14 @@
 #include "app/Shared.h"
 #include "compute/ComputeFixture.h"
 #include "compute/OutPatientFixture.h"
+#include "compute/common/Buttons.h"
 #include "compute/tagging/frmSlashing.h"
 #include "lookup/frmDiagnosis.h"
 #include "lookup/frmRVS.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Text.h"
+#include "platform/suite/Components.h"
 #include "rates/frmLookUp.h"
 
 namespace computetest {
@@ -362,6 +364,8 @@ TEST_P(HoursRefusalStands, TheRefusedCaseRateIsNeverSaved) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_FALSE(w.cmdSave.Enabled());
     EXPECT_FALSE(w.cmdPrint34.Enabled());
+    EXPECT_EQ(compute::common::Describe(compute::common::ShownButtons(w)),
+              compute::common::Describe(compute::common::Buttons(w.ButtonState())));
 
     desk.ExpectMsgBox(refusal, ui::vbOK, "Message", ui::vbInformation);
     w.cmdSave_Click();
@@ -382,6 +386,23 @@ INSTANTIATE_TEST_SUITE_P(
                       AfterHoursRefusal{"CataractYes",
                                         [](frmMedComputationACR& w, testsupport::WindowDesktop&) {
                                             w.optCataract(0).Value(true);
+                                        }},
+                      // The doctor's accreditation reminder only reminds.
+                      AfterHoursRefusal{"AccreditationReminder",
+                                        [](frmMedComputationACR& w, testsupport::WindowDesktop& desk) {
+                                            const std::string expiry = rt::UsDate(rt::Today().AddDays(10));
+                                            app::Connection().Execute(
+                                                "UPDATE Build_File..tbcoDoctor SET PHICExpireDate = '" + expiry +
+                                                "' WHERE DoctorID = 'D001'");
+                                            suite::DoctorRecord d;
+                                            d.Connect(app::Connection().ConnectionString());
+                                            ASSERT_TRUE(d.LoadDoctor("D001"));
+                                            desk.ExpectMsgBox("PhilHealth Acrreditation License for Dr. " +
+                                                                  rt::Trim(d.DoctorName) + " will expired on : " +
+                                                                  expiry,
+                                                              ui::vbOK, "REMINDERS!!");
+                                            ASSERT_TRUE(w.geDoctor.UserClickCell(1, 0));
+                                            w.Type("D001\r");
                                         }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -96,12 +96,9 @@ std::string NotOwn() {
            ". Only the clerk who saved it can change it: nothing was saved.";
 }
 
-// What the buttons show is what the one function gives for the window's state.
+// What the buttons and frames show is what the one function gives for the window's state.
 template <class W> void ExpectButtonsFollowTheState(W& w) {
-    const compute::common::EnabledButtons shown{w.cmdSave.Enabled(), w.cmdPrint34.Enabled(),
-                                                 w.cmdDistribute.Enabled(), w.cmdRecompute.Enabled(),
-                                                 w.cmdSlashing.Enabled()};
-    EXPECT_EQ(compute::common::Describe(shown),
+    EXPECT_EQ(compute::common::Describe(compute::common::ShownButtons(w)),
               compute::common::Describe(compute::common::Buttons(w.ButtonState())));
 }
 
@@ -192,6 +189,15 @@ INSTANTIATE_TEST_SUITE_P(
                                          [](frmMedComputationACR& w, testsupport::WindowDesktop& desk) {
                                              DeclineViewActivateAndExit(desk);
                                              w.cmdSlashing.Click();
+                                         }},
+        // The tagging key, as the clerk presses it: tagging only shows the other clerk's items.
+        OwnerRoute<frmMedComputationACR>{"F4LateChargesNotViewedThenActivated",
+                                         [](frmMedComputationACR& w, testsupport::WindowDesktop& desk) {
+                                             ASSERT_TRUE(w.cmdSlashing.Enabled());
+                                             DeclineViewActivateAndExit(desk);
+                                             w.PressKey(ui::vbKeyF4);
+                                             EXPECT_FALSE(w.Frame2.Enabled());
+                                             EXPECT_FALSE(w.fraCompute(5).Enabled());
                                          }}),
     [](const auto& info) { return std::string(info.param.name); });
 

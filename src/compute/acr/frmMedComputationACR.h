@@ -194,20 +194,19 @@ public:
     void chkCM_Click();
     // A ticked credit memo has its number: checked by the save, false (with a message) when it has none.
     bool CreditMemoMayBeSaved() { return common::CreditMemoMayBeSaved(*this); }
-    // Save and Parts 3 and 4. Each step of the window (the opening, a case-rate choice, the cataract option,
-    // tagging, a doctor's reminder) says what it allows, as the button it used to switch; an argument left
-    // out keeps that button's last allowance. Both buttons then follow UpdateSaveAndPrint: on only while
-    // allowed and nothing refuses the claim, so that no later step re-enables what a refusal holds back.
+    // The buttons and frames (Save, Parts 3 and 4, Distribute, Recompute, Slashing, the frames of the
+    // stored inputs) are one function of the window's state (compute/common/Buttons.h). Each step of the
+    // window (the opening, a case-rate choice, the cataract option, tagging, the picker) changes what it
+    // allows in Allowance() and applies the function; AllowSaveAndPrint is that for Save and Parts 3 and 4
+    // (an argument left out keeps that button's last allowance).
     void AllowSaveAndPrint(std::optional<bool> save, std::optional<bool> print);
-    void UpdateSaveAndPrint();
+    common::ButtonAllowance& Allowance() { return allowance_; }
+    void ApplyButtons();
     // What refuses both buttons now, "" when nothing: a chosen case rate that may not be claimed, or a
     // first case rate chosen from the list whose charges must be tagged first and are not yet.
     std::string SaveAndPrintRefusal();
-    // After another window that switches these buttons itself (the picker, tagging) has closed: a button
-    // it switched takes that as its allowance, still under every refusal.
-    void TakeOverSaveAndPrint();
-    // What Save, Parts 3 and 4, Distribute, Recompute and Slashing depend on now; common::Buttons of it is
-    // what the buttons show after every update (compute/common/Buttons.h).
+    // What the buttons and frames depend on now; common::Buttons of it is what they show after every
+    // step.
     common::ButtonInputs ButtonState();
     // The case-rate codes go with the window: on a real close or a save that closes the window.
     void ClearCaseRateCodes();

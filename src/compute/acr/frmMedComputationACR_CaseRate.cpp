@@ -58,8 +58,8 @@ void frmMedComputationACR::AllowSaveAndPrint(std::optional<bool> save, std::opti
     common::AllowSaveAndPrint(*this, allowance_, save, print);
 }
 
-void frmMedComputationACR::UpdateSaveAndPrint() {
-    common::UpdateButtons(*this, allowance_);
+void frmMedComputationACR::ApplyButtons() {
+    common::ApplyButtons(*this);
 }
 
 common::ButtonInputs frmMedComputationACR::ButtonState() {
@@ -67,11 +67,8 @@ common::ButtonInputs frmMedComputationACR::ButtonState() {
     in.caseRateRefused = !common::CaseRateRefusal(*this, 0, nullptr).empty();
     in.taggingPending = taggingPending_;
     in.cataract = optCataract(0).Value();
+    in.tagsCharges = app::Shared().isAllowSlashing;
     return in;
-}
-
-void frmMedComputationACR::TakeOverSaveAndPrint() {
-    common::TakeOverSaveAndPrint(*this, allowance_);
 }
 
 std::string frmMedComputationACR::SaveAndPrintRefusal() {
@@ -102,10 +99,10 @@ void frmMedComputationACR::cmbPackage_Click(int Index) {
     if (app::profile::CaseRateDecidesButtons()) {
         const bool mustTag = common::IsFlagSet(cmbPackageSlashing(0).Text());
         taggingPending_ = mustTag;
-        cmdSlashing.Enabled(mustTag);
+        allowance_.slashing = mustTag;
         AllowSaveAndPrint(true, true); // held back while the charges wait for tagging
     } else {
-        UpdateSaveAndPrint();
+        ApplyButtons();
     }
     // A case rate that may not be claimed (no amount, the allotment, the 90-day rule) is refused with its
     // reason, whatever the list offered.

@@ -121,7 +121,7 @@ void frmMedComputationACR::ResetWindowState() {
     SecondProcMultiplier = 1;
     CreditMemoRoomBoard = CreditMemoDrugs = CreditMemoOthers = CreditMemoOR = 0;
     CreditMemo = common::CreditMemoState();
-    common::StartButtons(*this, allowance_);
+    common::StartButtons(allowance_);
     SavedState.clear();
     taggingPending_ = false;
     RoomBoardAmount = 0;
@@ -282,7 +282,7 @@ void frmMedComputationACR::OpenClaim() {
     AllowByFirstCaseRate();
 
     // Only the user who saved the computation works on it.
-    allowance_.savedByAnother = common::LoadOwnership(*this);
+    common::LoadOwnership(*this);
 
     ComputeOpeningAmounts();
 
@@ -294,7 +294,7 @@ void frmMedComputationACR::OpenClaim() {
     // The claim is read; the clerk is told of an endorsed account, and the preset may warn.
     snapshot.End();
     allowance_.endorsed = common::TellEndorsedAccount(*this);
-    UpdateSaveAndPrint();
+    ApplyButtons();
     PresetLateSubmission();
 }
 
@@ -341,7 +341,7 @@ void frmMedComputationACR::AllowByTagging() {
     const bool caseTypeChosen =
         optOrdinary.Value() || optIntensive.Value() || optCatastrophic.Value() || optD.Value();
     if (CheckCompensable() && caseTypeChosen) {
-        cmdDistribute.Enabled(true);
+        allowance_.distribute = true;
         if (app::profile::TaggingEnablesSave()) AllowSaveAndPrint(true, true);
     }
 }
@@ -356,8 +356,8 @@ void frmMedComputationACR::LoadSavedFlags() {
     chkMaximize.Value(IsMaximize ? 1 : 0);
     if (IsCataract) {
         optCataract(0).Value(true);
+        allowance_.slashing = false;
         AllowSaveAndPrint(true, true);
-        cmdSlashing.Enabled(false);
     } else {
         optCataract(1).Value(true);
     }
@@ -371,19 +371,20 @@ void frmMedComputationACR::LoadSavedFlags() {
         cmdDistribute.Move(cmdTentative.Left(), cmdTentative.Top());
         cmdTentative.Visible(false);
     }
-    cmdRecompute.Enabled(app::HasUserMenuSetting("211"));
+    allowance_.recompute = app::HasUserMenuSetting("211");
+    ApplyButtons();
 }
 
 // Without a first case rate there is nothing to print.
 void frmMedComputationACR::AllowByFirstCaseRate() {
     if (app::profile::AllocatesManually()) {
-        cmdSlashing.Enabled(false);
+        allowance_.slashing = false;
         cmdManual.Enabled(false);
         AllowSaveAndPrint(false, std::nullopt);
     }
     if (lblCaseRates(0).Caption() == "NONE") {
+        if (app::profile::AllocatesManually()) allowance_.slashing = true;
         AllowSaveAndPrint(std::nullopt, false);
-        if (app::profile::AllocatesManually()) cmdSlashing.Enabled(true);
         ClearInsurerShares();
     } else {
         AllowSaveAndPrint(std::nullopt, true);

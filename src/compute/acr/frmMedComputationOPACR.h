@@ -214,20 +214,21 @@ public:
     void lblCaseRates_Click(int Index);
     void cmdHide_Click();
 
-    // Save and Parts 3 and 4 follow the steps that allow them; the checks of a chosen case rate come with
-    // the availment rules. After the picker, a button it switched is taken as it left it.
+    // The buttons and frames are one function of the window's state (compute/common/Buttons.h): each step
+    // changes what it allows in Allowance() and applies it; AllowSaveAndPrint is that for Save and Parts
+    // 3 and 4. The checks of a chosen case rate come with the availment rules.
     void AllowSaveAndPrint(std::optional<bool> save, std::optional<bool> print);
+    common::ButtonAllowance& Allowance() { return allowance_; }
     void TaggingPending(bool) {}
 
     // ==== Availment rules, earlier confinements, late submission =======================================
     // Save and Parts 3 and 4 come on only while allowed and no chosen case rate is refused (no amount, the
-    // hemodialysis allotment reached, the same case rate within 90 days); UpdateSaveAndPrint applies the
-    // refusal, TakeOverSaveAndPrint takes what the picker switched as allowed.
-    void UpdateSaveAndPrint();
-    void TakeOverSaveAndPrint();
+    // hemodialysis allotment reached, the same case rate within 90 days); ApplyButtons applies the
+    // function to the window's state.
+    void ApplyButtons();
     std::string SaveAndPrintRefusal();
-    // What Save, Parts 3 and 4, Distribute, Recompute and Slashing depend on now; common::Buttons of it is
-    // what the buttons show after every update (compute/common/Buttons.h). Parts 3 and 4 save first here.
+    // What the buttons and frames depend on now; common::Buttons of it is what they show after every
+    // step (compute/common/Buttons.h). Parts 3 and 4 save first here.
     common::ButtonInputs ButtonState();
     // The checks after "Search": the case rate looked up first, with the refusal's message.
     void CheckChosenCaseRate();

@@ -76,7 +76,7 @@ void frmMedComputationOPACR::cmbPackage_Click(int Index) {
     // A case rate whose charges are tagged waits for tagging before it is saved or printed.
     if (app::profile::CaseRateDecidesButtons()) {
         const bool mustTag = common::IsFlagSet(cmbPackageSlashing(Index).Text());
-        cmdSlashing.Enabled(mustTag);
+        allowance_.slashing = mustTag;
         AllowSaveAndPrint(!mustTag, !mustTag);
     }
     common::TellCaseRateRefusal(*this, Index);

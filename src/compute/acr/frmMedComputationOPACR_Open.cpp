@@ -48,7 +48,7 @@ void frmMedComputationOPACR::ResetWindowState() {
     std::fill(std::begin(LoadedActualPF), std::end(LoadedActualPF), 0.0);
     CeilingsMissingTold.clear();
     ORRangeMissingTold.clear();
-    common::StartButtons(*this, allowance_);
+    common::StartButtons(allowance_);
     SavedState.clear();
     HemodialysisSessionCount.clear();
     DoctorPHICExpiry.clear();
@@ -95,14 +95,14 @@ void frmMedComputationOPACR::OpenClaim() {
     LoadBillByCategory();
     if (app::profile::DefaultsToOrdinaryCase()) optOrdinary.Value(true);
     LoadSavedClassification();
-    cmdRecompute.Enabled(app::HasUserMenuSetting("211"));
+    allowance_.recompute = app::HasUserMenuSetting("211");
     common::ComputeStatus("");
     if (s.isallowSplitCaserate) txtTotalActualPF.Text("0");
     LoadDoctors();
 
     AllowByTaggingAndFlags(a);
     AllowByFirstCaseRate();
-    allowance_.savedByAnother = common::LoadOwnership(*this);
+    common::LoadOwnership(*this);
     AllowSaveAndPrint(IsOwnComputation || (!HasSavedComputation(idNum_) && !s.isAllowSlashing), std::nullopt);
 
     ComputeOpeningAmounts();
@@ -112,7 +112,7 @@ void frmMedComputationOPACR::OpenClaim() {
     snapshot.End();
     // The claim is read: the clerk is told of an endorsed account, and late submission is decided.
     allowance_.endorsed = common::TellEndorsedAccount(*this);
-    UpdateSaveAndPrint();
+    ApplyButtons();
     common::PresetLateSubmission(*this, CaseTypeComputed, kBillingDateProcedure);
 }
 
@@ -177,8 +177,8 @@ void frmMedComputationOPACR::AllowByTaggingAndFlags(const std::string& admission
     if (s.isAllowSlashing) {
         const bool compensable = CheckCompensable();
         if (!GetCase().empty() && compensable) {
+            allowance_.distribute = true;
             AllowSaveAndPrint(true, true);
-            cmdDistribute.Enabled(true);
         }
         if (!app::LoadPTBFlag(admission)) chkPTB.Enabled(true);
     } else {
@@ -206,10 +206,10 @@ void frmMedComputationOPACR::AllowByTaggingAndFlags(const std::string& admission
 void frmMedComputationOPACR::AllowByFirstCaseRate() {
     const bool chosen = lblCaseRates(0).Caption() != "NONE";
     if (app::profile::AllocatesManually()) {
-        cmdSlashing.Enabled(false);
+        allowance_.slashing = false;
         cmdManual.Enabled(false);
     } else {
-        cmdSlashing.Enabled(true);
+        allowance_.slashing = true;
     }
     AllowSaveAndPrint(false, chosen);
     if (!chosen) ClearInsurerShares();

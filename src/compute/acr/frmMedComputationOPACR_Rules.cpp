@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Queries.h"
+#include "app/Shared.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/common/CaseRateChecks.h"
 #include "compute/common/CaseRates.h"
@@ -16,8 +17,8 @@ namespace compute {
 
 // ---- Save and Parts 3 and 4 under the refusals -----------------------------------------------------------
 
-void frmMedComputationOPACR::UpdateSaveAndPrint() {
-    common::UpdateButtons(*this, allowance_);
+void frmMedComputationOPACR::ApplyButtons() {
+    common::ApplyButtons(*this);
 }
 
 common::ButtonInputs frmMedComputationOPACR::ButtonState() {
@@ -25,11 +26,8 @@ common::ButtonInputs frmMedComputationOPACR::ButtonState() {
     in.caseRateRefused = !SaveAndPrintRefusal().empty();
     in.cataract = optCataract(0).Value();
     in.printSaves = true;
+    in.tagsCharges = app::Shared().isAllowSlashing;
     return in;
-}
-
-void frmMedComputationOPACR::TakeOverSaveAndPrint() {
-    common::TakeOverSaveAndPrint(*this, allowance_);
 }
 
 std::string frmMedComputationOPACR::SaveAndPrintRefusal() {

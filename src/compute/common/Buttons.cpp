@@ -7,13 +7,36 @@ EnabledButtons Buttons(const ButtonInputs& in) {
     // Whatever writes the claim's computation.
     const bool mayWrite = !in.savedByAnother && !in.endorsed;
     EnabledButtons b;
-    b.Save = in.saveAllowed && !refused && mayWrite;
-    b.Print34 = in.printAllowed && !refused && (!in.printSaves || mayWrite);
-    b.Distribute = in.distributeAllowed && mayWrite;
+    b.Save = in.saveAllowed && !refused && mayWrite && !in.viewedOnly;
+    b.Print34 = in.printAllowed && !refused && (!in.printSaves || mayWrite) && !in.viewedOnly;
+    b.Distribute = in.distributeAllowed && mayWrite && !in.viewedOnly;
     // The server's re-tagging drops the claim's compensable items, which the saved computation stands on.
     b.Recompute = in.recomputeRight && !in.savedByAnother;
-    b.Slashing = in.slashingAllowed;
+    // Tagging another clerk's computation only shows its items, so the button stays for viewing them.
+    b.Slashing = in.slashingAllowed && in.tagsCharges;
+    // The inputs stored with the computation change only for the clerk who may save it.
+    const bool mayChange = !in.savedByAnother;
+    b.CaseRates = in.framesOpened && mayChange;
+    b.Grid = in.framesOpened && mayChange;
+    b.Doctors = in.framesOpened && mayChange;
+    b.CaseType = in.caseTypeAllowed && mayChange;
+    b.MemberType = mayChange;
     return b;
+}
+
+ButtonInputs AllowedInputs(const ButtonAllowance& a) {
+    ButtonInputs in;
+    in.savedByAnother = a.savedByAnother;
+    in.endorsed = a.endorsed;
+    in.viewedOnly = a.viewedOnly;
+    in.saveAllowed = a.save;
+    in.printAllowed = a.print;
+    in.distributeAllowed = a.distribute;
+    in.slashingAllowed = a.slashing;
+    in.recomputeRight = a.recompute;
+    in.framesOpened = a.framesOpened;
+    in.caseTypeAllowed = a.caseType;
+    return in;
 }
 
 std::string Describe(const EnabledButtons& b) {
@@ -28,6 +51,11 @@ std::string Describe(const EnabledButtons& b) {
     add(b.Distribute, "Distribute");
     add(b.Recompute, "Recompute");
     add(b.Slashing, "Slashing");
+    add(b.CaseRates, "case rates");
+    add(b.Grid, "computation");
+    add(b.Doctors, "doctors");
+    add(b.CaseType, "case type");
+    add(b.MemberType, "member type");
     return s.empty() ? "none" : s;
 }
 

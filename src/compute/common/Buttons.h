@@ -1,18 +1,24 @@
 #pragma once
-// Which of a computation window's buttons are on: Save, "Part 3 and 4", Distribute, Recompute and the
-// tagging button ("Slashing"). One function of the computation's state and the signed-in clerk decides
-// them, so that no order of gestures leaves a button on that the state forbids; the windows apply it after
-// every step that changes what it depends on (AllowSaveAndPrint, UpdateSaveAndPrint).
+// Which of a computation window's buttons and frames are on: Save, "Part 3 and 4", Distribute, Recompute,
+// the tagging button ("Slashing"), and the frames whose inputs are stored with the computation (the case
+// rates, the hospital computation, the doctors, the case type and the member type). One function of the
+// computation's state and the signed-in clerk decides them, so that no order of gestures leaves a button
+// on that the state forbids. No handler switches them itself: a step changes the inputs below (what it
+// allows, what it found) and the window applies the function again (ApplyButtons).
 //
-// The steps of a window (the opening, a case-rate choice, the cataract option, tagging and its viewing
-// mode, the doctors' reminder, the picker) each say what they allow, as they always switched their
-// buttons; the function then holds back whatever the state forbids:
+// The steps of a window (the opening, a case-rate choice, the cataract option, tagging, the picker) each
+// say what they allow, as they always switched their buttons; the function then holds back whatever the
+// state forbids:
 // - a computation saved by another clerk is that clerk's: nothing that writes it (Save, Distribute, which
 //   saves first, "Part 3 and 4" of a window whose print saves first, Recompute, which re-tags the claim's
-//   charges) is on;
+//   charges) is on, and no frame whose inputs are stored with it takes a change;
 // - an endorsed account may not be adjusted until VORA allows it: nothing that saves is on;
-// - a chosen case rate that a rule refuses, or a first case rate from the list whose charges wait for
-//   tagging (unless it is a cataract case), holds back Save and "Part 3 and 4".
+// - a chosen case rate that a rule refuses (no amount, 90 days, hemodialysis allotment, hours of stay), or
+//   a first case rate from the list whose charges wait for tagging (unless it is a cataract case), holds
+//   back Save and "Part 3 and 4";
+// - tagging that only showed another user's items computes nothing: Save, "Part 3 and 4" and Distribute
+//   stay off until the clerk tags the claim;
+// - a hospital that does not tag charges has no tagging button (nor its key).
 #include <optional>
 #include <string>
 
@@ -24,12 +30,17 @@ struct ButtonInputs {
     bool savedByAnother = false;
     // The account is endorsed and VORA has not allowed an adjustment.
     bool endorsed = false;
-    // A chosen case rate is refused by a case-rate rule (no amount, 90 days, hemodialysis allotment).
+    // A chosen case rate is refused by a case-rate rule (no amount, 90 days, hemodialysis allotment, hours
+    // of stay).
     bool caseRateRefused = false;
     // A first case rate chosen from the list waits for its charges to be tagged; a cataract case needs no
     // tagging.
     bool taggingPending = false;
     bool cataract = false;
+    // The last tagging only showed another user's items (or was left before its lines were taken).
+    bool viewedOnly = false;
+    // The hospital tags the claim's charges (its tagging setting).
+    bool tagsCharges = true;
     // "Part 3 and 4" saves the computation before it prints it (out-patient), instead of printing the
     // stored one.
     bool printSaves = false;
@@ -40,95 +51,94 @@ struct ButtonInputs {
     bool slashingAllowed = false;
     // The clerk's right to have the server re-tag the claim (menu entry 211).
     bool recomputeRight = false;
+    // The computation frames are open: the clerk owns the computation, tagged the claim, or nobody has
+    // computed it at a hospital that does not tag.
+    bool framesOpened = false;
+    // The case type may be chosen: no case rate is chosen (a case rate replaces the case type's ceilings).
+    bool caseTypeAllowed = true;
 };
 
-// The buttons that are on.
+// The buttons and frames that are on.
 struct EnabledButtons {
     bool Save = false;
     bool Print34 = false;
     bool Distribute = false;
     bool Recompute = false;
     bool Slashing = false;
+    // The frames: the case rates, the hospital computation, the doctors, the case type, the member type.
+    bool CaseRates = false;
+    bool Grid = false;
+    bool Doctors = false;
+    bool CaseType = false;
+    bool MemberType = false;
     bool operator==(const EnabledButtons&) const = default;
 };
 
 EnabledButtons Buttons(const ButtonInputs& in);
-// "Save, Print34, ..." of the buttons that are on, for messages of tests.
+// "Save, Part 3 and 4, ..." of the buttons and frames that are on, for messages of tests.
 std::string Describe(const EnabledButtons& b);
 
-// What a window keeps of its steps' allowances between two updates. Save and "Part 3 and 4" are allowed
-// by AllowSaveAndPrint (or taken over after the picker or tagging switched them); Distribute, Recompute
-// and the tagging button are still switched by the steps directly, and a switch since the last update is
-// taken as that step's allowance. Ownership and endorsement are read when the claim is opened.
+// What a window keeps of its steps between two applications of the function: each step's allowance, and
+// what the opening and the steps found about the claim and the clerk.
 struct ButtonAllowance {
     bool save = false, print = false;
-    bool saveShown = false, printShown = false;
-    bool distribute = false, slashing = false, recompute = false;
-    bool distributeShown = false, slashingShown = false, recomputeShown = false;
+    bool distribute = true, slashing = true, recompute = true; // as the window is designed
+    bool framesOpened = false;
+    bool caseType = true;
     bool savedByAnother = false;
     bool endorsed = false;
+    bool viewedOnly = false;
 };
 
-// The opening's start: Distribute, Recompute and the tagging button as the window was designed.
-template <class W> void StartButtons(W& w, ButtonAllowance& a) {
+// The opening's start: every allowance as the window is designed.
+inline void StartButtons(ButtonAllowance& a) {
     a = ButtonAllowance();
-    a.distribute = a.distributeShown = w.cmdDistribute.Enabled();
-    a.slashing = a.slashingShown = w.cmdSlashing.Enabled();
-    a.recompute = a.recomputeShown = w.cmdRecompute.Enabled();
-}
-
-// A step switched Distribute, Recompute or the tagging button since the last update: its allowance.
-template <class W> void TakeDirectSwitches(W& w, ButtonAllowance& a) {
-    if (w.cmdDistribute.Enabled() != a.distributeShown) a.distribute = w.cmdDistribute.Enabled();
-    if (w.cmdSlashing.Enabled() != a.slashingShown) a.slashing = w.cmdSlashing.Enabled();
-    if (w.cmdRecompute.Enabled() != a.recomputeShown) a.recompute = w.cmdRecompute.Enabled();
 }
 
 // The allowances and what the opening read, as the function's inputs; the window adds its refusals.
-inline ButtonInputs AllowedInputs(const ButtonAllowance& a) {
-    ButtonInputs in;
-    in.savedByAnother = a.savedByAnother;
-    in.endorsed = a.endorsed;
-    in.saveAllowed = a.save;
-    in.printAllowed = a.print;
-    in.distributeAllowed = a.distribute;
-    in.slashingAllowed = a.slashing;
-    in.recomputeRight = a.recompute;
-    return in;
-}
+ButtonInputs AllowedInputs(const ButtonAllowance& a);
 
-// The buttons as the function has them (the window's ButtonState gives the inputs).
-template <class W> void UpdateButtons(W& w, ButtonAllowance& a) {
-    TakeDirectSwitches(w, a);
+// The buttons and frames as the function has them for the window's state (ButtonState gives the inputs).
+// The window's controls keep their names (cmdSave, cmdPrint34, cmdDistribute, cmdSlashing, cmdRecompute,
+// fraCompute(5) the case rates, Frame2, Frame3, fraCompute(0) the case type, fraCompute(2) the member type).
+template <class W> EnabledButtons ApplyButtons(W& w) {
     const EnabledButtons b = Buttons(w.ButtonState());
-    a.saveShown = b.Save;
-    a.printShown = b.Print34;
-    a.distributeShown = b.Distribute;
-    a.slashingShown = b.Slashing;
-    a.recomputeShown = b.Recompute;
     w.cmdSave.Enabled(b.Save);
     w.cmdPrint34.Enabled(b.Print34);
     w.cmdDistribute.Enabled(b.Distribute);
     w.cmdSlashing.Enabled(b.Slashing);
     w.cmdRecompute.Enabled(b.Recompute);
+    w.fraCompute(5).Enabled(b.CaseRates);
+    w.Frame2.Enabled(b.Grid);
+    w.Frame3.Enabled(b.Doctors);
+    w.fraCompute(0).Enabled(b.CaseType);
+    w.fraCompute(2).Enabled(b.MemberType);
+    return b;
 }
 
-// A step's allowance of Save and "Part 3 and 4" (an argument left out keeps that button's last one).
+// What the window shows now, read back from its controls (for tests: it must be what ApplyButtons gave).
+template <class W> EnabledButtons ShownButtons(W& w) {
+    EnabledButtons b;
+    b.Save = w.cmdSave.Enabled();
+    b.Print34 = w.cmdPrint34.Enabled();
+    b.Distribute = w.cmdDistribute.Enabled();
+    b.Recompute = w.cmdRecompute.Enabled();
+    b.Slashing = w.cmdSlashing.Enabled();
+    b.CaseRates = w.fraCompute(5).Enabled();
+    b.Grid = w.Frame2.Enabled();
+    b.Doctors = w.Frame3.Enabled();
+    b.CaseType = w.fraCompute(0).Enabled();
+    b.MemberType = w.fraCompute(2).Enabled();
+    return b;
+}
+
+// A step's allowance of Save and "Part 3 and 4" (an argument left out keeps that button's last one), then
+// the function applied.
 template <class W>
 void AllowSaveAndPrint(W& w, ButtonAllowance& a, std::optional<bool> save, std::optional<bool> print) {
-    TakeDirectSwitches(w, a);
     if (save) a.save = *save;
     if (print) a.print = *print;
-    UpdateButtons(w, a);
-}
-
-// After another window that switches Save and "Part 3 and 4" itself (the picker, tagging) has closed: a
-// button it switched takes that as its allowance.
-template <class W> void TakeOverSaveAndPrint(W& w, ButtonAllowance& a) {
-    TakeDirectSwitches(w, a);
-    AllowSaveAndPrint(w, a, w.cmdSave.Enabled() != a.saveShown ? std::optional<bool>(w.cmdSave.Enabled()) : std::nullopt,
-                      w.cmdPrint34.Enabled() != a.printShown ? std::optional<bool>(w.cmdPrint34.Enabled())
-                                                             : std::nullopt);
+    ApplyButtons(w);
 }
 
 } // namespace compute::common

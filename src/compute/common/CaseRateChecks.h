@@ -6,7 +6,7 @@
 // The templates use the window's txtIcdCode1, txtIcdCode2, cmbPackage, cmbPackageSlashing, cmbPackageID,
 // lblCaseRates, txtTotalPackageAmount, txtPF, lblPackageAmount, lblPF, lblPatInfo and grdBenefits; its
 // members CaseRateLists, FirstProcMultiplier, SecondProcMultiplier, PatientHospNum,
-// HemodialysisSessionCount, UpdateSaveAndPrint and AllowSaveAndPrint.
+// HemodialysisSessionCount, ApplyButtons and AllowSaveAndPrint.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -245,7 +245,7 @@ template <class W> void CheckChosenCaseRate(W& w) {
     // The picker told its own refusal of the hours of stay; the buttons still hold it back.
     const std::string refusal = CaseRateRefusal(w, lookedUp, &passedOnRecord, false);
     if (!refusal.empty()) {
-        w.UpdateSaveAndPrint();
+        w.ApplyButtons();
         app::ReadSnapshot::EndBeforeDialog();
         ui::MsgBox(refusal, ui::vbInformation, "Message");
     } else if (passedOnRecord) {
@@ -259,46 +259,16 @@ template <class W> void CheckChosenCaseRate(W& w) {
 template <class W> void TellCaseRateRefusal(W& w, int Index) {
     const std::string refusal = CaseRateRefusal(w, Index, nullptr);
     if (refusal.empty()) return;
-    w.UpdateSaveAndPrint();
+    w.ApplyButtons();
     app::ReadSnapshot::EndBeforeDialog();
     ui::MsgBox(refusal, ui::vbInformation, "Message");
-}
-
-// Save and Parts 3 and 4 as each step of the window allows them, under every refusal. A step says what it
-// allows (an argument left out keeps that button's last allowance); both buttons then come on only while
-// allowed and nothing refuses the claim, so that no later step re-enables what a refusal holds back.
-struct SaveAndPrintAllowance {
-    bool save = false, print = false;           // the last allowance of each button
-    bool saveShown = false, printShown = false; // what UpdateSaveAndPrint gave them
-};
-
-template <class W> void UpdateSaveAndPrint(W& w, SaveAndPrintAllowance& a, bool refused) {
-    a.saveShown = a.save && !refused;
-    a.printShown = a.print && !refused;
-    w.cmdSave.Enabled(a.saveShown);
-    w.cmdPrint34.Enabled(a.printShown);
-}
-
-// After another window that switches these buttons itself (the picker, tagging) has closed: a button it
-// switched takes that as its allowance.
-template <class W> void TakeOverSaveAndPrint(W& w, SaveAndPrintAllowance& a) {
-    w.AllowSaveAndPrint(w.cmdSave.Enabled() != a.saveShown ? std::optional<bool>(w.cmdSave.Enabled()) : std::nullopt,
-                        w.cmdPrint34.Enabled() != a.printShown ? std::optional<bool>(w.cmdPrint34.Enabled())
-                                                               : std::nullopt);
-}
-
-template <class W>
-void AllowSaveAndPrint(W& w, SaveAndPrintAllowance& a, std::optional<bool> save, std::optional<bool> print) {
-    if (save) a.save = *save;
-    if (print) a.print = *print;
-    w.UpdateSaveAndPrint();
 }
 
 // Before a save or a print: false, with the reason shown, when a chosen case rate is refused.
 template <class W> bool CaseRatesMayBeClaimed(W& w) {
     const std::string refusal = CaseRateRefusal(w, 0, nullptr);
     if (refusal.empty()) return true;
-    w.UpdateSaveAndPrint();
+    w.ApplyButtons();
     app::ReadSnapshot::EndBeforeDialog();
     ui::MsgBox(refusal, ui::vbInformation, "Message");
     return false;

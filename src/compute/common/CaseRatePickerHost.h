@@ -5,9 +5,10 @@
 // ComputePackage of CaseRates.h.
 //
 // It uses the window's lblPatInfo, lblCaseRates, txtIcdCode1, txtIcdCode2, cmbPackageID, txtPF, lblPF,
-// cmdLookPackage, cmdManual, cmdQtrvManualAllocate and cmdSave; its members IdNum(), PatientHospNum,
-// setFirstProcMultiplier and setSecondProcMultiplier.
+// cmdLookPackage, cmdManual and cmdQtrvManualAllocate; its members IdNum(), PatientHospNum,
+// setFirstProcMultiplier, setSecondProcMultiplier and Allowance.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "compute/common/CaseRates.h"
@@ -67,7 +68,10 @@ public:
         if constexpr (requires(W& w) { w.cmdQtrvManualAllocate; })
             window().cmdQtrvManualAllocate.Enabled(enabled);
     }
-    void EnableSave(bool enabled) override { window().cmdSave.Enabled(enabled); }
+    // The picker's word on Save is an allowance like any step's: the window's state still holds it back
+    // (a refused case rate, another clerk's computation, an endorsed account). The window applies it when
+    // the picker has closed (the checks read the picker's schedule, which must not load it again).
+    void EnableSave(bool enabled) override { window().Allowance().save = enabled; }
 
 private:
     W& window() { return static_cast<W&>(*this); }

@@ -7,7 +7,7 @@
 // lblPackageAmount, lblPatInfo, fraCompute, optD, optCataract, cmbPackage, cmdSlashing, cmdManual,
 // cmdLookPackage, cmdAllocateOverCase and geCompute; its members IdNum(), FirstProcMultiplier,
 // SecondProcMultiplier, setFirstProcMultiplier, setSecondProcMultiplier, SpreadRunningTotal, TaggingPending,
-// AllowSaveAndPrint, UpdateSaveAndPrint, TakeOverSaveAndPrint, CheckChosenCaseRate, ClearInsurerShares,
+// Allowance, AllowSaveAndPrint, ApplyButtons, CheckChosenCaseRate, ClearInsurerShares,
 // ServeCaseRatePicker; and kGeneration.TaggingPatientType (the picker's patient type).
 #include <cstdint>
 #include <optional>
@@ -112,7 +112,8 @@ template <class W> void CaseRateRemoved(W& w) {
         SpreadCaseRateOverCategories(w);
         return;
     }
-    w.fraCompute(0).Enabled(true);
+    w.Allowance().caseType = true;
+    w.ApplyButtons();
     SpreadCaseRatesByModel(w, rt::Money());
     LoadTempAmounts(w, false);
     SetPatientShares(w.geCompute, Rows<W>().first, Rows<W>().last);
@@ -126,7 +127,7 @@ template <class W> void SelectCataractAndSecondList(W& w) {
     else
         w.optCataract(1).Value(true);
     w.cmbPackage(1).Enabled(rt::Val(w.cmbPackageID(0).Text()) != 1);
-    w.UpdateSaveAndPrint(); // the cataract choice decides whether tagging is still wanted
+    w.ApplyButtons(); // the cataract choice decides whether tagging is still wanted
 }
 
 // The picker's choice of case rate Index (0 first, 1 second) with its package ID less one: recorded,
@@ -142,7 +143,7 @@ template <class W> void ComputePackage(W& w, std::int16_t Index, const std::stri
 
     if (afterBenefitsDate) {
         if (w.cmbPackageID(Index).Text() != "1") {
-            w.fraCompute(0).Enabled(false);
+            w.Allowance().caseType = false;
             // The hospital that allocates by hand: a case rate from the picker is shared only by its
             // allocation; the patient pays all until then.
             w.Model.SetAllocatesManually(app::profile::AllocatesManually());
@@ -158,16 +159,16 @@ template <class W> void ComputePackage(W& w, std::int16_t Index, const std::stri
     // A first case rate from the picker replaces the listed one and its wish for tagging.
     if (Index == 0) w.TaggingPending(false);
     if (app::profile::AllocatesManually()) {
-        w.cmdSlashing.Enabled(false);
+        w.Allowance().slashing = false;
         w.cmdManual.Enabled(true);
         w.AllowSaveAndPrint(false, false);
     } else if (app::profile::CaseRateDecidesButtons()) {
-        if (Index == 0) w.cmdSlashing.Enabled(false);
+        if (Index == 0) w.Allowance().slashing = false;
         // A case rate the procedure has no amount for is not claimed (refused with the others); the
         // look-up's checks say why.
         w.AllowSaveAndPrint(true, true);
     } else {
-        w.UpdateSaveAndPrint();
+        w.ApplyButtons();
     }
 
     if (Index == 0) SelectCataractAndSecondList(w);
@@ -243,7 +244,8 @@ template <class W> void LoadSavedInsurerAmounts(W& w, const std::string& IdNum) 
 template <class W> void SpreadOrRestoreCaseRate(W& w, int /*Index*/) {
     ModelCaseRatesFromWindow(w);
     if (w.Model.AnyCaseRateChosen()) {
-        w.fraCompute(0).Enabled(false);
+        w.Allowance().caseType = false;
+        w.ApplyButtons();
         SpreadCaseRateOverCategories(w);
     } else {
         if (app::profile::AllocatesManually() && app::GetCFAmount(w.IdNum()) > 0) w.ClearInsurerShares();
@@ -300,7 +302,7 @@ template <class W> void cmdLookPackage_Click(W& w, int Index) {
     picker.strPatType = W::kGeneration.TaggingPatientType;
     picker.IdNum(w.IdNum());
     picker.Show(ui::vbModal);
-    w.TakeOverSaveAndPrint(); // the picker enables Save after a pick
+    w.ApplyButtons(); // the picker's word on Save went into the allowances
 
     for (int row = Rows<W>().first; row <= Rows<W>().last; ++row)
         w.geCompute.TextMatrix(

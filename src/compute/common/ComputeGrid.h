@@ -576,7 +576,7 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
     } else {
         w.Model.SetCaseType(code);
         if (w.optCataract(0).Value()) {
-            w.cmdSlashing.Enabled(false);
+            w.Allowance().slashing = false;
             w.AllowSaveAndPrint(true, true);
         }
         LoadTempAmounts(w, RoomOnly);
@@ -648,8 +648,15 @@ template <class W> void SetOperationAmount(W& w, const ui::OptionButton& option,
 }
 
 template <class W> void CaseTypeChosen(W& w) {
+    // Another clerk's computation keeps the case type it was saved with, and its shares: an option set
+    // by code (the frame is closed to the clerk) goes back without computing anything.
+    if (w.Allowance().savedByAnother) {
+        if (GetCase(w) != w.SavedCaseType) SelectCaseType(w, w.SavedCaseType);
+        return;
+    }
     ComputeUnderCaseType(w, false);
-    if (!w.cmdSlashing.Enabled()) w.cmdSlashing.Enabled(true);
+    w.Allowance().slashing = true;
+    w.ApplyButtons();
 }
 
 template <class W> void WireRoomAndOperations(W& w);
@@ -667,7 +674,7 @@ template <class W> void WireComputeGrid(W& w) {
         w.optCataract(i).Click = [&w] {
             // A cataract case needs no charge tagging.
             const bool cataract = w.optCataract(0).Value();
-            w.cmdSlashing.Enabled(!cataract);
+            w.Allowance().slashing = !cataract;
             w.AllowSaveAndPrint(cataract, cataract);
         };
     w.cmdCalc.Click = [] { OpenCalculator(); };

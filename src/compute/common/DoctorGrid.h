@@ -361,6 +361,7 @@ template <class W> void geDoctor_KeyPress(W& w, int& KeyAscii) {
     // The heading row is never a doctor row.
     if (KeyAscii == ui::vbKeyReturn && g.Row() >= 1) {
         const int row = g.Row();
+        bool rowChanged = false; // another doctor in the row, or the row emptied
         if (g.Col() == colCode) {
             std::string code = g.Text();
             if (code.empty()) {
@@ -373,9 +374,15 @@ template <class W> void geDoctor_KeyPress(W& w, int& KeyAscii) {
                     return;
                 }
                 ClearDoctorRow(g, row);
+                rowChanged = true;
             } else {
                 if (!app::DoctorObject().LoadDoctor(code)) code = app::DoctorSearch().PickDoctor(code);
-                if (app::DoctorObject().LoadDoctor(code)) FillDoctorRow(w, row, true);
+                if (app::DoctorObject().LoadDoctor(code)) {
+                    // Enter again on the row's own doctor changes nothing the rule weighs (the clerk's
+                    // split of the share stands); another doctor does.
+                    rowChanged = rt::Trim(g.TextBeforeEdit()) != rt::Trim(app::DoctorObject().DoctorCode);
+                    FillDoctorRow(w, row, true);
+                }
             }
         }
 
@@ -397,6 +404,9 @@ template <class W> void geDoctor_KeyPress(W& w, int& KeyAscii) {
 
         RemindAccreditation(w, row);
         SumDoctorShares(g, row);
+        // The surgeons' and anesthesiologists' RVU shares follow the rows as they now stand, at once (as
+        // after a look-up or a role).
+        if (rowChanged) ComputeRVUProfessionalFee(w);
     }
     ShowTotalActualPF(w);
 }
@@ -404,6 +414,7 @@ template <class W> void geDoctor_KeyPress(W& w, int& KeyAscii) {
 // The grid's cell-edit notification.
 template <class W> void geDoctor_CellEdited(W& w) {
     ui::EditGrid& g = w.geDoctor;
+    bool rowChanged = false;
     if (g.Col() == colCode && !g.Text().empty() && g.Row() >= 1) {
         const int row = g.Row();
         if constexpr (DoctorRulesOf<W>().findsCodeOnValidate) {
@@ -414,10 +425,14 @@ template <class W> void geDoctor_CellEdited(W& w) {
                 g.Col(colName);
             } else if (app::DoctorObject().LoadDoctor(code)) {
                 FillDoctorRow(w, row, false);
+                rowChanged = true;
             }
         }
         SumDoctorShares(g, row);
     }
+    // An actual fee typed into a doctor's row: the RVU rule weighs the fee against the RVU amount.
+    if (g.Col() == colActual && g.Row() >= 1 && !g.TextMatrix(g.Row(), colCode).empty()) rowChanged = true;
+    if (rowChanged) ComputeRVUProfessionalFee(w);
     ShowTotalActualPF(w);
 }
 

@@ -3,9 +3,9 @@
 // tagging work of a claim not computed yet, the member types, the late-submission mark, who may work on
 // the computation, the amounts a saved credit memo holds, and the window's keys.
 //
-// The templates use the window's chkRecompute, cmdSlashing, cmdDistribute, cmbType, chkLate, fraCompute(5),
-// Frame2, Frame3, cmdPrint34, cmdSave, cmdCancel and lblPatInfo; its members IdNum(), ComputedInBilling,
-// IsOwnComputation and kGeneration.
+// The templates use the window's chkRecompute, cmdSlashing, cmdDistribute, cmbType, chkLate, cmdPrint34,
+// cmdSave, cmdCancel and lblPatInfo; its members IdNum(), ComputedInBilling, IsOwnComputation, Allowance,
+// ApplyButtons and kGeneration.
 #include <optional>
 #include <string>
 
@@ -15,6 +15,7 @@
 #include "platform/db/Quote.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
+#include "compute/common/Buttons.h"
 #include "compute/common/Save.h"
 #include "rates/LateSubmission.h"
 
@@ -85,15 +86,15 @@ template <class W> void LoadLateSubmission(W& w, const std::string& admission) {
 // Only the clerk who saved the computation works on it. A claim nobody has computed yet is opened by
 // tagging its charges; a hospital that does not tag has no such step, so there the frames are open to
 // whoever computes the claim first.
-// True when another clerk saved the computation.
+// True when another clerk saved the computation; the window's buttons and frames follow.
 template <class W> bool LoadOwnership(W& w) {
     const std::optional<std::string> savedBy = ComputationSavedBy(w.IdNum());
     if (savedBy) w.IsOwnComputation = *savedBy == rt::Trim(app::EmployeeCode());
-    const bool open = w.IsOwnComputation || (!savedBy && !app::Shared().isAllowSlashing);
-    w.fraCompute(5).Enabled(open);
-    w.Frame2.Enabled(open);
-    w.Frame3.Enabled(open);
-    return savedBy && !w.IsOwnComputation;
+    ButtonAllowance& a = w.Allowance();
+    a.framesOpened = w.IsOwnComputation || (!savedBy && !app::Shared().isAllowSlashing);
+    a.savedByAnother = savedBy && !w.IsOwnComputation;
+    w.ApplyButtons();
+    return a.savedByAnother;
 }
 
 // An endorsed account is told when the claim is opened, before the clerk tags and chooses case rates for

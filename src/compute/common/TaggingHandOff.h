@@ -6,9 +6,9 @@
 // recompute of the tagging ("&Recompute"), the distribution of the insurer's amount over the items
 // ("&Distribute") and the manual allocation of the case rate to revenue centres ("Manual &Allocation").
 //
-// The templates use the window's lblPatInfo, cmbType, chkRecompute, cmdDistribute, geCompute, fraCompute(5),
-// Frame2, Frame3, IdNum, GetCase, LoadTypeFixedAmount, geCompute_AfterEdit, AllowSaveAndPrint,
-// TakeOverSaveAndPrint, TaggingPending, RefreshSlashedItems and kGeneration; the commands also cmbPackageID,
+// The templates use the window's lblPatInfo, cmbType, chkRecompute, geCompute, IdNum, GetCase,
+// LoadTypeFixedAmount, geCompute_AfterEdit, Allowance, AllowSaveAndPrint, ApplyButtons, TaggingPending,
+// RefreshSlashedItems and kGeneration; the commands also cmbPackageID,
 // lblCaseRates, txtTotalPackageAmount, CloseAfterSave, ClearCaseRateCodes and UnloadWithoutAsking.
 #include <algorithm>
 #include <optional>
@@ -47,12 +47,11 @@ inline std::string RecomputeQuestion() {
 template <class W> class TaggingCallerOf final : public tagging::TaggingCaller {
 public:
     explicit TaggingCallerOf(W& w) : w_(w) {}
-    void RefuseSave() override { w_.cmdSave.Enabled(false); }
+    void RefuseSave() override { w_.AllowSaveAndPrint(false, std::nullopt); }
     void ViewedOnly() override {
         viewed = true;
-        w_.cmdSave.Enabled(false);
-        w_.cmdDistribute.Enabled(false);
-        w_.cmdPrint34.Enabled(false);
+        w_.Allowance().viewedOnly = true;
+        w_.ApplyButtons();
     }
     // The all-case-rate windows read the tagged amounts back from the database when tagging ends.
     void PostPositionTotal(const std::string&, rt::Money) override {}
@@ -117,11 +116,13 @@ template <class W> void SpreadStoredAllocation(W& w) {
 template <class W> void OpenTagging(W& w) {
     const auto& s = app::Shared();
     w.TaggingPending(false);
+    // The clerk tags the claim: what an earlier viewing held back is the tagging's to decide again.
+    w.Allowance().viewedOnly = false;
+    w.Allowance().distribute = true;
     if (s.SlashingForm != "2")
         w.AllowSaveAndPrint(true, true);
     else
         w.AllowSaveAndPrint(std::nullopt, true);
-    w.cmdDistribute.Enabled(true);
 
     const std::string caseType = w.GetCase();
     const std::string id = rt::Trim(w.lblPatInfo(W::kGeneration.NumberLabel).Caption());
@@ -190,16 +191,15 @@ template <class W> void OpenTagging(W& w) {
     }
 
     if (!viewingOnly) TaggedAmountsBack(w);
-    // Another clerk's computation stays closed to this one: tagging only showed its items.
-    const bool mayWork = !SavedByAnother(w.IdNum());
-    w.fraCompute(5).Enabled(mayWork);
-    w.Frame2.Enabled(mayWork);
-    w.Frame3.Enabled(mayWork);
+    // The computation frames open after tagging; another clerk's computation stays closed to this one
+    // (tagging only showed its items), also when that clerk saved it while this one was tagging.
+    w.Allowance().framesOpened = true;
+    if (SavedByAnother(w.IdNum())) w.Allowance().savedByAnother = true;
     // Only viewing another user's items computes nothing: Save, Distribute and Parts 3 and 4 stay off
     // until the clerk tags the claim.
     if (viewingOnly || caller.viewed) caller.ViewedOnly();
-    // The tagging window may have disabled Save (another user's items not viewed): that stands.
-    w.TakeOverSaveAndPrint();
+    // The tagging window may have refused Save (another user's items not viewed): that stands.
+    w.ApplyButtons();
 }
 
 // "&Recompute": the server tags the claim's charges afresh in the clerk's name, and the window closes on

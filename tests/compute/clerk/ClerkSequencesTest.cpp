@@ -188,5 +188,13 @@ TEST(ClerkSequences, NoSecondCaseRateWithoutAFirst) {
     EXPECT_EQ(searched.find("(the control is off)"), std::string::npos) << searched;
 }
 
+// After Distribute saved the claim and left the window open, a share typed above its ceiling is lowered back
+// to the saved one as the clerk leaves the grid: nothing is left unsaved, and closing asks nothing.
+TEST(ClerkSequences, AChangeUndoneSinceTheSaveLeavesNothingToAskAbout) {
+    ExpectSound({"a typed share lowered back to its ceiling after Distribute", "op-icd",
+                 "open as CLERK #66673\ntag 2 #83900\ndistribute #48586\ntype row 2 18% of bill #96120\n"
+                 "recompute #32752\nclose #58076\n"});
+}
+
 } // namespace
 } // namespace clerktest

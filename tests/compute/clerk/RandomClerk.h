@@ -31,6 +31,7 @@
 #include "app/Shared.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
+#include "compute/common/Buttons.h"
 #include "compute/tagging/frmSlashing.h"
 #include "lookup/frmRVS.h"
 #include "platform/db/Connection.h"
@@ -660,6 +661,9 @@ private:
         ++current_;
         std::optional<int> lateTick; // the clerk's own "Late Submission" tick, once given
         bool changed = false;        // something shown changed since the last save
+        // The grids as the last save that left the window open stored them: a change undone since (a typed
+        // share the ceiling lowered back) leaves nothing unsaved.
+        std::optional<std::pair<std::vector<std::vector<std::string>>, std::vector<double>>> atSave;
         while (current_ < static_cast<int>(steps_.size()) && w.IsLoaded() && w.Visible()) {
             const Step& s = steps_[current_];
             BeginStep();
@@ -683,7 +687,10 @@ private:
                        "the last save");
             if (s.op == Op::Save || s.op == Op::Distribute || s.op == Op::Print34) {
                 const std::string storedAfter = StoredComputation();
-                if (storedAfter != storedBefore || (open && w.SaveCompleted)) changed = false;
+                if (storedAfter != storedBefore || (open && w.SaveCompleted)) {
+                    changed = false;
+                    if (open) atSave.emplace(Grid(w), Doctors(w));
+                }
                 if (storedAfter != storedBefore) {
                     savedInRun_ = true;
                     result += " (stored)";
@@ -698,6 +705,7 @@ private:
                 if (s.op != Op::Save && s.op != Op::Distribute && s.op != Op::Print34 &&
                     (Grid(w) != gridBefore || Doctors(w) != doctorsBefore))
                     changed = true;
+                if (changed && atSave && Grid(w) == atSave->first && Doctors(w) == atSave->second) changed = false;
                 if (s.op == Op::Late) lateTick = w.chkLate.Value();
                 else if (lateTick && w.chkLate.Value() != *lateTick)
                     Record("the clerk's Late Submission tick was changed",
@@ -932,6 +940,10 @@ private:
                        "column " + std::to_string(c + 1) + ": TOTAL " + Money(total) + ", rows add up to " + Money(sum));
         }
         CheckCaseRates(w, rows);
+        // The buttons and frames are the one function of the window's state, whatever gestures led here.
+        const std::string shown = compute::common::Describe(compute::common::ShownButtons(w));
+        const std::string derived = compute::common::Describe(compute::common::Buttons(w.ButtonState()));
+        if (shown != derived) Record("the buttons are not the function of the state", shown + " where " + derived);
         // The model's own rules, as it derives the shares the grid draws.
         for (const std::string& broken : w.Model.Violations())
             Record("the computation model breaks a rule", broken);
