@@ -142,7 +142,7 @@ bool IsACRIncCirc20240001(const std::string& idNum);
 
 // ---- The claim's computation record (QueriesComputation.cpp) ---------------------------------------
 
-// Whether the admission has a computation row (Medicare..tbMedActual).
+// Whether the admission has a computation saved by a clerk (Medicare..tbMedActual with its UserID).
 bool HasActualRecord(const std::string& idNum);
 // The user who last saved the claim's computation (a direct filer's claim: its encoding user); "" when
 // none. Also kept in ClaimUserID (also when empty).

@@ -112,9 +112,11 @@ void DeletePreviousComputation(const std::string& idNum, const std::string& mode
 
 // The claim's computation record.
 
+// A computation saved by a clerk: the row the claim's entry starts (no clerk on it) is none yet.
 bool HasActualRecord(const std::string& idNum) {
     return !Connection()
-                .Open("Select * from Medicare..tbMedActual where IDNum  = " + db::Quote(idNum))
+                .Open("Select * from Medicare..tbMedActual where IDNum  = " + db::Quote(idNum) +
+                      " and isnull(UserID,'') <> ''")
                 .IsEOF();
 }
 

@@ -270,12 +270,17 @@ TEST_F(Packages, ACaseRateCodeSelectsItsPackageWithAmountAndFee) {
     EXPECT_EQ(w().cmbPackage(1).Text(), "DENGUE HAEMORRHAGIC FEVER");
     EXPECT_EQ(w().cmbPackageID(1).Text(), "105");
 
-    // Codes of no package, of an inactive one or of one that is not an all-case-rate package change nothing.
-    for (const char* code : {"ZZZ", "X01", "X02"}) {
+    // Codes of no package or of one that is not an all-case-rate package change nothing.
+    for (const char* code : {"ZZZ", "X01"}) {
         w().SelectFirstCaseRatePackage(code);
         EXPECT_EQ(w().cmbPackageID(0).Text(), "103") << code;
         EXPECT_EQ(w().cmbPackage(0).Text(), "APPENDECTOMY") << code;
     }
+    // A package taken out of use since the claim chose it is still the claim's: shown, and listed.
+    w().SelectFirstCaseRatePackage("X02");
+    EXPECT_EQ(w().cmbPackageID(0).Text(), "202");
+    EXPECT_EQ(w().cmbPackage(0).Text(), "RETIRED");
+    EXPECT_EQ(w().cmbPackageID(0).List(w().cmbPackageID(0).ListIndex()), "202");
 }
 
 TEST_F(Packages, AnAdmissionWithoutADateLeavesTheCaseFrameAsItIs) {

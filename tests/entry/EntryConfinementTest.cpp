@@ -721,11 +721,12 @@ TEST_F(EntryConfinement, ACaseRateWithoutAPackageNameIsListedAsOne) {
         listed = listed || w.cmbPackage(0).List(k) == "1";
     EXPECT_TRUE(listed);
 
-    // A case rate made inactive since leaves the boxes as they were.
+    // A case rate made inactive since is still the claim's: its package shows with its fee.
     Seed("UPDATE tbmedpackage_New SET Status = 0 WHERE Code = '44950'");
     w.cmbTotalPF(1).Text("");
     w.SelectSecondCaseRatePackage("44950");
-    EXPECT_EQ(w.cmbTotalPF(1).Text(), "");
+    EXPECT_EQ(rt::Val(w.cmbTotalPF(1).Text()), 7440);
+    EXPECT_EQ(w.cmbPackageID(1).Text(), "103");
 
     // No active all-case-rate row: both lists empty.
     Seed("UPDATE tbmedpackage_New SET Status = 0");

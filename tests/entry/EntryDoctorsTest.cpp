@@ -182,12 +182,14 @@ TEST_F(EntryDoctorsTest, EnterOnAnUnknownCodeOpensThePickerWithIt) {
     EXPECT_EQ(g().TextMatrix(2, 1), "D004");
     EXPECT_EQ(g().TextMatrix(2, 2), Name("D004"));
 
+    // Closed without a choice: a code nobody is filed under is not kept, and the clerk is told.
     g().TextMatrix(6, 1, "ZZZ");
     PickerAnswers("ZZZ", "");
+    desk.ExpectMsgBox("Code of Surgeon 2: \"ZZZ\" is not in the doctors' file.", ui::vbOK, "MESSAGE");
     Key(6, 1);
-    EXPECT_EQ(g().TextMatrix(6, 1), "ZZZ");
+    EXPECT_EQ(g().TextMatrix(6, 1), "");
     EXPECT_EQ(g().TextMatrix(6, 2), "");
-    EXPECT_TRUE(desk.Done());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
 TEST_F(EntryDoctorsTest, EnterOnAnEmptyCodeClearsTheRowWhenTheClerkConfirms) {
@@ -215,12 +217,15 @@ TEST_F(EntryDoctorsTest, ValidationOfAnUnknownCodeReturnsToTheCodeCellWhenNothin
     g().Col(1);
     g().TextMatrix(3, 1, "NOBODY");
     PickerAnswers("NOBODY", "");
+    desk.ExpectMsgBox("Code of Cardiologist 1: \"NOBODY\" is not in the doctors' file.", ui::vbOK, "MESSAGE");
     int unused = 0;
     g().ValidateCell(unused);
     EXPECT_EQ(g().Row(), 3);
     EXPECT_EQ(g().Col(), 1);
+    EXPECT_EQ(g().TextMatrix(3, 1), ""); // not kept
     EXPECT_EQ(g().TextMatrix(3, 2), "");
 
+    g().TextMatrix(3, 1, "NOBODY");
     PickerAnswers("NOBODY", "D001");
     g().ValidateCell(unused);
     EXPECT_EQ(g().TextMatrix(3, 1), "D001");

@@ -199,8 +199,9 @@ const DischargeCase kDischarges[] = {
      "15:45:00"},
     {"ClaimWithoutDischarge", "24900012", "", "2024-03-05 09:10:00", "DEMO", "03/05/2024", "09:10:00"},
     {"NeitherDischarged", "24900013", "", "", "DEMO", "", ""},
-    {"ClaimDiffersAdmissionWins", "24900014", "2024-03-03 10:00:00", "2024-03-06 11:00:00", "DEMO",
-     "03/06/2024", "11:00:00"},
+    // The claim's own discharge, as saved (corrected in the window, perhaps), at every hospital.
+    {"ClaimDiffersClaimWins", "24900014", "2024-03-03 10:00:00", "2024-03-06 11:00:00", "DEMO",
+     "03/03/2024", "10:00:00"},
     {"ClaimDiffersZalfKeepsClaim", "24900015", "2024-03-03 10:00:00", "2024-03-06 11:00:00", "ZALF",
      "03/03/2024", "10:00:00"},
     {"DirectFilerKeepsClaim", "24900016D", "2024-03-03 10:00:00", nullptr, "DEMO", "03/03/2024", "10:00:00"},
@@ -309,15 +310,30 @@ TEST_F(EntryLoad, BlankAdmittingDiagnosisComesFromThePatientHistory) {
     EXPECT_EQ(OpenOn("24900061").txtAdmDx.Text(), "ABDOMINAL PAIN");
 }
 
-TEST_F(EntryLoad, HemodialysisRegistrationGivesTheHemodialysisDiagnosis) {
+TEST_F(EntryLoad, HemodialysisRegistrationFillsOnlyAnEmptyAdmittingDiagnosis) {
     Admission("24900071", "2024-03-01 08:30:00", "2024-03-04 15:45:00",
               "INSERT INTO tbOutPatient (IDNum, HospNum, AdmDate, IsHemodialysis) VALUES "
               "('24900071', '900001', '2024-03-01 08:30:00', 1);"
               "INSERT INTO tbMed_HemoDiagnosis (Hospnum, Diagnosis) VALUES ('900001', 'CKD STAGE 5');");
     SavedClaim("24900071", "2024-03-01 08:30:00", "2024-03-04 15:45:00");
-    frmEntryACR& w = OpenOn("24900071");
-    EXPECT_EQ(w.txtAdmDx.Text(), "CKD STAGE 5");
-    EXPECT_TRUE(w.chkHemoDiagnosis.Visible());
+    // The claim's own admitting diagnosis stays; an empty one takes the patient's hemodialysis diagnosis;
+    // an empty hemodialysis diagnosis never blanks the box.
+    struct {
+        const char* claimDx;
+        const char* hemoDx;
+        const char* shown;
+    } cases[] = {{"FEVER, R/O DENGUE", "CKD STAGE 5", "FEVER, R/O DENGUE"},
+                 {"", "CKD STAGE 5", "CKD STAGE 5"},
+                 {"FEVER, R/O DENGUE", "", "FEVER, R/O DENGUE"}};
+    for (const auto& c : cases) {
+        Seed(std::string("UPDATE tbMedPatient SET AdmDiagnosis = '") + c.claimDx +
+             "' WHERE IDNum = '24900071'; UPDATE tbMed_HemoDiagnosis SET Diagnosis = '" + c.hemoDx +
+             "' WHERE Hospnum = '900001';");
+        ui::Forms::Reset();
+        frmEntryACR& w = OpenOn("24900071");
+        EXPECT_EQ(w.txtAdmDx.Text(), c.shown) << c.claimDx << " / " << c.hemoDx;
+        EXPECT_TRUE(w.chkHemoDiagnosis.Visible());
+    }
 }
 
 TEST_F(EntryLoad, TolvaHistoryUnderTheClaimsDiagnoses) {
@@ -514,7 +530,7 @@ TEST_F(EntryLoad, AdmissionNotDischargedYetCountsToToday) {
         EXPECT_FALSE(w.optRel(i).Value()) << i;
 }
 
-TEST_F(EntryLoad, UnknownMemberNumberEmptiesTheMemberFields) {
+TEST_F(EntryLoad, UnknownMemberNumberEmptiesTheMemberFieldsAndKeepsTheNumber) {
     Admission("24900221", "2024-03-01 08:30:00", "2024-03-04 15:45:00",
               "UPDATE tbPatient SET Used_PHICMemberNumber = '19-NOT-ON-FILE' WHERE IDNum = '24900221';");
     frmEntryACR& w = Window();
@@ -522,7 +538,8 @@ TEST_F(EntryLoad, UnknownMemberNumberEmptiesTheMemberFields) {
     w.Load();
     for (int i = 0; i <= 6; ++i)
         EXPECT_EQ(w.txtMember(i).Text(), "") << i;
-    EXPECT_EQ(w.txtMemNumber.Text(), "");
+    // The admission's own number stays: the save would otherwise store the blank as its member number.
+    EXPECT_EQ(w.txtMemNumber.Text(), "19-NOT-ON-FILE");
 }
 
 TEST_F(EntryLoad, AttendingDoctorStandsInWhenNoneIsRecorded) {
@@ -780,6 +797,7 @@ TEST_F(EntryLoad, AStillConfinedPatientsDischargeIsStoredOnlyWhenConfirmed) {
         frmEntryACR& w = OpenOn(c.id);
         ASSERT_EQ(DayOf(w.dtpDcr.Value()), Today());
         if (c.setByClerk) w.dtpDcr.Value(rt::DateTime::FromParts(2024, 3, 5));
+        w.optRel(1).Value(true); // a new claim is saved only with the patient's relationship chosen
         if (c.answer) desk.ExpectMsgBox(question, c.answer, "Medicare");
         ASSERT_TRUE(w.cmdSave.UserClick());
         EXPECT_TRUE(desk.Done()) << desk.Pending();

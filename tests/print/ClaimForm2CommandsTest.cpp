@@ -215,9 +215,11 @@ TEST_F(EntryPrint, DefaultOptionsWriteTheClaimThenPrintPlainFirstSheetWithoutDoc
     EXPECT_EQ(w.lblStatus.Caption(), "");
     EXPECT_EQ(ui::desktop().MousePointer(), ui::vbDefault);
     EXPECT_FALSE(w.fraPrint.Visible());
-    // Printing is no save: no save audit rows.
+    // The print writes what the save writes, so its writes are audited as the save's are.
+    int saveRows = 0;
     for (const auto& row : Logs())
-        EXPECT_EQ(row[1].rfind("Data Entry", 0), std::string::npos) << row[1];
+        if (row[1] == std::string("Data Entry/CF2: Save ") + kClaim + " Data") ++saveRows;
+    EXPECT_EQ(saveRows, 1);
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 

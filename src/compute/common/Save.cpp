@@ -64,7 +64,11 @@ std::optional<std::string> ComputationSavedBy(const std::string& idNum) {
     db::Recordset rs = app::Connection().Open("select UserID from Medicare..tbMedActual where IDNum =  " +
                                               db::Quote(rt::Trim(idNum)));
     if (rs.IsEOF()) return std::nullopt;
-    return rt::Trim(rs.Fields("UserID").Text());
+    // A row with no clerk on it was started by the claim's entry (its payers and outside purchases): no
+    // computation has been saved on it yet.
+    std::string user = rt::Trim(rs.Fields("UserID").Text());
+    if (user.empty()) return std::nullopt;
+    return user;
 }
 
 std::string SavedBy(const std::string& idNum) {

@@ -393,6 +393,7 @@ public:
     void txtDays_Change();
     void txtDays_KeyPress(int& KeyAscii);
     void txtMemNumber_Validate(bool& Cancel); // leaving the member number looks the member up
+    void txtPatInfo_Validate(int Index, bool& Cancel); // the age and the patient's PIN
     void cmdServicesEntry_Click();
     // The window into the claim object (before its Save), and the case type into the computation row.
     void LoadSaveInfo();

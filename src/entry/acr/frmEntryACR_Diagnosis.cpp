@@ -3,6 +3,7 @@
 #include <string>
 
 #include "entry/acr/frmEntryACR.h"
+#include "entry/common/EntryChecks.h"
 #include "entry/common/DiagnosisGrid.h"
 
 namespace entry {
@@ -48,6 +49,8 @@ void frmEntryACR::geDx_KeyPress(int& KeyAscii) {
 }
 
 void frmEntryACR::geDx_ValidateCell(int& a0) {
+    // An over-long code or a date that is not one goes back to what the cell held.
+    if (common::DiagnosisCellRefused(*this)) return;
     common::geDx_ValidateCell(*this, a0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/DoctorsGrid.h"
+#include "entry/common/EntryChecks.h"
 
 namespace entry {
 
@@ -28,11 +29,15 @@ void frmEntryACR::SaveCardiologist() {
 }
 
 void frmEntryACR::geDoctors_KeyPress(int& KeyAscii) {
+    const bool enter = KeyAscii == 13;
     common::geDoctors_KeyPress(*this, KeyAscii);
+    // A code still unknown after its look-up (the picker closed without a choice) is not kept.
+    if (enter) common::DoctorCellRefused(*this);
 }
 
 void frmEntryACR::geDoctors_ValidateCell(int& a0) {
     common::geDoctors_ValidateCell(*this, a0);
+    common::DoctorCellRefused(*this);
 }
 
 void frmEntryACR::geDoctors_LookUp() {

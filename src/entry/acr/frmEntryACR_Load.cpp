@@ -143,11 +143,10 @@ void frmEntryACR::LoadSavedDischarge() {
         dischargeByDefault_ = true;
         dischargeDefaultDay_ = dtpDcr.Value().DatePart();
         return;
-    } else if (app::profile::ShowsClaimDischargeDate() || claims::IsDirectFilerNumber(rt::Trim(IdNum()))) {
-        shown = X;
     } else {
-        // The admission record's discharge; while the record has none, the claim keeps its own.
-        shown = P.empty() ? X : P;
+        // The claim's own discharge, as the clerk last saved it (a date or time corrected in this window
+        // would otherwise be undone at the next opening, and the next save would store the record's).
+        shown = X;
     }
     SetPicker(dtpDcr, shown);
     SetPicker(dpDcrTime, shown);
@@ -238,7 +237,10 @@ void frmEntryACR::LoadSavedClaim(bool outPatient) {
     txtAdmDx.Text(claim.History.AdmittingDiagnosis);
     if (!outPatient && rt::Trim(txtAdmDx.Text()).empty()) txtAdmDx.Text(app::GetAdmittingDiagnosis(IdNum()));
     if (app::IsHemodialysisOutpatient(IdNum())) {
-        txtAdmDx.Text(app::GetHemoDiagnosis(claim.HospitalNumber));
+        // The claim's own admitting diagnosis stays: the patient's hemodialysis diagnosis only fills an
+        // empty box, and never with an empty text (the next save would store the blank).
+        const std::string hemo = app::GetHemoDiagnosis(claim.HospitalNumber);
+        if (rt::Trim(txtAdmDx.Text()).empty() && !rt::Trim(hemo).empty()) txtAdmDx.Text(hemo);
         chkHemoDiagnosis.Visible(true);
     }
 
@@ -324,6 +326,9 @@ void frmEntryACR::StartFromRecord(bool outPatient) {
         optCondition(rec.Condition == "4" ? 1 : 0).Value(true);
     }
 
+    // The computation's answers are this claim's own: none when it has no computation row, whatever the
+    // claim opened before left behind.
+    claimPTB_.clear();
     caseTypeCode_ = GetCaseType();
     if (caseTypeCode_ == "O")
         optCase(0).Value(true);
@@ -347,6 +352,9 @@ void frmEntryACR::StartFromRecord(bool outPatient) {
     if (!sssGsis.empty() && member.FindMember(sssGsis)) {
         ShowMemberRecord(member, !outPatient, true);
     } else {
+        // The admission's own number stays, whether or not the member file holds it yet: only what the
+        // member file would have given is empty.
+        txtMemNumber.Text(sssGsis);
         for (int i = 0; i <= 6; ++i)
             txtMember(i).Text("");
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "entry/acr/frmEntryACR.h"
+#include "entry/common/EntryChecks.h"
 #include "entry/common/MemberPanel.h"
 
 namespace entry {
@@ -110,6 +111,9 @@ bool frmEntryACR::EmployerComplete() {
 }
 
 void frmEntryACR::txtMemNumber_Validate(bool& Cancel) {
+    // A number that is none is refused before it is looked up.
+    common::CheckBox(txtMemNumber, "Philhealth #", &common::PhilHealthNumberProblem, Cancel);
+    if (Cancel) return;
     common::txtMemNumber_Validate(*this, Cancel);
 }
 

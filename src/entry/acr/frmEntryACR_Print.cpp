@@ -1,7 +1,7 @@
-// The entry window's Claim Form 2 print: the window is written to the database much as the save writes
-// it (without most of the save's entry checks, with writes of its own), the print options go into the
-// shared state, and Claim Form 2 printing takes over. The window stays open afterwards; closing it asks
-// its question again once anything changed since the print wrote it.
+// The entry window's Claim Form 2 print: the window is written to the database as the save writes it
+// (by the same routine, with a few writes of its own), the print options go into the shared state, and
+// Claim Form 2 printing takes over. The window stays open afterwards; closing it asks its question again
+// once anything changed since the print wrote it.
 #include <exception>
 #include <string>
 
@@ -12,6 +12,7 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/ClaimSave.h"
+#include "entry/common/EntryChecks.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -71,6 +72,7 @@ void frmEntryACR::cmdPrint_Click() {
     app::SharedState& s = app::Shared();
     IdNum(txtPatInfo(0).Text());
     s.TransactionDates = "";
+    if (!common::HasAdmissionNumber(*this)) return;
 
     // Without verification nothing is asked, so an earlier refusal elsewhere must not block this print.
     bool validated = true;
@@ -93,30 +95,18 @@ void frmEntryACR::cmdPrint_Click() {
             return;
         }
     }
-    if (!EmployerComplete() || !DischargeAfterAdmission() || !DoctorDatesValid()) return;
+    if (!EmployerComplete() || !AmountsAreValid() || !common::EntryFieldsValid(*this) ||
+        !DischargeAfterAdmission() || !DoctorDatesValid())
+        return;
     ConfirmDefaultDischarge();
 
     try {
-        ui::SetMousePointer(ui::vbHourglass);
-        lblStatus.Caption("Saving Entries...");
-        {
-            // The claim goes to the form as one unit: a refused write leaves it as it was and prints
-            // nothing.
-            db::Transaction transaction(app::Connection());
-            LoadSaveInfo();
-            s.ClassMedicareObject->Save();
-            SavePhysician();
-            SaveDiagnosis();
-            SaveCardiologist();
-            SaveConfinementInfo();
-            s.DeathDateTime = rt::Format(dptDateDeath.Value(), "mm/dd/yyyy") + " " +
-                              rt::Format(dptTimeDeath.Value(), "hh:mm AM/PM");
-            s.PayToOption = optDC(0).Value() ? "Pay to the Doctor" : "Pay to the Chief";
-            s.PayOrService = optPS(0).Value() ? "Pay" : "Service";
-            WritePrintStatements();
-            app::ClaimSaved(IdNum());
-            transaction.Commit();
-        }
+        // The print writes what the save writes (the same routine, so that nothing typed before the print
+        // is lost when the window closes after it), then its own statements, all as one unit: a refused
+        // write leaves the claim as it was and prints nothing.
+        s.PayToOption = optDC(0).Value() ? "Pay to the Doctor" : "Pay to the Chief";
+        s.PayOrService = optPS(0).Value() ? "Pay" : "Service";
+        common::WriteClaim(*this, [this] { WritePrintStatements(); });
 
         lblStatus.Caption("Generating Form II...");
         // Claim Form 2 printing reads it from the user's settings: print the tracking number or not.
@@ -189,38 +179,31 @@ std::string frmEntryACR::EntryState() const {
     return state;
 }
 
+// The print's writes beyond the save's: the case-rate codes on the computation record, the admitting
+// diagnosis one hospital keeps for its form, who printed the claim, and the chosen case-rate packages.
 void frmEntryACR::WritePrintStatements() {
-    app::SharedState& s = app::Shared();
     db::Connection& c = app::Connection();
-    const std::string idRaw = db::Quote(IdNum());
     const std::string id = db::Quote(rt::Trim(IdNum()));
-    const std::string hosp = db::Quote(rt::Trim(txtPatInfo(1).Text()));
     const std::string where = " where IDNum = " + id;
     auto text = [](const ui::TextBox& box) { return db::Quote(rt::Trim(box.Text())); };
 
-    if (s.isAllowCashMeds)
-        c.Execute(std::string("Update Medicare..tbMedPatient set isCashMeds = ") +
-                  (Ticked(chkCashMeds) ? "1" : "0") + " where IDNum = " + idRaw);
-    c.Execute("Update Medicare..tbMedPatient set IllnessCode = " + text(txtIllnessCode) +
-              ", RVS = " + text(txtRVS) + where);
-    const std::string caseRates =
-        "FirstICDRVS = " + text(txtICDFirst) + ", SecondICDRVS = " + text(txtICDSecond) + where;
-    c.Execute("Update Medicare..tbMedPatient set " + caseRates);
-    c.Execute("Update Medicare..tbmedActual set " + caseRates);
-    common::WriteCodesTagsAndDeath(*this);
+    c.Execute("Update Medicare..tbmedActual set FirstICDRVS = " + text(txtICDFirst) +
+              ", SecondICDRVS = " + text(txtICDSecond) + where);
     if (app::profile::StoresAdmittingDiagnosis()) {
         c.Execute("delete Medicare..tbPHIC_AdmDiagnosis");
         c.Execute("Insert into Medicare..tbPHIC_AdmDiagnosis values(" + text(txtAdmDx) + ")");
     }
     app::ClaimObject().RecordClaimUser(IdNum(), app::EmployeeCode());
-    SaveFooterRemarks(rt::Trim(IdNum()), rt::Trim(txtFooter.Text()));
-    c.Execute("Update Medicare..tbMedActual set PackageID = " + db::Quote(rt::Trim(cmbPackageID(0).Text())) +
-              ", PackageIDSecondary = " + db::Quote(rt::Trim(cmbPackageID(1).Text())) + where);
-    if (s.IsAllowEditPatientDays)
-        c.Execute("Update Medicare..tbMedPatient set PatientDays = " + text(txtDays) + where);
-    if (Ticked(chkHemoDiagnosis))
-        c.Execute("Medicare..Medic_SaveHemoDiagnosis " + hosp + "," + text(txtAdmDx));
-    common::WriteDirectFilerWaiver(*this);
+    // A package list that shows no package leaves the stored one as it is: an empty ID is no choice.
+    std::string packages;
+    const char* columns[] = {"PackageID", "PackageIDSecondary"};
+    for (int i = 0; i <= 1; ++i) {
+        const std::string package = rt::Trim(cmbPackageID(i).Text());
+        if (package.empty()) continue;
+        if (!packages.empty()) packages += ", ";
+        packages += std::string(columns[i]) + " = " + db::Quote(package);
+    }
+    if (!packages.empty()) c.Execute("Update Medicare..tbMedActual set " + packages + where);
 }
 
 bool frmEntryACR::HasTransDate(const std::string& idNum) {

@@ -13,6 +13,7 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/ClaimSave.h"
+#include "entry/common/EntryChecks.h"
 #include "lookup/frmDoctorServices.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -34,12 +35,20 @@ void frmEntryACR::WireSave() {
     txtDays.KeyPress = [this](int& k) { txtDays_KeyPress(k); };
     txtMemNumber.Validate = [this](bool& cancel) { txtMemNumber_Validate(cancel); };
     cmdServicesEntry.Click = [this] { cmdServicesEntry_Click(); };
+    txtPatInfo.On(&ui::Control::Validate, [this](int Index, bool& Cancel) { txtPatInfo_Validate(Index, Cancel); });
+}
+
+// Leaving the age or the patient's PIN with a text the claim cannot store keeps the focus there.
+void frmEntryACR::txtPatInfo_Validate(int Index, bool& Cancel) {
+    if (Index == 7) common::CheckBox(txtPatInfo(7), "Age", &common::AgeProblem, Cancel);
+    if (Index == 10) common::CheckBox(txtPatInfo(10), "Patient PIN", &common::PhilHealthNumberProblem, Cancel);
 }
 
 // ---- The Save button ----------------------------------------------------------------------------------
 
 void frmEntryACR::cmdSave_Click() {
     app::SharedState& s = app::Shared();
+    if (!common::HasAdmissionNumber(*this)) return;
 
     if (optDisposition(5).Value() &&
         (txtReferringHCI.Text().empty() || txtReferringHCIAddress.Text().empty() ||
@@ -53,6 +62,7 @@ void frmEntryACR::cmdSave_Click() {
     }
     if (!EmployerComplete()) return;
     if (!AmountsAreValid()) return;
+    if (!common::EntryFieldsValid(*this)) return;
 
     // The validation and the denial question are asked before the days check; their answers count only
     // after it.

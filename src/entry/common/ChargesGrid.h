@@ -120,13 +120,23 @@ template <class Window> void LoadSecondCaseRatePackages(Window& w) {
 }
 
 // The four texts of one package index from the package of a case-rate code; no row changes nothing.
-// Setting the name raises the name list's change handler, which moves the ID list.
+// Setting the name raises the name list's change handler, which moves the ID list. The claim's package
+// is shown whatever its status: one taken out of use since the claim chose it joins the two lists (the
+// lists offer only the packages in use), so that the print stores it again instead of an empty ID.
 template <class Window> void SelectCaseRatePackage(Window& w, int i, const std::string& code) {
     auto rs = app::Connection().Open(
         "Select IsNull(Package,'1') Package, PackageID,Code, Amount, PF From medicare..tbmedpackage_New "
-        "Where Status = 1 And Code = " +
-        db::Quote(rt::Trim(code)) + " and isacr = 1");
+        "Where Code = " +
+        db::Quote(rt::Trim(code)) + " and isacr = 1 Order By Status Desc");
     if (rs.IsEOF()) return;
+    const std::string id = rs.Fields("PackageID").Text();
+    bool listed = false;
+    for (int k = 0; k < w.cmbPackageID(i).ListCount() && !listed; ++k)
+        listed = w.cmbPackageID(i).List(k) == id;
+    if (!listed) {
+        w.cmbPackage(i).AddItem(rs.Fields("Package").Text());
+        w.cmbPackageID(i).AddItem(id);
+    }
     w.cmbPackageID(i).Text(rs.Fields("PackageID").Text());
     w.cmbPackage(i).Text(rs.Fields("Package").Text());
     w.cmbTotalPF(i).Text(rs.Fields("PF").Text());

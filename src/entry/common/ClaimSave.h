@@ -51,9 +51,10 @@ template <class Window> void LoadSaveInfo(Window& w) {
 
     // Today's date that only stands in for a discharge not yet made is not stored unless confirmed.
     const bool unconfirmed = w.DischargeByDefault() && !w.dischargeConfirmed_;
+    // Each date with the time its own picker shows: what the clerk sees (and may have changed) is stored,
+    // at every hospital.
     w.dtpAdm.Value(DateWithTime(w.dtpAdm.Value(), w.dpAdmTime.Value()));
-    if (app::profile::SavesDischargeTime())
-        w.dtpDcr.Value(DateWithTime(w.dtpDcr.Value(), w.dpDcrTime.Value()));
+    w.dtpDcr.Value(DateWithTime(w.dtpDcr.Value(), w.dpDcrTime.Value()));
 
     if (rt::IsNumeric(claim.IDNumber)) {
         claim.DischargeDate = unconfirmed ? std::string() : rt::GeneralDate(w.dtpDcr.Value());
@@ -182,6 +183,18 @@ template <class Window> void LoadSaveInfo(Window& w) {
                               " Where IdNum = " + db::Quote(w.IdNum()));
 }
 
+// The claim's computation row, which holds the payers, the outside purchases, the case type and the
+// add-on codes the entry writes: a claim entered before it is computed has none yet, and an update of a
+// row that is not there would drop them without a word. The row starts with no clerk's name on it: it is
+// nobody's computation until one is saved.
+template <class Window> void EnsureComputationRow(Window& w) {
+    const std::string admission = rt::Trim(w.txtPatInfo(0).Text());
+    db::Connection& c = app::Connection();
+    if (!c.Open("Select IDNum from Medicare..tbMedActual where IDNum = " + db::Quote(admission)).IsEOF()) return;
+    c.Execute("Insert into Medicare..tbMedActual (IDNum, HospNum) values (" + db::Quote(admission) + ", " +
+              db::Quote(rt::Trim(w.txtPatInfo(1).Text())) + ")");
+}
+
 template <class Window> void SaveConfinementInfo(Window& w) {
     auto payers = [](const ui::ControlArray<ui::CheckBox>& boxes) {
         return std::string(Ticked(boxes(0)) ? "M" : "A") + (Ticked(boxes(1)) ? "H" : "B") +
@@ -264,6 +277,7 @@ template <class Window> void SaveConfinementInfo(Window& w) {
     db::Transaction transaction(c);
     const std::string id = db::Quote(admission);
     c.Execute("Medicare..Medic_SaveConfinementInfo " + args + " ");
+    EnsureComputationRow(w);
     c.Execute("Update Medicare..tbMedActual set PaidBy = " + db::Quote(paidBy) + ", DocPaidBy = " +
               db::Quote(docPaidBy) + ", DrugsOutside = " + db::Quote(rt::PlainNumber(drugs)) +
               ", LabOutside = " + db::Quote(rt::PlainNumber(lab)) + " where idnum = " + id);
@@ -472,7 +486,10 @@ void RunSaveStatements(Window& w, const std::string& rightEar, const std::string
               ")");
 }
 
-template <class Window> void WriteClaim(Window& w) {
+// Every write of the claim, in one transaction: the save's, and the print's before its form (the print
+// adds its own statements through `also`, inside the same transaction), so that whatever the clerk typed
+// is stored whichever button wrote it.
+template <class Window, class Also> void WriteClaim(Window& w, Also&& also) {
     app::SharedState& s = app::Shared();
     ui::SetMousePointer(ui::vbHourglass);
     w.lblStatus.Caption("Saving Entries...");
@@ -483,6 +500,7 @@ template <class Window> void WriteClaim(Window& w) {
         w.HearingCode(w.chkNHSTLeftEarP.Value(), w.chkNHSTLeftEarR.Value(), w.chkNHSTLeftEarNP.Value());
 
     db::Transaction transaction(app::Connection());
+    EnsureComputationRow(w);
     w.LoadSaveInfo();
     s.ClassMedicareObject->Save();
     w.SaveDiagnosis();
@@ -495,8 +513,13 @@ template <class Window> void WriteClaim(Window& w) {
     w.lblStatus.Caption("");
     w.SaveFooterRemarks(rt::Trim(w.IdNum()), rt::Trim(w.txtFooter.Text()));
     RunSaveStatements(w, rightEar, leftEar);
+    also();
     app::ClaimSaved(w.IdNum());
     transaction.Commit();
+}
+
+template <class Window> void WriteClaim(Window& w) {
+    WriteClaim(w, [] {});
 }
 
 template <class Window> bool DischargeAfterAdmission(Window& w) {

@@ -200,7 +200,7 @@ void EditGrid::StartEdit(std::string text) {
 
 const std::string& EditGrid::TextBeforeEdit() const {
     touch();
-    if (editing_) return before_;
+    if (editing_ || validating_) return before_;
     CheckCurrentCell();
     return g_.cells.TextRef(g_.row, g_.col);
 }
@@ -227,7 +227,14 @@ void EditGrid::Commit() {
     if (RefuseNonAmount()) return;
     CloseEditQuietly();
     int unused = 0;
-    ValidateCell(unused);
+    validating_ = true;
+    try {
+        ValidateCell(unused);
+    } catch (...) {
+        validating_ = false;
+        throw;
+    }
+    validating_ = false;
     if (g_.row < g_.rows && g_.col < g_.cols && g_.cells.TextRef(g_.row, g_.col) != before_) AfterEdit();
 }
 

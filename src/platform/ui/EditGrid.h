@@ -89,7 +89,9 @@ public:
     // Closes the cell editor (committing the edit, with its events) before a line is written or emptied.
     void EndEdit();
     bool Editing() const { return editing_; }
-    // The current cell's text when its edit started (the cell's text when no edit is open).
+    // The current cell's text when its edit started (the cell's text when no edit is open). While
+    // ValidateCell runs for a committed edit it is still the text from before that edit, so that a
+    // handler refusing the new text can put the old one back.
     const std::string& TextBeforeEdit() const;
     // Whether LookUp may be raised in the current cell.
     bool LookUpHere() const;
@@ -132,6 +134,7 @@ private:
         bool allowEdit = true;
     } s_, d_;
     bool editing_ = false;
+    bool validating_ = false; // ValidateCell of a committed edit is running
     std::string edit_;              // the editor's text while editing_
     std::string before_;            // the cell's text when the edit started
     int keyRow_ = -1, keyCol_ = -1; // the current cell when the current key arrived

@@ -67,7 +67,9 @@ Recordset ComputedList(Engine& e, const ProcArgs& a, bool byId) {
         // The date computed is the claim's last log row, read from the log's index. The lists' own indexes
         // (INDEXED BY) hold all a list reads of a claim, an admission or a patient; left to itself SQLite
         // takes the number's unique index and reads each row of the table besides.
-        std::string("WITH comp(IDNum, UserID) AS (SELECT X.IDNum, X.UserID FROM main.tbMedActual X WHERE ") +
+        // A row no clerk saved (the claim's entry started it for its payers) is no computation yet.
+        std::string("WITH comp(IDNum, UserID) AS (SELECT X.IDNum, X.UserID FROM main.tbMedActual X WHERE "
+                    "ifnull(X.UserID, '') <> '' AND ") +
         ComputedToday("X") +
         " AND NOT EXISTS (SELECT 1 FROM main.tbMedPatient MP INDEXED BY ix_tbMedPatient_Lists "
         "WHERE MP.IDNum = X.IDNum AND ifnull(MP.TransmittalNum, '') <> '')), "

@@ -1,0 +1,145 @@
+#pragma once
+// What an entry window refuses before anything is written: values the claim cannot store as they stand
+// (an age that is no number, a PhilHealth number with letters, a procedure date that is no day of the
+// calendar, a doctor code the doctors' file does not hold, an over-long ICD-10 code) and a relationship
+// left unchosen. Each is refused where it is typed (the box or the grid cell) and again by the save and
+// the print, with a message that names the field. Templated on the window: it reads txtPatInfo,
+// txtMemNumber, optRel, geDx and geDoctors.
+#include <optional>
+#include <string>
+
+#include "platform/runtime/Text.h"
+#include "platform/ui/Ui.h"
+
+namespace entry::common {
+
+// The longest code the ICD-10 column takes ("N-18.0", "S72.001A" and their like fit).
+constexpr std::size_t kIcdCodeMaxLength = 10;
+
+// The reason a text is refused for its field, or nothing when it is acceptable. An empty text is
+// acceptable for every field below (the claim may not know it yet).
+// An age: whole years, or a count of months or days ("5M", "12D") as the admission record writes them.
+std::optional<std::string> AgeProblem(const std::string& text);
+// A PhilHealth number (a member's or a patient's own): twelve digits, with or without the dashes of
+// 12-345678901-2, and nothing else.
+std::optional<std::string> PhilHealthNumberProblem(const std::string& text);
+// A procedure's date: a date of the calendar (02/30/2024 is none), or "N/A".
+std::optional<std::string> ProcedureDateProblem(const std::string& text);
+// A doctor's date performed: a date of the calendar.
+std::optional<std::string> DatePerformedProblem(const std::string& text);
+// An ICD-10 code no longer than the column takes.
+std::optional<std::string> IcdCodeProblem(const std::string& text);
+// A doctor code the doctors' file holds.
+std::optional<std::string> DoctorCodeProblem(const std::string& code);
+
+// Tells the clerk, naming the field, why its text is refused. Always False.
+bool RefuseField(const std::string& field, const std::string& text, const std::string& problem);
+
+// A grid cell's field name: its column header, and the row's label or number.
+std::string CellField(const ui::EditGrid& grid, int row, int col);
+
+// ---- At the box ---------------------------------------------------------------------------------------
+
+// Leaving a box whose text is refused: the clerk is told, and the focus stays in the box.
+inline void CheckBox(ui::TextBox& box, const char* field,
+                     std::optional<std::string> (*problem)(const std::string&), bool& Cancel) {
+    const std::string text = rt::Trim(box.Text());
+    if (const auto p = problem(text)) {
+        RefuseField(field, text, *p);
+        Cancel = true;
+    }
+}
+
+// ---- At the cell ----------------------------------------------------------------------------------------
+
+// The current cell of a grid, just committed, is refused: the clerk is told, the cell takes back its text
+// from before the edit and stays current. True when it was refused.
+bool RefuseCell(ui::EditGrid& grid, const std::optional<std::string>& problem);
+
+// The diagnosis grid's committed cell: the ICD-10 code (column 2) and the date of the procedure
+// (column 5).
+template <class Window> bool DiagnosisCellRefused(Window& w) {
+    const int c = w.geDx.Col();
+    const std::string text = rt::Trim(w.geDx.Text());
+    if (c == 2) return RefuseCell(w.geDx, IcdCodeProblem(text));
+    if (c == 5) return RefuseCell(w.geDx, ProcedureDateProblem(text));
+    return false;
+}
+
+// The doctors grid's code cell, once its look-up (and a picker closed without a choice) has run: a code
+// the doctors' file does not hold is not kept.
+template <class Window> bool DoctorCellRefused(Window& w) {
+    if (w.geDoctors.Col() != 1) return false;
+    const std::string text = rt::Trim(w.geDoctors.Text());
+    if (text.empty()) return false;
+    if (!RefuseCell(w.geDoctors, DoctorCodeProblem(text))) return false;
+    // What the cell held before is no doctor either (a code put there without an edit): the cell empties.
+    if (DoctorCodeProblem(rt::Trim(w.geDoctors.Text()))) w.geDoctors.Text("");
+    return true;
+}
+
+// ---- At the save and the print ------------------------------------------------------------------------
+
+// Every check above over the whole window, and the relationship; the first refusal stops (told, with
+// the focus or the grid's current cell on the field). True when everything may be written.
+// A claim opened as "NEW" has no admission number of its own: stored under "NEW", the next new claim
+// would open it and save another patient over it. Asked first by the save and the print.
+template <class Window> bool HasAdmissionNumber(Window& w) {
+    if (rt::UCase(rt::Trim(w.IdNum())) != "NEW") return true;
+    ui::MsgBox("Admission No.: a new claim has no admission number to be saved under. Choose the patient's "
+               "admission or out-patient visit in a list, then Direct Filing.",
+               ui::vbInformation, "MESSAGE");
+    return false;
+}
+
+template <class Window> bool EntryFieldsValid(Window& w) {
+    struct Box {
+        ui::TextBox& box;
+        const char* field;
+        std::optional<std::string> (*problem)(const std::string&);
+    } boxes[] = {{w.txtPatInfo(7), "Age", &AgeProblem},
+                 {w.txtPatInfo(10), "Patient PIN", &PhilHealthNumberProblem},
+                 {w.txtMemNumber, "Philhealth #", &PhilHealthNumberProblem}};
+    for (const Box& b : boxes) {
+        const std::string text = rt::Trim(b.box.Text());
+        if (const auto p = b.problem(text)) return RefuseField(b.field, text, *p);
+    }
+    bool related = false;
+    for (int i = 0; i <= 3; ++i)
+        related = related || w.optRel(i).Value();
+    if (!related) {
+        ui::MsgBox("Relationship: choose the patient's relationship to the member (Self, Spouse, Child or "
+                   "Parent).",
+                   ui::vbInformation, "MESSAGE");
+        return false;
+    }
+    auto refuseCell = [](ui::EditGrid& grid, int r, int c, const std::string& text,
+                         const std::optional<std::string>& p) {
+        if (!p) return false;
+        grid.Row(r);
+        grid.Col(c);
+        RefuseField(CellField(grid, r, c), text, *p);
+        return true;
+    };
+    for (int r = 1; r < w.geDx.Rows(); ++r) {
+        const std::string code = rt::Trim(w.geDx.TextMatrix(r, 2));
+        if (refuseCell(w.geDx, r, 2, code, IcdCodeProblem(code))) return false;
+        const std::string date = rt::Trim(w.geDx.TextMatrix(r, 5));
+        if (refuseCell(w.geDx, r, 5, date, ProcedureDateProblem(date))) return false;
+    }
+    for (int r = 1; r < w.geDoctors.Rows(); ++r) {
+        const std::string code = rt::Trim(w.geDoctors.TextMatrix(r, 1));
+        if (code.empty()) continue;
+        if (refuseCell(w.geDoctors, r, 1, code, DoctorCodeProblem(code))) return false;
+        // Every row's date performed: the savers of the physicians 3 and 4 and of the cardiologists
+        // would otherwise store a text that is no date as no date at all.
+        const bool savedBySlot = (r - 1) % 4 == 2 || r == 9 || r == 13; // the others: DoctorDatesValid
+        if (savedBySlot && w.geDoctors.Cols() > 7) {
+            const std::string date = rt::Trim(w.geDoctors.TextMatrix(r, 7));
+            if (refuseCell(w.geDoctors, r, 7, date, DatePerformedProblem(date))) return false;
+        }
+    }
+    return true;
+}
+
+} // namespace entry::common
