@@ -447,6 +447,13 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"EmptyPieceWithCodes", true, "A;;B", {{"A", "OLD"}, {"", "OLD"}, {"B", "OLD"}}, 30, 5, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The second case rate's grid is stored nowhere: it takes no typing, and says where those diagnoses go.
+TEST_F(EntryDiagnosisTest, TheSecondCaseRateGridTakesNoTyping) {
+    for (int c = 0; c < 4; ++c)
+        EXPECT_TRUE(w().geDx2.ColLocked(c)) << c;
+    EXPECT_EQ(w().geDx2.ToolTipText(), "The diagnoses of the second case rate go in the Diagnosis grid above.");
+}
+
 TEST_F(EntryDiagnosisTest, EachSplitWithCodesAnswersForItsOwnText) {
     EmptyGrid();
     std::string coded = "PNEUMONIA (J18.9)";

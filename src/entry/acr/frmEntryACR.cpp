@@ -473,6 +473,11 @@ void frmEntryACR::DesignDiagnosisPage() {
     geDx2.ColWidth(1, 8000);
     geDx2.ColWidth(2, 1500);
     geDx2.ColWidth(3, 1500);
+    // Nothing loads, saves or prints this grid: it takes no typing, so that no diagnosis is entered only
+    // to be dropped at Save.
+    for (int c = 0; c < 4; ++c)
+        geDx2.ColLocked(c, true);
+    geDx2.ToolTipText("The diagnoses of the second case rate go in the Diagnosis grid above.");
     cmdWaiver.Caption("Print waiver");
     cmdWaiver.Move(14200, 5600, 2400, 450);
     cmdWaiver.Visible(false);
