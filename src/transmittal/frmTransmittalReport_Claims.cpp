@@ -17,6 +17,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/ClaimObject.h"
+#include "transmittal/CaseTypeGroup.h"
 #include "transmittal/Numbering.h"
 #include "transmittal/TakeOff.h"
 #include "transmittal/frmTransmittalReport.h"
@@ -220,22 +221,11 @@ void frmTransmittalReport::AddForTransmittal() {
 }
 
 bool frmTransmittalReport::IsInCaseTypeGroup(const std::string& group, const std::string& idNum) {
-    std::string sql = "Select A.idnum from Medicare..tbMedPatient A left outer join Medicare..tbMedClaim C";
-    const std::string operation = "(exists (Select * from Station..tbORMasterFile where IdNum = A.IdNum) or "
-                                  "C.ActualOR > 0)";
-    if (group == "1")
-        sql += " on A.idnum = C.idnum where (not exists (Select * from Station..tbORMasterFile where IdNum = "
-               "A.IdNum) and C.ActualOR = 0) and A.IdNum = " +
-               db::Quote(idNum);
-    else if (group == "2")
-        sql += " on A.idnum = C.idnum left outer join medicare..tbmedactual d on d.idnum = c.idnum where " +
-               operation + " and A.IdNum = " + db::Quote(idNum) +
-               " and (a.membertype <> '5' or (isnull(d.packageid,'1') <> '1' and a.membertype = '5'))";
-    else
-        sql += " on A.idnum = C.idnum left outer join medicare..tbmedactual d on d.idnum = c.idnum where " +
-               operation + " and A.IdNum = " + db::Quote(idNum) +
-               " and isnull(d.packageid,'1') = '1' and a.membertype = '5'";
-    return !app::Connection().Open(sql).IsEOF();
+    return !app::Connection()
+                .Open("Select A.idnum from Medicare..tbMedPatient A left outer join medicare..tbmedactual d on "
+                      "d.idnum = A.idnum where " +
+                      CaseTypeGroupCondition(group, "A", "d") + " and A.IdNum = " + db::Quote(idNum))
+                .IsEOF();
 }
 
 bool frmTransmittalReport::InListCategory(const std::string& idNum) {

@@ -10,6 +10,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
 #include "print/frmView.h"
+#include "transmittal/CaseTypeGroup.h"
 #include "transmittal/EClaimsDocument.h"
 #include "transmittal/frmEClaimsProblems.h"
 
@@ -32,17 +33,22 @@ std::string DocumentURL(db::Connection& c) {
 // The transmittals of a day, ordinary and refiled; where fee-for-service and case-rate claims are numbered
 // by separate counters, each number of a day names two transmittals, told apart by the package.
 std::string TransmittalsOfTheDay(bool refiled, const rt::DateTime& day, const std::string& memberType) {
+    // memberType: the box's position + 1, a member type or (see below) a case-type group.
     const std::string number = refiled ? "a.RefiledNum" : "a.TransmittalNum";
     const std::string date = refiled ? "a.RefiledDate" : "a.TransDate";
     const std::string mark = refiled ? "'R'" : "''";
     const std::string series = app::profile::NumbersTransmittalsByPackage()
                                    ? mark + " + case when isnull(b.PackageID,'1') = '1' then 'F' else 'C' end"
                                    : mark;
+    // Like with like: where the transmittal window's box lists case types, its code is a case-type group.
+    const std::string typeCondition = app::profile::ListsTransmittalsByCaseType()
+                                          ? CaseTypeGroupCondition(memberType, "a", "b")
+                                          : "a.MemberType = " + db::Quote(memberType);
     return "Select distinct " + series + " Series, isnull(" + number + ",'') TransNum from Medicare..tbMedPatient a " +
            "left outer join medicare..tbmedactual b on a.idnum = b.idnum "
            " left join MEDICARE..tbmedpackage C on B.packageID = C.PackageID where " +
            date + " >= " + db::QuoteDate(day) + " and " + date + " < " + db::QuoteDate(day.AddDays(1)) +
-           " and a.MemberType = " + db::Quote(memberType) + " and not isnull(" + number + ",'') = ''";
+           " and " + typeCondition + " and not isnull(" + number + ",'') = ''";
 }
 
 } // namespace
@@ -200,7 +206,9 @@ bool frmXML::GenerateXMLFile() {
         }
         const std::string file = FileName(number);
         doc.xml->Save(file);
-        ui::MsgBox("Record Saved !!!     ", ui::vbInformation | ui::vbOKOnly, kTitle);
+        // The clerk sends this file to the insurer: say where it went.
+        ui::MsgBox("Record Saved !!!     \n" + std::filesystem::absolute(file).lexically_normal().string(),
+                   ui::vbInformation | ui::vbOKOnly, kTitle);
         return true;
     } catch (const std::exception& e) {
         ui::SetMousePointer(ui::vbDefault);

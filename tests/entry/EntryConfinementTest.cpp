@@ -140,6 +140,35 @@ INSTANTIATE_TEST_SUITE_P(
                        std::to_string(w.txtReferralReason.Locked());
             },
             "5/PHILIPPINE GENERAL HOSPITAL/TAFT AVE., MANILA/  NO ICU BED  /0"},
+        // The receiving facility's accreditation code, which the eClaims file needs for a transfer, is typed
+        // with the rest of the referral and unlocked with it.
+        FieldCase{
+            "TransferredWithTheReceivingFacilitysCode",
+            [](frmEntryACR& w) {
+                w.optDisposition(5).UserClick();
+                Referral(w);
+                w.txtReferralIHCPAccreCode.Text("H93004567");
+            },
+            Confinement("PatientDisposition || '/' || ReferralIHCPAccreCode"), "T/H93004567",
+            [](frmEntryACR& w) {
+                return w.lblReferralIHCPAccreCode.Caption() + "/" + w.txtReferralIHCPAccreCode.Text() + "/" +
+                       std::to_string(w.txtReferralIHCPAccreCode.Locked());
+            },
+            "Accreditation Code : /H93004567/0"},
+        FieldCase{"ZBenefitWithItsPreAuthorizationDate",
+                  [](frmEntryACR& w) {
+                      w.txtZBenefit.Text("Z0011");
+                      w.txtZBPPreAuthDate.Text("2/20/2024");
+                  },
+                  Confinement("ZBPCode || '/' || " + Day("ZBPPreAuthDate")), "Z0011/02/20/2024",
+                  [](frmEntryACR& w) {
+                      return w.lblZBPPreAuthDate.Caption() + "/" + w.txtZBenefit.Text() + "/" +
+                             w.txtZBPPreAuthDate.Text();
+                  },
+                  "Pre-Authorization Date : /Z0011/02/20/2024"},
+        FieldCase{"NoPreAuthorizationDateStoresNone", [](frmEntryACR& w) { w.txtZBPPreAuthDate.Text("  "); },
+                  Confinement("ifnull(ZBPPreAuthDate, 'none')"), "none",
+                  [](frmEntryACR& w) { return w.txtZBPPreAuthDate.Text(); }, ""},
         FieldCase{"NoDispositionIsTransferred",
                   [](frmEntryACR& w) {
                       for (int i = 0; i <= 5; ++i)
@@ -536,6 +565,30 @@ TEST_F(EntryConfinement, AnOutsideAmountThatIsNoAmountStopsTheWriteBeforeItsFirs
     }
     EXPECT_EQ(Scalar("select count(*) from Medicare..tbMedConfinementInfo where idnum = '24000098'"), "0");
     EXPECT_EQ(w.txtTotalDrugs.Text(), "1,5OO.00") << "the clerk's text stays to be corrected";
+}
+
+TEST_F(EntryConfinement, APreAuthorizationDateThatIsNoDateStopsTheWrite) {
+    frmEntryACR& w = OpenOn(kClaim);
+    w.txtZBenefit.Text("Z0011");
+    w.txtZBPPreAuthDate.Text("02/30/2024");
+    try {
+        w.SaveConfinementInfo();
+        ADD_FAILURE() << "the write went on";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()), "Z-Benefit Pre-Authorization Date: \"02/30/2024\" is not a date.");
+    }
+    EXPECT_EQ(Scalar("select count(*) from Medicare..tbMedConfinementInfo where idnum = '24000098'"), "0");
+}
+
+// Leaving the transfer locks and empties the receiving facility's code with the rest of the referral.
+TEST_F(EntryConfinement, TheReceivingFacilitysCodeIsLockedAndEmptiedWithTheReferral) {
+    frmEntryACR& w = OpenOn(kClaim);
+    w.optDisposition(5).UserClick();
+    EXPECT_FALSE(w.txtReferralIHCPAccreCode.Locked());
+    w.txtReferralIHCPAccreCode.Text("H93004567");
+    w.optDisposition(0).UserClick();
+    EXPECT_TRUE(w.txtReferralIHCPAccreCode.Locked());
+    EXPECT_EQ(w.txtReferralIHCPAccreCode.Text(), "");
 }
 
 TEST_F(EntryConfinement, TheRecordIsKeyedByTheAdmissionNumberWithoutBlanks) {

@@ -416,14 +416,16 @@ TEST_F(EClaimsFile, ARefiledTransmittalOfTheSameNumberAndDayIsAFileOfItsOwn) {
     EXPECT_EQ(w.grdBatch.TextMatrix(2, 0) + "|" + w.grdBatch.TextMatrix(2, 1), "R|T2024-0099");
     EXPECT_EQ(w.grdPatient.Rows(), 4); // three claims of the transmittal
 
-    desk.ExpectMsgBox("Record Saved !!!     ", ui::vbOK, "Transmittal Report");
+    desk.ExpectMsgBox("Record Saved !!!     \n" + (folder / "XML123456240308T2024-0099.xml").string(), ui::vbOK,
+                      "Transmittal Report");
     ASSERT_TRUE(w.GenerateXMLFile());
     w.grdBatch.Row(2);
     w.grdBatch_Click();
     EXPECT_EQ(w.Series, "R");
     EXPECT_EQ(w.grdPatient.Rows(), 2);
     EXPECT_EQ(w.grdPatient.TextMatrix(1, 0), "24100004");
-    desk.ExpectMsgBox("Record Saved !!!     ", ui::vbOK, "Transmittal Report");
+    desk.ExpectMsgBox("Record Saved !!!     \n" + (folder / "XML123456240308RT2024-0099.xml").string(), ui::vbOK,
+                      "Transmittal Report");
     ASSERT_TRUE(w.GenerateXMLFile());
 
     auto claimsOf = [&](const std::string& file) {
@@ -550,3 +552,42 @@ TEST(EClaimsForms, TheInsurersFormsOfValues) {
 }
 
 } // namespace
+
+// Where the transmittal window's box lists case types (GEBA, JOZ), the window is handed the position of a
+// case type, and lists the transmittals of that case-type group, not of the member type with that code. The
+// day's transmittal has claims without an operation (group 1) and one operated on (24100001, group 2), all of
+// member type 1; none is a member-type-5 fee-for-service operation (group 3).
+struct CaseTypeCase {
+    const char* client;
+    int position;
+    int listed; // rows of the transmittal list with a number
+};
+
+class EClaimsFileByCaseType : public EClaimsFile, public ::testing::WithParamInterface<CaseTypeCase> {};
+
+TEST_P(EClaimsFileByCaseType, ListsTheTransmittalsOfTheChosenCaseTypeGroup) {
+    const CaseTypeCase& k = GetParam();
+    testsupport::Seed(*conn, "INSERT INTO station.tbORMasterFile (IdNum, OperationDate) VALUES ('24100001', "
+                             "'2024-03-02 00:00:00')");
+    app::Shared().ClientName = k.client;
+    frmXML& w = Window();
+    w.MedicType = static_cast<std::int16_t>(k.position);
+    w.TransDate = kDay;
+    w.Load();
+    if (k.listed == 0) {
+        EXPECT_EQ(w.TransmittalNum, "");
+        EXPECT_EQ(w.grdBatch.TextMatrix(1, 1), "");
+    } else {
+        ASSERT_EQ(w.grdBatch.Rows(), 1 + k.listed);
+        EXPECT_EQ(w.TransmittalNum, "T2024-0099");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, EClaimsFileByCaseType,
+                         ::testing::Values(CaseTypeCase{"GEBA", 0, 1}, CaseTypeCase{"GEBA", 1, 1},
+                                           CaseTypeCase{"JOZ", 1, 1}, CaseTypeCase{"GEBA", 2, 0},
+                                           // elsewhere the position is the member type's: type 2 has none
+                                           CaseTypeCase{"DEMO", 1, 0}, CaseTypeCase{"DEMO", 0, 1}),
+                         [](const ::testing::TestParamInfo<CaseTypeCase>& i) {
+                             return std::string(i.param.client) + "_" + std::to_string(i.param.position);
+                         });

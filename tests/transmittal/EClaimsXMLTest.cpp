@@ -78,9 +78,11 @@ TEST_F(EClaimsXML, ListsTheTransmittalsOfTheDayAndTheirAdmissions) {
 
 TEST_F(EClaimsXML, TheDemoTransmittalGivesAValidFileThatCarriesItsClaims) {
     frmXML& w = Open();
-    desk.ExpectMsgBox("Record Saved !!!     ", ui::vbOK, "Transmittal Report");
-    ASSERT_TRUE(w.GenerateXMLFile());
     const fs::path file = folder / "XML123456231020T2023-0012.xml";
+    // The message names the file the clerk is to send, with its whole path.
+    desk.ExpectMsgBox("Record Saved !!!     \n" + fs::absolute(file).lexically_normal().string(), ui::vbOK,
+                      "Transmittal Report");
+    ASSERT_TRUE(w.GenerateXMLFile());
     ASSERT_TRUE(fs::exists(file));
     EXPECT_FALSE(fs::exists(file.string() + ".part"));
     const std::string bytes = ReadFile(file);
@@ -151,7 +153,8 @@ TEST_F(EClaimsXML, TheOutPatientTransmittalHasItsVisitsDoctor) {
     // 24000010B has no doctor rows of its own: the attending doctor of its out-patient visit stands in.
     frmXML& w = Open(6, "01/19/2024");
     ASSERT_EQ(w.TransmittalNum, "T2024-0001");
-    desk.ExpectMsgBox("Record Saved !!!     ", ui::vbOK, "Transmittal Report");
+    desk.ExpectMsgBox("Record Saved !!!     \n" + (folder / "XML123456240119T2024-0001.xml").string(), ui::vbOK,
+                      "Transmittal Report");
     ASSERT_TRUE(w.GenerateXMLFile());
     const std::string bytes = ReadFile(folder / "XML123456240119T2024-0001.xml");
     xmlDocPtr doc = nullptr;

@@ -373,7 +373,8 @@ void frmEntryACR::DesignDispositionFrame() {
     };
     const Referral referral[] = {{&lblReferringHCI, "Name of Referral HCI : ", &txtReferringHCI},
                                  {&lblReferringHCIAddress, "Address : ", &txtReferringHCIAddress},
-                                 {&lblReferralReason, "Reason/s for Referral : ", &txtReferralReason}};
+                                 {&lblReferralReason, "Reason/s for Referral : ", &txtReferralReason},
+                                 {&lblReferralIHCPAccreCode, "Accreditation Code : ", &txtReferralIHCPAccreCode}};
     int y = 1460;
     for (const Referral& r : referral) {
         r.label->Caption(r.caption);
@@ -615,6 +616,10 @@ void frmEntryACR::DesignZBenefitFrame() {
     lblZBenefit.Caption("Code :");
     lblZBenefit.Move(120, 290, 700, kOption);
     txtZBenefit.Move(850, 260, 2220, kField);
+    lblZBPPreAuthDate.Caption("Pre-Authorization Date : ");
+    lblZBPPreAuthDate.Move(3180, 290, 2000, kOption);
+    txtZBPPreAuthDate.Move(5200, 260, 1200, kField);
+    txtZBPPreAuthDate.MaxLength(10);
 }
 
 void frmEntryACR::DesignHivFrame() {

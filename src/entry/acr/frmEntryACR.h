@@ -146,6 +146,8 @@ public:
     ui::TextBox txtReferringHCIAddress{Frame14(0), "txtReferringHCIAddress"};
     ui::Label lblReferralReason{Frame14(0), "lblReferralReason"};
     ui::TextBox txtReferralReason{Frame14(0), "txtReferralReason"};
+    ui::Label lblReferralIHCPAccreCode{Frame14(0), "lblReferralIHCPAccreCode"};
+    ui::TextBox txtReferralIHCPAccreCode{Frame14(0), "txtReferralIHCPAccreCode"};
     ui::Frame Frame13{frmMain(0), "Frame13"};
     ui::ControlArray<ui::OptionButton> optReferred{Frame13, "optReferred", 2};
     ui::Label lblReferredIHCPAccreCode{Frame13, "lblReferredIHCPAccreCode"};
@@ -271,6 +273,8 @@ public:
     ui::Frame Frame6{stMed.Pages(4), "Frame6"}; // Z-benefit
     ui::Label lblZBenefit{Frame6, "lblZBenefit"};
     ui::TextBox txtZBenefit{Frame6, "txtZBenefit"};
+    ui::Label lblZBPPreAuthDate{Frame6, "lblZBPPreAuthDate"};
+    ui::TextBox txtZBPPreAuthDate{Frame6, "txtZBPPreAuthDate"}; // MM/dd/yyyy; empty while none was given
     ui::Frame Frame7{stMed.Pages(4), "Frame7"}; // TB-DOTS
     ui::ControlArray<ui::OptionButton> optTBDots{Frame7, "optTBDots", 2};
     ui::Label lblNTPCardNo{Frame7, "lblNTPCardNo"};

@@ -556,6 +556,9 @@ void frmEntryACR::LoadAdmMedicareType() {
 void frmEntryACR::LoadConfinementInfo() {
     const std::string id = rt::Trim(IdNum());
     db::Recordset rs = app::Connection().Open("Medicare..Medic_GetConfinementInfo " + db::Quote(id) + " ");
+    // A claim with no record yet shows none of the previous claim's.
+    txtReferralIHCPAccreCode.Text("");
+    txtZBPPreAuthDate.Text("");
     if (!rs.IsEOF()) {
         auto text = [&](const char* column) { return rs.Fields(column).Text(); };
         auto flag = [&](const char* column) {
@@ -652,6 +655,14 @@ void frmEntryACR::LoadConfinementInfo() {
         txtNTPCardNo.Text(text("NTPCardNo"));
         txtReferredHCIName.Text(text("ReferredByHCIName"));
         txtNHSRegCardNo.Text(text("NewbornHearingScreeningRegistryCardNo"));
+        if (rs.HasField("ReferralIHCPAccreCode")) txtReferralIHCPAccreCode.Text(text("ReferralIHCPAccreCode"));
+        if (rs.HasField("ZBPPreAuthDate") && !rs.Fields("ZBPPreAuthDate").IsNull()) {
+            try {
+                const rt::DateTime d = rs.Fields("ZBPPreAuthDate").ToDate();
+                if (!d.IsEmptyDate()) txtZBPPreAuthDate.Text(rt::UsDate(d));
+            } catch (const std::exception&) {
+            }
+        }
     }
     // The death flag is the shown claim's, not the one of the claim this window showed before: loading
     // "Improved" into the option that already holds it runs no click rule to clear it.

@@ -165,7 +165,8 @@ void frmEntryACR::optTBDots_DblClick(int Index) {
 
 void frmEntryACR::optDisposition_Click(int /*Index*/) {
     auto& s = app::Shared();
-    ui::TextBox* referral[] = {&txtReferringHCI, &txtReferringHCIAddress, &txtReferralReason};
+    ui::TextBox* referral[] = {&txtReferringHCI, &txtReferringHCIAddress, &txtReferralReason,
+                               &txtReferralIHCPAccreCode};
     if (optDisposition(5).Value()) { // Transferred/Referred
         for (auto* box : referral)
             box->Locked(false);

@@ -228,6 +228,15 @@ template <class Window> void SaveConfinementInfo(Window& w) {
                                        (Ticked(w.chkNewbornCP(1)) ? "N" : "B") +
                                        (Ticked(w.chkNewbornCP(2)) ? "H" : "C");
 
+    // A typed pre-authorization date that is no date stops the write as an amount does; empty is none.
+    std::string preAuthDate = rt::Trim(w.txtZBPPreAuthDate.Text());
+    if (!preAuthDate.empty()) {
+        const auto d = rt::DateTime::ParseText(preAuthDate);
+        if (!d || d->IsEmptyDate())
+            throw std::runtime_error("Z-Benefit Pre-Authorization Date: \"" + preAuthDate + "\" is not a date.");
+        preAuthDate = rt::UsDate(*d);
+    }
+
     // Every argument between quotes, as text; texts as they stand in their boxes.
     std::string args;
     auto arg = [&args](const std::string& value) {
@@ -271,6 +280,8 @@ template <class Window> void SaveConfinementInfo(Window& w) {
     arg(w.txtReferredIHCPAccreCode.Text());
     arg(w.txtNTPCardNo.Text());
     arg(w.txtReferredHCIName.Text());
+    arg(w.txtReferralIHCPAccreCode.Text());
+    arg(preAuthDate);
 
     // The record and its outside purchases go as one unit, on their own as well as within the save.
     db::Connection& c = app::Connection();

@@ -102,7 +102,7 @@ struct Field {
     Kind kind;
 };
 
-// Arguments 2 to 57 of Medic_SaveConfinementInfo, in the order they are sent.
+// Arguments 2 to 59 of Medic_SaveConfinementInfo, in the order they are sent.
 const std::vector<Field>& confinementFields() {
     static const std::vector<Field> fields = {
         {"isPatientReferred", Kind::Flag},
@@ -162,15 +162,27 @@ const std::vector<Field>& confinementFields() {
         {"pReferredIHCPAccreCode", Kind::Text},
         {"NTPCardNo", Kind::Text},
         {"ReferredByHCIName", Kind::Text},
+        // Since the eClaims file needs them: the receiving facility of a transfer, the Z-benefit
+        // pre-authorization. A caller that sends the first 56 values only leaves these two as they are.
+        {"ReferralIHCPAccreCode", Kind::Text},
+        {"ZBPPreAuthDate", Kind::Date},
     };
     return fields;
 }
 
-// Medicare..Medic_SaveConfinementInfo(admission number, 56 values): leaves exactly one confinement record
-// for the claim with these values; the hearing-screening columns, which the save writes on its own, stay.
+// The values a caller may leave out at the end of the list (see above).
+constexpr std::size_t kOptionalConfinementFields = 2;
+
+// Medicare..Medic_SaveConfinementInfo(admission number, 56 or 58 values): leaves exactly one confinement
+// record for the claim with these values; the hearing-screening columns, which the save writes on its own,
+// stay, and so do the two last columns when their values are not sent.
 Recordset SaveConfinementInfo(Engine& e, const ProcArgs& a) {
-    const auto& fields = confinementFields();
-    procsupport::ExpectArguments(a, fields.size() + 1, "Medic_SaveConfinementInfo");
+    const auto& all = confinementFields();
+    const std::size_t sent = a.size() == all.size() + 1 - kOptionalConfinementFields
+                                 ? all.size() - kOptionalConfinementFields
+                                 : all.size();
+    procsupport::ExpectArguments(a, sent + 1, "Medic_SaveConfinementInfo");
+    const std::vector<Field> fields(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(sent));
     std::string idNum = Trimmed(a, 0);
     std::vector<rt::Value> params{idNum};
     std::string set, names, values;
