@@ -279,5 +279,43 @@ TEST(ComputationModelTest, RandomGesturesKeepTheRules) {
         }
 }
 
+// The discount of one category: only that bill comes down (6,000 -> 4,800); the bill before the discount
+// stays known, the patient pays the discounted bill less the insurer, and a second discount of the same
+// bill changes nothing.
+TEST(ComputationModelBills, DiscountOfOneCategory) {
+    ComputationModel m = InPatient();
+    m.SetDiscount(1, true);
+    m.SetDiscount(1, true);
+    m.Derive();
+    EXPECT_TRUE(m.Discounted(1));
+    EXPECT_FALSE(m.Discounted(2));
+    EXPECT_TRUE(m.Discounted());
+    EXPECT_EQ(m.Bill(1), M(4800));
+    EXPECT_EQ(m.BillBeforeDiscount(1), M(6000));
+    EXPECT_EQ(m.Bill(2), M(3000));
+    EXPECT_EQ(m.TotalBill(), M(8800));
+    EXPECT_EQ(m.Insurer(1) + m.Patient(1), M(4800));
+    EXPECT_TRUE(m.Violations().empty());
+    m.SetDiscount(1, false);
+    m.Derive();
+    EXPECT_FALSE(m.Discounted());
+    EXPECT_EQ(m.Bill(1), M(6000));
+}
+
+// An out-patient model has no room and board: its discount is not taken there and its bill is nothing.
+TEST(ComputationModelBills, NoRoomAndBoardOutPatient) {
+    ComputationModel m(false);
+    m.SetBill(1, M(900));
+    m.SetDiscount(1, true);
+    m.SetBill(2, M(1000));
+    m.SetDiscount(2, true);
+    m.Derive();
+    EXPECT_FALSE(m.Discounted(1));
+    EXPECT_EQ(m.Bill(1), Money());
+    EXPECT_EQ(m.BillBeforeDiscount(1), Money());
+    EXPECT_EQ(m.Bill(2), M(800));
+    EXPECT_EQ(m.TotalBill(), M(800));
+}
+
 } // namespace
 } // namespace computetest

@@ -925,6 +925,31 @@ TEST_F(GridTest, OpeningASeniorCitizensClaim) {
     EXPECT_EQ(ComputeColumn(3)[0], "900.00");
 }
 
+// The bills are the computation's: at the opening of a senior citizen's claim the model holds every bill
+// before and after its discount, the grid's bill column shows the model's, and later recomputations
+// (another case type, other days) neither discount again nor move a bill away from the model's.
+TEST_F(GridTest, TheBillsOfASeniorCitizensClaimAreTheModels) {
+    app::Shared().isAlloSeniorDiscountPhic = true;
+    Seed("INSERT INTO tbMedSOADiscount (IDNum, LineType, Amount) VALUES ('24990101', '1', 2900)");
+    Tag(3000, 4000, 2500, 5000);
+    frmMedComputationACR& win = OpenOn(kAdmission);
+    const double before[] = {3000, 4000, 2500, 5000};
+    auto expectModelsBills = [&](const char* step) {
+        const Column shown = ComputeColumn(1);
+        for (int c = 1; c <= 4; ++c) {
+            EXPECT_TRUE(win.Model.Discounted(c)) << step << " " << c;
+            EXPECT_EQ(win.Model.BillBeforeDiscount(c), rt::Money::FromDouble(before[c - 1])) << step << " " << c;
+            EXPECT_EQ(shown[static_cast<std::size_t>(c - 1)], rt::Format(win.Model.Bill(c), "0.00")) << step;
+        }
+        EXPECT_EQ(win.Model.TotalBill(), rt::Money::FromDouble(11600)) << step;
+    };
+    expectModelsBills("opening");
+    win.optIntensive.Click();
+    expectModelsBills("intensive");
+    win.txtDays.Text("2");
+    expectModelsBills("days");
+}
+
 // ---- Tagging -------------------------------------------------------------------------------------------
 
 // Before tagging the compensable amounts are empty: the insurer cells read 0.00, the

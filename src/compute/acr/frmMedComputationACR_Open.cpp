@@ -311,13 +311,8 @@ void frmMedComputationACR::LoadBillByCategory(bool erOutPatient) {
     bool found = false;
     claim.Bill.LoadBill(idNum_, app::EmployeeCode(), erOutPatient ? 2 : 1, found);
     if (!found) return;
-    const rt::Money amounts[] = {claim.Bill.BillRoomBoard.Money(), claim.Bill.BillDrugs.Money(),
-                                 claim.Bill.BillOthers.Money(), claim.Bill.BillOR.Money()};
-    for (int r = 1; r <= 4; ++r)
-        geCompute.TextMatrix(r, 1, rt::Format(amounts[r - 1], "########0.00"));
-    // The total of the amounts as shown, exact to the cent.
-    auto shown = [&](int r) { return rt::CCur(geCompute.TextMatrix(r, 1)); };
-    geCompute.TextMatrix(5, 1, rt::PlainNumber((shown(1) + shown(2)) + (shown(4) + shown(3))));
+    // The bills are the model's; the grid's bill column is drawn from it.
+    common::LoadBillsIntoModel(*this, claim.Bill);
 }
 
 // The doctor grid, the manual allocation of one client, the saved doctors.

@@ -134,14 +134,8 @@ void frmMedComputationOPACR::LoadBillByCategory() {
     bool found = false;
     claim.Bill.LoadBill(idNum_, app::EmployeeCode(), 2, found);
     if (!found) return;
-    const rt::Money amounts[] = {claim.Bill.BillDrugs.Money(), claim.Bill.BillOthers.Money(),
-                                 claim.Bill.BillOR.Money()};
-    rt::Money total;
-    for (int r = 1; r <= 3; ++r) {
-        geCompute.TextMatrix(r, common::kActualHB, rt::Format(amounts[r - 1], "########0.00"));
-        total += rt::CCur(geCompute.TextMatrix(r, common::kActualHB));
-    }
-    geCompute.TextMatrix(4, common::kActualHB, rt::PlainNumber(total));
+    // The bills are the model's; the grid's bill column is drawn from it.
+    common::LoadBillsIntoModel(*this, claim.Bill);
 }
 
 // The saved case type and credit memo. A saved memo is ticked without the question, and holds the

@@ -22,7 +22,7 @@ const char* const kNames[] = {"Room and Board", "Drugs", "Xray/Lab/Others", "O.R
 void ComputationModel::Reset(bool roomAndBoard) {
     roomAndBoard_ = roomAndBoard;
     bills_ = {};
-    discounted_ = false;
+    discounted_ = {};
     tagged_ = ceilings_ = typed_ = {};
     caseRates_ = {};
     caseAmount_ = rt::Money();
@@ -41,9 +41,18 @@ void ComputationModel::SetBill(int category, rt::Money bill) {
 }
 
 void ComputationModel::SetDiscount(bool discounted) {
-    discounted_ = discounted;
+    discounted_.fill(discounted);
     Derive();
     Checked();
+}
+
+void ComputationModel::SetDiscount(int category, bool discounted) {
+    if (!Shares(category)) return;
+    discounted_[Index(category)] = discounted;
+}
+
+bool ComputationModel::Discounted() const {
+    return std::any_of(discounted_.begin(), discounted_.end(), [](bool d) { return d; });
 }
 
 void ComputationModel::TaggedAmountsChanged(const std::array<std::optional<rt::Money>, kCategories>& tagged) {
@@ -162,7 +171,11 @@ void ComputationModel::Recomputed() {
 rt::Money ComputationModel::Bill(int category) const {
     if (!Shares(category)) return {};
     const rt::Money bill = bills_[Index(category)];
-    return discounted_ ? claims::LessSeniorDiscount(bill) : bill;
+    return discounted_[Index(category)] ? claims::LessSeniorDiscount(bill) : bill;
+}
+
+rt::Money ComputationModel::BillBeforeDiscount(int category) const {
+    return Shares(category) ? bills_[Index(category)] : rt::Money();
 }
 
 rt::Money ComputationModel::Insurer(int category) const {

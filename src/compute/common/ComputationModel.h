@@ -50,8 +50,11 @@ public:
 
     // The hospital bill of a category before any discount.
     void SetBill(int category, rt::Money bill);
-    // The senior-citizen/PWD discount on every bill.
+    // The senior-citizen/PWD discount on every bill, then derives.
     void SetDiscount(bool discounted);
+    // The discount on the bill of one category (the room-and-board bill may be discounted alone); the
+    // window derives when its data is in.
+    void SetDiscount(int category, bool discounted);
     // The tagged compensable ("Actual") amounts; none: nothing tagged in that category.
     void TaggedAmountsChanged(const std::array<std::optional<rt::Money>, kCategories>& tagged);
     // The ceiling of a category under the case type; none where no ceiling applies or none was found.
@@ -85,6 +88,7 @@ public:
     // ---- What the window shows ------------------------------------------------------------------------
 
     rt::Money Bill(int category) const;       // after any discount
+    rt::Money BillBeforeDiscount(int category) const;
     rt::Money Insurer(int category) const;    // derived
     rt::Money Patient(int category) const;    // derived: bill - insurer
     Source SourceOf(int category) const { return derived_[Index(category)].source; }
@@ -106,7 +110,9 @@ public:
     bool AllocatesManually() const { return allocatesManually_; }
     const std::string& CaseType() const { return caseType_; }
     int MemberType() const { return memberType_; }
-    bool Discounted() const { return discounted_; }
+    // Any bill discounted; or the bill of one category.
+    bool Discounted() const;
+    bool Discounted(int category) const { return Shares(category) && discounted_[Index(category)]; }
     bool SavedShown() const { return saved_.has_value(); }
     bool RecomputedSinceSaved() const { return recomputed_; }
 
@@ -129,7 +135,7 @@ private:
 
     bool roomAndBoard_ = true;
     std::array<rt::Money, kCategories> bills_{};
-    bool discounted_ = false;
+    std::array<bool, kCategories> discounted_{};
     std::array<std::optional<rt::Money>, kCategories> tagged_{};
     std::array<std::optional<rt::Money>, kCategories> ceilings_{};
     std::array<std::optional<rt::Money>, kCategories> typed_{};

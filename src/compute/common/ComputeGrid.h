@@ -99,14 +99,45 @@ template <class W> void RecalculateGrid(W& w) {
 
 // ---- The grid as a view of the computation model -------------------------------------------------------
 
-// The bills as the grid's bill column shows them (the opening and the discount write that column, which
-// the clerk cannot edit): the discount is in them already.
+// The bill column from the model: each category's bill after any discount, and (withTotal) their sum.
+template <class W> void DrawBills(W& w, bool withTotal = true) {
+    const ComputationModel& m = w.Model;
+    ui::EditGrid& g = w.geCompute;
+    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
+        SetCell(g, r, kActualHB, m.Bill(CategoryOfRow(W::kGeneration, r)), "########0.00");
+    if (withTotal) g.TextMatrix(Rows<W>().total, kActualHB, rt::PlainNumber(m.TotalBill()));
+}
+
+// The hospital bill of each category into the model at the opening, to the cent as the grid shows it,
+// then drawn.
+template <class W> void LoadBillsIntoModel(W& w, const suite::ClaimBill& bill) {
+    ComputationModel& m = w.Model;
+    if (m.RoomAndBoard() != W::kGeneration.RoomAndBoard) m.Reset(W::kGeneration.RoomAndBoard);
+    const rt::Money amounts[] = {bill.BillRoomBoard.Money(), bill.BillDrugs.Money(), bill.BillOthers.Money(),
+                                 bill.BillOR.Money()};
+    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r) {
+        const int category = CategoryOfRow(W::kGeneration, r);
+        m.SetBill(category, rt::CCur(rt::Format(amounts[category - 1], "########0.00")));
+        m.SetDiscount(category, false);
+    }
+    m.Derive();
+    DrawBills(w);
+}
+
+// The bills the model holds are the truth of the bill column. A bill cell that no longer shows the
+// model's bill was written by a step that has not moved into the model yet (the room-and-board bill the
+// ceilings replace by the compensable amount): the model takes it as that category's bill, undiscounted.
 template <class W> void ModelBillsFromGrid(W& w) {
     ComputationModel& m = w.Model;
     if (m.RoomAndBoard() != W::kGeneration.RoomAndBoard) m.Reset(W::kGeneration.RoomAndBoard);
-    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
-        m.SetBill(CategoryOfRow(W::kGeneration, r), rt::Money::FromDouble(GridLeading(w.geCompute, r, kActualHB)));
-    m.SetDiscount(false);
+    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r) {
+        const int category = CategoryOfRow(W::kGeneration, r);
+        const rt::Money shown = rt::Money::FromDouble(GridLeading(w.geCompute, r, kActualHB));
+        if (shown == m.Bill(category)) continue;
+        m.SetBill(category, shown);
+        m.SetDiscount(category, false);
+    }
+    m.Derive();
 }
 
 // The chosen case rates as the case-rate frames show them. A case rate that did not change keeps what
@@ -291,18 +322,19 @@ template <class W> void LoadTempActualAmount(W& w) {
 // The discount on the bill of each category, from the claim object's bill.
 template <class W> void LoadActual_Less_Senior(W& w) {
     const suite::ClaimBill& bill = ClaimObject().Bill;
-    using claims::LessSeniorDiscount;
-    constexpr bool hasRoom = W::kGeneration.RoomAndBoard;
-    const rt::Money room = hasRoom ? LessSeniorDiscount(bill.BillRoomBoard.Money()) : rt::Money();
-    const rt::Money drugs = LessSeniorDiscount(bill.BillDrugs.Money());
-    const rt::Money others = LessSeniorDiscount(bill.BillOthers.Money());
-    const rt::Money operatingRoom = LessSeniorDiscount(bill.BillOR.Money());
+    ComputationModel& m = w.Model;
+    if (m.RoomAndBoard() != W::kGeneration.RoomAndBoard) m.Reset(W::kGeneration.RoomAndBoard);
+    // The discount is taken off the bill as billing holds it, not off the amount shown to the cent.
+    const rt::Money amounts[] = {bill.BillRoomBoard.Money(), bill.BillDrugs.Money(), bill.BillOthers.Money(),
+                                 bill.BillOR.Money()};
+    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r) {
+        const int category = CategoryOfRow(W::kGeneration, r);
+        m.SetBill(category, amounts[category - 1]);
+        m.SetDiscount(category, true);
+    }
+    m.Derive();
+    DrawBills(w);
     ui::EditGrid& g = w.geCompute;
-    if (hasRoom) SetCell(g, Row<W>(kRoomBoard), kActualHB, room, "########0.00");
-    SetCell(g, Row<W>(kDrugs), kActualHB, drugs, "########0.00");
-    SetCell(g, Row<W>(kOthers), kActualHB, others, "########0.00");
-    SetCell(g, Row<W>(kOR), kActualHB, operatingRoom, "########0.00");
-    g.TextMatrix(Rows<W>().total, kActualHB, rt::PlainNumber((room + drugs) + (operatingRoom + others)));
     // The patient's shares were worked out on the undiscounted bill: they follow the discounted one. A
     // saved computation still shown as stored shows the shares it was saved with (the recalculation before
     // the discount took them off the undiscounted bill).
@@ -325,12 +357,14 @@ template <class W> void LoadActual_Less_Senior(W& w) {
 // The discount on the room-and-board cell alone as it stands; the other bills (all of them without room
 // and board, where the bill carries its discount already) are only written in the cell pattern again.
 template <class W> void LoadActual_Less_Senior_RA(W& w) {
-    ui::EditGrid& g = w.geCompute;
-    if constexpr (W::kGeneration.RoomAndBoard)
-        SetCell(g, kRoomBoard, kActualHB, claims::LessSeniorDiscount(GridMoney(g, kRoomBoard, kActualHB)),
-                "########0.00");
-    for (int r = Row<W>(kDrugs); r <= Rows<W>().last; ++r)
-        SetCell(g, r, kActualHB, GridMoney(g, r, kActualHB), "########0.00");
+    ModelBillsFromGrid(w);
+    ComputationModel& m = w.Model;
+    if constexpr (W::kGeneration.RoomAndBoard) {
+        m.SetBill(kRoomBoard, GridMoney(w.geCompute, kRoomBoard, kActualHB));
+        m.SetDiscount(kRoomBoard, true);
+    }
+    m.Derive();
+    DrawBills(w, false);
 }
 
 // The room-and-board bill is discounted once: every recomputation passes here, and taking a fifth off each
@@ -588,7 +622,11 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
         if (SeniorOrPWDDiscount(w.IdNum())) LoadActual_Less_Senior_RA(w);
     } else if (app::profile::BillsRoomAndBoardAsCharged()) {
         w.RoomBoardAmount = RoomBoardBill(w.IdNum());
-        SetCell(g, kRoomBoard, kActualHB, w.RoomBoardAmount, "#########0.00");
+        ModelBillsFromGrid(w);
+        w.Model.SetBill(kRoomBoard, rt::CCur(rt::Format(w.RoomBoardAmount, "#########0.00")));
+        w.Model.SetDiscount(kRoomBoard, false);
+        w.Model.Derive();
+        SetCell(g, kRoomBoard, kActualHB, w.Model.Bill(kRoomBoard), "#########0.00");
         // A fresh room-and-board bill: its discount is due now.
         if (SeniorOrPWDDiscount(w.IdNum())) LoadActual_Less_Senior_RA(w);
     }
