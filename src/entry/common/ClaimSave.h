@@ -24,6 +24,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/suite/ClaimObject.h"
 #include "platform/suite/Components.h"
+#include "platform/suite/DoctorPayments.h"
 #include "platform/ui/Ui.h"
 
 namespace entry::common {
@@ -502,10 +503,14 @@ template <class Window, class Also> void WriteClaim(Window& w, Also&& also) {
     db::Transaction transaction(app::Connection());
     EnsureComputationRow(w);
     w.LoadSaveInfo();
+    // The doctors' rows are rewritten slot by slot: what each doctor was paid goes back to him after.
+    suite::DoctorPayments payments;
+    payments.Take(app::Connection(), w.IdNum());
     s.ClassMedicareObject->Save();
     w.SaveDiagnosis();
     w.SavePhysician();
     w.SaveCardiologist();
+    payments.Restore(app::Connection());
     w.SaveConfinementInfo();
     w.SaveConsentInfo();
     s.DeathDateTime = rt::Format(w.dptDateDeath.Value(), "mm/dd/yyyy") + " " +
