@@ -472,6 +472,7 @@ public:
     // ==== Charges, member and employer, status flags and packages ========================================
     // Charges grid geCharges: the patient claim and the totals after each edit; the two case-rate package
     // lists and the case type they lock; the statement of charges; the outside-purchase boxes.
+    void geCharges_ValidateCell(int& unused);
     void geCharges_AfterEdit();
     void cmbPackage_Change(int Index);
     void cmbPackage_Click(int Index);
