@@ -580,6 +580,9 @@ public:
     // a look-up asks before it replaces what the clerk typed since.
     std::string memberLookedUp_;
     std::vector<std::string> memberAsLoaded_;
+    // The member number whose birth date the window last put into dtpBday, and that date.
+    std::string memberBirthOf_;
+    rt::DateTime memberBirthShown_;
     // The save.
     bool dischargeAsked_ = false;     // the question of ConfirmDefaultDischarge was asked this opening
     bool dischargeConfirmed_ = false; // and answered Yes

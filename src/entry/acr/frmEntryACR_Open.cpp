@@ -10,6 +10,7 @@
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/common/MemberPanel.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -192,6 +193,7 @@ void frmEntryACR::OpenClaimData() {
             if (!birth.IsNull() && rt::IsDate(birth)) {
                 txtBday.Text(rt::Format(birth, "mm/dd/yyyy"));
                 SetDate(dtpBday, birth);
+                common::BirthDateShown(*this, txtMemNumber.Text());
             } else {
                 txtBday.Text("");
             }

@@ -17,6 +17,7 @@
 #include "app/Shared.h"
 #include "app/Version.h"
 #include "claims/AdmissionNumber.h"
+#include "entry/common/MemberPanel.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -89,6 +90,7 @@ template <class Window> void LoadSaveInfo(Window& w) {
     member.ZipCode = w.txtMember(3).Text();
     member.Employer.Number = w.txtEmplrNumber.Text();
     member.BirthDate = w.dtpBday.Value();
+    member.BirthDateKnown = MemberBirthDateKnown(w);
     member.Employer.Name = w.txtMember(5).Text();
     member.Employer.Address = w.txtMember(6).Text();
 
