@@ -576,10 +576,12 @@ void frmEntryACR::LoadConfinementInfo() {
 
         // 1.-3. Referral, disposition, accommodation.
         optReferred(flag("isPatientReferred") ? 0 : 1).Value(true);
-        const std::string disposition = text("PatientDisposition");
-        const char* dispositions[] = {"I", "R", "H", "A", "E"};
-        int chosen = 5;
-        for (int i = 0; i < 5; ++i)
+        // Only "T" is a transfer: a row stored without a disposition shows the window's default, Improved,
+        // for the clerk to see and change, rather than a transfer that asks for a referral never made.
+        const std::string disposition = rt::UCase(rt::Trim(text("PatientDisposition")));
+        const char* dispositions[] = {"I", "R", "H", "A", "E", "T"};
+        int chosen = 0;
+        for (int i = 0; i < 6; ++i)
             if (disposition == dispositions[i]) chosen = i;
         optDisposition(chosen).Value(true);
         optAccomodation(text("AccomodationType") == "P" ? 0 : 1).Value(true);

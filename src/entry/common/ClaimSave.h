@@ -219,9 +219,10 @@ template <class Window> void SaveConfinementInfo(Window& w) {
         amount(w.txtTotalDrugs, "Total cost of purchase/s for drugs/medicines and/or medical supplies");
     const double lab = amount(w.txtTotalLab, "Total cost of diagnostic/laboratory examinations paid for");
 
-    const char* disposition = "T";
-    static const char* const kDisposition[] = {"I", "R", "H", "A", "E"};
-    for (int i = 0; i < 5; ++i)
+    // What the options show, and nothing else: none chosen stores none.
+    const char* disposition = "";
+    static const char* const kDisposition[] = {"I", "R", "H", "A", "E", "T"};
+    for (int i = 0; i < 6; ++i)
         if (w.optDisposition(i).Value()) {
             disposition = kDisposition[i];
             break;
