@@ -169,17 +169,17 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"NoPreAuthorizationDateStoresNone", [](frmEntryACR& w) { w.txtZBPPreAuthDate.Text("  "); },
                   Confinement("ifnull(ZBPPreAuthDate, 'none')"), "none",
                   [](frmEntryACR& w) { return w.txtZBPPreAuthDate.Text(); }, ""},
-        FieldCase{"NoDispositionIsTransferred",
+        FieldCase{"NoDispositionIsStoredAsNoneAndOpensAsImproved",
                   [](frmEntryACR& w) {
                       for (int i = 0; i <= 5; ++i)
                           w.optDisposition(i).Value(false);
                   },
-                  Confinement("PatientDisposition"), "T",
+                  Confinement("PatientDisposition"), "",
                   [](frmEntryACR& w) {
                       return std::to_string(Selected(w.optDisposition, 6)) + "/" +
                              std::to_string(w.txtReferringHCI.Locked());
                   },
-                  "5/0"},
+                  "0/1"},
         FieldCase{"NoReferralAnswerIsNo",
                   [](frmEntryACR& w) {
                       w.optReferred(0).Value(false);
@@ -618,13 +618,35 @@ TEST_F(EntryConfinement, OnItsOwnTheWriterKeepsNothingOfARefusedRecord) {
 
 // ---- What the opening makes of a stored record ------------------------------------------------------------
 
-TEST_F(EntryConfinement, ANullDispositionOpensAsTransferredWithTheReferralUnlocked) {
-    Seed("INSERT INTO tbMedConfinementInfo (idnum, PatientDisposition, NameOfReferralHCI) "
-         "VALUES ('24000098', NULL, 'PGH')");
+TEST_F(EntryConfinement, OnlyAStoredTransferOpensAsTransferredWithTheReferralUnlocked) {
+    struct Case {
+        const char* stored; // PatientDisposition as stored (an SQL literal)
+        int shown;          // the option selected
+    } cases[] = {{"NULL", 0}, {"''", 0}, {"' '", 0}, {"'T'", 5}, {"'R'", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Seed("DELETE FROM tbMedConfinementInfo WHERE idnum = '24000098'");
+        Seed(std::string("INSERT INTO tbMedConfinementInfo (idnum, PatientDisposition, NameOfReferralHCI) "
+                         "VALUES ('24000098', ") +
+             c.stored + ", 'PGH')");
+        frmEntryACR& w = OpenOn(kClaim);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(w.optDisposition(i).Value(), i == c.shown) << "option " << i;
+        EXPECT_EQ(w.txtReferringHCI.Locked(), c.shown != 5);
+        EXPECT_EQ(w.txtReferringHCI.Text(), "PGH");
+        w.CloseWithoutAsking = true;
+        w.Unload();
+    }
+}
+
+TEST_F(EntryConfinement, AClaimWithoutADispositionIsSavedAsShown) {
+    Seed("INSERT INTO tbMedConfinementInfo (idnum, PatientDisposition) VALUES ('24000098', NULL)");
     frmEntryACR& w = OpenOn(kClaim);
-    EXPECT_TRUE(w.optDisposition(5).Value());
-    EXPECT_FALSE(w.txtReferringHCI.Locked());
-    EXPECT_EQ(w.txtReferringHCI.Text(), "PGH");
+    w.txtDays.Text("4");
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    ASSERT_FALSE(w.IsLoaded()) << desk.Pending();
+    EXPECT_EQ(Stored(Confinement("PatientDisposition")), "I");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
 TEST_F(EntryConfinement, AnEarCodeOfTwoLettersEnablesAndClearsThatEar) {

@@ -1,6 +1,6 @@
-// The doctors of a saved claim through an opening and a save: every stored fee comes back (zero and
-// negative ones too) and is written back unchanged, and a doctor without a date performed has one "no
-// date" in every role, shown as an empty cell.
+// The doctors of a saved claim through an opening and a save: every stored fee comes back as stored (zero
+// and negative ones too), only sound fees are written back, and a doctor without a date performed has one
+// "no date" in every role, shown as an empty cell.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(DoctorRows, StoredFeesAndNoDatesComeBackAndAreSavedUnchanged) {
+TEST_F(DoctorRows, StoredFeesAndNoDatesComeBackAndOnlySoundFeesAreSaved) {
     Seed("DELETE FROM tbMedDoctors WHERE IDNum = '24000098'");
     // A physician refunded part of the fee, a surgeon and an anesthesiologist without fees, an older
     // save's zero date and a row without any date, and a cardiologist with a negative patient share.
@@ -67,12 +67,27 @@ TEST_F(DoctorRows, StoredFeesAndNoDatesComeBackAndAreSavedUnchanged) {
     for (const auto& s : shown)
         EXPECT_EQ(Cells(w, s.row), s.cells) << "row " << s.row;
 
+    // An insurer's share above the fee, or a fee below zero, is not saved as it stands: the first one is
+    // named and nothing is written.
+    const Rows before = Stored();
     w.txtDays.Text("4");
+    desk.ExpectMsgBox("Medicare of Physician 1: \"2400.00\" is more than its Actual (0.00).", ui::vbOK, "MESSAGE");
+    w.cmdSave.UserClick();
+    ASSERT_TRUE(w.IsLoaded());
+    EXPECT_EQ(Stored(), before);
+
+    // Made sound, the fees are stored as shown, the zero ones too, and every "no date" as the empty date.
+    w.geDoctors.TextMatrix(1, 3, "2400.00");
+    w.geDoctors.TextMatrix(1, 5, "0.00");
+    w.geDoctors.TextMatrix(4, 3, "0.00");
+    w.geDoctors.TextMatrix(4, 5, "0.00");
+    w.geDoctors.TextMatrix(3, 4, "1500.00");
+    w.geDoctors.TextMatrix(3, 5, "0.00");
     ASSERT_TRUE(w.cmdSave.UserClick());
     ASSERT_FALSE(w.IsLoaded());
-    EXPECT_EQ(Stored(), (Rows{{"A", "-500", "0", "-500", "01/01/1900"},
-                              {"C", "1500", "1800", "-300", "01/01/1900"},
-                              {"P", "0", "2400", "-2400", "01/01/1900"},
+    EXPECT_EQ(Stored(), (Rows{{"A", "0", "0", "0", "01/01/1900"},
+                              {"C", "1500", "1500", "0", "01/01/1900"},
+                              {"P", "2400", "2400", "0", "01/01/1900"},
                               {"S", "0", "0", "0", "02/11/2024"},
                               {"S2", "1000", "0", "1000", "01/01/1900"}}));
     EXPECT_TRUE(desk.Done()) << desk.Pending();

@@ -136,9 +136,9 @@ INSTANTIATE_TEST_SUITE_P(Schedule, DoctorFeeTest,
 
 TEST_F(EntryDoctorsTest, PatientShareAndActualFromTheParts) {
     g().TextMatrix(5, 3, "1000");
-    g().TextMatrix(5, 4, "1200");
+    g().TextMatrix(5, 4, "800");
     Key(5, 4);
-    EXPECT_EQ(g().TextMatrix(5, 5), "-200.00");
+    EXPECT_EQ(g().TextMatrix(5, 5), "200.00");
     g().TextMatrix(5, 4, "700.255");
     g().TextMatrix(5, 5, "300");
     Key(5, 5);

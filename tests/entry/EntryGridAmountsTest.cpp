@@ -41,7 +41,7 @@ TEST_F(GridAmounts, AmountsWithThousandsSeparatorsAreSavedWhole) {
         {false, 3, 3, "300", "300.00"},       {false, 5, 1, "12,345.67", "12345.67"},
         {true, 1, 3, "3,000.00", "3000.00"},  {true, 1, 4, "2,400.00", "2400.00"},
         {true, 1, 5, "600", "600.00"},        {true, 2, 3, "18,000.00", "18000.00"},
-        {true, 4, 4, "1,250.50", "1250.50"},
+        {true, 4, 3, "2,000.00", "2000.00"},  {true, 4, 4, "1,250.50", "1250.50"},
     };
     frmEntryACR& w = Open();
     w.geDoctors.TextMatrix(1, 1, "D001");

@@ -21,6 +21,9 @@ using testsupport::LocalHttpServer;
 // The demo's saved in-patient claim (PEÑARANDA).
 constexpr const char* kSaved = "24000098";
 constexpr const char* kNoNumber = "The on-line member check gave no tracking number; nothing was stored.\r\n";
+// The claim already has a tracking number (OLD123): a new check asks first.
+constexpr const char* kReplace =
+    "This claim already has the tracking number OLD123. Check on-line again and replace it with the new one?";
 
 class EntryOnline : public EntryFixture {
 protected:
@@ -56,6 +59,7 @@ TEST_F(EntryOnline, TheTrackingNumberIsStoredWithoutDashesAndPrintForm2TakesTheB
     } cases[] = {{"01-234567890-1", "01-234567890-1", "012345678901"},
                  {"01/234567890/1", "012345678901", "012345678901"}};
     for (const Case& c : cases) {
+        Seed("UPDATE tbMedPatient SET TrackingNumber = 'OLD123' WHERE IDNum = '24000098'");
         LocalHttpServer server(200, "TrackingNumber=2024-0042-77\n");
         UseService(server.Address());
         frmEntryACR& w = OpenOn(kSaved);
@@ -64,6 +68,7 @@ TEST_F(EntryOnline, TheTrackingNumberIsStoredWithoutDashesAndPrintForm2TakesTheB
         w.txtMemNumber.Text(c.member);
         w.geCharges.TextMatrix(6, 1, "15,250.50");
         w.geCharges.TextMatrix(6, 2, "9,000.00");
+        desk.ExpectMsgBox(kReplace, ui::vbYes, "MESSAGE");
         w.cmdChkMDR.Click();
 
         EXPECT_EQ(StoredTracking(), "2024004277") << c.member;
@@ -101,6 +106,7 @@ TEST_F(EntryOnline, AnAnswerWithoutATrackingNumberStoresNothingAndKeepsTheButton
         LocalHttpServer server(f.status, f.body);
         UseService(server.Address());
         frmEntryACR& w = OpenOn(kSaved);
+        desk.ExpectMsgBox(kReplace, ui::vbYes, "MESSAGE");
         desk.ExpectMsgBox(kNoNumber + std::string(*f.reason ? f.reason : "The insurer's database sent an empty answer."),
                           ui::vbOK, "MESSAGE");
         w.cmdChkMDR.Click();
@@ -120,6 +126,7 @@ TEST_F(EntryOnline, AServiceThatIsDownStoresNothing) {
     }
     UseService(address);
     frmEntryACR& w = OpenOn(kSaved);
+    desk.ExpectMsgBox(kReplace, ui::vbYes, "MESSAGE");
     desk.ExpectMsgBox(kNoNumber + ("The member-data service at " + address +
                                    " did not answer: Couldn't connect to server."),
                       ui::vbOK, "MESSAGE");
@@ -158,6 +165,47 @@ TEST_F(EntryOnline, RefusalsBeforeAnythingIsSent) {
     }
     server.Stop();
     EXPECT_TRUE(server.Bodies().empty());
+}
+
+TEST_F(EntryOnline, AStoredTrackingNumberIsReplacedOnlyWhenTheClerkSaysSo) {
+    LocalHttpServer server(200, "TrackingNumber=555\n");
+    struct Case {
+        const char* name;
+        const char* seed;     // the claim's row before the check
+        const char* message;  // asked or told
+        int answer;
+        const char* stored;   // the tracking number afterwards
+        std::size_t sent;     // checks sent to the service
+    } cases[] = {
+        {"the clerk keeps it", "", kReplace, ui::vbNo, "OLD123", 0},
+        {"on a transmittal", "TagTransmittal = 1, TransmittalNum = 'T-2024-007'",
+         "This claim is on transmittal T-2024-007 with the tracking number OLD123: the tracking number is kept.",
+         ui::vbOK, "OLD123", 0},
+        {"tagged without a number", "TagTransmittal = 1",
+         "This claim is on transmittal (no number) with the tracking number OLD123: the tracking number is kept.",
+         ui::vbOK, "OLD123", 0},
+        {"the clerk replaces it", "", kReplace, ui::vbYes, "555", 1},
+        {"none stored yet", "TrackingNumber = NULL", nullptr, 0, "555", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Seed("UPDATE tbMedPatient SET TrackingNumber = 'OLD123', TagTransmittal = 0, TransmittalNum = NULL "
+             "WHERE IDNum = '24000098'");
+        if (*c.seed) Seed(std::string("UPDATE tbMedPatient SET ") + c.seed + " WHERE IDNum = '24000098'");
+        UseService(server.Address());
+        frmEntryACR& w = OpenOn(kSaved);
+        if (c.message) desk.ExpectMsgBox(c.message, c.answer, "MESSAGE");
+        w.cmdChkMDR.Click();
+        EXPECT_EQ(StoredTracking(), c.stored);
+        EXPECT_EQ(server.Bodies().size(), c.sent);
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        if (c.message && c.answer != ui::vbYes) {
+            const auto& shown = desk.MessageBoxes().back();
+            if (c.answer == ui::vbNo) EXPECT_NE(shown.style & ui::vbDefaultButton2, 0) << "No is the default";
+        }
+        w.CloseWithoutAsking = true;
+        w.cmdCancel_Click();
+    }
 }
 
 } // namespace

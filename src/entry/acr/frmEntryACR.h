@@ -476,6 +476,7 @@ public:
     // ==== Charges, member and employer, status flags and packages ========================================
     // Charges grid geCharges: the patient claim and the totals after each edit; the two case-rate package
     // lists and the case type they lock; the statement of charges; the outside-purchase boxes.
+    void geCharges_ValidateCell(int& unused);
     void geCharges_AfterEdit();
     void cmbPackage_Change(int Index);
     void cmbPackage_Click(int Index);
@@ -583,6 +584,9 @@ public:
     // a look-up asks before it replaces what the clerk typed since.
     std::string memberLookedUp_;
     std::vector<std::string> memberAsLoaded_;
+    // The member number whose birth date the window last put into dtpBday, and that date.
+    std::string memberBirthOf_;
+    rt::DateTime memberBirthShown_;
     // The save.
     bool dischargeAsked_ = false;     // the question of ConfirmDefaultDischarge was asked this opening
     bool dischargeConfirmed_ = false; // and answered Yes

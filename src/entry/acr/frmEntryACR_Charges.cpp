@@ -7,6 +7,12 @@
 
 namespace entry {
 
+// A charge below zero, or a hospital claim above its actual charges, goes back to what the cell held.
+void frmEntryACR::geCharges_ValidateCell(int&) {
+    common::AmountCellRefused(geCharges, common::kActualCol, common::kPatientCol, common::kHospitalCol,
+                              common::kActualCol);
+}
+
 void frmEntryACR::geCharges_AfterEdit() {
     common::geCharges_AfterEdit(*this);
 }

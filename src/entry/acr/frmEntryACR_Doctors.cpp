@@ -30,12 +30,15 @@ void frmEntryACR::SaveCardiologist() {
 
 void frmEntryACR::geDoctors_KeyPress(int& KeyAscii) {
     const bool enter = KeyAscii == 13;
+    // A fee below zero or an insurer's share above the fee goes back before the shares are worked out.
+    if (enter && common::AmountCellRefused(geDoctors, 3, 5, 4, 3)) return;
     common::geDoctors_KeyPress(*this, KeyAscii);
     // A code still unknown after its look-up (the picker closed without a choice) is not kept.
     if (enter) common::DoctorCellRefused(*this);
 }
 
 void frmEntryACR::geDoctors_ValidateCell(int& a0) {
+    if (common::AmountCellRefused(geDoctors, 3, 5, 4, 3)) return;
     common::geDoctors_ValidateCell(*this, a0);
     common::DoctorCellRefused(*this);
 }

@@ -13,6 +13,7 @@
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/common/MemberPanel.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -111,6 +112,8 @@ void frmEntryACR::LoadInfo(const std::string& idNum) {
         dpAdmTime.Enabled(app::profile::EditsAdmissionTime());
     }
 
+    // Whatever the birth date picker shows now is no member's until a member record fills it.
+    common::BirthDateShown(*this, "");
     app::ClaimOpened(IdNum());
     if (ClaimObject().OpenClaim(IdNum()))
         LoadSavedClaim(outPatient);

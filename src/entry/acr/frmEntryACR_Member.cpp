@@ -145,6 +145,7 @@ bool frmEntryACR::isExistsPHICTable(const std::string& code) {
 
 void frmEntryACR::WireChargesMemberStatus() {
     // Charges page and packages.
+    geCharges.ValidateCell = [this](int& a) { geCharges_ValidateCell(a); };
     geCharges.AfterEdit = [this] { geCharges_AfterEdit(); };
     cmbPackage.On(&ui::ComboBox::Change, [this](int i) { cmbPackage_Change(i); });
     cmbPackage.On(&ui::Control::Click, [this](int i) { cmbPackage_Click(i); });

@@ -83,12 +83,36 @@ void frmEntryACR::cmdChkMDR_Click() {
 
     // The tracking number belongs on the claim row: a claim not saved yet has none to take it.
     const std::string idNum = rt::Trim(txtPatInfo(0).Text());
-    if (app::Connection()
-            .Open("select IDNum from Medicare.dbo.tbMedPatient where idnum = " + db::Quote(idNum))
-            .IsEOF()) {
+    db::Recordset saved = app::Connection().Open(
+        "select isnull(TrackingNumber, '') TrackingNumber, isnull(TagTransmittal, 0) TagTransmittal, "
+        "isnull(TransmittalNum, '') TransmittalNum from Medicare.dbo.tbMedPatient where idnum = " +
+        db::Quote(idNum));
+    if (saved.IsEOF()) {
         ui::MsgBox("Please save the claim first: the tracking number is kept on the saved claim.",
                    ui::vbInformation, kTitle);
         return;
+    }
+    // The insurer already knows the claim by its tracking number: on a transmittal it stays (the file
+    // made again from the transmittal must carry the number the insurer saw), and otherwise it is
+    // replaced only when the clerk says so.
+    const std::string stored = rt::Trim(saved.Fields("TrackingNumber").Text());
+    if (!stored.empty()) {
+        const std::string transmittal = rt::Trim(saved.Fields("TransmittalNum").Text());
+        bool tagged = false;
+        try {
+            tagged = saved.Fields("TagTransmittal").ToBool();
+        } catch (const std::exception&) {
+        }
+        if (tagged || !transmittal.empty()) {
+            ui::MsgBox("This claim is on transmittal " + (transmittal.empty() ? std::string("(no number)") : transmittal) +
+                           " with the tracking number " + stored + ": the tracking number is kept.",
+                       ui::vbInformation, kTitle);
+            return;
+        }
+        if (ui::MsgBox("This claim already has the tracking number " + stored +
+                           ". Check on-line again and replace it with the new one?",
+                       ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, kTitle) != ui::vbYes)
+            return;
     }
 
     std::string tracking, failure;

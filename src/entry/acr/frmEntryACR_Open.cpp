@@ -10,6 +10,7 @@
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/common/MemberPanel.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -192,6 +193,7 @@ void frmEntryACR::OpenClaimData() {
             if (!birth.IsNull() && rt::IsDate(birth)) {
                 txtBday.Text(rt::Format(birth, "mm/dd/yyyy"));
                 SetDate(dtpBday, birth);
+                common::BirthDateShown(*this, txtMemNumber.Text());
             } else {
                 txtBday.Text("");
             }
@@ -577,10 +579,12 @@ void frmEntryACR::LoadConfinementInfo() {
 
         // 1.-3. Referral, disposition, accommodation.
         optReferred(flag("isPatientReferred") ? 0 : 1).Value(true);
-        const std::string disposition = text("PatientDisposition");
-        const char* dispositions[] = {"I", "R", "H", "A", "E"};
-        int chosen = 5;
-        for (int i = 0; i < 5; ++i)
+        // Only "T" is a transfer: a row stored without a disposition shows the window's default, Improved,
+        // for the clerk to see and change, rather than a transfer that asks for a referral never made.
+        const std::string disposition = rt::UCase(rt::Trim(text("PatientDisposition")));
+        const char* dispositions[] = {"I", "R", "H", "A", "E", "T"};
+        int chosen = 0;
+        for (int i = 0; i < 6; ++i)
             if (disposition == dispositions[i]) chosen = i;
         optDisposition(chosen).Value(true);
         optAccomodation(text("AccomodationType") == "P" ? 0 : 1).Value(true);

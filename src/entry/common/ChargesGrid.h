@@ -15,6 +15,7 @@
 #include "app/Shared.h"
 #include "app/Utilities.h"
 #include "claims/AdmissionNumber.h"
+#include "entry/common/EntryChecks.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Quote.h"
@@ -199,13 +200,21 @@ template <class Window> bool AmountsAreValid(Window& w) {
     };
     if (!gridValid(w.geCharges, kFirstCategoryRow, kOutsideRow, kActualCol, kPatientCol)) return false;
     if (!gridValid(w.geDoctors, 1, w.geDoctors.Rows() - 1, 3, 5)) return false;
+    // Money the claim asks for: no amount below zero, and no insurer's share above its charge or fee.
+    if (!AmountLimitsValid(w.geCharges, kFirstCategoryRow, kOutsideRow, kActualCol, kPatientCol, kHospitalCol,
+                           kActualCol))
+        return false;
+    if (!AmountLimitsValid(w.geDoctors, 1, w.geDoctors.Rows() - 1, 3, 5, 4, 3)) return false;
     const struct {
         ui::TextBox& box;
         const char* field;
     } boxes[] = {{w.txtTotalDrugs, "Total cost of purchase/s for drugs/medicines and/or medical supplies"},
                  {w.txtTotalLab, "Total cost of diagnostic/laboratory examinations paid for"}};
-    for (const auto& b : boxes)
+    for (const auto& b : boxes) {
         if (!rt::IsAmount(b.box.Text())) return refuse(b.field, b.box.Text());
+        if (const auto p = NegativeAmountProblem(rt::Trim(b.box.Text())))
+            return RefuseField(b.field, rt::Trim(b.box.Text()), *p);
+    }
     return true;
 }
 

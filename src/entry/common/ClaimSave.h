@@ -17,6 +17,7 @@
 #include "app/Shared.h"
 #include "app/Version.h"
 #include "claims/AdmissionNumber.h"
+#include "entry/common/MemberPanel.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -24,6 +25,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/suite/ClaimObject.h"
 #include "platform/suite/Components.h"
+#include "platform/suite/DoctorPayments.h"
 #include "platform/ui/Ui.h"
 
 namespace entry::common {
@@ -88,6 +90,7 @@ template <class Window> void LoadSaveInfo(Window& w) {
     member.ZipCode = w.txtMember(3).Text();
     member.Employer.Number = w.txtEmplrNumber.Text();
     member.BirthDate = w.dtpBday.Value();
+    member.BirthDateKnown = MemberBirthDateKnown(w);
     member.Employer.Name = w.txtMember(5).Text();
     member.Employer.Address = w.txtMember(6).Text();
 
@@ -216,9 +219,10 @@ template <class Window> void SaveConfinementInfo(Window& w) {
         amount(w.txtTotalDrugs, "Total cost of purchase/s for drugs/medicines and/or medical supplies");
     const double lab = amount(w.txtTotalLab, "Total cost of diagnostic/laboratory examinations paid for");
 
-    const char* disposition = "T";
-    static const char* const kDisposition[] = {"I", "R", "H", "A", "E"};
-    for (int i = 0; i < 5; ++i)
+    // What the options show, and nothing else: none chosen stores none.
+    const char* disposition = "";
+    static const char* const kDisposition[] = {"I", "R", "H", "A", "E", "T"};
+    for (int i = 0; i < 6; ++i)
         if (w.optDisposition(i).Value()) {
             disposition = kDisposition[i];
             break;
@@ -513,10 +517,14 @@ template <class Window, class Also> void WriteClaim(Window& w, Also&& also) {
     db::Transaction transaction(app::Connection());
     EnsureComputationRow(w);
     w.LoadSaveInfo();
+    // The doctors' rows are rewritten slot by slot: what each doctor was paid goes back to him after.
+    suite::DoctorPayments payments;
+    payments.Take(app::Connection(), w.IdNum());
     s.ClassMedicareObject->Save();
     w.SaveDiagnosis();
     w.SavePhysician();
     w.SaveCardiologist();
+    payments.Restore(app::Connection());
     w.SaveConfinementInfo();
     w.SaveConsentInfo();
     s.DeathDateTime = rt::Format(w.dptDateDeath.Value(), "mm/dd/yyyy") + " " +

@@ -2,7 +2,11 @@
 #include "entry/common/EntryChecks.h"
 
 #include "app/Components.h"
+#include <cmath>
+
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Utf8.h"
 #include "platform/suite/Components.h"
 
@@ -72,6 +76,51 @@ std::string CellField(const ui::EditGrid& grid, int row, int col) {
     if (label.empty()) label = std::to_string(row);
     if (AllDigits(label)) label = "row " + label;
     return field + " of " + label;
+}
+
+std::optional<std::string> NegativeAmountProblem(const std::string& text) {
+    const std::optional<double> v = rt::ReadAmount(text);
+    if (v && *v < 0) return "is less than zero";
+    return std::nullopt;
+}
+
+std::optional<std::string> ShareProblem(const std::string& share, const std::string& whole,
+                                        const std::string& wholeField) {
+    const std::optional<double> part = rt::ReadAmount(share);
+    const double all = rt::ReadAmount(whole).value_or(0);
+    // Compared in centavos: the grid shows two decimals.
+    if (!part || std::llround(*part * 100) <= std::llround(all * 100)) return std::nullopt;
+    return "is more than its " + wholeField + " (" + rt::Format(all, "#,##0.00") + ")";
+}
+
+namespace {
+
+std::optional<std::string> AmountProblem(const ui::EditGrid& grid, int r, int c, const std::string& text,
+                                         int share, int whole) {
+    if (auto p = NegativeAmountProblem(text)) return p;
+    if (c == share) return ShareProblem(text, grid.TextMatrix(r, whole), rt::Trim(grid.TextMatrix(0, whole)));
+    return std::nullopt;
+}
+
+} // namespace
+
+bool AmountCellRefused(ui::EditGrid& grid, int first, int last, int share, int whole) {
+    const int c = grid.Col();
+    if (c < first || c > last) return false;
+    return RefuseCell(grid, AmountProblem(grid, grid.Row(), c, rt::Trim(grid.Text()), share, whole));
+}
+
+bool AmountLimitsValid(ui::EditGrid& grid, int firstRow, int lastRow, int first, int last, int share, int whole) {
+    for (int r = firstRow; r <= lastRow && r < grid.Rows(); ++r)
+        for (int c = first; c <= last && c < grid.Cols(); ++c) {
+            const std::string text = rt::Trim(grid.TextMatrix(r, c));
+            if (const auto p = AmountProblem(grid, r, c, text, share, whole)) {
+                grid.Row(r);
+                grid.Col(c);
+                return RefuseField(CellField(grid, r, c), text, *p);
+            }
+        }
+    return true;
 }
 
 bool RefuseCell(ui::EditGrid& grid, const std::optional<std::string>& problem) {

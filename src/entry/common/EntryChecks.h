@@ -32,6 +32,13 @@ std::optional<std::string> IcdCodeProblem(const std::string& text);
 // A doctor code the doctors' file holds.
 std::optional<std::string> DoctorCodeProblem(const std::string& code);
 
+// An amount of the claim (a charge, a fee, a share of either): never below zero.
+std::optional<std::string> NegativeAmountProblem(const std::string& text);
+// The insurer's share of a charge or fee: never more than the whole (`whole`, the text of the column
+// named `wholeField`), or the patient's share would go below zero.
+std::optional<std::string> ShareProblem(const std::string& share, const std::string& whole,
+                                        const std::string& wholeField);
+
 // Tells the clerk, naming the field, why its text is refused. Always False.
 bool RefuseField(const std::string& field, const std::string& text, const std::string& problem);
 
@@ -55,6 +62,14 @@ inline void CheckBox(ui::TextBox& box, const char* field,
 // The current cell of a grid, just committed, is refused: the clerk is told, the cell takes back its text
 // from before the edit and stays current. True when it was refused.
 bool RefuseCell(ui::EditGrid& grid, const std::optional<std::string>& problem);
+
+// The amount cell just committed, in columns first..last of a fees or charges grid: below zero, or, in
+// column `share`, more than column `whole` of its row.
+bool AmountCellRefused(ui::EditGrid& grid, int first, int last, int share, int whole);
+
+// The same for every row firstRow..lastRow, at the save and the print: the first refusal is told and its
+// cell made current. True when every amount may be stored.
+bool AmountLimitsValid(ui::EditGrid& grid, int firstRow, int lastRow, int first, int last, int share, int whole);
 
 // The diagnosis grid's committed cell: the ICD-10 code (column 2) and the date of the procedure
 // (column 5).

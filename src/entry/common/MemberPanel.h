@@ -38,6 +38,20 @@ bool TypedSinceLoaded(const std::vector<std::string>& now, const std::vector<std
 // The boxes the member look-up fills, in a fixed order.
 inline constexpr int kMemberBoxes[] = {0, 7, 8, 1, 2, 3, 4, 5, 6};
 
+// The birth date picker shows the birth date of member `number` as the member file gave it ("" for the
+// picker's value at an opening, which is nobody's).
+template <class Window> void BirthDateShown(Window& w, const std::string& number) {
+    w.memberBirthOf_ = rt::Trim(number);
+    w.memberBirthShown_ = w.dtpBday.Value();
+}
+
+// Whether the birth date shown is the member's: the clerk set it, or the member file gave it for the
+// member number now in the box. A date left from another member or the picker's default is nobody's.
+template <class Window> bool MemberBirthDateKnown(Window& w) {
+    if (w.dtpBday.Value() != w.memberBirthShown_) return true;
+    return !w.memberBirthOf_.empty() && w.memberBirthOf_ == rt::Trim(w.txtMemNumber.Text());
+}
+
 // The member the claim object found, into the member and employer boxes.
 template <class Window> void FillMember(Window& w, const suite::ClaimMember& m) {
     w.txtMemNumber.Text(m.MemberNumber);
@@ -49,6 +63,7 @@ template <class Window> void FillMember(Window& w, const suite::ClaimMember& m) 
     w.txtMember(3).Text(m.ZipCode); // its change handler may already bring the province
     if (Zip().FindZip(m.ZipCode)) w.txtMember(4).Text(Zip().Province);
     w.dtpBday.Value(m.BirthDate);
+    BirthDateShown(w, m.MemberNumber);
     w.txtEmplrNumber.Text(m.Employer.Number);
     w.txtMember(5).Text(m.Employer.Name);
     w.txtMember(6).Text(m.Employer.Address);
@@ -361,7 +376,10 @@ void ShowMemberRecord(Window& w, const suite::ClaimMember& member, bool employer
     if (employerNumber) w.txtEmplrNumber.Text(member.Employer.Number);
     w.txtMember(5).Text(member.Employer.Name);
     w.txtMember(6).Text(member.Employer.Address);
-    if (birthDate) w.dtpBday.Value(member.BirthDate);
+    if (birthDate) {
+        w.dtpBday.Value(member.BirthDate);
+        BirthDateShown(w, member.MemberNumber);
+    }
 }
 
 template <class Window> void txtMemNumber_Validate(Window& w, bool& Cancel) {

@@ -57,6 +57,9 @@ public:
     std::string Province;
     std::string OtherAddress;
     rt::DateTime BirthDate = rt::DateTime::EmptyDate();
+    // False when nobody gave BirthDate for this member (a picker's default, or a date left from another
+    // member): the save then leaves the member file's birth date as it is.
+    bool BirthDateKnown = true;
     ClaimEmployer Employer;
 
     // LAST, FIRST MIDDLE.

@@ -125,7 +125,8 @@ void ClaimObject::saveMember(db::Connection& c) {
             ", Street = " + Lit(Member.Street) + ", Barangay = " + Lit(Member.Barangay) +
             ", ZipCode = " + Lit(Member.ZipCode) + ", Province = " + Lit(Member.Province) +
             ", EmployerNum = " + Lit(rt::Trim(Member.Employer.Number)) +
-            ", BirthDate = " + DateLit(Stored(Member.BirthDate)) + ", UserID = " + Lit(UserStamp.User.UserID);
+            (Member.BirthDateKnown ? ", BirthDate = " + DateLit(Stored(Member.BirthDate)) : std::string()) +
+            ", UserID = " + Lit(UserStamp.User.UserID);
         if (!Exists(c, "Select MemberNumber from Medicare..tbMedMember where MemberNumber = " +
                            db::Quote(number)))
             c.Execute("Insert into Medicare..tbMedMember (MemberNumber, HospNum) values (" +
