@@ -2002,6 +2002,9 @@ bool FormWindow::HandleKey(ui::Control* c, QKeyEvent* e) {
                    (code == ui::vbKeyReturn && !(c && c->Kind() == ControlKind::RichTextBox));
     if (c && c->Kind() == ControlKind::DatePicker && (code == ui::vbKeyUp || code == ui::vbKeyDown))
         formKey = true; // the picker steps its own value
+    if (c && c->Kind() == ControlKind::DatePicker && static_cast<ui::DatePicker*>(c)->TakesTypedDate() &&
+        ((ascii >= '0' && ascii <= '9') || ascii == '/' || ascii == '-' || ascii == ui::vbKeyBack))
+        formKey = true; // the picker reads the typed date itself, whole: Qt's field editing would half-set it
     bool clipboard = (mods & Qt::ControlModifier) && b &&
                      (qobject_cast<QLineEdit*>(b->widget) || qobject_cast<QPlainTextEdit*>(b->widget)) &&
                      (code == 'C' || code == 'V' || code == 'X' || code == 'A' || code == 'Z');

@@ -1091,6 +1091,72 @@ bool DatePicker::DefaultKeyDown(int keyCode, int) {
     if (next >= s_.minDate && next.DatePart() <= s_.maxDate.DatePart()) Value(next);
     return true;
 }
+bool DatePicker::TakesTypedDate() const {
+    if (s_.format == dtpTime) return false;
+    if (s_.format != dtpCustom || s_.customFormat.empty()) return true;
+    // A custom format that shows no day (a time-only picker) keeps the native editing of its fields.
+    return s_.customFormat.find('d') != std::string::npos && s_.customFormat.find('y') != std::string::npos;
+}
+bool DatePicker::DefaultKeyPress(int a) {
+    if (!TakesTypedDate() || !Usable()) return false;
+    if (a == vbKeyBack) {
+        if (typed_.empty()) return false;
+        typed_.pop_back();
+        return true;
+    }
+    const bool digit = a >= '0' && a <= '9';
+    const bool slash = a == '/' || a == '-';
+    if (!digit && !slash) return false;
+    const auto slashes = std::count(typed_.begin(), typed_.end(), '/');
+    if (slash) {
+        // A separator ends the month or the day; a second one in a row, or a third, is not a date.
+        if (typed_.empty() || typed_.back() == '/' || slashes >= 2) {
+            typed_.clear();
+            return true;
+        }
+        typed_ += '/';
+        return true;
+    }
+    typed_ += static_cast<char>(a);
+
+    std::string m, d, y;
+    if (slashes == 0) {
+        if (typed_.size() < 8) return true;
+        m = typed_.substr(0, 2);
+        d = typed_.substr(2, 2);
+        y = typed_.substr(4, 4);
+    } else {
+        std::vector<std::string> parts{""};
+        for (char ch : typed_) {
+            if (ch == '/')
+                parts.emplace_back();
+            else
+                parts.back() += ch;
+        }
+        // The month and the day have at most two digits: anything longer is no date.
+        if (parts[0].size() > 2 || (parts.size() > 1 && parts[1].size() > 2)) {
+            typed_.clear();
+            return true;
+        }
+        if (parts.size() < 3 || parts[2].size() < 4) return true;
+        m = parts[0];
+        d = parts[1];
+        y = parts[2];
+    }
+    typed_.clear();
+    const int month = std::stoi(m), day = std::stoi(d), year = std::stoi(y);
+    static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || year < 1) return true;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    const int last = lengths[month - 1] + (month == 2 && leap ? 1 : 0);
+    if (day < 1 || day > last) return true;
+    // The time of day the picker holds stays: only the day is typed.
+    const rt::DateTime typed = rt::DateTime::FromMilliseconds(
+        rt::DateTime::FromParts(year, month, day).Milliseconds() +
+        (s_.value.Milliseconds() - s_.value.DatePart().Milliseconds()));
+    UserSetValue(typed);
+    return true;
+}
 void DatePicker::SaveDesign() {
     Control::SaveDesign();
     d_ = s_;

@@ -478,6 +478,13 @@ public:
     bool UserSetValue(rt::DateTime v);
     bool CanFocus() const override { return true; }
     bool DefaultKeyDown(int keyCode, int shift) override;
+    // A picker that shows a day takes the date typed as digits: "03152024" (MMDDYYYY) or "3/15/2024". The
+    // date is taken when its year is complete; a day that does not exist, or one outside MinDate..MaxDate,
+    // is refused whole and the picker keeps its value. Backspace takes back the last character typed.
+    bool DefaultKeyPress(int keyAscii) override;
+    bool TakesTypedDate() const;
+    const std::string& TypedSoFar() const { return typed_; }
+    void BeforeLosingFocus() override { typed_.clear(); }
     void SaveDesign() override;
     void RestoreDesign() override;
 
@@ -493,6 +500,7 @@ private:
         std::string customFormat;
         bool upDown = false;
     } s_, d_;
+    std::string typed_; // digits and slashes of a date being typed, not yet taken
 };
 
 // ---------------------------------------------------------------------------------------------------
