@@ -75,10 +75,14 @@ protected:
         ASSERT_TRUE(g.UserClickCell(row, col));
     }
 
-    // A pick list of the suite (doctors, ICD-10 codes, members, zip codes): closed without a choice when
-    // `code` is empty, else the row of the code chosen with OK.
+    // A pick list of the suite (doctors, ICD-10 codes, members, zip codes): closed without a choice by Esc
+    // when `code` is kEsc, by Cancel when it is empty, else the row of the code chosen with OK.
     template <class P> void PickListAnswers(const char* name, const std::string& code) {
         desk.OnModal<P>(name, [code](P& p) {
+            if (code == kEsc) {
+                PressEsc(p);
+                return;
+            }
             if (code.empty()) {
                 ASSERT_TRUE(p.cmdCancel.UserClick());
                 return;
@@ -92,6 +96,13 @@ protected:
             ADD_FAILURE() << code << " is not in " << p.Name();
             p.cmdCancel.UserClick();
         });
+    }
+
+    static constexpr const char* kEsc = "\x1b";
+    // Esc pressed in a picker: it closes without a choice.
+    static void PressEsc(ui::Form& p) {
+        p.PressKey(ui::vbKeyEscape);
+        EXPECT_FALSE(p.IsLoaded() && p.Visible()) << p.Name() << " stayed open after Esc";
     }
 
     // The stored row of one table, column by column, for the claim.
@@ -117,6 +128,10 @@ TEST_F(EntryJourney, ComputeEnterEveryPanelPrintCloseReopenAndCompare) {
     desk.OnModal<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
         auto search = [&](const std::string& code) {
             desk.OnModal<rates::frmLookUp>("frmLookUp", [code](rates::frmLookUp& p) {
+                if (code == kEsc) {
+                    PressEsc(p);
+                    return;
+                }
                 if (code.empty()) {
                     ASSERT_TRUE(p.cmdOptions(0).UserClick()); // "&Close"
                     return;
@@ -133,6 +148,8 @@ TEST_F(EntryJourney, ComputeEnterEveryPanelPrintCloseReopenAndCompare) {
             });
             ASSERT_TRUE(w.cmdLookPackage(0).UserClick());
         };
+        search(kEsc);
+        EXPECT_EQ(w.lblCaseRates(0).Caption(), "NONE");
         search("");
         EXPECT_EQ(w.lblCaseRates(0).Caption(), "NONE");
         search("J18.9");
@@ -159,22 +176,30 @@ TEST_F(EntryJourney, ComputeEnterEveryPanelPrintCloseReopenAndCompare) {
 
         // Member page: the member picker closed, then a member chosen; the member's sex; the zip picker.
         ASSERT_TRUE(w.stMed.UserSelectTab(0));
-        PickListAnswers<suite::frmMemberList>("frmMemberList", "");
-        ASSERT_TRUE(w.cmdMemberList.UserClick());
-        EXPECT_EQ(w.txtMemNumber.Text(), "19-000300160-1");
+        for (const char* none : {kEsc, ""}) {
+            PickListAnswers<suite::frmMemberList>("frmMemberList", none);
+            ASSERT_TRUE(w.cmdMemberList.UserClick());
+            EXPECT_EQ(w.txtMemNumber.Text(), "19-000300160-1");
+        }
         PickListAnswers<suite::frmMemberList>("frmMemberList", "19-000300166-7");
         ASSERT_TRUE(w.cmdMemberList.UserClick());
         EXPECT_EQ(w.txtMemNumber.Text(), "19-000300166-7");
         EXPECT_EQ(w.txtMember(0).Text(), "DELOS SANTOS");
         ASSERT_TRUE(w.optPat(0).UserClick());
-        PickListAnswers<suite::frmZipCodeList>("frmZipCodeList", "");
-        ASSERT_TRUE(w.cmdMemFindZip.UserClick());
-        EXPECT_EQ(w.txtMember(3).Text(), "1003");
+        for (const char* none : {kEsc, ""}) {
+            PickListAnswers<suite::frmZipCodeList>("frmZipCodeList", none);
+            ASSERT_TRUE(w.cmdMemFindZip.UserClick());
+            EXPECT_EQ(w.txtMember(3).Text(), "1003");
+        }
         // The admitting member type: its picker closed, then a type chosen (written at once).
+        const std::string typeBefore = w.txtMedCode.Text();
+        desk.OnModal<lookup::frmMedType>("frmMedType", [](lookup::frmMedType& p) { PressEsc(p); });
+        ASSERT_TRUE(w.cmdHelp.UserClick());
+        EXPECT_EQ(w.txtMedCode.Text(), typeBefore);
         desk.OnModal<lookup::frmMedType>("frmMedType",
                                          [](lookup::frmMedType& p) { ASSERT_TRUE(p.cmdCancel.UserClick()); });
         ASSERT_TRUE(w.cmdHelp.UserClick());
-        const std::string typeBefore = w.txtMedCode.Text();
+        EXPECT_EQ(w.txtMedCode.Text(), typeBefore);
         std::string typeChosen;
         desk.OnModal<lookup::frmMedType>("frmMedType", [&](lookup::frmMedType& p) {
             ASSERT_GT(p.GridMedType.Rows(), 2);
@@ -191,10 +216,12 @@ TEST_F(EntryJourney, ComputeEnterEveryPanelPrintCloseReopenAndCompare) {
         // the procedure of row 1 with its date.
         ASSERT_TRUE(w.stMed.UserSelectTab(1));
         w.txtAdmDx.UserSetText(longDx);
-        PickListAnswers<suite::frmICDSearch>("frmICDSearch", "");
-        w.geDx.Row(2);
-        ASSERT_TRUE(w.cmdICDSearch.UserClick());
-        EXPECT_EQ(w.geDx.TextMatrix(2, 2), "");
+        for (const char* none : {kEsc, ""}) {
+            PickListAnswers<suite::frmICDSearch>("frmICDSearch", none);
+            w.geDx.Row(2);
+            ASSERT_TRUE(w.cmdICDSearch.UserClick());
+            EXPECT_EQ(w.geDx.TextMatrix(2, 2), "");
+        }
         PickListAnswers<suite::frmICDSearch>("frmICDSearch", "A09");
         w.geDx.Row(2);
         ASSERT_TRUE(w.cmdICDSearch.UserClick());
@@ -217,10 +244,12 @@ TEST_F(EntryJourney, ComputeEnterEveryPanelPrintCloseReopenAndCompare) {
 
         // Doctors page: the doctor picker closed on the surgeon's row (nothing kept), then D003 chosen.
         ASSERT_TRUE(w.stMed.UserSelectTab(3));
-        PickListAnswers<suite::frmDoctorList>("frmDoctorList", "");
         ASSERT_TRUE(w.geDoctors.UserClickCell(2, 1));
-        ASSERT_TRUE(w.geDoctors.UserLookUp());
-        EXPECT_EQ(w.geDoctors.TextMatrix(2, 1), "");
+        for (const char* none : {kEsc, ""}) {
+            PickListAnswers<suite::frmDoctorList>("frmDoctorList", none);
+            ASSERT_TRUE(w.geDoctors.UserLookUp());
+            EXPECT_EQ(w.geDoctors.TextMatrix(2, 1), "");
+        }
         PickListAnswers<suite::frmDoctorList>("frmDoctorList", "D003");
         ASSERT_TRUE(w.geDoctors.UserLookUp());
         EXPECT_EQ(w.geDoctors.TextMatrix(2, 1), "D003");
