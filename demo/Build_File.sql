@@ -383,3 +383,14 @@ INSERT INTO tbcoOtherRevenue (OtherRevenueID, SectionID, OtherSectionID, NM_Comp
     ('MI002', '', '', 'N', 'TELEPHONE CHARGES');
 INSERT INTO tbCoLabExam (LabExamID, MedicareType, Description, RevenueID) VALUES
     ('LB010', 'NM', 'LIPID PROFILE', 'LB');
+
+-- The hospital's settings, signatories, doctors' accreditation, purging and the charge master's
+-- classification for the insurer.
+-- Company accounts: PHIC is the hospital's account with the insurer (the settings row names it).
+INSERT INTO tbcoCompany (CompanyID, CompanyName) VALUES
+    ('PHIC', 'PHILIPPINE HEALTH INSURANCE CORPORATION'),
+    ('PHIC2', 'PHILHEALTH REGIONAL OFFICE NCR'),
+    ('MAXI', 'MAXICARE HEALTHCARE CORPORATION'),
+    ('INTL', 'INTELLICARE'),
+    ('DOH', 'DEPARTMENT OF HEALTH - MAIP'),
+    ('PCSO', 'PHILIPPINE CHARITY SWEEPSTAKES OFFICE');

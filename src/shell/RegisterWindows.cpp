@@ -4,6 +4,7 @@
 //   WindowCatalogue::Register(WindowOf<frmEntryACR>("frmEntryACR").Property("IdNum", &frmEntryACR::IdNum));
 //
 // (Let/Get instead of Property for a property with code of its own; SavedEntry for the computation windows.)
+#include "admin/frmHospInfo.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/tagging/frmRecompute.h"
@@ -80,6 +81,8 @@ void RegisterWindows() {
     WindowCatalogue::Register(WindowOf<compute::tagging::frmRecompute>("frmRecompute"));
     // The case-rate schedule's upkeep, from the Options menu: nothing is set or read.
     WindowCatalogue::Register(WindowOf<rates::frmBuildCaseRate>("frmBuildCaseRate"));
+    // The hospital's settings and master files (Options and Data Entry menus, the signature form).
+    WindowCatalogue::Register(WindowOf<admin::frmHospInfo>("frmHospInfo"));
 }
 
 } // namespace shell

@@ -54,6 +54,15 @@ class CodeSearch {
 public:
     virtual ~CodeSearch() = default;
     bool SearchMode = false;
+    // Listing kind 3: the suite's company accounts. A code on file (blanks around it ignored): True, and
+    // CompanyRecord describes it. An empty code shows the listing ("frmCompanyList"): True when the person
+    // chose an account. Anything else: False, CompanyRecord emptied. Works on Connection.
+    struct Company {
+        std::string AccountNumber;
+        std::string CompanyName;
+    };
+    bool SearchListing(const std::string& code, int kind);
+    Company CompanyRecord;
     void Initialize_Classes() { initialized_ = true; }
     db::Connection* Connection = nullptr;
     bool Initialized() const { return initialized_; }

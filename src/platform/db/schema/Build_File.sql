@@ -74,3 +74,29 @@ CREATE TABLE IF NOT EXISTS tbcoZipCode (
     Province TEXT COLLATE SQLSRV,
     PRIMARY KEY (ZipCode)
 );
+
+-- step 30
+-- The suite's company accounts: the hospital's own account with the insurer is one of them.
+CREATE TABLE IF NOT EXISTS tbcoCompany (
+    CompanyID   TEXT COLLATE SQLSRV,
+    CompanyName TEXT COLLATE SQLSRV,
+    PRIMARY KEY (CompanyID)
+);
+-- The charge master's classification for the insurer: one row per item of a section (CT, INV drugs and
+-- supplies, HS, LB, NU, PT, PA, XR, US, OT others, RC revenue centres). Coverage "M" (a Medicare item), "N"
+-- (not) or empty; each coverage keeps its own type ("1" to "4") and category ("A" to "D"). isOR marks the
+-- operating-room items of the others section, isSupply the supplies of the drugs section.
+CREATE TABLE IF NOT EXISTS tbcoMedicareClass (
+    SectionCode      TEXT COLLATE SQLSRV,
+    ItemCode         TEXT COLLATE SQLSRV,
+    Description      TEXT COLLATE SQLSRV,
+    Coverage         TEXT COLLATE SQLSRV,
+    MedicareType     TEXT COLLATE SQLSRV,
+    MedicareCategory TEXT COLLATE SQLSRV,
+    NonMedType       TEXT COLLATE SQLSRV,
+    NonMedCategory   TEXT COLLATE SQLSRV,
+    isOR             BIT,
+    isSupply         BIT,
+    PRIMARY KEY (SectionCode, ItemCode)
+);
+CREATE INDEX IF NOT EXISTS ix_tbcoMedicareClass_Item ON tbcoMedicareClass (ItemCode);
