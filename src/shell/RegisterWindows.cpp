@@ -5,6 +5,8 @@
 //
 // (Let/Get instead of Property for a property with code of its own; SavedEntry for the computation windows.)
 #include "admin/frmHospInfo.h"
+#include "admin/frmLoadSignatory.h"
+#include "admin/frmSignatory.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/tagging/frmRecompute.h"
@@ -83,6 +85,13 @@ void RegisterWindows() {
     WindowCatalogue::Register(WindowOf<rates::frmBuildCaseRate>("frmBuildCaseRate"));
     // The hospital's settings and master files (Options and Data Entry menus, the signature form).
     WindowCatalogue::Register(WindowOf<admin::frmHospInfo>("frmHospInfo"));
+    WindowCatalogue::Register(WindowOf<admin::frmSignatory>("frmSignatory"));
+    using admin::frmLoadSignatory;
+    WindowCatalogue::Register(WindowOf<frmLoadSignatory>("frmLoadSignatory")
+                                  .Property("ReportType", &frmLoadSignatory::ReportType)
+                                  .Property("TempIDNum", &frmLoadSignatory::TempIDNum)
+                                  .Property("TempPatientName", &frmLoadSignatory::TempPatientName)
+                                  .Property("UserID", &frmLoadSignatory::UserID));
 }
 
 } // namespace shell

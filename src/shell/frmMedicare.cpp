@@ -349,12 +349,7 @@ void frmMedicare::DefineCommands() {
                         &mnuHemoLedger,
                         &mnuChemoLedger,
                         &mnuRadioLedger,
-                        &mnu_CSFBlank,
-                        &mnuCSF_Complete,
                         &mnuCSF_4,
-                        &mnu_CSFComplete_Preprinted,
-                        &mnu_CSFPrt1235,
-                        &mnu_CSFCaseCode,
                         &mnuCF4Page1,
                         &mnuCF4Page2,
                         &mnu_CourseWard,
@@ -363,6 +358,16 @@ void frmMedicare::DefineCommands() {
                         &mnuClaimForm3_NewMCP})
         Define(*m, 0, {"frmView"});
     Define(mnuNewFormat, tbForm34, {"frmView"});
+    // The claim signature form: the signatory window prints it for the selected admission.
+    for (auto [item, type] : {std::pair{&mnu_CSFBlank, 1}, std::pair{&mnuCSF_Complete, 2}, std::pair{&mnu_CSFPrt1235, 3},
+                              std::pair{&mnu_CSFCaseCode, 4}, std::pair{&mnu_CSFComplete_Preprinted, 5}})
+        Define(*item, 0, {"frmLoadSignatory"}, [this, type = type] {
+            // The Posted list hands over no admission.
+            const auto [idNum, patientName] =
+                ssTabMed.Tab() == 4 ? std::pair<std::string, std::string>() : SelectedAdmission();
+            OpenWindow("frmLoadSignatory",
+                       {{"TempPatientName", patientName}, {"TempIDNum", idNum}, {"UserID", std::string()}, {"ReportType", type}});
+        });
     // Claim Form 2 of the Posted list's claim.
     Define(mnuPPFNew, tbForm2, {"frmViewForm2"}, [this] { mnuPPFNew_Click(); });
     Define(mnuSFNew, 0, {"frmViewForm2"}, [this] { mnuSFNew_Click(); });

@@ -1,0 +1,249 @@
+// The signatories from the Options menu, and the signatory chosen for the claim signature form from the
+// Reports menu: what the clerk does in the windows is what the signatory file and the printed form get.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "admin/AdminFixture.h"
+#include "admin/frmLoadSignatory.h"
+#include "admin/frmSignatory.h"
+#include "app/Shared.h"
+#include "platform/suite/ClaimObject.h"
+#include "print/frmView.h"
+
+namespace {
+
+using admin::frmEntrySignatory;
+using admin::frmSignatory;
+
+class Signatories : public admintest::AdminFixture {
+protected:
+    void Open(std::function<void(frmSignatory&)> act) {
+        desk.OnModal<frmSignatory>("frmSignatory", std::move(act));
+        ASSERT_TRUE(Main().mnuSignatories.UserClick());
+    }
+    static int RowOf(frmSignatory& w, const std::string& code) {
+        for (int r = 1; r < w.flexMSHList.Rows(); ++r)
+            if (w.flexMSHList.TextMatrix(r, 3) == code) return r;
+        return -1;
+    }
+};
+
+TEST_F(Signatories, AddEditSwitchAndDeleteFromTheList) {
+    Open([&](frmSignatory& w) {
+        EXPECT_EQ(w.Caption(), "Signatory BuildFile");
+        EXPECT_EQ(w.flexMSHList.TextMatrix(1, 0), "MARIA ROSARIO PEÑARANDA");
+        // Add: the new signatory's status is the one the file gives it, shown and not editable.
+        desk.OnModal<frmEntrySignatory>("frmEntrySignatory", [](frmEntrySignatory& e) {
+            EXPECT_EQ(e.Caption(), "Add Signatory");
+            EXPECT_EQ(e.txtSignatory(2).Text(), "NEW");
+            EXPECT_EQ(e.chekStatus.Value(), ui::vbChecked);
+            EXPECT_FALSE(e.chekStatus.Enabled());
+            e.txtSignatory(0).SetFocus();
+            e.Type("  JOSE D'ANGELO ");
+            e.txtSignatory(1).SetFocus();
+            e.Type("CHIEF OF CLINICS");
+            ASSERT_TRUE(e.chkTransmittalSig.UserClick());
+            ASSERT_TRUE(e.cmdSave.UserClick());
+        });
+        ASSERT_TRUE(w.cmdAdd.UserClick());
+        const int added = RowOf(w, "2");
+        ASSERT_GT(added, 0) << "the largest code plus one";
+        EXPECT_EQ(w.flexMSHList.TextMatrix(added, 0), "JOSE D'ANGELO");
+        EXPECT_EQ(w.flexMSHList.TextMatrix(added, 2), "X");
+        EXPECT_EQ(w.flexMSHList.TextMatrix(added, 4), "YES");
+
+        // Edit: the capacity and the status as the clerk leaves them.
+        ASSERT_TRUE(w.flexMSHList.UserClickCell(added, 1));
+        desk.OnModal<frmEntrySignatory>("frmEntrySignatory", [](frmEntrySignatory& e) {
+            EXPECT_EQ(e.Caption(), "Edit Signatory");
+            EXPECT_EQ(e.txtSignatory(2).Text(), "2");
+            EXPECT_EQ(e.chekStatus.Value(), ui::vbChecked);
+            e.txtSignatory(1).SetFocus();
+            e.txtSignatory(1).SelectAll();
+            e.Type("MEDICAL DIRECTOR");
+            ASSERT_TRUE(e.chekStatus.UserClick());
+            ASSERT_TRUE(e.cmdSave.UserClick());
+        });
+        ASSERT_TRUE(w.cdmEdit.UserClick());
+        int row = RowOf(w, "2");
+        EXPECT_EQ(w.flexMSHList.TextMatrix(row, 1), "MEDICAL DIRECTOR");
+        EXPECT_EQ(w.flexMSHList.TextMatrix(row, 2), "");
+
+        // A double-click on the status switches it on, and the signatory signs the claim forms.
+        ASSERT_TRUE(w.flexMSHList.UserDblClickCell(row, 2));
+        row = RowOf(w, "2");
+        EXPECT_EQ(w.flexMSHList.TextMatrix(row, 2), "X");
+        EXPECT_EQ(app::Shared().ClassMedicareObject->Signatory.SignatoryName, "JOSE D'ANGELO");
+        // Space switches it off again: the current signatory stays the one switched on last.
+        ASSERT_TRUE(w.flexMSHList.UserClickCell(row, 0));
+        w.PressKey(ui::vbKeySpace);
+        EXPECT_EQ(w.flexMSHList.TextMatrix(RowOf(w, "2"), 2), "");
+        EXPECT_EQ(app::Shared().ClassMedicareObject->Signatory.SignatoryName, "JOSE D'ANGELO");
+        // A double-click on the name changes nothing.
+        ASSERT_TRUE(w.flexMSHList.UserDblClickCell(RowOf(w, "2"), 0));
+        EXPECT_EQ(w.flexMSHList.TextMatrix(RowOf(w, "2"), 2), "");
+
+        // Delete: No keeps it, Yes removes it.
+        ASSERT_TRUE(w.flexMSHList.UserClickCell(RowOf(w, "2"), 0));
+        desk.ExpectMsgBox("Are you sure to delete?", ui::vbNo);
+        ASSERT_TRUE(w.cmdDelete.UserClick());
+        EXPECT_GT(RowOf(w, "2"), 0);
+        desk.ExpectMsgBox("Are you sure to delete?", ui::vbYes);
+        ASSERT_TRUE(w.cmdDelete.UserClick());
+        EXPECT_EQ(RowOf(w, "2"), -1);
+        ASSERT_TRUE(w.Command1.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Count("SELECT count(*) FROM tbMedSignatory WHERE Code = 2"), 0);
+}
+
+TEST_F(Signatories, TheEntryClosedWithoutSavingSendsNothing) {
+    Open([&](frmSignatory& w) {
+        desk.OnModal<frmEntrySignatory>("frmEntrySignatory", [](frmEntrySignatory& e) {
+            e.txtSignatory(0).SetFocus();
+            e.Type("NOBODY");
+            e.PressKey(ui::vbKeyEscape);
+        });
+        ASSERT_TRUE(w.cmdAdd.UserClick());
+        ASSERT_TRUE(w.UserClose());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Count("SELECT count(*) FROM tbMedSignatory"), 1);
+}
+
+TEST_F(Signatories, AnEmptyListOffersNobodyToEditDeleteOrSwitch) {
+    Seed("DELETE FROM tbMedSignatory");
+    Open([&](frmSignatory& w) {
+        EXPECT_FALSE(w.flexMSHList.Enabled());
+        desk.ExpectMsgBox("Select a signatory first.", ui::vbOK);
+        ASSERT_TRUE(w.cdmEdit.UserClick());
+        desk.ExpectMsgBox("Select a signatory first.", ui::vbOK);
+        ASSERT_TRUE(w.cmdDelete.UserClick());
+        // The first signatory of an empty file gets code 1.
+        desk.OnModal<frmEntrySignatory>("frmEntrySignatory", [](frmEntrySignatory& e) {
+            e.txtSignatory(0).SetFocus();
+            e.Type("ANA REYES");
+            ASSERT_TRUE(e.cmdSave.UserClick());
+        });
+        ASSERT_TRUE(w.cmdAdd.UserClick());
+        EXPECT_EQ(RowOf(w, "1"), 1);
+        ASSERT_TRUE(w.UserClose());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(app::Shared().ClassMedicareObject->Signatory.SignatoryName, "MARIA ROSARIO PEÑARANDA")
+        << "nobody replaced the current signatory";
+}
+
+TEST_F(Signatories, AnEditOfASignatoryDeletedMeanwhileIsReportedNotSaved) {
+    Open([&](frmSignatory& w) {
+        Seed("DELETE FROM tbMedSignatory WHERE Code = 1"); // another workstation
+        desk.OnModal<frmEntrySignatory>("frmEntrySignatory", [](frmEntrySignatory& e) {
+            e.txtSignatory(1).SetFocus();
+            e.Type("X");
+            ASSERT_TRUE(e.cmdSave.UserClick());
+            EXPECT_TRUE(e.IsLoaded()) << "stays open with what was typed";
+            EXPECT_FALSE(e.Updated());
+            ASSERT_TRUE(e.cmdClose.UserClick());
+        });
+        desk.ExpectMsgBox("Signatory 1 no longer exists.", ui::vbOK);
+        ASSERT_TRUE(w.cdmEdit.UserClick());
+        ASSERT_TRUE(w.UserClose());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Count("SELECT count(*) FROM tbMedSignatory"), 0);
+}
+
+// ---- the claim signature form ----
+
+class SignatureForm : public admintest::AdminFixture {
+protected:
+    void SetUp() override {
+        AdminFixture::SetUp();
+        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+        Seed("INSERT INTO tbMedSignatory (Code, Name, OfficialCapacity, Status, isTransmittal) VALUES "
+             "(2, 'JOSE RIZAL', 'MEDICAL DIRECTOR', 1, 0), (3, 'ANDRES BONIFACIO', 'ADMINISTRATOR', 1, 0)");
+    }
+    void TearDown() override {
+        print::frmView::SetProgramFolder("");
+        AdminFixture::TearDown();
+    }
+};
+
+TEST_F(SignatureForm, CompletePrintsTheSelectedAdmissionWithThePickedSignatory) {
+    auto& main = Main();
+    main.LoadLists(0);
+    ASSERT_TRUE(main.flexMSHList(0).UserClickCell(1, 1));
+    const std::string idNum = main.SelectedAdmission().first;
+    ASSERT_FALSE(idNum.empty()) << "the In-Patient list's current row";
+    int printed = 0;
+    desk.OnModal<admin::frmLoadSignatory>("frmLoadSignatory", [&](admin::frmLoadSignatory& w) {
+        EXPECT_EQ(w.Caption(), "Search Signatory");
+        EXPECT_EQ(w.TempIDNum, idNum);
+        EXPECT_EQ(w.ReportType, 2);
+        // Nothing chosen: nothing printed.
+        desk.ExpectMsgBox("Choose a signatory first.", ui::vbOK, "Message");
+        ASSERT_TRUE(w.cmdPrint.UserClick());
+        // The pick-list closed without a choice leaves the boxes empty.
+        desk.OnModal("frmSignatoryList", [](ui::Form& f) { f.UserClose(); });
+        ASSERT_TRUE(w.cmdsearch.UserClick());
+        EXPECT_EQ(w.txtAsignatoryCode.Text(), "");
+        // Searched by name, chosen by a double-click.
+        desk.OnModal<admin::frmSignatoryList>("frmSignatoryList", [](admin::frmSignatoryList& l) {
+            EXPECT_EQ(l.Caption(), "Signatory List");
+            l.txtSearch.SetFocus();
+            l.Type("bonif");
+            ASSERT_EQ(l.flxSignatory.TextMatrix(1, 2), "ANDRES BONIFACIO");
+            ASSERT_TRUE(l.flxSignatory.UserDblClickCell(1, 2));
+        });
+        ASSERT_TRUE(w.cmdsearch.UserClick());
+        EXPECT_EQ(w.txtAsignatoryCode.Text(), "3");
+        EXPECT_EQ(w.txtSignatory.Text(), "ANDRES BONIFACIO");
+        desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+            ++printed;
+            EXPECT_EQ(v.WhatReport, 87);
+            EXPECT_EQ(v.ReportType, 2);
+            EXPECT_EQ(v.SignatoryID, "3");
+            EXPECT_EQ(v.IdNum, idNum);
+            EXPECT_EQ(v.Caption(), "Claim Signature Form - Complete");
+            v.UserClose();
+        });
+        ASSERT_TRUE(w.cmdPrint.UserClick());
+        // A code typed by hand shows whom it names; an unknown one is refused.
+        w.txtAsignatoryCode.SetFocus();
+        w.txtAsignatoryCode.SelectAll();
+        w.Type("99");
+        desk.ExpectMsgBox("No signatory has the code 99.", ui::vbOK, "Message");
+        w.cmdPrint.SetFocus();
+        EXPECT_TRUE(w.txtAsignatoryCode.HasFocus());
+        w.txtAsignatoryCode.SelectAll();
+        w.Type("2");
+        w.cmdPrint.SetFocus();
+        EXPECT_EQ(w.txtSignatory.Text(), "JOSE RIZAL");
+        ASSERT_TRUE(w.UserClose());
+    });
+    ASSERT_TRUE(main.mnuCSF_Complete.UserClick());
+    EXPECT_EQ(printed, 1);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+TEST_F(SignatureForm, EachCommandHandsItsReportType) {
+    auto& main = Main();
+    const std::pair<ui::Menu*, int> commands[] = {{&main.mnu_CSFBlank, 1},
+                                                  {&main.mnuCSF_Complete, 2},
+                                                  {&main.mnu_CSFPrt1235, 3},
+                                                  {&main.mnu_CSFCaseCode, 4},
+                                                  {&main.mnu_CSFComplete_Preprinted, 5}};
+    for (auto [item, type] : commands) {
+        int got = 0;
+        desk.OnModal<admin::frmLoadSignatory>("frmLoadSignatory", [&](admin::frmLoadSignatory& w) {
+            got = w.ReportType;
+            w.UserClose();
+        });
+        ASSERT_TRUE(item->UserClick()) << item->Name();
+        EXPECT_EQ(got, type) << item->Name();
+    }
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+} // namespace
