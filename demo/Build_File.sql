@@ -394,3 +394,14 @@ INSERT INTO tbcoCompany (CompanyID, CompanyName) VALUES
     ('INTL', 'INTELLICARE'),
     ('DOH', 'DEPARTMENT OF HEALTH - MAIP'),
     ('PCSO', 'PHILIPPINE CHARITY SWEEPSTAKES OFFICE');
+-- Doctors' accreditation in every state the reminders tell apart (counted from the day the data folder is
+-- made): D008 valid for years, D009 expiring in two weeks, D010 expired last year, D011 not accredited.
+INSERT INTO tbcoDoctor (DoctorID, PhilHealthNum, PMCC, PHICValidFrom, PHICExpireDate, PHICClaimGroup, taxwithheld, LastName,
+                        FirstName, MiddleName, Specialization, TIN) VALUES
+    ('D008', '1100-0890123-4', '1100-0890123-4', strftime('%m/%d/%Y', 'now', 'start of year'),
+     strftime('%m/%d/%Y', 'now', '+3 years'), '', 10, 'AGUINALDO', 'EMILIO', 'FAMY', 'FAMILY MEDICINE', '890-123-456-000'),
+    ('D009', '1100-0901234-5', '1100-0901234-5', strftime('%m/%d/%Y', 'now', '-1 year'),
+     strftime('%m/%d/%Y', 'now', '+14 days'), '', 10, 'MABINI', 'APOLINARIO', 'MARANAN', 'NEUROLOGY', '901-234-567-000'),
+    ('D010', '1100-0012345-6', '1100-0012345-6', strftime('%m/%d/%Y', 'now', '-3 years'),
+     strftime('%m/%d/%Y', 'now', '-1 year'), '', 10, 'SILANG', 'GABRIELA', 'CARIÑO', 'DERMATOLOGY', '012-345-678-000'),
+    ('D011', '', '', NULL, NULL, '', 10, 'LUNA', 'ANTONIO', 'NOVICIO', 'PATHOLOGY', '123-456-780-000');

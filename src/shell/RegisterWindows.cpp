@@ -4,6 +4,7 @@
 //   WindowCatalogue::Register(WindowOf<frmEntryACR>("frmEntryACR").Property("IdNum", &frmEntryACR::IdNum));
 //
 // (Let/Get instead of Property for a property with code of its own; SavedEntry for the computation windows.)
+#include "admin/frmBuildFilePHICDoc.h"
 #include "admin/frmHospInfo.h"
 #include "admin/frmLoadSignatory.h"
 #include "admin/frmSignatory.h"
@@ -86,6 +87,7 @@ void RegisterWindows() {
     // The hospital's settings and master files (Options and Data Entry menus, the signature form).
     WindowCatalogue::Register(WindowOf<admin::frmHospInfo>("frmHospInfo"));
     WindowCatalogue::Register(WindowOf<admin::frmSignatory>("frmSignatory"));
+    WindowCatalogue::Register(WindowOf<admin::frmBuildFilePHICDoc>("frmBuildFilePHICDoc"));
     using admin::frmLoadSignatory;
     WindowCatalogue::Register(WindowOf<frmLoadSignatory>("frmLoadSignatory")
                                   .Property("ReportType", &frmLoadSignatory::ReportType)
