@@ -333,4 +333,26 @@ bool PrintsBenefitAmounts() {
     return ClientIs({"LORQ"});
 }
 
+bool ExportsMonthlyPHICReport() {
+    return ClientIs({"JOZ"});
+}
+bool ExportsOperationsSummary(std::int16_t reportType) {
+    return ClientIs({"TOLVA"}) && reportType == 4;
+}
+bool PrintsCaseRateCollectionSummary() {
+    return ClientIs({"TANIB"});
+}
+bool PrintsOldFormatAccountDetails() {
+    return ClientIs({"YQB"});
+}
+bool FillsLogBook() {
+    return ClientIs({"KUV", "YQB", "BOXIN"});
+}
+bool NamesLogBookParametersInCapitals() {
+    return ClientIs({"YQB", "KUV", "GEBA"});
+}
+bool SignsLogBookSummary() {
+    return ClientIs({"KUV"});
+}
+
 } // namespace app::profile

@@ -4,6 +4,7 @@
 // points its tables at the claims database, and previews or prints it. The window object lives for the
 // whole run, so every property keeps the value its last opener gave it.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -157,6 +158,11 @@ public:
         "Unable to open the report! Please contact EDP personell for assistance.";
     // Why the last load failed ("" when it did not).
     std::string LastFailure;
+    // Why the last export failed ("" when it was written).
+    std::string LastExportFailure;
+    // Exports the shown report to a file and says where it went, or that it failed and why; the report
+    // stays shown either way. True when the file was written.
+    bool ExportTo(const std::string& file, report::ExportFormat format);
     // How many times a report of this window went out, printed or exported, during the run: an opener
     // that must know whether its report left the preview compares it before and after.
     int OutputCount() const { return CRViewer1.PrintCount() + exportCount_; }
@@ -170,6 +176,16 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(int& Cancel) override;
+
+    // ---- what a further viewer does its own way ----
+    // The message of a load that could not open its report.
+    virtual std::string FailureText(const std::exception& e) const;
+    // Whether this load offers the automatic export of the shown report.
+    virtual bool OffersAutomaticExport() const;
+    // Whether printing from the viewer's own button writes the claim documents' audit rows.
+    virtual bool AuditsPrints() const { return true; }
+    // Runs the entry of a number this window knows, or nothing for one it does not.
+    virtual void RunEntry(int whatReport);
 
 private:
     void LoadReport();
