@@ -17,6 +17,7 @@
 #include "print/frmViewForm2.h"
 #include "rates/frmPHICAmount.h"
 #include "rates/frmBuildCaseRate.h"
+#include "shell/RegisterFollowUpWindows.h"
 #include "shell/WindowCatalogue.h"
 #include "transmittal/frmTransmittalBatch.h"
 #include "transmittal/frmTransmittalReport.h"
@@ -80,6 +81,7 @@ void RegisterWindows() {
     WindowCatalogue::Register(WindowOf<compute::tagging::frmRecompute>("frmRecompute"));
     // The case-rate schedule's upkeep, from the Options menu: nothing is set or read.
     WindowCatalogue::Register(WindowOf<rates::frmBuildCaseRate>("frmBuildCaseRate"));
+    RegisterFollowUpWindows();
 }
 
 } // namespace shell

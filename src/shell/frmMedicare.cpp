@@ -304,10 +304,10 @@ void frmMedicare::DefineCommands() {
     Define(mnuSlashing, 0, {"frmSlashingInfo"}, [this] { mnuSlashing_Click(); });
     Define(mnuForm1, 0, {"frmForm1Entry"});
     Define(mnuF1Cancellation, 0, {"frmCancellation"}, open("frmCancellation"));
-    Define(mnuPHICReceived, 0, {"frmPHICReceived"});
+    Define(mnuPHICReceived, 0, {"frmPHICReceived"}, [this] { mnuPHICReceived_Click(); });
     Define(mnuPHICBatchReceived, 0, {"frmViewTransmittal"},
            open("frmViewTransmittal", {{"ViewType", "Tagging"}}));
-    Define(mnuRTHClaims, 0, {"frmDeferredClaims"});
+    Define(mnuRTHClaims, 0, {"frmDeferredClaims"}, [this] { mnuRTHClaims_Click(); });
     Define(mnuPurging, 0, {"frmPurging"}, open("frmPurging"));
     Define(mnuDeleteMember, 0, {"frmDeleteMember"}, open("frmDeleteMember", {{"DeleteType", true}}));
     Define(mnuDeleteEmployer, 0, {"frmDeleteMember"}, open("frmDeleteMember", {{"DeleteType", false}}));
@@ -320,9 +320,9 @@ void frmMedicare::DefineCommands() {
            open("frmViewTransmittal", {{"ViewType", "View"}}));
     Define(mnuPreviousMemberAvailment, 0, {"frmMemberAccount"}, open("frmMemberAccount"));
     Define(mnuPreviousPatientAvailment, 0, {"frmPatientAccount"}, open("frmPatientAccount"));
-    Define(mnuReason, 0, {"frmReason"});
-    Define(mnuClaimsStatus, 0, {"frmClaimsStatus"});
-    Define(mnuBatchUpdate, 0, {});
+    Define(mnuReason, 0, {"frmReason"}, [this] { mnuReason_Click(false); });
+    Define(mnuClaimsStatus, 0, {"frmClaimsStatus"}, [this] { mnuReason_Click(true); });
+    Define(mnuBatchUpdate, 0, {"frmBatchUpdateDeniedClaims"}, open("frmBatchUpdateDeniedClaims"));
     Define(mnuExit, 0, {}, [this] { Close(); });
 
     // Reports.

@@ -271,6 +271,10 @@ public:
     void mnuMedicareDataEntry_Click();
     void mnuDirect_Click();
     void mnuSlashing_Click();
+    // The follow-up commands of a transmitted claim (frmMedicare_FollowUp.cpp).
+    void mnuPHICReceived_Click();
+    void mnuRTHClaims_Click();
+    void mnuReason_Click(bool statusOnly);
     void mnuAutomaticComputation_Click();
     void mnuLock_Click();
     void mnuUserSetting_Click();
