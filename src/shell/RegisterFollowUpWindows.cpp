@@ -1,6 +1,9 @@
 #include "shell/RegisterFollowUpWindows.h"
 
+#include "accounts/frmBatchUpdateDeniedClaims.h"
+#include "accounts/frmCancellation.h"
 #include "accounts/frmDeferredClaims.h"
+#include "accounts/frmPHICReceived.h"
 #include "accounts/frmDenied.h"
 #include "app/WindowRequests.h"
 #include "shell/WindowCatalogue.h"
@@ -24,6 +27,11 @@ void RegisterFollowUpWindows() {
                                   .Property("PatientName", &frmDenied::PatientName));
     WindowCatalogue::Register(
         WindowOf<accounts::frmDeferredClaims>("frmDeferredClaims").Property("IdNum", &accounts::frmDeferredClaims::IdNum));
+    WindowCatalogue::Register(
+        WindowOf<accounts::frmPHICReceived>("frmPHICReceived").Property("IdNum", &accounts::frmPHICReceived::IdNum));
+    WindowCatalogue::Register(WindowOf<accounts::frmBatchUpdateDeniedClaims>("frmBatchUpdateDeniedClaims")
+                                  .Property("strtype", &accounts::frmBatchUpdateDeniedClaims::strtype));
+    WindowCatalogue::Register(WindowOf<accounts::frmCancellation>("frmCancellation"));
 }
 
 } // namespace shell
