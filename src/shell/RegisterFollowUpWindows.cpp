@@ -3,6 +3,7 @@
 #include "accounts/frmBatchUpdateDeniedClaims.h"
 #include "accounts/frmCancellation.h"
 #include "accounts/frmDeferredClaims.h"
+#include "accounts/frmNearlyElapsedClaims.h"
 #include "accounts/frmPHICReceived.h"
 #include "accounts/frmDenied.h"
 #include "app/WindowRequests.h"
@@ -32,6 +33,7 @@ void RegisterFollowUpWindows() {
     WindowCatalogue::Register(WindowOf<accounts::frmBatchUpdateDeniedClaims>("frmBatchUpdateDeniedClaims")
                                   .Property("strtype", &accounts::frmBatchUpdateDeniedClaims::strtype));
     WindowCatalogue::Register(WindowOf<accounts::frmCancellation>("frmCancellation"));
+    WindowCatalogue::Register(WindowOf<accounts::frmNearlyElapsedClaims>("frmNearlyElapsedClaims"));
 }
 
 } // namespace shell

@@ -399,9 +399,11 @@ void frmMedicare::DefineCommands() {
     commands_.push_back({nullptr, tbFeeUpdate, {}, {}});
 
     btnNotification.Click = [this] {
-        if (WindowCatalogue::IsRegistered("frmNearlyElapsedClaims"))
-            WindowCatalogue::ShowModal("frmNearlyElapsedClaims");
+        if (!WindowCatalogue::IsRegistered("frmNearlyElapsedClaims")) return;
+        WindowCatalogue::ShowModal("frmNearlyElapsedClaims");
+        CheckNearlyElapsedClaims();
     };
+    timerImg.Tick = [this] { timerImg_Timer(); };
     TimerRTH.Tick = [this] { TimerRTH_Timer(); };
     TimerImg2.Tick = [this] { TimerImg2_Timer(); };
     btnRTH.Click = [this] {
@@ -550,6 +552,8 @@ void frmMedicare::Form_Load() {
     if (!app::profile::PrintsCreditMemos()) cmdPrintCM.Visible(false);
     ApplyUnbuiltCommands();
     if (s.isAllowShowRTHClaims && WindowCatalogue::IsRegistered("frmRTHList")) TimerRTH.Enabled(true);
+    if (s.isAllowShowElapsedClaims && WindowCatalogue::IsRegistered("frmNearlyElapsedClaims"))
+        CheckNearlyElapsedClaims();
 }
 
 void frmMedicare::TimerRTH_Timer() {

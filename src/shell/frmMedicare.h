@@ -275,6 +275,10 @@ public:
     void mnuPHICReceived_Click();
     void mnuRTHClaims_Click();
     void mnuReason_Click(bool statusOnly);
+    // Shows the nearly-elapsed button, moving, while a claim's filing period is nearly over.
+    void CheckNearlyElapsedClaims();
+    void timerImg_Timer();
+    int elapsedPicture_ = 0; // the nearly-elapsed button's animation counter
     void mnuAutomaticComputation_Click();
     void mnuLock_Click();
     void mnuUserSetting_Click();

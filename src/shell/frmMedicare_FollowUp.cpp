@@ -1,6 +1,10 @@
 // The main window's commands that follow a claim after its transmittal: the insurer's received date, the
 // return to the hospital, the underpayment reason and the claim's status.
+#include "app/Queries.h"
 #include "app/QueriesFollowUp.h"
+#include "app/Settings.h"
+#include "app/Shared.h"
+#include "platform/db/Connection.h"
 #include "platform/runtime/Text.h"
 #include "shell/frmMedicare.h"
 
@@ -43,6 +47,25 @@ void frmMedicare::mnuReason_Click(bool statusOnly) {
         return;
     }
     OpenWindow(statusOnly ? "frmClaimsStatus" : "frmReason", {{"IdNum", idNum}});
+}
+
+} // namespace shell
+
+namespace shell {
+
+void frmMedicare::CheckNearlyElapsedClaims() {
+    const bool waiting = app::Connection().Open("Medicare..Medic_CheckNearlyElapsedClaims").RecordCount() > 0;
+    btnNotification.Visible(waiting);
+    timerImg.Enabled(waiting);
+    app::GetServerDate();
+}
+
+// Pictures 1 to n - 1 of the list in turn.
+void frmMedicare::timerImg_Timer() {
+    const int n = imgNotification.Count();
+    if (elapsedPicture_ == 0 || elapsedPicture_ >= n) elapsedPicture_ = 1;
+    btnNotification.Picture(imgNotification.ListImages(elapsedPicture_));
+    ++elapsedPicture_;
 }
 
 } // namespace shell

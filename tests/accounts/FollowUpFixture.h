@@ -10,6 +10,7 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
+#include "print/frmView.h"
 #include "shell/UserSetting.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
@@ -27,6 +28,11 @@ protected:
         Base::SetUp();
         app::Shared().UserValidated = true;
         shell::RegisterWindows(); // the fixture emptied the catalogue
+        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+    }
+    void TearDown() override {
+        print::frmView::SetProgramFolder("");
+        Base::TearDown();
     }
 
     // The main window loaded with the signed-in clerk's rights, as start-up leaves it.

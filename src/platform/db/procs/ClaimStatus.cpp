@@ -153,9 +153,41 @@ Recordset SearchListWithPHIC(Engine& e, const ProcArgs&) {
         "ORDER BY 3, 2");
 }
 
+// ---- Nearly elapsed claims ----
+
+// The insurer takes a claim within 60 days of the discharge; from the 45th day on its filing period is
+// nearly over.
+constexpr int kFilingDays = 60, kNearlyElapsedFrom = 45;
+
+// Medic_CheckNearlyElapsedClaims([member-type position]): the discharged claims not yet transmitted (nor
+// denied) whose filing period is nearly over, of every member type or of the type at that position from 1
+// in the member-type list (codes in order). Columns: admission number, patient, member number,
+// confinement, the hospital claim, the days since the discharge; the days left follow, unseen.
+Recordset CheckNearlyElapsedClaims(Engine& e, const ProcArgs& a) {
+    const std::string position = a.empty() ? std::string() : Trimmed(a, 0);
+    const int n = position.empty() ? 0 : static_cast<int>(rt::Val(position));
+    return e.Query(
+        "SELECT C.IDNum AS [Adm. #], ifnull(C.LastName, '') || ', ' || ifnull(C.FirstName, '') || ' ' || "
+        "ifnull(C.MiddleName, '') AS [Patient Name], ifnull(C.MemberNumber, '') AS [Member #], "
+        "strftime('%m/%d/%Y', C.AdmDate) || ' - ' || strftime('%m/%d/%Y', C.DcrDate) AS [Confinement Date], "
+        "printf('%.2f', ifnull(" +
+            std::string(kHospitalClaimSql) +
+            ", 0)) AS Claims, X.Days, ?2 - X.Days AS DaysLeft "
+            "FROM main.tbMedPatient C JOIN (SELECT IDNum, CAST(julianday(date('now', 'localtime')) - "
+            "julianday(substr(DcrDate, 1, 10)) AS INTEGER) AS Days FROM main.tbMedPatient) X ON X.IDNum = C.IDNum "
+            "WHERE C.DcrDate IS NOT NULL AND C.DcrDate >= '1901-01-01' "
+            "AND (C.TransDate IS NULL OR C.TransDate < '1901-01-01') AND ifnull(C.PaymentDenied, 0) = 0 "
+            "AND X.Days BETWEEN ?3 AND ?2 "
+            "AND (?1 = 0 OR C.MemberType = (SELECT CAST(T.Code AS TEXT) FROM main.tbMedType T WHERE "
+            "T.Code >= 1 ORDER BY T.Code LIMIT 1 OFFSET ?1 - 1)) "
+            "ORDER BY X.Days DESC, C.IDNum",
+        {n, kFilingDays, kNearlyElapsedFrom});
+}
+
 } // namespace
 
 void RegisterClaimStatusProcedures() {
+    RegisterProcedure("Medic_CheckNearlyElapsedClaims", CheckNearlyElapsedClaims);
     RegisterProcedure("Medic_DeniedInfo", DeniedInfo);
     RegisterProcedure("Medic_UpdateINFODenied", UpdateINFODenied);
     RegisterProcedure("Medic_UpdatePaymentDenied", UpdatePaymentDenied);
