@@ -22,6 +22,7 @@
 #include "print/frmView3.h"
 #include "rates/frmPHICAmount.h"
 #include "rates/frmBuildCaseRate.h"
+#include "shell/RegisterFollowUpWindows.h"
 #include "shell/WindowCatalogue.h"
 #include "transmittal/frmTransmittalBatch.h"
 #include "transmittal/frmTransmittalReport.h"
@@ -103,6 +104,7 @@ void RegisterWindows() {
                                   .Property("TempIDNum", &frmLoadSignatory::TempIDNum)
                                   .Property("TempPatientName", &frmLoadSignatory::TempPatientName)
                                   .Property("UserID", &frmLoadSignatory::UserID));
+    RegisterFollowUpWindows();
 }
 
 } // namespace shell

@@ -304,10 +304,10 @@ void frmMedicare::DefineCommands() {
     Define(mnuSlashing, 0, {"frmSlashingInfo"}, [this] { mnuSlashing_Click(); });
     Define(mnuForm1, 0, {"frmForm1Entry"});
     Define(mnuF1Cancellation, 0, {"frmCancellation"}, open("frmCancellation"));
-    Define(mnuPHICReceived, 0, {"frmPHICReceived"});
+    Define(mnuPHICReceived, 0, {"frmPHICReceived"}, [this] { mnuPHICReceived_Click(); });
     Define(mnuPHICBatchReceived, 0, {"frmViewTransmittal"},
            open("frmViewTransmittal", {{"ViewType", "Tagging"}}));
-    Define(mnuRTHClaims, 0, {"frmDeferredClaims"});
+    Define(mnuRTHClaims, 0, {"frmDeferredClaims"}, [this] { mnuRTHClaims_Click(); });
     Define(mnuPurging, 0, {"frmPurging"}, open("frmPurging"));
     Define(mnuDeleteMember, 0, {"frmDeleteMember"}, open("frmDeleteMember", {{"DeleteType", true}}));
     Define(mnuDeleteEmployer, 0, {"frmDeleteMember"}, open("frmDeleteMember", {{"DeleteType", false}}));
@@ -320,9 +320,9 @@ void frmMedicare::DefineCommands() {
            open("frmViewTransmittal", {{"ViewType", "View"}}));
     Define(mnuPreviousMemberAvailment, 0, {"frmMemberAccount"}, open("frmMemberAccount"));
     Define(mnuPreviousPatientAvailment, 0, {"frmPatientAccount"}, open("frmPatientAccount"));
-    Define(mnuReason, 0, {"frmReason"});
-    Define(mnuClaimsStatus, 0, {"frmClaimsStatus"});
-    Define(mnuBatchUpdate, 0, {});
+    Define(mnuReason, 0, {"frmReason"}, [this] { mnuReason_Click(false); });
+    Define(mnuClaimsStatus, 0, {"frmClaimsStatus"}, [this] { mnuReason_Click(true); });
+    Define(mnuBatchUpdate, 0, {"frmBatchUpdateDeniedClaims"}, open("frmBatchUpdateDeniedClaims"));
     Define(mnuExit, 0, {}, [this] { Close(); });
 
     // Reports.
@@ -404,9 +404,11 @@ void frmMedicare::DefineCommands() {
     commands_.push_back({nullptr, tbFeeUpdate, {}, {}});
 
     btnNotification.Click = [this] {
-        if (WindowCatalogue::IsRegistered("frmNearlyElapsedClaims"))
-            WindowCatalogue::ShowModal("frmNearlyElapsedClaims");
+        if (!WindowCatalogue::IsRegistered("frmNearlyElapsedClaims")) return;
+        WindowCatalogue::ShowModal("frmNearlyElapsedClaims");
+        CheckNearlyElapsedClaims();
     };
+    timerImg.Tick = [this] { timerImg_Timer(); };
     TimerRTH.Tick = [this] { TimerRTH_Timer(); };
     TimerImg2.Tick = [this] { TimerImg2_Timer(); };
     btnRTH.Click = [this] {
@@ -555,6 +557,8 @@ void frmMedicare::Form_Load() {
     if (!app::profile::PrintsCreditMemos()) cmdPrintCM.Visible(false);
     ApplyUnbuiltCommands();
     if (s.isAllowShowRTHClaims && WindowCatalogue::IsRegistered("frmRTHList")) TimerRTH.Enabled(true);
+    if (s.isAllowShowElapsedClaims && WindowCatalogue::IsRegistered("frmNearlyElapsedClaims"))
+        CheckNearlyElapsedClaims();
 }
 
 void frmMedicare::TimerRTH_Timer() {

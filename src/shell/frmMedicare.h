@@ -271,6 +271,14 @@ public:
     void mnuMedicareDataEntry_Click();
     void mnuDirect_Click();
     void mnuSlashing_Click();
+    // The follow-up commands of a transmitted claim (frmMedicare_FollowUp.cpp).
+    void mnuPHICReceived_Click();
+    void mnuRTHClaims_Click();
+    void mnuReason_Click(bool statusOnly);
+    // Shows the nearly-elapsed button, moving, while a claim's filing period is nearly over.
+    void CheckNearlyElapsedClaims();
+    void timerImg_Timer();
+    int elapsedPicture_ = 0; // the nearly-elapsed button's animation counter
     void mnuAutomaticComputation_Click();
     void mnuLock_Click();
     void mnuUserSetting_Click();

@@ -32,6 +32,7 @@ void RegisterAllProcedures() {
     RegisterAllocationProcedures();
     RegisterOverMedicationProcedures();
     RegisterAdminProcedures();
+    RegisterClaimStatusProcedures();
 }
 
 } // namespace db

@@ -1,0 +1,200 @@
+// What becomes of a claim after it was sent: the denial and return record, the conversion of old unpaid
+// claims to denied ones, the Claim Form 1 cancellation list, the claim-status and nearly-elapsed lists and
+// the earlier availments of a patient or member.
+#include <string>
+
+#include "platform/db/Engine.h"
+#include "platform/db/Error.h"
+#include "platform/db/procs/ProcSupport.h"
+#include "platform/db/procs/Procedures.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Text.h"
+
+namespace db {
+
+namespace {
+
+using procsupport::DateArg;
+using procsupport::DateValue;
+using procsupport::TextArg;
+using procsupport::Trimmed;
+
+Recordset nothing() {
+    return Recordset();
+}
+
+// A flag argument: a number (0 clear, anything else set) or its text ("1", "0").
+bool flagArg(const ProcArgs& a, std::size_t i) {
+    const rt::Value& v = Arg(a, i);
+    if (v.IsNull()) return false;
+    if (v.AsText()) return rt::Val(rt::Trim(v.Text())) != 0;
+    return v.ToDouble() != 0;
+}
+
+// The insurer's computed share of a claim (the hospital claim) and what the insurer paid on it, as SQL
+// over the claim row C.
+const char* kHospitalClaimSql = "(SELECT ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + "
+                                "ifnull(A.MedOR, 0) FROM main.tbMedActual A WHERE A.IDNum = C.IDNum)";
+const char* kPaidSql = "(SELECT ifnull(sum(ifnull(P.Amount, 0) + ifnull(P.Tax, 0)), 0) FROM main.tbMedPayment P "
+                       "WHERE P.IDNum = C.IDNum)";
+const char* kBreakdownSql = "EXISTS (SELECT 1 FROM main.tbMedPayment P WHERE P.IDNum = C.IDNum AND "
+                            "ifnull(P.RoomBoardAmt, 0) + ifnull(P.DrugAmt, 0) + ifnull(P.OthersAmt, 0) + "
+                            "ifnull(P.ORAmt, 0) <> 0)";
+
+// ---- Denial and return record ----
+
+// Medic_DeniedInfo(admission number): the claim's denial record; no row for an unknown claim.
+Recordset DeniedInfo(Engine& e, const ProcArgs& a) {
+    return e.Query("SELECT DateDenied, DateAppealMain, DateDeniedMain, DateApproved, ReasonDenied, "
+                   "ReasonDeniedMain, PaymentDenied, istagrth, RTHDate, RTHRemarks FROM main.tbMedPatient "
+                   "WHERE IDNum = ?1",
+                   {Trimmed(a, 0)});
+}
+
+// Medic_UpdateINFODenied(admission number, date denied, reason, date of appeal, date approved, date denied
+// by the main office, its reason): the regional denial and the appeal to the main office. A blank date is
+// the empty date, as the program sends it; the reasons are kept as sent.
+Recordset UpdateINFODenied(Engine& e, const ProcArgs& a) {
+    procsupport::ExpectArguments(a, 7, "Medic_UpdateINFODenied");
+    auto date = [&](std::size_t i) {
+        auto d = DateArg(a, i, "Medic_UpdateINFODenied");
+        return d ? rt::Value(*d) : rt::Value(rt::DateTime::FromParts(1900, 1, 1));
+    };
+    e.Exec("UPDATE main.tbMedPatient SET DateDenied = ?2, ReasonDenied = ?3, DateAppealMain = ?4, "
+           "DateApproved = ?5, DateDeniedMain = ?6, ReasonDeniedMain = ?7 WHERE IDNum = ?1",
+           {Trimmed(a, 0), date(1), TextArg(a, 2), date(3), date(4), date(5), TextArg(a, 6)});
+    return nothing();
+}
+
+// Medic_UpdatePaymentDenied(admission number, flag, reason, user) and Medic_UpdatePDWithoutBreakDown (the
+// same four): tags the claim denied (or takes the tag off) in the user's name. A tag with a reason records
+// the reason and, when the claim has no denial date yet, today as the date of the denial.
+Recordset UpdatePaymentDenied(Engine& e, const ProcArgs& a) {
+    const std::string idNum = Trimmed(a, 0);
+    const bool denied = flagArg(a, 1);
+    const std::string reason = Trimmed(a, 2);
+    e.Exec("UPDATE main.tbMedPatient SET PaymentDenied = ?2, UpdateUserID = ?4, "
+           "ReasonDenied = CASE WHEN ?2 = 1 AND ?3 <> '' THEN ?3 ELSE ReasonDenied END, "
+           "DateDenied = CASE WHEN ?2 = 1 AND (DateDenied IS NULL OR DateDenied < '1901-01-01') THEN ?5 "
+           "ELSE DateDenied END WHERE IDNum = ?1",
+           {idNum, denied ? 1 : 0, reason, Trimmed(a, 3), rt::DateTime::Now().DatePart()});
+    return nothing();
+}
+
+// ---- Old unpaid and underpaid claims ----
+
+// The transmitted claims, not denied, of two years back and older, of one kind: "1" unpaid (nothing
+// paid), "2" underpaid with payments split by category, "0" underpaid with payments of no split.
+std::string OldClaimsWhere(const std::string& kind) {
+    std::string where = "C.TransDate IS NULL OR C.TransDate < '1901-01-01'";
+    where = "NOT (" + where +
+            ") AND ifnull(C.PaymentDenied, 0) = 0 AND CAST(strftime('%Y', C.TransDate) AS INTEGER) <= "
+            "CAST(strftime('%Y', 'now', 'localtime') AS INTEGER) - 2";
+    const std::string paid = kPaidSql, claim = std::string("ifnull(") + kHospitalClaimSql + ", 0)";
+    if (kind == "1") return where + " AND " + paid + " = 0 AND " + claim + " > 0";
+    const std::string under = " AND " + paid + " > 0 AND " + paid + " < " + claim;
+    if (kind == "2") return where + under + " AND " + kBreakdownSql;
+    if (kind == "0") return where + under + " AND NOT " + kBreakdownSql;
+    return "0";
+}
+
+// MedicRep_GetListofDeniedClaims(kind): the claims of the kind, fourteen columns: the mark, patient,
+// confinement, hospital number (hidden), admission number, transmittal date, hospital claim, payments,
+// the paid split (room and board, drugs, others, operating room), balance and the selection flag.
+Recordset GetListofDeniedClaims(Engine& e, const ProcArgs& a) {
+    const std::string kind = Trimmed(a, 0);
+    return e.Query(
+        "SELECT '' AS ' ', ifnull(C.LastName, '') || ', ' || ifnull(C.FirstName, '') || ' ' || "
+        "ifnull(C.MiddleName, '') AS [Patient Name], strftime('%m/%d/%Y', C.AdmDate) || '-' || "
+        "ifnull(strftime('%m/%d/%Y', C.DcrDate), '') AS Confinement, C.HospNum, C.IDNum AS [Adm #], "
+        "strftime('%m/%d/%Y', C.TransDate) AS Transmitted, printf('%.2f', ifnull(" +
+            std::string(kHospitalClaimSql) + ", 0)) AS [Hospital Claim], printf('%.2f', " + kPaidSql +
+            ") AS Payments, "
+            "printf('%.2f', (SELECT ifnull(sum(P.RoomBoardAmt), 0) FROM main.tbMedPayment P WHERE P.IDNum = "
+            "C.IDNum)) AS [R & B], "
+            "printf('%.2f', (SELECT ifnull(sum(P.DrugAmt), 0) FROM main.tbMedPayment P WHERE P.IDNum = C.IDNum)) "
+            "AS Drugs, "
+            "printf('%.2f', (SELECT ifnull(sum(P.OthersAmt), 0) FROM main.tbMedPayment P WHERE P.IDNum = "
+            "C.IDNum)) AS Others, "
+            "printf('%.2f', (SELECT ifnull(sum(P.ORAmt), 0) FROM main.tbMedPayment P WHERE P.IDNum = C.IDNum)) "
+            "AS [O R], printf('%.2f', ifnull(" +
+            kHospitalClaimSql + ", 0) - " + kPaidSql +
+            ") AS Balance, '0' AS Selected FROM main.tbMedPatient C WHERE " + OldClaimsWhere(kind) +
+            " ORDER BY C.TransDate, C.IDNum");
+}
+
+// MedicRep_GetTotalOfDeniedClaims(kind): how many claims of the kind and their totals.
+Recordset GetTotalOfDeniedClaims(Engine& e, const ProcArgs& a) {
+    const std::string kind = Trimmed(a, 0);
+    return e.Query("SELECT count(*) AS ctr, ifnull(sum(X.Claim), 0) AS Claim, ifnull(sum(X.Paid), 0) AS Payments, "
+                   "ifnull(sum(X.Claim - X.Paid), 0) AS Balance FROM (SELECT ifnull(" +
+                   std::string(kHospitalClaimSql) + ", 0) AS Claim, " + kPaidSql +
+                   " AS Paid FROM main.tbMedPatient C WHERE " + OldClaimsWhere(kind) + ") X");
+}
+
+// ---- Claim Form 1 cancellation ----
+
+// Medic_SearchListWithPHIC(search key): every claim with a Claim Form 1: member number, admission number,
+// patient (last name first), member, the date the form was entered, the cancellation reason and the
+// cancelled flag ("1" cancelled, else "0"). The key narrows nothing: the window searches the list itself.
+Recordset SearchListWithPHIC(Engine& e, const ProcArgs&) {
+    return e.Query(
+        "SELECT ifnull(F.MemberNumber, C.MemberNumber) AS [Member Number], F.Idnum AS [Adm. #], "
+        "ifnull(C.LastName, ifnull(P.LastName, '')) || ', ' || ifnull(C.FirstName, ifnull(P.FirstName, '')) || ' ' "
+        "|| ifnull(C.MiddleName, ifnull(P.MiddleName, '')) AS [Patient Name], "
+        "ifnull(M.LastName || ', ' || M.FirstName || ' ' || ifnull(M.MiddleName, ''), '') AS [Member Name], "
+        "ifnull(strftime('%m/%d/%Y', F.Form1date), '') AS [Submitted Date], ifnull(F.CancelledRemarks, '') AS "
+        "Remarks, CASE WHEN trim(ifnull(F.Cancelled, '')) = '1' THEN '1' ELSE '0' END AS Cancelled "
+        "FROM main.tbMedForm1 F LEFT JOIN main.tbMedPatient C ON C.IDNum = F.Idnum "
+        "LEFT JOIN main.tbMedMember M ON M.MemberNumber = ifnull(F.MemberNumber, C.MemberNumber) "
+        "LEFT JOIN patient_data.tbpatient A ON A.IDNum = F.Idnum "
+        "LEFT JOIN patient_data.tbMaster P ON P.HospNum = ifnull(C.HospNum, A.HospNum) "
+        "ORDER BY 3, 2");
+}
+
+// ---- Nearly elapsed claims ----
+
+// The insurer takes a claim within 60 days of the discharge; from the 45th day on its filing period is
+// nearly over.
+constexpr int kFilingDays = 60, kNearlyElapsedFrom = 45;
+
+// Medic_CheckNearlyElapsedClaims([member-type position]): the discharged claims not yet transmitted (nor
+// denied) whose filing period is nearly over, of every member type or of the type at that position from 1
+// in the member-type list (codes in order). Columns: admission number, patient, member number,
+// confinement, the hospital claim, the days since the discharge; the days left follow, unseen.
+Recordset CheckNearlyElapsedClaims(Engine& e, const ProcArgs& a) {
+    const std::string position = a.empty() ? std::string() : Trimmed(a, 0);
+    const int n = position.empty() ? 0 : static_cast<int>(rt::Val(position));
+    return e.Query(
+        "SELECT C.IDNum AS [Adm. #], ifnull(C.LastName, '') || ', ' || ifnull(C.FirstName, '') || ' ' || "
+        "ifnull(C.MiddleName, '') AS [Patient Name], ifnull(C.MemberNumber, '') AS [Member #], "
+        "strftime('%m/%d/%Y', C.AdmDate) || ' - ' || strftime('%m/%d/%Y', C.DcrDate) AS [Confinement Date], "
+        "printf('%.2f', ifnull(" +
+            std::string(kHospitalClaimSql) +
+            ", 0)) AS Claims, X.Days, ?2 - X.Days AS DaysLeft "
+            "FROM main.tbMedPatient C JOIN (SELECT IDNum, CAST(julianday(date('now', 'localtime')) - "
+            "julianday(substr(DcrDate, 1, 10)) AS INTEGER) AS Days FROM main.tbMedPatient) X ON X.IDNum = C.IDNum "
+            "WHERE C.DcrDate IS NOT NULL AND C.DcrDate >= '1901-01-01' "
+            "AND (C.TransDate IS NULL OR C.TransDate < '1901-01-01') AND ifnull(C.PaymentDenied, 0) = 0 "
+            "AND X.Days BETWEEN ?3 AND ?2 "
+            "AND (?1 = 0 OR C.MemberType = (SELECT CAST(T.Code AS TEXT) FROM main.tbMedType T WHERE "
+            "T.Code >= 1 ORDER BY T.Code LIMIT 1 OFFSET ?1 - 1)) "
+            "ORDER BY X.Days DESC, C.IDNum",
+        {n, kFilingDays, kNearlyElapsedFrom});
+}
+
+} // namespace
+
+void RegisterClaimStatusProcedures() {
+    RegisterProcedure("Medic_CheckNearlyElapsedClaims", CheckNearlyElapsedClaims);
+    RegisterProcedure("Medic_DeniedInfo", DeniedInfo);
+    RegisterProcedure("Medic_UpdateINFODenied", UpdateINFODenied);
+    RegisterProcedure("Medic_UpdatePaymentDenied", UpdatePaymentDenied);
+    RegisterProcedure("Medic_UpdatePDWithoutBreakDown", UpdatePaymentDenied);
+    RegisterProcedure("MedicRep_GetListofDeniedClaims", GetListofDeniedClaims);
+    RegisterProcedure("MedicRep_GetTotalOfDeniedClaims", GetTotalOfDeniedClaims);
+    RegisterProcedure("Medic_SearchListWithPHIC", SearchListWithPHIC);
+}
+
+} // namespace db

@@ -1,0 +1,39 @@
+#include "shell/RegisterFollowUpWindows.h"
+
+#include "accounts/frmBatchUpdateDeniedClaims.h"
+#include "accounts/frmCancellation.h"
+#include "accounts/frmDeferredClaims.h"
+#include "accounts/frmNearlyElapsedClaims.h"
+#include "accounts/frmPHICReceived.h"
+#include "accounts/frmDenied.h"
+#include "app/WindowRequests.h"
+#include "shell/WindowCatalogue.h"
+
+namespace shell {
+
+void RegisterFollowUpWindows() {
+    app::SetWindowOpener([](const std::string& name, const app::WindowProperties& props,
+                            const std::function<void(ui::Form&)>& prepare) {
+        if (!WindowCatalogue::IsRegistered(name)) return false;
+        for (const auto& [prop, value] : props)
+            WindowCatalogue::Let(name, prop, value);
+        if (prepare) prepare(WindowCatalogue::Window(name));
+        WindowCatalogue::ShowModal(name);
+        return true;
+    });
+
+    using accounts::frmDenied;
+    WindowCatalogue::Register(WindowOf<frmDenied>("frmDenied")
+                                  .Property("IdNum", &frmDenied::IdNum)
+                                  .Property("PatientName", &frmDenied::PatientName));
+    WindowCatalogue::Register(
+        WindowOf<accounts::frmDeferredClaims>("frmDeferredClaims").Property("IdNum", &accounts::frmDeferredClaims::IdNum));
+    WindowCatalogue::Register(
+        WindowOf<accounts::frmPHICReceived>("frmPHICReceived").Property("IdNum", &accounts::frmPHICReceived::IdNum));
+    WindowCatalogue::Register(WindowOf<accounts::frmBatchUpdateDeniedClaims>("frmBatchUpdateDeniedClaims")
+                                  .Property("strtype", &accounts::frmBatchUpdateDeniedClaims::strtype));
+    WindowCatalogue::Register(WindowOf<accounts::frmCancellation>("frmCancellation"));
+    WindowCatalogue::Register(WindowOf<accounts::frmNearlyElapsedClaims>("frmNearlyElapsedClaims"));
+}
+
+} // namespace shell

@@ -1,0 +1,71 @@
+// The main window's commands that follow a claim after its transmittal: the insurer's received date, the
+// return to the hospital, the underpayment reason and the claim's status.
+#include "app/Queries.h"
+#include "app/QueriesFollowUp.h"
+#include "app/Settings.h"
+#include "app/Shared.h"
+#include "platform/db/Connection.h"
+#include "platform/runtime/Text.h"
+#include "shell/frmMedicare.h"
+
+namespace shell {
+
+namespace {
+// The text of a column of the grid's current row; "" when the grid has no data row or no such column.
+std::string SelectedCell(ui::ListGrid& g, int col) {
+    if (g.Row() < g.FixedRows() || g.Row() >= g.Rows() || col >= g.Cols()) return {};
+    return g.TextMatrix(g.Row(), col);
+}
+} // namespace
+
+// Always the Posted list's claim, whichever list is shown.
+void frmMedicare::mnuPHICReceived_Click() {
+    const std::string idNum = SelectedCell(flexMSHList(4), 4);
+    if (idNum.empty()) return;
+    OpenWindow("frmPHICReceived", {{"IdNum", idNum}});
+}
+
+// A claim of the Computed or Posted list, once it was transmitted.
+void frmMedicare::mnuRTHClaims_Click() {
+    const int tab = ssTabMed.Tab();
+    if (tab != 3 && tab != 4) return;
+    const std::string idNum = SelectedCell(flexMSHList(tab), tab == 3 ? 1 : 4);
+    if (idNum.empty()) return;
+    if (!app::IsTransmitted(rt::Trim(idNum))) {
+        ui::MsgBox("Patient claim was not yet transmitted!", ui::vbOKOnly);
+        return;
+    }
+    OpenWindow("frmDeferredClaims", {{"IdNum", idNum}});
+}
+
+// "&Reason for Underpayment" and "Patient Claims Status": a Posted claim that is not a direct filer's.
+void frmMedicare::mnuReason_Click(bool statusOnly) {
+    if (ssTabMed.Tab() != 4) return;
+    const std::string idNum = rt::Trim(SelectedCell(flexMSHList(4), 4));
+    if (!idNum.empty() && idNum.back() == 'D') {
+        ui::MsgBox("You can't post reason for direct filers.", ui::vbOKOnly);
+        return;
+    }
+    OpenWindow(statusOnly ? "frmClaimsStatus" : "frmReason", {{"IdNum", idNum}});
+}
+
+} // namespace shell
+
+namespace shell {
+
+void frmMedicare::CheckNearlyElapsedClaims() {
+    const bool waiting = app::Connection().Open("Medicare..Medic_CheckNearlyElapsedClaims").RecordCount() > 0;
+    btnNotification.Visible(waiting);
+    timerImg.Enabled(waiting);
+    app::GetServerDate();
+}
+
+// Pictures 1 to n - 1 of the list in turn.
+void frmMedicare::timerImg_Timer() {
+    const int n = imgNotification.Count();
+    if (elapsedPicture_ == 0 || elapsedPicture_ >= n) elapsedPicture_ = 1;
+    btnNotification.Picture(imgNotification.ListImages(elapsedPicture_));
+    ++elapsedPicture_;
+}
+
+} // namespace shell

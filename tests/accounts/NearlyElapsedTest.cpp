@@ -1,0 +1,113 @@
+// "Nearly Elapsed Patient": the claims whose filing period is nearly over, by member type, from the main
+// window's notification button; Parts 3 and 4 in the encoding user's name; the row buttons only with a
+// claim on the list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "accounts/FollowUpFixture.h"
+#include "accounts/frmNearlyElapsedClaims.h"
+#include "app/Queries.h"
+#include "print/frmView.h"
+#include "support/ProcSpy.h"
+
+namespace {
+
+using accounts::frmNearlyElapsedClaims;
+
+class NearlyElapsedTest : public accountstest::FollowUpFixture<frmNearlyElapsedClaims> {
+protected:
+    void SetUp() override {
+        FollowUpFixture::SetUp();
+        // Discharged 50 days ago and not transmitted: ROXAS (member type 2) and AGUILAR (7, out-patient).
+        Seed("UPDATE tbMedPatient SET DcrDate = datetime('now', 'localtime', '-50 days') WHERE IDNum IN ('24000070', "
+             "'24000520B'); UPDATE tbMedActual SET CountPrinting = 3 WHERE IDNum = '24000520B'");
+    }
+    frmNearlyElapsedClaims& Open() {
+        frmNearlyElapsedClaims& w = Window();
+        w.Load();
+        return w;
+    }
+    static std::vector<std::string> Listed(frmNearlyElapsedClaims& w) {
+        std::vector<std::string> ids;
+        for (int r = 1; r < w.grdElapsed.Rows(); ++r)
+            if (!w.grdElapsed.TextMatrix(r, 1).empty()) ids.push_back(w.grdElapsed.TextMatrix(r, 0) + ":" + w.grdElapsed.TextMatrix(r, 1));
+        return ids;
+    }
+};
+
+// Each member type lists its own claims; a type with none empties the list and the row buttons go off.
+TEST_F(NearlyElapsedTest, EachTypeListsItsClaimsAndAnEmptyTypeEmptiesTheList) {
+    frmNearlyElapsedClaims& w = Open();
+    ASSERT_GE(w.cmbType.ListCount(), 7);
+    EXPECT_EQ(w.cmbType.ListIndex(), 0);
+    EXPECT_EQ(w.strtype, "1");
+    EXPECT_TRUE(Listed(w).empty());
+    EXPECT_FALSE(w.cmdDataEntry.Enabled());
+    EXPECT_FALSE(w.cmdPart34.Enabled());
+
+    w.cmbType.ListIndex(1);
+    EXPECT_EQ(Listed(w), std::vector<std::string>{"1:24000070"});
+    EXPECT_EQ(w.grdElapsed.TextMatrix(1, 6), "50");
+    EXPECT_TRUE(w.cmdPart34.Enabled());
+    w.cmbType.ListIndex(2);
+    EXPECT_TRUE(Listed(w).empty());
+    EXPECT_FALSE(w.cmdPart34.Enabled());
+    EXPECT_EQ(w.CurrentIdNum(), "");
+
+    w.cmbType.ListIndex(-1);
+    EXPECT_EQ(w.strtype, "");
+    EXPECT_EQ(Listed(w), (std::vector<std::string>{"1:24000070", "2:24000520B"}));
+}
+
+// Parts 3 and 4 of an out-patient claim: its work rows in its encoding user's name, CountPrinting 1, and
+// the viewer given report 2 for that claim and user.
+TEST_F(NearlyElapsedTest, PartsThreeAndFourInTheEncodingUsersName) {
+    frmNearlyElapsedClaims& w = Open();
+    w.cmbType.ListIndex(6);
+    ASSERT_EQ(Listed(w), std::vector<std::string>{"1:24000520B"});
+    testsupport::ProcSpy create("Medic_CreateTempTable"), op("Medic_AutoComputeChargesOP"), ip("Medic_AutoComputeCharges");
+    std::string seen;
+    desk.OnModal<print::frmView>("frmView", [&seen](print::frmView& v) {
+        seen = std::to_string(v.WhatReport) + "|" + v.IdNum + "|" + v.UserID + "|" + v.PatientName;
+        v.Unload();
+    });
+    w.cmdPart34.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    const std::string user = app::GetClaimUserID("24000520B");
+    ASSERT_EQ(op.calls.size(), 1u);
+    EXPECT_TRUE(ip.calls.empty());
+    EXPECT_EQ(op.calls[0][1].Text(), user);
+    EXPECT_EQ(create.calls.size(), 1u);
+    EXPECT_EQ(seen, "2|24000520B|" + user + "|" + app::GetPatientFullName("24000520B"));
+    EXPECT_EQ(Sql("SELECT CountPrinting FROM tbMedActual WHERE IDNum = '24000520B'"), "1");
+}
+
+// The clerk's road: the main window shows the moving button while a claim is nearly elapsed; the list
+// opens on it, its "&Print" hands the type to the report, and the check runs again when it closes.
+TEST_F(NearlyElapsedTest, TheMainWindowsButtonOpensTheListAndChecksAgain) {
+    app::Shared().isAllowShowElapsedClaims = true;
+    auto& main = Main();
+    EXPECT_TRUE(main.btnNotification.Visible());
+    EXPECT_TRUE(main.timerImg.Enabled());
+    std::string type;
+    desk.OnModal<frmNearlyElapsedClaims>("frmNearlyElapsedClaims", [&](frmNearlyElapsedClaims& w) {
+        w.cmbType.ListIndex(1);
+        desk.OnModal<print::frmView>("frmView", [&type](print::frmView& v) {
+            type = std::to_string(v.WhatReport) + "|" + v.strtype;
+            v.Unload();
+        });
+        ASSERT_TRUE(w.cmdPrintElapse.UserClick());
+        // Meanwhile both claims were transmitted.
+        Seed("UPDATE tbMedPatient SET TransDate = '2024-05-01' WHERE IDNum IN ('24000070', '24000520B')");
+        ASSERT_TRUE(w.cmdClose.UserClick());
+    });
+    ASSERT_TRUE(main.btnNotification.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(type, "76|2");
+    EXPECT_FALSE(main.btnNotification.Visible());
+    EXPECT_FALSE(main.timerImg.Enabled());
+}
+
+} // namespace
