@@ -32,6 +32,7 @@ void RegisterAllProcedures() {
     RegisterAllocationProcedures();
     RegisterOverMedicationProcedures();
     RegisterAdminProcedures();
+    RegisterClassificationProcedures();
 }
 
 } // namespace db

@@ -33,6 +33,7 @@ void RegisterTaggingProcedures();          // charge tagging: item lists, taggin
 void RegisterAllocationProcedures();       // manual allocation: a revenue centre's items and what they hold
 void RegisterOverMedicationProcedures();   // over-medication lines, the pharmacy's case type, recompute search
 void RegisterAdminProcedures(); // hospital settings row, signatories, accreditation, purging, members
+void RegisterClassificationProcedures(); // the charge master's classification for the insurer, its log
 
 void RegisterAllProcedures();
 
