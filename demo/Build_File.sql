@@ -405,3 +405,108 @@ INSERT INTO tbcoDoctor (DoctorID, PhilHealthNum, PMCC, PHICValidFrom, PHICExpire
     ('D010', '1100-0012345-6', '1100-0012345-6', strftime('%m/%d/%Y', 'now', '-3 years'),
      strftime('%m/%d/%Y', 'now', '-1 year'), '', 10, 'SILANG', 'GABRIELA', 'CARIÑO', 'DERMATOLOGY', '012-345-678-000'),
     ('D011', '', '', NULL, NULL, '', 10, 'LUNA', 'ANTONIO', 'NOVICIO', 'PATHOLOGY', '123-456-780-000');
+
+-- The charge master's classification for the insurer (Options, "Build Files Classification"): about three
+-- hundred items over the sections, most classified Medicare or not, some not yet. Others items of section
+-- "EQ" (equipment) carry the compensability flag one hospital keeps for them.
+WITH region(n, name) AS (VALUES (1, 'HEAD'), (2, 'CHEST'), (3, 'ABDOMEN'), (4, 'PELVIS'), (5, 'NECK'), (6, 'CERVICAL SPINE'),
+        (7, 'LUMBAR SPINE'), (8, 'KNEE'), (9, 'SHOULDER'), (10, 'WHOLE ABDOMEN'), (11, 'ORBITS'), (12, 'PARANASAL SINUSES')),
+     kind(k, name) AS (VALUES (0, 'PLAIN'), (1, 'WITH CONTRAST'))
+INSERT INTO tbcoMedicareClass (SectionCode, ItemCode, Description, Coverage, MedicareType, MedicareCategory, NonMedType, NonMedCategory)
+SELECT 'CT', printf('CT%03d', n * 2 + k), 'CT SCAN ' || region.name || ' ' || kind.name,
+       CASE (n + k) % 4 WHEN 3 THEN '' WHEN 1 THEN 'N' ELSE 'M' END, '3', 'A', '3', 'C' FROM region, kind;
+
+WITH region(n, name) AS (VALUES (1, 'SKULL'), (2, 'CHEST'), (3, 'ABDOMEN'), (4, 'PELVIS'), (5, 'CERVICAL SPINE'), (6, 'THORACIC SPINE'),
+        (7, 'LUMBOSACRAL SPINE'), (8, 'HAND'), (9, 'WRIST'), (10, 'FOREARM'), (11, 'ELBOW'), (12, 'HUMERUS'), (13, 'FEMUR'),
+        (14, 'KNEE'), (15, 'LEG'), (16, 'ANKLE'), (17, 'FOOT'), (18, 'PARANASAL SINUSES'), (19, 'MASTOID'), (20, 'HIP'),
+        (21, 'CLAVICLE'), (22, 'SHOULDER'), (23, 'RIBS'), (24, 'KUB'))
+INSERT INTO tbcoMedicareClass (SectionCode, ItemCode, Description, Coverage, MedicareType, MedicareCategory, NonMedType, NonMedCategory)
+SELECT 'XR', printf('XR%03d', n + 1), region.name || ' X-RAY AP/LATERAL', CASE n % 5 WHEN 4 THEN 'N' WHEN 2 THEN '' ELSE 'M' END,
+       '3', 'A', '3', 'C' FROM region;
+INSERT INTO tbcoMedicareClass (SectionCode, ItemCode, Description, Coverage, MedicareType, MedicareCategory, NonMedType, NonMedCategory)
+VALUES ('XR', 'XR001', 'CHEST X-RAY PA VIEW', 'M', '3', 'A', '', '');
+
+WITH exam(n, name) AS (VALUES (3, 'FECALYSIS'), (4, 'FASTING BLOOD SUGAR'), (5, 'RANDOM BLOOD SUGAR'), (6, 'BLOOD UREA NITROGEN'),
+        (7, 'CREATININE'), (8, 'SERUM URIC ACID'), (9, 'SGPT / ALT'), (11, 'SGOT / AST'), (12, 'SERUM SODIUM'), (13, 'SERUM POTASSIUM'),
+        (14, 'SERUM CHLORIDE'), (15, 'IONIZED CALCIUM'), (16, 'HBA1C'), (17, 'PROTHROMBIN TIME'), (18, 'APTT'), (19, 'BLOOD TYPING'),
+        (20, 'CROSSMATCHING'), (21, 'PLATELET COUNT'), (22, 'HEMATOCRIT'), (23, 'DENGUE NS1 ANTIGEN'), (24, 'DENGUE IGG/IGM'),
+        (25, 'HEPATITIS B SURFACE ANTIGEN'), (26, 'BLOOD CULTURE AND SENSITIVITY'), (27, 'URINE CULTURE AND SENSITIVITY'),
+        (28, 'SPUTUM GRAM STAIN'), (29, 'SPUTUM AFB'), (30, 'TOTAL BILIRUBIN'), (31, 'ALKALINE PHOSPHATASE'), (32, 'SERUM AMYLASE'),
+        (33, 'SERUM LIPASE'), (34, 'TROPONIN I'), (35, 'CK-MB'), (36, 'ARTERIAL BLOOD GAS'), (37, 'PREGNANCY TEST'))
+INSERT INTO tbcoMedicareClass (SectionCode, ItemCode, Description, Coverage, MedicareType, MedicareCategory, NonMedType, NonMedCategory)
+SELECT 'LB', printf('LB%03d', n), name, CASE n % 6 WHEN 5 THEN 'N' WHEN 2 THEN '' ELSE 'M' END, '3', 'A', '3', 'C' FROM exam;
+INSERT INTO tbcoMedicareClass (SectionCode, ItemCode, Description, Coverage, MedicareType, MedicareCategory, NonMedType, NonMedCategory)
+VALUES ('LB', 'LB001', 'COMPLETE BLOOD COUNT', 'M', '3', 'A', '', ''), ('LB', 'LB002', 'URINALYSIS', 'M', '3', 'A', '', ''),
+       ('LB', 'LB010', 'LIPID PROFILE', 'N', '', '', '3', 'C');
+
+WITH drug(n, name) AS (VALUES (1, 'PARACETAMOL'), (2, 'CEFUROXIME'), (3, 'CEFTRIAXONE'), (4, 'AMOXICILLIN'), (5, 'AZITHROMYCIN'),
+        (6, 'METRONIDAZOLE'), (7, 'OMEPRAZOLE'), (8, 'RANITIDINE'), (9, 'METOCLOPRAMIDE'), (10, 'SALBUTAMOL'), (11, 'IPRATROPIUM'),
+        (12, 'HYDROCORTISONE'), (13, 'DEXAMETHASONE'), (14, 'KETOROLAC'), (15, 'TRAMADOL'), (16, 'FUROSEMIDE'), (17, 'AMLODIPINE'),
+        (18, 'LOSARTAN'), (19, 'METFORMIN'), (20, 'INSULIN REGULAR')),
+     form(k, name) AS (VALUES (0, 'TABLET/CAPSULE'), (1, 'INJECTION'))
+INSERT INTO tbcoMedicareClass (SectionCode, ItemCode, Description, Coverage, MedicareType, MedicareCategory, NonMedType, NonMedCategory)
+SELECT 'INV', printf('DR%03d', n * 2 + k), drug.name || ' ' || form.name, CASE (n + k) % 7 WHEN 6 THEN 'N' WHEN 3 THEN '' ELSE 'M' END,
+       '2', 'B', '2', 'C' FROM drug, form;
+
+WITH supply(n, name) AS (VALUES (1, 'IV CANNULA G18'), (2, 'IV CANNULA G20'), (3, 'IV CANNULA G22'), (4, 'MICROSET IV TUBING'),
+        (5, 'MACROSET IV TUBING'), (6, 'SYRINGE 1CC'), (7, 'SYRINGE 3CC'), (8, 'SYRINGE 5CC'), (9, 'SYRINGE 10CC'),
+        (10, 'FOLEY CATHETER FR16'), (11, 'URINE BAG'), (12, 'NASOGASTRIC TUBE FR16'), (13, 'SURGICAL GLOVES 7.0'),
+        (14, 'EXAMINING GLOVES'), (15, 'GAUZE PAD 4X4'), (16, 'ADHESIVE PLASTER'), (17, 'COTTON BALLS'), (18, 'ALCOHOL 70%'),
+        (19, 'OXYGEN NASAL CANNULA'), (20, 'NEBULIZER KIT'))
+INSERT INTO tbcoMedicareClass (SectionCode, ItemCode, Description, Coverage, MedicareType, MedicareCategory, NonMedType, NonMedCategory,
+                               isSupply)
+SELECT 'INV', printf('SU%03d', n), name, CASE n % 5 WHEN 4 THEN 'N' WHEN 1 THEN '' ELSE 'M' END, '2', 'B', '2', 'B', 1 FROM supply;
+
+WITH exam(n, section, prefix, name) AS (VALUES
+        (1, 'HS', 'HS', 'ECG 12 LEADS'), (2, 'HS', 'HS', '2D ECHO'), (3, 'HS', 'HS', '2D ECHO WITH DOPPLER'), (4, 'HS', 'HS', 'TREADMILL STRESS TEST'),
+        (5, 'HS', 'HS', 'HOLTER MONITORING 24 HRS'), (6, 'HS', 'HS', 'AMBULATORY BP MONITORING'), (7, 'HS', 'HS', 'ECG RHYTHM STRIP'),
+        (8, 'HS', 'HS', 'CARDIAC MONITORING PER DAY'), (9, 'HS', 'HS', 'PEDIATRIC 2D ECHO'), (10, 'HS', 'HS', 'CAROTID DOPPLER'),
+        (11, 'HS', 'HS', 'ARTERIAL DUPLEX SCAN'), (12, 'HS', 'HS', 'VENOUS DUPLEX SCAN'), (13, 'HS', 'HS', 'STRESS ECHO'),
+        (14, 'HS', 'HS', 'TILT TABLE TEST'), (15, 'HS', 'HS', 'PACEMAKER CHECK'), (16, 'HS', 'HS', 'DEFIBRILLATION'),
+        (1, 'NU', 'NU', 'THYROID SCAN'), (2, 'NU', 'NU', 'BONE SCAN'), (3, 'NU', 'NU', 'RENAL SCAN DTPA'), (4, 'NU', 'NU', 'HIDA SCAN'),
+        (5, 'NU', 'NU', 'MYOCARDIAL PERFUSION SCAN'), (6, 'NU', 'NU', 'RADIOACTIVE IODINE UPTAKE'), (7, 'NU', 'NU', 'LUNG PERFUSION SCAN'),
+        (8, 'NU', 'NU', 'GALLIUM SCAN'), (9, 'NU', 'NU', 'MECKEL SCAN'), (10, 'NU', 'NU', 'GASTRIC EMPTYING STUDY'),
+        (11, 'NU', 'NU', 'I-131 THERAPY'), (12, 'NU', 'NU', 'PARATHYROID SCAN'),
+        (1, 'PT', 'PT', 'PHYSICAL THERAPY EVALUATION'), (2, 'PT', 'PT', 'HOT MOIST PACK'), (3, 'PT', 'PT', 'ULTRASOUND THERAPY'),
+        (4, 'PT', 'PT', 'TENS'), (5, 'PT', 'PT', 'CERVICAL TRACTION'), (6, 'PT', 'PT', 'LUMBAR TRACTION'), (7, 'PT', 'PT', 'THERAPEUTIC EXERCISE'),
+        (8, 'PT', 'PT', 'GAIT TRAINING'), (9, 'PT', 'PT', 'CHEST PHYSIOTHERAPY'), (10, 'PT', 'PT', 'OCCUPATIONAL THERAPY SESSION'),
+        (11, 'PT', 'PT', 'SPEECH THERAPY SESSION'), (12, 'PT', 'PT', 'PARAFFIN WAX BATH'), (13, 'PT', 'PT', 'INFRARED THERAPY'),
+        (14, 'PT', 'PT', 'SHORTWAVE DIATHERMY'), (15, 'PT', 'PT', 'MASSAGE THERAPY'), (16, 'PT', 'PT', 'SPLINTING'),
+        (1, 'PA', 'PA', 'NEBULIZATION'), (2, 'PA', 'PA', 'OXYGEN PER HOUR'), (3, 'PA', 'PA', 'MECHANICAL VENTILATOR PER DAY'),
+        (4, 'PA', 'PA', 'CPAP PER DAY'), (5, 'PA', 'PA', 'PULMONARY FUNCTION TEST'), (6, 'PA', 'PA', 'SPIROMETRY'),
+        (7, 'PA', 'PA', 'INCENTIVE SPIROMETRY'), (8, 'PA', 'PA', 'PULSE OXIMETRY'), (9, 'PA', 'PA', 'ENDOTRACHEAL SUCTIONING'),
+        (10, 'PA', 'PA', 'CHEST TUBE CARE'), (11, 'PA', 'PA', 'BIPAP PER DAY'), (12, 'PA', 'PA', 'HIGH FLOW NASAL CANNULA PER DAY'),
+        (13, 'PA', 'PA', 'ARTERIAL LINE INSERTION'), (14, 'PA', 'PA', 'TRACHEOSTOMY CARE'), (15, 'PA', 'PA', 'PEAK FLOW MEASUREMENT'),
+        (1, 'US', 'US', 'WHOLE ABDOMINAL ULTRASOUND'), (2, 'US', 'US', 'HEPATOBILIARY TREE ULTRASOUND'), (3, 'US', 'US', 'KUB ULTRASOUND'),
+        (4, 'US', 'US', 'PELVIC ULTRASOUND'), (5, 'US', 'US', 'TRANSVAGINAL ULTRASOUND'), (6, 'US', 'US', 'BPS ULTRASOUND'),
+        (7, 'US', 'US', 'THYROID ULTRASOUND'), (8, 'US', 'US', 'BREAST ULTRASOUND'), (9, 'US', 'US', 'SCROTAL ULTRASOUND'),
+        (10, 'US', 'US', 'PROSTATE ULTRASOUND'), (11, 'US', 'US', 'CRANIAL ULTRASOUND'), (12, 'US', 'US', 'SOFT TISSUE ULTRASOUND'),
+        (13, 'US', 'US', 'CHEST ULTRASOUND'), (14, 'US', 'US', 'OB ULTRASOUND FIRST TRIMESTER'), (15, 'US', 'US', 'OB ULTRASOUND CONGENITAL ANOMALY SCAN'),
+        (16, 'US', 'US', 'ULTRASOUND GUIDED ASPIRATION'))
+INSERT INTO tbcoMedicareClass (SectionCode, ItemCode, Description, Coverage, MedicareType, MedicareCategory, NonMedType, NonMedCategory)
+SELECT section, printf('%s%03d', prefix, n), name, CASE n % 5 WHEN 4 THEN 'N' WHEN 2 THEN '' ELSE 'M' END, '3', 'A', '3', 'C' FROM exam;
+
+-- Others: the central supply and miscellaneous items the tagging demo bills, the operating-room items, and
+-- equipment (section "EQ").
+INSERT INTO tbcoOtherRevenue (OtherRevenueID, SectionID, OtherSectionID, NM_Compensable, Description) VALUES
+    ('OR001', 'OR1', 'OR', 'Y', 'OPERATING ROOM FEE MAJOR'), ('OR002', 'OR1', 'OR', 'Y', 'OPERATING ROOM FEE MINOR'),
+    ('OR003', 'OR1', 'OR', 'Y', 'RECOVERY ROOM FEE'), ('OR004', 'OR1', 'OR', 'Y', 'DELIVERY ROOM FEE'),
+    ('OR005', 'OR1', 'OR', 'Y', 'ANESTHESIA MACHINE USE'), ('OR006', 'OR1', 'OR', 'Y', 'ELECTROCAUTERY USE'),
+    ('OR007', 'OR1', 'OR', 'Y', 'LAPAROSCOPIC SET USE'), ('OR008', 'OR1', 'OR', 'Y', 'C-ARM FLUOROSCOPY USE'),
+    ('OR009', 'OR1', 'OR', 'Y', 'SUTURE SET'), ('OR010', 'OR1', 'OR', 'Y', 'STERILIZATION FEE'),
+    ('EQ001', 'MI', 'EQ', 'Y', 'INFUSION PUMP RENTAL'), ('EQ002', 'MI', 'EQ', 'N', 'WHEELCHAIR RENTAL'),
+    ('EQ003', 'MI', 'EQ', 'Y', 'CARDIAC MONITOR RENTAL'), ('EQ004', 'MI', 'EQ', 'N', 'TELEVISION RENTAL'),
+    ('MI003', 'MI', '', 'N', 'LINEN CHARGES'), ('MI004', 'MI', '', 'N', 'AMBULANCE CONDUCTION'),
+    ('MI005', 'MI', '', 'Y', 'MEDICAL CERTIFICATE'), ('MI006', 'MI', '', 'N', 'PHOTOCOPY OF RECORDS');
+INSERT INTO tbcoMedicareClass (SectionCode, ItemCode, Description, Coverage, MedicareType, MedicareCategory, NonMedType, NonMedCategory, isOR)
+SELECT 'OT', OtherRevenueID, Description,
+       CASE WHEN OtherSectionID = 'OR' THEN 'M' WHEN NM_Compensable = 'N' THEN 'N' ELSE '' END,
+       CASE WHEN OtherSectionID = 'OR' THEN '4' ELSE '3' END, 'C', '3', 'C', CASE WHEN OtherSectionID = 'OR' THEN 1 ELSE 0 END
+FROM tbcoOtherRevenue;
+
+-- Revenue centres.
+INSERT INTO tbcoMedicareClass (SectionCode, ItemCode, Description, Coverage, MedicareType, MedicareCategory, NonMedType, NonMedCategory)
+SELECT 'RC', RevenueID, ItemName, CASE WHEN LGRP = 'M' THEN 'N' ELSE 'M' END,
+       CASE LGRP WHEN 'R' THEN '1' WHEN 'D' THEN '2' WHEN 'S' THEN '2' WHEN 'O' THEN '4' ELSE '3' END,
+       CASE LGRP WHEN 'X' THEN 'A' WHEN 'L' THEN 'A' WHEN 'S' THEN 'B' ELSE 'C' END, '3', 'C'
+FROM tbcoRevenueCode;

@@ -90,7 +90,8 @@ void frmBuildFilePHICDoc::InitDoctorGrid() {
 }
 
 void frmBuildFilePHICDoc::LoadDoctorList(const std::string& search, const std::string& mode) {
-    auto rs = app::Connection().Open("Medicare..Medic_LoadDoctors " + db::Quote(search) + ", " + db::Quote(mode));
+    auto rs =
+        app::Connection().Open("Medicare..Medic_LoadDoctors " + db::Quote(search) + ", " + db::Quote(mode));
     if (rs.IsEOF()) {
         flxDocList.Clear();
         return;
@@ -105,7 +106,8 @@ void frmBuildFilePHICDoc::flxDocList_DblClick() {
     if (r < 1 || r >= flxDocList.Rows() || flxDocList.Cols() < 2) return;
     const std::string code = rt::Trim(flxDocList.TextMatrix(r, 1));
     if (code.empty()) return;
-    if (ui::MsgBox("Do you want to update this Term/Condition?", ui::vbYesNo | ui::vbQuestion, "Message") != ui::vbYes)
+    if (ui::MsgBox("Do you want to update this Term/Condition?", ui::vbYesNo | ui::vbQuestion, "Message") !=
+        ui::vbYes)
         return;
     LoadDoctorInfo(code);
 }
@@ -159,7 +161,8 @@ void frmBuildFilePHICDoc::cmdSave_Click() {
     }
     const std::string code = rt::Trim(lblCode.Caption());
     if (!Save(code, number, DateText(start), DateText(end))) {
-        ui::MsgBox("The doctor " + code + " is no longer in the doctors' file. Nothing was saved.", ui::vbExclamation);
+        ui::MsgBox("The doctor " + code + " is no longer in the doctors' file. Nothing was saved.",
+                   ui::vbExclamation);
         return;
     }
     ui::MsgBox("Successfully Updated!", ui::vbOKOnly);
@@ -172,15 +175,16 @@ bool frmBuildFilePHICDoc::Save(const std::string& code, const std::string& numbe
                                const std::string& to) {
     db::Connection& c = app::Connection();
     db::Transaction t(c);
-    if (code.empty() || c.Open("Select DoctorID from build_file..tbcodoctor WHERE Doctorid = " + db::Quote(code)).IsEOF())
+    if (code.empty() ||
+        c.Open("Select DoctorID from build_file..tbcodoctor WHERE Doctorid = " + db::Quote(code)).IsEOF())
         return false;
     c.Execute("Update build_file..tbcodoctor set PHICValidFrom = " + db::Quote(from) +
               ", PHICExpireDate = " + db::Quote(to) + ", philhealthnum =  " + db::Quote(number) + " " +
               " , PMCC =  " + db::Quote(number) + " WHERE Doctorid = " + db::Quote(code));
     c.Execute("Insert Into Medicare..tbmedLogs_BuildfileDoctors  (UserID,Remarks,TransDate)  Values (" +
-              db::Quote(app::EmployeeCode()) + ",  'Dr. ' + " + db::Quote(code) + " + '; Validation Date ' + " +
-              db::Quote(from) + " + ' - ' + " + db::Quote(to) + " + '; AccrNo. ' + " + db::Quote(number) +
-              ", getDate())");
+              db::Quote(app::EmployeeCode()) + ",  'Dr. ' + " + db::Quote(code) +
+              " + '; Validation Date ' + " + db::Quote(from) + " + ' - ' + " + db::Quote(to) +
+              " + '; AccrNo. ' + " + db::Quote(number) + ", getDate())");
     t.Commit();
     return true;
 }

@@ -46,7 +46,8 @@ private:
     void cmdSave_Click();
     void cmdCancel_Click();
     // Stores the number and the period and logs them in one unit; false when the doctor is not on file.
-    bool Save(const std::string& code, const std::string& number, const std::string& from, const std::string& to);
+    bool Save(const std::string& code, const std::string& number, const std::string& from,
+              const std::string& to);
 };
 
 } // namespace admin

@@ -18,18 +18,39 @@ namespace admin {
 
 namespace {
 
-enum Box { HospName, Address, Accreditation, Beds, Category, Pcf, Account, AccountName, PackageName, Package,
-           Administrator, AdminPosition, Mssd };
+enum Box {
+    HospName,
+    Address,
+    Accreditation,
+    Beds,
+    Category,
+    Pcf,
+    Account,
+    AccountName,
+    PackageName,
+    Package,
+    Administrator,
+    AdminPosition,
+    Mssd
+};
 
 // The labels of the boxes and the longest text each takes.
 struct BoxDesign {
     const char* label;
     int maxLength;
 };
-constexpr BoxDesign kBoxes[] = {{"&Hospital Name", 100}, {"&Address", 50},  {"A&ccreditation #", 20},
-                                {"&Beds", 5},            {"&Category", 1},  {"&PCF", 10},
-                                {"Account #", 10},       {"", 100},         {"", 100},
-                                {"Newborn Pack.", 10},   {"&Administrator", 50}, {"&Admin. Position", 50},
+constexpr BoxDesign kBoxes[] = {{"&Hospital Name", 100},
+                                {"&Address", 50},
+                                {"A&ccreditation #", 20},
+                                {"&Beds", 5},
+                                {"&Category", 1},
+                                {"&PCF", 10},
+                                {"Account #", 10},
+                                {"", 100},
+                                {"", 100},
+                                {"Newborn Pack.", 10},
+                                {"&Administrator", 50},
+                                {"&Admin. Position", 50},
                                 {"Medical Social Service Division OIC", 50}};
 
 // A text the server keeps as it was typed, but for its single quotes, which the hospital's records have
@@ -38,6 +59,15 @@ std::string Backquoted(std::string text) {
     for (char& c : text)
         if (c == '\'') c = '`';
     return text;
+}
+
+// A text that is an amount of zero or more as a whole ("1,250.50" is; "12.5x" and "" are not).
+bool IsAmount(const std::string& text) {
+    try {
+        return !text.empty() && rt::CDbl(text) >= 0;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 // A switch of the row: ticked for any value but 0 (a bit, a number or its text).
@@ -133,9 +163,11 @@ void frmHospInfo::Form_Load() {
         txtHospInfo(Category).Text(h.Category);
     }
     auto rs = app::Connection().Open(
-        "Select IsNull(PCF,0) [PCF], isnull(AccountNum, '') AccountNum, isnull(NewBornPackageID,'') PackageID, "
+        "Select IsNull(PCF,0) [PCF], isnull(AccountNum, '') AccountNum, isnull(NewBornPackageID,'') "
+        "PackageID, "
         "isnull(Administrator,'') Administrator, isnull(AdminTitle,'') AdminTitle, FormsImplementationDate, "
-        "BenefitsImplementationDate, ActivatePhase1,ActivatePhase1_2, isAllowShowReportDescription, MSSD from "
+        "BenefitsImplementationDate, ActivatePhase1,ActivatePhase1_2, isAllowShowReportDescription, MSSD "
+        "from "
         "Medicare..tbMedHospital");
     if (!rs.IsEOF()) {
         txtHospInfo(Pcf).Text(rt::Format(rs.Fields("PCF"), "#########0.00"));
@@ -152,7 +184,7 @@ void frmHospInfo::Form_Load() {
         chkPhase1(0).Value(IsOn(rs.Fields("ActivatePhase1")) ? ui::vbChecked : ui::vbUnchecked);
         chkPhase1(1).Value(IsOn(rs.Fields("ActivatePhase1_2")) ? ui::vbChecked : ui::vbUnchecked);
         chkReportDescription.Value(IsOn(rs.Fields("isAllowShowReportDescription")) ? ui::vbChecked
-                                                                                    : ui::vbUnchecked);
+                                                                                   : ui::vbUnchecked);
         txtHospInfo(Mssd).Text(rs.Fields("MSSD").Text());
     }
     // The names beside the stored codes.
@@ -224,7 +256,36 @@ void frmHospInfo::upBeds_DownClick() {
     if (beds > 0) txtHospInfo(Beds).Text(rt::PlainNumber(beds - 1));
 }
 
+// The values printed on claim forms and used in computations are checked before anything is sent: a
+// box that does not hold what it stands for is named and gets the focus.
+bool frmHospInfo::CheckEntries() {
+    struct Check {
+        int box;
+        bool ok;
+        const char* message;
+    };
+    const std::string beds = rt::Trim(txtHospInfo(Beds).Text());
+    const std::string category = rt::Trim(txtHospInfo(Category).Text());
+    const std::string pcf = rt::Trim(txtHospInfo(Pcf).Text());
+    const Check checks[] = {
+        {Beds,
+         beds.empty() || (rt::IsNumeric(beds) && beds.find_first_not_of("0123456789") == std::string::npos),
+         "Invalid number of Beds! Please verify."},
+        {Category, category.empty() || category == "1" || category == "2" || category == "3",
+         "Invalid Category! Please enter 1 - Primary, 2 - Secondary or 3 - Tertiary."},
+        {Pcf, IsAmount(pcf), "Invalid PCF! Please enter an amount."},
+    };
+    for (const Check& c : checks)
+        if (!c.ok) {
+            ui::MsgBox(c.message, ui::vbExclamation, "Message");
+            txtHospInfo(c.box).SetFocus();
+            return false;
+        }
+    return true;
+}
+
 void frmHospInfo::cmdSave_Click() {
+    if (!CheckEntries()) return;
     if (!app::ValidatedWhenAsked("Update Hospital Info")) return;
     try {
         Save();
@@ -232,8 +293,9 @@ void frmHospInfo::cmdSave_Click() {
         ui::MsgBox("Error : " + std::string(e.what()), ui::vbCritical, "frmHospInfo.cmdSave_Click");
         return;
     }
-    ui::MsgBox("Settings has been successfully saved.  Restart module in order for new settings to take effect.",
-               ui::vbOKOnly);
+    ui::MsgBox(
+        "Settings has been successfully saved.  Restart module in order for new settings to take effect.",
+        ui::vbOKOnly);
     Unload();
 }
 
@@ -242,16 +304,16 @@ void frmHospInfo::Save() {
     auto flag = [](const ui::CheckBox& c) { return c.Value() == ui::vbChecked ? "1" : "0"; };
     // The PCF goes in as the number the window reads from it (and keeps as the shared PCF), never as the
     // typed text itself, so that what is stored is what the computations then use.
-    const double pcf = rt::Val(text(Pcf));
+    const double pcf = rt::CDbl(rt::Trim(text(Pcf)));
     const std::string sql =
         "Medicare..Medic_UpdateHospitalInfo " + db::Quote(Backquoted(text(HospName))) + "," +
         db::Quote(Backquoted(text(Address))) + "," + db::Quote(Backquoted(text(Accreditation))) + "," +
         db::Quote(Backquoted(text(Beds))) + "," + db::Quote(Backquoted(text(Category))) + "," +
-        rt::PlainNumber(pcf) + "," + db::Quote(rt::Trim(text(Account))) + "," + db::Quote(rt::Trim(text(Package))) +
-        "," + db::Quote(Backquoted(text(Administrator))) + "," + db::Quote(Backquoted(text(AdminPosition))) + "," +
-        db::QuoteDate(dtpFormsDate.Value()) + "," + db::QuoteDate(dtpBenefitsDate.Value()) + "," +
-        flag(chkPhase1(0)) + "," + flag(chkPhase1(1)) + "," + flag(chkReportDescription) + "," +
-        db::Quote(Backquoted(text(Mssd)));
+        rt::PlainNumber(pcf) + "," + db::Quote(rt::Trim(text(Account))) + "," +
+        db::Quote(rt::Trim(text(Package))) + "," + db::Quote(Backquoted(text(Administrator))) + "," +
+        db::Quote(Backquoted(text(AdminPosition))) + "," + db::QuoteDate(dtpFormsDate.Value()) + "," +
+        db::QuoteDate(dtpBenefitsDate.Value()) + "," + flag(chkPhase1(0)) + "," + flag(chkPhase1(1)) + "," +
+        flag(chkReportDescription) + "," + db::Quote(Backquoted(text(Mssd)));
     app::Connection().Execute(sql);
 
     auto& s = app::Shared();

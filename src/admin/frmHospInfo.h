@@ -47,6 +47,7 @@ protected:
 
 private:
     void cmdSave_Click();
+    bool CheckEntries();
     void Save();
     void upBeds_UpClick();
     void upBeds_DownClick();

@@ -116,7 +116,8 @@ void frmSignatoryList::FormatSignatoryGrid() {
 }
 
 void frmSignatoryList::LoadSignatoryList(const std::string& search, const std::string& field) {
-    auto rs = app::Connection().Open("Medicare..Medic_LoadSignatory " + db::Quote(search) + ", " + db::Quote(field));
+    auto rs = app::Connection().Open("Medicare..Medic_LoadSignatory " + db::Quote(search) + ", " +
+                                     db::Quote(field));
     if (rs.IsEOF()) {
         flxSignatory.Clear();
         flxSignatory.Rows(2);

@@ -81,7 +81,8 @@ std::string frmSignatory::CurrentCode() const {
 
 bool frmSignatory::Exists(const std::string& code) {
     return !app::Connection()
-                .Open("select Code from Medicare..tbMedSignatory where Code = " + rt::PlainNumber(rt::Val(code)))
+                .Open("select Code from Medicare..tbMedSignatory where Code = " +
+                      rt::PlainNumber(rt::Val(code)))
                 .IsEOF();
 }
 
@@ -110,9 +111,9 @@ void frmSignatory::cdmEdit_Click() {
     entry.OfficialCapacity = flexMSHList.TextMatrix(r, ColCapacity);
     entry.code = static_cast<int>(rt::Val(code));
     entry.chekStatus.Value(rt::Trim(flexMSHList.TextMatrix(r, ColStatus)) == "X" ? ui::vbChecked
-                                                                                    : ui::vbUnchecked);
-    entry.chkTransmittalSig.Value(rt::Trim(flexMSHList.TextMatrix(r, ColTransmittal)) == "YES" ? ui::vbChecked
-                                                                                                : ui::vbUnchecked);
+                                                                                 : ui::vbUnchecked);
+    entry.chkTransmittalSig.Value(
+        rt::Trim(flexMSHList.TextMatrix(r, ColTransmittal)) == "YES" ? ui::vbChecked : ui::vbUnchecked);
     entry.Show(ui::vbModal);
     if (entry.Updated()) SignatoryList();
 }
@@ -228,7 +229,8 @@ void frmEntrySignatory::cmdSave_Click() {
         if (rt::Trim(txtSignatory(2).Text()) == "NEW") {
             // The new code is read and taken in one unit, so two workstations never both take it.
             auto rs = c.Open("select Isnull(max(Code),0)as Code from  Medicare..tbMedSignatory ");
-            const std::string newCode = rt::PlainNumber(rs.IsEOF() ? 0.0 : rt::Val(rs.Fields("code").Text()) + 1);
+            const std::string newCode =
+                rt::PlainNumber(rs.IsEOF() ? 0.0 : rt::Val(rs.Fields("code").Text()) + 1);
             c.Execute("Medic_SignatoryAdd " + db::Quote(name) + "," + db::Quote(capacity) + "," +
                       db::Quote(newCode) + "," + db::Quote(transmittal));
         } else {

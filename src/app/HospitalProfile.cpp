@@ -39,6 +39,9 @@ bool LimitsConfinementDays() {
 bool ComputesEROutPatientsAsInPatients() {
     return ClientIs({"GEBA"});
 }
+bool FlagsCompensableEquipment() {
+    return ClientIs({"PWB"});
+}
 
 // ---- Entry ----
 

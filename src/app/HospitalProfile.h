@@ -15,6 +15,8 @@ bool EntersClaimsFromAdmissionLists(); // data entry from the In-/Out-Patient li
 bool LimitsConfinementDays();          // the yearly 45-day check before a computation opens
 // An out-patient who came through the emergency room is computed in the in-patient window.
 bool ComputesEROutPatientsAsInPatients();
+// The older charge-master window keeps the compensability of the Others items of section "EQ".
+bool FlagsCompensableEquipment();
 
 // ---- Entry ----
 bool ClaimsBenefitPackages();      // the charges' total row reads "Benefit Package"

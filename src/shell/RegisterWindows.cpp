@@ -4,9 +4,14 @@
 //   WindowCatalogue::Register(WindowOf<frmEntryACR>("frmEntryACR").Property("IdNum", &frmEntryACR::IdNum));
 //
 // (Let/Get instead of Property for a property with code of its own; SavedEntry for the computation windows.)
+#include "admin/frmBuildFileLogs.h"
 #include "admin/frmBuildFilePHICDoc.h"
+#include "admin/frmBuildFiles.h"
+#include "admin/frmBuildFilesNew.h"
+#include "admin/frmDeleteMember.h"
 #include "admin/frmHospInfo.h"
 #include "admin/frmLoadSignatory.h"
+#include "admin/frmPurging.h"
 #include "admin/frmSignatory.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
@@ -98,6 +103,12 @@ void RegisterWindows() {
     WindowCatalogue::Register(WindowOf<admin::frmHospInfo>("frmHospInfo"));
     WindowCatalogue::Register(WindowOf<admin::frmSignatory>("frmSignatory"));
     WindowCatalogue::Register(WindowOf<admin::frmBuildFilePHICDoc>("frmBuildFilePHICDoc"));
+    WindowCatalogue::Register(WindowOf<admin::frmPurging>("frmPurging"));
+    WindowCatalogue::Register(WindowOf<admin::frmBuildFilesNew>("frmBuildFilesNew"));
+    WindowCatalogue::Register(WindowOf<admin::frmBuildFiles>("frmBuildFiles"));
+    WindowCatalogue::Register(WindowOf<admin::frmBuildFileLogs>("frmBuildFileLogs"));
+    WindowCatalogue::Register(
+        WindowOf<admin::frmDeleteMember>("frmDeleteMember").Property("DeleteType", &admin::frmDeleteMember::DeleteType));
     using admin::frmLoadSignatory;
     WindowCatalogue::Register(WindowOf<frmLoadSignatory>("frmLoadSignatory")
                                   .Property("ReportType", &frmLoadSignatory::ReportType)

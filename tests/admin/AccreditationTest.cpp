@@ -77,11 +77,14 @@ TEST_F(Accreditation, WrongInputIsRefusedAndNothingIsWritten) {
     const auto d = [](int y, int m, int day) { return rt::DateTime::FromParts(y, m, day); };
     const rt::DateTime unset = rt::DateTime::EmptyDate();
     const Refusal cases[] = {
-        {"11 characters", "12345678901", d(2025, 1, 1), d(2025, 12, 31), "Invalid PHIC Accreditation Number! Please verify."},
+        {"11 characters", "12345678901", d(2025, 1, 1), d(2025, 12, 31),
+         "Invalid PHIC Accreditation Number! Please verify."},
         {"15 characters", "123456789012345", d(2025, 1, 1), d(2025, 12, 31),
          "Invalid PHIC Accreditation Number! Please verify."},
-        {"start unset", "123456789012", unset, d(2025, 12, 31), "Invalid Philhealth Validation Date! Please verify."},
-        {"end unset", "12345678901234", d(2025, 1, 1), unset, "Invalid Philhealth Validation Date! Please verify."},
+        {"start unset", "123456789012", unset, d(2025, 12, 31),
+         "Invalid Philhealth Validation Date! Please verify."},
+        {"end unset", "12345678901234", d(2025, 1, 1), unset,
+         "Invalid Philhealth Validation Date! Please verify."},
         {"start after end", "1234567890123", d(2026, 1, 1), d(2025, 12, 31),
          "Invalid Philhealth Validation Date! The start of the validity is later than its end."},
     };
@@ -100,7 +103,8 @@ TEST_F(Accreditation, WrongInputIsRefusedAndNothingIsWritten) {
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(Count("SELECT count(*) FROM tbmedLogs_BuildfileDoctors"), 0);
-    EXPECT_EQ(Scalar("SELECT PHICExpireDate FROM Build_File..tbcoDoctor WHERE DoctorID = 'D001'"), "12/31/2026");
+    EXPECT_EQ(Scalar("SELECT PHICExpireDate FROM Build_File..tbcoDoctor WHERE DoctorID = 'D001'"),
+              "12/31/2026");
 }
 
 TEST_F(Accreditation, NoToTheQuestionAndTypingASearchLeaveNothingToSave) {

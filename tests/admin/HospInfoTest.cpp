@@ -28,7 +28,7 @@ protected:
     static void Retype(admin::frmHospInfo& w, int box, const std::string& text) {
         ASSERT_TRUE(w.txtHospInfo(box).SetFocus());
         w.txtHospInfo(box).SelectAll();
-        w.Type(text);
+        w.Type(text.empty() ? std::string("\b") : text);
     }
 };
 
@@ -38,7 +38,8 @@ TEST_F(HospInfo, EverySettingRoundTripsThroughTheStartUpLoaders) {
         EXPECT_EQ(w.Caption(), "Hospital Info");
         EXPECT_EQ(w.txtHospInfo(0).Text(), "SAN LORENZO RUIZ GENERAL HOSPITAL");
         EXPECT_EQ(w.txtHospInfo(5).Text(), "40.00");
-        EXPECT_EQ(w.txtHospInfo(7).Text(), "PHILIPPINE HEALTH INSURANCE CORPORATION") << "the stored account's name";
+        EXPECT_EQ(w.txtHospInfo(7).Text(), "PHILIPPINE HEALTH INSURANCE CORPORATION")
+            << "the stored account's name";
         Retype(w, 0, "ST. JUDE'S MEDICAL CENTER");
         Retype(w, 1, "88 TAFT AVENUE, MANILA");
         Retype(w, 2, "H99000001");
@@ -51,7 +52,8 @@ TEST_F(HospInfo, EverySettingRoundTripsThroughTheStartUpLoaders) {
         Retype(w, 10, "DR. JOSE RIZAL");
         Retype(w, 11, "CHIEF OF HOSPITAL");
         Retype(w, 12, "MA. CLARA DE LOS SANTOS");
-        EXPECT_EQ(w.txtHospInfo(7).Text(), "MAXICARE HEALTHCARE CORPORATION") << "leaving the account box looked it up";
+        EXPECT_EQ(w.txtHospInfo(7).Text(), "MAXICARE HEALTHCARE CORPORATION")
+            << "leaving the account box looked it up";
         EXPECT_EQ(w.txtHospInfo(8).Text(), "NEWBORN CARE PACKAGE");
         ASSERT_TRUE(w.dtpFormsDate.UserSetValue(rt::DateTime::FromParts(2013, 2, 1)));
         ASSERT_TRUE(w.dtpBenefitsDate.UserSetValue(rt::DateTime::FromParts(2012, 7, 15)));
@@ -82,8 +84,9 @@ TEST_F(HospInfo, EverySettingRoundTripsThroughTheStartUpLoaders) {
     auto& n = app::Shared();
     n.CurrentUser = testsupport::SignedInUser(conn, "SUPER", "super");
     ASSERT_TRUE(apptest::ConnectSuiteComponents());
-    for (void (*step)() : {app::LoadPCF, app::LoadHospitalFlags, app::LoadHospitalSettings, app::GetServerDate,
-                           app::LoadHospitalInfo, app::LoadBuildFileSetting, app::LoadPhaseSettings})
+    for (void (*step)() :
+         {app::LoadPCF, app::LoadHospitalFlags, app::LoadHospitalSettings, app::GetServerDate,
+          app::LoadHospitalInfo, app::LoadBuildFileSetting, app::LoadPhaseSettings})
         step();
     EXPECT_DOUBLE_EQ(n.PCF, 45.5);
     EXPECT_EQ(n.AccountNum, "MAXI");
@@ -151,7 +154,7 @@ TEST_F(HospInfo, TheAccountListingPicksAndClosingItChangesNothing) {
     EXPECT_EQ(Scalar("SELECT AccountNum FROM tbMedHospital"), "PHIC") << "closing saves nothing";
 }
 
-TEST_F(HospInfo, BedsUpDownAndPcfAsANumber) {
+TEST_F(HospInfo, BedsUpDown) {
     Open([&](admin::frmHospInfo& w) {
         Retype(w, 3, "0");
         ASSERT_TRUE(w.upBeds.UserDown());
@@ -161,13 +164,43 @@ TEST_F(HospInfo, BedsUpDownAndPcfAsANumber) {
         w.Type("\b");
         ASSERT_TRUE(w.upBeds.UserUp());
         EXPECT_EQ(w.txtHospInfo(3).Text(), "1");
-        // Text after the number goes nowhere near the statement.
-        Retype(w, 5, "12.5,0); delete from tbMedSignatory; --");
+        ASSERT_TRUE(w.UserClose());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+struct WrongEntry {
+    int box;
+    const char* text;
+    const char* message;
+};
+
+TEST_F(HospInfo, WrongEntriesAreNamedAndNothingIsSent) {
+    const WrongEntry cases[] = {
+        {5, "12.5,0); delete from tbMedSignatory; --", "Invalid PCF! Please enter an amount."},
+        {5, "", "Invalid PCF! Please enter an amount."},
+        {5, "-3", "Invalid PCF! Please enter an amount."},
+        {4, "4", "Invalid Category! Please enter 1 - Primary, 2 - Secondary or 3 - Tertiary."},
+        {3, "1O0", "Invalid number of Beds! Please verify."},
+        {3, "12.5", "Invalid number of Beds! Please verify."},
+    };
+    Open([&](admin::frmHospInfo& w) {
+        for (const WrongEntry& c : cases) {
+            SCOPED_TRACE(c.text);
+            const std::string before = w.txtHospInfo(c.box).Text();
+            Retype(w, c.box, c.text);
+            desk.ExpectMsgBox(c.message, ui::vbOK, "Message");
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            EXPECT_TRUE(w.txtHospInfo(c.box).HasFocus());
+            Retype(w, c.box, before);
+        }
+        // A PCF written with grouping is still an amount.
+        Retype(w, 5, "1,250.75");
         desk.ExpectMsgBox(kSaved, ui::vbOK);
         ASSERT_TRUE(w.cmdSave.UserClick());
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_EQ(Scalar("SELECT PCF FROM tbMedHospital"), "12.5");
+    EXPECT_EQ(Scalar("SELECT PCF FROM tbMedHospital"), "1250.75");
     EXPECT_EQ(Count("SELECT count(*) FROM tbMedSignatory"), 1);
 }
 

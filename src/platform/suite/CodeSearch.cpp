@@ -36,9 +36,10 @@ bool CodeSearch::SearchListing(const std::string& code, int kind) {
         id = ui::Forms::Get<frmCompanyList>().Pick(*Connection, Companies, "");
         if (id.empty()) return false;
     }
-    auto rs = Connection->Open("Select CompanyID, isnull(CompanyName, '') as CompanyName from Build_File..tbcoCompany "
-                               "where CompanyID = " +
-                               db::Quote(id));
+    auto rs = Connection->Open(
+        "Select CompanyID, isnull(CompanyName, '') as CompanyName from Build_File..tbcoCompany "
+        "where CompanyID = " +
+        db::Quote(id));
     if (rs.IsEOF()) return false;
     CompanyRecord.AccountNumber = rs.Fields("CompanyID").Text();
     CompanyRecord.CompanyName = rs.Fields("CompanyName").Text();

@@ -163,7 +163,38 @@ class EmployerPicker : public Component {
 public:
     std::string PickEmployer();
 };
-class BuildFiles : public Component {}; // 10 "PRJMEDBUILDFILES"
+// 10 "PRJMEDBUILDFILES": one section object per section of the charge master (clsBuildFileSection).
+class BuildFiles;
+class BuildFileSection {
+public:
+    BuildFileSection(BuildFiles& owner, std::string code) : owner_(owner), code_(std::move(code)) {}
+    // The section's items whose code begins with, or whose description holds, the search text: code,
+    // description, M, NM, RB, PH, OT, OR, A, B, C, D ("X" marks).
+    db::Recordset ListItems(const std::string& searchText);
+    // Stores a value as the item's Medicare classification: "1".."4" its type, "A".."D" its category; the
+    // item becomes a Medicare item (an empty value changes nothing else).
+    void MarkItem(const std::string& itemCode, const std::string& value);
+    const std::string& Code() const { return code_; }
+
+private:
+    BuildFiles& owner_;
+    std::string code_;
+};
+class BuildFiles : public Component {
+public:
+    BuildFileSection Ultrasound{*this, "US"};
+    BuildFileSection Xray{*this, "XR"};
+    BuildFileSection Respiratory{*this, "PA"};
+    BuildFileSection PhysicalTherapy{*this, "PT"};
+    BuildFileSection NuclearMedicine{*this, "NU"};
+    BuildFileSection Laboratory{*this, "LB"};
+    BuildFileSection HeartStation{*this, "HS"};
+    BuildFileSection Drugs{*this, "INV"};
+    BuildFileSection CTScan{*this, "CT"};
+    BuildFileSection Others{*this, "OT"};
+    BuildFileSection RevenueCenters{*this, "RC"};
+    db::Connection& Db() { return connection(); }
+};
 class RvsPicker : public Component {};  // 11 "RVSOrvane"
 
 } // namespace suite

@@ -48,11 +48,12 @@ Recordset UpdateHospitalInfo(Engine& e, const ProcArgs& a) {
     procsupport::Atomically(e, "update_hospital_info", [&] {
         if (e.Query("SELECT 1 FROM main.tbMedHospital LIMIT 1").IsEOF())
             e.Exec("INSERT INTO main.tbMedHospital (HospitalName) VALUES (NULL)");
-        e.Exec("UPDATE main.tbMedHospital SET HospitalName = ?1, HospitalAddress = ?2, AccreditationNum = ?3, "
-               "Beds = ?4, Category = ?5, PCF = ?6, AccountNum = ?7, NewBornPackageID = ?8, Administrator = ?9, "
-               "AdminTitle = ?10, FormsImplementationDate = ?11, BenefitsImplementationDate = ?12, "
-               "ActivatePhase1 = ?13, ActivatePhase1_2 = ?14, isAllowShowReportDescription = ?15, MSSD = ?16",
-               p);
+        e.Exec(
+            "UPDATE main.tbMedHospital SET HospitalName = ?1, HospitalAddress = ?2, AccreditationNum = ?3, "
+            "Beds = ?4, Category = ?5, PCF = ?6, AccountNum = ?7, NewBornPackageID = ?8, Administrator = ?9, "
+            "AdminTitle = ?10, FormsImplementationDate = ?11, BenefitsImplementationDate = ?12, "
+            "ActivatePhase1 = ?13, ActivatePhase1_2 = ?14, isAllowShowReportDescription = ?15, MSSD = ?16",
+            p);
     });
     return Recordset();
 }
@@ -119,13 +120,15 @@ Recordset SignatoryUpdate(Engine& e, const ProcArgs& a) {
 Recordset LoadSignatory(Engine& e, const ProcArgs& a) {
     const std::string search = Trimmed(a, 0);
     const bool byCode = rt::UCase(Trimmed(a, 1)) == "CODE";
-    const std::string where = byCode ? "CAST(Code AS TEXT) LIKE ?1 || '%'" : "ifnull(Name, '') LIKE '%' || ?1 || '%'";
-    return e.Query("SELECT Code, ifnull(Name, '') AS Name, ifnull(OfficialCapacity, '') AS [Official Capacity], "
-                   "CASE WHEN ifnull(Status, 0) <> 0 THEN 'ACTIVE' ELSE 'INACTIVE' END AS Status, "
-                   "CASE WHEN ifnull(isTransmittal, 0) <> 0 THEN 'YES' ELSE '' END AS TransSig "
-                   "FROM main.tbMedSignatory WHERE " +
-                       where + " ORDER BY ifnull(Status, 0) DESC, Name",
-                   {rt::Value(search)});
+    const std::string where =
+        byCode ? "CAST(Code AS TEXT) LIKE ?1 || '%'" : "ifnull(Name, '') LIKE '%' || ?1 || '%'";
+    return e.Query(
+        "SELECT Code, ifnull(Name, '') AS Name, ifnull(OfficialCapacity, '') AS [Official Capacity], "
+        "CASE WHEN ifnull(Status, 0) <> 0 THEN 'ACTIVE' ELSE 'INACTIVE' END AS Status, "
+        "CASE WHEN ifnull(isTransmittal, 0) <> 0 THEN 'YES' ELSE '' END AS TransSig "
+        "FROM main.tbMedSignatory WHERE " +
+            where + " ORDER BY ifnull(Status, 0) DESC, Name",
+        {rt::Value(search)});
 }
 
 // ---- Doctors' accreditation ----
@@ -135,7 +138,8 @@ Recordset LoadSignatory(Engine& e, const ProcArgs& a) {
 Recordset LoadDoctors(Engine& e, const ProcArgs& a) {
     const std::string search = Trimmed(a, 0);
     const std::string mode = rt::UCase(Trimmed(a, 1));
-    const std::string name = "ifnull(LastName, '') || ', ' || ifnull(FirstName, '') || ' ' || ifnull(MiddleName, '')";
+    const std::string name =
+        "ifnull(LastName, '') || ', ' || ifnull(FirstName, '') || ' ' || ifnull(MiddleName, '')";
     std::string where;
     if (mode == "CODE")
         where = "DoctorID LIKE ?1 || '%'";
@@ -143,12 +147,13 @@ Recordset LoadDoctors(Engine& e, const ProcArgs& a) {
         where = name + " LIKE '%' || ?1 || '%'";
     else
         where = "(DoctorID LIKE ?1 || '%' OR " + name + " LIKE '%' || ?1 || '%')";
-    return e.Query("SELECT DoctorID AS Code, " + name +
-                       " AS [Doctor's Name], ifnull(PhilHealthNum, '') AS [Accreditation No.], "
-                       "ifnull(PHICExpireDate, '') AS [Valid Until], ifnull(Specialization, '') AS Specialization "
-                       "FROM build_file.tbcoDoctor WHERE " +
-                       where + " ORDER BY " + name,
-                   {rt::Value(search)});
+    return e.Query(
+        "SELECT DoctorID AS Code, " + name +
+            " AS [Doctor's Name], ifnull(PhilHealthNum, '') AS [Accreditation No.], "
+            "ifnull(PHICExpireDate, '') AS [Valid Until], ifnull(Specialization, '') AS Specialization "
+            "FROM build_file.tbcoDoctor WHERE " +
+            where + " ORDER BY " + name,
+        {rt::Value(search)});
 }
 
 // A validity date as the doctors' file keeps it (text): 1/1/1900 when it is not set or not a date.
@@ -163,16 +168,17 @@ rt::Value ValidityDate(const rt::Value& v) {
 // Medic_LoadDoctorsInfo(doctor code): the accreditation number, the validity period, name, specialization
 // and code of one doctor.
 Recordset LoadDoctorsInfo(Engine& e, const ProcArgs& a) {
-    auto rs = e.Query("SELECT ifnull(PhilHealthNum, '') AS PHICNum, PHICValidFrom, PHICExpireDate, "
-                      "ifnull(LastName, '') || ', ' || ifnull(FirstName, '') || ' ' || ifnull(MiddleName, '') AS DocName, "
-                      "ifnull(Specialization, '') AS Specialization, DoctorID AS code "
-                      "FROM build_file.tbcoDoctor WHERE DoctorID = ?1",
-                      {rt::Value(Trimmed(a, 0))});
+    auto rs = e.Query(
+        "SELECT ifnull(PhilHealthNum, '') AS PHICNum, PHICValidFrom, PHICExpireDate, "
+        "ifnull(LastName, '') || ', ' || ifnull(FirstName, '') || ' ' || ifnull(MiddleName, '') AS DocName, "
+        "ifnull(Specialization, '') AS Specialization, DoctorID AS code "
+        "FROM build_file.tbcoDoctor WHERE DoctorID = ?1",
+        {rt::Value(Trimmed(a, 0))});
     std::vector<std::vector<rt::Value>> rows;
     if (!rs.IsEOF())
         rows.push_back({rs.Fields("PHICNum"), ValidityDate(rs.Fields("PHICValidFrom")),
-                        ValidityDate(rs.Fields("PHICExpireDate")), rs.Fields("DocName"), rs.Fields("Specialization"),
-                        rs.Fields("code")});
+                        ValidityDate(rs.Fields("PHICExpireDate")), rs.Fields("DocName"),
+                        rs.Fields("Specialization"), rs.Fields("code")});
     return Recordset({{"PHICNum", SqlType::Text},
                       {"PHICValidFrom", SqlType::DateTime},
                       {"PHICValidTo", SqlType::DateTime},
@@ -187,8 +193,10 @@ Recordset LoadDoctorsInfo(Engine& e, const ProcArgs& a) {
 // Medic_MembersList(search): the members whose number or name (last, first) begins with the text.
 Recordset MembersList(Engine& e, const ProcArgs& a) {
     return e.Query("SELECT MemberNumber AS [Member #], "
-                   "ifnull(LastName, '') || ', ' || ifnull(FirstName, '') || ' ' || ifnull(MiddleName, '') AS [Name of Member] "
-                   "FROM main.tbMedMember WHERE MemberNumber LIKE ?1 || '%' OR replace(MemberNumber, '-', '') LIKE ?1 || '%' "
+                   "ifnull(LastName, '') || ', ' || ifnull(FirstName, '') || ' ' || ifnull(MiddleName, '') "
+                   "AS [Name of Member] "
+                   "FROM main.tbMedMember WHERE MemberNumber LIKE ?1 || '%' OR replace(MemberNumber, '-', "
+                   "'') LIKE ?1 || '%' "
                    "OR ifnull(LastName, '') LIKE ?1 || '%' OR ifnull(FirstName, '') LIKE ?1 || '%' "
                    "ORDER BY LastName, FirstName",
                    {rt::Value(TextArg(a, 0))});
@@ -197,7 +205,8 @@ Recordset MembersList(Engine& e, const ProcArgs& a) {
 // Medic_EmployersList(search): the employers whose number or name begins with the text.
 Recordset EmployersList(Engine& e, const ProcArgs& a) {
     return e.Query("SELECT EmployerNum AS [Employer #], ifnull(EmployerName, '') AS [Name of Employer] "
-                   "FROM main.tbMedEmployer WHERE EmployerNum LIKE ?1 || '%' OR replace(EmployerNum, '-', '') LIKE ?1 || '%' "
+                   "FROM main.tbMedEmployer WHERE EmployerNum LIKE ?1 || '%' OR replace(EmployerNum, '-', "
+                   "'') LIKE ?1 || '%' "
                    "OR ifnull(EmployerName, '') LIKE ?1 || '%' ORDER BY EmployerName",
                    {rt::Value(TextArg(a, 0))});
 }
@@ -215,10 +224,11 @@ Recordset PatientLoadForPurging(Engine& e, const ProcArgs& a) {
     const std::string kind = Trimmed(a, 2);
     const std::string name = TextArg(a, 3);
     // What the insurer paid, and the claim it was paid against (the computed shares of the four categories).
-    const std::string paid =
-        "(SELECT ifnull(sum(ifnull(Y.Amount, 0) + ifnull(Y.Tax, 0)), 0) FROM main.tbMedPayment Y WHERE Y.IdNum = P.IDNum)";
-    const std::string claimed = "(SELECT ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + "
-                                "ifnull(A.MedOR, 0) FROM main.tbMedActual A WHERE A.IDNum = P.IDNum)";
+    const std::string paid = "(SELECT ifnull(sum(ifnull(Y.Amount, 0) + ifnull(Y.Tax, 0)), 0) FROM "
+                             "main.tbMedPayment Y WHERE Y.IdNum = P.IDNum)";
+    const std::string claimed =
+        "(SELECT ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + "
+        "ifnull(A.MedOR, 0) FROM main.tbMedActual A WHERE A.IDNum = P.IDNum)";
     std::string kindWhere;
     if (kind == "1")
         kindWhere = paid + " > 0 AND " + paid + " = ifnull(" + claimed + ", 0)";
@@ -237,27 +247,46 @@ Recordset PatientLoadForPurging(Engine& e, const ProcArgs& a) {
         params.push_back(rt::Value(*start));
         params.push_back(rt::Value(*end));
     }
-    return e.Query(
-        "SELECT CASE WHEN trim(ifnull(P.ForPurging, '')) = '1' THEN '*' ELSE '' END AS Marked, P.IDNum AS [ADM #], "
-        "ifnull(P.HospNum, '') AS [Hosp #], "
-        "ifnull(P.LastName, '') || ', ' || ifnull(P.FirstName, '') || ' ' || ifnull(P.MiddleName, '') AS [Full Name], "
-        "strftime('%m/%d/%Y', P.AdmDate) || ' - ' || ifnull(strftime('%m/%d/%Y', P.DcrDate), '') AS Confinement "
-        "FROM main.tbMedPatient P WHERE (" +
-            kindWhere + ")" + dateWhere + " AND ifnull(P.LastName, '') LIKE ?1 || '%' ORDER BY P.LastName, P.IDNum",
-        params);
+    return e.Query("SELECT CASE WHEN trim(ifnull(P.ForPurging, '')) = '1' THEN '*' ELSE '' END AS Marked, "
+                   "P.IDNum AS [ADM #], "
+                   "ifnull(P.HospNum, '') AS [Hosp #], "
+                   "ifnull(P.LastName, '') || ', ' || ifnull(P.FirstName, '') || ' ' || ifnull(P.MiddleName, "
+                   "'') AS [Full Name], "
+                   "strftime('%m/%d/%Y', P.AdmDate) || ' - ' || ifnull(strftime('%m/%d/%Y', P.DcrDate), '') "
+                   "AS Confinement "
+                   "FROM main.tbMedPatient P WHERE (" +
+                       kindWhere + ")" + dateWhere +
+                       " AND ifnull(P.LastName, '') LIKE ?1 || '%' ORDER BY P.LastName, P.IDNum",
+                   params);
 }
 
 // The tables that hold a claim's rows, by the column that names the admission. Purging removes them all.
 const std::vector<std::pair<const char*, const char*>>& ClaimTables() {
     static const std::vector<std::pair<const char*, const char*>> tables = {
-        {"tbMedActual", "IdNum"},         {"tbMedActual_Package", "IdNum"}, {"tbMedActualDoctor", "IdNum"},
-        {"tbMedClaim", "IDNum"},          {"tbMedDiagnosis", "IDNum"},      {"tbMedDoctors", "IDNum"},
-        {"tbMedDoctors_Package", "IDNum"}, {"tbMedSOA", "IDNum"},           {"tbMedSOADiscount", "IDNum"},
-        {"tbMedPayment", "IDNum"},        {"tbMedForm1", "Idnum"},          {"tbMedRelationship", "IDNum"},
-        {"tbMedConfinementInfo", "IDNum"}, {"tbMedMaternity", "IDNum"},     {"tbMedOtherDiagnosis", "IDNum"},
-        {"tbMedFooterRemarks", "IDNum"},  {"tbMedPatientCase", "IDNum"},    {"tbMedAdmMedicareType", "IDNum"},
-        {"tbMedLateSubmission", "IDNum"}, {"tbMedCM", "IDNum"},             {"Medic_DumpTransmittal", "IDNum"},
-        {"Medic_DumpCompensable", "IDNum"}, {"Medic_DumpActual", "IDNum"},  {"Medic_Compensable", "IDNum"},
+        {"tbMedActual", "IdNum"},
+        {"tbMedActual_Package", "IdNum"},
+        {"tbMedActualDoctor", "IdNum"},
+        {"tbMedClaim", "IDNum"},
+        {"tbMedDiagnosis", "IDNum"},
+        {"tbMedDoctors", "IDNum"},
+        {"tbMedDoctors_Package", "IDNum"},
+        {"tbMedSOA", "IDNum"},
+        {"tbMedSOADiscount", "IDNum"},
+        {"tbMedPayment", "IDNum"},
+        {"tbMedForm1", "Idnum"},
+        {"tbMedRelationship", "IDNum"},
+        {"tbMedConfinementInfo", "IDNum"},
+        {"tbMedMaternity", "IDNum"},
+        {"tbMedOtherDiagnosis", "IDNum"},
+        {"tbMedFooterRemarks", "IDNum"},
+        {"tbMedPatientCase", "IDNum"},
+        {"tbMedAdmMedicareType", "IDNum"},
+        {"tbMedLateSubmission", "IDNum"},
+        {"tbMedCM", "IDNum"},
+        {"Medic_DumpTransmittal", "IDNum"},
+        {"Medic_DumpCompensable", "IDNum"},
+        {"Medic_DumpActual", "IDNum"},
+        {"Medic_Compensable", "IDNum"},
         {"tbMedPatient", "IDNum"}};
     return tables;
 }

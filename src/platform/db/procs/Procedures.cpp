@@ -33,6 +33,7 @@ void RegisterAllProcedures() {
     RegisterOverMedicationProcedures();
     RegisterAdminProcedures();
     RegisterClaimStatusProcedures();
+    RegisterClassificationProcedures();
 }
 
 } // namespace db

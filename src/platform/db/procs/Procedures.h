@@ -34,6 +34,7 @@ void RegisterAllocationProcedures();       // manual allocation: a revenue centr
 void RegisterOverMedicationProcedures();   // over-medication lines, the pharmacy's case type, recompute search
 void RegisterAdminProcedures(); // hospital settings row, signatories, accreditation, purging, members
 void RegisterClaimStatusProcedures(); // denials, returns, old unpaid claims, Form 1 cancellation, status lists
+void RegisterClassificationProcedures(); // the charge master's classification for the insurer, its log
 
 void RegisterAllProcedures();
 
