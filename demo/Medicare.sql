@@ -939,3 +939,9 @@ INSERT INTO Medic_Compensable (IDNum, Code, RevenueID, LocationID, Position, isC
     ('24000181', '10012', 'PH', '20', '2', 0, 0, 0),
     ('24000181', 'LB001', 'LB', '30', '3', 0, 0, 0),
     ('24000181', 'LB010', 'LB', '30', '3', 1, 0, 0);
+
+-- What became of the claims after their transmittal. The underpayment letter's formats the claims office
+-- writes from (one-character codes).
+INSERT INTO tbMedDefaultDocument (code, Description, Document) VALUES
+    ('U', 'UNDERPAYMENT OF CLAIM', 'Dear Sir/Madam: We respectfully ask for the review of the payment of the claim below, which was paid less than the hospital claimed.'),
+    ('R', 'REQUEST FOR RECONSIDERATION', 'Dear Sir/Madam: We request the reconsideration of the claim below, whose documents are now complete.');

@@ -5,6 +5,8 @@
 #include "accounts/frmDeferredClaims.h"
 #include "accounts/frmNearlyElapsedClaims.h"
 #include "accounts/frmPHICReceived.h"
+#include "accounts/frmReason.h"
+#include "accounts/frmStatusofClaims.h"
 #include "accounts/frmDenied.h"
 #include "app/WindowRequests.h"
 #include "shell/WindowCatalogue.h"
@@ -34,6 +36,15 @@ void RegisterFollowUpWindows() {
                                   .Property("strtype", &accounts::frmBatchUpdateDeniedClaims::strtype));
     WindowCatalogue::Register(WindowOf<accounts::frmCancellation>("frmCancellation"));
     WindowCatalogue::Register(WindowOf<accounts::frmNearlyElapsedClaims>("frmNearlyElapsedClaims"));
+    WindowCatalogue::Register(WindowOf<accounts::frmReason>("frmReason").Property("IdNum", &accounts::frmReason::IdNum));
+    WindowCatalogue::Register(
+        WindowOf<accounts::frmClaimsStatus>("frmClaimsStatus")
+            .Let("IdNum", [](accounts::frmClaimsStatus& f, const rt::Value& v) { f.IdNum = v.Text(); })
+            .Get("IdNum", [](accounts::frmClaimsStatus& f) { return rt::Value(f.IdNum); }));
+    // Opened by the report-parameter window with the period it asked for.
+    WindowCatalogue::Register(WindowOf<accounts::frmStatusofClaims>("frmStatusofClaims")
+                                  .Property("StartDate", &accounts::frmStatusofClaims::StartDate)
+                                  .Property("EndDate", &accounts::frmStatusofClaims::EndDate));
 }
 
 } // namespace shell

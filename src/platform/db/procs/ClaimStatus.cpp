@@ -184,9 +184,44 @@ Recordset CheckNearlyElapsedClaims(Engine& e, const ProcArgs& a) {
         {n, kFilingDays, kNearlyElapsedFrom});
 }
 
+// ---- Underpayment letter and claim status ----
+
+// Medic_SaveLetterUnderPayment(admission number, letter, user): the claim's one letter, replaced by the
+// latest saved.
+Recordset SaveLetterUnderPayment(Engine& e, const ProcArgs& a) {
+    const std::string idNum = Trimmed(a, 0);
+    if (idNum.empty()) return nothing();
+    procsupport::UpdateOrInsert(e, "UPDATE main.tbMedLetterOfUnderpaid SET Document = ?2, UserID = ?3 WHERE Idnum = ?1",
+                                "INSERT INTO main.tbMedLetterOfUnderpaid (Idnum, Document, UserID) VALUES (?1, ?2, ?3)",
+                                {idNum, TextArg(a, 1), Trimmed(a, 2)});
+    return nothing();
+}
+
+// Medic_ClaimStatus(start, end): the claims transmitted in the period, by transmittal date: admission
+// number, transmittal date, processed date (the first payment's or, for a denied claim, the denial's),
+// the date the insurer received it (the refiling's when refiled) and the reason of a denial; the
+// patient's name follows.
+Recordset ClaimStatus(Engine& e, const ProcArgs& a) {
+    auto start = DateArg(a, 0, "Medic_ClaimStatus");
+    auto end = DateArg(a, 1, "Medic_ClaimStatus");
+    if (!start || !end) return e.Query("SELECT NULL AS IDNum WHERE 0");
+    return e.Query(
+        "SELECT C.IDNum AS [Adm. Number], ifnull(strftime('%m/%d/%Y', C.TransDate), '') AS [Transmital Date], "
+        "ifnull(strftime('%m/%d/%Y', CASE WHEN ifnull(C.PaymentDenied, 0) = 1 AND C.DateDenied >= '1901-01-01' "
+        "THEN C.DateDenied ELSE (SELECT min(P.DatePaid) FROM main.tbMedPayment P WHERE P.IdNum = C.IDNum) END), "
+        "'') AS [Processed Date], ifnull(strftime('%m/%d/%Y', CASE WHEN ifnull(C.TagRefiled, 0) = 1 AND "
+        "C.PHICRefiledReceived IS NOT NULL THEN C.PHICRefiledReceived ELSE C.PHICReceived END), '') AS "
+        "[PHIC Received Date], CASE WHEN ifnull(C.PaymentDenied, 0) = 1 THEN ifnull(C.ReasonDenied, '') ELSE '' END "
+        "AS [Reason Denied], ifnull(C.LastName, '') || ', ' || ifnull(C.FirstName, '') AS [Patient Name] "
+        "FROM main.tbMedPatient C WHERE C.TransDate >= ?1 AND C.TransDate < ?2 ORDER BY C.TransDate, C.IDNum",
+        {DateValue(start->DatePart()), DateValue(end->DatePart().AddDays(1))});
+}
+
 } // namespace
 
 void RegisterClaimStatusProcedures() {
+    RegisterProcedure("Medic_SaveLetterUnderPayment", SaveLetterUnderPayment);
+    RegisterProcedure("Medic_ClaimStatus", ClaimStatus);
     RegisterProcedure("Medic_CheckNearlyElapsedClaims", CheckNearlyElapsedClaims);
     RegisterProcedure("Medic_DeniedInfo", DeniedInfo);
     RegisterProcedure("Medic_UpdateINFODenied", UpdateINFODenied);
