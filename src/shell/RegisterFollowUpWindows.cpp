@@ -3,8 +3,10 @@
 #include "accounts/frmBatchUpdateDeniedClaims.h"
 #include "accounts/frmCancellation.h"
 #include "accounts/frmDeferredClaims.h"
+#include "accounts/frmMemberAccount.h"
 #include "accounts/frmNearlyElapsedClaims.h"
 #include "accounts/frmPHICReceived.h"
+#include "accounts/frmPatientAccount.h"
 #include "accounts/frmReason.h"
 #include "accounts/frmStatusofClaims.h"
 #include "accounts/frmDenied.h"
@@ -41,6 +43,10 @@ void RegisterFollowUpWindows() {
         WindowOf<accounts::frmClaimsStatus>("frmClaimsStatus")
             .Let("IdNum", [](accounts::frmClaimsStatus& f, const rt::Value& v) { f.IdNum = v.Text(); })
             .Get("IdNum", [](accounts::frmClaimsStatus& f) { return rt::Value(f.IdNum); }));
+    // The availments: the patient's from the menu and from the patient lists (with HospNum), the member's.
+    WindowCatalogue::Register(
+        WindowOf<accounts::frmPatientAccount>("frmPatientAccount").Property("HospNum", &accounts::frmPatientAccount::HospNum));
+    WindowCatalogue::Register(WindowOf<accounts::frmMemberAccount>("frmMemberAccount"));
     // Opened by the report-parameter window with the period it asked for.
     WindowCatalogue::Register(WindowOf<accounts::frmStatusofClaims>("frmStatusofClaims")
                                   .Property("StartDate", &accounts::frmStatusofClaims::StartDate)

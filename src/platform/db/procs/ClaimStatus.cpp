@@ -217,9 +217,96 @@ Recordset ClaimStatus(Engine& e, const ProcArgs& a) {
         {DateValue(start->DatePart()), DateValue(end->DatePart().AddDays(1))});
 }
 
+// ---- Earlier availments ----
+
+// The confinements of a claim row C since a start date: admitted or still confined on or after it.
+std::string SinceSql() {
+    return "(?2 IS NULL OR coalesce(C.DcrDate, C.AdmDate) >= ?2 OR C.DcrDate IS NULL)";
+}
+
+// The charges per category and the days of each confinement, as the account lists show them.
+std::string AccountColumns() {
+    return "strftime('%m/%d/%Y', C.AdmDate) AS [Adm. Date], ifnull(strftime('%m/%d/%Y', C.DcrDate), '') AS "
+           "[Dcr. Date], max(1, CAST(julianday(substr(ifnull(C.DcrDate, date('now', 'localtime')), 1, 10)) - "
+           "julianday(substr(C.AdmDate, 1, 10)) AS INTEGER)) AS PERIOD, ";
+}
+std::string ChargeColumns() {
+    return "printf('%.2f', ifnull(K.ActualRoomBoard, 0)) AS [Room and Board], printf('%.2f', "
+           "ifnull(K.ActualDrug, 0)) AS [Medicine and Drugs], printf('%.2f', ifnull(K.ActualOthers, 0)) AS Others, "
+           "printf('%.2f', ifnull(K.ActualOR, 0)) AS [OR], printf('%.2f', ifnull(K.ActualOutside, 0)) AS "
+           "[Outside Med] ";
+}
+
+rt::Value StartArg(const ProcArgs& a, const char* procedure) {
+    if (a.size() < 2) return rt::Value();
+    auto d = DateArg(a, 1, procedure);
+    return d ? rt::Value(d->DatePart()) : rt::Value();
+}
+
+// Medic_GetPatientAccount(hospital number, start date): the patient's confinements since the date, in
+// order: admission number, hospital number, admission and discharge dates, days, diagnosis, the charges
+// of room and board, medicines, others, operating room and medicines bought outside.
+Recordset GetPatientAccount(Engine& e, const ProcArgs& a) {
+    return e.Query("SELECT C.IDNum AS [Adm. No.], C.HospNum AS [Hospital No.], " + AccountColumns() +
+                       "ifnull(C.AdmDiagnosis, '') AS Diagnosis, " + ChargeColumns() +
+                       "FROM main.tbMedPatient C LEFT JOIN main.tbMedClaim K ON K.IDNum = C.IDNum WHERE C.HospNum = ?1 "
+                       "AND ?1 <> '' AND C.AdmDate IS NOT NULL AND " +
+                       SinceSql() + " ORDER BY C.AdmDate, C.IDNum",
+                   {Trimmed(a, 0), StartArg(a, "Medic_GetPatientAccount")});
+}
+
+// Medic_GetMemberAccount(member number[, start date]): the confinements claimed under the member (the
+// member's own and the dependants') since the date: admission number, hospital number, patient, admission
+// and discharge dates, days and the charges as above.
+Recordset GetMemberAccount(Engine& e, const ProcArgs& a) {
+    return e.Query("SELECT C.IDNum AS [Adm. No.], C.HospNum AS [Hospital No.], ifnull(C.LastName, '') || ', ' || "
+                       "ifnull(C.FirstName, '') || ' ' || ifnull(C.MiddleName, '') AS [Patient Name], " +
+                       AccountColumns() + ChargeColumns() +
+                       "FROM main.tbMedPatient C LEFT JOIN main.tbMedClaim K ON K.IDNum = C.IDNum WHERE ?1 <> '' AND "
+                       "(C.MemberNumber = ?1 OR C.IDNum IN (SELECT IDNum FROM main.tbMedRelationship WHERE "
+                       "Membernumber = ?1)) AND C.AdmDate IS NOT NULL AND " +
+                       SinceSql() + " ORDER BY C.AdmDate, C.IDNum",
+                   {Trimmed(a, 0), StartArg(a, "Medic_GetMemberAccount")});
+}
+
+// Medic_SearchPatientAccount(text, kind): the patients found by last name ("1", the name's beginning),
+// admission number ("2") or hospital number ("3"): the text shown and the hospital number.
+Recordset SearchPatientAccount(Engine& e, const ProcArgs& a) {
+    const std::string kind = Trimmed(a, 1);
+    std::string where = kind == "1"   ? "M.LastName LIKE ?1 || '%' ESCAPE '\\'"
+                        : kind == "2" ? "M.HospNum IN (SELECT HospNum FROM patient_data.tbPatient WHERE IDNum = ?1 "
+                                        "UNION SELECT HospNum FROM patient_data.tbOutPatient WHERE IDNum = ?1 UNION "
+                                        "SELECT HospNum FROM main.tbMedPatient WHERE IDNum = ?1)"
+                                      : "M.HospNum = ?1";
+    return e.Query("SELECT ifnull(M.LastName, '') || ', ' || ifnull(M.FirstName, '') || ' ' || "
+                   "ifnull(M.MiddleName, '') || ' (' || M.HospNum || ')' AS Patient, M.HospNum FROM "
+                   "patient_data.tbMaster M WHERE ?1 <> '' AND " +
+                       where + " ORDER BY M.LastName, M.FirstName, M.HospNum",
+                   {Trimmed(a, 0)});
+}
+
+// Medic_SearchMemberAccount(text, kind): the members found by last name ("1"), by the admission claimed
+// under them ("2") or by member number ("3"): the text shown and the member number.
+Recordset SearchMemberAccount(Engine& e, const ProcArgs& a) {
+    const std::string kind = Trimmed(a, 1);
+    std::string where = kind == "1"   ? "M.LastName LIKE ?1 || '%' ESCAPE '\\'"
+                        : kind == "2" ? "M.MemberNumber IN (SELECT MemberNumber FROM main.tbMedPatient WHERE IDNum = ?1 "
+                                        "UNION SELECT Membernumber FROM main.tbMedRelationship WHERE IDNum = ?1)"
+                                      : "M.MemberNumber = ?1";
+    return e.Query("SELECT ifnull(M.LastName, '') || ', ' || ifnull(M.FirstName, '') || ' ' || "
+                   "ifnull(M.MiddleName, '') || ' (' || M.MemberNumber || ')' AS Member, M.MemberNumber FROM "
+                   "main.tbMedMember M WHERE ?1 <> '' AND " +
+                       where + " ORDER BY M.LastName, M.FirstName, M.MemberNumber",
+                   {Trimmed(a, 0)});
+}
+
 } // namespace
 
 void RegisterClaimStatusProcedures() {
+    RegisterProcedure("Medic_GetPatientAccount", GetPatientAccount);
+    RegisterProcedure("Medic_GetMemberAccount", GetMemberAccount);
+    RegisterProcedure("Medic_SearchPatientAccount", SearchPatientAccount);
+    RegisterProcedure("Medic_SearchMemberAccount", SearchMemberAccount);
     RegisterProcedure("Medic_SaveLetterUnderPayment", SaveLetterUnderPayment);
     RegisterProcedure("Medic_ClaimStatus", ClaimStatus);
     RegisterProcedure("Medic_CheckNearlyElapsedClaims", CheckNearlyElapsedClaims);
