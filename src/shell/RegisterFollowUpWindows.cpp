@@ -3,6 +3,7 @@
 #include "accounts/frmBatchUpdateDeniedClaims.h"
 #include "accounts/frmCancellation.h"
 #include "accounts/frmDeferredClaims.h"
+#include "accounts/frmMedPaymentByPatient.h"
 #include "accounts/frmMemberAccount.h"
 #include "accounts/frmNearlyElapsedClaims.h"
 #include "accounts/frmPHICReceived.h"
@@ -47,6 +48,17 @@ void RegisterFollowUpWindows() {
     WindowCatalogue::Register(
         WindowOf<accounts::frmPatientAccount>("frmPatientAccount").Property("HospNum", &accounts::frmPatientAccount::HospNum));
     WindowCatalogue::Register(WindowOf<accounts::frmMemberAccount>("frmMemberAccount"));
+    // Payment status by patient, from the reports window (its menu, or its patient-type report with its
+    // own settings).
+    using accounts::frmMedPaymentByPatient;
+    WindowCatalogue::Register(WindowOf<frmMedPaymentByPatient>("frmMedPaymentByPatient")
+                                  .Property("ReportType", &frmMedPaymentByPatient::ReportType)
+                                  .Property("FromReport", &frmMedPaymentByPatient::FromReport)
+                                  .Let("StartDate", [](frmMedPaymentByPatient& f, const rt::Value& v) { f.StartDate = v.ToDate(); })
+                                  .Let("EndDate", [](frmMedPaymentByPatient& f, const rt::Value& v) { f.EndDate = v.ToDate(); })
+                                  .Property("MedType", &frmMedPaymentByPatient::MedType)
+                                  .Property("PatientType", &frmMedPaymentByPatient::PatientType)
+                                  .Property("ViewAll", &frmMedPaymentByPatient::ViewAll));
     // Opened by the report-parameter window with the period it asked for.
     WindowCatalogue::Register(WindowOf<accounts::frmStatusofClaims>("frmStatusofClaims")
                                   .Property("StartDate", &accounts::frmStatusofClaims::StartDate)

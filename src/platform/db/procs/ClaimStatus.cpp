@@ -300,9 +300,76 @@ Recordset SearchMemberAccount(Engine& e, const ProcArgs& a) {
                    {Trimmed(a, 0)});
 }
 
+// ---- Payment status by patient ----
+
+enum class PaidKind { Under, Over, Fully };
+enum class Scope { Both, Individual, Company };
+
+// The MedicRep_GetPayment family: the user's rows of the working table Medic_Underpaid are replaced by the
+// claims discharged in the period (transmitted ones) of that kind and scope, of one member type (its
+// position in the member-type list from 1) or of all, and of one patient type ("1" both, "2" in-patients,
+// "3" out-patients, "4" direct filers). Form with a member type: start, end, member type, user, patient
+// type; form for all member types: start, end, patient type, user.
+Recordset FillPaymentStatus(Engine& e, const ProcArgs& a, PaidKind kind, bool all, Scope scope, const char* name) {
+    procsupport::ExpectArguments(a, all ? 4 : 5, name);
+    auto start = DateArg(a, 0, name);
+    auto end = DateArg(a, 1, name);
+    const std::string memberType = all ? std::string() : Trimmed(a, 2);
+    const std::string user = Trimmed(a, 3);
+    const std::string patientType = all ? Trimmed(a, 2) : Trimmed(a, 4);
+    const std::string balance = std::string("round(ifnull(") + kHospitalClaimSql + ", 0) - " + kPaidSql + ", 2)";
+    std::string where = "C.TransDate IS NOT NULL AND C.TransDate >= '1901-01-01' AND C.DcrDate >= ?1 AND C.DcrDate < ?2";
+    where += kind == PaidKind::Under ? " AND " + balance + " > 0" : kind == PaidKind::Over ? " AND " + balance + " < 0"
+                                                                                         : " AND " + balance + " = 0";
+    // A company account: the admission is charged to an account other than the patient's own (whose number
+    // is the hospital number).
+    const std::string company = "EXISTS (SELECT 1 FROM patient_data.tbPatient P WHERE P.IDNum = C.IDNum AND "
+                                "trim(ifnull(P.AccountNum, '')) NOT IN ('', trim(ifnull(P.HospNum, ''))))";
+    if (scope == Scope::Company) where += " AND " + company;
+    if (scope == Scope::Individual) where += " AND NOT " + company;
+    if (patientType == "2") where += " AND C.IDNum NOT GLOB '*[^0-9]*'";
+    if (patientType == "3") where += " AND C.IDNum GLOB '*[^0-9]*' AND upper(C.IDNum) NOT LIKE '%D'";
+    if (patientType == "4") where += " AND upper(C.IDNum) LIKE '%D'";
+    if (!all)
+        where += " AND C.MemberType = (SELECT CAST(T.Code AS TEXT) FROM main.tbMedType T WHERE T.Code >= 1 ORDER BY "
+                 "T.Code LIMIT 1 OFFSET ?3 - 1)";
+    procsupport::Atomically(e, "PaymentStatus", [&] {
+        e.Exec("DELETE FROM main.Medic_Underpaid WHERE ifnull(UserID, '') = ?1", {user});
+        e.Exec("INSERT INTO main.Medic_Underpaid (IDnum, PatientName, HospitalClaim, Payments, Balance, Confinement, "
+               "MemberNumber, UserID) SELECT C.IDNum, ifnull(C.LastName, '') || ', ' || ifnull(C.FirstName, '') || ' ' "
+               "|| ifnull(C.MiddleName, ''), ifnull(" +
+                   std::string(kHospitalClaimSql) + ", 0), " + kPaidSql + ", " + balance +
+                   ", strftime('%m/%d/%Y', C.AdmDate) || ' - ' || strftime('%m/%d/%Y', C.DcrDate), C.MemberNumber, ?4 "
+                   "FROM main.tbMedPatient C WHERE " + where + " ORDER BY C.DcrDate, C.IDNum",
+               {start ? rt::Value(start->DatePart()) : rt::Value(), end ? rt::Value(end->DatePart().AddDays(1)) : rt::Value(),
+                static_cast<int>(rt::Val(memberType)), user});
+    });
+    return nothing();
+}
+
+void RegisterPaymentStatusFillers() {
+    struct K {
+        const char* word;
+        PaidKind kind;
+    };
+    struct S {
+        const char* word;
+        Scope scope;
+    };
+    for (K k : {K{"UnderPaid", PaidKind::Under}, K{"OverPaid", PaidKind::Over}, K{"FullyPaid", PaidKind::Fully}})
+        for (bool all : {false, true})
+            for (S sc : {S{"", Scope::Both}, S{"ByIndividual", Scope::Individual}, S{"ByCompany", Scope::Company}}) {
+                const std::string name = std::string("MedicRep_GetPayment") + k.word + (all ? "All" : "") + sc.word;
+                RegisterProcedure(name, [kind = k.kind, all, scope = sc.scope, name](Engine& e, const ProcArgs& a) {
+                    return FillPaymentStatus(e, a, kind, all, scope, name.c_str());
+                });
+            }
+}
+
 } // namespace
 
 void RegisterClaimStatusProcedures() {
+    RegisterPaymentStatusFillers();
     RegisterProcedure("Medic_GetPatientAccount", GetPatientAccount);
     RegisterProcedure("Medic_GetMemberAccount", GetMemberAccount);
     RegisterProcedure("Medic_SearchPatientAccount", SearchPatientAccount);
