@@ -333,4 +333,11 @@ bool PrintsBenefitAmounts() {
     return ClientIs({"LORQ"});
 }
 
+bool PrintsPaymentSummaryForReceipts() {
+    return ClientIs({"GEBA"});
+}
+bool ExportsAllTypesSchedule() {
+    return ClientIs({"TANIB"});
+}
+
 } // namespace app::profile

@@ -120,4 +120,8 @@ bool PrintsAdmissionTimes();   // admission and discharge date-times
 bool PrintsConfinementAlone(); // the confinement without the other account details
 bool PrintsBenefitAmounts();   // the drugs and others benefit amounts
 
+// The receipt lists.
+bool PrintsPaymentSummaryForReceipts(); // the register and schedule print the receipt's payment summary
+bool ExportsAllTypesSchedule();         // all member types' schedule through the export viewer
+
 } // namespace app::profile

@@ -6,6 +6,7 @@
 #include "accounts/frmMedPaymentByPatient.h"
 #include "accounts/frmMemberAccount.h"
 #include "accounts/frmNearlyElapsedClaims.h"
+#include "accounts/frmORList.h"
 #include "accounts/frmPHICReceived.h"
 #include "accounts/frmPatientAccount.h"
 #include "accounts/frmReason.h"
@@ -59,6 +60,12 @@ void RegisterFollowUpWindows() {
                                   .Property("MedType", &frmMedPaymentByPatient::MedType)
                                   .Property("PatientType", &frmMedPaymentByPatient::PatientType)
                                   .Property("ViewAll", &frmMedPaymentByPatient::ViewAll));
+    // The receipt lists of the reports window.
+    WindowCatalogue::Register(WindowOf<accounts::frmORList>("frmORList")
+                                  .Property("ReportType", &accounts::frmORList::ReportType)
+                                  .Property("DescriptionType", &accounts::frmORList::DescriptionType));
+    WindowCatalogue::Register(
+        WindowOf<accounts::frmOREntry>("frmOREntry").Property("ReportType", &accounts::frmOREntry::ReportType));
     // Opened by the report-parameter window with the period it asked for.
     WindowCatalogue::Register(WindowOf<accounts::frmStatusofClaims>("frmStatusofClaims")
                                   .Property("StartDate", &accounts::frmStatusofClaims::StartDate)

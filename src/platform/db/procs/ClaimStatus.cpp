@@ -366,9 +366,57 @@ void RegisterPaymentStatusFillers() {
             }
 }
 
+// ---- Receipts ----
+
+// The claim's member type is the one at this position from 1 of the member-type list ("" or 0: any).
+std::string MemberTypeAtSql(const char* param) {
+    return std::string("(") + param + " = 0 OR C.MemberType = (SELECT CAST(T.Code AS TEXT) FROM main.tbMedType T "
+           "WHERE T.Code >= 1 ORDER BY T.Code LIMIT 1 OFFSET " + param + " - 1))";
+}
+
+Recordset ORList(Engine& e, int memberType, const std::string& search) {
+    return e.Query("SELECT P.ORNumber AS [OR. #], strftime('%m/%d/%Y', min(P.DatePaid)) AS Date, "
+                   "printf('%.2f', sum(ifnull(P.Amount, 0))) AS Amount FROM main.tbMedPayment P JOIN main.tbMedPatient C "
+                   "ON C.IDNum = P.IdNum WHERE ifnull(P.ORNumber, '') <> '' AND P.ORNumber LIKE ?2 || '%' AND " +
+                       MemberTypeAtSql("?1") + " GROUP BY P.ORNumber ORDER BY min(P.DatePaid) DESC, P.ORNumber",
+                   {memberType, search});
+}
+
+// Medic_ORList(member-type position, search) / Medic_ORListAll(search): the receipts that paid claims
+// (of that member type), the newest first: number, date, amount posted.
+Recordset ORListProc(Engine& e, const ProcArgs& a) {
+    return ORList(e, static_cast<int>(rt::Val(Trimmed(a, 0))), Trimmed(a, 1));
+}
+Recordset ORListAll(Engine& e, const ProcArgs& a) {
+    return ORList(e, 0, Trimmed(a, 0));
+}
+
+Recordset ORBreakDown(Engine& e, const std::string& orNumber, int memberType) {
+    return e.Query("SELECT C.IDNum AS [Adm. #], ifnull(C.LastName, '') || ', ' || ifnull(C.FirstName, '') || ' ' || "
+                   "ifnull(C.MiddleName, '') AS [Patient Name], printf('%.2f', ifnull(P.Amount, 0)) AS Amount, "
+                   "strftime('%m/%d/%Y', C.AdmDate) || ' - ' || ifnull(strftime('%m/%d/%Y', C.DcrDate), '') AS "
+                   "Confinement, ifnull(C.IndexNumber, '') AS [Index #] FROM main.tbMedPayment P JOIN main.tbMedPatient "
+                   "C ON C.IDNum = P.IdNum WHERE P.ORNumber = ?1 AND " +
+                       MemberTypeAtSql("?2") + " ORDER BY 2, 1",
+                   {orNumber, memberType});
+}
+
+// Medic_ORBreakDownList(receipt, member-type position) / Medic_ORBreakDownListAll(receipt): the claims the
+// receipt paid: admission number, patient, amount, confinement, index number.
+Recordset ORBreakDownList(Engine& e, const ProcArgs& a) {
+    return ORBreakDown(e, Trimmed(a, 0), static_cast<int>(rt::Val(Trimmed(a, 1))));
+}
+Recordset ORBreakDownListAll(Engine& e, const ProcArgs& a) {
+    return ORBreakDown(e, Trimmed(a, 0), 0);
+}
+
 } // namespace
 
 void RegisterClaimStatusProcedures() {
+    RegisterProcedure("Medic_ORList", ORListProc);
+    RegisterProcedure("Medic_ORListAll", ORListAll);
+    RegisterProcedure("Medic_ORBreakDownList", ORBreakDownList);
+    RegisterProcedure("Medic_ORBreakDownListAll", ORBreakDownListAll);
     RegisterPaymentStatusFillers();
     RegisterProcedure("Medic_GetPatientAccount", GetPatientAccount);
     RegisterProcedure("Medic_GetMemberAccount", GetMemberAccount);
