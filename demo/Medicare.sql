@@ -963,3 +963,8 @@ INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleNa
      '', '1959-01-01 00:00:00.000', 'M', '', 'CLERK');
 INSERT INTO tbMedEmployer (EmployerNum, EmployerName, EmployerAddress, ContactNum) VALUES
     ('20-999999999-9', 'LUZON BUS LINES', '1 EDSA, CUBAO, QUEZON CITY', '02-8999-0000');
+-- What became of the claims after their transmittal. The underpayment letter's formats the claims office
+-- writes from (one-character codes).
+INSERT INTO tbMedDefaultDocument (code, Description, Document) VALUES
+    ('U', 'UNDERPAYMENT OF CLAIM', 'Dear Sir/Madam: We respectfully ask for the review of the payment of the claim below, which was paid less than the hospital claimed.'),
+    ('R', 'REQUEST FOR RECONSIDERATION', 'Dear Sir/Madam: We request the reconsideration of the claim below, whose documents are now complete.');

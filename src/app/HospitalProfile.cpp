@@ -357,5 +357,11 @@ bool NamesLogBookParametersInCapitals() {
 bool SignsLogBookSummary() {
     return ClientIs({"KUV"});
 }
+bool PrintsPaymentSummaryForReceipts() {
+    return ClientIs({"GEBA"});
+}
+bool ExportsAllTypesSchedule() {
+    return ClientIs({"TANIB"});
+}
 
 } // namespace app::profile

@@ -131,4 +131,8 @@ bool FillsLogBook();                  // MedicRep_LogBook before the first part 
 bool NamesLogBookParametersInCapitals(); // the logbook's parameters matched trimmed and upper-cased
 bool SignsLogBookSummary();           // the summary logbook: the user, the signatory, the discharges
 
+// The receipt lists.
+bool PrintsPaymentSummaryForReceipts(); // the register and schedule print the receipt's payment summary
+bool ExportsAllTypesSchedule();         // all member types' schedule through the export viewer
+
 } // namespace app::profile

@@ -3,6 +3,7 @@
 // reached through the registry, the main window for the clerk's roads, and readers of what was stored.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 #include "print/frmView.h"
+#include "print/frmViewCatalogue.h"
 #include "shell/UserSetting.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
@@ -59,6 +61,23 @@ protected:
                 return;
             }
         FAIL() << idNum << " is not on list " << tab;
+    }
+
+    // Whether the main viewer knows the report number (else its opening says it cannot open it).
+    static bool ViewerKnows(int whatReport) {
+        print::RegisterCatalogue();
+        return print::frmView::HasEntry(whatReport);
+    }
+    // The main viewer's next opening: what it was handed is recorded and it closes; when it does not know
+    // the number, its message is expected instead.
+    void ExpectViewer(int whatReport, std::function<void(print::frmView&)> read) {
+        if (ViewerKnows(whatReport))
+            this->desk.template OnModal<print::frmView>("frmView", [read](print::frmView& v) {
+                read(v);
+                v.Unload();
+            });
+        else
+            this->desk.ExpectMsgBox(print::frmView::OpenFailureText);
     }
 
     // The supervisor's validation: the next one records its remarks and passes or refuses.

@@ -1265,3 +1265,9 @@ ALTER TABLE tbMedConfinementInfo ADD COLUMN ZBPPreAuthDate DATETIME;
 -- the code of the clerk who picked it, so two clerks preparing transmittals at once neither see nor send each
 -- other's claims. Rows a folder holds from before (no code) stay on every clerk's list, as they were.
 ALTER TABLE Medic_DumpTransmittal ADD COLUMN UserID TEXT COLLATE SQLSRV;
+
+-- step 55
+-- The payment-status lists are filled per user: each row carries the employee code of the user whose list
+-- it is, so two users listing at once neither see nor print each other's claims.
+ALTER TABLE Medic_Underpaid ADD COLUMN UserID TEXT COLLATE SQLSRV;
+CREATE INDEX IF NOT EXISTS ix_Medic_Underpaid_User ON Medic_Underpaid (UserID);

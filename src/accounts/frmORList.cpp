@@ -1,0 +1,321 @@
+#include "accounts/frmORList.h"
+
+#include "app/HospitalProfile.h"
+#include "app/ListTable.h"
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "app/Utilities.h"
+#include "app/WindowRequests.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/Components.h"
+#include "print/frmView.h"
+#include "print/frmView2.h"
+
+namespace accounts {
+
+namespace {
+const ui::Color kSelection = ui::vbInfoBackground;
+}
+
+frmORList::frmORList() : ui::Form("frmORList") {
+    Caption("O.R. Information");
+    Width(10920);
+    Height(7425);
+    Frame1.Caption("&Medicare Type");
+    Frame1.Move(120, 60, 4095, 735);
+    cmbType.Style(ui::vbComboDropdownList);
+    cmbType.Move(120, 270, 2895, 315);
+    chkAll.Caption("All");
+    chkAll.Move(3120, 300, 855, 255);
+    Frame2.Caption("&Search");
+    Frame2.Move(4320, 60, 6375, 735);
+    OptByOR.Caption("OR");
+    OptByOR.Move(120, 300, 615, 255);
+    OptByDate.Caption("Date");
+    OptByDate.Move(780, 300, 735, 255);
+    txtSearch.Move(1560, 270, 2415, 315);
+    lblFrom.Caption("From");
+    lblFrom.Move(1560, 300, 500, 255);
+    dpStart.Move(2100, 270, 1575, 315);
+    lblTo.Caption("To");
+    lblTo.Move(3780, 300, 400, 255);
+    dpEnd.Move(4200, 270, 1575, 315);
+    Frame3.Caption("&O.R. List");
+    Frame3.Move(120, 900, 3495, 4695);
+    flexMSHORList.Move(120, 240, 3255, 4335);
+    flexMSHORList.SelectionMode(1);
+    fraOrDetails.Caption("O.R. List");
+    fraOrDetails.Move(3720, 900, 6975, 4695);
+    flexMSHORDetails.Move(120, 240, 6735, 4335);
+    flexMSHORDetails.SelectionMode(1);
+    frmDescription.Caption("Report Name");
+    frmDescription.Move(120, 5700, 7815, 735);
+    txtDescription.Move(120, 270, 7575, 315);
+    cmdGenerate.Caption("&Generate Report");
+    cmdGenerate.Move(8040, 5760, 1335, 615);
+    cmdClose.Caption("&Close");
+    cmdClose.Move(9480, 5760, 1215, 615);
+    cmdClose.Cancel(true);
+
+    cmbType.Click = [this] {
+        LoadORList(MemberTypeCode(), rt::Trim(txtSearch.Text()));
+        LoadORDetails(CurrentOR(), MemberTypeCode());
+    };
+    chkAll.Click = [this] { chkAll_Click(); };
+    txtSearch.Change = [this] { LoadORList(MemberTypeCode(), rt::Trim(txtSearch.Text())); };
+    txtSearch.KeyPress = [](int& k) {
+        if (k >= 'a' && k <= 'z') k -= 'a' - 'A';
+    };
+    txtSearch.GotFocus = [this] {
+        txtSearch.SelStart(0);
+        txtSearch.SelLength(static_cast<int>(txtSearch.Text().size()));
+    };
+    flexMSHORList.EnterCell = [this] {
+        fraOrDetails.Caption("O.R. # " + CurrentOR() + " Details");
+        LoadORDetails(CurrentOR(), MemberTypeCode());
+        app::SetGridSelectionColor(flexMSHORList, true, kSelection);
+    };
+    flexMSHORList.LeaveCell = [this] { app::SetGridSelectionColor(flexMSHORList, false, kSelection); };
+    OptByDate.Click = [this] { OptByDate_Click(); };
+    OptByOR.Click = [this] { OptByOR_Click(); };
+    cmdGenerate.Click = [this] { cmdGenerate_Click(); };
+    cmdClose.Click = [this] { Unload(); };
+}
+
+void frmORList::Form_Load() {
+    Height(7425);
+    if (app::Shared().isAllowShowReportDescription) {
+        // A description without its "-" (or none, "0") is shown whole under the design caption.
+        const std::string text = app::GetReportDescription(std::to_string(DescriptionType));
+        const auto dash = text.find('-');
+        if (dash == std::string::npos) {
+            txtDescription.Text(text == "0" ? std::string() : text);
+        } else {
+            frmDescription.Caption(text.substr(dash + 1));
+            txtDescription.Text(text.substr(0, dash));
+        }
+    }
+    LayOutList();
+    LayOutDetails();
+    blnFirst = true;
+    cmbType.Clear();
+    if (const auto* types = app::Shared().MedicareTypeList.get()) {
+        const suite::MemberTypeList& list = types->MemberTypes();
+        for (int i = 1; i <= list.Count(); ++i)
+            cmbType.AddItem(list.Item(i).TypeName);
+    }
+    if (cmbType.ListCount() > 0) cmbType.ListIndex(0);
+    Caption(ReportType == 1 ? "Refundable by O.R. #" : ReportType == 2 ? "Payment Register" : "O.R. Information");
+    const rt::DateTime today = rt::DateTime::Now().DatePart();
+    for (ui::DatePicker* p : {&dpStart, &dpEnd}) {
+        p->MaxDate(today);
+        p->Value(today);
+    }
+    chkAll.Value(ui::vbUnchecked);
+    OptByOR.Value(true);
+    OptByOR_Click();
+    // The schedule is per receipt: there is no schedule of a period.
+    OptByDate.Enabled(ReportType != 3);
+}
+
+void frmORList::Form_Activate() {
+    if (!blnFirst) return;
+    LoadORList(MemberTypeCode(), rt::Trim(txtSearch.Text()));
+    LoadORDetails(CurrentOR(), MemberTypeCode());
+    blnFirst = false;
+}
+
+void frmORList::Form_Unload(int&) {
+    recX = db::Recordset();
+    recY = db::Recordset();
+}
+
+std::string frmORList::MemberTypeCode() const {
+    return std::to_string(cmbType.ListIndex() + 1);
+}
+
+std::string frmORList::CurrentOR() const {
+    const int r = flexMSHORList.Row();
+    if (r < 1 || r >= flexMSHORList.Rows()) return {};
+    return flexMSHORList.TextMatrix(r, 0);
+}
+
+void frmORList::LayOutList() {
+    flexMSHORList.Clear();
+    flexMSHORList.FixedCols(0);
+    flexMSHORList.Cols(2);
+    flexMSHORList.Rows(2);
+    flexMSHORList.FormatString("<OR. # |<Date");
+    const int w = flexMSHORList.Width() / 2;
+    flexMSHORList.ColWidth(0, w);
+    flexMSHORList.ColWidth(1, w);
+}
+
+void frmORList::LayOutDetails() {
+    flexMSHORDetails.Clear();
+    flexMSHORDetails.FixedCols(0);
+    flexMSHORDetails.Cols(5);
+    flexMSHORDetails.Rows(2);
+    flexMSHORDetails.FormatString("<Adm. # |<Patient Name |<Amount |<Confinement |<Index #");
+    const int w = flexMSHORDetails.Width() / 5;
+    const int widths[] = {w, 3 * w, w, 2 * w, 2 * w};
+    for (int c = 0; c < 5; ++c)
+        flexMSHORDetails.ColWidth(c, widths[c]);
+}
+
+// A search that finds no receipt empties the break-down too: no earlier receipt's claims stay beside it.
+void frmORList::LoadORList(const std::string& memberType, const std::string& search) {
+    db::Connection& c = app::Connection();
+    recX = chkAll.Value() == ui::vbChecked
+               ? c.Open("Medicare.dbo.Medic_ORListAll " + db::Quote(search))
+               : c.Open("Medicare.dbo.Medic_ORList " + db::Quote(memberType) + "," + db::Quote(search));
+    if (recX.RecordCount() == 0) {
+        LayOutList();
+        LayOutDetails();
+        cmdGenerate.Enabled(false);
+    } else {
+        flexMSHORList.Clear();
+        flexMSHORList.FixedCols(0);
+        flexMSHORList.DataSource(app::ListTable(recX));
+        flexMSHORList.Row(1);
+        LoadORDetails(CurrentOR(), memberType);
+        cmdGenerate.Enabled(true);
+    }
+    app::SetGridSelectionColor(flexMSHORList, true, kSelection);
+}
+
+void frmORList::LoadORDetails(const std::string& orNumber, const std::string& memberType) {
+    db::Connection& c = app::Connection();
+    recY = chkAll.Value() == ui::vbChecked
+               ? c.Open("Medicare.dbo.Medic_ORBreakDownListAll " + db::Quote(rt::Trim(orNumber)))
+               : c.Open("Medicare.dbo.Medic_ORBreakDownList " + db::Quote(rt::Trim(orNumber)) + "," +
+                        db::Quote(memberType));
+    if (recY.RecordCount() == 0) {
+        LayOutDetails();
+    } else {
+        flexMSHORDetails.Clear();
+        flexMSHORDetails.FixedCols(0);
+        flexMSHORDetails.DataSource(app::ListTable(recY));
+        flexMSHORDetails.Row(1);
+    }
+    app::SetGridSelectionColor(flexMSHORDetails, true, kSelection);
+}
+
+void frmORList::chkAll_Click() {
+    const bool all = chkAll.Value() == ui::vbChecked;
+    cmbType.Enabled(!all);
+    if (all)
+        LoadORList("1", "");
+    else
+        LoadORList(MemberTypeCode(), rt::Trim(txtSearch.Text()));
+    LoadORDetails(CurrentOR(), MemberTypeCode());
+}
+
+// A period has no register of all member types: "All" is taken off and closed while "Date" is chosen.
+void frmORList::OptByDate_Click() {
+    for (ui::Control* c : {static_cast<ui::Control*>(&lblFrom), static_cast<ui::Control*>(&lblTo),
+                           static_cast<ui::Control*>(&dpStart), static_cast<ui::Control*>(&dpEnd)})
+        c->Visible(true);
+    txtSearch.Visible(false);
+    if (!txtSearch.Text().empty()) txtSearch.Text("");
+    flexMSHORList.Enabled(false);
+    if (chkAll.Value() == ui::vbChecked) chkAll.Value(ui::vbUnchecked);
+    chkAll.Enabled(false);
+}
+
+void frmORList::OptByOR_Click() {
+    for (ui::Control* c : {static_cast<ui::Control*>(&lblFrom), static_cast<ui::Control*>(&lblTo),
+                           static_cast<ui::Control*>(&dpStart), static_cast<ui::Control*>(&dpEnd)})
+        c->Visible(false);
+    txtSearch.Visible(true);
+    flexMSHORList.Enabled(true);
+    chkAll.Enabled(true);
+}
+
+void frmORList::cmdGenerate_Click() {
+    const bool all = chkAll.Value() == ui::vbChecked;
+    std::string name = all ? "ALL" : cmbType.Text();
+    app::SetGridSelectionColor(flexMSHORList, false, kSelection);
+    const std::string orNumber = CurrentOR();
+    const int r = flexMSHORList.Row();
+    if (app::profile::PrintsPaymentSummaryForReceipts()) {
+        // The receipt's amount as the cashier recorded it (its check amount).
+        db::Recordset amount = app::Connection().Open(
+            "select Refnum, isnull(CheckAmount,0) Amount from billing..tbcashormaster where refnum = " +
+            db::Quote(rt::Trim(orNumber)));
+        const double total = amount.IsEOF() ? 0 : amount.Fields("Amount").ToDouble();
+        static const std::pair<const char*, const char*> codes[] = {{"SSS", "1"}, {"GSIS", "2"},      {"Indigent", "3"},
+                                                                    {"OWP", "4"}, {"Voluntary", "5"}, {"Lifetime", "6"}};
+        std::string memberType = name;
+        for (const auto& [type, code] : codes)
+            if (name == type) memberType = code;
+        app::ShowWindowByName("frmView3", {{"WhatReport", 16},
+                                           {"TotalORAmount", total},
+                                           {"StartDate", r >= 1 ? flexMSHORList.TextMatrix(r, 1) : std::string()},
+                                           {"ORNumber", orNumber},
+                                           {"MemberType", memberType}});
+    } else if (all && (app::profile::ExportsAllTypesSchedule() || ReportType == 3)) {
+        // All member types' schedule of the receipt: the export viewer's own report.
+        ui::SetMousePointer(ui::vbHourglass);
+        app::ShowWindowByName("frmViewExport", {{"WhatReport", "41"}, {"ORNumber", orNumber}, {"strAgency", "ALL"}});
+        ui::SetMousePointer(ui::vbDefault);
+    } else {
+        auto& v = ui::Forms::Get<print::frmView>();
+        v.WhatReport = 24;
+        v.ReportType = static_cast<int16_t>(all ? 4 : ReportType);
+        v.MedicType = MemberTypeCode();
+        v.Agency = name;
+        if (OptByDate.Value()) {
+            v.StartDate = rt::Format(dpStart.Value(), "MM/dd/yyyy");
+            v.EndDate = rt::Format(dpEnd.Value(), "MM/dd/yyyy");
+            v.PaymentRegisterByDate = true;
+        } else {
+            v.ORNumber = orNumber;
+            v.PaymentRegisterByDate = false;
+        }
+        v.Show(ui::vbModal);
+    }
+    app::SetGridSelectionColor(flexMSHORList, true, kSelection);
+}
+
+// ---- frmOREntry ----
+
+frmOREntry::frmOREntry() : ui::Form("frmOREntry") {
+    Caption("OR Number");
+    Width(4200);
+    Height(2100);
+    Label1.Caption("Enter OR Number");
+    Label1.Move(120, 120, 3000, 255);
+    txtORNumber.Move(120, 420, 3855, 315);
+    cmdOptions0.Caption("&OK");
+    cmdOptions0.Move(1320, 960, 1215, 495);
+    cmdOptions1.Caption("&Cancel");
+    cmdOptions1.Move(2640, 960, 1215, 495);
+    cmdOptions1.Cancel(true);
+    // "&OK" only while there is a number to print.
+    txtORNumber.Change = [this] { cmdOptions0.Enabled(!rt::Trim(txtORNumber.Text()).empty()); };
+    cmdOptions0.Click = [this] { cmdOk_Click(); };
+    cmdOptions1.Click = [this] { Unload(); };
+}
+
+void frmOREntry::Form_Load() {
+    txtORNumber.Text("");
+    cmdOptions0.Enabled(false);
+}
+
+void frmOREntry::cmdOk_Click() {
+    const std::string number = rt::Trim(txtORNumber.Text());
+    if (ReportType != 1 || number.empty()) return;
+    auto& v = ui::Forms::Get<print::frmView2>();
+    v.WhatReport = 15;
+    v.ORNumber = number;
+    v.Show(ui::vbModal);
+    Unload();
+}
+
+} // namespace accounts

@@ -1,0 +1,128 @@
+// The receipt lists: the official receipts of a member type with the claims each paid, the register or
+// schedule printed from them, and one receipt's payment summary.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "accounts/FollowUpFixture.h"
+#include "accounts/frmORList.h"
+#include "print/frmView2.h"
+
+namespace {
+
+using accounts::frmOREntry;
+using accounts::frmORList;
+
+class ORListTest : public accountstest::FollowUpFixture<frmORList> {
+protected:
+    frmORList& Open(int reportType) {
+        auto& w = Window();
+        w.ReportType = reportType;
+        w.DescriptionType = reportType == 3 ? 30 : 29;
+        w.Load();
+        w.Activate();
+        return w;
+    }
+    static std::vector<std::string> Receipts(frmORList& w) {
+        std::vector<std::string> out;
+        for (int r = 1; r < w.flexMSHORList.Rows(); ++r)
+            if (!w.flexMSHORList.TextMatrix(r, 0).empty()) out.push_back(w.flexMSHORList.TextMatrix(r, 0));
+        return out;
+    }
+    static std::string Viewer() {
+        auto& v = ui::Forms::Get<print::frmView>();
+        return std::to_string(v.WhatReport) + "|" + std::to_string(v.ReportType) + "|" + v.ORNumber + "|" + v.Agency +
+               "|" + (v.PaymentRegisterByDate ? "by date" : "by receipt");
+    }
+};
+
+// A member type lists its receipts; the current receipt shows the claims it paid; "All" lists every
+// receipt; a search finding none empties both lists and closes "&Generate Report".
+TEST_F(ORListTest, ReceiptsByMemberTypeWithTheirClaims) {
+    auto& w = Open(2);
+    EXPECT_EQ(w.Caption(), "Payment Register");
+    // Member type 1, the newest first: PASCUAL's and MERCADO's receipts.
+    EXPECT_EQ(Receipts(w), (std::vector<std::string>{"OR-884512", "OR-300871"}));
+    EXPECT_EQ(w.flexMSHORDetails.TextMatrix(1, 0), "23004410");
+    EXPECT_EQ(w.flexMSHORDetails.TextMatrix(1, 2), "12500.00");
+    w.chkAll.Value(ui::vbChecked);
+    EXPECT_EQ(Receipts(w).size(), 4u);
+    EXPECT_FALSE(w.cmbType.Enabled());
+    w.txtSearch.Text("XYZ");
+    EXPECT_TRUE(Receipts(w).empty());
+    EXPECT_EQ(w.flexMSHORDetails.TextMatrix(1, 0), "");
+    EXPECT_FALSE(w.cmdGenerate.Enabled());
+}
+
+// The register of a receipt, of a period, and of all member types for a receipt.
+TEST_F(ORListTest, TheRegisterOfAReceiptOrOfAPeriod) {
+    auto& w = Open(2);
+    ExpectViewer(24, [](print::frmView&) {});
+    w.cmdGenerate.Click();
+    EXPECT_EQ(Viewer(), "24|2|OR-884512|" + w.cmbType.Text() + "|by receipt");
+
+    ASSERT_TRUE(w.OptByDate.UserClick());
+    EXPECT_FALSE(w.chkAll.Enabled());
+    ExpectViewer(24, [](print::frmView&) {});
+    w.cmdGenerate.Click();
+    EXPECT_EQ(Viewer().substr(0, 5), "24|2|");
+    EXPECT_TRUE(ui::Forms::Get<print::frmView>().PaymentRegisterByDate);
+
+    ASSERT_TRUE(w.OptByOR.UserClick());
+    w.chkAll.Value(ui::vbChecked);
+    ExpectViewer(24, [](print::frmView&) {});
+    w.cmdGenerate.Click();
+    EXPECT_EQ(Viewer(), "24|4|OR-884760|ALL|by receipt"); // the newest receipt of all, current
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// Opened for the schedule of underpayment: "Date" is closed, and "All" prints the schedule of all member
+// types for the receipt (never the payment register), "All" is taken off when "Date" is chosen.
+TEST_F(ORListTest, TheScheduleIsPerReceiptAndAllPrintsTheScheduleOfAllTypes) {
+    auto& w = Open(3);
+    EXPECT_FALSE(w.OptByDate.Enabled());
+    w.chkAll.Value(ui::vbChecked);
+    bool exported = false;
+    if (shell::WindowCatalogue::IsRegistered("frmViewExport"))
+        desk.OnModal("frmViewExport", [&exported](ui::Form& f) {
+            exported = shell::WindowCatalogue::Get("frmViewExport", "WhatReport").Text() == "41";
+            f.Unload();
+        });
+    else
+        desk.ExpectMsgBox("The window for this command (frmViewExport) is not available in this version of the "
+                          "program.");
+    const int before = ui::Forms::Get<print::frmView>().WhatReport;
+    w.cmdGenerate.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(ui::Forms::Get<print::frmView>().WhatReport, before); // no payment register
+    if (shell::WindowCatalogue::IsRegistered("frmViewExport")) {
+        EXPECT_TRUE(exported);
+    }
+}
+
+class OREntryTest : public accountstest::FollowUpFixture<frmOREntry> {};
+
+// "&OK" only while a number stands in the box; it asks the second viewer for that receipt's summary.
+TEST_F(OREntryTest, OkOnlyWithANumber) {
+    auto& w = Window();
+    w.ReportType = 1;
+    w.Load();
+    EXPECT_FALSE(w.cmdOptions0.Enabled());
+    w.txtORNumber.Text("OR-884512");
+    EXPECT_TRUE(w.cmdOptions0.Enabled());
+    w.txtORNumber.Text("   ");
+    EXPECT_FALSE(w.cmdOptions0.Enabled());
+    w.txtORNumber.Text(" OR-884512 ");
+    if (print::frmView2::HasEntry(15))
+        desk.OnModal("frmView2", [](ui::Form& f) { f.Unload(); });
+    else
+        desk.ExpectMsgBox(print::frmView::OpenFailureText);
+    w.cmdOptions0.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(ui::Forms::Get<print::frmView2>().ORNumber, "OR-884512");
+    EXPECT_EQ(ui::Forms::Get<print::frmView2>().WhatReport, 15);
+    EXPECT_FALSE(w.IsLoaded());
+}
+
+} // namespace
