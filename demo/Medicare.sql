@@ -939,3 +939,16 @@ INSERT INTO Medic_Compensable (IDNum, Code, RevenueID, LocationID, Position, isC
     ('24000181', '10012', 'PH', '20', '2', 0, 0, 0),
     ('24000181', 'LB001', 'LB', '30', '3', 0, 0, 0),
     ('24000181', 'LB010', 'LB', '30', '3', 1, 0, 0);
+
+-- The rights of the users who differ (Password.sql): ENCODER holds the Data Entry menu but for payments
+-- (12, 13) and purging (167), and may recompute (211); BILLER holds the Reports menus of both windows, the
+-- Reports And Logbooks window and its logbooks, and nothing of Data Entry or the build files; TRAINEE has no
+-- row at all.
+INSERT INTO tbMedUserSetting (EmployeeID, MenuID, Status)
+    WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 226)
+    SELECT 'ENCODER', i, CASE WHEN i IN (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 196, 210, 211, 221)
+                             THEN 1 ELSE 0 END FROM n;
+INSERT INTO tbMedUserSetting (EmployeeID, MenuID, Status)
+    WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 226)
+    SELECT 'BILLER', i, CASE WHEN i BETWEEN 1 AND 19 OR i IN (124, 125, 126, 127, 128, 167, 196, 210, 211, 221, 226)
+                            THEN 0 ELSE 1 END FROM n;

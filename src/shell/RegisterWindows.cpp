@@ -18,6 +18,7 @@
 #include "rates/frmPHICAmount.h"
 #include "rates/frmBuildCaseRate.h"
 #include "shell/WindowCatalogue.h"
+#include "shell/frmUserSetting.h"
 #include "transmittal/frmTransmittalBatch.h"
 #include "transmittal/frmTransmittalReport.h"
 #include "transmittal/frmTransmittalTBDots.h"
@@ -80,6 +81,8 @@ void RegisterWindows() {
     WindowCatalogue::Register(WindowOf<compute::tagging::frmRecompute>("frmRecompute"));
     // The case-rate schedule's upkeep, from the Options menu: nothing is set or read.
     WindowCatalogue::Register(WindowOf<rates::frmBuildCaseRate>("frmBuildCaseRate"));
+    // The rights editor, behind the User Setting command's access test: nothing is set or read.
+    WindowCatalogue::Register(WindowOf<frmUserSetting>("frmUserSetting"));
 }
 
 } // namespace shell

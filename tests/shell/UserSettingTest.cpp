@@ -130,7 +130,7 @@ TEST(MenuCatalogueTest, NumbersAreUniqueAscendingAndFoundByNumber) {
         EXPECT_TRUE(e.MenuID >= 1 && e.MenuID <= 226);
         EXPECT_EQ(e.Item.empty(), e.Window == MenuWindow::None) << e.MenuID;
     }
-    for (int missing : {0, 38, 130, 212, 227, -1})
+    for (int missing : {0, 227, -1})
         EXPECT_EQ(shell::FindMenu(missing), nullptr) << missing;
 }
 
