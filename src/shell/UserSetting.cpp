@@ -135,21 +135,22 @@ bool UserSetting::Holds(int menuID) const {
 
 bool UserSetting::Grants(MenuWindow window, std::string_view name) const {
     if (rightsState_ == Rights::NotLoaded) return true;
-    if (rightsState_ == Rights::Failed) return false;
-    bool anyRow = false, all = true, reset = false;
+    bool governed = false, anyRow = false, all = true, reset = false;
     for (const MenuEntry* e : EntriesOf(window, name)) {
         if (e->Rights != RowEffect::Switch) continue;
+        governed = true;
         reset = reset || e->RightsReset;
         auto it = rights_.find(e->MenuID);
         if (it == rights_.end()) continue;
         anyRow = true;
         all = all && it->second;
     }
+    if (!governed) return true; // "&Lock" stays usable when the rights could not be read
+    if (rightsState_ == Rights::Failed) return false;
     return anyRow ? all : !reset;
 }
 
 bool UserSetting::Allows(MenuWindow window, std::string_view name) const {
-    if (rightsState_ == Rights::Failed) return false;
     for (std::string_view i = name; !i.empty(); i = ParentOf(window, i))
         if (!Grants(window, i)) return false;
     return true;

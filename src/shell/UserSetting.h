@@ -75,7 +75,7 @@ public:
     // withheld closes the way to everything under it).
     bool Allows(MenuWindow window, std::string_view item) const;
     // Before the rights are first loaded nothing is withheld (the windows keep their design); after a
-    // load that failed everything is.
+    // load that failed every governed item is.
 
     // What the person is told when the rights cannot be loaded.
     static std::string RightsFailureText(const std::string& cause);

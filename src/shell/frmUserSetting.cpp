@@ -84,7 +84,8 @@ frmUserSetting::frmUserSetting() : ui::Form("frmUserSetting") {
 }
 
 ui::ListGrid& frmUserSetting::RightsGrid(int group) {
-    ui::ListGrid* grids[kGroups] = {&grdMenu, &gridFile, &grdReports, &grdOptions, &grdLogbooks, &grdSpecialButtons};
+    ui::ListGrid* grids[kGroups] = {&grdMenu,    &gridFile,    &grdReports,
+                                    &grdOptions, &grdLogbooks, &grdSpecialButtons};
     return *grids[group];
 }
 
@@ -162,7 +163,8 @@ void frmUserSetting::txtSearch_Change() {
         }
         if (grdUsers.Rows() > 1) grdUsers.Row(found);
         grdUsers.Col(1);
-    } else if (grdUsers.Rows() > 1 && grdUsers.TextMatrix(grdUsers.Row(), 2).compare(0, text.size(), text) != 0) {
+    } else if (grdUsers.Rows() > 1 &&
+               grdUsers.TextMatrix(grdUsers.Row(), 2).compare(0, text.size(), text) != 0) {
         // Nothing begins with the text: the list stays as it was.
         grdUsers.Row(row);
         grdUsers.Col(col);
@@ -221,17 +223,29 @@ void frmUserSetting::LoadMenus() {
     const std::string employee = rt::Trim(SelectedEmployeeID);
     for (int g = 0; g < kGroups; ++g) {
         ui::ListGrid& grid = RightsGrid(g);
-        db::Recordset rs = app::Connection().Open("Medicare..Medic_GetUserMenu " + db::Quote(employee) + ", " +
-                                                  db::Quote(kGroupArgs[g].group) + ", " +
-                                                  db::Quote(kGroupArgs[g].level));
+        db::Recordset rs =
+            app::Connection().Open("Medicare..Medic_GetUserMenu " + db::Quote(employee) + ", " +
+                                   db::Quote(kGroupArgs[g].group) + ", " + db::Quote(kGroupArgs[g].level));
         // The format first: its three headers would drop the state's column if it came after the rows.
         switch (g) {
-        case 0: grdMenu_Init(); break;
-        case 1: grdFile_Init(); break;
-        case 2: grdReports_Init(); break;
-        case 3: grdOptions_Init(); break;
-        case 4: grdLogbooks_Init(); break;
-        default: grdSpecialButtons_Init(); break;
+        case 0:
+            grdMenu_Init();
+            break;
+        case 1:
+            grdFile_Init();
+            break;
+        case 2:
+            grdReports_Init();
+            break;
+        case 3:
+            grdOptions_Init();
+            break;
+        case 4:
+            grdLogbooks_Init();
+            break;
+        default:
+            grdSpecialButtons_Init();
+            break;
         }
         // A group that gives no rows is emptied: no row of the employee shown before may be saved under
         // this one.

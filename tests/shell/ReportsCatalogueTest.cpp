@@ -165,7 +165,8 @@ TEST(ReportsCatalogueTest, RightsRowsByTab) {
         EXPECT_EQ(r.Level, r.Group.empty() ? "1" : "2") << r.MenuID;
         byId.emplace(r.MenuID, r);
     }
-    EXPECT_EQ(perGroup, (std::map<std::string, int>{{"", 7}, {"A", 22}, {"B", 154}, {"C", 5}, {"D", 33}, {"E", 2}}));
+    EXPECT_EQ(perGroup,
+              (std::map<std::string, int>{{"", 7}, {"A", 22}, {"B", 154}, {"C", 5}, {"D", 33}, {"E", 2}}));
     for (int none : {129, 136, 223})
         EXPECT_EQ(byId.count(none), 0u) << none;
     const struct {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "MainWindowFixture.h"
 #include "app/frmStandBy.h"
 #include "platform/suite/frmLogin.h"
 #include "shell/MenuCatalogue.h"
 #include "shell/frmUserSetting.h"
-#include "MainWindowFixture.h"
 
 namespace shelltest {
 namespace {
@@ -238,7 +238,8 @@ TEST_F(UserRightsRoad, TheComputedRowClickKeepsAWithheldClaimForm3Package) {
     Seed("UPDATE tbMedUserSetting SET Status = 0 WHERE EmployeeID = 'SUPER' AND MenuID = 208");
     auto& f = StartUp();
     f.ssTabMed.Tab(3);
-    FillGrid(f.flexMSHList(3), 7, {{"FERNANDEZ, MIGUEL", "24000061", "ACC-1", "03/02/2024", "CLERK", "000119", "False"}});
+    FillGrid(f.flexMSHList(3), 7,
+             {{"FERNANDEZ, MIGUEL", "24000061", "ACC-1", "03/02/2024", "CLERK", "000119", "False"}});
     ASSERT_TRUE(f.flexMSHList(3).UserClickCell(1, 1));
     EXPECT_FALSE(f.mnuCF3MCP.Enabled());
     EXPECT_TRUE(f.mnuCF3NonMCP.Enabled());

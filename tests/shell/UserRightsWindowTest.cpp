@@ -116,7 +116,8 @@ TEST_F(UserRightsWindow, ChoosingAnEmployeeShowsHisRightsInSixGrids) {
     for (int g = 0; g < frmUserSetting::kGroups; ++g) {
         auto& grid = w.RightsGrid(g);
         for (int r = 1; r < grid.Rows(); ++r)
-            EXPECT_EQ(grid.Cell(r, 0).picture.source, grid.TextMatrix(r, 3) == "1" ? "mc.granted" : "mc.withheld")
+            EXPECT_EQ(grid.Cell(r, 0).picture.source,
+                      grid.TextMatrix(r, 3) == "1" ? "mc.granted" : "mc.withheld")
                 << g << "/" << r;
         EXPECT_EQ(grid.ColWidth(3), 0);
         EXPECT_EQ(grid.ColWidth(2), g == 0 ? 4000 : 5000);
@@ -146,13 +147,15 @@ TEST_F(UserRightsWindow, OnlyTheClaimsOfficesDepartmentsCanBeChosen) {
     const struct {
         const char* department;
         bool chosen;
-    } cases[] = {{"8", true}, {" 8 ", true}, {"00", true}, {"00 ", true}, {"", false}, {"46", false}, {"08", false}};
+    } cases[] = {{"8", true}, {" 8 ", true}, {"00", true}, {"00 ", true},
+                 {"", false}, {"46", false}, {"08", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("'") + c.department + "'");
         auto& w = Open();
         const int r = RowOf(w.grdUsers, 1, "CLERK");
         w.grdUsers.TextMatrix(r, 3, c.department);
-        if (!c.chosen) desk.ExpectMsgBox("Invalid User! Please verify your department!", ui::vbOK, {}, ui::vbOKOnly);
+        if (!c.chosen)
+            desk.ExpectMsgBox("Invalid User! Please verify your department!", ui::vbOK, {}, ui::vbOKOnly);
         ASSERT_TRUE(w.grdUsers.UserDblClickCell(r, 1));
         EXPECT_EQ(w.SelectedEmployeeID, c.chosen ? "CLERK" : "");
         EXPECT_EQ(w.sstUserSetting.Tab(), c.chosen ? 1 : 0);
@@ -295,8 +298,8 @@ TEST_F(UserRightsWindow, ChoosingTheSameEmployeeAgainDropsUnsavedTicks) {
 TEST_F(UserRightsWindow, SaveWritesEveryRowOfEveryGroupAndAppliesTheSignedInUsersRights) {
     auto& w = Open();
     Choose(w, "CLERK");
-    ClickPicture(w, 1, "2");   // Direct Filing withdrawn
-    ClickPicture(w, 3, "124"); // Build Files Classification granted
+    ClickPicture(w, 1, "2");                        // Direct Filing withdrawn
+    ClickPicture(w, 3, "124");                      // Build Files Classification granted
     ASSERT_TRUE(w.sstUserSetting.UserSelectTab(0)); // saved from the list: the employee chosen last
     ASSERT_TRUE(w.cmdSave.UserClick());
     EXPECT_FALSE(w.IsLoaded());
@@ -406,13 +409,15 @@ TEST_F(UserRightsWindow, SaveUserRightsGrantsWithdrawsAndRefusesWhatNoMenuReads)
 // with the path of captions down to its item.
 TEST_F(UserRightsWindow, TheServersMenuListIsTheCatalogues) {
     std::map<int, std::string> server, catalogue;
-    auto rs = conn->Open("Select MenuID, MenuGroup, MenuLevel, SortOrder, Description from Medicare..tbMedMenuList");
+    auto rs = conn->Open(
+        "Select MenuID, MenuGroup, MenuLevel, SortOrder, Description from Medicare..tbMedMenuList");
     for (; !rs.IsEOF(); rs.MoveNext())
-        server[static_cast<int>(rs.Fields(0).ToLong())] = rs.Fields(1).Text() + "|" + rs.Fields(2).Text() + "|" +
-                                                          rs.Fields(3).Text() + "|" + rs.Fields(4).Text();
+        server[static_cast<int>(rs.Fields(0).ToLong())] = rs.Fields(1).Text() + "|" + rs.Fields(2).Text() +
+                                                          "|" + rs.Fields(3).Text() + "|" +
+                                                          rs.Fields(4).Text();
     for (const auto& row : shell::RightsRows())
-        catalogue[row.MenuID] = row.Group + "|" + row.Level + "|" + std::to_string(row.SortOrder) + "|" +
-                                row.Description;
+        catalogue[row.MenuID] =
+            row.Group + "|" + row.Level + "|" + std::to_string(row.SortOrder) + "|" + row.Description;
     EXPECT_EQ(server, catalogue);
     EXPECT_EQ(catalogue.size(), 223u); // 1..226 but 129, 136 and 223
     EXPECT_EQ(catalogue.at(65), "B|2|1065|Receivable Status > Possible Medicare Charges > Unpaid By Year");

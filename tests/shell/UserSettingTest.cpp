@@ -432,6 +432,14 @@ TEST_F(UserSettingTest, RightsFailureLeavesEverythingOffAndSaysSo) {
         EXPECT_FALSE(m->Enabled()) << m->Name();
     EXPECT_FALSE(s.RightDataEntry || s.RightAutoCompute || s.RightSOAComplete || s.RightDeleteTransmittal);
     EXPECT_EQ(afterRights, 2) << "the last enabling layer runs after a failure too";
+    // The rights check of the other ways to the commands agrees: nothing governed, in either window; what
+    // no number governs (the lock, to sign in again) stays.
+    EXPECT_FALSE(us.Allows(MenuWindow::Main, "mnuDataEntry"));
+    EXPECT_FALSE(us.Allows(MenuWindow::Main, "mnuOptions"));
+    EXPECT_FALSE(us.Allows(MenuWindow::Main, "mnuUserSetting")) << "under Options";
+    EXPECT_FALSE(us.Allows(MenuWindow::Reports, "mnuDMD"));
+    EXPECT_FALSE(us.Holds(226));
+    EXPECT_TRUE(us.Allows(MenuWindow::Main, "mnuLock"));
 }
 
 // Several rows of one number: the item is enabled (shown) only when all of them grant, whatever order

@@ -32,9 +32,11 @@ Recordset GetUserMenu(Engine& e, const ProcArgs& a) {
 Recordset SaveUserRights(Engine& e, const ProcArgs& a) {
     procsupport::ExpectArguments(a, 3, "Medic_SaveUserRights");
     const std::string employee = Trimmed(a, 0);
-    if (employee.empty()) throw Error("Medic_SaveUserRights: no employee code was given.", "Medic_SaveUserRights");
+    if (employee.empty())
+        throw Error("Medic_SaveUserRights: no employee code was given.", "Medic_SaveUserRights");
     const std::string number = Trimmed(a, 1);
-    Recordset known = e.Query("SELECT MenuID FROM main.tbMedMenuList WHERE CAST(MenuID AS TEXT) = ?1", {number});
+    Recordset known =
+        e.Query("SELECT MenuID FROM main.tbMedMenuList WHERE CAST(MenuID AS TEXT) = ?1", {number});
     if (known.IsEOF())
         throw Error("Medic_SaveUserRights: '" + number + "' is not a menu number the rights are kept under.",
                     "Medic_SaveUserRights");
