@@ -968,3 +968,15 @@ INSERT INTO tbMedEmployer (EmployerNum, EmployerName, EmployerAddress, ContactNu
 INSERT INTO tbMedDefaultDocument (code, Description, Document) VALUES
     ('U', 'UNDERPAYMENT OF CLAIM', 'Dear Sir/Madam: We respectfully ask for the review of the payment of the claim below, which was paid less than the hospital claimed.'),
     ('R', 'REQUEST FOR RECONSIDERATION', 'Dear Sir/Madam: We request the reconsideration of the claim below, whose documents are now complete.');
+-- The rights of the users who differ (Password.sql): ENCODER holds the Data Entry menu but for payments
+-- (12, 13) and purging (167), and may recompute (211); BILLER holds the Reports menus of both windows, the
+-- Reports And Logbooks window and its logbooks, and nothing of Data Entry or the build files; TRAINEE has no
+-- row at all.
+INSERT INTO tbMedUserSetting (EmployeeID, MenuID, Status)
+    WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 226)
+    SELECT 'ENCODER', i, CASE WHEN i IN (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 196, 210, 211, 221)
+                             THEN 1 ELSE 0 END FROM n;
+INSERT INTO tbMedUserSetting (EmployeeID, MenuID, Status)
+    WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 226)
+    SELECT 'BILLER', i, CASE WHEN i BETWEEN 1 AND 19 OR i IN (124, 125, 126, 127, 128, 167, 196, 210, 211, 221, 226)
+                            THEN 0 ELSE 1 END FROM n;

@@ -12,3 +12,18 @@ INSERT INTO tbPasswordMaster (EmployeeID, LastName, FirstName, Initial) VALUES
     ('CLERK', 'O''BRIEN', 'JOSEFINA', 'M'),
     ('SUPER', 'PEÑARANDA', 'MARIA ROSARIO', 'L'),
     ('AUDIT', 'VILLANUEVA', 'RAMON', 'S');
+
+-- Users whose rights differ, for the rights editor (their rights are in Medicare.sql): an encoder of the
+-- claims office (data entry only), a billing clerk of department 00 (reports only), a trainee who has no
+-- rights yet, and a nurse, whose department the editor does not list. Passwords: the user code in lower case.
+INSERT INTO tbPasswordMain (EmployeeID, Password, DepartmentID, Right_Code1, Right_Code2, LastName) VALUES
+    ('ENCODER', '5B9155F12DDD ECF', '8', '', '', 'REYES'),
+    ('BILLER', '5BEC 326DE 837', '00', '', '', 'LIM'),
+    ('TRAINEE', '5B9E44EC1AC46783', '8', '', '', 'GO'),
+    ('NURSE', '5B985B84BB6D', '12', '', '', 'DIZON');
+
+INSERT INTO tbPasswordMaster (EmployeeID, LastName, FirstName, Initial) VALUES
+    ('ENCODER', 'REYES', 'ANA', 'P'),
+    ('BILLER', 'LIM', 'TERESA', 'C'),
+    ('TRAINEE', 'GO', 'MARK', 'A'),
+    ('NURSE', 'DIZON', 'CARMELA', 'B');

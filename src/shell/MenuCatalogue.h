@@ -42,11 +42,44 @@ struct MenuEntry {
     bool VisibilityReset; // Initialize_MenuVisibility hides the item
 };
 
-// Every number, in ascending order of MenuID (one entry per number).
+// Every number, in ascending order of MenuID (one entry per number): the main window's and the reports
+// window's.
 const std::vector<MenuEntry>& MenuCatalogue();
 
 // The entry of a number; nullptr when the catalogue has none.
 const MenuEntry* FindMenu(int menuID);
+
+// The numbers that switch an item of a window, ascending (two numbers switch "Payments Per APV"); empty
+// for an item no number governs.
+std::vector<const MenuEntry*> EntriesOf(MenuWindow window, std::string_view item);
+
+// An item of a catalogue window that no number governs: it follows only the items above it.
+struct MenuItem {
+    MenuWindow Window;
+    std::string_view Item;
+    std::string_view Caption;
+    std::string_view Parent; // empty for a top-level menu
+};
+const std::vector<MenuItem>& UngovernedItems();
+
+// Whether a window has the item, governed or not, as far as the catalogue knows it.
+bool IsKnownItem(MenuWindow window, std::string_view item);
+// The item directly above an item of a window: empty for a top-level menu and for an item the catalogue
+// does not know.
+std::string_view ParentOf(MenuWindow window, std::string_view item);
+
+// A number's row in the rights editor: the tab it is shown on (the group and level arguments of
+// Medic_GetUserMenu), its place on the tab and the description shown. The rows are stored data of the
+// server (Medicare..tbMedMenuList); these are the rows the catalogue gives them.
+struct RightsRow {
+    int MenuID;
+    std::string Group; // "" Menu, "A" File, "B" Reports, "C" Options, "D" Logbooks, "E" Special Buttons
+    std::string Level; // "1" for the Menu group, "2" for the others
+    int SortOrder;
+    std::string Description;
+};
+// Every number a right can be given for, ascending; the numbers tied to nothing (129, 136, 223) have none.
+std::vector<RightsRow> RightsRows();
 
 // Reads a MenuID as the tables hold it: the value taken as text must be the number written in decimal
 // ("7", not "07" or " 7"). Answers 0 when it is not such a number (no entry has 0).

@@ -29,6 +29,7 @@
 #include "rates/frmBuildCaseRate.h"
 #include "shell/RegisterFollowUpWindows.h"
 #include "shell/WindowCatalogue.h"
+#include "shell/frmUserSetting.h"
 #include "transmittal/frmTransmittalBatch.h"
 #include "transmittal/frmTransmittalReport.h"
 #include "transmittal/frmTransmittalTBDots.h"
@@ -116,6 +117,8 @@ void RegisterWindows() {
                                   .Property("TempPatientName", &frmLoadSignatory::TempPatientName)
                                   .Property("UserID", &frmLoadSignatory::UserID));
     RegisterFollowUpWindows();
+    // The rights editor, behind the User Setting command's access test: nothing is set or read.
+    WindowCatalogue::Register(WindowOf<frmUserSetting>("frmUserSetting"));
 }
 
 } // namespace shell

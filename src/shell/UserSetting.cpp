@@ -9,6 +9,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Forms.h"
+#include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 
 namespace shell {
@@ -30,12 +31,17 @@ UserSetting::Environment UserSetting::ProgramEnvironment() {
     Environment env;
     env.Connection = []() -> db::Connection& { return app::Connection(); };
     env.EmployeeCode = [] { return app::EmployeeCode(); };
+    // The reports window is reached by its name: it joins as soon as it is registered.
     env.Window = [](MenuWindow w) -> ui::Form* {
         if (w == MenuWindow::Main) return &ui::Forms::Get<frmMedicare>();
-        return nullptr; // the reports window joins when it is built
+        if (w == MenuWindow::Reports && WindowCatalogue::IsRegistered("frmReportList"))
+            return &WindowCatalogue::Window("frmReportList");
+        return nullptr;
     };
     env.IsLoaded = [](MenuWindow w) {
         if (w == MenuWindow::Main) return ui::Forms::IsLoaded<frmMedicare>();
+        if (w == MenuWindow::Reports && WindowCatalogue::IsRegistered("frmReportList"))
+            return WindowCatalogue::Window("frmReportList").IsLoaded();
         return false;
     };
     env.AfterRights = [] {
@@ -97,20 +103,57 @@ void UserSetting::Load_UserSetting() {
                  db::Quote(rt::Trim(env_.EmployeeCode()));
     try {
         // Whoever signed in before (a lock) keeps nothing: the rows below start from no rights.
+        rights_.clear();
+        rightsState_ = Rights::Loaded;
         resetRights(false);
-        for (const auto& [menuId, granted] : readRows()) {
+        // A window loaded on the way runs the operations again inside this one: walk a copy of the rows.
+        const std::map<int, bool> rows = readRows();
+        rights_ = rows;
+        for (const auto& [menuId, granted] : rows) {
             const MenuEntry* e = FindMenu(menuId);
-            if (e->Rights != RowEffect::Switch && e->Rights != RowEffect::FlagOnly) continue;
             if (e->Rights == RowEffect::Switch)
-                if (ui::Control* c = item(e->Window, e->Item, true)) c->Enabled(granted);
-            if (e->Flag) app::Shared().*e->Flag = granted;
+                // One rule for an item of two numbers too: every row of its numbers must grant it.
+                if (ui::Control* c = item(e->Window, e->Item, true)) c->Enabled(Grants(e->Window, e->Item));
+            if ((e->Rights == RowEffect::Switch || e->Rights == RowEffect::FlagOnly) && e->Flag)
+                app::Shared().*e->Flag = granted;
         }
     } catch (const std::exception& error) {
         // Never half a set of rights: everything a right governs is off until the rights load again.
+        rightsState_ = Rights::Failed;
+        rights_.clear();
         rightsOff();
         ui::MsgBox(RightsFailureText(error.what()), ui::vbCritical, "Message");
     }
     if (env_.AfterRights) env_.AfterRights();
+}
+
+bool UserSetting::Holds(int menuID) const {
+    if (rightsState_ != Rights::Loaded) return false;
+    auto it = rights_.find(menuID);
+    return it != rights_.end() && it->second;
+}
+
+bool UserSetting::Grants(MenuWindow window, std::string_view name) const {
+    if (rightsState_ == Rights::NotLoaded) return true;
+    bool governed = false, anyRow = false, all = true, reset = false;
+    for (const MenuEntry* e : EntriesOf(window, name)) {
+        if (e->Rights != RowEffect::Switch) continue;
+        governed = true;
+        reset = reset || e->RightsReset;
+        auto it = rights_.find(e->MenuID);
+        if (it == rights_.end()) continue;
+        anyRow = true;
+        all = all && it->second;
+    }
+    if (!governed) return true; // "&Lock" stays usable when the rights could not be read
+    if (rightsState_ == Rights::Failed) return false;
+    return anyRow ? all : !reset;
+}
+
+bool UserSetting::Allows(MenuWindow window, std::string_view name) const {
+    for (std::string_view i = name; !i.empty(); i = ParentOf(window, i))
+        if (!Grants(window, i)) return false;
+    return true;
 }
 
 std::string UserSetting::RightsFailureText(const std::string& cause) {
@@ -137,10 +180,19 @@ void UserSetting::Load_MenuSetting() {
     const std::map<int, bool> rows = readRows();
     // Plain rows first, then the rows that apply only while their condition items are visible, so that
     // a condition item's own row has been applied whatever order the rows came back in.
+    // An item of two numbers is shown only when the rows of both (where they have rows) show it.
+    auto showsItem = [&rows](const MenuEntry& e) {
+        bool shown = true;
+        for (const MenuEntry* other : EntriesOf(e.Window, e.Item)) {
+            auto it = rows.find(other->MenuID);
+            if (it != rows.end() && other->Visibility == RowEffect::Switch) shown = shown && it->second;
+        }
+        return shown;
+    };
     for (const auto& [menuId, shown] : rows) {
         const MenuEntry* e = FindMenu(menuId);
         if (e->Visibility != RowEffect::Switch) continue;
-        if (ui::Control* c = item(e->Window, e->Item, true)) c->Visible(shown);
+        if (ui::Control* c = item(e->Window, e->Item, true)) c->Visible(showsItem(*e));
     }
     for (const auto& [menuId, shown] : rows) {
         const MenuEntry* e = FindMenu(menuId);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/MenuCatalogue.h"
@@ -60,6 +61,22 @@ public:
     // A failure goes to the caller.
     void Load_MenuSetting();
 
+    // The rights check of the commands that a menu item does not guard by itself (toolbar buttons,
+    // double-clicks, a window's own buttons), for both catalogue windows, as data: a window need not
+    // exist to be asked about.
+    //
+    // Whether the signed-in employee holds the right of a number, as the last Load_UserSetting found it.
+    bool Holds(int menuID) const;
+    // Whether the rights leave an item usable by itself: the rows of its numbers all grant it, or, when
+    // none of them has a row, the rights reset leaves it on ("Op&tions", "SOA Complete"). An item no
+    // number governs is granted. Exactly what Load_UserSetting gives the item's Enabled.
+    bool Grants(MenuWindow window, std::string_view item) const;
+    // Whether the rights let the person reach an item: it and every item above it are granted (a parent
+    // withheld closes the way to everything under it).
+    bool Allows(MenuWindow window, std::string_view item) const;
+    // Before the rights are first loaded nothing is withheld (the windows keep their design); after a
+    // load that failed every governed item is.
+
     // What the person is told when the rights cannot be loaded.
     static std::string RightsFailureText(const std::string& cause);
 
@@ -76,8 +93,12 @@ private:
     std::map<int, bool> readRows();
     ui::Control* item(MenuWindow window, std::string_view name, bool loadWindow) const;
 
+    enum class Rights { NotLoaded, Loaded, Failed };
+
     Environment env_;
     std::string statement_;
+    Rights rightsState_ = Rights::NotLoaded;
+    std::map<int, bool> rights_; // the signed-in employee's rows by number, as last loaded
 };
 
 // The program's one instance (app::RunObject<UserSetting>()), created on first use.

@@ -498,6 +498,11 @@ void frmMedicare::EnableDisableOptions(int tab) {
     mnuForm3.Enabled(form34Menu);
     mnuMedicareClaim.Enabled(form2Menu);
     mnuTransmittalReport.Enabled(transmittal);
+    for (int i = 1; i <= tbMedicare.Count(); ++i) {
+        const Command* c = CommandOfButton(i);
+        if (c && c->item && !UserSettings().Allows(MenuWindow::Main, c->item->Name()))
+            tbMedicare.Buttons(i).Enabled(false);
+    }
 
     ApplyUnbuiltCommands();
 }
@@ -656,6 +661,9 @@ void frmMedicare::Form_Resize() {
 
 void frmMedicare::tbMedicare_ButtonClick(ui::ToolbarButton& Button) {
     const Command* c = CommandOfButton(Button.Index());
+    // A button is its menu item's command: a right withheld from the item, or from a menu above it,
+    // closes the button too.
+    if (c && c->item && !UserSettings().Allows(MenuWindow::Main, c->item->Name())) return;
     if (c && c->run) c->run();
 }
 

@@ -19,6 +19,7 @@
 #include "platform/suite/Components.h"
 #include "shell/ListMarks.h"
 #include "shell/ListStatements.h"
+#include "shell/UserSetting.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 
@@ -751,8 +752,9 @@ void frmMedicare::flexMSHList_Click(int Index) {
             WindowCatalogue::Let("frmClaimForm3", "PatientName", rt::Trim(CellText(grid, grid.Row(), 0)));
             WindowCatalogue::Let("frmClaimForm3", "DCRDate", rt::Trim(CellText(grid, grid.Row(), 3)));
         }
-        mnuCF3NonMCP.Enabled(true);
-        mnuCF3MCP.Enabled(true);
+        // Offered again for the row, where the employee holds their rights.
+        mnuCF3NonMCP.Enabled(UserSettings().Grants(MenuWindow::Main, "mnuCF3NonMCP"));
+        mnuCF3MCP.Enabled(UserSettings().Grants(MenuWindow::Main, "mnuCF3MCP"));
         ApplyUnbuiltCommands();
         ShowTransmittal(id, false);
     } else if (tab == 4) {
@@ -765,9 +767,12 @@ void frmMedicare::flexMSHList_Click(int Index) {
 
 void frmMedicare::flexMSHList_DblClick(int Index) {
     const int tab = ssTabMed.Tab();
-    if (tab == 4) DeleteDirectFiling();
+    // The double-click reaches the commands of the direct filing and of the patient's availments: their
+    // rights (and those of the menu above them) hold here too.
+    if (tab == 4 && UserSettings().Allows(MenuWindow::Main, "mnuDirect")) DeleteDirectFiling();
     flexMSHList_GotFocus(Index);
-    if ((tab == 0 || tab == 1) && WindowCatalogue::IsRegistered("frmPatientAccount")) {
+    if ((tab == 0 || tab == 1) && UserSettings().Allows(MenuWindow::Main, "mnuPreviousPatientAvailment") &&
+        WindowCatalogue::IsRegistered("frmPatientAccount")) {
         WindowCatalogue::Let("frmPatientAccount", "HospNum", GetHospNum());
         WindowCatalogue::ShowModal("frmPatientAccount");
     }
@@ -831,7 +836,9 @@ void frmMedicare::flexMSHList_KeyDown(int Index, int& KeyCode, int Shift) {
 }
 
 void frmMedicare::flexMSHList_MouseDown(int, int Button, int, float, float) {
-    if (Button == ui::vbRightButton) PopupMenu(mnuDataEntry);
+    // The pop-up is the Data Entry menu: closed with it.
+    if (Button == ui::vbRightButton && UserSettings().Allows(MenuWindow::Main, "mnuDataEntry"))
+        PopupMenu(mnuDataEntry);
 }
 
 void frmMedicare::flexMSHSubList_GotFocus() {

@@ -176,7 +176,7 @@ TEST_F(MainWindowTest, UnregisteredTargetsStayDisabledWhateverTheRights) {
     EXPECT_FALSE(f.tbMedicare.Buttons(3).Enabled());
     EXPECT_FALSE(f.tbMedicare.Buttons(12).Enabled());
     EXPECT_FALSE(f.mnuPurging.Enabled());
-    EXPECT_FALSE(f.mnuUserSetting.Enabled()); // the rights editor comes later
+    EXPECT_FALSE(f.mnuUserSetting.Enabled()); // the rights editor is not registered here
     EXPECT_FALSE(f.mnuReprinting.Enabled());  // a submenu with nothing built under it
     EXPECT_FALSE(f.mnuReportAndLogBooks.Enabled());
     // Commands that need no other window are there.

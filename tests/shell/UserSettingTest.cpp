@@ -130,7 +130,7 @@ TEST(MenuCatalogueTest, NumbersAreUniqueAscendingAndFoundByNumber) {
         EXPECT_TRUE(e.MenuID >= 1 && e.MenuID <= 226);
         EXPECT_EQ(e.Item.empty(), e.Window == MenuWindow::None) << e.MenuID;
     }
-    for (int missing : {0, 38, 130, 212, 227, -1})
+    for (int missing : {0, 227, -1})
         EXPECT_EQ(shell::FindMenu(missing), nullptr) << missing;
 }
 
@@ -432,6 +432,14 @@ TEST_F(UserSettingTest, RightsFailureLeavesEverythingOffAndSaysSo) {
         EXPECT_FALSE(m->Enabled()) << m->Name();
     EXPECT_FALSE(s.RightDataEntry || s.RightAutoCompute || s.RightSOAComplete || s.RightDeleteTransmittal);
     EXPECT_EQ(afterRights, 2) << "the last enabling layer runs after a failure too";
+    // The rights check of the other ways to the commands agrees: nothing governed, in either window; what
+    // no number governs (the lock, to sign in again) stays.
+    EXPECT_FALSE(us.Allows(MenuWindow::Main, "mnuDataEntry"));
+    EXPECT_FALSE(us.Allows(MenuWindow::Main, "mnuOptions"));
+    EXPECT_FALSE(us.Allows(MenuWindow::Main, "mnuUserSetting")) << "under Options";
+    EXPECT_FALSE(us.Allows(MenuWindow::Reports, "mnuDMD"));
+    EXPECT_FALSE(us.Holds(226));
+    EXPECT_TRUE(us.Allows(MenuWindow::Main, "mnuLock"));
 }
 
 // Several rows of one number: the item is enabled (shown) only when all of them grant, whatever order

@@ -209,6 +209,18 @@ void Cross(QPainter& p) {
     p.drawLine(QPointF(23, 9), QPointF(9, 23));
 }
 
+// The rights editor's marks: a grey box, with a green tick where the right is granted.
+void RightBox(QPainter& p) {
+    p.setPen(QPen(QColor(110, 110, 110), 1.6));
+    p.setBrush(QColor(225, 225, 225));
+    p.drawRect(QRectF(7, 7, 18, 18));
+}
+
+void Granted(QPainter& p) {
+    RightBox(p);
+    Tick(p, QColor(30, 150, 40));
+}
+
 const std::map<QString, std::function<void(QPainter&)>>& Drawings() {
     static const std::map<QString, std::function<void(QPainter&)>> drawings = {
         {"mc.manualposting", ManualPosting},
@@ -228,6 +240,8 @@ const std::map<QString, std::function<void(QPainter&)>>& Drawings() {
         {"mc.rowprinted", RowPrinted},
         {"mc.check", Check},
         {"mc.cross", Cross},
+        {"mc.granted", Granted},
+        {"mc.withheld", RightBox},
     };
     return drawings;
 }

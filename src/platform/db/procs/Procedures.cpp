@@ -8,6 +8,7 @@ void RegisterAllProcedures() {
     RegisterAdmissionProcedures();
     RegisterPatientProcedures();
     RegisterUserProcedures();
+    RegisterUserRightsProcedures();
     RegisterListProcedures();
     RegisterReportTableProcedures();
     RegisterClaimProcedures();

@@ -9,6 +9,7 @@ void RegisterScalarFunctions();     // the scalar functions statements call by n
 void RegisterAdmissionProcedures(); // confinement hours and day counts, other hospitals
 void RegisterPatientProcedures();   // member type and category, PWD, company and HMO accounts
 void RegisterUserProcedures();      // user names
+void RegisterUserRightsProcedures(); // the users' rights on the menus, for the rights editor
 void RegisterListProcedures();      // the main window's Computed and Posted lists
 void RegisterReportTableProcedures(); // report work tables: statement of charges, claim-part facts
 void RegisterClaimProcedures();       // the claim's member, status, footer, death and quality records
