@@ -339,8 +339,8 @@ bool PrintsBenefitAmounts() {
 bool ExportsMonthlyPHICReport() {
     return ClientIs({"JOZ"});
 }
-bool ExportsOperationsSummary(std::int16_t reportType) {
-    return ClientIs({"TOLVA"}) && reportType == 4;
+bool ExportsOperationsSummary() {
+    return ClientIs({"TOLVA"});
 }
 bool PrintsCaseRateCollectionSummary() {
     return ClientIs({"TANIB"});

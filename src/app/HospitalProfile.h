@@ -123,7 +123,7 @@ bool PrintsConfinementAlone(); // the confinement without the other account deta
 bool PrintsBenefitAmounts();   // the drugs and others benefit amounts
 // The second and third viewers' automatic export, and the export viewer's case-rate summary.
 bool ExportsMonthlyPHICReport();          // the second viewer's monthly PhilHealth report
-bool ExportsOperationsSummary(std::int16_t reportType); // the third viewer's operations summary
+bool ExportsOperationsSummary();          // the third viewer's operations summary
 bool PrintsCaseRateCollectionSummary();   // the doctors' case-rate payments with their summary
 // Logbooks and the old-format claim parts.
 bool PrintsOldFormatAccountDetails(); // hospital number, room, account, confinement and dates

@@ -307,8 +307,11 @@ void frmView::ExportManually(bool excel) {
     dlgOpen.FileName("");
     // Cancelling the dialog exports nothing and says nothing.
     if (!dlgOpen.ShowSave() || rt::Trim(dlgOpen.FileName()).empty()) return;
+    // A name typed without an extension gets the format's own.
+    std::string file = dlgOpen.FileName();
+    if (std::filesystem::path(file).extension().empty()) file += excel ? ".xlsx" : ".rtf";
     // The report stays shown either way; the message says where it went or why it did not.
-    (void)ExportTo(dlgOpen.FileName(), excel ? report::ExportFormat::Excel : report::ExportFormat::RichText);
+    (void)ExportTo(file, excel ? report::ExportFormat::Excel : report::ExportFormat::RichText);
 }
 
 void frmView::imgExcel_Click() {
@@ -362,6 +365,24 @@ void frmView::CRViewer1_PrintButtonClicked(bool& UseDefault) {
         }
         return;
     }
+}
+
+// ---- the summary logbook's opening ----
+
+void frmView::PrepareSummaryLogBook(const std::string& startDate, const std::string& endDate,
+                                    const std::string& startCount, int16_t previousMonth) {
+    WhatReport = 26;
+    StartDate = startDate;
+    EndDate = endDate;
+    StartCount = startCount;
+    PreviousMonth = previousMonth;
+    summaryLogBookPrepared_ = true;
+}
+
+bool frmView::TakeSummaryLogBookPreparation() {
+    const bool prepared = summaryLogBookPrepared_;
+    summaryLogBookPrepared_ = false;
+    return prepared;
 }
 
 // ---- window ----

@@ -108,6 +108,15 @@ public:
     // Releases every report object of the window.
     void Set_Nothing();
 
+    // The summary logbook (26) counts on from a starting case number and the previous month's count,
+    // which each opening must give: this call sets them with the period and the number, and the entry
+    // refuses an opening that did not go through it (so no opening runs on an earlier one's values).
+    // The purging window's deleted-records report gives "1" and 0.
+    void PrepareSummaryLogBook(const std::string& startDate, const std::string& endDate,
+                               const std::string& startCount, int16_t previousMonth);
+    // True once after PrepareSummaryLogBook: the entry takes the preparation for its one opening.
+    bool TakeSummaryLogBookPreparation();
+
     // The second catalogue routine: entries 71 to 76, 87, 88 and 90 (frmView_MoreReports.cpp).
     void LoadMoreReports();
 
@@ -201,6 +210,7 @@ private:
     void CRViewer1_PrintButtonClicked(bool& UseDefault);
 
     int exportCount_ = 0;
+    bool summaryLogBookPrepared_ = false;
     // The numbers of a further viewer; nullptr for the main viewer's catalogue.
     const std::map<int, Entry>* ownCatalogue_ = nullptr;
 };

@@ -69,11 +69,12 @@ const std::map<int, frmView::Entry>& Catalogue() {
                       {kStart, kEnd}})},
         {4, RowEntry({"Report of PhilHealth Adjustment", "ReportOnAdjustment.rpt", Header::None, {kStart, kEnd}})},
         {5, RowEntry({"Summary of Patients with Operations", "OR_Report.rpt", Header::None, {kStart, kEnd}})},
-        {6, MembershipEntry("Summary of PHIC Patients Based on Membership Category", "Membership.rpt", true)},
-        {7, MembershipEntry("Summary of PHIC Patients Based on Membership Category (Details)",
+        {6, MembershipEntry("Summary of PHIC Patients Based on Membership Category - Details and Summary",
+                            "Membership.rpt", true)},
+        {7, MembershipEntry("Summary of PHIC Patients Based on Membership Category - Details Only",
                             "MembershipDetails.rpt", false)},
-        {8, MembershipEntry("Summary of PHIC Patients Based on Membership Category (Summary)",
-                            "MembershipSumm.rpt", false)},
+        {8, MembershipEntry("Summary of PHIC Patients Based on Membership Category - Summary", "MembershipSumm.rpt",
+                            false)},
         {10, RowEntry({"Detailed Payment Per APV", "PaymentsPerAPVPosted.rpt", Header::TitleAndComments,
                        {{"@STRSTARTDATE", Text(&frmView::StartDate)}, {"@STRENDDATE", Text(&frmView::EndDate)}}})},
         {11, RowEntry({"UNPAID CLAIMS (NEW FORMAT)", "UnderNEW.rpt", Header::TitleOnly, {kStart, kEnd}})},
@@ -131,7 +132,9 @@ std::string frmView3::AgingFile(int reportType) {
 }
 
 bool frmView3::OffersAutomaticExport() const {
-    return WhatReport == 5 && app::profile::ExportsOperationsSummary(ReportType);
+    // Decided on the hospital and the number alone: the operations summary's opener sets no variant, so
+    // a variant would be whatever an earlier report left. The question is asked first either way.
+    return WhatReport == 5 && app::profile::ExportsOperationsSummary();
 }
 
 } // namespace print

@@ -8,6 +8,9 @@ void RegisterCatalogue() {
         RegisterStatementEntries();
         RegisterClaimForm3Entries();
         RegisterTaggedChargesEntries();
+        RegisterLogBookEntries();
+        RegisterAccountEntries();
+        RegisterPaymentEntries();
         return true;
     }();
     (void)once;
