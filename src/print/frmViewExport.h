@@ -28,6 +28,10 @@ public:
     std::string strWaiverOrnumber;
     std::string strWaiverRemarks;
     double dblWaiverOrAmount = 0;
+    // A receipt's payment details (27) and its doctors' fee collection (35).
+    std::string ReportDate;
+    std::string ORNumber;
+    std::string mvarPackageRefnum;
 
     // The report shown by the last load (null when it failed or the window is closed).
     report::Report* ShownReport() const { return report_.get(); }

@@ -1265,3 +1265,13 @@ ALTER TABLE tbMedConfinementInfo ADD COLUMN ZBPPreAuthDate DATETIME;
 -- the code of the clerk who picked it, so two clerks preparing transmittals at once neither see nor send each
 -- other's claims. Rows a folder holds from before (no code) stay on every clerk's list, as they were.
 ALTER TABLE Medic_DumpTransmittal ADD COLUMN UserID TEXT COLLATE SQLSRV;
+
+-- step 50
+-- Who posted or last changed a payment; the claim's refund record (flag and date) beside its refunded
+-- amounts. A receipt's balance and its list of claims read every payment and doctor's payment under it.
+ALTER TABLE tbMedPayment ADD COLUMN UserID TEXT COLLATE SQLSRV;
+ALTER TABLE tbMedPatient ADD COLUMN isRefunded BIT;
+ALTER TABLE tbMedPatient ADD COLUMN RefundDate DATETIME;
+ALTER TABLE tbMedPatient ADD COLUMN RefundUserID TEXT COLLATE SQLSRV;
+CREATE INDEX IF NOT EXISTS ix_tbMedPayment_OR ON tbMedPayment (ORNumber);
+CREATE INDEX IF NOT EXISTS ix_tbMedDoctors_OR ON tbMedDoctors (OrNumber);

@@ -1,0 +1,27 @@
+#pragma once
+// AdditionalClass: the writers of a petty-cash voucher and of a doctor's fee payment on a claim.
+#include <string>
+
+#include "platform/runtime/Money.h"
+
+namespace app {
+
+class AdditionalClass {
+public:
+    // Records a petty-cash voucher (Medic_InsertPettyCash); every text trimmed. A failure is raised.
+    void InsertPettycash(const std::string& idNum, const std::string& orNumber, const std::string& datePaid,
+                         const std::string& paymentFor, const std::string& entry, rt::Money refundAmount,
+                         rt::Money payment, const std::string& patientName, const std::string& userId);
+    // Records the doctor's payment under the receipt: the doctor's rows of the claim take the receipt,
+    // payment, date, withholding rate and net, then Medic_SaveDoctorPFPayment runs. False when the claim
+    // has no row of that doctor (nothing is written) or the database refuses (the caller's transaction
+    // then holds whatever ran; it undoes it).
+    bool SavePaymentDoctor(const std::string& idNum, const std::string& orNumber, const std::string& doctorCode,
+                           rt::Money payment, const std::string& datePaid, double taxRate, rt::Money net,
+                           const std::string& employeeCode);
+};
+
+// The program's one instance.
+AdditionalClass& AdditionalObject();
+
+} // namespace app
