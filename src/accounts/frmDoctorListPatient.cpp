@@ -4,6 +4,7 @@
 #include "app/AdditionalClass.h"
 #include "app/AuditLog.h"
 #include "app/ListTable.h"
+#include "app/QueriesPayment.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "platform/db/Connection.h"
@@ -82,6 +83,8 @@ void frmDoctorListPatient::Form_Load() {
     if (date < dtdate.MinDate()) date = dtdate.MinDate();
     dtdate.Value(date);
     txtORNumber.Text(ORNumber);
+    // The receipt being posted is the opener's; only a window opened without one takes a typed receipt.
+    txtORNumber.Locked(!rt::Trim(ORNumber).empty());
     LoadDoctors(IDNumber, "");
     FormatGrid();
     lblHospPayment.Caption("Hospital Payment: " + rt::PlainNumber(GetHospitalPaymentTotal()));
@@ -238,6 +241,29 @@ void frmDoctorListPatient::cmdSave_Click() {
     if (gridDoctors.Rows() < 2) {
         ui::MsgBox("There is no doctor on this claim to pay.", ui::vbOKOnly | ui::vbInformation, "Message");
         return;
+    }
+    if (rt::Trim(ORNumber).empty()) {
+        std::string copy = rt::Trim(orNumber);
+        if (!app::ValidateORNumber(copy)) {
+            ui::MsgBox("OR Number does not exists!", ui::vbOKOnly);
+            txtORNumber.SetFocus();
+            return;
+        }
+    }
+    // Every cell is an amount, and no payment is below zero, before anything is written.
+    for (int r = 1; r < gridDoctors.Rows(); ++r) {
+        const std::string name = rt::Trim(gridDoctors.TextMatrix(r, 1));
+        const auto payment = CellAmount(gridDoctors.TextMatrix(r, kPayment));
+        if (!payment || !rt::ReadAmount(gridDoctors.TextMatrix(r, kWTax)) || !CellAmount(gridDoctors.TextMatrix(r, kNet))) {
+            ui::MsgBox("Dr. " + name + ": the payment, W/Tax or NET is not an amount. Nothing was saved.",
+                       ui::vbOKOnly | ui::vbExclamation, "Message");
+            return;
+        }
+        if (*payment < rt::Money()) {
+            ui::MsgBox("Dr. " + name + ": a payment cannot be below zero. Nothing was saved.",
+                       ui::vbOKOnly | ui::vbExclamation, "Message");
+            return;
+        }
     }
 
     int saved = 0;

@@ -157,7 +157,10 @@ void frmPayment::Form_Load() {
     EntryChanged = false;
 
     auto& claim = *s.ClassMedicareObject;
-    if (claim.OpenClaim(IdNum)) {
+    claimOpen_ = claim.OpenClaim(IdNum);
+    fraEntry.Enabled(claimOpen_);
+    cmdDoctorsPayment.Enabled(claimOpen_);
+    if (claimOpen_) {
         lblPatInfo(0).Caption(" " + claim.PatientName());
         lblPatInfo(1).Caption(" " + claim.HospitalNumber);
         lblPatInfo(2).Caption(" " + rt::Format(claim.AdmissionDate, "mm/dd/yyyy") + "-" +
@@ -187,8 +190,14 @@ void frmPayment::Form_Load() {
         lblPayment(0).Caption(total);
         lblPayment(1).Caption(" " + rt::Format(claim.Payments.Total(), "#########0.00"));
     }
-    cmdSave.Enabled(!rt::Trim(txtPayment.Text()).empty());
+    cmdSave.Enabled(claimOpen_ && !rt::Trim(txtPayment.Text()).empty());
     cmdAutoAllocate.Enabled(false);
+    if (!claimOpen_) {
+        // Nothing can be posted for a claim that is not there.
+        fraEntry.Enabled(false);
+        cmdDoctorsPayment.Enabled(false);
+        ui::MsgBox("Claim " + rt::Trim(IdNum) + " not found.", ui::vbOKOnly | ui::vbInformation, "MESSAGE");
+    }
 }
 
 // ---- The receipt -------------------------------------------------------------------------------------
@@ -351,6 +360,7 @@ void frmPayment::SumORAmount() {
 // ---- Save ------------------------------------------------------------------------------------------
 
 void frmPayment::cmdSave_Click() {
+    if (!claimOpen_) return;
     if (!app::ValidatedWhenAsked("Save/Edit Payment - Individual")) return;
 
     const std::string orText = txtPayment.Text();

@@ -89,6 +89,7 @@ private:
     rt::Money orBalance_;
     bool sameORConfirmed_ = false;
     bool loading_ = false;
+    bool claimOpen_ = false;
 };
 
 } // namespace accounts

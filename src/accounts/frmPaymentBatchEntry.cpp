@@ -227,6 +227,9 @@ void frmPaymentBatchEntry::Form_Load() {
     ORNumber.clear();
     takenFromList_ = false;
     firstActivation_ = true;
+    confirmedReceipt_.clear();
+    deleteClaim_.clear();
+    Frame1.Enabled(false);
 }
 
 void frmPaymentBatchEntry::Form_Activate() {
@@ -261,6 +264,12 @@ void frmPaymentBatchEntry::txtPayment_KeyPress(int& KeyAscii) {
 }
 
 void frmPaymentBatchEntry::txtPayment_Change() {
+    if (!confirmedReceipt_.empty() && rt::Trim(txtPayment.Text()) != confirmedReceipt_) {
+        // Another number: nothing is posted under it until it is confirmed.
+        confirmedReceipt_.clear();
+        Frame1.Enabled(false);
+        cmdSave.Enabled(false);
+    }
     if (txtPayment.Text().empty()) {
         cmdSave.Enabled(false);
         cmdDoc.Enabled(false);
@@ -276,18 +285,26 @@ void frmPaymentBatchEntry::cmdOK_Click() {
         return;
     }
     std::string copy = number;
+    confirmedReceipt_.clear();
     if (!app::ValidateORNumber(copy)) {
         ui::MsgBox("OR Number does not exists!", ui::vbOKOnly);
-        for (ui::CommandButton* b : {&cmdDoc, &cmdDelete, &cmdPrint, &cmdPrintDoctor})
+        for (ui::CommandButton* b : {&cmdDoc, &cmdDelete, &cmdPrint, &cmdPrintDoctor, &cmdSave})
             b->Enabled(false);
+        Frame1.Enabled(false);
         return;
     }
+    receiptAmount_ = app::ReceiptAmount();
     if (ui::MsgBox("Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?",
                    ui::vbYesNo | ui::vbQuestion, "Message") == ui::vbYes) {
+        const bool paid = ValidateOR(number);
+        confirmedReceipt_ = rt::Trim(txtPayment.Text());
         Frame1.Enabled(true);
-        if (ValidateOR(number) && LoadORListPayments(number)) ComputeTotal();
+        if (LoadORListPayments(confirmedReceipt_)) ComputeTotal();
+        else if (!paid) txtTotalAmount.Text(rt::Format(rt::Money(), "###,###,#00.00"));
         txtSearch.SetFocus();
     } else {
+        Frame1.Enabled(false);
+        cmdSave.Enabled(false);
         txtPayment.Enabled(true);
         txtPayment.SetFocus();
     }
@@ -317,6 +334,9 @@ void frmPaymentBatchEntry::FormatList(bool filtered) {
 }
 
 bool frmPaymentBatchEntry::LoadORListPayments(const std::string& orNumber) {
+    // After a reload no row is chosen for deletion.
+    cmdDelete.Enabled(false);
+    deleteClaim_.clear();
     flexMSHList.Rows(30);
     auto rs = app::Connection().Open("Medicare..Medic_LoadListORPayment " + db::Quote(orNumber) + "," +
                                      db::Quote(rt::Format(dtPayment.Value(), "MM/dd/yyyy")));
@@ -333,8 +353,10 @@ bool frmPaymentBatchEntry::LoadORListPayments(const std::string& orNumber) {
 }
 
 void frmPaymentBatchEntry::LoadFilteredList() {
+    cmdDelete.Enabled(false);
+    deleteClaim_.clear();
     flexMSHList.Rows(30);
-    auto rs = app::Connection().Open("Medicare..Medic_LoadListORPayment_Search " + db::Quote(rt::Trim(txtPayment.Text())) +
+    auto rs = app::Connection().Open("Medicare..Medic_LoadListORPayment_Search " + db::Quote(confirmedReceipt_) +
                                      "," + db::Quote(rt::Trim(txtSearchList.Text())));
     if (rs.IsEOF()) {
         flexMSHList.Enabled(false);
@@ -358,7 +380,7 @@ void frmPaymentBatchEntry::ComputeTotal() {
 }
 
 void frmPaymentBatchEntry::LoadORAmount() {
-    const std::string number = txtPayment.Text();
+    const std::string number = confirmedReceipt_;
     receiptDoctorsPaid_ = rt::Money();
     receiptHospitalPaid_ = rt::Money();
     {
@@ -371,8 +393,9 @@ void frmPaymentBatchEntry::LoadORAmount() {
     }
     // The one receipt rule of the program; a payment being changed is not counted against itself.
     const bool updating = Updating() && EntryPaymentOrder > 0;
-    const rt::Money balance = app::ReceiptBalance(app::ReceiptAmount(), number, updating ? IdNum : std::string(),
-                                                  updating ? EntryPaymentOrder : 0);
+    const rt::Money balance = number.empty() ? rt::Money()
+                                             : app::ReceiptBalance(receiptAmount_, number, updating ? IdNum : std::string(),
+                                                                   updating ? EntryPaymentOrder : 0);
     txtORAmount.Text(rt::Format(balance, "###,###,#00.00"));
 }
 
@@ -424,7 +447,7 @@ void frmPaymentBatchEntry::SearchClaim() {
         txtSearch.SetFocus();
         return;
     }
-    if (!takenFromList_ && Check_Patient_Encoded(number, rt::Trim(txtPayment.Text()))) {
+    if (!takenFromList_ && Check_Patient_Encoded(number, confirmedReceipt_)) {
         ui::MsgBox("Patient you search is already in the list please double check the entry..",
                    ui::vbOKOnly | ui::vbInformation, "Information");
         txtSearch.SetFocus();
@@ -445,7 +468,7 @@ void frmPaymentBatchEntry::SearchClaim() {
 bool frmPaymentBatchEntry::LoadPatientPayment(const std::string& idNum) {
     dtPayment.MaxDate(std::max(app::Shared().ServerDate, dtPayment.Value()));
     cmdSave.Enabled(false);
-    cmdClear.Enabled(!txtPayment.Text().empty());
+    cmdClear.Enabled(!confirmedReceipt_.empty());
     auto& claim = *app::Shared().ClassMedicareObject;
     if (!claim.OpenClaim(idNum)) return false;
     lblPatInfo(0).Caption(" " + claim.PatientName());
@@ -515,7 +538,7 @@ void frmPaymentBatchEntry::Load_Allocated_PHIC_Payment(const std::string& idNum)
         "select isnull(RoomBoardAmt,0)[RA],isnull(DrugAmt,0)[Drug],isnull(OthersAmt,0)[Others],isnull(ORAmt,0)[OR],"
         "isnull(Tax,0)[Tax],Isnull(Amount,0)[Amount],Isnull(Period,'')[Period],APVNum from Medicare..tbMedPayment Where "
         "IdNum = " +
-        db::Quote(idNum) + " and ltrim(rtrim(ORNumber)) = " + db::Quote(rt::Trim(txtPayment.Text())) +
+        db::Quote(idNum) + " and ltrim(rtrim(ORNumber)) = " + db::Quote(confirmedReceipt_) +
         " and PaymentOrder = " + rt::PlainNumber(EntryPaymentOrder));
     if (rs.IsEOF()) return;
     txtRoomBoard.Text(rt::Format(rs.Fields("RA").ToMoney(), kBox));
@@ -592,7 +615,7 @@ void frmPaymentBatchEntry::cmdClear_Click() {
     EntryPaymentOrder = 0;
     ORNumber.clear();
     takenFromList_ = false;
-    if (LoadORListPayments(rt::Trim(txtPayment.Text()))) ComputeTotal();
+    if (LoadORListPayments(confirmedReceipt_)) ComputeTotal();
     LoadORAmount();
     cmdSave.Enabled(false);
     cmdTaxCompute.Enabled(false);
@@ -605,7 +628,10 @@ void frmPaymentBatchEntry::flexMSHList_Click() {
     if (r < 1 || r >= flexMSHList.Rows()) return;
     if (!rt::Trim(flexMSHList.TextMatrix(r, kColClaim)).empty()) takenFromList_ = true;
     const std::string status = flexMSHList.Cols() > kColStatus ? rt::Trim(flexMSHList.TextMatrix(r, kColStatus)) : "";
-    cmdDelete.Enabled(!status.empty());
+    deleteClaim_ = rt::Trim(flexMSHList.TextMatrix(r, kColClaim));
+    deleteText_ = deleteClaim_ + " " + rt::Trim(flexMSHList.TextMatrix(r, 2)) + " (" +
+                  rt::Trim(flexMSHList.TextMatrix(r, kColAmount)) + ")";
+    cmdDelete.Enabled(!status.empty() && !deleteClaim_.empty() && !Updating());
     cmdOverPayment.Enabled(rt::UCase(status) == "OVER PAID");
 }
 
@@ -615,9 +641,12 @@ void frmPaymentBatchEntry::flexMSHList_DblClick() {
     const std::string claim = rt::Trim(flexMSHList.TextMatrix(r, kColClaim));
     if (claim.empty()) return;
     if (ui::MsgBox("Do you want to update this patient?", ui::vbYesNo, "Message") != ui::vbYes) return;
+    // While a claim is taken for update nothing of the list is deleted.
+    cmdDelete.Enabled(false);
+    deleteClaim_.clear();
     // The row's own payment: this receipt and the order the list shows it with.
     cmdSave.Caption("Update");
-    ORNumber = rt::Trim(txtPayment.Text());
+    ORNumber = confirmedReceipt_;
     EntryPaymentOrder = flexMSHList.Cols() > kColOrder
                             ? static_cast<std::int32_t>(rt::AmountOrZero(flexMSHList.TextMatrix(r, kColOrder)))
                             : 0;
@@ -675,8 +704,9 @@ void frmPaymentBatchEntry::cmdSave_Click() {
         return;
     }
     const bool updating = Updating();
-    const std::string receipt = txtPayment.Text();
-    const rt::Money balance = app::ReceiptBalance(app::ReceiptAmount(), receipt, updating ? IdNum : std::string(),
+    const std::string receipt = confirmedReceipt_;
+    if (receipt.empty()) return;
+    const rt::Money balance = app::ReceiptBalance(receiptAmount_, receipt, updating ? IdNum : std::string(),
                                                   updating ? EntryPaymentOrder : 0);
     if (balance - entry < rt::Money() &&
         ui::MsgBox("The balance of OR # " + rt::Trim(receipt) + " is " + rt::Format(balance, "###,###,##0.00") +
@@ -758,7 +788,7 @@ void frmPaymentBatchEntry::ResetAfterSave() {
     EntryPaymentOrder = 0;
     ORNumber.clear();
     takenFromList_ = false;
-    if (LoadORListPayments(rt::Trim(txtPayment.Text()))) ComputeTotal();
+    if (LoadORListPayments(confirmedReceipt_)) ComputeTotal();
     LoadORAmount();
     ClearLabels();
     txtEntry.Text("");
@@ -768,13 +798,16 @@ void frmPaymentBatchEntry::ResetAfterSave() {
 
 void frmPaymentBatchEntry::cmdDelete_Click() {
     if (!app::ValidatedWhenAsked("Delete Payment - Batch")) return;
-    const int r = flexMSHList.Row();
-    const std::string claim = r >= 1 && r < flexMSHList.Rows() ? rt::Trim(flexMSHList.TextMatrix(r, kColClaim)) : "";
+    // The row the clerk clicked, named in the question; never whatever row is current by now.
+    const std::string claim = deleteClaim_;
     if (claim.empty()) {
         ui::MsgBox("No payments to be deleted!", ui::vbOKOnly);
         return;
     }
-    const std::string receipt = rt::Trim(txtPayment.Text());
+    const std::string receipt = confirmedReceipt_;
+    if (ui::MsgBox("Delete the payments of " + deleteText_ + " on O.R. " + receipt + "?", ui::vbYesNo | ui::vbQuestion,
+                   "Message") != ui::vbYes)
+        return;
     auto& password = ui::Forms::Get<app::frmDeletePassword>();
     password.Show(ui::vbModal);
     if (password.OKCharge) {
@@ -798,7 +831,7 @@ void frmPaymentBatchEntry::cmdPrint_Click() {
     auto& v = ui::Forms::Get<print::frmViewExport>();
     v.WhatReport = "27";
     v.ReportDate = rt::Format(dtPayment.Value(), "MM/dd/yyyy");
-    v.ORNumber = rt::Trim(txtPayment.Text());
+    v.ORNumber = confirmedReceipt_;
     ui::SetMousePointer(ui::vbHourglass);
     v.Show(ui::vbModal);
     ui::SetMousePointer(ui::vbDefault);
@@ -807,7 +840,7 @@ void frmPaymentBatchEntry::cmdPrint_Click() {
 void frmPaymentBatchEntry::cmdPrintDoctor_Click() {
     auto& v = ui::Forms::Get<print::frmViewExport>();
     v.WhatReport = "35";
-    v.mvarPackageRefnum = rt::Trim(txtPayment.Text());
+    v.mvarPackageRefnum = confirmedReceipt_;
     ui::SetMousePointer(ui::vbHourglass);
     v.Show(ui::vbModal);
     ui::SetMousePointer(ui::vbDefault);
@@ -817,15 +850,15 @@ void frmPaymentBatchEntry::cmdDoc_Click() {
     auto& d = ui::Forms::Get<frmDoctorListPatient>();
     d.IDNumber = ListedClaim();
     d.DatePaid = dtPayment.Value();
-    d.ORNumber = txtPayment.Text();
+    d.ORNumber = confirmedReceipt_;
     d.Show(ui::vbModal);
-    cmdSave.Enabled(true);
+    cmdSave.Enabled(!confirmedReceipt_.empty());
 }
 
 void frmPaymentBatchEntry::cmdOverPayment_Click() {
     auto& p = ui::Forms::Get<frmPettyCash>();
     p.txtSearch.Text(ListedClaim());
-    p.txtOR.Text(rt::Trim(txtPayment.Text()));
+    p.txtOR.Text(confirmedReceipt_);
     p.Show(ui::vbModal);
 }
 

@@ -82,6 +82,8 @@ public:
     ui::CommandButton cmdCancel{*this, "cmdCancel"};
 
     bool TakenFromList() const { return takenFromList_; }
+    // The receipt confirmed with "&Ok": every payment, deletion and print is of this one.
+    const std::string& ConfirmedReceipt() const { return confirmedReceipt_; }
     rt::Money ReceiptHospitalPaid() const { return receiptHospitalPaid_; }
     rt::Money ReceiptDoctorsPaid() const { return receiptDoctorsPaid_; }
     // "Update" while a listed claim's payment is being changed.
@@ -132,6 +134,10 @@ private:
     bool takenFromList_ = false;
     bool firstActivation_ = true;
     bool saving_ = false;
+    std::string confirmedReceipt_; // the receipt the clerk confirmed; "" while none is
+    rt::Money receiptAmount_;      // its cashier's amount
+    std::string deleteClaim_;      // the claim of the row clicked for deletion
+    std::string deleteText_;       // how the deletion question names it
 };
 
 } // namespace accounts

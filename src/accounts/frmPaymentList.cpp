@@ -379,6 +379,15 @@ void frmPaymentList::cmdSaveRefunded_Click() {
     if (!amount) return;
     const auto doctors = ReadBoxAmount(txtDoctorRefunded, "Doctor Refunded");
     if (!doctors) return;
+    // No more than the insurer over-paid can be refunded; 0 takes a refund back.
+    const rt::Money overPaid = paid_ - billing_;
+    if (*amount < rt::Money() || (*amount > overPaid && *amount > rt::Money())) {
+        ui::MsgBox("Unable to save: the over-payment of this claim is " + rt::Format(overPaid, "###,###,##0.00") +
+                       ". The amount refunded cannot be more, nor less than 0.00.",
+                   ui::vbOKOnly | ui::vbExclamation, "Message");
+        txtRefund.SetFocus();
+        return;
+    }
     const std::string idNum = rt::Trim(lblPatInfo(1).Caption());
     try {
         db::Transaction t(app::Connection());

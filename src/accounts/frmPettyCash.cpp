@@ -7,6 +7,8 @@
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "lookup/ListPatients.h"
+#include <optional>
+
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Quote.h"
@@ -256,19 +258,34 @@ bool frmPettyCash::Save() {
         return false;
     }
     const std::string transDate = rt::Format(dtDateNow.Value(), "mm/dd/yyyy");
+    std::optional<rt::Money> stillRefundable; // set when another workstation refunded meanwhile
     try {
         db::Transaction t(app::Connection());
-        app::AdditionalObject().InsertPettycash(IdNum, txtOR.Text(), rt::Format(rt::CDate(date), "mm/dd/yyyy"),
-                                                txtPaymentFor.Text(), txtEntry.Text(), refund, Amt(txtPayment.Text()),
-                                                txtName.Text(), app::EmployeeCode());
-        // The payment rows carry what has been refunded on the claim so far, every voucher together.
-        app::Connection().Execute("Update Medicare..tbMedPayment set RefundAmount = " +
-                                  db::Quote(rt::PlainNumber(done + refund)) + ",RefundDate = " + db::Quote(transDate) +
-                                  "  where idnum = " + db::Quote(IdNum));
-        app::InsertLog(app::EmployeeCode(), "Petty Cash Voucher " + rt::PlainNumber(refund), IdNum);
-        t.Commit();
+        // What is refundable is read again under the write lock: a voucher saved meanwhile counts.
+        auto rs = app::Connection().Open("Medicare..MedicRep_LoadRefundablePayment " + db::Quote(IdNum));
+        const rt::Money left = rs.IsEOF() ? rt::Money() : rs.Fields("TotalRefunded").ToMoney() - rs.Fields("refund").ToMoney();
+        const rt::Money before = rs.IsEOF() ? rt::Money() : rs.Fields("refund").ToMoney();
+        if (refund > left) {
+            stillRefundable = left;
+        } else {
+            app::AdditionalObject().InsertPettycash(IdNum, txtOR.Text(), rt::Format(rt::CDate(date), "mm/dd/yyyy"),
+                                                    txtPaymentFor.Text(), txtEntry.Text(), refund,
+                                                    Amt(txtPayment.Text()), txtName.Text(), app::EmployeeCode());
+            // The payment rows carry what has been refunded on the claim so far, every voucher together.
+            app::Connection().Execute("Update Medicare..tbMedPayment set RefundAmount = " +
+                                      db::Quote(rt::PlainNumber(before + refund)) + ",RefundDate = " +
+                                      db::Quote(transDate) + "  where idnum = " + db::Quote(IdNum));
+            app::InsertLog(app::EmployeeCode(), "Petty Cash Voucher " + rt::PlainNumber(refund), IdNum);
+            t.Commit();
+        }
     } catch (const db::Error& e) {
         ui::MsgBox(e.what(), ui::vbOKOnly | ui::vbCritical, "Error");
+        return false;
+    }
+    if (stillRefundable) {
+        ui::MsgBox("Only " + rt::Format(*stillRefundable, "#######0.00") + " is still refundable.",
+                   ui::vbOKOnly | ui::vbCritical, "Information");
+        txtRefund.SetFocus();
         return false;
     }
     Patient = txtName.Text();
