@@ -270,3 +270,19 @@ TEST_F(BatchEntry, TheReceiptPrintsHandTheViewerTheConfirmedReceipt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BatchEntry, TheProposalTakesOffEveryEarlierPaymentOfTheClaim) {
+    Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, "
+         "OthersAmt, ORAmt) VALUES ('24000702', 2, 'OR-900101', '2024-03-08 00:00:00', 150, 0, 100, 50, 0, 0)");
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        Confirm(w, "OR-900303");
+        FindClaim(w, "24000702");
+        EXPECT_EQ(w.txtRoomBoard.Text(), "-100.00");
+        EXPECT_EQ(w.txtDrugs.Text(), "-50.00");
+        EXPECT_EQ(w.txtOthers.Text(), ".00");
+    });
+}
+
+} // namespace
