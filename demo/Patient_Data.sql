@@ -331,3 +331,162 @@ INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, Inv
 INSERT INTO tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES
     ('24000180', 'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK', 'PNEUMONIA, UNSPECIFIED ORGANISM'),
     ('24000181', 'ACUTE GASTROENTERITIS WITH SOME DEHYDRATION', 'ACUTE GASTROENTERITIS');
+
+
+-- Payments. Four more claims transmitted on 03/01/2024 (T2024-0007), each of a patient of its own, made from
+-- PASCUAL's claim 23004410 (same diagnosis, computation and charges: the hospital claims 6200.00):
+--   24000701 VILLAREAL, paid by receipt OR-900101 alone: 6076.00 net of 124.00 tax, split 3200/2100/900, and
+--            its physician D001's share of 1500.00 paid under the same receipt; the receipt (7576.00) is used up;
+--   24000702 BERNARDO and 24000703 CATACUTAN, paid together by receipt OR-900202 (18000.00): 6076.00 and
+--            9000.00, so 2924.00 of it is left; 24000703 is over-paid by 2800.00, of which a petty-cash voucher
+--            refunded 800.00;
+--   24000704 DIMAANO, not paid yet.
+-- The cashier's lines of both receipts are dated in March 2024, for the receipt picker.
+CREATE TEMP TABLE pay_new (n TEXT, hosp TEXT, last TEXT, first TEXT, middle TEXT, member TEXT, adm TEXT, dcr TEXT);
+INSERT INTO pay_new VALUES
+    ('24000701', '000701', 'VILLAREAL', 'ERLINDA', 'CASTILLO', '19-000200701-1', '2024-02-05 08:00:00.000', '2024-02-09 10:00:00.000'),
+    ('24000702', '000702', 'BERNARDO', 'TOMAS', 'AQUINO', '19-000200702-2', '2024-02-06 09:00:00.000', '2024-02-10 11:00:00.000'),
+    ('24000703', '000703', 'CATACUTAN', 'REMEDIOS', 'LIM', '19-000200703-3', '2024-02-07 10:00:00.000', '2024-02-11 09:00:00.000'),
+    ('24000704', '000704', 'DIMAANO', 'ARTURO', 'REYES', '19-000200704-4', '2024-02-08 07:30:00.000', '2024-02-12 12:00:00.000');
+CREATE TEMP TABLE pay_t AS SELECT S.*, N.n AS z_n, N.hosp AS z_hosp, N.last AS z_last, N.first AS z_first, N.middle AS z_middle, N.member AS z_member, N.adm AS z_adm, N.dcr AS z_dcr FROM tbMaster S, pay_new N WHERE S.HospNum = '000127';
+UPDATE pay_t SET HospNum = z_hosp, LastName = z_last, FirstName = z_first, MiddleName = z_middle, Own_PHICMemberNumber = z_member;
+ALTER TABLE pay_t DROP COLUMN z_n;
+ALTER TABLE pay_t DROP COLUMN z_hosp;
+ALTER TABLE pay_t DROP COLUMN z_last;
+ALTER TABLE pay_t DROP COLUMN z_first;
+ALTER TABLE pay_t DROP COLUMN z_middle;
+ALTER TABLE pay_t DROP COLUMN z_member;
+ALTER TABLE pay_t DROP COLUMN z_adm;
+ALTER TABLE pay_t DROP COLUMN z_dcr;
+INSERT INTO tbMaster SELECT * FROM pay_t;
+DROP TABLE pay_t;
+CREATE TEMP TABLE pay_t AS SELECT S.*, N.n AS z_n, N.hosp AS z_hosp, N.last AS z_last, N.first AS z_first, N.middle AS z_middle, N.member AS z_member, N.adm AS z_adm, N.dcr AS z_dcr FROM tbPatient S, pay_new N WHERE S.IDNum = '23004410';
+UPDATE pay_t SET IDNum = z_n, HospNum = z_hosp, AccountNum = z_hosp, AdmDate = z_adm, DcrDate = z_dcr, Used_PHICMemberNumber = z_member;
+ALTER TABLE pay_t DROP COLUMN z_n;
+ALTER TABLE pay_t DROP COLUMN z_hosp;
+ALTER TABLE pay_t DROP COLUMN z_last;
+ALTER TABLE pay_t DROP COLUMN z_first;
+ALTER TABLE pay_t DROP COLUMN z_middle;
+ALTER TABLE pay_t DROP COLUMN z_member;
+ALTER TABLE pay_t DROP COLUMN z_adm;
+ALTER TABLE pay_t DROP COLUMN z_dcr;
+INSERT INTO tbPatient SELECT * FROM pay_t;
+DROP TABLE pay_t;
+CREATE TEMP TABLE pay_t AS SELECT S.*, N.n AS z_n, N.hosp AS z_hosp, N.last AS z_last, N.first AS z_first, N.middle AS z_middle, N.member AS z_member, N.adm AS z_adm, N.dcr AS z_dcr FROM tbPatientHistory S, pay_new N WHERE S.IDNum = '23004410';
+UPDATE pay_t SET IDNum = z_n;
+ALTER TABLE pay_t DROP COLUMN z_n;
+ALTER TABLE pay_t DROP COLUMN z_hosp;
+ALTER TABLE pay_t DROP COLUMN z_last;
+ALTER TABLE pay_t DROP COLUMN z_first;
+ALTER TABLE pay_t DROP COLUMN z_middle;
+ALTER TABLE pay_t DROP COLUMN z_member;
+ALTER TABLE pay_t DROP COLUMN z_adm;
+ALTER TABLE pay_t DROP COLUMN z_dcr;
+INSERT INTO tbPatientHistory SELECT * FROM pay_t;
+DROP TABLE pay_t;
+CREATE TEMP TABLE pay_t AS SELECT S.*, N.n AS z_n, N.hosp AS z_hosp, N.last AS z_last, N.first AS z_first, N.middle AS z_middle, N.member AS z_member, N.adm AS z_adm, N.dcr AS z_dcr FROM main.tbMedMember S, pay_new N WHERE S.MemberNumber = '19-000200127-5';
+UPDATE pay_t SET MemberNumber = z_member, LastName = z_last, FirstName = z_first, MiddleName = z_middle, HospNum = z_hosp;
+ALTER TABLE pay_t DROP COLUMN z_n;
+ALTER TABLE pay_t DROP COLUMN z_hosp;
+ALTER TABLE pay_t DROP COLUMN z_last;
+ALTER TABLE pay_t DROP COLUMN z_first;
+ALTER TABLE pay_t DROP COLUMN z_middle;
+ALTER TABLE pay_t DROP COLUMN z_member;
+ALTER TABLE pay_t DROP COLUMN z_adm;
+ALTER TABLE pay_t DROP COLUMN z_dcr;
+INSERT INTO main.tbMedMember SELECT * FROM pay_t;
+DROP TABLE pay_t;
+CREATE TEMP TABLE pay_t AS SELECT S.*, N.n AS z_n, N.hosp AS z_hosp, N.last AS z_last, N.first AS z_first, N.middle AS z_middle, N.member AS z_member, N.adm AS z_adm, N.dcr AS z_dcr FROM main.tbMedRelationship S, pay_new N WHERE S.IDNum = '23004410';
+UPDATE pay_t SET IDNum = z_n, Membernumber = z_member;
+ALTER TABLE pay_t DROP COLUMN z_n;
+ALTER TABLE pay_t DROP COLUMN z_hosp;
+ALTER TABLE pay_t DROP COLUMN z_last;
+ALTER TABLE pay_t DROP COLUMN z_first;
+ALTER TABLE pay_t DROP COLUMN z_middle;
+ALTER TABLE pay_t DROP COLUMN z_member;
+ALTER TABLE pay_t DROP COLUMN z_adm;
+ALTER TABLE pay_t DROP COLUMN z_dcr;
+INSERT INTO main.tbMedRelationship SELECT * FROM pay_t;
+DROP TABLE pay_t;
+CREATE TEMP TABLE pay_t AS SELECT S.*, N.n AS z_n, N.hosp AS z_hosp, N.last AS z_last, N.first AS z_first, N.middle AS z_middle, N.member AS z_member, N.adm AS z_adm, N.dcr AS z_dcr FROM main.tbMedPatient S, pay_new N WHERE S.IDNum = '23004410';
+UPDATE pay_t SET IDNum = z_n, HospNum = z_hosp, AdmDate = z_adm, DcrDate = z_dcr, MemberNumber = z_member, LastName = z_last, FirstName = z_first, MiddleName = z_middle, TransmittalNum = 'T2024-0007', TransDate = '2024-03-01 00:00:00.000', ClaimDate = z_dcr, PHICReceived = '2024-03-05 09:00:00.000';
+ALTER TABLE pay_t DROP COLUMN z_n;
+ALTER TABLE pay_t DROP COLUMN z_hosp;
+ALTER TABLE pay_t DROP COLUMN z_last;
+ALTER TABLE pay_t DROP COLUMN z_first;
+ALTER TABLE pay_t DROP COLUMN z_middle;
+ALTER TABLE pay_t DROP COLUMN z_member;
+ALTER TABLE pay_t DROP COLUMN z_adm;
+ALTER TABLE pay_t DROP COLUMN z_dcr;
+INSERT INTO main.tbMedPatient SELECT * FROM pay_t;
+DROP TABLE pay_t;
+CREATE TEMP TABLE pay_t AS SELECT S.*, N.n AS z_n, N.hosp AS z_hosp, N.last AS z_last, N.first AS z_first, N.middle AS z_middle, N.member AS z_member, N.adm AS z_adm, N.dcr AS z_dcr FROM main.tbMedActual S, pay_new N WHERE S.IDNum = '23004410';
+UPDATE pay_t SET IDNum = z_n, HospNum = z_hosp;
+ALTER TABLE pay_t DROP COLUMN z_n;
+ALTER TABLE pay_t DROP COLUMN z_hosp;
+ALTER TABLE pay_t DROP COLUMN z_last;
+ALTER TABLE pay_t DROP COLUMN z_first;
+ALTER TABLE pay_t DROP COLUMN z_middle;
+ALTER TABLE pay_t DROP COLUMN z_member;
+ALTER TABLE pay_t DROP COLUMN z_adm;
+ALTER TABLE pay_t DROP COLUMN z_dcr;
+INSERT INTO main.tbMedActual SELECT * FROM pay_t;
+DROP TABLE pay_t;
+CREATE TEMP TABLE pay_t AS SELECT S.*, N.n AS z_n, N.hosp AS z_hosp, N.last AS z_last, N.first AS z_first, N.middle AS z_middle, N.member AS z_member, N.adm AS z_adm, N.dcr AS z_dcr FROM main.tbMedClaim S, pay_new N WHERE S.IDNum = '23004410';
+UPDATE pay_t SET IDNum = z_n;
+ALTER TABLE pay_t DROP COLUMN z_n;
+ALTER TABLE pay_t DROP COLUMN z_hosp;
+ALTER TABLE pay_t DROP COLUMN z_last;
+ALTER TABLE pay_t DROP COLUMN z_first;
+ALTER TABLE pay_t DROP COLUMN z_middle;
+ALTER TABLE pay_t DROP COLUMN z_member;
+ALTER TABLE pay_t DROP COLUMN z_adm;
+ALTER TABLE pay_t DROP COLUMN z_dcr;
+INSERT INTO main.tbMedClaim SELECT * FROM pay_t;
+DROP TABLE pay_t;
+CREATE TEMP TABLE pay_t AS SELECT S.*, N.n AS z_n, N.hosp AS z_hosp, N.last AS z_last, N.first AS z_first, N.middle AS z_middle, N.member AS z_member, N.adm AS z_adm, N.dcr AS z_dcr FROM main.tbMedDiagnosis S, pay_new N WHERE S.IDNum = '23004410';
+UPDATE pay_t SET IDNum = z_n;
+ALTER TABLE pay_t DROP COLUMN z_n;
+ALTER TABLE pay_t DROP COLUMN z_hosp;
+ALTER TABLE pay_t DROP COLUMN z_last;
+ALTER TABLE pay_t DROP COLUMN z_first;
+ALTER TABLE pay_t DROP COLUMN z_middle;
+ALTER TABLE pay_t DROP COLUMN z_member;
+ALTER TABLE pay_t DROP COLUMN z_adm;
+ALTER TABLE pay_t DROP COLUMN z_dcr;
+INSERT INTO main.tbMedDiagnosis SELECT * FROM pay_t;
+DROP TABLE pay_t;
+DROP TABLE pay_new;
+
+INSERT INTO main.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, ServicePerformed, DatePerformed,
+                                   DoctorName, OrNumber, Payment, DatePaid, WTax, Net) VALUES
+    ('24000701', 'D001', 'P', 3000, 1500, 1500, 'DAILY VISIT 02/05/2024-02/09/2024', '2024-02-09 00:00:00.000',
+     'DELA CRUZ, JUAN M.', 'OR-900101', 1500, '2024-03-08 00:00:00.000', 10, 1366.07);
+INSERT INTO main.tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, OthersAmt, ORAmt,
+                                   APVNum, Period, RefundAmount, RefundDate, UserID) VALUES
+    ('24000701', 1, 'OR-900101', '2024-03-08 00:00:00.000', 6076, 124, 3200, 2100, 900, 0, 'APV-2024-0311', 'MARCH 2024', NULL, NULL, 'CLERK'),
+    ('24000702', 1, 'OR-900202', '2024-03-12 00:00:00.000', 6076, 124, 3200, 2100, 900, 0, 'APV-2024-0322', 'MARCH 2024', NULL, NULL, 'CLERK'),
+    ('24000703', 1, 'OR-900202', '2024-03-12 00:00:00.000', 9000, 0, 0, 0, 0, 0, 'APV-2024-0322', 'MARCH 2024', 800, '2024-03-14 00:00:00.000', 'CLERK');
+INSERT INTO main.tbMedPettyCash (idnum, ORNumber, DatePaid, paymentfor, Entry, RefundAmount, Payment, PatientName, UserID) VALUES
+    ('24000703', 'OR-900202', '2024-03-14 00:00:00.000', 'REFUND OF PHIC OVER PAYMENT', 'FIRST OF TWO', 800, 9000,
+     'CATACUTAN, REMEDIOS LIM', 'CLERK');
+-- The deduction for the insurer on each bill ("SS"), which the payment list compares with what was paid.
+INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, TransDate, LocationID, UserID) VALUES
+    ('24000701', 'SS', 'PHIC', 6200, 1, 'SS-701', '2024-02-09 09:00:00.000', '', 'CLERK'),
+    ('24000702', 'SS', 'PHIC', 6200, 1, 'SS-702', '2024-02-10 10:00:00.000', '', 'CLERK'),
+    ('24000703', 'SS', 'PHIC', 6200, 1, 'SS-703', '2024-02-11 08:00:00.000', '', 'CLERK'),
+    ('24000704', 'SS', 'PHIC', 6200, 1, 'SS-704', '2024-02-12 11:00:00.000', '', 'CLERK');
+-- The cashier's receipts of the insurer's payments, those of the payments already posted included.
+INSERT INTO billing.tbCashORMaster (RefNum, RevenueID, IDNum, CheckAmount, Amount, TransDate) VALUES
+    ('OR-884512', 'CP', 'PHIC', 12500, 12500, '2023-12-15 00:00:00.000'),
+    ('OR-884760', 'CP', 'PHIC', 1450, 1450, '2024-03-01 00:00:00.000'),
+    ('OR-551203', 'CP', 'PHIC', 9800, 9800, '2012-05-18 00:00:00.000'),
+    ('OR-300871', 'CP', 'PHIC', 6200, 6200, '2009-06-11 00:00:00.000'),
+    ('OR-900101', 'CP', 'PHIC', 7576, 7576, '2024-03-08 00:00:00.000'),
+    ('OR-900202', 'CP', 'PHIC', 18000, 18000, '2024-03-12 00:00:00.000'),
+    ('OR-900303', 'CP', 'PHIC', 6076, 6076, '2024-03-14 00:00:00.000');
+INSERT INTO billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, TransDate, LocationID, UserID) VALUES
+    ('PHIC', 'CP', 'PHIC', 7576, 1, 'OR-900101', '2024-03-08 10:15:00.000', '', 'CASHIER'),
+    ('PHIC', 'CP', 'PHIC', 10000, 1, 'OR-900202', '2024-03-12 09:00:00.000', '', 'CASHIER'),
+    ('PHIC', 'CP', 'PHIC', 8000, 1, 'OR-900202', '2024-03-12 09:05:00.000', '', 'CASHIER'),
+    ('PHIC', 'CP', 'PHIC', 6076, 1, 'OR-900303', '2024-03-14 14:30:00.000', '', 'CASHIER');

@@ -1,6 +1,9 @@
 #pragma once
-// The program's class of further shared operations (AdditionalObject): the permanent purge of a claim.
+// The program's class of further shared operations (AdditionalObject): the permanent purge of a claim, and
+// the writers of a petty-cash voucher and of a doctor's fee payment on a claim.
 #include <string>
+
+#include "platform/runtime/Money.h"
 
 namespace app {
 
@@ -10,6 +13,17 @@ public:
     // signed-in user), but only while the claim is still marked for purging when the server runs it.
     // True when it was removed. A failing statement reaches the caller.
     bool PurgeData(const std::string& idNum);
+    // Records a petty-cash voucher (Medic_InsertPettyCash); every text trimmed. A failure is raised.
+    void InsertPettycash(const std::string& idNum, const std::string& orNumber, const std::string& datePaid,
+                         const std::string& paymentFor, const std::string& entry, rt::Money refundAmount,
+                         rt::Money payment, const std::string& patientName, const std::string& userId);
+    // Records the doctor's payment under the receipt: the doctor's rows of the claim take the receipt,
+    // payment, date, withholding rate and net, then Medic_SaveDoctorPFPayment runs. False when the claim
+    // has no row of that doctor (nothing is written) or the database refuses (the caller's transaction
+    // then holds whatever ran; it undoes it).
+    bool SavePaymentDoctor(const std::string& idNum, const std::string& orNumber, const std::string& doctorCode,
+                           rt::Money payment, const std::string& datePaid, double taxRate, rt::Money net,
+                           const std::string& employeeCode);
 };
 
 // The run's instance, created on first use.

@@ -362,6 +362,38 @@ bool PrintsPaymentSummaryForReceipts() {
 }
 bool ExportsAllTypesSchedule() {
     return ClientIs({"TANIB"});
+// ---- Payments ----
+
+bool PostsPaymentsWithTax() {
+    return ClientIs({"RUJ"});
+}
+bool WithholdsNoPaymentTax() {
+    return ClientIs({"GRUX"});
+}
+bool MarksReceiptNumbersWithN() {
+    return ClientIs({"GEBA"});
+}
+bool TakesReceiptNumbersAsTyped() {
+    return ClientIs({"QTRV"});
+}
+bool NetsReceiptPayments() {
+    return ClientIs({"WEZ"});
+}
+bool KeepsPaymentWindowOpen() {
+    return ClientIs({"DUQ"});
+}
+bool ClaimsPackageAmount() {
+    return ClientIs({"RUJ", "YQB", "TOLVA"});
+}
+bool PostsDirectFilerPayments() {
+    return ClientIs({"YQB"});
+}
+ReceiptBook CashierReceipts() {
+    if (ClientIs({"JOZ", "TOLVA"})) return ReceiptBook::LumpSum;
+    if (ClientIs({"DUQ"})) return ReceiptBook::CashMUPM;
+    if (ClientIs({"KELVOR"})) return ReceiptBook::CashP12;
+    if (ClientIs({"GEBA"})) return ReceiptBook::CheckAmount;
+    return ReceiptBook::CashierPHIC;
 }
 
 } // namespace app::profile

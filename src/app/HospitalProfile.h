@@ -135,4 +135,17 @@ bool SignsLogBookSummary();           // the summary logbook: the user, the sign
 bool PrintsPaymentSummaryForReceipts(); // the register and schedule print the receipt's payment summary
 bool ExportsAllTypesSchedule();         // all member types' schedule through the export viewer
 
+// ---- Payments ----
+bool PostsPaymentsWithTax();       // the single-claim window posts and changes payments with their tax
+bool WithholdsNoPaymentTax();      // no withholding tax on the insurer's payments: the tax box is hidden
+bool MarksReceiptNumbersWithN();   // receipt numbers end in "N"
+bool TakesReceiptNumbersAsTyped(); // no "OR" put in front of a receipt number to look it up
+bool NetsReceiptPayments();        // a receipt's balance counts its payments less a small deduction
+bool KeepsPaymentWindowOpen();     // the single-claim window stays open after a save
+bool ClaimsPackageAmount();        // a package claim's hospital total is the package amount
+bool PostsDirectFilerPayments();   // the payment list opens for a direct filer's claim
+// Where the cashier's receipts of the insurer's payments are found.
+enum class ReceiptBook { CashierPHIC, LumpSum, CashMUPM, CashP12, CheckAmount };
+ReceiptBook CashierReceipts();
+
 } // namespace app::profile

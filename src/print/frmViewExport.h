@@ -28,6 +28,8 @@ public:
     std::string strWaiverRemarks;
     double dblWaiverOrAmount = 0;
     std::string MedicTypeNumber;
+    // A receipt's payment details (27) and its doctors' fee collection (35) read the main viewer's
+    // ReportDate and ORNumber.
 
     // The report shown by the last load (null when it failed or the window is closed).
     report::Report* ShownReport() const { return Report.get(); }

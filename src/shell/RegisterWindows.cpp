@@ -13,6 +13,10 @@
 #include "admin/frmLoadSignatory.h"
 #include "admin/frmPurging.h"
 #include "admin/frmSignatory.h"
+#include "accounts/Openers.h"
+#include "accounts/frmPaymentBatchEntry.h"
+#include "accounts/frmPaymentList.h"
+#include "accounts/frmPettyCash.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/tagging/frmRecompute.h"
@@ -119,6 +123,23 @@ void RegisterWindows() {
     RegisterFollowUpWindows();
     // The rights editor, behind the User Setting command's access test: nothing is set or read.
     WindowCatalogue::Register(WindowOf<frmUserSetting>("frmUserSetting"));
+    // Payments: the claim's payment list (IdNum), the batch payment by receipt and the over-payment refund
+    // (nothing set); the windows of other areas they open are reached by name through the catalogue.
+    WindowCatalogue::Register(WindowOf<accounts::frmPaymentList>("frmPaymentList")
+                                  .Property("IdNum", &accounts::frmPaymentList::IdNum));
+    WindowCatalogue::Register(WindowOf<accounts::frmPaymentBatchEntry>("frmPaymentBatchEntry"));
+    WindowCatalogue::Register(WindowOf<accounts::frmPettyCash>("frmPettyCash"));
+    accounts::SetWindowOpener([](const accounts::WindowRequest& r) {
+        if (!WindowCatalogue::IsRegistered(r.name)) return false;
+        for (const auto& [prop, value] : r.properties)
+            WindowCatalogue::Let(r.name, prop, value);
+        ui::Form& f = WindowCatalogue::Window(r.name);
+        for (const auto& name : r.hidden)
+            if (ui::Control* c = f.FindControl(name)) c->Visible(false);
+        if (!r.caption.empty()) f.Caption(r.caption);
+        WindowCatalogue::ShowModal(r.name);
+        return true;
+    });
 }
 
 } // namespace shell

@@ -313,7 +313,7 @@ void frmMedicare::DefineCommands() {
     Define(mnuDeleteEmployer, 0, {"frmDeleteMember"}, open("frmDeleteMember", {{"DeleteType", false}}));
     Define(mnuPettyCashVoucher, 0, {"frmPettyCash"}, open("frmPettyCash"));
     Define(mnuBatchPayment, 0, {"frmPaymentBatchEntry"}, open("frmPaymentBatchEntry"));
-    Define(mnuPaymentEntry, tbPaymentEntry, {"frmPaymentList"});
+    Define(mnuPaymentEntry, tbPaymentEntry, {"frmPaymentList"}, [this] { mnuPaymentEntry_Click(); });
     Define(mnuBatchPrinting, 0, {"frmContinuousPrint"}, open("frmContinuousPrint"));
     Define(mnuReprintP34, 0, {"frmFiledClaimsPrint"}, open("frmFiledClaimsPrint"));
     Define(mnuTransmittedClaims, 0, {"frmViewTransmittal"},
@@ -773,6 +773,19 @@ void DateNotFound(const std::string& idNum) {
                ui::vbOKOnly | ui::vbExclamation, "Message");
 }
 } // namespace
+
+// The payments of the Posted list's claim. A direct filer's claim is paid elsewhere, except where the
+// hospital posts its payments here too.
+void frmMedicare::mnuPaymentEntry_Click() {
+    const std::string idNum = rt::Trim(CurrentCell(flexMSHList(4), 4));
+    if (idNum.empty()) return;
+    if (rt::Right(idNum, 1) == "D" && !app::profile::PostsDirectFilerPayments()) {
+        ui::MsgBox("The payments of a direct filer's claim are not entered here.", ui::vbOKOnly | ui::vbInformation,
+                   "Message");
+        return;
+    }
+    OpenWindow("frmPaymentList", {{"IdNum", idNum}});
+}
 
 void frmMedicare::mnuMedicareDataEntry_Click() {
     const app::SharedState& s = app::Shared();

@@ -269,6 +269,7 @@ public:
 
     // Commands reached from the toolbar, the menus and the lists' pop-up menu.
     void mnuMedicareDataEntry_Click();
+    void mnuPaymentEntry_Click();
     void mnuDirect_Click();
     void mnuSlashing_Click();
     // The follow-up commands of a transmitted claim (frmMedicare_FollowUp.cpp).

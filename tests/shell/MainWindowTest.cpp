@@ -142,9 +142,8 @@ TEST_P(Enabling, ByTabAndRights) {
     const int buttons[] = {3, 4, 5, 7, 9, 10, 11, 12};
     for (int i = 0; i < 8; ++i) {
         const auto& b = f.tbMedicare.Buttons(buttons[i]);
-        // Payment entry and the SOA, Form III and IV and Form II printing are not built yet.
-        bool expected =
-            c.enabled[i] && buttons[i] != 7 && buttons[i] != 9 && buttons[i] != 10 && buttons[i] != 11;
+        // The SOA, Form III and IV and Form II printing are not built yet.
+        bool expected = c.enabled[i] && buttons[i] != 9 && buttons[i] != 10 && buttons[i] != 11;
         EXPECT_EQ(b.Enabled(), expected) << b.ToolTipText();
     }
     ui::Menu* items[] = {&f.mnuMedicareDataEntry,
@@ -155,9 +154,8 @@ TEST_P(Enabling, ByTabAndRights) {
                          &f.mnuMedicareClaim,
                          &f.mnuTransmittalReport};
     for (int i = 0; i < 7; ++i) {
-        // Payment entry, the SOA versions and the Form II and III/IV layouts are not built yet either.
-        bool built = items[i] != &f.mnuPaymentEntry && items[i] != &f.mnuSOAComplete &&
-                     items[i] != &f.mnuForm3 && items[i] != &f.mnuMedicareClaim;
+        // The SOA versions and the Form II and III/IV layouts are not built yet either.
+        bool built = items[i] != &f.mnuSOAComplete && items[i] != &f.mnuForm3 && items[i] != &f.mnuMedicareClaim;
         EXPECT_EQ(items[i]->Enabled(), c.enabled[8 + i] && built) << items[i]->Caption();
     }
     EXPECT_TRUE(f.tbMedicare.Buttons(1).Enabled()); // "Manual Posting" keeps its design state

@@ -293,6 +293,9 @@ void ClaimObject::clear() {
     ClaimDate = rt::DateTime::EmptyDate();
     IsDenied = false;
     IsRefunded = false;
+    RefundDate = rt::DateTime::EmptyDate();
+    Payments = ClaimPayments();
+    Payments.claim_ = this;
 
     Member = ClaimMember();
     Member.claim_ = this;
@@ -357,7 +360,11 @@ bool ClaimObject::OpenClaim(const std::string& idNum) {
     DischargeDate = !discharged || discharged->IsEmptyDate() ? "01/01/1900" : rt::GeneralDate(*discharged);
     ClaimDate = Date(rs.Fields("ClaimDate")).value_or(rt::DateTime::EmptyDate());
     IsDenied = Flag(rs.Fields("PaymentDenied"));
-    IsRefunded = Money(rs.Fields("TotalRefunded")) > rt::Money();
+    // A claim refunded before the refund record had its flag counts by its refunded amount.
+    IsRefunded = rs.Fields("isRefunded").IsNull() ? Money(rs.Fields("TotalRefunded")) > rt::Money()
+                                                   : Flag(rs.Fields("isRefunded"));
+    RefundDate = Date(rs.Fields("RefundDate")).value_or(rt::DateTime::EmptyDate());
+    Payments.load(IDNumber);
     History.AdmittingDiagnosis = Text(rs.Fields("AdmDiagnosis"));
     UserStamp.User.UserID = Text(rs.Fields("UserID"));
 

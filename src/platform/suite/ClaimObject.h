@@ -279,6 +279,48 @@ public:
     ClaimSpecialists Anesthesiologists;
 };
 
+// --- Payments ----------------------------------------------------------------------------------------
+
+// One posted payment of the claim (a row of tbMedPayment).
+struct ClaimPayment {
+    std::int32_t PaymentOrder = 0;
+    std::string ORNumber;
+    rt::DateTime DatePaid = rt::DateTime::EmptyDate();
+    rt::Money Amount;
+    rt::Money Tax;
+};
+
+class ClaimPaymentList {
+public:
+    int Count() const { return static_cast<int>(items_.size()); }
+    // i from 1 to Count; throws std::out_of_range otherwise.
+    const ClaimPayment& Item(int i) const;
+
+private:
+    friend class ClaimPayments;
+    std::deque<ClaimPayment> items_;
+};
+
+// clsClaimPayments: the insurer's payments on the claim, read with the claim.
+class ClaimPayments {
+public:
+    ClaimPaymentList PaymentList;
+    // What the insurer paid: each payment's net and its tax.
+    rt::Money Total() const;
+    double TotalPaid() const { return Total().ToDouble(); }
+
+    // Posts one payment of the claim under the receipt, as the claim's next payment order, and answers
+    // that order: the row's own, whatever other payment of the same amount the claim has. Throws
+    // db::Error when the database refuses.
+    std::int32_t AddPayment(const std::string& idNum, rt::Money amount, rt::DateTime datePaid,
+                            const std::string& orNumber, const std::string& employeeCode);
+
+private:
+    friend class ClaimObject;
+    void load(const std::string& idNum);
+    ClaimObject* claim_ = nullptr;
+};
+
 // --- Stamp and hospital ------------------------------------------------------------------------------
 
 struct ClaimUser {
@@ -370,12 +412,14 @@ public:
     rt::DateTime ClaimDate = rt::DateTime::EmptyDate(); // when the claim was first saved
     bool IsDenied = false;
     bool IsRefunded = false;
+    rt::DateTime RefundDate = rt::DateTime::EmptyDate(); // of the refund record, when refunded
 
     ClaimMember Member;
     ClaimHistory History;
     ClaimAmounts Amounts;
     ClaimBill Bill{*this}; // not the claim's: it survives a new OpenClaim
     ClaimDoctors Doctors;
+    ClaimPayments Payments;
     ClaimUserStamp UserStamp;
     ClaimHospital Hospital;
     ClaimSignatory Signatory; // like Hospital, read on connecting and with every claim

@@ -36,6 +36,7 @@ void RegisterAllProcedures() {
     RegisterClaimStatusProcedures();
     RegisterClassificationProcedures();
     RegisterReportFillerProcedures();
+    RegisterPaymentProcedures();
 }
 
 } // namespace db

@@ -37,6 +37,7 @@ void RegisterAdminProcedures(); // hospital settings row, signatories, accredita
 void RegisterClaimStatusProcedures(); // denials, returns, old unpaid claims, Form 1 cancellation, status lists
 void RegisterClassificationProcedures(); // the charge master's classification for the insurer, its log
 void RegisterReportFillerProcedures();      // report work tables the viewers' catalogue reads: the logbook
+void RegisterPaymentProcedures();        // payments, receipts, refunds and vouchers, doctors' fee payments
 
 void RegisterAllProcedures();
 

@@ -85,3 +85,11 @@ CREATE TABLE IF NOT EXISTS tbBillPHICComputation (
     TransDate      DATETIME,
     PRIMARY KEY (IDNum)
 );
+
+-- step 50
+-- The cashier's receipts as the claims office looks them up: the receipt's amount (and date) on the receipt
+-- master and the lump-sum receipts; the cashier lines found by receipt number.
+ALTER TABLE tbCashORMaster ADD COLUMN Amount MONEY;
+ALTER TABLE tbCashORMaster ADD COLUMN TransDate DATETIME;
+ALTER TABLE tbCashLumpSum ADD COLUMN Amount MONEY;
+CREATE INDEX IF NOT EXISTS ix_tbBillOPDailyOut_Ref ON tbBillOPDailyOut (RefNum);

@@ -1502,6 +1502,16 @@ INSERT OR REPLACE INTO tbMedMenuList (MenuID, MenuGroup, MenuLevel, SortOrder, D
     (224, 'B', '2', 1224, 'Service Patients'),
     (225, 'B', '2', 1225, 'Cover Letter of Service Patients'),
     (226, 'E', '2', 226, 'Transmittal Report > Delete');
+-- step 50
+-- Who posted or last changed a payment; the claim's refund record (flag and date) beside its refunded
+-- amounts. A receipt's balance and its list of claims read every payment and doctor's payment under it.
+ALTER TABLE tbMedPayment ADD COLUMN UserID TEXT COLLATE SQLSRV;
+ALTER TABLE tbMedPatient ADD COLUMN isRefunded BIT;
+ALTER TABLE tbMedPatient ADD COLUMN RefundDate DATETIME;
+ALTER TABLE tbMedPatient ADD COLUMN RefundUserID TEXT COLLATE SQLSRV;
+CREATE INDEX IF NOT EXISTS ix_tbMedPayment_OR ON tbMedPayment (ORNumber);
+CREATE INDEX IF NOT EXISTS ix_tbMedDoctors_OR ON tbMedDoctors (OrNumber);
+
 -- step 55
 -- The payment-status lists are filled per user: each row carries the employee code of the user whose list
 -- it is, so two users listing at once neither see nor print each other's claims.

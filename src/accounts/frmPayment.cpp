@@ -1,0 +1,488 @@
+#include "accounts/frmPayment.h"
+
+#include "accounts/MoneyEntry.h"
+#include "accounts/frmDoctorListPatient.h"
+#include "accounts/frmPaymentList.h"
+#include "accounts/frmSearchOR.h"
+#include "app/AuditLog.h"
+#include "app/HospitalProfile.h"
+#include "app/Queries.h"
+#include "app/QueriesPayment.h"
+#include "app/Shared.h"
+#include "app/frmTransaction_UserValidation.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/ClaimObject.h"
+
+namespace accounts {
+
+namespace {
+
+const char* const kAmountPattern = "#######0.00";
+
+} // namespace
+
+frmPayment::frmPayment() : ui::Form("frmPayment") {
+    Caption("Medicare Payment Entry");
+    Move(0, 0, 8250, 7725);
+    StartUpPosition(2);
+    EscCloses(true);
+
+    fraPatient.Caption(" Patient Information");
+    fraPatient.Move(120, 60, 7935, 2055);
+    const char* captions[] = {"Name", "Hospital #", "Confinement", "Member", "Number", "Date of Claim"};
+    for (int i = 0; i < 6; ++i) {
+        lblPatCaption(i).Caption(captions[i]);
+        lblPatCaption(i).Move(120, 300 + i * 285, 1500, 255);
+        lblPatInfo(i).Move(1680, 300 + i * 285, 6100, 255);
+    }
+
+    fraEntry.Caption("Hospital Payment Entry");
+    fraEntry.Move(120, 2160, 7935, 4305);
+    struct Row {
+        ui::Label* label;
+        const char* caption;
+        ui::TextBox* box;
+    };
+    const Row rows[] = {{&lblORNumber, "&OR Number", &txtPayment}, {&lblRoomBoard, "Room and Board ", &txtRoomBoard},
+                        {&lblDrugs, "Drugs ", &txtDrugs},           {&lblOthers, "Xray/Lab/Others ", &txtOthers},
+                        {&lblORAmt, "OR ", &txtORAmt},              {&lblTax, "Tax", &txtTax},
+                        {&lblEntry, "&Payment", &txtEntry},         {&lblAPVNum, "APV Number ", &txtAPVNum}};
+    int top = 300;
+    for (const Row& r : rows) {
+        r.label->Caption(r.caption);
+        r.label->Move(120, top, 1500, 255);
+        r.box->Move(1680, top - 30, 2100, 315);
+        top += 360;
+    }
+    cmdsearch.Caption("...");
+    cmdsearch.Move(3840, 270, 375, 315);
+    txtPayment.MaxLength(15);
+    for (ui::TextBox* b : {&txtRoomBoard, &txtDrugs, &txtOthers, &txtORAmt, &txtTax, &txtEntry})
+        b->MaxLength(10);
+    txtAPVNum.MaxLength(100);
+    lblORAmount.Caption("OR Amount ");
+    lblORAmount.Move(4440, 300, 1455, 255);
+    txtORAmount.Move(5940, 270, 1800, 315);
+    txtORAmount.Locked(true);
+    lblPaymentCaption0.Caption("Total Hospital Claim");
+    lblPaymentCaption0.Move(4440, 700, 1455, 255);
+    lblPayment(0).Move(5940, 700, 1800, 255);
+    lblPaymentCaption1.Caption("Total Payments");
+    lblPaymentCaption1.Move(4440, 1060, 1455, 255);
+    lblPayment(1).Move(5940, 1060, 1800, 255);
+    lblDate.Caption("&Date");
+    lblDate.Move(4440, 1420, 1455, 255);
+    dtPayment.Move(5940, 1390, 1800, 315);
+    cmdAutoAllocate.Caption("AutoAllocate");
+    cmdAutoAllocate.Move(5940, 1860, 1800, 375);
+
+    cmdDoctorsPayment.Caption("View Doctor");
+    cmdDoctorsPayment.Move(3480, 6600, 1455, 420);
+    cmdSave.Caption("&Save");
+    cmdSave.Move(5040, 6600, 1455, 420);
+    cmdCancel.Caption("&Close");
+    cmdCancel.Move(6600, 6600, 1455, 420);
+
+    txtPayment.KeyPress = [this](int& k) { txtPayment_KeyPress(k); };
+    cmdsearch.Click = [this] { cmdsearch_Click(); };
+    cmdsearch.GotFocus = [this] { cmdsearch_GotFocus(); };
+    cmdAutoAllocate.Click = [this] { cmdAutoAllocate_Click(); };
+    for (ui::TextBox* b : {&txtRoomBoard, &txtDrugs, &txtOthers, &txtTax}) {
+        b->KeyPress = [this, b](int& k) {
+            AmountKey(*b, k);
+            if (k == ui::vbKeyReturn) {
+                k = 0;
+                SendKeys("{TAB}");
+            }
+        };
+        b->Change = [this] { SumORAmount(); };
+    }
+    txtORAmt.KeyPress = [this](int& k) { txtORAmt_KeyPress(k); };
+    txtORAmt.Change = [this] { SumORAmount(); };
+    txtEntry.KeyPress = [this](int& k) {
+        const bool full = static_cast<int>(txtEntry.Text().size()) >= txtEntry.MaxLength();
+        if (k == ui::vbKeyReturn) {
+            k = 0;
+            if (!full) SendKeys("{TAB}");
+            return;
+        }
+        StrictAmountKey(txtEntry, k);
+    };
+    txtAPVNum.KeyPress = [this](int& k) {
+        if (k == ui::vbKeyReturn) {
+            k = 0;
+            SendKeys("{TAB}");
+            return;
+        }
+        k = rt::Asc(rt::UCase(rt::Chr(k)));
+    };
+    dtPayment.KeyDown = [this](int& code, int) {
+        if (code == ui::vbKeyReturn) {
+            code = 0;
+            SendKeys("{TAB}");
+        }
+    };
+    cmdSave.Click = [this] { cmdSave_Click(); };
+    cmdCancel.Click = [this] { cmdCancel_Click(); };
+    cmdDoctorsPayment.Click = [this] { cmdDoctorsPayment_Click(); };
+}
+
+void frmPayment::ApplyLayout() {
+    if (!app::profile::WithholdsNoPaymentTax()) return;
+    lblTax.Visible(false);
+    txtTax.Visible(false);
+    lblEntry.Top(2160);
+    txtEntry.Top(2130);
+    lblAPVNum.Top(2520);
+    txtAPVNum.Top(2490);
+    fraEntry.Height(2985);
+    for (ui::CommandButton* b : {&cmdDoctorsPayment, &cmdSave, &cmdCancel})
+        b->Top(5850);
+    Height(6720);
+}
+
+void frmPayment::Form_Load() {
+    auto& s = app::Shared();
+    app::GetAdmissionDate(IdNum);
+    dtPayment.MaxDate(s.ServerDate);
+    ApplyLayout();
+    cmdsearch.Enabled(EntryMode == 1);
+    sameORConfirmed_ = false;
+    orBalance_ = rt::Money();
+    EntryChanged = false;
+
+    auto& claim = *s.ClassMedicareObject;
+    claimOpen_ = claim.OpenClaim(IdNum);
+    fraEntry.Enabled(claimOpen_);
+    cmdDoctorsPayment.Enabled(claimOpen_);
+    if (claimOpen_) {
+        lblPatInfo(0).Caption(" " + claim.PatientName());
+        lblPatInfo(1).Caption(" " + claim.HospitalNumber);
+        lblPatInfo(2).Caption(" " + rt::Format(claim.AdmissionDate, "mm/dd/yyyy") + "-" +
+                              rt::Format(rt::CDate(claim.DischargeDate), "mm/dd/yyyy"));
+        lblPatInfo(3).Caption(" " + claim.Member.MemberName());
+        lblPatInfo(4).Caption(" " + claim.Member.MemberNumber);
+        lblPatInfo(5).Caption(" " + rt::Format(claim.ClaimDate, "m/d/yyyy"));
+        txtPayment.Text(ORNumber);
+        if (Payment > rt::Money()) {
+            txtEntry.Text(rt::Format(Payment, "#########0.00"));
+            std::string copy = ORNumber;
+            if (app::ValidateORNumber(copy)) LoadORAmount();
+            LoadPaymentDetails();
+        }
+        // A date past the server's (a workstation clock ahead of it) shows as the server's date.
+        rt::DateTime date = DatePaid.IsEmptyDate() ? rt::Today() : DatePaid;
+        if (date.DatePart() > dtPayment.MaxDate().DatePart()) date = dtPayment.MaxDate();
+        dtPayment.Value(date);
+        const auto& c = claim.Amounts.Computation;
+        std::string total = " " + rt::Format(rt::Money::FromDouble(c.TotalHospitalClaim()), "#########0.00");
+        if (app::profile::ClaimsPackageAmount() && claim.AdmissionDate > s.BenefitsImplementationDate &&
+            app::HasPackage(rt::Trim(IdNum))) {
+            auto rs = app::Connection().Open("Select Amount From medicare..tbMedPackage Where Status = 1 And PackageID = " +
+                                             db::Quote(rt::Trim(app::GetFirstICDRVS(IdNum))));
+            if (!rs.IsEOF()) total = " " + rs.Fields("Amount").Text();
+        }
+        lblPayment(0).Caption(total);
+        lblPayment(1).Caption(" " + rt::Format(claim.Payments.Total(), "#########0.00"));
+    }
+    cmdSave.Enabled(claimOpen_ && !rt::Trim(txtPayment.Text()).empty());
+    cmdAutoAllocate.Enabled(false);
+    if (!claimOpen_) {
+        // Nothing can be posted for a claim that is not there.
+        fraEntry.Enabled(false);
+        cmdDoctorsPayment.Enabled(false);
+        ui::MsgBox("Claim " + rt::Trim(IdNum) + " not found.", ui::vbOKOnly | ui::vbInformation, "MESSAGE");
+    }
+}
+
+// ---- The receipt -------------------------------------------------------------------------------------
+
+bool frmPayment::ORExists(const std::string& idNum, const std::string& orNumber) {
+    auto rs = app::Connection().Open("Select IdNum from tbMedPayment Where IdNum = " + db::Quote(rt::Trim(idNum)) +
+                                     " and ORNumber = " + db::Quote(rt::Trim(orNumber)));
+    return !rs.IsEOF();
+}
+
+bool frmPayment::HasPayment(const std::string& idNum, const std::string& orNumber) {
+    auto rs = app::Connection().Open("Select PaymentOrder from tbMedPayment Where IdNum = " +
+                                     db::Quote(rt::Trim(idNum)) + " and ORNumber = " + db::Quote(rt::Trim(orNumber)));
+    if (rs.IsEOF()) return false;
+    return PaymentOrder > 1;
+}
+
+void frmPayment::LoadORAmount() {
+    // The receipt's amount is that of the number in the box, whatever path brought it there.
+    std::string copy = txtPayment.Text();
+    const rt::Money receipt = app::ValidateORNumber(copy) ? app::ReceiptAmount() : rt::Money();
+    const bool changing = EntryMode != 1;
+    orBalance_ = app::ReceiptBalance(receipt, txtPayment.Text(), changing ? IdNum : std::string(),
+                                     changing ? PaymentOrder : 0);
+    txtORAmount.Text(rt::Format(orBalance_ - BoxAmount(txtEntry.Text()), kAmountPattern));
+    if (orBalance_ == rt::Money() || rt::Trim(txtPayment.Text()).empty()) LockAmounts();
+}
+
+void frmPayment::LockAmounts() {
+    cmdAutoAllocate.Enabled(false);
+    for (ui::TextBox* b : {&txtRoomBoard, &txtDrugs, &txtOthers, &txtORAmt, &txtEntry})
+        b->Locked(true);
+}
+
+void frmPayment::txtPayment_KeyPress(int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) {
+        KeyAscii = rt::Asc(rt::UCase(rt::Chr(KeyAscii)));
+        cmdSave.Enabled(false);
+        return;
+    }
+    KeyAscii = 0;
+    const std::string number = rt::Trim(txtPayment.Text());
+    if (ORExists(IdNum, number)) {
+        // The receipt is already on the claim: the new payment goes under it as the claim stored it.
+        if (ui::MsgBox("OR # already exists. Do you want to insert the new payment with the same OR #",
+                       ui::vbYesNo, "MESSAGE") != ui::vbYes)
+            return;
+        FocusNext();
+        LoadORAmount();
+        sameORConfirmed_ = true;
+        cmdSave.Enabled(true);
+        return;
+    }
+    std::string copy = number;
+    if (app::ValidateORNumber(copy)) {
+        cmdAutoAllocate.Enabled(!HasPayment(IdNum, number));
+        FocusNext();
+        LoadORAmount();
+        cmdSave.Enabled(true);
+        return;
+    }
+    ui::MsgBox("OR Number does not exists!", ui::vbOKOnly);
+    txtPayment.SetFocus();
+    cmdSave.Enabled(false);
+}
+
+void frmPayment::cmdsearch_Click() {
+    auto& picker = ui::Forms::Get<frmSearchOR>();
+    picker.Show(ui::vbModal);
+    if (picker.OK) {
+        txtPayment.Text(rt::Trim(picker.ORNumber));
+        // What is already posted under the picked receipt is taken off it, as for a typed one.
+        orBalance_ = app::ReceiptBalance(picker.ORAmount, txtPayment.Text());
+        txtORAmount.Text(rt::Format(orBalance_ - BoxAmount(txtEntry.Text()), kAmountPattern));
+    }
+    cmdAutoAllocate.Enabled(!HasPayment(IdNum, txtPayment.Text()));
+}
+
+void frmPayment::cmdsearch_GotFocus() {
+    if (!rt::Trim(txtPayment.Text()).empty()) txtRoomBoard.SetFocus();
+}
+
+// ---- The split -------------------------------------------------------------------------------------
+
+void frmPayment::LoadPaymentDetails() {
+    auto rs = app::Connection().Open("Select * from Medicare..tbMedPayment Where IdNum = " + db::Quote(IdNum) +
+                                     " and ORNumber = " + db::Quote(ORNumber) +
+                                     " and PaymentOrder = " + db::Quote(rt::PlainNumber(PaymentOrder)));
+    if (rs.IsEOF()) return;
+    auto money = [&](const char* f) {
+        const rt::Value& v = rs.Fields(f);
+        return rt::Format(v.IsNull() ? rt::Money() : v.ToMoney(), "#######.00");
+    };
+    // A payment posted without a split keeps its amount; one with a split shows what the split makes.
+    loading_ = true;
+    txtRoomBoard.Text(money("RoomBoardAmt"));
+    txtDrugs.Text(money("DrugAmt"));
+    txtOthers.Text(money("OthersAmt"));
+    txtORAmt.Text(money("ORAmt"));
+    txtTax.Text(money("Tax"));
+    txtAPVNum.Text(rs.Fields("APVNum").IsNull() ? std::string() : rs.Fields("APVNum").Text());
+    loading_ = false;
+    const rt::Money split = BoxAmount(txtRoomBoard.Text()) + BoxAmount(txtDrugs.Text()) + BoxAmount(txtOthers.Text()) +
+                            BoxAmount(txtORAmt.Text());
+    if (split != rt::Money()) SumORAmount();
+}
+
+void frmPayment::GetPaymentAllocation() {
+    auto rs = app::Connection().Open("Select IsNull(MedRoomBoard,0) MedRoomBoard, IsNull(MedDrug,0) MedDrug, "
+                                     "IsNull(MedOthers,0) MedOthers, IsNull(MedOR,0) MedOR from Medicare..tbMedActual "
+                                     "where IDnum = " +
+                                     db::Quote(IdNum));
+    if (rs.IsEOF()) return;
+    const rt::Money room = rs.Fields("MedRoomBoard").ToMoney(), drugs = rs.Fields("MedDrug").ToMoney(),
+                    others = rs.Fields("MedOthers").ToMoney(), orAmt = rs.Fields("MedOR").ToMoney();
+    loading_ = true;
+    txtRoomBoard.Text(rt::PlainNumber(room));
+    txtDrugs.Text(rt::PlainNumber(drugs));
+    txtOthers.Text(rt::PlainNumber(others));
+    txtORAmt.Text(rt::PlainNumber(orAmt));
+    const rt::Money sum = room + drugs + others + orAmt;
+    const rt::Money tax = app::profile::WithholdsNoPaymentTax()
+                              ? rt::Money()
+                              : sum.MulDiv(2, 100, 2, rt::Money::Halves::ToEven);
+    txtTax.Text(rt::Format(tax, kAmountPattern));
+    loading_ = false;
+    txtEntry.Text(rt::Format((sum - tax).Rounded(2, rt::Money::Halves::ToEven), kAmountPattern));
+    SumORAmount();
+}
+
+void frmPayment::cmdAutoAllocate_Click() {
+    GetPaymentAllocation();
+    if (!rt::Trim(txtPayment.Text()).empty()) cmdSave.Enabled(true);
+}
+
+void frmPayment::txtORAmt_KeyPress(int& KeyAscii) {
+    AmountKey(txtORAmt, KeyAscii);
+    if (KeyAscii != ui::vbKeyReturn) return;
+    KeyAscii = 0;
+    if (app::profile::WithholdsNoPaymentTax()) {
+        txtTax.Text("0.00");
+    } else {
+        rt::Money base = BoxAmount(txtRoomBoard.Text()) + BoxAmount(txtDrugs.Text()) + BoxAmount(txtOthers.Text()) +
+                         BoxAmount(txtORAmt.Text());
+        if (app::HasPackage(IdNum)) base += app::GetDoctorsPaymentTotal(IdNum);
+        txtTax.Text(rt::Format(base.MulDiv(2, 100, 2, rt::Money::Halves::ToEven), kAmountPattern));
+    }
+    SendKeys("{TAB}");
+}
+
+void frmPayment::SumORAmount() {
+    if (loading_) return;
+    const rt::Money payment = BoxAmount(txtRoomBoard.Text()) + BoxAmount(txtDrugs.Text()) +
+                              BoxAmount(txtOthers.Text()) + BoxAmount(txtORAmt.Text()) - BoxAmount(txtTax.Text());
+    txtEntry.Text(rt::Format(payment, kAmountPattern));
+    txtORAmount.Text(rt::Format(orBalance_ - payment, kAmountPattern));
+    cmdSave.Enabled(payment > rt::Money() && !rt::Trim(txtPayment.Text()).empty());
+}
+
+// ---- Save ------------------------------------------------------------------------------------------
+
+void frmPayment::cmdSave_Click() {
+    if (!claimOpen_) return;
+    if (!app::ValidatedWhenAsked("Save/Edit Payment - Individual")) return;
+
+    const std::string orText = txtPayment.Text();
+    if (rt::Trim(orText).empty()) {
+        txtPayment.SetFocus();
+        return;
+    }
+    const auto room = ReadBoxAmount(txtRoomBoard, "Room and Board");
+    if (!room) return;
+    const auto drugs = ReadBoxAmount(txtDrugs, "Drugs");
+    if (!drugs) return;
+    const auto others = ReadBoxAmount(txtOthers, "Xray/Lab/Others");
+    if (!others) return;
+    const auto orAmt = ReadBoxAmount(txtORAmt, "OR");
+    if (!orAmt) return;
+    const auto tax = ReadBoxAmount(txtTax, "Tax");
+    if (!tax) return;
+    const auto payment = ReadBoxAmount(txtEntry, "Payment");
+    if (!payment) return;
+    const bool isNew = EntryMode == 1;
+
+    const bool relabel = ui::MsgBox("Do you want to update all payments with date " +
+                                        rt::Format(dtPayment.Value(), "mm/dd/yyyy") + " to OR # " + orText,
+                                    ui::vbYesNo | ui::vbQuestion, "MESSAGE") == ui::vbYes;
+    if (isNew && ORExists(IdNum, orText) && !sameORConfirmed_) {
+        txtPayment.SetFocus();
+        return;
+    }
+
+    // A receipt cannot pay more than it holds without the clerk knowing it.
+    std::string copy = orText;
+    if (app::ValidateORNumber(copy)) {
+        const rt::Money balance = app::ReceiptBalance(app::ReceiptAmount(), orText, isNew ? std::string() : IdNum,
+                                                      isNew ? 0 : PaymentOrder);
+        if (balance - *payment < rt::Money() &&
+            ui::MsgBox("The balance of OR # " + rt::Trim(orText) + " is " + rt::Format(balance, "###,###,##0.00") +
+                           ". A payment of " + rt::Format(*payment, "###,###,##0.00") +
+                           " takes it below zero. Do you want to post it?",
+                       ui::vbYesNo | ui::vbExclamation, "MESSAGE") != ui::vbYes)
+            return;
+    }
+
+    auto& s = app::Shared();
+    const std::string user = app::EmployeeCode();
+    const rt::DateTime date = dtPayment.Value();
+    std::int32_t order = PaymentOrder;
+    try {
+        db::Transaction t(app::Connection());
+        auto& c = app::Connection();
+        if (isNew) {
+            if (app::profile::PostsPaymentsWithTax()) {
+                auto rs = c.Open("Medicare..Medic_InsertPayment " + db::Quote(IdNum) + ", " + rt::PlainNumber(*payment) +
+                                 ", " + db::Quote(rt::UsDate(date)) + ", " + db::Quote(orText) + ", " +
+                                 db::Quote(user) + ", " + db::Quote(rt::Trim(txtTax.Text())));
+                order = rs.IsEOF() ? 0 : rs.Fields("PaymentOrder").ToLong();
+            } else {
+                order = s.ClassMedicareObject->Payments.AddPayment(IdNum, *payment, date, orText, user);
+            }
+            if (relabel)
+                c.Execute("Medic_UpdateAllPaymentsWithOR " + db::Quote(rt::Format(date, "mm/dd/yyyy")) + "," +
+                          db::Quote(orText));
+        } else {
+            std::string sql = "Medicare..Medic_EditPayment " + db::Quote(IdNum) + ", " + rt::PlainNumber(*payment) +
+                              ", " + db::Quote(rt::UsDate(date)) + ", " + db::Quote(orText) + ", " +
+                              db::Quote(ORNumber) + ", " + db::Quote(user) + ", " +
+                              db::Quote(rt::PlainNumber(PaymentOrder));
+            if (app::profile::PostsPaymentsWithTax()) sql += ", " + db::Quote(rt::Trim(txtTax.Text()));
+            auto rs = c.Open(sql);
+            if (rs.IsEOF() || rs.Fields("RowsChanged").ToLong() != 1)
+                throw db::Error("The payment under OR # " + rt::Trim(ORNumber) + " was not found; nothing was changed.",
+                                "Medic_EditPayment");
+        }
+        app::PaymentSplit split;
+        split.IdNum = IdNum;
+        split.ORNumber = orText;
+        split.RoomBoard = *room;
+        split.Drugs = *drugs;
+        split.Others = *others;
+        split.ORAmt = *orAmt;
+        split.Tax = *tax;
+        split.DatePaid = date;
+        split.EmployeeCode = user;
+        split.PaymentOrder = order;
+        split.APVNum = txtAPVNum.Text();
+        app::UpdatePayment(split);
+        app::InsertLog(user,
+                       (isNew ? "Save Payment - Individual OR # " : "Edit Payment - Individual OR # ") + rt::Trim(orText),
+                       rt::Trim(IdNum));
+        t.Commit();
+    } catch (const db::Error& e) {
+        // Nothing of this save stays: the entry is as the clerk typed it, and Save posts it once.
+        ui::MsgBox(e.what(), ui::vbOKOnly | ui::vbCritical, "Error");
+        return;
+    }
+
+    PaymentOrder = order;
+    ORNumber = orText;
+    for (ui::TextBox* b : {&txtRoomBoard, &txtDrugs, &txtOthers, &txtORAmt, &txtTax, &txtAPVNum})
+        b->Text("");
+    if (ui::Forms::IsLoaded<frmPaymentList>()) ui::Forms::Get<frmPaymentList>().LoadList();
+    EntryChanged = true;
+    if (app::profile::KeepsPaymentWindowOpen()) {
+        // The next payment is a new one; its receipt is confirmed again.
+        EntryMode = 1;
+        sameORConfirmed_ = false;
+        cmdSave.Enabled(false);
+        return;
+    }
+    Unload();
+}
+
+void frmPayment::cmdCancel_Click() {
+    EntryChanged = false;
+    Unload();
+}
+
+void frmPayment::cmdDoctorsPayment_Click() {
+    auto& d = ui::Forms::Get<frmDoctorListPatient>();
+    d.IDNumber = rt::Trim(IdNum);
+    d.DatePaid = dtPayment.Value();
+    d.ORNumber = txtPayment.Text();
+    d.Show(ui::vbModal);
+}
+
+} // namespace accounts

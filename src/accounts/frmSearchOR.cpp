@@ -1,0 +1,163 @@
+#include "accounts/frmSearchOR.h"
+
+#include "app/HospitalProfile.h"
+#include "app/ListTable.h"
+#include "app/Shared.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Text.h"
+
+namespace accounts {
+
+namespace {
+
+std::string SourceClause() {
+    using app::profile::ReceiptBook;
+    switch (app::profile::CashierReceipts()) {
+    case ReceiptBook::CashMUPM:
+        return "from Billing..tbBillOPDailyOut where RevenueID in ('MU','PM') And IDNum = 'CASH' ";
+    case ReceiptBook::CashP12:
+        return "from Billing..tbBillOPDailyOut where RevenueID = 'CP' And IDNum = 'P12' ";
+    default:
+        return "From Billing..tbBillOPDailyOut Where IDNum In ('PHGS', 'PHIC', 'PHOW') And RevenueID = 'CP' ";
+    }
+}
+
+} // namespace
+
+frmSearchOR::frmSearchOR() : ui::Form("frmSearchOR") {
+    Caption("OR List");
+    Move(0, 0, 8100, 6300);
+    StartUpPosition(2);
+    EscCloses(true);
+    lblTitle.Caption("OR List");
+    lblTitle.Move(120, 60, 3000, 375);
+    lblPeriod.Caption("OR Period :");
+    lblPeriod.Move(120, 540, 1100, 255);
+    dpStart.Move(1260, 480, 1700, 330);
+    dpEnd.Move(3060, 480, 1700, 330);
+    for (ui::DatePicker* p : {&dpStart, &dpEnd}) {
+        p->Format(ui::dtpCustom);
+        p->CustomFormat("MM/dd/yyyy");
+    }
+    cmdHeadNumber.Caption("OR Number");
+    cmdHeadNumber.Move(420, 960, 1800, 300);
+    cmdHeadDate.Caption("OR DATE");
+    cmdHeadDate.Move(2220, 960, 1800, 300);
+    cmdHeadAmount.Caption("OR AMOUNT");
+    cmdHeadAmount.Move(4020, 960, 1800, 300);
+    grdOR.Move(120, 1260, 5760, 4095);
+    grdOR.SelectionMode(1);
+    grdOR.KeyDblClick(true);
+    picButton.Move(6000, 960, 1935, 2400);
+    lblSelect.Caption("Select Item");
+    lblSelect.Move(360, 240, 1455, 255);
+    lblSearch.Caption("Search Item");
+    lblSearch.Move(360, 720, 1455, 255);
+    lblCancel.Caption("Cancel");
+    lblCancel.Move(360, 1200, 1455, 255);
+    shapeSwitch.Move(60, 140, 1815, 435);
+    imgArrow.Move(60, 290, 240, 240);
+    lblHint1.Caption("Enter a term in the Search box above and press the search button.");
+    lblHint1.Move(6000, 3480, 1935, 855);
+    lblHint2.Caption("Currently there are no search result to display.");
+    lblHint2.Move(6000, 4380, 1935, 615);
+    cmdExit.Caption("Exit");
+    cmdExit.Move(6240, 5160, 1455, 420);
+
+    dpStart.Change = [this] { dpStart_Change(); };
+    dpEnd.Change = [this] { dpEnd_Change(); };
+    grdOR.DblClick = [this] { Pick(); };
+    lblSelect.Click = [this] {
+        Highlight(lblSelect);
+        Pick();
+    };
+    lblSearch.Click = [this] { Highlight(lblSearch); };
+    lblCancel.Click = [this] {
+        Highlight(lblCancel);
+        OK = false;
+        Unload();
+    };
+    cmdExit.Click = [this] { Unload(); };
+}
+
+void frmSearchOR::Form_Load() {
+    OK = false;
+    const rt::DateTime today = rt::Today();
+    dpStart.Value(today);
+    dpEnd.Value(today);
+    LoadReceiptList();
+    InitORGrid();
+}
+
+void frmSearchOR::LoadReceiptList() {
+    const std::string start = rt::UsDate(dpStart.Value());
+    const std::string end = rt::UsDate(dpEnd.Value());
+    // One row per receipt, its amount the whole of its lines (a receipt posted to two of the insurer's accounts
+    // is still one receipt); a receipt whose lines carry no amount totals 0.00.
+    auto rs = app::Connection().Open(
+        "Select RefNum, Max(Convert(Varchar(10),TransDate, 101)) TransDate, Cast(Sum(isnull(Amount,0)) As "
+        "Decimal(12,2)) Amount " +
+        SourceClause() + "And TransDate BetWeen " + db::Quote(start) + " And " + db::Quote(end) +
+        " + ' 23:59:59.99' Group By RefNum");
+    if (rs.IsEOF()) {
+        // Nothing in this period: no receipt of another period stays on screen to be picked.
+        grdOR.Clear();
+        grdOR.Rows(2);
+        grdOR.Enabled(false);
+        return;
+    }
+    grdOR.Enabled(true);
+    grdOR.DataSource(app::ListTable(rs));
+}
+
+void frmSearchOR::InitORGrid() {
+    grdOR.Cols(4);
+    grdOR.FormatString(" |<OR NUMBER |<OR DATE |>OR AMOUNT");
+    const int widths[] = {300, 1800, 1800, 1800};
+    for (int c = 0; c < 4; ++c)
+        grdOR.ColWidth(c, widths[c]);
+}
+
+void frmSearchOR::dpStart_Change() {
+    if (dpStart.Value() > dpEnd.Value()) {
+        ui::MsgBox("Invalid Date! Start date must be lower than the end date.", ui::vbOKOnly | ui::vbInformation,
+                   "OR LIST");
+        dpStart.Value(rt::Today());
+        dpStart.SetFocus();
+        return;
+    }
+    LoadReceiptList();
+    InitORGrid();
+}
+
+void frmSearchOR::dpEnd_Change() {
+    if (dpStart.Value() > dpEnd.Value()) {
+        ui::MsgBox("Invalid Date! End date must be higher than the start date.", ui::vbOKOnly | ui::vbInformation,
+                   "OR LIST");
+        dpEnd.Value(rt::Today());
+        dpEnd.SetFocus();
+        return;
+    }
+    LoadReceiptList();
+    InitORGrid();
+}
+
+void frmSearchOR::Pick() {
+    const int r = grdOR.Row();
+    if (r < 1 || r >= grdOR.Rows()) return;
+    const std::string number = rt::Trim(grdOR.TextMatrix(r, 1));
+    if (number.empty()) return;
+    ORNumber = number;
+    ORAmount = rt::Money::FromDouble(rt::AmountOrZero(rt::Trim(grdOR.TextMatrix(r, 3))));
+    OK = true;
+    Unload();
+}
+
+void frmSearchOR::Highlight(ui::Label& l) {
+    shapeSwitch.Top(l.Top() - 100);
+    imgArrow.Top(shapeSwitch.Top() + 150);
+}
+
+} // namespace accounts

@@ -1,0 +1,129 @@
+#include "app/QueriesPayment.h"
+
+#include "app/HospitalProfile.h"
+#include "app/Shared.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+
+namespace app {
+
+namespace {
+
+rt::Money FirstMoney(const std::string& sql) {
+    auto rs = Connection().Open(sql);
+    if (rs.IsEOF() || rs.Fields(0).IsNull()) return {};
+    return rs.Fields(0).ToMoney();
+}
+
+std::string ReceiptStatement(const std::string& number) {
+    using profile::ReceiptBook;
+    const std::string n = db::Quote(number);
+    switch (profile::CashierReceipts()) {
+    case ReceiptBook::LumpSum:
+        return "Select RefNum, isnull(Amount,0) Amount from billing..tbCashLumpSum where RefNum = " + n;
+    case ReceiptBook::CashMUPM:
+        return "Select RefNum, isnull(Amount,0) Amount from Billing..tbCashORMaster where RefNum = " + n +
+               " And RevenueID in ('MU','PM') And IDNum = 'CASH'";
+    case ReceiptBook::CashP12:
+        return "Select RefNum, isnull(Amount,0) Amount from Billing..tbCashORMaster where RefNum = " + n +
+               " And RevenueID = 'CP' And IDNum = 'P12'";
+    case ReceiptBook::CheckAmount:
+        return "select Refnum, isnull(CheckAmount,0) Amount from billing..tbcashormaster where refnum = " + n;
+    case ReceiptBook::CashierPHIC:
+        break;
+    }
+    return "Select RefNum, isnull(Amount,0) Amount from Billing..tbCashORMaster where RefNum = " + n +
+           " And RevenueID = 'CP' And IDNum In ('PHIC', 'PHGS', 'PHOW', 'PHIC-SSS', 'PHIC-GSI', 'PHIC-OWW'," +
+           db::Quote(Shared().AccountNum) + ")";
+}
+
+// A part of a receipt's payments, less the hospital's deduction of numerator / denominator of it.
+rt::Money Netted(rt::Money m, std::int64_t numerator, std::int64_t denominator) {
+    return m - m.MulDiv(numerator, denominator, 2, rt::Money::Halves::AwayFromZero);
+}
+
+} // namespace
+
+bool ValidateORNumber(std::string& orNumber) {
+    auto& s = Shared();
+    s.ORAmount = "0";
+    if (!profile::TakesReceiptNumbersAsTyped() && rt::Left(rt::UCase(orNumber), 2) != "OR")
+        orNumber = "OR" + orNumber;
+    if (profile::MarksReceiptNumbersWithN() && rt::Right(rt::UCase(orNumber), 1) != "N") orNumber += "N";
+    auto rs = Connection().Open(ReceiptStatement(rt::Trim(orNumber)));
+    if (rs.IsEOF()) return false;
+    const rt::Value& amount = rs.Fields("Amount");
+    s.ORAmount = rt::Format(amount.IsNull() ? rt::Money() : amount.ToMoney(), "########0.00");
+    return true;
+}
+
+rt::Money ReceiptAmount() {
+    return rt::Money::FromDouble(rt::AmountOrZero(rt::Trim(Shared().ORAmount)));
+}
+
+rt::Money GetORPaymentTotal(const std::string& orNumber, const std::string& excludeIdNum, std::int32_t excludeOrder) {
+    const std::string number = db::Quote(rt::Trim(orNumber));
+    std::string paymentFilter, doctorFilter;
+    if (!rt::Trim(excludeIdNum).empty()) {
+        const std::string idNum = db::Quote(rt::Trim(excludeIdNum));
+        if (excludeOrder > 0) {
+            paymentFilter = " and not (IdNum = " + idNum + " and PaymentOrder = " + rt::PlainNumber(excludeOrder) + ")";
+        } else {
+            paymentFilter = " and IdNum <> " + idNum;
+            doctorFilter = " and IDNum <> " + idNum;
+        }
+    }
+    rt::Money hospital = FirstMoney("Select isnull(Sum(isnull(Amount,0)),0) Amount from Medicare..tbMedPayment where "
+                                    "ltrim(rtrim(ORNumber)) = " +
+                                    number + paymentFilter);
+    rt::Money doctors = FirstMoney("Select isnull(Sum(isnull(Payment,0)),0) Amount from Medicare..tbMedDoctors where "
+                                   "ltrim(rtrim(OrNumber)) = " +
+                                   number + doctorFilter);
+    if (profile::NetsReceiptPayments()) {
+        hospital = Netted(hospital, 2, 10000); // 0.02 per cent
+        doctors = Netted(doctors, 2, 1000);    // 0.2 per cent
+    }
+    return hospital + doctors;
+}
+
+rt::Money ReceiptBalance(rt::Money receiptAmount, const std::string& orNumber, const std::string& excludeIdNum,
+                         std::int32_t excludeOrder) {
+    return receiptAmount - GetORPaymentTotal(orNumber, excludeIdNum, excludeOrder);
+}
+
+rt::Money GetTotalPayments(const std::string& idNum) {
+    return FirstMoney("Select isnull(Sum(isnull(Amount,0)),0) + isnull(Sum(isnull(Tax,0)),0) Amount from "
+                      "Medicare..tbMedPayment where IdNum = " +
+                      db::Quote(rt::Trim(idNum)));
+}
+
+rt::Money GetDoctorsPaymentTotal(const std::string& idNum) {
+    return FirstMoney("Select isnull(Cast(Sum(IsNull(Payment,0)) as money), 0) [Amount] from Medicare..tbMedDoctors "
+                      "where IDnum = " +
+                      db::Quote(rt::Trim(idNum)));
+}
+
+namespace {
+
+std::string SplitArguments(const PaymentSplit& p) {
+    return db::Quote(rt::Trim(p.IdNum)) + ", " + db::Quote(rt::Trim(p.ORNumber)) + ", " + rt::PlainNumber(p.RoomBoard) +
+           ", " + rt::PlainNumber(p.Drugs) + ",  " + rt::PlainNumber(p.Others) + ", " + rt::PlainNumber(p.ORAmt) + ", " +
+           rt::PlainNumber(p.Tax) + ", " + db::Quote(rt::UsDate(p.DatePaid)) + ", " + db::Quote(p.EmployeeCode) + ", " +
+           db::Quote(rt::PlainNumber(p.PaymentOrder)) + ", " + db::Quote(rt::Trim(p.APVNum));
+}
+
+} // namespace
+
+void UpdatePayment(const PaymentSplit& split) {
+    Connection().Execute("Medicare..Medic_UpdatePaymentRoomDrugOthers " + SplitArguments(split));
+}
+
+void UpdatePaymentBatch(const PaymentSplit& split, rt::Money refundAmount, rt::Money paymentAmount) {
+    Connection().Execute("Medicare..Medic_UpdatePaymentRoomDrugOthers_Batch " + SplitArguments(split) + "," +
+                         db::Quote(rt::PlainNumber(refundAmount)) + "," + db::Quote(rt::PlainNumber(paymentAmount)));
+}
+
+} // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+// The shared questions about the insurer's payments: the cashier's receipt behind an O.R. number, what is
+// already posted under a receipt and so what is left of it, what a claim was paid, and the writers of a
+// payment's split over the charge categories. A database failure reaches the caller as db::Error.
+//
+// A receipt's balance has one rule, whichever window asks: the receipt's amount less the payments posted
+// under it (their net Amount) and less the doctors' payments recorded under it.
+#include <cstdint>
+#include <string>
+
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Money.h"
+
+namespace app {
+
+// Looks the receipt up in the cashier's records of the hospital. The number is normalised in place as the
+// cashier keeps it ("OR" in front, "N" after it where the hospital's receipts have one); callers that must
+// keep the number as typed pass a copy. Sets ORAmount to the receipt's amount ("########0.00"), "0" when
+// it is not found (a receipt without an amount counts 0.00).
+bool ValidateORNumber(std::string& orNumber);
+// ORAmount as money.
+rt::Money ReceiptAmount();
+
+// What is posted under the receipt: the payments' Amount and the doctors' payments (where the hospital
+// nets them, each less its deduction). A payment named by excludeIdNum and excludeOrder (the one being
+// changed) is left out; excludeOrder 0 leaves out every payment of that claim.
+rt::Money GetORPaymentTotal(const std::string& orNumber, const std::string& excludeIdNum = {},
+                            std::int32_t excludeOrder = 0);
+// The receipt's amount less what is posted under it (GetORPaymentTotal with the same arguments).
+rt::Money ReceiptBalance(rt::Money receiptAmount, const std::string& orNumber, const std::string& excludeIdNum = {},
+                         std::int32_t excludeOrder = 0);
+
+// What the insurer paid on the claim: each payment's Amount and Tax; 0 when none.
+rt::Money GetTotalPayments(const std::string& idNum);
+// The doctors' payments recorded on the claim; 0 when none.
+rt::Money GetDoctorsPaymentTotal(const std::string& idNum);
+
+// One payment's split: the claim, receipt and order name the row.
+struct PaymentSplit {
+    std::string IdNum;
+    std::string ORNumber;
+    rt::Money RoomBoard, Drugs, Others, ORAmt, Tax;
+    rt::DateTime DatePaid = rt::DateTime::EmptyDate();
+    std::string EmployeeCode;
+    std::int32_t PaymentOrder = 0;
+    std::string APVNum;
+};
+// Writes the split, tax, date, user and APV number of the payment (Medic_UpdatePaymentRoomDrugOthers).
+// Throws db::Error when the row is not there or the database refuses: the caller shows it once its
+// transaction is undone.
+void UpdatePayment(const PaymentSplit& split);
+// The batch window's twin, with the claim's refund and the payment amount as the window has them.
+void UpdatePaymentBatch(const PaymentSplit& split, rt::Money refundAmount, rt::Money paymentAmount);
+
+} // namespace app

@@ -1,0 +1,288 @@
+// One receipt over many claims, from the main window's "&Batch Payment Entry": the receipt and its claims,
+// a new payment with its allocation, the change of a listed claim's payment, deletion, the tax and the
+// receipt's balance.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PaymentRoad.h"
+#include "platform/db/Engine.h"
+#include "platform/db/Error.h"
+#include "platform/runtime/Convert.h"
+#include "print/frmViewExport.h"
+
+namespace {
+
+using accounts::frmPaymentBatchEntry;
+
+const char* const kConfirm = "Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?";
+
+class BatchEntry : public accountstest::PaymentRoad {
+protected:
+    // The receipt typed and confirmed.
+    void Confirm(frmPaymentBatchEntry& w, const std::string& receipt) {
+        desk.ExpectMsgBox(kConfirm, ui::vbYes, "Message");
+        TypeInto(w, w.txtPayment, receipt, true);
+        ASSERT_TRUE(w.Frame1.Enabled());
+    }
+    void FindClaim(frmPaymentBatchEntry& w, const std::string& idNum) { TypeInto(w, w.txtSearch, idNum, true); }
+    // Every listed payment, summed, is the "Total Amount" shown; the balance shown is the receipt's as stored.
+    void CheckReceipt(frmPaymentBatchEntry& w, const std::string& receipt) {
+        rt::Money listed;
+        for (int r = 1; r < w.flexMSHList.Rows(); ++r)
+            if (!w.flexMSHList.TextMatrix(r, 1).empty())
+                listed += rt::Money::FromDouble(rt::AmountOrZero(w.flexMSHList.TextMatrix(r, 5)));
+        EXPECT_EQ(rt::Money::FromDouble(rt::AmountOrZero(w.txtTotalAmount.Text())), listed);
+        EXPECT_EQ(rt::AmountOrZero(w.txtORAmount.Text()), ReceiptLeft(receipt));
+    }
+    int ListRow(frmPaymentBatchEntry& w, const std::string& idNum) {
+        for (int r = 1; r < w.flexMSHList.Rows(); ++r)
+            if (w.flexMSHList.TextMatrix(r, 1) == idNum) return r;
+        return -1;
+    }
+};
+
+TEST_F(BatchEntry, AClaimIsPaidOnAConfirmedReceiptWithItsAllocationAndTax) {
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        EXPECT_FALSE(w.Frame1.Enabled());
+        Confirm(w, "OR-900202");
+        EXPECT_EQ(w.dtPayment.Value(), rt::DateTime::FromParts(2024, 3, 12));
+        ASSERT_EQ(w.flexMSHList.Rows(), 3);
+        EXPECT_EQ(w.txtTotalAmount.Text(), "15,076.00");
+        EXPECT_EQ(w.txtORAmount.Text(), "2,924.00");
+        CheckReceipt(w, "OR-900202");
+
+        FindClaim(w, "24000704");
+        EXPECT_EQ(w.lblPatInfo(0).Caption(), " DIMAANO, ARTURO REYES");
+        EXPECT_EQ(w.txtRoomBoard.Text(), "3200.00");
+        EXPECT_EQ(w.lblPayment(3).Caption(), "6200.00");
+        ASSERT_TRUE(w.cmdTaxCompute.UserClick());
+        EXPECT_EQ(w.txtTax.Text(), "124.00");
+        w.txtTax.SetFocus();
+        w.Type("\r");
+        EXPECT_EQ(w.txtEntry.Text(), "6076.00");
+        TypeInto(w, w.txtPaymentPeriod, "MARCH 2024");
+        desk.ExpectMsgBox("The balance of OR # OR-900202 is 2,924.00. A payment of 6,076.00 takes it below zero. Do "
+                          "you want to post it?",
+                          ui::vbYes, "MESSAGE");
+        desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_FALSE(w.cmdSave.Enabled());
+        EXPECT_EQ(w.txtSearch.Text(), "");
+        ASSERT_EQ(w.flexMSHList.Rows(), 4);
+        EXPECT_EQ(w.txtTotalAmount.Text(), "21,152.00");
+        EXPECT_EQ(w.txtORAmount.Text(), "-3,152.00");
+        CheckReceipt(w, "OR-900202");
+        // A second press finds nothing to save.
+        EXPECT_FALSE(w.cmdSave.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(PaymentCount("24000704"), 1);
+    EXPECT_EQ(Payment("24000704", 1, "Amount"), "6076");
+    EXPECT_EQ(Payment("24000704", 1, "Tax"), "124");
+    EXPECT_EQ(Payment("24000704", 1, "DrugAmt"), "2100");
+    EXPECT_EQ(Payment("24000704", 1, "Period"), "MARCH 2024");
+    EXPECT_EQ(Logs().back()[1], "Save Payment - Batch OR # OR-900202");
+}
+
+TEST_F(BatchEntry, AnAllocationThatDoesNotAddUpToThePaymentIsRefused) {
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        Confirm(w, "OR-900303");
+        FindClaim(w, "24000704");
+        TypeInto(w, w.txtEntry, "6000.00");
+        desk.ExpectMsgBox("The allocation adds up to 6,200.00 (room and board, drugs, x-ray/lab/others, OR and over "
+                          "payment less the tax), not to the HB Payment of 6,000.00. Please correct the allocation.",
+                          ui::vbOK, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_TRUE(w.cmdSave.Enabled());
+        // Amounts with thousands separators are read whole.
+        TypeInto(w, w.txtRoomBoard, "3,000.00");
+        w.txtRoomBoard.SetFocus();
+        w.Type("\r");
+        EXPECT_EQ(w.txtEntry.Text(), "6000.00");
+        desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Payment("24000704", 1, "RoomBoardAmt"), "3000");
+    EXPECT_EQ(Payment("24000704", 1, "Amount"), "6000");
+    EXPECT_EQ(ReceiptLeft("OR-900303"), 76);
+}
+
+TEST_F(BatchEntry, AListedClaimsPaymentIsChangedInPlaceWithItsOwnPeriod) {
+    // 24000702 also has an earlier payment under another receipt, of another period.
+    Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, "
+         "OthersAmt, ORAmt, Period) VALUES ('24000702', 2, 'OR-900101', '2024-03-08 00:00:00', 100, 0, 100, 0, 0, 0, "
+         "'JANUARY 2024')");
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        Confirm(w, "OR-900202");
+        const int r = ListRow(w, "24000702");
+        ASSERT_GT(r, 0);
+        ASSERT_TRUE(w.flexMSHList.UserClickCell(r, 1));
+        desk.ExpectMsgBox("Do you want to update this patient?", ui::vbYes, "Message");
+        ASSERT_TRUE(w.flexMSHList.UserDblClickCell(r, 1));
+        EXPECT_EQ(w.cmdSave.Caption(), "Update");
+        EXPECT_FALSE(w.cmdDelete.Enabled());
+        // This receipt's row, not the claim's first.
+        EXPECT_EQ(w.txtRoomBoard.Text(), "3200.00");
+        EXPECT_EQ(w.txtPaymentPeriod.Text(), "MARCH 2024");
+        TypeInto(w, w.txtRoomBoard, "3,100.00");
+        w.txtRoomBoard.SetFocus();
+        w.Type("\r");
+        EXPECT_EQ(w.txtEntry.Text(), "5976.00");
+        TypeInto(w, w.txtPaymentPeriod, "APRIL 2024");
+        desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_EQ(w.cmdSave.Caption(), "&Save");
+        CheckReceipt(w, "OR-900202");
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(PaymentCount("24000702"), 2);
+    EXPECT_EQ(Payment("24000702", 1, "Amount"), "5976");
+    EXPECT_EQ(Payment("24000702", 1, "RoomBoardAmt"), "3100");
+    EXPECT_EQ(Payment("24000702", 1, "Period"), "APRIL 2024");
+    EXPECT_EQ(Payment("24000702", 2, "Period"), "JANUARY 2024");
+    EXPECT_EQ(Payment("24000702", 2, "Amount"), "100");
+    EXPECT_EQ(Logs().back()[1], "Update Payment - Batch OR # OR-900202");
+}
+
+TEST_F(BatchEntry, CancelReturnsToNewPaymentsAndEnterSavesOnlyWhenSaveIs) {
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        Confirm(w, "OR-900202");
+        const int r = ListRow(w, "24000703");
+        ASSERT_TRUE(w.flexMSHList.UserClickCell(r, 1));
+        desk.ExpectMsgBox("Do you want to update this patient?", ui::vbYes, "Message");
+        ASSERT_TRUE(w.flexMSHList.UserDblClickCell(r, 1));
+        ASSERT_TRUE(w.cmdClear.UserClick());
+        EXPECT_EQ(w.cmdSave.Caption(), "&Save");
+        EXPECT_FALSE(w.cmdSave.Enabled());
+        EXPECT_EQ(w.flexMSHList.Rows(), 3);
+        // Enter in the payment box while Save is off saves nothing.
+        w.txtEntry.Text("500.00");
+        w.txtEntry.SetFocus();
+        w.Type("\r");
+        // A "No Deductions" search that finds the patient opens Save.
+        ASSERT_TRUE(w.chkRefunded.UserClick());
+        TypeInto(w, w.txtSearch, "24000704", true);
+        EXPECT_EQ(w.lblPatInfo(0).Caption(), " DIMAANO, ARTURO REYES");
+        EXPECT_TRUE(w.cmdSave.Enabled());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(PaymentCount("24000704"), 0);
+    EXPECT_EQ(PaymentCount("24000703"), 1);
+}
+
+TEST_F(BatchEntry, AFailureInTheMiddleOfASaveLeavesNothingPostedAndTheNextSavePostsOnce) {
+    const db::Procedure original = *db::FindProcedure("Medic_UpdatePaymentRoomDrugOthers_Batch");
+    db::RegisterProcedure("Medic_UpdatePaymentRoomDrugOthers_Batch", [](db::Engine&, const db::ProcArgs&) -> db::Recordset {
+        throw db::Error("the allocation could not be written", "Medic_UpdatePaymentRoomDrugOthers_Batch");
+    });
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        Confirm(w, "OR-900303");
+        FindClaim(w, "24000704");
+        ASSERT_TRUE(w.cmdTaxCompute.UserClick());
+        w.txtTax.SetFocus();
+        w.Type("\r");
+        desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
+        desk.ExpectMsgBox("the allocation could not be written", ui::vbOK, "Error");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_EQ(PaymentCount("24000704"), 0);
+        EXPECT_EQ(w.txtEntry.Text(), "6076.00");
+        db::RegisterProcedure("Medic_UpdatePaymentRoomDrugOthers_Batch", original);
+        desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+    });
+    db::RegisterProcedure("Medic_UpdatePaymentRoomDrugOthers_Batch", original);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(PaymentCount("24000704"), 1);
+    EXPECT_EQ(ReceiptLeft("OR-900303"), 0);
+}
+
+TEST_F(BatchEntry, TheTaxIsTwoPerCentToTheCentavoAndNoneWhereTheHospitalWithholdsNone) {
+    Seed("UPDATE tbMedActual SET MedOthers = 900.33 WHERE IDNum = '24000704'");
+    for (const char* client : {"DEMO", "GRUX"}) {
+        app::Shared().ClientName = client;
+        BatchPayment([&](frmPaymentBatchEntry& w) {
+            Confirm(w, "OR-900303");
+            FindClaim(w, "24000704");
+            ASSERT_TRUE(w.cmdTaxCompute.UserClick());
+            EXPECT_EQ(w.txtTax.Text(), std::string(client) == "GRUX" ? "0.00" : "124.01") << client;
+            EXPECT_EQ(w.txtTax.Visible(), std::string(client) != "GRUX");
+        });
+    }
+}
+
+TEST_F(BatchEntry, DeleteRemovesTheClickedClaimsPaymentsAfterNamingThem) {
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        Confirm(w, "OR-900202");
+        EXPECT_FALSE(w.cmdDelete.Enabled());
+        const int r = ListRow(w, "24000703");
+        ASSERT_TRUE(w.flexMSHList.UserClickCell(r, 1));
+        EXPECT_TRUE(w.cmdOverPayment.Enabled());
+        desk.ExpectMsgBox("Delete the payments of 24000703 CATACUTAN, REMEDIOS LIM (9000.00) on O.R. OR-900202?",
+                          ui::vbYes, "Message");
+        DeletePassword(true);
+        ASSERT_TRUE(w.cmdDelete.UserClick());
+        EXPECT_EQ(w.flexMSHList.Rows(), 2);
+        EXPECT_FALSE(w.cmdDelete.Enabled());
+        CheckReceipt(w, "OR-900202");
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(PaymentCount("24000703"), 0);
+    EXPECT_EQ(PaymentCount("24000702"), 1);
+    EXPECT_EQ(Logs().back()[1], "Delete Payment By Batch OR-900202");
+    EXPECT_EQ(Logs().back()[2], "24000703");
+}
+
+TEST_F(BatchEntry, AReceiptNumberChangedAfterItsConfirmationTakesNoPayment) {
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        Confirm(w, "OR-900303");
+        desk.ExpectMsgBox(kConfirm, ui::vbNo, "Message");
+        ASSERT_TRUE(w.cmdOK.UserClick());
+        EXPECT_FALSE(w.Frame1.Enabled());
+        EXPECT_EQ(w.ConfirmedReceipt(), "");
+        TypeInto(w, w.txtPayment, "OR-777");
+        EXPECT_FALSE(w.Frame1.Enabled());
+        EXPECT_FALSE(w.cmdSave.Enabled());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+TEST_F(BatchEntry, TheReceiptPrintsHandTheViewerTheConfirmedReceipt) {
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        Confirm(w, "OR-900202");
+        auto& v = ui::Forms::Get<print::frmViewExport>();
+        // The export viewer opens these numbers once its catalogue has them (until then it says it cannot): what
+        // it is handed is what matters here.
+        const char* cannot = "Unable to open the report! Please contact EDP personell for assistance.";
+        desk.ExpectMsgBox(cannot, ui::vbOK);
+        desk.OnModal("frmViewExport", [](ui::Form& f) { f.Unload(); });
+        w.cmdPrint.Click();
+        EXPECT_EQ(v.WhatReport, "27");
+        EXPECT_EQ(v.ORNumber, "OR-900202");
+        EXPECT_EQ(v.ReportDate, "03/12/2024");
+        desk.ExpectMsgBox(cannot, ui::vbOK);
+        desk.OnModal("frmViewExport", [](ui::Form& f) { f.Unload(); });
+        w.cmdPrintDoctor.Click();
+        EXPECT_EQ(v.WhatReport, "35");
+        EXPECT_EQ(v.mvarPackageRefnum, "OR-900202");
+    });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BatchEntry, TheProposalTakesOffEveryEarlierPaymentOfTheClaim) {
+    Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, "
+         "OthersAmt, ORAmt) VALUES ('24000702', 2, 'OR-900101', '2024-03-08 00:00:00', 150, 0, 100, 50, 0, 0)");
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        Confirm(w, "OR-900303");
+        FindClaim(w, "24000702");
+        EXPECT_EQ(w.txtRoomBoard.Text(), "-100.00");
+        EXPECT_EQ(w.txtDrugs.Text(), "-50.00");
+        EXPECT_EQ(w.txtOthers.Text(), ".00");
+    });
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+// The doctors' fee payments of a claim ("Doctors List", from the batch window's "View Doctor") and the refund
+// of an over-payment on a petty-cash voucher ("Over Payment Entry" of the main window).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "PaymentRoad.h"
+#include "lookup/ListPatients.h"
+#include "print/frmView2.h"
+
+namespace {
+
+using accounts::frmDoctorListPatient;
+using accounts::frmPaymentBatchEntry;
+using accounts::frmPettyCash;
+
+const char* const kCannotOpen = "Unable to open the report! Please contact EDP personell for assistance.";
+
+class DoctorsAndRefunds : public accountstest::PaymentRoad {
+protected:
+    // The batch window on a confirmed receipt with the claim found; `work` runs in "Doctors List".
+    void Doctors(const std::string& receipt, const std::string& idNum,
+                 const std::function<void(frmDoctorListPatient&)>& work, bool* saveAfter = nullptr) {
+        BatchPayment([&](frmPaymentBatchEntry& w) {
+            desk.ExpectMsgBox("Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?",
+                              ui::vbYes, "Message");
+            TypeInto(w, w.txtPayment, receipt, true);
+            TypeInto(w, w.txtSearch, idNum, true);
+            w.cmdSave.Enabled(false);
+            desk.OnModal<frmDoctorListPatient>("frmDoctorListPatient", [&](frmDoctorListPatient& d) {
+                work(d);
+                if (d.IsLoaded()) d.cmdCancel.UserClick();
+            });
+            ASSERT_TRUE(w.cmdDoc.UserClick());
+            if (saveAfter) *saveAfter = w.cmdSave.Enabled();
+        });
+    }
+    // Enter on the current editor after typing.
+    static void EnterAmount(frmDoctorListPatient& d, const std::string& text) {
+        d.txtDocAmount.SelStart(0);
+        d.txtDocAmount.SelLength(static_cast<int>(d.txtDocAmount.Text().size()));
+        d.Type(text);
+        d.Type("\r");
+    }
+    std::string Doctor(const std::string& idNum, const std::string& code, const std::string& column) {
+        return Scalar("SELECT " + column + " FROM tbMedDoctors WHERE IDNum = '" + idNum + "' AND DocCode = '" + code + "'");
+    }
+};
+
+TEST_F(DoctorsAndRefunds, ADoctorsPaymentIsWrittenWithTheRateAndTheNetOnTheVatExclusiveBase) {
+    Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName) VALUES "
+         "('24000704', 'D002', 'A', 3000, 2000, 'SANTOS, ANA L.')");
+    bool saveAfter = false;
+    Doctors("OR-900303", "24000704", [&](frmDoctorListPatient& d) {
+        EXPECT_TRUE(d.txtORNumber.Locked());
+        EXPECT_EQ(d.cmdAddPayment.Caption(), "Add Payment");
+        ASSERT_EQ(d.gridDoctors.Rows(), 2);
+        EXPECT_EQ(d.gridDoctors.TextMatrix(1, 2), "2,000.00");
+        ASSERT_TRUE(d.cmdAddPayment.UserClick());
+        EXPECT_TRUE(d.txtDocAmount.Visible());
+        // A text that is not an amount is refused; nothing is computed from it.
+        desk.ExpectMsgBox("\"abc\" is not an amount. Please type the amount again.", ui::vbOK, "Message");
+        EnterAmount(d, "abc");
+        EnterAmount(d, "1,120");
+        EXPECT_EQ(d.gridDoctors.TextMatrix(1, 3), "1120.00");
+        EXPECT_EQ(d.gridDoctors.TextMatrix(1, 4), "10");
+        EXPECT_EQ(d.gridDoctors.TextMatrix(1, 5), "1020");
+        desk.ExpectMsgBox("Payment successfully save..!", ui::vbOK, "Message");
+        ASSERT_TRUE(d.cmdSave.UserClick());
+        EXPECT_FALSE(d.IsLoaded());
+    }, &saveAfter);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(saveAfter);
+    EXPECT_EQ(Doctor("24000704", "D002", "OrNumber"), "OR-900303");
+    EXPECT_EQ(Doctor("24000704", "D002", "Payment"), "1120");
+    EXPECT_EQ(Doctor("24000704", "D002", "WTax"), "10");
+    EXPECT_EQ(Doctor("24000704", "D002", "Net"), "1020");
+    EXPECT_EQ(ReceiptLeft("OR-900303"), 6076 - 1120);
+    EXPECT_EQ(Logs().back()[1], "Save Doctor's Payment OR # OR-900303");
+}
+
+TEST_F(DoctorsAndRefunds, ADoctorPaidUnderAnotherReceiptIsNeverMovedAndNothingIsCalledSavedThatWasNot) {
+    Doctors("OR-900303", "24000701", [&](frmDoctorListPatient& d) {
+        EXPECT_EQ(d.cmdAddPayment.Caption(), "Edit Payment");
+        // The claim's payments, each with its tax, make the hospital's.
+        EXPECT_EQ(d.lblHospPayment.Caption(), "Hospital Payment: 6200");
+        desk.ExpectMsgBox("No doctor's payment was changed.", ui::vbOK, "Message");
+        ASSERT_TRUE(d.cmdSave.UserClick());
+        ASSERT_TRUE(d.IsLoaded());
+        ASSERT_TRUE(d.cmdAddPayment.UserClick());
+        EnterAmount(d, "1000");
+        desk.ExpectMsgBox("0 doctor's payment(s) saved, 1 not saved:\nDr. DELA CRUZ, JUAN M. is already paid under OR "
+                          "# OR-900101; that payment was not changed.",
+                          ui::vbOK, "Message");
+        ASSERT_TRUE(d.cmdSave.UserClick());
+        EXPECT_TRUE(d.IsLoaded());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Doctor("24000701", "D001", "OrNumber"), "OR-900101");
+    EXPECT_EQ(Doctor("24000701", "D001", "Payment"), "1500");
+    EXPECT_EQ(ReceiptLeft("OR-900101"), 0);
+}
+
+// ---- Petty-cash vouchers -------------------------------------------------------------------------------
+
+TEST_F(DoctorsAndRefunds, AVoucherRefundsWhatIsStillRefundableStampsTheCumulativeRefundAndPrintsWhatWasSaved) {
+    OverPayment([&](frmPettyCash& p) {
+        TypeInto(p, p.txtSearch, "24000703", true);
+        EXPECT_EQ(p.txtName.Text(), "CATACUTAN, REMEDIOS LIM");
+        EXPECT_EQ(p.txtPayment.Text(), "9,000.00");
+        EXPECT_EQ(p.txtOriginalRefund.Text(), "2800.00");
+        EXPECT_EQ(p.txtLastAmountEnter.Text(), "800.00");
+        EXPECT_EQ(p.txtRefund.Text(), "2000.00");
+        EXPECT_EQ(p.txtOR.Text(), "OR-900202");
+        // More than is left after the earlier voucher: refused, and nothing printed.
+        TypeInto(p, p.txtRefund, "2500");
+        desk.ExpectMsgBox("Unable to save Greater than amount refund!", ui::vbOK, "Information");
+        ASSERT_TRUE(p.cmdSavePrint.UserClick());
+        // Declined: nothing printed either.
+        TypeInto(p, p.txtRefund, "1500");
+        desk.ExpectMsgBox("Are you sure allocations amount is correct?", ui::vbNo);
+        ASSERT_TRUE(p.cmdSavePrint.UserClick());
+        EXPECT_TRUE(std::find(desk.ModalShown().begin(), desk.ModalShown().end(), "frmView2") == desk.ModalShown().end());
+        TypeInto(p, p.txtPaymentFor, "SECOND REFUND");
+        desk.ExpectMsgBox("Are you sure allocations amount is correct?", ui::vbYes);
+        desk.ExpectMsgBox("Successfully save!", ui::vbOK, "Information");
+        // The voucher report opens once the catalogue has it; the viewer is handed number 30 either way.
+        if (!print::frmView2::HasEntry(30)) desk.ExpectMsgBox(kCannotOpen, ui::vbOK);
+        else desk.OnModal("frmView2", [](ui::Form& f) { f.Unload(); });
+        ASSERT_TRUE(p.cmdSavePrint.UserClick());
+        EXPECT_EQ(ui::Forms::Get<print::frmView2>().WhatReport, 30);
+        EXPECT_EQ(p.Amount, 1500);
+        EXPECT_EQ(p.Patient, "CATACUTAN, REMEDIOS LIM");
+        EXPECT_EQ(p.PayFor, "SECOND REFUND");
+        EXPECT_EQ(p.ORandDate, "OR-900202");
+        EXPECT_EQ(p.DatePrint, "03/15/2024");
+        EXPECT_FALSE(p.cmdSave.Enabled());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedPettyCash WHERE idnum = '24000703'"), "2");
+    EXPECT_EQ(Payment("24000703", 1, "RefundAmount"), "2300");
+    EXPECT_EQ(Logs().back()[1], "Petty Cash Voucher 1500");
+}
+
+TEST_F(DoctorsAndRefunds, AFailedSearchLeavesNothingToSaveOrDeleteAndADeletionIsValidatedLoggedAndUnstamped) {
+    app::Shared().isAllowUserVerification = true;
+    OverPayment([&](frmPettyCash& p) {
+        TypeInto(p, p.txtSearch, "24000703", true);
+        EXPECT_TRUE(p.cmdDelete.Enabled());
+        desk.OnModal<lookup::frmListPatients>("frmListPatients",
+                                              [](lookup::frmListPatients& l) { l.cmdCancel.UserClick(); });
+        TypeInto(p, p.txtSearch, "NOSUCHNAME", true);
+        EXPECT_EQ(p.txtName.Text(), "");
+        EXPECT_FALSE(p.cmdSave.Enabled());
+        EXPECT_FALSE(p.cmdDelete.Enabled());
+
+        TypeInto(p, p.txtSearch, "24000703", true);
+        std::string remarks;
+        Supervisor(true, &remarks);
+        desk.ExpectMsgBox("Do you want to delete previous allocations?", ui::vbYes);
+        desk.ExpectMsgBox("Successfully delete!", ui::vbOK, "Information");
+        ASSERT_TRUE(p.cmdDelete.UserClick());
+        EXPECT_EQ(remarks, "Delete Petty Cash Voucher");
+        EXPECT_FALSE(p.cmdDelete.Enabled());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedPettyCash WHERE idnum = '24000703'"), "0");
+    EXPECT_EQ(Payment("24000703", 1, "RefundAmount"), "");
+    EXPECT_EQ(Logs().back()[1], "Delete Petty Cash Voucher");
+    EXPECT_EQ(Logs().back()[2], "24000703");
+}
+
+TEST_F(DoctorsAndRefunds, TheBatchWindowShowsTheClaimsCumulativeRefundAsItsOverPayment) {
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        desk.ExpectMsgBox("Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?",
+                          ui::vbYes, "Message");
+        TypeInto(w, w.txtPayment, "OR-900303", true);
+        TypeInto(w, w.txtSearch, "24000703", true);
+        EXPECT_EQ(w.txtOverPayment.Text(), "800.00");
+    });
+}
+
+} // namespace

@@ -1,0 +1,281 @@
+// One claim's payments, from the main window's "&Payment Entry": the list, a new payment and a changed one
+// in "Medicare Payment Entry", deletion, the denial tag and the refund record.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PaymentRoad.h"
+#include "platform/db/Engine.h"
+#include "platform/db/Error.h"
+
+namespace {
+
+using accounts::frmPayment;
+using accounts::frmPaymentList;
+
+const char* const kRelabel = "Do you want to update all payments with date 03/15/2024 to OR # ";
+
+class PaymentEntry : public accountstest::PaymentRoad {
+protected:
+    // "&New" in the list; `work` runs in the payment window.
+    void NewPayment(frmPaymentList& list, const std::function<void(frmPayment&)>& work) {
+        bool opened = false;
+        desk.OnModal<frmPayment>("frmPayment", [&](frmPayment& p) {
+            opened = true;
+            work(p);
+            if (p.IsLoaded()) p.cmdCancel.UserClick();
+        });
+        ASSERT_TRUE(list.cmdNew.UserClick());
+        EXPECT_TRUE(opened);
+    }
+    void EditPayment(frmPaymentList& list, int item, const std::function<void(frmPayment&)>& work) {
+        ASSERT_TRUE(list.lvPayment.UserClickItem(item));
+        bool opened = false;
+        desk.OnModal<frmPayment>("frmPayment", [&](frmPayment& p) {
+            opened = true;
+            work(p);
+            if (p.IsLoaded()) p.cmdCancel.UserClick();
+        });
+        ASSERT_TRUE(list.cmdEdit.UserClick());
+        EXPECT_TRUE(opened);
+    }
+    // Two payments of 3000.00 under OR-900303 on 24000704, told apart by their APV numbers.
+    void TwoEqualPayments() {
+        Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, "
+             "OthersAmt, ORAmt, APVNum) VALUES "
+             "('24000704', 1, 'OR-900303', '2024-03-14 00:00:00', 3000, 0, 3000, 0, 0, 0, 'APV-FIRST'), "
+             "('24000704', 2, 'OR-900303', '2024-03-14 00:00:00', 3000, 0, 3000, 0, 0, 0, 'APV-SECOND')");
+    }
+};
+
+TEST_F(PaymentEntry, ANewPaymentIsPostedWithItsSplitAndTheReceiptIsUsedUp) {
+    PaymentList("24000704", [&](frmPaymentList& list) {
+        EXPECT_EQ(list.lvPayment.Count(), 0);
+        EXPECT_EQ(list.lblDetails(0).Caption(), " 6200.00");
+        EXPECT_TRUE(list.optUnder.Value());
+        EXPECT_FALSE(list.cmdEdit.Enabled());
+        NewPayment(list, [&](frmPayment& p) {
+            EXPECT_EQ(p.lblPatInfo(0).Caption(), " DIMAANO, ARTURO REYES");
+            EXPECT_FALSE(p.cmdSave.Enabled());
+            TypeInto(p, p.txtPayment, "or-900303", true);
+            EXPECT_EQ(p.txtPayment.Text(), "OR-900303");
+            EXPECT_TRUE(p.cmdAutoAllocate.Enabled());
+            ASSERT_TRUE(p.cmdAutoAllocate.UserClick());
+            EXPECT_EQ(p.txtTax.Text(), "124.00");
+            EXPECT_EQ(p.txtEntry.Text(), "6076.00");
+            EXPECT_EQ(p.txtORAmount.Text(), "0.00");
+            desk.ExpectMsgBox(std::string(kRelabel) + "OR-900303", ui::vbNo, "MESSAGE");
+            ASSERT_TRUE(p.cmdSave.UserClick());
+            EXPECT_FALSE(p.IsLoaded());
+        });
+        // Saved = shown.
+        ASSERT_EQ(list.lvPayment.Count(), 1);
+        EXPECT_EQ(list.lvPayment.ListItems(1).Text(), "OR-900303");
+        EXPECT_EQ(list.lvPayment.ListItems(1).SubItems(2), "6076.00");
+        EXPECT_EQ(list.lblDetails(1).Caption(), " 6200.00");
+        EXPECT_TRUE(list.optFull.Value());
+        EXPECT_FALSE(list.cmdNew.Enabled());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(PaymentCount("24000704"), 1);
+    EXPECT_EQ(Payment("24000704", 1, "Amount"), "6076");
+    EXPECT_EQ(Payment("24000704", 1, "Tax"), "124");
+    EXPECT_EQ(Payment("24000704", 1, "RoomBoardAmt"), "3200");
+    EXPECT_EQ(Payment("24000704", 1, "OthersAmt"), "900");
+    EXPECT_EQ(ReceiptLeft("OR-900303"), 0);
+    auto logs = Logs();
+    ASSERT_FALSE(logs.empty());
+    EXPECT_EQ(logs.back()[1], "Save Payment - Individual OR # OR-900303");
+    EXPECT_EQ(logs.back()[2], "24000704");
+}
+
+TEST_F(PaymentEntry, EditingOneOfTwoEqualPaymentsChangesThatOneAndDeleteRemovesOnlyTheChosenOne) {
+    TwoEqualPayments();
+    PaymentList("24000704", [&](frmPaymentList& list) {
+        ASSERT_EQ(list.lvPayment.Count(), 2);
+        EXPECT_FALSE(list.cmdDelete.Enabled());
+        EditPayment(list, 2, [&](frmPayment& p) {
+            EXPECT_EQ(p.txtAPVNum.Text(), "APV-SECOND");
+            EXPECT_FALSE(p.cmdsearch.Enabled());
+            TypeInto(p, p.txtAPVNum, "apv-changed");
+            TypeInto(p, p.txtRoomBoard, "2,500.00");
+            EXPECT_EQ(p.txtEntry.Text(), "2500.00");
+            desk.ExpectMsgBox("Do you want to update all payments with date 03/14/2024 to OR # OR-900303", ui::vbNo,
+                              "MESSAGE");
+            ASSERT_TRUE(p.cmdSave.UserClick());
+        });
+        EXPECT_EQ(list.lvPayment.ListItems(2).SubItems(2), "2500.00");
+        // Deleting the first payment leaves the second under the same receipt.
+        ASSERT_TRUE(list.lvPayment.UserClickItem(1));
+        EXPECT_TRUE(list.cmdDelete.Enabled());
+        DeletePassword(true);
+        ASSERT_TRUE(list.cmdDelete.UserClick());
+        ASSERT_EQ(list.lvPayment.Count(), 1);
+        EXPECT_FALSE(list.cmdDelete.Enabled());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(PaymentCount("24000704"), 1);
+    EXPECT_EQ(Payment("24000704", 2, "APVNum"), "APV-CHANGED");
+    EXPECT_EQ(Payment("24000704", 2, "Amount"), "2500");
+    EXPECT_EQ(Payment("24000704", 2, "RoomBoardAmt"), "2500");
+    EXPECT_EQ(Logs().back()[1], "Delete Payment OR # OR-900303");
+}
+
+TEST_F(PaymentEntry, ARefusedDeletePasswordRemovesNothing) {
+    TwoEqualPayments();
+    PaymentList("24000704", [&](frmPaymentList& list) {
+        ASSERT_TRUE(list.lvPayment.UserClickItem(1));
+        DeletePassword(false);
+        desk.ExpectMsgBox("Sorry.. you are not allowed to remove payments.", ui::vbOK, "Message");
+        ASSERT_TRUE(list.cmdDelete.UserClick());
+    });
+    EXPECT_EQ(PaymentCount("24000704"), 2);
+}
+
+TEST_F(PaymentEntry, AFailedSaveKeepsTheEntryAndPostsNothingAndTheNextSavePostsOnce) {
+    const db::Procedure original = *db::FindProcedure("Medic_UpdatePaymentRoomDrugOthers");
+    db::RegisterProcedure("Medic_UpdatePaymentRoomDrugOthers", [](db::Engine&, const db::ProcArgs&) -> db::Recordset {
+        throw db::Error("the split could not be written", "Medic_UpdatePaymentRoomDrugOthers");
+    });
+    PaymentList("24000704", [&](frmPaymentList& list) {
+        NewPayment(list, [&](frmPayment& p) {
+            TypeInto(p, p.txtPayment, "OR-900303", true);
+            ASSERT_TRUE(p.cmdAutoAllocate.UserClick());
+            TypeInto(p, p.txtAPVNum, "APV-1");
+            desk.ExpectMsgBox(std::string(kRelabel) + "OR-900303", ui::vbNo, "MESSAGE");
+            desk.ExpectMsgBox("the split could not be written", ui::vbOK, "Error");
+            ASSERT_TRUE(p.cmdSave.UserClick());
+            ASSERT_TRUE(p.IsLoaded());
+            EXPECT_EQ(PaymentCount("24000704"), 0);
+            EXPECT_EQ(p.txtRoomBoard.Text(), "3200");
+            EXPECT_EQ(p.txtAPVNum.Text(), "APV-1");
+            db::RegisterProcedure("Medic_UpdatePaymentRoomDrugOthers", original);
+            desk.ExpectMsgBox(std::string(kRelabel) + "OR-900303", ui::vbNo, "MESSAGE");
+            ASSERT_TRUE(p.cmdSave.UserClick());
+            EXPECT_FALSE(p.IsLoaded());
+        });
+    });
+    db::RegisterProcedure("Medic_UpdatePaymentRoomDrugOthers", original);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(PaymentCount("24000704"), 1);
+    EXPECT_EQ(Payment("24000704", 1, "APVNum"), "APV-1");
+}
+
+TEST_F(PaymentEntry, AReceiptAlreadyOnTheClaimIsUsedAsTheClaimStoredIt) {
+    Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES "
+         "('24000704', 1, '900404', '2024-03-10 00:00:00', 1000, 0)");
+    PaymentList("24000704", [&](frmPaymentList& list) {
+        NewPayment(list, [&](frmPayment& p) {
+            desk.ExpectMsgBox("OR # already exists. Do you want to insert the new payment with the same OR #", ui::vbYes,
+                              "MESSAGE");
+            TypeInto(p, p.txtPayment, "900404", true);
+            EXPECT_EQ(p.txtPayment.Text(), "900404");
+            TypeInto(p, p.txtDrugs, "500");
+            desk.ExpectMsgBox(std::string(kRelabel) + "900404", ui::vbNo, "MESSAGE");
+            ASSERT_TRUE(p.cmdSave.UserClick());
+        });
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Payment("24000704", 2, "ORNumber"), "900404");
+    EXPECT_EQ(Payment("24000704", 2, "Amount"), "500");
+}
+
+TEST_F(PaymentEntry, APaymentBeyondTheReceiptsBalanceIsPostedOnlyWhenConfirmed) {
+    const std::string warning =
+        "The balance of OR # OR-900202 is 2,924.00. A payment of 6,076.00 takes it below zero. Do you want to post it?";
+    PaymentList("24000704", [&](frmPaymentList& list) {
+        NewPayment(list, [&](frmPayment& p) {
+            // The receipt picked in the picker shows what is left of it, not its whole amount.
+            desk.OnModal<accounts::frmSearchOR>("frmSearchOR", [](accounts::frmSearchOR& s) {
+                ASSERT_TRUE(s.dpStart.UserSetValue(rt::DateTime::FromParts(2024, 3, 12)));
+                ASSERT_TRUE(s.dpEnd.UserSetValue(rt::DateTime::FromParts(2024, 3, 12)));
+                ASSERT_TRUE(s.grdOR.UserDblClickCell(1, 1));
+            });
+            ASSERT_TRUE(p.cmdsearch.UserClick());
+            EXPECT_EQ(p.txtPayment.Text(), "OR-900202");
+            EXPECT_EQ(p.ORBalance(), rt::Money::FromDouble(2924));
+            ASSERT_TRUE(p.cmdAutoAllocate.UserClick());
+            EXPECT_EQ(p.txtORAmount.Text(), "-3152.00");
+            desk.ExpectMsgBox(std::string(kRelabel) + "OR-900202", ui::vbNo, "MESSAGE");
+            desk.ExpectMsgBox(warning, ui::vbNo, "MESSAGE");
+            ASSERT_TRUE(p.cmdSave.UserClick());
+            EXPECT_EQ(PaymentCount("24000704"), 0);
+            desk.ExpectMsgBox(std::string(kRelabel) + "OR-900202", ui::vbNo, "MESSAGE");
+            desk.ExpectMsgBox(warning, ui::vbYes, "MESSAGE");
+            ASSERT_TRUE(p.cmdSave.UserClick());
+        });
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(PaymentCount("24000704"), 1);
+    EXPECT_EQ(ReceiptLeft("OR-900202"), -3152);
+}
+
+TEST_F(PaymentEntry, AnAmountThatIsNotAnAmountIsRefusedByName) {
+    PaymentList("24000704", [&](frmPaymentList& list) {
+        NewPayment(list, [&](frmPayment& p) {
+            TypeInto(p, p.txtPayment, "OR-900303", true);
+            p.txtOthers.Text("1.2.3"); // pasted: no key filter saw it
+            desk.ExpectMsgBox("\"1.2.3\" in Xray/Lab/Others is not an amount. Please type the amount again.", ui::vbOK,
+                              "MESSAGE");
+            p.txtRoomBoard.Text("100");
+            ASSERT_TRUE(p.cmdSave.UserClick());
+            EXPECT_TRUE(p.IsLoaded());
+        });
+    });
+    EXPECT_EQ(PaymentCount("24000704"), 0);
+}
+
+// ---- Denied and refunded -------------------------------------------------------------------------------
+
+TEST_F(PaymentEntry, ARefusedValidationPutsTheDeniedBoxBackAsStored) {
+    app::Shared().isAllowUserVerification = true;
+    PaymentList("24000704", [&](frmPaymentList& list) {
+        Supervisor(false);
+        ASSERT_TRUE(list.chkDenied.UserClick());
+        EXPECT_EQ(list.chkDenied.Value(), 0);
+        std::string remarks;
+        Supervisor(true, &remarks);
+        ASSERT_TRUE(list.chkDenied.UserClick());
+        EXPECT_EQ(remarks, "Tagged as Denied");
+        EXPECT_EQ(list.chkDenied.Value(), 1);
+        EXPECT_FALSE(list.cmdNew.Enabled());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Scalar("SELECT PaymentDenied FROM tbMedPatient WHERE IDNum = '24000704'"), "True");
+    EXPECT_EQ(Logs().back()[1], "Tagged as Denied");
+}
+
+TEST_F(PaymentEntry, TheRefundOfAnOverPaymentIsReadWithItsSeparatorsAndTakesADenialOffOnlyWhenSaved) {
+    Seed("UPDATE tbMedPatient SET PaymentDenied = 1 WHERE IDNum = '24000703'");
+    PaymentList("24000703", [&](frmPaymentList& list) {
+        EXPECT_TRUE(list.optOver.Value());
+        EXPECT_EQ(list.lblDetailsCaption(2).Caption(), "Refund");
+        EXPECT_EQ(list.lblDetails(2).Caption(), " -2800.00");
+        EXPECT_EQ(list.chkDenied.Value(), 1);
+        ASSERT_TRUE(list.cmdActivate.UserClick());
+        ASSERT_TRUE(list.chkRefund.UserClick());
+        // Shown cleared, still stored.
+        EXPECT_EQ(list.chkDenied.Value(), 0);
+        EXPECT_EQ(Scalar("SELECT PaymentDenied FROM tbMedPatient WHERE IDNum = '24000703'"), "True");
+        list.txtVoucherNum.Text("PCV-77");
+        list.txtRefund.Text("1,000");
+        list.txtDoctorRefunded.Text("0");
+        ASSERT_TRUE(list.cmdOk.UserClick());
+        ASSERT_TRUE(list.cmdSaveRefunded.UserClick());
+        EXPECT_EQ(list.lblDetails(2).Caption(), " -1800.00");
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Scalar("SELECT TotalRefunded FROM tbMedPatient WHERE IDNum = '24000703'"), "1000");
+    EXPECT_EQ(Scalar("SELECT VoucherNum FROM tbMedPatient WHERE IDNum = '24000703'"), "PCV-77");
+    EXPECT_EQ(Scalar("SELECT PaymentDenied FROM tbMedPatient WHERE IDNum = '24000703'"), "False");
+}
+
+TEST_F(PaymentEntry, ADirectFilersClaimHasNoPaymentEntryExceptWhereTheHospitalPostsIt) {
+    SelectPosted("24000001D", 2);
+    desk.ExpectMsgBox("The payments of a direct filer's claim are not entered here.", ui::vbOK, "Message");
+    Main().mnuPaymentEntry.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(desk.ModalShown().empty());
+}
+
+} // namespace

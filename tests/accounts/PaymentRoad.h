@@ -1,0 +1,154 @@
+#pragma once
+// The payment windows reached as the clerk reaches them: the main window over the demo hospital, its menu
+// commands, and the real windows they open modally on the scripted desktop.
+//
+//   class MyTest : public accountstest::PaymentRoad {};
+//   PaymentList("24000704", [&](accounts::frmPaymentList& w) { ... w.cmdNew.UserClick(); ... });
+//
+// The demo's payments: receipt OR-900101 (7576.00) pays 24000701 (6076.00 net of 124.00 tax) and its
+// physician D001 (1500.00); OR-900202 (18000.00) pays 24000702 (6076.00) and 24000703 (9000.00, over-paid,
+// 800.00 refunded on a voucher); OR-900303 (6076.00) pays nothing yet; 24000704 is unpaid.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "accounts/frmDoctorListPatient.h"
+#include "accounts/frmPayment.h"
+#include "accounts/frmPaymentBatchEntry.h"
+#include "accounts/frmPaymentList.h"
+#include "accounts/frmPettyCash.h"
+#include "accounts/frmSearchOR.h"
+#include "app/Shared.h"
+#include "app/frmDeletePassword.h"
+#include "app/frmTransaction_UserValidation.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "shell/UserSetting.h"
+#include "shell/WindowCatalogue.h"
+#include "shell/frmMedicare.h"
+#include "support/WindowFixture.h"
+
+namespace accountstest {
+
+class PaymentRoad : public testsupport::WindowFixture<shell::frmMedicare> {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        shell::RegisterWindows();
+        shell::UserSettings().Load_UserSetting();
+        main_ = &ui::Forms::Get<shell::frmMedicare>();
+        main_->Load();
+    }
+
+    shell::frmMedicare& Main() { return *main_; }
+
+    // The claim's row of the Posted list becomes the current one.
+    void SelectPosted(const std::string& idNum, int patientType = 0) {
+        auto& m = Main();
+        m.ssTabMed.Tab(4);
+        if (patientType) ASSERT_TRUE(m.optPT(patientType).UserClick());
+        m.LoadLists(4);
+        auto& g = m.flexMSHList(4);
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, 4) == idNum) {
+                ASSERT_TRUE(g.UserClickCell(r, 4));
+                return;
+            }
+        FAIL() << idNum << " is not on the Posted list";
+    }
+
+    // "&Payment Entry" on the Posted list's claim; `work` runs in the payment list, which is then closed.
+    void PaymentList(const std::string& idNum, const std::function<void(accounts::frmPaymentList&)>& work) {
+        SelectPosted(idNum);
+        bool opened = false;
+        desk.OnModal<accounts::frmPaymentList>("frmPaymentList", [&](accounts::frmPaymentList& w) {
+            opened = true;
+            work(w);
+            if (w.IsLoaded()) w.cmdClose.UserClick();
+        });
+        ASSERT_TRUE(Main().mnuPaymentEntry.Enabled());
+        ASSERT_TRUE(Main().mnuPaymentEntry.UserClick());
+        EXPECT_TRUE(opened) << "the payment list was not opened";
+    }
+
+    // "&Batch Payment Entry" of the main window.
+    void BatchPayment(const std::function<void(accounts::frmPaymentBatchEntry&)>& work) {
+        bool opened = false;
+        desk.OnModal<accounts::frmPaymentBatchEntry>("frmPaymentBatchEntry", [&](accounts::frmPaymentBatchEntry& w) {
+            opened = true;
+            work(w);
+            if (w.IsLoaded()) w.cmdCancel.UserClick();
+        });
+        ASSERT_TRUE(Main().mnuBatchPayment.UserClick());
+        EXPECT_TRUE(opened) << "the batch payment window was not opened";
+    }
+
+    // "Over Payment Entry" of the main window.
+    void OverPayment(const std::function<void(accounts::frmPettyCash&)>& work) {
+        bool opened = false;
+        desk.OnModal<accounts::frmPettyCash>("frmPettyCash", [&](accounts::frmPettyCash& w) {
+            opened = true;
+            work(w);
+            if (w.IsLoaded()) w.cmdClose.UserClick();
+        });
+        ASSERT_TRUE(Main().mnuPettyCashVoucher.UserClick());
+        EXPECT_TRUE(opened) << "the over-payment window was not opened";
+    }
+
+    // The supervisor passes (or fails) the validation the next time it is shown; remarks receives its remark.
+    void Supervisor(bool passes, std::string* remarks = nullptr) {
+        desk.OnModal<app::frmTransaction_UserValidation>("frmTransaction_UserValidation",
+                                                         [passes, remarks](app::frmTransaction_UserValidation& v) {
+                                                             if (remarks) *remarks = v.Remarks;
+                                                             if (!passes) {
+                                                                 v.Unload();
+                                                                 return;
+                                                             }
+                                                             v.txtUserID.Text("SUPER");
+                                                             v.txtAccessCode.Text("super");
+                                                             v.cmdOK.UserClick();
+                                                         });
+    }
+
+    // The delete password: the supervisor's, or cancelled.
+    void DeletePassword(bool accepted) {
+        desk.OnModal<app::frmDeletePassword>("frmDeletePassword", [accepted](app::frmDeletePassword& p) {
+            if (!accepted) {
+                p.Unload();
+                return;
+            }
+            p.txtUserID.Text("SUPER");
+            p.txtPassword.Text("super");
+            p.cmdEnter.UserClick();
+        });
+    }
+
+    // Types into a box as the clerk does (focus, keys), then Enter when asked.
+    static void TypeInto(ui::Form& f, ui::TextBox& box, const std::string& text, bool enter = false) {
+        box.SetFocus();
+        box.Text("");
+        f.Type(text);
+        if (enter) f.Type("\r");
+    }
+
+    // What the database holds.
+    std::string Payment(const std::string& idNum, int order, const std::string& column) {
+        return Scalar("SELECT " + column + " FROM tbMedPayment WHERE IdNum = '" + idNum +
+                      "' AND PaymentOrder = " + std::to_string(order));
+    }
+    int PaymentCount(const std::string& idNum) {
+        return std::stoi(Scalar("SELECT count(*) FROM tbMedPayment WHERE IdNum = '" + idNum + "'"));
+    }
+    // Receipt balance, exact: cashier's amount less the payments' Amount and the doctors' payments.
+    double ReceiptLeft(const std::string& orNumber) {
+        return std::stod(Scalar("SELECT (SELECT Amount FROM billing.tbCashORMaster WHERE RefNum = '" + orNumber +
+                                "') - isnull((SELECT sum(Amount) FROM tbMedPayment WHERE ORNumber = '" + orNumber +
+                                "'), 0) - isnull((SELECT sum(Payment) FROM tbMedDoctors WHERE OrNumber = '" + orNumber +
+                                "'), 0)"));
+    }
+
+private:
+    shell::frmMedicare* main_ = nullptr;
+};
+
+} // namespace accountstest
