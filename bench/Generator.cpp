@@ -60,6 +60,21 @@ constexpr std::array kOutPatientRevenues{"PH", "LB", "XR", "PH", "OR"};
 int DoctorsOfClaim(long i) {
     return 1 + static_cast<int>(i % 2);
 }
+// The most recent visits are still open: the Out-Patient list's current registrations.
+bool IsCurrentVisit(long j, long visits) {
+    return j >= visits - visits / 20;
+}
+// A third of the claims went out on a transmittal: tagged on transmission, and paid since.
+bool IsTransmitted(long i) {
+    return HasClaim(i) && i % 3 == 0;
+}
+// The history a claim leaves: each computation logged (a claim is computed again as its bill changes),
+// the clerks' audit rows, its Claim Form 1 and two diagnoses.
+int ComputedLogRows(long i, long n) {
+    return IsComputed(i, n) ? 2 + static_cast<int>(i % 3) : 0;
+}
+constexpr int kAuditRowsPerClaim = 4;
+constexpr int kDiagnosesPerClaim = 2;
 
 std::string Padded(const char* prefix, long value, int width) {
     char buf[32];
@@ -101,7 +116,7 @@ std::string OutPatientId(long j) {
     return std::to_string(30000001 + j) + "B";
 }
 
-DataCounts Expected(long n) {
+DataCounts Expected(long n, bool history) {
     DataCounts c;
     if (n < 1) return c;
     c.patients = PatientCount(n);
@@ -114,10 +129,23 @@ DataCounts Expected(long n) {
         }
         if (IsComputed(i, n)) ++c.computed;
         c.charges += ChargeLines(i);
+        if (!history) continue;
+        c.computedLog += ComputedLogRows(i, n);
+        if (HasClaim(i)) {
+            c.audit += kAuditRowsPerClaim;
+            ++c.form1;
+            c.diagnoses += kDiagnosesPerClaim;
+        }
+        if (IsTransmitted(i)) {
+            ++c.payments;
+            ++c.tagged;
+        }
     }
     c.outPatients = OutPatientCount(n);
-    for (long j = 0; j < c.outPatients; ++j)
+    for (long j = 0; j < c.outPatients; ++j) {
         c.outPatientCharges += OutPatientChargeLines(j);
+        if (IsCurrentVisit(j, c.outPatients)) ++c.currentOutPatients;
+    }
     return c;
 }
 
@@ -132,10 +160,17 @@ DataCounts Count(db::Connection& conn) {
     c.doctors = CountOf(conn, "SELECT count(*) FROM main.tbMedDoctors");
     c.outPatients = CountOf(conn, "SELECT count(*) FROM patient_data.tbOutPatient");
     c.outPatientCharges = CountOf(conn, "SELECT count(*) FROM billing.tbBillOPDailyOut");
+    c.currentOutPatients = CountOf(conn, "SELECT count(*) FROM patient_data.tbOutPatient WHERE DcrDate IS NULL");
+    c.computedLog = CountOf(conn, "SELECT count(*) FROM main.tbMedComputedLog");
+    c.audit = CountOf(conn, "SELECT count(*) FROM main.tbMedLogs");
+    c.form1 = CountOf(conn, "SELECT count(*) FROM main.tbMedForm1");
+    c.diagnoses = CountOf(conn, "SELECT count(*) FROM main.tbMedDiagnosis");
+    c.payments = CountOf(conn, "SELECT count(*) FROM main.tbMedPayment");
+    c.tagged = CountOf(conn, "SELECT count(*) FROM main.tbMedPatient WHERE ifnull(TagTransmittal, 0) <> 0");
     return c;
 }
 
-DataCounts Generate(db::Connection& conn, long n) {
+DataCounts Generate(db::Connection& conn, long n, bool history) {
     if (n < 1) throw std::runtime_error("The number of admissions must be at least 1.");
     if (long existing = CountOf(conn, "SELECT count(*) FROM patient_data.tbPatient"); existing > 0)
         throw std::runtime_error("The data folder already holds " + std::to_string(existing) +
@@ -178,13 +213,14 @@ DataCounts Generate(db::Connection& conn, long n) {
         if (HasClaim(i)) {
             engine.Exec("INSERT INTO main.tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, "
                         "ClaimUserID, MemberNumber, MemberType, TrackingNumber, isFiled, isForm2Printed, "
-                        "IllnessCode, RVS, FirstICDRVS, TransmittalNum, TransDate) "
-                        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16)",
+                        "IllnessCode, RVS, FirstICDRVS, TransmittalNum, TransDate, TagTransmittal) "
+                        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17)",
                         {id, HospNum(patient), adm, dcr, static_cast<std::int64_t>(days), "CLERK1",
                          MemberPin(patient), kMemberTypes[i % kMemberTypes.size()], Padded("TN", i + 1, 9),
                          i % 3 == 0, i % 4 == 0, Padded("J", 10 + i % 80, 2), i % 5 == 0 ? "47562" : "",
                          Padded("J", 10 + i % 80, 2) + ".9", i % 3 == 0 ? Padded("T", 1 + i / 200, 6) : "",
-                         i % 3 == 0 ? rt::Value(adm.AddDays(days + 10)) : rt::Value()});
+                         i % 3 == 0 ? rt::Value(adm.AddDays(days + 10)) : rt::Value(),
+                         history && IsTransmitted(i) ? rt::Value(true) : rt::Value()});
 
             for (int d = 0; d < DoctorsOfClaim(i); ++d) {
                 const long actual = 150000 + (i % 11) * 50000L + d * 100000L;
@@ -211,6 +247,36 @@ DataCounts Generate(db::Connection& conn, long n) {
                          Pesos(others - others * 7 / 10), Pesos(orFee - orFee * 7 / 10)});
         }
 
+
+        if (history) {
+            const auto after = dcr.IsNull() ? adm : adm.AddDays(days);
+            for (int k = 0; k < ComputedLogRows(i, n); ++k)
+                engine.Exec("INSERT INTO main.tbMedComputedLog (IDNum, UserID, Remarks, TransDate) "
+                            "VALUES (?1, ?2, ?3, ?4)",
+                            {id, "CLERK1", k ? "RECOMPUTED" : "COMPUTED",
+                             rt::DateTime::FromMilliseconds(after.Milliseconds() + (k + 1) * 7200000LL)});
+            if (HasClaim(i)) {
+                static constexpr std::array kAudit{"Save Claim Entry", "Print Claim Form 2", "Save Computation",
+                                                   "Print Claim Form 3"};
+                for (int k = 0; k < kAuditRowsPerClaim; ++k)
+                    engine.Exec("INSERT INTO main.tbMedLogs (userid, remarks, loginperiod, idnum) "
+                                "VALUES (?1, ?2, ?3, ?4)",
+                                {"CLERK1", kAudit[static_cast<std::size_t>(k)],
+                                 rt::DateTime::FromMilliseconds(adm.Milliseconds() + (k + 1) * 3600000LL), id});
+                engine.Exec("INSERT INTO main.tbMedForm1 (Idnum, MemberNumber, MemberType, Form1User, Form1date) "
+                            "VALUES (?1, ?2, ?3, ?4, ?5)",
+                            {id, MemberPin(patient), kMemberTypes[i % kMemberTypes.size()], "CLERK1", adm});
+                for (int k = 0; k < kDiagnosesPerClaim; ++k)
+                    engine.Exec("INSERT INTO main.tbMedDiagnosis (IDNum, DiagID, RVSCode) VALUES (?1, ?2, ?3)",
+                                {id, Padded("J", 10 + (i + k * 37) % 80, 2) + (k ? ".1" : ".9"),
+                                 k == 0 && i % 5 == 0 ? "47562" : ""});
+            }
+            if (IsTransmitted(i))
+                engine.Exec("INSERT INTO main.tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount) "
+                            "VALUES (?1, 1, ?2, ?3, ?4)",
+                            {id, Padded("OR", i + 1, 8), adm.AddDays(days + 60),
+                             Pesos(200000 + (i % 11) * 50000L)});
+        }
         for (int k = 0; k < ChargeLines(i); ++k) {
             const auto revenue = kRevenues[(i + k) % kRevenues.size()];
             engine.Exec("INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, "
@@ -223,8 +289,8 @@ DataCounts Generate(db::Connection& conn, long n) {
         }
     }
 
-    // The out-patient visits: spread over the same six years, each a morning's visit, all discharged and
-    // endorsed like the admissions.
+    // The out-patient visits: spread over the same six years, each a morning's visit, endorsed like the
+    // admissions; all discharged but the most recent, still open.
     for (long j = 0; j < OutPatientCount(n); ++j) {
         const long patient = (j * 7) % patients;
         const std::string id = OutPatientId(j);
@@ -234,7 +300,9 @@ DataCounts Generate(db::Connection& conn, long n) {
             "IsHemodialysis, IsChemo, IsRadiotherapy, InvoiceNumber, isAdjust, Used_PHICMemberNumber, "
             "DoctorID) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)",
             {id, HospNum(patient), visit,
-             rt::DateTime::FromMilliseconds(visit.Milliseconds() + 6 * 3600000LL),
+             IsCurrentVisit(j, OutPatientCount(n))
+                 ? rt::Value()
+                 : rt::Value(rt::DateTime::FromMilliseconds(visit.Milliseconds() + 6 * 3600000LL)),
              j % 8 == 0 ? rt::Value(Padded("ER-", j + 1, 6)) : rt::Value(), false, false, false,
              Padded("INVB", j + 1, 7), false, MemberPin(patient), Padded("D", 1 + j % 40, 4)});
         for (int k = 0; k < OutPatientChargeLines(j); ++k) {
@@ -254,20 +322,21 @@ DataCounts Generate(db::Connection& conn, long n) {
     return Count(conn);
 }
 
-std::unique_ptr<db::Connection> OpenGenerated(const std::filesystem::path& folder, long n) {
+std::unique_ptr<db::Connection> OpenGenerated(const std::filesystem::path& folder, long n, bool history) {
     const auto marker = folder / kMarkerFile;
     {
         std::ifstream in(marker);
         long made = 0;
-        int layout = 0;
-        if (in >> made >> layout && made == n && layout == kDataLayout)
+        int layout = 0, withHistory = -1;
+        if (in >> made >> layout >> withHistory && made == n && layout == kDataLayout &&
+            withHistory == (history ? 1 : 0))
             return db::Connection::OpenFolder(folder);
     }
     // Missing, made for another size, or interrupted before the marker was written: start again.
     std::filesystem::remove_all(folder);
     auto conn = db::Connection::OpenFolder(folder);
-    Generate(*conn, n);
-    std::ofstream(marker) << n << ' ' << kDataLayout << '\n';
+    Generate(*conn, n, history);
+    std::ofstream(marker) << n << ' ' << kDataLayout << ' ' << (history ? 1 : 0) << '\n';
     return conn;
 }
 

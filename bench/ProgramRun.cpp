@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -56,9 +57,11 @@ fs::path DemoFolder() {
 }
 
 // prefix + n (appended rather than added: g++ 12 warns falsely about the sum in optimised builds).
-std::string Named(const char* prefix, long n) {
+// A data set without history is named apart ("n100000-bare").
+std::string Named(const char* prefix, long n, bool history = true) {
     std::string s(prefix);
     s += std::to_string(n);
+    if (!history) s += "-bare";
     return s;
 }
 
@@ -178,7 +181,8 @@ std::vector<Admission> Waiting(db::Connection& conn, long limit, bool endorsed) 
 // computes those in the in-patient window), not computed yet.
 std::vector<Admission> WaitingOutPatients(db::Connection& conn, long limit, bool endorsed) {
     auto rs = conn.engine().Query(
-        std::string("SELECT O.IDNum, O.HospNum FROM patient_data.tbOutPatient O WHERE O.ERNum IS NULL ") +
+        std::string("SELECT O.IDNum, O.HospNum FROM patient_data.tbOutPatient O WHERE O.ERNum IS NULL "
+                    "AND O.DcrDate IS NOT NULL ") +
             (endorsed ? "" : "AND O.InvoiceNumber IS NULL ") +
             "AND NOT EXISTS (SELECT 1 FROM main.tbMedActual A WHERE A.IDNum = O.IDNum) "
             "AND O.IDNum >= (SELECT IDNum FROM patient_data.tbOutPatient ORDER BY IDNum LIMIT 1 OFFSET "
@@ -200,11 +204,11 @@ std::vector<Admission> PreparedOutPatients(db::Connection& conn, long limit) {
     return WaitingOutPatients(conn, limit, false);
 }
 
-fs::path ProgramTemplate(long admissions) {
-    const fs::path folder = BenchFolder() / Named("program-n", admissions);
+fs::path ProgramTemplate(long admissions, bool history) {
+    const fs::path folder = BenchFolder() / Named("program-n", admissions, history);
     if (ReadyFor(folder) == admissions) return folder;
-    const fs::path generated = BenchFolder() / Named("n", admissions);
-    bench::OpenGenerated(generated, admissions).reset(); // made when missing, then closed for the copy
+    const fs::path generated = BenchFolder() / Named("n", admissions, history);
+    bench::OpenGenerated(generated, admissions, history).reset(); // made when missing, then closed for the copy
     // Built aside and renamed into place, so that another bench starting at the same time never opens a
     // half-made template.
     const fs::path building =
@@ -249,7 +253,7 @@ fs::path ProgramTemplate(long admissions) {
     return folder;
 }
 
-fs::path RunCopy(long admissions) {
+fs::path RunCopy(long admissions, bool history) {
     static bool registered = false;
     if (!registered) {
         // The list first: made after the handler, it would be gone before the handler runs.
@@ -258,9 +262,10 @@ fs::path RunCopy(long admissions) {
         registered = true;
         RemoveStaleRunCopies();
     }
-    const fs::path run = BenchFolder() / (Named("run-n", admissions) + "-" + std::to_string(::getpid()));
+    const fs::path run =
+        BenchFolder() / (Named("run-n", admissions, history) + "-" + std::to_string(::getpid()));
     if (std::find(RunCopies().begin(), RunCopies().end(), run) == RunCopies().end()) {
-        CopyFolder(ProgramTemplate(admissions), run);
+        CopyFolder(ProgramTemplate(admissions, history), run);
         RunCopies().push_back(run);
     }
     return run;
@@ -305,8 +310,23 @@ protected:
 
 } // namespace
 
+// Sees the paint events of a list's table and reports each with the rows the grid holds then.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(ui::ListGrid& grid, std::function<void(int)> painted) : grid_(grid), painted_(std::move(painted)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && painted_) painted_(grid_.Rows());
+        return false;
+    }
+
+private:
+    ui::ListGrid& grid_;
+    std::function<void(int)> painted_;
+};
+
 struct ProgramRun::Impl {
     std::unique_ptr<BenchDesktop> scripted;
+    std::map<const ui::ListGrid*, std::unique_ptr<PaintWatch>> watches;
     std::unique_ptr<qtui::QtDesktop> qt;
     Scripts qtScripts;
     std::vector<std::string> messages, unscripted;
@@ -371,6 +391,7 @@ ProgramRun::ProgramRun(const fs::path& dataFolder, Desktop desktop, const std::s
 }
 
 ProgramRun::~ProgramRun() {
+    impl_->watches.clear();
     ui::Forms::Reset();
     app::ResetShared();
     impl_->scripted.reset();
@@ -425,6 +446,18 @@ void ProgramRun::PressKey(ui::Control& control, int keyCode) {
                                                : static_cast<Qt::Key>(keyCode);
     QTest::keyClick(w, key);
     Settle();
+}
+
+void ProgramRun::OnPaint(ui::ListGrid& grid, std::function<void(int rows)> painted) {
+    if (desktop_ == Desktop::Headless) return;
+    auto* view = qobject_cast<QAbstractItemView*>(impl_->WidgetOf(grid));
+    if (!view) throw std::runtime_error("the list is not drawn as a table: " + grid.Name());
+    auto& watch = impl_->watches[&grid];
+    if (watch) view->viewport()->removeEventFilter(watch.get());
+    watch.reset();
+    if (!painted) return;
+    watch = std::make_unique<PaintWatch>(grid, std::move(painted));
+    view->viewport()->installEventFilter(watch.get());
 }
 
 void ProgramRun::ClickCell(ui::ListGrid& grid, int row, int col) {

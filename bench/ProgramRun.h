@@ -23,14 +23,14 @@ namespace bench {
 // Where the generated data sets live: $MEDICARE_BENCH_DIR, else <temp>/medicare-bench.
 std::filesystem::path BenchFolder();
 
-// The generated folder of n admissions with the demo hospital's master rows (settings, users, member
+// The generated folder of n admissions (with the claims' history unless `history` is false) with the demo hospital's master rows (settings, users, member
 // types, case rates) added, made once per size and reused. Some discharged admissions with a claim are
 // left waiting for their computation (not endorsed yet): PreparedAdmissions lists them.
-std::filesystem::path ProgramTemplate(long admissions);
+std::filesystem::path ProgramTemplate(long admissions, bool history = true);
 
 // A copy of the template of n admissions for this process alone (the program writes to its data folder:
 // sign-in, saves), removed when the process ends.
-std::filesystem::path RunCopy(long admissions);
+std::filesystem::path RunCopy(long admissions, bool history = true);
 
 // The admissions the template left waiting for their computation (claim, discharged, bill open, account
 // not endorsed, not computed yet), with their hospital numbers.
@@ -80,6 +80,9 @@ public:
     void ClickCell(ui::ListGrid& grid, int row, int col);
     // The person picks a tab.
     void SelectTab(ui::TabControl& tabs, int tab);
+    // Calls `painted` with the rows the grid holds each time its table is painted on the screen (Qt: a
+    // paint of the view's rows; headless: never, nothing is drawn). An empty function stops it.
+    void OnPaint(ui::ListGrid& grid, std::function<void(int rows)> painted);
 
 private:
     struct Impl;

@@ -21,6 +21,7 @@
 // reused by later runs. $MEDICARE_BENCH_SIZES lists the numbers of admissions to run (default
 // "1000,10000"; e.g. "1000,10000,100000,300000").
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -33,6 +34,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,61 @@ void RunList(benchmark::State& state, const List& list, bool reuse) {
 
 // ---- the look-up and the wide result ------------------------------------------------------------------
 
+// The reference every path is held to: the hand-written statement prepared once with sqlite3_prepare_v2 on
+// the engine's own connection, then bound, stepped and each column read as SQLite holds it (a number as a
+// number, a text as its bytes). No result object is built: what the program's own result costs over raw
+// SQLite shows in the ratio, instead of being on both sides of it.
+class RawOnce {
+public:
+    RawOnce(sqlite3* db, const char* sql) {
+        if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK || !st_)
+            throw std::runtime_error(std::string("prepare: ") + sqlite3_errmsg(db));
+    }
+    RawOnce(const RawOnce&) = delete;
+    RawOnce& operator=(const RawOnce&) = delete;
+    ~RawOnce() { sqlite3_finalize(st_); }
+
+    // Runs the statement with the values bound as ?1, ?2, ...; answers the rows read.
+    long Run(const std::vector<rt::Value>& params) {
+        for (std::size_t i = 0; i < params.size(); ++i) {
+            const int at = static_cast<int>(i) + 1;
+            const rt::Value& v = params[i];
+            if (const auto* t = v.AsText())
+                sqlite3_bind_text(st_, at, t->data(), static_cast<int>(t->size()), SQLITE_STATIC);
+            else if (const auto n = v.AsInteger())
+                sqlite3_bind_int64(st_, at, *n);
+            else if (v.IsNull())
+                sqlite3_bind_null(st_, at);
+            else
+                sqlite3_bind_double(st_, at, v.ToDouble());
+        }
+        long rows = 0;
+        const int cols = sqlite3_column_count(st_);
+        while (sqlite3_step(st_) == SQLITE_ROW) {
+            ++rows;
+            for (int c = 0; c < cols; ++c) {
+                switch (sqlite3_column_type(st_, c)) {
+                case SQLITE_INTEGER: sink_ += sqlite3_column_int64(st_, c); break;
+                case SQLITE_FLOAT: sink_ += static_cast<std::int64_t>(sqlite3_column_double(st_, c)); break;
+                case SQLITE_TEXT:
+                    benchmark::DoNotOptimize(sqlite3_column_text(st_, c));
+                    sink_ += sqlite3_column_bytes(st_, c);
+                    break;
+                default: break;
+                }
+            }
+        }
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
+        benchmark::DoNotOptimize(sink_);
+        return rows;
+    }
+
+private:
+    sqlite3_stmt* st_ = nullptr;
+    std::int64_t sink_ = 0;
+};
+
 // The admission looked up: one in the middle of the data set.
 std::string LookupId(long admissions) {
     return bench::AdmissionId(admissions / 2);
@@ -140,8 +197,8 @@ std::string LookupId(long admissions) {
 // Program: the program's path, every cache warm. Uncached: translated and prepared afresh every time.
 // TranslatedSql: the translator's own SQLite text straight on the engine (the gap to Program is the cost of
 // finding the cached translation). Spliced: another admission number every time, as the program splices
-// it (a text new to both caches). PreparedOnce: the query written by hand for SQLite, prepared once and
-// re-bound every time.
+// it (a text new to both caches). PreparedOnce: the query written by hand for SQLite, prepared once with
+// sqlite3_prepare_v2 and re-bound every time, its columns read straight from SQLite (RawOnce).
 enum class Path { Program, Uncached, TranslatedSql, Spliced, PreparedOnce };
 
 struct Query {
@@ -165,11 +222,11 @@ void Run(benchmark::State& state, const Query& q, Path path) {
     const std::string tsql = q.tsql(n, 0);
     long rows = 0;
     std::shared_ptr<const db::tsql::Translation> translation;
-    std::unique_ptr<db::Engine::Statement> once;
+    std::unique_ptr<RawOnce> once;
     try {
         rows = conn.Execute(tsql).RecordCount(); // warms the caches and checks the statement runs
         translation = engine.translator().Translate(tsql);
-        once = engine.PrepareOnce(q.sqlite, translation->columnTypes);
+        once = std::make_unique<RawOnce>(engine.handle(), q.sqlite);
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
         return;
@@ -200,8 +257,7 @@ void Run(benchmark::State& state, const Query& q, Path path) {
             break;
         }
         case Path::PreparedOnce: {
-            auto rs = once->Run(params);
-            benchmark::DoNotOptimize(rs);
+            benchmark::DoNotOptimize(once->Run(params));
             break;
         }
         }
@@ -218,10 +274,10 @@ void Interleaved(benchmark::State& state, const Query& q) {
     auto& conn = *Data(n).conn;
     auto& engine = conn.engine();
     const std::string tsql = q.tsql(n, 0);
-    std::unique_ptr<db::Engine::Statement> once;
+    std::unique_ptr<RawOnce> once;
     try {
         conn.Execute(tsql);
-        once = engine.PrepareOnce(q.sqlite, engine.translator().Translate(tsql)->columnTypes);
+        once = std::make_unique<RawOnce>(engine.handle(), q.sqlite);
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
         return;
@@ -239,8 +295,7 @@ void Interleaved(benchmark::State& state, const Query& q) {
                 benchmark::DoNotOptimize(rs);
                 program += Clock::now() - start;
             } else {
-                auto rs = once->Run(params);
-                benchmark::DoNotOptimize(rs);
+                benchmark::DoNotOptimize(once->Run(params));
                 prepared += Clock::now() - start;
             }
         }
@@ -301,7 +356,8 @@ void PrintSummary(const Reporter& reporter, const std::vector<long>& sizes) {
         auto it = reporter.times.find(name);
         return it == reporter.times.end() ? -1 : it->second;
     };
-    std::printf("\nSummary (processor microseconds per run against the hand-written query prepared once):\n");
+    std::printf("\nSummary (processor microseconds per run against the hand-written query prepared once in raw "
+                "SQLite):\n");
     std::printf("%-10s %8s %11s %11s %11s %11s %11s %11s %9s %9s %9s %9s\n", "query", "N", "once", "program",
                 "transl.sql", "spliced", "uncached", "translate", "prog/once", "tsql/once", "splc/once",
                 "unc/once");
@@ -332,9 +388,9 @@ void PrintSummary(const Reporter& reporter, const std::vector<long>& sizes) {
         auto it = reporter.counters.find("Lookup/Interleaved/" + std::to_string(n));
         if (it == reporter.counters.end()) continue;
         auto c = it->second;
-        std::printf("look-up at %ld, by turns: program %.2f us, prepared once %.2f us, ratio %.3f (goal: at "
-                    "most 1.05)\n",
-                    n, c["program_us"], c["once_us"], c["ratio"]);
+        std::printf("look-up at %ld, by turns: program %.2f us, raw SQLite prepared once %.2f us, ratio %.3f "
+                    "(goal: at most 1.05: %s)\n",
+                    n, c["program_us"], c["once_us"], c["ratio"], c["ratio"] <= 1.05 ? "within" : "OVER");
     }
 
     std::printf(

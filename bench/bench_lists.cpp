@@ -3,22 +3,26 @@
 // does it, its main window filling each list through its own list loading (the statement, the binding to
 // the grid, the row marks), headless on the scripted desktop and drawn by Qt (offscreen).
 //
-// For each list, data set and desktop it reports the whole fill (on Qt until the list is painted), the
-// list's statement (the first the fill sends) run again alone on the same connection, the statements the
-// fill sent and the SQLite statements they ran, and an arrow key (Down on the list: the focus step the list
-// runs for the row moved to, and on Qt the repaint). At the end a child process per desktop fills every
-// list once on a fresh start and reports its peak memory, and a summary puts each figure beside its goal.
+// For each list, data set (with the history years of claims work leave, and without it) and desktop it
+// reports the median of the fills: the first page on the screen (Qt: the first paint of the list's rows;
+// headless nothing is drawn, so the first page is the whole fill), the whole fill (on Qt until the list is
+// painted), the list's statement (the first the fill sends) run again alone on the same connection, the
+// statements the fill sent and the SQLite statements they ran, and an arrow key (Down on the list: the
+// focus step the list runs for the row moved to, and on Qt the repaint). At the end a child process per
+// desktop fills every list once on a fresh start and reports its peak memory, and a summary puts each
+// figure beside its goal, and each list's fill with history beside its fill without.
 // There is no pass or fail: figures and goals only. (The peak_rss_mb counter of each benchmark is this
 // process's peak so far, every earlier benchmark included.)
 //
 // Options (before Google Benchmark's own):
 //   --sizes=1000,10000,100000,300000   data sets (also $MEDICARE_BENCH_SIZES)
 //   --desktops=headless,qt
+//   --history=with,without             data sets with the claims' history, without it, or both
 //   --skip=Discharge@100000,*@300000   lists not filled at a size ("List" alone: at every size; also
 //                                      $MEDICARE_BENCH_SKIP)
 //   --limit=SECONDS                    a fill still running after this is stopped and reported as over the
 //                                      limit (default 120; 0: none; also $MEDICARE_BENCH_LIMIT)
-//   --peak-sizes=100000                data sets whose peak memory is measured (empty: none)
+//   --peak-sizes=100000,300000         data sets whose peak memory is measured (empty: none)
 //   --smoke                            the smallest data set, one fill each, few arrow keys: the build's
 //   check
 //                                      that the benchmark still runs
@@ -54,17 +58,20 @@ namespace {
 const std::array<const char*, 5> kLists{"In-Patient", "Out-Patient", "Discharge", "Computed", "Posted"};
 
 // The goals the lists are held to, reported beside the figures.
-constexpr double kListGoalMs = 150;    // every list at 100,000 admissions
-constexpr double kArrowGoalMs = 5;     // an arrow key at 100,000 admissions
-constexpr double kLargestGoalMs = 500; // the largest list at 300,000 admissions
-constexpr double kPeakGoalMb = 200;    // every list filled at 100,000 admissions
+constexpr double kFirstPageGoalMs = 50; // the first page of every list on the screen, at every size
+constexpr double kListGoalMs = 150;     // every whole list at 100,000 admissions
+constexpr double kArrowGoalMs = 5;      // an arrow key at 100,000 admissions
+constexpr double kLargestGoalMs = 500;  // every whole list at 300,000 admissions
+constexpr double kPeakGoalMb = 200;     // every list visited at 300,000 admissions
+constexpr double kHistoryGoal = 1.10;   // a list with history against the same without it
 
 struct Options {
     std::vector<long> sizes{1000, 10000, 100000, 300000};
     std::vector<Desktop> desktops{Desktop::Headless, Desktop::Qt};
+    std::vector<bool> histories{true, false};
     std::set<std::string> skip; // "List@n", "List", "*@n"
     double limitSeconds = 120;
-    std::vector<long> peakSizes{100000};
+    std::vector<long> peakSizes{100000, 300000};
     bool smoke = false;
     // Fills per list: at least this many, and more while they take less than minSeconds in all.
     int minFills = 2, maxFills = 10;
@@ -121,6 +128,7 @@ void Fill(bench::ProgramRun& run, int list) {
 
 struct Running {
     long n = 0;
+    bool history = true;
     Desktop desktop = Desktop::Headless;
     std::unique_ptr<bench::ProgramRun> run;
 };
@@ -131,13 +139,18 @@ void StopProgram() {
     current.run.reset();
 }
 
-bench::ProgramRun& Program(long n, Desktop desktop) {
-    if (!current.run || current.n != n || current.desktop != desktop) {
+const char* HistoryName(bool history) {
+    return history ? "history" : "bare";
+}
+
+bench::ProgramRun& Program(long n, bool history, Desktop desktop) {
+    if (!current.run || current.n != n || current.history != history || current.desktop != desktop) {
         current.run.reset();
         auto start = std::chrono::steady_clock::now();
-        const fs::path folder = bench::RunCopy(n);
+        const fs::path folder = bench::RunCopy(n, history);
         current.run = std::make_unique<bench::ProgramRun>(folder, desktop);
         current.n = n;
+        current.history = history;
         current.desktop = desktop;
         std::fprintf(stderr, "data set %ld (%s): %s, program started in %.2f s\n", n, bench::NameOf(desktop),
                      folder.string().c_str(), bench::Ms(start, std::chrono::steady_clock::now()) / 1000);
@@ -150,13 +163,25 @@ bench::ProgramRun& Program(long n, Desktop desktop) {
 struct Result {
     long rows = -1;
     int fills = 0;
-    double fillMs = 0, fillMinMs = 0, statementMs = 0, sqlMs = 0, arrowMs = 0, arrowMaxMs = 0;
+    // fillMs and firstMs: medians of the fills.
+    double fillMs = 0, fillMinMs = 0, firstMs = 0, statementMs = 0, sqlMs = 0, arrowMs = 0, arrowMaxMs = 0;
     long statements = 0; // SQLite statements
     long sent = 0;       // statements the window sent
     std::string note;    // why there are no figures, or what to know about them
 };
-// By data set, desktop and list.
-std::map<std::tuple<long, int, int>, Result> results;
+// By data set, history, desktop and list.
+using Key = std::tuple<long, int, int, int>;
+Key KeyOf(long n, bool history, Desktop d, int list) {
+    return {n, history ? 1 : 0, static_cast<int>(d), list};
+}
+std::map<Key, Result> results;
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
 
 std::string MessagesSince(const bench::ProgramRun& run, std::size_t from) {
     std::string text;
@@ -165,8 +190,8 @@ std::string MessagesSince(const bench::ProgramRun& run, std::size_t from) {
     return text;
 }
 
-void FillList(benchmark::State& state, int list, long n, Desktop desktop) {
-    Result& r = results[{n, static_cast<int>(desktop), list}];
+void FillList(benchmark::State& state, int list, long n, bool history, Desktop desktop) {
+    Result& r = results[KeyOf(n, history, desktop, list)];
     r = Result();
     auto fail = [&](const std::string& why) {
         r.note = why;
@@ -181,7 +206,7 @@ void FillList(benchmark::State& state, int list, long n, Desktop desktop) {
     }
     // A fill that went over the limit on one desktop goes over it on the other.
     if (desktop == Desktop::Qt) {
-        auto other = results.find({n, static_cast<int>(Desktop::Headless), list});
+        auto other = results.find(KeyOf(n, history, Desktop::Headless, list));
         if (other != results.end() && other->second.note.rfind("over", 0) == 0) {
             r.note = other->second.note;
             state.SkipWithError(("headless fill " + r.note).c_str());
@@ -192,13 +217,27 @@ void FillList(benchmark::State& state, int list, long n, Desktop desktop) {
     }
 
     try {
-        auto& run = Program(n, desktop);
+        auto& run = Program(n, history, desktop);
         auto& main = run.Main();
         auto& grid = main.flexMSHList(list);
         ShowList(run, list);
         const std::size_t said = run.Messages().size();
 
-        std::vector<double> fills;
+        // The first paint of the list's rows during a fill: its first page on the screen.
+        bool filling = false;
+        double firstMs = -1;
+        auto fillStart = std::chrono::steady_clock::now();
+        run.OnPaint(grid, [&](int rows) {
+            if (filling && firstMs < 0 && rows > 1)
+                firstMs = bench::Ms(fillStart, std::chrono::steady_clock::now());
+        });
+        struct StopWatching {
+            bench::ProgramRun& run;
+            ui::ListGrid& grid;
+            ~StopWatching() { run.OnPaint(grid, nullptr); }
+        } stopWatching{run, grid};
+
+        std::vector<double> fills, firsts;
         double total = 0;
         long statements = 0;
         double sqlMs = 0;
@@ -211,13 +250,18 @@ void FillList(benchmark::State& state, int list, long n, Desktop desktop) {
             std::vector<std::string> sent;
             run.connection().SetStatementObserver([&](std::string_view sql) { sent.emplace_back(sql); });
             auto t0 = std::chrono::steady_clock::now();
+            fillStart = t0;
+            firstMs = -1;
+            filling = true;
             bool over = false;
             try {
                 over = bench::WithTimeLimit(run.connection(), options.limitSeconds, [&] { Fill(run, list); });
             } catch (...) {
+                filling = false;
                 run.connection().SetStatementObserver(nullptr);
                 throw;
             }
+            filling = false;
             const double ms = bench::Ms(t0, std::chrono::steady_clock::now());
             run.connection().SetStatementObserver(nullptr);
             if (!sent.empty()) listStatement = sent.front();
@@ -231,6 +275,8 @@ void FillList(benchmark::State& state, int list, long n, Desktop desktop) {
                 break;
             }
             fills.push_back(ms);
+            // Headless nothing is drawn: the first page is there when the whole list is.
+            firsts.push_back(firstMs < 0 ? ms : std::min(firstMs, ms));
             total += ms;
             statements = count.statements();
             sqlMs = count.ms();
@@ -249,7 +295,8 @@ void FillList(benchmark::State& state, int list, long n, Desktop desktop) {
             return;
         }
         r.fills = static_cast<int>(fills.size());
-        r.fillMs = total / static_cast<double>(fills.size());
+        r.fillMs = Median(fills);
+        r.firstMs = Median(firsts);
         r.fillMinMs = *std::min_element(fills.begin(), fills.end());
         r.statements = statements;
         r.sqlMs = sqlMs;
@@ -301,6 +348,7 @@ void FillList(benchmark::State& state, int list, long n, Desktop desktop) {
         state.counters["rows"] = static_cast<double>(r.rows);
         state.counters["fills"] = r.fills;
         state.counters["fill_ms"] = r.fillMs;
+        state.counters["first_ms"] = r.firstMs;
         state.counters["fill_min_ms"] = r.fillMinMs;
         state.counters["stmt_ms"] = r.statementMs;
         state.counters["sent"] = static_cast<double>(r.sent);
@@ -309,9 +357,11 @@ void FillList(benchmark::State& state, int list, long n, Desktop desktop) {
         state.counters["arrow_ms"] = r.arrowMs;
         state.counters["arrow_max_ms"] = r.arrowMaxMs;
         state.counters["peak_rss_mb"] = bench::PeakMemoryMb();
-        if (n == 100000) {
-            char goal[80];
-            std::snprintf(goal, sizeof goal, "goal: fill < %g ms, arrow < %g ms", kListGoalMs, kArrowGoalMs);
+        {
+            char goal[120];
+            std::snprintf(goal, sizeof goal, "%s; goal: first page < %g ms, fill < %g ms, arrow < %g ms",
+                          HistoryName(history), kFirstPageGoalMs, n >= 300000 ? kLargestGoalMs : kListGoalMs,
+                          kArrowGoalMs);
             state.SetLabel(goal);
         }
     } catch (const std::exception& e) {
@@ -325,10 +375,10 @@ void FillList(benchmark::State& state, int list, long n, Desktop desktop) {
 
 // The child: starts the program, fills every list not skipped once, and writes its memory after the start
 // and after each list (megabytes) to `out`.
-int PeakChild(long n, Desktop desktop, const std::string& out) {
+int PeakChild(long n, bool history, Desktop desktop, const std::string& out) {
     try {
         std::ofstream file(out);
-        bench::ProgramRun run(bench::RunCopy(n), desktop);
+        bench::ProgramRun run(bench::RunCopy(n, history), desktop);
         file << "started " << bench::PeakMemoryMb() << '\n';
         for (int list = 0; list < 5; ++list) {
             if (Skipped(list, n)) {
@@ -355,19 +405,22 @@ int PeakChild(long n, Desktop desktop, const std::string& out) {
 
 struct Peak {
     long n = 0;
+    bool history = true;
     Desktop desktop = Desktop::Headless;
     double peakMb = -1, startedMb = -1;
     std::vector<std::string> left; // lists not filled, and why
     std::string error;
 };
 
-Peak MeasurePeak(const char* self, long n, Desktop desktop) {
+Peak MeasurePeak(const char* self, long n, bool history, Desktop desktop) {
     Peak p;
     p.n = n;
+    p.history = history;
     p.desktop = desktop;
     const fs::path out = bench::BenchFolder() / ("peak-" + std::to_string(::getpid()) + ".txt");
     std::vector<std::string> args{self, "--peak-child=" + std::to_string(n),
                                   std::string("--desktops=") + (desktop == Desktop::Qt ? "qt" : "headless"),
+                                  std::string("--history=") + (history ? "with" : "without"),
                                   "--limit=" + std::to_string(options.limitSeconds), "--out=" + out.string()};
     std::string skip;
     for (const auto& s : options.skip)
@@ -420,72 +473,72 @@ Peak MeasurePeak(const char* self, long n, Desktop desktop) {
 // ---- Summary -----------------------------------------------------------------------------------------
 
 void PrintSummary(const std::vector<Peak>& peaks) {
-    std::printf("\nSummary: the main window's lists filled with an empty search (milliseconds)\n");
+    std::printf("\nSummary: the main window's lists filled with an empty search (milliseconds, medians)\n");
+    std::printf("goals: the first page of every list on the screen under %g ms; the whole list under %g ms at "
+                "100,000 admissions and under %g ms at 300,000; an arrow key under %g ms at 100,000; with "
+                "history within %.0f %% of without; peak memory with every list visited under %g MB at "
+                "300,000\n",
+                kFirstPageGoalMs, kListGoalMs, kLargestGoalMs, kArrowGoalMs, (kHistoryGoal - 1) * 100,
+                kPeakGoalMb);
+    std::printf("%-11s %-8s %-7s %7s %7s %8s %8s %8s %5s %8s %7s %7s  %s\n", "list", "desktop", "data", "N",
+                "rows", "first", "fill", "stmt", "sent", "sql_stmt", "arrow", "hist/b", "against the goals");
+    for (long n : options.sizes)
+        for (bool history : options.histories)
+            for (Desktop d : options.desktops)
+                for (int list = 0; list < 5; ++list) {
+                    auto it = results.find(KeyOf(n, history, d, list));
+                    if (it == results.end()) continue;
+                    const Result& r = it->second;
+                    const char* name = kLists[static_cast<std::size_t>(list)];
+                    if (r.fills == 0) {
+                        std::printf("%-11s %-8s %-7s %7ld %7s %8s %8s %8s %5s %8s %7s %7s  %s\n", name,
+                                    bench::NameOf(d), HistoryName(history), n, "-", "-", "-", "-", "-", "-", "-",
+                                    "-", r.note.c_str());
+                        continue;
+                    }
+                    // The same list without history, for the history goal.
+                    double ratio = 0;
+                    if (history) {
+                        auto bare = results.find(KeyOf(n, false, d, list));
+                        if (bare != results.end() && bare->second.fills > 0 && bare->second.fillMs > 0)
+                            ratio = r.fillMs / bare->second.fillMs;
+                    }
+                    std::string against = std::string(r.firstMs < kFirstPageGoalMs ? "first within" : "first OVER");
+                    const double goal = n >= 300000 ? kLargestGoalMs : n >= 100000 ? kListGoalMs : 0;
+                    if (goal > 0)
+                        against += std::string(r.fillMs < goal ? ", fill within " : ", fill OVER ") +
+                                   std::to_string(static_cast<int>(goal)) + " ms";
+                    if (n == 100000)
+                        against += std::string(r.arrowMs < kArrowGoalMs ? ", arrow within" : ", arrow OVER");
+                    if (ratio > 0)
+                        against += std::string(ratio <= kHistoryGoal ? ", history within" : ", history OVER") +
+                                   " 10 %";
+                    if (!r.note.empty()) against += "; " + r.note;
+                    char ratioText[16] = "-";
+                    if (ratio > 0) std::snprintf(ratioText, sizeof ratioText, "%.2f", ratio);
+                    std::printf("%-11s %-8s %-7s %7ld %7ld %8.1f %8.1f %8.1f %5ld %8ld %7.2f %7s  %s\n", name,
+                                bench::NameOf(d), HistoryName(history), n, r.rows, r.firstMs, r.fillMs,
+                                r.statementMs, r.sent, r.statements, r.arrowMs, ratioText, against.c_str());
+                }
     std::printf(
-        "goals: every list under %g ms and an arrow key under %g ms at 100,000 admissions; the largest "
-        "list under %g ms at 300,000; peak memory with every list filled at 100,000 under %g MB\n",
-        kListGoalMs, kArrowGoalMs, kLargestGoalMs, kPeakGoalMb);
-    std::printf("%-11s %-8s %7s %7s %9s %9s %6s %8s %8s %8s  %s\n", "list", "desktop", "N", "rows", "fill",
-                "stmt", "sent", "sql_stmt", "arrow", "arr_max", "against the goal");
-    for (long n : options.sizes) {
-        // The largest list of the data set (by rows), for the 300,000 goal.
-        int largest = -1;
-        long most = -1;
-        for (int list = 0; list < 5; ++list)
-            for (Desktop d : options.desktops) {
-                auto it = results.find({n, static_cast<int>(d), list});
-                if (it != results.end() && it->second.rows > most) {
-                    most = it->second.rows;
-                    largest = list;
-                }
-            }
-        for (Desktop d : options.desktops) {
-            for (int list = 0; list < 5; ++list) {
-                auto it = results.find({n, static_cast<int>(d), list});
-                if (it == results.end()) continue;
-                const Result& r = it->second;
-                std::string against;
-                if (r.fills > 0 && n == 100000) {
-                    against = std::string(r.fillMs < kListGoalMs ? "fill within" : "fill OVER") + " " +
-                              std::to_string(static_cast<int>(kListGoalMs)) + " ms, " +
-                              (r.arrowMs < kArrowGoalMs ? "arrow within" : "arrow OVER") + " " +
-                              std::to_string(static_cast<int>(kArrowGoalMs)) + " ms";
-                } else if (r.fills > 0 && n == 300000 && list == largest) {
-                    against = std::string("largest list filled: ") +
-                              (r.fillMs < kLargestGoalMs ? "within" : "OVER") + " " +
-                              std::to_string(static_cast<int>(kLargestGoalMs)) + " ms";
-                }
-                if (!r.note.empty()) against += (against.empty() ? "" : "; ") + r.note;
-                if (r.fills == 0) {
-                    std::printf("%-11s %-8s %7ld %7s %9s %9s %6s %8s %8s %8s  %s\n",
-                                kLists[static_cast<std::size_t>(list)], bench::NameOf(d), n, "-", "-", "-",
-                                "-", "-", "-", "-", against.c_str());
-                    continue;
-                }
-                std::printf("%-11s %-8s %7ld %7ld %9.1f %9.1f %6ld %8ld %8.2f %8.2f  %s\n",
-                            kLists[static_cast<std::size_t>(list)], bench::NameOf(d), n, r.rows, r.fillMs,
-                            r.statementMs, r.sent, r.statements, r.arrowMs, r.arrowMaxMs, against.c_str());
-            }
-        }
-    }
-    std::printf(
-        "(fill: the whole fill, on Qt until painted, mean of the fills run; stmt: the list's statement (the "
-        "first one the fill sends) run again alone; sent: statements one fill sent; sql_stmt: SQLite "
-        "statements "
-        "they ran; arrow: Down on the list, mean and worst)\n");
+        "(first: until the list's first rows are painted, median; headless nothing is painted and it is the "
+        "whole fill; fill: the whole fill, on Qt until painted, median; stmt: the list's statement (the "
+        "first one the fill sends) run again alone and read whole; sent: statements one fill sent; sql_stmt: "
+        "SQLite statements they ran; arrow: Down on the list, mean; hist/b: the fill with history against "
+        "the same fill without)\n");
     if (!peaks.empty()) {
-        std::printf("\nPeak memory of the program, every list filled once after a fresh start (MB):\n");
-        std::printf("%-8s %7s %9s %9s  %s\n", "desktop", "N", "started", "peak", "against the goal");
+        std::printf("\nPeak memory of the program, every list visited once after a fresh start (MB):\n");
+        std::printf("%-8s %-7s %7s %9s %9s  %s\n", "desktop", "data", "N", "started", "peak", "against the goal");
         for (const auto& p : peaks) {
             std::string against;
-            if (p.n == 100000)
+            if (p.n == 300000)
                 against = std::string(p.peakMb < kPeakGoalMb ? "within " : "OVER ") +
                           std::to_string(static_cast<int>(kPeakGoalMb)) + " MB";
             for (const auto& l : p.left)
                 against += (against.empty() ? "not filled: " : "; not filled: ") + l;
             if (!p.error.empty()) against += (against.empty() ? "" : "; ") + p.error;
-            std::printf("%-8s %7ld %9.1f %9.1f  %s\n", bench::NameOf(p.desktop), p.n, p.startedMb, p.peakMb,
-                        against.c_str());
+            std::printf("%-8s %-7s %7ld %9.1f %9.1f  %s\n", bench::NameOf(p.desktop), HistoryName(p.history), p.n,
+                        p.startedMb, p.peakMb, against.c_str());
         }
     }
 }
@@ -517,6 +570,10 @@ long ReadOptions(int& argc, char** argv, std::string& out) {
             options.desktops.clear();
             for (const auto& w : Words(*v))
                 options.desktops.push_back(rt::LCase(w) == "qt" ? Desktop::Qt : Desktop::Headless);
+        } else if (auto v = value("--history")) {
+            options.histories.clear();
+            for (const auto& w : Words(*v))
+                options.histories.push_back(rt::LCase(w) != "without");
         } else if (auto v = value("--skip")) {
             for (const auto& w : Words(*v))
                 options.skip.insert(w);
@@ -541,6 +598,7 @@ long ReadOptions(int& argc, char** argv, std::string& out) {
         options.sizes = {1000};
         options.minFills = options.maxFills = 1;
         options.arrowKeys = 3;
+        options.histories = {true};
         if (!peakSizesGiven) options.peakSizes = {1000};
     }
     // Only the data sets benchmarked have their peak measured.
@@ -558,19 +616,21 @@ int main(int argc, char** argv) {
     std::string out;
     const long child = ReadOptions(argc, argv, out);
     if (child > 0)
-        return PeakChild(child, options.desktops.empty() ? Desktop::Headless : options.desktops[0], out);
+        return PeakChild(child, options.histories.empty() || options.histories[0],
+                         options.desktops.empty() ? Desktop::Headless : options.desktops[0], out);
 
     for (long n : options.sizes)
-        for (Desktop d : options.desktops)
-            for (int list = 0; list < 5; ++list) {
-                std::string name = std::string("Fill/") + kLists[static_cast<std::size_t>(list)] + "/" +
-                                   bench::NameOf(d) + "/" + std::to_string(n);
-                benchmark::RegisterBenchmark(name.c_str(),
-                                             [list, n, d](benchmark::State& s) { FillList(s, list, n, d); })
-                    ->Iterations(1)
-                    ->UseManualTime()
-                    ->Unit(benchmark::kMillisecond);
-            }
+        for (bool history : options.histories)
+            for (Desktop d : options.desktops)
+                for (int list = 0; list < 5; ++list) {
+                    std::string name = std::string("Fill/") + kLists[static_cast<std::size_t>(list)] + "/" +
+                                       bench::NameOf(d) + "/" + HistoryName(history) + "/" + std::to_string(n);
+                    benchmark::RegisterBenchmark(
+                        name.c_str(), [list, n, history, d](benchmark::State& s) { FillList(s, list, n, history, d); })
+                        ->Iterations(1)
+                        ->UseManualTime()
+                        ->Unit(benchmark::kMillisecond);
+                }
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -578,10 +638,13 @@ int main(int argc, char** argv) {
     // The program of the last benchmark goes before the children start theirs.
     StopProgram();
     std::vector<Peak> peaks;
+    // Peak memory with history (the larger data), on every desktop.
+    const bool peakHistory = std::find(options.histories.begin(), options.histories.end(), true) !=
+                             options.histories.end();
     for (long n : options.peakSizes)
         for (Desktop d : options.desktops) {
             std::fprintf(stderr, "peak memory: data set %ld, %s, in a child process\n", n, bench::NameOf(d));
-            peaks.push_back(MeasurePeak(argv[0], n, d));
+            peaks.push_back(MeasurePeak(argv[0], n, peakHistory, d));
         }
     PrintSummary(peaks);
     benchmark::Shutdown();

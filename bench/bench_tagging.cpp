@@ -1,5 +1,6 @@
 // Timing of one tagging of a long bill in the item tagging window ("Slashing of Items", SlashingForm "2"):
-// an admission of the generated data set gets a bill of 2,000 charge lines (drugs, some of them the
+// an admission of the generated data set of 100,000 admissions (with its history) gets a bill of 2,000
+// charge lines (drugs, some of them the
 // pharmacy's, laboratory, room and board, operating room); the window opens on it with the refresh box
 // ticked (the lines loaded afresh), Activate takes every line into the clerk's working rows and rebuilds
 // the compensable items and the dumped charges, the clerk tags a few lines (each tag rebuilds both and
@@ -10,8 +11,9 @@
 // statements of one tag: the window must stay responsive on such a bill, so nothing may ask the database
 // once per grid row where one question serves.
 //
-// Options (before Google Benchmark's own): --lines=2000, --desktops=headless,qt, --smoke (a bill of 200
-// lines, headless: the build's check that it runs).
+// Options (before Google Benchmark's own): --lines=2000, --size=100000 (admissions of the data set),
+// --desktops=headless,qt, --smoke (a bill of 200 lines on 1,000 admissions, headless: the build's check
+// that it runs).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -34,11 +36,14 @@ using compute::tagging::frmSlashingNew;
 namespace {
 
 constexpr int kTagsPerTagging = 5;
-// The goal the tagging is held to, reported beside the figures: a tag answers within this time.
-constexpr double kTagGoalMs = 300;
+// The goals the tagging is held to, reported beside the figures: a tag answers within the first, Activate
+// within the second.
+constexpr double kTagGoalMs = 100;
+constexpr double kActivateGoalMs = 150;
 
 struct Options {
     long lines = 2000;
+    long size = 100000;
     std::vector<Desktop> desktops{Desktop::Headless, Desktop::Qt};
     bool smoke = false;
 };
@@ -94,7 +99,7 @@ void Tagging(benchmark::State& state, Desktop desktop) {
         state.SkipWithError(why.c_str());
     };
     try {
-        const std::filesystem::path folder = bench::RunCopy(1000);
+        const std::filesystem::path folder = bench::RunCopy(options.size);
         bench::ProgramRun run(folder, desktop);
         auto admissions = bench::PreparedAdmissions(run.connection(), 1);
         if (admissions.empty()) throw std::runtime_error("no admission to tag");
@@ -189,8 +194,9 @@ void Tagging(benchmark::State& state, Desktop desktop) {
 }
 
 void PrintSummary() {
-    std::printf("\nSummary: one tagging of a bill of %ld lines (milliseconds)\n", options.lines);
-    std::printf("goal: a tag answers within %g ms\n", kTagGoalMs);
+    std::printf("\nSummary: one tagging of a bill of %ld lines on the data set of %ld admissions (milliseconds)\n",
+                options.lines, options.size);
+    std::printf("goals: a tag answers within %g ms, Activate within %g ms\n", kTagGoalMs, kActivateGoalMs);
     std::printf("%-8s %8s %9s %8s %8s %11s  %s\n", "desktop", "open", "activate", "tag", "close", "stmts/tag",
                 "against the goal");
     for (Desktop d : options.desktops) {
@@ -202,9 +208,10 @@ void PrintSummary() {
                         r.note.c_str());
             continue;
         }
-        std::printf("%-8s %8.1f %9.1f %8.1f %8.1f %11.0f  %s %g ms\n", bench::NameOf(d), r.openMs,
-                    r.activateMs, r.tagMs, r.closeMs, r.tagStatements,
-                    r.tagMs < kTagGoalMs ? "within" : "OVER", kTagGoalMs);
+        std::printf("%-8s %8.1f %9.1f %8.1f %8.1f %11.0f  tag %s %g ms, Activate %s %g ms\n", bench::NameOf(d),
+                    r.openMs, r.activateMs, r.tagMs, r.closeMs, r.tagStatements,
+                    r.tagMs < kTagGoalMs ? "within" : "OVER", kTagGoalMs,
+                    r.activateMs < kActivateGoalMs ? "within" : "OVER", kActivateGoalMs);
     }
     std::printf(
         "(open: until the window is loaded and shown; activate: the lines taken and the derived tables "
@@ -217,6 +224,8 @@ void ReadOptions(int& argc, char** argv) {
         std::string a = argv[i];
         if (a.rfind("--lines=", 0) == 0) {
             options.lines = std::stol(a.substr(8));
+        } else if (a.rfind("--size=", 0) == 0) {
+            options.size = std::stol(a.substr(7));
         } else if (a.rfind("--desktops=", 0) == 0) {
             options.desktops.clear();
             std::stringstream in(a.substr(11));
@@ -233,6 +242,7 @@ void ReadOptions(int& argc, char** argv) {
     argv[argc] = nullptr;
     if (options.smoke) {
         options.lines = 200;
+        options.size = 1000;
         options.desktops = {Desktop::Headless};
     }
 }

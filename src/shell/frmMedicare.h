@@ -1,9 +1,11 @@
 #pragma once
 // The main window: menus, toolbar, the five patient lists and the status bar. It stays open from sign-in
 // to shut-down; every working window is opened from here for the selected admission.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "platform/runtime/Value.h"
 #include "platform/ui/Ui.h"
 #include "print/ClaimForm2Printer.h"
+#include "shell/ListMarks.h"
 
 namespace shell {
 
@@ -325,8 +328,9 @@ public:
     // The claim's PTB flag ("Y" when not set), "" when the claim has no computation row.
     std::string GetPTB(const std::string& idNum);
     // Row marks after a load: Claim Form 1 entered (In-Patient); tagged for transmittal or filed (tab 3, 4).
-    void CheckIfPapersComplete(int tab);
-    void Put_ColorDetails(int tab);
+    void CheckIfPapersComplete(int tab, const std::set<std::string>& form1);
+    void Put_ColorDetails(int tab, const ListMarks& marks);
+    void ShowRows(int tab, db::Recordset rows, const ListMarks& marks, const std::set<std::string>& form1);
     // The filter codes the list sources take.
     int optRegistration();
     int optSex(int index);
@@ -387,6 +391,9 @@ private:
     // The rows of the list loaded last, and of the confinement list.
     db::Recordset ListRecordset;
     db::Recordset ConfinementListRecordset;
+    // The lists whose rows were let go when the clerk left them: read again when shown.
+    std::array<bool, 5> released_{};
+    void ReleaseList(int tab);
     // Set by the window's load; the first tab change after it leaves the focus where it is.
     bool SkipSearchFocus = false;
     // The admission the last focus step (or a command) works on.

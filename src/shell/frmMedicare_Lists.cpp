@@ -149,7 +149,8 @@ bool IsClaimFiled(const std::string& idNum) {
 // show the admission number of their own source table (Computed: the computation row; Posted: the claim),
 // so the marks are read joined to that table and keyed by the number as the list shows it; the join
 // compares the numbers as the one-claim look-ups do. Only claims that can carry a mark are read: a null
-// or zero flag reads as none.
+// or zero flag reads as none. The Computed list holds the claims not posted to a transmittal yet, so the
+// marks of the posted ones (the bulk of the history, tagged on transmission) are not read for it.
 ListMarks ReadListMarks(int tab) {
     ListMarks marks;
     const bool computed = tab == 3;
@@ -157,8 +158,11 @@ ListMarks ReadListMarks(int tab) {
                                         "on A.IDNum = MP.IDNum "
                                       : "from Medicare..tbMedPatient MP ";
     const std::string id = computed ? "A.IDNum" : "MP.IDNum";
+    const std::string listed = computed ? " and isnull(MP.TransmittalNum,'') = ''" : "";
     // A flag that is neither null nor zero: written as two ranges so that the flag's index serves.
-    auto set = [](const std::string& column) { return "(" + column + " > 0 or " + column + " < 0)"; };
+    auto set = [&](const std::string& column) {
+        return "(" + column + " > 0 or " + column + " < 0)" + listed;
+    };
     auto tagged = app::Connection().Open("Select " + id + " as IDNum, MP.TransDate " + from + "where " +
                                          set("MP.TagTransmittal"));
     for (; !tagged.IsEOF(); tagged.MoveNext()) {
@@ -178,11 +182,12 @@ ListMarks ReadListMarks(int tab) {
     return marks;
 }
 
-// The In-Patient admissions with a Claim Form 1, as the list shows their numbers.
+// The In-Patient admissions with a Claim Form 1, as the list shows their numbers: the confined ones (the
+// list's own), each looked up by its number, never the forms of every discharged admission.
 std::set<std::string> ReadForm1Admissions() {
     std::set<std::string> ids;
-    auto rs = app::Connection().Open("Select P.IDNum from Medicare..tbMedForm1 F inner join "
-                                     "Patient_Data..tbPatient P on P.IDNum = F.IDNum");
+    auto rs = app::Connection().Open("Select P.IDNum from Patient_Data..tbPatient P inner join "
+                                     "Medicare..tbMedForm1 F on F.IDNum = P.IDNum where P.DcrDate is null");
     for (; !rs.IsEOF(); rs.MoveNext())
         ids.insert(rs.Fields("IDNum").Text());
     return ids;
@@ -206,6 +211,9 @@ bool Truth(const rt::Value& v) {
     std::string t = rt::UCase(rt::Trim(v.Text()));
     return t == "TRUE" || (rt::IsNumeric(t) && rt::CDbl(t) != 0);
 }
+
+// The rows a list shows on the screen before the rest of a long list is read: a screenful and more.
+constexpr std::size_t kFirstPage = 100;
 
 // The frames of the pages inside ssTabMed (13330 x 7400).
 constexpr int kPageWidth = 13330 - 150, kPageHeight = 7400 - 540;
@@ -416,15 +424,38 @@ void frmMedicare::ShowTab(int tab) {
         buttons[i]->ForeColor(i == tab ? kTabShown : kTabOther);
 }
 
-void frmMedicare::ssTabMed_Click(int) {
+// A list the clerk leaves lets its rows go (a list of a large hospital's history holds many megabytes);
+// it is read again, with its search and filters as they stand, when its tab is shown again.
+void frmMedicare::ReleaseList(int tab) {
+    if (tab < 0 || tab > 4) return;
+    auto& grid = flexMSHList(tab);
+    if (grid.Rows() <= 2 && CellText(grid, 1, 0).empty()) return;
+    const bool redraw = grid.Redraw();
+    grid.Redraw(false);
+    grid.Clear();
+    SetHeading(grid, kHeadings[tab].rows);
+    grid.Rows(2);
+    grid.Redraw(redraw);
+    if (tab == 2) {
+        flexMSHSubList.Clear();
+        SetHeading(flexMSHSubList, kSubHeadings.rows);
+        flexMSHSubList.Rows(2);
+        ConfinementListRecordset = db::Recordset();
+    }
+    ListRecordset = db::Recordset();
+    released_[static_cast<std::size_t>(tab)] = true;
+}
+
+void frmMedicare::ssTabMed_Click(int previous) {
     const int tab = ssTabMed.Tab();
+    if (previous != tab) ReleaseList(previous);
     for (int i = 0; i < 5; ++i)
         frmMain(i).Enabled(i == tab);
     EnableDisableOptions(tab);
     // Display only: the boxes write to the database when the person ticks them, not here. Unticked before
     // an automatic load, which shows the tags of the row it makes current.
     SetTreatmentTags(false, false, false);
-    if (mnuAutoSearch.Checked()) LoadLists(tab);
+    if (mnuAutoSearch.Checked() || released_[static_cast<std::size_t>(tab)]) LoadLists(tab);
     if (SkipSearchFocus)
         SkipSearchFocus = false;
     else
@@ -454,40 +485,78 @@ void frmMedicare::LoadLists(int tab) {
         computedSex = optFemale(2).Value() ? 3 : optMale(2).Value() ? 2 : optAll(2).Value() ? 1 : 0;
         computedType = optInOut(1).Value() ? 2 : optInOut(0).Value() ? 1 : 0;
     }
-    // The rows are fetched before the grid is touched, so that a failed load leaves the list as it was.
-    db::Recordset rows;
+    // The statement is opened and its first page read before the grid is touched, so that a failed load
+    // leaves the list as it was.
+    db::Cursor rows;
     switch (tab) {
     case 0:
-        rows = Claim().ListConfined(search);
+        rows = Claim().OpenConfined(search);
         break;
     case 1: {
         // Out-patient numbers end in "B": a bare number is completed.
         std::string text = rt::IsNumeric(search) ? search + "B" : search;
-        rows = Claim().ListOutPatients(text, std::to_string(optRegistration()), std::to_string(optSex(0)));
+        rows = Claim().OpenOutPatients(text, std::to_string(optRegistration()), std::to_string(optSex(0)));
         break;
     }
     case 2:
-        rows = Claim().ListDischarged(search, std::to_string(optSex(1)));
+        rows = Claim().OpenDischarged(search, std::to_string(optSex(1)));
         break;
     case 3:
-        rows = app::Connection().Open(
+        rows = app::Connection().OpenCursor(
             ComputedListStatement(search, computedSex, computedType, chkRecent.Value()));
         break;
     case 4:
-        rows = app::Connection().Open(PostedListStatement(search, cmbType.Text(), cmbType.ListIndex(),
-                                                          optPatientType(), chkWithPayments.Value()));
+        rows = app::Connection().OpenCursor(PostedListStatement(search, cmbType.Text(), cmbType.ListIndex(),
+                                                                optPatientType(), chkWithPayments.Value()));
         break;
     default:
         return;
     }
+    db::Recordset first = rows.Read(kFirstPage);
+    // The marks are read once for the list (none for an empty one: its one empty row is no admission).
+    ListMarks marks;
+    std::set<std::string> form1;
+    if (first.RecordCount() > 0) {
+        if (tab == 0) form1 = ReadForm1Admissions();
+        if (tab == 3 || tab == 4) marks = ReadListMarks(tab);
+    }
+    // A long list shows its first page, marked, on the screen while the rest is read; the whole list is
+    // there when the load ends, as a short one is.
+    if (!rows.AtEnd() && ui::HasDesktop() && ui::desktop().DrawsOnScreen()) {
+        ShowRows(tab, std::move(first), marks, form1);
+        grid.Redraw(true);
+        ui::desktop().PaintNow(grid);
+        try {
+            first = rows.ReadAll();
+        } catch (...) {
+            // A reading that fails half-way leaves no half list on the screen.
+            ShowRows(tab, db::Recordset(), {}, {});
+            throw;
+        }
+    } else if (!rows.AtEnd()) {
+        first = rows.ReadAll();
+    }
+    ShowRows(tab, std::move(first), marks, form1);
+    grid.Redraw(true);
+    app::SetGridSelectionColor(grid, true, tab == 2 ? kLightBlue : kSelection);
+    // The selected admission, its treatment tags and the title follow the row now current (none when the
+    // list is empty), not the patient shown before the load.
+    if (tab == ssTabMed.Tab()) flexMSHList_GotFocus(tab);
+}
 
+// Binds the list to its rows and marks them: the Credit Memo column and rows of the Computed list, the
+// tagged and filed claims of the Computed and Posted lists, the Claim Form 1 of the In-Patient list.
+void frmMedicare::ShowRows(int tab, db::Recordset rows, const ListMarks& marks,
+                           const std::set<std::string>& form1) {
+    auto& grid = flexMSHList(tab);
     grid.Redraw(false);
     SetHeading(grid, kHeadings[tab].rows);
     ListRecordset = std::move(rows);
+    released_[static_cast<std::size_t>(tab)] = false;
     switch (tab) {
     case 0:
         Fill(grid, ListRecordset, kHeadings[tab]);
-        CheckIfPapersComplete(0);
+        CheckIfPapersComplete(0, form1);
         break;
     case 1:
         Fill(grid, ListRecordset, kHeadings[tab]);
@@ -506,19 +575,16 @@ void frmMedicare::LoadLists(int tab) {
             for (int r = 1; r < grid.Rows(); ++r)
                 if (grid.TextMatrix(r, 6) == "True") MarkRow(grid, r, kLightBlue);
         }
-        Put_ColorDetails(3);
+        Put_ColorDetails(3, marks);
         break;
     case 4:
         lblName.Caption("");
         Fill(grid, ListRecordset, kHeadings[tab]);
-        Put_ColorDetails(4);
+        Put_ColorDetails(4, marks);
+        break;
+    default:
         break;
     }
-    grid.Redraw(true);
-    app::SetGridSelectionColor(grid, true, tab == 2 ? kLightBlue : kSelection);
-    // The selected admission, its treatment tags and the title follow the row now current (none when the
-    // list is empty), not the patient shown before the load.
-    if (tab == ssTabMed.Tab()) flexMSHList_GotFocus(tab);
 }
 
 void frmMedicare::LoadSubReceivableList(const std::string& hospNum) {
@@ -864,25 +930,20 @@ void frmMedicare::MarkRow(ui::ListGrid& grid, int row, ui::Color back, std::opti
     }
 }
 
-void frmMedicare::CheckIfPapersComplete(int tab) {
+void frmMedicare::CheckIfPapersComplete(int tab, const std::set<std::string>& form1) {
     auto& grid = flexMSHList(tab);
-    // An empty list has nothing to mark: its one empty row is no admission.
-    const std::set<std::string> form1 =
-        grid.Rows() > 2 || !CellText(grid, 1, 4).empty() ? ReadForm1Admissions() : std::set<std::string>{};
-    for (int r = 1; r < grid.Rows(); ++r)
+    for (int r = 1; form1.size() > 0 && r < grid.Rows(); ++r)
         if (form1.count(CellText(grid, r, 4))) MarkRow(grid, r, kPaleBlue, ui::vbBlack);
     // The list starts at its first row, as after every other search.
     if (grid.Rows() > 1) grid.Row(1);
 }
 
-void frmMedicare::Put_ColorDetails(int tab) {
+void frmMedicare::Put_ColorDetails(int tab, const ListMarks& marks) {
     auto& grid = flexMSHList(tab);
     const bool redraw = grid.Redraw();
     grid.Redraw(false);
     const int idCol = tab == 3 ? 1 : 4;
-    const bool any = grid.Rows() > 2 || !CellText(grid, 1, idCol).empty();
-    const ListMarks marks = any ? ReadListMarks(tab) : ListMarks{};
-    for (int r = 1; r < grid.Rows(); ++r) {
+    for (int r = 1; (!marks.tagged.empty() || !marks.filed.empty()) && r < grid.Rows(); ++r) {
         const std::string id = CellText(grid, r, idCol);
         if (marks.tagged.count(id))
             MarkRow(grid, r, kLightRed);

@@ -3,6 +3,7 @@
 // whatever the flags and dates hold, and a failure is told once.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,9 @@ protected:
 
 TEST_F(ListMarks, EveryListedClaimGetsTheOneClaimLookUpsAnswer) {
     for (int tab : {3, 4}) {
+        // Computed lists the claims not yet posted to a transmittal, Posted the posted ones.
+        testsupport::Seed(*conn, tab == 3 ? "UPDATE tbMedPatient SET TransmittalNum = NULL"
+                                          : "UPDATE tbMedPatient SET TransmittalNum = 'T1'");
         const shell::ListMarks marks = shell::ReadListMarks(tab);
         int tagged = 0, filed = 0;
         for (const auto& c : kClaims) {
@@ -157,6 +161,23 @@ TEST_F(ListMarks, AnAdmissionListedTwiceIsMarkedOnBothRows) {
     ASSERT_EQ(rows.size(), 2u);
     for (int r : rows)
         EXPECT_EQ(g.Cell(r, 0).backColor, std::optional<ui::Color>(kLightRed)) << r;
+}
+
+// The marks are read for the claims a list can show: the Computed list's marks leave out the claims posted
+// to a transmittal (the history's tagged and filed claims), and the In-Patient list's the Claim Form 1 of
+// discharged admissions.
+TEST_F(ListMarks, MarksAreReadForTheListedClaimsOnly) {
+    testsupport::Seed(*conn, "UPDATE tbMedPatient SET TransmittalNum = NULL WHERE IDNum <> '24000901';"
+                             "UPDATE patient_data.tbPatient SET DcrDate = NULL WHERE IDNum = '24000902';"
+                             "INSERT INTO tbMedForm1 (Idnum) VALUES ('24000901'), ('24000902')");
+    const shell::ListMarks computed = shell::ReadListMarks(3);
+    EXPECT_EQ(computed.tagged.count("24000901"), 0u); // posted: on the Posted list only
+    EXPECT_EQ(computed.filed.count("24000901"), 0u);
+    EXPECT_EQ(computed.filed.count("24000902"), 1u);
+    const shell::ListMarks posted = shell::ReadListMarks(4);
+    EXPECT_EQ(posted.tagged.count("24000901"), 1u);
+    EXPECT_EQ(posted.filed.count("24000901"), 1u);
+    EXPECT_EQ(shell::ReadForm1Admissions(), std::set<std::string>{"24000902"});
 }
 
 // Answers every message box with OK and keeps its text.

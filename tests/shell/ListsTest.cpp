@@ -173,13 +173,15 @@ TEST_F(Lists, EachTabShowsItsCasesWithTheDefaultFilters) {
         EXPECT_FALSE(frm->cmdSearch(k.tab).Enabled());
         EXPECT_EQ(ui::desktop().StatusText(1), "");
     }
-    // What the rows show.
+    // What the rows show (a list the clerk left is read again when he comes back to it).
+    Tab(0);
     const auto& inPatients = frm->flexMSHList(0);
     int r = RowOf(inPatients, 4, "24000001");
     EXPECT_EQ(inPatients.TextMatrix(r, 0), "O'BRIEN, JOHN REYES");
     EXPECT_EQ(inPatients.TextMatrix(r, 1), "03/05/2024");
     EXPECT_EQ(inPatients.TextMatrix(r, 2), "");
     EXPECT_EQ(inPatients.TextMatrix(r, 3), "H1");
+    Tab(2);
     const auto& discharged = frm->flexMSHList(2);
     r = RowOf(discharged, 2, "H3");
     EXPECT_EQ(discharged.TextMatrix(r, 0), "CRUZ, ANA LIM");

@@ -318,28 +318,8 @@ void frmSlashingNew::RebuildDumpCharges() {
     db::Transaction t(c);
     c.Execute("delete Medicare..Medic_Compensable where IDNum = " + id);
     c.Execute("Medicare..Medic_AutoComputeCompensableNew " + id);
-    c.Execute("delete Medicare..Medic_DumpCharges where IDNum = " + id);
-    auto rs = c.Open("Medicare..Medic_GetDumpChargesNew " + id);
-    auto text = [&rs](const char* field) { return db::Quote(rs.Fields(field).Text()); };
-    // A missing figure counts 0: the insert takes numbers only.
-    auto number = [&rs](const char* field) {
-        const rt::Value& v = rs.Fields(field);
-        return rt::PlainNumber(v.IsNull() ? 0.0 : v.ToDouble());
-    };
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        std::string s = "Medicare..Medic_InsertDumpCharges " + text("code") + "," + text("Description");
-        for (const char* f : {"Quantity", "Amount"})
-            s += "," + number(f);
-        for (const char* f : {"RevenueID", "Position", "IdNum", "UserID"})
-            s += "," + text(f);
-        for (const char* f : {"ActualDrug", "ActualOthers", "PatDrug", "PatOthers", "MedDrug", "MedOthers",
-                              "TotalActualDed", "ClaimMedDrug", "ClaimMedOthers"})
-            s += "," + number(f);
-        s += "," + text("Category");
-        for (const char* f : {"counter", "TotalAmount", "PHIC AMount", "PHIC Amount2"})
-            s += "," + number(f);
-        c.Execute(s);
-    }
+    // What the insurer pays per line, written for every line of the tagging in one statement.
+    c.Execute("Medicare..Medic_RebuildDumpCharges " + id);
     t.Commit();
 }
 

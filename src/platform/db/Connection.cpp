@@ -58,6 +58,12 @@ Recordset Connection::Execute(std::string_view statement) {
     return engine_->RunStatement(statement);
 }
 
+Cursor Connection::OpenCursor(std::string_view statement) {
+    if (!open_ || !engine_) throw Error(kClosed, std::string(statement));
+    if (observer_) observer_(statement);
+    return engine_->OpenCursor(statement);
+}
+
 void Connection::SetStatementObserver(std::function<void(std::string_view)> observer) {
     observer_ = std::move(observer);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/Cursor.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 
@@ -32,6 +33,9 @@ public:
     Recordset Execute(std::string_view statement);
     // A statement whose rows are read; same as Execute, named for the role the program gives it.
     Recordset Open(std::string_view statement) { return Execute(statement); }
+    // A statement whose rows are read as far as the caller asks (a long list's first page before the
+    // rest); see db::Cursor. Throws db::Error.
+    Cursor OpenCursor(std::string_view statement);
 
     const std::string& DefaultDatabase() const;
     void SetDefaultDatabase(std::string_view name); // only "Medicare" resolves unqualified names

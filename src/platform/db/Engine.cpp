@@ -47,6 +47,10 @@ std::unordered_map<std::string, Procedure>& procedures() {
     static std::unordered_map<std::string, Procedure> map;
     return map;
 }
+std::unordered_map<std::string, QueryProcedure>& queryProcedures() {
+    static std::unordered_map<std::string, QueryProcedure> map;
+    return map;
+}
 std::map<std::string, FunctionEntry>& functions() {
     static std::map<std::string, FunctionEntry> map;
     return map;
@@ -390,6 +394,23 @@ SqlType TypeFromDeclaration(std::string_view declared) {
 void RegisterProcedure(std::string_view name, Procedure proc) {
     std::lock_guard lock(registryMutex());
     procedures()[lower(name)] = std::move(proc);
+    queryProcedures().erase(lower(name));
+}
+
+void RegisterQueryProcedure(std::string_view name, QueryProcedure proc) {
+    RegisterProcedure(name, [proc](Engine& e, const ProcArgs& a) {
+        ProcQuery q = proc(e, a);
+        return e.Query(q.sql, q.params, q.types.empty() ? nullptr : &q.types);
+    });
+    std::lock_guard lock(registryMutex());
+    queryProcedures()[lower(name)] = std::move(proc);
+}
+
+const QueryProcedure* FindQueryProcedure(std::string_view name) {
+    ensureProceduresRegistered();
+    std::lock_guard lock(registryMutex());
+    auto it = queryProcedures().find(lower(name));
+    return it == queryProcedures().end() ? nullptr : &it->second;
 }
 
 const Procedure* FindProcedure(std::string_view name) {
@@ -402,6 +423,7 @@ const Procedure* FindProcedure(std::string_view name) {
 void UnregisterProcedure(std::string_view name) {
     std::lock_guard lock(registryMutex());
     procedures().erase(lower(name));
+    queryProcedures().erase(lower(name));
 }
 
 void RegisterFunction(std::string_view name, SqlType resultType, ScalarFunction fn) {
@@ -639,6 +661,87 @@ public:
             changed += sqlite3_changes(db);
     }
 
+    // The result columns of a statement stepped once: named as the statement names them, typed by what the
+    // caller knows, else by the declared type.
+    static std::vector<Column> columnsOf(sqlite3_stmt* st, const std::vector<SqlType>* types) {
+        int ncol = sqlite3_column_count(st);
+        std::vector<Column> cols(static_cast<std::size_t>(std::max(0, ncol)));
+        for (int i = 0; i < ncol; ++i) {
+            const char* name = sqlite3_column_name(st, i);
+            cols[i].Name = name ? name : "";
+            SqlType t = SqlType::Unknown;
+            if (types && i < static_cast<int>(types->size())) t = (*types)[i];
+            if (t == SqlType::Unknown || t == SqlType::Null) {
+                const char* decl = sqlite3_column_decltype(st, i);
+                t = decl ? TypeFromDeclaration(decl) : SqlType::Unknown;
+            }
+            cols[i].Type = t;
+        }
+        return cols;
+    }
+
+    // A query stepped for a cursor: the statement is lent for as long as the cursor reads it.
+    class CursorSource : public Cursor::Source {
+    public:
+        CursorSource(Impl& impl, PreparedList::iterator it, std::string sql, const std::vector<rt::Value>& params,
+                     const std::vector<SqlType>& types)
+            : impl_(impl), it_(it), sql_(std::move(sql)) {
+            sqlite3_stmt* st = it_->st;
+            sqlite3* db = impl_.engine.db_;
+            try {
+                int n = sqlite3_bind_parameter_count(st);
+                for (int i = 1; i <= n && i <= static_cast<int>(params.size()); ++i)
+                    if (bindValue(st, i, params[i - 1]) != SQLITE_OK) throw Error(sqlite3_errmsg(db), sql_);
+                rc_ = sqlite3_step(st);
+                if (rc_ != SQLITE_ROW && rc_ != SQLITE_DONE) throw Error(engineMessage(db), sql_);
+                columns_ = columnsOf(st, types.empty() ? nullptr : &types);
+            } catch (...) {
+                impl_.giveBack(it_);
+                throw;
+            }
+        }
+        CursorSource(const CursorSource&) = delete;
+        CursorSource& operator=(const CursorSource&) = delete;
+        ~CursorSource() override { impl_.giveBack(it_); }
+        const std::vector<Column>& Columns() const override { return columns_; }
+        bool Next(Recordset::Row& row) override {
+            if (rc_ == SQLITE_DONE) return false;
+            sqlite3_stmt* st = it_->st;
+            row.clear();
+            row.reserve(columns_.size());
+            for (std::size_t i = 0; i < columns_.size(); ++i)
+                row.push_back(convert(st, static_cast<int>(i), columns_[i].Type));
+            rc_ = sqlite3_step(st);
+            if (rc_ != SQLITE_ROW && rc_ != SQLITE_DONE) throw Error(engineMessage(impl_.engine.db_), sql_);
+            return true;
+        }
+
+    private:
+        Impl& impl_;
+        PreparedList::iterator it_;
+        std::string sql_;
+        int rc_ = SQLITE_DONE;
+        std::vector<Column> columns_;
+    };
+
+    // One SQLite query opened as a cursor; text of more than one statement, or one that changes the
+    // schema, is run and read whole.
+    Cursor openCursor(const std::string& sql, const std::vector<rt::Value>& params,
+                      const std::vector<SqlType>& types) {
+        const char* p = sql.data();
+        const char* end = p + sql.size();
+        auto it = lend(p, end);
+        if (it == lent.end()) throw Error(engineMessage(engine.db_), sql);
+        bool single = it->st && !it->changesSchema;
+        for (std::size_t i = it->length; single && i < sql.size(); ++i)
+            single = std::isspace(static_cast<unsigned char>(sql[i])) || sql[i] == ';';
+        if (!single) {
+            giveBack(it);
+            return Cursor(run(sql, params, types.empty() ? nullptr : &types, nullptr));
+        }
+        return Cursor(std::make_unique<CursorSource>(*this, it, sql, params, types));
+    }
+
     // Runs every statement of `sql`; the rows of the last one that has result columns are returned.
     Recordset run(std::string_view sql, const std::vector<rt::Value>& params,
                   const std::vector<SqlType>* types, long* changes) {
@@ -861,6 +964,24 @@ Recordset Engine::RunStatement(std::string_view tsql) {
     try {
         auto t = translator_->Translate(tsql);
         return impl_->runTranslation(*t);
+    } catch (const Error& e) {
+        throw Error(e.what(), std::string(tsql));
+    } catch (const std::exception& e) {
+        throw Error(e.what(), std::string(tsql));
+    }
+}
+
+Cursor Engine::OpenCursor(std::string_view tsql) {
+    try {
+        auto t = translator_->Translate(tsql);
+        using K = tsql::Translation::Kind;
+        if (t->kind == K::Query) return impl_->openCursor(t->sql, {}, t->columnTypes);
+        if (t->kind == K::Call)
+            if (const QueryProcedure* q = FindQueryProcedure(t->procedure)) {
+                ProcQuery query = (*q)(*this, t->arguments);
+                return impl_->openCursor(query.sql, query.params, query.types);
+            }
+        return Cursor(impl_->runTranslation(*t));
     } catch (const Error& e) {
         throw Error(e.what(), std::string(tsql));
     } catch (const std::exception& e) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/Cursor.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Schema.h"
 #include "platform/runtime/Value.h"
@@ -45,6 +46,9 @@ public:
 
     // Runs one T-SQL statement text as the program sends it (translated, cached).
     Recordset RunStatement(std::string_view tsql);
+    // The same statement opened as a cursor: a query, or a call of a procedure that is one query, is
+    // stepped as far as the cursor is read; anything else is run and read whole. Throws db::Error.
+    Cursor OpenCursor(std::string_view tsql);
     // Runs a translated statement: a query, a command, a procedure call or a batch.
     Recordset Run(const tsql::Translation& translation);
     // Translates a statement text and prepares every SQLite statement it gives (batch steps included) without
@@ -111,6 +115,18 @@ using ScalarFunction = std::function<rt::Value(Engine&, const ProcArgs&)>;
 
 void RegisterProcedure(std::string_view name, Procedure proc);
 const Procedure* FindProcedure(std::string_view name);
+
+// A procedure that is one query (the lists): it answers its SQLite statement, the values to bind as ?1,
+// ?2, ... and the result column types it knows. Registered so, it runs as any procedure does (the rows read
+// whole) and a cursor steps it. Registering an ordinary procedure under the name takes its place.
+struct ProcQuery {
+    std::string sql;
+    std::vector<rt::Value> params;
+    std::vector<SqlType> types;
+};
+using QueryProcedure = std::function<ProcQuery(Engine&, const ProcArgs&)>;
+void RegisterQueryProcedure(std::string_view name, QueryProcedure proc);
+const QueryProcedure* FindQueryProcedure(std::string_view name);
 // Forgets a procedure (tests that put a procedure of their own in place of a missing one).
 void UnregisterProcedure(std::string_view name);
 // A scalar function is made a SQLite function of that name on every engine opened after it is registered.

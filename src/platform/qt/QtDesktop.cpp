@@ -1,6 +1,7 @@
 #include "platform/qt/QtDesktop.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -293,6 +294,15 @@ void QtDesktop::DoEvents() {
     // Paint what changed now rather than at the next turn of the event loop, which long work delays.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+}
+
+void QtDesktop::PaintNow(const ui::Control& control) {
+    FormWindow* window = WindowOf(control.OwnerForm());
+    QWidget* w = window ? window->WidgetFor(control) : nullptr;
+    if (!w || !w->isVisible()) return;
+    // A view lays its items out at the next turn of the event loop; laid out now, it paints what it holds.
+    if (auto* view = qobject_cast<QAbstractItemView*>(w)) view->doItemsLayout();
+    w->repaint();
 }
 
 void QtDesktop::MousePointer(int v) {

@@ -42,6 +42,8 @@ public:
     ui::Menu* PopupMenu(ui::Form& form, ui::Menu& menu) override;
     void Shell(const std::string& command) override;
     void DoEvents() override;
+    bool DrawsOnScreen() const override { return true; }
+    void PaintNow(const ui::Control& control) override;
     void MousePointer(int v) override;
 
 protected:

@@ -38,6 +38,9 @@ std::string SexFilter(const std::string& sex) {
 
 // In-Patient: admissions not discharged yet.
 db::Recordset ClaimObject::ListConfined(const std::string& search) {
+    return OpenConfined(search).ReadAll();
+}
+db::Cursor ClaimObject::OpenConfined(const std::string& search) {
     std::string sql =
         std::string("Select ") + kName +
         ", Convert(Varchar(10), P.AdmDate, 101) as Admitted, "
@@ -46,12 +49,16 @@ db::Recordset ClaimObject::ListConfined(const std::string& search) {
         "from Patient_Data..tbPatient P inner join Patient_Data..tbMaster M on M.HospNum = P.HospNum "
         "where P.DcrDate is null and " +
         Matches(search, "P.IDNum") + " order by M.LastName, M.FirstName, P.IDNum";
-    return connection().Open(sql);
+    return connection().OpenCursor(sql);
 }
 
 // Out-Patient: registrations still open (registration 1) or closed (2), or all.
 db::Recordset ClaimObject::ListOutPatients(const std::string& search, const std::string& registration,
                                            const std::string& sex) {
+    return OpenOutPatients(search, registration, sex).ReadAll();
+}
+db::Cursor ClaimObject::OpenOutPatients(const std::string& search, const std::string& registration,
+                                        const std::string& sex) {
     std::string reg = registration == "1"   ? " AND O.DcrDate is null"
                       : registration == "2" ? " AND O.DcrDate is not null"
                                             : "";
@@ -63,21 +70,24 @@ db::Recordset ClaimObject::ListOutPatients(const std::string& search, const std:
         "where " +
         Matches(search, "O.IDNum") + reg + SexFilter(sex) +
         " order by M.LastName, M.FirstName, O.AdmDate desc, O.IDNum desc";
-    return connection().Open(sql);
+    return connection().OpenCursor(sql);
 }
 
 // Discharge: one row per patient with a discharged admission, with the last one discharged.
 db::Recordset ClaimObject::ListDischarged(const std::string& search, const std::string& sex) {
+    return OpenDischarged(search, sex).ReadAll();
+}
+db::Cursor ClaimObject::OpenDischarged(const std::string& search, const std::string& sex) {
+    // The patient's latest discharged admission is kept on his row as admissions are written: the list is
+    // one walk of the patients that have one, in name order.
     std::string sql =
         std::string("Select ") + kName +
         ", ISNULL(Convert(Varchar(10), M.BirthDate, 101),'') as BirthDate, M.HospNum as HospNum, "
-        "(Select top 1 D.IDNum from Patient_Data..tbPatient D where D.HospNum = M.HospNum and "
-        "D.DcrDate is not null order by D.DcrDate desc, D.IDNum desc) as IDNum "
+        "M.LastDischargedIDNum as IDNum "
         "from Patient_Data..tbMaster M "
-        "where exists (Select D.IDNum from Patient_Data..tbPatient D where D.HospNum = M.HospNum and "
-        "D.DcrDate is not null) and " +
+        "where M.LastDischargedIDNum is not null and " +
         Matches(search, "M.HospNum") + SexFilter(sex) + " order by M.LastName, M.FirstName, M.HospNum";
-    return connection().Open(sql);
+    return connection().OpenCursor(sql);
 }
 
 // The admissions of one patient, the latest first; the admission number is column 3.

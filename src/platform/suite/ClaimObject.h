@@ -16,6 +16,7 @@
 #include <deque>
 #include <string>
 
+#include "platform/db/Cursor.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Money.h"
@@ -367,6 +368,10 @@ public:
     db::Recordset ListOutPatients(const std::string& search, const std::string& registration,
                                   const std::string& sex);
     db::Recordset ListDischarged(const std::string& search, const std::string& sex);
+    // The same three lists opened as cursors, for a window that shows their first rows before the rest.
+    db::Cursor OpenConfined(const std::string& search);
+    db::Cursor OpenOutPatients(const std::string& search, const std::string& registration, const std::string& sex);
+    db::Cursor OpenDischarged(const std::string& search, const std::string& sex);
     db::Recordset ListConfinements(const std::string& hospNum);
 
     // True when a claim is saved for the number: every member then reads as that claim. False empties

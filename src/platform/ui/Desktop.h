@@ -11,6 +11,7 @@
 
 namespace ui {
 
+class Control;
 class Form;
 class Menu;
 class StatusBar;
@@ -57,6 +58,11 @@ public:
     virtual void Shell(const std::string& command) {}
     // Lets pending gestures and repaints run (DoEvents).
     virtual void DoEvents() {}
+    // Whether what the windows show is drawn on a screen (false headless: nothing is drawn).
+    virtual bool DrawsOnScreen() const { return false; }
+    // Draws the control as it stands now, at once, while the program goes on working: no gesture and no
+    // timer runs meanwhile (a long list shows its first page while the rest is read).
+    virtual void PaintNow(const Control& control) {}
 
     // The program's title (message boxes without a title show it).
     const std::string& AppTitle() const { return appTitle_; }

@@ -222,7 +222,7 @@ TEST_F(SlashingNewTest, AFailedRebuildLeavesTheLineAsItWas) {
     const std::string rows = WorkingRows();
     const int compensable = Count("Medic_Compensable"), dumped = Count("Medic_DumpCharges");
     {
-        testsupport::ProcSpy failing("Medic_InsertDumpCharges", "disk full");
+        testsupport::ProcSpy failing("Medic_RebuildDumpCharges", "disk full");
         EXPECT_THROW(Toggle("PH002"), db::Error);
     }
     EXPECT_FALSE(conn->InTransaction());
@@ -240,7 +240,7 @@ TEST_F(SlashingNewTest, AFailedRebuildLeavesTheLineAsItWas) {
 // none of them, and the window stays closed to tagging with Activate still there to try again.
 TEST_F(SlashingNewTest, AFailedActivateInsertsNothing) {
     for (const char* step :
-         {"Medic_InsertCompensableNew", "Medic_AutoComputeCompensableNew", "Medic_InsertDumpCharges"}) {
+         {"Medic_InsertCompensableNew", "Medic_AutoComputeCompensableNew", "Medic_RebuildDumpCharges"}) {
         SCOPED_TRACE(step);
         frmSlashingNew& w = Open();
         const int compensable = Count("Medic_Compensable"), dumped = Count("Medic_DumpCharges");

@@ -2,6 +2,7 @@
 // grid costs the view no more than the cells it touched.
 #include <QApplication>
 #include <QBrush>
+#include <QEvent>
 #include <QHeaderView>
 #include <QIcon>
 #include <QScrollBar>
@@ -187,6 +188,52 @@ TEST_F(ListGridView, ARightClickReachesTheGridWithTheRightButtonOnTheRowClicked)
     EXPECT_EQ(buttons, std::vector<int>{ui::vbRightButton});
     EXPECT_EQ(g.Row(), 2) << "the menu acts on the row clicked";
     EXPECT_EQ(view->currentIndex().row(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Counts the paints of a widget and keeps what the list's first row showed at the first of them.
+class PaintSpy : public QObject {
+public:
+    PaintSpy(QAbstractItemModel*& model) : model_(model) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            ++paints;
+            if (rows < 0) rows = model_->rowCount();
+        }
+        return false;
+    }
+    int paints = 0, rows = -1;
+
+private:
+    QAbstractItemModel*& model_;
+};
+
+// A long list shows its first page while the program goes on reading: the grid's rows are painted at once,
+// laid out as they stand, with no turn of the event loop in between (no gesture or timer could run).
+TEST_F(ListGridView, PaintNowDrawsTheGridAsItStandsAtOnce) {
+    frmSample& f = Show();
+    auto& g = f.flexMSHPatients;
+    EXPECT_TRUE(desk->DrawsOnScreen());
+    PaintSpy spy(model);
+    view->viewport()->installEventFilter(&spy);
+    ui::Table t;
+    t.columns = {"HospNum", "LastName", "FirstName"};
+    std::vector<ui::TableRow> rows;
+    for (int i = 0; i < 100; ++i)
+        rows.push_back({rt::Value(std::to_string(200000 + i)), rt::Value("SANTOS"), rt::Value("ANA")});
+    t.rows = std::move(rows);
+    g.Redraw(false);
+    f.Patients(t);
+    g.Redraw(true);
+    EXPECT_EQ(spy.paints, 0) << "nothing is painted before it is asked for";
+    desk->PaintNow(g);
+    EXPECT_GE(spy.paints, 1);
+    EXPECT_EQ(spy.rows, 100);
+    EXPECT_EQ(view->indexAt(QPoint(5, 5)).row(), 0) << "the rows are laid out when they are painted";
+    view->viewport()->removeEventFilter(&spy);
 }
 
 } // namespace

@@ -34,8 +34,11 @@ void rebuildRows(Engine& e, const std::string& idNum, const std::string& user, b
         !e.Query("SELECT 1 FROM main.Medic_DumpCompensable WHERE IDNum = ?1 AND UserID = ?2 LIMIT 1",
                  {idNum, user})
              .IsEOF();
+    // The tags (T) are gathered once and looked up per item: left to itself SQLite would gather them again
+    // for every item of the bill, a cost that grows with the square of the bill.
     std::string sql =
-        "WITH T AS (SELECT Code, RevenueID, max(CASE WHEN ifnull(isCompensable, 0) = 0 THEN 1 ELSE 0 END) AS "
+        "WITH T AS MATERIALIZED (SELECT Code, RevenueID, max(CASE WHEN ifnull(isCompensable, 0) = 0 THEN 1 "
+        "ELSE 0 END) AS "
         "comp "
         "FROM main.Medic_DumpCompensable WHERE IDNum = ?1 AND (?3 = 0 OR UserID = ?2) GROUP BY Code, "
         "RevenueID), "

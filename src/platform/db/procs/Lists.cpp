@@ -45,9 +45,10 @@ std::string SearchFilter(bool byId, const char* idColumn, const std::string& sea
 // Sex code: 2 male, 3 female, anything else everybody.
 const char* const kSexFilter = " AND (?2 NOT IN (2, 3) OR M.Sex = CASE ?2 WHEN 2 THEN 'M' ELSE 'F' END)";
 
-// When the claim of a computation row (by its alias) was last computed.
+// When the claim of a computation row (by its alias) was last computed: its latest log row, kept on the
+// computation row as the log is written.
 std::string LastComputed(const std::string& alias) {
-    return "(SELECT max(L.TransDate) FROM main.tbMedComputedLog L WHERE L.IDNum = " + alias + ".IDNum)";
+    return alias + ".LastComputed";
 }
 // Argument 4 is 1 and the claim was not last computed today.
 std::string ComputedToday(const std::string& alias) {
@@ -58,26 +59,27 @@ const std::string kComputed = LastComputed("A");
 // Arguments: search, sex code (0-3), patient type (1 in-patient, 2 out-patient, other both),
 // 1 = only the claims computed today. Columns: name, admission number, account, date computed,
 // computed by, hospital number, and "True" when the claim has a credit memo.
-Recordset ComputedList(Engine& e, const ProcArgs& a, bool byId) {
+ProcQuery ComputedList(const ProcArgs& a, bool byId) {
     std::string sql =
         // The admissions and visits are those of the computed claims not posted yet (of today's only, when
         // only those are asked for), found by number: the list starts from the computation rows (CROSS JOIN
         // keeps them the outer loop), never from every admission of the hospital's history. The posted
         // claims and the kind not asked for are left out there, before anything else is looked up for them.
-        // The date computed is the claim's last log row, read from the log's index. The lists' own indexes
+        // The date computed is the claim's last log row, kept on the computation row. The lists' own indexes
         // (INDEXED BY) hold all a list reads of a claim, an admission or a patient; left to itself SQLite
         // takes the number's unique index and reads each row of the table besides.
         // A row no clerk saved (the claim's entry started it for its payers) is no computation yet.
-        std::string("WITH comp(IDNum, UserID) AS (SELECT X.IDNum, X.UserID FROM main.tbMedActual X WHERE "
+        std::string("WITH comp(IDNum, UserID, LastComputed) AS (SELECT X.IDNum, X.UserID, X.LastComputed FROM "
+                    "main.tbMedActual X WHERE "
                     "ifnull(X.UserID, '') <> '' AND ") +
         ComputedToday("X") +
         " AND NOT EXISTS (SELECT 1 FROM main.tbMedPatient MP INDEXED BY ix_tbMedPatient_Lists "
         "WHERE MP.IDNum = X.IDNum AND ifnull(MP.TransmittalNum, '') <> '')), "
-        "adm(IDNum, HospNum, AccountNum, Kind, UserID) AS ("
-        "SELECT X.IDNum, P.HospNum, P.AccountNum, 1, X.UserID FROM comp X "
+        "adm(IDNum, HospNum, AccountNum, Kind, UserID, LastComputed) AS ("
+        "SELECT X.IDNum, P.HospNum, P.AccountNum, 1, X.UserID, X.LastComputed FROM comp X "
         "CROSS JOIN patient_data.tbPatient P INDEXED BY ix_tbPatient_Lists ON P.IDNum = X.IDNum "
         "WHERE ?3 <> 2 "
-        "UNION ALL SELECT X.IDNum, O.HospNum, O.HospNum, 2, X.UserID FROM comp X "
+        "UNION ALL SELECT X.IDNum, O.HospNum, O.HospNum, 2, X.UserID, X.LastComputed FROM comp X "
         "CROSS JOIN patient_data.tbOutPatient O INDEXED BY ix_tbOutPatient_Lists ON O.IDNum = X.IDNum "
         "WHERE ?3 <> 1) "
         "SELECT " +
@@ -98,15 +100,17 @@ Recordset ComputedList(Engine& e, const ProcArgs& a, bool byId) {
         "WHERE 1 = 1" +
         kSexFilter + SearchFilter(byId, "A.IDNum", Search(Arg(a, 0))) +
         " ORDER BY M.LastName, M.FirstName, A.IDNum";
-    return e.Query(sql, {rt::Value(Search(Arg(a, 0))), rt::Value(Code(Arg(a, 1))), rt::Value(Code(Arg(a, 2))),
-                         rt::Value(Code(Arg(a, 3)))});
+    return {sql,
+            {rt::Value(Search(Arg(a, 0))), rt::Value(Code(Arg(a, 1))), rt::Value(Code(Arg(a, 2))),
+             rt::Value(Code(Arg(a, 3)))},
+            {}};
 }
 
-Recordset ComputedListByID(Engine& e, const ProcArgs& a) {
-    return ComputedList(e, a, true);
+ProcQuery ComputedListByID(Engine&, const ProcArgs& a) {
+    return ComputedList(a, true);
 }
-Recordset ComputedInOutList(Engine& e, const ProcArgs& a) {
-    return ComputedList(e, a, false);
+ProcQuery ComputedInOutList(Engine&, const ProcArgs& a) {
+    return ComputedList(a, false);
 }
 
 // The kind of a claim by the form of its number: 1 in-patient (all digits), 2 out-patient (last "B", or
@@ -118,7 +122,7 @@ const char* const kKind = "(CASE WHEN MP.IDNum <> '' AND MP.IDNum NOT GLOB '*[^0
 // Arguments: search, type selector (2 = one member type), the member type's position (= its code), patient
 // type (1 in-patient, 2 out-patient, 3 direct filer, other all), 1 = only claims with a posted payment.
 // Columns: name, member number, admitted, discharged, admission number, transmittal, refiled.
-Recordset PostedList(Engine& e, const ProcArgs& a, bool byId) {
+ProcQuery PostedList(const ProcArgs& a, bool byId) {
     // Every claim is read, from the lists' index of the claims (a fraction of the table's pages), in number
     // order, as the admissions and visits are then found.
     std::string sql =
@@ -138,15 +142,17 @@ Recordset PostedList(Engine& e, const ProcArgs& a, bool byId) {
         " = ?4) AND (?2 <> 2 OR CAST(MP.MemberType AS INTEGER) = ?3) "
         "AND (?5 <> 1 OR EXISTS (SELECT 1 FROM main.tbMedPayment Y WHERE Y.IdNum = MP.IDNum))" +
         SearchFilter(byId, "MP.IDNum", Search(Arg(a, 0))) + " ORDER BY M.LastName, M.FirstName, MP.IDNum";
-    return e.Query(sql, {rt::Value(Search(Arg(a, 0))), rt::Value(Code(Arg(a, 1))), rt::Value(Code(Arg(a, 2))),
-                         rt::Value(Code(Arg(a, 3))), rt::Value(Code(Arg(a, 4)))});
+    return {sql,
+            {rt::Value(Search(Arg(a, 0))), rt::Value(Code(Arg(a, 1))), rt::Value(Code(Arg(a, 2))),
+             rt::Value(Code(Arg(a, 3))), rt::Value(Code(Arg(a, 4)))},
+            {}};
 }
 
-Recordset PostedListByID(Engine& e, const ProcArgs& a) {
-    return PostedList(e, a, true);
+ProcQuery PostedListByID(Engine&, const ProcArgs& a) {
+    return PostedList(a, true);
 }
-Recordset PostedIPList(Engine& e, const ProcArgs& a) {
-    return PostedList(e, a, false);
+ProcQuery PostedIPList(Engine&, const ProcArgs& a) {
+    return PostedList(a, false);
 }
 
 // The transmittal date of a claim tagged for transmittal; no row when it is not tagged.
@@ -183,10 +189,11 @@ Recordset DeleteDirectFiling(Engine& e, const ProcArgs& a) {
 } // namespace
 
 void RegisterListProcedures() {
-    RegisterProcedure("Medic_PatientComputedListInOutByID", ComputedListByID);
-    RegisterProcedure("Medic_PatientComputedInOutList", ComputedInOutList);
-    RegisterProcedure("Medic_PatientPostedListIPByID", PostedListByID);
-    RegisterProcedure("Medic_PatientPostedIPList", PostedIPList);
+    // One query each: the main window shows their first rows before the rest is read.
+    RegisterQueryProcedure("Medic_PatientComputedListInOutByID", ComputedListByID);
+    RegisterQueryProcedure("Medic_PatientComputedInOutList", ComputedInOutList);
+    RegisterQueryProcedure("Medic_PatientPostedListIPByID", PostedListByID);
+    RegisterQueryProcedure("Medic_PatientPostedIPList", PostedIPList);
     RegisterProcedure("Medic_PatientTagForTransmittal", PatientTagForTransmittal);
     RegisterProcedure("Medic_DeleteDirectFiling", DeleteDirectFiling);
 }

@@ -247,9 +247,9 @@ Recordset InsertCompensableNew(Engine& e, const ProcArgs& a) {
 // with what the insurer pays for it: "PHIC Amount2" the allowed amount of a compensable line (0 for a
 // line tagged not compensable), "PHIC AMount" the amount distributed to the item, when it was. The drug
 // and other shares split the line by its category.
-Recordset GetDumpChargesNew(Engine& e, const ProcArgs& a) {
-    std::string idNum = Trimmed(a, 0);
-    std::string sql =
+// The rows of Medic_GetDumpChargesNew for the claim ?1, in their order.
+const std::string& dumpChargesSql() {
+    static const std::string sql =
         "WITH D AS (SELECT D.*, D.rowid AS Ord, coalesce(D.Position, " + claims::CategoryCodeSql("D") +
         ") AS Cat FROM main.Medic_DumpCompensable D WHERE D.rowid IN (" + firstLineOfEachCharge("''") +
         ") AND NOT " + claims::FeeLineSql("D") + "), "
@@ -275,12 +275,43 @@ Recordset GetDumpChargesNew(Engine& e, const ProcArgs& a) {
         "ifnull(C.isCompensable, 0) = 0 AND ifnull(C.isDistribute, 0) = 1 AND ifnull(P.isCompensable, 0) = 0 "
         "LIMIT 1) AS [PHIC AMount], P.Paid AS [PHIC Amount2] "
         "FROM P ORDER BY P.Ord";
+    return sql;
+}
+
+Recordset GetDumpChargesNew(Engine& e, const ProcArgs& a) {
+    std::string idNum = Trimmed(a, 0);
     static const std::vector<SqlType> types{
         SqlType::Text,  SqlType::Text,  SqlType::Float, SqlType::Money, SqlType::Text,  SqlType::Text,
         SqlType::Text,  SqlType::Text,  SqlType::Money, SqlType::Money, SqlType::Money, SqlType::Money,
         SqlType::Money, SqlType::Money, SqlType::Money, SqlType::Money, SqlType::Money, SqlType::Text,
         SqlType::Integer, SqlType::Money, SqlType::Money, SqlType::Money};
-    return e.Query(sql, {idNum}, &types);
+    return e.Query(dumpChargesSql(), {idNum}, &types);
+}
+
+// Medic_RebuildDumpCharges(admission): the claim's dumped charges made again from its tagging, every row of
+// Medic_GetDumpChargesNew written as Medic_InsertDumpCharges writes it (texts trimmed but the description,
+// a missing figure 0), in one statement: a bill of thousands of lines is one insert, not one per line.
+Recordset RebuildDumpCharges(Engine& e, const ProcArgs& a) {
+    std::string idNum = Trimmed(a, 0);
+    if (idNum.empty()) return Recordset();
+    procsupport::Atomically(e, "RebuildDumpCharges", [&] {
+        e.Exec("DELETE FROM main.Medic_DumpCharges WHERE IDNum = ?1", {idNum});
+        e.Exec("INSERT INTO main.Medic_DumpCharges (Code, Description, Quantity, Amount, RevenueID, Position, "
+               "IDNum, UserID, ActualDrug, ActualOthers, PatDrug, PatOthers, MedDrug, MedOthers, "
+               "TotalActualDed, ClaimMedDrug, ClaimMedOthers, Category, Counter, TotalAmount, PHICAmount, "
+               "PHICAmount2) "
+               "SELECT trim(ifnull(R.code, '')), ifnull(R.Description, ''), ifnull(R.Quantity, 0), "
+               "ifnull(R.Amount, 0), trim(ifnull(R.RevenueID, '')), trim(ifnull(R.Position, '')), "
+               "trim(ifnull(R.IdNum, '')), "
+               "trim(ifnull(R.UserID, '')), ifnull(R.ActualDrug, 0), ifnull(R.ActualOthers, 0), "
+               "ifnull(R.PatDrug, 0), ifnull(R.PatOthers, 0), ifnull(R.MedDrug, 0), ifnull(R.MedOthers, 0), "
+               "ifnull(R.TotalActualDed, 0), ifnull(R.ClaimMedDrug, 0), ifnull(R.ClaimMedOthers, 0), "
+               "trim(ifnull(R.Category, '')), ifnull(R.counter, 0), ifnull(R.TotalAmount, 0), "
+               "ifnull(R.[PHIC AMount], 0), ifnull(R.[PHIC Amount2], 0) FROM (" +
+                   dumpChargesSql() + ") R ORDER BY R.counter",
+               {idNum});
+    });
+    return Recordset();
 }
 
 // Medic_InsertDumpCharges(22 values of a Medic_GetDumpChargesNew row, in its order): one dumped charge.
@@ -325,6 +356,7 @@ void RegisterTaggingProcedures() {
     RegisterProcedure("Medic_InsertCompensableNew", InsertCompensableNew);
     RegisterProcedure("Medic_GetDumpChargesNew", GetDumpChargesNew);
     RegisterProcedure("Medic_InsertDumpCharges", InsertDumpCharges);
+    RegisterProcedure("Medic_RebuildDumpCharges", RebuildDumpCharges);
 }
 
 } // namespace db

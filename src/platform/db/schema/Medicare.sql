@@ -1266,6 +1266,36 @@ ALTER TABLE tbMedConfinementInfo ADD COLUMN ZBPPreAuthDate DATETIME;
 -- other's claims. Rows a folder holds from before (no code) stay on every clerk's list, as they were.
 ALTER TABLE Medic_DumpTransmittal ADD COLUMN UserID TEXT COLLATE SQLSRV;
 
+-- step 25
+-- A tag rebuilds the claim's compensable items and reads each of its charge lines' item back: the item is
+-- found by claim, code and revenue centre, not by reading every item of the claim once per line.
+CREATE INDEX IF NOT EXISTS ix_Medic_Compensable_Item ON Medic_Compensable (IDNum, Code, RevenueID);
+-- When each computation was last computed (its latest log row), kept on the computation's row as the log is
+-- written (in the same transaction, by the triggers below): the Computed list reads it with the row instead
+-- of searching the log once per row. Filled here for the log already kept.
+ALTER TABLE tbMedActual ADD COLUMN LastComputed DATETIME;
+UPDATE tbMedActual SET LastComputed = (SELECT max(L.TransDate) FROM tbMedComputedLog L WHERE L.IDNum = tbMedActual.IDNum);
+CREATE TRIGGER IF NOT EXISTS tr_tbMedComputedLog_Insert AFTER INSERT ON tbMedComputedLog BEGIN
+    UPDATE tbMedActual SET LastComputed = (SELECT max(L.TransDate) FROM tbMedComputedLog L
+        WHERE L.IDNum = tbMedActual.IDNum) WHERE IDNum = NEW.IDNum;
+END;
+CREATE TRIGGER IF NOT EXISTS tr_tbMedComputedLog_Update AFTER UPDATE OF IDNum, TransDate ON tbMedComputedLog BEGIN
+    UPDATE tbMedActual SET LastComputed = (SELECT max(L.TransDate) FROM tbMedComputedLog L
+        WHERE L.IDNum = tbMedActual.IDNum) WHERE IDNum = NEW.IDNum OR IDNum = OLD.IDNum;
+END;
+CREATE TRIGGER IF NOT EXISTS tr_tbMedComputedLog_Delete AFTER DELETE ON tbMedComputedLog BEGIN
+    UPDATE tbMedActual SET LastComputed = (SELECT max(L.TransDate) FROM tbMedComputedLog L
+        WHERE L.IDNum = tbMedActual.IDNum) WHERE IDNum = OLD.IDNum;
+END;
+-- A computation row written again (a save deletes and inserts it) after its log rows.
+CREATE TRIGGER IF NOT EXISTS tr_tbMedActual_LastComputed AFTER INSERT ON tbMedActual BEGIN
+    UPDATE tbMedActual SET LastComputed = (SELECT max(L.TransDate) FROM tbMedComputedLog L
+        WHERE L.IDNum = NEW.IDNum) WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER IF NOT EXISTS tr_tbMedActual_LastComputed_IDNum AFTER UPDATE OF IDNum ON tbMedActual BEGIN
+    UPDATE tbMedActual SET LastComputed = (SELECT max(L.TransDate) FROM tbMedComputedLog L
+        WHERE L.IDNum = NEW.IDNum) WHERE rowid = NEW.rowid;
+END;
 -- step 35
 -- The numbers users' rights are kept under, as the rights editor lists them: the tab (group and level) a
 -- number is shown on, its place there and its description. Reference rows, the same in every installation;

@@ -172,3 +172,37 @@ CREATE TABLE IF NOT EXISTS tbPatientProcedure (
     Description TEXT COLLATE SQLSRV,
     PRIMARY KEY (IDNum, ProcOrder)
 );
+
+-- step 25
+-- Each patient's latest discharged admission, kept on the patient's row as the admissions are written (in
+-- the same transaction, by the triggers below), so that the Discharge list is one walk of the patients in
+-- name order instead of a search of every patient's admissions: the latest by discharge date, then by
+-- number; none while the patient has no discharged admission. Filled here for the admissions already kept.
+ALTER TABLE tbMaster ADD COLUMN LastDischargedIDNum TEXT COLLATE SQLSRV;
+UPDATE tbMaster SET LastDischargedIDNum = (SELECT D.IDNum FROM tbPatient D WHERE D.HospNum = tbMaster.HospNum
+    AND D.DcrDate IS NOT NULL ORDER BY D.DcrDate DESC, D.IDNum DESC LIMIT 1);
+CREATE INDEX IF NOT EXISTS ix_tbMaster_Discharged ON tbMaster (LastName, FirstName, HospNum, MiddleName, Sex,
+    BirthDate, LastDischargedIDNum) WHERE LastDischargedIDNum IS NOT NULL;
+CREATE TRIGGER IF NOT EXISTS tr_tbPatient_LastDischarged_Insert AFTER INSERT ON tbPatient BEGIN
+    UPDATE tbMaster SET LastDischargedIDNum = (SELECT D.IDNum FROM tbPatient D WHERE D.HospNum = tbMaster.HospNum
+        AND D.DcrDate IS NOT NULL ORDER BY D.DcrDate DESC, D.IDNum DESC LIMIT 1) WHERE HospNum = NEW.HospNum;
+END;
+CREATE TRIGGER IF NOT EXISTS tr_tbPatient_LastDischarged_Update AFTER UPDATE OF IDNum, HospNum, DcrDate ON tbPatient
+BEGIN
+    UPDATE tbMaster SET LastDischargedIDNum = (SELECT D.IDNum FROM tbPatient D WHERE D.HospNum = tbMaster.HospNum
+        AND D.DcrDate IS NOT NULL ORDER BY D.DcrDate DESC, D.IDNum DESC LIMIT 1)
+        WHERE HospNum = NEW.HospNum OR HospNum = OLD.HospNum;
+END;
+CREATE TRIGGER IF NOT EXISTS tr_tbPatient_LastDischarged_Delete AFTER DELETE ON tbPatient BEGIN
+    UPDATE tbMaster SET LastDischargedIDNum = (SELECT D.IDNum FROM tbPatient D WHERE D.HospNum = tbMaster.HospNum
+        AND D.DcrDate IS NOT NULL ORDER BY D.DcrDate DESC, D.IDNum DESC LIMIT 1) WHERE HospNum = OLD.HospNum;
+END;
+-- A patient registered after his admissions were written (or his number changed) gets his own.
+CREATE TRIGGER IF NOT EXISTS tr_tbMaster_LastDischarged AFTER INSERT ON tbMaster BEGIN
+    UPDATE tbMaster SET LastDischargedIDNum = (SELECT D.IDNum FROM tbPatient D WHERE D.HospNum = NEW.HospNum
+        AND D.DcrDate IS NOT NULL ORDER BY D.DcrDate DESC, D.IDNum DESC LIMIT 1) WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER IF NOT EXISTS tr_tbMaster_LastDischarged_HospNum AFTER UPDATE OF HospNum ON tbMaster BEGIN
+    UPDATE tbMaster SET LastDischargedIDNum = (SELECT D.IDNum FROM tbPatient D WHERE D.HospNum = NEW.HospNum
+        AND D.DcrDate IS NOT NULL ORDER BY D.DcrDate DESC, D.IDNum DESC LIMIT 1) WHERE rowid = NEW.rowid;
+END;

@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
+#include "platform/db/Quote.h"
 #include "platform/runtime/Format.h"
 #include "support/DemoDatabase.h"
 
@@ -168,6 +169,56 @@ TEST_F(TaggingProcs, DumpedChargesGiveOneRowPerChargeLineWithTwoUsersTagging) {
     EXPECT_EQ(posted("2"), "750");  // 750 allowed of 1,500; the 300 slip tagged
     EXPECT_EQ(posted("3"), "350");  // the X-ray exam is not compensable
     EXPECT_EQ(One("SELECT PatDrug FROM Medic_DumpCharges WHERE Code = 'MED1' AND Amount = 1500"), "750");
+}
+
+// The dumped charges written in one statement are the rows the per-line insert writes from the same list
+// (every column, in order), a second rebuild replaces them, another claim's rows stay, and a blank
+// number touches nothing.
+TEST_F(TaggingProcs, RebuildingTheDumpedChargesWritesWhatTheInsertOfEachLineWrites) {
+    Activate("24000300", "CLERK", "Medicare..Medic_GetNewCompensable '24000300', '1'");
+    Activate("24000300", "SUPER", "Medicare..Medic_GetCompensable '24000300','SUPER'");
+    Activate("24000301", "CLERK", "Medicare..Medic_GetNewCompensable '24000301', '1'");
+    Tag("24000300", "MED1", "PH-2");
+    Seed("UPDATE Medic_DumpCompensable SET QtyAllowed = 5, AmountAllowed = 750 WHERE RefNum = 'PH-1'");
+    // A description and a user with blanks around them, and a line with no amount.
+    Seed("UPDATE Medic_DumpCompensable SET Description = ' CBC ', UserID = ' CLERK' WHERE RefNum = 'LB-1'");
+    Seed("UPDATE Medic_DumpCompensable SET Amount = NULL WHERE RefNum = 'XR-1'");
+    c->Execute("Medicare..Medic_AutoComputeCompensableNew '24000300'");
+    Seed("UPDATE Medic_Compensable SET isDistribute = 1, PHICAmount = 125 WHERE Code = 'LB001'");
+    const std::string all =
+        "SELECT quote(Code) || '|' || quote(Description) || '|' || quote(Quantity) || '|' || quote(Amount) || '|' || "
+        "quote(RevenueID) || '|' || quote(Position) || '|' || quote(IDNum) || '|' || quote(UserID) || '|' || "
+        "quote(ActualDrug) || '|' || quote(ActualOthers) || '|' || quote(PatDrug) || '|' || quote(PatOthers) || "
+        "'|' || quote(MedDrug) || '|' || quote(MedOthers) || '|' || quote(TotalActualDed) || '|' || "
+        "quote(ClaimMedDrug) || '|' || quote(ClaimMedOthers) || '|' || quote(Category) || '|' || quote(Counter) || "
+        "'|' || quote(TotalAmount) || '|' || quote(PHICAmount) || '|' || quote(PHICAmount2) FROM Medic_DumpCharges "
+        "ORDER BY IDNum, Counter";
+
+    // Line by line, as the tagging window used to write them: 1, 2, 5-8 and 18 as text, nulls as 0.
+    for (const char* id : {"24000300", "24000301"}) {
+        auto rs = c->Open(std::string("Medicare..Medic_GetDumpChargesNew '") + id + "'");
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            auto t = [&](const char* name) { return rs.Fields(name).IsNull() ? std::string("0") : rs.Fields(name).Text(); };
+            auto q = [&](const char* name) { return db::Quote(rs.Fields(name).Text()); };
+            c->Execute("Medicare..Medic_InsertDumpCharges " + q("code") + "," + q("Description") + "," +
+                       t("Quantity") + "," + t("Amount") + "," + q("RevenueID") + "," + q("Position") + "," +
+                       q("IdNum") + "," + q("UserID") + "," + t("ActualDrug") + "," + t("ActualOthers") + "," +
+                       t("PatDrug") + "," + t("PatOthers") + "," + t("MedDrug") + "," + t("MedOthers") + "," +
+                       t("TotalActualDed") + "," + t("ClaimMedDrug") + "," + t("ClaimMedOthers") + "," +
+                       q("Category") + "," + t("counter") + "," + t("TotalAmount") + "," + t("PHIC AMount") +
+                       "," + t("PHIC Amount2"));
+        }
+    }
+    const auto byLine = Column(all);
+    ASSERT_EQ(byLine.size(), 8u);
+    EXPECT_EQ(One("SELECT count(*) FROM Medic_DumpCharges WHERE PHICAmount = 125"), "1");
+
+    Seed("DELETE FROM Medic_DumpCharges WHERE IDNum = '24000300'");
+    c->Execute("Medicare..Medic_RebuildDumpCharges '24000300'");
+    c->Execute("Medicare..Medic_RebuildDumpCharges ' 24000300 '");
+    EXPECT_EQ(Column(all), byLine);
+    c->Execute("Medicare..Medic_RebuildDumpCharges ''");
+    EXPECT_EQ(Column(all), byLine);
 }
 
 TEST_F(TaggingProcs, LateChargesAreTheLinesPostedAfterTheTaggingThatTheUserLacks) {
