@@ -172,6 +172,34 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"0.00", "3000.00", "800.00", "0.00"},
                     {"6000.00", "0.00", "200.00", "0.00"}},
+        // "Allocate Actual": the insurer takes every bill whole, over a case rate's spread; an amount
+        // typed afterwards stands for its category.
+        GestureCase{"TheActualBillAllocated",
+                    [](ComputationModel& m) {
+                        m.ChooseCaseRate(0, Rate("TSTS", "909", 3000));
+                        m.SetCaseAmount(M(4200));
+                        m.AllocateActualBill();
+                        m.TypeInsurer(3, M(400));
+                    },
+                    {"6000.00", "3000.00", "400.00", "0.00"},
+                    {"0.00", "0.00", "600.00", "0.00"}},
+        // A gesture that computes the claim again ends the allocation of the actual bill.
+        GestureCase{"ACaseRateAfterTheActualBillSpreadsAgain",
+                    [](ComputationModel& m) {
+                        m.AllocateActualBill();
+                        m.ChooseCaseRate(0, Rate("TSTS", "909", 3000));
+                        m.SetCaseAmount(M(4200));
+                    },
+                    {"2520.00", "1260.00", "420.00", "0.00"},
+                    {"3480.00", "1740.00", "580.00", "0.00"}},
+        // The discounted bill is the one given whole.
+        GestureCase{"TheDiscountedActualBill",
+                    [](ComputationModel& m) {
+                        m.SetDiscount(true);
+                        m.AllocateActualBill();
+                    },
+                    {"4800.00", "2400.00", "800.00", "0.00"},
+                    {"0.00", "0.00", "0.00", "0.00"}},
         // The discount takes a fifth off every bill; the shares follow the discounted bill.
         GestureCase{"DiscountedBill",
                     [](ComputationModel& m) {

@@ -20,6 +20,7 @@
 #include "ComputeFixture.h"
 #include "OutPatientFixture.h"
 #include "platform/runtime/Format.h"
+#include "rates/frmLookUp.h"
 #include "rates/frmManualComputation.h"
 
 namespace computetest {
@@ -415,6 +416,56 @@ TEST_F(OutPatientTest, AListedSecondCaseRateIsWhollyAppliedAndNoneSpreadsTheFirs
     EXPECT_EQ(w.lblCaseRates(1).Caption(), "NONE");
     EXPECT_EQ(Column(2)[3], "10500.00");
     EXPECT_FALSE(w.fraCompute(0).Enabled()) << "the first case rate still holds";
+    EXPECT_EQ(compute::common::GridViolations(w), std::vector<std::string>{});
+}
+
+// J18.9 and A09 chosen in the case-rate picker ("Search"), then NONE chosen as the first case rate from the
+// first list. A second case rate is priced only beside a first (its second-case price needs one), so it
+// goes with the first rather than stay at its second-case price alone: both read NONE, the second's Search
+// and list close, the first's Search opens again, and the grid is computed as before any case rate.
+TEST_F(OutPatientTest, NoneAsTheFirstCaseRateTakesTheSecondWithIt) {
+    auto& s = app::Shared();
+    s.isAllowPatientAutomaticCompute = true;
+    s.isAllowNewSearchingCaseRate = true;
+    Seed("INSERT INTO tbMedPackage_New (PackageID, Code, Package, PF, Amount, Status, isAllowSlashing, isACR, "
+         "isallowSecondCR) VALUES ('1', '1', 'NONE', 0, 0, 1, 0, 1, 1)");
+    frmMedComputationOPACR& w = OpenOn("P24000571");
+    const std::vector<std::string> before = Column(2);
+    auto search = [&](int index, const std::string& code) {
+        desk.OnModal<rates::frmLookUp>("frmLookUp", [=](rates::frmLookUp& p) {
+            ASSERT_TRUE(p.optSearchType(1).UserClick());
+            ASSERT_TRUE(p.txtSearch.UserSetText(code));
+            int row = -1;
+            for (int r = 1; r < p.flxPackage.Rows() && row < 0; ++r)
+                if (p.flxPackage.TextMatrix(r, 1) == code) row = r;
+            ASSERT_GT(row, 0) << code << " is not found";
+            ASSERT_TRUE(p.flxPackage.UserClickCell(row, 1));
+            ASSERT_TRUE(p.cmdOptions(1).UserClick());
+        });
+        ASSERT_TRUE(w.cmdLookPackage(index).UserClick()) << "Search " << index + 1;
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    };
+    search(0, "J18.9");
+    search(1, "A09");
+    ASSERT_EQ(Column(2)[3], "14700.00");
+    EXPECT_FALSE(w.cmdLookPackage(0).Enabled()) << "a second case rate locks the first Search";
+
+    const auto& names = w.cmbPackage(0).Items();
+    const auto none = std::find(names.begin(), names.end(), "NONE");
+    ASSERT_NE(none, names.end());
+    ASSERT_TRUE(w.cmbPackage(0).UserSelect(static_cast<int>(none - names.begin())));
+    EXPECT_EQ(w.lblCaseRates(0).Caption(), "NONE");
+    EXPECT_EQ(w.lblCaseRates(1).Caption(), "NONE") << "no second case rate without a first";
+    EXPECT_EQ(rt::Trim(w.cmbPackageID(1).Text()), "1");
+    EXPECT_EQ(w.txtTotalPackageAmount(1).Text(), "0");
+    EXPECT_EQ(w.txtPF(1).Text(), "0");
+    EXPECT_EQ(w.lblPackageAmount.Caption(), "0.00");
+    EXPECT_EQ(w.lblPF.Caption(), "0.00");
+    EXPECT_FALSE(w.cmdLookPackage(1).Enabled());
+    EXPECT_FALSE(w.cmbPackage(1).Enabled());
+    EXPECT_TRUE(w.cmdLookPackage(0).Enabled());
+    EXPECT_FALSE(w.Model.AnyCaseRateChosen());
+    EXPECT_EQ(Column(2), before) << "computed as before any case rate";
     EXPECT_EQ(compute::common::GridViolations(w), std::vector<std::string>{});
 }
 

@@ -245,7 +245,8 @@ TEST_F(CaseRatePickerTest, TheAdmissionDecidesTheScheduleWhenThePickerLoads) {
 TEST_F(CaseRatePickerTest, FirstAndSecondCaseRatesAreWrittenIntoTheWindow) {
     auto& w = Win();
     w.cmdSave.Enabled(false);
-    w.cmdManual.Enabled(false);
+    w.Allowance().manual = false; // the window's own word on Manual Allocation, before the picker's
+    w.ApplyButtons();
     ASSERT_TRUE(Pick("1", "J18.9"));
     EXPECT_EQ(w.lblCaseRates(0).Caption(), "PNEUMONIA MODERATE RISK");
     EXPECT_EQ(w.txtIcdCode1.Text(), "J18.9");
@@ -480,7 +481,8 @@ TEST_F(CaseRatePickerTest, AFirstCaseRateNeedsTheHoursOfStayItsTermsRequire) {
         w.lblPatInfo(1).Caption(std::string(c.admitted) + " ");
         w.lblPatInfo(3).Caption(std::string(c.admission) + " ");
         w.cmdSave.Enabled(false);
-        w.cmdManual.Enabled(false);
+        w.Allowance().manual = false; // the window's own word on Manual Allocation, before the picker's
+        w.ApplyButtons();
         w.txtIcdCode1.Text("");
         if (c.required)
             desk.ExpectMsgBox("Patient must have " + std::to_string(c.required) + " hours of stay for " +

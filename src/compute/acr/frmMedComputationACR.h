@@ -208,6 +208,9 @@ public:
     // What the buttons and frames depend on now; common::Buttons of it is what they show after every
     // step.
     common::ButtonInputs ButtonState();
+    // ButtonState without the case-rate refusals (which read the picker's schedule): all that the controls
+    // besides the buttons and frames depend on (common::ControlsOf).
+    common::ButtonInputs ControlState();
     // The case-rate codes go with the window: on a real close or a save that closes the window.
     void ClearCaseRateCodes();
     // Closes the window without the closing question (the recompute leaves nothing to save).

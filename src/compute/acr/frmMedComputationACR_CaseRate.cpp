@@ -63,11 +63,22 @@ void frmMedComputationACR::ApplyButtons() {
 }
 
 common::ButtonInputs frmMedComputationACR::ButtonState() {
-    common::ButtonInputs in = common::AllowedInputs(allowance_);
+    common::ButtonInputs in = ControlState();
     in.caseRateRefused = !common::CaseRateRefusal(*this, 0, nullptr).empty();
+    return in;
+}
+
+common::ButtonInputs frmMedComputationACR::ControlState() {
+    common::ButtonInputs in = common::AllowedInputs(allowance_);
     in.taggingPending = taggingPending_;
     in.cataract = optCataract(0).Value();
     in.tagsCharges = app::Shared().isAllowSlashing;
+    in.firstCaseRateChosen = common::CaseRateShown(*this, 0);
+    in.secondCaseRateChosen = common::CaseRateShown(*this, 1);
+    in.allocatesManually = app::profile::AllocatesManually();
+    in.creditMemoTicked = chkCM.Value() == 1;
+    in.packageOffered = app::profile::OffersPackageBox();
+    in.hospitalClaimAllowed = app::profile::AsksHospitalClaim();
     return in;
 }
 
@@ -159,7 +170,8 @@ void frmMedComputationACR::cmdBenefitsExit_Click() {
 
 void frmMedComputationACR::optPTB_Click(int) {
     // A claim the hospital does not file itself may carry a package.
-    chkPackage.Enabled(optPTB(0).Value());
+    allowance_.package = optPTB(0).Value();
+    ApplyButtons();
 }
 
 // ---- Confinement checks --------------------------------------------------------------------------------

@@ -209,9 +209,8 @@ void frmMedComputationACR::LoadSavedClassification() {
         chkCM.Value(1);
         txtCM.Text(cm);
         LoadCreditMemoAmounts();
-    } else {
-        fraCM.Enabled(false);
     }
+    ApplyButtons(); // the credit memo's number frame follows its box
     const std::string op = rs.Fields("OperationType").Text();
     if (op == "1")
         optMinor.Value(true);
@@ -231,6 +230,7 @@ void frmMedComputationACR::LoadCreditMemoAmounts() {
     CreditMemoOthers = memo->others;
     CreditMemoOR = memo->operatingRoom;
     CreditMemo.issued = true;
+    common::ModelIssuesCreditMemo(*this);
 }
 
 void frmMedComputationACR::Form_Load() {
@@ -322,7 +322,6 @@ void frmMedComputationACR::LoadDoctors() {
     InitGridDoctor();
     if (s.isallowSplitCaserate) txtTotalActualPF.Text(rt::Format(SumDoctorPF(), "#######0.00"));
     fraCompute(4).Visible(app::profile::AllocatesManually());
-    cmdManual.Visible(app::profile::AllocatesManually());
     common::LoadSavedDoctors(*this);
 }
 
@@ -357,8 +356,7 @@ void frmMedComputationACR::LoadSavedFlags() {
         optCataract(1).Value(true);
     }
     if (s.isAllowMaximize) chkMaximize.Move(90, 8400);
-    chkPackage.Visible(app::profile::OffersPackageBox());
-    if (app::profile::EditsPackageBox()) chkPackage.Enabled(true);
+    if (app::profile::EditsPackageBox()) allowance_.package = true;
     // Distribute takes the tentative print's place; laid where it was drawn it would lie over the
     // calculator and the tentative print, half hidden, so without the setting it stays hidden.
     cmdDistribute.Visible(s.isAllowDistributeSlashing);
@@ -374,7 +372,7 @@ void frmMedComputationACR::LoadSavedFlags() {
 void frmMedComputationACR::AllowByFirstCaseRate() {
     if (app::profile::AllocatesManually()) {
         allowance_.slashing = false;
-        cmdManual.Enabled(false);
+        allowance_.manual = false;
         AllowSaveAndPrint(false, std::nullopt);
     }
     if (lblCaseRates(0).Caption() == "NONE") {
@@ -401,7 +399,6 @@ void frmMedComputationACR::ComputeOpeningAmounts() {
     if ((s.isAlloSeniorDiscountPhic || s.isAllowPWDDiscountPhic) &&
         (app::GetDiscountByFunction(idNum_, 1) > 0 || app::GetDiscountByFunction(idNum_, 2) > 0))
         LoadActual_Less_Senior();
-    Frame4.Enabled(app::profile::AsksHospitalClaim());
     if (!app::profile::DistributesFromComputation()) cmdDistribute.Visible(false);
 }
 
@@ -416,7 +413,8 @@ std::string frmMedComputationACR::BillingDateProcedure() const {
 void frmMedComputationACR::PresetLateSubmission() {
     common::PresetLateSubmission(*this, SavedComputationLoaded, BillingDateProcedure());
     if (!txtCM.Text().empty()) {
-        chkLate.Enabled(true);
+        allowance_.late = true;
+        ApplyButtons();
         chkLate.Value(1);
     }
 }

@@ -230,6 +230,9 @@ public:
     // What the buttons and frames depend on now; common::Buttons of it is what they show after every
     // step (compute/common/Buttons.h). Parts 3 and 4 save first here.
     common::ButtonInputs ButtonState();
+    // ButtonState without the case-rate refusals (which read the picker's schedule): all that the controls
+    // besides the buttons and frames depend on (common::ControlsOf).
+    common::ButtonInputs ControlState();
     // The checks after "Search": the case rate looked up first, with the refusal's message.
     void CheckChosenCaseRate();
     // Before a save or a print: false (with the reason shown) while a chosen case rate is refused.

@@ -13,6 +13,7 @@
 #include "compute/common/CaseRateChecks.h"
 #include "compute/common/CaseRates.h"
 #include "compute/common/ComputeGrid.h"
+#include "compute/common/CreditMemo.h"
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/Opening.h"
 #include "compute/common/Save.h"
@@ -146,15 +147,13 @@ void frmMedComputationOPACR::LoadSavedClassification() {
     SavedCaseType = rs.Fields("CaseType").Text();
     common::SelectCaseType(*this, SavedCaseType);
     const std::string cm = rs.Fields("CMNumber").Text();
-    if (cm.empty()) {
-        fraCM.Enabled(false);
-        return;
-    }
+    if (cm.empty()) return;
     if (const auto memo = common::SavedCreditMemo(idNum_)) {
         CreditMemoDrugs = memo->drugs;
         CreditMemoOthers = memo->others;
         CreditMemoOR = memo->operatingRoom;
         CreditMemo.issued = true;
+        common::ModelIssuesCreditMemo(*this);
     }
     chkCM.Value(1);
     txtCM.Text(cm);
@@ -181,7 +180,6 @@ void frmMedComputationOPACR::AllowByTaggingAndFlags(const std::string& admission
     geCompute_AfterUpdate();
     common::LoadAutomaticRUVWhenNone(*this, idNum_);
     Frame7.Visible(app::profile::AllocatesManually());
-    cmdManual.Visible(app::profile::AllocatesManually());
     optPTB(GetPTB() != "N" ? 1 : 0).Value(true);
     chkMaximize.Value(IsMaximize ? 1 : 0);
     if (IsCataract) {
@@ -201,7 +199,7 @@ void frmMedComputationOPACR::AllowByFirstCaseRate() {
     const bool chosen = lblCaseRates(0).Caption() != "NONE";
     if (app::profile::AllocatesManually()) {
         allowance_.slashing = false;
-        cmdManual.Enabled(false);
+        allowance_.manual = false;
     } else {
         allowance_.slashing = true;
     }

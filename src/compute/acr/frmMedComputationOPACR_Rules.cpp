@@ -22,11 +22,20 @@ void frmMedComputationOPACR::ApplyButtons() {
 }
 
 common::ButtonInputs frmMedComputationOPACR::ButtonState() {
-    common::ButtonInputs in = common::AllowedInputs(allowance_);
+    common::ButtonInputs in = ControlState();
     in.caseRateRefused = !SaveAndPrintRefusal().empty();
+    return in;
+}
+
+common::ButtonInputs frmMedComputationOPACR::ControlState() {
+    common::ButtonInputs in = common::AllowedInputs(allowance_);
     in.cataract = optCataract(0).Value();
     in.printSaves = true;
     in.tagsCharges = app::Shared().isAllowSlashing;
+    in.firstCaseRateChosen = common::CaseRateShown(*this, 0);
+    in.secondCaseRateChosen = common::CaseRateShown(*this, 1);
+    in.allocatesManually = app::profile::AllocatesManually();
+    in.creditMemoTicked = chkCM.Value() == 1;
     return in;
 }
 

@@ -24,6 +24,42 @@ EnabledButtons Buttons(const ButtonInputs& in) {
     return b;
 }
 
+EnabledControls ControlsOf(const ButtonInputs& in) {
+    EnabledControls c;
+    // A second case rate is priced only beside a first, and a chosen second locks the first.
+    c.SearchFirst = !in.secondCaseRateChosen;
+    c.SearchSecond = in.firstCaseRateChosen;
+    c.ManualVisible = in.allocatesManually;
+    c.Manual = in.manualAllowed;
+    c.QtrvAllocate = in.qtrvAllocateAllowed;
+    c.CreditMemoNumber = in.creditMemoTicked;
+    c.Late = in.lateAllowed;
+    c.PackageVisible = in.packageOffered;
+    c.Package = in.packageAllowed;
+    c.HospitalClaim = in.hospitalClaimAllowed;
+    return c;
+}
+
+std::string Describe(const EnabledControls& c) {
+    std::string s;
+    auto add = [&s](bool on, const char* name) {
+        if (!on) return;
+        if (!s.empty()) s += ", ";
+        s += name;
+    };
+    add(c.SearchFirst, "first Search");
+    add(c.SearchSecond, "second Search");
+    add(c.ManualVisible, "Manual shown");
+    add(c.Manual, "Manual");
+    add(c.QtrvAllocate, "QTRV allocation");
+    add(c.CreditMemoNumber, "credit memo number");
+    add(c.Late, "Late Submission");
+    add(c.PackageVisible, "Package shown");
+    add(c.Package, "Package");
+    add(c.HospitalClaim, "Hosp Claim");
+    return s.empty() ? "none" : s;
+}
+
 ButtonInputs AllowedInputs(const ButtonAllowance& a) {
     ButtonInputs in;
     in.savedByAnother = a.savedByAnother;
@@ -36,6 +72,10 @@ ButtonInputs AllowedInputs(const ButtonAllowance& a) {
     in.recomputeRight = a.recompute;
     in.framesOpened = a.framesOpened;
     in.caseTypeAllowed = a.caseType;
+    in.manualAllowed = a.manual;
+    in.qtrvAllocateAllowed = a.qtrvAllocate;
+    in.lateAllowed = a.late;
+    in.packageAllowed = a.package;
     return in;
 }
 

@@ -56,6 +56,26 @@ struct ButtonInputs {
     bool framesOpened = false;
     // The case type may be chosen: no case rate is chosen (a case rate replaces the case type's ceilings).
     bool caseTypeAllowed = true;
+
+    // The other controls a step switches (ControlsOf):
+    // the two case-rate "Search" buttons: the second only beside a chosen first case rate, the first only
+    // while no second is chosen (a second case rate is priced by the first beside it).
+    bool firstCaseRateChosen = false;
+    bool secondCaseRateChosen = false;
+    // The hand allocation of a hospital that allocates case rates by hand (its button is shown there only),
+    // and the QTRV allocation.
+    bool allocatesManually = false;
+    bool manualAllowed = false;
+    bool qtrvAllocateAllowed = false;
+    // The credit-memo box is ticked: its number is the clerk's to type.
+    bool creditMemoTicked = false;
+    // "Late Submission" is the clerk's unless billing computed the claim (a saved credit memo opens it).
+    bool lateAllowed = true;
+    // The package box: shown where the hospital offers it, open as the last step left it.
+    bool packageOffered = false;
+    bool packageAllowed = false;
+    // "Hosp Claim" is asked at this hospital.
+    bool hospitalClaimAllowed = true;
 };
 
 // The buttons and frames that are on.
@@ -75,6 +95,25 @@ struct EnabledButtons {
 };
 
 EnabledButtons Buttons(const ButtonInputs& in);
+
+// The controls besides the buttons and frames above: the Search buttons, the hand allocations, the
+// credit-memo number frame, "Late Submission", the package box and "Hosp Claim".
+struct EnabledControls {
+    bool SearchFirst = false;
+    bool SearchSecond = false;
+    bool ManualVisible = false;
+    bool Manual = false;
+    bool QtrvAllocate = false;
+    bool CreditMemoNumber = false;
+    bool Late = false;
+    bool PackageVisible = false;
+    bool Package = false;
+    bool HospitalClaim = false;
+    bool operator==(const EnabledControls&) const = default;
+};
+
+EnabledControls ControlsOf(const ButtonInputs& in);
+std::string Describe(const EnabledControls& c);
 // "Save, Part 3 and 4, ..." of the buttons and frames that are on, for messages of tests.
 std::string Describe(const EnabledButtons& b);
 
@@ -88,6 +127,10 @@ struct ButtonAllowance {
     bool savedByAnother = false;
     bool endorsed = false;
     bool viewedOnly = false;
+    // The other controls' allowances (ButtonInputs says what each is).
+    bool manual = true, qtrvAllocate = false;
+    bool late = true;
+    bool package = false;
 };
 
 // The opening's start: every allowance as the window is designed.
@@ -97,6 +140,35 @@ inline void StartButtons(ButtonAllowance& a) {
 
 // The allowances and what the opening read, as the function's inputs; the window adds its refusals.
 ButtonInputs AllowedInputs(const ButtonAllowance& a);
+
+// A case rate is shown as chosen at place `index` (its description, as the picker and the lists write it, is
+// neither empty nor "NONE").
+template <class W> bool CaseRateShown(const W& w, int index) {
+    std::string shown = w.lblCaseRates(index).Caption();
+    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    while (!shown.empty() && shown.front() == ' ') shown.erase(shown.begin());
+    return !shown.empty() && shown != "NONE";
+}
+
+// The controls besides the buttons and frames, as ControlsOf has them for the window's state (ControlState
+// gives the inputs; the case-rate refusals play no part, so the picker may apply them while it is open).
+template <class W> EnabledControls ApplyControls(W& w) {
+    const EnabledControls c = ControlsOf(w.ControlState());
+    w.cmdLookPackage(0).Enabled(c.SearchFirst);
+    w.cmdLookPackage(1).Enabled(c.SearchSecond);
+    w.cmdManual.Visible(c.ManualVisible);
+    w.cmdManual.Enabled(c.Manual);
+    w.fraCM.Enabled(c.CreditMemoNumber);
+    w.chkLate.Enabled(c.Late);
+    w.Frame4.Enabled(c.HospitalClaim);
+    // Only the in-patient window has the QTRV allocation and the package box.
+    if constexpr (requires { w.cmdQtrvManualAllocate; }) w.cmdQtrvManualAllocate.Enabled(c.QtrvAllocate);
+    if constexpr (requires { w.chkPackage; }) {
+        w.chkPackage.Visible(c.PackageVisible);
+        w.chkPackage.Enabled(c.Package);
+    }
+    return c;
+}
 
 // The buttons and frames as the function has them for the window's state (ButtonState gives the inputs).
 // The window's controls keep their names (cmdSave, cmdPrint34, cmdDistribute, cmdSlashing, cmdRecompute,
@@ -113,7 +185,26 @@ template <class W> EnabledButtons ApplyButtons(W& w) {
     w.Frame3.Enabled(b.Doctors);
     w.fraCompute(0).Enabled(b.CaseType);
     w.fraCompute(2).Enabled(b.MemberType);
+    ApplyControls(w);
     return b;
+}
+
+// The other controls as the window shows them (for tests: they must be what ApplyButtons gave).
+template <class W> EnabledControls ShownControls(W& w) {
+    EnabledControls c;
+    c.SearchFirst = w.cmdLookPackage(0).Enabled();
+    c.SearchSecond = w.cmdLookPackage(1).Enabled();
+    c.ManualVisible = w.cmdManual.Visible();
+    c.Manual = w.cmdManual.Enabled();
+    c.CreditMemoNumber = w.fraCM.Enabled();
+    c.Late = w.chkLate.Enabled();
+    c.HospitalClaim = w.Frame4.Enabled();
+    if constexpr (requires { w.cmdQtrvManualAllocate; }) c.QtrvAllocate = w.cmdQtrvManualAllocate.Enabled();
+    if constexpr (requires { w.chkPackage; }) {
+        c.PackageVisible = w.chkPackage.Visible();
+        c.Package = w.chkPackage.Enabled();
+    }
+    return c;
 }
 
 // What the window shows now, read back from its controls (for tests: it must be what ApplyButtons gave).

@@ -146,7 +146,7 @@ template <class W> void LoadSavedCaseRates(W& w, const std::string& admission) {
     const std::string first = rt::Trim(w.cmbPackageID(0).Text());
     const bool firstChosen = !first.empty() && first != "1";
     w.cmbPackage(1).Enabled(firstChosen);
-    w.cmdLookPackage(1).Enabled(firstChosen);
+    w.ApplyButtons(); // the Search buttons follow the saved case rates
 }
 
 // ---- The checks of a choice ----------------------------------------------------------------------------

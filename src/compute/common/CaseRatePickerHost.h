@@ -59,14 +59,16 @@ public:
     void CaseRatePF(int index, const std::string& text) override { window().txtPF(index).Text(text); }
     void TotalPF(const std::string& caption) override { window().lblPF.Caption(caption); }
 
-    void EnableCaseRateSearch(int index, bool enabled) override {
-        window().cmdLookPackage(index).Enabled(enabled);
+    // The picker's word on the hand allocations is an allowance too; the window's function switches them.
+    // The Search buttons follow the chosen case rates, which the picker has just written.
+    void EnableCaseRateSearch(int, bool) override { ApplyControls(window()); }
+    void EnableManual(bool enabled) override {
+        window().Allowance().manual = enabled;
+        ApplyControls(window());
     }
-    void EnableManual(bool enabled) override { window().cmdManual.Enabled(enabled); }
     void EnableManualAllocate(bool enabled) override {
-        // Only the in-patient window has the QTRV allocation button.
-        if constexpr (requires(W& w) { w.cmdQtrvManualAllocate; })
-            window().cmdQtrvManualAllocate.Enabled(enabled);
+        window().Allowance().qtrvAllocate = enabled;
+        ApplyControls(window());
     }
     // The picker's word on Save is an allowance like any step's: the window's state still holds it back
     // (a refused case rate, another clerk's computation, an endorsed account). The window applies it when

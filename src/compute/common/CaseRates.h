@@ -82,6 +82,23 @@ struct CaseRateByCode {
 };
 std::optional<CaseRateByCode> CaseRateOfCode(int index, const std::string& code, bool inPatient);
 
+template <class W> void DropSecondCaseRate(W& w);
+
+// The package list of case rate Index shows the entry of the code chosen in the picker (without its handler,
+// as the opening shows a saved choice), so that the list never offers the old entry as the one chosen.
+template <class W> void ShowChoiceInList(W& w, int Index) {
+    const std::string code = rt::Trim((Index == 0 ? w.txtIcdCode1 : w.txtIcdCode2).Text());
+    const auto& codes = w.CaseRateLists.codes[static_cast<std::size_t>(Index)];
+    int entry = -1;
+    for (int i = 0; i < static_cast<int>(codes.size()) && entry < 0; ++i)
+        if (rt::Trim(codes[static_cast<std::size_t>(i)]) == code) entry = i;
+    if (entry < 0 || entry >= w.cmbPackage(Index).ListCount() || entry == w.cmbPackage(Index).ListIndex()) return;
+    const bool loading = w.CaseRateLists.loading;
+    w.CaseRateLists.loading = true;
+    w.cmbPackage(Index).ListIndex(entry);
+    w.CaseRateLists.loading = loading;
+}
+
 template <class W> CaseRateChoice CaseRateChoiceOf(const W& w) {
     return {w.txtIcdCode1.Text(),
             w.txtIcdCode2.Text(),
@@ -135,6 +152,8 @@ template <class W> void SelectCataractAndSecondList(W& w) {
 template <class W> void ComputePackage(W& w, std::int16_t Index, const std::string& PackageID) {
     const bool afterBenefitsDate = AfterBenefitsDate(w.IdNum());
     w.cmbPackageID(Index).Text(rt::PlainNumber(rt::Val(PackageID) + 1));
+    if (Index == 0 && w.cmbPackageID(0).Text() == "1") DropSecondCaseRate(w);
+    ShowChoiceInList(w, Index);
     const std::optional<double> price = LoadCaseRateAmounts(w, Index);
     w.txtTotalPackageAmount(Index).Text(rt::PlainNumber(price.value_or(0)));
     w.lblPackageAmount.Caption(
@@ -160,7 +179,7 @@ template <class W> void ComputePackage(W& w, std::int16_t Index, const std::stri
     if (Index == 0) w.TaggingPending(false);
     if (app::profile::AllocatesManually()) {
         w.Allowance().slashing = false;
-        w.cmdManual.Enabled(true);
+        w.Allowance().manual = true;
         w.AllowSaveAndPrint(false, false);
     } else if (app::profile::CaseRateDecidesButtons()) {
         if (Index == 0) w.Allowance().slashing = false;
@@ -191,6 +210,30 @@ template <class W> void AlignCaseRateCompanions(W& w, int Index) {
         (Index == 0 ? w.txtIcdCode1 : w.txtIcdCode2).Text(codes[position]);
 }
 
+// NONE as the first case rate takes the second with it: a second case rate is priced only beside a first
+// (its second-case price needs one), and left alone it would stand at that price as if it were a second.
+// The second list shows NONE (chosen without its handler: the first's choice spreads what remains), and
+// its code, amounts, PF and multiplier are cleared.
+template <class W> void DropSecondCaseRate(W& w) {
+    const std::string second = rt::Trim(w.cmbPackageID(1).Text());
+    if (second.empty() || second == "1") return;
+    const bool loading = w.CaseRateLists.loading;
+    w.CaseRateLists.loading = true;
+    const auto& names = w.cmbPackage(1).Items();
+    int none = -1;
+    for (int i = 0; i < static_cast<int>(names.size()) && none < 0; ++i)
+        if (rt::Trim(names[static_cast<std::size_t>(i)]) == "NONE") none = i;
+    w.cmbPackage(1).ListIndex(none);
+    w.CaseRateLists.loading = loading;
+    if (none >= 0) AlignCaseRateCompanions(w, 1);
+    w.cmbPackageID(1).Text("1");
+    w.txtIcdCode2.Text("");
+    w.lblCaseRates(1).Caption("NONE");
+    w.txtTotalPackageAmount(1).Text("0");
+    w.txtPF(1).Text("0");
+    w.setSecondProcMultiplier(1);
+}
+
 // A case rate chosen from list Index is the window's case rate as a Search choice makes it: counted once,
 // its description, its code, its hospital part priced for its place (a second case rate at its
 // second-case price) and its professional fee; the other Search button follows as after a Search.
@@ -203,6 +246,7 @@ template <class W> void TakeListedCaseRate(W& w, int Index) {
         w.setSecondProcMultiplier(1);
     const std::string packageId = rt::Trim(w.cmbPackageID(Index).Text());
     const bool chosen = !packageId.empty() && packageId != "1";
+    if (Index == 0 && !chosen) DropSecondCaseRate(w);
     ui::TextBox& code = Index == 0 ? w.txtIcdCode1 : w.txtIcdCode2;
     std::optional<CaseRateByCode> rate;
     if (chosen) rate = CaseRateOfCode(Index, code.Text(), W::kGeneration.PatientKind == 1);
@@ -214,10 +258,7 @@ template <class W> void TakeListedCaseRate(W& w, int Index) {
                    kCaseRateShown));
     w.txtPF(Index).Text(rt::PlainNumber(rate ? rate->pf : 0));
     w.lblPF.Caption(rt::Format(rt::Val(w.txtPF(0).Text()) + rt::Val(w.txtPF(1).Text()), kCaseRateShown));
-    if (Index == 0)
-        w.cmdLookPackage(1).Enabled(chosen);
-    else
-        w.cmdLookPackage(0).Enabled(!chosen);
+    w.ApplyButtons(); // the Search buttons follow the case rates now chosen
 }
 
 // The saved insurer amounts of the claim back into the grid, with the tagged amounts; nothing without a
@@ -321,6 +362,7 @@ template <class W> void cmdAllocateOverCase_Click(W& w) {
         // A tagged amount above a (discounted) bill: the insurer pays the bill.
         TypedInsurerIntoModel(w, row);
     }
+    HonourCreditMemo(w);
     RecalculateGrid(w);
 }
 

@@ -32,6 +32,8 @@ void ComputationModel::Reset(bool roomAndBoard) {
     memberType_ = 0;
     saved_.reset();
     recomputed_ = false;
+    actualBill_ = false;
+    creditMemo_.reset();
     Derive();
 }
 
@@ -62,6 +64,7 @@ void ComputationModel::TaggedAmountsChanged(const std::array<std::optional<rt::M
     typed_ = {};
     // New compensable amounts are a computation of the claim: the saved shares no longer stand.
     recomputed_ = true;
+    actualBill_ = false;
     Derive();
     Checked();
 }
@@ -100,6 +103,7 @@ void ComputationModel::ChooseCaseRate(int index, const CaseRate& rate) {
     typed_ = {};
     if (!AnyCaseRateChosen()) caseAmount_ = rt::Money();
     recomputed_ = true;
+    actualBill_ = false;
     Derive();
     Checked();
 }
@@ -113,12 +117,14 @@ void ComputationModel::RemoveCaseRate(int index) {
 void ComputationModel::SetMultiplier(int index, int multiplier) {
     caseRates_[static_cast<std::size_t>(index)].multiplier = std::max(1, multiplier);
     recomputed_ = true;
+    actualBill_ = false;
     Derive();
 }
 
 void ComputationModel::SetCaseAmount(rt::Money amount) {
     caseAmount_ = AnyCaseRateChosen() ? std::max(rt::Money(), amount) : rt::Money();
     recomputed_ = true;
+    actualBill_ = false;
     Derive();
     Checked();
 }
@@ -151,6 +157,7 @@ void ComputationModel::AllocateManually(std::optional<rt::Money> stored) {
     allocation_ = stored;
     typed_ = {};
     recomputed_ = true;
+    actualBill_ = false;
     Derive();
     Checked();
 }
@@ -160,12 +167,39 @@ void ComputationModel::ShowSaved(const Stored& stored) {
     if (!roomAndBoard_) saved_->insurer[0] = saved_->patient[0] = rt::Money();
     recomputed_ = false;
     typed_ = {};
+    actualBill_ = false;
     Derive();
 }
 
 void ComputationModel::Recomputed() {
     recomputed_ = true;
+    actualBill_ = false;
     Derive();
+}
+
+void ComputationModel::IssueCreditMemo(const std::array<rt::Money, kCategories>& held) {
+    creditMemo_ = held;
+    if (!roomAndBoard_) (*creditMemo_)[0] = rt::Money();
+    Derive();
+    Checked();
+}
+
+void ComputationModel::WithdrawCreditMemo() {
+    creditMemo_.reset();
+    Derive();
+    Checked();
+}
+
+rt::Money ComputationModel::CreditMemoHeld(int category) const {
+    return creditMemo_ && Shares(category) ? (*creditMemo_)[Index(category)] : rt::Money();
+}
+
+void ComputationModel::AllocateActualBill() {
+    actualBill_ = true;
+    typed_ = {};
+    recomputed_ = true;
+    Derive();
+    Checked();
 }
 
 rt::Money ComputationModel::Bill(int category) const {
@@ -227,6 +261,10 @@ void ComputationModel::Derive() {
     if (showSaved) {
         for (int c = first; c <= kCategories; ++c)
             derived_[Index(c)] = {saved_->insurer[Index(c)], saved_->patient[Index(c)], Source::Saved};
+    } else if (actualBill_) {
+        // A bill below nothing gives the insurer nothing.
+        for (int c = first; c <= kCategories; ++c)
+            derived_[Index(c)] = {std::max(rt::Money(), Bill(c)), {}, Source::ActualBill};
     } else if (AnyCaseRateChosen()) {
         std::vector<rt::Money> bills;
         for (int c = first; c <= kCategories; ++c)
@@ -268,6 +306,8 @@ void ComputationModel::Derive() {
             d.insurer = std::clamp(*typed, rt::Money(), Limit(c));
             d.source = Source::SetByClerk;
         }
+        // An issued credit memo holds the insurer's shares: the patient pays the bill.
+        if (creditMemo_ && d.source != Source::Saved) d = {rt::Money(), {}, Source::CreditMemo};
         if (d.source != Source::Saved) d.patient = Bill(c) - d.insurer;
     }
 }
@@ -300,7 +340,17 @@ std::vector<std::string> ComputationModel::Violations() const {
     for (int i = 0; i < 2; ++i)
         if (caseRates_[static_cast<std::size_t>(i)].multiplier < 1)
             v.push_back("case rate " + std::to_string(i + 1) + ": multiplier below 1");
-    if (caseRates && !typedAny && !(saved_ && !recomputed_)) {
+    if (actualBill_ && !(saved_ && !recomputed_))
+        for (int c = FirstCategory(); c <= kCategories; ++c)
+            if (!typed_[Index(c)] && derived_[Index(c)].insurer != std::max(rt::Money(), Bill(c)))
+                v.push_back(std::string(kNames[c - 1]) + ": the actual bill allocated, but the insurer share is " +
+                            Amount(derived_[Index(c)].insurer));
+    if (creditMemo_)
+        for (int c = FirstCategory(); c <= kCategories; ++c)
+            if (derived_[Index(c)].source != Source::Saved && derived_[Index(c)].insurer != rt::Money())
+                v.push_back(std::string(kNames[c - 1]) + ": an insurer share " + Amount(derived_[Index(c)].insurer) +
+                            " under an issued credit memo");
+    if (caseRates && !typedAny && !actualBill_ && !creditMemo_ && !(saved_ && !recomputed_)) {
         // The case-rate shares make the case amount, or the bill where it is smaller, or the allocation.
         const rt::Money bill = TotalBill();
         rt::Money expected = std::min(caseAmount_, std::max(rt::Money(), bill));

@@ -37,7 +37,7 @@ public:
     };
 
     // Where a category's insurer share came from.
-    enum class Source { Nothing, Saved, CaseRate, Allocation, Ceiling, SetByClerk };
+    enum class Source { Nothing, Saved, CaseRate, Allocation, Ceiling, ActualBill, SetByClerk, CreditMemo };
 
     explicit ComputationModel(bool roomAndBoard = true) { Reset(roomAndBoard); }
 
@@ -81,6 +81,19 @@ public:
     void ClearTypedAmounts();
     // The manual allocation as stored (the sum of its items); none: no allocation.
     void AllocateManually(std::optional<rt::Money> stored);
+    // "Allocate Actual": the insurer takes the whole bill of every category (after any discount), whatever
+    // the case rates or ceilings give, until a gesture computes the claim again (a case rate, tagging, an
+    // allocation, the ceilings). An amount the clerk types afterwards still stands for its category.
+    void AllocateActualBill();
+    bool ActualBillAllocated() const { return actualBill_; }
+    // A credit memo issued for the claim: it holds the insurer's shares (per category, index 0 room and
+    // board) and, while it stands, the insurer pays nothing and the patient every bill, whatever a later
+    // gesture (a case rate, tagging, a case type) computes underneath. Withdrawn, the computation underneath
+    // is shown again.
+    void IssueCreditMemo(const std::array<rt::Money, kCategories>& held);
+    void WithdrawCreditMemo();
+    bool CreditMemoIssued() const { return creditMemo_.has_value(); }
+    rt::Money CreditMemoHeld(int category) const;
     // The saved computation shown as stored; a later gesture that computes recomputes the claim.
     void ShowSaved(const Stored& stored);
     void Recomputed();
@@ -147,6 +160,8 @@ private:
     int memberType_ = 0;
     std::optional<Stored> saved_;
     bool recomputed_ = false;
+    bool actualBill_ = false;
+    std::optional<std::array<rt::Money, kCategories>> creditMemo_;
     std::array<Derived, kCategories> derived_{};
 };
 

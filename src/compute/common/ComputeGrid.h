@@ -191,6 +191,12 @@ template <class W> void DrawComputeGrid(W& w) {
     RecalculateGrid(w);
 }
 
+// Under an issued credit memo the insurer's cells show what the model derives (nothing but a saved
+// computation shown as stored), whatever a step that writes the grid itself wrote.
+template <class W> void HonourCreditMemo(W& w) {
+    if (w.Model.CreditMemoIssued()) DrawComputeGrid(w);
+}
+
 // The spread of the chosen case rates, as the model works it out from the bills and the case amount.
 template <class W> void SpreadCaseRatesByModel(W& w, rt::Money caseAmount) {
     ModelBillsFromGrid(w);
@@ -400,6 +406,7 @@ template <class W> void GetCompensableTotalLessRA(W& w) {
         SetCell(g, r, kActual, part.ToDouble(), "########0.00");
         w.SpreadRunningTotal += part;
     }
+    HonourCreditMemo(w);
     RecalculateGrid(w);
 }
 
@@ -542,6 +549,7 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
 
     DiscountRoomBoardOnce(w);
     CapByCompensable(g, W::kGeneration, RoomOnly);
+    HonourCreditMemo(w);
     ComputeStatus("");
 }
 
@@ -671,6 +679,7 @@ template <class W> void LoadTypeFixedAmount(W& w) {
                      std::max(rt::Money(), GridMoney(w.geCompute, r, kActualHB)));
         SetCell(w.geCompute, r, kMedicare, share.ToDouble(), "#########0.00");
     }
+    HonourCreditMemo(w);
 }
 
 // ---- Small controls on the grid -------------------------------------------------------------------------
@@ -682,6 +691,7 @@ template <class W> void SetOperationAmount(W& w, const ui::OptionButton& option,
         // Never more than the O.R. bill.
         TypedInsurerIntoModel(w, kOR);
     }
+    HonourCreditMemo(w);
     RecalculateGrid(w);
 }
 
@@ -724,10 +734,11 @@ template <class W> void WireComputeGrid(W& w) {
 // The room-and-board days, the operation types, the senior allocation and the processing option of the
 // in-patient grid.
 template <class W> void WireRoomAndOperations(W& w) {
+    // "Allocate Actual": the model's gesture; the grid draws what it derives.
     w.cmdSeniorAllocate.Click = [&w] {
-        for (int r = kRoomBoard; r <= kOR; ++r)
-            SetCell(w.geCompute, r, kMedicare, GridLeading(w.geCompute, r, kActualHB), "########0.00");
-        RecalculateGrid(w);
+        ModelBillsFromGrid(w);
+        w.Model.AllocateActualBill();
+        DrawComputeGrid(w);
     };
     w.optFP.Click = [&w] {
         if (w.SavedComputationFound) return;

@@ -7,6 +7,7 @@
 //
 // The templates use the window's chkCM, txtCM, fraCM, geCompute, geDoctor, its members CreditMemo,
 // CreditMemoRoomBoard, CreditMemoDrugs, CreditMemoOthers, CreditMemoOR and kGeneration.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,16 @@ template <class W> double& HeldCreditMemoAmount(W& w, int row) {
     return *held[CategoryOfRow(W::kGeneration, row) - 1];
 }
 
+// The memo the window holds (issued here or loaded) into the computation model, which then gives the
+// insurer nothing while it stands, whatever is computed underneath.
+template <class W> void ModelIssuesCreditMemo(W& w) {
+    std::array<rt::Money, ComputationModel::kCategories> held{};
+    const double amounts[] = {w.CreditMemoRoomBoard, w.CreditMemoDrugs, w.CreditMemoOthers, w.CreditMemoOR};
+    for (std::size_t i = 0; i < held.size(); ++i)
+        held[i] = rt::Money::FromDouble(amounts[i]).Rounded(2, rt::Money::Halves::ToEven);
+    w.Model.IssueCreditMemo(held);
+}
+
 // The held insurer shares back into the grid. The patient cells and the doctors' fees come back as they
 // were when the memo was issued in this window; for a memo saved earlier the patient pays the bill less
 // the insurer's share, and the doctors' cells stay as loaded (the memo keeps no doctors' fees).
@@ -41,6 +52,7 @@ template <class W> void WithdrawCreditMemo(W& w) {
     CreditMemoState& memo = w.CreditMemo;
     ui::EditGrid &g = w.geCompute, &doctors = w.geDoctor;
     constexpr GridRows rows = Rows<W>();
+    w.Model.WithdrawCreditMemo();
     const bool kept = memo.patientCells.size() == static_cast<std::size_t>(rows.last - rows.first + 1);
     for (int r = rows.first; r <= rows.last; ++r) {
         const double held = HeldCreditMemoAmount(w, r);
@@ -79,11 +91,12 @@ template <class W> void CreditMemoClicked(W& w, bool& fromLoading) {
         if (w.CreditMemo.issued) WithdrawCreditMemo(w);
         w.CreditMemoRoomBoard = w.CreditMemoDrugs = w.CreditMemoOthers = w.CreditMemoOR = 0;
         w.txtCM.Text("");
-        w.fraCM.Enabled(false);
+        w.ApplyButtons(); // the number frame closes with the box
         return;
     }
     if (fromLoading) {
         fromLoading = false;
+        w.ApplyButtons();
         return;
     }
     app::ReadSnapshot::EndBeforeDialog();
@@ -115,9 +128,10 @@ template <class W> void CreditMemoClicked(W& w, bool& fromLoading) {
         doctors.TextMatrix(r, 3, "");
     }
     memo.issued = true;
+    ModelIssuesCreditMemo(w);
     g.AllowEdit(false);
     doctors.AllowEdit(false);
-    w.fraCM.Enabled(true);
+    w.ApplyButtons(); // the ticked box opens the number frame
     w.txtCM.SetFocus();
 }
 
@@ -128,7 +142,7 @@ template <class W> bool CreditMemoMayBeSaved(W& w) {
     if (w.chkCM.Value() != 1 || !rt::Trim(w.txtCM.Text()).empty()) return true;
     app::ReadSnapshot::EndBeforeDialog();
     ui::MsgBox("Please enter the CREDIT MEMO number.", ui::vbOKOnly | ui::vbExclamation, "MESSAGE");
-    w.fraCM.Enabled(true);
+    w.ApplyButtons();
     w.txtCM.SetFocus();
     return false;
 }

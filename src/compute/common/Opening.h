@@ -75,12 +75,9 @@ template <class W> void LoadMemberTypes(W& w, const std::string& admission) {
 template <class W> void LoadLateSubmission(W& w, const std::string& admission) {
     rates::LateSubmission& late = rates::LateSubmissionObject();
     w.ComputedInBilling = late.ComputationInBilling(admission);
-    if (w.ComputedInBilling) {
-        w.chkLate.Enabled(false);
-    } else {
-        w.chkLate.Enabled(true);
-        w.chkLate.Value(late.IsLateSubmission(admission) ? 1 : 0);
-    }
+    w.Allowance().late = !w.ComputedInBilling;
+    w.ApplyButtons();
+    if (!w.ComputedInBilling) w.chkLate.Value(late.IsLateSubmission(admission) ? 1 : 0);
 }
 
 // Only the clerk who saved the computation works on it. A claim nobody has computed yet is opened by

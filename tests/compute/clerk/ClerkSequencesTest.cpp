@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compute/clerk/RandomClerk.h"
+#include "platform/runtime/Convert.h"
 
 namespace clerktest {
 namespace {
@@ -194,6 +195,34 @@ TEST(ClerkSequences, AChangeUndoneSinceTheSaveLeavesNothingToAskAbout) {
     ExpectSound({"a typed share lowered back to its ceiling after Distribute", "op-icd",
                  "open as CLERK #66673\ntag 2 #83900\ndistribute #48586\ntype row 2 18% of bill #96120\n"
                  "recompute #32752\nclose #58076\n"});
+}
+
+// An issued credit memo holds the insurer's shares: whatever is computed under it (tagging again, a case
+// rate from the picker or a list, a case type, a member type) the insurer pays nothing and the patient every
+// bill until it is withdrawn; withdrawn, the computation underneath is shown.
+TEST(ClerkSequences, AnIssuedCreditMemoHoldsTheSharesWhateverIsComputedUnderIt) {
+    const Sequence cases[] = {
+        {"tagging again under the memo", "op-cm", "open as CLERK #1\ntag 1 #5\nlist 1 entry 1 #2\ncredit memo #1\ntag 1 #7\n"},
+        {"a second case rate under the memo", "op-cm",
+         "open as CLERK #1\ntag 1 #5\nlist 1 entry 1 #2\ncredit memo #1\nlist 2 entry 1 #3\n"},
+        {"in-patient: a case rate picked under the memo", "ip-cm",
+         "open as CLERK #1\ntag 1 #5\ncredit memo #1\nsearch 1 pick 1 x1 #2\n"},
+        {"in-patient: a case type under the memo", "ip-cm", "open as CLERK #1\ntag 1 #5\ncredit memo #1\ncase type C #3\n"},
+        {"in-patient: a member type under the memo", "ip-cm",
+         "open as CLERK #1\ntag 1 #5\ncredit memo #1\nmember type 2 #3\n"},
+    };
+    for (const auto& c : cases) {
+        ExpectSound(c);
+        const auto grid = GridAfter(c.kind, c.steps);
+        ASSERT_GE(grid.size(), 4u) << c.what;
+        for (std::size_t r = 0; r < grid.size(); ++r) {
+            EXPECT_EQ(rt::AmountOrZero(grid[r][1]), 0.0) << c.what << ": row " << r + 1 << " insurer";
+            EXPECT_EQ(rt::AmountOrZero(grid[r][2]), rt::AmountOrZero(grid[r][0]))
+                << c.what << ": row " << r + 1 << " patient";
+        }
+        // Withdrawn, the computation underneath stands again.
+        ExpectSound({c.what, c.kind, (std::string(c.steps) + "credit memo #9\n").c_str()});
+    }
 }
 
 } // namespace

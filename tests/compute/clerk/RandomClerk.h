@@ -944,6 +944,16 @@ private:
         const std::string shown = compute::common::Describe(compute::common::ShownButtons(w));
         const std::string derived = compute::common::Describe(compute::common::Buttons(w.ButtonState()));
         if (shown != derived) Record("the buttons are not the function of the state", shown + " where " + derived);
+        // So are the other controls a step once switched (Search, the hand allocations, the credit-memo number,
+        // Late Submission, the package box, Hosp Claim).
+        const std::string shownControls = compute::common::Describe(compute::common::ShownControls(w));
+        const std::string derivedControls =
+            compute::common::Describe(compute::common::ControlsOf(w.ControlState()));
+        if (shownControls != derivedControls)
+            Record("the controls are not the function of the state", shownControls + " where " + derivedControls);
+        // An issued credit memo: the insurer pays nothing while it stands.
+        if (w.chkCM.Value() == ui::vbChecked && w.CreditMemo.issued && !w.Model.CreditMemoIssued())
+            Record("an issued credit memo the computation does not hold", "chkCM ticked");
         // The model's own rules, as it derives the shares the grid draws.
         for (const std::string& broken : w.Model.Violations())
             Record("the computation model breaks a rule", broken);
