@@ -163,19 +163,6 @@ Recordset DeletePayments(Engine& e, const ProcArgs& a) {
     return Changed(e, n);
 }
 
-// Medic_UpdatePaymentDenied(IdNum, flag, reason, user): tags or untags the claim as denied.
-Recordset UpdatePaymentDenied(Engine& e, const ProcArgs& a) {
-    const bool denied = Trimmed(a, 1) == "1" || (Arg(a, 1).IsNumber() && Arg(a, 1).ToDouble() != 0);
-    const std::string reason = Trimmed(a, 2);
-    if (denied && !reason.empty())
-        e.Exec("UPDATE main.tbMedPatient SET PaymentDenied = 1, ReasonDenied = ?2 WHERE IDNum = ?1",
-               {Trimmed(a, 0), reason});
-    else
-        e.Exec("UPDATE main.tbMedPatient SET PaymentDenied = ?2 WHERE IDNum = ?1",
-               {Trimmed(a, 0), rt::Value(denied)});
-    return nothing();
-}
-
 // Medic_UpdatePaymentRefund(IdNum, flag, date, amount refunded, voucher, debit memo, doctors' part).
 Recordset UpdatePaymentRefund(Engine& e, const ProcArgs& a) {
     procsupport::ExpectArguments(a, 7, "Medic_UpdatePaymentRefund");
@@ -305,7 +292,7 @@ void RegisterPaymentProcedures() {
     RegisterProcedure("Medic_UpdatePaymentRoomDrugOthers", UpdatePaymentRoomDrugOthers);
     RegisterProcedure("Medic_UpdatePaymentRoomDrugOthers_Batch", UpdatePaymentRoomDrugOthersBatch);
     RegisterProcedure("Medic_DeletePayments", DeletePayments);
-    RegisterProcedure("Medic_UpdatePaymentDenied", UpdatePaymentDenied);
+    // Medic_UpdatePaymentDenied is the denial family's (ClaimStatus.cpp): one writer of the denial tag.
     RegisterProcedure("Medic_UpdatePaymentRefund", UpdatePaymentRefund);
     RegisterProcedure("Medic_ValidateORPayment", ValidateORPayment);
     RegisterProcedure("Medic_LoadListORPayment", LoadListORPayment);
