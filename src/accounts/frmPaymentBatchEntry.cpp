@@ -1,7 +1,6 @@
 #include "accounts/frmPaymentBatchEntry.h"
 
 #include "accounts/MoneyEntry.h"
-#include "accounts/Openers.h"
 #include "accounts/frmDoctorListPatient.h"
 #include "accounts/frmPettyCash.h"
 #include "app/AuditLog.h"
@@ -9,6 +8,7 @@
 #include "app/ListTable.h"
 #include "app/QueriesPayment.h"
 #include "app/Shared.h"
+#include "app/WindowRequests.h"
 #include "app/frmDeletePassword.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "claims/AdmissionNumber.h"
@@ -90,10 +90,14 @@ frmPaymentBatchEntry::frmPaymentBatchEntry() : ui::Form("frmPaymentBatchEntry") 
         const char* caption;
         ui::TextBox* box;
     };
-    const Row rows[] = {{&lblRoomBoard, "&Room and Board", &txtRoomBoard}, {&lblDrugs, "&Drugs", &txtDrugs},
-                        {&lblOthers, "&Xray/Lab/Others", &txtOthers},      {&lblORAmt, "&OR", &txtORAmt},
-                        {&lblTax, "&Tax", &txtTax},                        {&lblOverPayment, "&Over Payment", &txtOverPayment},
-                        {&lblEntry, "&HB Payment", &txtEntry},             {&lblAPVNum, "APV Number ", &txtAPVNum}};
+    const Row rows[] = {{&lblRoomBoard, "&Room and Board", &txtRoomBoard},
+                        {&lblDrugs, "&Drugs", &txtDrugs},
+                        {&lblOthers, "&Xray/Lab/Others", &txtOthers},
+                        {&lblORAmt, "&OR", &txtORAmt},
+                        {&lblTax, "&Tax", &txtTax},
+                        {&lblOverPayment, "&Over Payment", &txtOverPayment},
+                        {&lblEntry, "&HB Payment", &txtEntry},
+                        {&lblAPVNum, "APV Number ", &txtAPVNum}};
     for (int i = 0; i < 8; ++i) {
         rows[i].label->Caption(rows[i].caption);
         rows[i].label->Move(120 + (i / 4) * 4600, 2400 + (i % 4) * 360, 1500, 255);
@@ -167,7 +171,8 @@ frmPaymentBatchEntry::frmPaymentBatchEntry() : ui::Form("frmPaymentBatchEntry") 
             ComputeTotalEntry();
             return;
         }
-        if (!(k == 8 || k == '.' || (k >= '0' && k <= '9')) || (k == '.' && PressedDecimal(txtOverPayment.Text())))
+        if (!(k == 8 || k == '.' || (k >= '0' && k <= '9')) ||
+            (k == '.' && PressedDecimal(txtOverPayment.Text())))
             k = 0;
     };
     txtEntry.KeyPress = [this](int& k) {
@@ -205,9 +210,13 @@ frmPaymentBatchEntry::frmPaymentBatchEntry() : ui::Form("frmPaymentBatchEntry") 
         takenFromList_ = false;
         Unload();
     };
-    mnuDateRange.Click = [] { OpenWindow({"frmReportRange", {{"WhatReport", rt::Value("1")}}, {}, "List of Payment by Date"}); };
+    mnuDateRange.Click = [] {
+        app::ShowWindowByName("frmReportRange", {{"WhatReport", rt::Value("1")}},
+                              [](ui::Form& f) { f.Caption("List of Payment by Date"); });
+    };
     mnuPYDoctor.Click = [] {
-        OpenWindow({"frmReportRange", {{"WhatReport", rt::Value("2")}}, {}, "List Payment of Doctor by Date"});
+        app::ShowWindowByName("frmReportRange", {{"WhatReport", rt::Value("2")}},
+                              [](ui::Form& f) { f.Caption("List Payment of Doctor by Date"); });
     };
 }
 
@@ -215,8 +224,8 @@ void frmPaymentBatchEntry::Form_Load() {
     dtPayment.MaxDate(app::Shared().ServerDate);
     dtPayment.Value(app::Shared().ServerDate);
     txtPayment.Text("");
-    for (ui::CommandButton* b : {&cmdSave, &cmdClear, &cmdTaxCompute, &cmdPrint, &cmdDelete, &cmdDoc, &cmdPrintDoctor,
-                                 &cmdOverPayment})
+    for (ui::CommandButton* b : {&cmdSave, &cmdClear, &cmdTaxCompute, &cmdPrint, &cmdDelete, &cmdDoc,
+                                 &cmdPrintDoctor, &cmdOverPayment})
         b->Enabled(false);
     if (app::profile::WithholdsNoPaymentTax()) {
         txtTax.Visible(false);
@@ -294,13 +303,16 @@ void frmPaymentBatchEntry::cmdOK_Click() {
         return;
     }
     receiptAmount_ = app::ReceiptAmount();
-    if (ui::MsgBox("Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?",
-                   ui::vbYesNo | ui::vbQuestion, "Message") == ui::vbYes) {
+    if (ui::MsgBox(
+            "Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?",
+            ui::vbYesNo | ui::vbQuestion, "Message") == ui::vbYes) {
         const bool paid = ValidateOR(number);
         confirmedReceipt_ = rt::Trim(txtPayment.Text());
         Frame1.Enabled(true);
-        if (LoadORListPayments(confirmedReceipt_)) ComputeTotal();
-        else if (!paid) txtTotalAmount.Text(rt::Format(rt::Money(), "###,###,#00.00"));
+        if (LoadORListPayments(confirmedReceipt_))
+            ComputeTotal();
+        else if (!paid)
+            txtTotalAmount.Text(rt::Format(rt::Money(), "###,###,#00.00"));
         txtSearch.SetFocus();
     } else {
         Frame1.Enabled(false);
@@ -317,15 +329,18 @@ bool frmPaymentBatchEntry::ValidateOR(const std::string& orNumber) {
     auto rs = app::Connection().Open("Medicare..Medic_ValidateORPayment " + db::Quote(orNumber));
     txtPayment.Enabled(false);
     if (rs.IsEOF()) return false;
-    dtPayment.Value(rs.Fields("DatePaid").AsDate() ? *rs.Fields("DatePaid").AsDate() : rt::CDate(rs.Fields("DatePaid")));
+    dtPayment.Value(rs.Fields("DatePaid").AsDate() ? *rs.Fields("DatePaid").AsDate()
+                                                   : rt::CDate(rs.Fields("DatePaid")));
     txtPayment.Text(rs.Fields("ORNumber").Text());
     return true;
 }
 
 void frmPaymentBatchEntry::FormatList(bool filtered) {
-    flexMSHList.FormatString(std::string("    |<Adm #       |<") + (filtered ? std::string(50, ' ') : std::string(57, ' ')) +
+    flexMSHList.FormatString(std::string("    |<Adm #       |<") +
+                             (filtered ? std::string(50, ' ') : std::string(57, ' ')) +
                              "|<Confinement|<Date Paid|Amount|Claim|Status|");
-    const char* headers[] = {"", "Adm #", "Patient Name", "Confinement", "Date Paid", "Amount", "Claim", "Status", ""};
+    const char* headers[] = {"",       "Adm #", "Patient Name", "Confinement", "Date Paid", "Amount", "Claim",
+                             "Status", ""};
     const int chars[] = {4, 12, filtered ? 50 : 57, 32, filtered ? 18 : 13, 20, 22, 21, 0};
     for (int c = 0; c < flexMSHList.Cols() && c < 9; ++c) {
         flexMSHList.TextMatrix(0, c, headers[c]);
@@ -356,8 +371,9 @@ void frmPaymentBatchEntry::LoadFilteredList() {
     cmdDelete.Enabled(false);
     deleteClaim_.clear();
     flexMSHList.Rows(30);
-    auto rs = app::Connection().Open("Medicare..Medic_LoadListORPayment_Search " + db::Quote(confirmedReceipt_) +
-                                     "," + db::Quote(rt::Trim(txtSearchList.Text())));
+    auto rs =
+        app::Connection().Open("Medicare..Medic_LoadListORPayment_Search " + db::Quote(confirmedReceipt_) +
+                               "," + db::Quote(rt::Trim(txtSearchList.Text())));
     if (rs.IsEOF()) {
         flexMSHList.Enabled(false);
         flexMSHList.Clear();
@@ -384,32 +400,38 @@ void frmPaymentBatchEntry::LoadORAmount() {
     receiptDoctorsPaid_ = rt::Money();
     receiptHospitalPaid_ = rt::Money();
     {
-        auto rs = app::Connection().Open("select SUM(isnull(Payment,0))Amount from medicare..tbmedDoctors where Ornumber = " +
-                                         db::Quote(number));
+        auto rs = app::Connection().Open(
+            "select SUM(isnull(Payment,0))Amount from medicare..tbmedDoctors where Ornumber = " +
+            db::Quote(number));
         if (!rs.IsEOF() && !rs.Fields("Amount").IsNull()) receiptDoctorsPaid_ = rs.Fields("Amount").ToMoney();
-        auto rp = app::Connection().Open("select SUM(isnull(Amount,0))Amount from medicare..tbMedPayment where OrnumBer = " +
-                                         db::Quote(number));
-        if (!rp.IsEOF() && !rp.Fields("Amount").IsNull()) receiptHospitalPaid_ = rp.Fields("Amount").ToMoney();
+        auto rp = app::Connection().Open(
+            "select SUM(isnull(Amount,0))Amount from medicare..tbMedPayment where OrnumBer = " +
+            db::Quote(number));
+        if (!rp.IsEOF() && !rp.Fields("Amount").IsNull())
+            receiptHospitalPaid_ = rp.Fields("Amount").ToMoney();
     }
     // The one receipt rule of the program; a payment being changed is not counted against itself.
     const bool updating = Updating() && EntryPaymentOrder > 0;
-    const rt::Money balance = number.empty() ? rt::Money()
-                                             : app::ReceiptBalance(receiptAmount_, number, updating ? IdNum : std::string(),
-                                                                   updating ? EntryPaymentOrder : 0);
+    const rt::Money balance =
+        number.empty() ? rt::Money()
+                       : app::ReceiptBalance(receiptAmount_, number, updating ? IdNum : std::string(),
+                                             updating ? EntryPaymentOrder : 0);
     txtORAmount.Text(rt::Format(balance, "###,###,#00.00"));
 }
 
 // ---- The claim -------------------------------------------------------------------------------------
 
 bool frmPaymentBatchEntry::Check_Patient_Encoded(const std::string& idNum, const std::string& orNumber) {
-    auto rs = app::Connection().Open("Select Idnum from MEDICARE..tbMedPayment Where IdNum = " + db::Quote(idNum) +
-                                     " and Ornumber = " + db::Quote(orNumber));
+    auto rs =
+        app::Connection().Open("Select Idnum from MEDICARE..tbMedPayment Where IdNum = " + db::Quote(idNum) +
+                               " and Ornumber = " + db::Quote(orNumber));
     return !rs.IsEOF();
 }
 
 bool frmPaymentBatchEntry::ORExists(const std::string& idNum, const std::string& orNumber) {
-    auto rs = app::Connection().Open("Select IdNum from Medicare..tbMedPayment Where IdNum = " +
-                                     db::Quote(rt::Trim(idNum)) + " and ORNumber = " + db::Quote(rt::Trim(orNumber)));
+    auto rs = app::Connection().Open(
+        "Select IdNum from Medicare..tbMedPayment Where IdNum = " + db::Quote(rt::Trim(idNum)) +
+        " and ORNumber = " + db::Quote(rt::Trim(orNumber)));
     return !rs.IsEOF();
 }
 
@@ -486,10 +508,12 @@ bool frmPaymentBatchEntry::LoadPatientPayment(const std::string& idNum) {
     lblPayment(0).Caption(" " + rt::Format(hospital, "#########0.00"));
     lblPayment(1).Caption(" " + rt::Format(claim.Payments.Total() + doctorsPaymentTotal_, "#########0.00"));
     // The claim's over-payment: what the vouchers have refunded of it so far.
-    auto rs = app::Connection().Open("Select RefundAmount from MEDICARE..tbMedPayment  where idnum = " + db::Quote(idNum));
+    auto rs = app::Connection().Open("Select RefundAmount from MEDICARE..tbMedPayment  where idnum = " +
+                                     db::Quote(idNum));
     txtOverPayment.Text(rs.IsEOF() ? "0"
-                                   : rt::Format(rs.Fields("RefundAmount").IsNull() ? rt::Money()
-                                                                                   : rs.Fields("RefundAmount").ToMoney(),
+                                   : rt::Format(rs.Fields("RefundAmount").IsNull()
+                                                    ? rt::Money()
+                                                    : rs.Fields("RefundAmount").ToMoney(),
                                                 "#########0.00"));
     Load_Allocated_PHIC(idNum);
     if (!Updating()) EntryPaymentOrder = 0;
@@ -499,25 +523,31 @@ bool frmPaymentBatchEntry::LoadPatientPayment(const std::string& idNum) {
 void frmPaymentBatchEntry::ShowAmountLabels() {
     const std::string id = db::Quote(IdNum);
     auto docs = app::Connection().Open(
-        "select isnull(SUM(isnull(Payment,0)), 0) as Amount from MEDICARE..tbMedDoctors  where idnum = " + id);
+        "select isnull(SUM(isnull(Payment,0)), 0) as Amount from MEDICARE..tbMedDoctors  where idnum = " +
+        id);
     doctorsPaymentTotal_ = docs.IsEOF() ? rt::Money() : docs.Fields("Amount").ToMoney();
-    auto pf = app::Connection().Open("select SUM(isnull(MedicarePF,0))as Amount from MEDICARE..tbMedDoctors  where idnum = " + id);
-    lblPayment(2).Caption(pf.IsEOF() || pf.Fields("Amount").IsNull() ? "0"
-                                                                     : rt::Format(pf.Fields("Amount").ToMoney(), "#########0.00"));
+    auto pf = app::Connection().Open(
+        "select SUM(isnull(MedicarePF,0))as Amount from MEDICARE..tbMedDoctors  where idnum = " + id);
+    lblPayment(2).Caption(pf.IsEOF() || pf.Fields("Amount").IsNull()
+                              ? "0"
+                              : rt::Format(pf.Fields("Amount").ToMoney(), "#########0.00"));
     auto total = app::Connection().Open("Medicare..MedicRep_Get_PatientCaseAmont " + id);
-    lblPayment(3).Caption(total.IsEOF() ? "0" : rt::Format(total.Fields("Amount").ToMoney(), "#########0.00"));
+    lblPayment(3).Caption(total.IsEOF() ? "0"
+                                        : rt::Format(total.Fields("Amount").ToMoney(), "#########0.00"));
 }
 
 void frmPaymentBatchEntry::Load_Allocated_PHIC(const std::string& idNum) {
-    auto rs = app::Connection().Open("Select MedRoomBoard,MedDrug,MedOthers,MedOR from Medicare..tbMedActual Where IdNum = " +
-                                     db::Quote(idNum));
+    auto rs = app::Connection().Open(
+        "Select MedRoomBoard,MedDrug,MedOthers,MedOR from Medicare..tbMedActual Where IdNum = " +
+        db::Quote(idNum));
     if (rs.IsEOF()) return;
     rt::Money room = rs.Fields("MedRoomBoard").ToMoney(), drugs = rs.Fields("MedDrug").ToMoney(),
               others = rs.Fields("MedOthers").ToMoney(), orAmt = rs.Fields("MedOR").ToMoney();
     // What the claim's earlier payments already allocated, all of them, comes off the proposal.
     auto paid = app::Connection().Open(
         "select isnull(sum(isnull(RoomBoardAmt,0)),0)[RA],isnull(sum(isnull(DrugAmt,0)),0)[Drug],"
-        "isnull(sum(isnull(OthersAmt,0)),0)[Others],isnull(sum(isnull(ORAmt,0)),0)[OR] from Medicare..tbMedPayment "
+        "isnull(sum(isnull(OthersAmt,0)),0)[Others],isnull(sum(isnull(ORAmt,0)),0)[OR] from "
+        "Medicare..tbMedPayment "
         "Where IdNum = " +
         db::Quote(idNum));
     if (!paid.IsEOF()) {
@@ -535,8 +565,10 @@ void frmPaymentBatchEntry::Load_Allocated_PHIC(const std::string& idNum) {
 void frmPaymentBatchEntry::Load_Allocated_PHIC_Payment(const std::string& idNum) {
     // The payment being changed: this receipt's row of the claim with its own order.
     auto rs = app::Connection().Open(
-        "select isnull(RoomBoardAmt,0)[RA],isnull(DrugAmt,0)[Drug],isnull(OthersAmt,0)[Others],isnull(ORAmt,0)[OR],"
-        "isnull(Tax,0)[Tax],Isnull(Amount,0)[Amount],Isnull(Period,'')[Period],APVNum from Medicare..tbMedPayment Where "
+        "select "
+        "isnull(RoomBoardAmt,0)[RA],isnull(DrugAmt,0)[Drug],isnull(OthersAmt,0)[Others],isnull(ORAmt,0)[OR],"
+        "isnull(Tax,0)[Tax],Isnull(Amount,0)[Amount],Isnull(Period,'')[Period],APVNum from "
+        "Medicare..tbMedPayment Where "
         "IdNum = " +
         db::Quote(idNum) + " and ltrim(rtrim(ORNumber)) = " + db::Quote(confirmedReceipt_) +
         " and PaymentOrder = " + rt::PlainNumber(EntryPaymentOrder));
@@ -559,8 +591,8 @@ void frmPaymentBatchEntry::Load_PatientPersonal(const std::string& idNum) {
         auto& a = patient.clsAdmission;
         if (a.OpenAdmission(idNum)) {
             found = true;
-            lblPatInfo(0).Caption(" " + rt::Trim(a.Patient.LastName) + ", " + rt::Trim(a.Patient.FirstName) + " " +
-                                  rt::Trim(a.Patient.MiddleName));
+            lblPatInfo(0).Caption(" " + rt::Trim(a.Patient.LastName) + ", " + rt::Trim(a.Patient.FirstName) +
+                                  " " + rt::Trim(a.Patient.MiddleName));
             IdNum = a.IDNumber;
             txtSearch.Text(a.IDNumber);
             lblPatInfo(1).Caption(rt::Trim(a.HospitalNumber));
@@ -569,8 +601,8 @@ void frmPaymentBatchEntry::Load_PatientPersonal(const std::string& idNum) {
         auto& o = patient.clsOutPatient;
         if (o.OpenOutPatient(idNum)) {
             found = true;
-            lblPatInfo(0).Caption(" " + rt::Trim(o.Patient.LastName) + ", " + rt::Trim(o.Patient.FirstName) + " " +
-                                  rt::Trim(o.Patient.MiddleName));
+            lblPatInfo(0).Caption(" " + rt::Trim(o.Patient.LastName) + ", " + rt::Trim(o.Patient.FirstName) +
+                                  " " + rt::Trim(o.Patient.MiddleName));
             lblPatInfo(2).Caption(" " + rt::Format(o.AdmissionDate, "m/d/yyyy"));
             lblPatInfo(1).Caption(o.HospitalNumber);
             IdNum = o.IDNumber;
@@ -584,8 +616,9 @@ void frmPaymentBatchEntry::Load_PatientPersonal(const std::string& idNum) {
 }
 
 void frmPaymentBatchEntry::ComputeTotalEntry() {
-    const rt::Money total = BoxAmount(txtRoomBoard.Text()) + BoxAmount(txtDrugs.Text()) + BoxAmount(txtOthers.Text()) +
-                            BoxAmount(txtORAmt.Text()) + BoxAmount(txtOverPayment.Text()) - BoxAmount(txtTax.Text());
+    const rt::Money total = BoxAmount(txtRoomBoard.Text()) + BoxAmount(txtDrugs.Text()) +
+                            BoxAmount(txtOthers.Text()) + BoxAmount(txtORAmt.Text()) +
+                            BoxAmount(txtOverPayment.Text()) - BoxAmount(txtTax.Text());
     txtEntry.Text(rt::Format(total, "######0.00"));
     LoadORAmount();
 }
@@ -627,7 +660,8 @@ void frmPaymentBatchEntry::flexMSHList_Click() {
     const int r = flexMSHList.Row();
     if (r < 1 || r >= flexMSHList.Rows()) return;
     if (!rt::Trim(flexMSHList.TextMatrix(r, kColClaim)).empty()) takenFromList_ = true;
-    const std::string status = flexMSHList.Cols() > kColStatus ? rt::Trim(flexMSHList.TextMatrix(r, kColStatus)) : "";
+    const std::string status =
+        flexMSHList.Cols() > kColStatus ? rt::Trim(flexMSHList.TextMatrix(r, kColStatus)) : "";
     deleteClaim_ = rt::Trim(flexMSHList.TextMatrix(r, kColClaim));
     deleteText_ = deleteClaim_ + " " + rt::Trim(flexMSHList.TextMatrix(r, 2)) + " (" +
                   rt::Trim(flexMSHList.TextMatrix(r, kColAmount)) + ")";
@@ -647,9 +681,10 @@ void frmPaymentBatchEntry::flexMSHList_DblClick() {
     // The row's own payment: this receipt and the order the list shows it with.
     cmdSave.Caption("Update");
     ORNumber = confirmedReceipt_;
-    EntryPaymentOrder = flexMSHList.Cols() > kColOrder
-                            ? static_cast<std::int32_t>(rt::AmountOrZero(flexMSHList.TextMatrix(r, kColOrder)))
-                            : 0;
+    EntryPaymentOrder =
+        flexMSHList.Cols() > kColOrder
+            ? static_cast<std::int32_t>(rt::AmountOrZero(flexMSHList.TextMatrix(r, kColOrder)))
+            : 0;
     takenFromList_ = true;
     txtSearch.Text(claim);
     txtSearch.SetFocus();
@@ -683,8 +718,12 @@ void frmPaymentBatchEntry::cmdSave_Click() {
         ui::TextBox* box;
         const char* caption;
     };
-    const Box boxes[] = {{&txtRoomBoard, "Room and Board"}, {&txtDrugs, "Drugs"},   {&txtOthers, "Xray/Lab/Others"},
-                         {&txtORAmt, "OR"},                 {&txtTax, "Tax"},       {&txtOverPayment, "Over Payment"},
+    const Box boxes[] = {{&txtRoomBoard, "Room and Board"},
+                         {&txtDrugs, "Drugs"},
+                         {&txtOthers, "Xray/Lab/Others"},
+                         {&txtORAmt, "OR"},
+                         {&txtTax, "Tax"},
+                         {&txtOverPayment, "Over Payment"},
                          {&txtEntry, "HB Payment"}};
     rt::Money v[7];
     for (int i = 0; i < 7; ++i) {
@@ -692,15 +731,18 @@ void frmPaymentBatchEntry::cmdSave_Click() {
         if (!a) return;
         v[i] = *a;
     }
-    const rt::Money room = v[0], drugs = v[1], others = v[2], orAmt = v[3], tax = v[4], over = v[5], entry = v[6];
+    const rt::Money room = v[0], drugs = v[1], others = v[2], orAmt = v[3], tax = v[4], over = v[5],
+                    entry = v[6];
     const rt::Money parts = room + drugs + others + orAmt + over - tax;
-    const bool split = room != rt::Money() || drugs != rt::Money() || others != rt::Money() || orAmt != rt::Money();
+    const bool split =
+        room != rt::Money() || drugs != rt::Money() || others != rt::Money() || orAmt != rt::Money();
     if (split && parts != entry) {
-        ui::MsgBox("The allocation adds up to " + rt::Format(parts, "###,###,##0.00") +
-                       " (room and board, drugs, x-ray/lab/others, OR and over payment less the tax), not to the HB "
-                       "Payment of " +
-                       rt::Format(entry, "###,###,##0.00") + ". Please correct the allocation.",
-                   ui::vbOKOnly | ui::vbExclamation, "MESSAGE");
+        ui::MsgBox(
+            "The allocation adds up to " + rt::Format(parts, "###,###,##0.00") +
+                " (room and board, drugs, x-ray/lab/others, OR and over payment less the tax), not to the HB "
+                "Payment of " +
+                rt::Format(entry, "###,###,##0.00") + ". Please correct the allocation.",
+            ui::vbOKOnly | ui::vbExclamation, "MESSAGE");
         return;
     }
     const bool updating = Updating();
@@ -709,9 +751,9 @@ void frmPaymentBatchEntry::cmdSave_Click() {
     const rt::Money balance = app::ReceiptBalance(receiptAmount_, receipt, updating ? IdNum : std::string(),
                                                   updating ? EntryPaymentOrder : 0);
     if (balance - entry < rt::Money() &&
-        ui::MsgBox("The balance of OR # " + rt::Trim(receipt) + " is " + rt::Format(balance, "###,###,##0.00") +
-                       ". A payment of " + rt::Format(entry, "###,###,##0.00") +
-                       " takes it below zero. Do you want to post it?",
+        ui::MsgBox("The balance of OR # " + rt::Trim(receipt) + " is " +
+                       rt::Format(balance, "###,###,##0.00") + ". A payment of " +
+                       rt::Format(entry, "###,###,##0.00") + " takes it below zero. Do you want to post it?",
                    ui::vbYesNo | ui::vbExclamation, "MESSAGE") != ui::vbYes)
         return;
     if (ui::MsgBox("Are you sure?", ui::vbYesNo | ui::vbQuestion, "MESSAGE") != ui::vbYes) return;
@@ -721,7 +763,8 @@ void frmPaymentBatchEntry::cmdSave_Click() {
     cmdTaxCompute.Enabled(false);
     takenFromList_ = false;
     if (!updating && ORExists(IdNum, receipt)) {
-        ui::MsgBox("OR # already exists.  Please type the correct OR #.", ui::vbOKOnly | ui::vbInformation, "MESSAGE");
+        ui::MsgBox("OR # already exists.  Please type the correct OR #.", ui::vbOKOnly | ui::vbInformation,
+                   "MESSAGE");
         saving_ = false;
         ResetAfterSave();
         return;
@@ -735,17 +778,19 @@ void frmPaymentBatchEntry::cmdSave_Click() {
         if (!updating) {
             order = app::Shared().ClassMedicareObject->Payments.AddPayment(IdNum, entry, date, receipt, user);
         } else {
-            auto rs = c.Open("Medicare..Medic_EditPayment " + db::Quote(IdNum) + ", " + rt::PlainNumber(entry) + ", " +
-                             db::Quote(rt::UsDate(date)) + ", " + db::Quote(receipt) + ", " + db::Quote(ORNumber) + ", " +
-                             db::Quote(user) + ", " + db::Quote(rt::PlainNumber(EntryPaymentOrder)));
+            auto rs = c.Open("Medicare..Medic_EditPayment " + db::Quote(IdNum) + ", " +
+                             rt::PlainNumber(entry) + ", " + db::Quote(rt::UsDate(date)) + ", " +
+                             db::Quote(receipt) + ", " + db::Quote(ORNumber) + ", " + db::Quote(user) + ", " +
+                             db::Quote(rt::PlainNumber(EntryPaymentOrder)));
             if (rs.IsEOF() || rs.Fields("RowsChanged").ToLong() != 1)
                 throw db::Error("The payment of " + IdNum + " under OR # " + rt::Trim(ORNumber) +
                                     " was not found; nothing was changed.",
                                 "Medic_EditPayment");
         }
         // The period is this payment's, not the claim's other payments'.
-        c.Execute("Update Medicare..tbMedPayment set Period = " + db::Quote(rt::Trim(txtPaymentPeriod.Text())) +
-                  " Where Idnum = " + db::Quote(IdNum) + " and ltrim(rtrim(ORNumber)) = " + db::Quote(rt::Trim(receipt)) +
+        c.Execute("Update Medicare..tbMedPayment set Period = " +
+                  db::Quote(rt::Trim(txtPaymentPeriod.Text())) + " Where Idnum = " + db::Quote(IdNum) +
+                  " and ltrim(rtrim(ORNumber)) = " + db::Quote(rt::Trim(receipt)) +
                   " and PaymentOrder = " + rt::PlainNumber(order));
         app::PaymentSplit s;
         s.IdNum = IdNum;
@@ -762,7 +807,9 @@ void frmPaymentBatchEntry::cmdSave_Click() {
         app::UpdatePaymentBatch(s, over, entry);
         c.Execute("Update MEDICARE..tbMedPayment set RefundAmount = " + db::Quote(rt::PlainNumber(over)) +
                   " where idnum = " + db::Quote(IdNum));
-        app::InsertLog(user, (updating ? "Update Payment - Batch OR # " : "Save Payment - Batch OR # ") + rt::Trim(receipt),
+        app::InsertLog(user,
+                       (updating ? "Update Payment - Batch OR # " : "Save Payment - Batch OR # ") +
+                           rt::Trim(receipt),
                        rt::Trim(IdNum));
         t.Commit();
     } catch (const db::Error& e) {
@@ -779,7 +826,8 @@ void frmPaymentBatchEntry::cmdSave_Click() {
 }
 
 void frmPaymentBatchEntry::ResetAfterSave() {
-    for (ui::TextBox* b : {&txtRoomBoard, &txtDrugs, &txtOthers, &txtORAmt, &txtTax, &txtAPVNum, &txtOverPayment})
+    for (ui::TextBox* b :
+         {&txtRoomBoard, &txtDrugs, &txtOthers, &txtORAmt, &txtTax, &txtAPVNum, &txtOverPayment})
         b->Text("");
     cmdClear.Enabled(false);
     cmdSave.Caption("&Save");
@@ -805,22 +853,24 @@ void frmPaymentBatchEntry::cmdDelete_Click() {
         return;
     }
     const std::string receipt = confirmedReceipt_;
-    if (ui::MsgBox("Delete the payments of " + deleteText_ + " on O.R. " + receipt + "?", ui::vbYesNo | ui::vbQuestion,
-                   "Message") != ui::vbYes)
+    if (ui::MsgBox("Delete the payments of " + deleteText_ + " on O.R. " + receipt + "?",
+                   ui::vbYesNo | ui::vbQuestion, "Message") != ui::vbYes)
         return;
     auto& password = ui::Forms::Get<app::frmDeletePassword>();
     password.Show(ui::vbModal);
     if (password.OKCharge) {
         try {
             db::Transaction t(app::Connection());
-            app::Connection().Execute("Medicare..Medic_DeletePayments " + db::Quote(claim) + ", " + db::Quote(receipt));
+            app::Connection().Execute("Medicare..Medic_DeletePayments " + db::Quote(claim) + ", " +
+                                      db::Quote(receipt));
             app::InsertLog(app::EmployeeCode(), "Delete Payment By Batch " + receipt, claim);
             t.Commit();
         } catch (const db::Error& e) {
             ui::MsgBox(e.what(), ui::vbOKOnly | ui::vbCritical, "Error");
         }
     } else {
-        ui::MsgBox("Sorry.. you are not allowed to remove payments.", ui::vbOKOnly | ui::vbInformation, "Message");
+        ui::MsgBox("Sorry.. you are not allowed to remove payments.", ui::vbOKOnly | ui::vbInformation,
+                   "Message");
     }
     LoadORListPayments(receipt);
     ComputeTotal();

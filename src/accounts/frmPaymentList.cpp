@@ -1,12 +1,12 @@
 #include "accounts/frmPaymentList.h"
 
 #include "accounts/MoneyEntry.h"
-#include "accounts/Openers.h"
 #include "accounts/frmPayment.h"
 #include "app/AuditLog.h"
 #include "app/Queries.h"
 #include "app/QueriesPayment.h"
 #include "app/Shared.h"
+#include "app/WindowRequests.h"
 #include "app/frmDeletePassword.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "claims/AdmissionNumber.h"
@@ -134,7 +134,8 @@ frmPaymentList::frmPaymentList() : ui::Form("frmPaymentList") {
     txtRefund.KeyPress = [this](int& k) {
         if (k != ui::vbKeyReturn) return;
         k = 0;
-        if (auto v = ReadBoxAmount(txtRefund, "Amount Refunded")) txtRefund.Text(rt::Format(*v, "######0.00"));
+        if (auto v = ReadBoxAmount(txtRefund, "Amount Refunded"))
+            txtRefund.Text(rt::Format(*v, "######0.00"));
     };
     txtDoctorRefunded.KeyPress = [this](int& k) {
         if (k != ui::vbKeyReturn) return;
@@ -146,11 +147,8 @@ frmPaymentList::frmPaymentList() : ui::Form("frmPaymentList") {
     };
     cmdSaveRefunded.Click = [this] { cmdSaveRefunded_Click(); };
     Command1.Click = [this] {
-        OpenWindow({"frmDenied",
-                    {{"IdNum", rt::Value(rt::Trim(lblPatInfo(1).Caption()))},
-                     {"PatientName", rt::Value(rt::Trim(lblPatInfo(0).Caption()))}},
-                    {},
-                    {}});
+        app::ShowWindowByName("frmDenied", {{"IdNum", rt::Value(rt::Trim(lblPatInfo(1).Caption()))},
+                                            {"PatientName", rt::Value(rt::Trim(lblPatInfo(0).Caption()))}});
     };
     cmdNew.Click = [this] { cmdNew_Click(); };
     cmdEdit.Click = [this] { cmdEdit_Click(); };
@@ -174,14 +172,18 @@ rt::Money frmPaymentList::GetHospitalClaimAmount(const std::string& idNum) {
     const std::string id = db::Quote(idNum);
     std::string sql;
     if (claims::IsAllDigitsNumber(rt::Trim(idNum)))
-        sql = "Select IsNull( (Select Cast(Sum(IsNull(Amount,0)) as money)From Billing..tbBillDailyBill Where IdNum = " +
+        sql = "Select IsNull( (Select Cast(Sum(IsNull(Amount,0)) as money)From Billing..tbBillDailyBill "
+              "Where IdNum = " +
               id + " and RevenueID = 'SS'),0) [Amount]";
     else if (rt::Right(rt::Trim(idNum), 1) == "D")
-        sql = "Select IsNull( (Select Cast(IsNull(ActualRoomBoard,0) + IsNull(ActualDrug,0) +IsNull(ActualOthers,0) + "
-              "IsNull(ActualOR,0) + isnull(ActualOutside,0) as money)From Medicare..tbMedClaim Where IdNum = " +
-              id + "),0) [Amount]";
+        sql =
+            "Select IsNull( (Select Cast(IsNull(ActualRoomBoard,0) + IsNull(ActualDrug,0) "
+            "+IsNull(ActualOthers,0) + "
+            "IsNull(ActualOR,0) + isnull(ActualOutside,0) as money)From Medicare..tbMedClaim Where IdNum = " +
+            id + "),0) [Amount]";
     else
-        sql = "Select IsNull( (Select Cast(Sum(IsNull(Amount,0)) as money)From Billing..tbBillOPDailyOut Where IdNum = " +
+        sql = "Select IsNull( (Select Cast(Sum(IsNull(Amount,0)) as money)From Billing..tbBillOPDailyOut "
+              "Where IdNum = " +
               id + " and RevenueID = 'SS'),0) [Amount]";
     auto rs = app::Connection().Open(sql);
     if (rs.IsEOF() || rs.Fields("Amount").IsNull()) return {};
@@ -226,7 +228,8 @@ void frmPaymentList::Form_Load() {
             SetBox(chkRefund, 0);
             txtRefund.Text(rt::Format(rt::Money(), "######0.00"));
         }
-        auto late = app::Connection().Open("Medicare..Medic_LateSubmissionInfo " + db::Quote(rt::Trim(IdNum)));
+        auto late =
+            app::Connection().Open("Medicare..Medic_LateSubmissionInfo " + db::Quote(rt::Trim(IdNum)));
         lateFlag_ = !late.IsEOF() && late.Fields("LateSubmission").ToDouble() == 1;
     }
     LoadList();
@@ -287,7 +290,8 @@ void frmPaymentList::UpdateNew() {
 
 void frmPaymentList::TotalRefunded() {
     auto rs = app::Connection().Open(
-        "Select isnull(TotalRefunded,0) TotalRefunded, isnull(VoucherNum,'') VoucherNum, isnull(DebitMemo, '') "
+        "Select isnull(TotalRefunded,0) TotalRefunded, isnull(VoucherNum,'') VoucherNum, isnull(DebitMemo, "
+        "'') "
         "DebitMemo, isnull(DoctorRefunded, 0) DoctorRefunded from Medicare..tbMedPatient where IDnum = " +
         db::Quote(IdNum));
     if (rs.IsEOF()) return;
@@ -310,9 +314,11 @@ void frmPaymentList::chkDenied_Click() {
     }
     try {
         db::Transaction t(app::Connection());
-        app::Connection().Execute("Medic_UpdatePaymentDenied " + db::Quote(rt::Trim(lblPatInfo(1).Caption())) + "," +
+        app::Connection().Execute("Medic_UpdatePaymentDenied " +
+                                  db::Quote(rt::Trim(lblPatInfo(1).Caption())) + "," +
                                   db::Quote(wanted ? "1" : "0") + ", '', " + db::Quote(app::EmployeeCode()));
-        app::InsertLog(app::EmployeeCode(), wanted ? "Tagged as Denied" : "Untagged as Denied", rt::Trim(IdNum));
+        app::InsertLog(app::EmployeeCode(), wanted ? "Tagged as Denied" : "Untagged as Denied",
+                       rt::Trim(IdNum));
         t.Commit();
     } catch (const db::Error& e) {
         SetBox(chkDenied, deniedStored_ ? 1 : 0);
@@ -367,7 +373,8 @@ void frmPaymentList::cmdActivate_Click() {
 }
 
 void frmPaymentList::cmdOk_Click() {
-    for (auto [box, caption] : {std::pair{&txtRefund, "Amount Refunded"}, std::pair{&txtDoctorRefunded, "Doctor Refunded"}}) {
+    for (auto [box, caption] :
+         {std::pair{&txtRefund, "Amount Refunded"}, std::pair{&txtDoctorRefunded, "Doctor Refunded"}}) {
         if (!ReadBoxAmount(*box, caption)) return;
     }
     picRefunded.Visible(false);
@@ -382,7 +389,8 @@ void frmPaymentList::cmdSaveRefunded_Click() {
     // No more than the insurer over-paid can be refunded; 0 takes a refund back.
     const rt::Money overPaid = paid_ - billing_;
     if (*amount < rt::Money() || (*amount > overPaid && *amount > rt::Money())) {
-        ui::MsgBox("Unable to save: the over-payment of this claim is " + rt::Format(overPaid, "###,###,##0.00") +
+        ui::MsgBox("Unable to save: the over-payment of this claim is " +
+                       rt::Format(overPaid, "###,###,##0.00") +
                        ". The amount refunded cannot be more, nor less than 0.00.",
                    ui::vbOKOnly | ui::vbExclamation, "Message");
         txtRefund.SetFocus();
@@ -392,12 +400,13 @@ void frmPaymentList::cmdSaveRefunded_Click() {
     try {
         db::Transaction t(app::Connection());
         auto& c = app::Connection();
-        c.Execute("Medic_UpdatePaymentRefund " + db::Quote(idNum) + "," + rt::PlainNumber(chkRefund.Value()) + ", " +
-                  db::Quote(rt::Format(dpRefund.Value(), "mm/dd/yyyy")) + "," + rt::PlainNumber(*amount) + "," +
-                  db::Quote(rt::Trim(txtVoucherNum.Text())) + "," + db::Quote(rt::Trim(txtDebitMemo.Text())) + "," +
-                  rt::PlainNumber(*doctors));
+        c.Execute("Medic_UpdatePaymentRefund " + db::Quote(idNum) + "," + rt::PlainNumber(chkRefund.Value()) +
+                  ", " + db::Quote(rt::Format(dpRefund.Value(), "mm/dd/yyyy")) + "," +
+                  rt::PlainNumber(*amount) + "," + db::Quote(rt::Trim(txtVoucherNum.Text())) + "," +
+                  db::Quote(rt::Trim(txtDebitMemo.Text())) + "," + rt::PlainNumber(*doctors));
         if (clearDenial_)
-            c.Execute("Medic_UpdatePaymentDenied " + db::Quote(idNum) + ",'0', '', " + db::Quote(app::EmployeeCode()));
+            c.Execute("Medic_UpdatePaymentDenied " + db::Quote(idNum) + ",'0', '', " +
+                      db::Quote(app::EmployeeCode()));
         app::InsertLog(app::EmployeeCode(), "Refunded", rt::Trim(IdNum));
         t.Commit();
     } catch (const db::Error& e) {
@@ -461,16 +470,18 @@ void frmPaymentList::cmdDelete_Click() {
     auto& password = ui::Forms::Get<app::frmDeletePassword>();
     password.Show(ui::vbModal);
     if (!password.OKCharge) {
-        ui::MsgBox("Sorry.. you are not allowed to remove payments.", ui::vbOKOnly | ui::vbInformation, "Message");
+        ui::MsgBox("Sorry.. you are not allowed to remove payments.", ui::vbOKOnly | ui::vbInformation,
+                   "Message");
         return;
     }
     try {
         db::Transaction t(app::Connection());
         // The payment of the chosen row alone: a second payment under the same receipt stays.
-        auto rs = app::Connection().Open("Medicare..Medic_DeletePayments " + db::Quote(rt::Trim(IdNum)) + ", " +
-                                         db::Quote(orNumber) + ", " + db::Quote(order));
+        auto rs = app::Connection().Open("Medicare..Medic_DeletePayments " + db::Quote(rt::Trim(IdNum)) +
+                                         ", " + db::Quote(orNumber) + ", " + db::Quote(order));
         if (rs.IsEOF() || rs.Fields("RowsChanged").ToLong() != 1)
-            throw db::Error("The payment under OR # " + rt::Trim(orNumber) + " was not found; nothing was deleted.",
+            throw db::Error("The payment under OR # " + rt::Trim(orNumber) +
+                                " was not found; nothing was deleted.",
                             "Medic_DeletePayments");
         app::InsertLog(app::EmployeeCode(), "Delete Payment OR # " + rt::Trim(orNumber), rt::Trim(IdNum));
         t.Commit();

@@ -1,10 +1,10 @@
 #include "accounts/frmPettyCash.h"
 
 #include "accounts/MoneyEntry.h"
-#include "accounts/Openers.h"
 #include "app/AdditionalClass.h"
 #include "app/AuditLog.h"
 #include "app/Shared.h"
+#include "app/WindowRequests.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "lookup/ListPatients.h"
 #include <optional>
@@ -23,7 +23,8 @@ namespace accounts {
 namespace {
 
 std::string MemberTypeName(const std::string& code) {
-    static const char* const names[] = {"SSS", "GSIS", "OWWA", "INDIGENT", "SSS-RETIREE", "GSIS-RETIREE", "SELF-EMPLOYED"};
+    static const char* const names[] = {"SSS",         "GSIS",         "OWWA",         "INDIGENT",
+                                        "SSS-RETIREE", "GSIS-RETIREE", "SELF-EMPLOYED"};
     const std::string c = rt::Trim(code);
     if (c.size() == 1 && c[0] >= '1' && c[0] <= '7') return names[c[0] - '1'];
     return "";
@@ -62,10 +63,14 @@ frmPettyCash::frmPettyCash() : ui::Form("frmPettyCash") {
         const char* caption;
         ui::Control* box;
     };
-    const Row rows[] = {{&lblDateNow, "Trans Date", &dtDateNow},          {&lblOR, "OR. Number", &txtOR},
-                        {&lblDateofPayment, "Date ", &txtDateofPayment}, {&lblPayment, "Payment ", &txtPayment},
-                        {&lblDeduction, "Deduction", &txtDeduction},     {&lblOriginalRefund, "Refund Amount", &txtOriginalRefund},
-                        {&lblRefund, "Refund Entry", &txtRefund},        {&lblLastAmountEnter, "Over Payment Enter", &txtLastAmountEnter},
+    const Row rows[] = {{&lblDateNow, "Trans Date", &dtDateNow},
+                        {&lblOR, "OR. Number", &txtOR},
+                        {&lblDateofPayment, "Date ", &txtDateofPayment},
+                        {&lblPayment, "Payment ", &txtPayment},
+                        {&lblDeduction, "Deduction", &txtDeduction},
+                        {&lblOriginalRefund, "Refund Amount", &txtOriginalRefund},
+                        {&lblRefund, "Refund Entry", &txtRefund},
+                        {&lblLastAmountEnter, "Over Payment Enter", &txtLastAmountEnter},
                         {&lblPaymentFor, "Payment For", &txtPaymentFor}};
     for (int i = 0; i < 9; ++i) {
         rows[i].label->Caption(rows[i].caption);
@@ -145,10 +150,12 @@ frmPettyCash::frmPettyCash() : ui::Form("frmPettyCash") {
     };
     cmdDelete.Click = [this] { cmdDelete_Click(); };
     cmdPrintReport.Click = [] {
-        OpenWindow({"frmReportOthers",
-                    {{"ReportType", rt::Value(static_cast<std::int64_t>(47))}},
-                    {"fraType", "optAll", "optOptIn", "optOut"},
-                    "List of Over Payment"});
+        app::ShowWindowByName("frmReportOthers", {{"ReportType", rt::Value(static_cast<std::int64_t>(47))}},
+                              [](ui::Form& f) {
+                                  for (const char* name : {"fraType", "optAll", "optOptIn", "optOut"})
+                                      if (ui::Control* c = f.FindControl(name)) c->Visible(false);
+                                  f.Caption("List of Over Payment");
+                              });
     };
     cmdClose.Click = [this] { Unload(); };
 }
@@ -207,7 +214,8 @@ bool frmPettyCash::LoadList() {
     lblPatInfo(2).Caption(" (" + MemberTypeName(claim.Member.MemberType) + ") " + claim.Member.MemberNumber);
     auto rs = app::Connection().Open("Medicare..MedicRep_LoadRefundablePayment " + db::Quote(IdNum));
     if (rs.IsEOF()) {
-        ui::MsgBox("Unable to load data without payment transaction!", ui::vbOKOnly | ui::vbCritical, "Information");
+        ui::MsgBox("Unable to load data without payment transaction!", ui::vbOKOnly | ui::vbCritical,
+                   "Information");
         ClearFields();
         return false;
     }
@@ -220,7 +228,8 @@ bool frmPettyCash::LoadList() {
     auto v = app::Connection().Open("medicare.dbo.Medic_GetPettycash " + db::Quote(IdNum) + " ");
     if (!v.IsEOF()) {
         auto text = [&](const char* f) { return v.Fields(f).IsNull() ? std::string() : v.Fields(f).Text(); };
-        if (v.Fields("DatePaid").AsDate()) txtDateofPayment.Text(rt::Format(*v.Fields("DatePaid").AsDate(), "mm/dd/yyyy"));
+        if (v.Fields("DatePaid").AsDate())
+            txtDateofPayment.Text(rt::Format(*v.Fields("DatePaid").AsDate(), "mm/dd/yyyy"));
         txtOR.Text(text("ORNumber"));
         txtPaymentFor.Text(text("paymentfor"));
         txtEntry.Text(text("Entry"));
@@ -239,7 +248,8 @@ bool frmPettyCash::Save() {
     const rt::Money total = Amt(txtOriginalRefund.Text()), done = Amt(txtLastAmountEnter.Text());
     // What earlier vouchers paid out is no longer refundable.
     if (*entry > total - done) {
-        ui::MsgBox("Unable to save Greater than amount refund!", ui::vbOKOnly | ui::vbCritical, "Information");
+        ui::MsgBox("Unable to save Greater than amount refund!", ui::vbOKOnly | ui::vbCritical,
+                   "Information");
         txtRefund.SetFocus();
         return false;
     }
@@ -250,7 +260,8 @@ bool frmPettyCash::Save() {
         return false;
     }
     const rt::Money refund = entry->Rounded(2, rt::Money::Halves::AwayFromZero);
-    if (ui::MsgBox("Are you sure allocations amount is correct?", ui::vbYesNo | ui::vbQuestion) != ui::vbYes) return false;
+    if (ui::MsgBox("Are you sure allocations amount is correct?", ui::vbYesNo | ui::vbQuestion) != ui::vbYes)
+        return false;
 
     const std::string date = rt::Trim(txtDateofPayment.Text());
     if (!rt::IsDate(date)) {
@@ -263,14 +274,15 @@ bool frmPettyCash::Save() {
         db::Transaction t(app::Connection());
         // What is refundable is read again under the write lock: a voucher saved meanwhile counts.
         auto rs = app::Connection().Open("Medicare..MedicRep_LoadRefundablePayment " + db::Quote(IdNum));
-        const rt::Money left = rs.IsEOF() ? rt::Money() : rs.Fields("TotalRefunded").ToMoney() - rs.Fields("refund").ToMoney();
+        const rt::Money left =
+            rs.IsEOF() ? rt::Money() : rs.Fields("TotalRefunded").ToMoney() - rs.Fields("refund").ToMoney();
         const rt::Money before = rs.IsEOF() ? rt::Money() : rs.Fields("refund").ToMoney();
         if (refund > left) {
             stillRefundable = left;
         } else {
-            app::AdditionalObject().InsertPettycash(IdNum, txtOR.Text(), rt::Format(rt::CDate(date), "mm/dd/yyyy"),
-                                                    txtPaymentFor.Text(), txtEntry.Text(), refund,
-                                                    Amt(txtPayment.Text()), txtName.Text(), app::EmployeeCode());
+            app::AdditionalObject().InsertPettycash(
+                IdNum, txtOR.Text(), rt::Format(rt::CDate(date), "mm/dd/yyyy"), txtPaymentFor.Text(),
+                txtEntry.Text(), refund, Amt(txtPayment.Text()), txtName.Text(), app::EmployeeCode());
             // The payment rows carry what has been refunded on the claim so far, every voucher together.
             app::Connection().Execute("Update Medicare..tbMedPayment set RefundAmount = " +
                                       db::Quote(rt::PlainNumber(before + refund)) + ",RefundDate = " +
@@ -313,14 +325,16 @@ void frmPettyCash::cmdDelete_Click() {
         return;
     }
     if (!app::ValidatedWhenAsked("Delete Petty Cash Voucher")) return;
-    if (ui::MsgBox("Do you want to delete previous allocations?", ui::vbYesNo | ui::vbQuestion) != ui::vbYes) return;
+    if (ui::MsgBox("Do you want to delete previous allocations?", ui::vbYesNo | ui::vbQuestion) != ui::vbYes)
+        return;
     const std::string idNum = loadedIdNum_;
     try {
         db::Transaction t(app::Connection());
         app::Connection().Execute("delete Medicare..tbmedpettycash   where idnum = " + db::Quote(idNum));
         // Nothing is refunded on the claim any more.
-        app::Connection().Execute("Update Medicare..tbMedPayment set RefundAmount = Null, RefundDate = Null where idnum = " +
-                                  db::Quote(idNum));
+        app::Connection().Execute(
+            "Update Medicare..tbMedPayment set RefundAmount = Null, RefundDate = Null where idnum = " +
+            db::Quote(idNum));
         app::InsertLog(app::EmployeeCode(), "Delete Petty Cash Voucher", idNum);
         t.Commit();
     } catch (const db::Error& e) {

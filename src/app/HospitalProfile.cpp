@@ -362,6 +362,8 @@ bool PrintsPaymentSummaryForReceipts() {
 }
 bool ExportsAllTypesSchedule() {
     return ClientIs({"TANIB"});
+}
+
 // ---- Payments ----
 
 bool PostsPaymentsWithTax() {

@@ -4,6 +4,9 @@
 //   WindowCatalogue::Register(WindowOf<frmEntryACR>("frmEntryACR").Property("IdNum", &frmEntryACR::IdNum));
 //
 // (Let/Get instead of Property for a property with code of its own; SavedEntry for the computation windows.)
+#include "accounts/frmPaymentBatchEntry.h"
+#include "accounts/frmPaymentList.h"
+#include "accounts/frmPettyCash.h"
 #include "admin/frmBuildFileLogs.h"
 #include "admin/frmBuildFilePHICDoc.h"
 #include "admin/frmBuildFiles.h"
@@ -13,10 +16,6 @@
 #include "admin/frmLoadSignatory.h"
 #include "admin/frmPurging.h"
 #include "admin/frmSignatory.h"
-#include "accounts/Openers.h"
-#include "accounts/frmPaymentBatchEntry.h"
-#include "accounts/frmPaymentList.h"
-#include "accounts/frmPettyCash.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/tagging/frmRecompute.h"
@@ -27,10 +26,10 @@
 #include "print/frmClaimForm3.h"
 #include "print/frmContinuousPrint.h"
 #include "print/frmFiledClaimsPrint.h"
-#include "print/frmViewForm2.h"
 #include "print/frmView3.h"
-#include "rates/frmPHICAmount.h"
+#include "print/frmViewForm2.h"
 #include "rates/frmBuildCaseRate.h"
+#include "rates/frmPHICAmount.h"
 #include "shell/RegisterFollowUpWindows.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmUserSetting.h"
@@ -68,7 +67,8 @@ void RegisterWindows() {
     using print::frmView3;
     WindowCatalogue::Register(
         WindowOf<frmView3>("frmView3")
-            .Let("WhatReport", [](frmView3& f, const rt::Value& v) { f.WhatReport = static_cast<int16_t>(v.ToLong()); })
+            .Let("WhatReport",
+                 [](frmView3& f, const rt::Value& v) { f.WhatReport = static_cast<int16_t>(v.ToLong()); })
             .Get("WhatReport", [](frmView3& f) { return rt::Value(static_cast<int>(f.WhatReport)); })
             .Let("IdNum", [](frmView3& f, const rt::Value& v) { f.IdNum = v.Text(); })
             .Get("IdNum", [](frmView3& f) { return rt::Value(f.IdNum); }));
@@ -95,9 +95,10 @@ void RegisterWindows() {
     WindowCatalogue::Register(WindowOf<transmittal::frmTransmittalTBDots>("frmTransmittalTBDots"));
     // The earlier distribution window: its opener sets IdNum.
     using rates::frmPHICAmount;
-    WindowCatalogue::Register(WindowOf<frmPHICAmount>("frmPHICAmount")
-                                  .Let("IdNum", [](frmPHICAmount& f, const rt::Value& v) { f.IdNum(v.Text()); })
-                                  .Get("IdNum", [](frmPHICAmount& f) { return rt::Value(f.IdNum()); }));
+    WindowCatalogue::Register(
+        WindowOf<frmPHICAmount>("frmPHICAmount")
+            .Let("IdNum", [](frmPHICAmount& f, const rt::Value& v) { f.IdNum(v.Text()); })
+            .Get("IdNum", [](frmPHICAmount& f) { return rt::Value(f.IdNum()); }));
     // The pharmacy's tagging of the selected admission, and the re-tagging of any admission by its number.
     WindowCatalogue::Register(WindowOf<compute::tagging::frmSlashingInfo>("frmSlashingInfo")
                                   .Property("IdNum", &compute::tagging::frmSlashingInfo::IdNum));
@@ -112,8 +113,8 @@ void RegisterWindows() {
     WindowCatalogue::Register(WindowOf<admin::frmBuildFilesNew>("frmBuildFilesNew"));
     WindowCatalogue::Register(WindowOf<admin::frmBuildFiles>("frmBuildFiles"));
     WindowCatalogue::Register(WindowOf<admin::frmBuildFileLogs>("frmBuildFileLogs"));
-    WindowCatalogue::Register(
-        WindowOf<admin::frmDeleteMember>("frmDeleteMember").Property("DeleteType", &admin::frmDeleteMember::DeleteType));
+    WindowCatalogue::Register(WindowOf<admin::frmDeleteMember>("frmDeleteMember")
+                                  .Property("DeleteType", &admin::frmDeleteMember::DeleteType));
     using admin::frmLoadSignatory;
     WindowCatalogue::Register(WindowOf<frmLoadSignatory>("frmLoadSignatory")
                                   .Property("ReportType", &frmLoadSignatory::ReportType)
@@ -124,22 +125,11 @@ void RegisterWindows() {
     // The rights editor, behind the User Setting command's access test: nothing is set or read.
     WindowCatalogue::Register(WindowOf<frmUserSetting>("frmUserSetting"));
     // Payments: the claim's payment list (IdNum), the batch payment by receipt and the over-payment refund
-    // (nothing set); the windows of other areas they open are reached by name through the catalogue.
+    // (nothing set); the windows of other areas they open are reached by name (app::ShowWindowByName).
     WindowCatalogue::Register(WindowOf<accounts::frmPaymentList>("frmPaymentList")
                                   .Property("IdNum", &accounts::frmPaymentList::IdNum));
     WindowCatalogue::Register(WindowOf<accounts::frmPaymentBatchEntry>("frmPaymentBatchEntry"));
     WindowCatalogue::Register(WindowOf<accounts::frmPettyCash>("frmPettyCash"));
-    accounts::SetWindowOpener([](const accounts::WindowRequest& r) {
-        if (!WindowCatalogue::IsRegistered(r.name)) return false;
-        for (const auto& [prop, value] : r.properties)
-            WindowCatalogue::Let(r.name, prop, value);
-        ui::Form& f = WindowCatalogue::Window(r.name);
-        for (const auto& name : r.hidden)
-            if (ui::Control* c = f.FindControl(name)) c->Visible(false);
-        if (!r.caption.empty()) f.Caption(r.caption);
-        WindowCatalogue::ShowModal(r.name);
-        return true;
-    });
 }
 
 } // namespace shell
