@@ -194,5 +194,62 @@ TEST(Buttons, AllowancesAreTheFunctionsInputs) {
               "Distribute, Recompute, Slashing, case type, member type");
 }
 
+// The other controls a step once switched, as one function of the same inputs.
+struct ControlsCase {
+    const char* name;
+    void (*set)(ButtonInputs&);
+    const char* expected; // Describe of what is on
+};
+
+const ControlsCase kControls[] = {
+    // No case rate: the first Search only; Manual Allocation as the window starts it, Late Submission open.
+    {"nothing_chosen", [](ButtonInputs&) {}, "first Search, Late Submission, Hosp Claim"},
+    // A first case rate opens the second Search.
+    {"first_chosen", [](ButtonInputs& in) { in.firstCaseRateChosen = true; }, "first Search, second Search, Late Submission, Hosp Claim"},
+    // A second one locks the first Search.
+    {"both_chosen",
+     [](ButtonInputs& in) {
+         in.firstCaseRateChosen = true;
+         in.secondCaseRateChosen = true;
+     },
+     "second Search, Late Submission, Hosp Claim"},
+    // A second without a first opens nothing.
+    {"second_alone", [](ButtonInputs& in) { in.secondCaseRateChosen = true; }, "Late Submission, Hosp Claim"},
+    // The hospital that allocates by hand shows Manual Allocation; the picker's word enables it.
+    {"allocates_by_hand",
+     [](ButtonInputs& in) {
+         in.allocatesManually = true;
+         in.manualAllowed = true;
+         in.qtrvAllocateAllowed = true;
+     },
+     "first Search, Manual shown, Manual, QTRV allocation, Late Submission, Hosp Claim"},
+    // The credit memo's number frame only while the box is ticked; billing's computation closes Late
+    // Submission; the package box as offered and opened; Hosp Claim as the hospital asks it.
+    {"memo_billing_package",
+     [](ButtonInputs& in) {
+         in.creditMemoTicked = true;
+         in.lateAllowed = false;
+         in.packageOffered = true;
+         in.packageAllowed = true;
+         in.hospitalClaimAllowed = false;
+     },
+     "first Search, credit memo number, Package shown, Package"},
+};
+
+TEST(ControlsOf, EachControlIsOneFunctionOfTheState) {
+    for (const ControlsCase& c : kControls) {
+        ButtonInputs in;
+        in.manualAllowed = false;
+        c.set(in);
+        EXPECT_EQ(Describe(compute::common::ControlsOf(in)), c.expected) << c.name;
+    }
+    // The allowances of a fresh opening: Manual Allocation as designed, Late Submission open, the package
+    // box closed, QTRV allocation off.
+    ButtonAllowance a;
+    compute::common::StartButtons(a);
+    EXPECT_EQ(Describe(compute::common::ControlsOf(compute::common::AllowedInputs(a))),
+              "first Search, Manual, Late Submission, Hosp Claim");
+}
+
 } // namespace
 } // namespace computetest
