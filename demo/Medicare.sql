@@ -940,23 +940,10 @@ INSERT INTO Medic_Compensable (IDNum, Code, RevenueID, LocationID, Position, isC
     ('24000181', 'LB001', 'LB', '30', '3', 0, 0, 0),
     ('24000181', 'LB010', 'LB', '30', '3', 1, 0, 0);
 
--- Purging and the deletion of members and employers. Three old claims of their own (admitted in 2007, in no
--- list of the main window): 07000011 and 07000013 tagged for purging by the supervisor, 07000012 not; each
--- with a diagnosis and 07000011 with a payment, so that a purge shows what goes with a claim. A member
--- without any claim (ROXAS) and an employer nobody names (LUZON BUS LINES) may be deleted; every other member
--- and employer is still in use.
-INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, MemberNumber, MemberType, LastName, FirstName, MiddleName,
-                          ForPurging, UpdateUserID, PaymentDenied) VALUES
-    ('07000011', '000901', '2007-02-01 08:00:00.000', '2007-02-04 10:00:00.000', '19-000123456-7', '1', 'ABELARDO',
-     'NICANOR', 'REYES', '1', 'SUPER', 0),
-    ('07000012', '000902', '2007-03-10 09:00:00.000', '2007-03-12 11:00:00.000', '19-000123456-7', '1', 'ABELARDO',
-     'LUCIA', 'SANTOS', '0', 'SUPER', 1),
-    ('07000013', '000903', '2007-05-20 14:00:00.000', '2007-05-25 09:00:00.000', '19-000765432-1', '2', 'BALAGTAS',
-     'FRANCISCO', 'DELA CRUZ', '1', 'SUPER', 1);
-INSERT INTO tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES
-    ('07000011', '1', 'PNEUMONIA', 'J18.9'), ('07000012', '1', 'GASTROENTERITIS', 'A09'), ('07000013', '1', 'DENGUE', 'A91');
-INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES
-    ('07000011', 1, 'OR-070011', '2007-04-15 00:00:00.000', 5200, 0);
+-- Purging and the deletion of members and employers. Two old paid claims, 09000123 MERCADO and 12000789 CRUZ, are
+-- tagged for purging by the supervisor. A member without any claim (ROXAS) and an employer nobody names (LUZON
+-- BUS LINES) may be deleted; every other member and employer is still in use.
+UPDATE tbMedPatient SET ForPurging = '1', UpdateUserID = 'SUPER' WHERE IDNum IN ('09000123', '12000789');
 INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province,
                          EmployerNum, BirthDate, MemberSex, HospNum, UserID) VALUES
     ('19-000999000-1', '1', 'ROXAS', 'MANUEL', 'ACUÑA', '7 LEGARDA ST.', 'SAMPALOC', '1008', 'METRO MANILA',

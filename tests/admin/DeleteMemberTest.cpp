@@ -63,7 +63,7 @@ struct Referenced {
 TEST_F(DeleteMember, ARecordStillNamedIsRefusedSayingHowMany) {
     const Referenced cases[] = {
         {"member of claims", true, "19-000123456", "",
-         "Unable to delete 19-000123456-7: 4 record(s) still use the number (3 claim(s), 1 relationship "
+         "Unable to delete 19-000123456-7: 2 record(s) still use the number (1 claim(s), 1 relationship "
          "record(s))."},
         {"member of a Claim Form 1 only", true, "19-000999000",
          "INSERT INTO tbMedForm1 (Idnum, MemberNumber) VALUES ('X1', '19-000999000-1')",

@@ -34,6 +34,8 @@ protected:
 };
 
 TEST_F(Purging, DeleteAllPurgesOnlyWhatIsStillTagged) {
+    const int kept = RowsOf("09000123");
+    ASSERT_GT(RowsOf("12000789"), 0);
     Open([&](frmPurging& w) {
         EXPECT_EQ(w.Caption(), "Purging");
         EXPECT_EQ(w.cmbPurging.Text(), "ALL ITEMS MARKED FOR PURGING");
@@ -41,12 +43,12 @@ TEST_F(Purging, DeleteAllPurgesOnlyWhatIsStillTagged) {
         EXPECT_FALSE(w.cmdDeleteAll.Enabled()) << "nothing listed yet";
         ASSERT_TRUE(w.cmdSearch.UserClick());
         EXPECT_EQ(w.PurgeType, 5);
-        ASSERT_GT(RowOf(w, "07000011"), 0);
-        ASSERT_GT(RowOf(w, "07000013"), 0);
-        EXPECT_EQ(RowOf(w, "07000012"), -1) << "not tagged";
-        EXPECT_EQ(w.gridPurging.TextMatrix(RowOf(w, "07000011"), 1), "*");
-        // Another clerk untags 07000011 after the list was made.
-        Seed("UPDATE tbMedPatient SET ForPurging = '0' WHERE IDNum = '07000011'");
+        ASSERT_GT(RowOf(w, "09000123"), 0);
+        ASSERT_GT(RowOf(w, "12000789"), 0);
+        EXPECT_EQ(RowOf(w, "23004502"), -1) << "not tagged";
+        EXPECT_EQ(w.gridPurging.TextMatrix(RowOf(w, "09000123"), 1), "*");
+        // Another clerk untags 09000123 after the list was made.
+        Seed("UPDATE tbMedPatient SET ForPurging = '0' WHERE IDNum = '09000123'");
         desk.ExpectMsgBox("Permanently delete this all marked record?", ui::vbYes, "Message");
         desk.ExpectMsgBox("1  Record Deleted!", ui::vbOK, "Message");
         desk.ExpectMsgBox("No record found.", ui::vbOK, "Message");
@@ -55,12 +57,9 @@ TEST_F(Purging, DeleteAllPurgesOnlyWhatIsStillTagged) {
         ASSERT_TRUE(w.cmdClose.UserClick());
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_EQ(RowsOf("07000013"), 0) << "the claim and its rows";
-    EXPECT_EQ(RowsOf("07000011"), 3) << "untagged meanwhile: kept whole";
-    EXPECT_EQ(
-        Count(
-            "SELECT count(*) FROM tbMedLogs WHERE idnum = '07000013' AND remarks = 'Purged claim 07000013'"),
-        1);
+    EXPECT_EQ(RowsOf("12000789"), 0) << "the claim and its rows";
+    EXPECT_EQ(RowsOf("09000123"), kept) << "untagged meanwhile: kept whole";
+    EXPECT_EQ(Count("SELECT count(*) FROM tbMedLogs WHERE idnum = '12000789' AND remarks = 'Purged claim 12000789'"), 1);
 }
 
 TEST_F(Purging, TagUntagAndDeleteOne) {
@@ -69,8 +68,9 @@ TEST_F(Purging, TagUntagAndDeleteOne) {
         w.DTstart.Value(rt::DateTime::FromParts(2007, 1, 1));
         ASSERT_TRUE(w.cmdSearch.UserClick());
         EXPECT_EQ(w.PurgeType, 4);
-        const int r = RowOf(w, "07000012");
+        const int r = RowOf(w, "23004502");
         ASSERT_GT(r, 0);
+        const std::string name = w.gridPurging.TextMatrix(r, 4);
         ASSERT_TRUE(w.gridPurging.UserClickCell(r, 2));
         // An untagged claim is not deleted, and nothing is said.
         ASSERT_TRUE(w.cmdDelete.UserClick());
@@ -79,40 +79,41 @@ TEST_F(Purging, TagUntagAndDeleteOne) {
         desk.ExpectMsgBox("Cancelled", ui::vbOK);
         ASSERT_TRUE(w.cmdTag.UserClick());
         EXPECT_EQ(w.gridPurging.TextMatrix(r, 1), "");
-        // Yes, twice: tagged, then untagged again; a double-click tags as the button does.
+        // Yes: tagged; a double-click tags as the button does.
         desk.ExpectMsgBox("Are sure you want to Tag/Untaged this record for purging?", ui::vbYes, "QUESTION");
         ASSERT_TRUE(w.gridPurging.UserDblClickCell(r, 2));
         EXPECT_EQ(w.gridPurging.TextMatrix(r, 1), "*");
-        EXPECT_EQ(Scalar("SELECT ForPurging + '|' + UpdateUserID FROM tbMedPatient WHERE IDNum = '07000012'"),
-                  "1|SUPER");
+        EXPECT_EQ(Scalar("SELECT ForPurging + '|' + UpdateUserID FROM tbMedPatient WHERE IDNum = '23004502'"), "1|SUPER");
         // Purged one by one.
         desk.ExpectMsgBox("Permanently delete this record?", ui::vbYes, "Message");
-        desk.ExpectMsgBox("ABELARDO, LUCIA SANTOS was successfully deleted", ui::vbOK);
+        desk.ExpectMsgBox(name + " was successfully deleted", ui::vbOK);
+        desk.ExpectMsgBox("No record found.", ui::vbOK, "Message"); // the only denied claim is gone
         ASSERT_TRUE(w.cmdDelete.UserClick());
-        EXPECT_EQ(RowOf(w, "07000012"), -1);
+        EXPECT_EQ(RowOf(w, "23004502"), -1);
         ASSERT_TRUE(w.UserClose());
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_EQ(RowsOf("07000012"), 0);
-    EXPECT_EQ(
-        Count("SELECT count(*) FROM tbMedLogs WHERE idnum = '07000012' AND remarks = 'Tagged for purging'"),
-        1);
+    EXPECT_EQ(RowsOf("23004502"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM tbMedLogs WHERE idnum = '23004502' AND remarks = 'Tagged for purging'"), 1);
 }
 
 TEST_F(Purging, DeleteOfAClaimUntaggedMeanwhileSaysSoAndKeepsIt) {
+    const int kept = RowsOf("09000123");
     Open([&](frmPurging& w) {
         ASSERT_TRUE(w.cmdSearch.UserClick());
-        ASSERT_TRUE(w.gridPurging.UserClickCell(RowOf(w, "07000011"), 2));
-        Seed("UPDATE tbMedPatient SET ForPurging = '0' WHERE IDNum = '07000011'");
+        const int r = RowOf(w, "09000123");
+        ASSERT_GT(r, 0);
+        const std::string name = w.gridPurging.TextMatrix(r, 4);
+        ASSERT_TRUE(w.gridPurging.UserClickCell(r, 2));
+        Seed("UPDATE tbMedPatient SET ForPurging = '0' WHERE IDNum = '09000123'");
         desk.ExpectMsgBox("Permanently delete this record?", ui::vbYes, "Message");
-        desk.ExpectMsgBox("ABELARDO, NICANOR REYES is no longer tagged for purging and was not deleted.",
-                          ui::vbOK);
+        desk.ExpectMsgBox(name + " is no longer tagged for purging and was not deleted.", ui::vbOK);
         ASSERT_TRUE(w.cmdDelete.UserClick());
-        EXPECT_EQ(RowOf(w, "07000011"), -1) << "the list is made again";
+        EXPECT_EQ(RowOf(w, "09000123"), -1) << "the list is made again";
         ASSERT_TRUE(w.UserClose());
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_EQ(RowsOf("07000011"), 3);
+    EXPECT_EQ(RowsOf("09000123"), kept);
 }
 
 TEST_F(Purging, NothingFoundLeavesNothingToTagOrDelete) {
@@ -132,18 +133,20 @@ TEST_F(Purging, NothingFoundLeavesNothingToTagOrDelete) {
 // The purge itself, as the server runs it.
 TEST_F(Purging, ThePurgeIsOneUnitWithItsAuditRow) {
     // Not tagged: nothing goes.
-    EXPECT_FALSE(app::AdditionalObject().PurgeData("07000012"));
-    EXPECT_EQ(RowsOf("07000012"), 2);
+    const int untagged = RowsOf("23004502");
+    EXPECT_FALSE(app::AdditionalObject().PurgeData("23004502"));
+    EXPECT_EQ(RowsOf("23004502"), untagged);
     // A failure part-way leaves every row of the claim.
-    Seed("CREATE TEMP TRIGGER refuse_payment BEFORE DELETE ON tbMedPayment BEGIN SELECT RAISE(ABORT, "
-         "'refused'); END");
-    EXPECT_THROW(app::AdditionalObject().PurgeData("07000011"), db::Error);
-    EXPECT_EQ(RowsOf("07000011"), 3);
-    EXPECT_EQ(Count("SELECT count(*) FROM tbMedLogs WHERE idnum = '07000011'"), 0);
+    const int rows = RowsOf("09000123");
+    ASSERT_GT(Count("SELECT count(*) FROM tbMedPayment WHERE IdNum = '09000123'"), 0);
+    Seed("CREATE TEMP TRIGGER refuse_payment BEFORE DELETE ON tbMedPayment BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_THROW(app::AdditionalObject().PurgeData("09000123"), db::Error);
+    EXPECT_EQ(RowsOf("09000123"), rows);
+    EXPECT_EQ(Count("SELECT count(*) FROM tbMedLogs WHERE remarks = 'Purged claim 09000123'"), 0);
     Seed("DROP TRIGGER refuse_payment");
-    EXPECT_TRUE(app::AdditionalObject().PurgeData("07000011"));
-    EXPECT_EQ(RowsOf("07000011"), 0);
-    EXPECT_EQ(Scalar("SELECT userid FROM tbMedLogs WHERE idnum = '07000011'"), "SUPER");
+    EXPECT_TRUE(app::AdditionalObject().PurgeData("09000123"));
+    EXPECT_EQ(RowsOf("09000123"), 0);
+    EXPECT_EQ(Scalar("SELECT userid FROM tbMedLogs WHERE remarks = 'Purged claim 09000123'"), "SUPER");
 }
 
 } // namespace
