@@ -976,11 +976,9 @@ WHERE IdNum = '12000789' AND PaymentOrder = 1;
 INSERT INTO tbQualityObjective (IDNum, Form1Date, Form1By, ComputeDate, ComputeBy, TransmittalDate, TransmittalBy, UserID) VALUES
     ('23004410', '2023-09-02 09:00:00.000', 'CLERK', '2023-09-20 10:00:00.000', 'CLERK', '2023-10-20 09:00:00.000', 'CLERK', 'CLERK'),
     ('23004502', '2023-09-05 09:00:00.000', 'CLERK', '2023-09-25 10:00:00.000', 'CLERK', '2023-10-20 09:00:00.000', 'CLERK', 'CLERK');
--- The surgeon's fee of PASCUAL's claim paid with the insurer's receipt (more than the case-rate share), and
--- an over-payment of MENDOZA's package claim P24000576.
-INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, ServicePerformed, DatePerformed,
-                          OrNumber, Payment, DatePaid, WTax, Net, DoctorName) VALUES
-    ('23004410', 'D003', 'S', 5000, 2000, 3000, 'APPENDECTOMY', '2023-09-03 00:00:00.000', 'OR-884512', 2500,
-     '2023-12-20 00:00:00.000', 250, 2250, 'O''NEIL-PEÑA, RAMON G.');
+-- CASTRO's surgeon paid with the insurer's receipt (more than the case-rate share), and an over-payment of
+-- MENDOZA's package claim P24000576.
+UPDATE tbMedDoctors SET OrNumber = 'OR-884512', Payment = 8000, DatePaid = '2024-03-20 00:00:00.000', WTax = 800, Net = 7200
+WHERE IDNum = '24000150' AND DocCode = 'D003';
 INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, OthersAmt, ORAmt) VALUES
     ('P24000576', 1, 'OR-885001', '2024-05-10 00:00:00.000', 4500.00, 0, 0, 2400.00, 1800.00, 0);

@@ -13,7 +13,7 @@
 #include "platform/suite/CurrentUser.h"
 #include "print/CatalogueRow.h"
 #include "print/frmViewCatalogue.h"
-#include "reports/clsSummary.h"
+#include "app/SummaryObject.h"
 
 namespace print {
 
@@ -146,7 +146,7 @@ void Report34_AdmissionLogBook(frmView& v) {
 // ---- 35: the summary of activities for the month ----
 
 void Report35_SummaryOfActivities(frmView& v) {
-    const auto& s = reports::SummaryObject();
+    const auto& s = app::SummaryObject();
     OpenRow(v, {"Summary of Activities for the Month", "SummaryOfActivitiesForTheMonth.rpt", Header::TitleAndComments,
                 {{"MONTH", Literal(s.Month)},
                  {"PREVMONTH", Literal(s.PrevMonth)},

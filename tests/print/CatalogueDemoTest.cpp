@@ -10,7 +10,7 @@
 #include "print/frmView2.h"
 #include "print/frmView3.h"
 #include "print/frmViewExport.h"
-#include "reports/clsSummary.h"
+#include "app/SummaryObject.h"
 
 namespace printtest {
 namespace {
@@ -104,7 +104,7 @@ protected:
 TEST_P(EveryReport, OpensAndRendersOnTheDemoData) {
     auto& s = app::Shared();
     s.ClientName = "DEMO";
-    auto& summary = reports::SummaryObject();
+    auto& summary = app::SummaryObject();
     summary = {};
     summary.Month = "MARCH 2024";
     summary.Admitted = "12";

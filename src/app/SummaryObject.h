@@ -3,7 +3,7 @@
 // each as the clerk typed it. One shared instance for the run; empty until a summary is entered.
 #include <string>
 
-namespace reports {
+namespace app {
 
 class clsSummary {
 public:
@@ -20,4 +20,4 @@ public:
 // The shared instance, made on first use.
 clsSummary& SummaryObject();
 
-} // namespace reports
+} // namespace app

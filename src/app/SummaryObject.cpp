@@ -1,10 +1,10 @@
-#include "reports/clsSummary.h"
+#include "app/SummaryObject.h"
 
-namespace reports {
+namespace app {
 
 clsSummary& SummaryObject() {
     static clsSummary summary;
     return summary;
 }
 
-} // namespace reports
+} // namespace app
