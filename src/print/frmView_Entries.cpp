@@ -8,6 +8,9 @@ void RegisterCatalogue() {
         RegisterStatementEntries();
         RegisterClaimForm3Entries();
         RegisterTaggedChargesEntries();
+        RegisterClaimDocumentEntries();
+        RegisterStatementOfAccountEntries();
+        RegisterCensusEntries();
         return true;
     }();
     (void)once;

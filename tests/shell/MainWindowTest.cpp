@@ -155,9 +155,8 @@ TEST_P(Enabling, ByTabAndRights) {
                          &f.mnuMedicareClaim,
                          &f.mnuTransmittalReport};
     for (int i = 0; i < 7; ++i) {
-        // Payment entry, the SOA versions and the Form II and III/IV layouts are not built yet either.
-        bool built = items[i] != &f.mnuPaymentEntry && items[i] != &f.mnuSOAComplete &&
-                     items[i] != &f.mnuForm3 && items[i] != &f.mnuMedicareClaim;
+        // Payment entry and the Form II and III/IV layouts are not built yet either.
+        bool built = items[i] != &f.mnuPaymentEntry && items[i] != &f.mnuForm3 && items[i] != &f.mnuMedicareClaim;
         EXPECT_EQ(items[i]->Enabled(), c.enabled[8 + i] && built) << items[i]->Caption();
     }
     EXPECT_TRUE(f.tbMedicare.Buttons(1).Enabled()); // "Manual Posting" keeps its design state

@@ -31,6 +31,7 @@ void RegisterAllProcedures() {
     RegisterTaggingProcedures();
     RegisterAllocationProcedures();
     RegisterOverMedicationProcedures();
+    RegisterReportFillerProcedures();
 }
 
 } // namespace db
