@@ -964,3 +964,21 @@ UPDATE tbMedDoctors SET OrNumber = 'OR-885104', Payment = 1200.00, DatePaid = '2
 UPDATE tbMedDoctors SET OrNumber = 'OR-885104', Payment = 7440.00, DatePaid = '2024-04-15 00:00:00.000', WTax = 744.00,
                         Net = 6696.00
  WHERE IDNum = '24000150' AND DocCode = 'D003';
+
+-- Reports of the viewers' catalogue over the demo period 2023-2024: the insurer over-paid PASCUAL's claim
+-- (refundable, not yet refunded) and CRUZ's (refunded on 11/15/2023); the quality objective's milestones
+-- of the two claims transmitted on 10/20/2023.
+UPDATE tbMedPayment SET RefundAmount = 6300.00 WHERE IdNum = '23004410' AND PaymentOrder = 1;
+UPDATE tbMedPayment SET RefundAmount = 1500.00, RefundDate = '2023-11-15 00:00:00.000'
+WHERE IdNum = '12000789' AND PaymentOrder = 1;
+INSERT INTO tbQualityObjective (IDNum, Form1Date, Form1By, ComputeDate, ComputeBy, TransmittalDate, TransmittalBy, UserID) VALUES
+    ('23004410', '2023-09-02 09:00:00.000', 'CLERK', '2023-09-20 10:00:00.000', 'CLERK', '2023-10-20 09:00:00.000', 'CLERK', 'CLERK'),
+    ('23004502', '2023-09-05 09:00:00.000', 'CLERK', '2023-09-25 10:00:00.000', 'CLERK', '2023-10-20 09:00:00.000', 'CLERK', 'CLERK');
+-- The surgeon's fee of PASCUAL's claim paid with the insurer's receipt (more than the case-rate share), and
+-- an over-payment of MENDOZA's package claim P24000576.
+INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, ServicePerformed, DatePerformed,
+                          OrNumber, Payment, DatePaid, WTax, Net, DoctorName) VALUES
+    ('23004410', 'D003', 'S', 5000, 2000, 3000, 'APPENDECTOMY', '2023-09-03 00:00:00.000', 'OR-884512', 2500,
+     '2023-12-20 00:00:00.000', 250, 2250, 'O''NEIL-PEÑA, RAMON G.');
+INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, OthersAmt, ORAmt) VALUES
+    ('P24000576', 1, 'OR-885001', '2024-05-10 00:00:00.000', 4500.00, 0, 0, 2400.00, 1800.00, 0);

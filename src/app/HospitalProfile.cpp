@@ -333,4 +333,26 @@ bool PrintsBenefitAmounts() {
     return ClientIs({"LORQ"});
 }
 
+bool ExportsMonthlyPHICReport() {
+    return ClientIs({"JOZ"});
+}
+bool ExportsOperationsSummary() {
+    return ClientIs({"TOLVA"});
+}
+bool PrintsCaseRateCollectionSummary() {
+    return ClientIs({"TANIB"});
+}
+bool PrintsOldFormatAccountDetails() {
+    return ClientIs({"YQB"});
+}
+bool FillsLogBook() {
+    return ClientIs({"KUV", "YQB", "BOXIN"});
+}
+bool NamesLogBookParametersInCapitals() {
+    return ClientIs({"YQB", "KUV", "GEBA"});
+}
+bool SignsLogBookSummary() {
+    return ClientIs({"KUV"});
+}
+
 } // namespace app::profile

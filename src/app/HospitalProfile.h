@@ -119,5 +119,14 @@ bool PrintsAccountDetails();   // hospital number, room, account number, confine
 bool PrintsAdmissionTimes();   // admission and discharge date-times
 bool PrintsConfinementAlone(); // the confinement without the other account details
 bool PrintsBenefitAmounts();   // the drugs and others benefit amounts
+// The second and third viewers' automatic export, and the export viewer's case-rate summary.
+bool ExportsMonthlyPHICReport();          // the second viewer's monthly PhilHealth report
+bool ExportsOperationsSummary();          // the third viewer's operations summary
+bool PrintsCaseRateCollectionSummary();   // the doctors' case-rate payments with their summary
+// Logbooks and the old-format claim parts.
+bool PrintsOldFormatAccountDetails(); // hospital number, room, account, confinement and dates
+bool FillsLogBook();                  // MedicRep_LogBook before the first part of the logbook
+bool NamesLogBookParametersInCapitals(); // the logbook's parameters matched trimmed and upper-cased
+bool SignsLogBookSummary();           // the summary logbook: the user, the signatory, the discharges
 
 } // namespace app::profile

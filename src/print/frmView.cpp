@@ -192,7 +192,7 @@ void frmView::Form_Load() {
         // Nothing to preview: say so, give the pointer back and close without showing the window.
         LastFailure = e.what();
         ui::SetMousePointer(ui::vbDefault);
-        ui::MsgBox(OpenFailureText, ui::vbInformation);
+        ui::MsgBox(FailureText(e), ui::vbInformation);
         Set_Nothing();
         Unload();
     }
@@ -204,8 +204,12 @@ void frmView::LoadReport() {
     DatabaseName = "Medicare";
     // A fresh viewer each load: an entry that hid the group tree hid it for its own report only.
     CRViewer1.Option(ui::ReportViewer::DisplayGroupTree, true);
-    const int n = WhatReport;
     RegisterCatalogue();
+    RunEntry(WhatReport);
+    CommonTail();
+}
+
+void frmView::RunEntry(int n) {
     if (ownCatalogue_) {
         auto it = ownCatalogue_->find(n);
         if (it != ownCatalogue_->end() && it->second) it->second(*this);
@@ -215,7 +219,14 @@ void frmView::LoadReport() {
         auto it = entries().find(n);
         if (it != entries().end() && it->second) it->second(*this);
     }
-    CommonTail();
+}
+
+std::string frmView::FailureText(const std::exception&) const {
+    return OpenFailureText;
+}
+
+bool frmView::OffersAutomaticExport() const {
+    return app::profile::ExportsToExcel(WhatReport, ReportType, PaymentRegisterByDate);
 }
 
 void frmView::RelocateTables(report::Report& r, const std::string& user, const std::string& password) {
@@ -241,11 +252,13 @@ void frmView::CommonTail() {
     CRViewer1.Option(ui::ReportViewer::EnableExportButton, true);
     CRViewer1.Option(ui::ReportViewer::DisplayToolbar, true);
 
-    bool ask = !ownCatalogue_ && app::profile::ExportsToExcel(WhatReport, ReportType, PaymentRegisterByDate);
-    if (ask) ExportReportToExcel(ask, Caption());
-
     // The pages are laid out now, so that a report that cannot run fails here and not in the preview.
     Report->Render();
+
+    // A spreadsheet that could not be written is said, and the report is shown all the same.
+    bool ask = OffersAutomaticExport();
+    if (ask) ExportReportToExcel(ask, Caption());
+
     CRViewer1.ViewReport();
     if (Direct) (void)CRViewer1.PrintReport();
     ui::SetMousePointer(ui::vbDefault);
@@ -261,37 +274,44 @@ void frmView::ExportReportToExcel(bool& ask, const std::string& caption) {
         std::string file =
             (std::filesystem::path(ProgramFolder()) / (caption + rt::Format(now, "MMddyyyy") + ".xls"))
                 .string();
-        auto& options = Report->ExportOptions();
-        options.DiskFileName = file;
-        options.DestinationType = static_cast<int>(report::ExportDestination::Disk);
-        options.FormatType = static_cast<int>(report::ExportFormat::Excel);
-        Report->Export(false);
-        ++exportCount_;
-        ui::MsgBox("Report was successfully exported to " + Report->ExportedFileName(), ui::vbInformation,
-                   "Information");
+        ExportTo(file, report::ExportFormat::Excel);
     }
     ask = false;
 }
 
-void frmView::ExportManually(bool excel) {
+bool frmView::ExportTo(const std::string& file, report::ExportFormat format) {
     try {
-        if (!Report) return;
-        dlgOpen.Filter(excel ? "Microsoft Excel (*.xlsx)|*.xlsx" : "Rich Text Format (*.rtf)|*.rtf");
-        dlgOpen.DefaultExt(excel ? "xlsx" : "rtf");
-        dlgOpen.FileName("");
-        if (!dlgOpen.ShowSave() || rt::Trim(dlgOpen.FileName()).empty()) return;
         auto& options = Report->ExportOptions();
+        options.DiskFileName = file;
         options.DestinationType = static_cast<int>(report::ExportDestination::Disk);
-        options.FormatType =
-            static_cast<int>(excel ? report::ExportFormat::Excel : report::ExportFormat::RichText);
-        options.DiskFileName = dlgOpen.FileName();
+        options.FormatType = static_cast<int>(format);
         Report->Export(false);
-        ++exportCount_;
-        ui::MsgBox("Report was successfully exported to " + Report->ExportedFileName(), ui::vbInformation,
-                   "Information");
-    } catch (const std::exception&) {
-        // The report stays shown; an export that could not be written says nothing.
+    } catch (const std::exception& e) {
+        LastExportFailure = e.what();
+        ui::SetMousePointer(ui::vbDefault);
+        ui::MsgBox("The report could not be exported to " + file + ": " + e.what(), ui::vbExclamation,
+                   "Export Report to Disk");
+        return false;
     }
+    LastExportFailure.clear();
+    ++exportCount_;
+    ui::MsgBox("Report was successfully exported to " + Report->ExportedFileName(), ui::vbInformation,
+               "Information");
+    return true;
+}
+
+void frmView::ExportManually(bool excel) {
+    if (!Report) return;
+    dlgOpen.Filter(excel ? "Microsoft Excel (*.xlsx)|*.xlsx" : "Rich Text Format (*.rtf)|*.rtf");
+    dlgOpen.DefaultExt(excel ? "xlsx" : "rtf");
+    dlgOpen.FileName("");
+    // Cancelling the dialog exports nothing and says nothing.
+    if (!dlgOpen.ShowSave() || rt::Trim(dlgOpen.FileName()).empty()) return;
+    // A name typed without an extension gets the format's own.
+    std::string file = dlgOpen.FileName();
+    if (std::filesystem::path(file).extension().empty()) file += excel ? ".xlsx" : ".rtf";
+    // The report stays shown either way; the message says where it went or why it did not.
+    (void)ExportTo(file, excel ? report::ExportFormat::Excel : report::ExportFormat::RichText);
 }
 
 void frmView::imgExcel_Click() {
@@ -318,7 +338,7 @@ void frmView::imgPrint_Click() {
 }
 
 void frmView::CRViewer1_PrintButtonClicked(bool& UseDefault) {
-    if (ownCatalogue_) return;
+    if (!AuditsPrints()) return;
     for (const auto& row : kPrintAudit) {
         if (row.whatReport != WhatReport || row.reportType != ReportType) continue;
         // A claim document is logged only once it has printed (a print the person cancels is none), and
@@ -345,6 +365,24 @@ void frmView::CRViewer1_PrintButtonClicked(bool& UseDefault) {
         }
         return;
     }
+}
+
+// ---- the summary logbook's opening ----
+
+void frmView::PrepareSummaryLogBook(const std::string& startDate, const std::string& endDate,
+                                    const std::string& startCount, int16_t previousMonth) {
+    WhatReport = 26;
+    StartDate = startDate;
+    EndDate = endDate;
+    StartCount = startCount;
+    PreviousMonth = previousMonth;
+    summaryLogBookPrepared_ = true;
+}
+
+bool frmView::TakeSummaryLogBookPreparation() {
+    const bool prepared = summaryLogBookPrepared_;
+    summaryLogBookPrepared_ = false;
+    return prepared;
 }
 
 // ---- window ----

@@ -4,6 +4,7 @@
 // points its tables at the claims database, and previews or prints it. The window object lives for the
 // whole run, so every property keeps the value its last opener gave it.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -107,6 +108,15 @@ public:
     // Releases every report object of the window.
     void Set_Nothing();
 
+    // The summary logbook (26) counts on from a starting case number and the previous month's count,
+    // which each opening must give: this call sets them with the period and the number, and the entry
+    // refuses an opening that did not go through it (so no opening runs on an earlier one's values).
+    // The purging window's deleted-records report gives "1" and 0.
+    void PrepareSummaryLogBook(const std::string& startDate, const std::string& endDate,
+                               const std::string& startCount, int16_t previousMonth);
+    // True once after PrepareSummaryLogBook: the entry takes the preparation for its one opening.
+    bool TakeSummaryLogBookPreparation();
+
     // The second catalogue routine: entries 71 to 76, 87, 88 and 90 (frmView_MoreReports.cpp).
     void LoadMoreReports();
 
@@ -157,6 +167,11 @@ public:
         "Unable to open the report! Please contact EDP personell for assistance.";
     // Why the last load failed ("" when it did not).
     std::string LastFailure;
+    // Why the last export failed ("" when it was written).
+    std::string LastExportFailure;
+    // Exports the shown report to a file and says where it went, or that it failed and why; the report
+    // stays shown either way. True when the file was written.
+    bool ExportTo(const std::string& file, report::ExportFormat format);
     // How many times a report of this window went out, printed or exported, during the run: an opener
     // that must know whether its report left the preview compares it before and after.
     int OutputCount() const { return CRViewer1.PrintCount() + exportCount_; }
@@ -170,6 +185,16 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(int& Cancel) override;
+
+    // ---- what a further viewer does its own way ----
+    // The message of a load that could not open its report.
+    virtual std::string FailureText(const std::exception& e) const;
+    // Whether this load offers the automatic export of the shown report.
+    virtual bool OffersAutomaticExport() const;
+    // Whether printing from the viewer's own button writes the claim documents' audit rows.
+    virtual bool AuditsPrints() const { return true; }
+    // Runs the entry of a number this window knows, or nothing for one it does not.
+    virtual void RunEntry(int whatReport);
 
 private:
     void LoadReport();
@@ -185,6 +210,7 @@ private:
     void CRViewer1_PrintButtonClicked(bool& UseDefault);
 
     int exportCount_ = 0;
+    bool summaryLogBookPrepared_ = false;
     // The numbers of a further viewer; nullptr for the main viewer's catalogue.
     const std::map<int, Entry>* ownCatalogue_ = nullptr;
 };

@@ -65,4 +65,16 @@ struct OperatingRoomReportValues {
 };
 OperatingRoomReportValues& frmReportORValues();
 
+// Logbooks: 6, 7, 25, 26, 34, 35 (frmView_Logbooks.cpp).
+void RegisterLogBookEntries();
+std::string DepartmentLogBookFile(int reportType);
+std::string AdmissionLogBookFile(int reportType);
+
+// Account reports: 8 to 20 but the statement of account, and 22 (frmView_Accounts.cpp).
+void RegisterAccountEntries();
+std::string AgingByYearFile(int reportType);
+
+// Payment and management reports: 23, 24, 27 to 33, 36 (frmView_Payments.cpp).
+void RegisterPaymentEntries();
+
 } // namespace print

@@ -1,87 +1,99 @@
 #include "print/frmViewExport.h"
 
-#include <algorithm>
-#include <filesystem>
+#include <map>
 
+#include "app/HospitalProfile.h"
 #include "app/Shared.h"
-#include "platform/db/Connection.h"
-#include "platform/report/Error.h"
-#include "platform/runtime/Text.h"
-#include "platform/suite/CurrentUser.h"
-#include "print/frmView.h"
+#include "print/CatalogueRow.h"
 
 namespace print {
 
-frmViewExport::frmViewExport() : ui::Form("frmViewExport") {
-    Caption("Report Viewer");
-    Move(0, 0, 12000, 9000);
-    // A preview opens inside the screen and leaves it by its Close button or Esc, not only by a print.
-    StartUpPosition(2);
-    CRViewer1.Move(0, 0, ScaleWidth(), ScaleHeight());
-    cmdClose.Caption("&Close");
-    cmdClose.Move(10515, 60, 1095, 345);
-    cmdClose.Cancel(true);
-    cmdClose.Click = [this] { Unload(); };
+namespace {
+
+frmViewExport& Own(frmView& v) {
+    return static_cast<frmViewExport&>(v);
 }
 
-frmViewExport::~frmViewExport() = default;
+const RowParameter kStart{"@STARTDATE", Text(&frmView::StartDate)};
+const RowParameter kEnd{"@ENDDATE", Text(&frmView::EndDate)};
+
+std::vector<RowParameter> PeriodWithHospital() {
+    return {kStart, kEnd, {"HOSPNAME", ClaimHospitalName()}, {"HOSPADD", HospitalAddress()}};
+}
+
+// "35": the doctors' case-rate payments of a reference number; some hospitals add their summary, which
+// takes the same number as its first parameter.
+void Report35_CaseRatePayments(frmView& v) {
+    const ValueSource refnum = [](frmView& f) { return rt::Value(Own(f).mvarPackageRefnum); };
+    OpenRow(v, {"List of Doctor Payment Case Rate", "PFCollectionPackage_CaseRate.rpt", Header::TitleAndComments,
+                {{"@REFNUM", refnum}}});
+    if (!app::profile::PrintsCaseRateCollectionSummary()) return;
+    report::Report& sub = v.OpenSubReport("PFCollectionPackage_CaseRateSummary.rpt");
+    for (auto& p : sub.ParameterFields()) {
+        p.SetCurrentValue(refnum(v));
+        break;
+    }
+}
+
+// "45": the direct filer's waiver.
+void Report45_Waiver(frmView& v) {
+    auto& w = Own(v);
+    OpenRow(v, {"PHIC DIRECT FILLING WAIVER",
+                "WaiverForm.rpt",
+                Header::TitleAndComments,
+                {{"PATIENTNAME", Literal(w.strPatientName)},
+                 {"CONFINEMENT", Literal(w.strConfinement)},
+                 {"AMOUNT", Literal(w.dblAmount)},
+                 {"ORNUMBER", Literal(w.strWaiverOrnumber)},
+                 {"WAIVERREMARKS", Literal(w.strWaiverRemarks)},
+                 {"ORAMOUNT", Literal(w.dblWaiverOrAmount)},
+                 {"HOSPITALNAME", HospitalName()},
+                 {"HOSPITALADDRESS", HospitalAddress()}}});
+}
+
+const std::map<int, frmView::Entry>& Catalogue() {
+    static const std::map<int, frmView::Entry> table{
+        {27, RowEntry({"MEDICARE PAYMENT REPORT", "MedicarePaymentReportDetails.rpt", Header::TitleAndComments,
+                       {{"@ORNUMBER", Text(&frmView::ORNumber)}, {"@ORDATE", Text(&frmView::ReportDate)}}})},
+        {35, Report35_CaseRatePayments},
+        {38, RowEntry({"List of Payment by Date", "MedicarePaymentReportDetails_byDateRange.rpt",
+                       Header::TitleAndComments, {kStart, kEnd}})},
+        {39, RowEntry({"List of Payment by Date", "PFCollection_byDateRange.rpt", Header::TitleAndComments,
+                       {kStart, kEnd}})},
+        {40, RowEntry({"PHIC Accounts Reports", "PHICAccountReport.rpt", Header::TitleAndComments,
+                       PeriodWithHospital()})},
+        {41, RowEntry({"PHIC Accounts Reports", "ScheduleOfUnderPaymentPerOR_ALL.rpt", Header::TitleAndComments,
+                       {{"@ORNUMBER", Text(&frmView::ORNumber)},
+                        {"HOSPNAME", ClaimHospitalName()},
+                        {"HOSPADD", HospitalAddress()}}})},
+        {42, RowEntry({"General Ledger By Date Range", "General_Ledger_All.rpt", Header::TitleAndComments,
+                       PeriodWithHospital()})},
+        {44, RowEntry({"PHIC OUTSTANDING BALANCE", "PHICOutStandingBalance.rpt", Header::TitleAndComments,
+                       PeriodWithHospital()})},
+        {45, Report45_Waiver},
+        {46, RowEntry({"DIRECT FILING REPORT", "DirectFiling.rpt", Header::TitleAndComments, PeriodWithHospital()})},
+    };
+    return table;
+}
+
+// The number a text names: only the digits of a catalogue number select its report.
+int NumberOf(const std::string& text) {
+    for (const auto& [n, entry] : Catalogue())
+        if (text == std::to_string(n)) return n;
+    return 0;
+}
+
+} // namespace
+
+frmViewExport::frmViewExport() : frmView("frmViewExport", Catalogue()) {}
+
+bool frmViewExport::HasEntry(const std::string& whatReport) {
+    return NumberOf(whatReport) != 0;
+}
 
 void frmViewExport::Form_Load() {
-    LastFailure.clear();
-    try {
-        if (WhatReport != "45") throw report::Error("There is no report number " + WhatReport + ".");
-        LoadWaiver();
-    } catch (const std::exception& e) {
-        LastFailure = e.what();
-        CRViewer1.ReportSource(nullptr);
-        report_.reset();
-        ui::SetMousePointer(ui::vbDefault);
-        ui::MsgBox("Unable to open the report! Please contact EDP personell for assistance.", ui::vbInformation);
-        Unload();
-    }
-}
-
-void frmViewExport::LoadWaiver() {
-    Caption("PHIC DIRECT FILLING WAIVER");
-    if (!application_) application_ = std::make_unique<report::Application>(&app::Connection());
-    CRViewer1.ReportSource(nullptr);
-    report_ = application_->OpenReport(std::filesystem::path(frmView::ProgramFolder()) / "Reports" /
-                                       "WaiverForm.rpt");
-    const auto& s = app::Shared();
-    for (auto& p : report_->ParameterFields()) {
-        const std::string name = rt::UCase(rt::Trim(p.ParameterFieldName()));
-        if (name == "PATIENTNAME") p.SetCurrentValue(rt::Value(strPatientName));
-        if (name == "CONFINEMENT") p.SetCurrentValue(rt::Value(strConfinement));
-        if (name == "AMOUNT") p.SetCurrentValue(rt::Value(dblAmount));
-        if (name == "ORNUMBER") p.SetCurrentValue(rt::Value(strWaiverOrnumber));
-        if (name == "WAIVERREMARKS") p.SetCurrentValue(rt::Value(strWaiverRemarks));
-        if (name == "ORAMOUNT") p.SetCurrentValue(rt::Value(dblWaiverOrAmount));
-        if (name == "HOSPITALNAME") p.SetCurrentValue(rt::Value(s.HospitalName));
-        if (name == "HOSPITALADDRESS") p.SetCurrentValue(rt::Value(s.HospitalAddress));
-    }
-    if (s.CurrentUser) {
-        auto& cu = *s.CurrentUser;
-        for (auto& table : report_->Database().Tables()) {
-            table.SetLocation(RelocatedTable(table.Location(), cu.Database()));
-            table.SetLogOnInfo(cu.ServerName(), cu.Database(), cu.UserID(), cu.ServerPassword());
-        }
-    }
-    // Laid out now, so that a report that cannot run fails here and not in the preview.
-    report_->Render();
-    CRViewer1.ReportSource(report_.get());
-    CRViewer1.ViewReport();
-    ui::SetMousePointer(ui::vbDefault);
-}
-
-void frmViewExport::Form_Resize() {
-    CRViewer1.Move(0, 0, ScaleWidth(), ScaleHeight());
-    // The button keeps to the right end of the viewer's toolbar.
-    cmdClose.Left(std::max(ScaleWidth(), 12000) - 1485);
-}
-
-void frmViewExport::Form_Unload(int& /*Cancel*/) {
-    CRViewer1.ReportSource(nullptr);
-    report_.reset();
+    frmView::WhatReport = static_cast<int16_t>(NumberOf(WhatReport));
+    frmView::Form_Load();
 }
 
 } // namespace print

@@ -1,26 +1,25 @@
 #pragma once
-// The export viewer: a report chosen by the text WhatReport, given its values through public variables
-// and shown in the viewer control, from which it can be saved as a spreadsheet. The opener sets the
-// variables and shows the window modally; nothing comes back. Report "45": the direct filer's waiver.
-#include <memory>
+// The export viewer: a report chosen by the text WhatReport (the number's digits), given its values
+// through public variables and shown in the viewer control, from which it is saved as a spreadsheet
+// (More, then the Excel picture). It is the main viewer's window and code under its own name with its
+// own numbers: the insurer's payments by receipt and by period, the doctors' fee collections, the
+// accounts report, the schedule of underpayments of one receipt, the general ledger, the outstanding
+// balance, the direct filer's waiver ("45") and the direct-filing report. The opener sets the variables
+// and shows the window modally; nothing comes back.
 #include <string>
 
-#include "platform/report/Report.h"
-#include "platform/ui/ReportViewer.h"
-#include "platform/ui/Ui.h"
+#include "print/frmView.h"
 
 namespace print {
 
-class frmViewExport : public ui::Form {
+class frmViewExport : public frmView {
 public:
     frmViewExport();
-    ~frmViewExport() override;
 
-    ui::ReportViewer CRViewer1{*this, "CRViewer1"};
-    // Closes the viewer; Esc does the same.
-    ui::CommandButton cmdClose{*this, "cmdClose"};
-
+    // The report number as its digits ("45"); the main viewer's whole number is set from it on loading.
     std::string WhatReport;
+    std::string mvarPackageRefnum;
+    std::string strAgency;
     // The waiver (45).
     std::string strPatientName;
     std::string strConfinement;
@@ -28,20 +27,17 @@ public:
     std::string strWaiverOrnumber;
     std::string strWaiverRemarks;
     double dblWaiverOrAmount = 0;
+    std::string MedicTypeNumber;
 
     // The report shown by the last load (null when it failed or the window is closed).
-    report::Report* ShownReport() const { return report_.get(); }
-    // What the last load could not do, "" when it showed its report.
-    std::string LastFailure;
+    report::Report* ShownReport() const { return Report.get(); }
 
-private:
+    static bool HasEntry(const std::string& whatReport);
+
+protected:
     void Form_Load() override;
-    void Form_Resize() override;
-    void Form_Unload(int& Cancel) override;
-    void LoadWaiver();
-
-    std::unique_ptr<report::Application> application_;
-    std::unique_ptr<report::Report> report_;
+    bool OffersAutomaticExport() const override { return false; }
+    bool AuditsPrints() const override { return false; }
 };
 
 } // namespace print

@@ -7,27 +7,20 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Shared.h"
 #include "platform/runtime/Convert.h"
+#include "print/CatalogueRow.h"
 #include "print/frmViewCatalogue.h"
 
 namespace print {
 
 namespace {
 
-rt::Value Text(const std::string& s) {
-    return rt::Value(s);
-}
+const RowParameter kStartDate{"@STARTDATE", Text(&frmView::StartDate)};
+const RowParameter kEndDate{"@ENDDATE", Text(&frmView::EndDate)};
 
-void Period(frmView& v, const std::string& name, report::ParameterFieldDefinition& p) {
-    if (name == "@STARTDATE") p.SetCurrentValue(Text(v.StartDate));
-    if (name == "@ENDDATE") p.SetCurrentValue(Text(v.EndDate));
-}
-
-void FillPeriod(frmView& v) {
-    frmView::FillParameters(*v.Report, [&](const std::string& name, report::ParameterFieldDefinition& p) {
-        Period(v, name, p);
-    });
+// A logbook's starting page or case less one: 0, or a text that is no number, is the first.
+ValueSource StartLessOne(std::string frmView::*member) {
+    return [member](frmView& v) { return rt::Value(std::max(rt::Val(v.*member), 1.0) - 1); };
 }
 
 } // namespace
@@ -42,185 +35,118 @@ void Report49_UnprintedClaims(frmView& v) {
     // The list the opener chose names itself; the caption it sets when it sets one.
     v.Caption(v.CaptionName.empty() ? "UNPRINTED CLAIMS" : v.CaptionName);
     if (v.ReportType < 1 || v.ReportType > 3) return; // no list of that kind: the frame says so
-    v.OpenReportFile(files[v.ReportType - 1]);
-    v.SetHeaderTexts();
-    frmView::FillParameters(*v.Report, [&](const std::string& name, report::ParameterFieldDefinition& p) {
-        Period(v, name, p);
-        if (name == "@TYPE") p.SetCurrentValue(Text(v.Title));
-    });
+    OpenRow(v, {"",
+                files[v.ReportType - 1],
+                Header::TitleAndComments,
+                {kStartDate, kEndDate, {"@TYPE", Text(&frmView::Title)}}});
 }
 
 void Report50_MonthlyTransmittals(frmView& v) {
-    v.Caption("MONTHLY TRANSMITTAL REPORT");
-    v.OpenReportFile(v.ReportType == 1   ? "MonthlyTransmittalRepDetails.rpt"
-                     : v.ReportType == 2 ? "MonthlyTransmittalRepSummary.rpt"
-                                         : "MonthlyTransmittalListSummary.rpt");
-    v.SetHeaderTexts();
-    const bool list = v.ReportType == 3;
-    frmView::FillParameters(*v.Report, [&](const std::string& name, report::ParameterFieldDefinition& p) {
-        if (name == "@STARTDATE") p.SetCurrentValue(Text(v.StartDate));
-        if (!list) return;
-        if (name == "@ENDDATE") p.SetCurrentValue(Text(v.EndDate));
-        if (name == "@REPORTOPTION") p.SetCurrentValue(Text(v.strPatientType));
-    });
-}
-
-void Report51_TransmittalQualityObjective(frmView& v) {
-    v.Caption("TRANSMITTAL QUALITY OBJECTIVE REPORT");
-    v.OpenReportFile("rptTransmittalQO.rpt");
-    v.SetHeaderTexts();
-}
-
-void Report52_MonthlyStatistic(frmView& v) {
-    v.Caption("MONTHLY STATISTIC REPORT");
-    v.OpenReportFile("rptMonthlyStatistic.rpt");
-    v.SetHeaderTexts();
-    FillPeriod(v);
-}
-
-void Report53_PossibleBenefit(frmView& v) {
-    v.Caption("POSSIBLE MEDICARE BENIFIT");
-    v.OpenReportFile("UnpaidCharges.rpt");
-    v.SetHeaderTexts();
-    frmView::FillParameters(*v.Report, [&](const std::string& name, report::ParameterFieldDefinition& p) {
-        if (name == "@STRSTARTDATE") p.SetCurrentValue(Text(v.StartDate));
-        if (name == "@STRENDDATE") p.SetCurrentValue(Text(v.EndDate));
-        if (name == "@STRMEDTYPE") p.SetCurrentValue(Text(v.MedicType));
-        if (name == "@STRTYPE") p.SetCurrentValue(Text(v.Title));
-    });
+    CatalogueRow row{"MONTHLY TRANSMITTAL REPORT", "MonthlyTransmittalListSummary.rpt", Header::TitleAndComments,
+                     {kStartDate}};
+    if (v.ReportType == 1) row.file = "MonthlyTransmittalRepDetails.rpt";
+    if (v.ReportType == 2) row.file = "MonthlyTransmittalRepSummary.rpt";
+    if (v.ReportType == 3) {
+        row.parameters.push_back(kEndDate);
+        row.parameters.push_back({"@REPORTOPTION", Text(&frmView::strPatientType)});
+    }
+    OpenRow(v, row);
 }
 
 void Report54_AccountStatus(frmView& v) {
     static const char* const captions[] = {"UNPAID ACCOUNTS", "UNDERPAID ACCOUNTS", "FULLYPAID ACCOUNTS",
                                            "OVERPAID ACCOUNTS"};
     const int type = v.ReportType;
-    if (type >= 1 && type <= 4) v.Caption(captions[type - 1]);
-    v.OpenReportFile(type >= 5 && type <= 13 ? "rptPaymentStatus.rpt" : "rptReceivableStatus.rpt");
-    v.SetHeaderTexts();
-    frmView::FillParameters(*v.Report, [&](const std::string& name, report::ParameterFieldDefinition& p) {
-        if (name == "STARTDATE") p.SetCurrentValue(Text(v.StartDate));
-        if (name == "ENDDATE") p.SetCurrentValue(Text(v.EndDate));
-        if (name == "REPORTTYPE") p.SetCurrentValue(Text(std::to_string(type)));
-        if (name == "PATIENTTYPE") p.SetCurrentValue(Text(v.Title));
-        if (name == "MEDICTYPE") p.SetCurrentValue(Text(v.MedicType));
-    });
-}
-
-void Report55_PaymentByIndividual(frmView& v) {
-    v.Caption("Medicare Payment By Individual");
-    v.OpenReportFile("rptPaymentByIndividual.rpt");
-    v.SetHeaderTexts();
-    frmView::SetParameter(*v.Report, "@IDNUM", Text(v.IdNum));
-}
-
-void Report59_LapsingScheduler(frmView& v) {
-    v.Caption("PHIC LAPSING SCHEDULER");
-    v.OpenReportFile("PHICLapsingScheduler.rpt");
-    v.SetHeaderTexts();
-    FillPeriod(v);
-}
-
-void Report62_NearlyElapsedClaims(frmView& v) {
-    v.Caption("Nearly Elapsed Claims");
-    v.OpenReportFile("NearlyElapsedClaims.rpt");
-    v.SetHeaderTexts();
-}
-
-void Report63_LapsingDetailed(frmView& v) {
-    v.Caption("PHIC LAPSING SCHEDULER DETAILED");
-    v.OpenReportFile("PHICLapsingDetailed.rpt");
-    v.SetHeaderTexts();
-    FillPeriod(v);
+    OpenRow(v, {type >= 1 && type <= 4 ? captions[type - 1] : "",
+                type >= 5 && type <= 13 ? "rptPaymentStatus.rpt" : "rptReceivableStatus.rpt",
+                Header::TitleAndComments,
+                {{"STARTDATE", Text(&frmView::StartDate)},
+                 {"ENDDATE", Text(&frmView::EndDate)},
+                 {"REPORTTYPE", Literal(rt::Value(std::to_string(type)))},
+                 {"PATIENTTYPE", Text(&frmView::Title)},
+                 {"MEDICTYPE", Text(&frmView::MedicType)}}});
 }
 
 void Report65_MonthlyOperations(frmView& v) {
-    v.Caption("Monthly Reports Operation");
-    v.OpenReportFile("MonthlyReportOperation.rpt");
     const auto& window = frmReportORValues();
-    frmView::FillParameters(*v.Report, [&](const std::string& name, report::ParameterFieldDefinition& p) {
-        if (name == "@DATE") p.SetCurrentValue(Text(window.ReportDate));
-        if (name == "@SECTIONID") p.SetCurrentValue(Text(window.SectionID));
-    });
-}
-
-void Report66_MedicareItems(frmView& v) {
-    v.Caption("Medicare Items");
-    v.OpenReportFile("MedicareItemsDetailed.rpt");
-    frmView::FillParameters(*v.Report, [&](const std::string& name, report::ParameterFieldDefinition& p) {
-        if (name == "@IDNUM" || name == "IDNUM") p.SetCurrentValue(Text(v.IdNum));
-        if (name == "@USERID") p.SetCurrentValue(Text(v.UserID));
-        if (name == "PATIENTNAME") p.SetCurrentValue(Text(v.PatientName));
-    });
+    OpenRow(v, {"Monthly Reports Operation",
+                "MonthlyReportOperation.rpt",
+                Header::None,
+                {{"@DATE", Literal(rt::Value(window.ReportDate))}, {"@SECTIONID", Literal(rt::Value(window.SectionID))}}});
 }
 
 void Report67_DailyCensus(frmView& v) {
     const bool inPatients = v.ReportType == 1;
-    v.Caption(inPatients ? "Daily Medicare Census (In-Patient)" : "Daily Medicare Census (Out-Patient)");
-    v.OpenReportFile(inPatients ? "DailyMedicareCensus.rpt" : "DailyMedicareCensusOP.rpt");
-    FillPeriod(v);
+    OpenRow(v, {inPatients ? "Daily Medicare Census (In-Patient)" : "Daily Medicare Census (Out-Patient)",
+                inPatients ? "DailyMedicareCensus.rpt" : "DailyMedicareCensusOP.rpt",
+                Header::None,
+                {kStartDate, kEndDate}});
     v.CRViewer1.Option(ui::ReportViewer::DisplayGroupTree, false);
 }
 
 void Report68_PaymentSummaries(frmView& v) {
-    switch (v.ReportType) {
-    case 1:
-        v.Caption("Summary Report");
-        v.OpenReportFile("PaymentSummaryReport.rpt");
-        break;
-    case 2:
-        v.Caption("Payment Summary for Doctors");
-        v.OpenReportFile("PaymentSummaryReportForDoctors.rpt");
-        break;
-    case 3:
-        v.Caption("Payment Summary for Doctors");
-        v.OpenReportFile("PaymentSummaryReportForDoctorsAll.rpt");
-        break;
-    default:
-        return; // no summary of that kind: the frame says so
-    }
-    auto& s = app::Shared();
-    frmView::FillParameters(*v.Report, [&](const std::string& name, report::ParameterFieldDefinition& p) {
-        if (name == "HOSPITALNAME") p.SetCurrentValue(Text(s.HospitalName));
-        if (name == "HOSPITALADDRESS") p.SetCurrentValue(Text(s.HospitalAddress));
-        Period(v, name, p);
-    });
-}
-
-void Report69_LaboratoryLogbook(frmView& v) {
-    v.Caption("Logbook");
-    v.OpenReportFile("MedicDailyReportsLogbook_Laboratory.rpt");
-    frmView::FillParameters(*v.Report, [&](const std::string& name, report::ParameterFieldDefinition& p) {
-        Period(v, name, p);
-        if (name == "@REVENUEID") p.SetCurrentValue(Text(v.RevenueID));
-        // A starting page or case of 0, or none, is the first one.
-        if (name == "PAGESTART") p.SetCurrentValue(rt::Value(std::max(rt::Val(v.PageCount), 1.0) - 1));
-        if (name == "CASESTART") p.SetCurrentValue(rt::Value(std::max(rt::Val(v.StartCount), 1.0) - 1));
-        if (name == "@OPTION") p.SetCurrentValue(rt::Value(static_cast<double>(v.ReportType)));
-    });
+    static const char* const files[] = {"PaymentSummaryReport.rpt", "PaymentSummaryReportForDoctors.rpt",
+                                        "PaymentSummaryReportForDoctorsAll.rpt"};
+    if (v.ReportType < 1 || v.ReportType > 3) return; // no summary of that kind: the frame says so
+    OpenRow(v, {v.ReportType == 1 ? "Summary Report" : "Payment Summary for Doctors",
+                files[v.ReportType - 1],
+                Header::None,
+                {{"HOSPITALNAME", HospitalName()}, {"HOSPITALADDRESS", HospitalAddress()}, kStartDate, kEndDate}});
 }
 
 void Report70_UntransmittedClaims(frmView& v) {
-    v.Caption("List of Untransmitted Claims");
-    v.OpenReportFile(v.ReportType == 1 ? "NotYetTransmitted.rpt" : "NotYetTransmitted_byDoctor.rpt");
-    FillPeriod(v);
+    OpenRow(v, {"List of Untransmitted Claims",
+                v.ReportType == 1 ? "NotYetTransmitted.rpt" : "NotYetTransmitted_byDoctor.rpt",
+                Header::None,
+                {kStartDate, kEndDate}});
 }
 
 void RegisterCensusEntries() {
     frmView::RegisterEntry(49, Report49_UnprintedClaims);
     frmView::RegisterEntry(50, Report50_MonthlyTransmittals);
-    frmView::RegisterEntry(51, Report51_TransmittalQualityObjective);
-    frmView::RegisterEntry(52, Report52_MonthlyStatistic);
-    frmView::RegisterEntry(53, Report53_PossibleBenefit);
+    // The quality objective as its window last generated it: no parameter.
+    frmView::RegisterEntry(51, RowEntry({"TRANSMITTAL QUALITY OBJECTIVE REPORT", "rptTransmittalQO.rpt",
+                                         Header::TitleAndComments, {}}));
+    frmView::RegisterEntry(52, RowEntry({"MONTHLY STATISTIC REPORT", "rptMonthlyStatistic.rpt",
+                                         Header::TitleAndComments, {kStartDate, kEndDate}}));
+    frmView::RegisterEntry(53, RowEntry({"POSSIBLE MEDICARE BENIFIT",
+                                         "UnpaidCharges.rpt",
+                                         Header::TitleAndComments,
+                                         {{"@STRSTARTDATE", Text(&frmView::StartDate)},
+                                          {"@STRENDDATE", Text(&frmView::EndDate)},
+                                          {"@STRMEDTYPE", Text(&frmView::MedicType)},
+                                          {"@STRTYPE", Text(&frmView::Title)}}}));
     frmView::RegisterEntry(54, Report54_AccountStatus);
-    frmView::RegisterEntry(55, Report55_PaymentByIndividual);
-    frmView::RegisterEntry(59, Report59_LapsingScheduler);
-    frmView::RegisterEntry(62, Report62_NearlyElapsedClaims);
-    frmView::RegisterEntry(63, Report63_LapsingDetailed);
+    frmView::RegisterEntry(55, RowEntry({"Medicare Payment By Individual", "rptPaymentByIndividual.rpt",
+                                         Header::TitleAndComments, {{"@IDNUM", Text(&frmView::IdNum)}}}));
+    frmView::RegisterEntry(59, RowEntry({"PHIC LAPSING SCHEDULER", "PHICLapsingScheduler.rpt",
+                                         Header::TitleAndComments, {kStartDate, kEndDate}}));
+    // Every member type: the list is given no parameter.
+    frmView::RegisterEntry(62, RowEntry({"Nearly Elapsed Claims", "NearlyElapsedClaims.rpt",
+                                         Header::TitleAndComments, {}}));
+    frmView::RegisterEntry(63, RowEntry({"PHIC LAPSING SCHEDULER DETAILED", "PHICLapsingDetailed.rpt",
+                                         Header::TitleAndComments, {kStartDate, kEndDate}}));
     frmView::RegisterEntry(65, Report65_MonthlyOperations);
-    frmView::RegisterEntry(66, Report66_MedicareItems);
+    frmView::RegisterEntry(66, RowEntry({"Medicare Items",
+                                         "MedicareItemsDetailed.rpt",
+                                         Header::None,
+                                         {{"@IDNUM", Text(&frmView::IdNum)},
+                                          {"@USERID", Text(&frmView::UserID)},
+                                          {"PATIENTNAME", Text(&frmView::PatientName)},
+                                          {"IDNUM", Text(&frmView::IdNum)}}}));
     frmView::RegisterEntry(67, Report67_DailyCensus);
     frmView::RegisterEntry(68, Report68_PaymentSummaries);
-    frmView::RegisterEntry(69, Report69_LaboratoryLogbook);
+    frmView::RegisterEntry(69, RowEntry({"Logbook",
+                                         "MedicDailyReportsLogbook_Laboratory.rpt",
+                                         Header::None,
+                                         {kStartDate,
+                                          kEndDate,
+                                          {"@REVENUEID", Text(&frmView::RevenueID)},
+                                          {"PAGESTART", StartLessOne(&frmView::PageCount)},
+                                          {"CASESTART", StartLessOne(&frmView::StartCount)},
+                                          {"@OPTION", [](frmView& v) {
+                                               return rt::Value(static_cast<double>(v.ReportType));
+                                           }}}}));
     frmView::RegisterEntry(70, Report70_UntransmittedClaims);
 }
 

@@ -6,42 +6,27 @@
 
 #include "app/Components.h"
 #include "app/Shared.h"
-#include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/ClaimObject.h"
+#include "print/CatalogueRow.h"
 #include "print/frmViewCatalogue.h"
 
 namespace print {
 
 namespace {
 
-rt::Value Text(const std::string& s) {
-    return rt::Value(s);
-}
+const RowParameter kIdNum{"@IDNUM", Text(&frmView::IdNum)};
+const RowParameter kStartDate{"@STARTDATE", Text(&frmView::StartDate)};
+const RowParameter kEndDate{"@ENDDATE", Text(&frmView::EndDate)};
 
-// The number a text begins with (blanks ignored), 0 when it begins with none.
-rt::Value NumberOf(const std::string& s) {
-    return rt::Value(rt::Val(s));
-}
-
-void OpenWithHeader(frmView& v, const std::string& file) {
-    v.OpenReportFile(file);
-    v.SetHeaderTexts();
-}
-
-void Period(frmView& v, const std::string& name, report::ParameterFieldDefinition& p) {
-    if (name == "@STARTDATE") p.SetCurrentValue(Text(v.StartDate));
-    if (name == "@ENDDATE") p.SetCurrentValue(Text(v.EndDate));
-}
-
-// The three treatments of the ledgers and lists: caption and the report's type text.
-bool TreatmentOf(frmView& v) {
+// The three treatments of the ledgers and lists: caption and the report's type text; any other type
+// keeps the window's caption and the type text it holds.
+void Treatment(frmView& v) {
     static const char* const captions[] = {"HEMODIALYSIS PATIENT LEDGER", "RADIOTHERAPY PATIENT LEDGER",
                                            "CHEMOTHERAPY PATIENT LEDGER"};
-    if (v.ReportType < 1 || v.ReportType > 3) return false;
+    if (v.ReportType < 1 || v.ReportType > 3) return;
     v.Caption(captions[v.ReportType - 1]);
     v.strtype = std::to_string(v.ReportType);
-    return true;
 }
 
 } // namespace
@@ -62,120 +47,77 @@ void GivePartVSignatory(frmView& v) {
 }
 
 void Report37_PartV(frmView& v) {
-    v.Caption("Part V");
     const std::string file = PartVFile(v.MedicType);
+    v.Caption("Part V");
     if (file.empty()) return; // no layout of that kind: the frame says so
-    OpenWithHeader(v, file);
-    frmView::FillParameters(*v.Report, [&](const std::string& name, report::ParameterFieldDefinition& p) {
-        if (name == "OPTIONTYPE") p.SetCurrentValue(Text(v.Title));
-        if (name == "@IDNUM") p.SetCurrentValue(Text(v.IdNum));
-        if (name == "TOTALPF") p.SetCurrentValue(NumberOf(v.TotalPF));
-        if (name == "TOTALCASHMEDS") p.SetCurrentValue(NumberOf(v.TotalDeduction));
-        if (name == "CAPACITY") p.SetCurrentValue(Text(v.OffCap));
-        if (name == "SIGNATORY") p.SetCurrentValue(Text(v.Signatory));
-    });
-}
-
-void Report38_ClaimForm3(frmView& v) {
-    v.Caption("FORM 3");
-    OpenWithHeader(v, "NewClaimForm3.rpt");
-    frmView::SetParameter(*v.Report, "@IDNUM", Text(v.IdNum));
+    OpenRow(v, {"Part V",
+                file,
+                Header::TitleAndComments,
+                {{"OPTIONTYPE", Text(&frmView::Title)},
+                 kIdNum,
+                 {"TOTALPF", NumericValue(&frmView::TotalPF)},
+                 {"TOTALCASHMEDS", NumericValue(&frmView::TotalDeduction)},
+                 {"CAPACITY", Text(&frmView::OffCap)},
+                 {"SIGNATORY", Text(&frmView::Signatory)}}});
 }
 
 void Report39_TreatmentLedger(frmView& v) {
-    TreatmentOf(v);
-    OpenWithHeader(v, "MedicHemoReport.rpt");
-    frmView::FillParameters(*v.Report, [&](const std::string& name, report::ParameterFieldDefinition& p) {
-        if (name == "@IDNUM") p.SetCurrentValue(Text(v.IdNum));
-        if (name == "@TYPE") p.SetCurrentValue(Text(v.strtype));
-        Period(v, name, p);
-    });
+    Treatment(v);
+    OpenRow(v, {"",
+                "MedicHemoReport.rpt",
+                Header::TitleAndComments,
+                {kIdNum, {"@TYPE", Text(&frmView::strtype)}, kStartDate, kEndDate}});
 }
 
 void Report40_TreatmentPatients(frmView& v) {
-    TreatmentOf(v);
-    OpenWithHeader(v, "MedicHemoPatientReport.rpt");
-    frmView::SetParameter(*v.Report, "@TYPE", Text(v.strtype));
-}
-
-void Report41_StatusOfClaims(frmView& v) {
-    v.Caption("STATUS OF CLAIMS");
-    OpenWithHeader(v, "rptClaimStatus.rpt");
-    frmView::FillParameters(*v.Report, [&](const std::string& name, report::ParameterFieldDefinition& p) {
-        Period(v, name, p);
-    });
-}
-
-void Report42_FiledClaims(frmView& v) {
-    v.Caption("FILED MEDICARE CLAIMS");
-    OpenWithHeader(v, "Form1Rep.rpt");
-    frmView::FillParameters(*v.Report, [&](const std::string& name, report::ParameterFieldDefinition& p) {
-        if (name == "@STARTDATE") p.SetCurrentValue(Text(v.StartDate));
-        if (name == "@TYPE") p.SetCurrentValue(Text(v.strtype));
-    });
+    Treatment(v);
+    OpenRow(v, {"", "MedicHemoPatientReport.rpt", Header::TitleAndComments, {{"@TYPE", Text(&frmView::strtype)}}});
 }
 
 void Report43_DailyDischarges(frmView& v) {
-    v.Caption("DAILY DISCHARGES");
     v.DatabaseName = "Patient_Data";
-    OpenWithHeader(v, "DailyDischargeList.rpt");
-    frmView::SetParameter(*v.Report, "REPORTDATE", Text(v.StartDate));
-}
-
-void Report45_FinalDiagnosis(frmView& v) {
-    v.Caption("Final Diagnosis");
-    OpenWithHeader(v, "NewClaimDiagnosis.rpt");
-    frmView::SetParameter(*v.Report, "@IDNUM", Text(v.IdNum));
-}
-
-void Report46_DoctorServices(frmView& v) {
-    v.Caption("Final Diagnosis");
-    OpenWithHeader(v, "NewClaimServices.rpt");
-    frmView::FillParameters(*v.Report, [&](const std::string& name, report::ParameterFieldDefinition& p) {
-        if (name == "@IDNUM") p.SetCurrentValue(Text(v.IdNum));
-        if (name == "@DOCTORID") p.SetCurrentValue(Text(v.CompanyID));
-    });
+    OpenRow(v, {"DAILY DISCHARGES",
+                "DailyDischargeList.rpt",
+                Header::TitleAndComments,
+                {{"REPORTDATE", Text(&frmView::StartDate)}}});
 }
 
 void Report47_UntaggedClaims(frmView& v) {
     v.Caption(v.Title);
-    OpenWithHeader(v, "UntaggedClaims.rpt");
-    frmView::FillParameters(*v.Report, [&](const std::string& name, report::ParameterFieldDefinition& p) {
-        Period(v, name, p);
-    });
-}
-
-void Report48_OutPatientSessions(frmView& v) {
-    v.Caption("Final Diagnosis");
-    OpenWithHeader(v, "NewClaimDischarges.rpt");
-    frmView::FillParameters(*v.Report, [&](const std::string& name, report::ParameterFieldDefinition& p) {
-        if (name == "@IDNUM") p.SetCurrentValue(Text(v.IdNum));
-        if (name == "STARTDATE") p.SetCurrentValue(Text(v.StartDate));
-        if (name == "ENDDATE") p.SetCurrentValue(Text(v.EndDate));
-        // "0" and empty text list every doctor's sessions.
-        if (name == "@DOCID") p.SetCurrentValue(Text(v.DoctorID));
-    });
-}
-
-void Report56_ServicesPerformed(frmView& v) {
-    v.Caption("Doctors Services Performed");
-    OpenWithHeader(v, "NewClaimServicePerformed.rpt");
-    frmView::SetParameter(*v.Report, "@IDNUM", Text(v.IdNum));
+    OpenRow(v, {"", "UntaggedClaims.rpt", Header::TitleAndComments, {kStartDate, kEndDate}});
 }
 
 void RegisterClaimDocumentEntries() {
     frmView::RegisterEntry(37, Report37_PartV);
-    frmView::RegisterEntry(38, Report38_ClaimForm3);
+    frmView::RegisterEntry(38, RowEntry({"FORM 3", "NewClaimForm3.rpt", Header::TitleAndComments, {kIdNum}}));
     frmView::RegisterEntry(39, Report39_TreatmentLedger);
     frmView::RegisterEntry(40, Report40_TreatmentPatients);
-    frmView::RegisterEntry(41, Report41_StatusOfClaims);
-    frmView::RegisterEntry(42, Report42_FiledClaims);
+    frmView::RegisterEntry(
+        41, RowEntry({"STATUS OF CLAIMS", "rptClaimStatus.rpt", Header::TitleAndComments, {kStartDate, kEndDate}}));
+    frmView::RegisterEntry(42, RowEntry({"FILED MEDICARE CLAIMS",
+                                         "Form1Rep.rpt",
+                                         Header::TitleAndComments,
+                                         {kStartDate, {"@TYPE", Text(&frmView::strtype)}}}));
     frmView::RegisterEntry(43, Report43_DailyDischarges);
-    frmView::RegisterEntry(45, Report45_FinalDiagnosis);
-    frmView::RegisterEntry(46, Report46_DoctorServices);
+    frmView::RegisterEntry(
+        45, RowEntry({"Final Diagnosis", "NewClaimDiagnosis.rpt", Header::TitleAndComments, {kIdNum}}));
+    frmView::RegisterEntry(46, RowEntry({"Final Diagnosis",
+                                         "NewClaimServices.rpt",
+                                         Header::TitleAndComments,
+                                         {kIdNum, {"@DOCTORID", Text(&frmView::CompanyID)}}}));
     frmView::RegisterEntry(47, Report47_UntaggedClaims);
-    frmView::RegisterEntry(48, Report48_OutPatientSessions);
-    frmView::RegisterEntry(56, Report56_ServicesPerformed);
+    // "0" and empty text in DoctorID list every doctor's sessions.
+    frmView::RegisterEntry(48, RowEntry({"Final Diagnosis",
+                                         "NewClaimDischarges.rpt",
+                                         Header::TitleAndComments,
+                                         {kIdNum,
+                                          {"STARTDATE", Text(&frmView::StartDate)},
+                                          {"ENDDATE", Text(&frmView::EndDate)},
+                                          {"@DOCID", Text(&frmView::DoctorID)}}}));
+    frmView::RegisterEntry(56, RowEntry({"Doctors Services Performed",
+                                         "NewClaimServicePerformed.rpt",
+                                         Header::TitleAndComments,
+                                         {kIdNum}}));
 }
 
 } // namespace print

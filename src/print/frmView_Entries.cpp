@@ -11,6 +11,9 @@ void RegisterCatalogue() {
         RegisterClaimDocumentEntries();
         RegisterStatementOfAccountEntries();
         RegisterCensusEntries();
+        RegisterLogBookEntries();
+        RegisterAccountEntries();
+        RegisterPaymentEntries();
         return true;
     }();
     (void)once;

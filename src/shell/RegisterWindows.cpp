@@ -15,6 +15,7 @@
 #include "print/frmContinuousPrint.h"
 #include "print/frmFiledClaimsPrint.h"
 #include "print/frmViewForm2.h"
+#include "print/frmView3.h"
 #include "rates/frmPHICAmount.h"
 #include "rates/frmBuildCaseRate.h"
 #include "shell/WindowCatalogue.h"
@@ -48,6 +49,14 @@ void RegisterWindows() {
     WindowCatalogue::Register(WindowOf<frmViewForm2>("frmViewForm2")
                                   .Property("IdNum", &frmViewForm2::IdNum)
                                   .Property("WhatReport", &frmViewForm2::WhatReport));
+    // The third viewer: the main window prints the selected claim's credit memo through it.
+    using print::frmView3;
+    WindowCatalogue::Register(
+        WindowOf<frmView3>("frmView3")
+            .Let("WhatReport", [](frmView3& f, const rt::Value& v) { f.WhatReport = static_cast<int16_t>(v.ToLong()); })
+            .Get("WhatReport", [](frmView3& f) { return rt::Value(static_cast<int>(f.WhatReport)); })
+            .Let("IdNum", [](frmView3& f, const rt::Value& v) { f.IdNum = v.Text(); })
+            .Get("IdNum", [](frmView3& f) { return rt::Value(f.IdNum); }));
     // Batch printing of sections III and IV: opened with no properties set.
     WindowCatalogue::Register(WindowOf<print::frmContinuousPrint>("frmContinuousPrint"));
     WindowCatalogue::Register(WindowOf<print::frmFiledClaimsPrint>("frmFiledClaimsPrint"));

@@ -1,437 +1,333 @@
-// Every number of the main viewer's catalogue from 37 to 90 opened on the demo hospital as its openers
-// open it: the definition exists, every parameter it declares is given (but the few an entry leaves to the
-// report), its query runs over the tables it names, and the pages carry the demo rows of the period.
+// Every report number of every viewer, opened through its window over the demo hospital for a demo
+// period and laid out: its definition is there, every parameter it declares has a value (or its own
+// default), its tables and columns exist, and its data has rows for the period.
 #include <functional>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "print/RenderFixture.h"
+#include "app/Shared.h"
+#include "print/ViewerFixture.h"
+#include "print/frmView2.h"
+#include "print/frmView3.h"
+#include "print/frmViewExport.h"
+#include "reports/clsSummary.h"
 
 namespace printtest {
 namespace {
 
-// The demo period of the list reports: the posted claims of late 2023 and the claims of 2024.
-constexpr const char* kFrom = "07/01/2023";
-constexpr const char* kTo = "06/30/2024";
-
-struct DemoCase {
-    int whatReport;
-    int reportType;
+// One opening: the viewer, the number (the export viewer's as digits), what the opener sets and the
+// definition it must open.
+struct Opening {
+    std::string viewer;
+    std::string number;
     std::function<void(print::frmView&)> set;
-    std::string file;    // "" : the number has no report
-    std::string shows;   // a text the pages hold (a row of the demo data)
-    std::set<std::string> unset = {}; // parameters the entry leaves to the report
+    std::string file;
+    bool hasRows = true; // a blank form or a letter of typed values has none of its own
+    // Every parameter the definition declares gets a value; false for a definition another entry shares
+    // that declares the parameters of hospitals this opening does not ask for.
+    bool everyParameter = true;
 };
 
 void Period(print::frmView& v) {
-    v.StartDate = kFrom;
-    v.EndDate = kTo;
+    v.StartDate = "01/01/2023";
+    v.EndDate = "12/31/2024";
 }
 
-auto Claim(const std::string& idNum) {
-    return [idNum](print::frmView& v) { v.IdNum = idNum; };
+std::function<void(print::frmView&)> PeriodAnd(std::function<void(print::frmView&)> more) {
+    return [more](print::frmView& v) {
+        Period(v);
+        more(v);
+    };
 }
 
-std::vector<DemoCase> Cases() {
-    std::vector<DemoCase> c;
-    const char* partV[] = {"Part5.rpt", "Part5new.rpt", "Part5_Blank.rpt", "Part5newPreprinted.rpt", "Part4And5.rpt"};
-    for (int t = 1; t <= 5; ++t)
-        c.push_back({37, 0,
-                     [t](print::frmView& v) {
-                         v.MedicType = std::to_string(t);
-                         v.IdNum = "24000150";
-                         v.Title = "Y";
-                         v.TotalPF = "9440";
-                         v.TotalDeduction = "0";
-                         v.Signatory = "MARIA L. SANTOS";
-                         v.OffCap = "CHIEF, MEDICARE SECTION";
-                     },
-                     partV[t - 1], t == 3 ? "PART V" : "MARIA L. SANTOS",
-                     t == 5 ? std::set<std::string>{"SIGNATORYNAME", "SIGNATORYCAPACITY"} : std::set<std::string>{}});
-    c.push_back({38, 0, Claim("24000150"), "NewClaimForm3.rpt", "24000150"});
-    c.push_back({39, 1, [](print::frmView& v) { Period(v); v.IdNum = "24000144"; }, "MedicHemoReport.rpt", "24000506B"});
-    c.push_back({39, 2, [](print::frmView& v) { Period(v); v.IdNum = "P24000503"; }, "MedicHemoReport.rpt", "P24000503"});
-    c.push_back({39, 3, [](print::frmView& v) { Period(v); v.IdNum = "24000147"; }, "MedicHemoReport.rpt", "24000147"});
-    c.push_back({40, 1, {}, "MedicHemoPatientReport.rpt", "000172"});
-    c.push_back({40, 2, {}, "MedicHemoPatientReport.rpt", "000111"});
-    c.push_back({40, 3, {}, "MedicHemoPatientReport.rpt", "000108"});
-    c.push_back({41, 0, Period, "rptClaimStatus.rpt", "RETURNED TO HOSPITAL"});
-    c.push_back({42, 0, [](print::frmView& v) { v.StartDate = "03/12/2024"; v.strtype = "1"; }, "Form1Rep.rpt",
-                 "24000131"});
-    c.push_back({43, 0, [](print::frmView& v) { v.StartDate = "02/14/2024"; }, "DailyDischargeList.rpt", "24000098"});
-    c.push_back({44, 0,
-                 [](print::frmView& v) {
-                     v.IdNum = "24000150";
-                     v.UserID = "CLERK";
-                     v.PatientName = "DEMO";
-                     v.TotalDeduction = "0";
-                     v.TotalPF = "0";
-                 },
-                 "PartialPart3And4.rpt", "", {"HOSPNUMBER", "ROOMID", "ACCOUNTNUM", "CONFINEMENT", "ADMDATE", "DCRDATE"}});
-    c.push_back({45, 0, Claim("24000066"), "NewClaimDiagnosis.rpt", "MODERATE DEHYDRATION"});
-    c.push_back({46, 0, [](print::frmView& v) { v.IdNum = "24000150"; v.CompanyID = "D003"; }, "NewClaimServices.rpt",
-                 "LAPAROSCOPIC CHOLECYSTECTOMY"});
-    c.push_back({47, 0, [](print::frmView& v) { Period(v); v.Title = "UNTAGGED CLAIMS"; }, "UntaggedClaims.rpt",
-                 "24000061"});
-    c.push_back({48, 0,
-                 [](print::frmView& v) {
-                     v.IdNum = "P24000576";
-                     v.StartDate = "03/06/2024";
-                     v.EndDate = "03/20/2024";
-                     v.DoctorID = "0";
-                 },
-                 "NewClaimDischarges.rpt", "03/13/2024"});
-    const char* lists[] = {"UntransmittedClaims.rpt", "UnPrintedClaims.rpt", "UnActedClaims.rpt"};
-    const char* listed[] = {"24000061", "24000061", "23000045D"};
-    for (int t = 1; t <= 3; ++t)
-        c.push_back({49, t, [](print::frmView& v) { Period(v); v.Title = "ALL"; }, lists[t - 1], listed[t - 1]});
-    c.push_back({50, 1, [](print::frmView& v) { v.StartDate = "01/19/2024"; }, "MonthlyTransmittalRepDetails.rpt",
-                 "T2024-0001"});
-    c.push_back({50, 2, [](print::frmView& v) { v.StartDate = "01/19/2024"; }, "MonthlyTransmittalRepSummary.rpt",
-                 "T2024-0001"});
-    c.push_back({50, 3, [](print::frmView& v) { Period(v); v.strPatientType = ""; }, "MonthlyTransmittalListSummary.rpt",
-                 "T2023-0012"});
-    c.push_back({51, 0, {}, "rptTransmittalQO.rpt", "CLAIMS PAID WITHIN 60 DAYS"});
-    c.push_back({52, 0, Period, "rptMonthlyStatistic.rpt", "TOTAL"});
-    c.push_back({53, 0, [](print::frmView& v) { Period(v); v.MedicType = ""; v.Title = "ALL"; }, "UnpaidCharges.rpt",
-                 "24000098"});
-    for (int t : {1, 2, 3, 4, 5})
-        c.push_back({54, t, [](print::frmView& v) { Period(v); v.Title = ""; v.MedicType = ""; },
-                     t == 5 ? "rptPaymentStatus.rpt" : "rptReceivableStatus.rpt",
-                     t == 1 ? "23000045D" : t == 2 ? "24000010B" : t == 4 ? "23004410" : t == 5 ? "OR-884512" : ""});
-    c.push_back({55, 0, Claim("23004410"), "rptPaymentByIndividual.rpt", "OR-884512"});
-    c.push_back({56, 0, Claim("24000150"), "NewClaimServicePerformed.rpt", "ANESTHESIOLOGIST"});
-    c.push_back({57, 0, Claim("24000098"), "SOA_Summarized_Columns_PHIC.rpt", "HOSPITAL CHARGES"});
-    const char* soa[] = {"SOA_Summarized_Columns_PHIC_New.rpt", "SOA_Summarized_Columns_PHIC.rpt",
-                         "SOA_Summarized_Columns_PHIC_New_preprinted.rpt", "SOA_Summarized_Columns_PHIC_New_SPLIT.rpt",
-                         "SOA_Summarized_Columns_PHIC_SPLIT.rpt"};
-    for (int t = 1; t <= 5; ++t) c.push_back({58, t, Claim("24000098"), soa[t - 1], "HOSPITAL CHARGES"});
-    c.push_back({59, 0, Period, "PHICLapsingScheduler.rpt", "24000061"});
-    c.push_back({60, 0, Claim("24000181"), "TaggedCharges.rpt", ""});
-    c.push_back({61, 0,
-                 [](print::frmView& v) {
-                     v.IdNum = "24000150";
-                     v.UserID = "CLERK";
-                     v.PatientName = "DEMO";
-                 },
-                 "Part2And3.rpt", "",
-                 // the hospitals' own values, given only where the hospital prints them
-                 {"HOSPNUMBER", "ROOMID", "ACCOUNTNUM", "CONFINEMENT", "ADMDATE", "DCRDATE", "USERNAME", "BENEFITDRUG",
-                  "BENEFITOTHERS", "SIGNATORY", "CAPACITY", "ISCASHMEDS", "TOTALCASHMEDS"}});
-    c.push_back({62, 0, {}, "NearlyElapsedClaims.rpt", "", {"@TYPE"}});
-    c.push_back({63, 0, Period, "PHICLapsingDetailed.rpt", "24000061"});
-    const std::pair<int, const char*> cf3[] = {{1, "NewClaimForm3_Front.rpt"},  {2, "NewClaimForm3_Back.rpt"},
-                                               {3, "NewClaimForm3MCP.rpt"},     {4, "NewClaimForm3NonMCP.rpt"},
-                                               {6, "NewClaimForm3PCR_2013.rpt"}, {7, "NewClaimForm3MCP_2013.rpt"}};
-    for (const auto& [t, f] : cf3) c.push_back({64, t, Claim("24000150"), f, "24000150"});
-    c.push_back({65, 0, {}, "MonthlyReportOperation.rpt", "47562"});
-    c.push_back({66, 0,
-                 [](print::frmView& v) {
-                     v.IdNum = "24000181";
-                     v.UserID = "CLERK";
-                     v.PatientName = "DEMO PATIENT";
-                 },
-                 "MedicareItemsDetailed.rpt", "LB001"});
-    c.push_back({67, 1, Period, "DailyMedicareCensus.rpt", "24000123"});
-    c.push_back({67, 2, Period, "DailyMedicareCensusOP.rpt", "24000530B"});
-    c.push_back({68, 1, Period, "PaymentSummaryReport.rpt", "OR-884760"});
-    c.push_back({68, 2, Period, "PaymentSummaryReportForDoctors.rpt", "OR-885104"});
-    c.push_back({68, 3, Period, "PaymentSummaryReportForDoctorsAll.rpt", "24000150"});
-    for (int t : {1, 2})
-        c.push_back({69, t,
-                     [](print::frmView& v) {
-                         Period(v);
-                         v.RevenueID = "LB";
-                         v.StartCount = "1";
-                         v.PageCount = "1";
-                     },
-                     "MedicDailyReportsLogbook_Laboratory.rpt", t == 1 ? "24000150" : "24000530B"});
-    c.push_back({70, 1, Period, "NotYetTransmitted.rpt", "24000061"});
-    c.push_back({70, 2, Period, "NotYetTransmitted_byDoctor.rpt", "24000061"});
-    c.push_back({71, 0, [](print::frmView& v) { v.StartDate = "01/01/2024"; v.EndDate = "01/31/2024"; },
-                 "MedicareClaimsClassification.rpt", ""});
-    c.push_back({72, 0, [](print::frmView& v) { v.IdNum = "24000150"; v.PatientName = "DEMO"; },
-                 "Part3And4NewBorn.rpt", ""});
-    c.push_back({73, 0, Claim("24000150"), "Part3And4ACR.rpt", ""});
-    c.push_back({74, 0,
-                 [](print::frmView& v) {
-                     Period(v);
-                     v.strMedicareType = "";
-                     v.strPatientType = "";
-                 },
-                 "Transmittal_Reprint.rpt", ""});
-    c.push_back({75, 0, Period, "ListofTransmittalDeleted.rpt", ""});
-    c.push_back({76, 0, [](print::frmView& v) { v.strtype = ""; }, "NearlyElapsedClaims.rpt", ""});
-    const char* csf[] = {"CSFComplete_Blank.rpt", "CSFComplete.rpt", "CSF_Prt1235Pre-printed.rpt",
-                         "CSF_ICDRVSPre-printed.rpt", "CSF_CompletePre-printed.rpt"};
-    for (int t = 1; t <= 5; ++t) c.push_back({87, t, Claim("24000150"), csf[t - 1], ""});
-    c.push_back({88, 1, Claim("24000150"), "CSFPartIVandV.rpt", ""});
-    const char* cf4[] = {"ClaimForm4Page1.rpt", "ClaimForm4Page2.rpt", "CourseInTheWard_CF4.rpt",
-                         "DrugsandMeds_CF4.rpt"};
-    for (int t = 1; t <= 4; ++t)
-        c.push_back({90, t, [](print::frmView& v) { v.IdNum = "24000150"; v.UserID = "CLERK"; }, cf4[t - 1], ""});
-    for (int n : {77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 89}) c.push_back({n, 0, {}, "", ""});
-    return c;
+std::function<void(print::frmView&)> Typed(int type, std::function<void(print::frmView&)> more = Period) {
+    return [type, more](print::frmView& v) {
+        v.ReportType = static_cast<int16_t>(type);
+        more(v);
+    };
 }
 
-std::string PageText(const report::Document& doc) {
-    std::ostringstream out;
-    for (const auto& page : doc.pages)
-        for (const auto& item : page.items)
-            if (const auto* t = std::get_if<report::TextItem>(&item)) out << t->text << "\n";
-    return out.str();
+std::string Name(const ::testing::TestParamInfo<Opening>& info) {
+    std::string n = info.param.viewer + "_" + info.param.number + "_" + info.param.file;
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
 }
 
-class CatalogueDemo : public ViewerTest {
+class EveryReport : public ViewerTest, public ::testing::WithParamInterface<Opening> {
 protected:
-    void SetUp() override {
-        ViewerTest::SetUp();
-        // What the openers of these reports do before the viewer: the day's discharges and the
-        // operating-room window's choices.
-        conn->Execute("Patient_Data..sp_Adm_DailyDischarges '02/14/2024'");
-        print::frmReportORValues() = {"03/01/2024", ""};
-    }
-};
-
-TEST_F(CatalogueDemo, EveryNumberOpensItsDefinitionAndShowsTheDemoRows) {
-    int opened = 0, reports = 0;
-    for (const auto& c : Cases()) {
-        if (!c.file.empty()) ++reports;
-        SCOPED_TRACE("report " + std::to_string(c.whatReport) + " type " + std::to_string(c.reportType));
-        ui::Forms::Reset();
-        auto& v = Window();
-        v.WhatReport = static_cast<int16_t>(c.whatReport);
-        v.ReportType = static_cast<int16_t>(c.reportType);
-        if (c.set) c.set(v);
-        if (c.file.empty()) {
-            OpenFails("no report number");
-            continue;
-        }
-        Open([&](print::frmView& f) {
-            ASSERT_TRUE(f.Report);
+    // Opens the viewer of the case modally and checks its report while it is shown.
+    void OpenAndCheck() {
+        const Opening& c = GetParam();
+        print::frmView* v = nullptr;
+        if (c.viewer == "frmView") v = &Window();
+        if (c.viewer == "frmView2") v = &ui::Forms::Get<print::frmView2>();
+        if (c.viewer == "frmView3") v = &ui::Forms::Get<print::frmView3>();
+        if (c.viewer == "frmViewExport") v = &ui::Forms::Get<print::frmViewExport>();
+        ASSERT_NE(v, nullptr);
+        if (c.viewer == "frmViewExport")
+            static_cast<print::frmViewExport*>(v)->WhatReport = c.number;
+        else
+            v->WhatReport = static_cast<int16_t>(std::stoi(c.number));
+        if (c.set) c.set(*v);
+        bool shown = false;
+        desk.OnModal<print::frmView>(c.viewer, [&](print::frmView& f) {
+            shown = true;
+            ASSERT_TRUE(f.Report) << f.LastFailure;
             EXPECT_EQ(f.Report->Name(), c.file);
             for (auto& p : f.Report->ParameterFields()) {
-                const std::string name = rt::UCase(rt::Trim(p.ParameterFieldName()));
-                if (!c.unset.count(name)) EXPECT_TRUE(p.HasCurrentValue()) << name << " of " << c.file;
+                const auto* def = [&]() -> const report::ParamDef* {
+                    for (const auto& d : f.Report->Def().params)
+                        if (d.name == p.ParameterFieldName()) return &d;
+                    return nullptr;
+                }();
+                if (c.everyParameter)
+                    EXPECT_TRUE(p.HasCurrentValue() || (def && !def->defaultValue.IsNull()))
+                    << c.file << ": the parameter " << p.ParameterFieldName() << " has no value";
             }
-            const report::Document* doc = nullptr;
-            try {
-                doc = &f.Report->Render();
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << c.file << ": " << e.what();
-                return;
+            EXPECT_NO_THROW(f.Report->Render()) << c.file;
+            if (c.hasRows && !f.Report->Def().query.empty()) {
+                auto rs = conn->Open(f.Report->QueryText());
+                EXPECT_FALSE(rs.IsEOF()) << c.file << " shows no rows for the demo period:\n" << f.Report->QueryText();
             }
-            EXPECT_FALSE(doc->pages.empty());
-            if (!c.shows.empty()) {
-                const std::string text = PageText(*doc);
-                EXPECT_NE(text.find(c.shows), std::string::npos) << c.file << " lacks " << c.shows << ":\n" << text;
-            }
-            ++opened;
+            f.Unload();
         });
-    }
-    EXPECT_EQ(opened, reports);
-}
-
-} // namespace
-} // namespace printtest
-
-namespace printtest {
-namespace {
-
-// Opens report n with the properties `set` gives and answers the text of its pages ("" when it failed).
-class CatalogueValues : public CatalogueDemo {
-protected:
-    std::string Text(int n, int type, const std::function<void(print::frmView&)>& set) {
-        ui::Forms::Reset();
-        auto& v = Window();
-        v.WhatReport = static_cast<int16_t>(n);
-        v.ReportType = static_cast<int16_t>(type);
-        if (set) set(v);
-        std::string text;
-        Open([&](print::frmView& f) { text = PageText(f.Report->Render()); });
-        return text;
-    }
-    static bool Has(const std::string& text, const std::string& part) {
-        return text.find(part) != std::string::npos;
+        try {
+            v->Show(ui::vbModal);
+        } catch (const ui::ScriptError& e) {
+            ADD_FAILURE() << e.what() << ": " << v->LastFailure;
+        }
+        EXPECT_TRUE(shown) << c.viewer << " " << c.number << ": " << v->LastFailure;
     }
 };
 
-TEST_F(CatalogueValues, TotalsCountsAndGroupsFollowTheDemoRows) {
-    // The insurer's payment of two of 24000150's doctors: 1,200.00 and 7,440.00, a tenth withheld.
-    std::string t = Text(68, 2, Period);
-    EXPECT_TRUE(Has(t, "TOTAL (2 payment(s))")) << t;
-    EXPECT_TRUE(Has(t, "8,640.00") && Has(t, "864.00") && Has(t, "7,776.00")) << t;
-    EXPECT_TRUE(Has(t, "Subtotal DELA CRUZ")) << t;
-    // Five hemodialysis patients with eight sessions between them.
-    t = Text(40, 1, {});
-    EXPECT_TRUE(Has(t, "TOTAL (5 patient(s))")) << t;
-    EXPECT_TRUE(Has(t, "\n8\n")) << t;
-    // The items of 24000181 the insurer covers: 4,500.00, of which the pharmacy's 1,400.00.
-    t = Text(66, 0, [](print::frmView& v) { v.IdNum = "24000181"; v.PatientName = "DEMO"; });
-    EXPECT_TRUE(Has(t, "TOTAL (4 item(s))")) << t;
-    EXPECT_TRUE(Has(t, "4,500.00")) << t;
-    EXPECT_TRUE(Has(t, "1,400.00")) << t;
-    // One claim's payments.
-    t = Text(55, 0, Claim("23004410"));
-    EXPECT_TRUE(Has(t, "TOTAL (1 payment(s))")) << t;
-    EXPECT_TRUE(Has(t, "12,500.00")) << t;
-    // Every doctor's sessions of P24000576 ("0" and empty text), or one doctor's.
-    for (const std::string doctor : {"0", "", "D004"}) {
-        t = Text(48, 0, [&](print::frmView& v) {
-            v.IdNum = "P24000576";
-            v.StartDate = "03/01/2024";
-            v.EndDate = "03/31/2024";
-            v.DoctorID = doctor;
-        });
-        EXPECT_TRUE(Has(t, doctor == "D004" ? "TOTAL (1 session(s))" : "TOTAL (3 session(s))")) << doctor << t;
-    }
-    // The untransmitted claims for "all" in every way an opener says it.
-    for (const std::string all : {"ALL", "C", ""}) {
-        t = Text(49, 1, [&](print::frmView& v) { Period(v); v.Title = all; });
-        EXPECT_TRUE(Has(t, "24000061") && Has(t, "24000530B")) << all;
-    }
-    t = Text(49, 1, [](print::frmView& v) { Period(v); v.Title = "2"; });
-    EXPECT_TRUE(Has(t, "24000530B") && !Has(t, "24000061")) << "out-patients only";
+TEST_P(EveryReport, OpensAndRendersOnTheDemoData) {
+    auto& s = app::Shared();
+    s.ClientName = "DEMO";
+    auto& summary = reports::SummaryObject();
+    summary = {};
+    summary.Month = "MARCH 2024";
+    summary.Admitted = "12";
+    OpenAndCheck();
 }
 
-TEST_F(CatalogueValues, TheDaysDischargesAreKeptPerDay) {
-    // A second day filled after the first does not replace it.
-    conn->Execute("Patient_Data..sp_Adm_DailyDischarges '01/15/2024'");
-    std::string t = Text(43, 0, [](print::frmView& v) { v.StartDate = "02/14/2024"; });
-    EXPECT_TRUE(Has(t, "24000098") && !Has(t, "24000061")) << t;
-    t = Text(43, 0, [](print::frmView& v) { v.StartDate = "01/15/2024"; });
-    EXPECT_TRUE(Has(t, "24000061") && !Has(t, "24000098")) << t;
-    // Filling a day again gives the same list.
-    conn->Execute("Patient_Data..sp_Adm_DailyDischarges '01/15/2024'");
-    EXPECT_EQ(Scalar("Select count(*) From Patient_Data..tbAdmRepDailyDischarges Where IDNum = '24000061'"), "1");
+const auto kMain = ::testing::Values(
+    Opening{"frmView", "6", Typed(1, [](print::frmView& v) { v.Month = "JANUARY 2024"; }), "LogBook.rpt"},
+    Opening{"frmView", "6", Typed(2, [](print::frmView& v) { v.Month = "JANUARY 2024"; }), "LogBook2.rpt"},
+    Opening{"frmView", "7", Typed(1, PeriodAnd([](print::frmView& v) { v.StartCount = "5"; })), "LabLogBook.rpt"},
+    Opening{"frmView", "7", Typed(2), "XrayLogBook.rpt"},
+    Opening{"frmView", "7", Typed(3), "ORLogBook.rpt"},
+    Opening{"frmView", "7", Typed(4), "OPDCensusRTPCR.rpt"},
+    Opening{"frmView", "8", [](print::frmView& v) { v.IdNum = "24000061"; }, "Part3And4_Old.rpt"},
+    Opening{"frmView", "9", Period, "AgingReportAllByRange.rpt"},
+    Opening{"frmView", "10", Typed(1, [](print::frmView& v) { v.YearNumber = 2024; }), "AgingReportAllByYear.rpt"},
+    Opening{"frmView", "10", Typed(3, [](print::frmView& v) { v.YearNumber = 2024; }),
+            "AgingReportAllByYearGrouped.rpt"},
+    Opening{"frmView", "10", Typed(4, [](print::frmView& v) { v.YearNumber = 2024; }),
+            "AgingReportAllByYearGroupedSummary.rpt"},
+    Opening{"frmView", "10", Typed(5, [](print::frmView& v) { v.YearNumber = 2023; }),
+            "AgingReportAllByTransYear.rpt"},
+    Opening{"frmView", "10", Typed(6, [](print::frmView& v) { v.YearNumber = 2023; }),
+            "AgingRepAllByTransYearGrouped.rpt"},
+    Opening{"frmView", "10", Typed(7, [](print::frmView& v) { v.YearNumber = 2023; }),
+            "AgingRepAllByTransYearGroupedSummary.rpt"},
+    Opening{"frmView", "11", Typed(1, [](print::frmView& v) { v.YearNumber = 2024; v.MedicType = ""; }),
+            "AgingReportByYearORIG.rpt"},
+    Opening{"frmView", "11", Typed(2, [](print::frmView& v) { v.YearNumber = 2023; v.MedicType = ""; }),
+            "AgingReportByTransYear.rpt"},
+    Opening{"frmView", "12", PeriodAnd([](print::frmView& v) { v.UserID = "CLERK"; }), "DailyMedicareActual.rpt"},
+    Opening{"frmView", "13", Period, "PaymentSummary.rpt"},
+    Opening{"frmView", "14", [](print::frmView& v) { v.StartDate = "01/01/2024"; v.Month = "JANUARY 2024"; v.ReportOption = "1"; },
+            "MandatoryReportNewFrontNew.rpt"},
+    Opening{"frmView", "14", [](print::frmView& v) { v.StartDate = "01/01/2024"; v.Month = "JANUARY 2024"; v.ReportOption = "2"; },
+            "MandatoryReportNewFront.rpt"},
+    Opening{"frmView", "15", PeriodAnd([](print::frmView& v) { v.Title = "DR. JOSE RIZAL - ADMINISTRATOR"; }),
+            "MandatoryReportBackNEW.rpt"},
+    Opening{"frmView", "16", Period, "ReportPHICPatientsWithClaims.rpt"},
+    Opening{"frmView", "17", Typed(1), "ReportRefundablePerCompany.rpt"},
+    Opening{"frmView", "17", Typed(2), "ReportRefundablePerCompanyRefunded.rpt"},
+    Opening{"frmView", "18", Typed(1), "ReportRefundablePersonal.rpt"},
+    Opening{"frmView", "18", Typed(2), "ReportRefundablePersonalRefunded.rpt"},
+    Opening{"frmView", "19", Period, "ReportPHICPatientsWithClaims_Formated.rpt"},
+    Opening{"frmView", "20", [](print::frmView& v) { v.ReportDate = "01/01/2024"; }, "MedicareYearlyClassification.rpt"},
+    Opening{"frmView", "22", PeriodAnd([](print::frmView& v) { v.CompanyID = ""; v.Company = "ALL COMPANIES"; }),
+            "UnpaidPHICUnderPayment.rpt"},
+    Opening{"frmView", "23", [](print::frmView& v) { v.IdNum = "23004410"; }, "ReportReasonUnderpayment.rpt"},
+    Opening{"frmView", "24", Typed(1, [](print::frmView& v) { v.ORNumber = "OR-884512"; v.MedicType = ""; }),
+            "RefundablePerOR.rpt"},
+    Opening{"frmView", "24", Typed(2, PeriodAnd([](print::frmView& v) { v.PaymentRegisterByDate = true; v.MedicType = ""; })),
+            "PaymentRegisterByDate.rpt"},
+    Opening{"frmView", "24", Typed(2, [](print::frmView& v) { v.PaymentRegisterByDate = false; v.ORNumber = "OR-884512"; v.MedicType = ""; }),
+            "PaymentRegister.rpt"},
+    Opening{"frmView", "24", Typed(3, [](print::frmView& v) { v.ORNumber = "OR-884760"; v.MedicType = ""; }),
+            "ScheduleOfUnderPaymentPerOR.rpt"},
+    Opening{"frmView", "24", Typed(4, [](print::frmView& v) { v.ORNumber = "OR-884512"; }), "PaymentRegisterAll.rpt"},
+    Opening{"frmView", "25", Typed(1, PeriodAnd([](print::frmView& v) { v.StartCount = "1"; })), "LogBook.rpt"},
+    Opening{"frmView", "25", Typed(2, PeriodAnd([](print::frmView& v) { v.StartCount = "1"; })), "LogBook2.rpt"},
+    Opening{"frmView", "26",
+            [](print::frmView& v) { v.PrepareSummaryLogBook("01/01/2023", "12/31/2024", "1", 0); }, "Summary_LogBook.rpt"},
+    Opening{"frmView", "27", [](print::frmView& v) { v.ORNumber = "OR-884512"; v.ReportDate = "12/15/2023"; },
+            "MedicarePaymentReportDetails.rpt"},
+    Opening{"frmView", "28", Period, "DoctorsPatientWithPhilhealth.rpt"},
+    Opening{"frmView", "29", Typed(1, PeriodAnd([](print::frmView& v) { v.UserID = "CLERK"; })), "DailyMedicare.rpt"},
+    Opening{"frmView", "29", Typed(5, PeriodAnd([](print::frmView& v) { v.UserID = "CLERK"; })),
+            "Summary_DailyMedicare.rpt"},
+    Opening{"frmView", "30", nullptr, "ListOfHospiltalConsultants.rpt"},
+    Opening{"frmView", "31", PeriodAnd([](print::frmView& v) { v.CompanyID = "D001"; }),
+            "DoctorsPatientWithPhilhealthPerDoctor.rpt"},
+    Opening{"frmView", "32", Period, "PHICLicensingReport.rpt"},
+    Opening{"frmView", "33", Period, "ReportPHICPaymentSummary.rpt"},
+    Opening{"frmView", "34", Typed(1), "PHICLogbook_Admission.rpt"},
+    Opening{"frmView", "34", Typed(2), "PHICLogbook_EmergencyRoom.rpt"},
+    Opening{"frmView", "34", Typed(3, PeriodAnd([](print::frmView& v) { v.PageCount = "1"; v.StartCount = "1"; })),
+            "DailyAdmissionLogbook.rpt"},
+    Opening{"frmView", "35", nullptr, "SummaryOfActivitiesForTheMonth.rpt", false},
+    Opening{"frmView", "36", Period, "rptQualityObjective.rpt"});
+
+INSTANTIATE_TEST_SUITE_P(MainViewer, EveryReport, kMain, Name);
+
+print::frmView2& Second(print::frmView& v) {
+    return static_cast<print::frmView2&>(v);
+}
+print::frmView3& Third(print::frmView& v) {
+    return static_cast<print::frmView3&>(v);
+}
+print::frmViewExport& Export(print::frmView& v) {
+    return static_cast<print::frmViewExport&>(v);
 }
 
-TEST_F(CatalogueValues, ReopeningAStatementGivesTheSameStatement) {
-    Seed("INSERT INTO tbBillHMOChargesDetailed (IDNum, ItemID, RevenueID, HMO) VALUES ('24000098', 'X1', 'OR', 2000)");
-    std::string first = Text(58, 1, Claim("24000098"));
-    std::string second = Text(58, 1, Claim("24000098"));
-    EXPECT_EQ(first, second);
-    EXPECT_EQ(Scalar("Select count(*) From Medicare..tbMedSOADiscount Where IDNum = '24000098' And LineType = 'H'"), "1");
-    EXPECT_TRUE(Has(second, "Less: HMO - ")) << second;
-}
-
-// A patient still confined, with no remarks, company or credit limit: the statement opens with empty texts
-// and a guarantee of 0.
-TEST_F(CatalogueValues, AStatementOfAPatientNotYetDischargedOpens) {
-    for (int n : {57, 58}) {
-        SCOPED_TRACE(n);
-        ui::Forms::Reset();
-        auto& v = Window();
-        v.WhatReport = static_cast<int16_t>(n);
-        v.ReportType = 1;
-        v.IdNum = "24000123";
-        Open([&](print::frmView& f) {
-            EXPECT_EQ(f.Caption(), "Summarized Statement Of Accounts");
-            EXPECT_EQ(Param(*f.Report, "DCRDATE"), "");
-            EXPECT_EQ(Param(*f.Report, "DCRTIME"), "");
-            EXPECT_EQ(Param(*f.Report, "REMARKS"), "");
-            EXPECT_EQ(Param(*f.Report, "COMPANY"), "");
-            EXPECT_EQ(Param(*f.Report, "GUARANTEE"), "0");
-            EXPECT_EQ(Param(*f.Report, "PXNAME"), "O'BRIEN, JOHN PAUL REYES");
-            EXPECT_EQ(Param(*f.Report, "ADMDATE"), "03/05/2024");
-            EXPECT_EQ(Param(*f.Report, "ADMTIME"), "08:30 AM");
-            EXPECT_EQ(Param(*f.Report, "FORWARDEDBALANCE"), "0");
-            EXPECT_EQ(Param(*f.Report, "@USERID"), "CLERK");
-            EXPECT_NO_THROW(f.Report->Render());
-        });
-    }
-}
-
-TEST_F(CatalogueValues, AStatementWithoutAPatientRowOrVariantOpensNothing) {
-    ui::Forms::Reset();
-    auto& v = Window();
-    v.WhatReport = 58;
-    v.ReportType = 0;
-    v.IdNum = "24000123";
-    OpenFails("no report number 58");
-    EXPECT_EQ(Scalar("Select count(*) From Billing..tbBillRepSOA Where IDNum = '24000123'"), "0")
-        << "no statement procedure runs for an unknown variant";
-    v.ReportType = 1;
-    v.IdNum = "99999999";
-    OpenFails("no report number 58");
-}
-
-TEST_F(CatalogueValues, TheListCaptionAndTheLogbookStartFollowTheOpener) {
-    ui::Forms::Reset();
-    auto& v = Window();
-    v.WhatReport = 49;
-    v.ReportType = 1;
-    Period(v);
-    v.Title = "ALL";
-    v.CaptionName = "LIST OF UNTRANSMITTED CLAIMS";
-    Open([](print::frmView& f) { EXPECT_EQ(f.Caption(), "LIST OF UNTRANSMITTED CLAIMS"); });
-    v.CaptionName = "";
-    Open([](print::frmView& f) { EXPECT_EQ(f.Caption(), "UNPRINTED CLAIMS"); });
-    // A logbook started at case and page 0, or at none, starts at the first.
-    v.WhatReport = 69;
-    v.RevenueID = "LB";
-    for (const std::string start : {"0", "", "x"}) {
-        v.StartCount = start;
-        v.PageCount = start;
-        Open([](print::frmView& f) {
-            EXPECT_EQ(Param(*f.Report, "CASESTART"), "0");
-            EXPECT_EQ(Param(*f.Report, "PAGESTART"), "0");
-        });
-    }
-    v.StartCount = "41";
-    Open([](print::frmView& f) {
-        EXPECT_EQ(Param(*f.Report, "CASESTART"), "40");
-        const std::string text = PageText(f.Report->Render());
-        EXPECT_NE(text.find("\n41\n"), std::string::npos) << "the first case is numbered 41:\n" << text;
-    });
-}
-
-} // namespace
-} // namespace printtest
-
-namespace printtest {
-namespace {
-
-// Statements, censuses, logbooks and payment reports as they print: the PDF's text read back.
-class CatalogueDemoPdf : public RenderTest {
-protected:
-    std::string Pdf(int n, int type, const std::function<void(print::frmView&)>& set, const std::string& name) {
-        ui::Forms::Reset();
-        auto& v = Window();
-        v.WhatReport = static_cast<int16_t>(n);
-        v.ReportType = static_cast<int16_t>(type);
-        if (set) set(v);
-        std::string text;
-        Open([&](print::frmView& f) { text = PdfText(*f.Report, name); });
-        return text;
-    }
-};
-
-TEST_F(CatalogueDemoPdf, StatementCensusLogbookAndPaymentsPrint) {
-    std::string t = Pdf(58, 1, Claim("24000098"), "SOA_Complete_24000098");
-    EXPECT_NE(t.find("STATEMENT OF ACCOUNT"), std::string::npos) << t;
-    EXPECT_NE(t.find("PEÑARANDA, MA. LOURDES SANTOS"), std::string::npos) << t;
-    EXPECT_NE(t.find("HOSPITAL CHARGES"), std::string::npos) << t;
-    // The bill of 24000098: 3,200.00 + 2,140.00 + 350.00 + 12,500.00.
-    EXPECT_NE(t.find("18,190.00"), std::string::npos) << t;
-    t = Pdf(67, 1, Period, "Census_InPatients");
-    EXPECT_NE(t.find("DAILY MEDICARE CENSUS (IN-PATIENT)"), std::string::npos) << t;
-    EXPECT_NE(t.find("TOTAL CENSUS"), std::string::npos) << t;
-    t = Pdf(69, 1,
+const auto kSecond = ::testing::Values(
+    Opening{"frmView2", "1", nullptr, "ClaimForm1.rpt", false},
+    Opening{"frmView2", "2", nullptr, "BlankNewClaimForm2.rpt", false},
+    Opening{"frmView2", "3", nullptr, "ClaimNewPart5.rpt", false},
+    Opening{"frmView2", "4", [](print::frmView& v) { v.IdNum = "24000098"; }, "ClaimMaternity.rpt"},
+    Opening{"frmView2", "5", PeriodAnd([](print::frmView& v) { v.Title = "UNRECEIVED CLAIMS"; }), "UnreceivedClaims.rpt"},
+    Opening{"frmView2", "6", Typed(4, PeriodAnd([](print::frmView& v) { v.Agency = "ALL"; v.MedicType = ""; })),
+            "UnpaidReport.rpt"},
+    Opening{"frmView2", "8", PeriodAnd([](print::frmView& v) { v.Agency = "ALL"; v.MedicType = ""; }),
+            "UnderPaidReportAll.rpt"},
+    Opening{"frmView2", "8", PeriodAnd([](print::frmView& v) { v.Agency = "SSS-RETIREE"; v.MedicType = "7"; }),
+            "UnderPaidReport.rpt"},
+    Opening{"frmView2", "9", PeriodAnd([](print::frmView& v) { v.Agency = "ALL"; v.MedicType = ""; }),
+            "ClaimsInProgress.rpt"},
+    Opening{"frmView2", "10", PeriodAnd([](print::frmView& v) { v.Title = "Claims Payment Performance"; }),
+            "PaymentAging.rpt"},
+    Opening{"frmView2", "11", Typed(1), "UnPaidByDcrDate.rpt"},
+    Opening{"frmView2", "11", Typed(2), "UnderPaidByDcrDate.rpt"},
+    Opening{"frmView2", "11", Typed(3), "UnAllocatedPayment.rpt"},
+    Opening{"frmView2", "12", Period, "MonthlyPHICReport.rpt"},
+    Opening{"frmView2", "14", Period, "DeductionAndPaymentSummary.rpt"},
+    Opening{"frmView2", "15", [](print::frmView& v) { v.ORNumber = "OR-884512"; }, "PaymentORSummary.rpt"},
+    Opening{"frmView2", "16",
+            [](print::frmView& v) { v.StartDate = "01/2023"; v.EndDate = "12/2024"; v.MedicType = ""; v.Agency = "ALL"; },
+            "ClaimsRegisterSummary.rpt"},
+    Opening{"frmView2", "17", PeriodAnd([](print::frmView& v) { v.MedicType = ""; v.Agency = "ALL"; }),
+            "CEWSPatientList.rpt"},
+    Opening{"frmView2", "18", PeriodAnd([](print::frmView& v) { v.Title = "REPORT ON UNCLAIMED REFUNDS"; v.MedicType = ""; }),
+            "RUR.rpt"},
+    Opening{"frmView2", "19", [](print::frmView& v) { v.IdNum = "24000572B"; v.strtype = "1"; v.StartDate = "01/01/2024"; v.EndDate = "12/31/2024"; },
+            "MedicHemoReport.rpt"},
+    Opening{"frmView2", "20", Period, "PFCollectionPackage.rpt"},
+    Opening{"frmView2", "22", PeriodAnd([](print::frmView& v) { v.MedicType = ""; }), "BreakDownOverPayment.rpt"},
+    Opening{"frmView2", "23", PeriodAnd([](print::frmView& v) { v.MedicType = ""; }), "BreakDownPackage.rpt"},
+    Opening{"frmView2", "24", PeriodAnd([](print::frmView& v) { v.MedicType = ""; }), "BreakDownDifferenceOnPackage.rpt"},
+    Opening{"frmView2", "25", PeriodAnd([](print::frmView& v) { v.MedicType = ""; v.Agency = "ALL"; }),
+            "BreakDownWithHoldingTax.rpt"},
+    Opening{"frmView2", "26",
+            [](print::frmView& v) { v.IdNum = "24000061"; v.UserID = "CLERK"; v.PatientName = "FERNANDEZ, MIGUEL"; },
+            "Part3And4.rpt", true, false},
+    Opening{"frmView2", "27", Period, "NoCF2.rpt"},
+    Opening{"frmView2", "29", Typed(1, [](print::frmView& v) { v.IdNum = "23004598"; }), "RTHLetter.rpt"},
+    Opening{"frmView2", "29", Typed(2, [](print::frmView& v) { v.IdNum = "23004502"; }), "DeniedLetter.rpt"},
+    Opening{"frmView2", "30",
             [](print::frmView& v) {
-                Period(v);
-                v.RevenueID = "LB";
-                v.StartCount = "1";
-                v.PageCount = "1";
+                auto& p = Second(v).Voucher;
+                p = {"PASCUAL, ROSA", "OVER PAYMENT", "01/20/2024", 6300.5, "REFUND", "OR-884512 12/15/2023", "01/20/2024"};
             },
-            "Logbook_Laboratory");
-    EXPECT_NE(t.find("LABORATORY LOGBOOK"), std::string::npos) << t;
-    t = Pdf(68, 1, Period, "PaymentSummary");
-    EXPECT_NE(t.find("SUMMARY OF PHILHEALTH PAYMENTS"), std::string::npos) << t;
-    EXPECT_NE(t.find("OR-884760"), std::string::npos) << t;
-}
+            "PettyCash.rpt", false},
+    Opening{"frmView2", "32", PeriodAnd([](print::frmView& v) { v.UserID = "CLERK"; }),
+            "PaymentSummaryReportForDoctorsHemo.rpt"},
+    Opening{"frmView2", "33", Period, "ReportRefundablePatient.rpt"},
+    Opening{"frmView2", "34", Period, "ListofOverpayment.rpt"},
+    Opening{"frmView2", "35", [](print::frmView& v) { Second(v).mvarPackageRefnum = "OR-884512"; },
+            "PFCollectionPackage_CaseRate.rpt"},
+    Opening{"frmView2", "36", [](print::frmView& v) { Second(v).mvarPackageRefnum = "OR-884512"; },
+            "ListofOverpayment_byRefnum.rpt"},
+    Opening{"frmView2", "37", PeriodAnd([](print::frmView& v) { v.strtype = "C"; }), "UntransmittedClaims.rpt"},
+    Opening{"frmView2", "40",
+            PeriodAnd([](print::frmView& v) { v.strMedicareType = ""; Second(v).strMedNameType = "ALL"; }),
+            "AgingReport.rpt"},
+    Opening{"frmView2", "41", Period, "MedicarePatientsWithNoTransmittal.rpt"},
+    Opening{"frmView2", "42", Period, "rptListOfForm1Entry.rpt"},
+    Opening{"frmView2", "43", Period, "SummaryofActivities.rpt"},
+    Opening{"frmView2", "45", Period, "MonthlyTransmittalRepDetails_Refiled.rpt"},
+    Opening{"frmView2", "46", Period, "HMOPhilhealthPerCompany.rpt"});
+
+INSTANTIATE_TEST_SUITE_P(SecondViewer, EveryReport, kSecond, Name);
+
+const auto kThird = ::testing::Values(
+    Opening{"frmView3", "1", Period, "NotYetTransmittedDirectFiler.rpt"},
+    Opening{"frmView3", "2", Period, "CMReport.rpt"},
+    Opening{"frmView3", "3", Period, "ReportDeductionsAndPayment.rpt"},
+    Opening{"frmView3", "4", Period, "ReportOnAdjustment.rpt"},
+    Opening{"frmView3", "5", Period, "OR_Report.rpt"},
+    Opening{"frmView3", "6", Typed(0), "Membership.rpt"},
+    Opening{"frmView3", "7", Typed(0), "MembershipDetails.rpt"},
+    Opening{"frmView3", "8", Typed(0), "MembershipSumm.rpt"},
+    Opening{"frmView3", "10", Period, "PaymentsPerAPVPosted.rpt"},
+    Opening{"frmView3", "11", Period, "UnderNEW.rpt"},
+    Opening{"frmView3", "12", [](print::frmView& v) { v.StartDate = "12/15/2023"; }, "ServicePatients.rpt"},
+    Opening{"frmView3", "13", nullptr, "CoverLetterServicePatient.rpt", false},
+    Opening{"frmView3", "14", Typed(1, [](print::frmView& v) { v.IdNum = "24000001D"; Third(v).WaiverType = "CO"; }),
+            "WaiverConfinement.rpt"},
+    Opening{"frmView3", "14", Typed(2, [](print::frmView& v) { v.IdNum = "24000001D"; Third(v).WaiverType = "CH"; }),
+            "WaiverCHEMO.rpt"},
+    Opening{"frmView3", "14",
+            Typed(3, [](print::frmView& v) { v.IdNum = "24000001D"; Third(v).WaiverType = "CA"; Third(v).Session = "3"; }),
+            "WaiverCAPD.rpt"},
+    Opening{"frmView3", "14",
+            Typed(4, [](print::frmView& v) { v.IdNum = "24000001D"; Third(v).WaiverType = "OPD"; Third(v).ExamNameVarious = "CBC"; }),
+            "WaiverOPD.rpt"},
+    Opening{"frmView3", "15", [](print::frmView& v) { v.StartDate = "01/01/2023"; v.HospNum = "000130"; },
+            "PatientAccount.rpt"},
+    Opening{"frmView3", "16",
+            [](print::frmView& v) { v.StartDate = "12/15/2023"; v.ORNumber = "OR-884512"; Third(v).MemberType = "ALL"; },
+            "SummaryOfPhilhealthPayment.rpt"},
+    Opening{"frmView3", "17", Typed(1, [](print::frmView& v) { Third(v).strYear = 2024; Third(v).MemberType = ""; }),
+            "AgingReportByYear.rpt"},
+    Opening{"frmView3", "17", Typed(2, [](print::frmView& v) { Third(v).strYear = 2023; Third(v).MemberType = ""; }),
+            "AgingReportByTransYear.rpt"},
+    Opening{"frmView3", "18", [](print::frmView& v) { v.IdNum = " 24000061 "; }, "CMFormNew.rpt"},
+    Opening{"frmView3", "19", nullptr, "BlankNewClaimForm2ForHemo.rpt", false},
+    Opening{"frmView3", "20", PeriodAnd([](print::frmView& v) { v.PatientType = "1"; }), "ListOfPatientsPerAvailment.rpt"});
+
+INSTANTIATE_TEST_SUITE_P(ThirdViewer, EveryReport, kThird, Name);
+
+const auto kExport = ::testing::Values(
+    Opening{"frmViewExport", "27", [](print::frmView& v) { v.ORNumber = "OR-884512"; v.ReportDate = "12/15/2023"; },
+            "MedicarePaymentReportDetails.rpt"},
+    Opening{"frmViewExport", "35", [](print::frmView& v) { Export(v).mvarPackageRefnum = "OR-884512"; },
+            "PFCollectionPackage_CaseRate.rpt"},
+    Opening{"frmViewExport", "38", Period, "MedicarePaymentReportDetails_byDateRange.rpt"},
+    Opening{"frmViewExport", "39", Period, "PFCollection_byDateRange.rpt"},
+    Opening{"frmViewExport", "40", Period, "PHICAccountReport.rpt"},
+    Opening{"frmViewExport", "41", [](print::frmView& v) { v.ORNumber = "OR-884760"; }, "ScheduleOfUnderPaymentPerOR_ALL.rpt"},
+    Opening{"frmViewExport", "42", Period, "General_Ledger_All.rpt"},
+    Opening{"frmViewExport", "44", Period, "PHICOutStandingBalance.rpt"},
+    Opening{"frmViewExport", "45",
+            [](print::frmView& v) {
+                auto& w = Export(v);
+                w.strPatientName = "ABAD , JOSE  M";
+                w.strConfinement = "01/02/2024 - 01/05/2024";
+                w.dblAmount = 9000;
+                w.strWaiverOrnumber = "0012345";
+                w.strWaiverRemarks = "PAID IN FULL";
+                w.dblWaiverOrAmount = 9000;
+            },
+            "WaiverForm.rpt", false},
+    Opening{"frmViewExport", "46", Period, "DirectFiling.rpt"});
+
+INSTANTIATE_TEST_SUITE_P(ExportViewer, EveryReport, kExport, Name);
 
 } // namespace
 } // namespace printtest

@@ -204,9 +204,15 @@ TEST_F(Frame, ThePanelExportsToTheChosenFile) {
         f.imgRTF.Click();
         desk.ExpectFileDialog(std::nullopt); // cancelled: nothing, no message
         f.imgRTF.Click();
-        desk.ExpectFileDialog((folder / "no-such-folder" / "x.rtf").string()); // cannot write: silent
+        // A file that cannot be written is said, with the reason; the report stays shown.
+        const std::string bad = (folder / "no-such-folder" / "x.rtf").string();
+        desk.ExpectFileDialog(bad);
+        desk.ExpectMsgBox("The report could not be exported to " + bad + ": The file " + bad +
+                              " cannot be written.",
+                          ui::vbOK, "Export Report to Disk");
         f.imgRTF.Click();
         EXPECT_TRUE(f.IsLoaded());
+        EXPECT_FALSE(f.LastExportFailure.empty());
     });
     EXPECT_TRUE(fs::exists(xlsx));
     std::ifstream in(rtf);

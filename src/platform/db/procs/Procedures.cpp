@@ -32,6 +32,7 @@ void RegisterAllProcedures() {
     RegisterAllocationProcedures();
     RegisterOverMedicationProcedures();
     RegisterReportFillerProcedures();
+    RegisterStatementFillerProcedures();
 }
 
 } // namespace db

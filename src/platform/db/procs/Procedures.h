@@ -32,7 +32,8 @@ void RegisterBatchPrintProcedures();       // batch printing of sections III and
 void RegisterTaggingProcedures();          // charge tagging: item lists, tagging lines, late and dumped charges
 void RegisterAllocationProcedures();       // manual allocation: a revenue centre's items and what they hold
 void RegisterOverMedicationProcedures();   // over-medication lines, the pharmacy's case type, recompute search
-void RegisterReportFillerProcedures();     // day's discharges, statement-of-account patient row, discount and HMO lines
+void RegisterStatementFillerProcedures();  // day's discharges, statement-of-account patient row, discount and HMO lines
+void RegisterReportFillerProcedures();      // report work tables the viewers' catalogue reads: the logbook
 
 void RegisterAllProcedures();
 

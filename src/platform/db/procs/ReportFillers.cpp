@@ -111,7 +111,7 @@ Recordset SaveHMO(Engine& e, const ProcArgs& a) {
 
 } // namespace
 
-void RegisterReportFillerProcedures() {
+void RegisterStatementFillerProcedures() {
     RegisterProcedure("sp_Adm_DailyDischarges", DailyDischarges);
     RegisterProcedure("sp_adm_loadoutpatient_phic", LoadOutPatientPHIC);
     RegisterProcedure("Medic_SaveDiscount", SaveDiscount);

@@ -1,0 +1,10 @@
+#include "reports/clsSummary.h"
+
+namespace reports {
+
+clsSummary& SummaryObject() {
+    static clsSummary summary;
+    return summary;
+}
+
+} // namespace reports
