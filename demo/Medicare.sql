@@ -967,6 +967,31 @@ INSERT INTO tbMedUserSetting (EmployeeID, MenuID, Status)
     WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 226)
     SELECT 'BILLER', i, CASE WHEN i BETWEEN 1 AND 19 OR i IN (124, 125, 126, 127, 128, 167, 196, 210, 211, 221, 226)
                             THEN 0 ELSE 1 END FROM n;
+-- The reports of the catalogue over the demo year: rows that windows still to come write in the hospital's
+-- daily work. P24000576's hemodialysis sessions, attached to its Claim Form 2; the transmittal quality
+-- objective of January and February 2024 as the quality-objective window generates it; the items of
+-- 24000181's bill the insurer covers; and the insurer's payment of two of 24000150's doctors.
+INSERT INTO tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, GroupNum) VALUES
+    ('P24000576', 'D001', 1, '2024-03-06 09:00:00.000', 1),
+    ('P24000576', 'D001', 2, '2024-03-13 09:00:00.000', 1),
+    ('P24000576', 'D004', 3, '2024-03-20 09:00:00.000', 1);
+INSERT INTO tbMedQO (ReportMonth, LineNumber, Description, Total, WithinTarget, Percentage) VALUES
+    ('2024-01-01 00:00:00.000', 1, 'CLAIMS TRANSMITTED WITHIN 30 DAYS OF DISCHARGE', 12, 10, 83.33),
+    ('2024-01-01 00:00:00.000', 2, 'CLAIMS PAID WITHIN 60 DAYS OF TRANSMITTAL', 9, 7, 77.78),
+    ('2024-02-01 00:00:00.000', 1, 'CLAIMS TRANSMITTED WITHIN 30 DAYS OF DISCHARGE', 15, 14, 93.33),
+    ('2024-02-01 00:00:00.000', 2, 'CLAIMS PAID WITHIN 60 DAYS OF TRANSMITTAL', 11, 8, 72.73);
+INSERT INTO tbMedSOA (RevenueID, PHICAmount, IDNum, ItemID, TransDate, LocationID, UserID) VALUES
+    ('RA', 2400.00, '24000181', '222-B', '2024-06-20 00:00:00.000', '10', 'CLERK'),
+    ('PH', 540.00, '24000181', '10085', '2024-06-17 08:00:00.000', '20', 'CLERK'),
+    ('PH', 860.00, '24000181', '10012', '2024-06-17 08:10:00.000', '20', 'CLERK'),
+    ('LB', 700.00, '24000181', 'LB001', '2024-06-17 08:30:00.000', '30', 'CLERK');
+UPDATE tbMedDoctors SET OrNumber = 'OR-885104', Payment = 1200.00, DatePaid = '2024-04-15 00:00:00.000', WTax = 120.00,
+                        Net = 1080.00
+ WHERE IDNum = '24000150' AND DocCode = 'D001';
+UPDATE tbMedDoctors SET OrNumber = 'OR-885104', Payment = 7440.00, DatePaid = '2024-04-15 00:00:00.000', WTax = 744.00,
+                        Net = 6696.00
+ WHERE IDNum = '24000150' AND DocCode = 'D003';
+
 -- Reports of the viewers' catalogue over the demo period 2023-2024: the insurer over-paid PASCUAL's claim
 -- (refundable, not yet refunded) and CRUZ's (refunded on 11/15/2023); the quality objective's milestones
 -- of the two claims transmitted on 10/20/2023.

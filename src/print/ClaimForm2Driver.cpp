@@ -22,7 +22,7 @@
 #include "platform/ui/Ui.h"
 #include "print/ClaimForm2.h"
 #include "print/TrackingBarcode.h"
-#include "print/frmView.h"
+#include "print/frmViewCatalogue.h"
 
 namespace print {
 
@@ -273,6 +273,7 @@ void PrintClaimForm2(const std::string& IDNum, int16_t printType, bool hideDocto
             view.IdNum = IDNum;
             view.TotalPF = rt::Format(s.TotalMedicarePF);
             view.TotalDeduction = rt::Format(Form2State().PatientClaimTotal);
+            GivePartVSignatory(view);
             view.WhatReport = 37;
             ShowViewer();
         }
@@ -288,6 +289,7 @@ void PrintClaimForm2(const std::string& IDNum, int16_t printType, bool hideDocto
             view.IdNum = IDNum;
             view.StartDate = app::GetFirstOPDischarge(IDNum);
             view.EndDate = app::GetLastOPDischarge(IDNum);
+            view.DoctorID = kEveryDoctor;
             view.WhatReport = 48;
             ShowViewer();
         }

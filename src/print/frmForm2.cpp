@@ -11,10 +11,11 @@
 #include "platform/report/Error.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "print/ClaimForm2.h"
 #include "print/TrackingBarcode.h"
-#include "print/frmView.h"
+#include "print/frmViewCatalogue.h"
 #include "print/frmViewForm2.h"
 
 namespace print {
@@ -227,6 +228,8 @@ void frmForm2::PartV(bool newerLayout) {
     v.Title = s.PTBFlag;
     v.IdNum = s.CurrentIDNum;
     v.TotalPF = rt::PlainNumber(s.TotalMedicarePF);
+    v.TotalDeduction = rt::Format(Form2State().PatientClaimTotal);
+    GivePartVSignatory(v);
     v.WhatReport = 37;
     v.Show(ui::vbModal);
 }
@@ -245,6 +248,7 @@ void frmForm2::FurtherSheets() {
         v.IdNum = s.CurrentIDNum;
         v.StartDate = app::GetFirstOPDischarge(s.CurrentIDNum);
         v.EndDate = app::GetLastOPDischarge(s.CurrentIDNum);
+        v.DoctorID = kEveryDoctor;
         v.WhatReport = 48;
         v.Show(ui::vbModal);
     }

@@ -37,6 +37,34 @@ void Report21_StatementOfAccount(frmView& v);
 void RegisterTaggedChargesEntries();
 void Report60_TaggedCharges(frmView& v);
 
+// Claim documents, ledgers and lists: 37 to 43, 45 to 48, 56 (frmView_ClaimDocuments.cpp).
+void RegisterClaimDocumentEntries();
+// The Part V layout of a MedicType ("1" to "5"); empty text for any other.
+std::string PartVFile(const std::string& medicType);
+void Report37_PartV(frmView& v);
+// Part V's signatory as every opener of report 37 gives it: the claim object's signatory name in capitals
+// and official capacity.
+void GivePartVSignatory(frmView& v);
+// The doctor of report 48 that stands for every doctor's sessions.
+inline constexpr const char* kEveryDoctor = "0";
+
+// The summarized statements of account: 57, 58 (frmView_Statements.cpp).
+void RegisterStatementOfAccountEntries();
+// The statement of report 58 by ReportType (1 to 5); empty text for any other.
+std::string StatementOfAccountFile(int reportType);
+
+// Claim lists, statistics, payment reports, censuses and logbooks: 49 to 55, 59, 62, 63, 65 to 70
+// (frmView_Censuses.cpp).
+void RegisterCensusEntries();
+
+// The two choices of the operating-room report window that report 65 reads back: its date
+// ("MM/dd/yyyy") and its section; that window sets them before it opens the viewer.
+struct OperatingRoomReportValues {
+    std::string ReportDate;
+    std::string SectionID;
+};
+OperatingRoomReportValues& frmReportORValues();
+
 // Logbooks: 6, 7, 25, 26, 34, 35 (frmView_Logbooks.cpp).
 void RegisterLogBookEntries();
 std::string DepartmentLogBookFile(int reportType);

@@ -8,6 +8,9 @@ void RegisterCatalogue() {
         RegisterStatementEntries();
         RegisterClaimForm3Entries();
         RegisterTaggedChargesEntries();
+        RegisterClaimDocumentEntries();
+        RegisterStatementOfAccountEntries();
+        RegisterCensusEntries();
         RegisterLogBookEntries();
         RegisterAccountEntries();
         RegisterPaymentEntries();

@@ -334,21 +334,22 @@ void frmMedicare::DefineCommands() {
     Define(mnuDirectFiling, 0, {"frmReportOthers"});
     Define(mnuPhicOutStanding, 0, {"frmReportOthers"}, others(55, "PHIC OUTSTANDING BALANCE"));
     Define(mnuPHICReport, 0, {"frmReportOthers"}, others(57, "PHIC ACCOUNTS REPORT"));
-    for (ui::Menu* m : {&mnu_SOACompleteVer1,
-                        &mnu_SOACompleteVer2,
-                        &mnuPHICSummaryVer1,
-                        &mnuPHICSummaryVer2,
-                        &mnuSOAMaternity,
-                        &mnu_CF1_Template,
+    // The maternity statement is the complete one (version 1).
+    Define(mnu_SOACompleteVer1, 0, {"frmView"}, [this] { StatementOfAccount_Click(1, true); });
+    Define(mnu_SOACompleteVer2, 0, {"frmView"}, [this] { StatementOfAccount_Click(4, true); });
+    Define(mnuPHICSummaryVer1, 0, {"frmView"}, [this] { StatementOfAccount_Click(2, false); });
+    Define(mnuPHICSummaryVer2, 0, {"frmView"}, [this] { StatementOfAccount_Click(5, false); });
+    Define(mnuSOAMaternity, 0, {"frmView"}, [this] { StatementOfAccount_Click(1, true); });
+    Define(mnuPart4and5, 0, {"frmView"}, [this] { mnuPart4and5_Click(); });
+    Define(mnuPartVStandard, 0, {"frmView"}, [this] { mnuPartVStandard_Click(); });
+    Define(mnuPartVBlank, 0, {"frmView"}, [this] { mnuPartVBlank_Click(); });
+    Define(mnuChemoLedger, 0, {"frmView"}, [this] { TreatmentLedger_Click(3); });
+    Define(mnuRadioLedger, 0, {"frmView"}, [this] { TreatmentLedger_Click(2); });
+    for (ui::Menu* m : {&mnu_CF1_Template,
                         &mnu_CF1_Complete,
                         &mnuOldFormat,
                         &mnuACRFormat,
-                        &mnuPart4and5,
-                        &mnuPartVStandard,
-                        &mnuPartVBlank,
                         &mnuHemoLedger,
-                        &mnuChemoLedger,
-                        &mnuRadioLedger,
                         &mnuCSF_4,
                         &mnuCF4Page1,
                         &mnuCF4Page2,

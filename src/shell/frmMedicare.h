@@ -302,6 +302,15 @@ public:
     // care package from it on. Each item is enabled by a click on a row of the Computed list and disables
     // itself once used; with no row selected the clerk is told and nothing is used up.
     void mnuClaimForm3_Click(ui::Menu& item, int16_t reportType);
+    // ==== Claim documents and statements of the Reports menu (frmMedicare_Reports.cpp) ===================
+    // Part 4 and 5 and Part V of the shared current admission, every value the report reads set for it.
+    void mnuPart4and5_Click();
+    void mnuPartVBlank_Click();
+    void mnuPartVStandard_Click();
+    // The summarized statement of account of the selected admission in its variant (report 58).
+    void StatementOfAccount_Click(int16_t reportType, bool wait);
+    // The radiotherapy (2) and chemotherapy (3) ledgers of the selected admission over its whole history.
+    void TreatmentLedger_Click(int16_t reportType);
     // The admission number and patient name of the current row of the tab in view ("" when none).
     std::pair<std::string, std::string> SelectedAdmission();
     // Claim Form 2 printing as the commands call it (admission number, print type, hide doctor); tests put

@@ -15,6 +15,7 @@
 #include "platform/report/Report.h"
 #include "print/ClaimForm2.h"
 #include "print/RenderFixture.h"
+#include "support/DemoDatabase.h"
 
 namespace printtest {
 namespace {
@@ -438,8 +439,14 @@ TEST_F(ClaimFormPrint, BlankFormsCarryTheHospitalsEightValuesOnly) {
 TEST_F(ClaimFormPrint, PartFourFormsCarryTheSignatory) {
     for (const std::string file : {"ClaimNewPart4.rpt", "Part4And5.rpt"}) {
         auto def = Load(file);
-        ASSERT_EQ(def->params.size(), 2u) << file;
+        // The combined form is also the main viewer's Part 4 and 5, whose named parameters follow these two.
+        ASSERT_GE(def->params.size(), 2u) << file;
+        EXPECT_EQ(def->params[0].name, "SignatoryName") << file;
+        EXPECT_EQ(def->params[1].name, "SignatoryCapacity") << file;
         auto r = Open(file);
+        // The combined form reads the claim it may be given (none here) from the database.
+        auto conn = testsupport::DemoConnection();
+        r->SetConnection(*conn);
         Fill(*r, {{1, rt::Value("MARIA L. SANTOS")}, {2, rt::Value("CHIEF, MEDICARE SECTION")}});
         const std::string text = PdfText(*r, file.substr(0, file.find('.')));
         EXPECT_TRUE(Has(text, "PART IV - CERTIFICATION OF HEALTH CARE INSTITUTION")) << text;

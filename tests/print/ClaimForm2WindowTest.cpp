@@ -15,6 +15,8 @@
 #include "app/Shared.h"
 #include "app/UserConfig.h"
 #include "app/frmPassword.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
 #include "platform/suite/ClaimObject.h"
 #include "print/ClaimForm2.h"
 #include "print/TrackingBarcode.h"
@@ -131,7 +133,8 @@ struct Sheet {
 // One showing of the general viewer, as its probe entry saw it.
 struct ViewerShow {
     int whatReport;
-    std::string medicType, title, idNum, totalPF, startDate, endDate, userId, patientName;
+    std::string medicType, title, idNum, totalPF, startDate, endDate, userId, patientName, totalDeduction,
+        signatory, offCap, doctorId;
 };
 
 class ClaimForm2WindowTest : public printtest::ViewerTest {
@@ -156,23 +159,20 @@ protected:
         Seed("INSERT INTO tbMedActual (IDNum, UserID, isPTB, FirstICDRVS) VALUES ('24000150', 'CLERK', 'Y', "
              "'1')");
         Seed("UPDATE tbMedPatient SET TrackingNumber = '030123456789' WHERE IDNum = '24000150'");
-        // The catalogue's own entries first, so that its registration cannot replace a probe later; the
-        // distributed sections (61) are the catalogue's, watched through a probe here.
+        // The catalogue's own entries first, so that its registration cannot replace a probe later; its
+        // entries of these numbers are watched through probes here and put back afterwards.
         print::RegisterCatalogue();
         for (int n : {37, 45, 48, 56, 61})
-            if (!print::frmView::HasEntry(n) || n == 61) {
-                print::frmView::RegisterEntry(n, [this](print::frmView& v) {
-                    viewer.push_back({v.WhatReport, v.MedicType, v.Title, v.IdNum, v.TotalPF, v.StartDate,
-                                      v.EndDate, v.UserID, v.PatientName});
-                    v.OpenReportFile("Probe.rpt");
-                });
-                registered.push_back(n);
-            }
+            print::frmView::RegisterEntry(n, [this](print::frmView& v) {
+                viewer.push_back({v.WhatReport, v.MedicType, v.Title, v.IdNum, v.TotalPF, v.StartDate,
+                                  v.EndDate, v.UserID, v.PatientName, v.TotalDeduction, v.Signatory, v.OffCap,
+                                  v.DoctorID});
+                v.OpenReportFile("Probe.rpt");
+            });
     }
     void TearDown() override {
-        for (int n : registered)
-            print::frmView::RegisterEntry(
-                n, n == 61 ? print::frmView::Entry(print::Report61_DistributedClaimFormParts) : nullptr);
+        print::RegisterStatementEntries();
+        print::RegisterClaimDocumentEntries();
         app::SetUserConfigFile("");
         print::Form2Hooks() = {};
         print::ResetForm2State();
@@ -232,7 +232,6 @@ protected:
 
     std::vector<Sheet> sheets;
     std::vector<ViewerShow> viewer;
-    std::vector<int> registered;
 };
 
 TEST_F(ClaimForm2WindowTest, OpeningEnablesOneButtonPerCopyAndTakesTheChoices) {
@@ -450,6 +449,43 @@ TEST_F(ClaimForm2WindowTest, PartFiveAndFurtherSheets) {
             EXPECT_EQ(viewer[0].title, "Y");
             EXPECT_EQ(viewer[0].totalPF, "11040");
         }
+        w.Unload();
+    }
+}
+
+// Part V and the out-patient sessions carry this claim's values whatever an earlier print left in the
+// viewer: the deduction, the signatory and the doctor filter are set on every print.
+TEST_F(ClaimForm2WindowTest, PartVAndSessionsNeverCarryAnEarlierPrintsValues) {
+    auto& s = app::Shared();
+    s.isAllowPrintPartV = true;
+    s.isAllowPrintOutDiagnosis = false;
+    Seed("INSERT INTO tbMedicOutDischarges (IDNum, DocID, DateDischarges) VALUES ('24000150', 'D001', "
+         "'2024-03-02 00:00:00')");
+    const auto& signatory = app::ClaimObject().Signatory;
+    ASSERT_FALSE(signatory.SignatoryName.empty());
+    auto& view = ui::Forms::Get<print::frmView>();
+    const char* leftovers[][4] = {{"OLD SIGNATORY", "OLD CAPACITY", "99999", "D003"}, {"", "", "", ""}};
+    for (const auto& left : leftovers) {
+        SCOPED_TRACE(left[0]);
+        // What another report or claim left in the viewer.
+        view.Signatory = left[0];
+        view.OffCap = left[1];
+        view.TotalDeduction = left[2];
+        view.DoctorID = left[3];
+        viewer.clear();
+        auto& w = Window(2);
+        ExpectSheet();
+        desk.OnModal("frmView", [](ui::Form& f) { f.Unload(); });
+        desk.OnModal("frmView", [](ui::Form& f) { f.Unload(); });
+        Press(w, 1);
+        ASSERT_EQ(viewer.size(), 2u);
+        EXPECT_EQ(viewer[0].whatReport, 37);
+        EXPECT_EQ(viewer[0].totalPF, rt::PlainNumber(s.TotalMedicarePF));
+        EXPECT_EQ(viewer[0].totalDeduction, rt::Format(print::Form2State().PatientClaimTotal));
+        EXPECT_EQ(viewer[0].signatory, rt::UCase(signatory.SignatoryName));
+        EXPECT_EQ(viewer[0].offCap, signatory.OfficialCapacity);
+        EXPECT_EQ(viewer[1].whatReport, 48);
+        EXPECT_EQ(viewer[1].doctorId, "0") << "every doctor's sessions";
         w.Unload();
     }
 }

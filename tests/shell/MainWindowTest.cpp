@@ -154,8 +154,8 @@ TEST_P(Enabling, ByTabAndRights) {
                          &f.mnuMedicareClaim,
                          &f.mnuTransmittalReport};
     for (int i = 0; i < 7; ++i) {
-        // The SOA versions and the Form II and III/IV layouts are not built yet either.
-        bool built = items[i] != &f.mnuSOAComplete && items[i] != &f.mnuForm3 && items[i] != &f.mnuMedicareClaim;
+        // The Form II and III/IV layouts are not built yet either.
+        bool built = items[i] != &f.mnuForm3 && items[i] != &f.mnuMedicareClaim;
         EXPECT_EQ(items[i]->Enabled(), c.enabled[8 + i] && built) << items[i]->Caption();
     }
     EXPECT_TRUE(f.tbMedicare.Buttons(1).Enabled()); // "Manual Posting" keeps its design state

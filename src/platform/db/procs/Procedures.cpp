@@ -37,6 +37,7 @@ void RegisterAllProcedures() {
     RegisterClassificationProcedures();
     RegisterReportFillerProcedures();
     RegisterPaymentProcedures();
+    RegisterStatementFillerProcedures();
 }
 
 } // namespace db

@@ -36,6 +36,7 @@ void RegisterOverMedicationProcedures();   // over-medication lines, the pharmac
 void RegisterAdminProcedures(); // hospital settings row, signatories, accreditation, purging, members
 void RegisterClaimStatusProcedures(); // denials, returns, old unpaid claims, Form 1 cancellation, status lists
 void RegisterClassificationProcedures(); // the charge master's classification for the insurer, its log
+void RegisterStatementFillerProcedures();  // day's discharges, statement-of-account patient row, discount and HMO lines
 void RegisterReportFillerProcedures();      // report work tables the viewers' catalogue reads: the logbook
 void RegisterPaymentProcedures();        // payments, receipts, refunds and vouchers, doctors' fee payments
 

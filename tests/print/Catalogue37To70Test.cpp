@@ -1,0 +1,438 @@
+// Every number of the main viewer's catalogue from 37 to 90 opened on the demo hospital as its openers
+// open it: the definition exists, every parameter it declares is given (but the few an entry leaves to the
+// report), its query runs over the tables it names, and the pages carry the demo rows of the period.
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "print/RenderFixture.h"
+
+namespace printtest {
+namespace {
+
+// The demo period of the list reports: the posted claims of late 2023 and the claims of 2024.
+constexpr const char* kFrom = "07/01/2023";
+constexpr const char* kTo = "06/30/2024";
+
+struct DemoCase {
+    int whatReport;
+    int reportType;
+    std::function<void(print::frmView&)> set;
+    std::string file;    // "" : the number has no report
+    std::string shows;   // a text the pages hold (a row of the demo data)
+    std::set<std::string> unset = {}; // parameters the entry leaves to the report
+};
+
+void Period(print::frmView& v) {
+    v.StartDate = kFrom;
+    v.EndDate = kTo;
+}
+
+auto Claim(const std::string& idNum) {
+    return [idNum](print::frmView& v) { v.IdNum = idNum; };
+}
+
+std::vector<DemoCase> Cases() {
+    std::vector<DemoCase> c;
+    const char* partV[] = {"Part5.rpt", "Part5new.rpt", "Part5_Blank.rpt", "Part5newPreprinted.rpt", "Part4And5.rpt"};
+    for (int t = 1; t <= 5; ++t)
+        c.push_back({37, 0,
+                     [t](print::frmView& v) {
+                         v.MedicType = std::to_string(t);
+                         v.IdNum = "24000150";
+                         v.Title = "Y";
+                         v.TotalPF = "9440";
+                         v.TotalDeduction = "0";
+                         v.Signatory = "MARIA L. SANTOS";
+                         v.OffCap = "CHIEF, MEDICARE SECTION";
+                     },
+                     partV[t - 1], t == 3 ? "PART V" : "MARIA L. SANTOS",
+                     t == 5 ? std::set<std::string>{"SIGNATORYNAME", "SIGNATORYCAPACITY"} : std::set<std::string>{}});
+    c.push_back({38, 0, Claim("24000150"), "NewClaimForm3.rpt", "24000150"});
+    c.push_back({39, 1, [](print::frmView& v) { Period(v); v.IdNum = "24000144"; }, "MedicHemoReport.rpt", "24000506B"});
+    c.push_back({39, 2, [](print::frmView& v) { Period(v); v.IdNum = "P24000503"; }, "MedicHemoReport.rpt", "P24000503"});
+    c.push_back({39, 3, [](print::frmView& v) { Period(v); v.IdNum = "24000147"; }, "MedicHemoReport.rpt", "24000147"});
+    c.push_back({40, 1, {}, "MedicHemoPatientReport.rpt", "000172"});
+    c.push_back({40, 2, {}, "MedicHemoPatientReport.rpt", "000111"});
+    c.push_back({40, 3, {}, "MedicHemoPatientReport.rpt", "000108"});
+    c.push_back({41, 0, Period, "rptClaimStatus.rpt", "RETURNED TO HOSPITAL"});
+    c.push_back({42, 0, [](print::frmView& v) { v.StartDate = "03/12/2024"; v.strtype = "1"; }, "Form1Rep.rpt",
+                 "24000131"});
+    c.push_back({43, 0, [](print::frmView& v) { v.StartDate = "02/14/2024"; }, "DailyDischargeList.rpt", "24000098"});
+    c.push_back({44, 0,
+                 [](print::frmView& v) {
+                     v.IdNum = "24000150";
+                     v.UserID = "CLERK";
+                     v.PatientName = "DEMO";
+                     v.TotalDeduction = "0";
+                     v.TotalPF = "0";
+                 },
+                 "PartialPart3And4.rpt", "", {"HOSPNUMBER", "ROOMID", "ACCOUNTNUM", "CONFINEMENT", "ADMDATE", "DCRDATE"}});
+    c.push_back({45, 0, Claim("24000066"), "NewClaimDiagnosis.rpt", "MODERATE DEHYDRATION"});
+    c.push_back({46, 0, [](print::frmView& v) { v.IdNum = "24000150"; v.CompanyID = "D003"; }, "NewClaimServices.rpt",
+                 "LAPAROSCOPIC CHOLECYSTECTOMY"});
+    c.push_back({47, 0, [](print::frmView& v) { Period(v); v.Title = "UNTAGGED CLAIMS"; }, "UntaggedClaims.rpt",
+                 "24000061"});
+    c.push_back({48, 0,
+                 [](print::frmView& v) {
+                     v.IdNum = "P24000576";
+                     v.StartDate = "03/06/2024";
+                     v.EndDate = "03/20/2024";
+                     v.DoctorID = "0";
+                 },
+                 "NewClaimDischarges.rpt", "03/13/2024"});
+    const char* lists[] = {"UntransmittedClaims.rpt", "UnPrintedClaims.rpt", "UnActedClaims.rpt"};
+    const char* listed[] = {"24000061", "24000061", "23000045D"};
+    for (int t = 1; t <= 3; ++t)
+        c.push_back({49, t, [](print::frmView& v) { Period(v); v.Title = "ALL"; }, lists[t - 1], listed[t - 1]});
+    c.push_back({50, 1, [](print::frmView& v) { v.StartDate = "01/19/2024"; }, "MonthlyTransmittalRepDetails.rpt",
+                 "T2024-0001"});
+    c.push_back({50, 2, [](print::frmView& v) { v.StartDate = "01/19/2024"; }, "MonthlyTransmittalRepSummary.rpt",
+                 "T2024-0001"});
+    c.push_back({50, 3, [](print::frmView& v) { Period(v); v.strPatientType = ""; }, "MonthlyTransmittalListSummary.rpt",
+                 "T2023-0012"});
+    c.push_back({51, 0, {}, "rptTransmittalQO.rpt", "CLAIMS PAID WITHIN 60 DAYS"});
+    c.push_back({52, 0, Period, "rptMonthlyStatistic.rpt", "TOTAL"});
+    c.push_back({53, 0, [](print::frmView& v) { Period(v); v.MedicType = ""; v.Title = "ALL"; }, "UnpaidCharges.rpt",
+                 "24000098"});
+    for (int t : {1, 2, 3, 4, 5})
+        c.push_back({54, t, [](print::frmView& v) { Period(v); v.Title = ""; v.MedicType = ""; },
+                     t == 5 ? "rptPaymentStatus.rpt" : "rptReceivableStatus.rpt",
+                     t == 1 ? "23000045D" : t == 2 ? "24000010B" : t == 4 ? "23004410" : t == 5 ? "OR-884512" : ""});
+    c.push_back({55, 0, Claim("23004410"), "rptPaymentByIndividual.rpt", "OR-884512"});
+    c.push_back({56, 0, Claim("24000150"), "NewClaimServicePerformed.rpt", "ANESTHESIOLOGIST"});
+    c.push_back({57, 0, Claim("24000098"), "SOA_Summarized_Columns_PHIC.rpt", "HOSPITAL CHARGES"});
+    const char* soa[] = {"SOA_Summarized_Columns_PHIC_New.rpt", "SOA_Summarized_Columns_PHIC.rpt",
+                         "SOA_Summarized_Columns_PHIC_New_preprinted.rpt", "SOA_Summarized_Columns_PHIC_New_SPLIT.rpt",
+                         "SOA_Summarized_Columns_PHIC_SPLIT.rpt"};
+    for (int t = 1; t <= 5; ++t) c.push_back({58, t, Claim("24000098"), soa[t - 1], "HOSPITAL CHARGES"});
+    c.push_back({59, 0, Period, "PHICLapsingScheduler.rpt", "24000061"});
+    c.push_back({60, 0, Claim("24000181"), "TaggedCharges.rpt", ""});
+    c.push_back({61, 0,
+                 [](print::frmView& v) {
+                     v.IdNum = "24000150";
+                     v.UserID = "CLERK";
+                     v.PatientName = "DEMO";
+                 },
+                 "Part2And3.rpt", "",
+                 // the hospitals' own values, given only where the hospital prints them
+                 {"HOSPNUMBER", "ROOMID", "ACCOUNTNUM", "CONFINEMENT", "ADMDATE", "DCRDATE", "USERNAME", "BENEFITDRUG",
+                  "BENEFITOTHERS", "SIGNATORY", "CAPACITY", "ISCASHMEDS", "TOTALCASHMEDS"}});
+    c.push_back({62, 0, {}, "NearlyElapsedClaims.rpt", "", {"@TYPE"}});
+    c.push_back({63, 0, Period, "PHICLapsingDetailed.rpt", "24000061"});
+    const std::pair<int, const char*> cf3[] = {{1, "NewClaimForm3_Front.rpt"},  {2, "NewClaimForm3_Back.rpt"},
+                                               {3, "NewClaimForm3MCP.rpt"},     {4, "NewClaimForm3NonMCP.rpt"},
+                                               {6, "NewClaimForm3PCR_2013.rpt"}, {7, "NewClaimForm3MCP_2013.rpt"}};
+    for (const auto& [t, f] : cf3) c.push_back({64, t, Claim("24000150"), f, "24000150"});
+    c.push_back({65, 0, {}, "MonthlyReportOperation.rpt", "47562"});
+    c.push_back({66, 0,
+                 [](print::frmView& v) {
+                     v.IdNum = "24000181";
+                     v.UserID = "CLERK";
+                     v.PatientName = "DEMO PATIENT";
+                 },
+                 "MedicareItemsDetailed.rpt", "LB001"});
+    c.push_back({67, 1, Period, "DailyMedicareCensus.rpt", "24000123"});
+    c.push_back({67, 2, Period, "DailyMedicareCensusOP.rpt", "24000530B"});
+    c.push_back({68, 1, Period, "PaymentSummaryReport.rpt", "OR-884760"});
+    c.push_back({68, 2, Period, "PaymentSummaryReportForDoctors.rpt", "OR-885104"});
+    c.push_back({68, 3, Period, "PaymentSummaryReportForDoctorsAll.rpt", "24000150"});
+    for (int t : {1, 2})
+        c.push_back({69, t,
+                     [](print::frmView& v) {
+                         Period(v);
+                         v.RevenueID = "LB";
+                         v.StartCount = "1";
+                         v.PageCount = "1";
+                     },
+                     "MedicDailyReportsLogbook_Laboratory.rpt", t == 1 ? "24000150" : "24000530B"});
+    c.push_back({70, 1, Period, "NotYetTransmitted.rpt", "24000061"});
+    c.push_back({70, 2, Period, "NotYetTransmitted_byDoctor.rpt", "24000061"});
+    c.push_back({71, 0, [](print::frmView& v) { v.StartDate = "01/01/2024"; v.EndDate = "01/31/2024"; },
+                 "MedicareClaimsClassification.rpt", ""});
+    c.push_back({72, 0, [](print::frmView& v) { v.IdNum = "24000150"; v.PatientName = "DEMO"; },
+                 "Part3And4NewBorn.rpt", ""});
+    c.push_back({73, 0, Claim("24000150"), "Part3And4ACR.rpt", ""});
+    c.push_back({74, 0,
+                 [](print::frmView& v) {
+                     Period(v);
+                     v.strMedicareType = "";
+                     v.strPatientType = "";
+                 },
+                 "Transmittal_Reprint.rpt", ""});
+    c.push_back({75, 0, Period, "ListofTransmittalDeleted.rpt", ""});
+    c.push_back({76, 0, [](print::frmView& v) { v.strtype = ""; }, "NearlyElapsedClaims.rpt", ""});
+    const char* csf[] = {"CSFComplete_Blank.rpt", "CSFComplete.rpt", "CSF_Prt1235Pre-printed.rpt",
+                         "CSF_ICDRVSPre-printed.rpt", "CSF_CompletePre-printed.rpt"};
+    for (int t = 1; t <= 5; ++t) c.push_back({87, t, Claim("24000150"), csf[t - 1], ""});
+    c.push_back({88, 1, Claim("24000150"), "CSFPartIVandV.rpt", ""});
+    const char* cf4[] = {"ClaimForm4Page1.rpt", "ClaimForm4Page2.rpt", "CourseInTheWard_CF4.rpt",
+                         "DrugsandMeds_CF4.rpt"};
+    for (int t = 1; t <= 4; ++t)
+        c.push_back({90, t, [](print::frmView& v) { v.IdNum = "24000150"; v.UserID = "CLERK"; }, cf4[t - 1], ""});
+    for (int n : {77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 89}) c.push_back({n, 0, {}, "", ""});
+    return c;
+}
+
+std::string PageText(const report::Document& doc) {
+    std::ostringstream out;
+    for (const auto& page : doc.pages)
+        for (const auto& item : page.items)
+            if (const auto* t = std::get_if<report::TextItem>(&item)) out << t->text << "\n";
+    return out.str();
+}
+
+class Catalogue37To70 : public ViewerTest {
+protected:
+    void SetUp() override {
+        ViewerTest::SetUp();
+        // What the openers of these reports do before the viewer: the day's discharges and the
+        // operating-room window's choices.
+        conn->Execute("Patient_Data..sp_Adm_DailyDischarges '02/14/2024'");
+        print::frmReportORValues() = {"03/01/2024", ""};
+    }
+};
+
+TEST_F(Catalogue37To70, EveryNumberOpensItsDefinitionAndShowsTheDemoRows) {
+    int opened = 0, reports = 0;
+    for (const auto& c : Cases()) {
+        if (!c.file.empty()) ++reports;
+        SCOPED_TRACE("report " + std::to_string(c.whatReport) + " type " + std::to_string(c.reportType));
+        ui::Forms::Reset();
+        auto& v = Window();
+        v.WhatReport = static_cast<int16_t>(c.whatReport);
+        v.ReportType = static_cast<int16_t>(c.reportType);
+        if (c.set) c.set(v);
+        if (c.file.empty()) {
+            OpenFails("no report number");
+            continue;
+        }
+        Open([&](print::frmView& f) {
+            ASSERT_TRUE(f.Report);
+            EXPECT_EQ(f.Report->Name(), c.file);
+            for (auto& p : f.Report->ParameterFields()) {
+                const std::string name = rt::UCase(rt::Trim(p.ParameterFieldName()));
+                if (!c.unset.count(name)) EXPECT_TRUE(p.HasCurrentValue()) << name << " of " << c.file;
+            }
+            const report::Document* doc = nullptr;
+            try {
+                doc = &f.Report->Render();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << c.file << ": " << e.what();
+                return;
+            }
+            EXPECT_FALSE(doc->pages.empty());
+            if (!c.shows.empty()) {
+                const std::string text = PageText(*doc);
+                EXPECT_NE(text.find(c.shows), std::string::npos) << c.file << " lacks " << c.shows << ":\n" << text;
+            }
+            ++opened;
+        });
+    }
+    EXPECT_EQ(opened, reports);
+}
+
+} // namespace
+} // namespace printtest
+
+namespace printtest {
+namespace {
+
+// Opens report n with the properties `set` gives and answers the text of its pages ("" when it failed).
+class Catalogue37To70Values : public Catalogue37To70 {
+protected:
+    std::string Text(int n, int type, const std::function<void(print::frmView&)>& set) {
+        ui::Forms::Reset();
+        auto& v = Window();
+        v.WhatReport = static_cast<int16_t>(n);
+        v.ReportType = static_cast<int16_t>(type);
+        if (set) set(v);
+        std::string text;
+        Open([&](print::frmView& f) { text = PageText(f.Report->Render()); });
+        return text;
+    }
+    static bool Has(const std::string& text, const std::string& part) {
+        return text.find(part) != std::string::npos;
+    }
+};
+
+TEST_F(Catalogue37To70Values, TotalsCountsAndGroupsFollowTheDemoRows) {
+    // The insurer's payment of two of 24000150's doctors, 1,200.00 and 7,440.00, and of 23004410's surgeon,
+    // 2,500.00, a tenth withheld from each.
+    std::string t = Text(68, 2, Period);
+    EXPECT_TRUE(Has(t, "TOTAL (3 payment(s))")) << t;
+    EXPECT_TRUE(Has(t, "11,140.00") && Has(t, "1,114.00") && Has(t, "10,026.00")) << t;
+    EXPECT_TRUE(Has(t, "Subtotal DELA CRUZ")) << t;
+    // Five hemodialysis patients with eight sessions between them.
+    t = Text(40, 1, {});
+    EXPECT_TRUE(Has(t, "TOTAL (5 patient(s))")) << t;
+    EXPECT_TRUE(Has(t, "\n8\n")) << t;
+    // The items of 24000181 the insurer covers: 4,500.00, of which the pharmacy's 1,400.00.
+    t = Text(66, 0, [](print::frmView& v) { v.IdNum = "24000181"; v.PatientName = "DEMO"; });
+    EXPECT_TRUE(Has(t, "TOTAL (4 item(s))")) << t;
+    EXPECT_TRUE(Has(t, "4,500.00")) << t;
+    EXPECT_TRUE(Has(t, "1,400.00")) << t;
+    // One claim's payments.
+    t = Text(55, 0, Claim("23004410"));
+    EXPECT_TRUE(Has(t, "TOTAL (1 payment(s))")) << t;
+    EXPECT_TRUE(Has(t, "12,500.00")) << t;
+    // Every doctor's sessions of P24000576 ("0" and empty text), or one doctor's.
+    for (const std::string doctor : {"0", "", "D004"}) {
+        t = Text(48, 0, [&](print::frmView& v) {
+            v.IdNum = "P24000576";
+            v.StartDate = "03/01/2024";
+            v.EndDate = "03/31/2024";
+            v.DoctorID = doctor;
+        });
+        EXPECT_TRUE(Has(t, doctor == "D004" ? "TOTAL (1 session(s))" : "TOTAL (3 session(s))")) << doctor << t;
+    }
+    // The untransmitted claims for "all" in every way an opener says it.
+    for (const std::string all : {"ALL", "C", ""}) {
+        t = Text(49, 1, [&](print::frmView& v) { Period(v); v.Title = all; });
+        EXPECT_TRUE(Has(t, "24000061") && Has(t, "24000530B")) << all;
+    }
+    t = Text(49, 1, [](print::frmView& v) { Period(v); v.Title = "2"; });
+    EXPECT_TRUE(Has(t, "24000530B") && !Has(t, "24000061")) << "out-patients only";
+}
+
+TEST_F(Catalogue37To70Values, TheDaysDischargesAreKeptPerDay) {
+    // A second day filled after the first does not replace it.
+    conn->Execute("Patient_Data..sp_Adm_DailyDischarges '01/15/2024'");
+    std::string t = Text(43, 0, [](print::frmView& v) { v.StartDate = "02/14/2024"; });
+    EXPECT_TRUE(Has(t, "24000098") && !Has(t, "24000061")) << t;
+    t = Text(43, 0, [](print::frmView& v) { v.StartDate = "01/15/2024"; });
+    EXPECT_TRUE(Has(t, "24000061") && !Has(t, "24000098")) << t;
+    // Filling a day again gives the same list.
+    conn->Execute("Patient_Data..sp_Adm_DailyDischarges '01/15/2024'");
+    EXPECT_EQ(Scalar("Select count(*) From Patient_Data..tbAdmRepDailyDischarges Where IDNum = '24000061'"), "1");
+}
+
+TEST_F(Catalogue37To70Values, ReopeningAStatementGivesTheSameStatement) {
+    Seed("INSERT INTO tbBillHMOChargesDetailed (IDNum, ItemID, RevenueID, HMO) VALUES ('24000098', 'X1', 'OR', 2000)");
+    std::string first = Text(58, 1, Claim("24000098"));
+    std::string second = Text(58, 1, Claim("24000098"));
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(Scalar("Select count(*) From Medicare..tbMedSOADiscount Where IDNum = '24000098' And LineType = 'H'"), "1");
+    EXPECT_TRUE(Has(second, "Less: HMO - ")) << second;
+}
+
+// A patient still confined, with no remarks, company or credit limit: the statement opens with empty texts
+// and a guarantee of 0.
+TEST_F(Catalogue37To70Values, AStatementOfAPatientNotYetDischargedOpens) {
+    for (int n : {57, 58}) {
+        SCOPED_TRACE(n);
+        ui::Forms::Reset();
+        auto& v = Window();
+        v.WhatReport = static_cast<int16_t>(n);
+        v.ReportType = 1;
+        v.IdNum = "24000123";
+        Open([&](print::frmView& f) {
+            EXPECT_EQ(f.Caption(), "Summarized Statement Of Accounts");
+            EXPECT_EQ(Param(*f.Report, "DCRDATE"), "");
+            EXPECT_EQ(Param(*f.Report, "DCRTIME"), "");
+            EXPECT_EQ(Param(*f.Report, "REMARKS"), "");
+            EXPECT_EQ(Param(*f.Report, "COMPANY"), "");
+            EXPECT_EQ(Param(*f.Report, "GUARANTEE"), "0");
+            EXPECT_EQ(Param(*f.Report, "PXNAME"), "O'BRIEN, JOHN PAUL REYES");
+            EXPECT_EQ(Param(*f.Report, "ADMDATE"), "03/05/2024");
+            EXPECT_EQ(Param(*f.Report, "ADMTIME"), "08:30 AM");
+            EXPECT_EQ(Param(*f.Report, "FORWARDEDBALANCE"), "0");
+            EXPECT_EQ(Param(*f.Report, "@USERID"), "CLERK");
+            EXPECT_NO_THROW(f.Report->Render());
+        });
+    }
+}
+
+TEST_F(Catalogue37To70Values, AStatementWithoutAPatientRowOrVariantOpensNothing) {
+    ui::Forms::Reset();
+    auto& v = Window();
+    v.WhatReport = 58;
+    v.ReportType = 0;
+    v.IdNum = "24000123";
+    OpenFails("no report number 58");
+    EXPECT_EQ(Scalar("Select count(*) From Billing..tbBillRepSOA Where IDNum = '24000123'"), "0")
+        << "no statement procedure runs for an unknown variant";
+    v.ReportType = 1;
+    v.IdNum = "99999999";
+    OpenFails("no report number 58");
+}
+
+TEST_F(Catalogue37To70Values, TheListCaptionAndTheLogbookStartFollowTheOpener) {
+    ui::Forms::Reset();
+    auto& v = Window();
+    v.WhatReport = 49;
+    v.ReportType = 1;
+    Period(v);
+    v.Title = "ALL";
+    v.CaptionName = "LIST OF UNTRANSMITTED CLAIMS";
+    Open([](print::frmView& f) { EXPECT_EQ(f.Caption(), "LIST OF UNTRANSMITTED CLAIMS"); });
+    v.CaptionName = "";
+    Open([](print::frmView& f) { EXPECT_EQ(f.Caption(), "UNPRINTED CLAIMS"); });
+    // A logbook started at case and page 0, or at none, starts at the first.
+    v.WhatReport = 69;
+    v.RevenueID = "LB";
+    for (const std::string start : {"0", "", "x"}) {
+        v.StartCount = start;
+        v.PageCount = start;
+        Open([](print::frmView& f) {
+            EXPECT_EQ(Param(*f.Report, "CASESTART"), "0");
+            EXPECT_EQ(Param(*f.Report, "PAGESTART"), "0");
+        });
+    }
+    v.StartCount = "41";
+    Open([](print::frmView& f) {
+        EXPECT_EQ(Param(*f.Report, "CASESTART"), "40");
+        const std::string text = PageText(f.Report->Render());
+        EXPECT_NE(text.find("\n41\n"), std::string::npos) << "the first case is numbered 41:\n" << text;
+    });
+}
+
+} // namespace
+} // namespace printtest
+
+namespace printtest {
+namespace {
+
+// Statements, censuses, logbooks and payment reports as they print: the PDF's text read back.
+class Catalogue37To70Pdf : public RenderTest {
+protected:
+    std::string Pdf(int n, int type, const std::function<void(print::frmView&)>& set, const std::string& name) {
+        ui::Forms::Reset();
+        auto& v = Window();
+        v.WhatReport = static_cast<int16_t>(n);
+        v.ReportType = static_cast<int16_t>(type);
+        if (set) set(v);
+        std::string text;
+        Open([&](print::frmView& f) { text = PdfText(*f.Report, name); });
+        return text;
+    }
+};
+
+TEST_F(Catalogue37To70Pdf, StatementCensusLogbookAndPaymentsPrint) {
+    std::string t = Pdf(58, 1, Claim("24000098"), "SOA_Complete_24000098");
+    EXPECT_NE(t.find("STATEMENT OF ACCOUNT"), std::string::npos) << t;
+    EXPECT_NE(t.find("PEÑARANDA, MA. LOURDES SANTOS"), std::string::npos) << t;
+    EXPECT_NE(t.find("HOSPITAL CHARGES"), std::string::npos) << t;
+    // The bill of 24000098: 3,200.00 + 2,140.00 + 350.00 + 12,500.00.
+    EXPECT_NE(t.find("18,190.00"), std::string::npos) << t;
+    t = Pdf(67, 1, Period, "Census_InPatients");
+    EXPECT_NE(t.find("DAILY MEDICARE CENSUS (IN-PATIENT)"), std::string::npos) << t;
+    EXPECT_NE(t.find("TOTAL CENSUS"), std::string::npos) << t;
+    t = Pdf(69, 1,
+            [](print::frmView& v) {
+                Period(v);
+                v.RevenueID = "LB";
+                v.StartCount = "1";
+                v.PageCount = "1";
+            },
+            "Logbook_Laboratory");
+    EXPECT_NE(t.find("LABORATORY LOGBOOK"), std::string::npos) << t;
+    t = Pdf(68, 1, Period, "PaymentSummary");
+    EXPECT_NE(t.find("SUMMARY OF PHILHEALTH PAYMENTS"), std::string::npos) << t;
+    EXPECT_NE(t.find("OR-884760"), std::string::npos) << t;
+}
+
+} // namespace
+} // namespace printtest
