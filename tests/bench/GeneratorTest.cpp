@@ -87,6 +87,45 @@ TEST_F(GeneratedData, ValuesReadBackWithTheProgramsTypes) {
     EXPECT_GT(names.Fields("N").ToDouble(), 0);
 }
 
+// The history years of claims work leave: every claim's Claim Form 1, audit rows and diagnoses, each
+// computed claim's computation logged more than once, the transmitted claims tagged and paid; and the
+// most recent visits still open.
+TEST_F(GeneratedData, WritesTheClaimsHistoryAndOpenVisits) {
+    EXPECT_EQ(written.form1, written.claims);
+    EXPECT_EQ(written.audit, 4 * written.claims);
+    EXPECT_EQ(written.diagnoses, 2 * written.claims);
+    EXPECT_GE(written.computedLog, 2 * written.computed);
+    EXPECT_GT(written.payments, 0);
+    EXPECT_EQ(written.tagged, written.payments);
+    EXPECT_GT(written.currentOutPatients, 0);
+    EXPECT_LT(written.currentOutPatients, written.outPatients);
+    const char* orphans[] = {
+        "SELECT count(*) FROM main.tbMedComputedLog L WHERE NOT EXISTS "
+        "(SELECT 1 FROM main.tbMedActual M WHERE M.IDNum = L.IDNum)",
+        "SELECT count(*) FROM main.tbMedForm1 F WHERE NOT EXISTS "
+        "(SELECT 1 FROM main.tbMedPatient C WHERE C.IDNum = F.Idnum)",
+        "SELECT count(*) FROM main.tbMedPayment Y WHERE NOT EXISTS "
+        "(SELECT 1 FROM main.tbMedPatient C WHERE C.IDNum = Y.IdNum AND ifnull(C.TransmittalNum, '') <> '')",
+        "SELECT count(*) FROM main.tbMedPatient WHERE TagTransmittal = 1 AND ifnull(TransmittalNum, '') = ''",
+        // The last computation kept on the computation row is its latest log row.
+        "SELECT count(*) FROM main.tbMedActual M WHERE M.LastComputed IS NOT "
+        "(SELECT max(L.TransDate) FROM main.tbMedComputedLog L WHERE L.IDNum = M.IDNum)",
+    };
+    for (const char* sql : orphans)
+        EXPECT_EQ(Scalar(*conn, sql), 0) << sql;
+}
+
+TEST(Generate, WithoutHistoryTheSameClaimsAndNoHistory) {
+    auto conn = db::Connection::OpenInMemory();
+    const auto c = bench::Generate(*conn, 60, false);
+    EXPECT_EQ(c, bench::Expected(60, false));
+    const auto with = bench::Expected(60, true);
+    EXPECT_EQ(c.claims, with.claims);
+    EXPECT_EQ(c.computed, with.computed);
+    EXPECT_EQ(c.currentOutPatients, with.currentOutPatients);
+    EXPECT_EQ(c.computedLog + c.audit + c.form1 + c.diagnoses + c.payments + c.tagged, 0);
+}
+
 TEST_F(GeneratedData, RefusesAFolderThatAlreadyHoldsAdmissions) {
     EXPECT_THROW(bench::Generate(*conn, 5), std::runtime_error);
     EXPECT_EQ(bench::Count(*conn), written); // nothing added
