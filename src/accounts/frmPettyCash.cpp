@@ -145,6 +145,7 @@ frmPettyCash::frmPettyCash() : ui::Form("frmPettyCash") {
         ui::SetMousePointer(ui::vbHourglass);
         auto& v = ui::Forms::Get<print::frmView2>();
         v.WhatReport = 30;
+        v.Voucher = {Patient, PayFor, DateNow, Amount, Entry, ORandDate, DatePrint};
         v.Show(ui::vbModal);
         ui::SetMousePointer(ui::vbDefault);
     };

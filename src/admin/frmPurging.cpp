@@ -209,8 +209,9 @@ void frmPurging::cmdDeleteAll_Click() {
 void frmPurging::cmdReport_Click() {
     auto& view = ui::Forms::Get<print::frmView>();
     view.WhatReport = 26;
-    view.StartDate = rt::Format(DTstart.Value(), "MM/dd/yyyy");
-    view.EndDate = rt::Format(DTend.Value(), "MM/dd/yyyy");
+    // The deleted-records report counts from the first case, with no previous month.
+    view.PrepareSummaryLogBook(rt::Format(DTstart.Value(), "MM/dd/yyyy"),
+                               rt::Format(DTend.Value(), "MM/dd/yyyy"), "1", 0);
     view.Show(ui::vbModal);
 }
 

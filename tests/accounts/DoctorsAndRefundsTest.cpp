@@ -15,7 +15,6 @@ using accounts::frmDoctorListPatient;
 using accounts::frmPaymentBatchEntry;
 using accounts::frmPettyCash;
 
-const char* const kCannotOpen = "Unable to open the report! Please contact EDP personell for assistance.";
 
 class DoctorsAndRefunds : public accountstest::PaymentRoad {
 protected:
@@ -125,9 +124,16 @@ TEST_F(DoctorsAndRefunds, AVoucherRefundsWhatIsStillRefundableStampsTheCumulativ
         TypeInto(p, p.txtPaymentFor, "SECOND REFUND");
         desk.ExpectMsgBox("Are you sure allocations amount is correct?", ui::vbYes);
         desk.ExpectMsgBox("Successfully save!", ui::vbOK, "Information");
-        // The voucher report opens once the catalogue has it; the viewer is handed number 30 either way.
-        if (!print::frmView2::HasEntry(30)) desk.ExpectMsgBox(kCannotOpen, ui::vbOK);
-        else desk.OnModal("frmView2", [](ui::Form& f) { f.Unload(); });
+        // The voucher report is handed what was just saved.
+        ASSERT_TRUE(print::frmView2::HasEntry(30));
+        desk.OnModal("frmView2", [](ui::Form& f) {
+            const auto& v = static_cast<print::frmView2&>(f).Voucher;
+            EXPECT_EQ(v.Amount, 1500);
+            EXPECT_EQ(v.Patient, "CATACUTAN, REMEDIOS LIM");
+            EXPECT_EQ(v.PayFor, "SECOND REFUND");
+            EXPECT_EQ(v.ORandDate, "OR-900202");
+            f.Unload();
+        });
         ASSERT_TRUE(p.cmdSavePrint.UserClick());
         EXPECT_EQ(ui::Forms::Get<print::frmView2>().WhatReport, 30);
         EXPECT_EQ(p.Amount, 1500);
