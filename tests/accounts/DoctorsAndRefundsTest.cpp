@@ -7,6 +7,7 @@
 
 #include "PaymentRoad.h"
 #include "lookup/ListPatients.h"
+#include "print/frmView.h"
 #include "print/frmView2.h"
 
 namespace {
@@ -124,8 +125,9 @@ TEST_F(DoctorsAndRefunds, AVoucherRefundsWhatIsStillRefundableStampsTheCumulativ
         TypeInto(p, p.txtPaymentFor, "SECOND REFUND");
         desk.ExpectMsgBox("Are you sure allocations amount is correct?", ui::vbYes);
         desk.ExpectMsgBox("Successfully save!", ui::vbOK, "Information");
-        // The voucher report is handed what was just saved.
+        // The voucher report is handed what was just saved (and opened from the project's report folder).
         ASSERT_TRUE(print::frmView2::HasEntry(30));
+        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
         desk.OnModal("frmView2", [](ui::Form& f) {
             const auto& v = static_cast<print::frmView2&>(f).Voucher;
             EXPECT_EQ(v.Amount, 1500);
@@ -143,6 +145,7 @@ TEST_F(DoctorsAndRefunds, AVoucherRefundsWhatIsStillRefundableStampsTheCumulativ
         EXPECT_EQ(p.DatePrint, "03/15/2024");
         EXPECT_FALSE(p.cmdSave.Enabled());
     });
+    print::frmView::SetProgramFolder("");
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedPettyCash WHERE idnum = '24000703'"), "2");
     EXPECT_EQ(Payment("24000703", 1, "RefundAmount"), "2300");

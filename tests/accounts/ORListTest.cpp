@@ -42,12 +42,12 @@ protected:
 TEST_F(ORListTest, ReceiptsByMemberTypeWithTheirClaims) {
     auto& w = Open(2);
     EXPECT_EQ(w.Caption(), "Payment Register");
-    // Member type 1, the newest first: PASCUAL's and MERCADO's receipts.
-    EXPECT_EQ(Receipts(w), (std::vector<std::string>{"OR-884512", "OR-300871"}));
-    EXPECT_EQ(w.flexMSHORDetails.TextMatrix(1, 0), "23004410");
-    EXPECT_EQ(w.flexMSHORDetails.TextMatrix(1, 2), "12500.00");
+    // Member type 1, the newest first: the two demo batch receipts, then PASCUAL's and MERCADO's receipts.
+    EXPECT_EQ(Receipts(w), (std::vector<std::string>{"OR-900202", "OR-900101", "OR-884512", "OR-300871"}));
+    EXPECT_EQ(w.flexMSHORDetails.TextMatrix(1, 0), "24000702");
+    EXPECT_EQ(w.flexMSHORDetails.TextMatrix(1, 2), "6076.00");
     w.chkAll.Value(ui::vbChecked);
-    EXPECT_EQ(Receipts(w).size(), 4u);
+    EXPECT_EQ(Receipts(w).size(), 7u);
     EXPECT_FALSE(w.cmbType.Enabled());
     w.txtSearch.Text("XYZ");
     EXPECT_TRUE(Receipts(w).empty());
@@ -60,7 +60,7 @@ TEST_F(ORListTest, TheRegisterOfAReceiptOrOfAPeriod) {
     auto& w = Open(2);
     ExpectViewer(24, [](print::frmView&) {});
     w.cmdGenerate.Click();
-    EXPECT_EQ(Viewer(), "24|2|OR-884512|" + w.cmbType.Text() + "|by receipt");
+    EXPECT_EQ(Viewer(), "24|2|OR-900202|" + w.cmbType.Text() + "|by receipt");
 
     ASSERT_TRUE(w.OptByDate.UserClick());
     EXPECT_FALSE(w.chkAll.Enabled());
@@ -73,7 +73,7 @@ TEST_F(ORListTest, TheRegisterOfAReceiptOrOfAPeriod) {
     w.chkAll.Value(ui::vbChecked);
     ExpectViewer(24, [](print::frmView&) {});
     w.cmdGenerate.Click();
-    EXPECT_EQ(Viewer(), "24|4|OR-884760|ALL|by receipt"); // the newest receipt of all, current
+    EXPECT_EQ(Viewer(), "24|4|OR-885001|ALL|by receipt"); // the newest receipt of all, current
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 

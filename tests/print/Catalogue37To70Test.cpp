@@ -259,11 +259,12 @@ protected:
 };
 
 TEST_F(Catalogue37To70Values, TotalsCountsAndGroupsFollowTheDemoRows) {
-    // The insurer's payment of two of 24000150's doctors, 1,200.00 and 7,440.00, and of 23004410's surgeon,
-    // 2,500.00, a tenth withheld from each.
+    // The doctors' fees paid: 24000701's doctor 1,500.00 on OR-900101 (net 1,366.07: the withholding is taken
+    // from the VAT-exclusive base, and the doctor's row keeps the rate, so the tax shown is payment less net),
+    // and two of 24000150's doctors, 1,200.00 and 8,000.00, a tenth withheld from each.
     std::string t = Text(68, 2, Period);
     EXPECT_TRUE(Has(t, "TOTAL (3 payment(s))")) << t;
-    EXPECT_TRUE(Has(t, "11,140.00") && Has(t, "1,114.00") && Has(t, "10,026.00")) << t;
+    EXPECT_TRUE(Has(t, "10,700.00") && Has(t, "1,053.93") && Has(t, "9,646.07")) << t;
     EXPECT_TRUE(Has(t, "Subtotal DELA CRUZ")) << t;
     // Five hemodialysis patients with eight sessions between them.
     t = Text(40, 1, {});

@@ -39,8 +39,9 @@ protected:
     }
 };
 
-// The insurer's payments of 2023-2024, summed by member type: PASCUAL's 12,500.00 (SSS), NAVARRO's 1,450.00
-// (SELF-EMPLOYED) and MENDOZA's 4,500.00 (SSS-RETIREE).
+// The insurer's payments of 2023-2024, summed by member type: NAVARRO's 1,450.00 (SELF-EMPLOYED), MENDOZA's
+// 4,500.00 (SSS-RETIREE), and under SSS PASCUAL's 12,500.00 with the payments of the demo receipts OR-900101
+// and OR-900202 (tax withheld on those).
 TEST_F(CatalogueValues, PaymentSummaryTotalsThePaymentsByMemberType) {
     auto& v = Window();
     v.WhatReport = 33;
@@ -51,7 +52,7 @@ TEST_F(CatalogueValues, PaymentSummaryTotalsThePaymentsByMemberType) {
     EXPECT_TRUE(Has(text, "SAN LORENZO RUIZ GENERAL HOSPITAL")) << text;
     EXPECT_TRUE(Has(text, "SELF-EMPLOYED +1 +1,450.00")) << text;
     EXPECT_TRUE(Has(text, "SSS-RETIREE +1 +4,500.00")) << text;
-    EXPECT_TRUE(Has(text, "TOTAL \\(3 member type\\(s\\)\\) +3 +18,450.00 +0.00 +18,450.00")) << text;
+    EXPECT_TRUE(Has(text, "TOTAL \\(3 member type\\(s\\)\\) +6 +39,602.00 +248.00 +39,354.00")) << text;
     EXPECT_TRUE(Has(text, "Page 1 of 1")) << text;
 }
 

@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentCase{4,
                     "Under.rpt",
                     {"Unpaid claims", "23004502", "23004598", "24000066",
-                     "TOTAL \\(4 claim\\(s\\)\\) +18,600.00 +0.00 +18,600.00"}},
+                     "TOTAL \\(5 claim\\(s\\)\\) +24,800.00 +0.00 +24,800.00"}},
         PaymentCase{5, "AgingReportByRange.rpt", {"23004502", "OVER 90"}},
         PaymentCase{6, "PaymentDenied.rpt", {"23004502 .* NO MDR +6,200.00"}},
         PaymentCase{7, "PaymentRefund.rpt", {"23004410 .* OR-884512 .* 500.00"}},
