@@ -26,7 +26,7 @@ frmBuildFileLogs::frmBuildFileLogs() : ui::Form("frmBuildFileLogs") {
     sstabBF.Move(120, 120, 11100, 7700);
     for (int i = 0; i < kTabs; ++i) {
         // The frames' captions leave room for the "Activate" boxes standing over their start.
-        fraDate(i).Caption("                  Search by Date");
+        fraDate(i).Caption("                        Search by Date");
         fraDate(i).Move(120, 420, 4200, 855);
         fraDate(i).Enabled(false);
         chkDate(i).Caption("Activate");
@@ -35,7 +35,7 @@ frmBuildFileLogs::frmBuildFileLogs() : ui::Form("frmBuildFileLogs") {
         dtpDate(i).Value(rt::Today());
         cmdDate(i).Caption("Search");
         cmdDate(i).Move(2280, 330, 1100, 375);
-        fraSearch(i).Caption("                  Search by Employee No.");
+        fraSearch(i).Caption("                        Search by Employee No.");
         fraSearch(i).Move(4440, 420, 6420, 855);
         fraSearch(i).Enabled(false);
         chkEmp(i).Caption("Activate");

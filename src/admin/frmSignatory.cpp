@@ -217,8 +217,14 @@ void frmEntrySignatory::Form_Load() {
 }
 
 void frmEntrySignatory::cmdSave_Click() {
-    if (!app::ValidatedWhenAsked("Save Signatory")) return;
     const std::string name = rt::Trim(txtSignatory(0).Text());
+    // A signatory without a name would sign the claim forms with a blank line.
+    if (name.empty()) {
+        ui::MsgBox("Please enter the signatory's name.", ui::vbExclamation);
+        txtSignatory(0).SetFocus();
+        return;
+    }
+    if (!app::ValidatedWhenAsked("Save Signatory")) return;
     const std::string capacity = rt::Trim(txtSignatory(1).Text());
     const char* status = chekStatus.Value() == ui::vbChecked ? "1" : "0";
     const char* transmittal = chkTransmittalSig.Value() == ui::vbChecked ? "1" : "0";

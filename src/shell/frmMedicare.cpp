@@ -366,6 +366,12 @@ void frmMedicare::DefineCommands() {
             // The Posted list hands over no admission.
             const auto [idNum, patientName] =
                 ssTabMed.Tab() == 4 ? std::pair<std::string, std::string>() : SelectedAdmission();
+            // Only the template is printed without a claim; a filled form of no admission would be
+            // blank but for its defaults.
+            if (type != 1 && idNum.empty()) {
+                ui::MsgBox("Please select a patient from the list first.", ui::vbInformation, "Claim Signature Form");
+                return;
+            }
             OpenWindow("frmLoadSignatory",
                        {{"TempPatientName", patientName}, {"TempIDNum", idNum}, {"UserID", std::string()}, {"ReportType", type}});
         });

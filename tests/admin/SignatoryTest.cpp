@@ -112,6 +112,29 @@ TEST_F(Signatories, TheEntryClosedWithoutSavingSendsNothing) {
     EXPECT_EQ(Count("SELECT count(*) FROM tbMedSignatory"), 1);
 }
 
+TEST_F(Signatories, ASignatoryWithoutANameIsRefusedAndTheEntryStaysOpen) {
+    Open([&](frmSignatory& w) {
+        desk.OnModal<frmEntrySignatory>("frmEntrySignatory", [&](frmEntrySignatory& e) {
+            e.txtSignatory(0).SetFocus();
+            e.Type("   ");
+            e.txtSignatory(1).SetFocus();
+            e.Type("CHIEF OF CLINICS");
+            desk.ExpectMsgBox("Please enter the signatory's name.", ui::vbOK);
+            ASSERT_TRUE(e.cmdSave.UserClick());
+            EXPECT_TRUE(e.Visible()) << "what was typed stays on screen";
+            EXPECT_EQ(e.txtSignatory(1).Text(), "CHIEF OF CLINICS");
+            e.txtSignatory(0).SetFocus();
+            e.Type("ANA REYES");
+            ASSERT_TRUE(e.cmdSave.UserClick());
+        });
+        ASSERT_TRUE(w.cmdAdd.UserClick());
+        EXPECT_EQ(w.flexMSHList.TextMatrix(RowOf(w, "2"), 0), "ANA REYES");
+        ASSERT_TRUE(w.UserClose());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Count("SELECT count(*) FROM tbMedSignatory WHERE ltrim(rtrim(Name)) = ''"), 0);
+}
+
 TEST_F(Signatories, AnEmptyListOffersNobodyToEditDeleteOrSwitch) {
     Seed("DELETE FROM tbMedSignatory");
     Open([&](frmSignatory& w) {
@@ -229,6 +252,8 @@ TEST_F(SignatureForm, CompletePrintsTheSelectedAdmissionWithThePickedSignatory) 
 
 TEST_F(SignatureForm, EachCommandHandsItsReportType) {
     auto& main = Main();
+    main.LoadLists(0);
+    ASSERT_TRUE(main.flexMSHList(0).UserClickCell(1, 1));
     const std::pair<ui::Menu*, int> commands[] = {{&main.mnu_CSFBlank, 1},
                                                   {&main.mnuCSF_Complete, 2},
                                                   {&main.mnu_CSFPrt1235, 3},
@@ -243,6 +268,27 @@ TEST_F(SignatureForm, EachCommandHandsItsReportType) {
         ASSERT_TRUE(item->UserClick()) << item->Name();
         EXPECT_EQ(got, type) << item->Name();
     }
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+TEST_F(SignatureForm, WithoutASelectedAdmissionOnlyTheTemplateOpens) {
+    auto& main = Main();
+    // The Posted list hands over no admission.
+    ASSERT_TRUE(main.ssTabMed.UserSelectTab(4));
+    int opened = 0;
+    desk.OnModal<admin::frmLoadSignatory>("frmLoadSignatory", [&](admin::frmLoadSignatory& w) {
+        ++opened;
+        EXPECT_EQ(w.ReportType, 1);
+        EXPECT_EQ(w.TempIDNum, "");
+        w.UserClose();
+    });
+    ASSERT_TRUE(main.mnu_CSFBlank.UserClick());
+    for (ui::Menu* item : {&main.mnuCSF_Complete, &main.mnu_CSFPrt1235, &main.mnu_CSFCaseCode,
+                           &main.mnu_CSFComplete_Preprinted}) {
+        desk.ExpectMsgBox("Please select a patient from the list first.", ui::vbOK, "Claim Signature Form");
+        ASSERT_TRUE(item->UserClick()) << item->Name();
+    }
+    EXPECT_EQ(opened, 1);
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 

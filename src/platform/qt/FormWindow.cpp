@@ -325,6 +325,7 @@ void FormWindow::LayOut(ui::Container& container, QWidget* host, const std::vect
             b.widget->setMinimumSize(0, 0); // the design's size stands, however small
         }
         Arrange(container, host, children);
+        RaiseCaptionBoxes(children);
         return;
     }
 
@@ -1643,11 +1644,31 @@ void FormWindow::SyncCommon(Binding& b, Prop p) {
             pal.setColor(QPalette::HighlightedText, w->palette().color(QPalette::HighlightedText));
         }
         w->setPalette(pal);
-        w->setAutoFillBackground(back && c.Kind() == ControlKind::Label);
+        w->setAutoFillBackground((back && c.Kind() == ControlKind::Label) || b.captionBox);
         ApplyFont(b, 1.0);
         if (b.absolute) Place(b);
     }
     if (p == Prop::Visible || p == Prop::Appearance) Backdrop(b);
+}
+
+// A check box or option button standing on a frame's top edge is that frame's caption: it lies in front
+// of the frame, where the clerk can click it, and hides the frame's line and title beneath it, whatever
+// order the two were made in.
+void FormWindow::RaiseCaptionBoxes(const std::vector<ui::Control*>& children) {
+    for (ui::Control* c : children) {
+        if (c->Kind() != ControlKind::CheckBox && c->Kind() != ControlKind::OptionButton) continue;
+        for (ui::Control* f : children) {
+            if (f->Kind() != ControlKind::Frame) continue;
+            const bool acrossTop = c->Top() <= f->Top() && f->Top() < c->Top() + c->Height();
+            const bool beside = c->Left() < f->Left() + f->Width() && f->Left() < c->Left() + c->Width();
+            if (!acrossTop || !beside) continue;
+            Binding& b = bindings_[c];
+            b.captionBox = true;
+            b.widget->setAutoFillBackground(true);
+            b.widget->raise();
+            break;
+        }
+    }
 }
 
 // A frame or picture box that is hidden when the window is drawn and shown later is a pop-up (a

@@ -81,6 +81,7 @@ private:
         bool absolute = false;              // placed at its own coordinates
         bool modelKeys = true;              // the model does all of the editing for keys
         bool popUp = false;                 // a frame or picture box hidden when the window was drawn
+        bool captionBox = false;            // a check box standing on a frame's top edge, as its caption
         int grow = 0;                       // a frame made taller for its caption (pixels)
         int taller = 0;                     // of that, what further lines of captions added (pixels)
         int push = 0;                       // moved down below frames above it that grew so (pixels)
@@ -148,6 +149,7 @@ private:
     void ApplyFont(Binding& b, double scale);
     // A pop-up frame or picture box, shown: in front, with its background painted.
     void Backdrop(Binding& b);
+    void RaiseCaptionBoxes(const std::vector<ui::Control*>& children);
     QFont LetterOf(const Binding& b, double scale) const;
     // A frame's caption drawn whole at a width: the height its lines after the first take (0: one line).
     int CaptionExtra(const Binding& b, int width) const;

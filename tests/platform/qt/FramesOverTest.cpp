@@ -1,12 +1,13 @@
 // A frame or picture box hidden when the window is drawn and shown later is a pop-up: it comes in front of
 // what it lies over and paints its background, so a description opened over a grid shows on the window's
 // colour, not over the grid's cells. The frames of the window's layout are drawn as they always were: a
-// check box standing on a frame's top edge as its caption stays in sight.
+// check box standing on a frame's top edge as its caption stands in front of it, where a click reaches it.
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 
 #include "QtFixture.h"
@@ -77,9 +78,16 @@ TEST_F(FramesOver, TheFramesOfTheLayoutAreDrawnAsBefore) {
     EXPECT_FALSE(Widget(f.fraBeside)->autoFillBackground());
     QWidget* box = Widget(f.chkCaption);
     EXPECT_TRUE(box->isVisible());
-    // The check box is not behind the frame it captions.
+    // The check box stands in front of the frame it captions, though it was made first: a click on it
+    // reaches it and ticks it, and it hides the frame's line beneath it.
     const auto siblings = box->parentWidget()->children();
-    EXPECT_LT(siblings.indexOf(Widget(f.chkCaption)), siblings.indexOf(Widget(f.fraBeside)));
+    EXPECT_GT(siblings.indexOf(Widget(f.chkCaption)), siblings.indexOf(Widget(f.fraBeside)));
+    const QPoint centre = box->geometry().center();
+    EXPECT_EQ(box->parentWidget()->childAt(centre), box);
+    EXPECT_TRUE(box->autoFillBackground());
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.chkCaption.Value(), ui::vbChecked);
 }
 
 } // namespace
