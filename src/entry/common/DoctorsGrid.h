@@ -139,7 +139,25 @@ void ShowStoredDoctor(Window& w, int r, const std::string& code, const std::stri
     w.geDoctors.TextMatrix(r, 7, DatePerformedCell(date));
 }
 
-template <class Window> void LoadDoctorInfo(Window& w) {
+// Where a generation puts the admission's listed doctors: the role a doctor type counts in (false: the
+// record is passed over without counting), and the grid row of a type at a position of its role (0: the
+// record has no row and is left out, so that it never lands in a row another doctor owns).
+struct ListedDoctorPlaces {
+    bool (*role)(const std::string& type, Role& role);
+    int (*row)(const std::string& type, Role role, int position);
+};
+// The all-case-rate window's places: the type's first letter, the k-th of a role in its k-th row.
+int RowOfRank(const std::string& type, Role role, int position);
+inline constexpr ListedDoctorPlaces kRankPlaces{&roleOf, &RowOfRank};
+// The middle generation's places: every type other than a surgeon's, an anesthesiologist's or a
+// cardiologist's counts as a physician's; a position takes a record only of the types its row accepts
+// (the second surgeon row an "S2", the fourth an "S" or "S4", ...; the physician rows any type but the
+// one naming another physician row).
+bool MiddleRoleOf(const std::string& type, Role& role);
+int MiddleListedRow(const std::string& type, Role role, int position);
+inline constexpr ListedDoctorPlaces kMiddlePlaces{&MiddleRoleOf, &MiddleListedRow};
+
+template <class Window> void LoadDoctorInfo(Window& w, const ListedDoctorPlaces& places = kRankPlaces) {
     const std::string a = w.IdNum();
     auto rs = app::Connection().Open("Medic_ListActualDoctor " + db::Quote(a));
     if (rs.IsEOF()) return;
@@ -147,22 +165,21 @@ template <class Window> void LoadDoctorInfo(Window& w) {
     const std::string dates =
         rt::Format(w.dtpAdm.Value(), "mm/dd/yyyy") + "-" + rt::Format(w.dtpDcr.Value(), "mm/dd/yyyy");
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        Role role;
-        if (!roleOf(rs.Fields("DocType").IsNull() ? "" : rt::Trim(rs.Fields("DocType").Text()), role))
-            continue;
-        const int rank = counter[role]++;
-        // Every record of a role counts; a doctor beyond the fourth of a role has no row to go to.
-        if (rank > 4) continue;
-        if (rs.Fields("DoctorID").IsNull()) continue;
-        const int row = rowOf(role, rank);
         const std::string type = rs.Fields("DocType").IsNull() ? "" : rt::Trim(rs.Fields("DocType").Text());
+        Role role;
+        if (!places.role(type, role)) continue;
+        // Every record of a role counts, whether or not it gets a row.
+        const int position = counter[role]++;
+        const int row = places.row(type, role, position);
+        if (row < 1 || row > kDoctorRows || rs.Fields("DoctorID").IsNull()) continue;
         if (!FillDoctorRow(w, row, rs.Fields("DoctorID").Text(), type)) continue;
         if (role == Physician && w.geDoctors.TextMatrix(row, 6).empty())
             w.geDoctors.TextMatrix(row, 6, row == 1 ? "DAILY VISIT " + dates : dates);
     }
 }
 
-template <class Window> void LoadCardiologistInfo(Window& w) {
+template <class Window>
+void LoadCardiologistInfo(Window& w, const ListedDoctorPlaces& places = kRankPlaces) {
     const std::string a = w.IdNum();
     suite::clsCardiologist cardiologists;
     cardiologists.IdNum = a;
@@ -180,9 +197,9 @@ template <class Window> void LoadCardiologistInfo(Window& w) {
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const std::string type = rs.Fields("DocType").IsNull() ? "" : rt::Trim(rs.Fields("DocType").Text());
         if (type != "C" && type != "C2" && type != "C3" && type != "C4") continue;
-        const int rank = counter++;
-        if (rank > 4 || rs.Fields("DoctorID").IsNull()) continue;
-        FillDoctorRow(w, rowOf(Cardiologist, rank), rs.Fields("DoctorID").Text(), type);
+        const int row = places.row(type, Cardiologist, counter++);
+        if (row < 1 || row > kDoctorRows || rs.Fields("DoctorID").IsNull()) continue;
+        FillDoctorRow(w, row, rs.Fields("DoctorID").Text(), type);
     }
 }
 
@@ -418,10 +435,11 @@ template <class Window> void PlaceRecordedDoctors(Window& w, bool outPatient) {
     }
 }
 
+// Before anything is written: every row's date is saved (the claim object's rows, and physicians 3 and 4
+// and the cardiologists through their own procedures), so every row is checked alike and the first text
+// that is no date is named with its row (its doctor's place); a text that is no date would otherwise stop
+// the save halfway with a bare "Type mismatch", or be stored as no date at all.
 template <class Window> bool DoctorDatesValid(Window& w) {
-    // Every row's date is saved (the claim object's rows, and physicians 3 and 4 and the cardiologists
-    // through their own procedures): a text that is no date would stop the save halfway with a bare "Type
-    // mismatch", or be stored as no date at all.
     for (int row : {1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 4, 8, 12, 16}) {
         if (row >= w.geDoctors.Rows()) continue;
         const std::string text = rt::Trim(w.geDoctors.TextMatrix(row, 7));
@@ -431,6 +449,9 @@ template <class Window> bool DoctorDatesValid(Window& w) {
             continue;
         } catch (const std::exception&) {
         }
+        // The clerk is taken to the cell named.
+        w.geDoctors.Row(row);
+        w.geDoctors.Col(7);
         ui::MsgBox("Date Performed of " + rt::Trim(w.geDoctors.TextMatrix(row, 0)) +
                        " is not a date: " + text,
                    ui::vbInformation, "MESSAGE");
