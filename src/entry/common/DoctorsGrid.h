@@ -178,8 +178,34 @@ template <class Window> void LoadDoctorInfo(Window& w, const ListedDoctorPlaces&
     }
 }
 
+// The rows an opening proposed from the admission's doctors list rather than loaded from the claim (a
+// claim without saved cardiologists is offered the admission's), each with its cells as proposed, and the
+// rows the next write is to store empty because the clerk declined them.
+struct ProposedDoctors {
+    struct Row {
+        int row = 0;
+        std::vector<std::string> cells; // columns 1 to 7 as proposed
+    };
+    std::vector<Row> rows;
+    std::set<int> declined;
+    void Clear() {
+        rows.clear();
+        declined.clear();
+    }
+};
+
+template <class Window> std::vector<std::string> DoctorRowCells(Window& w, int row) {
+    std::vector<std::string> cells;
+    for (int c = 1; c <= 7 && c < w.geDoctors.Cols(); ++c)
+        cells.push_back(w.geDoctors.TextMatrix(row, c));
+    return cells;
+}
+
+// `proposed`, when given, records the cardiologists proposed from the admission's list.
 template <class Window>
-void LoadCardiologistInfo(Window& w, const ListedDoctorPlaces& places = kRankPlaces) {
+void LoadCardiologistInfo(Window& w, const ListedDoctorPlaces& places = kRankPlaces,
+                          ProposedDoctors* proposed = nullptr) {
+    if (proposed) proposed->Clear();
     const std::string a = w.IdNum();
     suite::clsCardiologist cardiologists;
     cardiologists.IdNum = a;
@@ -199,20 +225,48 @@ void LoadCardiologistInfo(Window& w, const ListedDoctorPlaces& places = kRankPla
         if (type != "C" && type != "C2" && type != "C3" && type != "C4") continue;
         const int row = places.row(type, Cardiologist, counter++);
         if (row < 1 || row > kDoctorRows || rs.Fields("DoctorID").IsNull()) continue;
-        FillDoctorRow(w, row, rs.Fields("DoctorID").Text(), type);
+        if (FillDoctorRow(w, row, rs.Fields("DoctorID").Text(), type) && proposed)
+            proposed->rows.push_back({row, DoctorRowCells(w, row)});
     }
 }
 
+// Before a write: proposed rows the clerk left as they were proposed are not the claim's yet, and the
+// write would store them (fees included) unnoticed on a page the clerk may never have opened. They are
+// named and the clerk says whether they go with the claim; No has the write store their slots empty, as
+// the claim held them. A proposed row the clerk changed is the clerk's and is saved without asking.
+template <class Window> void ConfirmProposedDoctors(Window& w, ProposedDoctors& proposed) {
+    proposed.declined.clear();
+    std::vector<int> untouched;
+    std::string names;
+    for (const auto& p : proposed.rows) {
+        if (rt::Trim(w.geDoctors.TextMatrix(p.row, 1)).empty() || DoctorRowCells(w, p.row) != p.cells) continue;
+        untouched.push_back(p.row);
+        if (!names.empty()) names += ", ";
+        names += rt::Trim(w.geDoctors.TextMatrix(p.row, 0)) + " " + rt::Trim(w.geDoctors.TextMatrix(p.row, 2));
+    }
+    if (untouched.empty()) return;
+    if (ui::MsgBox(names + (untouched.size() == 1 ? " was" : " were") +
+                       " proposed from the admission's doctors: save them with the claim?",
+                   ui::vbYesNo | ui::vbQuestion, "MESSAGE") == ui::vbYes) {
+        // Taken: from now on they are the claim's.
+        proposed.rows.clear();
+        return;
+    }
+    proposed.declined.insert(untouched.begin(), untouched.end());
+}
+
+// Every slot is written, a filled or an empty one; a declined row (ConfirmProposedDoctors) as an empty one.
 template <class Window>
-void SaveDoctorSlots(Window& w, const char* procedure, std::initializer_list<int> rows) {
+void SaveDoctorSlots(Window& w, const char* procedure, std::initializer_list<int> rows,
+                     const std::set<int>& declined = {}) {
     const std::string a = w.txtPatInfo(0).Text();
     for (int r : rows) {
-        const std::string call =
-            std::string(procedure) + db::Quote(a) + "," + db::Quote(w.geDoctors.TextMatrix(r, 1)) + "," +
-            db::Quote(w.geDoctors.TextMatrix(r, 6)) + "," +
-            db::QuoteDate(savedDate(w.geDoctors.TextMatrix(r, 7))) + "," +
-            savedAmount(w.geDoctors.TextMatrix(r, 3)) + "," + savedAmount(w.geDoctors.TextMatrix(r, 4)) +
-            "," + savedAmount(w.geDoctors.TextMatrix(r, 5)) + "," + rt::PlainNumber(r);
+        const bool empty = declined.count(r) > 0;
+        auto cell = [&](int c) { return empty ? std::string() : w.geDoctors.TextMatrix(r, c); };
+        const std::string call = std::string(procedure) + db::Quote(a) + "," + db::Quote(cell(1)) + "," +
+                                 db::Quote(cell(6)) + "," + db::QuoteDate(savedDate(cell(7))) + "," +
+                                 savedAmount(cell(3)) + "," + savedAmount(cell(4)) + "," +
+                                 savedAmount(cell(5)) + "," + rt::PlainNumber(r);
         app::Connection().Execute(call);
     }
 }
@@ -221,8 +275,8 @@ template <class Window> void SavePhysician(Window& w) {
     SaveDoctorSlots(w, "Medicare..Medic_SavePhysicianInfo ", {9, 13});
 }
 
-template <class Window> void SaveCardiologist(Window& w) {
-    SaveDoctorSlots(w, "Medicare..Medic_SaveCardiologistInfo ", {3, 7, 11, 15});
+template <class Window> void SaveCardiologist(Window& w, const std::set<int>& declined = {}) {
+    SaveDoctorSlots(w, "Medicare..Medic_SaveCardiologistInfo ", {3, 7, 11, 15}, declined);
 }
 
 // Empties the current row from its Code column (column 1), once the clerk lets it go (app/DoctorRows.h):
