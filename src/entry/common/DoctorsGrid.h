@@ -15,6 +15,7 @@
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "lookup/frmDoctorServices.h"
 #include "lookup/frmDoctorType.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -414,6 +415,15 @@ template <class Window> void cmdOrder_Click(Window& w) {
     order.GrdDoctors = nullptr;
     if (!order.Updated) return;
     MoveDoctorRows(w, order.NewPlaces);
+}
+
+// "Services": the doctors' service dates of the admission, for the doctors on this grid (the services
+// window reads the grid and never writes into it).
+template <class Window> void cmdServicesEntry_Click(Window& w) {
+    auto& services = ui::Forms::Get<lookup::frmDoctorServices>();
+    services.IdNum = w.txtPatInfo(0).Text();
+    services.GrdDoctors = &w.geDoctors;
+    services.Show(ui::vbModal);
 }
 
 template <class Window> void LoadSavedDoctors(Window& w) {
