@@ -12,6 +12,7 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/ClaimPrint.h"
+#include "entry/common/EntryState.h"
 #include "entry/common/ClaimSave.h"
 #include "entry/common/EntryChecks.h"
 #include "platform/db/Connection.h"
@@ -118,7 +119,7 @@ void frmEntryACR::cmdPrint_Click() {
 // What the clerk can change in the window, as one text (each field by its name): the same text after a
 // print means nothing changed since the print wrote the window.
 std::string frmEntryACR::EntryState() const {
-    return common::FormState(*this);
+    return common::EntryState(*this);
 }
 
 // The print's writes beyond the save's: the case-rate codes on the computation record, the admitting

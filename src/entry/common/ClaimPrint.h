@@ -1,6 +1,5 @@
 #pragma once
-// What the entry windows' Claim Form 2 print shares: the print kind the panel's options choose, the
-// window's content as one text (a close after a print asks nothing only while it is unchanged), and the
+// What the entry windows' Claim Form 2 print shares: the print kind the panel's options choose and the
 // unprinted list that one hospital keeps. Templated on the window: it reads OptPrint, optHemo and
 // chkMaternity.
 #include <string>
@@ -16,10 +15,6 @@ template <class Window> int PrintKind(const Window& w) {
     const int form = w.optHemo(0).Value() ? 1 : w.optHemo(1).Value() ? 2 : 3;
     return PrintKind(w.OptPrint(0).Value(), form, w.chkMaternity.Value() == ui::vbChecked);
 }
-
-// Everything the clerk can change in a window (text boxes, check boxes, options, combo boxes, date
-// pickers, editable grids), each by its name, as one text: the same text later means nothing changed.
-std::string FormState(const ui::Form& form);
 
 // The claim was taken off the unprinted list.
 bool IsForm2Printed(const std::string& idNum);
