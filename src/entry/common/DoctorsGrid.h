@@ -15,6 +15,7 @@
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "entry/common/ProposedDoctors.h"
 #include "lookup/frmDoctorServices.h"
 #include "lookup/frmDoctorType.h"
 #include "platform/db/Connection.h"
@@ -178,22 +179,6 @@ template <class Window> void LoadDoctorInfo(Window& w, const ListedDoctorPlaces&
             w.geDoctors.TextMatrix(row, 6, row == 1 ? "DAILY VISIT " + dates : dates);
     }
 }
-
-// The rows an opening proposed from the admission's doctors list rather than loaded from the claim (a
-// claim without saved cardiologists is offered the admission's), each with its cells as proposed, and the
-// rows the next write is to store empty because the clerk declined them.
-struct ProposedDoctors {
-    struct Row {
-        int row = 0;
-        std::vector<std::string> cells; // columns 1 to 7 as proposed
-    };
-    std::vector<Row> rows;
-    std::set<int> declined;
-    void Clear() {
-        rows.clear();
-        declined.clear();
-    }
-};
 
 template <class Window> std::vector<std::string> DoctorRowCells(Window& w, int row) {
     std::vector<std::string> cells;

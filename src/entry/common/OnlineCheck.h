@@ -5,6 +5,7 @@
 // the buttons stay as they were, unless a tracking number came back and the claim row took it. Templated
 // on the window: it reads txtMemNumber, txtPatInfo(0) and the charges grid's total row, and sets
 // cmdChkMDR, cmdPrintClaim and fraWait. The window checks its confinement days first.
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -48,6 +49,41 @@ public:
 private:
     Window& w_;
 };
+
+// The check is made with what the window shows, and its tracking number is stored on the saved claim: the
+// window must show the saved claim's member number and charges, or the insurer would be told of one claim
+// and the claim filed another. False, after telling the clerk what differs, when it does not. A claim
+// not saved at all is left to the check, which says so.
+template <class Window> bool ShowsSavedClaim(Window& w) {
+    const std::string idNum = rt::Trim(w.txtPatInfo(0).Text());
+    db::Connection& c = app::Connection();
+    db::Recordset claim = c.Open("select isnull(MemberNumber, '') MemberNumber from Medicare..tbMedPatient "
+                                 "where IDNum = " +
+                                 db::Quote(idNum));
+    if (claim.IsEOF()) return true;
+    std::string differs;
+    if (rt::Trim(claim.Fields("MemberNumber").Text()) != rt::Trim(w.txtMemNumber.Text())) differs = "Philhealth #";
+
+    db::Recordset charges = c.Open("select * from Medicare..tbMedClaim where IDNum = " + db::Quote(idNum));
+    static const char* const kCategories[] = {"RoomBoard", "Drug", "Others", "OR", "Outside"};
+    static const char* const kColumns[] = {"Actual", "HospitalClaim"};
+    for (int r = 1; r <= 5 && differs.empty(); ++r)
+        for (int col = 1; col <= 2 && differs.empty(); ++col) {
+            double stored = 0;
+            if (!charges.IsEOF()) {
+                const rt::Value& v = charges.Fields(std::string(kColumns[col - 1]) + kCategories[r - 1]);
+                stored = v.IsNull() ? 0 : v.ToDouble();
+            }
+            const double shown = rt::ReadAmount(rt::Trim(w.geCharges.TextMatrix(r, col))).value_or(0);
+            if (std::llround(stored * 100) != std::llround(shown * 100))
+                differs = rt::Trim(w.geCharges.TextMatrix(0, col)) + " of " + rt::Trim(w.geCharges.TextMatrix(r, 0));
+        }
+    if (differs.empty()) return true;
+    ui::MsgBox("Please save the claim first: " + differs +
+                   " is not as saved, and the insurer must be told of the claim as it is saved.",
+               ui::vbInformation, kOnlineCheckTitle);
+    return false;
+}
 
 // The check itself, once the window's own checks passed. True when a tracking number was stored.
 template <class Window> bool CheckMemberOnline(Window& w) {

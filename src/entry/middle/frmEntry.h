@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "entry/common/ProposedDoctors.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/ui/Ui.h"
 #include "print/ClaimForm2Printer.h"
@@ -309,12 +310,13 @@ public:
     void PlaceAttendingDoctor();                // in-patient without recorded doctors
     void SavePhysician();
     void SaveCardiologist();
-    // False, after telling the clerk which doctor's, when a "Date Performed" a saver writes is no date.
+    // The doctors' rows as the savers will write them, before anything is written: False, after telling
+    // the clerk which doctor's, when a "Date Performed" is no date; cardiologists the opening proposed
+    // from the admission's doctors and the clerk left untouched are named, and kept only on a Yes.
     bool DoctorDatesValid();
     void geDoctors_KeyPress(int& KeyAscii);
     void geDoctors_ValidateCell(int& unused);
     void geDoctors_LookUp();
-    void geDoctors_AfterEdit();
     void cmdOrder_Click();
     void cmdServicesEntry_Click();
     void WireDoctors(); // the doctors page's handlers to their controls (called from the constructor)
@@ -323,20 +325,20 @@ public:
     void InitChargesGrid();
     void LoadSavedCharges(); // a saved claim's charges (the computation's when none are saved)
     void LoadComputedCharges();
-    void geCharges_ValidateCell(int& unused);
     void geCharges_AfterEdit();
     void LoadBenefitPackages();
     void SelectBenefitPackage(const std::string& packageId);
+    void cmbPackage_Change();
     void cmbPackage_Click();
     void cmdCharges_Click();
     std::string GetFooterRemarks(const std::string& idNum);
     void SaveFooterRemarks(const std::string& idNum, const std::string& remark);
-    // The charges the save reads are amounts; a hospital claim above its actual charges is confirmed by
+    // The amounts the save reads are amounts; a hospital claim above its actual charges is confirmed by
     // the clerk. False (after telling or asking) stops the save or print before anything is written.
     bool ChargesAreValid();
     void WireCharges();
-    // Printing Claim Form 2: "&Print Form 2" shows the print panel, its "&Print" writes the claim and
-    // prints, "&Cancel" hides the panel.
+    // Printing Claim Form 2: "&Print Form 2" shows the print panel, its "&Print" runs the save's checks,
+    // writes the claim and prints, "&Cancel" hides the panel.
     void cmdPrintClaim_Click();
     void cmdPrint_Click();
     void Command3_Click();
@@ -345,11 +347,13 @@ public:
     // recorder in its place.
     static print::ClaimForm2PrintFunction& ClaimForm2Printer;
     void WirePrint();
-    // "E-Claims": the on-line member check; the tracking number it gives is stored on the saved claim.
+    // "E-Claims": the on-line member check of the saved claim; the tracking number it gives is stored on
+    // the claim.
     void cmdChkMDR_Click();
     void WireOnline();
     // State of the doctors and charges regions (entry/common keeps it on the window).
     bool doctorEnterDone_ = false;
+    common::ProposedDoctors proposedCardiologists_;
     // ==== End of doctors, charges, printing and the on-line check =======================================
 
     // ==== State of the shared regions (entry/common keeps it on the window) ===========================
