@@ -9,6 +9,8 @@
 
 #include "MiddleEntryFixture.h"
 #include "app/Components.h"
+#include "lookup/frmDoctorServices.h"
+#include "lookup/frmDoctorType.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
@@ -259,6 +261,39 @@ TEST_F(MiddleEntryDoctors, AProposedCardiologistIsStoredOnlyWhenTheClerkSaysSo) 
             Scalar("select count(*) from tbMedDoctors where IDNum = '13000610' and DocCode = 'D005'");
         EXPECT_EQ(stored, c.stored ? "1" : "0");
     }
+}
+
+} // namespace
+
+namespace {
+
+// "Update Order" and "Services" hand the grid as the clerk typed it to their windows; the order moves the
+// typed rows to their new places and nothing recorded elsewhere comes over them.
+TEST_F(MiddleEntryDoctors, UpdateOrderAndServicesWorkOnTheGridAsTyped) {
+    frmEntry& w = OpenOn(kSavedIn);
+    ASSERT_TRUE(w.stMed.UserSelectTab(3));
+    const std::vector<std::string> physician = Cells(w, 1);
+    ASSERT_EQ(physician[0], "D001");
+    w.geDoctors.TextMatrix(1, 6, "TYPED, NOT SAVED");
+    bool listed = false;
+    desk.OnModal<lookup::frmDoctorType>("frmDoctorType", [&](lookup::frmDoctorType& f) {
+        listed = f.grdOrder.Rows() == 2 && f.grdOrder.TextMatrix(1, 1) == "D001";
+        f.cmdUpdate.Click();
+    });
+    ASSERT_TRUE(w.cmdOrder.UserClick());
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(w.geDoctors.TextMatrix(1, 1), "D001");
+    EXPECT_EQ(w.geDoctors.TextMatrix(1, 6), "TYPED, NOT SAVED");
+
+    bool services = false;
+    desk.OnModal<lookup::frmDoctorServices>("frmDoctorServices", [&](lookup::frmDoctorServices& f) {
+        services = f.IdNum == kSavedIn && f.GrdDoctors == &w.geDoctors;
+        f.Unload();
+    });
+    ASSERT_TRUE(w.cmdServicesEntry.UserClick());
+    EXPECT_TRUE(services);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    CloseQuietly(w);
 }
 
 } // namespace
