@@ -137,3 +137,20 @@ INSERT INTO tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum,
     ('24000181', 'LB', 'LB010', 950.00, 1, 'LB-0184', '2024-06-18 07:00:00.000', '30', 'CLERK'),
     ('24000181', 'PH', '10093', 210.00, 30, 'PH-1819', '2024-06-21 14:00:00.000', '20', 'CLERK'),
     ('24000181', 'FD', 'D001', 4000.00, 1, 'FD-0181', '2024-06-20 09:00:00.000', '60', 'CLERK');
+
+-- The middle-period entry window's admissions: room and board, drugs, laboratory and X-ray, operating room.
+INSERT INTO tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, TransDate, LocationID, UserID) VALUES
+    ('13000610', 'RA', '305-A', 3200.00, 4, 'RA-0610', '2013-05-10 00:00:00.000', '10', 'CLERK'),
+    ('13000610', 'PH', 'MED0610', 4150.50, 11, 'PH-0610', '2013-05-06 09:00:00.000', '20', 'CLERK'),
+    ('13000610', 'LB', 'LB001', 1820.00, 3, 'LB-0610', '2013-05-06 09:30:00.000', '30', 'CLERK'),
+    ('13000612', 'RA', '210-B', 2800.00, 3, 'RA-0612', '2013-07-04 00:00:00.000', '10', 'CLERK'),
+    ('13000612', 'PH', 'MED0612', 2350.75, 8, 'PH-0612', '2013-07-01 15:00:00.000', '20', 'CLERK'),
+    ('13000612', 'LB', 'LB001', 1300.00, 2, 'LB-0612', '2013-07-01 15:30:00.000', '30', 'CLERK');
+
+INSERT INTO tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, TransDate, LocationID, UserID) VALUES
+    ('13000615B', 'PH', 'MED0615', 650.00, 3, 'PH-0615', '2013-03-11 09:30:00.000', '20', 'CLERK'),
+    ('13000615B', 'LB', 'LB001', 300.00, 1, 'LB-0615', '2013-03-11 09:40:00.000', '30', 'CLERK'),
+    ('13000615B', 'OR', 'OR1', 900.00, 1, 'OR-0615', '2013-03-11 10:00:00.000', '50', 'CLERK'),
+    ('13000617B', 'PH', 'MED0617', 520.00, 2, 'PH-0617', '2013-09-20 10:30:00.000', '20', 'CLERK'),
+    ('13000617B', 'LB', 'LB001', 250.00, 1, 'LB-0617', '2013-09-20 10:20:00.000', '30', 'CLERK'),
+    ('13000617B', 'OR', 'OR1', 1500.00, 1, 'OR-0617', '2013-09-20 11:00:00.000', '50', 'CLERK');

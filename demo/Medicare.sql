@@ -1007,3 +1007,88 @@ UPDATE tbMedDoctors SET OrNumber = 'OR-884512', Payment = 8000, DatePaid = '2024
 WHERE IDNum = '24000150' AND DocCode = 'D003';
 INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, OthersAmt, ORAmt) VALUES
     ('P24000576', 1, 'OR-885001', '2024-05-10 00:00:00.000', 4500.00, 0, 0, 2400.00, 1800.00, 0);
+
+-- The middle-period entry window's claims (admitted from the forms date 2012-01-01 to the all-case-rate
+-- date 2014-01-01; demo/README.md tells which). All four are computed, so the Computed list reaches them.
+-- 13000610 is saved with a package the lists no longer offer (TBDOTS), marked filed though not yet in a
+-- transmittal; 13000615B is saved with seven diagnoses. 13000612's computation is an intensive case, PTB.
+INSERT INTO tbMedPackage (PackageID, Package, Amount, PF, Status) VALUES
+    ('CAT2012', 'CATARACT SURGERY PACKAGE', 16000, 4000, 1);
+
+INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province,
+                         EmployerNum, BirthDate, MemberSex, HospNum, UserID) VALUES
+    ('19-000400610-1', '1', 'DEL ROSARIO-PEÑAFLOR', 'MA. TERESA', 'IBAÑEZ', '22 P. NOVAL ST.', 'SAMPALOC', '1008',
+     'METRO MANILA', '20-200000002-2', '1968-02-14 00:00:00.000', 'F', '000610', 'CLERK'),
+    ('19-000400611-2', '1', 'O''HARA', 'JOSE MIGUEL', 'DE LA CRUZ', '5 ARANETA AVE.', 'STO. DOMINGO', '1100',
+     'METRO MANILA', '20-200000003-3', '1975-10-03 00:00:00.000', 'M', '000611', 'CLERK'),
+    ('19-000400612-3', '5', 'NUÑEZ', 'CARMELA', 'SANTOS', '14 TAFT AVE.', 'MALATE', '1004', 'METRO MANILA', '',
+     '1959-06-21 00:00:00.000', 'F', '000612', 'CLERK'),
+    ('19-000400613-4', '7', 'SANTIAGO', 'PEDRO', 'LIM', '8 ESPAÑA BLVD.', 'SAMPALOC', '1008', 'METRO MANILA', '',
+     '1982-12-30 00:00:00.000', 'M', '000613', 'CLERK');
+
+INSERT INTO tbMedRelationship (IDNum, Membernumber, Relationship) VALUES
+    ('13000610', '19-000400610-1', ''),
+    ('13000612', '19-000400611-2', ''),
+    ('13000615B', '19-000400612-3', ''),
+    ('13000617B', '19-000400613-4', '');
+
+INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUserID, MemberNumber, MemberType,
+                          isFiled, isForm2Printed, IllnessCode, RVS, isCashMeds, TagRefiled, TagTransmittal,
+                          PaymentDenied, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province, Age, Sex,
+                          Relationship, PatientCondition, CaseType, isPTB, AdmDiagnosis, ClaimDate, UserID) VALUES
+    ('13000610', '000610', '2013-05-06 08:15:00.000', '2013-05-10 10:30:00.000', 4, 'CLERK', '19-000400610-1', '1',
+     1, 0, 'ILL-0610', '', 0, 0, 0, 0, 'DEL ROSARIO-PEÑAFLOR', 'MA. TERESA', 'IBAÑEZ', '22 P. NOVAL ST.', 'SAMPALOC',
+     '1008', 'METRO MANILA', '45', 'F', '', 'D', 'I', 0, 'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK',
+     '2013-05-10 15:00:00.000', 'CLERK'),
+    ('13000615B', '000612', '2013-03-11 09:00:00.000', '2013-03-11 15:30:00.000', 0, 'CLERK', '19-000400612-3', '5',
+     0, 0, '', '', 0, 0, 0, 0, 'NUÑEZ', 'CARMELA', 'SANTOS', '14 TAFT AVE.', 'MALATE', '1004', 'METRO MANILA', '53',
+     'F', '', 'D', 'O', 0, 'LACERATED WOUND, RIGHT FOREARM', '2013-03-11 16:00:00.000', 'CLERK');
+
+INSERT INTO tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES
+    ('13000610', '1', 'PNEUMONIA, UNSPECIFIED ORGANISM', 'J18.9'),
+    ('13000610', '2', 'ESSENTIAL (PRIMARY) HYPERTENSION', 'I10'),
+    ('13000615B', '1', 'LACERATED WOUND, RIGHT FOREARM', 'S51.8'),
+    ('13000615B', '2', 'ABRASION, RIGHT HAND', 'S60.8'),
+    ('13000615B', '3', 'CONTUSION, RIGHT ELBOW', 'S50.0'),
+    ('13000615B', '4', 'ESSENTIAL (PRIMARY) HYPERTENSION', 'I10'),
+    ('13000615B', '5', 'TYPE 2 DIABETES MELLITUS', 'E11.9'),
+    ('13000615B', '6', 'HYPOKALAEMIA', 'E87.6'),
+    ('13000615B', '7', 'OSTEOARTHRITIS OF KNEE', 'M17.9');
+
+INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, ServicePerformed, DatePerformed,
+                          DoctorName, DoctorTIN, AccreditationNo) VALUES
+    ('13000610', 'D001', 'P', 2400, 1200, 1200, 'DAILY VISIT 05/06/2013-05/10/2013', '2013-05-10 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('13000615B', 'D003', 'S', 1500, 900, 600, 'SUTURING OF WOUND', '2013-03-11 00:00:00.000',
+     'O''NEIL-PEÑA, RAMON G.', '345-678-901-000', '1100-0345678-9');
+
+INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, HospitalClaimRoomBoard,
+                        HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, HospitalClaimOutside, PatientClaimRoomBoard,
+                        PatientClaimDrug, PatientClaimOthers, PatientClaimOR, PatientClaimOutside) VALUES
+    ('13000610', 3200.00, 4150.50, 1820.00, 0, 0, 2400.00, 3000.00, 1200.00, 0, 0, 800.00, 1150.50, 620.00, 0, 0),
+    ('13000615B', 0, 650.00, 300.00, 900.00, 0, 0, 500.00, 300.00, 600.00, 0, 0, 150.00, 0, 300.00, 0);
+
+INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOthers, MedOR, isPTB, PackageID, ActualRoomBoard,
+                         ActualDrug, ActualOthers, ActualOR, PatientKind, PatRoomBoard, PatDrug, PatOthers, PatOR, CaseType)
+VALUES
+    ('13000610', 'CLERK', '000610', 2400, 3000, 1200, 0, 'Y', 'TBDOTS', 3200, 4150.50, 1820, 0, 1, 800, 1150.50, 620, 0, 'I'),
+    ('13000612', 'CLERK', '000611', 2000, 1800, 900, 0, 'N', '1', 2800, 2350.75, 1300, 0, 1, 800, 550.75, 400, 0, 'I'),
+    ('13000615B', 'CLERK', '000612', 0, 500, 300, 600, 'Y', '1', 0, 650, 300, 900, 2, 0, 150, 0, 300, 'O'),
+    ('13000617B', 'CLERK', '000613', 0, 400, 250, 1000, 'Y', '', 0, 520, 250, 1500, 2, 0, 120, 0, 500, 'O');
+
+INSERT INTO tbMedComputedLog (IDNum, UserID, Remarks, TransDate) VALUES
+    ('13000610', 'CLERK', 'Computed', '2013-05-10 14:00:00.000'),
+    ('13000612', 'CLERK', 'Computed', '2013-07-04 13:00:00.000'),
+    ('13000615B', 'CLERK', 'Computed', '2013-03-11 15:45:00.000'),
+    ('13000617B', 'CLERK', 'Computed', '2013-09-20 12:30:00.000');
+
+INSERT INTO tbMedFooterRemarks (IDNum, Remarks) VALUES ('13000610', 'CHEST X-RAY DONE ON ADMISSION');
+
+INSERT INTO tbMedAdmMedicareType (IDNum, MemberType) VALUES
+    ('13000610', 'SSS'), ('13000612', 'SSS'), ('13000615B', 'SELF'), ('13000617B', 'SELF');
+
+-- The doctors that attended the two admissions without a claim.
+INSERT INTO tbMedActualDoctor (IDNum, DoctorID, ActualPF, UserID, DocType) VALUES
+    ('13000612', 'D001', 1800, 'CLERK', 'P'),
+    ('13000612', 'D002', 1200, 'CLERK', 'A'),
+    ('13000617B', 'D003', 1500, 'CLERK', 'S');

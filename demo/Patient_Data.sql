@@ -490,3 +490,46 @@ INSERT INTO billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount, Quantity
     ('PHIC', 'CP', 'PHIC', 10000, 1, 'OR-900202', '2024-03-12 09:00:00.000', '', 'CASHIER'),
     ('PHIC', 'CP', 'PHIC', 8000, 1, 'OR-900202', '2024-03-12 09:05:00.000', '', 'CASHIER'),
     ('PHIC', 'CP', 'PHIC', 6076, 1, 'OR-900303', '2024-03-14 14:30:00.000', '', 'CASHIER');
+
+-- The middle-period entry window's admissions (forms date 2012-01-01 to all-case-rate date 2014-01-01), all
+-- computed and on the Computed list: 13000610 DEL ROSARIO-PEÑAFLOR (in-patient, claim saved), 13000612
+-- O'HARA (in-patient, no claim yet), out-patients 13000615B NUÑEZ (claim saved, seven diagnoses) and
+-- 13000617B SANTIAGO (no claim yet).
+INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Own_PHICMemberNumber, Sex, CivilStatus, Address,
+                      Barangay, ZipCode, ContactNum) VALUES
+    ('000610', 'DEL ROSARIO-PEÑAFLOR', 'MA. TERESA', 'IBAÑEZ', '1968-02-14 00:00:00.000', '19-000400610-1', 'F', 'M',
+     '22 P. NOVAL ST.', 'SAMPALOC', '1008', '0917-555-0610'),
+    ('000611', 'O''HARA', 'JOSE MIGUEL', 'DE LA CRUZ', '1975-10-03 00:00:00.000', '19-000400611-2', 'M', 'M',
+     '5 ARANETA AVE.', 'STO. DOMINGO', '1100', '0917-555-0611'),
+    ('000612', 'NUÑEZ', 'CARMELA', 'SANTOS', '1959-06-21 00:00:00.000', '', 'F', 'W', '14 TAFT AVE.', 'MALATE',
+     '1004', '0917-555-0612'),
+    ('000613', 'SANTIAGO', 'PEDRO', 'LIM', '1982-12-30 00:00:00.000', '19-000400613-4', 'M', 'S', '8 ESPAÑA BLVD.',
+     'SAMPALOC', '1008', '0917-555-0613');
+
+INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, InvoiceNumber, isAdjust, IsHemodialysis, IsChemo,
+                       IsRadiotherapy, Used_PHICMemberNumber, DoctorID, Condition) VALUES
+    ('13000610', '000610', '2013-05-06 08:15:00.000', '2013-05-10 10:30:00.000', '000610', '305-A', 'INV-13-00610', 0, 0,
+     0, 0, '19-000400610-1', 'D001', '1'),
+    ('13000612', '000611', '2013-07-01 14:00:00.000', '2013-07-04 09:00:00.000', '000611', '210-B', 'INV-13-00612', 0, 0,
+     0, 0, '19-000400611-2', 'D001', '1');
+
+INSERT INTO tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, ERNum, IsHemodialysis, IsChemo, IsRadiotherapy, InvoiceNumber,
+                          isAdjust, PackageID, Used_PHICMemberNumber, DoctorID) VALUES
+    ('13000615B', '000612', '2013-03-11 09:00:00.000', '2013-03-11 15:30:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000400612-3', 'D001'),
+    ('13000617B', '000613', '2013-09-20 10:00:00.000', '2013-09-20 12:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000400613-4', 'D003');
+
+INSERT INTO tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES
+    ('13000610', 'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK', 'PNEUMONIA; ESSENTIAL HYPERTENSION'),
+    ('13000612', 'ACUTE GASTROENTERITIS WITH MODERATE DEHYDRATION', 'ACUTE GASTROENTERITIS; HYPOKALEMIA');
+
+INSERT INTO tbOutPatientHistory (IDNum, Findings, DiagnosisID1) VALUES
+    ('13000615B', 'LACERATED WOUND, RIGHT FOREARM', 'S51.8'),
+    ('13000617B', 'INGROWN TOENAIL, LEFT BIG TOE', 'L60.0');
+
+INSERT INTO tbPatientDiagnosis (IDNum, DiagOrder, ICDCode, Diagnosis) VALUES
+    ('13000610', 1, 'J18.9', 'PNEUMONIA, UNSPECIFIED'),
+    ('13000610', 2, 'I10', 'ESSENTIAL HYPERTENSION'),
+    ('13000612', 1, 'A09', 'GASTROENTERITIS'),
+    ('13000612', 2, 'E87.6', 'HYPOKALEMIA');

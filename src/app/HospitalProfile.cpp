@@ -398,4 +398,13 @@ ReceiptBook CashierReceipts() {
     return ReceiptBook::CashierPHIC;
 }
 
+// ---- Entry of the middle period ----
+
+bool EditsInPatientDischarge() {
+    return ClientIs({"DUQ", "ZALF", "QTRV", "KUV"});
+}
+bool EditsOutPatientDischargeTime() {
+    return ClientIs({"DUQ", "ZALF", "QTRV", "KUV", "PWB", "JUVO"});
+}
+
 } // namespace app::profile

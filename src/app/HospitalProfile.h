@@ -148,4 +148,8 @@ bool PostsDirectFilerPayments();   // the payment list opens for a direct filer'
 enum class ReceiptBook { CashierPHIC, LumpSum, CashMUPM, CashP12, CheckAmount };
 ReceiptBook CashierReceipts();
 
+// ---- Entry of the middle period ----
+bool EditsInPatientDischarge();      // an in-patient's discharge date and time stay editable
+bool EditsOutPatientDischargeTime(); // an out-patient's discharge time stays editable
+
 } // namespace app::profile

@@ -21,6 +21,7 @@
 #include "compute/tagging/frmRecompute.h"
 #include "compute/tagging/frmSlashingInfo.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/middle/frmEntry.h"
 #include "lookup/frmRTHList.h"
 #include "lookup/frmVwCompenseMed.h"
 #include "print/frmClaimForm3.h"
@@ -46,6 +47,10 @@ void RegisterWindows() {
     WindowCatalogue::Register(WindowOf<frmEntryACR>("frmEntryACR")
                                   .Let("IdNum", [](frmEntryACR& f, const rt::Value& v) { f.IdNum(v.Text()); })
                                   .Get("IdNum", [](frmEntryACR& f) { return rt::Value(f.IdNum()); }));
+    // The middle period's entry window: IdNum is the shared CurrentIDNum.
+    WindowCatalogue::Register(WindowOf<entry::frmEntry>("frmEntry")
+                                  .Let("IdNum", [](entry::frmEntry& f, const rt::Value& v) { f.IdNum(v.Text()); })
+                                  .Get("IdNum", [](entry::frmEntry& f) { return rt::Value(f.IdNum()); }));
     using compute::frmMedComputationACR;
     WindowCatalogue::Register(
         WindowOf<frmMedComputationACR>("frmMedComputationACR")

@@ -1,49 +1,8 @@
-// "E-Claims": the on-line member check. The member's number and the claim's totals go to the insurer's
-// member database through the suite's member-data client; the tracking number that comes back is stored
-// on the claim, and "&Print Form 2" takes the button's place. Nothing is stored, and the buttons stay as
-// they were, unless a tracking number came back and the claim row took it.
-#include <memory>
-#include <optional>
-
-#include "app/Components.h"
-#include "app/Shared.h"
-#include "app/Utilities.h"
+// "E-Claims": the on-line member check (entry/common/OnlineCheck.h), once the confinement days are in.
 #include "entry/acr/frmEntryACR.h"
-#include "platform/db/Quote.h"
-#include "platform/runtime/Convert.h"
-#include "platform/runtime/Money.h"
-#include "platform/runtime/Text.h"
-#include "platform/suite/Components.h"
-#include "platform/suite/CurrentUser.h"
+#include "entry/common/OnlineCheck.h"
 
 namespace entry {
-
-namespace {
-
-// The wait frame, the hourglass and the disabled button for as long as the check runs, put back on
-// every way out of it.
-class CheckInProgress {
-public:
-    explicit CheckInProgress(frmEntryACR& w) : w_(w) {
-        ui::SetMousePointer(ui::vbHourglass);
-        w_.fraWait.Visible(true);
-        w_.cmdChkMDR.Enabled(false);
-    }
-    ~CheckInProgress() {
-        w_.fraWait.Visible(false);
-        w_.cmdChkMDR.Enabled(true);
-        ui::SetMousePointer(ui::vbDefault);
-    }
-    CheckInProgress(const CheckInProgress&) = delete;
-    CheckInProgress& operator=(const CheckInProgress&) = delete;
-
-private:
-    frmEntryACR& w_;
-};
-
-constexpr const char* kTitle = "MESSAGE";
-
-} // namespace
 
 void frmEntryACR::WireOnline() {
     cmdChkMDR.Click = [this] { cmdChkMDR_Click(); };
@@ -52,108 +11,10 @@ void frmEntryACR::WireOnline() {
 void frmEntryACR::cmdChkMDR_Click() {
     ValidateConfinementDays();
     if (!IsEntryValid) {
-        ui::MsgBox("Please check " + InvalidEntryName + "!", ui::vbInformation, kTitle);
+        ui::MsgBox("Please check " + InvalidEntryName + "!", ui::vbInformation, common::kOnlineCheckTitle);
         return;
     }
-
-    auto& s = app::Shared();
-    if (!s.MemberDataClient) s.MemberDataClient = std::make_unique<suite::MemberDataClient>();
-    suite::MemberDataClient& client = *s.MemberDataClient;
-    if (!client.Configured()) {
-        ui::MsgBox("The on-line member check is not set up on this workstation: medicare.conf beside the "
-                   "program names no member-data service (MemberDataService=). Nothing was sent or changed.",
-                   ui::vbInformation, kTitle);
-        return;
-    }
-
-    // The totals as the charges grid shows them ("1,500.00"); a cell that is empty or no amount stops the
-    // check before anything is sent.
-    auto total = [this](int col) -> std::optional<double> {
-        const std::string cell = rt::Trim(geCharges.TextMatrix(6, col));
-        if (cell.empty()) return std::nullopt;
-        return rt::ReadAmount(cell);
-    };
-    const auto actual = total(1);
-    const auto claimed = total(2);
-    if (!actual || !claimed) {
-        ui::MsgBox("Please check the charges: the Actual Charges and Hospital Claim totals must be amounts.",
-                   ui::vbInformation, kTitle);
-        return;
-    }
-
-    // The tracking number belongs on the claim row: a claim not saved yet has none to take it.
-    const std::string idNum = rt::Trim(txtPatInfo(0).Text());
-    db::Recordset saved = app::Connection().Open(
-        "select isnull(TrackingNumber, '') TrackingNumber, isnull(TagTransmittal, 0) TagTransmittal, "
-        "isnull(TransmittalNum, '') TransmittalNum from Medicare.dbo.tbMedPatient where idnum = " +
-        db::Quote(idNum));
-    if (saved.IsEOF()) {
-        ui::MsgBox("Please save the claim first: the tracking number is kept on the saved claim.",
-                   ui::vbInformation, kTitle);
-        return;
-    }
-    // The insurer already knows the claim by its tracking number: on a transmittal it stays (the file
-    // made again from the transmittal must carry the number the insurer saw), and otherwise it is
-    // replaced only when the clerk says so.
-    const std::string stored = rt::Trim(saved.Fields("TrackingNumber").Text());
-    if (!stored.empty()) {
-        const std::string transmittal = rt::Trim(saved.Fields("TransmittalNum").Text());
-        bool tagged = false;
-        try {
-            tagged = saved.Fields("TagTransmittal").ToBool();
-        } catch (const std::exception&) {
-        }
-        if (tagged || !transmittal.empty()) {
-            ui::MsgBox("This claim is on transmittal " + (transmittal.empty() ? std::string("(no number)") : transmittal) +
-                           " with the tracking number " + stored + ": the tracking number is kept.",
-                       ui::vbInformation, kTitle);
-            return;
-        }
-        if (ui::MsgBox("This claim already has the tracking number " + stored +
-                           ". Check on-line again and replace it with the new one?",
-                       ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, kTitle) != ui::vbYes)
-            return;
-    }
-
-    std::string tracking, failure;
-    {
-        if (s.CurrentUser) client.SetSession(*s.CurrentUser);
-        CheckInProgress wait(*this);
-        std::string pin = rt::Trim(txtMemNumber.Text());
-        app::ReplaceNoCase(pin, "/", "");
-        client.MemberPIN = pin;
-        app::ReplaceNoCase(pin, "-", "");
-        client.MemberPINDigits = pin;
-        client.TotalActualCharges = rt::Money::FromDouble(*actual);
-        client.TotalClaimAmount = rt::Money::FromDouble(*claimed);
-        client.ClaimKind = 1;
-        client.HCICode = s.HospitalCode;
-        client.HCIName = app::ClaimObject().Hospital.Name;
-
-        tracking = client.ClientTrackingNumber();
-        app::ReplaceNoCase(tracking, "-", "");
-        tracking = rt::Trim(tracking);
-        if (tracking.empty()) {
-            failure = client.LastError();
-        } else {
-            try {
-                app::Connection().Execute("update Medicare.dbo.tbMedPatient set TrackingNumber = " +
-                                          db::Quote(tracking) + " where idnum = " + db::Quote(idNum));
-            } catch (const std::exception& e) {
-                failure = std::string("The tracking number ") + tracking + " could not be stored: " + e.what();
-                tracking.clear();
-            }
-        }
-    }
-
-    if (tracking.empty()) {
-        ui::MsgBox("The on-line member check gave no tracking number; nothing was stored.\r\n" +
-                       (failure.empty() ? std::string("The insurer's database sent an empty answer.") : failure),
-                   ui::vbExclamation, kTitle);
-        return;
-    }
-    cmdChkMDR.Visible(false);
-    cmdPrintClaim.Visible(true);
+    common::CheckMemberOnline(*this);
 }
 
 } // namespace entry

@@ -11,6 +11,8 @@
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/common/ClaimPrint.h"
+#include "entry/common/EntryState.h"
 #include "entry/common/ClaimSave.h"
 #include "entry/common/EntryChecks.h"
 #include "platform/db/Connection.h"
@@ -28,15 +30,6 @@ namespace {
 
 bool Ticked(const ui::CheckBox& box) {
     return box.Value() == ui::vbChecked;
-}
-
-// The claim was taken off the unprinted list.
-bool IsForm2Printed(const std::string& idNum) {
-    db::Recordset rs =
-        app::Connection().Open("Select Isnull(isForm2Printed,0) isForm2Printed From Medicare..tbMedpatient "
-                               "where IDNum = " +
-                               db::Quote(idNum));
-    return !rs.IsEOF() && rt::CDbl(rs.Fields("isForm2Printed")) != 0;
 }
 
 } // namespace
@@ -58,14 +51,7 @@ void frmEntryACR::cmdPrintClaim_Click() {
 }
 
 int frmEntryACR::PrintType() const {
-    const bool preprinted = OptPrint(0).Value();
-    if (optHemo(0).Value()) {
-        const bool maternity = Ticked(chkMaternity);
-        if (preprinted) return maternity ? 6 : 4;
-        return maternity ? 5 : 3;
-    }
-    if (optHemo(1).Value()) return preprinted ? 9 : 10;
-    return preprinted ? 11 : 12;
+    return common::PrintKind(*this);
 }
 
 void frmEntryACR::cmdPrint_Click() {
@@ -116,11 +102,7 @@ void frmEntryACR::cmdPrint_Click() {
         const bool hideDoctor = chkHideDoctor.Value() != ui::vbUnchecked;
         ClaimForm2Printer(rt::Trim(txtPatInfo(0).Text()), static_cast<int16_t>(PrintType()), hideDoctor);
         // Off the unprinted list only once the form has printed: a failed print leaves the claim on it.
-        if (app::profile::KeepsUnprintedList() && !IsForm2Printed(IdNum()) &&
-            ui::MsgBox("Do you want to delete this patient to the Unprinted List", ui::vbYesNo, "OPTION") ==
-                ui::vbYes)
-            app::Connection().Execute("Update Medicare..tbMedPatient set isForm2Printed = 1 where IDNum = " +
-                                      db::Quote(rt::Trim(IdNum())));
+        common::OfferUnprintedListRemoval(IdNum());
     } catch (const std::exception& e) {
         // The clerk sees why nothing (or not all) was printed, and keeps the window as typed.
         lblStatus.Caption("");
@@ -137,46 +119,7 @@ void frmEntryACR::cmdPrint_Click() {
 // What the clerk can change in the window, as one text (each field by its name): the same text after a
 // print means nothing changed since the print wrote the window.
 std::string frmEntryACR::EntryState() const {
-    std::string state;
-    auto add = [&state](const ui::Control& c, const std::string& value) {
-        state += c.FullName();
-        state += '=';
-        state += value;
-        state += '\n';
-    };
-    for (const ui::Control* c : Controls()) {
-        switch (c->Kind()) {
-        case ui::ControlKind::TextBox:
-            add(*c, static_cast<const ui::TextBox*>(c)->Text());
-            break;
-        case ui::ControlKind::CheckBox:
-            add(*c, std::to_string(static_cast<const ui::CheckBox*>(c)->Value()));
-            break;
-        case ui::ControlKind::OptionButton:
-            add(*c, static_cast<const ui::OptionButton*>(c)->Value() ? "1" : "0");
-            break;
-        case ui::ControlKind::ComboBox: {
-            const auto* box = static_cast<const ui::ComboBox*>(c);
-            add(*c, std::to_string(box->ListIndex()) + ":" + box->Text());
-            break;
-        }
-        case ui::ControlKind::DatePicker:
-            add(*c, rt::GeneralDate(static_cast<const ui::DatePicker*>(c)->Value()));
-            break;
-        case ui::ControlKind::EditGrid: {
-            const auto* grid = static_cast<const ui::EditGrid*>(c);
-            std::string cells;
-            for (int r = 0; r < grid->Rows(); ++r)
-                for (int col = 0; col < grid->Cols(); ++col)
-                    cells += grid->TextMatrix(r, col) + '\t';
-            add(*c, cells);
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    return state;
+    return common::EntryState(*this);
 }
 
 // The print's writes beyond the save's: the case-rate codes on the computation record, the admitting

@@ -13,8 +13,8 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/ClaimSave.h"
+#include "entry/common/DoctorsGrid.h"
 #include "entry/common/EntryChecks.h"
-#include "lookup/frmDoctorServices.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -170,10 +170,7 @@ void frmEntryACR::txtDays_KeyPress(int& KeyAscii) {
 }
 
 void frmEntryACR::cmdServicesEntry_Click() {
-    auto& services = ui::Forms::Get<lookup::frmDoctorServices>();
-    services.IdNum = txtPatInfo(0).Text();
-    services.GrdDoctors = &geDoctors;
-    services.Show(ui::vbModal);
+    common::cmdServicesEntry_Click(*this);
 }
 
 // ---- The window into the claim object -----------------------------------------------------------------

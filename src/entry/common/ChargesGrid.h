@@ -5,6 +5,7 @@
 // the window: it reads and writes geCharges, geDoctors (the amounts the save reads), cmbPackage,
 // cmbPackageID, cmbTotalPF, cmbTotalMedicare, fraCase, chkCashMeds, optPTBYes, txtTotalDrugs,
 // txtTotalLab and lblStatus.
+#include <cmath>
 #include <exception>
 #include <initializer_list>
 #include <string>
@@ -39,6 +40,13 @@ constexpr int kActualCol = 1, kHospitalCol = 2, kPatientCol = 3;
 constexpr const char* kPackageList =
     "Select IsNull(Package,'1') Package, PackageID, Amount,PF, IsAllowSlashing "
     "From medicare..tbmedpackage_New Where Status = 1 and isacr = 1";
+
+// The middle generation's benefit packages: the packages in use, by name, with their IDs.
+constexpr const char* kBenefitPackageList =
+    "Select IsNull(Package,'1') Package, PackageID, Amount,PF, IsAllowSlashing "
+    "From medicare..tbMedPackage Where Status = 1";
+// The package ID that stands for no benefit package.
+constexpr const char* kNoPackage = "1";
 
 // A running sum is rounded to two decimals at every step, as the cell texts are.
 double Rounded(double v);
@@ -80,26 +88,88 @@ template <class Window> void geCharges_AfterEdit(Window& w) {
     }
 }
 
-template <class Window> void cmbPackage_Change(Window& w, int Index) {
-    // The hidden ID list stands on the same position as the name list; no position for a typed name that
-    // is not in the list.
-    const int position = w.cmbPackage(Index).ListIndex();
-    if (position < w.cmbPackageID(Index).ListCount()) w.cmbPackageID(Index).ListIndex(position);
-}
+// The hidden ID list stands on the same position as the name list; no position for a typed name that
+// is not in the list.
+void NameMovesPackageID(const ui::ComboBox& names, ui::ComboBox& ids);
+// A package chosen from the drop-down list moves the ID list too (the save and the print store the ID
+// the list holds); a typed text that is no entry leaves the ID as it was.
+void ChoiceMovesPackageID(const ui::ComboBox& names, ui::ComboBox& ids);
+// The two lists from a statement giving Package and PackageID, in its order.
+void FillPackageLists(ui::ComboBox& names, ui::ComboBox& ids, const std::string& sql);
+// Selects a package by its ID in both lists. An ID the lists do not offer (a package taken out of use
+// since the claim chose it) joins them, under the name `name` (its ID when empty), so that the claim
+// keeps its package until the clerk picks another.
+void SelectPackageByID(ui::ComboBox& names, ui::ComboBox& ids, const std::string& id, const std::string& name);
 
-template <class Window> void cmbPackage_Click(Window& w, int Index) {
-    // A package chosen from the drop-down list moves the ID list too: the print stores the ID the list
-    // holds, and the case type below follows the chosen package.
-    const int position = w.cmbPackage(Index).ListIndex();
-    if (position >= 0 && position < w.cmbPackageID(Index).ListCount())
-        w.cmbPackageID(Index).ListIndex(position);
-
+// After the benefits date, a package fixes the case: the case frame is open only without one.
+template <class Window> void CaseFollowsPackage(Window& w, const std::string& packageID) {
     // Without an admission date (no admission row, no date) the admission cannot be placed against the
     // benefits date: the case frame stays as it is.
     const std::string admitted = app::GetAdmissionDate(w.IdNum());
     if (!rt::IsDate(admitted)) return;
-    if (rt::CDate(admitted) > app::Shared().BenefitsImplementationDate)
-        w.fraCase.Enabled(w.cmbPackageID(Index).Text() == "1");
+    if (rt::CDate(admitted) > app::Shared().BenefitsImplementationDate) w.fraCase.Enabled(packageID == kNoPackage);
+}
+
+template <class Window> void cmbPackage_Change(Window& w, int Index) {
+    NameMovesPackageID(w.cmbPackage(Index), w.cmbPackageID(Index));
+}
+
+template <class Window> void cmbPackage_Click(Window& w, int Index) {
+    ChoiceMovesPackageID(w.cmbPackage(Index), w.cmbPackageID(Index));
+    CaseFollowsPackage(w, w.cmbPackageID(Index).Text());
+}
+
+// ---- The middle generation's one benefit package (cmbPackage, cmbPackageID) ---------------------------
+
+template <class Window> void cmbPackage_Change(Window& w) {
+    NameMovesPackageID(w.cmbPackage, w.cmbPackageID);
+}
+
+template <class Window> void cmbPackage_Click(Window& w) {
+    ChoiceMovesPackageID(w.cmbPackage, w.cmbPackageID);
+    CaseFollowsPackage(w, w.cmbPackageID.Text());
+}
+
+template <class Window> void LoadBenefitPackages(Window& w) {
+    FillPackageLists(w.cmbPackage, w.cmbPackageID, kBenefitPackageList);
+}
+
+// The claim's package at opening: an offered one is selected; one no longer offered is kept (it joins the
+// lists under its own name, or its ID when the package file no longer has it). An empty ID is no
+// package at all.
+template <class Window> void SelectBenefitPackage(Window& w, const std::string& packageID) {
+    const std::string id = rt::Trim(packageID);
+    if (id.empty()) return;
+    auto rs = app::Connection().Open(
+        "Select IsNull(Package,'1') Package, PackageID, Amount, PF From medicare..tbMedPackage Where "
+        "PackageID = " +
+        db::Quote(id) + " Order By Status Desc");
+    SelectPackageByID(w.cmbPackage, w.cmbPackageID, rs.IsEOF() ? id : rs.Fields("PackageID").Text(),
+                      rs.IsEOF() ? std::string() : rs.Fields("Package").Text());
+}
+
+// The package ID the save and the print store: the one the hidden list holds, never an empty one (no
+// package chosen is the package "1").
+template <class Window> std::string ChosenPackageID(Window& w) {
+    const std::string id = rt::Trim(w.cmbPackageID.Text());
+    return id.empty() ? std::string(kNoPackage) : id;
+}
+
+// A hospital claim above its actual charges in rows a. to d. makes the patient claim negative: the claim
+// would ask the insurer for more than was charged. An older schedule's computation can store such a
+// share, so it is not refused: the first such row is named and the clerk says whether to go on. False:
+// the clerk said No, and nothing may be written.
+template <class Window> bool HospitalClaimsWithinCharges(Window& w) {
+    for (int r = kFirstCategoryRow; r <= kLastClaimRow; ++r) {
+        const double actual = CellAmount(w.geCharges.TextMatrix(r, kActualCol));
+        const double hospital = CellAmount(w.geCharges.TextMatrix(r, kHospitalCol));
+        if (std::llround(hospital * 100) <= std::llround(actual * 100)) continue;
+        return ui::MsgBox(rt::Trim(w.geCharges.TextMatrix(r, 0)) + ": the Hospital Claim (" +
+                              rt::Format(hospital, "#,##0.00") + ") is more than the Actual Charges (" +
+                              rt::Format(actual, "#,##0.00") + "). Go on anyway?",
+                          ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, "MESSAGE") == ui::vbYes;
+    }
+    return true;
 }
 
 // Package list `i` (0 or 1) with its hidden ID list.

@@ -397,6 +397,8 @@ template <class Window> std::string GetCaseType(Window& w) {
         "where IDNum = " +
         db::Quote(w.IdNum()));
     std::string caseType;
+    // A claim without a computation row has no PTB answer: not the one of the claim read before it.
+    w.claimPTB_.clear();
     if (!rs.IsEOF()) {
         caseType = fieldText(rs, "CaseType");
         w.claimPTB_ = fieldText(rs, "isPTB");
@@ -427,7 +429,9 @@ template <class Window> void GetICDRVSInfo(Window& w) {
     w.txtICDSecond.Text(rt::Trim(fieldText(rs, "SecondICDRVS")));
 }
 
-template <class Window> void SaveDiagnosis(Window& w) {
+// Rows 6 to 20 of the grid, which the claim object does not carry, by their stored procedure; also the
+// shared values Claim Form 2 prints them from.
+template <class Window> void SaveExtraDiagnoses(Window& w) {
     auto& shared = app::Shared();
     const std::string a = rt::Trim(w.txtPatInfo(0).Text());
     for (int r = 6; r <= 20; ++r) {
@@ -446,7 +450,12 @@ template <class Window> void SaveDiagnosis(Window& w) {
     add(shared.Form2Diagnosis, 11, 15);
     add(shared.Form2ICDCode, 11, 15);
     app::Connection().Execute(call);
+}
 
+// The extra diagnoses, then the procedure details and laterality of every row.
+template <class Window> void SaveDiagnosis(Window& w) {
+    SaveExtraDiagnoses(w);
+    const std::string a = rt::Trim(w.txtPatInfo(0).Text());
     for (int r = 1; r < w.geDx.Rows(); ++r) {
         std::string lat;
         for (int c = kLatFirst; c <= kLatLast; ++c)

@@ -55,6 +55,50 @@ bool roleOf(const std::string& docType, Role& role) {
     }
 }
 
+int RowOfRank(const std::string&, Role role, int position) {
+    return position >= 1 && position <= 4 ? rowOf(role, position) : 0;
+}
+
+bool MiddleRoleOf(const std::string& type, Role& role) {
+    role = InPatientRole(type);
+    return true;
+}
+
+int MiddleListedRow(const std::string& type, Role role, int position) {
+    if (position < 1) return 0;
+    if (role == Physician) {
+        // Each physician row but the first two refuses the type naming another physician row.
+        const bool p2 = type == "P2", p3 = type == "P3";
+        switch (position) {
+        case 1:
+            return p2 || p3 ? 0 : rowOf(Physician, 1);
+        case 2:
+            return p3 ? 0 : rowOf(Physician, 2);
+        case 3:
+            return p2 ? 0 : rowOf(Physician, 3);
+        default:
+            // A fifth physician and beyond would write over the fourth: the grid has no row for them.
+            return position == 4 && !p2 && !p3 ? rowOf(Physician, 4) : 0;
+        }
+    }
+    static const char* const letter = "PSCA";
+    const std::string first(1, letter[role]);
+    const std::string numbered = first + std::to_string(position);
+    switch (position) {
+    case 1:
+        return type == first ? rowOf(role, 1) : 0;
+    case 2:
+        return type == numbered ? rowOf(role, 2) : 0;
+    case 3:
+        // The third surgeon row also takes a second "S2" (two assistants).
+        return type == numbered || (role == Surgeon && type == "S2") ? rowOf(role, 3) : 0;
+    case 4:
+        return type == first || type == numbered ? rowOf(role, 4) : 0;
+    default:
+        return 0;
+    }
+}
+
 Role InPatientRole(const std::string& type) {
     if (type == "S" || type == "S2" || type == "S3" || type == "S4") return Surgeon;
     if (type == "A" || type == "A2" || type == "A3" || type == "A4") return Anesthesiologist;

@@ -15,6 +15,8 @@
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "entry/common/ProposedDoctors.h"
+#include "lookup/frmDoctorServices.h"
 #include "lookup/frmDoctorType.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -139,7 +141,25 @@ void ShowStoredDoctor(Window& w, int r, const std::string& code, const std::stri
     w.geDoctors.TextMatrix(r, 7, DatePerformedCell(date));
 }
 
-template <class Window> void LoadDoctorInfo(Window& w) {
+// Where a generation puts the admission's listed doctors: the role a doctor type counts in (false: the
+// record is passed over without counting), and the grid row of a type at a position of its role (0: the
+// record has no row and is left out, so that it never lands in a row another doctor owns).
+struct ListedDoctorPlaces {
+    bool (*role)(const std::string& type, Role& role);
+    int (*row)(const std::string& type, Role role, int position);
+};
+// The all-case-rate window's places: the type's first letter, the k-th of a role in its k-th row.
+int RowOfRank(const std::string& type, Role role, int position);
+inline constexpr ListedDoctorPlaces kRankPlaces{&roleOf, &RowOfRank};
+// The middle generation's places: every type other than a surgeon's, an anesthesiologist's or a
+// cardiologist's counts as a physician's; a position takes a record only of the types its row accepts
+// (the second surgeon row an "S2", the fourth an "S" or "S4", ...; the physician rows any type but the
+// one naming another physician row).
+bool MiddleRoleOf(const std::string& type, Role& role);
+int MiddleListedRow(const std::string& type, Role role, int position);
+inline constexpr ListedDoctorPlaces kMiddlePlaces{&MiddleRoleOf, &MiddleListedRow};
+
+template <class Window> void LoadDoctorInfo(Window& w, const ListedDoctorPlaces& places = kRankPlaces) {
     const std::string a = w.IdNum();
     auto rs = app::Connection().Open("Medic_ListActualDoctor " + db::Quote(a));
     if (rs.IsEOF()) return;
@@ -147,22 +167,31 @@ template <class Window> void LoadDoctorInfo(Window& w) {
     const std::string dates =
         rt::Format(w.dtpAdm.Value(), "mm/dd/yyyy") + "-" + rt::Format(w.dtpDcr.Value(), "mm/dd/yyyy");
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        Role role;
-        if (!roleOf(rs.Fields("DocType").IsNull() ? "" : rt::Trim(rs.Fields("DocType").Text()), role))
-            continue;
-        const int rank = counter[role]++;
-        // Every record of a role counts; a doctor beyond the fourth of a role has no row to go to.
-        if (rank > 4) continue;
-        if (rs.Fields("DoctorID").IsNull()) continue;
-        const int row = rowOf(role, rank);
         const std::string type = rs.Fields("DocType").IsNull() ? "" : rt::Trim(rs.Fields("DocType").Text());
+        Role role;
+        if (!places.role(type, role)) continue;
+        // Every record of a role counts, whether or not it gets a row.
+        const int position = counter[role]++;
+        const int row = places.row(type, role, position);
+        if (row < 1 || row > kDoctorRows || rs.Fields("DoctorID").IsNull()) continue;
         if (!FillDoctorRow(w, row, rs.Fields("DoctorID").Text(), type)) continue;
         if (role == Physician && w.geDoctors.TextMatrix(row, 6).empty())
             w.geDoctors.TextMatrix(row, 6, row == 1 ? "DAILY VISIT " + dates : dates);
     }
 }
 
-template <class Window> void LoadCardiologistInfo(Window& w) {
+template <class Window> std::vector<std::string> DoctorRowCells(Window& w, int row) {
+    std::vector<std::string> cells;
+    for (int c = 1; c <= 7 && c < w.geDoctors.Cols(); ++c)
+        cells.push_back(w.geDoctors.TextMatrix(row, c));
+    return cells;
+}
+
+// `proposed`, when given, records the cardiologists proposed from the admission's list.
+template <class Window>
+void LoadCardiologistInfo(Window& w, const ListedDoctorPlaces& places = kRankPlaces,
+                          ProposedDoctors* proposed = nullptr) {
+    if (proposed) proposed->Clear();
     const std::string a = w.IdNum();
     suite::clsCardiologist cardiologists;
     cardiologists.IdNum = a;
@@ -180,22 +209,50 @@ template <class Window> void LoadCardiologistInfo(Window& w) {
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const std::string type = rs.Fields("DocType").IsNull() ? "" : rt::Trim(rs.Fields("DocType").Text());
         if (type != "C" && type != "C2" && type != "C3" && type != "C4") continue;
-        const int rank = counter++;
-        if (rank > 4 || rs.Fields("DoctorID").IsNull()) continue;
-        FillDoctorRow(w, rowOf(Cardiologist, rank), rs.Fields("DoctorID").Text(), type);
+        const int row = places.row(type, Cardiologist, counter++);
+        if (row < 1 || row > kDoctorRows || rs.Fields("DoctorID").IsNull()) continue;
+        if (FillDoctorRow(w, row, rs.Fields("DoctorID").Text(), type) && proposed)
+            proposed->rows.push_back({row, DoctorRowCells(w, row)});
     }
 }
 
+// Before a write: proposed rows the clerk left as they were proposed are not the claim's yet, and the
+// write would store them (fees included) unnoticed on a page the clerk may never have opened. They are
+// named and the clerk says whether they go with the claim; No has the write store their slots empty, as
+// the claim held them. A proposed row the clerk changed is the clerk's and is saved without asking.
+template <class Window> void ConfirmProposedDoctors(Window& w, ProposedDoctors& proposed) {
+    proposed.declined.clear();
+    std::vector<int> untouched;
+    std::string names;
+    for (const auto& p : proposed.rows) {
+        if (rt::Trim(w.geDoctors.TextMatrix(p.row, 1)).empty() || DoctorRowCells(w, p.row) != p.cells) continue;
+        untouched.push_back(p.row);
+        if (!names.empty()) names += ", ";
+        names += rt::Trim(w.geDoctors.TextMatrix(p.row, 0)) + " " + rt::Trim(w.geDoctors.TextMatrix(p.row, 2));
+    }
+    if (untouched.empty()) return;
+    if (ui::MsgBox(names + (untouched.size() == 1 ? " was" : " were") +
+                       " proposed from the admission's doctors: save them with the claim?",
+                   ui::vbYesNo | ui::vbQuestion, "MESSAGE") == ui::vbYes) {
+        // Taken: from now on they are the claim's.
+        proposed.rows.clear();
+        return;
+    }
+    proposed.declined.insert(untouched.begin(), untouched.end());
+}
+
+// Every slot is written, a filled or an empty one; a declined row (ConfirmProposedDoctors) as an empty one.
 template <class Window>
-void SaveDoctorSlots(Window& w, const char* procedure, std::initializer_list<int> rows) {
+void SaveDoctorSlots(Window& w, const char* procedure, std::initializer_list<int> rows,
+                     const std::set<int>& declined = {}) {
     const std::string a = w.txtPatInfo(0).Text();
     for (int r : rows) {
-        const std::string call =
-            std::string(procedure) + db::Quote(a) + "," + db::Quote(w.geDoctors.TextMatrix(r, 1)) + "," +
-            db::Quote(w.geDoctors.TextMatrix(r, 6)) + "," +
-            db::QuoteDate(savedDate(w.geDoctors.TextMatrix(r, 7))) + "," +
-            savedAmount(w.geDoctors.TextMatrix(r, 3)) + "," + savedAmount(w.geDoctors.TextMatrix(r, 4)) +
-            "," + savedAmount(w.geDoctors.TextMatrix(r, 5)) + "," + rt::PlainNumber(r);
+        const bool empty = declined.count(r) > 0;
+        auto cell = [&](int c) { return empty ? std::string() : w.geDoctors.TextMatrix(r, c); };
+        const std::string call = std::string(procedure) + db::Quote(a) + "," + db::Quote(cell(1)) + "," +
+                                 db::Quote(cell(6)) + "," + db::QuoteDate(savedDate(cell(7))) + "," +
+                                 savedAmount(cell(3)) + "," + savedAmount(cell(4)) + "," +
+                                 savedAmount(cell(5)) + "," + rt::PlainNumber(r);
         app::Connection().Execute(call);
     }
 }
@@ -204,8 +261,8 @@ template <class Window> void SavePhysician(Window& w) {
     SaveDoctorSlots(w, "Medicare..Medic_SavePhysicianInfo ", {9, 13});
 }
 
-template <class Window> void SaveCardiologist(Window& w) {
-    SaveDoctorSlots(w, "Medicare..Medic_SaveCardiologistInfo ", {3, 7, 11, 15});
+template <class Window> void SaveCardiologist(Window& w, const std::set<int>& declined = {}) {
+    SaveDoctorSlots(w, "Medicare..Medic_SaveCardiologistInfo ", {3, 7, 11, 15}, declined);
 }
 
 // Empties the current row from its Code column (column 1), once the clerk lets it go (app/DoctorRows.h):
@@ -345,6 +402,15 @@ template <class Window> void cmdOrder_Click(Window& w) {
     MoveDoctorRows(w, order.NewPlaces);
 }
 
+// "Services": the doctors' service dates of the admission, for the doctors on this grid (the services
+// window reads the grid and never writes into it).
+template <class Window> void cmdServicesEntry_Click(Window& w) {
+    auto& services = ui::Forms::Get<lookup::frmDoctorServices>();
+    services.IdNum = w.txtPatInfo(0).Text();
+    services.GrdDoctors = &w.geDoctors;
+    services.Show(ui::vbModal);
+}
+
 template <class Window> void LoadSavedDoctors(Window& w) {
     auto& doctors = app::Shared().ClassMedicareObject->Doctors;
     auto place = [&w](const suite::ClaimDoctorList& list, Role role, bool operationDate) {
@@ -418,10 +484,11 @@ template <class Window> void PlaceRecordedDoctors(Window& w, bool outPatient) {
     }
 }
 
+// Before anything is written: every row's date is saved (the claim object's rows, and physicians 3 and 4
+// and the cardiologists through their own procedures), so every row is checked alike and the first text
+// that is no date is named with its row (its doctor's place); a text that is no date would otherwise stop
+// the save halfway with a bare "Type mismatch", or be stored as no date at all.
 template <class Window> bool DoctorDatesValid(Window& w) {
-    // Every row's date is saved (the claim object's rows, and physicians 3 and 4 and the cardiologists
-    // through their own procedures): a text that is no date would stop the save halfway with a bare "Type
-    // mismatch", or be stored as no date at all.
     for (int row : {1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 4, 8, 12, 16}) {
         if (row >= w.geDoctors.Rows()) continue;
         const std::string text = rt::Trim(w.geDoctors.TextMatrix(row, 7));
@@ -431,6 +498,9 @@ template <class Window> bool DoctorDatesValid(Window& w) {
             continue;
         } catch (const std::exception&) {
         }
+        // The clerk is taken to the cell named.
+        w.geDoctors.Row(row);
+        w.geDoctors.Col(7);
         ui::MsgBox("Date Performed of " + rt::Trim(w.geDoctors.TextMatrix(row, 0)) +
                        " is not a date: " + text,
                    ui::vbInformation, "MESSAGE");

@@ -107,6 +107,9 @@ template <class Window> bool HasAdmissionNumber(Window& w) {
     return false;
 }
 
+template <class Window> bool RelationshipChosen(Window& w);
+template <class Window> bool DoctorRowsValid(Window& w);
+
 template <class Window> bool EntryFieldsValid(Window& w) {
     struct Box {
         ui::TextBox& box;
@@ -119,15 +122,7 @@ template <class Window> bool EntryFieldsValid(Window& w) {
         const std::string text = rt::Trim(b.box.Text());
         if (const auto p = b.problem(text)) return RefuseField(b.field, text, *p);
     }
-    bool related = false;
-    for (int i = 0; i <= 3; ++i)
-        related = related || w.optRel(i).Value();
-    if (!related) {
-        ui::MsgBox("Relationship: choose the patient's relationship to the member (Self, Spouse, Child or "
-                   "Parent).",
-                   ui::vbInformation, "MESSAGE");
-        return false;
-    }
+    if (!RelationshipChosen(w)) return false;
     auto refuseCell = [](ui::EditGrid& grid, int r, int c, const std::string& text,
                          const std::optional<std::string>& p) {
         if (!p) return false;
@@ -142,6 +137,33 @@ template <class Window> bool EntryFieldsValid(Window& w) {
         const std::string date = rt::Trim(w.geDx.TextMatrix(r, 5));
         if (refuseCell(w.geDx, r, 5, date, ProcedureDateProblem(date))) return false;
     }
+    return DoctorRowsValid(w);
+}
+
+// A claim without a chosen relationship would be stored as the member's own ("Self") unseen.
+template <class Window> bool RelationshipChosen(Window& w) {
+    bool related = false;
+    for (int i = 0; i <= 3; ++i)
+        related = related || w.optRel(i).Value();
+    if (!related) {
+        ui::MsgBox("Relationship: choose the patient's relationship to the member (Self, Spouse, Child or "
+                   "Parent).",
+                   ui::vbInformation, "MESSAGE");
+        return false;
+    }
+    return true;
+}
+
+// Every doctor code of the grid is a doctor's, and the rows the slot savers write carry a date or none.
+template <class Window> bool DoctorRowsValid(Window& w) {
+    auto refuseCell = [](ui::EditGrid& grid, int r, int c, const std::string& text,
+                         const std::optional<std::string>& p) {
+        if (!p) return false;
+        grid.Row(r);
+        grid.Col(c);
+        RefuseField(CellField(grid, r, c), text, *p);
+        return true;
+    };
     for (int r = 1; r < w.geDoctors.Rows(); ++r) {
         const std::string code = rt::Trim(w.geDoctors.TextMatrix(r, 1));
         if (code.empty()) continue;

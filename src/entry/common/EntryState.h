@@ -1,0 +1,12 @@
+#pragma once
+// What the clerk can change in an entry window, as one text (each field by its full name): the same text
+// after a write means nothing changed since that write, so closing loses nothing.
+#include <string>
+
+#include "platform/ui/Ui.h"
+
+namespace entry::common {
+
+std::string EntryState(const ui::Form& form);
+
+} // namespace entry::common

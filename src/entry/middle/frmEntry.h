@@ -1,0 +1,426 @@
+#pragma once
+// "Medicare Data Entry" of the middle period: the Claim Form 2 entry window for admissions dated on or
+// after the forms implementation date and before the all-case-rate forms date. One claim at a time, named
+// by IdNum; the main window sets IdNum and shows the window modally. The header reads like the window:
+// the patient-information frame, the four tab pages, the bottom bar and the panels shown on demand, then
+// the window's operations grouped by what they do.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "entry/common/ProposedDoctors.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/ui/Ui.h"
+#include "print/ClaimForm2Printer.h"
+
+namespace suite {
+class ClaimMember;
+}
+
+namespace entry {
+
+class frmEntry : public ui::Form {
+public:
+    frmEntry();
+
+    // ==== Controls =======================================================================================
+    // Patient-information frame, across the top. The text boxes are created in the order the clerk fills
+    // them (the Tab order): admission and hospital numbers, names, address, zip, province, age.
+    ui::Frame fraPatInfo{*this, "fraPatInfo"};
+    ui::ControlArray<ui::TextBox> txtPatInfo{*this,
+                                             "txtPatInfo",
+                                             {{&fraPatInfo, 0},
+                                              {&fraPatInfo, 1},
+                                              {&fraPatInfo, 2},
+                                              {&fraPatInfo, 8},
+                                              {&fraPatInfo, 9},
+                                              {&fraPatInfo, 3},
+                                              {&fraPatInfo, 4},
+                                              {&fraPatInfo, 5},
+                                              {&fraPatInfo, 6},
+                                              {&fraPatInfo, 7}}};
+    ui::CommandButton cmdFindZip{fraPatInfo, "cmdFindZip"};
+    ui::UpDown UpDownAge{fraPatInfo, "UpDownAge"};
+    ui::Label lblDateAdmitted{fraPatInfo, "lblDateAdmitted"};
+    ui::DatePicker dtpAdm{fraPatInfo, "dtpAdm"};
+    ui::Label lblTimeAdmitted{fraPatInfo, "lblTimeAdmitted"};
+    ui::DatePicker dpAdmTime{fraPatInfo, "dpAdmTime"};
+    ui::Label lblDateDischarged{fraPatInfo, "lblDateDischarged"};
+    ui::DatePicker dtpDcr{fraPatInfo, "dtpDcr"};
+    ui::Label lblTimeDischarged{fraPatInfo, "lblTimeDischarged"};
+    ui::DatePicker dpDcrTime{fraPatInfo, "dpDcrTime"};
+    ui::ComboBox cmbType{fraPatInfo, "cmbType"};
+    ui::Frame fraPatSex{fraPatInfo, "fraPatSex"};
+    ui::OptionButton optPatMale{fraPatSex, "optPatMale"};
+    ui::OptionButton optPatFemale{fraPatSex, "optPatFemale"};
+    ui::Frame fraRelationship{fraPatInfo, "fraRelationship"};
+    ui::ControlArray<ui::OptionButton> optRel{fraRelationship, "optRel", 4};
+    ui::Frame fraCondition{fraPatInfo, "fraCondition"};
+    ui::ControlArray<ui::OptionButton> optCondition{fraCondition, "optCondition", 2};
+    ui::Frame fraCase{fraPatInfo, "fraCase"};
+    ui::ControlArray<ui::OptionButton> optCase{fraCase, "optCase", 4};
+    ui::Frame fraPTB{fraPatInfo, "fraPTB"};
+    ui::OptionButton optPTBYes{fraPTB, "optPTBYes"};
+    ui::OptionButton optPTBNo{fraPTB, "optPTBNo"};
+    ui::CheckBox chkCashMeds{fraPTB, "chkCashMeds"};
+    ui::Frame Frame3{fraPatInfo, "Frame3"};
+    ui::TextBox txtDays{Frame3, "txtDays"};
+    ui::CheckBox chkFiled{fraPatInfo, "chkFiled"};
+    ui::ControlArray<ui::Label> lblPatInfo{*this,
+                                           "lblPatInfo",
+                                           {{&fraPatInfo, 0},
+                                            {&fraPatInfo, 1},
+                                            {&fraPatInfo, 2},
+                                            {&fraPatInfo, 10},
+                                            {&fraPatInfo, 11},
+                                            {&fraPatInfo, 3},
+                                            {&fraPatInfo, 4},
+                                            {&fraPatInfo, 5},
+                                            {&fraPatInfo, 8},
+                                            {&fraPatInfo, 9},
+                                            {&Frame3, 14}}};
+    // On the patient frame's top edge.
+    ui::CheckBox chkrefile{*this, "chkrefile"};
+
+    // The tab control with its four pages; frmMain(0) to frmMain(3) are the borderless containers.
+    ui::TabControl stMed{*this, "stMed", {"&1. Member", "&2. Diagnosis", "&3. Charges", "&4. Doctors"}};
+    ui::ControlArray<ui::Frame> frmMain{
+        *this,
+        "frmMain",
+        {{&stMed.Pages(0), 0}, {&stMed.Pages(1), 1}, {&stMed.Pages(2), 2}, {&stMed.Pages(3), 3}}};
+
+    // -- Page 0 "&1. Member": member and employer, the admitting member type, the transmittal category.
+    ui::Frame fraMember{frmMain(0), "fraMember"};
+    ui::Frame fraEmployer{frmMain(0), "fraEmployer"};
+    ui::Label lblMemNum{fraMember, "lblMemNum"};
+    ui::TextBox txtMemNumber{fraMember, "txtMemNumber"};
+    ui::CommandButton cmdMemberList{fraMember, "cmdMemberList"};
+    // Member boxes 0..4, 7, 8 in the member frame; 5, 6 in the employer frame.
+    ui::ControlArray<ui::TextBox> txtMember{*this,
+                                            "txtMember",
+                                            {{&fraMember, 0},
+                                             {&fraMember, 7},
+                                             {&fraMember, 8},
+                                             {&fraMember, 1},
+                                             {&fraMember, 2},
+                                             {&fraMember, 3},
+                                             {&fraMember, 4},
+                                             {&fraEmployer, 5},
+                                             {&fraEmployer, 6}}};
+    ui::CommandButton cmdMemFindZip{fraMember, "cmdMemFindZip"};
+    ui::Label lblBday{fraMember, "lblBday"};
+    ui::DatePicker dtpBday{fraMember, "dtpBday"};
+    ui::TextBox txtBday{fraMember, "txtBday"};
+    ui::Label lblTrackingNumber{fraMember, "lblTrackingNumber"};
+    ui::Frame Frame1{fraMember, "Frame1"};
+    ui::TextBox txtMedCode{Frame1, "txtMedCode"};
+    ui::CommandButton cmdHelp{Frame1, "cmdHelp"};
+    ui::TextBox txtMedDescription{Frame1, "txtMedDescription"};
+    ui::CommandButton cmdUpdateMedicare{Frame1, "cmdUpdateMedicare"};
+    ui::Frame fraTrans{fraMember, "fraTrans"};
+    ui::ControlArray<ui::OptionButton> optOptions{fraTrans, "optOptions", 3};
+    ui::Label lblEmplrNumber{fraEmployer, "lblEmplrNumber"};
+    ui::TextBox txtEmplrNumber{fraEmployer, "txtEmplrNumber"};
+    ui::CommandButton cmdEmployerList{fraEmployer, "cmdEmployerList"};
+    ui::ControlArray<ui::Frame> GEBA{*this, "GEBA", {{this, 0}, {&stMed.Pages(0), 1}}};
+    ui::ControlArray<ui::OptionButton> optDC{GEBA(1), "optDC", 2};
+
+    // -- Page 1 "&2. Diagnosis": admission diagnosis, the diagnosis grid, RVS and illness code.
+    ui::Frame fraAdmDx{frmMain(1), "fraAdmDx"};
+    ui::TextBox txtAdmDx{fraAdmDx, "txtAdmDx"};
+    ui::Frame fraDx{frmMain(1), "fraDx"};
+    ui::EditGrid geDx{fraDx, "geDx"};
+    ui::ControlArray<ui::Frame> Frame2{*this, "Frame2", {{&frmMain(1), 1}}};
+    ui::Label lblRVS{Frame2(1), "lblRVS"};
+    ui::TextBox txtRVS{Frame2(1), "txtRVS"};
+    ui::Label lblIllnessCode{Frame2(1), "lblIllnessCode"};
+    ui::TextBox txtIllnessCode{Frame2(1), "txtIllnessCode"};
+    ui::CommandButton cmdICDSearch{frmMain(1), "cmdICDSearch"};
+    ui::CommandButton cmdMedDiag{frmMain(1), "cmdMedDiag"};
+
+    // -- Page 2 "&3. Charges": the charges grid and the footer remark.
+    ui::Frame fraCharges{frmMain(2), "fraCharges"};
+    ui::EditGrid geCharges{fraCharges, "geCharges"};
+    ui::ControlArray<ui::Label> lblMember{*this,
+                                          "lblMember",
+                                          {{&fraMember, 0},
+                                           {&fraMember, 7},
+                                           {&fraMember, 8},
+                                           {&fraMember, 1},
+                                           {&fraMember, 2},
+                                           {&fraMember, 3},
+                                           {&fraEmployer, 5},
+                                           {&fraEmployer, 6},
+                                           {&frmMain(2), 11}}};
+    ui::TextBox txtFooter{frmMain(2), "txtFooter"};
+
+    // -- Page 3 "&4. Doctors".
+    ui::Frame fraDoctors{frmMain(3), "fraDoctors"};
+    ui::EditGrid geDoctors{fraDoctors, "geDoctors"};
+    ui::CommandButton Command1{frmMain(3), "Command1"};
+    ui::CommandButton cmdServicesEntry{frmMain(3), "cmdServicesEntry"};
+    ui::CommandButton cmdOrder{frmMain(3), "cmdOrder"};
+
+    // Bottom bar, on the window: the benefit package, the status line and the actions.
+    ui::ControlArray<ui::Label> Label1{*this, "Label1", {{this, 6}}};
+    ui::ComboBox cmbPackage{*this, "cmbPackage"};
+    ui::ComboBox cmbPackageID{*this, "cmbPackageID"}; // the package IDs of cmbPackage's entries; hidden
+    ui::Label lblStatus{*this, "lblStatus"};
+    ui::CommandButton cmdCharges{*this, "cmdCharges"};
+    ui::CommandButton cmdPrintClaim{*this, "cmdPrintClaim"};
+    ui::CommandButton cmdChkMDR{*this, "cmdChkMDR"};
+    ui::CommandButton cmdSave{*this, "cmdSave"};
+    ui::CommandButton cmdCancel{*this, "cmdCancel"};
+
+    // Panels and controls hidden at opening.
+    ui::ControlArray<ui::OptionButton> optPS{GEBA(0), "optPS", 2};
+    ui::CheckBox chkMaternity{*this, "chkMaternity"};
+    ui::Frame fraWait{*this, "fraWait"};
+    ui::Label lblWait{fraWait, "lblWait"};
+    ui::Frame fraPrint{*this, "fraPrint"};
+    ui::ControlArray<ui::OptionButton> OptPrint{fraPrint, "OptPrint", 2};
+    ui::Frame Frame4{fraPrint, "Frame4"};
+    ui::ControlArray<ui::OptionButton> optHemo{Frame4, "optHemo", 3};
+    ui::CheckBox chkHideDoctor{fraPrint, "chkHideDoctor"};
+    ui::CheckBox chkprintTrackingNumberForm2{fraPrint, "chkprintTrackingNumberForm2"};
+    ui::CommandButton cmdPrint{fraPrint, "cmdPrint"};
+    ui::CommandButton Command3{fraPrint, "Command3"};
+
+    // ==== Public interface: IdNum, option groups, closing ================================================
+    // The claim's admission number: the shared CurrentIDNum, which the property sets and reads.
+    std::string IdNum() const;
+    void IdNum(const std::string& value);
+
+    // Option groups as the claim's codes.
+    std::string GetSex() const;                                  // "F" or "M"
+    std::string GetRelationship() const;                         // "", "S", "C", "P"
+    std::string GetCondition() const;                            // "D", "E", "" when neither is chosen
+    std::string GetCase() const;                                 // "O", "I", "C", "D", ""
+    static std::string GetCaseString(const std::string& letter); // "A".."D", ""
+    bool GetPTB() const;
+
+    // Window state, set afresh at each opening.
+    bool CloseWithoutPrompt = false; // set by the save once it wrote everything: no closing question
+    bool isFirstTabEvent = true;
+    bool isEmployerNumberNext = false;
+    bool isEmployerNameNext = false;
+    bool isCodeInDiagnosisText = false;
+    std::string strIsPTB; // isPTB of the computed claim, read by GetCaseType
+    // The same state under the names the shared regions use.
+    bool& FocusEmployerNumber = isEmployerNumberNext;
+    bool& FocusEmployerName = isEmployerNameNext;
+    std::string& claimPTB_ = strIsPTB;
+
+    // The window as the last successful write left it (a save that stayed open, a print): closing asks
+    // its question only when something changed since. "" before any write of this opening.
+    void MarkWritten();
+    bool ChangedSinceWritten() const;
+
+    void cmdCancel_Click();
+
+    // ==== Opening and loading ============================================================================
+    bool GetDiagnosis(const std::string& idNum); // medical records hold diagnoses for the admission
+    void LoadInfo(const std::string& idNum);
+    int LoadPatientDays(const std::string& idNum); // patient days entered on the claim; 0 without one
+    // The benefit package stored with the claim's computation row ("1" when none is stored).
+    std::string GetClaimPackageID(const std::string& idNum);
+    void LoadAdmMedicareType();
+    void ValidateConfinementDays();
+    bool EntryValid() const { return IsEntryValid; }
+    const std::string& InvalidEntry() const { return InvalidEntryField; }
+    // The case type ("O", "I", "C", "D") of the claim's computation, "O" without one; sets strIsPTB.
+    std::string GetCaseType();
+
+    // ==== Saving =========================================================================================
+    // "&Save": the entry checks, the supervisor validation, then every write of the claim in one
+    // transaction; closes the window when all went through.
+    void cmdSave_Click();
+    // The save's field checks, each refusal told to the clerk; the print runs them too.
+    bool EntryFieldsValid();
+    // The window into the claim object (before its Save).
+    void LoadSaveInfo();
+    // Every write of the claim in one transaction: the claim object, the savers, the single columns;
+    // `also` adds the caller's own statements inside the same transaction. A failure rolls all back and
+    // reaches the caller.
+    void WriteClaim(const std::function<void()>& also = {});
+    void SaveDiagnosis();
+    // A footer remark that could not be saved: its message, once the save's transaction is over.
+    void ReportFooterFailure();
+
+    // ==== Member, employer, member type ===================================================================
+    void cmdMemberList_Click();
+    void txtMemNumber_KeyPress(int& KeyAscii);
+    void txtMemNumber_GotFocus();
+    void txtMemNumber_Validate(bool& Cancel);
+    void txtMember_Change(int Index);
+    void txtMember_GotFocus(int Index);
+    void txtMember_KeyPress(int Index, int& KeyAscii);
+    void cmdMemFindZip_Click();
+    void cmdFindZip_Click();
+    void txtEmplrNumber_GotFocus();
+    void txtEmplrNumber_KeyPress(int& KeyAscii);
+    void cmdEmployerList_Click();
+    void cmdEmployerList_GotFocus();
+    void optRel_Click(int Index);
+    void optRel_GotFocus(int Index);
+    void cmbType_Click();
+    void cmbType_KeyPress(int& KeyAscii);
+    void cmdHelp_Click();
+    void cmdUpdateMedicare_Click();
+    void txtMedCode_KeyPress(int& KeyAscii);
+    void Medic_GetTransmittalCategory(const std::string& idNum, const std::string& memberTypeName);
+    void UpdateTransmittalCategory(const std::string& idNum);
+    void UpdateMedicareType(const std::string& idNum, const std::string& code);
+    bool isExistsPHICTable(const std::string& code);
+    void ShowMemberRecord(const suite::ClaimMember& member, bool employerNumber, bool birthDate);
+    bool EmployerComplete();
+    void LoadMemberInfo();                       // fills cmbType when empty
+    void LoadMemberSex() {}                      // this window keeps no member's sex
+    void SelectMemberTypePosition(int position); // cmbType, when the position is in the list
+    void MemberLoaded(const std::string& number); // the member boxes as a look-up of `number` left them
+
+    // ==== Diagnoses ======================================================================================
+    void geDx_KeyPress(int& KeyAscii);
+    void geDx_ValidateCell(int& unused);
+    void cmdICDSearch_Click();
+    void cmdMedDiag_Click();
+    void GetPatientHistory();
+    void SplitDiagnosisText(std::string& text);
+    void SplitDiagnosisWithCodes(std::string& text);
+    bool WithICDCode();
+    void GetRVSInfo(bool& found);
+    std::string GetICDDescription(const std::string& code); // "" when the database has none
+    // The shared grid asks for a row's laterality; this window's grid has none.
+    std::string GetDiagnosisLaterality(const std::string& idNum, const std::string& diagId, int row);
+
+    // ==== Status flags, days, pages, keyboard =============================================================
+    void chkFiled_Click();
+    void txtDays_Change();
+    void txtDays_KeyPress(int& KeyAscii);
+    void Command1_Click();
+
+    // ==== Doctors, charges, printing and the on-line check ==============================================
+    // Doctors grid geDoctors: layout, the admission's doctors, the saved cardiologists, the savers of the
+    // rows the claim object does not carry (physicians 3 and 4, cardiologists 1 to 4).
+    void DoctorsGrid_Init();
+    void LoadDoctorInfo();
+    void LoadCardiologistInfo();
+    void LoadSavedDoctors();                    // physicians, surgeons, anesthesiologists of the claim
+    void PlaceRecordedDoctors(bool outPatient); // a new claim: the doctors recorded for the case
+    void PlaceAttendingDoctor();                // in-patient without recorded doctors
+    void SavePhysician();
+    void SaveCardiologist();
+    // The doctors' rows as the savers will write them, before anything is written: False, after telling
+    // the clerk which doctor's, when a "Date Performed" is no date; cardiologists the opening proposed
+    // from the admission's doctors and the clerk left untouched are named, and kept only on a Yes.
+    bool DoctorDatesValid();
+    void geDoctors_KeyPress(int& KeyAscii);
+    void geDoctors_ValidateCell(int& unused);
+    void geDoctors_LookUp();
+    void cmdOrder_Click();
+    void cmdServicesEntry_Click();
+    void WireDoctors(); // the doctors page's handlers to their controls (called from the constructor)
+    // Charges grid geCharges and the benefit package: the patient claim and totals after each edit, the
+    // package lists, the claim's package, the statement of charges, the footer remark.
+    void InitChargesGrid();
+    void LoadSavedCharges(); // a saved claim's charges (the computation's when none are saved)
+    void LoadComputedCharges();
+    void geCharges_AfterEdit();
+    void LoadBenefitPackages();
+    void SelectBenefitPackage(const std::string& packageId);
+    void cmbPackage_Change();
+    void cmbPackage_Click();
+    void cmdCharges_Click();
+    std::string GetFooterRemarks(const std::string& idNum);
+    void SaveFooterRemarks(const std::string& idNum, const std::string& remark);
+    // The amounts the save reads are amounts; a hospital claim above its actual charges is confirmed by
+    // the clerk. False (after telling or asking) stops the save or print before anything is written.
+    bool ChargesAreValid();
+    void WireCharges();
+    // Printing Claim Form 2: "&Print Form 2" shows the print panel, its "&Print" runs the save's checks,
+    // writes the claim and prints, "&Cancel" hides the panel.
+    void cmdPrintClaim_Click();
+    void cmdPrint_Click();
+    void Command3_Click();
+    int PrintType() const;
+    // Claim Form 2 printing as the print calls it (admission number, print kind, hide doctor); tests put a
+    // recorder in its place.
+    static print::ClaimForm2PrintFunction& ClaimForm2Printer;
+    void WirePrint();
+    // "E-Claims": the on-line member check of the saved claim; the tracking number it gives is stored on
+    // the claim.
+    void cmdChkMDR_Click();
+    void WireOnline();
+    // State of the doctors and charges regions (entry/common keeps it on the window).
+    bool doctorEnterDone_ = false;
+    common::ProposedDoctors proposedCardiologists_;
+    // ==== End of doctors, charges, printing and the on-line check =======================================
+
+    // ==== State of the shared regions (entry/common keeps it on the window) ===========================
+    // Diagnosis grid.
+    bool DiagnosisHasCodes = false;
+    bool checkingDiagnosis_ = false;
+    bool dxEntered_ = false, dxEnteredPassed_ = false;
+    // Member panel.
+    bool memberEnterRunning_ = false;
+    std::string memberLookedUp_;
+    std::vector<std::string> memberAsLoaded_;
+    std::string memberBirthOf_;
+    rt::DateTime memberBirthShown_;
+    // The save.
+    bool dischargeAsked_ = false;
+    bool dischargeConfirmed_ = false;
+    std::string footerFailure_;
+    // dtpDcr shows today only because the patient is not discharged yet: a day the clerk chose instead is
+    // the clerk's.
+    bool DischargeByDefault() const {
+        return dischargeByDefault_ && dtpDcr.Value().DatePart() == dischargeDefaultDay_;
+    }
+
+private:
+    void Form_Load() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    void stMed_Click(int PreviousTab);
+    void stMed_GotFocus();
+    void ShowCurrentPage();
+    void FocusPageField();
+    void MoveOnEnter(int& KeyCode);
+
+    // Layout, by area.
+    void DesignLayout();
+    void DesignPatientFrame();
+    void DesignMemberPage();
+    void DesignDiagnosisPage();
+    void DesignChargesPage();
+    void DesignDoctorsPage();
+    void DesignButtonBar();
+    void DesignHiddenControls();
+    void InitDiagnosisGrid();
+    void WireHandlers(); // the handlers of this window's own regions
+    void WireMemberPanel();
+    void WireDiagnosis();
+
+    // Opening.
+    void OpenClaim();
+    // Loading.
+    void PreparePickers(bool outPatient);
+    void LoadSavedClaim(bool outPatient);
+    void StartFromRecord(bool outPatient);
+    void LoadSavedDiagnoses();
+    // Saving.
+    void WriteSingleColumns();
+
+    std::string EntryState() const;
+
+    bool IsEntryValid = false;
+    std::string InvalidEntryField;
+    bool opening_ = false;      // the opening is filling the window: "Already Filed" writes nothing
+    std::string writtenState_;  // the window as the last successful write left it
+    std::string packageId_;     // the claim's stored package, kept when the lists do not offer it
+    bool dischargeByDefault_ = false;
+    rt::DateTime dischargeDefaultDay_;
+    bool recordFound_ = false; // the loader found the saved claim or the admission's record
+};
+
+} // namespace entry

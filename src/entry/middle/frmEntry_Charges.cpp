@@ -1,0 +1,102 @@
+// The charges page and the benefit package of "Medicare Data Entry": the entry windows' shared charges
+// grid over this window's controls of the same names, with this generation's one package list, and the
+// footer remark.
+#include <initializer_list>
+#include <string>
+
+#include "app/Utilities.h"
+#include "entry/common/ChargesGrid.h"
+#include "entry/common/ClaimSave.h"
+#include "entry/middle/frmEntry.h"
+
+namespace entry {
+
+void frmEntry::WireCharges() {
+    geCharges.AfterEdit = [this] { geCharges_AfterEdit(); };
+    cmbPackage.Change = [this] { cmbPackage_Change(); };
+    cmbPackage.Click = [this] { cmbPackage_Click(); };
+    cmdCharges.Click = [this] { cmdCharges_Click(); };
+}
+
+void frmEntry::InitChargesGrid() {
+    common::InitChargesGrid(*this);
+}
+
+void frmEntry::LoadSavedCharges() {
+    auto& claim = app::ClaimObject();
+    auto& charges = claim.Amounts.Charges;
+    auto& computation = claim.Amounts.Computation;
+    auto column = [this](int c, std::initializer_list<rt::Money> cells) {
+        int r = 1;
+        for (const rt::Money& v : cells)
+            geCharges.TextMatrix(r++, c, common::ChargeAmount(v));
+    };
+    if (charges.LoadCharges(IdNum())) {
+        column(1, {charges.ActualRoomBoard, charges.ActualDrug, charges.ActualOthers, charges.ActualOR,
+                   charges.ActualOutside});
+        column(2, {charges.HospitalClaimRoomBoard, charges.HospitalClaimDrug, charges.HospitalClaimOthers,
+                   charges.HospitalClaimOR, charges.HospitalClaimOutside});
+        column(3, {charges.PatientClaimRoomBoard, charges.PatientClaimDrug, charges.PatientClaimOthers,
+                   charges.PatientClaimOR, charges.PatientClaimOutside});
+    } else {
+        // No charges saved from this window: the computation's amounts stand in (row e. has none).
+        const double cells[3][4] = {{computation.ActualRoomBoard, computation.ActualDrug, computation.ActualOthers,
+                                     computation.ActualOR},
+                                    {computation.InsurerRoomBoard, computation.InsurerDrug,
+                                     computation.InsurerOthers, computation.InsurerOR},
+                                    {computation.PatientRoomBoard, computation.PatientDrug,
+                                     computation.PatientOthers, computation.PatientOR}};
+        for (int r = 1; r <= 4; ++r)
+            for (int c = 1; c <= 3; ++c)
+                geCharges.TextMatrix(r, c, common::ChargeAmount(cells[c - 1][r - 1]));
+    }
+    for (int c = 1; c <= 3; ++c)
+        geCharges.TotalColumn(c, 6, c);
+}
+
+void frmEntry::LoadComputedCharges() {
+    common::LoadComputedCharges(*this);
+}
+
+void frmEntry::geCharges_AfterEdit() {
+    common::geCharges_AfterEdit(*this);
+}
+
+void frmEntry::LoadBenefitPackages() {
+    common::LoadBenefitPackages(*this);
+}
+
+void frmEntry::SelectBenefitPackage(const std::string& packageId) {
+    common::SelectBenefitPackage(*this, packageId);
+}
+
+void frmEntry::cmbPackage_Change() {
+    common::cmbPackage_Change(*this);
+}
+
+void frmEntry::cmbPackage_Click() {
+    common::cmbPackage_Click(*this);
+}
+
+void frmEntry::cmdCharges_Click() {
+    common::cmdCharges_Click(*this);
+}
+
+std::string frmEntry::GetFooterRemarks(const std::string& idNum) {
+    return common::GetFooterRemarks(*this, idNum);
+}
+
+void frmEntry::SaveFooterRemarks(const std::string& idNum, const std::string& remark) {
+    common::SaveFooterRemarks(*this, idNum, remark);
+}
+
+bool frmEntry::ChargesAreValid() {
+    // A text that is no amount would be stored as 0 (or as the number it begins with): it is named.
+    if (!app::GridAmountsAreValid(geCharges, common::kFirstCategoryRow, common::kOutsideRow, common::kActualCol,
+                                  common::kPatientCol))
+        return false;
+    if (!app::GridAmountsAreValid(geDoctors, 1, geDoctors.Rows() - 1, 3, 5)) return false;
+    return common::HospitalClaimsWithinCharges(*this);
+}
+
+} // namespace entry

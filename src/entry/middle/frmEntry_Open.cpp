@@ -1,0 +1,385 @@
+// Opening and closing the middle-period entry window: IdNum, the opening steps in their fixed order, the
+// "Already Filed" box, the confinement days, the page rule of the tab control, the keyboard and the
+// closing question.
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "app/HospitalProfile.h"
+#include "app/Queries.h"
+#include "app/ReadSnapshot.h"
+#include "app/Shared.h"
+#include "entry/common/DiagnosisGrid.h"
+#include "entry/common/EntryState.h"
+#include "entry/middle/frmEntry.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/Components.h"
+
+namespace entry {
+
+namespace {
+
+// Whether the claim carries the filed mark; no claim row is not filed.
+bool IsClaimFiled(const std::string& idNum) {
+    db::Recordset rs = app::Connection().Open(
+        "Select isnull(isFiled,0) as isFiled  From Medicare..tbMedPatient Where IDNum = " + db::Quote(idNum));
+    return !rs.IsEOF() && rs.Fields("isFiled").ToBool();
+}
+
+} // namespace
+
+// ---- IdNum ---------------------------------------------------------------------------------------------
+
+// The property has no storage of its own: it is the shared current admission number.
+std::string frmEntry::IdNum() const {
+    return app::Shared().CurrentIDNum;
+}
+void frmEntry::IdNum(const std::string& value) {
+    app::Shared().CurrentIDNum = value;
+}
+
+// ---- Opening -------------------------------------------------------------------------------------------
+
+void frmEntry::Form_Load() {
+    struct Opening {
+        bool& flag;
+        explicit Opening(bool& f) : flag(f) { flag = true; }
+        ~Opening() { flag = false; }
+    };
+    try {
+        Opening opening(opening_);
+        // One state of the claim, though another workstation may be saving it meanwhile.
+        app::ReadSnapshot snapshot;
+        OpenClaim();
+    } catch (const std::exception& e) {
+        // A half-filled window must not stay open: a save from it would write the half over the claim.
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbOKOnly | ui::vbCritical, "Medicare");
+        CloseWithoutPrompt = true;
+        Unload();
+    }
+}
+
+void frmEntry::OpenClaim() {
+    auto& s = app::Shared();
+    const std::string id = IdNum();
+
+    // 1. The on-line claims switch: printing waits for the on-line member check.
+    if (s.ActivatePhase1_2) {
+        chkprintTrackingNumberForm2.Value(ui::vbChecked);
+        chkprintTrackingNumberForm2.Enabled(false);
+        cmdPrintClaim.Visible(false);
+        cmdChkMDR.Visible(true);
+        lblTrackingNumber.Visible(true);
+    }
+    // 2.-4. The claim's work tables, for the encoding clerk.
+    const std::string user = app::GetClaimUserID(id);
+    app::Connection().Execute("Medicare..Medic_CreateTempTable " + db::Quote(id) + "," + db::Quote(user));
+    app::Connection().Execute(std::string(rt::IsNumeric(id) ? "Medicare..Medic_AutoComputeCharges "
+                                                            : "Medicare..Medic_AutoComputeChargesOP ") +
+                              db::Quote(id) + "," + db::Quote(user));
+    // 5. Placement.
+    const int screenWidth = ui::HasDesktop() ? ui::desktop().ScreenWidth() : 1366 * 15;
+    Left(std::max(0, screenWidth / 2 - ScaleWidth() / 2));
+    Top(0);
+    fraWait.Move(2730, 2940);
+    // 6. Window state. The PTB answer of the claim opened before is not this claim's.
+    isEmployerNumberNext = false;
+    isEmployerNameNext = false;
+    isCodeInDiagnosisText = false;
+    DiagnosisHasCodes = false;
+    isFirstTabEvent = true;
+    lblStatus.Caption("");
+    CloseWithoutPrompt = false;
+    strIsPTB.clear();
+    writtenState_.clear();
+    dischargeAsked_ = false;
+    dischargeConfirmed_ = false;
+    dischargeByDefault_ = false;
+    footerFailure_.clear();
+    // 7.-9. The grids.
+    InitDiagnosisGrid();
+    InitChargesGrid();
+    DoctorsGrid_Init();
+    // 10. Member types; selecting the first runs the member-type handler.
+    cmbType.Clear();
+    if (s.MedicareTypeList) {
+        const suite::MemberTypeList& types = s.MedicareTypeList->MemberTypes();
+        for (int k = 1; k <= types.Count(); ++k)
+            cmbType.AddItem(types.Item(k).TypeName);
+        if (types.Count() > 0) {
+            cmbType.Text(types.Item(1).TypeName);
+            cmbType.ListIndex(0);
+        }
+    }
+    // 11. Medical-records diagnoses.
+    cmdMedDiag.Enabled(GetDiagnosis(id));
+    // 12.-13. The package lists, and the package stored with the claim.
+    packageId_ = GetClaimPackageID(id);
+    LoadBenefitPackages();
+    SelectBenefitPackage(packageId_);
+    // 14. The claim.
+    LoadInfo(id);
+    // 15. The package's rule once.
+    cmbPackage_Click();
+    // 16. Filed status: the stored filed mark, shown without writing it back.
+    chkFiled.Value(IsClaimFiled(id) ? ui::vbChecked : ui::vbUnchecked);
+    // 17.-18. Footer remark, admitting member type.
+    txtFooter.Text(GetFooterRemarks(id));
+    LoadAdmMedicareType();
+    // 19. The first page.
+    stMed.Tab(0);
+    // 20. Cash medicines.
+    if (!s.isAllowCashMeds) {
+        chkCashMeds.Visible(false);
+        optPTBNo.Top(370);
+        optPTBYes.Top(370);
+    }
+    // 21. The refile tag. The transmittal tag is another matter than the filed mark: "Already Filed" keeps
+    // what step 16 showed.
+    {
+        db::Recordset rs = app::Connection().Open(
+            "select TagRefiled,TagTransmittal from  Medicare..tbMedPatient where IdNum = " + db::Quote(id));
+        if (!rs.IsEOF()) {
+            const rt::Value& v = rs.Fields("TagRefiled");
+            chkrefile.Value(!v.IsNull() && v.ToBool() ? ui::vbChecked : ui::vbUnchecked);
+        }
+    }
+    // 22.-23. Hospital branches.
+    if (app::profile::RecordsTransmittalCategory()) {
+        Medic_GetTransmittalCategory(rt::Trim(id), rt::Trim(cmbType.Text()));
+        fraTrans.Visible(true);
+    }
+    if (app::profile::AsksPayOptions()) {
+        GEBA(0).Visible(true);
+        GEBA(1).Visible(true);
+    }
+    // 24. A blank days field shows red at once.
+    ValidateConfinementDays();
+}
+
+bool frmEntry::GetDiagnosis(const std::string& idNum) {
+    db::Recordset rs = app::Connection().Open("Medicare..Medic_GetDiagnosis " + db::Quote(rt::Trim(idNum)));
+    return !rs.IsEOF();
+}
+
+// The package of the claim's computation row; none stored (no row, null or empty) is "1", no package.
+std::string frmEntry::GetClaimPackageID(const std::string& idNum) {
+    db::Recordset rs = app::Connection().Open(
+        "select isnull(PackageID,'') as PackageID from Medicare..tbMedActual where IDNum = " + db::Quote(idNum));
+    if (rs.IsEOF()) return "1";
+    const std::string id = rt::Trim(rs.Fields("PackageID").Text());
+    return id.empty() ? std::string("1") : id;
+}
+
+void frmEntry::LoadAdmMedicareType() {
+    db::Recordset rs =
+        app::Connection().Open("Medicare..Medic_GetAdmMedicareType " + db::Quote(rt::Trim(IdNum())) + " ");
+    if (rs.IsEOF()) {
+        txtMedCode.Text("");
+        txtMedDescription.Text("");
+        return;
+    }
+    txtMedCode.Text(rs.Fields("code").Text());
+    txtMedDescription.Text(rs.Fields("Description").Text());
+}
+
+void frmEntry::InitDiagnosisGrid() {
+    geDx.Clear();
+    geDx.Cols(3);
+    geDx.Rows(30);
+    geDx.FixedRows(1);
+    geDx.FixedCols(1);
+    geDx.FormatString("<No. |<Final Diagnosis |<ICD-10 Code");
+    geDx.ColWidth(0, 500);
+    geDx.ColWidth(1, std::max(1000, geDx.Width() - 2100));
+    geDx.ColWidth(2, 1500);
+    for (int r = 1; r < geDx.Rows(); ++r)
+        geDx.TextMatrix(r, 0, r <= 25 ? std::to_string(r) : std::string());
+    geDx.ColMaxLength(1, 250);
+    geDx.ColType(1, 0);
+    geDx.ColMaxLength(2, 20);
+}
+
+// ---- "Already Filed" -------------------------------------------------------------------------------------
+
+// The clerk's tick or untick is written at once; what the opening shows is the stored mark and writes
+// nothing.
+void frmEntry::chkFiled_Click() {
+    if (opening_) return;
+    app::Connection().Execute("Medicare..Medic_UpdatePatientFiledStatus " + db::Quote(IdNum()) + ", " +
+                              (chkFiled.Value() == ui::vbChecked ? "1" : "0"));
+}
+
+// ---- Confinement days --------------------------------------------------------------------------------------
+
+void frmEntry::txtDays_Change() {
+    if (rt::RTrim(txtDays.Text()).empty()) {
+        Frame3.ForeColor(ui::vbRed);
+        lblPatInfo(14).ForeColor(ui::vbRed);
+        IsEntryValid = false;
+        InvalidEntryField = "(Confinement Days)";
+    } else {
+        Frame3.ForeColor(ui::vbBlack);
+        lblPatInfo(14).ForeColor(ui::vbBlack);
+    }
+}
+
+void frmEntry::ValidateConfinementDays() {
+    IsEntryValid = true;
+    txtDays_Change();
+}
+
+// Whole days only: the column holds whole days and the doctors' fee rule multiplies by them.
+void frmEntry::txtDays_KeyPress(int& KeyAscii) {
+    if (KeyAscii == ui::vbKeyReturn) {
+        KeyAscii = 0;
+        SendKeys("{TAB}");
+        return;
+    }
+    if ((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == 8 || KeyAscii == 127) return;
+    KeyAscii = 0;
+}
+
+// ---- "&Medical Records Procedures" ---------------------------------------------------------------------
+
+void frmEntry::Command1_Click() {
+    common::ShowMedicalRecordsProcedures(*this);
+}
+
+// ---- Pages ------------------------------------------------------------------------------------------------
+
+void frmEntry::ShowCurrentPage() {
+    for (int k = 0; k < frmMain.Count(); ++k)
+        frmMain(k).Enabled(k == stMed.Tab());
+}
+
+void frmEntry::FocusPageField() {
+    ui::Control* first[] = {&txtMemNumber, &txtAdmDx, &geCharges, &geDoctors};
+    const int tab = stMed.Tab();
+    if (tab < 0 || tab > 3) return;
+    if (first[tab]->Enabled()) MoveFocus(first[tab]);
+}
+
+void frmEntry::stMed_Click(int /*PreviousTab*/) {
+    ShowCurrentPage();
+    if (isFirstTabEvent) {
+        isFirstTabEvent = false;
+        return;
+    }
+    FocusPageField();
+}
+
+void frmEntry::stMed_GotFocus() {
+    if (isFirstTabEvent) {
+        isFirstTabEvent = false;
+        return;
+    }
+    FocusPageField();
+}
+
+// ---- Keyboard ------------------------------------------------------------------------------------------------
+
+void frmEntry::Form_KeyDown(int& KeyCode, int /*Shift*/) {
+    if (KeyCode == ui::vbKeyEscape) {
+        KeyCode = 0;
+        cmdCancel_Click();
+        return;
+    }
+    // Enter in a text box moves on, as Tab would.
+    if (KeyCode == ui::vbKeyReturn && ActiveControl() && ActiveControl()->Kind() == ui::ControlKind::TextBox)
+        SendKeys("{TAB}");
+}
+
+void frmEntry::MoveOnEnter(int& KeyCode) {
+    if (KeyCode == ui::vbKeyReturn) SendKeys("{TAB}");
+}
+
+// ---- Closing -------------------------------------------------------------------------------------------------
+
+void frmEntry::MarkWritten() {
+    writtenState_ = EntryState();
+}
+
+bool frmEntry::ChangedSinceWritten() const {
+    return writtenState_.empty() || EntryState() != writtenState_;
+}
+
+std::string frmEntry::EntryState() const {
+    return common::EntryState(*this);
+}
+
+void frmEntry::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+    if (CloseWithoutPrompt) return;
+    // Right after a write that left the window open, closing loses nothing; any later change is asked
+    // about.
+    if (!ChangedSinceWritten()) return;
+    if (ui::MsgBox("Are you sure to close this form?", ui::vbYesNo | ui::vbQuestion, "Medicare") != ui::vbYes)
+        Cancel = 1;
+}
+
+void frmEntry::cmdCancel_Click() {
+    Unload();
+}
+
+// ---- Option groups as codes ------------------------------------------------------------------------------------
+
+std::string frmEntry::GetSex() const {
+    return optPatFemale.Value() ? "F" : "M";
+}
+
+std::string frmEntry::GetRelationship() const {
+    if (optRel(1).Value()) return "S";
+    if (optRel(2).Value()) return "C";
+    if (optRel(3).Value()) return "P";
+    return "";
+}
+
+std::string frmEntry::GetCondition() const {
+    if (optCondition(0).Value()) return "D";
+    if (optCondition(1).Value()) return "E";
+    return "";
+}
+
+std::string frmEntry::GetCase() const {
+    const char* letters[] = {"O", "I", "C", "D"};
+    for (int i = 0; i < 4; ++i)
+        if (optCase(i).Value()) return letters[i];
+    return "";
+}
+
+std::string frmEntry::GetCaseString(const std::string& letter) {
+    if (letter == "O") return "A";
+    if (letter == "I") return "B";
+    if (letter == "C") return "C";
+    if (letter == "D") return "D";
+    return "";
+}
+
+bool frmEntry::GetPTB() const {
+    return optPTBYes.Value();
+}
+
+// ---- Wiring of the window's own regions ------------------------------------------------------------------------
+
+void frmEntry::WireHandlers() {
+    cmdCancel.Click = [this] { cmdCancel_Click(); };
+    cmdSave.Click = [this] { cmdSave_Click(); };
+    Command1.Click = [this] { Command1_Click(); };
+    stMed.Click = [this](int PreviousTab) { stMed_Click(PreviousTab); };
+    stMed.GotFocus = [this] { stMed_GotFocus(); };
+    chkFiled.Click = [this] { chkFiled_Click(); };
+    txtDays.Change = [this] { txtDays_Change(); };
+    txtDays.KeyPress = [this](int& k) { txtDays_KeyPress(k); };
+    auto enter = [this](int, int& KeyCode, int) { MoveOnEnter(KeyCode); };
+    optCase.On(&ui::Control::KeyDown, enter);
+    optCondition.On(&ui::Control::KeyDown, enter);
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&optPTBYes, &optPTBNo, &dtpAdm, &dtpDcr, &dpAdmTime, &dpDcrTime})
+        c->KeyDown = [this](int& KeyCode, int) { MoveOnEnter(KeyCode); };
+    WireMemberPanel();
+    WireDiagnosis();
+}
+
+} // namespace entry

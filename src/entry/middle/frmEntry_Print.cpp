@@ -1,0 +1,93 @@
+// "&Print Form 2" of "Medicare Data Entry": the print panel, and its "&Print", which runs the save's
+// checks, writes the window to the database as the save writes it (in one transaction, with the clerk who
+// printed), then hands the claim to Claim Form 2 printing. The window stays open; closing it asks its
+// question again once anything changed since that write.
+#include <exception>
+#include <string>
+
+#include "app/Components.h"
+#include "app/Shared.h"
+#include "app/frmTransaction_UserValidation.h"
+#include "entry/common/ClaimPrint.h"
+#include "entry/common/ClaimSave.h"
+#include "entry/middle/frmEntry.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/ClaimObject.h"
+#include "print/ClaimForm2Printer.h"
+#include "print/frmForm2.h"
+
+namespace entry {
+
+print::ClaimForm2PrintFunction& frmEntry::ClaimForm2Printer = print::ClaimForm2Printer();
+
+void frmEntry::WirePrint() {
+    cmdPrintClaim.Click = [this] { cmdPrintClaim_Click(); };
+    cmdPrint.Click = [this] { cmdPrint_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
+}
+
+void frmEntry::cmdPrintClaim_Click() {
+    fraPrint.Visible(true);
+}
+
+void frmEntry::Command3_Click() {
+    fraPrint.Visible(false);
+}
+
+int frmEntry::PrintType() const {
+    return common::PrintKind(*this);
+}
+
+void frmEntry::cmdPrint_Click() {
+    app::SharedState& s = app::Shared();
+    s.TransactionDates = "";
+
+    // Without verification nothing is asked, so an earlier refusal elsewhere must not block this print.
+    if (s.isAllowUserVerification) {
+        auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();
+        validation.Remarks = "Print CF2";
+        validation.Show(ui::vbModal);
+        if (!s.UserValidated) return;
+    }
+    // The print writes the claim as the save does: what the save refuses, the print refuses too, before
+    // anything is written.
+    if (!EntryFieldsValid()) return;
+    common::ConfirmDefaultDischarge(*this);
+
+    s.PayToOption = optDC(0).Value() ? "Pay to the Doctor" : "Pay to the Chief";
+    s.PayOrService = optPS(0).Value() ? "Pay" : "Service";
+    try {
+        WriteClaim([this] { app::ClaimObject().RecordClaimUser(IdNum(), app::EmployeeCode()); });
+    } catch (const std::exception& e) {
+        // Nothing was written: nothing is printed, and closing still asks (what was typed is not stored).
+        lblStatus.Caption("");
+        ui::SetMousePointer(ui::vbDefault);
+        common::ReportWriteFailure(*this, e);
+        return;
+    }
+    // Everything shown is stored: closing loses nothing until the clerk changes something again.
+    MarkWritten();
+
+    try {
+        lblStatus.Caption("Generating Form II...");
+        // Claim Form 2 printing reads it from the user's settings: print the tracking number or not.
+        print::SaveTrackingNumberSetting(chkprintTrackingNumberForm2.Value() != ui::vbUnchecked);
+        s.PrintPreprinted = OptPrint(0).Value();
+        if (optHemo(0).Value()) s.PrintMaternityPackage = chkMaternity.Value() == ui::vbChecked;
+        ClaimForm2Printer(rt::Trim(txtPatInfo(0).Text()), static_cast<int16_t>(PrintType()),
+                          chkHideDoctor.Value() != ui::vbUnchecked);
+        // Off the unprinted list only once the form has printed: a failed print leaves the claim on it.
+        common::OfferUnprintedListRemoval(IdNum());
+    } catch (const std::exception& e) {
+        lblStatus.Caption("");
+        ui::SetMousePointer(ui::vbDefault);
+        ui::MsgBox(std::string("The claim was saved, but Claim Form 2 was not printed.\r\nERROR : ") + e.what(),
+                   ui::vbCritical);
+        return;
+    }
+    lblStatus.Caption("");
+    ui::SetMousePointer(ui::vbDefault);
+    fraPrint.Visible(false);
+}
+
+} // namespace entry

@@ -1,0 +1,174 @@
+// The save of the middle-period entry window: its checks, the copy of the window into the claim object,
+// the savers of the rows the claim object does not carry, and the single columns written by statement.
+// Everything goes in one transaction, so a refused statement leaves the claim as it was before the button.
+#include <exception>
+#include <string>
+
+#include "app/ClaimStamp.h"
+#include "app/Components.h"
+#include "app/HospitalProfile.h"
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "app/frmTransaction_UserValidation.h"
+#include "entry/common/ClaimSave.h"
+#include "entry/common/EntryChecks.h"
+#include "entry/middle/frmEntry.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/ClaimObject.h"
+#include "platform/suite/DoctorPayments.h"
+
+namespace entry {
+
+namespace {
+
+// Confinement days are whole days: digits only, after the surrounding blanks.
+bool WholeDays(const std::string& text) {
+    const std::string t = rt::Trim(text);
+    return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+}
+
+} // namespace
+
+// ---- The Save button ----------------------------------------------------------------------------------
+
+void frmEntry::cmdSave_Click() {
+    app::SharedState& s = app::Shared();
+    if (s.isAllowUserVerification) {
+        auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();
+        validation.Remarks = "Save CF2";
+        validation.Show(ui::vbModal);
+        if (!s.UserValidated) return;
+    }
+    if (!EntryFieldsValid()) return;
+    common::ConfirmDefaultDischarge(*this);
+
+    try {
+        WriteClaim();
+    } catch (const std::exception& e) {
+        // Nothing of this save was kept (the transaction rolled back): the clerk sees why and keeps
+        // everything typed, to correct it and save again.
+        lblStatus.Caption("");
+        ui::SetMousePointer(ui::vbDefault);
+        common::ReportWriteFailure(*this, e);
+        return;
+    }
+    ui::SetMousePointer(ui::vbDefault);
+    CloseWithoutPrompt = true;
+    Unload();
+}
+
+// The checks the save and the print run before anything is written; the first refusal is told.
+bool frmEntry::EntryFieldsValid() {
+    // Neither a saved claim nor a record of the admission: the claim object has nothing to be saved under.
+    if (!recordFound_) {
+        ui::MsgBox("Admission No. " + rt::Trim(IdNum()) +
+                       ": no saved claim and no admission or out-patient record were found for this number. "
+                       "Nothing can be saved.",
+                   ui::vbInformation, "MESSAGE");
+        return false;
+    }
+    ValidateConfinementDays();
+    // Whole days only: "." would fail the write half-way, "12.5" would be stored cut to 12 after the
+    // doctors' fees were multiplied by it.
+    if (IsEntryValid && !WholeDays(txtDays.Text())) {
+        IsEntryValid = false;
+        InvalidEntryField = "(Confinement Days)";
+    }
+    if (!IsEntryValid) {
+        ui::MsgBox("Unable to save. Please check " + InvalidEntryField + "!", ui::vbInformation, "MESSAGE");
+        return false;
+    }
+    for (auto [box, field] : {std::pair<ui::TextBox*, const char*>{&txtPatInfo(7), "Age"},
+                              std::pair<ui::TextBox*, const char*>{&txtMemNumber, "Philhealth #"}}) {
+        const std::string text = rt::Trim(box->Text());
+        const auto problem = box == &txtMemNumber ? common::PhilHealthNumberProblem(text) : common::AgeProblem(text);
+        if (problem) return common::RefuseField(field, text, *problem);
+    }
+    for (int r = 1; r < geDx.Rows(); ++r) {
+        const std::string code = rt::Trim(geDx.TextMatrix(r, 2));
+        if (const auto p = common::IcdCodeProblem(code)) {
+            geDx.Row(r);
+            geDx.Col(2);
+            return common::RefuseField(common::CellField(geDx, r, 2), code, *p);
+        }
+    }
+    if (!common::RelationshipChosen(*this)) return false;
+    if (!common::DoctorRowsValid(*this)) return false;
+    if (!EmployerComplete()) return false;
+    if (!common::DischargeAfterAdmission(*this)) return false;
+    if (!ChargesAreValid()) return false;
+    if (!DoctorDatesValid()) return false;
+    return true;
+}
+
+void frmEntry::ReportFooterFailure() {
+    common::ReportFooterFailure(*this);
+}
+
+// ---- The window into the claim object -------------------------------------------------------------------
+
+void frmEntry::LoadSaveInfo() {
+    common::LoadSaveInfo(*this);
+}
+
+// ---- Every write, in one transaction ------------------------------------------------------------------------
+
+void frmEntry::WriteClaim(const std::function<void()>& also) {
+    app::SharedState& s = app::Shared();
+    ui::SetMousePointer(ui::vbHourglass);
+    lblStatus.Caption("Saving Entries...");
+
+    db::Transaction transaction(app::Connection());
+    // The package and the case type are columns of the computation row: a claim not computed yet gets
+    // one, or their updates would be dropped without a word.
+    common::EnsureComputationRow(*this);
+    LoadSaveInfo();
+    // The doctors' rows are rewritten slot by slot: what each doctor was paid goes back to him after.
+    suite::DoctorPayments payments;
+    payments.Take(app::Connection(), IdNum());
+    s.ClassMedicareObject->Save();
+    SaveDiagnosis();
+    SavePhysician();
+    SaveCardiologist();
+    payments.Restore(app::Connection());
+    lblStatus.Caption("");
+    SaveFooterRemarks(rt::Trim(IdNum()), rt::Trim(txtFooter.Text()));
+    WriteSingleColumns();
+    if (also) also();
+    app::ClaimSaved(IdNum());
+    transaction.Commit();
+}
+
+// The columns the claim object does not carry.
+void frmEntry::WriteSingleColumns() {
+    app::SharedState& s = app::Shared();
+    db::Connection& c = app::Connection();
+    const std::string id = db::Quote(IdNum());
+    const std::string where = " where IDNum = " + id;
+
+    if (app::profile::TracksQualityObjective())
+        c.Execute("Medicare..sp_Medic_UpdateQualityObjective " + id + "," +
+                  db::Quote(app::GetUserName(app::EmployeeCode())) + ", '3', " +
+                  db::Quote(rt::Trim(txtMemNumber.Text())) + "," + db::Quote(app::EmployeeCode()));
+    if (s.isAllowCashMeds)
+        c.Execute(std::string("Update Medicare..tbMedPatient set isCashMeds = ") +
+                  (chkCashMeds.Value() == ui::vbChecked ? "1" : "0") + where);
+    c.Execute("Update Medicare..tbMedPatient set IllnessCode = " + db::Quote(rt::Trim(txtIllnessCode.Text())) +
+              ", RVS = " + db::Quote(rt::Trim(txtRVS.Text())) + where);
+    // Never an empty package: the list's choice, else the package the claim already had (one the lists no
+    // longer offer), else "1", no package.
+    std::string package = rt::Trim(cmbPackageID.Text());
+    if (package.empty()) package = packageId_.empty() ? std::string("1") : packageId_;
+    c.Execute("Update Medicare..tbMedActual set PackageID = " + db::Quote(package) + where);
+    packageId_ = package;
+    c.Execute(std::string("Update Medicare..tbMedPatient set TagRefiled = ") +
+              (chkrefile.Value() == ui::vbChecked ? "1" : "0") + where);
+    if (s.IsAllowEditPatientDays)
+        c.Execute("Update Medicare..tbMedPatient set PatientDays = " + db::Quote(rt::Trim(txtDays.Text())) +
+                  where);
+    if (app::profile::RecordsTransmittalCategory()) UpdateTransmittalCategory(IdNum());
+}
+
+} // namespace entry

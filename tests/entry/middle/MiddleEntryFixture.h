@@ -1,0 +1,109 @@
+#pragma once
+// The middle-period entry window ("frmEntry") over the demo hospital (see support/WindowFixture.h):
+//
+//   frmEntry& w = OpenOn(kSavedIn);   // IdNum set, the window loaded (its opening has run)
+//   desk.ExpectMsgBox("Are you sure to close this form?", ui::vbNo, "Medicare");
+//
+// The demo admissions of the period (demo/README.md):
+//   kSavedIn   13000610 DEL ROSARIO-PEÑAFLOR, in-patient, claim saved (package TBDOTS no longer offered,
+//              marked filed though not in a transmittal, two diagnoses, physician D001)
+//   kNewIn     13000612 O'HARA, in-patient, no claim yet (computed: intensive case, PTB; doctors D001, D002)
+//   kSavedOut  13000615B NUÑEZ, out-patient, claim saved (seven diagnoses, surgeon D003)
+//   kNewOut    13000617B SANTIAGO, out-patient, no claim yet (surgeon D003)
+//
+// MiddleEntryFromMain adds the main window: the clerk finds a claim on the Computed list and gives the
+// data-entry command, which opens the entry window modally; `onEntry` is what the clerk does there.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/Shared.h"
+#include "entry/middle/frmEntry.h"
+#include "platform/ui/Ui.h"
+#include "print/frmView.h"
+#include "shell/UserSetting.h"
+#include "shell/WindowCatalogue.h"
+#include "shell/frmMedicare.h"
+#include "support/ProcSpy.h"
+#include "support/WindowFixture.h"
+
+namespace middletest {
+
+using entry::frmEntry;
+using testsupport::ProcSpy;
+
+inline constexpr const char* kSavedIn = "13000610";
+inline constexpr const char* kNewIn = "13000612";
+inline constexpr const char* kSavedOut = "13000615B";
+inline constexpr const char* kNewOut = "13000617B";
+
+class MiddleEntryFixture : public testsupport::WindowFixture<frmEntry> {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        print::frmView::SetProgramFolder(
+            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().string());
+    }
+    void TearDown() override {
+        print::frmView::SetProgramFolder("");
+        WindowFixture::TearDown();
+    }
+
+    // Closes the window without the closing question (a case that checks the question asks it itself).
+    void CloseQuietly(frmEntry& w) {
+        if (!w.IsLoaded()) return;
+        w.CloseWithoutPrompt = true;
+        w.Unload();
+    }
+
+    // One stored column of the claim's row in a table of the Medicare database.
+    std::string Column(const std::string& table, const std::string& column, const std::string& idNum) {
+        return Scalar("select " + column + " from " + table + " where IDNum = '" + idNum + "'");
+    }
+    // A stored flag as "1" or "0".
+    std::string FlagColumn(const std::string& table, const std::string& column, const std::string& idNum) {
+        return Scalar("select case when isnull(" + column + ", 0) = 1 then '1' else '0' end from " + table +
+                      " where IDNum = '" + idNum + "'");
+    }
+};
+
+class MiddleEntryFromMain : public MiddleEntryFixture {
+protected:
+    void SetUp() override {
+        MiddleEntryFixture::SetUp();
+        shell::RegisterWindows();
+        shell::UserSettings().Load_UserSetting();
+        Main().Load();
+    }
+    shell::frmMedicare& Main() { return ui::Forms::Get<shell::frmMedicare>(); }
+
+    // The clerk finds the admission on the Computed list (every computation, not only today's), selects
+    // its row and gives "Medicare Data Entry"; `onEntry` runs in the modal entry window. False when the
+    // admission is not listed or the command opened no entry window.
+    bool OpenFromComputedList(const std::string& idNum, const std::function<void(frmEntry&)>& onEntry) {
+        auto& f = Main();
+        constexpr int kComputed = 3;
+        if (!f.ssTabMed.UserSelectTab(kComputed)) return false;
+        if (f.chkRecent.Value() == ui::vbChecked && !f.chkRecent.UserClick()) return false;
+        const bool outPatient = !idNum.empty() && idNum.back() == 'B';
+        if (!f.optInOut(outPatient ? 1 : 0).Value() && !f.optInOut(outPatient ? 1 : 0).UserClick()) return false;
+        if (!f.txtSearch(kComputed).UserSetText(idNum)) return false;
+        if (f.cmdSearch(kComputed).Enabled() && !f.cmdSearch(kComputed).UserClick()) return false;
+        int row = -1;
+        for (int r = 1; r < f.flexMSHList(kComputed).Rows(); ++r)
+            if (f.flexMSHList(kComputed).TextMatrix(r, 1) == idNum) row = r;
+        if (row < 0) return false;
+        if (!f.flexMSHList(kComputed).UserClickCell(row, 1)) return false;
+        bool opened = false;
+        desk.OnModal<frmEntry>("frmEntry", [&](frmEntry& w) {
+            opened = true;
+            onEntry(w);
+        });
+        if (!f.mnuMedicareDataEntry.UserClick()) return false;
+        return opened;
+    }
+};
+
+} // namespace middletest
