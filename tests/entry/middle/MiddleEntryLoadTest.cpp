@@ -207,3 +207,36 @@ TEST_F(MiddleEntryLoad, FailedOpeningClosesWithoutWriting) {
 
 } // namespace
 } // namespace middletest
+
+namespace middletest {
+namespace {
+
+// A registration of another out-patient counter ("P...") loads as a registration, as "...B" does.
+TEST_F(MiddleEntryLoad, PNumberRegistrationLoadsAsAnOutPatient) {
+    Seed("insert into tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, Used_PHICMemberNumber, DoctorID) values "
+         "('P13000619', '000613', '2013-10-02 08:00:00.000', '2013-10-02 11:00:00.000', '19-000400613-4', 'D003')");
+    auto& w = OpenOn("P13000619");
+    EXPECT_EQ(w.txtPatInfo(2).Text(), "SANTIAGO");
+    EXPECT_TRUE(w.dtpAdm.Enabled());
+    EXPECT_FALSE(w.fraCondition.Enabled());
+    EXPECT_TRUE(w.geCharges.RowLocked(1));
+    CloseQuietly(w);
+}
+
+// Neither a saved claim nor a record: the save says so and writes nothing.
+TEST_F(MiddleEntryLoad, NumberWithoutClaimOrRecordCannotBeSaved) {
+    auto& w = OpenOn("13099999");
+    w.Show();
+    w.txtDays.Text("1");
+    desk.ExpectMsgBox("Admission No. 13099999: no saved claim and no admission or out-patient record were found "
+                      "for this number. Nothing can be saved.",
+                      ui::vbOK, "MESSAGE");
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(w.IsLoaded());
+    EXPECT_EQ(Scalar("select count(*) from tbMedPatient where IDNum = '13099999'"), "0");
+    CloseQuietly(w);
+}
+
+} // namespace
+} // namespace middletest
