@@ -1012,9 +1012,6 @@ INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, 
 -- date 2014-01-01; demo/README.md tells which). All four are computed, so the Computed list reaches them.
 -- 13000610 is saved with a package the lists no longer offer (TBDOTS), marked filed though not yet in a
 -- transmittal; 13000615B is saved with seven diagnoses. 13000612's computation is an intensive case, PTB.
-INSERT INTO tbMedPackage (PackageID, Package, Amount, PF, Status) VALUES
-    ('CAT2012', 'CATARACT SURGERY PACKAGE', 16000, 4000, 1);
-
 INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province,
                          EmployerNum, BirthDate, MemberSex, HospNum, UserID) VALUES
     ('19-000400610-1', '1', 'DEL ROSARIO-PEÑAFLOR', 'MA. TERESA', 'IBAÑEZ', '22 P. NOVAL ST.', 'SAMPALOC', '1008',

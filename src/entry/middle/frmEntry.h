@@ -247,7 +247,10 @@ public:
     // A footer remark that could not be saved: its message, once the save's transaction is over.
     void ReportFooterFailure();
 
-    // ==== Member, employer, member type ===================================================================
+    // ==== Patient, member, employer, member type ==========================================================
+    void txtPatInfo_KeyPress(int Index, int& KeyAscii);
+    void txtPatInfo_Change(int Index);
+    void UpDownAge_Change(int step); // +1 up, -1 down (never below 0)
     void cmdMemberList_Click();
     void txtMemNumber_KeyPress(int& KeyAscii);
     void txtMemNumber_GotFocus();

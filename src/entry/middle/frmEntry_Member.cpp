@@ -6,6 +6,12 @@
 #include "entry/common/EntryChecks.h"
 #include "entry/common/MemberPanel.h"
 #include "entry/middle/frmEntry.h"
+#include "app/Shared.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+#include "platform/runtime/Utf8.h"
+#include "platform/suite/Components.h"
 
 namespace entry {
 
@@ -100,7 +106,43 @@ void frmEntry::MemberLoaded(const std::string& number) {
     common::MemberLoaded(*this, number);
 }
 
+// ---- The patient's own boxes ---------------------------------------------------------------------------
+
+void frmEntry::txtPatInfo_KeyPress(int Index, int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) {
+        // Upper case as typed, by the one rule of every text (ñ to Ñ).
+        if (KeyAscii > 0) KeyAscii = static_cast<int>(rt::utf8::Upper(static_cast<char32_t>(KeyAscii)));
+        return;
+    }
+    if (Index != 5) return;
+    auto& zip = app::Shared().ZipCodes;
+    if (zip && zip->FindZip(txtPatInfo(5).Text())) {
+        txtPatInfo(6).Text(zip->Province);
+        SendKeys("{TAB}"); // over the picker button to the field after the province
+    } else {
+        cmdFindZip_Click();
+    }
+}
+
+void frmEntry::txtPatInfo_Change(int Index) {
+    if (Index != 5) return;
+    auto& zip = app::Shared().ZipCodes;
+    if (zip && zip->FindZip(txtPatInfo(5).Text())) txtPatInfo(6).Text(zip->Province);
+    if (txtPatInfo(5).Text().empty()) txtPatInfo(6).Text("");
+}
+
+void frmEntry::UpDownAge_Change(int step) {
+    const double age = rt::Val(txtPatInfo(7).Text());
+    if (step < 0 && age <= 0) return;
+    txtPatInfo(7).Text(rt::PlainNumber(age + step));
+}
+
 void frmEntry::WireMemberPanel() {
+    txtPatInfo.On(&ui::Control::KeyPress, [this](int i, int& k) { txtPatInfo_KeyPress(i, k); });
+    txtPatInfo.On(&ui::TextBox::Change, [this](int i) { txtPatInfo_Change(i); });
+    txtPatInfo.On(&ui::Control::GotFocus, [this](int i) { txtPatInfo(i).SelectAll(); });
+    UpDownAge.UpClick = [this] { UpDownAge_Change(1); };
+    UpDownAge.DownClick = [this] { UpDownAge_Change(-1); };
     cmdMemberList.Click = [this] { cmdMemberList_Click(); };
     txtMemNumber.KeyPress = [this](int& k) { txtMemNumber_KeyPress(k); };
     txtMemNumber.GotFocus = [this] { txtMemNumber_GotFocus(); };
