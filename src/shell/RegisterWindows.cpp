@@ -21,6 +21,7 @@
 #include "compute/tagging/frmRecompute.h"
 #include "compute/tagging/frmSlashingInfo.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/direct/frmForm1Entry.h"
 #include "lookup/frmRTHList.h"
 #include "lookup/frmVwCompenseMed.h"
 #include "print/frmClaimForm3.h"
@@ -46,6 +47,8 @@ void RegisterWindows() {
     WindowCatalogue::Register(WindowOf<frmEntryACR>("frmEntryACR")
                                   .Let("IdNum", [](frmEntryACR& f, const rt::Value& v) { f.IdNum(v.Text()); })
                                   .Get("IdNum", [](frmEntryACR& f) { return rt::Value(f.IdNum()); }));
+    // Claim Form 1 takes its admission from the shared Form1IdNum / Form1Key.
+    WindowCatalogue::Register(WindowOf<entry::frmForm1Entry>("frmForm1Entry"));
     using compute::frmMedComputationACR;
     WindowCatalogue::Register(
         WindowOf<frmMedComputationACR>("frmMedComputationACR")
