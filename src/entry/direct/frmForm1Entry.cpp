@@ -49,7 +49,7 @@ frmForm1Entry::frmForm1Entry() : ui::Form("frmForm1Entry") {
 void frmForm1Entry::DesignLayout() {
     Caption("PHIC Form 1");
     Width(10920);
-    Height(9700);
+    Height(9950);
     StartUpPosition(2);
     KeyPreview(true);
 
@@ -95,11 +95,14 @@ void frmForm1Entry::DesignLayout() {
     txtBirthdate.Locked(true);
     txtAge.MaxLength(20);
     txtAge.Locked(true);
+    // Two buttons below the frame's visible area, never seen.
     cmdSave.Caption("&Save");
     cmdSave.ToolTipText("Save Entries");
+    cmdSave.Move(120, 1500, 1000, 360);
     cmdSave.Visible(false);
     cmdCancel.Caption("&Close");
     cmdCancel.ToolTipText("Close Window");
+    cmdCancel.Move(1240, 1500, 1000, 360);
     cmdCancel.Visible(false);
 
     Picture1.Move(60, 2020, 10680, 420);
@@ -119,7 +122,7 @@ void frmForm1Entry::DesignLayout() {
         panels[i]->Move(i * 2670, 0, 2670, 400);
         panels[i]->ForeColor(ui::Rgb(0, 0, i == 0 ? 64 : 192));
     }
-    SSTab1.Move(60, 2880, 10725, 4500);
+    SSTab1.Move(60, 2880, 10725, 4800);
 
     // Tab 0: member, employer, receiving.
     fraMemberInfo.Caption("&Member Information");
@@ -208,15 +211,15 @@ void frmForm1Entry::DesignLayout() {
 
     // Tab 1: confinements in other hospitals.
     Frame1.Caption("List of Consultation/Confinement  in Other Hospital");
-    Frame1.Move(60, 60, 10560, 3960);
-    geList.Move(120, 240, 10320, 3100);
+    Frame1.Move(60, 60, 10560, 4260);
+    geList.Move(120, 240, 10320, 3400);
     cmdDelete.Caption("&Delete");
-    cmdDelete.Move(9240, 3420, 1200, 400);
+    cmdDelete.Move(9240, 3720, 1200, 400);
 
     // Tab 2: the patient's consultations and confinements here.
     Frame2.Caption("List of Consultation/Confinement");
-    Frame2.Move(60, 60, 10560, 3960);
-    grdListConsultation.Move(120, 240, 10320, 3600);
+    Frame2.Move(60, 60, 10560, 4260);
+    grdListConsultation.Move(120, 240, 10320, 3900);
 
     // Tab 3: the member's account.
     Frame3.Move(60, 60, 10560, 600);
@@ -226,11 +229,11 @@ void frmForm1Entry::DesignLayout() {
     txtMemberNumber.MaxLength(20);
     cmdMemberNumber.Caption("...");
     cmdMemberNumber.Move(4420, 220, 360, kField);
-    Frame5.Move(60, 700, 10560, 3320);
-    grdMemberAccountList.Move(120, 240, 10320, 2960);
+    Frame5.Move(60, 700, 10560, 3620);
+    grdMemberAccountList.Move(120, 240, 10320, 3260);
 
     // The attending doctor (shown with the hospital's setting).
-    Frame6.Move(60, 7440, 10680, 560);
+    Frame6.Move(60, 7720, 10680, 560);
     lblAttdngDoc.Caption("Attending Doctor:");
     lblAttdngDoc.Move(120, 230, 1500, kLabel);
     txtAttdngDrCode.Move(1700, 200, 1200, kField);
@@ -241,7 +244,7 @@ void frmForm1Entry::DesignLayout() {
     txtAttdngDr.Locked(true);
     Frame6.Visible(false);
 
-    fraButtons.Move(60, 8040, 10680, 620);
+    fraButtons.Move(60, 8320, 10680, 620);
     btnRefresh.Caption("&Refresh");
     btnRefresh.Move(120, 150, 1500, 400);
     cmdCal.Caption("&Calculator");
@@ -307,7 +310,7 @@ void frmForm1Entry::Form_Load() {
     formOf_.clear();
     if (!s.Form1IdNum.empty()) LoadHandedAdmission(s.EnablePFPHICValidCF1);
     Frame6.Visible(s.EnablePFPHICValidCF1);
-    if (s.EnablePFPHICValidCF1) Frame6.Top(7440);
+    if (s.EnablePFPHICValidCF1) Frame6.Top(7720);
     ApplySaveRule();
     if (rt::Trim(txtMemNumber.Text()).empty())
         for (int i = 0; i < 4; ++i)

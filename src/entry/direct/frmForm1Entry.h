@@ -267,7 +267,6 @@ private:
     bool loading_ = false;        // loaders are writing the member number: reload at once
     // The accreditation check.
     std::string doctorChecked_; // the code the last check passed for ("" none)
-    bool checkingDoctor_ = false;
     // The saved form as loaded: its save count (-1 when the admission had no form).
     long formStamp_ = -1;
     std::string formOf_; // the admission whose count formStamp_ is

@@ -158,9 +158,7 @@ void frmForm1Entry::WithdrawDoctorCheck() {
 }
 
 void frmForm1Entry::txtAttdngDrCode_Change() {
-    if (checkingDoctor_) return;
     // Another code than the one checked must be checked again before it is saved.
-    if (!DoctorCheckPassed()) ApplySaveRule();
     if (rt::Trim(txtAttdngDrCode.Text()) != doctorChecked_) WithdrawDoctorCheck();
 }
 

@@ -122,3 +122,19 @@ TEST_F(Form1Road, ASecondCommandWhileOpenKeepsTheWindowOnItsAdmission) {
 
 } // namespace
 } // namespace form1test
+
+namespace form1test {
+namespace {
+
+// Every control has its place and size: the desktop lays a container out by its design only when each of
+// its controls has one (a button without a size, even hidden, would have the patient frame squeezed).
+TEST_F(Form1Fixture, EveryControlHasAPlaceOfItsOwn) {
+    auto& w = OpenOnAdmission(kSaved);
+    for (ui::Control* c : w.Controls()) {
+        EXPECT_GT(c->Width(), 0) << c->FullName();
+        EXPECT_GT(c->Height(), 0) << c->FullName();
+    }
+}
+
+} // namespace
+} // namespace form1test
