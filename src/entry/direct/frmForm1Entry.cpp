@@ -126,7 +126,7 @@ void frmForm1Entry::DesignLayout() {
 
     // Tab 0: member, employer, receiving.
     fraMemberInfo.Caption("&Member Information");
-    fraMemberInfo.Move(60, 60, 6300, 4050);
+    fraMemberInfo.Move(60, 60, 6300, 4330);
     fraMemberInfo.Enabled(false);
     lblMember(14).Caption("Philhealth #");
     lblMember(14).Move(120, 290, 1200, kLabel);
@@ -169,7 +169,7 @@ void frmForm1Entry::DesignLayout() {
     cmbType.Move(1380, 2060, 3000, kField);
     cmbType.Style(2);
     Frame4.Caption("Update Admitting Medicare Type");
-    Frame4.Move(120, 3480, 6060, 540);
+    Frame4.Move(120, 3500, 6060, 620);
     txtMedCode.Move(120, 200, 900, kField);
     txtMedCode.MaxLength(100);
     cmdHelp.Caption("...");
