@@ -1089,3 +1089,31 @@ INSERT INTO tbMedActualDoctor (IDNum, DoctorID, ActualPF, UserID, DocType) VALUE
     ('13000612', 'D001', 1800, 'CLERK', 'P'),
     ('13000612', 'D002', 1200, 'CLERK', 'A'),
     ('13000617B', 'D003', 1500, 'CLERK', 'S');
+-- Claim Form 1 (h34a, patients in Patient_Data.sql): D'SOUZA-PEÑA's form, saved under her husband RAFAEL's
+-- membership with his employer and the attending doctor D008; RAFAEL and MAÑALAC's member JOSE each with
+-- earlier confinements in other hospitals.
+INSERT INTO tbMedEmployer (EmployerNum, EmployerName, EmployerAddress, ContactNum) VALUES
+    ('20-000861000-1', 'NIÑO''S HARDWARE AND CONSTRUCTION SUPPLY', '22 ILAYA ST., TONDO, MANILA', '0282510861');
+INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province,
+                         EmployerNum, BirthDate, MemberSex, HospNum, UserID) VALUES
+    ('19-000861002-7', '1', 'D''SOUZA-PEÑA', 'RAFAEL', 'SANTOS', '14 STO. NIÑO ST.', 'TONDO', '1000', 'METRO MANILA',
+     '20-000861000-1', '1988-07-30 00:00:00.000', 'M', '', 'CLERK'),
+    ('19-000862003-4', '5', 'MAÑALAC', 'JOSE', 'O''REILLY', '3 P. GOMEZ ST.', 'QUIAPO', '1001', 'METRO MANILA', '',
+     '1958-09-09 00:00:00.000', 'M', '000862', 'CLERK');
+INSERT INTO tbMedForm1 (Idnum, MemberNumber, MemberType, Form1User, Form1date, doctorid, employernum, SavedStamp) VALUES
+    ('26000861', '19-000861002-7', '1', 'CLERK', strftime('%Y-%m-%d 10:00:00.000', 'now', '-2 days'), 'D008',
+     '20-000861000-1', 1);
+INSERT INTO tbMedRelationship (IDNum, Membernumber, Relationship) VALUES
+    ('26000861', '19-000861002-7', 'S');
+INSERT INTO tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, HospitalName, RoomAndBoard, Drugs, Others,
+                                 ORFee, PhysicianFee, SurgeonFee, AnesFee) VALUES
+    ('19-000861002-7', 1, '01/15/2025-01/18/2025', 'MARY CHILES GENERAL HOSPITAL', '3600.00', '2150.50', '1200.00', '0.00',
+     '1500.00', '0.00', '0.00'),
+    ('19-000861002-7', 2, '06/02/2025-06/04/2025', 'OUR LADY OF PEÑAFRANCIA HOSPITAL', '1800.00', '950.00', '400.00',
+     '0.00', '800.00', '0.00', '0.00'),
+    ('19-000862003-4', 1, '03/10/2025-03/14/2025', 'ST. JUDE''S HOSPITAL', '4800.00', '3100.00', '1750.00', '0.00',
+     '2000.00', '0.00', '0.00'),
+    ('19-000862003-4', 2, '08/21/2025-08/27/2025', 'CHINESE GENERAL HOSPITAL', '7200.00', '5400.25', '2600.00', '15000.00',
+     '3000.00', '8000.00', '3500.00'),
+    ('19-000862003-4', 3, '11/03/2025-11/05/2025', 'JOSE R. REYES MEMORIAL MEDICAL CENTER', '1600.00', '880.00', '450.00',
+     '0.00', '600.00', '0.00', '0.00');

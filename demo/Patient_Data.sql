@@ -533,3 +533,18 @@ INSERT INTO tbPatientDiagnosis (IDNum, DiagOrder, ICDCode, Diagnosis) VALUES
     ('13000610', 2, 'I10', 'ESSENTIAL HYPERTENSION'),
     ('13000612', 1, 'A09', 'GASTROENTERITIS'),
     ('13000612', 2, 'E87.6', 'HYPOKALEMIA');
+-- Claim Form 1 (h34a): two confined patients, admitted a few days before the data folder is made. 000861
+-- D'SOUZA-PEÑA is claimed under her husband's membership and has a saved Claim Form 1; 000862 MAÑALAC has
+-- none yet. Their members' confinements in other hospitals are in Medicare.sql.
+INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Own_PHICMemberNumber, Sex, CivilStatus, Address,
+                      Barangay, ZipCode, ContactNum, isPWD) VALUES
+    ('000861', 'D''SOUZA-PEÑA', 'CARMINA', 'LUNA', '1991-02-11 00:00:00.000', '190008610019', 'F', 'M', '14 STO. NIÑO ST.',
+     'TONDO', '1000', '0917-555-0861', 0),
+    ('000862', 'MAÑALAC', 'JOSE', 'O''REILLY', '1958-09-09 00:00:00.000', '', 'M', 'M', '3 P. GOMEZ ST.', 'QUIAPO',
+     '1001', '0917-555-0862', 0);
+INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, InvoiceNumber, isAdjust, IsHemodialysis, IsChemo,
+                       IsRadiotherapy, Used_PHICMemberNumber, DoctorID, Condition, BillingDate) VALUES
+    ('26000861', '000861', strftime('%Y-%m-%d 09:00:00.000', 'now', '-3 days'), NULL, '000861', '310-A', '', 0, 0, 0, 0,
+     '190008610027', 'D008', '', NULL),
+    ('26000862', '000862', strftime('%Y-%m-%d 15:30:00.000', 'now', '-2 days'), NULL, '000862', '312-B', '', 0, 0, 0, 0,
+     '', 'D008', '', NULL);

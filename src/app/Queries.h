@@ -160,6 +160,9 @@ std::string GetDoctorPMCC(const std::string& doctorId);
 // The doctor's PhilHealth accreditation expiry as "mm/dd/yyyy"; "" when the doctor has no accreditation
 // number or no usable expiry date on file.
 std::string GetDoctorPHICExpiry(const std::string& doctorId);
+// The start of the doctor's PhilHealth accreditation validity as the master file keeps it; "" when the doctor
+// has no accreditation number (or is not on file).
+std::string GetDoctorPHICValidFrom(const std::string& doctorId);
 
 // ---- Amounts of the computation grid (QueriesComputation.cpp) ----------------------------------------
 

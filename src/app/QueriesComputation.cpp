@@ -67,6 +67,14 @@ std::string GetDoctorPHICExpiry(const std::string& doctorId) {
     return rs.Fields("PHICExpireDate").Text();
 }
 
+std::string GetDoctorPHICValidFrom(const std::string& doctorId) {
+    auto rs = Connection().Open("Select isnull(PHICValidFrom,'') PHICValidFrom from Build_File..tbcoDoctor D "
+                                "where DoctorID = " +
+                                db::Quote(doctorId) + " and PhilHealthNum <> ''");
+    if (rs.IsEOF()) return {};
+    return rs.Fields("PHICValidFrom").Text();
+}
+
 // The computation grid's amounts.
 
 std::string GetTempActualAmount(const std::string& idNum, const std::string& categoryKey) {

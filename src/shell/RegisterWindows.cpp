@@ -22,6 +22,7 @@
 #include "compute/tagging/frmSlashingInfo.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/middle/frmEntry.h"
+#include "entry/direct/frmForm1Entry.h"
 #include "lookup/frmRTHList.h"
 #include "lookup/frmVwCompenseMed.h"
 #include "print/frmClaimForm3.h"
@@ -51,6 +52,8 @@ void RegisterWindows() {
     WindowCatalogue::Register(WindowOf<entry::frmEntry>("frmEntry")
                                   .Let("IdNum", [](entry::frmEntry& f, const rt::Value& v) { f.IdNum(v.Text()); })
                                   .Get("IdNum", [](entry::frmEntry& f) { return rt::Value(f.IdNum()); }));
+    // Claim Form 1 takes its admission from the shared Form1IdNum / Form1Key.
+    WindowCatalogue::Register(WindowOf<entry::frmForm1Entry>("frmForm1Entry"));
     using compute::frmMedComputationACR;
     WindowCatalogue::Register(
         WindowOf<frmMedComputationACR>("frmMedComputationACR")

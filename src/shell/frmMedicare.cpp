@@ -302,7 +302,7 @@ void frmMedicare::DefineCommands() {
     Define(mnuFeeAdjustment, 0, {});
     Define(mnuMaternityEntry, 0, {"frmMaternity"});
     Define(mnuSlashing, 0, {"frmSlashingInfo"}, [this] { mnuSlashing_Click(); });
-    Define(mnuForm1, 0, {"frmForm1Entry"});
+    Define(mnuForm1, 0, {"frmForm1Entry"}, [this] { mnuForm1_Click(); });
     Define(mnuF1Cancellation, 0, {"frmCancellation"}, open("frmCancellation"));
     Define(mnuPHICReceived, 0, {"frmPHICReceived"}, [this] { mnuPHICReceived_Click(); });
     Define(mnuPHICBatchReceived, 0, {"frmViewTransmittal"},

@@ -275,6 +275,7 @@ public:
     void mnuPaymentEntry_Click();
     void mnuDirect_Click();
     void mnuSlashing_Click();
+    void mnuForm1_Click(); // Claim Form 1, shown without waiting (frmMedicare_Form1.cpp)
     // The follow-up commands of a transmitted claim (frmMedicare_FollowUp.cpp).
     void mnuPHICReceived_Click();
     void mnuRTHClaims_Click();

@@ -258,7 +258,18 @@ Recordset GetPatientAccount(Engine& e, const ProcArgs& a) {
 // Medic_GetMemberAccount(member number[, start date]): the confinements claimed under the member (the
 // member's own and the dependants') since the date: admission number, hospital number, patient, admission
 // and discharge dates, days and the charges as above.
+// With the member number alone (the Claim Form 1 window's account tab) every confinement claimed under the
+// member, in nine columns: admission number, patient, admission and discharge dates and the five charges.
 Recordset GetMemberAccount(Engine& e, const ProcArgs& a) {
+    if (a.size() < 2)
+        return e.Query("SELECT C.IDNum AS [Adm. No.], ifnull(C.LastName, '') || ', ' || ifnull(C.FirstName, '') || ' ' "
+                       "|| ifnull(C.MiddleName, '') AS [Patient Name], ifnull(strftime('%m/%d/%Y', C.AdmDate), '') AS "
+                       "[Adm. Date], ifnull(strftime('%m/%d/%Y', C.DcrDate), '') AS [Dcr. Date], " +
+                           ChargeColumns() +
+                           "FROM main.tbMedPatient C LEFT JOIN main.tbMedClaim K ON K.IDNum = C.IDNum WHERE ?1 <> '' "
+                           "AND (C.MemberNumber = ?1 OR C.IDNum IN (SELECT IDNum FROM main.tbMedRelationship WHERE "
+                           "Membernumber = ?1)) ORDER BY C.AdmDate, C.IDNum",
+                       {Trimmed(a, 0)});
     return e.Query("SELECT C.IDNum AS [Adm. No.], C.HospNum AS [Hospital No.], ifnull(C.LastName, '') || ', ' || "
                        "ifnull(C.FirstName, '') || ' ' || ifnull(C.MiddleName, '') AS [Patient Name], " +
                        AccountColumns() + ChargeColumns() +

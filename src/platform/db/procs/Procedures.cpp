@@ -38,6 +38,7 @@ void RegisterAllProcedures() {
     RegisterReportFillerProcedures();
     RegisterPaymentProcedures();
     RegisterStatementFillerProcedures();
+    RegisterForm1Procedures();
 }
 
 } // namespace db

@@ -1547,3 +1547,8 @@ CREATE INDEX IF NOT EXISTS ix_tbMedDoctors_OR ON tbMedDoctors (OrNumber);
 -- it is, so two users listing at once neither see nor print each other's claims.
 ALTER TABLE Medic_Underpaid ADD COLUMN UserID TEXT COLLATE SQLSRV;
 CREATE INDEX IF NOT EXISTS ix_Medic_Underpaid_User ON Medic_Underpaid (UserID);
+
+-- step 60
+-- Claim Form 1 counts its saves: a window remembers the count when it loads the form, and its save refuses
+-- when another workstation saved (or deleted) the form since, instead of writing over that clerk's form.
+ALTER TABLE tbMedForm1 ADD COLUMN SavedStamp INTEGER;
