@@ -1,12 +1,10 @@
 // Timing of the heaviest monthly reports of the catalogue over a month of a large hospital: the program
 // started and signed in as main() does it on a generated data set (100,000 admissions over six years, with
-// the history claims work leaves), each report opened in its viewer as its window opens it (the viewer's
-// loading runs the report's filler, opens the definition and sets its parameters) and then rendered to
-// pages, headless.
+// the history claims work leaves), each report opened in its viewer as its window opens it, headless.
 //
-// For each report it reports the median of: the opening (the viewer's loading), the rendering (the
-// report's query and the layout of every page), the pages and the statements SQLite ran. There
-// is no pass or fail: figures only.
+// For each report it reports the mean over its runs of the time until the viewer shows the report (its
+// loading runs the filler, the report's query and lays out every page, as the preview needs them all),
+// the pages and the statements SQLite ran. There is no pass or fail: figures only.
 //
 // Options (before Google Benchmark's own):
 //   --size=100000      admissions of the data set (also $MEDICARE_BENCH_SIZE)
@@ -102,7 +100,7 @@ const std::vector<Case>& Cases() {
 }
 
 struct Result {
-    double openMs = 0, renderMs = 0, statements = 0;
+    double shownMs = 0, statements = 0;
     long pages = 0, runs = 0;
     std::string note;
 };
@@ -123,12 +121,13 @@ void Report(benchmark::State& state, const Case& c) {
             v.WhatReport = static_cast<int16_t>(c.whatReport);
             v.ReportType = static_cast<int16_t>(c.reportType);
             c.set(v, period, run.connection());
-            clock::time_point t0 = clock::now(), t1 = t0, t2 = t0;
+            clock::time_point t0 = clock::now(), t1 = t0;
             std::string error;
             bench::StatementCount count(run.connection());
             const std::size_t messages = run.Messages().size();
             run.OnModal(c.second ? "frmView2" : "frmView", [&](ui::Form& f) {
                 t1 = clock::now();
+                // The pages are there: reading them again costs nothing.
                 auto& viewer = static_cast<print::frmView&>(f);
                 try {
                     if (!viewer.Report) throw std::runtime_error("the viewer opened no report: " + viewer.LastFailure);
@@ -137,27 +136,23 @@ void Report(benchmark::State& state, const Case& c) {
                 } catch (const std::exception& e) {
                     error = e.what();
                 }
-                t2 = clock::now();
                 f.Unload();
             });
             v.Show(ui::vbModal);
             if (run.Messages().size() > messages && error.empty()) error = run.Messages().back();
-            state.SetIterationTime(bench::Ms(t0, t2) / 1000);
+            state.SetIterationTime(bench::Ms(t0, t1) / 1000);
             if (!error.empty()) {
                 r.note = error;
                 state.SkipWithError(error.c_str());
                 break;
             }
-            r.openMs += bench::Ms(t0, t1);
-            r.renderMs += bench::Ms(t1, t2);
+            r.shownMs += bench::Ms(t0, t1);
             r.statements += static_cast<double>(count.statements());
             ++r.runs;
             ui::Forms::Reset();
-            if (options.smoke) break;
         }
         if (r.runs > 0) {
-            state.counters["open_ms"] = r.openMs / static_cast<double>(r.runs);
-            state.counters["render_ms"] = r.renderMs / static_cast<double>(r.runs);
+            state.counters["shown_ms"] = r.shownMs / static_cast<double>(r.runs);
             state.counters["pages"] = static_cast<double>(r.pages);
             state.counters["sqlite_statements"] = r.statements / static_cast<double>(r.runs);
         }
@@ -169,14 +164,14 @@ void Report(benchmark::State& state, const Case& c) {
 
 void Summary() {
     const Period p = ReportPeriod();
-    std::printf("\nReports of %s to %s over %ld admissions (mean of the runs)\n", p.start.c_str(), p.end.c_str(),
+    std::printf("\nSummary: reports of %s to %s over %ld admissions (mean of the runs)\n", p.start.c_str(), p.end.c_str(),
                 options.size);
-    std::printf("%-28s %10s %10s %6s %10s  %s\n", "report", "open ms", "render ms", "pages", "statements", "note");
+    std::printf("%-28s %10s %6s %10s  %s\n", "report", "shown ms", "pages", "statements", "note");
     for (const Case& c : Cases()) {
         const Result& r = results[c.name];
         const double n = r.runs > 0 ? static_cast<double>(r.runs) : 1;
-        std::printf("%-28s %10.1f %10.1f %6ld %10.0f  %s\n", c.name, r.openMs / n, r.renderMs / n, r.pages,
-                    r.statements / n, r.note.c_str());
+        std::printf("%-28s %10.1f %6ld %10.0f  %s\n", c.name, r.shownMs / n, r.pages, r.statements / n,
+                    r.note.c_str());
     }
 }
 

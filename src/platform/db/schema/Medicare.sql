@@ -1547,3 +1547,9 @@ CREATE INDEX IF NOT EXISTS ix_tbMedDoctors_OR ON tbMedDoctors (OrNumber);
 -- it is, so two users listing at once neither see nor print each other's claims.
 ALTER TABLE Medic_Underpaid ADD COLUMN UserID TEXT COLLATE SQLSRV;
 CREATE INDEX IF NOT EXISTS ix_Medic_Underpaid_User ON Medic_Underpaid (UserID);
+
+-- step 71
+-- The logbooks of a month (discharges, admissions) and their case numbers read the claims of that month by
+-- their dates: without these they read every claim of the hospital's history, once per case printed.
+CREATE INDEX IF NOT EXISTS ix_tbMedPatient_DcrDate ON tbMedPatient (DcrDate);
+CREATE INDEX IF NOT EXISTS ix_tbMedPatient_AdmDate ON tbMedPatient (AdmDate);
