@@ -8,6 +8,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/Components.h"
+#include "platform/suite/MemberTypeChoice.h"
 #include "print/frmView.h"
 
 namespace accounts {
@@ -59,19 +60,14 @@ frmMedPaymentByPatient::frmMedPaymentByPatient() : ui::Form("frmMedPaymentByPati
 }
 
 void frmMedPaymentByPatient::Form_Load() {
-    cmbType.Clear();
-    if (const auto* types = app::Shared().MedicareTypeList.get()) {
-        const suite::MemberTypeList& list = types->MemberTypes();
-        for (int i = 1; i <= list.Count(); ++i)
-            cmbType.AddItem(list.Item(i).TypeName);
-    }
+    suite::FillMemberTypeList(cmbType, app::Shared().MedicareTypeList.get());
     cmbPatientType.Clear();
     for (const char* t : {"BOTH", "INPATIENT", "OUTPATIENT", "DOS PATIENT"})
         cmbPatientType.AddItem(t);
     grdMedPayment.Clear();
     grdMedPayment.Rows(2);
     if (FromReport) {
-        cmbType.ListIndex(cmbType.ListCount() > 0 ? static_cast<int>(rt::Val(MedType)) : -1);
+        cmbType.ListIndex(suite::MemberTypeListIndex(cmbType, MedType));
         cmbPatientType.ListIndex(static_cast<int>(rt::Val(PatientType)));
         dpStart.MaxDate(StartDate);
         dpStart.Value(StartDate);
@@ -116,7 +112,7 @@ void frmMedPaymentByPatient::cmdsearch_Click() {
                 app::Connection().Execute(name + " " + start + "," + end + "," + patientType + "," + user);
             else
                 app::Connection().Execute(name + " " + start + "," + end + "," +
-                                          db::Quote(std::to_string(cmbType.ListIndex() + 1)) + "," + user + "," +
+                                          db::Quote(suite::MemberTypeCode(cmbType)) + "," + user + "," +
                                           patientType);
         } catch (const db::Error& e) {
             ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical, "Message");

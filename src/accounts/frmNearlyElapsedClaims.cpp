@@ -9,6 +9,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/Components.h"
+#include "platform/suite/MemberTypeChoice.h"
 #include "print/frmView.h"
 
 namespace accounts {
@@ -60,12 +61,7 @@ frmNearlyElapsedClaims::frmNearlyElapsedClaims() : ui::Form("frmNearlyElapsedCla
 }
 
 void frmNearlyElapsedClaims::Form_Load() {
-    cmbType.Clear();
-    if (const auto* types = app::Shared().MedicareTypeList.get()) {
-        const suite::MemberTypeList& list = types->MemberTypes();
-        for (int i = 1; i <= list.Count(); ++i)
-            cmbType.AddItem(list.Item(i).TypeName);
-    }
+    suite::FillMemberTypeList(cmbType, app::Shared().MedicareTypeList.get());
     if (cmbType.ListCount() > 0) {
         cmbType.ListIndex(0); // loads the list
     } else {
@@ -76,7 +72,7 @@ void frmNearlyElapsedClaims::Form_Load() {
 
 // An empty result empties the list: no earlier type's claim stays to be printed or entered.
 void frmNearlyElapsedClaims::LoadGrid() {
-    strtype = cmbType.ListIndex() < 0 ? std::string() : std::to_string(cmbType.ListIndex() + 1);
+    strtype = suite::MemberTypeCode(cmbType);
     db::Recordset rs = app::Connection().Open("Medicare..Medic_CheckNearlyElapsedClaims " + db::Quote(strtype));
     grdElapsed.Clear();
     grdElapsed.FixedCols(1);

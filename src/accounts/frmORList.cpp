@@ -3,6 +3,7 @@
 #include "app/HospitalProfile.h"
 #include "app/ListTable.h"
 #include "app/Queries.h"
+#include "app/QueriesPayment.h"
 #include "app/Shared.h"
 #include "app/Utilities.h"
 #include "app/WindowRequests.h"
@@ -13,6 +14,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/Components.h"
+#include "platform/suite/MemberTypeChoice.h"
 #include "print/frmView.h"
 #include "print/frmView2.h"
 
@@ -103,12 +105,7 @@ void frmORList::Form_Load() {
     LayOutList();
     LayOutDetails();
     blnFirst = true;
-    cmbType.Clear();
-    if (const auto* types = app::Shared().MedicareTypeList.get()) {
-        const suite::MemberTypeList& list = types->MemberTypes();
-        for (int i = 1; i <= list.Count(); ++i)
-            cmbType.AddItem(list.Item(i).TypeName);
-    }
+    suite::FillMemberTypeList(cmbType, app::Shared().MedicareTypeList.get());
     if (cmbType.ListCount() > 0) cmbType.ListIndex(0);
     Caption(ReportType == 1 ? "Refundable by O.R. #" : ReportType == 2 ? "Payment Register" : "O.R. Information");
     const rt::DateTime today = rt::DateTime::Now().DatePart();
@@ -136,7 +133,7 @@ void frmORList::Form_Unload(int&) {
 }
 
 std::string frmORList::MemberTypeCode() const {
-    return std::to_string(cmbType.ListIndex() + 1);
+    return suite::MemberTypeCode(cmbType);
 }
 
 std::string frmORList::CurrentOR() const {
@@ -244,16 +241,11 @@ void frmORList::cmdGenerate_Click() {
     const std::string orNumber = CurrentOR();
     const int r = flexMSHORList.Row();
     if (app::profile::PrintsPaymentSummaryForReceipts()) {
-        // The receipt's amount as the cashier recorded it (its check amount).
-        db::Recordset amount = app::Connection().Open(
-            "select Refnum, isnull(CheckAmount,0) Amount from billing..tbcashormaster where refnum = " +
-            db::Quote(rt::Trim(orNumber)));
-        const double total = amount.IsEOF() ? 0 : amount.Fields("Amount").ToDouble();
-        static const std::pair<const char*, const char*> codes[] = {{"SSS", "1"}, {"GSIS", "2"},      {"Indigent", "3"},
-                                                                    {"OWP", "4"}, {"Voluntary", "5"}, {"Lifetime", "6"}};
-        std::string memberType = name;
-        for (const auto& [type, code] : codes)
-            if (name == type) memberType = code;
+        // The receipt's amount by the one rule every payment window uses (0 when the cashier has none).
+        std::string receipt = orNumber;
+        const double total = app::ValidateORNumber(receipt) ? app::ReceiptAmount().ToDouble() : 0;
+        // The member type goes by its code in the list, as everywhere else; "ALL" for every type.
+        const std::string memberType = all ? std::string("ALL") : MemberTypeCode();
         app::ShowWindowByName("frmView3", {{"WhatReport", 16},
                                            {"TotalORAmount", total},
                                            {"StartDate", r >= 1 ? flexMSHORList.TextMatrix(r, 1) : std::string()},

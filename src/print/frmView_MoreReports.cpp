@@ -38,6 +38,11 @@ constexpr Variant kSignatureForms[] = {
     {"Claim Signature Form - Pre-printed Complete", "CSF_CompletePre-printed.rpt"},
 };
 
+// The claim signature form's Parts IV and V by report type 1 to 3: the form of the claim, the blank
+// Parts I to III that go with it, and the same Parts IV and V on the 2018 revision of the form.
+constexpr const char* kSignatureFormParts[] = {"CSFPartIVandV.rpt", "CSFPart123_Blank.rpt",
+                                               "CSFPartIVandV_2018Rev.rpt"};
+
 // Claim Form 4 by report type 1 to 4.
 constexpr Variant kClaimForm4[] = {
     {"Claim Form 4 - Page 1", "ClaimForm4Page1.rpt"},
@@ -142,10 +147,10 @@ void frmView::LoadMoreReports() {
     }
 
     case 88:
-        if (ReportType != 1) break;
+        if (ReportType < 1 || ReportType > 3) break; // no form of that type: nothing is opened
         Caption("Claim Signature Form");
         if (app::profile::PreparesPart34Info()) RunAddInfoPart34(IdNum);
-        open("CSFPartIVandV.rpt");
+        open(kSignatureFormParts[ReportType - 1]);
         PositionParameters(*this);
         break;
 

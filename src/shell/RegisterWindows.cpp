@@ -79,7 +79,16 @@ void RegisterWindows() {
                  [](frmView3& f, const rt::Value& v) { f.WhatReport = static_cast<int16_t>(v.ToLong()); })
             .Get("WhatReport", [](frmView3& f) { return rt::Value(static_cast<int>(f.WhatReport)); })
             .Let("IdNum", [](frmView3& f, const rt::Value& v) { f.IdNum = v.Text(); })
-            .Get("IdNum", [](frmView3& f) { return rt::Value(f.IdNum); }));
+            .Get("IdNum", [](frmView3& f) { return rt::Value(f.IdNum); })
+            // What the patient account (15) and the receipt's payment summary (16) hand over.
+            .Let("StartDate", [](frmView3& f, const rt::Value& v) { f.StartDate = v.Text(); })
+            .Get("StartDate", [](frmView3& f) { return rt::Value(f.StartDate); })
+            .Let("HospNum", [](frmView3& f, const rt::Value& v) { f.HospNum = v.Text(); })
+            .Get("HospNum", [](frmView3& f) { return rt::Value(f.HospNum); })
+            .Let("ORNumber", [](frmView3& f, const rt::Value& v) { f.ORNumber = v.Text(); })
+            .Get("ORNumber", [](frmView3& f) { return rt::Value(f.ORNumber); })
+            .Property("TotalORAmount", &frmView3::TotalORAmount)
+            .Property("MemberType", &frmView3::MemberType));
     // Batch printing of sections III and IV: opened with no properties set.
     WindowCatalogue::Register(WindowOf<print::frmContinuousPrint>("frmContinuousPrint"));
     WindowCatalogue::Register(WindowOf<print::frmFiledClaimsPrint>("frmFiledClaimsPrint"));

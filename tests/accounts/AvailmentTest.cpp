@@ -52,6 +52,15 @@ TEST_F(PatientAccountTest, FromTheMenuAPatientsConfinementsAreListedAndCounted) 
         EXPECT_EQ(w.grdPatientAccountList().TextMatrix(1, 4), "4");
         EXPECT_EQ(w.grdPatientAccountList().ColWidth(5), 0);
         EXPECT_EQ(w.lblTotal.Caption(), "4");
+        // "Print": the third viewer's patient account, for that patient since that date.
+        std::string handed;
+        desk.OnModal("frmView3", [&handed](ui::Form& f) {
+            auto get = [](const char* p) { return shell::WindowCatalogue::Get("frmView3", p).Text(); };
+            handed = get("WhatReport") + "|" + get("StartDate") + "|" + get("HospNum");
+            f.Unload();
+        });
+        ASSERT_TRUE(w.cmdPrint.UserClick());
+        EXPECT_EQ(handed, "15|01/01/2024|000102");
         ASSERT_TRUE(w.cmdExit.UserClick());
     });
     ASSERT_TRUE(main.mnuPreviousPatientAvailment.UserClick());

@@ -240,7 +240,12 @@ TEST_F(SavesOnAFolder, AFullDiskRefusesTheWholeSave) {
         while (std::getline(said, line))
             all += line + "\n";
         if (all.find("saved entry") != std::string::npos) continue; // that much room was enough for it
-        EXPECT_NE(all.find("message ERROR : database or disk is full"), std::string::npos) << all;
+        // Refused with the engine's message, whichever step of the save met the full disk first (the
+        // claim's footer remarks or the save proper).
+        EXPECT_TRUE(all.find("message ERROR : database or disk is full") != std::string::npos ||
+                    all.find("message Error occured while saving Footer remarks. database or disk is full") !=
+                        std::string::npos)
+            << all;
         ++refused;
         const fs::path kept = folder;
         folder = out;

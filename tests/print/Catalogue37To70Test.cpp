@@ -167,7 +167,8 @@ std::vector<DemoCase> Cases() {
     const char* csf[] = {"CSFComplete_Blank.rpt", "CSFComplete.rpt", "CSF_Prt1235Pre-printed.rpt",
                          "CSF_ICDRVSPre-printed.rpt", "CSF_CompletePre-printed.rpt"};
     for (int t = 1; t <= 5; ++t) c.push_back({87, t, Claim("24000150"), csf[t - 1], ""});
-    c.push_back({88, 1, Claim("24000150"), "CSFPartIVandV.rpt", ""});
+    const char* csfParts[] = {"CSFPartIVandV.rpt", "CSFPart123_Blank.rpt", "CSFPartIVandV_2018Rev.rpt"};
+    for (int t = 1; t <= 3; ++t) c.push_back({88, t, Claim("24000150"), csfParts[t - 1], ""});
     const char* cf4[] = {"ClaimForm4Page1.rpt", "ClaimForm4Page2.rpt", "CourseInTheWard_CF4.rpt",
                          "DrugsandMeds_CF4.rpt"};
     for (int t = 1; t <= 4; ++t)

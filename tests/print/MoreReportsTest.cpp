@@ -250,7 +250,7 @@ TEST_F(MoreReports, TheAllCaseRateLayoutIsRefusedForEarlierOrUndatedAdmissions) 
 TEST_F(MoreReports, AVariantWithoutAFileOpensNothing) {
     struct {
         int whatReport, reportType;
-    } cases[] = {{87, 0}, {87, 6}, {88, 0}, {88, 2}, {90, 0}, {90, 5}};
+    } cases[] = {{87, 0}, {87, 6}, {88, 0}, {88, 4}, {90, 0}, {90, 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.whatReport) + " type " + std::to_string(c.reportType));
         auto& v = Window();
@@ -581,6 +581,33 @@ TEST_F(MoreReportsRender, PartsIVandVShowTheSecondSurgeon) {
     EXPECT_TRUE(Has(text, "1100-0567890-1 +MAGSAYSAY, ROLANDO D'CRUZ +X No co-pay")) << text;
     EXPECT_TRUE(Has(text, "DELA CRUZ, JUAN MERCADO .*X With co-pay P +600.00")) << text;
     EXPECT_TRUE(Has(text, "MARIA ROSARIO PEÑARANDA")) << text; // the first active signatory
+    EXPECT_FALSE(Has(text, "PART I - ")) << text;
+}
+
+// The other two forms of the entry: the blank Parts I to III that go with the claim's Parts IV and V
+// (nothing of the claim on them), and Parts IV and V on the 2018 revision of the form, with the same
+// professionals of the page and the same signatory.
+TEST_F(MoreReportsRender, PartsIVandVComeWithTheBlankPartsItoIIIAndOnThe2018Revision) {
+    auto page1 = [](print::frmView& v) {
+        Claim(v);
+        v.DocCount = "1";
+        v.SurCount = "2";
+        v.Anecount = "3";
+        v.Sur2Count = "5";
+    };
+    std::string text = Render(88, 2, "CSFI-III", page1);
+    for (const char* s : {"PART I - MEMBER AND PATIENT INFORMATION AND CERTIFICATION", "PART II - EMPLOYER'S CERTIFICATION",
+                          "PART III - CONSENT TO ACCESS PATIENT RECORD/S", "Signature over printed name of member"})
+        EXPECT_TRUE(Has(text, s)) << s << "\n" << text;
+    for (const char* s : {"PART IV", "PART V", "MAGSAYSAY", "19-000765432-1", "MARIA ROSARIO", "24000098"})
+        EXPECT_FALSE(Has(text, s)) << s << "\n" << text;
+
+    text = Render(88, 3, "CSFIV2018", page1);
+    for (const char* s : {"Revised September 2018", "PART IV - HEALTH CARE PROFESSIONAL INFORMATION",
+                          "Attending physician +1100-0123456-7 +DELA CRUZ, JUAN MERCADO +\\[\\] None \\[X\\] P +600.00",
+                          "Second surgeon +1100-0567890-1 +MAGSAYSAY, ROLANDO D'CRUZ +\\[X\\] None \\[\\] P\n", "MARIA ROSARIO PEÑARANDA",
+                          "first case rate +44950", "Admission No.: 24000098"})
+        EXPECT_TRUE(Has(text, s)) << s << "\n" << text;
     EXPECT_FALSE(Has(text, "PART I - ")) << text;
 }
 

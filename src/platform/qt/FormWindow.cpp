@@ -317,7 +317,10 @@ QWidget* FormWindow::BuildContainer(ui::Container& container, QWidget* host) {
 void FormWindow::LayOut(ui::Container& container, QWidget* host, const std::vector<ui::Control*>& children) {
     bool absolute = !children.empty();
     for (ui::Control* c : children)
-        if (c->Width() <= 0 || c->Height() <= 0) absolute = false;
+        // A line is drawn from its two ends: level or upright, one of its sizes is 0 by design.
+        if (c->Kind() == ControlKind::Line ? c->Width() <= 0 && c->Height() <= 0
+                                           : c->Width() <= 0 || c->Height() <= 0)
+            absolute = false;
     if (absolute) {
         for (ui::Control* c : children) {
             Binding& b = bindings_[c];
@@ -1730,6 +1733,11 @@ QRect FormWindow::DesignRect(const Binding& b) const {
 void FormWindow::Place(Binding& b) {
     QWidget* w = b.widget;
     QRect r = DesignRect(b);
+    if (b.control->Kind() == ControlKind::Line) {
+        // Its sunken stroke needs two pixels across.
+        r.setWidth(std::max(r.width(), 2));
+        r.setHeight(std::max(r.height(), 2));
+    }
     ApplyFont(b, 1.0);
     int need = CaptionWidth(*b.control, w);
     if (need > r.width() && w->parentWidget()) {

@@ -1552,3 +1552,8 @@ CREATE INDEX IF NOT EXISTS ix_Medic_Underpaid_User ON Medic_Underpaid (UserID);
 -- Claim Form 1 counts its saves: a window remembers the count when it loads the form, and its save refuses
 -- when another workstation saved (or deleted) the form since, instead of writing over that clerk's form.
 ALTER TABLE tbMedForm1 ADD COLUMN SavedStamp INTEGER;
+-- step 71
+-- The logbooks of a month (discharges, admissions) and their case numbers read the claims of that month by
+-- their dates: without these they read every claim of the hospital's history, once per case printed.
+CREATE INDEX IF NOT EXISTS ix_tbMedPatient_DcrDate ON tbMedPatient (DcrDate);
+CREATE INDEX IF NOT EXISTS ix_tbMedPatient_AdmDate ON tbMedPatient (AdmDate);
