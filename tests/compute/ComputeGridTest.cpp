@@ -617,6 +617,12 @@ TEST_P(Ceilings, CaseTypeMemberTypeAndTagging) {
     EXPECT_EQ(Col(3), c.patient);
     EXPECT_EQ(Col(4), c.actual);
     EXPECT_EQ(ui::desktop().StatusText(1), "");
+    // The grid shows what the computation derives: the bills and shares are the model's.
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(compute::common::GridMoney(w->geCompute, r, 1), w->Model.Bill(r)) << "row " << r;
+        EXPECT_EQ(compute::common::GridMoney(w->geCompute, r, 2), w->Model.Insurer(r)) << "row " << r;
+    }
+    EXPECT_EQ(compute::common::GridViolations(*w), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Ceilings, ::testing::ValuesIn(kCeilings),

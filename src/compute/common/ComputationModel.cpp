@@ -78,6 +78,21 @@ void ComputationModel::ClearCeilings() {
     ceilings_ = {};
 }
 
+void ComputationModel::SetCompensable(const std::array<std::optional<rt::Money>, kCategories>& tagged) {
+    tagged_ = tagged;
+    if (!roomAndBoard_) tagged_[0].reset();
+}
+
+bool ComputationModel::RoomBoardBillAsCompensable(rt::Money limit) {
+    const auto& tagged = tagged_[0];
+    if (!roomAndBoard_ || !tagged) return false;
+    // A compensable amount above the bill (of the bill before its discount) never raises the bill.
+    if (!(*tagged < limit) || *tagged > Bill(1)) return false;
+    bills_[0] = *tagged;
+    discounted_[0] = false;
+    return true;
+}
+
 void ComputationModel::SetCaseType(const std::string& letter) {
     caseType_ = letter;
 }
@@ -151,6 +166,23 @@ rt::Money ComputationModel::TypeInsurer(int category, std::optional<rt::Money> a
 void ComputationModel::ClearTypedAmounts() {
     typed_ = {};
     Derive();
+}
+
+void ComputationModel::ClearTyped(int category) {
+    if (Shares(category)) typed_[Index(category)].reset();
+}
+
+bool ComputationModel::HoldWithinCeiling(int category) {
+    if (!Shares(category) || AnyCaseRateChosen() || creditMemo_ || (saved_ && !recomputed_)) return false;
+    const auto& ceiling = ceilings_[Index(category)];
+    if (!ceiling) return false;
+    const rt::Money limit = std::clamp(claims::WithinCeiling(*ceiling, tagged_[Index(category)].value_or(rt::Money())),
+                                       rt::Money(), std::max(rt::Money(), Bill(category)));
+    if (Insurer(category) <= limit) return false;
+    typed_[Index(category)] = limit;
+    Derive();
+    Checked();
+    return true;
 }
 
 void ComputationModel::AllocateManually(std::optional<rt::Money> stored) {
