@@ -195,3 +195,30 @@ TEST(ComputationCeilings, RandomCeilingGesturesKeepTheRules) {
 
 } // namespace
 } // namespace computetest
+
+namespace computetest {
+namespace {
+
+// The ceilings hold what the clerk types in drugs and others only; room and board and the O.R. are held by
+// their bills alone (an operation type's fixed O.R. amount passes the RUV ceiling), as the computed shares
+// under them still keep to the ceilings.
+TEST(ComputationCeilings, TypedRoomAndORAreHeldByTheBillAlone) {
+    ComputationModel m = Claim(M(3000));
+    const struct {
+        int category;
+        double ceiling, typed, held;
+    } cases[] = {{1, 1500, 2500, 2500}, {4, 1000, 3500, 3500}, {4, 1000, 6000, 5000},
+                 {2, 2000, 3500, 2000}, {3, 1500, 2500, 1500}};
+    for (const auto& c : cases) {
+        m.SetCeiling(c.category, M(c.ceiling));
+        m.Derive();
+        EXPECT_EQ(m.TypeInsurer(c.category, M(c.typed)), M(c.held)) << "category " << c.category;
+        EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+    }
+    m.ClearTypedAmounts();
+    EXPECT_EQ(m.Insurer(1), M(1500)) << "computed: the room-and-board ceiling";
+    EXPECT_EQ(m.Insurer(4), Money()) << "computed: nothing of the O.R. tagged";
+}
+
+} // namespace
+} // namespace computetest

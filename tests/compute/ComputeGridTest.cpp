@@ -791,10 +791,14 @@ TEST_F(GridTest, DrugsRecheckAfterEditAndAfterTagging) {
         // Others: no compensable amount, so the entered 8.00 comes down to it.
         EXPECT_EQ(Col(2), (Column{"7.00", c.medMedAmount, "0.00", "9.00", ""}))
             << c.actual << " " << c.entered;
+        // The computation holds what the grid shows.
+        EXPECT_EQ(w->Model.Insurer(2), rt::CCur(c.medMedAmount)) << c.actual << " " << c.entered;
+        EXPECT_EQ(w->Model.Insurer(3), rt::Money());
         SetColumn(2, {"7.00", c.entered, "8.00", "9.00"});
         w->LoadTypeFixedAmount();
         EXPECT_EQ(Col(2)[1], c.fixedAmount) << c.actual;
         EXPECT_EQ(Col(2)[2], "0.00"); // others: no compensable amount
+        EXPECT_EQ(w->Model.Insurer(2), rt::CCur(c.fixedAmount)) << c.actual;
     }
     // No case type selected: neither re-check changes anything.
     Bare();

@@ -146,8 +146,10 @@ void ComputationModel::SetCaseAmount(rt::Money amount) {
 
 rt::Money ComputationModel::Limit(int category) const {
     rt::Money limit = std::max(rt::Money(), Bill(category));
-    // Ceilings hold only while no case rate is chosen.
-    if (const auto& c = ceilings_[Index(category)]; c && !AnyCaseRateChosen()) limit = std::min(limit, *c);
+    // Ceilings hold only while no case rate is chosen, and only the categories whose shares the clerk's
+    // amounts are checked against (room and board and the O.R. are held by their bills alone).
+    if (const auto& c = ceilings_[Index(category)]; c && CeilingHoldsTyped(category) && !AnyCaseRateChosen())
+        limit = std::min(limit, *c);
     return std::max(rt::Money(), limit);
 }
 
@@ -363,7 +365,8 @@ std::vector<std::string> ComputationModel::Violations() const {
             v.push_back(name + ": insurer share " + Amount(d.insurer) + " below nothing");
         if (d.insurer > std::max(rt::Money(), Bill(c)))
             v.push_back(name + ": insurer share " + Amount(d.insurer) + " above the bill " + Amount(Bill(c)));
-        if (const auto& ceiling = ceilings_[Index(c)]; ceiling && !caseRates && d.insurer > *ceiling)
+        if (const auto& ceiling = ceilings_[Index(c)];
+            ceiling && !caseRates && d.insurer > *ceiling && (d.source != Source::SetByClerk || CeilingHoldsTyped(c)))
             v.push_back(name + ": insurer share " + Amount(d.insurer) + " above the ceiling " + Amount(*ceiling));
         if (d.insurer + d.patient != Bill(c))
             v.push_back(name + ": insurer " + Amount(d.insurer) + " and patient " + Amount(d.patient) +

@@ -156,6 +156,7 @@ private:
     bool Shares(int category) const { return category >= FirstCategory() && category <= kCategories; }
     // The highest a clerk's amount may be in a category.
     rt::Money Limit(int category) const;
+    static bool CeilingHoldsTyped(int category) { return category == 2 || category == 3; }
     void Checked() const;
 
     bool roomAndBoard_ = true;

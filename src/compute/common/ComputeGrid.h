@@ -706,45 +706,61 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
     }
 }
 
-// Re-check of the drugs and others insurer cells after a manual edit.
+// Without a case rate the "Actual" column shows what is tagged in each category; the model takes it as
+// the compensable amounts (data: the clerk's amounts stand). Some steps still write that column alone (the
+// processing option, the spread after a manual allocation).
+template <class W> void ModelCompensableFromColumn(W& w) {
+    std::array<std::optional<rt::Money>, ComputationModel::kCategories> tagged{};
+    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
+        if (!rt::Trim(w.geCompute.TextMatrix(r, kActual)).empty())
+            tagged[static_cast<std::size_t>(CategoryOfRow(W::kGeneration, r) - 1)] =
+                GridMoney(w.geCompute, r, kActual);
+    w.Model.SetCompensable(tagged);
+}
+
+// The drugs and others ceilings of the case type into the model; false when the schedule has none or no
+// case type is chosen.
+template <class W> bool DrugsAndOthersCeilingsIntoModel(W& w) {
+    if (!LoadCeilings(w) || GetCase(w).empty()) return false;
+    const rates::clsNewRates& rates = rates::NewRatesObject();
+    ModelBillsFromGrid(w);
+    w.Model.SetCeiling(kDrugs, rt::CCur(rates.DrugRates()));
+    w.Model.SetCeiling(kOthers, rt::CCur(rates.OtherRates()));
+    ModelCompensableFromColumn(w);
+    w.Model.Derive();
+    return true;
+}
+
+// Re-check of the drugs and others insurer cells after a manual edit: the model holds the clerk's share
+// within the ceiling, what is tagged and the bill.
 // The names of the categories whose share it lowered ("Drugs", "Drugs and Xray/Lab/Others"); "" when none.
 template <class W> std::string LoadMedAmount(W& w) {
     std::string names;
-    if (!LoadCeilings(w) || GetCase(w).empty()) return names;
-    const rates::clsNewRates& rates = rates::NewRatesObject();
-    const double ceilings[] = {rates.DrugRates(), rates.OtherRates()};
+    if (!DrugsAndOthersCeilingsIntoModel(w)) return names;
+    ComputationModel& m = w.Model;
     ui::EditGrid& g = w.geCompute;
     for (int category : {kDrugs, kOthers}) {
         const int r = Row<W>(category);
-        const rt::Money ceiling = rt::Money::FromDouble(ceilings[category - kDrugs]);
-        const rt::Money actual = rt::Money::FromDouble(GridAmount(g, r, kActual));
-        const rt::Money insurer = rt::Money::FromDouble(GridAmount(g, r, kMedicare));
-        // The tagged amounts are of the bill before any senior-citizen/PWD discount: the share stays
-        // within the bill as shown.
-        const rt::Money lowered = std::min(claims::LoweredToCeiling(insurer, ceiling, actual),
-                                           std::max(rt::Money(), GridMoney(g, r, kActualHB)));
-        if (lowered == insurer) continue;
-        SetCell(g, r, kMedicare, lowered.ToDouble(), "#########0.00");
+        const rt::Money shown = GridMoney(g, r, kMedicare);
+        TypedInsurerIntoModel(w, r);
+        m.HoldWithinCeiling(category);
+        if (m.Insurer(category) >= shown) continue;
+        SetCell(g, r, kMedicare, m.Insurer(category), "#########0.00");
         names += (names.empty() ? "" : " and ") + rt::Trim(g.TextMatrix(r, 0));
     }
     return names;
 }
 
-// Re-check of the drugs and others insurer cells after tagging.
+// Re-check of the drugs and others insurer cells after tagging: each the lower of its ceiling and what is
+// now compensable (within the bill), whatever was typed before.
 template <class W> void LoadTypeFixedAmount(W& w) {
-    if (!LoadCeilings(w) || GetCase(w).empty()) return;
-    const rates::clsNewRates& rates = rates::NewRatesObject();
-    const double ceilings[] = {rates.DrugRates(), rates.OtherRates()};
-    for (int category : {kDrugs, kOthers}) {
-        const int r = Row<W>(category);
-        // Within the bill as shown: the tagged amounts are of the bill before any senior-citizen/PWD
-        // discount.
-        const rt::Money share =
-            std::min(claims::WithinCeiling(rt::Money::FromDouble(ceilings[category - kDrugs]),
-                                           rt::Money::FromDouble(GridAmount(w.geCompute, r, kActual))),
-                     std::max(rt::Money(), GridMoney(w.geCompute, r, kActualHB)));
-        SetCell(w.geCompute, r, kMedicare, share.ToDouble(), "#########0.00");
-    }
+    if (!DrugsAndOthersCeilingsIntoModel(w)) return;
+    ComputationModel& m = w.Model;
+    for (int category : {kDrugs, kOthers})
+        m.ClearTyped(category);
+    m.Derive();
+    for (int category : {kDrugs, kOthers})
+        SetCell(w.geCompute, Row<W>(category), kMedicare, m.Insurer(category), "#########0.00");
     HonourCreditMemo(w);
 }
 
@@ -752,10 +768,11 @@ template <class W> void LoadTypeFixedAmount(W& w) {
 
 // An operation type's fixed O.R. amount, when the O.R. has a bill and the option is chosen.
 template <class W> void SetOperationAmount(W& w, const ui::OptionButton& option, double amount) {
-    if (GridLeading(w.geCompute, kOR, kActualHB) > 0 && option.Value()) {
-        SetCell(w.geCompute, kOR, kMedicare, amount, "#########0.00");
-        // Never more than the O.R. bill.
-        TypedInsurerIntoModel(w, kOR);
+    ModelBillsFromGrid(w);
+    if (w.Model.Bill(kOR) > rt::Money() && option.Value()) {
+        // The clerk's choice of O.R. share, never more than the O.R. bill.
+        w.Model.TypeInsurer(kOR, rt::Money::FromDouble(amount));
+        SetCell(w.geCompute, kOR, kMedicare, w.Model.Insurer(kOR), "#########0.00");
     }
     HonourCreditMemo(w);
     RecalculateGrid(w);
