@@ -658,8 +658,12 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
             if (recompute) {
                 LoadTempAmounts(w, RoomOnly);
             } else {
-                LoadTempActualAmount(w);
-                loadedSaved = true;
+                // A computation made since the saved one was shown (a case rate, tagging, a withdrawn
+                // credit memo) stands: only the case type goes back, and its own step computes on it.
+                if (!(w.Model.SavedShown() && w.Model.RecomputedSinceSaved())) {
+                    LoadTempActualAmount(w);
+                    loadedSaved = true;
+                }
                 SelectCaseType(w, w.SavedCaseType);
             }
             if constexpr (W::kGeneration.AsksBeforeRecomputing) w.FirstCaseTypeLoad = false;
@@ -769,7 +773,10 @@ template <class W> void LoadTypeFixedAmount(W& w) {
 // An operation type's fixed O.R. amount, when the O.R. has a bill and the option is chosen.
 template <class W> void SetOperationAmount(W& w, const ui::OptionButton& option, double amount) {
     ModelBillsFromGrid(w);
-    if (w.Model.Bill(kOR) > rt::Money() && option.Value()) {
+    // The operation types' fixed amounts are ceilings: beside a chosen case rate they do not count, and the
+    // case rates' shares stand.
+    ModelCaseRatesFromWindow(w);
+    if (w.Model.Bill(kOR) > rt::Money() && option.Value() && !w.Model.AnyCaseRateChosen()) {
         // The clerk's choice of O.R. share, never more than the O.R. bill.
         w.Model.TypeInsurer(kOR, rt::Money::FromDouble(amount));
         SetCell(w.geCompute, kOR, kMedicare, w.Model.Insurer(kOR), "#########0.00");

@@ -266,3 +266,39 @@ TEST(RandomClerkHarness, TheCeilingGesturesPassEveryCheck) {
 
 } // namespace
 } // namespace clerktest
+
+namespace clerktest {
+namespace {
+
+// Found by the random clerk. An operation type's fixed O.R. amount is a ceiling: beside a chosen case
+// rate it changed the O.R. share, and the shares no longer made the case amount (9,250.08 for 16,560.00).
+// "No" to another case type after the clerk withdrew the credit memo a computation was saved under
+// brought back the memo's zero shares beside a chosen case rate (0.00 for 10,500.00).
+TEST(RandomClerkFound, CeilingGesturesKeepTheCaseRatesShares) {
+    const struct {
+        const char* kind;
+        const char* steps;
+    } cases[] = {
+        {"ip-second", "open as SUPER #52894\n"
+                      "tag 3 #40551\n"
+                      "search 1 pick 3 x1 #94530\n"
+                      "operation medium #59517\n"
+                      "save #5\n"},
+        {"ip-cm", "open as CLERK #1\n"
+                  "tag 1 #5\n"
+                  "search 1 pick 1 x1 #2\n"
+                  "credit memo #1\n"
+                  "save #68176\n"
+                  "open as CLERK #32936\n"
+                  "credit memo #72067\n"
+                  "case type I #14923\n"
+                  "save #5\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Replay(c.kind, c.steps);
+        EXPECT_FALSE(o.failure) << c.kind << ": " << o.failure->key << ": " << o.failure->detail;
+    }
+}
+
+} // namespace
+} // namespace clerktest
