@@ -617,6 +617,12 @@ TEST_P(Ceilings, CaseTypeMemberTypeAndTagging) {
     EXPECT_EQ(Col(3), c.patient);
     EXPECT_EQ(Col(4), c.actual);
     EXPECT_EQ(ui::desktop().StatusText(1), "");
+    // The grid shows what the computation derives: the bills and shares are the model's.
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(compute::common::GridMoney(w->geCompute, r, 1), w->Model.Bill(r)) << "row " << r;
+        EXPECT_EQ(compute::common::GridMoney(w->geCompute, r, 2), w->Model.Insurer(r)) << "row " << r;
+    }
+    EXPECT_EQ(compute::common::GridViolations(*w), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Ceilings, ::testing::ValuesIn(kCeilings),
@@ -785,10 +791,14 @@ TEST_F(GridTest, DrugsRecheckAfterEditAndAfterTagging) {
         // Others: no compensable amount, so the entered 8.00 comes down to it.
         EXPECT_EQ(Col(2), (Column{"7.00", c.medMedAmount, "0.00", "9.00", ""}))
             << c.actual << " " << c.entered;
+        // The computation holds what the grid shows.
+        EXPECT_EQ(w->Model.Insurer(2), rt::CCur(c.medMedAmount)) << c.actual << " " << c.entered;
+        EXPECT_EQ(w->Model.Insurer(3), rt::Money());
         SetColumn(2, {"7.00", c.entered, "8.00", "9.00"});
         w->LoadTypeFixedAmount();
         EXPECT_EQ(Col(2)[1], c.fixedAmount) << c.actual;
         EXPECT_EQ(Col(2)[2], "0.00"); // others: no compensable amount
+        EXPECT_EQ(w->Model.Insurer(2), rt::CCur(c.fixedAmount)) << c.actual;
     }
     // No case type selected: neither re-check changes anything.
     Bare();

@@ -3,6 +3,7 @@
 // the bottom of the screen with its Save and Close buttons out of reach.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -130,13 +131,23 @@ bool Holds(const Seen& outer, const Seen& inner) {
     }
 }
 
+// Controls of one container are drawn in the order they were made: the later lies over the earlier and
+// takes the clicks where they meet.
+bool DrawnOver(const ui::Control* upper, const ui::Control* lower) {
+    if (&upper->Parent() != &lower->Parent()) return false;
+    const auto& children = upper->Parent().Children();
+    const auto u = std::find(children.begin(), children.end(), upper);
+    const auto l = std::find(children.begin(), children.end(), lower);
+    return u != children.end() && l != children.end() && u > l;
+}
+
 // A check box standing on the top edge of a frame without a caption is that frame's caption ("Credit
-// Memo" over its number).
+// Memo" over its number), drawn over the frame's edge so that the clerk can tick it.
 bool CaptionOf(const Seen& box, const Seen& frame) {
     const auto* f = dynamic_cast<const ui::Frame*>(frame.control);
     return box.control->Kind() == ui::ControlKind::CheckBox && f && f->Caption().empty() &&
            box.top < frame.top && box.bottom > frame.top && box.left >= frame.left &&
-           box.right <= frame.right;
+           box.right <= frame.right && DrawnOver(box.control, frame.control);
 }
 
 bool Inside(const ui::Control* c, const ui::Control* ancestor) {

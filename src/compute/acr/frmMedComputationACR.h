@@ -34,8 +34,9 @@ public:
     ui::ControlArray<ui::Label> lblPatInfo{Frame1, "lblPatInfo", 6};
 
     // Credit memo, processing, the three upper buttons.
-    ui::CheckBox chkCM{*this, "chkCM"};
+    // The box stands on the frame's top edge as its caption: made after the frame, it is drawn over it.
     ui::Frame fraCM{*this, "fraCM"};
+    ui::CheckBox chkCM{*this, "chkCM"};
     ui::TextBox txtCM{fraCM, "txtCM"};
     ui::Frame Frame5{*this, "Frame5"};
     ui::OptionButton optFP{Frame5, "optFP"};

@@ -78,6 +78,21 @@ void ComputationModel::ClearCeilings() {
     ceilings_ = {};
 }
 
+void ComputationModel::SetCompensable(const std::array<std::optional<rt::Money>, kCategories>& tagged) {
+    tagged_ = tagged;
+    if (!roomAndBoard_) tagged_[0].reset();
+}
+
+bool ComputationModel::RoomBoardBillAsCompensable(rt::Money limit) {
+    const auto& tagged = tagged_[0];
+    if (!roomAndBoard_ || !tagged) return false;
+    // A compensable amount above the bill (of the bill before its discount) never raises the bill.
+    if (!(*tagged < limit) || *tagged > Bill(1)) return false;
+    bills_[0] = *tagged;
+    discounted_[0] = false;
+    return true;
+}
+
 void ComputationModel::SetCaseType(const std::string& letter) {
     caseType_ = letter;
 }
@@ -131,8 +146,10 @@ void ComputationModel::SetCaseAmount(rt::Money amount) {
 
 rt::Money ComputationModel::Limit(int category) const {
     rt::Money limit = std::max(rt::Money(), Bill(category));
-    // Ceilings hold only while no case rate is chosen.
-    if (const auto& c = ceilings_[Index(category)]; c && !AnyCaseRateChosen()) limit = std::min(limit, *c);
+    // Ceilings hold only while no case rate is chosen, and only the categories whose shares the clerk's
+    // amounts are checked against (room and board and the O.R. are held by their bills alone).
+    if (const auto& c = ceilings_[Index(category)]; c && CeilingHoldsTyped(category) && !AnyCaseRateChosen())
+        limit = std::min(limit, *c);
     return std::max(rt::Money(), limit);
 }
 
@@ -151,6 +168,23 @@ rt::Money ComputationModel::TypeInsurer(int category, std::optional<rt::Money> a
 void ComputationModel::ClearTypedAmounts() {
     typed_ = {};
     Derive();
+}
+
+void ComputationModel::ClearTyped(int category) {
+    if (Shares(category)) typed_[Index(category)].reset();
+}
+
+bool ComputationModel::HoldWithinCeiling(int category) {
+    if (!Shares(category) || AnyCaseRateChosen() || creditMemo_ || (saved_ && !recomputed_)) return false;
+    const auto& ceiling = ceilings_[Index(category)];
+    if (!ceiling) return false;
+    const rt::Money limit = std::clamp(claims::WithinCeiling(*ceiling, tagged_[Index(category)].value_or(rt::Money())),
+                                       rt::Money(), std::max(rt::Money(), Bill(category)));
+    if (Insurer(category) <= limit) return false;
+    typed_[Index(category)] = limit;
+    Derive();
+    Checked();
+    return true;
 }
 
 void ComputationModel::AllocateManually(std::optional<rt::Money> stored) {
@@ -331,7 +365,8 @@ std::vector<std::string> ComputationModel::Violations() const {
             v.push_back(name + ": insurer share " + Amount(d.insurer) + " below nothing");
         if (d.insurer > std::max(rt::Money(), Bill(c)))
             v.push_back(name + ": insurer share " + Amount(d.insurer) + " above the bill " + Amount(Bill(c)));
-        if (const auto& ceiling = ceilings_[Index(c)]; ceiling && !caseRates && d.insurer > *ceiling)
+        if (const auto& ceiling = ceilings_[Index(c)];
+            ceiling && !caseRates && d.insurer > *ceiling && (d.source != Source::SetByClerk || CeilingHoldsTyped(c)))
             v.push_back(name + ": insurer share " + Amount(d.insurer) + " above the ceiling " + Amount(*ceiling));
         if (d.insurer + d.patient != Bill(c))
             v.push_back(name + ": insurer " + Amount(d.insurer) + " and patient " + Amount(d.patient) +

@@ -60,6 +60,13 @@ public:
     // The ceiling of a category under the case type; none where no ceiling applies or none was found.
     void SetCeiling(int category, std::optional<rt::Money> ceiling);
     void ClearCeilings();
+    // The tagged compensable amounts as read again with the ceilings: data only, what the clerk typed
+    // stands until the step that reads them says otherwise.
+    void SetCompensable(const std::array<std::optional<rt::Money>, kCategories>& tagged);
+    // Under its ceiling (or the share standing where the schedule has none: `limit`), the room and board
+    // tagged compensable, when it is no more than the bill, becomes the room-and-board bill, undiscounted.
+    // True when the bill was replaced; the window derives when its data is in.
+    bool RoomBoardBillAsCompensable(rt::Money limit);
     // Case type ("O", "I", "C", "D") and member type (the list position + 1) of the claim.
     void SetCaseType(const std::string& letter);
     void SetMemberType(int memberType);
@@ -79,6 +86,11 @@ public:
     // Returns the amount held: between 0 and the category's bill, and its ceiling where ceilings apply.
     rt::Money TypeInsurer(int category, std::optional<rt::Money> amount);
     void ClearTypedAmounts();
+    // The amount typed in one category only (a change of days computes room and board alone); data only.
+    void ClearTyped(int category);
+    // The check as the clerk leaves the grid, without a case rate: a share above its category's ceiling or
+    // above what is compensable in it comes down to the lower of the two (and the bill). True when lowered.
+    bool HoldWithinCeiling(int category);
     // The manual allocation as stored (the sum of its items); none: no allocation.
     void AllocateManually(std::optional<rt::Money> stored);
     // "Allocate Actual": the insurer takes the whole bill of every category (after any discount), whatever
@@ -144,6 +156,7 @@ private:
     bool Shares(int category) const { return category >= FirstCategory() && category <= kCategories; }
     // The highest a clerk's amount may be in a category.
     rt::Money Limit(int category) const;
+    static bool CeilingHoldsTyped(int category) { return category == 2 || category == 3; }
     void Checked() const;
 
     bool roomAndBoard_ = true;

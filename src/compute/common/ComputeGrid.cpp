@@ -154,72 +154,21 @@ bool LoadCeilings(std::string caseType, const std::string& shownDate, const std:
     return false;
 }
 
-void SetORCeilingOfRUV(ui::EditGrid& grid, int row, const std::string& ruv, int type, std::string& told) {
+rt::Money ORCeilingOfRUV(const std::string& ruv, int type, std::string& told) {
     // The ranges of the schedule the ceilings were just loaded for (the one in force on the admission's
     // or visit's date), not whichever schedule the table lists first.
     const std::string rate =
         app::GetNewORRUVRate(ruv, std::to_string(type), rates::NewRatesObject().AppliedDate());
-    if (!rate.empty()) {
-        grid.TextMatrix(row, kMedicare, rt::Format(rate, "#########0.00"));
-        return;
-    }
-    // No bracket holds the RUV: the insurer pays nothing for the O.R., and an empty cell would not save.
-    SetCell(grid, row, kMedicare, 0, "#########0.00");
+    if (!rate.empty()) return rt::CCur(rt::Format(rate, "#########0.00"));
+    // No bracket holds the RUV: the insurer pays nothing for the O.R.
     const std::string key = ruv + "|" + std::to_string(type);
-    if (key == told) return;
-    told = key;
-    app::ReadSnapshot::EndBeforeDialog();
-    ui::MsgBox("No O.R. ceiling covers RUV " + ruv + ". The O.R. Medicare amount is 0.00.", ui::vbExclamation,
-               "Message");
-}
-
-// No insurer share above its category's bill, whatever the ceiling and the tagged amount say (a bill less
-// its senior discount can be below what was tagged).
-static void CapByBill(ui::EditGrid& grid, int first, int last) {
-    for (int r = first; r <= last; ++r) {
-        const rt::Money bill = std::max(rt::Money(), GridMoney(grid, r, kActualHB));
-        if (GridMoney(grid, r, kMedicare) > bill) grid.TextMatrix(r, kMedicare, rt::Format(bill, "#########0.00"));
+    if (key != told) {
+        told = key;
+        app::ReadSnapshot::EndBeforeDialog();
+        ui::MsgBox("No O.R. ceiling covers RUV " + ruv + ". The O.R. Medicare amount is 0.00.", ui::vbExclamation,
+                   "Message");
     }
-}
-
-void CapByCompensable(ui::EditGrid& grid, const Generation& generation, bool roomOnly) {
-    auto amount = [&grid](int r, int c) { return GridMoney(grid, r, c); };
-    if (!generation.RoomAndBoard) {
-        // No room: each category's insurer share is at most its compensable amount (a blank "Actual", nothing
-        // of the category tagged compensable, is 0).
-        const GridRows rows = RowsOf(generation);
-        for (int r = rows.first; r <= rows.last; ++r) {
-            if (amount(r, kActual) >= amount(r, kMedicare)) continue;
-            grid.TextMatrix(r, kMedicare, rt::Format(amount(r, kActual), "#########0.00"));
-        }
-        CapByBill(grid, rows.first, rows.last);
-        SetPatientShares(grid, rows.first, rows.last);
-        return;
-    }
-    // The capped cell takes the compensable amount as the "Actual" column shows the tagged totals
-    // ("1,234.00"); a blank "Actual" (nothing of the category tagged compensable) is 0.00, never a blank
-    // amount.
-    auto cap = [&grid](int r, int to) {
-        grid.TextMatrix(r, to, rt::Format(GridMoney(grid, r, kActual), "###,##0.00"));
-    };
-    // Before any tagging the "Actual" cell is empty: that is no compensable amount to replace the bill with
-    // (the bill would be lost and the patient's share would go negative).
-    // The tagged amount is of the bill before any senior-citizen/PWD discount: it never raises the bill
-    // as shown.
-    if (!rt::Trim(grid.TextMatrix(kRoomBoard, kActual)).empty() &&
-        amount(kRoomBoard, kActual) < amount(kRoomBoard, kMedicare) &&
-        amount(kRoomBoard, kActual) <= amount(kRoomBoard, kActualHB))
-        cap(kRoomBoard, kActualHB);
-    if (amount(kDrugs, kMedicare) > amount(kDrugs, kActualHB)) cap(kDrugs, kMedicare);
-    if (amount(kRoomBoard, kActual) < amount(kRoomBoard, kMedicare)) cap(kRoomBoard, kMedicare);
-    CapByBill(grid, kRoomBoard, kRoomBoard);
-    if (roomOnly) return;
-    for (int r : {kDrugs, kOthers})
-        if (amount(r, kActual) < amount(r, kMedicare)) cap(r, kMedicare);
-    if (amount(kOR, kActual) < amount(kOR, kMedicare))
-        SetCell(grid, kOR, kMedicare, amount(kOR, kActual), "##0.00");
-    CapByBill(grid, kDrugs, kOR);
-    SetPatientShares(grid, kDrugs, kOR);
+    return {};
 }
 
 void SetPatientShares(ui::EditGrid& grid, int from, int last) {

@@ -286,12 +286,9 @@ bool CheckisDistribute(const std::string& idNum);
 // the key of the last message).
 bool LoadCeilings(std::string caseType, const std::string& shownDate, const std::string& admissionNumber,
                   std::string& told, int chosenMemberType = 0);
-// The O.R. ceiling of the RUV in the bracket of `type` into the O.R. insurer cell (grid row `row`); 0.00
-// (the clerk told once per RUV and bracket) when no bracket holds it.
-void SetORCeilingOfRUV(ui::EditGrid& grid, int row, const std::string& ruv, int type, std::string& told);
-// The caps after the ceilings: the insurer pays no more than the compensable amount; below the
-// room-and-board ceiling the compensable amount becomes the room-and-board bill.
-void CapByCompensable(ui::EditGrid& grid, const Generation& generation, bool roomOnly);
+// The O.R. ceiling of the RUV in the bracket of `type`, of the schedule just loaded; nothing (the clerk
+// told once per RUV and bracket) when no bracket holds it.
+rt::Money ORCeilingOfRUV(const std::string& ruv, int type, std::string& told);
 // Patient := bill - insurer on rows `from` to `last`.
 void SetPatientShares(ui::EditGrid& grid, int from, int last);
 // The admission's room-and-board (RA) bill lines as billing holds them.
@@ -486,21 +483,55 @@ template <class W> bool LoadCeilings(W& w) {
 // The chosen case rates spread over the grid (CaseRates.h).
 template <class W> void SpreadCaseRateOverCategories(W& w);
 
-// The ceilings into the insurer cells (RoomOnly: only the days changed), capped by the tagged amounts.
+// The tagged compensable amounts of the claim into the "Actual" column as tagging left them, and into the
+// model as data.
+template <class W> void TaggedIntoActualColumn(W& w) {
+    std::array<std::optional<rt::Money>, ComputationModel::kCategories> tagged{};
+    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r) {
+        const int category = CategoryOfRow(W::kGeneration, r);
+        w.geCompute.TextMatrix(r, kActual, app::GetTempActualAmount(w.IdNum(), std::to_string(category)));
+        if (!rt::Trim(w.geCompute.TextMatrix(r, kActual)).empty())
+            tagged[static_cast<std::size_t>(category - 1)] = GridMoney(w.geCompute, r, kActual);
+    }
+    w.Model.SetCompensable(tagged);
+}
+
+// A ceiling share drawn into its insurer cell. A share that is the tagged amount below its ceiling shows
+// as the tagged totals show ("1,234.00") in a grid with room and board; a share that stood where the
+// schedule has no ceiling keeps its text while unchanged.
+template <class W> void DrawCeilingShare(W& w, int category, rt::Money limit, const std::string* kept) {
+    const ComputationModel& m = w.Model;
+    ui::EditGrid& g = w.geCompute;
+    const int r = Row<W>(category);
+    const rt::Money share = m.Insurer(category);
+    if (kept && share == GridMoney(g, r, kMedicare)) return;
+    const rt::Money tagged = m.Compensable(category).value_or(rt::Money());
+    const bool asTagged = W::kGeneration.RoomAndBoard && category != kOR && share == tagged && tagged < limit &&
+                          tagged <= m.Bill(category);
+    SetCell(g, r, kMedicare, share, asTagged ? "###,##0.00" : "#########0.00");
+}
+
+// The ceilings of the case type into the model (RoomOnly: only the days changed) and the insurer cells
+// drawn from what it derives: each share no more than its ceiling, the tagged amount and the bill. Room
+// and board is the days times the daily rate; the O.R. the bracket of the RUV, or of the case type, or
+// (no operating-room rows) the share as it stood. Below its ceiling the tagged room and board becomes the
+// room-and-board bill.
 template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     if (!LoadCeilings(w)) return;
     const rates::clsNewRates& rates = rates::NewRatesObject();
-    // The ceilings are a computation of the claim: a saved one shown before no longer stands. The model
-    // keeps the drugs and others ceilings to hold the clerk's amounts by.
-    w.Model.SetCeiling(kDrugs, rt::CCur(rates.DrugRates()));
-    w.Model.SetCeiling(kOthers, rt::CCur(rates.OtherRates()));
-    w.Model.Recomputed();
+    ComputationModel& m = w.Model;
+    // A bill cell of a window whose bills were written without the model (a window not opened).
+    ModelBillsFromGrid(w);
+    // The ceilings are a computation of the claim: a saved one shown before no longer stands.
+    m.SetCeiling(kDrugs, rt::CCur(rates.DrugRates()));
+    m.SetCeiling(kOthers, rt::CCur(rates.OtherRates()));
+    m.Recomputed();
     ui::EditGrid& g = w.geCompute;
     // With a case rate chosen the ceilings do not count (a change of case type, member type or days keeps
     // the case rates' shares); the model keeps them for when none is chosen.
     // A case rate shown in the frames (a saved claim opened again) counts as chosen.
     ModelCaseRatesFromWindow(w);
-    if (w.Model.AnyCaseRateChosen()) {
+    if (m.AnyCaseRateChosen()) {
         DiscountRoomBoardOnce(w);
         SpreadCaseRateOverCategories(w);
         return;
@@ -508,12 +539,28 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     ComputeStatus("Computing Medicare Deduction...");
 
     // The case index picks the O.R. bracket: ordinary 0-30, intensive 31-80, catastrophic 81-200, D 201-500.
-    int caseIndex = w.optOrdinary.Value()       ? 1
-                    : w.optIntensive.Value()    ? 2
-                    : w.optCatastrophic.Value() ? 3
-                    : w.optD.Value()            ? 4
-                                                : 0;
-    if (caseIndex != 0) {
+    const int caseIndex = w.optOrdinary.Value()       ? 1
+                          : w.optIntensive.Value()    ? 2
+                          : w.optCatastrophic.Value() ? 3
+                          : w.optD.Value()            ? 4
+                                                      : 0;
+    // The categories computed now, and those whose share stands as it was (no case type, or no O.R. rows).
+    std::vector<int> categories;
+    if (W::kGeneration.RoomAndBoard) categories.push_back(kRoomBoard);
+    if (!RoomOnly) categories.insert(categories.end(), {kDrugs, kOthers, kOR});
+    std::array<std::optional<std::string>, ComputationModel::kCategories> kept{};
+    auto keep = [&](int category) {
+        kept[static_cast<std::size_t>(category - 1)] = g.TextMatrix(Row<W>(category), kMedicare);
+    };
+    std::array<rt::Money, ComputationModel::kCategories> limit{};
+    auto ceiling = [&](int category, rt::Money amount) {
+        m.SetCeiling(category, amount);
+        limit[static_cast<std::size_t>(category - 1)] = amount;
+    };
+    if (caseIndex == 0) {
+        for (int category : categories)
+            keep(category);
+    } else {
         // A generation without room and board (out-patient) has no days to price.
         if constexpr (W::kGeneration.RoomAndBoard) {
             // Days times the daily rate, exactly.
@@ -521,34 +568,53 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
             const rt::Money roomBoard =
                 rt::CCur(rates.RoomandBoardRates()).MulDiv(days.Units(), 10000, 4, rt::Money::Halves::ToEven);
             w.RoomBoardAmount = roomBoard.ToDouble();
-            SetCell(g, kRoomBoard, kMedicare, roomBoard, "#########0.00");
+            ceiling(kRoomBoard, roomBoard);
         }
         if (!RoomOnly) {
-            SetCell(g, Row<W>(kDrugs), kMedicare, rt::CCur(rates.DrugRates()), "#########0.00");
-            SetCell(g, Row<W>(kOthers), kMedicare, rt::CCur(rates.OtherRates()), "#########0.00");
-            const int orRow = Row<W>(kOR);
+            ceiling(kDrugs, rt::CCur(rates.DrugRates()));
+            ceiling(kOthers, rt::CCur(rates.OtherRates()));
             if (rates.ORRatesCount() > 0) {
                 const std::string ruv = rt::Trim(w.lblRUV.Caption());
                 const int type = W::kGeneration.ORRateByCaseType ? caseIndex : 1;
                 if (!ruv.empty())
-                    SetORCeilingOfRUV(g, orRow, ruv, type, w.ORRangeMissingTold);
+                    ceiling(kOR, ORCeilingOfRUV(ruv, type, w.ORRangeMissingTold));
                 else if (W::kGeneration.ORRateByCaseType)
-                    SetCell(g, orRow, kMedicare, rates.ORRates(caseIndex), "#########0.00");
+                    ceiling(kOR, rt::Money::FromDouble(rates.ORRates(caseIndex)));
                 else
-                    SetCell(g, orRow, kMedicare, 0, "#########0.00"); // no RUV: no range holds it
+                    ceiling(kOR, rt::Money()); // no RUV: no range holds it
+            } else if (!W::kGeneration.ORRateByCaseType) {
+                ceiling(kOR, rt::Money::FromDouble(rates.ORRates(caseIndex)));
             } else {
-                if (!W::kGeneration.ORRateByCaseType)
-                    SetCell(g, orRow, kMedicare, rates.ORRates(caseIndex), "#########0.00");
+                keep(kOR);
             }
         }
     }
 
-    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
-        g.TextMatrix(r, kActual,
-                     app::GetTempActualAmount(w.IdNum(), std::to_string(CategoryOfRow(W::kGeneration, r))));
-
+    TaggedIntoActualColumn(w);
     DiscountRoomBoardOnce(w);
-    CapByCompensable(g, W::kGeneration, RoomOnly);
+    // The shares of the categories computed now are the ceilings' again, not what the clerk typed before.
+    for (int category : categories)
+        m.ClearTyped(category);
+    for (int category : categories) {
+        const auto& shown = kept[static_cast<std::size_t>(category - 1)];
+        if (!shown) continue;
+        // No ceiling: the share as it stood, within what is tagged and the bill.
+        const rt::Money stood = GridMoney(g, Row<W>(category), kMedicare);
+        limit[static_cast<std::size_t>(category - 1)] = stood;
+        if (category == kOR) m.SetCeiling(kOR, std::nullopt);
+        m.TypeInsurer(category, std::min(stood, m.Compensable(category).value_or(rt::Money())));
+    }
+    const bool roomBillReplaced =
+        W::kGeneration.RoomAndBoard && m.RoomBoardBillAsCompensable(limit[kRoomBoard - 1]);
+    m.Derive();
+    if (roomBillReplaced) SetCell(g, kRoomBoard, kActualHB, m.Bill(kRoomBoard), "###,##0.00");
+    for (int category : categories) {
+        const auto& shown = kept[static_cast<std::size_t>(category - 1)];
+        DrawCeilingShare(w, category, limit[static_cast<std::size_t>(category - 1)], shown ? &*shown : nullptr);
+        // The patient's shares outside room and board follow (room and board's with the recalculation).
+        if (category != kRoomBoard)
+            SetCell(g, Row<W>(category), kPatient, m.Patient(category), "#########0.00");
+    }
     HonourCreditMemo(w);
     ComputeStatus("");
 }
@@ -592,8 +658,12 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
             if (recompute) {
                 LoadTempAmounts(w, RoomOnly);
             } else {
-                LoadTempActualAmount(w);
-                loadedSaved = true;
+                // A computation made since the saved one was shown (a case rate, tagging, a withdrawn
+                // credit memo) stands: only the case type goes back, and its own step computes on it.
+                if (!(w.Model.SavedShown() && w.Model.RecomputedSinceSaved())) {
+                    LoadTempActualAmount(w);
+                    loadedSaved = true;
+                }
                 SelectCaseType(w, w.SavedCaseType);
             }
             if constexpr (W::kGeneration.AsksBeforeRecomputing) w.FirstCaseTypeLoad = false;
@@ -640,45 +710,61 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
     }
 }
 
-// Re-check of the drugs and others insurer cells after a manual edit.
+// Without a case rate the "Actual" column shows what is tagged in each category; the model takes it as
+// the compensable amounts (data: the clerk's amounts stand). Some steps still write that column alone (the
+// processing option, the spread after a manual allocation).
+template <class W> void ModelCompensableFromColumn(W& w) {
+    std::array<std::optional<rt::Money>, ComputationModel::kCategories> tagged{};
+    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
+        if (!rt::Trim(w.geCompute.TextMatrix(r, kActual)).empty())
+            tagged[static_cast<std::size_t>(CategoryOfRow(W::kGeneration, r) - 1)] =
+                GridMoney(w.geCompute, r, kActual);
+    w.Model.SetCompensable(tagged);
+}
+
+// The drugs and others ceilings of the case type into the model; false when the schedule has none or no
+// case type is chosen.
+template <class W> bool DrugsAndOthersCeilingsIntoModel(W& w) {
+    if (!LoadCeilings(w) || GetCase(w).empty()) return false;
+    const rates::clsNewRates& rates = rates::NewRatesObject();
+    ModelBillsFromGrid(w);
+    w.Model.SetCeiling(kDrugs, rt::CCur(rates.DrugRates()));
+    w.Model.SetCeiling(kOthers, rt::CCur(rates.OtherRates()));
+    ModelCompensableFromColumn(w);
+    w.Model.Derive();
+    return true;
+}
+
+// Re-check of the drugs and others insurer cells after a manual edit: the model holds the clerk's share
+// within the ceiling, what is tagged and the bill.
 // The names of the categories whose share it lowered ("Drugs", "Drugs and Xray/Lab/Others"); "" when none.
 template <class W> std::string LoadMedAmount(W& w) {
     std::string names;
-    if (!LoadCeilings(w) || GetCase(w).empty()) return names;
-    const rates::clsNewRates& rates = rates::NewRatesObject();
-    const double ceilings[] = {rates.DrugRates(), rates.OtherRates()};
+    if (!DrugsAndOthersCeilingsIntoModel(w)) return names;
+    ComputationModel& m = w.Model;
     ui::EditGrid& g = w.geCompute;
     for (int category : {kDrugs, kOthers}) {
         const int r = Row<W>(category);
-        const rt::Money ceiling = rt::Money::FromDouble(ceilings[category - kDrugs]);
-        const rt::Money actual = rt::Money::FromDouble(GridAmount(g, r, kActual));
-        const rt::Money insurer = rt::Money::FromDouble(GridAmount(g, r, kMedicare));
-        // The tagged amounts are of the bill before any senior-citizen/PWD discount: the share stays
-        // within the bill as shown.
-        const rt::Money lowered = std::min(claims::LoweredToCeiling(insurer, ceiling, actual),
-                                           std::max(rt::Money(), GridMoney(g, r, kActualHB)));
-        if (lowered == insurer) continue;
-        SetCell(g, r, kMedicare, lowered.ToDouble(), "#########0.00");
+        const rt::Money shown = GridMoney(g, r, kMedicare);
+        TypedInsurerIntoModel(w, r);
+        m.HoldWithinCeiling(category);
+        if (m.Insurer(category) >= shown) continue;
+        SetCell(g, r, kMedicare, m.Insurer(category), "#########0.00");
         names += (names.empty() ? "" : " and ") + rt::Trim(g.TextMatrix(r, 0));
     }
     return names;
 }
 
-// Re-check of the drugs and others insurer cells after tagging.
+// Re-check of the drugs and others insurer cells after tagging: each the lower of its ceiling and what is
+// now compensable (within the bill), whatever was typed before.
 template <class W> void LoadTypeFixedAmount(W& w) {
-    if (!LoadCeilings(w) || GetCase(w).empty()) return;
-    const rates::clsNewRates& rates = rates::NewRatesObject();
-    const double ceilings[] = {rates.DrugRates(), rates.OtherRates()};
-    for (int category : {kDrugs, kOthers}) {
-        const int r = Row<W>(category);
-        // Within the bill as shown: the tagged amounts are of the bill before any senior-citizen/PWD
-        // discount.
-        const rt::Money share =
-            std::min(claims::WithinCeiling(rt::Money::FromDouble(ceilings[category - kDrugs]),
-                                           rt::Money::FromDouble(GridAmount(w.geCompute, r, kActual))),
-                     std::max(rt::Money(), GridMoney(w.geCompute, r, kActualHB)));
-        SetCell(w.geCompute, r, kMedicare, share.ToDouble(), "#########0.00");
-    }
+    if (!DrugsAndOthersCeilingsIntoModel(w)) return;
+    ComputationModel& m = w.Model;
+    for (int category : {kDrugs, kOthers})
+        m.ClearTyped(category);
+    m.Derive();
+    for (int category : {kDrugs, kOthers})
+        SetCell(w.geCompute, Row<W>(category), kMedicare, m.Insurer(category), "#########0.00");
     HonourCreditMemo(w);
 }
 
@@ -686,10 +772,14 @@ template <class W> void LoadTypeFixedAmount(W& w) {
 
 // An operation type's fixed O.R. amount, when the O.R. has a bill and the option is chosen.
 template <class W> void SetOperationAmount(W& w, const ui::OptionButton& option, double amount) {
-    if (GridLeading(w.geCompute, kOR, kActualHB) > 0 && option.Value()) {
-        SetCell(w.geCompute, kOR, kMedicare, amount, "#########0.00");
-        // Never more than the O.R. bill.
-        TypedInsurerIntoModel(w, kOR);
+    ModelBillsFromGrid(w);
+    // The operation types' fixed amounts are ceilings: beside a chosen case rate they do not count, and the
+    // case rates' shares stand.
+    ModelCaseRatesFromWindow(w);
+    if (w.Model.Bill(kOR) > rt::Money() && option.Value() && !w.Model.AnyCaseRateChosen()) {
+        // The clerk's choice of O.R. share, never more than the O.R. bill.
+        w.Model.TypeInsurer(kOR, rt::Money::FromDouble(amount));
+        SetCell(w.geCompute, kOR, kMedicare, w.Model.Insurer(kOR), "#########0.00");
     }
     HonourCreditMemo(w);
     RecalculateGrid(w);

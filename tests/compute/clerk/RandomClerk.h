@@ -142,6 +142,9 @@ enum class Op {
     Distribute,   // "&Distribute" (saves, then the distribution window: closed at once or after Distribute)
     Save,         // "&Save"
     Print34,      // "Part 3 and 4"
+    Days,         // the days of the stay (in-patient): `b` 0 typed as `a`, 1 the arrow up, 2 the arrow down
+    Operation,    // operation type `a` (0 minor, 1 medium, 2 major; in-patient)
+    NoCaseRate,   // NONE chosen in the first package list (else the second): no case rate, the ceilings hold
 };
 
 struct Step {
@@ -186,6 +189,14 @@ inline std::string Format(const Step& s) {
     case Op::Distribute: o << "distribute"; break;
     case Op::Save: o << "save"; break;
     case Op::Print34: o << "print part 3 and 4"; break;
+    case Op::Days:
+        o << "days ";
+        if (s.b == 1) o << "up";
+        else if (s.b == 2) o << "down";
+        else o << s.a;
+        break;
+    case Op::Operation: o << "operation " << (s.a == 0 ? "minor" : s.a == 1 ? "medium" : "major"); break;
+    case Op::NoCaseRate: o << "no case rate"; break;
     }
     o << " #" << s.u;
     return o.str();
@@ -214,6 +225,9 @@ inline std::string GestureName(const Step& s) {
     case Op::Distribute: return "distribute";
     case Op::Save: return "save";
     case Op::Print34: return "print part 3 and 4";
+    case Op::Days: return "days";
+    case Op::Operation: return "operation type";
+    case Op::NoCaseRate: return "no case rate";
     }
     return "";
 }
@@ -316,6 +330,20 @@ inline Step Parse(const std::string& line) {
         s.op = Op::Save;
     } else if (w == "print") {
         s.op = Op::Print34;
+    } else if (w == "days") {
+        std::string days;
+        in >> days;
+        s.op = Op::Days;
+        if (days == "up") s.b = 1;
+        else if (days == "down") s.b = 2;
+        else s.a = std::stoi(days);
+    } else if (w == "operation") {
+        std::string type;
+        in >> type;
+        s.op = Op::Operation;
+        s.a = type == "minor" ? 0 : type == "medium" ? 1 : 2;
+    } else if (w == "no") {
+        s.op = Op::NoCaseRate;
     } else {
         throw bad();
     }
@@ -356,7 +384,7 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
         {Op::Search, 16}, {Op::List, 9},       {Op::Type, 12},       {Op::LeaveGrid, 6},  {Op::DoctorFee, 4},  {Op::Tag, 6},
         {Op::Manual, 4},  {Op::CaseType, 4},   {Op::MemberType, 4},  {Op::Rvs, 3},        {Op::HospClaim, 3},
         {Op::CreditMemo, 2}, {Op::Cataract, 2}, {Op::Late, 2}, {Op::Recompute, 1}, {Op::Distribute, 3}, {Op::Save, 10},     {Op::Print34, 4},
-        {Op::Close, 6}};
+        {Op::Close, 6}, {Op::Days, 4}, {Op::Operation, 3}, {Op::NoCaseRate, 3}};
     int total = 0;
     for (const auto& w : kWeights)
         total += w.second;
@@ -399,6 +427,8 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
         case Op::Rvs: s.a = pick(4) == 0 ? 0 : 1 + pick(40); break;
         case Op::HospClaim: s.a = pick(2); break;
         case Op::Cataract: s.a = pick(2); break;
+        case Op::Days: s.b = pick(3); s.a = s.b == 0 ? pick(12) : 0; break;
+        case Op::Operation: s.a = pick(3); break;
         default: break;
         }
         steps.push_back(s);
@@ -741,6 +771,8 @@ private:
         case Op::Distribute:
         case Op::Save:
         case Op::Print34:
+        case Op::Days:
+        case Op::Operation:
         case Op::Close: return true;
         default: return false;
         }
@@ -816,6 +848,27 @@ private:
         case Op::Distribute: return did(w.cmdDistribute.UserClick());
         case Op::Save: return did(w.cmdSave.UserClick());
         case Op::Print34: return did(w.cmdPrint34.UserClick());
+        case Op::Days:
+            if constexpr (requires { w.txtDays; }) {
+                if (s.b == 1) return did(w.UpDown.UserUp());
+                if (s.b == 2) return did(w.UpDown.UserDown());
+                return did(w.txtDays.UserSetText(std::to_string(s.a))) + " typed " + std::to_string(s.a);
+            }
+            return "(no days on an out-patient)";
+        case Op::Operation:
+            if constexpr (requires { w.optMajor; }) {
+                ui::OptionButton* options[] = {&w.optMinor, &w.optMedium, &w.optMajor};
+                return did(options[s.a % 3]->UserClick());
+            }
+            return "(no operation types on an out-patient)";
+        case Op::NoCaseRate:
+            for (int list : {0, 1}) {
+                ui::ComboBox& packages = w.cmbPackage(list);
+                for (int i = 0; i < packages.ListCount(); ++i)
+                    if (rt::Trim(packages.List(i)) == "NONE")
+                        return did(packages.UserSelect(i)) + " chose NONE in list " + std::to_string(list + 1);
+            }
+            return "(no NONE in the lists)";
         case Op::Open: break;
         }
         return "";

@@ -226,3 +226,79 @@ TEST(RandomClerkFound, DecliningToViewAnotherClerksItemsTagsNothing) {
 
 } // namespace
 } // namespace clerktest
+
+namespace clerktest {
+namespace {
+
+// The ceilings without a case rate, as a clerk reaches them: no case rate chosen (the in-patient window's
+// package lists stay hidden: its case rates come from Search) or one taken away again from the list
+// (out-patient), the days of the stay changed by typing and by the arrows, an operation type, a share
+// typed over the bill, another case type, a save; every check holds after each, and the saved shares are
+// those shown.
+TEST(RandomClerkHarness, TheCeilingGesturesPassEveryCheck) {
+    const std::string rest = "days 7 #4\n"
+                             "days up #6\n"
+                             "operation major #7\n"
+                             "type row 2 \"99999.00\" #8\n"
+                             "leave grid #9\n"
+                             "case type I #10\n"
+                             "days down #11\n"
+                             "save #12\n";
+    const struct {
+        const char* kind;
+        const char* start;
+        const char* shows; // in the trace
+    } cases[] = {
+        {"ip-icd", "open as CLERK #1\ntag 1 #5\n", "typed 7"},
+        {"ip-senior", "open as CLERK #1\ntag 1 #5\n", "typed 7"},
+        {"op-icd", "open as CLERK #1\ntag 1 #5\nlist 1 entry 1 #2\nno case rate #3\n", "chose NONE"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Replay(c.kind, c.start + rest);
+        EXPECT_FALSE(o.failure) << c.kind << ": " << o.failure->key << ": " << o.failure->detail;
+        std::string trace;
+        for (const auto& line : o.trace)
+            trace += line + "\n";
+        EXPECT_NE(trace.find(c.shows), std::string::npos) << c.kind << "\n" << trace;
+        EXPECT_NE(trace.find("(stored)"), std::string::npos) << c.kind << "\n" << trace;
+    }
+}
+
+} // namespace
+} // namespace clerktest
+
+namespace clerktest {
+namespace {
+
+// Found by the random clerk. An operation type's fixed O.R. amount is a ceiling: beside a chosen case
+// rate it changed the O.R. share, and the shares no longer made the case amount (9,250.08 for 16,560.00).
+// "No" to another case type after the clerk withdrew the credit memo a computation was saved under
+// brought back the memo's zero shares beside a chosen case rate (0.00 for 10,500.00).
+TEST(RandomClerkFound, CeilingGesturesKeepTheCaseRatesShares) {
+    const struct {
+        const char* kind;
+        const char* steps;
+    } cases[] = {
+        {"ip-second", "open as SUPER #52894\n"
+                      "tag 3 #40551\n"
+                      "search 1 pick 3 x1 #94530\n"
+                      "operation medium #59517\n"
+                      "save #5\n"},
+        {"ip-cm", "open as CLERK #1\n"
+                  "tag 1 #5\n"
+                  "search 1 pick 1 x1 #2\n"
+                  "credit memo #1\n"
+                  "save #68176\n"
+                  "open as CLERK #32936\n"
+                  "credit memo #72067\n"
+                  "case type I #14923\n"
+                  "save #5\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Replay(c.kind, c.steps);
+        EXPECT_FALSE(o.failure) << c.kind << ": " << o.failure->key << ": " << o.failure->detail;
+    }
+}
+
+} // namespace
+} // namespace clerktest
