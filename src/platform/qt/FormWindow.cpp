@@ -46,6 +46,7 @@
 #include "platform/qt/ListGridModel.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtText.h"
+#include "platform/ui/KeptDrawing.h"
 #include "platform/runtime/Utf8.h"
 
 namespace qtui {
@@ -302,6 +303,66 @@ void FormWindow::Build() {
     }
     syncing_ = false;
     SyncFocus();
+}
+
+void FormWindow::Redraw() {
+    if (detached_ || !kept_) return;
+    kept_ = false;
+    if (keptStructureChanged_ || !RedrawContainer(*form_)) {
+        keptStructureChanged_ = false;
+        Build();
+        return;
+    }
+    syncing_ = true;
+    BuildMenus();
+    SyncForm();
+    syncing_ = false;
+    SyncFocus();
+}
+
+bool FormWindow::RedrawContainer(ui::Container& container) {
+    std::vector<ui::Control*> laid;
+    QWidget* host = nullptr;
+    for (ui::Control* c : container.Children()) {
+        Binding* b = BindingOf(c);
+        if (!b) continue; // no widget of its kind (timers, menus)
+        if (!b->absolute) return false;
+        laid.push_back(c);
+        host = b->widget->parentWidget();
+    }
+    for (ui::Control* c : laid) {
+        Binding& b = bindings_[c];
+        // The stacking a fresh drawing has: in the order the controls were made.
+        b.widget->raise();
+        const ControlKind k = c->Kind();
+        if (k == ControlKind::TabControl) {
+            auto& t = static_cast<ui::TabControl&>(*c);
+            for (int i = 0; i < t.Tabs(); ++i)
+                if (!RedrawContainer(t.Pages(i))) return false;
+            RedrawControl(b);
+        } else if (k == ControlKind::Frame || k == ControlKind::PictureBox) {
+            // What a pop-up is, and its background, are decided by what is hidden when it is drawn.
+            if (k == ControlKind::Frame) b.widget->setAutoFillBackground(false);
+            b.popUp = !c->Visible();
+            RedrawControl(b);
+            if (auto* inner = dynamic_cast<ui::Container*>(c); inner && !RedrawContainer(*inner)) return false;
+        } else {
+            RedrawControl(b);
+        }
+    }
+    if (!laid.empty()) Arrange(container, host, laid);
+    return true;
+}
+
+void FormWindow::RedrawControl(Binding& b) {
+    if (auto* view = qobject_cast<QAbstractItemView*>(b.widget)) {
+        // A cell left in edit, a selection or a scrolled view belong to the last opening.
+        view->setCurrentIndex(QModelIndex());
+        view->clearSelection();
+        view->scrollToTop();
+    }
+    SyncCommon(b, Prop::Other);
+    if (b.sync) b.sync(Prop::Other);
 }
 
 QWidget* FormWindow::BuildContainer(ui::Container& container, QWidget* host) {
@@ -1816,9 +1877,21 @@ void FormWindow::PlaceBeside(const Binding& b) {
 
 void FormWindow::Changed(const ui::Change& ch) {
     if (detached_) return;
+    if (kept_) {
+        // Hidden until the next showing, which reads every control again; only a change of the control
+        // tree itself is remembered.
+        if (ch.prop == Prop::Structure && (!ch.control || IsContainerKind(ch.control->Kind())))
+            keptStructureChanged_ = true;
+        return;
+    }
     if (!ch.control) {
         switch (ch.prop) {
         case Prop::Loaded:
+            if (!form_->IsLoaded() && ui::KeepsDrawn(*form_)) {
+                hide();
+                kept_ = true;
+                return;
+            }
             if (!form_->IsLoaded()) {
                 // The controls are back in their design state: nothing here may read them again.
                 Detach();
