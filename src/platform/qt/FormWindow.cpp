@@ -308,12 +308,13 @@ void FormWindow::Build() {
 void FormWindow::Redraw() {
     if (detached_ || !kept_) return;
     kept_ = false;
+    // As while building: the widgets are set from the controls, nothing they report is the person's.
+    syncing_ = true;
     if (keptStructureChanged_ || !RedrawContainer(*form_)) {
         keptStructureChanged_ = false;
         Build();
         return;
     }
-    syncing_ = true;
     BuildMenus();
     SyncForm();
     syncing_ = false;
@@ -1041,7 +1042,7 @@ QWidget* FormWindow::CreateTreeView(ui::Control& c, QWidget* parent) {
     auto state = std::make_shared<TreeSync>();
     auto rebuild = [this, &t, w, state] {
         state->pending = false;
-        if (detached_) return;
+        if (Off()) return;
         bool was = syncing_;
         syncing_ = true;
         // The same nodes as drawn (an expanded or renamed node): the items follow them in place, so the
@@ -1619,7 +1620,7 @@ void FormWindow::AddMenuItems(ui::Menu& menu, QMenu* qmenu) {
             // Shortcuts reach the form as keys (Form::PressKey finds the item); the menu only shows them.
             QObject::connect(act, &QAction::triggered, this, [this, item] {
                 Gesture(*item, [&] { item->UserClick(); });
-                if (!detached_) SyncMenu(*item);
+                if (!Off()) SyncMenu(*item);
             });
         }
         menuActions_[item] = act;
@@ -1964,7 +1965,7 @@ void FormWindow::ScheduleRebuild() {
     rebuildPending_ = true;
     QTimer::singleShot(0, this, [this] {
         rebuildPending_ = false;
-        if (!detached_) Build();
+        if (!Off()) Build();
     });
 }
 
@@ -1983,7 +1984,7 @@ void FormWindow::SyncForm() {
 }
 
 void FormWindow::SyncFocus() {
-    if (detached_) return;
+    if (Off()) return;
     ui::Control* c = form_->ActiveControl();
     Binding* b = c ? BindingOf(c) : nullptr;
     if (!b) return;
@@ -2022,13 +2023,13 @@ void FormWindow::PlaceOnScreen() {
 }
 
 void FormWindow::Gesture(ui::Control& c, const std::function<void()>& act) {
-    if (detached_) return;
+    if (Off()) return;
     try {
         act();
     } catch (const std::exception& e) {
         ReportFailure(e);
     }
-    if (detached_) return;
+    if (Off()) return;
     // Read the control again: it may have refused the gesture or changed it (a check box's click
     // follows the model's rules, not Qt's).
     if (Binding* b = BindingOf(&c)) {
@@ -2102,7 +2103,7 @@ bool FormWindow::HandleKey(ui::Control* c, QKeyEvent* e) {
     } catch (const std::exception& ex) {
         ReportFailure(ex);
     }
-    if (detached_) return true;
+    if (Off()) return true;
     if (c && b && BindingOf(c)) {
         bool was = syncing_;
         syncing_ = true;
@@ -2118,7 +2119,7 @@ bool FormWindow::HandleKey(ui::Control* c, QKeyEvent* e) {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (detached_) return false;
+    if (Off()) return false;
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* w = qobject_cast<QWidget*>(watched);
@@ -2169,7 +2170,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
                 table->viewport()->mapFrom(static_cast<QWidget*>(watched), me->position().toPoint()));
             if (!idx.isValid()) return false;
             QTimer::singleShot(0, this, [this, c, idx] {
-                if (detached_ || !BindingOf(c)) return;
+                if (Off() || !BindingOf(c)) return;
                 if (c->Kind() == ControlKind::ListGrid) {
                     auto& g = static_cast<ui::ListGrid&>(*c);
                     int off = HeaderRows(g.FixedRows());
@@ -2187,7 +2188,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         if (clickable || button == ui::vbRightButton) {
             // After the press is over: a handler may open a pop-up menu or a window.
             QTimer::singleShot(0, this, [this, c, button, x, y] {
-                if (detached_ || !BindingOf(c)) return;
+                if (Off() || !BindingOf(c)) return;
                 Gesture(*c, [&] { c->UserMouse(button, 0, x, y); });
             });
         }
@@ -2219,10 +2220,10 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    if (detached_) return;
+    if (Off()) return;
     // The close box asks the window (QueryUnload); it unloads itself when it agrees.
     QTimer::singleShot(0, this, [this] {
-        if (detached_) return;
+        if (Off()) return;
         try {
             form_->UserClose();
         } catch (const std::exception& e) {
@@ -2233,7 +2234,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (detached_ || syncing_ || !isVisible()) return;
+    if (Off() || syncing_ || !isVisible()) return;
     QRect outer = frameGeometry();
     int w = Twips(outer.width()), h = Twips(outer.height());
     if (w == form_->Width() && h == form_->Height()) return;

@@ -55,6 +55,9 @@ public:
     // follows the controls until Redraw reads every widget from its control again, as a drawing made
     // afresh would show them (or draws afresh where the controls themselves changed meanwhile).
     bool Kept() const { return kept_; }
+    // Neither drawing a loaded form nor waiting for its next showing: nothing may read or touch its
+    // controls (reading a control of an unloaded window would load it).
+    bool Off() const { return detached_ || kept_; }
     void Redraw();
     // Sizes and places the window from the form (its Width/Height in twips, at least what the layout
     // needs; centred when it has no position of its own).

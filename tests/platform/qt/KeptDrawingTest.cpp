@@ -193,6 +193,7 @@ TEST_F(KeptDrawingTest, ShownAgainOnOtherDataAsAFreshDrawing) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         frmKept kept;
+        kept.EnableAutoLoad(); // as the registry's windows: touching a control loads the window
         ui::KeepDrawn(kept, true);
         QWidget* first = nullptr;
         Open(kept, k.before, [&](qtui::FormWindow& w) {
@@ -209,6 +210,8 @@ TEST_F(KeptDrawingTest, ShownAgainOnOtherDataAsAFreshDrawing) {
             QTest::mouseClick(qobject_cast<QAbstractButton*>(w.WidgetFor(kept.cmdShow)), Qt::LeftButton);
         });
         EXPECT_EQ(desk->WindowOf(kept), nullptr) << "unloaded: not shown";
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(kept.IsLoaded()) << "the hidden drawing touched a control and loaded the window again";
         std::vector<std::string> again, fresh;
         Open(kept, k.after, [&](qtui::FormWindow& w) {
             EXPECT_EQ(w.WidgetFor(kept.txtAmount), first) << "the widgets of the first drawing";
