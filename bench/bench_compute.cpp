@@ -15,6 +15,11 @@
 // yet, so every save is a first computation. The counters split the time into opening, case-rate choice,
 // save and closing; a summary puts the whole beside its goal.
 //
+// The computation window is drawn once and kept hidden between claims (ui::KeepDrawn): the first
+// opening of a run makes it, every later one of another claim reads it again from the controls. On the Qt
+// desktop each claim is also timed with the window drawn afresh at every opening ("fresh"), and the
+// summary gives the first opening apart from the later ones.
+//
 // Options (before Google Benchmark's own): --sizes=1000,10000,100000,300000 (also $MEDICARE_BENCH_SIZES),
 // --desktops=headless,qt, --smoke (the smallest data set, a few claims: the build's check that it runs).
 #include <benchmark/benchmark.h>
@@ -36,6 +41,8 @@
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "platform/runtime/Text.h"
+#include "platform/ui/KeptDrawing.h"
+#include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 
 namespace fs = std::filesystem;
@@ -62,6 +69,11 @@ constexpr int kDischargeTab = 2;
 constexpr int kOutPatientTab = 1;
 
 enum class Claim { InPatient, OutPatient };
+// Whether the computation window keeps its drawing between claims.
+enum class Drawing { Kept, Fresh };
+const char* NameOf(Drawing d) {
+    return d == Drawing::Kept ? "kept" : "fresh";
+}
 const char* NameOf(Claim c) {
     return c == Claim::OutPatient ? "out-patient" : "in-patient";
 }
@@ -75,10 +87,11 @@ Options options;
 
 struct Result {
     double totalMs = -1, openMs = 0, rateMs = 0, saveMs = 0, closeMs = 0;
+    double firstOpenMs = -1, laterOpenMs = -1; // the run's first opening; the mean of the others
     long claims = 0, saved = 0;
     std::string note;
 };
-std::map<std::tuple<long, int, int>, Result> results;
+std::map<std::tuple<long, int, int, int>, Result> results;
 
 // One data set's copy and the admissions still to compute in it, shared by both desktops.
 struct DataSet {
@@ -118,8 +131,8 @@ void ChooseAndSave(W& w, const char* code, const char* name, const char* package
     w.lblPF.Caption(pfCaption);
 }
 
-void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim claim) {
-    Result& r = results[{n, static_cast<int>(desktop), static_cast<int>(claim)}];
+void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim claim, Drawing drawing) {
+    Result& r = results[{n, static_cast<int>(desktop), static_cast<int>(claim), static_cast<int>(drawing)}];
     r = Result();
     auto fail = [&](const std::string& why) {
         r.note = why;
@@ -134,12 +147,13 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
         if (waiting.empty())
             throw std::runtime_error(std::string("no ") + NameOf(claim) + " claim to compute");
         bench::ProgramRun run(data.folder, desktop);
+        ui::KeepDrawn(shell::WindowCatalogue::Window(windowName), drawing == Drawing::Kept);
         auto& main = run.Main();
         run.SelectTab(main.ssTabMed, outPatient ? kOutPatientTab : kDischargeTab);
         if (!main.mnuAutomaticComputation.Enabled())
             throw std::runtime_error("Automatic Computation is not enabled for the signed-in clerk");
 
-        double openMs = 0, rateMs = 0, saveMs = 0, closeMs = 0, totalMs = 0;
+        double openMs = 0, rateMs = 0, saveMs = 0, closeMs = 0, totalMs = 0, firstOpenMs = -1;
         long claims = 0, saved = 0;
         using clock = std::chrono::steady_clock;
         for (auto _ : state) {
@@ -227,6 +241,7 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
             }
             ++claims;
             saved += savedNow;
+            if (firstOpenMs < 0) firstOpenMs = bench::Ms(t0, t1);
             openMs += bench::Ms(t0, t1);
             rateMs += bench::Ms(t1, t2);
             saveMs += bench::Ms(t2, t3);
@@ -240,11 +255,15 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
             r.rateMs = rateMs / c;
             r.saveMs = saveMs / c;
             r.closeMs = closeMs / c;
+            r.firstOpenMs = firstOpenMs;
+            if (claims > 1) r.laterOpenMs = (openMs - firstOpenMs) / (c - 1);
             r.claims = claims;
             r.saved = saved;
             if (saved < claims && r.note.empty())
                 r.note = std::to_string(claims - saved) + " of the claims were not saved";
             state.counters["open_ms"] = r.openMs;
+            state.counters["first_open_ms"] = r.firstOpenMs;
+            if (r.laterOpenMs >= 0) state.counters["later_open_ms"] = r.laterOpenMs;
             state.counters["caserate_ms"] = r.rateMs;
             state.counters["save_ms"] = r.saveMs;
             state.counters["close_ms"] = r.closeMs;
@@ -263,34 +282,38 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
 void PrintSummary() {
     std::printf("\nSummary: one claim computed and saved with the computation window shown (milliseconds)\n");
     std::printf("goal: under %g ms and flat from 1,000 to 300,000 admissions\n", kGoalMs);
-    std::printf("%-11s %-8s %7s %8s %8s %8s %8s %8s %7s  %s\n", "claim", "desktop", "N", "total", "open",
-                "caserate", "save", "close", "claims", "against the goal");
+    std::printf("%-11s %-8s %-7s %7s %8s %8s %8s %8s %8s %8s %8s %7s  %s\n", "claim", "desktop", "window", "N",
+                "total", "open", "1st open", "later", "caserate", "save", "close", "claims", "against the goal");
     for (Claim k : {Claim::InPatient, Claim::OutPatient})
-        for (Desktop d : options.desktops) {
-            double first = -1;
-            for (long n : options.sizes) {
-                auto it = results.find({n, static_cast<int>(d), static_cast<int>(k)});
-                if (it == results.end()) continue;
-                const Result& r = it->second;
-                if (r.totalMs < 0) {
-                    std::printf("%-11s %-8s %7ld %8s %8s %8s %8s %8s %7s  %s\n", NameOf(k), bench::NameOf(d),
-                                n, "-", "-", "-", "-", "-", "-", r.note.c_str());
-                    continue;
+        for (Desktop d : options.desktops)
+            for (Drawing w : {Drawing::Kept, Drawing::Fresh}) {
+                double first = -1;
+                for (long n : options.sizes) {
+                    auto it = results.find({n, static_cast<int>(d), static_cast<int>(k), static_cast<int>(w)});
+                    if (it == results.end()) continue;
+                    const Result& r = it->second;
+                    if (r.totalMs < 0) {
+                        std::printf("%-11s %-8s %-7s %7ld %8s %8s %8s %8s %8s %8s %8s %7s  %s\n", NameOf(k),
+                                    bench::NameOf(d), NameOf(w), n, "-", "-", "-", "-", "-", "-", "-", "-",
+                                    r.note.c_str());
+                        continue;
+                    }
+                    if (first < 0) first = r.totalMs;
+                    char against[96];
+                    std::snprintf(against, sizeof against, "%s %g ms, %.2fx the smallest data set",
+                                  r.totalMs < kGoalMs ? "within" : "OVER", kGoalMs, r.totalMs / first);
+                    std::string text = against;
+                    if (!r.note.empty()) text += "; " + r.note;
+                    std::printf("%-11s %-8s %-7s %7ld %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %7ld  %s\n",
+                                NameOf(k), bench::NameOf(d), NameOf(w), n, r.totalMs, r.openMs, r.firstOpenMs,
+                                r.laterOpenMs, r.rateMs, r.saveMs, r.closeMs, r.claims, text.c_str());
                 }
-                if (first < 0) first = r.totalMs;
-                char against[96];
-                std::snprintf(against, sizeof against, "%s %g ms, %.2fx the smallest data set",
-                              r.totalMs < kGoalMs ? "within" : "OVER", kGoalMs, r.totalMs / first);
-                std::string text = against;
-                if (!r.note.empty()) text += "; " + r.note;
-                std::printf("%-11s %-8s %7ld %8.2f %8.2f %8.2f %8.2f %8.2f %7ld  %s\n", NameOf(k),
-                            bench::NameOf(d), n, r.totalMs, r.openMs, r.rateMs, r.saveMs, r.closeMs, r.claims,
-                            text.c_str());
             }
-        }
     std::printf(
         "(total: from Automatic Computation to the main window again, mean per claim; open: until the "
-        "window is loaded and shown; close: closing it and the main window's list)\n");
+        "window is loaded and shown, 1st open: the run's first opening, later: the mean of the others; "
+        "window: kept hidden between claims or drawn afresh at each opening; close: closing it and the main "
+        "window's list)\n");
 }
 
 std::vector<long> Numbers(const std::string& text) {
@@ -332,16 +355,21 @@ int main(int argc, char** argv) {
     ReadOptions(argc, argv);
     for (long n : options.sizes)
         for (Claim k : {Claim::InPatient, Claim::OutPatient})
-            for (Desktop d : options.desktops) {
-                std::string name =
-                    std::string(k == Claim::OutPatient ? "ComputeAndSaveOutPatient/" : "ComputeAndSave/") +
-                    bench::NameOf(d) + "/" + std::to_string(n);
-                auto* b = benchmark::RegisterBenchmark(
-                              name.c_str(), [n, d, k](benchmark::State& s) { ComputeAndSave(s, n, d, k); })
-                              ->UseManualTime()
-                              ->Unit(benchmark::kMillisecond);
-                if (options.smoke) b->Iterations(3);
-            }
+            for (Desktop d : options.desktops)
+                for (Drawing w : {Drawing::Kept, Drawing::Fresh}) {
+                    // Headless nothing is drawn: the window's drawing makes no difference there.
+                    if (d == Desktop::Headless && w == Drawing::Fresh) continue;
+                    std::string name =
+                        std::string(k == Claim::OutPatient ? "ComputeAndSaveOutPatient/" : "ComputeAndSave/") +
+                        bench::NameOf(d) + "/" + (d == Desktop::Qt ? std::string(NameOf(w)) + "/" : "") +
+                        std::to_string(n);
+                    auto* b = benchmark::RegisterBenchmark(
+                                  name.c_str(),
+                                  [n, d, k, w](benchmark::State& s) { ComputeAndSave(s, n, d, k, w); })
+                                  ->UseManualTime()
+                                  ->Unit(benchmark::kMillisecond);
+                    if (options.smoke) b->Iterations(3);
+                }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

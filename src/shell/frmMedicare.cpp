@@ -20,6 +20,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/suite/Components.h"
 #include "platform/suite/CurrentUser.h"
+#include "platform/ui/KeptDrawing.h"
 #include "shell/UserSetting.h"
 #include "shell/WindowCatalogue.h"
 
@@ -706,6 +707,8 @@ void frmMedicare::NotAvailable(const std::string& window) {
 }
 
 void frmMedicare::mnuLock_Click() {
+    // Nothing of the last claim stays drawn behind the stand-by window.
+    ui::ReleaseKeptDrawings();
     ui::Forms::Get<app::frmStandBy>().Show(ui::vbModal);
     app::SharedState& s = app::Shared();
     app::GetEmployeeName(s.CurrentUser ? s.CurrentUser->EmployeeCode() : std::string());

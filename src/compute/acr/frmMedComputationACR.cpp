@@ -8,6 +8,7 @@
 #include "compute/common/Print.h"
 #include "compute/common/Save.h"
 #include "compute/common/TaggingHandOff.h"
+#include "platform/ui/KeptDrawing.h"
 
 namespace compute {
 
@@ -34,6 +35,8 @@ constexpr int kPreviousDesignTop = 3880, kOtherHospitalParked = 10950;
 
 frmMedComputationACR::frmMedComputationACR() : ui::Form("frmMedComputationACR") {
     DesignLayout();
+    // Opened once per claim, many times a day: drawn once and kept hidden between claims.
+    ui::KeepDrawn(*this, true);
     WireControls();
     common::WireDoctorGrid(*this); // the doctor grid, RVS/RUV and role items
     cmdSave.Click = [this] { cmdSave_Click(); };

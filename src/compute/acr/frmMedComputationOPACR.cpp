@@ -9,11 +9,14 @@
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/Opening.h"
+#include "platform/ui/KeptDrawing.h"
 
 namespace compute {
 
 frmMedComputationOPACR::frmMedComputationOPACR() : ui::Form("frmMedComputationOPACR") {
     DesignLayout();
+    // Opened once per claim, many times a day: drawn once and kept hidden between claims.
+    ui::KeepDrawn(*this, true);
     WireControls();
     common::WireComputeGrid(*this); // the grid, the case-type options, the cataract options, the calculator
     WireRulesAndDoctors();          // Search, the notices, the doctors' grid, RVS and roles

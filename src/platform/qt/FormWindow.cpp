@@ -46,6 +46,7 @@
 #include "platform/qt/ListGridModel.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtText.h"
+#include "platform/ui/KeptDrawing.h"
 #include "platform/runtime/Utf8.h"
 
 namespace qtui {
@@ -302,6 +303,67 @@ void FormWindow::Build() {
     }
     syncing_ = false;
     SyncFocus();
+}
+
+void FormWindow::Redraw() {
+    if (detached_ || !kept_) return;
+    kept_ = false;
+    // As while building: the widgets are set from the controls, nothing they report is the person's.
+    syncing_ = true;
+    if (keptStructureChanged_ || !RedrawContainer(*form_)) {
+        keptStructureChanged_ = false;
+        Build();
+        return;
+    }
+    BuildMenus();
+    SyncForm();
+    syncing_ = false;
+    SyncFocus();
+}
+
+bool FormWindow::RedrawContainer(ui::Container& container) {
+    std::vector<ui::Control*> laid;
+    QWidget* host = nullptr;
+    for (ui::Control* c : container.Children()) {
+        Binding* b = BindingOf(c);
+        if (!b) continue; // no widget of its kind (timers, menus)
+        if (!b->absolute) return false;
+        laid.push_back(c);
+        host = b->widget->parentWidget();
+    }
+    for (ui::Control* c : laid) {
+        Binding& b = bindings_[c];
+        // The stacking a fresh drawing has: in the order the controls were made.
+        b.widget->raise();
+        const ControlKind k = c->Kind();
+        if (k == ControlKind::TabControl) {
+            auto& t = static_cast<ui::TabControl&>(*c);
+            for (int i = 0; i < t.Tabs(); ++i)
+                if (!RedrawContainer(t.Pages(i))) return false;
+            RedrawControl(b);
+        } else if (k == ControlKind::Frame || k == ControlKind::PictureBox) {
+            // What a pop-up is, and its background, are decided by what is hidden when it is drawn.
+            if (k == ControlKind::Frame) b.widget->setAutoFillBackground(false);
+            b.popUp = !c->Visible();
+            RedrawControl(b);
+            if (auto* inner = dynamic_cast<ui::Container*>(c); inner && !RedrawContainer(*inner)) return false;
+        } else {
+            RedrawControl(b);
+        }
+    }
+    if (!laid.empty()) Arrange(container, host, laid);
+    return true;
+}
+
+void FormWindow::RedrawControl(Binding& b) {
+    if (auto* view = qobject_cast<QAbstractItemView*>(b.widget)) {
+        // A cell left in edit, a selection or a scrolled view belong to the last opening.
+        view->setCurrentIndex(QModelIndex());
+        view->clearSelection();
+        view->scrollToTop();
+    }
+    SyncCommon(b, Prop::Other);
+    if (b.sync) b.sync(Prop::Other);
 }
 
 QWidget* FormWindow::BuildContainer(ui::Container& container, QWidget* host) {
@@ -984,7 +1046,7 @@ QWidget* FormWindow::CreateTreeView(ui::Control& c, QWidget* parent) {
     auto state = std::make_shared<TreeSync>();
     auto rebuild = [this, &t, w, state] {
         state->pending = false;
-        if (detached_) return;
+        if (Off()) return;
         bool was = syncing_;
         syncing_ = true;
         // The same nodes as drawn (an expanded or renamed node): the items follow them in place, so the
@@ -1562,7 +1624,7 @@ void FormWindow::AddMenuItems(ui::Menu& menu, QMenu* qmenu) {
             // Shortcuts reach the form as keys (Form::PressKey finds the item); the menu only shows them.
             QObject::connect(act, &QAction::triggered, this, [this, item] {
                 Gesture(*item, [&] { item->UserClick(); });
-                if (!detached_) SyncMenu(*item);
+                if (!Off()) SyncMenu(*item);
             });
         }
         menuActions_[item] = act;
@@ -1845,9 +1907,21 @@ void FormWindow::PlaceBeside(const Binding& b) {
 
 void FormWindow::Changed(const ui::Change& ch) {
     if (detached_) return;
+    if (kept_) {
+        // Hidden until the next showing, which reads every control again; only a change of the control
+        // tree itself is remembered.
+        if (ch.prop == Prop::Structure && (!ch.control || IsContainerKind(ch.control->Kind())))
+            keptStructureChanged_ = true;
+        return;
+    }
     if (!ch.control) {
         switch (ch.prop) {
         case Prop::Loaded:
+            if (!form_->IsLoaded() && ui::KeepsDrawn(*form_)) {
+                hide();
+                kept_ = true;
+                return;
+            }
             if (!form_->IsLoaded()) {
                 // The controls are back in their design state: nothing here may read them again.
                 Detach();
@@ -1920,7 +1994,7 @@ void FormWindow::ScheduleRebuild() {
     rebuildPending_ = true;
     QTimer::singleShot(0, this, [this] {
         rebuildPending_ = false;
-        if (!detached_) Build();
+        if (!Off()) Build();
     });
 }
 
@@ -1939,7 +2013,7 @@ void FormWindow::SyncForm() {
 }
 
 void FormWindow::SyncFocus() {
-    if (detached_) return;
+    if (Off()) return;
     ui::Control* c = form_->ActiveControl();
     Binding* b = c ? BindingOf(c) : nullptr;
     if (!b) return;
@@ -1978,13 +2052,13 @@ void FormWindow::PlaceOnScreen() {
 }
 
 void FormWindow::Gesture(ui::Control& c, const std::function<void()>& act) {
-    if (detached_) return;
+    if (Off()) return;
     try {
         act();
     } catch (const std::exception& e) {
         ReportFailure(e);
     }
-    if (detached_) return;
+    if (Off()) return;
     // Read the control again: it may have refused the gesture or changed it (a check box's click
     // follows the model's rules, not Qt's).
     if (Binding* b = BindingOf(&c)) {
@@ -2058,7 +2132,7 @@ bool FormWindow::HandleKey(ui::Control* c, QKeyEvent* e) {
     } catch (const std::exception& ex) {
         ReportFailure(ex);
     }
-    if (detached_) return true;
+    if (Off()) return true;
     if (c && b && BindingOf(c)) {
         bool was = syncing_;
         syncing_ = true;
@@ -2074,7 +2148,7 @@ bool FormWindow::HandleKey(ui::Control* c, QKeyEvent* e) {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (detached_) return false;
+    if (Off()) return false;
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* w = qobject_cast<QWidget*>(watched);
@@ -2125,7 +2199,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
                 table->viewport()->mapFrom(static_cast<QWidget*>(watched), me->position().toPoint()));
             if (!idx.isValid()) return false;
             QTimer::singleShot(0, this, [this, c, idx] {
-                if (detached_ || !BindingOf(c)) return;
+                if (Off() || !BindingOf(c)) return;
                 if (c->Kind() == ControlKind::ListGrid) {
                     auto& g = static_cast<ui::ListGrid&>(*c);
                     int off = HeaderRows(g.FixedRows());
@@ -2143,7 +2217,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         if (clickable || button == ui::vbRightButton) {
             // After the press is over: a handler may open a pop-up menu or a window.
             QTimer::singleShot(0, this, [this, c, button, x, y] {
-                if (detached_ || !BindingOf(c)) return;
+                if (Off() || !BindingOf(c)) return;
                 Gesture(*c, [&] { c->UserMouse(button, 0, x, y); });
             });
         }
@@ -2175,10 +2249,10 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    if (detached_) return;
+    if (Off()) return;
     // The close box asks the window (QueryUnload); it unloads itself when it agrees.
     QTimer::singleShot(0, this, [this] {
-        if (detached_) return;
+        if (Off()) return;
         try {
             form_->UserClose();
         } catch (const std::exception& e) {
@@ -2189,7 +2263,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (detached_ || syncing_ || !isVisible()) return;
+    if (Off() || syncing_ || !isVisible()) return;
     QRect outer = frameGeometry();
     int w = Twips(outer.width()), h = Twips(outer.height());
     if (w == form_->Width() && h == form_->Height()) return;

@@ -51,6 +51,14 @@ public:
     // The form was unloaded or its object is going away: drop every reference to its controls.
     void Detach();
     bool Detached() const { return detached_; }
+    // A form that keeps its drawing (ui::KeepDrawn) was unloaded: the window is hidden and no longer
+    // follows the controls until Redraw reads every widget from its control again, as a drawing made
+    // afresh would show them (or draws afresh where the controls themselves changed meanwhile).
+    bool Kept() const { return kept_; }
+    // Neither drawing a loaded form nor waiting for its next showing: nothing may read or touch its
+    // controls (reading a control of an unloaded window would load it).
+    bool Off() const { return detached_ || kept_; }
+    void Redraw();
     // Sizes and places the window from the form (its Width/Height in twips, at least what the layout
     // needs; centred when it has no position of its own).
     void PlaceOnScreen();
@@ -91,6 +99,11 @@ private:
 
     void Build();
     void BuildMenus();
+    // Redraw's walk over a container: each control's widget read again, its own controls, then their
+    // places, in the order Build makes them. False where a container lays its controls out itself (the
+    // layout is made with the widgets: drawn afresh instead).
+    bool RedrawContainer(ui::Container& container);
+    void RedrawControl(Binding& b);
     void Changed(const ui::Change& change);
     void SyncCommon(Binding& b, ui::Prop p);
     void SyncFocus();
@@ -161,6 +174,8 @@ private:
     ui::Form* form_;
     int observer_ = 0;
     bool detached_ = false;
+    bool kept_ = false;
+    bool keptStructureChanged_ = false; // controls came or went while kept: drawn afresh
     bool syncing_ = false;
     bool rebuildPending_ = false;
     bool placed_ = false;

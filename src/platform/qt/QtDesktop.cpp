@@ -21,6 +21,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/KeptDrawing.h"
 
 namespace qtui {
 
@@ -29,9 +30,11 @@ QtDesktop::QtDesktop() : scope_(*this) {
     heartbeat_ = std::make_unique<QTimer>();
     QObject::connect(heartbeat_.get(), &QTimer::timeout, [this] { Beat(); });
     heartbeat_->start(HeartbeatMs);
+    ui::OnReleaseKeptDrawings([this] { ReleaseKeptDrawings(); });
 }
 
 QtDesktop::~QtDesktop() {
+    ui::OnReleaseKeptDrawings(nullptr);
     heartbeat_->stop();
     for (auto& [form, w] : windows_)
         if (w) {
@@ -56,15 +59,29 @@ void QtDesktop::Beat() {
 
 FormWindow* QtDesktop::WindowOf(const ui::Form& form) const {
     auto it = windows_.find(&form);
-    if (it == windows_.end() || !it->second || it->second->Detached()) return nullptr;
+    if (it == windows_.end() || !it->second || it->second->Detached() || it->second->Kept()) return nullptr;
     return it->second.data();
 }
 
 FormWindow& QtDesktop::Window(ui::Form& form) {
     if (FormWindow* w = WindowOf(form)) return *w;
+    auto it = windows_.find(&form);
+    if (it != windows_.end() && it->second && !it->second->Detached() && it->second->Kept()) {
+        // Drawn at an earlier opening and kept hidden: read from the controls again.
+        it->second->Redraw();
+        return *it->second;
+    }
     auto* w = new FormWindow(form);
     windows_[&form] = w;
     return *w;
+}
+
+void QtDesktop::ReleaseKeptDrawings() {
+    std::vector<ui::Form*> kept;
+    for (auto& [form, w] : windows_)
+        if (w && w->Kept()) kept.push_back(const_cast<ui::Form*>(form));
+    for (ui::Form* form : kept)
+        Drop(*form);
 }
 
 void QtDesktop::Drop(ui::Form& form) {

@@ -45,6 +45,8 @@ public:
     bool DrawsOnScreen() const override { return true; }
     void PaintNow(const ui::Control& control) override;
     void MousePointer(int v) override;
+    // Drops the drawings kept of windows that are not open (ui::ReleaseKeptDrawings reaches it).
+    void ReleaseKeptDrawings();
 
 protected:
     void StatusChanged() override;
@@ -54,7 +56,7 @@ public:
     int ScreenWidth() const override;
     int ScreenHeight() const override;
 
-    // The window drawn for a form (nullptr when it is not shown).
+    // The window drawn for a form (nullptr when it is not shown, nor kept drawn for its next showing).
     FormWindow* WindowOf(const ui::Form& form) const;
     // The printer chosen in the printer set-up (later printing goes there).
     QPrinter& Printer();

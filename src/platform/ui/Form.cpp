@@ -8,6 +8,7 @@
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/KeptDrawing.h"
 
 namespace ui {
 
@@ -111,6 +112,7 @@ ModalLevel::~ModalLevel() {
 Form::Form(std::string name) : name_(std::move(name)), caption_(name_) {}
 
 Form::~Form() {
+    ForgetKeptDrawing(*this);
     std::erase_if(g_keys, [this](const QueuedKey& k) { return k.form == this; });
     for (auto& waiting : g_waitingKeys)
         std::erase_if(waiting, [this](const QueuedKey& k) { return k.form == this; });
