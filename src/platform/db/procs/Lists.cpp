@@ -1,4 +1,4 @@
-// The main window's Computed and Posted lists, the transmittal tag of their row marks, and the deletion
+// The main window's Computed and Posted lists (and the claims they hold, kept in their order), the transmittal tag of their row marks, and the deletion
 // of a direct filer's claim from the Posted list.
 //
 // The lists' meaning: a claim is computed when it has a computation row (tbMedActual) and stays on the
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "claims/AdmissionNumber.h"
+#include "platform/db/ConnectionSetup.h"
 #include "platform/db/Engine.h"
 #include "platform/db/procs/Procedures.h"
 #include "platform/runtime/Convert.h"
@@ -54,52 +55,47 @@ std::string LastComputed(const std::string& alias) {
 std::string ComputedToday(const std::string& alias) {
     return "(?4 <> 1 OR substr(" + LastComputed(alias) + ", 1, 10) = substr(getdate(), 1, 10))";
 }
-const std::string kComputed = LastComputed("A");
+const std::string kComputed = LastComputed("X");
 
 // Arguments: search, sex code (0-3), patient type (1 in-patient, 2 out-patient, other both),
 // 1 = only the claims computed today. Columns: name, admission number, account, date computed,
 // computed by, hospital number, and "True" when the claim has a credit memo.
 ProcQuery ComputedList(const ProcArgs& a, bool byId) {
     std::string sql =
-        // The admissions and visits are those of the computed claims not posted yet (of today's only, when
-        // only those are asked for), found by number: the list starts from the computation rows (CROSS JOIN
-        // keeps them the outer loop), never from every admission of the hospital's history. The posted
-        // claims and the kind not asked for are left out there, before anything else is looked up for them.
-        // The date computed is the claim's last log row, kept on the computation row. The lists' own indexes
-        // (INDEXED BY) hold all a list reads of a claim, an admission or a patient; left to itself SQLite
-        // takes the number's unique index and reads each row of the table besides.
-        // A row no clerk saved (the claim's entry started it for its payers) is no computation yet.
-        std::string("WITH comp(IDNum, UserID, LastComputed) AS (SELECT X.IDNum, X.UserID, X.LastComputed FROM "
-                    "main.tbMedActual X WHERE "
-                    "ifnull(X.UserID, '') <> '' AND ") +
-        ComputedToday("X") +
-        " AND NOT EXISTS (SELECT 1 FROM main.tbMedPatient MP INDEXED BY ix_tbMedPatient_Lists "
-        "WHERE MP.IDNum = X.IDNum AND ifnull(MP.TransmittalNum, '') <> '')), "
-        "adm(IDNum, HospNum, AccountNum, Kind, UserID, LastComputed) AS ("
-        "SELECT X.IDNum, P.HospNum, P.AccountNum, 1, X.UserID, X.LastComputed FROM comp X "
-        "CROSS JOIN patient_data.tbPatient P INDEXED BY ix_tbPatient_Lists ON P.IDNum = X.IDNum "
-        "WHERE ?3 <> 2 "
-        "UNION ALL SELECT X.IDNum, O.HospNum, O.HospNum, 2, X.UserID, X.LastComputed FROM comp X "
-        "CROSS JOIN patient_data.tbOutPatient O INDEXED BY ix_tbOutPatient_Lists ON O.IDNum = X.IDNum "
-        "WHERE ?3 <> 1) "
-        "SELECT " +
-        kName +
-        ", A.IDNum AS IDNum, ifnull(A.AccountNum, '') AS AccountNum, "
+        // The list walks its kept claims (tbMedListed, List 3) in name order: its first rows come without
+        // sorting the rest, and the history of posted claims is never read. Each kept claim is read again
+        // from its computation row, its admission or visit and its patient as the list shows it, found by
+        // number; the kind not asked for, the claims not computed today (when only those are asked for) and
+        // any claim posted meanwhile are left out there. The lists' own indexes (INDEXED BY) hold all a
+        // list reads of a claim, an admission or a patient. A row no clerk saved (the claim's entry started
+        // it for its payers) is no computation yet.
+        std::string("SELECT ") + kName +
+        ", X.IDNum AS IDNum, "
+        "CASE K.Kind WHEN 1 THEN ifnull(P.AccountNum, '') ELSE ifnull(O.HospNum, '') END AS AccountNum, "
         "ifnull(strftime('%m/%d/%Y', " +
         kComputed +
         "), '') AS DateComputed, "
-        "CASE WHEN U.EmployeeID IS NULL THEN ifnull(A.UserID, '') "
+        "CASE WHEN U.EmployeeID IS NULL THEN ifnull(X.UserID, '') "
         "ELSE ifnull(U.LastName, '') || ', ' || ifnull(U.FirstName, '') END AS ComputedBy, "
-        "ifnull(A.HospNum, '') AS HospNum, "
-        "CASE WHEN EXISTS (SELECT 1 FROM main.tbMedCM C WHERE C.IDNum = A.IDNum) THEN 'True' ELSE 'False' "
+        "ifnull(CASE K.Kind WHEN 1 THEN P.HospNum ELSE O.HospNum END, '') AS HospNum, "
+        "CASE WHEN EXISTS (SELECT 1 FROM main.tbMedCM C WHERE C.IDNum = X.IDNum) THEN 'True' ELSE 'False' "
         "END "
         "AS CreditMemo "
-        "FROM adm A "
-        "LEFT JOIN patient_data.tbMaster M INDEXED BY ix_tbMaster_Lists ON M.HospNum = A.HospNum "
-        "LEFT JOIN password.tbPasswordMaster U ON U.EmployeeID = A.UserID "
-        "WHERE 1 = 1" +
-        kSexFilter + SearchFilter(byId, "A.IDNum", Search(Arg(a, 0))) +
-        " ORDER BY M.LastName, M.FirstName, A.IDNum";
+        "FROM main.tbMedListed K INDEXED BY ix_tbMedListed_Order "
+        "CROSS JOIN main.tbMedActual X ON X.IDNum = K.IDNum "
+        "LEFT JOIN patient_data.tbPatient P INDEXED BY ix_tbPatient_Lists ON K.Kind = 1 AND P.IDNum = K.IDNum "
+        "LEFT JOIN patient_data.tbOutPatient O INDEXED BY ix_tbOutPatient_Lists "
+        "ON K.Kind = 2 AND O.IDNum = K.IDNum "
+        "LEFT JOIN patient_data.tbMaster M INDEXED BY ix_tbMaster_Lists "
+        "ON M.HospNum = CASE K.Kind WHEN 1 THEN P.HospNum ELSE O.HospNum END "
+        "LEFT JOIN password.tbPasswordMaster U ON U.EmployeeID = X.UserID "
+        "WHERE K.List = 3 AND (K.Kind = 1 AND ?3 <> 2 AND P.IDNum IS NOT NULL OR K.Kind = 2 AND ?3 <> 1 AND "
+        "O.IDNum IS NOT NULL) AND ifnull(X.UserID, '') <> '' AND " +
+        ComputedToday("X") +
+        " AND NOT EXISTS (SELECT 1 FROM main.tbMedPatient MP INDEXED BY ix_tbMedPatient_Lists "
+        "WHERE MP.IDNum = X.IDNum AND ifnull(MP.TransmittalNum, '') <> '')" +
+        kSexFilter + SearchFilter(byId, "K.IDNum", Search(Arg(a, 0))) +
+        " ORDER BY K.LastName, K.FirstName, K.IDNum, K.Kind";
     return {sql,
             {rt::Value(Search(Arg(a, 0))), rt::Value(Code(Arg(a, 1))), rt::Value(Code(Arg(a, 2))),
              rt::Value(Code(Arg(a, 3)))},
@@ -123,8 +119,8 @@ const char* const kKind = "(CASE WHEN MP.IDNum <> '' AND MP.IDNum NOT GLOB '*[^0
 // type (1 in-patient, 2 out-patient, 3 direct filer, other all), 1 = only claims with a posted payment.
 // Columns: name, member number, admitted, discharged, admission number, transmittal, refiled.
 ProcQuery PostedList(const ProcArgs& a, bool byId) {
-    // Every claim is read, from the lists' index of the claims (a fraction of the table's pages), in number
-    // order, as the admissions and visits are then found.
+    // The list walks its kept claims (tbMedListed, List 4) in name order, each read again from the lists'
+    // index of the claims as the admissions and visits are then found.
     std::string sql =
         std::string("SELECT ") + kName +
         ", ifnull(MP.MemberNumber, '') AS MemberNumber, "
@@ -132,16 +128,17 @@ ProcQuery PostedList(const ProcArgs& a, bool byId) {
         "ifnull(strftime('%m/%d/%Y', coalesce(P.DcrDate, O.DcrDate, MP.DcrDate)), '') AS Discharged, "
         "MP.IDNum AS IDNum, ifnull(MP.TransmittalNum, '') AS Transmittal, ifnull(MP.RefiledNum, '') AS "
         "Refiled "
-        "FROM main.tbMedPatient MP INDEXED BY ix_tbMedPatient_Lists "
+        "FROM main.tbMedListed K INDEXED BY ix_tbMedListed_Order "
+        "CROSS JOIN main.tbMedPatient MP INDEXED BY ix_tbMedPatient_Lists ON MP.IDNum = K.IDNum "
         "LEFT JOIN patient_data.tbPatient P INDEXED BY ix_tbPatient_Lists ON P.IDNum = MP.IDNum "
         "LEFT JOIN patient_data.tbOutPatient O INDEXED BY ix_tbOutPatient_Lists ON O.IDNum = MP.IDNum "
         "LEFT JOIN patient_data.tbMaster M INDEXED BY ix_tbMaster_Lists "
         "ON M.HospNum = coalesce(P.HospNum, O.HospNum, MP.HospNum) "
-        "WHERE (" +
+        "WHERE K.List = 4 AND (" +
         kKind + " = 3 OR ifnull(MP.TransmittalNum, '') <> '') AND (?4 NOT IN (1, 2, 3) OR " + kKind +
         " = ?4) AND (?2 <> 2 OR CAST(MP.MemberType AS INTEGER) = ?3) "
         "AND (?5 <> 1 OR EXISTS (SELECT 1 FROM main.tbMedPayment Y WHERE Y.IdNum = MP.IDNum))" +
-        SearchFilter(byId, "MP.IDNum", Search(Arg(a, 0))) + " ORDER BY M.LastName, M.FirstName, MP.IDNum";
+        SearchFilter(byId, "K.IDNum", Search(Arg(a, 0))) + " ORDER BY K.LastName, K.FirstName, K.IDNum, K.Kind";
     return {sql,
             {rt::Value(Search(Arg(a, 0))), rt::Value(Code(Arg(a, 1))), rt::Value(Code(Arg(a, 2))),
              rt::Value(Code(Arg(a, 3))), rt::Value(Code(Arg(a, 4)))},
@@ -186,6 +183,100 @@ Recordset DeleteDirectFiling(Engine& e, const ProcArgs& a) {
     return {};
 }
 
+// ---- the lists' claims kept in their order (tbMedListed) ------------------------------------------------
+
+// The kept rows of the claims `ids` (a query giving IDNum) as they stand: List 3 when the claim is computed by
+// a clerk and not posted to a transmittal, for its admission (Kind 1) and for its visit (Kind 2), with that
+// patient's name; List 4 when it is posted or a direct filer's, with the name of the admission's patient
+// (else the visit's, else the claim's own hospital number's).
+std::string KeptComputed(const std::string& ids) {
+    const std::string computed =
+        "FROM (" + ids + ") I CROSS JOIN main.tbMedActual X ON X.IDNum = I.IDNum ";
+    const std::string listed = "ifnull(X.UserID, '') <> '' AND NOT EXISTS (SELECT 1 FROM main.tbMedPatient MP "
+                               "WHERE MP.IDNum = X.IDNum AND ifnull(MP.TransmittalNum, '') <> '')";
+    return "INSERT OR REPLACE INTO tbMedListed (List, IDNum, Kind, HospNum, LastName, FirstName) "
+           "SELECT 3, Q.IDNum, Q.Kind, Q.HospNum, M.LastName, M.FirstName FROM ("
+           "SELECT X.IDNum AS IDNum, 1 AS Kind, P.HospNum AS HospNum " + computed +
+           "CROSS JOIN patient_data.tbPatient P ON P.IDNum = X.IDNum WHERE " + listed +
+           " UNION ALL SELECT X.IDNum, 2, O.HospNum " + computed +
+           "CROSS JOIN patient_data.tbOutPatient O ON O.IDNum = X.IDNum WHERE " + listed + ") Q "
+           "LEFT JOIN patient_data.tbMaster M ON M.HospNum = Q.HospNum;";
+}
+std::string KeptPosted(const std::string& ids) {
+    return std::string("INSERT OR REPLACE INTO tbMedListed (List, IDNum, Kind, HospNum, LastName, FirstName) "
+                       "SELECT 4, MP.IDNum, 0, coalesce(P.HospNum, O.HospNum, MP.HospNum), M.LastName, M.FirstName "
+                       "FROM (") +
+           ids +
+           ") I CROSS JOIN main.tbMedPatient MP ON MP.IDNum = I.IDNum "
+           "LEFT JOIN patient_data.tbPatient P ON P.IDNum = MP.IDNum "
+           "LEFT JOIN patient_data.tbOutPatient O ON O.IDNum = MP.IDNum "
+           "LEFT JOIN patient_data.tbMaster M ON M.HospNum = coalesce(P.HospNum, O.HospNum, MP.HospNum) "
+           "WHERE " +
+           kKind + " = 3 OR ifnull(MP.TransmittalNum, '') <> '';";
+}
+// The claims `ids` kept again from scratch.
+std::string KeepAgain(const std::string& ids) {
+    return "DELETE FROM tbMedListed WHERE IDNum IN (" + ids + "); " + KeptComputed(ids) + " " + KeptPosted(ids);
+}
+
+// The writes that change what the lists hold: a claim's computation row (who saved it), its claim record
+// (posted, direct filer, hospital number), its admission or visit (which patient), and the patient's name.
+// The triggers are the connection's own (TEMP), as they span Medicare and Patient_Data; they run in the
+// writing statement's transaction, so a write undone takes its kept rows with it.
+void KeepListsReady(Engine& e) {
+    // A database without the kept table (a schema of its own, an older schema in a test) has nothing to keep.
+    if (e.Query("SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = 'tbMedListedFill'").IsEOF())
+        return;
+    struct Watched {
+        const char* table;
+        const char* columns; // of UPDATE OF
+    };
+    static const Watched claims[] = {{"main.tbMedActual", "IDNum, UserID"},
+                                     {"main.tbMedPatient", "IDNum, HospNum, TransmittalNum"},
+                                     {"patient_data.tbPatient", "IDNum, HospNum"},
+                                     {"patient_data.tbOutPatient", "IDNum, HospNum"}};
+    std::string sql;
+    int n = 0;
+    for (const auto& w : claims) {
+        const std::string name = "tr_tbMedListed_" + std::to_string(++n);
+        sql += "CREATE TEMP TRIGGER IF NOT EXISTS " + name + "_i AFTER INSERT ON " + w.table + " BEGIN " +
+               KeepAgain("SELECT NEW.IDNum AS IDNum") + " END; ";
+        sql += "CREATE TEMP TRIGGER IF NOT EXISTS " + name + "_d AFTER DELETE ON " + w.table + " BEGIN " +
+               KeepAgain("SELECT OLD.IDNum AS IDNum") + " END; ";
+        sql += "CREATE TEMP TRIGGER IF NOT EXISTS " + name + "_u AFTER UPDATE OF " + w.columns + " ON " +
+               w.table + " BEGIN " + KeepAgain("SELECT OLD.IDNum AS IDNum UNION SELECT NEW.IDNum") + " END; ";
+    }
+    // A patient's name (or number) written: the kept names of his claims follow.
+    const std::string names =
+        "UPDATE tbMedListed SET LastName = (SELECT M.LastName FROM patient_data.tbMaster M "
+        "WHERE M.HospNum = tbMedListed.HospNum), FirstName = (SELECT M.FirstName FROM patient_data.tbMaster M "
+        "WHERE M.HospNum = tbMedListed.HospNum) WHERE HospNum IN ";
+    sql += "CREATE TEMP TRIGGER IF NOT EXISTS tr_tbMedListed_names_i AFTER INSERT ON patient_data.tbMaster BEGIN " +
+           names + "(NEW.HospNum); END; ";
+    sql += "CREATE TEMP TRIGGER IF NOT EXISTS tr_tbMedListed_names_d AFTER DELETE ON patient_data.tbMaster BEGIN " +
+           names + "(OLD.HospNum); END; ";
+    sql += "CREATE TEMP TRIGGER IF NOT EXISTS tr_tbMedListed_names_u AFTER UPDATE OF HospNum, LastName, FirstName "
+           "ON patient_data.tbMaster BEGIN " +
+           names + "(OLD.HospNum, NEW.HospNum); END;";
+    e.Exec(sql);
+
+    // The first opening after the table was made fills it for the claims already kept, once (another
+    // program opening the folder at the same time waits for the write lock and finds it done).
+    if (e.Query("SELECT 1 FROM main.tbMedListedFill LIMIT 1").IsEOF()) return;
+    e.Exec("BEGIN IMMEDIATE");
+    try {
+        if (!e.Query("SELECT 1 FROM main.tbMedListedFill LIMIT 1").IsEOF()) {
+            e.Exec("DELETE FROM main.tbMedListed; " +
+                   KeptComputed("SELECT IDNum FROM main.tbMedActual WHERE ifnull(UserID, '') <> ''") + " " +
+                   KeptPosted("SELECT IDNum FROM main.tbMedPatient") + " DELETE FROM main.tbMedListedFill;");
+        }
+        e.Exec("COMMIT");
+    } catch (...) {
+        e.Exec("ROLLBACK");
+        throw;
+    }
+}
+
 } // namespace
 
 void RegisterListProcedures() {
@@ -196,6 +287,7 @@ void RegisterListProcedures() {
     RegisterQueryProcedure("Medic_PatientPostedIPList", PostedIPList);
     RegisterProcedure("Medic_PatientTagForTransmittal", PatientTagForTransmittal);
     RegisterProcedure("Medic_DeleteDirectFiling", DeleteDirectFiling);
+    RegisterConnectionSetup("KeepListsReady", KeepListsReady);
 }
 
 } // namespace db
