@@ -29,8 +29,9 @@ std::string Search(const rt::Value& v) {
     return v.IsNull() ? std::string() : rt::Trim(v.Text());
 }
 
+// The patient's name as the lists show it, from the kept row K.
 const char* const kName =
-    "trim(ifnull(M.LastName, '') || ', ' || ifnull(M.FirstName, '') || ' ' || ifnull(M.MiddleName, '')) "
+    "trim(ifnull(K.LastName, '') || ', ' || ifnull(K.FirstName, '') || ' ' || ifnull(K.MiddleName, '')) "
     "AS PatientName";
 
 // The search matches the start of the admission number (ByID) or of the last name; a blank in it also
@@ -40,11 +41,11 @@ std::string SearchFilter(bool byId, const char* idColumn, const std::string& sea
     if (search.empty() && !byId) return "";
     return byId ? std::string(" AND ") + idColumn + " LIKE ?1 || '%'"
                 : std::string(
-                      " AND replace(ifnull(M.LastName, ''), '''', ' ') LIKE replace(?1, '''', ' ') || '%'");
+                      " AND replace(ifnull(K.LastName, ''), '''', ' ') LIKE replace(?1, '''', ' ') || '%'");
 }
 
 // Sex code: 2 male, 3 female, anything else everybody.
-const char* const kSexFilter = " AND (?2 NOT IN (2, 3) OR M.Sex = CASE ?2 WHEN 2 THEN 'M' ELSE 'F' END)";
+const char* const kSexFilter = " AND (?2 NOT IN (2, 3) OR K.Sex = CASE ?2 WHEN 2 THEN 'M' ELSE 'F' END)";
 
 // When the claim of a computation row (by its alias) was last computed: its latest log row, kept on the
 // computation row as the log is written.
@@ -55,46 +56,28 @@ std::string LastComputed(const std::string& alias) {
 std::string ComputedToday(const std::string& alias) {
     return "(?4 <> 1 OR substr(" + LastComputed(alias) + ", 1, 10) = substr(getdate(), 1, 10))";
 }
-const std::string kComputed = LastComputed("X");
 
 // Arguments: search, sex code (0-3), patient type (1 in-patient, 2 out-patient, other both),
 // 1 = only the claims computed today. Columns: name, admission number, account, date computed,
 // computed by, hospital number, and "True" when the claim has a credit memo.
 ProcQuery ComputedList(const ProcArgs& a, bool byId) {
     std::string sql =
-        // The list walks its kept claims (tbMedListed, List 3) in name order: its first rows come without
-        // sorting the rest, and the history of posted claims is never read. Each kept claim is read again
-        // from its computation row, its admission or visit and its patient as the list shows it, found by
-        // number; the kind not asked for, the claims not computed today (when only those are asked for) and
-        // any claim posted meanwhile are left out there. The lists' own indexes (INDEXED BY) hold all a
-        // list reads of a claim, an admission or a patient. A row no clerk saved (the claim's entry started
-        // it for its payers) is no computation yet.
+        // The list is one walk of its kept rows (tbMedListed, List 3) in name order: its first rows come
+        // without sorting the rest, the history of posted claims is never read, and what a row shows is in
+        // the walked index (who computed it and its credit memo are looked up in small tables). The kind
+        // not asked for and the claims not computed today (when only those are asked for) are left out.
         std::string("SELECT ") + kName +
-        ", X.IDNum AS IDNum, "
-        "CASE K.Kind WHEN 1 THEN ifnull(P.AccountNum, '') ELSE ifnull(O.HospNum, '') END AS AccountNum, "
-        "ifnull(strftime('%m/%d/%Y', " +
-        kComputed +
-        "), '') AS DateComputed, "
-        "CASE WHEN U.EmployeeID IS NULL THEN ifnull(X.UserID, '') "
+        ", K.IDNum AS IDNum, ifnull(K.AccountNum, '') AS AccountNum, "
+        "ifnull(strftime('%m/%d/%Y', K.LastComputed), '') AS DateComputed, "
+        "CASE WHEN U.EmployeeID IS NULL THEN ifnull(K.UserID, '') "
         "ELSE ifnull(U.LastName, '') || ', ' || ifnull(U.FirstName, '') END AS ComputedBy, "
-        "ifnull(CASE K.Kind WHEN 1 THEN P.HospNum ELSE O.HospNum END, '') AS HospNum, "
-        "CASE WHEN EXISTS (SELECT 1 FROM main.tbMedCM C WHERE C.IDNum = X.IDNum) THEN 'True' ELSE 'False' "
-        "END "
-        "AS CreditMemo "
+        "ifnull(K.HospNum, '') AS HospNum, "
+        "CASE WHEN EXISTS (SELECT 1 FROM main.tbMedCM C WHERE C.IDNum = K.IDNum) THEN 'True' ELSE 'False' "
+        "END AS CreditMemo "
         "FROM main.tbMedListed K INDEXED BY ix_tbMedListed_Order "
-        "CROSS JOIN main.tbMedActual X ON X.IDNum = K.IDNum "
-        "LEFT JOIN patient_data.tbPatient P INDEXED BY ix_tbPatient_Lists ON K.Kind = 1 AND P.IDNum = K.IDNum "
-        "LEFT JOIN patient_data.tbOutPatient O INDEXED BY ix_tbOutPatient_Lists "
-        "ON K.Kind = 2 AND O.IDNum = K.IDNum "
-        "LEFT JOIN patient_data.tbMaster M INDEXED BY ix_tbMaster_Lists "
-        "ON M.HospNum = CASE K.Kind WHEN 1 THEN P.HospNum ELSE O.HospNum END "
-        "LEFT JOIN password.tbPasswordMaster U ON U.EmployeeID = X.UserID "
-        "WHERE K.List = 3 AND (K.Kind = 1 AND ?3 <> 2 AND P.IDNum IS NOT NULL OR K.Kind = 2 AND ?3 <> 1 AND "
-        "O.IDNum IS NOT NULL) AND ifnull(X.UserID, '') <> '' AND " +
-        ComputedToday("X") +
-        " AND NOT EXISTS (SELECT 1 FROM main.tbMedPatient MP INDEXED BY ix_tbMedPatient_Lists "
-        "WHERE MP.IDNum = X.IDNum AND ifnull(MP.TransmittalNum, '') <> '')" +
-        kSexFilter + SearchFilter(byId, "K.IDNum", Search(Arg(a, 0))) +
+        "LEFT JOIN password.tbPasswordMaster U ON U.EmployeeID = K.UserID "
+        "WHERE K.List = 3 AND (K.Kind = 1 AND ?3 <> 2 OR K.Kind = 2 AND ?3 <> 1) AND " +
+        ComputedToday("K") + kSexFilter + SearchFilter(byId, "K.IDNum", Search(Arg(a, 0))) +
         " ORDER BY K.LastName, K.FirstName, K.IDNum, K.Kind";
     return {sql,
             {rt::Value(Search(Arg(a, 0))), rt::Value(Code(Arg(a, 1))), rt::Value(Code(Arg(a, 2))),
@@ -111,33 +94,29 @@ ProcQuery ComputedInOutList(Engine&, const ProcArgs& a) {
 
 // The kind of a claim by the form of its number: 1 in-patient (all digits), 2 out-patient (last "B", or
 // first "P"), 3 direct filer (last "D"); tested in that order, case-sensitively.
-const char* const kKind = "(CASE WHEN MP.IDNum <> '' AND MP.IDNum NOT GLOB '*[^0-9]*' THEN 1 "
-                          "WHEN MP.IDNum GLOB '*B' THEN 2 WHEN MP.IDNum GLOB '*D' THEN 3 "
-                          "WHEN MP.IDNum GLOB 'P*' THEN 2 ELSE 0 END)";
+std::string KindOf(const std::string& id) {
+    return "(CASE WHEN " + id + " <> '' AND " + id + " NOT GLOB '*[^0-9]*' THEN 1 WHEN " + id +
+           " GLOB '*B' THEN 2 WHEN " + id + " GLOB '*D' THEN 3 WHEN " + id + " GLOB 'P*' THEN 2 ELSE 0 END)";
+}
+const std::string kKind = KindOf("MP.IDNum");
 
 // Arguments: search, type selector (2 = one member type), the member type's position (= its code), patient
 // type (1 in-patient, 2 out-patient, 3 direct filer, other all), 1 = only claims with a posted payment.
 // Columns: name, member number, admitted, discharged, admission number, transmittal, refiled.
 ProcQuery PostedList(const ProcArgs& a, bool byId) {
-    // The list walks its kept claims (tbMedListed, List 4) in name order, each read again from the lists'
-    // index of the claims as the admissions and visits are then found.
+    // The list is one walk of its kept rows (tbMedListed, List 4) in name order, what a row shows in the
+    // walked index; a claim's payments are looked up only when the list asks for the claims with one.
     std::string sql =
         std::string("SELECT ") + kName +
-        ", ifnull(MP.MemberNumber, '') AS MemberNumber, "
-        "ifnull(strftime('%m/%d/%Y', coalesce(P.AdmDate, O.AdmDate, MP.AdmDate)), '') AS Admitted, "
-        "ifnull(strftime('%m/%d/%Y', coalesce(P.DcrDate, O.DcrDate, MP.DcrDate)), '') AS Discharged, "
-        "MP.IDNum AS IDNum, ifnull(MP.TransmittalNum, '') AS Transmittal, ifnull(MP.RefiledNum, '') AS "
-        "Refiled "
+        ", ifnull(K.MemberNumber, '') AS MemberNumber, "
+        "ifnull(strftime('%m/%d/%Y', K.AdmDate), '') AS Admitted, "
+        "ifnull(strftime('%m/%d/%Y', K.DcrDate), '') AS Discharged, "
+        "K.IDNum AS IDNum, ifnull(K.TransmittalNum, '') AS Transmittal, ifnull(K.RefiledNum, '') AS Refiled "
         "FROM main.tbMedListed K INDEXED BY ix_tbMedListed_Order "
-        "CROSS JOIN main.tbMedPatient MP INDEXED BY ix_tbMedPatient_Lists ON MP.IDNum = K.IDNum "
-        "LEFT JOIN patient_data.tbPatient P INDEXED BY ix_tbPatient_Lists ON P.IDNum = MP.IDNum "
-        "LEFT JOIN patient_data.tbOutPatient O INDEXED BY ix_tbOutPatient_Lists ON O.IDNum = MP.IDNum "
-        "LEFT JOIN patient_data.tbMaster M INDEXED BY ix_tbMaster_Lists "
-        "ON M.HospNum = coalesce(P.HospNum, O.HospNum, MP.HospNum) "
-        "WHERE K.List = 4 AND (" +
-        kKind + " = 3 OR ifnull(MP.TransmittalNum, '') <> '') AND (?4 NOT IN (1, 2, 3) OR " + kKind +
-        " = ?4) AND (?2 <> 2 OR CAST(MP.MemberType AS INTEGER) = ?3) "
-        "AND (?5 <> 1 OR EXISTS (SELECT 1 FROM main.tbMedPayment Y WHERE Y.IdNum = MP.IDNum))" +
+        "WHERE K.List = 4 AND (?4 NOT IN (1, 2, 3) OR " +
+        KindOf("K.IDNum") +
+        " = ?4) AND (?2 <> 2 OR CAST(K.MemberType AS INTEGER) = ?3) "
+        "AND (?5 <> 1 OR EXISTS (SELECT 1 FROM main.tbMedPayment Y WHERE Y.IdNum = K.IDNum))" +
         SearchFilter(byId, "K.IDNum", Search(Arg(a, 0))) + " ORDER BY K.LastName, K.FirstName, K.IDNum, K.Kind";
     return {sql,
             {rt::Value(Search(Arg(a, 0))), rt::Value(Code(Arg(a, 1))), rt::Value(Code(Arg(a, 2))),
@@ -189,23 +168,31 @@ Recordset DeleteDirectFiling(Engine& e, const ProcArgs& a) {
 // a clerk and not posted to a transmittal, for its admission (Kind 1) and for its visit (Kind 2), with that
 // patient's name; List 4 when it is posted or a direct filer's, with the name of the admission's patient
 // (else the visit's, else the claim's own hospital number's).
+const char* const kKeptColumns =
+    "(List, IDNum, Kind, HospNum, LastName, FirstName, MiddleName, Sex, AccountNum, UserID, LastComputed, "
+    "MemberNumber, MemberType, AdmDate, DcrDate, TransmittalNum, RefiledNum)";
+
 std::string KeptComputed(const std::string& ids) {
     const std::string computed =
         "FROM (" + ids + ") I CROSS JOIN main.tbMedActual X ON X.IDNum = I.IDNum ";
     const std::string listed = "ifnull(X.UserID, '') <> '' AND NOT EXISTS (SELECT 1 FROM main.tbMedPatient MP "
                                "WHERE MP.IDNum = X.IDNum AND ifnull(MP.TransmittalNum, '') <> '')";
-    return "INSERT OR REPLACE INTO tbMedListed (List, IDNum, Kind, HospNum, LastName, FirstName) "
-           "SELECT 3, Q.IDNum, Q.Kind, Q.HospNum, M.LastName, M.FirstName FROM ("
-           "SELECT X.IDNum AS IDNum, 1 AS Kind, P.HospNum AS HospNum " + computed +
-           "CROSS JOIN patient_data.tbPatient P ON P.IDNum = X.IDNum WHERE " + listed +
-           " UNION ALL SELECT X.IDNum, 2, O.HospNum " + computed +
+    return std::string("INSERT OR REPLACE INTO tbMedListed ") + kKeptColumns +
+           " SELECT 3, Q.IDNum, Q.Kind, Q.HospNum, M.LastName, M.FirstName, M.MiddleName, M.Sex, Q.AccountNum, "
+           "Q.UserID, Q.LastComputed, NULL, NULL, NULL, NULL, NULL, NULL FROM ("
+           "SELECT X.IDNum AS IDNum, 1 AS Kind, P.HospNum AS HospNum, P.AccountNum AS AccountNum, "
+           "X.UserID AS UserID, X.LastComputed AS LastComputed " +
+           computed + "CROSS JOIN patient_data.tbPatient P ON P.IDNum = X.IDNum WHERE " + listed +
+           " UNION ALL SELECT X.IDNum, 2, O.HospNum, O.HospNum, X.UserID, X.LastComputed " + computed +
            "CROSS JOIN patient_data.tbOutPatient O ON O.IDNum = X.IDNum WHERE " + listed + ") Q "
            "LEFT JOIN patient_data.tbMaster M ON M.HospNum = Q.HospNum;";
 }
 std::string KeptPosted(const std::string& ids) {
-    return std::string("INSERT OR REPLACE INTO tbMedListed (List, IDNum, Kind, HospNum, LastName, FirstName) "
-                       "SELECT 4, MP.IDNum, 0, coalesce(P.HospNum, O.HospNum, MP.HospNum), M.LastName, M.FirstName "
-                       "FROM (") +
+    return std::string("INSERT OR REPLACE INTO tbMedListed ") + kKeptColumns +
+           " SELECT 4, MP.IDNum, 0, coalesce(P.HospNum, O.HospNum, MP.HospNum), M.LastName, M.FirstName, "
+           "M.MiddleName, M.Sex, NULL, NULL, NULL, MP.MemberNumber, MP.MemberType, "
+           "coalesce(P.AdmDate, O.AdmDate, MP.AdmDate), coalesce(P.DcrDate, O.DcrDate, MP.DcrDate), "
+           "MP.TransmittalNum, MP.RefiledNum FROM (" +
            ids +
            ") I CROSS JOIN main.tbMedPatient MP ON MP.IDNum = I.IDNum "
            "LEFT JOIN patient_data.tbPatient P ON P.IDNum = MP.IDNum "
@@ -231,10 +218,11 @@ void KeepListsReady(Engine& e) {
         const char* table;
         const char* columns; // of UPDATE OF
     };
-    static const Watched claims[] = {{"main.tbMedActual", "IDNum, UserID"},
-                                     {"main.tbMedPatient", "IDNum, HospNum, TransmittalNum"},
-                                     {"patient_data.tbPatient", "IDNum, HospNum"},
-                                     {"patient_data.tbOutPatient", "IDNum, HospNum"}};
+    static const Watched claims[] = {
+        {"main.tbMedActual", "IDNum, UserID, LastComputed"},
+        {"main.tbMedPatient", "IDNum, HospNum, TransmittalNum, RefiledNum, MemberNumber, MemberType, AdmDate, DcrDate"},
+        {"patient_data.tbPatient", "IDNum, HospNum, AccountNum, AdmDate, DcrDate"},
+        {"patient_data.tbOutPatient", "IDNum, HospNum, AdmDate, DcrDate"}};
     std::string sql;
     int n = 0;
     for (const auto& w : claims) {
@@ -246,16 +234,18 @@ void KeepListsReady(Engine& e) {
         sql += "CREATE TEMP TRIGGER IF NOT EXISTS " + name + "_u AFTER UPDATE OF " + w.columns + " ON " +
                w.table + " BEGIN " + KeepAgain("SELECT OLD.IDNum AS IDNum UNION SELECT NEW.IDNum") + " END; ";
     }
-    // A patient's name (or number) written: the kept names of his claims follow.
-    const std::string names =
-        "UPDATE tbMedListed SET LastName = (SELECT M.LastName FROM patient_data.tbMaster M "
-        "WHERE M.HospNum = tbMedListed.HospNum), FirstName = (SELECT M.FirstName FROM patient_data.tbMaster M "
-        "WHERE M.HospNum = tbMedListed.HospNum) WHERE HospNum IN ";
+    // A patient's name, sex (or number) written: what is kept of him with his claims follows.
+    auto of = [](const char* column) {
+        return std::string(column) + " = (SELECT M." + column +
+               " FROM patient_data.tbMaster M WHERE M.HospNum = tbMedListed.HospNum)";
+    };
+    const std::string names = "UPDATE tbMedListed SET " + of("LastName") + ", " + of("FirstName") + ", " +
+                              of("MiddleName") + ", " + of("Sex") + " WHERE HospNum IN ";
     sql += "CREATE TEMP TRIGGER IF NOT EXISTS tr_tbMedListed_names_i AFTER INSERT ON patient_data.tbMaster BEGIN " +
            names + "(NEW.HospNum); END; ";
     sql += "CREATE TEMP TRIGGER IF NOT EXISTS tr_tbMedListed_names_d AFTER DELETE ON patient_data.tbMaster BEGIN " +
            names + "(OLD.HospNum); END; ";
-    sql += "CREATE TEMP TRIGGER IF NOT EXISTS tr_tbMedListed_names_u AFTER UPDATE OF HospNum, LastName, FirstName "
+    sql += "CREATE TEMP TRIGGER IF NOT EXISTS tr_tbMedListed_names_u AFTER UPDATE OF HospNum, LastName, FirstName, MiddleName, Sex "
            "ON patient_data.tbMaster BEGIN " +
            names + "(OLD.HospNum, NEW.HospNum); END;";
     e.Exec(sql);
