@@ -543,11 +543,18 @@ StatementCount::~StatementCount() {
     sqlite3_trace_v2(conn_.engine().handle(), 0, nullptr, nullptr);
 }
 
-int StatementCount::Trace(unsigned kind, void* self, void*, void* ns) {
+int StatementCount::Trace(unsigned kind, void* self, void* stmt, void* ns) {
     if (kind != SQLITE_TRACE_PROFILE) return 0;
     auto* me = static_cast<StatementCount*>(self);
     ++me->statements_;
     me->ns_ += *static_cast<sqlite3_int64*>(ns);
+    // $MEDICARE_BENCH_TRACE=MS: each statement counted that took at least MS milliseconds, on stderr.
+    static const char* const trace = std::getenv("MEDICARE_BENCH_TRACE");
+    if (trace && *static_cast<sqlite3_int64*>(ns) >= static_cast<sqlite3_int64>(std::atof(trace) * 1e6)) {
+        const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
+        std::fprintf(stderr, "%9.2f ms  %.300s\n", static_cast<double>(*static_cast<sqlite3_int64*>(ns)) / 1e6,
+                     sql ? sql : "");
+    }
     return 0;
 }
 

@@ -617,6 +617,7 @@ void frmMedicare::CloseAllForm() {
 void frmMedicare::Form_Unload(int& Cancel) {
     app::SharedState& s = app::Shared();
     ListRecordset = db::Recordset();
+    shownTab_ = -1;
     ConfinementListRecordset = db::Recordset();
     if (s.PatientObject && s.PatientObject->ActiveConnection()) s.PatientObject->CloseConnection();
     if (s.CurrentUser && s.CurrentUser->Connected() && s.CurrentUser->SQLConnection().State() == 1)

@@ -401,6 +401,11 @@ private:
     // The rows of the list loaded last, and of the confinement list.
     db::Recordset ListRecordset;
     db::Recordset ConfinementListRecordset;
+    // Whose rows ListRecordset holds (-1: none) and the marks they were shown with: a load that fails after
+    // its first page was shown puts that list back.
+    int shownTab_ = -1;
+    ListMarks shownMarks_;
+    std::set<std::string> shownForm1_;
     // The lists whose rows were let go when the clerk left them: read again when shown.
     std::array<bool, 5> released_{};
     void ReleaseList(int tab);

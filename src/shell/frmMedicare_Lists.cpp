@@ -443,6 +443,9 @@ void frmMedicare::ReleaseList(int tab) {
         ConfinementListRecordset = db::Recordset();
     }
     ListRecordset = db::Recordset();
+    shownTab_ = -1;
+    shownMarks_ = {};
+    shownForm1_.clear();
     released_[static_cast<std::size_t>(tab)] = true;
 }
 
@@ -523,14 +526,28 @@ void frmMedicare::LoadLists(int tab) {
     // A long list shows its first page, marked, on the screen while the rest is read; the whole list is
     // there when the load ends, as a short one is.
     if (!rows.AtEnd() && ui::HasDesktop() && ui::desktop().DrawsOnScreen()) {
+        // A reading that fails half-way leaves no half list on the screen, nor an empty one: the list as
+        // it was before the load comes back (then the failure is told).
+        struct Before {
+            int tab;
+            db::Recordset rows;
+            ListMarks marks;
+            std::set<std::string> form1;
+            bool released;
+        } before{shownTab_, ListRecordset, shownMarks_, shownForm1_, released_[static_cast<std::size_t>(tab)]};
         ShowRows(tab, std::move(first), marks, form1);
         grid.Redraw(true);
         ui::desktop().PaintNow(grid);
         try {
             first = rows.ReadAll();
         } catch (...) {
-            // A reading that fails half-way leaves no half list on the screen.
-            ShowRows(tab, db::Recordset(), {}, {});
+            if (before.tab == tab && before.rows.RecordCount() > 0) {
+                ShowRows(tab, std::move(before.rows), before.marks, before.form1);
+            } else {
+                ShowRows(tab, db::Recordset(), {}, {});
+                shownTab_ = before.tab;
+            }
+            released_[static_cast<std::size_t>(tab)] = before.released;
             throw;
         }
     } else if (!rows.AtEnd()) {
@@ -553,6 +570,9 @@ void frmMedicare::ShowRows(int tab, db::Recordset rows, const ListMarks& marks,
     SetHeading(grid, kHeadings[tab].rows);
     ListRecordset = std::move(rows);
     released_[static_cast<std::size_t>(tab)] = false;
+    shownTab_ = tab;
+    shownMarks_ = marks;
+    shownForm1_ = form1;
     switch (tab) {
     case 0:
         Fill(grid, ListRecordset, kHeadings[tab]);

@@ -2,12 +2,16 @@
 // load ends (first and last rows, count, marks, search), a desktop that draws gets the first page, marked,
 // while the rest is read, and a list the clerk leaves lets its rows go and is read again when shown.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Shared.h"
+#include "platform/db/Engine.h"
+#include "platform/db/Error.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/Components.h"
 #include "platform/ui/ScriptedDesktop.h"
@@ -31,10 +35,13 @@ public:
         std::optional<ui::Color> firstBack;
     };
     std::vector<Painted> painted;
+    // Runs after each paint (a test's fault put in while the rest of a list is read).
+    std::function<void()> afterPaint;
     bool DrawsOnScreen() const override { return true; }
     void PaintNow(const ui::Control& control) override {
         const auto& g = dynamic_cast<const ui::ListGrid&>(control);
         painted.push_back({g.Rows(), g.TextMatrix(1, 4), g.TextMatrix(g.Rows() - 1, 4), g.Cell(1, 0).backColor});
+        if (afterPaint) afterPaint();
     }
 };
 
@@ -58,21 +65,21 @@ protected:
     }
     // 200,000 confined admissions of as many patients, named in admission order ("AAA000000" first); the
     // demo's own confined patients are discharged out of the way.
-    void SeedConfined() {
+    void SeedConfined(int count = kAdmissions) {
         testsupport::Seed(*conn,
                           "UPDATE patient_data.tbPatient SET DcrDate = '2024-01-01 00:00:00' WHERE DcrDate IS NULL;"
                           "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                              std::to_string(kAdmissions - 1) +
+                              std::to_string(count - 1) +
                               ") INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, Sex) "
                               "SELECT printf('L%06d', i), printf('AAA%06d', i), 'ANA', 'F' FROM n;"
                               "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                              std::to_string(kAdmissions - 1) +
+                              std::to_string(count - 1) +
                               ") INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate, AccountNum) "
                               "SELECT printf('9%07d', i), printf('L%06d', i), '2024-05-01 08:00:00', "
                               "printf('AC%06d', i) FROM n;"
                               // Claim Form 1 for the first and the last admission of the list.
                               "INSERT INTO tbMedForm1 (Idnum, Form1User) VALUES ('90000000', 'CLERK'), ('9" +
-                              std::to_string(kAdmissions - 1 + 10000000).substr(1) + "', 'CLERK')");
+                              std::to_string(count - 1 + 10000000).substr(1) + "', 'CLERK')");
     }
     frmMedicare& Main() {
         auto& f = ui::Forms::Get<frmMedicare>();
@@ -157,6 +164,44 @@ TEST_F(LongLists, AListTheClerkLeavesLetsItsRowsGoAndIsReadAgainWhenShown) {
     f.vkCommand4.Click();
     f.vkCommand5.Click();
     EXPECT_EQ(f.flexMSHList(4).Rows(), 2);
+}
+
+// A reading that fails after the first page was shown puts back the list the clerk had, marks and all, and
+// the failure reaches the clerk; it never leaves a half list or an empty one in its place.
+TEST_F(LongLists, AReadingThatFailsAfterTheFirstPagePutsTheListBack) {
+    SeedConfined(150);
+    DrawingDesktop desk;
+    // Once the first page is on the screen the database stops the reading of the rest.
+    desk.afterPaint = [this] { sqlite3_interrupt(conn->engine().handle()); };
+    auto& f = Main();
+    f.vkCommand1.Click();
+    f.txtSearch(0).Text("AAA00000");
+    f.LoadLists(0);
+    auto& g = f.flexMSHList(0);
+    ASSERT_EQ(g.Rows() - 1, 10);
+    ASSERT_TRUE(desk.painted.empty());
+
+    f.txtSearch(0).Text("");
+    EXPECT_THROW(f.LoadLists(0), db::Error);
+    // The first page was on the screen; the list before the load is back.
+    ASSERT_EQ(desk.painted.size(), 1u);
+    EXPECT_EQ(desk.painted[0].rows, 101);
+    ASSERT_EQ(g.Rows() - 1, 10);
+    EXPECT_EQ(g.TextMatrix(1, 4), "90000000");
+    EXPECT_EQ(g.TextMatrix(10, 4), "90000009");
+    EXPECT_EQ(g.Cell(1, 0).backColor, std::optional<ui::Color>(kPaleBlue));
+    EXPECT_EQ(g.Cell(2, 0).backColor, std::nullopt);
+    EXPECT_TRUE(g.Redraw());
+
+    // A list that was empty before stays empty, with its heading, not a half list.
+    f.txtSearch(0).Text("ZZZ");
+    f.LoadLists(0);
+    ASSERT_EQ(g.Rows(), 2);
+    f.txtSearch(0).Text("");
+    EXPECT_THROW(f.LoadLists(0), db::Error);
+    EXPECT_EQ(g.Rows(), 2);
+    EXPECT_EQ(g.TextMatrix(1, 4), "");
+    EXPECT_EQ(rt::Trim(g.TextMatrix(0, 0)), "Patient Name");
 }
 
 } // namespace

@@ -169,4 +169,29 @@ private:
     std::vector<std::string> order_;
 };
 
+// Counts the SQLite statements a connection runs while the counter lives, each run once per time it runs,
+// with their texts in order.
+class StatementCounter {
+public:
+    explicit StatementCounter(db::Connection& c) : db_(c.engine().handle()) {
+        sqlite3_trace_v2(db_, SQLITE_TRACE_PROFILE, &StatementCounter::onTrace, this);
+    }
+    ~StatementCounter() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
+    StatementCounter(const StatementCounter&) = delete;
+    StatementCounter& operator=(const StatementCounter&) = delete;
+
+    std::size_t count() const { return run_.size(); }
+    const std::vector<std::string>& statements() const { return run_; }
+
+private:
+    static int onTrace(unsigned, void* self, void* stmt, void*) {
+        const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
+        static_cast<StatementCounter*>(self)->run_.push_back(sql ? sql : "");
+        return 0;
+    }
+
+    sqlite3* db_;
+    std::vector<std::string> run_;
+};
+
 } // namespace testsupport

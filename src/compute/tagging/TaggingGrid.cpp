@@ -206,6 +206,18 @@ std::string InsertLineStatement(const std::string& procedure, const TaggingLine&
            db::Quote(rt::Trim(caseType)) + "," + db::Quote(rt::Trim(medType)) + "," + db::Quote(line.refNum);
 }
 
+std::string InsertLinesStatement(const std::vector<OwnedLine>& lines, const std::string& idNum,
+                                 const std::string& caseType, const std::string& medType) {
+    std::string sql = "Medicare..Medic_InsertCompensableLines " + db::Quote(rt::Trim(idNum)) + "," +
+                      db::Quote(rt::Trim(caseType)) + "," + db::Quote(rt::Trim(medType));
+    for (const auto& [line, owner] : lines)
+        sql += "," + db::Quote(line.code) + "," + db::Quote(rt::Replace(line.description, "'", "")) + "," +
+               rt::PlainNumber(line.quantity) + "," + rt::PlainNumber(line.amount) + "," +
+               db::Quote(line.revenueId) + "," + db::Quote(line.position) + "," + db::Quote(owner) + "," +
+               db::Quote(line.insertValue) + "," + db::Quote(line.location) + "," + db::Quote(line.refNum);
+    return sql;
+}
+
 rt::Money DumpedPositionTotal(const std::string& idNum, const std::string& position) {
     auto rs = app::Connection().Open(
         "Select sum(PHICAmount2) as Amount from Medicare..Medic_DumpCharges where Position = " +

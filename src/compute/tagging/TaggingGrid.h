@@ -8,6 +8,7 @@
 // compensable. Amounts and quantities are read from the whole cell ("1,500.00" is 1500), blank = 0.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "compute/tagging/TaggingCaller.h"
 #include "platform/db/Recordset.h"
@@ -133,6 +134,14 @@ bool HasTaggingRows(const std::string& idNum, const std::string& user);
 std::string InsertLineStatement(const std::string& procedure, const TaggingLine& line,
                                 const std::string& idNum, const std::string& owner,
                                 const std::string& caseType, const std::string& medType);
+// "Medicare..Medic_InsertCompensableLines" with every line of an activation (each with the user whose line
+// it is), the same values as InsertLineStatement gives one line: one statement for the whole bill.
+struct OwnedLine {
+    TaggingLine line;
+    std::string owner;
+};
+std::string InsertLinesStatement(const std::vector<OwnedLine>& lines, const std::string& idNum,
+                                 const std::string& caseType, const std::string& medType);
 
 // ---- write-back to the opener ---------------------------------------------------------------------------
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "app/Queries.h"
 #include "app/Shared.h"
@@ -286,15 +288,16 @@ void frmSlashingNew::InsertCompensableItems() {
     Hourglass busy(*this);
     const std::string user = app::EmployeeCode();
     const int items = ItemRowCount(grdCompensable);
-    db::Transaction t(app::Connection());
+    std::vector<OwnedLine> lines;
+    lines.reserve(static_cast<std::size_t>(items));
     for (int r = 1; r <= items; ++r) {
-        const TaggingLine line = ReadLine(grdCompensable, r);
-        const std::string owner = !line.owner.empty() && line.position == "2" ? line.owner : user;
-        app::Connection().Execute(InsertLineStatement("Medicare..Medic_InsertCompensableNew", line, IdNum,
-                                                      owner, CaseType, MedType));
-        pb1.Value(r);
+        TaggingLine line = ReadLine(grdCompensable, r);
+        std::string owner = !line.owner.empty() && line.position == "2" ? line.owner : user;
+        lines.push_back({std::move(line), std::move(owner)});
     }
-    t.Commit();
+    // One statement for the bill: thousands of lines are not thousands of round trips.
+    if (!lines.empty()) app::Connection().Execute(InsertLinesStatement(lines, IdNum, CaseType, MedType));
+    pb1.Value(items);
 }
 
 // After Activate and after the over-medication editor: the posted lines again, and the derived tables.
@@ -316,7 +319,7 @@ void frmSlashingNew::RebuildDumpCharges() {
     db::Connection& c = app::Connection();
     const std::string id = db::Quote(rt::Trim(IdNum));
     db::Transaction t(c);
-    c.Execute("delete Medicare..Medic_Compensable where IDNum = " + id);
+    // The procedure clears the claim's items before it writes them again.
     c.Execute("Medicare..Medic_AutoComputeCompensableNew " + id);
     // What the insurer pays per line, written for every line of the tagging in one statement.
     c.Execute("Medicare..Medic_RebuildDumpCharges " + id);
@@ -387,14 +390,13 @@ void frmSlashingNew::ToggleTag() {
     db::Connection& c = app::Connection();
     {
         db::Transaction t(c);
+        // The tag and its allowance in one statement: a tagged line is allowed nothing, an untagged one its
+        // billed quantity and amount.
         c.Execute(std::string("Update Medicare..Medic_DumpCompensable set isCompensable = ") +
-                  (tag ? "1" : "0") + where);
-        if (tag)
-            c.Execute("Update Medicare..Medic_DumpCompensable set QtyAllowed = 0, AmountAllowed = 0" + where);
-        else
-            c.Execute(
-                "Update Medicare..Medic_DumpCompensable set QtyAllowed = " + rt::PlainNumber(line.quantity) +
-                ", AmountAllowed = " + rt::PlainNumber(line.amount) + where);
+                  (tag ? "1, QtyAllowed = 0, AmountAllowed = 0"
+                       : "0, QtyAllowed = " + rt::PlainNumber(line.quantity) +
+                             ", AmountAllowed = " + rt::PlainNumber(line.amount)) +
+                  where);
         RebuildDumpCharges();
         t.Commit();
     }

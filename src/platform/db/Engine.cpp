@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "platform/db/Busy.h"
+#include "platform/db/ConnectionSetup.h"
 #include "platform/db/Error.h"
 #include "platform/db/Schema.h"
 #include "platform/db/procs/Procedures.h"
@@ -429,6 +430,18 @@ void UnregisterProcedure(std::string_view name) {
 void RegisterFunction(std::string_view name, SqlType resultType, ScalarFunction fn) {
     std::lock_guard lock(registryMutex());
     functions()[lower(name)] = FunctionEntry{std::string(name), resultType, std::move(fn)};
+}
+
+namespace {
+std::map<std::string, ConnectionSetup>& connectionSetups() {
+    static std::map<std::string, ConnectionSetup> m;
+    return m;
+}
+} // namespace
+
+void RegisterConnectionSetup(std::string_view name, ConnectionSetup setup) {
+    std::lock_guard lock(registryMutex());
+    connectionSetups()[lower(name)] = std::move(setup);
 }
 
 // ---- the engine ---------------------------------------------------------------------------------------
@@ -932,6 +945,23 @@ Engine::Engine(const std::filesystem::path& dataFolder, const std::vector<Schema
 
     sqlite3_set_authorizer(db_, &Impl::authorize, impl_.get());
     translator_ = std::make_unique<tsql::Translator>(*impl_, "medicare");
+
+    std::vector<ConnectionSetup> setups;
+    {
+        std::lock_guard lock(registryMutex());
+        for (const auto& [key, setup] : connectionSetups())
+            setups.push_back(setup);
+    }
+    try {
+        for (const auto& setup : setups)
+            setup(*this);
+    } catch (...) {
+        translator_.reset();
+        impl_->forgetStatements();
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw;
+    }
 
     std::lock_guard lock(liveMutex());
     liveEngines().push_back(this);

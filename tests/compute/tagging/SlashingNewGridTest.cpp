@@ -96,6 +96,22 @@ TEST_F(SlashingNewGridTest, TheInsertOfALineQuotesItsTexts) {
         InsertLineStatement("Medicare..Medic_InsertCompensableNew", l, " 24990901 ", "CLERK", " O ", "1 "),
         "Medicare..Medic_InsertCompensableNew 'O''NEIL','DOCTORS KIT',1000,1500.5,'PH','2','24990901',"
         "'CLERK','X','20','O','1','R''1'");
+
+    // The whole activation in one statement: the claim, case and member type once, then each line's values
+    // in the single-line statement's order, with the user whose line it is.
+    TaggingLine lab;
+    lab.code = "LB001";
+    lab.description = "CBC";
+    lab.revenueId = "LB";
+    lab.position = "3";
+    lab.location = "10";
+    lab.refNum = "R3";
+    lab.quantity = 1;
+    lab.amount = rt::Money::FromDouble(800);
+    EXPECT_EQ(InsertLinesStatement({{l, "PHARM"}, {lab, "CLERK"}}, " 24990901 ", " O ", "1 "),
+              "Medicare..Medic_InsertCompensableLines '24990901','O','1',"
+              "'O''NEIL','DOCTORS KIT',1000,1500.5,'PH','2','PHARM','X','20','R''1',"
+              "'LB001','CBC',1,800,'LB','3','CLERK','','10','R3'");
 }
 
 } // namespace

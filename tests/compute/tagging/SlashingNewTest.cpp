@@ -17,6 +17,7 @@
 #include "platform/ui/Desktop.h"
 #include "print/frmView.h"
 #include "support/ProcSpy.h"
+#include "support/QueryPlan.h"
 
 namespace taggingtest {
 namespace {
@@ -214,6 +215,48 @@ TEST_F(SlashingNewTest, ActivatingAgainKeepsTheLinesAndTheirTags) {
     EXPECT_EQ(Totals(), (std::pair<std::string, std::string>{"7,300.00", "250.00"}));
 }
 
+// Activate and a tag ask the database as often on a long bill as on a short one: nothing is asked once per
+// line (the statements of a bill of 5 lines and of 305 lines, counted as SQLite runs them).
+TEST_F(SlashingNewTest, ActivateAndATagRunAsManyStatementsWhateverTheBillsLength) {
+    Seed("INSERT INTO tbPatient (IDNum, HospNum, AdmDate) VALUES ('24990902', '099901', '2024-03-01 08:00:00.000');"
+         "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, LocationID) "
+         "SELECT '24990902', RevenueID, ItemID, Amount, Quantity, RefNum, LocationID FROM billing.tbBillDailyBill "
+         "WHERE IDNum = '24990901';"
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+         "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, LocationID) "
+         "SELECT '24990902', CASE WHEN i % 3 = 0 THEN 'PH' ELSE 'LB' END, printf('X%03d', i), 100 + i, 1, "
+         "printf('RX%03d', i), '10' FROM n;");
+    struct Counts {
+        std::size_t activate = 0, tag = 0;
+        std::vector<std::string> activateSql, tagSql;
+    };
+    auto measure = [&](const char* idNum) {
+        Counts n;
+        frmSlashingNew& w = Open("BILLING", false, idNum);
+        {
+            testsupport::StatementCounter count(*conn);
+            w.cmdActivate.Click();
+            n.activate = count.count();
+            n.activateSql = count.statements();
+        }
+        {
+            testsupport::StatementCounter count(*conn);
+            Toggle("LB001");
+            n.tag = count.count();
+            n.tagSql = count.statements();
+        }
+        w.Unload();
+        return n;
+    };
+    const Counts shortBill = measure("24990901");
+    const Counts longBill = measure("24990902");
+    EXPECT_EQ(Count("Medic_DumpCompensable"), 5);
+    EXPECT_GT(shortBill.activate, 0u);
+    EXPECT_EQ(longBill.activate, shortBill.activate) << testing::PrintToString(longBill.activateSql);
+    EXPECT_GT(shortBill.tag, 0u);
+    EXPECT_EQ(longBill.tag, shortBill.tag) << testing::PrintToString(longBill.tagSql);
+}
+
 // A failing rebuild undoes the tag, the delete of the compensable items and of the dumped charges; the
 // line shows as it was.
 TEST_F(SlashingNewTest, AFailedRebuildLeavesTheLineAsItWas) {
@@ -240,7 +283,7 @@ TEST_F(SlashingNewTest, AFailedRebuildLeavesTheLineAsItWas) {
 // none of them, and the window stays closed to tagging with Activate still there to try again.
 TEST_F(SlashingNewTest, AFailedActivateInsertsNothing) {
     for (const char* step :
-         {"Medic_InsertCompensableNew", "Medic_AutoComputeCompensableNew", "Medic_RebuildDumpCharges"}) {
+         {"Medic_InsertCompensableLines", "Medic_AutoComputeCompensableNew", "Medic_RebuildDumpCharges"}) {
         SCOPED_TRACE(step);
         frmSlashingNew& w = Open();
         const int compensable = Count("Medic_Compensable"), dumped = Count("Medic_DumpCharges");

@@ -219,8 +219,9 @@ TEST(ConnectionInMemory, AllSevenDatabasesAreAttached) {
     auto c = db::Connection::OpenInMemory();
     auto rs = c->engine().Query("PRAGMA database_list");
     std::vector<std::string> names;
+    // "temp" is the connection's own (its triggers that span databases), no database of the folder.
     for (; !rs.IsEOF(); rs.MoveNext())
-        names.push_back(rs.Fields("name").Text());
+        if (rs.Fields("name").Text() != "temp") names.push_back(rs.Fields("name").Text());
     EXPECT_EQ(names, (std::vector<std::string>{"main", "billing", "patient_data", "build_file", "password",
                                                "station", "inventory"}));
     EXPECT_EQ(c->ConnectionString(), "Data Folder=:memory:;Default Database=Medicare");

@@ -102,6 +102,99 @@ TEST(ListsKeptReady, AComputationsLastComputedDateFollowsItsLog) {
     }
 }
 
+// The claims the Computed (3) and Posted (4) lists hold, in the lists' order: "3 100 ONE,ANA; ...".
+std::string Listed(db::Engine& e) {
+    auto rs = e.Query("SELECT List, IDNum, ifnull(LastName, '-'), ifnull(FirstName, '-') FROM main.tbMedListed "
+                      "INDEXED BY ix_tbMedListed_Order ORDER BY List, LastName, FirstName, IDNum");
+    std::string out;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        if (!out.empty()) out += "; ";
+        out += rs.Fields(0).Text() + " " + rs.Fields(1).Text() + " " + rs.Fields(2).Text() + "," + rs.Fields(3).Text();
+    }
+    return out;
+}
+
+TEST(ListsKeptReady, TheListedClaimsAndTheirNamesFollowEveryWrite) {
+    auto c = db::Connection::OpenInMemory();
+    auto& e = c->engine();
+    e.Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'ONE', 'ANA'), "
+           "('H2', 'TWO', 'BEN');"
+           "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H1', '2024-01-01');"
+           "INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, AdmDate) VALUES ('200B', 'H2', '2024-01-01')");
+    struct Step {
+        const char* sql;
+        const char* listed;
+    } steps[] = {
+        // A computation row no clerk saved is no computation yet.
+        {"INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('100', '')", ""},
+        {"UPDATE main.tbMedActual SET UserID = 'CLERK' WHERE IDNum = '100'", "3 100 ONE,ANA"},
+        {"INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('200B', 'CLERK')", "3 100 ONE,ANA; 3 200B TWO,BEN"},
+        // A computation of no admission or visit is listed nowhere.
+        {"INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('999', 'CLERK')", "3 100 ONE,ANA; 3 200B TWO,BEN"},
+        {"INSERT INTO main.tbMedPatient (IDNum, HospNum) VALUES ('100', 'H1')", "3 100 ONE,ANA; 3 200B TWO,BEN"},
+        // Posted: from the Computed list to the Posted list, and back when the posting is undone.
+        {"UPDATE main.tbMedPatient SET TransmittalNum = 'T1' WHERE IDNum = '100'", "3 200B TWO,BEN; 4 100 ONE,ANA"},
+        {"UPDATE main.tbMedPatient SET TransmittalNum = '' WHERE IDNum = '100'", "3 100 ONE,ANA; 3 200B TWO,BEN"},
+        {"UPDATE main.tbMedPatient SET TransmittalNum = 'T1' WHERE IDNum = '100'", "3 200B TWO,BEN; 4 100 ONE,ANA"},
+        // The patient renamed: his claims move in the order.
+        {"UPDATE patient_data.tbMaster SET LastName = 'ZED' WHERE HospNum = 'H1'", "3 200B TWO,BEN; 4 100 ZED,ANA"},
+        // The admission moved to another patient.
+        {"UPDATE patient_data.tbPatient SET HospNum = 'H2' WHERE IDNum = '100'", "3 200B TWO,BEN; 4 100 TWO,BEN"},
+        // A direct filer's claim is on the Posted list from the start, under its own hospital number.
+        {"INSERT INTO main.tbMedPatient (IDNum, HospNum) VALUES ('300D', 'H1')",
+         "3 200B TWO,BEN; 4 100 TWO,BEN; 4 300D ZED,ANA"},
+        {"DELETE FROM main.tbMedActual WHERE IDNum = '200B'", "4 100 TWO,BEN; 4 300D ZED,ANA"},
+        // A patient's record removed and written again.
+        {"DELETE FROM patient_data.tbMaster WHERE HospNum = 'H2'", "4 100 -,-; 4 300D ZED,ANA"},
+        {"INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H2', 'ABE', 'CID')",
+         "4 100 ABE,CID; 4 300D ZED,ANA"},
+        {"UPDATE main.tbMedPatient SET IDNum = '301D' WHERE IDNum = '300D'", "4 100 ABE,CID; 4 301D ZED,ANA"},
+        {"DELETE FROM main.tbMedPatient WHERE IDNum = '301D'", "4 100 ABE,CID"},
+        // Without its admission the claim is named by its own hospital number.
+        {"DELETE FROM patient_data.tbPatient WHERE IDNum = '100'", "4 100 ZED,ANA"},
+    };
+    for (const auto& s : steps) {
+        e.Exec(s.sql);
+        EXPECT_EQ(Listed(e), s.listed) << s.sql;
+    }
+    // A write undone takes its kept rows with it.
+    c->BeginTrans();
+    e.Exec("UPDATE main.tbMedPatient SET TransmittalNum = '' WHERE IDNum = '100'");
+    e.Exec("INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H2', '2024-01-01')");
+    EXPECT_EQ(Listed(e), "3 100 ABE,CID");
+    c->RollbackTrans();
+    EXPECT_EQ(Listed(e), "4 100 ZED,ANA");
+}
+
+// The Computed and Posted lists walk the kept claims in their order: no sort of the whole list before the
+// first row, whatever the search and filters.
+TEST(ListsKeptReady, TheComputedAndPostedListsAreOneWalkInTheirOrder) {
+    auto c = db::Connection::OpenInMemory();
+    auto& e = c->engine();
+    struct Case {
+        const char* proc;
+        db::ProcArgs args;
+    } cases[] = {
+        {"Medic_PatientComputedInOutList", {rt::Value(""), rt::Value("1"), rt::Value("1"), rt::Value("0")}},
+        {"Medic_PatientComputedInOutList", {rt::Value("DE"), rt::Value("3"), rt::Value("2"), rt::Value("1")}},
+        {"Medic_PatientComputedListInOutByID", {rt::Value("12"), rt::Value("1"), rt::Value("1"), rt::Value("0")}},
+        {"Medic_PatientPostedIPList", {rt::Value(""), rt::Value("1"), rt::Value(""), rt::Value("0"), rt::Value("0")}},
+        {"Medic_PatientPostedIPList", {rt::Value("DE"), rt::Value("2"), rt::Value("3"), rt::Value("3"), rt::Value("1")}},
+        {"Medic_PatientPostedListIPByID", {rt::Value("12"), rt::Value("1"), rt::Value(""), rt::Value("1"), rt::Value("0")}},
+    };
+    for (const auto& k : cases) {
+        const auto* proc = db::FindQueryProcedure(k.proc);
+        ASSERT_NE(proc, nullptr) << k.proc;
+        auto q = (*proc)(e, k.args);
+        auto plan = e.Query("EXPLAIN QUERY PLAN " + q.sql, q.params);
+        std::string steps;
+        for (; !plan.IsEOF(); plan.MoveNext())
+            steps += plan.Fields("detail").Text() + "\n";
+        EXPECT_EQ(steps.find("TEMP B-TREE"), std::string::npos) << k.proc << "\n" << steps;
+        EXPECT_NE(steps.find("ix_tbMedListed_Order"), std::string::npos) << k.proc << "\n" << steps;
+    }
+}
+
 // A data folder written before the kept values existed gets them when it is opened by this program.
 TEST(ListsKeptReady, AnOlderDataFolderIsFilledInWhenItUpgrades) {
     std::vector<db::SchemaSource> older = db::EmbeddedSchema();
@@ -123,6 +216,32 @@ TEST(ListsKeptReady, AnOlderDataFolderIsFilledInWhenItUpgrades) {
     EXPECT_EQ(LastDischarged(e, "H2"), "NULL");
     EXPECT_EQ(LastComputed(e, "100"), "2024-01-04 09:00");
     EXPECT_EQ(LastComputed(e, "101"), "NULL");
+}
+
+// A data folder written before the lists' claims were kept gets them on its first opening, once.
+TEST(ListsKeptReady, TheListedClaimsAreFilledInWhenAnOlderFolderIsOpened) {
+    std::vector<db::SchemaSource> older = db::EmbeddedSchema();
+    for (auto& s : older)
+        if (auto at = s.text.find("-- step 76"); at != std::string::npos) s.text.erase(at);
+    dbtest::TempFolder folder;
+    {
+        db::Engine e(folder.path(), older);
+        e.Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'ONE', 'ANA'), "
+               "('H2', 'TWO', 'BEN');"
+               "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H1', '2024-01-01'), "
+               "('101', 'H2', '2024-01-01'), ('102', 'H2', '2024-02-01');"
+               "INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('100', 'CLERK'), ('101', 'CLERK'), ('102', NULL);"
+               "INSERT INTO main.tbMedPatient (IDNum, HospNum, TransmittalNum) VALUES ('101', 'H2', 'T1'), "
+               "('102', 'H2', ''), ('500D', 'H1', NULL)");
+    }
+    {
+        db::Engine e(folder.path());
+        EXPECT_EQ(Listed(e), "3 100 ONE,ANA; 4 500D ONE,ANA; 4 101 TWO,BEN");
+        // Filled once: what is kept from now on is the triggers' work.
+        e.Exec("DELETE FROM main.tbMedListed WHERE IDNum = '100'");
+    }
+    db::Engine e(folder.path());
+    EXPECT_EQ(Listed(e), "4 500D ONE,ANA; 4 101 TWO,BEN");
 }
 
 } // namespace

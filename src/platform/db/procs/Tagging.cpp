@@ -8,11 +8,14 @@
 // 8 the item's medicine type (handed back to the insert), 9 allowed quantity, 10 location ('20' the
 // pharmacy), 11 reference number, 12 allowed amount, 13 the user whose tagging line it is ('' for a bill
 // line nobody tagged yet).
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "claims/ChargeCategory.h"
 #include "platform/db/Engine.h"
+#include "platform/db/Error.h"
 #include "platform/db/procs/ProcSupport.h"
 #include "platform/db/procs/Procedures.h"
 #include "platform/runtime/DateTime.h"
@@ -226,10 +229,126 @@ Recordset InsertCompensable(Engine& e, const ProcArgs& a, const char* procedure)
                    procsupport::NonMedicareItemSql("?1") +
                    " THEN 1 ELSE 0 END) AS Tag, ifnull(O.QtyAllowed, ?3) AS OtherQty, ifnull(O.AmountAllowed, "
                    "?4) AS OtherAmount, O.isHMO AS OtherHMO, (SELECT " +
-                   claims::CategoryCodeSql("R") +
-                   " FROM (SELECT ?5 AS RevenueID) R) AS Category "
+                   claims::CategoryCodeSql("V") +
+                   " FROM (SELECT ?5 AS RevenueID) V) AS Category "
                    "FROM (SELECT 1) LEFT JOIN (SELECT * FROM main.Medic_DumpCompensable WHERE " +
                    line + " ORDER BY rowid LIMIT 1) O ON 1) T",
+               p);
+    });
+    return Recordset();
+}
+
+// A text as a JSON string.
+void AppendJsonText(std::string& out, const std::string& t) {
+    out += '"';
+    for (unsigned char ch : t) {
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += static_cast<char>(ch);
+        } else if (ch < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", ch);
+            out += buf;
+        } else {
+            out += static_cast<char>(ch);
+        }
+    }
+    out += '"';
+}
+
+void AppendJsonNumber(std::string& out, double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", std::isfinite(v) ? v : 0.0);
+    out += buf;
+}
+
+// Medic_InsertCompensableLines(admission, case type, member type, then for each line: code, description,
+// quantity, amount, revenue centre, category, user, medicine type, location, reference number): every line
+// of an activation written as Medic_InsertCompensableNew writes one, but for the whole bill in two
+// statements (the lines the user has updated, the others inserted in the order given) instead of two per
+// line. Lines naming the same charge twice are written one by one, as the single-line procedure would.
+Recordset InsertCompensableLines(Engine& e, const ProcArgs& a) {
+    constexpr std::size_t kHead = 3, kPerLine = 10;
+    if (a.size() < kHead || (a.size() - kHead) % kPerLine != 0)
+        throw Error("Procedure or function Medic_InsertCompensableLines expects the admission, case type and "
+                    "member type and ten values per line; " +
+                        std::to_string(a.size()) + " were supplied.",
+                    "Medic_InsertCompensableLines");
+    const std::string idNum = Trimmed(a, 0);
+    const std::size_t lines = (a.size() - kHead) / kPerLine;
+    if (idNum.empty() || lines == 0) return Recordset();
+    // The lines as one JSON array of [code, description, quantity, amount, revenue, category, user, medicine
+    // type, location, reference], read back by the statements as a table: no statement per line.
+    std::string json = "[";
+    for (std::size_t i = 0; i < lines; ++i) {
+        const std::size_t at = kHead + i * kPerLine;
+        if (i) json += ',';
+        json += '[';
+        for (std::size_t k = 0; k < kPerLine; ++k) {
+            if (k) json += ',';
+            if (k == 2 || k == 3)
+                AppendJsonNumber(json, NumberArg(a, at + k));
+            else
+                AppendJsonText(json, Trimmed(a, at + k));
+        }
+        json += ']';
+    }
+    json += ']';
+    const std::string lineTable =
+        "WITH L AS (SELECT CAST(J.key AS INTEGER) AS Ord, json_extract(J.value, '$[0]') AS Code, "
+        "json_extract(J.value, '$[1]') AS Description, CAST(json_extract(J.value, '$[2]') AS REAL) AS Quantity, "
+        "CAST(json_extract(J.value, '$[3]') AS REAL) AS Amount, json_extract(J.value, '$[4]') AS RevenueID, "
+        "json_extract(J.value, '$[5]') AS Position, json_extract(J.value, '$[6]') AS UserID, "
+        "json_extract(J.value, '$[7]') AS ItemType, json_extract(J.value, '$[8]') AS LocationID, "
+        "json_extract(J.value, '$[9]') AS RefNum FROM json_each(?1) J) ";
+    const std::vector<rt::Value> p{json, idNum, Trimmed(a, 1), Trimmed(a, 2), rt::DateTime::Now()};
+    const bool twice = !e.Query(lineTable + "SELECT 1 FROM L GROUP BY Code COLLATE SQLSRV, RevenueID COLLATE SQLSRV, "
+                                            "RefNum COLLATE SQLSRV HAVING count(*) > 1 LIMIT 1",
+                                {json})
+                            .IsEOF();
+    procsupport::Atomically(e, "InsertCompensableLines", [&] {
+        if (twice) {
+            for (std::size_t i = 0; i < lines; ++i) {
+                const std::size_t at = kHead + i * kPerLine;
+                ProcArgs one{Arg(a, at), Arg(a, at + 1), Arg(a, at + 2), Arg(a, at + 3), Arg(a, at + 4),
+                             Arg(a, at + 5), Arg(a, 0), Arg(a, at + 6), Arg(a, at + 7), Arg(a, at + 8),
+                             Arg(a, 1), Arg(a, 2), Arg(a, at + 9)};
+                InsertCompensable(e, one, "Medic_InsertCompensableNew");
+            }
+            return;
+        }
+        // The user's own lines keep their tag and allowance; what the window lists of them is written again.
+        e.Exec(lineTable +
+                   "UPDATE main.Medic_DumpCompensable SET Description = L.Description, Quantity = L.Quantity, "
+                   "Amount = L.Amount, Position = CASE WHEN L.Position = '' THEN Medic_DumpCompensable.Position "
+                   "ELSE L.Position END, ItemType = L.ItemType, LocationID = L.LocationID, CaseType = ?3, "
+                   "MedType = ?4 FROM L WHERE Medic_DumpCompensable.IDNum = ?2 AND Medic_DumpCompensable.Code = "
+                   "L.Code AND Medic_DumpCompensable.RevenueID = L.RevenueID AND "
+                   "ifnull(Medic_DumpCompensable.RefNum, '') = L.RefNum AND Medic_DumpCompensable.UserID = L.UserID",
+               p);
+        // A new line takes the tag and allowance of the charge's first line of another user, when there is
+        // one, else the tag it starts with.
+        e.Exec(lineTable +
+                   ", N AS (SELECT L.*, (SELECT min(X.rowid) FROM main.Medic_DumpCompensable X WHERE X.IDNum = ?2 "
+                   "AND X.Code = L.Code AND X.RevenueID = L.RevenueID AND ifnull(X.RefNum, '') = L.RefNum) AS Other "
+                   "FROM L WHERE NOT EXISTS (SELECT 1 FROM main.Medic_DumpCompensable U WHERE U.IDNum = ?2 AND "
+                   "U.Code = L.Code AND U.RevenueID = L.RevenueID AND ifnull(U.RefNum, '') = L.RefNum AND "
+                   "U.UserID = L.UserID)), "
+                   "T AS (SELECT N.*, coalesce(O.isCompensable, CASE WHEN " +
+                   procsupport::NonMedicareItemSql("N.Code") +
+                   " THEN 1 ELSE 0 END) AS Tag, ifnull(O.QtyAllowed, N.Quantity) AS OtherQty, "
+                   "ifnull(O.AmountAllowed, N.Amount) AS OtherAmount, O.isHMO AS OtherHMO, " +
+                   claims::CategoryCodeSql("N") +
+                   " AS Category FROM N LEFT JOIN main.Medic_DumpCompensable O ON O.rowid = N.Other) "
+                   "INSERT INTO main.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, LocationID, "
+                   "Amount, isCompensable, QtyAllowed, AmountAllowed, isHMO, SlashedDate, Description, Quantity, "
+                   "Position, ItemType, CaseType, MedType) "
+                   "SELECT ?2, T.UserID, T.Code, T.RevenueID, T.RefNum, T.LocationID, T.Amount, T.Tag, "
+                   "CASE WHEN T.Tag = 1 THEN 0 WHEN T.Other IS NOT NULL THEN T.OtherQty ELSE T.Quantity END, "
+                   "CASE WHEN T.Tag = 1 THEN 0 WHEN T.Other IS NOT NULL THEN T.OtherAmount ELSE T.Amount END, "
+                   "ifnull(T.OtherHMO, 0), ?5, T.Description, T.Quantity, "
+                   "CASE WHEN T.Position = '' THEN T.Category ELSE T.Position END, T.ItemType, ?3, ?4 "
+                   "FROM T ORDER BY T.Ord",
                p);
     });
     return Recordset();
@@ -354,6 +473,7 @@ void RegisterTaggingProcedures() {
     RegisterProcedure("Medic_GetLateCompensable", GetLateCompensable);
     RegisterProcedure("Medic_InsertCompensable", InsertCompensableOld);
     RegisterProcedure("Medic_InsertCompensableNew", InsertCompensableNew);
+    RegisterProcedure("Medic_InsertCompensableLines", InsertCompensableLines);
     RegisterProcedure("Medic_GetDumpChargesNew", GetDumpChargesNew);
     RegisterProcedure("Medic_InsertDumpCharges", InsertDumpCharges);
     RegisterProcedure("Medic_RebuildDumpCharges", RebuildDumpCharges);

@@ -1557,3 +1557,38 @@ ALTER TABLE tbMedForm1 ADD COLUMN SavedStamp INTEGER;
 -- their dates: without these they read every claim of the hospital's history, once per case printed.
 CREATE INDEX IF NOT EXISTS ix_tbMedPatient_DcrDate ON tbMedPatient (DcrDate);
 CREATE INDEX IF NOT EXISTS ix_tbMedPatient_AdmDate ON tbMedPatient (AdmDate);
+-- step 76
+-- The claims the main window's Computed (List 3) and Posted (List 4) lists hold, each with what its list
+-- shows of it and of its patient, in the lists' order: a list is one walk of this index, from its first
+-- row, instead of a sort of every claim of the history by name (and a search of four tables per row) before
+-- it shows one. A computed claim is kept once for its admission (Kind 1) and once for its visit (Kind 2), as
+-- the Computed list shows it; a posted claim once (Kind 0). The names live in Patient_Data, so the rows are
+-- kept by the connection's own triggers (the claim, admission and patient writes, in the same
+-- transaction), and filled on the first opening after this step (FillPending).
+CREATE TABLE IF NOT EXISTS tbMedListed (
+    List           INTEGER NOT NULL,
+    IDNum          TEXT COLLATE SQLSRV NOT NULL,
+    Kind           INTEGER NOT NULL,
+    HospNum        TEXT COLLATE SQLSRV,
+    LastName       TEXT COLLATE SQLSRV,
+    FirstName      TEXT COLLATE SQLSRV,
+    MiddleName     TEXT COLLATE SQLSRV,
+    Sex            TEXT COLLATE SQLSRV,
+    AccountNum     TEXT COLLATE SQLSRV,
+    UserID         TEXT COLLATE SQLSRV,
+    LastComputed   DATETIME,
+    MemberNumber   TEXT COLLATE SQLSRV,
+    MemberType     TEXT COLLATE SQLSRV,
+    AdmDate        DATETIME,
+    DcrDate        DATETIME,
+    TransmittalNum TEXT COLLATE SQLSRV,
+    RefiledNum     TEXT COLLATE SQLSRV,
+    PRIMARY KEY (List, IDNum, Kind)
+);
+CREATE INDEX IF NOT EXISTS ix_tbMedListed_Order ON tbMedListed (List, LastName, FirstName, IDNum, Kind,
+    MiddleName, Sex, HospNum, AccountNum, UserID, LastComputed, MemberNumber, MemberType, AdmDate, DcrDate,
+    TransmittalNum, RefiledNum);
+CREATE INDEX IF NOT EXISTS ix_tbMedListed_HospNum ON tbMedListed (HospNum);
+CREATE INDEX IF NOT EXISTS ix_tbMedListed_IDNum ON tbMedListed (IDNum);
+CREATE TABLE IF NOT EXISTS tbMedListedFill (FillPending INTEGER);
+INSERT INTO tbMedListedFill (FillPending) VALUES (1);

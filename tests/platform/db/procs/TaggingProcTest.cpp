@@ -221,6 +221,105 @@ TEST_F(TaggingProcs, RebuildingTheDumpedChargesWritesWhatTheInsertOfEachLineWrit
     EXPECT_EQ(Column(all), byLine);
 }
 
+// An activation written in one statement for the whole bill writes, column by column and in the same order,
+// what the insert of each line writes: new lines (with the tags another clerk gave them), lines the clerk
+// has already (their tags and allowances kept), a line sent without its category (the revenue centre's),
+// and a list naming the same charge twice.
+TEST_F(TaggingProcs, ActivatingTheWholeBillInOneStatementWritesWhatTheInsertOfEachLineWrites) {
+    auto byLine = std::move(c);
+    SetUp();
+    auto whole = std::move(c);
+    // Every column but the time of writing, by order of writing.
+    auto dump = [](db::Connection& conn) {
+        auto cols = conn.engine().Query("PRAGMA main.table_info(Medic_DumpCompensable)");
+        std::string select;
+        for (; !cols.IsEOF(); cols.MoveNext()) {
+            std::string name = cols.Fields("name").Text();
+            if (name == "SlashedDate") continue;
+            select += (select.empty() ? "" : " || '|' || ") + std::string("quote(") + name + ")";
+        }
+        auto rs = conn.engine().Query("SELECT " + select + " FROM main.Medic_DumpCompensable ORDER BY rowid");
+        std::vector<std::string> out;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            out.push_back(rs.Fields(0).Text());
+        return out;
+    };
+    // The lines of a list as the window sends them, each line once or twice, with or without its category.
+    auto send = [](db::Connection& conn, bool oneStatement, const std::string& idNum, const std::string& user,
+                   const std::string& list, int times, bool withCategory) {
+        auto rs = conn.Open(list);
+        std::vector<std::vector<std::string>> lines;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            auto f = [&](int i) { return rs.Fields(i).Text(); };
+            for (int k = 0; k < times; ++k)
+                lines.push_back({db::Quote(f(0)), db::Quote(f(1)), f(4), f(2), db::Quote(f(3)),
+                                 db::Quote(withCategory ? f(5) : ""), db::Quote(user), db::Quote(f(7)),
+                                 db::Quote(f(9)), db::Quote(f(10))});
+        }
+        if (oneStatement) {
+            std::string sql = "Medicare..Medic_InsertCompensableLines " + db::Quote(idNum) + ",'I','1'";
+            for (const auto& l : lines)
+                for (const auto& v : l)
+                    sql += "," + v;
+            conn.Execute(sql);
+            return;
+        }
+        for (const auto& l : lines)
+            conn.Execute("Medicare..Medic_InsertCompensableNew " + l[0] + "," + l[1] + "," + l[2] + "," + l[3] +
+                         "," + l[4] + "," + l[5] + "," + db::Quote(idNum) + "," + l[6] + "," + l[7] + "," + l[8] +
+                         ",'I','1'," + l[9]);
+    };
+    struct Step {
+        const char* what;
+        const char* idNum;
+        const char* user;
+        const char* list; // empty: `change` only
+        int times;
+        bool withCategory;
+        const char* change;
+    } steps[] = {
+        {"first activation", "24000300", "CLERK", "Medicare..Medic_GetNewCompensable '24000300', '1'", 1, true, ""},
+        {"tags and allowances", "", "", "", 0, true,
+         "UPDATE Medic_DumpCompensable SET isCompensable = 1, QtyAllowed = 0, AmountAllowed = 0 WHERE RefNum = "
+         "'PH-2'; UPDATE Medic_DumpCompensable SET QtyAllowed = 5, AmountAllowed = 750 WHERE RefNum = 'PH-1'"},
+        {"activated again", "24000300", "CLERK", "Medicare..Medic_GetCompensableNew '24000300'", 1, true, ""},
+        {"another clerk", "24000300", "SUPER", "Medicare..Medic_GetCompensable '24000300','SUPER'", 1, true, ""},
+        // Another revenue centre's group on file must not become these lines' category.
+        {"no category sent", "24000301", "CLERK", "Medicare..Medic_GetNewCompensable '24000301', '1'", 1, false,
+         "INSERT INTO build_file.tbcoRevenueCode (RevenueID, LGRP) VALUES ('AA', 'R')"},
+        {"a charge named twice", "24000301", "SUPER", "Medicare..Medic_GetNewCompensable '24000301', '1'", 2, true,
+         ""},
+    };
+    for (const auto& st : steps) {
+        if (*st.change) {
+            byLine->engine().Exec(st.change);
+            whole->engine().Exec(st.change);
+        }
+        if (*st.list) {
+            send(*byLine, false, st.idNum, st.user, st.list, st.times, st.withCategory);
+            send(*whole, true, st.idNum, st.user, st.list, st.times, st.withCategory);
+        }
+        const auto expected = dump(*byLine);
+        ASSERT_FALSE(expected.empty()) << st.what;
+        EXPECT_EQ(dump(*whole), expected) << st.what;
+    }
+    // The category a line sent without one takes is its revenue centre's: laboratory ('3'), drugs ('2').
+    auto cats = whole->engine().Query("SELECT Code || '/' || ifnull(Position, 'NULL') FROM Medic_DumpCompensable "
+                                      "WHERE IDNum = '24000301' AND UserID = 'CLERK' ORDER BY rowid");
+    std::vector<std::string> got;
+    for (; !cats.IsEOF(); cats.MoveNext())
+        got.push_back(cats.Fields(0).Text());
+    EXPECT_EQ(got, (std::vector<std::string>{"MED2/2", "LB001/3"}));
+    // A call without its three leading values, or with a line cut short, is refused; an empty number writes
+    // nothing.
+    EXPECT_THROW(whole->Execute("Medicare..Medic_InsertCompensableLines '24000301','I'"), db::Error);
+    EXPECT_THROW(whole->Execute("Medicare..Medic_InsertCompensableLines '24000301','I','1','MED2','X',1,2"), db::Error);
+    const auto before = dump(*whole);
+    whole->Execute("Medicare..Medic_InsertCompensableLines '','I','1','MED9','X',1,2,'PH','2','CLERK','','20','R'");
+    EXPECT_EQ(dump(*whole), before);
+    c = std::move(whole);
+}
+
 TEST_F(TaggingProcs, LateChargesAreTheLinesPostedAfterTheTaggingThatTheUserLacks) {
     Activate("24000300", "CLERK", "Medicare..Medic_GetNewCompensable '24000300', '1'");
     Seed("INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, TransDate, "
