@@ -11,6 +11,7 @@
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/common/FormState.h"
 #include "entry/common/ClaimSave.h"
 #include "entry/common/EntryChecks.h"
 #include "platform/db/Connection.h"
@@ -137,46 +138,7 @@ void frmEntryACR::cmdPrint_Click() {
 // What the clerk can change in the window, as one text (each field by its name): the same text after a
 // print means nothing changed since the print wrote the window.
 std::string frmEntryACR::EntryState() const {
-    std::string state;
-    auto add = [&state](const ui::Control& c, const std::string& value) {
-        state += c.FullName();
-        state += '=';
-        state += value;
-        state += '\n';
-    };
-    for (const ui::Control* c : Controls()) {
-        switch (c->Kind()) {
-        case ui::ControlKind::TextBox:
-            add(*c, static_cast<const ui::TextBox*>(c)->Text());
-            break;
-        case ui::ControlKind::CheckBox:
-            add(*c, std::to_string(static_cast<const ui::CheckBox*>(c)->Value()));
-            break;
-        case ui::ControlKind::OptionButton:
-            add(*c, static_cast<const ui::OptionButton*>(c)->Value() ? "1" : "0");
-            break;
-        case ui::ControlKind::ComboBox: {
-            const auto* box = static_cast<const ui::ComboBox*>(c);
-            add(*c, std::to_string(box->ListIndex()) + ":" + box->Text());
-            break;
-        }
-        case ui::ControlKind::DatePicker:
-            add(*c, rt::GeneralDate(static_cast<const ui::DatePicker*>(c)->Value()));
-            break;
-        case ui::ControlKind::EditGrid: {
-            const auto* grid = static_cast<const ui::EditGrid*>(c);
-            std::string cells;
-            for (int r = 0; r < grid->Rows(); ++r)
-                for (int col = 0; col < grid->Cols(); ++col)
-                    cells += grid->TextMatrix(r, col) + '\t';
-            add(*c, cells);
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    return state;
+    return common::FormState(*this);
 }
 
 // The print's writes beyond the save's: the case-rate codes on the computation record, the admitting

@@ -38,6 +38,7 @@ void RegisterAllProcedures() {
     RegisterReportFillerProcedures();
     RegisterPaymentProcedures();
     RegisterStatementFillerProcedures();
+    RegisterDirectFilingProcedures();
 }
 
 } // namespace db

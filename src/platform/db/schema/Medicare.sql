@@ -1547,3 +1547,17 @@ CREATE INDEX IF NOT EXISTS ix_tbMedDoctors_OR ON tbMedDoctors (OrNumber);
 -- it is, so two users listing at once neither see nor print each other's claims.
 ALTER TABLE Medic_Underpaid ADD COLUMN UserID TEXT COLLATE SQLSRV;
 CREATE INDEX IF NOT EXISTS ix_Medic_Underpaid_User ON Medic_Underpaid (UserID);
+
+-- step 63
+-- The waiver data of a direct filer's claim, by waiver kind ("CO" confinement, "CH" chemotherapy, "CA"
+-- CAPD, "OPD" other out-patient with operation): the receipt, its amount, the examinations and the day of
+-- the treatment, as the cashier recorded them for the waiver form.
+CREATE TABLE IF NOT EXISTS tbMedWaiver (
+    IDNum       TEXT COLLATE SQLSRV,
+    WaiverType  TEXT COLLATE SQLSRV,
+    Amount      MONEY,
+    ExamName    TEXT COLLATE SQLSRV,
+    RefNum      TEXT COLLATE SQLSRV,
+    Confinement DATETIME,
+    PRIMARY KEY (IDNum, WaiverType)
+);
