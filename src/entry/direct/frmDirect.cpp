@@ -2,10 +2,12 @@
 // look-ups and closing.
 #include "entry/direct/frmDirect.h"
 
+#include <exception>
 #include <initializer_list>
 
 #include "app/Components.h"
 #include "app/HospitalProfile.h"
+#include "app/ReadSnapshot.h"
 #include "app/Shared.h"
 #include "entry/common/FormState.h"
 #include "entry/common/MemberPanel.h"
@@ -617,11 +619,22 @@ void frmDirect::Form_Load() {
     cmdMedDiag.Enabled(GetDiagnosis(IdNum()));
 
     if (rt::Trim(IdNum()) != "NEW") {
-        LoadInfo(IdNum());
-        LoadTBDotsFlag("A");
-        if (app::profile::RecordsTransmittalCategory()) {
-            Medic_GetTransmittalCategory(rt::Trim(IdNum()), rt::Trim(cmbType.Text()));
-            fraTrans.Visible(true);
+        try {
+            // One state of the claim, though another workstation may be saving it meanwhile.
+            app::ReadSnapshot snapshot;
+            LoadInfo(IdNum());
+            LoadTBDotsFlag("A");
+            if (app::profile::RecordsTransmittalCategory()) {
+                Medic_GetTransmittalCategory(rt::Trim(IdNum()), rt::Trim(cmbType.Text()));
+                fraTrans.Visible(true);
+            }
+        } catch (const std::exception& e) {
+            // A half-filled window must not be saved over the claim: the clerk is told why and the window
+            // closes without writing anything.
+            ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbOKOnly | ui::vbCritical, "Medicare");
+            CloseWithoutAsking = true;
+            Unload();
+            return;
         }
     } else {
         ShowNewRecord();

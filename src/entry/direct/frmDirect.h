@@ -219,6 +219,13 @@ public:
     void txtMemNumber_KeyPress(int& KeyAscii);
     void optRel_Click(int Index);
     void cmdMemFindZip_Click();
+    // The discharge pickers show only a stand-in (the claim or the record has no discharge yet): the save
+    // asks once per opening whether that date is the discharge.
+    bool DischargeByDefault() const {
+        return dischargeByDefault_ && dtpDcr.Value().DatePart() == dischargeDefaultDay_;
+    }
+    bool dischargeAsked_ = false;
+    bool dischargeConfirmed_ = false;
 
 private:
     void Form_Load() override;
@@ -257,6 +264,8 @@ private:
 
     std::string idNum_;
     bool admissionFound_ = false;
+    bool dischargeByDefault_ = false;
+    rt::DateTime dischargeDefaultDay_;
     // The waiver tab's amount, OR number and examinations as the last waiver row put them there.
     bool waiverRowShown_ = false;
     std::string waiverAmount_, waiverOR_, waiverExams_;

@@ -38,6 +38,9 @@ std::string FeeCell(rt::Money m) {
 } // namespace
 
 void frmDirect::LoadInfo(const std::string& /*idNum*/) {
+    dischargeByDefault_ = false;
+    dischargeAsked_ = false;
+    dischargeConfirmed_ = false;
     app::ClaimOpened(rt::Trim(IdNum()));
     admissionFound_ = LoadSavedClaim() || LoadFromRecord(false) || LoadFromRecord(true);
     if (!admissionFound_) ShowNewRecord();
@@ -57,7 +60,12 @@ bool frmDirect::LoadSavedClaim() {
         SetPicker(dtpDcr, claim.DischargeDate);
         SetPicker(dpDcrTime, claim.DischargeDate);
     } else {
+        // No discharge on the claim: the admission's day and time stand in, and the save asks before it
+        // stores them as the discharge.
         SetPicker(dtpDcr, claim.AdmissionDate);
+        SetPicker(dpDcrTime, claim.AdmissionDate);
+        dischargeByDefault_ = true;
+        dischargeDefaultDay_ = dtpDcr.Value().DatePart();
     }
     txtPatInfo(2).Text(claim.LastName);
     txtPatInfo(8).Text(claim.FirstName);
@@ -183,6 +191,10 @@ bool frmDirect::LoadFromRecord(bool outPatient) {
     SetPicker(dtpDcr, shown.DatePart());
     SetPicker(dpDcrTime, shown);
     dtpDcr.Enabled(false);
+    if (discharged.empty() || !d) {
+        dischargeByDefault_ = true;
+        dischargeDefaultDay_ = dtpDcr.Value().DatePart();
+    }
     txtPatInfo(2).Text(r.Patient.LastName);
     txtPatInfo(8).Text(r.Patient.FirstName);
     txtPatInfo(9).Text(r.Patient.MiddleName);

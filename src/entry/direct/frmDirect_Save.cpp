@@ -10,6 +10,7 @@
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "entry/common/ClaimSave.h"
+#include "entry/common/EntryChecks.h"
 #include "entry/common/MemberPanel.h"
 #include "entry/direct/frmDirect.h"
 #include "platform/db/Connection.h"
@@ -111,8 +112,11 @@ void frmDirect::LoadSaveInfo() {
     claim.MiddleName = txtPatInfo(9).Text();
     claim.Member.MemberNumber = txtMemNumber.Text();
     claim.AdmissionDate = common::DateWithTime(dtpAdm.Value(), dpAdmTime.Value());
-    claim.DischargeDate =
-        rt::Format(dtpDcr.Value(), "mm/dd/yyyy") + " " + rt::Format(dpDcrTime.Value(), "hh:mm:ss");
+    // A stand-in discharge the clerk did not confirm is no discharge: the claim keeps none.
+    claim.DischargeDate = DischargeByDefault() && !dischargeConfirmed_
+                              ? std::string("01/01/1900")
+                              : rt::Format(dtpDcr.Value(), "mm/dd/yyyy") + " " +
+                                    rt::Format(dpDcrTime.Value(), "hh:mm:ss");
     claim.Relationship = GetRelationship();
     claim.Condition = GetCondition();
     claim.CaseType = GetCase();
@@ -253,6 +257,29 @@ bool frmDirect::SaveChecks() {
         ui::MsgBox("Unable to save. Please check (Confinement Days)!", ui::vbInformation, "MESSAGE");
         return false;
     }
+    // No relationship chosen would be stored as Self, and the form would print the patient as the member.
+    bool related = false;
+    for (int i = 0; i <= 3; ++i)
+        related = related || optRel(i).Value();
+    if (!related) {
+        ui::MsgBox("Relationship: choose the patient's relationship to the member (Self, Spouse, Child or "
+                   "Parent).",
+                   ui::vbInformation, "MESSAGE");
+        return false;
+    }
+    // A doctor code the doctors' file does not hold would be stored with no name, TIN or accreditation.
+    for (int r = 1; r < geDoctors.Rows(); ++r) {
+        const std::string code = rt::Trim(geDoctors.TextMatrix(r, 1));
+        if (code.empty()) continue;
+        if (const auto problem = common::DoctorCodeProblem(code)) {
+            geDoctors.Row(r);
+            geDoctors.Col(1);
+            common::RefuseField(common::CellField(geDoctors, r, 1), code, *problem);
+            return false;
+        }
+    }
+    if (!common::DischargeAfterAdmission(*this)) return false;
+    common::ConfirmDefaultDischarge(*this);
     return true;
 }
 
