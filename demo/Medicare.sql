@@ -1029,6 +1029,9 @@ INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUs
      'E', '', 0, 0, 0, 0, 0, 0, 0, 'MAGBANUA', 'LIZA', 'PEÑAFLOR', '9 P. GIL ST.', 'PACO', '1007', 'METRO MANILA',
      '30', 'F', '', 'D', 'O', 0, 'PREGNANCY UTERINE, 39 WEEKS AOG, IN LABOR', '2024-05-22 12:00:00.000', 'CLERK',
      NULL, NULL);
+INSERT INTO tbMedRelationship (IDNum, Membernumber, Relationship) VALUES
+    ('24000777D', '19-000200777-5', 'S'),
+    ('24000888', '19-000200888-4', '');
 INSERT INTO tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, DateOfOperation, Laterality, Diagnosis, ICDCode) VALUES
     ('24000777D', '1', '', '', '', '', 'MALIGNANT NEOPLASM OF BREAST', 'C50.9'),
     ('24000888', '1', '', '', '', '', 'SINGLE SPONTANEOUS DELIVERY', 'O80');
