@@ -1047,6 +1047,8 @@ INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOther
                          ActualDrug, ActualOthers, ActualOR, PatientKind, PatRoomBoard, PatDrug, PatOthers, PatOR, LastComputed) VALUES
     ('24000888', 'CLERK', '000888', 2000, 1500, 800, 0, 'N', '1', 2000, 1500, 800, 0, 1, 0, 0, 0, 0,
      '2024-05-22 15:00:00.000');
+INSERT INTO tbMedComputedLog (IDNum, UserID, Remarks, TransDate) VALUES
+    ('24000888', 'CLERK', 'Computed', '2024-05-22 15:00:00.000');
 INSERT INTO tbMedMaternity (IDNum, PrenatalDate, PrenatalVitalSigns, PrenatalAscertain, MenstrualHistLMP, MenarcheAge,
                             ObstetricHist, ObstetricRisk, MedSurgRisk, AdmDiagnosis, BenefitsAvailment, ExpectedDeliveryDate,
                             VisitDate, AOG, Weight, CR, RR, BP, Temperature, DeliveryDate, ObstetricIndex, AOGbyLMP,

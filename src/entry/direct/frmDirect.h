@@ -72,7 +72,7 @@ public:
     // -- Page 0 "&1. Member": member and employer.
     ui::Frame fraMember{frmMain(0), "fraMember"};
     ui::Frame fraEmployer{frmMain(0), "fraEmployer"};
-    ui::ControlArray<ui::Label> lblMember{fraMember, "lblMember", 12};
+    ui::ControlArray<ui::Label> lblMember{fraMember, "lblMember", 8};
     ui::TextBox txtMemNumber{fraMember, "txtMemNumber"};
     ui::CommandButton cmdMemberList{fraMember, "cmdMemberList"};
     // Member boxes 0..4, 7, 8 in the member frame; 5, 6 (employer name and address) in the employer frame.

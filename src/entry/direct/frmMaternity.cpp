@@ -181,8 +181,6 @@ void frmMaternity::DesignLayout() {
     optYesNo(1).Move(900, 30, 800, kOption);
     label(lblPrenatal(12), "b. Expected Date of delivery", 360, 6560, 3000);
     dtpExpectedDeliveryDate.Move(3400, 6560, 1700, kField);
-    for (int i = 13; i < 16; ++i)
-        lblPrenatal(i).Visible(false);
 
     // Page 2: eleven visits across, the measures down.
     label(lblMeasure(0), "a. Prenatal Consultation No.", 120, 120, 2900);
@@ -199,7 +197,6 @@ void frmMaternity::DesignLayout() {
     const int measureRow[] = {0, 1, 2, 3, 4, 5, 6, 7};
     for (int i = 0; i < 8; ++i)
         label(lblMeasure(i + 1), measures[i], 120, 520 + measureRow[i] * 420 + (i >= 3 ? 0 : 0), 2950);
-    lblMeasure(9).Visible(false);
     std::vector<ui::ControlArray<ui::TextBox>*> rows{&txtAOG, &txtWeight, &txtCR, &txtRR, &txtBP, &txtTemperature};
     for (int k = 0; k < 11; ++k) {
         txtVisitDate(k).Mask("##/##/##");

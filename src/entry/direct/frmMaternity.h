@@ -27,7 +27,7 @@ public:
 
     // -- 1. Prenatal consultation.
     ui::Frame fraPrenatal{SSTab1.Pages(0), "fraPrenatal"};
-    ui::ControlArray<ui::Label> lblPrenatal{fraPrenatal, "lblPrenatal", 16};
+    ui::ControlArray<ui::Label> lblPrenatal{fraPrenatal, "lblPrenatal", 13};
     ui::DatePicker dtpPrenatalDate{fraPrenatal, "dtpPrenatalDate"};
     ui::CheckBox chkVitalSigns{fraPrenatal, "chkVitalSigns"};
     ui::CheckBox chkAscertain{fraPrenatal, "chkAscertain"};
@@ -44,7 +44,7 @@ public:
     // -- 2. Follow-up prenatal consultations: eleven columns ("2nd" to "12th"), one row per measure.
     ui::Frame FraPrenatal2{SSTab1.Pages(1), "FraPrenatal2"};
     ui::ControlArray<ui::Label> lblVisit{FraPrenatal2, "lblVisit", 11};
-    ui::ControlArray<ui::Label> lblMeasure{FraPrenatal2, "lblMeasure", 10};
+    ui::ControlArray<ui::Label> lblMeasure{FraPrenatal2, "lblMeasure", 9};
     ui::ControlArray<ui::MaskEdBox> txtVisitDate{FraPrenatal2, "txtVisitDate", 11};
     ui::ControlArray<ui::TextBox> txtAOG{FraPrenatal2, "txtAOG", 11};
     ui::ControlArray<ui::TextBox> txtWeight{FraPrenatal2, "txtWeight", 11};

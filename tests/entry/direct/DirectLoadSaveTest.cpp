@@ -223,3 +223,44 @@ TEST_F(DirectSave, TheSecondOfTwoClerksIsToldAndNothingOfHisSaveIsKept) {
 
 } // namespace
 } // namespace directtest
+
+namespace directtest {
+namespace {
+
+class DirectReview : public DirectFixture {};
+
+// Passing through the member number without changing it looks nobody up: the claim's member data stays,
+// also for a member the member file no longer holds.
+TEST_F(DirectReview, LeavingAnUnchangedMemberNumberKeepsTheMemberData) {
+    Seed("DELETE FROM tbMedMember WHERE MemberNumber = '19-000200777-5'");
+    frmDirect& w = OpenOn(kClaim);
+    w.Show();
+    w.txtMember(0).Text("DELA PEÑA");
+    w.txtMember(1).Text("14 GEN. LUNA ST.");
+    ASSERT_TRUE(w.txtMemNumber.SetFocus());
+    ASSERT_TRUE(w.txtMember(1).SetFocus());
+    EXPECT_EQ(w.txtMemNumber.Text(), "19-000200777-5");
+    EXPECT_EQ(w.txtMember(0).Text(), "DELA PEÑA");
+    EXPECT_EQ(w.txtMember(1).Text(), "14 GEN. LUNA ST.");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// The prints save the patient days as Save does, after the same check.
+TEST_F(DirectReview, ThePrintsSaveThePatientDaysAfterTheSameCheck) {
+    app::Shared().IsAllowEditPatientDays = true;
+    auto saved = frmDirect::ClaimForm2Printer;
+    frmDirect::ClaimForm2Printer = [](const std::string&, int16_t, bool) {};
+    frmDirect& w = OpenOn(kClaim);
+    w.txtDays.Text("6 DAYS");
+    desk.ExpectMsgBox("Unable to save. Please check (Confinement Days)!", ui::vbOK);
+    w.cmdPrint.Click();
+    EXPECT_EQ(Claim("PatientDays"), "3");
+    w.txtDays.Text("6");
+    w.cmdPrint.Click();
+    EXPECT_EQ(Claim("PatientDays"), "6");
+    frmDirect::ClaimForm2Printer = saved;
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+} // namespace
+} // namespace directtest
