@@ -206,6 +206,7 @@ void frmDirect::DesignMemberPage() {
     lblMember(4).Move(120, y + 30, 1500, kOption);
     dtpBday.Move(1700, y, 1900, kField);
     DateFormat(dtpBday, "MM/dd/yyyy");
+    txtBday.Move(3700, y, 1400, kField);
     txtBday.Visible(false);
     y += kRow;
     for (const Line& l : {Line{5, &txtMember(1), "Street"}, Line{6, &txtMember(2), "Barangay"}}) {
