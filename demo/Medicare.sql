@@ -1014,7 +1014,7 @@ INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, 
 INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province,
                          EmployerNum, BirthDate, MemberSex, HospNum, UserID) VALUES
     ('19-000200777-5', '1', 'DELA PEÑA', 'BENIGNO', 'O''HARA', '14 GEN. LUNA ST.', 'ERMITA', '1000', 'METRO MANILA',
-     '20-123456789-0', '1975-11-30 00:00:00.000', 'M', '', 'CLERK'),
+     '20-777000777-7', '1975-11-30 00:00:00.000', 'M', '', 'CLERK'),
     ('19-000200888-4', '1', 'MAGBANUA', 'LIZA', 'PEÑAFLOR', '9 P. GIL ST.', 'PACO', '1007', 'METRO MANILA', '',
      '1994-02-02 00:00:00.000', 'F', '000888', 'CLERK');
 INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUserID, MemberNumber, MemberType, TransMemberType,
@@ -1029,6 +1029,8 @@ INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUs
      'E', '', 0, 0, 0, 0, 0, 0, 0, 'MAGBANUA', 'LIZA', 'PEÑAFLOR', '9 P. GIL ST.', 'PACO', '1007', 'METRO MANILA',
      '30', 'F', '', 'D', 'O', 0, 'PREGNANCY UTERINE, 39 WEEKS AOG, IN LABOR', '2024-05-22 12:00:00.000', 'CLERK',
      NULL, NULL);
+INSERT INTO tbMedEmployer (EmployerNum, EmployerName, EmployerAddress, ContactNum) VALUES
+    ('20-777000777-7', 'D''ANGELO''S BAKESHOP, STO. NIÑO', '3 STO. NIÑO ST., TONDO, MANILA', '02-8777-0777');
 INSERT INTO tbMedRelationship (IDNum, Membernumber, Relationship) VALUES
     ('24000777D', '19-000200777-5', 'S'),
     ('24000888', '19-000200888-4', '');

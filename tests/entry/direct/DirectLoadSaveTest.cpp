@@ -27,7 +27,7 @@ TEST_F(DirectLoad, TheSavedClaimFillsThePatientMemberChargesAndDoctors) {
     EXPECT_TRUE(w.optCase(1).Value()) << "case type I shows B";
     EXPECT_EQ(w.txtMemNumber.Text(), "19-000200777-5");
     EXPECT_EQ(w.txtMember(8).Text(), "O'HARA");
-    EXPECT_EQ(w.txtMember(5).Text(), "D'ORO TRADING CORPORATION");
+    EXPECT_EQ(w.txtMember(5).Text(), "D'ANGELO'S BAKESHOP, STO. NIÑO");
     EXPECT_EQ(w.txtDays.Text(), "3");
     EXPECT_EQ(w.geCharges.TextMatrix(2, 1), "12850.00");
     EXPECT_EQ(w.geCharges.TextMatrix(6, 3), "18500.00") << "the TOTAL row sums its column";
