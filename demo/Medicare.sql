@@ -1117,3 +1117,57 @@ INSERT INTO tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, Hosp
      '3000.00', '8000.00', '3500.00'),
     ('19-000862003-4', 3, '11/03/2025-11/05/2025', 'JOSE R. REYES MEMORIAL MEDICAL CENTER', '1600.00', '880.00', '450.00',
      '0.00', '600.00', '0.00', '0.00');
+-- The direct filer 24000777D (DELA PEÑA, claimed under her husband's membership, with the waiver data of her
+-- confinement and of one chemotherapy session) and the maternity care package record of MAGBANUA's computed
+-- claim 24000888.
+INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province,
+                         EmployerNum, BirthDate, MemberSex, HospNum, UserID) VALUES
+    ('19-000200777-5', '1', 'DELA PEÑA', 'BENIGNO', 'O''HARA', '14 GEN. LUNA ST.', 'ERMITA', '1000', 'METRO MANILA',
+     '20-777000777-7', '1975-11-30 00:00:00.000', 'M', '', 'CLERK'),
+    ('19-000200888-4', '1', 'MAGBANUA', 'LIZA', 'PEÑAFLOR', '9 P. GIL ST.', 'PACO', '1007', 'METRO MANILA', '',
+     '1994-02-02 00:00:00.000', 'F', '000888', 'CLERK');
+INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUserID, MemberNumber, MemberType, TransMemberType,
+                          TrackingNumber, isFiled, isForm2Printed, isCashMeds, TagRefiled, TagTransmittal, istagrth, PaymentDenied,
+                          LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province, Age, Sex, Relationship,
+                          PatientCondition, CaseType, isPTB, AdmDiagnosis, ClaimDate, UserID, WaiverORnumber, WaiverORAmount) VALUES
+    ('24000777D', '000777', '2024-04-02 09:15:00.000', '2024-04-05 16:40:00.000', 3, 'CLERK', '19-000200777-5', '1',
+     'E', '', 0, 0, 0, 0, 0, 0, 0, 'DELA PEÑA', 'ROSARIO', 'D''ANGELO', '14 GEN. LUNA ST.', 'ERMITA', '1000',
+     'METRO MANILA', '44', 'F', 'S', 'D', 'I', 0, 'BREAST CARCINOMA FOR CHEMOTHERAPY', '2024-04-08 10:00:00.000',
+     'CLERK', 'OR-770125', 18500.00),
+    ('24000888', '000888', '2024-05-20 14:30:00.000', '2024-05-22 10:00:00.000', 2, 'CLERK', '19-000200888-4', '1',
+     'E', '', 0, 0, 0, 0, 0, 0, 0, 'MAGBANUA', 'LIZA', 'PEÑAFLOR', '9 P. GIL ST.', 'PACO', '1007', 'METRO MANILA',
+     '30', 'F', '', 'D', 'O', 0, 'PREGNANCY UTERINE, 39 WEEKS AOG, IN LABOR', '2024-05-22 12:00:00.000', 'CLERK',
+     NULL, NULL);
+INSERT INTO tbMedEmployer (EmployerNum, EmployerName, EmployerAddress, ContactNum) VALUES
+    ('20-777000777-7', 'D''ANGELO''S BAKESHOP, STO. NIÑO', '3 STO. NIÑO ST., TONDO, MANILA', '02-8777-0777');
+INSERT INTO tbMedRelationship (IDNum, Membernumber, Relationship) VALUES
+    ('24000777D', '19-000200777-5', 'S'),
+    ('24000888', '19-000200888-4', '');
+INSERT INTO tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, DateOfOperation, Laterality, Diagnosis, ICDCode) VALUES
+    ('24000777D', '1', '', '', '', '', 'MALIGNANT NEOPLASM OF BREAST', 'C50.9'),
+    ('24000888', '1', '', '', '', '', 'SINGLE SPONTANEOUS DELIVERY', 'O80');
+INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, HospitalClaimRoomBoard,
+                        HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, HospitalClaimOutside, PatientClaimRoomBoard,
+                        PatientClaimDrug, PatientClaimOthers, PatientClaimOR, PatientClaimOutside) VALUES
+    ('24000777D', 3600.00, 12850.00, 2050.00, 0, 0, 0, 0, 0, 0, 0, 3600.00, 12850.00, 2050.00, 0, 0);
+INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, ServicePerformed, DatePerformed) VALUES
+    ('24000777D', 'D001', 'P', 3000.00, 0, 3000.00, 'CHEMOTHERAPY CYCLE 1', '2024-04-03 00:00:00.000');
+INSERT INTO tbMedWaiver (IDNum, WaiverType, Amount, ExamName, RefNum, Confinement) VALUES
+    ('24000777D', 'CH', 9800.00, 'PACLITAXEL/CARBOPLATIN CYCLE 1', 'OR-770131', '2024-04-03 00:00:00.000');
+INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOthers, MedOR, isPTB, PackageID, ActualRoomBoard,
+                         ActualDrug, ActualOthers, ActualOR, PatientKind, PatRoomBoard, PatDrug, PatOthers, PatOR, LastComputed) VALUES
+    ('24000888', 'CLERK', '000888', 2000, 1500, 800, 0, 'N', '1', 2000, 1500, 800, 0, 1, 0, 0, 0, 0,
+     '2024-05-22 15:00:00.000');
+INSERT INTO tbMedComputedLog (IDNum, UserID, Remarks, TransDate) VALUES
+    ('24000888', 'CLERK', 'Computed', '2024-05-22 15:00:00.000');
+INSERT INTO tbMedMaternity (IDNum, PrenatalDate, PrenatalVitalSigns, PrenatalAscertain, MenstrualHistLMP, MenarcheAge,
+                            ObstetricHist, ObstetricRisk, MedSurgRisk, AdmDiagnosis, BenefitsAvailment, ExpectedDeliveryDate,
+                            VisitDate, AOG, Weight, CR, RR, BP, Temperature, DeliveryDate, ObstetricIndex, AOGbyLMP,
+                            DeliveryManner, Presentation, FetalOutcome, Sex, BirthWeight, APGARScore, PostpartumDate, DCRDate,
+                            PostpartumCare, PospartumRemarks) VALUES
+    ('24000888', '2023-09-04 00:00:00.000', 1, 1, '2023-08-20 00:00:00.000', '13', '2;1;1;0;0;1', '000000000',
+     '00000000000', 'PREGNANCY UTERINE, 39 WEEKS AOG, IN LABOR', 1, '2024-05-26 00:00:00.000',
+     '10/02/23;11/06/23;;;;;;;;;', '10;15;;;;;;;;;', '52;54;;;;;;;;;', '80;82;;;;;;;;;', '18;18;;;;;;;;;',
+     '110/70;110/80;;;;;;;;;', '36.5;36.7;;;;;;;;;', '2024-05-21 02:30:00.000', 'G2P2 (1,0,0,2)', '39 WEEKS',
+     'NORMAL SPONTANEOUS DELIVERY', 'CEPHALIC', 'ALIVE', 'F', '3100', '9/9', '2024-05-29 00:00:00.000',
+     '2024-05-22 10:00:00.000', '1111000', 'CLEAN AND DRY;NONE;BREASTFEEDING, NUTRITION;PILLS;;;05/29/24');

@@ -548,3 +548,13 @@ INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, Inv
      '190008610027', 'D008', '', NULL),
     ('26000862', '000862', strftime('%Y-%m-%d 15:30:00.000', 'now', '-2 days'), NULL, '000862', '312-B', '', 0, 0, 0, 0,
      '', 'D008', '', NULL);
+-- A direct filer (DELA PEÑA, whose claim 24000777D she files herself under her husband's membership) and a
+-- maternity care package patient (MAGBANUA, admitted for her delivery; her claim is computed).
+INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Own_PHICMemberNumber, Sex, CivilStatus, Address,
+                      ZipCode, ContactNum) VALUES
+    ('000777', 'DELA PEÑA', 'ROSARIO', 'D''ANGELO', '1979-08-14 00:00:00.000', '', 'F', 'M', '14 GEN. LUNA ST., ERMITA, MANILA', '1000', '0917-555-0777'),
+    ('000888', 'MAGBANUA', 'LIZA', 'PEÑAFLOR', '1994-02-02 00:00:00.000', '19-000200888-4', 'F', 'M', '9 P. GIL ST., PACO, MANILA', '1007', '0917-555-0888');
+INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, InvoiceNumber, isAdjust, IsHemodialysis, IsChemo,
+                       IsRadiotherapy, Used_PHICMemberNumber, DoctorID) VALUES
+    ('24000888', '000888', '2024-05-20 14:30:00.000', '2024-05-22 10:00:00.000', '000888', '210-A', '', 0, 0, 0, 0,
+     '19-000200888-4', 'D001');

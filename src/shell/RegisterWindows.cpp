@@ -23,6 +23,8 @@
 #include "entry/acr/frmEntryACR.h"
 #include "entry/middle/frmEntry.h"
 #include "entry/direct/frmForm1Entry.h"
+#include "entry/direct/frmDirect.h"
+#include "entry/direct/frmMaternity.h"
 #include "lookup/frmRTHList.h"
 #include "lookup/frmVwCompenseMed.h"
 #include "print/frmClaimForm3.h"
@@ -147,6 +149,15 @@ void RegisterWindows() {
                                   .Property("IdNum", &accounts::frmPaymentList::IdNum));
     WindowCatalogue::Register(WindowOf<accounts::frmPaymentBatchEntry>("frmPaymentBatchEntry"));
     WindowCatalogue::Register(WindowOf<accounts::frmPettyCash>("frmPettyCash"));
+    // The direct filer's claim and the maternity care package of an admission: the opener sets IdNum.
+    using entry::frmDirect;
+    WindowCatalogue::Register(WindowOf<frmDirect>("frmDirect")
+                                  .Let("IdNum", [](frmDirect& f, const rt::Value& v) { f.IdNum(v.Text()); })
+                                  .Get("IdNum", [](frmDirect& f) { return rt::Value(f.IdNum()); }));
+    using entry::frmMaternity;
+    WindowCatalogue::Register(WindowOf<frmMaternity>("frmMaternity")
+                                  .Let("IdNum", [](frmMaternity& f, const rt::Value& v) { f.IdNum(v.Text()); })
+                                  .Get("IdNum", [](frmMaternity& f) { return rt::Value(f.IdNum()); }));
 }
 
 } // namespace shell

@@ -301,7 +301,7 @@ void frmMedicare::DefineCommands() {
     Define(mnuMedicareDataEntry, tbDataEntry, entry, [this] { mnuMedicareDataEntry_Click(); });
     Define(mnuAutomaticComputation, tbAutoCompute, computation, [this] { mnuAutomaticComputation_Click(); });
     Define(mnuFeeAdjustment, 0, {});
-    Define(mnuMaternityEntry, 0, {"frmMaternity"});
+    Define(mnuMaternityEntry, 0, {"frmMaternity"}, [this] { mnuMaternityEntry_Click(); });
     Define(mnuSlashing, 0, {"frmSlashingInfo"}, [this] { mnuSlashing_Click(); });
     Define(mnuForm1, 0, {"frmForm1Entry"}, [this] { mnuForm1_Click(); });
     Define(mnuF1Cancellation, 0, {"frmCancellation"}, open("frmCancellation"));
@@ -853,6 +853,16 @@ void frmMedicare::mnuDirect_Click() {
     }
     WindowCatalogue::Let("frmEntryACR", "IdNum", idNum.empty() ? std::string("NEW") : idNum);
     WindowCatalogue::ShowModal("frmEntryACR");
+}
+
+// The maternity care package of the Computed list's claim (column 1) or of the Posted list's (column 4,
+// whatever patient type is chosen there); the other lists, or no admission number, open nothing.
+void frmMedicare::mnuMaternityEntry_Click() {
+    const int tab = ssTabMed.Tab();
+    if (tab != 3 && tab != 4) return;
+    const std::string idNum = rt::Trim(CurrentCell(flexMSHList(tab), tab == 3 ? 1 : 4));
+    if (idNum.empty()) return;
+    OpenWindow("frmMaternity", {{"IdNum", idNum}});
 }
 
 // The pharmacy's tagging of the selected row's admission; nothing without a selected admission.

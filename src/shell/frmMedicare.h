@@ -296,6 +296,7 @@ public:
     void mnuPPFNew_Click();
     void mnuSFNew_Click();
     void mnuMaternity_Click();
+    void mnuMaternityEntry_Click();
     void mnuPPFormOld_Click();
     void mnuStandardForm2_Click();
     // Claim Form 3 of the claim selected on the list in view: the older layout's window (with the claim's

@@ -39,6 +39,7 @@ void RegisterAllProcedures() {
     RegisterPaymentProcedures();
     RegisterStatementFillerProcedures();
     RegisterForm1Procedures();
+    RegisterDirectFilingProcedures();
 }
 
 } // namespace db

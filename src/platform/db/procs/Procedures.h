@@ -40,6 +40,7 @@ void RegisterStatementFillerProcedures();  // day's discharges, statement-of-acc
 void RegisterReportFillerProcedures();      // report work tables the viewers' catalogue reads: the logbook
 void RegisterPaymentProcedures();        // payments, receipts, refunds and vouchers, doctors' fee payments
 void RegisterForm1Procedures(); // Claim Form 1, its member and employer, confinements in other hospitals
+void RegisterDirectFilingProcedures();   // the direct filer's waiver data, the maternity care package record
 
 void RegisterAllProcedures();
 

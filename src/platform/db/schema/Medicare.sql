@@ -1592,3 +1592,16 @@ CREATE INDEX IF NOT EXISTS ix_tbMedListed_HospNum ON tbMedListed (HospNum);
 CREATE INDEX IF NOT EXISTS ix_tbMedListed_IDNum ON tbMedListed (IDNum);
 CREATE TABLE IF NOT EXISTS tbMedListedFill (FillPending INTEGER);
 INSERT INTO tbMedListedFill (FillPending) VALUES (1);
+-- step 63
+-- The waiver data of a direct filer's claim, by waiver kind ("CO" confinement, "CH" chemotherapy, "CA"
+-- CAPD, "OPD" other out-patient with operation): the receipt, its amount, the examinations and the day of
+-- the treatment, as the cashier recorded them for the waiver form.
+CREATE TABLE IF NOT EXISTS tbMedWaiver (
+    IDNum       TEXT COLLATE SQLSRV,
+    WaiverType  TEXT COLLATE SQLSRV,
+    Amount      MONEY,
+    ExamName    TEXT COLLATE SQLSRV,
+    RefNum      TEXT COLLATE SQLSRV,
+    Confinement DATETIME,
+    PRIMARY KEY (IDNum, WaiverType)
+);

@@ -1,0 +1,122 @@
+// The maternity care package as the clerk reaches it: the main window's Computed list, the patient's row,
+// "Maternity Data Entry"; the record saved and printed, then opened again as saved; a record that cannot be
+// read whole, which is replaced only on the clerk's word; a ";" typed into a remark.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "entry/direct/frmMaternity.h"
+#include "print/frmView2.h"
+#include "shell/UserSetting.h"
+#include "shell/WindowCatalogue.h"
+#include "shell/frmMedicare.h"
+#include "support/WindowFixture.h"
+
+namespace directtest {
+namespace {
+
+using entry::frmMaternity;
+
+class MaternityRoad : public testsupport::WindowFixture<shell::frmMedicare> {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        shell::RegisterWindows();
+        shell::UserSettings().Load_UserSetting();
+        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+        Main().Load();
+    }
+    void TearDown() override {
+        print::frmView::SetProgramFolder("");
+        WindowFixture::TearDown();
+    }
+    shell::frmMedicare& Main() { return ui::Forms::Get<shell::frmMedicare>(); }
+
+    // The clerk finds MAGBANUA on the Computed list and clicks her row, then "Maternity Data Entry".
+    void OpenFromComputedList(std::function<void(frmMaternity&)> act) {
+        auto& f = Main();
+        ASSERT_TRUE(f.ssTabMed.UserSelectTab(3));
+        if (f.chkRecent.Value() == ui::vbChecked) {
+            ASSERT_TRUE(f.chkRecent.UserClick());
+        }
+        ASSERT_TRUE(f.txtSearch(3).UserSetText("MAGBANUA"));
+        if (f.cmdSearch(3).Enabled()) {
+            ASSERT_TRUE(f.cmdSearch(3).UserClick());
+        }
+        auto& g = f.flexMSHList(3);
+        int row = -1;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r)
+            if (g.TextMatrix(r, 1) == "24000888") row = r;
+        ASSERT_GE(row, 0) << "MAGBANUA is not on the Computed list";
+        ASSERT_TRUE(g.UserClickCell(row, 1));
+        bool opened = false;
+        desk.OnModal<frmMaternity>("frmMaternity", [&](frmMaternity& w) {
+            opened = true;
+            EXPECT_EQ(w.IdNum(), "24000888");
+            act(w);
+            if (w.IsLoaded()) {
+                EXPECT_TRUE(w.cmdExit.UserClick());
+            }
+        });
+        ASSERT_TRUE(f.mnuMaternityEntry.UserClick());
+        EXPECT_TRUE(opened);
+    }
+    void SaveAndPrint(frmMaternity& w) {
+        desk.ExpectMsgBox("Saved successfully!", ui::vbOK);
+        desk.OnModal<print::frmView2>("frmView2", [](print::frmView2& v) {
+            EXPECT_EQ(v.IdNum, "24000888");
+            EXPECT_TRUE(v.Report) << v.LastFailure;
+            v.Unload();
+        });
+        ASSERT_TRUE(w.cmdSave.UserClick());
+    }
+    std::string Stored(const std::string& column) {
+        return Scalar("select " + column + " from Medicare..tbMedMaternity where IDNum = '24000888'");
+    }
+};
+
+TEST_F(MaternityRoad, TheRecordIsSavedPrintedAndOpenedAgainAsSaved) {
+    OpenFromComputedList([&](frmMaternity& w) {
+        EXPECT_EQ(w.lblPatInfo(0).Caption(), " MAGBANUA, LIZA PEÑAFLOR");
+        EXPECT_EQ(w.dtpDeliveryTime.Text(), "02:30 AM");
+        ASSERT_TRUE(w.SSTab1.UserSelectTab(3));
+        ASSERT_TRUE(w.txtPostPartumRemarks(5).SetFocus());
+        w.Type("vss; declined");
+        ASSERT_TRUE(w.SSTab1.UserSelectTab(2));
+        ASSERT_TRUE(w.txtDeliveryManner.UserSetText("NSD, D'ASSIS TECHNIQUE"));
+        SaveAndPrint(w);
+    });
+    EXPECT_EQ(Stored("DeliveryManner"), "NSD, D'ASSIS TECHNIQUE");
+    EXPECT_EQ(Stored("PospartumRemarks"), "CLEAN AND DRY;NONE;BREASTFEEDING, NUTRITION;PILLS;;VSS DECLINED;05/29/24");
+    OpenFromComputedList([&](frmMaternity& w) {
+        EXPECT_EQ(w.txtPostPartumRemarks(5).Text(), "VSS DECLINED");
+        EXPECT_EQ(w.txtPostPartumRemarks(6).Text(), "05/29/24");
+        EXPECT_EQ(w.txtDeliveryManner.Text(), "NSD, D'ASSIS TECHNIQUE");
+        EXPECT_EQ(w.dtpDeliveryTime.Text(), "02:30 AM");
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+TEST_F(MaternityRoad, ARecordThatCannotBeReadWholeIsKeptUnlessTheClerkSaysReplace) {
+    Seed("UPDATE tbMedMaternity SET ObstetricRisk = '0101' WHERE IDNum = '24000888'");
+    const std::string question = "The stored maternity record of 24000888 could not be read completely. "
+                                 "Replace it with what this window shows?";
+    desk.ExpectMsgBox("The stored ObstetricRisk is too short.", ui::vbOK, "ERROR");
+    OpenFromComputedList([&](frmMaternity& w) {
+        EXPECT_EQ(w.dtpDeliveryTime.Text(), "02:30 AM") << "what loaded stays";
+        desk.ExpectMsgBox(question, ui::vbNo);
+        ASSERT_TRUE(w.cmdSave.UserClick());
+    });
+    EXPECT_EQ(Stored("ObstetricRisk"), "0101");
+    desk.ExpectMsgBox("The stored ObstetricRisk is too short.", ui::vbOK, "ERROR");
+    OpenFromComputedList([&](frmMaternity& w) {
+        desk.ExpectMsgBox(question, ui::vbYes);
+        SaveAndPrint(w);
+    });
+    EXPECT_EQ(Stored("ObstetricRisk"), "000000000");
+    EXPECT_EQ(Stored("DeliveryDate"), "5/21/2024 2:30:00 AM") << "the loaded delivery date and time were kept";
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+} // namespace
+} // namespace directtest
