@@ -40,6 +40,14 @@ std::string EntryState(const ui::Form& form) {
             add(*c, cells);
             break;
         }
+        case ui::ControlKind::ListBox: {
+            const auto* list = static_cast<const ui::ListBox*>(c);
+            std::string entries;
+            for (int i = 0; i < list->ListCount(); ++i)
+                entries += list->List(i) + (list->Selected(i) ? "+" : "") + '\t';
+            add(*c, entries);
+            break;
+        }
         default:
             break;
         }

@@ -9,7 +9,7 @@
 #include "app/HospitalProfile.h"
 #include "app/ReadSnapshot.h"
 #include "app/Shared.h"
-#include "entry/common/FormState.h"
+#include "entry/common/EntryState.h"
 #include "entry/common/MemberPanel.h"
 #include "lookup/frmDiagnosis.h"
 #include "lookup/frmProcedures.h"
@@ -794,7 +794,7 @@ void frmDirect::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
 }
 
 std::string frmDirect::WindowState() const {
-    return common::FormState(*this);
+    return common::EntryState(*this);
 }
 
 } // namespace entry
