@@ -1296,6 +1296,7 @@ CREATE TRIGGER IF NOT EXISTS tr_tbMedActual_LastComputed_IDNum AFTER UPDATE OF I
     UPDATE tbMedActual SET LastComputed = (SELECT max(L.TransDate) FROM tbMedComputedLog L
         WHERE L.IDNum = NEW.IDNum) WHERE rowid = NEW.rowid;
 END;
+
 -- step 35
 -- The numbers users' rights are kept under, as the rights editor lists them: the tab (group and level) a
 -- number is shown on, its place there and its description. Reference rows, the same in every installation;
@@ -1532,6 +1533,7 @@ INSERT OR REPLACE INTO tbMedMenuList (MenuID, MenuGroup, MenuLevel, SortOrder, D
     (224, 'B', '2', 1224, 'Service Patients'),
     (225, 'B', '2', 1225, 'Cover Letter of Service Patients'),
     (226, 'E', '2', 226, 'Transmittal Report > Delete');
+
 -- step 50
 -- Who posted or last changed a payment; the claim's refund record (flag and date) beside its refunded
 -- amounts. A receipt's balance and its list of claims read every payment and doctor's payment under it.
@@ -1552,11 +1554,27 @@ CREATE INDEX IF NOT EXISTS ix_Medic_Underpaid_User ON Medic_Underpaid (UserID);
 -- Claim Form 1 counts its saves: a window remembers the count when it loads the form, and its save refuses
 -- when another workstation saved (or deleted) the form since, instead of writing over that clerk's form.
 ALTER TABLE tbMedForm1 ADD COLUMN SavedStamp INTEGER;
+
+-- step 63
+-- The waiver data of a direct filer's claim, by waiver kind ("CO" confinement, "CH" chemotherapy, "CA"
+-- CAPD, "OPD" other out-patient with operation): the receipt, its amount, the examinations and the day of
+-- the treatment, as the cashier recorded them for the waiver form.
+CREATE TABLE IF NOT EXISTS tbMedWaiver (
+    IDNum       TEXT COLLATE SQLSRV,
+    WaiverType  TEXT COLLATE SQLSRV,
+    Amount      MONEY,
+    ExamName    TEXT COLLATE SQLSRV,
+    RefNum      TEXT COLLATE SQLSRV,
+    Confinement DATETIME,
+    PRIMARY KEY (IDNum, WaiverType)
+);
+
 -- step 71
 -- The logbooks of a month (discharges, admissions) and their case numbers read the claims of that month by
 -- their dates: without these they read every claim of the hospital's history, once per case printed.
 CREATE INDEX IF NOT EXISTS ix_tbMedPatient_DcrDate ON tbMedPatient (DcrDate);
 CREATE INDEX IF NOT EXISTS ix_tbMedPatient_AdmDate ON tbMedPatient (AdmDate);
+
 -- step 76
 -- The claims the main window's Computed (List 3) and Posted (List 4) lists hold, each with what its list
 -- shows of it and of its patient, in the lists' order: a list is one walk of this index, from its first
@@ -1592,16 +1610,3 @@ CREATE INDEX IF NOT EXISTS ix_tbMedListed_HospNum ON tbMedListed (HospNum);
 CREATE INDEX IF NOT EXISTS ix_tbMedListed_IDNum ON tbMedListed (IDNum);
 CREATE TABLE IF NOT EXISTS tbMedListedFill (FillPending INTEGER);
 INSERT INTO tbMedListedFill (FillPending) VALUES (1);
--- step 63
--- The waiver data of a direct filer's claim, by waiver kind ("CO" confinement, "CH" chemotherapy, "CA"
--- CAPD, "OPD" other out-patient with operation): the receipt, its amount, the examinations and the day of
--- the treatment, as the cashier recorded them for the waiver form.
-CREATE TABLE IF NOT EXISTS tbMedWaiver (
-    IDNum       TEXT COLLATE SQLSRV,
-    WaiverType  TEXT COLLATE SQLSRV,
-    Amount      MONEY,
-    ExamName    TEXT COLLATE SQLSRV,
-    RefNum      TEXT COLLATE SQLSRV,
-    Confinement DATETIME,
-    PRIMARY KEY (IDNum, WaiverType)
-);
