@@ -112,6 +112,10 @@ frmView::frmView(const char* formName, const std::map<int, Entry>& catalogue)
     imgPrint.Click = [this] { imgPrint_Click(); };
     imgExcel.Click = [this] { imgExcel_Click(); };
     imgRTF.Click = [this] { imgRTF_Click(); };
+    // The words beside each picture do what the picture does: a clerk clicks the text.
+    Label1.Click = [this] { imgPrint_Click(); };
+    Label2.Click = [this] { imgExcel_Click(); };
+    Label3.Click = [this] { imgRTF_Click(); };
     CRViewer1.PrintButtonClicked = [this](bool& useDefault) { CRViewer1_PrintButtonClicked(useDefault); };
 }
 

@@ -196,12 +196,15 @@ TEST_F(Frame, ThePanelExportsToTheChosenFile) {
     auto xlsx = folder / "statement.xlsx";
     auto rtf = folder / "statement.rtf";
     Open([&](print::frmView& f) {
+        // Through the "More" panel, by the picture or by the words beside it.
+        ASSERT_TRUE(f.cmdMore.UserClick());
+        ASSERT_TRUE(f.pctMore.Visible());
         desk.ExpectFileDialog(xlsx.string());
         desk.ExpectMsgBox("Report was successfully exported to " + xlsx.string(), ui::vbOK, "Information");
-        f.imgExcel.Click();
+        ASSERT_TRUE(f.Label2.UserClick());
         desk.ExpectFileDialog(rtf.string());
         desk.ExpectMsgBox("Report was successfully exported to " + rtf.string(), ui::vbOK, "Information");
-        f.imgRTF.Click();
+        ASSERT_TRUE(f.imgRTF.UserClick());
         desk.ExpectFileDialog(std::nullopt); // cancelled: nothing, no message
         f.imgRTF.Click();
         // A file that cannot be written is said, with the reason; the report stays shown.

@@ -169,6 +169,36 @@ void Printer(QPainter& p) {
     p.drawEllipse(QRectF(24, 15, 3, 3));
 }
 
+// The viewers' export pictures: a sheet with a green spreadsheet mark, and a sheet of written lines with a
+// blue letter.
+void Spreadsheet(QPainter& p) {
+    Sheet(p);
+    p.setPen(QPen(QColor(150, 160, 175), 1.0));
+    for (int y = 12; y <= 26; y += 5)
+        p.drawLine(9, y, 24, y);
+    p.drawLine(16, 10, 16, 28);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 120, 60));
+    p.drawRoundedRect(QRectF(2, 14, 14, 14), 2, 2);
+    p.setPen(QPen(QColor(255, 255, 255), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(5.5, 17.5), QPointF(12.5, 24.5));
+    p.drawLine(QPointF(12.5, 17.5), QPointF(5.5, 24.5));
+}
+
+void RichText(QPainter& p) {
+    Sheet(p);
+    Lines(p, 10, 26);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 90, 190));
+    p.drawRoundedRect(QRectF(2, 14, 14, 14), 2, 2);
+    QFont f("Sans");
+    f.setBold(true);
+    f.setPixelSize(11);
+    p.setFont(f);
+    p.setPen(QColor(255, 255, 255));
+    p.drawText(QRectF(2, 14, 14, 14), Qt::AlignCenter, "A");
+}
+
 // The row markers of the selection lists: an empty box, a box with a printer's tick (picked), a sheet
 // with a tick (already printed).
 void RowBox(QPainter& p) {
@@ -235,6 +265,8 @@ const std::map<QString, std::function<void(QPainter&)>>& Drawings() {
         {"mc.notification", Bell},
         {"mc.rth", Returned},
         {"print", Printer},
+        {"excel", Spreadsheet},
+        {"rtf", RichText},
         {"mc.rowempty", RowEmpty},
         {"mc.rowprint", RowPicked},
         {"mc.rowprinted", RowPrinted},
