@@ -798,6 +798,27 @@ TEST_F(EntrySave, MemberEditsSurviveLeavingTheUnchangedNumberAndAreSaved) {
               "TONDO");
 }
 
+TEST_F(EntrySave, TheProvincesTheZipCodesBroughtAreSaved) {
+    frmEntryACR& w = OpenOn(kClaim);
+    Fill(w);
+    w.txtPatInfo(5).Text("6000");
+    w.txtMember(3).Text("4027");
+    EXPECT_EQ(w.txtPatInfo(6).Text(), "CEBU");
+    EXPECT_EQ(w.txtMember(4).Text(), "LAGUNA");
+    Save(w);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Claim("ZipCode"), "6000");
+    EXPECT_EQ(Claim("Province"), "CEBU");
+    EXPECT_EQ(Scalar("select Province from Medicare..tbMedMember where MemberNumber = '19-000765432-1'"),
+              "LAGUNA");
+    // Reopened, the claim shows what was saved.
+    frmEntryACR& again = OpenOn(kClaim);
+    EXPECT_EQ(again.txtPatInfo(6).Text(), "CEBU");
+    EXPECT_EQ(again.txtMember(4).Text(), "LAGUNA");
+    again.CloseWithoutAsking = true;
+    again.Unload();
+}
+
 TEST_F(EntrySave, AnEmployerWithoutANumberIsRefusedWithAMessage) {
     frmEntryACR& w = OpenOn(kClaim);
     Fill(w);

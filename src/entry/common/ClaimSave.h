@@ -78,6 +78,9 @@ template <class Window> void LoadSaveInfo(Window& w) {
     claim.Street = w.txtPatInfo(3).Text();
     claim.Barangay = w.txtPatInfo(4).Text();
     claim.ZipCode = w.txtPatInfo(5).Text();
+    // The province shown is the one the zip code brought: without it a new claim, or one whose zip code
+    // changed, would store the province the claim object last held.
+    claim.Province = w.txtPatInfo(6).Text();
     claim.History.AdmittingDiagnosis = rt::Trim(w.txtAdmDx.Text());
 
     suite::ClaimMember& member = claim.Member;
@@ -88,6 +91,7 @@ template <class Window> void LoadSaveInfo(Window& w) {
     member.Street = w.txtMember(1).Text();
     member.Barangay = w.txtMember(2).Text();
     member.ZipCode = w.txtMember(3).Text();
+    member.Province = w.txtMember(4).Text();
     member.Employer.Number = w.txtEmplrNumber.Text();
     member.BirthDate = w.dtpBday.Value();
     member.BirthDateKnown = MemberBirthDateKnown(w);
