@@ -53,6 +53,14 @@ public:
             Create(*parent, index, false);
     }
 
+    // Elements 0 .. count-1, element i in the container `parentOf(i)`: one per tab page, one per frame of
+    // another array.
+    ControlArray(Form& form, std::string name, int count, const std::function<Container&(int)>& parentOf)
+        : ControlArrayBase(form), name_(std::move(name)) {
+        for (int i = 0; i < count; ++i)
+            Create(parentOf(i), i, false);
+    }
+
     const std::string& Name() const { return name_; }
     T& operator()(int index) const { return at(index); }
     T& operator[](int index) const { return at(index); }

@@ -420,6 +420,22 @@ TEST_F(UiTest, ControlArrayRuntimeElementsAreHiddenAndGoAwayOnUnload) {
     EXPECT_EQ(f.txtMember.Count(), 3);
 }
 
+TEST_F(UiTest, ControlArrayElementsCanEachHaveTheirOwnContainer) {
+    frmSample f;
+    ControlArray<Frame> fraPage{f, "fraPage", 2, [&f](int i) -> Container& { return f.ssTab.Pages(i); }};
+    ControlArray<TextBox> txtPage{f, "txtPage", 2, [&](int i) -> Container& { return fraPage(i); }};
+    ASSERT_EQ(txtPage.Count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(&fraPage(i).Parent(), static_cast<Container*>(&f.ssTab.Pages(i))) << i;
+        EXPECT_EQ(&txtPage(i).Parent(), static_cast<Container*>(&fraPage(i))) << i;
+        EXPECT_EQ(txtPage(i).Index(), i);
+    }
+    f.Show();
+    f.ssTab.Tab(1);
+    EXPECT_TRUE(txtPage(1).Usable());
+    EXPECT_FALSE(txtPage(0).Usable()) << "the first page's box is on a page not shown";
+}
+
 TEST_F(UiTest, TabControlRaisesClickWithThePreviousTabAndRefusesDisabledTabs) {
     frmSample f;
     f.Show();
