@@ -1185,7 +1185,7 @@ INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUs
     ('26000779D', '000779', strftime('%Y-%m-%d 08:00:00.000', 'now', 'localtime', '-49 days'),
      strftime('%Y-%m-%d 15:00:00.000', 'now', 'localtime', '-46 days'), 3, 'CLERK', '19-000200779-3', '5', 'P', '', 0, 0,
      0, 0, 0, 0, 0, 'VILLANUEVA', 'MARIA CONCEPCION', 'DE GUZMAN', '27 MABINI ST.', 'MALATE', '1004', 'METRO MANILA',
-     '68', 'F', '', 'D', 'A', 0, 'COMMUNITY-ACQUIRED PNEUMONIA', strftime('%Y-%m-%d 10:00:00.000', 'now', 'localtime', '-45 days'),
+     '68', 'F', '', 'D', 'O', 0, 'COMMUNITY-ACQUIRED PNEUMONIA', strftime('%Y-%m-%d 10:00:00.000', 'now', 'localtime', '-45 days'),
      'CLERK');
 INSERT INTO tbMedRelationship (IDNum, Membernumber, Relationship) VALUES ('26000779D', '19-000200779-3', '');
 INSERT INTO tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, DateOfOperation, Laterality, Diagnosis, ICDCode) VALUES

@@ -9,6 +9,7 @@
 #include "app/HospitalProfile.h"
 #include "app/ReadSnapshot.h"
 #include "app/Shared.h"
+#include "entry/common/EntryChecks.h"
 #include "entry/common/EntryLayout.h"
 #include "entry/common/EntryState.h"
 #include "entry/common/MemberPanel.h"
@@ -326,6 +327,10 @@ void frmDirect::Wire() {
             common::cmdFindZip_Click(*this);
     });
     txtPatInfo.On(&ui::Control::GotFocus, [this](int Index) { txtPatInfo(Index).SelectAll(); });
+    // An age that is no age keeps the clerk in the box: the save would store it as typed.
+    txtPatInfo.On(&ui::Control::Validate, [this](int Index, bool& Cancel) {
+        if (Index == 7) common::CheckBox(txtPatInfo(7), "Age", &common::AgeProblem, Cancel);
+    });
     txtAdmDx.GotFocus = [this] { txtAdmDx.SelectAll(); };
     txtAdmDx.KeyPress = [this](int& k) {
         if (k == kEnter)
