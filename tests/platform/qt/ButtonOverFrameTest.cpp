@@ -3,6 +3,8 @@
 // treatment frame). A button inside the frame, or made after it, is as it always was.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -12,15 +14,14 @@ namespace {
 
 class frmOver : public ui::Form {
 public:
+    // The two buttons lie inside the frame's area, along its top: one made before it, one after it.
     frmOver() : ui::Form("frmOver") {
         Width(9000);
         Height(5000);
-        cmdBefore.Move(3000, 0, 480, 420);
-        cmdBefore.Caption("B");
+        for (auto [button, left] : {std::pair{&cmdBefore, 3000}, std::pair{&cmdAfter, 4000}})
+            button->Move(left, 0, 480, 420);
         fraWide.Move(1500, 0, 4300, 480);
         fraWide.Caption("Treatment");
-        cmdAfter.Move(4000, 0, 480, 420);
-        cmdAfter.Caption("A");
         fraPopUp.Move(2500, 0, 3000, 1500);
         fraPopUp.Visible(false);
     }
