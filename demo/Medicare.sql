@@ -1171,3 +1171,26 @@ INSERT INTO tbMedMaternity (IDNum, PrenatalDate, PrenatalVitalSigns, PrenatalAsc
      '110/70;110/80;;;;;;;;;', '36.5;36.7;;;;;;;;;', '2024-05-21 02:30:00.000', 'G2P2 (1,0,0,2)', '39 WEEKS',
      'NORMAL SPONTANEOUS DELIVERY', 'CEPHALIC', 'ALIVE', 'F', '3100', '9/9', '2024-05-29 00:00:00.000',
      '2024-05-22 10:00:00.000', '1111000', 'CLEAN AND DRY;NONE;BREASTFEEDING, NUTRITION;PILLS;;;05/29/24');
+-- A direct filer whose filing period is nearly over whenever the demo is seeded (discharged 46 days before):
+-- VILLANUEVA, 26000779D, under her own SSS-RETIREE membership. The main window's moving notification opens the
+-- "Nearly Elapsed Patient" list on her, and its "Data Entry" opens the direct filer's window.
+INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province,
+                         EmployerNum, BirthDate, MemberSex, HospNum, UserID) VALUES
+    ('19-000200779-3', '5', 'VILLANUEVA', 'MARIA CONCEPCION', 'DE GUZMAN', '27 MABINI ST.', 'MALATE', '1004',
+     'METRO MANILA', '', '1958-03-19 00:00:00.000', 'F', '000779', 'CLERK');
+INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUserID, MemberNumber, MemberType, TransMemberType,
+                          TrackingNumber, isFiled, isForm2Printed, isCashMeds, TagRefiled, TagTransmittal, istagrth, PaymentDenied,
+                          LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province, Age, Sex, Relationship,
+                          PatientCondition, CaseType, isPTB, AdmDiagnosis, ClaimDate, UserID) VALUES
+    ('26000779D', '000779', strftime('%Y-%m-%d 08:00:00.000', 'now', 'localtime', '-49 days'),
+     strftime('%Y-%m-%d 15:00:00.000', 'now', 'localtime', '-46 days'), 3, 'CLERK', '19-000200779-3', '5', 'P', '', 0, 0,
+     0, 0, 0, 0, 0, 'VILLANUEVA', 'MARIA CONCEPCION', 'DE GUZMAN', '27 MABINI ST.', 'MALATE', '1004', 'METRO MANILA',
+     '68', 'F', '', 'D', 'O', 0, 'COMMUNITY-ACQUIRED PNEUMONIA', strftime('%Y-%m-%d 10:00:00.000', 'now', 'localtime', '-45 days'),
+     'CLERK');
+INSERT INTO tbMedRelationship (IDNum, Membernumber, Relationship) VALUES ('26000779D', '19-000200779-3', '');
+INSERT INTO tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, DateOfOperation, Laterality, Diagnosis, ICDCode) VALUES
+    ('26000779D', '1', '', '', '', '', 'PNEUMONIA, UNSPECIFIED ORGANISM', 'J18.9');
+INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, HospitalClaimRoomBoard,
+                        HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, HospitalClaimOutside, PatientClaimRoomBoard,
+                        PatientClaimDrug, PatientClaimOthers, PatientClaimOR, PatientClaimOutside) VALUES
+    ('26000779D', 4500.00, 6200.00, 1800.00, 0, 0, 0, 0, 0, 0, 0, 4500.00, 6200.00, 1800.00, 0, 0);

@@ -558,3 +558,8 @@ INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, Inv
                        IsRadiotherapy, Used_PHICMemberNumber, DoctorID) VALUES
     ('24000888', '000888', '2024-05-20 14:30:00.000', '2024-05-22 10:00:00.000', '000888', '210-A', '', 0, 0, 0, 0,
      '19-000200888-4', 'D001');
+-- The nearly elapsed direct filer VILLANUEVA (claim 26000779D).
+INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Own_PHICMemberNumber, Sex, CivilStatus, Address,
+                      ZipCode, ContactNum) VALUES
+    ('000779', 'VILLANUEVA', 'MARIA CONCEPCION', 'DE GUZMAN', '1958-03-19 00:00:00.000', '19-000200779-3', 'F', 'W',
+     '27 MABINI ST., MALATE, MANILA', '1004', '0917-555-0779');

@@ -56,9 +56,10 @@ TEST_F(NearlyElapsedTest, EachTypeListsItsClaimsAndAnEmptyTypeEmptiesTheList) {
     EXPECT_FALSE(w.cmdPart34.Enabled());
     EXPECT_EQ(w.CurrentIdNum(), "");
 
+    // Every type: the demo's own nearly elapsed direct filer (46 days) comes after them.
     w.cmbType.ListIndex(-1);
     EXPECT_EQ(w.strtype, "");
-    EXPECT_EQ(Listed(w), (std::vector<std::string>{"1:24000070", "2:24000520B"}));
+    EXPECT_EQ(Listed(w), (std::vector<std::string>{"1:24000070", "2:24000520B", "3:26000779D"}));
 }
 
 // Parts 3 and 4 of an out-patient claim: its work rows in its encoding user's name, CountPrinting 1, and
@@ -99,8 +100,9 @@ TEST_F(NearlyElapsedTest, TheMainWindowsButtonOpensTheListAndChecksAgain) {
             v.Unload();
         });
         ASSERT_TRUE(w.cmdPrintElapse.UserClick());
-        // Meanwhile both claims were transmitted.
-        Seed("UPDATE tbMedPatient SET TransDate = '2024-05-01' WHERE IDNum IN ('24000070', '24000520B')");
+        // Meanwhile every listed claim was transmitted (the demo's direct filer too).
+        Seed("UPDATE tbMedPatient SET TransDate = '2024-05-01' WHERE IDNum IN ('24000070', '24000520B', "
+             "'26000779D')");
         ASSERT_TRUE(w.cmdClose.UserClick());
     });
     ASSERT_TRUE(main.btnNotification.UserClick());

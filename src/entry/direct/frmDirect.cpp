@@ -9,6 +9,8 @@
 #include "app/HospitalProfile.h"
 #include "app/ReadSnapshot.h"
 #include "app/Shared.h"
+#include "entry/common/EntryChecks.h"
+#include "entry/common/EntryLayout.h"
 #include "entry/common/EntryState.h"
 #include "entry/common/MemberPanel.h"
 #include "lookup/frmDiagnosis.h"
@@ -19,18 +21,7 @@
 
 namespace entry {
 
-namespace {
-
-constexpr int kRow = 360;    // one line of fields
-constexpr int kField = 315;  // height of a text box, list or picker
-constexpr int kOption = 255; // height of an option, check box or label
-
-void DateFormat(ui::DatePicker& d, const char* format) {
-    d.Format(ui::dtpCustom);
-    d.CustomFormat(format);
-}
-
-} // namespace
+using namespace common;
 
 frmDirect::frmDirect() : ui::Form("frmDirect") {
     DesignLayout();
@@ -55,21 +46,13 @@ void frmDirect::DesignLayout() {
 void frmDirect::DesignPatientBlock() {
     fraPatInfo.Caption("&Patient Information");
     fraPatInfo.Move(60, 0, 15060, 3380);
-    struct Line {
-        int label, box;
-        const char* caption;
-    };
-    int y = 260;
-    for (const Line& l : {Line{0, 0, "&Admission No."}, Line{1, 1, "&Hospital No."}, Line{2, 2, "&Last Name"},
-                          Line{3, 8, "&First Name"}, Line{4, 9, "&Middle Name"}}) {
-        lblPatInfo(l.label).Caption(l.caption);
-        lblPatInfo(l.label).Move(120, y + 30, 1250, kOption);
-        txtPatInfo(l.box).Move(1380, y, 2500, kField);
-        y += kRow;
-    }
-    lblPatInfo(5).Caption("T&ype");
-    lblPatInfo(5).Move(120, y + 30, 1250, kOption);
-    cmbType.Move(1380, y, 2500, kField);
+    LayFields({120, 1250, 1380, 2500}, 260,
+              {{lblPatInfo(0), "&Admission No.", txtPatInfo(0)},
+               {lblPatInfo(1), "&Hospital No.", txtPatInfo(1)},
+               {lblPatInfo(2), "&Last Name", txtPatInfo(2)},
+               {lblPatInfo(3), "&First Name", txtPatInfo(8)},
+               {lblPatInfo(4), "&Middle Name", txtPatInfo(9)},
+               {lblPatInfo(5), "T&ype", cmbType}});
     cmbType.Style(ui::vbComboDropdownList);
     for (int i : {0, 1}) {
         txtPatInfo(i).MaxLength(10);
@@ -78,100 +61,37 @@ void frmDirect::DesignPatientBlock() {
     for (int i : {2, 8, 9})
         txtPatInfo(i).ToolTipText("Lastname, First Name MiddleName");
 
-    y = 260;
-    for (const Line& l : {Line{6, 3, "&Street"}, Line{7, 4, "&Barangay"}}) {
-        lblPatInfo(l.label).Caption(l.caption);
-        lblPatInfo(l.label).Move(4080, y + 30, 1000, kOption);
-        txtPatInfo(l.box).Move(5100, y, 4300, kField);
-        y += kRow;
-    }
-    lblPatInfo(8).Caption("&Zip Code");
-    lblPatInfo(8).Move(4080, y + 30, 1000, kOption);
-    txtPatInfo(5).Move(5100, y, 700, kField);
-    txtPatInfo(5).MaxLength(4);
-    cmdFindZip.Caption("...");
-    cmdFindZip.Move(5820, y, 360, kField);
-    txtPatInfo(6).Move(6200, y, 3200, kField);
-    txtPatInfo(6).Enabled(false);
-    y += kRow;
-    lblPatInfo(9).Caption("A&ge");
-    lblPatInfo(9).Move(4080, y + 30, 1000, kOption);
-    txtPatInfo(7).Move(5100, y, 700, kField);
-    txtPatInfo(7).MaxLength(3);
-    Frame10.Caption("   Conf.");
-    Frame10.Move(6200, y - 60, 1900, 700);
-    lblDays.Caption("Days");
-    lblDays.Move(120, 300, 500, kOption);
-    txtDays.Move(700, 270, 1080, kField);
+    const int age = LayPatientAddress(*this, {4080, 1000, 5100, 4300}, 260, 700, {6, 7, 8, 9});
+    LayFrame(Frame10, "   Conf.", 6200, age - 60, 1900, 700);
+    LayFields({120, 500, 700, 1080}, 270, {{lblDays, "Days", txtDays}});
     txtDays.MaxLength(20);
 
-    y = 260;
-    struct DateLine {
-        int label;
-        ui::DatePicker* picker;
-        const char* caption;
-        const char* format;
-    };
-    for (const DateLine& l : {DateLine{10, &dtpAdm, "Date Admi&tted", "MM/dd/yyyy"},
-                              DateLine{11, &dpAdmTime, "T&ime Admitted", "hh:mm:ss tt"},
-                              DateLine{12, &dtpDcr, "Date &Discharged", "MM/dd/yyyy"},
-                              DateLine{13, &dpDcrTime, "Tim&e Discharged", "hh:mm:ss tt"}}) {
-        lblPatInfo(l.label).Caption(l.caption);
-        lblPatInfo(l.label).Move(9700, y + 30, 1500, kOption);
-        l.picker->Move(11250, y, 1900, kField);
-        DateFormat(*l.picker, l.format);
-        y += kRow;
-    }
+    LayFields({9700, 1500, 11250, 1900}, 260,
+              {{lblPatInfo(10), "Date Admi&tted", dtpAdm},
+               {lblPatInfo(11), "T&ime Admitted", dpAdmTime},
+               {lblPatInfo(12), "Date &Discharged", dtpDcr},
+               {lblPatInfo(13), "Tim&e Discharged", dpDcrTime}});
+    for (ui::DatePicker* date : {&dtpAdm, &dtpDcr})
+        DateFormat(*date, "MM/dd/yyyy");
+    for (ui::DatePicker* time : {&dpAdmTime, &dpDcrTime})
+        DateFormat(*time, "hh:mm:ss tt");
 
-    // The option frames along the bottom of the block.
+    // The option frames along the bottom of the block, each choice on a line of its own.
     const int top = 2420;
-    fraPatSex.Caption("Sex");
-    fraPatSex.Move(120, top, 1700, 820);
-    optPatMale.Caption("Male");
-    optPatMale.Move(120, 240, 1400, kOption);
-    optPatFemale.Caption("Female");
-    optPatFemale.Move(120, 500, 1400, kOption);
-    fraRelationship.Caption("&Relationship");
-    fraRelationship.Move(1900, top, 2300, 820);
-    const char* relations[] = {"Self", "Spouse", "Child", "Parent"};
-    for (int i = 0; i < 4; ++i) {
-        optRel(i).Caption(relations[i]);
-        optRel(i).Move(120 + (i % 2) * 1050, 240 + (i / 2) * 260, 1000, kOption);
-    }
-    fraCondition.Caption("&Condition");
-    fraCondition.Move(4280, top, 1500, 820);
-    optCondition(0).Caption("Discharged");
-    optCondition(0).Move(120, 240, 1300, kOption);
-    optCondition(1).Caption("Expired");
-    optCondition(1).Move(120, 500, 1300, kOption);
-    fraCase.Caption("Cas&e");
-    fraCase.Move(5860, top, 1500, 820);
-    const char* cases[] = {"A", "B", "C", "D"};
-    for (int i = 0; i < 4; ++i) {
-        optCase(i).Caption(cases[i]);
-        optCase(i).Move(120 + (i % 2) * 650, 240 + (i / 2) * 260, 600, kOption);
-    }
-    fraPTB.Caption("&PTB");
-    fraPTB.Move(7440, top, 1100, 820);
-    optPTBYes.Caption("Yes");
-    optPTBYes.Move(120, 240, 800, kOption);
-    optPTBNo.Caption("No");
-    optPTBNo.Move(120, 500, 800, kOption);
-    Frame2.Caption("&TBDOTS");
-    Frame2.Move(8620, top, 1100, 820);
-    optTBDotsYes.Caption("Yes");
-    optTBDotsYes.Move(120, 240, 800, kOption);
-    optTBDotsNo.Caption("No");
-    optTBDotsNo.Move(120, 500, 800, kOption);
+    LayFrame(fraPatSex, "Sex", 120, top, 1700, 820);
+    LayChoices({&optPatMale, &optPatFemale}, {"Male", "Female"}, {120, 240, 0, 260, 1, 1400});
+    LayFrame(fraRelationship, "&Relationship", 1900, top, 2300, 820);
+    LayChoices(Elements(optRel, 4), {"Self", "Spouse", "Child", "Parent"}, {120, 240, 1050, 260, 2, 1000});
+    LayFrame(fraCondition, "&Condition", 4280, top, 1500, 820);
+    LayChoices(Elements(optCondition, 2), {"Discharged", "Expired"}, {120, 240, 0, 260, 1, 1300});
+    LayFrame(fraCase, "Cas&e", 5860, top, 1500, 820);
+    LayChoices(Elements(optCase, 4), {"A", "B", "C", "D"}, {120, 240, 650, 260, 2, 600});
+    LayFrame(fraPTB, "&PTB", 7440, top, 1100, 820);
+    LayChoices({&optPTBYes, &optPTBNo}, {"Yes", "No"}, {120, 240, 0, 260, 1, 800});
+    LayFrame(Frame2, "&TBDOTS", 8620, top, 1100, 820);
+    LayChoices({&optTBDotsYes, &optTBDotsNo}, {"Yes", "No"}, {120, 240, 0, 260, 1, 800});
     optTBDotsNo.Value(true);
-    GEBA(0).Caption("");
-    GEBA(0).Move(9800, top, 1500, 820);
-    optPS(0).Caption("PAY");
-    optPS(0).Move(120, 240, 1200, kOption);
-    optPS(1).Caption("SERVICE");
-    optPS(1).Move(120, 500, 1200, kOption);
-    optPS(0).Value(true);
-    GEBA(0).Visible(false);
+    LayPayOrService(*this, 9800, top, 1500, 820, {120, 240, 0, 260, 1, 1200}, 1200);
 }
 
 void frmDirect::DesignMemberPage() {
@@ -180,108 +100,60 @@ void frmDirect::DesignMemberPage() {
         frmMain(i).BorderStyle(0);
         frmMain(i).Move(60, 380, 14900, 5250);
     }
-    fraMember.Caption("&Member Information");
-    fraMember.Move(60, 0, 8200, 5200);
-    struct Line {
-        int label;
-        ui::TextBox* box;
-        const char* caption;
-    };
-    lblMember(0).Caption("OWWA #");
-    lblMember(0).Move(120, 310, 1500, kOption);
-    txtMemNumber.Move(1700, 280, 2600, kField);
+    LayFrame(fraMember, "&Member Information", 60, 0, 8200, 5200);
+    const Column column{120, 1500, 1700, 4500};
+    LayFields(column, 280, {{lblMember(0), "OWWA #", txtMemNumber, 2600}});
     txtMemNumber.MaxLength(20);
-    cmdMemberList.Caption("...");
-    cmdMemberList.Move(4320, 280, 360, kField);
-    int y = 280 + kRow;
-    for (const Line& l : {Line{1, &txtMember(0), "Last Name"}, Line{2, &txtMember(7), "First Name"},
-                          Line{3, &txtMember(8), "Middle Name"}}) {
-        lblMember(l.label).Caption(l.caption);
-        lblMember(l.label).Move(120, y + 30, 1500, kOption);
-        l.box->Move(1700, y, 4500, kField);
-        l.box->MaxLength(60);
-        y += kRow;
-    }
-    lblMember(4).Caption("Birthdate");
-    lblMember(4).Move(120, y + 30, 1500, kOption);
-    dtpBday.Move(1700, y, 1900, kField);
+    LayButtons(280, 360, kField, {{cmdMemberList, "...", 4320}});
+    int y = LayFields(column, 280 + kRow,
+                      {{lblMember(1), "Last Name", txtMember(0)},
+                       {lblMember(2), "First Name", txtMember(7)},
+                       {lblMember(3), "Middle Name", txtMember(8)},
+                       {lblMember(4), "Birthdate", dtpBday, 1900}});
     DateFormat(dtpBday, "MM/dd/yyyy");
-    txtBday.Move(3700, y, 1400, kField);
+    txtBday.Move(3700, y - kRow, 1400, kField);
     txtBday.Visible(false);
-    y += kRow;
-    for (const Line& l : {Line{5, &txtMember(1), "Street"}, Line{6, &txtMember(2), "Barangay"}}) {
-        lblMember(l.label).Caption(l.caption);
-        lblMember(l.label).Move(120, y + 30, 1500, kOption);
-        l.box->Move(1700, y, 6300, kField);
-        l.box->MaxLength(60);
-        y += kRow;
-    }
-    lblMember(7).Caption("ZipCode");
-    lblMember(7).Move(120, y + 30, 1500, kOption);
-    txtMember(3).Move(1700, y, 700, kField);
+    y = LayFields(column, y,
+                  {{lblMember(5), "Street", txtMember(1), 6300},
+                   {lblMember(6), "Barangay", txtMember(2), 6300},
+                   {lblMember(7), "ZipCode", txtMember(3), 700}});
+    for (int i : {0, 7, 8, 1, 2})
+        txtMember(i).MaxLength(60);
+    y -= kRow;
     txtMember(3).MaxLength(4);
-    cmdMemFindZip.Caption("...");
-    cmdMemFindZip.Move(2420, y, 360, kField);
+    LayButtons(y, 360, kField, {{cmdMemFindZip, "...", 2420}});
     txtMember(4).Move(2800, y, 3400, kField);
     txtMember(4).Enabled(false);
     y += kRow + 80;
-    fraTrans.Caption("SSS -Transmittal Category");
-    fraTrans.Move(120, y, 6100, 620);
-    const char* options[] = {"Employed", "Pensioner", "Self Employed"};
-    for (int i = 0; i < 3; ++i) {
-        optOptions(i).Caption(options[i]);
-        optOptions(i).Move(120 + i * 1950, 260, 1900, kOption);
-    }
+    LayFrame(fraTrans, "SSS -Transmittal Category", 120, y, 6100, 620);
+    LayChoices(Elements(optOptions, 3), {"Employed", "Pensioner", "Self Employed"}, {120, 260, 1950, 0, 3, 1900});
     optOptions(0).Value(true);
     fraTrans.Visible(false);
 
-    fraEmployer.Caption("&Employer Information");
-    fraEmployer.Move(8340, 0, 6500, 2000);
-    lblEmployer(0).Caption("Employer #");
-    lblEmployer(0).Move(120, 310, 1100, kOption);
-    txtEmplrNumber.Move(1300, 280, 2600, kField);
+    LayFrame(fraEmployer, "&Employer Information", 8340, 0, 6500, 2000);
+    LayFields({120, 1100, 1300, 5000}, 280,
+              {{lblEmployer(0), "Employer #", txtEmplrNumber, 2600},
+               {lblEmployer(1), "Employer", txtMember(5)},
+               {lblEmployer(2), "Address", txtMember(6)}});
     txtEmplrNumber.MaxLength(20);
-    cmdEmployerList.Caption("...");
-    cmdEmployerList.Move(3920, 280, 360, kField);
-    lblEmployer(1).Caption("Employer");
-    lblEmployer(1).Move(120, 310 + kRow, 1100, kOption);
-    txtMember(5).Move(1300, 280 + kRow, 5000, kField);
+    LayButtons(280, 360, kField, {{cmdEmployerList, "...", 3920}});
     txtMember(5).MaxLength(60);
-    lblEmployer(2).Caption("Address");
-    lblEmployer(2).Move(120, 310 + 2 * kRow, 1100, kOption);
-    txtMember(6).Move(1300, 280 + 2 * kRow, 5000, kField);
     txtMember(6).MaxLength(70);
 
-    GEBA(1).Caption("");
-    GEBA(1).Move(8340, 2100, 3000, 820);
-    optDC(0).Caption("Pay to the Doctor");
-    optDC(0).Move(120, 240, 2700, kOption);
-    optDC(1).Caption("Pay to the Chief");
-    optDC(1).Move(120, 500, 2700, kOption);
-    optDC(0).Value(true);
-    GEBA(1).Visible(false);
+    LayPayTo(*this, 8340, 2100, 3000, 820, 240, 260, 2700);
 }
 
 void frmDirect::DesignGridPages() {
-    cmdMedDiag.Caption("&Medical Records Diagnosis");
-    cmdMedDiag.Move(60, 0, 2800, 360);
-    fraDx.Caption("&Diagnosis");
-    fraDx.Move(60, 420, 14800, 3200);
-    geDx.Move(120, 260, 14560, 2850);
-    fraAdmDx.Caption("&Admission Diagnosis");
-    fraAdmDx.Move(60, 3700, 14800, 800);
+    LayButtons(0, 2800, 360, {{cmdMedDiag, "&Medical Records Diagnosis", 60}});
+    LayFramed(fraDx, "&Diagnosis", 60, 420, 14800, 3200, geDx, 260);
+    LayFrame(fraAdmDx, "&Admission Diagnosis", 60, 3700, 14800, 800);
     txtAdmDx.Move(120, 300, 14560, kField);
     txtAdmDx.MaxLength(60);
 
-    fraCharges.Caption("&Actual Charges and Medicare Claim Entry");
-    fraCharges.Move(60, 0, 14800, 3000);
-    geCharges.Move(120, 260, 14560, 2650);
+    LayFramed(fraCharges, "&Actual Charges and Medicare Claim Entry", 60, 0, 14800, 3000, geCharges, 260);
 
-    fraDoctors.Caption("&Physicians / Surgeons / Anesthesiologist Entry");
-    fraDoctors.Move(60, 0, 14800, 4600);
-    geDoctors.Move(120, 260, 14560, 4250);
-    Command1.Caption("&Medical Records Procedures");
-    Command1.Move(60, 4700, 2800, 360);
+    LayFramed(fraDoctors, "&Physicians / Surgeons / Anesthesiologist Entry", 60, 0, 14800, 4600, geDoctors, 260);
+    LayButtons(4700, 2800, 360, {{Command1, "&Medical Records Procedures", 60}});
     InitGrids();
 }
 
@@ -348,125 +220,70 @@ void frmDirect::InitGrids() {
 }
 
 void frmDirect::DesignTbDotsPage() {
-    Frame3.Caption("Classification of TB");
-    Frame3.Move(120, 420, 4600, 900);
-    optClassTB(0).Caption("Pulmonary");
-    optClassTB(0).Move(120, 260, 2000, kOption);
-    optClassTB(1).Caption("Extra-Pulmonary Site:");
-    optClassTB(1).Move(120, 540, 2000, kOption);
+    LayFrame(Frame3, "Classification of TB", 120, 420, 4600, 900);
+    LayChoices(Elements(optClassTB, 2), {"Pulmonary", "Extra-Pulmonary Site:"}, {120, 260, 0, 280, 1, 2000});
     txtExtraPulmonary.Move(2200, 510, 2300, kField);
-    Frame4.Caption("Type of Patient");
-    Frame4.Move(120, 1400, 4600, 1000);
-    const char* types[] = {"New", "Relapse", "Trans. In", "Result After Default(RAD)", "Failure", "Other"};
-    for (int i = 0; i < 6; ++i) {
-        optPatientType(i).Caption(types[i]);
-        optPatientType(i).Move(120 + (i % 2) * 2250, 240 + (i / 2) * 250, 2200, kOption);
-    }
-    Frame5.Caption("Category");
-    Frame5.Move(4800, 420, 10000, 2300);
-    Frame6.Caption("I. 6-8CC (2HRZE/4HR)");
-    Frame6.Move(120, 240, 3900, 1950);
-    const char* cat1[] = {"New Case", "Smear (+)", "2. Seriously", "2.1 Smear(-) MA or FA Radiographic lesion",
-                          "2.2 Extra-pulmonary"};
-    for (int i = 0; i < 5; ++i) {
-        optCategory1(i).Caption(cat1[i]);
-        optCategory1(i).Move(120, 240 + i * 320, 3700, kOption);
-    }
-    Frame7.Caption("II.  8CC (2HRZES/5HRE)");
-    Frame7.Move(4100, 240, 2800, 1950);
-    const char* cat2[] = {"Relapse", "Failure", "Return After Default (RAD)", "Other (smear +)"};
-    for (int i = 0; i < 4; ++i) {
-        optCategory2(i).Caption(cat2[i]);
-        optCategory2(i).Move(120, 240 + i * 320, 2600, kOption);
-    }
-    Frame8.Caption("III.  8CC (2HRZ/HR)");
-    Frame8.Move(7000, 240, 2900, 1950);
-    const char* cat3[] = {"New Case", "1. Smear (-) Minimal", "2. Extra-pulmonary not seriously III"};
-    for (int i = 0; i < 3; ++i) {
-        optCategory3(i).Caption(cat3[i]);
-        optCategory3(i).Move(120, 240 + i * 320, 2700, kOption);
-    }
-    Frame9.Caption("Date of Registration Enrollment");
-    Frame9.Move(120, 2800, 7000, 700);
-    const char* reg[] = {"Intensive Phase", "Maintenance", "Date of Death"};
-    for (int i = 0; i < 3; ++i) {
-        optRegEnrollment(i).Caption(reg[i]);
-        optRegEnrollment(i).Move(120 + i * 1700, 300, 1650, kOption);
-    }
+    LayFrame(Frame4, "Type of Patient", 120, 1400, 4600, 1000);
+    LayChoices(Elements(optPatientType, 6),
+               {"New", "Relapse", "Trans. In", "Result After Default(RAD)", "Failure", "Other"},
+               {120, 240, 2250, 250, 2, 2200});
+    LayFrame(Frame5, "Category", 4800, 420, 10000, 2300);
+    LayFrame(Frame6, "I. 6-8CC (2HRZE/4HR)", 120, 240, 3900, 1950);
+    LayChoices(Elements(optCategory1, 5),
+               {"New Case", "Smear (+)", "2. Seriously", "2.1 Smear(-) MA or FA Radiographic lesion",
+                "2.2 Extra-pulmonary"},
+               {120, 240, 0, 320, 1, 3700});
+    LayFrame(Frame7, "II.  8CC (2HRZES/5HRE)", 4100, 240, 2800, 1950);
+    LayChoices(Elements(optCategory2, 4), {"Relapse", "Failure", "Return After Default (RAD)", "Other (smear +)"},
+               {120, 240, 0, 320, 1, 2600});
+    LayFrame(Frame8, "III.  8CC (2HRZ/HR)", 7000, 240, 2900, 1950);
+    LayChoices(Elements(optCategory3, 3), {"New Case", "1. Smear (-) Minimal", "2. Extra-pulmonary not seriously III"},
+               {120, 240, 0, 320, 1, 2700});
+    LayFrame(Frame9, "Date of Registration Enrollment", 120, 2800, 7000, 700);
+    LayChoices(Elements(optRegEnrollment, 3), {"Intensive Phase", "Maintenance", "Date of Death"},
+               {120, 300, 1700, 0, 3, 1650});
     dpDeathDate.Move(5200, 270, 1600, kField);
     DateFormat(dpDeathDate, "MM/dd/yyyy");
 }
 
 void frmDirect::DesignWaiverPage() {
-    lblTransaction.Caption("Date of Transaction:");
-    lblTransaction.Move(240, 520, 1700, kOption);
-    dtTransaction.Move(2000, 490, 1700, kField);
+    LayFields({240, 1700, 2000, 1700}, 490, {{lblTransaction, "Date of Transaction:", dtTransaction}});
     DateFormat(dtTransaction, "MM/dd/yyyy");
     lstTransDates.Style(1);
     lstTransDates.Move(2000, 880, 1700, 1800);
-    cmdDelete.Caption("&Delete");
-    cmdDelete.Move(3800, 880, 1000, 360);
-    lblExams.Caption("Examination/s:");
-    lblExams.Move(5200, 520, 1400, kOption);
-    txtExaminations.Move(6700, 490, 5000, kField);
-    lblORNumber.Caption("OR Number:");
-    lblORNumber.Move(5200, 520 + kRow, 1400, kOption);
-    txtORNumber.Move(6700, 490 + kRow, 2400, kField);
-    lblAmount.Caption("Amount:");
-    lblAmount.Move(5200, 520 + 2 * kRow, 1400, kOption);
-    txtAmount.Move(6700, 490 + 2 * kRow, 2400, kField);
+    LayButtons(880, 1000, 360, {{cmdDelete, "&Delete", 3800}});
+    LayFields({5200, 1400, 6700, 2400}, 490,
+              {{lblExams, "Examination/s:", txtExaminations, 5000},
+               {lblORNumber, "OR Number:", txtORNumber},
+               {lblAmount, "Amount:", txtAmount}});
     txtAmount.Text("0");
-    fraORType.Caption("OR Type");
-    fraORType.Move(6700, 560 + 3 * kRow, 2400, 560);
-    optSingle(0).Caption("Single");
-    optSingle(0).Move(120, 240, 1000, kOption);
-    optSingle(1).Caption("Various");
-    optSingle(1).Move(1200, 240, 1100, kOption);
+    LayFrame(fraORType, "OR Type", 6700, 560 + 3 * kRow, 2400, 560);
+    LayChoices(Elements(optSingle, 2), {"Single", "Various"}, {120, 240, 1080, 0, 2, 1000});
+    optSingle(1).Width(1100);
     optSingle(0).Value(true);
 }
 
 void frmDirect::DesignButtons() {
     const int y = 9260;
-    cmdSave.Caption("&Save");
-    cmdSave.ToolTipText("Save Entries");
-    cmdSave.Move(8900, y, 1400, 420);
-    cmdPrintClaim.Caption("&Print Form 2");
-    cmdPrintClaim.ToolTipText("Print Form II");
-    cmdPrintClaim.Move(10400, y, 1500, 420);
-    cmdWaiver.Caption("Print &Waiver");
-    cmdWaiver.ToolTipText("Print Form II");
-    cmdWaiver.Move(12000, y, 1500, 420);
-    cmdCancel.Caption("&Close");
-    cmdCancel.ToolTipText("Close Window");
-    cmdCancel.Move(13600, y, 1400, 420);
-    lblStatus.Caption("Status Message");
-    lblStatus.Move(120, y + 80, 3600, kOption);
+    LayButtons(y, 1500, 420,
+               {{cmdSave, "&Save", 8900, "Save Entries", 1400},
+                {cmdPrintClaim, "&Print Form 2", 10400, "Print Form II"},
+                {cmdWaiver, "Print &Waiver", 12000, "Print Form II"},
+                {cmdCancel, "&Close", 13600, "Close Window", 1400}});
+    LayChoices({&lblStatus}, {"Status Message"}, {120, y + 80, 0, 0, 1, 3600});
 
-    fraPrint.Caption("Print Option");
-    fraPrint.Move(3900, 9150, 4900, 700);
-    OptPrint(0).Caption("Pre-printed");
-    OptPrint(0).Move(120, 300, 1300, kOption);
-    OptPrint(1).Caption("Printed");
-    OptPrint(1).Move(1450, 300, 1100, kOption);
+    LayFrame(fraPrint, "Print Option", 3900, 9150, 4900, 700);
+    LayChoices(Elements(OptPrint, 2), {"Pre-printed", "Printed"}, {120, 300, 1330, 0, 2, 1300});
+    OptPrint(1).Width(1100);
     OptPrint(1).Value(true);
-    cmdPrint.Caption("&Print");
-    cmdPrint.Move(2650, 240, 1000, 360);
-    Command3.Caption("&Cancel");
-    Command3.Move(3750, 240, 1000, 360);
+    LayButtons(240, 1000, 360, {{cmdPrint, "&Print", 2650}, {Command3, "&Cancel", 3750}});
     fraPrint.Visible(false);
 
-    fraWaiver.Caption("Waiver Option");
-    fraWaiver.Move(120, 8500, 8700, 1350);
-    const char* kinds[] = {"Confinement", "Chemotherapy", "CAPD", "Other OPD w/ operation"};
-    for (int i = 0; i < 4; ++i) {
-        optWaiver(i).Caption(kinds[i]);
-        optWaiver(i).Move(120 + (i % 2) * 2700, 300 + (i / 2) * 300, 2600, kOption);
-    }
+    LayFrame(fraWaiver, "Waiver Option", 120, 8500, 8700, 1350);
+    LayChoices(Elements(optWaiver, 4), {"Confinement", "Chemotherapy", "CAPD", "Other OPD w/ operation"},
+               {120, 300, 2700, 300, 2, 2600});
     optWaiver(0).Value(true);
-    cmdPrintWaiver.Caption("&Print");
-    cmdPrintWaiver.Move(5800, 300, 1200, 380);
-    cmdClose.Caption("&Cancel");
-    cmdClose.Move(7100, 300, 1200, 380);
+    LayButtons(300, 1200, 380, {{cmdPrintWaiver, "&Print", 5800}, {cmdClose, "&Cancel", 7100}});
     fraWaiver.Visible(false);
 }
 
@@ -510,6 +327,10 @@ void frmDirect::Wire() {
             common::cmdFindZip_Click(*this);
     });
     txtPatInfo.On(&ui::Control::GotFocus, [this](int Index) { txtPatInfo(Index).SelectAll(); });
+    // An age that is no age keeps the clerk in the box: the save would store it as typed.
+    txtPatInfo.On(&ui::Control::Validate, [this](int Index, bool& Cancel) {
+        if (Index == 7) common::CheckBox(txtPatInfo(7), "Age", &common::AgeProblem, Cancel);
+    });
     txtAdmDx.GotFocus = [this] { txtAdmDx.SelectAll(); };
     txtAdmDx.KeyPress = [this](int& k) {
         if (k == kEnter)

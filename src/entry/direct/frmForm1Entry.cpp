@@ -13,6 +13,7 @@
 #include "app/Shared.h"
 #include "app/Utilities.h"
 #include "app/frmTransaction_UserValidation.h"
+#include "entry/common/EntryLayout.h"
 #include "entry/common/MemberPanel.h"
 #include "lookup/frmMedType.h"
 #include "lookup/frmSearch.h"
@@ -26,9 +27,18 @@
 
 namespace entry {
 
+using namespace common;
+
 namespace {
-constexpr int kField = 315;
-constexpr int kLabel = 255;
+
+// The member picker, offering the members of the type chosen in `type` (all when none is chosen).
+std::string PickMemberOfType(const ui::ComboBox& type) {
+    std::string typeCode;
+    const int position = type.ListIndex();
+    const auto& types = app::MedicareTypeList().MemberTypes();
+    if (position >= 0 && position + 1 <= types.Count()) typeCode = rt::Replace(types.Item(position + 1).TypeCode, " ", "");
+    return app::MemberSearch().PickMember("", typeCode);
+}
 
 std::string TextOf(const db::Recordset& rs, const char* column) {
     const rt::Value& v = rs.Fields(column);
@@ -54,35 +64,19 @@ void frmForm1Entry::DesignLayout() {
     KeyPreview(true);
 
     fraSearch.Move(60, 0, 10680, 600);
-    lblMember(0).Caption("Search Admitted Patient");
-    lblMember(0).Move(120, 240, 2200, kLabel);
-    TextSearch.Move(2400, 200, 6000, kField);
-    cmdSearch.Caption("&Search");
-    cmdSearch.Move(8600, 180, 1200, 360);
+    LayFields({120, 2200, 2400, 6000, kRow, 40}, 200, {{lblMember(0), "Search Admitted Patient", TextSearch}});
+    LayButtons(180, 1200, 360, {{cmdSearch, "&Search", 8600}});
 
+    // The patient, in three columns of captioned boxes.
     fraMember.Move(60, 620, 10680, 1380);
-    struct Line {
-        ui::Label& label;
-        const char* caption;
-        ui::TextBox& box;
-        int x, y, w;
-    };
-    const Line patient[] = {
-        {lblPatientName, "Patient Name:", txtMember(7), 120, 240, 4200},
-        {lblConfinement, "Confinement Period:", txtMember(3), 120, 600, 4200},
-        {lblBirthdate, "Birthdate:", txtBirthdate, 120, 960, 1600},
-        {lblPxPIN, "Patient's PIN #:", txtPxPIN, 3300, 960, 2200},
-        {lblAdmission, "&Admission No.", txtPatInfo(0), 5800, 240, 1500},
-        {lblHospital, "&Hospital No.", txtPatInfo(1), 5800, 600, 1500},
-        {lblAge, "Age:", txtAge, 8700, 600, 1200},
-        {lblRoom, "Room:", txtPatInfo(2), 8700, 240, 1200},
-    };
-    for (const Line& l : patient) {
-        l.label.Caption(l.caption);
-        const int labelWidth = l.x == 120 ? 1500 : (l.x == 8700 ? 600 : 1350);
-        l.label.Move(l.x, l.y + 30, labelWidth, kLabel);
-        l.box.Move(l.x + labelWidth + 40, l.y, l.w, kField);
-    }
+    LayFields({120, 1500, 1660, 4200}, 240,
+              {{lblPatientName, "Patient Name:", txtMember(7)},
+               {lblConfinement, "Confinement Period:", txtMember(3)},
+               {lblBirthdate, "Birthdate:", txtBirthdate, 1600}});
+    LayFields({3300, 1350, 4690, 2200}, 960, {{lblPxPIN, "Patient's PIN #:", txtPxPIN}});
+    LayFields({5800, 1350, 7190, 1500}, 240,
+              {{lblAdmission, "&Admission No.", txtPatInfo(0)}, {lblHospital, "&Hospital No.", txtPatInfo(1)}});
+    LayFields({8700, 600, 9340, 1200}, 240, {{lblRoom, "Room:", txtPatInfo(2)}, {lblAge, "Age:", txtAge}});
     txtPxPIN.MaxLength(20);
     for (ui::TextBox* box : {&txtMember(7), &txtMember(3)})
         box->Enabled(false);
@@ -91,177 +85,121 @@ void frmForm1Entry::DesignLayout() {
         txtPatInfo(i).Locked(true);
         txtPatInfo(i).MaxLength(10);
     }
-    txtBirthdate.MaxLength(20);
-    txtBirthdate.Locked(true);
-    txtAge.MaxLength(20);
-    txtAge.Locked(true);
+    for (ui::TextBox* box : {&txtBirthdate, &txtAge}) {
+        box->MaxLength(20);
+        box->Locked(true);
+    }
     // Two buttons below the frame's visible area, never seen.
-    cmdSave.Caption("&Save");
-    cmdSave.ToolTipText("Save Entries");
-    cmdSave.Move(120, 1500, 1000, 360);
+    LayButtons(1500, 1000, 360,
+               {{cmdSave, "&Save", 120, "Save Entries"}, {cmdCancel, "&Close", 1240, "Close Window"}});
     cmdSave.Visible(false);
-    cmdCancel.Caption("&Close");
-    cmdCancel.ToolTipText("Close Window");
-    cmdCancel.Move(1240, 1500, 1000, 360);
     cmdCancel.Visible(false);
 
     Picture1.Move(60, 2020, 10680, 420);
-    lblMember(1).Caption("Relationship");
-    lblMember(1).Move(120, 90, 1200, kLabel);
-    const char* relations[] = {"SELF", "SPOUSE", "CHILD", "PARENTS"};
-    for (int i = 0; i < 4; ++i) {
-        optRelative(i).Caption(relations[i]);
-        optRelative(i).Move(1500 + i * 1500, 60, 1300, kField);
-    }
+    LayChoices({&lblMember(1)}, {"Relationship"}, {120, 90, 0, 0, 1, 1200});
+    LayChoices(Elements(optRelative, 4), {"SELF", "SPOUSE", "CHILD", "PARENTS"}, {1500, 60, 1500, 0, 4, 1300, kField});
 
     picPanel.Move(60, 2460, 10680, 400);
-    ui::CommandButton* panels[] = {&vkCommand1, &vkCommand2, &vkCommand3, &vkCommand4};
-    const char* panelCaptions[] = {"Member Information", "Conf. in Other Hosp.", "List of Confinement", "MemberAcount"};
-    for (int i = 0; i < 4; ++i) {
-        panels[i]->Caption(panelCaptions[i]);
-        panels[i]->Move(i * 2670, 0, 2670, 400);
-        panels[i]->ForeColor(ui::Rgb(0, 0, i == 0 ? 64 : 192));
-    }
+    LayButtons(0, 2670, 400,
+               {{vkCommand1, "Member Information", 0},
+                {vkCommand2, "Conf. in Other Hosp.", 2670},
+                {vkCommand3, "List of Confinement", 2 * 2670},
+                {vkCommand4, "MemberAcount", 3 * 2670}});
+    for (ui::CommandButton* panel : {&vkCommand1, &vkCommand2, &vkCommand3, &vkCommand4})
+        panel->ForeColor(ui::Rgb(0, 0, panel == &vkCommand1 ? 64 : 192));
     SSTab1.Move(60, 2880, 10725, 4800);
 
     // Tab 0: member, employer, receiving.
-    fraMemberInfo.Caption("&Member Information");
-    fraMemberInfo.Move(60, 60, 6300, 4330);
+    LayFrame(fraMemberInfo, "&Member Information", 60, 60, 6300, 4330);
     fraMemberInfo.Enabled(false);
-    lblMember(14).Caption("Philhealth #");
-    lblMember(14).Move(120, 290, 1200, kLabel);
-    txtMemNumber.Move(1380, 260, 2400, kField);
+    const Column member{120, 1200, 1380, 4700};
+    LayFields(member, 260, {{lblMember(14), "Philhealth #", txtMemNumber, 2400}});
     txtMemNumber.MaxLength(20);
-    cmdMemberList.Caption("...");
-    cmdMemberList.Move(3800, 260, 360, kField);
-    const Line member[] = {
-        {lblLastName, "Last Name", txtMember(12), 120, 620, 4700},
-        {lblFirstName, "First Name", txtMember(5), 120, 980, 4700},
-        {lblMiddleName, "Middle Name", txtMember(8), 120, 1340, 4700},
-        {lblStreet, "Street", txtMember(11), 120, 2420, 4700},
-        {lblBarangay, "Barangay", txtMember(10), 120, 2780, 4700},
-        {lblZipCode, "ZipCode", txtMember(9), 120, 3140, 700},
-    };
-    for (const Line& l : member) {
-        l.label.Caption(l.caption);
-        l.label.Move(120, l.y + 30, 1200, kLabel);
-        l.box.Move(1380, l.y, l.w, kField);
-        l.box.MaxLength(60);
-    }
+    LayButtons(260, 360, kField, {{cmdMemberList, "...", 3800}});
+    LayFields(member, 620,
+              {{lblLastName, "Last Name", txtMember(12)},
+               {lblFirstName, "First Name", txtMember(5)},
+               {lblMiddleName, "Middle Name", txtMember(8)},
+               {lblBday, "Birthdate", dtpBday, 1700},
+               {lblType, "T&ype", cmbType, 3000},
+               {lblStreet, "Street", txtMember(11)},
+               {lblBarangay, "Barangay", txtMember(10)},
+               {lblZipCode, "ZipCode", txtMember(9), 700}});
+    for (int i : {12, 5, 8, 11, 10})
+        txtMember(i).MaxLength(60);
     txtMember(9).MaxLength(4);
-    cmdMemFindZip.Caption("...");
-    cmdMemFindZip.Move(2100, 3140, 360, kField);
+    LayButtons(3140, 360, kField, {{cmdMemFindZip, "...", 2100}});
     txtMember(6).Move(2480, 3140, 3600, kField);
     txtMember(6).Locked(true);
     txtMember(6).TabStop(false);
-    lblBday.Caption("Birthdate");
-    lblBday.Move(120, 1730, 1200, kLabel);
-    dtpBday.Move(1380, 1700, 1700, kField);
     dtpBday.CustomFormat("MM/dd/yyyy");
-    lblSex.Caption("Sex");
-    lblSex.Move(3300, 1730, 500, kLabel);
-    optPat(0).Caption("Male");
-    optPat(0).Move(3850, 1700, 900, kField);
-    optPat(1).Caption("Female");
-    optPat(1).Move(4800, 1700, 1000, kField);
-    lblType.Caption("T&ype");
-    lblType.Move(120, 2090, 1200, kLabel);
-    cmbType.Move(1380, 2060, 3000, kField);
+    LayChoices({&lblSex}, {"Sex"}, {3300, 1730, 0, 0, 1, 500});
+    LayChoices({&optPat(0)}, {"Male"}, {3850, 1700, 0, 0, 1, 900, kField});
+    LayChoices({&optPat(1)}, {"Female"}, {4800, 1700, 0, 0, 1, 1000, kField});
     cmbType.Style(2);
-    Frame4.Caption("Update Admitting Medicare Type");
-    Frame4.Move(120, 3500, 6060, 620);
+    LayFrame(Frame4, "Update Admitting Medicare Type", 120, 3500, 6060, 620);
     txtMedCode.Move(120, 200, 900, kField);
     txtMedCode.MaxLength(100);
-    cmdHelp.Caption("...");
-    cmdHelp.Move(1040, 200, 360, kField);
+    LayButtons(200, 360, kField, {{cmdHelp, "...", 1040}});
     txtMedDescription.Move(1420, 200, 3400, kField);
     txtMedDescription.Locked(true);
-    cmdUpdateMedicare.Caption("Update");
-    cmdUpdateMedicare.Move(4880, 180, 1080, 340);
+    LayButtons(180, 1080, 340, {{cmdUpdateMedicare, "Update", 4880}});
 
-    fraEmployer.Caption("&Employer Information");
-    fraEmployer.Move(6440, 60, 4160, 1800);
+    LayFrame(fraEmployer, "&Employer Information", 6440, 60, 4160, 1800);
     fraEmployer.Enabled(false);
-    lblEmplrNumber.Caption("Employer #");
-    lblEmplrNumber.Move(120, 290, 1000, kLabel);
-    txtEmplrNumber.Move(1150, 260, 2400, kField);
+    LayFields({120, 1000, 1150, 2900}, 260,
+              {{lblEmplrNumber, "Employer #", txtEmplrNumber, 2400},
+               {lblEmployer, "Employer", txtMember(14)},
+               {lblEmployerAddress, "Address", txtMember(13)},
+               {lblContact, "Contact #", txtEmpContactNum}});
     txtEmplrNumber.MaxLength(20);
-    cmdEmployerList.Caption("...");
-    cmdEmployerList.Move(3580, 260, 360, kField);
-    const Line employer[] = {
-        {lblEmployer, "Employer", txtMember(14), 120, 620, 2900},
-        {lblEmployerAddress, "Address", txtMember(13), 120, 980, 2900},
-        {lblContact, "Contact #", txtEmpContactNum, 120, 1340, 2900},
-    };
-    for (const Line& l : employer) {
-        l.label.Caption(l.caption);
-        l.label.Move(120, l.y + 30, 1000, kLabel);
-        l.box.Move(1150, l.y, l.w, kField);
-    }
+    LayButtons(260, 360, kField, {{cmdEmployerList, "...", 3580}});
     txtMember(14).MaxLength(60);
     txtMember(13).MaxLength(70);
     txtEmpContactNum.MaxLength(30);
-    lblMember(18).Caption("Received By:");
-    lblMember(18).Move(6500, 2030, 1200, kLabel);
-    txtMember(15).Move(7700, 2000, 2800, kField);
-    lblMember(17).Caption("Date:");
-    lblMember(17).Move(6500, 2390, 1200, kLabel);
-    dtpReceived.Move(7700, 2360, 1700, kField);
+    LayFields({6500, 1200, 7700, 2800}, 2000,
+              {{lblMember(18), "Received By:", txtMember(15)}, {lblMember(17), "Date:", dtpReceived, 1700}});
     dtpReceived.CustomFormat("MM/dd/yyyy");
 
     // Tab 1: confinements in other hospitals.
-    Frame1.Caption("List of Consultation/Confinement  in Other Hospital");
-    Frame1.Move(60, 60, 10560, 4260);
+    LayFrame(Frame1, "List of Consultation/Confinement  in Other Hospital", 60, 60, 10560, 4260);
     geList.Move(120, 240, 10320, 3400);
-    cmdDelete.Caption("&Delete");
-    cmdDelete.Move(9240, 3720, 1200, 400);
+    LayButtons(3720, 1200, 400, {{cmdDelete, "&Delete", 9240}});
 
     // Tab 2: the patient's consultations and confinements here.
-    Frame2.Caption("List of Consultation/Confinement");
-    Frame2.Move(60, 60, 10560, 4260);
+    LayFrame(Frame2, "List of Consultation/Confinement", 60, 60, 10560, 4260);
     grdListConsultation.Move(120, 240, 10320, 3900);
 
     // Tab 3: the member's account.
     Frame3.Move(60, 60, 10560, 600);
-    Label1.Caption("Enter Member Number:");
-    Label1.Move(120, 250, 1800, kLabel);
-    txtMemberNumber.Move(2000, 220, 2400, kField);
+    LayFields({120, 1800, 2000, 2400}, 220, {{Label1, "Enter Member Number:", txtMemberNumber}});
     txtMemberNumber.MaxLength(20);
-    cmdMemberNumber.Caption("...");
-    cmdMemberNumber.Move(4420, 220, 360, kField);
+    LayButtons(220, 360, kField, {{cmdMemberNumber, "...", 4420}});
     Frame5.Move(60, 700, 10560, 3620);
     grdMemberAccountList.Move(120, 240, 10320, 3260);
 
     // The attending doctor (shown with the hospital's setting).
     Frame6.Move(60, 7720, 10680, 560);
-    lblAttdngDoc.Caption("Attending Doctor:");
-    lblAttdngDoc.Move(120, 230, 1500, kLabel);
-    txtAttdngDrCode.Move(1700, 200, 1200, kField);
+    LayFields({120, 1500, 1700, 1200}, 200, {{lblAttdngDoc, "Attending Doctor:", txtAttdngDrCode}});
     txtAttdngDrCode.MaxLength(20);
-    cmdAttdngDr.Caption("...");
-    cmdAttdngDr.Move(2920, 200, 360, kField);
+    LayButtons(200, 360, kField, {{cmdAttdngDr, "...", 2920}});
     txtAttdngDr.Move(3300, 200, 5000, kField);
     txtAttdngDr.Locked(true);
     Frame6.Visible(false);
 
     fraButtons.Move(60, 8320, 10680, 620);
-    btnRefresh.Caption("&Refresh");
-    btnRefresh.Move(120, 150, 1500, 400);
-    cmdCal.Caption("&Calculator");
-    cmdCal.Move(1740, 150, 1500, 400);
-    cmdChange.Caption("Change Patient");
-    cmdChange.Move(3360, 150, 1500, 400);
+    LayButtons(150, 1500, 400,
+               {{btnRefresh, "&Refresh", 120},
+                {cmdCal, "&Calculator", 1740},
+                {cmdChange, "Change Patient", 3360},
+                {cmdCheckMDR, "&Save/Check MDR", 6600, nullptr, 2000},
+                {cmdClose, "&Close", 8720}});
     cmdChange.Visible(false);
-    cmdCheckMDR.Caption("&Save/Check MDR");
-    cmdCheckMDR.Move(6600, 150, 2000, 400);
-    cmdClose.Caption("&Close");
-    cmdClose.Move(8720, 150, 1500, 400);
 
     fraWait.Move(3000, 3500, 4800, 1000);
     fraWait.Visible(false);
     Image2.Move(120, 240, 600, 600);
-    Label4.Caption("Please Wait... Connecting to internet database.");
-    Label4.Move(840, 400, 3800, kLabel);
+    LayChoices({&Label4}, {"Please Wait... Connecting to internet database."}, {840, 400, 0, 0, 1, 3800});
 
     // The Tab order the clerk follows; the rest come after it.
     const std::vector<ui::Control*> order = {
@@ -458,11 +396,7 @@ void frmForm1Entry::FillMemberFromRecord(bool focus) {
 }
 
 void frmForm1Entry::cmdMemberList_Click() {
-    std::string typeCode;
-    const int position = cmbType.ListIndex();
-    const auto& types = app::MedicareTypeList().MemberTypes();
-    if (position >= 0 && position + 1 <= types.Count()) typeCode = rt::Replace(types.Item(position + 1).TypeCode, " ", "");
-    const std::string picked = app::MemberSearch().PickMember("", typeCode);
+    const std::string picked = PickMemberOfType(cmbType);
     if (picked.empty()) {
         cmdMemberList.SetFocus();
         return;
@@ -502,11 +436,7 @@ void frmForm1Entry::cmdMemberNumber_Click() {
         SearchMemberAccount(txtMemberNumber.Text());
         return;
     }
-    std::string typeCode;
-    const int position = cmbType.ListIndex();
-    const auto& types = app::MedicareTypeList().MemberTypes();
-    if (position >= 0 && position + 1 <= types.Count()) typeCode = rt::Replace(types.Item(position + 1).TypeCode, " ", "");
-    const std::string picked = app::MemberSearch().PickMember("", typeCode);
+    const std::string picked = PickMemberOfType(cmbType);
     if (picked.empty()) {
         cmdMemberNumber.SetFocus();
         return;

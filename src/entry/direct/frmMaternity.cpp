@@ -9,6 +9,7 @@
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
+#include "entry/common/EntryLayout.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -21,16 +22,17 @@
 
 namespace entry {
 
+using common::ArrangeTabOrder;
+using common::DateFormat;
+using common::Elements;
+using common::kField;
+using common::kOption;
+using common::LayButtons;
+using common::LayChoices;
+
 namespace {
 
-constexpr int kField = 315;
-constexpr int kOption = 255;
 constexpr const char* kEmptyVisitDate = "  /  /  ";
-
-void DateFormat(ui::DatePicker& d, const char* format) {
-    d.Format(ui::dtpCustom);
-    d.CustomFormat(format);
-}
 
 std::string Trimmed(const ui::TextBox& box) {
     return rt::Trim(box.Text());
@@ -144,29 +146,18 @@ void frmMaternity::DesignLayout() {
     (void)obLetters;
 
     label(lblPrenatal(7), "3. Obstetric risk factors", 120, 2380, 3000);
-    const char* obstetric[] = {"a. Multiple pregnancy",      "b. Ovarian cyst",          "c. Myoma uteri",
-                               "d. Placenta previa",         "e. History of 3 miscarriages", "f. History of stillbirth",
-                               "g. History of pre-eclampsia", "h. History of eclampsia",   "i. Premature contraction"};
-    for (int i = 0; i < 9; ++i) {
-        chkObstetric(i).Caption(obstetric[i]);
-        chkObstetric(i).Move(360 + (i / 3) * 3300, 2680 + (i % 3) * 280, 3200, kOption);
-    }
+    LayChoices(Elements(chkObstetric, 9),
+               {"a. Multiple pregnancy", "b. Ovarian cyst", "c. Myoma uteri", "d. Placenta previa",
+                "e. History of 3 miscarriages", "f. History of stillbirth", "g. History of pre-eclampsia",
+                "h. History of eclampsia", "i. Premature contraction"},
+               {360, 2680, 3300, 280, 3, 3200, kOption, true});
     label(lblPrenatal(8), "4. Medical/Surgical risk factors", 120, 3560, 3000);
-    const char* medsurg[] = {"a. Hypertension",
-                             "b. Heart Disease",
-                             "c. Diabetes",
-                             "d. Thyroid Disorder",
-                             "e. Obesity",
-                             "f. Moderate to severe asthma",
-                             "g. History of pre-eclampsia",
-                             "h. History of eclampsia",
-                             "i. Premature contraction",
-                             "j. History of previous cesarian section",
-                             "k. History of uterine myomectomy"};
-    for (int i = 0; i < 11; ++i) {
-        chkMedSurg(i).Caption(medsurg[i]);
-        chkMedSurg(i).Move(360 + (i / 3) * 3400, 3860 + (i % 3) * 280, 3350, kOption);
-    }
+    LayChoices(Elements(chkMedSurg, 11),
+               {"a. Hypertension", "b. Heart Disease", "c. Diabetes", "d. Thyroid Disorder", "e. Obesity",
+                "f. Moderate to severe asthma", "g. History of pre-eclampsia", "h. History of eclampsia",
+                "i. Premature contraction", "j. History of previous cesarian section",
+                "k. History of uterine myomectomy"},
+               {360, 3860, 3400, 280, 3, 3350, kOption, true});
     label(lblPrenatal(9), "5. Admitting Diagnosis", 120, 4780, 3000);
     txtAdmDiagnosis.MultiLine(true);
     txtAdmDiagnosis.Move(360, 5080, 9000, 700);
@@ -275,21 +266,14 @@ void frmMaternity::DesignLayout() {
         txtPostPartumRemarks(i).Move(7400, itemY[i] - 30, 6500, kField);
     }
     // Each "done" box is followed by its remark.
-    std::vector<int> places;
+    std::vector<ui::Control*> order;
     for (int i = 0; i < 7; ++i) {
-        places.push_back(chkPostPartum(i).TabIndex());
-        places.push_back(txtPostPartumRemarks(i).TabIndex());
+        order.push_back(&chkPostPartum(i));
+        order.push_back(&txtPostPartumRemarks(i));
     }
-    std::sort(places.begin(), places.end());
-    for (int i = 0; i < 7; ++i) {
-        chkPostPartum(i).TabIndex(places[2 * i]);
-        txtPostPartumRemarks(i).TabIndex(places[2 * i + 1]);
-    }
+    ArrangeTabOrder(order);
 
-    cmdSave.Caption("Save And Print");
-    cmdSave.Move(10700, 8960, 1700, 450);
-    cmdExit.Caption("Exit");
-    cmdExit.Move(12600, 8960, 1700, 450);
+    LayButtons(8960, 1700, 450, {{cmdSave, "Save And Print", 10700}, {cmdExit, "Exit", 12600}});
 }
 
 // ---- Events -------------------------------------------------------------------------------------------------

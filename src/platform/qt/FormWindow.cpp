@@ -351,7 +351,10 @@ bool FormWindow::RedrawContainer(ui::Container& container) {
             RedrawControl(b);
         }
     }
-    if (!laid.empty()) Arrange(container, host, laid);
+    if (!laid.empty()) {
+        Arrange(container, host, laid);
+        RaiseCaptionBoxes(laid);
+    }
     return true;
 }
 
@@ -1718,8 +1721,21 @@ void FormWindow::SyncCommon(Binding& b, Prop p) {
 
 // A check box or option button standing on a frame's top edge is that frame's caption: it lies in front
 // of the frame, where the clerk can click it, and hides the frame's line and title beneath it, whatever
-// order the two were made in.
+// order the two were made in. A button lying over a frame it does not belong to (made before the frame)
+// shows through the frame's empty parts, so it comes in front too: what the clerk sees there, a click
+// reaches.
 void FormWindow::RaiseCaptionBoxes(const std::vector<ui::Control*>& children) {
+    for (ui::Control* c : children) {
+        if (c->Kind() != ControlKind::CommandButton) continue;
+        for (ui::Control* f : children) {
+            if (f->Kind() != ControlKind::Frame || f->Order() < c->Order()) continue;
+            const bool across = c->Top() < f->Top() + f->Height() && f->Top() < c->Top() + c->Height();
+            const bool beside = c->Left() < f->Left() + f->Width() && f->Left() < c->Left() + c->Width();
+            if (!across || !beside) continue;
+            bindings_[c].widget->raise();
+            break;
+        }
+    }
     for (ui::Control* c : children) {
         if (c->Kind() != ControlKind::CheckBox && c->Kind() != ControlKind::OptionButton) continue;
         for (ui::Control* f : children) {
