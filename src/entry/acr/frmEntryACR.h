@@ -396,7 +396,6 @@ public:
     void ValidateConfinementDays();
     void txtDays_Change();
     void txtDays_KeyPress(int& KeyAscii);
-    void txtMemNumber_Validate(bool& Cancel); // leaving the member number looks the member up
     void txtPatInfo_Validate(int Index, bool& Cancel); // the age and the patient's PIN
     void cmdServicesEntry_Click();
     // The window into the claim object (before its Save), and the case type into the computation row.
@@ -460,6 +459,11 @@ public:
     void DoctorsGrid_Init();
     void LoadDoctorInfo();
     void LoadCardiologistInfo();
+    // The loader's charges and doctors (the shared loading steps call them).
+    void LoadSavedCharges();                    // the charges grid and its totals
+    void LoadComputedCharges();                 // the computation's amounts, when there is one
+    void LoadSavedDoctors();                    // physicians, surgeons, anesthesiologists
+    void PlaceRecordedDoctors(bool outPatient); // the doctors recorded for the case
     void SavePhysician();
     void SaveCardiologist();
     // Grid and button handlers (wired by WireDiagnosisAndDoctors, called from the constructor).
@@ -489,22 +493,10 @@ public:
     void SelectSecondCaseRatePackage(const std::string& code);
     // Member and employer: look-ups by number, the pickers, zip codes and provinces, "Self" copying the
     // patient, the member-type list and the transmittal category of one hospital.
-    void cmdMemberList_Click();
     void txtMemNumber_KeyPress(int& KeyAscii);
-    void txtMemNumber_GotFocus();
-    void txtMember_Change(int Index);
-    void txtMember_GotFocus(int Index);
-    void txtMember_KeyPress(int Index, int& KeyAscii);
     void cmdMemFindZip_Click();
     void cmdFindZip_Click();
-    void txtEmplrNumber_GotFocus();
-    void txtEmplrNumber_KeyPress(int& KeyAscii);
-    void cmdEmployerList_Click();
-    void cmdEmployerList_GotFocus();
     void optRel_Click(int Index);
-    void optRel_GotFocus(int Index);
-    void cmbType_Click();
-    void cmbType_KeyPress(int& KeyAscii);
     void Medic_GetTransmittalCategory(const std::string& idNum, const std::string& memberTypeName);
     // The member frame's sex options from the member record of txtMemNumber; neither option when the
     // record has none (or there is no record), so that the save does not invent one.
@@ -513,7 +505,6 @@ public:
     // The admitting member type: written at once by "Update", by a pick, or by Enter on a known code.
     void cmdHelp_Click();
     void cmdUpdateMedicare_Click();
-    void txtMedCode_KeyPress(int& KeyAscii);
     void UpdateMedicareType(const std::string& idNum, const std::string& code);
     bool isExistsPHICTable(const std::string& code);
     // Status flags and the special-benefit frames: what a click shows, unlocks, clears or writes at once.
@@ -616,8 +607,6 @@ private:
     void Command3_Click();
     void stMed_Click(int PreviousTab);
     void stMed_GotFocus();
-    void ShowCurrentPage(); // enables the current page's container, disables the others
-    void FocusPageField();  // the first field of the current page
     void DesignLayout();    // captions, positions and design states of the controls
     // Its steps, by frame and tab page:
     void DesignPatientFrame();   // the patient-information frame, in three columns
@@ -672,11 +661,7 @@ private:
     void LoadSavedClaim(bool outPatient);        // the saved claim's fields, charges and doctors
     void LoadSavedDischarge();                   // in-patient: the claim's or the admission's discharge
     void LoadSavedDiagnoses(int limit);          // the claim's final diagnoses, at most `limit`
-    void LoadSavedCharges();                     // the charges grid and its totals
-    void LoadComputedCharges();                  // the computation's amounts, when there is one
-    void LoadSavedDoctors();                     // physicians, surgeons, anesthesiologists
     void StartFromRecord(bool outPatient);       // no saved claim: the admission or registration
-    void PlaceRecordedDoctors(bool outPatient);  // the doctors recorded for the case
     void PlaceAttendingDoctor();                 // in-patient without recorded doctors
     void ShowConfinementDays();                  // txtDays from the claim or the two date pickers
     void SelectMemberTypePosition(int position); // cmbType, when the position is in the list

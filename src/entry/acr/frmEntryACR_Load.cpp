@@ -13,7 +13,7 @@
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
 #include "entry/acr/frmEntryACR.h"
-#include "entry/common/MemberPanel.h"
+#include "entry/common/EntryLoad.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -24,17 +24,8 @@ namespace entry {
 
 namespace {
 
-// The shared components the loader reads, connected on the signed-in user's connection when start-up
-// has not connected them yet (a window opened on its own, as the tests do).
-using app::ClaimObject;
-using app::PatientObject;
 
-// A picker shows what a date or time text says; a text that is no date, or one before the earliest date
-// the picker takes, leaves it as it was.
-void SetPicker(ui::DatePicker& picker, const std::string& text) {
-    auto d = rt::DateTime::ParseText(text);
-    if (d && *d >= picker.MinDate()) picker.Value(*d);
-}
+using common::SetPicker;
 
 double FirstAmount(const std::string& sql, const char* column) {
     auto rs = app::Connection().Open(sql);
@@ -81,44 +72,27 @@ std::string frmEntryACR::GetWaiverORNumber() {
 }
 
 void frmEntryACR::ShowConfinementDays() {
-    if (app::Shared().IsAllowEditPatientDays) {
-        const int days = LoadPatientDays(IdNum());
-        if (days > 0) {
-            txtDays.Text(std::to_string(days));
-            return;
-        }
-    }
-    txtDays.Text(std::to_string(rt::DateDiffDays(dtpAdm.Value(), dtpDcr.Value())));
+    common::ShowConfinementDays(*this);
 }
 
 // ---- The frame: choice of path ------------------------------------------------------------------------
 
 void frmEntryACR::LoadInfo(const std::string& idNum) {
-
-    // The total row reads "Benefit Package" at the hospitals that claim a package, unless none is chosen.
-    const bool packageHospital = app::profile::ClaimsBenefitPackages();
-    geCharges.TextMatrix(6, 0,
-                         packageHospital && cmbPackageID(0).Text() != "1" ? "Benefit Package" : "TOTAL");
-
-    // A registration of the out-patient department: "...B", and the "P..." numbers of its other counters.
-    const bool outPatient = claims::KindOfAdmission(rt::Trim(idNum)) == claims::AdmissionKind::OutPatient;
-    if (outPatient) {
-        for (ui::DatePicker* d : {&dtpAdm, &dtpDcr, &dpAdmTime, &dpDcrTime})
-            d->Enabled(true);
-    } else {
-        dtpAdm.Enabled(false);
-        dtpDcr.Enabled(true);
-        dpDcrTime.Enabled(true);
-        dpAdmTime.Enabled(app::profile::EditsAdmissionTime());
-    }
-
-    // Whatever the birth date picker shows now is no member's until a member record fills it.
-    common::BirthDateShown(*this, "");
-    app::ClaimOpened(IdNum());
-    if (ClaimObject().OpenClaim(IdNum()))
-        LoadSavedClaim(outPatient);
-    else
-        StartFromRecord(outPatient);
+    common::LoadClaimOrRecord(
+        *this, idNum, cmbPackageID(0).Text(),
+        [this](bool outPatient) {
+            if (outPatient) {
+                for (ui::DatePicker* d : {&dtpAdm, &dtpDcr, &dpAdmTime, &dpDcrTime})
+                    d->Enabled(true);
+            } else {
+                dtpAdm.Enabled(false);
+                dtpDcr.Enabled(true);
+                dpDcrTime.Enabled(true);
+                dpAdmTime.Enabled(app::profile::EditsAdmissionTime());
+            }
+        },
+        [this](bool outPatient) { LoadSavedClaim(outPatient); },
+        [this](bool outPatient) { StartFromRecord(outPatient); });
 }
 
 // ---- A saved claim ----------------------------------------------------------------------------------------
@@ -159,16 +133,8 @@ void frmEntryACR::LoadSavedClaim(bool outPatient) {
     auto& s = app::Shared();
     auto& claim = *s.ClassMedicareObject;
 
-    txtPatInfo(0).Text(claim.IDNumber);
-    txtPatInfo(1).Text(claim.HospitalNumber);
-    dtpAdm.Value(claim.AdmissionDate);
+    common::ShowSavedAdmission(*this, claim, outPatient);
     if (outPatient) {
-        dpAdmTime.Value(claim.AdmissionDate);
-        // A registration saved at exactly noon carries no real time: the registration's own is shown.
-        if (rt::Format(dpAdmTime.Value(), "HH:MM:SS") == "12:00:00") {
-            const std::string time = app::GetAdmissionTime(IdNum());
-            if (!time.empty()) SetPicker(dpAdmTime, time);
-        }
         // No discharge recorded: the empty date, however the claim carries it (01/01/1900, null).
         const auto discharged = rt::DateTime::ParseText(claim.DischargeDate);
         if (!discharged || discharged->IsEmptyDate()) {
@@ -184,58 +150,7 @@ void frmEntryACR::LoadSavedClaim(bool outPatient) {
     }
     ShowConfinementDays();
 
-    txtPatInfo(2).Text(claim.LastName);
-    txtPatInfo(8).Text(claim.FirstName);
-    txtPatInfo(9).Text(claim.MiddleName);
-    txtPatInfo(3).Text(claim.Street);
-    txtPatInfo(4).Text(claim.Barangay);
-    txtPatInfo(5).Text(claim.ZipCode);
-    txtPatInfo(6).Text(claim.Province);
-
-    const int type = static_cast<int>(rt::Val(claim.Member.MemberType));
-    SelectMemberTypePosition(type == 0 ? 0 : type - 1);
-
-    if (claim.Sex == "F")
-        optPatFemale.Value(true);
-    else
-        optPatMale.Value(true);
-    if (claim.Relationship.empty())
-        optRel(0).Value(true);
-    else if (claim.Relationship == "S")
-        optRel(1).Value(true);
-    else if (claim.Relationship == "C")
-        optRel(2).Value(true);
-    else if (claim.Relationship == "P")
-        optRel(3).Value(true);
-    if (outPatient) fraCondition.Enabled(true);
-    // "D" and "E" select their options; any other stored condition (none yet) selects neither, so that
-    // the save keeps it as it was instead of turning it into "Expired".
-    if (claim.Condition == "D")
-        optCondition(0).Value(true);
-    else if (claim.Condition == "E")
-        optCondition(1).Value(true);
-    else
-        for (int i = 0; i <= 1; ++i)
-            optCondition(i).Value(false);
-    if (claim.CaseType == "O")
-        optCase(0).Value(true);
-    else if (claim.CaseType == "I")
-        optCase(1).Value(true);
-    else if (claim.CaseType == "C")
-        optCase(2).Value(true);
-    else if (claim.CaseType == "D")
-        optCase(3).Value(true);
-    if (claim.PTB)
-        optPTBYes.Value(true);
-    else
-        optPTBNo.Value(true);
-    txtPatInfo(7).Text(claim.Age);
-
-    // The claim's own member number stays even when the member file does not hold it (yet): blanking it
-    // here would let the next save store the blank. What the member file cannot give stays empty.
-    auto& member = claim.Member;
-    const bool known = !member.MemberNumber.empty() && member.FindMember(member.MemberNumber);
-    ShowMemberRecord(member, true, known);
+    common::ShowSavedPatient(*this, claim, static_cast<int>(rt::Val(claim.Member.MemberType)), outPatient);
 
     txtAdmDx.Text(claim.History.AdmittingDiagnosis);
     if (!outPatient && rt::Trim(txtAdmDx.Text()).empty()) txtAdmDx.Text(app::GetAdmittingDiagnosis(IdNum()));
@@ -259,35 +174,18 @@ void frmEntryACR::LoadSavedClaim(bool outPatient) {
         LoadSavedDiagnoses(claim.History.Diagnoses.Count());
     }
 
-    if (s.isAllowCashMeds) chkCashMeds.Value(app::IsCashMeds(IdNum()) ? ui::vbChecked : ui::vbUnchecked);
-
-    LoadSavedCharges();
-    LoadSavedDoctors();
-    LoadCardiologistInfo();
-
-    bool found = true;
-    GetRVSInfo(found);
+    common::ShowSavedClaimRest(*this);
 }
 
 // ---- No saved claim: the admission or the out-patient registration ---------------------------------------
 
 void frmEntryACR::StartFromRecord(bool outPatient) {
     auto& s = app::Shared();
-    auto& patients = PatientObject();
-    suite::PatientRecord* record = nullptr;
-    if (outPatient) {
-        if (!patients.clsOutPatient.OpenOutPatient(IdNum())) return;
-        record = &patients.clsOutPatient;
-    } else {
-        patients.clsAdmission.OpenAdmission(IdNum());
-        if (!patients.clsAdmission.Found) return;
-        record = &patients.clsAdmission;
-    }
+    const suite::PatientRecord* record = common::OpenPatientRecord(IdNum(), outPatient);
+    if (!record) return;
     const suite::PatientRecord& rec = *record;
 
-    txtPatInfo(0).Text(rec.IDNumber);
-    txtPatInfo(1).Text(rec.HospitalNumber);
-    dtpAdm.Value(rec.AdmissionDate);
+    common::ShowRecordNumbers(*this, rec);
     if (outPatient) {
         // The visit date serves as both dates.
         dtpDcr.Value(rec.AdmissionDate);
@@ -309,78 +207,17 @@ void frmEntryACR::StartFromRecord(bool outPatient) {
         txtDays.Text(std::to_string(rt::DateDiffDays(dtpAdm.Value(), dtpDcr.Value())));
     }
 
-    txtPatInfo(2).Text(rec.Patient.LastName);
-    txtPatInfo(8).Text(rec.Patient.FirstName);
-    txtPatInfo(9).Text(rec.Patient.MiddleName);
-    txtPatInfo(3).Text(rec.Patient.Address.HouseStreet);
-    txtPatInfo(4).Text(rec.Patient.Address.Barangay);
-    txtPatInfo(5).Text(rec.Patient.Address.ZipCode);
-    txtPatInfo(6).Text(rec.Patient.Address.Province);
-    if (rec.Patient.Sex == "F")
-        optPatFemale.Value(true);
-    else
-        optPatMale.Value(true);
-    for (int i = 0; i <= 3; ++i)
-        optRel(i).Value(false);
-    if (outPatient) {
-        fraCondition.Enabled(false);
-        optCondition(0).Value(true);
-    } else {
-        optCondition(rec.Condition == "4" ? 1 : 0).Value(true);
-    }
+    common::ShowRecordPatient(*this, rec);
+    common::ShowRecordCondition(*this, rec, outPatient);
 
     // The computation's answers are this claim's own: none when it has no computation row, whatever the
     // claim opened before left behind.
     claimPTB_.clear();
     caseTypeCode_ = GetCaseType();
-    if (caseTypeCode_ == "O")
-        optCase(0).Value(true);
-    else if (caseTypeCode_ == "I")
-        optCase(1).Value(true);
-    else if (caseTypeCode_ == "C")
-        optCase(2).Value(true);
-    else if (caseTypeCode_ == "D")
-        optCase(3).Value(true);
-    // The computation row's isPTB is its "hospital claim" answer: "N" there means a PTB case here.
-    if (ClaimPTB() == "N")
-        optPTBYes.Value(true);
-    else
-        optPTBNo.Value(true);
-
-    txtPatInfo(7).Text(rec.Patient.Age);
-    SelectMemberTypePosition(app::GetMemberType(IdNum()) - 1);
-
-    auto& member = ClaimObject().Member;
-    const std::string sssGsis = rec.Patient.SSSGSIS;
-    if (!sssGsis.empty() && member.FindMember(sssGsis)) {
-        ShowMemberRecord(member, !outPatient, true);
-    } else {
-        // The admission's own number stays, whether or not the member file holds it yet: only what the
-        // member file would have given is empty.
-        txtMemNumber.Text(sssGsis);
-        for (int i = 0; i <= 6; ++i)
-            txtMember(i).Text("");
-    }
-
-    txtAdmDx.Text(outPatient ? std::string() : rec.History.AdmittingDiagnosis);
-    GetPatientHistory();
-    if (app::IsHemodialysisPatient(rt::Trim(IdNum()))) {
-        geDx.TextMatrix(1, 1, "ESRD ON HD");
-        geDx.TextMatrix(1, 2, "N-18.0");
-        txtAdmDx.Text("ESRD ON HD");
-    }
-
-    LoadComputedCharges();
-
-    if (app::LoadRelationship(rt::Trim(IdNum()), "")) {
-        const std::string& rel = s.MemberRelationship;
-        optRel(rel == "S" ? 1 : rel == "C" ? 2 : rel == "P" ? 3 : 0).Value(true);
-    }
-
-    bool found = false;
-    GetRVSInfo(found);
-
-    PlaceRecordedDoctors(outPatient);
+    common::ShowComputedCase(*this, caseTypeCode_, ClaimPTB());
+    // The admission's own number stays, whether or not the member file holds it yet.
+    common::ShowRecordMember(*this, rec, !outPatient, true);
+    common::ShowRecordRest(*this, rec, outPatient);
 }
 
 } // namespace entry

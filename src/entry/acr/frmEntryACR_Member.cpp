@@ -7,6 +7,7 @@
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/EntryChecks.h"
 #include "entry/common/MemberPanel.h"
+#include "entry/common/MemberPanelWiring.h"
 
 namespace entry {
 
@@ -14,28 +15,8 @@ void frmEntryACR::MemberLoaded(const std::string& number) {
     common::MemberLoaded(*this, number);
 }
 
-void frmEntryACR::cmdMemberList_Click() {
-    common::cmdMemberList_Click(*this);
-}
-
 void frmEntryACR::txtMemNumber_KeyPress(int& KeyAscii) {
     common::txtMemNumber_KeyPress(*this, KeyAscii);
-}
-
-void frmEntryACR::txtMemNumber_GotFocus() {
-    common::txtMemNumber_GotFocus(*this);
-}
-
-void frmEntryACR::txtMember_Change(int Index) {
-    common::txtMember_Change(*this, Index);
-}
-
-void frmEntryACR::txtMember_GotFocus(int Index) {
-    common::txtMember_GotFocus(*this, Index);
-}
-
-void frmEntryACR::txtMember_KeyPress(int Index, int& KeyAscii) {
-    common::txtMember_KeyPress(*this, Index, KeyAscii);
 }
 
 void frmEntryACR::LoadMemberSex() {
@@ -50,36 +31,8 @@ void frmEntryACR::cmdFindZip_Click() {
     common::cmdFindZip_Click(*this);
 }
 
-void frmEntryACR::txtEmplrNumber_GotFocus() {
-    common::txtEmplrNumber_GotFocus(*this);
-}
-
-void frmEntryACR::txtEmplrNumber_KeyPress(int& KeyAscii) {
-    common::txtEmplrNumber_KeyPress(*this, KeyAscii);
-}
-
-void frmEntryACR::cmdEmployerList_Click() {
-    common::cmdEmployerList_Click(*this);
-}
-
-void frmEntryACR::cmdEmployerList_GotFocus() {
-    common::cmdEmployerList_GotFocus(*this);
-}
-
 void frmEntryACR::optRel_Click(int /*Index*/ a0) {
     common::optRel_Click(*this, a0);
-}
-
-void frmEntryACR::optRel_GotFocus(int Index) {
-    common::optRel_GotFocus(*this, Index);
-}
-
-void frmEntryACR::cmbType_KeyPress(int& KeyAscii) {
-    common::cmbType_KeyPress(*this, KeyAscii);
-}
-
-void frmEntryACR::cmbType_Click() {
-    common::cmbType_Click(*this);
 }
 
 void frmEntryACR::Medic_GetTransmittalCategory(const std::string& idNum, const std::string& memberTypeName) {
@@ -110,13 +63,6 @@ bool frmEntryACR::EmployerComplete() {
     return common::EmployerComplete(*this);
 }
 
-void frmEntryACR::txtMemNumber_Validate(bool& Cancel) {
-    // A number that is none is refused before it is looked up.
-    common::CheckBox(txtMemNumber, "Philhealth #", &common::PhilHealthNumberProblem, Cancel);
-    if (Cancel) return;
-    common::txtMemNumber_Validate(*this, Cancel);
-}
-
 void frmEntryACR::UpdateTransmittalCategory(const std::string& idNum) {
     common::UpdateTransmittalCategory(*this, idNum);
 }
@@ -127,10 +73,6 @@ void frmEntryACR::cmdHelp_Click() {
 
 void frmEntryACR::cmdUpdateMedicare_Click() {
     common::cmdUpdateMedicare_Click(*this);
-}
-
-void frmEntryACR::txtMedCode_KeyPress(int& KeyAscii) {
-    common::txtMedCode_KeyPress(*this, KeyAscii);
 }
 
 void frmEntryACR::UpdateMedicareType(const std::string& idNum, const std::string& code) {
@@ -154,25 +96,7 @@ void frmEntryACR::WireChargesMemberStatus() {
     txtTotalLab.Validate = [this](bool& Cancel) { txtTotalLab_Validate(Cancel); };
 
     // Member and employer.
-    cmdMemberList.Click = [this] { cmdMemberList_Click(); };
-    txtMemNumber.KeyPress = [this](int& k) { txtMemNumber_KeyPress(k); };
-    txtMemNumber.GotFocus = [this] { txtMemNumber_GotFocus(); };
-    txtMember.On(&ui::TextBox::Change, [this](int i) { txtMember_Change(i); });
-    txtMember.On(&ui::Control::GotFocus, [this](int i) { txtMember_GotFocus(i); });
-    txtMember.On(&ui::Control::KeyPress, [this](int i, int& k) { txtMember_KeyPress(i, k); });
-    cmdMemFindZip.Click = [this] { cmdMemFindZip_Click(); };
-    cmdFindZip.Click = [this] { cmdFindZip_Click(); };
-    txtEmplrNumber.GotFocus = [this] { txtEmplrNumber_GotFocus(); };
-    txtEmplrNumber.KeyPress = [this](int& k) { txtEmplrNumber_KeyPress(k); };
-    cmdEmployerList.Click = [this] { cmdEmployerList_Click(); };
-    cmdEmployerList.GotFocus = [this] { cmdEmployerList_GotFocus(); };
-    optRel.On(&ui::Control::Click, [this](int i) { optRel_Click(i); });
-    optRel.On(&ui::Control::GotFocus, [this](int i) { optRel_GotFocus(i); });
-    cmbType.Click = [this] { cmbType_Click(); };
-    cmbType.KeyPress = [this](int& k) { cmbType_KeyPress(k); };
-    cmdHelp.Click = [this] { cmdHelp_Click(); };
-    cmdUpdateMedicare.Click = [this] { cmdUpdateMedicare_Click(); };
-    txtMedCode.KeyPress = [this](int& k) { txtMedCode_KeyPress(k); };
+    common::WireMemberPanel(*this);
 
     // Status flags and the special-benefit frames.
     chkDenied.Click = [this] { chkDenied_Click(); };

@@ -10,6 +10,7 @@
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/common/EntryOpen.h"
 #include "entry/common/MemberPanel.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -22,15 +23,6 @@
 namespace entry {
 
 namespace {
-
-// Whether the claim is marked filed. A failure to read it is no answer: taken for "not filed", the window
-// would show a filed claim unfiled, so the opening stops with it instead (and says why once it has let go
-// of the claim's read snapshot).
-bool IsClaimFiled(const std::string& idNum) {
-    db::Recordset rs = app::Connection().Open(
-        "Select isnull(isFiled,0) as isFiled  From Medicare..tbMedPatient Where IDNum = " + db::Quote(idNum));
-    return !rs.IsEOF() && rs.Fields("isFiled").ToBool();
-}
 
 // A stored date into a picker; a null, a value that is no date or one outside the picker's range leaves
 // the picker as it was.
@@ -74,23 +66,10 @@ void frmEntryACR::IdNum(const std::string& value) {
 // ---- Opening ----------------------------------------------------------------------------------------
 
 void frmEntryACR::Form_Load() {
-    struct Opening {
-        bool& flag;
-        explicit Opening(bool& f) : flag(f) { flag = true; }
-        ~Opening() { flag = false; }
-    };
-    try {
-        Opening opening(opening_);
-        // One state of the claim, though another workstation may be saving it meanwhile.
-        app::ReadSnapshot snapshot;
+    common::OpenOrClose(*this, CloseWithoutAsking, [this] {
+        common::FlagUp opening(opening_);
         OpenClaim();
-    } catch (const std::exception& e) {
-        // A step that fails leaves a half-filled window: the clerk is told why and the window does not
-        // stay open on it, so nothing half loaded can be saved over the claim.
-        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbOKOnly | ui::vbCritical, "Medicare");
-        CloseWithoutAsking = true;
-        Unload();
-    }
+    });
 }
 
 void frmEntryACR::OpenClaim() {
@@ -215,7 +194,7 @@ void frmEntryACR::OpenClaimData() {
     LoadMemberSex();
     MemberLoaded(txtMemNumber.Text());
     // 20. Filed status, from the filed mark alone (the transmittal tag is another matter).
-    chkFiled.Value(IsClaimFiled(IdNum()) ? ui::vbChecked : ui::vbUnchecked);
+    chkFiled.Value(common::IsClaimFiled(IdNum()) ? ui::vbChecked : ui::vbUnchecked);
     // 21.-25.
     txtFooter.Text(GetFooterRemarks(IdNum()));
     LoadAdmMedicareType();
@@ -414,32 +393,15 @@ void frmEntryACR::MoveOnEnter(int& KeyCode) {
 }
 
 void frmEntryACR::txtPatInfo_KeyPress(int Index, int& KeyAscii) {
-    if (KeyAscii != ui::vbKeyReturn) {
-        // Upper case as typed, by the one rule of every text (ñ to Ñ, and the other Latin letters).
-        if (KeyAscii > 0) KeyAscii = static_cast<int>(rt::utf8::Upper(static_cast<char32_t>(KeyAscii)));
-        return;
-    }
-    if (Index != 5) return;
-    auto& zip = app::Shared().ZipCodes;
-    if (zip && zip->FindZip(txtPatInfo(5).Text())) {
-        txtPatInfo(6).Text(zip->Province);
-        SendKeys("{TAB}");
-    } else {
-        cmdFindZip_Click();
-    }
+    common::txtPatInfo_KeyPress(*this, Index, KeyAscii);
 }
 
 void frmEntryACR::txtPatInfo_Change(int Index) {
-    if (Index != 5) return;
-    auto& zip = app::Shared().ZipCodes;
-    if (zip && zip->FindZip(txtPatInfo(5).Text())) txtPatInfo(6).Text(zip->Province);
-    if (txtPatInfo(5).Text().empty()) txtPatInfo(6).Text("");
+    common::txtPatInfo_Change(*this, Index);
 }
 
 void frmEntryACR::UpDownAge_Change(int step) {
-    const double age = rt::Val(txtPatInfo(7).Text());
-    if (step < 0 && age <= 0) return;
-    txtPatInfo(7).Text(rt::PlainNumber(age + step));
+    common::UpDownAge_Change(*this, step);
 }
 
 void frmEntryACR::txtNTPCardNo_Change() {
@@ -449,59 +411,22 @@ void frmEntryACR::txtNTPCardNo_Change() {
 
 // ---- Pages ------------------------------------------------------------------------------------------
 
-void frmEntryACR::ShowCurrentPage() {
-    for (int k = 0; k < frmMain.Count(); ++k)
-        frmMain(k).Enabled(k == stMed.Tab());
-}
-
-void frmEntryACR::FocusPageField() {
-    switch (stMed.Tab()) {
-    case 0:
-        if (txtMemNumber.Enabled()) MoveFocus(&txtMemNumber);
-        break;
-    case 1:
-        if (txtAdmDx.Enabled()) MoveFocus(&txtAdmDx);
-        break;
-    case 2:
-        if (geCharges.Enabled()) MoveFocus(&geCharges);
-        break;
-    case 3:
-        if (geDoctors.Enabled()) MoveFocus(&geDoctors);
-        break;
-    default:
-        break;
-    }
-}
-
 void frmEntryACR::stMed_Click(int /*PreviousTab*/) {
-    ShowCurrentPage();
-    if (SkipTabFocus) {
-        SkipTabFocus = false;
-        return;
-    }
-    FocusPageField();
+    common::stMed_Click(*this, SkipTabFocus);
 }
 
 void frmEntryACR::stMed_GotFocus() {
-    if (SkipTabFocus) {
-        SkipTabFocus = false;
-        return;
-    }
-    FocusPageField();
+    common::stMed_GotFocus(*this, SkipTabFocus);
 }
 
 // ---- Option groups as codes --------------------------------------------------------------------------
 
 std::string frmEntryACR::GetSex() const {
-    return optPatFemale.Value() ? "F" : "M";
+    return common::SexCode(*this);
 }
 
 std::string frmEntryACR::GetRelationship() const {
-    if (optRel(0).Value()) return "";
-    if (optRel(1).Value()) return "S";
-    if (optRel(2).Value()) return "C";
-    if (optRel(3).Value()) return "P";
-    return "";
+    return common::RelationshipCode(*this);
 }
 
 std::string frmEntryACR::GetRelString(const std::string& code) {
@@ -512,24 +437,15 @@ std::string frmEntryACR::GetRelString(const std::string& code) {
 }
 
 std::string frmEntryACR::GetCondition() const {
-    if (optCondition(0).Value()) return "D";
-    if (optCondition(1).Value()) return "E";
-    return "";
+    return common::ConditionCode(*this);
 }
 
 std::string frmEntryACR::GetCase() const {
-    const char* letters[] = {"O", "I", "C", "D"};
-    for (int i = 0; i < 4; ++i)
-        if (optCase(i).Value()) return letters[i];
-    return "";
+    return common::CaseCode(*this);
 }
 
 std::string frmEntryACR::GetCaseString(const std::string& letter) {
-    if (letter == "O") return "A";
-    if (letter == "I") return "B";
-    if (letter == "C") return "C";
-    if (letter == "D") return "D";
-    return "";
+    return common::CaseString(letter);
 }
 
 bool frmEntryACR::GetPTB() const {
@@ -539,20 +455,11 @@ bool frmEntryACR::GetPTB() const {
 // ---- Services of the opening -------------------------------------------------------------------------
 
 bool frmEntryACR::GetDiagnosis(const std::string& idNum) {
-    db::Recordset rs = app::Connection().Open("Medicare..Medic_GetDiagnosis " + db::Quote(rt::Trim(idNum)));
-    return !rs.IsEOF();
+    return common::HasRecordsDiagnosis(idNum);
 }
 
 void frmEntryACR::LoadAdmMedicareType() {
-    db::Recordset rs =
-        app::Connection().Open("Medicare..Medic_GetAdmMedicareType " + db::Quote(rt::Trim(IdNum())) + " ");
-    if (rs.IsEOF()) {
-        txtMedCode.Text("");
-        txtMedDescription.Text("");
-        return;
-    }
-    txtMedCode.Text(rs.Fields("code").Text());
-    txtMedDescription.Text(rs.Fields("Description").Text());
+    common::LoadAdmMedicareType(*this);
 }
 
 void frmEntryACR::LoadConfinementInfo() {

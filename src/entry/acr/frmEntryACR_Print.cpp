@@ -12,6 +12,7 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/ClaimPrint.h"
+#include "entry/common/EntryOpen.h"
 #include "entry/common/EntryState.h"
 #include "entry/common/ClaimSave.h"
 #include "entry/common/EntryChecks.h"
@@ -61,13 +62,7 @@ void frmEntryACR::cmdPrint_Click() {
     if (!common::HasAdmissionNumber(*this)) return;
 
     // Without verification nothing is asked, so an earlier refusal elsewhere must not block this print.
-    bool validated = true;
-    if (s.isAllowUserVerification) {
-        auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();
-        validation.Remarks = "Print CF2";
-        validation.Show(ui::vbModal);
-        validated = s.UserValidated;
-    }
+    const bool validated = app::ValidatedWhenAsked("Print CF2");
     if (txtDays.Text().empty()) {
         ui::MsgBox("Unable to proceed no confinement days..", ui::vbInformation, "Message");
         return;
@@ -90,19 +85,9 @@ void frmEntryACR::cmdPrint_Click() {
         // The print writes what the save writes (the same routine, so that nothing typed before the print
         // is lost when the window closes after it), then its own statements, all as one unit: a refused
         // write leaves the claim as it was and prints nothing.
-        s.PayToOption = optDC(0).Value() ? "Pay to the Doctor" : "Pay to the Chief";
-        s.PayOrService = optPS(0).Value() ? "Pay" : "Service";
+        common::SetPayOptions(*this);
         common::WriteClaim(*this, [this] { WritePrintStatements(); });
-
-        lblStatus.Caption("Generating Form II...");
-        // Claim Form 2 printing reads it from the user's settings: print the tracking number or not.
-        print::SaveTrackingNumberSetting(chkprintTrackingNumberForm2.Value() != ui::vbUnchecked);
-        s.PrintPreprinted = OptPrint(0).Value();
-        if (optHemo(0).Value()) s.PrintMaternityPackage = Ticked(chkMaternity);
-        const bool hideDoctor = chkHideDoctor.Value() != ui::vbUnchecked;
-        ClaimForm2Printer(rt::Trim(txtPatInfo(0).Text()), static_cast<int16_t>(PrintType()), hideDoctor);
-        // Off the unprinted list only once the form has printed: a failed print leaves the claim on it.
-        common::OfferUnprintedListRemoval(IdNum());
+        common::PrintClaimForm2(*this);
     } catch (const std::exception& e) {
         // The clerk sees why nothing (or not all) was printed, and keeps the window as typed.
         lblStatus.Caption("");

@@ -15,6 +15,7 @@
 #include "entry/common/ClaimSave.h"
 #include "entry/common/DoctorsGrid.h"
 #include "entry/common/EntryChecks.h"
+#include "entry/common/EntryOpen.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -33,7 +34,6 @@ void frmEntryACR::WireSave() {
     cmdSave.Click = [this] { cmdSave_Click(); };
     txtDays.Change = [this] { txtDays_Change(); };
     txtDays.KeyPress = [this](int& k) { txtDays_KeyPress(k); };
-    txtMemNumber.Validate = [this](bool& cancel) { txtMemNumber_Validate(cancel); };
     cmdServicesEntry.Click = [this] { cmdServicesEntry_Click(); };
     txtPatInfo.On(&ui::Control::Validate, [this](int Index, bool& Cancel) { txtPatInfo_Validate(Index, Cancel); });
 }
@@ -47,7 +47,6 @@ void frmEntryACR::txtPatInfo_Validate(int Index, bool& Cancel) {
 // ---- The Save button ----------------------------------------------------------------------------------
 
 void frmEntryACR::cmdSave_Click() {
-    app::SharedState& s = app::Shared();
     if (!common::HasAdmissionNumber(*this)) return;
 
     if (optDisposition(5).Value() &&
@@ -66,13 +65,7 @@ void frmEntryACR::cmdSave_Click() {
 
     // The validation and the denial question are asked before the days check; their answers count only
     // after it.
-    bool validated = true;
-    if (s.isAllowUserVerification) {
-        auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();
-        validation.Remarks = "Save CF2";
-        validation.Show(ui::vbModal);
-        validated = s.UserValidated;
-    }
+    const bool validated = app::ValidatedWhenAsked("Save CF2");
     bool confirmed = true;
     if (Ticked(chkDenied))
         confirmed = ui::MsgBox("Warning! Patient is tag as DENIED do you wish to continue? If YES phic "
@@ -92,17 +85,7 @@ void frmEntryACR::cmdSave_Click() {
     }
     ConfirmDefaultDischarge();
 
-    try {
-        WriteClaim();
-    } catch (const std::exception& e) {
-        // Nothing of this save was kept (the transaction rolled back): the clerk sees why and keeps
-        // everything typed, to correct it and save again.
-        lblStatus.Caption("");
-        ui::SetMousePointer(ui::vbDefault);
-        common::ReportWriteFailure(*this, e);
-        return;
-    }
-
+    if (!common::WriteOrReport(*this, [this] { WriteClaim(); })) return;
     ui::SetMousePointer(ui::vbDefault);
     CloseWithoutAsking = true;
     Unload();

@@ -1,10 +1,15 @@
 #pragma once
 // What the entry windows' Claim Form 2 print shares: the print kind the panel's options choose and the
-// unprinted list that one hospital keeps. Templated on the window: it reads OptPrint, optHemo and
-// chkMaternity.
+// unprinted list that one hospital keeps, and the print itself. Templated on the window: it reads OptPrint,
+// optHemo, chkMaternity, optDC, optPS, chkprintTrackingNumberForm2 and chkHideDoctor.
+#include <cstdint>
 #include <string>
 
+#include "app/Shared.h"
+#include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
+#include "print/ClaimForm2Printer.h"
+#include "print/frmForm2.h"
 
 namespace entry::common {
 
@@ -21,5 +26,26 @@ bool IsForm2Printed(const std::string& idNum);
 // After a print that went through, at a hospital that keeps the unprinted list: a claim still on it is
 // taken off when the clerk says so.
 void OfferUnprintedListRemoval(const std::string& idNum);
+
+// The print panel's payee and pay-or-service choices, as Claim Form 2 printing reads them.
+template <class Window> void SetPayOptions(const Window& w) {
+    auto& s = app::Shared();
+    s.PayToOption = w.optDC(0).Value() ? "Pay to the Doctor" : "Pay to the Chief";
+    s.PayOrService = w.optPS(0).Value() ? "Pay" : "Service";
+}
+
+// Claim Form 2 of the claim just written, with the panel's choices, through the window's printer. Off the
+// unprinted list only once the form has printed: a failed print leaves the claim on it.
+template <class Window> void PrintClaimForm2(Window& w) {
+    auto& s = app::Shared();
+    w.lblStatus.Caption("Generating Form II...");
+    // Claim Form 2 printing reads it from the user's settings: print the tracking number or not.
+    print::SaveTrackingNumberSetting(w.chkprintTrackingNumberForm2.Value() != ui::vbUnchecked);
+    s.PrintPreprinted = w.OptPrint(0).Value();
+    if (w.optHemo(0).Value()) s.PrintMaternityPackage = w.chkMaternity.Value() == ui::vbChecked;
+    Window::ClaimForm2Printer(rt::Trim(w.txtPatInfo(0).Text()), static_cast<int16_t>(w.PrintType()),
+                              w.chkHideDoctor.Value() != ui::vbUnchecked);
+    OfferUnprintedListRemoval(w.IdNum());
+}
 
 } // namespace entry::common

@@ -1,5 +1,6 @@
 // The savers' value texts; the hand-over and the savers themselves are templates in ClaimSave.h.
 #include "entry/common/ClaimSave.h"
+#include "platform/runtime/Text.h"
 
 namespace entry::common {
 
@@ -24,7 +25,9 @@ rt::DateTime DateWithTime(rt::DateTime date, rt::DateTime time) {
 }
 
 rt::DateTime RowDate(const std::string& cell, rt::DateTime none) {
-    return cell.empty() ? none : rt::CDate(cell);
+    // Blanks are no date, as the checks before the save read them.
+    const std::string text = rt::Trim(cell);
+    return text.empty() ? none : rt::CDate(text);
 }
 
 bool StartsWithDigit(const std::string& text) {

@@ -37,9 +37,70 @@ std::string BoxValue(const ui::CheckBox& box);
 std::string WithoutDashes(const std::string& text);
 // The date and time of two pickers as one value: the first one's date, the second one's time of day.
 rt::DateTime DateWithTime(rt::DateTime date, rt::DateTime time);
-// The date a doctor row carries in its "Date Performed" column; `none` when the cell is empty.
+// The date a doctor row carries in its "Date Performed" column; `none` when the cell is empty or blank.
 rt::DateTime RowDate(const std::string& cell, rt::DateTime none);
 bool StartsWithDigit(const std::string& text);
+
+// The grid rows a generation gives the doctors the claim object carries.
+struct ClaimDoctorRows {
+    int physicians[2];
+    int surgeons[4];
+    int anesthesiologists[4];
+};
+// Four rows per rank: physician, surgeon, cardiologist, anesthesiologist (the cardiologists and the third
+// and fourth physicians have savers of their own).
+inline constexpr ClaimDoctorRows kRankDoctorRows{{1, 5}, {2, 6, 10, 14}, {4, 8, 12, 16}};
+
+// The doctors of the grid into the claim object's lists: a line the list has is updated, a missing one
+// added. The name, TIN and accreditation come from the doctors' file by the code (none for a code it does
+// not hold). One date stands for "no date" in every role: the empty date, which the grid shows as an empty
+// cell. `physicianReadsDigitsOnly`: a physician line updated in place reads only a date cell that begins
+// with a digit and otherwise keeps its date.
+template <class Window>
+void FillClaimDoctors(Window& w, suite::ClaimObject& claim, const ClaimDoctorRows& rows,
+                      bool physicianReadsDigitsOnly) {
+    suite::DoctorRecord& doctor = app::DoctorObject();
+    const rt::DateTime emptyDate = rt::DateTime::EmptyDate();
+    auto cell = [&w](int row, int col) -> const std::string& { return w.geDoctors.TextMatrix(row, col); };
+    auto fee = [&](int row, int col) { return rt::AmountOrZero(cell(row, col)); };
+    auto update = [&](suite::ClaimDoctor& item, int row, bool digitsOnly) {
+        item.DoctorName = doctor.DoctorName;
+        item.DoctorCode = cell(row, 1);
+        item.ServicePerformed = cell(row, 6);
+        if (!digitsOnly || rt::Trim(cell(row, 7)).empty() || StartsWithDigit(cell(row, 7)))
+            item.DatePerformed = RowDate(cell(row, 7), emptyDate);
+        item.ActualPF = rt::CCur(fee(row, 3));
+        item.MedicarePF = rt::CCur(fee(row, 4));
+        item.PatientPF = rt::CCur(fee(row, 5));
+        item.DoctorTIN = doctor.DoctorTIN;
+        item.AccreditationNo = doctor.AccreditationNo;
+    };
+
+    auto& physicians = claim.Doctors.Physicians;
+    for (int k = 1; k <= 2; ++k) {
+        const int row = rows.physicians[k - 1];
+        doctor.LoadDoctor(rt::Trim(cell(row, 1)));
+        if (physicians.Count() < k)
+            physicians.Add(k, doctor.DoctorName, cell(row, 1), cell(row, 6), RowDate(cell(row, 7), emptyDate),
+                           rt::CCur(fee(row, 3)), rt::CCur(fee(row, 4)), rt::CCur(fee(row, 5)), doctor.DoctorTIN,
+                           doctor.AccreditationNo, "");
+        else
+            update(physicians.Item(k), row, physicianReadsDigitsOnly);
+    }
+    auto specialists = [&](suite::ClaimSpecialists& list, const int(&places)[4]) {
+        for (int k = 1; k <= 4; ++k) {
+            const int row = places[k - 1];
+            doctor.LoadDoctor(rt::Trim(cell(row, 1)));
+            if (list.Count() < k)
+                list.Add(k, cell(row, 1), doctor.DoctorName, cell(row, 6), RowDate(cell(row, 7), emptyDate),
+                         fee(row, 3), fee(row, 4), fee(row, 5), doctor.DoctorTIN, doctor.AccreditationNo, "");
+            else
+                update(list.Item(k), row, false);
+        }
+    };
+    specialists(claim.Doctors.Surgeons, rows.surgeons);
+    specialists(claim.Doctors.Anesthesiologists, rows.anesthesiologists);
+}
 
 template <class Window> void LoadSaveInfo(Window& w) {
     suite::ClaimObject& claim = app::ClaimObject();
@@ -130,61 +191,7 @@ template <class Window> void LoadSaveInfo(Window& w) {
     ch.ActualOR = amount(4, 1);
     ch.ActualOutside = amount(5, 1);
 
-    suite::DoctorRecord& doctor = app::DoctorObject();
-    // One date stands for "no date" in every role: the empty date, which the grid shows as an empty cell.
-    const rt::DateTime emptyDate = rt::DateTime::EmptyDate();
-    auto cell = [&w](int row, int col) -> const std::string& { return w.geDoctors.TextMatrix(row, col); };
-    auto fee = [&](int row, int col) { return rt::AmountOrZero(cell(row, col)); };
-
-    const int physicianRows[] = {1, 5};
-    for (int k = 1; k <= 2; ++k) {
-        const int row = physicianRows[k - 1];
-        doctor.LoadDoctor(rt::Trim(cell(row, 1)));
-        auto& list = claim.Doctors.Physicians;
-        if (list.Count() < k) {
-            list.Add(k, doctor.DoctorName, cell(row, 1), cell(row, 6), RowDate(cell(row, 7), emptyDate),
-                     rt::CCur(fee(row, 3)), rt::CCur(fee(row, 4)), rt::CCur(fee(row, 5)), doctor.DoctorTIN,
-                     doctor.AccreditationNo, "");
-        } else {
-            suite::ClaimDoctor& item = list.Item(k);
-            item.DoctorName = doctor.DoctorName;
-            item.DoctorCode = cell(row, 1);
-            item.ServicePerformed = cell(row, 6);
-            if (cell(row, 7).empty())
-                item.DatePerformed = emptyDate;
-            else if (StartsWithDigit(cell(row, 7)))
-                item.DatePerformed = rt::CDate(cell(row, 7));
-            item.ActualPF = rt::CCur(fee(row, 3));
-            item.MedicarePF = rt::CCur(fee(row, 4));
-            item.PatientPF = rt::CCur(fee(row, 5));
-            item.DoctorTIN = doctor.DoctorTIN;
-            item.AccreditationNo = doctor.AccreditationNo;
-        }
-    }
-
-    auto specialists = [&](suite::ClaimSpecialists& list, const int(&rows)[4]) {
-        for (int k = 1; k <= 4; ++k) {
-            const int row = rows[k - 1];
-            doctor.LoadDoctor(rt::Trim(cell(row, 1)));
-            if (list.Count() < k) {
-                list.Add(k, cell(row, 1), doctor.DoctorName, cell(row, 6), RowDate(cell(row, 7), emptyDate),
-                         fee(row, 3), fee(row, 4), fee(row, 5), doctor.DoctorTIN, doctor.AccreditationNo, "");
-                continue;
-            }
-            suite::ClaimDoctor& item = list.Item(k);
-            item.DoctorName = doctor.DoctorName;
-            item.DoctorCode = cell(row, 1);
-            item.ServicePerformed = cell(row, 6);
-            item.DatePerformed = RowDate(cell(row, 7), emptyDate);
-            item.ActualPF = rt::CCur(fee(row, 3));
-            item.MedicarePF = rt::CCur(fee(row, 4));
-            item.PatientPF = rt::CCur(fee(row, 5));
-            item.DoctorTIN = doctor.DoctorTIN;
-            item.AccreditationNo = doctor.AccreditationNo;
-        }
-    };
-    specialists(claim.Doctors.Surgeons, {2, 6, 10, 14});
-    specialists(claim.Doctors.Anesthesiologists, {4, 8, 12, 16});
+    FillClaimDoctors(w, claim, kRankDoctorRows, true);
 
     app::Connection().Execute("Update Medicare..tbMedActual set CaseType = " + db::Quote(w.GetCase()) +
                               " Where IdNum = " + db::Quote(w.IdNum()));
@@ -366,9 +373,12 @@ void SaveFooterRemarks(Window& w, const std::string& idNum, const std::string& r
 // A save or print that failed and rolled back: the footer remark's own message when the remark failed it,
 // else the failure as the engine or the check gave it.
 template <class Window> void ReportWriteFailure(Window& w, const std::exception& e) {
-    if (!w.footerFailure_.empty()) {
-        w.ReportFooterFailure();
-        return;
+    // A window that writes a footer remark has its own word for that remark's failure.
+    if constexpr (requires { w.footerFailure_; }) {
+        if (!w.footerFailure_.empty()) {
+            w.ReportFooterFailure();
+            return;
+        }
     }
     ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
 }

@@ -107,6 +107,16 @@ template <class Window> bool HasAdmissionNumber(Window& w) {
     return false;
 }
 
+// The grid's cell (r, c) refused for `problem`, when there is one: told, and made the current cell.
+inline bool RefuseGridCell(ui::EditGrid& grid, int r, int c, const std::string& text,
+                           const std::optional<std::string>& problem) {
+    if (!problem) return false;
+    grid.Row(r);
+    grid.Col(c);
+    RefuseField(CellField(grid, r, c), text, *problem);
+    return true;
+}
+
 template <class Window> bool RelationshipChosen(Window& w);
 template <class Window> bool DoctorRowsValid(Window& w);
 
@@ -123,19 +133,11 @@ template <class Window> bool EntryFieldsValid(Window& w) {
         if (const auto p = b.problem(text)) return RefuseField(b.field, text, *p);
     }
     if (!RelationshipChosen(w)) return false;
-    auto refuseCell = [](ui::EditGrid& grid, int r, int c, const std::string& text,
-                         const std::optional<std::string>& p) {
-        if (!p) return false;
-        grid.Row(r);
-        grid.Col(c);
-        RefuseField(CellField(grid, r, c), text, *p);
-        return true;
-    };
     for (int r = 1; r < w.geDx.Rows(); ++r) {
         const std::string code = rt::Trim(w.geDx.TextMatrix(r, 2));
-        if (refuseCell(w.geDx, r, 2, code, IcdCodeProblem(code))) return false;
+        if (RefuseGridCell(w.geDx, r, 2, code, IcdCodeProblem(code))) return false;
         const std::string date = rt::Trim(w.geDx.TextMatrix(r, 5));
-        if (refuseCell(w.geDx, r, 5, date, ProcedureDateProblem(date))) return false;
+        if (RefuseGridCell(w.geDx, r, 5, date, ProcedureDateProblem(date))) return false;
     }
     return DoctorRowsValid(w);
 }
@@ -154,26 +156,31 @@ template <class Window> bool RelationshipChosen(Window& w) {
     return true;
 }
 
+// Row r's doctor code is none the doctors' file holds (told, and made the current cell): it would be
+// stored with no name, TIN or accreditation.
+template <class Window> bool DoctorCodeRefused(Window& w, int r) {
+    const std::string code = rt::Trim(w.geDoctors.TextMatrix(r, 1));
+    return RefuseGridCell(w.geDoctors, r, 1, code, DoctorCodeProblem(code));
+}
+
+// Every doctor code of the grid is a doctor's.
+template <class Window> bool DoctorCodesValid(Window& w) {
+    for (int r = 1; r < w.geDoctors.Rows(); ++r)
+        if (DoctorCodeRefused(w, r)) return false;
+    return true;
+}
+
 // Every doctor code of the grid is a doctor's, and the rows the slot savers write carry a date or none.
 template <class Window> bool DoctorRowsValid(Window& w) {
-    auto refuseCell = [](ui::EditGrid& grid, int r, int c, const std::string& text,
-                         const std::optional<std::string>& p) {
-        if (!p) return false;
-        grid.Row(r);
-        grid.Col(c);
-        RefuseField(CellField(grid, r, c), text, *p);
-        return true;
-    };
     for (int r = 1; r < w.geDoctors.Rows(); ++r) {
-        const std::string code = rt::Trim(w.geDoctors.TextMatrix(r, 1));
-        if (code.empty()) continue;
-        if (refuseCell(w.geDoctors, r, 1, code, DoctorCodeProblem(code))) return false;
+        if (rt::Trim(w.geDoctors.TextMatrix(r, 1)).empty()) continue;
+        if (DoctorCodeRefused(w, r)) return false;
         // Every row's date performed: the savers of the physicians 3 and 4 and of the cardiologists
         // would otherwise store a text that is no date as no date at all.
         const bool savedBySlot = (r - 1) % 4 == 2 || r == 9 || r == 13; // the others: DoctorDatesValid
         if (savedBySlot && w.geDoctors.Cols() > 7) {
             const std::string date = rt::Trim(w.geDoctors.TextMatrix(r, 7));
-            if (refuseCell(w.geDoctors, r, 7, date, DatePerformedProblem(date))) return false;
+            if (RefuseGridCell(w.geDoctors, r, 7, date, DatePerformedProblem(date))) return false;
         }
     }
     return true;

@@ -416,69 +416,6 @@ void frmDirect::Wire() {
     cmdCancel.Click = [this] { cmdCancel_Click(); };
 }
 
-// ---- Opening ------------------------------------------------------------------------------------------------
-
-void frmDirect::Form_Load() {
-    Left(0);
-    Top(0);
-    CloseWithoutAsking = false;
-    FocusEmployerNumber = false;
-    FocusEmployerName = false;
-    FirstTabActivation = true;
-    admissionFound_ = false;
-    waiverRowShown_ = false;
-    printedState_.clear();
-    memberLookedUp_.clear();
-    memberAsLoaded_.clear();
-    lblStatus.Caption("");
-
-    optWaiver_Click(0);
-
-    cmbType.Clear();
-    common::LoadMemberInfo(*this);
-    if (cmbType.ListCount() > 0) lblMember(0).Caption(cmbType.Text() + " #");
-
-    cmdMedDiag.Enabled(GetDiagnosis(IdNum()));
-
-    if (rt::Trim(IdNum()) != "NEW") {
-        try {
-            // One state of the claim, though another workstation may be saving it meanwhile.
-            app::ReadSnapshot snapshot;
-            LoadInfo(IdNum());
-            LoadTBDotsFlag("A");
-            if (app::profile::RecordsTransmittalCategory()) {
-                Medic_GetTransmittalCategory(rt::Trim(IdNum()), rt::Trim(cmbType.Text()));
-                fraTrans.Visible(true);
-            }
-        } catch (const std::exception& e) {
-            // A half-filled window must not be saved over the claim: the clerk is told why and the window
-            // closes without writing anything.
-            ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbOKOnly | ui::vbCritical, "Medicare");
-            CloseWithoutAsking = true;
-            Unload();
-            return;
-        }
-    } else {
-        ShowNewRecord();
-    }
-    stMed.Tab(0);
-    if (app::profile::AsksPayOptions()) {
-        GEBA(0).Visible(true);
-        GEBA(1).Visible(true);
-    }
-    common::MemberLoaded(*this, txtMemNumber.Text());
-}
-
-void frmDirect::ShowNewRecord() {
-    txtPatInfo(0).Text(" NEW");
-    txtPatInfo(1).Text(" NEW");
-    const rt::DateTime now = rt::Now();
-    dtpAdm.Value(now.DatePart());
-    dtpDcr.Value(now.DatePart());
-    dpAdmTime.Value(now);
-    dpDcrTime.Value(now);
-}
-
 // ---- Tabs, member type, member panel hooks -----------------------------------------------------------------
 
 void frmDirect::stMed_Click(int /*PreviousTab*/) {

@@ -245,7 +245,8 @@ private:
     void stMed_Click(int PreviousTab);
     void FocusPageField();
     void cmbType_Click();
-    // Loading, by source.
+    // Opening (every step inside the one guard); loading, by source.
+    void OpenClaim();
     bool LoadSavedClaim();
     bool LoadFromRecord(bool outPatient);
     void ShowNewRecord();

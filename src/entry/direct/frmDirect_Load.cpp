@@ -4,10 +4,12 @@
 
 #include "app/ClaimStamp.h"
 #include "app/Components.h"
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "entry/common/DoctorsGrid.h"
-#include "entry/common/MemberPanel.h"
+#include "entry/common/EntryLoad.h"
+#include "entry/common/EntryOpen.h"
 #include "entry/direct/frmDirect.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -18,16 +20,7 @@ namespace entry {
 
 namespace {
 
-// A picker shows what a date or time text says; a text that is no date, or one before the earliest date
-// the picker takes, leaves it as it was.
-void SetPicker(ui::DatePicker& picker, const std::string& text) {
-    auto d = rt::DateTime::ParseText(text);
-    if (d && *d >= picker.MinDate()) picker.Value(*d);
-}
-
-void SetPicker(ui::DatePicker& picker, rt::DateTime d) {
-    if (d >= picker.MinDate()) picker.Value(d);
-}
+using common::SetPicker;
 
 // A doctor's fee as its cell shows it: only a fee above 0, as the plain number.
 std::string FeeCell(rt::Money m) {
@@ -36,6 +29,64 @@ std::string FeeCell(rt::Money m) {
 }
 
 } // namespace
+
+// ---- Opening ------------------------------------------------------------------------------------------------
+
+// Every step of the opening, the member types and the medical records' question included, fills the
+// window or, failing, closes it after saying why: a half-filled window must not be saved over the claim.
+void frmDirect::Form_Load() {
+    common::OpenOrClose(*this, CloseWithoutAsking, [this] { OpenClaim(); });
+}
+
+void frmDirect::OpenClaim() {
+    Left(0);
+    Top(0);
+    CloseWithoutAsking = false;
+    FocusEmployerNumber = false;
+    FocusEmployerName = false;
+    FirstTabActivation = true;
+    admissionFound_ = false;
+    waiverRowShown_ = false;
+    printedState_.clear();
+    memberLookedUp_.clear();
+    memberAsLoaded_.clear();
+    lblStatus.Caption("");
+
+    optWaiver_Click(0);
+
+    cmbType.Clear();
+    common::LoadMemberInfo(*this);
+    if (cmbType.ListCount() > 0) lblMember(0).Caption(cmbType.Text() + " #");
+
+    cmdMedDiag.Enabled(GetDiagnosis(IdNum()));
+
+    if (rt::Trim(IdNum()) != "NEW") {
+        LoadInfo(IdNum());
+        LoadTBDotsFlag("A");
+        if (app::profile::RecordsTransmittalCategory()) {
+            Medic_GetTransmittalCategory(rt::Trim(IdNum()), rt::Trim(cmbType.Text()));
+            fraTrans.Visible(true);
+        }
+    } else {
+        ShowNewRecord();
+    }
+    stMed.Tab(0);
+    if (app::profile::AsksPayOptions()) {
+        GEBA(0).Visible(true);
+        GEBA(1).Visible(true);
+    }
+    common::MemberLoaded(*this, txtMemNumber.Text());
+}
+
+void frmDirect::ShowNewRecord() {
+    txtPatInfo(0).Text(" NEW");
+    txtPatInfo(1).Text(" NEW");
+    const rt::DateTime now = rt::Now();
+    dtpAdm.Value(now.DatePart());
+    dtpDcr.Value(now.DatePart());
+    dpAdmTime.Value(now);
+    dpDcrTime.Value(now);
+}
 
 void frmDirect::LoadInfo(const std::string& /*idNum*/) {
     dischargeByDefault_ = false;
@@ -67,54 +118,9 @@ bool frmDirect::LoadSavedClaim() {
         dischargeByDefault_ = true;
         dischargeDefaultDay_ = dtpDcr.Value().DatePart();
     }
-    txtPatInfo(2).Text(claim.LastName);
-    txtPatInfo(8).Text(claim.FirstName);
-    txtPatInfo(9).Text(claim.MiddleName);
-    txtPatInfo(3).Text(claim.Street);
-    txtPatInfo(4).Text(claim.Barangay);
-    txtPatInfo(5).Text(claim.ZipCode);
-    txtPatInfo(6).Text(claim.Province);
-    const int type = static_cast<int>(rt::Val(claim.Member.MemberType));
-    common::SelectMemberTypePosition(*this, type == 0 ? 0 : type - 1);
-    if (claim.Sex == "F")
-        optPatFemale.Value(true);
-    else
-        optPatMale.Value(true);
-    if (claim.Relationship.empty())
-        optRel(0).Value(true);
-    else if (claim.Relationship == "S")
-        optRel(1).Value(true);
-    else if (claim.Relationship == "C")
-        optRel(2).Value(true);
-    else if (claim.Relationship == "P")
-        optRel(3).Value(true);
-    fraCondition.Enabled(true);
-    // "D" and "E" select their options; any other stored condition (none chosen yet) selects neither, so
-    // that the next save keeps it instead of recording the patient as expired.
-    optCondition(0).Value(false);
-    optCondition(1).Value(false);
-    if (claim.Condition == "D")
-        optCondition(0).Value(true);
-    else if (claim.Condition == "E")
-        optCondition(1).Value(true);
-    const char* const cases[] = {"O", "I", "C", "D"};
-    for (int i = 0; i < 4; ++i)
-        if (claim.CaseType == cases[i]) optCase(i).Value(true);
-    if (claim.PTB)
-        optPTBYes.Value(true);
-    else
-        optPTBNo.Value(true);
-    txtPatInfo(7).Text(claim.Age);
+    common::ShowSavedPatient(*this, claim, static_cast<int>(rt::Val(claim.Member.MemberType)), true);
 
-    // The claim's own member number and member data stay when the member file does not hold the member
-    // (deleted since, or typed by hand): emptying them would let the next save erase them from the claim.
-    auto& member = claim.Member;
-    const bool known = !member.MemberNumber.empty() && member.FindMember(member.MemberNumber);
-    common::ShowMemberRecord(*this, member, true, known);
-
-    // Patient days: the stored ones where the hospital edits them, else the days between the two dates.
-    const int stored = app::Shared().IsAllowEditPatientDays ? LoadPatientDays(IdNum()) : 0;
-    txtDays.Text(std::to_string(stored > 0 ? stored : rt::DateDiffDays(dtpAdm.Value(), dtpDcr.Value())));
+    common::ShowConfinementDays(*this);
 
     txtAdmDx.Text(claim.History.AdmittingDiagnosis);
     const auto& diagnoses = claim.History.Diagnoses;
@@ -169,16 +175,8 @@ void frmDirect::LoadSavedDoctors() {
 // ---- Sources 2 and 3: the admission, the out-patient registration --------------------------------------------
 
 bool frmDirect::LoadFromRecord(bool outPatient) {
-    auto& patients = app::PatientObject();
-    suite::PatientRecord* record = nullptr;
-    if (outPatient) {
-        if (!patients.clsOutPatient.OpenOutPatient(IdNum())) return false;
-        record = &patients.clsOutPatient;
-    } else {
-        patients.clsAdmission.OpenAdmission(IdNum());
-        if (!patients.clsAdmission.Found) return false;
-        record = &patients.clsAdmission;
-    }
+    const suite::PatientRecord* record = common::OpenPatientRecord(IdNum(), outPatient);
+    if (!record) return false;
     const suite::PatientRecord& r = *record;
 
     txtPatInfo(0).Text(r.IDNumber);
@@ -195,36 +193,13 @@ bool frmDirect::LoadFromRecord(bool outPatient) {
         dischargeByDefault_ = true;
         dischargeDefaultDay_ = dtpDcr.Value().DatePart();
     }
-    txtPatInfo(2).Text(r.Patient.LastName);
-    txtPatInfo(8).Text(r.Patient.FirstName);
-    txtPatInfo(9).Text(r.Patient.MiddleName);
-    txtPatInfo(3).Text(r.Patient.Address.HouseStreet);
-    txtPatInfo(4).Text(r.Patient.Address.Barangay);
-    txtPatInfo(5).Text(r.Patient.Address.ZipCode);
-    txtPatInfo(6).Text(r.Patient.Address.Province);
-    if (r.Patient.Sex == "F")
-        optPatFemale.Value(true);
-    else
-        optPatMale.Value(true);
-    for (int i = 0; i < 4; ++i)
-        optRel(i).Value(false);
+    common::ShowRecordPatient(*this, r);
     optCondition(0).Value(false);
     optCase(0).Value(true);
     optPTBYes.Value(false);
     optPTBNo.Value(false);
-    txtPatInfo(7).Text(r.Patient.Age);
-    common::SelectMemberTypePosition(*this, app::GetMemberType(IdNum()) - 1);
-
-    auto& member = app::ClaimObject().Member;
-    const std::string number = r.Patient.SSSGSIS;
-    if (!number.empty() && member.FindMember(number)) {
-        common::ShowMemberRecord(*this, member, true, true);
-    } else {
-        // The admission's own number stays; only what the member file would have given is empty.
-        txtMemNumber.Text(number);
-        for (int i = 0; i <= 6; ++i)
-            txtMember(i).Text("");
-    }
+    // The admission's own number stays; only what the member file would have given is empty.
+    common::ShowRecordMember(*this, r, true, true);
     if (!outPatient) txtAdmDx.Text(r.History.AdmittingDiagnosis);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Shared.h"
+#include "entry/common/EntryOpen.h"
 #include "entry/direct/frmDirect.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -23,6 +24,13 @@ struct WaiverKind {
     int reportType;
 };
 constexpr WaiverKind kWaivers[] = {{"CO", 1}, {"CH", 2}, {"CA", 3}, {"OPD", 4}};
+
+// The waiver chosen: the first of the first three options that is on, else the last.
+int ChosenWaiver(const ui::ControlArray<ui::OptionButton>& options) {
+    for (int i = 0; i < 3; ++i)
+        if (options(i).Value()) return i;
+    return 3;
+}
 
 std::string DateText(const std::string& entry, const char* format) {
     const auto d = rt::DateTime::ParseText(entry);
@@ -55,14 +63,8 @@ void frmDirect::cmdPrint_Click() {
     s.PayToOption = optDC(0).Value() ? "Pay to the Doctor" : "Pay to the Chief";
     s.PayOrService = optPS(0).Value() ? "Pay" : "Service";
     s.TransactionDates = TransactionDatesText();
-    try {
-        WriteClaim(true);
-    } catch (const std::exception& e) {
-        // Nothing was written, nothing is printed; the closing question stays, for what was typed.
-        Finish();
-        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
-        return;
-    }
+    // Nothing written, nothing is printed; the closing question stays, for what was typed.
+    if (!common::WriteOrReport(*this, [this] { WriteClaim(true); })) return;
     printedState_ = WindowState();
     lblStatus.Caption("Generating Form II...");
     s.PrintPreprinted = OptPrint(0).Value();
@@ -82,20 +84,9 @@ void frmDirect::cmdPrint_Click() {
 
 void frmDirect::cmdPrintWaiver_Click() {
     if (!SaveChecks()) return;
-    try {
-        WriteClaim(true);
-    } catch (const std::exception& e) {
-        Finish();
-        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
-        return;
-    }
+    if (!common::WriteOrReport(*this, [this] { WriteClaim(true); })) return;
     lblStatus.Caption("Loading Waiver...");
-    int kind = 3;
-    for (int i = 0; i < 4; ++i)
-        if (optWaiver(i).Value()) {
-            kind = i;
-            break;
-        }
+    const int kind = ChosenWaiver(optWaiver);
     auto& view = ui::Forms::Get<print::frmView3>();
     view.WhatReport = 14;
     view.ReportType = static_cast<int16_t>(kWaivers[kind].reportType);
@@ -116,12 +107,7 @@ void frmDirect::cmdPrintWaiver_Click() {
 }
 
 void frmDirect::optWaiver_Click(int /*Index*/) {
-    int kind = 3;
-    for (int i = 0; i < 4; ++i)
-        if (optWaiver(i).Value()) {
-            kind = i;
-            break;
-        }
+    const int kind = ChosenWaiver(optWaiver);
     const bool dates = kind != 0;
     for (ui::Control* c : {static_cast<ui::Control*>(&lblTransaction), static_cast<ui::Control*>(&dtTransaction),
                            static_cast<ui::Control*>(&lstTransDates), static_cast<ui::Control*>(&cmdDelete)})
@@ -132,12 +118,7 @@ void frmDirect::optWaiver_Click(int /*Index*/) {
 }
 
 void frmDirect::LoadWaiverInfo(const std::string& idNum) {
-    int kind = 3;
-    for (int i = 0; i < 3; ++i)
-        if (optWaiver(i).Value()) {
-            kind = i;
-            break;
-        }
+    const int kind = ChosenWaiver(optWaiver);
     const std::string code = kWaivers[kind].code;
     auto rs = app::Connection().Open("Medicare..MedicRep_Waiver " + db::Quote(rt::Trim(idNum)) + "," +
                                      db::Quote(code));

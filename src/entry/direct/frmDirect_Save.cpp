@@ -11,6 +11,7 @@
 #include "app/Shared.h"
 #include "entry/common/ClaimSave.h"
 #include "entry/common/EntryChecks.h"
+#include "entry/common/EntryOpen.h"
 #include "entry/common/MemberPanel.h"
 #include "entry/direct/frmDirect.h"
 #include "platform/db/Connection.h"
@@ -24,15 +25,11 @@ namespace entry {
 // ---- Option codes ---------------------------------------------------------------------------------------------
 
 std::string frmDirect::GetSex() const {
-    return optPatFemale.Value() ? "F" : "M";
+    return common::SexCode(*this);
 }
 
 std::string frmDirect::GetRelationship() const {
-    const char* const codes[] = {"", "S", "C", "P"};
-    std::string code;
-    for (int i = 0; i < 4; ++i)
-        if (optRel(i).Value()) code = codes[i];
-    return code;
+    return common::RelationshipCode(*this);
 }
 
 std::string frmDirect::GetRelString(const std::string& code) {
@@ -43,26 +40,15 @@ std::string frmDirect::GetRelString(const std::string& code) {
 }
 
 std::string frmDirect::GetCondition() const {
-    std::string code;
-    if (optCondition(0).Value()) code = "D";
-    if (optCondition(1).Value()) code = "E";
-    return code;
+    return common::ConditionCode(*this);
 }
 
 std::string frmDirect::GetCase() const {
-    const char* const codes[] = {"O", "I", "C", "D"};
-    std::string code;
-    for (int i = 0; i < 4; ++i)
-        if (optCase(i).Value()) code = codes[i];
-    return code;
+    return common::CaseCode(*this);
 }
 
 std::string frmDirect::GetCaseString(const std::string& code) {
-    if (code == "O") return "A";
-    if (code == "I") return "B";
-    if (code == "C") return "C";
-    if (code == "D") return "D";
-    return "";
+    return common::CaseString(code);
 }
 
 bool frmDirect::GetPTB() const {
@@ -72,8 +58,7 @@ bool frmDirect::GetPTB() const {
 // ---- The claim columns the window keeps itself ----------------------------------------------------------------
 
 bool frmDirect::GetDiagnosis(const std::string& idNum) {
-    auto rs = app::Connection().Open("Medicare..Medic_GetDiagnosis " + db::Quote(rt::Trim(idNum)));
-    return !rs.IsEOF();
+    return common::HasRecordsDiagnosis(idNum);
 }
 
 void frmDirect::LoadTBDotsFlag(const std::string& mode) {
@@ -166,66 +151,9 @@ void frmDirect::LoadSaveInfo() {
         *actual[r - 1] = amount(r, 1);
     }
 
-    suite::DoctorRecord& doctor = app::DoctorObject();
-    const rt::DateTime emptyDate = rt::DateTime::EmptyDate();
-    auto cell = [this](int row, int col) -> const std::string& { return geDoctors.TextMatrix(row, col); };
-    auto fee = [&](int row, int col) { return rt::AmountOrZero(cell(row, col)); };
-    // The doctor's name, TIN and accreditation come from the doctor master by the code; a code it does not
-    // know gives none (rather than the last doctor it loaded).
-    auto load = [&](int row) {
-        if (!doctor.LoadDoctor(rt::Trim(cell(row, 1)))) {
-            doctor.DoctorName.clear();
-            doctor.DoctorTIN.clear();
-            doctor.AccreditationNo.clear();
-        }
-    };
-    const int physicianRows[] = {1, 4};
-    auto& physicians = claim.Doctors.Physicians;
-    const int physicianCount = physicians.Count();
-    for (int k = 1; k <= 2; ++k) {
-        const int row = physicianRows[k - 1];
-        load(row);
-        if (physicianCount < k) {
-            physicians.Add(k, doctor.DoctorName, cell(row, 1), cell(row, 6),
-                           common::RowDate(cell(row, 7), emptyDate), rt::CCur(fee(row, 3)), rt::CCur(fee(row, 4)),
-                           rt::CCur(fee(row, 5)), doctor.DoctorTIN, doctor.AccreditationNo, "");
-            continue;
-        }
-        suite::ClaimDoctor& item = physicians.Item(k);
-        item.DoctorName = doctor.DoctorName;
-        item.DoctorCode = cell(row, 1);
-        item.ServicePerformed = cell(row, 6);
-        item.DatePerformed = common::RowDate(cell(row, 7), emptyDate);
-        item.ActualPF = rt::CCur(fee(row, 3));
-        item.MedicarePF = rt::CCur(fee(row, 4));
-        item.PatientPF = rt::CCur(fee(row, 5));
-        item.DoctorTIN = doctor.DoctorTIN;
-        item.AccreditationNo = doctor.AccreditationNo;
-    }
-    auto specialists = [&](suite::ClaimSpecialists& list, const int(&rows)[4]) {
-        const int count = list.Count();
-        for (int k = 1; k <= 4; ++k) {
-            const int row = rows[k - 1];
-            load(row);
-            if (count < k) {
-                list.Add(k, cell(row, 1), doctor.DoctorName, cell(row, 6), common::RowDate(cell(row, 7), emptyDate),
-                         fee(row, 3), fee(row, 4), fee(row, 5), doctor.DoctorTIN, doctor.AccreditationNo, "");
-                continue;
-            }
-            suite::ClaimDoctor& item = list.Item(k);
-            item.DoctorName = doctor.DoctorName;
-            item.DoctorCode = cell(row, 1);
-            item.ServicePerformed = cell(row, 6);
-            item.DatePerformed = common::RowDate(cell(row, 7), emptyDate);
-            item.ActualPF = rt::CCur(fee(row, 3));
-            item.MedicarePF = rt::CCur(fee(row, 4));
-            item.PatientPF = rt::CCur(fee(row, 5));
-            item.DoctorTIN = doctor.DoctorTIN;
-            item.AccreditationNo = doctor.AccreditationNo;
-        }
-    };
-    specialists(claim.Doctors.Surgeons, {2, 5, 7, 9});
-    specialists(claim.Doctors.Anesthesiologists, {3, 6, 8, 10});
+    // Two physicians, four surgeons and four anesthesiologists have rows on this window's grid.
+    static constexpr common::ClaimDoctorRows kRows{{1, 4}, {2, 5, 7, 9}, {3, 6, 8, 10}};
+    common::FillClaimDoctors(*this, claim, kRows, false);
 
     app::Connection().Execute("Update Medicare..tbMedActual set CaseType = " + db::Quote(GetCase()) +
                               " Where IdNum = " + db::Quote(rt::Trim(IdNum())));
@@ -258,26 +186,9 @@ bool frmDirect::SaveChecks() {
         return false;
     }
     // No relationship chosen would be stored as Self, and the form would print the patient as the member.
-    bool related = false;
-    for (int i = 0; i <= 3; ++i)
-        related = related || optRel(i).Value();
-    if (!related) {
-        ui::MsgBox("Relationship: choose the patient's relationship to the member (Self, Spouse, Child or "
-                   "Parent).",
-                   ui::vbInformation, "MESSAGE");
-        return false;
-    }
+    if (!common::RelationshipChosen(*this)) return false;
     // A doctor code the doctors' file does not hold would be stored with no name, TIN or accreditation.
-    for (int r = 1; r < geDoctors.Rows(); ++r) {
-        const std::string code = rt::Trim(geDoctors.TextMatrix(r, 1));
-        if (code.empty()) continue;
-        if (const auto problem = common::DoctorCodeProblem(code)) {
-            geDoctors.Row(r);
-            geDoctors.Col(1);
-            common::RefuseField(common::CellField(geDoctors, r, 1), code, *problem);
-            return false;
-        }
-    }
+    if (!common::DoctorCodesValid(*this)) return false;
     if (!common::DischargeAfterAdmission(*this)) return false;
     common::ConfirmDefaultDischarge(*this);
     return true;
@@ -308,14 +219,7 @@ void frmDirect::Finish() {
 
 void frmDirect::cmdSave_Click() {
     if (!SaveChecks()) return;
-    try {
-        WriteClaim(false);
-    } catch (const std::exception& e) {
-        // Nothing of this save was kept: the clerk sees why and keeps everything typed.
-        Finish();
-        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
-        return;
-    }
+    if (!common::WriteOrReport(*this, [this] { WriteClaim(false); })) return;
     Finish();
     CloseWithoutAsking = true;
     Unload();

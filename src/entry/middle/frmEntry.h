@@ -251,26 +251,12 @@ public:
     void txtPatInfo_KeyPress(int Index, int& KeyAscii);
     void txtPatInfo_Change(int Index);
     void UpDownAge_Change(int step); // +1 up, -1 down (never below 0)
-    void cmdMemberList_Click();
     void txtMemNumber_KeyPress(int& KeyAscii);
-    void txtMemNumber_GotFocus();
-    void txtMemNumber_Validate(bool& Cancel);
-    void txtMember_Change(int Index);
-    void txtMember_GotFocus(int Index);
-    void txtMember_KeyPress(int Index, int& KeyAscii);
     void cmdMemFindZip_Click();
     void cmdFindZip_Click();
-    void txtEmplrNumber_GotFocus();
-    void txtEmplrNumber_KeyPress(int& KeyAscii);
-    void cmdEmployerList_Click();
-    void cmdEmployerList_GotFocus();
     void optRel_Click(int Index);
-    void optRel_GotFocus(int Index);
-    void cmbType_Click();
-    void cmbType_KeyPress(int& KeyAscii);
     void cmdHelp_Click();
     void cmdUpdateMedicare_Click();
-    void txtMedCode_KeyPress(int& KeyAscii);
     void Medic_GetTransmittalCategory(const std::string& idNum, const std::string& memberTypeName);
     void UpdateTransmittalCategory(const std::string& idNum);
     void UpdateMedicareType(const std::string& idNum, const std::string& code);
@@ -306,7 +292,6 @@ public:
     // Doctors grid geDoctors: layout, the admission's doctors, the saved cardiologists, the savers of the
     // rows the claim object does not carry (physicians 3 and 4, cardiologists 1 to 4).
     void DoctorsGrid_Init();
-    void LoadDoctorInfo();
     void LoadCardiologistInfo();
     void LoadSavedDoctors();                    // physicians, surgeons, anesthesiologists of the claim
     void PlaceRecordedDoctors(bool outPatient); // a new claim: the doctors recorded for the case
@@ -386,8 +371,6 @@ private:
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void stMed_Click(int PreviousTab);
     void stMed_GotFocus();
-    void ShowCurrentPage();
-    void FocusPageField();
     void MoveOnEnter(int& KeyCode);
 
     // Layout, by area.

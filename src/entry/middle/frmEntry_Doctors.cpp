@@ -21,10 +21,6 @@ void frmEntry::DoctorsGrid_Init() {
     common::DoctorsGrid_Init(*this);
 }
 
-void frmEntry::LoadDoctorInfo() {
-    common::LoadDoctorInfo(*this, common::kMiddlePlaces);
-}
-
 void frmEntry::LoadCardiologistInfo() {
     common::LoadCardiologistInfo(*this, common::kMiddlePlaces, &proposedCardiologists_);
 }

@@ -10,7 +10,8 @@
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
 #include "entry/common/ChargesGrid.h"
-#include "entry/common/MemberPanel.h"
+#include "entry/common/DiagnosisGrid.h"
+#include "entry/common/EntryLoad.h"
 #include "entry/middle/frmEntry.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -23,14 +24,8 @@ namespace entry {
 namespace {
 
 using app::ClaimObject;
-using app::PatientObject;
 
-// A picker shows what a date or time text says; a text that is no date, or one before the earliest date
-// the picker takes, leaves it as it was.
-void SetPicker(ui::DatePicker& picker, const std::string& text) {
-    auto d = rt::DateTime::ParseText(text);
-    if (d && *d >= picker.MinDate()) picker.Value(*d);
-}
+using common::SetPicker;
 
 // The leading whole number of a code ("3" and "3A" are 3; "" and "X" are 0).
 int LeadingNumber(const std::string& text) {
@@ -53,25 +48,14 @@ int frmEntry::LoadPatientDays(const std::string& idNum) {
 // ---- The frame: choice of path ------------------------------------------------------------------------
 
 void frmEntry::LoadInfo(const std::string& idNum) {
-    // The total row reads "Benefit Package" at the hospitals that claim a package, unless none is chosen.
-    geCharges.TextMatrix(6, 0,
-                         app::profile::ClaimsBenefitPackages() && cmbPackageID.Text() != "1" ? "Benefit Package"
-                                                                                             : "TOTAL");
-    // One test of the kind for every branch of the window: "...B" and the "P..." numbers of the other
-    // out-patient counters are registrations.
-    const bool outPatient = claims::KindOfAdmission(rt::Trim(idNum)) == claims::AdmissionKind::OutPatient;
-    PreparePickers(outPatient);
-
-    // Whatever the birth date picker shows now is no member's until a member record fills it.
-    common::BirthDateShown(*this, "");
-    app::ClaimOpened(IdNum());
     recordFound_ = false;
-    if (ClaimObject().OpenClaim(IdNum())) {
-        recordFound_ = true;
-        LoadSavedClaim(outPatient);
-    } else {
-        StartFromRecord(outPatient);
-    }
+    common::LoadClaimOrRecord(
+        *this, idNum, cmbPackageID.Text(), [this](bool outPatient) { PreparePickers(outPatient); },
+        [this](bool outPatient) {
+            recordFound_ = true;
+            LoadSavedClaim(outPatient);
+        },
+        [this](bool outPatient) { StartFromRecord(outPatient); });
     MemberLoaded(txtMemNumber.Text());
 }
 
@@ -97,16 +81,8 @@ void frmEntry::LoadSavedClaim(bool outPatient) {
     auto& claim = ClaimObject();
 
     // 2.-3. Numbers, dates and times.
-    txtPatInfo(0).Text(claim.IDNumber);
-    txtPatInfo(1).Text(claim.HospitalNumber);
-    dtpAdm.Value(claim.AdmissionDate);
+    common::ShowSavedAdmission(*this, claim, outPatient);
     if (outPatient) {
-        dpAdmTime.Value(claim.AdmissionDate);
-        // A registration saved at exactly noon carries no real time: the registration's own is shown.
-        if (rt::Format(dpAdmTime.Value(), "HH:MM:SS") == "12:00:00") {
-            const std::string time = app::GetAdmissionTime(IdNum());
-            if (!time.empty()) SetPicker(dpAdmTime, time);
-        }
         if (claim.DischargeDate == "01/01/1900") {
             // No discharge recorded: the registration's own moment, never a time before it began.
             dtpDcr.Value(claim.AdmissionDate);
@@ -153,52 +129,10 @@ void frmEntry::LoadSavedClaim(bool outPatient) {
         dpAdmTime.Value(claim.AdmissionDate);
     }
     // 4. Confinement days.
-    int savedDays = 0;
-    if (s.IsAllowEditPatientDays) savedDays = LoadPatientDays(IdNum());
-    txtDays.Text(std::to_string(savedDays > 0 ? savedDays : rt::DateDiffDays(dtpAdm.Value(), dtpDcr.Value())));
+    common::ShowConfinementDays(*this);
 
-    // 5. The patient, member type, sex, relationship, condition, case, PTB and age.
-    txtPatInfo(2).Text(claim.LastName);
-    txtPatInfo(8).Text(claim.FirstName);
-    txtPatInfo(9).Text(claim.MiddleName);
-    txtPatInfo(3).Text(claim.Street);
-    txtPatInfo(4).Text(claim.Barangay);
-    txtPatInfo(5).Text(claim.ZipCode);
-    txtPatInfo(6).Text(claim.Province);
-    const int type = LeadingNumber(claim.Member.MemberType);
-    SelectMemberTypePosition(type == 0 ? 0 : type - 1);
-    if (claim.Sex == "F")
-        optPatFemale.Value(true);
-    else
-        optPatMale.Value(true);
-    const char* relations[] = {"", "S", "C", "P"};
-    for (int i = 0; i < 4; ++i)
-        if (claim.Relationship == relations[i]) optRel(i).Value(true);
-    if (outPatient) fraCondition.Enabled(true);
-    // "D" and "E" select their options; any other stored condition selects neither, so that the save
-    // keeps it instead of recording a living patient as expired.
-    if (claim.Condition == "D") {
-        optCondition(0).Value(true);
-    } else if (claim.Condition == "E") {
-        optCondition(1).Value(true);
-    } else {
-        optCondition(0).Value(false);
-        optCondition(1).Value(false);
-    }
-    const char* cases[] = {"O", "I", "C", "D"};
-    for (int i = 0; i < 4; ++i)
-        if (claim.CaseType == cases[i]) optCase(i).Value(true);
-    if (claim.PTB)
-        optPTBYes.Value(true);
-    else
-        optPTBNo.Value(true);
-    txtPatInfo(7).Text(claim.Age);
-
-    // 6. The member. The claim's own member number stays even when the member file no longer holds it:
-    // blanking it would let the next save store the blank. What the file cannot give stays empty.
-    auto& member = claim.Member;
-    const bool known = !member.MemberNumber.empty() && member.FindMember(member.MemberNumber);
-    ShowMemberRecord(member, true, known);
+    // 5.-6. The patient, member type, sex, relationship, condition, case, PTB and age; the member.
+    common::ShowSavedPatient(*this, claim, LeadingNumber(claim.Member.MemberType), outPatient);
 
     // 7.-8. Admission diagnosis and final diagnoses.
     txtAdmDx.Text(claim.History.AdmittingDiagnosis);
@@ -211,52 +145,27 @@ void frmEntry::LoadSavedClaim(bool outPatient) {
     else
         LoadSavedDiagnoses();
 
-    // 9. Cash medicines.
-    if (s.isAllowCashMeds) chkCashMeds.Value(app::IsCashMeds(IdNum()) ? ui::vbChecked : ui::vbUnchecked);
-
-    // 10.-13. Charges, doctors, illness code and RVS.
-    LoadSavedCharges();
-    LoadSavedDoctors();
-    LoadCardiologistInfo();
-    bool found = true;
-    GetRVSInfo(found);
+    // 9.-13. Cash medicines, charges, doctors, illness code and RVS.
+    common::ShowSavedClaimRest(*this);
 }
 
 // Every saved diagnosis, whatever the kind of case: the save writes the grid back over the claim's lines,
 // so a diagnosis left out here would be erased by the next save. The grid grows to hold them all.
 void frmEntry::LoadSavedDiagnoses() {
-    const auto& diagnoses = ClaimObject().History.Diagnoses;
-    for (int i = 1; i <= diagnoses.Count(); ++i) {
-        if (i >= geDx.Rows()) {
-            geDx.Rows(i + 1);
-            geDx.TextMatrix(i, 0, std::to_string(i));
-        }
-        geDx.TextMatrix(i, 1, diagnoses.Item(i).DiagnosisText);
-        geDx.TextMatrix(i, 2, diagnoses.Item(i).ICDCode);
-    }
+    common::LoadSavedDiagnoses(*this, ClaimObject().History.Diagnoses.Count());
 }
 
 // ---- No saved claim: the admission or the out-patient registration ----------------------------------------
 
 void frmEntry::StartFromRecord(bool outPatient) {
     auto& s = app::Shared();
-    auto& patients = PatientObject();
-    suite::PatientRecord* record = nullptr;
-    if (outPatient) {
-        if (!patients.clsOutPatient.OpenOutPatient(IdNum())) return;
-        record = &patients.clsOutPatient;
-    } else {
-        patients.clsAdmission.OpenAdmission(IdNum());
-        if (!patients.clsAdmission.Found) return;
-        record = &patients.clsAdmission;
-    }
+    const suite::PatientRecord* record = common::OpenPatientRecord(IdNum(), outPatient);
+    if (!record) return;
     const suite::PatientRecord& rec = *record;
     recordFound_ = true;
 
     // 2.-5. Numbers, dates, times, days.
-    txtPatInfo(0).Text(rec.IDNumber);
-    txtPatInfo(1).Text(rec.HospitalNumber);
-    dtpAdm.Value(rec.AdmissionDate);
+    common::ShowRecordNumbers(*this, rec);
     if (outPatient) {
         dtpDcr.Value(rec.AdmissionDate);
         SetPicker(dpAdmTime, rt::Format(rec.AdmissionDate, "HH:MM:SS"));
@@ -279,69 +188,14 @@ void frmEntry::StartFromRecord(bool outPatient) {
     }
 
     // 6.-10. The patient, condition, case, PTB, age and member type.
-    txtPatInfo(2).Text(rec.Patient.LastName);
-    txtPatInfo(8).Text(rec.Patient.FirstName);
-    txtPatInfo(9).Text(rec.Patient.MiddleName);
-    txtPatInfo(3).Text(rec.Patient.Address.HouseStreet);
-    txtPatInfo(4).Text(rec.Patient.Address.Barangay);
-    txtPatInfo(5).Text(rec.Patient.Address.ZipCode);
-    txtPatInfo(6).Text(rec.Patient.Address.Province);
-    if (rec.Patient.Sex == "F")
-        optPatFemale.Value(true);
-    else
-        optPatMale.Value(true);
-    for (int i = 0; i <= 3; ++i)
-        optRel(i).Value(false);
-    if (outPatient) {
-        fraCondition.Enabled(false);
-        optCondition(0).Value(true);
-    } else {
-        optCondition(rec.Condition == "4" ? 1 : 0).Value(true);
-    }
-    const std::string caseType = GetCaseType();
-    const char* cases[] = {"O", "I", "C", "D"};
-    for (int i = 0; i < 4; ++i)
-        if (caseType == cases[i]) optCase(i).Value(true);
-    // The computation's isPTB is its "hospital claim" answer: "N" there means a PTB case here.
-    if (strIsPTB == "N")
-        optPTBYes.Value(true);
-    else
-        optPTBNo.Value(true);
-    txtPatInfo(7).Text(rec.Patient.Age);
-    SelectMemberTypePosition(app::GetMemberType(IdNum()) - 1);
-
-    // 11. The member found by the patient's SSS/GSIS number.
-    auto& member = ClaimObject().Member;
-    const std::string sssGsis = rec.Patient.SSSGSIS;
-    if (!sssGsis.empty() && member.FindMember(sssGsis)) {
-        ShowMemberRecord(member, !outPatient, true);
-    } else {
-        for (int i = 0; i <= 6; ++i)
-            txtMember(i).Text("");
-    }
-
-    // 12. Diagnoses.
-    txtAdmDx.Text(outPatient ? std::string() : rec.History.AdmittingDiagnosis);
-    GetPatientHistory();
-    if (app::IsHemodialysisPatient(rt::Trim(IdNum()))) {
-        geDx.TextMatrix(1, 1, "ESRD ON HD");
-        geDx.TextMatrix(1, 2, "N-18.0");
-        txtAdmDx.Text("ESRD ON HD");
-    }
-
-    // 13. The computation's charges, when there is one.
-    LoadComputedCharges();
-
-    // 14. Relationship; "Self" lets the empty member boxes take the patient's.
-    if (app::LoadRelationship(rt::Trim(IdNum()), "")) {
-        const std::string& rel = s.MemberRelationship;
-        optRel(rel == "S" ? 1 : rel == "C" ? 2 : rel == "P" ? 3 : 0).Value(true);
-    }
-
-    // 15.-17. RVS of the computation; the doctors.
-    bool found = false;
-    GetRVSInfo(found);
-    PlaceRecordedDoctors(outPatient);
+    common::ShowRecordPatient(*this, rec);
+    common::ShowRecordCondition(*this, rec, outPatient);
+    common::ShowComputedCase(*this, GetCaseType(), strIsPTB);
+    // 11. The member found by the patient's SSS/GSIS number; a number the file does not hold leaves the
+    // box as the opening showed it.
+    common::ShowRecordMember(*this, rec, !outPatient, false);
+    // 12.-17. Diagnoses, the computation's charges, relationship, RVS and the doctors.
+    common::ShowRecordRest(*this, rec, outPatient);
 }
 
 } // namespace entry

@@ -10,6 +10,7 @@
 #include "app/ReadSnapshot.h"
 #include "app/Shared.h"
 #include "entry/common/DiagnosisGrid.h"
+#include "entry/common/EntryOpen.h"
 #include "entry/common/EntryState.h"
 #include "entry/middle/frmEntry.h"
 #include "platform/db/Quote.h"
@@ -18,17 +19,6 @@
 #include "platform/suite/Components.h"
 
 namespace entry {
-
-namespace {
-
-// Whether the claim carries the filed mark; no claim row is not filed.
-bool IsClaimFiled(const std::string& idNum) {
-    db::Recordset rs = app::Connection().Open(
-        "Select isnull(isFiled,0) as isFiled  From Medicare..tbMedPatient Where IDNum = " + db::Quote(idNum));
-    return !rs.IsEOF() && rs.Fields("isFiled").ToBool();
-}
-
-} // namespace
 
 // ---- IdNum ---------------------------------------------------------------------------------------------
 
@@ -43,22 +33,10 @@ void frmEntry::IdNum(const std::string& value) {
 // ---- Opening -------------------------------------------------------------------------------------------
 
 void frmEntry::Form_Load() {
-    struct Opening {
-        bool& flag;
-        explicit Opening(bool& f) : flag(f) { flag = true; }
-        ~Opening() { flag = false; }
-    };
-    try {
-        Opening opening(opening_);
-        // One state of the claim, though another workstation may be saving it meanwhile.
-        app::ReadSnapshot snapshot;
+    common::OpenOrClose(*this, CloseWithoutPrompt, [this] {
+        common::FlagUp opening(opening_);
         OpenClaim();
-    } catch (const std::exception& e) {
-        // A half-filled window must not stay open: a save from it would write the half over the claim.
-        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbOKOnly | ui::vbCritical, "Medicare");
-        CloseWithoutPrompt = true;
-        Unload();
-    }
+    });
 }
 
 void frmEntry::OpenClaim() {
@@ -124,7 +102,7 @@ void frmEntry::OpenClaim() {
     // 15. The package's rule once.
     cmbPackage_Click();
     // 16. Filed status: the stored filed mark, shown without writing it back.
-    chkFiled.Value(IsClaimFiled(id) ? ui::vbChecked : ui::vbUnchecked);
+    chkFiled.Value(common::IsClaimFiled(id) ? ui::vbChecked : ui::vbUnchecked);
     // 17.-18. Footer remark, admitting member type.
     txtFooter.Text(GetFooterRemarks(id));
     LoadAdmMedicareType();
@@ -160,8 +138,7 @@ void frmEntry::OpenClaim() {
 }
 
 bool frmEntry::GetDiagnosis(const std::string& idNum) {
-    db::Recordset rs = app::Connection().Open("Medicare..Medic_GetDiagnosis " + db::Quote(rt::Trim(idNum)));
-    return !rs.IsEOF();
+    return common::HasRecordsDiagnosis(idNum);
 }
 
 // The package of the claim's computation row; none stored (no row, null or empty) is "1", no package.
@@ -174,15 +151,7 @@ std::string frmEntry::GetClaimPackageID(const std::string& idNum) {
 }
 
 void frmEntry::LoadAdmMedicareType() {
-    db::Recordset rs =
-        app::Connection().Open("Medicare..Medic_GetAdmMedicareType " + db::Quote(rt::Trim(IdNum())) + " ");
-    if (rs.IsEOF()) {
-        txtMedCode.Text("");
-        txtMedDescription.Text("");
-        return;
-    }
-    txtMedCode.Text(rs.Fields("code").Text());
-    txtMedDescription.Text(rs.Fields("Description").Text());
+    common::LoadAdmMedicareType(*this);
 }
 
 void frmEntry::InitDiagnosisGrid() {
@@ -250,33 +219,12 @@ void frmEntry::Command1_Click() {
 
 // ---- Pages ------------------------------------------------------------------------------------------------
 
-void frmEntry::ShowCurrentPage() {
-    for (int k = 0; k < frmMain.Count(); ++k)
-        frmMain(k).Enabled(k == stMed.Tab());
-}
-
-void frmEntry::FocusPageField() {
-    ui::Control* first[] = {&txtMemNumber, &txtAdmDx, &geCharges, &geDoctors};
-    const int tab = stMed.Tab();
-    if (tab < 0 || tab > 3) return;
-    if (first[tab]->Enabled()) MoveFocus(first[tab]);
-}
-
 void frmEntry::stMed_Click(int /*PreviousTab*/) {
-    ShowCurrentPage();
-    if (isFirstTabEvent) {
-        isFirstTabEvent = false;
-        return;
-    }
-    FocusPageField();
+    common::stMed_Click(*this, isFirstTabEvent);
 }
 
 void frmEntry::stMed_GotFocus() {
-    if (isFirstTabEvent) {
-        isFirstTabEvent = false;
-        return;
-    }
-    FocusPageField();
+    common::stMed_GotFocus(*this, isFirstTabEvent);
 }
 
 // ---- Keyboard ------------------------------------------------------------------------------------------------
@@ -326,35 +274,23 @@ void frmEntry::cmdCancel_Click() {
 // ---- Option groups as codes ------------------------------------------------------------------------------------
 
 std::string frmEntry::GetSex() const {
-    return optPatFemale.Value() ? "F" : "M";
+    return common::SexCode(*this);
 }
 
 std::string frmEntry::GetRelationship() const {
-    if (optRel(1).Value()) return "S";
-    if (optRel(2).Value()) return "C";
-    if (optRel(3).Value()) return "P";
-    return "";
+    return common::RelationshipCode(*this);
 }
 
 std::string frmEntry::GetCondition() const {
-    if (optCondition(0).Value()) return "D";
-    if (optCondition(1).Value()) return "E";
-    return "";
+    return common::ConditionCode(*this);
 }
 
 std::string frmEntry::GetCase() const {
-    const char* letters[] = {"O", "I", "C", "D"};
-    for (int i = 0; i < 4; ++i)
-        if (optCase(i).Value()) return letters[i];
-    return "";
+    return common::CaseCode(*this);
 }
 
 std::string frmEntry::GetCaseString(const std::string& letter) {
-    if (letter == "O") return "A";
-    if (letter == "I") return "B";
-    if (letter == "C") return "C";
-    if (letter == "D") return "D";
-    return "";
+    return common::CaseString(letter);
 }
 
 bool frmEntry::GetPTB() const {

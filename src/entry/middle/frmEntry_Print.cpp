@@ -10,6 +10,7 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "entry/common/ClaimPrint.h"
 #include "entry/common/ClaimSave.h"
+#include "entry/common/EntryOpen.h"
 #include "entry/middle/frmEntry.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/ClaimObject.h"
@@ -43,41 +44,22 @@ void frmEntry::cmdPrint_Click() {
     s.TransactionDates = "";
 
     // Without verification nothing is asked, so an earlier refusal elsewhere must not block this print.
-    if (s.isAllowUserVerification) {
-        auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();
-        validation.Remarks = "Print CF2";
-        validation.Show(ui::vbModal);
-        if (!s.UserValidated) return;
-    }
+    if (!app::ValidatedWhenAsked("Print CF2")) return;
     // The print writes the claim as the save does: what the save refuses, the print refuses too, before
     // anything is written.
     if (!EntryFieldsValid()) return;
     common::ConfirmDefaultDischarge(*this);
 
-    s.PayToOption = optDC(0).Value() ? "Pay to the Doctor" : "Pay to the Chief";
-    s.PayOrService = optPS(0).Value() ? "Pay" : "Service";
-    try {
-        WriteClaim([this] { app::ClaimObject().RecordClaimUser(IdNum(), app::EmployeeCode()); });
-    } catch (const std::exception& e) {
-        // Nothing was written: nothing is printed, and closing still asks (what was typed is not stored).
-        lblStatus.Caption("");
-        ui::SetMousePointer(ui::vbDefault);
-        common::ReportWriteFailure(*this, e);
+    common::SetPayOptions(*this);
+    // Nothing written: nothing is printed, and closing still asks (what was typed is not stored).
+    if (!common::WriteOrReport(
+            *this, [this] { WriteClaim([this] { app::ClaimObject().RecordClaimUser(IdNum(), app::EmployeeCode()); }); }))
         return;
-    }
     // Everything shown is stored: closing loses nothing until the clerk changes something again.
     MarkWritten();
 
     try {
-        lblStatus.Caption("Generating Form II...");
-        // Claim Form 2 printing reads it from the user's settings: print the tracking number or not.
-        print::SaveTrackingNumberSetting(chkprintTrackingNumberForm2.Value() != ui::vbUnchecked);
-        s.PrintPreprinted = OptPrint(0).Value();
-        if (optHemo(0).Value()) s.PrintMaternityPackage = chkMaternity.Value() == ui::vbChecked;
-        ClaimForm2Printer(rt::Trim(txtPatInfo(0).Text()), static_cast<int16_t>(PrintType()),
-                          chkHideDoctor.Value() != ui::vbUnchecked);
-        // Off the unprinted list only once the form has printed: a failed print leaves the claim on it.
-        common::OfferUnprintedListRemoval(IdNum());
+        common::PrintClaimForm2(*this);
     } catch (const std::exception& e) {
         lblStatus.Caption("");
         ui::SetMousePointer(ui::vbDefault);

@@ -12,6 +12,7 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "entry/common/ClaimSave.h"
 #include "entry/common/EntryChecks.h"
+#include "entry/common/EntryOpen.h"
 #include "entry/middle/frmEntry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -34,26 +35,11 @@ bool WholeDays(const std::string& text) {
 // ---- The Save button ----------------------------------------------------------------------------------
 
 void frmEntry::cmdSave_Click() {
-    app::SharedState& s = app::Shared();
-    if (s.isAllowUserVerification) {
-        auto& validation = ui::Forms::Get<app::frmTransaction_UserValidation>();
-        validation.Remarks = "Save CF2";
-        validation.Show(ui::vbModal);
-        if (!s.UserValidated) return;
-    }
+    if (!app::ValidatedWhenAsked("Save CF2")) return;
     if (!EntryFieldsValid()) return;
     common::ConfirmDefaultDischarge(*this);
 
-    try {
-        WriteClaim();
-    } catch (const std::exception& e) {
-        // Nothing of this save was kept (the transaction rolled back): the clerk sees why and keeps
-        // everything typed, to correct it and save again.
-        lblStatus.Caption("");
-        ui::SetMousePointer(ui::vbDefault);
-        common::ReportWriteFailure(*this, e);
-        return;
-    }
+    if (!common::WriteOrReport(*this, [this] { WriteClaim(); })) return;
     ui::SetMousePointer(ui::vbDefault);
     CloseWithoutPrompt = true;
     Unload();
@@ -88,11 +74,7 @@ bool frmEntry::EntryFieldsValid() {
     }
     for (int r = 1; r < geDx.Rows(); ++r) {
         const std::string code = rt::Trim(geDx.TextMatrix(r, 2));
-        if (const auto p = common::IcdCodeProblem(code)) {
-            geDx.Row(r);
-            geDx.Col(2);
-            return common::RefuseField(common::CellField(geDx, r, 2), code, *p);
-        }
+        if (common::RefuseGridCell(geDx, r, 2, code, common::IcdCodeProblem(code))) return false;
     }
     if (!common::RelationshipChosen(*this)) return false;
     if (!common::DoctorRowsValid(*this)) return false;

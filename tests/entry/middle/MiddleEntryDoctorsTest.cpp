@@ -232,6 +232,36 @@ TEST_F(MiddleEntryDoctors, ADatePerformedThatIsNoDateIsRefusedInEveryRowASaverWr
     }
 }
 
+// A "Date Performed" of blanks alone is no date, as the check before the write reads it: the save goes
+// through without a word and stores the doctor without a date (it failed with a bare "Type mismatch" for
+// the rows the claim object writes). Every row the savers write, with and without a doctor.
+TEST_F(MiddleEntryDoctors, ABlankDatePerformedIsNoDateInEveryRow) {
+    app::Shared().IsAllowShowPerformedDate = true;
+    for (int row : {1, 2, 3, 4, 5, 9, 13, 15, 16}) {
+        for (const char* code : {"D003", ""}) {
+            SCOPED_TRACE("row " + std::to_string(row) + " [" + code + "]");
+            frmEntry& w = OpenOn(kSavedIn);
+            w.Show();
+            g(w).TextMatrix(row, 1, code);
+            g(w).TextMatrix(row, 7, "   ");
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            EXPECT_TRUE(desk.Done()) << desk.Pending();
+            EXPECT_FALSE(w.IsLoaded()) << "saved and closed";
+            if (*code) {
+                bool found = false;
+                for (const auto& stored : Stored(kSavedIn))
+                    if (stored[1] == code) {
+                        found = true;
+                        EXPECT_TRUE(stored[6].empty() || stored[6] == "01/01/1900" || stored[6] == "12/30/1899")
+                            << stored[0] << " " << stored[6];
+                    }
+                EXPECT_TRUE(found);
+            }
+            CloseQuietly(w);
+        }
+    }
+}
+
 // A saved claim without saved doctors is offered the cardiologist its computation recorded. Left as
 // proposed, he is stored only when the clerk says so; a row the clerk changed is the clerk's.
 TEST_F(MiddleEntryDoctors, AProposedCardiologistIsStoredOnlyWhenTheClerkSaysSo) {

@@ -1,0 +1,21 @@
+#include "entry/common/EntryLoad.h"
+
+namespace entry::common {
+
+void SetPicker(ui::DatePicker& picker, const std::string& text) {
+    auto d = rt::DateTime::ParseText(text);
+    if (d && *d >= picker.MinDate()) picker.Value(*d);
+}
+
+void SetPicker(ui::DatePicker& picker, rt::DateTime d) {
+    if (d >= picker.MinDate()) picker.Value(d);
+}
+
+const suite::PatientRecord* OpenPatientRecord(const std::string& idNum, bool outPatient) {
+    auto& patients = app::PatientObject();
+    if (outPatient) return patients.clsOutPatient.OpenOutPatient(idNum) ? &patients.clsOutPatient : nullptr;
+    patients.clsAdmission.OpenAdmission(idNum);
+    return patients.clsAdmission.Found ? &patients.clsAdmission : nullptr;
+}
+
+} // namespace entry::common

@@ -1,0 +1,24 @@
+#include "entry/common/EntryOpen.h"
+
+namespace entry::common {
+
+std::string CaseString(const std::string& letter) {
+    if (letter == "O") return "A";
+    if (letter == "I") return "B";
+    if (letter == "C") return "C";
+    if (letter == "D") return "D";
+    return "";
+}
+
+bool IsClaimFiled(const std::string& idNum) {
+    db::Recordset rs = app::Connection().Open(
+        "Select isnull(isFiled,0) as isFiled  From Medicare..tbMedPatient Where IDNum = " + db::Quote(idNum));
+    return !rs.IsEOF() && rs.Fields("isFiled").ToBool();
+}
+
+bool HasRecordsDiagnosis(const std::string& idNum) {
+    db::Recordset rs = app::Connection().Open("Medicare..Medic_GetDiagnosis " + db::Quote(rt::Trim(idNum)));
+    return !rs.IsEOF();
+}
+
+} // namespace entry::common

@@ -1,0 +1,171 @@
+#pragma once
+// Opening, closing and the patient's own boxes, as every entry window has them: the opening as one step
+// that either fills the whole window or closes it, the write of a save or print with its failure told,
+// the typing rules of the patient boxes, the tab pages' focus rule and the option groups as the claim's
+// codes. Templated on the window.
+#include <exception>
+#include <string>
+
+#include "app/Queries.h"
+#include "app/ReadSnapshot.h"
+#include "app/Shared.h"
+#include "entry/common/ClaimSave.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Utf8.h"
+#include "platform/suite/Components.h"
+#include "platform/ui/Ui.h"
+
+namespace entry::common {
+
+// A flag that is up for as long as a step runs.
+class FlagUp {
+public:
+    explicit FlagUp(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagUp() { flag_ = false; }
+    FlagUp(const FlagUp&) = delete;
+    FlagUp& operator=(const FlagUp&) = delete;
+
+private:
+    bool& flag_;
+};
+
+// The opening `open`, over one state of the claim though another workstation may be saving it meanwhile.
+// A step that fails would leave a half-filled window, and a save from it would write the half over the
+// claim: the clerk is told why (once the read snapshot is let go) and the window closes without asking.
+template <class Window, class Open> void OpenOrClose(Window& w, bool& closeWithoutAsking, Open&& open) {
+    try {
+        app::ReadSnapshot snapshot;
+        open();
+    } catch (const std::exception& e) {
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbOKOnly | ui::vbCritical, "Medicare");
+        closeWithoutAsking = true;
+        w.Unload();
+    }
+}
+
+// The write of a save or a print, `write`. True when it went through (the busy pointer stays for what
+// follows). When it failed nothing of it was
+// kept (the transaction rolled back): the clerk sees why and keeps everything typed, to correct it and try
+// again.
+template <class Window, class Write> bool WriteOrReport(Window& w, Write&& write) {
+    try {
+        write();
+    } catch (const std::exception& e) {
+        w.lblStatus.Caption("");
+        ui::SetMousePointer(ui::vbDefault);
+        ReportWriteFailure(w, e);
+        return false;
+    }
+    return true;
+}
+
+// ---- The patient's own boxes ---------------------------------------------------------------------------
+
+// Upper case as typed, by the one rule of every text (ñ to Ñ); Enter in the zip code brings its province
+// and moves on, or opens the zip picker for a code the file does not hold.
+template <class Window> void txtPatInfo_KeyPress(Window& w, int Index, int& KeyAscii) {
+    if (KeyAscii != ui::vbKeyReturn) {
+        if (KeyAscii > 0) KeyAscii = static_cast<int>(rt::utf8::Upper(static_cast<char32_t>(KeyAscii)));
+        return;
+    }
+    if (Index != 5) return;
+    auto& zip = app::Shared().ZipCodes;
+    if (zip && zip->FindZip(w.txtPatInfo(5).Text())) {
+        w.txtPatInfo(6).Text(zip->Province);
+        w.SendKeys("{TAB}"); // over the picker button to the field after the province
+    } else {
+        w.cmdFindZip_Click();
+    }
+}
+
+template <class Window> void txtPatInfo_Change(Window& w, int Index) {
+    if (Index != 5) return;
+    auto& zip = app::Shared().ZipCodes;
+    if (zip && zip->FindZip(w.txtPatInfo(5).Text())) w.txtPatInfo(6).Text(zip->Province);
+    if (w.txtPatInfo(5).Text().empty()) w.txtPatInfo(6).Text("");
+}
+
+template <class Window> void UpDownAge_Change(Window& w, int step) {
+    const double age = rt::Val(w.txtPatInfo(7).Text());
+    if (step < 0 && age <= 0) return;
+    w.txtPatInfo(7).Text(rt::PlainNumber(age + step));
+}
+
+// ---- Pages ------------------------------------------------------------------------------------------------
+
+// Only the page shown takes the focus.
+template <class Window> void ShowCurrentPage(Window& w) {
+    for (int k = 0; k < w.frmMain.Count(); ++k)
+        w.frmMain(k).Enabled(k == w.stMed.Tab());
+}
+
+// The first field of the page shown takes the focus, when it can.
+template <class Window> void FocusPageField(Window& w) {
+    ui::Control* first[] = {&w.txtMemNumber, &w.txtAdmDx, &w.geCharges, &w.geDoctors};
+    const int tab = w.stMed.Tab();
+    if (tab < 0 || tab > 3) return;
+    if (first[tab]->Enabled()) w.MoveFocus(first[tab]);
+}
+
+// A tab page's first field takes the focus, except at the opening's first tab event (`skip`).
+template <class Window> void stMed_GotFocus(Window& w, bool& skip) {
+    if (skip) {
+        skip = false;
+        return;
+    }
+    FocusPageField(w);
+}
+
+template <class Window> void stMed_Click(Window& w, bool& skip) {
+    ShowCurrentPage(w);
+    stMed_GotFocus(w, skip);
+}
+
+// ---- Option groups as the claim's codes ------------------------------------------------------------------
+
+template <class Window> std::string SexCode(const Window& w) {
+    return w.optPatFemale.Value() ? "F" : "M";
+}
+
+template <class Window> std::string RelationshipCode(const Window& w) {
+    if (w.optRel(1).Value()) return "S";
+    if (w.optRel(2).Value()) return "C";
+    if (w.optRel(3).Value()) return "P";
+    return "";
+}
+
+template <class Window> std::string ConditionCode(const Window& w) {
+    if (w.optCondition(0).Value()) return "D";
+    if (w.optCondition(1).Value()) return "E";
+    return "";
+}
+
+template <class Window> std::string CaseCode(const Window& w) {
+    const char* letters[] = {"O", "I", "C", "D"};
+    for (int i = 0; i < 4; ++i)
+        if (w.optCase(i).Value()) return letters[i];
+    return "";
+}
+
+// The case letter as Claim Form 2 writes it.
+std::string CaseString(const std::string& letter);
+
+// ---- Services of the opening --------------------------------------------------------------------------
+
+// Whether the claim carries the filed mark; no claim row is not filed. A failure to read it is no answer
+// ("not filed" would show a filed claim unfiled): it stops the opening.
+bool IsClaimFiled(const std::string& idNum);
+// Whether medical records hold diagnoses for the admission.
+bool HasRecordsDiagnosis(const std::string& idNum);
+
+// The admitting member type recorded for the admission, into txtMedCode and txtMedDescription.
+template <class Window> void LoadAdmMedicareType(Window& w) {
+    db::Recordset rs =
+        app::Connection().Open("Medicare..Medic_GetAdmMedicareType " + db::Quote(rt::Trim(w.IdNum())) + " ");
+    w.txtMedCode.Text(rs.IsEOF() ? std::string() : rs.Fields("code").Text());
+    w.txtMedDescription.Text(rs.IsEOF() ? std::string() : rs.Fields("Description").Text());
+}
+
+} // namespace entry::common
