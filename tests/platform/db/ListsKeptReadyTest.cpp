@@ -245,3 +245,41 @@ TEST(ListsKeptReady, TheListedClaimsAreFilledInWhenAnOlderFolderIsOpened) {
 }
 
 } // namespace
+
+namespace {
+
+// The row marks kept for each listed claim: "List IDNum tag-date filed", in the lists' order.
+std::string KeptMarks(db::Engine& e) {
+    auto rs = e.Query("SELECT List, IDNum, ifnull(substr(TagDate, 1, 10), '-'), ifnull(Filed, '-') FROM "
+                      "main.tbMedListed ORDER BY List, IDNum");
+    std::string text;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        text += (text.empty() ? "" : "; ") + rs.Fields(0).Text() + " " + rs.Fields(1).Text() + " " +
+                rs.Fields(2).Text() + " " + rs.Fields(3).Text();
+    return text;
+}
+
+} // namespace
+
+// A data folder whose lists were kept before their row marks were gets the marks on its first opening.
+TEST(ListsKeptReady, TheRowMarksAreFilledInWhenAnOlderFolderIsOpened) {
+    std::vector<db::SchemaSource> older = db::EmbeddedSchema();
+    for (auto& s : older)
+        if (auto at = s.text.find("-- step 80"); at != std::string::npos) s.text.erase(at);
+    dbtest::TempFolder folder;
+    {
+        db::Engine e(folder.path(), older);
+        e.Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName) VALUES ('H1', 'ONE');"
+               "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H1', '2024-01-01'), "
+               "('101', 'H1', '2024-02-01'), ('102', 'H1', '2024-03-01');"
+               "INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('100', 'CLERK'), ('101', 'CLERK');"
+               "INSERT INTO main.tbMedPatient (IDNum, HospNum, TransmittalNum, TagTransmittal, TransDate, isFiled) "
+               "VALUES ('100', 'H1', NULL, 0, '2024-01-05', 1), ('101', 'H1', 'T1', 1, '2024-02-05', 0), "
+               "('102', 'H1', 'T1', 0, NULL, NULL)");
+    }
+    db::Engine e(folder.path());
+    EXPECT_EQ(KeptMarks(e), "3 100 - 1; 4 101 2024-02-05 -; 4 102 - -");
+    // From now on the triggers keep them.
+    e.Exec("UPDATE main.tbMedPatient SET isFiled = 1 WHERE IDNum = '102'");
+    EXPECT_EQ(KeptMarks(e), "3 100 - 1; 4 101 2024-02-05 -; 4 102 - 1");
+}
