@@ -51,6 +51,8 @@ Options options;
 
 struct Result {
     double openMs = -1, activateMs = 0, tagMs = 0, closeMs = 0, tagStatements = 0;
+    // Activate's SQLite statements and the time SQLite spent on them (the rest is the window's own).
+    double activateStatements = 0, activateSqlMs = 0;
     long taggings = 0;
     std::string note;
 };
@@ -109,6 +111,7 @@ void Tagging(benchmark::State& state, Desktop desktop) {
 
         using clock = std::chrono::steady_clock;
         double openMs = 0, activateMs = 0, tagMs = 0, closeMs = 0, statements = 0;
+        double activateStatements = 0, activateSqlMs = 0;
         long taggings = 0, tags = 0;
         for (auto _ : state) {
             run.connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " +
@@ -129,8 +132,13 @@ void Tagging(benchmark::State& state, Desktop desktop) {
                 run.Settle();
                 t1 = clock::now();
                 try {
-                    w.cmdActivate.Click();
-                    run.Settle();
+                    {
+                        bench::StatementCount count(run.connection());
+                        w.cmdActivate.Click();
+                        run.Settle();
+                        activateStatements += static_cast<double>(count.statements());
+                        activateSqlMs += count.ms();
+                    }
                     t2 = clock::now();
                     // Lines billing sees and may tag: drugs and laboratory away from the pharmacy.
                     int tagged = 0;
@@ -179,12 +187,16 @@ void Tagging(benchmark::State& state, Desktop desktop) {
             r.tagMs = tagMs / static_cast<double>(tags);
             r.closeMs = closeMs / n;
             r.tagStatements = statements / static_cast<double>(tags);
+            r.activateStatements = activateStatements / n;
+            r.activateSqlMs = activateSqlMs / n;
             r.taggings = taggings;
             state.counters["open_ms"] = r.openMs;
             state.counters["activate_ms"] = r.activateMs;
             state.counters["tag_ms"] = r.tagMs;
             state.counters["close_ms"] = r.closeMs;
             state.counters["statements_per_tag"] = r.tagStatements;
+            state.counters["activate_stmts"] = r.activateStatements;
+            state.counters["activate_sql_ms"] = r.activateSqlMs;
         }
     } catch (const std::exception& e) {
         fail(e.what());
@@ -197,25 +209,28 @@ void PrintSummary() {
     std::printf("\nSummary: one tagging of a bill of %ld lines on the data set of %ld admissions (milliseconds)\n",
                 options.lines, options.size);
     std::printf("goals: a tag answers within %g ms, Activate within %g ms\n", kTagGoalMs, kActivateGoalMs);
-    std::printf("%-8s %8s %9s %8s %8s %11s  %s\n", "desktop", "open", "activate", "tag", "close", "stmts/tag",
-                "against the goal");
+    std::printf("%-8s %8s %9s %8s %8s %11s %9s %9s  %s\n", "desktop", "open", "activate", "tag", "close",
+                "stmts/tag", "act_stmts", "act_sql", "against the goal");
     for (Desktop d : options.desktops) {
         auto it = results.find(static_cast<int>(d));
         if (it == results.end()) continue;
         const Result& r = it->second;
         if (r.openMs < 0) {
-            std::printf("%-8s %8s %9s %8s %8s %11s  %s\n", bench::NameOf(d), "-", "-", "-", "-", "-",
-                        r.note.c_str());
+            std::printf("%-8s %8s %9s %8s %8s %11s %9s %9s  %s\n", bench::NameOf(d), "-", "-", "-", "-", "-",
+                        "-", "-", r.note.c_str());
             continue;
         }
-        std::printf("%-8s %8.1f %9.1f %8.1f %8.1f %11.0f  tag %s %g ms, Activate %s %g ms\n", bench::NameOf(d),
-                    r.openMs, r.activateMs, r.tagMs, r.closeMs, r.tagStatements,
+        std::printf("%-8s %8.1f %9.1f %8.1f %8.1f %11.0f %9.0f %9.1f  tag %s %g ms, Activate %s %g ms\n",
+                    bench::NameOf(d), r.openMs, r.activateMs, r.tagMs, r.closeMs, r.tagStatements,
+                    r.activateStatements, r.activateSqlMs,
                     r.tagMs < kTagGoalMs ? "within" : "OVER", kTagGoalMs,
                     r.activateMs < kActivateGoalMs ? "within" : "OVER", kActivateGoalMs);
     }
     std::printf(
         "(open: until the window is loaded and shown; activate: the lines taken and the derived tables "
-        "rebuilt; tag: one double-click, mean; close: the hand-back and unloading)\n");
+        "rebuilt; tag: one double-click, mean; close: the hand-back and unloading; act_stmts, act_sql: the "
+        "SQLite statements Activate ran and the time SQLite took for them, the rest of Activate is the window's "
+        "own)\n");
 }
 
 void ReadOptions(int& argc, char** argv) {

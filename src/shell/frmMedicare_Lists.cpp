@@ -85,12 +85,20 @@ void SetHeading(ui::ListGrid& grid, const Heading& h) {
     grid.FormatString(FormatOf(h));
 }
 
-// Binds the grid to the rows, or leaves it with the empty heading and one empty row.
+// The columns of a list's rows that carry its row marks: read, never shown.
+bool IsMarkColumn(const std::string& name) {
+    return rt::UCase(name) == "TAGDATE" || rt::UCase(name) == "ISFILED";
+}
+
+// Binds the grid to the rows (the columns before the row marks), or leaves it with the empty heading and
+// one empty row.
 void Fill(ui::ListGrid& grid, const db::Recordset& rs, const ListHeadings& headings) {
     if (rs.RecordCount() > 0) {
         ui::Table t;
-        for (const auto& c : rs.Columns())
+        for (const auto& c : rs.Columns()) {
+            if (IsMarkColumn(c.Name)) break;
             t.columns.push_back(c.Name);
+        }
         t.rows = rs.SharedRows();
         grid.DataSource(t);
         // Columns without a label of ours stay unlabelled.
@@ -123,7 +131,7 @@ std::string TagDateText(const rt::Value& v) {
 }
 
 bool FiledFlag(const rt::Value& v) {
-    return v.AsBoolean() ? *v.AsBoolean() : false;
+    return !v.IsNull() && v.AsBoolean() ? *v.AsBoolean() : false;
 }
 
 } // namespace
@@ -145,39 +153,25 @@ bool IsClaimFiled(const std::string& idNum) {
     }
 }
 
-// The marks of every claim a list can show, read in one statement each instead of one per row. The lists
-// show the admission number of their own source table (Computed: the computation row; Posted: the claim),
-// so the marks are read joined to that table and keyed by the number as the list shows it; the join
-// compares the numbers as the one-claim look-ups do. Only claims that can carry a mark are read: a null
-// or zero flag reads as none. The Computed list holds the claims not posted to a transmittal yet, so the
-// marks of the posted ones (the bulk of the history, tagged on transmission) are not read for it.
-ListMarks ReadListMarks(int tab) {
-    ListMarks marks;
-    const bool computed = tab == 3;
-    const std::string from = computed ? "from Medicare..tbMedPatient MP inner join Medicare..tbMedActual A "
-                                        "on A.IDNum = MP.IDNum "
-                                      : "from Medicare..tbMedPatient MP ";
-    const std::string id = computed ? "A.IDNum" : "MP.IDNum";
-    const std::string listed = computed ? " and isnull(MP.TransmittalNum,'') = ''" : "";
-    // A flag that is neither null nor zero: written as two ranges so that the flag's index serves.
-    auto set = [&](const std::string& column) {
-        return "(" + column + " > 0 or " + column + " < 0)" + listed;
-    };
-    auto tagged = app::Connection().Open("Select " + id + " as IDNum, MP.TransDate " + from + "where " +
-                                         set("MP.TagTransmittal"));
-    for (; !tagged.IsEOF(); tagged.MoveNext()) {
-        std::string date = TagDateText(tagged.Fields("TransDate"));
-        if (!date.empty()) marks.tagged.insert(tagged.Fields("IDNum").Text());
+// The lists' statements give each row's marks after the columns it shows, read with the listed rows (kept
+// with the claim as it is written), never from the whole history of tagged and filed claims; they are read
+// as the one-claim look-ups read them.
+std::vector<RowMark> ListRowMarks(const db::Recordset& rows) {
+    std::vector<RowMark> marks(static_cast<std::size_t>(rows.RecordCount()), RowMark::None);
+    int tagCol = -1, filedCol = -1;
+    for (int c = 0; c < rows.FieldCount(); ++c) {
+        const std::string name = rt::UCase(rows.FieldName(c));
+        if (name == "TAGDATE") tagCol = c;
+        if (name == "ISFILED") filedCol = c;
     }
-    try {
-        auto filed = app::Connection().Open("Select " + id + " as IDNum, isnull(MP.isFiled,0) as isFiled " +
-                                            from + "where " + set("MP.isFiled"));
-        for (; !filed.IsEOF(); filed.MoveNext())
-            if (FiledFlag(filed.Fields("isFiled"))) marks.filed.insert(filed.Fields("IDNum").Text());
-    } catch (const std::exception& e) {
-        // As the one-claim look-up: the failure is told once, and the claims count as not filed.
-        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbOKOnly, "Message");
-        marks.filed.clear();
+    if (tagCol < 0 && filedCol < 0) return marks;
+    std::size_t i = 0;
+    for (const auto& row : rows.Rows()) {
+        if (tagCol >= 0 && !TagDateText(row[static_cast<std::size_t>(tagCol)]).empty())
+            marks[i] = RowMark::Tagged;
+        else if (filedCol >= 0 && FiledFlag(row[static_cast<std::size_t>(filedCol)]))
+            marks[i] = RowMark::Filed;
+        ++i;
     }
     return marks;
 }
@@ -444,7 +438,6 @@ void frmMedicare::ReleaseList(int tab) {
     }
     ListRecordset = db::Recordset();
     shownTab_ = -1;
-    shownMarks_ = {};
     shownForm1_.clear();
     released_[static_cast<std::size_t>(tab)] = true;
 }
@@ -516,13 +509,10 @@ void frmMedicare::LoadLists(int tab) {
         return;
     }
     db::Recordset first = rows.Read(kFirstPage);
-    // The marks are read once for the list (none for an empty one: its one empty row is no admission).
-    ListMarks marks;
+    // The Claim Form 1 marks are read once for the list (none for an empty one: its one empty row is no
+    // admission); the Computed and Posted lists' marks come with their rows.
     std::set<std::string> form1;
-    if (first.RecordCount() > 0) {
-        if (tab == 0) form1 = ReadForm1Admissions();
-        if (tab == 3 || tab == 4) marks = ReadListMarks(tab);
-    }
+    if (first.RecordCount() > 0 && tab == 0) form1 = ReadForm1Admissions();
     // A long list shows its first page, marked, on the screen while the rest is read; the whole list is
     // there when the load ends, as a short one is.
     if (!rows.AtEnd() && ui::HasDesktop() && ui::desktop().DrawsOnScreen()) {
@@ -531,20 +521,19 @@ void frmMedicare::LoadLists(int tab) {
         struct Before {
             int tab;
             db::Recordset rows;
-            ListMarks marks;
             std::set<std::string> form1;
             bool released;
-        } before{shownTab_, ListRecordset, shownMarks_, shownForm1_, released_[static_cast<std::size_t>(tab)]};
-        ShowRows(tab, std::move(first), marks, form1);
+        } before{shownTab_, ListRecordset, shownForm1_, released_[static_cast<std::size_t>(tab)]};
+        ShowRows(tab, std::move(first), form1);
         grid.Redraw(true);
         ui::desktop().PaintNow(grid);
         try {
             first = rows.ReadAll();
         } catch (...) {
             if (before.tab == tab && before.rows.RecordCount() > 0) {
-                ShowRows(tab, std::move(before.rows), before.marks, before.form1);
+                ShowRows(tab, std::move(before.rows), before.form1);
             } else {
-                ShowRows(tab, db::Recordset(), {}, {});
+                ShowRows(tab, db::Recordset(), {});
                 shownTab_ = before.tab;
             }
             released_[static_cast<std::size_t>(tab)] = before.released;
@@ -553,7 +542,7 @@ void frmMedicare::LoadLists(int tab) {
     } else if (!rows.AtEnd()) {
         first = rows.ReadAll();
     }
-    ShowRows(tab, std::move(first), marks, form1);
+    ShowRows(tab, std::move(first), form1);
     grid.Redraw(true);
     app::SetGridSelectionColor(grid, true, tab == 2 ? kLightBlue : kSelection);
     // The selected admission, its treatment tags and the title follow the row now current (none when the
@@ -563,15 +552,13 @@ void frmMedicare::LoadLists(int tab) {
 
 // Binds the list to its rows and marks them: the Credit Memo column and rows of the Computed list, the
 // tagged and filed claims of the Computed and Posted lists, the Claim Form 1 of the In-Patient list.
-void frmMedicare::ShowRows(int tab, db::Recordset rows, const ListMarks& marks,
-                           const std::set<std::string>& form1) {
+void frmMedicare::ShowRows(int tab, db::Recordset rows, const std::set<std::string>& form1) {
     auto& grid = flexMSHList(tab);
     grid.Redraw(false);
     SetHeading(grid, kHeadings[tab].rows);
     ListRecordset = std::move(rows);
     released_[static_cast<std::size_t>(tab)] = false;
     shownTab_ = tab;
-    shownMarks_ = marks;
     shownForm1_ = form1;
     switch (tab) {
     case 0:
@@ -595,12 +582,12 @@ void frmMedicare::ShowRows(int tab, db::Recordset rows, const ListMarks& marks,
             for (int r = 1; r < grid.Rows(); ++r)
                 if (grid.TextMatrix(r, 6) == "True") MarkRow(grid, r, kLightBlue);
         }
-        Put_ColorDetails(3, marks);
+        Put_ColorDetails(3, ListRowMarks(ListRecordset));
         break;
     case 4:
         lblName.Caption("");
         Fill(grid, ListRecordset, kHeadings[tab]);
-        Put_ColorDetails(4, marks);
+        Put_ColorDetails(4, ListRowMarks(ListRecordset));
         break;
     default:
         break;
@@ -958,16 +945,16 @@ void frmMedicare::CheckIfPapersComplete(int tab, const std::set<std::string>& fo
     if (grid.Rows() > 1) grid.Row(1);
 }
 
-void frmMedicare::Put_ColorDetails(int tab, const ListMarks& marks) {
+void frmMedicare::Put_ColorDetails(int tab, const std::vector<RowMark>& marks) {
     auto& grid = flexMSHList(tab);
     const bool redraw = grid.Redraw();
     grid.Redraw(false);
-    const int idCol = tab == 3 ? 1 : 4;
-    for (int r = 1; (!marks.tagged.empty() || !marks.filed.empty()) && r < grid.Rows(); ++r) {
-        const std::string id = CellText(grid, r, idCol);
-        if (marks.tagged.count(id))
+    const int rows = std::min(grid.Rows() - 1, static_cast<int>(marks.size()));
+    for (int r = 1; r <= rows; ++r) {
+        const RowMark mark = marks[static_cast<std::size_t>(r - 1)];
+        if (mark == RowMark::Tagged)
             MarkRow(grid, r, kLightRed);
-        else if (marks.filed.count(id))
+        else if (mark == RowMark::Filed)
             MarkRow(grid, r, kLightYellow);
     }
     if (grid.Rows() > 1) grid.Row(1);

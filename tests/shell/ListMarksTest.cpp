@@ -1,16 +1,19 @@
 // The row marks of the Computed and Posted lists and the Claim Form 1 mark of the In-Patient list, read
-// for the whole list at once: each row gets the answer the one-claim look-ups give for its number,
-// whatever the flags and dates hold, and a failure is told once.
+// with the listed rows: each row gets the answer the one-claim look-ups give for its number, whatever the
+// flags and dates hold, and follows every write of them.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/Queries.h"
 #include "app/Shared.h"
 #include "platform/suite/Components.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "shell/ListMarks.h"
+#include "shell/ListStatements.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 #include "support/DemoDatabase.h"
@@ -87,6 +90,24 @@ protected:
         return f;
     }
 
+    // The mark of each row of the whole Computed (3) or Posted (4) list, every kind of patient, by the number
+    // it shows.
+    std::map<std::string, shell::RowMark> ListedMarks(int tab) {
+        auto rows = conn->Open(tab == 3 ? shell::ComputedListStatement("", 1, 0, 0)
+                                        : shell::PostedListStatement("", "ALL", 0, 0, 0));
+        const auto marks = shell::ListRowMarks(rows);
+        EXPECT_EQ(marks.size(), static_cast<std::size_t>(rows.RecordCount()));
+        std::map<std::string, shell::RowMark> out;
+        for (std::size_t i = 0; !rows.IsEOF() && i < marks.size(); rows.MoveNext(), ++i)
+            out[rows.Fields("IDNum").Text()] = marks[i];
+        return out;
+    }
+    // The mark the one-claim look-ups give: the tag wins over the filed flag.
+    static shell::RowMark ExpectedMark(const std::string& id) {
+        if (!shell::GetTransmittalTagDate(id).empty()) return shell::RowMark::Tagged;
+        return shell::IsClaimFiled(id) ? shell::RowMark::Filed : shell::RowMark::None;
+    }
+
     std::shared_ptr<db::Connection> conn = testsupport::DemoConnection();
     ui::ScriptedDesktop desk;
 };
@@ -96,22 +117,50 @@ TEST_F(ListMarks, EveryListedClaimGetsTheOneClaimLookUpsAnswer) {
         // Computed lists the claims not yet posted to a transmittal, Posted the posted ones.
         testsupport::Seed(*conn, tab == 3 ? "UPDATE tbMedPatient SET TransmittalNum = NULL"
                                           : "UPDATE tbMedPatient SET TransmittalNum = 'T1'");
-        const shell::ListMarks marks = shell::ReadListMarks(tab);
-        int tagged = 0, filed = 0;
+        const auto marks = ListedMarks(tab);
+        ASSERT_EQ(marks.size(), std::size(kClaims)) << "tab " << tab;
+        std::map<shell::RowMark, int> seen;
         for (const auto& c : kClaims) {
             const std::string id = tab == 3 ? c.actualId : c.id;
-            const bool tag = !shell::GetTransmittalTagDate(id).empty();
-            EXPECT_EQ(marks.tagged.count(id) == 1, tag) << "tab " << tab << ", " << id;
-            EXPECT_EQ(marks.filed.count(id) == 1, shell::IsClaimFiled(id)) << "tab " << tab << ", " << id;
-            tagged += tag;
-            filed += shell::IsClaimFiled(id);
+            ASSERT_EQ(marks.count(id), 1u) << "tab " << tab << ", " << id;
+            EXPECT_EQ(marks.at(id), ExpectedMark(id)) << "tab " << tab << ", " << id;
+            ++seen[ExpectedMark(id)];
         }
-        // The table holds claims on both sides of each mark.
-        EXPECT_GT(tagged, 1);
-        EXPECT_LT(tagged, static_cast<int>(std::size(kClaims)));
-        EXPECT_GT(filed, 1);
-        EXPECT_LT(filed, static_cast<int>(std::size(kClaims)));
+        // The table holds claims of each mark.
+        EXPECT_GT(seen[shell::RowMark::Tagged], 1);
+        EXPECT_GT(seen[shell::RowMark::Filed], 1);
+        EXPECT_GT(seen[shell::RowMark::None], 1);
     }
+}
+
+// The marks follow every write of the flags and dates they come from, in the writing transaction.
+TEST_F(ListMarks, AListedClaimsMarkFollowsTheWritesOfItsClaim) {
+    testsupport::Seed(*conn, "UPDATE tbMedPatient SET TransmittalNum = 'T1'");
+    const std::string id = "24000908"; // neither tagged nor filed
+    struct Step {
+        const char* sql;
+        shell::RowMark mark;
+    } steps[] = {
+        {"UPDATE tbMedPatient SET isFiled = 1 WHERE IDNum = '24000908'", shell::RowMark::Filed},
+        {"UPDATE tbMedPatient SET TagTransmittal = 1 WHERE IDNum = '24000908'", shell::RowMark::Filed},
+        {"UPDATE tbMedPatient SET TransDate = '2024-05-06' WHERE IDNum = '24000908'", shell::RowMark::Tagged},
+        {"UPDATE tbMedPatient SET isFiled = 0, TagTransmittal = 0 WHERE IDNum = '24000908'", shell::RowMark::None},
+    };
+    for (const auto& step : steps) {
+        conn->Execute(step.sql);
+        EXPECT_EQ(ListedMarks(4).at(id), step.mark) << step.sql;
+        EXPECT_EQ(ExpectedMark(id), step.mark) << step.sql;
+    }
+    // Taken off its transmittal, the claim is on the Computed list with the marks it carries.
+    conn->Execute("UPDATE tbMedPatient SET isFiled = 1, TransmittalNum = NULL WHERE IDNum = '24000908'");
+    EXPECT_EQ(ListedMarks(4).count(id), 0u);
+    EXPECT_EQ(ListedMarks(3).at(id), shell::RowMark::Filed);
+    // A write undone takes the mark with it.
+    conn->BeginTrans();
+    conn->Execute("UPDATE tbMedPatient SET TagTransmittal = 1, TransDate = '2024-05-06' WHERE IDNum = '24000908'");
+    EXPECT_EQ(ListedMarks(3).at(id), shell::RowMark::Tagged);
+    conn->RollbackTrans();
+    EXPECT_EQ(ListedMarks(3).at(id), shell::RowMark::Filed);
 }
 
 TEST_F(ListMarks, TheListsColourEachRowByItsOwnClaim) {
@@ -170,13 +219,12 @@ TEST_F(ListMarks, MarksAreReadForTheListedClaimsOnly) {
     testsupport::Seed(*conn, "UPDATE tbMedPatient SET TransmittalNum = NULL WHERE IDNum <> '24000901';"
                              "UPDATE patient_data.tbPatient SET DcrDate = NULL WHERE IDNum = '24000902';"
                              "INSERT INTO tbMedForm1 (Idnum) VALUES ('24000901'), ('24000902')");
-    const shell::ListMarks computed = shell::ReadListMarks(3);
-    EXPECT_EQ(computed.tagged.count("24000901"), 0u); // posted: on the Posted list only
-    EXPECT_EQ(computed.filed.count("24000901"), 0u);
-    EXPECT_EQ(computed.filed.count("24000902"), 1u);
-    const shell::ListMarks posted = shell::ReadListMarks(4);
-    EXPECT_EQ(posted.tagged.count("24000901"), 1u);
-    EXPECT_EQ(posted.filed.count("24000901"), 1u);
+    const auto computed = ListedMarks(3);
+    EXPECT_EQ(computed.count("24000901"), 0u); // posted: on the Posted list only
+    EXPECT_EQ(computed.at("24000902"), shell::RowMark::Filed);
+    const auto posted = ListedMarks(4);
+    EXPECT_EQ(posted.at("24000901"), shell::RowMark::Tagged);
+    EXPECT_EQ(posted.count("24000902"), 0u);
     EXPECT_EQ(shell::ReadForm1Admissions(), std::set<std::string>{"24000902"});
 }
 
@@ -192,24 +240,23 @@ protected:
     }
 };
 
-TEST_F(ListMarks, AFailingFiledReadingIsToldOnceAndMarksNoRowFiled) {
+// The marks come with the listed rows, kept as the claims were written: a list reads no claim record to
+// mark its rows, so a claim table it cannot read at that moment takes no mark away and says nothing.
+TEST_F(ListMarks, AListIsMarkedWithoutReadingTheClaimRecords) {
     auto& f = Main();
     f.chkRecent.Value(ui::vbUnchecked);
-    testsupport::Seed(*conn, "ALTER TABLE tbMedPatient RENAME COLUMN isFiled TO isFiledGone");
+    testsupport::Seed(*conn, "ALTER TABLE tbMedPatient RENAME TO tbMedPatientAway");
     CountingDesktop counting;
     f.ssTabMed.Tab(4);
     f.LoadLists(4);
-    ASSERT_EQ(counting.texts.size(), 1u);
-    EXPECT_EQ(counting.texts[0].rfind("ERROR : ", 0), 0u) << counting.texts[0];
+    EXPECT_TRUE(counting.texts.empty()) << counting.texts.front();
     const auto& g = f.flexMSHList(4);
     ASSERT_GT(g.Rows(), 2);
+    std::map<std::optional<ui::Color>, int> colours;
     for (int r = 1; r < g.Rows(); ++r)
-        EXPECT_NE(g.Cell(r, 0).backColor, std::optional<ui::Color>(kYellow)) << r;
-    // The tag marks still stand.
-    int red = 0;
-    for (int r = 1; r < g.Rows(); ++r)
-        red += g.Cell(r, 0).backColor == std::optional<ui::Color>(kLightRed);
-    EXPECT_GT(red, 0);
+        ++colours[g.Cell(r, 0).backColor];
+    EXPECT_GT(colours[kLightRed], 0);
+    EXPECT_GT(colours[kYellow], 0);
 }
 
 TEST_F(ListMarks, InPatientsWithAClaimForm1AreMarkedAndAnEmptyListReadsNothing) {

@@ -90,3 +90,46 @@ TEST_F(ListPlans, FollowingADischargeRowSearchesThePatientsConfinements) {
 }
 
 } // namespace
+
+namespace {
+
+// The claim tables that hold the history of every claim (a list shows its rows through the kept claims).
+bool IsClaimHistoryTable(const std::string& table) {
+    for (const char* t : {"tbmedpatient", "tbmedactual", "tbmedcomputedlog", "tbmedform1", "tbmedpayment",
+                          "tbmedlogs", "tbmeddiagnosis"})
+        if (table == t) return true;
+    return false;
+}
+
+} // namespace
+
+// The Computed and Posted lists walk their kept claims only: their row marks come with the rows, so no
+// statement of a fill reads the claim history by a walk or a range (the tagged or filed claims of every
+// year); a claim table is read only for one claim by its number.
+TEST_F(ListPlans, TheComputedAndPostedFillsReadNoClaimHistory) {
+    struct Case {
+        int tab;
+        const char* search;
+    } cases[] = {{3, ""}, {3, "CRUZ"}, {3, "2400"}, {4, ""}, {4, "CRUZ"}, {4, "2400"}};
+    for (const auto& c : cases) {
+        frm->txtSearch(c.tab).Text(c.search);
+        testsupport::StatementRecorder rec(*conn);
+        frm->LoadLists(c.tab);
+        ASSERT_FALSE(rec.statements().empty());
+        for (const auto& sql : rec.statements())
+            for (const auto& step : testsupport::QueryPlan(rec.handle(), sql)) {
+                const bool scan = step.detail.rfind("SCAN ", 0) == 0, search = step.detail.rfind("SEARCH ", 0) == 0;
+                if (!scan && !search) continue;
+                const std::string name = step.detail.substr(scan ? 5 : 7, step.detail.find(' ', 7) - (scan ? 5 : 7));
+                std::string table = testsupport::TableOf(sql, name);
+                if (auto dot = table.rfind('.'); dot != std::string::npos) table = table.substr(dot + 1);
+                if (!IsClaimHistoryTable(table)) continue;
+                // One claim by its number: an equality on the key, nothing else.
+                const bool oneClaim = search && step.detail.find("=?)") != std::string::npos &&
+                                      step.detail.find('>') == std::string::npos &&
+                                      step.detail.find('<') == std::string::npos;
+                EXPECT_TRUE(oneClaim) << "tab " << c.tab << ", search '" << c.search << "': " << step.detail
+                                      << "\n  in " << sql;
+            }
+    }
+}

@@ -3,6 +3,7 @@
 // same statement's transaction as the write, and filled in for a data folder that held data before.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -195,22 +196,27 @@ TEST(ListsKeptReady, TheComputedAndPostedListsAreOneWalkInTheirOrder) {
     }
 }
 
-// A data folder written before the kept values existed gets them when it is opened by this program.
-TEST(ListsKeptReady, AnOlderDataFolderIsFilledInWhenItUpgrades) {
+// A data folder written by a program whose schema ended before `step` ("-- step 25"): `sql` is written with
+// that schema, and the folder is closed.
+void WriteOlderFolder(const std::filesystem::path& folder, const char* step, const std::string& sql) {
     std::vector<db::SchemaSource> older = db::EmbeddedSchema();
     for (auto& s : older)
-        if (auto at = s.text.find("-- step 25"); at != std::string::npos) s.text.erase(at);
+        if (auto at = s.text.find(step); at != std::string::npos) s.text.erase(at);
+    db::Engine e(folder, older);
+    e.Exec(sql);
+}
+
+// A data folder written before the kept values existed gets them when it is opened by this program.
+TEST(ListsKeptReady, AnOlderDataFolderIsFilledInWhenItUpgrades) {
     dbtest::TempFolder folder;
-    {
-        db::Engine e(folder.path(), older);
-        e.Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName) VALUES ('H1', 'ONE'), ('H2', 'TWO')");
-        e.Exec("INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
-               "('100', 'H1', '2024-01-01', '2024-01-02'), ('101', 'H1', '2024-02-01', '2024-02-09'), "
-               "('102', 'H1', '2024-03-01', NULL), ('200', 'H2', '2024-03-01', NULL)");
-        e.Exec("INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('100', 'CLERK'), ('101', 'CLERK')");
-        e.Exec("INSERT INTO main.tbMedComputedLog (IDNum, TransDate) VALUES ('100', '2024-01-03 08:00:00'), "
-               "('100', '2024-01-04 09:00:00')");
-    }
+    WriteOlderFolder(folder.path(), "-- step 25",
+                     "INSERT INTO patient_data.tbMaster (HospNum, LastName) VALUES ('H1', 'ONE'), ('H2', 'TWO');"
+                     "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+                     "('100', 'H1', '2024-01-01', '2024-01-02'), ('101', 'H1', '2024-02-01', '2024-02-09'), "
+                     "('102', 'H1', '2024-03-01', NULL), ('200', 'H2', '2024-03-01', NULL);"
+                     "INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('100', 'CLERK'), ('101', 'CLERK');"
+                     "INSERT INTO main.tbMedComputedLog (IDNum, TransDate) VALUES ('100', '2024-01-03 08:00:00'), "
+                     "('100', '2024-01-04 09:00:00')");
     db::Engine e(folder.path());
     EXPECT_EQ(LastDischarged(e, "H1"), "101");
     EXPECT_EQ(LastDischarged(e, "H2"), "NULL");
@@ -220,20 +226,16 @@ TEST(ListsKeptReady, AnOlderDataFolderIsFilledInWhenItUpgrades) {
 
 // A data folder written before the lists' claims were kept gets them on its first opening, once.
 TEST(ListsKeptReady, TheListedClaimsAreFilledInWhenAnOlderFolderIsOpened) {
-    std::vector<db::SchemaSource> older = db::EmbeddedSchema();
-    for (auto& s : older)
-        if (auto at = s.text.find("-- step 76"); at != std::string::npos) s.text.erase(at);
     dbtest::TempFolder folder;
-    {
-        db::Engine e(folder.path(), older);
-        e.Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'ONE', 'ANA'), "
-               "('H2', 'TWO', 'BEN');"
-               "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H1', '2024-01-01'), "
-               "('101', 'H2', '2024-01-01'), ('102', 'H2', '2024-02-01');"
-               "INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('100', 'CLERK'), ('101', 'CLERK'), ('102', NULL);"
-               "INSERT INTO main.tbMedPatient (IDNum, HospNum, TransmittalNum) VALUES ('101', 'H2', 'T1'), "
-               "('102', 'H2', ''), ('500D', 'H1', NULL)");
-    }
+    WriteOlderFolder(
+        folder.path(), "-- step 76",
+        "INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'ONE', 'ANA'), "
+        "('H2', 'TWO', 'BEN');"
+        "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H1', '2024-01-01'), "
+        "('101', 'H2', '2024-01-01'), ('102', 'H2', '2024-02-01');"
+        "INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('100', 'CLERK'), ('101', 'CLERK'), ('102', NULL);"
+        "INSERT INTO main.tbMedPatient (IDNum, HospNum, TransmittalNum) VALUES ('101', 'H2', 'T1'), "
+        "('102', 'H2', ''), ('500D', 'H1', NULL)");
     {
         db::Engine e(folder.path());
         EXPECT_EQ(Listed(e), "3 100 ONE,ANA; 4 500D ONE,ANA; 4 101 TWO,BEN");
@@ -245,3 +247,36 @@ TEST(ListsKeptReady, TheListedClaimsAreFilledInWhenAnOlderFolderIsOpened) {
 }
 
 } // namespace
+
+namespace {
+
+// The row marks kept for each listed claim: "List IDNum tag-date filed", in the lists' order.
+std::string KeptMarks(db::Engine& e) {
+    auto rs = e.Query("SELECT List, IDNum, ifnull(substr(TagDate, 1, 10), '-'), ifnull(Filed, '-') FROM "
+                      "main.tbMedListed ORDER BY List, IDNum");
+    std::string text;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        text += (text.empty() ? "" : "; ") + rs.Fields(0).Text() + " " + rs.Fields(1).Text() + " " +
+                rs.Fields(2).Text() + " " + rs.Fields(3).Text();
+    return text;
+}
+
+} // namespace
+
+// A data folder whose lists were kept before their row marks were gets the marks on its first opening.
+TEST(ListsKeptReady, TheRowMarksAreFilledInWhenAnOlderFolderIsOpened) {
+    dbtest::TempFolder folder;
+    WriteOlderFolder(folder.path(), "-- step 80",
+                     "INSERT INTO patient_data.tbMaster (HospNum, LastName) VALUES ('H1', 'ONE');"
+                     "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H1', "
+                     "'2024-01-01'), ('101', 'H1', '2024-02-01'), ('102', 'H1', '2024-03-01');"
+                     "INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('100', 'CLERK'), ('101', 'CLERK');"
+                     "INSERT INTO main.tbMedPatient (IDNum, HospNum, TransmittalNum, TagTransmittal, TransDate, "
+                     "isFiled) VALUES ('100', 'H1', NULL, 0, '2024-01-05', 1), ('101', 'H1', 'T1', 1, "
+                     "'2024-02-05', 0), ('102', 'H1', 'T1', 0, NULL, NULL)");
+    db::Engine e(folder.path());
+    EXPECT_EQ(KeptMarks(e), "3 100 - 1; 4 101 2024-02-05 -; 4 102 - -");
+    // From now on the triggers keep them.
+    e.Exec("UPDATE main.tbMedPatient SET isFiled = 1 WHERE IDNum = '102'");
+    EXPECT_EQ(KeptMarks(e), "3 100 - 1; 4 101 2024-02-05 -; 4 102 - 1");
+}

@@ -34,6 +34,11 @@ const char* const kName =
     "trim(ifnull(K.LastName, '') || ', ' || ifnull(K.FirstName, '') || ' ' || ifnull(K.MiddleName, '')) "
     "AS PatientName";
 
+// The row marks a list's claim carries after the columns it shows: the tag date of a claim tagged for
+// transmittal (null when it is not tagged) and its filed flag (null when it reads zero), read as the one-claim
+// look-ups read them.
+const char* const kMarks = "K.TagDate AS TagDate, K.Filed AS isFiled ";
+
 // The search matches the start of the admission number (ByID) or of the last name; a blank in it also
 // matches an apostrophe of the name (the search boxes turn a typed quote into a blank). An empty search
 // matches every name (an absent one reads as empty), so it asks nothing of the rows.
@@ -59,7 +64,7 @@ std::string ComputedToday(const std::string& alias) {
 
 // Arguments: search, sex code (0-3), patient type (1 in-patient, 2 out-patient, other both),
 // 1 = only the claims computed today. Columns: name, admission number, account, date computed,
-// computed by, hospital number, and "True" when the claim has a credit memo.
+// computed by, hospital number, "True" when the claim has a credit memo, and the row marks (kMarks).
 ProcQuery ComputedList(const ProcArgs& a, bool byId) {
     std::string sql =
         // The list is one walk of its kept rows (tbMedListed, List 3) in name order: its first rows come
@@ -73,7 +78,8 @@ ProcQuery ComputedList(const ProcArgs& a, bool byId) {
         "ELSE ifnull(U.LastName, '') || ', ' || ifnull(U.FirstName, '') END AS ComputedBy, "
         "ifnull(K.HospNum, '') AS HospNum, "
         "CASE WHEN EXISTS (SELECT 1 FROM main.tbMedCM C WHERE C.IDNum = K.IDNum) THEN 'True' ELSE 'False' "
-        "END AS CreditMemo "
+        "END AS CreditMemo, " +
+        kMarks +
         "FROM main.tbMedListed K INDEXED BY ix_tbMedListed_Order "
         "LEFT JOIN password.tbPasswordMaster U ON U.EmployeeID = K.UserID "
         "WHERE K.List = 3 AND (K.Kind = 1 AND ?3 <> 2 OR K.Kind = 2 AND ?3 <> 1) AND " +
@@ -102,7 +108,8 @@ const std::string kKind = KindOf("MP.IDNum");
 
 // Arguments: search, type selector (2 = one member type), the member type's position (= its code), patient
 // type (1 in-patient, 2 out-patient, 3 direct filer, other all), 1 = only claims with a posted payment.
-// Columns: name, member number, admitted, discharged, admission number, transmittal, refiled.
+// Columns: name, member number, admitted, discharged, admission number, transmittal, refiled, and the row
+// marks (kMarks).
 ProcQuery PostedList(const ProcArgs& a, bool byId) {
     // The list is one walk of its kept rows (tbMedListed, List 4) in name order, what a row shows in the
     // walked index; a claim's payments are looked up only when the list asks for the claims with one.
@@ -111,7 +118,8 @@ ProcQuery PostedList(const ProcArgs& a, bool byId) {
         ", ifnull(K.MemberNumber, '') AS MemberNumber, "
         "ifnull(strftime('%m/%d/%Y', K.AdmDate), '') AS Admitted, "
         "ifnull(strftime('%m/%d/%Y', K.DcrDate), '') AS Discharged, "
-        "K.IDNum AS IDNum, ifnull(K.TransmittalNum, '') AS Transmittal, ifnull(K.RefiledNum, '') AS Refiled "
+        "K.IDNum AS IDNum, ifnull(K.TransmittalNum, '') AS Transmittal, ifnull(K.RefiledNum, '') AS Refiled, " +
+        kMarks +
         "FROM main.tbMedListed K INDEXED BY ix_tbMedListed_Order "
         "WHERE K.List = 4 AND (?4 NOT IN (1, 2, 3) OR " +
         KindOf("K.IDNum") +
@@ -170,7 +178,12 @@ Recordset DeleteDirectFiling(Engine& e, const ProcArgs& a) {
 // (else the visit's, else the claim's own hospital number's).
 const char* const kKeptColumns =
     "(List, IDNum, Kind, HospNum, LastName, FirstName, MiddleName, Sex, AccountNum, UserID, LastComputed, "
-    "MemberNumber, MemberType, AdmDate, DcrDate, TransmittalNum, RefiledNum)";
+    "MemberNumber, MemberType, AdmDate, DcrDate, TransmittalNum, RefiledNum, TagDate, Filed)";
+
+// The row marks of the claim record MP as the lists keep them: its transmittal date when its tag is neither
+// null nor zero, its filed flag when that is neither null nor zero.
+const char* const kKeptMarks = "CASE WHEN MP.TagTransmittal > 0 OR MP.TagTransmittal < 0 THEN MP.TransDate END, "
+                               "CASE WHEN MP.isFiled > 0 OR MP.isFiled < 0 THEN MP.isFiled END";
 
 std::string KeptComputed(const std::string& ids) {
     const std::string computed =
@@ -179,20 +192,21 @@ std::string KeptComputed(const std::string& ids) {
                                "WHERE MP.IDNum = X.IDNum AND ifnull(MP.TransmittalNum, '') <> '')";
     return std::string("INSERT OR REPLACE INTO tbMedListed ") + kKeptColumns +
            " SELECT 3, Q.IDNum, Q.Kind, Q.HospNum, M.LastName, M.FirstName, M.MiddleName, M.Sex, Q.AccountNum, "
-           "Q.UserID, Q.LastComputed, NULL, NULL, NULL, NULL, NULL, NULL FROM ("
+           "Q.UserID, Q.LastComputed, NULL, NULL, NULL, NULL, NULL, NULL, " + kKeptMarks + " FROM ("
            "SELECT X.IDNum AS IDNum, 1 AS Kind, P.HospNum AS HospNum, P.AccountNum AS AccountNum, "
            "X.UserID AS UserID, X.LastComputed AS LastComputed " +
            computed + "CROSS JOIN patient_data.tbPatient P ON P.IDNum = X.IDNum WHERE " + listed +
            " UNION ALL SELECT X.IDNum, 2, O.HospNum, O.HospNum, X.UserID, X.LastComputed " + computed +
            "CROSS JOIN patient_data.tbOutPatient O ON O.IDNum = X.IDNum WHERE " + listed + ") Q "
-           "LEFT JOIN patient_data.tbMaster M ON M.HospNum = Q.HospNum;";
+           "LEFT JOIN patient_data.tbMaster M ON M.HospNum = Q.HospNum "
+           "LEFT JOIN main.tbMedPatient MP ON MP.IDNum = Q.IDNum;";
 }
 std::string KeptPosted(const std::string& ids) {
     return std::string("INSERT OR REPLACE INTO tbMedListed ") + kKeptColumns +
            " SELECT 4, MP.IDNum, 0, coalesce(P.HospNum, O.HospNum, MP.HospNum), M.LastName, M.FirstName, "
            "M.MiddleName, M.Sex, NULL, NULL, NULL, MP.MemberNumber, MP.MemberType, "
            "coalesce(P.AdmDate, O.AdmDate, MP.AdmDate), coalesce(P.DcrDate, O.DcrDate, MP.DcrDate), "
-           "MP.TransmittalNum, MP.RefiledNum FROM (" +
+           "MP.TransmittalNum, MP.RefiledNum, " + kKeptMarks + " FROM (" +
            ids +
            ") I CROSS JOIN main.tbMedPatient MP ON MP.IDNum = I.IDNum "
            "LEFT JOIN patient_data.tbPatient P ON P.IDNum = MP.IDNum "
@@ -211,8 +225,11 @@ std::string KeepAgain(const std::string& ids) {
 // The triggers are the connection's own (TEMP), as they span Medicare and Patient_Data; they run in the
 // writing statement's transaction, so a write undone takes its kept rows with it.
 void KeepListsReady(Engine& e) {
-    // A database without the kept table (a schema of its own, an older schema in a test) has nothing to keep.
-    if (e.Query("SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = 'tbMedListedFill'").IsEOF())
+    // A database without the kept table or its marks (a schema of its own, an older schema in a test) has
+    // nothing to keep.
+    if (e.Query("SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = 'tbMedListedFill' AND EXISTS "
+                "(SELECT 1 FROM pragma_table_info('tbMedListed', 'main') WHERE name = 'TagDate')")
+            .IsEOF())
         return;
     struct Watched {
         const char* table;
@@ -220,7 +237,8 @@ void KeepListsReady(Engine& e) {
     };
     static const Watched claims[] = {
         {"main.tbMedActual", "IDNum, UserID, LastComputed"},
-        {"main.tbMedPatient", "IDNum, HospNum, TransmittalNum, RefiledNum, MemberNumber, MemberType, AdmDate, DcrDate"},
+        {"main.tbMedPatient", "IDNum, HospNum, TransmittalNum, RefiledNum, MemberNumber, MemberType, AdmDate, DcrDate, "
+                              "TagTransmittal, TransDate, isFiled"},
         {"patient_data.tbPatient", "IDNum, HospNum, AccountNum, AdmDate, DcrDate"},
         {"patient_data.tbOutPatient", "IDNum, HospNum, AdmDate, DcrDate"}};
     std::string sql;

@@ -1610,3 +1610,17 @@ CREATE INDEX IF NOT EXISTS ix_tbMedListed_HospNum ON tbMedListed (HospNum);
 CREATE INDEX IF NOT EXISTS ix_tbMedListed_IDNum ON tbMedListed (IDNum);
 CREATE TABLE IF NOT EXISTS tbMedListedFill (FillPending INTEGER);
 INSERT INTO tbMedListedFill (FillPending) VALUES (1);
+
+-- step 80
+-- The row marks of the Computed and Posted lists kept with the listed claims: the tag date of a claim tagged
+-- for transmittal (none when it is not tagged) and its filed flag (none when it reads zero), so a list reads
+-- its marks in its own walk instead of every tagged and filed claim of the history. The walked index holds
+-- them, and the kept rows are made again on the next opening (FillPending).
+ALTER TABLE tbMedListed ADD COLUMN TagDate DATETIME;
+ALTER TABLE tbMedListed ADD COLUMN Filed BIT;
+DROP INDEX IF EXISTS ix_tbMedListed_Order;
+CREATE INDEX IF NOT EXISTS ix_tbMedListed_Order ON tbMedListed (List, LastName, FirstName, IDNum, Kind,
+    MiddleName, Sex, HospNum, AccountNum, UserID, LastComputed, MemberNumber, MemberType, AdmDate, DcrDate,
+    TransmittalNum, RefiledNum, TagDate, Filed);
+DELETE FROM tbMedListedFill;
+INSERT INTO tbMedListedFill (FillPending) VALUES (1);

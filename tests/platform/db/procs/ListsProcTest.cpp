@@ -117,7 +117,10 @@ TEST_F(ListProcedures, ComputedByShowsTheCodeOfAnUnknownUser) {
 TEST_F(ListProcedures, PostedListColumnsAndFilters) {
     auto rs = open("Medicare..Medic_PatientPostedListIPByID '24000040', 2, '1','1',0");
     ASSERT_EQ(rs.RecordCount(), 1);
-    ASSERT_EQ(rs.FieldCount(), 7);
+    // The seven columns the list shows, then its row marks.
+    ASSERT_EQ(rs.FieldCount(), 9);
+    EXPECT_EQ(rs.FieldName(7), "TagDate");
+    EXPECT_EQ(rs.FieldName(8), "isFiled");
     EXPECT_EQ(rs.Fields(0).Text(), "O'BRIEN, JOHN REYES");
     EXPECT_EQ(rs.Fields(1).Text(), "M1");
     EXPECT_EQ(rs.Fields(2).Text(), "05/01/2023");
