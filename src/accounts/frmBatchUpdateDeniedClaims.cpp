@@ -56,8 +56,10 @@ frmBatchUpdateDeniedClaims::frmBatchUpdateDeniedClaims() : ui::Form("frmBatchUpd
     Command1.Cancel(true);
     ImgAccept.Picture(ui::LoadPicture("mc.check"));
     ImgAccept.Visible(false);
+    ImgAccept.Move(120, 4500, 240, 240); // hidden; placed so the window is drawn as laid out
     imgEmpty.Picture(ui::LoadPicture("mc.rowempty"));
     imgEmpty.Visible(false);
+    imgEmpty.Move(420, 4500, 240, 240);
 
     optUnderPaid0.Click = [this] {
         cmdSearch.Enabled(false);

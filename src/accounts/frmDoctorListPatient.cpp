@@ -56,6 +56,9 @@ frmDoctorListPatient::frmDoctorListPatient() : ui::Form("frmDoctorListPatient") 
     gridDoctors.SelectionMode(0);
     txtDocAmount.BackColor(0xC0FFFF);
     txtDocAmount.Visible(false);
+    // Placed over the current cell when editing starts; a size of its own until then, so that the window
+    // is drawn as laid out.
+    txtDocAmount.Move(0, 0, 1200, 285);
     cmdAddPayment.Caption("Add Payment");
     cmdAddPayment.Move(6300, 5640, 1500, 420);
     cmdSave.Caption("&Save");

@@ -52,6 +52,9 @@ frmMedPaymentByPatient::frmMedPaymentByPatient() : ui::Form("frmMedPaymentByPati
     imgEmpty.Visible(false);
     ImgChecked.Picture(ui::LoadPicture("mc.check"));
     ImgChecked.Visible(false);
+    // Hidden pictures the grid borrows, placed so that the window is drawn as laid out.
+    imgEmpty.Move(120, 6480, 240, 240);
+    ImgChecked.Move(420, 6480, 240, 240);
 
     cmdsearch.Click = [this] { cmdsearch_Click(); };
     grdMedPayment.Click = [this] { grdMedPayment_Click(); };

@@ -56,8 +56,12 @@ frmPettyCash::frmPettyCash() : ui::Form("frmPettyCash") {
     lblPatCaption(1).Caption("Confinement");
     lblPatCaption(1).Move(120, 1260, 1500, 255);
     lblPatInfo(1).Move(1680, 1260, 5000, 255);
+    // The first of the pair is not shown; placed all the same, so that the window is drawn as laid out
+    // rather than its captions and values stacked one under another.
     lblPatCaption(0).Visible(false);
+    lblPatCaption(0).Move(120, 1260, 1500, 255);
     lblPatInfo(0).Visible(false);
+    lblPatInfo(0).Move(1680, 1260, 5000, 255);
     struct Row {
         ui::Label* label;
         const char* caption;

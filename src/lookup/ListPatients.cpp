@@ -82,7 +82,8 @@ void frmListPatients::LoadList() {
     flexMSHList.Clear();
     flexMSHList.FixedCols(0);
     const std::string type = rt::Trim(TypeName);
-    flexMSHList.FormatString(type.empty() ? "Member # |<Name of Member |<Confinement"
+    // The first column holds the admission number the callers take, and is headed so.
+    flexMSHList.FormatString(type.empty() ? "Adm # |<Name of Member |<Confinement"
                                           : "<" + type + " # |<Name of Member");
     const int sixth = static_cast<int>(std::lround(flexMSHList.Width() / 6.0));
     flexMSHList.ColWidth(0, sixth);

@@ -265,10 +265,11 @@ void frmMedicare::DefineToolbar() {
         ImgListRTH.Add(ui::LoadPicture("mc.rth"));
     btnNotification.Picture(ui::LoadPicture("mc.notification"));
     btnNotification.ToolTipText("Nearly Elapsed Claims");
-    btnNotification.Move(12420, 0, 480, 420);
+    // Right of the treatment tags, clear of them: a click on either button reaches the button.
+    btnNotification.Move(13440, 0, 480, 420);
     btnRTH.Picture(ui::LoadPicture("mc.rth"));
     btnRTH.ToolTipText("List of RTH");
-    btnRTH.Move(12960, 0, 480, 420);
+    btnRTH.Move(13980, 0, 480, 420);
     btnRTH.Visible(false);
     timerImg.Interval(500);
     timerImg.Enabled(false);

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "PaymentRoad.h"
+#include "lookup/ListPatients.h"
+#include "platform/runtime/Text.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
 #include "platform/runtime/Convert.h"
@@ -41,6 +43,28 @@ protected:
         return -1;
     }
 };
+
+// A name typed in "Adm. #" opens the claim picker, whose first column (the admission number it answers)
+// is headed as an admission number; closed without a choice, it leaves the entry empty and waiting.
+TEST_F(BatchEntry, TheClaimPickerHeadsItsAdmissionNumbersAndClosedWithoutAChoiceLeavesTheEntryEmpty) {
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        Confirm(w, "OR-900202");
+        desk.OnModal<lookup::frmListPatients>("frmListPatients", [](lookup::frmListPatients& l) {
+            l.DTstart.Value(rt::DateTime::FromParts(2024, 2, 1));
+            l.DTend.Value(rt::DateTime::FromParts(2024, 2, 29));
+            EXPECT_EQ(rt::Trim(l.flexMSHList.TextMatrix(0, 0)), "Adm #");
+            ASSERT_GE(l.flexMSHList.Rows(), 2);
+            EXPECT_EQ(l.flexMSHList.TextMatrix(1, 0), "24000704");
+            l.cmdCancel.UserClick();
+        });
+        FindClaim(w, "DIMAANO");
+        EXPECT_EQ(w.txtSearch.Text(), "");
+        EXPECT_EQ(w.lblPatInfo(0).Caption(), "");
+        EXPECT_FALSE(w.cmdSave.Enabled());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(PaymentCount("24000704"), 0);
+}
 
 TEST_F(BatchEntry, AClaimIsPaidOnAConfirmedReceiptWithItsAllocationAndTax) {
     BatchPayment([&](frmPaymentBatchEntry& w) {

@@ -241,5 +241,28 @@ TEST_F(OutPatientTest, TheCreditMemoHoldsTheInsurerSharesOrChangesNothing) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// Unticking a memo issued before any case rate was chosen gives the grid back whole: "Actual" (the
+// tagged amounts, which the memo showed as the held shares) included, so that a case rate chosen after it
+// is spread over the claim's tagged amounts as if the memo had never been ticked.
+TEST_F(OutPatientTest, AMemoTickedAndUntickedLeavesTheGridAsBefore) {
+    frmMedComputationOPACR& w = OpenOn("24000570B");
+    w.Show();
+    std::vector<std::vector<std::string>> before;
+    for (int c = 1; c <= 4; ++c)
+        before.push_back(Column(c));
+    ASSERT_NE(Column(4)[2], Column(2)[2]) << "the O.R. share differs from its tagged amount";
+    desk.ExpectMsgBox("Are you sure to issue CREDIT MEMO for this patient?", ui::vbYes, "MESSAGE");
+    ASSERT_TRUE(w.chkCM.UserClick());
+    ASSERT_EQ(w.chkCM.Value(), 1);
+    ASSERT_TRUE(w.chkCM.UserClick());
+    for (int c = 1; c <= 4; ++c)
+        EXPECT_EQ(Column(c), before[static_cast<std::size_t>(c - 1)]) << "column " << c;
+    EXPECT_FALSE(w.fraCM.Enabled());
+    EXPECT_EQ(w.txtCM.Text(), "");
+    ChooseListed(0, "A09");
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"2100.00", "1302.00", "798.00", "4200.00"}));
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 } // namespace
 } // namespace computetest

@@ -47,6 +47,37 @@ TEST_F(MainWindowLists, TheReturnedClaimsButtonShowsWhileReturnedClaimsWaitAndOp
     EXPECT_FALSE(f.TimerImg2.Enabled());
 }
 
+// The two notification buttons are clicked where they are drawn: no other control of the window lies over
+// any part of them (the treatment tags once covered the nearly-elapsed button and half the returned one, so
+// a click there reached the frame and nothing opened).
+TEST_F(MainWindowLists, TheNotificationButtonsLieClearOfEveryOtherControl) {
+    auto& f = Main();
+    const auto drawn = [](const ui::Control& c) {
+        switch (c.Kind()) {
+        case ui::ControlKind::Menu:
+        case ui::ControlKind::Toolbar: // docked above the window's controls
+        case ui::ControlKind::StatusBar:
+        case ui::ControlKind::Timer:
+        case ui::ControlKind::ImageList:
+        case ui::ControlKind::CommonDialog:
+            return false;
+        default:
+            return c.Visible();
+        }
+    };
+    const auto overlap = [](const ui::Control& a, const ui::Control& b) {
+        return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() && a.Top() < b.Top() + b.Height() &&
+               b.Top() < a.Top() + a.Height();
+    };
+    for (ui::CommandButton* button : {&f.btnNotification, &f.btnRTH}) {
+        ASSERT_GT(button->Width(), 0);
+        for (ui::Control* k : f.Children())
+            if (k != button && drawn(*k))
+                EXPECT_FALSE(overlap(*button, *k)) << button->Name() << " lies under " << k->Name();
+    }
+    EXPECT_FALSE(overlap(f.btnNotification, f.btnRTH));
+}
+
 TEST_F(MainWindowLists, WithoutTheSettingNoCheckRuns) {
     auto& f = Main();
     ui::Timers::Advance(120000);

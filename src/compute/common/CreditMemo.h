@@ -26,6 +26,7 @@ namespace compute::common {
 struct CreditMemoState {
     bool issued = false;
     std::vector<std::string> patientCells;
+    std::vector<std::string> actualCells; // where "Actual" showed the held shares: the tagged amounts
     std::vector<std::string> doctorFees;
 };
 
@@ -54,8 +55,11 @@ template <class W> void WithdrawCreditMemo(W& w) {
     constexpr GridRows rows = Rows<W>();
     w.Model.WithdrawCreditMemo();
     const bool kept = memo.patientCells.size() == static_cast<std::size_t>(rows.last - rows.first + 1);
+    const bool actualKept = memo.actualCells.size() == memo.patientCells.size();
     for (int r = rows.first; r <= rows.last; ++r) {
         const double held = HeldCreditMemoAmount(w, r);
+        // The tagged amounts come back too: a later spread or ceiling reads them from "Actual".
+        if (kept && actualKept) g.TextMatrix(r, kActual, memo.actualCells[static_cast<std::size_t>(r - rows.first)]);
         g.TextMatrix(r, kMedicare, rt::Format(held, "########0.00"));
         g.TextMatrix(r, kPatient,
                      kept ? memo.patientCells[static_cast<std::size_t>(r - rows.first)]
@@ -109,12 +113,16 @@ template <class W> void CreditMemoClicked(W& w, bool& fromLoading) {
     ui::EditGrid &g = w.geCompute, &doctors = w.geDoctor;
     constexpr GridRows rows = Rows<W>();
     memo.patientCells.clear();
+    memo.actualCells.clear();
     for (int r = rows.first; r <= rows.last; ++r) {
         // The whole cell is read: a typed "1,500.00" is held as 1500.
         double& held = HeldCreditMemoAmount(w, r);
         held = rt::AmountOrZero(g.TextMatrix(r, kMedicare));
         // Where "Actual" follows the insurer's share it keeps what the memo holds.
-        if constexpr (W::kGeneration.ActualFollowsInsurer) g.TextMatrix(r, kActual, rt::PlainNumber(held));
+        if constexpr (W::kGeneration.ActualFollowsInsurer) {
+            memo.actualCells.push_back(g.TextMatrix(r, kActual));
+            g.TextMatrix(r, kActual, rt::PlainNumber(held));
+        }
         memo.patientCells.push_back(g.TextMatrix(r, kPatient));
         g.TextMatrix(r, kMedicare, "0.00");
         g.TextMatrix(r, kPatient, g.TextMatrix(r, kActualHB));
