@@ -237,6 +237,15 @@ void frmReportOthers::cmdGenerate_Click() {
     if (!c) return; // no report for this variant
     SetScopeLetter();
     if (c->Dates && !PeriodIsSound(dpStart, dpEnd)) return;
+    if ((ReportType == 48 || ReportType == 49) && rt::Trim(txtRefnum.Text()).empty()) {
+        // An empty reference would print an empty list that looks like "nothing found".
+        ui::MsgBox("Enter the Refnum/OR number.", ui::vbOKOnly | ui::vbExclamation, Caption());
+        return;
+    }
+    if (AsksMemberType(ReportType) && cmbType.ListIndex() < 0) {
+        ui::MsgBox("Please choose a member type.", ui::vbOKOnly | ui::vbExclamation, Caption());
+        return;
+    }
     int16_t transmittalType = 0;
     if (ReportType == 44) {
         // The list's member type is the one shown now, never an earlier pick.

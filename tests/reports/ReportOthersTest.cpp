@@ -233,6 +233,31 @@ TEST_F(ReportOthersTest, ThePackageReportsTakeTheTrimmedReferenceAndNoPeriod) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+TEST_F(ReportOthersTest, APackageReportWithoutAReferenceIsRefused) {
+    for (int type : {48, 49}) {
+        auto& w = OpenFor(type);
+        w.frmRefnum.Visible(true);
+        w.txtRefnum.Text("   ");
+        desk.ExpectMsgBox("Enter the Refnum/OR number.", ui::vbOK);
+        w.cmdGenerate.UserClick();
+        w.Unload();
+    }
+    EXPECT_TRUE(desk.ModalShown().empty());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+TEST_F(ReportOthersTest, AMembershipReportWithoutMemberTypesIsRefused) {
+    Seed("DELETE FROM tbMedType");
+    auto& s = app::Shared();
+    ASSERT_TRUE(s.MedicareTypeList->Connect(s.CurrentUser->SQLConnection().ConnectionString()));
+    auto& w = OpenFor(38); // opens although the list is empty
+    EXPECT_EQ(w.cmbType.ListCount(), 0);
+    desk.ExpectMsgBox("Please choose a member type.", ui::vbOK);
+    w.cmdGenerate.UserClick();
+    EXPECT_TRUE(desk.ModalShown().empty());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 TEST_F(ReportOthersTest, UntransmittedByDateRangeTakesThePatientLetter) {
     struct Pick {
         ui::OptionButton frmReportOthers::*option;

@@ -91,10 +91,10 @@ TEST(ReportFrameTexts, DatesAndArgumentsAsTheServerTakesThem) {
 }
 
 TEST_F(ReportFrameTest, TheDescriptionIsReadOnlyWhenTheSettingIsOn) {
-    Seed("INSERT INTO tbReportsDescription (ReportID, Name, Description) VALUES (142, 'Aging - By Year', "
+    Seed("INSERT INTO tbReportsDescription (ReportID, Name, Description) VALUES (9142, 'Aging - By Year', "
          "'Unpaid claims by year of discharge')");
     auto& w = Window();
-    w.DescriptionType = 142;
+    w.DescriptionType = 9142;
     w.Load();
     EXPECT_EQ(w.Height(), 3000);
     EXPECT_FALSE(w.frmDescription.Visible());
@@ -109,7 +109,7 @@ TEST_F(ReportFrameTest, TheDescriptionIsReadOnlyWhenTheSettingIsOn) {
     EXPECT_EQ(w.txtDescription.Text(), "Unpaid claims by year of discharge");
     w.Unload();
     // The number stays for the next opener that does not set it; a report without a row shows "0".
-    EXPECT_EQ(w.DescriptionType, 142);
+    EXPECT_EQ(w.DescriptionType, 9142);
     w.DescriptionType = 9999;
     w.Load();
     EXPECT_EQ(w.frmDescription.Caption(), "0");
