@@ -134,6 +134,11 @@ bool SignsLogBookSummary();           // the summary logbook: the user, the sign
 // The receipt lists.
 bool PrintsPaymentSummaryForReceipts(); // the register and schedule print the receipt's payment summary
 bool ExportsAllTypesSchedule();         // all member types' schedule through the export viewer
+// The reports window's menu.
+bool ListsPaymentStatusByPatientType(); // the aging-support items open the patient-type window
+bool SummarizesPaymentsByDeductions();  // "Summary of Payment" is the deductions window's report
+bool KeepsOwnLogBooks();                // the hospital's own admission and laboratory logbooks
+bool HidesUnpaidClaimsNewFormat();      // no "Unpaid Claims (New Format)"
 
 // ---- Payments ----
 bool PostsPaymentsWithTax();       // the single-claim window posts and changes payments with their tax

@@ -333,7 +333,13 @@ void frmMedicare::DefineCommands() {
     Define(mnuTransmitalRefiled, 0, {"frmReportOthers"}, others(56, "No Transmittal Patient"));
     Define(mnuListForm1Entry, 0, {"frmReportOthers"}, others(53, "List of Form1 Entry"));
     Define(mnuActivities, 0, {"frmReportOthers"}, others(54, "Summary of Activities"));
-    Define(mnuDirectFiling, 0, {"frmReportOthers"});
+    Define(mnuDirectFiling, 0, {"frmReportOthers"}, others(59, "DIRECT FILING REPORT"));
+    // The hemodialysis ledger of the selected admission (no row, no ledger).
+    Define(mnuHemoLedger, 0, {"frmReportOthers"}, [this] {
+        const auto [idNum, name] = SelectedAdmission();
+        if (idNum.empty()) return;
+        OpenWindow("frmReportOthers", {{"ReportType", 29}, {"IdNum", idNum}, {"strtype", 1}});
+    });
     Define(mnuPhicOutStanding, 0, {"frmReportOthers"}, others(55, "PHIC OUTSTANDING BALANCE"));
     Define(mnuPHICReport, 0, {"frmReportOthers"}, others(57, "PHIC ACCOUNTS REPORT"));
     // The maternity statement is the complete one (version 1).
@@ -351,7 +357,6 @@ void frmMedicare::DefineCommands() {
                         &mnu_CF1_Complete,
                         &mnuOldFormat,
                         &mnuACRFormat,
-                        &mnuHemoLedger,
                         &mnuCSF_4,
                         &mnuCF4Page1,
                         &mnuCF4Page2,

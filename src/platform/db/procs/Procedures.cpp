@@ -40,6 +40,7 @@ void RegisterAllProcedures() {
     RegisterStatementFillerProcedures();
     RegisterForm1Procedures();
     RegisterDirectFilingProcedures();
+    RegisterDailyReportProcedures();
 }
 
 } // namespace db

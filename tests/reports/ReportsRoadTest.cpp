@@ -1,0 +1,106 @@
+// The road of a report from the main window: "Reports And Logbooks", a menu item, the logbook window, the
+// period, Generate, the viewer with the report; and the user's rights on the reports window's menu.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Shared.h"
+#include "print/frmView.h"
+#include "reports/ReportFixture.h"
+#include "reports/frmReportList.h"
+#include "reports/frmReportOthers.h"
+#include "shell/UserSetting.h"
+#include "shell/frmMedicare.h"
+
+namespace reportstest {
+namespace {
+
+class ReportsRoadTest : public ReportFixture<shell::frmMedicare> {
+protected:
+    void SetUp() override {
+        ReportFixture::SetUp();
+        shell::RegisterWindows(); // the fixture emptied the catalogue
+    }
+    void TearDown() override {
+        reports::frmReportList::SetMenuRights(nullptr);
+        ReportFixture::TearDown();
+    }
+    // The main window as start-up leaves it for the signed-in user.
+    shell::frmMedicare& StartUp() {
+        auto& rights = shell::UserSettings();
+        rights.Initialize_MenuVisibility();
+        rights.Load_MenuSetting();
+        rights.Initialize_Menu();
+        rights.Load_UserSetting();
+        auto& f = Window();
+        f.Show();
+        return f;
+    }
+};
+
+TEST_F(ReportsRoadTest, DailyDeductionsFromTheMainWindowToTheReport) {
+    auto& main = StartUp();
+    int rowsShown = -1;
+    int rowsWhileShown = -1;
+    desk.OnModal("frmReportList", [&](ui::Form& f) {
+        auto& list = dynamic_cast<reports::frmReportList&>(f);
+        desk.OnModal("frmReportOthers", [&](ui::Form& w) {
+            auto& others = dynamic_cast<reports::frmReportOthers&>(w);
+            EXPECT_EQ(others.Caption(), "Daily Medicare Deductions");
+            ASSERT_TRUE(others.dpStart.UserSetValue(rt::DateTime::FromParts(2024, 1, 1)));
+            ASSERT_TRUE(others.dpEnd.UserSetValue(rt::DateTime::FromParts(2024, 3, 31)));
+            desk.OnModal("frmView", [&](ui::Form& v) {
+                auto& view = dynamic_cast<print::frmView&>(v);
+                EXPECT_EQ(view.WhatReport, 12);
+                ASSERT_TRUE(view.Report) << view.LastFailure;
+                EXPECT_EQ(view.Report->Name(), "DailyMedicareActual.rpt");
+                EXPECT_NO_THROW(view.Report->Render());
+                auto rs = conn->Open(view.Report->QueryText());
+                rowsShown = rs.RecordCount();
+                rowsWhileShown = std::stoi(Scalar("SELECT count(*) FROM tbMedRepDaily WHERE UserID = 'CLERK'"));
+                v.Unload();
+            });
+            ASSERT_TRUE(others.cmdGenerate.UserClick());
+            // Again, for another period, from the same window.
+            ASSERT_TRUE(others.dpStart.UserSetValue(rt::DateTime::FromParts(2023, 1, 1)));
+            desk.OnModal("frmView", [](ui::Form& v) { v.Unload(); });
+            ASSERT_TRUE(others.cmdGenerate.UserClick());
+            w.PressKey(ui::vbKeyEscape);
+        });
+        ASSERT_TRUE(list.Item("mnuDMD").UserClick());
+        EXPECT_FALSE(ui::Forms::Get<reports::frmReportOthers>().IsLoaded());
+        f.UserClose();
+    });
+    ASSERT_TRUE(main.mnuReportAndLogBooks.UserClick());
+    EXPECT_GT(rowsShown, 0);
+    EXPECT_GT(rowsWhileShown, 0);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedRepDaily WHERE UserID = 'CLERK'"), "0");
+    EXPECT_EQ(ui::desktop().MousePointer(), ui::vbDefault);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+TEST_F(ReportsRoadTest, WithdrawnRightsHideAndRefuseTheReportsItems) {
+    // The hospital does not use the logbooks menu; the clerk may not run the daily deductions.
+    Seed("UPDATE tbMedMenu SET Status = 0 WHERE MenuID = 130");
+    Seed("UPDATE tbMedUserSetting SET Status = 0 WHERE EmployeeID = 'CLERK' AND MenuID = 51");
+    auto& main = StartUp();
+    desk.OnModal("frmReportList", [&](ui::Form& f) {
+        auto& list = dynamic_cast<reports::frmReportList&>(f);
+        EXPECT_FALSE(list.Item("mnuLogBooks").Visible());
+        EXPECT_TRUE(list.Item("mnuReports").Visible());
+        EXPECT_FALSE(list.Item("mnuDMD").Enabled());
+        EXPECT_TRUE(list.Item("mnuPaymentSum").Enabled());
+        EXPECT_FALSE(list.Item("mnuDMD").UserClick());
+        EXPECT_FALSE(list.Item("mnuDailyClaims").UserClick());
+        // Never shown, whatever the rights.
+        EXPECT_FALSE(list.Item("mnuARMTM").Visible());
+        EXPECT_FALSE(list.Item("mnuAPerType").Visible());
+        f.UserClose();
+    });
+    ASSERT_TRUE(main.mnuReportAndLogBooks.UserClick());
+    EXPECT_TRUE(desk.ModalShown().size() == 1u) << desk.ModalShown().size();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+} // namespace
+} // namespace reportstest
