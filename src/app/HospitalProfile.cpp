@@ -364,6 +364,10 @@ bool ExportsAllTypesSchedule() {
     return ClientIs({"TANIB"});
 }
 
+bool ListsUnpaidClaimsInSecondViewer() {
+    return ClientIs({"RUJ", "YQB", "GEBA", "KELVOR", "DUQ", "TOLVA"});
+}
+
 // ---- Payments ----
 
 bool PostsPaymentsWithTax() {

@@ -35,6 +35,7 @@
 #include "rates/frmBuildCaseRate.h"
 #include "rates/frmPHICAmount.h"
 #include "shell/RegisterFollowUpWindows.h"
+#include "shell/RegisterReceivableReportWindows.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmUserSetting.h"
 #include "transmittal/frmTransmittalBatch.h"
@@ -141,6 +142,7 @@ void RegisterWindows() {
                                   .Property("TempPatientName", &frmLoadSignatory::TempPatientName)
                                   .Property("UserID", &frmLoadSignatory::UserID));
     RegisterFollowUpWindows();
+    RegisterReceivableReportWindows();
     // The rights editor, behind the User Setting command's access test: nothing is set or read.
     WindowCatalogue::Register(WindowOf<frmUserSetting>("frmUserSetting"));
     // Payments: the claim's payment list (IdNum), the batch payment by receipt and the over-payment refund
