@@ -363,6 +363,18 @@ bool PrintsPaymentSummaryForReceipts() {
 bool ExportsAllTypesSchedule() {
     return ClientIs({"TANIB"});
 }
+bool ListsPaymentStatusByPatientType() {
+    return ClientIs({"PWB"});
+}
+bool SummarizesPaymentsByDeductions() {
+    return ClientIs({"DUQ"});
+}
+bool KeepsOwnLogBooks() {
+    return ClientIs({"YQB"});
+}
+bool HidesUnpaidClaimsNewFormat() {
+    return ClientIs({"VUQ"});
+}
 
 bool ListsUnpaidClaimsInSecondViewer() {
     return ClientIs({"RUJ", "YQB", "GEBA", "KELVOR", "DUQ", "TOLVA"});

@@ -136,6 +136,11 @@ bool PrintsPaymentSummaryForReceipts(); // the register and schedule print the r
 bool ExportsAllTypesSchedule();         // all member types' schedule through the export viewer
 // The payment-status window's unpaid claims: the second viewer's own list (6), not the main viewer's.
 bool ListsUnpaidClaimsInSecondViewer();
+// The reports window's menu.
+bool ListsPaymentStatusByPatientType(); // the aging-support items open the patient-type window
+bool SummarizesPaymentsByDeductions();  // "Summary of Payment" is the deductions window's report
+bool KeepsOwnLogBooks();                // the hospital's own admission and laboratory logbooks
+bool HidesUnpaidClaimsNewFormat();      // no "Unpaid Claims (New Format)"
 
 // ---- Payments ----
 bool PostsPaymentsWithTax();       // the single-claim window posts and changes payments with their tax

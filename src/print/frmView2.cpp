@@ -165,6 +165,9 @@ const std::map<int, frmView::Entry>& Catalogue() {
          }},
         {30, Report30_PettyCashVoucher},
         // ---- management lists ----
+        // The daily deductions/claims rows the logbook window filled for the user.
+        {31, RowEntry({"Medicare Deductions/Claims Report", "DailyMedicare.rpt", Header::TitleAndComments,
+                       {{"@STRUSERID", Text(&frmView::UserID)}, kStart, kEnd}})},
         {32, RowEntry({"Machine Fee Report", "PaymentSummaryReportForDoctorsHemo.rpt", Header::TitleAndComments,
                        {{"USERID", Text(&frmView::UserID)},
                         {"STARTDATE", Text(&frmView::StartDate)},

@@ -34,6 +34,9 @@
 #include "print/frmViewForm2.h"
 #include "rates/frmBuildCaseRate.h"
 #include "rates/frmPHICAmount.h"
+#include "reports/frmReportList.h"
+#include "reports/frmReportOthers.h"
+#include "shell/UserSetting.h"
 #include "shell/RegisterFollowUpWindows.h"
 #include "shell/RegisterReceivableReportWindows.h"
 #include "shell/WindowCatalogue.h"
@@ -143,6 +146,26 @@ void RegisterWindows() {
                                   .Property("UserID", &frmLoadSignatory::UserID));
     RegisterFollowUpWindows();
     RegisterReceivableReportWindows();
+    // "Reports And Logbooks": its load applies the rights service to its menu; and its logbook window,
+    // which the main window's report items and the over-payment refund open too.
+    reports::frmReportList::SetMenuRights([] {
+        auto& rights = UserSettings();
+        rights.Initialize_MenuVisibility();
+        rights.Load_MenuSetting();
+        rights.Initialize_Menu();
+        rights.Load_UserSetting();
+    });
+    WindowCatalogue::Register(WindowOf<reports::frmReportList>("frmReportList"));
+    using reports::frmReportOthers;
+    WindowCatalogue::Register(
+        WindowOf<frmReportOthers>("frmReportOthers")
+            .Property("ReportType", &frmReportOthers::ReportType)
+            .Property<int16_t>("DescriptionType", &frmReportOthers::DescriptionType)
+            .Property("IdNum", &frmReportOthers::IdNum)
+            .Property("strtype", &frmReportOthers::strtype)
+            .Property("PatientType", &frmReportOthers::PatientType)
+            .Property("ClericalError", &frmReportOthers::ClericalError)
+            .Property("AdditionalDoc", &frmReportOthers::AdditionalDoc));
     // The rights editor, behind the User Setting command's access test: nothing is set or read.
     WindowCatalogue::Register(WindowOf<frmUserSetting>("frmUserSetting"));
     // Payments: the claim's payment list (IdNum), the batch payment by receipt and the over-payment refund

@@ -245,6 +245,7 @@ const auto kSecond = ::testing::Values(
                 p = {"PASCUAL, ROSA", "OVER PAYMENT", "01/20/2024", 6300.5, "REFUND", "OR-884512 12/15/2023", "01/20/2024"};
             },
             "PettyCash.rpt", false},
+    Opening{"frmView2", "31", PeriodAnd([](print::frmView& v) { v.UserID = "CLERK"; }), "DailyMedicare.rpt"},
     Opening{"frmView2", "32", PeriodAnd([](print::frmView& v) { v.UserID = "CLERK"; }),
             "PaymentSummaryReportForDoctorsHemo.rpt"},
     Opening{"frmView2", "33", Period, "ReportRefundablePatient.rpt"},

@@ -41,6 +41,7 @@ void RegisterAllProcedures() {
     RegisterStatementFillerProcedures();
     RegisterForm1Procedures();
     RegisterDirectFilingProcedures();
+    RegisterDailyReportProcedures();
 }
 
 } // namespace db
