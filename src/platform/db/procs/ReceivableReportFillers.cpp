@@ -1,6 +1,7 @@
 // Work tables of the receivable reports and the choice lists of their parameter windows: the payment status
 // of the transmitted claims (underpaid, overpaid, fully paid, unpaid), the daily deductions and claims of a
-// discharge period, the companies with underpaid claims and the claims office's users.
+// discharge period (cleared by the daily work table's own MedicRep_DeleteDailyMedicare), the companies with
+// underpaid claims and the claims office's users.
 //
 // Every fill replaces the signed-in user's rows of its table in one unit: a second run (also after a run
 // that failed before its clean-up) never shows the first one's rows, and another user's rows are never
@@ -150,13 +151,6 @@ Recordset FillDailyDeductions(Engine& e, const ProcArgs& a, Patients who, const 
     return Recordset();
 }
 
-// MedicRep_DeleteDailyMedicare(user): the user's daily-deduction rows, once the report was shown.
-Recordset DeleteDailyMedicare(Engine& e, const ProcArgs& a) {
-    procsupport::ExpectArguments(a, 1, "MedicRep_DeleteDailyMedicare");
-    e.Exec("DELETE FROM main.tbMedRepDaily WHERE UserID = ?1", {rt::Value(Trimmed(a, 0))});
-    return Recordset();
-}
-
 // ---- Choice lists of the company report ----
 
 // One entry of the company list: the name in the first 100 characters, the account number after it,
@@ -226,9 +220,6 @@ void RegisterReceivableReportProcedures() {
         RegisterProcedure(name, [who, name = std::string(name)](Engine& e, const ProcArgs& a) {
             return FillDailyDeductions(e, a, who, name);
         });
-    // The logbook's daily deductions share the clean-up: registered before theirs, so that one, when it is
-    // registered, serves both.
-    RegisterProcedure("MedicRep_DeleteDailyMedicare", DeleteDailyMedicare);
     RegisterProcedure("Medic_GetMedicareCompany", GetMedicareCompany);
     RegisterProcedure("Medic_GetMedicareCompanyWithPHICUnderPaid", GetMedicareCompanyWithUnderPaid);
     RegisterProcedure("Medic_GetMedicareUser", GetMedicareUser);
