@@ -376,6 +376,10 @@ bool HidesUnpaidClaimsNewFormat() {
     return ClientIs({"VUQ"});
 }
 
+bool ListsUnpaidClaimsInSecondViewer() {
+    return ClientIs({"RUJ", "YQB", "GEBA", "KELVOR", "DUQ", "TOLVA"});
+}
+
 // ---- Payments ----
 
 bool PostsPaymentsWithTax() {

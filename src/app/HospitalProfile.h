@@ -134,6 +134,8 @@ bool SignsLogBookSummary();           // the summary logbook: the user, the sign
 // The receipt lists.
 bool PrintsPaymentSummaryForReceipts(); // the register and schedule print the receipt's payment summary
 bool ExportsAllTypesSchedule();         // all member types' schedule through the export viewer
+// The payment-status window's unpaid claims: the second viewer's own list (6), not the main viewer's.
+bool ListsUnpaidClaimsInSecondViewer();
 // The reports window's menu.
 bool ListsPaymentStatusByPatientType(); // the aging-support items open the patient-type window
 bool SummarizesPaymentsByDeductions();  // "Summary of Payment" is the deductions window's report

@@ -38,6 +38,7 @@
 #include "reports/frmReportOthers.h"
 #include "shell/UserSetting.h"
 #include "shell/RegisterFollowUpWindows.h"
+#include "shell/RegisterReceivableReportWindows.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmUserSetting.h"
 #include "transmittal/frmTransmittalBatch.h"
@@ -144,6 +145,7 @@ void RegisterWindows() {
                                   .Property("TempPatientName", &frmLoadSignatory::TempPatientName)
                                   .Property("UserID", &frmLoadSignatory::UserID));
     RegisterFollowUpWindows();
+    RegisterReceivableReportWindows();
     // "Reports And Logbooks": its load applies the rights service to its menu; and its logbook window,
     // which the main window's report items and the over-payment refund open too.
     reports::frmReportList::SetMenuRights([] {

@@ -35,6 +35,7 @@ void RegisterAllProcedures() {
     RegisterAdminProcedures();
     RegisterClaimStatusProcedures();
     RegisterClassificationProcedures();
+    RegisterReceivableReportProcedures();
     RegisterReportFillerProcedures();
     RegisterPaymentProcedures();
     RegisterStatementFillerProcedures();

@@ -41,6 +41,7 @@ void RegisterReportFillerProcedures();      // report work tables the viewers' c
 void RegisterPaymentProcedures();        // payments, receipts, refunds and vouchers, doctors' fee payments
 void RegisterForm1Procedures(); // Claim Form 1, its member and employer, confinements in other hospitals
 void RegisterDirectFilingProcedures();   // the direct filer's waiver data, the maternity care package record
+void RegisterReceivableReportProcedures(); // payment status and daily deductions work tables, company and user lists
 void RegisterDailyReportProcedures();      // the daily deductions and claims work table, per user
 
 void RegisterAllProcedures();

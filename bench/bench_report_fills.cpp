@@ -1,0 +1,169 @@
+// Timing of the receivable reports' largest work: the yearly aging of all patients (report 10, opened in
+// its viewer as the yearly aging window opens it) and the work-table fills of the payment-status and daily
+// deductions windows over a year, on the program's generated data set (100,000 admissions over six years),
+// signed in as main() does it, headless. Each fill is the statement the window sends, as one transaction.
+//
+// Figures only: the mean time of the runs, the rows the fill left for the user and the SQLite statements.
+//
+// Options (before Google Benchmark's own):
+//   --size=100000      admissions of the data set (also $MEDICARE_BENCH_SIZE)
+//   --year=2024        the year of the reports
+//   --smoke            the smallest data set, one run each: the build's check that it still runs
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/Shared.h"
+#include "bench/ProgramRun.h"
+#include "platform/db/Connection.h"
+#include "platform/report/Report.h"
+#include "print/frmView.h"
+
+using bench::Desktop;
+
+namespace {
+
+struct Options {
+    long size = 100000;
+    int year = 2024;
+    bool smoke = false;
+};
+Options options;
+
+// One piece of work: a fill statement (with the work table it fills) or, with none, the aging report.
+struct Case {
+    const char* name;
+    std::string statement; // "{S}", "{E}" and "{U}" stand for the year's bounds and the user
+    const char* table;
+};
+
+const std::vector<Case>& Cases() {
+    static const std::vector<Case> cases{
+        {"YearlyAgingAll", "", ""},
+        {"UnPaidAll", "MedicRep_GetUnPaidAll '{S}','{E}','1','{U}'", "tbMedRepPaymentStatus"},
+        {"UnderPaidAll", "MedicRep_GetUnderPaidAll '{S}','{E}','1','{U}'", "tbMedRepPaymentStatus"},
+        {"OverPaidUpdated", "MedicRep_GetOverPaidUpdated '{S}','{E}','0','{U}'", "tbMedRepPaymentStatus"},
+        {"DailyDeductions", "Medicare..MedicRep_DailyMedicareNew '{S}','{E}','{U}'", "tbMedRepDaily"}};
+    return cases;
+}
+
+std::string Spliced(std::string s, const std::string& user) {
+    auto put = [&](const std::string& key, const std::string& value) {
+        for (auto at = s.find(key); at != std::string::npos; at = s.find(key)) s.replace(at, key.size(), value);
+    };
+    put("{S}", "01/01/" + std::to_string(options.year));
+    put("{E}", "12/31/" + std::to_string(options.year));
+    put("{U}", user);
+    return s;
+}
+
+struct Result {
+    double ms = 0, statements = 0, rows = 0;
+    long runs = 0;
+    std::string note;
+};
+std::map<std::string, Result> results;
+
+void Run(benchmark::State& state, const Case& c) {
+    Result& r = results[c.name];
+    r = Result();
+    try {
+        const auto folder = bench::RunCopy(options.size);
+        bench::ProgramRun run(folder, Desktop::Headless);
+        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+        db::Connection& conn = run.connection();
+        const std::string user = app::EmployeeCode();
+        using clock = std::chrono::steady_clock;
+        for (auto _ : state) {
+            bench::StatementCount count(conn);
+            auto t0 = clock::now(), t1 = t0;
+            std::string error;
+            if (*c.table) {
+                db::Transaction t(conn);
+                conn.Execute(Spliced(c.statement, user));
+                t.Commit();
+                t1 = clock::now();
+                auto rs = conn.Open("Select count(*) from Medicare.." + std::string(c.table) + " where UserID = '" +
+                                    user + "'");
+                r.rows = rs.Fields(0).ToDouble();
+            } else {
+                auto& v = ui::Forms::Get<print::frmView>();
+                v.WhatReport = 10;
+                v.ReportType = 1;
+                v.YearNumber = static_cast<int16_t>(options.year);
+                run.OnModal("frmView", [&](ui::Form& f) {
+                    t1 = clock::now();
+                    auto& viewer = static_cast<print::frmView&>(f);
+                    if (!viewer.Report)
+                        error = "the viewer opened no report: " + viewer.LastFailure;
+                    else
+                        r.rows = static_cast<double>(viewer.Report->Render().pages.size());
+                    f.Unload();
+                });
+                v.Show(ui::vbModal);
+                ui::Forms::Reset();
+            }
+            state.SetIterationTime(bench::Ms(t0, t1) / 1000);
+            if (!error.empty()) {
+                r.note = error;
+                state.SkipWithError(error.c_str());
+                break;
+            }
+            r.ms += bench::Ms(t0, t1);
+            r.statements += static_cast<double>(count.statements());
+            ++r.runs;
+        }
+        if (r.runs > 0) {
+            state.counters["ms"] = r.ms / static_cast<double>(r.runs);
+            state.counters["rows_or_pages"] = r.rows;
+        }
+    } catch (const std::exception& e) {
+        r.note = e.what();
+        state.SkipWithError(e.what());
+    }
+}
+
+void Summary() {
+    std::printf("\nSummary: the year %d over %ld admissions (mean of the runs)\n", options.year, options.size);
+    std::printf("%-18s %10s %14s %10s  %s\n", "work", "ms", "rows (pages)", "statements", "note");
+    for (const Case& c : Cases()) {
+        const Result& r = results[c.name];
+        const double n = r.runs > 0 ? static_cast<double>(r.runs) : 1;
+        std::printf("%-18s %10.1f %14.0f %10.0f  %s\n", c.name, r.ms / n, r.rows, r.statements / n, r.note.c_str());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (const char* s = std::getenv("MEDICARE_BENCH_SIZE")) options.size = std::atol(s);
+    std::vector<char*> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a.rfind("--size=", 0) == 0)
+            options.size = std::atol(a.c_str() + 7);
+        else if (a.rfind("--year=", 0) == 0)
+            options.year = std::atoi(a.c_str() + 7);
+        else if (a == "--smoke")
+            options.smoke = true;
+        else
+            rest.push_back(argv[i]);
+    }
+    if (options.smoke) options.size = 1000;
+    for (const Case& c : Cases()) {
+        auto* b = benchmark::RegisterBenchmark(("Fill/" + std::string(c.name) + "/" + std::to_string(options.size)).c_str(),
+                                               [&c](benchmark::State& s) { Run(s, c); });
+        b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(options.smoke ? 1 : 3);
+    }
+    int n = static_cast<int>(rest.size());
+    benchmark::Initialize(&n, rest.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Summary();
+    return 0;
+}

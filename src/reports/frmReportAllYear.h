@@ -1,0 +1,30 @@
+#pragma once
+// The yearly aging of all patients (report 10; ReportType 1 and 3 to 7 choose its layout) and the DOH
+// yearly report (ReportType 2, report 20).
+#include <cstdint>
+
+#include "reports/ReportParameterFrame.h"
+
+namespace reports {
+
+class frmReportAllYear : public ReportParameterFrame {
+public:
+    frmReportAllYear();
+
+    int16_t ReportType = 0;
+
+    ui::Frame Frame2{*this, "Frame2"};
+    ui::DatePicker dpYear{Frame2, "dpYear"};
+    ui::CommandButton cmdGenerate{*this, "cmdGenerate"};
+    ui::CommandButton cmdClose{*this, "cmdClose"};
+    ui::Frame frmDescription{*this, "frmDescription"};
+    ui::TextBox txtDescription{frmDescription, "txtDescription"};
+
+protected:
+    void Form_Load() override;
+
+private:
+    void cmdGenerate_Click();
+};
+
+} // namespace reports

@@ -1,0 +1,36 @@
+#pragma once
+// The possible-benefit list of unpaid claims for a whole year (report 53): a year, one member type or all,
+// and a patient type.
+#include <string>
+
+#include "reports/ReportParameterFrame.h"
+
+namespace reports {
+
+class frmReportByYearNew : public ReportParameterFrame {
+public:
+    frmReportByYearNew();
+
+    std::string ReportType;
+
+    ui::CheckBox chkViewAll{*this, "chkViewAll"};
+    ui::Frame Frame1{*this, "Frame1"};
+    ui::ComboBox cmbType{Frame1, "cmbType"};
+    ui::Frame Period{*this, "Period"};
+    ui::Label Label1{Period, "Label1"};
+    ui::DatePicker dpStart{Period, "dpStart"};
+    ui::Frame Frame2{*this, "Frame2"};
+    ui::ComboBox cmbPatientType{Frame2, "cmbPatientType"};
+    ui::CommandButton cmdGenerate{*this, "cmdGenerate"};
+    ui::CommandButton cmdClose{*this, "cmdClose"};
+    ui::Frame frmDescription{*this, "frmDescription"};
+    ui::TextBox txtDescription{frmDescription, "txtDescription"};
+
+protected:
+    void Form_Load() override;
+
+private:
+    void cmdGenerate_Click();
+};
+
+} // namespace reports
