@@ -1191,12 +1191,16 @@ INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUs
                           Relationship, PatientCondition, CaseType, isPTB, AdmDiagnosis, ClaimDate, UserID) VALUES
     ('26000871', '000871', strftime('%Y-%m-%d 08:00:00.000', 'now', 'localtime', '-54 days'),
      strftime('%Y-%m-%d 10:00:00.000', 'now', 'localtime', '-50 days'), 4, 'CLERK', '19-000300871-1', '1', 'E', '', 0,
-     0, '', '', 'J18.9', '', 'LAUREL', 'TERESITA', 'AQUINO', '7 MACEDA ST.', 'SAMPALOC', '1008', 'METRO MANILA', '54',
-     'F', '', 'D', 'O', 1, 'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK',
+     0, '', '', 'J18.9', '', 'LAUREL', 'TERESITA', 'AQUINO', '7 MACEDA ST.', 'SAMPALOC', '1008', 'METRO MANILA',
+     -- her age on the day of admission
+     CAST(CAST(strftime('%Y', 'now', 'localtime', '-54 days') AS INTEGER) - 1971 -
+          (strftime('%m-%d', 'now', 'localtime', '-54 days') < '06-19') AS TEXT), 'F', '', 'D', 'O', 1, 'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK',
      strftime('%Y-%m-%d 14:00:00.000', 'now', 'localtime', '-50 days'), 'CLERK'),
     ('26000872', '000872', strftime('%Y-%m-%d 14:00:00.000', 'now', 'localtime', '-60 days'),
      strftime('%Y-%m-%d 11:00:00.000', 'now', 'localtime', '-57 days'), 3, 'CLERK', '19-000300872-2', '2', 'G', '', 0,
-     0, '', '', 'A09', '', 'DIMAGIBA', 'ROMEO', 'SISON', '40 TAYUMAN ST.', 'TONDO', '1012', 'METRO MANILA', '60', 'M',
+     0, '', '', 'A09', '', 'DIMAGIBA', 'ROMEO', 'SISON', '40 TAYUMAN ST.', 'TONDO', '1012', 'METRO MANILA',
+     CAST(CAST(strftime('%Y', 'now', 'localtime', '-60 days') AS INTEGER) - 1965 -
+          (strftime('%m-%d', 'now', 'localtime', '-60 days') < '12-01') AS TEXT), 'M',
      '', 'D', 'O', 1, 'ACUTE GASTROENTERITIS', strftime('%Y-%m-%d 15:00:00.000', 'now', 'localtime', '-57 days'),
      'CLERK');
 INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOthers, MedOR, isPTB, PackageID, ActualRoomBoard,
