@@ -1240,3 +1240,41 @@ INSERT INTO tbReportsDescription (ReportID, Name, Description) VALUES
     (176, 'Package Payment', 'The insurer''s package payments'),
     (177, 'Over Payment (Package)', 'Package payments above the claim'),
     (178, 'Doctors Package', 'The doctors'' share of the package payments');
+
+-- Claims near the end of their filing period, dated from the day the data folder is made (Patient_Data holds
+-- the admissions): 26000871 LAUREL (SSS, discharged 50 days before) and 26000872 DIMAGIBA (GSIS, 57 days
+-- before), both computed two days after the discharge and not transmitted, so the main window shows its
+-- nearly-elapsed button and the list has their rows (for some ten days after the folder is made).
+INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province,
+                         EmployerNum, BirthDate, MemberSex, HospNum, UserID) VALUES
+    ('19-000300871-1', '1', 'LAUREL', 'TERESITA', 'AQUINO', '7 MACEDA ST.', 'SAMPALOC', '1008', 'METRO MANILA', '',
+     '1971-06-19 00:00:00.000', 'F', '000871', 'CLERK'),
+    ('19-000300872-2', '2', 'DIMAGIBA', 'ROMEO', 'SISON', '40 TAYUMAN ST.', 'TONDO', '1012', 'METRO MANILA', '',
+     '1965-12-01 00:00:00.000', 'M', '000872', 'CLERK');
+INSERT INTO tbMedRelationship (IDNum, Membernumber, Relationship) VALUES
+    ('26000871', '19-000300871-1', ''), ('26000872', '19-000300872-2', '');
+INSERT INTO tbMedAdmMedicareType (IDNum, MemberType) VALUES ('26000871', 'SSS'), ('26000872', 'GSIS');
+INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUserID, MemberNumber, MemberType,
+                          TransMemberType, TrackingNumber, isFiled, isForm2Printed, IllnessCode, RVS, FirstICDRVS,
+                          SecondICDRVS, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province, Age, Sex,
+                          Relationship, PatientCondition, CaseType, isPTB, AdmDiagnosis, ClaimDate, UserID) VALUES
+    ('26000871', '000871', strftime('%Y-%m-%d 08:00:00.000', 'now', 'localtime', '-54 days'),
+     strftime('%Y-%m-%d 10:00:00.000', 'now', 'localtime', '-50 days'), 4, 'CLERK', '19-000300871-1', '1', 'E', '', 0,
+     0, '', '', 'J18.9', '', 'LAUREL', 'TERESITA', 'AQUINO', '7 MACEDA ST.', 'SAMPALOC', '1008', 'METRO MANILA',
+     -- her age on the day of admission
+     CAST(CAST(strftime('%Y', 'now', 'localtime', '-54 days') AS INTEGER) - 1971 -
+          (strftime('%m-%d', 'now', 'localtime', '-54 days') < '06-19') AS TEXT), 'F', '', 'D', 'O', 1, 'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK',
+     strftime('%Y-%m-%d 14:00:00.000', 'now', 'localtime', '-50 days'), 'CLERK'),
+    ('26000872', '000872', strftime('%Y-%m-%d 14:00:00.000', 'now', 'localtime', '-60 days'),
+     strftime('%Y-%m-%d 11:00:00.000', 'now', 'localtime', '-57 days'), 3, 'CLERK', '19-000300872-2', '2', 'G', '', 0,
+     0, '', '', 'A09', '', 'DIMAGIBA', 'ROMEO', 'SISON', '40 TAYUMAN ST.', 'TONDO', '1012', 'METRO MANILA',
+     CAST(CAST(strftime('%Y', 'now', 'localtime', '-60 days') AS INTEGER) - 1965 -
+          (strftime('%m-%d', 'now', 'localtime', '-60 days') < '12-01') AS TEXT), 'M',
+     '', 'D', 'O', 1, 'ACUTE GASTROENTERITIS', strftime('%Y-%m-%d 15:00:00.000', 'now', 'localtime', '-57 days'),
+     'CLERK');
+INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOthers, MedOR, isPTB, PackageID, ActualRoomBoard,
+                         ActualDrug, ActualOthers, ActualOR, PatientKind, PatRoomBoard, PatDrug, PatOthers, PatOR, LastComputed) VALUES
+    ('26000871', 'CLERK', '000871', 4800, 4400, 1300, 0, 'Y', '1', 4800, 5200, 1300, 0, 1, 0, 800, 0, 0,
+     strftime('%Y-%m-%d 16:00:00.000', 'now', 'localtime', '-48 days')),
+    ('26000872', 'CLERK', '000872', 2400, 2900, 700, 0, 'Y', '1', 2400, 3100, 700, 0, 1, 0, 200, 0, 0,
+     strftime('%Y-%m-%d 16:00:00.000', 'now', 'localtime', '-55 days'));

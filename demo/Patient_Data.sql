@@ -563,3 +563,19 @@ INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Own_P
                       ZipCode, ContactNum) VALUES
     ('000779', 'VILLANUEVA', 'MARIA CONCEPCION', 'DE GUZMAN', '1958-03-19 00:00:00.000', '19-000200779-3', 'F', 'W',
      '27 MABINI ST., MALATE, MANILA', '1004', '0917-555-0779');
+-- Two claims near the end of their filing period (see Medicare.sql): LAUREL and DIMAGIBA were discharged 50
+-- and 57 days before the data folder is made.
+INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Own_PHICMemberNumber, Sex, CivilStatus, Address,
+                      Barangay, ZipCode, ContactNum, isPWD) VALUES
+    ('000871', 'LAUREL', 'TERESITA', 'AQUINO', '1971-06-19 00:00:00.000', '19-000300871-1', 'F', 'M', '7 MACEDA ST.',
+     'SAMPALOC', '1008', '0917-555-0871', 0),
+    ('000872', 'DIMAGIBA', 'ROMEO', 'SISON', '1965-12-01 00:00:00.000', '19-000300872-2', 'M', 'M', '40 TAYUMAN ST.',
+     'TONDO', '1012', '0917-555-0872', 0);
+INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, InvoiceNumber, isAdjust, IsHemodialysis, IsChemo,
+                       IsRadiotherapy, Used_PHICMemberNumber, DoctorID, Condition, BillingDate) VALUES
+    ('26000871', '000871', strftime('%Y-%m-%d 08:00:00.000', 'now', 'localtime', '-54 days'),
+     strftime('%Y-%m-%d 10:00:00.000', 'now', 'localtime', '-50 days'), '000871', '214-A', '', 0, 0, 0, 0,
+     '19-000300871-1', 'D001', '1', strftime('%Y-%m-%d 09:00:00.000', 'now', 'localtime', '-50 days')),
+    ('26000872', '000872', strftime('%Y-%m-%d 14:00:00.000', 'now', 'localtime', '-60 days'),
+     strftime('%Y-%m-%d 11:00:00.000', 'now', 'localtime', '-57 days'), '000872', '216-A', '', 0, 0, 0, 0,
+     '19-000300872-2', 'D001', '1', strftime('%Y-%m-%d 10:00:00.000', 'now', 'localtime', '-57 days'));

@@ -20,9 +20,11 @@ class NearlyElapsedTest : public accountstest::FollowUpFixture<frmNearlyElapsedC
 protected:
     void SetUp() override {
         FollowUpFixture::SetUp();
-        // Discharged 50 days ago and not transmitted: ROXAS (member type 2) and AGUILAR (7, out-patient).
+        // Discharged 50 days ago and not transmitted: ROXAS (member type 2) and AGUILAR (7, out-patient), the
+        // only such claims here (the demo's own two are set aside as transmitted).
         Seed("UPDATE tbMedPatient SET DcrDate = datetime('now', 'localtime', '-50 days') WHERE IDNum IN ('24000070', "
-             "'24000520B'); UPDATE tbMedActual SET CountPrinting = 3 WHERE IDNum = '24000520B'");
+             "'24000520B'); UPDATE tbMedActual SET CountPrinting = 3 WHERE IDNum = '24000520B';"
+             "UPDATE tbMedPatient SET TransDate = '2024-05-01' WHERE IDNum IN ('26000871', '26000872')");
     }
     frmNearlyElapsedClaims& Open() {
         frmNearlyElapsedClaims& w = Window();
@@ -110,6 +112,33 @@ TEST_F(NearlyElapsedTest, TheMainWindowsButtonOpensTheListAndChecksAgain) {
     EXPECT_EQ(type, "76|2");
     EXPECT_FALSE(main.btnNotification.Visible());
     EXPECT_FALSE(main.timerImg.Enabled());
+}
+
+// The demo hospital as it is made: two claims near the end of their filing period, so the main window shows
+// its button from the start and the list has their rows, each under its member type.
+class DemoNearlyElapsed : public accountstest::FollowUpFixture<frmNearlyElapsedClaims> {};
+
+TEST_F(DemoNearlyElapsed, TheDemosClaimsShowTheButtonAndFillTheList) {
+    app::Shared().isAllowShowElapsedClaims = true;
+    auto& main = Main();
+    EXPECT_TRUE(main.btnNotification.Visible());
+    std::vector<std::string> first, second;
+    desk.OnModal<frmNearlyElapsedClaims>("frmNearlyElapsedClaims", [&](frmNearlyElapsedClaims& w) {
+        for (int r = 1; r < w.grdElapsed.Rows(); ++r)
+            first.push_back(w.grdElapsed.TextMatrix(r, 1) + " " + w.grdElapsed.TextMatrix(r, 5) + " " +
+                            w.grdElapsed.TextMatrix(r, 6));
+        w.cmbType.ListIndex(1);
+        for (int r = 1; r < w.grdElapsed.Rows(); ++r)
+            second.push_back(w.grdElapsed.TextMatrix(r, 1) + " " + w.grdElapsed.TextMatrix(r, 5) + " " +
+                             w.grdElapsed.TextMatrix(r, 6));
+        EXPECT_TRUE(w.cmdPart34.Enabled());
+        ASSERT_TRUE(w.cmdClose.UserClick());
+    });
+    ASSERT_TRUE(main.btnNotification.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(first, std::vector<std::string>{"26000871 10500.00 50"});
+    EXPECT_EQ(second, std::vector<std::string>{"26000872 6000.00 57"});
+    EXPECT_TRUE(main.btnNotification.Visible());
 }
 
 } // namespace

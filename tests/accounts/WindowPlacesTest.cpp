@@ -24,27 +24,10 @@
 #include "accounts/frmReason.h"
 #include "accounts/frmSearchOR.h"
 #include "accounts/frmStatusofClaims.h"
+#include "support/ControlPlaces.h"
 #include "support/WindowFixture.h"
 
 namespace {
-
-void Unplaced(ui::Container& c, const std::string& path, std::vector<std::string>& out) {
-    for (ui::Control* k : c.Children()) {
-        switch (k->Kind()) {
-        case ui::ControlKind::Menu: // not drawn among the controls
-        case ui::ControlKind::Timer:
-        case ui::ControlKind::ImageList:
-        case ui::ControlKind::CommonDialog:
-            continue;
-        default:
-            break;
-        }
-        const bool line = k->Kind() == ui::ControlKind::Line;
-        if (line ? k->Width() <= 0 && k->Height() <= 0 : k->Width() <= 0 || k->Height() <= 0)
-            out.push_back(path + "/" + k->Name());
-        if (auto* inner = dynamic_cast<ui::Container*>(k)) Unplaced(*inner, path + "/" + k->Name(), out);
-    }
-}
 
 template <class W> class AccountsWindowPlaces : public testsupport::WindowFixture<W> {};
 
@@ -60,7 +43,7 @@ TYPED_TEST_SUITE(AccountsWindowPlaces, Windows);
 TYPED_TEST(AccountsWindowPlaces, EveryControlHasItsPlace) {
     TypeParam w; // as built, before any opening
     std::vector<std::string> unplaced;
-    Unplaced(w, "form", unplaced);
+    testsupport::Unplaced(w, "form", unplaced);
     EXPECT_TRUE(unplaced.empty()) << testing::PrintToString(unplaced);
 }
 

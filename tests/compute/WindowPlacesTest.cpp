@@ -10,30 +10,23 @@
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/ComputeFixture.h"
+#include "support/ControlPlaces.h"
 #include "support/WindowFixture.h"
 
 namespace {
-
-void Unplaced(ui::Container& c, const std::string& path, std::vector<std::string>& out) {
-    for (ui::Control* k : c.Children()) {
-        if (dynamic_cast<ui::Menu*>(k)) continue; // menus are not laid out
-        if (k->Width() <= 0 || k->Height() <= 0) out.push_back(path + "/" + k->Name());
-        if (auto* inner = dynamic_cast<ui::Container*>(k)) Unplaced(*inner, path + "/" + k->Name(), out);
-    }
-}
 
 class InPatientPlaces : public testsupport::WindowFixture<compute::frmMedComputationACR> {};
 class OutPatientPlaces : public testsupport::WindowFixture<compute::frmMedComputationOPACR> {};
 
 TEST_F(InPatientPlaces, EveryControlHasItsPlace) {
     std::vector<std::string> unplaced;
-    Unplaced(Window(), "form", unplaced);
+    testsupport::Unplaced(Window(), "form", unplaced);
     EXPECT_TRUE(unplaced.empty()) << testing::PrintToString(unplaced);
 }
 
 TEST_F(OutPatientPlaces, EveryControlHasItsPlace) {
     std::vector<std::string> unplaced;
-    Unplaced(Window(), "form", unplaced);
+    testsupport::Unplaced(Window(), "form", unplaced);
     EXPECT_TRUE(unplaced.empty()) << testing::PrintToString(unplaced);
 }
 
@@ -88,24 +81,12 @@ struct Seen {
     int left, top, right, bottom;
 };
 
-bool Drawn(const ui::Control& c) {
-    switch (c.Kind()) {
-    case ui::ControlKind::Menu:
-    case ui::ControlKind::Timer:
-    case ui::ControlKind::ImageList:
-    case ui::ControlKind::CommonDialog:
-        return false;
-    default:
-        return true;
-    }
-}
-
 // The visible controls inside visible containers; the window's state holders parked wholly outside its
 // client area are out of sight, not cut off.
 void SeenControls(const ui::Form& form, const ui::Container& c, const ui::Control* parent, int x, int y,
                   const std::string& path, std::vector<Seen>& out) {
     for (ui::Control* k : c.Children()) {
-        if (!Drawn(*k) || !k->Visible()) continue;
+        if (!testsupport::DrawnAmongControls(*k) || !k->Visible()) continue;
         if (!parent && (k->Left() >= form.ScaleWidth() || k->Top() >= form.ScaleHeight())) continue;
         const int l = x + k->Left(), t = y + k->Top();
         out.push_back({k, parent, path + "/" + k->FullName(), l, t, l + k->Width(), t + k->Height()});

@@ -510,7 +510,10 @@ TEST_F(MoreReportsRender, DeletedTransmittalsListWhoTookWhichClaimOffAndWhy) {
 }
 
 TEST_F(MoreReportsRender, NearlyElapsedClaimsAreTheUntransmittedOnesNearTheirSixtyDays) {
-    // Discharged 50 days ago (10 left), 70 days ago (elapsed), and 50 days ago but already transmitted.
+    // Discharged 50 days ago (10 left), 70 days ago (elapsed), and 50 days ago but already transmitted; the
+    // demo's own nearly elapsed claims are set aside as transmitted.
+    Seed("UPDATE tbMedPatient SET TransmittalNum = 'T2026-0001', TransDate = '2026-01-05' WHERE IDNum IN "
+         "('26000871', '26000872')");
     Seed("INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, RoomID) VALUES "
          "('24000901', '000115', datetime('now', 'localtime', '-55 days'), datetime('now', 'localtime', '-50 "
          "days'), "

@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "lookup/frmRTHList.h"
 #include "lookup/frmVwCompenseMed.h"
+#include "support/ControlPlaces.h"
 
 namespace {
 
@@ -52,30 +53,13 @@ TEST_F(MainWindowLists, TheReturnedClaimsButtonShowsWhileReturnedClaimsWaitAndOp
 // a click there reached the frame and nothing opened).
 TEST_F(MainWindowLists, TheNotificationButtonsLieClearOfEveryOtherControl) {
     auto& f = Main();
-    const auto drawn = [](const ui::Control& c) {
-        switch (c.Kind()) {
-        case ui::ControlKind::Menu:
-        case ui::ControlKind::Toolbar: // docked above the window's controls
-        case ui::ControlKind::StatusBar:
-        case ui::ControlKind::Timer:
-        case ui::ControlKind::ImageList:
-        case ui::ControlKind::CommonDialog:
-            return false;
-        default:
-            return c.Visible();
-        }
-    };
-    const auto overlap = [](const ui::Control& a, const ui::Control& b) {
-        return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() && a.Top() < b.Top() + b.Height() &&
-               b.Top() < a.Top() + a.Height();
-    };
     for (ui::CommandButton* button : {&f.btnNotification, &f.btnRTH}) {
         ASSERT_GT(button->Width(), 0);
         for (ui::Control* k : f.Children())
-            if (k != button && drawn(*k))
-                EXPECT_FALSE(overlap(*button, *k)) << button->Name() << " lies under " << k->Name();
+            if (k != button && testsupport::DrawnAmongControls(*k) && k->Visible())
+                EXPECT_FALSE(testsupport::Overlap(*button, *k)) << button->Name() << " lies under " << k->Name();
     }
-    EXPECT_FALSE(overlap(f.btnNotification, f.btnRTH));
+    EXPECT_FALSE(testsupport::Overlap(f.btnNotification, f.btnRTH));
 }
 
 TEST_F(MainWindowLists, WithoutTheSettingNoCheckRuns) {

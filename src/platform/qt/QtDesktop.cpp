@@ -105,6 +105,9 @@ void QtDesktop::ShowModeless(ui::Form& form) {
 }
 
 void QtDesktop::RunModal(ui::Form& form) {
+    // The window the person was working in gets the keyboard back when this one closes: without a window
+    // manager nobody else gives it back, and the keys typed next would reach no window.
+    QPointer<QWidget> opener = QApplication::activeWindow();
     QPointer<FormWindow> w = &Window(form);
     w->setWindowModality(Qt::ApplicationModal);
     w->PlaceOnScreen();
@@ -131,6 +134,7 @@ void QtDesktop::RunModal(ui::Form& form) {
     if (open()) loop.exec();
     if (watchers_.erase(&form)) form.Unobserve(id);
     if (w && !w->Detached()) w->setWindowModality(Qt::NonModal);
+    if (opener && opener != w && opener->isVisible()) opener->activateWindow();
 }
 
 void QtDesktop::WindowClosed(ui::Form& form) {

@@ -122,6 +122,8 @@ TEST_F(Desktop, StatusTextIsPaintedBeforeTheWorkItAnnouncesWithoutTakingInput) {
 TEST_F(Desktop, ModalWindowShownFromAHandlerReturnsWhenClosed) {
     auto& host = ui::Forms::Get<frmHost>();
     host.Show();
+    Window(host).activateWindow(); // the window the person works in
+    QApplication::setActiveWindow(&Window(host));
     int ticksAtOpen = -1;
     desk->ModalHook = [&](ui::Form& f) {
         auto& ask = dynamic_cast<frmAsk&>(f);
@@ -138,6 +140,9 @@ TEST_F(Desktop, ModalWindowShownFromAHandlerReturnsWhenClosed) {
     EXPECT_EQ(desk->WindowOf(ui::Forms::Get<frmAsk>()), nullptr);
     EXPECT_FALSE(ui::Forms::Get<frmAsk>().IsLoaded());
     EXPECT_GE(host.Ticks - ticksAtOpen, 3);
+    // The keyboard is back in the window that opened it.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &Window(host));
 }
 
 TEST_F(Desktop, MessageBoxesHaveTheButtonsIconAndTitleAsked) {
