@@ -1604,6 +1604,19 @@ void FormWindow::BuildMenus() {
     menuBar()->clear();
     bool any = false;
     for (ui::Menu* m : form_->Menus()) {
+        if (m->Items().empty()) {
+            // A top-level command ("Reports And Logbooks"): chosen from the bar itself, not from an empty
+            // drop-down.
+            QAction* act = menuBar()->addAction(Q(m->Caption()));
+            QObject::connect(act, &QAction::triggered, this, [this, m] {
+                Gesture(*m, [&] { m->UserClick(); });
+                if (!Off()) SyncMenu(*m);
+            });
+            menuActions_[m] = act;
+            SyncMenu(*m);
+            any = any || m->Visible();
+            continue;
+        }
         QMenu* qm = menuBar()->addMenu(Q(m->Caption()));
         menuActions_[m] = qm->menuAction();
         AddMenuItems(*m, qm);
