@@ -59,10 +59,13 @@ frmReport::frmReport() : ReportParameterFrame("frmReport") {
 void frmReport::Form_Load() {
     LoadDescription(frmDescription, txtDescription, 4380, 6225);
     if (ReportType == 9) {
-        // The receivable has no member type: its period takes the top.
+        // The receivable has no member type: its period takes the top, over the member-type choice.
+        chkViewAll.Visible(false);
+        Frame1.Visible(false);
         Period.Top(120);
         cmdGenerate.Top(1440);
         cmdClose.Top(1935);
+        cmdClose.Left(cmdGenerate.Left());
         Height(4380);
     }
     FillMemberTypes(cmbType);
@@ -80,6 +83,8 @@ void frmReport::Form_Load() {
         if (ReportType >= 4 && ReportType <= 20) Caption("PhilHealth Reports");
         break;
     }
+    // The doctor's boxes belong to the doctors' receivable alone.
+    Frame2.Visible(ReportType == 11);
     chkPerDoctor.Visible(ReportType == 11);
     chkViewAll.Enabled(ReportType != 16);
     EnableDoctor();

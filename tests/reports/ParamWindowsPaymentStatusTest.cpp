@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{6, false, false, "DEMO", "", "frmView", 5, 6, "GSIS", "2", false},
         Case{6, false, true, "DEMO", "", "frmView", 5, 8, "ALL", "0", false},
         Case{7, false, false, "DEMO", "", "frmView", 5, 7, "GSIS", "2", true},
-        Case{9, false, false, "DEMO", "", "frmView", 5, 9, "GSIS", "2", false},
+        // The receivable has no member-type choice (its period lies over it): the first type stays.
+        Case{9, false, false, "DEMO", "", "frmView", 5, 9, "SSS", "1", false},
         Case{14, false, false, "YQB", "", "frmView2", 8, 14, "GSIS", "2", false},
         Case{15, false, true, "GEBA", "", "frmView2", 9, 15, "ALL", "0", false},
         // The main viewer has no report of these at any hospital: the second viewer's lists serve all.

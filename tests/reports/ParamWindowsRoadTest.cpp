@@ -13,6 +13,7 @@
 #include "print/frmView.h"
 #include "print/frmViewExport.h"
 #include "reports/frmReport.h"
+#include "reports/frmReportList.h"
 #include "reports/frmReportRange.h"
 #include "shell/MainWindowFixture.h"
 #include "shell/WindowCatalogue.h"
@@ -72,6 +73,40 @@ TEST_F(ReceivableRoads, MedicareReceivableFromTheMainWindowToItsReport) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(files[0], "Dailymedicarereceivable.rpt");
+}
+
+// "Reports And Logbooks" › "Underpaid Claims": the payment-status window fills the clerk's rows for the
+// period and member type, the report is shown over them, and they are gone once it closes.
+TEST_F(ReceivableRoads, UnderpaidClaimsFromTheReportsWindow) {
+    auto& f = Main();
+    int rowsWhileShown = -1;
+    std::string text;
+    desk.OnModal<reports::frmReportList>("frmReportList", [&](reports::frmReportList& list) {
+        desk.OnModal<reports::frmReport>("frmReport", [&](reports::frmReport& w) {
+            EXPECT_EQ(w.ReportType, 1);
+            EXPECT_FALSE(w.isUpdated);
+            EXPECT_EQ(w.Caption(), "UnderPaid Report");
+            w.dpStart.Value(rt::DateTime::FromParts(2023, 10, 1));
+            w.dpEnd.Value(rt::DateTime::FromParts(2024, 3, 31));
+            w.cmbType.UserSelect(6); // SELF-EMPLOYED: 24000010B, 1,450.00 paid of 6,200.00
+            desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+                rowsWhileShown = std::stoi(Scalar("SELECT count(*) FROM tbMedRepPaymentStatus WHERE UserID = 'SUPER' "
+                                                  "AND IDNum = '24000010B' AND Status = 'UNDERPAID'"));
+                ASSERT_TRUE(v.Report) << v.LastFailure;
+                text = PagesText(*v.Report);
+                v.Unload();
+            });
+            w.cmdGenerate.UserClick();
+            w.cmdClose.UserClick();
+        });
+        list.Item("mnuUnderPaid").Click();
+        list.Unload();
+    });
+    f.mnuReportAndLogBooks.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(rowsWhileShown, 1);
+    EXPECT_NE(text.find("24000010B"), std::string::npos) << text;
+    EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedRepPaymentStatus WHERE UserID = 'SUPER'"), "0");
 }
 
 // The batch payment entry's "Print List of Payment by Date Range": the period window, then the export
