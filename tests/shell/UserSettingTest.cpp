@@ -16,6 +16,7 @@
 #include "platform/ui/Ui.h"
 #include "shell/MenuCatalogue.h"
 #include "shell/UserSetting.h"
+#include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 #include "support/DemoDatabase.h"
 
@@ -535,6 +536,9 @@ TEST_F(UserSettingTest, MainWindowHasEveryCatalogueItemWithItsCaptionAndPlace) {
 }
 
 TEST_F(UserSettingTest, StartUpOnTheMainWindowForAnEmployeeWithoutRows) {
+    // The main window alone: the reports window's own load runs the program's instance, for the user
+    // signed in, which this case has none of.
+    shell::WindowCatalogue::Unregister("frmReportList");
     auto env = UserSetting::ProgramEnvironment();
     env.Connection = [this]() -> db::Connection& { return *conn; };
     env.EmployeeCode = [] { return std::string("NOBODY"); };
