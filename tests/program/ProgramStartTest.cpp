@@ -40,6 +40,7 @@
 #include "platform/ui/Ui.h"
 #include "print/ClaimForm2.h"
 #include "print/frmViewForm2.h"
+#include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 #include "support/Command.h"
 
@@ -75,6 +76,9 @@ protected:
         app::SetUserConfigFile((root / "settings.ini").string());
         ui::Forms::Reset();
         app::ResetShared();
+        // The program's own windows, whatever an earlier case of this process left in the catalogue.
+        shell::WindowCatalogue::Reset();
+        shell::RegisterWindows();
 
         desk = std::make_unique<qtui::QtDesktop>();
         desk->AppTitle("Medicare");
