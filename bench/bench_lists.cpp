@@ -73,9 +73,10 @@ struct Options {
     double limitSeconds = 120;
     std::vector<long> peakSizes{100000, 300000};
     bool smoke = false;
-    // Fills per list: at least this many, and more while they take less than minSeconds in all.
-    int minFills = 2, maxFills = 10;
-    double minSeconds = 0.5;
+    // Fills per list: at least this many, and more while they take less than minSeconds in all. Seven at
+    // least, so that one fill slowed by the rest of the machine does not move the median.
+    int minFills = 7, maxFills = 15;
+    double minSeconds = 1.5;
     int arrowKeys = 20;
 };
 Options options;
