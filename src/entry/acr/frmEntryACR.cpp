@@ -16,7 +16,7 @@ const char* const kNewbornCare[] = {"Essential Newborn Care", "Newborn Screening
 
 } // namespace
 
-frmEntryACR::frmEntryACR() : ui::Form("frmEntryACR") {
+frmEntryACR::frmEntryACR() : ui::Form("frmEntryACR"), common::PatientHeadControls(*this, true) {
     DesignLayout();
     WireSave();
     WireDiagnosisAndDoctors();

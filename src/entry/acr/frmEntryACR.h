@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "entry/common/EntryControls.h"
+#include "entry/common/EntryOpen.h"
 #include "platform/ui/Ui.h"
 #include "print/ClaimForm2Printer.h"
 
@@ -18,37 +20,16 @@ class ClaimMember;
 
 namespace entry {
 
-class frmEntryACR : public ui::Form {
+class frmEntryACR : public ui::Form,
+                    public common::ClaimCodes<frmEntryACR>,
+                    public common::PatientHeadControls {
 public:
     frmEntryACR();
 
     // ==== Controls =======================================================================================
     // Patient-information frame, across the top. The text boxes are created in the order the clerk fills
     // them (the Tab order): admission and hospital numbers, names, PIN, address, zip, province, age.
-    ui::Frame fraPatInfo{*this, "fraPatInfo"};
-    ui::ControlArray<ui::TextBox> txtPatInfo{*this,
-                                             "txtPatInfo",
-                                             {{&fraPatInfo, 0},
-                                              {&fraPatInfo, 1},
-                                              {&fraPatInfo, 2},
-                                              {&fraPatInfo, 8},
-                                              {&fraPatInfo, 9},
-                                              {&fraPatInfo, 10},
-                                              {&fraPatInfo, 3},
-                                              {&fraPatInfo, 4},
-                                              {&fraPatInfo, 5},
-                                              {&fraPatInfo, 6},
-                                              {&fraPatInfo, 7}}};
-    ui::CommandButton cmdFindZip{fraPatInfo, "cmdFindZip"};
-    ui::UpDown UpDownAge{fraPatInfo, "UpDownAge"};
-    ui::Label lblDateAdmitted{fraPatInfo, "lblDateAdmitted"};
-    ui::DatePicker dtpAdm{fraPatInfo, "dtpAdm"};
-    ui::Label lblTimeAdmitted{fraPatInfo, "lblTimeAdmitted"};
-    ui::DatePicker dpAdmTime{fraPatInfo, "dpAdmTime"};
-    ui::Label lblDateDischarged{fraPatInfo, "lblDateDischarged"};
-    ui::DatePicker dtpDcr{fraPatInfo, "dtpDcr"};
-    ui::Label lblTimeDischarged{fraPatInfo, "lblTimeDischarged"};
-    ui::DatePicker dpDcrTime{fraPatInfo, "dpDcrTime"};
+    // fraPatInfo, txtPatInfo, cmdFindZip, UpDownAge and the date and time lines: common::PatientHeadControls.
     ui::Label lblBirthDate{fraPatInfo, "lblBirthDate"};
     ui::ControlArray<ui::DatePicker> dpbdate{*this, "dpbdate", {{&fraPatInfo, 5}}};
     ui::ComboBox cmbType{fraPatInfo, "cmbType"};
@@ -71,20 +52,7 @@ public:
     ui::CheckBox chkRTH{fraPatInfo, "chkRTH"};
     ui::CheckBox chkrefile{fraPatInfo, "chkrefile"};
     ui::CheckBox chkFiled{fraPatInfo, "chkFiled"};
-    ui::ControlArray<ui::Label> lblPatInfo{*this,
-                                           "lblPatInfo",
-                                           {{&fraPatInfo, 0},
-                                            {&fraPatInfo, 1},
-                                            {&fraPatInfo, 2},
-                                            {&fraPatInfo, 10},
-                                            {&fraPatInfo, 11},
-                                            {&fraPatInfo, 18},
-                                            {&fraPatInfo, 3},
-                                            {&fraPatInfo, 4},
-                                            {&fraPatInfo, 5},
-                                            {&fraPatInfo, 8},
-                                            {&fraPatInfo, 9},
-                                            {&Frame3, 14}}};
+    ui::ControlArray<ui::Label> lblPatInfo = common::PatientLabels(*this, fraPatInfo, Frame3, true);
 
     // The tab control with its six pages; frmMain(0) to frmMain(3) are the borderless containers of
     // pages 0 to 3. Frames that hold controls of several arrays are declared before those arrays.
@@ -92,10 +60,7 @@ public:
                          "stMed",
                          {"&1. Member", "&2. Diagnosis", "&3. Charges", "&4. Doctors",
                           "&5. Special Consideration", "&6. Consent to APRs"}};
-    ui::ControlArray<ui::Frame> frmMain{
-        *this,
-        "frmMain",
-        {{&stMed.Pages(0), 0}, {&stMed.Pages(1), 1}, {&stMed.Pages(2), 2}, {&stMed.Pages(3), 3}}};
+    ui::ControlArray<ui::Frame> frmMain = common::PageFrames(*this, stMed);
 
     // -- Page 0 "&1. Member": member and employer, accommodation, disposition, referral, death.
     ui::Frame fraMember{frmMain(0), "fraMember"};
@@ -107,18 +72,8 @@ public:
     // Member boxes 0..4, 7, 8 in the member frame; 5, 6 in the employer frame; 9 in the waiver frame.
     // Their Tab order is set in the constructor (member boxes, then the employer list, number, name,
     // address).
-    ui::ControlArray<ui::TextBox> txtMember{*this,
-                                            "txtMember",
-                                            {{&fraMember, 0},
-                                             {&fraMember, 7},
-                                             {&fraMember, 8},
-                                             {&fraMember, 1},
-                                             {&fraMember, 2},
-                                             {&fraMember, 3},
-                                             {&fraMember, 4},
-                                             {&fraEmployer, 5},
-                                             {&fraEmployer, 6},
-                                             {&frmWaiverRemarks, 9}}};
+    ui::ControlArray<ui::TextBox> txtMember =
+        common::MemberBoxes(*this, fraMember, fraEmployer, &frmWaiverRemarks);
     ui::CommandButton cmdMemFindZip{fraMember, "cmdMemFindZip"};
     ui::ControlArray<ui::OptionButton> optPat{fraMember, "optPat", 2};
     ui::Label lblBday{fraMember, "lblBday"};
@@ -205,18 +160,8 @@ public:
     ui::ControlArray<ui::CheckBox> optPaidBy{Frame19, "optPaidBy", 3};
     ui::TextBox txtFooter{frmMain(2), "txtFooter"};
     ui::Label Label20{frmMain(2), "Label20"};
-    ui::ControlArray<ui::Label> lblMember{*this,
-                                          "lblMember",
-                                          {{&fraMember, 0},
-                                           {&fraMember, 7},
-                                           {&fraMember, 8},
-                                           {&fraMember, 1},
-                                           {&fraMember, 2},
-                                           {&fraMember, 3},
-                                           {&fraMember, 20},
-                                           {&fraEmployer, 5},
-                                           {&fraEmployer, 6},
-                                           {&frmMain(2), 11}}};
+    ui::ControlArray<ui::Label> lblMember =
+        common::MemberLabels(*this, fraMember, fraEmployer, frmMain(2), true);
 
     // -- Page 3 "&4. Doctors".
     ui::Frame fraDoctors{frmMain(3), "fraDoctors"};
@@ -344,14 +289,7 @@ public:
     std::string IdNum() const;
     void IdNum(const std::string& value);
 
-    // Option groups as the claim's codes.
-    std::string GetSex() const;                                  // "F" or "M"
-    std::string GetRelationship() const;                         // "", "S", "C", "P"
-    static std::string GetRelString(const std::string& code);    // "Spouse", "Child", "Parent", ""
-    std::string GetCondition() const;                            // "D", "E", ""
-    std::string GetCase() const;                                 // "O", "I", "C", "D", ""
-    static std::string GetCaseString(const std::string& letter); // "A".."D", ""
-    bool GetPTB() const;
+    // Option groups as the claim's codes: GetSex, GetCase, ... of common::ClaimCodes.
 
     void cmdCancel_Click();
 
@@ -362,14 +300,13 @@ public:
     bool SkipTabFocus = true;
 
     // Services of the opening that no other region of this window provides.
-    bool GetDiagnosis(const std::string& idNum); // medical records hold diagnoses for the admission
-    void LoadAdmMedicareType();                  // txtMedCode, txtMedDescription
-    void LoadClaimMemberType();                  // the claim row's member type into cmbType
-    void LoadMemberInfo();                       // fills cmbType when empty
-    void LoadConfinementInfo();                  // disposition, referral, packages, paid by
-    void LoadPatientBirthday();                  // dpbdate(5)
-    void LoadOwnPHICMemberNumber();              // txtPatInfo(10), consent date
-    void LoadConsentInfo();                      // the consent page
+    void LoadAdmMedicareType();     // txtMedCode, txtMedDescription
+    void LoadClaimMemberType();     // the claim row's member type into cmbType
+    void LoadMemberInfo();          // fills cmbType when empty
+    void LoadConfinementInfo();     // disposition, referral, packages, paid by
+    void LoadPatientBirthday();     // dpbdate(5)
+    void LoadOwnPHICMemberNumber(); // txtPatInfo(10), consent date
+    void LoadConsentInfo();         // the consent page
 
     // ==== Loading a claim ================================================================================
     // Fills the window from the saved claim, or starts the claim from the admission or the out-patient

@@ -419,44 +419,7 @@ void frmEntryACR::stMed_GotFocus() {
     common::stMed_GotFocus(*this, SkipTabFocus);
 }
 
-// ---- Option groups as codes --------------------------------------------------------------------------
-
-std::string frmEntryACR::GetSex() const {
-    return common::SexCode(*this);
-}
-
-std::string frmEntryACR::GetRelationship() const {
-    return common::RelationshipCode(*this);
-}
-
-std::string frmEntryACR::GetRelString(const std::string& code) {
-    if (code == "S") return "Spouse";
-    if (code == "C") return "Child";
-    if (code == "P") return "Parent";
-    return "";
-}
-
-std::string frmEntryACR::GetCondition() const {
-    return common::ConditionCode(*this);
-}
-
-std::string frmEntryACR::GetCase() const {
-    return common::CaseCode(*this);
-}
-
-std::string frmEntryACR::GetCaseString(const std::string& letter) {
-    return common::CaseString(letter);
-}
-
-bool frmEntryACR::GetPTB() const {
-    return optPTBYes.Value();
-}
-
 // ---- Services of the opening -------------------------------------------------------------------------
-
-bool frmEntryACR::GetDiagnosis(const std::string& idNum) {
-    return common::HasRecordsDiagnosis(idNum);
-}
 
 void frmEntryACR::LoadAdmMedicareType() {
     common::LoadAdmMedicareType(*this);

@@ -17,6 +17,7 @@
 #include "app/Utilities.h"
 #include "claims/AdmissionNumber.h"
 #include "entry/common/EntryChecks.h"
+#include "entry/common/EntryLayout.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Quote.h"
@@ -297,11 +298,7 @@ template <class Window> void txtTotalLab_Validate(Window& w, bool& Cancel) {
 }
 
 template <class Window> void InitChargesGrid(Window& w) {
-    w.geCharges.Cols(4);
-    w.geCharges.Rows(7);
-    w.geCharges.FixedRows(1);
-    w.geCharges.FixedCols(1);
-    w.geCharges.FormatString("<Category |>Actual Charges|>Hospital Claim|>Patient Claim");
+    ShapeGrid(w.geCharges, 4, 7, "<Category |>Actual Charges|>Hospital Claim|>Patient Claim");
     w.geCharges.AllowEdit(true);
     const char* categories[] = {"a. Room and Board", "b. Drugs & Medicines", "c. Xray/Lab/Others",
                                 "d. O.R. Fee", "e. Meds bought & Lab performed outside hosp. during conf'nt"};
@@ -353,27 +350,27 @@ template <class Window> void LoadSavedCharges(Window& w) {
             w.geCharges.TextMatrix(r++, c, v);
     };
 
+    // The hospital's and the patient's claims as saved.
+    auto claimed = [&] {
+        column(2, {ChargeAmount(charges.HospitalClaimRoomBoard), ChargeAmount(charges.HospitalClaimDrug),
+                   ChargeAmount(charges.HospitalClaimOthers), ChargeAmount(charges.HospitalClaimOR),
+                   ChargeAmount(charges.HospitalClaimOutside)});
+        column(3, {ChargeAmount(charges.PatientClaimRoomBoard), ChargeAmount(charges.PatientClaimDrug),
+                   ChargeAmount(charges.PatientClaimOthers), ChargeAmount(charges.PatientClaimOR),
+                   ChargeAmount(charges.PatientClaimOutside)});
+    };
+
     if (claims::IsDirectFilerNumber(rt::Trim(w.IdNum()))) {
         // A direct filer's actual charges are kept with the claim-only record.
         column(1, {ChargeAmount(w.GetActualRoomBoard(w.IdNum())), ChargeAmount(w.GetActualDrug(w.IdNum())),
                    ChargeAmount(w.GetActualOthers(w.IdNum())), ChargeAmount(w.GetActualOR(w.IdNum())),
                    ChargeAmount(charges.ActualOutside)});
-        column(2, {ChargeAmount(charges.HospitalClaimRoomBoard), ChargeAmount(charges.HospitalClaimDrug),
-                   ChargeAmount(charges.HospitalClaimOthers), ChargeAmount(charges.HospitalClaimOR),
-                   ChargeAmount(charges.HospitalClaimOutside)});
-        column(3, {ChargeAmount(charges.PatientClaimRoomBoard), ChargeAmount(charges.PatientClaimDrug),
-                   ChargeAmount(charges.PatientClaimOthers), ChargeAmount(charges.PatientClaimOR),
-                   ChargeAmount(charges.PatientClaimOutside)});
+        claimed();
     } else if (charges.LoadCharges(w.IdNum())) {
         column(1, {ChargeAmount(charges.ActualRoomBoard), ChargeAmount(charges.ActualDrug),
                    ChargeAmount(charges.ActualOthers), ChargeAmount(charges.ActualOR),
                    ChargeAmount(charges.ActualOutside)});
-        column(2, {ChargeAmount(charges.HospitalClaimRoomBoard), ChargeAmount(charges.HospitalClaimDrug),
-                   ChargeAmount(charges.HospitalClaimOthers), ChargeAmount(charges.HospitalClaimOR),
-                   ChargeAmount(charges.HospitalClaimOutside)});
-        column(3, {ChargeAmount(charges.PatientClaimRoomBoard), ChargeAmount(charges.PatientClaimDrug),
-                   ChargeAmount(charges.PatientClaimOthers), ChargeAmount(charges.PatientClaimOR),
-                   ChargeAmount(charges.PatientClaimOutside)});
+        claimed();
     } else {
         // No charges saved from this window: the computation's amounts stand in (row 5 has none).
         column(1, {ChargeAmount(computation.ActualRoomBoard), ChargeAmount(computation.ActualDrug),

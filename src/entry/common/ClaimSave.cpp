@@ -34,4 +34,17 @@ bool StartsWithDigit(const std::string& text) {
     return !text.empty() && text[0] >= '0' && text[0] <= '9';
 }
 
+void CopyDiagnosisRows(const ui::EditGrid& grid, suite::ClaimDiagnoses& diagnoses) {
+    for (int r = 1; r < grid.Rows(); ++r) {
+        const std::string& text = grid.TextMatrix(r, 1);
+        const std::string& code = grid.TextMatrix(r, 2);
+        if (diagnoses.Count() < r) {
+            diagnoses.Add(r, text, "").ICDCode = code;
+        } else {
+            diagnoses.Item(r).DiagnosisText = text;
+            diagnoses.Item(r).ICDCode = code;
+        }
+    }
+}
+
 } // namespace entry::common

@@ -102,6 +102,22 @@ void FillClaimDoctors(Window& w, suite::ClaimObject& claim, const ClaimDoctorRow
     specialists(claim.Doctors.Anesthesiologists, rows.anesthesiologists);
 }
 
+// The member page into the claim's member: type, names, address, employer and birth date (the province
+// box is left to the windows that store it).
+template <class Window> void CopyMemberBoxes(const Window& w, suite::ClaimMember& member) {
+    member.MemberType = std::to_string(w.cmbType.ListIndex() + 1);
+    for (const auto& [field, box] : kMemberNameBoxes)
+        member.*field = w.txtMember(box).Text();
+    member.Employer.Number = w.txtEmplrNumber.Text();
+    member.Employer.Name = w.txtMember(5).Text();
+    member.Employer.Address = w.txtMember(6).Text();
+    member.BirthDate = w.dtpBday.Value();
+    member.BirthDateKnown = MemberBirthDateKnown(w);
+}
+
+// The diagnosis grid's rows 1.. into the claim's diagnoses, every row the grid has.
+void CopyDiagnosisRows(const ui::EditGrid& grid, suite::ClaimDiagnoses& diagnoses);
+
 template <class Window> void LoadSaveInfo(Window& w) {
     suite::ClaimObject& claim = app::ClaimObject();
 
@@ -144,32 +160,10 @@ template <class Window> void LoadSaveInfo(Window& w) {
     claim.Province = w.txtPatInfo(6).Text();
     claim.History.AdmittingDiagnosis = rt::Trim(w.txtAdmDx.Text());
 
-    suite::ClaimMember& member = claim.Member;
-    member.MemberType = std::to_string(w.cmbType.ListIndex() + 1);
-    member.LastName = w.txtMember(0).Text();
-    member.FirstName = w.txtMember(7).Text();
-    member.MiddleName = w.txtMember(8).Text();
-    member.Street = w.txtMember(1).Text();
-    member.Barangay = w.txtMember(2).Text();
-    member.ZipCode = w.txtMember(3).Text();
-    member.Province = w.txtMember(4).Text();
-    member.Employer.Number = w.txtEmplrNumber.Text();
-    member.BirthDate = w.dtpBday.Value();
-    member.BirthDateKnown = MemberBirthDateKnown(w);
-    member.Employer.Name = w.txtMember(5).Text();
-    member.Employer.Address = w.txtMember(6).Text();
+    CopyMemberBoxes(w, claim.Member);
+    claim.Member.Province = w.txtMember(4).Text();
 
-    suite::ClaimDiagnoses& diagnoses = claim.History.Diagnoses;
-    for (int r = 1; r < w.geDx.Rows(); ++r) {
-        const std::string& text = w.geDx.TextMatrix(r, 1);
-        const std::string& code = w.geDx.TextMatrix(r, 2);
-        if (diagnoses.Count() < r) {
-            diagnoses.Add(r, text, "").ICDCode = code;
-        } else {
-            diagnoses.Item(r).DiagnosisText = text;
-            diagnoses.Item(r).ICDCode = code;
-        }
-    }
+    CopyDiagnosisRows(w.geDx, claim.History.Diagnoses);
 
     auto amount = [&w](int row, int col) {
         return rt::CCur(rt::AmountOrZero(w.geCharges.TextMatrix(row, col)));

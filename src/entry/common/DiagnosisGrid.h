@@ -13,6 +13,7 @@
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
+#include "entry/common/EntryLayout.h"
 #include "lookup/frmDiagnosis.h"
 #include "lookup/frmProcedures.h"
 #include "platform/db/Connection.h"
@@ -551,13 +552,9 @@ template <class Window> void geDx_Click(Window& w) {
 }
 
 template <class Window> void InitDiagnosisGrid(Window& w) {
-    w.geDx.Cols(9);
-    w.geDx.Rows(30);
-    w.geDx.FixedRows(1);
-    w.geDx.FixedCols(1);
-    w.geDx.FormatString(
-        "<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures |<Date of Operation "
-        "|<Left |<Right |<Both |<None");
+    ShapeGrid(w.geDx, 9, 30,
+              "<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures |<Date of Operation "
+              "|<Left |<Right |<Both |<None");
     const int widths[] = {500, 8000, 1500, 1500, 5000, 1500, 700, 700, 700, 700};
     for (int c = 0; c < 10; ++c)
         w.geDx.ColWidth(c, widths[c]);
@@ -571,20 +568,29 @@ template <class Window> void InitDiagnosisGrid(Window& w) {
     w.geDx.ColType(1, 0);
 }
 
-template <class Window> void LoadSavedDiagnoses(Window& w, int limit) {
-    const auto& diagnoses = app::Shared().ClassMedicareObject->History.Diagnoses;
+// Shows the first `limit` of a claim's diagnoses in rows 1.. of the diagnosis grid, then calls
+// `each(row, item)`. More diagnoses than the grid has rows: the grid grows, numbering its new rows, since
+// the save writes the grid back and a diagnosis left out of it would be dropped from the claim.
+template <class Each>
+void ShowDiagnosisRows(ui::EditGrid& grid, const suite::ClaimDiagnoses& diagnoses, int limit, Each each) {
     const int count = std::min(limit, diagnoses.Count());
     for (int i = 1; i <= count; ++i) {
         const auto& item = diagnoses.Item(i);
-        // More diagnoses than the grid has rows: the grid grows, numbering its new rows.
-        if (i >= w.geDx.Rows()) {
-            w.geDx.Rows(i + 1);
-            w.geDx.TextMatrix(i, 0, std::to_string(i));
+        if (i >= grid.Rows()) {
+            grid.Rows(i + 1);
+            grid.TextMatrix(i, 0, std::to_string(i));
         }
-        w.geDx.TextMatrix(i, 1, item.DiagnosisText);
-        w.geDx.TextMatrix(i, 2, item.ICDCode);
-        w.GetDiagnosisLaterality(w.txtPatInfo(0).Text(), std::to_string(item.DiagID), i);
+        grid.TextMatrix(i, 1, item.DiagnosisText);
+        grid.TextMatrix(i, 2, item.ICDCode);
+        each(i, item);
     }
+}
+
+template <class Window> void LoadSavedDiagnoses(Window& w, int limit) {
+    ShowDiagnosisRows(w.geDx, app::Shared().ClassMedicareObject->History.Diagnoses, limit,
+                      [&w](int row, const suite::ClaimDiagnosis& item) {
+                          w.GetDiagnosisLaterality(w.txtPatInfo(0).Text(), std::to_string(item.DiagID), row);
+                      });
 }
 
 } // namespace entry::common

@@ -15,6 +15,7 @@
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "entry/common/EntryLayout.h"
 #include "entry/common/ProposedDoctors.h"
 #include "lookup/frmDoctorServices.h"
 #include "lookup/frmDoctorType.h"
@@ -72,13 +73,9 @@ std::string DatePerformedCell(rt::DateTime d);
 
 template <class Window> void DoctorsGrid_Init(Window& w) {
     const bool showDate = app::Shared().IsAllowShowPerformedDate;
-    w.geDoctors.Cols(8);
-    w.geDoctors.Rows(17);
-    w.geDoctors.FixedRows(1);
-    w.geDoctors.FixedCols(1);
-    w.geDoctors.FormatString(
-        "<Category |<Code |<Doctor's Name |>Actual |>Medicare |>Patient |<Services Performed "
-        "|<Date Performed");
+    ShapeGrid(w.geDoctors, 8, 17,
+              "<Category |<Code |<Doctor's Name |>Actual |>Medicare |>Patient |<Services Performed "
+              "|<Date Performed");
     for (int c : {1, 3, 4, 5, 7})
         w.geDoctors.ColMaxLength(c, 10);
     w.geDoctors.ColMaxLength(6, 500);

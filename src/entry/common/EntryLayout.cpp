@@ -47,6 +47,14 @@ void DateFormat(ui::DatePicker& picker, const std::string& format) {
     picker.CustomFormat(format);
 }
 
+void ShapeGrid(ui::EditGrid& grid, int cols, int rows, const std::string& header) {
+    grid.Cols(cols);
+    grid.Rows(rows);
+    grid.FixedRows(1);
+    grid.FixedCols(1);
+    grid.FormatString(header);
+}
+
 int LayDateTimeLines(const DateTimeColumns& c, int top, std::initializer_list<DateTimeLine> lines) {
     for (const DateTimeLine& d : lines) {
         d.dateLabel.Caption(d.dateCaption);

@@ -56,6 +56,8 @@ template <class T> std::vector<ui::Control*> Elements(ui::ControlArray<T>& array
 
 // A picker showing `format` ("MM/dd/yyyy", "hh:mm tt", ...).
 void DateFormat(ui::DatePicker& picker, const std::string& format);
+// A grid's shape: `cols` columns and `rows` rows, the first of each fixed, under the header `header`.
+void ShapeGrid(ui::EditGrid& grid, int cols, int rows, const std::string& header);
 
 // The admission and discharge lines: a date and its time on each, with their labels.
 struct DateTimeLine {

@@ -160,6 +160,29 @@ bool IsClaimFiled(const std::string& idNum);
 // Whether medical records hold diagnoses for the admission.
 bool HasRecordsDiagnosis(const std::string& idNum);
 
+// The option groups as codes, for the windows that read them (LoadSaveInfo, the prints): a window inherits
+// them and declares again only what it reads otherwise.
+template <class Window> class ClaimCodes {
+public:
+    std::string GetSex() const { return SexCode(self()); }                   // "F" or "M"
+    std::string GetRelationship() const { return RelationshipCode(self()); } // "", "S", "C", "P"
+    std::string GetCondition() const { return ConditionCode(self()); }       // "D", "E", "" when neither
+    std::string GetCase() const { return CaseCode(self()); }                 // "O", "I", "C", "D", ""
+    bool GetPTB() const { return self().optPTBYes.Value(); }
+    static std::string GetCaseString(const std::string& letter) { return CaseString(letter); } // "A".."D", ""
+    // Medical records hold diagnoses for the admission.
+    static bool GetDiagnosis(const std::string& idNum) { return HasRecordsDiagnosis(idNum); }
+    static std::string GetRelString(const std::string& code) {
+        if (code == "S") return "Spouse";
+        if (code == "C") return "Child";
+        if (code == "P") return "Parent";
+        return "";
+    }
+
+private:
+    const Window& self() const { return static_cast<const Window&>(*this); }
+};
+
 // The admitting member type recorded for the admission, into txtMedCode and txtMedDescription.
 template <class Window> void LoadAdmMedicareType(Window& w) {
     db::Recordset rs =

@@ -7,6 +7,7 @@
 // optOptions, the two pickers' buttons and the panel's state (FocusEmployerNumber, FocusEmployerName,
 // memberEnterRunning_, memberLookedUp_, memberAsLoaded_).
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AuditLog.h"
@@ -52,15 +53,22 @@ template <class Window> bool MemberBirthDateKnown(Window& w) {
     return !w.memberBirthOf_.empty() && w.memberBirthOf_ == rt::Trim(w.txtMemNumber.Text());
 }
 
+// The member boxes that show a claim member's names and address, in the order they are filled.
+inline constexpr std::pair<std::string suite::ClaimMember::*, int> kMemberNameBoxes[] = {
+    {&suite::ClaimMember::LastName, 0},   {&suite::ClaimMember::FirstName, 7},
+    {&suite::ClaimMember::MiddleName, 8}, {&suite::ClaimMember::Street, 1},
+    {&suite::ClaimMember::Barangay, 2},   {&suite::ClaimMember::ZipCode, 3}};
+
+// The member's number, names and address into their boxes.
+template <class Window> void ShowMemberNameAndAddress(Window& w, const suite::ClaimMember& m) {
+    w.txtMemNumber.Text(m.MemberNumber);
+    for (const auto& [field, box] : kMemberNameBoxes)
+        w.txtMember(box).Text(m.*field);
+}
+
 // The member the claim object found, into the member and employer boxes.
 template <class Window> void FillMember(Window& w, const suite::ClaimMember& m) {
-    w.txtMemNumber.Text(m.MemberNumber);
-    w.txtMember(0).Text(m.LastName);
-    w.txtMember(7).Text(m.FirstName);
-    w.txtMember(8).Text(m.MiddleName);
-    w.txtMember(1).Text(m.Street);
-    w.txtMember(2).Text(m.Barangay);
-    w.txtMember(3).Text(m.ZipCode); // its change handler may already bring the province
+    ShowMemberNameAndAddress(w, m); // the zip code's change handler may already bring the province
     if (Zip().FindZip(m.ZipCode)) w.txtMember(4).Text(Zip().Province);
     w.dtpBday.Value(m.BirthDate);
     BirthDateShown(w, m.MemberNumber);
@@ -365,13 +373,7 @@ template <class Window> void LoadClaimMemberType(Window& w) {
 // too; `birthDate`: the member file's birth date (a member the file does not hold has none to give).
 template <class Window>
 void ShowMemberRecord(Window& w, const suite::ClaimMember& member, bool employerNumber, bool birthDate) {
-    w.txtMemNumber.Text(member.MemberNumber);
-    w.txtMember(0).Text(member.LastName);
-    w.txtMember(7).Text(member.FirstName);
-    w.txtMember(8).Text(member.MiddleName);
-    w.txtMember(1).Text(member.Street);
-    w.txtMember(2).Text(member.Barangay);
-    w.txtMember(3).Text(member.ZipCode);
+    ShowMemberNameAndAddress(w, member);
     w.txtMember(4).Text(member.Province);
     if (employerNumber) w.txtEmplrNumber.Text(member.Employer.Number);
     w.txtMember(5).Text(member.Employer.Name);

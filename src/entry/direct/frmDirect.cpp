@@ -158,11 +158,7 @@ void frmDirect::DesignGridPages() {
 }
 
 void frmDirect::InitGrids() {
-    geDx.Cols(3);
-    geDx.Rows(6);
-    geDx.FixedRows(1);
-    geDx.FixedCols(1);
-    geDx.FormatString("<No. |<Final Diagnosis |<ICD-10 Code");
+    ShapeGrid(geDx, 3, 6, "<No. |<Final Diagnosis |<ICD-10 Code");
     geDx.ColWidth(0, 500);
     geDx.ColWidth(1, geDx.Width() - 2100);
     geDx.ColWidth(2, 1500);
@@ -171,11 +167,7 @@ void frmDirect::InitGrids() {
     geDx.ColMaxLength(1, 100);
     geDx.ColMaxLength(2, 20);
 
-    geCharges.Cols(4);
-    geCharges.Rows(7);
-    geCharges.FixedRows(1);
-    geCharges.FixedCols(1);
-    geCharges.FormatString("<Category |>Actual Charges|>Hospital Claim|>Patient Claim");
+    ShapeGrid(geCharges, 4, 7, "<Category |>Actual Charges|>Hospital Claim|>Patient Claim");
     const char* categories[] = {"a. Room and Board", "b. Drugs & Medicines", "c. Xray/Lab/Others", "d. O.R. Fee",
                                 "e. Meds bought & Lab performed outside hosp. during conf'nt", "TOTAL"};
     for (int r = 1; r <= 6; ++r)
@@ -191,12 +183,9 @@ void frmDirect::InitGrids() {
     }
     geCharges.RowLocked(6, true);
 
-    geDoctors.Cols(8);
-    geDoctors.Rows(11);
-    geDoctors.FixedRows(1);
-    geDoctors.FixedCols(1);
-    geDoctors.FormatString("<Category |<Code |<Doctor's Name |>Actual |>Medicare |>Patient |<Services Performed "
-                           "|<Date Performed");
+    ShapeGrid(geDoctors, 8, 11,
+              "<Category |<Code |<Doctor's Name |>Actual |>Medicare |>Patient |<Services Performed "
+              "|<Date Performed");
     const char* roles[] = {"Physician 1",        "Surgeon 1 ",  "Anesthesiologist 1", "Physician 2",
                            "Surgeon 2",          "Anesthesiologist 2", "Surgeon 3",   "Anesthesiologist 3",
                            "Surgeon 4",          "Anesthesiologist 4"};

@@ -6,31 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "entry/common/EntryControls.h"
+#include "entry/common/EntryOpen.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/ui/Ui.h"
 #include "print/ClaimForm2Printer.h"
 
 namespace entry {
 
-class frmDirect : public ui::Form {
+class frmDirect : public ui::Form, public common::ClaimCodes<frmDirect> {
 public:
     frmDirect();
 
     // ==== Controls =======================================================================================
     // Patient block, above the tabs. The boxes are created in the order the clerk fills them.
     ui::Frame fraPatInfo{*this, "fraPatInfo"};
-    ui::ControlArray<ui::TextBox> txtPatInfo{*this,
-                                             "txtPatInfo",
-                                             {{&fraPatInfo, 0},
-                                              {&fraPatInfo, 1},
-                                              {&fraPatInfo, 2},
-                                              {&fraPatInfo, 8},
-                                              {&fraPatInfo, 9},
-                                              {&fraPatInfo, 3},
-                                              {&fraPatInfo, 4},
-                                              {&fraPatInfo, 5},
-                                              {&fraPatInfo, 6},
-                                              {&fraPatInfo, 7}}};
+    ui::ControlArray<ui::TextBox> txtPatInfo = common::PatientBoxes(*this, fraPatInfo, false);
     ui::CommandButton cmdFindZip{fraPatInfo, "cmdFindZip"};
     ui::ControlArray<ui::Label> lblPatInfo{fraPatInfo, "lblPatInfo", 14};
     ui::ComboBox cmbType{fraPatInfo, "cmbType"};
@@ -61,10 +52,7 @@ public:
     ui::TabControl stMed{*this,
                          "stMed",
                          {"&1. Member", "&2. Diagnosis", "&3. Charges", "&4. Doctors", "&5. TB DOTS", "&6. Waiver"}};
-    ui::ControlArray<ui::Frame> frmMain{
-        *this,
-        "frmMain",
-        {{&stMed.Pages(0), 0}, {&stMed.Pages(1), 1}, {&stMed.Pages(2), 2}, {&stMed.Pages(3), 3}}};
+    ui::ControlArray<ui::Frame> frmMain = common::PageFrames(*this, stMed);
     // The pay-or-service choice (patient block) and the pay-to choice (member page) of one hospital.
     ui::ControlArray<ui::Frame> GEBA{*this, "GEBA", {{&fraPatInfo, 0}, {&frmMain(0), 1}}};
     ui::ControlArray<ui::OptionButton> optPS{GEBA(0), "optPS", 2};
@@ -76,17 +64,7 @@ public:
     ui::TextBox txtMemNumber{fraMember, "txtMemNumber"};
     ui::CommandButton cmdMemberList{fraMember, "cmdMemberList"};
     // Member boxes 0..4, 7, 8 in the member frame; 5, 6 (employer name and address) in the employer frame.
-    ui::ControlArray<ui::TextBox> txtMember{*this,
-                                            "txtMember",
-                                            {{&fraMember, 0},
-                                             {&fraMember, 7},
-                                             {&fraMember, 8},
-                                             {&fraMember, 1},
-                                             {&fraMember, 2},
-                                             {&fraMember, 3},
-                                             {&fraMember, 4},
-                                             {&fraEmployer, 5},
-                                             {&fraEmployer, 6}}};
+    ui::ControlArray<ui::TextBox> txtMember = common::MemberBoxes(*this, fraMember, fraEmployer);
     ui::CommandButton cmdMemFindZip{fraMember, "cmdMemFindZip"};
     ui::DatePicker dtpBday{fraMember, "dtpBday"};
     ui::TextBox txtBday{fraMember, "txtBday"};
@@ -164,13 +142,7 @@ public:
     const std::string& IdNum() const { return idNum_; }
     void IdNum(const std::string& value) { idNum_ = value; }
 
-    // Option groups as the claim's codes.
-    std::string GetSex() const;                                  // "F" or "M"
-    std::string GetRelationship() const;                         // "", "S", "C", "P"
-    static std::string GetRelString(const std::string& code);    // "Spouse", "Child", "Parent", ""
-    std::string GetCondition() const;                            // "D", "E", ""
-    std::string GetCase() const;                                 // "O", "I", "C", "D", ""
-    static std::string GetCaseString(const std::string& code);   // "A".."D", ""
+    // Option groups as the claim's codes (common::ClaimCodes); the PTB choice as this window reads it.
     bool GetPTB() const;
 
     // Loading (the saved claim, the admission, the out-patient registration, or nothing) and the copy of
@@ -178,7 +150,6 @@ public:
     void LoadInfo(const std::string& idNum);
     void LoadSaveInfo();
     // The single claim columns the window reads and writes itself.
-    bool GetDiagnosis(const std::string& idNum);
     void LoadTBDotsFlag(const std::string& mode); // "A" reads, anything else writes
     void Medic_GetTransmittalCategory(const std::string& idNum, const std::string& memberTypeName);
     void UpdateTransmittalCategory(const std::string& idNum);

@@ -7,6 +7,7 @@
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "entry/common/DiagnosisGrid.h"
 #include "entry/common/DoctorsGrid.h"
 #include "entry/common/EntryLoad.h"
 #include "entry/common/EntryOpen.h"
@@ -123,11 +124,8 @@ bool frmDirect::LoadSavedClaim() {
     common::ShowConfinementDays(*this);
 
     txtAdmDx.Text(claim.History.AdmittingDiagnosis);
-    const auto& diagnoses = claim.History.Diagnoses;
-    for (int i = 1; i <= diagnoses.Count() && i <= 5; ++i) {
-        geDx.TextMatrix(i, 1, diagnoses.Item(i).DiagnosisText);
-        geDx.TextMatrix(i, 2, diagnoses.Item(i).ICDCode);
-    }
+    common::ShowDiagnosisRows(geDx, claim.History.Diagnoses, claim.History.Diagnoses.Count(),
+                              [](int, const suite::ClaimDiagnosis&) {});
 
     auto& ch = claim.Amounts.Charges;
     if (ch.LoadCharges(IdNum())) {

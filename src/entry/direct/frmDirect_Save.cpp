@@ -24,42 +24,11 @@ namespace entry {
 
 // ---- Option codes ---------------------------------------------------------------------------------------------
 
-std::string frmDirect::GetSex() const {
-    return common::SexCode(*this);
-}
-
-std::string frmDirect::GetRelationship() const {
-    return common::RelationshipCode(*this);
-}
-
-std::string frmDirect::GetRelString(const std::string& code) {
-    if (code == "S") return "Spouse";
-    if (code == "C") return "Child";
-    if (code == "P") return "Parent";
-    return "";
-}
-
-std::string frmDirect::GetCondition() const {
-    return common::ConditionCode(*this);
-}
-
-std::string frmDirect::GetCase() const {
-    return common::CaseCode(*this);
-}
-
-std::string frmDirect::GetCaseString(const std::string& code) {
-    return common::CaseString(code);
-}
-
 bool frmDirect::GetPTB() const {
     return optPTBYes.Value() && !optPTBNo.Value();
 }
 
 // ---- The claim columns the window keeps itself ----------------------------------------------------------------
-
-bool frmDirect::GetDiagnosis(const std::string& idNum) {
-    return common::HasRecordsDiagnosis(idNum);
-}
 
 void frmDirect::LoadTBDotsFlag(const std::string& mode) {
     const std::string id = db::Quote(rt::Trim(IdNum()));
@@ -114,28 +83,8 @@ void frmDirect::LoadSaveInfo() {
     claim.ZipCode = txtPatInfo(5).Text();
     claim.History.AdmittingDiagnosis = txtAdmDx.Text();
 
-    suite::ClaimMember& member = claim.Member;
-    member.MemberType = std::to_string(cmbType.ListIndex() + 1);
-    member.LastName = txtMember(0).Text();
-    member.FirstName = txtMember(7).Text();
-    member.MiddleName = txtMember(8).Text();
-    member.Street = txtMember(1).Text();
-    member.Barangay = txtMember(2).Text();
-    member.ZipCode = txtMember(3).Text();
-    member.Employer.Number = txtEmplrNumber.Text();
-    member.BirthDate = dtpBday.Value();
-    member.BirthDateKnown = common::MemberBirthDateKnown(*this);
-    member.Employer.Name = txtMember(5).Text();
-    member.Employer.Address = txtMember(6).Text();
-
-    auto& diagnoses = claim.History.Diagnoses;
-    for (int i = 1; i <= 5; ++i) {
-        if (diagnoses.Count() < i)
-            diagnoses.Add(i, geDx.TextMatrix(i, 1), "");
-        else
-            diagnoses.Item(i).DiagnosisText = geDx.TextMatrix(i, 1);
-        diagnoses.Item(i).ICDCode = geDx.TextMatrix(i, 2);
-    }
+    common::CopyMemberBoxes(*this, claim.Member);
+    common::CopyDiagnosisRows(geDx, claim.History.Diagnoses);
 
     // Amounts as the grid shows them ("1,500.00" is 1500): the grid takes nothing that is not an amount.
     auto amount = [this](int row, int col) { return rt::CCur(rt::AmountOrZero(geCharges.TextMatrix(row, col))); };

@@ -132,7 +132,7 @@ void frmForm1Entry::DesignLayout() {
     txtMember(6).Move(2480, 3140, 3600, kField);
     txtMember(6).Locked(true);
     txtMember(6).TabStop(false);
-    dtpBday.CustomFormat("MM/dd/yyyy");
+    DateFormat(dtpBday, "MM/dd/yyyy");
     LayChoices({&lblSex}, {"Sex"}, {3300, 1730, 0, 0, 1, 500});
     LayChoices({&optPat(0)}, {"Male"}, {3850, 1700, 0, 0, 1, 900, kField});
     LayChoices({&optPat(1)}, {"Female"}, {4800, 1700, 0, 0, 1, 1000, kField});
@@ -159,7 +159,7 @@ void frmForm1Entry::DesignLayout() {
     txtEmpContactNum.MaxLength(30);
     LayFields({6500, 1200, 7700, 2800}, 2000,
               {{lblMember(18), "Received By:", txtMember(15)}, {lblMember(17), "Date:", dtpReceived, 1700}});
-    dtpReceived.CustomFormat("MM/dd/yyyy");
+    DateFormat(dtpReceived, "MM/dd/yyyy");
 
     // Tab 1: confinements in other hospitals.
     LayFrame(Frame1, "List of Consultation/Confinement  in Other Hospital", 60, 60, 10560, 4260);
@@ -296,12 +296,7 @@ void frmForm1Entry::loadMemberInformation(const std::string& sql) {
         common::SelectMemberTypePosition(*this, static_cast<int>(rt::Val(type)) - 1);
     else
         LoadMemberInfo();
-    txtMember(12).Text(TextOf(rs, "LastName"));
-    txtMember(5).Text(TextOf(rs, "FirstName"));
-    txtMember(8).Text(TextOf(rs, "MiddleName"));
-    txtMember(11).Text(TextOf(rs, "Street"));
-    txtMember(10).Text(TextOf(rs, "Barangay"));
-    txtMember(9).Text(TextOf(rs, "ZipCode"));
+    ShowMemberRow(rs, {"LastName", "FirstName", "MiddleName", "Street", "Barangay", "ZipCode"});
     txtEmplrNumber.Text(TextOf(rs, "EmployerNum"));
     txtMember(14).Text(TextOf(rs, "Employer Name"));
     txtMember(13).Text(TextOf(rs, "Employer Address"));

@@ -7,12 +7,14 @@
 //
 // The header reads like the window: the search strip, the patient frame, the relationship strip, the four
 // tab pages, the doctor frame and the button row; then the window's operations by what they do.
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/db/Recordset.h"
 #include "platform/ui/Ui.h"
 
 namespace entry {
@@ -159,6 +161,9 @@ public:
     void LoadMemberInfo();                             // the member-type list; the receiver
     void loadMemberInformation(const std::string& sql); // the saved Claim Form 1
     void LoadPatientAttendingDoctor(const std::string& sql);
+    // The member's names and address from a row whose columns `columns` hold, in the order of the boxes
+    // (last, first, middle name, street, barangay, zip code).
+    void ShowMemberRow(const db::Recordset& rs, const std::array<const char*, 6>& columns);
     // Replaces every occurrence of `find` (compared without regard to case) in `text`.
     static void ReplaceString(std::string& text, const std::string& find, const std::string& replacement);
     void cmdsearch_Click();
@@ -228,6 +233,9 @@ public:
     // form since it was loaded, a statement failed).
     bool SaveForm1();
     void checkDoctorPHICAccreExpiryDate();
+    // The attending doctor from the code typed (`takeKnown`: a code the doctors' file knows is taken
+    // without the picker) or from the picker opened on it.
+    void AttendingDoctorLookUp(const std::string& typed, bool takeKnown);
     void cmdAttdngDr_Click();
     void cmdCheckMDR_Click();
     void txtAttdngDrCode_Change();

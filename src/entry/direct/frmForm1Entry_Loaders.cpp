@@ -1,6 +1,7 @@
 // The Claim Form 1 window's loaders and look-ups: the patient and admission, the admitting member type, the
 // relationship, the member's data from the patient record, the patient's confinements here, the member's
 // account, the clearing before another admission, the panel buttons and the keys of the look-up boxes.
+#include <array>
 #include <exception>
 
 #include "app/Components.h"
@@ -80,9 +81,9 @@ void frmForm1Entry::LoadPatientInfo() {
     fraEmployer.Enabled(true);
     // The patient's own PhilHealth number as the patient record keeps it: the save writes back what the box
     // holds, so it must start as this patient's.
-    db::Recordset own = app::Connection().Open(
-        "SELECT isnull(Own_PHICMemberNumber, '') Own_PHICMemberNumber FROM Patient_data..tbmaster WHERE hospnum = " +
-        db::Quote(rt::Trim(txtPatInfo(1).Text())));
+    db::Recordset own = app::Connection().Open("SELECT isnull(Own_PHICMemberNumber, '') Own_PHICMemberNumber "
+                                               "FROM Patient_data..tbmaster WHERE hospnum = " +
+                                               db::Quote(rt::Trim(txtPatInfo(1).Text())));
     txtPxPIN.Text(own.IsEOF() ? std::string() : own.Fields("Own_PHICMemberNumber").Text());
 }
 
@@ -106,10 +107,11 @@ void frmForm1Entry::txtPatInfo_Change(int Index) {
 // ---- Member types -----------------------------------------------------------------------------------
 
 void frmForm1Entry::LoadMedicareType(const std::string& code) {
-    db::Recordset rs = app::Connection().Open(
-        "Select isnull(PHICCode,'') [CODE], isnull(Upper(PHICDescription),'') [DESCRIPTION] From  tbAdmPHICtable "
-        "Where PHICCode = " +
-        db::Quote(code));
+    db::Recordset rs =
+        app::Connection().Open("Select isnull(PHICCode,'') [CODE], isnull(Upper(PHICDescription),'') "
+                               "[DESCRIPTION] From  tbAdmPHICtable "
+                               "Where PHICCode = " +
+                               db::Quote(code));
     if (!rs.IsEOF()) txtMedDescription.Text(rs.Fields("Description").Text());
 }
 
@@ -156,6 +158,12 @@ void frmForm1Entry::LoadRelationship() {
     if (option >= 0) optRelative(option).Value(true);
 }
 
+void frmForm1Entry::ShowMemberRow(const db::Recordset& rs, const std::array<const char*, 6>& columns) {
+    const int boxes[] = {12, 5, 8, 11, 10, 9};
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        txtMember(boxes[i]).Text(TextOf(rs, columns[i]));
+}
+
 void frmForm1Entry::optRelative_Click(int Index) {
     if (!rt::Trim(txtMemNumber.Text()).empty()) return;
     if (Index == 0) {
@@ -163,12 +171,7 @@ void frmForm1Entry::optRelative_Click(int Index) {
         db::Recordset rs = app::Connection().Open("Patient_Data..Proc_Bar_Search_Patient " +
                                                   db::Quote(txtPatInfo(1).Text()) + ", '11'");
         if (rs.IsEOF()) return;
-        txtMember(12).Text(TextOf(rs, "Last Name"));
-        txtMember(5).Text(TextOf(rs, "First Name"));
-        txtMember(8).Text(TextOf(rs, "Middle Name"));
-        txtMember(11).Text(TextOf(rs, "HouseStreet"));
-        txtMember(10).Text(TextOf(rs, "Barangay"));
-        txtMember(9).Text(TextOf(rs, "ZipCode"));
+        ShowMemberRow(rs, {"Last Name", "First Name", "Middle Name", "HouseStreet", "Barangay", "ZipCode"});
         const rt::Value& birth = rs.Fields("Birth Date");
         if (!birth.IsNull() && rt::IsDate(birth)) dtpBday.Value(rt::CDate(birth).DatePart());
         return;
@@ -259,7 +262,9 @@ void frmForm1Entry::TextSearch_KeyPress(int& KeyAscii) {
 void frmForm1Entry::txtAttdngDrCode_KeyPress(int& KeyAscii) {
     if (KeyAscii == ui::vbKeyReturn) {
         KeyAscii = 0;
-        cmdAttdngDr_Click();
+        // As in the doctors' grids: a code the doctors' file knows is taken as typed; any other opens the
+        // picker on what was typed.
+        AttendingDoctorLookUp(rt::Trim(txtAttdngDrCode.Text()), true);
         return;
     }
     UpperNoQuote(KeyAscii);

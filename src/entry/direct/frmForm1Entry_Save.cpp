@@ -165,8 +165,13 @@ void frmForm1Entry::txtAttdngDrCode_Change() {
 // ---- The doctor ---------------------------------------------------------------------------------------
 
 void frmForm1Entry::cmdAttdngDr_Click() {
-    const std::string code = app::DoctorSearch().PickDoctor("");
+    AttendingDoctorLookUp("", false);
+}
+
+void frmForm1Entry::AttendingDoctorLookUp(const std::string& typed, bool takeKnown) {
     auto& doctor = app::DoctorObject();
+    const bool known = takeKnown && !typed.empty() && doctor.LoadDoctor(typed);
+    const std::string code = known ? typed : app::DoctorSearch().PickDoctor(typed);
     if (!code.empty() && doctor.LoadDoctor(code)) {
         txtAttdngDrCode.Text(doctor.DoctorCode);
         txtAttdngDr.Text(doctor.DoctorName);
@@ -304,7 +309,8 @@ bool frmForm1Entry::SaveForm1() {
     const std::string id = db::Quote(idNum);
     const std::string version = app::ProgramVersion();
     auto changeRow = [&](const std::string& what, const std::string& number) {
-        return "INSERT INTO Patient_Data..tbAdmPatientInfoUpdate  (Hospnum, IDNum, TransDate , UserID, Remarks, "
+        return "INSERT INTO Patient_Data..tbAdmPatientInfoUpdate  (Hospnum, IDNum, TransDate , UserID, "
+               "Remarks, "
                "Module, Version)  Values(" +
                db::Quote(hospNum) + ", " + id + ", GETDATE(), " + db::Quote(employee) + " , " +
                db::Quote("Update " + what + ": " + number) + ", 'PhilHealth', " + db::Quote(version) + " )";
@@ -321,16 +327,20 @@ bool frmForm1Entry::SaveForm1() {
                       db::Quote(member) + "," + db::Quote(employee));
         c.Execute("Medicare..Medic_InsertUpdateForm1 " + db::Quote(idRaw) + "," + db::Quote(member) + "," +
                   db::Quote(employee) + "," + db::Quote(type));
-        c.Execute("Medicare..Medic_SaveMemberInfo " + db::Quote(member) + "," + db::Quote(type) + "," +
-                  db::Quote(rt::Trim(txtMember(12).Text())) + "," + db::Quote(rt::Trim(txtMember(5).Text())) + "," +
-                  db::Quote(rt::Trim(txtMember(8).Text())) + "," + db::Quote(rt::Trim(txtMember(11).Text())) + "," +
-                  db::Quote(rt::Trim(txtMember(10).Text())) + "," + db::Quote(rt::Trim(txtMember(9).Text())) + "," +
-                  db::Quote(employer) + "," + db::Quote(rt::Format(dtpBday.Value(), "mm/dd/yyyy")) + "," +
-                  db::Quote(rt::Trim(txtMember(14).Text())) + "," + db::Quote(rt::Trim(txtMember(13).Text())) + "," +
-                  db::Quote(hospNum) + ", " + db::Quote(sex) + ", " + db::Quote(employee));
-        c.Execute("Update Medicare..tbmedpatient set MemberNumber = " + db::Quote(member) + " where Idnum = " + id);
-        // The claim changed under any entry window open on it: its own save is refused, not written over this.
-        c.Execute("Update Medicare..tbMedPatient set LastSavedStamp = LastSavedStamp + 1 where IDNum = " + id);
+        c.Execute(
+            "Medicare..Medic_SaveMemberInfo " + db::Quote(member) + "," + db::Quote(type) + "," +
+            db::Quote(rt::Trim(txtMember(12).Text())) + "," + db::Quote(rt::Trim(txtMember(5).Text())) + "," +
+            db::Quote(rt::Trim(txtMember(8).Text())) + "," + db::Quote(rt::Trim(txtMember(11).Text())) + "," +
+            db::Quote(rt::Trim(txtMember(10).Text())) + "," + db::Quote(rt::Trim(txtMember(9).Text())) + "," +
+            db::Quote(employer) + "," + db::Quote(rt::Format(dtpBday.Value(), "mm/dd/yyyy")) + "," +
+            db::Quote(rt::Trim(txtMember(14).Text())) + "," + db::Quote(rt::Trim(txtMember(13).Text())) +
+            "," + db::Quote(hospNum) + ", " + db::Quote(sex) + ", " + db::Quote(employee));
+        c.Execute("Update Medicare..tbmedpatient set MemberNumber = " + db::Quote(member) +
+                  " where Idnum = " + id);
+        // The claim changed under any entry window open on it: its own save is refused, not written over
+        // this.
+        c.Execute("Update Medicare..tbMedPatient set LastSavedStamp = LastSavedStamp + 1 where IDNum = " +
+                  id);
         SaveOtherInfo();
         if (s.EnablePFPHICValidCF1)
             c.Execute("Update Medicare..tbmedForm1 set doctorid = " + db::Quote(rt::Trim(txtAttdngDrCode.Text())) +

@@ -8,7 +8,7 @@ namespace entry {
 
 using namespace common;
 
-frmEntry::frmEntry() : ui::Form("frmEntry") {
+frmEntry::frmEntry() : ui::Form("frmEntry"), common::PatientHeadControls(*this, false) {
     DesignLayout();
     WireHandlers();
     // The doctors page, the charges page with the package box, the print panel and the on-line check.

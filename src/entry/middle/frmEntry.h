@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "entry/common/EntryControls.h"
+#include "entry/common/EntryOpen.h"
 #include "entry/common/ProposedDoctors.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/ui/Ui.h"
@@ -19,36 +21,14 @@ class ClaimMember;
 
 namespace entry {
 
-class frmEntry : public ui::Form {
+class frmEntry : public ui::Form, public common::ClaimCodes<frmEntry>, public common::PatientHeadControls {
 public:
     frmEntry();
 
     // ==== Controls =======================================================================================
     // Patient-information frame, across the top. The text boxes are created in the order the clerk fills
     // them (the Tab order): admission and hospital numbers, names, address, zip, province, age.
-    ui::Frame fraPatInfo{*this, "fraPatInfo"};
-    ui::ControlArray<ui::TextBox> txtPatInfo{*this,
-                                             "txtPatInfo",
-                                             {{&fraPatInfo, 0},
-                                              {&fraPatInfo, 1},
-                                              {&fraPatInfo, 2},
-                                              {&fraPatInfo, 8},
-                                              {&fraPatInfo, 9},
-                                              {&fraPatInfo, 3},
-                                              {&fraPatInfo, 4},
-                                              {&fraPatInfo, 5},
-                                              {&fraPatInfo, 6},
-                                              {&fraPatInfo, 7}}};
-    ui::CommandButton cmdFindZip{fraPatInfo, "cmdFindZip"};
-    ui::UpDown UpDownAge{fraPatInfo, "UpDownAge"};
-    ui::Label lblDateAdmitted{fraPatInfo, "lblDateAdmitted"};
-    ui::DatePicker dtpAdm{fraPatInfo, "dtpAdm"};
-    ui::Label lblTimeAdmitted{fraPatInfo, "lblTimeAdmitted"};
-    ui::DatePicker dpAdmTime{fraPatInfo, "dpAdmTime"};
-    ui::Label lblDateDischarged{fraPatInfo, "lblDateDischarged"};
-    ui::DatePicker dtpDcr{fraPatInfo, "dtpDcr"};
-    ui::Label lblTimeDischarged{fraPatInfo, "lblTimeDischarged"};
-    ui::DatePicker dpDcrTime{fraPatInfo, "dpDcrTime"};
+    // fraPatInfo, txtPatInfo, cmdFindZip, UpDownAge and the date and time lines: common::PatientHeadControls.
     ui::ComboBox cmbType{fraPatInfo, "cmbType"};
     ui::Frame fraPatSex{fraPatInfo, "fraPatSex"};
     ui::OptionButton optPatMale{fraPatSex, "optPatMale"};
@@ -66,28 +46,13 @@ public:
     ui::Frame Frame3{fraPatInfo, "Frame3"};
     ui::TextBox txtDays{Frame3, "txtDays"};
     ui::CheckBox chkFiled{fraPatInfo, "chkFiled"};
-    ui::ControlArray<ui::Label> lblPatInfo{*this,
-                                           "lblPatInfo",
-                                           {{&fraPatInfo, 0},
-                                            {&fraPatInfo, 1},
-                                            {&fraPatInfo, 2},
-                                            {&fraPatInfo, 10},
-                                            {&fraPatInfo, 11},
-                                            {&fraPatInfo, 3},
-                                            {&fraPatInfo, 4},
-                                            {&fraPatInfo, 5},
-                                            {&fraPatInfo, 8},
-                                            {&fraPatInfo, 9},
-                                            {&Frame3, 14}}};
+    ui::ControlArray<ui::Label> lblPatInfo = common::PatientLabels(*this, fraPatInfo, Frame3, false);
     // On the patient frame's top edge.
     ui::CheckBox chkrefile{*this, "chkrefile"};
 
     // The tab control with its four pages; frmMain(0) to frmMain(3) are the borderless containers.
     ui::TabControl stMed{*this, "stMed", {"&1. Member", "&2. Diagnosis", "&3. Charges", "&4. Doctors"}};
-    ui::ControlArray<ui::Frame> frmMain{
-        *this,
-        "frmMain",
-        {{&stMed.Pages(0), 0}, {&stMed.Pages(1), 1}, {&stMed.Pages(2), 2}, {&stMed.Pages(3), 3}}};
+    ui::ControlArray<ui::Frame> frmMain = common::PageFrames(*this, stMed);
 
     // -- Page 0 "&1. Member": member and employer, the admitting member type, the transmittal category.
     ui::Frame fraMember{frmMain(0), "fraMember"};
@@ -96,17 +61,7 @@ public:
     ui::TextBox txtMemNumber{fraMember, "txtMemNumber"};
     ui::CommandButton cmdMemberList{fraMember, "cmdMemberList"};
     // Member boxes 0..4, 7, 8 in the member frame; 5, 6 in the employer frame.
-    ui::ControlArray<ui::TextBox> txtMember{*this,
-                                            "txtMember",
-                                            {{&fraMember, 0},
-                                             {&fraMember, 7},
-                                             {&fraMember, 8},
-                                             {&fraMember, 1},
-                                             {&fraMember, 2},
-                                             {&fraMember, 3},
-                                             {&fraMember, 4},
-                                             {&fraEmployer, 5},
-                                             {&fraEmployer, 6}}};
+    ui::ControlArray<ui::TextBox> txtMember = common::MemberBoxes(*this, fraMember, fraEmployer);
     ui::CommandButton cmdMemFindZip{fraMember, "cmdMemFindZip"};
     ui::Label lblBday{fraMember, "lblBday"};
     ui::DatePicker dtpBday{fraMember, "dtpBday"};
@@ -141,17 +96,8 @@ public:
     // -- Page 2 "&3. Charges": the charges grid and the footer remark.
     ui::Frame fraCharges{frmMain(2), "fraCharges"};
     ui::EditGrid geCharges{fraCharges, "geCharges"};
-    ui::ControlArray<ui::Label> lblMember{*this,
-                                          "lblMember",
-                                          {{&fraMember, 0},
-                                           {&fraMember, 7},
-                                           {&fraMember, 8},
-                                           {&fraMember, 1},
-                                           {&fraMember, 2},
-                                           {&fraMember, 3},
-                                           {&fraEmployer, 5},
-                                           {&fraEmployer, 6},
-                                           {&frmMain(2), 11}}};
+    ui::ControlArray<ui::Label> lblMember =
+        common::MemberLabels(*this, fraMember, fraEmployer, frmMain(2), false);
     ui::TextBox txtFooter{frmMain(2), "txtFooter"};
 
     // -- Page 3 "&4. Doctors".
@@ -191,13 +137,7 @@ public:
     std::string IdNum() const;
     void IdNum(const std::string& value);
 
-    // Option groups as the claim's codes.
-    std::string GetSex() const;                                  // "F" or "M"
-    std::string GetRelationship() const;                         // "", "S", "C", "P"
-    std::string GetCondition() const;                            // "D", "E", "" when neither is chosen
-    std::string GetCase() const;                                 // "O", "I", "C", "D", ""
-    static std::string GetCaseString(const std::string& letter); // "A".."D", ""
-    bool GetPTB() const;
+    // Option groups as the claim's codes: GetSex, GetCase, ... of common::ClaimCodes.
 
     // Window state, set afresh at each opening.
     bool CloseWithoutPrompt = false; // set by the save once it wrote everything: no closing question
@@ -219,7 +159,6 @@ public:
     void cmdCancel_Click();
 
     // ==== Opening and loading ============================================================================
-    bool GetDiagnosis(const std::string& idNum); // medical records hold diagnoses for the admission
     void LoadInfo(const std::string& idNum);
     int LoadPatientDays(const std::string& idNum); // patient days entered on the claim; 0 without one
     // The benefit package stored with the claim's computation row ("1" when none is stored).

@@ -10,6 +10,7 @@
 #include "app/ReadSnapshot.h"
 #include "app/Shared.h"
 #include "entry/common/DiagnosisGrid.h"
+#include "entry/common/EntryLayout.h"
 #include "entry/common/EntryOpen.h"
 #include "entry/common/EntryState.h"
 #include "entry/middle/frmEntry.h"
@@ -137,10 +138,6 @@ void frmEntry::OpenClaim() {
     ValidateConfinementDays();
 }
 
-bool frmEntry::GetDiagnosis(const std::string& idNum) {
-    return common::HasRecordsDiagnosis(idNum);
-}
-
 // The package of the claim's computation row; none stored (no row, null or empty) is "1", no package.
 std::string frmEntry::GetClaimPackageID(const std::string& idNum) {
     db::Recordset rs = app::Connection().Open(
@@ -156,11 +153,7 @@ void frmEntry::LoadAdmMedicareType() {
 
 void frmEntry::InitDiagnosisGrid() {
     geDx.Clear();
-    geDx.Cols(3);
-    geDx.Rows(30);
-    geDx.FixedRows(1);
-    geDx.FixedCols(1);
-    geDx.FormatString("<No. |<Final Diagnosis |<ICD-10 Code");
+    common::ShapeGrid(geDx, 3, 30, "<No. |<Final Diagnosis |<ICD-10 Code");
     geDx.ColWidth(0, 500);
     geDx.ColWidth(1, std::max(1000, geDx.Width() - 2100));
     geDx.ColWidth(2, 1500);
@@ -269,32 +262,6 @@ void frmEntry::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
 
 void frmEntry::cmdCancel_Click() {
     Unload();
-}
-
-// ---- Option groups as codes ------------------------------------------------------------------------------------
-
-std::string frmEntry::GetSex() const {
-    return common::SexCode(*this);
-}
-
-std::string frmEntry::GetRelationship() const {
-    return common::RelationshipCode(*this);
-}
-
-std::string frmEntry::GetCondition() const {
-    return common::ConditionCode(*this);
-}
-
-std::string frmEntry::GetCase() const {
-    return common::CaseCode(*this);
-}
-
-std::string frmEntry::GetCaseString(const std::string& letter) {
-    return common::CaseString(letter);
-}
-
-bool frmEntry::GetPTB() const {
-    return optPTBYes.Value();
 }
 
 // ---- Wiring of the window's own regions ------------------------------------------------------------------------

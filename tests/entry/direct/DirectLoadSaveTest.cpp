@@ -64,6 +64,34 @@ TEST_F(DirectLoad, TheConditionShowsOnlyWhatWasStoredAndASaveKeepsIt) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// Every saved diagnosis shows, the grid growing past its five rows, and a save without a change keeps them
+// all; a seventh typed into the grown grid is saved too.
+TEST_F(DirectLoad, EverySavedDiagnosisShowsAndASaveKeepsThemAll) {
+    Seed("DELETE FROM tbMedDiagnosis WHERE IDNum = '24000777D'");
+    for (int k = 1; k <= 7; ++k)
+        Seed("INSERT INTO tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('24000777D', " +
+             std::to_string(k) + ", 'DIAGNOSIS " + std::to_string(k) + "', 'C5" + std::to_string(k) + "')");
+    Seed("DELETE FROM tbMedDiagnosis WHERE IDNum = '24000777D' AND DiagID = 7");
+    frmDirect& w = OpenOn(kClaim);
+    ASSERT_GE(w.geDx.Rows(), 7);
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(w.geDx.TextMatrix(k, 0), std::to_string(k));
+        EXPECT_EQ(w.geDx.TextMatrix(k, 1), "DIAGNOSIS " + std::to_string(k));
+        EXPECT_EQ(w.geDx.TextMatrix(k, 2), "C5" + std::to_string(k));
+    }
+    if (w.geDx.Rows() < 8) w.geDx.Rows(8);
+    w.geDx.TextMatrix(7, 1, "DIAGNOSIS 7");
+    w.geDx.TextMatrix(7, 2, "C57");
+    Save(w);
+    EXPECT_FALSE(w.IsLoaded());
+    EXPECT_EQ(Scalar("select count(*) from tbMedDiagnosis where IDNum = '24000777D'"), "7");
+    EXPECT_EQ(Scalar("select Diagnosis from tbMedDiagnosis where IDNum = '24000777D' and DiagID = 6"),
+              "DIAGNOSIS 6");
+    EXPECT_EQ(Scalar("select ICDCode from tbMedDiagnosis where IDNum = '24000777D' and DiagID = 7"), "C57");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 // A member the member file no longer holds keeps the claim's number and member data, on screen and after a
 // save without a change.
 TEST_F(DirectLoad, AMemberTheMemberFileDoesNotHoldKeepsTheClaimsMemberData) {
@@ -210,7 +238,8 @@ TEST_F(DirectSave, TheSecondOfTwoClerksIsToldAndNothingOfHisSaveIsKept) {
     conn->Execute("Update Medicare..tbMedPatient set FirstName = 'OTHER', LastSavedStamp = "
                   "isnull(LastSavedStamp,0) + 1 where IDNum = '24000777D'");
     desk.ExpectMsgBox(
-        "ERROR : This claim was saved on another workstation after you opened it, and nothing of your save was "
+        "ERROR : This claim was saved on another workstation after you opened it, and nothing of your save "
+        "was "
         "kept. Close the window, open the claim again to see that save, and enter your changes again.",
         ui::vbOK);
     Save(w);

@@ -136,6 +136,38 @@ TEST_F(Form1DoctorCheck, OnlyTheLastPassingCheckOfTheCodeInTheBoxKeepsSaveOn) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// Enter on the doctor's code does what it does in the doctors' grids: a code the doctors' file knows is
+// taken as typed, with no picker; an unknown one opens the picker, and the doctor chosen there is taken.
+TEST_F(Form1DoctorCheck, EnterTakesAKnownCodeAndOpensThePickerOnAnUnknownOne) {
+    Doctor("T01", Day(-400), Day(400));
+    auto& w = Ready();
+    ASSERT_TRUE(w.txtAttdngDrCode.SetFocus());
+    w.Type("t01");
+    w.PressKey(ui::vbKeyReturn);
+    EXPECT_EQ(w.txtAttdngDrCode.Text(), "T01");
+    EXPECT_NE(w.txtAttdngDr.Text(), "");
+    EXPECT_TRUE(w.cmdCheckMDR.Enabled()) << "the doctor was checked";
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+
+    ASSERT_TRUE(w.txtAttdngDrCode.UserSetText("ZZ9"));
+    EXPECT_FALSE(w.cmdCheckMDR.Enabled());
+    DoctorPickerAnswers("T01");
+    w.PressKey(ui::vbKeyReturn);
+    EXPECT_EQ(w.txtAttdngDrCode.Text(), "T01");
+    EXPECT_TRUE(w.cmdCheckMDR.Enabled());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// Both date pickers show the house date format, as every other entry window does.
+TEST_F(Form1DoctorCheck, TheDatePickersShowTheHouseDateFormat) {
+    auto& w = Ready();
+    w.dtpBday.Value(rt::DateTime::FromParts(1958, 9, 9));
+    w.dtpReceived.Value(rt::DateTime::FromParts(2024, 3, 5));
+    EXPECT_EQ(w.dtpBday.Text(), "09/09/1958");
+    EXPECT_EQ(w.dtpReceived.Text(), "03/05/2024");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 TEST_F(Form1DoctorCheck, ASavedFormOpensWithItsDoctorAndSaveOff) {
     auto& w = OpenOnAdmission(kSaved);
     EXPECT_TRUE(w.Frame6.Visible());
