@@ -48,6 +48,12 @@ const Claim kClaims[] = {
     {"24000911", "24000911 ", "1", "0", "NULL"},                 // a trailing blank
 };
 
+// A write of a claim's flags or forms and the mark its row then carries.
+struct MarkStep {
+    const char* sql;
+    shell::RowMark mark;
+};
+
 class ListMarks : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -94,8 +100,11 @@ protected:
     // The mark of each row of the whole Computed (3) or Posted (4) list, every kind of patient, by the number
     // it shows.
     std::map<std::string, shell::RowMark> ListedMarks(int tab) {
-        auto rows = conn->Open(tab == 3 ? shell::ComputedListStatement("", 1, 0, 0)
-                                        : shell::PostedListStatement("", "ALL", 0, 0, 0));
+        return MarksById(conn->Open(tab == 3 ? shell::ComputedListStatement("", 1, 0, 0)
+                                             : shell::PostedListStatement("", "ALL", 0, 0, 0)));
+    }
+    // Each listed row's mark by the number it shows.
+    static std::map<std::string, shell::RowMark> MarksById(db::Recordset rows) {
         const auto marks = shell::ListRowMarks(rows);
         EXPECT_EQ(marks.size(), static_cast<std::size_t>(rows.RecordCount()));
         std::map<std::string, shell::RowMark> out;
@@ -105,13 +114,7 @@ protected:
     }
     // The Claim Form 1 mark of each row of the whole In-Patient list, by the number it shows.
     std::map<std::string, shell::RowMark> ConfinedMarks() {
-        auto rows = app::Shared().ClassMedicareObject->ListConfined("");
-        const auto marks = shell::ListRowMarks(rows);
-        EXPECT_EQ(marks.size(), static_cast<std::size_t>(rows.RecordCount()));
-        std::map<std::string, shell::RowMark> out;
-        for (std::size_t i = 0; !rows.IsEOF() && i < marks.size(); rows.MoveNext(), ++i)
-            out[rows.Fields("IDNum").Text()] = marks[i];
-        return out;
+        return MarksById(app::Shared().ClassMedicareObject->ListConfined(""));
     }
     // The one-claim look-up of a Claim Form 1: a form row for the admission's number.
     shell::RowMark ExpectedForm1Mark(const std::string& id) {
@@ -154,10 +157,7 @@ TEST_F(ListMarks, EveryListedClaimGetsTheOneClaimLookUpsAnswer) {
 TEST_F(ListMarks, AListedClaimsMarkFollowsTheWritesOfItsClaim) {
     testsupport::Seed(*conn, "UPDATE tbMedPatient SET TransmittalNum = 'T1'");
     const std::string id = "24000908"; // neither tagged nor filed
-    struct Step {
-        const char* sql;
-        shell::RowMark mark;
-    } steps[] = {
+    const MarkStep steps[] = {
         {"UPDATE tbMedPatient SET isFiled = 1 WHERE IDNum = '24000908'", shell::RowMark::Filed},
         {"UPDATE tbMedPatient SET TagTransmittal = 1 WHERE IDNum = '24000908'", shell::RowMark::Filed},
         {"UPDATE tbMedPatient SET TransDate = '2024-05-06' WHERE IDNum = '24000908'", shell::RowMark::Tagged},
@@ -355,10 +355,7 @@ TEST_F(ListMarks, AConfinedAdmissionsForm1MarkFollowsTheWritesOfItsForm) {
         ADD_FAILURE() << id << " is not listed";
         return shell::RowMark::None;
     };
-    struct Step {
-        const char* sql;
-        shell::RowMark mark;
-    } steps[] = {
+    const MarkStep steps[] = {
         {"INSERT INTO tbMedForm1 (Idnum, Form1User) VALUES ('24000907', 'CLERK')", shell::RowMark::Form1},
         {"UPDATE tbMedForm1 SET Cancelled = '1' WHERE Idnum = '24000907'", shell::RowMark::Form1},
         {"UPDATE tbMedForm1 SET Idnum = '24000908' WHERE Idnum = '24000907'", shell::RowMark::None},
