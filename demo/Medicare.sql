@@ -1278,3 +1278,7 @@ INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOther
      strftime('%Y-%m-%d 16:00:00.000', 'now', 'localtime', '-48 days')),
     ('26000872', 'CLERK', '000872', 2400, 2900, 700, 0, 'Y', '1', 2400, 3100, 700, 0, 1, 0, 200, 0, 0,
      strftime('%Y-%m-%d 16:00:00.000', 'now', 'localtime', '-55 days'));
+-- Their saves' log rows: a computation's date is its latest log row, as the save writes it.
+INSERT INTO tbMedComputedLog (IDNum, UserID, Remarks, TransDate) VALUES
+    ('26000871', 'CLERK', 'Computed!', strftime('%Y-%m-%d 16:00:00.000', 'now', 'localtime', '-48 days')),
+    ('26000872', 'CLERK', 'Computed!', strftime('%Y-%m-%d 16:00:00.000', 'now', 'localtime', '-55 days'));

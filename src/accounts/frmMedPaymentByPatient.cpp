@@ -136,6 +136,10 @@ void frmMedPaymentByPatient::LoadPatientList() {
     grdMedPayment.Clear();
     grdMedPayment.FixedCols(0);
     grdMedPayment.DataSource(app::ListTable(rs));
+    // The claim, the payments and the balance are shown with their two decimals ("6200.00", not "6200").
+    for (int r = 1; rs.RecordCount() > 0 && r < grdMedPayment.Rows(); ++r)
+        for (int c : {3, 4, 5})
+            grdMedPayment.TextMatrix(r, c, rt::Format(rt::Val(grdMedPayment.TextMatrix(r, c)), "0.00"));
     grdMedPayment.Enabled(rs.RecordCount() > 0);
     Grid_Init();
 }

@@ -4,6 +4,7 @@
 #include "app/ListTable.h"
 #include "app/Queries.h"
 #include "app/QueriesPayment.h"
+#include "app/ReportPeriod.h"
 #include "app/Shared.h"
 #include "app/Utilities.h"
 #include "app/WindowRequests.h"
@@ -17,6 +18,7 @@
 #include "platform/suite/MemberTypeChoice.h"
 #include "print/frmView.h"
 #include "print/frmView2.h"
+#include "print/frmViewExport.h"
 
 namespace accounts {
 
@@ -235,6 +237,8 @@ void frmORList::OptByOR_Click() {
 }
 
 void frmORList::cmdGenerate_Click() {
+    // A register of a period that ends before it starts would list nothing: the clerk is told instead.
+    if (OptByDate.Value() && !app::ReportPeriodIsSound(dpStart.Value(), dpEnd.Value())) return;
     const bool all = chkAll.Value() == ui::vbChecked;
     std::string name = all ? "ALL" : cmbType.Text();
     app::SetGridSelectionColor(flexMSHORList, false, kSelection);
@@ -254,7 +258,11 @@ void frmORList::cmdGenerate_Click() {
     } else if (all && (app::profile::ExportsAllTypesSchedule() || ReportType == 3)) {
         // All member types' schedule of the receipt: the export viewer's own report.
         ui::SetMousePointer(ui::vbHourglass);
-        app::ShowWindowByName("frmViewExport", {{"WhatReport", "41"}, {"ORNumber", orNumber}, {"strAgency", "ALL"}});
+        auto& v = ui::Forms::Get<print::frmViewExport>();
+        v.WhatReport = "41";
+        v.ORNumber = orNumber;
+        v.strAgency = "ALL";
+        v.Show(ui::vbModal);
         ui::SetMousePointer(ui::vbDefault);
     } else {
         auto& v = ui::Forms::Get<print::frmView>();

@@ -72,7 +72,11 @@ void Report65_MonthlyOperations(frmView& v) {
     OpenRow(v, {"Monthly Reports Operation",
                 "MonthlyReportOperation.rpt",
                 Header::None,
-                {{"@DATE", Literal(rt::Value(window.ReportDate))}, {"@SECTIONID", Literal(rt::Value(window.SectionID))}}});
+                {{"@DATE", Literal(rt::Value(window.ReportDate))},
+                 {"@SECTIONID", Literal(rt::Value(window.SectionID))},
+                 // The header names the hospital also for a month without operations.
+                 {"HOSPITALNAME", HospitalName()},
+                 {"HOSPITALADDRESS", HospitalAddress()}}});
 }
 
 void Report67_DailyCensus(frmView& v) {

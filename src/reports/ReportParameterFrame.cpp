@@ -4,6 +4,7 @@
 
 #include "app/Components.h"
 #include "app/Queries.h"
+#include "app/ReportPeriod.h"
 #include "app/Shared.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -99,9 +100,7 @@ void ReportParameterFrame::StartPeriod(ui::DatePicker& dpStart, ui::DatePicker& 
 }
 
 bool ReportParameterFrame::PeriodIsSound(const ui::DatePicker& dpStart, const ui::DatePicker& dpEnd) {
-    if (dpEnd.Value().DatePart() >= dpStart.Value().DatePart()) return true;
-    ui::MsgBox(kPeriodMessage, ui::vbOKOnly | ui::vbExclamation, "Report Period");
-    return false;
+    return app::ReportPeriodIsSound(dpStart.Value(), dpEnd.Value());
 }
 
 bool ReportParameterFrame::Generate(std::initializer_list<ui::Control*> buttons, const std::function<void()>& body) {

@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ReportPeriod.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/ui/Ui.h"
 #include "print/frmViewExport.h"
@@ -59,7 +60,7 @@ public:
     static std::string Arguments(const std::vector<std::string>& values);
 
     // The message of a period that ends before it starts.
-    static constexpr const char* kPeriodMessage = "The end of the report period is before its start.";
+    static constexpr const char* kPeriodMessage = app::kReportPeriodMessage;
     // The opening words of a failed generate step's message; the failure's own description follows.
     static constexpr const char* kFailurePrefix = "The report could not be prepared.\n\n";
 

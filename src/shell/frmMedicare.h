@@ -339,9 +339,9 @@ public:
     // The claim's PTB flag ("Y" when not set), "" when the claim has no computation row.
     std::string GetPTB(const std::string& idNum);
     // Row marks after a load: Claim Form 1 entered (In-Patient); tagged for transmittal or filed (tab 3, 4).
-    void CheckIfPapersComplete(int tab, const std::set<std::string>& form1);
+    void CheckIfPapersComplete(int tab, const std::vector<RowMark>& marks);
     void Put_ColorDetails(int tab, const std::vector<RowMark>& marks);
-    void ShowRows(int tab, db::Recordset rows, const std::set<std::string>& form1);
+    void ShowRows(int tab, db::Recordset rows);
     // The filter codes the list sources take.
     int optRegistration();
     int optSex(int index);
@@ -402,10 +402,9 @@ private:
     // The rows of the list loaded last, and of the confinement list.
     db::Recordset ListRecordset;
     db::Recordset ConfinementListRecordset;
-    // Whose rows ListRecordset holds (-1: none) and the Claim Form 1 marks they were shown with: a load that
-    // fails after its first page was shown puts that list back.
+    // Whose rows ListRecordset holds (-1: none): a load that fails after its first page was shown puts that
+    // list back.
     int shownTab_ = -1;
-    std::set<std::string> shownForm1_;
     // The lists whose rows were let go when the clerk left them: read again when shown.
     std::array<bool, 5> released_{};
     void ReleaseList(int tab);

@@ -2,7 +2,6 @@
 // admission, the list events and the row marks.
 #include <array>
 #include <cctype>
-#include <set>
 
 #include "app/AuditLog.h"
 #include "app/Queries.h"
@@ -87,7 +86,8 @@ void SetHeading(ui::ListGrid& grid, const Heading& h) {
 
 // The columns of a list's rows that carry its row marks: read, never shown.
 bool IsMarkColumn(const std::string& name) {
-    return rt::UCase(name) == "TAGDATE" || rt::UCase(name) == "ISFILED";
+    const std::string n = rt::UCase(name);
+    return n == "TAGDATE" || n == "ISFILED" || n == "HASFORM1";
 }
 
 // Binds the grid to the rows (the columns before the row marks), or leaves it with the empty heading and
@@ -158,33 +158,26 @@ bool IsClaimFiled(const std::string& idNum) {
 // as the one-claim look-ups read them.
 std::vector<RowMark> ListRowMarks(const db::Recordset& rows) {
     std::vector<RowMark> marks(static_cast<std::size_t>(rows.RecordCount()), RowMark::None);
-    int tagCol = -1, filedCol = -1;
+    int tagCol = -1, filedCol = -1, form1Col = -1;
     for (int c = 0; c < rows.FieldCount(); ++c) {
         const std::string name = rt::UCase(rows.FieldName(c));
         if (name == "TAGDATE") tagCol = c;
         if (name == "ISFILED") filedCol = c;
+        if (name == "HASFORM1") form1Col = c;
     }
-    if (tagCol < 0 && filedCol < 0) return marks;
+    if (tagCol < 0 && filedCol < 0 && form1Col < 0) return marks;
     std::size_t i = 0;
     for (const auto& row : rows.Rows()) {
         if (tagCol >= 0 && !TagDateText(row[static_cast<std::size_t>(tagCol)]).empty())
             marks[i] = RowMark::Tagged;
         else if (filedCol >= 0 && FiledFlag(row[static_cast<std::size_t>(filedCol)]))
             marks[i] = RowMark::Filed;
+        else if (form1Col >= 0 && row[static_cast<std::size_t>(form1Col)].IsNumber() &&
+                 row[static_cast<std::size_t>(form1Col)].ToDouble() != 0)
+            marks[i] = RowMark::Form1;
         ++i;
     }
     return marks;
-}
-
-// The In-Patient admissions with a Claim Form 1, as the list shows their numbers: the confined ones (the
-// list's own), each looked up by its number, never the forms of every discharged admission.
-std::set<std::string> ReadForm1Admissions() {
-    std::set<std::string> ids;
-    auto rs = app::Connection().Open("Select P.IDNum from Patient_Data..tbPatient P inner join "
-                                     "Medicare..tbMedForm1 F on F.IDNum = P.IDNum where P.DcrDate is null");
-    for (; !rs.IsEOF(); rs.MoveNext())
-        ids.insert(rs.Fields("IDNum").Text());
-    return ids;
 }
 
 namespace {
@@ -438,7 +431,6 @@ void frmMedicare::ReleaseList(int tab) {
     }
     ListRecordset = db::Recordset();
     shownTab_ = -1;
-    shownForm1_.clear();
     released_[static_cast<std::size_t>(tab)] = true;
 }
 
@@ -508,11 +500,8 @@ void frmMedicare::LoadLists(int tab) {
     default:
         return;
     }
+    // Every list's marks come with its rows: the first page waits for its own marks only.
     db::Recordset first = rows.Read(kFirstPage);
-    // The Claim Form 1 marks are read once for the list (none for an empty one: its one empty row is no
-    // admission); the Computed and Posted lists' marks come with their rows.
-    std::set<std::string> form1;
-    if (first.RecordCount() > 0 && tab == 0) form1 = ReadForm1Admissions();
     // A long list shows its first page, marked, on the screen while the rest is read; the whole list is
     // there when the load ends, as a short one is.
     if (!rows.AtEnd() && ui::HasDesktop() && ui::desktop().DrawsOnScreen()) {
@@ -521,19 +510,18 @@ void frmMedicare::LoadLists(int tab) {
         struct Before {
             int tab;
             db::Recordset rows;
-            std::set<std::string> form1;
             bool released;
-        } before{shownTab_, ListRecordset, shownForm1_, released_[static_cast<std::size_t>(tab)]};
-        ShowRows(tab, std::move(first), form1);
+        } before{shownTab_, ListRecordset, released_[static_cast<std::size_t>(tab)]};
+        ShowRows(tab, std::move(first));
         grid.Redraw(true);
         ui::desktop().PaintNow(grid);
         try {
             first = rows.ReadAll();
         } catch (...) {
             if (before.tab == tab && before.rows.RecordCount() > 0) {
-                ShowRows(tab, std::move(before.rows), before.form1);
+                ShowRows(tab, std::move(before.rows));
             } else {
-                ShowRows(tab, db::Recordset(), {});
+                ShowRows(tab, db::Recordset());
                 shownTab_ = before.tab;
             }
             released_[static_cast<std::size_t>(tab)] = before.released;
@@ -542,7 +530,7 @@ void frmMedicare::LoadLists(int tab) {
     } else if (!rows.AtEnd()) {
         first = rows.ReadAll();
     }
-    ShowRows(tab, std::move(first), form1);
+    ShowRows(tab, std::move(first));
     grid.Redraw(true);
     app::SetGridSelectionColor(grid, true, tab == 2 ? kLightBlue : kSelection);
     // The selected admission, its treatment tags and the title follow the row now current (none when the
@@ -552,18 +540,17 @@ void frmMedicare::LoadLists(int tab) {
 
 // Binds the list to its rows and marks them: the Credit Memo column and rows of the Computed list, the
 // tagged and filed claims of the Computed and Posted lists, the Claim Form 1 of the In-Patient list.
-void frmMedicare::ShowRows(int tab, db::Recordset rows, const std::set<std::string>& form1) {
+void frmMedicare::ShowRows(int tab, db::Recordset rows) {
     auto& grid = flexMSHList(tab);
     grid.Redraw(false);
     SetHeading(grid, kHeadings[tab].rows);
     ListRecordset = std::move(rows);
     released_[static_cast<std::size_t>(tab)] = false;
     shownTab_ = tab;
-    shownForm1_ = form1;
     switch (tab) {
     case 0:
         Fill(grid, ListRecordset, kHeadings[tab]);
-        CheckIfPapersComplete(0, form1);
+        CheckIfPapersComplete(0, ListRowMarks(ListRecordset));
         break;
     case 1:
         Fill(grid, ListRecordset, kHeadings[tab]);
@@ -937,10 +924,11 @@ void frmMedicare::MarkRow(ui::ListGrid& grid, int row, ui::Color back, std::opti
     }
 }
 
-void frmMedicare::CheckIfPapersComplete(int tab, const std::set<std::string>& form1) {
+void frmMedicare::CheckIfPapersComplete(int tab, const std::vector<RowMark>& marks) {
     auto& grid = flexMSHList(tab);
-    for (int r = 1; form1.size() > 0 && r < grid.Rows(); ++r)
-        if (form1.count(CellText(grid, r, 4))) MarkRow(grid, r, kPaleBlue, ui::vbBlack);
+    const int rows = std::min(grid.Rows() - 1, static_cast<int>(marks.size()));
+    for (int r = 1; r <= rows; ++r)
+        if (marks[static_cast<std::size_t>(r - 1)] == RowMark::Form1) MarkRow(grid, r, kPaleBlue, ui::vbBlack);
     // The list starts at its first row, as after every other search.
     if (grid.Rows() > 1) grid.Row(1);
 }

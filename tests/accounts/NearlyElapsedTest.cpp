@@ -9,6 +9,7 @@
 #include "accounts/FollowUpFixture.h"
 #include "accounts/frmNearlyElapsedClaims.h"
 #include "app/Queries.h"
+#include "platform/runtime/Convert.h"
 #include "print/frmView.h"
 #include "support/ProcSpy.h"
 
@@ -139,6 +140,31 @@ TEST_F(DemoNearlyElapsed, TheDemosClaimsShowTheButtonAndFillTheList) {
     EXPECT_EQ(first, std::vector<std::string>{"26000871 10500.00 50"});
     EXPECT_EQ(second, std::vector<std::string>{"26000872 6000.00 57"});
     EXPECT_TRUE(main.btnNotification.Visible());
+}
+
+// The demo's two claims carry the date they were computed, as a save keeps it (its log row): the main
+// window's Computed list shows it beside each, and the log holds the save.
+TEST_F(DemoNearlyElapsed, TheDemosClaimsShowTheirDateComputedOnTheComputedList) {
+    auto& main = Main();
+    const auto today = rt::DateTime::Now();
+    struct Case {
+        const char* name;
+        const char* idNum;
+        int daysAgo;
+    } cases[] = {{"LAUREL", "26000871", 48}, {"DIMAGIBA", "26000872", 55}};
+    for (const auto& c : cases) {
+        // Every computed claim, not only today's.
+        ASSERT_TRUE(main.ssTabMed.UserSelectTab(accountstest::kComputed));
+        if (main.chkRecent.Value()) ASSERT_TRUE(main.chkRecent.UserClick());
+        FindRow(main, accountstest::kComputed, c.name, c.idNum);
+        const auto& g = main.flexMSHList(accountstest::kComputed);
+        EXPECT_EQ(g.TextMatrix(g.Row(), 3), rt::UsDate(today.AddDays(-c.daysAgo))) << c.name;
+        auto log = app::Connection().Open("Select UserID, Remarks from Medicare..tbMedComputedLog where IDNum = '" +
+                                          std::string(c.idNum) + "'");
+        ASSERT_EQ(log.RecordCount(), 1) << c.name;
+        EXPECT_EQ(log.Fields("UserID").Text(), "CLERK");
+        EXPECT_EQ(log.Fields("Remarks").Text(), "Computed!");
+    }
 }
 
 } // namespace

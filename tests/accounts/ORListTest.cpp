@@ -7,7 +7,9 @@
 
 #include "accounts/FollowUpFixture.h"
 #include "accounts/frmORList.h"
+#include "app/ReportPeriod.h"
 #include "print/frmView2.h"
+#include "print/frmViewExport.h"
 
 namespace {
 
@@ -77,28 +79,45 @@ TEST_F(ORListTest, TheRegisterOfAReceiptOrOfAPeriod) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// A register of a period that ends before it starts is refused with the report windows' message, and the
+// register of the period follows once the period is set right.
+TEST_F(ORListTest, APeriodThatEndsBeforeItStartsIsRefused) {
+    auto& w = Open(2);
+    ASSERT_TRUE(w.OptByDate.UserClick());
+    w.dpStart.Value(rt::DateTime::FromParts(2024, 3, 31));
+    w.dpEnd.Value(rt::DateTime::FromParts(2024, 3, 1));
+    desk.ExpectMsgBox(app::kReportPeriodMessage, ui::vbOK);
+    ASSERT_TRUE(w.cmdGenerate.UserClick());
+    EXPECT_TRUE(desk.ModalShown().empty());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+
+    // The same day at both ends is a period.
+    w.dpEnd.Value(rt::DateTime::FromParts(2024, 3, 31));
+    ExpectViewer(24, [](print::frmView& v) {
+        EXPECT_EQ(v.StartDate, "03/31/2024");
+        EXPECT_EQ(v.EndDate, "03/31/2024");
+    });
+    ASSERT_TRUE(w.cmdGenerate.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 // Opened for the schedule of underpayment: "Date" is closed, and "All" prints the schedule of all member
 // types for the receipt (never the payment register), "All" is taken off when "Date" is chosen.
 TEST_F(ORListTest, TheScheduleIsPerReceiptAndAllPrintsTheScheduleOfAllTypes) {
     auto& w = Open(3);
     EXPECT_FALSE(w.OptByDate.Enabled());
     w.chkAll.Value(ui::vbChecked);
-    bool exported = false;
-    if (shell::WindowCatalogue::IsRegistered("frmViewExport"))
-        desk.OnModal("frmViewExport", [&exported](ui::Form& f) {
-            exported = shell::WindowCatalogue::Get("frmViewExport", "WhatReport").Text() == "41";
-            f.Unload();
-        });
-    else
-        desk.ExpectMsgBox("The window for this command (frmViewExport) is not available in this version of the "
-                          "program.");
+    std::string shown;
+    desk.OnModal<print::frmViewExport>("frmViewExport", [&](print::frmViewExport& f) {
+        shown = f.WhatReport + "|" + f.ORNumber + "|" + f.strAgency + "|" + (f.ShownReport() ? "shown" : f.LastFailure);
+        f.Unload();
+    });
     const int before = ui::Forms::Get<print::frmView>().WhatReport;
-    w.cmdGenerate.Click();
+    ASSERT_TRUE(w.cmdGenerate.UserClick());
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(ui::Forms::Get<print::frmView>().WhatReport, before); // no payment register
-    if (shell::WindowCatalogue::IsRegistered("frmViewExport")) {
-        EXPECT_TRUE(exported);
-    }
+    // The export viewer shows the schedule of all member types for the receipt.
+    EXPECT_EQ(shown, "41|" + w.flexMSHORList.TextMatrix(w.flexMSHORList.Row(), 0) + "|ALL|shown");
 }
 
 class OREntryTest : public accountstest::FollowUpFixture<frmOREntry> {};

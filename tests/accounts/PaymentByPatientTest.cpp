@@ -74,6 +74,28 @@ TEST_F(PaymentByPatientTest, EachKindListsItsClaims) {
     }
 }
 
+// The amounts are shown with their two decimals, and an underpaid claim's balance is its claim less what
+// was paid.
+TEST_F(PaymentByPatientTest, TheAmountsShowTwoDecimalsAndTheBalanceIsTheClaimLessThePayments) {
+    auto& w = Open("1");
+    w.chkViewAll.Value(ui::vbChecked);
+    w.cmdsearch.Click();
+    ASSERT_FALSE(Listed(w).empty());
+    for (int r = 1; r < w.grdMedPayment.Rows(); ++r) {
+        if (w.grdMedPayment.TextMatrix(r, 1).empty()) continue;
+        SCOPED_TRACE(w.grdMedPayment.TextMatrix(r, 1));
+        for (int c : {3, 4, 5}) {
+            const std::string t = w.grdMedPayment.TextMatrix(r, c);
+            ASSERT_GE(t.size(), 4u) << t;
+            EXPECT_EQ(t[t.size() - 3], '.') << t;
+        }
+        const double claim = std::stod(w.grdMedPayment.TextMatrix(r, 3)),
+                     paid = std::stod(w.grdMedPayment.TextMatrix(r, 4)),
+                     balance = std::stod(w.grdMedPayment.TextMatrix(r, 5));
+        EXPECT_NEAR(claim - paid, balance, 0.005);
+    }
+}
+
 // Two users listing at once: each sees and prints only the claims of their own list.
 TEST_F(PaymentByPatientTest, EachUserListsOnlyTheirOwnRows) {
     auto& w = Open("2");

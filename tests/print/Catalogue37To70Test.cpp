@@ -436,5 +436,35 @@ TEST_F(Catalogue37To70Pdf, StatementCensusLogbookAndPaymentsPrint) {
     EXPECT_NE(t.find("OR-884760"), std::string::npos) << t;
 }
 
+// The monthly operations (65) as the operating-room window hands them over: the chosen section's operations
+// of the month (the demo's operating room bills its section "OR1" under the revenue centre "OR"), the
+// month named as a month, and the hospital in the header also for a month without operations.
+TEST_F(Catalogue37To70Values, TheOperationsOfTheChosenSectionAndMonthUnderTheHospitalsName) {
+    struct Case {
+        const char* date;
+        const char* section;
+        bool listsMarch; // the demo's operation of 03/02/2024 (24000150, RVS 47562)
+        const char* total;
+    } cases[] = {
+        {"03/02/2024", "OR1", true, "TOTAL (2 operation(s))"},
+        {"03/02/2024", "OR", true, "TOTAL (2 operation(s))"},
+        {"03/02/2024", "", true, nullptr},
+        {"03/02/2024", "XR9", false, "TOTAL (0 operation(s))"},
+        {"12/13/2026", "OR1", false, "TOTAL (0 operation(s))"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.date) + " section '" + c.section + "'");
+        print::frmReportORValues() = {c.date, c.section};
+        const std::string t = Text(65, 0, {});
+        EXPECT_TRUE(Has(t, "SAN LORENZO RUIZ GENERAL HOSPITAL")) << t;
+        EXPECT_TRUE(Has(t, "1200 TAFT AVENUE, MANILA")) << t;
+        EXPECT_TRUE(Has(t, std::string("For the month of ") +
+                               (c.date[1] == '3' ? "March 2024" : "December 2026")))
+            << t;
+        EXPECT_EQ(Has(t, "24000150") && Has(t, "47562"), c.listsMarch) << t;
+        if (c.total) EXPECT_TRUE(Has(t, c.total)) << t;
+    }
+}
+
 } // namespace
 } // namespace printtest

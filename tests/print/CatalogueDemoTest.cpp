@@ -1,6 +1,7 @@
 // Every report number of every viewer, opened through its window over the demo hospital for a demo
 // period and laid out: its definition is there, every parameter it declares has a value (or its own
 // default), its tables and columns exist, and its data has rows for the period.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -329,6 +330,32 @@ const auto kExport = ::testing::Values(
     Opening{"frmViewExport", "46", Period, "DirectFiling.rpt"});
 
 INSTANTIATE_TEST_SUITE_P(ExportViewer, EveryReport, kExport, Name);
+
+// The payments per voucher (third viewer, 10): the payments not yet on a voucher are grouped under a
+// heading of their own, never under an empty one, and each voucher's payments under its number.
+TEST_F(ViewerTest, PaymentsNotYetOnAVoucherHaveAHeadingOfTheirOwn) {
+    auto& v = ui::Forms::Get<print::frmView3>();
+    v.WhatReport = 10;
+    Period(v);
+    std::vector<std::string> texts;
+    desk.OnModal<print::frmView>("frmView3", [&](print::frmView& f) {
+        ASSERT_TRUE(f.Report) << f.LastFailure;
+        for (const auto& page : f.Report->Render().pages)
+            for (const auto& item : page.items)
+                if (const auto* t = std::get_if<report::TextItem>(&item)) texts.push_back(t->text);
+        f.Unload();
+    });
+    v.Show(ui::vbModal);
+    const auto at = [&](const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) - texts.begin();
+    };
+    ASSERT_LT(at("(NO APV)"), static_cast<long>(texts.size()));
+    ASSERT_LT(at("APV-2024-0311"), static_cast<long>(texts.size()));
+    // The payment of 12/15/2023 (no voucher) comes under the first heading, before the vouchers.
+    EXPECT_LT(at("(NO APV)"), at("23004410"));
+    EXPECT_LT(at("23004410"), at("APV-2024-0311"));
+    EXPECT_LT(at("APV-2024-0311"), at("24000701"));
+}
 
 } // namespace
 } // namespace printtest

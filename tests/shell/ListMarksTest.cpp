@@ -10,6 +10,7 @@
 
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "platform/db/Quote.h"
 #include "platform/suite/Components.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "shell/ListMarks.h"
@@ -45,6 +46,12 @@ const Claim kClaims[] = {
     {"24000909", "24000909", "'0'", "NULL", "NULL"},
     {"2400091B", "2400091b", "1", "1", "'2024-02-02 00:00:00'"}, // numbers differing in case
     {"24000911", "24000911 ", "1", "0", "NULL"},                 // a trailing blank
+};
+
+// A write of a claim's flags or forms and the mark its row then carries.
+struct MarkStep {
+    const char* sql;
+    shell::RowMark mark;
 };
 
 class ListMarks : public ::testing::Test {
@@ -93,14 +100,27 @@ protected:
     // The mark of each row of the whole Computed (3) or Posted (4) list, every kind of patient, by the number
     // it shows.
     std::map<std::string, shell::RowMark> ListedMarks(int tab) {
-        auto rows = conn->Open(tab == 3 ? shell::ComputedListStatement("", 1, 0, 0)
-                                        : shell::PostedListStatement("", "ALL", 0, 0, 0));
+        return MarksById(conn->Open(tab == 3 ? shell::ComputedListStatement("", 1, 0, 0)
+                                             : shell::PostedListStatement("", "ALL", 0, 0, 0)));
+    }
+    // Each listed row's mark by the number it shows.
+    static std::map<std::string, shell::RowMark> MarksById(db::Recordset rows) {
         const auto marks = shell::ListRowMarks(rows);
         EXPECT_EQ(marks.size(), static_cast<std::size_t>(rows.RecordCount()));
         std::map<std::string, shell::RowMark> out;
         for (std::size_t i = 0; !rows.IsEOF() && i < marks.size(); rows.MoveNext(), ++i)
             out[rows.Fields("IDNum").Text()] = marks[i];
         return out;
+    }
+    // The Claim Form 1 mark of each row of the whole In-Patient list, by the number it shows.
+    std::map<std::string, shell::RowMark> ConfinedMarks() {
+        return MarksById(app::Shared().ClassMedicareObject->ListConfined(""));
+    }
+    // The one-claim look-up of a Claim Form 1: a form row for the admission's number.
+    shell::RowMark ExpectedForm1Mark(const std::string& id) {
+        return conn->Open("Select IDNum from Medicare..tbMedForm1 where IDNum = " + db::Quote(id)).IsEOF()
+                   ? shell::RowMark::None
+                   : shell::RowMark::Form1;
     }
     // The mark the one-claim look-ups give: the tag wins over the filed flag.
     static shell::RowMark ExpectedMark(const std::string& id) {
@@ -137,10 +157,7 @@ TEST_F(ListMarks, EveryListedClaimGetsTheOneClaimLookUpsAnswer) {
 TEST_F(ListMarks, AListedClaimsMarkFollowsTheWritesOfItsClaim) {
     testsupport::Seed(*conn, "UPDATE tbMedPatient SET TransmittalNum = 'T1'");
     const std::string id = "24000908"; // neither tagged nor filed
-    struct Step {
-        const char* sql;
-        shell::RowMark mark;
-    } steps[] = {
+    const MarkStep steps[] = {
         {"UPDATE tbMedPatient SET isFiled = 1 WHERE IDNum = '24000908'", shell::RowMark::Filed},
         {"UPDATE tbMedPatient SET TagTransmittal = 1 WHERE IDNum = '24000908'", shell::RowMark::Filed},
         {"UPDATE tbMedPatient SET TransDate = '2024-05-06' WHERE IDNum = '24000908'", shell::RowMark::Tagged},
@@ -225,7 +242,10 @@ TEST_F(ListMarks, MarksAreReadForTheListedClaimsOnly) {
     const auto posted = ListedMarks(4);
     EXPECT_EQ(posted.at("24000901"), shell::RowMark::Tagged);
     EXPECT_EQ(posted.count("24000902"), 0u);
-    EXPECT_EQ(shell::ReadForm1Admissions(), std::set<std::string>{"24000902"});
+    // The In-Patient list holds the confined admission only, marked; the discharged one's form is not read.
+    const auto confined = ConfinedMarks();
+    EXPECT_EQ(confined.count("24000901"), 0u);
+    EXPECT_EQ(confined.at("24000902"), shell::RowMark::Form1);
 }
 
 // Answers every message box with OK and keeps its text.
@@ -270,12 +290,91 @@ TEST_F(ListMarks, InPatientsWithAClaimForm1AreMarkedAndAnEmptyListReadsNothing) 
         const bool form1 = g.TextMatrix(r, 4) == "24000902";
         EXPECT_EQ(g.Cell(r, 0).backColor == std::optional<ui::Color>(kPaleBlue), form1) << g.TextMatrix(r, 4);
     }
-    EXPECT_EQ(shell::ReadForm1Admissions().count("24000902"), 1u);
+    EXPECT_EQ(ConfinedMarks().at("24000902"), shell::RowMark::Form1);
     // A search that finds nobody: the one empty row stays unmarked.
     f.txtSearch(0).Text("ZZZ");
     f.LoadLists(0);
     ASSERT_EQ(g.Rows(), 2);
     EXPECT_EQ(g.Cell(1, 0).backColor, std::nullopt);
+}
+
+// Each confined admission is marked as the one-claim look-up of its Claim Form 1 answers, whatever form the
+// stored numbers take and whether the form was cancelled.
+TEST_F(ListMarks, EveryConfinedAdmissionGetsTheOneClaimLookUpsForm1Answer) {
+    struct Form {
+        const char* admission; // of kClaims, confined for the case
+        const char* stored;    // the form's number as stored; nullptr: no form
+        const char* cancelled;
+    } forms[] = {
+        {"24000901", "24000901", "NULL"},
+        {"24000902", "24000902", "'1'"},    // a cancelled form is still a form entered
+        {"24000903", nullptr, "NULL"},
+        {"24000904", "24000904 ", "NULL"},  // a trailing blank
+        {"2400091B", "2400091b", "NULL"},   // differing in case
+        {"24000905", "240009050", "NULL"},  // a longer number is another admission's
+        {"24000906", "2400090", "NULL"},    // and so is a shorter one
+    };
+    // The admissions of the table are the confined ones.
+    std::string sql = "UPDATE patient_data.tbPatient SET DcrDate = CASE WHEN IDNum IN (SELECT IDNum FROM "
+                      "tbMedPatient) THEN NULL ELSE '2024-01-01 00:00:00' END;";
+    for (const auto& f : forms)
+        if (f.stored)
+            sql += std::string("INSERT INTO tbMedForm1 (Idnum, Cancelled) VALUES ('") + f.stored + "', " +
+                   f.cancelled + ");";
+    testsupport::Seed(*conn, sql);
+    const auto marks = ConfinedMarks();
+    ASSERT_EQ(marks.size(), std::size(kClaims));
+    std::map<shell::RowMark, int> seen;
+    for (const auto& c : kClaims) {
+        ASSERT_EQ(marks.count(c.id), 1u) << c.id;
+        EXPECT_EQ(marks.at(c.id), ExpectedForm1Mark(c.id)) << c.id;
+        ++seen[marks.at(c.id)];
+    }
+    EXPECT_EQ(marks.at("24000901"), shell::RowMark::Form1);
+    EXPECT_EQ(marks.at("24000902"), shell::RowMark::Form1);
+    EXPECT_EQ(marks.at("24000903"), shell::RowMark::None);
+    EXPECT_EQ(marks.at("24000905"), shell::RowMark::None);
+    EXPECT_EQ(marks.at("24000906"), shell::RowMark::None);
+    EXPECT_GT(seen[shell::RowMark::Form1], 1);
+    EXPECT_GT(seen[shell::RowMark::None], 1);
+}
+
+// The Claim Form 1 mark follows the writes of the forms, in the writing transaction, on the list the main
+// window shows.
+TEST_F(ListMarks, AConfinedAdmissionsForm1MarkFollowsTheWritesOfItsForm) {
+    testsupport::Seed(*conn, "UPDATE patient_data.tbPatient SET DcrDate = NULL");
+    const std::string id = "24000907";
+    auto& f = Main();
+    auto shownMark = [&] {
+        f.LoadLists(0);
+        const auto& g = f.flexMSHList(0);
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, 4) == id)
+                return g.Cell(r, 0).backColor == std::optional<ui::Color>(kPaleBlue) ? shell::RowMark::Form1
+                                                                                     : shell::RowMark::None;
+        ADD_FAILURE() << id << " is not listed";
+        return shell::RowMark::None;
+    };
+    const MarkStep steps[] = {
+        {"INSERT INTO tbMedForm1 (Idnum, Form1User) VALUES ('24000907', 'CLERK')", shell::RowMark::Form1},
+        {"UPDATE tbMedForm1 SET Cancelled = '1' WHERE Idnum = '24000907'", shell::RowMark::Form1},
+        {"UPDATE tbMedForm1 SET Idnum = '24000908' WHERE Idnum = '24000907'", shell::RowMark::None},
+        {"UPDATE tbMedForm1 SET Idnum = '24000907' WHERE Idnum = '24000908'", shell::RowMark::Form1},
+        {"DELETE FROM tbMedForm1 WHERE Idnum = '24000907'", shell::RowMark::None},
+    };
+    for (const auto& step : steps) {
+        conn->Execute(step.sql);
+        EXPECT_EQ(ConfinedMarks().at(id), step.mark) << step.sql;
+        EXPECT_EQ(ExpectedForm1Mark(id), step.mark) << step.sql;
+        EXPECT_EQ(shownMark(), step.mark) << step.sql;
+    }
+    // A write undone takes the mark with it.
+    conn->BeginTrans();
+    conn->Execute("INSERT INTO tbMedForm1 (Idnum) VALUES ('24000907')");
+    EXPECT_EQ(ConfinedMarks().at(id), shell::RowMark::Form1);
+    conn->RollbackTrans();
+    EXPECT_EQ(ConfinedMarks().at(id), shell::RowMark::None);
+    EXPECT_EQ(shownMark(), shell::RowMark::None);
 }
 
 } // namespace

@@ -3,9 +3,16 @@
 // search. The statements checked are the ones SQLite ran, as the engine translated them.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "app/Shared.h"
+#include "platform/db/Engine.h"
 #include "platform/suite/Components.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "shell/WindowCatalogue.h"
@@ -132,4 +139,103 @@ TEST_F(ListPlans, TheComputedAndPostedFillsReadNoClaimHistory) {
                                       << "\n  in " << sql;
             }
     }
+}
+
+namespace {
+
+// A desktop that draws: at its first paint it keeps how many rows each statement had given by then.
+class FirstPaintDesktop : public ui::ScriptedDesktop {
+public:
+    explicit FirstPaintDesktop(db::Connection& c) : db_(c.engine().handle()) {
+        sqlite3_trace_v2(db_, SQLITE_TRACE_ROW, &FirstPaintDesktop::onRow, this);
+    }
+    ~FirstPaintDesktop() override { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
+    bool DrawsOnScreen() const override { return true; }
+    void PaintNow(const ui::Control&) override {
+        if (!painted) atFirstPaint = rows;
+        painted = true;
+    }
+    std::map<std::string, int> rows, atFirstPaint; // statement text -> rows given
+    bool painted = false;
+
+private:
+    static int onRow(unsigned, void* self, void* stmt, void*) {
+        if (const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)))
+            ++static_cast<FirstPaintDesktop*>(self)->rows[sql];
+        return 0;
+    }
+    sqlite3* db_;
+};
+
+// The table a SCAN or SEARCH step of the statement reads, in lower case; "" for other steps.
+std::string WalkedTable(const std::string& sql, const std::string& detail) {
+    const bool scan = detail.rfind("SCAN ", 0) == 0, search = detail.rfind("SEARCH ", 0) == 0;
+    if (!scan && !search) return "";
+    const std::size_t from = scan ? 5 : 7;
+    std::string table = testsupport::TableOf(sql, detail.substr(from, detail.find(' ', from) - from));
+    if (auto dot = table.rfind('.'); dot != std::string::npos) table = table.substr(dot + 1);
+    std::transform(table.begin(), table.end(), table.begin(), [](unsigned char c) { return std::tolower(c); });
+    return table;
+}
+
+// A statement that reads Claim Form 1 rows (the engine's look-ups of a table's columns read none).
+bool ReadsForm1(std::string sql) {
+    std::transform(sql.begin(), sql.end(), sql.begin(), [](unsigned char c) { return std::tolower(c); });
+    return sql.rfind("pragma", 0) != 0 && sql.find("tbmedform1") != std::string::npos;
+}
+
+} // namespace
+
+// The In-Patient list's first page comes with its Claim Form 1 marks and waits for no other: the forms are
+// looked up one admission at a time, as the rows come out of the list's order (not before the order is
+// made, for every confined admission), and by its first paint the fill has read no more of them than the
+// page shows, though every confined admission has one.
+TEST_F(ListPlans, TheInPatientListsFirstPageReadsTheFormsOfItsOwnRowsOnly) {
+    constexpr int kConfined = 1000;
+    const std::string n = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                          std::to_string(kConfined - 1) + ") ";
+    testsupport::Seed(*conn,
+                      "UPDATE patient_data.tbPatient SET DcrDate = '2024-01-01 00:00:00' WHERE DcrDate IS NULL;" + n +
+                          "INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, Sex) "
+                          "SELECT printf('L%06d', i), printf('AAA%06d', i), 'ANA', 'F' FROM n;" +
+                          n +
+                          "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) "
+                          "SELECT printf('9%07d', i), printf('L%06d', i), '2024-05-01 08:00:00' FROM n;" +
+                          n + "INSERT OR REPLACE INTO tbMedForm1 (Idnum) SELECT printf('9%07d', i) FROM n;");
+    FirstPaintDesktop drawing(*conn);
+    frm->LoadLists(0);
+    ASSERT_TRUE(drawing.painted);
+    const auto& g = frm->flexMSHList(0);
+    ASSERT_EQ(g.Rows() - 1, kConfined);
+    EXPECT_EQ(g.Cell(kConfined, 0).backColor, std::optional<ui::Color>(16373706));
+
+    int formRowsAtPaint = 0, formStatements = 0;
+    for (const auto& [sql, given] : drawing.atFirstPaint)
+        if (ReadsForm1(sql)) formRowsAtPaint += given;
+    for (const auto& [sql, given] : drawing.rows) {
+        if (!ReadsForm1(sql)) continue;
+        ++formStatements;
+        const auto plan = testsupport::QueryPlan(conn->engine().handle(), sql);
+        for (const auto& step : plan) {
+            if (WalkedTable(sql, step.detail) != "tbmedform1") continue;
+            // One admission's form by its number.
+            EXPECT_NE(step.detail.find("=?)"), std::string::npos) << step.detail << "\n  in " << sql;
+            // Not looked up before the rows are put in order: no step beside it or beside what it hangs
+            // under sorts the rows.
+            for (int at = step.id; at != 0;) {
+                int parent = 0;
+                for (const auto& s : plan)
+                    if (s.id == at) parent = s.parent;
+                for (const auto& s : plan)
+                    EXPECT_FALSE(s.parent == parent && s.id != at &&
+                                 s.detail.rfind("USE TEMP B-TREE FOR ORDER BY", 0) == 0)
+                        << step.detail << " is read before the order is made\n  in " << sql;
+                at = parent;
+            }
+        }
+    }
+    EXPECT_EQ(formStatements, 1);
+    // The first page (and the one row read to see that more follow).
+    EXPECT_LE(formRowsAtPaint, 101);
+    EXPECT_GE(formRowsAtPaint, 100);
 }

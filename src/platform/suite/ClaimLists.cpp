@@ -1,7 +1,8 @@
 // The claim object's patient lists for the main window. Each statement gives exactly the columns its list
-// shows, in the order the window reads them. The search text matches the start of the last name or of the
-// number the list is searched by; a blank in it also matches an apostrophe of the name, because the
-// search boxes turn a typed quote into a blank (O'BRIEN is found with "O B", and with "O'B" too).
+// shows, in the order the window reads them (the In-Patient list then its row mark). The search text
+// matches the start of the last name or of the number the list is searched by; a blank in it also matches
+// an apostrophe of the name, because the search boxes turn a typed quote into a blank (O'BRIEN is found
+// with "O B", and with "O'B" too).
 #include <string>
 
 #include "platform/db/Quote.h"
@@ -36,19 +37,25 @@ std::string SexFilter(const std::string& sex) {
 
 } // namespace
 
-// In-Patient: admissions not discharged yet.
+// In-Patient: admissions not discharged yet, each with its Claim Form 1 mark after the columns the list
+// shows (hasForm1: 1 when a Claim Form 1 is entered for the admission). The mark is looked up by each row's
+// number as the row is read, after the rows are in name order: a list's first page waits for its own
+// marks only, never for the forms of the rows below it or of every admission ever made.
 db::Recordset ClaimObject::ListConfined(const std::string& search) {
     return OpenConfined(search).ReadAll();
 }
 db::Cursor ClaimObject::OpenConfined(const std::string& search) {
     std::string sql =
-        std::string("Select ") + kName +
+        "Select L.PatientName, L.Admitted, L.Discharged, L.AccountNum, L.IDNum, "
+        "case when exists (Select 1 from Medicare..tbMedForm1 F where F.IDNum = L.IDNum) then 1 else 0 end "
+        "as hasForm1 from (Select " +
+        std::string(kName) +
         ", Convert(Varchar(10), P.AdmDate, 101) as Admitted, "
         "ISNULL(Convert(Varchar(10), P.DcrDate, 101),'') as Discharged, "
         "ISNULL(P.AccountNum,'') as AccountNum, P.IDNum as IDNum "
         "from Patient_Data..tbPatient P inner join Patient_Data..tbMaster M on M.HospNum = P.HospNum "
         "where P.DcrDate is null and " +
-        Matches(search, "P.IDNum") + " order by M.LastName, M.FirstName, P.IDNum";
+        Matches(search, "P.IDNum") + " order by M.LastName, M.FirstName, P.IDNum) L";
     return connection().OpenCursor(sql);
 }
 
