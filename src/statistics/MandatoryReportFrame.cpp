@@ -32,7 +32,7 @@ void MandatoryReportFrame::SaveLine(db::Connection& c, const std::string& start,
 }
 
 void MandatoryReportFrame::PrintPart(const Part& part, std::initializer_list<ui::Control*> buttons) {
-    if (!app::ValidatedWhenAsked(part.remarks)) return;
+    if (!CountsSound() || !app::ValidatedWhenAsked(part.remarks)) return;
     Generate(buttons, [&] {
         SaveStatisticsReport();
         ui::SetMousePointer(ui::vbHourglass);

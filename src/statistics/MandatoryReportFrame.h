@@ -19,6 +19,10 @@ public:
     virtual void SaveStatisticsReport() = 0;
 
 protected:
+    // True when every count the save would send is a whole number of patients (the clerk is told
+    // otherwise); checked before the supervisor's validation and before anything is deleted.
+    virtual bool CountsSound() = 0;
+
     // False, after telling the clerk, when the start is later than the end (equal dates are a period).
     static bool PeriodInOrder(const ui::DatePicker& start, const ui::DatePicker& end);
     // The validate handler of both pickers: the focus stays while the period is reversed.

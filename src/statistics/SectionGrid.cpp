@@ -75,6 +75,34 @@ std::string Apostrophes(const rt::Value& description) {
     return description.IsNull() ? std::string() : rt::Replace(description.Text(), "`", "'");
 }
 
+std::string SectionCaption(const ui::Frame& frame) {
+    return rt::Replace(frame.Caption(), "&", "");
+}
+
+bool CountsSound(ui::EditGrid& grid, const std::string& section) {
+    grid.EndEdit();
+    const int cols = grid.Cols();
+    for (int r = 1; r < grid.Rows(); ++r) {
+        for (int c = cols - 2; c < cols; ++c) {
+            const std::string text = rt::Trim(grid.TextMatrix(r, c));
+            bool whole = text.size() <= 10;
+            for (char ch : text)
+                if (ch < '0' || ch > '9') whole = false;
+            if (whole && (text.size() < 10 || text <= "2147483647")) continue;
+            std::string line = rt::Trim(grid.TextMatrix(r, 0));
+            if (cols < 4 || line.empty()) line = std::to_string(r);
+            ui::MsgBox("Please check the " + rt::Trim(grid.TextMatrix(0, c)) + " count of line " + line + " in \"" +
+                           section + "\": \"" + text + "\" is not a whole number of patients.",
+                       ui::vbOKOnly | ui::vbExclamation, "PLEASE CHECK");
+            grid.Row(r);
+            grid.Col(c);
+            grid.SetFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
 void LeftOut::Add(const std::string& section, int lines, int room) {
     if (lines <= 0) return;
     text_ += "\n" + section + ": " + std::to_string(lines) + " line(s) left out (the section holds " +

@@ -35,6 +35,14 @@ void WriteLine(ui::EditGrid& grid, int line, int descCol, const rt::Value& descr
 // A description as the clerk reads it: the backquotes the table keeps for apostrophes turned back.
 std::string Apostrophes(const rt::Value& description);
 
+// A section frame's caption as the clerk reads it, without its access key.
+std::string SectionCaption(const ui::Frame& frame);
+
+// True when every count cell of the grid is empty or a whole number of patients (0 to 2147483647);
+// otherwise tells the clerk which section, line and column to correct, puts the cell current and answers
+// false. Nothing is saved from a grid that fails this.
+bool CountsSound(ui::EditGrid& grid, const std::string& section);
+
 // Counts the lines of each section that a fill left out for want of room, and says so once.
 class LeftOut {
 public:

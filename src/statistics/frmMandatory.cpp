@@ -95,7 +95,9 @@ void frmMandatory::SetUpGrids() {
     SetUpSectionGrid(geMortality, std::string(" |DIAGNOSIS ") + kCountHeaders, 20, 20);
     SetUpSectionGrid(geReferrals, std::string(" |MOST COMMON REASONS FOR REFERRAL ") + kCountHeaders, 5, 5);
     SetUpSectionGrid(geNewborn, std::string(" |New Born ") + kCountHeaders, 1, 1);
-    geNewborn.ColLocked(1, true);
+    // The newborn line is shown, neither saved nor printed: nothing typed there could be kept.
+    for (int c = 1; c <= 3; ++c)
+        geNewborn.ColLocked(c, true);
     geNewborn.TextMatrix(1, 1, "Total # of Newborn");
 }
 
@@ -198,6 +200,12 @@ void frmMandatory::SaveStatisticsReport() {
         t.Commit();
     }
     ui::SetMousePointer(ui::vbDefault);
+}
+
+bool frmMandatory::CountsSound() {
+    for (int i = 0; i < 7; ++i)
+        if (!statistics::CountsSound(this->*kSaved[i].grid, SectionCaption(Frame1(i + 1)))) return false;
+    return true;
 }
 
 void frmMandatory::Print(bool front) {

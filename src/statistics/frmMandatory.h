@@ -54,6 +54,7 @@ public:
 
 protected:
     void Form_Load() override;
+    bool CountsSound() override;
 
 private:
     void SetUpGrids();

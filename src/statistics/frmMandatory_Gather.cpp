@@ -17,8 +17,8 @@ db::Recordset Run(const char* procedure, const std::string& start, const std::st
 }
 
 // A live section: the rows of `procedure` into the grid's lines in the order returned, the description from
-// `column` (turning backquotes into apostrophes when `apostrophes`); rows beyond the grid are counted.
-void Live(ui::EditGrid& grid, const char* procedure, const char* column, bool apostrophes, const std::string& caption,
+// `column`; rows beyond the grid are counted.
+void Live(ui::EditGrid& grid, const char* procedure, const char* column, const std::string& caption,
           const std::string& start, const std::string& end, LeftOut& leftOut) {
     EmptyLines(grid, 1);
     auto rs = Run(procedure, start, end);
@@ -30,27 +30,19 @@ void Live(ui::EditGrid& grid, const char* procedure, const char* column, bool ap
         }
         ++line;
         const rt::Value d = rs.Fields(column);
-        WriteLine(grid, line, 1, apostrophes ? rt::Value(Apostrophes(d)) : d, rs.Fields("PHIC"), rs.Fields("NONPHIC"),
-                  Zero::Shown);
+        WriteLine(grid, line, 1, rt::Value(Apostrophes(d)), rs.Fields("PHIC"), rs.Fields("NONPHIC"), Zero::Shown);
     }
     leftOut.Add(caption, over, LineCount(grid));
-}
-
-// The section captions the clerk reads on the window, without their access keys.
-std::string CaptionOf(const ui::Frame& frame) {
-    std::string c = frame.Caption();
-    if (!c.empty() && c[0] == '&') c.erase(0, 1);
-    return c;
 }
 
 } // namespace
 
 void frmMandatory::GatherFresh(const std::string& start, const std::string& end, LeftOut& leftOut) {
-    Live(geConfinement, "Medic_GetCausesOfConfinement", "ICDDiagnosis", true, CaptionOf(Frame1(1)), start, end, leftOut);
-    Live(geSurgical, "Medic_GetSurgicalOutput", "Description", true, CaptionOf(Frame1(2)), start, end, leftOut);
-    Live(geMortality, "Medic_GetMortalityCensus", "ICDDiagnosis", true, CaptionOf(Frame1(6)), start, end, leftOut);
-    Live(geObstetrical, "Medic_GetObstetricalOutput", "Description", false, CaptionOf(Frame1(4)), start, end, leftOut);
-    Live(geCeasarian, "Medic_GetCeasarian", "Description", false, CaptionOf(Frame1(5)), start, end, leftOut);
+    Live(geConfinement, "Medic_GetCausesOfConfinement", "ICDDiagnosis", SectionCaption(Frame1(1)), start, end, leftOut);
+    Live(geSurgical, "Medic_GetSurgicalOutput", "Description", SectionCaption(Frame1(2)), start, end, leftOut);
+    Live(geMortality, "Medic_GetMortalityCensus", "ICDDiagnosis", SectionCaption(Frame1(6)), start, end, leftOut);
+    Live(geObstetrical, "Medic_GetObstetricalOutput", "Description", SectionCaption(Frame1(4)), start, end, leftOut);
+    Live(geCeasarian, "Medic_GetCeasarian", "Description", SectionCaption(Frame1(5)), start, end, leftOut);
     SavedLines(start, end, true, leftOut);
     EmptyLines(geNewborn, 2);
     auto rs = Run("Medic_GetMandatoryNewBorn", start, end);
@@ -58,12 +50,17 @@ void frmMandatory::GatherFresh(const std::string& start, const std::string& end,
 }
 
 void frmMandatory::GatherSaved(const std::string& start, const std::string& end, LeftOut& leftOut) {
-    Live(geConfinement, "Medic_GetCausesOfConfinement", "ICDDiagnosis", false, CaptionOf(Frame1(1)), start, end,
+    Live(geConfinement, "Medic_GetCausesOfConfinement", "ICDDiagnosis", SectionCaption(Frame1(1)), start, end,
          leftOut);
     if (!SavedLines(start, end, false, leftOut)) EmptyLines(geConfinement, 1);
+    // The newborns of a saved period are those of the calendar month of its start, counted as a fresh
+    // gathering counts them, so the two never disagree.
     EmptyLines(geNewborn, 2);
-    auto rs = app::Connection().Open("Select * from Medicare..Medic_NewBornMandatory where Month(ReportMonth) = Month(" +
-                                     db::Quote(start) + ") and  Year(ReportMonth) = Year(" + db::Quote(start) + ")");
+    const rt::DateTime day = rt::DateTime::ParseText(start).value_or(dpStart.Value()).DatePart();
+    const rt::DateTime first = day.AddDays(1 - day.Day());
+    const rt::DateTime next = first.Month() == 12 ? rt::DateTime::FromParts(first.Year() + 1, 1, 1)
+                                                  : rt::DateTime::FromParts(first.Year(), first.Month() + 1, 1);
+    auto rs = Run("Medic_GetMandatoryNewBorn", DateText(first), DateText(next.AddDays(-1)));
     if (!rs.IsEOF()) WriteLine(geNewborn, 1, -1, rt::Value(), rs.Fields("NHIP"), rs.Fields("NONNHIP"), Zero::Shown);
 }
 
@@ -99,15 +96,13 @@ bool frmMandatory::SavedLines(const std::string& start, const std::string& end, 
             }
             ++t.line;
             const rt::Value d = rs.Fields("Description");
-            // A fresh gathering shows the typed referral reasons with their apostrophes; a reload shows
-            // them as stored.
-            WriteLine(*t.grid, t.line, t.descCol, fresh ? rt::Value(Apostrophes(d)) : d, rs.Fields("NHIP"),
+            WriteLine(*t.grid, t.line, t.descCol, rt::Value(Apostrophes(d)), rs.Fields("NHIP"),
                       rs.Fields("NONNHIP"), t.zero);
             break;
         }
     }
     for (const Target& t : targets)
-        leftOut.Add(CaptionOf(Frame1(t.frame)), t.over, LineCount(*t.grid));
+        leftOut.Add(SectionCaption(Frame1(t.frame)), t.over, LineCount(*t.grid));
     return any;
 }
 

@@ -145,6 +145,8 @@ bool frmMonthlySummary::GenerateData(const std::string& date) {
 
 void frmMonthlySummary::cmdGenerate_Click() {
     ClearText();
+    // Print comes back only with a Generate that ran to its end.
+    cmdPrint.Enabled(false);
     bool found = false;
     const bool done = Generate({&cmdGenerate, &cmdPrint, &cmdExit},
                                [&] { found = GenerateData(rt::Format(dtdate.Value(), "MM/dd/yyyy")); });

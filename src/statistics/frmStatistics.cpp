@@ -84,11 +84,11 @@ void frmStatistics::LoadMandatoryData() {
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const std::string code = rs.Fields("TransType").IsNull() ? std::string() : rs.Fields("TransType").Text();
         if (code == "A") {
-            WriteLine(geDelivery, 1, 0, rs.Fields("Description"), rs.Fields("NHIP"), rs.Fields("NONNHIP"), Zero::Empty);
+            WriteLine(geDelivery, 1, 0, rt::Value(Apostrophes(rs.Fields("Description"))), rs.Fields("NHIP"), rs.Fields("NONNHIP"), Zero::Empty);
         } else if (code == "B" || code == "C" || code == "D") {
             const int k = code[0] - 'B';
             if (lines[k] == LineCount(*grids[k])) continue; // the section saves five lines
-            WriteLine(*grids[k], ++lines[k], 1, rs.Fields("Description"), rs.Fields("NHIP"), rs.Fields("NONNHIP"),
+            WriteLine(*grids[k], ++lines[k], 1, rt::Value(Apostrophes(rs.Fields("Description"))), rs.Fields("NHIP"), rs.Fields("NONNHIP"),
                       Zero::Empty);
         }
     }
@@ -117,6 +117,13 @@ void frmStatistics::SaveStatisticsReport() {
         t.Commit();
     }
     ui::SetMousePointer(ui::vbDefault);
+}
+
+bool frmStatistics::CountsSound() {
+    ui::EditGrid* grids[] = {&geDelivery, &geCeasarian, &geAdverseDrug, &geReferrals};
+    for (int i = 0; i < 4; ++i)
+        if (!statistics::CountsSound(*grids[i], SectionCaption(Frame1(i + 1)))) return false;
+    return true;
 }
 
 void frmStatistics::Print(bool front) {

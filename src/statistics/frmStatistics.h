@@ -31,6 +31,7 @@ public:
 
 protected:
     void Form_Load() override;
+    bool CountsSound() override;
 
 private:
     void Print(bool front);

@@ -146,14 +146,15 @@ Recordset MandatoryReportData(Engine& e, const ProcArgs& a) {
                    {rt::Value(start->DatePart()), rt::Value(end->DatePart())});
 }
 
-// MedicRep_GenerateQualityObjective(first day of a month): adds the month's two quality-objective lines to
-// tbMedQO: the claims discharged in the month and how many were transmitted within 30 days of discharge;
+// MedicRep_GenerateQualityObjective(first day of a month): puts the month's two quality-objective lines in
+// tbMedQO, in place of any the month had (a month is never in the table twice): the claims discharged in the month and how many were transmitted within 30 days of discharge;
 // the claims transmitted in the month and how many were paid within 60 days of transmittal.
 Recordset GenerateQualityObjective(Engine& e, const ProcArgs& a) {
     ExpectArguments(a, 1, "MedicRep_GenerateQualityObjective");
     auto d = DateArg(a, 0, "MedicRep_GenerateQualityObjective");
     if (!d) throw Error("MedicRep_GenerateQualityObjective needs the month.", "MedicRep_GenerateQualityObjective");
     const rt::Value month(FirstOfMonth(*d)), next(FirstOfNextMonth(*d));
+    e.Exec("DELETE FROM main.tbMedQO WHERE ReportMonth = ?1", {month});
     auto line = [&](int number, const char* description, const std::string& counts) {
         e.Exec("INSERT INTO main.tbMedQO (ReportMonth, LineNumber, Description, Total, WithinTarget, Percentage) "
                "SELECT ?1, ?3, ?4, T.Total, T.Within, CASE WHEN T.Total = 0 THEN 0 ELSE "
