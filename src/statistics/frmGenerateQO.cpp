@@ -27,7 +27,7 @@ frmGenerateQO::frmGenerateQO() : ReportParameterFrame("frmGenerateQO") {
     dtpEndDate.Move(1680, 720, 2295, 315);
     for (ui::DatePicker* p : {&dtpStartDate, &dtpEndDate}) {
         p->Format(ui::dtpCustom);
-        p->CustomFormat("MMMM yyyy");
+        p->CustomFormat("MM/dd/yyyy"); // any day of the month: typed as digits
     }
     fra1.Move(120, 1320, 5040, 1335);
     cmdGenerate.Caption("GENERATE");
@@ -36,7 +36,7 @@ frmGenerateQO::frmGenerateQO() : ReportParameterFrame("frmGenerateQO") {
     cmdPrint.Move(1800, 360, 1455, 615);
     cmdClose.Caption("EXIT");
     cmdClose.Move(3360, 360, 1455, 615);
-    pb1.Move(120, 2880, 5040, 255);
+    pb1.Move(120, 2940, 5040, 255); // below the window's short height
     cmdGenerate.Click = [this] { cmdGenerate_Click(); };
     cmdPrint.Click = [this] { cmdPrint_Click(); };
     cmdClose.Click = [this] { Unload(); };
