@@ -15,6 +15,23 @@ bool MandatoryReportFrame::PeriodInOrder(const ui::DatePicker& start, const ui::
     return false;
 }
 
+void MandatoryReportFrame::LayOutPeriod(ui::Frame& frame, ui::Label& startLabel, ui::Label& endLabel,
+                                        ui::DatePicker& start, ui::DatePicker& end) {
+    frame.Caption("&Report Period");
+    frame.Move(120, 60, 7500, 720);
+    startLabel.Caption("Start");
+    startLabel.Move(120, 300, 500, 255);
+    start.Move(660, 240, 1800, 315);
+    endLabel.Caption("End");
+    endLabel.Move(2640, 300, 450, 255);
+    end.Move(3120, 240, 1800, 315);
+    for (ui::DatePicker* p : {&start, &end}) {
+        p->Format(ui::dtpCustom);
+        p->CustomFormat("MM/dd/yyyy");
+    }
+    KeepPeriodInOrder(start, end);
+}
+
 void MandatoryReportFrame::KeepPeriodInOrder(ui::DatePicker& start, ui::DatePicker& end) {
     auto check = [&start, &end](bool& Cancel) {
         if (!PeriodInOrder(start, end)) Cancel = true;

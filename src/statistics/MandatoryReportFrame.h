@@ -23,6 +23,11 @@ protected:
     // otherwise); checked before the supervisor's validation and before anything is deleted.
     virtual bool CountsSound() = 0;
 
+    // The "&Report Period" frame: its two labelled pickers ("mm/dd/yyyy"), which keep the period in order
+    // when the focus leaves them.
+    void LayOutPeriod(ui::Frame& frame, ui::Label& startLabel, ui::Label& endLabel, ui::DatePicker& start,
+                      ui::DatePicker& end);
+
     // False, after telling the clerk, when the start is later than the end (equal dates are a period).
     static bool PeriodInOrder(const ui::DatePicker& start, const ui::DatePicker& end);
     // The validate handler of both pickers: the focus stays while the period is reversed.

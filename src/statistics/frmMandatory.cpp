@@ -32,18 +32,7 @@ frmMandatory::frmMandatory() : MandatoryReportFrame("frmMandatory") {
     Width(15480);
     Height(11160);
     StartUpPosition(2);
-    Frame1(0).Caption("&Report Period");
-    Frame1(0).Move(120, 60, 7500, 720);
-    Star(0).Caption("Start");
-    Star(0).Move(120, 300, 500, 255);
-    dpStart.Move(660, 240, 1800, 315);
-    Star(1).Caption("End");
-    Star(1).Move(2640, 300, 450, 255);
-    dpEndDate.Move(3120, 240, 1800, 315);
-    for (ui::DatePicker* p : {&dpStart, &dpEndDate}) {
-        p->Format(ui::dtpCustom);
-        p->CustomFormat("MM/dd/yyyy");
-    }
+    LayOutPeriod(Frame1(0), Star(0), Star(1), dpStart, dpEndDate);
     cmdSearch.Caption("Search");
     cmdSearch.Move(5280, 210, 1320, 375);
     struct Place {
@@ -76,7 +65,6 @@ frmMandatory::frmMandatory() : MandatoryReportFrame("frmMandatory") {
     cmdClose.Move(12780, 10140, 1500, 435);
 
     cmdSearch.Click = [this] { cmdSearch_Click(); };
-    KeepPeriodInOrder(dpStart, dpEndDate);
     dpStart.Change = [this] { Dates_Change(); };
     dpEndDate.Change = [this] { Dates_Change(); };
     cmdFront.Click = [this] { Print(true); };

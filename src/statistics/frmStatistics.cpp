@@ -17,18 +17,7 @@ frmStatistics::frmStatistics() : MandatoryReportFrame("frmStatistics") {
     Width(7860);
     Height(9180);
     StartUpPosition(2);
-    Frame1(0).Caption("&Report Period");
-    Frame1(0).Move(120, 60, 7500, 720);
-    Star(0).Caption("Start");
-    Star(0).Move(120, 300, 500, 255);
-    dpStart.Move(660, 240, 1800, 315);
-    Star(1).Caption("End");
-    Star(1).Move(2640, 300, 450, 255);
-    dpEndDate.Move(3120, 240, 1800, 315);
-    for (ui::DatePicker* p : {&dpStart, &dpEndDate}) {
-        p->Format(ui::dtpCustom);
-        p->CustomFormat("MM/dd/yyyy");
-    }
+    LayOutPeriod(Frame1(0), Star(0), Star(1), dpStart, dpEndDate);
     const char* captions[] = {"&1. Total Number of Deliveries", "&2. Total Number of Ceasarian Cases",
                               "&3. Adverse Drug Reaction ( Top 5 Drugs )", "&4. Referrals"};
     ui::EditGrid* grids[] = {&geDelivery, &geCeasarian, &geAdverseDrug, &geReferrals};
@@ -47,7 +36,6 @@ frmStatistics::frmStatistics() : MandatoryReportFrame("frmStatistics") {
     cmdBack.Caption("Generate &Back Part");
     cmdBack.Move(5220, top + 60, 2400, 435);
 
-    KeepPeriodInOrder(dpStart, dpEndDate);
     dpStart.Change = [this] { Reload(); };
     dpEndDate.Change = [this] { Reload(); };
     cmdFront.Click = [this] { Print(true); };

@@ -134,6 +134,9 @@ TEST_F(StatisticsProceduresTest, TheQualityObjectiveOfAMonthAddsItsTwoLines) {
                    {"LineNumber", "Total", "WithinTarget", "Percentage"}),
               (Rows{{"1", "3", "1", "33.33"}, {"2", "1", "1", "100"}}));
     EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedQO WHERE ReportMonth = '12/01/2013'"), "2");
+    // A month filled again (a second clerk's run) replaces its lines: never twice in the table.
+    conn->Execute("Medicare..MedicRep_GenerateQualityObjective '12/15/2013'");
+    EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedQO WHERE ReportMonth = '12/01/2013'"), "2");
 }
 
 TEST_F(StatisticsProceduresTest, TheMonthlySummaryCountsAddUp) {
