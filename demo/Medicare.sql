@@ -1282,3 +1282,25 @@ INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOther
 INSERT INTO tbMedComputedLog (IDNum, UserID, Remarks, TransDate) VALUES
     ('26000871', 'CLERK', 'Computed!', strftime('%Y-%m-%d 16:00:00.000', 'now', 'localtime', '-48 days')),
     ('26000872', 'CLERK', 'Computed!', strftime('%Y-%m-%d 16:00:00.000', 'now', 'localtime', '-55 days'));
+-- October 2021, the mandatory monthly report's month (Patient_Data.sql): the claims of its PhilHealth patients,
+-- the sterilization and referral lines a clerk typed for the month (no report generated yet, so Search gathers
+-- afresh and brings them back), and the month's newborn totals.
+INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUserID, MemberNumber, MemberType, LastName,
+                          FirstName, MiddleName, Sex, PatientCondition, AdmDiagnosis, UserID) VALUES
+    ('21100001', '211001', '2021-10-03 09:00:00.000', '2021-10-08 10:00:00.000', 5, 'CLERK', '19-000211001-1', '1', 'ARELLANO', 'CORAZON', 'BAUTISTA', 'F', '', 'PNEUMONIA', 'CLERK'),
+    ('21100003', '211003', '2021-10-10 22:00:00.000', '2021-10-14 05:30:00.000', 4, 'CLERK', '19-000211003-3', '1', 'CASTILLO', 'LEONORA', 'DIAZ', 'F', 'E', 'PNEUMONIA', 'CLERK'),
+    ('21100004', '211004', '2021-10-11 08:00:00.000', '2021-10-13 15:00:00.000', 2, 'CLERK', '19-000211004-4', '2', 'DOMINGO', 'RAFAEL', 'ESTRADA', 'M', '', 'ACUTE GASTROENTERITIS', 'CLERK'),
+    ('21100005', '211005', '2021-10-12 02:00:00.000', '2021-10-15 09:00:00.000', 3, 'CLERK', '19-000211005-5', '1', 'ESPIRITU', 'MARIBEL', 'FLORES', 'F', '', 'ACUTE APPENDICITIS', 'CLERK'),
+    ('21100007', '211007', '2021-10-11 23:00:00.000', '2021-10-14 10:00:00.000', 3, 'CLERK', '19-000211007-7', '1', 'GONZALES', 'ROSARIO', 'HERNANDEZ', 'F', '', 'PREGNANCY UTERINE, FULL TERM', 'CLERK'),
+    ('21100008', '211008', '2021-10-19 07:00:00.000', '2021-10-23 10:00:00.000', 4, 'CLERK', '19-000211008-8', '2', 'IGNACIO', 'TERESA', 'JIMENEZ', 'F', '', 'CEPHALOPELVIC DISPROPORTION', 'CLERK'),
+    ('21100012', '211012', '2021-10-20 08:40:00.000', '2021-10-23 10:00:00.000', 3, 'CLERK', '19-000211008-8', '2', 'IGNACIO', 'BABY GIRL', 'JIMENEZ', 'F', '', 'HEALTHY LIVEBORN INFANT', 'CLERK'),
+    ('21100014', '211014', '2021-09-28 15:00:00.000', '2021-10-02 10:00:00.000', 4, 'CLERK', '19-000211014-4', '1', 'NATIVIDAD', 'GLORIA', 'OCAMPO', 'F', '', 'DENGUE FEVER', 'CLERK');
+INSERT INTO tbMedStatisticsReport (StartDate, EndDate, TransType, Description, NHIP, NONNHIP, LineNumber) VALUES
+    ('2021-10-01 00:00:00.000', '2021-10-31 00:00:00.000', 'H', 'BILATERAL TUBAL LIGATION', 0, 1, 1),
+    ('2021-10-01 00:00:00.000', '2021-10-31 00:00:00.000', 'H', 'VASECTOMY', 0, 0, 2),
+    ('2021-10-01 00:00:00.000', '2021-10-31 00:00:00.000', 'G', 'FOR CARDIAC CATHETERIZATION', 0, 1, 1),
+    ('2021-10-01 00:00:00.000', '2021-10-31 00:00:00.000', 'G', 'PATIENT`S REQUEST', 1, 0, 2),
+    ('2021-10-01 00:00:00.000', '2021-10-31 00:00:00.000', 'G', '', 0, 0, 3),
+    ('2021-10-01 00:00:00.000', '2021-10-31 00:00:00.000', 'G', '', 0, 0, 4),
+    ('2021-10-01 00:00:00.000', '2021-10-31 00:00:00.000', 'G', '', 0, 0, 5);
+INSERT INTO Medic_NewBornMandatory (ReportMonth, NHIP, NONNHIP) VALUES ('2021-10-01 00:00:00.000', 1, 1);

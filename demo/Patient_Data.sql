@@ -579,3 +579,53 @@ INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, Inv
     ('26000872', '000872', strftime('%Y-%m-%d 14:00:00.000', 'now', 'localtime', '-60 days'),
      strftime('%Y-%m-%d 11:00:00.000', 'now', 'localtime', '-57 days'), '000872', '216-A', '', 0, 0, 0, 0,
      '19-000300872-2', 'D001', '1', strftime('%Y-%m-%d 10:00:00.000', 'now', 'localtime', '-57 days'));
+-- The mandatory monthly report's month, October 2021: fourteen admissions, of which thirteen were discharged in
+-- the month (two died, two were born in the month, two had caesarean sections, one a normal delivery, one a
+-- tubal ligation, two an appendectomy), one came in from September and one stayed into November. The claims
+-- office keeps claims (NHIP) for 21100001, 03, 04, 05, 07, 08, 12 and 14 (Medicare.sql).
+INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Own_PHICMemberNumber, Sex, CivilStatus, Address,
+                      Barangay, ZipCode, ContactNum, isPWD) VALUES
+    ('211001', 'ARELLANO', 'CORAZON', 'BAUTISTA', '1950-02-11 00:00:00.000', '19-000211001-1', 'F', 'W', '12 P. NOVAL ST.', 'SAMPALOC', '1008', '', 0),
+    ('211002', 'BERNARDO', 'EMILIO', 'CRUZ', '1962-07-30 00:00:00.000', '', 'M', 'M', '3 LAON LAAN ST.', 'SAMPALOC', '1008', '', 0),
+    ('211003', 'CASTILLO', 'LEONORA', 'DIAZ', '1941-11-05 00:00:00.000', '19-000211003-3', 'F', 'W', '88 DAPITAN ST.', 'SAMPALOC', '1008', '', 0),
+    ('211004', 'DOMINGO', 'RAFAEL', 'ESTRADA', '1988-04-19 00:00:00.000', '19-000211004-4', 'M', 'S', '5 MAYON ST.', 'QUIAPO', '1001', '', 0),
+    ('211005', 'ESPIRITU', 'MARIBEL', 'FLORES', '1995-09-02 00:00:00.000', '19-000211005-5', 'F', 'S', '40 ESPAÑA BLVD.', 'SAMPALOC', '1008', '', 0),
+    ('211006', 'FERRER', 'JOSELITO', 'GARCIA', '2001-12-24 00:00:00.000', '', 'M', 'S', '19 TOMAS MAPUA ST.', 'STA. CRUZ', '1003', '', 0),
+    ('211007', 'GONZALES', 'ROSARIO', 'HERNANDEZ', '1993-03-08 00:00:00.000', '19-000211007-7', 'F', 'M', '7 BLUMENTRITT ST.', 'STA. CRUZ', '1003', '', 0),
+    ('211008', 'IGNACIO', 'TERESA', 'JIMENEZ', '1990-06-14 00:00:00.000', '19-000211008-8', 'F', 'M', '21 ANTIPOLO ST.', 'SAMPALOC', '1008', '', 0),
+    ('211009', 'JAVIER', 'MILAGROS', 'LOPEZ', '1987-01-27 00:00:00.000', '', 'F', 'M', '9 MACEDA ST.', 'SAMPALOC', '1008', '', 0),
+    ('211010', 'LACSON', 'ANTONIO', 'MENDOZA', '1948-08-16 00:00:00.000', '', 'M', 'M', '66 G. TUAZON ST.', 'SAMPALOC', '1008', '', 0),
+    ('211011', 'GONZALES', 'BABY BOY', 'HERNANDEZ', '2021-10-12 00:00:00.000', '', 'M', 'S', '7 BLUMENTRITT ST.', 'STA. CRUZ', '1003', '', 0),
+    ('211012', 'IGNACIO', 'BABY GIRL', 'JIMENEZ', '2021-10-20 00:00:00.000', '19-000211008-8', 'F', 'S', '21 ANTIPOLO ST.', 'SAMPALOC', '1008', '', 0),
+    ('211013', 'MANALO', 'PEDRO', 'NAVARRO', '1979-05-05 00:00:00.000', '', 'M', 'M', '14 LACSON AVE.', 'SAMPALOC', '1008', '', 0),
+    ('211014', 'NATIVIDAD', 'GLORIA', 'OCAMPO', '1983-10-10 00:00:00.000', '19-000211014-4', 'F', 'M', '2 DAPITAN ST.', 'SAMPALOC', '1008', '', 0);
+INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, InvoiceNumber, isAdjust, IsHemodialysis, IsChemo,
+                       IsRadiotherapy, Used_PHICMemberNumber, DoctorID, Condition) VALUES
+    ('21100001', '211001', '2021-10-03 09:00:00.000', '2021-10-08 10:00:00.000', '211001', '214-A', '', 0, 0, 0, 0, '19-000211001-1', 'D001', '1'),
+    ('21100002', '211002', '2021-10-05 13:00:00.000', '2021-10-09 11:00:00.000', '211002', '215-A', '', 0, 0, 0, 0, '', 'D001', '1'),
+    ('21100003', '211003', '2021-10-10 22:00:00.000', '2021-10-14 05:30:00.000', '211003', '216-A', '', 0, 0, 0, 0, '19-000211003-3', 'D001', '4'),
+    ('21100004', '211004', '2021-10-11 08:00:00.000', '2021-10-13 15:00:00.000', '211004', '217-A', '', 0, 0, 0, 0, '19-000211004-4', 'D001', '1'),
+    ('21100005', '211005', '2021-10-12 02:00:00.000', '2021-10-15 09:00:00.000', '211005', '218-A', '', 0, 0, 0, 0, '19-000211005-5', 'D003', '1'),
+    ('21100006', '211006', '2021-10-16 19:00:00.000', '2021-10-19 10:00:00.000', '211006', '219-A', '', 0, 0, 0, 0, '', 'D003', '1'),
+    ('21100007', '211007', '2021-10-11 23:00:00.000', '2021-10-14 10:00:00.000', '211007', '301-B', '', 0, 0, 0, 0, '19-000211007-7', 'D003', '1'),
+    ('21100008', '211008', '2021-10-19 07:00:00.000', '2021-10-23 10:00:00.000', '211008', '302-B', '', 0, 0, 0, 0, '19-000211008-8', 'D003', '1'),
+    ('21100009', '211009', '2021-10-24 06:00:00.000', '2021-10-28 10:00:00.000', '211009', '303-B', '', 0, 0, 0, 0, '', 'D003', '1'),
+    ('21100010', '211010', '2021-10-26 04:00:00.000', '2021-10-27 16:20:00.000', '211010', '220-A', '', 0, 0, 0, 0, '', 'D001', '4'),
+    ('21100011', '211011', '2021-10-12 01:15:00.000', '2021-10-14 10:00:00.000', '211011', 'NUR-1', '', 0, 0, 0, 0, '', 'D001', '1'),
+    ('21100012', '211012', '2021-10-20 08:40:00.000', '2021-10-23 10:00:00.000', '211012', 'NUR-2', '', 0, 0, 0, 0, '19-000211008-8', 'D001', '1'),
+    ('21100013', '211013', '2021-10-30 20:00:00.000', '2021-11-03 10:00:00.000', '211013', '221-A', '', 0, 0, 0, 0, '', 'D001', '1'),
+    ('21100014', '211014', '2021-09-28 15:00:00.000', '2021-10-02 10:00:00.000', '211014', '222-A', '', 0, 0, 0, 0, '19-000211014-4', 'D001', '1');
+INSERT INTO tbPatientDiagnosis (IDNum, DiagOrder, ICDCode, Diagnosis) VALUES
+    ('21100001', 1, 'J18.9', 'PNEUMONIA'), ('21100002', 1, 'J18.9', 'PNEUMONIA'),
+    ('21100003', 1, 'J18.9', 'PNEUMONIA'), ('21100003', 2, 'I50.9', 'HEART FAILURE'),
+    ('21100004', 1, 'A09', 'ACUTE GASTROENTERITIS'), ('21100005', 1, 'K35.8', 'ACUTE APPENDICITIS'),
+    ('21100006', 1, 'K35.8', 'ACUTE APPENDICITIS'), ('21100007', 1, 'O80', 'PREGNANCY UTERINE, FULL TERM'),
+    ('21100008', 1, 'O33.9', 'CEPHALOPELVIC DISPROPORTION'), ('21100009', 1, 'O33.9', 'CEPHALOPELVIC DISPROPORTION'),
+    ('21100010', 1, 'I21.9', 'ACUTE MYOCARDIAL INFARCTION'), ('21100011', 1, 'Z38.0', 'HEALTHY LIVEBORN INFANT'),
+    ('21100012', 1, 'Z38.0', 'HEALTHY LIVEBORN INFANT'), ('21100013', 1, 'A90', 'DENGUE FEVER'),
+    ('21100014', 1, 'A90', 'DENGUE FEVER');
+INSERT INTO tbPatientProcedure (IDNum, ProcOrder, RVSCode, Description) VALUES
+    ('21100005', 1, '44950', 'APPENDECTOMY'), ('21100006', 1, '44950', 'APPENDECTOMY'),
+    ('21100007', 1, '59400', 'NORMAL SPONTANEOUS DELIVERY'),
+    ('21100008', 1, '59513', 'LOW SEGMENT CESAREAN SECTION'),
+    ('21100009', 1, '59513', 'LOW SEGMENT CESAREAN SECTION'), ('21100009', 2, '58600', 'BILATERAL TUBAL LIGATION');

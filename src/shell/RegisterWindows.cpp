@@ -39,6 +39,7 @@
 #include "shell/UserSetting.h"
 #include "shell/RegisterFollowUpWindows.h"
 #include "shell/RegisterReceivableReportWindows.h"
+#include "shell/RegisterStatisticsWindows.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmUserSetting.h"
 #include "transmittal/frmTransmittalBatch.h"
@@ -146,6 +147,7 @@ void RegisterWindows() {
                                   .Property("UserID", &frmLoadSignatory::UserID));
     RegisterFollowUpWindows();
     RegisterReceivableReportWindows();
+    RegisterStatisticsWindows();
     // "Reports And Logbooks": its load applies the rights service to its menu; and its logbook window,
     // which the main window's report items and the over-payment refund open too.
     reports::frmReportList::SetMenuRights([] {

@@ -196,7 +196,8 @@ bool IsAreaInternal(std::string_view path) {
 const std::vector<std::string>& Areas() {
     static const std::vector<std::string> areas{"start",       "app",      "shell",   "entry",
                                                 "lookup",      "rates",    "compute", "print",
-                                                "transmittal", "accounts", "reports", "admin"};
+                                                "transmittal", "accounts", "reports", "statistics",
+                                                "admin"};
     return areas;
 }
 
@@ -213,6 +214,7 @@ const std::vector<std::pair<std::string, std::string>>& AreaEdges() {
         {"shell", "transmittal"},
         {"shell", "accounts"},
         {"shell", "reports"},
+        {"shell", "statistics"},
         {"shell", "admin"},
         // ... and, from its menu and its returned-claims button, two read-only lists of the pickers' area.
         {"shell", "lookup"},
@@ -235,6 +237,9 @@ const std::vector<std::pair<std::string, std::string>>& AreaEdges() {
         {"accounts", "lookup"},
         {"accounts", "print"},
         {"reports", "print"},
+        // The statistics windows are report windows: the parameter windows' frame, and the viewers.
+        {"statistics", "reports"},
+        {"statistics", "print"},
         {"admin", "lookup"},
         {"admin", "print"},
     };

@@ -42,6 +42,7 @@ void RegisterAllProcedures() {
     RegisterForm1Procedures();
     RegisterDirectFilingProcedures();
     RegisterDailyReportProcedures();
+    RegisterStatisticsReportProcedures();
 }
 
 } // namespace db

@@ -43,6 +43,7 @@ void RegisterForm1Procedures(); // Claim Form 1, its member and employer, confin
 void RegisterDirectFilingProcedures();   // the direct filer's waiver data, the maternity care package record
 void RegisterReceivableReportProcedures(); // payment status and daily deductions work tables, company and user lists
 void RegisterDailyReportProcedures();      // the daily deductions and claims work table, per user
+void RegisterStatisticsReportProcedures(); // the mandatory report's sections and saved lines, quality objective, monthly summary
 
 void RegisterAllProcedures();
 

@@ -1,0 +1,65 @@
+#pragma once
+// The statistics windows from where the clerk starts: the main window after start-up (rights applied), the
+// window catalogue filled, the viewers opening the project's report definitions; a report's pages written
+// to PDF through Qt (offscreen) and read back with pdftotext.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QString>
+#include <filesystem>
+#include <string>
+
+#include "platform/qt/ReportPainter.h"
+#include "platform/report/Report.h"
+#include "reports/ReportFixture.h"
+#include "reports/frmReportList.h"
+#include "shell/UserSetting.h"
+#include "shell/frmMedicare.h"
+#include "support/Command.h"
+
+namespace statisticstest {
+
+class StatisticsRoadTest : public reportstest::ReportFixture<shell::frmMedicare> {
+protected:
+    void SetUp() override {
+        ReportFixture::SetUp();
+        shell::RegisterWindows(); // the fixture emptied the catalogue
+    }
+    void TearDown() override {
+        reports::frmReportList::SetMenuRights(nullptr);
+        ReportFixture::TearDown();
+    }
+    shell::frmMedicare& StartUp() {
+        auto& rights = shell::UserSettings();
+        rights.Initialize_MenuVisibility();
+        rights.Load_MenuSetting();
+        rights.Initialize_Menu();
+        rights.Load_UserSetting();
+        auto& f = Window();
+        f.Show();
+        return f;
+    }
+    // The text of the report's pages as printed.
+    std::string PrintedText(report::Report& r, const std::string& name) {
+        static int argc = 1;
+        static char app[] = "test_statistics";
+        static char* argv[] = {app, nullptr};
+        if (!qApp) new QApplication(argc, argv);
+        const auto pdf = std::filesystem::temp_directory_path() / ("h-stat-" + name + ".pdf");
+        qtui::WriteReportPdf(r.Render(), QString::fromStdString(pdf.string()));
+        std::string text = testsupport::PdfText(pdf);
+        if (const char* keep = std::getenv("MEDICARE_KEEP_PDF")) {
+            std::error_code ec;
+            std::filesystem::copy_file(pdf, std::filesystem::path(keep) / pdf.filename(),
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+        }
+        std::filesystem::remove(pdf);
+        return text;
+    }
+    std::string PeriodRows(const std::string& start, const std::string& end, const std::string& more = "") {
+        return Scalar("SELECT count(*) FROM tbMedStatisticsReport WHERE StartDate = '" + start +
+                      " 00:00:00.000' AND EndDate = '" + end + " 00:00:00.000'" + more);
+    }
+};
+
+} // namespace statisticstest
