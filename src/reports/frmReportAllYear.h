@@ -13,12 +13,8 @@ public:
 
     int16_t ReportType = 0;
 
-    ui::Frame Frame2{*this, "Frame2"};
-    ui::DatePicker dpYear{Frame2, "dpYear"};
-    ui::CommandButton cmdGenerate{*this, "cmdGenerate"};
-    ui::CommandButton cmdClose{*this, "cmdClose"};
-    ui::Frame frmDescription{*this, "frmDescription"};
-    ui::TextBox txtDescription{frmDescription, "txtDescription"};
+    YearBlock year{*this}; // Frame2 › dpYear
+    GenerateBlock buttons{*this}; // cmdGenerate, cmdClose, frmDescription › txtDescription
 
 protected:
     void Form_Load() override;

@@ -19,8 +19,7 @@ public:
     ui::DatePicker dtpReportMonth{*this, "dtpReportMonth"};
     ui::Line Line1{*this, "Line1"};
     ui::ControlArray<ui::CommandButton> cmdOptions{*this, "cmdOptions", 2};
-    ui::Frame frmDescription{*this, "frmDescription"};
-    ui::TextBox txtDescription{frmDescription, "txtDescription"};
+    DescriptionBlock description{*this}; // frmDescription › txtDescription
 
     // The first and the last day of the month of `d`, as "mm/dd/yyyy".
     static std::string FirstDay(rt::DateTime d);

@@ -13,18 +13,13 @@ public:
 
     std::string ReportType;
 
-    ui::CheckBox chkViewAll{*this, "chkViewAll"};
-    ui::Frame Frame1{*this, "Frame1"};
-    ui::ComboBox cmbType{Frame1, "cmbType"};
+    ViewAllTypeBlock type{*this}; // chkViewAll, Frame1 › cmbType
     ui::Frame Period{*this, "Period"};
     ui::Label Label1{Period, "Label1"};
     ui::DatePicker dpStart{Period, "dpStart"};
     ui::Frame Frame2{*this, "Frame2"};
     ui::ComboBox cmbPatientType{Frame2, "cmbPatientType"};
-    ui::CommandButton cmdGenerate{*this, "cmdGenerate"};
-    ui::CommandButton cmdClose{*this, "cmdClose"};
-    ui::Frame frmDescription{*this, "frmDescription"};
-    ui::TextBox txtDescription{frmDescription, "txtDescription"};
+    GenerateBlock buttons{*this}; // cmdGenerate, cmdClose, frmDescription › txtDescription
 
 protected:
     void Form_Load() override;

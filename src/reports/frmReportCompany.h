@@ -26,16 +26,9 @@ public:
     ui::Label Label6{*this, "Label6"};
     ui::ComboBox cboChecked{*this, "cboChecked"};
     ui::CheckBox chkRefunded{*this, "chkRefunded"};
-    ui::Frame Period{*this, "Period"};
-    ui::Label Label1{Period, "Label1"};
-    ui::DatePicker dpStart{Period, "dpStart"};
-    ui::Label Label2{Period, "Label2"};
-    ui::DatePicker dpEnd{Period, "dpEnd"};
-    ui::CommandButton cmdLoad{Period, "cmdLoad"};
-    ui::CommandButton cmdGenerate{*this, "cmdGenerate"};
-    ui::CommandButton cmdClose{*this, "cmdClose"};
-    ui::Frame frmDescription{*this, "frmDescription"};
-    ui::TextBox txtDescription{frmDescription, "txtDescription"};
+    PeriodBlock period{*this}; // Period › Label1, dpStart, Label2, dpEnd
+    ui::CommandButton cmdLoad{period.Period, "cmdLoad"};
+    GenerateBlock buttons{*this}; // cmdGenerate, cmdClose, frmDescription › txtDescription
 
     void LoadUsersCombo();
     void LoadCompanyCombo(const std::string& startDate, const std::string& endDate);

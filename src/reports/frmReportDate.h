@@ -19,8 +19,7 @@ public:
     ui::DatePicker dtpReportDate{*this, "dtpReportDate"};
     ui::Line Line1{*this, "Line1"};
     ui::ControlArray<ui::CommandButton> cmdOptions{*this, "cmdOptions", 2};
-    ui::Frame frmDescription{*this, "frmDescription"};
-    ui::TextBox txtDescription{frmDescription, "txtDescription"};
+    DescriptionBlock description{*this}; // frmDescription › txtDescription
 
 protected:
     void Form_Load() override;

@@ -26,10 +26,7 @@ public:
     ui::Frame Period{*this, "Period"};
     ui::Label Label1{Period, "Label1"};
     ui::DatePicker dtdate{Period, "dtdate"};
-    ui::CommandButton cmdGenerate{*this, "cmdGenerate"};
-    ui::CommandButton cmdClose{*this, "cmdClose"};
-    ui::Frame frmDescription{*this, "frmDescription"};
-    ui::TextBox txtDescription{frmDescription, "txtDescription"};
+    GenerateBlock buttons{*this}; // cmdGenerate, cmdClose, frmDescription › txtDescription
 
     void LoadOptionCombo();
     // The section code of an entry "SectionID - SectionName": the text before " - ", trimmed.

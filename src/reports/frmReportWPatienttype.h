@@ -16,20 +16,11 @@ public:
     std::string ReportType;
     bool isUpdated = false;
 
-    ui::CheckBox chkViewAll{*this, "chkViewAll"};
-    ui::Frame Frame1{*this, "Frame1"};
-    ui::ComboBox cmbType{Frame1, "cmbType"};
-    ui::Frame Period{*this, "Period"};
-    ui::Label Label1{Period, "Label1"};
-    ui::DatePicker dpStart{Period, "dpStart"};
-    ui::Label Label2{Period, "Label2"};
-    ui::DatePicker dpEnd{Period, "dpEnd"};
+    ViewAllTypeBlock type{*this}; // chkViewAll, Frame1 › cmbType
+    PeriodBlock period{*this}; // Period › Label1, dpStart, Label2, dpEnd
     ui::Frame Frame2{*this, "Frame2"};
     ui::ComboBox cmbPatientType{Frame2, "cmbPatientType"};
-    ui::CommandButton cmdGenerate{*this, "cmdGenerate"};
-    ui::CommandButton cmdClose{*this, "cmdClose"};
-    ui::Frame frmDescription{*this, "frmDescription"};
-    ui::TextBox txtDescription{frmDescription, "txtDescription"};
+    GenerateBlock buttons{*this}; // cmdGenerate, cmdClose, frmDescription › txtDescription
 
     // The fill statement of a list for the choices ("" when the list sends none).
     static std::string FillStatement(int list, bool updated, bool viewAll, const std::string& start,
