@@ -15,6 +15,14 @@ class frmReport : public ReportParameterFrame {
 public:
     frmReport();
 
+protected:
+    void Form_Load() override;
+
+private:
+    void cmdGenerate_Click();
+    void EnableDoctor();
+
+public:
     int16_t ReportType = 0;
     bool isUpdated = false;
     std::string PatientType;
@@ -30,13 +38,6 @@ public:
 
     // The work-table procedure of a payment-status list (variants 1 to 4), "" for the other variants.
     static std::string FillProcedure(int16_t reportType, bool updated, bool viewAll);
-
-protected:
-    void Form_Load() override;
-
-private:
-    void cmdGenerate_Click();
-    void EnableDoctor();
 };
 
 } // namespace reports

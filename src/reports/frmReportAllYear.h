@@ -11,16 +11,17 @@ class frmReportAllYear : public ReportParameterFrame {
 public:
     frmReportAllYear();
 
-    int16_t ReportType = 0;
-
-    YearBlock year{*this}; // Frame2 › dpYear
-    GenerateBlock buttons{*this}; // cmdGenerate, cmdClose, frmDescription › txtDescription
-
 protected:
     void Form_Load() override;
 
 private:
     void cmdGenerate_Click();
+
+public:
+    int16_t ReportType = 0;
+
+    YearBlock year{*this}; // Frame2 › dpYear
+    GenerateBlock buttons{*this}; // cmdGenerate, cmdClose, frmDescription › txtDescription
 };
 
 } // namespace reports

@@ -13,6 +13,13 @@ class frmReportByMonth : public ReportParameterFrame {
 public:
     frmReportByMonth();
 
+protected:
+    void Form_Load() override;
+
+private:
+    void OK();
+
+public:
     int16_t ReportType = 0;
 
     ui::Label Label1{*this, "Label1"};
@@ -24,12 +31,6 @@ public:
     // The first and the last day of the month of `d`, as "mm/dd/yyyy".
     static std::string FirstDay(rt::DateTime d);
     static std::string LastDay(rt::DateTime d);
-
-protected:
-    void Form_Load() override;
-
-private:
-    void OK();
 };
 
 } // namespace reports

@@ -11,17 +11,18 @@ class frmReportByYear : public ReportParameterFrame {
 public:
     frmReportByYear();
 
-    int16_t ReportType = 0;
-
-    MemberTypeBlock type{*this, "Frame1"}; // Frame1 › cmbType
-    YearBlock year{*this}; // Frame2 › dpYear
-    GenerateBlock buttons{*this}; // cmdGenerate, cmdClose, frmDescription › txtDescription
-
 protected:
     void Form_Load() override;
 
 private:
     void cmdGenerate_Click();
+
+public:
+    int16_t ReportType = 0;
+
+    MemberTypeBlock type{*this, "Frame1"}; // Frame1 › cmbType
+    YearBlock year{*this}; // Frame2 › dpYear
+    GenerateBlock buttons{*this}; // cmdGenerate, cmdClose, frmDescription › txtDescription
 };
 
 } // namespace reports

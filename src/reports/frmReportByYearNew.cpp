@@ -16,9 +16,7 @@ frmReportByYearNew::frmReportByYearNew() : ReportParameterFrame("frmReportByYear
     Label1.Caption("From");
     Label1.Move(120, 330, 615, 255);
     dpStart.Move(840, 270, 1935, 315);
-    Frame2.Caption("Patient Type");
-    Frame2.Move(120, 1980, 3855, 735);
-    cmbPatientType.Move(120, 300, 3615, 315);
+    patient.Lay({120, 1980, 3855, 735}, 120, 3615);
     buttons.Lay("&Generate Report", {120, 2880, 1875, 495}, {2100, 2880, 1875, 495}, {120, 3720, 3855, 1815});
 
     buttons.cmdGenerate.Click = [this] { cmdGenerate_Click(); };
@@ -27,16 +25,16 @@ frmReportByYearNew::frmReportByYearNew() : ReportParameterFrame("frmReportByYear
 void frmReportByYearNew::Form_Load() {
     LoadDescription(buttons, 4380, 6075);
     type.Fill();
-    FillPatientTypes(cmbPatientType);
+    patient.Fill();
     const rt::DateTime today = rt::Today();
     dpStart.MaxDate(today);
     dpStart.Value(today);
 }
 
 void frmReportByYearNew::cmdGenerate_Click() {
-    if (!PossibleBenefitScopeIsSound(cmbPatientType, type.chkViewAll)) return;
+    if (!PossibleBenefitScopeIsSound(patient.cmbPatientType, type.chkViewAll)) return;
     // Every member type has codes of its own ("4" to "6"), as the possible-benefit window sends them.
-    const std::string code = PossibleBenefitCode(cmbPatientType.ListIndex(), type.ViewAll());
+    const std::string code = PossibleBenefitCode(patient.Index(), type.ViewAll());
     const std::string year = std::to_string(dpStart.Year());
     Generate(buttons, [&] {
         ShowReport<print::frmView>(53, [&](print::frmView& v) {

@@ -14,6 +14,15 @@ class frmReportCompany : public ReportParameterFrame {
 public:
     frmReportCompany();
 
+protected:
+    void Form_Load() override;
+
+private:
+    void cmdGenerate_Click();
+    void chkAll_Click();
+    void chkPersonal_Click();
+
+public:
     int16_t ReportType = 0;
 
     ui::CheckBox chkAll{*this, "chkAll"};
@@ -40,14 +49,6 @@ public:
     static constexpr const char* kTypeHospitalNumber = "Pls type hospital number.";
     static constexpr const char* kChooseCompany = "Choose a company, or tick \"All\" for every company.";
     static constexpr const char* kPatientNotFound = "Patient not found! Pls enter valid hospital number.";
-
-protected:
-    void Form_Load() override;
-
-private:
-    void cmdGenerate_Click();
-    void chkAll_Click();
-    void chkPersonal_Click();
 };
 
 } // namespace reports

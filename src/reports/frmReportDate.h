@@ -13,6 +13,13 @@ class frmReportDate : public ReportParameterFrame {
 public:
     frmReportDate();
 
+protected:
+    void Form_Load() override;
+
+private:
+    void OK();
+
+public:
     std::string ReportType;
 
     ui::Label Label1{*this, "Label1"};
@@ -20,12 +27,6 @@ public:
     ui::Line Line1{*this, "Line1"};
     ui::ControlArray<ui::CommandButton> cmdOptions{*this, "cmdOptions", 2};
     DescriptionBlock description{*this}; // frmDescription › txtDescription
-
-protected:
-    void Form_Load() override;
-
-private:
-    void OK();
 };
 
 } // namespace reports

@@ -11,6 +11,13 @@ class frmReportMonthMember : public ReportParameterFrame {
 public:
     frmReportMonthMember();
 
+protected:
+    void Form_Load() override;
+
+private:
+    void cmdGenerate_Click();
+
+public:
     int16_t ReportType = 0; // not read: the one report of the window
 
     MemberTypeBlock type{*this, "Frame3"}; // Frame3 › cmbType
@@ -18,12 +25,6 @@ public:
     ui::Frame Frame2{*this, "Frame2"};
     ui::Animation Animation1{Frame2, "Animation1"};
     GenerateBlock buttons{*this}; // cmdGenerate, cmdClose, frmDescription › txtDescription
-
-protected:
-    void Form_Load() override;
-
-private:
-    void cmdGenerate_Click();
 };
 
 } // namespace reports

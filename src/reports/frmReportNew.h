@@ -3,6 +3,7 @@
 // out-patients, both or direct filers, and a period.
 #include <string>
 
+#include "reports/PatientTypeChoice.h"
 #include "reports/ReportParameterFrame.h"
 
 namespace reports {
@@ -11,19 +12,19 @@ class frmReportNew : public ReportParameterFrame {
 public:
     frmReportNew();
 
-    std::string ReportType;
-
-    ViewAllTypeBlock type{*this}; // chkViewAll, Frame1 › cmbType
-    PeriodBlock period{*this}; // Period › Label1, dpStart, Label2, dpEnd
-    ui::Frame Frame2{*this, "Frame2"};
-    ui::ComboBox cmbPatientType{Frame2, "cmbPatientType"};
-    GenerateBlock buttons{*this}; // cmdGenerate, cmdClose, frmDescription › txtDescription
-
 protected:
     void Form_Load() override;
 
 private:
     void cmdGenerate_Click();
+
+public:
+    std::string ReportType;
+
+    ViewAllTypeBlock type{*this}; // chkViewAll, Frame1 › cmbType
+    PeriodBlock period{*this}; // Period › Label1, dpStart, Label2, dpEnd
+    PatientTypeBlock patient{*this}; // Frame2 › cmbPatientType
+    GenerateBlock buttons{*this}; // cmdGenerate, cmdClose, frmDescription › txtDescription
 };
 
 } // namespace reports

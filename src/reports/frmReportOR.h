@@ -12,6 +12,13 @@ class frmReportOR : public ReportParameterFrame {
 public:
     frmReportOR();
 
+protected:
+    void Form_Load() override;
+
+private:
+    void cmdGenerate_Click();
+
+public:
     int16_t ReportType = 0;
 
     static constexpr const char* kNoSectionMessage = "There is no operating-room section to report on.";
@@ -31,12 +38,6 @@ public:
     void LoadOptionCombo();
     // The section code of an entry "SectionID - SectionName": the text before " - ", trimmed.
     static std::string SectionCode(const std::string& entry);
-
-protected:
-    void Form_Load() override;
-
-private:
-    void cmdGenerate_Click();
 };
 
 } // namespace reports

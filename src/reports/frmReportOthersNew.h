@@ -13,6 +13,13 @@ class frmReportOthersNew : public ReportParameterFrame {
 public:
     frmReportOthersNew();
 
+protected:
+    void Form_Load() override;
+
+private:
+    void cmdGenerate_Click();
+
+public:
     int16_t ReportType = 0;
 
     static constexpr const char* kOneYearMessage =
@@ -21,12 +28,6 @@ public:
     MemberTypeBlock type{*this, "Frame1"}; // Frame1 › cmbType
     PeriodBlock period{*this}; // Period › Label1, dpStart, Label2, dpEnd
     GenerateBlock buttons{*this}; // cmdGenerate, cmdClose, frmDescription › txtDescription
-
-protected:
-    void Form_Load() override;
-
-private:
-    void cmdGenerate_Click();
 };
 
 } // namespace reports

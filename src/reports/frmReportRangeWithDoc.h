@@ -10,6 +10,13 @@ class frmReportRangeWithDoc : public ReportParameterFrame {
 public:
     frmReportRangeWithDoc();
 
+protected:
+    void Form_Load() override;
+
+private:
+    void cmdGenerate_Click();
+
+public:
     int16_t ReportType = 0;
 
     PeriodBlock period{*this}; // Period › Label1, dpStart, Label2, dpEnd
@@ -18,12 +25,6 @@ public:
     ui::CommandButton cmdDoctor{period.Period, "cmdDoctor"};
     ui::TextBox txtDoctor{period.Period, "txtDoctor"};
     GenerateBlock buttons{*this}; // cmdGenerate, cmdClose, frmDescription › txtDescription
-
-protected:
-    void Form_Load() override;
-
-private:
-    void cmdGenerate_Click();
 };
 
 } // namespace reports

@@ -15,9 +15,7 @@ frmReportWPatienttype::frmReportWPatienttype() : ReportParameterFrame("frmReport
     Height(6945);
     type.Lay(240, 120, {120, 450, 4095, 735}, 240, 3735);
     period.Lay("Period", {120, 1230, 4095, 1095}, 240, 615, 960, 2175);
-    Frame2.Caption("Patient Type");
-    Frame2.Move(120, 2370, 4095, 735);
-    cmbPatientType.Move(240, 300, 3735, 315);
+    patient.Lay({120, 2370, 4095, 735}, 240, 3735);
     buttons.Lay("&Generate Report", {120, 3270, 1995, 495}, {2220, 3270, 1995, 495}, {120, 4620, 4095, 1695});
 
     buttons.cmdGenerate.Click = [this] { cmdGenerate_Click(); };
@@ -33,7 +31,7 @@ void frmReportWPatienttype::Form_Load() {
     LoadDescription(buttons, 4695, 6945);
     type.Fill();
     period.Start();
-    FillPatientTypes(cmbPatientType);
+    patient.Fill();
     static const char* const captions[] = {"UnPaid Report", "UnderPaid Report", "FullyPaid Report",
                                            "OverPaid Report", "UnderPaid Report", "OverPaid Report",
                                            "FullyPaid Report"};
@@ -72,7 +70,7 @@ void frmReportWPatienttype::cmdGenerate_Click() {
     if (!period.IsSound()) return;
     const int list = List();
     const bool viewAll = type.ViewAll();
-    const int patientIndex = cmbPatientType.ListIndex();
+    const int patientIndex = patient.Index();
     const std::string start = period.StartText(), end = period.EndText();
     const bool done = Generate(buttons, [&] {
         const std::string statement = FillStatement(list, isUpdated, viewAll, start, end, type.Number(),

@@ -5,6 +5,7 @@
 // categories then offer the per-patient payment window.
 #include <string>
 
+#include "reports/PatientTypeChoice.h"
 #include "reports/ReportParameterFrame.h"
 
 namespace reports {
@@ -13,13 +14,20 @@ class frmReportWPatienttype : public ReportParameterFrame {
 public:
     frmReportWPatienttype();
 
+protected:
+    void Form_Load() override;
+
+private:
+    void cmdGenerate_Click();
+    int List() const;
+
+public:
     std::string ReportType;
     bool isUpdated = false;
 
     ViewAllTypeBlock type{*this}; // chkViewAll, Frame1 › cmbType
     PeriodBlock period{*this}; // Period › Label1, dpStart, Label2, dpEnd
-    ui::Frame Frame2{*this, "Frame2"};
-    ui::ComboBox cmbPatientType{Frame2, "cmbPatientType"};
+    PatientTypeBlock patient{*this}; // Frame2 › cmbPatientType
     GenerateBlock buttons{*this}; // cmdGenerate, cmdClose, frmDescription › txtDescription
 
     // The fill statement of a list for the choices ("" when the list sends none).
@@ -29,13 +37,6 @@ public:
 
     static constexpr const char* kIndividualQuestion =
         "Do you want to print Individual Medicare Payment on this category?";
-
-protected:
-    void Form_Load() override;
-
-private:
-    void cmdGenerate_Click();
-    int List() const;
 };
 
 } // namespace reports

@@ -171,7 +171,7 @@ TEST_P(PatientTypeLists, SendsTheListsStatementAndHandsReport54Over) {
     w.period.dpStart.Value(Day(2023, 10, 1));
     w.period.dpEnd.Value(Day(2024, 3, 31));
     w.type.cmbType.UserSelect(1);
-    w.cmbPatientType.UserSelect(1);
+    w.patient.cmbPatientType.UserSelect(1);
     if (c.viewAll) w.type.chkViewAll.UserClick();
     ExpectViewer<print::frmView>("frmView", [&](print::frmView& v) {
         EXPECT_EQ(v.WhatReport, 54);
@@ -210,14 +210,14 @@ class PossibleBenefitWindow : public ParamWindowFixture<frmReportNew> {};
 TEST_F(PossibleBenefitWindow, DirectFilersOfEveryMemberTypeAreRefusedNotWidened) {
     auto& w = Window();
     w.Load();
-    w.cmbPatientType.UserSelect(3);
+    w.patient.cmbPatientType.UserSelect(3);
     w.type.chkViewAll.UserClick();
     EXPECT_FALSE(w.type.Frame.Enabled());
     desk.ExpectMsgBox(kDirectFilersOfAllTypesMessage, ui::vbOK);
     w.buttons.cmdGenerate.UserClick();
     EXPECT_TRUE(desk.ModalShown().empty());
 
-    w.cmbPatientType.UserSelect(2);
+    w.patient.cmbPatientType.UserSelect(2);
     w.type.cmbType.ListIndex(4);
     ExpectViewer<print::frmView>("frmView", [](print::frmView& v) {
         EXPECT_EQ(v.WhatReport, 53);

@@ -109,7 +109,7 @@ TEST_P(ByYearNewWindow, HandsTheYearAndTheScopeCode) {
     w.Load();
     w.dpStart.Value(Day(2023, 5, 9));
     w.type.cmbType.UserSelect(1);
-    w.cmbPatientType.UserSelect(c.patientType);
+    w.patient.cmbPatientType.UserSelect(c.patientType);
     if (c.viewAll) w.type.chkViewAll.UserClick();
     if (!*c.code) {
         desk.ExpectMsgBox(kDirectFilersOfAllTypesMessage, ui::vbOK);
