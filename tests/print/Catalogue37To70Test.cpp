@@ -9,6 +9,7 @@
 
 #include "app/Shared.h"
 #include "print/RenderFixture.h"
+#include "support/ReportText.h"
 
 namespace printtest {
 namespace {
@@ -190,13 +191,7 @@ std::vector<DemoCase> Cases() {
     return c;
 }
 
-std::string PageText(const report::Document& doc) {
-    std::ostringstream out;
-    for (const auto& page : doc.pages)
-        for (const auto& item : page.items)
-            if (const auto* t = std::get_if<report::TextItem>(&item)) out << t->text << "\n";
-    return out.str();
-}
+using testsupport::PageText;
 
 class Catalogue37To70 : public ViewerTest {
 protected:

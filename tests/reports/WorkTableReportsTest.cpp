@@ -5,29 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 #include <string>
 
-#include "platform/report/PageModel.h"
 #include "platform/report/Report.h"
 #include "print/frmView.h"
 #include "reports/ParamWindowsFixture.h"
 #include "reports/frmReport.h"
 #include "reports/frmReportOthersNew.h"
 #include "reports/frmReportWPatienttype.h"
+#include "support/ReportText.h"
 
 namespace reportstest {
 namespace {
 
 using namespace reports;
 
-std::string PageText(const report::Document& doc) {
-    std::ostringstream out;
-    for (const auto& page : doc.pages)
-        for (const auto& item : page.items)
-            if (const auto* t = std::get_if<report::TextItem>(&item)) out << t->text << "\n";
-    return out.str();
-}
+using testsupport::PageText;
 
 bool Shows(const std::string& text, const std::string& id) {
     return text.find(id) != std::string::npos;
