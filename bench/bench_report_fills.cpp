@@ -20,6 +20,7 @@
 
 #include "app/Shared.h"
 #include "bench/ProgramRun.h"
+#include "bench/ReportBenchMain.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
 #include "print/frmView.h"
@@ -28,10 +29,8 @@ using bench::Desktop;
 
 namespace {
 
-struct Options {
-    long size = 100000;
+struct Options : bench::ReportBench {
     int year = 2024;
-    bool smoke = false;
 };
 Options options;
 
@@ -62,16 +61,11 @@ std::string Spliced(std::string s, const std::string& user) {
     return s;
 }
 
-struct Result {
-    double ms = 0, statements = 0, rows = 0;
-    long runs = 0;
-    std::string note;
-};
-std::map<std::string, Result> results;
+std::map<std::string, bench::Figures> results;
 
 void Run(benchmark::State& state, const Case& c) {
-    Result& r = results[c.name];
-    r = Result();
+    bench::Figures& r = results[c.name];
+    r = bench::Figures();
     try {
         const auto folder = bench::RunCopy(options.size);
         bench::ProgramRun run(folder, Desktop::Headless);
@@ -90,7 +84,7 @@ void Run(benchmark::State& state, const Case& c) {
                 t1 = clock::now();
                 auto rs = conn.Open("Select count(*) from Medicare.." + std::string(c.table) + " where UserID = '" +
                                     user + "'");
-                r.rows = rs.Fields(0).ToDouble();
+                r.count = rs.Fields(0).ToDouble();
             } else {
                 auto& v = ui::Forms::Get<print::frmView>();
                 v.WhatReport = 10;
@@ -102,68 +96,42 @@ void Run(benchmark::State& state, const Case& c) {
                     if (!viewer.Report)
                         error = "the viewer opened no report: " + viewer.LastFailure;
                     else
-                        r.rows = static_cast<double>(viewer.Report->Render().pages.size());
+                        r.count = static_cast<double>(viewer.Report->Render().pages.size());
                     f.Unload();
                 });
                 v.Show(ui::vbModal);
                 ui::Forms::Reset();
             }
-            state.SetIterationTime(bench::Ms(t0, t1) / 1000);
-            if (!error.empty()) {
-                r.note = error;
-                state.SkipWithError(error.c_str());
-                break;
-            }
-            r.ms += bench::Ms(t0, t1);
-            r.statements += static_cast<double>(count.statements());
-            ++r.runs;
+            if (!r.Took(state, bench::Ms(t0, t1), static_cast<double>(count.statements()), error)) break;
         }
         if (r.runs > 0) {
-            state.counters["ms"] = r.ms / static_cast<double>(r.runs);
-            state.counters["rows_or_pages"] = r.rows;
+            state.counters["ms"] = r.Mean(r.ms);
+            state.counters["rows_or_pages"] = r.count;
         }
     } catch (const std::exception& e) {
-        r.note = e.what();
-        state.SkipWithError(e.what());
+        r.Failed(state, e.what());
     }
 }
 
 void Summary() {
-    std::printf("\nSummary: the year %d over %ld admissions (mean of the runs)\n", options.year, options.size);
-    std::printf("%-18s %10s %14s %10s  %s\n", "work", "ms", "rows (pages)", "statements", "note");
-    for (const Case& c : Cases()) {
-        const Result& r = results[c.name];
-        const double n = r.runs > 0 ? static_cast<double>(r.runs) : 1;
-        std::printf("%-18s %10.1f %14.0f %10.0f  %s\n", c.name, r.ms / n, r.rows, r.statements / n, r.note.c_str());
-    }
+    std::vector<std::pair<std::string, const bench::Figures*>> rows;
+    for (const auto& c : Cases()) rows.emplace_back(c.name, &results[c.name]);
+    bench::ReportBench::PrintSummary("Summary: the year " + std::to_string(options.year) + " over " +
+                                         std::to_string(options.size) + " admissions",
+                                     "work", "rows (pages)", rows);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (const char* s = std::getenv("MEDICARE_BENCH_SIZE")) options.size = std::atol(s);
-    std::vector<char*> rest{argv[0]};
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a.rfind("--size=", 0) == 0)
-            options.size = std::atol(a.c_str() + 7);
-        else if (a.rfind("--year=", 0) == 0)
+    std::vector<std::string> names;
+    for (const Case& c : Cases()) names.emplace_back(c.name);
+    return options.Main(
+        argc, argv,
+        [](const std::string& a) {
+            if (a.rfind("--year=", 0) != 0) return false;
             options.year = std::atoi(a.c_str() + 7);
-        else if (a == "--smoke")
-            options.smoke = true;
-        else
-            rest.push_back(argv[i]);
-    }
-    if (options.smoke) options.size = 1000;
-    for (const Case& c : Cases()) {
-        auto* b = benchmark::RegisterBenchmark(("Fill/" + std::string(c.name) + "/" + std::to_string(options.size)).c_str(),
-                                               [&c](benchmark::State& s) { Run(s, c); });
-        b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(options.smoke ? 1 : 3);
-    }
-    int n = static_cast<int>(rest.size());
-    benchmark::Initialize(&n, rest.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Summary();
-    return 0;
+            return true;
+        },
+        "Fill", names, [](benchmark::State& s, std::size_t k) { Run(s, Cases()[k]); }, Summary);
 }

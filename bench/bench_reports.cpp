@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench/ProgramRun.h"
+#include "bench/ReportBenchMain.h"
 #include "platform/report/Report.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
@@ -31,10 +32,8 @@ using bench::Desktop;
 
 namespace {
 
-struct Options {
-    long size = 100000;
+struct Options : bench::ReportBench {
     int month = 6, year = 2024;
-    bool smoke = false;
 };
 Options options;
 
@@ -99,16 +98,11 @@ const std::vector<Case>& Cases() {
     return cases;
 }
 
-struct Result {
-    double shownMs = 0, statements = 0;
-    long pages = 0, runs = 0;
-    std::string note;
-};
-std::map<std::string, Result> results;
+std::map<std::string, bench::Figures> results;
 
 void Report(benchmark::State& state, const Case& c) {
-    Result& r = results[c.name];
-    r = Result();
+    bench::Figures& r = results[c.name];
+    r = bench::Figures();
     try {
         const std::filesystem::path folder = bench::RunCopy(options.size);
         bench::ProgramRun run(folder, Desktop::Headless);
@@ -132,7 +126,7 @@ void Report(benchmark::State& state, const Case& c) {
                 try {
                     if (!viewer.Report) throw std::runtime_error("the viewer opened no report: " + viewer.LastFailure);
                     const report::Document& doc = viewer.Report->Render();
-                    r.pages = static_cast<long>(doc.pages.size());
+                    r.count = static_cast<double>(doc.pages.size());
                 } catch (const std::exception& e) {
                     error = e.what();
                 }
@@ -140,69 +134,40 @@ void Report(benchmark::State& state, const Case& c) {
             });
             v.Show(ui::vbModal);
             if (run.Messages().size() > messages && error.empty()) error = run.Messages().back();
-            state.SetIterationTime(bench::Ms(t0, t1) / 1000);
-            if (!error.empty()) {
-                r.note = error;
-                state.SkipWithError(error.c_str());
-                break;
-            }
-            r.shownMs += bench::Ms(t0, t1);
-            r.statements += static_cast<double>(count.statements());
-            ++r.runs;
+            if (!r.Took(state, bench::Ms(t0, t1), static_cast<double>(count.statements()), error)) break;
             ui::Forms::Reset();
         }
         if (r.runs > 0) {
-            state.counters["shown_ms"] = r.shownMs / static_cast<double>(r.runs);
-            state.counters["pages"] = static_cast<double>(r.pages);
+            state.counters["shown_ms"] = r.Mean(r.ms);
+            state.counters["pages"] = r.count;
             state.counters["sqlite_statements"] = r.statements / static_cast<double>(r.runs);
         }
     } catch (const std::exception& e) {
-        r.note = e.what();
-        state.SkipWithError(e.what());
+        r.Failed(state, e.what());
     }
 }
 
 void Summary() {
     const Period p = ReportPeriod();
-    std::printf("\nSummary: reports of %s to %s over %ld admissions (mean of the runs)\n", p.start.c_str(), p.end.c_str(),
-                options.size);
-    std::printf("%-28s %10s %6s %10s  %s\n", "report", "shown ms", "pages", "statements", "note");
-    for (const Case& c : Cases()) {
-        const Result& r = results[c.name];
-        const double n = r.runs > 0 ? static_cast<double>(r.runs) : 1;
-        std::printf("%-28s %10.1f %6ld %10.0f  %s\n", c.name, r.shownMs / n, r.pages, r.statements / n,
-                    r.note.c_str());
-    }
+    std::vector<std::pair<std::string, const bench::Figures*>> rows;
+    for (const auto& c : Cases()) rows.emplace_back(c.name, &results[c.name]);
+    bench::ReportBench::PrintSummary("Summary: reports of " + p.start + " to " + p.end + " over " +
+                                         std::to_string(options.size) + " admissions",
+                                     "report", "pages", rows);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (const char* s = std::getenv("MEDICARE_BENCH_SIZE")) options.size = std::atol(s);
-    std::vector<char*> rest{argv[0]};
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a.rfind("--size=", 0) == 0) {
-            options.size = std::atol(a.c_str() + 7);
-        } else if (a.rfind("--month=", 0) == 0 && a.size() == 15) {
+    std::vector<std::string> names;
+    for (const Case& c : Cases()) names.emplace_back(c.name);
+    return options.Main(
+        argc, argv,
+        [](const std::string& a) {
+            if (a.rfind("--month=", 0) != 0 || a.size() != 15) return false;
             options.month = std::atoi(a.substr(8, 2).c_str());
             options.year = std::atoi(a.substr(11, 4).c_str());
-        } else if (a == "--smoke") {
-            options.smoke = true;
-        } else {
-            rest.push_back(argv[i]);
-        }
-    }
-    if (options.smoke) options.size = 1000;
-    for (const Case& c : Cases()) {
-        auto* b = benchmark::RegisterBenchmark(("Report/" + std::string(c.name) + "/" + std::to_string(options.size)).c_str(),
-                                               [&c](benchmark::State& s) { Report(s, c); });
-        b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(options.smoke ? 1 : 3);
-    }
-    int n = static_cast<int>(rest.size());
-    benchmark::Initialize(&n, rest.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Summary();
-    return 0;
+            return true;
+        },
+        "Report", names, [](benchmark::State& s, std::size_t k) { Report(s, Cases()[k]); }, Summary);
 }

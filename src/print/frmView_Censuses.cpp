@@ -64,7 +64,9 @@ void Report54_AccountStatus(frmView& v) {
                  {"ENDDATE", Text(&frmView::EndDate)},
                  {"REPORTTYPE", Literal(rt::Value(std::to_string(type)))},
                  {"PATIENTTYPE", Text(&frmView::Title)},
-                 {"MEDICTYPE", Text(&frmView::MedicType)}}});
+                 {"MEDICTYPE", Text(&frmView::MedicType)},
+                 // Both lists print the rows the window's fill wrote for the signed-in user.
+                 {"STRUSERID", EmployeeCode()}}});
 }
 
 void Report65_MonthlyOperations(frmView& v) {

@@ -11,6 +11,15 @@ void FillPatientTypes(ui::ComboBox& cmbPatientType) {
     cmbPatientType.KeyPress = [](int& KeyAscii) { KeyAscii = 0; };
 }
 
+PatientTypeBlock::PatientTypeBlock(ui::Container& form) : Frame2(form, "Frame2") {
+    Frame2.Caption("Patient Type");
+}
+
+void PatientTypeBlock::Lay(Box frame, int comboLeft, int comboWidth) {
+    Frame2.Move(frame.left, frame.top, frame.width, frame.height);
+    cmbPatientType.Move(comboLeft, 300, comboWidth, 315);
+}
+
 std::string PossibleBenefitCode(int patientTypeIndex, bool viewAll) {
     if (patientTypeIndex < 0 || patientTypeIndex > 3) return "";
     if (!viewAll) return std::to_string(patientTypeIndex);

@@ -33,6 +33,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/ui/Ui.h"
 #include "print/frmViewExport.h"
+#include "reports/ReportBlocks.h"
 
 namespace reports {
 
@@ -64,16 +65,6 @@ public:
     // The opening words of a failed generate step's message; the failure's own description follows.
     static constexpr const char* kFailurePrefix = "The report could not be prepared.\n\n";
 
-protected:
-    // Esc unloads the window (a window of its own that handles a key calls this first).
-    void Form_KeyDown(int& KeyCode, int Shift) override;
-
-    // The description frame: with isAllowShowReportDescription on, the window takes its full height and
-    // the frame shows the report's name and description; otherwise the shorter height hides the frame
-    // and nothing is read.
-    void LoadDescription(ui::Frame& frmDescription, ui::TextBox& txtDescription, int shortHeight,
-                         int fullHeight);
-
     // The suite's member types, in list order, the first one chosen. The combo takes picks only: a typed
     // character is dropped (the combo's KeyPress), and its text cannot be edited.
     static void FillMemberTypes(ui::ComboBox& cmbType);
@@ -86,10 +77,26 @@ protected:
     // False, after telling the person, when the period ends before it starts.
     static bool PeriodIsSound(const ui::DatePicker& dpStart, const ui::DatePicker& dpEnd);
 
+protected:
+    // Esc unloads the window (a window of its own that handles a key calls this first).
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+
+    // The description frame: with isAllowShowReportDescription on, the window takes its full height and
+    // the frame shows the report's name and description; otherwise the shorter height hides the frame
+    // and nothing is read.
+    void LoadDescription(ui::Frame& frmDescription, ui::TextBox& txtDescription, int shortHeight,
+                         int fullHeight);
+    void LoadDescription(DescriptionBlock& description, int shortHeight, int fullHeight) {
+        LoadDescription(description.frmDescription, description.txtDescription, shortHeight, fullHeight);
+    }
+
     // The generate step: the hourglass and the buttons off while `body` runs; a failure of the fill, a
     // procedure or the viewer is said with its description; the pointer and the buttons come back in
     // every case. False when the body failed.
     bool Generate(std::initializer_list<ui::Control*> buttons, const std::function<void()>& body);
+    bool Generate(GenerateButtons& buttons, const std::function<void()>& body) {
+        return Generate({&buttons.cmdGenerate, &buttons.cmdClose}, body);
+    }
 
     // One report procedure on the shared connection, as one transaction (all of its rows or none).
     static void Fill(const std::string& statement);

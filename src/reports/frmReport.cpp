@@ -16,20 +16,8 @@ frmReport::frmReport() : ReportParameterFrame("frmReport") {
     Caption("Report");
     Width(4335);
     Height(6225);
-    chkViewAll.Caption("View All Member Type");
-    chkViewAll.ForeColor(0x0000FF);
-    chkViewAll.Move(240, 120, 2895, 255);
-    Frame1.Caption("Type");
-    Frame1.Move(120, 420, 3975, 735);
-    cmbType.Move(240, 300, 3615, 315);
-    Period.Caption("Period");
-    Period.Move(120, 1200, 3975, 1095);
-    Label1.Caption("From");
-    Label1.Move(240, 330, 615, 255);
-    dpStart.Move(960, 270, 2055, 315);
-    Label2.Caption("To");
-    Label2.Move(240, 690, 615, 255);
-    dpEnd.Move(960, 630, 2055, 315);
+    type.Lay(240, 120, {120, 420, 3975, 735}, 240, 3615);
+    period.Lay("Period", {120, 1200, 3975, 1095}, 240, 615, 960, 2055);
     Frame2.Move(120, 2340, 3975, 975);
     chkPerDoctor.Caption("Per Doctor");
     chkPerDoctor.Move(120, 0, 1335, 255);
@@ -38,38 +26,27 @@ frmReport::frmReport() : ReportParameterFrame("frmReport") {
     cmdDoctor.Move(1260, 360, 375, 315);
     txtDoctor.Move(240, 690, 3615, 255);
     txtDoctor.Locked(true);
-    cmdGenerate.Caption("&Generate Report");
-    cmdGenerate.Move(120, 3480, 1935, 495);
-    cmdClose.Caption("&Close");
-    cmdClose.Move(2160, 3480, 1935, 495);
-    frmDescription.Caption("Report Name");
-    frmDescription.Move(120, 4200, 3975, 1455);
-    txtDescription.Move(120, 240, 3735, 1095);
-    txtDescription.MultiLine(true);
-    txtDescription.Locked(true);
+    buttons.Lay("&Generate Report", {120, 3480, 1935, 495}, {2160, 3480, 1935, 495}, {120, 4200, 3975, 1455});
 
-    PickOnly(cmbType);
-    LockTypeWhileViewAll(chkViewAll, Frame1);
     chkPerDoctor.Click = [this] { EnableDoctor(); };
-    cmdDoctor.Click = [this] { ChooseDoctor(txtDoctorID, txtDoctor, dpEnd); };
-    cmdGenerate.Click = [this] { cmdGenerate_Click(); };
-    cmdClose.Click = [this] { Unload(); };
+    cmdDoctor.Click = [this] { ChooseDoctor(txtDoctorID, txtDoctor, period.dpEnd); };
+    buttons.cmdGenerate.Click = [this] { cmdGenerate_Click(); };
 }
 
 void frmReport::Form_Load() {
-    LoadDescription(frmDescription, txtDescription, 4380, 6225);
+    LoadDescription(buttons, 4380, 6225);
     if (ReportType == 9) {
         // The receivable has no member type: its period takes the top, over the member-type choice.
-        chkViewAll.Visible(false);
-        Frame1.Visible(false);
-        Period.Top(120);
-        cmdGenerate.Top(1440);
-        cmdClose.Top(1935);
-        cmdClose.Left(cmdGenerate.Left());
+        type.chkViewAll.Visible(false);
+        type.Frame.Visible(false);
+        period.Period.Top(120);
+        buttons.cmdGenerate.Top(1440);
+        buttons.cmdClose.Top(1935);
+        buttons.cmdClose.Left(buttons.cmdGenerate.Left());
         Height(4380);
     }
-    FillMemberTypes(cmbType);
-    StartPeriod(dpStart, dpEnd);
+    type.Fill();
+    period.Start();
     switch (ReportType) {
     case 1: Caption("UnderPaid Report"); break;
     case 2: Caption("OverPaid Report"); break;
@@ -86,7 +63,7 @@ void frmReport::Form_Load() {
     // The doctor's boxes belong to the doctors' receivable alone.
     Frame2.Visible(ReportType == 11);
     chkPerDoctor.Visible(ReportType == 11);
-    chkViewAll.Enabled(ReportType != 16);
+    type.chkViewAll.Enabled(ReportType != 16);
     EnableDoctor();
 }
 
@@ -107,13 +84,13 @@ std::string frmReport::FillProcedure(int16_t reportType, bool updated, bool view
 }
 
 void frmReport::cmdGenerate_Click() {
-    if (!PeriodIsSound(dpStart, dpEnd)) return;
-    const std::string position = MemberTypeNumber(cmbType);
-    const std::string name = MemberTypeName(cmbType);
-    const bool viewAll = chkViewAll.Value() == ui::vbChecked;
+    if (!period.IsSound()) return;
+    const std::string position = type.Number();
+    const std::string name = type.Name();
+    const bool viewAll = type.ViewAll();
     const bool perDoctor = chkPerDoctor.Visible() && chkPerDoctor.Value() == ui::vbChecked;
     if (perDoctor && !DoctorIsShown(txtDoctorID, txtDoctor)) return;
-    const std::string start = DateText(dpStart), end = DateText(dpEnd);
+    const std::string start = period.StartText(), end = period.EndText();
     const std::string agency = viewAll ? "ALL" : name;
     const bool six = app::profile::ListsUnpaidClaimsInSecondViewer();
     const int16_t variant = ReportType;
@@ -122,7 +99,7 @@ void frmReport::cmdGenerate_Click() {
     // The denied-claims list of every member type is its own variant; ReportType itself stays.
     const int16_t handed = (variant == 6 && viewAll) ? int16_t(8) : variant;
 
-    Generate({&cmdGenerate, &cmdClose}, [&] {
+    Generate(buttons, [&] {
         const std::string procedure = FillProcedure(variant, isUpdated, viewAll);
         if (!procedure.empty())
             Fill(procedure + " " + Arguments({start, end, fillType, app::EmployeeCode()}));

@@ -15,37 +15,29 @@ class frmReport : public ReportParameterFrame {
 public:
     frmReport();
 
-    int16_t ReportType = 0;
-    bool isUpdated = false;
-    std::string PatientType;
-
-    ui::CheckBox chkViewAll{*this, "chkViewAll"};
-    ui::Frame Frame1{*this, "Frame1"};
-    ui::ComboBox cmbType{Frame1, "cmbType"};
-    ui::Frame Period{*this, "Period"};
-    ui::Label Label1{Period, "Label1"};
-    ui::DatePicker dpStart{Period, "dpStart"};
-    ui::Label Label2{Period, "Label2"};
-    ui::DatePicker dpEnd{Period, "dpEnd"};
-    ui::Frame Frame2{*this, "Frame2"};
-    ui::CheckBox chkPerDoctor{Frame2, "chkPerDoctor"};
-    ui::TextBox txtDoctorID{Frame2, "txtDoctorID"};
-    ui::CommandButton cmdDoctor{Frame2, "cmdDoctor"};
-    ui::TextBox txtDoctor{Frame2, "txtDoctor"};
-    ui::CommandButton cmdGenerate{*this, "cmdGenerate"};
-    ui::CommandButton cmdClose{*this, "cmdClose"};
-    ui::Frame frmDescription{*this, "frmDescription"};
-    ui::TextBox txtDescription{frmDescription, "txtDescription"};
-
-    // The work-table procedure of a payment-status list (variants 1 to 4), "" for the other variants.
-    static std::string FillProcedure(int16_t reportType, bool updated, bool viewAll);
-
 protected:
     void Form_Load() override;
 
 private:
     void cmdGenerate_Click();
     void EnableDoctor();
+
+public:
+    int16_t ReportType = 0;
+    bool isUpdated = false;
+    std::string PatientType;
+
+    ViewAllTypeBlock type{*this}; // chkViewAll, Frame1 › cmbType
+    PeriodBlock period{*this}; // Period › Label1, dpStart, Label2, dpEnd
+    ui::Frame Frame2{*this, "Frame2"};
+    ui::CheckBox chkPerDoctor{Frame2, "chkPerDoctor"};
+    ui::TextBox txtDoctorID{Frame2, "txtDoctorID"};
+    ui::CommandButton cmdDoctor{Frame2, "cmdDoctor"};
+    ui::TextBox txtDoctor{Frame2, "txtDoctor"};
+    GenerateBlock buttons{*this}; // cmdGenerate, cmdClose, frmDescription › txtDescription
+
+    // The work-table procedure of a payment-status list (variants 1 to 4), "" for the other variants.
+    static std::string FillProcedure(int16_t reportType, bool updated, bool viewAll);
 };
 
 } // namespace reports

@@ -11,20 +11,17 @@ class frmReportAllYear : public ReportParameterFrame {
 public:
     frmReportAllYear();
 
-    int16_t ReportType = 0;
-
-    ui::Frame Frame2{*this, "Frame2"};
-    ui::DatePicker dpYear{Frame2, "dpYear"};
-    ui::CommandButton cmdGenerate{*this, "cmdGenerate"};
-    ui::CommandButton cmdClose{*this, "cmdClose"};
-    ui::Frame frmDescription{*this, "frmDescription"};
-    ui::TextBox txtDescription{frmDescription, "txtDescription"};
-
 protected:
     void Form_Load() override;
 
 private:
     void cmdGenerate_Click();
+
+public:
+    int16_t ReportType = 0;
+
+    YearBlock year{*this}; // Frame2 › dpYear
+    GenerateBlock buttons{*this}; // cmdGenerate, cmdClose, frmDescription › txtDescription
 };
 
 } // namespace reports

@@ -18,16 +18,12 @@ frmReportByMonth::frmReportByMonth() : ReportParameterFrame("frmReportByMonth") 
     dtpReportMonth.CustomFormat("MM/yyyy");
     Line1.Points(120, 660, 3600, 660);
     SetUpOptions(*this, cmdOptions, 780, [this] { OK(); });
-    frmDescription.Caption("Report Name");
-    frmDescription.Move(120, 1320, 3495, 1095);
-    txtDescription.Move(120, 240, 3255, 735);
-    txtDescription.MultiLine(true);
-    txtDescription.Locked(true);
+    description.Lay({120, 1320, 3495, 1095});
 }
 
 void frmReportByMonth::Form_Load() {
     dtpReportMonth.Value(rt::Now());
-    LoadDescription(frmDescription, txtDescription, 1755, 2970);
+    LoadDescription(description, 1755, 2970);
     switch (ReportType) {
     case 1: Caption("Details of Monthly Transmittal"); break;
     case 2: Caption("Summary of Monthly Transmittal by Month of Discharged"); break;

@@ -13,24 +13,24 @@ class frmReportByMonth : public ReportParameterFrame {
 public:
     frmReportByMonth();
 
+protected:
+    void Form_Load() override;
+
+private:
+    void OK();
+
+public:
     int16_t ReportType = 0;
 
     ui::Label Label1{*this, "Label1"};
     ui::DatePicker dtpReportMonth{*this, "dtpReportMonth"};
     ui::Line Line1{*this, "Line1"};
     ui::ControlArray<ui::CommandButton> cmdOptions{*this, "cmdOptions", 2};
-    ui::Frame frmDescription{*this, "frmDescription"};
-    ui::TextBox txtDescription{frmDescription, "txtDescription"};
+    DescriptionBlock description{*this}; // frmDescription › txtDescription
 
     // The first and the last day of the month of `d`, as "mm/dd/yyyy".
     static std::string FirstDay(rt::DateTime d);
     static std::string LastDay(rt::DateTime d);
-
-protected:
-    void Form_Load() override;
-
-private:
-    void OK();
 };
 
 } // namespace reports

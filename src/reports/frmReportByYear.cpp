@@ -9,45 +9,27 @@ frmReportByYear::frmReportByYear() : ReportParameterFrame("frmReportByYear") {
     Caption("Aging Report ( by Member Type )");
     Width(4395);
     Height(4860);
-    Frame1.Caption("Type");
-    Frame1.Move(120, 60, 4035, 735);
-    cmbType.Move(240, 300, 3555, 315);
-    Frame2.Caption("Period");
-    Frame2.Move(120, 840, 4035, 735);
-    dpYear.Move(240, 300, 1335, 315);
-    dpYear.Format(ui::dtpCustom);
-    dpYear.CustomFormat("yyyy");
-    cmdGenerate.Caption("&Generate Report");
-    cmdGenerate.Move(120, 1740, 1995, 495);
-    cmdClose.Caption("&Close");
-    cmdClose.Move(2160, 1740, 1995, 495);
-    frmDescription.Caption("Report Name");
-    frmDescription.Move(120, 2460, 4035, 1815);
-    txtDescription.Move(120, 240, 3795, 1455);
-    txtDescription.MultiLine(true);
-    txtDescription.Locked(true);
+    type.Lay({120, 60, 4035, 735}, 240, 3555);
+    year.Lay({120, 840, 4035, 735});
+    buttons.Lay("&Generate Report", {120, 1740, 1995, 495}, {2160, 1740, 1995, 495}, {120, 2460, 4035, 1815});
 
-    PickOnly(cmbType);
-    cmdGenerate.Click = [this] { cmdGenerate_Click(); };
-    cmdClose.Click = [this] { Unload(); };
+    buttons.cmdGenerate.Click = [this] { cmdGenerate_Click(); };
 }
 
 void frmReportByYear::Form_Load() {
-    LoadDescription(frmDescription, txtDescription, 3105, 4860);
-    FillMemberTypes(cmbType);
+    LoadDescription(buttons, 3105, 4860);
+    type.Fill();
     // The server's year is the last one there is.
-    const rt::DateTime server = app::Shared().ServerDate;
-    dpYear.MaxDate(server);
-    dpYear.Value(server);
+    year.Start(app::Shared().ServerDate);
     Caption("Aging Report ( by Member Type )");
 }
 
 void frmReportByYear::cmdGenerate_Click() {
-    Generate({&cmdGenerate, &cmdClose}, [&] {
+    Generate(buttons, [&] {
         ShowReport<print::frmView>(11, [&](print::frmView& v) {
             v.ReportType = ReportType;
-            v.YearNumber = static_cast<int16_t>(dpYear.Year());
-            v.MedicType = MemberTypeNumber(cmbType);
+            v.YearNumber = static_cast<int16_t>(year.Year());
+            v.MedicType = type.Number();
         });
     });
 }

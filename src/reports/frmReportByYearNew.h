@@ -3,6 +3,7 @@
 // and a patient type.
 #include <string>
 
+#include "reports/PatientTypeChoice.h"
 #include "reports/ReportParameterFrame.h"
 
 namespace reports {
@@ -11,26 +12,21 @@ class frmReportByYearNew : public ReportParameterFrame {
 public:
     frmReportByYearNew();
 
-    std::string ReportType;
-
-    ui::CheckBox chkViewAll{*this, "chkViewAll"};
-    ui::Frame Frame1{*this, "Frame1"};
-    ui::ComboBox cmbType{Frame1, "cmbType"};
-    ui::Frame Period{*this, "Period"};
-    ui::Label Label1{Period, "Label1"};
-    ui::DatePicker dpStart{Period, "dpStart"};
-    ui::Frame Frame2{*this, "Frame2"};
-    ui::ComboBox cmbPatientType{Frame2, "cmbPatientType"};
-    ui::CommandButton cmdGenerate{*this, "cmdGenerate"};
-    ui::CommandButton cmdClose{*this, "cmdClose"};
-    ui::Frame frmDescription{*this, "frmDescription"};
-    ui::TextBox txtDescription{frmDescription, "txtDescription"};
-
 protected:
     void Form_Load() override;
 
 private:
     void cmdGenerate_Click();
+
+public:
+    std::string ReportType;
+
+    ViewAllTypeBlock type{*this}; // chkViewAll, Frame1 › cmbType
+    ui::Frame Period{*this, "Period"};
+    ui::Label Label1{Period, "Label1"};
+    ui::DatePicker dpStart{Period, "dpStart"};
+    PatientTypeBlock patient{*this}; // Frame2 › cmbPatientType
+    GenerateBlock buttons{*this}; // cmdGenerate, cmdClose, frmDescription › txtDescription
 };
 
 } // namespace reports

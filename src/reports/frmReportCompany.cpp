@@ -28,37 +28,21 @@ frmReportCompany::frmReportCompany() : ReportParameterFrame("frmReportCompany") 
     cboChecked.Move(1440, 1260, 3255, 315);
     chkRefunded.Caption("&Refunded");
     chkRefunded.Move(4920, 900, 1335, 255);
-    Period.Caption("&Report Period");
-    Period.Move(120, 1680, 4575, 1095);
-    Label1.Caption("From");
-    Label1.Move(120, 330, 495, 255);
-    dpStart.Move(660, 270, 1935, 315);
-    Label2.Caption("To");
-    Label2.Move(120, 690, 495, 255);
-    dpEnd.Move(660, 630, 1935, 315);
+    period.Lay("&Report Period", {120, 1680, 4575, 1095}, 120, 495, 660, 1935);
     cmdLoad.Caption("Load");
     cmdLoad.Move(2880, 390, 1455, 435);
-    cmdGenerate.Caption("&Generate");
-    cmdGenerate.Move(4800, 1800, 1575, 435);
-    cmdClose.Caption("&Close");
-    cmdClose.Move(4800, 2310, 1575, 435);
-    frmDescription.Caption("Report Name");
-    frmDescription.Move(120, 2940, 6255, 1575);
-    txtDescription.Move(120, 240, 6015, 1215);
-    txtDescription.MultiLine(true);
-    txtDescription.Locked(true);
+    buttons.Lay("&Generate", {4800, 1800, 1575, 435}, {4800, 2310, 1575, 435}, {120, 2940, 6255, 1575});
     txtHospNum.Enabled(false);
 
     chkAll.Click = [this] { chkAll_Click(); };
     chkPersonal.Click = [this] { chkPersonal_Click(); };
-    cmdLoad.Click = [this] { LoadCompanyCombo(DateText(dpStart), DateText(dpEnd)); };
-    cmdGenerate.Click = [this] { cmdGenerate_Click(); };
-    cmdClose.Click = [this] { Unload(); };
+    cmdLoad.Click = [this] { LoadCompanyCombo(period.StartText(), period.EndText()); };
+    buttons.cmdGenerate.Click = [this] { cmdGenerate_Click(); };
 }
 
 void frmReportCompany::Form_Load() {
-    LoadDescription(frmDescription, txtDescription, 3945, 5130);
-    StartPeriod(dpStart, dpEnd);
+    LoadDescription(buttons, 3945, 5130);
+    period.Start();
     LoadUsersCombo();
     LoadCompanyCombo("", "");
     if (ReportType == 2) {
@@ -136,7 +120,7 @@ void frmReportCompany::chkPersonal_Click() {
 
 void frmReportCompany::cmdGenerate_Click() {
     if (ReportType != 1 && ReportType != 2) return;
-    if (!PeriodIsSound(dpStart, dpEnd)) return;
+    if (!period.IsSound()) return;
     const bool personal = chkPersonal.Visible() && chkPersonal.Value() == ui::vbChecked;
     const bool all = chkAll.Value() == ui::vbChecked;
     auto& view = ui::Forms::Get<print::frmView>();
@@ -176,12 +160,12 @@ void frmReportCompany::cmdGenerate_Click() {
         view.CompanyID = account;
         number = 17;
     }
-    Generate({&cmdGenerate, &cmdClose}, [&] {
+    Generate(buttons, [&] {
         ShowReport<print::frmView>(number, [&](print::frmView& v) {
             v.PrepareBy = rt::Trim(cboPrepared.Text());
             v.CheckedBy = rt::Trim(cboChecked.Text());
-            v.StartDate = DateText(dpStart);
-            v.EndDate = DateText(dpEnd);
+            v.StartDate = period.StartText();
+            v.EndDate = period.EndText();
             if (ReportType == 1) v.ReportType = chkRefunded.Value() == ui::vbChecked ? 2 : 1;
         });
     });

@@ -14,6 +14,15 @@ class frmReportCompany : public ReportParameterFrame {
 public:
     frmReportCompany();
 
+protected:
+    void Form_Load() override;
+
+private:
+    void cmdGenerate_Click();
+    void chkAll_Click();
+    void chkPersonal_Click();
+
+public:
     int16_t ReportType = 0;
 
     ui::CheckBox chkAll{*this, "chkAll"};
@@ -26,16 +35,9 @@ public:
     ui::Label Label6{*this, "Label6"};
     ui::ComboBox cboChecked{*this, "cboChecked"};
     ui::CheckBox chkRefunded{*this, "chkRefunded"};
-    ui::Frame Period{*this, "Period"};
-    ui::Label Label1{Period, "Label1"};
-    ui::DatePicker dpStart{Period, "dpStart"};
-    ui::Label Label2{Period, "Label2"};
-    ui::DatePicker dpEnd{Period, "dpEnd"};
-    ui::CommandButton cmdLoad{Period, "cmdLoad"};
-    ui::CommandButton cmdGenerate{*this, "cmdGenerate"};
-    ui::CommandButton cmdClose{*this, "cmdClose"};
-    ui::Frame frmDescription{*this, "frmDescription"};
-    ui::TextBox txtDescription{frmDescription, "txtDescription"};
+    PeriodBlock period{*this}; // Period › Label1, dpStart, Label2, dpEnd
+    ui::CommandButton cmdLoad{period.Period, "cmdLoad"};
+    GenerateBlock buttons{*this}; // cmdGenerate, cmdClose, frmDescription › txtDescription
 
     void LoadUsersCombo();
     void LoadCompanyCombo(const std::string& startDate, const std::string& endDate);
@@ -47,14 +49,6 @@ public:
     static constexpr const char* kTypeHospitalNumber = "Pls type hospital number.";
     static constexpr const char* kChooseCompany = "Choose a company, or tick \"All\" for every company.";
     static constexpr const char* kPatientNotFound = "Patient not found! Pls enter valid hospital number.";
-
-protected:
-    void Form_Load() override;
-
-private:
-    void cmdGenerate_Click();
-    void chkAll_Click();
-    void chkPersonal_Click();
 };
 
 } // namespace reports

@@ -18,15 +18,11 @@ frmReportDate::frmReportDate() : ReportParameterFrame("frmReportDate") {
     dtpReportDate.CustomFormat("MM/dd/yyyy");
     Line1.Points(120, 660, 3600, 660);
     SetUpOptions(*this, cmdOptions, 780, [this] { OK(); });
-    frmDescription.Caption("Report Name");
-    frmDescription.Move(120, 1320, 3495, 1095);
-    txtDescription.Move(120, 240, 3255, 735);
-    txtDescription.MultiLine(true);
-    txtDescription.Locked(true);
+    description.Lay({120, 1320, 3495, 1095});
 }
 
 void frmReportDate::Form_Load() {
-    LoadDescription(frmDescription, txtDescription, 1740, 3000);
+    LoadDescription(description, 1740, 3000);
     dtpReportDate.Value(rt::Today());
     Caption(ReportType == "A" ? "Filed Medicare Claims" : "Report Date Entry");
 }

@@ -13,20 +13,20 @@ class frmReportDate : public ReportParameterFrame {
 public:
     frmReportDate();
 
+protected:
+    void Form_Load() override;
+
+private:
+    void OK();
+
+public:
     std::string ReportType;
 
     ui::Label Label1{*this, "Label1"};
     ui::DatePicker dtpReportDate{*this, "dtpReportDate"};
     ui::Line Line1{*this, "Line1"};
     ui::ControlArray<ui::CommandButton> cmdOptions{*this, "cmdOptions", 2};
-    ui::Frame frmDescription{*this, "frmDescription"};
-    ui::TextBox txtDescription{frmDescription, "txtDescription"};
-
-protected:
-    void Form_Load() override;
-
-private:
-    void OK();
+    DescriptionBlock description{*this}; // frmDescription › txtDescription
 };
 
 } // namespace reports

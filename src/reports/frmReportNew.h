@@ -3,6 +3,7 @@
 // out-patients, both or direct filers, and a period.
 #include <string>
 
+#include "reports/PatientTypeChoice.h"
 #include "reports/ReportParameterFrame.h"
 
 namespace reports {
@@ -11,28 +12,19 @@ class frmReportNew : public ReportParameterFrame {
 public:
     frmReportNew();
 
-    std::string ReportType;
-
-    ui::CheckBox chkViewAll{*this, "chkViewAll"};
-    ui::Frame Frame1{*this, "Frame1"};
-    ui::ComboBox cmbType{Frame1, "cmbType"};
-    ui::Frame Period{*this, "Period"};
-    ui::Label Label1{Period, "Label1"};
-    ui::DatePicker dpStart{Period, "dpStart"};
-    ui::Label Label2{Period, "Label2"};
-    ui::DatePicker dpEnd{Period, "dpEnd"};
-    ui::Frame Frame2{*this, "Frame2"};
-    ui::ComboBox cmbPatientType{Frame2, "cmbPatientType"};
-    ui::CommandButton cmdGenerate{*this, "cmdGenerate"};
-    ui::CommandButton cmdClose{*this, "cmdClose"};
-    ui::Frame frmDescription{*this, "frmDescription"};
-    ui::TextBox txtDescription{frmDescription, "txtDescription"};
-
 protected:
     void Form_Load() override;
 
 private:
     void cmdGenerate_Click();
+
+public:
+    std::string ReportType;
+
+    ViewAllTypeBlock type{*this}; // chkViewAll, Frame1 › cmbType
+    PeriodBlock period{*this}; // Period › Label1, dpStart, Label2, dpEnd
+    PatientTypeBlock patient{*this}; // Frame2 › cmbPatientType
+    GenerateBlock buttons{*this}; // cmdGenerate, cmdClose, frmDescription › txtDescription
 };
 
 } // namespace reports

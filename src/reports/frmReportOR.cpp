@@ -24,22 +24,13 @@ frmReportOR::frmReportOR() : ReportParameterFrame("frmReportOR") {
     Label1.Caption("From");
     Label1.Move(120, 330, 495, 255);
     dtdate.Move(720, 270, 2175, 315);
-    cmdGenerate.Caption("&Generate Report");
-    cmdGenerate.Move(120, 1740, 2415, 495);
-    cmdClose.Caption("&Close");
-    cmdClose.Move(2640, 1740, 2415, 495);
-    frmDescription.Caption("Report Name");
-    frmDescription.Move(120, 2400, 4935, 1095);
-    txtDescription.Move(120, 240, 4695, 735);
-    txtDescription.MultiLine(true);
-    txtDescription.Locked(true);
+    buttons.Lay("&Generate Report", {120, 1740, 2415, 495}, {2640, 1740, 2415, 495}, {120, 2400, 4935, 1095});
 
-    cmdGenerate.Click = [this] { cmdGenerate_Click(); };
-    cmdClose.Click = [this] { Unload(); };
+    buttons.cmdGenerate.Click = [this] { cmdGenerate_Click(); };
 }
 
 void frmReportOR::Form_Load() {
-    LoadDescription(frmDescription, txtDescription, 2790, 4095);
+    LoadDescription(buttons, 2790, 4095);
     dtdate.Value(rt::Today());
     if (ReportType == 1) {
         Caption("Operations");
@@ -70,7 +61,7 @@ void frmReportOR::cmdGenerate_Click() {
         ui::MsgBox(kNoSectionMessage, ui::vbOKOnly | ui::vbExclamation, "Operations");
         return;
     }
-    Generate({&cmdGenerate, &cmdClose}, [&] {
+    Generate(buttons, [&] {
         ReportDate = DateText(dtdate);
         SectionID = SectionCode(cmbOption.Text());
         // What the viewer reads back while it shows the report.

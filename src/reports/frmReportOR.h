@@ -12,6 +12,13 @@ class frmReportOR : public ReportParameterFrame {
 public:
     frmReportOR();
 
+protected:
+    void Form_Load() override;
+
+private:
+    void cmdGenerate_Click();
+
+public:
     int16_t ReportType = 0;
 
     static constexpr const char* kNoSectionMessage = "There is no operating-room section to report on.";
@@ -26,20 +33,11 @@ public:
     ui::Frame Period{*this, "Period"};
     ui::Label Label1{Period, "Label1"};
     ui::DatePicker dtdate{Period, "dtdate"};
-    ui::CommandButton cmdGenerate{*this, "cmdGenerate"};
-    ui::CommandButton cmdClose{*this, "cmdClose"};
-    ui::Frame frmDescription{*this, "frmDescription"};
-    ui::TextBox txtDescription{frmDescription, "txtDescription"};
+    GenerateBlock buttons{*this}; // cmdGenerate, cmdClose, frmDescription › txtDescription
 
     void LoadOptionCombo();
     // The section code of an entry "SectionID - SectionName": the text before " - ", trimmed.
     static std::string SectionCode(const std::string& entry);
-
-protected:
-    void Form_Load() override;
-
-private:
-    void cmdGenerate_Click();
 };
 
 } // namespace reports

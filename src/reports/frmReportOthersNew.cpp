@@ -13,38 +13,18 @@ frmReportOthersNew::frmReportOthersNew() : ReportParameterFrame("frmReportOthers
     Caption("Medicare Logbook");
     Width(6270);
     Height(3165);
-    Frame1.Caption("Type");
-    Frame1.Move(120, 60, 3015, 735);
-    cmbType.Move(120, 300, 2775, 315);
-    Period.Caption("&Report Period");
-    Period.Move(3240, 60, 2895, 1095);
-    Label1.Caption("From");
-    Label1.Move(120, 330, 495, 255);
-    dpStart.Move(660, 270, 2055, 315);
-    Label2.Caption("To");
-    Label2.Move(120, 690, 495, 255);
-    dpEnd.Move(660, 630, 2055, 315);
-    cmdGenerate.Caption("Generate Report");
-    cmdGenerate.Move(120, 900, 1455, 435);
-    cmdClose.Caption("&Close");
-    cmdClose.Move(1680, 900, 1455, 435);
-    frmDescription.Caption("Report Name");
-    frmDescription.Move(120, 1500, 6015, 1095);
-    txtDescription.Move(120, 240, 5775, 735);
-    txtDescription.MultiLine(true);
-    txtDescription.Locked(true);
+    type.Lay({120, 60, 3015, 735}, 120, 2775);
+    period.Lay("&Report Period", {3240, 60, 2895, 1095}, 120, 495, 660, 2055);
+    buttons.Lay("Generate Report", {120, 900, 1455, 435}, {1680, 900, 1455, 435}, {120, 1500, 6015, 1095});
 
-    // A member type is picked from the list: typed text would name none.
-    PickOnly(cmbType);
-    cmdGenerate.Click = [this] { cmdGenerate_Click(); };
-    cmdClose.Click = [this] { Unload(); };
+    buttons.cmdGenerate.Click = [this] { cmdGenerate_Click(); };
 }
 
 void frmReportOthersNew::Form_Load() {
-    LoadDescription(frmDescription, txtDescription, 1905, 3165);
-    StartPeriod(dpStart, dpEnd);
-    FillMemberTypes(cmbType);
-    Frame1.Enabled(ReportType == 12 || ReportType == 15);
+    LoadDescription(buttons, 1905, 3165);
+    period.Start();
+    type.Fill();
+    type.Frame.Enabled(ReportType == 12 || ReportType == 15);
     switch (ReportType) {
     case 1: Caption("Medicare Deductions/Claims"); break;
     case 8: Caption("Claims Payment Performance"); break;
@@ -57,39 +37,39 @@ void frmReportOthersNew::Form_Load() {
 }
 
 void frmReportOthersNew::cmdGenerate_Click() {
-    const int16_t type = ReportType;
-    if (type < 1 || type > 15) return;
-    if (!PeriodIsSound(dpStart, dpEnd)) return;
+    const int16_t variant = ReportType;
+    if (variant < 1 || variant > 15) return;
+    if (!period.IsSound()) return;
     // The aging by year ages one calendar year: a period over two would print the last one only.
-    if (type == 15 && dpStart.Year() != dpEnd.Year()) {
+    if (variant == 15 && period.dpStart.Year() != period.dpEnd.Year()) {
         ui::MsgBox(kOneYearMessage, ui::vbOKOnly | ui::vbExclamation, "Report Period");
         return;
     }
-    const std::string start = DateText(dpStart), end = DateText(dpEnd);
-    auto period = [&](print::frmView& v) {
+    const std::string start = period.StartText(), end = period.EndText();
+    auto setPeriod = [&](print::frmView& v) {
         v.StartDate = start;
         v.EndDate = end;
     };
-    Generate({&cmdGenerate, &cmdClose}, [&] {
-        if (type <= 6) {
+    Generate(buttons, [&] {
+        if (variant <= 6) {
             static const char* const fills[] = {"Medicare..MedicRep_DailyMedicareNew", "Medicare..MedicRep_DailyMedicareNew",
                                                 "Medicare..MedicRep_IPDailyMedicareNew", "Medicare..MedicRep_OPDailyMedicareNew",
                                                 "Medicare..MedicRep_IPDailyMedicareNew", "Medicare..MedicRep_OPDailyMedicareNew"};
             const std::string employee = app::EmployeeCode();
-            Fill(std::string(fills[type - 1]) + " " + Arguments({start, end, employee}));
+            Fill(std::string(fills[variant - 1]) + " " + Arguments({start, end, employee}));
             ShowReport<print::frmView>(29, [&](print::frmView& v) {
                 v.UserID = employee;
-                period(v);
-                v.ReportType = type;
+                setPeriod(v);
+                v.ReportType = variant;
             });
             Fill("Medicare..MedicRep_DeleteDailyMedicare " + Arguments({employee}));
             return;
         }
-        switch (type) {
+        switch (variant) {
         case 7:
             // The payment summary reads the member type too: every member type.
             ShowReport<print::frmView>(13, [&](print::frmView& v) {
-                period(v);
+                setPeriod(v);
                 v.ReportType = 7;
                 v.MedicType = "0";
                 v.Agency = "ALL";
@@ -97,7 +77,7 @@ void frmReportOthersNew::cmdGenerate_Click() {
             break;
         case 8:
             ShowReport<print::frmView2>(10, [&](print::frmView2& v) {
-                period(v);
+                setPeriod(v);
                 v.Title = "Claims Payment Performance";
             });
             break;
@@ -107,37 +87,37 @@ void frmReportOthersNew::cmdGenerate_Click() {
             static const char* const titles[] = {"UNPAID REPORT BY DISCHARGED DATE", "UNDERPAID REPORT BY DISCHARGED DATE",
                                                  "UNALLOCATED PAYMENT REPORT"};
             ShowReport<print::frmView2>(11, [&](print::frmView2& v) {
-                v.ReportType = static_cast<int16_t>(type - 8);
-                period(v);
-                v.Title = titles[type - 9];
+                v.ReportType = static_cast<int16_t>(variant - 8);
+                setPeriod(v);
+                v.Title = titles[variant - 9];
             });
             break;
         }
         case 12:
             ShowReport<print::frmView2>(18, [&](print::frmView2& v) {
-                period(v);
+                setPeriod(v);
                 v.Title = "REPORT ON UNCLAIMED REFUNDS";
-                v.MedicType = MemberTypeNumber(cmbType);
+                v.MedicType = type.Number();
             });
             break;
         case 13:
             ShowReport<print::frmView2>(27, [&](print::frmView2& v) {
-                period(v);
+                setPeriod(v);
                 v.Title = "UNPRINTED CLAIM FORM 2";
             });
             break;
         case 14:
             ShowReport<print::frmView3>(11, [&](print::frmView3& v) {
-                period(v);
+                setPeriod(v);
                 v.Title = "UNPAID CLAIMS REPORT(New Format)";
             });
             break;
         case 15:
             ShowReport<print::frmView3>(17, [&](print::frmView3& v) {
                 v.ReportType = 1;
-                period(v);
-                v.strYear = static_cast<int16_t>(dpEnd.Value().Year());
-                v.MemberType = MemberTypeNumber(cmbType);
+                setPeriod(v);
+                v.strYear = static_cast<int16_t>(period.dpEnd.Value().Year());
+                v.MemberType = type.Number();
                 v.Title = "AGING BY YEAR";
             });
             break;

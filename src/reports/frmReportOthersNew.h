@@ -13,28 +13,21 @@ class frmReportOthersNew : public ReportParameterFrame {
 public:
     frmReportOthersNew();
 
-    int16_t ReportType = 0;
-
-    static constexpr const char* kOneYearMessage =
-        "The aging by year covers one calendar year: choose a period within one year.";
-
-    ui::Frame Frame1{*this, "Frame1"};
-    ui::ComboBox cmbType{Frame1, "cmbType"};
-    ui::Frame Period{*this, "Period"};
-    ui::Label Label1{Period, "Label1"};
-    ui::DatePicker dpStart{Period, "dpStart"};
-    ui::Label Label2{Period, "Label2"};
-    ui::DatePicker dpEnd{Period, "dpEnd"};
-    ui::CommandButton cmdGenerate{*this, "cmdGenerate"};
-    ui::CommandButton cmdClose{*this, "cmdClose"};
-    ui::Frame frmDescription{*this, "frmDescription"};
-    ui::TextBox txtDescription{frmDescription, "txtDescription"};
-
 protected:
     void Form_Load() override;
 
 private:
     void cmdGenerate_Click();
+
+public:
+    int16_t ReportType = 0;
+
+    static constexpr const char* kOneYearMessage =
+        "The aging by year covers one calendar year: choose a period within one year.";
+
+    MemberTypeBlock type{*this, "Frame1"}; // Frame1 › cmbType
+    PeriodBlock period{*this}; // Period › Label1, dpStart, Label2, dpEnd
+    GenerateBlock buttons{*this}; // cmdGenerate, cmdClose, frmDescription › txtDescription
 };
 
 } // namespace reports

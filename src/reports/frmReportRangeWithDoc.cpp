@@ -9,14 +9,9 @@ frmReportRangeWithDoc::frmReportRangeWithDoc() : ReportParameterFrame("frmReport
     Caption("Medicare ");
     Width(5655);
     Height(4080);
-    Period.Caption("&Report Period");
-    Period.Move(120, 60, 5295, 1575);
-    Label1.Caption("From");
-    Label1.Move(120, 330, 495, 255);
-    dpStart.Move(720, 270, 1935, 315);
-    Label2.Caption("To");
-    Label2.Move(2760, 330, 375, 255);
-    dpEnd.Move(3180, 270, 1935, 315);
+    period.Lay("&Report Period", {120, 60, 5295, 1575}, 120, 495, 720, 1935);
+    period.Label2.Move(2760, 330, 375, 255);
+    period.dpEnd.Move(3180, 270, 1935, 315);
     Label3.Caption("Dr.");
     Label3.Move(120, 810, 495, 255);
     txtDoctorID.Move(720, 750, 975, 315);
@@ -24,45 +19,36 @@ frmReportRangeWithDoc::frmReportRangeWithDoc() : ReportParameterFrame("frmReport
     cmdDoctor.Move(1740, 750, 375, 315);
     txtDoctor.Move(720, 1140, 4395, 315);
     txtDoctor.Locked(true);
-    cmdGenerate.Caption("Generate Report");
-    cmdGenerate.Move(120, 1800, 2595, 495);
-    cmdClose.Caption("&Close");
-    cmdClose.Move(2820, 1800, 2595, 495);
-    frmDescription.Caption("Report Name");
-    frmDescription.Move(120, 2460, 5295, 1095);
-    txtDescription.Move(120, 240, 5055, 735);
-    txtDescription.MultiLine(true);
-    txtDescription.Locked(true);
+    buttons.Lay("Generate Report", {120, 1800, 2595, 495}, {2820, 1800, 2595, 495}, {120, 2460, 5295, 1095});
 
-    cmdDoctor.Click = [this] { ChooseDoctor(txtDoctorID, txtDoctor, dpEnd); };
+    cmdDoctor.Click = [this] { ChooseDoctor(txtDoctorID, txtDoctor, period.dpEnd); };
     txtDoctorID.KeyPress = [this](int& KeyAscii) {
         if (KeyAscii != ui::vbKeyReturn) return;
         KeyAscii = 0;
-        ChooseDoctor(txtDoctorID, txtDoctor, dpEnd);
+        ChooseDoctor(txtDoctorID, txtDoctor, period.dpEnd);
     };
-    dpStart.KeyPress = [this](int& KeyAscii) {
+    period.dpStart.KeyPress = [this](int& KeyAscii) {
         if (KeyAscii != ui::vbKeyReturn) return;
         KeyAscii = 0;
-        cmdGenerate.SetFocus();
+        buttons.cmdGenerate.SetFocus();
     };
-    cmdGenerate.Click = [this] { cmdGenerate_Click(); };
-    cmdClose.Click = [this] { Unload(); };
+    buttons.cmdGenerate.Click = [this] { cmdGenerate_Click(); };
 }
 
 void frmReportRangeWithDoc::Form_Load() {
-    LoadDescription(frmDescription, txtDescription, 2790, 4080);
-    StartPeriod(dpStart, dpEnd);
+    LoadDescription(buttons, 2790, 4080);
+    period.Start();
     if (ReportType == 1) Caption("Doctors Report");
 }
 
 void frmReportRangeWithDoc::cmdGenerate_Click() {
     if (ReportType != 1 || txtDoctorID.Text().empty()) return;
-    if (!PeriodIsSound(dpStart, dpEnd) || !DoctorIsShown(txtDoctorID, txtDoctor)) return;
-    Generate({&cmdGenerate, &cmdClose}, [&] {
+    if (!period.IsSound() || !DoctorIsShown(txtDoctorID, txtDoctor)) return;
+    Generate(buttons, [&] {
         ShowReport<print::frmView>(31, [&](print::frmView& v) {
             v.CompanyID = txtDoctorID.Text();
-            v.StartDate = DateText(dpStart);
-            v.EndDate = DateText(dpEnd);
+            v.StartDate = period.StartText();
+            v.EndDate = period.EndText();
         });
     });
 }

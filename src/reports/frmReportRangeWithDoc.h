@@ -10,27 +10,21 @@ class frmReportRangeWithDoc : public ReportParameterFrame {
 public:
     frmReportRangeWithDoc();
 
-    int16_t ReportType = 0;
-
-    ui::Frame Period{*this, "Period"};
-    ui::Label Label1{Period, "Label1"};
-    ui::DatePicker dpStart{Period, "dpStart"};
-    ui::Label Label2{Period, "Label2"};
-    ui::DatePicker dpEnd{Period, "dpEnd"};
-    ui::Label Label3{Period, "Label3"};
-    ui::TextBox txtDoctorID{Period, "txtDoctorID"};
-    ui::CommandButton cmdDoctor{Period, "cmdDoctor"};
-    ui::TextBox txtDoctor{Period, "txtDoctor"};
-    ui::CommandButton cmdGenerate{*this, "cmdGenerate"};
-    ui::CommandButton cmdClose{*this, "cmdClose"};
-    ui::Frame frmDescription{*this, "frmDescription"};
-    ui::TextBox txtDescription{frmDescription, "txtDescription"};
-
 protected:
     void Form_Load() override;
 
 private:
     void cmdGenerate_Click();
+
+public:
+    int16_t ReportType = 0;
+
+    PeriodBlock period{*this}; // Period › Label1, dpStart, Label2, dpEnd
+    ui::Label Label3{period.Period, "Label3"};
+    ui::TextBox txtDoctorID{period.Period, "txtDoctorID"};
+    ui::CommandButton cmdDoctor{period.Period, "cmdDoctor"};
+    ui::TextBox txtDoctor{period.Period, "txtDoctor"};
+    GenerateBlock buttons{*this}; // cmdGenerate, cmdClose, frmDescription › txtDescription
 };
 
 } // namespace reports

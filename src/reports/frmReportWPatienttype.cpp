@@ -13,37 +13,12 @@ frmReportWPatienttype::frmReportWPatienttype() : ReportParameterFrame("frmReport
     Caption("Form1");
     Width(4455);
     Height(6945);
-    chkViewAll.Caption("View All Member Type");
-    chkViewAll.ForeColor(0x0000FF);
-    chkViewAll.Move(240, 120, 2895, 255);
-    Frame1.Caption("Type");
-    Frame1.Move(120, 450, 4095, 735);
-    cmbType.Move(240, 300, 3735, 315);
-    Period.Caption("Period");
-    Period.Move(120, 1230, 4095, 1095);
-    Label1.Caption("From");
-    Label1.Move(240, 330, 615, 255);
-    dpStart.Move(960, 270, 2175, 315);
-    Label2.Caption("To");
-    Label2.Move(240, 690, 615, 255);
-    dpEnd.Move(960, 630, 2175, 315);
-    Frame2.Caption("Patient Type");
-    Frame2.Move(120, 2370, 4095, 735);
-    cmbPatientType.Move(240, 300, 3735, 315);
-    cmdGenerate.Caption("&Generate Report");
-    cmdGenerate.Move(120, 3270, 1995, 495);
-    cmdClose.Caption("&Close");
-    cmdClose.Move(2220, 3270, 1995, 495);
-    frmDescription.Caption("Report Name");
-    frmDescription.Move(120, 4620, 4095, 1695);
-    txtDescription.Move(120, 240, 3855, 1335);
-    txtDescription.MultiLine(true);
-    txtDescription.Locked(true);
+    type.Lay(240, 120, {120, 450, 4095, 735}, 240, 3735);
+    period.Lay("Period", {120, 1230, 4095, 1095}, 240, 615, 960, 2175);
+    patient.Lay({120, 2370, 4095, 735}, 240, 3735);
+    buttons.Lay("&Generate Report", {120, 3270, 1995, 495}, {2220, 3270, 1995, 495}, {120, 4620, 4095, 1695});
 
-    PickOnly(cmbType);
-    LockTypeWhileViewAll(chkViewAll, Frame1);
-    cmdGenerate.Click = [this] { cmdGenerate_Click(); };
-    cmdClose.Click = [this] { Unload(); };
+    buttons.cmdGenerate.Click = [this] { cmdGenerate_Click(); };
 }
 
 int frmReportWPatienttype::List() const {
@@ -53,10 +28,10 @@ int frmReportWPatienttype::List() const {
 }
 
 void frmReportWPatienttype::Form_Load() {
-    LoadDescription(frmDescription, txtDescription, 4695, 6945);
-    FillMemberTypes(cmbType);
-    StartPeriod(dpStart, dpEnd);
-    FillPatientTypes(cmbPatientType);
+    LoadDescription(buttons, 4695, 6945);
+    type.Fill();
+    period.Start();
+    patient.Fill();
     static const char* const captions[] = {"UnPaid Report", "UnderPaid Report", "FullyPaid Report",
                                            "OverPaid Report", "UnderPaid Report", "OverPaid Report",
                                            "FullyPaid Report"};
@@ -92,13 +67,13 @@ std::string frmReportWPatienttype::FillStatement(int list, bool updated, bool vi
 }
 
 void frmReportWPatienttype::cmdGenerate_Click() {
-    if (!PeriodIsSound(dpStart, dpEnd)) return;
+    if (!period.IsSound()) return;
     const int list = List();
-    const bool viewAll = chkViewAll.Value() == ui::vbChecked;
-    const int patientIndex = cmbPatientType.ListIndex();
-    const std::string start = DateText(dpStart), end = DateText(dpEnd);
-    const bool done = Generate({&cmdGenerate, &cmdClose}, [&] {
-        const std::string statement = FillStatement(list, isUpdated, viewAll, start, end, MemberTypeNumber(cmbType),
+    const bool viewAll = type.ViewAll();
+    const int patientIndex = patient.Index();
+    const std::string start = period.StartText(), end = period.EndText();
+    const bool done = Generate(buttons, [&] {
+        const std::string statement = FillStatement(list, isUpdated, viewAll, start, end, type.Number(),
                                                     std::to_string(patientIndex + 1));
         if (!statement.empty()) Fill(statement);
         ShowReport<print::frmView>(54, [&](print::frmView& v) {
@@ -106,7 +81,8 @@ void frmReportWPatienttype::cmdGenerate_Click() {
             v.StartDate = start;
             v.EndDate = end;
             v.Title = std::to_string(patientIndex);
-            v.MedicType = rt::Trim(MemberTypeName(cmbType));
+            // The member type is printed: "ALL" when the list covers every type.
+            v.MedicType = viewAll ? "ALL" : rt::Trim(type.Name());
         });
     });
     if (!done || list < 5) return;
@@ -115,9 +91,9 @@ void frmReportWPatienttype::cmdGenerate_Click() {
                           {{"ReportType", rt::Value(std::to_string(list - 4))},
                            {"FromReport", rt::Value(true)},
                            {"PatientType", rt::Value(std::to_string(patientIndex))},
-                           {"MedType", rt::Value(std::to_string(cmbType.ListIndex()))},
-                           {"StartDate", rt::Value(dpStart.Value())},
-                           {"EndDate", rt::Value(dpEnd.Value())},
+                           {"MedType", rt::Value(std::to_string(type.cmbType.ListIndex()))},
+                           {"StartDate", rt::Value(period.dpStart.Value())},
+                           {"EndDate", rt::Value(period.dpEnd.Value())},
                            {"ViewAll", rt::Value(viewAll)}});
     Unload();
 }

@@ -5,6 +5,7 @@
 // categories then offer the per-patient payment window.
 #include <string>
 
+#include "reports/PatientTypeChoice.h"
 #include "reports/ReportParameterFrame.h"
 
 namespace reports {
@@ -13,23 +14,21 @@ class frmReportWPatienttype : public ReportParameterFrame {
 public:
     frmReportWPatienttype();
 
+protected:
+    void Form_Load() override;
+
+private:
+    void cmdGenerate_Click();
+    int List() const;
+
+public:
     std::string ReportType;
     bool isUpdated = false;
 
-    ui::CheckBox chkViewAll{*this, "chkViewAll"};
-    ui::Frame Frame1{*this, "Frame1"};
-    ui::ComboBox cmbType{Frame1, "cmbType"};
-    ui::Frame Period{*this, "Period"};
-    ui::Label Label1{Period, "Label1"};
-    ui::DatePicker dpStart{Period, "dpStart"};
-    ui::Label Label2{Period, "Label2"};
-    ui::DatePicker dpEnd{Period, "dpEnd"};
-    ui::Frame Frame2{*this, "Frame2"};
-    ui::ComboBox cmbPatientType{Frame2, "cmbPatientType"};
-    ui::CommandButton cmdGenerate{*this, "cmdGenerate"};
-    ui::CommandButton cmdClose{*this, "cmdClose"};
-    ui::Frame frmDescription{*this, "frmDescription"};
-    ui::TextBox txtDescription{frmDescription, "txtDescription"};
+    ViewAllTypeBlock type{*this}; // chkViewAll, Frame1 › cmbType
+    PeriodBlock period{*this}; // Period › Label1, dpStart, Label2, dpEnd
+    PatientTypeBlock patient{*this}; // Frame2 › cmbPatientType
+    GenerateBlock buttons{*this}; // cmdGenerate, cmdClose, frmDescription › txtDescription
 
     // The fill statement of a list for the choices ("" when the list sends none).
     static std::string FillStatement(int list, bool updated, bool viewAll, const std::string& start,
@@ -38,13 +37,6 @@ public:
 
     static constexpr const char* kIndividualQuestion =
         "Do you want to print Individual Medicare Payment on this category?";
-
-protected:
-    void Form_Load() override;
-
-private:
-    void cmdGenerate_Click();
-    int List() const;
 };
 
 } // namespace reports

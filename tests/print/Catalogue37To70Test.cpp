@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Shared.h"
 #include "print/RenderFixture.h"
+#include "support/ReportText.h"
 
 namespace printtest {
 namespace {
@@ -97,10 +99,22 @@ std::vector<DemoCase> Cases() {
     c.push_back({52, 0, Period, "rptMonthlyStatistic.rpt", "TOTAL"});
     c.push_back({53, 0, [](print::frmView& v) { Period(v); v.MedicType = ""; v.Title = "ALL"; }, "UnpaidCharges.rpt",
                  "24000098"});
+    // The lists print the rows their window's fill wrote for the signed-in user: the fill runs first.
     for (int t : {1, 2, 3, 4, 5})
-        c.push_back({54, t, [](print::frmView& v) { Period(v); v.Title = ""; v.MedicType = ""; },
+        c.push_back({54, t,
+                     [t](print::frmView& v) {
+                         Period(v);
+                         v.Title = "";
+                         v.MedicType = "";
+                         static const char* const fills[] = {"MedicRep_GetUnPaidAll", "MedicRep_GetUnderPaidAll",
+                                                             "MedicRep_GetFullyPaidAll", "MedicRep_GetOverPaidAll",
+                                                             "MedicRep_GetPaymentOverPaidAll"};
+                         const std::string user = app::EmployeeCode();
+                         app::Connection().Execute(std::string(fills[t - 1]) + " '" + v.StartDate + "','" + v.EndDate +
+                                                   (t == 5 ? "','1','" : "','0','") + user + "'");
+                     },
                      t == 5 ? "rptPaymentStatus.rpt" : "rptReceivableStatus.rpt",
-                     t == 1 ? "23000045D" : t == 2 ? "24000010B" : t == 4 ? "23004410" : t == 5 ? "OR-884512" : ""});
+                     t == 1 ? "23000045D" : t == 2 ? "24000010B" : t == 4 ? "23004410" : t == 5 ? "23004410" : ""});
     c.push_back({55, 0, Claim("23004410"), "rptPaymentByIndividual.rpt", "OR-884512"});
     c.push_back({56, 0, Claim("24000150"), "NewClaimServicePerformed.rpt", "ANESTHESIOLOGIST"});
     c.push_back({57, 0, Claim("24000098"), "SOA_Summarized_Columns_PHIC.rpt", "HOSPITAL CHARGES"});
@@ -177,13 +191,7 @@ std::vector<DemoCase> Cases() {
     return c;
 }
 
-std::string PageText(const report::Document& doc) {
-    std::ostringstream out;
-    for (const auto& page : doc.pages)
-        for (const auto& item : page.items)
-            if (const auto* t = std::get_if<report::TextItem>(&item)) out << t->text << "\n";
-    return out.str();
-}
+using testsupport::PageText;
 
 class Catalogue37To70 : public ViewerTest {
 protected:

@@ -48,6 +48,16 @@ std::function<void(print::frmView&)> Typed(int type, std::function<void(print::f
     };
 }
 
+// The work-table reports print the rows their window's fill wrote for the user: the fill runs first, as the
+// window runs it before the viewer.
+std::function<void(print::frmView&)> FilledFor(std::string fill, std::function<void(print::frmView&)> more) {
+    return [fill, more](print::frmView& v) {
+        app::Connection().Execute(fill + " '01/01/2023','12/31/2024','CLERK'");
+        v.UserID = "CLERK";
+        more(v);
+    };
+}
+
 std::string Name(const ::testing::TestParamInfo<Opening>& info) {
     std::string n = info.param.viewer + "_" + info.param.number + "_" + info.param.file;
     for (char& c : n)
@@ -136,7 +146,7 @@ const auto kMain = ::testing::Values(
             "AgingReportByYearORIG.rpt"},
     Opening{"frmView", "11", Typed(2, [](print::frmView& v) { v.YearNumber = 2023; v.MedicType = ""; }),
             "AgingReportByTransYear.rpt"},
-    Opening{"frmView", "12", PeriodAnd([](print::frmView& v) { v.UserID = "CLERK"; }), "DailyMedicareActual.rpt"},
+    Opening{"frmView", "12", FilledFor("MedicRep_DailyMedicareActual", Period), "DailyMedicareActual.rpt"},
     Opening{"frmView", "13", Period, "PaymentSummary.rpt"},
     Opening{"frmView", "14", [](print::frmView& v) { v.StartDate = "01/01/2024"; v.Month = "JANUARY 2024"; v.ReportOption = "1"; },
             "MandatoryReportNewFrontNew.rpt"},
@@ -170,8 +180,8 @@ const auto kMain = ::testing::Values(
     Opening{"frmView", "27", [](print::frmView& v) { v.ORNumber = "OR-884512"; v.ReportDate = "12/15/2023"; },
             "MedicarePaymentReportDetails.rpt"},
     Opening{"frmView", "28", Period, "DoctorsPatientWithPhilhealth.rpt"},
-    Opening{"frmView", "29", Typed(1, PeriodAnd([](print::frmView& v) { v.UserID = "CLERK"; })), "DailyMedicare.rpt"},
-    Opening{"frmView", "29", Typed(5, PeriodAnd([](print::frmView& v) { v.UserID = "CLERK"; })),
+    Opening{"frmView", "29", Typed(1, FilledFor("Medicare..MedicRep_DailyMedicareNew", Period)), "DailyMedicare.rpt"},
+    Opening{"frmView", "29", Typed(5, FilledFor("Medicare..MedicRep_IPDailyMedicareNew", Period)),
             "Summary_DailyMedicare.rpt"},
     Opening{"frmView", "30", nullptr, "ListOfHospiltalConsultants.rpt"},
     Opening{"frmView", "31", PeriodAnd([](print::frmView& v) { v.CompanyID = "D001"; }),
@@ -246,7 +256,7 @@ const auto kSecond = ::testing::Values(
                 p = {"PASCUAL, ROSA", "OVER PAYMENT", "01/20/2024", 6300.5, "REFUND", "OR-884512 12/15/2023", "01/20/2024"};
             },
             "PettyCash.rpt", false},
-    Opening{"frmView2", "31", PeriodAnd([](print::frmView& v) { v.UserID = "CLERK"; }), "DailyMedicare.rpt"},
+    Opening{"frmView2", "31", FilledFor("MedicRep_DailyMedicare", Period), "DailyMedicare.rpt"},
     Opening{"frmView2", "32", PeriodAnd([](print::frmView& v) { v.UserID = "CLERK"; }),
             "PaymentSummaryReportForDoctorsHemo.rpt"},
     Opening{"frmView2", "33", Period, "ReportRefundablePatient.rpt"},

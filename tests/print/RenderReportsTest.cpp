@@ -113,6 +113,11 @@ TEST_P(PaymentReportsRender, RendersTheDemoClaims) {
     Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, MedicarePF, Payment) "
          "VALUES ('23004410', 'D001', '1', 2400, 1000)");
     app::Shared().PrintRTHLetter = c.type == 8 ? "True" : "";
+    // The payment-status lists (1 to 4) print the rows the window's fill wrote for the signed-in user.
+    static const char* const fills[] = {"MedicRep_GetUnderPaidAll", "MedicRep_GetOverPaidAll", "MedicRep_GetFullyPaid",
+                                        "MedicRep_GetUnPaidAll"};
+    if (c.type <= 4)
+        conn->Execute(std::string(fills[c.type - 1]) + " '01/01/2009','12/31/2024','0','" + app::EmployeeCode() + "'");
     auto& v = Window();
     v.WhatReport = 5;
     v.ReportType = static_cast<int16_t>(c.type);

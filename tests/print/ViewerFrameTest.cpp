@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/Shared.h"
 #include "platform/suite/CurrentUser.h"
 #include "print/ViewerFixture.h"
 #include "support/Command.h"
@@ -142,7 +143,9 @@ TEST_F(Frame, ButtonsPrintCloseAndToggleThePanel) {
 
 // ---- automatic export offer ----
 
+// The unpaid list prints the rows the payment-status window's fill wrote for the signed-in user.
 void UnpaidReport(print::frmView& v) {
+    app::Connection().Execute("MedicRep_GetUnPaidAll '01/01/2009','12/31/2024','0','" + app::EmployeeCode() + "'");
     v.WhatReport = 5;
     v.ReportType = 4;
     v.StartDate = "01/01/2009";

@@ -41,7 +41,7 @@ TEST_F(OperatingRoomWindow, TheReportReadsTheChosenSectionAndDateBack) {
         EXPECT_EQ(print::frmReportORValues().SectionID, "OR1");
         EXPECT_TRUE(v.Report) << v.LastFailure;
     });
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
@@ -50,7 +50,7 @@ TEST_F(OperatingRoomWindow, AnotherVariantLoadsNoSectionAndShowsNothing) {
     w.ReportType = 0;
     w.Load();
     EXPECT_EQ(w.cmbOption.ListCount(), 0);
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_TRUE(desk.ModalShown().empty());
 }
 
@@ -61,8 +61,8 @@ protected:
         w.ReportType = 1;
         w.DescriptionType = 100;
         w.Load();
-        w.dpStart.Value(Day(2024, 3, 1));
-        w.dpEnd.Value(Day(2024, 3, 31));
+        w.period.dpStart.Value(Day(2024, 3, 1));
+        w.period.dpEnd.Value(Day(2024, 3, 31));
         return w;
     }
 };
@@ -70,7 +70,7 @@ protected:
 TEST_F(DoctorsPatientsWindow, NoDoctorNoReport) {
     auto& w = Open();
     EXPECT_EQ(w.Caption(), "Doctors Report");
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_TRUE(desk.ModalShown().empty());
 }
 
@@ -87,7 +87,7 @@ TEST_F(DoctorsPatientsWindow, EnterLooksTheDoctorUpAndGenerateHandsHimOver) {
         EXPECT_EQ(v.EndDate, "03/31/2024");
         EXPECT_TRUE(v.Report) << v.LastFailure;
     });
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
@@ -111,7 +111,7 @@ TEST_F(DoctorsPatientsWindow, ACodeThatNamesNoDoctorIsSaidNotReported) {
     ASSERT_NE(w.txtDoctor.Text(), "");
     w.txtDoctorID.Text("D0011");
     desk.ExpectMsgBox(kNoSuchDoctorMessage, ui::vbOK);
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_TRUE(desk.ModalShown().empty());
     EXPECT_EQ(w.txtDoctor.Text(), "");
     EXPECT_TRUE(desk.Done()) << desk.Pending();
@@ -123,7 +123,7 @@ TEST_F(OperatingRoomWindow, NoSectionIsSaidNotReportedAsEverySection) {
     w.ReportType = 1;
     w.Load();
     desk.ExpectMsgBox(frmReportOR::kNoSectionMessage, ui::vbOK);
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_TRUE(desk.ModalShown().empty());
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
@@ -131,9 +131,9 @@ TEST_F(OperatingRoomWindow, NoSectionIsSaidNotReportedAsEverySection) {
 TEST_F(DoctorsPatientsWindow, APeriodEndingBeforeItStartsIsRefused) {
     auto& w = Open();
     w.txtDoctorID.Text("D001");
-    w.dpStart.Value(Day(2024, 4, 1));
+    w.period.dpStart.Value(Day(2024, 4, 1));
     desk.ExpectMsgBox(ReportParameterFrame::kPeriodMessage, ui::vbOK);
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_TRUE(desk.ModalShown().empty());
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }

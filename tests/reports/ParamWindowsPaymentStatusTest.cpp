@@ -37,8 +37,8 @@ protected:
         w.PatientType = std::move(patientType);
         w.DescriptionType = 34;
         w.Load();
-        w.dpStart.Value(Day(2023, 10, 1));
-        w.dpEnd.Value(Day(2024, 3, 31));
+        w.period.dpStart.Value(Day(2023, 10, 1));
+        w.period.dpEnd.Value(Day(2024, 3, 31));
         return w;
     }
 };
@@ -65,8 +65,8 @@ TEST_P(PaymentStatusVariants, SendsTheFillAndHandsTheReportOver) {
     const Case& c = GetParam();
     app::Shared().ClientName = c.client;
     auto& w = Open(c.type, c.updated, "I");
-    w.cmbType.UserSelect(1);
-    if (c.viewAll) w.chkViewAll.UserClick();
+    w.type.cmbType.UserSelect(1);
+    if (c.viewAll) w.type.chkViewAll.UserClick();
     bool shown = false;
     auto look = [&](print::frmView& v) {
         shown = true;
@@ -81,7 +81,7 @@ TEST_P(PaymentStatusVariants, SendsTheFillAndHandsTheReportOver) {
         ExpectViewer<print::frmView2>("frmView2", look);
     else
         ExpectViewer<print::frmView>("frmView", look);
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_TRUE(shown);
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     std::vector<std::string> expected;
@@ -137,7 +137,7 @@ TEST_F(PaymentStatusWindow, DoctorsReceivablePassesTheDoctorOnlyWhenPerDoctorIsT
         ASSERT_TRUE(v.Report) << v.LastFailure;
         EXPECT_NE(PagesText(*v.Report).find("DELA CRUZ"), std::string::npos) << PagesText(*v.Report);
     });
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
 
     w.chkPerDoctor.UserClick();
     ASSERT_TRUE(w.txtDoctorID.Enabled());
@@ -148,13 +148,13 @@ TEST_F(PaymentStatusWindow, DoctorsReceivablePassesTheDoctorOnlyWhenPerDoctorIsT
         EXPECT_EQ(v.DoctorID, "D001");
         EXPECT_EQ(v.Category, "1");
     });
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
 
     // A code typed after the look-up that names no doctor: said, and no report for another doctor.
     w.txtDoctorID.Text("D999");
     desk.ExpectMsgBox(reports::kNoSuchDoctorMessage, ui::vbOK);
     const auto shownBefore = desk.ModalShown().size();
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_EQ(desk.ModalShown().size(), shownBefore);
     EXPECT_EQ(w.txtDoctor.Text(), "");
     EXPECT_TRUE(desk.Done()) << desk.Pending();
@@ -165,10 +165,10 @@ TEST_F(PaymentStatusWindow, CaptionAndControlsFollowTheVariant) {
     Window().Unload();
     auto& w = Open(16);
     EXPECT_EQ(w.Caption(), "Patient List With Tracking Number");
-    EXPECT_FALSE(w.chkViewAll.Enabled());
+    EXPECT_FALSE(w.type.chkViewAll.Enabled());
     EXPECT_FALSE(w.chkPerDoctor.Visible());
     w.Unload();
-    EXPECT_EQ(Open(9).Period.Top(), 120);
+    EXPECT_EQ(Open(9).period.Period.Top(), 120);
 }
 
 // The user's rows are there while the report is shown and gone once it closes; another clerk's rows
@@ -176,13 +176,13 @@ TEST_F(PaymentStatusWindow, CaptionAndControlsFollowTheVariant) {
 TEST_F(PaymentStatusWindow, WorkRowsLiveWhileTheReportIsShown) {
     conn->Execute("MedicRep_GetOverPaidAll '10/01/2023','03/31/2024','1','SUPER'");
     auto& w = Open(4);
-    w.cmbType.UserSelect(5); // type 6: 23004598 and 24000066 unpaid
+    w.type.cmbType.UserSelect(5); // type 6: 23004598 and 24000066 unpaid
     int during = -1;
     ExpectViewer<print::frmView>("frmView", [&](print::frmView& v) {
         during = Rows("tbMedRepPaymentStatus", "CLERK");
         EXPECT_TRUE(v.Report) << v.LastFailure;
     });
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_EQ(during, 2);
     EXPECT_EQ(Rows("tbMedRepPaymentStatus", "CLERK"), 0);
     EXPECT_EQ(Rows("tbMedRepPaymentStatus", "SUPER"), 2);
@@ -192,20 +192,20 @@ TEST_F(PaymentStatusWindow, AFailedFillIsSaidAndTheWindowIsPutBack) {
     testsupport::ProcSpy spy("MedicRep_GetUnderPaid", "the work table is locked");
     auto& w = Open(1);
     desk.ExpectMsgBox(std::string(reports::ReportParameterFrame::kFailurePrefix) + "the work table is locked", ui::vbOK);
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_TRUE(desk.ModalShown().empty()) << "no report after a failed fill";
     EXPECT_EQ(ui::desktop().MousePointer(), ui::vbDefault);
-    EXPECT_TRUE(w.cmdGenerate.Enabled());
-    EXPECT_TRUE(w.cmdClose.Enabled());
+    EXPECT_TRUE(w.buttons.cmdGenerate.Enabled());
+    EXPECT_TRUE(w.buttons.cmdClose.Enabled());
 }
 
 TEST_F(PaymentStatusWindow, APeriodEndingBeforeItStartsSendsNothing) {
     auto& w = Open(2);
-    w.dpStart.Value(Day(2024, 3, 31));
-    w.dpEnd.Value(Day(2024, 3, 1));
+    w.period.dpStart.Value(Day(2024, 3, 31));
+    w.period.dpEnd.Value(Day(2024, 3, 1));
     desk.ExpectMsgBox(reports::ReportParameterFrame::kPeriodMessage, ui::vbOK);
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_TRUE(sent.empty());
     EXPECT_TRUE(desk.ModalShown().empty());
@@ -213,11 +213,11 @@ TEST_F(PaymentStatusWindow, APeriodEndingBeforeItStartsSendsNothing) {
 
 TEST_F(PaymentStatusWindow, TypingInTheMemberTypeChangesNothing) {
     auto& w = Open(1);
-    w.cmbType.UserSelect(2);
+    w.type.cmbType.UserSelect(2);
     int key = 'X';
-    w.cmbType.KeyPress(key);
+    w.type.cmbType.KeyPress(key);
     EXPECT_EQ(key, 0);
-    EXPECT_EQ(w.cmbType.ListIndex(), 2);
+    EXPECT_EQ(w.type.cmbType.ListIndex(), 2);
 }
 
 } // namespace

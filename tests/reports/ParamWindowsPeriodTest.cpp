@@ -37,8 +37,8 @@ protected:
         auto& w = Window();
         w.ReportType = type;
         w.Load();
-        w.dpStart.Value(Day(2024, 1, 1));
-        w.dpEnd.Value(Day(2024, 3, 31));
+        w.period.dpStart.Value(Day(2024, 1, 1));
+        w.period.dpEnd.Value(Day(2024, 3, 31));
         return w;
     }
 };
@@ -46,8 +46,8 @@ protected:
 TEST_P(OthersNewWindow, HandsThePeriodToItsReport) {
     const OthersCase& c = GetParam();
     auto& w = Open(c.type);
-    w.cmbType.UserSelect(2);
-    EXPECT_EQ(w.Frame1.Enabled(), c.type == 12 || c.type == 15);
+    w.type.cmbType.UserSelect(2);
+    EXPECT_EQ(w.type.Frame.Enabled(), c.type == 12 || c.type == 15);
     int rowsShown = -1;
     auto look = [&](print::frmView& v) {
         EXPECT_EQ(v.WhatReport, c.whatReport);
@@ -80,7 +80,7 @@ TEST_P(OthersNewWindow, HandsThePeriodToItsReport) {
         });
     else
         ExpectViewer<print::frmView>("frmView", look);
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     if (*c.fill) {
         EXPECT_EQ(sent, (std::vector<std::string>{std::string(c.fill) + " '01/01/2024','03/31/2024','CLERK'",
@@ -116,10 +116,10 @@ TEST_F(OthersNewChecks, AgingByYearRefusesAPeriodOverTwoYears) {
     auto& w = Window();
     w.ReportType = 15;
     w.Load();
-    w.dpStart.Value(Day(2023, 1, 1));
-    w.dpEnd.Value(Day(2024, 12, 31));
+    w.period.dpStart.Value(Day(2023, 1, 1));
+    w.period.dpEnd.Value(Day(2024, 12, 31));
     desk.ExpectMsgBox(frmReportOthersNew::kOneYearMessage, ui::vbOK);
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_TRUE(desk.ModalShown().empty());
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
@@ -129,14 +129,14 @@ TEST_F(OthersNewChecks, UnknownReportDoesNothingAndTheMemberTypeIsPickOnly) {
     w.ReportType = 0;
     w.Load();
     EXPECT_EQ(w.Caption(), "Medicare Logbook");
-    EXPECT_FALSE(w.Frame1.Enabled());
-    w.cmdGenerate.UserClick();
+    EXPECT_FALSE(w.type.Frame.Enabled());
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_TRUE(desk.ModalShown().empty());
     int key = 'Z';
-    w.cmbType.KeyPress(key);
+    w.type.cmbType.KeyPress(key);
     EXPECT_EQ(key, 0);
-    EXPECT_FALSE(w.cmbType.UserSetText("GSIS-X"));
-    EXPECT_EQ(w.cmbType.ListIndex(), 0);
+    EXPECT_FALSE(w.type.cmbType.UserSetText("GSIS-X"));
+    EXPECT_EQ(w.type.cmbType.ListIndex(), 0);
 }
 
 TEST_F(OthersNewChecks, AFailedFillIsSaidAndShowsNoReport) {
@@ -145,10 +145,10 @@ TEST_F(OthersNewChecks, AFailedFillIsSaidAndShowsNoReport) {
     w.ReportType = 3;
     w.Load();
     desk.ExpectMsgBox(std::string(ReportParameterFrame::kFailurePrefix) + "deadlock", ui::vbOK);
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_TRUE(desk.ModalShown().empty());
-    EXPECT_TRUE(w.cmdGenerate.Enabled());
+    EXPECT_TRUE(w.buttons.cmdGenerate.Enabled());
 }
 
 // ---- The lists by patient type ----
@@ -168,19 +168,19 @@ TEST_P(PatientTypeLists, SendsTheListsStatementAndHandsReport54Over) {
     w.ReportType = std::to_string(c.list);
     w.isUpdated = false;
     w.Load();
-    w.dpStart.Value(Day(2023, 10, 1));
-    w.dpEnd.Value(Day(2024, 3, 31));
-    w.cmbType.UserSelect(1);
-    w.cmbPatientType.UserSelect(1);
-    if (c.viewAll) w.chkViewAll.UserClick();
+    w.period.dpStart.Value(Day(2023, 10, 1));
+    w.period.dpEnd.Value(Day(2024, 3, 31));
+    w.type.cmbType.UserSelect(1);
+    w.patient.cmbPatientType.UserSelect(1);
+    if (c.viewAll) w.type.chkViewAll.UserClick();
     ExpectViewer<print::frmView>("frmView", [&](print::frmView& v) {
         EXPECT_EQ(v.WhatReport, 54);
         EXPECT_EQ(v.ReportType, c.list);
         EXPECT_EQ(v.Title, "1");
-        EXPECT_EQ(v.MedicType, "GSIS");
+        EXPECT_EQ(v.MedicType, c.viewAll ? "ALL" : "GSIS") << "the member type the list covers, as printed";
     });
     if (c.list >= 5) desk.ExpectMsgBox(frmReportWPatienttype::kIndividualQuestion, ui::vbNo);
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(sent, std::vector<std::string>{c.statement});
     EXPECT_TRUE(w.IsLoaded()) << "No keeps the window open";
@@ -210,22 +210,22 @@ class PossibleBenefitWindow : public ParamWindowFixture<frmReportNew> {};
 TEST_F(PossibleBenefitWindow, DirectFilersOfEveryMemberTypeAreRefusedNotWidened) {
     auto& w = Window();
     w.Load();
-    w.cmbPatientType.UserSelect(3);
-    w.chkViewAll.UserClick();
-    EXPECT_FALSE(w.Frame1.Enabled());
+    w.patient.cmbPatientType.UserSelect(3);
+    w.type.chkViewAll.UserClick();
+    EXPECT_FALSE(w.type.Frame.Enabled());
     desk.ExpectMsgBox(kDirectFilersOfAllTypesMessage, ui::vbOK);
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_TRUE(desk.ModalShown().empty());
 
-    w.cmbPatientType.UserSelect(2);
-    w.cmbType.ListIndex(4);
+    w.patient.cmbPatientType.UserSelect(2);
+    w.type.cmbType.ListIndex(4);
     ExpectViewer<print::frmView>("frmView", [](print::frmView& v) {
         EXPECT_EQ(v.WhatReport, 53);
         EXPECT_EQ(v.Title, "6");
         EXPECT_EQ(v.MedicType, "5");
         EXPECT_TRUE(v.Report) << v.LastFailure;
     });
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
@@ -237,8 +237,8 @@ protected:
         auto& w = Window();
         w.ReportType = type;
         w.Load();
-        w.dpStart.Value(Day(2024, 3, 1));
-        w.dpEnd.Value(Day(2024, 3, 31));
+        w.period.dpStart.Value(Day(2024, 3, 1));
+        w.period.dpEnd.Value(Day(2024, 3, 31));
         return w;
     }
 };
@@ -265,7 +265,7 @@ TEST_F(CompanyWindow, OneCompanyOfThePeriodReachesReport22Whole) {
         EXPECT_EQ(v.StartDate, "03/01/2024");
         ASSERT_TRUE(v.Report) << v.LastFailure;
     });
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
@@ -275,17 +275,17 @@ TEST_F(CompanyWindow, AllCompaniesAndTheHospitalNumberCheck) {
         EXPECT_EQ(v.Company, "");
         EXPECT_EQ(v.CompanyID, "");
     });
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     w.chkAll.UserClick();
     w.cboCompany.ListIndex(-1);
     w.cboCompany.Text("");
     desk.ExpectMsgBox(frmReportCompany::kChooseCompany, ui::vbOK, "Message");
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     w.chkPersonal.UserClick();
     EXPECT_TRUE(w.txtHospNum.Enabled());
     w.txtHospNum.Text("   ");
     desk.ExpectMsgBox(frmReportCompany::kTypeHospitalNumber, ui::vbOK, "Message");
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_EQ(desk.ModalShown().size(), 1u);
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
@@ -296,7 +296,7 @@ TEST_F(CompanyWindow, RefundVariantLooksThePatientUp) {
     w.chkPersonal.UserClick();
     w.txtHospNum.Text("999999");
     desk.ExpectMsgBox(frmReportCompany::kPatientNotFound, ui::vbOK);
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     w.txtHospNum.Text("000102");
     w.chkRefunded.UserClick();
     ExpectViewer<print::frmView>("frmView", [](print::frmView& v) {
@@ -305,7 +305,7 @@ TEST_F(CompanyWindow, RefundVariantLooksThePatientUp) {
         EXPECT_EQ(v.Company.rfind("PEÑARANDA", 0), 0u) << v.Company;
         EXPECT_EQ(v.ReportType, 2);
     });
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
@@ -324,22 +324,22 @@ TEST_F(MonthMemberWindow, HandsTheMonthsAndTheMemberType) {
     auto& w = Window();
     w.Load();
     int key = 'Q';
-    w.cmbType.KeyPress(key);
+    w.type.cmbType.KeyPress(key);
     EXPECT_EQ(key, 0) << "a member type is picked, never typed";
-    w.cmbType.UserSelect(3);
-    w.dpStart.Value(Day(2024, 3, 20));
-    w.dpEnd.Value(Day(2024, 3, 1));
+    w.type.cmbType.UserSelect(3);
+    w.period.dpStart.Value(Day(2024, 3, 20));
+    w.period.dpEnd.Value(Day(2024, 3, 1));
     ExpectViewer<print::frmView2>("frmView2", [&](print::frmView2& v) {
         EXPECT_EQ(v.WhatReport, 16);
         EXPECT_EQ(v.StartDate, "03/2024");
         EXPECT_EQ(v.EndDate, "03/2024");
         EXPECT_EQ(v.MedicType, "4");
-        EXPECT_EQ(v.Agency, w.cmbType.List(3));
+        EXPECT_EQ(v.Agency, w.type.cmbType.List(3));
     });
-    w.cmdGenerate.UserClick();
-    w.dpStart.Value(Day(2024, 4, 1));
+    w.buttons.cmdGenerate.UserClick();
+    w.period.dpStart.Value(Day(2024, 4, 1));
     desk.ExpectMsgBox(ReportParameterFrame::kPeriodMessage, ui::vbOK);
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_EQ(desk.ModalShown().size(), 1u);
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }

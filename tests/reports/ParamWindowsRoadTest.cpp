@@ -52,9 +52,9 @@ TEST_F(ReceivableRoads, MedicareReceivableFromTheMainWindowToItsReport) {
     desk.OnModal<reports::frmReport>("frmReport", [&](reports::frmReport& w) {
         EXPECT_EQ(w.ReportType, 9);
         EXPECT_EQ(w.DescriptionType, 149);
-        EXPECT_EQ(w.Period.Top(), 120);
-        w.dpStart.Value(rt::DateTime::FromParts(2023, 10, 1));
-        w.dpEnd.Value(rt::DateTime::FromParts(2024, 3, 31));
+        EXPECT_EQ(w.period.Period.Top(), 120);
+        w.period.dpStart.Value(rt::DateTime::FromParts(2023, 10, 1));
+        w.period.dpEnd.Value(rt::DateTime::FromParts(2024, 3, 31));
         for (int k = 0; k < 2; ++k) {
             desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
                 EXPECT_EQ(v.WhatReport, 5);
@@ -64,10 +64,10 @@ TEST_F(ReceivableRoads, MedicareReceivableFromTheMainWindowToItsReport) {
                 EXPECT_NE(PagesText(*v.Report).find(k == 0 ? "10/01/2023" : "01/01/2024"), std::string::npos);
                 v.Unload();
             });
-            w.cmdGenerate.UserClick();
-            w.dpStart.Value(rt::DateTime::FromParts(2024, 1, 1));
+            w.buttons.cmdGenerate.UserClick();
+            w.period.dpStart.Value(rt::DateTime::FromParts(2024, 1, 1));
         }
-        w.cmdClose.UserClick();
+        w.buttons.cmdClose.UserClick();
     });
     f.mnuReceivable.Click();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
@@ -86,9 +86,9 @@ TEST_F(ReceivableRoads, UnderpaidClaimsFromTheReportsWindow) {
             EXPECT_EQ(w.ReportType, 1);
             EXPECT_FALSE(w.isUpdated);
             EXPECT_EQ(w.Caption(), "UnderPaid Report");
-            w.dpStart.Value(rt::DateTime::FromParts(2023, 10, 1));
-            w.dpEnd.Value(rt::DateTime::FromParts(2024, 3, 31));
-            w.cmbType.UserSelect(6); // SELF-EMPLOYED: 24000010B, 1,450.00 paid of 6,200.00
+            w.period.dpStart.Value(rt::DateTime::FromParts(2023, 10, 1));
+            w.period.dpEnd.Value(rt::DateTime::FromParts(2024, 3, 31));
+            w.type.cmbType.UserSelect(6); // SELF-EMPLOYED: 24000010B, 1,450.00 paid of 6,200.00
             desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
                 rowsWhileShown = std::stoi(Scalar("SELECT count(*) FROM tbMedRepPaymentStatus WHERE UserID = 'SUPER' "
                                                   "AND IDNum = '24000010B' AND Status = 'UNDERPAID'"));
@@ -96,8 +96,8 @@ TEST_F(ReceivableRoads, UnderpaidClaimsFromTheReportsWindow) {
                 text = PagesText(*v.Report);
                 v.Unload();
             });
-            w.cmdGenerate.UserClick();
-            w.cmdClose.UserClick();
+            w.buttons.cmdGenerate.UserClick();
+            w.buttons.cmdClose.UserClick();
         });
         list.Item("mnuUnderPaid").Click();
         list.Unload();
@@ -155,14 +155,14 @@ TEST_F(ReceivableRoads, PrintRTHListsTheReturnedClaims) {
         desk.OnModal<reports::frmReport>("frmReport", [&, viewAll, expectedType, caption](reports::frmReport& w) {
             EXPECT_EQ(w.ReportType, expectedType);
             EXPECT_EQ(w.Caption(), caption);
-            if (viewAll) w.chkViewAll.UserClick();
-            w.dpStart.Value(rt::DateTime::FromParts(2023, 1, 1));
+            if (viewAll) w.type.chkViewAll.UserClick();
+            w.period.dpStart.Value(rt::DateTime::FromParts(2023, 1, 1));
             desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
                 ASSERT_TRUE(v.Report) << v.LastFailure;
                 files.push_back(v.Report->Name());
                 v.Unload();
             });
-            w.cmdGenerate.UserClick();
+            w.buttons.cmdGenerate.UserClick();
             w.Unload();
         });
     };

@@ -30,7 +30,7 @@ TEST_F(AllYearWindow, DOHReportCoversTheWholeChosenYear) {
     w.ReportType = 2;
     w.Load();
     EXPECT_EQ(w.Caption(), "DOH Yearly Report");
-    w.dpYear.Value(Day(2023, 6, 15));
+    w.year.dpYear.Value(Day(2023, 6, 15));
     ExpectViewer<print::frmView>("frmView", [](print::frmView& v) {
         EXPECT_EQ(v.WhatReport, 20);
         EXPECT_EQ(v.ReportDate, "06/15/2023");
@@ -38,7 +38,7 @@ TEST_F(AllYearWindow, DOHReportCoversTheWholeChosenYear) {
         EXPECT_EQ(v.EndDate, "12/31/2023");
         EXPECT_TRUE(v.Report) << v.LastFailure;
     });
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
@@ -48,13 +48,13 @@ TEST_F(AllYearWindow, AgingVariantsGoToReportTenWithTheYear) {
         w.ReportType = type;
         w.Load();
         EXPECT_EQ(w.Caption(), "Aging Report ( All )");
-        w.dpYear.Value(Day(2024, 2, 1));
+        w.year.dpYear.Value(Day(2024, 2, 1));
         ExpectViewer<print::frmView>("frmView", [type](print::frmView& v) {
             EXPECT_EQ(v.WhatReport, 10);
             EXPECT_EQ(v.ReportType, type);
             EXPECT_EQ(v.YearNumber, 2024);
         });
-        w.cmdGenerate.UserClick();
+        w.buttons.cmdGenerate.UserClick();
         w.Unload();
     }
     EXPECT_TRUE(desk.Done()) << desk.Pending();
@@ -68,9 +68,9 @@ TEST_F(AllYearWindow, AFailedViewerIsSaidAndTheWindowIsPutBack) {
     print::frmView::SetProgramFolder("/nonexistent");
     desk.ExpectMsgBox(print::frmView::OpenFailureText, ui::vbOK);
     ExpectViewer<print::frmView>("frmView");
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_EQ(ui::desktop().MousePointer(), ui::vbDefault);
-    EXPECT_TRUE(w.cmdGenerate.Enabled());
+    EXPECT_TRUE(w.buttons.cmdGenerate.Enabled());
     desk.Done();
 }
 
@@ -81,15 +81,15 @@ TEST_F(ByYearWindow, HandsTheYearTheVariantAndTheMemberTypePosition) {
     w.ReportType = 2;
     w.Load();
     EXPECT_EQ(w.Caption(), "Aging Report ( by Member Type )");
-    EXPECT_EQ(w.dpYear.MaxDate().Year(), 2024) << "the server's year is the last";
-    w.cmbType.UserSelect(3);
+    EXPECT_EQ(w.year.dpYear.MaxDate().Year(), 2024) << "the server's year is the last";
+    w.type.cmbType.UserSelect(3);
     ExpectViewer<print::frmView>("frmView", [](print::frmView& v) {
         EXPECT_EQ(v.WhatReport, 11);
         EXPECT_EQ(v.ReportType, 2);
         EXPECT_EQ(v.YearNumber, 2024);
         EXPECT_EQ(v.MedicType, "4");
     });
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
@@ -108,9 +108,9 @@ TEST_P(ByYearNewWindow, HandsTheYearAndTheScopeCode) {
     auto& w = Window();
     w.Load();
     w.dpStart.Value(Day(2023, 5, 9));
-    w.cmbType.UserSelect(1);
-    w.cmbPatientType.UserSelect(c.patientType);
-    if (c.viewAll) w.chkViewAll.UserClick();
+    w.type.cmbType.UserSelect(1);
+    w.patient.cmbPatientType.UserSelect(c.patientType);
+    if (c.viewAll) w.type.chkViewAll.UserClick();
     if (!*c.code) {
         desk.ExpectMsgBox(kDirectFilersOfAllTypesMessage, ui::vbOK);
     } else {
@@ -122,7 +122,7 @@ TEST_P(ByYearNewWindow, HandsTheYearAndTheScopeCode) {
             EXPECT_EQ(v.MedicType, "2");
         });
     }
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     if (!*c.code) EXPECT_TRUE(desk.ModalShown().empty());
 }

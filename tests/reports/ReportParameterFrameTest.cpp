@@ -20,44 +20,30 @@ public:
     frmProbeReport() : ReportParameterFrame("frmProbeReport") {
         Caption("Probe Report");
         Move(0, 0, 4000, 5000);
-        Frame1.Caption("Type");
-        chkViewAll.Caption("View All Member Type");
-        cmdGenerate.Caption("&Generate Report");
-        cmdClose.Caption("&Close");
-        frmDescription.Caption("Report Name");
-        PickOnly(cmbType);
-        LockTypeWhileViewAll(chkViewAll, Frame1);
-        cmdGenerate.Click = [this] { cmdGenerate_Click(); };
-        cmdClose.Click = [this] { Unload(); };
+        buttons.cmdGenerate.Caption("&Generate Report");
+        buttons.cmdGenerate.Click = [this] { cmdGenerate_Click(); };
     }
 
-    ui::Frame Period{*this, "Period"};
-    ui::DatePicker dpStart{Period, "dpStart"};
-    ui::DatePicker dpEnd{Period, "dpEnd"};
-    ui::Frame Frame1{*this, "Frame1"};
-    ui::ComboBox cmbType{Frame1, "cmbType"};
-    ui::CheckBox chkViewAll{*this, "chkViewAll"};
-    ui::CommandButton cmdGenerate{*this, "cmdGenerate"};
-    ui::CommandButton cmdClose{*this, "cmdClose"};
-    ui::Frame frmDescription{*this, "frmDescription"};
-    ui::TextBox txtDescription{frmDescription, "txtDescription"};
+    reports::PeriodBlock period{*this};
+    reports::ViewAllTypeBlock type{*this};
+    reports::GenerateBlock buttons{*this};
 
     std::string Statement; // the fill, when the report has one
     int Shown = 0;
 
     void Form_Load() override {
-        LoadDescription(frmDescription, txtDescription, 3000, 5000);
-        FillMemberTypes(cmbType);
-        StartPeriod(dpStart, dpEnd);
+        LoadDescription(buttons, 3000, 5000);
+        type.Fill();
+        period.Start();
     }
     void cmdGenerate_Click() {
-        if (!PeriodIsSound(dpStart, dpEnd)) return;
-        Generate({&cmdGenerate, &cmdClose}, [this] {
+        if (!period.IsSound()) return;
+        Generate(buttons, [this] {
             if (!Statement.empty()) Fill(Statement);
             ShowReport<print::frmView2>(12, [this](print::frmView2& v) {
-                v.StartDate = DateText(dpStart);
-                v.EndDate = DateText(dpEnd);
-                v.MedicType = MemberTypeNumber(cmbType);
+                v.StartDate = period.StartText();
+                v.EndDate = period.EndText();
+                v.MedicType = type.Number();
             });
             ++Shown;
         });
@@ -97,70 +83,70 @@ TEST_F(ReportFrameTest, TheDescriptionIsReadOnlyWhenTheSettingIsOn) {
     w.DescriptionType = 9142;
     w.Load();
     EXPECT_EQ(w.Height(), 3000);
-    EXPECT_FALSE(w.frmDescription.Visible());
-    EXPECT_EQ(w.frmDescription.Caption(), "Report Name");
+    EXPECT_FALSE(w.buttons.frmDescription.Visible());
+    EXPECT_EQ(w.buttons.frmDescription.Caption(), "Report Name");
     w.Unload();
 
     app::Shared().isAllowShowReportDescription = true;
     w.Load();
     EXPECT_EQ(w.Height(), 5000);
-    EXPECT_TRUE(w.frmDescription.Visible());
-    EXPECT_EQ(w.frmDescription.Caption(), "Aging - By Year");
-    EXPECT_EQ(w.txtDescription.Text(), "Unpaid claims by year of discharge");
+    EXPECT_TRUE(w.buttons.frmDescription.Visible());
+    EXPECT_EQ(w.buttons.frmDescription.Caption(), "Aging - By Year");
+    EXPECT_EQ(w.buttons.txtDescription.Text(), "Unpaid claims by year of discharge");
     w.Unload();
     // The number stays for the next opener that does not set it; a report without a row shows "0".
     EXPECT_EQ(w.DescriptionType, 9142);
     w.DescriptionType = 9999;
     w.Load();
-    EXPECT_EQ(w.frmDescription.Caption(), "0");
-    EXPECT_EQ(w.txtDescription.Text(), "");
+    EXPECT_EQ(w.buttons.frmDescription.Caption(), "0");
+    EXPECT_EQ(w.buttons.txtDescription.Text(), "");
 }
 
 TEST_F(ReportFrameTest, TheMemberTypeIsPickedNeverTyped) {
     auto& w = Window();
     w.Load();
-    ASSERT_EQ(w.cmbType.ListCount(), 7);
-    EXPECT_EQ(w.cmbType.List(0), "SSS");
-    EXPECT_EQ(w.cmbType.List(6), "SELF-EMPLOYED");
-    EXPECT_EQ(ReportParameterFrame::MemberTypeNumber(w.cmbType), "1");
+    ASSERT_EQ(w.type.cmbType.ListCount(), 7);
+    EXPECT_EQ(w.type.cmbType.List(0), "SSS");
+    EXPECT_EQ(w.type.cmbType.List(6), "SELF-EMPLOYED");
+    EXPECT_EQ(ReportParameterFrame::MemberTypeNumber(w.type.cmbType), "1");
     w.Show();
-    ASSERT_TRUE(w.cmbType.UserSelect(4));
-    EXPECT_EQ(ReportParameterFrame::MemberTypeNumber(w.cmbType), "5");
-    EXPECT_EQ(ReportParameterFrame::MemberTypeName(w.cmbType), "SSS-RETIREE");
+    ASSERT_TRUE(w.type.cmbType.UserSelect(4));
+    EXPECT_EQ(ReportParameterFrame::MemberTypeNumber(w.type.cmbType), "5");
+    EXPECT_EQ(ReportParameterFrame::MemberTypeName(w.type.cmbType), "SSS-RETIREE");
     w.Type("GSIS");
-    EXPECT_FALSE(w.cmbType.UserSetText("GSIS"));
-    EXPECT_EQ(w.cmbType.ListIndex(), 4);
-    EXPECT_EQ(w.cmbType.Text(), "SSS-RETIREE");
+    EXPECT_FALSE(w.type.cmbType.UserSetText("GSIS"));
+    EXPECT_EQ(w.type.cmbType.ListIndex(), 4);
+    EXPECT_EQ(w.type.cmbType.Text(), "SSS-RETIREE");
 }
 
 TEST_F(ReportFrameTest, ViewAllLocksTheMemberType) {
     auto& w = Window();
     w.Show();
-    ASSERT_TRUE(w.chkViewAll.UserClick());
-    EXPECT_FALSE(w.Frame1.Enabled());
-    EXPECT_FALSE(w.cmbType.UserSelect(2));
-    ASSERT_TRUE(w.chkViewAll.UserClick());
-    EXPECT_TRUE(w.Frame1.Enabled());
-    EXPECT_TRUE(w.cmbType.UserSelect(2));
+    ASSERT_TRUE(w.type.chkViewAll.UserClick());
+    EXPECT_FALSE(w.type.Frame.Enabled());
+    EXPECT_FALSE(w.type.cmbType.UserSelect(2));
+    ASSERT_TRUE(w.type.chkViewAll.UserClick());
+    EXPECT_TRUE(w.type.Frame.Enabled());
+    EXPECT_TRUE(w.type.cmbType.UserSelect(2));
 }
 
 TEST_F(ReportFrameTest, ThePeriodStartsTodayAndTakesNoLaterDay) {
     auto& w = Window();
     w.Show();
     const auto today = rt::Today();
-    EXPECT_EQ(w.dpStart.Value(), today);
-    EXPECT_EQ(w.dpEnd.Value(), today);
-    EXPECT_FALSE(w.dpEnd.UserSetValue(today.AddDays(1)));
-    EXPECT_EQ(w.dpEnd.Value(), today);
+    EXPECT_EQ(w.period.dpStart.Value(), today);
+    EXPECT_EQ(w.period.dpEnd.Value(), today);
+    EXPECT_FALSE(w.period.dpEnd.UserSetValue(today.AddDays(1)));
+    EXPECT_EQ(w.period.dpEnd.Value(), today);
 }
 
 TEST_F(ReportFrameTest, APeriodThatEndsBeforeItStartsGetsAMessageAndNoReport) {
     auto& w = Window();
     w.Show();
-    ASSERT_TRUE(w.dpStart.UserSetValue(rt::DateTime::FromParts(2024, 3, 31)));
-    ASSERT_TRUE(w.dpEnd.UserSetValue(rt::DateTime::FromParts(2024, 3, 1)));
+    ASSERT_TRUE(w.period.dpStart.UserSetValue(rt::DateTime::FromParts(2024, 3, 31)));
+    ASSERT_TRUE(w.period.dpEnd.UserSetValue(rt::DateTime::FromParts(2024, 3, 1)));
     desk.ExpectMsgBox(ReportParameterFrame::kPeriodMessage, ui::vbOK);
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_EQ(w.Shown, 0);
     EXPECT_TRUE(desk.ModalShown().empty());
     EXPECT_TRUE(desk.Done());
@@ -169,34 +155,34 @@ TEST_F(ReportFrameTest, APeriodThatEndsBeforeItStartsGetsAMessageAndNoReport) {
 TEST_F(ReportFrameTest, GenerateHandsTheReportToTheViewerAndCanRunAgain) {
     auto& w = Window();
     w.Show();
-    ASSERT_TRUE(w.dpStart.UserSetValue(rt::DateTime::FromParts(2024, 3, 1)));
-    ASSERT_TRUE(w.dpEnd.UserSetValue(rt::DateTime::FromParts(2024, 3, 31)));
+    ASSERT_TRUE(w.period.dpStart.UserSetValue(rt::DateTime::FromParts(2024, 3, 1)));
+    ASSERT_TRUE(w.period.dpEnd.UserSetValue(rt::DateTime::FromParts(2024, 3, 31)));
     // While the work table fills: the hourglass, and no second click.
     int pointer = -1;
     bool buttonsOff = false;
     db::RegisterProcedure("MedicRep_ProbeFill", [&](db::Engine&, const db::ProcArgs&) -> db::Recordset {
         pointer = ui::desktop().MousePointer();
-        buttonsOff = !w.cmdGenerate.Enabled() && !w.cmdClose.Enabled();
+        buttonsOff = !w.buttons.cmdGenerate.Enabled() && !w.buttons.cmdClose.Enabled();
         return {};
     });
     w.Statement = "MedicRep_ProbeFill 'CLERK'";
     ExpectViewer<print::frmView2>("frmView2", [&](print::frmView2& v) {
-        EXPECT_FALSE(w.cmdGenerate.Enabled());
+        EXPECT_FALSE(w.buttons.cmdGenerate.Enabled());
         EXPECT_EQ(v.WhatReport, 12);
         EXPECT_EQ(v.StartDate, "03/01/2024");
         EXPECT_EQ(v.EndDate, "03/31/2024");
         EXPECT_EQ(v.MedicType, "1");
     });
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     EXPECT_EQ(pointer, ui::vbHourglass);
     EXPECT_TRUE(buttonsOff);
     EXPECT_EQ(ui::desktop().MousePointer(), ui::vbDefault);
-    EXPECT_TRUE(w.cmdGenerate.Enabled());
+    EXPECT_TRUE(w.buttons.cmdGenerate.Enabled());
 
     // Again with another member type, the window still open.
-    ASSERT_TRUE(w.cmbType.UserSelect(1));
+    ASSERT_TRUE(w.type.cmbType.UserSelect(1));
     ExpectViewer<print::frmView2>("frmView2", [](print::frmView2& v) { EXPECT_EQ(v.MedicType, "2"); });
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     db::UnregisterProcedure("MedicRep_ProbeFill");
     EXPECT_EQ(w.Shown, 2);
     EXPECT_TRUE(w.IsLoaded());
@@ -213,14 +199,14 @@ TEST_F(ReportFrameTest, AFailedFillIsSaidAndLeavesNoHalfOfItsRows) {
     w.Statement = "MedicRep_ProbeFill '03/01/2024','03/31/2024','CLERK'";
     w.Show();
     desk.ExpectMsgBox(std::string(ReportParameterFrame::kFailurePrefix) + "the work table is locked", ui::vbOK);
-    w.cmdGenerate.UserClick();
+    w.buttons.cmdGenerate.UserClick();
     db::UnregisterProcedure("MedicRep_ProbeFill");
     EXPECT_TRUE(desk.Done());
     EXPECT_EQ(w.Shown, 0);
     EXPECT_TRUE(desk.ModalShown().empty());
     EXPECT_EQ(ui::desktop().MousePointer(), ui::vbDefault);
-    EXPECT_TRUE(w.cmdGenerate.Enabled());
-    EXPECT_TRUE(w.cmdClose.Enabled());
+    EXPECT_TRUE(w.buttons.cmdGenerate.Enabled());
+    EXPECT_TRUE(w.buttons.cmdClose.Enabled());
     EXPECT_EQ(Scalar("SELECT count(*) FROM tbReportsDescription WHERE ReportID = 4242"), "0");
 }
 
@@ -230,7 +216,7 @@ TEST_F(ReportFrameTest, EscAndCloseUnloadTheWindow) {
     w.PressKey(ui::vbKeyEscape);
     EXPECT_FALSE(w.IsLoaded());
     w.Show();
-    w.cmdClose.UserClick();
+    w.buttons.cmdClose.UserClick();
     EXPECT_FALSE(w.IsLoaded());
 }
 
