@@ -154,3 +154,18 @@ INSERT INTO tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum
     ('13000617B', 'PH', 'MED0617', 520.00, 2, 'PH-0617', '2013-09-20 10:30:00.000', '20', 'CLERK'),
     ('13000617B', 'LB', 'LB001', 250.00, 1, 'LB-0617', '2013-09-20 10:20:00.000', '30', 'CLERK'),
     ('13000617B', 'OR', 'OR1', 1500.00, 1, 'OR-0617', '2013-09-20 11:00:00.000', '50', 'CLERK');
+
+-- The first-period entry window's admissions (before the forms date 2012-01-01).
+INSERT INTO tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, TransDate, LocationID, UserID) VALUES
+    ('11000361', 'RA', '302-A', 5600.00, 7, 'RA-0361', '2011-03-21 00:00:00.000', '10', 'CLERK'),
+    ('11000361', 'PH', 'MED0361', 7425.25, 26, 'PH-0361', '2011-03-15 09:00:00.000', '20', 'CLERK'),
+    ('11000361', 'LB', 'LB001', 2980.00, 5, 'LB-0361', '2011-03-15 09:30:00.000', '30', 'CLERK'),
+    ('11000363', 'RA', '208-B', 3750.00, 5, 'RA-0363', '2011-10-08 00:00:00.000', '10', 'CLERK'),
+    ('11000363', 'PH', 'MED0363', 5120.00, 17, 'PH-0363', '2011-10-04 08:00:00.000', '20', 'CLERK'),
+    ('11000363', 'LB', 'LB001', 1640.00, 3, 'LB-0363', '2011-10-04 08:30:00.000', '30', 'CLERK'),
+    ('11000363', 'OR', 'OR1', 12500.00, 1, 'OR-0363', '2011-10-05 10:00:00.000', '50', 'CLERK');
+
+INSERT INTO tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, TransDate, LocationID, UserID) VALUES
+    ('11000365B', 'PH', 'MED0365', 480.00, 2, 'PH-0365', '2011-06-17 09:00:00.000', '20', 'CLERK'),
+    ('11000365B', 'OR', 'OR1', 1800.00, 1, 'OR-0365', '2011-06-17 10:30:00.000', '50', 'CLERK'),
+    ('11000367B', 'PH', 'MED0367', 1350.00, 4, 'PH-0367', '2011-11-25 13:30:00.000', '20', 'CLERK');

@@ -1304,3 +1304,95 @@ INSERT INTO tbMedStatisticsReport (StartDate, EndDate, TransType, Description, N
     ('2021-10-01 00:00:00.000', '2021-10-31 00:00:00.000', 'G', '', 0, 0, 4),
     ('2021-10-01 00:00:00.000', '2021-10-31 00:00:00.000', 'G', '', 0, 0, 5);
 INSERT INTO Medic_NewBornMandatory (ReportMonth, NHIP, NONNHIP) VALUES ('2021-10-01 00:00:00.000', 1, 1);
+
+-- The first-period entry window's claims (admitted before the forms date 2012-01-01; demo/README.md tells
+-- which). 11000361 is saved and computed (older schedule) with six diagnoses (the sixth also as the claim
+-- form's extra diagnosis) and five physicians (the third to fifth in their own slots), a surgeon and an
+-- anesthesiologist. 11000363 has neither claim nor computation; its attending doctors are five physicians, two
+-- surgeons and an anesthesiologist. 11000365B is saved with seven diagnoses; 11000367B has no claim.
+INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province,
+                         EmployerNum, BirthDate, MemberSex, HospNum, UserID) VALUES
+    ('03-1036101-5', '1', 'ESTRELLA-MAÑALAC', 'ROSARIO', 'DIZON', '41 M. H. DEL PILAR ST.', 'ERMITA', '1000',
+     'METRO MANILA', '20-200000002-2', '1950-04-18 00:00:00.000', 'F', '000361', 'CLERK'),
+    ('2000-0363-11', '2', 'D''AQUINO', 'FERNANDO', 'REYES', '7 LEGARDA ST.', 'SAMPALOC', '1008', 'METRO MANILA', '',
+     '1962-09-09 00:00:00.000', 'M', '000363', 'CLERK'),
+    ('03-1036505-9', '1', 'IBAÑEZ', 'LUCIA', 'PONCE', '19 QUIRINO AVE.', 'PACO', '1007', 'METRO MANILA', '',
+     '1971-01-27 00:00:00.000', 'F', '000365', 'CLERK');
+
+INSERT INTO tbMedRelationship (IDNum, Membernumber, Relationship) VALUES
+    ('11000361', '03-1036101-5', ''),
+    ('11000365B', '03-1036505-9', '');
+
+INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUserID, MemberNumber, MemberType,
+                          isFiled, isForm2Printed, IllnessCode, RVS, isCashMeds, TagRefiled, TagTransmittal,
+                          PaymentDenied, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province, Age, Sex,
+                          Relationship, PatientCondition, CaseType, isPTB, AdmDiagnosis, ClaimDate, UserID) VALUES
+    ('11000361', '000361', '2011-03-14 09:20:00.000', '2011-03-21 11:45:00.000', 7, 'CLERK', '03-1036101-5', '1',
+     0, 0, '', '', 0, 0, 0, 0, 'ESTRELLA-MAÑALAC', 'ROSARIO', 'DIZON', '41 M. H. DEL PILAR ST.', 'ERMITA', '1000',
+     'METRO MANILA', '60', 'F', '', 'D', 'I', 0, 'CONGESTIVE HEART FAILURE', '2011-03-22 10:00:00.000', 'CLERK'),
+    ('11000365B', '000365', '2011-06-17 08:30:00.000', '2011-06-17 14:10:00.000', 0, 'CLERK', '03-1036505-9', '1',
+     0, 0, '', '', 0, 0, 0, 0, 'IBAÑEZ', 'LUCIA', 'PONCE', '19 QUIRINO AVE.', 'PACO', '1007', 'METRO MANILA', '40',
+     'F', '', 'D', 'O', 0, 'SEBACEOUS CYST, BACK', '2011-06-17 15:00:00.000', 'CLERK');
+
+INSERT INTO tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES
+    ('11000361', '1', 'CONGESTIVE HEART FAILURE', 'I50.0'),
+    ('11000361', '2', 'ATRIAL FIBRILLATION', 'I48'),
+    ('11000361', '3', 'ESSENTIAL (PRIMARY) HYPERTENSION', 'I10'),
+    ('11000361', '4', 'TYPE 2 DIABETES MELLITUS', 'E11.9'),
+    ('11000361', '5', 'HYPOKALAEMIA', 'E87.6'),
+    ('11000361', '6', 'CHRONIC KIDNEY DISEASE, STAGE 3', 'N18.3'),
+    ('11000365B', '1', 'SEBACEOUS CYST, BACK', 'L72.1'),
+    ('11000365B', '2', 'CELLULITIS OF TRUNK', 'L03.3'),
+    ('11000365B', '3', 'ESSENTIAL (PRIMARY) HYPERTENSION', 'I10'),
+    ('11000365B', '4', 'OBESITY', 'E66.9'),
+    ('11000365B', '5', 'IRON DEFICIENCY ANAEMIA', 'D50.9'),
+    ('11000365B', '6', 'ALLERGIC RHINITIS', 'J30.4'),
+    ('11000365B', '7', 'GASTRO-OESOPHAGEAL REFLUX DISEASE', 'K21.9');
+
+INSERT INTO tbMedOtherDiagnosis (IDNum, Diagnosis6, ICDCode6, Diagnosis7, ICDCode7) VALUES
+    ('11000361', 'CHRONIC KIDNEY DISEASE, STAGE 3', 'N18.3', '', ''),
+    ('11000365B', 'ALLERGIC RHINITIS', 'J30.4', 'GASTRO-OESOPHAGEAL REFLUX DISEASE', 'K21.9');
+
+INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, ServicePerformed, DatePerformed,
+                          DoctorName, DoctorTIN, AccreditationNo) VALUES
+    ('11000361', 'D001', 'P', 3500, 2100, 1400, 'DAILY VISIT 03/14/2011-03/21/2011', '2011-03-21 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('11000361', 'D006', 'P2', 2500, 1500, 1000, '03/14/2011-03/21/2011', '2011-03-15 00:00:00.000',
+     'MAÑALAC, VICTORIA S.', '678-901-234-000', '1100-0678901-2'),
+    ('11000361', 'D005', 'P3', 1200, 600, 600, 'CONSULTATION', '2011-03-16 00:00:00.000',
+     'MAGSAYSAY, ROLANDO D.', '567-890-123-000', '1100-0567890-1'),
+    ('11000361', 'D004', 'P4', 1000, 500, 500, 'CONSULTATION', '2011-03-17 00:00:00.000',
+     'VILLAREAL, CARMELITA I.', '456-789-012-000', '1100-0456789-0'),
+    ('11000361', 'D007', 'P5', 800, 400, 400, 'CONSULTATION', '2011-03-18 00:00:00.000',
+     'DE LEON, ARTURO Q.', '789-012-345-000', '1100-0789012-3'),
+    ('11000361', 'D003', 'S', 6000, 3600, 2400, 'PERMANENT PACEMAKER INSERTION', '2011-03-18 00:00:00.000',
+     'O''NEIL-PEÑA, RAMON G.', '345-678-901-000', '1100-0345678-9'),
+    ('11000361', 'D002', 'A', 2400, 1440, 960, 'ANESTHESIA', '2011-03-18 00:00:00.000',
+     'SANTOS, ANA L.', '234-567-890-000', '1100-0234567-8'),
+    ('11000365B', 'D003', 'S', 2000, 1200, 800, 'EXCISION OF CYST', '2011-06-17 00:00:00.000',
+     'O''NEIL-PEÑA, RAMON G.', '345-678-901-000', '1100-0345678-9');
+
+INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, HospitalClaimRoomBoard,
+                        HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, HospitalClaimOutside, PatientClaimRoomBoard,
+                        PatientClaimDrug, PatientClaimOthers, PatientClaimOR, PatientClaimOutside) VALUES
+    ('11000361', 5600.00, 7425.25, 2980.00, 0, 0, 2100.00, 4200.00, 1600.00, 0, 0, 3500.00, 3225.25, 1380.00, 0, 0),
+    ('11000365B', 0, 480.00, 0, 1800.00, 0, 0, 300.00, 0, 1000.00, 0, 0, 180.00, 0, 800.00, 0);
+
+INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOthers, MedOR, isPTB, PackageID, ActualRoomBoard,
+                         ActualDrug, ActualOthers, ActualOR, PatientKind, PatRoomBoard, PatDrug, PatOthers, PatOR, CaseType)
+VALUES
+    ('11000361', 'CLERK', '000361', 2100, 4200, 1600, 0, 'N', '1', 5600, 7425.25, 2980, 0, 1, 3500, 3225.25, 1380, 0, 'I'),
+    ('11000365B', 'CLERK', '000365', 0, 300, 0, 1000, 'N', '1', 0, 480, 0, 1800, 2, 0, 180, 0, 800, 'O');
+
+INSERT INTO tbMedAdmMedicareType (IDNum, MemberType) VALUES
+    ('11000361', 'SSS'), ('11000363', 'GSIS'), ('11000365B', 'SSS');
+
+INSERT INTO tbMedActualDoctor (IDNum, DoctorID, ActualPF, UserID, DocType) VALUES
+    ('11000363', 'D001', 3000, 'CLERK', 'P'),
+    ('11000363', 'D004', 1500, 'CLERK', 'P'),
+    ('11000363', 'D005', 1500, 'CLERK', 'P'),
+    ('11000363', 'D006', 1200, 'CLERK', 'P'),
+    ('11000363', 'D007', 1000, 'CLERK', 'P'),
+    ('11000363', 'D003', 9000, 'CLERK', 'S'),
+    ('11000363', 'D001', 2500, 'CLERK', 'S2'),
+    ('11000363', 'D002', 3600, 'CLERK', 'A');

@@ -629,3 +629,41 @@ INSERT INTO tbPatientProcedure (IDNum, ProcOrder, RVSCode, Description) VALUES
     ('21100007', 1, '59400', 'NORMAL SPONTANEOUS DELIVERY'),
     ('21100008', 1, '59513', 'LOW SEGMENT CESAREAN SECTION'),
     ('21100009', 1, '59513', 'LOW SEGMENT CESAREAN SECTION'), ('21100009', 2, '58600', 'BILATERAL TUBAL LIGATION');
+
+-- The first-period entry window's admissions (before the forms date 2012-01-01): 11000361 ESTRELLA-MAÑALAC
+-- (in-patient, claim saved with six diagnoses and five physicians), 11000363 D'AQUINO (in-patient, no claim
+-- and no computation; five physicians, two surgeons and an anesthesiologist attended), out-patients
+-- 11000365B IBAÑEZ (claim saved, seven diagnoses) and 11000367B TOLENTINO (no claim yet). Their members are
+-- found by their SSS or GSIS number.
+INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Own_PHICMemberNumber, Sex, CivilStatus, Address,
+                      Barangay, ZipCode, ContactNum) VALUES
+    ('000361', 'ESTRELLA-MAÑALAC', 'ROSARIO', 'DIZON', '1950-04-18 00:00:00.000', '03-1036101-5', 'F', 'M',
+     '41 M. H. DEL PILAR ST.', 'ERMITA', '1000', '0917-555-0361'),
+    ('000363', 'D''AQUINO', 'FERNANDO', 'REYES', '1962-09-09 00:00:00.000', '2000-0363-11', 'M', 'M',
+     '7 LEGARDA ST.', 'SAMPALOC', '1008', '0917-555-0363'),
+    ('000365', 'IBAÑEZ', 'LUCIA', 'PONCE', '1971-01-27 00:00:00.000', '03-1036505-9', 'F', 'S', '19 QUIRINO AVE.',
+     'PACO', '1007', '0917-555-0365'),
+    ('000367', 'TOLENTINO', 'ANDRES', 'CRUZ', '1985-06-02 00:00:00.000', '33-1036707-2', 'M', 'S', '3 ANONAS ST.',
+     'STA. MESA', '1016', '0917-555-0367');
+
+INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, InvoiceNumber, isAdjust, IsHemodialysis, IsChemo,
+                       IsRadiotherapy, Used_PHICMemberNumber, DoctorID, Condition) VALUES
+    ('11000361', '000361', '2011-03-14 09:20:00.000', '2011-03-21 11:45:00.000', '000361', '302-A', 'INV-11-00361', 0, 0,
+     0, 0, '03-1036101-5', 'D001', '1'),
+    ('11000363', '000363', '2011-10-03 16:40:00.000', '2011-10-08 10:15:00.000', '000363', '208-B', 'INV-11-00363', 0, 0,
+     0, 0, '2000-0363-11', 'D004', '1');
+
+INSERT INTO tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, ERNum, IsHemodialysis, IsChemo, IsRadiotherapy, InvoiceNumber,
+                          isAdjust, PackageID, Used_PHICMemberNumber, DoctorID) VALUES
+    ('11000365B', '000365', '2011-06-17 08:30:00.000', '2011-06-17 14:10:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '03-1036505-9', 'D003'),
+    ('11000367B', '000367', '2011-11-25 13:00:00.000', '2011-11-25 16:20:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '33-1036707-2', 'D001');
+
+INSERT INTO tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES
+    ('11000361', 'CONGESTIVE HEART FAILURE', 'CONGESTIVE HEART FAILURE; ATRIAL FIBRILLATION'),
+    ('11000363', 'ACUTE CHOLECYSTITIS', 'ACUTE CHOLECYSTITIS WITH CHOLELITHIASIS, S/P CHOLECYSTECTOMY');
+
+INSERT INTO tbOutPatientHistory (IDNum, Findings, DiagnosisID1) VALUES
+    ('11000365B', 'SEBACEOUS CYST, BACK', 'L72.1'),
+    ('11000367B', 'ANIMAL BITE, LEFT LEG', 'W54');

@@ -107,16 +107,16 @@ void frmDoctorType::Load_Grid() {
         g.Rows(1);
         g.Cols(8);
         for (int r = 1; r < from.Rows() && from.Cols() > 4; ++r) {
-            const std::string type = TypeOfGridRow(r);
+            const std::string type = Layout->TypeOfRow(r);
             const std::string code = rt::Trim(from.TextMatrix(r, 1));
-            if (code.empty() || OrderOfType(type).empty()) continue;
+            if (code.empty() || Layout->OrderOfType(type).empty()) continue;
             const int row = g.Rows();
             g.Rows(row + 1);
             g.TextMatrix(row, colDoctorID, code);
             g.TextMatrix(row, colName, from.TextMatrix(r, 2));
             g.TextMatrix(row, colAmount, from.TextMatrix(r, 3));
             g.TextMatrix(row, colMedicare, from.TextMatrix(r, 4));
-            g.TextMatrix(row, colOrder, OrderOfType(type));
+            g.TextMatrix(row, colOrder, Layout->OrderOfType(type));
             oldType_.push_back(type);
             gridRow_.push_back(r);
         }
@@ -128,7 +128,7 @@ void frmDoctorType::Load_Grid() {
     g.Enabled(true);
     g.DataSource(app::ListTable(rs));
     for (int r = 1; r < g.Rows(); ++r) {
-        oldType_.push_back(TypeOfOrder(rt::Trim(g.TextMatrix(r, colOrder))));
+        oldType_.push_back(Layout->TypeOfOrder(rt::Trim(g.TextMatrix(r, colOrder))));
         gridRow_.push_back(0);
     }
 }
@@ -157,7 +157,7 @@ void frmDoctorType::Grid_Init() {
 void frmDoctorType::ShowRole(int row) {
     ui::ListGrid& g = grdOrder;
     if (row < 1 || row >= g.Rows() || g.Cols() <= colRole) return;
-    const std::string now = TypeOfOrder(rt::Trim(g.TextMatrix(row, colOrder)));
+    const std::string now = Layout->TypeOfOrder(rt::Trim(g.TextMatrix(row, colOrder)));
     const std::string was =
         row - 1 < static_cast<int>(oldType_.size()) ? oldType_[static_cast<std::size_t>(row - 1)] : "";
     std::string text = now.empty() ? std::string("(no role)") : RoleName(now);
@@ -166,20 +166,12 @@ void frmDoctorType::ShowRole(int row) {
     g.TextMatrix(row, colRole, text);
 }
 
-namespace {
-const char* const kTypes[] = {"P", "S", "A", "P2", "S2", "A2", "P3", "S3", "A3", "P4", "S4", "A4"};
-} // namespace
-
 std::string frmDoctorType::TypeOfOrder(const std::string& order) {
-    for (int k = 1; k <= 12; ++k)
-        if (order == std::to_string(k)) return kTypes[k - 1];
-    return {};
+    return app::kFourRolesLayout.TypeOfOrder(order);
 }
 
 std::string frmDoctorType::OrderOfType(const std::string& type) {
-    for (int k = 1; k <= 12; ++k)
-        if (type == kTypes[k - 1]) return std::to_string(k);
-    return {};
+    return app::kFourRolesLayout.OrderOfType(type);
 }
 
 std::string frmDoctorType::RoleName(const std::string& type) {
@@ -205,16 +197,11 @@ std::string frmDoctorType::RoleName(const std::string& type) {
 }
 
 std::string frmDoctorType::TypeOfGridRow(int row) {
-    if (row < 1 || row > 16) return {};
-    static const char kRoles[] = {'P', 'S', 'C', 'A'};
-    const int rank = (row - 1) / 4 + 1;
-    return std::string(1, kRoles[(row - 1) % 4]) + (rank > 1 ? std::to_string(rank) : std::string());
+    return app::kFourRolesLayout.TypeOfRow(row);
 }
 
 int frmDoctorType::GridRowOfType(const std::string& type) {
-    for (int r = 1; r <= 16; ++r)
-        if (TypeOfGridRow(r) == type) return r;
-    return 0;
+    return app::kFourRolesLayout.RowOfType(type);
 }
 
 // The edit box comes over the current cell when its column may be edited.
@@ -274,9 +261,10 @@ void frmDoctorType::cmdUpdate_Click() {
         const std::string doctor = rt::Trim(g.TextMatrix(r, colDoctorID));
         if (doctor.empty()) continue;
         const std::string order = rt::Trim(g.TextMatrix(r, colOrder));
-        const std::string type = TypeOfOrder(order);
+        const std::string type = Layout->TypeOfOrder(order);
         if (type.empty()) {
-            ui::MsgBox("Unable to update. Please enter an order from 1 to 12 for " +
+            ui::MsgBox("Unable to update. Please enter an order from 1 to " + std::to_string(Layout->LastOrder()) +
+                           " for " +
                            rt::Trim(g.TextMatrix(r, colName)) + " (row " + std::to_string(r) + ").",
                        ui::vbExclamation, "MESSAGE");
             return;

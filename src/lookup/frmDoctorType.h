@@ -2,13 +2,14 @@
 // "Update Doctor Type": the order of a claim's doctors. The entry windows set IdNum and GrdDoctors (their
 // doctors grid), show it modally and, after an UPDATE, move their grid's rows to the new places
 // (NewPlaces). "UPDATE" stores, for every doctor listed, the order typed in the "Order" column and the
-// doctor type it stands for (1 P, 2 S, 3 A, 4 P2, ... 12 A4). The "Role" column shows what each order
-// makes of the doctor, and a doctor whose role changes (a physician made a surgeon) is named in a question
-// before anything is stored.
+// doctor type it stands for (1 P, 2 S, 3 A, 4 P2, ... 12 A4; up to 15 A5 for a grid of five ranks). The
+// "Role" column shows what each order makes of the doctor, and a doctor whose role changes (a physician
+// made a surgeon) is named in a question before anything is stored.
 #include <array>
 #include <string>
 #include <vector>
 
+#include "app/DoctorGridLayout.h"
 #include "platform/ui/Ui.h"
 
 namespace lookup {
@@ -36,7 +37,11 @@ public:
 
     // The admission or registration number whose doctors are listed; set by the opener.
     std::string IdNum;
-    // The opener's doctors grid (16 rows of the entry windows' layout). When set, the window lists the
+    // The layout of the opener's doctors grid: which doctor type each of its rows holds, and so how many
+    // order numbers there are (three per rank). Set by the opener with GrdDoctors; the four-roles layout
+    // when not set.
+    const app::DoctorGridLayout* Layout = &app::kFourRolesLayout;
+    // The opener's doctors grid (its rows as Layout gives them). When set, the window lists the
     // physicians, surgeons and anesthesiologists on that grid, typed but not saved ones too; without it, the
     // claim's stored doctors. The window never writes into it.
     ui::EditGrid* GrdDoctors = nullptr;
@@ -54,16 +59,18 @@ public:
     void Grid_Init();
     void Load_Grid();
 
-    // The doctor type an order number stands for ("1" P ... "12" A4); empty for any other text.
+    // The doctor type an order number stands for in the four-roles layout ("1" P ... "12" A4); empty for
+    // any other text.
     static std::string TypeOfOrder(const std::string& order);
-    // The order number of a doctor type ("P" 1 ... "A4" 12); empty for a type without one.
+    // The order number of a doctor type in the four-roles layout ("P" 1 ... "A4" 12); empty for a type
+    // without one.
     static std::string OrderOfType(const std::string& type);
     // A type as the clerk reads it: "S2" is "Surgeon 2", "P" is "Physician 1"; empty for no type.
     static std::string RoleName(const std::string& type);
-    // The doctor type of a row of the entry windows' doctors grid (rows 1 to 16: physician, surgeon,
+    // The doctor type of a row of a four-roles doctors grid (rows 1 to 16: physician, surgeon,
     // cardiologist, anesthesiologist, then the same for ranks 2 to 4).
     static std::string TypeOfGridRow(int row);
-    // The row of the entry windows' doctors grid a doctor type stands for; 0 for none.
+    // The row of a four-roles doctors grid a doctor type stands for; 0 for none.
     static int GridRowOfType(const std::string& type);
 
     enum Column {

@@ -41,15 +41,19 @@ rt::DateTime DateWithTime(rt::DateTime date, rt::DateTime time);
 rt::DateTime RowDate(const std::string& cell, rt::DateTime none);
 bool StartsWithDigit(const std::string& text);
 
-// The grid rows a generation gives the doctors the claim object carries.
+// The grid rows a generation gives the doctors the claim object carries; 0: the grid has no row for that
+// item, which is then left as the claim object holds it.
 struct ClaimDoctorRows {
     int physicians[2];
-    int surgeons[4];
-    int anesthesiologists[4];
+    int surgeons[5];
+    int anesthesiologists[5];
 };
 // Four rows per rank: physician, surgeon, cardiologist, anesthesiologist (the cardiologists and the third
 // and fourth physicians have savers of their own).
 inline constexpr ClaimDoctorRows kRankDoctorRows{{1, 5}, {2, 6, 10, 14}, {4, 8, 12, 16}};
+// Three rows per rank, five ranks: physician, surgeon, anesthesiologist (app::kThreeRolesLayout; the third
+// to fifth physicians have their saver of their own).
+inline constexpr ClaimDoctorRows kThreeRolesDoctorRows{{1, 4}, {2, 5, 8, 11, 14}, {3, 6, 9, 12, 15}};
 
 // The doctors of the grid into the claim object's lists: a line the list has is updated, a missing one
 // added. The name, TIN and accreditation come from the doctors' file by the code (none for a code it does
@@ -69,6 +73,8 @@ void FillClaimDoctors(Window& w, suite::ClaimObject& claim, const ClaimDoctorRow
         item.ServicePerformed = cell(row, 6);
         if (!digitsOnly || rt::Trim(cell(row, 7)).empty() || StartsWithDigit(cell(row, 7)))
             item.DatePerformed = RowDate(cell(row, 7), emptyDate);
+        // A surgeon's date reads as his operation date: both say what the grid shows.
+        item.OperationDate = item.DatePerformed;
         item.ActualPF = rt::CCur(fee(row, 3));
         item.MedicarePF = rt::CCur(fee(row, 4));
         item.PatientPF = rt::CCur(fee(row, 5));
@@ -87,9 +93,11 @@ void FillClaimDoctors(Window& w, suite::ClaimObject& claim, const ClaimDoctorRow
         else
             update(physicians.Item(k), row, physicianReadsDigitsOnly);
     }
-    auto specialists = [&](suite::ClaimSpecialists& list, const int(&places)[4]) {
-        for (int k = 1; k <= 4; ++k) {
+    auto specialists = [&](suite::ClaimSpecialists& list, const int(&places)[5]) {
+        for (int k = 1; k <= 5; ++k) {
             const int row = places[k - 1];
+            // No row beyond the grid's ranks: and none after, as items follow one another.
+            if (row == 0) break;
             doctor.LoadDoctor(rt::Trim(cell(row, 1)));
             if (list.Count() < k)
                 list.Add(k, cell(row, 1), doctor.DoctorName, cell(row, 6), RowDate(cell(row, 7), emptyDate),
@@ -118,7 +126,8 @@ template <class Window> void CopyMemberBoxes(const Window& w, suite::ClaimMember
 // The diagnosis grid's rows 1.. into the claim's diagnoses, every row the grid has.
 void CopyDiagnosisRows(const ui::EditGrid& grid, suite::ClaimDiagnoses& diagnoses);
 
-template <class Window> void LoadSaveInfo(Window& w) {
+// doctorRows: where the window's grid holds the doctors the claim object carries.
+template <class Window> void LoadSaveInfo(Window& w, const ClaimDoctorRows& doctorRows = kRankDoctorRows) {
     suite::ClaimObject& claim = app::ClaimObject();
 
     claim.IDNumber = w.txtPatInfo(0).Text();
@@ -185,7 +194,7 @@ template <class Window> void LoadSaveInfo(Window& w) {
     ch.ActualOR = amount(4, 1);
     ch.ActualOutside = amount(5, 1);
 
-    FillClaimDoctors(w, claim, kRankDoctorRows, true);
+    FillClaimDoctors(w, claim, doctorRows, true);
 
     app::Connection().Execute("Update Medicare..tbMedActual set CaseType = " + db::Quote(w.GetCase()) +
                               " Where IdNum = " + db::Quote(w.IdNum()));

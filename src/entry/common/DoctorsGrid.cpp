@@ -99,6 +99,46 @@ int MiddleListedRow(const std::string& type, Role role, int position) {
     }
 }
 
+bool ThreeRolesRoleOf(const std::string& type, Role& role) {
+    static const char* const surgeons[] = {"S", "S2", "S3", "S4", "S5"};
+    static const char* const anesthesiologists[] = {"A", "A2", "A3", "A4", "A5"};
+    role = Physician;
+    for (const char* t : surgeons)
+        if (type == t) role = Surgeon;
+    for (const char* t : anesthesiologists)
+        if (type == t) role = Anesthesiologist;
+    return true;
+}
+
+int ThreeRolesListedRow(const std::string& type, Role role, int position) {
+    const app::DoctorGridLayout& layout = app::kThreeRolesLayout;
+    static const char letters[] = {'P', 'S', 'C', 'A'};
+    const char letter = letters[role];
+    const std::string first(1, letter);
+    const std::string numbered = first + std::to_string(position);
+    if (position < 1 || position > layout.Ranks()) return 0;
+    // A type naming its rank takes that rank's row.
+    if (position >= 2 && type == numbered) return layout.RowOf(letter, position);
+    switch (role) {
+    case Surgeon:
+        // The third surgeon row also takes a second "S2" (two assistants); an unnumbered surgeon the first
+        // and the fourth row.
+        if (position == 3 && type == "S2") return layout.RowOf('S', 3);
+        return (position == 1 || position == 4) && type == "S" ? layout.RowOf('S', position) : 0;
+    case Anesthesiologist:
+        return (position == 1 || position == 4) && type == "A" ? layout.RowOf('A', position) : 0;
+    case Physician: {
+        // A physician type naming another rank ("P3" listed second) has no row of its own; every other
+        // type takes the row of its position, the fifth included.
+        for (int k = 2; k <= layout.Ranks(); ++k)
+            if (k != position && type == "P" + std::to_string(k)) return 0;
+        return layout.RowOf('P', position);
+    }
+    default:
+        return 0;
+    }
+}
+
 Role InPatientRole(const std::string& type) {
     if (type == "S" || type == "S2" || type == "S3" || type == "S4") return Surgeon;
     if (type == "A" || type == "A2" || type == "A3" || type == "A4") return Anesthesiologist;

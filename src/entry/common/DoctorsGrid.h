@@ -5,12 +5,14 @@
 // window: it reads and writes geDoctors, txtPatInfo, dtpAdm, dtpDcr, optCase, txtDays and the grid's
 // state (doctorEnterDone_).
 #include <cmath>
+#include <algorithm>
 #include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/Components.h"
+#include "app/DoctorGridLayout.h"
 #include "app/DoctorRows.h"
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
@@ -155,6 +157,14 @@ inline constexpr ListedDoctorPlaces kRankPlaces{&roleOf, &RowOfRank};
 bool MiddleRoleOf(const std::string& type, Role& role);
 int MiddleListedRow(const std::string& type, Role role, int position);
 inline constexpr ListedDoctorPlaces kMiddlePlaces{&MiddleRoleOf, &MiddleListedRow};
+// The three-roles grid's places (app::kThreeRolesLayout): "S" to "S5" count as surgeons, "A" to "A5" as
+// anesthesiologists, every other type as a physician (no cardiologist rows). A numbered type takes only
+// the row of its own rank ("S3" only as the third surgeon; a second "S" also as the fourth); any other
+// physician type takes the row of its position. A sixth doctor of a role, or a type out of rank order, has
+// no row: it never writes over the row another doctor of the list owns.
+bool ThreeRolesRoleOf(const std::string& type, Role& role);
+int ThreeRolesListedRow(const std::string& type, Role role, int position);
+inline constexpr ListedDoctorPlaces kThreeRolesPlaces{&ThreeRolesRoleOf, &ThreeRolesListedRow};
 
 template <class Window> void LoadDoctorInfo(Window& w, const ListedDoctorPlaces& places = kRankPlaces) {
     const std::string a = w.IdNum();
@@ -239,23 +249,31 @@ template <class Window> void ConfirmProposedDoctors(Window& w, ProposedDoctors& 
 }
 
 // Every slot is written, a filled or an empty one; a declined row (ConfirmProposedDoctors) as an empty one.
+// The procedures read the slot from the row number by the four-roles layout; a grid of another layout says
+// how many rows its ranks have, after the row.
 template <class Window>
-void SaveDoctorSlots(Window& w, const char* procedure, std::initializer_list<int> rows,
-                     const std::set<int>& declined = {}) {
+void SaveDoctorSlots(Window& w, const char* procedure, const std::vector<int>& rows,
+                     const std::set<int>& declined = {},
+                     const app::DoctorGridLayout& layout = app::kFourRolesLayout) {
     const std::string a = w.txtPatInfo(0).Text();
+    const std::string rowsPerRank =
+        layout.RowsPerRank() == app::kFourRolesLayout.RowsPerRank() ? "" : "," + rt::PlainNumber(layout.RowsPerRank());
     for (int r : rows) {
         const bool empty = declined.count(r) > 0;
         auto cell = [&](int c) { return empty ? std::string() : w.geDoctors.TextMatrix(r, c); };
         const std::string call = std::string(procedure) + db::Quote(a) + "," + db::Quote(cell(1)) + "," +
                                  db::Quote(cell(6)) + "," + db::QuoteDate(savedDate(cell(7))) + "," +
                                  savedAmount(cell(3)) + "," + savedAmount(cell(4)) + "," +
-                                 savedAmount(cell(5)) + "," + rt::PlainNumber(r);
+                                 savedAmount(cell(5)) + "," + rt::PlainNumber(r) + rowsPerRank;
         app::Connection().Execute(call);
     }
 }
 
-template <class Window> void SavePhysician(Window& w) {
-    SaveDoctorSlots(w, "Medicare..Medic_SavePhysicianInfo ", {9, 13});
+// The physicians the claim object does not carry: the third and every later rank of the layout.
+template <class Window> void SavePhysician(Window& w, const app::DoctorGridLayout& layout = app::kFourRolesLayout) {
+    std::vector<int> rows = layout.RowsOfRole('P');
+    rows.erase(rows.begin(), rows.begin() + std::min<std::size_t>(2, rows.size()));
+    SaveDoctorSlots(w, "Medicare..Medic_SavePhysicianInfo ", rows, {}, layout);
 }
 
 template <class Window> void SaveCardiologist(Window& w, const std::set<int>& declined = {}) {
@@ -366,14 +384,15 @@ template <class Window> void geDoctors_LookUp(Window& w) {
 // The doctors the order window renumbered go to the rows of their new types, each with everything his row
 // held (code, name, fees, services, date performed); the other rows stay as they are.
 template <class Window>
-void MoveDoctorRows(Window& w, const std::vector<lookup::frmDoctorType::Place>& places) {
+void MoveDoctorRows(Window& w, const std::vector<lookup::frmDoctorType::Place>& places,
+                    const app::DoctorGridLayout& layout = app::kFourRolesLayout) {
     struct Moved {
         int to;
         std::vector<std::string> cells;
     };
     std::vector<Moved> moved;
     for (const auto& p : places) {
-        const int to = lookup::frmDoctorType::GridRowOfType(p.type);
+        const int to = layout.RowOfType(p.type);
         if (p.gridRow < 1 || p.gridRow >= w.geDoctors.Rows() || to < 1 || to >= w.geDoctors.Rows()) continue;
         Moved m{to, {}};
         for (int c = 1; c < w.geDoctors.Cols(); ++c)
@@ -388,15 +407,19 @@ void MoveDoctorRows(Window& w, const std::vector<lookup::frmDoctorType::Place>& 
 }
 
 // "Update Order": the order window lists the doctors on the grid; after its UPDATE the grid's rows move
-// to their new places. Nothing is read back from the database over what the clerk entered.
-template <class Window> void cmdOrder_Click(Window& w) {
+// to their new places. Nothing is read back from the database over what the clerk entered. The order
+// window reads the grid, and the rows move, by the grid's own layout.
+template <class Window>
+void cmdOrder_Click(Window& w, const app::DoctorGridLayout& layout = app::kFourRolesLayout) {
     auto& order = ui::Forms::Get<lookup::frmDoctorType>();
     order.IdNum = w.IdNum();
     order.GrdDoctors = &w.geDoctors;
+    order.Layout = &layout;
     order.Show(ui::vbModal);
     order.GrdDoctors = nullptr;
+    order.Layout = &app::kFourRolesLayout;
     if (!order.Updated) return;
-    MoveDoctorRows(w, order.NewPlaces);
+    MoveDoctorRows(w, order.NewPlaces, layout);
 }
 
 // "Services": the doctors' service dates of the admission, for the doctors on this grid (the services
@@ -408,20 +431,24 @@ template <class Window> void cmdServicesEntry_Click(Window& w) {
     services.Show(ui::vbModal);
 }
 
-template <class Window> void LoadSavedDoctors(Window& w) {
+// The claim's physicians, surgeons and anesthesiologists into the rows the layout gives them; a doctor of
+// a rank the layout has no row for is not shown.
+template <class Window>
+void LoadSavedDoctors(Window& w, const app::DoctorGridLayout& layout = app::kFourRolesLayout) {
     auto& doctors = app::Shared().ClassMedicareObject->Doctors;
-    auto place = [&w](const suite::ClaimDoctorList& list, Role role, bool operationDate) {
-        // The grid has four rows per role; a fifth doctor of a kind has none.
-        for (int k = 1; k <= list.Count() && k <= 4; ++k) {
+    auto place = [&w, &layout](const suite::ClaimDoctorList& list, char role, bool operationDate) {
+        for (int k = 1; k <= list.Count(); ++k) {
+            const int row = layout.RowOf(role, k);
+            if (row == 0 || row >= w.geDoctors.Rows()) break;
             const suite::ClaimDoctor& d = list.Item(k);
             const rt::Money fees[3] = {d.ActualPF, d.MedicarePF, d.PatientPF};
-            ShowStoredDoctor(w, rowOf(role, k), d.DoctorCode, d.DoctorName, fees, d.ServicePerformed,
+            ShowStoredDoctor(w, row, d.DoctorCode, d.DoctorName, fees, d.ServicePerformed,
                              operationDate ? d.OperationDate : d.DatePerformed);
         }
     };
-    place(doctors.Physicians, Physician, false);
-    place(doctors.Surgeons, Surgeon, true);
-    place(doctors.Anesthesiologists, Anesthesiologist, false);
+    place(doctors.Physicians, 'P', false);
+    place(doctors.Surgeons, 'S', true);
+    place(doctors.Anesthesiologists, 'A', false);
 }
 
 template <class Window> void PlaceAttendingDoctor(Window& w) {
@@ -485,8 +512,9 @@ template <class Window> void PlaceRecordedDoctors(Window& w, bool outPatient) {
 // and the cardiologists through their own procedures), so every row is checked alike and the first text
 // that is no date is named with its row (its doctor's place); a text that is no date would otherwise stop
 // the save halfway with a bare "Type mismatch", or be stored as no date at all.
-template <class Window> bool DoctorDatesValid(Window& w) {
-    for (int row : {1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 4, 8, 12, 16}) {
+template <class Window>
+bool DoctorDatesValid(Window& w, const app::DoctorGridLayout& layout = app::kFourRolesLayout) {
+    for (int row : layout.RowsByRole()) {
         if (row >= w.geDoctors.Rows()) continue;
         const std::string text = rt::Trim(w.geDoctors.TextMatrix(row, 7));
         if (text.empty()) continue;

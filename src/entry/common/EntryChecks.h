@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/DoctorGridLayout.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 
@@ -118,7 +119,8 @@ inline bool RefuseGridCell(ui::EditGrid& grid, int r, int c, const std::string& 
 }
 
 template <class Window> bool RelationshipChosen(Window& w);
-template <class Window> bool DoctorRowsValid(Window& w);
+template <class Window>
+bool DoctorRowsValid(Window& w, const app::DoctorGridLayout& layout = app::kFourRolesLayout);
 
 template <class Window> bool EntryFieldsValid(Window& w) {
     struct Box {
@@ -171,13 +173,16 @@ template <class Window> bool DoctorCodesValid(Window& w) {
 }
 
 // Every doctor code of the grid is a doctor's, and the rows the slot savers write carry a date or none.
-template <class Window> bool DoctorRowsValid(Window& w) {
+// The grid's layout says which rows those are.
+template <class Window> bool DoctorRowsValid(Window& w, const app::DoctorGridLayout& layout) {
     for (int r = 1; r < w.geDoctors.Rows(); ++r) {
         if (rt::Trim(w.geDoctors.TextMatrix(r, 1)).empty()) continue;
         if (DoctorCodeRefused(w, r)) return false;
-        // Every row's date performed: the savers of the physicians 3 and 4 and of the cardiologists
-        // would otherwise store a text that is no date as no date at all.
-        const bool savedBySlot = (r - 1) % 4 == 2 || r == 9 || r == 13; // the others: DoctorDatesValid
+        // Every row's date performed: the savers of the physicians from the third on and of the
+        // cardiologists would otherwise store a text that is no date as no date at all.
+        const char role = layout.RoleOfRow(r);
+        const bool savedBySlot =
+            role == 'C' || (role == 'P' && layout.RankOfRow(r) >= 3); // the others: DoctorDatesValid
         if (savedBySlot && w.geDoctors.Cols() > 7) {
             const std::string date = rt::Trim(w.geDoctors.TextMatrix(r, 7));
             if (RefuseGridCell(w.geDoctors, r, 7, date, DatePerformedProblem(date))) return false;

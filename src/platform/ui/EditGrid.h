@@ -82,6 +82,12 @@ public:
     void TotalColumn(int col, int totalRow, int destCol) { SumColumn(col, totalRow, destCol); }
     void ComputeColumnTotal(int col, int totalRow, int destCol) { SumColumn(col, totalRow, destCol); }
     void ClearCells() { Clear(); }
+    // The suite grid's names for the column and row settings: ColumnType (kind 1 text or code, 2 amount),
+    // ColumnMaxLength, LockColumn, LockRow.
+    void ColumnType(int c, int kind) { ColType(c, kind); }
+    void ColumnMaxLength(int c, int n) { ColMaxLength(c, n); }
+    void LockColumn(int c, bool locked) { ColLocked(c, locked); }
+    void LockRow(int r, bool locked) { RowLocked(r, locked); }
     // Empties every cell below the header row (the header stays).
     void Clear();
     // Removes a row; the rows below move up.
@@ -100,6 +106,9 @@ public:
     Event<> EnterCell;
     Event<> LookUp;
     Event<> AfterEdit;
+    // The suite grid's names for the same events: a key in a cell, a look-up asked in the current cell.
+    Event<int&>& CellKeyPress = KeyPress;
+    Event<>& CellLookUp = LookUp;
 
     // Gestures: a click on a cell (UserClickCell; Click for the left button only), an edit made in a
     // renderer's in-place editor (moves there, replaces the text, commits), a look-up request.

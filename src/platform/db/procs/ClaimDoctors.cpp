@@ -5,6 +5,7 @@
 // A doctor's type is the role letter (P physician, S surgeon, C cardiologist, A anesthesiologist) with
 // the rank after the first ("P", "P2", "P3", "P4"). The claim's doctors are in tbMedDoctors; before the
 // claim is saved, those the benefit computation recorded for the admission (tbMedActualDoctor) stand in.
+#include <cstring>
 #include <string>
 
 #include "platform/db/Engine.h"
@@ -131,21 +132,37 @@ rt::Money amountArg(const ProcArgs& a, std::size_t i) {
 }
 
 // Keeps, replaces or removes the doctor of one slot of the doctors grid. The slot's row number gives the
-// type: rows 4(n-1) + offset are the n-th doctor of the role. A row that is no slot of the role is refused
-// rather than stored under a type that no reader knows.
-Recordset saveSlot(Engine& e, const ProcArgs& a, const char* procedure, char role, int offset) {
-    procsupport::ExpectArguments(a, 8, procedure);
+// type. The grids lay their doctors out in ranks: four rows per rank (physician, surgeon, cardiologist,
+// anesthesiologist; rows 4(n-1) + offset are the n-th doctor of the role, ranks 1 to 4), or, when the
+// optional ninth argument says 3, three rows per rank (physician, surgeon, anesthesiologist; ranks 1 to 5,
+// and no cardiologist). A row that is no slot of the role is refused rather than stored under a type that
+// no reader knows.
+Recordset saveSlot(Engine& e, const ProcArgs& a, const char* procedure, char role) {
+    if (a.size() != 9) procsupport::ExpectArguments(a, 8, procedure);
+    double perRankNumber = 4;
+    if (a.size() == 9 && !Arg(a, 8).IsNull())
+        perRankNumber = Arg(a, 8).AsText() ? rt::Val(rt::Trim(Arg(a, 8).Text())) : Arg(a, 8).ToDouble();
+    if (perRankNumber != 3 && perRankNumber != 4)
+        throw Error(std::string(procedure) + ": a doctors grid has 3 or 4 rows per rank, not " +
+                        rt::PlainNumber(perRankNumber) + ".",
+                    procedure);
+    const int perRank = static_cast<int>(perRankNumber);
+    const char* roles = perRank == 4 ? "PSCA" : "PSA";
+    const int ranks = perRank == 4 ? 4 : 5;
+    const char* place = std::strchr(roles, role);
     std::string idNum = Trimmed(a, 0);
     const rt::Value& rowArg = Arg(a, 7);
     double rowNumber = rowArg.IsNull()   ? 0
                        : rowArg.AsText() ? rt::Val(rt::Trim(rowArg.Text()))
                                          : rowArg.ToDouble();
     int row = static_cast<int>(rowNumber);
-    if (row != rowNumber || row < offset || row > 12 + offset || (row - offset) % 4 != 0)
+    const int offset = place ? static_cast<int>(place - roles) + 1 : 0;
+    if (!place || row != rowNumber || row < offset || row > (ranks - 1) * perRank + offset ||
+        (row - offset) % perRank != 0)
         throw Error(std::string(procedure) + ": row " + rt::PlainNumber(rowNumber) +
                         " is not a slot of this role.",
                     procedure);
-    int rank = (row - offset) / 4 + 1;
+    int rank = (row - offset) / perRank + 1;
     std::string docType = std::string(1, role) + (rank > 1 ? std::to_string(rank) : "");
     std::string code = procsupport::TextArg(a, 1);
     std::string trimmedCode = rt::Trim(code);
@@ -187,22 +204,24 @@ Recordset saveSlot(Engine& e, const ProcArgs& a, const char* procedure, char rol
     return nothing();
 }
 
-// Medicare..Medic_SavePhysicianInfo(admission number, code, services, date, actual, insurer, patient, row).
+// Medicare..Medic_SavePhysicianInfo(admission number, code, services, date, actual, insurer, patient, row
+// [, rows per rank]).
 Recordset SavePhysicianInfo(Engine& e, const ProcArgs& a) {
-    return saveSlot(e, a, "Medic_SavePhysicianInfo", 'P', 1);
+    return saveSlot(e, a, "Medic_SavePhysicianInfo", 'P');
 }
 
 // Medicare..Medic_SaveCardiologistInfo: the same for the cardiologist rows 3, 7, 11, 15.
 Recordset SaveCardiologistInfo(Engine& e, const ProcArgs& a) {
-    return saveSlot(e, a, "Medic_SaveCardiologistInfo", 'C', 3);
+    return saveSlot(e, a, "Medic_SaveCardiologistInfo", 'C');
 }
 
-// The order number (1..12) the doctor-order window shows for a type: P, S, A, then P2, S2, A2 and so on up
-// to A4; null for a type without one (the cardiologists).
+// The order number (1..15) the doctor-order window shows for a type: P, S, A, then P2, S2, A2 and so on up
+// to A5; null for a type without one (the cardiologists).
 const char* kOrderOfType =
     "CASE upper(trim(ifnull(DocType, ''))) WHEN 'P' THEN '1' WHEN 'S' THEN '2' WHEN 'A' THEN '3' "
     "WHEN 'P2' THEN '4' WHEN 'S2' THEN '5' WHEN 'A2' THEN '6' WHEN 'P3' THEN '7' WHEN 'S3' THEN '8' "
-    "WHEN 'A3' THEN '9' WHEN 'P4' THEN '10' WHEN 'S4' THEN '11' WHEN 'A4' THEN '12' END";
+    "WHEN 'A3' THEN '9' WHEN 'P4' THEN '10' WHEN 'S4' THEN '11' WHEN 'A4' THEN '12' "
+    "WHEN 'P5' THEN '13' WHEN 'S5' THEN '14' WHEN 'A5' THEN '15' END";
 
 // Medicare..Medic_GetDoctorType(admission number): the claim's doctors (before the claim is saved, the
 // computation's) with name, actual fee, insurer's share and current order number, by order number.

@@ -408,6 +408,52 @@ TEST_F(DoctorSlots, DoctorInfoGivesTheRolesDoctorsWithTheirMasterData) {
     EXPECT_TRUE(c->Open("Medicare..Medic_DoctorInfo '24000123','A'").IsEOF());
 }
 
+// A grid of three rows per rank (physician, surgeon, anesthesiologist; five ranks) says so after the row:
+// its physicians 3 to 5 sit in rows 7, 10 and 13 and are stored as P3 to P5; the four-rows calls keep
+// their slots.
+TEST_F(DoctorSlots, ThreeRowsPerRankStoresPhysiciansThreeToFiveInTheirOwnSlots) {
+    struct Case {
+        const char* row;
+        const char* perRank;
+        const char* type; // "" refused
+    } cases[] = {
+        {"7", "3", "P3"},  {"10", "3", "P4"}, {"13", "3", "P5"}, {"9", "", "P3"},  {"13", "", "P4"},
+        {"13", "4", "P4"}, {"1", "3", "P"},   {"4", "3", "P2"},  {"16", "3", ""},  {"9", "3", ""},
+        {"2", "3", ""},    {"7", "", ""},     {"10", "", ""},    {"7", "5", ""},   {"7", "'X'", ""},
+    };
+    for (const Case& k : cases) {
+        Seed("DELETE FROM tbMedDoctors");
+        std::string call = std::string("Medicare..Medic_SavePhysicianInfo '24000123','D1','VISIT','03/05/2024',") +
+                           "3000,1200,1800," + k.row + (*k.perRank ? std::string(",") + k.perRank : "");
+        if (!*k.type) {
+            EXPECT_THROW(c->Execute(call), db::Error) << call;
+            EXPECT_TRUE(Slots().empty()) << call;
+            continue;
+        }
+        c->Execute(call);
+        EXPECT_EQ(Slots(), (std::vector<std::string>{std::string(k.type) + "|D1|3000|1200|1800|VISIT|2024-03-05"}))
+            << call;
+    }
+    // The three-rows grid has no cardiologist rows.
+    EXPECT_THROW(c->Execute("Medicare..Medic_SaveCardiologistInfo '24000123','D1','','01/01/1900',0,0,0,3,3"),
+                 db::Error);
+    // An empty code empties the fifth physician's slot as any other.
+    c->Execute("Medicare..Medic_SavePhysicianInfo '24000123','D3','','01/01/1900',0,0,0,13,3");
+    c->Execute("Medicare..Medic_SavePhysicianInfo '24000123','','','12/30/1899',0,0,0,13,3");
+    EXPECT_TRUE(Slots().empty());
+}
+
+// The order window numbers the fifth rank too: P5, S5, A5 are orders 13, 14, 15.
+TEST_F(DoctorSlots, DoctorTypeOrdersReachTheFifthRank) {
+    Seed("INSERT INTO tbMedDoctors (IDNum, DocType, DocCode) VALUES ('24000123', 'A5', 'D1'), "
+         "('24000123', 'P5', 'D3'), ('24000123', 'S4', 'D1')");
+    auto rs = c->Open("Medicare..Medic_GetDoctorType '24000123'");
+    std::vector<std::string> orders;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        orders.push_back(rs.Fields("DoctorID").Text() + ":" + rs.Fields("OrderNum").Text());
+    EXPECT_EQ(orders, (std::vector<std::string>{"D1:11", "D3:13", "D1:15"}));
+}
+
 // --- Diagnoses ------------------------------------------------------------------------------------------
 
 // The call the window sends: the admission number and 30 texts, every value quoted.
