@@ -22,8 +22,9 @@ ReportParameterFrame::ReportParameterFrame(std::string name) : ui::Form(std::mov
 }
 
 std::pair<std::string, std::string> ReportParameterFrame::SplitDescription(const std::string& text) {
+    // No row reads "0": no name and nothing to describe. A text without its "-" is all description.
     const auto dash = text.find('-');
-    if (dash == std::string::npos) return {text, std::string()};
+    if (dash == std::string::npos) return {std::string(), text == "0" ? std::string() : text};
     return {text.substr(dash + 1), text.substr(0, dash)};
 }
 
@@ -70,7 +71,8 @@ void ReportParameterFrame::LoadDescription(ui::Frame& frmDescription, ui::TextBo
     Height(fullHeight);
     frmDescription.Visible(true);
     const auto [name, description] = SplitDescription(app::GetReportDescription(std::to_string(DescriptionType)));
-    frmDescription.Caption(name);
+    // A report without a name keeps the frame's own caption.
+    frmDescription.Caption(name.empty() ? "Report Name" : name);
     txtDescription.Text(description);
 }
 

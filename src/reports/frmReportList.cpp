@@ -423,6 +423,13 @@ frmReportList::frmReportList() : ui::Form("frmReportList") {
     Item("mnuAPerType").Enabled(false);
 }
 
+// An item leaves the menu it hangs under as it goes, so the items go in the reverse of their making: every
+// item before the menu above it (the map alone would take them in name order, a menu before its items).
+frmReportList::~frmReportList() {
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it)
+        items_.erase(*it);
+}
+
 ui::Menu& frmReportList::Add(const std::string& name, const std::string& caption, const std::string& parent) {
     ui::Container& above = parent.empty() ? static_cast<ui::Container&>(*this) : Item(parent);
     auto menu = std::make_unique<ui::Menu>(above, name);

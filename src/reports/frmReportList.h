@@ -21,6 +21,7 @@ namespace reports {
 class frmReportList : public ui::Form {
 public:
     frmReportList();
+    ~frmReportList() override;
 
     // The decorative panel.
     ui::PictureBox Picture1{*this, "Picture1"};

@@ -60,7 +60,8 @@ TEST(ReportFrameTexts, TheDescriptionIsCutAtItsFirstDash) {
     } cases[] = {
         {"Monthly deductions-Daily Medicare", "Daily Medicare", "Monthly deductions"},
         {"Deductions-Aging - by year", "Aging - by year", "Deductions"},
-        {"0", "0", ""},
+        {"0", "", ""},
+        {"Unpaid claims", "", "Unpaid claims"},
         {"-Only a name", "Only a name", ""},
         {"", "", ""},
     };
@@ -94,11 +95,12 @@ TEST_F(ReportFrameTest, TheDescriptionIsReadOnlyWhenTheSettingIsOn) {
     EXPECT_EQ(w.buttons.frmDescription.Caption(), "Aging - By Year");
     EXPECT_EQ(w.buttons.txtDescription.Text(), "Unpaid claims by year of discharge");
     w.Unload();
-    // The number stays for the next opener that does not set it; a report without a row shows "0".
+    // The number stays for the next opener that does not set it; a report without a row keeps the frame's
+    // own caption and shows no text (never the look-up's "0").
     EXPECT_EQ(w.DescriptionType, 9142);
     w.DescriptionType = 9999;
     w.Load();
-    EXPECT_EQ(w.buttons.frmDescription.Caption(), "0");
+    EXPECT_EQ(w.buttons.frmDescription.Caption(), "Report Name");
     EXPECT_EQ(w.buttons.txtDescription.Text(), "");
 }
 
