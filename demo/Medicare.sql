@@ -1396,3 +1396,54 @@ INSERT INTO tbMedActualDoctor (IDNum, DoctorID, ActualPF, UserID, DocType) VALUE
     ('11000363', 'D003', 9000, 'CLERK', 'S'),
     ('11000363', 'D001', 2500, 'CLERK', 'S2'),
     ('11000363', 'D002', 3600, 'CLERK', 'A');
+-- October 2021's claims as the entry window saved them: the patient's address and age on admission, the
+-- condition on discharge, the case, the member on file and how the patient is related to him, and the
+-- computation (hospital and patient shares of each category).
+UPDATE tbMedPatient SET PatientCondition = 'D' WHERE IDNum IN ('21100001', '21100004', '21100005', '21100007', '21100008',
+                                                               '21100012', '21100014');
+UPDATE tbMedPatient SET CaseType = 'O', isPTB = 1, Province = 'METRO MANILA', Relationship = '' WHERE IDNum LIKE '211000__';
+UPDATE tbMedPatient SET Relationship = 'C' WHERE IDNum = '21100012';
+UPDATE tbMedPatient SET Street = '12 P. NOVAL ST.', Barangay = 'SAMPALOC', ZipCode = '1008', Age = '71' WHERE IDNum = '21100001';
+UPDATE tbMedPatient SET Street = '88 DAPITAN ST.', Barangay = 'SAMPALOC', ZipCode = '1008', Age = '79' WHERE IDNum = '21100003';
+UPDATE tbMedPatient SET Street = '5 MAYON ST.', Barangay = 'QUIAPO', ZipCode = '1001', Age = '33' WHERE IDNum = '21100004';
+UPDATE tbMedPatient SET Street = '40 ESPAÑA BLVD.', Barangay = 'SAMPALOC', ZipCode = '1008', Age = '26' WHERE IDNum = '21100005';
+UPDATE tbMedPatient SET Street = '7 BLUMENTRITT ST.', Barangay = 'STA. CRUZ', ZipCode = '1003', Age = '28' WHERE IDNum = '21100007';
+UPDATE tbMedPatient SET Street = '21 ANTIPOLO ST.', Barangay = 'SAMPALOC', ZipCode = '1008', Age = '31' WHERE IDNum = '21100008';
+UPDATE tbMedPatient SET Street = '21 ANTIPOLO ST.', Barangay = 'SAMPALOC', ZipCode = '1008', Age = '0' WHERE IDNum = '21100012';
+UPDATE tbMedPatient SET Street = '2 DAPITAN ST.', Barangay = 'SAMPALOC', ZipCode = '1008', Age = '37' WHERE IDNum = '21100014';
+INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province,
+                         EmployerNum, BirthDate, MemberSex, HospNum, UserID) VALUES
+    ('19-000211001-1', '1', 'ARELLANO', 'CORAZON', 'BAUTISTA', '12 P. NOVAL ST.', 'SAMPALOC', '1008', 'METRO MANILA', '',
+     '1950-02-11 00:00:00.000', 'F', '211001', 'CLERK'),
+    ('19-000211003-3', '1', 'CASTILLO', 'LEONORA', 'DIAZ', '88 DAPITAN ST.', 'SAMPALOC', '1008', 'METRO MANILA', '',
+     '1941-11-05 00:00:00.000', 'F', '211003', 'CLERK'),
+    ('19-000211004-4', '2', 'DOMINGO', 'RAFAEL', 'ESTRADA', '5 MAYON ST.', 'QUIAPO', '1001', 'METRO MANILA', '',
+     '1988-04-19 00:00:00.000', 'M', '211004', 'CLERK'),
+    ('19-000211005-5', '1', 'ESPIRITU', 'MARIBEL', 'FLORES', '40 ESPAÑA BLVD.', 'SAMPALOC', '1008', 'METRO MANILA', '',
+     '1995-09-02 00:00:00.000', 'F', '211005', 'CLERK'),
+    ('19-000211007-7', '1', 'GONZALES', 'ROSARIO', 'HERNANDEZ', '7 BLUMENTRITT ST.', 'STA. CRUZ', '1003', 'METRO MANILA', '',
+     '1993-03-08 00:00:00.000', 'F', '211007', 'CLERK'),
+    ('19-000211008-8', '2', 'IGNACIO', 'TERESA', 'JIMENEZ', '21 ANTIPOLO ST.', 'SAMPALOC', '1008', 'METRO MANILA', '',
+     '1990-06-14 00:00:00.000', 'F', '211008', 'CLERK'),
+    ('19-000211014-4', '1', 'NATIVIDAD', 'GLORIA', 'OCAMPO', '2 DAPITAN ST.', 'SAMPALOC', '1008', 'METRO MANILA', '',
+     '1983-10-10 00:00:00.000', 'F', '211014', 'CLERK');
+INSERT INTO tbMedRelationship (IDNum, Membernumber, Relationship) VALUES
+    ('21100001', '19-000211001-1', ''), ('21100003', '19-000211003-3', ''), ('21100004', '19-000211004-4', ''),
+    ('21100005', '19-000211005-5', ''), ('21100007', '19-000211007-7', ''), ('21100008', '19-000211008-8', ''),
+    ('21100012', '19-000211008-8', 'C'), ('21100014', '19-000211014-4', '');
+INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOthers, MedOR, isPTB, PackageID, ActualRoomBoard,
+                         ActualDrug, ActualOthers, ActualOR, PatientKind, PatRoomBoard, PatDrug, PatOthers, PatOR, CaseType,
+                         LastComputed) VALUES
+    ('21100001', 'CLERK', '211001', 3000, 3600, 1100, 0, 'Y', '1', 3000, 4100, 1100, 0, 1, 0, 500, 0, 0, 'O', '2021-10-09 10:00:00.000'),
+    ('21100003', 'CLERK', '211003', 2400, 3900, 900, 0, 'Y', '1', 2400, 4300, 900, 0, 1, 0, 400, 0, 0, 'O', '2021-10-15 10:00:00.000'),
+    ('21100004', 'CLERK', '211004', 1200, 1500, 600, 0, 'Y', '1', 1200, 1700, 600, 0, 1, 0, 200, 0, 0, 'O', '2021-10-14 10:00:00.000'),
+    ('21100005', 'CLERK', '211005', 1800, 2600, 900, 6000, 'Y', '1', 1800, 2900, 900, 6000, 1, 0, 300, 0, 0, 'O', '2021-10-16 10:00:00.000'),
+    ('21100007', 'CLERK', '211007', 1800, 1900, 700, 0, 'Y', '1', 1800, 2100, 700, 0, 1, 0, 200, 0, 0, 'O', '2021-10-15 10:00:00.000'),
+    ('21100008', 'CLERK', '211008', 2400, 3100, 900, 9000, 'Y', '1', 2400, 3400, 900, 9000, 1, 0, 300, 0, 0, 'O', '2021-10-24 10:00:00.000'),
+    ('21100012', 'CLERK', '211012', 1800, 600, 500, 0, 'Y', '1', 1800, 600, 500, 0, 1, 0, 0, 0, 0, 'O', '2021-10-24 10:00:00.000'),
+    ('21100014', 'CLERK', '211014', 2400, 2800, 1500, 0, 'Y', '1', 2400, 3000, 1500, 0, 1, 0, 200, 0, 0, 'O', '2021-10-03 10:00:00.000');
+INSERT INTO tbMedComputedLog (IDNum, UserID, Remarks, TransDate) VALUES
+    ('21100001', 'CLERK', 'Computed!', '2021-10-09 10:00:00.000'), ('21100003', 'CLERK', 'Computed!', '2021-10-15 10:00:00.000'),
+    ('21100004', 'CLERK', 'Computed!', '2021-10-14 10:00:00.000'), ('21100005', 'CLERK', 'Computed!', '2021-10-16 10:00:00.000'),
+    ('21100007', 'CLERK', 'Computed!', '2021-10-15 10:00:00.000'), ('21100008', 'CLERK', 'Computed!', '2021-10-24 10:00:00.000'),
+    ('21100012', 'CLERK', 'Computed!', '2021-10-24 10:00:00.000'), ('21100014', 'CLERK', 'Computed!', '2021-10-03 10:00:00.000');

@@ -162,7 +162,8 @@ TEST_F(ReceivedDates, ViewModeListsTransmittedAndUntransmittedClaimsOfAPeriod) {
     w.dtpDate4.Value(rt::DateTime::FromParts(2011, 3, 31));
     w.cmbMedType2.ListIndex(0);
     w.cmdSearch2_Click();
-    EXPECT_EQ(Column(w.grdUntransmit, 1), (std::vector<std::string>{"11000234"}));
+    // March 2011's two saved claims that were never transmitted.
+    EXPECT_EQ(Column(w.grdUntransmit, 1), (std::vector<std::string>{"11000361", "11000234"}));
 }
 
 // The main window's "View Transmitted Claims", "By Batch" and "TB-DOTS Transmittal Report" open them.
