@@ -52,7 +52,7 @@ void Gather(benchmark::State& state) {
             state.counters["statements"] = static_cast<double>(count.statements());
         }
         state.counters["ms"] = runs ? total / static_cast<double>(runs) : 0;
-        std::printf("\n%02d/%d over %ld admissions: %.1f ms a gathering; first cause \"%s\" %s/%s\n", month, year,
+        std::printf("\nSummary: %02d/%d over %ld admissions: %.1f ms a gathering; first cause \"%s\" %s/%s\n", month, year,
                     size, runs ? total / static_cast<double>(runs) : 0, w.geConfinement.TextMatrix(1, 1).c_str(),
                     w.geConfinement.TextMatrix(1, 2).c_str(), w.geConfinement.TextMatrix(1, 3).c_str());
         ui::Forms::Reset();
