@@ -6,6 +6,7 @@
 
 #include "app/Shared.h"
 #include "print/frmView.h"
+#include "reports/MainWindowReportFixture.h"
 #include "reports/ReportFixture.h"
 #include "reports/frmReportList.h"
 #include "reports/frmReportOthers.h"
@@ -15,28 +16,7 @@
 namespace reportstest {
 namespace {
 
-class ReportsRoadTest : public ReportFixture<shell::frmMedicare> {
-protected:
-    void SetUp() override {
-        ReportFixture::SetUp();
-        shell::RegisterWindows(); // the fixture emptied the catalogue
-    }
-    void TearDown() override {
-        reports::frmReportList::SetMenuRights(nullptr);
-        ReportFixture::TearDown();
-    }
-    // The main window as start-up leaves it for the signed-in user.
-    shell::frmMedicare& StartUp() {
-        auto& rights = shell::UserSettings();
-        rights.Initialize_MenuVisibility();
-        rights.Load_MenuSetting();
-        rights.Initialize_Menu();
-        rights.Load_UserSetting();
-        auto& f = Window();
-        f.Show();
-        return f;
-    }
-};
+using ReportsRoadTest = MainWindowReportFixture;
 
 TEST_F(ReportsRoadTest, DailyDeductionsFromTheMainWindowToTheReport) {
     auto& main = StartUp();

@@ -11,7 +11,7 @@
 
 #include "platform/qt/ReportPainter.h"
 #include "platform/report/Report.h"
-#include "reports/ReportFixture.h"
+#include "reports/MainWindowReportFixture.h"
 #include "reports/frmReportList.h"
 #include "shell/UserSetting.h"
 #include "shell/frmMedicare.h"
@@ -19,26 +19,8 @@
 
 namespace statisticstest {
 
-class StatisticsRoadTest : public reportstest::ReportFixture<shell::frmMedicare> {
+class StatisticsRoadTest : public reportstest::MainWindowReportFixture {
 protected:
-    void SetUp() override {
-        ReportFixture::SetUp();
-        shell::RegisterWindows(); // the fixture emptied the catalogue
-    }
-    void TearDown() override {
-        reports::frmReportList::SetMenuRights(nullptr);
-        ReportFixture::TearDown();
-    }
-    shell::frmMedicare& StartUp() {
-        auto& rights = shell::UserSettings();
-        rights.Initialize_MenuVisibility();
-        rights.Load_MenuSetting();
-        rights.Initialize_Menu();
-        rights.Load_UserSetting();
-        auto& f = Window();
-        f.Show();
-        return f;
-    }
     // The text of the report's pages as printed.
     std::string PrintedText(report::Report& r, const std::string& name) {
         static int argc = 1;
