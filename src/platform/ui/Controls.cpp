@@ -1085,17 +1085,43 @@ bool DatePicker::UserSetValue(rt::DateTime v) {
     Value(v);
     return true;
 }
+namespace {
+// The same day and time of day some months later or earlier, the day held within the month it lands in.
+rt::DateTime MonthsLater(rt::DateTime v, int months) {
+    static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int index = v.Year() * 12 + (v.Month() - 1) + months;
+    const int year = index / 12, month = index % 12 + 1;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    const int last = lengths[month - 1] + (month == 2 && leap ? 1 : 0);
+    const rt::DateTime day = rt::DateTime::FromParts(year, month, std::min(v.Day(), last));
+    return rt::DateTime::FromMilliseconds(day.Milliseconds() + (v.Milliseconds() - v.DatePart().Milliseconds()));
+}
+} // namespace
+
+int DatePicker::TypedFields() const {
+    if (s_.format == dtpTime) return 0;
+    if (s_.format != dtpCustom || s_.customFormat.empty()) return 3;
+    const std::string& f = s_.customFormat;
+    // A custom format that shows no year (a time-only picker) keeps the native editing of its fields.
+    if (f.find('y') == std::string::npos) return 0;
+    if (f.find('d') != std::string::npos) return 3;
+    return f.find('M') != std::string::npos ? 2 : 1;
+}
 bool DatePicker::DefaultKeyDown(int keyCode, int) {
     if (keyCode != vbKeyUp && keyCode != vbKeyDown) return false;
-    rt::DateTime next = s_.value.AddDays(keyCode == vbKeyUp ? 1 : -1);
+    // The arrows step the smallest part the picker shows: a year picker a year, a month picker a month.
+    const int step = keyCode == vbKeyUp ? 1 : -1;
+    rt::DateTime next;
+    switch (TypedFields()) {
+    case 1: next = MonthsLater(s_.value, 12 * step); break;
+    case 2: next = MonthsLater(s_.value, step); break;
+    default: next = s_.value.AddDays(step); break;
+    }
     if (next >= s_.minDate && next.DatePart() <= s_.maxDate.DatePart()) Value(next);
     return true;
 }
 bool DatePicker::TakesTypedDate() const {
-    if (s_.format == dtpTime) return false;
-    if (s_.format != dtpCustom || s_.customFormat.empty()) return true;
-    // A custom format that shows no day (a time-only picker) keeps the native editing of its fields.
-    return s_.customFormat.find('d') != std::string::npos && s_.customFormat.find('y') != std::string::npos;
+    return TypedFields() > 0;
 }
 bool DatePicker::DefaultKeyPress(int a) {
     if (!TakesTypedDate() || !Usable()) return false;
@@ -1107,10 +1133,13 @@ bool DatePicker::DefaultKeyPress(int a) {
     const bool digit = a >= '0' && a <= '9';
     const bool slash = a == '/' || a == '-';
     if (!digit && !slash) return false;
+    // The parts typed are those the picker shows, in the order month, day, year: a year picker takes
+    // "2013", a month picker "032013" or "3/2013".
+    const int fields = TypedFields();
     const auto slashes = std::count(typed_.begin(), typed_.end(), '/');
     if (slash) {
-        // A separator ends the month or the day; a second one in a row, or a third, is not a date.
-        if (typed_.empty() || typed_.back() == '/' || slashes >= 2) {
+        // A separator ends the month or the day; one in a row, or one more than the parts, is not a date.
+        if (typed_.empty() || typed_.back() == '/' || slashes >= fields - 1) {
             typed_.clear();
             return true;
         }
@@ -1119,14 +1148,13 @@ bool DatePicker::DefaultKeyPress(int a) {
     }
     typed_ += static_cast<char>(a);
 
-    std::string m, d, y;
+    std::vector<std::string> parts;
     if (slashes == 0) {
-        if (typed_.size() < 8) return true;
-        m = typed_.substr(0, 2);
-        d = typed_.substr(2, 2);
-        y = typed_.substr(4, 4);
+        if (typed_.size() < std::size_t(2 * (fields - 1) + 4)) return true;
+        for (int i = 0; i < fields - 1; ++i) parts.push_back(typed_.substr(2 * i, 2));
+        parts.push_back(typed_.substr(2 * (fields - 1), 4));
     } else {
-        std::vector<std::string> parts{""};
+        parts.emplace_back();
         for (char ch : typed_) {
             if (ch == '/')
                 parts.emplace_back();
@@ -1134,21 +1162,23 @@ bool DatePicker::DefaultKeyPress(int a) {
                 parts.back() += ch;
         }
         // The month and the day have at most two digits: anything longer is no date.
-        if (parts[0].size() > 2 || (parts.size() > 1 && parts[1].size() > 2)) {
-            typed_.clear();
-            return true;
+        for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+            if (parts[i].size() > 2) {
+                typed_.clear();
+                return true;
+            }
         }
-        if (parts.size() < 3 || parts[2].size() < 4) return true;
-        m = parts[0];
-        d = parts[1];
-        y = parts[2];
+        if (parts.size() < std::size_t(fields) || parts.back().size() < 4) return true;
     }
     typed_.clear();
-    const int month = std::stoi(m), day = std::stoi(d), year = std::stoi(y);
+    // A part the picker does not show keeps what the picker holds; the day is held within the month.
+    const int year = std::stoi(parts.back());
+    const int month = fields >= 2 ? std::stoi(parts[0]) : s_.value.Month();
     static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12 || year < 1) return true;
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     const int last = lengths[month - 1] + (month == 2 && leap ? 1 : 0);
+    const int day = fields == 3 ? std::stoi(parts[1]) : std::min(s_.value.Day(), last);
     if (day < 1 || day > last) return true;
     // The time of day the picker holds stays: only the day is typed.
     const rt::DateTime typed = rt::DateTime::FromMilliseconds(

@@ -482,6 +482,8 @@ public:
     // date is taken when its year is complete; a day that does not exist, or one outside MinDate..MaxDate,
     // is refused whole and the picker keeps its value. Backspace takes back the last character typed.
     bool DefaultKeyPress(int keyAscii) override;
+    // A year picker ("yyyy") takes "2013" and a month picker ("MM/yyyy") "032013" or "3/2013" the same way,
+    // keeping the parts it does not show; Up and Down step the smallest part it shows.
     bool TakesTypedDate() const;
     const std::string& TypedSoFar() const { return typed_; }
     void BeforeLosingFocus() override { typed_.clear(); }
@@ -492,6 +494,8 @@ public:
     static std::string FormatDate(rt::DateTime v, std::string_view format);
 
 private:
+    // The parts a clerk types: 3 (month, day, year), 2 (month, year), 1 (year), 0 (none: a time picker).
+    int TypedFields() const;
     struct State {
         rt::DateTime value;
         rt::DateTime minDate;

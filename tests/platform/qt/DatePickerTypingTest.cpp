@@ -76,4 +76,69 @@ TEST_F(DatePickerTyping, TheTimeStaysAndTimeOnlyPickersAreNotReadAsDates) {
     EXPECT_TRUE(f.dtpBirthDate.TakesTypedDate());
 }
 
+// A picker that shows only the year, or the month and the year, takes those parts typed the same way and
+// keeps the ones it does not show; its arrows step the part it shows.
+TEST_F(DatePickerTyping, YearAndMonthPickersTakeTheirPartsTyped) {
+    struct Case {
+        const char* format;
+        const char* typed;
+        const char* kept; // MM/dd/yyyy the picker holds afterwards
+    } cases[] = {
+        {"yyyy", "2013", "05/31/2013"},
+        {"yyyy", "201", "05/31/1980"},         // not complete: nothing taken yet
+        {"yyyy", "20\b13", "05/31/1980"},      // Backspace: "213" is not a year yet
+        {"yyyy", "2/013", "05/31/1980"},       // a year picker has no separator
+        {"yyyy", "2100", "05/31/1980"},        // after the last day the picker allows
+        {"MM/yyyy", "032013", "03/31/2013"},
+        {"MM/yyyy", "3/2013", "03/31/2013"},
+        {"MM/yyyy", "022013", "02/28/2013"},   // the day held within the shorter month
+        {"MM/yyyy", "022012", "02/29/2012"},
+        {"MM/yyyy", "132013", "05/31/1980"},   // no such month
+        {"MM/yyyy", "3/1/2013", "05/31/1980"}, // a month picker has no day
+    };
+    frmSample& f = ShowSample();
+    auto* edit = Widget<QDateTimeEdit>(f.dtpBirthDate);
+    ASSERT_NE(edit, nullptr);
+    f.dtpBirthDate.MaxDate(rt::DateTime::FromParts(2099, 12, 31));
+    f.dtpBirthDate.Format(ui::dtpCustom);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.typed);
+        f.dtpBirthDate.CustomFormat(c.format);
+        EXPECT_TRUE(f.dtpBirthDate.TakesTypedDate());
+        f.dtpBirthDate.Value(rt::DateTime::FromParts(1980, 5, 31));
+        edit->setFocus();
+        QCoreApplication::processEvents();
+        for (const char* p = c.typed; *p; ++p) {
+            if (*p == '\b')
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(edit, QString(QChar(*p)));
+        }
+        EXPECT_EQ(rt::Format(f.dtpBirthDate.Value(), "mm/dd/yyyy"), c.kept);
+        f.txtLastName.SetFocus();
+        QCoreApplication::processEvents();
+    }
+
+    struct Step {
+        const char* format;
+        int key;
+        const char* kept;
+    } steps[] = {
+        {"yyyy", Qt::Key_Up, "05/31/1981"},
+        {"yyyy", Qt::Key_Down, "05/31/1979"},
+        {"MM/yyyy", Qt::Key_Up, "06/30/1980"},
+        {"MM/yyyy", Qt::Key_Down, "04/30/1980"},
+        {"MM/dd/yyyy", Qt::Key_Up, "06/01/1980"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.format);
+        f.dtpBirthDate.CustomFormat(s.format);
+        f.dtpBirthDate.Value(rt::DateTime::FromParts(1980, 5, 31));
+        edit->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(edit, Qt::Key(s.key));
+        EXPECT_EQ(rt::Format(f.dtpBirthDate.Value(), "mm/dd/yyyy"), s.kept);
+    }
+}
+
 } // namespace
