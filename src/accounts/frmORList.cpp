@@ -94,15 +94,10 @@ frmORList::frmORList() : ui::Form("frmORList") {
 void frmORList::Form_Load() {
     Height(7425);
     if (app::Shared().isAllowShowReportDescription) {
-        // A description without its "-" (or none, "0") is shown whole under the design caption.
-        const std::string text = app::GetReportDescription(std::to_string(DescriptionType));
-        const auto dash = text.find('-');
-        if (dash == std::string::npos) {
-            txtDescription.Text(text == "0" ? std::string() : text);
-        } else {
-            frmDescription.Caption(text.substr(dash + 1));
-            txtDescription.Text(text.substr(0, dash));
-        }
+        // Name and description read apart, each whole; a report without a name keeps the design caption.
+        const auto text = app::GetReportNameAndDescription(std::to_string(DescriptionType));
+        if (!text.name.empty()) frmDescription.Caption(text.name);
+        txtDescription.Text(text.description);
     }
     LayOutList();
     LayOutDetails();

@@ -112,6 +112,13 @@ std::string GetEmployeeName(const std::string& employeeId);
 std::string GetUserInitial();
 // Description + "-" + Name of a report; "0" when the report has no row.
 std::string GetReportDescription(const std::string& reportNumber);
+// A report's name and description as stored, each whole (either may hold a "-"); empty where the report
+// has no row or the column is empty.
+struct ReportText {
+    std::string name;
+    std::string description;
+};
+ReportText GetReportNameAndDescription(const std::string& reportNumber);
 // Whether the signed-in user holds the menu right.
 bool HasUserMenuSetting(const std::string& menuId);
 

@@ -38,6 +38,14 @@ std::string GetReportDescription(const std::string& reportNumber) {
     return rs.Fields("Description").Text() + "-" + rs.Fields("Name").Text();
 }
 
+ReportText GetReportNameAndDescription(const std::string& reportNumber) {
+    auto rs = Connection().Open("Select IsNull(Name,'') Name, IsNull(Description,'') Description From "
+                                "Medicare..tbReportsDescription Where ReportID = " +
+                                db::Quote(reportNumber));
+    if (rs.IsEOF()) return {};
+    return {rs.Fields("Name").Text(), rs.Fields("Description").Text()};
+}
+
 bool HasUserMenuSetting(const std::string& menuId) {
     return !Connection()
                 .Open("Select * from Medicare..tbMedUserSetting where EmployeeID = " +

@@ -21,13 +21,6 @@ ReportParameterFrame::ReportParameterFrame(std::string name) : ui::Form(std::mov
     KeyPreview(true);
 }
 
-std::pair<std::string, std::string> ReportParameterFrame::SplitDescription(const std::string& text) {
-    // No row reads "0": no name and nothing to describe. A text without its "-" is all description.
-    const auto dash = text.find('-');
-    if (dash == std::string::npos) return {std::string(), text == "0" ? std::string() : text};
-    return {text.substr(dash + 1), text.substr(0, dash)};
-}
-
 std::string ReportParameterFrame::DateText(rt::DateTime d) {
     return rt::Format(d, "MM/dd/yyyy");
 }
@@ -70,10 +63,11 @@ void ReportParameterFrame::LoadDescription(ui::Frame& frmDescription, ui::TextBo
     }
     Height(fullHeight);
     frmDescription.Visible(true);
-    const auto [name, description] = SplitDescription(app::GetReportDescription(std::to_string(DescriptionType)));
+    // Name and description are read apart: either may hold a "-", so the joined text cannot be cut back.
+    const auto text = app::GetReportNameAndDescription(std::to_string(DescriptionType));
     // A report without a name keeps the frame's own caption.
-    frmDescription.Caption(name.empty() ? "Report Name" : name);
-    txtDescription.Text(description);
+    frmDescription.Caption(text.name.empty() ? "Report Name" : text.name);
+    txtDescription.Text(text.description);
 }
 
 void ReportParameterFrame::FillMemberTypes(ui::ComboBox& cmbType) {

@@ -44,10 +44,6 @@ public:
     // The ReportID of the report's row in Medicare..tbReportsDescription (0 until an opener sets it).
     int16_t DescriptionType = 0;
 
-    // The description text ("description-name") cut at its first "-": the name (the frame's caption)
-    // and the description (the text box). A text without "-" is all name and no description.
-    static std::pair<std::string, std::string> SplitDescription(const std::string& text);
-
     // A date as the procedures and viewers take it: "mm/dd/yyyy".
     static std::string DateText(rt::DateTime d);
     static std::string DateText(const ui::DatePicker& picker);

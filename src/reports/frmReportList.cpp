@@ -1,5 +1,6 @@
 #include "reports/frmReportList.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -24,10 +25,17 @@ std::function<void()>& MenuRights() {
     return apply;
 }
 
-// A window of another area or of the report windows, by its name, with its properties set first.
+// A window of another area or of the report windows, by its name, with its properties set first. A report
+// window opened without a description shows none, never the one it showed for the item opened before.
 Command Open(std::string name, Props props = {}, std::function<void(ui::Form&)> prepare = {}) {
-    return [name = std::move(name), props = std::move(props), prepare = std::move(prepare)] {
-        app::ShowWindowByName(name, props, prepare);
+    const bool described =
+        std::any_of(props.begin(), props.end(), [](const auto& p) { return p.first == "DescriptionType"; });
+    return [name = std::move(name), props = std::move(props), prepare = std::move(prepare), described] {
+        app::ShowWindowByName(name, props, [&](ui::Form& f) {
+            if (auto* report = dynamic_cast<ReportParameterFrame*>(&f); report && !described)
+                report->DescriptionType = 0;
+            if (prepare) prepare(f);
+        });
     };
 }
 
@@ -42,7 +50,7 @@ Command PaymentStatus(int description, int type, std::optional<bool> updated = {
 // lays it out for this report, never for the one it showed last.
 struct OthersOpening {
     int16_t Type;
-    int16_t Description = -1; // -1: not set
+    int16_t Description = -1; // -1: none, the window shows no description
     std::vector<std::pair<const char*, bool>> Shows = {};
     const char* Caption = nullptr;
     const char* PatientType = nullptr;
@@ -51,7 +59,7 @@ Command Others(OthersOpening o) {
     return [o = std::move(o)] {
         auto& w = ui::Forms::Get<frmReportOthers>();
         w.ReportType = o.Type;
-        if (o.Description >= 0) w.DescriptionType = o.Description;
+        w.DescriptionType = o.Description >= 0 ? o.Description : int16_t(0);
         if (o.PatientType) w.PatientType = o.PatientType;
         for (const auto& [name, visible] : o.Shows)
             if (ui::Control* c = w.FindControl(name)) c->Visible(visible);

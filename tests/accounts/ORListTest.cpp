@@ -145,3 +145,17 @@ TEST_F(OREntryTest, OkOnlyWithANumber) {
 }
 
 } // namespace
+
+namespace {
+
+// With the descriptions shown, the window shows the report's name and its description each whole.
+TEST_F(ORListTest, TheReportsNameAndDescriptionAreShownWhole) {
+    Seed("UPDATE tbReportsDescription SET Description = 'Receipts of the insurer - each with the claims it paid' "
+         "WHERE ReportID = 29");
+    app::Shared().isAllowShowReportDescription = true;
+    auto& w = Open(2);
+    EXPECT_EQ(w.frmDescription.Caption(), "Payment Register");
+    EXPECT_EQ(w.txtDescription.Text(), "Receipts of the insurer - each with the claims it paid");
+}
+
+} // namespace

@@ -313,6 +313,42 @@ TEST_F(ReportListTest, BlankClaimForm2FollowsTheFormsDate) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// A report opened without a description of its own shows none: never the name and description of the
+// report the same window showed before (the logbook after the payment summary, the deductions of every
+// patient after those of the in-patients).
+TEST_F(ReportListTest, AReportWithoutADescriptionNeverShowsTheOneBefore) {
+    app::Shared().isAllowShowReportDescription = true;
+    auto& w = Window();
+    w.Load();
+    struct Step {
+        const char* item;
+        const char* window;
+        const char* caption;
+        bool described;
+    } steps[] = {
+        {"mnuPaymentSummaryPHIC", "frmReportOthers", "PHIC Summary of Payment", true},
+        {"mnuDailyClaimsLogbook", "frmReportOthers", "Report Name", false},
+        {"mnuDedInpatient", "frmReportOthersNew", "Deductions/Claims Detailed - In-Patient", true},
+        {"mnuMedDedClaims", "frmReportOthersNew", "Report Name", false},
+    };
+    for (const Step& c : steps) {
+        SCOPED_TRACE(c.item);
+        bool shown = false;
+        desk.OnModal(c.window, [&](ui::Form& f) {
+            shown = true;
+            auto* frame = dynamic_cast<ui::Frame*>(f.FindControl("frmDescription"));
+            auto* text = dynamic_cast<ui::TextBox*>(f.FindControl("txtDescription"));
+            ASSERT_TRUE(frame && text);
+            EXPECT_EQ(frame->Caption(), c.caption);
+            EXPECT_EQ(text->Text().empty(), !c.described) << text->Text();
+            f.Unload();
+        });
+        w.Item(c.item).Click();
+        EXPECT_TRUE(shown);
+    }
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 // The logbook window is laid out for the report it is opened for, whichever report it showed before.
 TEST_F(ReportListTest, TheLogbookWindowIsLaidOutForTheReportItIsOpenedFor) {
     auto& w = Window();

@@ -52,26 +52,6 @@ public:
 
 class ReportFrameTest : public reportstest::ReportFixture<frmProbeReport> {};
 
-TEST(ReportFrameTexts, TheDescriptionIsCutAtItsFirstDash) {
-    struct Case {
-        const char* text;
-        const char* name;
-        const char* description;
-    } cases[] = {
-        {"Monthly deductions-Daily Medicare", "Daily Medicare", "Monthly deductions"},
-        {"Deductions-Aging - by year", "Aging - by year", "Deductions"},
-        {"0", "", ""},
-        {"Unpaid claims", "", "Unpaid claims"},
-        {"-Only a name", "Only a name", ""},
-        {"", "", ""},
-    };
-    for (const auto& c : cases) {
-        const auto [name, description] = ReportParameterFrame::SplitDescription(c.text);
-        EXPECT_EQ(name, c.name) << c.text;
-        EXPECT_EQ(description, c.description) << c.text;
-    }
-}
-
 TEST(ReportFrameTexts, DatesAndArgumentsAsTheServerTakesThem) {
     EXPECT_EQ(ReportParameterFrame::DateText(rt::DateTime::FromParts(2024, 3, 5, 14, 2)), "03/05/2024");
     EXPECT_EQ(ReportParameterFrame::Arguments({"03/01/2024", "O'NEIL", ""}), "'03/01/2024','O''NEIL',''");
@@ -102,6 +82,39 @@ TEST_F(ReportFrameTest, TheDescriptionIsReadOnlyWhenTheSettingIsOn) {
     w.Load();
     EXPECT_EQ(w.buttons.frmDescription.Caption(), "Report Name");
     EXPECT_EQ(w.buttons.txtDescription.Text(), "");
+}
+
+// The name and the description are each shown whole, a "-" in either included (the demo's own
+// "Deductions/Claims Detailed - In-Patient" with "in-patient" in its description).
+TEST_F(ReportFrameTest, TheNameAndTheDescriptionAreShownWholeDashesAndAll) {
+    Seed("INSERT INTO tbReportsDescription (ReportID, Name, Description) VALUES "
+         "(9150, 'Deductions/Claims Detailed - In-Patient', 'The insurer''s deductions of each in-patient claim'), "
+         "(9151, 'Daily Census', 'Out-patients seen on the day'), "
+         "(9152, NULL, 'Unpaid claims'), "
+         "(9153, 'Aging - By Year', NULL), "
+         "(9154, '0', '0')");
+    struct Case {
+        int16_t report;
+        const char* caption;
+        const char* text;
+    } cases[] = {
+        {9150, "Deductions/Claims Detailed - In-Patient", "The insurer's deductions of each in-patient claim"},
+        {9151, "Daily Census", "Out-patients seen on the day"},
+        {9152, "Report Name", "Unpaid claims"},
+        {9153, "Aging - By Year", ""},
+        {9154, "0", "0"}, // stored texts are shown as stored
+        {9999, "Report Name", ""},
+    };
+    app::Shared().isAllowShowReportDescription = true;
+    auto& w = Window();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        w.DescriptionType = c.report;
+        w.Load();
+        EXPECT_EQ(w.buttons.frmDescription.Caption(), c.caption);
+        EXPECT_EQ(w.buttons.txtDescription.Text(), c.text);
+        w.Unload();
+    }
 }
 
 TEST_F(ReportFrameTest, TheMemberTypeIsPickedNeverTyped) {
