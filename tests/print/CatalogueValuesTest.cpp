@@ -41,7 +41,8 @@ protected:
 
 // The insurer's payments of 2023-2024, summed by member type: NAVARRO's 1,450.00 (SELF-EMPLOYED), MENDOZA's
 // 4,500.00 (SSS-RETIREE), and under SSS PASCUAL's 12,500.00 with the payments of the demo receipts OR-900101
-// and OR-900202 (tax withheld on those).
+// and OR-900202 (tax withheld on those). A payment is stored net of its tax: the amount before tax is the
+// payment and its tax, and the net is the payment itself.
 TEST_F(CatalogueValues, PaymentSummaryTotalsThePaymentsByMemberType) {
     auto& v = Window();
     v.WhatReport = 33;
@@ -52,7 +53,7 @@ TEST_F(CatalogueValues, PaymentSummaryTotalsThePaymentsByMemberType) {
     EXPECT_TRUE(Has(text, "SAN LORENZO RUIZ GENERAL HOSPITAL")) << text;
     EXPECT_TRUE(Has(text, "SELF-EMPLOYED +1 +1,450.00")) << text;
     EXPECT_TRUE(Has(text, "SSS-RETIREE +1 +4,500.00")) << text;
-    EXPECT_TRUE(Has(text, "TOTAL \\(3 member type\\(s\\)\\) +6 +39,602.00 +248.00 +39,354.00")) << text;
+    EXPECT_TRUE(Has(text, "TOTAL \\(3 member type\\(s\\)\\) +6 +39,850.00 +248.00 +39,602.00")) << text;
     EXPECT_TRUE(Has(text, "Page 1 of 1")) << text;
 }
 
@@ -95,6 +96,17 @@ TEST_F(CatalogueValues, PaymentSummaryOfOneReceiptListsItsClaims) {
     const std::string text = Pdf(v, "PaymentORSummary");
     EXPECT_TRUE(Has(text, "23004410 .* OR-884512 .* 12,500.00")) << text;
     EXPECT_TRUE(Has(text, "TOTAL \\(1 payment\\(s\\)\\) +12,500.00")) << text;
+}
+
+// A receipt whose payment had tax withheld: 6,076.00 paid on a 6,200.00 bill, 124.00 withheld. The
+// before-tax amount, the tax and the net add up; the tax is not taken off twice.
+TEST_F(CatalogueValues, AReceiptsPaymentShowsItsTaxTakenOffOnce) {
+    auto& v = ui::Forms::Get<print::frmView2>();
+    v.WhatReport = 15;
+    v.ORNumber = "OR-900101";
+    const std::string text = Pdf(v, "PaymentORSummary");
+    EXPECT_TRUE(Has(text, "24000701 .* 6,200.00 +124.00 +6,076.00")) << text;
+    EXPECT_FALSE(Has(text, "5,952.00")) << text;
 }
 
 // The refundable over-payments: PASCUAL's 6,300.00 still due; CRUZ's 1,500.00 refunded in 2023.

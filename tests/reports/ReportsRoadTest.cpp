@@ -12,6 +12,8 @@
 #include "reports/frmReportOthers.h"
 #include "shell/UserSetting.h"
 #include "shell/frmMedicare.h"
+#include "reports/frmReportWPatienttype.h"
+#include "support/ReportText.h"
 
 namespace reportstest {
 namespace {
@@ -56,6 +58,37 @@ TEST_F(ReportsRoadTest, DailyDeductionsFromTheMainWindowToTheReport) {
     EXPECT_GT(rowsWhileShown, 0);
     EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedRepDaily WHERE UserID = 'CLERK'"), "0");
     EXPECT_EQ(ui::desktop().MousePointer(), ui::vbDefault);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// The payment status of the insurer's payments says which list it is in words, never by its number.
+TEST_F(ReportsRoadTest, ThePaymentStatusListSaysWhichListItIs) {
+    auto& main = StartUp();
+    std::string printed;
+    desk.OnModal("frmReportList", [&](ui::Form& f) {
+        auto& list = dynamic_cast<reports::frmReportList&>(f);
+        desk.OnModal("frmReportWPatienttype", [&](ui::Form& w) {
+            auto& status = dynamic_cast<reports::frmReportWPatienttype&>(w);
+            ASSERT_TRUE(status.type.chkViewAll.UserClick());
+            ASSERT_TRUE(status.period.dpStart.UserSetValue(rt::DateTime::FromParts(2011, 1, 1)));
+            ASSERT_TRUE(status.patient.cmbPatientType.UserSelect(1));
+            desk.OnModal("frmView", [&](ui::Form& v) {
+                auto& view = dynamic_cast<print::frmView&>(v);
+                ASSERT_TRUE(view.Report) << view.LastFailure;
+                printed = testsupport::PageText(view.Report->Render());
+                v.Unload();
+            });
+            // After the list, the window offers the individual payments of the category: not now.
+            desk.ExpectMsgBox(reports::frmReportWPatienttype::kIndividualQuestion, ui::vbNo);
+            ASSERT_TRUE(status.buttons.cmdGenerate.UserClick());
+            w.PressKey(ui::vbKeyEscape);
+        });
+        ASSERT_TRUE(list.Item("mnuMedicpaymentUnpaid").UserClick());
+        f.UserClose();
+    });
+    ASSERT_TRUE(main.mnuReportAndLogBooks.UserClick());
+    EXPECT_NE(printed.find("Underpaid claims, discharged from 01/01/2011 to "), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("report 5"), std::string::npos) << printed;
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
