@@ -351,7 +351,8 @@ public:
     };
     ClaimPartsValues GatherClaimParts(const std::string& idNum, ClaimPartsRooms forms);
     bool ClaimHasBill(const std::string& idNum, const std::string& user);
-    std::string StartClaimParts(const std::string& idNum, bool claimUser);
+    std::string StartClaimParts(const std::string& idNum, bool claimUser, bool prepareTables = false);
+    void PrintClaimPartsPage(bool newFormat);
     void PrintDoctorPages(const std::string& idNum, const std::string& patientName, print::DoctorPageLayout layout,
                           int16_t whatReport, int16_t reportType);
     // Claim Form 2 printing as the commands call it (admission number, print type, hide doctor); tests put

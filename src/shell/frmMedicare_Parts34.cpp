@@ -113,13 +113,16 @@ void frmMedicare::RunClaimPrint(const std::function<void()>& print) {
     if (!failure.empty()) ui::MsgBox("ERROR : " + failure, ui::vbCritical);
 }
 
-// Gathering Data, the claim user, the bill: the steps every claim-parts print takes before its pages.
+// Gathering Data, the user (the claim's own, else the signed-in one), the print tables where the layout
+// reads them, the bill: the steps every claim-parts print takes before its pages.
 // Empty when there is nothing to print (the clerk has been told why).
-std::string frmMedicare::StartClaimParts(const std::string& idNum, bool claimUser) {
+std::string frmMedicare::StartClaimParts(const std::string& idNum, bool claimUser, bool prepareTables) {
     ui::SetMousePointer(ui::vbHourglass);
     sbMedicare.Panels(1).Text("Gathering Data...");
     std::string user = claimUser ? rt::Trim(app::GetClaimUserID(idNum)) : std::string();
     if (user.empty()) user = app::EmployeeCode();
+    // The print tables are prepared also when the bill then turns out not to exist.
+    if (prepareTables) print::PrepareParts34Charges(idNum, user);
     if (!ClaimHasBill(idNum, user)) {
         sbMedicare.Panels(1).Text("");
         ui::SetMousePointer(ui::vbDefault);
@@ -168,39 +171,28 @@ void frmMedicare::PrintDoctorPages(const std::string& idNum, const std::string& 
 }
 
 void frmMedicare::mnuNewFormat_Click() {
-    if (ssTabMed.Tab() == kPostedTab) return;
-    const auto [idNum, patientName] = SelectedAdmission();
-    if (idNum.empty()) return;
-    RunClaimPrint([&] {
-        ui::SetMousePointer(ui::vbHourglass);
-        sbMedicare.Panels(1).Text("Gathering Data...");
-        std::string user = rt::Trim(app::GetClaimUserID(idNum));
-        if (user.empty()) user = app::EmployeeCode();
-        // The print tables are prepared also when the bill then turns out not to exist.
-        print::PrepareParts34Charges(idNum, user);
-        if (StartClaimParts(idNum, true).empty()) return;
-        const ClaimPartsValues values = GatherClaimParts(idNum, ClaimPartsRooms::InOrOut);
-        const bool second = app::profile::PrintsNewPartsInSecondViewer();
-        print::frmView& view = second ? static_cast<print::frmView&>(ui::Forms::Get<print::frmView2>())
-                                      : ui::Forms::Get<print::frmView>();
-        view.NewHandOver();
-        view.WhatReport = second ? 26 : 2;
-        values.GiveTo(view, user, idNum, patientName);
-        view.Show(ui::vbModal);
-    });
+    PrintClaimPartsPage(true);
 }
 
 void frmMedicare::mnuOldFormat_Click() {
+    PrintClaimPartsPage(false);
+}
+
+// The New layout (report 2, or the second viewer's 26 where the hospital has it) and the Old one (8):
+// one page of the selected claim, not from the Posted list.
+void frmMedicare::PrintClaimPartsPage(bool newFormat) {
     if (ssTabMed.Tab() == kPostedTab) return;
     const auto [idNum, patientName] = SelectedAdmission();
     if (idNum.empty()) return;
     RunClaimPrint([&] {
-        const std::string user = StartClaimParts(idNum, false);
+        const std::string user = StartClaimParts(idNum, newFormat, newFormat);
         if (user.empty()) return;
         const ClaimPartsValues values = GatherClaimParts(idNum, ClaimPartsRooms::InOrOut);
-        auto& view = ui::Forms::Get<print::frmView>();
+        const bool second = newFormat && app::profile::PrintsNewPartsInSecondViewer();
+        print::frmView& view = second ? static_cast<print::frmView&>(ui::Forms::Get<print::frmView2>())
+                                      : ui::Forms::Get<print::frmView>();
         view.NewHandOver();
-        view.WhatReport = 8;
+        view.WhatReport = !newFormat ? 8 : second ? 26 : 2;
         values.GiveTo(view, user, idNum, patientName);
         view.Show(ui::vbModal);
     });

@@ -368,6 +368,45 @@ TEST_F(MainWindowPrints, ClaimFormTwoFollowsWithPartsThreeAndFourOfItsOwnClaim) 
     EXPECT_FALSE(Has(texts[0], "SORIANO-LIM")) << texts[0];
 }
 
+// The New and Old layouts: one page of the selected claim each, claim A then claim B; the New layout's
+// tables are prepared for the claim; nothing from the Posted list.
+TEST_F(MainWindowPrints, NewAndOldLayoutsPrintTheSelectedClaim) {
+    auto& f = Main();
+    struct Case {
+        ui::Menu shell::frmMedicare::*item;
+        int16_t whatReport;
+    } cases[] = {{&shell::frmMedicare::mnuNewFormat, 2}, {&shell::frmMedicare::mnuOldFormat, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.whatReport);
+        files.clear();
+        texts.clear();
+        std::vector<int16_t> reports;
+        for (int i = 0; i < 2; ++i)
+            desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+                reports.push_back(v.WhatReport);
+                ASSERT_TRUE(v.Report) << v.LastFailure;
+                texts.push_back(Pdf(*v.Report));
+                v.Unload();
+            });
+        SelectInPatient(f, "24000150", "CASTRO, ELENA");
+        (f.*c.item).Click();
+        SelectOutPatient(f, "24000530B", "LOPEZ, RICARDO");
+        (f.*c.item).Click();
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(reports, (std::vector<int16_t>{c.whatReport, c.whatReport}));
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_TRUE(Has(texts[0], "24000150")) << texts[0];
+        EXPECT_TRUE(Has(texts[1], "24000530B")) << texts[1];
+        EXPECT_FALSE(Has(texts[1], "24000150")) << texts[1];
+        f.ssTabMed.Tab(4);
+        FillGrid(f.flexMSHList(4), 5, {{"PASCUAL", "", "", "", "23004410"}});
+        (f.*c.item).Click(); // no viewer
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+    EXPECT_NE(Scalar("Select count(*) from Medicare..tbMedRepPart34Charges where IDNum = '24000150'"), "0")
+        << "the New layout reads the claim's prepared charges";
+}
+
 // The viewer's print log names the claim printed from the main window, not the admission entered last.
 TEST_F(MainWindowPrints, ThePrintLogNamesTheClaimPrinted) {
     auto& f = Main();
