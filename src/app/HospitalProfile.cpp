@@ -380,6 +380,10 @@ bool ListsUnpaidClaimsInSecondViewer() {
     return ClientIs({"RUJ", "YQB", "GEBA", "KELVOR", "DUQ", "TOLVA"});
 }
 
+bool PrintsNewPartsInSecondViewer() {
+    return ClientIs({"GRUX"});
+}
+
 // ---- Payments ----
 
 bool PostsPaymentsWithTax() {

@@ -136,6 +136,8 @@ bool PrintsPaymentSummaryForReceipts(); // the register and schedule print the r
 bool ExportsAllTypesSchedule();         // all member types' schedule through the export viewer
 // The payment-status window's unpaid claims: the second viewer's own list (6), not the main viewer's.
 bool ListsUnpaidClaimsInSecondViewer();
+// The main window's New-format Parts 3 and 4: the second viewer's own report (26).
+bool PrintsNewPartsInSecondViewer();
 // The reports window's menu.
 bool ListsPaymentStatusByPatientType(); // the aging-support items open the patient-type window
 bool SummarizesPaymentsByDeductions();  // "Summary of Payment" is the deductions window's report

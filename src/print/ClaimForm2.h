@@ -115,14 +115,15 @@ std::string Form2BarcodeParameter(const std::string& trackingNumber);
 //   Form2State().Form2Report.
 // - ShowCopies: the multi-copy window frmForm2, modally, with Preprinted, HideDoctor and FormCount set.
 // - ReadTrackingSetting: the per-user "printTrackingNumberForm2" setting ("" when absent).
-// - PrintACRFormat: the main window's sections III and IV in the all-case-rate format (mnuACRFormat_Click).
+// - PrintACRFormat: the main window's sections III and IV in the all-case-rate format of the admission just
+//   printed.
 // An unset ShowPreview or ShowCopies fails the print; unset readers read as absent / do nothing.
 struct ClaimForm2Hooks {
     std::function<void(int16_t whatReport, const std::string& idNum, int16_t index, int16_t form2Type)>
         ShowPreview;
     std::function<void(bool preprinted, bool hideDoctor, int16_t formCount)> ShowCopies;
     std::function<std::string()> ReadTrackingSetting;
-    std::function<void()> PrintACRFormat;
+    std::function<void(const std::string& idNum)> PrintACRFormat;
 };
 ClaimForm2Hooks& Form2Hooks();
 

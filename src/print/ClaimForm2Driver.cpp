@@ -327,7 +327,7 @@ void PrintClaimForm2(const std::string& IDNum, int16_t printType, bool hideDocto
             ShowViewer();
         }
     }
-    if (s.isPart34onEntry && acr && Form2Hooks().PrintACRFormat) Form2Hooks().PrintACRFormat();
+    if (s.isPart34onEntry && acr && Form2Hooks().PrintACRFormat) Form2Hooks().PrintACRFormat(IDNum);
 }
 
 // ---- Blank forms ------------------------------------------------------------------------------------------

@@ -35,7 +35,7 @@ std::map<int, frmView::Entry>& entries() {
 
 // The entries of the second catalogue routine.
 bool IsMoreReport(int n) {
-    return (n >= 71 && n <= 76) || n == 87 || n == 88 || n == 90;
+    return (n >= 71 && n <= 76) || n == 87 || n == 88 || n == 90 || n == 91;
 }
 
 // Rows of the viewer's print-button audit: report number, variant, remark.
@@ -404,6 +404,36 @@ void frmView::Form_Resize() {
 
 void frmView::Form_Unload(int&) {
     Set_Nothing();
+}
+
+void frmView::Show(int style) {
+    if (IsLoaded()) Unload();
+    ui::Form::Show(style);
+}
+
+void frmView::NewHandOver() {
+    if (IsLoaded()) Unload();
+    ClearHandOver();
+}
+
+void frmView::ClearHandOver() {
+    strtype.clear();
+    strMedicareType.clear();
+    strPatientType.clear();
+    WhatReport = 0;
+    for (std::string* text :
+         {&ReportDate, &StartDate,  &EndDate,   &IdNum,      &UserID,         &Address1,   &Address2,
+          &MedicType,  &CaseTypeName, &Title,   &UserName,   &Signatory,      &OffCap,     &DateSigned,
+          &TransDate,  &Agency,     &StartCount, &PatientName, &TotalDeduction, &TotalPF,   &ReportOption,
+          &Month,      &PrepareBy,  &CheckedBy, &CompanyID,  &Company,        &ORNumber,   &CaptionName,
+          &PatientType, &TrackingNumber, &DoctorID, &HospNum, &DocCount,      &SurCount,   &Anecount,
+          &Sur2Count,  &RoomID,     &Category,  &PageCount,  &RevenueID,      &TransmittalNum, &SignatoryID})
+        text->clear();
+    ReportType = 0;
+    YearNumber = 0;
+    PreviousMonth = 0;
+    Direct = isHemo = isVoluntary = PrintAllMedtype = Refiled = PaymentRegisterByDate = false;
+    BenefitDrug = BenefitOthers = 0;
 }
 
 void frmView::Set_Nothing() {

@@ -108,6 +108,17 @@ public:
     // Releases every report object of the window.
     void Set_Nothing();
 
+    // Shows the report of the values given now. A viewer still open from an earlier opener that did not
+    // wait for it holds that opener's report, and showing it again would only bring that report to the
+    // front: it is closed first, so that loading opens the report of these values.
+    void Show(int style = ui::vbModeless);
+
+    // Starts an opener's hand-over. A viewer still open from an earlier opener (one that showed it
+    // without waiting) holds that opener's report, and showing it again would only bring that report to
+    // the front: it is closed first, so the next Show loads the report of the values given now. Every
+    // property then goes back to its starting value, so nothing an earlier opener gave reaches the page.
+    void NewHandOver();
+
     // The summary logbook (26) counts on from a starting case number and the previous month's count,
     // which each opening must give: this call sets them with the period and the number, and the entry
     // refuses an opening that did not go through it (so no opening runs on an earlier one's values).
@@ -117,7 +128,7 @@ public:
     // True once after PrepareSummaryLogBook: the entry takes the preparation for its one opening.
     bool TakeSummaryLogBookPreparation();
 
-    // The second catalogue routine: entries 71 to 76, 87, 88 and 90 (frmView_MoreReports.cpp).
+    // The second catalogue routine: entries 71 to 76, 87, 88, 90 and 91 (frmView_MoreReports.cpp).
     void LoadMoreReports();
 
     // ---- The load's state: reached by the catalogue entries (and by tests) ----
@@ -193,6 +204,8 @@ protected:
     virtual bool OffersAutomaticExport() const;
     // Whether printing from the viewer's own button writes the claim documents' audit rows.
     virtual bool AuditsPrints() const { return true; }
+    // Puts every public property back to its starting value (a further viewer adds its own).
+    virtual void ClearHandOver();
     // Runs the entry of a number this window knows, or nothing for one it does not.
     virtual void RunEntry(int whatReport);
 

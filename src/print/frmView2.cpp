@@ -208,6 +208,14 @@ const std::map<int, frmView::Entry>& Catalogue() {
 
 frmView2::frmView2() : frmView("frmView2", Catalogue()) {}
 
+void frmView2::ClearHandOver() {
+    frmView::ClearHandOver();
+    mvarPackageRefnum.clear();
+    strMedNameType.clear();
+    MedicTypeNumber.clear();
+    Voucher = {};
+}
+
 bool frmView2::HasEntry(int whatReport) {
     return Catalogue().count(whatReport) > 0;
 }

@@ -43,6 +43,7 @@ protected:
     std::string FailureText(const std::exception& e) const override;
     bool OffersAutomaticExport() const override;
     bool AuditsPrints() const override { return false; }
+    void ClearHandOver() override;
 };
 
 // 13: the TB-DOTS transmittal letter.

@@ -1,6 +1,6 @@
 // The main viewer's second catalogue list: the classification of claims (71), sections 3 and 4 for newborns
 // and in the all-case-rate layout (72, 73), the transmittal lists (74, 75), the nearly elapsed claims (76),
-// the claim signature form (87, 88) and Claim Form 4 (90). The frame runs the table log-on and the rest
+// the claim signature form (87, 88), Claim Form 4 (90) and Claim Form 1 (91). The frame runs the table log-on and the rest
 // after this returns.
 #include <optional>
 #include <string>
@@ -49,6 +49,12 @@ constexpr Variant kClaimForm4[] = {
     {"Claim Form 4 - Page 2", "ClaimForm4Page2.rpt"},
     {"Course In The Ward", "CourseInTheWard_CF4.rpt"},
     {"Drugs and Medicines", "DrugsandMeds_CF4.rpt"},
+};
+
+// Claim Form 1 by report type 1 and 2.
+constexpr Variant kClaimForm1[] = {
+    {"Claim Form 1 - Template", "ClaimForm1.rpt"},
+    {"Claim Form 1 - Complete", "ClaimForm1Complete.rpt"},
 };
 
 template <std::size_t N> const Variant* VariantOf(const Variant (&table)[N], int type) {
@@ -153,6 +159,17 @@ void frmView::LoadMoreReports() {
         open(kSignatureFormParts[ReportType - 1]);
         PositionParameters(*this);
         break;
+
+    case 91: {
+        // Claim Form 1: the template to fill by hand (1), or filled from the claim (2).
+        const Variant* v = VariantOf(kClaimForm1, ReportType);
+        if (!v) break;
+        Caption(v->caption);
+        open(v->file);
+        SetHeaderTexts();
+        SetParameter(*r, "@IDNUM", text(IdNum));
+        break;
+    }
 
     case 90: {
         const Variant* v = VariantOf(kClaimForm4, ReportType);

@@ -30,6 +30,7 @@
 #include "print/frmClaimForm3.h"
 #include "print/frmContinuousPrint.h"
 #include "print/frmFiledClaimsPrint.h"
+#include "print/frmView2.h"
 #include "print/frmView3.h"
 #include "print/frmViewForm2.h"
 #include "rates/frmBuildCaseRate.h"
@@ -78,6 +79,9 @@ void RegisterWindows() {
     WindowCatalogue::Register(WindowOf<frmViewForm2>("frmViewForm2")
                                   .Property("IdNum", &frmViewForm2::IdNum)
                                   .Property("WhatReport", &frmViewForm2::WhatReport));
+    // The main and second report viewers: the Reports menu prints the selected claim through them.
+    WindowCatalogue::Register(WindowOf<print::frmView>("frmView").Property("IdNum", &print::frmView::IdNum));
+    WindowCatalogue::Register(WindowOf<print::frmView2>("frmView2"));
     // The third viewer: the main window prints the selected claim's credit memo through it.
     using print::frmView3;
     WindowCatalogue::Register(

@@ -353,19 +353,8 @@ void frmMedicare::DefineCommands() {
     Define(mnuPartVBlank, 0, {"frmView"}, [this] { mnuPartVBlank_Click(); });
     Define(mnuChemoLedger, 0, {"frmView"}, [this] { TreatmentLedger_Click(3); });
     Define(mnuRadioLedger, 0, {"frmView"}, [this] { TreatmentLedger_Click(2); });
-    for (ui::Menu* m : {&mnu_CF1_Template,
-                        &mnu_CF1_Complete,
-                        &mnuOldFormat,
-                        &mnuACRFormat,
-                        &mnuCSF_4,
-                        &mnuCF4Page1,
-                        &mnuCF4Page2,
-                        &mnu_CourseWard,
-                        &mnu_DrugsMeds,
-                        &mnuClaimForm3_NewPCR,
-                        &mnuClaimForm3_NewMCP})
-        Define(*m, 0, {"frmView"});
-    Define(mnuNewFormat, tbForm34, {"frmView"});
+    DefinePrintCommands();
+    Define(mnuNewFormat, tbForm34, {"frmView"}, [this] { mnuNewFormat_Click(); });
     // The claim signature form: the signatory window prints it for the selected admission.
     for (auto [item, type] : {std::pair{&mnu_CSFBlank, 1}, std::pair{&mnuCSF_Complete, 2}, std::pair{&mnu_CSFPrt1235, 3},
                               std::pair{&mnu_CSFCaseCode, 4}, std::pair{&mnu_CSFComplete_Preprinted, 5}})
@@ -414,7 +403,7 @@ void frmMedicare::DefineCommands() {
     Define(mnuReportAndLogBooks, 0, {"frmReportList"}, open("frmReportList"));
 
     // The toolbar's statement-of-accounts button runs the statement printing, not a menu item.
-    commands_.push_back({nullptr, tbSOA, {"frmView"}, {}});
+    commands_.push_back({nullptr, tbSOA, {"frmView"}, [this] { PrintStatementOfAccount(); }});
     commands_.push_back({nullptr, tbFeeUpdate, {}, {}});
 
     btnNotification.Click = [this] {

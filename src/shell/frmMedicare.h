@@ -13,8 +13,13 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Value.h"
 #include "platform/ui/Ui.h"
+#include "print/ClaimDoctorPages.h"
 #include "print/ClaimForm2Printer.h"
 #include "shell/ListMarks.h"
+
+namespace print {
+class frmView;
+}
 
 namespace shell {
 
@@ -315,6 +320,41 @@ public:
     void TreatmentLedger_Click(int16_t reportType);
     // The admission number and patient name of the current row of the tab in view ("" when none).
     std::pair<std::string, std::string> SelectedAdmission();
+    // ==== Claim-form parts, claim forms 1, 3 and 4 and the itemized statement (frmMedicare_Parts34.cpp,
+    // frmMedicare_Print.cpp, frmMedicare_Reports.cpp). Each prints the selected claim: with no row it does
+    // nothing (or says to select one); the pointer and status text are put back however it ends. ====
+    // Parts 3 and 4 in the all-case-rate layout of an admission: the menu's selected row, or the claim
+    // Claim Form 2 printing has just printed.
+    void mnuACRFormat_Click();
+    void PrintACRFormat(const std::string& idNum, const std::string& patientName);
+    void mnuNewFormat_Click();
+    void mnuOldFormat_Click();
+    // The claim signature form's Parts IV and V, a page per set of doctors.
+    void mnuCSF_4_Click();
+    // The toolbar's itemized statement of account.
+    void PrintStatementOfAccount();
+    // Claim Form 1 (91), Claim Form 3 of 2013 (64) and Claim Form 4 (90) of the selected claim; only
+    // the Claim Form 1 template prints without one. status: the progress text while it prints ("" none).
+    void PrintClaimDocument(int16_t whatReport, int16_t reportType, bool employeeUser, bool blankAllowed,
+                            const std::string& status);
+    // The menu items these commands are reached by, and the hook Claim Form 2 printing calls.
+    void DefinePrintCommands();
+    // Runs a print: the status text and pointer are put back afterwards, a failure is said once.
+    void RunClaimPrint(const std::function<void()>& print);
+    enum class ClaimPartsRooms { WithDirect, InOrOut };
+    // What the claim-form parts give the viewer for a claim: the insurer's totals, hospital number, room.
+    struct ClaimPartsValues {
+        std::string TotalDeduction, TotalPF, HospNum, RoomID; // as the reports print them
+        double Deduction = 0, PF = 0;                         // the insurer's totals as numbers
+        void GiveTo(print::frmView& view, const std::string& user, const std::string& idNum,
+                    const std::string& patientName) const;
+    };
+    ClaimPartsValues GatherClaimParts(const std::string& idNum, ClaimPartsRooms forms);
+    bool ClaimHasBill(const std::string& idNum, const std::string& user);
+    std::string StartClaimParts(const std::string& idNum, bool claimUser, bool prepareTables = false);
+    void PrintClaimPartsPage(bool newFormat);
+    void PrintDoctorPages(const std::string& idNum, const std::string& patientName, print::DoctorPageLayout layout,
+                          int16_t whatReport, int16_t reportType);
     // Claim Form 2 printing as the commands call it (admission number, print type, hide doctor); tests put
     // a recorder in its place.
     static print::ClaimForm2PrintFunction& ClaimForm2Printer;

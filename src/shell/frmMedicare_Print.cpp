@@ -114,11 +114,69 @@ void frmMedicare::mnuClaimForm3_Click(ui::Menu& item, int16_t reportType) {
         WindowCatalogue::ShowModal("frmClaimForm3");
         return;
     }
-    auto& view = ui::Forms::Get<print::frmView>();
-    view.ReportType = reportType;
-    view.WhatReport = 64;
-    view.IdNum = idNum;
-    view.Show(ui::vbModal);
+    RunClaimPrint([&] {
+        auto& view = ui::Forms::Get<print::frmView>();
+        view.NewHandOver();
+        view.ReportType = reportType;
+        view.WhatReport = 64;
+        view.IdNum = idNum;
+        view.Show(ui::vbModal);
+    });
+}
+
+void frmMedicare::PrintClaimDocument(int16_t whatReport, int16_t reportType, bool employeeUser, bool blankAllowed,
+                                     const std::string& status) {
+    // The Posted list hands over no claim.
+    const auto [idNum, patientName] =
+        ssTabMed.Tab() == kPostedTab ? std::pair<std::string, std::string>() : SelectedAdmission();
+    // A filled form of no claim would look like the selected claim's: only the template prints blank.
+    if (idNum.empty() && !blankAllowed) {
+        if (!employeeUser) ui::MsgBox("Please select a patient from the list first.", ui::vbInformation);
+        return;
+    }
+    // The viewer's print log names the shared admission: the one printed, not the one entered last.
+    if (!idNum.empty()) app::Shared().CurrentIDNum = idNum;
+    RunClaimPrint([&] {
+        if (!status.empty()) {
+            ui::SetMousePointer(ui::vbHourglass);
+            sbMedicare.Panels(1).Text(status);
+        }
+        auto& view = ui::Forms::Get<print::frmView>();
+        view.NewHandOver();
+        view.WhatReport = whatReport;
+        view.ReportType = reportType;
+        view.UserID = employeeUser ? app::EmployeeCode() : std::string();
+        view.IdNum = idNum;
+        view.PatientName = patientName;
+        view.Show(ui::vbModal);
+    });
+}
+
+void frmMedicare::DefinePrintCommands() {
+    Define(mnuACRFormat, 0, {"frmView"}, [this] { mnuACRFormat_Click(); });
+    Define(mnuOldFormat, 0, {"frmView"}, [this] { mnuOldFormat_Click(); });
+    Define(mnuCSF_4, 0, {"frmView"}, [this] { mnuCSF_4_Click(); });
+    struct Document {
+        ui::Menu* item;
+        int16_t whatReport, reportType;
+        bool employeeUser, blankAllowed;
+        const char* status;
+    };
+    for (const Document& d : {Document{&mnu_CF1_Template, 91, 1, false, true, ""},
+                              Document{&mnu_CF1_Complete, 91, 2, false, false, ""},
+                              Document{&mnuClaimForm3_NewPCR, 64, 6, false, false, ""},
+                              Document{&mnuClaimForm3_NewMCP, 64, 7, false, false, ""},
+                              Document{&mnuCF4Page1, 90, 1, true, false, "Gathering Data..."},
+                              Document{&mnuCF4Page2, 90, 2, true, false, "Gathering Data..."},
+                              Document{&mnu_CourseWard, 90, 3, false, false, ""},
+                              Document{&mnu_DrugsMeds, 90, 4, false, false, ""}})
+        Define(*d.item, 0, {"frmView"},
+               [this, d] { PrintClaimDocument(d.whatReport, d.reportType, d.employeeUser, d.blankAllowed, d.status); });
+    // Claim Form 2 printing follows an all-case-rate form with its Parts 3 and 4: of the claim it printed.
+    print::Form2Hooks().PrintACRFormat = [](const std::string& idNum) {
+        const std::string id = rt::Trim(idNum);
+        ui::Forms::Get<frmMedicare>().PrintACRFormat(id, app::GetPatientFullName(id));
+    };
 }
 
 } // namespace shell

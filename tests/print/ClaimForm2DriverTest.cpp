@@ -497,12 +497,17 @@ TEST_F(ClaimForm2DriverTest, MissingLayoutFileFailsToTheCaller) {
 TEST_F(ClaimForm2DriverTest, PartsThreeAndFourAfterTheFormWhenTheHospitalAsks) {
     Period("acr");
     int parts = 0;
-    print::Form2Hooks().PrintACRFormat = [&] { ++parts; };
+    std::string printed;
+    print::Form2Hooks().PrintACRFormat = [&](const std::string& idNum) {
+        ++parts;
+        printed = idNum;
+    };
     app::Shared().isPart34onEntry = true;
     Diagnoses("24000150", 6);
     print::PrintClaimForm2("24000150", 10, false);
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_EQ(parts, 1) << "once after the last sheet";
+    EXPECT_EQ(printed, "24000150") << "the claim just printed, whatever row the main window shows";
     Period("forms");
     print::PrintClaimForm2("24000150", 10, false);
     EXPECT_EQ(parts, 1) << "the older layouts carry their own charges and fees sections";

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "app/Components.h"
+#include "app/Queries.h"
 #include "app/Shared.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/ClaimObject.h"
@@ -74,7 +75,9 @@ TEST_F(MainWindowReports, PartFourAndFiveOfAClaimCarriesNoValueOfTheClaimPrinted
     ASSERT_TRUE(Has(text, "11,040.00") && Has(text, "2,500.00") && Has(text, "JUAN OLD SIGNATORY")) << text;
     ASSERT_TRUE(Has(text, "SALAZAR")) << text;
 
-    app::Shared().CurrentIDNum = "24000150";
+    app::Shared().CurrentIDNum = "11000234"; // the last claim entered; the clerk selected another
+    f.ssTabMed.Tab(0);
+    FillGrid(f.flexMSHList(0), 5, {{"CASTRO, ELENA", "01/01/1970", "", "ACC", "24000150"}});
     ExpectViewer(file, text);
     f.mnuPart4and5.Click();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
@@ -95,7 +98,8 @@ TEST_F(MainWindowReports, StandardPartVOfAnOlderClaimPrintsItsOwnOption) {
     auto& f = Main();
     auto& view = ui::Forms::Get<print::frmView>();
     view.TotalDeduction = "2500";
-    app::Shared().CurrentIDNum = "11000234";
+    f.ssTabMed.Tab(3);
+    FillGrid(f.flexMSHList(3), 4, {{"SALAZAR", "11000234", "", ""}});
     std::string file, text;
     ExpectViewer(file, text);
     f.mnuPartVStandard.Click();
@@ -104,11 +108,12 @@ TEST_F(MainWindowReports, StandardPartVOfAnOlderClaimPrintsItsOwnOption) {
     EXPECT_TRUE(Has(text, "SALAZAR")) << text;
     EXPECT_FALSE(Has(text, "2,500.00")) << text;
     EXPECT_EQ(view.Title, "Y");
+    EXPECT_EQ(app::Shared().CurrentIDNum, "11000234");
 }
 
-// The chemotherapy and radiotherapy ledgers cover the patient's whole history, whatever period another
+// The chemotherapy and radiotherapy ledgers cover the admission's own confinement, whatever period another
 // report left in the viewer.
-TEST_F(MainWindowReports, LedgersCoverTheWholeHistory) {
+TEST_F(MainWindowReports, LedgersCoverTheAdmissionsOwnConfinement) {
     auto& f = Main();
     auto& view = ui::Forms::Get<print::frmView>();
     struct Case {
@@ -129,7 +134,8 @@ TEST_F(MainWindowReports, LedgersCoverTheWholeHistory) {
         EXPECT_EQ(desk.ModelessShown().back(), "frmView");
         EXPECT_EQ(view.Caption(), c.caption);
         EXPECT_EQ(view.ReportType, c.reportType);
-        EXPECT_EQ(view.StartDate, "01/01/1900");
+        EXPECT_EQ(view.StartDate, app::GetAdmissionDate(c.idNum));
+        EXPECT_FALSE(view.EndDate.empty());
         const std::string text = PagesText(*view.Report);
         EXPECT_TRUE(Has(text, c.idNum)) << text;
         EXPECT_TRUE(Has(text, "TOTAL (1 session(s))")) << text;

@@ -142,8 +142,8 @@ TEST_P(Enabling, ByTabAndRights) {
     const int buttons[] = {3, 4, 5, 7, 9, 10, 11, 12};
     for (int i = 0; i < 8; ++i) {
         const auto& b = f.tbMedicare.Buttons(buttons[i]);
-        // The SOA, Form III and IV and Form II printing are not built yet.
-        bool expected = c.enabled[i] && buttons[i] != 9 && buttons[i] != 10 && buttons[i] != 11;
+        // Claim Form 2 prints through its own preview, which this table does not register.
+        bool expected = c.enabled[i] && buttons[i] != 11;
         EXPECT_EQ(b.Enabled(), expected) << b.ToolTipText();
     }
     ui::Menu* items[] = {&f.mnuMedicareDataEntry,
@@ -154,8 +154,8 @@ TEST_P(Enabling, ByTabAndRights) {
                          &f.mnuMedicareClaim,
                          &f.mnuTransmittalReport};
     for (int i = 0; i < 7; ++i) {
-        // The Form II and III/IV layouts are not built yet either.
-        bool built = items[i] != &f.mnuForm3 && items[i] != &f.mnuMedicareClaim;
+        // Nor the Form II layouts.
+        bool built = items[i] != &f.mnuMedicareClaim;
         EXPECT_EQ(items[i]->Enabled(), c.enabled[8 + i] && built) << items[i]->Caption();
     }
     EXPECT_TRUE(f.tbMedicare.Buttons(1).Enabled()); // "Manual Posting" keeps its design state

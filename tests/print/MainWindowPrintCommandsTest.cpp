@@ -1,0 +1,430 @@
+// The main window's print commands of the selected claim, from the menu item or toolbar button through the
+// real viewer to the PDF: each page carries the selected claim's values and none of the claim printed
+// before, also while a viewer another command left open is still showing the earlier claim.
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Shared.h"
+#include "platform/qt/ReportPainter.h"
+#include "print/ClaimDoctorPages.h"
+#include "print/ClaimForm2.h"
+#include "print/RenderFixture.h"
+#include "print/frmView.h"
+#include "shell/MainWindowFixture.h"
+#include "shell/frmMedicare.h"
+#include "support/Command.h"
+
+namespace printtest {
+namespace {
+
+namespace fs = std::filesystem;
+using print::DoctorPageLayout;
+using print::PagesOfDoctors;
+
+// ---- The pages of a claim's doctors (the rule) ------------------------------------------------------
+
+std::vector<std::vector<std::string>> Positions(const print::DoctorPages& p) {
+    std::vector<std::vector<std::string>> out;
+    for (const auto& page : p.Pages)
+        out.push_back({page.DocCount, page.SurCount, page.Anecount, page.Sur2Count});
+    return out;
+}
+
+TEST(DoctorPages, EachPageShowsPositionsNoEarlierPageShowed) {
+    struct Case {
+        const char* label;
+        std::vector<print::ClaimDoctorRow> doctors;
+        DoctorPageLayout layout;
+        std::vector<std::vector<std::string>> pages;
+        std::vector<std::string> notFitted;
+    } cases[] = {
+        {"no doctor: one page", {}, DoctorPageLayout::AllCaseRate, {{"1", "2", "3", ""}}, {}},
+        {"other roles do not count", {{"C", "CARDIO"}, {"P", "DOC"}}, DoctorPageLayout::AllCaseRate,
+         {{"1", "2", "3", ""}}, {}},
+        {"three surgeons: three pages",
+         {{"P", "A"}, {"P2", "B"}, {"S", "C"}, {"S2", "D"}, {"S3", "E"}},
+         DoctorPageLayout::AllCaseRate,
+         {{"1", "2", "3", ""}, {"4", "5", "6", ""}, {"9", "10", "11", ""}},
+         {}},
+        {"a fifth surgeon has no line: named, never a page repeating the fourth",
+         {{"S", "A"}, {"S2", "B"}, {"S3", "C"}, {"S4", "D"}, {"S5", "LAST, FIFTH"}},
+         DoctorPageLayout::AllCaseRate,
+         {{"1", "2", "3", ""}, {"4", "5", "6", ""}, {"9", "10", "11", ""}, {"13", "14", "15", ""}},
+         {"LAST, FIFTH (SURGEON 5)"}},
+        {"signature form: two physicians, two pages", {{"P", "A"}, {"p2", "B"}}, DoctorPageLayout::SignatureForm,
+         {{"1", "2", "3", "5"}, {"4", "10", "6", "14"}}, {}},
+        {"signature form: two surgeons a page", {{"S", "A"}, {"S2", "B"}, {"S3", "C"}},
+         DoctorPageLayout::SignatureForm, {{"1", "2", "3", "5"}, {"4", "10", "6", "14"}}, {}},
+        {"signature form: a third anesthesiologist gets a page without surgeons",
+         {{"A", "A"}, {"A2", "B"}, {"A3", "C"}, {"S", "D"}, {"S2", "E"}, {"S3", "F"}, {"S4", "G"}},
+         DoctorPageLayout::SignatureForm,
+         {{"1", "2", "3", "5"}, {"4", "10", "6", "14"}, {"9", "0", "11", "0"}},
+         {}},
+        {"signature form: a fifth surgeon or physician is named",
+         {{"S5", "S FIVE"}, {"P5", "P FIVE"}},
+         DoctorPageLayout::SignatureForm,
+         {{"1", "2", "3", "5"}},
+         {"S FIVE (SURGEON 5)", "P FIVE (PHYSICIAN 5)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto pages = PagesOfDoctors(c.doctors, c.layout);
+        EXPECT_EQ(Positions(pages), c.pages);
+        EXPECT_EQ(pages.NotFitted, c.notFitted);
+        EXPECT_EQ(print::NotFittedMessage(pages).empty(), c.notFitted.empty());
+    }
+}
+
+// ---- The commands ----------------------------------------------------------------------------------
+
+constexpr int kSoaButton = 9;
+
+class MainWindowPrints : public shelltest::MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        QtApp();
+        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+        auto& s = app::Shared();
+        s.HospitalName = "SAN LORENZO RUIZ GENERAL HOSPITAL";
+        s.HospitalAddress = "1250 RIZAL AVENUE";
+        ASSERT_TRUE(apptest::ConnectSuiteComponents());
+        shell::RegisterWindows(); // the program's own windows: the commands' viewers among them
+        folder = fs::temp_directory_path() / ("main-prints-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        print::frmView::SetProgramFolder("");
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+        MainWindowFixture::TearDown();
+    }
+
+    // The next modal viewers: the report each opened and the text of its PDF; the viewer then closes.
+    void ExpectViewers(int count) {
+        for (int i = 0; i < count; ++i)
+            desk.OnModal<print::frmView>("frmView", [this](print::frmView& v) {
+                EXPECT_TRUE(v.Report) << v.LastFailure;
+                if (v.Report) {
+                    files.push_back(v.Report->Name());
+                    texts.push_back(Pdf(*v.Report));
+                }
+                v.Unload();
+            });
+    }
+    std::string Pdf(report::Report& r) {
+        const fs::path pdf = folder / ("page-" + std::to_string(++pdfs) + ".pdf");
+        qtui::WriteReportPdf(r.Render(), QString::fromStdString(pdf.string()));
+        return testsupport::PdfText(pdf);
+    }
+    // Selects a row of the In-Patient list (admission in column 4).
+    void SelectInPatient(shell::frmMedicare& f, const std::string& idNum, const std::string& name) {
+        f.ssTabMed.Tab(0);
+        FillGrid(f.flexMSHList(0), 5, {{name, "01/01/1970", "", "ACC", idNum}});
+    }
+    void SelectOutPatient(shell::frmMedicare& f, const std::string& idNum, const std::string& name) {
+        f.ssTabMed.Tab(1);
+        FillGrid(f.flexMSHList(1), 2, {{name, idNum}});
+    }
+    // Claim A's summary left open without waiting, as "PHIC Summary" leaves it.
+    void LeaveSummaryOpen(shell::frmMedicare& f, const std::string& idNum) {
+        SelectInPatient(f, idNum, "CASTRO, ELENA");
+        f.mnuPHICSummaryVer1.Click();
+        auto& view = ui::Forms::Get<print::frmView>();
+        ASSERT_TRUE(view.IsLoaded() && view.Visible()) << view.LastFailure;
+        ASSERT_EQ(view.IdNum, idNum);
+    }
+    static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+    fs::path folder;
+    int pdfs = 0;
+    std::vector<std::string> files, texts;
+};
+
+// Parts 3 and 4 of claim A, then of claim B, with and without A's summary left open: each page is its own
+// claim's, with its own doctors, room and patient.
+TEST_F(MainWindowPrints, AllCaseRatePartsThreeAndFourCarryTheSelectedClaimOnly) {
+    for (bool leftOpen : {false, true}) {
+        SCOPED_TRACE(leftOpen ? "a summary left open" : "no viewer open");
+        auto& f = Main();
+        files.clear();
+        texts.clear();
+        if (leftOpen) LeaveSummaryOpen(f, "24000150");
+        ExpectViewers(2);
+        SelectInPatient(f, "24000150", "CASTRO, ELENA");
+        f.mnuACRFormat.Click();
+        SelectInPatient(f, "24000161", "SORIANO-LIM, BEATRIZ");
+        f.mnuACRFormat.Click();
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(files, (std::vector<std::string>{"Part3And4ACR.rpt", "Part3And4ACR.rpt"}));
+        for (const char* a : {"24000150", "CASTRO", "DELA CRUZ"})
+            EXPECT_TRUE(Has(texts[0], a)) << a << "\n" << texts[0];
+        for (const char* b : {"24000161", "SORIANO-LIM", "O'NEIL-PEÑA"})
+            EXPECT_TRUE(Has(texts[1], b)) << b << "\n" << texts[1];
+        for (const char* a : {"24000150", "CASTRO", "DELA CRUZ"})
+            EXPECT_FALSE(Has(texts[1], a)) << a << " of the claim printed before\n" << texts[1];
+        EXPECT_EQ(f.sbMedicare.Panels(1).Text(), "");
+        EXPECT_EQ(ui::desktop().MousePointer(), ui::vbDefault);
+    }
+}
+
+// Claim B's three surgeons and a fifth: three pages of its own positions (none repeating), the fifth
+// named to the clerk, whatever claim the claim object last opened.
+TEST_F(MainWindowPrints, AllCaseRatePagesComeFromTheClaimsOwnDoctors) {
+    Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName) VALUES "
+         "('24000161', 'D001', 'S2', 1000, 0, 'DELA CRUZ, JUAN M.'), "
+         "('24000161', 'D004', 'S3', 1000, 0, 'VILLAREAL, PEDRO'), "
+         "('24000161', 'D005', 'S5', 1000, 0, 'MAGSAYSAY, LUIS')");
+    auto& f = Main();
+    SelectInPatient(f, "24000161", "SORIANO-LIM, BEATRIZ");
+    desk.ExpectMsgBox("The form has room for only four doctors of each role; these doctors were not printed:\n"
+                      "MAGSAYSAY, LUIS (SURGEON 5)",
+                      ui::vbOK);
+    std::vector<std::string> surgeons;
+    for (int i = 0; i < 3; ++i)
+        desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+            surgeons.push_back(v.SurCount);
+            ASSERT_TRUE(v.Report) << v.LastFailure;
+            texts.push_back(Pdf(*v.Report));
+            v.Unload();
+        });
+    f.mnuACRFormat.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(surgeons, (std::vector<std::string>{"2", "5", "10"}));
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_TRUE(Has(texts[1], "DELA CRUZ")) << texts[1];
+    EXPECT_TRUE(Has(texts[2], "VILLAREAL")) << texts[2];
+    EXPECT_FALSE(Has(texts[2], "MAGSAYSAY")) << texts[2];
+}
+
+// A direct filer's claim has no hospital bill: its own record stands for it, and its page is the direct
+// layout with its own hospital number.
+TEST_F(MainWindowPrints, DirectFilersGetTheirPartsThreeAndFourAndPartsFourAndFive) {
+    auto& f = Main();
+    f.ssTabMed.Tab(4);
+    FillGrid(f.flexMSHList(4), 5, {{"ABAD, TEST", "", "", "", "24000001D"}});
+    ExpectViewers(1);
+    f.mnuACRFormat.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0], "Part3And4ACR_Direct.rpt");
+    EXPECT_TRUE(Has(texts[0], "24000001D")) << texts[0];
+    auto& view = ui::Forms::Get<print::frmView>();
+    EXPECT_EQ(view.RoomID, "DIRECT");
+    EXPECT_FALSE(view.HospNum.empty());
+
+    // The signature form's Parts IV and V of the same claim, from the Out-Patient list's row.
+    SelectOutPatient(f, "24000001D", "ABAD, TEST");
+    ExpectViewers(1);
+    f.mnuCSF_4.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[1], "CSFPartIVandV.rpt");
+    EXPECT_EQ(view.RoomID, "DIRECT");
+    EXPECT_FALSE(view.HospNum.empty());
+}
+
+// No bill: the clerk is told, and the pointer and status text are back.
+TEST_F(MainWindowPrints, AClaimWithoutABillSaysSoAndLeavesNoHourglass) {
+    auto& f = Main();
+    SelectInPatient(f, "24000123", "O'BRIEN, JOHN PAUL");
+    Seed("DELETE FROM tbBillDailyBill WHERE IDNum = '24000123'");
+    desk.ExpectMsgBox("No bill was found for admission 24000123, so there is nothing to print.", ui::vbOK);
+    f.mnuACRFormat.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(f.sbMedicare.Panels(1).Text(), "");
+    EXPECT_EQ(ui::desktop().MousePointer(), ui::vbDefault);
+}
+
+// A failing statement is said once, with the pointer and status text put back.
+TEST_F(MainWindowPrints, AFailingPrintIsSaidOnceAndRestoresThePointer) {
+    auto& f = Main();
+    SelectInPatient(f, "24000150", "CASTRO, ELENA");
+    Seed("DROP TABLE tbMedDoctors");
+    // The first statement that fails is the one the clerk hears of.
+    std::string why;
+    for (const char* sql : {"Medic_GetDeductionAndPF '24000150'",
+                            "Select DocType from Medicare..tbMedDoctors where IDNum = '24000150'"}) {
+        try {
+            conn->Open(sql);
+        } catch (const std::exception& e) {
+            why = e.what();
+            break;
+        }
+    }
+    ASSERT_FALSE(why.empty());
+    desk.ExpectMsgBox("ERROR : " + why, ui::vbOK);
+    f.mnuCSF_4.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(f.sbMedicare.Panels(1).Text(), "");
+    EXPECT_EQ(ui::desktop().MousePointer(), ui::vbDefault);
+}
+
+// The toolbar's itemized statement: the number trimmed once, so the statement holds the claim's charges;
+// then claim B's statement holds none of A's.
+TEST_F(MainWindowPrints, ItemizedStatementOfTheSelectedClaim) {
+    auto& f = Main();
+    f.Show();
+    AllRights(true);
+    for (bool leftOpen : {false, true}) {
+        SCOPED_TRACE(leftOpen ? "a summary left open" : "no viewer open");
+        files.clear();
+        texts.clear();
+        if (leftOpen) LeaveSummaryOpen(f, "24000161");
+        SelectInPatient(f, " 24000150", "CASTRO, ELENA");
+        f.EnableDisableOptions(0);
+        ExpectViewers(2);
+        EXPECT_TRUE(f.tbMedicare.UserClickButton(kSoaButton));
+        SelectInPatient(f, "24000161", "SORIANO-LIM, BEATRIZ");
+        EXPECT_TRUE(f.tbMedicare.UserClickButton(kSoaButton));
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_TRUE(Has(texts[0], "8,650.75")) << texts[0];
+        EXPECT_TRUE(Has(texts[1], "9,850.25")) << texts[1];
+        EXPECT_FALSE(Has(texts[1], "8,650.75")) << texts[1];
+        EXPECT_FALSE(Has(texts[1], "CASTRO")) << texts[1];
+        // The work rows are the clerk's own and go once the viewer closes.
+        EXPECT_EQ(Scalar("Select count(*) from Medicare..tbMedRepCharges where IDNum in ('24000150', '24000161')"), "0");
+    }
+}
+
+// The claim forms that are filled from a claim: claim A, then claim B, each with its own values; with no
+// row they print nothing (only the Claim Form 1 template prints blank).
+TEST_F(MainWindowPrints, ClaimFormsOfTheSelectedClaimAndNoneWithoutOne) {
+    auto& f = Main();
+    struct Case {
+        ui::Menu shell::frmMedicare::*item;
+        const char* file;
+        bool blank;
+    } cases[] = {{&shell::frmMedicare::mnu_CF1_Complete, "ClaimForm1Complete.rpt", false},
+                 {&shell::frmMedicare::mnuClaimForm3_NewPCR, "NewClaimForm3PCR_2013.rpt", false},
+                 {&shell::frmMedicare::mnu_CourseWard, "CourseInTheWard_CF4.rpt", false},
+                 {&shell::frmMedicare::mnuCF4Page1, "ClaimForm4Page1.rpt", false},
+                 {&shell::frmMedicare::mnu_CF1_Template, "ClaimForm1.rpt", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        files.clear();
+        texts.clear();
+        ExpectViewers(2);
+        SelectInPatient(f, "24000150", "CASTRO, ELENA");
+        (f.*c.item).Click();
+        SelectOutPatient(f, "24000530B", "LOPEZ, RICARDO");
+        (f.*c.item).Click();
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        ASSERT_EQ(files.size(), 2u);
+        EXPECT_EQ(files[1], c.file);
+        if (!c.blank) {
+            EXPECT_TRUE(Has(texts[0], "CASTRO")) << texts[0];
+            EXPECT_TRUE(Has(texts[1], "LOPEZ")) << texts[1];
+            EXPECT_FALSE(Has(texts[1], "CASTRO")) << texts[1];
+        }
+        // The Posted list hands over no claim.
+        f.ssTabMed.Tab(4);
+        FillGrid(f.flexMSHList(4), 5, {{"PASCUAL", "", "", "", "23004410"}});
+        if (c.blank)
+            ExpectViewers(1);
+        else if (c.item != &shell::frmMedicare::mnuCF4Page1)
+            desk.ExpectMsgBox("Please select a patient from the list first.", ui::vbOK);
+        (f.*c.item).Click();
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+}
+
+// "Part 4 and 5" of the selected claim with its own insurer's totals, as numbers the report reads whole.
+TEST_F(MainWindowPrints, PartFourAndFiveCarriesTheSelectedClaimsTotals) {
+    auto& f = Main();
+    app::Shared().CurrentIDNum = "24000161"; // the last claim entered is not the one selected
+    SelectInPatient(f, "24000150", "CASTRO, ELENA");
+    ExpectViewers(1);
+    f.mnuPart4and5.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    auto& view = ui::Forms::Get<print::frmView>();
+    EXPECT_EQ(view.IdNum, "24000150");
+    EXPECT_EQ(view.TotalPF.find(','), std::string::npos) << view.TotalPF;
+    EXPECT_GT(std::stod(view.TotalPF), 1000) << view.TotalPF;
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(Has(texts[0], "24000150")) << texts[0];
+}
+
+// Claim Form 2 printing follows an all-case-rate form with Parts 3 and 4 of the claim it printed, not of
+// the row the main window shows.
+TEST_F(MainWindowPrints, ClaimFormTwoFollowsWithPartsThreeAndFourOfItsOwnClaim) {
+    auto& f = Main();
+    SelectInPatient(f, "24000161", "SORIANO-LIM, BEATRIZ");
+    ExpectViewers(1);
+    ASSERT_TRUE(print::Form2Hooks().PrintACRFormat);
+    print::Form2Hooks().PrintACRFormat(" 24000150");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(Has(texts[0], "CASTRO")) << texts[0];
+    EXPECT_FALSE(Has(texts[0], "SORIANO-LIM")) << texts[0];
+}
+
+// The New and Old layouts: one page of the selected claim each, claim A then claim B; the New layout's
+// tables are prepared for the claim; nothing from the Posted list.
+TEST_F(MainWindowPrints, NewAndOldLayoutsPrintTheSelectedClaim) {
+    auto& f = Main();
+    struct Case {
+        ui::Menu shell::frmMedicare::*item;
+        int16_t whatReport;
+    } cases[] = {{&shell::frmMedicare::mnuNewFormat, 2}, {&shell::frmMedicare::mnuOldFormat, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.whatReport);
+        files.clear();
+        texts.clear();
+        std::vector<int16_t> reports;
+        for (int i = 0; i < 2; ++i)
+            desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+                reports.push_back(v.WhatReport);
+                ASSERT_TRUE(v.Report) << v.LastFailure;
+                texts.push_back(Pdf(*v.Report));
+                v.Unload();
+            });
+        SelectInPatient(f, "24000150", "CASTRO, ELENA");
+        (f.*c.item).Click();
+        SelectOutPatient(f, "24000530B", "LOPEZ, RICARDO");
+        (f.*c.item).Click();
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(reports, (std::vector<int16_t>{c.whatReport, c.whatReport}));
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_TRUE(Has(texts[0], "24000150")) << texts[0];
+        EXPECT_TRUE(Has(texts[1], "24000530B")) << texts[1];
+        EXPECT_FALSE(Has(texts[1], "24000150")) << texts[1];
+        f.ssTabMed.Tab(4);
+        FillGrid(f.flexMSHList(4), 5, {{"PASCUAL", "", "", "", "23004410"}});
+        (f.*c.item).Click(); // no viewer
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+    EXPECT_NE(Scalar("Select count(*) from Medicare..tbMedRepPart34Charges where IDNum = '24000150'"), "0")
+        << "the New layout reads the claim's prepared charges";
+}
+
+// The viewer's print log names the claim printed from the main window, not the admission entered last.
+TEST_F(MainWindowPrints, ThePrintLogNamesTheClaimPrinted) {
+    auto& f = Main();
+    app::Shared().CurrentIDNum = "24000161";
+    SelectInPatient(f, "24000150", "CASTRO, ELENA");
+    Seed("DELETE FROM tbMedLogs");
+    desk.OnModal<print::frmView>("frmView", [](print::frmView& v) {
+        ASSERT_TRUE(v.Report) << v.LastFailure;
+        (void)v.CRViewer1.UserPrintButton();
+        v.Unload();
+    });
+    f.mnuCF4Page2.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    const auto logs = Logs();
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0][1], "Print Claim Form 4 Page 2");
+    EXPECT_EQ(logs[0][2], "24000150");
+}
+
+} // namespace
+} // namespace printtest
