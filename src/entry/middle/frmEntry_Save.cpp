@@ -98,29 +98,10 @@ void frmEntry::LoadSaveInfo() {
 // ---- Every write, in one transaction ------------------------------------------------------------------------
 
 void frmEntry::WriteClaim(const std::function<void()>& also) {
-    app::SharedState& s = app::Shared();
-    ui::SetMousePointer(ui::vbHourglass);
-    lblStatus.Caption("Saving Entries...");
-
-    db::Transaction transaction(app::Connection());
-    // The package and the case type are columns of the computation row: a claim not computed yet gets
-    // one, or their updates would be dropped without a word.
-    common::EnsureComputationRow(*this);
-    LoadSaveInfo();
-    // The doctors' rows are rewritten slot by slot: what each doctor was paid goes back to him after.
-    suite::DoctorPayments payments;
-    payments.Take(app::Connection(), IdNum());
-    s.ClassMedicareObject->Save();
-    SaveDiagnosis();
-    SavePhysician();
-    SaveCardiologist();
-    payments.Restore(app::Connection());
-    lblStatus.Caption("");
-    SaveFooterRemarks(rt::Trim(IdNum()), rt::Trim(txtFooter.Text()));
-    WriteSingleColumns();
-    if (also) also();
-    app::ClaimSaved(IdNum());
-    transaction.Commit();
+    common::WriteEntryClaim(*this, [&] {
+        WriteSingleColumns();
+        if (also) also();
+    });
 }
 
 // The columns the claim object does not carry.
