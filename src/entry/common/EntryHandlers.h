@@ -4,6 +4,7 @@
 // declares again only what it does otherwise:
 //
 //   class frmOldEntry : public ui::Form, public common::MemberPanelHandlers<frmOldEntry>, ...
+#include <algorithm>
 #include <string>
 
 #include "entry/common/DiagnosisGrid.h"
@@ -11,8 +12,45 @@
 #include "entry/common/EntryChecks.h"
 #include "entry/common/EntryOpen.h"
 #include "entry/common/MemberPanel.h"
+#include "app/Queries.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
 
 namespace entry::common {
+
+// The claim-form work tables of the claim, for the clerk who encoded it, and the window at the top of the
+// screen, centred: the first steps of an entry window's opening.
+template <class Window> void PrepareClaimWorkTables(Window& w) {
+    const std::string id = w.IdNum();
+    const std::string user = app::GetClaimUserID(id);
+    app::Connection().Execute("Medicare..Medic_CreateTempTable " + db::Quote(id) + "," + db::Quote(user));
+    app::Connection().Execute(std::string(rt::IsNumeric(id) ? "Medicare..Medic_AutoComputeCharges "
+                                                            : "Medicare..Medic_AutoComputeChargesOP ") +
+                              db::Quote(id) + "," + db::Quote(user));
+    const int screenWidth = ui::HasDesktop() ? ui::desktop().ScreenWidth() : 1366 * 15;
+    w.Left(std::max(0, screenWidth / 2 - w.ScaleWidth() / 2));
+    w.Top(0);
+}
+
+// Neither a saved claim nor a record of the admission was found: there is nothing to save the claim under.
+// False, after telling the clerk, in that case.
+template <class Window> bool RecordFoundToSave(Window& w, bool found) {
+    if (found) return true;
+    ui::MsgBox("Admission No. " + rt::Trim(w.IdNum()) +
+                   ": no saved claim and no admission or out-patient record were found for this number. "
+                   "Nothing can be saved.",
+               ui::vbInformation, "MESSAGE");
+    return false;
+}
+
+// The patient boxes' typing, the zip code's province and the age spinner, to the window's handlers.
+template <class Window> void WirePatientBoxes(Window& w) {
+    w.txtPatInfo.On(&ui::Control::KeyPress, [&w](int i, int& k) { w.txtPatInfo_KeyPress(i, k); });
+    w.txtPatInfo.On(&ui::TextBox::Change, [&w](int i) { w.txtPatInfo_Change(i); });
+    w.txtPatInfo.On(&ui::Control::GotFocus, [&w](int i) { w.txtPatInfo(i).SelectAll(); });
+    w.UpDownAge.UpClick = [&w] { w.UpDownAge_Change(1); };
+    w.UpDownAge.DownClick = [&w] { w.UpDownAge_Change(-1); };
+}
 
 // A doctor code typed into the doctors grid and let go by Enter or by leaving the cell: looked up (the
 // picker opens for a code the file does not know), and a code still unknown after that is not kept.

@@ -132,11 +132,7 @@ void frmOldEntry::DesignButtonBar() {
 }
 
 void frmOldEntry::WireHandlers() {
-    txtPatInfo.On(&ui::Control::KeyPress, [this](int i, int& k) { txtPatInfo_KeyPress(i, k); });
-    txtPatInfo.On(&ui::TextBox::Change, [this](int i) { txtPatInfo_Change(i); });
-    txtPatInfo.On(&ui::Control::GotFocus, [this](int i) { txtPatInfo(i).SelectAll(); });
-    UpDownAge.UpClick = [this] { UpDownAge_Change(1); };
-    UpDownAge.DownClick = [this] { UpDownAge_Change(-1); };
+    common::WirePatientBoxes(*this);
     common::WireMemberPanel(*this);
     // The member number is an SSS or GSIS number here, not a PhilHealth one: it is only looked up.
     txtMemNumber.Validate = [this](bool& Cancel) { common::txtMemNumber_Validate(*this, Cancel); };

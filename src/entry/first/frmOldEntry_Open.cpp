@@ -44,16 +44,8 @@ void frmOldEntry::OpenClaim() {
     auto& s = app::Shared();
     const std::string id = IdNum();
 
-    // 1.-3. The claim-form work tables, for the clerk who encoded the claim.
-    const std::string user = app::GetClaimUserID(id);
-    app::Connection().Execute("Medicare..Medic_CreateTempTable " + db::Quote(id) + "," + db::Quote(user));
-    app::Connection().Execute(std::string(rt::IsNumeric(id) ? "Medicare..Medic_AutoComputeCharges "
-                                                            : "Medicare..Medic_AutoComputeChargesOP ") +
-                              db::Quote(id) + "," + db::Quote(user));
-    // 4. At the top of the screen, centred.
-    const int screenWidth = ui::HasDesktop() ? ui::desktop().ScreenWidth() : 1366 * 15;
-    Left(std::max(0, screenWidth / 2 - ScaleWidth() / 2));
-    Top(0);
+    // 1.-4. The claim-form work tables, for the clerk who encoded the claim; placement.
+    common::PrepareClaimWorkTables(*this);
     // 5. Window state. The PTB answer of the claim opened before is not this claim's.
     isSaved = false;
     isMemberEntered = false;

@@ -31,14 +31,7 @@ void frmOldEntry::cmdSave_Click() {
 // The save's and the print's checks; the member number is an SSS or GSIS number here and is not held to
 // the PhilHealth number's form.
 bool frmOldEntry::EntryFieldsValid() {
-    // Neither a saved claim nor a record of the admission: there is nothing to save the claim under.
-    if (!recordFound_) {
-        ui::MsgBox("Admission No. " + rt::Trim(IdNum()) +
-                       ": no saved claim and no admission or out-patient record were found for this number. "
-                       "Nothing can be saved.",
-                   ui::vbInformation, "MESSAGE");
-        return false;
-    }
+    if (!common::RecordFoundToSave(*this, recordFound_)) return false;
     const std::string age = rt::Trim(txtPatInfo(7).Text());
     if (const auto problem = common::AgeProblem(age)) return common::RefuseField("Age", age, *problem);
     for (int r = 1; r < geDx.Rows(); ++r) {
