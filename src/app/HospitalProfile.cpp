@@ -1,4 +1,5 @@
 #include "app/HospitalProfile.h"
+#include "app/FirstPeriodProfile.h"
 
 #include <initializer_list>
 #include <string>
@@ -425,6 +426,12 @@ bool EditsInPatientDischarge() {
 }
 bool EditsOutPatientDischargeTime() {
     return ClientIs({"DUQ", "ZALF", "QTRV", "KUV", "PWB", "JUVO"});
+}
+
+// ---- Entry of the first period (declared in app/FirstPeriodProfile.h) ----
+
+bool EditsFirstPeriodDischargeTime() {
+    return ClientIs({"DUQ", "ZALF"});
 }
 
 } // namespace app::profile

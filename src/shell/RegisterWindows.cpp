@@ -21,6 +21,7 @@
 #include "compute/tagging/frmRecompute.h"
 #include "compute/tagging/frmSlashingInfo.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/first/frmOldEntry.h"
 #include "entry/middle/frmEntry.h"
 #include "entry/direct/frmForm1Entry.h"
 #include "entry/direct/frmDirect.h"
@@ -60,6 +61,11 @@ void RegisterWindows() {
     WindowCatalogue::Register(WindowOf<entry::frmEntry>("frmEntry")
                                   .Let("IdNum", [](entry::frmEntry& f, const rt::Value& v) { f.IdNum(v.Text()); })
                                   .Get("IdNum", [](entry::frmEntry& f) { return rt::Value(f.IdNum()); }));
+    // The first period's entry window: IdNum is the shared CurrentIDNum.
+    WindowCatalogue::Register(
+        WindowOf<entry::frmOldEntry>("frmOldEntry")
+            .Let("IdNum", [](entry::frmOldEntry& f, const rt::Value& v) { f.IdNum(v.Text()); })
+            .Get("IdNum", [](entry::frmOldEntry& f) { return rt::Value(f.IdNum()); }));
     // Claim Form 1 takes its admission from the shared Form1IdNum / Form1Key.
     WindowCatalogue::Register(WindowOf<entry::frmForm1Entry>("frmForm1Entry"));
     using compute::frmMedComputationACR;

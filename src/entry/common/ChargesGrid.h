@@ -360,18 +360,23 @@ template <class Window> void LoadSavedCharges(Window& w) {
                    ChargeAmount(charges.PatientClaimOutside)});
     };
 
-    if (claims::IsDirectFilerNumber(rt::Trim(w.IdNum()))) {
-        // A direct filer's actual charges are kept with the claim-only record.
-        column(1, {ChargeAmount(w.GetActualRoomBoard(w.IdNum())), ChargeAmount(w.GetActualDrug(w.IdNum())),
-                   ChargeAmount(w.GetActualOthers(w.IdNum())), ChargeAmount(w.GetActualOR(w.IdNum())),
-                   ChargeAmount(charges.ActualOutside)});
-        claimed();
-    } else if (charges.LoadCharges(w.IdNum())) {
+    bool direct = false;
+    // A window that opens direct filers: their actual charges are kept with the claim-only record.
+    if constexpr (requires { w.GetActualRoomBoard(w.IdNum()); }) {
+        direct = claims::IsDirectFilerNumber(rt::Trim(w.IdNum()));
+        if (direct) {
+            column(1, {ChargeAmount(w.GetActualRoomBoard(w.IdNum())), ChargeAmount(w.GetActualDrug(w.IdNum())),
+                       ChargeAmount(w.GetActualOthers(w.IdNum())), ChargeAmount(w.GetActualOR(w.IdNum())),
+                       ChargeAmount(charges.ActualOutside)});
+            claimed();
+        }
+    }
+    if (!direct && charges.LoadCharges(w.IdNum())) {
         column(1, {ChargeAmount(charges.ActualRoomBoard), ChargeAmount(charges.ActualDrug),
                    ChargeAmount(charges.ActualOthers), ChargeAmount(charges.ActualOR),
                    ChargeAmount(charges.ActualOutside)});
         claimed();
-    } else {
+    } else if (!direct) {
         // No charges saved from this window: the computation's amounts stand in (row 5 has none).
         column(1, {ChargeAmount(computation.ActualRoomBoard), ChargeAmount(computation.ActualDrug),
                    ChargeAmount(computation.ActualOthers), ChargeAmount(computation.ActualOR)});

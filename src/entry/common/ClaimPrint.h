@@ -3,6 +3,7 @@
 // unprinted list that one hospital keeps, and the print itself. Templated on the window: it reads OptPrint,
 // optHemo, chkMaternity, optDC, optPS, chkprintTrackingNumberForm2 and chkHideDoctor.
 #include <cstdint>
+#include <exception>
 #include <string>
 
 #include "app/Shared.h"
@@ -17,7 +18,9 @@ namespace entry::common {
 // and for form "#1" the maternity package.
 int PrintKind(bool preprinted, int form, bool maternity);
 template <class Window> int PrintKind(const Window& w) {
-    const int form = w.optHemo(0).Value() ? 1 : w.optHemo(1).Value() ? 2 : 3;
+    // A window without the hemodialysis sheets prints form "#1".
+    int form = 1;
+    if constexpr (requires { w.optHemo; }) form = w.optHemo(0).Value() ? 1 : w.optHemo(1).Value() ? 2 : 3;
     return PrintKind(w.OptPrint(0).Value(), form, w.chkMaternity.Value() == ui::vbChecked);
 }
 
@@ -40,12 +43,35 @@ template <class Window> void PrintClaimForm2(Window& w) {
     auto& s = app::Shared();
     w.lblStatus.Caption("Generating Form II...");
     // Claim Form 2 printing reads it from the user's settings: print the tracking number or not.
-    print::SaveTrackingNumberSetting(w.chkprintTrackingNumberForm2.Value() != ui::vbUnchecked);
+    if constexpr (requires { w.chkprintTrackingNumberForm2; })
+        print::SaveTrackingNumberSetting(w.chkprintTrackingNumberForm2.Value() != ui::vbUnchecked);
     s.PrintPreprinted = w.OptPrint(0).Value();
-    if (w.optHemo(0).Value()) s.PrintMaternityPackage = w.chkMaternity.Value() == ui::vbChecked;
-    Window::ClaimForm2Printer(rt::Trim(w.txtPatInfo(0).Text()), static_cast<int16_t>(w.PrintType()),
-                              w.chkHideDoctor.Value() != ui::vbUnchecked);
+    bool hideDoctor = false;
+    if constexpr (requires { w.optHemo; }) {
+        if (w.optHemo(0).Value()) s.PrintMaternityPackage = w.chkMaternity.Value() == ui::vbChecked;
+        hideDoctor = w.chkHideDoctor.Value() != ui::vbUnchecked;
+    } else {
+        s.PrintMaternityPackage = w.chkMaternity.Value() == ui::vbChecked;
+    }
+    Window::ClaimForm2Printer(rt::Trim(w.txtPatInfo(0).Text()), static_cast<int16_t>(w.PrintType()), hideDoctor);
     OfferUnprintedListRemoval(w.IdNum());
+}
+
+// The print of a claim its window has just written: Claim Form 2, then the print panel closes. A print
+// that fails is told as such (the claim stays written) and the panel stays open for another try.
+template <class Window> void PrintWrittenClaim(Window& w) {
+    try {
+        PrintClaimForm2(w);
+    } catch (const std::exception& e) {
+        w.lblStatus.Caption("");
+        ui::SetMousePointer(ui::vbDefault);
+        ui::MsgBox(std::string("The claim was saved, but Claim Form 2 was not printed.\r\nERROR : ") + e.what(),
+                   ui::vbCritical);
+        return;
+    }
+    w.lblStatus.Caption("");
+    ui::SetMousePointer(ui::vbDefault);
+    w.fraPrint.Visible(false);
 }
 
 } // namespace entry::common

@@ -558,6 +558,33 @@ template <class Window> void WriteClaim(Window& w) {
     WriteClaim(w, [] {});
 }
 
+// Every write of a claim of the middle and first-period windows, in one transaction: the claim object,
+// the diagnoses and doctors it does not carry (each doctor keeps what he was paid), the footer remark, then
+// the window's own columns (`columns`). A failure rolls all back and reaches the caller.
+template <class Window, class Columns> void WriteEntryClaim(Window& w, Columns&& columns) {
+    ui::SetMousePointer(ui::vbHourglass);
+    w.lblStatus.Caption("Saving Entries...");
+
+    db::Transaction transaction(app::Connection());
+    // The case type is a column of the computation row: a claim not computed yet gets one, or its update
+    // would be dropped without a word.
+    EnsureComputationRow(w);
+    w.LoadSaveInfo();
+    // The doctors' rows are rewritten slot by slot: what each doctor was paid goes back to him after.
+    suite::DoctorPayments payments;
+    payments.Take(app::Connection(), w.IdNum());
+    app::Shared().ClassMedicareObject->Save();
+    w.SaveDiagnosis();
+    w.SavePhysician();
+    if constexpr (requires { w.SaveCardiologist(); }) w.SaveCardiologist();
+    payments.Restore(app::Connection());
+    w.lblStatus.Caption("");
+    w.SaveFooterRemarks(rt::Trim(w.IdNum()), rt::Trim(w.txtFooter.Text()));
+    columns();
+    app::ClaimSaved(w.IdNum());
+    transaction.Commit();
+}
+
 template <class Window> bool DischargeAfterAdmission(Window& w) {
     if (w.dtpDcr.Value().DatePart() >= w.dtpAdm.Value().DatePart()) return true;
     ui::MsgBox("Date Discharged (" + rt::Format(w.dtpDcr.Value(), "mm/dd/yyyy") +

@@ -11,6 +11,23 @@ const char* const kDoctorCaptions[kDoctorRows] = {
     "Physician 3", "Surgeon 3",  "Cardiologist 3", "Anesthesiologist 3",
     "Physician 4", "Surgeon 4",  "Cardiologist 4", "Anesthesiologist 4"};
 
+std::vector<std::string> DoctorCaptions(const app::DoctorGridLayout& layout) {
+    std::vector<std::string> captions;
+    for (int r = 1; r <= layout.LastRow(); ++r) {
+        if (&layout == &app::kFourRolesLayout && r <= kDoctorRows) {
+            captions.emplace_back(kDoctorCaptions[r - 1]);
+            continue;
+        }
+        static const char* const names[] = {"Physician ", "Surgeon ", "Cardiologist ", "Anesthesiologist "};
+        const auto role = std::string("PSCA").find(layout.RoleOfRow(r));
+        std::string caption = names[role] + std::to_string(layout.RankOfRow(r));
+        // The first surgeon's caption has always carried a blank after it.
+        if (layout.RoleOfRow(r) == 'S' && layout.RankOfRow(r) == 1) caption += " ";
+        captions.push_back(caption);
+    }
+    return captions;
+}
+
 int rowOf(Role role, int rank) {
     return (rank - 1) * 4 + role + 1;
 }
@@ -139,6 +156,13 @@ int ThreeRolesListedRow(const std::string& type, Role role, int position) {
     }
 }
 
+int ThreeRolesOutPatientRow(const std::string&, Role role, int position) {
+    static const char letters[] = {'P', 'S', 'C', 'A'};
+    const app::DoctorGridLayout& layout = app::kThreeRolesLayout;
+    if (position < 1 || position > layout.Ranks()) return 0;
+    return layout.RowOf(letters[role], position);
+}
+
 Role InPatientRole(const std::string& type) {
     if (type == "S" || type == "S2" || type == "S3" || type == "S4") return Surgeon;
     if (type == "A" || type == "A2" || type == "A3" || type == "A4") return Anesthesiologist;
@@ -166,11 +190,10 @@ int InPatientRow(const std::string& type, int ordinal) {
     return ordinal <= 1 ? 1 : ordinal == 2 ? 5 : ordinal == 3 ? 9 : 13;
 }
 
+// A numbered surgeon, anesthesiologist or cardiologist ("S2", "A3") is one of his role, not a physician:
+// counted as one, his fee and his part of Claim Form 2 would go under the physicians.
 Role OutPatientRole(const std::string& type) {
-    if (type == "S") return Surgeon;
-    if (type == "A") return Anesthesiologist;
-    if (type == "C") return Cardiologist;
-    return Physician;
+    return InPatientRole(type);
 }
 
 int OutPatientRow(Role role, int ordinal) {

@@ -60,7 +60,8 @@ Role InPatientRole(const std::string& type);
 // The grid row of a recorded in-patient doctor: its DocType (compared exactly) and the count of its role
 // met so far, this doctor included. 0: the type has no row at that count.
 int InPatientRow(const std::string& type, int ordinal);
-// An out-patient's recorded doctors: only "S", "A" and "C" name a role; anything else is a physician.
+// An out-patient's recorded doctors: the surgeon, anesthesiologist and cardiologist types, numbered or
+// not, name their role; anything else is a physician.
 Role OutPatientRole(const std::string& type);
 int OutPatientRow(Role role, int ordinal);
 
@@ -73,9 +74,13 @@ rt::DateTime savedDate(const std::string& cell);
 // stored) is an empty cell, which the savers send as the empty date again.
 std::string DatePerformedCell(rt::DateTime d);
 
-template <class Window> void DoctorsGrid_Init(Window& w) {
+// The row captions of a layout: "Physician 1", "Surgeon 1 ", ... by the doctor type of each row.
+std::vector<std::string> DoctorCaptions(const app::DoctorGridLayout& layout);
+
+template <class Window>
+void DoctorsGrid_Init(Window& w, const app::DoctorGridLayout& layout = app::kFourRolesLayout) {
     const bool showDate = app::Shared().IsAllowShowPerformedDate;
-    ShapeGrid(w.geDoctors, 8, 17,
+    ShapeGrid(w.geDoctors, 8, layout.LastRow() + 1,
               "<Category |<Code |<Doctor's Name |>Actual |>Medicare |>Patient |<Services Performed "
               "|<Date Performed");
     for (int c : {1, 3, 4, 5, 7})
@@ -98,8 +103,9 @@ template <class Window> void DoctorsGrid_Init(Window& w) {
     w.geDoctors.ColWidth(6, width - 4 * tenth);
     w.geDoctors.ColWidth(7, showDate ? 2 * tenth : 0);
 
-    for (int r = 1; r <= kDoctorRows; ++r)
-        w.geDoctors.TextMatrix(r, 0, kDoctorCaptions[r - 1]);
+    const std::vector<std::string> captions = DoctorCaptions(layout);
+    for (int r = 1; r <= layout.LastRow(); ++r)
+        w.geDoctors.TextMatrix(r, 0, captions[static_cast<std::size_t>(r - 1)]);
 }
 
 template <class Window> void FillDoctorFromRecord(Window& w, int row) {
@@ -166,10 +172,19 @@ bool ThreeRolesRoleOf(const std::string& type, Role& role);
 int ThreeRolesListedRow(const std::string& type, Role role, int position);
 inline constexpr ListedDoctorPlaces kThreeRolesPlaces{&ThreeRolesRoleOf, &ThreeRolesListedRow};
 
-template <class Window> void LoadDoctorInfo(Window& w, const ListedDoctorPlaces& places = kRankPlaces) {
+// The three-roles grid's places for an out-patient's listed doctors: the role as for an in-patient, the
+// k-th doctor of a role in its k-th row, whatever its number; none beyond the last rank.
+int ThreeRolesOutPatientRow(const std::string& type, Role role, int position);
+inline constexpr ListedDoctorPlaces kThreeRolesOutPatientPlaces{&ThreeRolesRoleOf, &ThreeRolesOutPatientRow};
+
+// The admission's listed doctors into the rows `places` gives them; false when none is listed. An
+// out-patient's list is read under the procedure's database and its physicians get no services text.
+template <class Window>
+bool LoadDoctorInfo(Window& w, const ListedDoctorPlaces& places = kRankPlaces, bool outPatient = false) {
     const std::string a = w.IdNum();
-    auto rs = app::Connection().Open("Medic_ListActualDoctor " + db::Quote(a));
-    if (rs.IsEOF()) return;
+    auto rs = app::Connection().Open(
+        std::string(outPatient ? "Medicare..Medic_ListActualDoctor " : "Medic_ListActualDoctor ") + db::Quote(a));
+    if (rs.IsEOF()) return false;
     int counter[4] = {1, 1, 1, 1};
     const std::string dates =
         rt::Format(w.dtpAdm.Value(), "mm/dd/yyyy") + "-" + rt::Format(w.dtpDcr.Value(), "mm/dd/yyyy");
@@ -182,9 +197,10 @@ template <class Window> void LoadDoctorInfo(Window& w, const ListedDoctorPlaces&
         const int row = places.row(type, role, position);
         if (row < 1 || row > kDoctorRows || rs.Fields("DoctorID").IsNull()) continue;
         if (!FillDoctorRow(w, row, rs.Fields("DoctorID").Text(), type)) continue;
-        if (role == Physician && w.geDoctors.TextMatrix(row, 6).empty())
+        if (!outPatient && role == Physician && w.geDoctors.TextMatrix(row, 6).empty())
             w.geDoctors.TextMatrix(row, 6, row == 1 ? "DAILY VISIT " + dates : dates);
     }
+    return true;
 }
 
 template <class Window> std::vector<std::string> DoctorRowCells(Window& w, int row) {

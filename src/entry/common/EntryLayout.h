@@ -200,9 +200,11 @@ void LayMemberTypeFrames(W& w, int left, int width, int categoryStep, int catego
     LayChoices(Elements(w.optOptions, 3), {"Employed", "Pensioner", "Self Employed"},
                {120, 260, categoryStep, 0, 3, categoryWidth});
     w.fraTrans.Visible(false);
-    w.lblTrackingNumber.Caption("Tracking Number");
-    w.lblTrackingNumber.Move(left, trackingTop, width, kOption);
-    w.lblTrackingNumber.Visible(false);
+    if constexpr (requires { w.lblTrackingNumber; }) {
+        w.lblTrackingNumber.Caption("Tracking Number");
+        w.lblTrackingNumber.Move(left, trackingTop, width, kOption);
+        w.lblTrackingNumber.Visible(false);
+    }
 }
 
 // The employer frame: number with its picker, name and address.

@@ -11,6 +11,17 @@ void SetPicker(ui::DatePicker& picker, rt::DateTime d) {
     if (d >= picker.MinDate()) picker.Value(d);
 }
 
+int LeadingNumber(const std::string& text) {
+    const std::string t = rt::Trim(text);
+    int n = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9') break;
+        n = n * 10 + (c - '0');
+        if (n > 100000) break;
+    }
+    return n;
+}
+
 const suite::PatientRecord* OpenPatientRecord(const std::string& idNum, bool outPatient) {
     auto& patients = app::PatientObject();
     if (outPatient) return patients.clsOutPatient.OpenOutPatient(idNum) ? &patients.clsOutPatient : nullptr;

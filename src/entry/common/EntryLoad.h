@@ -13,6 +13,7 @@
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
+#include "entry/common/DiagnosisGrid.h"
 #include "entry/common/MemberPanel.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -72,6 +73,58 @@ template <class Window> void ShowSavedAdmission(Window& w, const suite::ClaimObj
     }
 }
 
+// The leading whole number of a code ("3" and "3A" are 3; "" and "X" are 0).
+int LeadingNumber(const std::string& text);
+
+// The discharge of a saved claim into dtpDcr and dpDcrTime. An out-patient's: the claim's, or without one
+// the visit's own moment (never a time before the visit began). An in-patient's: the claim's when the
+// admission record says the same; today while the patient is not discharged yet; the claim's own at the
+// hospitals that show it, or when it falls on the record's discharge day (the time the clerk saved is the
+// claim's); else the record's (a claim saved on another day was saved before the recorded discharge).
+// True when today only stands in for a discharge not made yet (the save asks before storing it).
+template <class Window> bool ShowSavedDischarge(Window& w, const suite::ClaimObject& claim, bool outPatient) {
+    if (outPatient) {
+        if (claim.DischargeDate == "01/01/1900") {
+            w.dtpDcr.Value(claim.AdmissionDate);
+            w.dpDcrTime.Value(w.dpAdmTime.Value());
+        } else {
+            SetPicker(w.dtpDcr, claim.DischargeDate);
+            SetPicker(w.dpDcrTime, claim.DischargeTime());
+        }
+        return false;
+    }
+    app::GetDischargeDate(w.IdNum());
+    const std::string X = claim.DischargeDate;
+    const std::string P = app::Shared().PatientDischargeDate;
+    const auto x = rt::DateTime::ParseText(X);
+    const auto p = rt::DateTime::ParseText(P);
+    const bool beforeAdmission = !x || *x < claim.AdmissionDate;
+    bool byDefault = false;
+    std::string shown;
+    if (X == P) {
+        shown = X;
+    } else if (beforeAdmission) {
+        if (P.empty() || !p) {
+            const rt::DateTime now = rt::Now();
+            w.dtpDcr.Value(rt::Format(now, "MM/DD/YYYY"));
+            SetPicker(w.dpDcrTime, rt::Format(now, "HH:MM:SS"));
+            byDefault = true;
+        } else {
+            shown = P;
+        }
+    } else if (app::profile::ShowsClaimDischargeDate() || (p && x->DatePart() == p->DatePart())) {
+        shown = X;
+    } else {
+        shown = p ? P : X;
+    }
+    if (!shown.empty()) {
+        SetPicker(w.dtpDcr, shown);
+        SetPicker(w.dpDcrTime, shown);
+    }
+    w.dpAdmTime.Value(claim.AdmissionDate);
+    return byDefault;
+}
+
 // The confinement days: the stored ones where the hospital edits them, else the days between the dates.
 template <class Window> void ShowConfinementDays(Window& w) {
     const int stored = app::Shared().IsAllowEditPatientDays ? w.LoadPatientDays(w.IdNum()) : 0;
@@ -115,7 +168,7 @@ template <class Window> void ShowSavedClaimRest(Window& w) {
         w.chkCashMeds.Value(app::IsCashMeds(w.IdNum()) ? ui::vbChecked : ui::vbUnchecked);
     w.LoadSavedCharges();
     w.LoadSavedDoctors();
-    w.LoadCardiologistInfo();
+    if constexpr (requires { w.LoadCardiologistInfo(); }) w.LoadCardiologistInfo();
     bool found = true;
     w.GetRVSInfo(found);
 }
@@ -130,6 +183,29 @@ template <class Window> void ShowRecordNumbers(Window& w, const suite::PatientRe
     w.txtPatInfo(0).Text(rec.IDNumber);
     w.txtPatInfo(1).Text(rec.HospitalNumber);
     w.dtpAdm.Value(rec.AdmissionDate);
+}
+
+// The record's admission and discharge moments. An out-patient's visit is both, the discharge picker
+// closed; its discharge time is the visit's own (a time before the visit began would be stored). An
+// in-patient's discharge is the record's, or today while the patient is not discharged yet, and the days
+// between follow. True when today only stands in for a discharge not made yet.
+template <class Window> bool ShowRecordDischarge(Window& w, const suite::PatientRecord& rec, bool outPatient) {
+    SetPicker(w.dpAdmTime, rt::Format(rec.AdmissionDate, "HH:MM:SS"));
+    if (outPatient) {
+        w.dtpDcr.Value(rec.AdmissionDate);
+        w.dtpDcr.Enabled(false);
+        w.dpDcrTime.Value(w.dpAdmTime.Value());
+        return false;
+    }
+    const std::string D = app::GetDischargeDate(w.IdNum());
+    const auto p = rt::DateTime::ParseText(app::Shared().PatientDischargeDate);
+    const rt::DateTime today = rt::Now().DatePart();
+    const bool confined = D.empty() || !p;
+    w.dtpDcr.Value(confined ? today : p->DatePart());
+    SetPicker(w.dpDcrTime, rt::Format(confined ? today : *p, "HH:MM:SS"));
+    w.dtpDcr.Enabled(false);
+    w.txtDays.Text(std::to_string(rt::DateDiffDays(w.dtpAdm.Value(), w.dtpDcr.Value())));
+    return confined;
 }
 
 // The record's patient: name, address and sex; no relationship chosen yet.
@@ -181,6 +257,14 @@ template <class Window> void ShowComputedCase(Window& w, const std::string& case
         w.optPTBNo.Value(true);
 }
 
+// The relationship recorded for the admission, when one is; none recorded selects no option.
+template <class Window> void ShowRecordedRelationship(Window& w) {
+    if (app::LoadRelationship(rt::Trim(w.IdNum()), "")) {
+        const std::string& rel = app::Shared().MemberRelationship;
+        w.optRel(rel == "S" ? 1 : rel == "C" ? 2 : rel == "P" ? 3 : 0).Value(true);
+    }
+}
+
 // The record's diagnoses, the computation's charges, the relationship and RVS of the claims side, and the
 // doctors recorded for the case (the all-case-rate and middle windows).
 template <class Window> void ShowRecordRest(Window& w, const suite::PatientRecord& rec, bool outPatient) {
@@ -192,13 +276,49 @@ template <class Window> void ShowRecordRest(Window& w, const suite::PatientRecor
         w.txtAdmDx.Text("ESRD ON HD");
     }
     w.LoadComputedCharges();
-    if (app::LoadRelationship(rt::Trim(w.IdNum()), "")) {
-        const std::string& rel = app::Shared().MemberRelationship;
-        w.optRel(rel == "S" ? 1 : rel == "C" ? 2 : rel == "P" ? 3 : 0).Value(true);
-    }
+    ShowRecordedRelationship(w);
     bool found = false;
     w.GetRVSInfo(found);
     w.PlaceRecordedDoctors(outPatient);
+}
+
+// ---- A whole claim, as the middle and first-period windows load it -----------------------------------------
+
+// The saved claim: numbers, dates and days, the patient and member, the admission diagnosis and the
+// diagnoses (every one saved: the save writes the grid back over the claim's lines), then cash medicines,
+// charges, doctors and codes. True when today only stands in for a discharge not made yet.
+template <class Window> bool ShowSavedClaim(Window& w, suite::ClaimObject& claim, bool outPatient) {
+    ShowSavedAdmission(w, claim, outPatient);
+    const bool byDefault = ShowSavedDischarge(w, claim, outPatient);
+    ShowConfinementDays(w);
+    ShowSavedPatient(w, claim, LeadingNumber(claim.Member.MemberType), outPatient);
+    w.txtAdmDx.Text(claim.History.AdmittingDiagnosis);
+    if (!outPatient) {
+        if (rt::Trim(w.txtAdmDx.Text()).empty()) w.txtAdmDx.Text(app::GetAdmittingDiagnosis(w.IdNum()));
+        if (app::profile::RereadsRecordsDiagnosis()) w.GetPatientHistory();
+    }
+    if (outPatient && claim.History.Diagnoses.Count() == 0)
+        w.GetPatientHistory();
+    else
+        LoadSavedDiagnoses(w, claim.History.Diagnoses.Count());
+    ShowSavedClaimRest(w);
+    return byDefault;
+}
+
+// A claim started from the admission or registration record: numbers, dates and days, the patient, the
+// condition, the computation's case and PTB answer, the member found by the patient's SSS/GSIS number
+// (a number the file does not hold leaves the box as it was), then diagnoses, charges, relationship, RVS
+// and the doctors. True when today only stands in for a discharge not made yet.
+template <class Window> bool ShowRecordClaim(Window& w, const suite::PatientRecord& rec, bool outPatient) {
+    ShowRecordNumbers(w, rec);
+    const bool byDefault = ShowRecordDischarge(w, rec, outPatient);
+    ShowRecordPatient(w, rec);
+    ShowRecordCondition(w, rec, outPatient);
+    const std::string caseType = w.GetCaseType();
+    ShowComputedCase(w, caseType, w.claimPTB_);
+    ShowRecordMember(w, rec, !outPatient, false);
+    ShowRecordRest(w, rec, outPatient);
+    return byDefault;
 }
 
 // ---- The choice of path -----------------------------------------------------------------------------------

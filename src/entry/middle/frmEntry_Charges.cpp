@@ -23,35 +23,7 @@ void frmEntry::InitChargesGrid() {
 }
 
 void frmEntry::LoadSavedCharges() {
-    auto& claim = app::ClaimObject();
-    auto& charges = claim.Amounts.Charges;
-    auto& computation = claim.Amounts.Computation;
-    auto column = [this](int c, std::initializer_list<rt::Money> cells) {
-        int r = 1;
-        for (const rt::Money& v : cells)
-            geCharges.TextMatrix(r++, c, common::ChargeAmount(v));
-    };
-    if (charges.LoadCharges(IdNum())) {
-        column(1, {charges.ActualRoomBoard, charges.ActualDrug, charges.ActualOthers, charges.ActualOR,
-                   charges.ActualOutside});
-        column(2, {charges.HospitalClaimRoomBoard, charges.HospitalClaimDrug, charges.HospitalClaimOthers,
-                   charges.HospitalClaimOR, charges.HospitalClaimOutside});
-        column(3, {charges.PatientClaimRoomBoard, charges.PatientClaimDrug, charges.PatientClaimOthers,
-                   charges.PatientClaimOR, charges.PatientClaimOutside});
-    } else {
-        // No charges saved from this window: the computation's amounts stand in (row e. has none).
-        const double cells[3][4] = {{computation.ActualRoomBoard, computation.ActualDrug, computation.ActualOthers,
-                                     computation.ActualOR},
-                                    {computation.InsurerRoomBoard, computation.InsurerDrug,
-                                     computation.InsurerOthers, computation.InsurerOR},
-                                    {computation.PatientRoomBoard, computation.PatientDrug,
-                                     computation.PatientOthers, computation.PatientOR}};
-        for (int r = 1; r <= 4; ++r)
-            for (int c = 1; c <= 3; ++c)
-                geCharges.TextMatrix(r, c, common::ChargeAmount(cells[c - 1][r - 1]));
-    }
-    for (int c = 1; c <= 3; ++c)
-        geCharges.TotalColumn(c, 6, c);
+    common::LoadSavedCharges(*this);
 }
 
 void frmEntry::LoadComputedCharges() {

@@ -5,6 +5,7 @@
 
 #include "entry/common/DoctorsGrid.h"
 #include "entry/common/EntryChecks.h"
+#include "entry/common/EntryHandlers.h"
 #include "entry/middle/frmEntry.h"
 
 namespace entry {
@@ -55,15 +56,11 @@ bool frmEntry::DoctorDatesValid() {
 }
 
 void frmEntry::geDoctors_KeyPress(int& KeyAscii) {
-    const bool enter = KeyAscii == 13;
-    common::geDoctors_KeyPress(*this, KeyAscii);
-    // A code still unknown after its look-up (the picker closed without a choice) is not kept.
-    if (enter) common::DoctorCellRefused(*this);
+    common::DoctorCodeKeyPress(*this, KeyAscii);
 }
 
 void frmEntry::geDoctors_ValidateCell(int& unused) {
-    common::geDoctors_ValidateCell(*this, unused);
-    common::DoctorCellRefused(*this);
+    common::DoctorCodeValidateCell(*this, unused);
 }
 
 void frmEntry::geDoctors_LookUp() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "entry/common/EntryChecks.h"
+#include "entry/common/EntryHandlers.h"
 #include "entry/common/EntryOpen.h"
 #include "entry/common/MemberPanel.h"
 #include "entry/common/MemberPanelWiring.h"
@@ -78,11 +79,7 @@ void frmEntry::UpDownAge_Change(int step) {
 }
 
 void frmEntry::WireMemberPanel() {
-    txtPatInfo.On(&ui::Control::KeyPress, [this](int i, int& k) { txtPatInfo_KeyPress(i, k); });
-    txtPatInfo.On(&ui::TextBox::Change, [this](int i) { txtPatInfo_Change(i); });
-    txtPatInfo.On(&ui::Control::GotFocus, [this](int i) { txtPatInfo(i).SelectAll(); });
-    UpDownAge.UpClick = [this] { UpDownAge_Change(1); };
-    UpDownAge.DownClick = [this] { UpDownAge_Change(-1); };
+    common::WirePatientBoxes(*this);
     common::WireMemberPanel(*this);
     optRel.On(&ui::Control::KeyDown, [this](int, int& KeyCode, int) { MoveOnEnter(KeyCode); });
 }

@@ -11,6 +11,7 @@
 #include "app/Shared.h"
 #include "entry/common/DiagnosisGrid.h"
 #include "entry/common/EntryLayout.h"
+#include "entry/common/EntryHandlers.h"
 #include "entry/common/EntryOpen.h"
 #include "entry/common/EntryState.h"
 #include "entry/middle/frmEntry.h"
@@ -52,16 +53,8 @@ void frmEntry::OpenClaim() {
         cmdChkMDR.Visible(true);
         lblTrackingNumber.Visible(true);
     }
-    // 2.-4. The claim's work tables, for the encoding clerk.
-    const std::string user = app::GetClaimUserID(id);
-    app::Connection().Execute("Medicare..Medic_CreateTempTable " + db::Quote(id) + "," + db::Quote(user));
-    app::Connection().Execute(std::string(rt::IsNumeric(id) ? "Medicare..Medic_AutoComputeCharges "
-                                                            : "Medicare..Medic_AutoComputeChargesOP ") +
-                              db::Quote(id) + "," + db::Quote(user));
-    // 5. Placement.
-    const int screenWidth = ui::HasDesktop() ? ui::desktop().ScreenWidth() : 1366 * 15;
-    Left(std::max(0, screenWidth / 2 - ScaleWidth() / 2));
-    Top(0);
+    // 2.-5. The claim's work tables, for the encoding clerk; placement.
+    common::PrepareClaimWorkTables(*this);
     fraWait.Move(2730, 2940);
     // 6. Window state. The PTB answer of the claim opened before is not this claim's.
     isEmployerNumberNext = false;

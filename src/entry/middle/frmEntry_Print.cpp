@@ -57,19 +57,7 @@ void frmEntry::cmdPrint_Click() {
         return;
     // Everything shown is stored: closing loses nothing until the clerk changes something again.
     MarkWritten();
-
-    try {
-        common::PrintClaimForm2(*this);
-    } catch (const std::exception& e) {
-        lblStatus.Caption("");
-        ui::SetMousePointer(ui::vbDefault);
-        ui::MsgBox(std::string("The claim was saved, but Claim Form 2 was not printed.\r\nERROR : ") + e.what(),
-                   ui::vbCritical);
-        return;
-    }
-    lblStatus.Caption("");
-    ui::SetMousePointer(ui::vbDefault);
-    fraPrint.Visible(false);
+    common::PrintWrittenClaim(*this);
 }
 
 } // namespace entry

@@ -12,6 +12,7 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "entry/common/ClaimSave.h"
 #include "entry/common/EntryChecks.h"
+#include "entry/common/EntryHandlers.h"
 #include "entry/common/EntryOpen.h"
 #include "entry/middle/frmEntry.h"
 #include "platform/db/Connection.h"
@@ -48,13 +49,7 @@ void frmEntry::cmdSave_Click() {
 // The checks the save and the print run before anything is written; the first refusal is told.
 bool frmEntry::EntryFieldsValid() {
     // Neither a saved claim nor a record of the admission: the claim object has nothing to be saved under.
-    if (!recordFound_) {
-        ui::MsgBox("Admission No. " + rt::Trim(IdNum()) +
-                       ": no saved claim and no admission or out-patient record were found for this number. "
-                       "Nothing can be saved.",
-                   ui::vbInformation, "MESSAGE");
-        return false;
-    }
+    if (!common::RecordFoundToSave(*this, recordFound_)) return false;
     ValidateConfinementDays();
     // Whole days only: "." would fail the write half-way, "12.5" would be stored cut to 12 after the
     // doctors' fees were multiplied by it.
@@ -98,29 +93,10 @@ void frmEntry::LoadSaveInfo() {
 // ---- Every write, in one transaction ------------------------------------------------------------------------
 
 void frmEntry::WriteClaim(const std::function<void()>& also) {
-    app::SharedState& s = app::Shared();
-    ui::SetMousePointer(ui::vbHourglass);
-    lblStatus.Caption("Saving Entries...");
-
-    db::Transaction transaction(app::Connection());
-    // The package and the case type are columns of the computation row: a claim not computed yet gets
-    // one, or their updates would be dropped without a word.
-    common::EnsureComputationRow(*this);
-    LoadSaveInfo();
-    // The doctors' rows are rewritten slot by slot: what each doctor was paid goes back to him after.
-    suite::DoctorPayments payments;
-    payments.Take(app::Connection(), IdNum());
-    s.ClassMedicareObject->Save();
-    SaveDiagnosis();
-    SavePhysician();
-    SaveCardiologist();
-    payments.Restore(app::Connection());
-    lblStatus.Caption("");
-    SaveFooterRemarks(rt::Trim(IdNum()), rt::Trim(txtFooter.Text()));
-    WriteSingleColumns();
-    if (also) also();
-    app::ClaimSaved(IdNum());
-    transaction.Commit();
+    common::WriteEntryClaim(*this, [&] {
+        WriteSingleColumns();
+        if (also) also();
+    });
 }
 
 // The columns the claim object does not carry.

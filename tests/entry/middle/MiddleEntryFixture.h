@@ -27,6 +27,7 @@
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 #include "support/ProcSpy.h"
+#include "support/ComputedList.h"
 #include "support/WindowFixture.h"
 
 namespace middletest {
@@ -83,26 +84,7 @@ protected:
     // its row and gives "Medicare Data Entry"; `onEntry` runs in the modal entry window. False when the
     // admission is not listed or the command opened no entry window.
     bool OpenFromComputedList(const std::string& idNum, const std::function<void(frmEntry&)>& onEntry) {
-        auto& f = Main();
-        constexpr int kComputed = 3;
-        if (!f.ssTabMed.UserSelectTab(kComputed)) return false;
-        if (f.chkRecent.Value() == ui::vbChecked && !f.chkRecent.UserClick()) return false;
-        const bool outPatient = !idNum.empty() && idNum.back() == 'B';
-        if (!f.optInOut(outPatient ? 1 : 0).Value() && !f.optInOut(outPatient ? 1 : 0).UserClick()) return false;
-        if (!f.txtSearch(kComputed).UserSetText(idNum)) return false;
-        if (f.cmdSearch(kComputed).Enabled() && !f.cmdSearch(kComputed).UserClick()) return false;
-        int row = -1;
-        for (int r = 1; r < f.flexMSHList(kComputed).Rows(); ++r)
-            if (f.flexMSHList(kComputed).TextMatrix(r, 1) == idNum) row = r;
-        if (row < 0) return false;
-        if (!f.flexMSHList(kComputed).UserClickCell(row, 1)) return false;
-        bool opened = false;
-        desk.OnModal<frmEntry>("frmEntry", [&](frmEntry& w) {
-            opened = true;
-            onEntry(w);
-        });
-        if (!f.mnuMedicareDataEntry.UserClick()) return false;
-        return opened;
+        return testsupport::OpenFromComputedList<frmEntry>(Main(), desk, "frmEntry", idNum, onEntry);
     }
 };
 

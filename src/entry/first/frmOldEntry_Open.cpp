@@ -1,0 +1,189 @@
+// Opening and closing the first-period entry window: IdNum, the opening steps in their order, the
+// "Already Filed" box, the member type's caption, the keyboard and the closing question.
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "app/HospitalProfile.h"
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "entry/common/ChargesGrid.h"
+#include "entry/common/DoctorsGrid.h"
+#include "entry/common/EntryLayout.h"
+#include "entry/common/EntryLoad.h"
+#include "entry/common/EntryState.h"
+#include "entry/first/frmOldEntry.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/Components.h"
+
+namespace entry {
+
+// ---- IdNum ---------------------------------------------------------------------------------------------
+
+// No storage of its own: the shared current admission number.
+std::string frmOldEntry::IdNum() const {
+    return app::Shared().CurrentIDNum;
+}
+void frmOldEntry::IdNum(const std::string& value) {
+    app::Shared().CurrentIDNum = value;
+}
+
+// ---- Opening -------------------------------------------------------------------------------------------
+
+void frmOldEntry::Form_Load() {
+    // A step that fails closes the window (told) rather than leave half a claim to be saved.
+    common::OpenOrClose(*this, isSaved, [this] {
+        common::FlagUp opening(opening_);
+        OpenClaim();
+    });
+}
+
+void frmOldEntry::OpenClaim() {
+    auto& s = app::Shared();
+    const std::string id = IdNum();
+
+    // 1.-4. The claim-form work tables, for the clerk who encoded the claim; placement.
+    common::PrepareClaimWorkTables(*this);
+    // 5. Window state. The PTB answer of the claim opened before is not this claim's.
+    isSaved = false;
+    isMemberEntered = false;
+    isEmployerEntered = false;
+    isFirstTabFocus = true;
+    isDiagnosisCoded = false;
+    PTBText.clear();
+    writtenState_.clear();
+    filedClicked_ = false;
+    dischargeAsked_ = false;
+    dischargeConfirmed_ = false;
+    dischargeByDefault_ = false;
+    footerFailure_.clear();
+    lblStatus.Caption("");
+    // 6.-8. The grids.
+    InitDiagnosisGrid();
+    InitChargesGrid();
+    DoctorsGrid_Init();
+    // 9. Member types; selecting the first captions the member number.
+    cmbType.Clear();
+    if (s.MedicareTypeList) {
+        const suite::MemberTypeList& types = s.MedicareTypeList->MemberTypes();
+        for (int k = 1; k <= types.Count(); ++k)
+            cmbType.AddItem(types.Item(k).TypeName);
+        if (types.Count() > 0) {
+            cmbType.Text(types.Item(1).TypeName);
+            cmbType.ListIndex(0);
+        }
+    }
+    cmbType_Click();
+    // 10. Medical-records diagnoses.
+    cmdMedDiag.Enabled(GetDiagnosis(id));
+    // 11.-12. The claim, and its charges' patient claims and totals.
+    LoadInfo(id);
+    geCharges_AfterEdit();
+    // 13. The stored filed mark, shown without writing it back.
+    chkFiled.Value(common::IsClaimFiled(id) ? ui::vbChecked : ui::vbUnchecked);
+    // 14.-15. Footer remark, admitting member type.
+    txtFooter.Text(GetFooterRemarks(id));
+    LoadAdmMedicareType();
+    // 16. The first page.
+    stMed.Tab(0);
+    common::ShowCurrentPage(*this);
+    // 17. Cash medicines.
+    if (!s.isAllowCashMeds) {
+        chkCashMeds.Visible(false);
+        optPTBNo.Top(370);
+        optPTBYes.Top(370);
+    }
+    // 18. The transmittal category.
+    if (app::profile::RecordsTransmittalCategory()) {
+        Medic_GetTransmittalCategory(rt::Trim(id), rt::Trim(cmbType.Text()));
+        fraTrans.Visible(true);
+    }
+}
+
+int frmOldEntry::LoadPatientDays(const std::string& idNum) {
+    return app::GetPatientDays(idNum);
+}
+
+void frmOldEntry::InitDiagnosisGrid() {
+    geDx.Clear();
+    common::ShapeGrid(geDx, 3, 20, "<No. |<Final Diagnosis |<ICD-10 Code");
+    geDx.ColWidth(0, 500);
+    geDx.ColWidth(1, std::max(1000, geDx.Width() - 2100));
+    geDx.ColWidth(2, 1500);
+    for (int r = 1; r <= 5; ++r)
+        geDx.TextMatrix(r, 0, std::to_string(r));
+    geDx.ColMaxLength(1, 250);
+    geDx.ColMaxLength(2, 20);
+    geDx.ColType(1, 0);
+}
+
+void frmOldEntry::InitChargesGrid() {
+    common::InitChargesGrid(*this);
+    geCharges.TextMatrix(common::kTotalRow, 0, "TOTAL");
+}
+
+// ---- "Already Filed" -------------------------------------------------------------------------------------
+
+// The clerk's tick or untick is written at once. A claim not stored yet has no row to carry it: the click
+// is kept and the save or print writes it once the claim's row exists. The opening writes nothing.
+void frmOldEntry::chkFiled_Click() {
+    if (opening_) return;
+    const bool stored = !app::Connection()
+                             .Open("Select IDNum from Medicare..tbMedPatient where IDNum = " + db::Quote(IdNum()))
+                             .IsEOF();
+    if (!stored) {
+        filedClicked_ = true;
+        return;
+    }
+    try {
+        app::Connection().Execute("Medicare..Medic_UpdatePatientFiledStatus " + db::Quote(IdNum()) + ", " +
+                                  (chkFiled.Value() == ui::vbChecked ? "1" : "0"));
+    } catch (const std::exception& e) {
+        // The box keeps the clerk's choice; the clerk learns that it was not stored.
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+    }
+}
+
+// ---- Member type ------------------------------------------------------------------------------------------
+
+void frmOldEntry::cmbType_Click() {
+    lblMemNum.Caption(cmbType.Text() + " #");
+    common::cmbType_Click(*this);
+}
+
+// ---- Keyboard ------------------------------------------------------------------------------------------------
+
+void frmOldEntry::Form_KeyDown(int& KeyCode, int /*Shift*/) {
+    if (KeyCode == ui::vbKeyEscape) {
+        KeyCode = 0;
+        cmdCancel_Click();
+        return;
+    }
+    if (KeyCode == ui::vbKeyReturn && ActiveControl() && ActiveControl()->Kind() == ui::ControlKind::TextBox)
+        SendKeys("{TAB}");
+}
+
+// ---- Closing -------------------------------------------------------------------------------------------------
+
+void frmOldEntry::MarkWritten() {
+    writtenState_ = common::EntryState(*this);
+}
+
+bool frmOldEntry::ChangedSinceWritten() const {
+    return writtenState_.empty() || common::EntryState(*this) != writtenState_;
+}
+
+// After a save the window closes on its own; after a print it closes without asking while nothing changed
+// since the print wrote the claim.
+void frmOldEntry::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+    if (isSaved || !ChangedSinceWritten()) return;
+    if (ui::MsgBox("Are you sure to exit?", ui::vbYesNo | ui::vbQuestion, "Medicare") != ui::vbYes) Cancel = 1;
+}
+
+void frmOldEntry::cmdCancel_Click() {
+    Unload();
+}
+
+} // namespace entry
