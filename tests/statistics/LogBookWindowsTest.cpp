@@ -222,6 +222,24 @@ TEST_F(LogBookWindowTest, TheStartingNumberTakesDigitsAndStartsAtOne) {
     EXPECT_EQ(w.Caption(), "OPD Census (RT-PCR)");
 }
 
+TEST_F(LogBookWindowTest, EachWindowIsTallEnoughForItsDescriptionOnlyWhenItShowsIt) {
+    auto& s = app::Shared();
+    auto check = [&](auto& w, int full, int shortened) {
+        for (bool shows : {true, false}) {
+            s.isAllowShowReportDescription = shows;
+            w.Load();
+            EXPECT_EQ(w.Height(), shows ? full : shortened) << w.Name();
+            EXPECT_EQ(w.buttons.frmDescription.Visible(), shows) << w.Name();
+            // The description frame starts where the shorter window ends.
+            EXPECT_GE(w.buttons.frmDescription.Top(), w.buttons.cmdGenerate.Top() + w.buttons.cmdGenerate.Height());
+            w.Unload();
+        }
+    };
+    check(Window(), 5385, 3390);
+    check(ui::Forms::Get<frmReportLogNew>(), 5295, 3270);
+    check(ui::Forms::Get<frmReportLogOthers>(), 6120, 4095);
+}
+
 // ---- from the main window to the printed logbook ----
 
 class LogBookRoadTest : public StatisticsRoadTest {
