@@ -169,3 +169,29 @@ INSERT INTO tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum
     ('11000365B', 'PH', 'MED0365', 480.00, 2, 'PH-0365', '2011-06-17 09:00:00.000', '20', 'CLERK'),
     ('11000365B', 'OR', 'OR1', 1800.00, 1, 'OR-0365', '2011-06-17 10:30:00.000', '50', 'CLERK'),
     ('11000367B', 'PH', 'MED0367', 1350.00, 4, 'PH-0367', '2011-11-25 13:30:00.000', '20', 'CLERK');
+
+-- The logbooks of October 2021 (Patient_Data.sql): laboratory, X-ray and operating-room charges of the month's
+-- in-patients, one examination charged twice to one patient at the same minute (LB-2110-051 and -052), a
+-- charge late on the last day, and charges of September and November that no October logbook lists; the
+-- out-patients' RT-PCR swabs of 5 October and one of November.
+INSERT INTO tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, TransDate, LocationID, UserID) VALUES
+    ('21100014', 'LB', 'LB001', 350.00, 1, 'LB-2109-141', '2021-09-29 08:00:00.000', '30', 'CLERK'),
+    ('21100001', 'LB', 'LB001', 350.00, 1, 'LB-2110-011', '2021-10-03 11:00:00.000', '30', 'CLERK'),
+    ('21100002', 'LB', 'LB002', 180.00, 1, 'LB-2110-021', '2021-10-05 15:00:00.000', '30', 'CLERK'),
+    ('21100003', 'LB', 'LB001', 350.00, 1, 'LB-2110-031', '2021-10-11 06:00:00.000', '30', 'CLERK'),
+    ('21100005', 'LB', 'LB001', 350.00, 1, 'LB-2110-052', '2021-10-12 04:00:00.000', '30', 'CLERK'),
+    ('21100005', 'LB', 'LB001', 350.00, 1, 'LB-2110-051', '2021-10-12 04:00:00.000', '30', 'CLERK'),
+    ('21100013', 'LB', 'LB001', 350.00, 1, 'LB-2110-131', '2021-10-31 23:30:00.000', '30', 'CLERK'),
+    ('21100013', 'LB', 'LB002', 180.00, 1, 'LB-2111-131', '2021-11-01 00:00:00.000', '30', 'CLERK'),
+    ('21100001', 'XR', 'XR001', 480.00, 1, 'XR-2110-011', '2021-10-04 09:00:00.000', '40', 'CLERK'),
+    ('21100010', 'XR', 'XR001', 480.00, 1, 'XR-2110-101', '2021-10-26 05:00:00.000', '40', 'CLERK'),
+    ('21100013', 'XR', 'XR001', 480.00, 1, 'XR-2111-131', '2021-11-02 09:00:00.000', '40', 'CLERK'),
+    ('21100005', 'OR', 'OR1', 12500.00, 1, 'OR-2110-051', '2021-10-12 08:00:00.000', '50', 'CLERK'),
+    ('21100006', 'OR', 'OR1', 12500.00, 1, 'OR-2110-061', '2021-10-17 07:00:00.000', '50', 'CLERK'),
+    ('21100008', 'OR', 'OR1', 18000.00, 1, 'OR-2110-081', '2021-10-19 10:00:00.000', '50', 'CLERK'),
+    ('21100009', 'OR', 'OR1', 18000.00, 1, 'OR-2110-091', '2021-10-24 09:00:00.000', '50', 'CLERK');
+INSERT INTO tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, TransDate, LocationID, UserID) VALUES
+    ('P21100502', 'LB', 'LB020', 3800.00, 1, 'LB-2110-502', '2021-10-05 10:00:00.000', '30', 'CLERK'),
+    ('21100501B', 'LB', 'LB020', 3800.00, 1, 'LB-2110-501', '2021-10-05 10:00:00.000', '30', 'CLERK'),
+    ('P21100502', 'LB', 'LB001', 350.00, 1, 'LB-2110-503', '2021-10-05 10:05:00.000', '30', 'CLERK'),
+    ('P21100502', 'LB', 'LB020', 3800.00, 1, 'LB-2111-502', '2021-11-04 10:00:00.000', '30', 'CLERK');

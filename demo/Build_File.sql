@@ -510,3 +510,7 @@ SELECT 'RC', RevenueID, ItemName, CASE WHEN LGRP = 'M' THEN 'N' ELSE 'M' END,
        CASE LGRP WHEN 'R' THEN '1' WHEN 'D' THEN '2' WHEN 'S' THEN '2' WHEN 'O' THEN '4' ELSE '3' END,
        CASE LGRP WHEN 'X' THEN 'A' WHEN 'L' THEN 'A' WHEN 'S' THEN 'B' ELSE 'C' END, '3', 'C'
 FROM tbcoRevenueCode;
+
+-- The logbooks of October 2021: the RT-PCR test the out-patients' census counts.
+INSERT INTO tbCoLabExam (LabExamID, MedicareType, Description, RevenueID) VALUES
+    ('LB020', '2', 'SARS-COV-2 RT-PCR (NASOPHARYNGEAL SWAB)', 'LB');

@@ -1447,3 +1447,21 @@ INSERT INTO tbMedComputedLog (IDNum, UserID, Remarks, TransDate) VALUES
     ('21100004', 'CLERK', 'Computed!', '2021-10-14 10:00:00.000'), ('21100005', 'CLERK', 'Computed!', '2021-10-16 10:00:00.000'),
     ('21100007', 'CLERK', 'Computed!', '2021-10-15 10:00:00.000'), ('21100008', 'CLERK', 'Computed!', '2021-10-24 10:00:00.000'),
     ('21100012', 'CLERK', 'Computed!', '2021-10-24 10:00:00.000'), ('21100014', 'CLERK', 'Computed!', '2021-10-03 10:00:00.000');
+
+-- The logbooks of October 2021: the emergency-room out-patient 21100501B LUNA's claim (entered, not computed).
+INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUserID, MemberNumber, MemberType, LastName,
+                          FirstName, MiddleName, Sex, PatientCondition, AdmDiagnosis, UserID, CaseType, Province,
+                          Relationship, Street, Barangay, ZipCode, Age) VALUES
+    ('21100501B', '211501', '2021-10-05 08:40:00.000', '2021-10-05 15:00:00.000', 0, 'CLERK', '19-000211501-1', '1', 'LUNA',
+     'ESPERANZA', 'RIVERA', 'F', 'D', 'ACUTE RESPIRATORY INFECTION', 'CLERK', 'O', 'METRO MANILA', '', '31 MAYON ST.',
+     'QUIAPO', '1001', '49');
+INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province,
+                         EmployerNum, BirthDate, MemberSex, HospNum, UserID) VALUES
+    ('19-000211501-1', '1', 'LUNA', 'ESPERANZA', 'RIVERA', '31 MAYON ST.', 'QUIAPO', '1001', 'METRO MANILA', '',
+     '1972-05-09 00:00:00.000', 'F', '211501', 'CLERK');
+INSERT INTO tbMedRelationship (IDNum, Membernumber, Relationship) VALUES ('21100501B', '19-000211501-1', '');
+-- Her charges as claimed: the swab, the hospital claiming 2,500 of it and she paying the rest.
+INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, HospitalClaimRoomBoard,
+                        HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, HospitalClaimOutside, PatientClaimRoomBoard,
+                        PatientClaimDrug, PatientClaimOthers, PatientClaimOR, PatientClaimOutside) VALUES
+    ('21100501B', 0, 0, 3800, 0, 0, 0, 0, 2500, 0, 0, 0, 0, 1300, 0, 0);

@@ -667,3 +667,16 @@ INSERT INTO tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES
 INSERT INTO tbOutPatientHistory (IDNum, Findings, DiagnosisID1) VALUES
     ('11000365B', 'SEBACEOUS CYST, BACK', 'L72.1'),
     ('11000367B', 'ANIMAL BITE, LEFT LEG', 'W54');
+
+-- The logbooks of October 2021 (Billing.sql): two out-patients swabbed for RT-PCR on the same morning,
+-- 21100501B LUNA through the emergency room (the claims office keeps her claim, Medicare.sql) and P21100502
+-- MACARAIG (no claim).
+INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Own_PHICMemberNumber, Sex, CivilStatus, Address,
+                      Barangay, ZipCode, ContactNum, isPWD) VALUES
+    ('211501', 'LUNA', 'ESPERANZA', 'RIVERA', '1972-05-09 00:00:00.000', '19-000211501-1', 'F', 'M', '31 MAYON ST.', 'QUIAPO', '1001', '', 0),
+    ('211502', 'MACARAIG', 'TEODORO', 'SALAZAR', '1966-01-21 00:00:00.000', '', 'M', 'M', '8 LAON LAAN ST.', 'SAMPALOC', '1008', '', 0);
+INSERT INTO tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, ERNum, IsHemodialysis, IsChemo, IsRadiotherapy, InvoiceNumber,
+                          isAdjust, PackageID, Used_PHICMemberNumber, DoctorID) VALUES
+    ('21100501B', '211501', '2021-10-05 08:40:00.000', '2021-10-05 15:00:00.000', 'ER-21-1005', 0, 0, 0, '', 0, NULL,
+     '19-000211501-1', 'D001'),
+    ('P21100502', '211502', '2021-10-05 09:00:00.000', '2021-10-05 11:30:00.000', NULL, 0, 0, 0, '', 0, NULL, '', 'D001');

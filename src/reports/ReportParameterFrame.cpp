@@ -124,9 +124,15 @@ bool ReportParameterFrame::Generate(std::initializer_list<ui::Control*> buttons,
 }
 
 void ReportParameterFrame::Fill(const std::string& statement) {
+    Fill(std::vector<std::string>{statement});
+}
+
+void ReportParameterFrame::Fill(const std::vector<std::string>& statements) {
+    if (statements.empty()) return;
     db::Connection& c = app::Connection();
     db::Transaction t(c);
-    c.Execute(statement);
+    for (const std::string& statement : statements)
+        c.Execute(statement);
     t.Commit();
 }
 

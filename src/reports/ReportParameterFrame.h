@@ -96,6 +96,8 @@ protected:
 
     // One report procedure on the shared connection, as one transaction (all of its rows or none).
     static void Fill(const std::string& statement);
+    // Report procedures run in order as one transaction (a removal and the fill after it, say); none: nothing.
+    static void Fill(const std::vector<std::string>& statements);
 
     // Sets the report number and the report's values on viewer V, shows it modally and returns when it
     // has closed. A viewer that cannot open its report says so itself, with the failure's description.

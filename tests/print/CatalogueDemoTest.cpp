@@ -125,10 +125,16 @@ TEST_P(EveryReport, OpensAndRendersOnTheDemoData) {
 const auto kMain = ::testing::Values(
     Opening{"frmView", "6", Typed(1, [](print::frmView& v) { v.Month = "JANUARY 2024"; }), "LogBook.rpt"},
     Opening{"frmView", "6", Typed(2, [](print::frmView& v) { v.Month = "JANUARY 2024"; }), "LogBook2.rpt"},
-    Opening{"frmView", "7", Typed(1, PeriodAnd([](print::frmView& v) { v.StartCount = "5"; })), "LabLogBook.rpt"},
-    Opening{"frmView", "7", Typed(2), "XrayLogBook.rpt"},
-    Opening{"frmView", "7", Typed(3), "ORLogBook.rpt"},
-    Opening{"frmView", "7", Typed(4), "OPDCensusRTPCR.rpt"},
+    Opening{"frmView", "7", Typed(1, FilledFor("MedicRep_LabLogBook", [](print::frmView& v) { v.StartCount = "5"; })),
+            "LabLogBook.rpt"},
+    Opening{"frmView", "7", Typed(2, FilledFor("MedicRep_XrayLogBook", Period)), "XrayLogBook.rpt"},
+    Opening{"frmView", "7", Typed(3, FilledFor("MedicRep_OrLogBook", Period)), "ORLogBook.rpt"},
+    // The out-patients' RT-PCR swabs of the demo's October 2021.
+    Opening{"frmView", "7", Typed(4, [](print::frmView& v) {
+                v.StartDate = "10/01/2021";
+                v.EndDate = "10/31/2021";
+            }),
+            "OPDCensusRTPCR.rpt"},
     Opening{"frmView", "8", [](print::frmView& v) { v.IdNum = "24000061"; }, "Part3And4_Old.rpt"},
     Opening{"frmView", "9", Period, "AgingReportAllByRange.rpt"},
     Opening{"frmView", "10", Typed(1, [](print::frmView& v) { v.YearNumber = 2024; }), "AgingReportAllByYear.rpt"},

@@ -19,23 +19,7 @@ using rt::DateTime;
 using statistics::frmGenerateQO;
 using statistics::frmMonthlySummary;
 
-class LogbooksMenuTest : public StatisticsRoadTest {
-protected:
-    // "Reports And Logbooks", the item, the window: `act` runs in it, then it and the reports window close.
-    template <class W> void FromReportsWindow(const char* item, const char* window, const std::function<void(W&)>& act) {
-        auto& main = StartUp();
-        desk.OnModal("frmReportList", [&](ui::Form& f) {
-            auto& list = dynamic_cast<reports::frmReportList&>(f);
-            desk.OnModal<W>(window, [&](W& w) {
-                act(w);
-                if (w.IsLoaded()) w.PressKey(ui::vbKeyEscape);
-            });
-            ASSERT_TRUE(list.Item(item).UserClick());
-            f.UserClose();
-        });
-        ASSERT_TRUE(main.mnuReportAndLogBooks.UserClick());
-    }
-};
+class LogbooksMenuTest : public StatisticsRoadTest {};
 
 TEST(QualityObjectiveMonths, EachMonthWithItsOwnYear) {
     struct Case {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/qt/ReportPainter.h"
@@ -21,6 +22,20 @@ namespace statisticstest {
 
 class StatisticsRoadTest : public reportstest::MainWindowReportFixture {
 protected:
+    // "Reports And Logbooks", the item, the window: `act` runs in it, then it and the reports window close.
+    template <class W> void FromReportsWindow(const char* item, const char* window, const std::function<void(W&)>& act) {
+        auto& main = StartUp();
+        desk.OnModal("frmReportList", [&](ui::Form& f) {
+            auto& list = dynamic_cast<reports::frmReportList&>(f);
+            desk.OnModal<W>(window, [&](W& w) {
+                act(w);
+                if (w.IsLoaded()) w.PressKey(ui::vbKeyEscape);
+            });
+            ASSERT_TRUE(list.Item(item).UserClick());
+            f.UserClose();
+        });
+        ASSERT_TRUE(main.mnuReportAndLogBooks.UserClick());
+    }
     // The text of the report's pages as printed.
     std::string PrintedText(report::Report& r, const std::string& name) {
         static int argc = 1;

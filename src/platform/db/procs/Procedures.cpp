@@ -43,6 +43,7 @@ void RegisterAllProcedures() {
     RegisterDirectFilingProcedures();
     RegisterDailyReportProcedures();
     RegisterStatisticsReportProcedures();
+    RegisterLogBookProcedures();
 }
 
 } // namespace db

@@ -44,6 +44,7 @@ void RegisterDirectFilingProcedures();   // the direct filer's waiver data, the 
 void RegisterReceivableReportProcedures(); // payment status and daily deductions work tables, company and user lists
 void RegisterDailyReportProcedures();      // the daily deductions and claims work table, per user
 void RegisterStatisticsReportProcedures(); // the mandatory report's sections and saved lines, quality objective, monthly summary
+void RegisterLogBookProcedures();          // the departmental logbooks' work rows per user, the previous month's remaining count
 
 void RegisterAllProcedures();
 

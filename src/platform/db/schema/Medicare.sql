@@ -1624,3 +1624,9 @@ CREATE INDEX IF NOT EXISTS ix_tbMedListed_Order ON tbMedListed (List, LastName, 
     TransmittalNum, RefiledNum, TagDate, Filed);
 DELETE FROM tbMedListedFill;
 INSERT INTO tbMedListedFill (FillPending) VALUES (1);
+
+-- step 115
+-- The departmental logbooks' rows carry their number in the printed order (1, 2, ... per user and logbook)
+-- and whether the claims office keeps a claim for the admission.
+ALTER TABLE tbMedRepLogBook ADD COLUMN LineNo INTEGER;
+ALTER TABLE tbMedRepLogBook ADD COLUMN Coverage TEXT COLLATE SQLSRV;
