@@ -2,6 +2,7 @@
 // (outside medicines, HMO and discount per category, emergency charges, sessions, blood bags and components).
 #include <string>
 
+#include "app/FirstRow.h"
 #include "app/QueriesRecords.h"
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
@@ -13,13 +14,6 @@
 namespace app {
 
 namespace {
-
-double FirstNumber(const std::string& sql, const char* column) {
-    auto rs = Connection().Open(sql);
-    if (rs.IsEOF()) return 0.0;
-    const rt::Value& v = rs.Fields(column);
-    return v.IsNull() ? 0.0 : v.ToDouble();
-}
 
 // The bill of the admission by its number: an all-digit number is an in-patient's.
 const char* BillTable(const std::string& idNum) {

@@ -3,6 +3,7 @@
 // charged for a doctor.
 #include <string>
 
+#include "app/FirstRow.h"
 #include "app/QueriesRecords.h"
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
@@ -11,18 +12,6 @@
 #include "platform/runtime/Text.h"
 
 namespace app {
-
-namespace {
-
-// The first row's number; 0 without a row or for a null (an empty sum is no fee, not a failure).
-double FirstNumber(const std::string& sql, const char* column) {
-    auto rs = Connection().Open(sql);
-    if (rs.IsEOF()) return 0.0;
-    const rt::Value& v = rs.Fields(column);
-    return v.IsNull() ? 0.0 : v.ToDouble();
-}
-
-} // namespace
 
 double GetDoctorsActualPF(const std::string& idNum) {
     return FirstNumber("Select Cast(Sum(IsNull(ActualPF,0)) as money) [PF] From tbMedDoctors Where Idnum = " +

@@ -2,6 +2,7 @@
 // list closes) and the returned-claims button (checked every 55 seconds), each shown and animated while
 // the database reports such claims.
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "app/Settings.h"
@@ -49,34 +50,39 @@ void frmMedicare::NotificationFailed(bool& told, const std::exception& e) {
     ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbOKOnly | ui::vbExclamation, "Message");
 }
 
-void frmMedicare::CheckNearlyElapsedClaims() {
+namespace {
+
+// One check: the button shows, and its animation runs, while the check reports a claim. A check that cannot
+// be made changes nothing and is told once.
+void RunNotificationCheck(const char* statement, bool& told, ui::CommandButton& button, ui::Timer& animation,
+                          const std::function<void(bool& told, const std::exception& e)>& failed,
+                          const std::function<void()>& after) {
     // A save in progress on this connection is never interrupted by a check.
     if (app::Connection().InTransaction()) return;
     bool waiting = false;
     try {
-        waiting = ClaimsReported("Medicare..Medic_CheckNearlyElapsedClaims") > 0;
-        app::GetServerDate();
+        waiting = ClaimsReported(statement) > 0;
+        if (after) after();
     } catch (const std::exception& e) {
-        NotificationFailed(elapsedCheckFailed_, e);
+        failed(told, e);
         return;
     }
-    elapsedCheckFailed_ = false;
-    btnNotification.Visible(waiting);
-    timerImg.Enabled(waiting);
+    told = false;
+    button.Visible(waiting);
+    animation.Enabled(waiting);
+}
+
+} // namespace
+
+void frmMedicare::CheckNearlyElapsedClaims() {
+    RunNotificationCheck("Medicare..Medic_CheckNearlyElapsedClaims", elapsedCheckFailed_, btnNotification, timerImg,
+                         [this](bool& told, const std::exception& e) { NotificationFailed(told, e); },
+                         [] { app::GetServerDate(); });
 }
 
 void frmMedicare::TimerRTH_Timer() {
-    if (app::Connection().InTransaction()) return;
-    bool waiting = false;
-    try {
-        waiting = ClaimsReported("Medicare..Medic_CheckRTHClaims") > 0;
-    } catch (const std::exception& e) {
-        NotificationFailed(rthCheckFailed_, e);
-        return;
-    }
-    rthCheckFailed_ = false;
-    btnRTH.Visible(waiting);
-    TimerImg2.Enabled(waiting);
+    RunNotificationCheck("Medicare..Medic_CheckRTHClaims", rthCheckFailed_, btnRTH, TimerImg2,
+                         [this](bool& told, const std::exception& e) { NotificationFailed(told, e); }, {});
 }
 
 // Pictures 1 to n - 1 of the list in turn.
