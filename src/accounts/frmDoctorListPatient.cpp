@@ -19,6 +19,8 @@ namespace accounts {
 namespace {
 
 constexpr int kPayment = 3, kWTax = 4, kNet = 5;
+// The role of the row (unseen): a doctor who serves in two roles is listed, and paid, once for each.
+constexpr int kDocType = 6;
 
 // The cell as an amount: "" reads 0; nothing for a text that is not an amount.
 std::optional<rt::Money> CellAmount(const std::string& text) {
@@ -113,6 +115,7 @@ void frmDoctorListPatient::LoadDoctors(const std::string& idNum, const std::stri
     gridDoctors.DataSource(app::ListTable(rs));
     gridDoctors.FormatString("DoctorID |Doctor                                                          |Amount            "
                              "|Payment           |W/Tax             |NET                    ");
+    if (gridDoctors.Cols() > kDocType) gridDoctors.ColWidth(kDocType, 0);
 }
 
 void frmDoctorListPatient::FormatGrid() {
@@ -279,6 +282,8 @@ void frmDoctorListPatient::cmdSave_Click() {
         for (int r = 1; r < gridDoctors.Rows(); ++r) {
             const std::string code = rt::Trim(gridDoctors.TextMatrix(r, 0));
             const std::string name = rt::Trim(gridDoctors.TextMatrix(r, 1));
+            const std::string docType =
+                gridDoctors.Cols() > kDocType ? rt::Trim(gridDoctors.TextMatrix(r, kDocType)) : std::string();
             // Only what the clerk changed in this opening is written.
             if (static_cast<std::size_t>(r - 1) < loaded_.size() && RowKey(gridDoctors, r) == loaded_[r - 1]) continue;
             const auto payment = CellAmount(gridDoctors.TextMatrix(r, kPayment));
@@ -292,7 +297,8 @@ void frmDoctorListPatient::cmdSave_Click() {
             // A doctor paid under another receipt keeps that payment; it is never moved to this one.
             auto rs = app::Connection().Open("Select isnull(OrNumber,'') OrNumber, isnull(Payment,0) Payment from "
                                              "Medicare..tbMedDoctors where IDNum = " +
-                                             db::Quote(rt::Trim(IDNumber)) + " and DocCode = " + db::Quote(code));
+                                             db::Quote(rt::Trim(IDNumber)) + " and DocCode = " + db::Quote(code) +
+                                             (docType.empty() ? std::string() : " and DocType = " + db::Quote(docType)));
             bool paidElsewhere = false;
             std::string otherOR;
             for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -309,7 +315,8 @@ void frmDoctorListPatient::cmdSave_Click() {
                 continue;
             }
             db::Transaction one(app::Connection());
-            if (app::AdditionalObject().SavePaymentDoctor(IDNumber, orNumber, code, *payment, date, *wtax, *net, user)) {
+            if (app::AdditionalObject().SavePaymentDoctor(IDNumber, orNumber, code, *payment, date, *wtax, *net, user,
+                                                          docType)) {
                 one.Commit();
                 ++saved;
                 savedRows.push_back(r);

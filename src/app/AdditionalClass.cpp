@@ -22,11 +22,13 @@ void AdditionalClass::InsertPettycash(const std::string& idNum, const std::strin
 
 bool AdditionalClass::SavePaymentDoctor(const std::string& idNum, const std::string& orNumber,
                                         const std::string& doctorCode, rt::Money payment, const std::string& datePaid,
-                                        double taxRate, rt::Money net, const std::string& employeeCode) {
+                                        double taxRate, rt::Money net, const std::string& employeeCode,
+                                        const std::string& docType) {
     auto& c = Connection();
     try {
-        const std::string where =
+        std::string where =
             " Where Idnum = " + db::Quote(rt::Trim(idNum)) + " and DocCode = " + db::Quote(rt::Trim(doctorCode));
+        if (!rt::Trim(docType).empty()) where += " and DocType = " + db::Quote(rt::Trim(docType));
         auto rs = c.Open("Select count(*) from Medicare..tbmedDoctors" + where);
         if (rs.IsEOF() || rs.Fields(0).ToLong() == 0) return false; // an update that changes nothing failed
         c.Execute("Update Medicare..tbmedDoctors Set  OrNumber = " + db::Quote(orNumber) +

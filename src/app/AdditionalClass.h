@@ -17,13 +17,14 @@ public:
     void InsertPettycash(const std::string& idNum, const std::string& orNumber, const std::string& datePaid,
                          const std::string& paymentFor, const std::string& entry, rt::Money refundAmount,
                          rt::Money payment, const std::string& patientName, const std::string& userId);
-    // Records the doctor's payment under the receipt: the doctor's rows of the claim take the receipt,
-    // payment, date, withholding rate and net, then Medic_SaveDoctorPFPayment runs. False when the claim
-    // has no row of that doctor (nothing is written) or the database refuses (the caller's transaction
-    // then holds whatever ran; it undoes it).
+    // Records the doctor's payment under the receipt: the doctor's row of the claim takes the receipt,
+    // payment, date, withholding rate and net, then Medic_SaveDoctorPFPayment runs. A doctor who serves in
+    // two roles has a row for each: the doctor type ("S", "P2") names the role's row; without it every row
+    // of the doctor takes the payment. False when the claim has no such row (nothing is written) or the
+    // database refuses (the caller's transaction then holds whatever ran; it undoes it).
     bool SavePaymentDoctor(const std::string& idNum, const std::string& orNumber, const std::string& doctorCode,
                            rt::Money payment, const std::string& datePaid, double taxRate, rt::Money net,
-                           const std::string& employeeCode);
+                           const std::string& employeeCode, const std::string& docType = {});
 };
 
 // The run's instance, created on first use.

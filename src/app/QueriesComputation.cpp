@@ -80,16 +80,9 @@ std::string GetDoctorPHICValidFrom(const std::string& doctorId) {
 std::string GetTempActualAmount(const std::string& idNum, const std::string& categoryKey) {
     std::string sql;
     if (categoryKey == "5") {
-        // The claim's encoding user's rows: a direct filer's claim keeps that user on the claim header,
-        // any other claim on its computation row.
-        const bool directFiler = claims::IsDirectFilerNumber(idNum);
-        auto user = Connection().Open(
-            directFiler ? "Select ClaimUserID as UserID from Medicare..tbMedPatient where IDNum  = " +
-                              db::Quote(idNum)
-                        : "Select UserID from Medicare..tbMedActual where IDNum  = " + db::Quote(idNum));
-        Shared().ClaimUserID = user.IsEOF() ? std::string() : user.Fields("UserID").Text();
-        sql = "Medicare..Medic_GetTempActualAmounts " + db::Quote(categoryKey) + "," + db::Quote(idNum) +
-              "," + db::Quote(Shared().ClaimUserID);
+        // The claim's encoding user's rows (GetClaimUserID keeps it in ClaimUserID too).
+        sql = "Medicare..Medic_GetTempActualAmounts " + db::Quote(categoryKey) + "," + db::Quote(idNum) + "," +
+              db::Quote(GetClaimUserID(idNum));
     } else {
         sql = "Medicare..Medic_GetTempActualMedAmounts " + db::Quote(categoryKey) + "," + db::Quote(idNum) +
               "," + db::Quote(EmployeeCode());

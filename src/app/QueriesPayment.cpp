@@ -50,7 +50,9 @@ rt::Money Netted(rt::Money m, std::int64_t numerator, std::int64_t denominator) 
 bool ValidateORNumber(std::string& orNumber) {
     auto& s = Shared();
     s.ORAmount = "0";
-    if (!profile::TakesReceiptNumbersAsTyped() && rt::Left(rt::UCase(orNumber), 2) != "OR")
+    // The cashier's receipts carry "OR" in capitals: only those count as already prefixed, so "or12345" is
+    // looked up as "ORor12345" and not found (kept so: the cashier never issues lower-case numbers).
+    if (!profile::TakesReceiptNumbersAsTyped() && rt::Left(rt::Trim(orNumber), 2) != "OR")
         orNumber = "OR" + orNumber;
     if (profile::MarksReceiptNumbersWithN() && rt::Right(rt::UCase(orNumber), 1) != "N") orNumber += "N";
     auto rs = Connection().Open(ReceiptStatement(rt::Trim(orNumber)));
@@ -66,22 +68,21 @@ rt::Money ReceiptAmount() {
 
 rt::Money GetORPaymentTotal(const std::string& orNumber, const std::string& excludeIdNum, std::int32_t excludeOrder) {
     const std::string number = db::Quote(rt::Trim(orNumber));
-    std::string paymentFilter, doctorFilter;
+    // Only the hospital payment being changed is left out: the doctors' payments under the receipt, the
+    // claim's own included, are not touched by that change and still use the receipt.
+    std::string paymentFilter;
     if (!rt::Trim(excludeIdNum).empty()) {
         const std::string idNum = db::Quote(rt::Trim(excludeIdNum));
-        if (excludeOrder > 0) {
-            paymentFilter = " and not (IdNum = " + idNum + " and PaymentOrder = " + rt::PlainNumber(excludeOrder) + ")";
-        } else {
-            paymentFilter = " and IdNum <> " + idNum;
-            doctorFilter = " and IDNum <> " + idNum;
-        }
+        paymentFilter = excludeOrder > 0 ? " and not (IdNum = " + idNum + " and PaymentOrder = " +
+                                               rt::PlainNumber(excludeOrder) + ")"
+                                         : " and IdNum <> " + idNum;
     }
     rt::Money hospital = FirstMoney("Select isnull(Sum(isnull(Amount,0)),0) Amount from Medicare..tbMedPayment where "
                                     "ltrim(rtrim(ORNumber)) = " +
                                     number + paymentFilter);
     rt::Money doctors = FirstMoney("Select isnull(Sum(isnull(Payment,0)),0) Amount from Medicare..tbMedDoctors where "
                                    "ltrim(rtrim(OrNumber)) = " +
-                                   number + doctorFilter);
+                                   number);
     if (profile::NetsReceiptPayments()) {
         hospital = Netted(hospital, 2, 10000); // 0.02 per cent
         doctors = Netted(doctors, 2, 1000);    // 0.2 per cent

@@ -23,7 +23,8 @@ rt::Money ReceiptAmount();
 
 // What is posted under the receipt: the payments' Amount and the doctors' payments (where the hospital
 // nets them, each less its deduction). A payment named by excludeIdNum and excludeOrder (the one being
-// changed) is left out; excludeOrder 0 leaves out every payment of that claim.
+// changed) is left out; excludeOrder 0 leaves out every hospital payment of that claim under the receipt. The
+// doctors' payments always count: changing a hospital payment does not touch them.
 rt::Money GetORPaymentTotal(const std::string& orNumber, const std::string& excludeIdNum = {},
                             std::int32_t excludeOrder = 0);
 // The receipt's amount less what is posted under it (GetORPaymentTotal with the same arguments).

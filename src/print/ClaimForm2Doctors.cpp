@@ -7,6 +7,7 @@
 #include "app/Components.h"
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
+#include "app/QueriesRecords.h"
 #include "app/Shared.h"
 #include "platform/db/Error.h"
 #include "platform/db/Quote.h"
@@ -53,56 +54,13 @@ rt::DateTime AdmissionDate() {
     return rt::CDate(text);
 }
 
-// The insurer's fee of the n-th doctor of a role as stored for the claim being printed, into the role's
-// value; the total is recomputed whatever was found. The row is the doctor's in that role and rank ("P",
-// "S2"): a doctor who serves in two roles has a fee for each.
+// The insurer's fee of the n-th doctor of a role, read from the row of that role and rank ("P", "S2").
 void LoadDoctorMedicarePF(const std::string& doctorCode, const std::string& kind, int n) {
-    auto& s = app::Shared();
-    const std::string docType = kind + (n > 1 ? std::to_string(n) : std::string());
-    auto rs = app::Connection().Open(
-        "select isnull(MedicarePF,0) MedicarPF from Medicare..tbMedDoctors where IDnum = " +
-        db::Quote(s.CurrentIDNum) + " and DocCode = " + db::Quote(doctorCode) + " and DocType = " +
-        db::Quote(docType));
-    if (!rs.IsEOF()) {
-        const rt::Value& v = rs.Fields("MedicarPF");
-        double fee = v.IsNull() ? 0.0 : v.ToDouble();
-        if (kind == "P")
-            s.PhysicianMedicarePF = fee;
-        else if (kind == "S")
-            s.SurgeonMedicarePF = fee;
-        else if (kind == "A")
-            s.AnesthesiologistMedicarePF = fee;
-    }
-    s.TotalMedicarePF = s.SurgeonMedicarePF + s.PhysicianMedicarePF + s.AnesthesiologistMedicarePF;
+    app::LoadDoctorMedicarePF(doctorCode, kind, kind + (n > 1 ? std::to_string(n) : std::string()));
 }
 
-double FirstAmount(const std::string& sql, const char* column) {
-    auto rs = app::Connection().Open(sql);
-    if (rs.IsEOF()) return 0;
-    const rt::Value& v = rs.Fields(column);
-    return v.IsNull() ? 0.0 : v.ToDouble();
-}
-
-// The doctor's fee as charged on the patient's bill: every 'FD' line of the doctor, in-patient and
-// out-patient bills alike (a fee billed in two lines, or billed and partly reversed, counts whole).
-double GetDoctorFeeCharge(const std::string& idNum, const std::string& itemId) {
-    std::string id = db::Quote(rt::Trim(idNum)), item = db::Quote(rt::Trim(itemId));
-    return FirstAmount(
-        "Select IsNull((Select Sum(IsNull(Amount,0)) From Billing..tbBillDailyBill Where IDNUm = " + id +
-            " And ItemID = " + item + " And RevenueID = 'FD'),0) + " +
-            "IsNull((Select Sum(IsNull(Amount,0)) From Billing..tbBillOPDailyOut Where IDNUm = " + id +
-            " And ItemID = " + item + " And RevenueID = 'FD'),0) Amount",
-        "Amount");
-}
-
-// The HMO's share of the doctor's fee: the sum of the doctor's 'MD' lines.
-double GetHMOChargeAmount(const std::string& idNum, const std::string& itemId) {
-    return FirstAmount("Select IsNull(Sum(IsNull(HMO,0)),0) HMO From Billing..tbBillHMOChargesDetailed Where "
-                       "IDNUm = " +
-                           db::Quote(rt::Trim(idNum)) + " And ItemID = " + db::Quote(rt::Trim(itemId)) +
-                           " And RevenueID = 'MD'",
-                       "HMO");
-}
+using app::GetDoctorFeeCharge;
+using app::GetHMOChargeAmount;
 
 // PWB prints "SEE ATTACHED" in place of a services text the box cannot hold.
 std::string Services(const std::string& text, bool longFromForms, rt::DateTime admission) {

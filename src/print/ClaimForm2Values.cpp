@@ -9,6 +9,7 @@
 
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
+#include "app/QueriesRecords.h"
 #include "app/Shared.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -101,112 +102,19 @@ double number(const std::string& s) {
     return rt::AmountOrZero(s);
 }
 
-// ---- Queries of the shared library that only the claim form asks ----------------------------------
+// ---- Queries of the shared library ------------------------------------------------------------------
 
-void LoadClaimRVSAndIllness(const std::string& idNum) {
-    auto rs = app::Connection().Open("Select RVS, IllnessCode from Medicare..tbMedPatient where IDNum = " +
-                                     db::Quote(idNum));
-    auto& s = app::Shared();
-    // A claim without the row prints no codes rather than the last claim's.
-    s.ClaimRVS.clear();
-    s.ClaimIllnessCode.clear();
-    if (rs.IsEOF()) return;
-    s.ClaimRVS = text(rs.Fields("RVS"));
-    s.ClaimIllnessCode = text(rs.Fields("IllnessCode"));
-}
-
-void LoadPackageAmounts(const std::string& code) {
-    auto rs = app::Connection().Open(
-        "Select Amount, PF From medicare..tbMedPackage_New Where Status = 1 And Code = " +
-        db::Quote(rt::Trim(code)));
-    auto& s = app::Shared();
-    // An inactive or unknown package has no amounts: never those of the package looked up before.
-    s.PackagePF = 0;
-    s.PackageAmount = 0;
-    if (rs.IsEOF()) return;
-    s.PackagePF = rs.Fields("PF").IsNull() ? 0.0 : rs.Fields("PF").ToDouble();
-    s.PackageAmount = rs.Fields("Amount").IsNull() ? 0.0 : rs.Fields("Amount").ToDouble();
-}
-
-double firstNumber(const std::string& sql, const char* column) {
-    auto rs = app::Connection().Open(sql);
-    if (rs.IsEOF() || rs.Fields(column).IsNull()) return 0.0;
-    return rs.Fields(column).ToDouble();
-}
-
-double GetDoctorsActualPF(const std::string& idNum) {
-    return firstNumber("Select Sum(IsNull(ActualPF,0)) ActualPF from Medicare..tbMedDoctors where IDNum = " +
-                           db::Quote(idNum),
-                       "ActualPF");
-}
-
-double GetTotalPF(const std::string& idNum) {
-    const std::string bill = lastIsDigit(idNum) ? "Billing..tbBillDailyBill" : "Billing..tbBillOPDailyOut";
-    return firstNumber(
-        "Select IsNull((Select Sum(IsNull(ActualPF,0)) from Medicare..tbMedDoctors where IDNum = " +
-            db::Quote(idNum) + "),0) + IsNull((Select Sum(IsNull(Amount,0)) from " + bill +
-            " where IDNum = " + db::Quote(idNum) + " and RevenueID = 'MD'),0) as TotalPF",
-        "TotalPF");
-}
-
-double GetHMOAmount(const std::string& idNum, const std::string& category) {
-    return firstNumber("Medicare..Medic_GetHMOAmount " + db::Quote(idNum) + ", " + db::Quote(category),
-                       "HMO");
-}
-
-double GetDiscountAmount(const std::string& idNum, const std::string& category) {
-    return firstNumber("Medicare..Medic_GetDiscountAmount " + db::Quote(idNum) + ", " + db::Quote(category),
-                       "Discount");
-}
-
-// The hospital's bill lines of the admission (in-patient and out-patient bills alike).
-std::string billLines(const std::string& idNum, const std::string& where) {
-    return "Select RevenueID, ItemID, Quantity from Billing..tbBillDailyBill where IDNum = " +
-           db::Quote(idNum) + " and " + where +
-           " UNION ALL Select RevenueID, ItemID, Quantity from Billing..tbBillOPDailyOut "
-           "where IDNum = " +
-           db::Quote(idNum) + " and " + where;
-}
-
-std::string GetBloodComponentTag(const std::string& idNum) {
-    auto rs = app::Connection().Open(
-        billLines(idNum, "RevenueID = 'LB' and ItemID in ('1938', '1939', '1937', '1936', "
-                         "'1935', '228', '229', '230', '234', '235')"));
-    return rs.IsEOF() ? "" : "BLOOD COMPONENT";
-}
-
-bool HasEACharges(const std::string& idNum) {
-    return !app::Connection().Open(billLines(idNum, "RevenueID in ('EA', 'EC')")).IsEOF();
-}
-
-std::string quantityText(const std::string& sql) {
-    double total = 0;
-    for (auto rs = app::Connection().Open(sql); !rs.IsEOF(); rs.MoveNext())
-        if (!rs.Fields("Quantity").IsNull()) total += rs.Fields("Quantity").ToDouble();
-    return rt::Format(total, "0");
-}
-
-std::string GetSessionCount(const std::string& idNum) {
-    return "(" + quantityText(billLines(idNum, "RevenueID = 'KS'")) + " session/s)";
-}
-
-std::string GetBloodBagCount(const std::string& idNum) {
-    return "(" +
-           quantityText(billLines(idNum, "RevenueID = 'LB' and ItemID in (Select LabExamID from "
-                                         "Build_File..tbCoLabExam where MedicareType = '2')")) +
-           " bag/s)";
-}
-
-std::string GetPackageName(const std::string& idNum) {
-    auto rs = app::Connection().Open(
-        "Select IsNull(PackageID,'1') PackageID from Medicare..tbMedActual where IDNum = " +
-        db::Quote(idNum));
-    if (rs.IsEOF()) return "";
-    auto name = app::Connection().Open("Select Package from Medicare..tbMedPackage where PackageID = " +
-                                       db::Quote(text(rs.Fields("PackageID"))));
-    if (name.IsEOF() || name.Fields("Package").IsNull()) return "NONE";
-    return text(name.Fields("Package"));
-}
+using app::GetBloodBagCount;
+using app::GetBloodComponentTag;
+using app::GetDiscountAmount;
+using app::GetDoctorsActualPF;
+using app::GetHMOAmount;
+using app::GetPackageName;
+using app::GetSessionCount;
+using app::GetTotalPF;
+using app::HasEACharges;
+using app::LoadClaimRVSAndIllness;
+using app::LoadPackageAmounts;
 
 // ---- The positions named -----------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 
 #include "app/HospitalProfile.h"
 #include "app/Shared.h"
+#include "app/SubreportLogOn.h"
 #include "print/CatalogueRow.h"
 
 namespace print {
@@ -28,11 +29,7 @@ void Report35_CaseRatePayments(frmView& v) {
     OpenRow(v, {"List of Doctor Payment Case Rate", "PFCollectionPackage_CaseRate.rpt", Header::TitleAndComments,
                 {{"@REFNUM", refnum}}});
     if (!app::profile::PrintsCaseRateCollectionSummary()) return;
-    report::Report& sub = v.OpenSubReport("PFCollectionPackage_CaseRateSummary.rpt");
-    for (auto& p : sub.ParameterFields()) {
-        p.SetCurrentValue(refnum(v));
-        break;
-    }
+    app::SetSubreportLogOnAndFormulas(v.OpenSubReport("PFCollectionPackage_CaseRateSummary.rpt"), {refnum(v)});
 }
 
 // "45": the direct filer's waiver.

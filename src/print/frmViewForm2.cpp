@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "app/AuditLog.h"
+#include "app/QueriesRecords.h"
+#include "app/SubreportLogOn.h"
 #include "app/Shared.h"
 #include "app/frmPassword.h"
 #include "platform/db/Connection.h"
@@ -41,29 +43,14 @@ const char* CaptionFor(int16_t form2Type) {
 } // namespace
 
 bool IsForm2Printed(const std::string& idNum) {
-    auto rs = app::Connection().Open(
-        "Select Isnull(isForm2Printed,0) isForm2Printed From Medicare..tbMedpatient where IDNum = " +
-        db::Quote(idNum));
-    if (rs.IsEOF()) return false;
-    return rs.Fields("isForm2Printed").ToDouble() != 0;
+    return app::IsForm2Printed(idNum);
 }
 
 void SetSubreportLogOnAndFormulas(const std::string& subreportName, const std::vector<std::string>& values) {
     auto& open = Form2State().Form2Report;
     if (!open) throw report::Error("There is no Claim Form 2 open.");
-    report::Report& sub = open->OpenSubreport(subreportName);
-    auto& cu = User();
-    for (auto& table : sub.Database().Tables()) {
-        const std::string& location = table.Location();
-        auto dot = location.find('.');
-        table.SetLocation("Medicare" + (dot == std::string::npos ? "." + location : location.substr(dot)));
-        table.SetLogOnInfo(cu.ServerName(), "Medicare", cu.UserID(), cu.ServerPassword());
-    }
-    std::size_t i = 0;
-    for (auto& p : sub.ParameterFields()) {
-        if (i >= values.size()) break;
-        p.AddCurrentValue(rt::Value(values[i++]));
-    }
+    app::SetSubreportLogOnAndFormulas(open->OpenSubreport(subreportName),
+                                      std::vector<rt::Value>(values.begin(), values.end()));
 }
 
 frmViewForm2::frmViewForm2() : ui::Form("frmViewForm2") {

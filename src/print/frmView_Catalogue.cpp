@@ -6,6 +6,7 @@
 
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
+#include "app/QueriesRecords.h"
 #include "app/Shared.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Format.h"
@@ -40,14 +41,7 @@ bool HasPackage(const std::string& idNum) {
     return !rs.IsEOF() && rs.Fields("PackageID").ToDouble() > 1;
 }
 
-// The medicines bought outside, "#######.00"; "0" without a claim row.
-std::string GetActualOutside(const std::string& idNum) {
-    auto rs = app::Connection().Open(
-        "Select IsNull(ActualOutside,0) ActualOutside From Medicare..tbMedClaim Where IDNum = " +
-        db::Quote(idNum));
-    if (rs.IsEOF()) return "0";
-    return rt::Format(rs.Fields("ActualOutside").ToDouble(), "#######.00");
-}
+using app::GetActualOutside;
 
 // The claim component's current signatory: name and official capacity.
 struct SignatoryRecord {

@@ -564,23 +564,7 @@ void frmMedicare::Form_Load() {
     Caption(Caption() + " v." + app::ProgramVersion());
     if (!app::profile::PrintsCreditMemos()) cmdPrintCM.Visible(false);
     ApplyUnbuiltCommands();
-    if (s.isAllowShowRTHClaims && WindowCatalogue::IsRegistered("frmRTHList")) TimerRTH.Enabled(true);
-    if (s.isAllowShowElapsedClaims && WindowCatalogue::IsRegistered("frmNearlyElapsedClaims"))
-        CheckNearlyElapsedClaims();
-}
-
-void frmMedicare::TimerRTH_Timer() {
-    const bool waiting = app::Connection().Open("Medicare..Medic_CheckRTHClaims").RecordCount() > 0;
-    btnRTH.Visible(waiting);
-    TimerImg2.Enabled(waiting);
-}
-
-// Pictures 1 to n - 1 of the list in turn.
-void frmMedicare::TimerImg2_Timer() {
-    const int n = ImgListRTH.Count();
-    if (rthPicture_ == 0 || rthPicture_ >= n) rthPicture_ = 1;
-    btnRTH.Picture(ImgListRTH.ListImages(rthPicture_));
-    ++rthPicture_;
+    StartNotifications();
 }
 
 void frmMedicare::Form_Activate() {

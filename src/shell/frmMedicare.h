@@ -3,6 +3,7 @@
 // to shut-down; every working window is opened from here for the selected admission.
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <set>
@@ -285,10 +286,15 @@ public:
     void mnuPHICReceived_Click();
     void mnuRTHClaims_Click();
     void mnuReason_Click(bool statusOnly);
+    // The claim notifications (frmMedicare_Notifications.cpp). At load: the returned-claims timer and the
+    // nearly-elapsed check, as the settings ask.
+    void StartNotifications();
     // Shows the nearly-elapsed button, moving, while a claim's filing period is nearly over.
     void CheckNearlyElapsedClaims();
     void timerImg_Timer();
     int elapsedPicture_ = 0; // the nearly-elapsed button's animation counter
+    void NotificationFailed(bool& told, const std::exception& e);
+    bool elapsedCheckFailed_ = false, rthCheckFailed_ = false; // told once until a check succeeds again
     void mnuAutomaticComputation_Click();
     void mnuLock_Click();
     void mnuUserSetting_Click();

@@ -50,22 +50,3 @@ void frmMedicare::mnuReason_Click(bool statusOnly) {
 }
 
 } // namespace shell
-
-namespace shell {
-
-void frmMedicare::CheckNearlyElapsedClaims() {
-    const bool waiting = app::Connection().Open("Medicare..Medic_CheckNearlyElapsedClaims").RecordCount() > 0;
-    btnNotification.Visible(waiting);
-    timerImg.Enabled(waiting);
-    app::GetServerDate();
-}
-
-// Pictures 1 to n - 1 of the list in turn.
-void frmMedicare::timerImg_Timer() {
-    const int n = imgNotification.Count();
-    if (elapsedPicture_ == 0 || elapsedPicture_ >= n) elapsedPicture_ = 1;
-    btnNotification.Picture(imgNotification.ListImages(elapsedPicture_));
-    ++elapsedPicture_;
-}
-
-} // namespace shell

@@ -5,6 +5,7 @@
 
 #include "app/AuditLog.h"
 #include "app/Queries.h"
+#include "app/QueriesRecords.h"
 #include "app/Shared.h"
 #include "app/Utilities.h"
 #include "app/frmTransaction_UserValidation.h"
@@ -141,16 +142,7 @@ std::string GetTransmittalTagDate(const std::string& idNum) {
 }
 
 bool IsClaimFiled(const std::string& idNum) {
-    try {
-        auto rs = app::Connection().Open("Select isnull(isFiled,0) as isFiled  From Medicare..tbMedPatient "
-                                         "Where IDNum = " +
-                                         db::Quote(idNum));
-        if (rs.IsEOF()) return false;
-        return FiledFlag(rs.Fields("isFiled"));
-    } catch (const std::exception& e) {
-        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbOKOnly, "Message");
-        return false;
-    }
+    return app::IsClaimFiled(idNum);
 }
 
 // The lists' statements give each row's marks after the columns it shows, read with the listed rows (kept
@@ -441,8 +433,12 @@ void frmMedicare::ssTabMed_Click(int previous) {
         frmMain(i).Enabled(i == tab);
     EnableDisableOptions(tab);
     // Display only: the boxes write to the database when the person ticks them, not here. Unticked before
-    // an automatic load, which shows the tags of the row it makes current.
+    // an automatic load, which shows the tags of the row it makes current. Unticked boxes show no case's
+    // tags, so they stay shut until a row of this list is chosen: a tick never lands on a case whose tags
+    // it did not show.
     SetTreatmentTags(false, false, false);
+    for (ui::CheckBox* box : {&chkHemo, &chkChemo, &chkRT})
+        box->Enabled(false);
     if (mnuAutoSearch.Checked() || released_[static_cast<std::size_t>(tab)]) LoadLists(tab);
     if (SkipSearchFocus)
         SkipSearchFocus = false;

@@ -314,8 +314,10 @@ TEST_F(Form2ValuesTest, GebaExtrasFromTheFormsDate) {
     s.PayToOption = "Pay to the Chief";
     s.TransactionDates = "03/01, 03/08 & 03/15/2024";
     Seed("INSERT INTO tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity) VALUES "
-         "('24000150', 'LB', '1938', 1200, 2), ('24000150', 'EA', 'E1', 100, 1), ('24000150', 'KS', 'K1', 0, "
-         "3)");
+         "('24000150', 'LB', '1938', 1200, 2), ('24000150', 'EA', 'E1', 100, 1)");
+    // The sessions are the stock card's lines on revenue 'KS'.
+    Seed("INSERT INTO tbInvStockCard (IDNUM, Quantity, LocationID, RevenueID, RefNum) VALUES "
+         "('24000150', 3, '', 'KS', 'CH-1')");
     Form2Values v = Values("24000150", true, true);
     EXPECT_EQ(v.Text(111), "Service");
     EXPECT_EQ(v.Text(112), "Pay to the Chief");
@@ -330,7 +332,7 @@ TEST_F(Form2ValuesTest, GebaExtrasFromTheFormsDate) {
     EXPECT_EQ(v.Text(121), "(2 bag/s)"); // item 1938 is a blood bag in the exam list
     EXPECT_EQ(v.Text(108), "False");
     // Without such lines the counts read 0, never an empty number.
-    Seed("DELETE FROM tbBillDailyBill WHERE IDNum = '24000150'");
+    Seed("DELETE FROM tbBillDailyBill WHERE IDNum = '24000150'; DELETE FROM tbInvStockCard WHERE IDNUM = '24000150'");
     v = Values("24000150", true, true);
     EXPECT_EQ(v.Text(120), "(0 session/s)");
     EXPECT_EQ(v.Text(121), "(0 bag/s)");

@@ -182,13 +182,6 @@ void HideOtherDepartmentRows(ui::ListGrid& g, const std::string& department, con
     g.Redraw(redraw);
 }
 
-bool HasDumpCompensable(const std::string& idNum) {
-    return !app::Connection()
-                .Open("Select top 1 IDNum from Medicare..Medic_DumpCompensable where IDNum = " +
-                      db::Quote(rt::Trim(idNum)))
-                .IsEOF();
-}
-
 bool HasTaggingRows(const std::string& idNum, const std::string& user) {
     return !app::Connection()
                 .Open("Select top 1 IDNum from Medicare..Medic_DumpCompensable where IDNum = " +

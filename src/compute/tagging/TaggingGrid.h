@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/QueriesRecords.h"
 #include "compute/tagging/TaggingCaller.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Money.h"
@@ -124,7 +125,7 @@ void HideOtherDepartmentRows(ui::ListGrid& g, const std::string& department, con
 // ---- the working table -------------------------------------------------------------------------------
 
 // Anyone has working rows for the admission.
-bool HasDumpCompensable(const std::string& idNum);
+using app::HasDumpCompensable;
 // The user has working rows (Medicare..Medic_DumpCompensable) for the admission.
 bool HasTaggingRows(const std::string& idNum, const std::string& user);
 

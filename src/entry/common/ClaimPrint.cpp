@@ -3,6 +3,7 @@
 
 #include "app/Components.h"
 #include "app/HospitalProfile.h"
+#include "app/QueriesRecords.h"
 #include "app/Shared.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -25,11 +26,7 @@ int PrintKind(bool preprinted, int form, bool maternity) {
 }
 
 bool IsForm2Printed(const std::string& idNum) {
-    db::Recordset rs =
-        app::Connection().Open("Select Isnull(isForm2Printed,0) isForm2Printed From Medicare..tbMedpatient "
-                               "where IDNum = " +
-                               db::Quote(idNum));
-    return !rs.IsEOF() && rt::CDbl(rs.Fields("isForm2Printed")) != 0;
+    return app::IsForm2Printed(idNum);
 }
 
 void OfferUnprintedListRemoval(const std::string& idNum) {

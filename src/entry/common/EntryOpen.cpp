@@ -1,5 +1,7 @@
 #include "entry/common/EntryOpen.h"
 
+#include "app/QueriesRecords.h"
+
 namespace entry::common {
 
 std::string CaseString(const std::string& letter) {
@@ -11,9 +13,7 @@ std::string CaseString(const std::string& letter) {
 }
 
 bool IsClaimFiled(const std::string& idNum) {
-    db::Recordset rs = app::Connection().Open(
-        "Select isnull(isFiled,0) as isFiled  From Medicare..tbMedPatient Where IDNum = " + db::Quote(idNum));
-    return !rs.IsEOF() && rs.Fields("isFiled").ToBool();
+    return app::ReadClaimFiled(idNum);
 }
 
 bool HasRecordsDiagnosis(const std::string& idNum) {

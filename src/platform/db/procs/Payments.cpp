@@ -260,12 +260,13 @@ Recordset GetPettycash(Engine& e, const ProcArgs& a) {
 }
 
 // Medic_DoctorList_Patient(IdNum, kind, search): the claim's doctors with their share and what each was
-// paid: DoctorID, Doctor, Amount, Payment, W/Tax, NET.
+// paid: DoctorID, Doctor, Amount, Payment, W/Tax, NET, and the role's DocType (a doctor who serves in two
+// roles is listed once for each).
 Recordset DoctorListPatient(Engine& e, const ProcArgs& a) {
     return e.Query(
         "SELECT D.DocCode AS DoctorID, ifnull(nullif(trim(D.DoctorName), ''), trim(ifnull(B.LastName, '') || ', ' || "
         "ifnull(B.FirstName, ''))) AS Doctor, ifnull(D.MedicarePF, 0) AS Amount, ifnull(D.Payment, 0) AS Payment, "
-        "ifnull(D.WTax, 0) AS [W/Tax], ifnull(D.Net, 0) AS NET FROM main.tbMedDoctors D "
+        "ifnull(D.WTax, 0) AS [W/Tax], ifnull(D.Net, 0) AS NET, ifnull(D.DocType, '') AS DocType FROM main.tbMedDoctors D "
         "LEFT JOIN build_file.tbcoDoctor B ON B.DoctorID = D.DocCode WHERE D.IDNum = ?1 AND trim(ifnull(D.DocCode, "
         "'')) <> '' AND (?2 = '' OR D.DocCode LIKE '%' || ?2 || '%' OR ifnull(D.DoctorName, '') LIKE '%' || ?2 || "
         "'%') ORDER BY D.rowid",
