@@ -16,7 +16,7 @@ const char* const kNewbornCare[] = {"Essential Newborn Care", "Newborn Screening
 
 } // namespace
 
-frmEntryACR::frmEntryACR() : ui::Form("frmEntryACR"), common::PatientHeadControls(*this, true) {
+frmEntryACR::frmEntryACR() : ui::Form("frmEntryACR"), EntryACRPatientFrame(static_cast<ui::Form&>(*this)) {
     DesignLayout();
     WireSave();
     WireDiagnosisAndDoctors();

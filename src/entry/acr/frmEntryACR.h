@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "entry/common/EntryControlGroups.h"
 #include "entry/common/EntryControls.h"
 #include "entry/common/EntryOpen.h"
 #include "platform/ui/Ui.h"
@@ -20,29 +21,33 @@ class ClaimMember;
 
 namespace entry {
 
-class frmEntryACR : public ui::Form,
-                    public common::ClaimCodes<frmEntryACR>,
-                    public common::PatientHeadControls {
+// The patient-information frame as far as the groups it shares reach: its head, the patient's birth
+// date (which only this window shows there), the member type, the sex, condition, case and PTB frames.
+struct EntryACRBirthDate : common::PatientHeadControls {
+    explicit EntryACRBirthDate(ui::Form& form)
+        : common::PatientHeadControls(form, true), lblBirthDate{fraPatInfo, "lblBirthDate"},
+          dpbdate{form, "dpbdate", {{&fraPatInfo, 5}}} {}
+    ui::Label lblBirthDate;
+    ui::ControlArray<ui::DatePicker> dpbdate;
+};
+struct EntryACRPatientFrame : EntryACRBirthDate,
+                              common::MemberTypeBox,
+                              common::PatientSexControls,
+                              common::ConditionCaseControls {
+    explicit EntryACRPatientFrame(ui::Form& form)
+        : EntryACRBirthDate(form), common::MemberTypeBox(fraPatInfo), common::PatientSexControls(fraPatInfo),
+          common::ConditionCaseControls(fraPatInfo) {}
+};
+
+class frmEntryACR : public ui::Form, public common::ClaimCodes<frmEntryACR>, public EntryACRPatientFrame {
 public:
     frmEntryACR();
 
     // ==== Controls =======================================================================================
     // Patient-information frame, across the top. The text boxes are created in the order the clerk fills
     // them (the Tab order): admission and hospital numbers, names, PIN, address, zip, province, age.
-    // fraPatInfo, txtPatInfo, cmdFindZip, UpDownAge and the date and time lines: common::PatientHeadControls.
-    ui::Label lblBirthDate{fraPatInfo, "lblBirthDate"};
-    ui::ControlArray<ui::DatePicker> dpbdate{*this, "dpbdate", {{&fraPatInfo, 5}}};
-    ui::ComboBox cmbType{fraPatInfo, "cmbType"};
-    ui::Frame fraPatSex{fraPatInfo, "fraPatSex"};
-    ui::OptionButton optPatMale{fraPatSex, "optPatMale"};
-    ui::OptionButton optPatFemale{fraPatSex, "optPatFemale"};
-    ui::Frame fraCondition{fraPatInfo, "fraCondition"};
-    ui::ControlArray<ui::OptionButton> optCondition{fraCondition, "optCondition", 2};
-    ui::Frame fraCase{fraPatInfo, "fraCase"};
-    ui::ControlArray<ui::OptionButton> optCase{fraCase, "optCase", 4};
-    ui::Frame fraPTB{fraPatInfo, "fraPTB"};
-    ui::OptionButton optPTBYes{fraPTB, "optPTBYes"};
-    ui::OptionButton optPTBNo{fraPTB, "optPTBNo"};
+    // fraPatInfo, txtPatInfo, cmdFindZip, UpDownAge, the date and time lines, the birth date, cmbType, the
+    // sex, condition, case and PTB frames: EntryACRPatientFrame.
     ui::CheckBox chkCashMeds{fraPTB, "chkCashMeds"};
     ui::Frame fraRelationship{fraPatInfo, "fraRelationship"};
     ui::ControlArray<ui::OptionButton> optRel{fraRelationship, "optRel", 4};

@@ -12,6 +12,7 @@
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/EntryOpen.h"
 #include "entry/common/MemberPanel.h"
+#include "entry/common/OpeningSteps.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -85,11 +86,7 @@ void frmEntryACR::OpenSettings() {
 
     // 1. The on-line claims switch.
     if (s.ActivatePhase1_2) {
-        chkprintTrackingNumberForm2.Value(ui::vbChecked);
-        chkprintTrackingNumberForm2.Enabled(false);
-        cmdPrintClaim.Visible(false);
-        cmdChkMDR.Visible(true);
-        lblTrackingNumber.Visible(true);
+        common::ShowOnlineCheck(*this);
         BarCode.Visible(true);
     }
     // 2.-3. Who encoded the claim; its case-rate codes.
@@ -103,10 +100,7 @@ void frmEntryACR::OpenSettings() {
         dptTimeDeath.Value(s.ServerDate);
     }
     // 5.-6. Placement.
-    const int screenWidth = ui::HasDesktop() ? ui::desktop().ScreenWidth() : 1366 * 15;
-    Top(0);
-    Left(std::max(0, screenWidth / 2 - ScaleWidth() / 2));
-    fraWait.Move(2730, 2940);
+    common::PlaceAtTop(*this);
     // 7. Window state.
     FocusEmployerNumber = false;
     FocusEmployerName = false;
@@ -123,15 +117,7 @@ void frmEntryACR::OpenSettings() {
     InitChargesGrid();
     DoctorsGrid_Init();
     // 11. Member types.
-    if (s.MedicareTypeList) {
-        const suite::MemberTypeList& types = s.MedicareTypeList->MemberTypes();
-        for (int k = 1; k <= types.Count(); ++k)
-            cmbType.AddItem(types.Item(k).TypeName);
-        if (types.Count() > 0) {
-            cmbType.Text(types.Item(1).TypeName);
-            cmbType.ListIndex(0);
-        }
-    }
+    common::FillMemberTypes(*this);
     // 12. Medical-records diagnoses.
     cmdMedDiag.Enabled(GetDiagnosis(IdNum()));
     // 13. Case-rate packages.

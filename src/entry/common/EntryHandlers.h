@@ -18,8 +18,8 @@
 
 namespace entry::common {
 
-// The claim-form work tables of the claim, for the clerk who encoded it, and the window at the top of the
-// screen, centred: the first steps of an entry window's opening.
+// The claim-form work tables of the claim, for the clerk who encoded it: the first step of an entry
+// window's opening.
 template <class Window> void PrepareClaimWorkTables(Window& w) {
     const std::string id = w.IdNum();
     const std::string user = app::GetClaimUserID(id);
@@ -27,9 +27,6 @@ template <class Window> void PrepareClaimWorkTables(Window& w) {
     app::Connection().Execute(std::string(rt::IsNumeric(id) ? "Medicare..Medic_AutoComputeCharges "
                                                             : "Medicare..Medic_AutoComputeChargesOP ") +
                               db::Quote(id) + "," + db::Quote(user));
-    const int screenWidth = ui::HasDesktop() ? ui::desktop().ScreenWidth() : 1366 * 15;
-    w.Left(std::max(0, screenWidth / 2 - w.ScaleWidth() / 2));
-    w.Top(0);
 }
 
 // Neither a saved claim nor a record of the admission was found: there is nothing to save the claim under.

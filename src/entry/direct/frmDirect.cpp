@@ -23,7 +23,7 @@ namespace entry {
 
 using namespace common;
 
-frmDirect::frmDirect() : ui::Form("frmDirect") {
+frmDirect::frmDirect() : ui::Form("frmDirect"), DirectPatientBlock(static_cast<ui::Form&>(*this)) {
     DesignLayout();
     Wire();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "entry/common/EntryControlGroups.h"
 #include "entry/common/EntryControls.h"
 #include "entry/common/EntryOpen.h"
 #include "platform/runtime/DateTime.h"
@@ -14,14 +15,13 @@
 
 namespace entry {
 
-class frmDirect : public ui::Form, public common::ClaimCodes<frmDirect> {
-public:
-    frmDirect();
-
-    // ==== Controls =======================================================================================
-    // Patient block, above the tabs. The boxes are created in the order the clerk fills them.
-    ui::Frame fraPatInfo{*this, "fraPatInfo"};
-    ui::ControlArray<ui::TextBox> txtPatInfo = common::PatientBoxes(*this, fraPatInfo, false);
+// The patient block: its boxes, member type, dates and days, then the patient's sex, relationship,
+// condition, case and PTB frames.
+struct DirectPatientBoxes {
+    explicit DirectPatientBoxes(ui::Form& form)
+        : fraPatInfo{form, "fraPatInfo"}, txtPatInfo(common::PatientBoxes(form, fraPatInfo, false)) {}
+    ui::Frame fraPatInfo;
+    ui::ControlArray<ui::TextBox> txtPatInfo;
     ui::CommandButton cmdFindZip{fraPatInfo, "cmdFindZip"};
     ui::ControlArray<ui::Label> lblPatInfo{fraPatInfo, "lblPatInfo", 14};
     ui::ComboBox cmbType{fraPatInfo, "cmbType"};
@@ -32,18 +32,20 @@ public:
     ui::Frame Frame10{fraPatInfo, "Frame10"};
     ui::Label lblDays{Frame10, "lblDays"};
     ui::TextBox txtDays{Frame10, "txtDays"};
-    ui::Frame fraPatSex{fraPatInfo, "fraPatSex"};
-    ui::OptionButton optPatMale{fraPatSex, "optPatMale"};
-    ui::OptionButton optPatFemale{fraPatSex, "optPatFemale"};
-    ui::Frame fraRelationship{fraPatInfo, "fraRelationship"};
-    ui::ControlArray<ui::OptionButton> optRel{fraRelationship, "optRel", 4};
-    ui::Frame fraCondition{fraPatInfo, "fraCondition"};
-    ui::ControlArray<ui::OptionButton> optCondition{fraCondition, "optCondition", 2};
-    ui::Frame fraCase{fraPatInfo, "fraCase"};
-    ui::ControlArray<ui::OptionButton> optCase{fraCase, "optCase", 4};
-    ui::Frame fraPTB{fraPatInfo, "fraPTB"};
-    ui::OptionButton optPTBYes{fraPTB, "optPTBYes"};
-    ui::OptionButton optPTBNo{fraPTB, "optPTBNo"};
+};
+
+struct DirectPatientBlock : DirectPatientBoxes, common::PatientStatusControls {
+    explicit DirectPatientBlock(ui::Form& form)
+        : DirectPatientBoxes(form), common::PatientStatusControls(fraPatInfo) {}
+};
+
+class frmDirect : public ui::Form, public common::ClaimCodes<frmDirect>, public DirectPatientBlock {
+public:
+    frmDirect();
+
+    // ==== Controls =======================================================================================
+    // Patient block, above the tabs, created in the order the clerk fills it: DirectPatientBlock, then
+    // TB-DOTS.
     ui::Frame Frame2{fraPatInfo, "Frame2"};
     ui::OptionButton optTBDotsYes{Frame2, "optTBDotsYes"};
     ui::OptionButton optTBDotsNo{Frame2, "optTBDotsNo"};

@@ -11,6 +11,7 @@
 #include "entry/common/DoctorsGrid.h"
 #include "entry/common/EntryLayout.h"
 #include "entry/common/EntryLoad.h"
+#include "entry/common/OpeningSteps.h"
 #include "entry/common/EntryState.h"
 #include "entry/first/frmOldEntry.h"
 #include "platform/db/Quote.h"
@@ -46,6 +47,7 @@ void frmOldEntry::OpenClaim() {
 
     // 1.-4. The claim-form work tables, for the clerk who encoded the claim; placement.
     common::PrepareClaimWorkTables(*this);
+    common::CentreAtTop(*this);
     // 5. Window state. The PTB answer of the claim opened before is not this claim's.
     isSaved = false;
     isMemberEntered = false;

@@ -8,7 +8,7 @@ namespace entry {
 
 using namespace common;
 
-frmEntry::frmEntry() : ui::Form("frmEntry"), common::PatientHeadControls(*this, false) {
+frmEntry::frmEntry() : ui::Form("frmEntry"), EntryPatientFrame(static_cast<ui::Form&>(*this)) {
     DesignLayout();
     WireHandlers();
     // The doctors page, the charges page with the package box, the print panel and the on-line check.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "entry/common/EntryControlGroups.h"
 #include "entry/common/EntryControls.h"
 #include "entry/common/EntryOpen.h"
 #include "entry/common/ProposedDoctors.h"
@@ -21,27 +22,23 @@ class ClaimMember;
 
 namespace entry {
 
-class frmEntry : public ui::Form, public common::ClaimCodes<frmEntry>, public common::PatientHeadControls {
+// The patient-information frame as far as the groups it shares reach: its head, the member type, the sex,
+// relationship, condition, case and PTB frames.
+struct EntryPatientFrame : common::PatientHeadControls, common::MemberTypeBox, common::PatientStatusControls {
+    explicit EntryPatientFrame(ui::Form& form)
+        : common::PatientHeadControls(form, false), common::MemberTypeBox(fraPatInfo),
+          common::PatientStatusControls(fraPatInfo) {}
+};
+
+class frmEntry : public ui::Form, public common::ClaimCodes<frmEntry>, public EntryPatientFrame {
 public:
     frmEntry();
 
     // ==== Controls =======================================================================================
     // Patient-information frame, across the top. The text boxes are created in the order the clerk fills
     // them (the Tab order): admission and hospital numbers, names, address, zip, province, age.
-    // fraPatInfo, txtPatInfo, cmdFindZip, UpDownAge and the date and time lines: common::PatientHeadControls.
-    ui::ComboBox cmbType{fraPatInfo, "cmbType"};
-    ui::Frame fraPatSex{fraPatInfo, "fraPatSex"};
-    ui::OptionButton optPatMale{fraPatSex, "optPatMale"};
-    ui::OptionButton optPatFemale{fraPatSex, "optPatFemale"};
-    ui::Frame fraRelationship{fraPatInfo, "fraRelationship"};
-    ui::ControlArray<ui::OptionButton> optRel{fraRelationship, "optRel", 4};
-    ui::Frame fraCondition{fraPatInfo, "fraCondition"};
-    ui::ControlArray<ui::OptionButton> optCondition{fraCondition, "optCondition", 2};
-    ui::Frame fraCase{fraPatInfo, "fraCase"};
-    ui::ControlArray<ui::OptionButton> optCase{fraCase, "optCase", 4};
-    ui::Frame fraPTB{fraPatInfo, "fraPTB"};
-    ui::OptionButton optPTBYes{fraPTB, "optPTBYes"};
-    ui::OptionButton optPTBNo{fraPTB, "optPTBNo"};
+    // fraPatInfo, txtPatInfo, cmdFindZip, UpDownAge, the date and time lines, cmbType, the sex,
+    // relationship, condition, case and PTB frames: EntryPatientFrame.
     ui::CheckBox chkCashMeds{fraPTB, "chkCashMeds"};
     ui::Frame Frame3{fraPatInfo, "Frame3"};
     ui::TextBox txtDays{Frame3, "txtDays"};

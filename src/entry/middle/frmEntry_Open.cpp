@@ -14,6 +14,7 @@
 #include "entry/common/EntryHandlers.h"
 #include "entry/common/EntryOpen.h"
 #include "entry/common/EntryState.h"
+#include "entry/common/OpeningSteps.h"
 #include "entry/middle/frmEntry.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -46,16 +47,11 @@ void frmEntry::OpenClaim() {
     const std::string id = IdNum();
 
     // 1. The on-line claims switch: printing waits for the on-line member check.
-    if (s.ActivatePhase1_2) {
-        chkprintTrackingNumberForm2.Value(ui::vbChecked);
-        chkprintTrackingNumberForm2.Enabled(false);
-        cmdPrintClaim.Visible(false);
-        cmdChkMDR.Visible(true);
-        lblTrackingNumber.Visible(true);
-    }
-    // 2.-5. The claim's work tables, for the encoding clerk; placement.
+    if (s.ActivatePhase1_2) common::ShowOnlineCheck(*this);
+    // 2.-4. The claim's work tables, for the encoding clerk.
     common::PrepareClaimWorkTables(*this);
-    fraWait.Move(2730, 2940);
+    // 5. Placement.
+    common::PlaceAtTop(*this);
     // 6. Window state. The PTB answer of the claim opened before is not this claim's.
     isEmployerNumberNext = false;
     isEmployerNameNext = false;
@@ -76,15 +72,7 @@ void frmEntry::OpenClaim() {
     DoctorsGrid_Init();
     // 10. Member types; selecting the first runs the member-type handler.
     cmbType.Clear();
-    if (s.MedicareTypeList) {
-        const suite::MemberTypeList& types = s.MedicareTypeList->MemberTypes();
-        for (int k = 1; k <= types.Count(); ++k)
-            cmbType.AddItem(types.Item(k).TypeName);
-        if (types.Count() > 0) {
-            cmbType.Text(types.Item(1).TypeName);
-            cmbType.ListIndex(0);
-        }
-    }
+    common::FillMemberTypes(*this);
     // 11. Medical-records diagnoses.
     cmdMedDiag.Enabled(GetDiagnosis(id));
     // 12.-13. The package lists, and the package stored with the claim.
