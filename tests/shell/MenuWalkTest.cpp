@@ -19,6 +19,7 @@
 #include "entry/direct/frmMaternity.h"
 #include "platform/runtime/Text.h"
 #include "shell/MenuCatalogue.h"
+#include "support/ListSearch.h"
 
 namespace shelltest {
 namespace {
@@ -84,27 +85,12 @@ protected:
         shell::RegisterWindows(); // the fixture emptied the catalogue
     }
 
-    // The main window as start-up leaves it for the signed-in user.
-    shell::frmMedicare& StartUp() {
-        auto& f = Main();
-        auto& us = shell::UserSettings();
-        us.Initialize_MenuVisibility();
-        us.Load_MenuSetting();
-        us.Initialize_Menu();
-        us.Load_UserSetting();
-        f.Show();
-        return f;
-    }
-
     // The clerk goes to the list, searches it and clicks the demo row (on the Discharge list, the patient's
     // row and then the confinement).
     void SelectDemoRow(shell::frmMedicare& f, int tab) {
         const DemoRow& d = kRows[tab];
-        ASSERT_TRUE(f.ssTabMed.UserSelectTab(tab));
-        ASSERT_TRUE(f.txtSearch(tab).UserSetText(d.search));
-        if (f.cmdSearch(tab).Enabled()) {
-            ASSERT_TRUE(f.cmdSearch(tab).UserClick());
-        }
+        testsupport::SearchList(f, tab, d.search);
+        if (HasFatalFailure()) return;
         ui::ListGrid& list = f.flexMSHList(tab);
         ASSERT_GE(list.Rows(), 2);
         ui::ListGrid& g = tab == 2 ? f.flexMSHSubList : list;
@@ -229,18 +215,10 @@ TEST_F(MenuWalk, ThePopUpMenuOpensTheEntryAndFollowUpWindowsOnTheRowClicked) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
-class MenuWalkClerk : public MenuWalk {
-protected:
-    MenuWalkClerk() {
-        user_ = "CLERK";
-        password_ = "clerk";
-    }
-};
-
-// A clerk whose right to each entry and follow-up command was withdrawn finds each refused on the list it
-// applies to: the item greyed (also in the pop-up, which is the same menu), its shortcut and its toolbar
-// button doing nothing. What the clerk still holds stays usable.
-TEST_F(MenuWalkClerk, AClerkWithoutTheRightIsRefusedEveryWay) {
+// A clerk whose right to each entry and follow-up command was withdrawn, signed in at a lock after the
+// supervisor, finds each refused on the list it applies to: the item greyed (also in the pop-up, which is
+// the same menu), its shortcut and its toolbar button doing nothing. What the clerk still holds stays usable.
+TEST_F(MenuWalk, AClerkWithoutTheRightIsRefusedEveryWay) {
     struct Case {
         int menuID;
         ui::Menu shell::frmMedicare::*item;
@@ -258,7 +236,11 @@ TEST_F(MenuWalkClerk, AClerkWithoutTheRightIsRefusedEveryWay) {
         ids += (ids.empty() ? "" : ", ") + std::to_string(c.menuID);
     Seed("UPDATE tbMedUserSetting SET Status = 0 WHERE EmployeeID = 'CLERK' AND MenuID IN (" + ids + ")");
     auto& f = StartUp();
-    ASSERT_EQ(app::Shared().CurrentUser->EmployeeCode(), "CLERK");
+    SelectDemoRow(f, 4);
+    ASSERT_TRUE(f.mnuPaymentEntry.Enabled()) << "the supervisor's";
+    Lock(f, "CLERK", "clerk");
+    if (HasFatalFailure()) return;
+    const std::vector<std::string> atLock = desk.ModalShown(); // the stand-by and sign-in windows
     for (const Case& c : cases) {
         ui::Menu& item = f.*c.item;
         SCOPED_TRACE(item.Name());
@@ -278,13 +260,14 @@ TEST_F(MenuWalkClerk, AClerkWithoutTheRightIsRefusedEveryWay) {
     EXPECT_FALSE(f.tbMedicare.Buttons(7).Enabled());
     EXPECT_FALSE(f.tbMedicare.UserClickButton(7));
     f.tbMedicare_ButtonClick(f.tbMedicare.Buttons(7));
-    EXPECT_TRUE(desk.ModalShown().empty()) << desk.ModalShown().front();
+    EXPECT_EQ(desk.ModalShown(), atLock);
     EXPECT_FALSE(ui::Forms::IsLoaded<entry::frmForm1Entry>());
 
     // Still held: the claim status of the Posted row opens.
     desk.OnModal("frmClaimsStatus", [](ui::Form& w) { w.Unload(); });
     ASSERT_TRUE(f.mnuClaimsStatus.UserClick());
-    EXPECT_EQ(desk.ModalShown(), (std::vector<std::string>{"frmClaimsStatus"}));
+    EXPECT_EQ(desk.ModalShown().size(), atLock.size() + 1);
+    EXPECT_EQ(desk.ModalShown().back(), "frmClaimsStatus");
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 

@@ -10,6 +10,7 @@
 #include "lookup/frmSearch.h"
 #include "platform/runtime/Text.h"
 #include "reports/frmReportOthers.h"
+#include "support/ListSearch.h"
 
 namespace form1test {
 namespace {
@@ -21,11 +22,8 @@ protected:
     // The clerk goes to a list and searches it for a name; the first row found is clicked.
     void Find(Tab tab, const std::string& text) {
         auto& f = Main();
-        ASSERT_TRUE(f.ssTabMed.UserSelectTab(tab));
-        ASSERT_TRUE(f.txtSearch(tab).UserSetText(text));
-        if (f.cmdSearch(tab).Enabled()) {
-            ASSERT_TRUE(f.cmdSearch(tab).UserClick());
-        }
+        testsupport::SearchList(f, tab, text);
+        if (HasFatalFailure()) return;
         if (f.flexMSHList(tab).Rows() > 1 && !f.flexMSHList(tab).TextMatrix(1, 1).empty()) {
             ASSERT_TRUE(f.flexMSHList(tab).UserClickCell(1, 1));
         }
