@@ -131,7 +131,8 @@ void frmReason::LoadList() {
     optFull.Value(false);
     optOver.Value(false);
     suite::ClaimObject& claim = app::ClaimObject();
-    if (!claim.OpenClaim(IdNum)) {
+    claimOpen_ = !rt::Trim(IdNum).empty() && claim.OpenClaim(IdNum);
+    if (!claimOpen_) {
         UpdateSaveButton();
         return;
     }
@@ -157,10 +158,10 @@ void frmReason::LoadList() {
     UpdateSaveButton();
 }
 
-// A fully paid claim needs no letter.
+// A fully paid claim needs no letter, and a letter is kept only with a claim that was found.
 void frmReason::UpdateSaveButton() {
     const rt::Money c = Shown(lblDetails0.Caption()), p = Shown(lblDetails1.Caption());
-    cmdNew.Enabled(!(c - p == rt::Money() && c > rt::Money()));
+    cmdNew.Enabled(claimOpen_ && !(c - p == rt::Money() && c > rt::Money()));
 }
 
 void frmReason::LoadCombo() {
@@ -204,6 +205,7 @@ bool frmReason::LoadSavedDocument() {
 // The letter is printed only once it was kept with the claim.
 void frmReason::cmdNew_Click() {
     const std::string id = rt::Trim(IdNum);
+    if (!claimOpen_ || id.empty()) return;
     try {
         db::Connection& c = app::Connection();
         db::Transaction t(c);

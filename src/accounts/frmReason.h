@@ -68,6 +68,8 @@ private:
 
     // The letter as last loaded or saved: anything else in the editor is the clerk's writing.
     std::string loadedLetter_;
+    // Whether IdNum names a claim that was found: only then can a letter be kept.
+    bool claimOpen_ = false;
 };
 
 // "Patient Claims Status": the status part of the same window.

@@ -54,6 +54,7 @@ frmSearch::frmSearch() : ui::Form("frmSearch") {
 }
 
 void frmSearch::Form_Load() {
+    chosen_ = false;
     cmbSearch.ListIndex(0);
     OptType(0).Value(true);
     SetSearchGrid();
@@ -115,6 +116,7 @@ void frmSearch::grdAdmInfo_DblClick() {
     auto& s = app::Shared();
     s.Form1IdNum = grdAdmInfo.TextMatrix(r, 1);
     s.Form1Key = grdAdmInfo.TextMatrix(r, 3);
+    chosen_ = true;
     Unload();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // "Searching...": the patient search of the Claim Form 1 window. The opener sets Search and shows it
-// modally; a double-click on a case hands its hospital number and admission number back through the
-// shared Form1IdNum and Form1Key. Closing the window without one leaves them as they were.
+// modally, then asks Chosen: a double-click on a case (or Enter on it) chooses it and hands its hospital
+// number and admission number back through the shared Form1IdNum and Form1Key. Closing the window without
+// one, or a double-click on a row without an admission, chooses nothing and leaves them as they were.
 #include <string>
 
 #include "platform/ui/Ui.h"
@@ -23,6 +24,8 @@ public:
     ui::ListGrid grdAdmInfo{Frame2, "grdAdmInfo"};
 
     void Search(const std::string& v) { search_ = v; }
+    // Whether the last showing ended with a case chosen (false when it was closed without one).
+    bool Chosen() const { return chosen_; }
     void LoadInfo();
     // The number the server's search takes: three times the mode's position plus the patient type's,
     // plus one (1..9).
@@ -37,6 +40,7 @@ private:
     void txtSearch_KeyPress(int& KeyAscii);
     void grdAdmInfo_DblClick();
     std::string search_;
+    bool chosen_ = false;
 };
 
 } // namespace lookup

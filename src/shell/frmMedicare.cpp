@@ -764,16 +764,17 @@ void DateNotFound(const std::string& idNum) {
 }
 } // namespace
 
-// The payments of the Posted list's claim. A direct filer's claim is paid elsewhere, except where the
-// hospital posts its payments here too.
+// The payments of the Posted list's claim, only while that list is shown (a payment must never go to a
+// claim the clerk does not see). A direct filer's claim is paid elsewhere, except where the hospital posts
+// its payments here too.
 void frmMedicare::mnuPaymentEntry_Click() {
+    if (ssTabMed.Tab() != 4) return;
     const std::string idNum = rt::Trim(CurrentCell(flexMSHList(4), 4));
-    if (idNum.empty()) return;
     if (rt::Right(idNum, 1) == "D" && !app::profile::PostsDirectFilerPayments()) {
-        ui::MsgBox("The payments of a direct filer's claim are not entered here.", ui::vbOKOnly | ui::vbInformation,
-                   "Message");
+        ui::MsgBox("You can't post payments for direct filers.", ui::vbOKOnly);
         return;
     }
+    if (idNum.empty()) return;
     OpenWindow("frmPaymentList", {{"IdNum", idNum}});
 }
 

@@ -18,8 +18,10 @@ std::string SelectedCell(ui::ListGrid& g, int col) {
 }
 } // namespace
 
-// Always the Posted list's claim, whichever list is shown.
+// The Posted list's claim, only while that list is shown: the other lists hold claims not yet transmitted,
+// and a date must never go to a claim the clerk does not see.
 void frmMedicare::mnuPHICReceived_Click() {
+    if (ssTabMed.Tab() != 4) return;
     const std::string idNum = SelectedCell(flexMSHList(4), 4);
     if (idNum.empty()) return;
     OpenWindow("frmPHICReceived", {{"IdNum", idNum}});
@@ -38,11 +40,13 @@ void frmMedicare::mnuRTHClaims_Click() {
     OpenWindow("frmDeferredClaims", {{"IdNum", idNum}});
 }
 
-// "&Reason for Underpayment" and "Patient Claims Status": a Posted claim that is not a direct filer's.
+// "&Reason for Underpayment" and "Patient Claims Status": a Posted claim that is not a direct filer's. A row
+// without an admission opens nothing, as the other commands of the Posted list do.
 void frmMedicare::mnuReason_Click(bool statusOnly) {
     if (ssTabMed.Tab() != 4) return;
     const std::string idNum = rt::Trim(SelectedCell(flexMSHList(4), 4));
-    if (!idNum.empty() && idNum.back() == 'D') {
+    if (idNum.empty()) return;
+    if (idNum.back() == 'D') {
         ui::MsgBox("You can't post reason for direct filers.", ui::vbOKOnly);
         return;
     }

@@ -15,6 +15,12 @@ void frmMedicare::mnuForm1_Click() {
         NotAvailable(name);
         return;
     }
+    // Already open: brought to the front only. It goes on with its own admission, so neither the
+    // hand-over nor the audit trail may name another one.
+    if (ui::Form& open = WindowCatalogue::Window(name); open.IsLoaded()) {
+        WindowCatalogue::Show(name);
+        return;
+    }
     auto& s = app::Shared();
     const std::string idNum = GetIDNUM();
     s.Form1IdNum = idNum;

@@ -272,7 +272,7 @@ TEST_F(PaymentEntry, TheRefundOfAnOverPaymentIsReadWithItsSeparatorsAndTakesADen
 
 TEST_F(PaymentEntry, ADirectFilersClaimHasNoPaymentEntryExceptWhereTheHospitalPostsIt) {
     SelectPosted("24000001D", 2);
-    desk.ExpectMsgBox("The payments of a direct filer's claim are not entered here.", ui::vbOK, "Message");
+    desk.ExpectMsgBox("You can't post payments for direct filers.", ui::vbOK, desk.AppTitle(), ui::vbOKOnly);
     Main().mnuPaymentEntry.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_TRUE(desk.ModalShown().empty());

@@ -10,6 +10,7 @@
 #include "shell/UserSetting.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
+#include "support/ListSearch.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -26,14 +27,7 @@ protected:
     }
     shell::frmMedicare& Main() { return ui::Forms::Get<shell::frmMedicare>(); }
     // The clerk searches a list for a name; the first row found is current.
-    void Find(Tab tab, const std::string& text) {
-        auto& f = Main();
-        ASSERT_TRUE(f.ssTabMed.UserSelectTab(tab));
-        ASSERT_TRUE(f.txtSearch(tab).UserSetText(text));
-        if (f.cmdSearch(tab).Enabled()) {
-            ASSERT_TRUE(f.cmdSearch(tab).UserClick());
-        }
-    }
+    void Find(Tab tab, const std::string& text) { testsupport::SearchList(Main(), tab, text); }
     // The admission the entry window opened on ("" when it did not open).
     std::string EntryOpenedOn(const std::function<void()>& command) {
         std::string opened;

@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "app/Shared.h"
+#include "app/frmStandBy.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/suite/frmLogin.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/Ui.h"
 #include "shell/UserSetting.h"
@@ -132,6 +134,33 @@ protected:
         auto& f = ui::Forms::Get<shell::frmMedicare>();
         f.Load();
         return f;
+    }
+
+    // The main window as start-up leaves it for the signed-in user: the menu settings and the rights
+    // applied, the window shown.
+    shell::frmMedicare& StartUp() {
+        auto& f = Main();
+        auto& us = shell::UserSettings();
+        us.Initialize_MenuVisibility();
+        us.Load_MenuSetting();
+        us.Initialize_Menu();
+        us.Load_UserSetting();
+        f.Show();
+        return f;
+    }
+    // "&Lock" (Ctrl+L), and another user signs in at the stand-by window.
+    void Lock(shell::frmMedicare& f, const std::string& user, const std::string& password) {
+        desk.OnModal("frmStandBy", [this, user, password](ui::Form& w) {
+            desk.OnModal("frmLogin", [user, password](ui::Form& l) {
+                auto& login = static_cast<suite::frmLogin&>(l);
+                login.txtUserCode.Text(user);
+                login.txtPassword.Text(password);
+                login.cmdOK.Click();
+            });
+            static_cast<app::frmStandBy&>(w).vkCmdOK.Click();
+        });
+        f.PressKey('L', ui::vbCtrlMask);
+        ASSERT_EQ(app::Shared().CurrentUser->EmployeeCode(), user);
     }
 
     // Gives every right flag the same value.

@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
-#include "app/frmStandBy.h"
-#include "platform/suite/frmLogin.h"
 #include "shell/MenuCatalogue.h"
 #include "shell/frmUserSetting.h"
 
@@ -90,30 +88,6 @@ protected:
     }
     frmReportListStandIn& Reports() { return ui::Forms::Get<frmReportListStandIn>(); }
 
-    // The main window as start-up leaves it for the signed-in user.
-    shell::frmMedicare& StartUp() {
-        auto& f = Main();
-        auto& us = shell::UserSettings();
-        us.Initialize_MenuVisibility();
-        us.Load_MenuSetting();
-        us.Initialize_Menu();
-        us.Load_UserSetting();
-        f.Show();
-        return f;
-    }
-    void Lock(shell::frmMedicare& f, const std::string& user, const std::string& password) {
-        desk.OnModal("frmStandBy", [this, user, password](ui::Form& w) {
-            desk.OnModal("frmLogin", [user, password](ui::Form& l) {
-                auto& login = static_cast<suite::frmLogin&>(l);
-                login.txtUserCode.Text(user);
-                login.txtPassword.Text(password);
-                login.cmdOK.Click();
-            });
-            static_cast<app::frmStandBy&>(w).vkCmdOK.Click();
-        });
-        f.PressKey('L', ui::vbCtrlMask);
-        ASSERT_EQ(app::Shared().CurrentUser->EmployeeCode(), user);
-    }
     static int RowOf(const ui::ListGrid& g, const std::string& code) {
         for (int r = 1; r < g.Rows(); ++r)
             if (g.TextMatrix(r, 1) == code) return r;

@@ -341,20 +341,12 @@ void frmForm1Entry::ReplaceString(std::string& text, const std::string& find, co
 // ---- The patient search -----------------------------------------------------------------------------
 
 void frmForm1Entry::cmdsearch_Click() {
-    auto& s = app::Shared();
-    // The search hands its choice back through the shared values: they are emptied first, so that a
-    // window closed without a choice is told apart from a choice, and put back as they were then.
-    const std::string idBefore = s.Form1IdNum, keyBefore = s.Form1Key;
-    s.Form1IdNum.clear();
-    s.Form1Key.clear();
+    // Only a case chosen replaces what the window holds: a search closed without a choice changes
+    // nothing, neither the entries typed nor the hand-over.
     auto& search = ui::Forms::Get<lookup::frmSearch>();
     search.Search(TextSearch.Text());
     search.Show(ui::vbModal);
-    if (s.Form1IdNum.empty() || rt::Trim(s.Form1Key).empty()) {
-        s.Form1IdNum = idBefore;
-        s.Form1Key = keyBefore;
-        return;
-    }
+    if (!search.Chosen()) return;
     ClearForm1Fields();
     LoadHandedAdmission(true);
     if (!app::Shared().EnablePFPHICValidCF1) {

@@ -111,13 +111,29 @@ TEST_F(Form1Road, TheSearchLoadsTheChosenAdmissionAndAClosedSearchChangesNothing
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// While Claim Form 1 is open the command only brings it to the front: the hand-over and the audit trail
+// keep naming the admission the window shows. Once closed, the command opens it on the row selected then.
 TEST_F(Form1Road, ASecondCommandWhileOpenKeepsTheWindowOnItsAdmission) {
     auto& w = OpenFromMain("D'SOUZA");
     ASSERT_TRUE(w.txtMember(10).UserSetText("BALUT"));
     OpenFromMain("MAÑALAC");
     EXPECT_EQ(w.txtPatInfo(0).Text(), kSaved);
     EXPECT_EQ(w.txtMember(10).Text(), "BALUT");
-    EXPECT_EQ(app::Shared().Form1Key, kUnsaved) << "the hand-over is the command's";
+    EXPECT_EQ(app::Shared().Form1Key, kSaved) << "the hand-over stays the window's";
+    EXPECT_EQ(app::Shared().Form1IdNum, kSaved);
+    EXPECT_EQ(ui::desktop().ActiveForm(), &w) << "brought to the front";
+    auto opened = [this] {
+        std::vector<std::string> ids;
+        for (const auto& row : Logs())
+            if (row[1] == "Open PhilHealth Form1 Entry") ids.push_back(row[2]);
+        return ids;
+    };
+    EXPECT_EQ(opened(), (std::vector<std::string>{kSaved}));
+
+    ASSERT_TRUE(w.cmdClose.UserClick());
+    auto& again = OpenFromMain("MAÑALAC");
+    EXPECT_EQ(again.txtPatInfo(0).Text(), kUnsaved);
+    EXPECT_EQ(opened(), (std::vector<std::string>{kSaved, kUnsaved}));
 }
 
 } // namespace
