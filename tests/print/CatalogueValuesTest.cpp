@@ -86,6 +86,9 @@ TEST_F(CatalogueValues, LogBookNumbersTheCasesFromTheStartingCount) {
     EXPECT_TRUE(Has(text, "44 +24000066 +GONZALES")) << text;
     EXPECT_TRUE(Has(text, "46 +24000167 +TOLENTINO")) << text;
     EXPECT_TRUE(Has(text, "TOTAL \\(6 case\\(s\\)\\) +20")) << text;
+    // The period line names the period asked for, never the other pair of dates left at its default.
+    EXPECT_TRUE(Has(text, "Discharged 01/01/2024 to 01/31/2024")) << text;
+    EXPECT_FALSE(Has(text, "12/31/2099")) << text;
 }
 
 // The receipt's details: the one claim it paid and the total.
