@@ -86,8 +86,13 @@ void RegisterWindows() {
                                   .Property("IdNum", &frmViewForm2::IdNum)
                                   .Property("WhatReport", &frmViewForm2::WhatReport));
     // The main and second report viewers: the Reports menu prints the selected claim through them.
-    WindowCatalogue::Register(WindowOf<print::frmView>("frmView").Property("IdNum", &print::frmView::IdNum));
-    WindowCatalogue::Register(WindowOf<print::frmView2>("frmView2"));
+    WindowCatalogue::Register(WindowOf<print::frmView>("frmView")
+                                  .Property("IdNum", &print::frmView::IdNum)
+                                  .Property("WhatReport", &print::frmView::WhatReport)
+                                  .Property("ReportType", &print::frmView::ReportType));
+    WindowCatalogue::Register(WindowOf<print::frmView2>("frmView2")
+                                  .Property<int16_t>("WhatReport", &print::frmView::WhatReport)
+                                  .Property<int16_t>("ReportType", &print::frmView::ReportType));
     // The third viewer: the main window prints the selected claim's credit memo through it.
     using print::frmView3;
     WindowCatalogue::Register(
