@@ -1,11 +1,12 @@
 #include "accounts/Letters.h"
 
+#include "print/HandOver.h"
 #include "print/frmView2.h"
 
 namespace accounts {
 
 void ShowClaimLetter(int kind, const std::string& idNum) {
-    auto& v = ui::Forms::Get<print::frmView2>();
+    auto& v = print::HandOver<print::frmView2>();
     v.ReportType = static_cast<int16_t>(kind);
     v.IdNum = idNum;
     v.WhatReport = 29;

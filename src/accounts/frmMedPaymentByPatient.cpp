@@ -9,6 +9,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/suite/Components.h"
 #include "platform/suite/MemberTypeChoice.h"
+#include "print/HandOver.h"
 #include "print/frmView.h"
 
 namespace accounts {
@@ -176,7 +177,7 @@ void frmMedPaymentByPatient::grdMedPayment_Click() {
 void frmMedPaymentByPatient::cmdPrint_Click() {
     for (int r = 1; r < grdMedPayment.Rows(); ++r) {
         if (grdMedPayment.TextMatrix(r, kFlagCol) != "1") continue;
-        auto& v = ui::Forms::Get<print::frmView>();
+        auto& v = print::HandOver();
         v.IdNum = rt::Trim(grdMedPayment.TextMatrix(r, kIdCol));
         v.WhatReport = 55;
         v.Show(ui::vbModal);

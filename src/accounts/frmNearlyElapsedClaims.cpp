@@ -10,6 +10,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/suite/Components.h"
 #include "platform/suite/MemberTypeChoice.h"
+#include "print/HandOver.h"
 #include "print/frmView.h"
 
 namespace accounts {
@@ -130,7 +131,7 @@ void frmNearlyElapsedClaims::cmdPart34_Click() {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical, "Message");
         return;
     }
-    auto& v = ui::Forms::Get<print::frmView>();
+    auto& v = print::HandOver();
     v.PatientName = app::GetPatientFullName(id);
     v.TotalDeduction = "";
     v.TotalPF = "";
@@ -141,7 +142,7 @@ void frmNearlyElapsedClaims::cmdPart34_Click() {
 }
 
 void frmNearlyElapsedClaims::ShowList(int whatReport, const std::string& type) {
-    auto& v = ui::Forms::Get<print::frmView>();
+    auto& v = print::HandOver();
     v.strtype = type;
     v.WhatReport = static_cast<int16_t>(whatReport);
     v.Show(ui::vbModal);

@@ -16,6 +16,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/suite/Components.h"
 #include "platform/suite/MemberTypeChoice.h"
+#include "print/HandOver.h"
 #include "print/frmView.h"
 #include "print/frmView2.h"
 #include "print/frmViewExport.h"
@@ -260,7 +261,7 @@ void frmORList::cmdGenerate_Click() {
         v.Show(ui::vbModal);
         ui::SetMousePointer(ui::vbDefault);
     } else {
-        auto& v = ui::Forms::Get<print::frmView>();
+        auto& v = print::HandOver();
         v.WhatReport = 24;
         v.ReportType = static_cast<int16_t>(all ? 4 : ReportType);
         v.MedicType = MemberTypeCode();
@@ -306,7 +307,7 @@ void frmOREntry::Form_Load() {
 void frmOREntry::cmdOk_Click() {
     const std::string number = rt::Trim(txtORNumber.Text());
     if (ReportType != 1 || number.empty()) return;
-    auto& v = ui::Forms::Get<print::frmView2>();
+    auto& v = print::HandOver<print::frmView2>();
     v.WhatReport = 15;
     v.ORNumber = number;
     v.Show(ui::vbModal);

@@ -16,6 +16,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/ClaimObject.h"
+#include "print/HandOver.h"
 #include "print/frmView2.h"
 
 namespace accounts {
@@ -147,7 +148,7 @@ frmPettyCash::frmPettyCash() : ui::Form("frmPettyCash") {
         // The voucher is printed only once it is recorded, with what was recorded.
         if (!Save()) return;
         ui::SetMousePointer(ui::vbHourglass);
-        auto& v = ui::Forms::Get<print::frmView2>();
+        auto& v = print::HandOver<print::frmView2>();
         v.WhatReport = 30;
         v.Voucher = {Patient, PayFor, DateNow, Amount, Entry, ORandDate, DatePrint};
         v.Show(ui::vbModal);

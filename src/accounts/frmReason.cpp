@@ -12,6 +12,7 @@
 #include "platform/runtime/Money.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/ClaimObject.h"
+#include "print/HandOver.h"
 #include "print/frmView.h"
 
 namespace accounts {
@@ -218,7 +219,7 @@ void frmReason::cmdNew_Click() {
         return;
     }
     loadedLetter_ = txtLetter.Text();
-    auto& v = ui::Forms::Get<print::frmView>();
+    auto& v = print::HandOver();
     v.WhatReport = 23;
     v.IdNum = IdNum;
     v.Show(ui::vbModal);

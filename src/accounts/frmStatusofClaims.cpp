@@ -4,6 +4,7 @@
 #include "app/Shared.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
+#include "print/HandOver.h"
 #include "print/frmView.h"
 
 namespace accounts {
@@ -55,7 +56,7 @@ void frmStatusofClaims::FormatClaimStatusGrid() {
 
 void frmStatusofClaims::cmdPrint_Click() {
     ui::SetMousePointer(ui::vbHourglass);
-    auto& v = ui::Forms::Get<print::frmView>();
+    auto& v = print::HandOver();
     v.WhatReport = 41;
     v.StartDate = StartDate;
     v.EndDate = EndDate;

@@ -4,6 +4,7 @@
 #include "lookup/GridRows.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Text.h"
+#include "print/HandOver.h"
 #include "print/frmView.h"
 
 namespace admin {
@@ -66,7 +67,7 @@ void frmLoadSignatory::cmdPrint_Click() {
             return;
         }
     }
-    auto& view = ui::Forms::Get<print::frmView>();
+    auto& view = print::HandOver();
     view.WhatReport = 87;
     view.ReportType = ReportType;
     view.SignatoryID = txtAsignatoryCode.Text();

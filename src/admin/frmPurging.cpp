@@ -11,6 +11,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
+#include "print/HandOver.h"
 #include "print/frmView.h"
 
 namespace admin {
@@ -207,7 +208,7 @@ void frmPurging::cmdDeleteAll_Click() {
 }
 
 void frmPurging::cmdReport_Click() {
-    auto& view = ui::Forms::Get<print::frmView>();
+    auto& view = print::HandOver();
     view.WhatReport = 26;
     // The deleted-records report counts from the first case, with no previous month.
     view.PrepareSummaryLogBook(rt::Format(DTstart.Value(), "MM/dd/yyyy"),

@@ -13,6 +13,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "print/ClaimForm2.h"
+#include "print/HandOver.h"
 #include "print/frmView.h"
 
 namespace print {
@@ -270,7 +271,7 @@ BatchPrintWindow::Outcome BatchPrintWindow::PrintClaim(int row) {
         }
     }
 
-    auto& view = ui::Forms::Get<frmView>();
+    auto& view = HandOver();
     view.PatientName = CellText(row, kPatientName);
     view.TotalDeduction = deduction;
     view.TotalPF = professionalFee;

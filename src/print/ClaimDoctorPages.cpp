@@ -6,6 +6,8 @@
 #include "app/Shared.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Text.h"
+#include "platform/ui/Desktop.h"
+#include "print/HandOver.h"
 
 namespace print {
 
@@ -78,6 +80,20 @@ std::string NotFittedMessage(const DoctorPages& pages) {
     for (const auto& n : pages.NotFitted)
         names += "\n" + n;
     return "The form has room for only four doctors of each role; these doctors were not printed:" + names;
+}
+
+void ShowDoctorPages(const std::string& idNum, DoctorPageLayout layout, const std::function<void(frmView&)>& give) {
+    const DoctorPages pages = PagesOfDoctors(DoctorRowsOf(idNum), layout);
+    if (const std::string note = NotFittedMessage(pages); !note.empty()) ui::MsgBox(note, ui::vbExclamation);
+    for (const auto& page : pages.Pages) {
+        auto& view = HandOver();
+        give(view);
+        view.DocCount = page.DocCount;
+        view.SurCount = page.SurCount;
+        view.Anecount = page.Anecount;
+        view.Sur2Count = page.Sur2Count;
+        view.Show(ui::vbModal);
+    }
 }
 
 } // namespace print

@@ -4,6 +4,7 @@
 // IV and V of the claim signature form (one physician and anesthesiologist and two surgeons a page). The
 // pages come from the claim's own doctor rows, and no page repeats the positions of an earlier one: a
 // doctor the layout has no position for is named instead of being printed twice over another.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,5 +34,11 @@ DoctorPages PagesOfDoctors(const std::vector<ClaimDoctorRow>& doctors, DoctorPag
 std::vector<ClaimDoctorRow> DoctorRowsOf(const std::string& idNum);
 // What the clerk is told when doctors did not fit; "" when all did.
 std::string NotFittedMessage(const DoctorPages& pages);
+
+class frmView;
+// The admission's pages shown one after another in the main viewer, after the clerk is told of doctors
+// that did not fit. Each page is a new hand-over carrying that page's positions; give adds the values the
+// report reads besides them (the report number, the claim, its totals).
+void ShowDoctorPages(const std::string& idNum, DoctorPageLayout layout, const std::function<void(frmView&)>& give);
 
 } // namespace print

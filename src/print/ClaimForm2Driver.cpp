@@ -260,6 +260,7 @@ void PrintClaimForm2(const std::string& IDNum, int16_t printType, bool hideDocto
         if (!acr && s.IsAllowSeparatePart45) PrintBlankForm(5);
 
         if (beforeForms && s.isAllowPrintPartV && app::profile::PrintsPartV()) {
+            view.NewHandOver();
             if (s.PrintPreprinted)
                 view.MedicType = "1";
             else if (!IDNum.empty() && IDNum.back() >= '0' && IDNum.back() <= '9')
@@ -281,11 +282,13 @@ void PrintClaimForm2(const std::string& IDNum, int16_t printType, bool hideDocto
 
         if (!acr && s.isAllowPrintOutDiagnosis &&
             Form2State().ClaimDiagnosisCount > s.AllowedPrintOutDiagnosis) {
+            view.NewHandOver();
             view.IdNum = IDNum;
             view.WhatReport = 45;
             ShowViewer();
         }
         if (app::HasOPDischargeRows(IDNum)) {
+            view.NewHandOver();
             view.IdNum = IDNum;
             view.StartDate = app::GetFirstOPDischarge(IDNum);
             view.EndDate = app::GetLastOPDischarge(IDNum);
@@ -294,6 +297,7 @@ void PrintClaimForm2(const std::string& IDNum, int16_t printType, bool hideDocto
             ShowViewer();
         }
         if (app::profile::AttachesLongServices() && Form2State().ServicesSeeAttached) {
+            view.NewHandOver();
             view.IdNum = IDNum;
             view.WhatReport = 56;
             ShowViewer();
@@ -313,6 +317,7 @@ void PrintClaimForm2(const std::string& IDNum, int16_t printType, bool hideDocto
             const std::string user = rt::Trim(app::GetClaimUserID(IDNum));
             PrepareParts34Charges(IDNum, user);
             CountPrinting(IDNum);
+            view.NewHandOver();
             view.PatientName = app::GetPatientFullName(IDNum);
             view.TotalDeduction = "";
             view.TotalPF = "";

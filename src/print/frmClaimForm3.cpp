@@ -1,6 +1,7 @@
 #include "print/frmClaimForm3.h"
 
 #include "platform/runtime/Text.h"
+#include "print/HandOver.h"
 #include "print/frmView.h"
 
 namespace print {
@@ -40,7 +41,7 @@ void frmClaimForm3::Form_Load() {
 }
 
 void frmClaimForm3::cmdPrint_Click(int Index) {
-    auto& view = ui::Forms::Get<frmView>();
+    auto& view = HandOver();
     view.ReportType = Index == 0 ? 1 : 2;
     view.WhatReport = 64;
     view.IdNum = rt::Trim(IdNum);

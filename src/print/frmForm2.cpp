@@ -14,6 +14,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "print/ClaimForm2.h"
+#include "print/HandOver.h"
 #include "print/TrackingBarcode.h"
 #include "print/frmViewCatalogue.h"
 #include "print/frmViewForm2.h"
@@ -57,8 +58,9 @@ void ShowPreview(int16_t n, bool setClaim) {
     preview.Show(ui::vbModal);
 }
 
+// Each follow-up print is a new hand-over.
 frmView& Viewer() {
-    return ui::Forms::Get<frmView>();
+    return HandOver();
 }
 
 } // namespace

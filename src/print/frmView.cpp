@@ -414,6 +414,8 @@ void frmView::Show(int style) {
 void frmView::NewHandOver() {
     if (IsLoaded()) Unload();
     ClearHandOver();
+    // A summary logbook prepared for an opening that never came is not this opener's.
+    summaryLogBookPrepared_ = false;
 }
 
 void frmView::ClearHandOver() {

@@ -12,6 +12,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
+#include "print/HandOver.h"
 #include "print/frmView.h"
 
 namespace rates::distribution {
@@ -196,7 +197,7 @@ void PrintPart34(const std::string& idNum, const std::string& patientName, bool 
         if (totalMedicare != rt::Money()) deduction = rt::Format(totalMedicare, "###,###,##0.00");
         if (totalPF != rt::Money()) fee = rt::Format(totalPF, "###,###,##0.00");
     }
-    auto& view = ui::Forms::Get<print::frmView>();
+    auto& view = print::HandOver();
     view.PatientName = patientName;
     view.TotalDeduction = deduction;
     view.TotalPF = fee;

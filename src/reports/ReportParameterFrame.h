@@ -32,6 +32,7 @@
 #include "app/ReportPeriod.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/ui/Ui.h"
+#include "print/HandOver.h"
 #include "print/frmViewExport.h"
 #include "reports/ReportBlocks.h"
 
@@ -102,7 +103,7 @@ protected:
     // Sets the report number and the report's values on viewer V, shows it modally and returns when it
     // has closed. A viewer that cannot open its report says so itself, with the failure's description.
     template <class V> void ShowReport(int16_t whatReport, const std::function<void(V&)>& set = {}) {
-        V& viewer = ui::Forms::Get<V>();
+        V& viewer = print::HandOver<V>();
         if (set) set(viewer);
         viewer.WhatReport = whatReport;
         ShowViewer(viewer);

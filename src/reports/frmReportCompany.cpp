@@ -123,17 +123,17 @@ void frmReportCompany::cmdGenerate_Click() {
     if (!period.IsSound()) return;
     const bool personal = chkPersonal.Visible() && chkPersonal.Value() == ui::vbChecked;
     const bool all = chkAll.Value() == ui::vbChecked;
-    auto& view = ui::Forms::Get<print::frmView>();
+    // The company is handed to the viewer with the rest of the report's values, in one hand-over.
+    std::string company, companyID;
     int16_t number = 22;
     if (ReportType == 2) {
         if (personal) {
-            view.Company = "";
             if (rt::Trim(txtHospNum.Text()).empty()) {
                 ui::MsgBox(kTypeHospitalNumber, ui::vbInformation, "Message");
                 txtHospNum.SetFocus();
                 return;
             }
-            view.CompanyID = txtHospNum.Text();
+            companyID = txtHospNum.Text();
         } else {
             // No company chosen is not "every company": that is what "All" is for.
             if (!all && rt::Trim(cboCompany.Text()).empty()) {
@@ -141,8 +141,8 @@ void frmReportCompany::cmdGenerate_Click() {
                 return;
             }
             const auto [name, account] = SplitCompany(all ? std::string() : cboCompany.Text());
-            view.Company = name;
-            view.CompanyID = account;
+            company = name;
+            companyID = account;
         }
     } else if (personal) {
         const std::string name = GetPatientName(rt::Trim(txtHospNum.Text()));
@@ -151,17 +151,19 @@ void frmReportCompany::cmdGenerate_Click() {
             txtHospNum.SetFocus();
             return;
         }
-        view.Company = name;
-        view.CompanyID = txtHospNum.Text();
+        company = name;
+        companyID = txtHospNum.Text();
         number = 18;
     } else {
         const auto [name, account] = SplitCompany(cboCompany.Text());
-        view.Company = name;
-        view.CompanyID = account;
+        company = name;
+        companyID = account;
         number = 17;
     }
     Generate(buttons, [&] {
         ShowReport<print::frmView>(number, [&](print::frmView& v) {
+            v.Company = company;
+            v.CompanyID = companyID;
             v.PrepareBy = rt::Trim(cboPrepared.Text());
             v.CheckedBy = rt::Trim(cboChecked.Text());
             v.StartDate = period.StartText();

@@ -9,6 +9,7 @@
 #include "app/WindowRequests.h"
 #include "platform/ui/Desktop.h"
 #include "print/ClaimForm2.h"
+#include "print/HandOver.h"
 #include "print/frmView2.h"
 #include "print/frmView3.h"
 #include "reports/frmReportOthers.h"
@@ -78,7 +79,7 @@ std::vector<std::pair<const char*, bool>> DatesOnly() {
 
 template <class V> Command Viewer(int16_t number) {
     return [number] {
-        auto& v = ui::Forms::Get<V>();
+        auto& v = print::HandOver<V>();
         v.WhatReport = number;
         v.Show(ui::vbModal);
     };
@@ -87,7 +88,7 @@ template <class V> Command Viewer(int16_t number) {
 // A patient ledger list of the main viewer (its variant is the ledger).
 Command LedgerList(int16_t type) {
     return [type] {
-        auto& v = ui::Forms::Get<print::frmView>();
+        auto& v = print::HandOver();
         v.ReportType = type;
         v.WhatReport = 40;
         v.Show(ui::vbModal);

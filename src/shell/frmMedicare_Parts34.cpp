@@ -20,6 +20,7 @@
 #include "platform/ui/Desktop.h"
 #include "print/ClaimDoctorPages.h"
 #include "print/ClaimForm2.h"
+#include "print/HandOver.h"
 #include "print/frmView2.h"
 #include "shell/frmMedicare.h"
 
@@ -152,21 +153,11 @@ void frmMedicare::PrintDoctorPages(const std::string& idNum, const std::string& 
         const std::string user = StartClaimParts(idNum, true);
         if (user.empty()) return;
         const ClaimPartsValues values = GatherClaimParts(idNum, ClaimPartsRooms::WithDirect);
-        const print::DoctorPages pages = print::PagesOfDoctors(print::DoctorRowsOf(idNum), layout);
-        if (const std::string note = print::NotFittedMessage(pages); !note.empty())
-            ui::MsgBox(note, ui::vbExclamation);
-        for (const auto& page : pages.Pages) {
-            auto& view = ui::Forms::Get<print::frmView>();
-            view.NewHandOver();
+        print::ShowDoctorPages(idNum, layout, [&](print::frmView& view) {
             view.WhatReport = whatReport;
             view.ReportType = reportType;
             values.GiveTo(view, user, idNum, patientName);
-            view.DocCount = page.DocCount;
-            view.SurCount = page.SurCount;
-            view.Anecount = page.Anecount;
-            view.Sur2Count = page.Sur2Count;
-            view.Show(ui::vbModal);
-        }
+        });
     });
 }
 
@@ -189,9 +180,8 @@ void frmMedicare::PrintClaimPartsPage(bool newFormat) {
         if (user.empty()) return;
         const ClaimPartsValues values = GatherClaimParts(idNum, ClaimPartsRooms::InOrOut);
         const bool second = newFormat && app::profile::PrintsNewPartsInSecondViewer();
-        print::frmView& view = second ? static_cast<print::frmView&>(ui::Forms::Get<print::frmView2>())
-                                      : ui::Forms::Get<print::frmView>();
-        view.NewHandOver();
+        print::frmView& view = second ? static_cast<print::frmView&>(print::HandOver<print::frmView2>())
+                                      : print::HandOver();
         view.WhatReport = !newFormat ? 8 : second ? 26 : 2;
         values.GiveTo(view, user, idNum, patientName);
         view.Show(ui::vbModal);

@@ -12,6 +12,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/suite/ClaimObject.h"
 #include "print/ClaimForm2.h"
+#include "print/HandOver.h"
 #include "print/frmView.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
@@ -115,8 +116,7 @@ void frmMedicare::mnuClaimForm3_Click(ui::Menu& item, int16_t reportType) {
         return;
     }
     RunClaimPrint([&] {
-        auto& view = ui::Forms::Get<print::frmView>();
-        view.NewHandOver();
+        auto& view = print::HandOver();
         view.ReportType = reportType;
         view.WhatReport = 64;
         view.IdNum = idNum;
@@ -141,8 +141,7 @@ void frmMedicare::PrintClaimDocument(int16_t whatReport, int16_t reportType, boo
             ui::SetMousePointer(ui::vbHourglass);
             sbMedicare.Panels(1).Text(status);
         }
-        auto& view = ui::Forms::Get<print::frmView>();
-        view.NewHandOver();
+        auto& view = print::HandOver();
         view.WhatReport = whatReport;
         view.ReportType = reportType;
         view.UserID = employeeUser ? app::EmployeeCode() : std::string();

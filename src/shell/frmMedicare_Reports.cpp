@@ -15,6 +15,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/ui/Desktop.h"
 #include "print/ClaimForm2.h"
+#include "print/HandOver.h"
 #include "print/frmView2.h"
 #include "print/frmViewCatalogue.h"
 #include "shell/frmMedicare.h"
@@ -36,8 +37,7 @@ std::string GetPTB(const std::string& idNum) {
 // Report 37 for the admission: its option, the given fee and cash-medicine totals (read as numbers by
 // the report, so plain decimals), the claim's signatory.
 void ShowPartV(const std::string& medicType, const std::string& idNum, double totalPF = 0, double deduction = 0) {
-    auto& view = ui::Forms::Get<print::frmView>();
-    view.NewHandOver();
+    auto& view = print::HandOver();
     view.MedicType = medicType;
     view.IdNum = idNum;
     view.Title = GetPTB(idNum);
@@ -49,8 +49,7 @@ void ShowPartV(const std::string& medicType, const std::string& idNum, double to
 }
 
 void ShowBlankPartVOfTheNewerForm() {
-    auto& view2 = ui::Forms::Get<print::frmView2>();
-    view2.NewHandOver();
+    auto& view2 = print::HandOver<print::frmView2>();
     view2.WhatReport = 3;
     view2.Show(ui::vbModal);
 }
@@ -109,8 +108,7 @@ void frmMedicare::StatementOfAccount_Click(int16_t reportType, bool wait) {
     // The viewer's print log names the shared admission: the one printed, not the one entered last.
     app::Shared().CurrentIDNum = idNum;
     RunClaimPrint([&] {
-        auto& view = ui::Forms::Get<print::frmView>();
-        view.NewHandOver();
+        auto& view = print::HandOver();
         view.IdNum = idNum;
         view.ReportType = reportType;
         view.WhatReport = 58;
@@ -151,8 +149,7 @@ void frmMedicare::PrintStatementOfAccount() {
                                                                                       : "Medic_ChargesPatientOP ") +
                   args);
         sbMedicare.Panels(1).Text("Generating Report");
-        auto& view = ui::Forms::Get<print::frmView>();
-        view.NewHandOver();
+        auto& view = print::HandOver();
         view.WhatReport = 1;
         view.IdNum = idNum;
         view.UserID = app::EmployeeCode();
@@ -164,8 +161,7 @@ void frmMedicare::TreatmentLedger_Click(int16_t reportType) {
     const auto [idNum, name] = SelectedAdmission();
     if (idNum.empty()) return;
     RunClaimPrint([&] {
-        auto& view = ui::Forms::Get<print::frmView>();
-        view.NewHandOver();
+        auto& view = print::HandOver();
         view.IdNum = idNum;
         view.ReportType = reportType;
         // The admission's own confinement: to its discharge, or to today while it goes on.

@@ -13,6 +13,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/suite/ClaimObject.h"
 #include "platform/suite/Components.h"
+#include "print/HandOver.h"
 #include "print/frmView.h"
 #include "transmittal/TakeOff.h"
 
@@ -480,7 +481,7 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
     }
     Status("");
 
-    auto& v = ui::Forms::Get<print::frmView>();
+    auto& v = print::HandOver();
     int chosen = -1;
     for (int i = 0; i < 4; ++i)
         if (optAll(i).Value()) chosen = i;

@@ -9,6 +9,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/suite/ClaimObject.h"
 #include "platform/suite/Components.h"
+#include "print/HandOver.h"
 #include "print/frmView.h"
 
 namespace transmittal {
@@ -39,7 +40,7 @@ void frmTransmittalList::cmdPrint_Click() {
     // The claims handed to the letter are taken back whatever the viewer does.
     auto handBack = [&] { app::ClaimObject().PrepareTransmittal(user, date); };
     try {
-        auto& v = ui::Forms::Get<print::frmView>();
+        auto& v = print::HandOver();
         v.WhatReport = 3;
         v.StartCount = "0";
         if (s.MedicareTypeList) {

@@ -15,6 +15,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/suite/ClaimObject.h"
 #include "platform/suite/Components.h"
+#include "print/HandOver.h"
 #include "print/frmView.h"
 #include "transmittal/frmTransmittalBatch.h"
 #include "transmittal/frmTransmittalReport.h"
@@ -216,7 +217,7 @@ void frmTransmittalReport::cmdGenerate_Click() {
 void frmTransmittalReport::ShowLetter(const std::string& number, bool tentative, int) {
     const auto& s = app::Shared();
     const std::vector<std::string> ids = ListedClaims();
-    auto& v = ui::Forms::Get<print::frmView>();
+    auto& v = print::HandOver();
     const int selected = SelectedView();
     if (selected >= 0) v.ReportOption = rt::PlainNumber(selected);
     v.WhatReport = 3;

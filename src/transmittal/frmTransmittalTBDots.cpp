@@ -13,6 +13,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/ClaimObject.h"
+#include "print/HandOver.h"
 #include "print/frmView2.h"
 #include "app/ListTable.h"
 #include "transmittal/TakeOff.h"
@@ -293,7 +294,7 @@ void frmTransmittalTBDots::cmdGenerate_Click() {
     auto handBack = [&] { app::ClaimObject().PrepareTransmittal(user, day); };
     try {
         const suite::ClaimObject& claim = app::ClaimObject();
-        auto& v = ui::Forms::Get<print::frmView2>();
+        auto& v = print::HandOver<print::frmView2>();
         v.WhatReport = 13;
         v.Title = "Transmittal Letter";
         v.UserID = user;

@@ -11,6 +11,8 @@
 #include "platform/runtime/Text.h"
 #include "lookup/frmDiagnosis.h"
 #include "lookup/frmProcedures.h"
+#include "print/ClaimDoctorPages.h"
+#include "print/HandOver.h"
 #include "print/frmView.h"
 
 namespace compute::common {
@@ -60,16 +62,25 @@ void PrintPart34(const Part34& claim, const Generation& generation) {
         }
     }
 
-    auto& view = ui::Forms::Get<print::frmView>();
-    view.PatientName = claim.PatientName;
-    view.TotalDeduction = deduction;
-    view.TotalPF = professionalFee;
-    view.WhatReport = static_cast<std::int16_t>(claim.WhatReport);
-    if (claim.ReportType >= 0) view.ReportType = static_cast<std::int16_t>(claim.ReportType);
-    view.UserID = app::EmployeeCode();
-    view.IdNum = claim.IdNum;
-    view.HospNum = hospNum;
-    view.RoomID = roomID;
+    auto give = [&](print::frmView& view) {
+        view.PatientName = claim.PatientName;
+        view.TotalDeduction = deduction;
+        view.TotalPF = professionalFee;
+        view.WhatReport = static_cast<std::int16_t>(claim.WhatReport);
+        view.ReportType = static_cast<std::int16_t>(claim.ReportType);
+        view.UserID = app::EmployeeCode();
+        view.IdNum = claim.IdNum;
+        view.HospNum = hospNum;
+        view.RoomID = roomID;
+    };
+    // The all-case-rate layout has lines for one set of doctors a page: a page for each set of this
+    // claim's doctors. The other layouts print the claim on one page.
+    if (claim.WhatReport == 73) {
+        print::ShowDoctorPages(rt::Trim(claim.IdNum), print::DoctorPageLayout::AllCaseRate, give);
+        return;
+    }
+    auto& view = print::HandOver();
+    give(view);
     view.Show(ui::vbModal);
 }
 
@@ -131,7 +142,7 @@ void PrintCharges(const std::string& idNum) {
         c.Execute("Medic_ChargesPatientOP " + args);
 
     Status("Generating Report");
-    auto& view = ui::Forms::Get<print::frmView>();
+    auto& view = print::HandOver();
     view.WhatReport = 1;
     view.IdNum = idNum;
     view.UserID = app::EmployeeCode();
@@ -141,7 +152,7 @@ void PrintCharges(const std::string& idNum) {
 void PrintMedicareItems(const std::string& idNum, const std::string& patientName) {
     StatusReset reset;
     Status("Generating Report");
-    auto& view = ui::Forms::Get<print::frmView>();
+    auto& view = print::HandOver();
     view.WhatReport = 66;
     view.UserID = app::EmployeeCode();
     view.IdNum = idNum;

@@ -23,10 +23,10 @@ struct Part34 {
     std::string IdNum;     // as the window holds it
     std::string Admission; // the header's admission number, trimmed
     std::string PatientName;
-    // The report of sections 3 and 4 (2 unless the window's rules choose another layout) and, when given,
-    // its variant; otherwise the variant the viewer holds stands.
+    // The report of sections 3 and 4 (2 unless the window's rules choose another layout) and its variant
+    // (0: the report's own layout).
     int WhatReport = 2;
-    int ReportType = -1;
+    int ReportType = 0;
 };
 // The report of sections 3 and 4 of an all-case-rate out-patient claim: the all-case-rate layout, unless
 // the hospital distributes the insurer's amount over the items; then 2, or at QTRV for a distributed

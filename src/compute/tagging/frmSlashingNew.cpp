@@ -13,6 +13,7 @@
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
+#include "print/HandOver.h"
 #include "print/frmView.h"
 
 namespace compute::tagging {
@@ -430,7 +431,7 @@ void frmSlashingNew::cmdUpdate_Click() {
 }
 
 void frmSlashingNew::cmdPrint_Click() {
-    auto& view = ui::Forms::Get<print::frmView>();
+    auto& view = print::HandOver();
     view.WhatReport = 60;
     view.IdNum = IdNum;
     view.Show(ui::vbModal);

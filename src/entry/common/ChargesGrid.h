@@ -27,6 +27,7 @@
 #include "platform/suite/ClaimObject.h"
 #include "platform/suite/Components.h"
 #include "platform/ui/Ui.h"
+#include "print/HandOver.h"
 #include "print/frmView.h"
 
 namespace entry::common {
@@ -239,7 +240,7 @@ template <class Window> void cmdCharges_Click(Window& w) {
             conn.Execute("Medicare..Medic_ChargesPatientOP " + args);
         w.lblStatus.Caption("Generating Report");
 
-        auto& view = ui::Forms::Get<print::frmView>();
+        auto& view = print::HandOver();
         view.WhatReport = 1;
         view.IdNum = id;
         view.UserID = user;

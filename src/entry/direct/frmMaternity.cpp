@@ -18,6 +18,7 @@
 #include "platform/runtime/Utf8.h"
 #include "platform/suite/Components.h"
 #include "platform/suite/Patient.h"
+#include "print/HandOver.h"
 #include "print/frmView2.h"
 
 namespace entry {
@@ -530,7 +531,7 @@ void frmMaternity::cmdSave_Click() {
     if (!SaveMaternity()) return;
     loadIncomplete_ = false;
     ui::MsgBox("Saved successfully!", ui::vbOKOnly);
-    auto& view = ui::Forms::Get<print::frmView2>();
+    auto& view = print::HandOver<print::frmView2>();
     view.WhatReport = 4;
     view.IdNum = IdNum();
     view.Show(ui::vbModal);
