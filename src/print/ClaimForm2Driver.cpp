@@ -40,15 +40,18 @@ rt::DateTime AdmissionDateOf(const std::string& idNum) {
     return rt::CDate(text);
 }
 
-void HospitalClaimFlag(const std::string& idNum) {
+// The claim's own hospital-claim answer: the stored one, else the clerk's (held only in PTBFlag, so the
+// next print of the claim asks again).
+std::string OwnHospitalClaimFlag(const std::string& idNum) {
     auto& s = app::Shared();
-    if (app::LoadPTBFlag(idNum)) {
+    if (app::LoadPTBFlag(idNum))
         s.PTBFlag =
             ui::MsgBox("Is it Hospital Claim?", ui::vbYesNo | ui::vbQuestion) == ui::vbYes ? "Y" : "N";
-        SetForm2Parameter(85, rt::Value(s.PTBFlag));
-    } else {
-        SetForm2Parameter(85, rt::Value(std::string(s.PTBFlag == "Y" ? "Y" : "N")));
-    }
+    return s.PTBFlag == "Y" ? "Y" : "N";
+}
+
+void HospitalClaimFlag(const std::string& idNum) {
+    SetForm2Parameter(85, rt::Value(OwnHospitalClaimFlag(idNum)));
 }
 
 void OpenForm2(const std::string& file) {
@@ -270,7 +273,9 @@ void PrintClaimForm2(const std::string& IDNum, int16_t printType, bool hideDocto
                     ui::MsgBox("Do you want Preprinted Part 5?", ui::vbYesNo | ui::vbQuestion) == ui::vbYes
                         ? "4"
                         : "2";
-            view.Title = s.PTBFlag;
+            // The form's own answer where it asked for one; otherwise (the maternity forms among them)
+            // this claim's, never the answer of the claim printed before.
+            view.Title = printType == 3 || printType == 4 ? s.PTBFlag : OwnHospitalClaimFlag(IDNum);
             view.IdNum = IDNum;
             view.TotalPF = rt::Format(s.TotalMedicarePF);
             view.TotalDeduction = rt::Format(Form2State().PatientClaimTotal);

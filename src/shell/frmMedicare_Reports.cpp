@@ -54,6 +54,15 @@ void ShowBlankPartVOfTheNewerForm() {
     view2.Show(ui::vbModal);
 }
 
+// The discharge on the record the admission date comes from: a direct filer's claim record holds its own
+// (the patient tables, which GetDischargeDate reads, do not).
+std::string DischargeOfTheClaim(const std::string& idNum) {
+    if (claims::KindOfAdmission(idNum) != claims::AdmissionKind::DirectFiler) return app::GetDischargeDate(idNum);
+    auto rs = app::Connection().Open("Select DcrDate from Medicare..tbMedPatient where IDNum = " + db::Quote(idNum));
+    if (rs.IsEOF() || rs.Fields("DcrDate").IsNull()) return "";
+    return rs.Fields("DcrDate").Text();
+}
+
 std::string DateText(const std::string& general) {
     const auto d = rt::DateTime::ParseText(general);
     return d ? rt::Format(*d, "MM/dd/yyyy") : std::string();
@@ -166,7 +175,7 @@ void frmMedicare::TreatmentLedger_Click(int16_t reportType) {
         view.ReportType = reportType;
         // The admission's own confinement: to its discharge, or to today while it goes on.
         view.StartDate = DateText(app::GetAdmissionDate(idNum));
-        const std::string discharged = DateText(app::GetDischargeDate(idNum));
+        const std::string discharged = DateText(DischargeOfTheClaim(idNum));
         view.EndDate = discharged.empty() ? rt::Format(app::Shared().ServerDate, "MM/dd/yyyy") : discharged;
         view.WhatReport = 39;
         view.Show();

@@ -13,6 +13,7 @@
 #include "app/Shared.h"
 #include "platform/suite/ClaimObject.h"
 #include "print/ClaimForm2.h"
+#include "print/HandOver.h"
 #include "support/ProcSpy.h"
 
 namespace {
@@ -601,6 +602,47 @@ TEST_F(ClaimForm2DriverTest, BlankFormsCarryHospitalOrSignatoryOnly) {
         EXPECT_EQ(sh.whatReport, 2);
         EXPECT_EQ(sh.form2Type, 2);
     }
+}
+
+// Part V after a form of the first period: a viewer the print of another claim left open is closed
+// first, and the page carries this claim's own hospital-claim answer (the maternity forms, which ask none,
+// included) and nothing else the earlier print gave the viewer.
+TEST_F(ClaimForm2DriverTest, PartVAfterTheFormCarriesItsOwnClaim) {
+    Period("before");
+    auto& s = app::Shared();
+    s.isAllowPrintPartV = true;
+    s.PrintPreprinted = true; // Part V preprinted, no question
+    Seed("INSERT INTO tbMedActual (IDNum, isPTB) VALUES ('24000150', 'N')");
+    for (bool leftOpen : {false, true})
+        for (int16_t type : {5, 6, 3}) {
+            SCOPED_TRACE(std::string(leftOpen ? "left open, type " : "closed, type ") + std::to_string(type));
+            // The claim printed before: its answer, its totals and positions, its report maybe still showing.
+            s.PTBFlag = "Y";
+            auto& earlier = print::HandOver();
+            earlier.WhatReport = 37;
+            earlier.MedicType = "2";
+            earlier.IdNum = "24000161";
+            earlier.Title = "Y";
+            earlier.TotalPF = "12,500.00";
+            earlier.Signatory = "EARLIER SIGNATORY";
+            earlier.DocCount = "4";
+            if (leftOpen) {
+                earlier.Show(ui::vbModeless);
+                ASSERT_TRUE(earlier.IsLoaded()) << earlier.LastFailure;
+            }
+            std::vector<std::string> seen;
+            desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+                seen = {std::to_string(v.WhatReport), v.IdNum, v.Title, v.DocCount, v.Signatory};
+                EXPECT_TRUE(v.Report) << v.LastFailure;
+                v.Unload();
+            });
+            print::PrintClaimForm2("24000150", type, false);
+            EXPECT_TRUE(desk.Done()) << desk.Pending();
+            ASSERT_EQ(seen.size(), 5u);
+            EXPECT_EQ((std::vector<std::string>(seen.begin(), seen.begin() + 4)),
+                      (std::vector<std::string>{"37", "24000150", "N", ""}));
+            EXPECT_NE(seen[4], "EARLIER SIGNATORY");
+        }
 }
 
 } // namespace

@@ -237,5 +237,23 @@ TEST_F(HandOvers, OfficialReceiptSummaryCarriesItsOwnReceipt) {
     }
 }
 
+// A direct filer's ledger covers its own confinement: the discharge on its claim record closes the period
+// (not today, as if it were still confined).
+TEST_F(HandOvers, DirectFilersLedgerEndsAtItsOwnDischarge) {
+    auto& f = Main();
+    auto& view = ui::Forms::Get<print::frmView>();
+    LeaveEarlierValues();
+    view.EndDate = "01/31/2030";
+    f.ssTabMed.Tab(4);
+    FillGrid(f.flexMSHList(4), 5, {{"ABAD, CRISPIN SANTOS", "", "", "", "24000001D"}});
+    f.mnuChemoLedger.Click();
+    ASSERT_TRUE(view.IsLoaded()) << view.LastFailure;
+    EXPECT_EQ(view.IdNum, "24000001D");
+    EXPECT_EQ(view.StartDate, "01/03/2024");
+    EXPECT_EQ(view.EndDate, "01/06/2024");
+    ExpectNoEarlierValues(view);
+    view.Unload();
+}
+
 } // namespace
 } // namespace printtest

@@ -15,6 +15,7 @@
 #include "entry/middle/MiddleEntryFixture.h"
 #include "platform/qt/ReportPainter.h"
 #include "print/ClaimForm2.h"
+#include "print/HandOver.h"
 #include "print/RenderFixture.h"
 #include "print/frmView.h"
 #include "support/Command.h"
@@ -92,6 +93,39 @@ TEST_F(MiddleEntryPdf, PrintChargesShowsTheAdmissionsStatementOfAccounts) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     for (const char* shown : {"STATEMENT OF ACCOUNT", "DEL ROSARIO-PEÑAFLOR", "13000610", "TOTAL HOSPITAL CHARGES", "9,170.50"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << " in\n" << text.substr(0, 3000);
+    CloseQuietly(w);
+}
+
+// "Print &Charges" while the statement of another claim is still showing (the main window leaves its
+// statements and ledgers open): that viewer is closed, and the statement comes up for this window's claim
+// with nothing of the other one.
+TEST_F(MiddleEntryPdf, PrintChargesReplacesAViewerLeftOpenOnAnotherClaim) {
+    auto& earlier = print::HandOver();
+    earlier.WhatReport = 1;
+    earlier.IdNum = "24000150";
+    earlier.UserID = "CLERK";
+    earlier.PatientName = "CASTRO, ELENA";
+    earlier.ReportType = 2;
+    earlier.Show(ui::vbModeless);
+    ASSERT_TRUE(earlier.IsLoaded()) << earlier.LastFailure;
+    std::string text, idNum, patient;
+    desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+        idNum = v.IdNum;
+        patient = v.PatientName;
+        EXPECT_EQ(v.ReportType, 0);
+        ASSERT_TRUE(v.Report) << v.LastFailure;
+        text = PdfText(*v.Report, "middle-charges-after-open");
+        v.Unload();
+    });
+    frmEntry& w = OpenOn(kSavedIn);
+    ASSERT_TRUE(w.cmdCharges.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(idNum, kSavedIn);
+    EXPECT_EQ(patient, "");
+    for (const char* shown : {"DEL ROSARIO-PEÑAFLOR", "13000610"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << " in\n" << text.substr(0, 3000);
+    for (const char* other : {"24000150", "CASTRO"})
+        EXPECT_EQ(text.find(other), std::string::npos) << other << " in\n" << text.substr(0, 3000);
     CloseQuietly(w);
 }
 
