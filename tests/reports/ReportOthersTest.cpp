@@ -219,13 +219,14 @@ TEST_F(ReportOthersTest, ThePackageReportsTakeTheTrimmedReferenceAndNoPeriod) {
         SCOPED_TRACE(type);
         auto& w = OpenFor(type);
         w.frmRefnum.Visible(true);
+        // A period an earlier report gave the viewer is not this report's: none reaches it.
         auto& v2 = ui::Forms::Get<print::frmView2>();
-        v2.StartDate = "untouched";
+        v2.StartDate = "01/01/2024";
         w.txtRefnum.Text("  OR-884512 ");
         ExpectViewer<print::frmView2>("frmView2", [type](print::frmView2& v) {
             EXPECT_EQ(v.WhatReport, type == 48 ? 35 : 36);
             EXPECT_EQ(v.mvarPackageRefnum, "OR-884512");
-            EXPECT_EQ(v.StartDate, "untouched");
+            EXPECT_EQ(v.StartDate, "");
         });
         w.cmdGenerate.UserClick();
         w.Unload();
