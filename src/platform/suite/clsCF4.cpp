@@ -24,6 +24,10 @@ void clsCF4::showEntry() {
             if (!window && !w->IsLoaded()) window = w;
         if (!window) window = &ui::Forms::New<frmCF4Entry>();
         window->Prepare(conn_, idNum, StationID, EmployeeCode, Title);
+        int open = 0;
+        for (frmCF4Entry* w : ui::Forms::All<frmCF4Entry>())
+            if (w->IsLoaded()) ++open;
+        window->Cascade(open);
     }
     window->Show(nonmodal ? ui::vbModeless : ui::vbModal);
 }

@@ -100,6 +100,13 @@ void frmCF4Entry::Prepare(std::shared_ptr<db::Connection> connection, std::strin
     title_ = std::move(title);
 }
 
+void frmCF4Entry::Cascade(int place) {
+    constexpr int kStep = 480; // twips: a title bar's height
+    StartUpPosition(0);
+    CenterOnScreen();
+    Move(Left() + place * kStep, Top() + place * kStep);
+}
+
 void frmCF4Entry::Form_Load() {
     Caption(title_.empty() ? "CF4 Entries - " + idNum_ : title_);
     filling_ = true;

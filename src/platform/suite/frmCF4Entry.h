@@ -19,6 +19,9 @@ public:
     // What the next opening shows: set while the window is not loaded.
     void Prepare(std::shared_ptr<db::Connection> connection, std::string idNum, std::string stationID,
                  std::string employeeCode, std::string title);
+    // Places the window centred on the screen, moved down and right by its place among those open (0 the
+    // first), so that each admission's window shows beside the others.
+    void Cascade(int place);
     const std::string& IdNum() const { return idNum_; }
     bool Changed() const { return dirty_; }
     // Saves the entries in one transaction; False (after saying why) when they could not be saved.

@@ -59,20 +59,26 @@ TEST_F(CF4Entry, SavesTheEntriesOfItsAdmissionAndShowsThemWhenReopened) {
     EXPECT_EQ(w.lblSaved.Caption(), "No entries saved yet.");
     EXPECT_FALSE(w.cmdSave.Enabled());
 
-    w.txtChiefComplaint.SetFocus();
-    w.Type("Cough and fever for 3 days");
-    EXPECT_TRUE(w.cmdSave.Enabled());
-    w.txtPresentIllness.Text("Productive cough,\nfever up to 39.2 C");
-    w.txtPastHistory.Text("Hypertensive; O'Neil's syndrome ruled out");
-    w.txtSignsSymptoms.Text("Cough, fever, dyspnea");
-    w.txtPhysicalExam.Text("Crackles, right lower lung field");
-    w.txtCourseInTheWard.Text("Started on IV antibiotics; afebrile on day 3");
+    // What the clerk types into each box, and the column it is kept in.
+    const struct {
+        ui::TextBox suite::frmCF4Entry::*box;
+        const char* column;
+        const char* text;
+    } entries[] = {{&suite::frmCF4Entry::txtChiefComplaint, "ChiefComplaint", "Cough and fever for 3 days"},
+                   {&suite::frmCF4Entry::txtPresentIllness, "PresentIllness", "Productive cough,\nfever up to 39.2 C"},
+                   {&suite::frmCF4Entry::txtPastHistory, "PastHistory", "Hypertensive; O'Neil's syndrome ruled out"},
+                   {&suite::frmCF4Entry::txtSignsSymptoms, "SignsSymptoms", "Cough, fever, dyspnea"},
+                   {&suite::frmCF4Entry::txtPhysicalExam, "PhysicalExam", "Crackles, right lower lung field"},
+                   {&suite::frmCF4Entry::txtCourseInTheWard, "CourseInTheWard", "Started on IV antibiotics"}};
+    for (const auto& e : entries) {
+        (w.*e.box).SetFocus();
+        w.Type(e.text);
+        EXPECT_TRUE(w.cmdSave.Enabled());
+    }
     ASSERT_TRUE(w.cmdSave.UserClick());
     EXPECT_FALSE(w.cmdSave.Enabled());
-    EXPECT_EQ(Stored("24000123", "ChiefComplaint"), "Cough and fever for 3 days");
-    EXPECT_EQ(Stored("24000123", "PresentIllness"), "Productive cough,\nfever up to 39.2 C");
-    EXPECT_EQ(Stored("24000123", "PastHistory"), "Hypertensive; O'Neil's syndrome ruled out");
-    EXPECT_EQ(Stored("24000123", "CourseInTheWard"), "Started on IV antibiotics; afebrile on day 3");
+    for (const auto& e : entries)
+        EXPECT_EQ(Stored("24000123", e.column), e.text) << e.column;
     EXPECT_EQ(Stored("24000123", "StationID"), "PHIC");
     EXPECT_EQ(Stored("24000123", "UserID"), "CLERK");
     EXPECT_EQ(w.lblSaved.Caption().rfind("Last saved by CLERK on ", 0), 0u) << w.lblSaved.Caption();
@@ -82,9 +88,8 @@ TEST_F(CF4Entry, SavesTheEntriesOfItsAdmissionAndShowsThemWhenReopened) {
     auto& again = Open("24000123");
     EXPECT_EQ(&again, &w) << "the closed window is used again";
     EXPECT_EQ(again.Caption(), "CF4 Entries - 24000123");
-    EXPECT_EQ(again.txtChiefComplaint.Text(), "Cough and fever for 3 days");
-    EXPECT_EQ(again.txtPhysicalExam.Text(), "Crackles, right lower lung field");
-    EXPECT_EQ(again.txtSignsSymptoms.Text(), "Cough, fever, dyspnea");
+    for (const auto& e : entries)
+        EXPECT_EQ((again.*e.box).Text(), e.text) << e.column;
     EXPECT_FALSE(again.cmdSave.Enabled());
     EXPECT_EQ(Rows(), 1);
     EXPECT_TRUE(desk.Done()) << desk.Pending();
@@ -105,6 +110,8 @@ TEST_F(CF4Entry, TwoAdmissionsStayApart) {
     EXPECT_EQ(a.txtChiefComplaint.Text(), "Cough") << "what was typed stays";
     EXPECT_EQ(a.Caption(), "A");
     EXPECT_EQ(ui::Forms::All<suite::frmCF4Entry>().size(), 2u);
+    EXPECT_GT(b.Left(), a.Left()) << "the second shows beside the first, not over it";
+    EXPECT_GT(b.Top(), a.Top());
     ASSERT_TRUE(b.cmdSave.UserClick());
     ASSERT_TRUE(a.cmdSave.UserClick());
     EXPECT_EQ(Stored("24000123", "ChiefComplaint"), "Cough");
