@@ -296,7 +296,7 @@ void frmMedicare::DefineCommands() {
     std::vector<std::string> computation(std::begin(kComputationWindows), std::end(kComputationWindows));
 
     // Data Entry.
-    Define(mnuCF4Entry, 0, {"clsCF4"});
+    Define(mnuCF4Entry, 0, {}, [this] { mnuCF4Entry_Click(); });
     Define(mnuViewResults, 0, {});
     Define(mnuDirect, 0, {"frmEntryACR"}, [this] { mnuDirect_Click(); });
     Define(mnuMedicareDataEntry, tbDataEntry, entry, [this] { mnuMedicareDataEntry_Click(); });

@@ -308,6 +308,8 @@ public:
     void mnuSFNew_Click();
     void mnuMaternity_Click();
     void mnuMaternityEntry_Click();
+    // The suite's Claim Form 4 entry of the selected row's admission, opened beside the main window.
+    void mnuCF4Entry_Click();
     void mnuPPFormOld_Click();
     void mnuStandardForm2_Click();
     // Claim Form 3 of the claim selected on the list in view: the older layout's window (with the claim's

@@ -13,6 +13,7 @@
 
 #include "app/Shared.h"
 #include "platform/qt/ReportPainter.h"
+#include "platform/suite/frmCF4Entry.h"
 #include "print/ClaimDoctorPages.h"
 #include "print/ClaimForm2.h"
 #include "print/MainWindowPrintFixture.h"
@@ -20,6 +21,7 @@
 #include "shell/MainWindowFixture.h"
 #include "shell/frmMedicare.h"
 #include "support/Command.h"
+#include "support/ListSearch.h"
 
 namespace printtest {
 namespace {
@@ -360,6 +362,71 @@ TEST_F(MainWindowPrints, ThePrintLogNamesTheClaimPrinted) {
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(logs[0][1], "Print Claim Form 4 Page 2");
     EXPECT_EQ(logs[0][2], "24000150");
+}
+
+// The clerk's road of Claim Form 4: from "CF4 Entry" on a row the clerk searched and clicked, through the
+// suite's entry window (typed, saved, closed), to what was stored and to the Claim Form 4 pages, which carry
+// what was saved on their clinical lines; an admission with nothing saved prints them blank.
+TEST_F(MainWindowPrints, WhatTheClerkSavesInTheClaimForm4EntryIsStoredAndPrinted) {
+    auto& f = StartUp();
+    auto clickInPatient = [&](const std::string& search, const std::string& idNum) {
+        testsupport::SearchList(f, 0, search);
+        ui::ListGrid& g = f.flexMSHList(0);
+        for (int r = 1; r < g.Rows(); ++r)
+            if (rt::Trim(g.TextMatrix(r, 4)) == idNum) return g.UserClickCell(r, 4);
+        return false;
+    };
+    auto printed = [&](ui::Menu& item) {
+        texts.clear();
+        ExpectViewers(1);
+        EXPECT_TRUE(item.UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        return texts.empty() ? std::string() : texts[0];
+    };
+    ASSERT_TRUE(clickInPatient("O'BRIEN", "24000123"));
+    const std::string blank = printed(f.mnuCF4Page1);
+    EXPECT_TRUE(Has(blank, "O'BRIEN")) << blank;
+
+    ASSERT_TRUE(f.mnuCF4Entry.UserClick());
+    ASSERT_EQ(ui::Forms::All<suite::frmCF4Entry>().size(), 1u);
+    suite::frmCF4Entry& w = *ui::Forms::All<suite::frmCF4Entry>()[0];
+    ASSERT_TRUE(w.IsLoaded() && w.Visible() && !w.IsModal());
+    EXPECT_EQ(w.Caption(), "CF4 Entries - 24000123 O'BRIEN, JOHN PAUL REYES");
+    const struct {
+        ui::TextBox suite::frmCF4Entry::*box;
+        const char* typed;
+    } entries[] = {{&suite::frmCF4Entry::txtChiefComplaint, "COUGH AND FEVER OF 3 DAYS"},
+                   {&suite::frmCF4Entry::txtPresentIllness, "PRODUCTIVE COUGH SINCE MONDAY"},
+                   {&suite::frmCF4Entry::txtPastHistory, "HYPERTENSIVE FOR 10 YEARS"},
+                   {&suite::frmCF4Entry::txtSignsSymptoms, "DYSPNEA ON EXERTION"},
+                   {&suite::frmCF4Entry::txtPhysicalExam, "CRACKLES RIGHT LOWER LUNG"},
+                   {&suite::frmCF4Entry::txtCourseInTheWard, "IV ANTIBIOTICS, AFEBRILE ON DAY 3"}};
+    for (const auto& e : entries) {
+        (w.*e.box).SetFocus();
+        w.Type(e.typed);
+    }
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    ASSERT_TRUE(w.cmdClose.UserClick());
+    EXPECT_FALSE(w.IsLoaded());
+    EXPECT_EQ(Scalar("Select ChiefComplaint from Patient_Data..tbPatientCF4 where IDNum = '24000123'"),
+              "COUGH AND FEVER OF 3 DAYS");
+    EXPECT_EQ(Scalar("Select UserID from Patient_Data..tbPatientCF4 where IDNum = '24000123'"), "SUPER");
+
+    const std::string page1 = printed(f.mnuCF4Page1);
+    for (const char* saved : {"COUGH AND FEVER OF 3 DAYS", "PRODUCTIVE COUGH SINCE MONDAY", "HYPERTENSIVE FOR 10 YEARS",
+                              "DYSPNEA ON EXERTION", "CRACKLES RIGHT LOWER LUNG"}) {
+        EXPECT_TRUE(Has(page1, saved)) << saved << "\n" << page1;
+        EXPECT_FALSE(Has(blank, saved));
+    }
+    const std::string page2 = printed(f.mnuCF4Page2);
+    EXPECT_TRUE(Has(page2, "IV ANTIBIOTICS, AFEBRILE ON DAY 3")) << page2;
+
+    // Another admission has nothing saved: its lines stay blank.
+    ASSERT_TRUE(clickInPatient("SANTOS", "24000131"));
+    const std::string other = printed(f.mnuCF4Page1);
+    EXPECT_TRUE(Has(other, "SANTOS")) << other;
+    EXPECT_FALSE(Has(other, "COUGH AND FEVER")) << other;
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -18,6 +17,9 @@
 #include "entry/direct/frmForm1Entry.h"
 #include "entry/direct/frmMaternity.h"
 #include "platform/runtime/Text.h"
+#include "platform/suite/frmCF4Entry.h"
+#include "print/frmForm2.h"
+#include "print/frmView.h"
 #include "shell/MenuCatalogue.h"
 #include "support/ListSearch.h"
 
@@ -41,6 +43,14 @@ const std::map<std::string, Tabs>& AppliesOn() {
         {"mnuRTHClaims", {3, 4}},
         {"mnuSOAComplete", {0, 1, 2, 3}},
         {"mnuMedicareClaim", {4}},
+        {"mnu_CF1", {0, 1, 2, 3}},
+        {"mnuClaimForm3_Rev2013", {0, 1, 2, 3}},
+        {"mnuCF4", {0, 1, 2, 3}},
+        // Parts 3 and 4 in the New and Old layouts and the signature form's Parts IV and V: not of the Posted
+        // list.
+        {"mnuNewFormat", {0, 1, 2, 3}},
+        {"mnuOldFormat", {0, 1, 2, 3}},
+        {"mnuCSF_4", {0, 1, 2, 3}},
         // Enabled by a click on a Computed row.
         {"mnuClaimForm3", {3}},
     };
@@ -51,31 +61,46 @@ const std::map<std::string, Tabs>& AppliesOn() {
 // toolbar button) and the exam results (hidden, never shown).
 const std::set<std::string> kByDesign = {"mnuFeeAdjustment", "mnuViewResults"};
 
-// The print commands of the Reports menu and the Claim Form 4 entry: built with the report viewer they
-// print through. Until a command of them can run it stays greyed; from then on it is walked as any other.
-const std::set<std::string> kPrintCommands = {
-    "mnuCF4Entry",      "mnu_SOACompleteVer1", "mnu_SOACompleteVer2", "mnuPHICSummaryVer1",   "mnuPHICSummaryVer2",
-    "mnuSOAMaternity",  "mnu_CF1_Template",    "mnu_CF1_Complete",    "mnuOldFormat",         "mnuNewFormat",
-    "mnuACRFormat",     "mnuPart4and5",        "mnuPartVStandard",    "mnuPartVBlank",        "mnuClaimForm3_NewPCR",
-    "mnuClaimForm3_NewMCP", "mnuChemoLedger",  "mnuRadioLedger",      "mnuCSF_4",             "mnuCF4Page1",
-    "mnuCF4Page2",      "mnu_CourseWard",      "mnu_DrugsMeds"};
+// The print commands of the Reports menu and the Claim Form 4 entry: the window or viewer each opens for the
+// selected row, how (beside the main window or waiting for it), and whether it carries the row's admission
+// (the blank forms carry none). Claim Form 1, the 2013 Claim Form 3 and Claim Form 4 serve every list but the
+// Posted one.
+struct PrintCommand {
+    const char* item;
+    const char* window;
+    bool modal;
+    bool ofTheRow;
+};
+const PrintCommand kPrintCommands[] = {
+    {"mnu_SOACompleteVer1", "frmView", true, true},   {"mnu_SOACompleteVer2", "frmView", true, true},
+    {"mnuPHICSummaryVer1", "frmView", false, true},   {"mnuPHICSummaryVer2", "frmView", false, true},
+    {"mnuSOAMaternity", "frmView", true, true},       {"mnu_CF1_Template", "frmView", true, true},
+    {"mnu_CF1_Complete", "frmView", true, true},      {"mnuOldFormat", "frmView", true, true},
+    {"mnuNewFormat", "frmView", true, true},          {"mnuACRFormat", "frmView", true, true},
+    {"mnuPart4and5", "frmView", true, true},          {"mnuPartVStandard", "frmViewForm2", true, false},
+    {"mnuPartVBlank", "frmView2", true, false},       {"mnuClaimForm3_NewPCR", "frmView", true, true},
+    {"mnuClaimForm3_NewMCP", "frmView", true, true},  {"mnuChemoLedger", "frmView", false, true},
+    {"mnuRadioLedger", "frmView", false, true},       {"mnuCSF_4", "frmView", true, true},
+    {"mnuCF4Page1", "frmView", true, true},           {"mnuCF4Page2", "frmView", true, true},
+    {"mnu_CourseWard", "frmView", true, true},        {"mnu_DrugsMeds", "frmView", true, true},
+    {"mnuCF4Entry", "frmCF4Entry", false, true}};
 
 // The toolbar: the lists each button applies on (index: Part of the toolbar's layout). 1 "Manual Posting"
 // has no command, 5 "Medicare Fee Update" is off by design; 9 and 10 print.
 const std::map<int, Tabs> kButtons = {{3, {3, 4}}, {4, {0, 1, 2, 3}}, {7, {4}}, {9, {0, 1, 2, 3}},
                                       {10, {0, 1, 2, 3}}, {11, {4}}, {12, kEveryList}};
-const std::set<int> kPrintButtons = {9, 10};
 
-// A demo row of each list: the search text and the admission (Discharge: of the confinement list).
+// A demo row of each list: the search text and the admission (Discharge: of the confinement list). Each
+// claim has a bill, so that the claim-form parts have something to print.
 struct DemoRow {
     const char* search;
     const char* idNum;
 };
 const DemoRow kRows[] = {{"O'BRIEN", "24000123"},
-                         {"GARCIA", "24000501B"},
+                         {"LOPEZ", "24000530B"},
                          {"PEÑARANDA", "24000098"},
-                         {"FERNANDEZ", "24000061"},
-                         {"PASCUAL", "23004410"}};
+                         {"LACSON", "24000181"},
+                         {"VILLAREAL", "24000701"}};
 
 class MenuWalk : public MainWindowFixture {
 protected:
@@ -83,12 +108,30 @@ protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
         shell::RegisterWindows(); // the fixture emptied the catalogue
+        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR); // where the viewers find the reports
+        print::InstallClaimForm2Windows();
+    }
+    void TearDown() override {
+        print::frmView::SetProgramFolder("");
+        MainWindowFixture::TearDown();
     }
 
     // The clerk goes to the list, searches it and clicks the demo row (on the Discharge list, the patient's
     // row and then the confinement).
     void SelectDemoRow(shell::frmMedicare& f, int tab) {
         const DemoRow& d = kRows[tab];
+        if (tab == 1) {
+            // The out-patient's registration is a past one (its claim is billed and saved).
+            ASSERT_TRUE(f.ssTabMed.UserSelectTab(1));
+            ASSERT_TRUE(f.optPast.UserClick());
+        }
+        if (tab == 3) {
+            // The computed claim was computed before today: the list shows every computed claim.
+            ASSERT_TRUE(f.ssTabMed.UserSelectTab(3));
+            if (f.chkRecent.Value()) {
+                ASSERT_TRUE(f.chkRecent.UserClick());
+            }
+        }
         testsupport::SearchList(f, tab, d.search);
         if (HasFatalFailure()) return;
         ui::ListGrid& list = f.flexMSHList(tab);
@@ -104,7 +147,10 @@ protected:
                 ASSERT_EQ(rt::Trim(tab == 2 ? g.TextMatrix(g.Row(), 3) : f.GetIDNUM()), d.idNum);
                 return;
             }
-        FAIL() << d.idNum << " is not on list " << tab;
+        std::string shown;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r)
+            shown += " [" + g.TextMatrix(r, 0) + " " + g.TextMatrix(r, col) + "]";
+        FAIL() << d.idNum << " is not on list " << tab << ":" << shown;
     }
 
     // The lists an item applies on: its own, else its menu's.
@@ -113,17 +159,6 @@ protected:
         if (it != AppliesOn().end()) return it->second;
         if (auto* parent = dynamic_cast<const ui::Menu*>(&m.Parent())) return TabsOf(*parent);
         return kEveryList;
-    }
-    // Whether the item waits for the print commands: it is one, or a menu all of whose items are.
-    static bool WaitsForPrinting(const shell::frmMedicare& f, const ui::Menu& m) {
-        if (kPrintCommands.count(m.Name())) return !f.CommandBuilt(m);
-        bool any = false;
-        for (ui::Menu* child : m.Items()) {
-            if (child->IsSeparator()) continue;
-            any = true;
-            if (!WaitsForPrinting(f, *child)) return false;
-        }
-        return any;
     }
     // Every item of the menu tree, depth first.
     static void EachItem(shell::frmMedicare& f, const std::function<void(ui::Menu&)>& visit) {
@@ -143,7 +178,7 @@ protected:
 // pops up the Data Entry menu.
 TEST_F(MenuWalk, TheSupervisorFindsNoCommandGreyedOnARowItAppliesTo) {
     auto& f = StartUp();
-    std::set<std::string> waiting, walked;
+    std::set<std::string> walked;
     for (int tab = 0; tab <= 4; ++tab) {
         SCOPED_TRACE("list " + std::to_string(tab));
         SelectDemoRow(f, tab);
@@ -153,10 +188,6 @@ TEST_F(MenuWalk, TheSupervisorFindsNoCommandGreyedOnARowItAppliesTo) {
             if (!TabsOf(m).count(tab)) return;
             // Hidden by the hospital's settings on purpose (the pharmacy's slashing, outside its hospital).
             if (!m.Visible() && m.Name() == "mnuSlashing") return;
-            if (WaitsForPrinting(f, m)) {
-                waiting.insert(m.Name());
-                return;
-            }
             walked.insert(m.Name());
             EXPECT_TRUE(m.Visible()) << m.FullName();
             EXPECT_TRUE(m.EffectiveEnabled()) << m.FullName() << " is greyed";
@@ -164,10 +195,6 @@ TEST_F(MenuWalk, TheSupervisorFindsNoCommandGreyedOnARowItAppliesTo) {
         });
         for (const auto& [button, tabs] : kButtons) {
             if (!tabs.count(tab)) continue;
-            if (kPrintButtons.count(button) && !f.tbMedicare.Buttons(button).Enabled()) {
-                waiting.insert("button " + std::to_string(button));
-                continue;
-            }
             EXPECT_TRUE(f.tbMedicare.Buttons(button).Enabled()) << "button " << button;
         }
         desk.ExpectPopup("mnuDataEntry", "");
@@ -178,9 +205,53 @@ TEST_F(MenuWalk, TheSupervisorFindsNoCommandGreyedOnARowItAppliesTo) {
                              "mnuRTHClaims", "mnuPaymentEntry", "mnuReason", "mnuClaimsStatus", "mnuDirectFiling"})
         if (f.mnuSlashing.Visible() || std::string(mine) != "mnuSlashing")
             EXPECT_TRUE(walked.count(mine)) << mine;
-    for (const auto& w : waiting)
-        std::cout << "[ waiting for the print commands ] " << w << "\n";
+    for (const PrintCommand& p : kPrintCommands)
+        EXPECT_TRUE(walked.count(p.item)) << p.item;
     EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// The print commands and the Claim Form 4 entry, on a demo row of each list each applies to: each opens its
+// viewer or window, for the row's admission where it prints one, and no message stands in its way.
+TEST_F(MenuWalk, EveryPrintCommandOpensItsViewerForTheSelectedRow) {
+    auto& f = StartUp();
+    for (int tab = 0; tab <= 4; ++tab) {
+        SelectDemoRow(f, tab);
+        if (HasFatalFailure()) return;
+        for (const PrintCommand& p : kPrintCommands) {
+            auto* item = dynamic_cast<ui::Menu*>(f.FindControl(p.item));
+            ASSERT_NE(item, nullptr) << p.item;
+            if (!TabsOf(*item).count(tab)) continue;
+            SCOPED_TRACE(std::string(p.item) + " on list " + std::to_string(tab));
+            std::vector<std::string> opened;
+            if (p.modal)
+                desk.OnModal(p.window, [&](ui::Form& w) {
+                    opened.push_back(p.ofTheRow ? shell::WindowCatalogue::Get(p.window, "IdNum").Text() : "");
+                    w.Unload();
+                });
+            const auto modeless = desk.ModelessShown().size();
+            try {
+                ASSERT_TRUE(item->UserClick()) << "greyed";
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+                continue;
+            }
+            EXPECT_TRUE(desk.Done()) << desk.Pending();
+            if (!p.modal) {
+                ASSERT_EQ(desk.ModelessShown().size(), modeless + 1);
+                EXPECT_EQ(desk.ModelessShown().back(), p.window);
+                for (ui::Form* w : ui::Forms::Loaded()) {
+                    if (w->Name() != p.window || !w->Visible()) continue;
+                    if (auto* cf4 = dynamic_cast<suite::frmCF4Entry*>(w))
+                        opened.push_back(cf4->IdNum());
+                    else
+                        opened.push_back(shell::WindowCatalogue::Get(p.window, "IdNum").Text());
+                    w->Unload();
+                }
+            }
+            ASSERT_EQ(opened.size(), 1u);
+            if (p.ofTheRow) EXPECT_EQ(rt::Trim(opened[0]), kRows[tab].idNum);
+        }
+    }
 }
 
 // The entry and follow-up commands as the list's pop-up menu offers them, each on the list it serves,
@@ -195,8 +266,8 @@ TEST_F(MenuWalk, ThePopUpMenuOpensTheEntryAndFollowUpWindowsOnTheRowClicked) {
     };
     const Case cases[] = {{0, "mnuDirect", "frmEntryACR", "24000123"},
                           {2, "mnuDirect", "frmEntryACR", "24000098"},
-                          {3, "mnuMaternityEntry", "frmMaternity", "24000061"},
-                          {4, "mnuPaymentEntry", "frmPaymentList", "23004410"}};
+                          {3, "mnuMaternityEntry", "frmMaternity", "24000181"},
+                          {4, "mnuPaymentEntry", "frmPaymentList", "24000701"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         SelectDemoRow(f, c.tab);

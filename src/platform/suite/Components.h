@@ -9,6 +9,7 @@
 #include "platform/suite/Component.h"
 #include "platform/suite/MemberDataClient.h"
 #include "platform/suite/Patient.h"
+#include "platform/suite/clsCF4.h"
 
 namespace suite {
 
@@ -74,14 +75,18 @@ private:
 // ORVANEClasses.clsORVANE: the suite's class library.
 class SuiteClasses {
 public:
+    explicit SuiteClasses(CurrentUser* owner = nullptr) : owner_(owner) {}
     virtual ~SuiteClasses() = default;
     bool UseClasses = false;
     void InitWithDB() { initWithDb_ = true; }
     bool InitializedWithDB() const { return initWithDb_; }
     std::string Exepath;
     CurrentUser* OrvaneUser = nullptr;
+    // The Claim Form 4 entry: a new object on each use, on the connection of the user the library belongs to.
+    std::unique_ptr<suite::clsCF4> clsCF4() const;
 
 private:
+    CurrentUser* owner_ = nullptr;
     bool initWithDb_ = false;
 };
 

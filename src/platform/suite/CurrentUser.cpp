@@ -167,7 +167,7 @@ bool CurrentUser::Have_Rights(const std::string& code) const {
 }
 
 SuiteClasses& CurrentUser::ORVANEClasses() {
-    if (!classes_) classes_ = std::make_unique<SuiteClasses>();
+    if (!classes_) classes_ = std::make_unique<SuiteClasses>(this);
     return *classes_;
 }
 

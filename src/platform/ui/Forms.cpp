@@ -17,6 +17,13 @@ Form* Forms::Find(std::type_index t) {
     return nullptr;
 }
 
+std::vector<Form*> Forms::FindAll(std::type_index t) {
+    std::vector<Form*> all;
+    for (auto& [type, form] : Registry())
+        if (type == t) all.push_back(form.get());
+    return all;
+}
+
 void Forms::Adopt(std::type_index t, std::unique_ptr<Form> f) {
     Form* form = f.get();
     Registry().emplace_back(t, std::move(f));

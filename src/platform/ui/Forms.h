@@ -24,6 +24,21 @@ public:
     // Whether the window object exists / is loaded, without creating or loading it (windows that
     // write into another window check this first).
     template <class F> static bool Exists() { return Find(typeid(F)) != nullptr; }
+    // A window that opens once per record, several at a time: each call adds another object of the class,
+    // kept (and reset, and unloaded at shut-down) with the others. Get<F>() answers the first of them.
+    template <class F> static F& New() {
+        auto owned = std::make_unique<F>();
+        F& ref = *owned;
+        Adopt(typeid(F), std::move(owned));
+        return ref;
+    }
+    // Every object of the class, in the order they were made.
+    template <class F> static std::vector<F*> All() {
+        std::vector<F*> all;
+        for (Form* f : FindAll(typeid(F)))
+            all.push_back(static_cast<F*>(f));
+        return all;
+    }
     template <class F> static bool IsLoaded() {
         Form* f = Find(typeid(F));
         return f && f->IsLoaded();
@@ -38,6 +53,7 @@ public:
 
 private:
     static Form* Find(std::type_index t);
+    static std::vector<Form*> FindAll(std::type_index t);
     static void Adopt(std::type_index t, std::unique_ptr<Form> f);
 };
 

@@ -206,3 +206,19 @@ CREATE TRIGGER IF NOT EXISTS tr_tbMaster_LastDischarged_HospNum AFTER UPDATE OF 
     UPDATE tbMaster SET LastDischargedIDNum = (SELECT D.IDNum FROM tbPatient D WHERE D.HospNum = NEW.HospNum
         AND D.DcrDate IS NOT NULL ORDER BY D.DcrDate DESC, D.IDNum DESC LIMIT 1) WHERE rowid = NEW.rowid;
 END;
+
+-- step 62
+-- The Claim Form 4 entries of an admission as the physician's clerk types them in the suite's entry window:
+-- one row per admission, printed on the form's clinical lines.
+CREATE TABLE IF NOT EXISTS tbPatientCF4 (
+    IDNum            TEXT COLLATE SQLSRV PRIMARY KEY,
+    ChiefComplaint   TEXT COLLATE SQLSRV,
+    PresentIllness   TEXT COLLATE SQLSRV,
+    PastHistory      TEXT COLLATE SQLSRV,
+    SignsSymptoms    TEXT COLLATE SQLSRV,
+    PhysicalExam     TEXT COLLATE SQLSRV,
+    CourseInTheWard  TEXT COLLATE SQLSRV,
+    StationID        TEXT COLLATE SQLSRV,
+    UserID           TEXT COLLATE SQLSRV,
+    DateUpdated      DATETIME
+);
