@@ -173,6 +173,16 @@ template <class Window> bool HospitalClaimsWithinCharges(Window& w) {
     return true;
 }
 
+// What the clerk types as a charge, a hospital claim, a fee or the insurer's share of it is never below
+// zero; the patient's part may be, where an older schedule's share exceeds its charge. The first such
+// cell is named and gets the focus. Grids whose fees stand in other columns check their own.
+template <class Window> bool TypedAmountsNotNegative(Window& w) {
+    constexpr int kNoShare = -1;
+    return AmountLimitsValid(w.geCharges, kFirstCategoryRow, kOutsideRow, kActualCol, kHospitalCol, kNoShare,
+                             kActualCol) &&
+           AmountLimitsValid(w.geDoctors, 1, w.geDoctors.Rows() - 1, 3, 4, kNoShare, 3);
+}
+
 // Package list `i` (0 or 1) with its hidden ID list.
 template <class Window> void LoadCaseRatePackages(Window& w, int i) {
     w.cmbPackage(i).Clear();
