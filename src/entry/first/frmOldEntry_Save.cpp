@@ -43,7 +43,7 @@ bool frmOldEntry::EntryFieldsValid() {
         app::GridAmountsAreValid(geCharges, common::kFirstCategoryRow, common::kOutsideRow, common::kActualCol,
                                  common::kPatientCol) &&
         app::GridAmountsAreValid(geDoctors, 1, geDoctors.Rows() - 1, 3, 5) &&
-        common::TypedAmountsNotNegative(*this);
+        common::TypedAmountsNotNegative(*this) && common::FeesHaveTheirDoctors(*this);
     return amounts && common::RelationshipChosen(*this) && common::DoctorDatesValid(*this, app::kThreeRolesLayout) &&
            common::DoctorRowsValid(*this, app::kThreeRolesLayout) && EmployerComplete() &&
            common::DischargeAfterAdmission(*this) && common::HospitalClaimsWithinCharges(*this);

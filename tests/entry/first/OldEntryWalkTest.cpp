@@ -120,5 +120,41 @@ TEST_F(OldEntryWalk, ZeroChargesAreSavedAsShown) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// ---- A fee without its doctor ------------------------------------------------------------------------------
+
+// A fee typed on a doctor's row that names no doctor has no slot to go to: the save would drop it without
+// a word. The save and the print name the row and write nothing; with the doctor chosen the fee is stored.
+TEST_F(OldEntryWalk, AFeeOnARowWithoutADoctorIsRefusedUntilTheDoctorIsChosen) {
+    auto fees = [this] {
+        return Scalar("select count(*) from Medicare..tbMedDoctors where IDNum = '11000365B'") + " doctors, " +
+               Scalar("select isnull(sum(MedicarePF),0) from Medicare..tbMedDoctors where IDNum = '11000365B'");
+    };
+    const std::string before = fees();
+    const std::string refusal = "Physician 1: a fee is typed, but no doctor is chosen on this row. Choose the "
+                                "doctor, or clear the fee.";
+    ASSERT_TRUE(OpenFromComputedList(kSavedOut, [&](frmOldEntry& w) {
+        ASSERT_TRUE(w.stMed.UserSelectTab(3));
+        ASSERT_TRUE(w.geDoctors.TextMatrix(1, 1).empty());
+        ASSERT_TRUE(w.geDoctors.UserEditCell(1, 4, "999"));
+        ExpectChargesAddUp(w);
+        desk.ExpectMsgBox(refusal, ui::vbOK, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_TRUE(w.IsLoaded());
+        EXPECT_EQ(w.geDoctors.Row(), 1);
+        EXPECT_EQ(w.geDoctors.Col(), 1) << "the code cell waits for the doctor";
+        ASSERT_TRUE(w.cmdPrintClaim.UserClick());
+        desk.ExpectMsgBox(refusal, ui::vbOK, "MESSAGE");
+        ASSERT_TRUE(w.cmdPrint.UserClick());
+        EXPECT_EQ(fees(), before) << "nothing written";
+        // The clerk names the doctor: the fee goes with him.
+        ASSERT_TRUE(w.geDoctors.UserEditCell(1, 1, "D001"));
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_FALSE(w.IsLoaded());
+    }));
+    EXPECT_EQ(Scalar("select MedicarePF from Medicare..tbMedDoctors where IDNum = '11000365B' and DocCode = 'D001'"),
+              "999");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 } // namespace
 } // namespace oldentrytest
