@@ -205,6 +205,9 @@ void Form2ClaimValues(bool withICD, bool hideDoctor, const Form2Sink& sink);
 // the patient's death certificate ("" when there is none); the pay options and transaction dates, which
 // only an entry window knows, are emptied. The claim must be open in the claim object.
 void LoadForm2HandOverValues(const suite::ClaimObject& claim);
+// Its first half alone (PatientExpired and DeathDateTime), for the entry windows that keep no death
+// details of their own but do choose the pay options.
+void LoadForm2DeathValues(const suite::ClaimObject& claim);
 
 // The "{@Options}" text of the forms-period layouts: the tracking number shown or not.
 std::string Form2OptionsFormula(bool showTracking);

@@ -879,6 +879,14 @@ void Form2ClaimValues(bool withICD, bool hideDoctor, const Form2Sink& sink) {
 }
 
 void LoadForm2HandOverValues(const suite::ClaimObject& claim) {
+    LoadForm2DeathValues(claim);
+    auto& s = app::Shared();
+    s.PayOrService.clear();
+    s.PayToOption.clear();
+    s.TransactionDates.clear();
+}
+
+void LoadForm2DeathValues(const suite::ClaimObject& claim) {
     auto& s = app::Shared();
     const std::string id = rt::Trim(claim.IDNumber);
     bool expired = rt::Trim(claim.Condition) == "E";
@@ -897,9 +905,6 @@ void LoadForm2HandOverValues(const suite::ClaimObject& claim) {
         if (!rs.IsEOF() && !rs.Fields("DeathTime").IsNull())
             s.DeathDateTime = rt::Format(rs.Fields("DeathTime"), "mm/dd/yyyy hh:mm AM/PM");
     }
-    s.PayOrService.clear();
-    s.PayToOption.clear();
-    s.TransactionDates.clear();
 }
 
 void SetForm2Formulas(bool withICD, bool hideDoctor) {

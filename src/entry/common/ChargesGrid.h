@@ -174,6 +174,36 @@ template <class Window> bool HospitalClaimsWithinCharges(Window& w) {
     return true;
 }
 
+// What the clerk types as a charge, a hospital claim, a fee or the insurer's share of it is never below
+// zero; the patient's part may be, where an older schedule's share exceeds its charge. The first such
+// cell is named and gets the focus. Grids whose fees stand in other columns check their own.
+template <class Window> bool TypedAmountsNotNegative(Window& w) {
+    constexpr int kNoShare = -1;
+    return AmountLimitsValid(w.geCharges, kFirstCategoryRow, kOutsideRow, kActualCol, kHospitalCol, kNoShare,
+                             kActualCol) &&
+           AmountLimitsValid(w.geDoctors, 1, w.geDoctors.Rows() - 1, 3, 4, kNoShare, 3);
+}
+
+// A fee on a doctor's row that names no doctor has no slot to be stored in and would be dropped unseen:
+// the first such row is named and its code cell gets the focus.
+template <class Window> bool FeesHaveTheirDoctors(Window& w) {
+    ui::EditGrid& g = w.geDoctors;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (!rt::Trim(g.TextMatrix(r, 1)).empty()) continue;
+        for (int c = 3; c <= 5 && c < g.Cols(); ++c) {
+            if (CellAmount(g.TextMatrix(r, c)) == 0) continue;
+            g.Row(r);
+            g.Col(1);
+            ui::MsgBox(rt::Trim(g.TextMatrix(r, 0)) +
+                           ": a fee is typed, but no doctor is chosen on this row. Choose the doctor, or clear "
+                           "the fee.",
+                       ui::vbInformation, "MESSAGE");
+            return false;
+        }
+    }
+    return true;
+}
+
 // Package list `i` (0 or 1) with its hidden ID list.
 template <class Window> void LoadCaseRatePackages(Window& w, int i) {
     w.cmbPackage(i).Clear();

@@ -6,9 +6,11 @@
 #include <exception>
 #include <string>
 
+#include "app/Components.h"
 #include "app/Shared.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
+#include "print/ClaimForm2.h"
 #include "print/ClaimForm2Printer.h"
 #include "print/frmForm2.h"
 
@@ -53,8 +55,21 @@ template <class Window> void PrintClaimForm2(Window& w) {
     } else {
         s.PrintMaternityPackage = w.chkMaternity.Value() == ui::vbChecked;
     }
+    // The date of death the form prints is this claim's: a window without death details of its own takes
+    // it from the claim just written, never from a claim printed or opened before.
+    if constexpr (!requires { w.dptDateDeath; }) print::LoadForm2DeathValues(app::ClaimObject());
     Window::ClaimForm2Printer(rt::Trim(w.txtPatInfo(0).Text()), static_cast<int16_t>(w.PrintType()), hideDoctor);
-    OfferUnprintedListRemoval(w.IdNum());
+    // The form is out: a mark that cannot be stored is told as such, never as a print that failed (which
+    // would invite a second form for the same claim).
+    try {
+        OfferUnprintedListRemoval(w.IdNum());
+    } catch (const std::exception& e) {
+        ui::SetMousePointer(ui::vbDefault);
+        ui::MsgBox(std::string("Claim Form 2 was printed, but the claim could not be taken off the unprinted "
+                               "list.\r\nERROR : ") +
+                       e.what(),
+                   ui::vbExclamation);
+    }
 }
 
 // The print of a claim its window has just written: Claim Form 2, then the print panel closes. A print

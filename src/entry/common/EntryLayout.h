@@ -117,6 +117,8 @@ int LayPatientAddress(W& w, const Column& c, int top, int zipWidth, AddressLabel
         w.UpDownAge.Move(button, top, 255, kField);
         w.UpDownAge.Visible(false);
     }
+    // Tab as the lines read: the zip code's picker follows the zip code, the age comes after both.
+    ArrangeTabOrder({&w.txtPatInfo(5), &w.cmdFindZip, &w.txtPatInfo(7)});
     return top;
 }
 

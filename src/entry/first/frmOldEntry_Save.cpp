@@ -42,7 +42,8 @@ bool frmOldEntry::EntryFieldsValid() {
     const bool amounts =
         app::GridAmountsAreValid(geCharges, common::kFirstCategoryRow, common::kOutsideRow, common::kActualCol,
                                  common::kPatientCol) &&
-        app::GridAmountsAreValid(geDoctors, 1, geDoctors.Rows() - 1, 3, 5);
+        app::GridAmountsAreValid(geDoctors, 1, geDoctors.Rows() - 1, 3, 5) &&
+        common::TypedAmountsNotNegative(*this) && common::FeesHaveTheirDoctors(*this);
     return amounts && common::RelationshipChosen(*this) && common::DoctorDatesValid(*this, app::kThreeRolesLayout) &&
            common::DoctorRowsValid(*this, app::kThreeRolesLayout) && EmployerComplete() &&
            common::DischargeAfterAdmission(*this) && common::HospitalClaimsWithinCharges(*this);
