@@ -37,7 +37,9 @@ TEST_F(MiddleEntryUpdateOrder, TheListedDoctorsAreReorderedOnlyWhileTheGridShows
                     desk.ExpectMsgBox("Save the claim first, then update the order.", ui::vbOK, "MESSAGE");
                 ASSERT_TRUE(f.cmdUpdate.UserClick());
                 EXPECT_EQ(f.IsLoaded(), c.refused);
-                if (f.IsLoaded()) ASSERT_TRUE(f.cmdCancel.UserClick());
+                if (f.IsLoaded()) {
+                    ASSERT_TRUE(f.cmdCancel.UserClick());
+                }
             });
             ASSERT_TRUE(w.cmdOrder.UserClick());
             EXPECT_EQ(w.geDoctors.TextMatrix(c.refused ? 1 : 5, 1), "D001");
