@@ -1,5 +1,6 @@
 #include "lookup/frmDoctorType.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -247,6 +248,29 @@ void frmDoctorType::txtEntry_KeyDown(int& KeyCode, int) {
     grdOrder_EnterCell();
 }
 
+// The listed doctors as the claim stores them: the order is written over the stored rows at once, so a
+// grid that shows other doctors (typed over, cleared, added since the last save) would have the store
+// renumber rows the grid no longer shows, and a close without saving would leave two doctors of one type.
+bool frmDoctorType::GridAsStored() const {
+    if (!GrdDoctors) return true;
+    std::vector<std::string> stored, shown;
+    auto rs = app::Connection().Open("Medicare..Medic_ListActualDoctor " + db::Quote(IdNum));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const std::string type = rt::UCase(rt::Trim(rs.Fields("DocType").Text()));
+        const std::string code = rt::UCase(rt::Trim(rs.Fields("DoctorID").Text()));
+        if (!code.empty() && !Layout->OrderOfType(type).empty()) stored.push_back(type + "|" + code);
+    }
+    const ui::ListGrid& g = grdOrder;
+    for (int r = 1; r < g.Rows(); ++r) {
+        const std::size_t k = static_cast<std::size_t>(r - 1);
+        const std::string code = rt::UCase(rt::Trim(g.TextMatrix(r, colDoctorID)));
+        if (!code.empty() && k < oldType_.size()) shown.push_back(oldType_[k] + "|" + code);
+    }
+    std::sort(stored.begin(), stored.end());
+    std::sort(shown.begin(), shown.end());
+    return stored == shown;
+}
+
 void frmDoctorType::cmdUpdate_Click() {
     // Every doctor needs an order of his own: an order that stands for no type, or one given twice, would
     // key two doctors' fee shares and claim-form parts alike.
@@ -282,6 +306,10 @@ void frmDoctorType::cmdUpdate_Click() {
         if (!was.empty() && was[0] != type[0])
             roleChanges += "\n" + rt::Trim(g.TextMatrix(r, colName)) + ": " + RoleName(was) + " becomes " +
                            RoleName(type);
+    }
+    if (!GridAsStored()) {
+        ui::MsgBox("Save the claim first, then update the order.", ui::vbExclamation, "MESSAGE");
+        return;
     }
     // A doctor's role decides his fee share and the part of the claim form he signs: a change of role is
     // named before it is stored, and No (the default) leaves the order as it was.

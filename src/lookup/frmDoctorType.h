@@ -4,7 +4,8 @@
 // (NewPlaces). "UPDATE" stores, for every doctor listed, the order typed in the "Order" column and the
 // doctor type it stands for (1 P, 2 S, 3 A, 4 P2, ... 12 A4; up to 15 A5 for a grid of five ranks). The
 // "Role" column shows what each order makes of the doctor, and a doctor whose role changes (a physician
-// made a surgeon) is named in a question before anything is stored.
+// made a surgeon) is named in a question before anything is stored. The order is stored over the claim's
+// rows at once, so it is refused while the opener's grid shows other doctors than the claim stores.
 #include <array>
 #include <string>
 #include <vector>
@@ -93,6 +94,9 @@ private:
     void cmdUpdate_Click();
     void cmdCancel_Click() { Unload(); }
     void MoveNextColumn();
+    // Whether the doctors listed from the opener's grid are, type for type, the ones the claim stores (or,
+    // before the claim is saved, the ones its computation lists).
+    bool GridAsStored() const;
     void ShowRole(int row);
 
     std::array<bool, 11> locked_{};

@@ -139,8 +139,13 @@ TEST(DoctorGridLayout, OrderNumbersCoverTheLayoutsRanks) {
 // ---- Update Order ------------------------------------------------------------------------------------------
 
 // On a three-roles grid the order window lists anesthesiologist 1 (row 3) as such and the fifth physician
-// (row 13) with order 13; the rows then move to the rows of their new types, every cell along.
+// (row 13) with order 13; the rows then move to the rows of their new types, every cell along, and the
+// stored doctors take the same types.
 TEST_F(DoctorGridLayoutTest, UpdateOrderReadsAndMovesTheRowsByTheGridsLayout) {
+    Seed("DELETE FROM tbMedActualDoctor WHERE IDNum = '11000367B'");
+    Seed("INSERT INTO tbMedActualDoctor (IDNum, DoctorID, DocType) VALUES ('11000367B', 'D001', 'P'), "
+         "('11000367B', 'D003', 'S'), ('11000367B', 'D002', 'A'), ('11000367B', 'D004', 'P2'), "
+         "('11000367B', 'D005', 'P5')");
     w.Lay(app::kThreeRolesLayout, "11000367B");
     w.Put(1, "D001");
     w.Put(2, "D003");
@@ -169,6 +174,12 @@ TEST_F(DoctorGridLayoutTest, UpdateOrderReadsAndMovesTheRowsByTheGridsLayout) {
     EXPECT_EQ(w.Codes(), (std::vector<std::string>{"D001", "D003", "", "", "", "D002", "D004", "", "", "", "", "",
                                                    "D005", "", ""}));
     EXPECT_EQ(common::DoctorRowCells(w, 7), row4);
+    EXPECT_EQ(Scalar("select DocType from Medicare..tbMedActualDoctor where IDNum = '11000367B' and DoctorID = "
+                     "'D004'"),
+              "P3");
+    EXPECT_EQ(Scalar("select DocType from Medicare..tbMedActualDoctor where IDNum = '11000367B' and DoctorID = "
+                     "'D002'"),
+              "A2");
     // The window goes back to the four-roles layout for the next opener.
     EXPECT_EQ(Window().Layout, &app::kFourRolesLayout);
 }

@@ -431,9 +431,13 @@ TEST_F(EntryDoctorsTest, AnEmptiedSlotRemovesTheSavedDoctor) {
 // ---- Update Order
 // ------------------------------------------------------------------------------------------
 
-// The order window lists the doctors on the grid, typed ones too, with their roles; after UPDATE each row
-// moves whole (code, name, fees, services, date) to the row of its new type, and nothing is reloaded.
+// The order window lists the doctors on the grid with their roles; after UPDATE each row moves whole (code,
+// name, fees, services, date) to the row of its new type, and nothing is reloaded over what the clerk typed
+// in them. The claim stores the same doctors, which take the same types.
 TEST_F(EntryDoctorsTest, UpdateOrderMovesTheRowsOnScreen) {
+    Seed("DELETE FROM tbMedDoctors WHERE IDNum = '24000098'");
+    Seed("INSERT INTO tbMedDoctors (IDNum, DocType, DocCode) VALUES ('24000098', 'P', 'D001'), "
+         "('24000098', 'S', 'D003'), ('24000098', 'C', 'D004')");
     EmptyGrid();
     const std::vector<std::string> physician{"D001", "DELA CRUZ, JUAN", "3000.00", "2400.00", "600.00",
                                              "DAILY VISIT 02/10/2024-02/14/2024", ""};
@@ -480,6 +484,8 @@ TEST_F(EntryDoctorsTest, UpdateOrderMovesTheRowsOnScreen) {
     EXPECT_EQ(row(2), std::vector<std::string>(7));
     EXPECT_EQ(g().TextMatrix(1, 0), "Physician 1");
     EXPECT_EQ(g().TextMatrix(5, 0), "Physician 2");
+    EXPECT_EQ(Scalar("select DocType from Medicare..tbMedDoctors where IDNum = '24000098' and DocCode = 'D003'"),
+              "S4");
 
     // Swapping roles is asked first; agreed, the two rows change places.
     desk.OnModal<lookup::frmDoctorType>("frmDoctorType", [](lookup::frmDoctorType& f) {

@@ -155,22 +155,26 @@ TEST_F(DoctorGestures, ARowIsClearedFromItsCodeOnlyWhenTheClerkConfirms) {
 }
 
 // The typed row is what the order window lists and what stays on the grid: nothing recorded elsewhere for
-// the admission comes over it.
+// the admission comes over it. As the computation lists another doctor, the order is not stored until the
+// claim is saved.
 TEST_F(DoctorGestures, UpdateOrderKeepsWhatTheClerkTyped) {
     Seed("DELETE FROM tbMedDoctors WHERE IDNum = '24000098'");
     Seed("DELETE FROM tbMedActualDoctor WHERE IDNum = '24000098'");
     Seed("INSERT INTO tbMedActualDoctor (IDNum, DoctorID, DocType) VALUES ('24000098', 'D002', 'A')");
     SurgeonRow();
-    desk.OnModal<lookup::frmDoctorType>("frmDoctorType", [](lookup::frmDoctorType& f) {
+    desk.OnModal<lookup::frmDoctorType>("frmDoctorType", [this](lookup::frmDoctorType& f) {
         ASSERT_EQ(f.grdOrder.Rows(), 2);
         EXPECT_EQ(f.grdOrder.TextMatrix(1, 1), "D003");
         EXPECT_EQ(f.grdOrder.TextMatrix(1, 7), "Surgeon 1");
+        desk.ExpectMsgBox("Save the claim first, then update the order.", ui::vbOK, "MESSAGE");
         f.cmdUpdate.Click();
+        f.cmdCancel.Click();
     });
     ASSERT_TRUE(w().cmdOrder.UserClick());
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(Row2(), kFilled) << "the typed row stays";
     EXPECT_EQ(g().TextMatrix(4, 1), "");
+    EXPECT_EQ(Scalar("select DocType from Medicare..tbMedActualDoctor where IDNum = '24000098'"), "A");
 }
 
 } // namespace

@@ -276,12 +276,12 @@ TEST_F(EntryLoad, MemberTypeSelectsItsListPosition) {
         const char* member;
         int position;
     } cases[] = {{"3", "19-900000001-1", 2}, {"1", "19-900000001-1", 0},  {"", "", 0},
-                 {"0", "19-900000001-1", 0}, {"4X", "19-900000001-1", 3}, {"999", "19-900000001-1", 3}};
+                 {"0", "19-900000001-1", 0}, {"4X", "19-900000001-1", 3}, {"999", "19-900000001-1", -1}};
     for (const auto& c : cases) {
         Seed(std::string("UPDATE tbMedPatient SET MemberType = '") + c.type + "', MemberNumber = '" +
              c.member + "' WHERE IDNum = '24900041'");
         w.LoadInfo("24900041");
-        // A type the list does not have keeps the selection the list had.
+        // A type the list does not have selects none: the save keeps it rather than storing another.
         EXPECT_EQ(w.cmbType.ListIndex(), c.position) << c.type;
     }
 }

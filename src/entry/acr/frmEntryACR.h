@@ -517,6 +517,7 @@ public:
     // a look-up asks before it replaces what the clerk typed since.
     std::string memberLookedUp_;
     std::vector<std::string> memberAsLoaded_;
+    std::string employerLookedUp_; // the employer number the boxes were last filled for
     // The member number whose birth date the window last put into dtpBday, and that date.
     std::string memberBirthOf_;
     rt::DateTime memberBirthShown_;

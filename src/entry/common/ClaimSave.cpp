@@ -34,6 +34,14 @@ bool StartsWithDigit(const std::string& text) {
     return !text.empty() && text[0] >= '0' && text[0] <= '9';
 }
 
+std::string StoredMemberType(const std::string& idNum) {
+    auto rs = app::Connection().Open("Select isnull(MemberType,'') MemberType From Medicare..tbMedPatient Where "
+                                     "IDNum = " +
+                                     db::Quote(rt::Trim(idNum)));
+    const std::string type = rs.IsEOF() ? std::string() : rt::Trim(rs.Fields("MemberType").Text());
+    return type.empty() ? "0" : type;
+}
+
 void CopyDiagnosisRows(const ui::EditGrid& grid, suite::ClaimDiagnoses& diagnoses) {
     for (int r = 1; r < grid.Rows(); ++r) {
         const std::string& text = grid.TextMatrix(r, 1);

@@ -110,10 +110,15 @@ void FillClaimDoctors(Window& w, suite::ClaimObject& claim, const ClaimDoctorRow
     specialists(claim.Doctors.Anesthesiologists, rows.anesthesiologists);
 }
 
+// The member-type code the claim `idNum` stores ("0" for none, or no claim yet).
+std::string StoredMemberType(const std::string& idNum);
+
 // The member page into the claim's member: type, names, address, employer and birth date (the province
-// box is left to the windows that store it).
+// box is left to the windows that store it). With no member type selected (the claim's type is not on the
+// list) the claim keeps the type it has.
 template <class Window> void CopyMemberBoxes(const Window& w, suite::ClaimMember& member) {
-    member.MemberType = std::to_string(w.cmbType.ListIndex() + 1);
+    member.MemberType = w.cmbType.ListIndex() >= 0 ? std::to_string(w.cmbType.ListIndex() + 1)
+                                                   : StoredMemberType(w.IdNum());
     for (const auto& [field, box] : kMemberNameBoxes)
         member.*field = w.txtMember(box).Text();
     member.Employer.Number = w.txtEmplrNumber.Text();

@@ -138,7 +138,7 @@ template <class Window>
 void ShowSavedPatient(Window& w, suite::ClaimObject& claim, int memberType, bool conditionEnabled) {
     ShowPatientBoxes(w, claim.LastName, claim.FirstName, claim.MiddleName, claim.Street, claim.Barangay,
                      claim.ZipCode, claim.Province);
-    SelectMemberTypePosition(w, memberType == 0 ? 0 : memberType - 1);
+    SelectSavedMemberType(w, memberType);
     ShowSex(w, claim.Sex);
     const char* const relations[] = {"", "S", "C", "P"};
     for (int i = 0; i < 4; ++i)

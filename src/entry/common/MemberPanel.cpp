@@ -22,10 +22,14 @@ void SelectWhole(ui::TextBox& box) {
     box.SelLength(rt::utf8::Length(box.Text()));
 }
 
+bool BoxTyped(const std::vector<std::string>& now, const std::vector<std::string>& loaded, std::size_t k) {
+    if (loaded.size() != now.size() || k >= now.size()) return false;
+    return rt::Trim(now[k]) != rt::Trim(loaded[k]) && !rt::Trim(now[k]).empty();
+}
+
 bool TypedSinceLoaded(const std::vector<std::string>& now, const std::vector<std::string>& loaded) {
-    if (loaded.size() != now.size()) return false;
-    for (size_t k = 0; k < now.size(); ++k)
-        if (rt::Trim(now[k]) != rt::Trim(loaded[k]) && !rt::Trim(now[k]).empty()) return true;
+    for (std::size_t k = 0; k < now.size(); ++k)
+        if (BoxTyped(now, loaded, k)) return true;
     return false;
 }
 

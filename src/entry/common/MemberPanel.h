@@ -5,7 +5,9 @@
 // transmittal category one hospital keeps for two member types. Templated on the window: it reads and
 // writes txtMemNumber, txtMember, txtEmplrNumber, txtPatInfo, dtpBday, optPat, optRel, cmbType, fraTrans,
 // optOptions, the two pickers' buttons and the panel's state (FocusEmployerNumber, FocusEmployerName,
-// memberEnterRunning_, memberLookedUp_, memberAsLoaded_).
+// memberEnterRunning_, memberLookedUp_, memberAsLoaded_, employerLookedUp_).
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +38,8 @@ void UpperKey(int& KeyAscii);
 void SelectWhole(ui::TextBox& box);
 // Whether the clerk typed into the member boxes since the window last filled them.
 bool TypedSinceLoaded(const std::vector<std::string>& now, const std::vector<std::string>& loaded);
+// Whether box k of MemberBoxes holds text the clerk typed since the last fill (a box he emptied holds none).
+bool BoxTyped(const std::vector<std::string>& now, const std::vector<std::string>& loaded, std::size_t k);
 // The boxes the member look-up fills, in a fixed order.
 inline constexpr int kMemberBoxes[] = {0, 7, 8, 1, 2, 3, 4, 5, 6};
 
@@ -101,6 +105,40 @@ template <class Window> std::vector<std::string> MemberBoxes(Window& w) {
 template <class Window> void MemberLoaded(Window& w, const std::string& number) {
     w.memberLookedUp_ = rt::Trim(number);
     w.memberAsLoaded_ = MemberBoxes(w);
+    w.employerLookedUp_ = rt::Trim(w.txtEmplrNumber.Text());
+}
+
+// No to replacing what was typed with member `m`'s record: the boxes the clerk typed into since the last
+// fill stay his, every other box takes m's record as Yes would, so that nothing loaded for the member
+// shown before is saved into m's record. The employer goes whole: its number keys the record the save
+// writes the name and address into, so a typed employer stays as typed and an untouched one is m's.
+template <class Window> void FillMemberKeepingTyped(Window& w, const suite::ClaimMember& m) {
+    const std::vector<std::string> now = MemberBoxes(w), loaded = w.memberAsLoaded_;
+    const rt::DateTime birthDate = w.dtpBday.Value();
+    const bool birthDateSet = birthDate != w.memberBirthShown_;
+    const std::string employerBefore = w.employerLookedUp_;
+    std::vector<bool> keep(now.size(), false);
+    constexpr std::size_t kEmployerNumber = std::size(kMemberBoxes), kEmployerFirst = kEmployerNumber - 2;
+    bool employerTyped = false;
+    for (std::size_t k = kEmployerFirst; k <= kEmployerNumber; ++k)
+        employerTyped = employerTyped || BoxTyped(now, loaded, k);
+    for (std::size_t k = 0; k < now.size(); ++k)
+        keep[k] = k >= kEmployerFirst ? employerTyped : BoxTyped(now, loaded, k);
+
+    FillMember(w, m);
+    // In box order, so that a kept zip code brings its own province before a kept province is put back.
+    for (std::size_t k = 0; k < kEmployerNumber; ++k)
+        if (keep[k]) w.txtMember(kMemberBoxes[k]).Text(now[k]);
+    if (keep[kEmployerNumber]) w.txtEmplrNumber.Text(now[kEmployerNumber]);
+    if (birthDateSet) w.dtpBday.Value(birthDate);
+
+    // The kept boxes still count as typed for the next look-up.
+    std::vector<std::string> filled = MemberBoxes(w);
+    for (std::size_t k = 0; k < filled.size() && k < loaded.size(); ++k)
+        if (keep[k]) filled[k] = loaded[k];
+    w.memberAsLoaded_ = filled;
+    w.memberLookedUp_ = rt::Trim(m.MemberNumber);
+    w.employerLookedUp_ = employerTyped ? employerBefore : rt::Trim(w.txtEmplrNumber.Text());
 }
 
 template <class Window> void LoadMemberSex(Window& w) {
@@ -166,6 +204,7 @@ template <class Window> void txtMemNumber_KeyPress(Window& w, int& KeyAscii) {
             FillMember(w, member);
             MemberLoaded(w, member.MemberNumber);
         } else {
+            FillMemberKeepingTyped(w, member);
             w.memberLookedUp_ = number;
         }
         w.txtEmplrNumber.SetFocus();
@@ -243,22 +282,45 @@ template <class Window> void txtEmplrNumber_GotFocus(Window& w) {
     SelectWhole(w.txtEmplrNumber);
 }
 
+// The employer of the number in txtEmplrNumber into the employer boxes; a number the file does not hold
+// empties the name and address for the clerk to type. True when the employer was found.
+template <class Window> bool LookUpEmployer(Window& w) {
+    auto& employer = Member().Employer;
+    const bool found = employer.FindEmployer(w.txtEmplrNumber.Text());
+    if (found) {
+        w.txtEmplrNumber.Text(employer.Number);
+        w.txtMember(5).Text(employer.Name);
+        w.txtMember(6).Text(employer.Address);
+    } else {
+        w.txtMember(5).Text("");
+        w.txtMember(6).Text("");
+    }
+    w.employerLookedUp_ = rt::Trim(w.txtEmplrNumber.Text());
+    return found;
+}
+
 template <class Window> void txtEmplrNumber_KeyPress(Window& w, int& KeyAscii) {
     if (KeyAscii != kEnter) return;
     if (!w.txtEmplrNumber.Text().empty()) {
-        auto& employer = Member().Employer;
-        if (employer.FindEmployer(w.txtEmplrNumber.Text())) {
-            w.txtEmplrNumber.Text(employer.Number);
-            w.txtMember(5).Text(employer.Name);
-            w.txtMember(6).Text(employer.Address);
+        if (LookUpEmployer(w))
             w.txtMember(6).SetFocus();
-        } else {
-            w.txtMember(5).Text("");
-            w.txtMember(6).Text("");
+        else
             w.txtMember(5).SetFocus();
-        }
     }
     w.FocusEmployerName = true;
+}
+
+// Leaving the box with another number looks it up as Enter does: the save writes the boxes' name and
+// address into the employer of that number, so the boxes must show that employer, not the one before. The
+// same number is not looked up again over what the clerk typed since.
+template <class Window> void txtEmplrNumber_Validate(Window& w, bool& /*Cancel*/) {
+    const std::string number = rt::Trim(w.txtEmplrNumber.Text());
+    if (number == w.employerLookedUp_) return;
+    if (number.empty()) {
+        w.employerLookedUp_.clear();
+        return;
+    }
+    LookUpEmployer(w);
 }
 
 template <class Window> void cmdEmployerList_Click(Window& w) {
@@ -272,6 +334,7 @@ template <class Window> void cmdEmployerList_Click(Window& w) {
         w.txtEmplrNumber.Text(employer.Number);
         w.txtMember(5).Text(employer.Name);
         w.txtMember(6).Text(employer.Address);
+        w.employerLookedUp_ = rt::Trim(employer.Number);
     }
 }
 
@@ -325,6 +388,16 @@ template <class Window> void SelectMemberTypePosition(Window& w, int position) {
     // A code beyond the list (a type the member-type table no longer has) keeps the selection rather
     // than stopping the loading of the whole claim.
     if (position >= 0 && position < w.cmbType.ListCount()) w.cmbType.ListIndex(position);
+}
+
+// A saved claim's member type: code k selects item k, 0 (no code, or one that is no number) the first item.
+// A code the list does not hold selects none: showing the first type instead would have the next save
+// store that type for the claim unseen (while none is selected the save keeps the stored code).
+template <class Window> void SelectSavedMemberType(Window& w, int code) {
+    if (code < 0 || code > w.cmbType.ListCount())
+        w.cmbType.ListIndex(-1);
+    else
+        SelectMemberTypePosition(w, code == 0 ? 0 : code - 1);
 }
 
 // cmbType position for a stored member-type code (1-based); 0 clears the selection. A code the list does

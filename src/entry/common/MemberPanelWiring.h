@@ -25,6 +25,7 @@ template <class Window> void WireMemberPanel(Window& w) {
     w.cmdFindZip.Click = [&w] { w.cmdFindZip_Click(); };
     w.txtEmplrNumber.GotFocus = [&w] { txtEmplrNumber_GotFocus(w); };
     w.txtEmplrNumber.KeyPress = [&w](int& k) { txtEmplrNumber_KeyPress(w, k); };
+    w.txtEmplrNumber.Validate = [&w](bool& Cancel) { txtEmplrNumber_Validate(w, Cancel); };
     w.cmdEmployerList.Click = [&w] { cmdEmployerList_Click(w); };
     w.cmdEmployerList.GotFocus = [&w] { cmdEmployerList_GotFocus(w); };
     w.optRel.On(&ui::Control::Click, [&w](int i) { w.optRel_Click(i); });

@@ -296,6 +296,7 @@ void frmDirect::Wire() {
         if (k != kEnter) common::UpperKey(k);
         common::txtEmplrNumber_KeyPress(*this, k);
     };
+    txtEmplrNumber.Validate = [this](bool& Cancel) { common::txtEmplrNumber_Validate(*this, Cancel); };
     cmdEmployerList.Click = [this] { common::cmdEmployerList_Click(*this); };
     cmdEmployerList.GotFocus = [this] { common::cmdEmployerList_GotFocus(*this); };
     optRel.On(&ui::OptionButton::Click, [this](int Index) { optRel_Click(Index); });

@@ -185,6 +185,7 @@ public:
     bool memberEnterRunning_ = false;
     std::string memberLookedUp_;
     std::vector<std::string> memberAsLoaded_;
+    std::string employerLookedUp_; // the employer number the boxes were last filled for
     std::string memberBirthOf_;
     rt::DateTime memberBirthShown_;
     // The member panel's hooks the window answers (it has no member sex of its own).
