@@ -313,7 +313,7 @@ struct PrintCase {
     const char* firstCaseRate; // the current claim's first case-rate code (QTRV)
     bool refused;              // the save before the print is refused (amount left in one category)
     int whatReport;
-    int reportType; // 9: left as it was
+    int reportType; // 0: the report's own layout (the variant 9 an earlier print left never stays)
 };
 
 // The viewer opens the project's report definitions.
@@ -340,6 +340,7 @@ TEST_P(DistributionPrint, SavesThenPrintsTheChosenReport) {
     s.CurrentIDNum = "24000061";
     Seed(std::string("UPDATE tbMedActual SET FirstICDRVS = '") + c.firstCaseRate +
          "' WHERE IDNum = '24009901'");
+    // An earlier print left its variant in the viewer.
     auto& view = ui::Forms::Get<print::frmView>();
     view.ReportType = 9;
     auto& w = Open();
@@ -382,12 +383,12 @@ TEST_P(DistributionPrint, SavesThenPrintsTheChosenReport) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DistributionPrint,
-    ::testing::Values(PrintCase{"WithoutTheSetting", false, "DEMO", "J18.9", false, 2, 9},
-                      PrintCase{"Distributed", true, "DEMO", "J18.9", false, 61, 9},
-                      PrintCase{"RefusedSavePrintsNothing", true, "DEMO", "J18.9", true, 0, 9},
-                      PrintCase{"NeverTheVariantAtTOLVA", true, "TOLVA", "J18.9", false, 2, 9},
+    ::testing::Values(PrintCase{"WithoutTheSetting", false, "DEMO", "J18.9", false, 2, 0},
+                      PrintCase{"Distributed", true, "DEMO", "J18.9", false, 61, 0},
+                      PrintCase{"RefusedSavePrintsNothing", true, "DEMO", "J18.9", true, 0, 0},
+                      PrintCase{"NeverTheVariantAtTOLVA", true, "TOLVA", "J18.9", false, 2, 0},
                       PrintCase{"QTRVCodeFour", true, "QTRV", "4", false, 2, 1},
-                      PrintCase{"QTRVOtherCode", true, "QTRV", "J18.9", false, 61, 9}),
+                      PrintCase{"QTRVOtherCode", true, "QTRV", "J18.9", false, 61, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The statement of a claim not distributed: each category's insurer amount over its items in order; a
