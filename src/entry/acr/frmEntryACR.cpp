@@ -68,23 +68,8 @@ void frmEntryACR::DesignLayout() {
 
 void frmEntryACR::DesignPatientFrame() {
     // ---- Patient-information frame ---------------------------------------------------------------
-    fraPatInfo.Caption("&Patient Information");
-    fraPatInfo.Move(60, 0, 19860, 2960);
-
     // First column: numbers, names, PIN, member type.
-    LayFields({120, 1250, 1380, 2200}, 260,
-              {{lblPatInfo(0), "&Admission No.", txtPatInfo(0)},
-               {lblPatInfo(1), "&Hospital No.", txtPatInfo(1)},
-               {lblPatInfo(2), "&Last Name", txtPatInfo(2)},
-               {lblPatInfo(10), "&First Name", txtPatInfo(8)},
-               {lblPatInfo(11), "&Middle Name", txtPatInfo(9)},
-               {lblPatInfo(18), "Patient PIN ", txtPatInfo(10)},
-               {lblPatInfo(9), "T&ype", cmbType}});
-    cmbType.Style(ui::vbComboDropdownList);
-    for (int i : {0, 1}) {
-        txtPatInfo(i).Locked(true);
-        txtPatInfo(i).MaxLength(10);
-    }
+    LayPatientNames(*this, 0, 19860, 2960, {120, 1250, 1380, 2200}, true);
     for (int i : {2, 8, 9})
         txtPatInfo(i).ToolTipText("Lastname, First Name MiddleName");
 

@@ -67,10 +67,7 @@ void frmEntryACR::IdNum(const std::string& value) {
 // ---- Opening ----------------------------------------------------------------------------------------
 
 void frmEntryACR::Form_Load() {
-    common::OpenOrClose(*this, CloseWithoutAsking, [this] {
-        common::FlagUp opening(opening_);
-        OpenClaim();
-    });
+    common::OpenOrClose(*this, CloseWithoutAsking, opening_, [this] { OpenClaim(); });
 }
 
 void frmEntryACR::OpenClaim() {
@@ -284,16 +281,9 @@ void frmEntryACR::OpenFinish() {
     // 29. The first page.
     stMed.Tab(0);
     // 30. Cash medicines.
-    if (!s.isAllowCashMeds) {
-        chkCashMeds.Visible(false);
-        optPTBNo.Top(370);
-        optPTBYes.Top(370);
-    }
+    common::HideCashMedsUnlessAllowed(*this);
     // 31. Hospital branches.
-    if (app::profile::RecordsTransmittalCategory()) {
-        Medic_GetTransmittalCategory(rt::Trim(IdNum()), rt::Trim(cmbType.Text()));
-        fraTrans.Visible(true);
-    } else if (app::profile::AsksPayOptions()) {
+    if (!common::ShowTransmittalCategory(*this) && app::profile::AsksPayOptions()) {
         GEBA(0).Visible(true);
         GEBA(1).Visible(true);
     }

@@ -448,6 +448,35 @@ template <class Window> void WriteDirectFilerWaiver(Window& w) {
     WriteWaiver(w);
 }
 
+// ---- Single columns the claim object does not carry, as every Claim Form 2 window writes them -----------
+
+// The quality objective's record of the clerk's work on the claim, at the hospitals that track it.
+template <class Window> void WriteQualityObjective(Window& w) {
+    if (!app::profile::TracksQualityObjective()) return;
+    app::Connection().Execute("Medicare..sp_Medic_UpdateQualityObjective " + db::Quote(w.IdNum()) + "," +
+                              db::Quote(app::GetUserName(app::EmployeeCode())) + ", '3', " +
+                              db::Quote(rt::Trim(w.txtMemNumber.Text())) + "," + db::Quote(app::EmployeeCode()));
+}
+
+// The cash-medicines mark, at the hospitals that allow cash medicines.
+template <class Window> void WriteCashMeds(Window& w) {
+    if (!app::Shared().isAllowCashMeds) return;
+    app::Connection().Execute(std::string("Update Medicare..tbMedPatient set isCashMeds = ") +
+                              Flag(Ticked(w.chkCashMeds)) + " where IDNum = " + db::Quote(w.IdNum()));
+}
+
+// The illness code and the relative value scale.
+template <class Window> void WriteIllnessCodeAndRVS(Window& w) {
+    app::Connection().Execute(
+        "Update Medicare..tbMedPatient set IllnessCode = " + db::Quote(rt::Trim(w.txtIllnessCode.Text())) +
+        ", RVS = " + db::Quote(rt::Trim(w.txtRVS.Text())) + " where IDNum = " + db::Quote(w.IdNum()));
+}
+
+// The SSS transmittal category chosen, at the hospitals that record it.
+template <class Window> void WriteTransmittalCategory(Window& w) {
+    if (app::profile::RecordsTransmittalCategory()) w.UpdateTransmittalCategory(w.IdNum());
+}
+
 // The writes after the claim object and the savers, in the order the claim's other readers expect them.
 template <class Window>
 void RunSaveStatements(Window& w, const std::string& rightEar, const std::string& leftEar) {
@@ -462,12 +491,8 @@ void RunSaveStatements(Window& w, const std::string& rightEar, const std::string
     const std::string emp = db::Quote(app::EmployeeCode());
     const std::string where = " where IDNum = " + id;
 
-    if (app::profile::TracksQualityObjective())
-        c.Execute("Medicare..sp_Medic_UpdateQualityObjective " + idRaw + "," +
-                  db::Quote(app::GetUserName(app::EmployeeCode())) + ", '3', " + member + "," + emp);
-    if (s.isAllowCashMeds)
-        c.Execute(std::string("Update Medicare..tbMedPatient set isCashMeds = ") +
-                  Flag(Ticked(w.chkCashMeds)) + " where IDNum = " + idRaw);
+    WriteQualityObjective(w);
+    WriteCashMeds(w);
     // The member's sex only as the clerk or the member record chose it: with neither option selected the
     // record keeps what it holds.
     if (w.optPat(0).Value() || w.optPat(1).Value())
@@ -482,9 +507,7 @@ void RunSaveStatements(Window& w, const std::string& rightEar, const std::string
                               : "Update Patient_Data..tboutpatient set Used_PHICMemberNumber = ") +
               memberNoDashes + " where IDNum = " + db::Quote(admission));
 
-    c.Execute(
-        "Update Medicare..tbMedPatient set IllnessCode = " + db::Quote(rt::Trim(w.txtIllnessCode.Text())) +
-        ", RVS = " + db::Quote(rt::Trim(w.txtRVS.Text())) + " where IDNum = " + idRaw);
+    WriteIllnessCodeAndRVS(w);
     c.Execute("Update Medicare..tbMedPatient set FirstICDRVS = " + db::Quote(rt::Trim(w.txtICDFirst.Text())) +
               ", SecondICDRVS = " + db::Quote(rt::Trim(w.txtICDSecond.Text())) + " where IDNum = " + idRaw);
     WriteCodesTagsAndDeath(w);
@@ -494,7 +517,7 @@ void RunSaveStatements(Window& w, const std::string& rightEar, const std::string
                   where);
     if (Ticked(w.chkHemoDiagnosis))
         c.Execute("Medicare..Medic_SaveHemoDiagnosis " + hosp + "," + db::Quote(rt::Trim(w.txtAdmDx.Text())));
-    if (app::profile::RecordsTransmittalCategory()) w.UpdateTransmittalCategory(w.IdNum());
+    WriteTransmittalCategory(w);
 
     c.Execute("Update Medicare..tbMedConfinementInfo  set NewbornHearingScreeningRegistryCardNo = " +
               db::Quote(rt::Trim(w.txtNHSRegCardNo.Text())) +

@@ -122,6 +122,28 @@ int LayPatientAddress(W& w, const Column& c, int top, int zipWidth, AddressLabel
     return top;
 }
 
+// The patient-information frame's caption and place, and its first column: the admission and hospital
+// numbers (read-only, at most 10 characters each), the names, the patient's PIN where the window has one,
+// and the member-type list.
+template <class W>
+void LayPatientNames(W& w, int frameTop, int frameWidth, int frameHeight, const Column& c, bool pin = false) {
+    w.fraPatInfo.Caption("&Patient Information");
+    w.fraPatInfo.Move(60, frameTop, frameWidth, frameHeight);
+    int top = LayFields(c, 260,
+                        {{w.lblPatInfo(0), "&Admission No.", w.txtPatInfo(0)},
+                         {w.lblPatInfo(1), "&Hospital No.", w.txtPatInfo(1)},
+                         {w.lblPatInfo(2), "&Last Name", w.txtPatInfo(2)},
+                         {w.lblPatInfo(10), "&First Name", w.txtPatInfo(8)},
+                         {w.lblPatInfo(11), "&Middle Name", w.txtPatInfo(9)}});
+    if (pin) top = LayFields(c, top, {{w.lblPatInfo(18), "Patient PIN ", w.txtPatInfo(10)}});
+    LayFields(c, top, {{w.lblPatInfo(9), "T&ype", w.cmbType}});
+    w.cmbType.Style(ui::vbComboDropdownList);
+    for (int i : {0, 1}) {
+        w.txtPatInfo(i).Locked(true);
+        w.txtPatInfo(i).MaxLength(10);
+    }
+}
+
 // The option frames of the patient frame's third column: sex, condition and case in one column,
 // relationship and PTB in the next, then the confinement days.
 struct PatientOptionsPlace {
@@ -150,6 +172,31 @@ template <class W> void LayPatientOptions(W& w, const PatientOptionsPlace& p) {
     w.txtDays.Move(120, 240, 700, kField);
     w.lblPatInfo(14).Caption("Days");
     w.lblPatInfo(14).Move(860, 270, 560, kOption);
+}
+
+// The patient-information frame of the first- and middle-period windows, where its columns stand.
+struct PatientFramePlace {
+    int top, height;             // the frame, as wide as the window's tab control
+    Column names;                // numbers, names, member type
+    Column address;              // address and age, then the admission and discharge lines
+    DateTimeColumns dates;
+    PatientOptionsPlace options; // the option frames and the confinement days
+    const char* daysCaption;     // the confinement days' frame
+    Grid filed;                  // "Already Filed", red
+};
+template <class W> void LayPatientFrame(W& w, int width, const PatientFramePlace& p) {
+    LayPatientNames(w, p.top, width, p.height, p.names);
+    const int age = LayPatientAddress(w, p.address, 260, 800, {3, 4, 5, 8});
+    LayDateTimeLines(p.dates, age + kRow,
+                     {{w.lblDateAdmitted, "Date Admi&tted", w.dtpAdm, w.lblTimeAdmitted, "T&ime Admitted", w.dpAdmTime},
+                      {w.lblDateDischarged, "Date &Discharged", w.dtpDcr, w.lblTimeDischarged, "Tim&e Discharged",
+                       w.dpDcrTime}});
+    LayPatientOptions(w, p.options);
+    w.Frame3.Caption(p.daysCaption);
+    w.txtDays.Alignment(ui::vbCenter);
+    w.txtDays.MaxLength(20);
+    w.chkFiled.ForeColor(ui::vbRed);
+    LayChoices({&w.chkFiled}, {"Already Filed"}, p.filed);
 }
 
 // The member frame's number with its picker, the member's names and address, the zip code with its
@@ -278,6 +325,42 @@ template <class W> void LayPrintChoices(W& w, const Grid& form, const Grid& shee
     w.chkprintTrackingNumberForm2.Value(ui::vbChecked);
     LayButtons(1900, 1600, 480, {{w.cmdPrint, "&Print", 3700}, {w.Command3, "&Cancel", 5400}});
     w.fraPrint.Visible(false);
+}
+
+// Where a first- or middle-period window stands and what its tab control covers.
+struct EntryWindowPlace {
+    int width, height;                    // the window
+    int tabsWidth;                        // the patient frame and the tab control below it
+    PatientFramePlace patient;            // across the top
+    int tabsTop, tabsHeight, pageHeight;  // the tab control and the frames of its pages
+    int chargesWidth;                     // the charges grid and the footer remark below it
+};
+
+// A first- or middle-period window: its caption and size (it sees the keys first: Esc closes it, Enter
+// moves on), the patient frame, the tab control with the frames that fill its four pages, the charges page;
+// the rest of the patient frame, the other pages, the bottom bar and the controls hidden at opening (where
+// it has any) as the window lays them out.
+template <class W> void LayEntryWindow(W& w, const EntryWindowPlace& p) {
+    w.Caption("Medicare Data Entry");
+    w.Width(p.width);
+    w.Height(p.height);
+    w.KeyPreview(true);
+    LayPatientFrame(w, p.tabsWidth, p.patient);
+    w.DesignPatientFrame();
+    w.stMed.Move(60, p.tabsTop, p.tabsWidth, p.tabsHeight);
+    for (int page = 0; page < 4; ++page) {
+        w.frmMain(page).BorderStyle(0);
+        w.frmMain(page).Caption("");
+        w.frmMain(page).Move(0, 0, p.tabsWidth - 100, p.pageHeight);
+    }
+    w.DesignMemberPage();
+    w.DesignDiagnosisPage();
+    LayFramed(w.fraCharges, "&Actual Charges and Medicare Claim Entry", 60, 0, p.chargesWidth, 3000, w.geCharges);
+    LayFooter(w, 3100, p.chargesWidth);
+    w.txtFooter.BackColor(ui::vbInfoBackground);
+    w.DesignDoctorsPage();
+    w.DesignButtonBar();
+    if constexpr (requires { w.DesignHiddenControls(); }) w.DesignHiddenControls();
 }
 
 } // namespace entry::common

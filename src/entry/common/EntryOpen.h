@@ -45,6 +45,23 @@ template <class Window, class Open> void OpenOrClose(Window& w, bool& closeWitho
     }
 }
 
+// The same, with `opening` up while it runs: the handlers that write at once on a click (the filed mark)
+// leave alone what the opening only shows.
+template <class Window, class Open>
+void OpenOrClose(Window& w, bool& closeWithoutAsking, bool& opening, Open&& open) {
+    OpenOrClose(w, closeWithoutAsking, [&] {
+        FlagUp up(opening);
+        open();
+    });
+}
+
+// The claim's admission number as a window's property with no storage of its own: setting it writes the
+// shared current admission number, and reading it returns what that holds at the moment.
+struct SharedAdmissionNumber {
+    std::string IdNum() const { return app::Shared().CurrentIDNum; }
+    void IdNum(const std::string& value) { app::Shared().CurrentIDNum = value; }
+};
+
 // The write of a save or a print, `write`. True when it went through (the busy pointer stays for what
 // follows). When it failed nothing of it was
 // kept (the transaction rolled back): the clerk sees why and keeps everything typed, to correct it and try

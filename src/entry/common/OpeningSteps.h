@@ -3,7 +3,10 @@
 // Templated on the window; a step reads and writes the window's controls by their system names.
 #include <algorithm>
 
+#include "app/HospitalProfile.h"
 #include "app/Shared.h"
+#include "entry/common/EntryOpen.h"
+#include "platform/runtime/Text.h"
 #include "platform/suite/Components.h"
 #include "platform/ui/Ui.h"
 
@@ -43,6 +46,46 @@ template <class Window> void FillMemberTypes(Window& w) {
         w.cmbType.Text(types.Item(1).TypeName);
         w.cmbType.ListIndex(0);
     }
+}
+
+// ---- The opening of the first- and middle-period windows -------------------------------------------------
+
+// The diagnosis, charges and doctors grids set up afresh, the member types listed anew (the first selected),
+// and the medical-records diagnoses offered only where the records hold some for the admission.
+template <class Window> void SetUpGridsAndLists(Window& w, const std::string& idNum) {
+    w.InitDiagnosisGrid();
+    w.InitChargesGrid();
+    w.DoctorsGrid_Init();
+    w.cmbType.Clear();
+    FillMemberTypes(w);
+    w.cmdMedDiag.Enabled(w.GetDiagnosis(idNum));
+}
+
+// After the claim is loaded: its stored filed mark (shown, not written back: the window's click handler
+// leaves it while the opening runs), its footer remark and the admitting member type.
+template <class Window> void ShowFiledFooterAndAdmittingType(Window& w, const std::string& idNum) {
+    w.chkFiled.Value(IsClaimFiled(idNum) ? ui::vbChecked : ui::vbUnchecked);
+    w.txtFooter.Text(w.GetFooterRemarks(idNum));
+    w.LoadAdmMedicareType();
+}
+
+// ---- The hospital's options, at the end of every Claim Form 2 window's opening ----------------------------
+
+// Without cash medicines the mark is hidden and the PTB options take its line.
+template <class Window> void HideCashMedsUnlessAllowed(Window& w) {
+    if (app::Shared().isAllowCashMeds) return;
+    w.chkCashMeds.Visible(false);
+    w.optPTBNo.Top(370);
+    w.optPTBYes.Top(370);
+}
+
+// The SSS transmittal category, for the hospitals that record it: read for the claim and its member type,
+// and shown. False for the others.
+template <class Window> bool ShowTransmittalCategory(Window& w) {
+    if (!app::profile::RecordsTransmittalCategory()) return false;
+    w.Medic_GetTransmittalCategory(rt::Trim(w.IdNum()), rt::Trim(w.cmbType.Text()));
+    w.fraTrans.Visible(true);
+    return true;
 }
 
 } // namespace entry::common

@@ -9,66 +9,35 @@ namespace entry {
 
 using namespace common;
 
-frmOldEntry::frmOldEntry() : ui::Form("frmOldEntry"), common::PatientHeadControls(*this, false) {
+frmOldEntry::frmOldEntry()
+    : ui::Form("frmOldEntry"), PatientFrameControls(FormOf(*this)), FourPages(FormOf(*this)),
+      MemberControls(*this, frmMain(0)), MemberTypeAndEmployerControls(fraMember, fraEmployer),
+      DiagnosisFrames(frmMain(1)), DiagnosisCodeControls(frmMain(1), frmMain(1)),
+      ChargesAndDoctorsGrids(*this, frmMain(2), frmMain(3), fraMember, fraEmployer) {
     DesignLayout();
     WireHandlers();
     WireGrids();
     WireCommands();
 }
 
+// The window, its patient frame and its tab control, then each area's own layout (common::LayEntryWindow
+// calls them in order).
 void frmOldEntry::DesignLayout() {
-    Caption("Medicare Data Entry");
-    Width(15600);
-    Height(10500);
-    KeyPreview(true);
-    DesignPatientFrame();
-    stMed.Move(60, 3060, 15400, 6300);
-    for (int page = 0; page < 4; ++page) {
-        frmMain(page).BorderStyle(0);
-        frmMain(page).Caption("");
-        frmMain(page).Move(0, 0, 15300, 5900);
-    }
-    DesignMemberPage();
-    DesignDiagnosisPage();
-    DesignChargesPage();
-    DesignDoctorsPage();
-    DesignButtonBar();
+    LayEntryWindow(*this, {15600, 10500, 15400,
+                           {60, 2940, {120, 1200, 1340, 2300}, {3780, 1150, 4960, 3500},
+                            {3780, 1350, 5160, 1450, 6700, 1350, 8080, 1200},
+                            {9300, 2200, 11560, 2200, 13820, 1100, 1000, 1200, 1300, 850, 520, 500, 1040, 1000},
+                            "   Conf.", {11560, 2320, 0, 0, 1, 2300, 360}},
+                           3060, 6300, 5900, 12000});
 }
 
 void frmOldEntry::DesignPatientFrame() {
-    fraPatInfo.Caption("&Patient Information");
-    fraPatInfo.Move(60, 60, 15400, 2940);
-    LayFields({120, 1200, 1340, 2300}, 260,
-              {{lblPatInfo(0), "&Admission No.", txtPatInfo(0)},
-               {lblPatInfo(1), "&Hospital No.", txtPatInfo(1)},
-               {lblPatInfo(2), "&Last Name", txtPatInfo(2)},
-               {lblPatInfo(10), "&First Name", txtPatInfo(8)},
-               {lblPatInfo(11), "&Middle Name", txtPatInfo(9)},
-               {lblPatInfo(9), "T&ype", cmbType}});
-    cmbType.Style(ui::vbComboDropdownList);
-    txtPatInfo(0).Locked(true);
-    txtPatInfo(1).Locked(true);
-    txtPatInfo(0).MaxLength(10);
-    txtPatInfo(1).MaxLength(10);
     for (int i : {2, 8, 9})
         txtPatInfo(i).ToolTipText("Lastname, First Name MiddleName");
-
-    const int ageTop = LayPatientAddress(*this, {3780, 1150, 4960, 3500}, 260, 800, {3, 4, 5, 8});
-    LayDateTimeLines({3780, 1350, 5160, 1450, 6700, 1350, 8080, 1200}, ageTop + kRow,
-                     {{lblDateAdmitted, "Date Admi&tted", dtpAdm, lblTimeAdmitted, "T&ime Admitted", dpAdmTime},
-                      {lblDateDischarged, "Date &Discharged", dtpDcr, lblTimeDischarged, "Tim&e Discharged",
-                       dpDcrTime}});
-
-    LayPatientOptions(*this, {9300, 2200, 11560, 2200, 13820, 1100, 1000, 1200, 1300, 850, 520, 500, 1040, 1000});
     // "None": the patient is the member.
     optRel(0).Caption("None");
-    Frame3.Caption("   Conf.");
-    txtDays.Alignment(ui::vbCenter);
-    txtDays.MaxLength(20);
-    chkFiled.ForeColor(ui::vbRed);
     chkFiled.FontBold(true);
     chkFiled.FontSize(12);
-    LayChoices({&chkFiled}, {"Already Filed"}, {11560, 2320, 0, 0, 1, 2300, 360});
 }
 
 void frmOldEntry::DesignMemberPage() {
@@ -96,12 +65,6 @@ void frmOldEntry::DesignDiagnosisPage() {
     txtIllnessCode.MaxLength(5000);
     LayButtons(60, 3500, 500, {{cmdICDSearch, "&ICD10 Search", 11600}});
     LayButtons(620, 3500, 500, {{cmdMedDiag, "&Medical Records Diagnosis", 11600}});
-}
-
-void frmOldEntry::DesignChargesPage() {
-    LayFramed(fraCharges, "&Actual Charges and Medicare Claim Entry", 60, 0, 12000, 3000, geCharges);
-    LayFooter(*this, 3100, 12000);
-    txtFooter.BackColor(ui::vbInfoBackground);
 }
 
 void frmOldEntry::DesignDoctorsPage() {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/common/EntryControls.h"
+#include "entry/common/EntryControlGroups.h"
 #include "entry/common/EntryHandlers.h"
 #include "entry/common/EntryOpen.h"
 #include "platform/runtime/DateTime.h"
@@ -17,85 +17,27 @@
 namespace entry {
 
 class frmOldEntry : public ui::Form,
+                    public common::SharedAdmissionNumber,
                     public common::ClaimCodes<frmOldEntry>,
                     public common::MemberPanelHandlers<frmOldEntry>,
                     public common::DiagnosisHandlers<frmOldEntry>,
-                    public common::PatientHeadControls {
+                    public common::PatientFrameControls,
+                    public common::FourPages,
+                    public common::MemberControls,
+                    public common::MemberTypeAndEmployerControls,
+                    public common::DiagnosisFrames,
+                    public common::DiagnosisCodeControls,
+                    public common::ChargesAndDoctorsGrids {
 public:
     frmOldEntry();
 
     // ==== Controls =======================================================================================
-    // Patient frame "&Patient Information": fraPatInfo, txtPatInfo (0 admission, 1 hospital number, 2 last,
-    // 8 first, 9 middle name, 3 street, 4 barangay, 5 zip code, 6 province, 7 age), cmdFindZip, UpDownAge
-    // and the date and time pickers come with common::PatientHeadControls.
-    ui::ComboBox cmbType{fraPatInfo, "cmbType"};
-    ui::Frame fraPatSex{fraPatInfo, "fraPatSex"};
-    ui::OptionButton optPatMale{fraPatSex, "optPatMale"};
-    ui::OptionButton optPatFemale{fraPatSex, "optPatFemale"};
-    ui::Frame fraRelationship{fraPatInfo, "fraRelationship"};
-    ui::ControlArray<ui::OptionButton> optRel{fraRelationship, "optRel", 4};
-    ui::Frame fraCondition{fraPatInfo, "fraCondition"};
-    ui::ControlArray<ui::OptionButton> optCondition{fraCondition, "optCondition", 2};
-    ui::Frame fraCase{fraPatInfo, "fraCase"};
-    ui::ControlArray<ui::OptionButton> optCase{fraCase, "optCase", 4};
-    ui::Frame fraPTB{fraPatInfo, "fraPTB"};
-    ui::OptionButton optPTBYes{fraPTB, "optPTBYes"};
-    ui::OptionButton optPTBNo{fraPTB, "optPTBNo"};
-    ui::CheckBox chkCashMeds{fraPTB, "chkCashMeds"};
-    ui::Frame Frame3{fraPatInfo, "Frame3"};
-    ui::TextBox txtDays{Frame3, "txtDays"};
-    ui::CheckBox chkFiled{fraPatInfo, "chkFiled"};
-    ui::ControlArray<ui::Label> lblPatInfo = common::PatientLabels(*this, fraPatInfo, Frame3, false);
+    // The inherited groups hold, in creation and Tab order, the patient frame (txtPatInfo: 0 admission, 1
+    // hospital number, 2 last, 8 first, 9 middle name, 3 street, 4 barangay, 5 zip code, 6 province, 7 age),
+    // the tab control stMed with its page frames frmMain(0) to frmMain(3), and the pages' controls up to the
+    // doctors grid (RVS and illness code lie on the diagnosis page itself). Then this window's own:
 
-    // The tab control with its four pages; frmMain(0) to frmMain(3) carry the pages' controls.
-    ui::TabControl stMed{*this, "stMed", {"&1. Member", "&2. Diagnosis", "&3. Charges", "&4. Doctors"}};
-    ui::ControlArray<ui::Frame> frmMain = common::PageFrames(*this, stMed);
-
-    // -- Page 0 "&1. Member": member, employer, the admitting member type, the transmittal category.
-    ui::Frame fraMember{frmMain(0), "fraMember"};
-    ui::Frame fraEmployer{frmMain(0), "fraEmployer"};
-    ui::Label lblMemNum{fraMember, "lblMemNum"}; // the member number's caption: the member type and " #"
-    ui::TextBox txtMemNumber{fraMember, "txtMemNumber"};
-    ui::CommandButton cmdMemberList{fraMember, "cmdMemberList"};
-    // Member boxes 0 last, 7 first, 8 middle name, 1 street, 2 barangay, 3 zip code, 4 province in the
-    // member frame; 5 the employer's name, 6 its address in the employer frame.
-    ui::ControlArray<ui::TextBox> txtMember = common::MemberBoxes(*this, fraMember, fraEmployer);
-    ui::CommandButton cmdMemFindZip{fraMember, "cmdMemFindZip"};
-    ui::Label lblBday{fraMember, "lblBday"};
-    ui::DatePicker dtpBday{fraMember, "dtpBday"};
-    ui::TextBox txtBday{fraMember, "txtBday"};
-    ui::Frame Frame1{fraMember, "Frame1"};
-    ui::TextBox txtMedCode{Frame1, "txtMedCode"};
-    ui::CommandButton cmdHelp{Frame1, "cmdHelp"};
-    ui::TextBox txtMedDescription{Frame1, "txtMedDescription"};
-    ui::CommandButton cmdUpdateMedicare{Frame1, "cmdUpdateMedicare"};
-    ui::Frame fraTrans{fraMember, "fraTrans"};
-    ui::ControlArray<ui::OptionButton> optOptions{fraTrans, "optOptions", 3};
-    ui::Label lblEmplrNumber{fraEmployer, "lblEmplrNumber"};
-    ui::TextBox txtEmplrNumber{fraEmployer, "txtEmplrNumber"};
-    ui::CommandButton cmdEmployerList{fraEmployer, "cmdEmployerList"};
-
-    // -- Page 1 "&2. Diagnosis": admission diagnosis, the diagnosis grid, RVS and illness code.
-    ui::Frame fraAdmDx{frmMain(1), "fraAdmDx"};
-    ui::TextBox txtAdmDx{fraAdmDx, "txtAdmDx"};
-    ui::Frame fraDx{frmMain(1), "fraDx"};
-    ui::EditGrid geDx{fraDx, "geDx"};
-    ui::Label lblRVS{frmMain(1), "lblRVS"};
-    ui::TextBox txtRVS{frmMain(1), "txtRVS"};
-    ui::Label lblIllnessCode{frmMain(1), "lblIllnessCode"};
-    ui::TextBox txtIllnessCode{frmMain(1), "txtIllnessCode"};
-    ui::CommandButton cmdICDSearch{frmMain(1), "cmdICDSearch"};
-    ui::CommandButton cmdMedDiag{frmMain(1), "cmdMedDiag"};
-
-    // -- Page 2 "&3. Charges": the charges grid and the footer remark.
-    ui::Frame fraCharges{frmMain(2), "fraCharges"};
-    ui::EditGrid geCharges{fraCharges, "geCharges"};
-    ui::ControlArray<ui::Label> lblMember = common::MemberLabels(*this, fraMember, fraEmployer, frmMain(2), false);
-    ui::TextBox txtFooter{frmMain(2), "txtFooter"};
-
-    // -- Page 3 "&4. Doctors".
-    ui::Frame fraDoctors{frmMain(3), "fraDoctors"};
-    ui::EditGrid geDoctors{fraDoctors, "geDoctors"};
+    // -- Page 3 "&4. Doctors", its buttons.
     ui::CommandButton cmdOrder{frmMain(3), "cmdOrder"};
     ui::CommandButton cmdServicesEntry{frmMain(3), "cmdServicesEntry"};
     ui::CommandButton Command1{frmMain(3), "Command1"};
@@ -114,10 +56,15 @@ public:
     ui::CommandButton cmdPrint{fraPrint, "cmdPrint"};
     ui::CommandButton Command3{fraPrint, "Command3"};
 
+    // ==== Layout, by area: common::LayEntryWindow lays the window out through them, in this order ========
+    void DesignPatientFrame();
+    void DesignMemberPage();
+    void DesignDiagnosisPage();
+    void DesignDoctorsPage();
+    void DesignButtonBar();
+
     // ==== Public interface ===============================================================================
-    // The claim's admission number: the shared CurrentIDNum, which the property sets and reads.
-    std::string IdNum() const;
-    void IdNum(const std::string& value);
+    // IdNum, the claim's admission number: the shared CurrentIDNum (common::SharedAdmissionNumber).
     // Option groups as the claim's codes: GetSex, GetRelationship, GetCondition, GetCase, GetPTB,
     // GetRelString, GetCaseString of common::ClaimCodes.
 
@@ -171,6 +118,8 @@ public:
     void cmdCancel_Click();
 
     // ==== Grids ==========================================================================================
+    void InitDiagnosisGrid();
+    void InitChargesGrid();
     void DoctorsGrid_Init();
     void LoadSavedDoctors();
     void PlaceRecordedDoctors(bool outPatient);
@@ -203,19 +152,11 @@ private:
     void Form_KeyDown(int& KeyCode, int Shift) override;
 
     void DesignLayout();
-    void DesignPatientFrame();
-    void DesignMemberPage();
-    void DesignDiagnosisPage();
-    void DesignChargesPage();
-    void DesignDoctorsPage();
-    void DesignButtonBar();
     void WireHandlers();
     void WireGrids();
     void WireCommands();
 
     void OpenClaim();
-    void InitDiagnosisGrid();
-    void InitChargesGrid();
     void PreparePickers(bool outPatient);
     void WriteColumns(bool print);
 

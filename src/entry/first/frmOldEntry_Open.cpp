@@ -21,28 +21,14 @@
 
 namespace entry {
 
-// ---- IdNum ---------------------------------------------------------------------------------------------
-
-// No storage of its own: the shared current admission number.
-std::string frmOldEntry::IdNum() const {
-    return app::Shared().CurrentIDNum;
-}
-void frmOldEntry::IdNum(const std::string& value) {
-    app::Shared().CurrentIDNum = value;
-}
-
 // ---- Opening -------------------------------------------------------------------------------------------
 
 void frmOldEntry::Form_Load() {
     // A step that fails closes the window (told) rather than leave half a claim to be saved.
-    common::OpenOrClose(*this, isSaved, [this] {
-        common::FlagUp opening(opening_);
-        OpenClaim();
-    });
+    common::OpenOrClose(*this, isSaved, opening_, [this] { OpenClaim(); });
 }
 
 void frmOldEntry::OpenClaim() {
-    auto& s = app::Shared();
     const std::string id = IdNum();
 
     // 1.-4. The claim-form work tables, for the clerk who encoded the claim; placement.
@@ -62,46 +48,21 @@ void frmOldEntry::OpenClaim() {
     dischargeByDefault_ = false;
     footerFailure_.clear();
     lblStatus.Caption("");
-    // 6.-8. The grids.
-    InitDiagnosisGrid();
-    InitChargesGrid();
-    DoctorsGrid_Init();
-    // 9. Member types; selecting the first captions the member number.
-    cmbType.Clear();
-    if (s.MedicareTypeList) {
-        const suite::MemberTypeList& types = s.MedicareTypeList->MemberTypes();
-        for (int k = 1; k <= types.Count(); ++k)
-            cmbType.AddItem(types.Item(k).TypeName);
-        if (types.Count() > 0) {
-            cmbType.Text(types.Item(1).TypeName);
-            cmbType.ListIndex(0);
-        }
-    }
+    // 6.-10. The grids, the member types (selecting the first captions the member number; so does an empty
+    // list) and the medical-records diagnoses.
+    common::SetUpGridsAndLists(*this, id);
     cmbType_Click();
-    // 10. Medical-records diagnoses.
-    cmdMedDiag.Enabled(GetDiagnosis(id));
     // 11.-12. The claim, and its charges' patient claims and totals.
     LoadInfo(id);
     geCharges_AfterEdit();
-    // 13. The stored filed mark, shown without writing it back.
-    chkFiled.Value(common::IsClaimFiled(id) ? ui::vbChecked : ui::vbUnchecked);
-    // 14.-15. Footer remark, admitting member type.
-    txtFooter.Text(GetFooterRemarks(id));
-    LoadAdmMedicareType();
+    // 13.-15. The stored filed mark (shown without writing it back), footer remark, admitting member type.
+    common::ShowFiledFooterAndAdmittingType(*this, id);
     // 16. The first page.
     stMed.Tab(0);
     common::ShowCurrentPage(*this);
-    // 17. Cash medicines.
-    if (!s.isAllowCashMeds) {
-        chkCashMeds.Visible(false);
-        optPTBNo.Top(370);
-        optPTBYes.Top(370);
-    }
-    // 18. The transmittal category.
-    if (app::profile::RecordsTransmittalCategory()) {
-        Medic_GetTransmittalCategory(rt::Trim(id), rt::Trim(cmbType.Text()));
-        fraTrans.Visible(true);
-    }
+    // 17.-18. Cash medicines, the transmittal category.
+    common::HideCashMedsUnlessAllowed(*this);
+    common::ShowTransmittalCategory(*this);
 }
 
 int frmOldEntry::LoadPatientDays(const std::string& idNum) {

@@ -64,25 +64,16 @@ void frmOldEntry::WriteClaim(bool print) {
 
 // The columns the claim object does not carry, and the print's clerk.
 void frmOldEntry::WriteColumns(bool print) {
-    app::SharedState& s = app::Shared();
-    db::Connection& c = app::Connection();
-    const std::string where = " where IDNum = " + db::Quote(IdNum());
     if (print) app::ClaimObject().RecordClaimUser(IdNum(), app::EmployeeCode());
-    if (!print && app::profile::TracksQualityObjective())
-        c.Execute("Medicare..sp_Medic_UpdateQualityObjective " + db::Quote(IdNum()) + "," +
-                  db::Quote(app::GetUserName(app::EmployeeCode())) + ", '3', " +
-                  db::Quote(rt::Trim(txtMemNumber.Text())) + "," + db::Quote(app::EmployeeCode()));
-    if (s.isAllowCashMeds)
-        c.Execute(std::string("Update Medicare..tbMedPatient set isCashMeds = ") +
-                  (chkCashMeds.Value() == ui::vbChecked ? "1" : "0") + where);
-    c.Execute("Update Medicare..tbMedPatient set IllnessCode = " + db::Quote(rt::Trim(txtIllnessCode.Text())) +
-              ", RVS = " + db::Quote(rt::Trim(txtRVS.Text())) + where);
+    if (!print) common::WriteQualityObjective(*this);
+    common::WriteCashMeds(*this);
+    common::WriteIllnessCodeAndRVS(*this);
     // The category chosen before a print is the claim's as much as one chosen before a save.
-    if (app::profile::RecordsTransmittalCategory()) UpdateTransmittalCategory(IdNum());
+    common::WriteTransmittalCategory(*this);
     // "Already Filed" clicked before the claim had a row: written now that the claim object made it.
     if (filedClicked_)
-        c.Execute("Medicare..Medic_UpdatePatientFiledStatus " + db::Quote(IdNum()) + ", " +
-                  (chkFiled.Value() == ui::vbChecked ? "1" : "0"));
+        app::Connection().Execute("Medicare..Medic_UpdatePatientFiledStatus " + db::Quote(IdNum()) + ", " +
+                                  (chkFiled.Value() == ui::vbChecked ? "1" : "0"));
 }
 
 // ---- Footer remark and the statement of accounts ------------------------------------------------------------

@@ -8,7 +8,12 @@ namespace entry {
 
 using namespace common;
 
-frmEntry::frmEntry() : ui::Form("frmEntry"), EntryPatientFrame(static_cast<ui::Form&>(*this)) {
+frmEntry::frmEntry()
+    : ui::Form("frmEntry"), PatientFrameControls(FormOf(*this)), EntryRefileMark(FormOf(*this)),
+      FourPages(FormOf(*this)), MemberControls(*this, frmMain(0)), EntryTrackingNumber(fraMember),
+      MemberTypeAndEmployerControls(fraMember, fraEmployer), EntryPayFrames(*this, stMed),
+      DiagnosisFrames(frmMain(1)), EntryCodesFrame(*this, frmMain(1)), DiagnosisCodeControls(frmMain(1), Frame2(1)),
+      ChargesAndDoctorsGrids(*this, frmMain(2), frmMain(3), fraMember, fraEmployer) {
     DesignLayout();
     WireHandlers();
     // The doctors page, the charges page with the package box, the print panel and the on-line check.
@@ -18,60 +23,20 @@ frmEntry::frmEntry() : ui::Form("frmEntry"), EntryPatientFrame(static_cast<ui::F
     WireOnline();
 }
 
+// The window, its patient frame (numbers, names and member type; address, age, admission and discharge;
+// the option groups, confinement days and the filed mark) and its tab control, then each area's own
+// layout (common::LayEntryWindow calls them in order).
 void frmEntry::DesignLayout() {
-    Caption("Medicare Data Entry");
-    Width(17600);
-    Height(10900);
-    KeyPreview(true);
-
-    DesignPatientFrame();
-    stMed.Move(60, 3120, 17400, 6600);
-    for (int i = 0; i < 4; ++i) {
-        frmMain(i).BorderStyle(0);
-        frmMain(i).Caption("");
-        frmMain(i).Move(0, 0, 17300, 6180);
-    }
-    DesignMemberPage();
-    DesignDiagnosisPage();
-    DesignChargesPage();
-    DesignDoctorsPage();
-    DesignButtonBar();
-    DesignHiddenControls();
+    LayEntryWindow(*this, {17600, 10900, 17400,
+                           {120, 2960, {120, 1250, 1380, 2400}, {3960, 1250, 5240, 4400},
+                            {3960, 1400, 5380, 1550, 7000, 1400, 8420, 1220},
+                            {9800, 2500, 12400, 2500, 15000, 1250, 1100, 1300, 1450, 1000, 600, 560, 1180, 1120},
+                            "Conf.", {15060, 1000, 0, 0, 1, 1800}},
+                           3120, 6600, 6180, 14000});
 }
 
 void frmEntry::DesignPatientFrame() {
-    fraPatInfo.Caption("&Patient Information");
-    fraPatInfo.Move(60, 120, 17400, 2960);
-
-    // First column: numbers, names, member type.
-    LayFields({120, 1250, 1380, 2400}, 260,
-              {{lblPatInfo(0), "&Admission No.", txtPatInfo(0)},
-               {lblPatInfo(1), "&Hospital No.", txtPatInfo(1)},
-               {lblPatInfo(2), "&Last Name", txtPatInfo(2)},
-               {lblPatInfo(10), "&First Name", txtPatInfo(8)},
-               {lblPatInfo(11), "&Middle Name", txtPatInfo(9)},
-               {lblPatInfo(9), "T&ype", cmbType}});
-    cmbType.Style(ui::vbComboDropdownList);
-    for (int i : {0, 1}) {
-        txtPatInfo(i).Locked(true);
-        txtPatInfo(i).MaxLength(10);
-    }
-
-    // Second column: address, age, admission and discharge.
-    const int age = LayPatientAddress(*this, {3960, 1250, 5240, 4400}, 260, 800, {3, 4, 5, 8});
-    LayDateTimeLines({3960, 1400, 5380, 1550, 7000, 1400, 8420, 1220}, age + kRow,
-                     {{lblDateAdmitted, "Date Admi&tted", dtpAdm, lblTimeAdmitted, "T&ime Admitted", dpAdmTime},
-                      {lblDateDischarged, "Date &Discharged", dtpDcr, lblTimeDischarged, "Tim&e Discharged",
-                       dpDcrTime}});
-
-    // Third column: the option groups, confinement days and the filed mark.
-    LayPatientOptions(*this, {9800, 2500, 12400, 2500, 15000, 1250, 1100, 1300, 1450, 1000, 600, 560, 1180, 1120});
-    Frame3.Caption("Conf.");
-    txtDays.Alignment(ui::vbCenter);
-    txtDays.MaxLength(20);
-    for (ui::CheckBox* mark : {&chkFiled, &chkrefile})
-        mark->ForeColor(ui::vbRed);
-    LayChoices({&chkFiled}, {"Already Filed"}, {15060, 1000, 0, 0, 1, 1800});
+    chkrefile.ForeColor(ui::vbRed);
     LayChoices({&chkrefile}, {"Tag Refiled"}, {2600, 60, 0, 0, 1, 1500});
 }
 
@@ -106,12 +71,6 @@ void frmEntry::DesignDiagnosisPage() {
     txtRVS.MaxLength(5000);
     txtIllnessCode.MaxLength(5000);
     LayDiagnosisLookUps(*this, 13600, 3500);
-}
-
-void frmEntry::DesignChargesPage() {
-    LayFramed(fraCharges, "&Actual Charges and Medicare Claim Entry", 60, 0, 14000, 3000, geCharges);
-    LayFooter(*this, 3100, 14000);
-    txtFooter.BackColor(ui::vbInfoBackground);
 }
 
 void frmEntry::DesignDoctorsPage() {

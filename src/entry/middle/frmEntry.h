@@ -22,84 +22,51 @@ class ClaimMember;
 
 namespace entry {
 
-// The patient-information frame as far as the groups it shares reach: its head, the member type, the sex,
-// relationship, condition, case and PTB frames.
-struct EntryPatientFrame : common::PatientHeadControls, common::MemberTypeBox, common::PatientStatusControls {
-    explicit EntryPatientFrame(ui::Form& form)
-        : common::PatientHeadControls(form, false), common::MemberTypeBox(fraPatInfo),
-          common::PatientStatusControls(fraPatInfo) {}
+// The few controls only this window has between the groups it shares with the first-period window, each
+// where its creation (and Tab) order puts it.
+struct EntryRefileMark { // on the patient frame's top edge
+    explicit EntryRefileMark(ui::Form& form) : chkrefile{form, "chkrefile"} {}
+    ui::CheckBox chkrefile;
+};
+struct EntryTrackingNumber { // in the member frame
+    explicit EntryTrackingNumber(ui::Container& member) : lblTrackingNumber{member, "lblTrackingNumber"} {}
+    ui::Label lblTrackingNumber;
+};
+struct EntryPayFrames { // GEBA(0) on the window, GEBA(1) with the pay-to options on the member page
+    EntryPayFrames(ui::Form& form, ui::TabControl& tabs)
+        : GEBA{form, "GEBA", {{&form, 0}, {&tabs.Pages(0), 1}}}, optDC{GEBA(1), "optDC", 2} {}
+    ui::ControlArray<ui::Frame> GEBA;
+    ui::ControlArray<ui::OptionButton> optDC;
+};
+struct EntryCodesFrame { // the frame of the RVS and illness-code boxes on the diagnosis page
+    EntryCodesFrame(ui::Form& form, ui::Container& page) : Frame2{form, "Frame2", {{&page, 1}}} {}
+    ui::ControlArray<ui::Frame> Frame2;
 };
 
-class frmEntry : public ui::Form, public common::ClaimCodes<frmEntry>, public EntryPatientFrame {
+class frmEntry : public ui::Form,
+                 public common::SharedAdmissionNumber,
+                 public common::ClaimCodes<frmEntry>,
+                 public common::PatientFrameControls,
+                 public EntryRefileMark,
+                 public common::FourPages,
+                 public common::MemberControls,
+                 public EntryTrackingNumber,
+                 public common::MemberTypeAndEmployerControls,
+                 public EntryPayFrames,
+                 public common::DiagnosisFrames,
+                 public EntryCodesFrame,
+                 public common::DiagnosisCodeControls,
+                 public common::ChargesAndDoctorsGrids {
 public:
     frmEntry();
 
     // ==== Controls =======================================================================================
-    // Patient-information frame, across the top. The text boxes are created in the order the clerk fills
-    // them (the Tab order): admission and hospital numbers, names, address, zip, province, age.
-    // fraPatInfo, txtPatInfo, cmdFindZip, UpDownAge, the date and time lines, cmbType, the sex,
-    // relationship, condition, case and PTB frames: EntryPatientFrame.
-    ui::CheckBox chkCashMeds{fraPTB, "chkCashMeds"};
-    ui::Frame Frame3{fraPatInfo, "Frame3"};
-    ui::TextBox txtDays{Frame3, "txtDays"};
-    ui::CheckBox chkFiled{fraPatInfo, "chkFiled"};
-    ui::ControlArray<ui::Label> lblPatInfo = common::PatientLabels(*this, fraPatInfo, Frame3, false);
-    // On the patient frame's top edge.
-    ui::CheckBox chkrefile{*this, "chkrefile"};
+    // Shared groups and the few of this window between them, in creation and Tab order: the patient frame
+    // with chkrefile on its top edge, the tab control and its page frames, the member page (with
+    // lblTrackingNumber and the pay frames GEBA), the diagnosis page (its code boxes in Frame2(1)), the
+    // charges page and the doctors grid.
 
-    // The tab control with its four pages; frmMain(0) to frmMain(3) are the borderless containers.
-    ui::TabControl stMed{*this, "stMed", {"&1. Member", "&2. Diagnosis", "&3. Charges", "&4. Doctors"}};
-    ui::ControlArray<ui::Frame> frmMain = common::PageFrames(*this, stMed);
-
-    // -- Page 0 "&1. Member": member and employer, the admitting member type, the transmittal category.
-    ui::Frame fraMember{frmMain(0), "fraMember"};
-    ui::Frame fraEmployer{frmMain(0), "fraEmployer"};
-    ui::Label lblMemNum{fraMember, "lblMemNum"};
-    ui::TextBox txtMemNumber{fraMember, "txtMemNumber"};
-    ui::CommandButton cmdMemberList{fraMember, "cmdMemberList"};
-    // Member boxes 0..4, 7, 8 in the member frame; 5, 6 in the employer frame.
-    ui::ControlArray<ui::TextBox> txtMember = common::MemberBoxes(*this, fraMember, fraEmployer);
-    ui::CommandButton cmdMemFindZip{fraMember, "cmdMemFindZip"};
-    ui::Label lblBday{fraMember, "lblBday"};
-    ui::DatePicker dtpBday{fraMember, "dtpBday"};
-    ui::TextBox txtBday{fraMember, "txtBday"};
-    ui::Label lblTrackingNumber{fraMember, "lblTrackingNumber"};
-    ui::Frame Frame1{fraMember, "Frame1"};
-    ui::TextBox txtMedCode{Frame1, "txtMedCode"};
-    ui::CommandButton cmdHelp{Frame1, "cmdHelp"};
-    ui::TextBox txtMedDescription{Frame1, "txtMedDescription"};
-    ui::CommandButton cmdUpdateMedicare{Frame1, "cmdUpdateMedicare"};
-    ui::Frame fraTrans{fraMember, "fraTrans"};
-    ui::ControlArray<ui::OptionButton> optOptions{fraTrans, "optOptions", 3};
-    ui::Label lblEmplrNumber{fraEmployer, "lblEmplrNumber"};
-    ui::TextBox txtEmplrNumber{fraEmployer, "txtEmplrNumber"};
-    ui::CommandButton cmdEmployerList{fraEmployer, "cmdEmployerList"};
-    ui::ControlArray<ui::Frame> GEBA{*this, "GEBA", {{this, 0}, {&stMed.Pages(0), 1}}};
-    ui::ControlArray<ui::OptionButton> optDC{GEBA(1), "optDC", 2};
-
-    // -- Page 1 "&2. Diagnosis": admission diagnosis, the diagnosis grid, RVS and illness code.
-    ui::Frame fraAdmDx{frmMain(1), "fraAdmDx"};
-    ui::TextBox txtAdmDx{fraAdmDx, "txtAdmDx"};
-    ui::Frame fraDx{frmMain(1), "fraDx"};
-    ui::EditGrid geDx{fraDx, "geDx"};
-    ui::ControlArray<ui::Frame> Frame2{*this, "Frame2", {{&frmMain(1), 1}}};
-    ui::Label lblRVS{Frame2(1), "lblRVS"};
-    ui::TextBox txtRVS{Frame2(1), "txtRVS"};
-    ui::Label lblIllnessCode{Frame2(1), "lblIllnessCode"};
-    ui::TextBox txtIllnessCode{Frame2(1), "txtIllnessCode"};
-    ui::CommandButton cmdICDSearch{frmMain(1), "cmdICDSearch"};
-    ui::CommandButton cmdMedDiag{frmMain(1), "cmdMedDiag"};
-
-    // -- Page 2 "&3. Charges": the charges grid and the footer remark.
-    ui::Frame fraCharges{frmMain(2), "fraCharges"};
-    ui::EditGrid geCharges{fraCharges, "geCharges"};
-    ui::ControlArray<ui::Label> lblMember =
-        common::MemberLabels(*this, fraMember, fraEmployer, frmMain(2), false);
-    ui::TextBox txtFooter{frmMain(2), "txtFooter"};
-
-    // -- Page 3 "&4. Doctors".
-    ui::Frame fraDoctors{frmMain(3), "fraDoctors"};
-    ui::EditGrid geDoctors{fraDoctors, "geDoctors"};
+    // -- Page 3 "&4. Doctors", its buttons.
     ui::CommandButton Command1{frmMain(3), "Command1"};
     ui::CommandButton cmdServicesEntry{frmMain(3), "cmdServicesEntry"};
     ui::CommandButton cmdOrder{frmMain(3), "cmdOrder"};
@@ -129,10 +96,16 @@ public:
     ui::CommandButton cmdPrint{fraPrint, "cmdPrint"};
     ui::CommandButton Command3{fraPrint, "Command3"};
 
+    // ==== Layout, by area: common::LayEntryWindow lays the window out through them, in this order ========
+    void DesignPatientFrame();
+    void DesignMemberPage();
+    void DesignDiagnosisPage();
+    void DesignDoctorsPage();
+    void DesignButtonBar();
+    void DesignHiddenControls();
+
     // ==== Public interface: IdNum, option groups, closing ================================================
-    // The claim's admission number: the shared CurrentIDNum, which the property sets and reads.
-    std::string IdNum() const;
-    void IdNum(const std::string& value);
+    // IdNum, the claim's admission number: the shared CurrentIDNum (common::SharedAdmissionNumber).
 
     // Option groups as the claim's codes: GetSex, GetCase, ... of common::ClaimCodes.
 
@@ -205,6 +178,7 @@ public:
     void MemberLoaded(const std::string& number); // the member boxes as a look-up of `number` left them
 
     // ==== Diagnoses ======================================================================================
+    void InitDiagnosisGrid();
     void geDx_KeyPress(int& KeyAscii);
     void geDx_ValidateCell(int& unused);
     void cmdICDSearch_Click();
@@ -312,14 +286,6 @@ private:
 
     // Layout, by area.
     void DesignLayout();
-    void DesignPatientFrame();
-    void DesignMemberPage();
-    void DesignDiagnosisPage();
-    void DesignChargesPage();
-    void DesignDoctorsPage();
-    void DesignButtonBar();
-    void DesignHiddenControls();
-    void InitDiagnosisGrid();
     void WireHandlers(); // the handlers of this window's own regions
     void WireMemberPanel();
     void WireDiagnosis();

@@ -23,23 +23,10 @@
 
 namespace entry {
 
-// ---- IdNum ---------------------------------------------------------------------------------------------
-
-// The property has no storage of its own: it is the shared current admission number.
-std::string frmEntry::IdNum() const {
-    return app::Shared().CurrentIDNum;
-}
-void frmEntry::IdNum(const std::string& value) {
-    app::Shared().CurrentIDNum = value;
-}
-
 // ---- Opening -------------------------------------------------------------------------------------------
 
 void frmEntry::Form_Load() {
-    common::OpenOrClose(*this, CloseWithoutPrompt, [this] {
-        common::FlagUp opening(opening_);
-        OpenClaim();
-    });
+    common::OpenOrClose(*this, CloseWithoutPrompt, opening_, [this] { OpenClaim(); });
 }
 
 void frmEntry::OpenClaim() {
@@ -66,15 +53,9 @@ void frmEntry::OpenClaim() {
     dischargeConfirmed_ = false;
     dischargeByDefault_ = false;
     footerFailure_.clear();
-    // 7.-9. The grids.
-    InitDiagnosisGrid();
-    InitChargesGrid();
-    DoctorsGrid_Init();
-    // 10. Member types; selecting the first runs the member-type handler.
-    cmbType.Clear();
-    common::FillMemberTypes(*this);
-    // 11. Medical-records diagnoses.
-    cmdMedDiag.Enabled(GetDiagnosis(id));
+    // 7.-11. The grids, the member types (selecting the first runs the member-type handler), the
+    // medical-records diagnoses.
+    common::SetUpGridsAndLists(*this, id);
     // 12.-13. The package lists, and the package stored with the claim.
     packageId_ = GetClaimPackageID(id);
     LoadBenefitPackages();
@@ -83,19 +64,13 @@ void frmEntry::OpenClaim() {
     LoadInfo(id);
     // 15. The package's rule once.
     cmbPackage_Click();
-    // 16. Filed status: the stored filed mark, shown without writing it back.
-    chkFiled.Value(common::IsClaimFiled(id) ? ui::vbChecked : ui::vbUnchecked);
-    // 17.-18. Footer remark, admitting member type.
-    txtFooter.Text(GetFooterRemarks(id));
-    LoadAdmMedicareType();
+    // 16.-18. Filed status: the stored filed mark, shown without writing it back; footer remark, admitting
+    // member type.
+    common::ShowFiledFooterAndAdmittingType(*this, id);
     // 19. The first page.
     stMed.Tab(0);
     // 20. Cash medicines.
-    if (!s.isAllowCashMeds) {
-        chkCashMeds.Visible(false);
-        optPTBNo.Top(370);
-        optPTBYes.Top(370);
-    }
+    common::HideCashMedsUnlessAllowed(*this);
     // 21. The refile tag. The transmittal tag is another matter than the filed mark: "Already Filed" keeps
     // what step 16 showed.
     {
@@ -107,10 +82,7 @@ void frmEntry::OpenClaim() {
         }
     }
     // 22.-23. Hospital branches.
-    if (app::profile::RecordsTransmittalCategory()) {
-        Medic_GetTransmittalCategory(rt::Trim(id), rt::Trim(cmbType.Text()));
-        fraTrans.Visible(true);
-    }
+    common::ShowTransmittalCategory(*this);
     if (app::profile::AsksPayOptions()) {
         GEBA(0).Visible(true);
         GEBA(1).Visible(true);

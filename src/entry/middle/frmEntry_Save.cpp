@@ -106,15 +106,9 @@ void frmEntry::WriteSingleColumns() {
     const std::string id = db::Quote(IdNum());
     const std::string where = " where IDNum = " + id;
 
-    if (app::profile::TracksQualityObjective())
-        c.Execute("Medicare..sp_Medic_UpdateQualityObjective " + id + "," +
-                  db::Quote(app::GetUserName(app::EmployeeCode())) + ", '3', " +
-                  db::Quote(rt::Trim(txtMemNumber.Text())) + "," + db::Quote(app::EmployeeCode()));
-    if (s.isAllowCashMeds)
-        c.Execute(std::string("Update Medicare..tbMedPatient set isCashMeds = ") +
-                  (chkCashMeds.Value() == ui::vbChecked ? "1" : "0") + where);
-    c.Execute("Update Medicare..tbMedPatient set IllnessCode = " + db::Quote(rt::Trim(txtIllnessCode.Text())) +
-              ", RVS = " + db::Quote(rt::Trim(txtRVS.Text())) + where);
+    common::WriteQualityObjective(*this);
+    common::WriteCashMeds(*this);
+    common::WriteIllnessCodeAndRVS(*this);
     // Never an empty package: the list's choice, else the package the claim already had (one the lists no
     // longer offer), else "1", no package.
     std::string package = rt::Trim(cmbPackageID.Text());
@@ -126,7 +120,7 @@ void frmEntry::WriteSingleColumns() {
     if (s.IsAllowEditPatientDays)
         c.Execute("Update Medicare..tbMedPatient set PatientDays = " + db::Quote(rt::Trim(txtDays.Text())) +
                   where);
-    if (app::profile::RecordsTransmittalCategory()) UpdateTransmittalCategory(IdNum());
+    common::WriteTransmittalCategory(*this);
 }
 
 } // namespace entry
