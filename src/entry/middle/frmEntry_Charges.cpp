@@ -68,6 +68,8 @@ bool frmEntry::ChargesAreValid() {
                                   common::kPatientCol))
         return false;
     if (!app::GridAmountsAreValid(geDoctors, 1, geDoctors.Rows() - 1, 3, 5)) return false;
+    // A charge or fee below zero, or a fee on a row without its doctor, would be stored (or dropped) as is.
+    if (!common::TypedAmountsNotNegative(*this) || !common::FeesHaveTheirDoctors(*this)) return false;
     return common::HospitalClaimsWithinCharges(*this);
 }
 

@@ -27,7 +27,7 @@
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 #include "support/ComputedList.h"
-#include "support/WindowFixture.h"
+#include "support/EntryWindowFixture.h"
 
 namespace oldentrytest {
 
@@ -38,26 +38,14 @@ inline constexpr const char* kNewIn = "11000363";
 inline constexpr const char* kSavedOut = "11000365B";
 inline constexpr const char* kNewOut = "11000367B";
 
-class OldEntryFixture : public testsupport::WindowFixture<frmOldEntry> {
+class OldEntryFixture : public testsupport::EntryWindowFixture<frmOldEntry> {
 protected:
-    void SetUp() override {
-        WindowFixture::SetUp();
-        print::frmView::SetProgramFolder(
-            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().string());
-    }
-    void TearDown() override {
-        print::frmView::SetProgramFolder("");
-        WindowFixture::TearDown();
-    }
+    static constexpr const char* kWindowName = "frmOldEntry";
 
     void CloseQuietly(frmOldEntry& w) {
         if (!w.IsLoaded()) return;
         w.isSaved = true;
         w.Unload();
-    }
-
-    std::string Column(const std::string& table, const std::string& column, const std::string& idNum) {
-        return Scalar("select " + column + " from " + table + " where IDNum = '" + idNum + "'");
     }
 
     // The charges grid's money rules: hospital + patient claim = actual charge in every category row, and
@@ -79,22 +67,6 @@ protected:
     }
 };
 
-class OldEntryFromMain : public OldEntryFixture {
-protected:
-    void SetUp() override {
-        OldEntryFixture::SetUp();
-        shell::RegisterWindows();
-        shell::UserSettings().Load_UserSetting();
-        Main().Load();
-    }
-    shell::frmMedicare& Main() { return ui::Forms::Get<shell::frmMedicare>(); }
-
-    // The clerk finds the admission on the Computed list, selects its row and gives "Medicare Data Entry";
-    // `onEntry` runs in the modal entry window. False when the admission is not listed or the command
-    // opened no first-period entry window.
-    bool OpenFromComputedList(const std::string& idNum, const std::function<void(frmOldEntry&)>& onEntry) {
-        return testsupport::OpenFromComputedList<frmOldEntry>(Main(), desk, "frmOldEntry", idNum, onEntry);
-    }
-};
+using OldEntryFromMain = testsupport::EntryFromMain<OldEntryFixture, frmOldEntry>;
 
 } // namespace oldentrytest

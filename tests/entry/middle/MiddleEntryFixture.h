@@ -28,7 +28,7 @@
 #include "shell/frmMedicare.h"
 #include "support/ProcSpy.h"
 #include "support/ComputedList.h"
-#include "support/WindowFixture.h"
+#include "support/EntryWindowFixture.h"
 
 namespace middletest {
 
@@ -40,17 +40,9 @@ inline constexpr const char* kNewIn = "13000612";
 inline constexpr const char* kSavedOut = "13000615B";
 inline constexpr const char* kNewOut = "13000617B";
 
-class MiddleEntryFixture : public testsupport::WindowFixture<frmEntry> {
+class MiddleEntryFixture : public testsupport::EntryWindowFixture<frmEntry> {
 protected:
-    void SetUp() override {
-        WindowFixture::SetUp();
-        print::frmView::SetProgramFolder(
-            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().string());
-    }
-    void TearDown() override {
-        print::frmView::SetProgramFolder("");
-        WindowFixture::TearDown();
-    }
+    static constexpr const char* kWindowName = "frmEntry";
 
     // Closes the window without the closing question (a case that checks the question asks it itself).
     void CloseQuietly(frmEntry& w) {
@@ -59,10 +51,6 @@ protected:
         w.Unload();
     }
 
-    // One stored column of the claim's row in a table of the Medicare database.
-    std::string Column(const std::string& table, const std::string& column, const std::string& idNum) {
-        return Scalar("select " + column + " from " + table + " where IDNum = '" + idNum + "'");
-    }
     // A stored flag as "1" or "0".
     std::string FlagColumn(const std::string& table, const std::string& column, const std::string& idNum) {
         return Scalar("select case when isnull(" + column + ", 0) = 1 then '1' else '0' end from " + table +
@@ -70,22 +58,6 @@ protected:
     }
 };
 
-class MiddleEntryFromMain : public MiddleEntryFixture {
-protected:
-    void SetUp() override {
-        MiddleEntryFixture::SetUp();
-        shell::RegisterWindows();
-        shell::UserSettings().Load_UserSetting();
-        Main().Load();
-    }
-    shell::frmMedicare& Main() { return ui::Forms::Get<shell::frmMedicare>(); }
-
-    // The clerk finds the admission on the Computed list (every computation, not only today's), selects
-    // its row and gives "Medicare Data Entry"; `onEntry` runs in the modal entry window. False when the
-    // admission is not listed or the command opened no entry window.
-    bool OpenFromComputedList(const std::string& idNum, const std::function<void(frmEntry&)>& onEntry) {
-        return testsupport::OpenFromComputedList<frmEntry>(Main(), desk, "frmEntry", idNum, onEntry);
-    }
-};
+using MiddleEntryFromMain = testsupport::EntryFromMain<MiddleEntryFixture, frmEntry>;
 
 } // namespace middletest

@@ -1,0 +1,59 @@
+#pragma once
+// An entry window over the demo hospital with the report folder the viewers print from, and the same
+// window reached as the clerk reaches it: from the main window's Computed list and "Medicare Data Entry".
+//
+//   class OldEntryFixture : public testsupport::EntryWindowFixture<entry::frmOldEntry> {
+//       static constexpr const char* kWindowName = "frmOldEntry";   // as the window catalogue names it
+//   };
+//   using OldEntryFromMain = testsupport::EntryFromMain<OldEntryFixture, entry::frmOldEntry>;
+#include <filesystem>
+#include <functional>
+#include <string>
+#include "print/frmView.h"
+#include "shell/UserSetting.h"
+#include "shell/WindowCatalogue.h"
+#include "shell/frmMedicare.h"
+#include "support/ComputedList.h"
+#include "support/WindowFixture.h"
+
+namespace testsupport {
+
+template <class W> class EntryWindowFixture : public WindowFixture<W> {
+protected:
+    void SetUp() override {
+        WindowFixture<W>::SetUp();
+        // tests/support/ -> the project's folder, where Reports/ is.
+        print::frmView::SetProgramFolder(
+            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().string());
+    }
+    void TearDown() override {
+        print::frmView::SetProgramFolder("");
+        WindowFixture<W>::TearDown();
+    }
+
+    // One stored column of the claim's row in a table of the Medicare database.
+    std::string Column(const std::string& table, const std::string& column, const std::string& idNum) {
+        return this->Scalar("select " + column + " from " + table + " where IDNum = '" + idNum + "'");
+    }
+};
+
+// `Base` is the window's fixture (an EntryWindowFixture<W>); the main window is loaded over it.
+template <class Base, class W> class EntryFromMain : public Base {
+protected:
+    void SetUp() override {
+        Base::SetUp();
+        shell::RegisterWindows();
+        shell::UserSettings().Load_UserSetting();
+        Main().Load();
+    }
+    shell::frmMedicare& Main() { return ui::Forms::Get<shell::frmMedicare>(); }
+
+    // The clerk finds the admission on the Computed list, selects its row and gives "Medicare Data Entry";
+    // `onEntry` runs in the modal entry window. False when the admission is not listed or the command
+    // opened another window than `W` (registered as `Base::kWindowName`).
+    bool OpenFromComputedList(const std::string& idNum, const std::function<void(W&)>& onEntry) {
+        return testsupport::OpenFromComputedList<W>(Main(), this->desk, Base::kWindowName, idNum, onEntry);
+    }
+};
+
+} // namespace testsupport
