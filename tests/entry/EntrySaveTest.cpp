@@ -689,7 +689,8 @@ TEST_F(EntrySave, CopiesTheWindowIntoTheClaimObject) {
     EXPECT_EQ(c.AdmissionDate, DateTime::FromParts(2024, 2, 10, 14, 15));
     EXPECT_EQ(c.DischargeDate, "2/14/2024 10:00:00 AM");
     EXPECT_EQ(c.History.AdmittingDiagnosis, "ACUTE APPENDICITIS, R/O MCBURNEY'S POINT");
-    EXPECT_EQ(c.Member.MemberType, "0");
+    // No type selected (one the list no longer holds) keeps the claim's stored type, never "0".
+    EXPECT_EQ(c.Member.MemberType, "2");
     EXPECT_EQ(c.Member.LastName, "PEÑARANDA");
     EXPECT_EQ(c.Member.BirthDate, DateTime::FromParts(1987, 5, 16));
     ASSERT_EQ(c.History.Diagnoses.Count(), w.geDx.Rows() - 1) << "every grid row, empty ones too";

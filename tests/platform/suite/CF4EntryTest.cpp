@@ -77,8 +77,14 @@ TEST_F(CF4Entry, SavesTheEntriesOfItsAdmissionAndShowsThemWhenReopened) {
     }
     ASSERT_TRUE(w.cmdSave.UserClick());
     EXPECT_FALSE(w.cmdSave.Enabled());
+    // A multi-line box holds each typed line break as CR LF, and keeps it so.
+    auto shown = [](std::string text) {
+        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+            text.replace(at, 1, "\r\n");
+        return text;
+    };
     for (const auto& e : entries)
-        EXPECT_EQ(Stored("24000123", e.column), e.text) << e.column;
+        EXPECT_EQ(Stored("24000123", e.column), shown(e.text)) << e.column;
     EXPECT_EQ(Stored("24000123", "StationID"), "PHIC");
     EXPECT_EQ(Stored("24000123", "UserID"), "CLERK");
     EXPECT_EQ(w.lblSaved.Caption().rfind("Last saved by CLERK on ", 0), 0u) << w.lblSaved.Caption();
@@ -89,7 +95,7 @@ TEST_F(CF4Entry, SavesTheEntriesOfItsAdmissionAndShowsThemWhenReopened) {
     EXPECT_EQ(&again, &w) << "the closed window is used again";
     EXPECT_EQ(again.Caption(), "CF4 Entries - 24000123");
     for (const auto& e : entries)
-        EXPECT_EQ((again.*e.box).Text(), e.text) << e.column;
+        EXPECT_EQ((again.*e.box).Text(), shown(e.text)) << e.column;
     EXPECT_FALSE(again.cmdSave.Enabled());
     EXPECT_EQ(Rows(), 1);
     EXPECT_TRUE(desk.Done()) << desk.Pending();
