@@ -243,6 +243,10 @@ TEST_F(MiddleEntryDoctors, ABlankDatePerformedIsNoDateInEveryRow) {
             frmEntry& w = OpenOn(kSavedIn);
             w.Show();
             g(w).TextMatrix(row, 1, code);
+            // A row emptied of its doctor is emptied of his fees too, as the clerk's "clear the row" does:
+            // a fee left without a doctor is refused by the save.
+            if (!*code)
+                for (int c = 3; c <= 5; ++c) g(w).TextMatrix(row, c, "");
             g(w).TextMatrix(row, 7, "   ");
             ASSERT_TRUE(w.cmdSave.UserClick());
             EXPECT_TRUE(desk.Done()) << desk.Pending();
