@@ -143,12 +143,30 @@ void frmCF4Entry::ReadAdmission() {
     txtDischarged.Text(DateText(found->DischargeDate));
 }
 
+namespace {
+const char* const kStoredRow = "Select ChiefComplaint, PresentIllness, PastHistory, SignsSymptoms, PhysicalExam, "
+                               "CourseInTheWard, UserID, DateUpdated from Patient_Data..tbPatientCF4 where IDNum = ";
+
+// The stored row as one text, to tell whether another workstation saved since it was read.
+std::string RowText(db::Recordset& rs) {
+    if (rs.IsEOF()) return std::string();
+    std::string text;
+    for (const char* column : {"ChiefComplaint", "PresentIllness", "PastHistory", "SignsSymptoms", "PhysicalExam",
+                               "CourseInTheWard", "UserID", "DateUpdated"})
+        text += rs.Fields(column).Text() + '\x1f';
+    return text;
+}
+} // namespace
+
+std::string frmCF4Entry::StoredRow() {
+    db::Recordset rs = conn_->Open(kStoredRow + db::Quote(idNum_));
+    return RowText(rs);
+}
+
 void frmCF4Entry::ReadEntries() {
     if (!conn_) throw db::Error("There is no connection to the database.", {});
-    db::Recordset rs = conn_->Open(
-        "Select ChiefComplaint, PresentIllness, PastHistory, SignsSymptoms, PhysicalExam, CourseInTheWard, "
-        "UserID, DateUpdated from Patient_Data..tbPatientCF4 where IDNum = " +
-        db::Quote(idNum_));
+    db::Recordset rs = conn_->Open(kStoredRow + db::Quote(idNum_));
+    readAs_ = RowText(rs);
     for (const EntryBox& e : kEntries)
         (this->*e.box).Text(rs.IsEOF() ? std::string() : rs.Fields(e.column).Text());
     if (rs.IsEOF())
@@ -171,15 +189,27 @@ bool frmCF4Entry::Save() {
         columns += std::string(", ") + e.column;
         values += ", " + db::Quote(rt::Trim((this->*e.box).Text()));
     }
+    bool savedElsewhere = false;
     try {
         db::Transaction save(*conn_);
-        conn_->Execute("Delete from Patient_Data..tbPatientCF4 where IDNum = " + db::Quote(idNum_));
-        conn_->Execute("Insert into Patient_Data..tbPatientCF4 (" + columns +
-                       ", StationID, UserID, DateUpdated) values (" + values + ", " + db::Quote(stationID_) + ", " +
-                       db::Quote(employeeCode_) + ", getdate())");
-        save.Commit();
+        // Another workstation's save since this window read the entries is not overwritten unseen.
+        savedElsewhere = StoredRow() != readAs_;
+        if (!savedElsewhere) {
+            conn_->Execute("Delete from Patient_Data..tbPatientCF4 where IDNum = " + db::Quote(idNum_));
+            conn_->Execute("Insert into Patient_Data..tbPatientCF4 (" + columns +
+                           ", StationID, UserID, DateUpdated) values (" + values + ", " + db::Quote(stationID_) +
+                           ", " + db::Quote(employeeCode_) + ", getdate())");
+            save.Commit();
+        }
     } catch (const std::exception& e) {
         ui::MsgBox(std::string("The Claim Form 4 entries were not saved: ") + e.what(), ui::vbCritical, Caption());
+        return false;
+    }
+    if (savedElsewhere) {
+        ui::MsgBox("The Claim Form 4 entries of " + idNum_ +
+                       " were saved on another workstation after you opened them. Yours were not saved: close "
+                       "this window without saving and open it again to see them.",
+                   ui::vbExclamation, Caption());
         return false;
     }
     dirty_ = false;

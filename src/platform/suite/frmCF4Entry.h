@@ -63,11 +63,13 @@ protected:
 private:
     void ReadAdmission();
     void ReadEntries();
+    std::string StoredRow();
     void Edited();
     std::shared_ptr<db::Connection> conn_;
     std::string idNum_, stationID_, employeeCode_, title_;
     bool filling_ = false;
     bool dirty_ = false;
+    std::string readAs_; // the stored row as this window last read it ("" when none was stored)
 };
 
 } // namespace suite

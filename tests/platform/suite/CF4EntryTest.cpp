@@ -182,6 +182,30 @@ TEST_F(CF4Entry, AFailedSaveKeepsWhatWasTyped) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// Two workstations on one admission: the second save of entries read before the first was stored does not
+// overwrite the first unseen; the window keeps what its clerk typed and says why.
+TEST_F(CF4Entry, ASaveFromAnotherWorkstationIsNotOverwrittenUnseen) {
+    auto& w = Open("24000123", "T");
+    w.txtChiefComplaint.Text("Headache");
+    testsupport::Seed(*conn, "INSERT INTO patient_data.tbPatientCF4 (IDNum, ChiefComplaint, StationID, UserID, "
+                             "DateUpdated) VALUES ('24000123', 'Chest pain', 'PHIC', 'SUPER', '2024-03-06 09:00:00')");
+    desk.ExpectMsgBox("The Claim Form 4 entries of 24000123 were saved on another workstation after you opened "
+                      "them. Yours were not saved: close this window without saving and open it again to see them.",
+                      ui::vbOK);
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    EXPECT_EQ(Stored("24000123", "ChiefComplaint"), "Chest pain") << "the other workstation's entries kept";
+    EXPECT_EQ(w.txtChiefComplaint.Text(), "Headache") << "what this clerk typed kept on screen";
+    EXPECT_TRUE(w.Changed());
+    desk.ExpectMsgBox("Save the Claim Form 4 entries of 24000123 before closing?", ui::vbNo);
+    w.UserClose();
+    auto& again = Open("24000123", "T");
+    EXPECT_EQ(again.txtChiefComplaint.Text(), "Chest pain");
+    again.txtChiefComplaint.Text("Chest pain, radiating");
+    ASSERT_TRUE(again.cmdSave.UserClick()) << "entries read after the other save are saved";
+    EXPECT_EQ(Stored("24000123", "ChiefComplaint"), "Chest pain, radiating");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 // No admission: no window. A number with no admission on file still opens, saying so.
 TEST_F(CF4Entry, NoAdmissionOpensNothing) {
     std::unique_ptr<suite::clsCF4> cf4 = user->ORVANEClasses().clsCF4();
