@@ -53,6 +53,10 @@ rt::Money BoxAmount(const std::string& text) {
     return rt::Money::FromDouble(rt::AmountOrZero(text));
 }
 
+rt::Money Shown(const std::string& text) {
+    return rt::Money::FromDouble(rt::AmountOrZero(rt::Trim(text)));
+}
+
 std::optional<rt::Money> ReadBoxAmount(ui::TextBox& box, const std::string& caption) {
     const auto v = rt::ReadAmount(box.Text());
     if (!v) {

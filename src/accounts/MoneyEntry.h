@@ -25,6 +25,8 @@ void AmountKey(const ui::TextBox& box, int& KeyAscii);
 
 // The box's amount: 0 for an empty box and for a text that is not an amount (running totals).
 rt::Money BoxAmount(const std::string& text);
+// What a window shows of an amount in a label, read back as it reads its own labels: 0 for an empty label.
+rt::Money Shown(const std::string& text);
 // The box's amount, or nothing after telling the clerk that the text in the box named `caption` is not an
 // amount (the focus goes to the box).
 std::optional<rt::Money> ReadBoxAmount(ui::TextBox& box, const std::string& caption);

@@ -11,7 +11,7 @@
 namespace accounts {
 
 namespace {
-constexpr int kMember = 1, kIdCol = 2, kPatient = 3, kReason = 6, kFlag = 7;
+constexpr int kMember = 1, kCancelIdCol = 2, kPatient = 3, kReason = 6, kFlag = 7;
 }
 
 frmCancellation::frmCancellation() : ui::Form("frmCancellation") {
@@ -106,7 +106,7 @@ void frmCancellation::txtSearch_Change() {
         col = kPatient;
         break;
     case 1:
-        col = kIdCol;
+        col = kCancelIdCol;
         break;
     case 2:
         col = kMember;
@@ -138,10 +138,10 @@ void frmCancellation::grdCancel_KeyPress(int& keyAscii) {
 // clerk confirms it. A row the list hides (a search can make one current) is never acted on.
 void frmCancellation::grdCancel_DblClick() {
     const int r = grdCancel.Row();
-    if (r < 1 || r >= grdCancel.Rows() || grdCancel.TextMatrix(r, kIdCol).empty()) return;
+    if (r < 1 || r >= grdCancel.Rows() || grdCancel.TextMatrix(r, kCancelIdCol).empty()) return;
     if (grdCancel.RowHeight(r) == 0) return;
     if (marked_ != 0) AbandonMark();
-    const std::string id = rt::Trim(grdCancel.TextMatrix(r, kIdCol));
+    const std::string id = rt::Trim(grdCancel.TextMatrix(r, kCancelIdCol));
     if (grdCancel.TextMatrix(r, kFlag) != "1") {
         marked_ = r;
         markedReason_ = grdCancel.TextMatrix(r, kReason);
@@ -200,7 +200,7 @@ void frmCancellation::cmdOk_Click() {
     }
     const int r = marked_;
     const std::string reason = rt::Trim(txtRemarks.Text());
-    if (!Write(rt::Trim(grdCancel.TextMatrix(r, kIdCol)), true, reason)) return;
+    if (!Write(rt::Trim(grdCancel.TextMatrix(r, kCancelIdCol)), true, reason)) return;
     marked_ = 0;
     grdCancel.TextMatrix(r, kReason, reason);
     grdCancel.RowHeight(r, 0);

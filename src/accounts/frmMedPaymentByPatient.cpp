@@ -15,7 +15,7 @@
 namespace accounts {
 
 namespace {
-constexpr int kIdCol = 1, kFlagCol = 9;
+constexpr int kPaymentIdCol = 1, kPaymentFlagCol = 9;
 }
 
 frmMedPaymentByPatient::frmMedPaymentByPatient() : ui::Form("frmMedPaymentByPatient") {
@@ -154,8 +154,8 @@ void frmMedPaymentByPatient::Grid_Init() {
     for (int c = 0; c < 10; ++c)
         grdMedPayment.ColWidth(c, widths[c]);
     for (int r = 1; r < grdMedPayment.Rows(); ++r) {
-        if (grdMedPayment.TextMatrix(r, kIdCol).empty()) continue;
-        grdMedPayment.TextMatrix(r, kFlagCol, "0");
+        if (grdMedPayment.TextMatrix(r, kPaymentIdCol).empty()) continue;
+        grdMedPayment.TextMatrix(r, kPaymentFlagCol, "0");
         grdMedPayment.Row(r);
         grdMedPayment.Col(0);
         grdMedPayment.CellPicture(imgEmpty.Picture());
@@ -165,9 +165,9 @@ void frmMedPaymentByPatient::Grid_Init() {
 
 void frmMedPaymentByPatient::grdMedPayment_Click() {
     const int r = grdMedPayment.Row();
-    if (r < 1 || r >= grdMedPayment.Rows() || grdMedPayment.TextMatrix(r, kIdCol).empty()) return;
-    const bool tick = grdMedPayment.TextMatrix(r, kFlagCol) == "0";
-    grdMedPayment.TextMatrix(r, kFlagCol, tick ? "1" : "0");
+    if (r < 1 || r >= grdMedPayment.Rows() || grdMedPayment.TextMatrix(r, kPaymentIdCol).empty()) return;
+    const bool tick = grdMedPayment.TextMatrix(r, kPaymentFlagCol) == "0";
+    grdMedPayment.TextMatrix(r, kPaymentFlagCol, tick ? "1" : "0");
     const int col = grdMedPayment.Col();
     grdMedPayment.Col(0);
     grdMedPayment.CellPicture(tick ? ImgChecked.Picture() : imgEmpty.Picture());
@@ -176,9 +176,9 @@ void frmMedPaymentByPatient::grdMedPayment_Click() {
 
 void frmMedPaymentByPatient::cmdPrint_Click() {
     for (int r = 1; r < grdMedPayment.Rows(); ++r) {
-        if (grdMedPayment.TextMatrix(r, kFlagCol) != "1") continue;
+        if (grdMedPayment.TextMatrix(r, kPaymentFlagCol) != "1") continue;
         auto& v = print::HandOver();
-        v.IdNum = rt::Trim(grdMedPayment.TextMatrix(r, kIdCol));
+        v.IdNum = rt::Trim(grdMedPayment.TextMatrix(r, kPaymentIdCol));
         v.WhatReport = 55;
         v.Show(ui::vbModal);
         ui::SetMousePointer(ui::vbDefault);

@@ -7,7 +7,7 @@
 namespace accounts {
 
 namespace {
-const int kWidths[] = {1000, 1000, 1200, 1200, 800, 0, 1500, 1500, 1500, 1500, 1500};
+const int kPatientWidths[] = {1000, 1000, 1200, 1200, 800, 0, 1500, 1500, 1500, 1500, 1500};
 const AvailmentWindow::Kind& PatientKind();
 } // namespace
 
@@ -35,7 +35,7 @@ const AvailmentWindow::Kind& PatientKind() {
         "Medicare..Medic_GetPatientAccount",
         "^Adm. No. |<Hospital No. |^Adm. Date |^Dcr. Date |^PERIOD   |>Diagnosis  |>Room and Board |>Medicine and "
         "Drugs |>Others |>OR |>Outside Med",
-        kWidths,
+        kPatientWidths,
         "Patient",
         false};
     return kind;

@@ -24,11 +24,6 @@ namespace {
 
 const char* const kShown = "#########0.00";
 
-// What the window shows of an amount, read back as it reads its own labels.
-rt::Money Shown(const std::string& text) {
-    return rt::Money::FromDouble(rt::AmountOrZero(rt::Trim(text)));
-}
-
 } // namespace
 
 frmPaymentList::frmPaymentList() : ui::Form("frmPaymentList") {

@@ -1,5 +1,6 @@
 #include "accounts/frmReason.h"
 
+#include "accounts/MoneyEntry.h"
 #include "app/AuditLog.h"
 #include "app/Components.h"
 #include "app/QueriesFollowUp.h"
@@ -19,10 +20,6 @@ namespace accounts {
 
 namespace {
 const char* kAmount = "#########0.00";
-
-rt::Money Shown(const std::string& label) {
-    return rt::Money::FromDouble(rt::AmountOrZero(rt::Trim(label)));
-}
 } // namespace
 
 frmReason::frmReason() : frmReason("frmReason") {

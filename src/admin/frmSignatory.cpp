@@ -12,7 +12,7 @@
 namespace admin {
 
 namespace {
-enum Column { ColName, ColCapacity, ColStatus, ColCode, ColTransmittal };
+enum SignatoryColumn { ColSignatoryName, ColCapacity, ColStatus, ColCode, ColTransmittal };
 }
 
 // ---- the list ----
@@ -107,7 +107,7 @@ void frmSignatory::cdmEdit_Click() {
     const int r = flexMSHList.Row();
     auto& entry = ui::Forms::Get<frmEntrySignatory>();
     entry.Mode = 2;
-    entry.SignatoryName = flexMSHList.TextMatrix(r, ColName);
+    entry.SignatoryName = flexMSHList.TextMatrix(r, ColSignatoryName);
     entry.OfficialCapacity = flexMSHList.TextMatrix(r, ColCapacity);
     entry.code = static_cast<int>(rt::Val(code));
     entry.chekStatus.Value(rt::Trim(flexMSHList.TextMatrix(r, ColStatus)) == "X" ? ui::vbChecked
@@ -134,7 +134,7 @@ void frmSignatory::ToggleStatus() {
     const std::string code = CurrentCode();
     if (code.empty()) return;
     const int r = flexMSHList.Row();
-    const std::string name = rt::Trim(flexMSHList.TextMatrix(r, ColName));
+    const std::string name = rt::Trim(flexMSHList.TextMatrix(r, ColSignatoryName));
     const std::string capacity = rt::Trim(flexMSHList.TextMatrix(r, ColCapacity));
     if (!Exists(code)) {
         ui::MsgBox("Signatory " + code + " no longer exists.", ui::vbInformation);

@@ -8,18 +8,9 @@
 #include "platform/runtime/Text.h"
 #include "platform/suite/ClaimObject.h"
 #include "platform/suite/CurrentUser.h"
+#include "print/SignedInUser.h"
 
 namespace print {
-
-namespace {
-
-suite::CurrentUser& User() {
-    auto& user = app::Shared().CurrentUser;
-    if (!user) throw std::runtime_error("No user is signed in.");
-    return *user;
-}
-
-} // namespace
 
 void FillRowParameters(frmView& v, report::Report& r, const std::vector<RowParameter>& list) {
     for (auto& p : r.ParameterFields()) {

@@ -66,4 +66,8 @@ ValueSource EmployeeCode();
 // The hospital's name as the claim object's hospital record holds it.
 ValueSource ClaimHospitalName();
 
+// The report period's two parameters, as most rows list them.
+inline const RowParameter kStartDate{"@STARTDATE", Text(&frmView::StartDate)};
+inline const RowParameter kEndDate{"@ENDDATE", Text(&frmView::EndDate)};
+
 } // namespace print

@@ -35,7 +35,7 @@ rt::DateTime AdmissionDate(const std::string& text) {
     return *d;
 }
 
-void OpenForm2(const std::string& file) {
+void OpenForm2Report(const std::string& file) {
     auto& st = Form2State();
     st.Form2Report =
         st.Form2ReportApp->OpenReport(std::filesystem::path(frmView::ProgramFolder()) / "Reports" / file);
@@ -159,9 +159,9 @@ void frmForm2::PrintCopySteps(int16_t n) {
     const bool preprinted = chkPrePrinted.Value() == ui::vbChecked;
     s.PrintPreprinted = preprinted;
     if (newerDefinition)
-        OpenForm2(preprinted ? "NewClaimForm2_Preprinted.rpt" : "NewClaimForm2.rpt");
+        OpenForm2Report(preprinted ? "NewClaimForm2_Preprinted.rpt" : "NewClaimForm2.rpt");
     else
-        OpenForm2(preprinted ? "NewClaimWithICD_PrePrinted.rpt" : "NewClaimWithICD.rpt");
+        OpenForm2Report(preprinted ? "NewClaimWithICD_PrePrinted.rpt" : "NewClaimWithICD.rpt");
 
     SetForm2PhysicianPart(n);
     SetForm2SurgeonPart(n);
@@ -268,7 +268,7 @@ void frmForm2::QtrvFollowUp(int16_t n, bool newerLayout) {
     // The diagnoses that did not fit go on a second sheet of the older layout, with the first doctors.
     if (!newerLayout && st.ClaimDiagnosisCount > s.AllowedPrintOutDiagnosis) {
         NewForm2Application();
-        OpenForm2("NewClaimWithICD.rpt");
+        OpenForm2Report("NewClaimWithICD.rpt");
         SetForm2PhysicianPart(1);
         SetForm2SurgeonPart(1);
         SetForm2AnesthesiologistPart(1);

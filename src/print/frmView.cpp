@@ -12,6 +12,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/CurrentUser.h"
+#include "print/SignedInUser.h"
 #include "print/frmViewCatalogue.h"
 
 namespace print {
@@ -57,12 +58,6 @@ constexpr AuditRow kPrintAudit[] = {
     {90, 3, "Print Claim Form 4 Course in the Ward"},
     {90, 4, "Print Claim Form 4 Drugs and Medicines"},
 };
-
-suite::CurrentUser& User() {
-    auto& user = app::Shared().CurrentUser;
-    if (!user) throw std::runtime_error("No user is signed in.");
-    return *user;
-}
 
 } // namespace
 

@@ -29,8 +29,6 @@ ValueSource PreparedBy() {
     return [](frmView& v) { return rt::Value(rt::Trim(EmployeeName()(v).Text())); };
 }
 
-const RowParameter kStart{"@STARTDATE", Text(&frmView::StartDate)};
-const RowParameter kEnd{"@ENDDATE", Text(&frmView::EndDate)};
 const RowParameter kStrStart{"@STRSTARTDATE", Text(&frmView::StartDate)};
 const RowParameter kStrEnd{"@STRENDDATE", Text(&frmView::EndDate)};
 
@@ -104,7 +102,7 @@ const std::map<int, frmView::Entry>& Catalogue() {
         {4, RowEntry({"Maternity Care Package", "ClaimMaternity.rpt", Header::None,
                       {{"@IDNUM", Text(&frmView::IdNum)}}})},
         // ---- unreceived, unpaid, under-paid and in-progress claims ----
-        {5, TitledEntry({"", "UnreceivedClaims.rpt", Header::TitleAndComments, {kStart, kEnd}})},
+        {5, TitledEntry({"", "UnreceivedClaims.rpt", Header::TitleAndComments, {kStartDate, kEndDate}})},
         {6, [](frmView& v) {
              auto list = ClaimListParameters(true);
              list.push_back({"REPORTTYPE", [](frmView& f) { return rt::Value(std::to_string(f.ReportType)); }});
@@ -122,12 +120,12 @@ const std::map<int, frmView::Entry>& Catalogue() {
                            {"PREPAREDBY", PreparedBy()}}})},
         {11, [](frmView& v) {
              v.Caption(v.Title);
-             OpenRow(v, {"", frmView2::DischargePeriodFile(v.ReportType), Header::TitleAndComments, {kStart, kEnd}});
+             OpenRow(v, {"", frmView2::DischargePeriodFile(v.ReportType), Header::TitleAndComments, {kStartDate, kEndDate}});
          }},
-        {12, RowEntry({"Monthly PHIC Report", "MonthlyPHICReport.rpt", Header::TitleAndComments, {kStart, kEnd}})},
+        {12, RowEntry({"Monthly PHIC Report", "MonthlyPHICReport.rpt", Header::TitleAndComments, {kStartDate, kEndDate}})},
         {13, Report13_TBDotsTransmittalLetter},
         {14, RowEntry({"MONTHLY SUMMARY REPORT OF PHIC DEDUCTION AND PAYMENT", "DeductionAndPaymentSummary.rpt",
-                       Header::TitleAndComments, {kStart, kEnd}})},
+                       Header::TitleAndComments, {kStartDate, kEndDate}})},
         {15, RowEntry({"MONTHLY SUMMARY REPORT OF PHIC DEDUCTION AND PAYMENT", "PaymentORSummary.rpt",
                        Header::TitleAndComments, {{"@ORNUMBER", Text(&frmView::ORNumber)}}})},
         // ---- registers, packages and letters ----
@@ -139,13 +137,13 @@ const std::map<int, frmView::Entry>& Catalogue() {
                         {"HOSPITALNAME", HospitalName()},
                         {"HOSPITALADDRESS", HospitalAddress()}}})},
         {17, RowEntry({"Patient List With Tracking Number", "CEWSPatientList.rpt", Header::TitleAndComments,
-                       {kStart, kEnd, {"@MEMBERTYPE", Text(&frmView::MedicType)}, {"AGENCY", Text(&frmView::Agency)}}})},
+                       {kStartDate, kEndDate, {"@MEMBERTYPE", Text(&frmView::MedicType)}, {"AGENCY", Text(&frmView::Agency)}}})},
         {18, TitledEntry({"", "RUR.rpt", Header::TitleAndComments,
                           {kStrStart, kStrEnd, {"@MEMBERTYPE", Text(&frmView::MedicType)}}})},
         {19, RowEntry({"HEMODIALYSIS PATIENT LEDGER", "MedicHemoReport.rpt", Header::TitleAndComments,
-                       {{"@IDNUM", Text(&frmView::IdNum)}, {"@TYPE", Text(&frmView::strtype)}, kStart, kEnd}})},
+                       {{"@IDNUM", Text(&frmView::IdNum)}, {"@TYPE", Text(&frmView::strtype)}, kStartDate, kEndDate}})},
         {20, RowEntry({"Professional Fee Collection Report", "PFCollectionPackage.rpt", Header::TitleAndComments,
-                       {kStart, kEnd}})},
+                       {kStartDate, kEndDate}})},
         {22, RowEntry({"Package Overpayment", "BreakDownOverPayment.rpt", Header::TitleAndComments,
                        {{"@STRMEMBERTYPE", Text(&frmView::MedicType)}, kStrStart, kStrEnd}})},
         {23, RowEntry({"Package Payment", "BreakDownPackage.rpt", Header::TitleAndComments,
@@ -167,21 +165,21 @@ const std::map<int, frmView::Entry>& Catalogue() {
         // ---- management lists ----
         // The daily deductions/claims rows the logbook window filled for the user.
         {31, RowEntry({"Medicare Deductions/Claims Report", "DailyMedicare.rpt", Header::TitleAndComments,
-                       {{"@STRUSERID", Text(&frmView::UserID)}, kStart, kEnd}})},
+                       {{"@STRUSERID", Text(&frmView::UserID)}, kStartDate, kEndDate}})},
         {32, RowEntry({"Machine Fee Report", "PaymentSummaryReportForDoctorsHemo.rpt", Header::TitleAndComments,
                        {{"USERID", Text(&frmView::UserID)},
                         {"STARTDATE", Text(&frmView::StartDate)},
                         {"ENDDATE", Text(&frmView::EndDate)}}})},
         {33, RowEntry({"List of Refundable Patient", "ReportRefundablePatient.rpt", Header::TitleAndComments,
-                       {kStart, kEnd}})},
+                       {kStartDate, kEndDate}})},
         {34, RowEntry({"List of Refundable Patient", "ListofOverpayment.rpt", Header::TitleAndComments,
-                       {kStart, kEnd}})},
+                       {kStartDate, kEndDate}})},
         {35, RowEntry({"List of Doctor Payment Case Rate", "PFCollectionPackage_CaseRate.rpt",
                        Header::TitleAndComments, {{"@REFNUM", PackageRefnum()}}})},
         {36, RowEntry({"List of Doctor Payment Case Rate", "ListofOverpayment_byRefnum.rpt",
                        Header::TitleAndComments, {{"@REFNUM", PackageRefnum()}}})},
         {37, RowEntry({"List of Untransmitted Claims", "UntransmittedClaims.rpt", Header::TitleAndComments,
-                       {kStart, kEnd, {"@TYPE", Text(&frmView::strtype)}}})},
+                       {kStartDate, kEndDate, {"@TYPE", Text(&frmView::strtype)}}})},
         {40, RowEntry({"Aging Report by Date", "AgingReport.rpt", Header::TitleAndComments,
                        {kStrStart, kStrEnd,
                         {"@STRMEMBERTYPE", Text(&frmView::strMedicareType)},
@@ -190,16 +188,16 @@ const std::map<int, frmView::Entry>& Catalogue() {
                         {"HOSPADD", HospitalAddress()}}})},
         {41, RowEntry({"Medicare Patients With No Transmittal", "MedicarePatientsWithNoTransmittal.rpt",
                        Header::TitleAndComments,
-                       {kStart, kEnd, {"HOSPNAME", ClaimHospitalName()}, {"HOSPADD", HospitalAddress()}}})},
+                       {kStartDate, kEndDate, {"HOSPNAME", ClaimHospitalName()}, {"HOSPADD", HospitalAddress()}}})},
         {42, RowEntry({"List of Form1 Entry", "rptListOfForm1Entry.rpt", Header::TitleAndComments,
-                       {kStart, kEnd, {"HOSPNAME", ClaimHospitalName()}, {"HOSPADD", HospitalAddress()}}})},
+                       {kStartDate, kEndDate, {"HOSPNAME", ClaimHospitalName()}, {"HOSPADD", HospitalAddress()}}})},
         {43, RowEntry({"Summary of Activities", "SummaryofActivities.rpt", Header::TitleAndComments,
-                       {kStart, kEnd, {"HOSPNAME", ClaimHospitalName()}, {"HOSPADD", HospitalAddress()}}})},
+                       {kStartDate, kEndDate, {"HOSPNAME", ClaimHospitalName()}, {"HOSPADD", HospitalAddress()}}})},
         {45, RowEntry({"LIST OF TRANSMITTAL REFILED", "MonthlyTransmittalRepDetails_Refiled.rpt",
                        Header::TitleAndComments,
-                       {kStart, kEnd, {"HOSPNAME", ClaimHospitalName()}, {"HOSPADD", HospitalAddress()}}})},
+                       {kStartDate, kEndDate, {"HOSPNAME", ClaimHospitalName()}, {"HOSPADD", HospitalAddress()}}})},
         {46, RowEntry({"HMO-Philhealth", "HMOPhilhealthPerCompany.rpt", Header::TitleAndComments,
-                       {kStart, kEnd, {"HOSPNAME", ClaimHospitalName()}, {"HOSPADD", HospitalAddress()}}})},
+                       {kStartDate, kEndDate, {"HOSPNAME", ClaimHospitalName()}, {"HOSPADD", HospitalAddress()}}})},
     };
     return table;
 }

@@ -15,12 +15,9 @@ namespace print {
 
 namespace {
 
-frmView3& Own(frmView& v) {
+frmView3& View3(frmView& v) {
     return static_cast<frmView3&>(v);
 }
-
-const RowParameter kStart{"@STARTDATE", Text(&frmView::StartDate)};
-const RowParameter kEnd{"@ENDDATE", Text(&frmView::EndDate)};
 
 // Today as the letters head it: two-digit month, day and the year.
 ValueSource DateHeading() {
@@ -34,10 +31,10 @@ ValueSource MembershipType() {
 // 6 to 8: the patients by membership category; they show the membership report's own caption.
 frmView::Entry MembershipEntry(const char* caption, const char* file, bool withSummary) {
     return [caption, file, withSummary](frmView& v) {
-        OpenRow(v, {caption, file, Header::None, {kStart, kEnd, {"@TYPE", MembershipType()}}});
+        OpenRow(v, {caption, file, Header::None, {kStartDate, kEndDate, {"@TYPE", MembershipType()}}});
         if (!withSummary) return;
         report::Report& sub = v.OpenSubReport("MemberSummary");
-        FillRowParameters(v, sub, {kStart, kEnd, {"@TYPE", MembershipType()}});
+        FillRowParameters(v, sub, {kStartDate, kEndDate, {"@TYPE", MembershipType()}});
     };
 }
 
@@ -50,25 +47,25 @@ void Report14_Waiver(frmView& v) {
     std::vector<RowParameter> list{
         {"DATEHEADING", DateHeading()},
         {"@STRIDNUM", Text(&frmView::IdNum)},
-        {"@WAIVERTYPE", [](frmView& f) { return rt::Value(Own(f).WaiverType); }},
-        {"@ISSINGLEOR", [](frmView& f) { return rt::Value(Own(f).isSingleOR); }},
-        {"AMOUNTVARIOUSOR", [](frmView& f) { return rt::Value(Own(f).AmountVariousOR); }},
-        {"REFNUM", [](frmView& f) { return rt::Value(Own(f).RefNum); }},
+        {"@WAIVERTYPE", [](frmView& f) { return rt::Value(View3(f).WaiverType); }},
+        {"@ISSINGLEOR", [](frmView& f) { return rt::Value(View3(f).isSingleOR); }},
+        {"AMOUNTVARIOUSOR", [](frmView& f) { return rt::Value(View3(f).AmountVariousOR); }},
+        {"REFNUM", [](frmView& f) { return rt::Value(View3(f).RefNum); }},
         {"TRANSDATE", Text(&frmView::TransDate)}};
-    if (v.ReportType == 3) list.push_back({"SESSION", [](frmView& f) { return rt::Value(Own(f).Session); }});
+    if (v.ReportType == 3) list.push_back({"SESSION", [](frmView& f) { return rt::Value(View3(f).Session); }});
     if (v.ReportType == 4)
-        list.push_back({"EXAMNAMEVARIOUS", [](frmView& f) { return rt::Value(Own(f).ExamNameVarious); }});
+        list.push_back({"EXAMNAMEVARIOUS", [](frmView& f) { return rt::Value(View3(f).ExamNameVarious); }});
     OpenRow(v, {captions.at(v.ReportType), file, Header::TitleAndComments, list});
 }
 
-const std::map<int, frmView::Entry>& Catalogue() {
+const std::map<int, frmView::Entry>& View3Catalogue() {
     static const std::map<int, frmView::Entry> table{
-        {1, RowEntry({"List of Untransmitted Claims", "NotYetTransmittedDirectFiler.rpt", Header::None, {kStart, kEnd}})},
-        {2, RowEntry({"Summary of Credit Memo", "CMReport.rpt", Header::None, {kStart, kEnd}})},
+        {1, RowEntry({"List of Untransmitted Claims", "NotYetTransmittedDirectFiler.rpt", Header::None, {kStartDate, kEndDate}})},
+        {2, RowEntry({"Summary of Credit Memo", "CMReport.rpt", Header::None, {kStartDate, kEndDate}})},
         {3, RowEntry({"Report Deductions and Paymment List", "ReportDeductionsAndPayment.rpt", Header::None,
-                      {kStart, kEnd}})},
-        {4, RowEntry({"Report of PhilHealth Adjustment", "ReportOnAdjustment.rpt", Header::None, {kStart, kEnd}})},
-        {5, RowEntry({"Summary of Patients with Operations", "OR_Report.rpt", Header::None, {kStart, kEnd}})},
+                      {kStartDate, kEndDate}})},
+        {4, RowEntry({"Report of PhilHealth Adjustment", "ReportOnAdjustment.rpt", Header::None, {kStartDate, kEndDate}})},
+        {5, RowEntry({"Summary of Patients with Operations", "OR_Report.rpt", Header::None, {kStartDate, kEndDate}})},
         {6, MembershipEntry("Summary of PHIC Patients Based on Membership Category - Details and Summary",
                             "Membership.rpt", true)},
         {7, MembershipEntry("Summary of PHIC Patients Based on Membership Category - Details Only",
@@ -77,25 +74,25 @@ const std::map<int, frmView::Entry>& Catalogue() {
                             false)},
         {10, RowEntry({"Detailed Payment Per APV", "PaymentsPerAPVPosted.rpt", Header::TitleAndComments,
                        {{"@STRSTARTDATE", Text(&frmView::StartDate)}, {"@STRENDDATE", Text(&frmView::EndDate)}}})},
-        {11, RowEntry({"UNPAID CLAIMS (NEW FORMAT)", "UnderNEW.rpt", Header::TitleOnly, {kStart, kEnd}})},
+        {11, RowEntry({"UNPAID CLAIMS (NEW FORMAT)", "UnderNEW.rpt", Header::TitleOnly, {kStartDate, kEndDate}})},
         {12, RowEntry({"SERVICE PATIENTS", "ServicePatients.rpt", Header::TitleAndComments,
                        {{"@PAYMENTDATE", Text(&frmView::StartDate)}}})},
         {13, RowEntry({"COVER LETTER OF SERVICE PATIENTS", "CoverLetterServicePatient.rpt", Header::TitleAndComments,
                        {{"DATEHEADING", DateHeading()}, {"MSSD", [](frmView&) { return rt::Value(app::GetMSSD()); }}}})},
         {14, Report14_Waiver},
         {15, RowEntry({"PATIENT ACCOUNT", "PatientAccount.rpt", Header::TitleAndComments,
-                       {kStart, {"@HOSPNUM", Text(&frmView::HospNum)}}})},
+                       {kStartDate, {"@HOSPNUM", Text(&frmView::HospNum)}}})},
         {16, RowEntry({"SUMMARY OF PHILHEALTH PAYMENT", "SummaryOfPhilhealthPayment.rpt", Header::TitleAndComments,
-                       {kStart,
+                       {kStartDate,
                         {"@ENDDATE", Text(&frmView::StartDate)}, // the receipt's one day
                         {"@STRORNUMBER", Text(&frmView::ORNumber)},
-                        {"@MEMBERTYPE", [](frmView& v) { return rt::Value(Own(v).MemberType); }},
-                        {"TOTALORAMOUNT", [](frmView& v) { return rt::Value(Own(v).TotalORAmount); }}}})},
+                        {"@MEMBERTYPE", [](frmView& v) { return rt::Value(View3(v).MemberType); }},
+                        {"TOTALORAMOUNT", [](frmView& v) { return rt::Value(View3(v).TotalORAmount); }}}})},
         {17, [](frmView& v) {
              // The opener's title names the report: the window shows it.
              OpenRow(v, {v.Title, frmView3::AgingFile(v.ReportType), Header::TitleAndComments,
-                         {{"@STRMEMBERTYPE", [](frmView& f) { return rt::Value(Own(f).MemberType); }},
-                          {"@INTYEAR", [](frmView& f) { return rt::Value(static_cast<int>(Own(f).strYear)); }}}});
+                         {{"@STRMEMBERTYPE", [](frmView& f) { return rt::Value(View3(f).MemberType); }},
+                          {"@INTYEAR", [](frmView& f) { return rt::Value(static_cast<int>(View3(f).strYear)); }}}});
          }},
         {18, RowEntry({"Credit Memo", "CMFormNew.rpt", Header::None,
                        {{"@IDNUM", Trimmed(&frmView::IdNum)},
@@ -104,17 +101,17 @@ const std::map<int, frmView::Entry>& Catalogue() {
                          [](frmView& v) { return rt::Value(app::GetMedicareCategory(rt::Trim(v.IdNum))); }}}})},
         {19, RowEntry({"Blank New Claim Form 2 Hemo", "BlankNewClaimForm2ForHemo.rpt", Header::TitleAndComments, {}})},
         {20, RowEntry({"Availments per Patient Type", "ListOfPatientsPerAvailment.rpt", Header::TitleAndComments,
-                       {kStart, kEnd, {"@TYPE", Text(&frmView::PatientType)}}})},
+                       {kStartDate, kEndDate, {"@TYPE", Text(&frmView::PatientType)}}})},
     };
     return table;
 }
 
 } // namespace
 
-frmView3::frmView3() : frmView("frmView3", Catalogue()) {}
+frmView3::frmView3() : frmView("frmView3", View3Catalogue()) {}
 
 bool frmView3::HasEntry(int whatReport) {
-    return Catalogue().count(whatReport) > 0;
+    return View3Catalogue().count(whatReport) > 0;
 }
 
 std::string frmView3::WaiverFile(int reportType) {

@@ -11,21 +11,18 @@ namespace print {
 
 namespace {
 
-frmViewExport& Own(frmView& v) {
+frmViewExport& ExportView(frmView& v) {
     return static_cast<frmViewExport&>(v);
 }
 
-const RowParameter kStart{"@STARTDATE", Text(&frmView::StartDate)};
-const RowParameter kEnd{"@ENDDATE", Text(&frmView::EndDate)};
-
 std::vector<RowParameter> PeriodWithHospital() {
-    return {kStart, kEnd, {"HOSPNAME", ClaimHospitalName()}, {"HOSPADD", HospitalAddress()}};
+    return {kStartDate, kEndDate, {"HOSPNAME", ClaimHospitalName()}, {"HOSPADD", HospitalAddress()}};
 }
 
 // "35": the doctors' case-rate payments of a reference number; some hospitals add their summary, which
 // takes the same number as its first parameter.
 void Report35_CaseRatePayments(frmView& v) {
-    const ValueSource refnum = [](frmView& f) { return rt::Value(Own(f).mvarPackageRefnum); };
+    const ValueSource refnum = [](frmView& f) { return rt::Value(ExportView(f).mvarPackageRefnum); };
     OpenRow(v, {"List of Doctor Payment Case Rate", "PFCollectionPackage_CaseRate.rpt", Header::TitleAndComments,
                 {{"@REFNUM", refnum}}});
     if (!app::profile::PrintsCaseRateCollectionSummary()) return;
@@ -34,7 +31,7 @@ void Report35_CaseRatePayments(frmView& v) {
 
 // "45": the direct filer's waiver.
 void Report45_Waiver(frmView& v) {
-    auto& w = Own(v);
+    auto& w = ExportView(v);
     OpenRow(v, {"PHIC DIRECT FILLING WAIVER",
                 "WaiverForm.rpt",
                 Header::TitleAndComments,
@@ -48,15 +45,15 @@ void Report45_Waiver(frmView& v) {
                  {"HOSPITALADDRESS", HospitalAddress()}}});
 }
 
-const std::map<int, frmView::Entry>& Catalogue() {
+const std::map<int, frmView::Entry>& ExportCatalogue() {
     static const std::map<int, frmView::Entry> table{
         {27, RowEntry({"MEDICARE PAYMENT REPORT", "MedicarePaymentReportDetails.rpt", Header::TitleAndComments,
                        {{"@ORNUMBER", Text(&frmView::ORNumber)}, {"@ORDATE", Text(&frmView::ReportDate)}}})},
         {35, Report35_CaseRatePayments},
         {38, RowEntry({"List of Payment by Date", "MedicarePaymentReportDetails_byDateRange.rpt",
-                       Header::TitleAndComments, {kStart, kEnd}})},
+                       Header::TitleAndComments, {kStartDate, kEndDate}})},
         {39, RowEntry({"List of Payment by Date", "PFCollection_byDateRange.rpt", Header::TitleAndComments,
-                       {kStart, kEnd}})},
+                       {kStartDate, kEndDate}})},
         {40, RowEntry({"PHIC Accounts Reports", "PHICAccountReport.rpt", Header::TitleAndComments,
                        PeriodWithHospital()})},
         {41, RowEntry({"PHIC Accounts Reports", "ScheduleOfUnderPaymentPerOR_ALL.rpt", Header::TitleAndComments,
@@ -75,14 +72,14 @@ const std::map<int, frmView::Entry>& Catalogue() {
 
 // The number a text names: only the digits of a catalogue number select its report.
 int NumberOf(const std::string& text) {
-    for (const auto& [n, entry] : Catalogue())
+    for (const auto& [n, entry] : ExportCatalogue())
         if (text == std::to_string(n)) return n;
     return 0;
 }
 
 } // namespace
 
-frmViewExport::frmViewExport() : frmView("frmViewExport", Catalogue()) {}
+frmViewExport::frmViewExport() : frmView("frmViewExport", ExportCatalogue()) {}
 
 bool frmViewExport::HasEntry(const std::string& whatReport) {
     return NumberOf(whatReport) != 0;

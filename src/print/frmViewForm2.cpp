@@ -14,16 +14,11 @@
 #include "platform/runtime/Text.h"
 #include "platform/suite/CurrentUser.h"
 #include "print/ClaimForm2.h"
+#include "print/SignedInUser.h"
 
 namespace print {
 
 namespace {
-
-suite::CurrentUser& User() {
-    auto& user = app::Shared().CurrentUser;
-    if (!user) throw std::runtime_error("No user is signed in.");
-    return *user;
-}
 
 const char* CaptionFor(int16_t form2Type) {
     switch (form2Type) {

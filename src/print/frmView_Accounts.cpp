@@ -16,25 +16,10 @@
 #include "platform/runtime/Text.h"
 #include "platform/suite/ClaimObject.h"
 #include "print/CatalogueRow.h"
+#include "print/ValueText.h"
 #include "print/frmViewCatalogue.h"
 
 namespace print {
-
-namespace {
-
-const RowParameter kStart{"@STARTDATE", Text(&frmView::StartDate)};
-const RowParameter kEnd{"@ENDDATE", Text(&frmView::EndDate)};
-
-std::string TextOf(const rt::Value& v) {
-    return v.IsNull() ? std::string() : v.Text();
-}
-
-// A date-time of the claim parts; a column with no value (a patient not yet discharged) prints nothing.
-std::string DateTimeText(const rt::Value& v) {
-    return v.IsNull() ? std::string() : rt::Format(v, "MM/dd/yyyy hh:mm am/pm");
-}
-
-} // namespace
 
 // ---- 8: sections 3 and 4 in the old format ----
 
@@ -133,11 +118,11 @@ void Report14_MandatoryFront(frmView& v) {
 void Report15_MandatoryBack(frmView& v) {
     OpenRow(v, {"Mandatory Monthly Hospital Report (Back Portion)", "MandatoryReportBackNEW.rpt",
                 Header::TitleAndComments,
-                {kStart, kEnd, {"ADMINISTRATOR", Text(&frmView::Title)}, {"PREPAREDBY", EmployeeName()}}});
+                {kStartDate, kEndDate, {"ADMINISTRATOR", Text(&frmView::Title)}, {"PREPAREDBY", EmployeeName()}}});
     for (const char* name : {"Top10CausesofConfinemet.rpt", "Top10Procedures.rpt", "SurgicalSterilization.rpt",
                              "ObstetricalProcedure.rpt", "CeasarianSection.rpt", "MortalityCensus.rpt",
                              "Top5Referrals.rpt"})
-        FillRowParameters(v, v.OpenSubReport(name), {kStart, kEnd});
+        FillRowParameters(v, v.OpenSubReport(name), {kStartDate, kEndDate});
     v.CRViewer1.Option(ui::ReportViewer::DisplayGroupTree, false);
 }
 
@@ -157,7 +142,7 @@ void Report20_DOHReport(frmView& v) {
 void RegisterAccountEntries() {
     frmView::RegisterEntry(8, Report8_OldFormatParts);
     frmView::RegisterEntry(9, RowEntry({"PHILHEALTH Aging Report", "AgingReportAllByRange.rpt",
-                                        Header::TitleAndComments, {kStart, kEnd}}));
+                                        Header::TitleAndComments, {kStartDate, kEndDate}}));
     frmView::RegisterEntry(10, Report10_AgingAllByYear);
     frmView::RegisterEntry(11, Report11_AgingByMemberType);
     frmView::RegisterEntry(12, RowEntry({"Daily Medicare Deductions", "DailyMedicareActual.rpt",
@@ -166,19 +151,19 @@ void RegisterAccountEntries() {
                                           {"STARTDATE", Text(&frmView::StartDate)},
                                           {"ENDDATE", Text(&frmView::EndDate)}}}));
     frmView::RegisterEntry(13, RowEntry({"Payment Summary", "PaymentSummary.rpt", Header::TitleAndComments,
-                                         {kStart, kEnd,
+                                         {kStartDate, kEndDate,
                                           {"@MEMBERTYPE", Text(&frmView::MedicType)},
                                           {"MEMBERTITLE", Text(&frmView::Agency)}}}));
     frmView::RegisterEntry(14, Report14_MandatoryFront);
     frmView::RegisterEntry(15, Report15_MandatoryBack);
     frmView::RegisterEntry(16, RowEntry({"Patient with Medicare Claims (Daily Discharges)",
                                          "ReportPHICPatientsWithClaims.rpt", Header::TitleAndComments,
-                                         {kStart, kEnd}}));
+                                         {kStartDate, kEndDate}}));
     frmView::RegisterEntry(17, [](frmView& v) {
         OpenRow(v, {"Refundable Per Company",
                     v.ReportType == 1 ? "ReportRefundablePerCompany.rpt" : "ReportRefundablePerCompanyRefunded.rpt",
                     Header::TitleAndComments,
-                    {kStart, kEnd,
+                    {kStartDate, kEndDate,
                      {"@ACCOUNTNUM", Text(&frmView::CompanyID)},
                      {"COMPANY", Text(&frmView::Company)},
                      {"PREPAREDBY", Text(&frmView::PrepareBy)},
@@ -188,7 +173,7 @@ void RegisterAccountEntries() {
         OpenRow(v, {"Refundable Personal",
                     v.ReportType == 1 ? "ReportRefundablePersonal.rpt" : "ReportRefundablePersonalRefunded.rpt",
                     Header::TitleAndComments,
-                    {kStart, kEnd,
+                    {kStartDate, kEndDate,
                      {"@HOSPNUM", Text(&frmView::CompanyID)},
                      {"COMPANY", Text(&frmView::Company)},
                      {"PREPAREDBY", Text(&frmView::PrepareBy)},
@@ -196,12 +181,12 @@ void RegisterAccountEntries() {
     });
     frmView::RegisterEntry(19, RowEntry({"Patient with Medicare Claims (Daily Discharges)",
                                          "ReportPHICPatientsWithClaims_Formated.rpt", Header::TitleAndComments,
-                                         {kStart, kEnd}}));
+                                         {kStartDate, kEndDate}}));
     frmView::RegisterEntry(20, Report20_DOHReport);
     frmView::RegisterEntry(22, RowEntry({"PHIC UNDERPAYMENT", "UnpaidPHICUnderPayment.rpt", Header::TitleAndComments,
                                          {{"@ACCOUNTNUM", Text(&frmView::CompanyID)},
-                                          kStart,
-                                          kEnd,
+                                          kStartDate,
+                                          kEndDate,
                                           {"ADDRESS", HospitalAddress()},
                                           {"COMPANYNAME", Text(&frmView::Company)},
                                           {"USER", Text(&frmView::PrepareBy)},

@@ -12,6 +12,8 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/CurrentUser.h"
+#include "print/SignedInUser.h"
+#include "print/ValueText.h"
 #include "print/frmViewCatalogue.h"
 
 namespace print {
@@ -20,11 +22,6 @@ namespace {
 
 app::SharedState& S() {
     return app::Shared();
-}
-
-suite::CurrentUser& User() {
-    if (!S().CurrentUser) throw std::runtime_error("No user is signed in.");
-    return *S().CurrentUser;
 }
 
 // A text the program converts to a date; a text that is not one stops the report.
@@ -53,15 +50,6 @@ SignatoryRecord CurrentSignatory() {
     if (rs.IsEOF()) return {};
     return {rs.Fields("Name").IsNull() ? "" : rs.Fields("Name").Text(),
             rs.Fields("OfficialCapacity").IsNull() ? "" : rs.Fields("OfficialCapacity").Text()};
-}
-
-std::string TextOf(const rt::Value& v) {
-    return v.IsNull() ? std::string() : v.Text();
-}
-
-std::string DateTimeText(const rt::Value& v) {
-    if (v.IsNull()) return {};
-    return rt::Format(v, "MM/dd/yyyy hh:mm am/pm");
 }
 
 } // namespace

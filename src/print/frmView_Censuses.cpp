@@ -15,9 +15,6 @@ namespace print {
 
 namespace {
 
-const RowParameter kStartDate{"@STARTDATE", Text(&frmView::StartDate)};
-const RowParameter kEndDate{"@ENDDATE", Text(&frmView::EndDate)};
-
 // A logbook's starting page or case less one: 0, or a text that is no number, is the first.
 ValueSource StartLessOne(std::string frmView::*member) {
     return [member](frmView& v) { return rt::Value(std::max(rt::Val(v.*member), 1.0) - 1); };

@@ -16,8 +16,6 @@ namespace print {
 namespace {
 
 const RowParameter kIdNum{"@IDNUM", Text(&frmView::IdNum)};
-const RowParameter kStartDate{"@STARTDATE", Text(&frmView::StartDate)};
-const RowParameter kEndDate{"@ENDDATE", Text(&frmView::EndDate)};
 
 // The three treatments of the ledgers and lists: caption and the report's type text; any other type
 // keeps the window's caption and the type text it holds.

@@ -12,18 +12,13 @@
 #include "platform/runtime/Text.h"
 #include "platform/suite/CurrentUser.h"
 #include "print/CatalogueRow.h"
+#include "print/SignedInUser.h"
 #include "print/frmViewCatalogue.h"
 #include "app/SummaryObject.h"
 
 namespace print {
 
 namespace {
-
-suite::CurrentUser& User() {
-    auto& user = app::Shared().CurrentUser;
-    if (!user) throw std::runtime_error("No user is signed in.");
-    return *user;
-}
 
 // Fills the logbook's work table for the period and the signed-in user.
 void FillLogBook(frmView& v) {

@@ -9,13 +9,6 @@
 
 namespace print {
 
-namespace {
-
-const RowParameter kStart{"@STARTDATE", Text(&frmView::StartDate)};
-const RowParameter kEnd{"@ENDDATE", Text(&frmView::EndDate)};
-
-} // namespace
-
 // ---- 24: official-receipt and payment-register reports ----
 
 void Report24_PaymentRegister(frmView& v) {
@@ -32,7 +25,7 @@ void Report24_PaymentRegister(frmView& v) {
     case 2:
         if (v.PaymentRegisterByDate)
             OpenRow(v, {"Payment Register", "PaymentRegisterByDate.rpt", Header::TitleAndComments,
-                        {memberType, title, kStart, kEnd, name, address}});
+                        {memberType, title, kStartDate, kEndDate, name, address}});
         else
             OpenRow(v, {"Payment Register", "PaymentRegister.rpt", Header::TitleAndComments,
                         {memberType, title, receipt, name, address}});
@@ -57,7 +50,7 @@ void Report29_DailyDeductions(frmView& v) {
     case 3:
     case 4:
         OpenRow(v, {"Medicare Deductions/Claims Report", "DailyMedicare.rpt", Header::None,
-                    {{"@STRUSERID", Text(&frmView::UserID)}, kStart, kEnd}});
+                    {{"@STRUSERID", Text(&frmView::UserID)}, kStartDate, kEndDate}});
         break;
     case 2:
     case 5:
@@ -76,8 +69,8 @@ void Report29_DailyDeductions(frmView& v) {
 
 void Report32_LicensingReport(frmView& v) {
     OpenRow(v, {"PHIC Licensing Report", "PHICLicensingReport.rpt", Header::TitleAndComments,
-                {kStart, kEnd, {"PREPAREDBY", EmployeeName()}}});
-    FillRowParameters(v, v.OpenSubReport("LicensingServices"), {kStart, kEnd});
+                {kStartDate, kEndDate, {"PREPAREDBY", EmployeeName()}}});
+    FillRowParameters(v, v.OpenSubReport("LicensingServices"), {kStartDate, kEndDate});
 }
 
 void RegisterPaymentEntries() {
@@ -89,18 +82,18 @@ void RegisterPaymentEntries() {
                                          {{"@ORNUMBER", Text(&frmView::ORNumber)},
                                           {"@ORDATE", Text(&frmView::ReportDate)}}}));
     frmView::RegisterEntry(28, RowEntry({"Doctors Patient With Philhealth", "DoctorsPatientWithPhilhealth.rpt",
-                                         Header::TitleAndComments, {kStart, kEnd}}));
+                                         Header::TitleAndComments, {kStartDate, kEndDate}}));
     frmView::RegisterEntry(29, Report29_DailyDeductions);
     frmView::RegisterEntry(30, RowEntry({"LIST OF HOSPITAL CONSULTANTS", "ListOfHospiltalConsultants.rpt",
                                          Header::TitleAndComments, {}}));
     frmView::RegisterEntry(31, RowEntry({"Doctors Patient With Philhealth", "DoctorsPatientWithPhilhealthPerDoctor.rpt",
                                          Header::TitleAndComments,
-                                         {kStart, kEnd, {"@DOCTORID", Text(&frmView::CompanyID)}}}));
+                                         {kStartDate, kEndDate, {"@DOCTORID", Text(&frmView::CompanyID)}}}));
     frmView::RegisterEntry(32, Report32_LicensingReport);
     frmView::RegisterEntry(33, RowEntry({"PHIC Payment Summary", "ReportPHICPaymentSummary.rpt",
-                                         Header::TitleAndComments, {kStart, kEnd}}));
+                                         Header::TitleAndComments, {kStartDate, kEndDate}}));
     frmView::RegisterEntry(36, RowEntry({"PHILHEALTH QUALITY OBJECTIVE REPORT", "rptQualityObjective.rpt",
-                                         Header::TitleAndComments, {kStart, kEnd}}));
+                                         Header::TitleAndComments, {kStartDate, kEndDate}}));
 }
 
 } // namespace print

@@ -7,17 +7,12 @@
 #include "app/Shared.h"
 #include "platform/db/Quote.h"
 #include "platform/suite/CurrentUser.h"
+#include "print/SignedInUser.h"
 #include "print/frmViewCatalogue.h"
 
 namespace print {
 
 namespace {
-
-suite::CurrentUser& User() {
-    auto& user = app::Shared().CurrentUser;
-    if (!user) throw std::runtime_error("No user is signed in.");
-    return *user;
-}
 
 // A column of the patient row as the report's text: a null column (a patient not yet discharged, no
 // remarks, no company, no doctor) is empty text rather than a failure.

@@ -77,7 +77,7 @@ std::vector<std::pair<const char*, bool>> DatesOnly() {
     return {{"fraType", false}, {"optAll", false}, {"optOptIn", false}, {"optOut", false}};
 }
 
-template <class V> Command Viewer(int16_t number) {
+template <class V> Command ViewerCommand(int16_t number) {
     return [number] {
         auto& v = print::HandOver<V>();
         v.WhatReport = number;
@@ -264,14 +264,14 @@ std::vector<Row> MenuRows() {
          [] {
              const auto& s = app::Shared();
              if (s.ServerDate >= s.FormsImplementationDate)
-                 Viewer<print::frmView2>(2)();
+                 ViewerCommand<print::frmView2>(2)();
              else
                  print::PrintBlankForm(2);
          }},
         {"mnuBFOF", "&Form 2 Old Format", "mnuBlankForm2", Blank(1)},
-        {"mnuHemoCF2", "&Form 2 Hemo Format", "mnuBlankForm2", Viewer<print::frmView3>(19)},
+        {"mnuHemoCF2", "&Form 2 Hemo Format", "mnuBlankForm2", ViewerCommand<print::frmView3>(19)},
         {"mnuBlankForm4", "Form IV", "mnuBlankForm2", Blank(3)},
-        {"mnuBlankForm1", "Form 1 New Format", "mnuBlankForm2", Viewer<print::frmView2>(1)},
+        {"mnuBlankForm1", "Form 1 New Format", "mnuBlankForm2", ViewerCommand<print::frmView2>(1)},
         {"mnuRefundCompany", "Refundable Patients ", "mnuReports", Others({46, -1, DatesOnly(), "Refundable Patient"})},
         {"mnuSummPHICUnderpaid", "Summary of PHIC Underpayment", "mnuReports", Open("frmReportCompany", {{"ReportType", 2}})},
         {"mnuMonthlyTransmittalRep", "Monthly Transmittal Report", "mnuReports", {}},
@@ -324,7 +324,7 @@ std::vector<Row> MenuRows() {
         {"mnuClaimStatus", "Claim Status", "mnuReports", Others(12)},
         {"mnuCEWSPatientList", "CEWS Patient List", "mnuReports", Open("frmReport", {{"ReportType", 16}})},
         {"mnuCF2Tracking", "Claim Form 2 Print Tracking", "mnuReports", deductions(13)},
-        {"mnuClaimsWithoutPayments", "Claims Without Payments", "mnuReports", Viewer<print::frmView2>(28)},
+        {"mnuClaimsWithoutPayments", "Claims Without Payments", "mnuReports", ViewerCommand<print::frmView2>(28)},
         {"mnuCreditMemo", "Credit Memo Report", "mnuReports", Others(34)},
         {"mnuSPO", "Summary of Patients with Operations", "mnuReports", Others(37)},
         {"mnuMembership", "Summary of PHIC Patients Based on Membership Category", "mnuReports", {}},
@@ -333,7 +333,7 @@ std::vector<Row> MenuRows() {
         {"mnuSummaryPHIC", "Summary", "mnuMembership", Others(40)},
         {"mnuRPA", "PhilHealth Adjustment", "mnuReports", Others(36)},
         {"mnuPaymentAPVPosted", "Payments Per APV", "mnuReports", Others(41)},
-        {"mnuServicePatientsList", "Cover Letter of Service Patients", "mnuReports", Viewer<print::frmView3>(13)},
+        {"mnuServicePatientsList", "Cover Letter of Service Patients", "mnuReports", ViewerCommand<print::frmView3>(13)},
         {"mnuServicePatients", "Service Patients", "mnuReports", date("F")},
         {"mnuAPerType", "Availments Per Type", "mnuReports", {}},
         {"mnuACaseRate", "Case Rate", "mnuAPerType", Others({43, -1, {}, nullptr, "1"})},
@@ -363,7 +363,7 @@ std::vector<Row> MenuRows() {
         {"mnuHospConsultants", "List of Hospital &Consultants", "mnuLogBooks",
          [] {
              ui::SetMousePointer(ui::vbHourglass);
-             Viewer<print::frmView>(30)();
+             ViewerCommand<print::frmView>(30)();
              ui::SetMousePointer(ui::vbDefault);
          }},
         {"mnuSummary", "Monthly Summary of Activities", "mnuLogBooks", Open("frmMonthlySummary")},

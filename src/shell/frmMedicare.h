@@ -24,6 +24,9 @@ class frmView;
 
 namespace shell {
 
+// The tab of the Posted list, the last of the five patient lists.
+inline constexpr int kPostedTab = 4;
+
 class frmMedicare : public ui::Form {
 public:
     frmMedicare();

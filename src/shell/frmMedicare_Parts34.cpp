@@ -28,8 +28,6 @@ namespace shell {
 
 namespace {
 
-constexpr int kPostedTab = 4;
-
 double AmountOf(const rt::Value& field) {
     return field.IsNull() ? 0.0 : rt::CDbl(field);
 }

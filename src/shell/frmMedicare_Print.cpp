@@ -21,7 +21,6 @@ namespace shell {
 
 namespace {
 
-constexpr int kPostedTab = 4;
 constexpr int kAdmissionColumn = 4;
 // The claim form has five lines of final diagnoses; a claim with fewer gets empty ones.
 constexpr int kForm2DiagnosisLines = 5;

@@ -24,8 +24,6 @@ namespace shell {
 
 namespace {
 
-constexpr int kPostedTab = 4;
-
 // The claim's hospital-claim flag: "Y" when the computation holds none, "" without a computation.
 std::string GetPTB(const std::string& idNum) {
     auto rs = app::Connection().Open("Select isnull(isPTB,'Y') as PTB from Medicare..tbMedActual where IDNum = " +

@@ -8,6 +8,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/suite/Components.h"
 #include "app/ListTable.h"
+#include "transmittal/WindowHelpers.h"
 #include "transmittal/frmTransmittalReport.h"
 
 namespace transmittal {
@@ -17,11 +18,6 @@ namespace profile = app::profile;
 namespace {
 
 constexpr int kStateCol = 5;
-
-rt::DateTime Today() {
-    const rt::DateTime now = rt::DateTime::Now();
-    return rt::DateTime::FromParts(now.Year(), now.Month(), now.Day());
-}
 
 frmTransmittalReport& Owner() {
     return ui::Forms::Get<frmTransmittalReport>();

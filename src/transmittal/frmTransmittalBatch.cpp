@@ -1,5 +1,6 @@
 // The transmittals of a day by batch: the lists and their ticks, the reprint of a batch's letter, taking a
 // patient out of a batch and giving claims without a number the number of a batch.
+#include "transmittal/WindowHelpers.h"
 #include "transmittal/frmTransmittalBatch.h"
 
 #include "app/Components.h"
@@ -30,10 +31,6 @@ constexpr const char* kList2Format =
     "|^Adm. #|<Patient Name |^Confinement |^Member # |<Member Name |<Case Type |<Tracking No.|<Voluntary";
 constexpr int kListFlag = 6;
 constexpr int kBatchFlag = 2;
-
-void Status(const std::string& text) {
-    if (ui::HasDesktop()) ui::desktop().StatusText(1, text);
-}
 
 void Layout(ui::ListGrid& g, const char* format, int cols, std::initializer_list<int> widths) {
     g.FormatString(format); // sets the columns it names; the hidden ones follow

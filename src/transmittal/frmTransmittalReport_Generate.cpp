@@ -17,6 +17,7 @@
 #include "platform/suite/Components.h"
 #include "print/HandOver.h"
 #include "print/frmView.h"
+#include "transmittal/WindowHelpers.h"
 #include "transmittal/frmTransmittalBatch.h"
 #include "transmittal/frmTransmittalReport.h"
 
@@ -30,10 +31,6 @@ constexpr const char* kNoEntries = "There are not entries.";
 constexpr const char* kNotMatching = "Data entered does not match";
 // Claims between two looks at the window while a long transmittal is written.
 constexpr int kProgressEvery = 25;
-
-void Status(const std::string& text) {
-    if (ui::HasDesktop()) ui::desktop().StatusText(1, text);
-}
 
 // The progress of a long run, and the window kept answering, every few claims.
 void Progress(std::size_t done, std::size_t total) {

@@ -7,22 +7,18 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
 #include "app/ListTable.h"
+#include "transmittal/WindowHelpers.h"
 
 namespace transmittal {
 
 namespace {
 
-constexpr const char* kListFormat = "<Adm. # |<Patient Name |< Member Name |< Member Number |<Date Transmitted "
-                                    "|< Member Type";
+constexpr const char* kTransmittedFormat = "<Adm. # |<Patient Name |< Member Name |< Member Number |<Date "
+                                           "Transmitted |< Member Type";
 constexpr const char* kReceivedFormat = " |<Adm. # |<Patient Name |< Member Name |< Member Number |<Date "
                                         "Transmitted |< Member Type |< PHIC Received";
 constexpr int kReceivedMark = 8;  // "1": received already (from the list)
 constexpr int kSelectedMark = 9;  // "1": selected by the clerk
-
-rt::DateTime Today() {
-    const rt::DateTime now = rt::DateTime::Now();
-    return rt::DateTime::FromParts(now.Year(), now.Month(), now.Day());
-}
 
 // The headings and alignments of a format text ("|" between columns, "<" left, "^" centre, ">" right).
 void Headings(ui::ListGrid& g, const std::string& format) {
@@ -187,7 +183,7 @@ void frmViewTransmittal::EmptyReceivedList() {
 void frmViewTransmittal::Grid_Init() {
     const int listWidths[] = {800, 2500, 2500, 1500, 1500, 1500};
     for (ui::ListGrid* g : {&grdTransmit, &grdUntransmit}) {
-        g->FormatString(kListFormat);
+        g->FormatString(kTransmittedFormat);
         g->Cols(6);
         for (int c = 0; c < 6; ++c)
             g->ColWidth(c, listWidths[c]);

@@ -120,7 +120,9 @@ TEST_F(LettersTest, TheDenialAndReturnLettersPrintTheRecordAsSaved) {
                 ASSERT_TRUE(d.Command1.UserClick());
             });
             // The claim is tagged denied first: only then are its denial details open.
-            if (!list.chkDenied.Value()) ASSERT_TRUE(list.chkDenied.UserClick());
+            if (!list.chkDenied.Value()) {
+                ASSERT_TRUE(list.chkDenied.UserClick());
+            }
             ASSERT_TRUE(list.Command1.UserClick());
         });
         EXPECT_TRUE(desk.Done()) << desk.Pending();

@@ -155,7 +155,9 @@ TEST_F(DemoNearlyElapsed, TheDemosClaimsShowTheirDateComputedOnTheComputedList) 
     for (const auto& c : cases) {
         // Every computed claim, not only today's.
         ASSERT_TRUE(main.ssTabMed.UserSelectTab(accountstest::kComputed));
-        if (main.chkRecent.Value()) ASSERT_TRUE(main.chkRecent.UserClick());
+        if (main.chkRecent.Value()) {
+            ASSERT_TRUE(main.chkRecent.UserClick());
+        }
         FindRow(main, accountstest::kComputed, c.name, c.idNum);
         const auto& g = main.flexMSHList(accountstest::kComputed);
         EXPECT_EQ(g.TextMatrix(g.Row(), 3), rt::UsDate(today.AddDays(-c.daysAgo))) << c.name;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "MoneyOf.h"
 #include "accounts/MoneyEntry.h"
 #include "accounts/frmSearchOR.h"
 #include "app/QueriesPayment.h"
@@ -16,11 +17,8 @@
 namespace {
 
 using accounts::frmSearchOR;
+using accountstest::M;  // amounts as plain numbers
 using rt::Money;
-
-Money M(double v) {
-    return Money::FromDouble(v);
-}
 
 class PaymentRecords : public testsupport::WindowFixture<frmSearchOR> {
 protected:

@@ -46,7 +46,9 @@ protected:
     void SelectPosted(const std::string& idNum, int patientType = 0) {
         auto& m = Main();
         m.ssTabMed.Tab(4);
-        if (patientType) ASSERT_TRUE(m.optPT(patientType).UserClick());
+        if (patientType) {
+            ASSERT_TRUE(m.optPT(patientType).UserClick());
+        }
         m.LoadLists(4);
         auto& g = m.flexMSHList(4);
         for (int r = 1; r < g.Rows(); ++r)

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "MoneyOf.h"
 #include "accounts/frmSearchOR.h"
 #include "app/AdditionalClass.h"
 #include "app/QueriesPayment.h"
@@ -14,11 +15,8 @@
 
 namespace {
 
+using accountstest::M;  // amounts as plain numbers
 using rt::Money;
-
-Money M(double v) {
-    return Money::FromDouble(v);
-}
 
 class SharedPaymentOperations : public testsupport::WindowFixture<accounts::frmSearchOR> {
 protected:

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "ThisAdmission.h"
 #include "claims/Availment.h"
 
 namespace {
 
 using claims::EarlierClaim;
 
-// This admission: 24000500, 1 March 2024, 8 in the morning.
-const rt::DateTime kAdmitted = rt::DateTime::FromParts(2024, 3, 1, 8, 0, 0);
-const claims::Admission kThis{"24000500", kAdmitted};
+using claimstest::kAdmitted;
+using claimstest::kThis;
 
 rt::DateTime DaysBefore(int days, int hour = 10) {
     return rt::DateTime::FromMilliseconds(kAdmitted.DatePart().AddDays(-days).Milliseconds() +

@@ -3,14 +3,13 @@
 
 #include <string>
 
+#include "MoneyText.h"
 #include "claims/Discount.h"
 #include "platform/runtime/Convert.h"
 
 namespace {
 
-rt::Money M(const char* text) {
-    return rt::CCur(std::string(text));
-}
+using claimstest::M;
 
 TEST(SeniorDiscountTest, TwentyPercentOffToTheCentavo) {
     struct Case {

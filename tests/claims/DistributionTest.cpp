@@ -6,22 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "MoneyText.h"
 #include "claims/Distribution.h"
 #include "platform/runtime/Convert.h"
-
-namespace rt {
-inline void PrintTo(const Money& m, std::ostream* os) {
-    *os << PlainNumber(m);
-}
-} // namespace rt
 
 namespace {
 
 using claims::ChargeCategory;
 
-rt::Money M(const char* text) {
-    return rt::CCur(std::string(text));
-}
+using claimstest::M;
 
 struct Item {
     std::optional<ChargeCategory> category;

@@ -7,15 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "MoneyText.h"
 #include "claims/Spread.h"
 #include "platform/runtime/Convert.h"
-
-namespace rt {
-// Amounts print as their decimal text in failure messages.
-inline void PrintTo(const Money& m, std::ostream* os) {
-    *os << PlainNumber(m);
-}
-} // namespace rt
 
 namespace {
 

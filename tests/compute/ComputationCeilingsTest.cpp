@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "compute/ComputeShared.h"
 #include "compute/common/ComputationModel.h"
 
 namespace computetest {
@@ -15,10 +16,6 @@ namespace {
 
 using compute::common::ComputationModel;
 using rt::Money;
-
-Money M(double v) {
-    return Money::FromDouble(v);
-}
 
 // Room and board 3,000, drugs 4,000, others 2,500, O.R. 5,000.
 ComputationModel Claim(std::optional<Money> taggedRoom, bool discounted = false) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "compute/ComputeShared.h"
 #include "compute/common/ComputationModel.h"
 #include "platform/runtime/Format.h"
 
@@ -17,10 +18,6 @@ namespace {
 using compute::common::ComputationModel;
 using rt::Money;
 using Amounts = std::array<std::optional<Money>, 4>;
-
-Money M(double v) {
-    return Money::FromDouble(v);
-}
 
 std::vector<std::string> Shares(const ComputationModel& m, bool insurer) {
     std::vector<std::string> v;

@@ -43,7 +43,7 @@
 namespace computetest {
 namespace {
 
-const char* const kAdmission = "24990001";
+const char* const kCaseRateAdmission = "24990001";
 
 // Replaces a stored procedure for the life of the object and puts the real one back afterwards.
 class ProcStub {
@@ -118,7 +118,7 @@ protected:
                         }};
 
     frmMedComputationACR& Open() {
-        frmMedComputationACR& w = OpenOn(kAdmission);
+        frmMedComputationACR& w = OpenOn(kCaseRateAdmission);
         // Tagging opens the frames to the clerk who works on the claim.
         w.fraCompute(5).Enabled(true);
         w.Frame2.Enabled(true);
@@ -152,7 +152,7 @@ protected:
             auto& picker = dynamic_cast<rates::frmLookUp&>(f);
             EXPECT_EQ(picker.strCase, index == 0 ? "1" : "2");
             EXPECT_EQ(picker.strPatType, "INPATIENT");
-            EXPECT_EQ(picker.IdNum(), kAdmission);
+            EXPECT_EQ(picker.IdNum(), kCaseRateAdmission);
             if (index == 0) {
                 w.setFirstProcMultiplier(static_cast<std::int16_t>(multiplier));
                 w.lblCaseRates(0).Caption(description);
@@ -199,7 +199,7 @@ protected:
 
 // ---- The spread of the hospital part over the categories ---------------------------------------------
 
-struct SpreadCase {
+struct CaseRateSpreadCase {
     const char* name;
     const char* code;
     int packageId;
@@ -208,7 +208,7 @@ struct SpreadCase {
     const char* packageAmount;       // lblPackageAmount
 };
 
-class SpreadTest : public CaseRateTest, public ::testing::WithParamInterface<SpreadCase> {};
+class SpreadTest : public CaseRateTest, public ::testing::WithParamInterface<CaseRateSpreadCase> {};
 
 // The shares are the bill ratios rounded to j decimals (halves to even) times the base, written with two
 // decimals; a pass with one more decimal follows until the parts add up (to the case amount, at most 22
@@ -217,56 +217,56 @@ INSTANTIATE_TEST_SUITE_P(
     CaseAmounts, SpreadTest,
     ::testing::Values(
         // 100 over 60/30/10/0: the ratios .6, .3, .1 are exact with 2 decimals: one pass.
-        SpreadCase{"OnePass",
-                   "TSTA",
-                   901,
-                   {"60.00", "30.00", "10.00", "0.00"},
-                   {"60.00", "30.00", "10.00", "0.00"},
-                   "100.00"},
+        CaseRateSpreadCase{"OnePass",
+                           "TSTA",
+                           901,
+                           {"60.00", "30.00", "10.00", "0.00"},
+                           {"60.00", "30.00", "10.00", "0.00"},
+                           "100.00"},
         // 100 over 33.33/33.33/33.34: .33 x3 = 99.00, .333 x3 = 99.90, then .3333, .3333, .3334 = 100.00.
-        SpreadCase{"FourDigits",
-                   "TSTA",
-                   901,
-                   {"33.33", "33.33", "33.34", "0.00"},
-                   {"33.33", "33.33", "33.34", "0.00"},
-                   "100.00"},
+        CaseRateSpreadCase{"FourDigits",
+                           "TSTA",
+                           901,
+                           {"33.33", "33.33", "33.34", "0.00"},
+                           {"33.33", "33.33", "33.34", "0.00"},
+                           "100.00"},
         // 100 over 50/50/50 (total 150): every pass from 4 digits gives 33.33 x3 = 99.99; after the pass
         // with 22 digits the missing centavo goes to the first of the equal remainders.
-        SpreadCase{"NeverAddsUp",
-                   "TSTA",
-                   901,
-                   {"50.00", "50.00", "50.00", "0.00"},
-                   {"33.34", "33.33", "33.33", "0.00"},
-                   "100.00"},
+        CaseRateSpreadCase{"NeverAddsUp",
+                           "TSTA",
+                           901,
+                           {"50.00", "50.00", "50.00", "0.00"},
+                           {"33.34", "33.33", "33.33", "0.00"},
+                           "100.00"},
         // 900 over 333.33/333.33/333.34 (total 1000): from 5 digits .33333 -> 299.997 -> 300.00 and
         // .33334 -> 300.006 -> 300.01, 900.01 each pass; after 22 digits the centavo too many comes off
         // the part furthest above its exact share (300.006).
-        SpreadCase{"OverByACent",
-                   "TSTB",
-                   902,
-                   {"333.33", "333.33", "333.34", "0.00"},
-                   {"300.00", "300.00", "300.00", "0.00"},
-                   "900.00"},
+        CaseRateSpreadCase{"OverByACent",
+                           "TSTB",
+                           902,
+                           {"333.33", "333.33", "333.34", "0.00"},
+                           {"300.00", "300.00", "300.00", "0.00"},
+                           "900.00"},
         // 500 over a bill of 210 (120.50/80.25/0/9.25): the base is the bill; with 2 digits .57 .38 0 .04
         // give 119.70 + 79.80 + 8.40 = 207.90; with 3 digits .574 would give room and board 120.54, above
         // its own bill, so it is worked again with finer ratios until each category gets its whole bill.
-        SpreadCase{"AboveTheBill",
-                   "TSTC",
-                   903,
-                   {"120.50", "80.25", "0.00", "9.25"},
-                   {"120.50", "80.25", "0.00", "9.25"},
-                   "500.00"},
+        CaseRateSpreadCase{"AboveTheBill",
+                           "TSTC",
+                           903,
+                           {"120.50", "80.25", "0.00", "9.25"},
+                           {"120.50", "80.25", "0.00", "9.25"},
+                           "500.00"},
         // No bill at all: nothing to share by; the insurer cells get 0.00.
-        SpreadCase{"NoBill",
-                   "TSTA",
-                   901,
-                   {"0.00", "0.00", "0.00", "0.00"},
-                   {"0.00", "0.00", "0.00", "0.00"},
-                   "100.00"}),
+        CaseRateSpreadCase{"NoBill",
+                           "TSTA",
+                           901,
+                           {"0.00", "0.00", "0.00", "0.00"},
+                           {"0.00", "0.00", "0.00", "0.00"},
+                           "100.00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(SpreadTest, SpreadsTheFirstCaseRateOverTheCategories) {
-    const SpreadCase& c = GetParam();
+    const CaseRateSpreadCase& c = GetParam();
     auto& w = Open();
     Bills(w, c.bills);
     app::Shared().CaseRateLookupActive = true;
@@ -977,7 +977,7 @@ TEST_F(CaseRateTest, OpeningRestoresTheSavedCaseRates) {
          "FirstMultiplier, SecondMultiplier, FirstICDRVSAmount, SecondICDRVSAmount) VALUES ('24990001', "
          "'OTHER', "
          "6000, 3000, 1000, 0, 'TSTD', 'TSTG', 0, NULL, 7000, 5600)");
-    auto& w = OpenOn(kAdmission);
+    auto& w = OpenOn(kCaseRateAdmission);
     EXPECT_EQ(w.FirstProcMultiplier, 1);
     EXPECT_EQ(w.SecondProcMultiplier, 1);
     EXPECT_EQ(w.txtIcdCode1.Text(), "TSTD");
@@ -1000,7 +1000,7 @@ TEST_F(CaseRateTest, OpeningWithMultipliersAndAnUnknownCode) {
     Seed("INSERT INTO tbMedActual (IDNum, UserID, FirstICDRVS, SecondICDRVS, FirstMultiplier, "
          "SecondMultiplier) "
          "VALUES ('24990001', 'CLERK', 'TSTD', 'GONE', 3, 2)");
-    auto& w = OpenOn(kAdmission);
+    auto& w = OpenOn(kCaseRateAdmission);
     EXPECT_EQ(w.FirstProcMultiplier, 3);
     EXPECT_EQ(w.SecondProcMultiplier, 2);
     // (10000 - 3000) x 3 and 3000 x 3.
@@ -1011,7 +1011,7 @@ TEST_F(CaseRateTest, OpeningWithMultipliersAndAnUnknownCode) {
 }
 
 TEST_F(CaseRateTest, ANewClaimOpensWithoutCaseRates) {
-    auto& w = OpenOn(kAdmission);
+    auto& w = OpenOn(kCaseRateAdmission);
     EXPECT_EQ(w.txtIcdCode1.Text(), "1");
     EXPECT_EQ(w.txtIcdCode2.Text(), "1");
     EXPECT_EQ(w.lblCaseRates(0).Caption(), "NONE");

@@ -21,7 +21,7 @@
 namespace computetest {
 namespace {
 
-const std::string kAdmission = "24000123";
+const std::string kDoctorsAdmission = "24000123";
 
 // One doctor row as the grid shows it (column 7, the hidden copy, is left empty).
 struct DoctorRow {
@@ -40,7 +40,7 @@ protected:
     // The window opened on the admission by the user who owns its computation (the doctor frame is
     // usable), with a fresh doctor grid.
     frmMedComputationACR& Open() {
-        frmMedComputationACR& w = OpenOn(kAdmission);
+        frmMedComputationACR& w = OpenOn(kDoctorsAdmission);
         w.Frame3.Enabled(true);
         w.InitGridDoctor();
         return w;
@@ -86,7 +86,7 @@ protected:
     // Medic_GetMedicarePF.
     void ClaimDoctor(const std::string& code, double actual, double share) {
         Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES ('" +
-             kAdmission + "', '" + code + "', 'P', " + rt::PlainNumber(actual) + ", " +
+             kDoctorsAdmission + "', '" + code + "', 'P', " + rt::PlainNumber(actual) + ", " +
              rt::PlainNumber(share) + ")");
     }
     std::string Name(const std::string& code) {
@@ -692,12 +692,13 @@ TEST_F(ComputeDoctorsTest, AutomaticRuvOfTheClaim) {
     EXPECT_FALSE(w.LoadAutomaticRUV("NOSUCH"));
     EXPECT_EQ(w.lblRVS.Caption(), "X ");
 
-    Seed("INSERT INTO tbMedDiagnosis (IDNum, DiagID, RVSCode) VALUES ('" + kAdmission + "', '1', '44950')");
+    Seed("INSERT INTO tbMedDiagnosis (IDNum, DiagID, RVSCode) VALUES ('" + kDoctorsAdmission +
+         "', '1', '44950')");
     SetRows({{"D003", "S1", "", "", "", "", "S"}});
     testsupport::ProcSpy spy("Medic_GetAutomaticRUVPoint");
-    EXPECT_TRUE(w.LoadAutomaticRUV(kAdmission));
+    EXPECT_TRUE(w.LoadAutomaticRUV(kDoctorsAdmission));
     ASSERT_EQ(spy.calls.size(), 1u);
-    EXPECT_EQ(spy.calls[0][0].Text(), kAdmission);
+    EXPECT_EQ(spy.calls[0][0].Text(), kDoctorsAdmission);
     EXPECT_EQ(w.lblRVS.Caption(), "44950 ");
     EXPECT_EQ(w.lblRUV.Caption(), "90 ");
     EXPECT_EQ(w.lblAmt.Caption(), "3,600.00");

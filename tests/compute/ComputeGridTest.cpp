@@ -31,6 +31,7 @@
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "compute/ComputeFixture.h"
+#include "compute/ComputeShared.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/TaggingHandOff.h"
 #include "compute/tagging/frmNewSlashing.h"
@@ -48,8 +49,6 @@ namespace computetest {
 namespace {
 
 using Column = std::vector<std::string>; // rows 1 to 5
-
-const char* const kAdmission = "24990101";
 
 class GridTest : public ComputeFixture {
 protected:
@@ -285,7 +284,7 @@ TEST_F(GridTest, BillDiscountOnAllFourCategories) {
 
 // ---- Spread of the tagged total after a manual allocation -----------------------------------------------
 
-struct SpreadCase {
+struct TaggedSpreadCase {
     const char* name;
     Column bills;        // "Actual HB" of drugs, others, O.R.
     double compensable;  // the admission's tagged lines other than room charges
@@ -301,7 +300,7 @@ struct SpreadCase {
 //    at 22 digits and the missing centavo goes to the first of the equal remainders.
 // 3. 1000 over 1000/500/500: the ratios .5/.25/.25 give 500, 250, 250 at once.
 // 4. No bill in these rows: nothing to spread over.
-const SpreadCase kSpreads[] = {
+const TaggedSpreadCase kSpreads[] = {
     {"retry_with_finer_ratio", {"120.50", "80.25", "9.25"}, 500, {"120.50", "80.25", "9.25"}, 210},
     {"never_exact", {"50.00", "50.00", "50.00"}, 100, {"33.34", "33.33", "33.33"}, 100},
     // 0.20 over three bills of 0.07: every pass gives 0.07 x3 = 0.21; the centavo too many comes off the
@@ -311,10 +310,10 @@ const SpreadCase kSpreads[] = {
     {"nothing_billed", {"0.00", "0.00", "0.00"}, 300, {"0.00", "0.00", "0.00"}, 0},
 };
 
-class Spread : public GridTest, public ::testing::WithParamInterface<SpreadCase> {};
+class Spread : public GridTest, public ::testing::WithParamInterface<TaggedSpreadCase> {};
 
 TEST_P(Spread, TaggedTotalOverDrugsOthersAndOR) {
-    const SpreadCase& c = GetParam();
+    const TaggedSpreadCase& c = GetParam();
     // Room charges are left out; only the signed-in clerk's compensable lines count: another clerk's
     // tagging of the admission and a line tagged not compensable do not.
     Tag(999, c.compensable, -1, -1);
@@ -516,7 +515,7 @@ TEST_F(GridTest, UpDownNeverGoesBelowOne) {
 
 // ---- Ceilings by case type ------------------------------------------------------------------------------
 
-struct CeilingCase {
+struct CaseTypeCeilingCase {
     const char* name;
     int option;     // 0 O, 1 I, 2 C, 3 D
     int memberType; // 0: none on the claim (type 1)
@@ -540,7 +539,7 @@ struct CeilingCase {
 //   ("1,500.00", patient 4000 - 1500 read whole, not 4000 - 1), others 1800 above 1500, no O.R. line:
 //   "Actual" empty reads 0, the O.R. insurer cell becomes 0.00 and the patient pays 5000.
 // Totals: the sums of rows 1 to 4; "Actual HB" keeps the total of the bill.
-const CeilingCase kCeilings[] = {
+const CaseTypeCeilingCase kCeilings[] = {
     {"ordinary",
      0,
      0,
@@ -600,10 +599,10 @@ const CeilingCase kCeilings[] = {
      {"1,200.00", "1,500.00", "1,800.00", "", "4500.00"}},
 };
 
-class Ceilings : public GridTest, public ::testing::WithParamInterface<CeilingCase> {};
+class Ceilings : public GridTest, public ::testing::WithParamInterface<CaseTypeCeilingCase> {};
 
 TEST_P(Ceilings, CaseTypeMemberTypeAndTagging) {
-    const CeilingCase& c = GetParam();
+    const CaseTypeCeilingCase& c = GetParam();
     Tag(c.tagged[0], c.tagged[1], c.tagged[2], c.tagged[3]);
     if (c.memberType) MemberType(c.memberType);
     Bare();

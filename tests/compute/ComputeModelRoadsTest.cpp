@@ -13,12 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "ComputeFixture.h"
+#include "ComputeShared.h"
+#include "OutPatientFixture.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/tagging/frmSlashing.h"
-#include "ComputeFixture.h"
-#include "OutPatientFixture.h"
 #include "platform/runtime/Format.h"
 #include "rates/frmLookUp.h"
 #include "rates/frmManualComputation.h"
@@ -27,8 +28,6 @@ namespace computetest {
 namespace {
 
 using Column = std::vector<std::string>;
-
-const char* const kAdmission = "24990101";
 
 class ModelRoadsTest : public ComputeFixture {
 protected:

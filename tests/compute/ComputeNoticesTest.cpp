@@ -207,7 +207,7 @@ TEST_F(OutPatientNotices, AnEndorsedAccountIsToldAtOpening) {
 }
 
 // "&Late Submission" at opening, by the bill, then the clerk's through every return to the window.
-struct LateCase {
+struct LateNoticeCase {
     const char* name;
     const char* claim;
     bool noBillingRow;
@@ -215,10 +215,10 @@ struct LateCase {
     int atOpening;
 };
 
-class OutPatientLate : public OutPatientNotices, public ::testing::WithParamInterface<LateCase> {};
+class OutPatientLate : public OutPatientNotices, public ::testing::WithParamInterface<LateNoticeCase> {};
 
 TEST_P(OutPatientLate, DecidedOnceAtOpening) {
-    const LateCase& c = GetParam();
+    const LateNoticeCase& c = GetParam();
     std::optional<NoBillingRow> unknown;
     if (c.noBillingRow) unknown.emplace("Medic_GetBillingDateAndSysDateOP");
     if (c.message)
@@ -241,9 +241,10 @@ TEST_P(OutPatientLate, DecidedOnceAtOpening) {
 const std::string kBautistaLate = LateWarning("4/11/2024 9:00:00 AM");
 
 INSTANTIATE_TEST_SUITE_P(Bills, OutPatientLate,
-                         ::testing::Values(LateCase{"StillOpen", "24000570B", false, nullptr, 0},
-                                           LateCase{"ClosedBeforeToday", "24000578B", false, kBautistaLate.c_str(), 1},
-                                           LateCase{"NotInBilling", "24000570B", true, kNoBill, 0}),
+                         ::testing::Values(LateNoticeCase{"StillOpen", "24000570B", false, nullptr, 0},
+                                           LateNoticeCase{"ClosedBeforeToday", "24000578B", false,
+                                                          kBautistaLate.c_str(), 1},
+                                           LateNoticeCase{"NotInBilling", "24000570B", true, kNoBill, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // After "Part 3 and 4", which saves and keeps the window open: asks whenever anything changed since.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Shared.h"
+#include "compute/ComputeShared.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/common/Buttons.h"
 #include "compute/common/DoctorGrid.h"
@@ -22,8 +23,6 @@ namespace computetest {
 namespace {
 
 using compute::frmMedComputationOPACR;
-
-constexpr const char* kSameCaseRate = "This patient has previous confinement w/in 90 days and has same Case Rate";
 
 class OutPatientRulesTest : public testsupport::WindowFixture<frmMedComputationOPACR> {
 protected:

@@ -33,7 +33,7 @@ using compute::frmMedComputationOPACR;
 // hospital, spread by the bills' ratios rounded to two places (0.50, 0.3125 -> 0.31, 0.1875 -> 0.19):
 // 2,100.00 + 1,302.00 + 798.00 = 4,200.00. The patient pays each bill less the insurer's share:
 // 1,900.00, 1,198.00 and 702.00.
-constexpr const char* kClaim = "24000570B";
+constexpr const char* kOutPatientClaim = "24000570B";
 
 class OutPatientSaveTest : public OutPatientTest {
 protected:
@@ -51,7 +51,7 @@ protected:
 
     // The claim opened, A09 chosen, "Hosp Claim" Yes: the computation worked out above.
     frmMedComputationOPACR& Computed() {
-        frmMedComputationOPACR& w = OpenOn(kClaim);
+        frmMedComputationOPACR& w = OpenOn(kOutPatientClaim);
         ChooseListed(0, "A09");
         w.optPTB(1).Value(true);
         return w;
@@ -161,7 +161,7 @@ TEST_F(OutPatientSaveTest, ACreditMemoWithoutANumberIsNotSaved) {
 
 TEST_F(OutPatientSaveTest, AReopeningShowsTheSavedComputation) {
     Computed().cmdSave.UserClick();
-    frmMedComputationOPACR& w = OpenOn(kClaim);
+    frmMedComputationOPACR& w = OpenOn(kOutPatientClaim);
     EXPECT_EQ(w.txtIcdCode1.Text(), "A09");
     EXPECT_EQ(w.cmbPackageID(0).Text(), "102");
     EXPECT_EQ(Column(2), (std::vector<std::string>{"2100.00", "1302.00", "798.00", "4200.00"}));
@@ -174,7 +174,7 @@ TEST_F(OutPatientSaveTest, AReopeningShowsTheSavedComputation) {
 TEST_F(OutPatientSaveTest, AFailedSaveLeavesThePreviousComputation) {
     Computed().cmdSave.UserClick();
     const std::string before = One("SELECT MedDrug, MedOthers, MedOR, UserID FROM main.tbMedActual WHERE IDNum = '24000570B'");
-    frmMedComputationOPACR& w = OpenOn(kClaim);
+    frmMedComputationOPACR& w = OpenOn(kOutPatientClaim);
     w.geCompute.TextMatrix(1, 2, "3000.00");
     testsupport::ProcSpy failing("Medic_UpdateCaseType", "the case type could not be stored");
     desk.ExpectMsgBox("ERROR : the case type could not be stored", ui::vbOK);
@@ -247,7 +247,7 @@ TEST_F(OutPatientSaveTest, AnEndorsedAccountIsNotSaved) {
 TEST_F(OutPatientSaveTest, TaggingClearsOnlyTheClerksOwnWorkAndOpensAsOutPatient) {
     app::Shared().isAllowSlashing = true;
     app::Shared().SlashingForm = "1";
-    frmMedComputationOPACR& w = OpenOn(kClaim);
+    frmMedComputationOPACR& w = OpenOn(kOutPatientClaim);
     Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, isCompensable) "
          "VALUES ('24000570B', 'CLERK', 'LB001', 'LB', '30', 100, 0), ('24000570B', 'CLERK', 'MED1', 'PH', '20', "
          "200, 0), ('24000570B', 'OTHER', 'LB001', 'LB', '30', 300, 0)");
@@ -256,11 +256,12 @@ TEST_F(OutPatientSaveTest, TaggingClearsOnlyTheClerksOwnWorkAndOpensAsOutPatient
     desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [&](compute::tagging::frmSlashing& t) {
         seen = {{"IdNum", t.IdNum}, {"PatientType", t.PatientType}, {"MedType", t.MedType}};
         left = Query("SELECT UserID || '/' || LocationID FROM main.Medic_DumpCompensable WHERE IDNum = '" +
-                     std::string(kClaim) + "' ORDER BY rowid");
+                     std::string(kOutPatientClaim) + "' ORDER BY rowid");
         t.Unload();
     });
     w.cmdSlashing.UserClick();
-    EXPECT_EQ(seen, (std::map<std::string, std::string>{{"IdNum", kClaim}, {"PatientType", "OUTPATIENT"}, {"MedType", "1"}}));
+    EXPECT_EQ(seen, (std::map<std::string, std::string>{
+                        {"IdNum", kOutPatientClaim}, {"PatientType", "OUTPATIENT"}, {"MedType", "1"}}));
     EXPECT_EQ(left, (std::vector<std::string>{"CLERK/20", "OTHER/30"}));
     EXPECT_TRUE(w.Frame2.Enabled());
 }
@@ -274,7 +275,7 @@ TEST_F(OutPatientSaveTest, RecomputeAsksThenHasTheServerRetagAndCloses) {
     w.cmdRecompute.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     ASSERT_EQ(reslash.calls.size(), 1u);
-    EXPECT_EQ(reslash.calls[0][0].Text(), kClaim);
+    EXPECT_EQ(reslash.calls[0][0].Text(), kOutPatientClaim);
     EXPECT_EQ(reslash.calls[0][1].Text(), "CLERK");
     EXPECT_EQ(Audits("Click Recompute"), std::vector<std::string>{"CLERK: Adm#: 24000570B - Click Recompute [24000570B]"});
     EXPECT_FALSE(w.IsLoaded());
@@ -295,7 +296,7 @@ TEST_F(OutPatientSaveTest, DistributionOpensOnlyAfterTheSave) {
     w.cmdDistribute.Visible(true);
     w.cmdDistribute.Enabled(true);
     w.cmdDistribute.UserClick();
-    EXPECT_EQ(distributed, kClaim);
+    EXPECT_EQ(distributed, kOutPatientClaim);
     EXPECT_EQ(storedAtOpening, "2100");
     EXPECT_TRUE(w.IsLoaded());
     EXPECT_TRUE(w.CloseAfterSave);
@@ -331,7 +332,7 @@ TEST_F(OutPatientSaveTest, ManualAllocationOffersTheLesserAmountThenSpreadsTheSt
     w.cmdManual.Enabled(true);
     w.cmdManual.UserClick();
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->IdNum, kClaim);
+    EXPECT_EQ(shown->IdNum, kOutPatientClaim);
     EXPECT_EQ(shown->PatientType, "OUTPATIENT");
     EXPECT_EQ(shown->PackageID, "102");
     EXPECT_EQ(shown->PackageIDSecondary, "");
@@ -359,7 +360,8 @@ TEST_P(OutPatientReportChoice, SectionsThreeAndFourTakeTheirLayout) {
     const ReportCase& c = GetParam();
     app::Shared().isAllowDistributeSlashing = c.distributeSetting;
     app::Shared().ClientName = c.client;
-    const auto claim = compute::common::OutPatientPart34({kClaim, kClaim, "P"}, c.distributed, c.firstPackage);
+    const auto claim = compute::common::OutPatientPart34({kOutPatientClaim, kOutPatientClaim, "P"},
+                                                         c.distributed, c.firstPackage);
     EXPECT_EQ(claim.WhatReport, c.report);
     EXPECT_EQ(claim.ReportType, c.reportType);
 }
@@ -387,11 +389,11 @@ TEST_F(OutPatientSaveTest, SectionsThreeAndFourPrintTheSavedComputation) {
     w.cmdPrint34.Enabled(true);
     w.cmdPrint34.UserClick();
     EXPECT_EQ(viewer, (std::map<std::string, std::string>{{"WhatReport", "73"},
-                                                           {"IdNum", kClaim},
-                                                           {"HospNum", "000170"},
-                                                           {"RoomID", "OPD"},
-                                                           {"PatientName", " TOLENTINO, ANDRES LUNA"},
-                                                           {"UserID", "CLERK"}}));
+                                                          {"IdNum", kOutPatientClaim},
+                                                          {"HospNum", "000170"},
+                                                          {"RoomID", "OPD"},
+                                                          {"PatientName", " TOLENTINO, ANDRES LUNA"},
+                                                          {"UserID", "CLERK"}}));
     EXPECT_EQ(One("SELECT MedDrug FROM main.tbMedActual WHERE IDNum = '24000570B'"), "2100");
     EXPECT_TRUE(w.IsLoaded());
     w.SaveCompleted = true;
@@ -411,7 +413,7 @@ TEST_F(OutPatientSaveTest, SectionsThreeAndFourOfARefusedSavePrintNothing) {
 }
 
 TEST_F(OutPatientSaveTest, TheStatementOfChargesIsFilledFromTheOutPatientBill) {
-    frmMedComputationOPACR& w = OpenOn(kClaim);
+    frmMedComputationOPACR& w = OpenOn(kOutPatientClaim);
     testsupport::ProcSpy clear("Medic_ChargesClearTable"), fill("Medic_ChargesPatientOP");
     int report = 0;
     desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
@@ -422,7 +424,7 @@ TEST_F(OutPatientSaveTest, TheStatementOfChargesIsFilledFromTheOutPatientBill) {
     EXPECT_EQ(report, 1);
     ASSERT_EQ(clear.calls.size(), 1u);
     ASSERT_EQ(fill.calls.size(), 1u);
-    EXPECT_EQ(fill.calls[0][0].Text(), kClaim);
+    EXPECT_EQ(fill.calls[0][0].Text(), kOutPatientClaim);
     EXPECT_EQ(fill.calls[0][1].Text(), "CLERK");
     w.SaveCompleted = true;
 }
@@ -455,8 +457,8 @@ protected:
 
 // The amounts on the screen go into the clerk's work row, room and board 0 for an out-patient: the bill
 // 4,000.00 / 2,500.00 / 1,500.00, the insurer 2,100.00 / 1,302.00 / 798.00, the patient 1,900.00 /
-// 1,198.00 / 702.00 (see kClaim). Nothing is saved, so the viewer's deduction is empty; the room is the
-// out-patient department. A claim without an RVS code has a blank RUV: it is written as 0.
+// 1,198.00 / 702.00 (see kOutPatientClaim). Nothing is saved, so the viewer's deduction is empty; the room is
+// the out-patient department. A claim without an RVS code has a blank RUV: it is written as 0.
 TEST_F(OutPatientTentativeTest, WritesTheScreensAmountsAndOpensTheReport) {
     frmMedComputationOPACR& w = Computed();
     w.optOrdinary.Value(true);
@@ -465,7 +467,7 @@ TEST_F(OutPatientTentativeTest, WritesTheScreensAmountsAndOpensTheReport) {
     w.cmdTentative.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(WhatReport, 44);
-    EXPECT_EQ(Viewer, (std::map<std::string, std::string>{{"IdNum", kClaim},
+    EXPECT_EQ(Viewer, (std::map<std::string, std::string>{{"IdNum", kOutPatientClaim},
                                                           {"HospNum", "000170"},
                                                           {"RoomID", "OPD"},
                                                           {"TotalDeduction", ""},
@@ -568,13 +570,13 @@ TEST_F(OutPatientSaveTest, TheMainWindowOpensItAndDropsTheRowAfterASave) {
     ui::ListGrid& g = f.flexMSHList(1);
     g.Clear();
     g.Rows(4);
-    const std::string ids[] = {"P24000571", kClaim, "OTHER"};
+    const std::string ids[] = {"P24000571", kOutPatientClaim, "OTHER"};
     for (int r = 1; r <= 3; ++r)
         g.TextMatrix(r, 1, ids[r - 1]);
     g.Row(2);
     desk.OnModal("frmMedComputationOPACR", [&](ui::Form& form) {
         auto& w = dynamic_cast<frmMedComputationOPACR&>(form);
-        EXPECT_EQ(w.IdNum(), kClaim);
+        EXPECT_EQ(w.IdNum(), kOutPatientClaim);
         ChooseListed(0, "A09");
         w.cmdSave.UserClick();
     });

@@ -56,7 +56,7 @@ TEST_F(OutPatientTest, OpeningShowsTheRegistrationAndItsBillWithoutRoomAndBoard)
 //   P24000571, J18.9 first (15,000 less 4,500 = 10,500): ratios 0.36, 0.24, 0.40: 3,780/2,520/4,200.
 //   P24000571, J18.9 and A09 second (6,000 x its 70 per cent = 4,200), 14,700 together:
 //     5,292/3,528/5,880.
-struct SpreadCase {
+struct OutPatientSpreadCase {
     const char* name;
     const char* idNum;
     bool picker;
@@ -67,10 +67,11 @@ struct SpreadCase {
     const char* packageAmount;        // lblPackageAmount after the picker ("" for the lists)
 };
 
-class OutPatientSpreadTest : public OutPatientTest, public ::testing::WithParamInterface<SpreadCase> {};
+class OutPatientSpreadTest : public OutPatientTest,
+                             public ::testing::WithParamInterface<OutPatientSpreadCase> {};
 
 TEST_P(OutPatientSpreadTest, TheCaseRatesAreSpreadOverTheCategories) {
-    const SpreadCase& c = GetParam();
+    const OutPatientSpreadCase& c = GetParam();
     app::Shared().isAllowPatientAutomaticCompute = true;
     frmMedComputationOPACR& w = OpenOn(c.idNum);
     if (c.picker) {
@@ -97,20 +98,60 @@ TEST_P(OutPatientSpreadTest, TheCaseRatesAreSpreadOverTheCategories) {
     EXPECT_TRUE(w.cmdPrint34.Enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OutPatientSpreadTest,
-    ::testing::Values(
-        SpreadCase{"FirstListed", "24000570B", false, "A09", "102", 1, "", "",
-                   {"2100.00", "1302.00", "798.00", "4200.00"}, ""},
-        SpreadCase{"FirstPickedTwiceAboveTheBill", "24000570B", true, "A09", "102", 2, "", "",
-                   {"4000.00", "2500.00", "1500.00", "8000.00"}, "8,400.00"},
-        SpreadCase{"FirstListedOfTwoCategories", "P24000571", false, "J18.9", "101", 1, "", "",
-                   {"3780.00", "2520.00", "4200.00", "10500.00"}, ""},
-        SpreadCase{"FirstAndSecondListed", "P24000571", false, "J18.9", "101", 1, "A09", "102",
-                   {"5292.00", "3528.00", "5880.00", "14700.00"}, ""},
-        SpreadCase{"FirstAndSecondPicked", "P24000571", true, "J18.9", "101", 1, "A09", "102",
-                   {"5292.00", "3528.00", "5880.00", "14700.00"}, "14,700.00"}),
-    [](const ::testing::TestParamInfo<SpreadCase>& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, OutPatientSpreadTest,
+                         ::testing::Values(OutPatientSpreadCase{"FirstListed",
+                                                                "24000570B",
+                                                                false,
+                                                                "A09",
+                                                                "102",
+                                                                1,
+                                                                "",
+                                                                "",
+                                                                {"2100.00", "1302.00", "798.00", "4200.00"},
+                                                                ""},
+                                           OutPatientSpreadCase{"FirstPickedTwiceAboveTheBill",
+                                                                "24000570B",
+                                                                true,
+                                                                "A09",
+                                                                "102",
+                                                                2,
+                                                                "",
+                                                                "",
+                                                                {"4000.00", "2500.00", "1500.00", "8000.00"},
+                                                                "8,400.00"},
+                                           OutPatientSpreadCase{"FirstListedOfTwoCategories",
+                                                                "P24000571",
+                                                                false,
+                                                                "J18.9",
+                                                                "101",
+                                                                1,
+                                                                "",
+                                                                "",
+                                                                {"3780.00", "2520.00", "4200.00", "10500.00"},
+                                                                ""},
+                                           OutPatientSpreadCase{"FirstAndSecondListed",
+                                                                "P24000571",
+                                                                false,
+                                                                "J18.9",
+                                                                "101",
+                                                                1,
+                                                                "A09",
+                                                                "102",
+                                                                {"5292.00", "3528.00", "5880.00", "14700.00"},
+                                                                ""},
+                                           OutPatientSpreadCase{"FirstAndSecondPicked",
+                                                                "P24000571",
+                                                                true,
+                                                                "J18.9",
+                                                                "101",
+                                                                1,
+                                                                "A09",
+                                                                "102",
+                                                                {"5292.00", "3528.00", "5880.00", "14700.00"},
+                                                                "14,700.00"}),
+                         [](const ::testing::TestParamInfo<OutPatientSpreadCase>& i) {
+                             return i.param.name;
+                         });
 
 // "None" chosen again in the first list: the case type counts again, the boxes over the insurer cells go
 // and the second list closes.
@@ -131,13 +172,14 @@ TEST_F(OutPatientTest, NoneChosenAgainFreesTheCaseTypeAndClosesTheSecondList) {
 // 5,000 / 4,000, intensive 16,000 / 12,000. The insurer pays the ceiling or the tagged amount, whichever is
 // less, and never more than the bill (drugs 4,000, others 2,500); tagged here: drugs 6,000, others 4,500,
 // O.R. 1,500 (no RUV: no O.R. ceiling, 0.00).
-struct CeilingCase {
+struct OutPatientCeilingCase {
     const char* name;
     int option; // 0 ordinary ... 3 "D"
     std::vector<std::string> insurer;
 };
 
-class OutPatientCeilingTest : public OutPatientTest, public ::testing::WithParamInterface<CeilingCase> {};
+class OutPatientCeilingTest : public OutPatientTest,
+                              public ::testing::WithParamInterface<OutPatientCeilingCase> {};
 
 TEST_P(OutPatientCeilingTest, TheInsurerPaysUpToTheCeilingOfTheCaseType) {
     Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, isCompensable) "
@@ -168,10 +210,11 @@ TEST_F(OutPatientCeilingTest, TheChosenMemberTypesCeilingsApply) {
     EXPECT_EQ(Column(2)[1], "2000.00");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OutPatientCeilingTest,
-                         ::testing::Values(CeilingCase{"Ordinary", 0, {"4000.00", "2500.00", "0.00", "6500.00"}},
-                                           CeilingCase{"Intensive", 1, {"4000.00", "2500.00", "0.00", "6500.00"}}),
-                         [](const ::testing::TestParamInfo<CeilingCase>& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutPatientCeilingTest,
+    ::testing::Values(OutPatientCeilingCase{"Ordinary", 0, {"4000.00", "2500.00", "0.00", "6500.00"}},
+                      OutPatientCeilingCase{"Intensive", 1, {"4000.00", "2500.00", "0.00", "6500.00"}}),
+    [](const ::testing::TestParamInfo<OutPatientCeilingCase>& i) { return i.param.name; });
 
 // A saved computation opens as it was saved: its case rate, its amounts and the clerk may work on it. The
 // opening's own change to the ordinary case (made before the saved case type is read) shows the saved

@@ -10,6 +10,7 @@
 
 #include "app/Shared.h"
 #include "compute/ComputeFixture.h"
+#include "compute/ComputeShared.h"
 #include "compute/OutPatientFixture.h"
 #include "compute/common/Buttons.h"
 #include "compute/tagging/frmSlashing.h"
@@ -26,9 +27,6 @@ namespace {
 
 using compute::frmMedComputationACR;
 using compute::frmMedComputationOPACR;
-
-constexpr const char* kSameCaseRate =
-    "This patient has previous confinement w/in 90 days and has same Case Rate";
 
 // In the picker as the clerk works it: the kind of search clicked ("DESCRIPTION" 0, "ICDCODE" 1,
 // "RVSCODE" 2), the text typed, the row of the code clicked and "&Select" pressed.

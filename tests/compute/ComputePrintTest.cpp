@@ -19,7 +19,7 @@
 namespace computetest {
 namespace {
 
-constexpr compute::common::Generation kOutPatient = compute::frmMedComputationOPACR::kGeneration;
+constexpr compute::common::Generation kOutPatientGeneration = compute::frmMedComputationOPACR::kGeneration;
 
 struct PatientRowCase {
     const char* name;
@@ -60,11 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Part34PatientRow,
     ::testing::Values(
         PatientRowCase{"InPatient", &frmMedComputationACR::kGeneration, "24000123", "000101", "301-A"},
-        PatientRowCase{"OutPatient", &kOutPatient, "24000501B", "000109", "OPD"},
+        PatientRowCase{"OutPatient", &kOutPatientGeneration, "24000501B", "000109", "OPD"},
         // An in-patient number is not in the out-patient table: nothing is found rather than the wrong row.
-        PatientRowCase{"InPatientNumberInOutPatientTable", &kOutPatient, "24000123", "", ""}),
+        PatientRowCase{"InPatientNumberInOutPatientTable", &kOutPatientGeneration, "24000123", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
-
 
 // "Tentative Part 3 and 4" of the in-patient window: the screen's amounts go to the clerk's work row and
 // the tentative report opens, nothing saved, and the window stays open for the next save.

@@ -12,19 +12,18 @@
 #include "app/Queries.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "compute/ComputeFixture.h"
-#include "platform/runtime/Text.h"
+#include "compute/ComputeShared.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
 #include "rates/LateSubmission.h"
 #include "support/ProcSpy.h"
 
 namespace computetest {
 namespace {
 
-// 24000098 PEÑARANDA, MA. LOURDES (hospital number 000102): discharged 02/14/2024, not computed yet. Her
-// account was endorsed (invoice INV-24-00451): each save below is one adjustment VORA allowed (isAdjust),
-// unless the case tests the refusal.
-constexpr const char* kClaim = "24000098";
+// kClaim, 24000098 PEÑARANDA: each save below is one adjustment VORA allowed on her endorsed account
+// (isAdjust), unless the case tests the refusal.
 
 class SaveTest : public ComputeFixture {
 protected:

@@ -11,6 +11,7 @@
 #include "app/Queries.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "compute/ComputeFixture.h"
+#include "compute/ComputeShared.h"
 #include "compute/OutPatientFixture.h"
 #include "compute/common/Buttons.h"
 #include "compute/tagging/frmNewSlashing.h"
@@ -25,8 +26,6 @@
 
 namespace computetest {
 namespace {
-
-constexpr const char* kClaim = "24000098";
 
 class ComputeTwoClerks : public ComputeFixture {
 protected:

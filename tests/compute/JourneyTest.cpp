@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Shared.h"
+#include "compute/ComputeShared.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "platform/runtime/Convert.h"
@@ -26,9 +27,6 @@ namespace {
 
 using compute::frmMedComputationACR;
 using compute::frmMedComputationOPACR;
-
-// The lists of the main window.
-enum Tab { kInPatient = 0, kOutPatient = 1, kDischarge = 2, kComputed = 3 };
 
 class JourneyTest : public testsupport::WindowFixture<shell::frmMedicare> {
 protected:

@@ -127,7 +127,9 @@ TEST(DoctorGridLayout, OrderNumbersCoverTheLayoutsRanks) {
                                                          {"013", ""},  {"", ""}};
     for (const auto& [order, type] : three) {
         EXPECT_EQ(app::kThreeRolesLayout.TypeOfOrder(order), type) << order;
-        if (*type) EXPECT_EQ(app::kThreeRolesLayout.OrderOfType(type), order) << type;
+        if (*type) {
+            EXPECT_EQ(app::kThreeRolesLayout.OrderOfType(type), order) << type;
+        }
     }
     EXPECT_EQ(app::kFourRolesLayout.TypeOfOrder("13"), "");
     EXPECT_EQ(app::kFourRolesLayout.OrderOfType("P5"), "");

@@ -34,14 +34,14 @@ protected:
     }
 };
 
-struct Refusal {
+struct AmountRefusal {
     bool doctors; // the doctors grid, else the charges grid
     int row, col;
     const char* typed;
     const char* message;
 };
 
-const Refusal kRefusals[] = {
+const AmountRefusal kRefusals[] = {
     {false, 2, 2, "5000",
      "Hospital Claim of b. Drugs & Medicines: \"5000\" is more than its Actual Charges (1,000.00)."},
     {false, 2, 1, "-1000", "Actual Charges of b. Drugs & Medicines: \"-1000\" is less than zero."},
@@ -52,7 +52,7 @@ const Refusal kRefusals[] = {
 };
 
 TEST_F(AmountLimits, RefusedAtTheCellWhichTakesBackItsText) {
-    for (const Refusal& r : kRefusals) {
+    for (const AmountRefusal& r : kRefusals) {
         SCOPED_TRACE(r.message);
         Fill();
         auto& g = r.doctors ? w().geDoctors : w().geCharges;
@@ -81,7 +81,7 @@ TEST_F(AmountLimits, AShareUpToTheWholeIsTaken) {
 TEST_F(AmountLimits, RefusedAtTheSaveNamingTheCellAndNothingIsWritten) {
     const std::string drug = Stored("HospitalClaimDrug", "tbMedClaim");
     const std::string fee = Stored("MedicarePF", "tbMedDoctors");
-    for (const Refusal& r : kRefusals) {
+    for (const AmountRefusal& r : kRefusals) {
         SCOPED_TRACE(r.message);
         Fill();
         auto& g = r.doctors ? w().geDoctors : w().geCharges;

@@ -19,7 +19,7 @@ using entrytest::frmEntryACR;
 using rt::DateTime;
 
 // The demo's saved in-patient claim of PEÑARANDA (hospital number 000102), discharged, no confinement record.
-constexpr const char* kClaim = "24000098";
+using entrytest::kSavedClaim;
 
 // What the claim's rows hold, read straight from the engine (SQLite text, flags as 1 and 0).
 std::string Confinement(const std::string& columns) {
@@ -68,7 +68,7 @@ protected:
         EXPECT_TRUE(w.cmdSave.UserClick());
         EXPECT_TRUE(desk.Done()) << desk.Pending();
         EXPECT_FALSE(w.IsLoaded()) << "the save did not go through";
-        return OpenOn(kClaim);
+        return OpenOn(kSavedClaim);
     }
 };
 
@@ -91,7 +91,7 @@ class SavedField : public EntryConfinement, public ::testing::WithParamInterface
 
 TEST_P(SavedField, IsStoredAndShownAgain) {
     const FieldCase& c = GetParam();
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     c.type(w);
     frmEntryACR& again = SaveAndReopen(w);
     EXPECT_EQ(Stored(c.query), c.stored);
@@ -377,7 +377,7 @@ class SavedConsent : public EntryConfinement, public ::testing::WithParamInterfa
 
 TEST_P(SavedConsent, IsStoredAndShownAgain) {
     const ConsentCase& c = GetParam();
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     if (c.relationship >= 0) w.optRepresentativeRel(c.relationship).Value(true);
     if (c.reason >= 0) w.optResonForSigning(c.reason).Value(true);
     if (c.thumbmark >= 0) w.optThumbMark(c.thumbmark).Value(true);
@@ -419,7 +419,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EntryConfinement, TheSignerAndTheRepresentativeAreShownLockedAndKept) {
     Seed("UPDATE tbMedPatient SET APRSignedBy = 'R', APRAuthRep = 'PEÑARANDA, ROBERTO C.' WHERE IDNum = "
          "'24000098'");
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     EXPECT_TRUE(w.OptConsentSB(1).Value());
     EXPECT_FALSE(w.OptConsentSB(0).Value());
     EXPECT_EQ(w.txtConsentARName.Text(), "PEÑARANDA, ROBERTO C.");
@@ -435,7 +435,7 @@ TEST_F(EntryConfinement, TheSignerAndTheRepresentativeAreShownLockedAndKept) {
 TEST_F(EntryConfinement, EmptyConsentColumnsShowTodayAndNotApplicable) {
     Seed("UPDATE tbMedPatient SET AprDateSigned = NULL, AprRelCode = NULL, AprReasonCode = NULL, "
          "AprThumbmarkedBy = NULL, APRSignedBy = NULL, APRAuthRep = NULL WHERE IDNum = '24000098'");
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     EXPECT_EQ(Shown(w.dtpConsentDateSigned), rt::Format(rt::Now(), "mm/dd/yyyy"));
     EXPECT_TRUE(w.optRepresentativeRel(5).Value());
     EXPECT_TRUE(w.optResonForSigning(2).Value());
@@ -447,7 +447,7 @@ TEST_F(EntryConfinement, EmptyConsentColumnsShowTodayAndNotApplicable) {
 // ---- The footer remark ----------------------------------------------------------------------------------
 
 TEST_F(EntryConfinement, TheFooterRemarkIsStoredTrimmedAndAnEmptiedBoxStoresNone) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     EXPECT_EQ(w.txtFooter.Text(), "") << "no remark stored yet";
     w.txtFooter.Text("  PAID BY D'ORO TRADING, PEÑAFRANCIA BRANCH  ");
     frmEntryACR& again = SaveAndReopen(w);
@@ -490,19 +490,19 @@ TEST_F(EntryConfinement, TheDirectFilersReferralAndTransfusionAreShown) {
 // ---- One transaction: a refused write keeps the earlier record
 // ----------------------------------------------
 
-struct Refusal {
+struct FailingStatement {
     const char* name;
     const char* trigger; // makes one statement of the save fail
 };
 
-void PrintTo(const Refusal& c, std::ostream* os) {
+void PrintTo(const FailingStatement& c, std::ostream* os) {
     *os << c.name;
 }
 
-class RefusedSecondSave : public EntryConfinement, public ::testing::WithParamInterface<Refusal> {};
+class RefusedSecondSave : public EntryConfinement, public ::testing::WithParamInterface<FailingStatement> {};
 
 TEST_P(RefusedSecondSave, LeavesTheEarlierRecordsAsTheyWere) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.optDisposition(4).Value(true);
     w.txtZBenefit.Text("Z0011");
     w.txtMCP.Text("MCP-1");
@@ -543,16 +543,17 @@ TEST_P(RefusedSecondSave, LeavesTheEarlierRecordsAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Save, RefusedSecondSave,
-    ::testing::Values(Refusal{"TheConfinementRecordsLastUpdate",
-                              "CREATE TRIGGER refuse BEFORE UPDATE OF MCP ON tbMedConfinementInfo "
-                              "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"},
-                      Refusal{"TheAuditRowAfterIt", "CREATE TRIGGER refuse BEFORE INSERT ON tbMedLogs "
-                                                    "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"}),
+    ::testing::Values(FailingStatement{"TheConfinementRecordsLastUpdate",
+                                       "CREATE TRIGGER refuse BEFORE UPDATE OF MCP ON tbMedConfinementInfo "
+                                       "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"},
+                      FailingStatement{"TheAuditRowAfterIt",
+                                       "CREATE TRIGGER refuse BEFORE INSERT ON tbMedLogs "
+                                       "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The confinement writer on its own (the print action runs it without the save's entry checks).
 TEST_F(EntryConfinement, AnOutsideAmountThatIsNoAmountStopsTheWriteBeforeItsFirstStatement) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.txtTotalDrugs.Text("1,5OO.00");
     w.txtZBenefit.Text("Z0011");
     try {
@@ -568,7 +569,7 @@ TEST_F(EntryConfinement, AnOutsideAmountThatIsNoAmountStopsTheWriteBeforeItsFirs
 }
 
 TEST_F(EntryConfinement, APreAuthorizationDateThatIsNoDateStopsTheWrite) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.txtZBenefit.Text("Z0011");
     w.txtZBPPreAuthDate.Text("02/30/2024");
     try {
@@ -582,7 +583,7 @@ TEST_F(EntryConfinement, APreAuthorizationDateThatIsNoDateStopsTheWrite) {
 
 // Leaving the transfer locks and empties the receiving facility's code with the rest of the referral.
 TEST_F(EntryConfinement, TheReceivingFacilitysCodeIsLockedAndEmptiedWithTheReferral) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.optDisposition(5).UserClick();
     EXPECT_FALSE(w.txtReferralIHCPAccreCode.Locked());
     w.txtReferralIHCPAccreCode.Text("H93004567");
@@ -592,7 +593,7 @@ TEST_F(EntryConfinement, TheReceivingFacilitysCodeIsLockedAndEmptiedWithTheRefer
 }
 
 TEST_F(EntryConfinement, TheRecordIsKeyedByTheAdmissionNumberWithoutBlanks) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.txtPatInfo(0).Text(" 24000098 ");
     w.txtMCP.Text("MCP-5");
     w.chkNewBornHearingTest.Value(ui::vbChecked);
@@ -605,7 +606,7 @@ TEST_F(EntryConfinement, TheRecordIsKeyedByTheAdmissionNumberWithoutBlanks) {
 }
 
 TEST_F(EntryConfinement, OnItsOwnTheWriterKeepsNothingOfARefusedRecord) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.txtZBenefit.Text("Z0011");
     w.optPaidBy(0).Value(ui::vbChecked);
     Seed("CREATE TRIGGER refuse BEFORE UPDATE OF MCP ON tbMedConfinementInfo "
@@ -629,7 +630,7 @@ TEST_F(EntryConfinement, OnlyAStoredTransferOpensAsTransferredWithTheReferralUnl
         Seed(std::string("INSERT INTO tbMedConfinementInfo (idnum, PatientDisposition, NameOfReferralHCI) "
                          "VALUES ('24000098', ") +
              c.stored + ", 'PGH')");
-        frmEntryACR& w = OpenOn(kClaim);
+        frmEntryACR& w = OpenOn(kSavedClaim);
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(w.optDisposition(i).Value(), i == c.shown) << "option " << i;
         EXPECT_EQ(w.txtReferringHCI.Locked(), c.shown != 5);
@@ -641,7 +642,7 @@ TEST_F(EntryConfinement, OnlyAStoredTransferOpensAsTransferredWithTheReferralUnl
 
 TEST_F(EntryConfinement, AClaimWithoutADispositionIsSavedAsShown) {
     Seed("INSERT INTO tbMedConfinementInfo (idnum, PatientDisposition) VALUES ('24000098', NULL)");
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.txtDays.Text("4");
     ASSERT_TRUE(w.cmdSave.UserClick());
     ASSERT_FALSE(w.IsLoaded()) << desk.Pending();
@@ -653,7 +654,7 @@ TEST_F(EntryConfinement, AnEarCodeOfTwoLettersEnablesAndClearsThatEar) {
     Seed("INSERT INTO tbMedConfinementInfo (idnum, PatientDisposition, NewbornCarePackge, "
          "NewbornHearingScreeningTestRightEar, NewbornHearingScreeningTestLeftEar) "
          "VALUES ('24000098', 'I', 'ABC', 'PX', 'R')");
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     for (ui::CheckBox* b : {&w.chkNHSTRightEarP, &w.chkNHSTRightEarR, &w.chkNHSTRightEarNP}) {
         EXPECT_TRUE(b->Enabled());
         EXPECT_EQ(b->Value(), ui::vbUnchecked);
@@ -665,7 +666,7 @@ TEST_F(EntryConfinement, AnEarCodeOfTwoLettersEnablesAndClearsThatEar) {
 TEST_F(EntryConfinement, WithoutAConfinementRecordOnlyThePayersAndAmountsAreShown) {
     Seed("UPDATE tbMedActual SET PaidBy = 'MBO', DocPaidBy = 'AHC', DrugsOutside = 1250.5, LabOutside = 300 "
          "WHERE IDNum = '24000098'");
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     EXPECT_EQ(Ticks(w.optPaidBy, 3), "101");
     EXPECT_EQ(Ticks(w.optDocPaidBy, 3), "010");
     EXPECT_EQ(w.txtTotalDrugs.Text(), "1250.5");
@@ -688,7 +689,7 @@ TEST_F(EntryConfinement, TheDeathFlagFollowsTheClaimShown) {
                      "INSERT INTO tbMedConfinementInfo (idnum, PatientDisposition) VALUES ('24000098', '") +
                  c.disposition + "')");
         app::Shared().PatientExpired = !c.expired;
-        frmEntryACR& w = OpenOn(kClaim);
+        frmEntryACR& w = OpenOn(kSavedClaim);
         EXPECT_EQ(app::Shared().PatientExpired, c.expired);
         w.CloseWithoutAsking = true;
         w.Unload();
@@ -721,13 +722,13 @@ TEST_F(EntryConfinement, ActualChargesAndTheWaiverReceipt) {
 
 TEST_F(EntryConfinement, PatientDaysComeFromTheClaimOrAreZero) {
     Seed("UPDATE tbMedPatient SET PatientDays = 6 WHERE IDNum = '24000098'");
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     EXPECT_EQ(w.LoadPatientDays(" 24000098 "), 6);
     EXPECT_EQ(w.LoadPatientDays("99999999"), 0);
 }
 
 TEST_F(EntryConfinement, BirthDateAndOwnNumberOfThePatient) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     const std::string birth =
         Scalar("select convert(varchar(10), BirthDate, 101) from Patient_Data..tbMaster "
                "where HospNum = '000102'");
@@ -764,7 +765,7 @@ TEST_F(EntryConfinement, AnOwnNumberOrConsentThatCannotBeReadIsReportedAndTheDat
         {"consent", "ALTER TABLE tbMedPatient RENAME COLUMN AprRelCode TO Gone",
          "SELECT AprRelCode FROM MEDICARE..tbMedPatient", &frmEntryACR::LoadConsentInfo},
     };
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Seed(c.breakIt);
@@ -787,7 +788,7 @@ TEST_F(EntryConfinement, AnOwnNumberOrConsentThatCannotBeReadIsReportedAndTheDat
 
 TEST_F(EntryConfinement, ACaseRateWithoutAPackageNameIsListedAsOne) {
     Seed("UPDATE tbmedpackage_New SET Package = NULL WHERE Code = '44950'");
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.LoadFirstCaseRatePackages();
     w.SelectFirstCaseRatePackage(" 44950 ");
     EXPECT_EQ(w.cmbPackage(0).Text(), "1");

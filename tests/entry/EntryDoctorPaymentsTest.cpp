@@ -14,7 +14,7 @@ using entrytest::EntryFixture;
 using entrytest::frmEntryACR;
 using Rows = std::vector<std::vector<std::string>>;
 
-constexpr const char* kClaim = "24000098";
+using entrytest::kSavedClaim;
 
 class DoctorPayments : public EntryFixture {
 protected:
@@ -87,7 +87,7 @@ TEST_F(DoctorPayments, APaymentFollowsItsDoctorToAnotherRow) {
              "WHERE IDNum = '24000098' AND DocType = 'P3'");
         Seed("UPDATE tbMedDoctors SET DocCode = 'D005', OrNumber = 'OR-555', Payment = 800, FirstCase = NULL "
              "WHERE IDNum = '24000098' AND DocType = 'C'");
-        frmEntryACR& w = OpenOn(kClaim);
+        frmEntryACR& w = OpenOn(kSavedClaim);
         for (const auto& [row, code] : c.rows)
             Put(w, row, code);
         w.txtDays.Text("4");
@@ -100,7 +100,7 @@ TEST_F(DoctorPayments, APaymentFollowsItsDoctorToAnotherRow) {
 
 TEST_F(DoctorPayments, APaidDoctorLeftOffTheClaimStopsTheSave) {
     const Rows before = Stored();
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     Put(w, 9, "");
     w.txtDays.Text("4");
     desk.ExpectMsgBox("ERROR : Dr. D002 has a payment recorded on this claim (O.R. No. OR-333). Keep the doctor "

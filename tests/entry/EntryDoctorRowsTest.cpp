@@ -16,7 +16,7 @@ using entrytest::EntryFixture;
 using entrytest::frmEntryACR;
 using Rows = std::vector<std::vector<std::string>>;
 
-constexpr const char* kClaim = "24000098";
+using entrytest::kSavedClaim;
 
 class DoctorRows : public EntryFixture {
 protected:
@@ -53,7 +53,7 @@ TEST_F(DoctorRows, StoredFeesAndNoDatesComeBackAndOnlySoundFeesAreSaved) {
          "('24000098', 'A', 'D002', -500, 0, -500, 'ANESTHESIA', NULL), "
          "('24000098', 'S2', 'D004', 1000, 0, 1000, 'ASSIST', '1900-01-01 00:00:00'), "
          "('24000098', 'C', 'D005', 1500, 1800, -300, 'ECG', '1899-12-30 00:00:00')");
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     struct Shown {
         int row;
         std::vector<std::string> cells; // Actual, Medicare, Patient, Services, Date
@@ -100,7 +100,7 @@ TEST_F(DoctorRows, AnEmptiedDateIsSavedAsNoDateInEveryRole) {
          "('24000098', 'P', 'D001', 100, 100, 0, 'VISIT', '2024-02-10 00:00:00'), "
          "('24000098', 'S', 'D003', 100, 100, 0, 'APPENDECTOMY', '2024-02-11 00:00:00'), "
          "('24000098', 'A', 'D002', 100, 100, 0, 'ANESTHESIA', '2024-02-11 00:00:00')");
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     // New rows without a date, and the stored rows' dates emptied by the clerk.
     w.geDoctors.TextMatrix(5, 1, "D004");
     w.geDoctors.TextMatrix(6, 1, "D005");
@@ -114,7 +114,7 @@ TEST_F(DoctorRows, AnEmptiedDateIsSavedAsNoDateInEveryRole) {
         EXPECT_EQ(row[4], "01/01/1900") << row[0];
     EXPECT_EQ(Stored().size(), 6u);
 
-    frmEntryACR& again = OpenOn(kClaim);
+    frmEntryACR& again = OpenOn(kSavedClaim);
     for (int row : {1, 2, 4, 5, 6, 8})
         EXPECT_EQ(again.geDoctors.TextMatrix(row, 7), "") << "row " << row;
 }

@@ -33,6 +33,9 @@ namespace entrytest {
 using entry::frmEntryACR;
 using testsupport::ProcSpy;
 
+// The demo's saved in-patient claim: PEÑARANDA (hospital number 000102), 10 to 14 February 2024.
+inline constexpr const char* kSavedClaim = "24000098";
+
 using EntryFixture = testsupport::WindowFixture<frmEntryACR>;
 
 class EntryShown : public EntryFixture {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "MainWindowTabs.h"
 #include "entry/acr/frmEntryACR.h"
 #include "shell/UserSetting.h"
 #include "shell/WindowCatalogue.h"
@@ -15,7 +16,8 @@
 
 namespace {
 
-enum Tab { kComputed = 3 };
+using entrytest::kComputed;
+using entrytest::Tab;
 
 class EntryFromMainWindow : public testsupport::WindowFixture<shell::frmMedicare> {
 protected:

@@ -14,12 +14,12 @@ using entrytest::EntryFixture;
 using entrytest::frmEntryACR;
 
 // The demo's saved in-patient claim of PEÑARANDA.
-constexpr const char* kClaim = "24000098";
+using entrytest::kSavedClaim;
 
 class GridAmounts : public EntryFixture {
 protected:
     frmEntryACR& Open() {
-        frmEntryACR& w = OpenOn(kClaim);
+        frmEntryACR& w = OpenOn(kSavedClaim);
         w.txtDays.Text("4");
         return w;
     }
@@ -52,7 +52,7 @@ TEST_F(GridAmounts, AmountsWithThousandsSeparatorsAreSavedWhole) {
     ASSERT_TRUE(w.cmdSave.UserClick());
     ASSERT_FALSE(w.IsLoaded()) << "the save went through";
 
-    frmEntryACR& again = OpenOn(kClaim);
+    frmEntryACR& again = OpenOn(kSavedClaim);
     for (const Cell& c : cells)
         EXPECT_EQ((c.doctors ? again.geDoctors : again.geCharges).TextMatrix(c.row, c.col), c.reopened)
             << (c.doctors ? "doctors " : "charges ") << c.row << "," << c.col << " typed " << c.typed;

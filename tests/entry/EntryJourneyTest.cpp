@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "EntryFixture.h"
+#include "MainWindowTabs.h"
 #include "app/Shared.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "lookup/frmMedType.h"
@@ -31,9 +32,11 @@ namespace {
 using compute::frmMedComputationACR;
 using entry::frmEntryACR;
 
-constexpr const char* kClaim = "24000160"; // VILLAROMAN, ANTONIO: pneumonia, discharged, not computed
+constexpr const char* kVillaroman = "24000160"; // VILLAROMAN, ANTONIO: pneumonia, discharged, not computed
 
-enum Tab { kDischarge = 2, kComputed = 3 };
+using entrytest::kComputed;
+using entrytest::kDischarge;
+using entrytest::Tab;
 
 class EntryJourney : public testsupport::WindowFixture<shell::frmMedicare> {
 protected:
@@ -70,8 +73,8 @@ protected:
         const int col = tab == kDischarge ? 3 : 1;
         int row = -1;
         for (int r = 1; r < g.Rows() && row < 0; ++r)
-            if (rt::Trim(g.TextMatrix(r, col)) == kClaim) row = r;
-        ASSERT_GT(row, 0) << kClaim << " is not listed";
+            if (rt::Trim(g.TextMatrix(r, col)) == kVillaroman) row = r;
+        ASSERT_GT(row, 0) << kVillaroman << " is not listed";
         ASSERT_TRUE(g.UserClickCell(row, col));
     }
 
@@ -110,7 +113,7 @@ protected:
                                               const std::string& key = "IDNum") {
         std::map<std::string, std::string> row;
         for (const auto& c : columns)
-            row[c] = Scalar("select " + c + " from " + table + " where " + key + " = '" + kClaim + "'");
+            row[c] = Scalar("select " + c + " from " + table + " where " + key + " = '" + kVillaroman + "'");
         return row;
     }
 
@@ -162,11 +165,11 @@ TEST_F(EntryJourney, ComputeEnterEveryPanelPrintCloseReopenAndCompare) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 
     // ---- Data entry, from the Computed list.
-    Find(kComputed, kClaim);
+    Find(kComputed, kVillaroman);
     const std::string longDx = "COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK; R/O PTB";
     bool entered = false;
     desk.OnModal<frmEntryACR>("frmEntryACR", [&](frmEntryACR& w) {
-        EXPECT_EQ(w.IdNum(), kClaim);
+        EXPECT_EQ(w.IdNum(), kVillaroman);
         // Patient panel: age, PIN, relationship, PTB, case.
         w.txtPatInfo(7).UserSetText("50");
         w.txtPatInfo(10).UserSetText("01-234567890-1");
@@ -271,7 +274,7 @@ TEST_F(EntryJourney, ComputeEnterEveryPanelPrintCloseReopenAndCompare) {
 
         // Print, then close: nothing changed since the print wrote the claim, so nothing is asked.
         ASSERT_TRUE(w.cmdPrintClaim.UserClick());
-        EXPECT_EQ(printed, std::vector<std::string>{kClaim});
+        EXPECT_EQ(printed, std::vector<std::string>{kVillaroman});
         ASSERT_TRUE(w.cmdCancel.UserClick());
         entered = !w.IsLoaded();
     });
@@ -322,7 +325,7 @@ TEST_F(EntryJourney, ComputeEnterEveryPanelPrintCloseReopenAndCompare) {
                    {"NewbornHearingScreeningRegistryCardNo", "NHS-0160"}}));
 
     // ---- Opened again from the Computed list: the window shows what was stored.
-    Find(kComputed, kClaim);
+    Find(kComputed, kVillaroman);
     bool reopened = false;
     desk.OnModal<frmEntryACR>("frmEntryACR", [&](frmEntryACR& w) {
         reopened = true;

@@ -22,7 +22,7 @@ using entrytest::frmEntryACR;
 using rt::DateTime;
 
 // The demo's saved in-patient claim without a computation row: PEÑARANDA, 10 to 14 February 2024.
-constexpr const char* kClaim = "24000098";
+using entrytest::kSavedClaim;
 
 class EntryKeeps : public EntryFixture {
 protected:
@@ -36,10 +36,10 @@ protected:
         EntryFixture::TearDown();
     }
 
-    std::string Claim(const std::string& column, const std::string& id = kClaim) {
+    std::string Claim(const std::string& column, const std::string& id = kSavedClaim) {
         return Scalar("select " + column + " from tbMedPatient where IDNum = '" + id + "'");
     }
-    std::string Computation(const std::string& column, const std::string& id = kClaim) {
+    std::string Computation(const std::string& column, const std::string& id = kSavedClaim) {
         return Scalar("select " + column + " from tbMedActual where IDNum = '" + id + "'");
     }
     // Presses Save; a save that went through closes the window.
@@ -69,7 +69,7 @@ TEST_F(EntryKeeps, PayersAndOutsidePurchasesOfAClaimWithoutComputationAreStored)
         ui::Forms::Reset();
         Seed("DELETE FROM tbMedActual WHERE IDNum = '24000098'");
         ASSERT_EQ(Computation("count(*)"), "0");
-        frmEntryACR& w = OpenOn(kClaim);
+        frmEntryACR& w = OpenOn(kSavedClaim);
         w.optPaidBy(0).Value(ui::vbChecked);
         w.optPaidBy(2).Value(ui::vbChecked);
         w.optDocPaidBy(1).Value(ui::vbChecked);
@@ -88,13 +88,13 @@ TEST_F(EntryKeeps, PayersAndOutsidePurchasesOfAClaimWithoutComputationAreStored)
         EXPECT_EQ(Computation("HospNum"), "000102");
         // No clerk's name on it: nobody's computation yet, so the computing clerk may still compute it.
         EXPECT_EQ(Computation("isnull(UserID,'')"), "");
-        EXPECT_FALSE(app::HasActualRecord(kClaim));
+        EXPECT_FALSE(app::HasActualRecord(kSavedClaim));
         // Nor is the claim on the Computed list.
         EXPECT_TRUE(conn->Open("Medicare..Medic_PatientComputedListInOutByID '24000098', '1', '0', '0'").IsEOF());
 
         // And they come back at the next opening.
         ui::Forms::Reset();
-        frmEntryACR& again = OpenOn(kClaim);
+        frmEntryACR& again = OpenOn(kSavedClaim);
         EXPECT_EQ(again.optPaidBy(0).Value(), ui::vbChecked);
         EXPECT_EQ(again.optPaidBy(1).Value(), ui::vbUnchecked);
         EXPECT_EQ(again.optDocPaidBy(1).Value(), ui::vbChecked);
@@ -105,14 +105,14 @@ TEST_F(EntryKeeps, PayersAndOutsidePurchasesOfAClaimWithoutComputationAreStored)
 TEST_F(EntryKeeps, AComputedClaimKeepsItsComputationRowAsItWas) {
     Seed("INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedDrug, isPTB) VALUES ('24000098', 'SUPER', '000102', "
          "2140, 'Y')");
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.optPaidBy(1).Value(ui::vbChecked);
     Save(w);
     EXPECT_EQ(Computation("count(*)"), "1");
     EXPECT_EQ(Computation("UserID"), "SUPER");
     EXPECT_EQ(rt::CDbl(Computation("MedDrug")), 2140);
     EXPECT_EQ(Computation("PaidBy"), "AHC");
-    EXPECT_TRUE(app::HasActualRecord(kClaim));
+    EXPECT_TRUE(app::HasActualRecord(kSavedClaim));
 }
 
 // ---- Item: the package of a case rate taken out of use -------------------------------------------------
@@ -121,7 +121,7 @@ TEST_F(EntryKeeps, APackageTakenOutOfUseIsShownAndPrintedAsStored) {
     Seed("INSERT INTO tbMedActual (IDNum, UserID, HospNum, FirstICDRVS, PackageID, PackageIDSecondary) VALUES "
          "('24000098', 'CLERK', '000102', '44950', '103', '1');"
          "UPDATE tbMedPackage_New SET Status = 0 WHERE PackageID = '103';");
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     EXPECT_EQ(w.cmbPackageID(0).Text(), "103");
     EXPECT_EQ(w.cmbPackage(0).Text(), "APPENDECTOMY");
     Print(w);
@@ -139,7 +139,7 @@ TEST_F(EntryKeeps, APackageTakenOutOfUseIsShownAndPrintedAsStored) {
 
 TEST_F(EntryKeeps, APrintStoresEverythingASaveStores) {
     app::Shared().ClientName = "YQB"; // the hospital that keeps a transmittal category
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.txtPatInfo(10).Text("01-234567890-1");
     w.optPat(1).Value(true); // the member's sex: female
     w.chkNewbornCP(2).Value(ui::vbChecked);
@@ -275,7 +275,7 @@ TEST_P(EntrySaveRefuses, NamingTheFieldAndWritingNothing) {
     for (bool byPrint : {false, true}) {
         SCOPED_TRACE(byPrint ? "print" : "save");
         ui::Forms::Reset();
-        frmEntryACR& w = OpenOn(kClaim);
+        frmEntryACR& w = OpenOn(kSavedClaim);
         w.txtPatInfo(2).Text("CHANGED");
         c.type(w);
         desk.ExpectMsgBox(c.message, ui::vbOK, "MESSAGE");
@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, EntrySaveRefuses, ::testing::ValuesIn(kSaveRefu
                          });
 
 TEST_F(EntryKeeps, AcceptableFieldsPassTheChecks) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.txtPatInfo(7).Text("5M");
     w.txtPatInfo(10).Text("012345678901");
     w.txtMemNumber.Text("19-000765432-1");
@@ -327,7 +327,7 @@ TEST_F(EntryKeeps, ABoxRefusesWhatItCannotHoldAndKeepsTheFocus) {
         {[](frmEntryACR& w) -> ui::TextBox& { return w.txtMemNumber; }, "abc",
          "Philhealth #: \"ABC\" is not a PhilHealth number (12 digits, as 12-345678901-2)."},
     };
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.Show();
     for (const auto& c : cases) {
         ui::TextBox& box = c.box(w);
@@ -343,7 +343,7 @@ TEST_F(EntryKeeps, ABoxRefusesWhatItCannotHoldAndKeepsTheFocus) {
 }
 
 TEST_F(EntryKeeps, AGridCellRefusesWhatItCannotHoldAndTakesItsTextBack) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.Show();
     // A date of procedure that is no day of the calendar.
     w.stMed.Tab(1);

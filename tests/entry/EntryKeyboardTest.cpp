@@ -13,12 +13,12 @@ namespace {
 using entrytest::EntryFixture;
 using entrytest::frmEntryACR;
 
-constexpr const char* kSaved = "24000098";
+using entrytest::kSavedClaim;
 
 class EntryKeyboard : public EntryFixture {};
 
 TEST_F(EntryKeyboard, EnterWalksThePatientFieldsInTheClerksOrder) {
-    frmEntryACR& w = OpenOn(kSaved);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.Show();
     struct Step {
         ui::Control* from;
@@ -37,7 +37,7 @@ TEST_F(EntryKeyboard, EnterWalksThePatientFieldsInTheClerksOrder) {
 }
 
 TEST_F(EntryKeyboard, EnterInTheZipBoxLooksTheZipCodeUpOrOpensThePicker) {
-    frmEntryACR& w = OpenOn(kSaved);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.Show();
 
     // A known zip code: its province, and the focus goes on.

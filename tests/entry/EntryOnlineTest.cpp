@@ -19,7 +19,7 @@ using entrytest::frmEntryACR;
 using testsupport::LocalHttpServer;
 
 // The demo's saved in-patient claim (PEÑARANDA).
-constexpr const char* kSaved = "24000098";
+using entrytest::kSavedClaim;
 constexpr const char* kNoNumber = "The on-line member check gave no tracking number; nothing was stored.\r\n";
 // The claim already has a tracking number (OLD123): a new check asks first.
 constexpr const char* kReplace =
@@ -36,7 +36,7 @@ protected:
     void UseService(const std::string& address, long timeout = 5) {
         app::Shared().MemberDataClient = std::make_unique<suite::MemberDataClient>(address, timeout);
     }
-    std::string StoredTracking(const std::string& id = kSaved) {
+    std::string StoredTracking(const std::string& id = kSavedClaim) {
         return Scalar("SELECT TrackingNumber FROM Medicare..tbMedPatient WHERE IDNum = '" + id + "'");
     }
     // The button bar and the wait state as an unfinished check must leave them.
@@ -62,7 +62,7 @@ TEST_F(EntryOnline, TheTrackingNumberIsStoredWithoutDashesAndPrintForm2TakesTheB
         Seed("UPDATE tbMedPatient SET TrackingNumber = 'OLD123' WHERE IDNum = '24000098'");
         LocalHttpServer server(200, "TrackingNumber=2024-0042-77\n");
         UseService(server.Address());
-        frmEntryACR& w = OpenOn(kSaved);
+        frmEntryACR& w = OpenOn(kSavedClaim);
         ASSERT_TRUE(w.cmdChkMDR.Visible());
         ASSERT_FALSE(w.cmdPrintClaim.Visible());
         w.txtMemNumber.Text(c.member);
@@ -105,7 +105,7 @@ TEST_F(EntryOnline, AnAnswerWithoutATrackingNumberStoresNothingAndKeepsTheButton
     for (const FailedAnswer& f : kFailedAnswers) {
         LocalHttpServer server(f.status, f.body);
         UseService(server.Address());
-        frmEntryACR& w = OpenOn(kSaved);
+        frmEntryACR& w = OpenOn(kSavedClaim);
         desk.ExpectMsgBox(kReplace, ui::vbYes, "MESSAGE");
         desk.ExpectMsgBox(kNoNumber + std::string(*f.reason ? f.reason : "The insurer's database sent an empty answer."),
                           ui::vbOK, "MESSAGE");
@@ -125,7 +125,7 @@ TEST_F(EntryOnline, AServiceThatIsDownStoresNothing) {
         address = server.Address();
     }
     UseService(address);
-    frmEntryACR& w = OpenOn(kSaved);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     desk.ExpectMsgBox(kReplace, ui::vbYes, "MESSAGE");
     desk.ExpectMsgBox(kNoNumber + ("The member-data service at " + address +
                                    " did not answer: Couldn't connect to server."),
@@ -155,7 +155,7 @@ TEST_F(EntryOnline, RefusalsBeforeAnythingIsSent) {
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
         UseService(server.Address());
-        frmEntryACR& w = OpenOn(kSaved);
+        frmEntryACR& w = OpenOn(kSavedClaim);
         c.arrange(w);
         desk.ExpectMsgBox(c.message, ui::vbOK, "MESSAGE");
         w.cmdChkMDR.Click();
@@ -193,7 +193,7 @@ TEST_F(EntryOnline, AStoredTrackingNumberIsReplacedOnlyWhenTheClerkSaysSo) {
              "WHERE IDNum = '24000098'");
         if (*c.seed) Seed(std::string("UPDATE tbMedPatient SET ") + c.seed + " WHERE IDNum = '24000098'");
         UseService(server.Address());
-        frmEntryACR& w = OpenOn(kSaved);
+        frmEntryACR& w = OpenOn(kSavedClaim);
         if (c.message) desk.ExpectMsgBox(c.message, c.answer, "MESSAGE");
         w.cmdChkMDR.Click();
         EXPECT_EQ(StoredTracking(), c.stored);
@@ -201,7 +201,9 @@ TEST_F(EntryOnline, AStoredTrackingNumberIsReplacedOnlyWhenTheClerkSaysSo) {
         EXPECT_TRUE(desk.Done()) << desk.Pending();
         if (c.message && c.answer != ui::vbYes) {
             const auto& shown = desk.MessageBoxes().back();
-            if (c.answer == ui::vbNo) EXPECT_NE(shown.style & ui::vbDefaultButton2, 0) << "No is the default";
+            if (c.answer == ui::vbNo) {
+                EXPECT_NE(shown.style & ui::vbDefaultButton2, 0) << "No is the default";
+            }
         }
         w.CloseWithoutAsking = true;
         w.cmdCancel_Click();

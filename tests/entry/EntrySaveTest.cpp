@@ -26,7 +26,7 @@ using rt::DateTime;
 using Rows = std::vector<std::vector<std::string>>;
 
 // The demo's saved in-patient claim: PEÑARANDA, 10 to 14 February 2024, member without employer.
-constexpr const char* kClaim = "24000098";
+using entrytest::kSavedClaim;
 
 class EntrySave : public EntryFixture {
 protected:
@@ -98,26 +98,27 @@ protected:
         return rows;
     }
     std::string Claim(const std::string& column) {
-        return Scalar("select " + column + " from Medicare..tbMedPatient where IDNum = '" + kClaim + "'");
+        return Scalar("select " + column + " from Medicare..tbMedPatient where IDNum = '" + kSavedClaim +
+                      "'");
     }
     std::string Confinement(const std::string& column) {
-        return Scalar("select " + column + " from Medicare..tbMedConfinementInfo where idnum = '" + kClaim +
-                      "'");
+        return Scalar("select " + column + " from Medicare..tbMedConfinementInfo where idnum = '" +
+                      kSavedClaim + "'");
     }
 };
 
 // ---- Refused saves ------------------------------------------------------------------------------------
 
-struct Refusal {
+struct RefusedSaveCase {
     const char* name;
     std::function<void(frmEntryACR&)> setUp;
     std::vector<std::vector<std::string>> messages; // text, title, answer ("Yes"/"No"/"")
 };
 
-class RefusedSave : public EntrySave, public ::testing::WithParamInterface<Refusal> {};
+class RefusedSave : public EntrySave, public ::testing::WithParamInterface<RefusedSaveCase> {};
 
 TEST_P(RefusedSave, ShowsItsMessageAndWritesNothing) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.txtDays.Text("4");
     GetParam().setUp(w);
     const std::string illness = Claim("IllnessCode");
@@ -137,48 +138,48 @@ const char* const kDenied =
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, RefusedSave,
-    ::testing::Values(Refusal{"ReferralWithoutAddress",
-                              [](frmEntryACR& w) {
-                                  w.optDisposition(5).Value(true);
-                                  w.txtReferringHCI.Text("ST. LUKE'S");
-                                  w.txtReferringHCIAddress.Text("");
-                                  w.txtReferralReason.Text("NO ICU BED");
-                              },
-                              {{"Referred HCI Informations are required!", "medicare", ""}}},
-                      Refusal{"ReferralWithoutReason",
-                              [](frmEntryACR& w) {
-                                  w.optDisposition(5).Value(true);
-                                  w.txtReferringHCI.Text("ST. LUKE'S");
-                                  w.txtReferringHCIAddress.Text("QUEZON CITY");
-                                  w.txtReferralReason.Text("");
-                              },
-                              {{"Referred HCI Informations are required!", "medicare", ""}}},
-                      Refusal{"MaintenancePhaseWithoutCard",
-                              [](frmEntryACR& w) {
-                                  w.optTBDots(1).Value(true);
-                                  w.txtNTPCardNo.Text("");
-                              },
-                              {{"NTP Card No. is required!", "medicare", ""}}},
-                      Refusal{"NoDays",
-                              [](frmEntryACR& w) { w.txtDays.Text(""); },
-                              {{"Unable to proceed no confinement days..", "Message", ""}}},
-                      Refusal{"BlankDays",
-                              [](frmEntryACR& w) { w.txtDays.Text("   "); },
-                              {{"Unable to save. Please check (Confinement Days)!", "MESSAGE", ""}}},
-                      Refusal{"DeniedDeclined",
-                              [](frmEntryACR& w) { w.chkDenied.Value(ui::vbChecked); },
-                              {{kDenied, "Message", "No"}}},
-                      Refusal{"DeniedDeclinedWithoutDays",
-                              [](frmEntryACR& w) {
-                                  w.chkDenied.Value(ui::vbChecked);
-                                  w.txtDays.Text("");
-                              },
-                              {{kDenied, "Message", "No"},
-                               {"Unable to proceed no confinement days..", "Message", ""}}}),
+    ::testing::Values(RefusedSaveCase{"ReferralWithoutAddress",
+                                      [](frmEntryACR& w) {
+                                          w.optDisposition(5).Value(true);
+                                          w.txtReferringHCI.Text("ST. LUKE'S");
+                                          w.txtReferringHCIAddress.Text("");
+                                          w.txtReferralReason.Text("NO ICU BED");
+                                      },
+                                      {{"Referred HCI Informations are required!", "medicare", ""}}},
+                      RefusedSaveCase{"ReferralWithoutReason",
+                                      [](frmEntryACR& w) {
+                                          w.optDisposition(5).Value(true);
+                                          w.txtReferringHCI.Text("ST. LUKE'S");
+                                          w.txtReferringHCIAddress.Text("QUEZON CITY");
+                                          w.txtReferralReason.Text("");
+                                      },
+                                      {{"Referred HCI Informations are required!", "medicare", ""}}},
+                      RefusedSaveCase{"MaintenancePhaseWithoutCard",
+                                      [](frmEntryACR& w) {
+                                          w.optTBDots(1).Value(true);
+                                          w.txtNTPCardNo.Text("");
+                                      },
+                                      {{"NTP Card No. is required!", "medicare", ""}}},
+                      RefusedSaveCase{"NoDays",
+                                      [](frmEntryACR& w) { w.txtDays.Text(""); },
+                                      {{"Unable to proceed no confinement days..", "Message", ""}}},
+                      RefusedSaveCase{"BlankDays",
+                                      [](frmEntryACR& w) { w.txtDays.Text("   "); },
+                                      {{"Unable to save. Please check (Confinement Days)!", "MESSAGE", ""}}},
+                      RefusedSaveCase{"DeniedDeclined",
+                                      [](frmEntryACR& w) { w.chkDenied.Value(ui::vbChecked); },
+                                      {{kDenied, "Message", "No"}}},
+                      RefusedSaveCase{"DeniedDeclinedWithoutDays",
+                                      [](frmEntryACR& w) {
+                                          w.chkDenied.Value(ui::vbChecked);
+                                          w.txtDays.Text("");
+                                      },
+                                      {{kDenied, "Message", "No"},
+                                       {"Unable to proceed no confinement days..", "Message", ""}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EntrySave, BlankDaysTurnTheDaysFrameRed) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.txtDays.Text("  ");
     EXPECT_FALSE(w.EntryValid());
     EXPECT_EQ(w.InvalidEntry(), "(Confinement Days)");
@@ -193,7 +194,7 @@ TEST_F(EntrySave, BlankDaysTurnTheDaysFrameRed) {
 }
 
 TEST_F(EntrySave, DaysBoxTakesDigitsOnly) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.txtDays.Text("");
     w.txtDays.SetFocus();
     w.Type("1a2.5.x");
@@ -210,7 +211,7 @@ TEST_F(EntrySave, ConfinementDaysAreWholeDays) {
     } cases[] = {{".", false}, {"2.5", false}, {"-3", false}, {"4x", false}, {" 4 ", true}, {"4", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.days);
-        frmEntryACR& w = OpenOn(kClaim);
+        frmEntryACR& w = OpenOn(kSavedClaim);
         Fill(w);
         w.txtDays.Text(c.days);
         if (!c.saved)
@@ -246,7 +247,7 @@ protected:
 };
 
 TEST_F(ValidatedSave, SupervisorLetsTheSaveThrough) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.txtDays.Text("4");
     Supervisor("SUPER", "super");
     Save(w);
@@ -257,7 +258,7 @@ TEST_F(ValidatedSave, SupervisorLetsTheSaveThrough) {
 }
 
 TEST_F(ValidatedSave, RefusedValidationWritesNothingWithoutAMessage) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.txtDays.Text("4");
     Supervisor("CLERK", "clerk");
     desk.ExpectMsgBox("Unauthorized User on this department", ui::vbOK, "Message");
@@ -268,7 +269,7 @@ TEST_F(ValidatedSave, RefusedValidationWritesNothingWithoutAMessage) {
 }
 
 TEST_F(ValidatedSave, ClosedValidationStillLetsTheDenialQuestionAndTheDaysMessageCome) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.chkDenied.Value(ui::vbChecked);
     w.txtDays.Text("");
     desk.OnModal("frmTransaction_UserValidation", [](ui::Form& f) { f.Unload(); });
@@ -281,7 +282,7 @@ TEST_F(ValidatedSave, ClosedValidationStillLetsTheDenialQuestionAndTheDaysMessag
 }
 
 TEST_F(EntrySave, WithoutTheSwitchNoValidationIsAsked) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.txtDays.Text("4");
     app::Shared().UserValidated = false; // a failed validation elsewhere does not count here
     Save(w);
@@ -292,7 +293,7 @@ TEST_F(EntrySave, WithoutTheSwitchNoValidationIsAsked) {
 // ---- A full save --------------------------------------------------------------------------------------
 
 TEST_F(EntrySave, ClosesWithoutTheClosingQuestion) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     Fill(w);
     Save(w); // an unexpected "Are you sure to close this form?" would fail here
     EXPECT_FALSE(w.IsLoaded());
@@ -301,7 +302,7 @@ TEST_F(EntrySave, ClosesWithoutTheClosingQuestion) {
 }
 
 TEST_F(EntrySave, WritesTheAuditRows) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     Fill(w);
     w.txtPatInfo(10).Text("12-345678901-2");
     w.txtMedDescription.Text("GSIS MEMBER");
@@ -331,7 +332,7 @@ TEST_F(EntrySave, WritesTheAuditRows) {
 
 TEST_F(EntrySave, WritesTheColumnsTheClaimObjectDoesNotCarry) {
     Seed("INSERT INTO tbMedActual (IDNum) VALUES ('24000098')"); // computed once
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     Fill(w);
     w.txtPatInfo(10).Text(" 12-345678901-2 ");
     w.txtICDFirst.Text("44950");
@@ -364,7 +365,7 @@ TEST_F(EntrySave, WritesTheColumnsTheClaimObjectDoesNotCarry) {
 }
 
 TEST_F(EntrySave, DeniedAndConfirmedStoresTheDenial) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     Fill(w);
     w.chkDenied.Value(ui::vbChecked);
     w.txtReasonForDenial.Text("NOT A MEMBER'S DEPENDENT");
@@ -388,7 +389,7 @@ struct Branch {
 class SaveBranch : public EntrySave, public ::testing::WithParamInterface<Branch> {};
 
 TEST_P(SaveBranch, WritesWhatItsSettingAsks) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     Fill(w);
     GetParam().setUp(w);
     Save(w);
@@ -487,7 +488,7 @@ TEST_F(EntrySave, DirectFilerStoresTheWaiver) {
 // ---- One transaction ----------------------------------------------------------------------------------
 
 TEST_F(EntrySave, AFailingStatementLeavesTheClaimAsItWasAndTheWindowOpen) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     Fill(w);
     const std::string illness = Claim("IllnessCode");
     const std::string member =
@@ -531,7 +532,7 @@ TEST_F(EntrySave, AFailingStatementLeavesTheClaimAsItWasAndTheWindowOpen) {
 // A remark that cannot be stored fails the save as a whole, with the remark's own message once the save has
 // rolled back: the clerk is not told the claim was saved while its remark was lost.
 TEST_F(EntrySave, AFootnoteThatCannotBeSavedFailsTheWholeSave) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     Fill(w);
     const std::string illness = Claim("IllnessCode");
     Seed("DROP TABLE tbMedFooterRemarks");
@@ -561,7 +562,7 @@ TEST_F(EntrySave, AFootnoteThatCannotBeSavedFailsTheWholeSave) {
 
 // On its own (outside a save) the remark's saver reports its failure at once.
 TEST_F(EntrySave, AFootnoteSavedOnItsOwnReportsItsFailure) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     Seed("CREATE TRIGGER refuse_remark BEFORE INSERT ON tbMedFooterRemarks "
          "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
     desk.ExpectMsgBox("Error occured while saving Footer remarks. disk I/O error", ui::vbOK, "Error");
@@ -572,7 +573,7 @@ TEST_F(EntrySave, AFootnoteSavedOnItsOwnReportsItsFailure) {
 // The consent columns are the save's own: when they cannot be written nothing of the save is kept, and
 // the clerk is told after the rollback (no dialog while the save holds the write lock).
 TEST_F(EntrySave, AConsentThatCannotBeSavedFailsTheWholeSave) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     Fill(w);
     w.txtRelationshipDescription.Text("COUSIN'S WIFE");
     const std::string relDesc = Claim("isnull(AprRelDesc, '')");
@@ -600,7 +601,7 @@ TEST_F(EntrySave, AConsentThatCannotBeSavedFailsTheWholeSave) {
 
 // On its own (outside a save) the consent saver still reports its failure at once.
 TEST_F(EntrySave, AConsentSavedOnItsOwnReportsItsFailure) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     Seed("CREATE TRIGGER refuse_consent BEFORE UPDATE OF AprDateSigned ON tbMedPatient "
          "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
     desk.ExpectMsgBox("disk I/O error", ui::vbOK);
@@ -612,7 +613,7 @@ TEST_F(EntrySave, AConsentSavedOnItsOwnReportsItsFailure) {
 
 TEST_F(EntrySave, ConfinementRecordAndOutsidePurchases) {
     Seed("INSERT INTO tbMedActual (IDNum) VALUES ('24000098')");
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.optPaidBy(0).Value(ui::vbChecked);
     w.optPaidBy(2).Value(ui::vbChecked);
     w.txtTotalDrugs.Text("2,500.50");
@@ -649,7 +650,7 @@ TEST_F(EntrySave, ConsentCodes) {
         const char *relCode, *reasonCode, *thumbCode;
     } cases[] = {{4, 0, 1, "O", "I", "R"}, {3, 1, 0, "I", "O", "P"}, {5, 2, 2, "", "", ""}};
     for (const Case& c : cases) {
-        frmEntryACR& w = OpenOn(kClaim);
+        frmEntryACR& w = OpenOn(kSavedClaim);
         w.optRepresentativeRel(c.relationship).Value(true);
         w.optResonForSigning(c.reason).Value(true);
         w.optThumbMark(c.thumbmark).Value(true);
@@ -669,7 +670,7 @@ TEST_F(EntrySave, ConsentCodes) {
 // ---- The window into the claim object -----------------------------------------------------------------
 
 TEST_F(EntrySave, CopiesTheWindowIntoTheClaimObject) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     Fill(w);
     w.cmbType.ListIndex(-1);
     w.geDx.TextMatrix(2, 1, "");
@@ -720,7 +721,7 @@ TEST_F(EntrySave, AgeInDaysOrMonthsIsSavedAsZero) {
     struct Case {
         const char *typed, *saved;
     } cases[] = {{"45", "45"}, {"3M", "0"}, {"12D", "0"}, {"3m", "3m"}, {"", ""}};
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     for (const Case& c : cases) {
         w.txtPatInfo(7).Text(c.typed);
         w.LoadSaveInfo();
@@ -729,7 +730,7 @@ TEST_F(EntrySave, AgeInDaysOrMonthsIsSavedAsZero) {
 }
 
 TEST_F(EntrySave, ExistingDoctorItemsKeepOrTakeTheirDatesByRole) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     Fill(w);
     w.LoadSaveInfo(); // items now exist
     suite::ClaimObject& c = *app::Shared().ClassMedicareObject;
@@ -756,7 +757,7 @@ TEST_F(EntrySave, ADateCellThatIsNoDateRefusesTheSaveNamingTheCell) {
                  {13, "3/5/24x", "Date Performed of Physician 4 is not a date: 3/5/24x"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        frmEntryACR& w = OpenOn(kClaim);
+        frmEntryACR& w = OpenOn(kSavedClaim);
         Fill(w);
         w.geDoctors.TextMatrix(c.row, 7, c.text);
         desk.ExpectMsgBox(c.message, ui::vbOK, "MESSAGE");
@@ -772,7 +773,7 @@ TEST_F(EntrySave, ADateCellThatIsNoDateRefusesTheSaveNamingTheCell) {
 // ---- Leaving the member number ------------------------------------------------------------------------
 
 TEST_F(EntrySave, LeavingTheMemberNumberLooksTheMemberUp) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.stMed.Tab(0);
     ASSERT_TRUE(w.txtMemNumber.SetFocus());
     w.txtMemNumber.Text("19-000200104-2");
@@ -783,7 +784,7 @@ TEST_F(EntrySave, LeavingTheMemberNumberLooksTheMemberUp) {
 }
 
 TEST_F(EntrySave, MemberEditsSurviveLeavingTheUnchangedNumberAndAreSaved) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     Fill(w);
     w.stMed.Tab(0);
     ASSERT_TRUE(w.txtMemNumber.SetFocus());
@@ -800,7 +801,7 @@ TEST_F(EntrySave, MemberEditsSurviveLeavingTheUnchangedNumberAndAreSaved) {
 }
 
 TEST_F(EntrySave, TheProvincesTheZipCodesBroughtAreSaved) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     Fill(w);
     w.txtPatInfo(5).Text("6000");
     w.txtMember(3).Text("4027");
@@ -813,7 +814,7 @@ TEST_F(EntrySave, TheProvincesTheZipCodesBroughtAreSaved) {
     EXPECT_EQ(Scalar("select Province from Medicare..tbMedMember where MemberNumber = '19-000765432-1'"),
               "LAGUNA");
     // Reopened, the claim shows what was saved.
-    frmEntryACR& again = OpenOn(kClaim);
+    frmEntryACR& again = OpenOn(kSavedClaim);
     EXPECT_EQ(again.txtPatInfo(6).Text(), "CEBU");
     EXPECT_EQ(again.txtMember(4).Text(), "LAGUNA");
     again.CloseWithoutAsking = true;
@@ -821,7 +822,7 @@ TEST_F(EntrySave, TheProvincesTheZipCodesBroughtAreSaved) {
 }
 
 TEST_F(EntrySave, AnEmployerWithoutANumberIsRefusedWithAMessage) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     Fill(w);
     w.txtEmplrNumber.Text("");
     w.txtMember(5).Text("D'ORO LOGISTICS");
@@ -856,7 +857,7 @@ TEST_F(EntrySave, ADateOfDeathIsSentOnlyForAPatientWhoDied) {
                  "21:45:00')");
         app::Shared().ClientName = "VUQ";
         testsupport::ProcSpy death("Medic_Save_DeathInfo");
-        frmEntryACR& w = OpenOn(kClaim);
+        frmEntryACR& w = OpenOn(kSavedClaim);
         Fill(w);
         if (c.expired) w.optDisposition(4).Value(true);
         EXPECT_EQ(w.frmDeathInfo.Visible(), c.stored);
@@ -871,7 +872,7 @@ TEST_F(EntrySave, ADateOfDeathIsSentOnlyForAPatientWhoDied) {
 // ---- Services button ----------------------------------------------------------------------------------
 
 TEST_F(EntrySave, ServicesWindowGetsTheDoctorsGridItself) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.geDoctors.TextMatrix(1, 1, "D001");
     desk.OnModal<lookup::frmDoctorServices>("frmDoctorServices", [&](lookup::frmDoctorServices& f) {
         EXPECT_EQ(f.IdNum, w.txtPatInfo(0).Text());
@@ -891,15 +892,16 @@ TEST_F(EntrySave, ServicesWindowGetsTheDoctorsGridItself) {
 // A saved claim reopened, its doctors renumbered and saved again: every doctor keeps his services, date
 // performed and fees, under his new type.
 TEST_F(EntrySave, SavedServicesAndDatesSurviveUpdateOrderAndASave) {
-    Fill(OpenOn(kClaim));
+    Fill(OpenOn(kSavedClaim));
     Save(Window());
     ASSERT_FALSE(Window().IsLoaded());
     // Code, services, date performed and the two fees of the claim's doctor of a type.
     auto doctor = [this](const char* type) {
         std::vector<std::string> v;
         for (const char* column : {"DocCode", "ServicePerformed", "DatePerformed", "ActualPF", "MedicarePF"})
-            v.push_back(Scalar(std::string("select ") + column + " from Medicare..tbMedDoctors where IDNum = '" +
-                               kClaim + "' and DocType = '" + type + "'"));
+            v.push_back(Scalar(std::string("select ") + column +
+                               " from Medicare..tbMedDoctors where IDNum = '" + kSavedClaim +
+                               "' and DocType = '" + type + "'"));
         return v;
     };
     const std::vector<std::string> physician = doctor("P"), surgeon = doctor("S");
@@ -909,7 +911,7 @@ TEST_F(EntrySave, SavedServicesAndDatesSurviveUpdateOrderAndASave) {
     ASSERT_EQ(physician[1], "02/10/2024-02/14/2024");
 
     ui::Forms::Reset();
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.stMed.Tab(3);
     desk.OnModal<lookup::frmDoctorType>("frmDoctorType", [](lookup::frmDoctorType& f) {
         ASSERT_EQ(f.grdOrder.TextMatrix(2, 1), "D003");
@@ -925,21 +927,21 @@ TEST_F(EntrySave, SavedServicesAndDatesSurviveUpdateOrderAndASave) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(doctor("P2"), physician);
     EXPECT_EQ(doctor("S2"), surgeon);
-    EXPECT_EQ(Scalar("select count(*) from Medicare..tbMedDoctors where IDNum = '" + std::string(kClaim) +
-                     "' and DocType in ('P', 'S')"),
+    EXPECT_EQ(Scalar("select count(*) from Medicare..tbMedDoctors where IDNum = '" +
+                     std::string(kSavedClaim) + "' and DocType in ('P', 'S')"),
               "0");
 }
 
 // ---- Save, then a fresh opening -----------------------------------------------------------------------
 
 TEST_F(EntrySave, AFreshOpeningShowsTheSavedClaim) {
-    frmEntryACR& w = OpenOn(kClaim);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     Fill(w);
     Save(w);
     ASSERT_FALSE(w.IsLoaded());
 
     ui::Forms::Reset();
-    frmEntryACR& again = OpenOn(kClaim);
+    frmEntryACR& again = OpenOn(kSavedClaim);
     EXPECT_EQ(again.txtPatInfo(0).Text(), "24000098");
     EXPECT_EQ(again.txtPatInfo(1).Text(), "000102");
     EXPECT_EQ(again.txtPatInfo(2).Text(), "O'BRIEN");

@@ -13,7 +13,7 @@ using entrytest::EntryFixture;
 using entrytest::frmEntryACR;
 using rt::DateTime;
 
-constexpr const char* kClaim = "24000098";
+using entrytest::kSavedClaim;
 const std::string kSavedElsewhere =
     "ERROR : This claim was saved on another workstation after you opened it, and nothing of your save was "
     "kept. Close the window, open the claim again to see that save, and enter your changes again.";
@@ -21,7 +21,7 @@ const std::string kSavedElsewhere =
 class TwoClerks : public EntryFixture {
 protected:
     frmEntryACR& OpenAndType(const std::string& illnessCode) {
-        frmEntryACR& w = OpenOn(kClaim);
+        frmEntryACR& w = OpenOn(kSavedClaim);
         w.dtpAdm.Value(DateTime::FromParts(2024, 2, 10, 14, 15));
         w.dpAdmTime.Value(DateTime::FromParts(2024, 2, 10, 14, 15));
         w.dtpDcr.Value(DateTime::FromParts(2024, 2, 14, 10, 0));
@@ -38,7 +38,8 @@ protected:
         return w;
     }
     std::string Claim(const std::string& column) {
-        return Scalar("select " + column + " from Medicare..tbMedPatient where IDNum = '" + kClaim + "'");
+        return Scalar("select " + column + " from Medicare..tbMedPatient where IDNum = '" + kSavedClaim +
+                      "'");
     }
 };
 

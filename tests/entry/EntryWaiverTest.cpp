@@ -16,7 +16,7 @@ using entrytest::EntryFixture;
 using entrytest::frmEntryACR;
 
 // The demo's saved in-patient claim (not a direct filer's).
-constexpr const char* kSaved = "24000098";
+using entrytest::kSavedClaim;
 
 class EntryWaiver : public EntryFixture {
 protected:
@@ -37,7 +37,7 @@ protected:
     }
     // The window on the claim, with known names, dates, charges and doctors' fees.
     frmEntryACR& Open() {
-        frmEntryACR& w = OpenOn(kSaved);
+        frmEntryACR& w = OpenOn(kSavedClaim);
         w.txtPatInfo(2).Text("O'BRIEN");
         w.txtPatInfo(8).Text("ANA");
         w.txtPatInfo(9).Text("REYES");
@@ -106,7 +106,7 @@ TEST_F(EntryWaiver, TheClaimAmountIsTheStoredHospitalClaimAndEveryDoctorsFee) {
         std::stod(Scalar("SELECT sum(ActualPF) FROM Medicare..tbMedDoctors WHERE IDNum = '24000098'"));
     ASSERT_DOUBLE_EQ(stored, 16560.0 + 13500.0);
 
-    frmEntryACR& w = OpenOn(kSaved);
+    frmEntryACR& w = OpenOn(kSavedClaim);
     w.cmdWaiver.Click();
     w.txtWaiverORAmount.Text("100");
     double printed = -1;

@@ -21,10 +21,6 @@ namespace {
 
 using print::BatchPrintWindow;
 
-bool Has(const std::string& text, const std::string& pattern) {
-    return std::regex_search(text, std::regex(pattern));
-}
-
 // The three computed claims of January 2024 that the searches below find.
 const std::vector<std::string> kClaims = {"24000061", "24000066", "24000070"};
 

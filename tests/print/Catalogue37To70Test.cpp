@@ -32,7 +32,7 @@ void Period(print::frmView& v) {
     v.EndDate = kTo;
 }
 
-auto Claim(const std::string& idNum) {
+auto ForClaim(const std::string& idNum) {
     return [idNum](print::frmView& v) { v.IdNum = idNum; };
 }
 
@@ -52,7 +52,7 @@ std::vector<DemoCase> Cases() {
                      },
                      partV[t - 1], t == 3 ? "PART V" : "MARIA L. SANTOS",
                      t == 5 ? std::set<std::string>{"SIGNATORYNAME", "SIGNATORYCAPACITY"} : std::set<std::string>{}});
-    c.push_back({38, 0, Claim("24000150"), "NewClaimForm3.rpt", "24000150"});
+    c.push_back({38, 0, ForClaim("24000150"), "NewClaimForm3.rpt", "24000150"});
     c.push_back({39, 1, [](print::frmView& v) { Period(v); v.IdNum = "24000144"; }, "MedicHemoReport.rpt", "24000506B"});
     c.push_back({39, 2, [](print::frmView& v) { Period(v); v.IdNum = "P24000503"; }, "MedicHemoReport.rpt", "P24000503"});
     c.push_back({39, 3, [](print::frmView& v) { Period(v); v.IdNum = "24000147"; }, "MedicHemoReport.rpt", "24000147"});
@@ -72,7 +72,7 @@ std::vector<DemoCase> Cases() {
                      v.TotalPF = "0";
                  },
                  "PartialPart3And4.rpt", "", {"HOSPNUMBER", "ROOMID", "ACCOUNTNUM", "CONFINEMENT", "ADMDATE", "DCRDATE"}});
-    c.push_back({45, 0, Claim("24000066"), "NewClaimDiagnosis.rpt", "MODERATE DEHYDRATION"});
+    c.push_back({45, 0, ForClaim("24000066"), "NewClaimDiagnosis.rpt", "MODERATE DEHYDRATION"});
     c.push_back({46, 0, [](print::frmView& v) { v.IdNum = "24000150"; v.CompanyID = "D003"; }, "NewClaimServices.rpt",
                  "LAPAROSCOPIC CHOLECYSTECTOMY"});
     c.push_back({47, 0, [](print::frmView& v) { Period(v); v.Title = "UNTAGGED CLAIMS"; }, "UntaggedClaims.rpt",
@@ -115,15 +115,15 @@ std::vector<DemoCase> Cases() {
                      },
                      t == 5 ? "rptPaymentStatus.rpt" : "rptReceivableStatus.rpt",
                      t == 1 ? "23000045D" : t == 2 ? "24000010B" : t == 4 ? "23004410" : t == 5 ? "23004410" : ""});
-    c.push_back({55, 0, Claim("23004410"), "rptPaymentByIndividual.rpt", "OR-884512"});
-    c.push_back({56, 0, Claim("24000150"), "NewClaimServicePerformed.rpt", "ANESTHESIOLOGIST"});
-    c.push_back({57, 0, Claim("24000098"), "SOA_Summarized_Columns_PHIC.rpt", "HOSPITAL CHARGES"});
+    c.push_back({55, 0, ForClaim("23004410"), "rptPaymentByIndividual.rpt", "OR-884512"});
+    c.push_back({56, 0, ForClaim("24000150"), "NewClaimServicePerformed.rpt", "ANESTHESIOLOGIST"});
+    c.push_back({57, 0, ForClaim("24000098"), "SOA_Summarized_Columns_PHIC.rpt", "HOSPITAL CHARGES"});
     const char* soa[] = {"SOA_Summarized_Columns_PHIC_New.rpt", "SOA_Summarized_Columns_PHIC.rpt",
                          "SOA_Summarized_Columns_PHIC_New_preprinted.rpt", "SOA_Summarized_Columns_PHIC_New_SPLIT.rpt",
                          "SOA_Summarized_Columns_PHIC_SPLIT.rpt"};
-    for (int t = 1; t <= 5; ++t) c.push_back({58, t, Claim("24000098"), soa[t - 1], "HOSPITAL CHARGES"});
+    for (int t = 1; t <= 5; ++t) c.push_back({58, t, ForClaim("24000098"), soa[t - 1], "HOSPITAL CHARGES"});
     c.push_back({59, 0, Period, "PHICLapsingScheduler.rpt", "24000061"});
-    c.push_back({60, 0, Claim("24000181"), "TaggedCharges.rpt", ""});
+    c.push_back({60, 0, ForClaim("24000181"), "TaggedCharges.rpt", ""});
     c.push_back({61, 0,
                  [](print::frmView& v) {
                      v.IdNum = "24000150";
@@ -139,7 +139,7 @@ std::vector<DemoCase> Cases() {
     const std::pair<int, const char*> cf3[] = {{1, "NewClaimForm3_Front.rpt"},  {2, "NewClaimForm3_Back.rpt"},
                                                {3, "NewClaimForm3MCP.rpt"},     {4, "NewClaimForm3NonMCP.rpt"},
                                                {6, "NewClaimForm3PCR_2013.rpt"}, {7, "NewClaimForm3MCP_2013.rpt"}};
-    for (const auto& [t, f] : cf3) c.push_back({64, t, Claim("24000150"), f, "24000150"});
+    for (const auto& [t, f] : cf3) c.push_back({64, t, ForClaim("24000150"), f, "24000150"});
     c.push_back({65, 0, {}, "MonthlyReportOperation.rpt", "47562"});
     c.push_back({66, 0,
                  [](print::frmView& v) {
@@ -168,7 +168,7 @@ std::vector<DemoCase> Cases() {
                  "MedicareClaimsClassification.rpt", ""});
     c.push_back({72, 0, [](print::frmView& v) { v.IdNum = "24000150"; v.PatientName = "DEMO"; },
                  "Part3And4NewBorn.rpt", ""});
-    c.push_back({73, 0, Claim("24000150"), "Part3And4ACR.rpt", ""});
+    c.push_back({73, 0, ForClaim("24000150"), "Part3And4ACR.rpt", ""});
     c.push_back({74, 0,
                  [](print::frmView& v) {
                      Period(v);
@@ -180,9 +180,9 @@ std::vector<DemoCase> Cases() {
     c.push_back({76, 0, [](print::frmView& v) { v.strtype = ""; }, "NearlyElapsedClaims.rpt", ""});
     const char* csf[] = {"CSFComplete_Blank.rpt", "CSFComplete.rpt", "CSF_Prt1235Pre-printed.rpt",
                          "CSF_ICDRVSPre-printed.rpt", "CSF_CompletePre-printed.rpt"};
-    for (int t = 1; t <= 5; ++t) c.push_back({87, t, Claim("24000150"), csf[t - 1], ""});
+    for (int t = 1; t <= 5; ++t) c.push_back({87, t, ForClaim("24000150"), csf[t - 1], ""});
     const char* csfParts[] = {"CSFPartIVandV.rpt", "CSFPart123_Blank.rpt", "CSFPartIVandV_2018Rev.rpt"};
-    for (int t = 1; t <= 3; ++t) c.push_back({88, t, Claim("24000150"), csfParts[t - 1], ""});
+    for (int t = 1; t <= 3; ++t) c.push_back({88, t, ForClaim("24000150"), csfParts[t - 1], ""});
     const char* cf4[] = {"ClaimForm4Page1.rpt", "ClaimForm4Page2.rpt", "CourseInTheWard_CF4.rpt",
                          "DrugsandMeds_CF4.rpt"};
     for (int t = 1; t <= 4; ++t)
@@ -223,7 +223,9 @@ TEST_F(Catalogue37To70, EveryNumberOpensItsDefinitionAndShowsTheDemoRows) {
             EXPECT_EQ(f.Report->Name(), c.file);
             for (auto& p : f.Report->ParameterFields()) {
                 const std::string name = rt::UCase(rt::Trim(p.ParameterFieldName()));
-                if (!c.unset.count(name)) EXPECT_TRUE(p.HasCurrentValue()) << name << " of " << c.file;
+                if (!c.unset.count(name)) {
+                    EXPECT_TRUE(p.HasCurrentValue()) << name << " of " << c.file;
+                }
             }
             const report::Document* doc = nullptr;
             try {
@@ -285,7 +287,7 @@ TEST_F(Catalogue37To70Values, TotalsCountsAndGroupsFollowTheDemoRows) {
     EXPECT_TRUE(Has(t, "4,500.00")) << t;
     EXPECT_TRUE(Has(t, "1,400.00")) << t;
     // One claim's payments.
-    t = Text(55, 0, Claim("23004410"));
+    t = Text(55, 0, ForClaim("23004410"));
     EXPECT_TRUE(Has(t, "TOTAL (1 payment(s))")) << t;
     EXPECT_TRUE(Has(t, "12,500.00")) << t;
     // Every doctor's sessions of P24000576 ("0" and empty text), or one doctor's.
@@ -321,8 +323,8 @@ TEST_F(Catalogue37To70Values, TheDaysDischargesAreKeptPerDay) {
 
 TEST_F(Catalogue37To70Values, ReopeningAStatementGivesTheSameStatement) {
     Seed("INSERT INTO tbBillHMOChargesDetailed (IDNum, ItemID, RevenueID, HMO) VALUES ('24000098', 'X1', 'OR', 2000)");
-    std::string first = Text(58, 1, Claim("24000098"));
-    std::string second = Text(58, 1, Claim("24000098"));
+    std::string first = Text(58, 1, ForClaim("24000098"));
+    std::string second = Text(58, 1, ForClaim("24000098"));
     EXPECT_EQ(first, second);
     EXPECT_EQ(Scalar("Select count(*) From Medicare..tbMedSOADiscount Where IDNum = '24000098' And LineType = 'H'"), "1");
     EXPECT_TRUE(Has(second, "Less: HMO - ")) << second;
@@ -421,7 +423,7 @@ protected:
 };
 
 TEST_F(Catalogue37To70Pdf, StatementCensusLogbookAndPaymentsPrint) {
-    std::string t = Pdf(58, 1, Claim("24000098"), "SOA_Complete_24000098");
+    std::string t = Pdf(58, 1, ForClaim("24000098"), "SOA_Complete_24000098");
     EXPECT_NE(t.find("STATEMENT OF ACCOUNT"), std::string::npos) << t;
     EXPECT_NE(t.find("PEÑARANDA, MA. LOURDES SANTOS"), std::string::npos) << t;
     EXPECT_NE(t.find("HOSPITAL CHARGES"), std::string::npos) << t;
@@ -470,7 +472,9 @@ TEST_F(Catalogue37To70Values, TheOperationsOfTheChosenSectionAndMonthUnderTheHos
                                (c.date[1] == '3' ? "March 2024" : "December 2026")))
             << t;
         EXPECT_EQ(Has(t, "24000150") && Has(t, "47562"), c.listsMarch) << t;
-        if (c.total) EXPECT_TRUE(Has(t, c.total)) << t;
+        if (c.total) {
+            EXPECT_TRUE(Has(t, c.total)) << t;
+        }
     }
 }
 

@@ -29,19 +29,20 @@ struct Opening {
     bool everyParameter = true;
 };
 
-void Period(print::frmView& v) {
+// The two years of the demo hospital.
+void DemoYears(print::frmView& v) {
     v.StartDate = "01/01/2023";
     v.EndDate = "12/31/2024";
 }
 
 std::function<void(print::frmView&)> PeriodAnd(std::function<void(print::frmView&)> more) {
     return [more](print::frmView& v) {
-        Period(v);
+        DemoYears(v);
         more(v);
     };
 }
 
-std::function<void(print::frmView&)> Typed(int type, std::function<void(print::frmView&)> more = Period) {
+std::function<void(print::frmView&)> Typed(int type, std::function<void(print::frmView&)> more = DemoYears) {
     return [type, more](print::frmView& v) {
         v.ReportType = static_cast<int16_t>(type);
         more(v);
@@ -92,9 +93,10 @@ protected:
                         if (d.name == p.ParameterFieldName()) return &d;
                     return nullptr;
                 }();
-                if (c.everyParameter)
+                if (c.everyParameter) {
                     EXPECT_TRUE(p.HasCurrentValue() || (def && !def->defaultValue.IsNull()))
-                    << c.file << ": the parameter " << p.ParameterFieldName() << " has no value";
+                        << c.file << ": the parameter " << p.ParameterFieldName() << " has no value";
+                }
             }
             EXPECT_NO_THROW(f.Report->Render()) << c.file;
             if (c.hasRows && !f.Report->Def().query.empty()) {
@@ -127,8 +129,8 @@ const auto kMain = ::testing::Values(
     Opening{"frmView", "6", Typed(2, [](print::frmView& v) { v.Month = "JANUARY 2024"; }), "LogBook2.rpt"},
     Opening{"frmView", "7", Typed(1, FilledFor("MedicRep_LabLogBook", [](print::frmView& v) { v.StartCount = "5"; })),
             "LabLogBook.rpt"},
-    Opening{"frmView", "7", Typed(2, FilledFor("MedicRep_XrayLogBook", Period)), "XrayLogBook.rpt"},
-    Opening{"frmView", "7", Typed(3, FilledFor("MedicRep_OrLogBook", Period)), "ORLogBook.rpt"},
+    Opening{"frmView", "7", Typed(2, FilledFor("MedicRep_XrayLogBook", DemoYears)), "XrayLogBook.rpt"},
+    Opening{"frmView", "7", Typed(3, FilledFor("MedicRep_OrLogBook", DemoYears)), "ORLogBook.rpt"},
     // The out-patients' RT-PCR swabs of the demo's October 2021.
     Opening{"frmView", "7", Typed(4, [](print::frmView& v) {
                 v.StartDate = "10/01/2021";
@@ -136,7 +138,7 @@ const auto kMain = ::testing::Values(
             }),
             "OPDCensusRTPCR.rpt"},
     Opening{"frmView", "8", [](print::frmView& v) { v.IdNum = "24000061"; }, "Part3And4_Old.rpt"},
-    Opening{"frmView", "9", Period, "AgingReportAllByRange.rpt"},
+    Opening{"frmView", "9", DemoYears, "AgingReportAllByRange.rpt"},
     Opening{"frmView", "10", Typed(1, [](print::frmView& v) { v.YearNumber = 2024; }), "AgingReportAllByYear.rpt"},
     Opening{"frmView", "10", Typed(3, [](print::frmView& v) { v.YearNumber = 2024; }),
             "AgingReportAllByYearGrouped.rpt"},
@@ -152,20 +154,20 @@ const auto kMain = ::testing::Values(
             "AgingReportByYearORIG.rpt"},
     Opening{"frmView", "11", Typed(2, [](print::frmView& v) { v.YearNumber = 2023; v.MedicType = ""; }),
             "AgingReportByTransYear.rpt"},
-    Opening{"frmView", "12", FilledFor("MedicRep_DailyMedicareActual", Period), "DailyMedicareActual.rpt"},
-    Opening{"frmView", "13", Period, "PaymentSummary.rpt"},
+    Opening{"frmView", "12", FilledFor("MedicRep_DailyMedicareActual", DemoYears), "DailyMedicareActual.rpt"},
+    Opening{"frmView", "13", DemoYears, "PaymentSummary.rpt"},
     Opening{"frmView", "14", [](print::frmView& v) { v.StartDate = "01/01/2024"; v.Month = "JANUARY 2024"; v.ReportOption = "1"; },
             "MandatoryReportNewFrontNew.rpt"},
     Opening{"frmView", "14", [](print::frmView& v) { v.StartDate = "01/01/2024"; v.Month = "JANUARY 2024"; v.ReportOption = "2"; },
             "MandatoryReportNewFront.rpt"},
     Opening{"frmView", "15", PeriodAnd([](print::frmView& v) { v.Title = "DR. JOSE RIZAL - ADMINISTRATOR"; }),
             "MandatoryReportBackNEW.rpt"},
-    Opening{"frmView", "16", Period, "ReportPHICPatientsWithClaims.rpt"},
+    Opening{"frmView", "16", DemoYears, "ReportPHICPatientsWithClaims.rpt"},
     Opening{"frmView", "17", Typed(1), "ReportRefundablePerCompany.rpt"},
     Opening{"frmView", "17", Typed(2), "ReportRefundablePerCompanyRefunded.rpt"},
     Opening{"frmView", "18", Typed(1), "ReportRefundablePersonal.rpt"},
     Opening{"frmView", "18", Typed(2), "ReportRefundablePersonalRefunded.rpt"},
-    Opening{"frmView", "19", Period, "ReportPHICPatientsWithClaims_Formated.rpt"},
+    Opening{"frmView", "19", DemoYears, "ReportPHICPatientsWithClaims_Formated.rpt"},
     Opening{"frmView", "20", [](print::frmView& v) { v.ReportDate = "01/01/2024"; }, "MedicareYearlyClassification.rpt"},
     Opening{"frmView", "22", PeriodAnd([](print::frmView& v) { v.CompanyID = ""; v.Company = "ALL COMPANIES"; }),
             "UnpaidPHICUnderPayment.rpt"},
@@ -185,21 +187,21 @@ const auto kMain = ::testing::Values(
             [](print::frmView& v) { v.PrepareSummaryLogBook("01/01/2023", "12/31/2024", "1", 0); }, "Summary_LogBook.rpt"},
     Opening{"frmView", "27", [](print::frmView& v) { v.ORNumber = "OR-884512"; v.ReportDate = "12/15/2023"; },
             "MedicarePaymentReportDetails.rpt"},
-    Opening{"frmView", "28", Period, "DoctorsPatientWithPhilhealth.rpt"},
-    Opening{"frmView", "29", Typed(1, FilledFor("Medicare..MedicRep_DailyMedicareNew", Period)), "DailyMedicare.rpt"},
-    Opening{"frmView", "29", Typed(5, FilledFor("Medicare..MedicRep_IPDailyMedicareNew", Period)),
+    Opening{"frmView", "28", DemoYears, "DoctorsPatientWithPhilhealth.rpt"},
+    Opening{"frmView", "29", Typed(1, FilledFor("Medicare..MedicRep_DailyMedicareNew", DemoYears)), "DailyMedicare.rpt"},
+    Opening{"frmView", "29", Typed(5, FilledFor("Medicare..MedicRep_IPDailyMedicareNew", DemoYears)),
             "Summary_DailyMedicare.rpt"},
     Opening{"frmView", "30", nullptr, "ListOfHospiltalConsultants.rpt"},
     Opening{"frmView", "31", PeriodAnd([](print::frmView& v) { v.CompanyID = "D001"; }),
             "DoctorsPatientWithPhilhealthPerDoctor.rpt"},
-    Opening{"frmView", "32", Period, "PHICLicensingReport.rpt"},
-    Opening{"frmView", "33", Period, "ReportPHICPaymentSummary.rpt"},
+    Opening{"frmView", "32", DemoYears, "PHICLicensingReport.rpt"},
+    Opening{"frmView", "33", DemoYears, "ReportPHICPaymentSummary.rpt"},
     Opening{"frmView", "34", Typed(1), "PHICLogbook_Admission.rpt"},
     Opening{"frmView", "34", Typed(2), "PHICLogbook_EmergencyRoom.rpt"},
     Opening{"frmView", "34", Typed(3, PeriodAnd([](print::frmView& v) { v.PageCount = "1"; v.StartCount = "1"; })),
             "DailyAdmissionLogbook.rpt"},
     Opening{"frmView", "35", nullptr, "SummaryOfActivitiesForTheMonth.rpt", false},
-    Opening{"frmView", "36", Period, "rptQualityObjective.rpt"});
+    Opening{"frmView", "36", DemoYears, "rptQualityObjective.rpt"});
 
 INSTANTIATE_TEST_SUITE_P(MainViewer, EveryReport, kMain, Name);
 
@@ -232,8 +234,8 @@ const auto kSecond = ::testing::Values(
     Opening{"frmView2", "11", Typed(1), "UnPaidByDcrDate.rpt"},
     Opening{"frmView2", "11", Typed(2), "UnderPaidByDcrDate.rpt"},
     Opening{"frmView2", "11", Typed(3), "UnAllocatedPayment.rpt"},
-    Opening{"frmView2", "12", Period, "MonthlyPHICReport.rpt"},
-    Opening{"frmView2", "14", Period, "DeductionAndPaymentSummary.rpt"},
+    Opening{"frmView2", "12", DemoYears, "MonthlyPHICReport.rpt"},
+    Opening{"frmView2", "14", DemoYears, "DeductionAndPaymentSummary.rpt"},
     Opening{"frmView2", "15", [](print::frmView& v) { v.ORNumber = "OR-884512"; }, "PaymentORSummary.rpt"},
     Opening{"frmView2", "16",
             [](print::frmView& v) { v.StartDate = "01/2023"; v.EndDate = "12/2024"; v.MedicType = ""; v.Agency = "ALL"; },
@@ -244,7 +246,7 @@ const auto kSecond = ::testing::Values(
             "RUR.rpt"},
     Opening{"frmView2", "19", [](print::frmView& v) { v.IdNum = "24000572B"; v.strtype = "1"; v.StartDate = "01/01/2024"; v.EndDate = "12/31/2024"; },
             "MedicHemoReport.rpt"},
-    Opening{"frmView2", "20", Period, "PFCollectionPackage.rpt"},
+    Opening{"frmView2", "20", DemoYears, "PFCollectionPackage.rpt"},
     Opening{"frmView2", "22", PeriodAnd([](print::frmView& v) { v.MedicType = ""; }), "BreakDownOverPayment.rpt"},
     Opening{"frmView2", "23", PeriodAnd([](print::frmView& v) { v.MedicType = ""; }), "BreakDownPackage.rpt"},
     Opening{"frmView2", "24", PeriodAnd([](print::frmView& v) { v.MedicType = ""; }), "BreakDownDifferenceOnPackage.rpt"},
@@ -253,7 +255,7 @@ const auto kSecond = ::testing::Values(
     Opening{"frmView2", "26",
             [](print::frmView& v) { v.IdNum = "24000061"; v.UserID = "CLERK"; v.PatientName = "FERNANDEZ, MIGUEL"; },
             "Part3And4.rpt", true, false},
-    Opening{"frmView2", "27", Period, "NoCF2.rpt"},
+    Opening{"frmView2", "27", DemoYears, "NoCF2.rpt"},
     Opening{"frmView2", "29", Typed(1, [](print::frmView& v) { v.IdNum = "23004598"; }), "RTHLetter.rpt"},
     Opening{"frmView2", "29", Typed(2, [](print::frmView& v) { v.IdNum = "23004502"; }), "DeniedLetter.rpt"},
     Opening{"frmView2", "30",
@@ -262,11 +264,11 @@ const auto kSecond = ::testing::Values(
                 p = {"PASCUAL, ROSA", "OVER PAYMENT", "01/20/2024", 6300.5, "REFUND", "OR-884512 12/15/2023", "01/20/2024"};
             },
             "PettyCash.rpt", false},
-    Opening{"frmView2", "31", FilledFor("MedicRep_DailyMedicare", Period), "DailyMedicare.rpt"},
+    Opening{"frmView2", "31", FilledFor("MedicRep_DailyMedicare", DemoYears), "DailyMedicare.rpt"},
     Opening{"frmView2", "32", PeriodAnd([](print::frmView& v) { v.UserID = "CLERK"; }),
             "PaymentSummaryReportForDoctorsHemo.rpt"},
-    Opening{"frmView2", "33", Period, "ReportRefundablePatient.rpt"},
-    Opening{"frmView2", "34", Period, "ListofOverpayment.rpt"},
+    Opening{"frmView2", "33", DemoYears, "ReportRefundablePatient.rpt"},
+    Opening{"frmView2", "34", DemoYears, "ListofOverpayment.rpt"},
     Opening{"frmView2", "35", [](print::frmView& v) { Second(v).mvarPackageRefnum = "OR-884512"; },
             "PFCollectionPackage_CaseRate.rpt"},
     Opening{"frmView2", "36", [](print::frmView& v) { Second(v).mvarPackageRefnum = "OR-884512"; },
@@ -275,25 +277,25 @@ const auto kSecond = ::testing::Values(
     Opening{"frmView2", "40",
             PeriodAnd([](print::frmView& v) { v.strMedicareType = ""; Second(v).strMedNameType = "ALL"; }),
             "AgingReport.rpt"},
-    Opening{"frmView2", "41", Period, "MedicarePatientsWithNoTransmittal.rpt"},
-    Opening{"frmView2", "42", Period, "rptListOfForm1Entry.rpt"},
-    Opening{"frmView2", "43", Period, "SummaryofActivities.rpt"},
-    Opening{"frmView2", "45", Period, "MonthlyTransmittalRepDetails_Refiled.rpt"},
-    Opening{"frmView2", "46", Period, "HMOPhilhealthPerCompany.rpt"});
+    Opening{"frmView2", "41", DemoYears, "MedicarePatientsWithNoTransmittal.rpt"},
+    Opening{"frmView2", "42", DemoYears, "rptListOfForm1Entry.rpt"},
+    Opening{"frmView2", "43", DemoYears, "SummaryofActivities.rpt"},
+    Opening{"frmView2", "45", DemoYears, "MonthlyTransmittalRepDetails_Refiled.rpt"},
+    Opening{"frmView2", "46", DemoYears, "HMOPhilhealthPerCompany.rpt"});
 
 INSTANTIATE_TEST_SUITE_P(SecondViewer, EveryReport, kSecond, Name);
 
 const auto kThird = ::testing::Values(
-    Opening{"frmView3", "1", Period, "NotYetTransmittedDirectFiler.rpt"},
-    Opening{"frmView3", "2", Period, "CMReport.rpt"},
-    Opening{"frmView3", "3", Period, "ReportDeductionsAndPayment.rpt"},
-    Opening{"frmView3", "4", Period, "ReportOnAdjustment.rpt"},
-    Opening{"frmView3", "5", Period, "OR_Report.rpt"},
+    Opening{"frmView3", "1", DemoYears, "NotYetTransmittedDirectFiler.rpt"},
+    Opening{"frmView3", "2", DemoYears, "CMReport.rpt"},
+    Opening{"frmView3", "3", DemoYears, "ReportDeductionsAndPayment.rpt"},
+    Opening{"frmView3", "4", DemoYears, "ReportOnAdjustment.rpt"},
+    Opening{"frmView3", "5", DemoYears, "OR_Report.rpt"},
     Opening{"frmView3", "6", Typed(0), "Membership.rpt"},
     Opening{"frmView3", "7", Typed(0), "MembershipDetails.rpt"},
     Opening{"frmView3", "8", Typed(0), "MembershipSumm.rpt"},
-    Opening{"frmView3", "10", Period, "PaymentsPerAPVPosted.rpt"},
-    Opening{"frmView3", "11", Period, "UnderNEW.rpt"},
+    Opening{"frmView3", "10", DemoYears, "PaymentsPerAPVPosted.rpt"},
+    Opening{"frmView3", "11", DemoYears, "UnderNEW.rpt"},
     Opening{"frmView3", "12", [](print::frmView& v) { v.StartDate = "12/15/2023"; }, "ServicePatients.rpt"},
     Opening{"frmView3", "13", nullptr, "CoverLetterServicePatient.rpt", false},
     Opening{"frmView3", "14", Typed(1, [](print::frmView& v) { v.IdNum = "24000001D"; Third(v).WaiverType = "CO"; }),
@@ -326,12 +328,12 @@ const auto kExport = ::testing::Values(
             "MedicarePaymentReportDetails.rpt"},
     Opening{"frmViewExport", "35", [](print::frmView& v) { Export(v).mvarPackageRefnum = "OR-884512"; },
             "PFCollectionPackage_CaseRate.rpt"},
-    Opening{"frmViewExport", "38", Period, "MedicarePaymentReportDetails_byDateRange.rpt"},
-    Opening{"frmViewExport", "39", Period, "PFCollection_byDateRange.rpt"},
-    Opening{"frmViewExport", "40", Period, "PHICAccountReport.rpt"},
+    Opening{"frmViewExport", "38", DemoYears, "MedicarePaymentReportDetails_byDateRange.rpt"},
+    Opening{"frmViewExport", "39", DemoYears, "PFCollection_byDateRange.rpt"},
+    Opening{"frmViewExport", "40", DemoYears, "PHICAccountReport.rpt"},
     Opening{"frmViewExport", "41", [](print::frmView& v) { v.ORNumber = "OR-884760"; }, "ScheduleOfUnderPaymentPerOR_ALL.rpt"},
-    Opening{"frmViewExport", "42", Period, "General_Ledger_All.rpt"},
-    Opening{"frmViewExport", "44", Period, "PHICOutStandingBalance.rpt"},
+    Opening{"frmViewExport", "42", DemoYears, "General_Ledger_All.rpt"},
+    Opening{"frmViewExport", "44", DemoYears, "PHICOutStandingBalance.rpt"},
     Opening{"frmViewExport", "45",
             [](print::frmView& v) {
                 auto& w = Export(v);
@@ -343,7 +345,7 @@ const auto kExport = ::testing::Values(
                 w.dblWaiverOrAmount = 9000;
             },
             "WaiverForm.rpt", false},
-    Opening{"frmViewExport", "46", Period, "DirectFiling.rpt"});
+    Opening{"frmViewExport", "46", DemoYears, "DirectFiling.rpt"});
 
 INSTANTIATE_TEST_SUITE_P(ExportViewer, EveryReport, kExport, Name);
 
@@ -352,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(ExportViewer, EveryReport, kExport, Name);
 TEST_F(ViewerTest, PaymentsNotYetOnAVoucherHaveAHeadingOfTheirOwn) {
     auto& v = ui::Forms::Get<print::frmView3>();
     v.WhatReport = 10;
-    Period(v);
+    DemoYears(v);
     std::vector<std::string> texts;
     desk.OnModal<print::frmView>("frmView3", [&](print::frmView& f) {
         ASSERT_TRUE(f.Report) << f.LastFailure;

@@ -16,10 +16,6 @@ namespace {
 // What the spreadsheet writer says when the file cannot be created.
 const std::string kCannotCreate = "Error creating output xlsx file. Usually a permissions error..";
 
-bool Has(const std::string& text, const std::string& pattern) {
-    return std::regex_search(text, std::regex(pattern));
-}
-
 class CatalogueValues : public RenderTest {
 protected:
     void SetUp() override {

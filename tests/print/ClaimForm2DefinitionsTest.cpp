@@ -79,10 +79,6 @@ INSTANTIATE_TEST_SUITE_P(ClaimForms, ClaimFormDefinition, ::testing::ValuesIn(kC
 
 // ---- a demo claim printed ----
 
-bool Has(const std::string& text, const std::string& pattern) {
-    return std::regex_search(text, std::regex(pattern));
-}
-
 // The demo all-case-rate claim by position, as the program would fill it.
 std::map<int, rt::Value> DemoClaim() {
     std::map<int, rt::Value> v = {

@@ -118,7 +118,7 @@ TEST_F(UserConfigTest, UnwritableFileIsAnError) {
 
 // ---- The windows --------------------------------------------------------------------------------------
 
-constexpr const char* kClaim = "24000150";
+constexpr const char* kProbeClaim = "24000150";
 
 // One showing of the preview: what the open form carried.
 struct Sheet {
@@ -149,8 +149,8 @@ protected:
         auto& s = app::Shared();
         s.ServerDate = DateTime::FromParts(2026, 12, 10);
         s.FormsImplementationDate = DateTime::FromParts(2012, 1, 1);
-        s.CurrentIDNum = kClaim;
-        ASSERT_TRUE(app::ClaimObject().OpenClaim(kClaim));
+        s.CurrentIDNum = kProbeClaim;
+        ASSERT_TRUE(app::ClaimObject().OpenClaim(kProbeClaim));
         for (const char* f : {"NewClaimForm2.rpt", "NewClaimForm2_Preprinted.rpt", "NewClaimWithICD.rpt",
                               "NewClaimWithICD_PrePrinted.rpt"})
             Definition(f, Probe(true));
@@ -206,7 +206,7 @@ protected:
             sh.whatReport = w.WhatReport;
             sh.preprinted = app::Shared().PrintPreprinted;
             if (r.Def().Subreport("AdmDX.rpt")) {
-                EXPECT_EQ(r.OpenSubreport("AdmDX.rpt").ParameterFields().Item(1).Value().Text(), kClaim);
+                EXPECT_EQ(r.OpenSubreport("AdmDX.rpt").ParameterFields().Item(1).Value().Text(), kProbeClaim);
             }
             sheets.push_back(sh);
             if (act)
@@ -278,7 +278,7 @@ TEST_F(ClaimForm2WindowTest, NewerLayoutCopyCarriesBarcodeSwitchFlagAndCopyNumbe
         EXPECT_EQ(sh.params[85], "Y");
         EXPECT_EQ(sh.params[94], "2");
         EXPECT_NE(sh.params[108], "2");
-        EXPECT_EQ(sh.idNum, kClaim);
+        EXPECT_EQ(sh.idNum, kProbeClaim);
         EXPECT_EQ(sh.whatReport, 1);
         EXPECT_FALSE(sh.preprinted);
         EXPECT_EQ(print::Form2State().Form2Report, nullptr) << "the preview released the form";
@@ -399,9 +399,9 @@ TEST_F(ClaimForm2WindowTest, QtrvOlderLayoutPrintsASecondDiagnosisSheetThenParts
     EXPECT_EQ(sheets[1].params[85], "Y");
     EXPECT_EQ(sheets[1].params[108], "3");
     EXPECT_EQ(sheets[1].params[109], "2");
-    EXPECT_EQ(sheets[1].idNum, kClaim) << "the preview keeps the claim of the first sheet";
+    EXPECT_EQ(sheets[1].idNum, kProbeClaim) << "the preview keeps the claim of the first sheet";
     ASSERT_EQ(create.calls.size(), 1u);
-    EXPECT_EQ(create.calls[0][0].Text(), kClaim);
+    EXPECT_EQ(create.calls[0][0].Text(), kProbeClaim);
     EXPECT_EQ(create.calls[0][1].Text(), "CLERK");
     ASSERT_EQ(compute.calls.size(), 1u);
     auto rs = conn->Open("Select CountPrinting From Medicare..tbMedActual Where IDNum = '24000150'");
@@ -409,7 +409,7 @@ TEST_F(ClaimForm2WindowTest, QtrvOlderLayoutPrintsASecondDiagnosisSheetThenParts
     ASSERT_EQ(viewer.size(), 1u);
     EXPECT_EQ(viewer[0].whatReport, 61);
     EXPECT_EQ(viewer[0].userId, "CLERK");
-    EXPECT_EQ(viewer[0].idNum, kClaim);
+    EXPECT_EQ(viewer[0].idNum, kProbeClaim);
     EXPECT_FALSE(viewer[0].patientName.empty());
 }
 
@@ -536,7 +536,7 @@ protected:
         st.Form2Report = st.Form2ReportApp->OpenReport(folder / "Reports" / "NewClaimForm2.rpt");
         auto& p = ui::Forms::Get<print::frmViewForm2>();
         p.Index(index);
-        p.IdNum = kClaim;
+        p.IdNum = kProbeClaim;
         p.WhatReport = static_cast<int16_t>(whatReport);
         desk.OnModal<print::frmViewForm2>("frmViewForm2", act);
         p.Show(ui::vbModal);
@@ -571,7 +571,7 @@ TEST_F(ReprintGuardTest, GuardOnRecordsEachCopyOnceAndAsksBeforeAReprint) {
     EXPECT_EQ(printed, 1);
     EXPECT_EQ(Recorded(), std::make_pair(std::string("True"), std::string("12")));
     ASSERT_EQ(Logs().size(), 1u);
-    EXPECT_EQ(Logs()[0], (std::vector<std::string>{"CLERK", "Print Claim Form 2", kClaim}));
+    EXPECT_EQ(Logs()[0], (std::vector<std::string>{"CLERK", "Print Claim Form 2", kProbeClaim}));
     EXPECT_EQ(print::Form2State().Form2Report, nullptr);
 
     // copy 1 again: the question; No prints nothing and leaves the preview open
@@ -652,7 +652,7 @@ TEST_F(ReprintGuardTest, SecurityPassPrintsAndLogsWhoAuthorisedIt) {
         if (c.accepted) {
             ASSERT_EQ(Logs().size(), 1u);
             EXPECT_EQ(Logs()[0], (std::vector<std::string>{
-                                     "CLERK", "Reprint Claim Form 2 (security pass: AUDIT)", kClaim}));
+                                     "CLERK", "Reprint Claim Form 2 (security pass: AUDIT)", kProbeClaim}));
             Seed("DELETE FROM tbMedLogs");
         } else {
             EXPECT_TRUE(Logs().empty());
@@ -737,7 +737,7 @@ TEST_F(ReprintGuardTest, CancelledPrintRecordsNothingAndTheNextPrintRecordsOnce)
         EXPECT_EQ(Recorded(), c.after);
         if (c.remark) {
             ASSERT_EQ(Logs().size(), 1u);
-            EXPECT_EQ(Logs()[0], (std::vector<std::string>{"CLERK", c.remark, kClaim}));
+            EXPECT_EQ(Logs()[0], (std::vector<std::string>{"CLERK", c.remark, kProbeClaim}));
         } else {
             EXPECT_TRUE(Logs().empty());
         }
@@ -813,7 +813,7 @@ TEST_F(ReprintGuardTest, CaptionFollowsTheFormTypeAndTheDiagnosisSubreportIsPrep
     auto& st = print::Form2State();
     st.Form2ReportApp = std::make_unique<report::Application>(&app::Connection());
     st.Form2Report = st.Form2ReportApp->OpenReport(folder / "Reports" / "NewClaimForm2.rpt");
-    EXPECT_THROW(print::SetSubreportLogOnAndFormulas("AdmDX.rpt", {kClaim}), report::Error);
+    EXPECT_THROW(print::SetSubreportLogOnAndFormulas("AdmDX.rpt", {kProbeClaim}), report::Error);
 }
 
 // ---- The printed barcode ---------------------------------------------------------------------------

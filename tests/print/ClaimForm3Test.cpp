@@ -14,10 +14,6 @@
 namespace printtest {
 namespace {
 
-bool Has(const std::string& text, const std::string& pattern) {
-    return std::regex_search(text, std::regex(pattern));
-}
-
 class ClaimForm3Test : public RenderTest {
 protected:
     struct Shown {

@@ -13,10 +13,6 @@
 namespace printtest {
 namespace {
 
-bool Has(const std::string& text, const std::string& pattern) {
-    return std::regex_search(text, std::regex(pattern));
-}
-
 const char* kHospital = "SAN LORENZO RUIZ GENERAL HOSPITAL";
 const char* kAddress = "1200 TAFT AVENUE, MANILA";
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "platform/qt/ReportPainter.h"
@@ -25,6 +26,11 @@ inline void QtApp() {
 }
 
 using testsupport::RunCommand;
+
+// Whether the regular expression `pattern` matches somewhere in `text` (a report's text read back).
+inline bool Has(const std::string& text, const std::string& pattern) {
+    return std::regex_search(text, std::regex(pattern));
+}
 
 class RenderTest : public ViewerTest {
 protected:

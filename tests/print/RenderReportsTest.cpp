@@ -9,10 +9,6 @@
 namespace printtest {
 namespace {
 
-bool Has(const std::string& text, const std::string& pattern) {
-    return std::regex_search(text, std::regex(pattern));
-}
-
 TEST_F(RenderTest, StatementOfChargesItemizesTheBillByCentreWithTheSummary) {
     conn->Execute("Medicare..Medic_ChargesClearTable '24000123','CLERK'");
     conn->Execute("Medicare..Medic_ChargesPatient '24000123','CLERK'");

@@ -9,10 +9,6 @@
 namespace printtest {
 namespace {
 
-bool Has(const std::string& text, const std::string& pattern) {
-    return std::regex_search(text, std::regex(pattern));
-}
-
 class TaggedChargesTest : public RenderTest {
 protected:
     // Opens report 60 for the admission and answers its text; the viewer must open it.

@@ -16,7 +16,7 @@ std::string Command(const std::string& cmd) {
 }
 
 // A definition that declares the given parameters and reads two tables (a letter: no query).
-std::string Probe(const std::vector<std::string>& params, const std::string& extra = {}) {
+std::string TableProbe(const std::vector<std::string>& params, const std::string& extra = {}) {
     std::string s = "report \"probe\"\n";
     for (const auto& p : params)
         s += "parameter " + p + " text\n";
@@ -92,8 +92,9 @@ TEST_F(Frame, StatementOpensWithItsSummaryAndLogsTablesOnAsTheFrameSays) {
 
 TEST_F(Frame, EveryTableIsRepointedAtTheLoadsDatabaseWithSubReportsAsTheUser) {
     Definition("Probe.rpt",
-               Probe({"@IDNUM"}, "begin subreport \"Sub.rpt\"\n  table T Billing.dbo.tbBillDailyBill\n"
-                                 "  section detail height=10\n    text \"s\" x=0 y=0 w=10\nend subreport\n"));
+               TableProbe({"@IDNUM"},
+                          "begin subreport \"Sub.rpt\"\n  table T Billing.dbo.tbBillDailyBill\n"
+                          "  section detail height=10\n    text \"s\" x=0 y=0 w=10\nend subreport\n"));
     print::frmView::RegisterEntry(201, [](print::frmView& v) {
         v.DatabaseName = "Patient_Data";
         v.OpenReportFile("Probe.rpt");
@@ -234,7 +235,7 @@ class PrintAudit : public ViewerTest {
 protected:
     void SetUp() override {
         ViewerTest::SetUp();
-        Definition("Probe.rpt", Probe({}));
+        Definition("Probe.rpt", TableProbe({}));
         // The catalogue's own entries first, so that its registration cannot replace the probes later.
         print::RegisterCatalogue();
         for (int n : {58, 64, 91})

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ProgramApplication.h"
 #include "entry/acr/frmEntryACR.h"
 #include "lookup/ListPatients.h"
 #include "lookup/frmMedType.h"
@@ -26,16 +27,7 @@
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_program";
-    static char* argv[] = {name, nullptr};
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-struct Box {
+struct QuestionBox {
     std::string text;
     QMessageBox::StandardButton defaultButton;
 };
@@ -44,7 +36,7 @@ struct Box {
 template <class W> class OnDesktop : public testsupport::WindowFixture<W> {
 protected:
     void SetUp() override {
-        App();
+        testprogram::App();
         testsupport::WindowFixture<W>::SetUp();
         qt = std::make_unique<qtui::QtDesktop>();
         qt->AppTitle("Medicare");
@@ -102,7 +94,7 @@ protected:
     }
 
     std::unique_ptr<qtui::QtDesktop> qt;
-    std::vector<Box> boxes;
+    std::vector<QuestionBox> boxes;
     std::vector<QMessageBox::StandardButton> answers;
 };
 
@@ -195,7 +187,7 @@ TEST_F(EntryOnDesktop, TheCloseQuestionHasNoAsItsDefaultButton) {
     EXPECT_TRUE(keptByEnter);
     EXPECT_FALSE(f.IsLoaded());
     ASSERT_EQ(boxes.size(), 2u);
-    for (const Box& b : boxes) {
+    for (const QuestionBox& b : boxes) {
         EXPECT_EQ(b.text, "Are you sure to close this form?");
         EXPECT_EQ(b.defaultButton, QMessageBox::No);
     }

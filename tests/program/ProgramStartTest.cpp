@@ -29,6 +29,7 @@
 #include <QToolButton>
 
 #include "Program.h"
+#include "ProgramApplication.h"
 #include "app/Shared.h"
 #include "app/UserConfig.h"
 #include "entry/acr/frmEntryACR.h"
@@ -48,23 +49,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_program";
-    static char* argv[] = {name, nullptr};
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-struct Box {
+struct MessageSeen {
     std::string text, title;
 };
 
 class ProgramOnDesktop : public ::testing::Test {
 protected:
     void SetUp() override {
-        App();
+        testprogram::App();
         root = fs::temp_directory_path() / ("medicare-program-" + std::to_string(::getpid()));
         fs::remove_all(root);
         // The program's folder as the build lays it out: the report definitions and the demo hospital
@@ -154,7 +146,7 @@ protected:
     fs::path root;
     std::unique_ptr<qtui::QtDesktop> desk;
     std::map<std::string, std::function<void(ui::Form&)>> inWindow;
-    std::vector<Box> boxes;
+    std::vector<MessageSeen> boxes;
     std::vector<ui::FileDialogRequest> files;
     int printDialogs = 0;
 };

@@ -169,7 +169,7 @@ TEST_F(BuildCaseRateTest, SelectingARowLoadsTheCaseRate) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
-struct SearchCase {
+struct BuildSearchCase {
     const char* text;
     bool byCode;
     std::vector<std::string> codes;
@@ -183,15 +183,15 @@ TEST_F(BuildCaseRateTest, SearchFindsCodesOrDescriptionsBeginningWithTheText) {
          "('11', 'XA1', '500 ML BLOOD LOSS', 0, 8000, 1, 'M'), "
          "('12', '[B]1', '[B] BRACKETED ENTRY', 0, 8000, 1, 'M'), "
          "('13', 'B11', 'B BRACKETLESS ENTRY', 0, 8000, 1, 'M')");
-    const SearchCase cases[] = {
+    const BuildSearchCase cases[] = {
         {"PNEUMONIA", false, {"J18.0", "J18.9"}},
         {"pneumonia m", false, {"J18.9"}},
         {"A", true, {"A91", "A09"}},
         {"A", false, {"44950"}},
         {"J18.", true, {"J18.0", "J18.9"}},
         {"PARKINSON'S", false, {"G20"}},
-        {"ZZZ", false, {""}}, // nothing found: the grid keeps one empty row
-        {"X_", true, {"X_1"}},  // not any character after X
+        {"ZZZ", false, {""}},    // nothing found: the grid keeps one empty row
+        {"X_", true, {"X_1"}},   // not any character after X
         {"50%", false, {"X_1"}}, // not "50" followed by anything
         {"%", false, {""}},
         {"[B]", true, {"[B]1"}}, // not B, nor any of a set of letters

@@ -38,13 +38,13 @@ protected:
     }
 };
 
-struct SearchCase {
+struct ProcedureSearchCase {
     const char* statement;
     Codes codes;
 };
 
 TEST_F(CaseRateProceduresTest, SearchesFindActiveAllCaseRateRowsBeginningWithTheText) {
-    const SearchCase cases[] = {
+    const ProcedureSearchCase cases[] = {
         {"Medicare..Medic_SearchICD_FirstCate_ICD 'j18%'", {"J18.9"}}, // inactive J18.0 left out
         {"Medicare..Medic_SearchICD_FirstCate_RVS '449%'", {"44950"}},
         {"Medicare..Medic_SearchICD_FirstCate_ICD '449%'", {}},      // an RVS code is no ICD code

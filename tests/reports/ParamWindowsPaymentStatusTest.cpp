@@ -14,19 +14,12 @@
 #include "reports/ParamWindowsFixture.h"
 #include "reports/frmReport.h"
 #include "support/ProcSpy.h"
+#include "support/ReportText.h"
 
 namespace reportstest {
 namespace {
 
 using reports::frmReport;
-
-std::string PagesText(report::Report& r) {
-    std::string out;
-    for (const auto& page : r.Render().pages)
-        for (const auto& item : page.items)
-            if (const auto* t = std::get_if<report::TextItem>(&item)) out += t->text + "\n";
-    return out;
-}
 
 class PaymentStatusWindow : public ParamWindowFixture<frmReport> {
 protected:
@@ -71,7 +64,9 @@ TEST_P(PaymentStatusVariants, SendsTheFillAndHandsTheReportOver) {
     auto look = [&](print::frmView& v) {
         shown = true;
         EXPECT_EQ(v.WhatReport, c.whatReport);
-        if (c.whatReport != 17) EXPECT_EQ(v.ReportType, c.handedType);
+        if (c.whatReport != 17) {
+            EXPECT_EQ(v.ReportType, c.handedType);
+        }
         EXPECT_EQ(v.StartDate, "10/01/2023");
         EXPECT_EQ(v.EndDate, "03/31/2024");
         EXPECT_EQ(v.Agency, c.agency);
@@ -135,7 +130,8 @@ TEST_F(PaymentStatusWindow, DoctorsReceivablePassesTheDoctorOnlyWhenPerDoctorIsT
         EXPECT_EQ(v.PatientName, "I");
         // "0" is every doctor: the receivable lists them.
         ASSERT_TRUE(v.Report) << v.LastFailure;
-        EXPECT_NE(PagesText(*v.Report).find("DELA CRUZ"), std::string::npos) << PagesText(*v.Report);
+        EXPECT_NE(testsupport::PageText(v.Report->Render()).find("DELA CRUZ"), std::string::npos)
+            << testsupport::PageText(v.Report->Render());
     });
     w.buttons.cmdGenerate.UserClick();
 

@@ -53,7 +53,9 @@ TEST_P(OthersNewWindow, HandsThePeriodToItsReport) {
         EXPECT_EQ(v.WhatReport, c.whatReport);
         EXPECT_EQ(v.StartDate, "01/01/2024");
         EXPECT_EQ(v.EndDate, "03/31/2024");
-        if (*c.title) EXPECT_EQ(v.Title, c.title);
+        if (*c.title) {
+            EXPECT_EQ(v.Title, c.title);
+        }
         if (c.type <= 6) {
             EXPECT_EQ(v.UserID, "CLERK");
             EXPECT_EQ(v.ReportType, c.type);
@@ -63,8 +65,12 @@ TEST_P(OthersNewWindow, HandsThePeriodToItsReport) {
             EXPECT_EQ(v.MedicType, "0") << "every member type, not an earlier report's";
             EXPECT_EQ(v.Agency, "ALL");
         }
-        if (c.type >= 9 && c.type <= 11) EXPECT_EQ(v.ReportType, c.type - 8);
-        if (c.type == 12) EXPECT_EQ(v.MedicType, "3");
+        if (c.type >= 9 && c.type <= 11) {
+            EXPECT_EQ(v.ReportType, c.type - 8);
+        }
+        if (c.type == 12) {
+            EXPECT_EQ(v.MedicType, "3");
+        }
     };
     const std::string viewer = c.viewer;
     if (viewer == "frmView2")

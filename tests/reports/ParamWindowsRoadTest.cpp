@@ -18,17 +18,10 @@
 #include "shell/MainWindowFixture.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
+#include "support/ReportText.h"
 
 namespace reportstest {
 namespace {
-
-std::string PagesText(report::Report& r) {
-    std::ostringstream out;
-    for (const auto& page : r.Render().pages)
-        for (const auto& item : page.items)
-            if (const auto* t = std::get_if<report::TextItem>(&item)) out << t->text << "\n";
-    return out.str();
-}
 
 class ReceivableRoads : public shelltest::MainWindowFixture {
 protected:
@@ -61,7 +54,9 @@ TEST_F(ReceivableRoads, MedicareReceivableFromTheMainWindowToItsReport) {
                 EXPECT_EQ(v.ReportType, 9);
                 ASSERT_TRUE(v.Report) << v.LastFailure;
                 files.push_back(v.Report->Name());
-                EXPECT_NE(PagesText(*v.Report).find(k == 0 ? "10/01/2023" : "01/01/2024"), std::string::npos);
+                EXPECT_NE(
+                    testsupport::PageText(v.Report->Render()).find(k == 0 ? "10/01/2023" : "01/01/2024"),
+                    std::string::npos);
                 v.Unload();
             });
             w.buttons.cmdGenerate.UserClick();
@@ -93,7 +88,7 @@ TEST_F(ReceivableRoads, UnderpaidClaimsFromTheReportsWindow) {
                 rowsWhileShown = std::stoi(Scalar("SELECT count(*) FROM tbMedRepPaymentStatus WHERE UserID = 'SUPER' "
                                                   "AND IDNum = '24000010B' AND Status = 'UNDERPAID'"));
                 ASSERT_TRUE(v.Report) << v.LastFailure;
-                text = PagesText(*v.Report);
+                text = testsupport::PageText(v.Report->Render());
                 v.Unload();
             });
             w.buttons.cmdGenerate.UserClick();
@@ -125,7 +120,7 @@ TEST_F(ReceivableRoads, PaymentListByDateRangeFromTheBatchEntry) {
                 EXPECT_EQ(v.StartDate, "12/01/2023");
                 EXPECT_EQ(v.EndDate, "03/31/2024");
                 ASSERT_TRUE(v.Report) << v.LastFailure;
-                EXPECT_NE(PagesText(*v.Report).find("OR-884760"), std::string::npos);
+                EXPECT_NE(testsupport::PageText(v.Report->Render()).find("OR-884760"), std::string::npos);
                 v.Unload();
             });
             w.cmdOk.UserClick();

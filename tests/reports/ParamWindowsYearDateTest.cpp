@@ -124,7 +124,9 @@ TEST_P(ByYearNewWindow, HandsTheYearAndTheScopeCode) {
     }
     w.buttons.cmdGenerate.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
-    if (!*c.code) EXPECT_TRUE(desk.ModalShown().empty());
+    if (!*c.code) {
+        EXPECT_TRUE(desk.ModalShown().empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scopes, ByYearNewWindow,
@@ -160,8 +162,12 @@ TEST_P(ByMonthVariants, HandsTheMonthToItsReport) {
     auto look = [&](print::frmView& v) {
         EXPECT_EQ(v.WhatReport, c.whatReport);
         EXPECT_EQ(v.StartDate, c.start);
-        if (*c.end) EXPECT_EQ(v.EndDate, c.end);
-        if (c.whatReport == 50) EXPECT_EQ(v.ReportType, c.type);
+        if (*c.end) {
+            EXPECT_EQ(v.EndDate, c.end);
+        }
+        if (c.whatReport == 50) {
+            EXPECT_EQ(v.ReportType, c.type);
+        }
     };
     if (std::string(c.viewer) == "frmView2")
         ExpectViewer<print::frmView2>("frmView2", look);
@@ -207,7 +213,9 @@ TEST_P(DateWindow, HandsTheDayToItsReport) {
     auto look = [&](print::frmView& v) {
         EXPECT_EQ(v.WhatReport, c.whatReport);
         EXPECT_EQ(v.StartDate, "03/05/2024");
-        if (*c.strtype) EXPECT_EQ(v.strtype, c.strtype);
+        if (*c.strtype) {
+            EXPECT_EQ(v.strtype, c.strtype);
+        }
         if (c.reportType) {
             EXPECT_EQ(v.ReportType, c.reportType);
             EXPECT_EQ(v.EndDate, "03/05/2024");

@@ -112,9 +112,15 @@ TEST_F(ReportOthersTest, EachVariantHandsItsReportAndPeriodToItsViewer) {
                 EXPECT_EQ(v.WhatReport, h.Number);
             EXPECT_EQ(v.StartDate, "01/01/2024");
             EXPECT_EQ(v.EndDate, "03/31/2024");
-            if (h.Variant >= 0) EXPECT_EQ(v.ReportType, h.Variant);
-            if (h.Title) EXPECT_EQ(v.Title, h.Title);
-            if (h.CaptionName) EXPECT_EQ(v.CaptionName, h.CaptionName);
+            if (h.Variant >= 0) {
+                EXPECT_EQ(v.ReportType, h.Variant);
+            }
+            if (h.Title) {
+                EXPECT_EQ(v.Title, h.Title);
+            }
+            if (h.CaptionName) {
+                EXPECT_EQ(v.CaptionName, h.CaptionName);
+            }
             EXPECT_TRUE(v.LastFailure.empty()) << v.LastFailure;
             if (f.IsLoaded()) f.Unload();
         });

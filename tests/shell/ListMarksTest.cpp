@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ListColors.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "platform/db/Quote.h"
@@ -23,7 +24,7 @@ namespace {
 
 using shell::frmMedicare;
 
-constexpr ui::Color kLightRed = 12632319, kYellow = 0x80FFFF, kPaleBlue = 16373706;
+using shelltest::kLightRed, shelltest::kYellow, shelltest::kPaleBlue;
 
 // Claims whose flags and dates take every form a stored value can take. Each has a computation row (the
 // Computed list's source) and a transmittal number (so the Posted list shows it too).

@@ -96,10 +96,6 @@ TEST_F(ListPlans, FollowingADischargeRowSearchesThePatientsConfinements) {
     EXPECT_TRUE(scans.empty()) << testsupport::Describe(rec.handle(), scans);
 }
 
-} // namespace
-
-namespace {
-
 // The claim tables that hold the history of every claim (a list shows its rows through the kept claims).
 bool IsClaimHistoryTable(const std::string& table) {
     for (const char* t : {"tbmedpatient", "tbmedactual", "tbmedcomputedlog", "tbmedform1", "tbmedpayment",
@@ -107,8 +103,6 @@ bool IsClaimHistoryTable(const std::string& table) {
         if (table == t) return true;
     return false;
 }
-
-} // namespace
 
 // The Computed and Posted lists walk their kept claims only: their row marks come with the rows, so no
 // statement of a fill reads the claim history by a walk or a range (the tagged or filed claims of every
@@ -140,8 +134,6 @@ TEST_F(ListPlans, TheComputedAndPostedFillsReadNoClaimHistory) {
             }
     }
 }
-
-namespace {
 
 // A desktop that draws: at its first paint it keeps how many rows each statement had given by then.
 class FirstPaintDesktop : public ui::ScriptedDesktop {
@@ -183,8 +175,6 @@ bool ReadsForm1(std::string sql) {
     std::transform(sql.begin(), sql.end(), sql.begin(), [](unsigned char c) { return std::tolower(c); });
     return sql.rfind("pragma", 0) != 0 && sql.find("tbmedform1") != std::string::npos;
 }
-
-} // namespace
 
 // The In-Patient list's first page comes with its Claim Form 1 marks and waits for no other: the forms are
 // looked up one admission at a time, as the rows come out of the list's order (not before the order is
@@ -239,3 +229,5 @@ TEST_F(ListPlans, TheInPatientListsFirstPageReadsTheFormsOfItsOwnRowsOnly) {
     EXPECT_LE(formRowsAtPaint, 101);
     EXPECT_GE(formRowsAtPaint, 100);
 }
+
+} // namespace

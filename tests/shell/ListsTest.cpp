@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ListColors.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "platform/db/Engine.h"
@@ -23,7 +24,7 @@ namespace {
 using Ids = std::set<std::string>;
 using shell::frmMedicare;
 
-constexpr ui::Color kLightBlue = 0xFFC0C0, kPaleBlue = 16373706, kLightRed = 12632319, kYellow = 0x80FFFF;
+using shelltest::kLightBlue, shelltest::kPaleBlue, shelltest::kLightRed, shelltest::kYellow;
 
 // The demo's users and member types, with patients of this file's own instead of the demo's.
 void SeedHospital(db::Connection& c) {

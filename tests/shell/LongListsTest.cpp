@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ListColors.h"
 #include "app/Shared.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
@@ -23,7 +24,7 @@ namespace {
 
 using shell::frmMedicare;
 
-constexpr ui::Color kPaleBlue = 16373706; // Claim Form 1 entered
+using shelltest::kPaleBlue; // Claim Form 1 entered
 constexpr int kAdmissions = 200000;
 
 // A desktop that draws: it records what the list showed each time it was asked to paint.

@@ -56,8 +56,9 @@ TEST_F(MainWindowLists, TheNotificationButtonsLieClearOfEveryOtherControl) {
     for (ui::CommandButton* button : {&f.btnNotification, &f.btnRTH}) {
         ASSERT_GT(button->Width(), 0);
         for (ui::Control* k : f.Children())
-            if (k != button && testsupport::DrawnAmongControls(*k) && k->Visible())
+            if (k != button && testsupport::DrawnAmongControls(*k) && k->Visible()) {
                 EXPECT_FALSE(testsupport::Overlap(*button, *k)) << button->Name() << " lies under " << k->Name();
+            }
     }
     EXPECT_FALSE(testsupport::Overlap(f.btnNotification, f.btnRTH));
 }

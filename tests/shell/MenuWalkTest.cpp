@@ -203,8 +203,9 @@ TEST_F(MenuWalk, TheSupervisorFindsNoCommandGreyedOnARowItAppliesTo) {
     // The entry and follow-up commands are all among those walked.
     for (const char* mine : {"mnuDirect", "mnuForm1", "mnuMaternityEntry", "mnuSlashing", "mnuPHICReceived",
                              "mnuRTHClaims", "mnuPaymentEntry", "mnuReason", "mnuClaimsStatus", "mnuDirectFiling"})
-        if (f.mnuSlashing.Visible() || std::string(mine) != "mnuSlashing")
+        if (f.mnuSlashing.Visible() || std::string(mine) != "mnuSlashing") {
             EXPECT_TRUE(walked.count(mine)) << mine;
+        }
     for (const PrintCommand& p : kPrintCommands)
         EXPECT_TRUE(walked.count(p.item)) << p.item;
     EXPECT_TRUE(desk.Done()) << desk.Pending();
@@ -249,7 +250,9 @@ TEST_F(MenuWalk, EveryPrintCommandOpensItsViewerForTheSelectedRow) {
                 }
             }
             ASSERT_EQ(opened.size(), 1u);
-            if (p.ofTheRow) EXPECT_EQ(rt::Trim(opened[0]), kRows[tab].idNum);
+            if (p.ofTheRow) {
+                EXPECT_EQ(rt::Trim(opened[0]), kRows[tab].idNum);
+            }
         }
     }
 }

@@ -21,7 +21,9 @@ protected:
         auto& main = StartUp();
         desk.OnModal<frmMandatory>("frmMandatory", [&](frmMandatory& w) {
             act(w);
-            if (w.IsLoaded()) ASSERT_TRUE(w.cmdClose.UserClick());
+            if (w.IsLoaded()) {
+                ASSERT_TRUE(w.cmdClose.UserClick());
+            }
         });
         ASSERT_TRUE(main.mnuMMHR.UserClick());
     }

@@ -551,8 +551,6 @@ TEST(EClaimsForms, TheInsurersFormsOfValues) {
         EXPECT_EQ(c.form(c.value), c.ok) << c.value;
 }
 
-} // namespace
-
 // Where the transmittal window's box lists case types (GEBA, JOZ), the window is handed the position of a
 // case type, and lists the transmittals of that case-type group, not of the member type with that code. The
 // day's transmittal has claims without an operation (group 1) and one operated on (24100001, group 2), all of
@@ -591,3 +589,5 @@ INSTANTIATE_TEST_SUITE_P(Groups, EClaimsFileByCaseType,
                          [](const ::testing::TestParamInfo<CaseTypeCase>& i) {
                              return std::string(i.param.client) + "_" + std::to_string(i.param.position);
                          });
+
+} // namespace

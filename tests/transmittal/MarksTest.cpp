@@ -19,7 +19,8 @@ using transmittal::frmForTransmittal;
 using transmittal::frmTransmittalByBatch;
 using transmittal::frmTransmittalReport;
 
-void QtApp() {
+// Makes the QApplication unless one is already running (the desktop needs one to draw pictures).
+void EnsureQApplication() {
     static int argc = 1;
     static char name[] = "test_transmittal";
     static char* argv[] = {name, nullptr};
@@ -28,7 +29,7 @@ void QtApp() {
 
 // Whether the desktop draws the picture (a name it does not know draws nothing).
 bool Drawn(const ui::Picture& p) {
-    QtApp();
+    EnsureQApplication();
     return !p.IsEmpty() && !qtui::PixmapFor(p).isNull();
 }
 

@@ -120,17 +120,17 @@ TEST_F(ReadyClaims, AClaimAlreadyListedIsMarkedAndNotTakenTwice) {
     EXPECT_EQ(Column(w.flexMSHEntry, 1), (std::vector<std::string>{"11000234"}));
 }
 
-struct Refusal {
+struct PickerRefusalCase {
     const char* name;
     const char* seed;
     int view; // the transmittal window's view, -1 as opened
     const char* message;
 };
 
-class PickerRefusal : public ReadyClaims, public ::testing::WithParamInterface<Refusal> {};
+class PickerRefusal : public ReadyClaims, public ::testing::WithParamInterface<PickerRefusalCase> {};
 
 TEST_P(PickerRefusal, LeavesTheClaimUnselected) {
-    const Refusal& c = GetParam();
+    const PickerRefusalCase& c = GetParam();
     if (*c.seed) Seed(c.seed);
     frmTransmittalReport& w = Open(1);
     if (c.view >= 0) w.optAll(c.view).Value(true);
@@ -146,9 +146,10 @@ TEST_P(PickerRefusal, LeavesTheClaimUnselected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, PickerRefusal,
-    ::testing::Values(Refusal{"OutPatientView", "", 2, "You have selected an inpatient!"},
-                      Refusal{"NoMemberNumber", "UPDATE tbMedPatient SET MemberNumber = '' WHERE IDNum = '11000234'",
-                              -1, ""}),
+    ::testing::Values(PickerRefusalCase{"OutPatientView", "", 2, "You have selected an inpatient!"},
+                      PickerRefusalCase{"NoMemberNumber",
+                                        "UPDATE tbMedPatient SET MemberNumber = '' WHERE IDNum = '11000234'",
+                                        -1, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Close, or the close box, has the transmittal window record the chosen claims in its work table, and

@@ -83,16 +83,16 @@ TEST_F(TBDots, OpensOnTodaysTBDotsClaimsWithAnEntryRow) {
     EXPECT_FALSE(w.cmdDelete.Enabled());
 }
 
-struct Refusal {
+struct TBDotsRefusalCase {
     const char* name;
     const char* typed;
     const char* message;
 };
 
-class TBDotsRefusal : public TBDots, public ::testing::WithParamInterface<Refusal> {};
+class TBDotsRefusal : public TBDots, public ::testing::WithParamInterface<TBDotsRefusalCase> {};
 
 TEST_P(TBDotsRefusal, LeavesTheListAsItWas) {
-    const Refusal& c = GetParam();
+    const TBDotsRefusalCase& c = GetParam();
     frmTransmittalTBDots& w = Open();
     Type(w, "11000234");
     desk.ExpectMsgBox(c.message, ui::vbOK, std::string("MESSAGE"));
@@ -104,10 +104,11 @@ TEST_P(TBDotsRefusal, LeavesTheListAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, TBDotsRefusal,
-    ::testing::Values(Refusal{"AlreadyListed", "11000234", "11000234 is already in line number 1."},
-                      Refusal{"Transmitted", "24000066", "Patients already transmitted.! 02/01/2024"},
-                      Refusal{"NotTBDots", "24000070", "Record does not belong to TBDots Patient! "},
-                      Refusal{"NoClaimRow", "99999999", "Record does not belong to TBDots Patient! "}),
+    ::testing::Values(
+        TBDotsRefusalCase{"AlreadyListed", "11000234", "11000234 is already in line number 1."},
+        TBDotsRefusalCase{"Transmitted", "24000066", "Patients already transmitted.! 02/01/2024"},
+        TBDotsRefusalCase{"NotTBDots", "24000070", "Record does not belong to TBDots Patient! "},
+        TBDotsRefusalCase{"NoClaimRow", "99999999", "Record does not belong to TBDots Patient! "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TBDots, AClaimWithoutMemberDataIsRefused) {

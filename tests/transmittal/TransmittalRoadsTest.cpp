@@ -18,6 +18,7 @@
 #include "print/frmView.h"
 #include "support/Command.h"
 #include "transmittal/TransmittalRoad.h"
+#include "transmittal/TransmittalMessages.h"
 #include "transmittal/frmForTransmittal.h"
 #include "transmittal/frmTransmittalBatch.h"
 
@@ -28,7 +29,7 @@ using transmittal::frmForTransmittal;
 using transmittal::frmTransmittalByBatch;
 using transmittal::frmTransmittalReport;
 
-constexpr const char* kNotInGroup = "Record does not belong in this group or you have not entered data for member.";
+using transmittaltest::kNotInGroup;
 
 class Roads : public transmittaltest::TransmittalRoad {
 protected:
@@ -180,7 +181,7 @@ TEST_F(Roads, AddingNeverReplacesAndAChangeIsRefusedOrDoneWhole) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
-struct TypedCase {
+struct TypedClaimCase {
     const char* name;
     const char* client;
     const char* seed;
@@ -189,10 +190,10 @@ struct TypedCase {
     bool taken;
 };
 
-class TypedClaim : public Roads, public ::testing::WithParamInterface<TypedCase> {};
+class TypedClaim : public Roads, public ::testing::WithParamInterface<TypedClaimCase> {};
 
 TEST_P(TypedClaim, IsTakenOnlyIntoItsOwnCategory) {
-    const TypedCase& c = GetParam();
+    const TypedClaimCase& c = GetParam();
     app::Shared().ClientName = c.client;
     if (*c.seed) Seed(c.seed);
     Transmittal([&](frmTransmittalReport& w) {
@@ -213,14 +214,14 @@ TEST_P(TypedClaim, IsTakenOnlyIntoItsOwnCategory) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TypedClaim,
     ::testing::Values(
-        TypedCase{"FeeForServiceClaim", "DEMO", "", -1, "11000234", true},
-        TypedCase{"CaseRateClaimOnFeeForService", "DEMO", "UPDATE tbMedActual SET PackageID = '105' WHERE IDNum = "
-                                                          "'11000234'",
-                  -1, "11000234", false},
+        TypedClaimCase{"FeeForServiceClaim", "DEMO", "", -1, "11000234", true},
+        TypedClaimCase{"CaseRateClaimOnFeeForService", "DEMO",
+                       "UPDATE tbMedActual SET PackageID = '105' WHERE IDNum = '11000234'", -1, "11000234",
+                       false},
         // Where the box lists case types the claim's case-type group counts, not its member type: ORDINARY
         // (group 1) takes a claim without an operation whatever its member type, and not one with an operation.
-        TypedCase{"CaseTypeWithoutOperation", "JOZ", "", 0, "24000070", true},
-        TypedCase{"CaseTypeWithOperation", "JOZ", "", 0, "24000098", false}),
+        TypedClaimCase{"CaseTypeWithoutOperation", "JOZ", "", 0, "24000070", true},
+        TypedClaimCase{"CaseTypeWithOperation", "JOZ", "", 0, "24000098", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The letter carries its transmittal's number -------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "shell/WindowCatalogue.h"
 #include "support/WindowFixture.h"
+#include "transmittal/TransmittalMessages.h"
 #include "transmittal/frmTransmittalReport.h"
 #include "transmittal/frmXML.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 using transmittal::frmTransmittalReport;
 
-constexpr const char* kNotInGroup = "Record does not belong in this group or you have not entered data for member.";
+using transmittaltest::kNotInGroup;
 
 class TransmittalWindow : public testsupport::WindowFixture<frmTransmittalReport> {
 protected:
@@ -144,7 +145,7 @@ TEST_F(TransmittalWindow, CaseRateListsTheWorkTableByTrackingNumber) {
 
 // ---- Typing an admission number ------------------------------------------------------------------------
 
-struct Refusal {
+struct TypingRefusalCase {
     const char* name;
     const char* seed;
     int memberType;
@@ -153,10 +154,10 @@ struct Refusal {
     const char* title; // nullptr: the program's
 };
 
-class TypingRefusal : public TransmittalWindow, public ::testing::WithParamInterface<Refusal> {};
+class TypingRefusal : public TransmittalWindow, public ::testing::WithParamInterface<TypingRefusalCase> {};
 
 TEST_P(TypingRefusal, LeavesTheListAsItWas) {
-    const Refusal& c = GetParam();
+    const TypingRefusalCase& c = GetParam();
     if (*c.seed) Seed(c.seed);
     frmTransmittalReport& w = Open();
     MemberType(w, c.memberType);
@@ -172,14 +173,17 @@ TEST_P(TypingRefusal, LeavesTheListAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Refusals, TypingRefusal,
     ::testing::Values(
-        Refusal{"NothingTyped", "", 1, "  ", "You should provide an Adm. # to added to the list.", nullptr},
-        Refusal{"NotFound", "", 1, "99999999", "Record not found!", "MESSAGE"},
-        Refusal{"NoMember", "UPDATE tbMedPatient SET MemberNumber = '' WHERE IDNum = '24000061'", 1, "24000061",
-                "Patient has no member information.  Please supply the correct information in the DATA ENTRY "
-                "before proceeding. Patient can not be included in the transmittal for the moment.",
-                nullptr},
-        Refusal{"AlreadyTransmitted", "", 6, "24000066", "Patients already transmitted (02/01/2024).", nullptr},
-        Refusal{"AnotherMemberType", "", 1, "24000070", kNotInGroup, "MESSAGE"}),
+        TypingRefusalCase{"NothingTyped", "", 1, "  ", "You should provide an Adm. # to added to the list.",
+                          nullptr},
+        TypingRefusalCase{"NotFound", "", 1, "99999999", "Record not found!", "MESSAGE"},
+        TypingRefusalCase{
+            "NoMember", "UPDATE tbMedPatient SET MemberNumber = '' WHERE IDNum = '24000061'", 1, "24000061",
+            "Patient has no member information.  Please supply the correct information in the DATA ENTRY "
+            "before proceeding. Patient can not be included in the transmittal for the moment.",
+            nullptr},
+        TypingRefusalCase{"AlreadyTransmitted", "", 6, "24000066",
+                          "Patients already transmitted (02/01/2024).", nullptr},
+        TypingRefusalCase{"AnotherMemberType", "", 1, "24000070", kNotInGroup, "MESSAGE"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TransmittalWindow, TypingPutsTheClaimOnTheListOnce) {

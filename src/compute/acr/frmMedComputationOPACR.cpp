@@ -34,11 +34,11 @@ struct frmMedComputationOPACR::Place {
 namespace {
 
 // The outer height by design.
-constexpr int kHeight = 9300;
+constexpr int kWindowHeight = 9300;
 // The notices of earlier confinements take a band of their own under the case rates, where the computation
 // frame stands by design; every control of the window from there down moves below the band.
-constexpr int kNoticesTop = 3120;
-constexpr int kNoticeHeight = 435, kNoticeGap = 45;
+constexpr int kNoticeBandTop = 3120;
+constexpr int kNoticeHeight = 435, kNoticeSpacing = 45;
 constexpr int kNoticeParked = 9930; // below the window: out of view
 // The two rows of buttons at the bottom.
 constexpr int kButtonRowTop = 7440, kButtonRowStep = 540;
@@ -49,7 +49,7 @@ void frmMedComputationOPACR::DesignLayout() {
     Caption("Automatic Computation (Out-Patient)");
     KeyPreview(true);
     Width(11760);
-    Height(kHeight);
+    Height(kWindowHeight);
     auto caption = [](auto& control, const char* text) { control.Caption(text); };
     auto hide = [](std::initializer_list<ui::Control*> controls) {
         for (ui::Control* c : controls)
@@ -206,7 +206,7 @@ std::vector<frmMedComputationOPACR::Place> frmMedComputationOPACR::DesignPlaces(
         {&Frame6, 5280, 1140, 2460, 600},       {&optMR, 120, 270, 900, 255},
         {&optFP, 1200, 270, 900, 255},          {&fraCompute(5), 120, 1800, 11400, 1260},
         {&lblPackageAmount, 2640, 1000, 1500, 255}, {&lblPF, 4300, 1000, 1500, 255},
-        {&fraDescription, 6990, kNoticesTop + 240, 4400, 1200}, {&lblDescription, 120, 240, 4100, 600},
+        {&fraDescription, 6990, kNoticeBandTop + 240, 4400, 1200}, {&lblDescription, 120, 240, 4100, 600},
         {&cmdHide, 3300, 840, 900, 300},        {&Frame2, 120, 3120, 7300, 2000},
         {&geCompute, 120, 240, 7060, 1640},     {&Frame3, 120, 5160, 11400, 2160},
         {&geDoctor, 120, 240, 9800, 1500},      {&cmdAdd, 10020, 240, 1200, 360},
@@ -232,7 +232,7 @@ std::vector<frmMedComputationOPACR::Place> frmMedComputationOPACR::DesignPlaces(
         {&txtTotalActualPF, 7560, 3180, 1000, 285}, {&Picture1, 30, kNoticeParked, 6645, kNoticeHeight},
         {&Label2, 60, 90, 5000, 255},              {&cmdDetails, 5400, 45, 1100, 345},
         {&Picture2, 30, kNoticeParked, 6645, kNoticeHeight}, {&Label6, 60, 90, 5000, 255},
-        {&cmdlist, 5400, 45, 1100, 345},           {&fraBenefitsLeft, 120, kNoticesTop, 7300, 2000},
+        {&cmdlist, 5400, 45, 1100, 345},           {&fraBenefitsLeft, 120, kNoticeBandTop, 7300, 2000},
         {&grdBenefits, 120, 360, 7060, 1170},      {&cmdBenefitsExit, 6880, 1545, 300, 285},
         {&Frame7, 9840, 1140, 1680, 600},          {&cmdManual, 60, 200, 1560, 360},
         {&Frame8, 9840, 1140, 1680, 600},          {&cmdAllocateOverCase, 60, 200, 1560, 360},
@@ -252,19 +252,19 @@ std::vector<frmMedComputationOPACR::Place> frmMedComputationOPACR::DesignPlaces(
 // of buttons move down by the band's height and the window grows by as much, so no notice lies over a
 // control and every control stays whole and in reach. A notice not shown waits below the window.
 void frmMedComputationOPACR::DesignNotices(bool previous, bool otherHospital) {
-    int top = kNoticesTop;
+    int top = kNoticeBandTop;
     Picture1.Top(previous ? top : kNoticeParked);
-    if (previous) top += kNoticeHeight + kNoticeGap;
+    if (previous) top += kNoticeHeight + kNoticeSpacing;
     Picture2.Top(otherHospital ? top : kNoticeParked);
-    if (otherHospital) top += kNoticeHeight + kNoticeGap;
+    if (otherHospital) top += kNoticeHeight + kNoticeSpacing;
     Picture1.Visible(previous);
     Picture2.Visible(otherHospital);
-    const int down = top - kNoticesTop;
+    const int down = top - kNoticeBandTop;
     for (const Place& p : DesignPlaces())
-        if (&p.control->Parent() == static_cast<ui::Container*>(this) && p.top >= kNoticesTop &&
+        if (&p.control->Parent() == static_cast<ui::Container*>(this) && p.top >= kNoticeBandTop &&
             p.top < kNoticeParked && p.control != &Picture1 && p.control != &Picture2)
             p.control->Top(p.top + down);
-    Height(kHeight + down);
+    Height(kWindowHeight + down);
 }
 
 void frmMedComputationOPACR::WireControls() {

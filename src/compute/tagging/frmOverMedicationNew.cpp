@@ -11,7 +11,7 @@ namespace compute::tagging {
 namespace om = overmedication;
 
 namespace {
-const char* const kFormat =
+const char* const kNewGridFormat =
     "^# |^Revenue |<Item ID |<Description |<Quantity |<Amount |<Med. Type |<Med. Qty |<Med. Amount";
 } // namespace
 
@@ -69,7 +69,7 @@ void frmOverMedicationNew::Load_Grid() {
 }
 
 void frmOverMedicationNew::Grid_Init() {
-    om::GridInit(editing_, 10, kFormat, {300, 800, 800, 4700, 800, 1000, 1000, 1000, 1200, 0});
+    om::GridInit(editing_, 10, kNewGridFormat, {300, 800, 800, 4700, 800, 1000, 1000, 1000, 1200, 0});
 }
 
 void frmOverMedicationNew::OptSearch_Click(int) {

@@ -20,7 +20,7 @@ namespace {
 
 // Column widths of the items grid, in twips: the mark, code, description, amount, revenue, quantity,
 // position; the rest are carried but not shown.
-constexpr int kColumnWidths[13] = {250, 800, 6000, 1200, 1200, 1000, 1000, 0, 0, 0, 0, 0, 0};
+constexpr int kItemColumnWidths[13] = {250, 800, 6000, 1200, 1200, 1000, 1000, 0, 0, 0, 0, 0, 0};
 
 constexpr const char* kSearchEntries[] = {"PHARMACY", "OTHERS", "OR", "ALL"};
 
@@ -120,7 +120,7 @@ bool frmSlashing::CheckCompensable() {
 void frmSlashing::FormatCompensableGrid() {
     grdCompensable.Cols(13);
     for (int c = 0; c < 13; ++c)
-        grdCompensable.ColWidth(c, kColumnWidths[c]);
+        grdCompensable.ColWidth(c, kItemColumnWidths[c]);
     FormatAmounts(grdCompensable);
     searched_ = false;
 }

@@ -6,8 +6,6 @@
 
 namespace entry {
 
-using namespace common;
-
 namespace {
 
 // The newborn care packages, as options of one frame and check boxes of another.
@@ -75,19 +73,19 @@ void frmEntryACR::DesignPatientFrame() {
 
     // Second column: address, age, birth date, admission and discharge.
     const int age = LayPatientAddress(*this, {3780, 1450, 5200, 4670}, 260, 800, {3, 4, 5, 8});
-    LayFields({6850, 1000, 8270, 1600}, age, {{lblBirthDate, "Birth Date", dpbdate(5)}});
-    DateFormat(dpbdate(5), "MM/dd/yyyy");
-    LayDateTimeLines({3780, 1500, 5300, 1550, 6900, 1540, 8450, 1420}, age + kRow,
-                     {{lblDateAdmitted, "Date Admi&tted", dtpAdm, lblTimeAdmitted, "T&ime Admitted", dpAdmTime},
-                      {lblDateDischarged, "Date &Discharged", dtpDcr, lblTimeDischarged, "Tim&e Discharged",
-                       dpDcrTime}});
+    common::LayFields({6850, 1000, 8270, 1600}, age, {{lblBirthDate, "Birth Date", dpbdate(5)}});
+    common::DateFormat(dpbdate(5), "MM/dd/yyyy");
+    common::LayDateTimeLines(
+        {3780, 1500, 5300, 1550, 6900, 1540, 8450, 1420}, age + common::kRow,
+        {{lblDateAdmitted, "Date Admi&tted", dtpAdm, lblTimeAdmitted, "T&ime Admitted", dpAdmTime},
+         {lblDateDischarged, "Date &Discharged", dtpDcr, lblTimeDischarged, "Tim&e Discharged", dpDcrTime}});
 
     // Third column: the option groups, confinement days and the status flags.
     LayPatientOptions(*this, {10000, 2600, 12700, 2400, 15200, 1500, 1050, 1380, 1500, 1050, 640, 600, 1150, 1100});
     Frame3.Caption("   Conf.");
     txtDays.Alignment(ui::vbRightJustify);
-    LayChoices({&chkDenied, &chkRTH, &chkrefile, &chkFiled}, {"Denied", "RTH", "Tag Refiled", "Already Filed"},
-               {15260, 920, 0, 300, 1, 1700});
+    common::LayChoices({&chkDenied, &chkRTH, &chkrefile, &chkFiled},
+                       {"Denied", "RTH", "Tag Refiled", "Already Filed"}, {15260, 920, 0, 300, 1, 1700});
 }
 
 void frmEntryACR::DesignPageContainers() {
@@ -115,7 +113,7 @@ void frmEntryACR::DesignMemberPage() {
 
 void frmEntryACR::DesignMemberFrame() {
     const int y = LayMemberFrame(*this, 9100, 4140);
-    txtBday.Move(3120, y, 1280, kField);
+    txtBday.Move(3120, y, 1280, common::kField);
     txtBday.Visible(false);
 }
 
@@ -136,52 +134,55 @@ void frmEntryACR::DesignEmployerFrame() {
     txtMember(6).MultiLine(true);
     txtMember(6).MaxLength(100);
     lblEmployerHint.Caption("(Building Number and Street Name, City/Municipality, Province, Zipcode)");
-    lblEmployerHint.Move(1380, 1740, 7560, kOption);
+    lblEmployerHint.Move(1380, 1740, 7560, common::kOption);
 }
 
 void frmEntryACR::DesignAccommodationFrame() {
-    LayFrame(Frame14(1), "Type of Accomodation", 9280, 0, 7060, 620);
-    LayChoices({&optAccomodation(0)}, {"Private"}, {120, 260, 0, 0, 1, 1500});
-    LayChoices({&optAccomodation(1)}, {"Non-Private Charity/Service) "}, {1800, 260, 0, 0, 1, 3600});
+    common::LayFrame(Frame14(1), "Type of Accomodation", 9280, 0, 7060, 620);
+    common::LayChoices({&optAccomodation(0)}, {"Private"}, {120, 260, 0, 0, 1, 1500});
+    common::LayChoices({&optAccomodation(1)}, {"Non-Private Charity/Service) "}, {1800, 260, 0, 0, 1, 3600});
 }
 
 void frmEntryACR::DesignDispositionFrame() {
-    LayFrame(Frame14(0), "Patient Disposition", 9280, 680, 7060, 2280);
+    common::LayFrame(Frame14(0), "Patient Disposition", 9280, 680, 7060, 2280);
     // Home/Discharged takes the whole width of its line: Recovered goes beside Improved.
-    LayChoices({&optDisposition(0), &optDisposition(1)}, {"Improved", "Recovered"}, {120, 260, 3700, 0, 2, 3200});
-    LayChoices({&optDisposition(2)}, {"Home/Discharged Against Medical Advise"}, {120, 560, 0, 0, 1, 6800});
-    LayChoices({&optDisposition(3), &optDisposition(4), &optDisposition(5)},
-               {"Absconded", "Expired", "Transferred/Referred"}, {120, 860, 3700, 300, 2, 3200});
+    common::LayChoices({&optDisposition(0), &optDisposition(1)}, {"Improved", "Recovered"},
+                       {120, 260, 3700, 0, 2, 3200});
+    common::LayChoices({&optDisposition(2)}, {"Home/Discharged Against Medical Advise"},
+                       {120, 560, 0, 0, 1, 6800});
+    common::LayChoices({&optDisposition(3), &optDisposition(4), &optDisposition(5)},
+                       {"Absconded", "Expired", "Transferred/Referred"}, {120, 860, 3700, 300, 2, 3200});
     for (int i : {1, 4})
         optDisposition(i).Width(3100);
     optDisposition(0).Value(true);
-    const int y = LayFields({120, 2300, 2450, 4480}, 1460,
-                            {{lblReferringHCI, "Name of Referral HCI : ", txtReferringHCI},
-                             {lblReferringHCIAddress, "Address : ", txtReferringHCIAddress},
-                             {lblReferralReason, "Reason/s for Referral : ", txtReferralReason},
-                             {lblReferralIHCPAccreCode, "Accreditation Code : ", txtReferralIHCPAccreCode}});
+    const int y =
+        common::LayFields({120, 2300, 2450, 4480}, 1460,
+                          {{lblReferringHCI, "Name of Referral HCI : ", txtReferringHCI},
+                           {lblReferringHCIAddress, "Address : ", txtReferringHCIAddress},
+                           {lblReferralReason, "Reason/s for Referral : ", txtReferralReason},
+                           {lblReferralIHCPAccreCode, "Accreditation Code : ", txtReferralIHCPAccreCode}});
     for (ui::TextBox* box : {&txtReferringHCI, &txtReferringHCIAddress, &txtReferralReason, &txtReferralIHCPAccreCode})
         box->Locked(true);
     Frame14(0).Height(y + 100);
 }
 
 void frmEntryACR::DesignReferredFrame() {
-    LayFrame(Frame13, "Was patient referred by another Health Care Institution (HCI)?", 9280,
-             Frame14(0).Top() + Frame14(0).Height() + 60, 7060, 1380);
-    LayChoices(Elements(optReferred, 2), {"YES", "NO"}, {120, 260, 980, 0, 2, 900});
+    common::LayFrame(Frame13, "Was patient referred by another Health Care Institution (HCI)?", 9280,
+                     Frame14(0).Top() + Frame14(0).Height() + 60, 7060, 1380);
+    common::LayChoices(common::Elements(optReferred, 2), {"YES", "NO"}, {120, 260, 980, 0, 2, 900});
     optReferred(1).Value(true);
-    LayFields({120, 2300, 2450, 4480}, 590,
-              {{lblReferredIHCPAccreCode, "ReferredIHCPAccreCode:", txtReferredIHCPAccreCode},
-               {lblReferredHCIName, " HCI Name/Address:", txtReferredHCIName}});
+    common::LayFields({120, 2300, 2450, 4480}, 590,
+                      {{lblReferredIHCPAccreCode, "ReferredIHCPAccreCode:", txtReferredIHCPAccreCode},
+                       {lblReferredHCIName, " HCI Name/Address:", txtReferredHCIName}});
     txtReferredIHCPAccreCode.Enabled(false);
     txtReferredHCIName.Enabled(false);
 }
 
 void frmEntryACR::DesignDeathFrame() {
-    LayFrame(frmDeathInfo, "Date of Death ", 9280, Frame13.Top() + Frame13.Height() + 60, 7060, 680);
-    LayFields({120, 700, 850, 1700}, 260, {{lblDateDeath, "Date :", dptDateDeath}});
-    DateFormat(dptDateDeath, "MM/dd/yyyy");
-    LayFields({2750, 700, 3480, 1500}, 260, {{lblTimeDeath, "Time :", dptTimeDeath}});
+    common::LayFrame(frmDeathInfo, "Date of Death ", 9280, Frame13.Top() + Frame13.Height() + 60, 7060, 680);
+    common::LayFields({120, 700, 850, 1700}, 260, {{lblDateDeath, "Date :", dptDateDeath}});
+    common::DateFormat(dptDateDeath, "MM/dd/yyyy");
+    common::LayFields({2750, 700, 3480, 1500}, 260, {{lblTimeDeath, "Time :", dptTimeDeath}});
     dptTimeDeath.Format(ui::dtpTime);
     dptTimeDeath.UpDown(true);
     frmDeathInfo.Visible(false);
@@ -194,23 +195,25 @@ void frmEntryACR::DesignPayToFrame() {
 void frmEntryACR::DesignDiagnosisPage() {
     // -- Page 1 "&2. Diagnosis".
     frmMain(1).Move(0, 0, 16800, 6480);
-    LayFrame(Frame2(0), "ICD 10  or RVS Code", 60, 0, 8300, 1000);
-    LayFields({120, 2050, 2200, 2000}, 260,
-              {{lblICDFirst, "First Case Rate :", txtICDFirst}, {lblICDSecond, "Second Case Rate : ", txtICDSecond}});
+    common::LayFrame(Frame2(0), "ICD 10  or RVS Code", 60, 0, 8300, 1000);
+    common::LayFields({120, 2050, 2200, 2000}, 260,
+                      {{lblICDFirst, "First Case Rate :", txtICDFirst},
+                       {lblICDSecond, "Second Case Rate : ", txtICDSecond}});
     txtICDFirst.Locked(true);
     txtICDSecond.Locked(true);
-    txtICDFirstAdd.Move(4250, 260, 2000, kField);
-    txtICDSeconAdd.Move(4250, 620, 2000, kField);
-    LayFrame(Frame2(1), "", 8460, 0, 8280, 1000);
-    LayFields({120, 2000, 2150, 2400}, 260,
-              {{lblRVS, "Relative Values Scale", txtRVS}, {lblIllnessCode, "Illness Code", txtIllnessCode}});
-    LayFramed(fraAdmDx, "&Admission Diagnosis", 60, 1060, 16680, 1020, txtAdmDx);
+    txtICDFirstAdd.Move(4250, 260, 2000, common::kField);
+    txtICDSeconAdd.Move(4250, 620, 2000, common::kField);
+    common::LayFrame(Frame2(1), "", 8460, 0, 8280, 1000);
+    common::LayFields(
+        {120, 2000, 2150, 2400}, 260,
+        {{lblRVS, "Relative Values Scale", txtRVS}, {lblIllnessCode, "Illness Code", txtIllnessCode}});
+    common::LayFramed(fraAdmDx, "&Admission Diagnosis", 60, 1060, 16680, 1020, txtAdmDx);
     txtAdmDx.MultiLine(true);
     txtAdmDx.MaxLength(5000);
-    LayChoices({&chkHemoDiagnosis}, {"HEMODX"}, {15300, 300, 0, 0, 1, 1200});
+    common::LayChoices({&chkHemoDiagnosis}, {"HEMODX"}, {15300, 300, 0, 0, 1, 1200});
     chkHemoDiagnosis.Visible(false);
-    LayFramed(fraDx(0), "&Diagnosis", 60, 2140, 16680, 2980, geDx);
-    LayFramed(fraDx(1), "&2nd Case Rate Diagnosis", 60, 5180, 13900, 1260, geDx2);
+    common::LayFramed(fraDx(0), "&Diagnosis", 60, 2140, 16680, 2980, geDx);
+    common::LayFramed(fraDx(1), "&2nd Case Rate Diagnosis", 60, 5180, 13900, 1260, geDx2);
     geDx2.FormatString("<No. |<Diagnosis |<ICD-10 Code |<RVS Code ");
     geDx2.Rows(4);
     geDx2.ColWidth(0, 500);
@@ -222,52 +225,58 @@ void frmEntryACR::DesignDiagnosisPage() {
     for (int c = 0; c < 4; ++c)
         geDx2.ColLocked(c, true);
     geDx2.ToolTipText("The diagnoses of the second case rate go in the Diagnosis grid above.");
-    LayButtons(5600, 2400, 450, {{cmdWaiver, "Print waiver", 14200}});
+    common::LayButtons(5600, 2400, 450, {{cmdWaiver, "Print waiver", 14200}});
     cmdWaiver.Visible(false);
     LayDiagnosisLookUps(*this, 16900, 2860);
-    LayFrame(frmWaiverRemarks, "Waiver Remarks", 16900, 1240, 2860, 2900);
+    common::LayFrame(frmWaiverRemarks, "Waiver Remarks", 16900, 1240, 2860, 2900);
     txtMember(9).Move(120, 250, 2620, 1100);
     txtMember(9).MultiLine(true);
     txtMember(9).MaxLength(100);
-    LayFields({120, 1100, 1220, 1520}, 1430,
-              {{lblWaiverORNumber, "OR Number:", txtWaiverORNumber}, {lblWaiverORAmount, "Amount:", txtWaiverORAmount}});
+    common::LayFields({120, 1100, 1220, 1520}, 1430,
+                      {{lblWaiverORNumber, "OR Number:", txtWaiverORNumber},
+                       {lblWaiverORAmount, "Amount:", txtWaiverORAmount}});
     txtWaiverORAmount.Text("0");
-    LayButtons(2250, 1280, 450, {{cmdSaveWaiver, "&Save / Print", 120}, {cmdCloseWaiver, "&Close", 1460}});
+    common::LayButtons(2250, 1280, 450,
+                       {{cmdSaveWaiver, "&Save / Print", 120}, {cmdCloseWaiver, "&Close", 1460}});
     frmWaiverRemarks.Visible(false);
 }
 
 void frmEntryACR::DesignChargesPage() {
     // -- Page 2 "&3. Charges".
     frmMain(2).Move(0, 0, 19800, 6480);
-    LayFramed(fraCharges, "&Actual Charges and Medicare Claim Entry", 60, 0, 12000, 3000, geCharges);
-    LayFrame(Frame16, "Purchases/Expenses NOT included in the Health Care Institution Charges ", 12180, 0, 7560, 3000);
-    LayFrame(Frame17, "Total cost of purchase/s for drugs/medicines and/or medical supplies.", 120, 260, 7320, 1250);
-    LayFields({240, 1500, 1800, 2200}, 550, {{lblTotalDrugs, "Total Amount : ", txtTotalDrugs}});
+    common::LayFramed(fraCharges, "&Actual Charges and Medicare Claim Entry", 60, 0, 12000, 3000, geCharges);
+    common::LayFrame(Frame16, "Purchases/Expenses NOT included in the Health Care Institution Charges ",
+                     12180, 0, 7560, 3000);
+    common::LayFrame(Frame17, "Total cost of purchase/s for drugs/medicines and/or medical supplies.", 120,
+                     260, 7320, 1250);
+    common::LayFields({240, 1500, 1800, 2200}, 550, {{lblTotalDrugs, "Total Amount : ", txtTotalDrugs}});
     txtTotalDrugs.Alignment(ui::vbRightJustify);
-    LayFrame(Frame18, "Total cost of diagnostic/laboratory examinations paid for.", 120, 1600, 7320, 1250);
-    LayFields({240, 1500, 1800, 2200}, 550, {{lblTotalLab, "Total Amount : ", txtTotalLab}});
+    common::LayFrame(Frame18, "Total cost of diagnostic/laboratory examinations paid for.", 120, 1600, 7320,
+                     1250);
+    common::LayFields({240, 1500, 1800, 2200}, 550, {{lblTotalLab, "Total Amount : ", txtTotalLab}});
     txtTotalLab.Alignment(ui::vbRightJustify);
     const std::vector<std::string> payers = {"Member/Patient", "HMO", "(Others i.e., PCSO, Promissory note, etc."};
-    LayFrame(Frame19, "Paid by:", 60, 3060, 12000, 620);
+    common::LayFrame(Frame19, "Paid by:", 60, 3060, 12000, 620);
     Frame20.Caption("Paid by:");
     for (auto* paidBy : {&optPaidBy, &optDocPaidBy}) {
-        LayChoices(Elements(*paidBy, 3), payers, {120, 260, 2300, 0, 3, 2200});
+        common::LayChoices(common::Elements(*paidBy, 3), payers, {120, 260, 2300, 0, 3, 2200});
         (*paidBy)(2).Width(4500);
     }
     LayFooter(*this, 3780, 12000);
     Label20.Caption("");
-    Label20.Move(12180, 3060, 7560, kOption);
+    Label20.Move(12180, 3060, 7560, common::kOption);
 }
 
 void frmEntryACR::DesignDoctorsPage() {
     // -- Page 3 "&4. Doctors".
     frmMain(3).Move(0, 0, 19800, 6480);
-    LayFramed(fraDoctors, "&Physicians / Surgeons / Anesthesiologist Entry", 60, 0, 19680, 5360, geDoctors);
+    common::LayFramed(fraDoctors, "&Physicians / Surgeons / Anesthesiologist Entry", 60, 0, 19680, 5360,
+                      geDoctors);
     Frame20.Move(60, 5420, 12000, 620);
-    LayButtons(5500, 0, 450,
-               {{Command1, "&Medical Records Procedures", 12240, nullptr, 2900},
-                {cmdServicesEntry, "Services", 15240, nullptr, 1500},
-                {cmdOrder, "Update Order", 16840, nullptr, 1600}});
+    common::LayButtons(5500, 0, 450,
+                       {{Command1, "&Medical Records Procedures", 12240, nullptr, 2900},
+                        {cmdServicesEntry, "Services", 15240, nullptr, 1500},
+                        {cmdOrder, "Update Order", 16840, nullptr, 1600}});
 }
 
 void frmEntryACR::DesignSpecialPage() {
@@ -284,111 +293,120 @@ void frmEntryACR::DesignSpecialPage() {
     DesignEssentialNewbornCareFrame();
     DesignNewbornScreeningFrame();
     Label21.Caption("");
-    Label21.Move(60, 6000, 19700, kOption);
+    Label21.Move(60, 6000, 19700, common::kOption);
 }
 
 void frmEntryACR::DesignRepetitiveProceduresFrame() {
-    LayFrame(Frame5,
-             " For the ff. repetitive procedures, Check box that applies and enumerate the "
-             "procedure/session dates [mm-dd-yyyy]",
-             60, 0, 6500, 3620);
-    LayChoices(Elements(chkProcedure, 9),
-               {"Hemodialysis", "Peritoneal Dialysis", "Radiotherapy (LINAC)", "Radiotherapy (COBALT)",
-                "Blood Transfusion", "Brachytherapy", "Chemotheraphy", "Simple Debridement", "Radiotherapy (IMRT)"},
-               {120, 300, 0, kRow, 1, 2650});
+    common::LayFrame(Frame5,
+                     " For the ff. repetitive procedures, Check box that applies and enumerate the "
+                     "procedure/session dates [mm-dd-yyyy]",
+                     60, 0, 6500, 3620);
+    common::LayChoices(common::Elements(chkProcedure, 9),
+                       {"Hemodialysis", "Peritoneal Dialysis", "Radiotherapy (LINAC)",
+                        "Radiotherapy (COBALT)", "Blood Transfusion", "Brachytherapy", "Chemotheraphy",
+                        "Simple Debridement", "Radiotherapy (IMRT)"},
+                       {120, 300, 0, common::kRow, 1, 2650});
     for (int i = 0; i < 9; ++i) {
-        txtProcedures(i).Move(2800, 270 + i * kRow, 3580, kField);
+        txtProcedures(i).Move(2800, 270 + i * common::kRow, 3580, common::kField);
         txtProcedures(i).Locked(true);
     }
 }
 
 void frmEntryACR::DesignCataractFrame() {
-    LayFrame(Frame23, "Cataract Info", 60, 3680, 6500, 1440);
-    LayFields({120, 2000, 2150, 2300}, 260,
-              {{lblCataractPreAuth, "Pre-Authorization :", txtCataract(0), 4230},
-               {lblLeftEye, "Left Eye IOL :", txtCataract(1)},
-               {lblRightEye, "Right Eye IOL :", txtCataract(2)}});
+    common::LayFrame(Frame23, "Cataract Info", 60, 3680, 6500, 1440);
+    common::LayFields({120, 2000, 2150, 2300}, 260,
+                      {{lblCataractPreAuth, "Pre-Authorization :", txtCataract(0), 4230},
+                       {lblLeftEye, "Left Eye IOL :", txtCataract(1)},
+                       {lblRightEye, "Right Eye IOL :", txtCataract(2)}});
     for (int i = 0; i < 2; ++i) {
-        dtpCataractExpiryDate(i).Move(4500, 620 + i * kRow, 1880, kField);
-        DateFormat(dtpCataractExpiryDate(i), "MM/dd/yyyy");
+        dtpCataractExpiryDate(i).Move(4500, 620 + i * common::kRow, 1880, common::kField);
+        common::DateFormat(dtpCataractExpiryDate(i), "MM/dd/yyyy");
     }
 }
 
 void frmEntryACR::DesignZBenefitFrame() {
-    LayFrame(Frame6, "For Z-Benefit Package", 60, 5180, 6500, 680);
-    LayFields({120, 700, 850, 2220}, 260, {{lblZBenefit, "Code :", txtZBenefit}});
-    LayFields({3180, 2000, 5200, 1200}, 260, {{lblZBPPreAuthDate, "Pre-Authorization Date : ", txtZBPPreAuthDate}});
+    common::LayFrame(Frame6, "For Z-Benefit Package", 60, 5180, 6500, 680);
+    common::LayFields({120, 700, 850, 2220}, 260, {{lblZBenefit, "Code :", txtZBenefit}});
+    common::LayFields({3180, 2000, 5200, 1200}, 260,
+                      {{lblZBPPreAuthDate, "Pre-Authorization Date : ", txtZBPPreAuthDate}});
     txtZBPPreAuthDate.MaxLength(10);
 }
 
 void frmEntryACR::DesignHivFrame() {
-    LayFrame(Frame11, "For Outpatient HIV/AIDS Treatment Package", 13180, 4300, 6580, 680);
-    LayFields({120, 1700, 1850, 2600}, 260, {{lblLaboratoryNumber, "Laboratory No. :", txtLaboratoryNumber}});
+    common::LayFrame(Frame11, "For Outpatient HIV/AIDS Treatment Package", 13180, 4300, 6580, 680);
+    common::LayFields({120, 1700, 1850, 2600}, 260,
+                      {{lblLaboratoryNumber, "Laboratory No. :", txtLaboratoryNumber}});
 }
 
 void frmEntryACR::DesignAnimalBiteFrame() {
-    LayFrame(Frame8, "For Animal Bite Package", 6620, 0, 6500, 1520);
+    common::LayFrame(Frame8, "For Animal Bite Package", 6620, 0, 6500, 1520);
     const char* biteDays[] = {"Day 0 ARV", "Day 3 ARV", "Day 7 ARV", "RIG", "Others (Specify)"};
     for (int i = 0; i < 5; ++i) {
         const int x = 120 + (i % 3) * 2120, top = i < 3 ? 240 : 860;
         // The date under its caption.
-        LayFields({x, 2000, x, 1950, kRow, -260}, top + 260, {{lblABPackage(i), biteDays[i], dpABPackage(i)}});
-        DateFormat(dpABPackage(i), "MM/dd/yyyy");
+        common::LayFields({x, 2000, x, 1950, common::kRow, -260}, top + 260,
+                          {{lblABPackage(i), biteDays[i], dpABPackage(i)}});
+        common::DateFormat(dpABPackage(i), "MM/dd/yyyy");
     }
-    LayFields({4360, 2000, 4360, 1950, kRow, -260}, 1120, {{lblMCP, "MCP ", txtMCP}});
+    common::LayFields({4360, 2000, 4360, 1950, common::kRow, -260}, 1120, {{lblMCP, "MCP ", txtMCP}});
 }
 
 void frmEntryACR::DesignMcpFrame() {
-    LayFrame(Frame15, "For MCP Package ", 6620, 1580, 6500, 1000);
+    common::LayFrame(Frame15, "For MCP Package ", 6620, 1580, 6500, 1000);
     for (int i = 0; i < 4; ++i) {
         const int x = 120 + (i % 2) * 3200;
-        LayFields({x, 400, x + 450, 1900}, 260 + (i / 2) * 360,
-                  {{lblMCPPackage(i), std::to_string(i + 1) + " : ", dpMCPPackage(i)}});
-        DateFormat(dpMCPPackage(i), "MM/dd/yyyy");
+        common::LayFields({x, 400, x + 450, 1900}, 260 + (i / 2) * 360,
+                          {{lblMCPPackage(i), std::to_string(i + 1) + " : ", dpMCPPackage(i)}});
+        common::DateFormat(dpMCPPackage(i), "MM/dd/yyyy");
     }
 }
 
 void frmEntryACR::DesignLmpFrame() {
-    LayFrame(frmLMP, "for LMP(Last Menstrual Period) Package", 6620, 2640, 6500, 680);
-    LayFields({120, 700, 850, 1800}, 260, {{lblLMP, "LMP :", dpLMP}});
-    DateFormat(dpLMP, "MM/dd/yyyy");
+    common::LayFrame(frmLMP, "for LMP(Last Menstrual Period) Package", 6620, 2640, 6500, 680);
+    common::LayFields({120, 700, 850, 1800}, 260, {{lblLMP, "LMP :", dpLMP}});
+    common::DateFormat(dpLMP, "MM/dd/yyyy");
 }
 
 void frmEntryACR::DesignTbDotsFrame() {
-    LayFrame(Frame7, "For TB DOTS Package", 6620, 3380, 6500, 1000);
-    LayChoices({&optTBDots(0)}, {"Intensive Phase"}, {120, 260, 0, 0, 1, 2000});
-    LayChoices({&optTBDots(1)}, {"Maintenance Phase"}, {2300, 260, 0, 0, 1, 2400});
-    LayFields({120, 1400, 1550, 2600}, 590, {{lblNTPCardNo, "NTP Card No. : ", txtNTPCardNo}});
+    common::LayFrame(Frame7, "For TB DOTS Package", 6620, 3380, 6500, 1000);
+    common::LayChoices({&optTBDots(0)}, {"Intensive Phase"}, {120, 260, 0, 0, 1, 2000});
+    common::LayChoices({&optTBDots(1)}, {"Maintenance Phase"}, {2300, 260, 0, 0, 1, 2400});
+    common::LayFields({120, 1400, 1550, 2600}, 590, {{lblNTPCardNo, "NTP Card No. : ", txtNTPCardNo}});
     txtNTPCardNo.Enabled(false);
 }
 
 void frmEntryACR::DesignNewbornCareOptionsFrame() {
-    LayFrame(Frame21, "For Newborn Care Package", 6620, 4440, 6500, 1000);
-    LayChoices({&optNewbornCP(0)}, {kNewbornCare[0]}, {120, 260, 0, 0, 1, 3000});
-    LayChoices({&optNewbornCP(1)}, {kNewbornCare[1]}, {3250, 260, 0, 0, 1, 3100});
-    LayChoices({&optNewbornCP(2)}, {kNewbornCare[2]}, {120, 580, 0, 0, 1, 3600});
-    LayChoices({&chkNewBornHearingTest}, {"Hearing Test"}, {3800, 580, 0, 0, 1, 2500});
+    common::LayFrame(Frame21, "For Newborn Care Package", 6620, 4440, 6500, 1000);
+    common::LayChoices({&optNewbornCP(0)}, {kNewbornCare[0]}, {120, 260, 0, 0, 1, 3000});
+    common::LayChoices({&optNewbornCP(1)}, {kNewbornCare[1]}, {3250, 260, 0, 0, 1, 3100});
+    common::LayChoices({&optNewbornCP(2)}, {kNewbornCare[2]}, {120, 580, 0, 0, 1, 3600});
+    common::LayChoices({&chkNewBornHearingTest}, {"Hearing Test"}, {3800, 580, 0, 0, 1, 2500});
 }
 
 void frmEntryACR::DesignEssentialNewbornCareFrame() {
-    LayFrame(Frame10, "For Essential Newborn Care, (Check applicable boxes)", 13180, 0, 6580, 1880);
+    common::LayFrame(Frame10, "For Essential Newborn Care, (Check applicable boxes)", 13180, 0, 6580, 1880);
     // Two a line; breastfeeding takes a whole line of its own and Hepatitis B the place after it.
-    LayChoices(Elements(chkEssentialNBCare, 7),
-               {"Immediate drying of newborn", "Early skin-to-skin contact", "Timely cord clamping",
-                "Eye prophylaxis", "Weighing of the newborn", "Vitamin K administration", "BCG vaccination"},
-               {120, 260, 3220, 300, 2, 3100});
-    LayChoices({&chkEssentialNBCare(7)}, {"Non-separation of mother/baby for early breastfeeding initiation"},
-               {120, 260 + 4 * 300, 0, 0, 1, 6340});
-    LayChoices({&chkEssentialNBCare(8)}, {"Hepatitis B vaccination"}, {120 + 3220, 260 + 3 * 300, 0, 0, 1, 3100});
+    common::LayChoices(common::Elements(chkEssentialNBCare, 7),
+                       {"Immediate drying of newborn", "Early skin-to-skin contact", "Timely cord clamping",
+                        "Eye prophylaxis", "Weighing of the newborn", "Vitamin K administration",
+                        "BCG vaccination"},
+                       {120, 260, 3220, 300, 2, 3100});
+    common::LayChoices({&chkEssentialNBCare(7)},
+                       {"Non-separation of mother/baby for early breastfeeding initiation"},
+                       {120, 260 + 4 * 300, 0, 0, 1, 6340});
+    common::LayChoices({&chkEssentialNBCare(8)}, {"Hepatitis B vaccination"},
+                       {120 + 3220, 260 + 3 * 300, 0, 0, 1, 3100});
 }
 
 void frmEntryACR::DesignNewbornScreeningFrame() {
-    LayFrame(Frame9, "For Newborn Care Package", 13180, 1940, 6580, 2300);
-    LayChoices(Elements(chkNewbornCP, 3), {kNewbornCare[0], kNewbornCare[1], kNewbornCare[2]},
-               {120, 260, 0, 330, 1, 3600});
-    LayFields({3400, 1600, 5000, 1460}, 590, {{lblFilterCardNo, "FIlter Card No. : ", txtFilterCardNo}});
+    common::LayFrame(Frame9, "For Newborn Care Package", 13180, 1940, 6580, 2300);
+    common::LayChoices(common::Elements(chkNewbornCP, 3), {kNewbornCare[0], kNewbornCare[1], kNewbornCare[2]},
+                       {120, 260, 0, 330, 1, 3600});
+    common::LayFields({3400, 1600, 5000, 1460}, 590,
+                      {{lblFilterCardNo, "FIlter Card No. : ", txtFilterCardNo}});
     txtFilterCardNo.Enabled(false);
-    LayFields({360, 2100, 2500, 2400}, 1230, {{lblNHSRegCardNo, "Registry Card No. : ", txtNHSRegCardNo}});
+    common::LayFields({360, 2100, 2500, 2400}, 1230,
+                      {{lblNHSRegCardNo, "Registry Card No. : ", txtNHSRegCardNo}});
     txtNHSRegCardNo.Enabled(false);
     // One line an ear: its name, then Pass, Refer, Not Performed.
     struct Ear {
@@ -400,59 +418,66 @@ void frmEntryACR::DesignNewbornScreeningFrame() {
                         {lblLeftEar, "Left Ear", chkNHSTLeftEarP, chkNHSTLeftEarR, chkNHSTLeftEarNP}};
     int y = 1640;
     for (const Ear& e : ears) {
-        LayChoices({&e.label}, {e.caption}, {360, y, 0, 0, 1, 1100});
-        LayChoices({&e.pass, &e.refer}, {"Pass", "Refer"}, {1500, y, 1000, 0, 2, 900});
-        LayChoices({&e.notPerformed}, {"Not Performed"}, {3500, y, 0, 0, 1, 1700});
+        common::LayChoices({&e.label}, {e.caption}, {360, y, 0, 0, 1, 1100});
+        common::LayChoices({&e.pass, &e.refer}, {"Pass", "Refer"}, {1500, y, 1000, 0, 2, 900});
+        common::LayChoices({&e.notPerformed}, {"Not Performed"}, {3500, y, 0, 0, 1, 1700});
         y += 300;
     }
 }
 
 void frmEntryACR::DesignConsentPage() {
     // -- Page 5 "&6. Consent to APRs".
-    LayFrame(Frame24, "Consent to Access Patients Record/s", 60, 0, 19680, 3300);
-    LayFrame(Frame25, "Relationship of the representative to the member/patient", 120, 300, 9600, 1200);
-    LayChoices(Elements(optRepresentativeRel, 6), {"Spouse", "Child", "Parent", "Sibling", "Others", "N/A"},
-               {120, 280, 1400, 0, 6, 1300});
+    common::LayFrame(Frame24, "Consent to Access Patients Record/s", 60, 0, 19680, 3300);
+    common::LayFrame(Frame25, "Relationship of the representative to the member/patient", 120, 300, 9600,
+                     1200);
+    common::LayChoices(common::Elements(optRepresentativeRel, 6),
+                       {"Spouse", "Child", "Parent", "Sibling", "Others", "N/A"},
+                       {120, 280, 1400, 0, 6, 1300});
     optRepresentativeRel(5).Value(true);
-    LayFields({120, 1000, 1150, 8300}, 660, {{lblRelationshipDescription, "Specify : ", txtRelationshipDescription}});
+    common::LayFields({120, 1000, 1150, 8300}, 660,
+                      {{lblRelationshipDescription, "Specify : ", txtRelationshipDescription}});
     txtRelationshipDescription.Enabled(false);
-    LayFrame(Frame26, "Reason for signing on behalf of member/patient", 9840, 300, 9720, 1200);
-    LayChoices({&optResonForSigning(0)}, {"Patient is Incapacitated"}, {120, 280, 0, 0, 1, 2800});
-    LayChoices({&optResonForSigning(1)}, {"Others"}, {3000, 280, 0, 0, 1, 1200});
-    LayChoices({&optResonForSigning(2)}, {"N/A"}, {4300, 280, 0, 0, 1, 1000});
+    common::LayFrame(Frame26, "Reason for signing on behalf of member/patient", 9840, 300, 9720, 1200);
+    common::LayChoices({&optResonForSigning(0)}, {"Patient is Incapacitated"}, {120, 280, 0, 0, 1, 2800});
+    common::LayChoices({&optResonForSigning(1)}, {"Others"}, {3000, 280, 0, 0, 1, 1200});
+    common::LayChoices({&optResonForSigning(2)}, {"N/A"}, {4300, 280, 0, 0, 1, 1000});
     optResonForSigning(2).Value(true);
-    LayFields({120, 1000, 1150, 8420}, 660, {{lblReasonforSigning, "Specify : ", txtReasonforSigning}});
+    common::LayFields({120, 1000, 1150, 8420}, 660,
+                      {{lblReasonforSigning, "Specify : ", txtReasonforSigning}});
     txtReasonforSigning.Enabled(false);
-    LayFrame(Frame27, "Thumbmark", 120, 1600, 9600, 680);
-    LayChoices(Elements(optThumbMark, 3), {"Member/Patient", "Representative", "N/A"}, {120, 280, 2200, 0, 3, 2000});
+    common::LayFrame(Frame27, "Thumbmark", 120, 1600, 9600, 680);
+    common::LayChoices(common::Elements(optThumbMark, 3), {"Member/Patient", "Representative", "N/A"},
+                       {120, 280, 2200, 0, 3, 2000});
     optThumbMark(2).Value(true);
-    LayFrame(Frame28, "", 9840, 1600, 9720, 1500);
-    LayChoices({&lblConsentSB}, {"Consent Signed By :"}, {120, 280, 0, 0, 1, 1800});
-    LayChoices({&OptConsentSB(0)}, {"Patient"}, {3600, 280, 0, 0, 1, 1300});
-    LayChoices({&OptConsentSB(1)}, {"Representative"}, {5000, 280, 0, 0, 1, 2000});
-    LayFields({120, 3400, 3600, 5980}, 630, {{lblConsentARName, "Name of Authorized Representative:", txtConsentARName}});
-    LayFields({120, 1500, 3600, 2200}, 1030, {{lblConsentDateSigned, "Date Signed : ", dtpConsentDateSigned}});
-    DateFormat(dtpConsentDateSigned, "MM/dd/yyyy");
+    common::LayFrame(Frame28, "", 9840, 1600, 9720, 1500);
+    common::LayChoices({&lblConsentSB}, {"Consent Signed By :"}, {120, 280, 0, 0, 1, 1800});
+    common::LayChoices({&OptConsentSB(0)}, {"Patient"}, {3600, 280, 0, 0, 1, 1300});
+    common::LayChoices({&OptConsentSB(1)}, {"Representative"}, {5000, 280, 0, 0, 1, 2000});
+    common::LayFields({120, 3400, 3600, 5980}, 630,
+                      {{lblConsentARName, "Name of Authorized Representative:", txtConsentARName}});
+    common::LayFields({120, 1500, 3600, 2200}, 1030,
+                      {{lblConsentDateSigned, "Date Signed : ", dtpConsentDateSigned}});
+    common::DateFormat(dtpConsentDateSigned, "MM/dd/yyyy");
 }
 
 void frmEntryACR::DesignButtonBar() {
     // ---- Button bar ------------------------------------------------------------------------------------
-    LayFrame(Frame12, "", 60, 10000, 19860, 740);
-    LayFields({120, 1400, 1550, 4000}, 100, {{Label1(6), "1st Case Rate", cmbPackage(0)}});
-    LayFields({5700, 1400, 7130, 4000}, 100, {{Label1(0), "2nd Case Rate", cmbPackage(1)}});
+    common::LayFrame(Frame12, "", 60, 10000, 19860, 740);
+    common::LayFields({120, 1400, 1550, 4000}, 100, {{Label1(6), "1st Case Rate", cmbPackage(0)}});
+    common::LayFields({5700, 1400, 7130, 4000}, 100, {{Label1(0), "2nd Case Rate", cmbPackage(1)}});
     for (int i = 0; i < 2; ++i) {
         cmbPackage(i).Style(ui::vbComboDropdown);
         cmbPackageID(i).Style(ui::vbComboDropdown);
-        cmbPackageID(i).Move(1350 + i * 5580, 420, 1200, kField);
+        cmbPackageID(i).Move(1350 + i * 5580, 420, 1200, common::kField);
         cmbPackageID(i).Visible(false);
     }
-    LayChoices({&lblStatus}, {"Status Message"}, {120, 460, 0, 0, 1, 11000});
-    LayButtons(140, 1600, 480,
-               {{cmdPrintClaim, "&Print Form 2", 11280},
-                {cmdCharges, "Print &Charges", 12980},
-                {cmdChkMDR, "E-Claims", 14680},
-                {cmdSave, "&Save", 16380},
-                {cmdCancel, "&Close", 18080}});
+    common::LayChoices({&lblStatus}, {"Status Message"}, {120, 460, 0, 0, 1, 11000});
+    common::LayButtons(140, 1600, 480,
+                       {{cmdPrintClaim, "&Print Form 2", 11280},
+                        {cmdCharges, "Print &Charges", 12980},
+                        {cmdChkMDR, "E-Claims", 14680},
+                        {cmdSave, "&Save", 16380},
+                        {cmdCancel, "&Close", 18080}});
     cmdChkMDR.Visible(false);
 }
 
@@ -460,39 +485,39 @@ void frmEntryACR::DesignHiddenControls() {
     // ---- Controls outside the areas, most of them hidden ---------------------------------------------
     for (int i = 0; i < 2; ++i) {
         cmbTotalMedicare(i).Style(ui::vbComboDropdown);
-        cmbTotalMedicare(i).Move(15500 + i * 1300, 2500, 1200, kField);
+        cmbTotalMedicare(i).Move(15500 + i * 1300, 2500, 1200, common::kField);
         cmbTotalMedicare(i).Visible(false);
         cmbTotalPF(i).Style(ui::vbComboDropdown);
-        cmbTotalPF(i).Move(15500 + i * 1300, 2100, 1200, kField);
+        cmbTotalPF(i).Move(15500 + i * 1300, 2100, 1200, common::kField);
         cmbTotalPF(i).Visible(false);
     }
-    txtPF.Move(18200, 2100, 1200, kField);
+    txtPF.Move(18200, 2100, 1200, common::kField);
     txtPF.Visible(false);
-    LayChoices({&chkMaternity}, {"Maternity Care Package"}, {16850, 320, 0, 0, 1, 2900});
+    common::LayChoices({&chkMaternity}, {"Maternity Care Package"}, {16850, 320, 0, 0, 1, 2900});
     LayPayOrService(*this, 16800, 1400, 2900, 600, {120, 240, 1180, 0, 2, 1100}, 1500);
 
     LayWait(*this, 900, 4900);
     imgWait.Move(120, 300, 600, 600);
 
-    LayFrame(fraPrint, "Print Option", 6000, 3600, 7200, 2700);
-    LayFrame(fraPrintKind, "Form", 120, 260, 3300, 680);
-    LayFrame(fraHemoSheet, "Sheet", 3540, 260, 3540, 680);
+    common::LayFrame(fraPrint, "Print Option", 6000, 3600, 7200, 2700);
+    common::LayFrame(fraPrintKind, "Form", 120, 260, 3300, 680);
+    common::LayFrame(fraHemoSheet, "Sheet", 3540, 260, 3540, 680);
     LayPrintChoices(*this, {120, 280, 1580, 0, 2, 1500}, {120, 280, 1100, 0, 3, 1000}, {1100, 3000, 240});
 
-    LayFrame(frmDenied, "Denied Details", 9100, 600, 6600, 1800);
+    common::LayFrame(frmDenied, "Denied Details", 9100, 600, 6600, 1800);
     Label36.Caption("X");
-    Label36.Move(6300, 60, 240, kOption);
+    Label36.Move(6300, 60, 240, common::kOption);
     Label36.ForeColor(ui::Color{8388608});
     Label1(1).Caption("Reason of Denial");
-    Label1(1).Move(120, 300, 3000, kOption);
-    txtReasonForDenial.Move(120, 580, 6340, kField);
-    txtRTHRemarks.Move(120, 580, 6340, kField);
+    Label1(1).Move(120, 300, 3000, common::kOption);
+    txtReasonForDenial.Move(120, 580, 6340, common::kField);
+    txtRTHRemarks.Move(120, 580, 6340, common::kField);
     Label1(4).Caption("Date Denied");
-    Label1(4).Move(120, 1000, 3000, kOption);
-    dptDenied.Move(120, 1280, 2000, kField);
-    dptRTH.Move(120, 1280, 2000, kField);
+    Label1(4).Move(120, 1000, 3000, common::kOption);
+    dptDenied.Move(120, 1280, 2000, common::kField);
+    dptRTH.Move(120, 1280, 2000, common::kField);
     for (ui::DatePicker* d : {&dptDenied, &dptRTH})
-        DateFormat(*d, "MM/dd/yyyy");
+        common::DateFormat(*d, "MM/dd/yyyy");
     for (ui::Control* c : std::initializer_list<ui::Control*>{&txtReasonForDenial, &txtRTHRemarks, &dptDenied,
                                                               &dptRTH, &frmDenied})
         c->Visible(false);

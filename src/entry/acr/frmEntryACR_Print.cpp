@@ -27,14 +27,6 @@
 
 namespace entry {
 
-namespace {
-
-bool Ticked(const ui::CheckBox& box) {
-    return box.Value() == ui::vbChecked;
-}
-
-} // namespace
-
 print::ClaimForm2PrintFunction& frmEntryACR::ClaimForm2Printer = print::ClaimForm2Printer();
 
 void frmEntryACR::WirePrint() {
@@ -43,7 +35,7 @@ void frmEntryACR::WirePrint() {
 }
 
 void frmEntryACR::cmdPrintClaim_Click() {
-    if (Ticked(chkDenied) &&
+    if (common::Ticked(chkDenied) &&
         ui::MsgBox("Warning! Patient is tag as DENIED do you wish to continue? If YES phic computation will "
                    "be reset",
                    ui::vbYesNo | ui::vbQuestion, "Message") == ui::vbNo)

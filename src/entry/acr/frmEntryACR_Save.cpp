@@ -26,8 +26,6 @@
 
 namespace entry {
 
-using common::Ticked;
-
 // ---- Wiring -------------------------------------------------------------------------------------------
 
 void frmEntryACR::WireSave() {
@@ -67,7 +65,7 @@ void frmEntryACR::cmdSave_Click() {
     // after it.
     const bool validated = app::ValidatedWhenAsked("Save CF2");
     bool confirmed = true;
-    if (Ticked(chkDenied))
+    if (common::Ticked(chkDenied))
         confirmed = ui::MsgBox("Warning! Patient is tag as DENIED do you wish to continue? If YES phic "
                                "computation will be reset",
                                ui::vbYesNo | ui::vbQuestion, "Message") == ui::vbYes;
@@ -118,20 +116,10 @@ void frmEntryACR::ValidateConfinementDays() {
     txtDays_Change();
 }
 
-namespace {
-
-// Confinement days are whole days: digits only, after the surrounding blanks.
-bool WholeDays(const std::string& text) {
-    const std::string t = rt::Trim(text);
-    return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
-}
-
-} // namespace
-
 void frmEntryACR::txtDays_Change() {
     // Blank, or not a whole number of days ("." or "2.5" would fail the save or be stored cut short).
     const std::string days = rt::RTrim(txtDays.Text());
-    if (days.empty() || !WholeDays(days)) {
+    if (days.empty() || !common::WholeDays(days)) {
         Frame3.ForeColor(ui::vbRed);
         lblPatInfo(14).ForeColor(ui::vbRed);
         IsEntryValid = false;

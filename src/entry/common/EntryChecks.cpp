@@ -78,6 +78,10 @@ std::string CellField(const ui::EditGrid& grid, int row, int col) {
     return field + " of " + label;
 }
 
+bool WholeDays(const std::string& text) {
+    return AllDigits(rt::Trim(text));
+}
+
 std::optional<std::string> NegativeAmountProblem(const std::string& text) {
     const std::optional<double> v = rt::ReadAmount(text);
     if (v && *v < 0) return "is less than zero";

@@ -33,6 +33,9 @@ std::optional<std::string> IcdCodeProblem(const std::string& text);
 // A doctor code the doctors' file holds.
 std::optional<std::string> DoctorCodeProblem(const std::string& code);
 
+// Confinement days: whole days, digits only after the surrounding blanks.
+bool WholeDays(const std::string& text);
+
 // An amount of the claim (a charge, a fee, a share of either): never below zero.
 std::optional<std::string> NegativeAmountProblem(const std::string& text);
 // The insurer's share of a charge or fee: never more than the whole (`whole`, the text of the column

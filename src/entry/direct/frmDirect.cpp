@@ -21,8 +21,6 @@
 
 namespace entry {
 
-using namespace common;
-
 frmDirect::frmDirect() : ui::Form("frmDirect"), DirectPatientBlock(static_cast<ui::Form&>(*this)) {
     DesignLayout();
     Wire();
@@ -46,13 +44,13 @@ void frmDirect::DesignLayout() {
 void frmDirect::DesignPatientBlock() {
     fraPatInfo.Caption("&Patient Information");
     fraPatInfo.Move(60, 0, 15060, 3380);
-    LayFields({120, 1250, 1380, 2500}, 260,
-              {{lblPatInfo(0), "&Admission No.", txtPatInfo(0)},
-               {lblPatInfo(1), "&Hospital No.", txtPatInfo(1)},
-               {lblPatInfo(2), "&Last Name", txtPatInfo(2)},
-               {lblPatInfo(3), "&First Name", txtPatInfo(8)},
-               {lblPatInfo(4), "&Middle Name", txtPatInfo(9)},
-               {lblPatInfo(5), "T&ype", cmbType}});
+    common::LayFields({120, 1250, 1380, 2500}, 260,
+                      {{lblPatInfo(0), "&Admission No.", txtPatInfo(0)},
+                       {lblPatInfo(1), "&Hospital No.", txtPatInfo(1)},
+                       {lblPatInfo(2), "&Last Name", txtPatInfo(2)},
+                       {lblPatInfo(3), "&First Name", txtPatInfo(8)},
+                       {lblPatInfo(4), "&Middle Name", txtPatInfo(9)},
+                       {lblPatInfo(5), "T&ype", cmbType}});
     cmbType.Style(ui::vbComboDropdownList);
     for (int i : {0, 1}) {
         txtPatInfo(i).MaxLength(10);
@@ -62,34 +60,36 @@ void frmDirect::DesignPatientBlock() {
         txtPatInfo(i).ToolTipText("Lastname, First Name MiddleName");
 
     const int age = LayPatientAddress(*this, {4080, 1000, 5100, 4300}, 260, 700, {6, 7, 8, 9});
-    LayFrame(Frame10, "   Conf.", 6200, age - 60, 1900, 700);
-    LayFields({120, 500, 700, 1080}, 270, {{lblDays, "Days", txtDays}});
+    common::LayFrame(Frame10, "   Conf.", 6200, age - 60, 1900, 700);
+    common::LayFields({120, 500, 700, 1080}, 270, {{lblDays, "Days", txtDays}});
     txtDays.MaxLength(20);
 
-    LayFields({9700, 1500, 11250, 1900}, 260,
-              {{lblPatInfo(10), "Date Admi&tted", dtpAdm},
-               {lblPatInfo(11), "T&ime Admitted", dpAdmTime},
-               {lblPatInfo(12), "Date &Discharged", dtpDcr},
-               {lblPatInfo(13), "Tim&e Discharged", dpDcrTime}});
+    common::LayFields({9700, 1500, 11250, 1900}, 260,
+                      {{lblPatInfo(10), "Date Admi&tted", dtpAdm},
+                       {lblPatInfo(11), "T&ime Admitted", dpAdmTime},
+                       {lblPatInfo(12), "Date &Discharged", dtpDcr},
+                       {lblPatInfo(13), "Tim&e Discharged", dpDcrTime}});
     for (ui::DatePicker* date : {&dtpAdm, &dtpDcr})
-        DateFormat(*date, "MM/dd/yyyy");
+        common::DateFormat(*date, "MM/dd/yyyy");
     for (ui::DatePicker* time : {&dpAdmTime, &dpDcrTime})
-        DateFormat(*time, "hh:mm:ss tt");
+        common::DateFormat(*time, "hh:mm:ss tt");
 
     // The option frames along the bottom of the block, each choice on a line of its own.
     const int top = 2420;
-    LayFrame(fraPatSex, "Sex", 120, top, 1700, 820);
-    LayChoices({&optPatMale, &optPatFemale}, {"Male", "Female"}, {120, 240, 0, 260, 1, 1400});
-    LayFrame(fraRelationship, "&Relationship", 1900, top, 2300, 820);
-    LayChoices(Elements(optRel, 4), {"Self", "Spouse", "Child", "Parent"}, {120, 240, 1050, 260, 2, 1000});
-    LayFrame(fraCondition, "&Condition", 4280, top, 1500, 820);
-    LayChoices(Elements(optCondition, 2), {"Discharged", "Expired"}, {120, 240, 0, 260, 1, 1300});
-    LayFrame(fraCase, "Cas&e", 5860, top, 1500, 820);
-    LayChoices(Elements(optCase, 4), {"A", "B", "C", "D"}, {120, 240, 650, 260, 2, 600});
-    LayFrame(fraPTB, "&PTB", 7440, top, 1100, 820);
-    LayChoices({&optPTBYes, &optPTBNo}, {"Yes", "No"}, {120, 240, 0, 260, 1, 800});
-    LayFrame(Frame2, "&TBDOTS", 8620, top, 1100, 820);
-    LayChoices({&optTBDotsYes, &optTBDotsNo}, {"Yes", "No"}, {120, 240, 0, 260, 1, 800});
+    common::LayFrame(fraPatSex, "Sex", 120, top, 1700, 820);
+    common::LayChoices({&optPatMale, &optPatFemale}, {"Male", "Female"}, {120, 240, 0, 260, 1, 1400});
+    common::LayFrame(fraRelationship, "&Relationship", 1900, top, 2300, 820);
+    common::LayChoices(common::Elements(optRel, 4), {"Self", "Spouse", "Child", "Parent"},
+                       {120, 240, 1050, 260, 2, 1000});
+    common::LayFrame(fraCondition, "&Condition", 4280, top, 1500, 820);
+    common::LayChoices(common::Elements(optCondition, 2), {"Discharged", "Expired"},
+                       {120, 240, 0, 260, 1, 1300});
+    common::LayFrame(fraCase, "Cas&e", 5860, top, 1500, 820);
+    common::LayChoices(common::Elements(optCase, 4), {"A", "B", "C", "D"}, {120, 240, 650, 260, 2, 600});
+    common::LayFrame(fraPTB, "&PTB", 7440, top, 1100, 820);
+    common::LayChoices({&optPTBYes, &optPTBNo}, {"Yes", "No"}, {120, 240, 0, 260, 1, 800});
+    common::LayFrame(Frame2, "&TBDOTS", 8620, top, 1100, 820);
+    common::LayChoices({&optTBDotsYes, &optTBDotsNo}, {"Yes", "No"}, {120, 240, 0, 260, 1, 800});
     optTBDotsNo.Value(true);
     LayPayOrService(*this, 9800, top, 1500, 820, {120, 240, 0, 260, 1, 1200}, 1200);
 }
@@ -100,43 +100,44 @@ void frmDirect::DesignMemberPage() {
         frmMain(i).BorderStyle(0);
         frmMain(i).Move(60, 380, 14900, 5250);
     }
-    LayFrame(fraMember, "&Member Information", 60, 0, 8200, 5200);
-    const Column column{120, 1500, 1700, 4500};
-    LayFields(column, 280, {{lblMember(0), "OWWA #", txtMemNumber, 2600}});
+    common::LayFrame(fraMember, "&Member Information", 60, 0, 8200, 5200);
+    const common::Column column{120, 1500, 1700, 4500};
+    common::LayFields(column, 280, {{lblMember(0), "OWWA #", txtMemNumber, 2600}});
     txtMemNumber.MaxLength(20);
-    LayButtons(280, 360, kField, {{cmdMemberList, "...", 4320}});
-    int y = LayFields(column, 280 + kRow,
-                      {{lblMember(1), "Last Name", txtMember(0)},
-                       {lblMember(2), "First Name", txtMember(7)},
-                       {lblMember(3), "Middle Name", txtMember(8)},
-                       {lblMember(4), "Birthdate", dtpBday, 1900}});
-    DateFormat(dtpBday, "MM/dd/yyyy");
-    txtBday.Move(3700, y - kRow, 1400, kField);
+    common::LayButtons(280, 360, common::kField, {{cmdMemberList, "...", 4320}});
+    int y = common::LayFields(column, 280 + common::kRow,
+                              {{lblMember(1), "Last Name", txtMember(0)},
+                               {lblMember(2), "First Name", txtMember(7)},
+                               {lblMember(3), "Middle Name", txtMember(8)},
+                               {lblMember(4), "Birthdate", dtpBday, 1900}});
+    common::DateFormat(dtpBday, "MM/dd/yyyy");
+    txtBday.Move(3700, y - common::kRow, 1400, common::kField);
     txtBday.Visible(false);
-    y = LayFields(column, y,
-                  {{lblMember(5), "Street", txtMember(1), 6300},
-                   {lblMember(6), "Barangay", txtMember(2), 6300},
-                   {lblMember(7), "ZipCode", txtMember(3), 700}});
+    y = common::LayFields(column, y,
+                          {{lblMember(5), "Street", txtMember(1), 6300},
+                           {lblMember(6), "Barangay", txtMember(2), 6300},
+                           {lblMember(7), "ZipCode", txtMember(3), 700}});
     for (int i : {0, 7, 8, 1, 2})
         txtMember(i).MaxLength(60);
-    y -= kRow;
+    y -= common::kRow;
     txtMember(3).MaxLength(4);
-    LayButtons(y, 360, kField, {{cmdMemFindZip, "...", 2420}});
-    txtMember(4).Move(2800, y, 3400, kField);
+    common::LayButtons(y, 360, common::kField, {{cmdMemFindZip, "...", 2420}});
+    txtMember(4).Move(2800, y, 3400, common::kField);
     txtMember(4).Enabled(false);
-    y += kRow + 80;
-    LayFrame(fraTrans, "SSS -Transmittal Category", 120, y, 6100, 620);
-    LayChoices(Elements(optOptions, 3), {"Employed", "Pensioner", "Self Employed"}, {120, 260, 1950, 0, 3, 1900});
+    y += common::kRow + 80;
+    common::LayFrame(fraTrans, "SSS -Transmittal Category", 120, y, 6100, 620);
+    common::LayChoices(common::Elements(optOptions, 3), {"Employed", "Pensioner", "Self Employed"},
+                       {120, 260, 1950, 0, 3, 1900});
     optOptions(0).Value(true);
     fraTrans.Visible(false);
 
-    LayFrame(fraEmployer, "&Employer Information", 8340, 0, 6500, 2000);
-    LayFields({120, 1100, 1300, 5000}, 280,
-              {{lblEmployer(0), "Employer #", txtEmplrNumber, 2600},
-               {lblEmployer(1), "Employer", txtMember(5)},
-               {lblEmployer(2), "Address", txtMember(6)}});
+    common::LayFrame(fraEmployer, "&Employer Information", 8340, 0, 6500, 2000);
+    common::LayFields({120, 1100, 1300, 5000}, 280,
+                      {{lblEmployer(0), "Employer #", txtEmplrNumber, 2600},
+                       {lblEmployer(1), "Employer", txtMember(5)},
+                       {lblEmployer(2), "Address", txtMember(6)}});
     txtEmplrNumber.MaxLength(20);
-    LayButtons(280, 360, kField, {{cmdEmployerList, "...", 3920}});
+    common::LayButtons(280, 360, common::kField, {{cmdEmployerList, "...", 3920}});
     txtMember(5).MaxLength(60);
     txtMember(6).MaxLength(70);
 
@@ -144,21 +145,23 @@ void frmDirect::DesignMemberPage() {
 }
 
 void frmDirect::DesignGridPages() {
-    LayButtons(0, 2800, 360, {{cmdMedDiag, "&Medical Records Diagnosis", 60}});
-    LayFramed(fraDx, "&Diagnosis", 60, 420, 14800, 3200, geDx, 260);
-    LayFrame(fraAdmDx, "&Admission Diagnosis", 60, 3700, 14800, 800);
-    txtAdmDx.Move(120, 300, 14560, kField);
+    common::LayButtons(0, 2800, 360, {{cmdMedDiag, "&Medical Records Diagnosis", 60}});
+    common::LayFramed(fraDx, "&Diagnosis", 60, 420, 14800, 3200, geDx, 260);
+    common::LayFrame(fraAdmDx, "&Admission Diagnosis", 60, 3700, 14800, 800);
+    txtAdmDx.Move(120, 300, 14560, common::kField);
     txtAdmDx.MaxLength(60);
 
-    LayFramed(fraCharges, "&Actual Charges and Medicare Claim Entry", 60, 0, 14800, 3000, geCharges, 260);
+    common::LayFramed(fraCharges, "&Actual Charges and Medicare Claim Entry", 60, 0, 14800, 3000, geCharges,
+                      260);
 
-    LayFramed(fraDoctors, "&Physicians / Surgeons / Anesthesiologist Entry", 60, 0, 14800, 4600, geDoctors, 260);
-    LayButtons(4700, 2800, 360, {{Command1, "&Medical Records Procedures", 60}});
+    common::LayFramed(fraDoctors, "&Physicians / Surgeons / Anesthesiologist Entry", 60, 0, 14800, 4600,
+                      geDoctors, 260);
+    common::LayButtons(4700, 2800, 360, {{Command1, "&Medical Records Procedures", 60}});
     InitGrids();
 }
 
 void frmDirect::InitGrids() {
-    ShapeGrid(geDx, 3, 6, "<No. |<Final Diagnosis |<ICD-10 Code");
+    common::ShapeGrid(geDx, 3, 6, "<No. |<Final Diagnosis |<ICD-10 Code");
     geDx.ColWidth(0, 500);
     geDx.ColWidth(1, geDx.Width() - 2100);
     geDx.ColWidth(2, 1500);
@@ -167,7 +170,7 @@ void frmDirect::InitGrids() {
     geDx.ColMaxLength(1, 100);
     geDx.ColMaxLength(2, 20);
 
-    ShapeGrid(geCharges, 4, 7, "<Category |>Actual Charges|>Hospital Claim|>Patient Claim");
+    common::ShapeGrid(geCharges, 4, 7, "<Category |>Actual Charges|>Hospital Claim|>Patient Claim");
     const char* categories[] = {"a. Room and Board", "b. Drugs & Medicines", "c. Xray/Lab/Others", "d. O.R. Fee",
                                 "e. Meds bought & Lab performed outside hosp. during conf'nt", "TOTAL"};
     for (int r = 1; r <= 6; ++r)
@@ -183,9 +186,9 @@ void frmDirect::InitGrids() {
     }
     geCharges.RowLocked(6, true);
 
-    ShapeGrid(geDoctors, 8, 11,
-              "<Category |<Code |<Doctor's Name |>Actual |>Medicare |>Patient |<Services Performed "
-              "|<Date Performed");
+    common::ShapeGrid(geDoctors, 8, 11,
+                      "<Category |<Code |<Doctor's Name |>Actual |>Medicare |>Patient |<Services Performed "
+                      "|<Date Performed");
     const char* roles[] = {"Physician 1",        "Surgeon 1 ",  "Anesthesiologist 1", "Physician 2",
                            "Surgeon 2",          "Anesthesiologist 2", "Surgeon 3",   "Anesthesiologist 3",
                            "Surgeon 4",          "Anesthesiologist 4"};
@@ -209,70 +212,76 @@ void frmDirect::InitGrids() {
 }
 
 void frmDirect::DesignTbDotsPage() {
-    LayFrame(Frame3, "Classification of TB", 120, 420, 4600, 900);
-    LayChoices(Elements(optClassTB, 2), {"Pulmonary", "Extra-Pulmonary Site:"}, {120, 260, 0, 280, 1, 2000});
-    txtExtraPulmonary.Move(2200, 510, 2300, kField);
-    LayFrame(Frame4, "Type of Patient", 120, 1400, 4600, 1000);
-    LayChoices(Elements(optPatientType, 6),
-               {"New", "Relapse", "Trans. In", "Result After Default(RAD)", "Failure", "Other"},
-               {120, 240, 2250, 250, 2, 2200});
-    LayFrame(Frame5, "Category", 4800, 420, 10000, 2300);
-    LayFrame(Frame6, "I. 6-8CC (2HRZE/4HR)", 120, 240, 3900, 1950);
-    LayChoices(Elements(optCategory1, 5),
-               {"New Case", "Smear (+)", "2. Seriously", "2.1 Smear(-) MA or FA Radiographic lesion",
-                "2.2 Extra-pulmonary"},
-               {120, 240, 0, 320, 1, 3700});
-    LayFrame(Frame7, "II.  8CC (2HRZES/5HRE)", 4100, 240, 2800, 1950);
-    LayChoices(Elements(optCategory2, 4), {"Relapse", "Failure", "Return After Default (RAD)", "Other (smear +)"},
-               {120, 240, 0, 320, 1, 2600});
-    LayFrame(Frame8, "III.  8CC (2HRZ/HR)", 7000, 240, 2900, 1950);
-    LayChoices(Elements(optCategory3, 3), {"New Case", "1. Smear (-) Minimal", "2. Extra-pulmonary not seriously III"},
-               {120, 240, 0, 320, 1, 2700});
-    LayFrame(Frame9, "Date of Registration Enrollment", 120, 2800, 7000, 700);
-    LayChoices(Elements(optRegEnrollment, 3), {"Intensive Phase", "Maintenance", "Date of Death"},
-               {120, 300, 1700, 0, 3, 1650});
-    dpDeathDate.Move(5200, 270, 1600, kField);
-    DateFormat(dpDeathDate, "MM/dd/yyyy");
+    common::LayFrame(Frame3, "Classification of TB", 120, 420, 4600, 900);
+    common::LayChoices(common::Elements(optClassTB, 2), {"Pulmonary", "Extra-Pulmonary Site:"},
+                       {120, 260, 0, 280, 1, 2000});
+    txtExtraPulmonary.Move(2200, 510, 2300, common::kField);
+    common::LayFrame(Frame4, "Type of Patient", 120, 1400, 4600, 1000);
+    common::LayChoices(common::Elements(optPatientType, 6),
+                       {"New", "Relapse", "Trans. In", "Result After Default(RAD)", "Failure", "Other"},
+                       {120, 240, 2250, 250, 2, 2200});
+    common::LayFrame(Frame5, "Category", 4800, 420, 10000, 2300);
+    common::LayFrame(Frame6, "I. 6-8CC (2HRZE/4HR)", 120, 240, 3900, 1950);
+    common::LayChoices(common::Elements(optCategory1, 5),
+                       {"New Case", "Smear (+)", "2. Seriously", "2.1 Smear(-) MA or FA Radiographic lesion",
+                        "2.2 Extra-pulmonary"},
+                       {120, 240, 0, 320, 1, 3700});
+    common::LayFrame(Frame7, "II.  8CC (2HRZES/5HRE)", 4100, 240, 2800, 1950);
+    common::LayChoices(common::Elements(optCategory2, 4),
+                       {"Relapse", "Failure", "Return After Default (RAD)", "Other (smear +)"},
+                       {120, 240, 0, 320, 1, 2600});
+    common::LayFrame(Frame8, "III.  8CC (2HRZ/HR)", 7000, 240, 2900, 1950);
+    common::LayChoices(common::Elements(optCategory3, 3),
+                       {"New Case", "1. Smear (-) Minimal", "2. Extra-pulmonary not seriously III"},
+                       {120, 240, 0, 320, 1, 2700});
+    common::LayFrame(Frame9, "Date of Registration Enrollment", 120, 2800, 7000, 700);
+    common::LayChoices(common::Elements(optRegEnrollment, 3),
+                       {"Intensive Phase", "Maintenance", "Date of Death"}, {120, 300, 1700, 0, 3, 1650});
+    dpDeathDate.Move(5200, 270, 1600, common::kField);
+    common::DateFormat(dpDeathDate, "MM/dd/yyyy");
 }
 
 void frmDirect::DesignWaiverPage() {
-    LayFields({240, 1700, 2000, 1700}, 490, {{lblTransaction, "Date of Transaction:", dtTransaction}});
-    DateFormat(dtTransaction, "MM/dd/yyyy");
+    common::LayFields({240, 1700, 2000, 1700}, 490,
+                      {{lblTransaction, "Date of Transaction:", dtTransaction}});
+    common::DateFormat(dtTransaction, "MM/dd/yyyy");
     lstTransDates.Style(1);
     lstTransDates.Move(2000, 880, 1700, 1800);
-    LayButtons(880, 1000, 360, {{cmdDelete, "&Delete", 3800}});
-    LayFields({5200, 1400, 6700, 2400}, 490,
-              {{lblExams, "Examination/s:", txtExaminations, 5000},
-               {lblORNumber, "OR Number:", txtORNumber},
-               {lblAmount, "Amount:", txtAmount}});
+    common::LayButtons(880, 1000, 360, {{cmdDelete, "&Delete", 3800}});
+    common::LayFields({5200, 1400, 6700, 2400}, 490,
+                      {{lblExams, "Examination/s:", txtExaminations, 5000},
+                       {lblORNumber, "OR Number:", txtORNumber},
+                       {lblAmount, "Amount:", txtAmount}});
     txtAmount.Text("0");
-    LayFrame(fraORType, "OR Type", 6700, 560 + 3 * kRow, 2400, 560);
-    LayChoices(Elements(optSingle, 2), {"Single", "Various"}, {120, 240, 1080, 0, 2, 1000});
+    common::LayFrame(fraORType, "OR Type", 6700, 560 + 3 * common::kRow, 2400, 560);
+    common::LayChoices(common::Elements(optSingle, 2), {"Single", "Various"}, {120, 240, 1080, 0, 2, 1000});
     optSingle(1).Width(1100);
     optSingle(0).Value(true);
 }
 
 void frmDirect::DesignButtons() {
     const int y = 9260;
-    LayButtons(y, 1500, 420,
-               {{cmdSave, "&Save", 8900, "Save Entries", 1400},
-                {cmdPrintClaim, "&Print Form 2", 10400, "Print Form II"},
-                {cmdWaiver, "Print &Waiver", 12000, "Print Form II"},
-                {cmdCancel, "&Close", 13600, "Close Window", 1400}});
-    LayChoices({&lblStatus}, {"Status Message"}, {120, y + 80, 0, 0, 1, 3600});
+    common::LayButtons(y, 1500, 420,
+                       {{cmdSave, "&Save", 8900, "Save Entries", 1400},
+                        {cmdPrintClaim, "&Print Form 2", 10400, "Print Form II"},
+                        {cmdWaiver, "Print &Waiver", 12000, "Print Form II"},
+                        {cmdCancel, "&Close", 13600, "Close Window", 1400}});
+    common::LayChoices({&lblStatus}, {"Status Message"}, {120, y + 80, 0, 0, 1, 3600});
 
-    LayFrame(fraPrint, "Print Option", 3900, 9150, 4900, 700);
-    LayChoices(Elements(OptPrint, 2), {"Pre-printed", "Printed"}, {120, 300, 1330, 0, 2, 1300});
+    common::LayFrame(fraPrint, "Print Option", 3900, 9150, 4900, 700);
+    common::LayChoices(common::Elements(OptPrint, 2), {"Pre-printed", "Printed"},
+                       {120, 300, 1330, 0, 2, 1300});
     OptPrint(1).Width(1100);
     OptPrint(1).Value(true);
-    LayButtons(240, 1000, 360, {{cmdPrint, "&Print", 2650}, {Command3, "&Cancel", 3750}});
+    common::LayButtons(240, 1000, 360, {{cmdPrint, "&Print", 2650}, {Command3, "&Cancel", 3750}});
     fraPrint.Visible(false);
 
-    LayFrame(fraWaiver, "Waiver Option", 120, 8500, 8700, 1350);
-    LayChoices(Elements(optWaiver, 4), {"Confinement", "Chemotherapy", "CAPD", "Other OPD w/ operation"},
-               {120, 300, 2700, 300, 2, 2600});
+    common::LayFrame(fraWaiver, "Waiver Option", 120, 8500, 8700, 1350);
+    common::LayChoices(common::Elements(optWaiver, 4),
+                       {"Confinement", "Chemotherapy", "CAPD", "Other OPD w/ operation"},
+                       {120, 300, 2700, 300, 2, 2600});
     optWaiver(0).Value(true);
-    LayButtons(300, 1200, 380, {{cmdPrintWaiver, "&Print", 5800}, {cmdClose, "&Cancel", 7100}});
+    common::LayButtons(300, 1200, 380, {{cmdPrintWaiver, "&Print", 5800}, {cmdClose, "&Cancel", 7100}});
     fraWaiver.Visible(false);
 }
 

@@ -110,15 +110,6 @@ void frmDirect::LoadSaveInfo() {
 
 // ---- Saving ---------------------------------------------------------------------------------------------------
 
-namespace {
-
-bool WholeDays(const std::string& text) {
-    const std::string t = rt::Trim(text);
-    return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
-}
-
-} // namespace
-
 bool frmDirect::SaveChecks() {
     const std::string id = rt::Trim(IdNum());
     // This window does not number claims: a number no source knows has no claim to write (and "NEW" would
@@ -130,7 +121,7 @@ bool frmDirect::SaveChecks() {
         return false;
     }
     // Patient days are a whole number on the claim: "3 DAYS" or "2.5" would fail the save or be misread.
-    if (app::Shared().IsAllowEditPatientDays && !WholeDays(txtDays.Text())) {
+    if (app::Shared().IsAllowEditPatientDays && !common::WholeDays(txtDays.Text())) {
         ui::MsgBox("Unable to save. Please check (Confinement Days)!", ui::vbInformation, "MESSAGE");
         return false;
     }

@@ -15,6 +15,7 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "entry/common/EntryLayout.h"
 #include "entry/common/MemberPanel.h"
+#include "entry/direct/FieldText.h"
 #include "lookup/frmMedType.h"
 #include "lookup/frmSearch.h"
 #include "platform/db/Connection.h"
@@ -27,8 +28,6 @@
 
 namespace entry {
 
-using namespace common;
-
 namespace {
 
 // The member picker, offering the members of the type chosen in `type` (all when none is chosen).
@@ -38,11 +37,6 @@ std::string PickMemberOfType(const ui::ComboBox& type) {
     const auto& types = app::MedicareTypeList().MemberTypes();
     if (position >= 0 && position + 1 <= types.Count()) typeCode = rt::Replace(types.Item(position + 1).TypeCode, " ", "");
     return app::MemberSearch().PickMember("", typeCode);
-}
-
-std::string TextOf(const db::Recordset& rs, const char* column) {
-    const rt::Value& v = rs.Fields(column);
-    return v.IsNull() ? std::string() : v.Text();
 }
 } // namespace
 
@@ -64,19 +58,22 @@ void frmForm1Entry::DesignLayout() {
     KeyPreview(true);
 
     fraSearch.Move(60, 0, 10680, 600);
-    LayFields({120, 2200, 2400, 6000, kRow, 40}, 200, {{lblMember(0), "Search Admitted Patient", TextSearch}});
-    LayButtons(180, 1200, 360, {{cmdSearch, "&Search", 8600}});
+    common::LayFields({120, 2200, 2400, 6000, common::kRow, 40}, 200,
+                      {{lblMember(0), "Search Admitted Patient", TextSearch}});
+    common::LayButtons(180, 1200, 360, {{cmdSearch, "&Search", 8600}});
 
     // The patient, in three columns of captioned boxes.
     fraMember.Move(60, 620, 10680, 1380);
-    LayFields({120, 1500, 1660, 4200}, 240,
-              {{lblPatientName, "Patient Name:", txtMember(7)},
-               {lblConfinement, "Confinement Period:", txtMember(3)},
-               {lblBirthdate, "Birthdate:", txtBirthdate, 1600}});
-    LayFields({3300, 1350, 4690, 2200}, 960, {{lblPxPIN, "Patient's PIN #:", txtPxPIN}});
-    LayFields({5800, 1350, 7190, 1500}, 240,
-              {{lblAdmission, "&Admission No.", txtPatInfo(0)}, {lblHospital, "&Hospital No.", txtPatInfo(1)}});
-    LayFields({8700, 600, 9340, 1200}, 240, {{lblRoom, "Room:", txtPatInfo(2)}, {lblAge, "Age:", txtAge}});
+    common::LayFields({120, 1500, 1660, 4200}, 240,
+                      {{lblPatientName, "Patient Name:", txtMember(7)},
+                       {lblConfinement, "Confinement Period:", txtMember(3)},
+                       {lblBirthdate, "Birthdate:", txtBirthdate, 1600}});
+    common::LayFields({3300, 1350, 4690, 2200}, 960, {{lblPxPIN, "Patient's PIN #:", txtPxPIN}});
+    common::LayFields(
+        {5800, 1350, 7190, 1500}, 240,
+        {{lblAdmission, "&Admission No.", txtPatInfo(0)}, {lblHospital, "&Hospital No.", txtPatInfo(1)}});
+    common::LayFields({8700, 600, 9340, 1200}, 240,
+                      {{lblRoom, "Room:", txtPatInfo(2)}, {lblAge, "Age:", txtAge}});
     txtPxPIN.MaxLength(20);
     for (ui::TextBox* box : {&txtMember(7), &txtMember(3)})
         box->Enabled(false);
@@ -90,116 +87,120 @@ void frmForm1Entry::DesignLayout() {
         box->Locked(true);
     }
     // Two buttons below the frame's visible area, never seen.
-    LayButtons(1500, 1000, 360,
-               {{cmdSave, "&Save", 120, "Save Entries"}, {cmdCancel, "&Close", 1240, "Close Window"}});
+    common::LayButtons(
+        1500, 1000, 360,
+        {{cmdSave, "&Save", 120, "Save Entries"}, {cmdCancel, "&Close", 1240, "Close Window"}});
     cmdSave.Visible(false);
     cmdCancel.Visible(false);
 
     Picture1.Move(60, 2020, 10680, 420);
-    LayChoices({&lblMember(1)}, {"Relationship"}, {120, 90, 0, 0, 1, 1200});
-    LayChoices(Elements(optRelative, 4), {"SELF", "SPOUSE", "CHILD", "PARENTS"}, {1500, 60, 1500, 0, 4, 1300, kField});
+    common::LayChoices({&lblMember(1)}, {"Relationship"}, {120, 90, 0, 0, 1, 1200});
+    common::LayChoices(common::Elements(optRelative, 4), {"SELF", "SPOUSE", "CHILD", "PARENTS"},
+                       {1500, 60, 1500, 0, 4, 1300, common::kField});
 
     picPanel.Move(60, 2460, 10680, 400);
-    LayButtons(0, 2670, 400,
-               {{vkCommand1, "Member Information", 0},
-                {vkCommand2, "Conf. in Other Hosp.", 2670},
-                {vkCommand3, "List of Confinement", 2 * 2670},
-                {vkCommand4, "MemberAcount", 3 * 2670}});
+    common::LayButtons(0, 2670, 400,
+                       {{vkCommand1, "Member Information", 0},
+                        {vkCommand2, "Conf. in Other Hosp.", 2670},
+                        {vkCommand3, "List of Confinement", 2 * 2670},
+                        {vkCommand4, "MemberAcount", 3 * 2670}});
     for (ui::CommandButton* panel : {&vkCommand1, &vkCommand2, &vkCommand3, &vkCommand4})
         panel->ForeColor(ui::Rgb(0, 0, panel == &vkCommand1 ? 64 : 192));
     SSTab1.Move(60, 2880, 10725, 4800);
 
     // Tab 0: member, employer, receiving.
-    LayFrame(fraMemberInfo, "&Member Information", 60, 60, 6300, 4330);
+    common::LayFrame(fraMemberInfo, "&Member Information", 60, 60, 6300, 4330);
     fraMemberInfo.Enabled(false);
-    const Column member{120, 1200, 1380, 4700};
-    LayFields(member, 260, {{lblMember(14), "Philhealth #", txtMemNumber, 2400}});
+    const common::Column member{120, 1200, 1380, 4700};
+    common::LayFields(member, 260, {{lblMember(14), "Philhealth #", txtMemNumber, 2400}});
     txtMemNumber.MaxLength(20);
-    LayButtons(260, 360, kField, {{cmdMemberList, "...", 3800}});
-    LayFields(member, 620,
-              {{lblLastName, "Last Name", txtMember(12)},
-               {lblFirstName, "First Name", txtMember(5)},
-               {lblMiddleName, "Middle Name", txtMember(8)},
-               {lblBday, "Birthdate", dtpBday, 1700},
-               {lblType, "T&ype", cmbType, 3000},
-               {lblStreet, "Street", txtMember(11)},
-               {lblBarangay, "Barangay", txtMember(10)},
-               {lblZipCode, "ZipCode", txtMember(9), 700}});
+    common::LayButtons(260, 360, common::kField, {{cmdMemberList, "...", 3800}});
+    common::LayFields(member, 620,
+                      {{lblLastName, "Last Name", txtMember(12)},
+                       {lblFirstName, "First Name", txtMember(5)},
+                       {lblMiddleName, "Middle Name", txtMember(8)},
+                       {lblBday, "Birthdate", dtpBday, 1700},
+                       {lblType, "T&ype", cmbType, 3000},
+                       {lblStreet, "Street", txtMember(11)},
+                       {lblBarangay, "Barangay", txtMember(10)},
+                       {lblZipCode, "ZipCode", txtMember(9), 700}});
     for (int i : {12, 5, 8, 11, 10})
         txtMember(i).MaxLength(60);
     txtMember(9).MaxLength(4);
-    LayButtons(3140, 360, kField, {{cmdMemFindZip, "...", 2100}});
-    txtMember(6).Move(2480, 3140, 3600, kField);
+    common::LayButtons(3140, 360, common::kField, {{cmdMemFindZip, "...", 2100}});
+    txtMember(6).Move(2480, 3140, 3600, common::kField);
     txtMember(6).Locked(true);
     txtMember(6).TabStop(false);
-    DateFormat(dtpBday, "MM/dd/yyyy");
-    LayChoices({&lblSex}, {"Sex"}, {3300, 1730, 0, 0, 1, 500});
-    LayChoices({&optPat(0)}, {"Male"}, {3850, 1700, 0, 0, 1, 900, kField});
-    LayChoices({&optPat(1)}, {"Female"}, {4800, 1700, 0, 0, 1, 1000, kField});
+    common::DateFormat(dtpBday, "MM/dd/yyyy");
+    common::LayChoices({&lblSex}, {"Sex"}, {3300, 1730, 0, 0, 1, 500});
+    common::LayChoices({&optPat(0)}, {"Male"}, {3850, 1700, 0, 0, 1, 900, common::kField});
+    common::LayChoices({&optPat(1)}, {"Female"}, {4800, 1700, 0, 0, 1, 1000, common::kField});
     cmbType.Style(2);
-    LayFrame(Frame4, "Update Admitting Medicare Type", 120, 3500, 6060, 620);
-    txtMedCode.Move(120, 200, 900, kField);
+    common::LayFrame(Frame4, "Update Admitting Medicare Type", 120, 3500, 6060, 620);
+    txtMedCode.Move(120, 200, 900, common::kField);
     txtMedCode.MaxLength(100);
-    LayButtons(200, 360, kField, {{cmdHelp, "...", 1040}});
-    txtMedDescription.Move(1420, 200, 3400, kField);
+    common::LayButtons(200, 360, common::kField, {{cmdHelp, "...", 1040}});
+    txtMedDescription.Move(1420, 200, 3400, common::kField);
     txtMedDescription.Locked(true);
-    LayButtons(180, 1080, 340, {{cmdUpdateMedicare, "Update", 4880}});
+    common::LayButtons(180, 1080, 340, {{cmdUpdateMedicare, "Update", 4880}});
 
-    LayFrame(fraEmployer, "&Employer Information", 6440, 60, 4160, 1800);
+    common::LayFrame(fraEmployer, "&Employer Information", 6440, 60, 4160, 1800);
     fraEmployer.Enabled(false);
-    LayFields({120, 1000, 1150, 2900}, 260,
-              {{lblEmplrNumber, "Employer #", txtEmplrNumber, 2400},
-               {lblEmployer, "Employer", txtMember(14)},
-               {lblEmployerAddress, "Address", txtMember(13)},
-               {lblContact, "Contact #", txtEmpContactNum}});
+    common::LayFields({120, 1000, 1150, 2900}, 260,
+                      {{lblEmplrNumber, "Employer #", txtEmplrNumber, 2400},
+                       {lblEmployer, "Employer", txtMember(14)},
+                       {lblEmployerAddress, "Address", txtMember(13)},
+                       {lblContact, "Contact #", txtEmpContactNum}});
     txtEmplrNumber.MaxLength(20);
-    LayButtons(260, 360, kField, {{cmdEmployerList, "...", 3580}});
+    common::LayButtons(260, 360, common::kField, {{cmdEmployerList, "...", 3580}});
     txtMember(14).MaxLength(60);
     txtMember(13).MaxLength(70);
     txtEmpContactNum.MaxLength(30);
-    LayFields({6500, 1200, 7700, 2800}, 2000,
-              {{lblMember(18), "Received By:", txtMember(15)}, {lblMember(17), "Date:", dtpReceived, 1700}});
-    DateFormat(dtpReceived, "MM/dd/yyyy");
+    common::LayFields(
+        {6500, 1200, 7700, 2800}, 2000,
+        {{lblMember(18), "Received By:", txtMember(15)}, {lblMember(17), "Date:", dtpReceived, 1700}});
+    common::DateFormat(dtpReceived, "MM/dd/yyyy");
 
     // Tab 1: confinements in other hospitals.
-    LayFrame(Frame1, "List of Consultation/Confinement  in Other Hospital", 60, 60, 10560, 4260);
+    common::LayFrame(Frame1, "List of Consultation/Confinement  in Other Hospital", 60, 60, 10560, 4260);
     geList.Move(120, 240, 10320, 3400);
-    LayButtons(3720, 1200, 400, {{cmdDelete, "&Delete", 9240}});
+    common::LayButtons(3720, 1200, 400, {{cmdDelete, "&Delete", 9240}});
 
     // Tab 2: the patient's consultations and confinements here.
-    LayFrame(Frame2, "List of Consultation/Confinement", 60, 60, 10560, 4260);
+    common::LayFrame(Frame2, "List of Consultation/Confinement", 60, 60, 10560, 4260);
     grdListConsultation.Move(120, 240, 10320, 3900);
 
     // Tab 3: the member's account.
     Frame3.Move(60, 60, 10560, 600);
-    LayFields({120, 1800, 2000, 2400}, 220, {{Label1, "Enter Member Number:", txtMemberNumber}});
+    common::LayFields({120, 1800, 2000, 2400}, 220, {{Label1, "Enter Member Number:", txtMemberNumber}});
     txtMemberNumber.MaxLength(20);
-    LayButtons(220, 360, kField, {{cmdMemberNumber, "...", 4420}});
+    common::LayButtons(220, 360, common::kField, {{cmdMemberNumber, "...", 4420}});
     Frame5.Move(60, 700, 10560, 3620);
     grdMemberAccountList.Move(120, 240, 10320, 3260);
 
     // The attending doctor (shown with the hospital's setting).
     Frame6.Move(60, 7720, 10680, 560);
-    LayFields({120, 1500, 1700, 1200}, 200, {{lblAttdngDoc, "Attending Doctor:", txtAttdngDrCode}});
+    common::LayFields({120, 1500, 1700, 1200}, 200, {{lblAttdngDoc, "Attending Doctor:", txtAttdngDrCode}});
     txtAttdngDrCode.MaxLength(20);
-    LayButtons(200, 360, kField, {{cmdAttdngDr, "...", 2920}});
-    txtAttdngDr.Move(3300, 200, 5000, kField);
+    common::LayButtons(200, 360, common::kField, {{cmdAttdngDr, "...", 2920}});
+    txtAttdngDr.Move(3300, 200, 5000, common::kField);
     txtAttdngDr.Locked(true);
     Frame6.Visible(false);
 
     fraButtons.Move(60, 8320, 10680, 620);
-    LayButtons(150, 1500, 400,
-               {{btnRefresh, "&Refresh", 120},
-                {cmdCal, "&Calculator", 1740},
-                {cmdChange, "Change Patient", 3360},
-                {cmdCheckMDR, "&Save/Check MDR", 6600, nullptr, 2000},
-                {cmdClose, "&Close", 8720}});
+    common::LayButtons(150, 1500, 400,
+                       {{btnRefresh, "&Refresh", 120},
+                        {cmdCal, "&Calculator", 1740},
+                        {cmdChange, "Change Patient", 3360},
+                        {cmdCheckMDR, "&Save/Check MDR", 6600, nullptr, 2000},
+                        {cmdClose, "&Close", 8720}});
     cmdChange.Visible(false);
 
     fraWait.Move(3000, 3500, 4800, 1000);
     fraWait.Visible(false);
     Image2.Move(120, 240, 600, 600);
-    LayChoices({&Label4}, {"Please Wait... Connecting to internet database."}, {840, 400, 0, 0, 1, 3800});
+    common::LayChoices({&Label4}, {"Please Wait... Connecting to internet database."},
+                       {840, 400, 0, 0, 1, 3800});
 
     // The Tab order the clerk follows; the rest come after it.
     const std::vector<ui::Control*> order = {

@@ -8,6 +8,7 @@
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "entry/common/MemberPanel.h"
+#include "entry/direct/FieldText.h"
 #include "entry/direct/frmForm1Entry.h"
 #include "lookup/GridRows.h"
 #include "platform/db/Connection.h"
@@ -21,10 +22,6 @@
 namespace entry {
 
 namespace {
-std::string TextOf(const db::Recordset& rs, const char* column) {
-    const rt::Value& v = rs.Fields(column);
-    return v.IsNull() ? std::string() : v.Text();
-}
 // Letters in capitals; the apostrophe, which the look-ups cannot take, as a blank.
 void UpperNoQuote(int& KeyAscii) {
     if (KeyAscii == '\'')

@@ -7,8 +7,6 @@
 
 namespace entry {
 
-using namespace common;
-
 frmOldEntry::frmOldEntry()
     : ui::Form("frmOldEntry"), PatientFrameControls(FormOf(*this)), FourPages(FormOf(*this)),
       MemberControls(*this, frmMain(0)), MemberTypeAndEmployerControls(fraMember, fraEmployer),
@@ -42,55 +40,59 @@ void frmOldEntry::DesignPatientFrame() {
 
 void frmOldEntry::DesignMemberPage() {
     const int birthTop = LayMemberFrame(*this, 9000, 3900);
-    txtBday.Move(1380, birthTop, 1700, kField);
+    txtBday.Move(1380, birthTop, 1700, common::kField);
     txtBday.Visible(false);
     lblMemNum.Caption("OWWA #");
     LayMemberTypeFrames(*this, 4560, 4300, 1400, 1350, 0);
     LayEmployerFrame(*this, 3960, 9000, 1500, 7500);
     txtMember(6).MaxLength(70);
-    ArrangeTabOrder({&txtMemNumber, &cmdMemberList, &txtMember(0), &txtMember(7), &txtMember(8), &txtMember(1),
-                     &txtMember(2), &txtMember(3), &cmdMemFindZip, &txtMember(4), &txtEmplrNumber,
-                     &cmdEmployerList, &txtMember(5), &txtMember(6), &dtpBday, &txtBday, &txtMedDescription,
-                     &txtMedCode, &cmdHelp, &cmdUpdateMedicare, &optOptions(0), &optOptions(1), &optOptions(2)});
+    common::ArrangeTabOrder({&txtMemNumber,      &cmdMemberList, &txtMember(0),   &txtMember(7),
+                             &txtMember(8),      &txtMember(1),  &txtMember(2),   &txtMember(3),
+                             &cmdMemFindZip,     &txtMember(4),  &txtEmplrNumber, &cmdEmployerList,
+                             &txtMember(5),      &txtMember(6),  &dtpBday,        &txtBday,
+                             &txtMedDescription, &txtMedCode,    &cmdHelp,        &cmdUpdateMedicare,
+                             &optOptions(0),     &optOptions(1), &optOptions(2)});
 }
 
 void frmOldEntry::DesignDiagnosisPage() {
-    LayFramed(fraAdmDx, "&Admission Diagnosis", 60, 0, 11400, 1080, txtAdmDx);
+    common::LayFramed(fraAdmDx, "&Admission Diagnosis", 60, 0, 11400, 1080, txtAdmDx);
     txtAdmDx.MultiLine(true);
     txtAdmDx.MaxLength(5000);
-    LayFramed(fraDx, "&Diagnosis", 60, 1140, 11400, 3900, geDx);
-    LayFields({120, 1900, 2060, 3400}, 5160, {{lblRVS, "Relative Values Scale", txtRVS}});
-    LayFields({5700, 1300, 7060, 3400}, 5160, {{lblIllnessCode, "Illness Code", txtIllnessCode}});
+    common::LayFramed(fraDx, "&Diagnosis", 60, 1140, 11400, 3900, geDx);
+    common::LayFields({120, 1900, 2060, 3400}, 5160, {{lblRVS, "Relative Values Scale", txtRVS}});
+    common::LayFields({5700, 1300, 7060, 3400}, 5160, {{lblIllnessCode, "Illness Code", txtIllnessCode}});
     txtRVS.MaxLength(5000);
     txtIllnessCode.MaxLength(5000);
-    LayButtons(60, 3500, 500, {{cmdICDSearch, "&ICD10 Search", 11600}});
-    LayButtons(620, 3500, 500, {{cmdMedDiag, "&Medical Records Diagnosis", 11600}});
+    common::LayButtons(60, 3500, 500, {{cmdICDSearch, "&ICD10 Search", 11600}});
+    common::LayButtons(620, 3500, 500, {{cmdMedDiag, "&Medical Records Diagnosis", 11600}});
 }
 
 void frmOldEntry::DesignDoctorsPage() {
-    LayFramed(fraDoctors, "&Physicians / Surgeons / Anesthesiologist Entry", 60, 0, 15200, 5200, geDoctors);
-    LayButtons(5300, 0, 450,
-               {{cmdOrder, "Update Order", 8400, nullptr, 1900},
-                {cmdServicesEntry, "Serv ices", 10400, nullptr, 1500},
-                {Command1, "&Medical Records Procedures", 12000, nullptr, 3100}});
+    common::LayFramed(fraDoctors, "&Physicians / Surgeons / Anesthesiologist Entry", 60, 0, 15200, 5200,
+                      geDoctors);
+    common::LayButtons(5300, 0, 450,
+                       {{cmdOrder, "Update Order", 8400, nullptr, 1900},
+                        {cmdServicesEntry, "Serv ices", 10400, nullptr, 1500},
+                        {Command1, "&Medical Records Procedures", 12000, nullptr, 3100}});
 }
 
 void frmOldEntry::DesignButtonBar() {
     const int top = 9480;
-    LayChoices({&lblStatus}, {"Status Message"}, {120, top + 60, 0, 0, 1, 4000});
-    LayChoices({&chkMaternity}, {"Maternity Care Package"}, {4300, top + 60, 0, 0, 1, 2600});
+    common::LayChoices({&lblStatus}, {"Status Message"}, {120, top + 60, 0, 0, 1, 4000});
+    common::LayChoices({&chkMaternity}, {"Maternity Care Package"}, {4300, top + 60, 0, 0, 1, 2600});
     chkMaternity.Value(ui::vbUnchecked);
-    LayButtons(top, 1600, 450,
-               {{cmdCharges, "Print &Charges", 7900, "Statement of Accounts"},
-                {cmdPrintClaim, "&Print Form 2", 9600, "Print Form II"},
-                {cmdSave, "&Save", 11300, "Save Entries"},
-                {cmdCancel, "&Close", 13000, "Close Window"}});
+    common::LayButtons(top, 1600, 450,
+                       {{cmdCharges, "Print &Charges", 7900, "Statement of Accounts"},
+                        {cmdPrintClaim, "&Print Form 2", 9600, "Print Form II"},
+                        {cmdSave, "&Save", 11300, "Save Entries"},
+                        {cmdCancel, "&Close", 13000, "Close Window"}});
 
     // The print panel lies over the commands.
-    LayFrame(fraPrint, "Print Option", 7800, 9000, 7600, 1300);
-    LayChoices(Elements(OptPrint, 2), {"Pre-printed", "Printed"}, {240, 300, 1700, 0, 2, 1500});
+    common::LayFrame(fraPrint, "Print Option", 7800, 9000, 7600, 1300);
+    common::LayChoices(common::Elements(OptPrint, 2), {"Pre-printed", "Printed"},
+                       {240, 300, 1700, 0, 2, 1500});
     OptPrint(1).Value(true);
-    LayButtons(700, 1600, 450, {{cmdPrint, "&Print", 4000}, {Command3, "&Cancel", 5800}});
+    common::LayButtons(700, 1600, 450, {{cmdPrint, "&Print", 4000}, {Command3, "&Cancel", 5800}});
     fraPrint.Visible(false);
 }
 

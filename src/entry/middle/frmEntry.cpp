@@ -6,8 +6,6 @@
 
 namespace entry {
 
-using namespace common;
-
 frmEntry::frmEntry()
     : ui::Form("frmEntry"), PatientFrameControls(FormOf(*this)), EntryRefileMark(FormOf(*this)),
       FourPages(FormOf(*this)), MemberControls(*this, frmMain(0)), EntryTrackingNumber(fraMember),
@@ -37,12 +35,12 @@ void frmEntry::DesignLayout() {
 
 void frmEntry::DesignPatientFrame() {
     chkrefile.ForeColor(ui::vbRed);
-    LayChoices({&chkrefile}, {"Tag Refiled"}, {2600, 60, 0, 0, 1, 1500});
+    common::LayChoices({&chkrefile}, {"Tag Refiled"}, {2600, 60, 0, 0, 1, 1500});
 }
 
 void frmEntry::DesignMemberPage() {
     const int y = LayMemberFrame(*this, 10400, 3900);
-    txtBday.Move(1380, y, 1700, kField);
+    txtBday.Move(1380, y, 1700, common::kField);
     txtBday.Locked(true);
     txtBday.Visible(false);
     LayMemberTypeFrames(*this, 4600, 5600, 1800, 1700, 2100);
@@ -53,49 +51,51 @@ void frmEntry::DesignMemberPage() {
     LayPayTo(*this, 13600, 0, 3400, 620, 60, 270, 3000);
 
     // The member page reads down the member boxes, then the employer's list button, number, name, address.
-    ArrangeTabOrder({&txtMemNumber,      &cmdMemberList, &txtMember(0),  &txtMember(7),    &txtMember(8),
-                     &txtMember(1),      &txtMember(2),  &txtMember(3),  &cmdMemFindZip,   &txtMember(4),
-                     &dtpBday,           &txtBday,       &txtMedCode,    &cmdHelp,         &cmdUpdateMedicare,
-                     &txtMedDescription, &optOptions(0), &optOptions(1), &optOptions(2),   &cmdEmployerList,
-                     &txtEmplrNumber,    &txtMember(5),  &txtMember(6)});
+    common::ArrangeTabOrder({&txtMemNumber,   &cmdMemberList, &txtMember(0),      &txtMember(7),
+                             &txtMember(8),   &txtMember(1),  &txtMember(2),      &txtMember(3),
+                             &cmdMemFindZip,  &txtMember(4),  &dtpBday,           &txtBday,
+                             &txtMedCode,     &cmdHelp,       &cmdUpdateMedicare, &txtMedDescription,
+                             &optOptions(0),  &optOptions(1), &optOptions(2),     &cmdEmployerList,
+                             &txtEmplrNumber, &txtMember(5),  &txtMember(6)});
 }
 
 void frmEntry::DesignDiagnosisPage() {
-    LayFramed(fraAdmDx, "&Admission Diagnosis", 60, 0, 13400, 1080, txtAdmDx);
+    common::LayFramed(fraAdmDx, "&Admission Diagnosis", 60, 0, 13400, 1080, txtAdmDx);
     txtAdmDx.MultiLine(true);
     txtAdmDx.MaxLength(5000);
-    LayFramed(fraDx, "&Diagnosis", 60, 1140, 13400, 4000, geDx);
-    LayFrame(Frame2(1), "", 60, 5200, 13400, 900);
-    LayFields({120, 2000, 2150, 4000}, 170, {{lblRVS, "Relative Values Scale", txtRVS}});
-    LayFields({6400, 1400, 7850, 4000}, 170, {{lblIllnessCode, "Illness Code", txtIllnessCode}});
+    common::LayFramed(fraDx, "&Diagnosis", 60, 1140, 13400, 4000, geDx);
+    common::LayFrame(Frame2(1), "", 60, 5200, 13400, 900);
+    common::LayFields({120, 2000, 2150, 4000}, 170, {{lblRVS, "Relative Values Scale", txtRVS}});
+    common::LayFields({6400, 1400, 7850, 4000}, 170, {{lblIllnessCode, "Illness Code", txtIllnessCode}});
     txtRVS.MaxLength(5000);
     txtIllnessCode.MaxLength(5000);
     LayDiagnosisLookUps(*this, 13600, 3500);
 }
 
 void frmEntry::DesignDoctorsPage() {
-    LayFramed(fraDoctors, "&Physicians / Surgeons / Anesthesiologist Entry", 60, 0, 17200, 5400, geDoctors);
-    LayButtons(5520, 0, 450,
-               {{Command1, "&Medical Records Procedures", 10000, nullptr, 3000},
-                {cmdServicesEntry, "Services", 13100, nullptr, 1800},
-                {cmdOrder, "Update Order", 15000, nullptr, 1900}});
+    common::LayFramed(fraDoctors, "&Physicians / Surgeons / Anesthesiologist Entry", 60, 0, 17200, 5400,
+                      geDoctors);
+    common::LayButtons(5520, 0, 450,
+                       {{Command1, "&Medical Records Procedures", 10000, nullptr, 3000},
+                        {cmdServicesEntry, "Services", 13100, nullptr, 1800},
+                        {cmdOrder, "Update Order", 15000, nullptr, 1900}});
 }
 
 void frmEntry::DesignButtonBar() {
     const int top = 9840;
-    LayFields({120, 1000, 1150, 4400, kRow, 40}, top, {{Label1(6), "Case Type", cmbPackage}});
+    common::LayFields({120, 1000, 1150, 4400, common::kRow, 40}, top, {{Label1(6), "Case Type", cmbPackage}});
     cmbPackage.Style(ui::vbComboDropdownList);
-    cmbPackageID.Move(1150, top + 400, 1200, kField);
+    cmbPackageID.Move(1150, top + 400, 1200, common::kField);
     cmbPackageID.Style(ui::vbComboDropdownList);
     cmbPackageID.Visible(false);
-    LayChoices({&lblStatus}, {"Status Message"}, {5700, top + 40, 0, 0, 1, 3200});
+    common::LayChoices({&lblStatus}, {"Status Message"}, {5700, top + 40, 0, 0, 1, 3200});
     // "E-Claims" takes the place of "&Print Form 2" while the on-line check has not run.
-    LayButtons(top - 60, 1600, 450,
-               {{cmdCharges, "Print &Charges", 9000},
-                {cmdPrintClaim, "&Print Form 2", 10700},
-                {cmdChkMDR, "E-Claims", 10700},
-                {cmdSave, "&Save", 12400},
-                {cmdCancel, "&Close", 14100}});
+    common::LayButtons(top - 60, 1600, 450,
+                       {{cmdCharges, "Print &Charges", 9000},
+                        {cmdPrintClaim, "&Print Form 2", 10700},
+                        {cmdChkMDR, "E-Claims", 10700},
+                        {cmdSave, "&Save", 12400},
+                        {cmdCancel, "&Close", 14100}});
     cmdChkMDR.Visible(false);
 }
 
@@ -104,13 +104,13 @@ void frmEntry::DesignHiddenControls() {
     LayPayOrService(*this, 9800, 0, 3000, 300, {120, 20, 1180, 0, 2, 1100}, 1500);
 
     // Below the visible part of the window.
-    LayChoices({&chkMaternity}, {"Maternity Care Package"}, {120, 11200, 0, 0, 1, 2900});
+    common::LayChoices({&chkMaternity}, {"Maternity Care Package"}, {120, 11200, 0, 0, 1, 2900});
     chkMaternity.Value(ui::vbUnchecked);
 
     LayWait(*this, 300, 5400);
 
-    LayFrame(fraPrint, "Print Option", 10200, 7000, 7200, 2700);
-    LayFrame(Frame4, "", 3540, 200, 3540, 500);
+    common::LayFrame(fraPrint, "Print Option", 10200, 7000, 7200, 2700);
+    common::LayFrame(Frame4, "", 3540, 200, 3540, 500);
     Frame4.BorderStyle(0);
     LayPrintChoices(*this, {240, 300, 1660, 0, 2, 1500}, {120, 100, 1100, 0, 3, 1000}, {900, 240, 2600});
 }

@@ -23,16 +23,6 @@
 
 namespace entry {
 
-namespace {
-
-// Confinement days are whole days: digits only, after the surrounding blanks.
-bool WholeDays(const std::string& text) {
-    const std::string t = rt::Trim(text);
-    return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
-}
-
-} // namespace
-
 // ---- The Save button ----------------------------------------------------------------------------------
 
 void frmEntry::cmdSave_Click() {
@@ -53,7 +43,7 @@ bool frmEntry::EntryFieldsValid() {
     ValidateConfinementDays();
     // Whole days only: "." would fail the write half-way, "12.5" would be stored cut to 12 after the
     // doctors' fees were multiplied by it.
-    if (IsEntryValid && !WholeDays(txtDays.Text())) {
+    if (IsEntryValid && !common::WholeDays(txtDays.Text())) {
         IsEntryValid = false;
         InvalidEntryField = "(Confinement Days)";
     }

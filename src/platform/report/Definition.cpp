@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/report/Error.h"
+#include "platform/report/ReportSupport.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
 
@@ -14,11 +15,9 @@ namespace report {
 
 namespace {
 
-bool Same(std::string_view a, std::string_view b) {
-    return rt::UCase(rt::Trim(a)) == rt::UCase(rt::Trim(b));
-}
+using support::Same;
 
-struct Token {
+struct Word {
     std::string key; // empty for a bare word or a quoted text
     std::string value;
     bool quoted = false;
@@ -26,8 +25,8 @@ struct Token {
 
 // A line's words: bare words, "quoted texts" ("" inside for a quote), key=value (value bare or quoted).
 // A line whose first character other than a blank is '#' is a comment.
-std::vector<Token> Split(std::string_view line) {
-    std::vector<Token> out;
+std::vector<Word> Split(std::string_view line) {
+    std::vector<Word> out;
     std::size_t i = 0;
     auto quoted = [&](std::size_t& j) {
         std::string s;
@@ -52,7 +51,7 @@ std::vector<Token> Split(std::string_view line) {
             continue;
         }
         if (line[i] == '#' && out.empty()) break;
-        Token t;
+        Word t;
         if (line[i] == '"') {
             t.value = quoted(i);
             t.quoted = true;
@@ -96,9 +95,9 @@ double PageDimension(std::string_view size, bool width) {
     return ParseLength(width ? s.substr(0, x) : s.substr(x + 1));
 }
 
-class Parser {
+class DefinitionParser {
 public:
-    Parser(std::string_view text, std::string file) : text_(text), file_(std::move(file)) {}
+    DefinitionParser(std::string_view text, std::string file) : text_(text), file_(std::move(file)) {}
 
     std::shared_ptr<Definition> Run() {
         auto top = std::make_shared<Definition>();
@@ -139,7 +138,7 @@ private:
         throw Error(file_ + " line " + std::to_string(line ? line : line_) + ": " + what);
     }
 
-    void Statement(const std::vector<Token>& t) {
+    void Statement(const std::vector<Word>& t) {
         if (t.empty()) return;
         if (!t[0].key.empty() || t[0].quoted) throw std::invalid_argument("a line must start with a keyword");
         std::string kw = rt::LCase(t[0].value);
@@ -218,11 +217,11 @@ private:
 
     Definition* root() { return parent_ ? parent_ : cur_; }
 
-    [[noreturn]] void Unknown(const Token& t) {
+    [[noreturn]] void Unknown(const Word& t) {
         throw std::invalid_argument("unknown option '" + (t.key.empty() ? t.value : t.key + "=") + "'");
     }
 
-    bool FontOption(const Token& t, Font& f) {
+    bool FontOption(const Word& t, Font& f) {
         if (t.key == "font" || t.key == "family") {
             f.family = t.value;
         } else if (t.key == "size") {
@@ -242,7 +241,7 @@ private:
         return true;
     }
 
-    void PageLine(const std::vector<Token>& t) {
+    void PageLine(const std::vector<Word>& t) {
         if (cur_ != root()) throw std::invalid_argument("a sub-report prints on its report's pages");
         bool landscape = false;
         for (std::size_t i = 1; i < t.size(); ++i) {
@@ -275,7 +274,7 @@ private:
             throw std::invalid_argument("the margins leave no room on the page");
     }
 
-    void ParameterLine(const std::vector<Token>& t) {
+    void ParameterLine(const std::vector<Word>& t) {
         if (t.size() < 3)
             throw std::invalid_argument("parameter NAME text|number|boolean|date [default=VALUE]");
         ParamDef p;
@@ -322,7 +321,7 @@ private:
         cur_->params.push_back(std::move(p));
     }
 
-    void SectionLine(const std::vector<Token>& t) {
+    void SectionLine(const std::vector<Word>& t) {
         if (t.size() < 2) throw std::invalid_argument("section KIND [GROUP] height=...");
         SectionDef s;
         s.line = line_;
@@ -365,7 +364,7 @@ private:
         section_ = &cur_->sections.back();
     }
 
-    void ItemLine(const std::string& kw, const std::vector<Token>& t) {
+    void ItemLine(const std::string& kw, const std::vector<Word>& t) {
         if (!section_) throw std::invalid_argument("an item must follow a 'section' line");
         ItemDef it;
         it.line = line_;
@@ -584,7 +583,7 @@ const Definition* Definition::Subreport(std::string_view n) const {
 }
 
 std::shared_ptr<Definition> ParseDefinition(std::string_view text, const std::string& fileName) {
-    return Parser(text, fileName).Run();
+    return DefinitionParser(text, fileName).Run();
 }
 
 std::shared_ptr<Definition> LoadDefinition(const std::string& path) {

@@ -5,6 +5,7 @@
 #include "platform/db/Quote.h"
 #include "platform/report/Export.h"
 #include "platform/report/Renderer.h"
+#include "platform/report/ReportSupport.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
@@ -12,9 +13,8 @@
 namespace report {
 
 namespace {
-bool Same(std::string_view a, std::string_view b) {
-    return rt::UCase(rt::Trim(a)) == rt::UCase(rt::Trim(b));
-}
+using support::Same;
+
 const char* TypeWord(ParamType t) {
     switch (t) {
     case ParamType::Number:

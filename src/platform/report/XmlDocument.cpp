@@ -12,7 +12,7 @@ namespace report {
 
 namespace {
 
-pugi::xml_node Node(void* p) {
+pugi::xml_node PugiNode(void* p) {
     return pugi::xml_node(static_cast<pugi::xml_node_struct*>(p));
 }
 
@@ -36,12 +36,12 @@ std::string Carried(std::string_view name, std::string_view value) {
 } // namespace
 
 XmlElement XmlElement::Child(std::string_view name) {
-    return XmlElement(Node(node_).append_child(std::string(name).c_str()).internal_object());
+    return XmlElement(PugiNode(node_).append_child(std::string(name).c_str()).internal_object());
 }
 
 XmlElement& XmlElement::Attribute(std::string_view name, std::string_view value) {
     const std::string n(name);
-    pugi::xml_node node = Node(node_);
+    pugi::xml_node node = PugiNode(node_);
     pugi::xml_attribute a = node.attribute(n.c_str());
     if (!a) a = node.append_attribute(n.c_str());
     a.set_value(Carried(name, value).c_str());
@@ -49,15 +49,15 @@ XmlElement& XmlElement::Attribute(std::string_view name, std::string_view value)
 }
 
 std::string XmlElement::AttributeValue(std::string_view name) const {
-    return Node(node_).attribute(std::string(name).c_str()).value();
+    return PugiNode(node_).attribute(std::string(name).c_str()).value();
 }
 
 std::string XmlElement::Name() const {
-    return Node(node_).name();
+    return PugiNode(node_).name();
 }
 
 XmlElement XmlElement::FirstChild(std::string_view name) const {
-    return XmlElement(Node(node_).child(std::string(name).c_str()).internal_object());
+    return XmlElement(PugiNode(node_).child(std::string(name).c_str()).internal_object());
 }
 
 struct XmlDocument::Impl {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/runtime/Decimal.h"
+#include "platform/runtime/RuntimeSupport.h"
 
 namespace rt {
 namespace {
@@ -65,12 +66,8 @@ std::optional<std::string> NumericText(std::string_view t) {
     return out;
 }
 
-[[noreturn]] void TypeMismatch() {
-    throw ConversionError("Type mismatch");
-}
-[[noreturn]] void Overflow() {
-    throw ConversionError("Overflow");
-}
+using support::Overflow;
+using support::TypeMismatch;
 
 double Finite(double v) {
     if (!std::isfinite(v)) Overflow();

@@ -7,10 +7,12 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "platform/runtime/RuntimeSupport.h"
+
 namespace rt {
 namespace {
 
-constexpr std::int64_t kMsPerDay = 86400000LL;
+using support::kMsPerDay;
 
 // Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
 constexpr std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {

@@ -7,11 +7,12 @@
 
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Decimal.h"
+#include "platform/runtime/RuntimeSupport.h"
 
 namespace rt {
 namespace {
 
-constexpr std::int64_t kMsPerDay = 86400000LL;
+using support::kMsPerDay;
 // 12/31/9999, the last day a date can hold, as a day count from the zero date.
 constexpr double kMaxDays = 2958465.999999;
 // 1/1/100, the first.

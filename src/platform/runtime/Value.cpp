@@ -6,21 +6,18 @@
 
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/RuntimeSupport.h"
 
 namespace rt {
 namespace {
 
+using support::kMsPerDay;
+using support::Overflow;
+using support::TypeMismatch;
+
 [[noreturn]] void NullUse() {
     throw ConversionError("Invalid use of Null");
 }
-[[noreturn]] void TypeMismatch() {
-    throw ConversionError("Type mismatch");
-}
-[[noreturn]] void Overflow() {
-    throw ConversionError("Overflow");
-}
-
-constexpr double kMsPerDay = 86400000.0;
 
 template <typename Int> Int WholeFromUnits(std::int64_t units) {
     // Money to a whole number: halves to even on the exact amount.

@@ -66,7 +66,7 @@ template <class Items> auto& ItemAt(Items& items, int k, const char* what) {
 }
 
 // LAST, FIRST MIDDLE, without the blanks of missing parts.
-std::string FullName(const std::string& last, const std::string& first, const std::string& middle) {
+std::string TrimmedFullName(const std::string& last, const std::string& first, const std::string& middle) {
     std::string given = rt::Trim(rt::Trim(first) + " " + rt::Trim(middle));
     std::string l = rt::Trim(last);
     if (l.empty()) return given;
@@ -147,7 +147,7 @@ ClaimDoctor& ClaimSpecialists::Add(int /*index*/, const std::string& doctorCode,
 // --- Member and employer -----------------------------------------------------------------------------
 
 std::string ClaimMember::MemberName() const {
-    return FullName(LastName, FirstName, MiddleName);
+    return TrimmedFullName(LastName, FirstName, MiddleName);
 }
 
 bool ClaimEmployer::FindEmployer(const std::string& employerNumber) {
@@ -315,7 +315,7 @@ std::string ClaimObject::DischargeTime() const {
 }
 
 std::string ClaimObject::PatientName() const {
-    return FullName(LastName, FirstName, MiddleName);
+    return TrimmedFullName(LastName, FirstName, MiddleName);
 }
 
 void ClaimObject::loadHospital() {
@@ -438,8 +438,8 @@ void ClaimObject::loadDoctors() {
                                      db::Quote(code));
         if (doc.IsEOF()) continue;
         if (d.DoctorName.empty())
-            d.DoctorName = FullName(Text(doc.Fields("LastName")), Text(doc.Fields("FirstName")),
-                                    Text(doc.Fields("MiddleName")));
+            d.DoctorName = TrimmedFullName(Text(doc.Fields("LastName")), Text(doc.Fields("FirstName")),
+                                           Text(doc.Fields("MiddleName")));
         if (d.AccreditationNo.empty()) d.AccreditationNo = Text(doc.Fields("PhilHealthNum"));
     }
     // Item k is the doctor of slot k: a slot without a row between two others reads as an empty item.

@@ -3,14 +3,12 @@
 #include "platform/runtime/Text.h"
 #include "platform/suite/Components.h"
 #include "platform/suite/Pickers.h"
+#include "platform/suite/SuiteSupport.h"
 
 namespace suite {
 
 namespace {
-std::string text(const db::Recordset& rs, const char* field) {
-    const rt::Value& v = rs.Fields(field);
-    return v.IsNull() ? std::string() : v.Text();
-}
+using support::text;
 } // namespace
 
 bool DoctorRecord::LoadDoctor(const std::string& code) {

@@ -4,15 +4,13 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/Components.h"
+#include "platform/suite/SuiteSupport.h"
 
 namespace suite {
 
 namespace {
 
-std::string text(const db::Recordset& rs, const char* field) {
-    const rt::Value& v = rs.Fields(field);
-    return v.IsNull() ? std::string() : v.Text();
-}
+using support::text;
 
 rt::DateTime date(const db::Recordset& rs, const char* field) {
     const rt::Value& v = rs.Fields(field);

@@ -2,15 +2,13 @@
 
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
+#include "platform/suite/SuiteSupport.h"
 
 namespace suite {
 
 namespace {
 
-std::string text(const db::Recordset& rs, const char* name) {
-    const auto& v = rs.Fields(name);
-    return v.IsNull() ? std::string() : v.Text();
-}
+using support::text;
 
 rt::Money money(const db::Recordset& rs, const char* name) {
     const auto& v = rs.Fields(name);

@@ -19,6 +19,7 @@
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "compute/ComputeFixture.h"
+#include "compute/ComputeShared.h"
 #include "compute/tagging/frmNewSlashing.h"
 #include "compute/tagging/frmOverMedicationNew.h"
 #include "platform/db/Quote.h"
@@ -31,7 +32,6 @@ namespace {
 using compute::tagging::frmNewSlashing;
 using Column = std::vector<std::string>;
 
-const char* const kAdmission = "24990101";
 const char* const kChanges = "Changes have been made! Do you want to save it?";
 
 class NewSlashingTest : public ComputeFixture {

@@ -25,7 +25,7 @@ namespace {
 using compute::tagging::frmSlashing;
 using Column = std::vector<std::string>;
 
-const char* const kAdmission = "24990111";
+const char* const kSlashedAdmission = "24990111";
 const char* const kOtherAdmission = "24990112";
 
 class SlashingTest : public ComputeFixture {
@@ -82,11 +82,11 @@ protected:
     }
 
     // isCompensable of the clerk's working row of an item of the test admission.
-    std::string TagOf(const std::string& code, const std::string& idNum = kAdmission) {
+    std::string TagOf(const std::string& code, const std::string& idNum = kSlashedAdmission) {
         return Raw("SELECT group_concat(isCompensable) FROM Medic_DumpCompensable WHERE IDNum = '" + idNum +
                       "' AND UserID = '" + app::EmployeeCode() + "' AND Code = '" + code + "'");
     }
-    std::string CompensableItems(const std::string& idNum = kAdmission) {
+    std::string CompensableItems(const std::string& idNum = kSlashedAdmission) {
         return Raw("SELECT group_concat(Code || ':' || isCompensable, ',') FROM (SELECT Code, isCompensable "
                       "FROM Medic_Compensable WHERE IDNum = '" +
                       idNum + "' ORDER BY Code)");
@@ -104,7 +104,7 @@ protected:
 // the lower of ceiling 2000 and 1500, and with the ordinary case the patient 4000 - 1500 = 2500;
 // "&Refresh" unticked.
 TEST_F(SlashingTest, TaggingADrugReachesTheComputationOnClose) {
-    frmMedComputationACR& win = OpenOn(kAdmission);
+    frmMedComputationACR& win = OpenOn(kSlashedAdmission);
     win.chkRecompute.Value(1);
     std::vector<std::string> before, after, modes;
     bool closeBefore = true, closeAfter = false;
@@ -152,7 +152,7 @@ TEST_F(SlashingTest, TaggingADrugReachesTheComputationOnClose) {
 // Tagging twice gives the line back: compensable again, the insurer pays the ceiling 2000 of the 4000
 // drugs, the patient the other 2000.
 TEST_F(SlashingTest, TaggingTwiceGivesTheLineBack) {
-    frmMedComputationACR& win = OpenOn(kAdmission);
+    frmMedComputationACR& win = OpenOn(kSlashedAdmission);
     std::vector<std::string> totals;
     desk.OnModal<frmSlashing>("frmSlashing", [&](frmSlashing& t) {
         t.cmdActivate.UserClick();
@@ -178,7 +178,7 @@ TEST_F(SlashingTest, TaggingTwiceGivesTheLineBack) {
 // The close box leaves without handing anything back: the total row stays as it was and "&Refresh" stays
 // ticked, even after a tag.
 TEST_F(SlashingTest, TheCloseBoxWritesNothingBack) {
-    frmMedComputationACR& win = OpenOn(kAdmission);
+    frmMedComputationACR& win = OpenOn(kSlashedAdmission);
     win.chkRecompute.Value(1);
     const Column totalRow = {win.geCompute.TextMatrix(5, 2), win.geCompute.TextMatrix(5, 3)};
     Column atClose;
@@ -201,7 +201,7 @@ TEST_F(SlashingTest, ViewingAnotherUsersItemsKeepsTheOpenerFromSaving) {
          "INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, LocationID, Amount, "
          "Quantity, isCompensable) VALUES ('24990111', 'SUPER', 'PH002', 'PH', 'R3', '20', 2500, 1, 1), "
          "('24990111', 'SUPER', 'LB001', 'LB', 'R4', '10', 2500, 1, 0)");
-    frmMedComputationACR& win = OpenOn(kAdmission);
+    frmMedComputationACR& win = OpenOn(kSlashedAdmission);
     desk.ExpectMsgBox("Items already been post by " + app::GetUserName("SUPER") + ". Do you want to view?",
                       ui::vbYes, "Notice");
     desk.OnModal<frmSlashing>("frmSlashing", [&](frmSlashing& t) {
@@ -231,14 +231,14 @@ TEST_F(SlashingTest, ViewingAnotherUsersItemsKeepsTheOpenerFromSaving) {
 // ACTIVATE again (the clerk's second opening, "Editing Mode..." once the clerk saved): one working row per
 // charge line still, the tag given in between kept.
 TEST_F(SlashingTest, ActivatingAgainKeepsOneRowPerLineAndItsTag) {
-    frmSlashing& t = LoadAlone(kAdmission);
+    frmSlashing& t = LoadAlone(kSlashedAdmission);
     t.cmdActivate.UserClick();
     t.grdCompensable.UserDblClickCell(RowOf(t, "PH002"), 2);
     t.cmdExit.UserClick(); // no opener: nothing to hand back
     EXPECT_FALSE(t.IsLoaded());
 
     Seed("INSERT INTO tbMedActual (IDNum, UserID) VALUES ('24990111', '" + app::EmployeeCode() + "')");
-    LoadAlone(kAdmission);
+    LoadAlone(kSlashedAdmission);
     EXPECT_EQ(t.sbSlashing.Panels(3).Text(), "Editing Mode...");
     t.cmdActivate.UserClick();
     const std::string mine = "WHERE IDNum = '24990111' AND UserID = '" + app::EmployeeCode() + "'";
@@ -253,7 +253,7 @@ TEST_F(SlashingTest, ActivatingAgainKeepsOneRowPerLineAndItsTag) {
 // A rebuild of the compensable items that fails undoes the tag with it: the working row, the claim's
 // compensable items, the grid and the totals stay as they were, and the clerk is told.
 TEST_F(SlashingTest, AFailedRebuildLeavesTheLineAsItWas) {
-    frmSlashing& t = LoadAlone(kAdmission);
+    frmSlashing& t = LoadAlone(kSlashedAdmission);
     t.cmdActivate.UserClick();
     const std::string items = CompensableItems();
     ASSERT_EQ(items, "LB001:0,OR1:0,PH001:0,PH002:0,RM301:0");
@@ -274,7 +274,7 @@ TEST_F(SlashingTest, AFailedRebuildLeavesTheLineAsItWas) {
 // ACTIVATE takes the lines and builds the compensable items from them as one unit: when the build fails
 // no line is left half taken, and the window stays ready for another try.
 TEST_F(SlashingTest, AFailedActivationTakesNoLine) {
-    frmSlashing& t = LoadAlone(kAdmission);
+    frmSlashing& t = LoadAlone(kSlashedAdmission);
     {
         testsupport::ProcSpy failing("Medic_AutoComputeCompensable", "the server went away");
         desk.ExpectMsgBox("ERROR : the server went away", ui::vbOK);
@@ -306,7 +306,7 @@ TEST_F(SlashingTest, AnEmptyListKeepsCloseOffButLetsTheClerkOut) {
 // Rows that are no line to tag: the header and the one empty row a search without result leaves. Room
 // and board and the operating room are shown only.
 TEST_F(SlashingTest, OnlyDrugAndOtherLinesCanBeTagged) {
-    frmSlashing& t = LoadAlone(kAdmission);
+    frmSlashing& t = LoadAlone(kSlashedAdmission);
     t.cmdActivate.UserClick();
     for (const char* code : {"RM301", "OR1"}) {
         SCOPED_TRACE(code);
@@ -334,7 +334,7 @@ TEST_F(SlashingTest, OnlyDrugAndOtherLinesCanBeTagged) {
 // After ACTIVATE the clerk is in the list: the arrow keys move along its lines (not through the search
 // list), Space and Enter tag the current line as a double-click does; another key does not.
 TEST_F(SlashingTest, TheKeyboardTagsTheCurrentLine) {
-    frmSlashing& t = LoadAlone(kAdmission);
+    frmSlashing& t = LoadAlone(kSlashedAdmission);
     t.cmdActivate.UserClick();
     EXPECT_TRUE(t.grdCompensable.HasFocus());
     const int r = RowOf(t, "LB001");
@@ -361,7 +361,7 @@ TEST_F(SlashingTest, TheKeyboardTagsTheCurrentLine) {
 // bill, whatever the search shows.
 TEST_F(SlashingTest, SearchListsOneKindOfLineAndTheTotalsStayTheWholeBills) {
     Seed("UPDATE billing.tbBillDailyBill SET LocationID = '20' WHERE IDNum = '24990111' AND RevenueID = 'PH'");
-    frmSlashing& t = LoadAlone(kAdmission);
+    frmSlashing& t = LoadAlone(kSlashedAdmission);
     t.cmdActivate.UserClick();
     t.grdCompensable.UserDblClickCell(RowOf(t, "PH002"), 2);
     testsupport::ProcSpy search("Medic_GetSearchCompensable");
@@ -394,7 +394,7 @@ TEST_F(SlashingTest, UpdateChargesNeedsTheSupervisor) {
     auto& s = app::Shared();
     s.isAllowUpdateSlashingCharges = true;
     s.isAllowUserVerification = true;
-    frmSlashing& t = LoadAlone(kAdmission);
+    frmSlashing& t = LoadAlone(kSlashedAdmission);
     EXPECT_FALSE(t.cmdUpdate.Visible());
     t.cmdActivate.UserClick();
     ASSERT_TRUE(t.cmdUpdate.Visible());
@@ -423,8 +423,8 @@ TEST_F(SlashingTest, UpdateChargesNeedsTheSupervisor) {
                                                          });
     t.cmdUpdate.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_EQ(editorOpenedOn, (std::vector<std::string>{app::EmployeeCode(), kAdmission}));
-    EXPECT_EQ(rebuild.FirstArguments(), std::vector<std::string>{kAdmission});
+    EXPECT_EQ(editorOpenedOn, (std::vector<std::string>{app::EmployeeCode(), kSlashedAdmission}));
+    EXPECT_EQ(rebuild.FirstArguments(), std::vector<std::string>{kSlashedAdmission});
     EXPECT_EQ(t.grdCompensable.Rows(), 6);
     t.UserClose();
 }
@@ -446,7 +446,7 @@ TEST_F(SlashingTest, UpdateChargesTakesOnlyTheAnswerOfItsOwnAsking) {
         s.isAllowUpdateSlashingCharges = true;
         s.isAllowUserVerification = c.verification;
         s.UserValidated = true; // a stale answer the other way round must not let the editor open either
-        frmSlashing& t = LoadAlone(kAdmission);
+        frmSlashing& t = LoadAlone(kSlashedAdmission);
         t.cmdActivate.UserClick();
         ASSERT_TRUE(t.cmdUpdate.Visible());
         if (c.verification)
@@ -486,7 +486,7 @@ TEST_F(SlashingTest, TwoClerksOnTwoClaimsKeepToTheirOwn) {
          "PHICAmount, isDistribute) VALUES ('24990112', 'PH002', 'PH', '20', '2', 1, 0, 0)");
     const std::string otherRows = Raw(
         "SELECT group_concat(UserID || Code || isCompensable) FROM Medic_DumpCompensable WHERE IDNum = '24990112'");
-    frmSlashing& t = LoadAlone(kAdmission);
+    frmSlashing& t = LoadAlone(kSlashedAdmission);
     t.cmdActivate.UserClick();
     t.grdCompensable.UserDblClickCell(RowOf(t, "PH002"), 2);
     EXPECT_EQ(TagOf("PH002"), "1");

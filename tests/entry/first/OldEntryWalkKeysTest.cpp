@@ -47,7 +47,9 @@ TEST_F(OldEntryWalkKeys, NothingOfTheClaimOpenedBeforeShowsOnTheNextOne) {
     EXPECT_EQ(w.txtPatInfo(0).Text(), kNewIn);
     EXPECT_EQ(w.txtPatInfo(2).Text(), "D'AQUINO");
     EXPECT_NE(w.txtMemNumber.Text(), member);
-    if (!employer.empty()) EXPECT_NE(w.txtEmplrNumber.Text(), employer);
+    if (!employer.empty()) {
+        EXPECT_NE(w.txtEmplrNumber.Text(), employer);
+    }
     EXPECT_TRUE(w.optPTBNo.Value()) << "no computation: PTB No";
     EXPECT_EQ(w.txtFooter.Text(), "");
     EXPECT_EQ(w.txtRVS.Text(), "");
@@ -57,7 +59,9 @@ TEST_F(OldEntryWalkKeys, NothingOfTheClaimOpenedBeforeShowsOnTheNextOne) {
         for (const std::string& d : firstDiagnoses) EXPECT_NE(w.geDx.TextMatrix(r, 1), d) << "row " << r;
     for (int r = 1; r < w.geDoctors.Rows(); ++r)
         for (const std::string& d : firstDoctors)
-            if (!d.empty()) EXPECT_NE(w.geDoctors.TextMatrix(r, 2), d) << "row " << r;
+            if (!d.empty()) {
+                EXPECT_NE(w.geDoctors.TextMatrix(r, 2), d) << "row " << r;
+            }
     ExpectChargesAddUp(w);
     CloseQuietly(w);
     EXPECT_TRUE(desk.Done()) << desk.Pending();

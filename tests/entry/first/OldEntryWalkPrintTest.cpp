@@ -43,7 +43,9 @@ TEST_F(OldEntryWalkPrint, TheFormCarriesThisClaimsDeathDetailsNotThoseOfTheClaim
         app::Shared().PatientExpired = true;
         app::Shared().DeathDateTime = "03/02/2009 10:15 PM";
         ASSERT_TRUE(OpenFromComputedList(kSavedIn, [&](frmOldEntry& w) {
-            if (expired) ASSERT_TRUE(w.optCondition(1).UserClick());
+            if (expired) {
+                ASSERT_TRUE(w.optCondition(1).UserClick());
+            }
             ASSERT_TRUE(w.cmdPrintClaim.UserClick());
             ASSERT_TRUE(w.cmdPrint.UserClick());
             EXPECT_FALSE(w.fraPrint.Visible());

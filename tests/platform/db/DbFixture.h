@@ -50,6 +50,11 @@ CREATE TABLE IF NOT EXISTS tbBill (IDNum TEXT COLLATE SQLSRV, Amount MONEY);
     };
 }
 
+// An in-memory engine over the small schema, with no connection around it.
+inline std::unique_ptr<db::Engine> SmallEngine() {
+    return std::make_unique<db::Engine>(std::filesystem::path(), SmallSchema());
+}
+
 inline std::unique_ptr<db::Connection> SmallConnection() {
     return db::Connection::Adopt(std::make_unique<db::Engine>(std::filesystem::path(), SmallSchema()));
 }

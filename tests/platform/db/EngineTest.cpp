@@ -8,12 +8,8 @@ namespace {
 using rt::Value;
 using K = rt::Value::Kind;
 
-std::unique_ptr<db::Engine> smallEngine() {
-    return std::make_unique<db::Engine>(std::filesystem::path(), dbtest::SmallSchema());
-}
-
 TEST(EngineTypes, DeclaredTypesDecideTheValuesKinds) {
-    auto e = smallEngine();
+    auto e = dbtest::SmallEngine();
     e->Exec("INSERT INTO tbPeople VALUES ('ANA', '2024-03-05 10:15:30.750', 1, 1500.5, 7, 2.25)");
     e->Exec("INSERT INTO tbPeople VALUES ('BEN', NULL, NULL, NULL, NULL, NULL)");
     e->Exec("INSERT INTO tbPeople VALUES ('CY', '2024-03-05', 0, 12, 0, 3)");
@@ -41,7 +37,7 @@ TEST(EngineTypes, DeclaredTypesDecideTheValuesKinds) {
 }
 
 TEST(EngineTypes, CallerTypesOverrideAndUnknownKeepsTheStorageClass) {
-    auto e = smallEngine();
+    auto e = dbtest::SmallEngine();
     std::vector<db::SqlType> types = {db::SqlType::DateTime, db::SqlType::Bit,     db::SqlType::Money,
                                       db::SqlType::Unknown,  db::SqlType::Unknown, db::SqlType::Unknown,
                                       db::SqlType::Text,     db::SqlType::Integer, db::SqlType::Bit};
@@ -60,7 +56,7 @@ TEST(EngineTypes, CallerTypesOverrideAndUnknownKeepsTheStorageClass) {
 }
 
 TEST(EngineTypes, TextThatIsNoDateStaysText) {
-    auto e = smallEngine();
+    auto e = dbtest::SmallEngine();
     std::vector<db::SqlType> types = {db::SqlType::DateTime, db::SqlType::Money};
     auto rs = e->Query("SELECT '  /  /    ', 'n/a'", {}, &types);
     EXPECT_EQ(rs.Fields(0), Value("  /  /    "));
@@ -68,7 +64,7 @@ TEST(EngineTypes, TextThatIsNoDateStaysText) {
 }
 
 TEST(EngineParams, BoundValuesKeepTheirMeaning) {
-    auto e = smallEngine();
+    auto e = dbtest::SmallEngine();
     auto changed =
         e->Exec("INSERT INTO tbPeople VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
                 {Value("O'BRIEN"), Value(rt::DateTime::FromParts(1990, 1, 2, 3, 4, 5)), Value(true),
@@ -85,8 +81,8 @@ TEST(EngineParams, BoundValuesKeepTheirMeaning) {
 }
 
 TEST(EngineIsolation, SeparateInMemoryEnginesShareNothing) {
-    auto a = smallEngine();
-    auto b = smallEngine();
+    auto a = dbtest::SmallEngine();
+    auto b = dbtest::SmallEngine();
     a->Exec("INSERT INTO tbPeople (Name) VALUES ('ONLY IN A')");
     a->Exec("INSERT INTO billing.tbBill VALUES ('1', 10)");
     EXPECT_EQ(b->Query("SELECT * FROM tbPeople").RecordCount(), 0);
@@ -95,7 +91,7 @@ TEST(EngineIsolation, SeparateInMemoryEnginesShareNothing) {
 }
 
 TEST(EngineCatalogue, AnswersFromTheAttachedDatabases) {
-    auto e = smallEngine();
+    auto e = dbtest::SmallEngine();
     const auto& cat = e->catalogue();
     EXPECT_EQ(cat.database("PATIENT_DATA"), std::optional<std::string>("patient_data"));
     EXPECT_EQ(cat.database("Medicare"), std::optional<std::string>("main"));
@@ -147,7 +143,7 @@ TEST(EngineFunctions, ARegisteredFunctionRunsWithItsEngine) {
     db::RegisterFunction(
         "fn_TestFails", db::SqlType::Text,
         [](db::Engine&, const db::ProcArgs&) -> rt::Value { throw std::runtime_error("no such patient"); });
-    auto e = smallEngine();
+    auto e = dbtest::SmallEngine();
     e->Exec("INSERT INTO tbPeople (Name, Visits) VALUES ('A', 1), ('B', 5), ('C', 9)");
     EXPECT_EQ(e->catalogue().function("FN_TESTCOUNTPEOPLE"), std::optional(db::SqlType::Integer));
     EXPECT_EQ(e->catalogue().function("fn_nothing"), std::nullopt);

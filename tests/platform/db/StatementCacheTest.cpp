@@ -11,14 +11,10 @@ namespace {
 
 using rt::Value;
 
-std::unique_ptr<db::Engine> smallEngine() {
-    return std::make_unique<db::Engine>(std::filesystem::path(), dbtest::SmallSchema());
-}
-
 class StatementCache : public ::testing::Test {
 protected:
     void SetUp() override {
-        e = smallEngine();
+        e = dbtest::SmallEngine();
         e->Exec("INSERT INTO tbPeople (Name, Visits) VALUES ('ANA', 1), ('BEN', 5), ('CY', 9)");
     }
     std::unique_ptr<db::Engine> e;
@@ -127,7 +123,7 @@ TEST(StatementCacheReentry, AStatementInUseIsNotHandedOutAgain) {
         "fn_TestNestedCount", db::SqlType::Integer, [](db::Engine& e, const db::ProcArgs& args) {
             return Value(static_cast<std::int64_t>(e.Query(kOuter, {db::Arg(args, 0)}).RecordCount()));
         });
-    auto e = smallEngine();
+    auto e = dbtest::SmallEngine();
     e->Exec("INSERT INTO tbPeople (Name, Visits) VALUES ('ANA', 0), ('BEN', 5), ('CY', 9)");
     for (int round = 0; round < 2; ++round) {
         auto rs = e->Query(kOuter, {Value(std::int64_t{5})});
@@ -150,7 +146,7 @@ TEST(StatementCacheReentry, ASchemaChangeInsideARunForgetsTheStatementAfterIt) {
                              e.Exec("CREATE TEMP TABLE IF NOT EXISTS tmpSeen (N TEXT)");
                              return db::Arg(args, 0);
                          });
-    auto e = smallEngine();
+    auto e = dbtest::SmallEngine();
     e->Exec("INSERT INTO tbPeople (Name) VALUES ('ANA'), ('BEN')");
     const char* const outer = "SELECT fn_TestTouchSchema(Name) AS Name FROM tbPeople ORDER BY Name";
     for (int round = 0; round < 2; ++round) {
@@ -178,7 +174,7 @@ TEST_F(StatementCache, AFailedRunLeavesTheKeptStatementUsable) {
         if (db::Arg(args, 0) == Value("CY")) throw std::runtime_error("refused");
         return db::Arg(args, 0);
     });
-    auto fresh = smallEngine();
+    auto fresh = dbtest::SmallEngine();
     fresh->Exec("INSERT INTO tbPeople (Name) VALUES ('ANA'), ('CY')");
     const char* const refusing = "SELECT fn_TestRefuseCY(Name) FROM tbPeople ORDER BY Name";
     EXPECT_THROW(fresh->Query(refusing), db::Error);

@@ -66,9 +66,9 @@ public:
 };
 
 // Counts the paint events of a widget and the texts it showed when painted.
-class PaintSpy : public QObject {
+class StatusPaintSpy : public QObject {
 public:
-    explicit PaintSpy(QLabel* l) : label_(l) { l->installEventFilter(this); }
+    explicit StatusPaintSpy(QLabel* l) : label_(l) { l->installEventFilter(this); }
     std::vector<QString> painted;
 
 protected:
@@ -81,8 +81,6 @@ private:
     QLabel* label_;
 };
 
-} // namespace
-
 TEST_F(Desktop, StatusTextIsPaintedBeforeTheWorkItAnnouncesWithoutTakingInput) {
     auto& f = ui::Forms::Get<frmBusy>();
     f.Show();
@@ -90,7 +88,7 @@ TEST_F(Desktop, StatusTextIsPaintedBeforeTheWorkItAnnouncesWithoutTakingInput) {
     QCoreApplication::processEvents();
     auto* label = Window(f).findChild<QLabel*>("panel1");
     ASSERT_NE(label, nullptr);
-    PaintSpy spy(label);
+    StatusPaintSpy spy(label);
     std::vector<QString> seenDuringWork;
     int otherDuringWork = -1;
     f.cmdLoad.Click = [&] {
@@ -288,3 +286,5 @@ TEST_F(Desktop, FailuresInHandlersBecomeAMessage) {
     EXPECT_EQ(shown[0].text, "ERROR : Subscript out of range");
     EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
 }
+
+} // namespace

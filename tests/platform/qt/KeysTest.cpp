@@ -82,8 +82,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Keys, AClickThenTypingEditsTheCellAndEnterCommitsWithTheDependentColumn) {
     frmKeys& f = ShowKeys();
     auto* t = Widget<QTableWidget>(f.geCharges);
@@ -254,7 +252,6 @@ TEST_F(Keys, AMultiLineBoxTypesWhereThePersonPutTheCaret) {
     EXPECT_EQ(f.txtFooter.Text(), "NONE");
 }
 
-namespace {
 // A window whose diagnosis grid sits on a page not shown when the window opens, with columns laid out
 // wider than the grid, and whose charges grid has columns narrower than it.
 class frmColumns : public ui::Form {
@@ -281,7 +278,6 @@ public:
     ui::EditGrid geNarrow{tabPages.Pages(0), "geNarrow"};
     ui::EditGrid geWide{tabPages.Pages(1), "geWide"};
 };
-} // namespace
 
 TEST_F(Keys, GridColumnsUseTheFreeWidthAndKeepTheirHeadingsWhole) {
     auto& f = ui::Forms::Get<frmColumns>();
@@ -306,3 +302,5 @@ TEST_F(Keys, GridColumnsUseTheFreeWidthAndKeepTheirHeadingsWhole) {
     EXPECT_EQ(columnsOf(wide), wide->viewport()->width()) << "squeezed to the grid rather than scrolled";
     EXPECT_FALSE(wide->horizontalScrollBar()->isVisible());
 }
+
+} // namespace

@@ -195,9 +195,9 @@ TEST_F(ListGridView, ARightClickReachesTheGridWithTheRightButtonOnTheRowClicked)
 namespace {
 
 // Counts the paints of a widget and keeps what the list's first row showed at the first of them.
-class PaintSpy : public QObject {
+class GridPaintSpy : public QObject {
 public:
-    PaintSpy(QAbstractItemModel*& model) : model_(model) {}
+    GridPaintSpy(QAbstractItemModel*& model) : model_(model) {}
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint) {
             ++paints;
@@ -217,7 +217,7 @@ TEST_F(ListGridView, PaintNowDrawsTheGridAsItStandsAtOnce) {
     frmSample& f = Show();
     auto& g = f.flexMSHPatients;
     EXPECT_TRUE(desk->DrawsOnScreen());
-    PaintSpy spy(model);
+    GridPaintSpy spy(model);
     view->viewport()->installEventFilter(&spy);
     ui::Table t;
     t.columns = {"HospNum", "LastName", "FirstName"};

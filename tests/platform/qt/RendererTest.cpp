@@ -37,8 +37,6 @@ QVariant CellData(QTableView* t, int row, int col, int role = Qt::DisplayRole) {
     return t->model()->index(row, col).data(role);
 }
 
-} // namespace
-
 TEST_F(Renderer, DrawsEveryControlKindWithItsWidget) {
     frmSample& f = ShowSample();
     using ui::ControlKind;
@@ -415,7 +413,6 @@ TEST_F(Renderer, ControlsLoadedAtRunTimeAreDrawn) {
 
 // ---- layout ---------------------------------------------------------------------------------------
 
-namespace {
 class frmPlaced : public ui::Form {
 public:
     frmPlaced() : ui::Form("frmPlaced") {
@@ -431,8 +428,6 @@ public:
     ui::Frame fraBox{*this, "fraBox"};
     ui::CheckBox chkIn{fraBox, "chkIn"};
 };
-} // namespace
-
 TEST_F(Renderer, ControlsWithCoordinatesArePlacedWhereTheySay) {
     auto& f = ui::Forms::Get<frmPlaced>();
     f.Show();
@@ -488,7 +483,6 @@ TEST_F(Renderer, GridsCutToNoRowsStayDrawn) {
     EXPECT_EQ(charges->rowCount(), 3 - (f.geCharges.FixedRows() > 0 ? 1 : 0));
 }
 
-namespace {
 // A column of frames as the entry window's special-consideration page has them: a frame whose caption is
 // far wider than the frame, another frame close below it, a button beside them, and a frame whose caption
 // fits.
@@ -548,8 +542,6 @@ std::vector<ShownLine> CaptionLines(QGroupBox* box) {
 QStringList Words(const QString& s) {
     return s.split(' ', Qt::SkipEmptyParts);
 }
-} // namespace
-
 TEST_F(Renderer, FrameCaptionWiderThanItsFrameWrapsAndItsControlsMoveBelowIt) {
     auto& f = ui::Forms::Get<frmCaptions>();
     f.Show();
@@ -628,3 +620,5 @@ TEST_F(Renderer, FrameCaptionSlightlyTooWideStaysOnOneLineInASmallerLetter) {
     EXPECT_GE(box->font().pointSizeF(), letter * 0.85 - 0.01);
     EXPECT_EQ(Widget(f.lblUnder)->geometry().topLeft(), QPoint(5000 / 15, 760 / 15));
 }
+
+} // namespace

@@ -29,7 +29,8 @@ std::string FontText(const std::string& data, int checkOverride = -1) {
     return rt::Chr(154) + data + rt::Chr(code) + rt::Chr(156);
 }
 
-std::string Run(const std::string& command) {
+// The output of a shell command, without its closing line ends.
+std::string RunTrimmed(const std::string& command) {
     std::string out;
     FILE* p = ::popen(command.c_str(), "r");
     if (!p) return out;
@@ -64,7 +65,7 @@ std::string Scan(const report::BarcodeItem& b, const std::filesystem::path& file
         out << "P5\n" << w << " " << h << "\n255\n";
         out.write(reinterpret_cast<const char*>(px.data()), static_cast<std::streamsize>(px.size()));
     }
-    return Run("zbarimg -q --raw '" + file.string() + "' 2>/dev/null");
+    return RunTrimmed("zbarimg -q --raw '" + file.string() + "' 2>/dev/null");
 }
 
 const char* kTicket = R"(report "Barcode"

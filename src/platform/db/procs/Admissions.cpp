@@ -56,13 +56,13 @@ rt::DateTime countFrom(const rt::Value& start) {
     return d->DatePart();
 }
 
-enum class Scope { Patient, PatientOWWA, Member };
+enum class DaysScope { Patient, PatientOWWA, Member };
 
 // The confinement days of the claims in scope that fall between the start date and the end of its
 // year. A confinement counts its admission day and not its discharge day (a same-day stay counts one);
 // one still open counts to today. In-patient admissions and direct filers' claims are confinements;
 // out-patient registrations are not.
-std::int64_t confinementDays(Engine& e, const rt::Value& key, const rt::Value& start, Scope scope) {
+std::int64_t confinementDays(Engine& e, const rt::Value& key, const rt::Value& start, DaysScope scope) {
     rt::DateTime from = countFrom(start);
     rt::DateTime to = rt::DateTime::FromParts(from.Year() + 1, 1, 1);
     std::string sql =
@@ -70,7 +70,7 @@ std::int64_t confinementDays(Engine& e, const rt::Value& key, const rt::Value& s
         "CASE WHEN P.IDNum IS NULL THEN M.DcrDate ELSE P.DcrDate END AS DcrDate, "
         "ifnull(M.PatientDays, 0) AS PatientDays, P.IDNum AS InPatient "
         "FROM main.tbMedPatient M LEFT JOIN patient_data.tbPatient P ON P.IDNum = M.IDNum WHERE ";
-    if (scope == Scope::Member)
+    if (scope == DaysScope::Member)
         sql += "(M.MemberNumber = ?1 OR M.IDNum IN (SELECT IDNum FROM main.tbMedRelationship "
                "WHERE Membernumber = ?1)) AND ?1 <> ''";
     else
@@ -79,7 +79,7 @@ std::int64_t confinementDays(Engine& e, const rt::Value& key, const rt::Value& s
         sql += "M.IDNum IN (SELECT IDNum FROM patient_data.tbPatient WHERE HospNum = ?1 UNION ALL "
                "SELECT IDNum FROM main.tbMedPatient WHERE HospNum = ?1) "
                "AND coalesce(P.HospNum, M.HospNum) = ?1 AND ?1 <> ''";
-    if (scope == Scope::PatientOWWA)
+    if (scope == DaysScope::PatientOWWA)
         sql += " AND EXISTS (SELECT 1 FROM main.tbMedType T WHERE T.Code = CAST(M.MemberType AS INTEGER) "
                "AND T.Name = 'OWWA')";
     auto rs = e.Query(sql, {key});
@@ -112,19 +112,19 @@ Recordset countPeriod(std::int64_t days) {
 
 // Medic_PatientCountConfinementNotice(hospital number, start date).
 Recordset PatientCount(Engine& e, const ProcArgs& a) {
-    return countPeriod(confinementDays(e, Arg(a, 0), Arg(a, 1), Scope::Patient));
+    return countPeriod(confinementDays(e, Arg(a, 0), Arg(a, 1), DaysScope::Patient));
 }
 
 // Medic_PatientCountConfinementNoticeOWWA(hospital number, start date): the claims filed under the OWWA
 // membership only.
 Recordset PatientCountOWWA(Engine& e, const ProcArgs& a) {
-    return countPeriod(confinementDays(e, Arg(a, 0), Arg(a, 1), Scope::PatientOWWA));
+    return countPeriod(confinementDays(e, Arg(a, 0), Arg(a, 1), DaysScope::PatientOWWA));
 }
 
 // Medic_MemberCountConfinementNotice(member number, start date): the member's own claims and those of the
 // dependants filed under the member's number.
 Recordset MemberCount(Engine& e, const ProcArgs& a) {
-    return countPeriod(confinementDays(e, Arg(a, 0), Arg(a, 1), Scope::Member));
+    return countPeriod(confinementDays(e, Arg(a, 0), Arg(a, 1), DaysScope::Member));
 }
 
 // Medic_ConfinementinOtherHospital(admission number): the confinements in other hospitals recorded for

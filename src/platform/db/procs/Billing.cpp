@@ -15,6 +15,7 @@ namespace db {
 
 namespace {
 
+using procsupport::Nothing;
 using procsupport::Trimmed;
 
 // Fills the statement of (admission, user) afresh. `complete`: the doctors' fees are lines of it too.
@@ -59,15 +60,11 @@ void fillStatement(Engine& e, const std::string& idNum, const std::string& user,
              "FROM main.tbMedDoctors WHERE IDNum = ?1 AND trim(ifnull(DocCode, '')) <> ''");
 }
 
-Recordset nothing() {
-    return Recordset();
-}
-
 // BILLING..sp_VORA_LoadSOA(admission number, '', 'Y' | 'N', user): the user's statement of the admission;
 // 'Y' the complete one, with the doctors' fees.
 Recordset LoadSOA(Engine& e, const ProcArgs& a) {
     fillStatement(e, Trimmed(a, 0), Trimmed(a, 3), rt::UCase(Trimmed(a, 2)) == "Y");
-    return nothing();
+    return Nothing();
 }
 
 // BILLING..sp_VORA_LoadSOA_PHIC_SPLIT(admission number, '', 'Y' | 'N', user): the same, followed by the
@@ -85,7 +82,7 @@ Recordset LoadSOAPHICSplit(Engine& e, const ProcArgs& a) {
         "UNION ALL SELECT 2, 'CR2', 'SECOND CASE RATE ' || ifnull(SecondICDRVS, ''), "
         "ifnull(SecondICDRVSAmount, 0) FROM main.tbMedActual_Package WHERE IDNum = ?1) WHERE v <> 0",
         {idNum, user});
-    return nothing();
+    return Nothing();
 }
 
 // Billing..sp_VORA_LoadSOA_PackagePHIC(admission number): for a patient on a hospital package, the
@@ -97,7 +94,7 @@ Recordset LoadSOAPackagePHIC(Engine& e, const ProcArgs& a) {
                             {idNum})
                         .IsEOF();
     if (package) fillStatement(e, idNum, "", false);
-    return nothing();
+    return Nothing();
 }
 
 // Medic_GetHMOAmount(admission number, category '1'..'4'): `HMO`, what the HMO covers of the claim's

@@ -14,12 +14,9 @@ namespace db {
 
 namespace {
 
+using procsupport::Nothing;
 using procsupport::TextArg;
 using procsupport::Trimmed;
-
-Recordset nothing() {
-    return Recordset();
-}
 
 // Medic_GetDiagnosisNew(admission number): the diagnoses the medical-records office coded for the
 // admission, in their order, each with the admission's admitting and final diagnosis, the coded text and
@@ -62,7 +59,7 @@ Recordset GetDiagnosis(Engine& e, const ProcArgs& a) {
 Recordset SaveDiagnosis(Engine& e, const ProcArgs& a) {
     procsupport::ExpectArguments(a, 31, "Medic_SaveDiagnosis");
     std::string idNum = Trimmed(a, 0);
-    if (idNum.empty()) return nothing();
+    if (idNum.empty()) return Nothing();
     std::vector<std::string> columns;
     std::vector<rt::Value> params{idNum};
     auto take = [&](const char* prefix, int first, int last, std::size_t argument) {
@@ -85,7 +82,7 @@ Recordset SaveDiagnosis(Engine& e, const ProcArgs& a) {
     procsupport::UpdateOrInsert(
         e, "UPDATE main.tbMedOtherDiagnosis SET " + set + " WHERE IDNum = ?1",
         "INSERT INTO main.tbMedOtherDiagnosis (IDNum" + names + ") VALUES (?1" + values + ")", params);
-    return nothing();
+    return Nothing();
 }
 
 // Medicare..Medic_GetConfinementInfo(admission number): the claim's confinement record, the last
@@ -209,11 +206,11 @@ Recordset SaveConfinementInfo(Engine& e, const ProcArgs& a) {
         names += std::string(", ") + f.column;
         values += ", " + p;
     }
-    if (idNum.empty()) return nothing();
+    if (idNum.empty()) return Nothing();
     procsupport::UpdateOrInsert(
         e, "UPDATE main.tbMedConfinementInfo SET " + set + " WHERE idnum = ?1",
         "INSERT INTO main.tbMedConfinementInfo (idnum" + names + ") VALUES (?1" + values + ")", params);
-    return nothing();
+    return Nothing();
 }
 
 } // namespace

@@ -20,11 +20,8 @@ namespace db {
 
 namespace {
 
+using procsupport::Nothing;
 using procsupport::Trimmed;
-
-Recordset nothing() {
-    return Recordset();
-}
 
 // The doctors of `source` (a SELECT giving DocType, DocCode, r = insertion order) in the order the grids
 // place them: by rank, then role, then as recorded. The rank is the digit of the type; a type without a
@@ -168,11 +165,11 @@ Recordset saveSlot(Engine& e, const ProcArgs& a, const char* procedure, char rol
     std::string trimmedCode = rt::Trim(code);
     auto date = procsupport::DateArg(a, 3, procedure);
     rt::Money actual = amountArg(a, 4), insurer = amountArg(a, 5), patient = amountArg(a, 6);
-    if (idNum.empty()) return nothing();
+    if (idNum.empty()) return Nothing();
 
     if (trimmedCode.empty()) {
         e.Exec("DELETE FROM main.tbMedDoctors WHERE IDNum = ?1 AND DocType = ?2", {idNum, docType});
-        return nothing();
+        return Nothing();
     }
     // One row per slot: a second row of the type (left by an older writer) goes.
     e.Exec("DELETE FROM main.tbMedDoctors WHERE IDNum = ?1 AND DocType = ?2 AND rowid <> "
@@ -201,7 +198,7 @@ Recordset saveSlot(Engine& e, const ProcArgs& a, const char* procedure, char rol
         "(SELECT TIN FROM build_file.tbcoDoctor WHERE DoctorID = ?3), "
         "(SELECT PhilHealthNum FROM build_file.tbcoDoctor WHERE DoctorID = ?3)",
         p);
-    return nothing();
+    return Nothing();
 }
 
 // Medicare..Medic_SavePhysicianInfo(admission number, code, services, date, actual, insurer, patient, row
@@ -247,7 +244,7 @@ Recordset GetDoctorType(Engine& e, const ProcArgs& a) {
 Recordset UpdateDoctorType(Engine& e, const ProcArgs& a) {
     if (a.size() != 5) procsupport::ExpectArguments(a, 4, "Medic_UpdateDoctorType");
     std::string idNum = Trimmed(a, 0), code = Trimmed(a, 1), type = rt::UCase(Trimmed(a, 2));
-    if (idNum.empty() || code.empty() || type.empty()) return nothing();
+    if (idNum.empty() || code.empty() || type.empty()) return Nothing();
     const std::string was = a.size() == 5 ? rt::UCase(Trimmed(a, 4)) : std::string();
     if (!was.empty()) {
         e.Exec("UPDATE main.tbMedDoctors SET DocType = ?3 WHERE IDNum = ?1 AND trim(DocCode) = ?2 "
@@ -256,13 +253,13 @@ Recordset UpdateDoctorType(Engine& e, const ProcArgs& a) {
         e.Exec("UPDATE main.tbMedActualDoctor SET DocType = ?3 WHERE IDNum = ?1 AND trim(DoctorID) = ?2 "
                "AND upper(ifnull(nullif(trim(DocType), ''), 'P')) = ?4",
                {idNum, code, type, was});
-        return nothing();
+        return Nothing();
     }
     e.Exec("UPDATE main.tbMedDoctors SET DocType = ?3 WHERE IDNum = ?1 AND trim(DocCode) = ?2",
            {idNum, code, type});
     e.Exec("UPDATE main.tbMedActualDoctor SET DocType = ?3 WHERE IDNum = ?1 AND trim(DoctorID) = ?2",
            {idNum, code, type});
-    return nothing();
+    return Nothing();
 }
 
 // Medicare..Medic_SaveOPServices(admission number, date, order number, doctor code, group number): one
@@ -278,7 +275,7 @@ Recordset SaveOPServices(Engine& e, const ProcArgs& a) {
     if (order < 1 || order != static_cast<int>(order) || !rt::IsNumeric(orderText))
         throw Error("Conversion failed when converting the varchar value '" + orderText + "' to data type int.",
                     name);
-    if (idNum.empty() || code.empty()) return nothing();
+    if (idNum.empty() || code.empty()) return Nothing();
     std::vector<rt::Value> p{idNum, code, static_cast<int>(order), procsupport::DateValue(date),
                              static_cast<int>(group)};
     procsupport::UpdateOrInsert(e,
@@ -287,7 +284,7 @@ Recordset SaveOPServices(Engine& e, const ProcArgs& a) {
                                 "INSERT INTO main.tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, "
                                 "GroupNum) VALUES (?1, ?2, ?3, ?4, ?5)",
                                 p);
-    return nothing();
+    return Nothing();
 }
 
 } // namespace

@@ -17,20 +17,10 @@ namespace {
 
 using procsupport::DateArg;
 using procsupport::DateValue;
+using procsupport::FlagArg;
+using procsupport::Nothing;
 using procsupport::TextArg;
 using procsupport::Trimmed;
-
-Recordset nothing() {
-    return Recordset();
-}
-
-// A flag argument: a number (0 clear, anything else set) or its text ("1", "0").
-bool flagArg(const ProcArgs& a, std::size_t i) {
-    const rt::Value& v = Arg(a, i);
-    if (v.IsNull()) return false;
-    if (v.AsText()) return rt::Val(rt::Trim(v.Text())) != 0;
-    return v.ToDouble() != 0;
-}
 
 // The insurer's computed share of a claim (the hospital claim) and what the insurer paid on it, as SQL
 // over the claim row C.
@@ -64,7 +54,7 @@ Recordset UpdateINFODenied(Engine& e, const ProcArgs& a) {
     e.Exec("UPDATE main.tbMedPatient SET DateDenied = ?2, ReasonDenied = ?3, DateAppealMain = ?4, "
            "DateApproved = ?5, DateDeniedMain = ?6, ReasonDeniedMain = ?7 WHERE IDNum = ?1",
            {Trimmed(a, 0), date(1), TextArg(a, 2), date(3), date(4), date(5), TextArg(a, 6)});
-    return nothing();
+    return Nothing();
 }
 
 // Medic_UpdatePaymentDenied(admission number, flag, reason, user) and Medic_UpdatePDWithoutBreakDown (the
@@ -72,14 +62,14 @@ Recordset UpdateINFODenied(Engine& e, const ProcArgs& a) {
 // the reason and, when the claim has no denial date yet, today as the date of the denial.
 Recordset UpdatePaymentDenied(Engine& e, const ProcArgs& a) {
     const std::string idNum = Trimmed(a, 0);
-    const bool denied = flagArg(a, 1);
+    const bool denied = FlagArg(a, 1);
     const std::string reason = Trimmed(a, 2);
     e.Exec("UPDATE main.tbMedPatient SET PaymentDenied = ?2, UpdateUserID = ?4, "
            "ReasonDenied = CASE WHEN ?2 = 1 AND ?3 <> '' THEN ?3 ELSE ReasonDenied END, "
            "DateDenied = CASE WHEN ?2 = 1 AND (DateDenied IS NULL OR DateDenied < '1901-01-01') THEN ?5 "
            "ELSE DateDenied END WHERE IDNum = ?1",
            {idNum, denied ? 1 : 0, reason, Trimmed(a, 3), rt::DateTime::Now().DatePart()});
-    return nothing();
+    return Nothing();
 }
 
 // ---- Old unpaid and underpaid claims ----
@@ -190,11 +180,11 @@ Recordset CheckNearlyElapsedClaims(Engine& e, const ProcArgs& a) {
 // latest saved.
 Recordset SaveLetterUnderPayment(Engine& e, const ProcArgs& a) {
     const std::string idNum = Trimmed(a, 0);
-    if (idNum.empty()) return nothing();
+    if (idNum.empty()) return Nothing();
     procsupport::UpdateOrInsert(e, "UPDATE main.tbMedLetterOfUnderpaid SET Document = ?2, UserID = ?3 WHERE Idnum = ?1",
                                 "INSERT INTO main.tbMedLetterOfUnderpaid (Idnum, Document, UserID) VALUES (?1, ?2, ?3)",
                                 {idNum, TextArg(a, 1), Trimmed(a, 2)});
-    return nothing();
+    return Nothing();
 }
 
 // Medic_ClaimStatus(start, end): the claims transmitted in the period, by transmittal date: admission
@@ -314,14 +304,15 @@ Recordset SearchMemberAccount(Engine& e, const ProcArgs& a) {
 // ---- Payment status by patient ----
 
 enum class PaidKind { Under, Over, Fully };
-enum class Scope { Both, Individual, Company };
+enum class MemberScope { Both, Individual, Company };
 
 // The MedicRep_GetPayment family: the user's rows of the working table Medic_Underpaid are replaced by the
 // claims discharged in the period (transmitted ones) of that kind and scope, of one member type (its
 // position in the member-type list from 1) or of all, and of one patient type ("1" both, "2" in-patients,
 // "3" out-patients, "4" direct filers). Form with a member type: start, end, member type, user, patient
 // type; form for all member types: start, end, patient type, user.
-Recordset FillPaymentStatus(Engine& e, const ProcArgs& a, PaidKind kind, bool all, Scope scope, const char* name) {
+Recordset FillPaymentStatus(Engine& e, const ProcArgs& a, PaidKind kind, bool all, MemberScope scope,
+                            const char* name) {
     procsupport::ExpectArguments(a, all ? 4 : 5, name);
     auto start = DateArg(a, 0, name);
     auto end = DateArg(a, 1, name);
@@ -336,8 +327,8 @@ Recordset FillPaymentStatus(Engine& e, const ProcArgs& a, PaidKind kind, bool al
     // is the hospital number).
     const std::string company = "EXISTS (SELECT 1 FROM patient_data.tbPatient P WHERE P.IDNum = C.IDNum AND "
                                 "trim(ifnull(P.AccountNum, '')) NOT IN ('', trim(ifnull(P.HospNum, ''))))";
-    if (scope == Scope::Company) where += " AND " + company;
-    if (scope == Scope::Individual) where += " AND NOT " + company;
+    if (scope == MemberScope::Company) where += " AND " + company;
+    if (scope == MemberScope::Individual) where += " AND NOT " + company;
     if (patientType == "2") where += " AND C.IDNum NOT GLOB '*[^0-9]*'";
     if (patientType == "3") where += " AND C.IDNum GLOB '*[^0-9]*' AND upper(C.IDNum) NOT LIKE '%D'";
     if (patientType == "4") where += " AND upper(C.IDNum) LIKE '%D'";
@@ -355,7 +346,7 @@ Recordset FillPaymentStatus(Engine& e, const ProcArgs& a, PaidKind kind, bool al
                {start ? rt::Value(start->DatePart()) : rt::Value(), end ? rt::Value(end->DatePart().AddDays(1)) : rt::Value(),
                 static_cast<int>(rt::Val(memberType)), user});
     });
-    return nothing();
+    return Nothing();
 }
 
 void RegisterPaymentStatusFillers() {
@@ -365,11 +356,12 @@ void RegisterPaymentStatusFillers() {
     };
     struct S {
         const char* word;
-        Scope scope;
+        MemberScope scope;
     };
     for (K k : {K{"UnderPaid", PaidKind::Under}, K{"OverPaid", PaidKind::Over}, K{"FullyPaid", PaidKind::Fully}})
         for (bool all : {false, true})
-            for (S sc : {S{"", Scope::Both}, S{"ByIndividual", Scope::Individual}, S{"ByCompany", Scope::Company}}) {
+            for (S sc : {S{"", MemberScope::Both}, S{"ByIndividual", MemberScope::Individual},
+                         S{"ByCompany", MemberScope::Company}}) {
                 const std::string name = std::string("MedicRep_GetPayment") + k.word + (all ? "All" : "") + sc.word;
                 RegisterProcedure(name, [kind = k.kind, all, scope = sc.scope, name](Engine& e, const ProcArgs& a) {
                     return FillPaymentStatus(e, a, kind, all, scope, name.c_str());

@@ -15,12 +15,10 @@ namespace db {
 namespace {
 
 using procsupport::DateArg;
+using procsupport::FlagArg;
+using procsupport::Nothing;
 using procsupport::Trimmed;
 using procsupport::UpdateOrInsert;
-
-Recordset nothing() {
-    return Recordset();
-}
 
 // An in-patient admission number is all digits; anything else bills on the out-patient ledger.
 bool isInPatient(const std::string& idNum) {
@@ -43,23 +41,15 @@ Recordset MemberInfo(Engine& e, const ProcArgs& a) {
 Recordset UpdateMemberSex(Engine& e, const ProcArgs& a) {
     e.Exec("UPDATE main.tbMedMember SET MemberSex = ?2 WHERE MemberNumber = ?1",
            {Trimmed(a, 0), Trimmed(a, 1)});
-    return nothing();
-}
-
-// A flag argument: a number (0 clear, anything else set) or its text.
-bool flagArg(const ProcArgs& a, std::size_t i) {
-    const rt::Value& v = Arg(a, i);
-    if (v.IsNull()) return false;
-    if (v.AsText()) return rt::Val(rt::Trim(v.Text())) != 0;
-    return v.ToDouble() != 0;
+    return Nothing();
 }
 
 // Medic_UpdatePatientFiledStatus(admission number, 1 | 0): the claim's filed status. A claim not yet
 // saved has no row and keeps none.
 Recordset UpdatePatientFiledStatus(Engine& e, const ProcArgs& a) {
     e.Exec("UPDATE main.tbMedPatient SET isFiled = ?2 WHERE IDNum = ?1",
-           {Trimmed(a, 0), flagArg(a, 1) ? 1 : 0});
-    return nothing();
+           {Trimmed(a, 0), FlagArg(a, 1) ? 1 : 0});
+    return Nothing();
 }
 
 // Medic_ReSlashing(admission number, user): the admission's charge tagging starts again from its bill in
@@ -71,7 +61,7 @@ Recordset UpdatePatientFiledStatus(Engine& e, const ProcArgs& a) {
 Recordset ReSlashing(Engine& e, const ProcArgs& a) {
     std::string idNum = Trimmed(a, 0);
     rt::Value user = Trimmed(a, 1);
-    if (idNum.empty()) return nothing();
+    if (idNum.empty()) return Nothing();
     std::string bill = isInPatient(idNum) ? "billing.tbBillDailyBill" : "billing.tbBillOPDailyOut";
     procsupport::Atomically(e, "ReSlashing", [&] {
         e.Exec("DELETE FROM main.Medic_DumpCompensable WHERE IDNum = ?1", {idNum});
@@ -90,28 +80,28 @@ Recordset ReSlashing(Engine& e, const ProcArgs& a) {
                    " GROUP BY B.ItemID, B.RevenueID, ifnull(B.RefNum, '')) L ORDER BY L.Ord",
                {idNum, user, rt::DateTime::Now()});
     });
-    return nothing();
+    return Nothing();
 }
 
 // Medic_Save_DeathInfo(hospital number, "mm/dd/yyyy hh:mm AM/PM"): the patient's date and time of death.
 Recordset SaveDeathInfo(Engine& e, const ProcArgs& a) {
     std::string hospNum = Trimmed(a, 0);
     auto when = DateArg(a, 1, "Medic_Save_DeathInfo");
-    if (hospNum.empty()) return nothing();
+    if (hospNum.empty()) return Nothing();
     UpdateOrInsert(e, "UPDATE patient_data.tbMasterDeathCertificate SET DeathTime = ?2 WHERE Hospnum = ?1",
                    "INSERT INTO patient_data.tbMasterDeathCertificate (Hospnum, DeathTime) VALUES (?1, ?2)",
                    {hospNum, procsupport::DateValue(when)});
-    return nothing();
+    return Nothing();
 }
 
 // Medic_SaveHemoDiagnosis(hospital number, diagnosis): the patient's hemodialysis diagnosis.
 Recordset SaveHemoDiagnosis(Engine& e, const ProcArgs& a) {
     std::string hospNum = Trimmed(a, 0);
-    if (hospNum.empty()) return nothing();
+    if (hospNum.empty()) return Nothing();
     UpdateOrInsert(e, "UPDATE main.tbMed_HemoDiagnosis SET Diagnosis = ?2 WHERE Hospnum = ?1",
                    "INSERT INTO main.tbMed_HemoDiagnosis (Hospnum, Diagnosis) VALUES (?1, ?2)",
                    {hospNum, procsupport::TextArg(a, 1)});
-    return nothing();
+    return Nothing();
 }
 
 // sp_Medic_UpdateQualityObjective(admission number, user name, stage, member number, employee code): the
@@ -119,7 +109,7 @@ Recordset SaveHemoDiagnosis(Engine& e, const ProcArgs& a) {
 // The member number is kept when one is given.
 Recordset UpdateQualityObjective(Engine& e, const ProcArgs& a) {
     std::string idNum = Trimmed(a, 0);
-    if (idNum.empty()) return nothing();
+    if (idNum.empty()) return Nothing();
     std::string stage = Trimmed(a, 2);
     const char* dateColumn = stage == "1"   ? "Form1Date"
                              : stage == "2" ? "ComputeDate"
@@ -136,7 +126,7 @@ Recordset UpdateQualityObjective(Engine& e, const ProcArgs& a) {
     std::string set = "UserID = ?4, MemberNumber = CASE WHEN ?3 = '' THEN MemberNumber ELSE ?3 END";
     if (*dateColumn) set += std::string(", ") + dateColumn + " = ?5, " + byColumn + " = ?2";
     e.Exec("UPDATE main.tbQualityObjective SET " + set + " WHERE IDNum = ?1", p);
-    return nothing();
+    return Nothing();
 }
 
 // Medic_GetAdmMedicareType(admission number): the admitting member type of the admission (code) with
@@ -152,11 +142,11 @@ Recordset GetAdmMedicareType(Engine& e, const ProcArgs& a) {
 // Medic_UpdateAdmMedicareType(admission number, code): stores the admitting member type.
 Recordset UpdateAdmMedicareType(Engine& e, const ProcArgs& a) {
     std::string idNum = Trimmed(a, 0);
-    if (idNum.empty()) return nothing();
+    if (idNum.empty()) return Nothing();
     UpdateOrInsert(e, "UPDATE main.tbMedAdmMedicareType SET MemberType = ?2 WHERE IDNum = ?1",
                    "INSERT INTO main.tbMedAdmMedicareType (IDNum, MemberType) VALUES (?1, ?2)",
                    {idNum, Trimmed(a, 1)});
-    return nothing();
+    return Nothing();
 }
 
 // Medic_SearchFooterRemarks(admission number): the claim form's footer remark.
@@ -168,11 +158,11 @@ Recordset SearchFooterRemarks(Engine& e, const ProcArgs& a) {
 // Medic_SaveFooterRemarks(admission number, remark): stores the remark, replacing the one before.
 Recordset SaveFooterRemarks(Engine& e, const ProcArgs& a) {
     std::string idNum = Trimmed(a, 0);
-    if (idNum.empty()) return nothing();
+    if (idNum.empty()) return Nothing();
     UpdateOrInsert(e, "UPDATE main.tbMedFooterRemarks SET Remarks = ?2 WHERE IDNum = ?1",
                    "INSERT INTO main.tbMedFooterRemarks (IDNum, Remarks) VALUES (?1, ?2)",
                    {idNum, Trimmed(a, 1)});
-    return nothing();
+    return Nothing();
 }
 
 // Medic_GetForm1PatientInfo(admission number): the patient of the admission, registration or direct

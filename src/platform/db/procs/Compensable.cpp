@@ -20,6 +20,7 @@ namespace db {
 
 namespace {
 
+using procsupport::Nothing;
 using procsupport::Trimmed;
 
 // Rebuilds the claim's rows: all of them (`whole`), or only the non-compensable ones, keeping the
@@ -68,21 +69,17 @@ void rebuild(Engine& e, const std::string& idNum, const std::string& user, bool 
     procsupport::Atomically(e, "RebuildCompensable", [&] { rebuildRows(e, idNum, user, whole); });
 }
 
-Recordset nothing() {
-    return Recordset();
-}
-
 // Medicare..Medic_AutoComputeCompensable(admission number, user): the claim's items rebuilt from the
 // user's tagging (anyone's when the user tagged nothing).
 Recordset AutoComputeCompensable(Engine& e, const ProcArgs& a) {
     rebuild(e, Trimmed(a, 0), Trimmed(a, 1), true);
-    return nothing();
+    return Nothing();
 }
 
 // Medicare..Medic_AutoComputeCompensableNew(admission number): the same from every user's tagging.
 Recordset AutoComputeCompensableNew(Engine& e, const ProcArgs& a) {
     rebuild(e, Trimmed(a, 0), "", true);
-    return nothing();
+    return Nothing();
 }
 
 // Medicare..Medic_AutoComputeNonCompensable(admission number, user): the non-compensable items made
@@ -90,13 +87,13 @@ Recordset AutoComputeCompensableNew(Engine& e, const ProcArgs& a) {
 // keep their distributed amounts.
 Recordset AutoComputeNonCompensable(Engine& e, const ProcArgs& a) {
     rebuild(e, Trimmed(a, 0), Trimmed(a, 1), false);
-    return nothing();
+    return Nothing();
 }
 
 // Medicare..Medic_AutoComputeNonCompensableNew(admission number): the same from every user's tagging.
 Recordset AutoComputeNonCompensableNew(Engine& e, const ProcArgs& a) {
     rebuild(e, Trimmed(a, 0), "", false);
-    return nothing();
+    return Nothing();
 }
 
 const std::vector<SqlType> kItemTypes{SqlType::Text,  SqlType::Text,    SqlType::Text, SqlType::Float,

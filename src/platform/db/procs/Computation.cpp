@@ -26,13 +26,10 @@ namespace db {
 namespace {
 
 using procsupport::ExpectArguments;
+using procsupport::Nothing;
 using procsupport::TextArg;
 using procsupport::Trimmed;
 using procsupport::UpdateOrInsert;
-
-Recordset nothing() {
-    return Recordset();
-}
 
 rt::Money moneyArg(const ProcArgs& a, std::size_t i, const char* procedure) {
     const rt::Value& v = Arg(a, i);
@@ -112,7 +109,7 @@ Recordset SaveActualComputationNewYes(Engine& e, const ProcArgs& a) {
     vals.push_back(numberArg(a, 17, name));
     vals.push_back(Trimmed(a, 18));
     saveRow(e, "tbMedActual", cols, vals);
-    return nothing();
+    return Nothing();
 }
 
 // Medic_SaveActualComputation_New_Package: the arguments of Medic_SaveActualComputation_New, then the
@@ -136,7 +133,7 @@ Recordset SaveActualComputationNewPackage(Engine& e, const ProcArgs& a) {
     vals.push_back(moneyArg(a, 19, name));
     vals.push_back(moneyArg(a, 20, name));
     saveRow(e, "tbMedActual_Package", cols, vals);
-    return nothing();
+    return Nothing();
 }
 
 // Medic_SaveActualComputationNew(IDNum, HospNum, 12 bare amounts, user, bare RUV, RVS): the computation
@@ -155,34 +152,34 @@ Recordset SaveActualComputationNewNo(Engine& e, const ProcArgs& a) {
     vals.push_back(numberArg(a, 15, name));
     vals.push_back(rt::Trim(TextArg(a, 16)));
     saveRow(e, "tbMedActual", cols, vals);
-    return nothing();
+    return Nothing();
 }
 
 // Medic_SaveComputedLog(IDNum, user, remark): one log row per save.
 Recordset SaveComputedLog(Engine& e, const ProcArgs& a) {
     e.Exec("INSERT INTO main.tbMedComputedLog (IDNum, UserID, Remarks, TransDate) VALUES (?1, ?2, ?3, ?4)",
            {Trimmed(a, 0), Trimmed(a, 1), TextArg(a, 2), rt::DateTime::Now()});
-    return nothing();
+    return Nothing();
 }
 
 // Medic_UpdateCaseType(IDNum, case type "O", "I", "C", "D" or ""): the computation's case type.
 Recordset UpdateCaseType(Engine& e, const ProcArgs& a) {
     e.Exec("UPDATE main.tbMedActual SET CaseType = ?2 WHERE IDNum = ?1", {Trimmed(a, 0), Trimmed(a, 1)});
-    return nothing();
+    return Nothing();
 }
 
 // Medic_UpdateMemberType(IDNum, member-type position): the claim's member type. A claim not entered
 // yet gets its header row here, with the patient's hospital number, so the choice is not lost.
 Recordset UpdateMemberType(Engine& e, const ProcArgs& a) {
     std::string idNum = Trimmed(a, 0);
-    if (idNum.empty()) return nothing();
+    if (idNum.empty()) return Nothing();
     std::string type = Trimmed(a, 1);
     if (e.Exec("UPDATE main.tbMedPatient SET MemberType = ?2 WHERE IDNum = ?1", {idNum, type}) == 0)
         e.Exec("INSERT INTO main.tbMedPatient (IDNum, HospNum, MemberType) SELECT ?1, "
                "(SELECT HospNum FROM patient_data.tbPatient WHERE IDNum = ?1 UNION ALL "
                "SELECT HospNum FROM patient_data.tbOutPatient WHERE IDNum = ?1 LIMIT 1), ?2",
                {idNum, type});
-    return nothing();
+    return Nothing();
 }
 
 // Medicare.dbo.Medic_SaveCM(IDNum, room and board, drugs, others, OR, credit-memo number, user): the
@@ -191,7 +188,7 @@ Recordset SaveCM(Engine& e, const ProcArgs& a) {
     const char* name = "Medic_SaveCM";
     ExpectArguments(a, 7, name);
     std::string idNum = Trimmed(a, 0);
-    if (idNum.empty()) return nothing();
+    if (idNum.empty()) return Nothing();
     UpdateOrInsert(
         e,
         "UPDATE main.tbMedCM SET RoomBoard = ?2, Drugs = ?3, Others = ?4, ORFee = ?5, CMNumber = ?6, "
@@ -200,7 +197,7 @@ Recordset SaveCM(Engine& e, const ProcArgs& a) {
         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
         {idNum, moneyArg(a, 1, name), moneyArg(a, 2, name), moneyArg(a, 3, name), moneyArg(a, 4, name),
          Trimmed(a, 5), Trimmed(a, 6)});
-    return nothing();
+    return Nothing();
 }
 
 // Medicare..Medic_InsertDumpActual(IDNum, HospNum, 12 amounts, user, case letter, RVS, RUV): the clerk's
@@ -227,7 +224,7 @@ Recordset InsertDumpActual(Engine& e, const ProcArgs& a) {
         marks += (i ? ", ?" : "?") + std::to_string(i + 1);
     }
     e.Exec("INSERT INTO main.Medic_DumpActual (" + names + ") VALUES (" + marks + ")", vals);
-    return nothing();
+    return Nothing();
 }
 
 // ---- Reads of the save ---------------------------------------------------------------------------------
@@ -271,13 +268,13 @@ Recordset LateSubmissionInfo(Engine& e, const ProcArgs& a) {
 // Medic_UpdateLateSubmission(IDNum, '1' | '0'): stores the mark.
 Recordset UpdateLateSubmission(Engine& e, const ProcArgs& a) {
     std::string idNum = Trimmed(a, 0);
-    if (idNum.empty()) return nothing();
+    if (idNum.empty()) return Nothing();
     bool late = Trimmed(a, 1) == "1";
     UpdateOrInsert(
         e, "UPDATE main.tbMedLateSubmission SET isLateSubmission = ?2, TransDate = ?3 WHERE IDNum = ?1",
         "INSERT INTO main.tbMedLateSubmission (IDNum, isLateSubmission, TransDate) VALUES (?1, ?2, ?3)",
         {idNum, late, rt::DateTime::Now()});
-    return nothing();
+    return Nothing();
 }
 
 // ---- Doctors
@@ -290,7 +287,7 @@ Recordset SaveDoctorPF(Engine& e, const ProcArgs& a) {
     const char* name = "Medic_SaveDoctorPF";
     ExpectArguments(a, 6, name);
     std::string idNum = Trimmed(a, 0), code = Trimmed(a, 1);
-    if (idNum.empty() || code.empty()) return nothing();
+    if (idNum.empty() || code.empty()) return Nothing();
     rt::Money phic = moneyArg(a, 2, name), actual = moneyArg(a, 5, name);
     std::vector<rt::Value> p{idNum, code, Trimmed(a, 4), actual, phic, actual - phic, Trimmed(a, 3)};
     UpdateOrInsert(e,
@@ -306,7 +303,7 @@ Recordset SaveDoctorPF(Engine& e, const ProcArgs& a) {
         "INSERT INTO main.tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, UserID) "
         "VALUES (?1, ?2, ?3, ?4, ?5, ?7)",
         p);
-    return nothing();
+    return Nothing();
 }
 
 // Medic_SaveActualDoctorPF(IDNum, doctor, actual fee, user): the doctor's actual fee in the saved
@@ -315,12 +312,12 @@ Recordset SaveActualDoctorPF(Engine& e, const ProcArgs& a) {
     const char* name = "Medic_SaveActualDoctorPF";
     ExpectArguments(a, 4, name);
     std::string idNum = Trimmed(a, 0), code = Trimmed(a, 1);
-    if (idNum.empty() || code.empty()) return nothing();
+    if (idNum.empty() || code.empty()) return Nothing();
     UpdateOrInsert(
         e, "UPDATE main.tbMedActualDoctor SET ActualPF = ?3, UserID = ?4 WHERE IDNum = ?1 AND DoctorID = ?2",
         "INSERT INTO main.tbMedActualDoctor (IDNum, DoctorID, ActualPF, UserID) VALUES (?1, ?2, ?3, ?4)",
         {idNum, code, moneyArg(a, 2, name), Trimmed(a, 3)});
-    return nothing();
+    return Nothing();
 }
 
 // Medic_SaveDoctorPF_Package(IDNum, doctor, insurer share, user, role, actual fee, total actual fee, fee
@@ -329,7 +326,7 @@ Recordset SaveDoctorPFPackage(Engine& e, const ProcArgs& a) {
     const char* name = "Medic_SaveDoctorPF_Package";
     ExpectArguments(a, 11, name);
     std::string idNum = Trimmed(a, 0), code = Trimmed(a, 1), role = Trimmed(a, 4);
-    if (idNum.empty() || code.empty()) return nothing();
+    if (idNum.empty() || code.empty()) return Nothing();
     std::vector<rt::Value> p{idNum,
                              code,
                              role,
@@ -356,13 +353,13 @@ Recordset SaveDoctorPFPackage(Engine& e, const ProcArgs& a) {
                    " = ?4 AND ifnull(DocType, '') = ?5",
                {idNum, p[8], p[9], code, role});
     }
-    return nothing();
+    return Nothing();
 }
 
 // Medic_DeleteDoctor(IDNum): the claim's doctors, before the computation saves them again.
 Recordset DeleteDoctor(Engine& e, const ProcArgs& a) {
     e.Exec("DELETE FROM main.tbMedDoctors WHERE IDNum = ?1", {Trimmed(a, 0)});
-    return nothing();
+    return Nothing();
 }
 
 // ---- Statement of account --------------------------------------------------------------------------------
@@ -426,25 +423,25 @@ void saveSOA(Engine& e, const ProcArgs& a, SoaKind kind, const char* name) {
 
 Recordset SavePHICSOA(Engine& e, const ProcArgs& a) {
     saveSOA(e, a, SoaKind::Plain, "Medic_SavePHICSOA");
-    return nothing();
+    return Nothing();
 }
 Recordset SavePHICSOASenior(Engine& e, const ProcArgs& a) {
     saveSOA(e, a, SoaKind::Senior, "Medic_SavePHICSOA_Senior");
-    return nothing();
+    return Nothing();
 }
 Recordset SavePHICSOANew(Engine& e, const ProcArgs& a) {
     saveSOA(e, a, SoaKind::Distributed, "Medic_SavePHICSOANew");
-    return nothing();
+    return Nothing();
 }
 // The split case-rate forms follow the plain or senior form in the same save; the statement is the same
 // (the split shares are kept in tbMedActual_Package), so they rebuild it from the same rows.
 Recordset SavePHICSOAPackage(Engine& e, const ProcArgs& a) {
     saveSOA(e, a, SoaKind::Plain, "Medic_SavePHICSOA_Package");
-    return nothing();
+    return Nothing();
 }
 Recordset SavePHICSOASeniorPackage(Engine& e, const ProcArgs& a) {
     saveSOA(e, a, SoaKind::Senior, "Medic_SavePHICSOA_Senior_Package");
-    return nothing();
+    return Nothing();
 }
 
 } // namespace

@@ -16,13 +16,10 @@ namespace {
 using procsupport::DateArg;
 using procsupport::DateValue;
 using procsupport::ExpectArguments;
+using procsupport::Nothing;
 using procsupport::TextArg;
 using procsupport::Trimmed;
 using procsupport::UpdateOrInsert;
-
-Recordset nothing() {
-    return Recordset();
-}
 
 // MedicRep_Waiver(admission number, waiver code): the waiver data of the claim for that kind: Amount,
 // ExamName, RefNum and Confinement (the day of the treatment). The confinement waiver falls back on the
@@ -42,29 +39,29 @@ Recordset Waiver(Engine& e, const ProcArgs& a) {
 }
 
 // The maternity record's columns in the order of the save's arguments, with how each is kept.
-enum class Kind { Date, Flag, Text, DateTime };
-struct Column {
+enum class ColumnKind { Date, Flag, Text, DateTime };
+struct MaternityColumn {
     const char* name;
-    Kind kind;
+    ColumnKind kind;
 };
-const std::vector<Column>& maternityColumns() {
-    static const std::vector<Column> columns{
-        {"PrenatalDate", Kind::Date},         {"PrenatalVitalSigns", Kind::Flag},
-        {"PrenatalAscertain", Kind::Flag},    {"MenstrualHistLMP", Kind::Date},
-        {"MenarcheAge", Kind::Text},          {"ObstetricHist", Kind::Text},
-        {"ObstetricRisk", Kind::Text},        {"MedSurgRisk", Kind::Text},
-        {"AdmDiagnosis", Kind::Text},         {"BenefitsAvailment", Kind::Flag},
-        {"ExpectedDeliveryDate", Kind::Date}, {"VisitDate", Kind::Text},
-        {"AOG", Kind::Text},                  {"Weight", Kind::Text},
-        {"CR", Kind::Text},                   {"RR", Kind::Text},
-        {"BP", Kind::Text},                   {"Temperature", Kind::Text},
-        {"DeliveryDate", Kind::DateTime},     {"ObstetricIndex", Kind::Text},
-        {"AOGbyLMP", Kind::Text},             {"DeliveryManner", Kind::Text},
-        {"Presentation", Kind::Text},         {"FetalOutcome", Kind::Text},
-        {"Sex", Kind::Text},                  {"BirthWeight", Kind::Text},
-        {"APGARScore", Kind::Text},           {"PostpartumDate", Kind::Date},
-        {"DCRDate", Kind::DateTime},          {"PostpartumCare", Kind::Text},
-        {"PospartumRemarks", Kind::Text}};
+const std::vector<MaternityColumn>& maternityColumns() {
+    static const std::vector<MaternityColumn> columns{
+        {"PrenatalDate", ColumnKind::Date},         {"PrenatalVitalSigns", ColumnKind::Flag},
+        {"PrenatalAscertain", ColumnKind::Flag},    {"MenstrualHistLMP", ColumnKind::Date},
+        {"MenarcheAge", ColumnKind::Text},          {"ObstetricHist", ColumnKind::Text},
+        {"ObstetricRisk", ColumnKind::Text},        {"MedSurgRisk", ColumnKind::Text},
+        {"AdmDiagnosis", ColumnKind::Text},         {"BenefitsAvailment", ColumnKind::Flag},
+        {"ExpectedDeliveryDate", ColumnKind::Date}, {"VisitDate", ColumnKind::Text},
+        {"AOG", ColumnKind::Text},                  {"Weight", ColumnKind::Text},
+        {"CR", ColumnKind::Text},                   {"RR", ColumnKind::Text},
+        {"BP", ColumnKind::Text},                   {"Temperature", ColumnKind::Text},
+        {"DeliveryDate", ColumnKind::DateTime},     {"ObstetricIndex", ColumnKind::Text},
+        {"AOGbyLMP", ColumnKind::Text},             {"DeliveryManner", ColumnKind::Text},
+        {"Presentation", ColumnKind::Text},         {"FetalOutcome", ColumnKind::Text},
+        {"Sex", ColumnKind::Text},                  {"BirthWeight", ColumnKind::Text},
+        {"APGARScore", ColumnKind::Text},           {"PostpartumDate", ColumnKind::Date},
+        {"DCRDate", ColumnKind::DateTime},          {"PostpartumCare", ColumnKind::Text},
+        {"PospartumRemarks", ColumnKind::Text}};
     return columns;
 }
 
@@ -72,7 +69,7 @@ const std::vector<Column>& maternityColumns() {
 // save stored them; no row when none was saved.
 Recordset GetMaternityInfo(Engine& e, const ProcArgs& a) {
     std::string list;
-    for (const Column& c : maternityColumns())
+    for (const MaternityColumn& c : maternityColumns())
         list += std::string(list.empty() ? "" : ", ") + c.name;
     return e.Query("SELECT " + list + " FROM main.tbMedMaternity WHERE IDNum = ?1", {Trimmed(a, 0)});
 }
@@ -83,24 +80,24 @@ Recordset SaveMaternity(Engine& e, const ProcArgs& a) {
     const auto& columns = maternityColumns();
     ExpectArguments(a, columns.size() + 1, "Medic_SaveMaternity");
     const std::string idNum = Trimmed(a, 0);
-    if (idNum.empty()) return nothing();
+    if (idNum.empty()) return Nothing();
     std::vector<rt::Value> params{idNum};
     std::string set, names, values;
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        const Column& c = columns[i];
+        const MaternityColumn& c = columns[i];
         const std::size_t arg = i + 1;
         switch (c.kind) {
-        case Kind::Date:
-        case Kind::DateTime:
+        case ColumnKind::Date:
+        case ColumnKind::DateTime:
             params.push_back(DateValue(DateArg(a, arg, "Medic_SaveMaternity")));
             break;
-        case Kind::Flag: {
+        case ColumnKind::Flag: {
             const std::string t = Trimmed(a, arg);
             const bool on = !t.empty() && (rt::IsNumeric(t) ? rt::Val(t) != 0 : rt::UCase(t) == "TRUE");
             params.emplace_back(static_cast<std::int64_t>(on));
             break;
         }
-        case Kind::Text:
+        case ColumnKind::Text:
             params.push_back(TextArg(a, arg));
             break;
         }
@@ -113,7 +110,7 @@ Recordset SaveMaternity(Engine& e, const ProcArgs& a) {
         UpdateOrInsert(e, "UPDATE main.tbMedMaternity SET " + set + " WHERE IDNum = ?1",
                        "INSERT INTO main.tbMedMaternity (IDNum" + names + ") VALUES (?1" + values + ")", params);
     });
-    return nothing();
+    return Nothing();
 }
 
 } // namespace

@@ -115,7 +115,7 @@ std::string Disposition(const std::string& s) {
 }
 
 // A flag of the confinement record: set when it holds 1 (or True).
-bool Flag(const rt::Value& v) {
+bool RecordFlag(const rt::Value& v) {
     if (v.IsNull()) return false;
     const std::string t = rt::UCase(rt::Trim(v.Text()));
     return t == "1" || t == "TRUE" || t == "Y";
@@ -296,7 +296,7 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
                                                     stay == "SERVICE"
                                               ? "N"
                                               : "";
-        const bool referred = Flag(v("isPatientReferred"));
+        const bool referred = RecordFlag(v("isPatientReferred"));
         const rt::Money hciActual = MoneyOf(v("HCIActual"));
         const rt::Money hciBenefit = MoneyOf(v("HCIBenefit"));
         const rt::Money hciDiscount = MoneyOf(v("HCIDiscountAmount"));
@@ -325,7 +325,7 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
         const std::string tbType = tb == "I" || tb == "M" ? tb : "";
         std::string newborn = rt::UCase(rt::Trim(f("NewbornCarePackge")));
         if (newborn == "ABC") newborn.clear(); // the entry's "none"
-        const bool ncp = !newborn.empty() || Flag(v("isNewBornCareHearingTest"));
+        const bool ncp = !newborn.empty() || RecordFlag(v("isNewBornCareHearingTest"));
         const bool essential = newborn.find('E') != std::string::npos;
         const char* const care[] = {"ENewbornCareIDON", "ENewbornCareEStSC",      "ENewbornCareTCC",
                                     "ENewbornCareEP",   "ENewbornCareWotN",       "ENewbornCareVkA",
@@ -347,7 +347,7 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
             rt::Value(claims::EClaimsTrackingNumber(rt::Trim(f("TrackingNumber")))),
             rt::Value(std::string(zCode.empty() ? "ALL-CASE-RATE" : "Z-BENEFIT")),
             rt::Value(std::string(inPatient ? "I" : "O")),
-            rt::Value(YN(Flag(v("ThroughER")))),
+            rt::Value(YN(RecordFlag(v("ThroughER")))),
             rt::Value(memberPin),
             rt::Value(memberLast),
             rt::Value(memberFirst),
@@ -420,18 +420,18 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
             rt::Value(Date(v("ABPackageOthers"))),
             rt::Value(std::string()),
             ncpFlag(essential),
-            ncpFlag(newborn.find('H') != std::string::npos || Flag(v("isNewBornCareHearingTest"))),
+            ncpFlag(newborn.find('H') != std::string::npos || RecordFlag(v("isNewBornCareHearingTest"))),
             ncpFlag(newborn.find('N') != std::string::npos),
             rt::Value(ncp ? rt::Trim(f("NCPFilterCardNo")) : std::string()),
-            ncpFlag(Flag(v(care[0]))),
-            ncpFlag(Flag(v(care[1]))),
-            ncpFlag(Flag(v(care[2]))),
-            ncpFlag(Flag(v(care[3]))),
-            ncpFlag(Flag(v(care[4]))),
-            ncpFlag(Flag(v(care[5]))),
-            ncpFlag(Flag(v(care[6]))),
-            ncpFlag(Flag(v(care[7]))),
-            ncpFlag(Flag(v(care[8]))),
+            ncpFlag(RecordFlag(v(care[0]))),
+            ncpFlag(RecordFlag(v(care[1]))),
+            ncpFlag(RecordFlag(v(care[2]))),
+            ncpFlag(RecordFlag(v(care[3]))),
+            ncpFlag(RecordFlag(v(care[4]))),
+            ncpFlag(RecordFlag(v(care[5]))),
+            ncpFlag(RecordFlag(v(care[6]))),
+            ncpFlag(RecordFlag(v(care[7]))),
+            ncpFlag(RecordFlag(v(care[8]))),
             rt::Value(rt::Trim(f("LaboratoryNumber"))),
             rt::Value(rt::Trim(f("LeftEyeIOLStickerNumber"))),
             rt::Value(Date(v("LeftEyeIOLExpiryDate"))),
@@ -533,7 +533,7 @@ Recordset PatientXMLMultiple(Engine& e, const ProcArgs& a) {
                 bool rvs = false;
                 if (!t.IsEOF()) {
                     c.code = rt::Trim(Text(t.Fields("PackageID")));
-                    rvs = rt::UCase(rt::Trim(Text(t.Fields("Type")))) == "S" || Flag(t.Fields("IsRVS"));
+                    rvs = rt::UCase(rt::Trim(Text(t.Fields("Type")))) == "S" || RecordFlag(t.Fields("IsRVS"));
                 } else {
                     // Not in the table: an RVS code is all digits, anything else an ICD-10 code.
                     rvs = std::all_of(icdRvs.begin(), icdRvs.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
@@ -589,7 +589,7 @@ Recordset PatientXMLMultiple(Engine& e, const ProcArgs& a) {
                     }
                 }
                 // A procedure ticked without a session date still names itself, with an empty date.
-                if (sessions.empty() && Flag(r.Fields(p.flag))) sessions.emplace_back();
+                if (sessions.empty() && RecordFlag(r.Fields(p.flag))) sessions.emplace_back();
                 for (const std::string& d : sessions)
                     rows.push_back({rt::Value(std::string(p.element)), rt::Value(d)});
             }

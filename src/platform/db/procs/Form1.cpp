@@ -17,13 +17,10 @@ namespace {
 using procsupport::DateArg;
 using procsupport::DateValue;
 using procsupport::ExpectArguments;
+using procsupport::Nothing;
 using procsupport::TextArg;
 using procsupport::Trimmed;
 using procsupport::UpdateOrInsert;
-
-Recordset nothing() {
-    return Recordset();
-}
 
 // An employer number matches another when they are equal once every "-" is taken out of both.
 const char* kSameEmployer = "replace(EmployerNum, '-', '') = replace(?1, '-', '')";
@@ -75,13 +72,13 @@ Recordset InsertUpdateForm1(Engine& e, const ProcArgs& a) {
                    "INSERT INTO main.tbMedForm1 (Idnum, MemberNumber, MemberType, Form1User, Form1date) "
                    "VALUES (?1, ?2, ?4, ?3, ?5)",
                    p);
-    return nothing();
+    return Nothing();
 }
 
 // Medic_DeleteForm1Entry(admission number): removes the admission's Claim Form 1.
 Recordset DeleteForm1Entry(Engine& e, const ProcArgs& a) {
     e.Exec("DELETE FROM main.tbMedForm1 WHERE Idnum = ?1", {Trimmed(a, 0)});
-    return nothing();
+    return Nothing();
 }
 
 // Medic_SaveMemberInfo(member number, type, last, first, middle, street, barangay, zip, employer number,
@@ -121,18 +118,18 @@ Recordset SaveMemberInfo(Engine& e, const ProcArgs& a) {
                        "VALUES (?1, ?2, ?3)",
                        q);
     }
-    return nothing();
+    return Nothing();
 }
 
 // Medic_SaveMemberRelationship(admission number, member number, relationship code): the admission's
 // relationship to its member ("" the member himself, "S", "C", "P").
 Recordset SaveMemberRelationship(Engine& e, const ProcArgs& a) {
     const std::string idNum = Trimmed(a, 0);
-    if (idNum.empty()) return nothing();
+    if (idNum.empty()) return Nothing();
     UpdateOrInsert(e, "UPDATE main.tbMedRelationship SET Membernumber = ?2, Relationship = ?3 WHERE IDNum = ?1",
                    "INSERT INTO main.tbMedRelationship (IDNum, Membernumber, Relationship) VALUES (?1, ?2, ?3)",
                    {idNum, Trimmed(a, 1), Trimmed(a, 2)});
-    return nothing();
+    return Nothing();
 }
 
 // sp_PHIC_OtherHospital(member, period, hospital, room and board, drugs, others, OR fee, order, physician,
@@ -153,7 +150,7 @@ Recordset PHICOtherHospital(Engine& e, const ProcArgs& a) {
                {member, static_cast<double>(order), TextArg(a, 1), TextArg(a, 2), TextArg(a, 3), TextArg(a, 4),
                 TextArg(a, 5), TextArg(a, 6), TextArg(a, 8), TextArg(a, 9), TextArg(a, 10)});
     });
-    return nothing();
+    return Nothing();
 }
 
 // proc_Bar_Search_Patient(hospital number, kind): kind 10, the patient's admissions and out-patient visits

@@ -10,6 +10,7 @@
 #include "claims/AdmissionNumber.h"
 #include "platform/db/ConnectionSetup.h"
 #include "platform/db/Engine.h"
+#include "platform/db/procs/ProcSupport.h"
 #include "platform/db/procs/Procedures.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
@@ -18,12 +19,7 @@ namespace db {
 
 namespace {
 
-// An argument read as a small code ('1', 1, ' 1 '); 0 when it is no number.
-std::int64_t Code(const rt::Value& v) {
-    if (v.IsNull()) return 0;
-    std::string t = rt::Trim(v.Text());
-    return rt::IsNumeric(t) ? static_cast<std::int64_t>(rt::Val(t)) : 0;
-}
+using procsupport::Code;
 
 std::string Search(const rt::Value& v) {
     return v.IsNull() ? std::string() : rt::Trim(v.Text());

@@ -20,20 +20,20 @@ namespace {
 using procsupport::DateArg;
 using procsupport::ExpectArguments;
 
-struct Kind {
+struct LogKind {
     const char* LogType;
     const char* RevenueID;
 };
-constexpr Kind kLab{"LAB", "LB"};
-constexpr Kind kXray{"XRAY", "XR"};
-constexpr Kind kOperatingRoom{"OR", "OR"};
+constexpr LogKind kLab{"LAB", "LB"};
+constexpr LogKind kXray{"XRAY", "XR"};
+constexpr LogKind kOperatingRoom{"OR", "OR"};
 
-void DeleteRows(Engine& e, const rt::Value& user, const Kind& kind) {
+void DeleteRows(Engine& e, const rt::Value& user, const LogKind& kind) {
     e.Exec("DELETE FROM main.tbMedRepLogBook WHERE UserID = ?1 AND LogType = ?2", {user, rt::Value(kind.LogType)});
 }
 
 // <procedure>(user): removes the user's rows of the logbook.
-Procedure Delete(const Kind& kind, const char* name) {
+Procedure Delete(const LogKind& kind, const char* name) {
     return [kind, name](Engine& e, const ProcArgs& a) {
         ExpectArguments(a, 1, name);
         DeleteRows(e, Arg(a, 0), kind);
@@ -43,7 +43,7 @@ Procedure Delete(const Kind& kind, const char* name) {
 
 // <procedure>(start, end, user): the in-patients' charges of the logbook's revenue centre in the period,
 // each with its patient, item, quantity, amount and whether the claims office keeps a claim for it.
-Procedure Fill(const Kind& kind, const char* name) {
+Procedure Fill(const LogKind& kind, const char* name) {
     return [kind, name](Engine& e, const ProcArgs& a) {
         ExpectArguments(a, 3, name);
         auto start = DateArg(a, 0, name), end = DateArg(a, 1, name);

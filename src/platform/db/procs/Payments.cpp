@@ -21,13 +21,10 @@ namespace {
 
 using procsupport::DateArg;
 using procsupport::DateValue;
+using procsupport::Nothing;
 using procsupport::NumberArg;
 using procsupport::TextArg;
 using procsupport::Trimmed;
-
-Recordset nothing() {
-    return Recordset();
-}
 
 rt::Value MoneyArg(const ProcArgs& a, std::size_t i) {
     return rt::Value(rt::Money::FromDouble(NumberArg(a, i)));
@@ -104,10 +101,10 @@ Recordset EditPayment(Engine& e, const ProcArgs& a) {
 // Medic_UpdateAllPaymentsWithOR(date, O.R.): the payments posted on that date take the receipt number.
 Recordset UpdateAllPaymentsWithOR(Engine& e, const ProcArgs& a) {
     const auto date = DateArg(a, 0, "Medic_UpdateAllPaymentsWithOR");
-    if (!date) return nothing();
+    if (!date) return Nothing();
     e.Exec("UPDATE main.tbMedPayment SET ORNumber = ?2 WHERE date(DatePaid) = date(?1)",
            {DateValue(date), TextArg(a, 1)});
-    return nothing();
+    return Nothing();
 }
 
 // Medic_UpdatePaymentRoomDrugOthers(IdNum, O.R., room, drugs, others, O.R. amount, tax, date, user, order,
@@ -132,7 +129,7 @@ Recordset writeSplit(Engine& e, const ProcArgs& a, bool batch, const char* name)
         throw Error("The payment of " + Trimmed(a, 0) + " under O.R. " + Trimmed(a, 1) + " (order " + Trimmed(a, 9) +
                         ") was not found.",
                     name);
-    return nothing();
+    return Nothing();
 }
 Recordset UpdatePaymentRoomDrugOthers(Engine& e, const ProcArgs& a) {
     return writeSplit(e, a, false, "Medic_UpdatePaymentRoomDrugOthers");
@@ -172,7 +169,7 @@ Recordset UpdatePaymentRefund(Engine& e, const ProcArgs& a) {
            "DebitMemo = ?6, DoctorRefunded = ?7 WHERE IDNum = ?1",
            {Trimmed(a, 0), rt::Value(refunded), refunded ? DateValue(date) : rt::Value(), MoneyArg(a, 3),
             Trimmed(a, 4), Trimmed(a, 5), MoneyArg(a, 6)});
-    return nothing();
+    return Nothing();
 }
 
 // Medic_ValidateORPayment(receipt): the date and number as stored of a payment posted under the receipt.
@@ -249,7 +246,7 @@ Recordset InsertPettyCash(Engine& e, const ProcArgs& a) {
            "PatientName, UserID) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
            {Trimmed(a, 0), Trimmed(a, 1), DateValue(date), Trimmed(a, 3), Trimmed(a, 4), MoneyArg(a, 5),
             MoneyArg(a, 6), Trimmed(a, 7), Trimmed(a, 8)});
-    return nothing();
+    return Nothing();
 }
 
 // Medic_GetPettycash(IdNum): the claim's latest voucher.
@@ -281,7 +278,7 @@ Recordset SaveDoctorPFPayment(Engine& e, const ProcArgs& a) {
     if (rs.Fields(0).ToLong() == 0)
         throw Error("Doctor " + Trimmed(a, 1) + " is not a doctor of " + Trimmed(a, 0) + ".",
                     "Medic_SaveDoctorPFPayment");
-    return nothing();
+    return Nothing();
 }
 
 } // namespace

@@ -16,7 +16,7 @@ using procsupport::DateArg;
 using procsupport::TextArg;
 using procsupport::Trimmed;
 
-const char* const kName =
+const char* const kMasterName =
     "trim(ifnull(M.LastName, '') || ', ' || ifnull(M.FirstName, '') || ' ' || ifnull(M.MiddleName, ''))";
 
 std::string Confinement(const std::string& alias) {
@@ -36,13 +36,13 @@ Recordset ListPatientsByDischarges(Engine& e, const ProcArgs& a) {
     const std::string from = first ? first->ToIso() : std::string("1900-01-01 00:00:00");
     const std::string to = last ? last->ToIso() : std::string("9999-12-31 00:00:00");
     std::string sql =
-        std::string("SELECT P.IDNum AS IDNum, ") + kName + " AS PatientName, " + Confinement("P") +
+        std::string("SELECT P.IDNum AS IDNum, ") + kMasterName + " AS PatientName, " + Confinement("P") +
         " AS Confinement FROM main.tbMedPatient P "
         "LEFT JOIN patient_data.tbMaster M ON M.HospNum = P.HospNum "
         "WHERE P.DcrDate IS NOT NULL AND substr(P.DcrDate, 1, 10) BETWEEN substr(?2, 1, 10) "
         "AND substr(?3, 1, 10) "
         "AND (?1 = '' OR ifnull(M.LastName, '') LIKE ?1 || '%' OR " +
-        std::string(kName) +
+        std::string(kMasterName) +
         " LIKE ?1 || '%' OR ifnull(P.MemberNumber, '') LIKE ?1 || '%' OR P.IDNum LIKE ?1 || '%')";
     if (withoutPayment) sql += " AND NOT EXISTS (SELECT 1 FROM main.tbMedPayment Y WHERE Y.IdNum = P.IDNum)";
     sql += " ORDER BY PatientName, P.IDNum";
@@ -64,7 +64,7 @@ Recordset GetPatientList(Engine& e, const ProcArgs& a) {
     else if (mode == 2)
         match = "ifnull(M.LastName, '') LIKE ?1 || '%'";
     else
-        match = std::string("(ifnull(M.LastName, '') LIKE ?1 || '%' OR ") + kName +
+        match = std::string("(ifnull(M.LastName, '') LIKE ?1 || '%' OR ") + kMasterName +
                 " LIKE ?1 || '%' OR V.HospNum LIKE ?1 || '%' OR V.IDNum LIKE ?1 || '%')";
     std::string visits;
     if (type != 2)
@@ -75,7 +75,7 @@ Recordset GetPatientList(Engine& e, const ProcArgs& a) {
         visits += "SELECT IDNum, HospNum, AdmDate, DcrDate, '' AS AccountNum, 'O' AS PatientType "
                   "FROM patient_data.tbOutPatient";
     const std::string sql =
-        "SELECT V.HospNum AS HospNum, " + std::string(kName) +
+        "SELECT V.HospNum AS HospNum, " + std::string(kMasterName) +
         " AS PatientName, V.IDNum AS IDNum, ifnull(strftime('%m/%d/%Y', V.AdmDate), '') AS "
         "AdmDate, ifnull(strftime('%m/%d/%Y', V.DcrDate), '') AS DcrDate, "
         "ifnull(V.AccountNum, '') AS AccountNum, V.PatientType AS PatientType FROM (" +
@@ -114,7 +114,7 @@ Recordset ViewCompensableMed(Engine& e, const ProcArgs&) {
 // PhilHealth amount, days since the return.
 Recordset CheckRTHClaims(Engine& e, const ProcArgs&) {
     return e.Query(
-        std::string("SELECT P.IDNum AS IDNum, ") + kName +
+        std::string("SELECT P.IDNum AS IDNum, ") + kMasterName +
             " AS PatientName, "
             "ifnull(P.MemberNumber, '') AS MemberNumber, " +
             Confinement("P") +

@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers shared by the claim procedures: argument reading and the write-or-insert of a keyed row.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +63,26 @@ inline double NumberArg(const ProcArgs& a, std::size_t i) {
     if (v.IsNull()) return 0;
     if (const auto* t = v.AsText()) return rt::AmountOrZero(*t);
     return v.ToDouble();
+}
+
+// An argument read as a small code ('1', 1, ' 1 '); 0 when it is no number.
+inline std::int64_t Code(const rt::Value& v) {
+    if (v.IsNull()) return 0;
+    const std::string t = rt::Trim(v.Text());
+    return rt::IsNumeric(t) ? static_cast<std::int64_t>(rt::Val(t)) : 0;
+}
+
+// A flag argument: a number (0 clear, anything else set) or its text ("1", "0").
+inline bool FlagArg(const ProcArgs& a, std::size_t i) {
+    const rt::Value& v = Arg(a, i);
+    if (v.IsNull()) return false;
+    if (v.AsText()) return rt::Val(rt::Trim(v.Text())) != 0;
+    return v.ToDouble() != 0;
+}
+
+// The empty result of a procedure that returns no rows.
+inline Recordset Nothing() {
+    return Recordset();
 }
 
 // Runs `work` as one unit: everything it wrote stays, or on a failure nothing of it does and the failure

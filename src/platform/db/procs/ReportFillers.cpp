@@ -12,6 +12,7 @@ namespace db {
 
 namespace {
 
+using procsupport::Nothing;
 using procsupport::Trimmed;
 
 // "hh:mm AM" of a stored date-time column; null stays null.
@@ -21,12 +22,8 @@ std::string TimeText(const std::string& column) {
            column + ") AS INTEGER) < 12 THEN 'AM' ELSE 'PM' END) END";
 }
 
-std::string DateText(const std::string& column) {
+std::string DateTextSql(const std::string& column) {
     return "CASE WHEN " + column + " IS NULL THEN NULL ELSE strftime('%m/%d/%Y', " + column + ") END";
-}
-
-Recordset nothing() {
-    return Recordset();
 }
 
 // Patient_Data..sp_Adm_DailyDischarges(date): the admissions discharged on that day, kept under the day in
@@ -46,7 +43,7 @@ Recordset DailyDischarges(Engine& e, const ProcArgs& a) {
                "WHERE P.DcrDate IS NOT NULL AND date(P.DcrDate) = date(?1)",
                {d});
     });
-    return nothing();
+    return Nothing();
 }
 
 // Patient_Data..sp_adm_loadoutpatient_phic(admission or registration number): the patient and stay of the
@@ -64,7 +61,7 @@ Recordset LoadOutPatientPHIC(Engine& e, const ProcArgs& a) {
         "nullif(trim(ifnull(M.Address, '') || CASE WHEN ifnull(M.Barangay, '') = '' THEN '' ELSE ', ' || "
         "M.Barangay END), '') AS Address, "
         "S.Company, S.HospNum, " +
-        DateText("S.AdmDate") + " AS AdmDate, " + DateText("S.DcrDate") + " AS DCRDate, " +
+        DateTextSql("S.AdmDate") + " AS AdmDate, " + DateTextSql("S.DcrDate") + " AS DCRDate, " +
         TimeText("S.AdmDate") + " AS AdmTIME, " + TimeText("S.DcrDate") +
         " AS DcrTIME, "
         "(SELECT nullif(SOAFooter, '') FROM main.tbMedPatient C WHERE C.IDNum = S.IDNum) AS Remarks, "
@@ -90,7 +87,7 @@ Recordset SaveDiscount(Engine& e, const ProcArgs& a) {
     e.Exec("DELETE FROM main.tbMedSOADiscount WHERE IDNum = ?1 AND ifnull(LineType, '') <> 'H' AND "
            "ifnull(Amount, 0) = 0",
            {rt::Value(Trimmed(a, 0))});
-    return nothing();
+    return Nothing();
 }
 
 // Medicare..Medic_SaveHMO(admission number): the HMO lines of the statement, one per revenue centre the HMO
@@ -106,7 +103,7 @@ Recordset SaveHMO(Engine& e, const ProcArgs& a) {
                "HAVING sum(ifnull(H.HMO, 0)) <> 0 ORDER BY H.RevenueID",
                {idNum});
     });
-    return nothing();
+    return Nothing();
 }
 
 } // namespace

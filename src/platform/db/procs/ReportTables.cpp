@@ -4,6 +4,7 @@
 
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
+#include "platform/db/procs/ProcSupport.h"
 #include "platform/db/procs/Procedures.h"
 #include "platform/runtime/Text.h"
 
@@ -11,19 +12,17 @@ namespace db {
 
 namespace {
 
+using procsupport::Nothing;
+
 rt::Value trimmed(const rt::Value& v) {
     return rt::Value(v.IsNull() ? std::string() : rt::Trim(v.Text()));
-}
-
-Recordset nothing() {
-    return Recordset();
 }
 
 // Medic_ChargesClearTable(admission number, user): empties that user's statement of the admission.
 Recordset ChargesClearTable(Engine& e, const ProcArgs& a) {
     e.Exec("DELETE FROM main.tbMedRepCharges WHERE IDNum = ?1 AND UserID = ?2",
            {trimmed(Arg(a, 0)), Arg(a, 1)});
-    return nothing();
+    return Nothing();
 }
 
 // The bill lines of an admission, with the item's name where the build files know it (laboratory and
@@ -54,13 +53,13 @@ void fillCharges(Engine& e, const ProcArgs& a, const char* billTable) {
 // Medic_ChargesPatient(admission number, user): the in-patient's bill into the statement.
 Recordset ChargesPatient(Engine& e, const ProcArgs& a) {
     fillCharges(e, a, "tbBillDailyBill");
-    return nothing();
+    return Nothing();
 }
 
 // Medic_ChargesPatientOP(registration number, user): the out-patient's bill into the statement.
 Recordset ChargesPatientOP(Engine& e, const ProcArgs& a) {
     fillCharges(e, a, "tbBillOPDailyOut");
-    return nothing();
+    return Nothing();
 }
 
 // MedicRep_AddInfo_Part34(admission number): the confinement (the admission's room), the hospital

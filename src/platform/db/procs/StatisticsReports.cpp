@@ -25,9 +25,9 @@ using procsupport::NumberArg;
 using procsupport::TextArg;
 
 // The two bounds of a period as the queries bind them (?1, ?2): its first day, and the day after its last.
-using Period = std::vector<rt::Value>;
+using Bounds = std::vector<rt::Value>;
 
-Period PeriodArgs(const ProcArgs& a, const char* procedure) {
+Bounds PeriodBounds(const ProcArgs& a, const char* procedure) {
     ExpectArguments(a, 2, procedure);
     auto start = DateArg(a, 0, procedure), end = DateArg(a, 1, procedure);
     if (!start || !end) throw Error(std::string(procedure) + " needs the start and the end of the period.", procedure);
@@ -58,20 +58,20 @@ const char* kCaesarean = "(upper(X.Description) LIKE '%CAESAREAN%' OR upper(X.De
                          "OR upper(X.Description) LIKE '%CEASARIAN%')";
 const char* kDelivery = "(upper(X.Description) LIKE '%DELIVERY%')";
 
-Recordset Ranked(Engine& e, const Period& p, const std::string& body) {
+Recordset Ranked(Engine& e, const Bounds& p, const std::string& body) {
     return e.Query(std::string(kDischarges) + body, p);
 }
 
 // Medic_GetCausesOfConfinement(start, end): the ten most frequent diagnoses of the period's discharges.
 Recordset CausesOfConfinement(Engine& e, const ProcArgs& a) {
-    return Ranked(e, PeriodArgs(a, "Medic_GetCausesOfConfinement"),
+    return Ranked(e, PeriodBounds(a, "Medic_GetCausesOfConfinement"),
                   "SELECT Dx AS ICDDiagnosis, sum(NHIP) AS PHIC, sum(1 - NHIP) AS NONPHIC FROM D "
                   "WHERE Dx IS NOT NULL GROUP BY Dx ORDER BY count(*) DESC, Dx LIMIT 10");
 }
 
 // Medic_GetSurgicalOutput(start, end): the ten procedures done most often on the period's discharges.
 Recordset SurgicalOutput(Engine& e, const ProcArgs& a) {
-    return Ranked(e, PeriodArgs(a, "Medic_GetSurgicalOutput"),
+    return Ranked(e, PeriodBounds(a, "Medic_GetSurgicalOutput"),
                   "SELECT upper(trim(X.Description)) AS Description, sum(D.NHIP) AS PHIC, sum(1 - D.NHIP) AS NONPHIC "
                   "FROM D JOIN patient_data.tbPatientProcedure X ON X.IDNum = D.IDNum "
                   "WHERE trim(ifnull(X.Description, '')) <> '' GROUP BY upper(trim(X.Description)) "
@@ -81,7 +81,7 @@ Recordset SurgicalOutput(Engine& e, const ProcArgs& a) {
 // Medic_GetMortalityCensus(start, end): every diagnosis of the period's deaths (discharged expired), the
 // most frequent first. A death without a diagnosis is still counted.
 Recordset MortalityCensus(Engine& e, const ProcArgs& a) {
-    return Ranked(e, PeriodArgs(a, "Medic_GetMortalityCensus"),
+    return Ranked(e, PeriodBounds(a, "Medic_GetMortalityCensus"),
                   "SELECT ifnull(Dx, 'NOT GIVEN') AS ICDDiagnosis, sum(NHIP) AS PHIC, sum(1 - NHIP) AS NONPHIC FROM D "
                   "WHERE trim(ifnull(Condition, '')) = '4' GROUP BY ifnull(Dx, 'NOT GIVEN') ORDER BY count(*) DESC, 1");
 }
@@ -93,7 +93,7 @@ Recordset ObstetricalOutput(Engine& e, const ProcArgs& a) {
                                          "X.IDNum = D.IDNum AND ") +
                              kCaesarean + ") THEN 2 WHEN EXISTS (SELECT 1 FROM patient_data.tbPatientProcedure X " +
                              "WHERE X.IDNum = D.IDNum AND " + kDelivery + ") THEN 1 END";
-    return Ranked(e, PeriodArgs(a, "Medic_GetObstetricalOutput"),
+    return Ranked(e, PeriodBounds(a, "Medic_GetObstetricalOutput"),
                   ", K AS (SELECT NHIP, " + kind + " AS Kind FROM D) "
                   "SELECT CASE Kind WHEN 1 THEN 'NORMAL SPONTANEOUS DELIVERY' ELSE 'CAESAREAN SECTION' END "
                   "AS Description, sum(NHIP) AS PHIC, sum(1 - NHIP) AS NONPHIC FROM K WHERE Kind IS NOT NULL "
@@ -102,7 +102,7 @@ Recordset ObstetricalOutput(Engine& e, const ProcArgs& a) {
 
 // Medic_GetCeasarian(start, end): the five most frequent diagnoses of the period's caesarean sections.
 Recordset Ceasarian(Engine& e, const ProcArgs& a) {
-    return Ranked(e, PeriodArgs(a, "Medic_GetCeasarian"),
+    return Ranked(e, PeriodBounds(a, "Medic_GetCeasarian"),
                   std::string("SELECT ifnull(Dx, 'NOT GIVEN') AS Description, sum(NHIP) AS PHIC, sum(1 - NHIP) AS NONPHIC "
                               "FROM D WHERE EXISTS (SELECT 1 FROM patient_data.tbPatientProcedure X WHERE X.IDNum = "
                               "D.IDNum AND ") +
@@ -111,7 +111,7 @@ Recordset Ceasarian(Engine& e, const ProcArgs& a) {
 
 // Medic_GetMandatoryNewBorn(start, end): one row, the babies admitted on their day of birth in the period.
 Recordset MandatoryNewBorn(Engine& e, const ProcArgs& a) {
-    Period p = PeriodArgs(a, "Medic_GetMandatoryNewBorn");
+    Bounds p = PeriodBounds(a, "Medic_GetMandatoryNewBorn");
     return e.Query("SELECT ifnull(sum(N.NHIP), 0) AS NHIP, ifnull(sum(1 - N.NHIP), 0) AS NONNHIP FROM (SELECT "
                    "CASE WHEN EXISTS (SELECT 1 FROM main.tbMedPatient C WHERE C.IDNum = P.IDNum) THEN 1 ELSE 0 END AS NHIP "
                    "FROM patient_data.tbPatient P JOIN patient_data.tbMaster M ON M.HospNum = P.HospNum "

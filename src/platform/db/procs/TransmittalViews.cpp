@@ -33,11 +33,11 @@ std::string UsDay(const std::string& column) {
 }
 
 // The day of a date argument and the day after, as the ISO texts the tables hold.
-struct Period {
+struct DayRange {
     std::string from, to; // from inclusive, to exclusive
 };
 
-Period DaysOf(const ProcArgs& a, std::size_t first, std::size_t last, const char* procedure) {
+DayRange DaysOf(const ProcArgs& a, std::size_t first, std::size_t last, const char* procedure) {
     auto s = DateArg(a, first, procedure);
     auto e = DateArg(a, last, procedure);
     if (!s || !e) throw Error("A period is required.", procedure);
@@ -114,7 +114,7 @@ template <bool Refiled> Recordset ByCaseType(Engine& e, const ProcArgs& a) {
 // Member type code (or case-type group), start, end: discharged within the period.
 template <bool Refiled, bool CaseType> Recordset ByPeriod(Engine& e, const ProcArgs& a) {
     ExpectArguments(a, 3, "Medic_GetForTransmittalByPeriod");
-    const Period p = DaysOf(a, 1, 2, "Medic_GetForTransmittalByPeriod");
+    const DayRange p = DaysOf(a, 1, 2, "Medic_GetForTransmittalByPeriod");
     std::string condition = CaseType ? CaseTypeGroup(Trimmed(a, 0)) : std::string(kTypeByCode);
     condition += " AND MP.DcrDate >= ?2 AND MP.DcrDate < ?3";
     return ReadyClaims(e, {Refiled, Package::Any, condition,
@@ -136,7 +136,7 @@ Recordset ByLastName(Engine& e, const ProcArgs& a) {
 // not transmitted; 5: claims transmitted on the period's days, with the received date and its mark.
 Recordset ClaimsTransmitted(Engine& e, const ProcArgs& a) {
     ExpectArguments(a, 4, "Medic_GetClaimsTransmitted");
-    const Period p = DaysOf(a, 0, 1, "Medic_GetClaimsTransmitted");
+    const DayRange p = DaysOf(a, 0, 1, "Medic_GetClaimsTransmitted");
     const std::string mode = Trimmed(a, 2);
     std::string type = Trimmed(a, 3);
     if (type == "0") type.clear();
@@ -177,7 +177,7 @@ Recordset ClaimsTransmitted(Engine& e, const ProcArgs& a) {
 // The TB-DOTS claims transmitted on the day: admission number, patient, member, transmittal number.
 Recordset TBDotsTransmittalList(Engine& e, const ProcArgs& a) {
     ExpectArguments(a, 1, "Medic_TBDotsTransmittalList");
-    const Period p = DaysOf(a, 0, 0, "Medic_TBDotsTransmittalList");
+    const DayRange p = DaysOf(a, 0, 0, "Medic_TBDotsTransmittalList");
     return e.Query("SELECT MP.IDNum AS [Adm. #], " + kPatientName + " AS [Patient Name], " + kMemberName +
                        " AS [Member Name], ifnull(MP.TransmittalNum, '') AS TransmittalNum " + kFrom +
                        "WHERE ifnull(MP.isTBDotsPatient, 0) = 1 AND ifnull(MP.TagTransmittal, 0) = 1 AND "

@@ -18,6 +18,7 @@ namespace db {
 
 namespace {
 
+using procsupport::Code;
 using procsupport::DateArg;
 using procsupport::ExpectArguments;
 using procsupport::Trimmed;
@@ -32,13 +33,6 @@ bool Flag(const rt::Value& v) {
     return rt::IsNumeric(t) && rt::Val(t) != 0;
 }
 
-// A small code sent bare or quoted; 0 when it is no number.
-std::int64_t Code(const rt::Value& v) {
-    if (v.IsNull()) return 0;
-    const std::string t = rt::Trim(v.Text());
-    return rt::IsNumeric(t) ? static_cast<std::int64_t>(rt::Val(t)) : 0;
-}
-
 // The day of a date argument, as the ISO text the tables hold; refused when there is no date.
 std::string Day(const ProcArgs& a, std::size_t i, const char* procedure) {
     auto d = DateArg(a, i, procedure);
@@ -47,14 +41,14 @@ std::string Day(const ProcArgs& a, std::size_t i, const char* procedure) {
 }
 
 // The columns of the ordinary or of the refiled transmittal.
-struct Columns {
+struct TransmittalColumns {
     const char* number;
     const char* date;
     const char* tag;
     const char* batch;
 };
-constexpr Columns kOrdinary{"TransmittalNum", "TransDate", "TagTransmittal", "TransBatch"};
-constexpr Columns kRefiled{"RefiledNum", "RefiledDate", "TagRefiled", "RefiledBatch"};
+constexpr TransmittalColumns kOrdinary{"TransmittalNum", "TransDate", "TagTransmittal", "TransBatch"};
+constexpr TransmittalColumns kRefiled{"RefiledNum", "RefiledDate", "TagRefiled", "RefiledBatch"};
 
 // Records the claim on the transmittal of that day, view code and batch letter, and takes it out of the
 // work table of claims waiting for one. Arguments: admission number, user, date, refiled, view code,
@@ -64,7 +58,7 @@ Recordset UpdateTransmittal(Engine& e, const ProcArgs& a) {
     const std::string id = Trimmed(a, 0);
     if (id.empty()) return {};
     const bool refiled = Flag(Arg(a, 3));
-    const Columns& c = refiled ? kRefiled : kOrdinary;
+    const TransmittalColumns& c = refiled ? kRefiled : kOrdinary;
     const std::string day = Day(a, 2, "Medic_UpdateTransmittal");
     std::int64_t view = Code(Arg(a, 4));
     if (view < 1 || view > 4) view = 1;
@@ -85,7 +79,7 @@ Recordset DeleteTransmittal(Engine& e, const ProcArgs& a) {
     const std::string id = Trimmed(a, 0);
     if (id.empty()) return {}; // no claim named: nothing to take off
     const bool refiled = Flag(Arg(a, 1));
-    const Columns& c = refiled ? kRefiled : kOrdinary;
+    const TransmittalColumns& c = refiled ? kRefiled : kOrdinary;
     e.Exec(std::string("UPDATE main.tbMedPatient SET ") + c.number + " = NULL, " + c.date + " = NULL, " + c.tag +
                " = 0, " + c.batch + " = NULL" + (refiled ? "" : ", IndexNumber = NULL") + " WHERE IDNum = ?1",
            {rt::Value(id)});
@@ -151,10 +145,10 @@ Recordset GetIndexNumber(Engine& e, const ProcArgs& a) {
 
 // ---- The lists of the transmittal window ----------------------------------------------------------------
 
-enum class Scope { ByView, All, InPatient, OutPatient, FeeService, CaseRate };
+enum class ListScope { ByView, All, InPatient, OutPatient, FeeService, CaseRate };
 
 struct ListKind {
-    Scope scope;
+    ListScope scope;
     bool refiled;
     bool caseType; // the member-type argument is a case-type group
 };
@@ -177,7 +171,7 @@ std::string CaseTypeGroup(std::int64_t group) {
 // only those on that clerk's work list (and those that waited before work lists had a clerk).
 Recordset TransmittalList(Engine& e, const ProcArgs& a, const ListKind& k, const char* procedure) {
     if (a.size() != 5 && a.size() != 6) ExpectArguments(a, 5, procedure);
-    const Columns& c = k.refiled ? kRefiled : kOrdinary;
+    const TransmittalColumns& c = k.refiled ? kRefiled : kOrdinary;
     const std::string day = Day(a, 0, procedure);
     const std::string next = rt::DateTime::FromIso(day).AddDays(1).ToIso();
     const std::string memberType = Trimmed(a, 1);
@@ -187,7 +181,7 @@ Recordset TransmittalList(Engine& e, const ProcArgs& a, const ListKind& k, const
     if (batch.empty()) batch = "O";
     // The fee-for-service list's sixth argument is the clerk whose work list it also shows; elsewhere it is
     // the member sub-type letter.
-    const bool byClerk = k.scope == Scope::FeeService && a.size() == 6;
+    const bool byClerk = k.scope == ListScope::FeeService && a.size() == 6;
     const bool bySubType = a.size() == 6 && !byClerk;
 
     const std::string name = "trim(ifnull(MP.LastName, '') || ', ' || ifnull(MP.FirstName, '') || ' ' || "
@@ -202,16 +196,16 @@ Recordset TransmittalList(Engine& e, const ProcArgs& a, const ListKind& k, const
     const std::string inPatient = "(MP.IDNum <> '' AND MP.IDNum NOT GLOB '*[^0-9]*')";
     std::string scope;
     switch (k.scope) {
-    case Scope::InPatient:
+    case ListScope::InPatient:
         scope = " AND " + inPatient;
         break;
-    case Scope::OutPatient:
+    case ListScope::OutPatient:
         scope = " AND NOT " + inPatient;
         break;
-    case Scope::FeeService:
+    case ListScope::FeeService:
         scope = " AND ifnull(A.PackageID, '1') = '1'";
         break;
-    case Scope::CaseRate:
+    case ListScope::CaseRate:
         scope = " AND ifnull(A.PackageID, '1') <> '1'";
         break;
     default:
@@ -223,7 +217,7 @@ Recordset TransmittalList(Engine& e, const ProcArgs& a, const ListKind& k, const
         from + "WHERE MP." + c.date + " >= ?2 AND MP." + c.date + " < ?3 AND ifnull(MP." + c.tag +
         ", 0) = 1 AND ifnull(MP." + c.batch + ", 1) = ?4 AND ifnull(MP.BatchType, 'O') = ?5 AND " + group + scope +
         (bySubType ? " AND ifnull(MP.TransMemberType, '') = ?6" : "");
-    if (k.scope == Scope::FeeService && !k.refiled)
+    if (k.scope == ListScope::FeeService && !k.refiled)
         sql += " UNION ALL SELECT MP.IDNum, " + name + ", " + member + ", '', 1 " + from +
                "JOIN main.Medic_DumpTransmittal W ON W.IDNum = MP.IDNum WHERE ifnull(W.PackageID, '1') = '1' AND "
                "ifnull(W.isRefiled, '0') = '0' AND ifnull(W.MemberType, '') = ?1 AND ifnull(MP.TagTransmittal, 0) "
@@ -235,7 +229,7 @@ Recordset TransmittalList(Engine& e, const ProcArgs& a, const ListKind& k, const
                          rt::Value(byClerk ? Trimmed(a, 5) : std::string())});
 }
 
-template <Scope S, bool Refiled, bool CaseType> Recordset List(Engine& e, const ProcArgs& a) {
+template <ListScope S, bool Refiled, bool CaseType> Recordset List(Engine& e, const ProcArgs& a) {
     return TransmittalList(e, a, {S, Refiled, CaseType}, "MedicTransmittal_List");
 }
 
@@ -248,7 +242,7 @@ template <Scope S, bool Refiled, bool CaseType> Recordset List(Engine& e, const 
 Recordset ListByBatch(Engine& e, const ProcArgs& a, bool caseType, bool refiledList, const char* procedure) {
     if (a.size() != 6 && a.size() != 7) ExpectArguments(a, 6, procedure);
     const bool refiled = refiledList || Flag(Arg(a, 5));
-    const Columns& c = refiled ? kRefiled : kOrdinary;
+    const TransmittalColumns& c = refiled ? kRefiled : kOrdinary;
     const std::string day = Day(a, 0, procedure);
     const std::string next = rt::DateTime::FromIso(day).AddDays(1).ToIso();
     const std::string memberType = Trimmed(a, 1);
@@ -313,15 +307,15 @@ void RegisterTransmittalProcedures() {
     RegisterProcedure("Medic_InsertTransmittal", InsertTransmittalNew);
     RegisterProcedure("Medic_InsertTransmittal_Reprint", InsertTransmittalReprint);
     RegisterProcedure("Medic_GetIndexNumber", GetIndexNumber);
-    RegisterProcedure("MedicTransmittal_List", List<Scope::ByView, false, false>);
-    RegisterProcedure("MedicTransmittal_List_All", List<Scope::All, false, false>);
-    RegisterProcedure("MedicTransmittal_List_IN", List<Scope::InPatient, false, false>);
-    RegisterProcedure("MedicTransmittal_List_Out", List<Scope::OutPatient, false, false>);
-    RegisterProcedure("MedicTransmittal_List_FeeService", List<Scope::FeeService, false, false>);
-    RegisterProcedure("MedicTransmittal_List_CaseRate", List<Scope::CaseRate, false, false>);
-    RegisterProcedure("MedicTransmittalRefiled_List", List<Scope::ByView, true, false>);
-    RegisterProcedure("MedicTransmittal_List_New", List<Scope::ByView, false, true>);
-    RegisterProcedure("MedicTransmittalRefiled_List_New", List<Scope::ByView, true, true>);
+    RegisterProcedure("MedicTransmittal_List", List<ListScope::ByView, false, false>);
+    RegisterProcedure("MedicTransmittal_List_All", List<ListScope::All, false, false>);
+    RegisterProcedure("MedicTransmittal_List_IN", List<ListScope::InPatient, false, false>);
+    RegisterProcedure("MedicTransmittal_List_Out", List<ListScope::OutPatient, false, false>);
+    RegisterProcedure("MedicTransmittal_List_FeeService", List<ListScope::FeeService, false, false>);
+    RegisterProcedure("MedicTransmittal_List_CaseRate", List<ListScope::CaseRate, false, false>);
+    RegisterProcedure("MedicTransmittalRefiled_List", List<ListScope::ByView, true, false>);
+    RegisterProcedure("MedicTransmittal_List_New", List<ListScope::ByView, false, true>);
+    RegisterProcedure("MedicTransmittalRefiled_List_New", List<ListScope::ByView, true, true>);
 }
 
 } // namespace db
