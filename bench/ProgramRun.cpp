@@ -292,6 +292,8 @@ void RunScript(Scripts& scripts, std::vector<std::string>& unscripted, ui::Form&
     if (form.IsLoaded() && form.Visible()) form.Unload();
 }
 
+} // namespace
+
 // The scripted desktop of the benchmarks: modal windows run their script or are closed, message boxes are
 // answered and recorded instead of failing the run.
 class BenchDesktop : public ui::ScriptedDesktop {
@@ -307,8 +309,6 @@ protected:
         return FirstAnswer(style);
     }
 };
-
-} // namespace
 
 // Sees the paint events of a list's table and reports each with the rows the grid holds then.
 class PaintWatch : public QObject {

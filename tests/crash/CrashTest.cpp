@@ -36,7 +36,8 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root);
         folder = root / "data";
-        auto conn = db::OpenDataFolder(folder, testsupport::DemoFolder());
+        testsupport::DemoDataFolder(folder);
+        auto conn = db::OpenDataFolder(folder);
         // Each computation save is an adjustment the account's endorsement allows.
         conn->Execute("Update Patient_Data..tbPatient set isAdjust = 1 where IDNum = '24000098'");
     }

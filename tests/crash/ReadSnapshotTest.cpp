@@ -34,7 +34,8 @@ protected:
                ("medicare-snapshot-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
         fs::remove_all(root);
         fs::create_directories(root);
-        here = db::OpenDataFolder(root / "data", testsupport::DemoFolder());
+        testsupport::DemoDataFolder(root / "data");
+        here = db::OpenDataFolder(root / "data");
         elsewhere = db::OpenDataFolder(root / "data");
         source.emplace(here);
         ui::Forms::Reset();

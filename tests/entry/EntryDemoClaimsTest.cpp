@@ -43,6 +43,20 @@ std::vector<std::string> DemoClaims(bool onOrAfterAcrDate) {
     return ids;
 }
 
+// The same two lists written out, for the cases below: test parameters are fixed when the program starts, and
+// reading them from a demo database then would cost every test process of the program that reading (one
+// process runs each test). DemoClaims.AreTheListsTheCasesRunOn keeps them equal to the demo.
+const std::vector<std::string> kRecentDemoClaims = {
+    "21100001",  "21100003",  "21100004",  "21100005", "21100007", "21100008",  "21100012",  "21100014",
+    "21100501B", "23000045D", "23004410",  "23004502", "23004598", "24000001D", "24000010B", "24000061",
+    "24000066",  "24000070",  "24000098",  "24000123", "24000150", "24000160",  "24000161",  "24000162",
+    "24000163",  "24000164",  "24000165",  "24000166", "24000167", "24000180",  "24000181",  "24000520B",
+    "24000530B", "24000701",  "24000702",  "24000703", "24000704", "24000777D", "24000888",  "26000779D",
+    "26000871",  "26000872",  "P24000521", "P24000576"};
+const std::vector<std::string> kOlderDemoClaims = {"08000190", "09000123",  "11000234",
+                                                   "11000361", "11000365B", "12000789",
+                                                   "13000456", "13000610",  "13000615B"};
+
 std::string NameOf(const ::testing::TestParamInfo<std::string>& info) {
     return info.param;
 }
@@ -123,7 +137,7 @@ TEST_P(DemoClaimInEntryWindow, OpensWithThePatientsNamesAndSoundDates) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Demo, DemoClaimInEntryWindow, ::testing::ValuesIn(DemoClaims(true)), NameOf);
+INSTANTIATE_TEST_SUITE_P(Demo, DemoClaimInEntryWindow, ::testing::ValuesIn(kRecentDemoClaims), NameOf);
 
 // ---- Every claim, older ones included, through the claim object ------------------------------------------
 
@@ -244,13 +258,14 @@ TEST_P(DemoClaimRecord, CarriesChargesSplitBetweenHospitalAndPatient) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoClaimRecord, ::testing::ValuesIn([] {
-                             auto all = DemoClaims(true), older = DemoClaims(false);
+                             auto all = kRecentDemoClaims;
+                             const auto& older = kOlderDemoClaims;
                              all.insert(all.end(), older.begin(), older.end());
                              return all;
                          }()),
                          NameOf);
 
-// The lists above are the demo's claims, not an empty reading of them.
+// The lists above are the demo's claims, not an empty reading of them, and the cases run on exactly them.
 TEST(DemoClaims, CoverEverySavedClaimOnBothSidesOfTheAllCaseRateDate) {
     const auto recent = DemoClaims(true), older = DemoClaims(false);
     auto conn = testsupport::DemoConnection();
@@ -262,6 +277,13 @@ TEST(DemoClaims, CoverEverySavedClaimOnBothSidesOfTheAllCaseRateDate) {
         EXPECT_NE(std::find(recent.begin(), recent.end(), id), recent.end()) << id;
     for (const char* id : {"08000190", "11000234", "13000456", "12000789", "09000123"})
         EXPECT_NE(std::find(older.begin(), older.end(), id), older.end()) << id;
+}
+
+// A claim added to the demo, or moved across the date, is opened by the cases above only once the lists they
+// run on name it.
+TEST(DemoClaims, AreTheListsTheCasesRunOn) {
+    EXPECT_EQ(DemoClaims(true), kRecentDemoClaims) << "update kRecentDemoClaims to the demo's claims";
+    EXPECT_EQ(DemoClaims(false), kOlderDemoClaims) << "update kOlderDemoClaims to the demo's claims";
 }
 
 } // namespace

@@ -97,7 +97,7 @@ TEST_F(StartupTest, ADataFolderMissingADatabaseStopsTheStartNamingTheFile) {
     namespace fs = std::filesystem;
     const fs::path program = fs::temp_directory_path() / ("medicare-startup-" + std::to_string(::getpid()));
     fs::remove_all(program);
-    db::OpenDataFolder(program / "data", testsupport::DemoFolder());
+    testsupport::DemoDataFolder(program / "data");
     fs::remove(program / "data" / "Patient_Data.db");
     const std::string previous = suite::CurrentUser::ProgramFolder();
     suite::CurrentUser::SetProgramFolder(program.string());
@@ -150,7 +150,7 @@ TEST_P(DataFolderAtStart, AFolderThatCannotBeWrittenIsToldBeforeTheSignIn) {
     const fs::path program = fs::temp_directory_path() / ("medicare-readonly-" + std::to_string(::getpid()));
     fs::remove_all(program);
     const fs::path data = program / "data";
-    db::OpenDataFolder(data, testsupport::DemoFolder());
+    testsupport::DemoDataFolder(data);
     constexpr uid_t kNobody = 65534;
     const bool superuser = ::geteuid() == 0;
     // What the ordinary user may change: everything, unless the case makes one part read-only.

@@ -1,8 +1,11 @@
 #pragma once
 // The demo hospital for tests: an in-memory database with the schema and the rows of demo/, the same rows
-// a fresh data folder starts with, and signed-in users on it.
+// a fresh data folder starts with, and signed-in users on it. Both are copies of the demo data folder the
+// build lays down once (demo-template/ in the build folder, made as the program's first start makes
+// data/): a copy takes milliseconds where laying the schema and the rows down again took about a second.
 //
 //   auto conn = testsupport::DemoConnection();              // CLERK/clerk, SUPER/super, AUDIT/audit, ...
+//   testsupport::DemoDataFolder(dir / "data");              // the same rows in a data folder on disk
 //   testsupport::Seed(*conn, "DELETE FROM tbMedType");      // SQLite dialect, unqualified table names
 //   testsupport::ConnectionSourceScope source(conn);        // sign-ins in this scope use `conn`
 //   auto user = testsupport::SignedInUser(conn, "SUPER", "super");
@@ -18,7 +21,9 @@
 #include <vector>
 
 #include "platform/db/Connection.h"
+#include "platform/db/DataFolder.h"
 #include "platform/db/Engine.h"
+#include "platform/db/Schema.h"
 #include "platform/suite/CurrentUser.h"
 
 namespace testsupport {
@@ -33,20 +38,29 @@ inline void Seed(db::Connection& conn, std::string_view sql) {
     conn.engine().Exec(sql);
 }
 
-// An in-memory connection seeded with every demo/*.sql file, in name order (as a new data folder is).
+// The demo data folder this build laid down (the schema and every demo/*.sql file, in name order). It is
+// only ever read: tests work on copies of it.
+inline std::filesystem::path DemoTemplateFolder() {
+#ifdef MEDICARE_DEMO_TEMPLATE
+    return MEDICARE_DEMO_TEMPLATE;
+#else
+#error "The test program needs MEDICARE_DEMO_TEMPLATE, the demo data folder the build lays down"
+#endif
+}
+
+// An in-memory connection holding the demo hospital (a copy of the demo data folder).
 inline std::shared_ptr<db::Connection> DemoConnection() {
-    std::shared_ptr<db::Connection> conn = db::Connection::OpenInMemory();
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(DemoFolder()))
-        if (entry.path().extension() == ".sql") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        conn->engine().Exec(text.str());
-    }
-    return conn;
+    return db::Connection::OpenInMemoryCopy(DemoTemplateFolder());
+}
+
+// A data folder on disk holding the demo hospital, as a first start leaves it: the demo data folder's
+// databases copied into `folder` (created; a database file already there is an error, never overwritten).
+// Open it with db::OpenDataFolder(folder).
+inline void DemoDataFolder(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    for (const auto& name : db::DatabaseNames())
+        std::filesystem::copy_file(db::DatabaseFile(DemoTemplateFolder(), name),
+                                   db::DatabaseFile(folder, name));
 }
 
 // Makes every sign-in of suite::CurrentUser in its lifetime use `conn` (no data folder is opened), and puts

@@ -118,7 +118,7 @@ protected:
         root = fs::temp_directory_path() / ("medicare-numbering-" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root);
-        db::OpenDataFolder(root / "data", testsupport::DemoFolder()); // made and seeded, then closed
+        testsupport::DemoDataFolder(root / "data");
     }
     ~TwoWorkstations() override {
         std::error_code ec;

@@ -71,7 +71,8 @@ protected:
         root = fs::temp_directory_path() / ("medicare-generate-" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root);
-        auto conn = db::OpenDataFolder(root / "data", testsupport::DemoFolder());
+        testsupport::DemoDataFolder(root / "data");
+        auto conn = db::OpenDataFolder(root / "data");
         // The SSS work list holds two claims: 24000061 and 23004410 (taken off its earlier transmittal).
         testsupport::Seed(
             *conn, "INSERT INTO Medic_DumpTransmittal (IDNum, PatientName, MemberName, PackageID, "

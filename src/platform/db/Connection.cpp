@@ -32,6 +32,13 @@ std::unique_ptr<Connection> Connection::OpenInMemory() {
     return c;
 }
 
+std::unique_ptr<Connection> Connection::OpenInMemoryCopy(const std::filesystem::path& dataFolder) {
+    auto c =
+        std::unique_ptr<Connection>(new Connection(std::make_unique<Engine>(Engine::CopyOf{dataFolder})));
+    c->connectionString_ = "Data Folder=:memory:;Default Database=Medicare";
+    return c;
+}
+
 std::unique_ptr<Connection> Connection::Adopt(std::unique_ptr<Engine> engine, std::string connectionString) {
     if (connectionString.empty()) {
         auto folder = engine->dataFolder();

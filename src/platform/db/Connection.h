@@ -23,6 +23,9 @@ public:
     static std::unique_ptr<Connection> OpenFolder(const std::filesystem::path& dataFolder);
     // The seven databases in memory, with the schema; for tests.
     static std::unique_ptr<Connection> OpenInMemory();
+    // The seven databases in memory as a copy of a data folder's (the folder is only read); for tests,
+    // which start from a folder made once.
+    static std::unique_ptr<Connection> OpenInMemoryCopy(const std::filesystem::path& dataFolder);
     // A connection over an engine opened by the caller (a schema of its own, in tests).
     static std::unique_ptr<Connection> Adopt(std::unique_ptr<Engine> engine,
                                              std::string connectionString = {});

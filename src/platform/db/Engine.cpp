@@ -341,6 +341,29 @@ std::string fileUri(const std::filesystem::path& p) {
 
 std::atomic<unsigned> memoryCounter{0};
 
+// Copies a database file, as it is, into an open database (SQLite's online backup, which reads the file under
+// its read lock). The file must exist: a missing one is an error, not an empty database.
+void copyDatabase(const std::filesystem::path& file, sqlite3* into) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        throw Error("The database file to copy is missing.", file.string());
+    sqlite3* from = nullptr;
+    std::string failure;
+    if (sqlite3_open_v2(fileUri(file).c_str(), &from, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+        SQLITE_OK) {
+        failure = from ? sqlite3_errmsg(from) : "out of memory";
+    } else if (sqlite3_backup* b = sqlite3_backup_init(into, "main", from, "main"); !b) {
+        failure = sqlite3_errmsg(into);
+    } else {
+        const int stepped = sqlite3_backup_step(b, -1);
+        const int finished = sqlite3_backup_finish(b);
+        if (stepped != SQLITE_DONE || finished != SQLITE_OK)
+            failure = sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished);
+    }
+    sqlite3_close_v2(from);
+    if (!failure.empty()) throw Error("Cannot copy the database: " + failure, file.string());
+}
+
 // A database file keeps a rollback journal, never a write-ahead log: SQLite commits a transaction over
 // attached write-ahead-log files one file at a time, so a crash between them would keep half a save. With
 // rollback journals the commit of all the files is one (the super-journal). A folder an older version left
@@ -868,9 +891,17 @@ public:
     bool sawSchemaChange = false; // set while a statement is prepared
 };
 
-Engine::Engine(const std::filesystem::path& dataFolder) : Engine(dataFolder, EmbeddedSchema()) {}
+Engine::Engine(const std::filesystem::path& dataFolder) : Engine(dataFolder, EmbeddedSchema(), {}) {}
 
 Engine::Engine(const std::filesystem::path& dataFolder, const std::vector<SchemaSource>& schema)
+    : Engine(dataFolder, schema, {}) {}
+
+Engine::Engine(const CopyOf& source) : Engine({}, EmbeddedSchema(), source.folder) {
+    if (source.folder.empty()) throw Error("No data folder named to copy.", "");
+}
+
+Engine::Engine(const std::filesystem::path& dataFolder, const std::vector<SchemaSource>& schema,
+               const std::filesystem::path& copyFrom)
     : folder_(dataFolder) {
     ensureProceduresRegistered();
     impl_ = std::make_unique<Impl>(*this);
@@ -906,6 +937,7 @@ Engine::Engine(const std::filesystem::path& dataFolder, const std::vector<Schema
             tsql::RegisterFunctions(h);
             sqlite3_busy_timeout(h, 30000);
             if (!inMemory) useRollbackJournal(h, dataFolder / (name + ".db"));
+            if (!copyFrom.empty()) copyDatabase(copyFrom / (name + ".db"), h);
             for (const auto& s : schema)
                 if (lower(s.database) == lower(name)) ApplySchema(h, s);
         }

@@ -32,6 +32,13 @@ public:
     explicit Engine(const std::filesystem::path& dataFolder);
     // The same with a schema of the caller's (tests, the upgrade of an older data folder).
     Engine(const std::filesystem::path& dataFolder, const std::vector<SchemaSource>& schema);
+    // In-memory databases that start as a copy of a data folder's (which is only read, never changed), then
+    // brought to the current schema like any folder. A folder laid down once is copied in milliseconds;
+    // laying the schema and its rows down again takes about a second.
+    struct CopyOf {
+        std::filesystem::path folder;
+    };
+    explicit Engine(const CopyOf& source);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
     ~Engine();
@@ -82,6 +89,8 @@ public:
     const std::filesystem::path& dataFolder() const { return folder_; }
 
 private:
+    Engine(const std::filesystem::path& dataFolder, const std::vector<SchemaSource>& schema,
+           const std::filesystem::path& copyFrom);
     sqlite3* db_ = nullptr;
     std::filesystem::path folder_;
     std::unique_ptr<tsql::Translator> translator_;

@@ -92,6 +92,7 @@ TEST_F(ReportPdf, AnUnwritablePdfIsAnError) {
 } // namespace
 
 #include "platform/db/DataFolder.h"
+#include "support/DemoDatabase.h"
 
 namespace {
 
@@ -99,7 +100,8 @@ namespace {
 TEST(SampleReportPdf, PrintsTheDemoStatement) {
     qttest::App();
     auto data = reporttest::FreshFolder("demo-pdf");
-    auto conn = db::OpenDataFolder(data, std::filesystem::path(MEDICARE_SOURCE_DIR) / "demo");
+    testsupport::DemoDataFolder(data);
+    auto conn = db::OpenDataFolder(data);
     report::Application app(conn.get());
     auto r = app.OpenReport(std::filesystem::path(MEDICARE_SOURCE_DIR) / "Reports" / "Sample.rpt");
     r->SetReportTitle("SAN LORENZO RUIZ GENERAL HOSPITAL");

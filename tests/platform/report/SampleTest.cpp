@@ -2,6 +2,7 @@
 
 #include "ReportFixture.h"
 #include "platform/db/DataFolder.h"
+#include "support/DemoDatabase.h"
 
 namespace {
 
@@ -10,7 +11,8 @@ class SampleReport : public ::testing::Test {
 protected:
     void SetUp() override {
         data = reporttest::FreshFolder("demo");
-        conn = db::OpenDataFolder(data, std::filesystem::path(MEDICARE_SOURCE_DIR) / "demo");
+        testsupport::DemoDataFolder(data);
+        conn = db::OpenDataFolder(data);
     }
     void TearDown() override {
         conn.reset();

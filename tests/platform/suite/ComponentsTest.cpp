@@ -138,7 +138,8 @@ protected:
 TEST_F(DataFolderTest, ConnectOpensTheNamedDataFolderWhenNoConnectionIsLive) {
     std::string s;
     {
-        std::shared_ptr<db::Connection> seeded = db::OpenDataFolder(folder, testsupport::DemoFolder());
+        testsupport::DemoDataFolder(folder);
+        std::shared_ptr<db::Connection> seeded = db::OpenDataFolder(folder);
         s = seeded->ConnectionString();
     }
     Probe p;
