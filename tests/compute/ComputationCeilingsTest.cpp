@@ -217,5 +217,22 @@ TEST(ComputationCeilings, TypedRoomAndORAreHeldByTheBillAlone) {
     EXPECT_EQ(m.Insurer(4), Money()) << "computed: nothing of the O.R. tagged";
 }
 
+// "Allocate Actual" gives the insurer every bill whole above the ceilings, and the model holds that as sound;
+// the next gesture that computes the claim brings the ceilings back.
+TEST(ModelCeilings, AllocateActualIsSoundAboveTheCeilingsUntilTheClaimIsComputedAgain) {
+    ComputationModel m = Claim(M(3000));
+    m.SetCeiling(1, M(1500));
+    m.SetCeiling(2, M(2000));
+    m.Derive();
+    ASSERT_EQ(m.Insurer(1), M(1500));
+    m.AllocateActualBill();
+    EXPECT_EQ(m.Insurer(1), M(3000));
+    EXPECT_EQ(m.Insurer(2), M(4000));
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+    m.TaggedAmountsChanged({M(3000), M(4000), M(1200), std::nullopt});
+    EXPECT_EQ(m.Insurer(1), M(1500)) << "tagging computes the claim again, under its ceilings";
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+}
+
 } // namespace
 } // namespace computetest

@@ -365,8 +365,10 @@ std::vector<std::string> ComputationModel::Violations() const {
             v.push_back(name + ": insurer share " + Amount(d.insurer) + " below nothing");
         if (d.insurer > std::max(rt::Money(), Bill(c)))
             v.push_back(name + ": insurer share " + Amount(d.insurer) + " above the bill " + Amount(Bill(c)));
+        // "Allocate Actual" gives the insurer the whole bill, ceilings or not, until the claim is computed again.
         if (const auto& ceiling = ceilings_[Index(c)];
-            ceiling && !caseRates && d.insurer > *ceiling && (d.source != Source::SetByClerk || CeilingHoldsTyped(c)))
+            ceiling && !caseRates && d.source != Source::ActualBill && d.insurer > *ceiling &&
+            (d.source != Source::SetByClerk || CeilingHoldsTyped(c)))
             v.push_back(name + ": insurer share " + Amount(d.insurer) + " above the ceiling " + Amount(*ceiling));
         if (d.insurer + d.patient != Bill(c))
             v.push_back(name + ": insurer " + Amount(d.insurer) + " and patient " + Amount(d.patient) +
@@ -403,10 +405,23 @@ std::vector<std::string> ComputationModel::Violations() const {
     return v;
 }
 
+namespace {
+ComputationModel::ViolationReporter& Reporter() {
+    static ComputationModel::ViolationReporter reporter;
+    return reporter;
+}
+} // namespace
+
+void ComputationModel::SetViolationReporter(ViolationReporter reporter) {
+    Reporter() = std::move(reporter);
+}
+
 void ComputationModel::Checked() const {
-#ifndef NDEBUG
+    if (const ViolationReporter& report = Reporter()) {
+        if (const std::vector<std::string> broken = Violations(); !broken.empty()) report(broken);
+        return;
+    }
     assert(Violations().empty());
-#endif
 }
 
 } // namespace compute::common

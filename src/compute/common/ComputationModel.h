@@ -8,6 +8,7 @@
 // Categories are the charge codes 1 room and board, 2 drugs, 3 x-ray/laboratory/others, 4 O.R.; a model
 // without room and board (out-patient) keeps category 1 empty and never shares anything to it.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -146,6 +147,12 @@ public:
     void Derive();
     // The rules a computation must keep, as readable texts; empty when the model is sound.
     std::vector<std::string> Violations() const;
+
+    // Hears of every gesture after which the model breaks its rules, with the broken rules, in every build
+    // (not only where asserts are compiled in): the test programs fail the running case with it. None by
+    // default; one for the whole program.
+    using ViolationReporter = std::function<void(const std::vector<std::string>&)>;
+    static void SetViolationReporter(ViolationReporter reporter);
 
 private:
     struct Derived {
