@@ -267,8 +267,8 @@ INSTANTIATE_TEST_SUITE_P(Stored, ManualAllocationRoad,
                                            AllocationCase{"MoreThanTheCaseRate", 9000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A typed insurer share is held between nothing and the bill; leaving the grid lowers it to the ceiling,
-// and the patient share and the totals follow.
+// A typed insurer share is held between nothing and the bill and, once taken, shows as the grid's amounts
+// do; leaving the grid lowers it to the ceiling, and the patient share and the totals follow.
 struct TypedCase {
     const char* name;
     const char* typed;
@@ -325,8 +325,10 @@ TEST_F(ModelRoadsTest, SaveStoresNoOtherShareThanTheOneShown) {
 INSTANTIATE_TEST_SUITE_P(Typed, TypedShare,
                          ::testing::Values(TypedCase{"AboveTheBill", "99999", "4000.00", "2000.00"},
                                            TypedCase{"BelowNothing", "-500", "0.00", "0.00"},
-                                           TypedCase{"AboveTheCeiling", "3000", "3000", "2000.00"},
-                                           TypedCase{"WithinBoth", "1200.50", "1200.50", "1200.50"}),
+                                           TypedCase{"AboveTheCeiling", "3000", "3000.00", "2000.00"},
+                                           TypedCase{"WithinBoth", "1200.50", "1200.50", "1200.50"},
+                                           TypedCase{"WholePesos", "1500", "1500.00", "1500.00"},
+                                           TypedCase{"WithCommas", "1,250.5", "1250.50", "1250.50"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The commands that set an insurer share keep it within the bill: an operation type's fixed O.R. amount
@@ -432,14 +434,7 @@ TEST_F(OutPatientTest, NoneAsTheFirstCaseRateTakesTheSecondWithIt) {
     const std::vector<std::string> before = Column(2);
     auto search = [&](int index, const std::string& code) {
         desk.OnModal<rates::frmLookUp>("frmLookUp", [=](rates::frmLookUp& p) {
-            ASSERT_TRUE(p.optSearchType(1).UserClick());
-            ASSERT_TRUE(p.txtSearch.UserSetText(code));
-            int row = -1;
-            for (int r = 1; r < p.flxPackage.Rows() && row < 0; ++r)
-                if (p.flxPackage.TextMatrix(r, 1) == code) row = r;
-            ASSERT_GT(row, 0) << code << " is not found";
-            ASSERT_TRUE(p.flxPackage.UserClickCell(row, 1));
-            ASSERT_TRUE(p.cmdOptions(1).UserClick());
+            PickCaseRate(p, code);
         });
         ASSERT_TRUE(w.cmdLookPackage(index).UserClick()) << "Search " << index + 1;
         EXPECT_TRUE(desk.Done()) << desk.Pending();

@@ -10,10 +10,13 @@
 
 #include "app/Shared.h"
 #include "compute/ComputeFixture.h"
+#include "compute/ComputeShared.h"
 #include "compute/OutPatientFixture.h"
+#include "compute/common/ComputeGrid.h"
 #include "platform/db/Engine.h"
 #include "platform/runtime/DateTime.h"
 #include "print/frmView.h"
+#include "rates/frmLookUp.h"
 #include "rates/frmPHICAmountNew.h"
 
 namespace computetest {
@@ -166,6 +169,48 @@ TEST_P(InPatientClosing, AsksWhenAnythingChangedSinceTheSave) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, InPatientClosing, ::testing::ValuesIn(kClosingCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The first case rate's "Search" files an admission under case type D before its picker opens. The RUV
+// (124) is in no O.R. bracket of D, but a case rate chosen in the picker decides the shares, so no ceiling
+// is told of; the picker closed without a choice leaves the ceilings of D, and the clerk is told then.
+// 24000150: an O.R. bill of 25,000.
+class InPatientORNotice : public InPatientNotices {
+protected:
+    frmMedComputationACR& OpenWithRuv() {
+        app::Shared().isAllowNewSearchingCaseRate = true;
+        app::Shared().isAllowPatientAutomaticCompute = true;
+        Seed("UPDATE patient_data.tbPatient SET isAdjust = 1 WHERE IDNum = '24000150'");
+        frmMedComputationACR& w = OpenOn("24000150");
+        w.lblRUV.Caption(" 124");
+        return w;
+    }
+    // "Search" of case rate `index`; `code` found by its ICD-10 code and selected, or "" to close the picker.
+    void Search(int index, const std::string& code) {
+        desk.OnModal<rates::frmLookUp>("frmLookUp", [=](rates::frmLookUp& p) {
+            PickCaseRate(p, code);
+        });
+        ASSERT_TRUE(Window().cmdLookPackage(index).UserClick()) << "Search " << index + 1;
+    }
+};
+
+TEST_F(InPatientORNotice, NoCeilingIsToldWhileCaseRatesDecide) {
+    frmMedComputationACR& w = OpenWithRuv();
+    Search(0, "J18.9");
+    Search(1, "A09");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    ASSERT_TRUE(w.Model.AnyCaseRateChosen());
+    EXPECT_GT(compute::common::GridAmount(w.geCompute, 4, 2), 0) << "the case rates give the O.R. a share";
+}
+
+TEST_F(InPatientORNotice, TheCeilingIsToldWhenThePickerChoseNothing) {
+    frmMedComputationACR& w = OpenWithRuv();
+    desk.ExpectMsgBox("No O.R. ceiling covers RUV 124. The O.R. Medicare amount is 0.00.", ui::vbOK, "Message",
+                      ui::vbExclamation);
+    Search(0, "");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_FALSE(w.Model.AnyCaseRateChosen());
+    EXPECT_EQ(w.geCompute.TextMatrix(4, 2), "0.00");
+}
 
 // ---- The out-patient window (24000570B TOLENTINO: A09, drugs 4,000.00; 24000578B BAUTISTA: bill closed
 // 11 April) ----------------------------------------------------------------------------------------------

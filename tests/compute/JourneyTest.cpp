@@ -81,18 +81,7 @@ protected:
     void Search(W& w, int index, const std::string& code, const char* patType, int kind = 1) {
         desk.OnModal<rates::frmLookUp>("frmLookUp", [=](rates::frmLookUp& p) {
             EXPECT_EQ(p.strPatType, patType);
-            if (code.empty()) {
-                ASSERT_TRUE(p.cmdOptions(0).UserClick());
-                return;
-            }
-            ASSERT_TRUE(p.optSearchType(kind).UserClick());
-            ASSERT_TRUE(p.txtSearch.UserSetText(code));
-            int row = -1;
-            for (int r = 1; r < p.flxPackage.Rows() && row < 0; ++r)
-                if (p.flxPackage.TextMatrix(r, 1) == code) row = r;
-            ASSERT_GT(row, 0) << code << " is not found";
-            ASSERT_TRUE(p.flxPackage.UserClickCell(row, 1));
-            ASSERT_TRUE(p.cmdOptions(1).UserClick());
+            PickCaseRate(p, code, kind);
             EXPECT_FALSE(p.IsLoaded()) << "the choice passed: the picker closes";
         });
         ASSERT_TRUE(w.cmdLookPackage(index).UserClick());

@@ -328,6 +328,7 @@ template <class W> void HideCaseRateDescription(W& w) {
 // "Actual" column (the spread wrote its shares there) and the checks of the choice.
 template <class W> void cmdLookPackage_Click(W& w, int Index) {
     auto& s = app::Shared();
+    HeldORCeilingNotice orNotice;
     if (Index == 0) {
         s.CaseRateLookupActive = true;
         // An admission's first case rate is filed under case type D; an out-patient's case type stays as
@@ -343,6 +344,8 @@ template <class W> void cmdLookPackage_Click(W& w, int Index) {
     picker.strPatType = W::kGeneration.TaggingPatientType;
     picker.IdNum(w.IdNum());
     picker.Show(ui::vbModal);
+    // The ceiling counts only if the picker left no case rate chosen.
+    if (!w.Model.AnyCaseRateChosen()) orNotice.Show();
     w.ApplyButtons(); // the picker's word on Save went into the allowances
 
     for (int row = Rows<W>().first; row <= Rows<W>().last; ++row)

@@ -154,6 +154,26 @@ bool LoadCeilings(std::string caseType, const std::string& shownDate, const std:
     return false;
 }
 
+namespace {
+std::string* heldORNotice = nullptr; // the notice of the innermost HeldORCeilingNotice alive
+}
+
+HeldORCeilingNotice::HeldORCeilingNotice() : outer_(heldORNotice) {
+    heldORNotice = &notice_;
+}
+
+HeldORCeilingNotice::~HeldORCeilingNotice() {
+    heldORNotice = outer_;
+}
+
+void HeldORCeilingNotice::Show() {
+    if (notice_.empty()) return;
+    const std::string notice = std::move(notice_);
+    notice_.clear();
+    app::ReadSnapshot::EndBeforeDialog();
+    ui::MsgBox(notice, ui::vbExclamation, "Message");
+}
+
 rt::Money ORCeilingOfRUV(const std::string& ruv, int type, std::string& told) {
     // The ranges of the schedule the ceilings were just loaded for (the one in force on the admission's
     // or visit's date), not whichever schedule the table lists first.
@@ -164,9 +184,13 @@ rt::Money ORCeilingOfRUV(const std::string& ruv, int type, std::string& told) {
     const std::string key = ruv + "|" + std::to_string(type);
     if (key != told) {
         told = key;
-        app::ReadSnapshot::EndBeforeDialog();
-        ui::MsgBox("No O.R. ceiling covers RUV " + ruv + ". The O.R. Medicare amount is 0.00.", ui::vbExclamation,
-                   "Message");
+        const std::string notice = "No O.R. ceiling covers RUV " + ruv + ". The O.R. Medicare amount is 0.00.";
+        if (heldORNotice) {
+            *heldORNotice = notice;
+        } else {
+            app::ReadSnapshot::EndBeforeDialog();
+            ui::MsgBox(notice, ui::vbExclamation, "Message");
+        }
     }
     return {};
 }

@@ -289,6 +289,21 @@ bool LoadCeilings(std::string caseType, const std::string& shownDate, const std:
 // The O.R. ceiling of the RUV in the bracket of `type`, of the schedule just loaded; nothing (the clerk
 // told once per RUV and bracket) when no bracket holds it.
 rt::Money ORCeilingOfRUV(const std::string& ruv, int type, std::string& told);
+// While it lives, the O.R. ceiling notice waits: the first Search switches the case type (and so its
+// ceilings) before the picker opens, and a case rate chosen there decides the shares, so the ceiling is
+// then of no account. Show() tells what waited (when no case rate came of it); otherwise it is dropped.
+class HeldORCeilingNotice {
+public:
+    HeldORCeilingNotice();
+    ~HeldORCeilingNotice();
+    HeldORCeilingNotice(const HeldORCeilingNotice&) = delete;
+    HeldORCeilingNotice& operator=(const HeldORCeilingNotice&) = delete;
+    void Show();
+
+private:
+    std::string* outer_;
+    std::string notice_;
+};
 // Patient := bill - insurer on rows `from` to `last`.
 void SetPatientShares(ui::EditGrid& grid, int from, int last);
 // The admission's room-and-board (RA) bill lines as billing holds them.
@@ -804,7 +819,15 @@ template <class W> void WireRoomAndOperations(W& w);
 template <class W> void WireComputeGrid(W& w) {
     ui::EditGrid& g = w.geCompute;
     g.AfterEdit = [&w] {
-        if (w.geCompute.Col() == kMedicare) TypedInsurerIntoModel(w, w.geCompute.Row());
+        ui::EditGrid& grid = w.geCompute;
+        const int r = grid.Row(), c = grid.Col();
+        if (c == kMedicare) TypedInsurerIntoModel(w, r);
+        // The amount taken shows as the grid's other amounts do ("3500" as 3500.00).
+        if (r >= Rows<W>().first && r <= Rows<W>().last && c >= kActualHB && c <= kActual) {
+            const std::string& text = grid.TextMatrix(r, c);
+            if (!rt::Trim(text).empty() && rt::IsAmount(text))
+                SetCell(grid, r, c, GridMoney(grid, r, c), "#########0.00");
+        }
         RecalculateGrid(w);
     };
     g.Validate = [&w](bool& Cancel) { geCompute_Validate(w, Cancel); };

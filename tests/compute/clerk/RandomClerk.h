@@ -682,6 +682,8 @@ private:
         ranSession_ = true;
         win_ = &w;
         const bool hadSave = savedInRun_;
+        // The opening resets the model: only a saved computation shown may still hold typed amounts.
+        typed_ = false;
         // The opening step's own checks.
         CheckFault();
         if (hadSave) CheckShownIsStored(w, "the reopened claim shows other amounts than were saved");
@@ -705,12 +707,21 @@ private:
             const auto doctorsBefore = Doctors(w);
             const auto gridBefore = Grid(w);
             const std::string storedBefore = StoredComputation();
+            const Frames framesBefore = FramesOf(w);
+            const SavedFields fieldsBefore = FieldsOf(w);
+            const double allocationBefore = StoredAllocation();
+            const long savesBefore = SavesLogged();
+            const bool typedBefore = TypedAmountsStand(w);
             stepResult_.clear();
             std::string result = Gesture(w, s);
             stepResult_ = result;
-            if (tamper_ && w.IsLoaded()) tamper_(w, current_);
+            if (tamper_) tamper_(w, current_);
             CheckFault();
             const bool open = w.IsLoaded() && w.Visible();
+            const bool saved = SavesLogged() != savesBefore;
+            // What a save stored is what the window held: its shares typed by the clerk or not.
+            if (saved) savedWithTyped_ = typedBefore;
+            if (open) TrackTyped(w, s, framesBefore, gridBefore, allocationBefore);
             if (s.op == Op::Close && !open && changed && desk_->boxesThisStep == 0)
                 Record("closing with unsaved changes asked nothing",
                        "the window closed without a question although its amounts or shares changed since "
@@ -730,6 +741,7 @@ private:
                         Record("saved amounts differ from the window's",
                                "stored " + StoredComputation() + " but the window showed " + Show(gridBefore));
                 }
+                if (saved) CheckStoredFields(open ? &w : nullptr, fieldsBefore);
             }
             if (open) {
                 if (s.op != Op::Save && s.op != Op::Distribute && s.op != Op::Print34 &&
@@ -1012,12 +1024,177 @@ private:
             Record("the computation model breaks a rule", broken);
     }
 
+    // ---- typed amounts: whether the split of the case amount must hold ----
+    // The chosen case rates as the frames show them: another choice computes the claim again.
+    struct Frames {
+        std::string code[2], package[2];
+        int multiplier[2] = {1, 1};
+        bool operator==(const Frames&) const = default;
+    };
+    Frames FramesOf(W& w) {
+        Frames f;
+        f.code[0] = rt::Trim(w.txtIcdCode1.Text());
+        f.code[1] = rt::Trim(w.txtIcdCode2.Text());
+        for (int i = 0; i < 2; ++i)
+            f.package[i] = rt::Trim(w.cmbPackageID(i).Text());
+        f.multiplier[0] = w.FirstProcMultiplier;
+        f.multiplier[1] = w.SecondProcMultiplier;
+        return f;
+    }
+    static std::vector<std::string> ActualColumn(const std::vector<std::vector<std::string>>& g) {
+        std::vector<std::string> v;
+        for (const auto& row : g)
+            v.push_back(row[3]);
+        return v;
+    }
+    bool ModelHoldsTyped(W& w) {
+        for (int c = 1; c <= compute::common::ComputationModel::kCategories; ++c)
+            if (w.Model.Typed(c)) return true;
+        return false;
+    }
+    // The clerk's amounts stand until a gesture computes the claim again: another case rate, new compensable
+    // amounts, a stored allocation (seen here from the window and the database, so a window that keeps the
+    // amounts typed over an old spread is caught), or any step after which the model holds none (the
+    // model's own rules: a saved computation shown, a change of days, ...). A save hands the model the
+    // shares as stored: while that computation is shown, what it was typed with stands.
+    void TrackTyped(W& w, const Step& s, const Frames& framesBefore, const std::vector<std::vector<std::string>>& gridBefore,
+                    double allocationBefore) {
+        if (s.op == Op::Type) return;
+        const bool computedAgain = FramesOf(w) != framesBefore ||
+                                   (s.op == Op::Tag && ActualColumn(Grid(w)) != ActualColumn(gridBefore)) ||
+                                   (s.op == Op::Manual && std::fabs(StoredAllocation() - allocationBefore) > kCent);
+        if (computedAgain || !ModelHoldsTyped(w)) typed_ = false;
+    }
+    bool SavedComputationShown(W& w) { return w.Model.SavedShown() && !w.Model.RecomputedSinceSaved(); }
+    bool TypedAmountsStand(W& w) { return typed_ || (savedWithTyped_ && SavedComputationShown(w)); }
+
+    // ---- what a save stores beside the shares ----
+    // The saves that ran to their end (one log row each, written in the save's transaction).
+    long SavesLogged() {
+        auto rs = conn_->Open("select count(*) from Medicare..tbMedComputedLog where IDNum = " + db::Quote(kind_.idNum));
+        if (rs.IsEOF() || rs.Fields(0).IsNull()) return 0;
+        return static_cast<long>(Amount(rs.Fields(0).Text()).value_or(0));
+    }
+    // The computation row's fields a save writes from the window, as the window holds them; and the case
+    // rates as the model holds them.
+    struct SavedFields {
+        std::vector<std::pair<std::string, std::string>> fields; // column, value
+        struct ModelRate {
+            bool chosen = false;
+            std::string code, package;
+            int multiplier = 1;
+            double pf = 0;
+        } rates[2];
+        std::string modelCaseType;
+    };
+    static std::string Normal(const std::string& column, const std::string& value) {
+        const std::string v = rt::Trim(value);
+        if (column == "FirstICDRVSAmount" || column == "SecondICDRVSAmount") {
+            const auto a = Amount(v);
+            return a ? Money(*a) : v;
+        }
+        if (column == "FirstMultiplier" || column == "SecondMultiplier") {
+            const auto a = Amount(v);
+            return a ? std::to_string(static_cast<long>(std::lround(*a))) : v;
+        }
+        if (column == "FPAmount") {
+            // Stored whole, as "######" writes it.
+            const auto a = Amount(v);
+            return a ? std::to_string(static_cast<long>(std::lround(*a))) : v;
+        }
+        return v;
+    }
+    static std::vector<const char*> SavedColumns() {
+        std::vector<const char*> c = {"FirstICDRVS",        "SecondICDRVS",     "PackageID",  "PackageIDSecondary",
+                                      "FirstMultiplier",    "SecondMultiplier", "FirstICDRVSAmount",
+                                      "SecondICDRVSAmount", "FPAmount",         "CaseType",   "isPTB"};
+        if (kInPatient) c.push_back("OperationType");
+        return c;
+    }
+    SavedFields FieldsOf(W& w) {
+        SavedFields f;
+        std::map<std::string, std::string> v = {
+            {"FirstICDRVS", w.txtIcdCode1.Text()},
+            {"SecondICDRVS", w.txtIcdCode2.Text()},
+            {"PackageID", w.cmbPackageID(0).Text()},
+            {"PackageIDSecondary", w.cmbPackageID(1).Text()},
+            {"FirstMultiplier", std::to_string(w.FirstProcMultiplier)},
+            {"SecondMultiplier", std::to_string(w.SecondProcMultiplier)},
+            {"FirstICDRVSAmount", w.txtTotalPackageAmount(0).Text()},
+            {"SecondICDRVSAmount", w.txtTotalPackageAmount(1).Text()},
+            {"FPAmount", w.lblPF.Caption()},
+            {"CaseType", w.GetCase()},
+            {"isPTB", w.optPTB(1).Value() ? "Y" : "N"},
+        };
+        if constexpr (kInPatient)
+            v["OperationType"] = w.optMinor.Value() ? "1" : w.optMedium.Value() ? "2" : w.optMajor.Value() ? "3" : "";
+        for (const char* c : SavedColumns())
+            f.fields.emplace_back(c, Normal(c, v[c]));
+        for (int i = 0; i < 2; ++i) {
+            const auto& r = w.Model.CaseRateAt(i);
+            f.rates[i] = {r.Chosen(), r.code, r.packageId, r.multiplier, r.professionalFee.ToDouble()};
+        }
+        f.modelCaseType = rt::Trim(w.Model.CaseType());
+        return f;
+    }
+    std::vector<std::pair<std::string, std::string>> StoredFields() {
+        std::string cols;
+        for (const char* c : SavedColumns())
+            cols += std::string(cols.empty() ? "" : ", ") + c;
+        auto rs = conn_->Open("select " + cols + " from Medicare..tbMedActual where IDNum = " + db::Quote(kind_.idNum));
+        std::vector<std::pair<std::string, std::string>> out;
+        if (rs.IsEOF()) return out;
+        for (const char* c : SavedColumns())
+            out.emplace_back(c, Normal(c, rs.Fields(c).IsNull() ? std::string() : rs.Fields(c).Text()));
+        return out;
+    }
+    // The differences of the stored row from what the window and its model held ("" when none).
+    static std::string Differences(const std::vector<std::pair<std::string, std::string>>& stored, const SavedFields& shown) {
+        std::string out;
+        auto add = [&out](const std::string& s) { out += (out.empty() ? "" : "; ") + s; };
+        std::map<std::string, std::string> st(stored.begin(), stored.end());
+        for (const auto& [column, value] : shown.fields)
+            if (st[column] != value) add(column + " stored " + Quoted(st[column]) + ", the window held " + Quoted(value));
+        // The model's chosen case rates are the ones stored, with their multipliers. (Its professional fees
+        // are data taken as a case rate is chosen, read by nothing; the stored fee is the window's.)
+        const char* codes[] = {"FirstICDRVS", "SecondICDRVS"};
+        const char* packages[] = {"PackageID", "PackageIDSecondary"};
+        const char* multipliers[] = {"FirstMultiplier", "SecondMultiplier"};
+        for (int i = 0; i < 2; ++i) {
+            const auto& r = shown.rates[i];
+            if (!r.chosen) continue;
+            if (st[codes[i]] != rt::Trim(r.code) || st[packages[i]] != rt::Trim(r.package) ||
+                st[multipliers[i]] != std::to_string(r.multiplier))
+                add("case rate " + std::to_string(i + 1) + " stored " + st[codes[i]] + "/" + st[packages[i]] + " x" +
+                    st[multipliers[i]] + ", the model held " + r.code + "/" + r.package + " x" +
+                    std::to_string(r.multiplier));
+        }
+        if (!shown.modelCaseType.empty() && st["CaseType"] != shown.modelCaseType)
+            add("CaseType stored " + Quoted(st["CaseType"]) + ", the model held " + Quoted(shown.modelCaseType));
+        return out;
+    }
+    // After a save that ran: the row holds what the window held as the clerk saved (or, when the save left
+    // the window open, what it holds now).
+    void CheckStoredFields(W* after, const SavedFields& before) {
+        const auto stored = StoredFields();
+        if (stored.empty()) {
+            Record("a save stored no computation row", "no tbMedActual row after the save");
+            return;
+        }
+        const std::string asBefore = Differences(stored, before);
+        if (asBefore.empty()) return;
+        if (after && Differences(stored, FieldsOf(*after)).empty()) return;
+        Record("the saved case rates or case type differ from the window's", asBefore);
+    }
+
     // With case rates chosen, the insurer's hospital shares add up to the case amount (each at its
     // multiplier, first or second case price from the case-rate table), to the bill where that is smaller,
     // or to a stored manual allocation. Amounts the clerk typed, a credit memo and a claim the hospital does
     // not claim are outside this rule.
     void CheckCaseRates(W& w, const std::vector<Row>& rows) {
-        if (typed_ || w.chkCM.Value() == ui::vbChecked || w.optPTB(0).Value()) return;
+        if (TypedAmountsStand(w) || w.chkCM.Value() == ui::vbChecked || w.optPTB(0).Value() ||
+            w.Model.ActualBillAllocated())
+            return;
         const std::string first = rt::Trim(w.cmbPackageID(0).Text());
         const std::string second = rt::Trim(w.cmbPackageID(1).Text());
         const bool firstChosen = !first.empty() && first != "1";
@@ -1236,7 +1413,9 @@ private:
     std::string user_;
     int current_ = 0, sessionStart_ = 0;
     W* win_ = nullptr;
-    bool ranSession_ = false, savedInRun_ = false, typed_ = false, pickerAccepted_ = false;
+    bool ranSession_ = false, savedInRun_ = false, pickerAccepted_ = false;
+    // Amounts the clerk typed stand in the computation shown; the last save stored shares so typed.
+    bool typed_ = false, savedWithTyped_ = false;
     std::string pickedCode_, stepResult_, previousProgramFolder_;
     std::optional<std::string> ownerSnapshot_;
     std::optional<Failure> pendingFault_;

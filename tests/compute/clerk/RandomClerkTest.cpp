@@ -302,3 +302,80 @@ TEST(RandomClerkFound, CeilingGesturesKeepTheCaseRatesShares) {
 
 } // namespace
 } // namespace clerktest
+
+namespace clerktest {
+namespace {
+
+// One peso moved from the insurer to the patient in row `row` (TOTAL row 5 too): every rule of the grid
+// still holds, only the split of the case amount is off.
+void OnePesoToThePatient(compute::frmMedComputationACR& w, int row) {
+    for (int r : {row, 5}) {
+        w.geCompute.TextMatrix(r, 2, Money(Amount(w.geCompute.TextMatrix(r, 2)).value_or(0) - 1));
+        w.geCompute.TextMatrix(r, 3, Money(Amount(w.geCompute.TextMatrix(r, 3)).value_or(0) + 1));
+    }
+}
+
+// The split of the case amount is checked again once a gesture computes the claim after the clerk typed
+// an amount (another case rate) or the model holds no typed amount any more; while the typed
+// amount stands it is not.
+TEST(RandomClerkHarness, TheCaseRateSplitIsCheckedAgainAfterATypedAmount) {
+    const std::string steps = "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\ntype row 2 40% of bill #3\n"
+                              "search 1 pick 2 x1 #4\ntype row 3 30% of bill #6\n";
+    const Outcome quiet = Replay("ip-icd", steps);
+    ASSERT_FALSE(quiet.failure) << quiet.failure->key << ": " << quiet.failure->detail;
+    const struct {
+        int step;         // the step after which the grid is put off by a peso
+        const char* rule; // "" nothing reported
+    } cases[] = {
+        {2, "in-patient: the insurer's shares do not add up to the case amount (after search (pick))"},
+        {3, ""}, // the typed amount stands
+        {4, "in-patient: the insurer's shares do not add up to the case amount (after search (pick))"},
+        {5, ""},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Play(KindNamed("ip-icd"), ParseAll(steps), [&c](ui::Form& f, int step) {
+            if (step == c.step) OnePesoToThePatient(dynamic_cast<compute::frmMedComputationACR&>(f), 2);
+        });
+        if (std::string(c.rule).empty()) {
+            EXPECT_FALSE(o.failure) << "step " << c.step << ": " << o.failure->key << ": " << o.failure->detail;
+        } else {
+            ASSERT_TRUE(o.failure) << "step " << c.step;
+            EXPECT_EQ(o.failure->key, c.rule) << "step " << c.step << ": " << o.failure->detail;
+            EXPECT_EQ(o.failure->step, c.step);
+        }
+    }
+}
+
+// A save stores the case rates, their amounts, the professional fee, the multipliers, the case type and
+// "Hosp Claim" as the window holds them: a stored field that differs is reported with the window's value.
+TEST(RandomClerkHarness, ASavedFieldOtherThanTheWindowsIsReported) {
+    const std::string steps = "open as CLERK #1\ntag 1 #5\nlist 1 entry 1 #2\nsave #3\n";
+    const Outcome quiet = Replay("op-icd", steps);
+    ASSERT_FALSE(quiet.failure) << quiet.failure->key << ": " << quiet.failure->detail;
+    ASSERT_NE(quiet.trace[3].find("(stored)"), std::string::npos) << quiet.trace[3];
+    const struct {
+        const char* set;
+        const char* shows; // in the failure's detail
+    } cases[] = {
+        {"FirstICDRVS = 'J18.9'", "FirstICDRVS stored \"J18.9\""},
+        {"PackageID = '1'", "PackageID stored \"1\""},
+        {"FirstICDRVSAmount = '1.00'", "FirstICDRVSAmount stored \"1.00\""},
+        {"FPAmount = '1'", "FPAmount stored \"1\""},
+        {"FirstMultiplier = '2'", "FirstMultiplier stored \"2\""},
+        {"CaseType = 'D'", "CaseType stored \"D\""},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Play(KindNamed("op-icd"), ParseAll(steps), [&c](ui::Form&, int step) {
+            if (step == 3)
+                app::Connection().Execute(std::string("Update Medicare..tbMedActual set ") + c.set +
+                                          " where IDNum = '24000570B'");
+        });
+        ASSERT_TRUE(o.failure) << c.set;
+        EXPECT_EQ(o.failure->key, "out-patient: the saved case rates or case type differ from the window's (after save)")
+            << c.set;
+        EXPECT_NE(o.failure->detail.find(c.shows), std::string::npos) << c.set << ": " << o.failure->detail;
+    }
+}
+
+} // namespace
+} // namespace clerktest

@@ -173,8 +173,9 @@ Recordset GetMedicareCompanyWithUnderPaid(Engine& e, const ProcArgs& a) {
     procsupport::ExpectArguments(a, 2, name);
     auto start = procsupport::DateArg(a, 0, name);
     auto end = procsupport::DateArg(a, 1, name);
-    const rt::Value from = start ? rt::Value(start->DatePart()) : rt::Value();
-    const rt::Value until = end ? rt::Value(end->DatePart().AddDays(1)) : rt::Value();
+    rt::Value from, until;
+    if (start) from = rt::Value(start->DatePart());
+    if (end) until = rt::Value(end->DatePart().AddDays(1));
     return e.Query(std::string("SELECT ") + kCompanyEntrySql +
                        " FROM main.tbMedEmployer E WHERE ifnull(E.EmployerNum, '') <> '' AND EXISTS (SELECT 1 FROM "
                        "main.tbMedPatient C JOIN main.tbMedMember M ON M.MemberNumber = C.MemberNumber WHERE "
