@@ -286,6 +286,10 @@ TEST_P(TypedShare, IsHeldWithinTheBillAndTheCeiling) {
     w.geCompute.SetFocus();
     ASSERT_TRUE(w.geCompute.UserEditCell(2, 2, c.typed));
     EXPECT_EQ(Grid(2)[1], c.held);
+    // Where leaving the grid lowers nothing, the computation already holds the share shown.
+    if (std::string(c.held) == c.leaving) {
+        EXPECT_EQ(w.Model.Insurer(2), rt::CCur(c.held)) << "the computation holds the share shown";
+    }
     ExpectSoundGrid("after the edit");
     bool cancel = false;
     const bool lowers = std::string(c.held) != c.leaving && std::string(c.held) != "0.00";
@@ -328,7 +332,9 @@ INSTANTIATE_TEST_SUITE_P(Typed, TypedShare,
                                            TypedCase{"AboveTheCeiling", "3000", "3000.00", "2000.00"},
                                            TypedCase{"WithinBoth", "1200.50", "1200.50", "1200.50"},
                                            TypedCase{"WholePesos", "1500", "1500.00", "1500.00"},
-                                           TypedCase{"WithCommas", "1,250.5", "1250.50", "1250.50"}),
+                                           TypedCase{"WithCommas", "1,250.5", "1250.50", "1250.50"},
+                                           // The model holds what the cell shows, not a third decimal.
+                                           TypedCase{"ThirdDecimal", "1200.125", "1200.13", "1200.13"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The commands that set an insurer share keep it within the bill: an operation type's fixed O.R. amount

@@ -821,13 +821,14 @@ template <class W> void WireComputeGrid(W& w) {
     g.AfterEdit = [&w] {
         ui::EditGrid& grid = w.geCompute;
         const int r = grid.Row(), c = grid.Col();
-        if (c == kMedicare) TypedInsurerIntoModel(w, r);
-        // The amount taken shows as the grid's other amounts do ("3500" as 3500.00).
+        // The amount taken shows as the grid's other amounts do ("3500" as 3500.00), and the model takes it
+        // as shown: a typed third decimal is not kept where the cell no longer shows it.
         if (r >= Rows<W>().first && r <= Rows<W>().last && c >= kActualHB && c <= kActual) {
             const std::string& text = grid.TextMatrix(r, c);
             if (!rt::Trim(text).empty() && rt::IsAmount(text))
                 SetCell(grid, r, c, GridMoney(grid, r, c), "#########0.00");
         }
+        if (c == kMedicare) TypedInsurerIntoModel(w, r);
         RecalculateGrid(w);
     };
     g.Validate = [&w](bool& Cancel) { geCompute_Validate(w, Cancel); };
