@@ -5,7 +5,8 @@
 //
 // The templates use the window's chkRecompute, cmdSlashing, cmdDistribute, cmbType, chkLate, cmdPrint34,
 // cmdSave, cmdCancel and lblPatInfo; its members IdNum(), ComputedInBilling, IsOwnComputation, Allowance,
-// ApplyButtons and kGeneration.
+// ApplyButtons and kGeneration. The opening itself, one sequence for every generation, is
+// OpenComputation.h.
 #include <optional>
 #include <string>
 
@@ -55,10 +56,12 @@ template <class W> void ClearUnsavedTagging(W& w) {
 
 // The case-rate codes go with the window: the next claim opened starts without them.
 template <class W> void ClearCaseRateCodes(W& w) {
-    w.txtIcdCode2.Text("");
-    w.txtIcdCode1.Text("");
-    w.lblCaseRates(0).Caption("");
-    w.lblCaseRates(1).Caption("");
+    if constexpr (W::kGeneration.CaseRateFrames >= 2) w.txtIcdCode2.Text("");
+    if constexpr (W::kGeneration.CaseRateFrames >= 1) w.txtIcdCode1.Text("");
+    // The descriptions are the picker's, beside its Search buttons.
+    if constexpr (W::kGeneration.CaseRateSearch)
+        for (int i = 0; i < W::kGeneration.CaseRateFrames; ++i)
+            w.lblCaseRates(i).Caption("");
     w.FirstICDRVS("");
     w.SecondICDRVS("");
 }
