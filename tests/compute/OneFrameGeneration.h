@@ -1,0 +1,230 @@
+#pragma once
+// A computation window of a generation with one case-rate frame: one package list with its parallel lists
+// (cmbPackageID, cmbPackageSlashing, txtTotalPackageAmount, txtPF), no "Search" and no second case rate, as
+// its kGeneration says. It has only the controls such a window has, laid over the shared parts: it opens
+// through common::OpenComputation with its own steps, chooses its case rate from its list and saves through
+// the shared save, so that a generation like it needs neither a second frame nor its own opening.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/HospitalProfile.h"
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "compute/common/Buttons.h"
+#include "compute/common/CaseRateChecks.h"
+#include "compute/common/CaseRates.h"
+#include "compute/common/ComputationClaim.h"
+#include "compute/common/ComputeGrid.h"
+#include "compute/common/CreditMemo.h"
+#include "compute/common/DoctorGrid.h"
+#include "compute/common/Generation.h"
+#include "compute/common/OpenComputation.h"
+#include "compute/common/Opening.h"
+#include "compute/common/Save.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/Patient.h"
+#include "platform/ui/Ui.h"
+
+namespace computetest {
+
+namespace common = compute::common;
+
+class frmOneFrameComputation : public ui::Form, public common::ComputationClaim {
+public:
+    // An in-patient generation whose one package list stands in the frame fraCompute(3); it decides tagging
+    // as the in-patient all-case-rate window does, opens with Save for the clerk who may compute the claim,
+    // and a filed claim opens without shares.
+    static constexpr common::Generation kGeneration{
+        "IP Computation", "INPATIENT", true, "Patient_Data..tbPatient", 3, 1, 5,
+        "<Category |>Actual HB |>Medicare |>Patient |>Actual |>Refund", 8, true, false, true, false, 1,
+        /*CaseRateFrames*/ 1, /*CaseRateSearch*/ false, /*CaseRateFrame*/ 3,
+        common::Generation::OpeningTagging::InPatient, /*TaggingSaveByProfile*/ true,
+        /*SaveOpenForOwner*/ true, /*FiledClaimOpensWithoutShares*/ true};
+
+    frmOneFrameComputation() : ui::Form("frmOneFrameComputation") {
+        common::WireComputeGrid(*this);
+        cmbPackage.On(&ui::ComboBox::Click, [this](int Index) { cmbPackage_Click(Index); });
+        cmdSave.Click = [this] { cmdSave_Click(); };
+        chkCM.Click = [this] { common::CreditMemoClicked(*this, skipCreditMemoQuestion_); };
+    }
+
+    // ==== Controls ======================================================================================
+    ui::Frame Frame1{*this, "Frame1"};
+    ui::ControlArray<ui::Label> lblPatInfo{Frame1, "lblPatInfo", 6};
+    ui::Frame fraCM{*this, "fraCM"};
+    ui::CheckBox chkCM{*this, "chkCM"};
+    ui::TextBox txtCM{fraCM, "txtCM"};
+    ui::Frame Frame4{*this, "Frame4"};
+    ui::ControlArray<ui::OptionButton> optPTB{Frame4, "optPTB", 2};
+    // 0 the case type, 1 the days, 2 the member type, 3 the one package list.
+    ui::ControlArray<ui::Frame> fraCompute{*this, "fraCompute", 4};
+    ui::OptionButton optOrdinary{fraCompute(0), "optOrdinary"};
+    ui::OptionButton optIntensive{fraCompute(0), "optIntensive"};
+    ui::OptionButton optCatastrophic{fraCompute(0), "optCatastrophic"};
+    ui::OptionButton optD{fraCompute(0), "optD"};
+    ui::TextBox txtDays{fraCompute(1), "txtDays"};
+    ui::UpDown UpDown{fraCompute(1), "UpDown"};
+    ui::ComboBox cmbType{fraCompute(2), "cmbType"};
+    // The package list and its parallel lists: one case rate, no Search.
+    ui::ControlArray<ui::Label> lblCaseRates{fraCompute(3), "lblCaseRates", 1};
+    ui::TextBox txtIcdCode1{fraCompute(3), "txtIcdCode1"};
+    ui::ControlArray<ui::ComboBox> cmbPackage{fraCompute(3), "cmbPackage", 1};
+    ui::ControlArray<ui::ComboBox> cmbPackageID{fraCompute(3), "cmbPackageID", 1};
+    ui::ControlArray<ui::ComboBox> cmbPackageSlashing{fraCompute(3), "cmbPackageSlashing", 1};
+    ui::ControlArray<ui::TextBox> txtTotalPackageAmount{fraCompute(3), "txtTotalPackageAmount", 1};
+    ui::ControlArray<ui::TextBox> txtPF{fraCompute(3), "txtPF", 1};
+    ui::ControlArray<ui::OptionButton> optCataract{fraCompute(3), "optCataract", 2};
+    ui::Label lblPackageAmount{fraCompute(3), "lblPackageAmount"};
+    ui::Label lblPF{fraCompute(3), "lblPF"};
+    ui::Frame Frame2{*this, "Frame2"};
+    ui::EditGrid geCompute{Frame2, "geCompute"};
+    ui::Frame Frame3{*this, "Frame3"};
+    ui::EditGrid geDoctor{Frame3, "geDoctor"};
+    ui::Label lblRVS{Frame3, "lblRVS"};
+    ui::Label lblRUV{Frame3, "lblRUV"};
+    ui::Label lblAmt{Frame3, "lblAmt"};
+    ui::CommandButton cmdAdd{Frame3, "cmdAdd"};
+    ui::TextBox txtTotalActualPF{*this, "txtTotalActualPF"};
+    ui::Frame fraOperation{*this, "fraOperation"};
+    ui::OptionButton optMinor{fraOperation, "optMinor"};
+    ui::OptionButton optMedium{fraOperation, "optMedium"};
+    ui::OptionButton optMajor{fraOperation, "optMajor"};
+    ui::OptionButton optFP{*this, "optFP"};
+    ui::CheckBox chkPackage{*this, "chkPackage"};
+    ui::CheckBox chkRecompute{*this, "chkRecompute"};
+    ui::CheckBox chkLate{*this, "chkLate"};
+    ui::CheckBox chkMaximize{*this, "chkMaximize"};
+    ui::CommandButton cmdRecompute{*this, "cmdRecompute"};
+    ui::CommandButton cmdSlashing{*this, "cmdSlashing"};
+    ui::CommandButton cmdSave{*this, "cmdSave"};
+    ui::CommandButton cmdCalc{*this, "cmdCalc"};
+    ui::CommandButton cmdSeniorAllocate{*this, "cmdSeniorAllocate"};
+    ui::CommandButton cmdDistribute{*this, "cmdDistribute"};
+    ui::CommandButton cmdTentative{*this, "cmdTentative"};
+    ui::CommandButton cmdPrint34{*this, "cmdPrint34"};
+    ui::CommandButton cmdManual{*this, "cmdManual"};
+    ui::CommandButton cmdCancel{*this, "cmdCancel"};
+
+    // ==== State the shared parts read ==================================================================
+    bool SaveCompleted = false, CloseAfterSave = true, RefreshSlashedItems = false;
+    std::string SavedState, SavedCaseType, PatientHospNum, HemodialysisSessionCount, DoctorPHICExpiry;
+    bool SavedComputationLoaded = false, SavedComputationFound = false, SavedAmountsLoaded = false;
+    bool ComputedInBilling = false, IsMaximize = false, IsCataract = false, IsOwnComputation = false;
+    double LoadedActualPF[31] = {};
+    int FirstProcMultiplier = 1;
+    double CreditMemoRoomBoard = 0, CreditMemoDrugs = 0, CreditMemoOthers = 0, CreditMemoOR = 0;
+    common::CreditMemoState CreditMemo;
+    double RoomBoardAmount = 0;
+    rt::Money SpreadRunningTotal;
+    std::string CeilingsMissingTold, ORRangeMissingTold;
+    common::CaseRateLists CaseRateLists;
+    // How often the opening ran (a test sees that the one sequence ran, once per opening).
+    int Openings = 0;
+
+    // ==== What the shared parts call =====================================================================
+    void setFirstProcMultiplier(std::int16_t n) { FirstProcMultiplier = n; }
+    bool IsERCase() const { return false; }
+    std::string GetCase() { return common::GetCase(*this); }
+    bool CheckCompensable() { return common::CheckCompensable(lblPatInfo(3).Caption()); }
+    bool CheckisDistribute() { return common::CheckisDistribute(IdNum()); }
+    void ClearInsurerShares() { common::ClearInsurerShares(*this); }
+    bool CaseRatesMayBeClaimed() { return common::CaseRatesMayBeClaimed(*this); }
+    bool CreditMemoMayBeSaved() { return common::CreditMemoMayBeSaved(*this); }
+    void ClearCaseRateCodes() { common::ClearCaseRateCodes(*this); }
+    std::string GetPTB() {
+        IsMaximize = IsCataract = false;
+        db::Recordset rs = app::Connection().Open(
+            "Select isnull(isPTB, 'Y') isPTB, isnull(isMaximize,0) isMaximize, IsNull(isCataract,0) isCataract "
+            "from Medicare..tbMedActual where IDNum = " +
+            db::Quote(rt::Trim(idNum_)));
+        if (rs.IsEOF()) return {};
+        IsMaximize = rs.Fields("isMaximize").ToBool();
+        IsCataract = rs.Fields("isCataract").ToBool();
+        return rs.Fields("isPTB").Text();
+    }
+    common::ButtonAllowance& Allowance() { return allowance_; }
+    void AllowSaveAndPrint(std::optional<bool> save, std::optional<bool> print) {
+        common::AllowSaveAndPrint(*this, allowance_, save, print);
+    }
+    void ApplyButtons() { common::ApplyButtons(*this); }
+    common::ButtonInputs ControlState() {
+        common::ButtonInputs in = common::AllowedInputs(allowance_);
+        in.cataract = optCataract(0).Value();
+        in.tagsCharges = app::Shared().isAllowSlashing;
+        in.firstCaseRateChosen = common::CaseRateShown(*this, 0);
+        in.allocatesManually = app::profile::AllocatesManually();
+        in.creditMemoTicked = chkCM.Value() == 1;
+        in.packageOffered = app::profile::OffersPackageBox();
+        in.hospitalClaimAllowed = app::profile::AsksHospitalClaim();
+        return in;
+    }
+    common::ButtonInputs ButtonState() {
+        common::ButtonInputs in = ControlState();
+        in.caseRateRefused = !common::CaseRateRefusal(*this, 0, nullptr).empty();
+        return in;
+    }
+
+    // The one package list: the entry chosen is the case rate, priced and spread as the lists of the
+    // all-case-rate windows do it.
+    void cmbPackage_Click(int Index) {
+        if (CaseRateLists.loading) return;
+        common::AlignCaseRateCompanions(*this, Index);
+        common::TakeListedCaseRate(*this, Index);
+        if (common::AfterBenefitsDate(IdNum())) common::SpreadOrRestoreCaseRate(*this, Index);
+        common::TellCaseRateRefusal(*this, Index);
+        common::SelectCataractAndSecondList(*this);
+    }
+    void cmdSave_Click() { common::SaveComputation(*this); }
+
+private:
+    void Form_Load() override {
+        closeWithoutAsking_ = false;
+        common::OpenOrUnload(*this, closeWithoutAsking_);
+    }
+
+    // ==== This generation's steps of the opening ========================================================
+    template <class W> friend void common::OpenComputation(W&);
+    void ResetWindowState() {
+        ++Openings;
+        SaveCompleted = SavedComputationLoaded = SavedComputationFound = SavedAmountsLoaded = false;
+        CloseAfterSave = true;
+        SavedCaseType.clear();
+        Model.Reset(kGeneration.RoomAndBoard);
+        ComputedInBilling = IsOwnComputation = false;
+        FirstProcMultiplier = 1;
+        CreditMemo = common::CreditMemoState();
+        common::StartButtons(allowance_);
+        skipCreditMemoQuestion_ = true;
+    }
+    std::string LoadPatientHeader() {
+        suite::PatientAdmission& adm = app::PatientObject().clsAdmission;
+        if (adm.OpenAdmission(idNum_)) {
+            lblPatInfo(0).Caption(" " + rt::Trim(adm.Patient.LastName) + ", " + rt::Trim(adm.Patient.FirstName));
+            lblPatInfo(1).Caption(" " + rt::GeneralDate(adm.AdmissionDate));
+            lblPatInfo(3).Caption(" " + adm.IDNumber);
+            PatientHospNum = rt::Trim(adm.HospitalNumber);
+            txtDays.Text("3");
+        }
+        return rt::Trim(lblPatInfo(kGeneration.NumberLabel).Caption());
+    }
+    void LoadSavedCaseRates(const std::string& admission) { common::LoadSavedCaseRates(*this, admission); }
+    void LoadSavedClassification() {
+        db::Recordset rs = app::Connection().Open("Medicare..Medic_GetMemberCaseType " + db::Quote(idNum_));
+        if (rs.IsEOF()) return;
+        SavedCaseType = rs.Fields("CaseType").Text();
+        common::SelectCaseType(*this, SavedCaseType);
+    }
+    void LayoutDoctors() { common::InitGridDoctor(*this); }
+    void ArrangeBySettings(const std::string& /*admission*/) { ApplyButtons(); }
+    void PresetLateSubmission() { common::PresetLateSubmission(*this, SavedComputationLoaded); }
+
+    common::ButtonAllowance allowance_;
+    bool closeWithoutAsking_ = false;
+    bool skipCreditMemoQuestion_ = true;
+};
+
+} // namespace computetest

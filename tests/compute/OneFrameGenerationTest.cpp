@@ -1,0 +1,165 @@
+// A generation with one case-rate frame (one package list, no Search, no second case rate) plugs into the
+// shared opening, computation and save with its own layout only: it opens a claim, its case rate is chosen
+// from its list, and it saves what the model derives, with nothing standing in for a second frame.
+//
+// The test patient (as the model-road tests seed it): admission 24990101, admitted 03/01/2024, discharged
+// 03/04/2024. Bill: room and board 3000, drugs 4000, laboratory 2500, O.R. 5000. Case rate TSTD "TEST
+// PNEUMONIA": hospital part 7000, PF 3000.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ComputeShared.h"
+#include "OneFrameGeneration.h"
+#include "compute/acr/frmMedComputationACR.h"
+#include "compute/common/Buttons.h"
+#include "compute/common/ComputeGrid.h"
+#include "platform/runtime/Format.h"
+#include "support/WindowFixture.h"
+
+namespace computetest {
+namespace {
+
+// The generation lacks the second frame and the Search buttons: it has no member of those names.
+template <class W> concept HasSecondFrame = requires(W& w) { w.txtIcdCode2; } ||
+                                             requires(W& w) { w.SecondProcMultiplier; };
+template <class W> concept HasSearch = requires(W& w) { w.cmdLookPackage; };
+static_assert(!HasSecondFrame<frmOneFrameComputation> && !HasSearch<frmOneFrameComputation>);
+static_assert(HasSecondFrame<compute::frmMedComputationACR> && HasSearch<compute::frmMedComputationACR>);
+static_assert(frmOneFrameComputation::kGeneration.CaseRateFrames == 1);
+
+class OneFrameGenerationTest : public testsupport::WindowFixture<frmOneFrameComputation> {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        if (HasFatalFailure()) return;
+        app::Shared().UserValidated = true;
+        app::Shared().isAllowPatientAutomaticCompute = true;
+        Seed("INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex) VALUES "
+             "('099101', 'SANTOS', 'JUAN', 'DELA', '1970-02-01 00:00:00.000', 'M');"
+             "INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, isAdjust) VALUES "
+             "('24990101', '099101', '2024-03-01 08:00:00.000', '2024-03-04 10:00:00.000', '099101', '301-A', 1);"
+             "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity) VALUES "
+             "('24990101', 'RA', 'RM301', 3000, 3), ('24990101', 'PH', 'PH001', 4000, 1), "
+             "('24990101', 'LB', 'LB001', 2500, 1), ('24990101', 'OR', 'OR1', 5000, 1);");
+        Seed("INSERT INTO tbMedPackage_New (PackageID, Code, Package, PF, Amount, Status, Type, isAllowSlashing, "
+             "MedRoomBoard, isallowSecondCR, isACR, canMultiple, PFPercentage, CaseRatePercentage, HCIPercentage, "
+             "isAllowFistCR, isAllowBothCR, isValidate90Days, isZBenefit, IsHemodialysis) VALUES "
+             "('1', '1', 'NONE', 0, 0, 1, 'M', 0, 0, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0),"
+             "('904', 'TSTD', 'TEST PNEUMONIA', 3000, 10000, 1, 'M', 0, 7000, 1, 1, 0, 50, 100, 50, 1, 1, 0, 0, 0);");
+    }
+
+    frmOneFrameComputation& Open() {
+        frmOneFrameComputation& w = OpenOn(kAdmission);
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        return w;
+    }
+
+    // The clerk chooses `name` in the package list.
+    void Choose(const std::string& name) {
+        frmOneFrameComputation& w = Window();
+        const auto& names = w.cmbPackage(0).Items();
+        const auto at = std::find(names.begin(), names.end(), name);
+        ASSERT_NE(at, names.end()) << name;
+        ASSERT_TRUE(w.cmbPackage(0).UserSelect(static_cast<int>(at - names.begin())));
+    }
+
+    // The computation is sound: the model's rules, the grid drawn from it, the buttons and the other
+    // controls as their functions give them.
+    void ExpectSound(const std::string& after) {
+        frmOneFrameComputation& w = Window();
+        EXPECT_EQ(w.Model.Violations(), std::vector<std::string>{}) << after;
+        EXPECT_EQ(common::GridViolations(w), std::vector<std::string>{}) << after;
+        EXPECT_EQ(common::Describe(common::ShownButtons(w)), common::Describe(common::Buttons(w.ButtonState())))
+            << after;
+        EXPECT_EQ(common::Describe(common::ShownControls(w)), common::Describe(common::ControlsOf(w.ControlState())))
+            << after;
+    }
+
+    std::string Stored(const std::string& column) {
+        return Scalar("Select " + column + " from Medicare..tbMedActual where IDNum = '24990101'");
+    }
+};
+
+// The shared opening runs once for the claim: the bill into the model and the grid, the one list filled
+// with no case rate chosen; a claim nobody has computed, at a hospital that does not tag, is open to
+// whoever computes it first (its frame, the grid and Save).
+TEST_F(OneFrameGenerationTest, OpensThroughTheSharedOpening) {
+    frmOneFrameComputation& w = Open();
+    EXPECT_EQ(w.Openings, 1);
+    EXPECT_EQ(w.Model.TotalBill(), M(14500));
+    EXPECT_EQ(w.geCompute.TextMatrix(5, 1), rt::PlainNumber(14500));
+    EXPECT_EQ(w.lblCaseRates(0).Caption(), "NONE");
+    EXPECT_EQ(rt::Trim(w.cmbPackageID(0).Text()), "1");
+    EXPECT_GT(w.cmbPackage(0).ListCount(), 1);
+    EXPECT_FALSE(w.Model.AnyCaseRateChosen());
+    EXPECT_TRUE(w.fraCompute(3).Enabled()) << "the package frame is the case-rate frame";
+    EXPECT_TRUE(w.Frame2.Enabled());
+    EXPECT_TRUE(w.cmdSave.Enabled());
+    ExpectSound("the opening");
+}
+
+// The list's choice is the model's one case rate, spread over the bills; the second place stays empty.
+TEST_F(OneFrameGenerationTest, ItsListChoosesTheOneCaseRate) {
+    frmOneFrameComputation& w = Open();
+    Choose("TEST PNEUMONIA");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(w.lblCaseRates(0).Caption(), "TEST PNEUMONIA");
+    EXPECT_EQ(rt::Trim(w.txtIcdCode1.Text()), "TSTD");
+    EXPECT_EQ(w.txtTotalPackageAmount(0).Text(), "7000");
+    EXPECT_EQ(w.Model.CaseRateAt(0).code, "TSTD");
+    EXPECT_FALSE(w.Model.CaseRateAt(1).Chosen()) << "no second case rate without a second frame";
+    EXPECT_EQ(w.Model.TotalInsurer(), M(7000));
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(compute::common::GridMoney(w.geCompute, r, 2), w.Model.Insurer(r)) << "row " << r;
+    ExpectSound("choosing TEST PNEUMONIA");
+
+    Choose("NONE");
+    EXPECT_FALSE(w.Model.AnyCaseRateChosen());
+    EXPECT_EQ(w.lblCaseRates(0).Caption(), "NONE");
+    ExpectSound("choosing NONE");
+}
+
+// Saved, the computation row holds the model's shares, the one case rate with its price, and nothing in
+// the second place; opened again, the window shows that case rate and the stored shares.
+TEST_F(OneFrameGenerationTest, SavesWhatTheModelDerivesAndOpensItAgain) {
+    frmOneFrameComputation& w = Open();
+    w.optPTB(1).Value(true);
+    Choose("TEST PNEUMONIA");
+    ExpectSound("choosing TEST PNEUMONIA");
+    const char* columns[] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
+    std::vector<rt::Money> insurer;
+    for (int category = 1; category <= 4; ++category)
+        insurer.push_back(w.Model.Insurer(category));
+    ASSERT_TRUE(w.cmdSave.Enabled());
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(w.SavedEntry());
+
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(rt::Money::FromDouble(std::stod(Stored(columns[i]))), insurer[static_cast<std::size_t>(i)])
+            << columns[i];
+    EXPECT_EQ(Stored("FirstICDRVS"), "TSTD");
+    EXPECT_EQ(Stored("SecondICDRVS"), "");
+    EXPECT_EQ(Stored("PackageID"), "904");
+    EXPECT_EQ(Stored("PackageIDSecondary"), "1");
+    EXPECT_EQ(Stored("FirstICDRVSAmount"), "7000");
+    EXPECT_EQ(Stored("SecondICDRVSAmount"), "0");
+    EXPECT_EQ(Stored("FirstMultiplier"), "1");
+    EXPECT_EQ(Stored("SecondMultiplier"), "1");
+
+    frmOneFrameComputation& again = Open();
+    EXPECT_EQ(again.Openings, 2);
+    EXPECT_EQ(again.lblCaseRates(0).Caption(), "TEST PNEUMONIA");
+    EXPECT_EQ(rt::Trim(again.cmbPackageID(0).Text()), "904");
+    for (int category = 1; category <= 4; ++category)
+        EXPECT_EQ(compute::common::GridMoney(again.geCompute, category, 2),
+                  insurer[static_cast<std::size_t>(category - 1)])
+            << "row " << category;
+    ExpectSound("opening the saved claim");
+}
+
+} // namespace
+} // namespace computetest
