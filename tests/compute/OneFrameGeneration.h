@@ -190,14 +190,6 @@ private:
     template <class W> friend void common::OpenComputation(W&);
     void ResetWindowState() {
         ++Openings;
-        SaveCompleted = SavedComputationLoaded = SavedComputationFound = SavedAmountsLoaded = false;
-        CloseAfterSave = true;
-        SavedCaseType.clear();
-        Model.Reset(kGeneration.RoomAndBoard);
-        ComputedInBilling = IsOwnComputation = false;
-        FirstProcMultiplier = 1;
-        CreditMemo = common::CreditMemoState();
-        common::StartButtons(allowance_);
         skipCreditMemoQuestion_ = true;
     }
     std::string LoadPatientHeader() {

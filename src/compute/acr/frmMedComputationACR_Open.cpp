@@ -94,38 +94,11 @@ std::string frmMedComputationACR::GetPTB() {
 
 // ---- Loading ----------------------------------------------------------------------------------------
 
+// This window's own fresh state (common::ResetComputationState resets the rest).
 void frmMedComputationACR::ResetWindowState() {
-    SaveCompleted = false;
-    savedEntry_ = false;
-    SavedComputationLoaded = false;
-    RefreshSlashedItems = false;
-    SavedComputationFound = false;
     SkipCreditMemoQuestion = true;
-    CloseAfterSave = true;
-    SavedCaseType.clear();
-    Model.Reset(kGeneration.RoomAndBoard); // the computation of this claim only
-    // The rest of the fresh state: loading sets some of these again, the others keep these values.
-    SavedAmountsLoaded = false;
-    ComputedInBilling = false;
-    IsMaximize = false;
-    IsCataract = false;
-    PatientHospNum.clear();
-    IsOwnComputation = false;
-    std::fill(std::begin(LoadedActualPF), std::end(LoadedActualPF), 0.0);
     std::fill(std::begin(AdoptedActualPF), std::end(AdoptedActualPF), 0.0);
-    FirstProcMultiplier = 1;
-    SecondProcMultiplier = 1;
-    CreditMemoRoomBoard = CreditMemoDrugs = CreditMemoOthers = CreditMemoOR = 0;
-    CreditMemo = common::CreditMemoState();
-    common::StartButtons(allowance_);
-    SavedState.clear();
     taggingPending_ = false;
-    RoomBoardAmount = 0;
-    SpreadRunningTotal = rt::Money();
-    DoctorPHICExpiry.clear();
-    HemodialysisSessionCount.clear();
-    CeilingsMissingTold.clear();
-    ORRangeMissingTold.clear();
     app::Shared().CaseRateLookupActive = false;
 }
 

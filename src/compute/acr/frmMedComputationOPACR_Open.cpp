@@ -27,33 +27,13 @@
 
 namespace compute {
 
+// This window's own fresh state (common::ResetComputationState resets the rest); an unticked credit memo
+// clears its number.
 void frmMedComputationOPACR::ResetWindowState() {
-    savedEntry_ = false;
-    SaveCompleted = false;
-    CloseAfterSave = true;
-    RefreshSlashedItems = false;
     chkCM.Value(0);
     CaseTypeComputed = false;
     FirstCaseTypeLoad = true;
     Loading = true;
-    SavedCaseType.clear();
-    Model.Reset(kGeneration.RoomAndBoard); // the computation of this claim only
-    ComputedInBilling = false;
-    IsMaximize = IsCataract = false;
-    IsOwnComputation = false;
-    SavedComputationFound = SavedComputationLoaded = SavedAmountsLoaded = false;
-    PatientHospNum.clear();
-    FirstProcMultiplier = SecondProcMultiplier = 1;
-    CreditMemoRoomBoard = CreditMemoDrugs = CreditMemoOthers = CreditMemoOR = 0;
-    CreditMemo = common::CreditMemoState();
-    SpreadRunningTotal = rt::Money();
-    std::fill(std::begin(LoadedActualPF), std::end(LoadedActualPF), 0.0);
-    CeilingsMissingTold.clear();
-    ORRangeMissingTold.clear();
-    common::StartButtons(allowance_);
-    SavedState.clear();
-    HemodialysisSessionCount.clear();
-    DoctorPHICExpiry.clear();
 }
 
 void frmMedComputationOPACR::Form_Load() {

@@ -4,7 +4,8 @@
 // rates, a Search button) it says in its kGeneration, and the sequence leaves that step out.
 //
 // The window's hooks, in the order the sequence calls them:
-//   ResetWindowState()                    the fresh state of an opening (the model reset, the buttons started)
+//   ResetWindowState()                    the window's own fresh state (ResetComputationState then resets
+//                                         what every generation holds: the model, the buttons, ...)
 //   std::string LoadPatientHeader()       the header and the days; gives the admission number the saved
 //                                         choices are read by
 //   LoadSavedCaseRates(admission)         the saved case rates or package, and their lists (only with case
@@ -15,7 +16,9 @@
 //   ArrangeBySettings(admission)          the generation's own controls by the settings and the saved flags
 //   PresetLateSubmission()                once, when the claim is read: the late-submission preset
 // Everything else is common to all generations, with the differences the generation states as data.
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <string>
 
 #include "app/ClaimStamp.h"
@@ -26,6 +29,7 @@
 #include "compute/common/Buttons.h"
 #include "compute/common/CaseRates.h"
 #include "compute/common/ComputeGrid.h"
+#include "compute/common/CreditMemo.h"
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/Opening.h"
 #include "platform/runtime/Text.h"
@@ -33,6 +37,35 @@
 #include "platform/ui/Ui.h"
 
 namespace compute::common {
+
+// The fresh state every opening starts from (the window's own fields reset by its ResetWindowState first):
+// nothing of the claim opened before stays, the computation model included.
+template <class W> void ResetComputationState(W& w) {
+    w.SavedEntry(false);
+    w.SaveCompleted = false;
+    w.CloseAfterSave = true;
+    w.RefreshSlashedItems = false;
+    w.SavedCaseType.clear();
+    w.Model.Reset(W::kGeneration.RoomAndBoard); // the computation of this claim only
+    w.ComputedInBilling = false;
+    w.IsMaximize = w.IsCataract = false;
+    w.IsOwnComputation = false;
+    w.SavedComputationFound = w.SavedComputationLoaded = w.SavedAmountsLoaded = false;
+    w.PatientHospNum.clear();
+    std::fill(std::begin(w.LoadedActualPF), std::end(w.LoadedActualPF), 0.0);
+    if constexpr (W::kGeneration.CaseRateFrames >= 1) w.FirstProcMultiplier = 1;
+    if constexpr (W::kGeneration.CaseRateFrames >= 2) w.SecondProcMultiplier = 1;
+    w.CreditMemoRoomBoard = w.CreditMemoDrugs = w.CreditMemoOthers = w.CreditMemoOR = 0;
+    w.CreditMemo = CreditMemoState();
+    if constexpr (W::kGeneration.RoomAndBoard) w.RoomBoardAmount = 0;
+    w.SpreadRunningTotal = rt::Money();
+    w.CeilingsMissingTold.clear();
+    w.ORRangeMissingTold.clear();
+    StartButtons(w.Allowance());
+    w.SavedState.clear();
+    w.HemodialysisSessionCount.clear();
+    w.DoctorPHICExpiry.clear();
+}
 
 // The claim's bill per category into the model; the grid's bill column is drawn from it.
 template <class W> void LoadOpeningBill(W& w) {
@@ -120,6 +153,7 @@ template <class W> void ComputeOpeningAmounts(W& w) {
 template <class W> void OpenComputation(W& w) {
     PrepareCaseRateSchedule(w.IdNum());
     w.ResetWindowState();
+    ResetComputationState(w);
     ClearUnsavedTagging(w);
 
     // From here on the opening only reads: one state of the claim, though another workstation may be
