@@ -1,9 +1,11 @@
 #pragma once
-// A computation window of a generation with one case-rate frame: one package list with its parallel lists
-// (cmbPackageID, cmbPackageSlashing, txtTotalPackageAmount, txtPF), no "Search" and no second case rate, as
-// its kGeneration says. It has only the controls such a window has, laid over the shared parts: it opens
-// through common::OpenComputation with its own steps, chooses its case rate from its list and saves through
-// the shared save, so that a generation like it needs neither a second frame nor its own opening.
+// Computation windows of two small generations, laid over the shared parts with only the controls they have:
+// frmOneFrameComputation has one case-rate frame (one package list with its parallel lists cmbPackageID,
+// cmbPackageSlashing, txtTotalPackageAmount, txtPF), no "Search" and no second case rate;
+// frmNoCaseRateComputation has no case rates at all. Each says so in its kGeneration, opens through
+// common::OpenComputation with its own steps and saves through the shared save, so that a generation like
+// them needs neither a second frame nor its own opening. What both hold (the grid, the doctors, the flags,
+// the buttons, the steps of the opening) is TestGeneration.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,24 +35,10 @@ namespace computetest {
 
 namespace common = compute::common;
 
-class frmOneFrameComputation : public ui::Form, public common::ComputationClaim {
+// What both test generations hold; W is the generation (the shared parts read its kGeneration).
+template <class W> class TestGeneration : public ui::Form, public common::ComputationClaim {
 public:
-    // An in-patient generation whose one package list stands in the frame fraCompute(3); it decides tagging
-    // as the in-patient all-case-rate window does, opens with Save for the clerk who may compute the claim,
-    // and a filed claim opens without shares.
-    static constexpr common::Generation kGeneration{
-        "IP Computation", "INPATIENT", true, "Patient_Data..tbPatient", 3, 1, 5,
-        "<Category |>Actual HB |>Medicare |>Patient |>Actual |>Refund", 8, true, false, true, false, 1,
-        /*CaseRateFrames*/ 1, /*CaseRateSearch*/ false, /*CaseRateFrame*/ 3,
-        common::Generation::OpeningTagging::InPatient, /*TaggingSaveByProfile*/ true,
-        /*SaveOpenForOwner*/ true, /*FiledClaimOpensWithoutShares*/ true};
-
-    frmOneFrameComputation() : ui::Form("frmOneFrameComputation") {
-        common::WireComputeGrid(*this);
-        cmbPackage.On(&ui::ComboBox::Click, [this](int Index) { cmbPackage_Click(Index); });
-        cmdSave.Click = [this] { cmdSave_Click(); };
-        chkCM.Click = [this] { common::CreditMemoClicked(*this, skipCreditMemoQuestion_); };
-    }
+    explicit TestGeneration(const char* name) : ui::Form(name) {}
 
     // ==== Controls ======================================================================================
     ui::Frame Frame1{*this, "Frame1"};
@@ -60,7 +48,7 @@ public:
     ui::TextBox txtCM{fraCM, "txtCM"};
     ui::Frame Frame4{*this, "Frame4"};
     ui::ControlArray<ui::OptionButton> optPTB{Frame4, "optPTB", 2};
-    // 0 the case type, 1 the days, 2 the member type, 3 the one package list.
+    // 0 the case type, 1 the days, 2 the member type, 3 the package list of a generation that has one.
     ui::ControlArray<ui::Frame> fraCompute{*this, "fraCompute", 4};
     ui::OptionButton optOrdinary{fraCompute(0), "optOrdinary"};
     ui::OptionButton optIntensive{fraCompute(0), "optIntensive"};
@@ -69,17 +57,7 @@ public:
     ui::TextBox txtDays{fraCompute(1), "txtDays"};
     ui::UpDown UpDown{fraCompute(1), "UpDown"};
     ui::ComboBox cmbType{fraCompute(2), "cmbType"};
-    // The package list and its parallel lists: one case rate, no Search.
-    ui::ControlArray<ui::Label> lblCaseRates{fraCompute(3), "lblCaseRates", 1};
-    ui::TextBox txtIcdCode1{fraCompute(3), "txtIcdCode1"};
-    ui::ControlArray<ui::ComboBox> cmbPackage{fraCompute(3), "cmbPackage", 1};
-    ui::ControlArray<ui::ComboBox> cmbPackageID{fraCompute(3), "cmbPackageID", 1};
-    ui::ControlArray<ui::ComboBox> cmbPackageSlashing{fraCompute(3), "cmbPackageSlashing", 1};
-    ui::ControlArray<ui::TextBox> txtTotalPackageAmount{fraCompute(3), "txtTotalPackageAmount", 1};
-    ui::ControlArray<ui::TextBox> txtPF{fraCompute(3), "txtPF", 1};
-    ui::ControlArray<ui::OptionButton> optCataract{fraCompute(3), "optCataract", 2};
-    ui::Label lblPackageAmount{fraCompute(3), "lblPackageAmount"};
-    ui::Label lblPF{fraCompute(3), "lblPF"};
+    ui::ControlArray<ui::OptionButton> optCataract{*this, "optCataract", 2};
     ui::Frame Frame2{*this, "Frame2"};
     ui::EditGrid geCompute{Frame2, "geCompute"};
     ui::Frame Frame3{*this, "Frame3"};
@@ -115,26 +93,23 @@ public:
     bool SavedComputationLoaded = false, SavedComputationFound = false, SavedAmountsLoaded = false;
     bool ComputedInBilling = false, IsMaximize = false, IsCataract = false, IsOwnComputation = false;
     double LoadedActualPF[31] = {};
-    int FirstProcMultiplier = 1;
     double CreditMemoRoomBoard = 0, CreditMemoDrugs = 0, CreditMemoOthers = 0, CreditMemoOR = 0;
     common::CreditMemoState CreditMemo;
     double RoomBoardAmount = 0;
     rt::Money SpreadRunningTotal;
     std::string CeilingsMissingTold, ORRangeMissingTold;
-    common::CaseRateLists CaseRateLists;
     // How often the opening ran (a test sees that the one sequence ran, once per opening).
     int Openings = 0;
 
     // ==== What the shared parts call =====================================================================
-    void setFirstProcMultiplier(std::int16_t n) { FirstProcMultiplier = n; }
     bool IsERCase() const { return false; }
-    std::string GetCase() { return common::GetCase(*this); }
+    std::string GetCase() { return common::GetCase(self()); }
     bool CheckCompensable() { return common::CheckCompensable(lblPatInfo(3).Caption()); }
     bool CheckisDistribute() { return common::CheckisDistribute(IdNum()); }
-    void ClearInsurerShares() { common::ClearInsurerShares(*this); }
-    bool CaseRatesMayBeClaimed() { return common::CaseRatesMayBeClaimed(*this); }
-    bool CreditMemoMayBeSaved() { return common::CreditMemoMayBeSaved(*this); }
-    void ClearCaseRateCodes() { common::ClearCaseRateCodes(*this); }
+    void ClearInsurerShares() { common::ClearInsurerShares(self()); }
+    bool CaseRatesMayBeClaimed() { return common::CaseRatesMayBeClaimed(self()); }
+    bool CreditMemoMayBeSaved() { return common::CreditMemoMayBeSaved(self()); }
+    void ClearCaseRateCodes() { common::ClearCaseRateCodes(self()); }
     std::string GetPTB() {
         IsMaximize = IsCataract = false;
         db::Recordset rs = app::Connection().Open(
@@ -148,14 +123,14 @@ public:
     }
     common::ButtonAllowance& Allowance() { return allowance_; }
     void AllowSaveAndPrint(std::optional<bool> save, std::optional<bool> print) {
-        common::AllowSaveAndPrint(*this, allowance_, save, print);
+        common::AllowSaveAndPrint(self(), allowance_, save, print);
     }
-    void ApplyButtons() { common::ApplyButtons(*this); }
+    void ApplyButtons() { common::ApplyButtons(self()); }
     common::ButtonInputs ControlState() {
         common::ButtonInputs in = common::AllowedInputs(allowance_);
         in.cataract = optCataract(0).Value();
         in.tagsCharges = app::Shared().isAllowSlashing;
-        in.firstCaseRateChosen = common::CaseRateShown(*this, 0);
+        if constexpr (W::kGeneration.CaseRateFrames > 0) in.firstCaseRateChosen = common::CaseRateShown(self(), 0);
         in.allocatesManually = app::profile::AllocatesManually();
         in.creditMemoTicked = chkCM.Value() == 1;
         in.packageOffered = app::profile::OffersPackageBox();
@@ -164,30 +139,12 @@ public:
     }
     common::ButtonInputs ButtonState() {
         common::ButtonInputs in = ControlState();
-        in.caseRateRefused = !common::CaseRateRefusal(*this, 0, nullptr).empty();
+        in.caseRateRefused = !common::CaseRateRefusal(self(), 0, nullptr).empty();
         return in;
     }
+    void cmdSave_Click() { common::SaveComputation(self()); }
 
-    // The one package list: the entry chosen is the case rate, priced and spread as the lists of the
-    // all-case-rate windows do it.
-    void cmbPackage_Click(int Index) {
-        if (CaseRateLists.loading) return;
-        common::AlignCaseRateCompanions(*this, Index);
-        common::TakeListedCaseRate(*this, Index);
-        if (common::AfterBenefitsDate(IdNum())) common::SpreadOrRestoreCaseRate(*this, Index);
-        common::TellCaseRateRefusal(*this, Index);
-        common::SelectCataractAndSecondList(*this);
-    }
-    void cmdSave_Click() { common::SaveComputation(*this); }
-
-private:
-    void Form_Load() override {
-        closeWithoutAsking_ = false;
-        common::OpenOrUnload(*this, closeWithoutAsking_);
-    }
-
-    // ==== This generation's steps of the opening ========================================================
-    template <class W> friend void common::OpenComputation(W&);
+    // ==== The generation's steps of the opening (common::OpenComputation calls them) =====================
     void ResetWindowState() {
         ++Openings;
         skipCreditMemoQuestion_ = true;
@@ -201,22 +158,91 @@ private:
             PatientHospNum = rt::Trim(adm.HospitalNumber);
             txtDays.Text("3");
         }
-        return rt::Trim(lblPatInfo(kGeneration.NumberLabel).Caption());
+        return rt::Trim(lblPatInfo(W::kGeneration.NumberLabel).Caption());
     }
-    void LoadSavedCaseRates(const std::string& admission) { common::LoadSavedCaseRates(*this, admission); }
     void LoadSavedClassification() {
         db::Recordset rs = app::Connection().Open("Medicare..Medic_GetMemberCaseType " + db::Quote(idNum_));
         if (rs.IsEOF()) return;
         SavedCaseType = rs.Fields("CaseType").Text();
-        common::SelectCaseType(*this, SavedCaseType);
+        common::SelectCaseType(self(), SavedCaseType);
     }
-    void LayoutDoctors() { common::InitGridDoctor(*this); }
+    void LayoutDoctors() { common::InitGridDoctor(self()); }
     void ArrangeBySettings(const std::string& /*admission*/) { ApplyButtons(); }
-    void PresetLateSubmission() { common::PresetLateSubmission(*this, SavedComputationLoaded); }
+    void PresetLateSubmission() { common::PresetLateSubmission(self(), SavedComputationLoaded); }
+
+protected:
+    W& self() { return static_cast<W&>(*this); }
+    // Run by the generation's constructor, once its own controls exist.
+    void Wire() {
+        common::WireComputeGrid(self());
+        cmdSave.Click = [this] { cmdSave_Click(); };
+        chkCM.Click = [this] { common::CreditMemoClicked(self(), skipCreditMemoQuestion_); };
+    }
+
+private:
+    void Form_Load() override { common::OpenOrUnload(self(), closeWithoutAsking_); }
 
     common::ButtonAllowance allowance_;
     bool closeWithoutAsking_ = false;
     bool skipCreditMemoQuestion_ = true;
+};
+
+// One package list: an in-patient generation whose list stands in the frame fraCompute(3); it decides
+// tagging as the in-patient all-case-rate window does, opens with Save for the clerk who may compute the
+// claim, and a filed claim opens without shares.
+class frmOneFrameComputation : public TestGeneration<frmOneFrameComputation> {
+public:
+    static constexpr common::Generation kGeneration{
+        "IP Computation", "INPATIENT", true, "Patient_Data..tbPatient", 3, 1, 5,
+        "<Category |>Actual HB |>Medicare |>Patient |>Actual |>Refund", 8, true, false, true, false, 1,
+        /*CaseRateFrames*/ 1, /*CaseRateSearch*/ false, /*CaseRateFrame*/ 3,
+        common::Generation::OpeningTagging::InPatient, /*TaggingSaveByProfile*/ true,
+        /*SaveOpenForOwner*/ true, /*FiledClaimOpensWithoutShares*/ true};
+
+    frmOneFrameComputation() : TestGeneration("frmOneFrameComputation") {
+        Wire();
+        cmbPackage.On(&ui::ComboBox::Click, [this](int Index) { cmbPackage_Click(Index); });
+    }
+
+    // The package list and its parallel lists: one case rate, no Search.
+    ui::ControlArray<ui::Label> lblCaseRates{fraCompute(3), "lblCaseRates", 1};
+    ui::TextBox txtIcdCode1{fraCompute(3), "txtIcdCode1"};
+    ui::ControlArray<ui::ComboBox> cmbPackage{fraCompute(3), "cmbPackage", 1};
+    ui::ControlArray<ui::ComboBox> cmbPackageID{fraCompute(3), "cmbPackageID", 1};
+    ui::ControlArray<ui::ComboBox> cmbPackageSlashing{fraCompute(3), "cmbPackageSlashing", 1};
+    ui::ControlArray<ui::TextBox> txtTotalPackageAmount{fraCompute(3), "txtTotalPackageAmount", 1};
+    ui::ControlArray<ui::TextBox> txtPF{fraCompute(3), "txtPF", 1};
+    ui::Label lblPackageAmount{fraCompute(3), "lblPackageAmount"};
+    ui::Label lblPF{fraCompute(3), "lblPF"};
+    int FirstProcMultiplier = 1;
+    common::CaseRateLists CaseRateLists;
+
+    void setFirstProcMultiplier(std::int16_t n) { FirstProcMultiplier = n; }
+    void LoadSavedCaseRates(const std::string& admission) { common::LoadSavedCaseRates(*this, admission); }
+
+    // The one package list: the entry chosen is the case rate, priced and spread as the lists of the
+    // all-case-rate windows do it.
+    void cmbPackage_Click(int Index) {
+        if (CaseRateLists.loading) return;
+        common::AlignCaseRateCompanions(*this, Index);
+        common::TakeListedCaseRate(*this, Index);
+        if (common::AfterBenefitsDate(IdNum())) common::SpreadOrRestoreCaseRate(*this, Index);
+        common::TellCaseRateRefusal(*this, Index);
+        common::SelectCataractAndSecondList(*this);
+    }
+};
+
+// No case rates: the case type's ceilings decide the shares; otherwise as the one-frame generation.
+class frmNoCaseRateComputation : public TestGeneration<frmNoCaseRateComputation> {
+public:
+    static constexpr common::Generation kGeneration{
+        "IP Computation", "INPATIENT", true, "Patient_Data..tbPatient", 3, 1, 5,
+        "<Category |>Actual HB |>Medicare |>Patient |>Actual |>Refund", 8, true, false, true, false, 1,
+        /*CaseRateFrames*/ 0, /*CaseRateSearch*/ false, /*CaseRateFrame*/ 0,
+        common::Generation::OpeningTagging::InPatient, /*TaggingSaveByProfile*/ true,
+        /*SaveOpenForOwner*/ true, /*FiledClaimOpensWithoutShares*/ true};
+
+    frmNoCaseRateComputation() : TestGeneration("frmNoCaseRateComputation") { Wire(); }
 };
 
 } // namespace computetest

@@ -1,10 +1,12 @@
-// A generation with one case-rate frame (one package list, no Search, no second case rate) plugs into the
-// shared opening, computation and save with its own layout only: it opens a claim, its case rate is chosen
-// from its list, and it saves what the model derives, with nothing standing in for a second frame.
+// A generation with one case-rate frame (one package list, no Search, no second case rate), and one with no
+// case rates, plug into the shared opening, computation and save with their own layout only: they open a
+// claim, the one-frame generation's case rate is chosen from its list, and each saves what the model
+// derives, with nothing standing in for a frame it does not have.
 //
 // The test patient (as the model-road tests seed it): admission 24990101, admitted 03/01/2024, discharged
 // 03/04/2024. Bill: room and board 3000, drugs 4000, laboratory 2500, O.R. 5000. Case rate TSTD "TEST
-// PNEUMONIA": hospital part 7000, PF 3000.
+// PNEUMONIA": hospital part 7000, PF 3000. Ceilings of member type 1, case O: room 500 a day, drugs 2000,
+// others 1500.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "ComputeShared.h"
+#include "app/Queries.h"
 #include "OneFrameGeneration.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/common/Buttons.h"
@@ -22,54 +25,53 @@
 namespace computetest {
 namespace {
 
-// The generation lacks the second frame and the Search buttons: it has no member of those names.
+// The generations lack the frames and the Search buttons they do not have: no member of those names.
 template <class W> concept HasSecondFrame = requires(W& w) { w.txtIcdCode2; } ||
                                              requires(W& w) { w.SecondProcMultiplier; };
 template <class W> concept HasSearch = requires(W& w) { w.cmdLookPackage; };
 static_assert(!HasSecondFrame<frmOneFrameComputation> && !HasSearch<frmOneFrameComputation>);
 static_assert(HasSecondFrame<compute::frmMedComputationACR> && HasSearch<compute::frmMedComputationACR>);
 static_assert(frmOneFrameComputation::kGeneration.CaseRateFrames == 1);
+template <class W> concept HasFirstFrame = requires(W& w) { w.txtIcdCode1; };
+static_assert(!HasFirstFrame<frmNoCaseRateComputation> && !HasSearch<frmNoCaseRateComputation>);
 
-class OneFrameGenerationTest : public testsupport::WindowFixture<frmOneFrameComputation> {
+template <class W> class GenerationTest : public testsupport::WindowFixture<W> {
 protected:
+    using Fixture = testsupport::WindowFixture<W>;
     void SetUp() override {
-        WindowFixture::SetUp();
-        if (HasFatalFailure()) return;
+        Fixture::SetUp();
+        if (this->HasFatalFailure()) return;
         app::Shared().UserValidated = true;
         app::Shared().isAllowPatientAutomaticCompute = true;
-        Seed("INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex) VALUES "
-             "('099101', 'SANTOS', 'JUAN', 'DELA', '1970-02-01 00:00:00.000', 'M');"
-             "INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, isAdjust) VALUES "
-             "('24990101', '099101', '2024-03-01 08:00:00.000', '2024-03-04 10:00:00.000', '099101', '301-A', 1);"
-             "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity) VALUES "
-             "('24990101', 'RA', 'RM301', 3000, 3), ('24990101', 'PH', 'PH001', 4000, 1), "
-             "('24990101', 'LB', 'LB001', 2500, 1), ('24990101', 'OR', 'OR1', 5000, 1);");
-        Seed("INSERT INTO tbMedPackage_New (PackageID, Code, Package, PF, Amount, Status, Type, isAllowSlashing, "
-             "MedRoomBoard, isallowSecondCR, isACR, canMultiple, PFPercentage, CaseRatePercentage, HCIPercentage, "
-             "isAllowFistCR, isAllowBothCR, isValidate90Days, isZBenefit, IsHemodialysis) VALUES "
-             "('1', '1', 'NONE', 0, 0, 1, 'M', 0, 0, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0),"
-             "('904', 'TSTD', 'TEST PNEUMONIA', 3000, 10000, 1, 'M', 0, 7000, 1, 1, 0, 50, 100, 50, 1, 1, 0, 0, 0);");
+        this->Seed(
+            "INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex) VALUES "
+            "('099101', 'SANTOS', 'JUAN', 'DELA', '1970-02-01 00:00:00.000', 'M');"
+            "INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, isAdjust) VALUES "
+            "('24990101', '099101', '2024-03-01 08:00:00.000', '2024-03-04 10:00:00.000', '099101', '301-A', 1);"
+            "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity) VALUES "
+            "('24990101', 'RA', 'RM301', 3000, 3), ('24990101', 'PH', 'PH001', 4000, 1), "
+            "('24990101', 'LB', 'LB001', 2500, 1), ('24990101', 'OR', 'OR1', 5000, 1);");
+        this->Seed("DELETE FROM tbMedNewRates; DELETE FROM tbMedNewORRates;"
+                   "INSERT INTO tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, Drugs, Others) VALUES "
+                   "('1', 'O', '2024-01-01 00:00:00.000', 500, 2000, 1500);");
+        this->Seed(
+            "INSERT INTO tbMedPackage_New (PackageID, Code, Package, PF, Amount, Status, Type, isAllowSlashing, "
+            "MedRoomBoard, isallowSecondCR, isACR, canMultiple, PFPercentage, CaseRatePercentage, HCIPercentage, "
+            "isAllowFistCR, isAllowBothCR, isValidate90Days, isZBenefit, IsHemodialysis) VALUES "
+            "('1', '1', 'NONE', 0, 0, 1, 'M', 0, 0, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0),"
+            "('904', 'TSTD', 'TEST PNEUMONIA', 3000, 10000, 1, 'M', 0, 7000, 1, 1, 0, 50, 100, 50, 1, 1, 0, 0, 0);");
     }
 
-    frmOneFrameComputation& Open() {
-        frmOneFrameComputation& w = OpenOn(kAdmission);
-        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    W& Open() {
+        W& w = this->OpenOn(kAdmission);
+        EXPECT_TRUE(this->desk.Done()) << this->desk.Pending();
         return w;
-    }
-
-    // The clerk chooses `name` in the package list.
-    void Choose(const std::string& name) {
-        frmOneFrameComputation& w = Window();
-        const auto& names = w.cmbPackage(0).Items();
-        const auto at = std::find(names.begin(), names.end(), name);
-        ASSERT_NE(at, names.end()) << name;
-        ASSERT_TRUE(w.cmbPackage(0).UserSelect(static_cast<int>(at - names.begin())));
     }
 
     // The computation is sound: the model's rules, the grid drawn from it, the buttons and the other
     // controls as their functions give them.
     void ExpectSound(const std::string& after) {
-        frmOneFrameComputation& w = Window();
+        W& w = this->Window();
         EXPECT_EQ(w.Model.Violations(), std::vector<std::string>{}) << after;
         EXPECT_EQ(common::GridViolations(w), std::vector<std::string>{}) << after;
         EXPECT_EQ(common::Describe(common::ShownButtons(w)), common::Describe(common::Buttons(w.ButtonState())))
@@ -79,7 +81,43 @@ protected:
     }
 
     std::string Stored(const std::string& column) {
-        return Scalar("Select " + column + " from Medicare..tbMedActual where IDNum = '24990101'");
+        return this->Scalar("Select " + column + " from Medicare..tbMedActual where IDNum = '24990101'");
+    }
+
+    // The model's insurer share of each category.
+    std::vector<rt::Money> ModelInsurer() {
+        std::vector<rt::Money> v;
+        for (int category = 1; category <= 4; ++category)
+            v.push_back(this->Window().Model.Insurer(category));
+        return v;
+    }
+
+    // The stored insurer shares of the computation row, by category.
+    std::vector<rt::Money> StoredInsurer() {
+        std::vector<rt::Money> v;
+        for (const char* column : {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"})
+            v.push_back(rt::Money::FromDouble(std::stod(Stored(column))));
+        return v;
+    }
+
+    // The grid's insurer cells, by category.
+    std::vector<rt::Money> ShownInsurer(W& w) {
+        std::vector<rt::Money> v;
+        for (int r = 1; r <= 4; ++r)
+            v.push_back(common::GridMoney(w.geCompute, r, 2));
+        return v;
+    }
+};
+
+class OneFrameGenerationTest : public GenerationTest<frmOneFrameComputation> {
+protected:
+    // The clerk chooses `name` in the package list.
+    void Choose(const std::string& name) {
+        frmOneFrameComputation& w = Window();
+        const auto& names = w.cmbPackage(0).Items();
+        const auto at = std::find(names.begin(), names.end(), name);
+        ASSERT_NE(at, names.end()) << name;
+        ASSERT_TRUE(w.cmbPackage(0).UserSelect(static_cast<int>(at - names.begin())));
     }
 };
 
@@ -129,18 +167,13 @@ TEST_F(OneFrameGenerationTest, SavesWhatTheModelDerivesAndOpensItAgain) {
     w.optPTB(1).Value(true);
     Choose("TEST PNEUMONIA");
     ExpectSound("choosing TEST PNEUMONIA");
-    const char* columns[] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
-    std::vector<rt::Money> insurer;
-    for (int category = 1; category <= 4; ++category)
-        insurer.push_back(w.Model.Insurer(category));
+    const std::vector<rt::Money> insurer = ModelInsurer();
     ASSERT_TRUE(w.cmdSave.Enabled());
     ASSERT_TRUE(w.cmdSave.UserClick());
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_TRUE(w.SavedEntry());
 
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(rt::Money::FromDouble(std::stod(Stored(columns[i]))), insurer[static_cast<std::size_t>(i)])
-            << columns[i];
+    EXPECT_EQ(StoredInsurer(), insurer);
     EXPECT_EQ(Stored("FirstICDRVS"), "TSTD");
     EXPECT_EQ(Stored("SecondICDRVS"), "");
     EXPECT_EQ(Stored("PackageID"), "904");
@@ -154,10 +187,45 @@ TEST_F(OneFrameGenerationTest, SavesWhatTheModelDerivesAndOpensItAgain) {
     EXPECT_EQ(again.Openings, 2);
     EXPECT_EQ(again.lblCaseRates(0).Caption(), "TEST PNEUMONIA");
     EXPECT_EQ(rt::Trim(again.cmbPackageID(0).Text()), "904");
-    for (int category = 1; category <= 4; ++category)
-        EXPECT_EQ(compute::common::GridMoney(again.geCompute, category, 2),
-                  insurer[static_cast<std::size_t>(category - 1)])
-            << "row " << category;
+    EXPECT_EQ(ShownInsurer(again), insurer);
+    ExpectSound("opening the saved claim");
+}
+
+using NoCaseRateGenerationTest = GenerationTest<frmNoCaseRateComputation>;
+
+// Without case rates the case type's ceilings decide the shares of the tagged charges from the opening on
+// (room and board 3 days at 500, drugs 2,000, others 1,500; no O.R. rows, so the O.R. share stands at
+// nothing); the save stores them with no case rate in either place.
+TEST_F(NoCaseRateGenerationTest, OpensOnTheCeilingsAndSavesThem) {
+    // The clerk's tagging left every bill line compensable.
+    const char* revenues[] = {"RA", "PH", "LB", "OR"};
+    const int amounts[] = {3000, 4000, 2500, 5000};
+    for (int i = 0; i < 4; ++i)
+        Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, isCompensable) "
+             "VALUES ('24990101', '" + app::EmployeeCode() + "', 'X" + std::to_string(i) + "', '" + revenues[i] +
+             "', '10', " + std::to_string(amounts[i]) + ", 0)");
+    frmNoCaseRateComputation& w = Open();
+    EXPECT_EQ(w.Openings, 1);
+    EXPECT_EQ(w.GetCase(), "O");
+    EXPECT_FALSE(w.Model.AnyCaseRateChosen());
+    EXPECT_EQ(ModelInsurer(), (std::vector<rt::Money>{M(1500), M(2000), M(1500), M(0)}));
+    EXPECT_EQ(ShownInsurer(w), ModelInsurer());
+    ExpectSound("the opening");
+
+    w.optPTB(1).Value(true);
+    const std::vector<rt::Money> insurer = ModelInsurer();
+    ASSERT_TRUE(w.cmdSave.Enabled());
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(w.SavedEntry());
+    EXPECT_EQ(StoredInsurer(), insurer);
+    EXPECT_EQ(Stored("FirstICDRVS"), "");
+    EXPECT_EQ(Stored("SecondICDRVS"), "");
+    EXPECT_EQ(Stored("PackageID"), "1");
+    EXPECT_EQ(Stored("PackageIDSecondary"), "1");
+
+    frmNoCaseRateComputation& again = Open();
+    EXPECT_EQ(ShownInsurer(again), insurer);
     ExpectSound("opening the saved claim");
 }
 

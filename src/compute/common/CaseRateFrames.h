@@ -49,6 +49,12 @@ template <class W> std::string CaseRateFeeText(const W& w, int i) {
     return "0";
 }
 
+// The professional fee of the chosen case rates together, as lblPF shows it.
+template <class W> std::string CaseRatesFeeCaption(const W& w) {
+    if constexpr (W::kGeneration.CaseRateFrames >= 1) return w.lblPF.Caption();
+    return "0";
+}
+
 template <class W> int MultiplierOf(const W& w, int i) {
     if constexpr (W::kGeneration.CaseRateFrames >= 1)
         if (i == 0) return w.FirstProcMultiplier;

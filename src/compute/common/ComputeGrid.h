@@ -89,7 +89,7 @@ template <class W> void RecalculateGrid(W& w) {
     ui::EditGrid& g = w.geCompute;
     if constexpr (W::kGeneration.ActualFollowsInsurer) {
         const int r = g.Row();
-        if (w.cmbPackageID(0).Text() != "1" && r >= rows.first && r <= rows.last)
+        if (PackageIdText(w, 0) != "1" && r >= rows.first && r <= rows.last)
             g.TextMatrix(r, kActual, g.TextMatrix(r, kMedicare));
     }
     if (PatientFollowsBill(w))

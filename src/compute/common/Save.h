@@ -285,7 +285,7 @@ template <class W> void WriteClassification(W& w) {
     c.Execute("Update Medicare..tbMedActual Set FirstICDRVSAmount = " +
               db::Quote(PackageAmountText(w, 0)) +
               ",SecondICDRVSAmount = " + db::Quote(PackageAmountText(w, 1)) + ", FPAmount = " +
-              db::Quote(rt::Format(w.lblPF.Caption(), "######")) + " Where IdNum = " + idNum);
+              db::Quote(rt::Format(CaseRatesFeeCaption(w), "######")) + " Where IdNum = " + idNum);
     // No member type chosen (the saved one was not in the list) keeps the claim's own: 0 is none.
     if (w.cmbType.ListIndex() >= 0)
         c.Execute("Medicare..Medic_UpdateMemberType " + adm + ", " +
@@ -425,7 +425,7 @@ template <class W> std::string ShownComputation(W& w) {
     add(CaseRateCodeText(w, 0));
     add(CaseRateCodeText(w, 1));
     add(std::to_string(MultiplierOf(w, 0)) + "x" + std::to_string(MultiplierOf(w, 1)));
-    add(w.lblPF.Caption());
+    add(CaseRatesFeeCaption(w));
     add(w.lblRUV.Caption());
     add(w.lblRVS.Caption());
     add(w.txtTotalActualPF.Text());
