@@ -110,17 +110,7 @@ public:
     bool CaseRatesMayBeClaimed() { return common::CaseRatesMayBeClaimed(self()); }
     bool CreditMemoMayBeSaved() { return common::CreditMemoMayBeSaved(self()); }
     void ClearCaseRateCodes() { common::ClearCaseRateCodes(self()); }
-    std::string GetPTB() {
-        IsMaximize = IsCataract = false;
-        db::Recordset rs = app::Connection().Open(
-            "Select isnull(isPTB, 'Y') isPTB, isnull(isMaximize,0) isMaximize, IsNull(isCataract,0) isCataract "
-            "from Medicare..tbMedActual where IDNum = " +
-            db::Quote(rt::Trim(idNum_)));
-        if (rs.IsEOF()) return {};
-        IsMaximize = rs.Fields("isMaximize").ToBool();
-        IsCataract = rs.Fields("isCataract").ToBool();
-        return rs.Fields("isPTB").Text();
-    }
+    std::string GetPTB() { return common::LoadSavedPTB(*this, rt::Trim(idNum_)); }
     common::ButtonAllowance& Allowance() { return allowance_; }
     void AllowSaveAndPrint(std::optional<bool> save, std::optional<bool> print) {
         common::AllowSaveAndPrint(self(), allowance_, save, print);

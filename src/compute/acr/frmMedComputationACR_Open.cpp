@@ -77,19 +77,9 @@ void frmMedComputationACR::chkCM_Click() {
 
 // ---- Public interface -------------------------------------------------------------------------------
 
+// Read by the admission number as the patient component holds it.
 std::string frmMedComputationACR::GetPTB() {
-    IsMaximize = false;
-    IsCataract = false;
-    const std::string p = PatientObject().clsAdmission.IDNumber;
-    db::Recordset rs = app::Connection().Open(
-        "Select isnull(isPTB, 'Y') isPTB, isnull(isMaximize,0) isMaximize, IsNull(isCataract,0) isCataract "
-        "from Medicare..tbMedActual where IDNum = " +
-        db::Quote(p));
-    if (rs.IsEOF()) return {};
-    std::string ptb = rs.Fields("isPTB").Text();
-    IsMaximize = rs.Fields("isMaximize").ToBool();
-    IsCataract = rs.Fields("isCataract").ToBool();
-    return ptb;
+    return common::LoadSavedPTB(*this, PatientObject().clsAdmission.IDNumber);
 }
 
 // ---- Loading ----------------------------------------------------------------------------------------

@@ -66,6 +66,20 @@ template <class W> void ClearCaseRateCodes(W& w) {
     w.SecondICDRVS("");
 }
 
+// The saved computation's "Hosp Claim" flag of claim `number` ("Y" where none is stored, "" without a
+// saved computation); the window's IsMaximize and IsCataract follow the saved row (false without one).
+template <class W> std::string LoadSavedPTB(W& w, const std::string& number) {
+    w.IsMaximize = w.IsCataract = false;
+    db::Recordset rs = app::Connection().Open(
+        "Select isnull(isPTB, 'Y') isPTB, isnull(isMaximize,0) isMaximize, IsNull(isCataract,0) isCataract "
+        "from Medicare..tbMedActual where IDNum = " +
+        db::Quote(number));
+    if (rs.IsEOF()) return {};
+    w.IsMaximize = rs.Fields("isMaximize").ToBool();
+    w.IsCataract = rs.Fields("isCataract").ToBool();
+    return rs.Fields("isPTB").Text();
+}
+
 // The member types, then the claim's (a member type the component does not list selects none).
 template <class W> void LoadMemberTypes(W& w, const std::string& admission) {
     for (const std::string& name : MemberTypeNames())
