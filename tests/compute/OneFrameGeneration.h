@@ -209,6 +209,9 @@ public:
 
     void setFirstProcMultiplier(std::int16_t n) { FirstProcMultiplier = n; }
     void LoadSavedCaseRates(const std::string& admission) { common::LoadSavedCaseRates(*this, admission); }
+    // Its own step on the opening amounts: what the insurer paid when it ran (the opening computed first).
+    void AfterOpeningAmounts() { InsurerAtOpening = Model.TotalInsurer(); }
+    std::optional<rt::Money> InsurerAtOpening;
 
     // The one package list: the entry chosen is the case rate, priced and spread as the lists of the
     // all-case-rate windows do it.

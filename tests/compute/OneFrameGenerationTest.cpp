@@ -136,6 +136,8 @@ TEST_F(OneFrameGenerationTest, OpensThroughTheSharedOpening) {
     EXPECT_TRUE(w.fraCompute(3).Enabled()) << "the package frame is the case-rate frame";
     EXPECT_TRUE(w.Frame2.Enabled());
     EXPECT_TRUE(w.cmdSave.Enabled());
+    EXPECT_EQ(w.InsurerAtOpening, std::optional<rt::Money>(w.Model.TotalInsurer()))
+        << "the generation's own step runs on the opening amounts";
     ExpectSound("the opening");
 }
 

@@ -14,6 +14,8 @@
 //   LoadSavedClassification()             the saved case type, credit memo and the generation's own choices
 //   LayoutDoctors()                       the doctors' grid and its totals box, before the saved doctors
 //   ArrangeBySettings(admission)          the generation's own controls by the settings and the saved flags
+//   AfterOpeningAmounts()                 optional: the generation's own step on the amounts the claim opens
+//                                         with (a hospital's own allocation rule, for example)
 //   PresetLateSubmission()                once, when the claim is read: the late-submission preset
 // Everything else is common to all generations, with the differences the generation states as data.
 #include <algorithm>
@@ -191,6 +193,7 @@ template <class W> void OpenComputation(W& w) {
                             std::nullopt);
 
     ComputeOpeningAmounts(w);
+    if constexpr (requires { w.AfterOpeningAmounts(); }) w.AfterOpeningAmounts();
     if (!app::profile::DistributesFromComputation()) w.cmdDistribute.Visible(false);
 
     // The saved case-rate amounts; the window opens with nothing to add.
