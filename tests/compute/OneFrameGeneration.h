@@ -35,6 +35,16 @@ namespace computetest {
 
 namespace common = compute::common;
 
+// Both generations: in-patient, deciding tagging as the in-patient all-case-rate window does, opening with
+// Save for the clerk who may compute the claim, a filed claim opening without shares; `frames` case rates
+// (without Search) in the element `frame` of fraCompute.
+constexpr common::Generation TestGenerationOf(int frames, int frame) {
+    return {"IP Computation", "INPATIENT", true, "Patient_Data..tbPatient", 3, 1, 5,
+            "<Category |>Actual HB |>Medicare |>Patient |>Actual |>Refund", 8, true, false, true, false, 1,
+            frames, /*CaseRateSearch*/ false, frame, common::Generation::OpeningTagging::InPatient,
+            /*TaggingSaveByProfile*/ true, /*SaveOpenForOwner*/ true, /*FiledClaimOpensWithoutShares*/ true};
+}
+
 // What both test generations hold; W is the generation (the shared parts read its kGeneration).
 template <class W> class TestGeneration : public ui::Form, public common::ComputationClaim {
 public:
@@ -177,17 +187,10 @@ private:
     bool skipCreditMemoQuestion_ = true;
 };
 
-// One package list: an in-patient generation whose list stands in the frame fraCompute(3); it decides
-// tagging as the in-patient all-case-rate window does, opens with Save for the clerk who may compute the
-// claim, and a filed claim opens without shares.
+// One package list, in the frame fraCompute(3).
 class frmOneFrameComputation : public TestGeneration<frmOneFrameComputation> {
 public:
-    static constexpr common::Generation kGeneration{
-        "IP Computation", "INPATIENT", true, "Patient_Data..tbPatient", 3, 1, 5,
-        "<Category |>Actual HB |>Medicare |>Patient |>Actual |>Refund", 8, true, false, true, false, 1,
-        /*CaseRateFrames*/ 1, /*CaseRateSearch*/ false, /*CaseRateFrame*/ 3,
-        common::Generation::OpeningTagging::InPatient, /*TaggingSaveByProfile*/ true,
-        /*SaveOpenForOwner*/ true, /*FiledClaimOpensWithoutShares*/ true};
+    static constexpr common::Generation kGeneration = TestGenerationOf(1, 3);
 
     frmOneFrameComputation() : TestGeneration("frmOneFrameComputation") {
         Wire();
@@ -225,15 +228,10 @@ public:
     }
 };
 
-// No case rates: the case type's ceilings decide the shares; otherwise as the one-frame generation.
+// No case rates: the case type's ceilings decide the shares.
 class frmNoCaseRateComputation : public TestGeneration<frmNoCaseRateComputation> {
 public:
-    static constexpr common::Generation kGeneration{
-        "IP Computation", "INPATIENT", true, "Patient_Data..tbPatient", 3, 1, 5,
-        "<Category |>Actual HB |>Medicare |>Patient |>Actual |>Refund", 8, true, false, true, false, 1,
-        /*CaseRateFrames*/ 0, /*CaseRateSearch*/ false, /*CaseRateFrame*/ 0,
-        common::Generation::OpeningTagging::InPatient, /*TaggingSaveByProfile*/ true,
-        /*SaveOpenForOwner*/ true, /*FiledClaimOpensWithoutShares*/ true};
+    static constexpr common::Generation kGeneration = TestGenerationOf(0, 0);
 
     frmNoCaseRateComputation() : TestGeneration("frmNoCaseRateComputation") { Wire(); }
 };

@@ -100,6 +100,20 @@ protected:
         return v;
     }
 
+    // The clerk saves the claim as a hospital claim: the computation row holds the model's shares, which
+    // are given back.
+    std::vector<rt::Money> SaveAsHospitalClaim() {
+        W& w = this->Window();
+        w.optPTB(1).Value(true);
+        const std::vector<rt::Money> insurer = ModelInsurer();
+        EXPECT_TRUE(w.cmdSave.Enabled());
+        EXPECT_TRUE(w.cmdSave.UserClick());
+        EXPECT_TRUE(this->desk.Done()) << this->desk.Pending();
+        EXPECT_TRUE(w.SavedEntry());
+        EXPECT_EQ(StoredInsurer(), insurer);
+        return insurer;
+    }
+
     // The grid's insurer cells, by category.
     std::vector<rt::Money> ShownInsurer(W& w) {
         std::vector<rt::Money> v;
@@ -165,17 +179,11 @@ TEST_F(OneFrameGenerationTest, ItsListChoosesTheOneCaseRate) {
 // Saved, the computation row holds the model's shares, the one case rate with its price, and nothing in
 // the second place; opened again, the window shows that case rate and the stored shares.
 TEST_F(OneFrameGenerationTest, SavesWhatTheModelDerivesAndOpensItAgain) {
-    frmOneFrameComputation& w = Open();
-    w.optPTB(1).Value(true);
+    Open();
     Choose("TEST PNEUMONIA");
     ExpectSound("choosing TEST PNEUMONIA");
-    const std::vector<rt::Money> insurer = ModelInsurer();
-    ASSERT_TRUE(w.cmdSave.Enabled());
-    ASSERT_TRUE(w.cmdSave.UserClick());
-    EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_TRUE(w.SavedEntry());
-
-    EXPECT_EQ(StoredInsurer(), insurer);
+    const std::vector<rt::Money> insurer = SaveAsHospitalClaim();
+    EXPECT_EQ(insurer[0] + insurer[1] + insurer[2] + insurer[3], M(7000));
     EXPECT_EQ(Stored("FirstICDRVS"), "TSTD");
     EXPECT_EQ(Stored("SecondICDRVS"), "");
     EXPECT_EQ(Stored("PackageID"), "904");
@@ -214,13 +222,7 @@ TEST_F(NoCaseRateGenerationTest, OpensOnTheCeilingsAndSavesThem) {
     EXPECT_EQ(ShownInsurer(w), ModelInsurer());
     ExpectSound("the opening");
 
-    w.optPTB(1).Value(true);
-    const std::vector<rt::Money> insurer = ModelInsurer();
-    ASSERT_TRUE(w.cmdSave.Enabled());
-    ASSERT_TRUE(w.cmdSave.UserClick());
-    EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_TRUE(w.SavedEntry());
-    EXPECT_EQ(StoredInsurer(), insurer);
+    const std::vector<rt::Money> insurer = SaveAsHospitalClaim();
     EXPECT_EQ(Stored("FirstICDRVS"), "");
     EXPECT_EQ(Stored("SecondICDRVS"), "");
     EXPECT_EQ(Stored("PackageID"), "1");
