@@ -388,15 +388,17 @@ public:
 
 private:
     // ==== Private state ================================================================================
-    void Form_Load() override;
-    void OpenClaim(); // the loading steps; a failure is shown and unloads the window
+    void Form_Load() override; // common::OpenComputation; a failure is shown and unloads the window
+    // This window's steps of the opening (common::OpenComputation calls them in its order).
+    template <class W> friend void common::OpenComputation(W&);
+    void ResetWindowState(); // the fresh state of an opening
+    std::string LoadPatientHeader(); // gives the admission number the header shows
     void LoadSavedCaseRates(const std::string& admission);
-    void LoadBillByCategory(bool erOutPatient);
-    void LoadDoctors();
-    void AllowByTagging();
-    void LoadSavedFlags();
-    void AllowByFirstCaseRate();
-    void ComputeOpeningAmounts();
+    int BillPatientKind() const;
+    void LoadSavedClassification(); // the saved case type, credit memo and operation type
+    void LayoutDoctors();
+    void ArrangeBySettings(const std::string& admission);
+    void PresetLateSubmission(); // once per opening: the late-submission rule and a saved credit memo
     void Form_Activate() override;
     void Form_Resize() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
@@ -415,12 +417,8 @@ private:
     void DesignMenus();
     void DesignNotices(bool previous, bool otherHospital); // the notices shown and what moves for them
     void WireControls();     // the handlers of this part to their controls
-    void ResetWindowState(); // the fresh state of an opening
-    void LoadPatientHeader(bool erOutPatient);
     void ShowConfinementDays(const rt::DateTime& admitted, const rt::DateTime& until);
-    void LoadSavedClassification(); // the saved case type, credit memo and operation type
-    void LoadCreditMemoAmounts();   // the insurer amounts a saved credit memo holds
-    void PresetLateSubmission();    // once per opening: the late-submission rule and a saved credit memo
+    void LoadCreditMemoAmounts(); // the insurer amounts a saved credit memo holds
     std::string BillingDateProcedure() const; // where the bill's closing date is read
     bool closeWithoutAsking_ = false; // a failed opening unloads the window without the question
     bool closingByButton_ = false;    // "&Close" asked to close: logged and cleared once it does

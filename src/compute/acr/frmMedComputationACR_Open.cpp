@@ -17,6 +17,7 @@
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/CreditMemo.h"
 #include "compute/common/DoctorGrid.h"
+#include "compute/common/OpenComputation.h"
 #include "compute/common/Opening.h"
 #include "compute/common/Save.h"
 #include "platform/db/Connection.h"
@@ -34,11 +35,6 @@
 namespace compute {
 
 namespace {
-
-// The main window's progress text (status-bar panel 1).
-void Progress(const std::string& text) {
-    if (ui::HasDesktop()) ui::desktop().StatusText(1, text);
-}
 
 // The suite components, connected on the signed-in user's connection when start-up has not connected
 // them yet (a window opened on its own, as the tests do).
@@ -81,55 +77,18 @@ void frmMedComputationACR::chkCM_Click() {
 
 // ---- Public interface -------------------------------------------------------------------------------
 
+// Read by the admission number as the patient component holds it.
 std::string frmMedComputationACR::GetPTB() {
-    IsMaximize = false;
-    IsCataract = false;
-    const std::string p = PatientObject().clsAdmission.IDNumber;
-    db::Recordset rs = app::Connection().Open(
-        "Select isnull(isPTB, 'Y') isPTB, isnull(isMaximize,0) isMaximize, IsNull(isCataract,0) isCataract "
-        "from Medicare..tbMedActual where IDNum = " +
-        db::Quote(p));
-    if (rs.IsEOF()) return {};
-    std::string ptb = rs.Fields("isPTB").Text();
-    IsMaximize = rs.Fields("isMaximize").ToBool();
-    IsCataract = rs.Fields("isCataract").ToBool();
-    return ptb;
+    return common::LoadSavedPTB(*this, PatientObject().clsAdmission.IDNumber);
 }
 
 // ---- Loading ----------------------------------------------------------------------------------------
 
+// This window's own fresh state (common::ResetComputationState resets the rest).
 void frmMedComputationACR::ResetWindowState() {
-    SaveCompleted = false;
-    savedEntry_ = false;
-    SavedComputationLoaded = false;
-    RefreshSlashedItems = false;
-    SavedComputationFound = false;
     SkipCreditMemoQuestion = true;
-    CloseAfterSave = true;
-    SavedCaseType.clear();
-    Model.Reset(kGeneration.RoomAndBoard); // the computation of this claim only
-    // The rest of the fresh state: loading sets some of these again, the others keep these values.
-    SavedAmountsLoaded = false;
-    ComputedInBilling = false;
-    IsMaximize = false;
-    IsCataract = false;
-    PatientHospNum.clear();
-    IsOwnComputation = false;
-    std::fill(std::begin(LoadedActualPF), std::end(LoadedActualPF), 0.0);
     std::fill(std::begin(AdoptedActualPF), std::end(AdoptedActualPF), 0.0);
-    FirstProcMultiplier = 1;
-    SecondProcMultiplier = 1;
-    CreditMemoRoomBoard = CreditMemoDrugs = CreditMemoOthers = CreditMemoOR = 0;
-    CreditMemo = common::CreditMemoState();
-    common::StartButtons(allowance_);
-    SavedState.clear();
     taggingPending_ = false;
-    RoomBoardAmount = 0;
-    SpreadRunningTotal = rt::Money();
-    DoctorPHICExpiry.clear();
-    HemodialysisSessionCount.clear();
-    CeilingsMissingTold.clear();
-    ORRangeMissingTold.clear();
     app::Shared().CaseRateLookupActive = false;
 }
 
@@ -146,7 +105,9 @@ void frmMedComputationACR::ShowConfinementDays(const rt::DateTime& admitted, con
     txtDays.Text(std::to_string(days > 45 ? 45 : days));
 }
 
-void frmMedComputationACR::LoadPatientHeader(bool erOutPatient) {
+// The header and the days; the saved choices are read by the admission number it shows.
+std::string frmMedComputationACR::LoadPatientHeader() {
+    const bool erOutPatient = IsERCase();
     auto& s = app::Shared();
     suite::PatientComponent& patient = PatientObject();
     auto name = [](const suite::PatientRecord& r) {
@@ -188,10 +149,10 @@ void frmMedComputationACR::LoadPatientHeader(bool erOutPatient) {
         lblPatInfo(4).Caption(" " + adm.Account.AccountNumber);
         PatientHospNum = rt::Trim(adm.HospitalNumber);
     }
+    return rt::Trim(lblPatInfo(kGeneration.NumberLabel).Caption());
 }
 
 void frmMedComputationACR::LoadSavedClassification() {
-    if (app::profile::DefaultsToOrdinaryCase()) optOrdinary.Value(true);
     db::Recordset rs = app::Connection().Open("Medicare..Medic_GetMemberCaseType " + db::Quote(idNum_));
     ui::OptionButton* const options[] = {&optOrdinary, &optIntensive, &optCatastrophic, &optD};
     auto select = [&](const std::string& letter, const char* letters) {
@@ -234,68 +195,8 @@ void frmMedComputationACR::LoadCreditMemoAmounts() {
 }
 
 void frmMedComputationACR::Form_Load() {
-    closeWithoutAsking_ = false;
     closingByButton_ = false;
-    try {
-        OpenClaim();
-    } catch (const std::exception& e) {
-        // A step that fails leaves a half-filled window: the clerk is told why and the window does not
-        // stay loaded on it, so the next opening starts afresh and nothing half loaded can be saved.
-        Progress("");
-        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbOKOnly | ui::vbCritical, "Medicare");
-        closeWithoutAsking_ = true;
-        Unload();
-    }
-}
-
-// The opening in its fixed order: the schedule and the fresh state, the tagging work tables, then (reading
-// one state of the claim) the bill, the header, the saved choices, the doctors, what the settings and the
-// saved flags allow, the computation itself; the late-submission preset last.
-void frmMedComputationACR::OpenClaim() {
-    common::PrepareCaseRateSchedule(idNum_);
-    ResetWindowState();
-    common::ClearUnsavedTagging(*this);
-
-    // From here on the opening only reads: one state of the claim, though another workstation may be
-    // saving it meanwhile. The claim's stamp is of that same state, so a save made since is told.
-    app::ReadSnapshot snapshot;
-    app::ClaimOpened(rt::Trim(idNum_));
-
-    // The bill, the grid.
-    Progress("Loading Automatic Computation...");
-    ClaimObject().Bill.PrepareBill(idNum_, app::EmployeeCode());
-    common::LayoutComputeGrid(geCompute, kGeneration);
-
-    // The patient header and the days.
-    const bool er = IsERCase();
-    LoadPatientHeader(er);
-    const std::string a = rt::Trim(lblPatInfo(3).Caption());
-
-    LoadSavedCaseRates(a);
-    common::LoadMemberTypes(*this, a);
-    common::LoadLateSubmission(*this, a);
-    LoadBillByCategory(er);
-    LoadSavedClassification();
-    LoadDoctors();
-    AllowByTagging();
-    LoadSavedFlags();
-    AllowByFirstCaseRate();
-
-    // Only the user who saved the computation works on it.
-    common::LoadOwnership(*this);
-
-    ComputeOpeningAmounts();
-
-    // The saved case-rate amounts; the window opens with nothing to save.
-    LoadA_CaseRateAmount(idNum_);
-    AllowSaveAndPrint(false, std::nullopt);
-    cmdAdd.Enabled(false);
-
-    // The claim is read; the clerk is told of an endorsed account, and the preset may warn.
-    snapshot.End();
-    allowance_.endorsed = common::TellEndorsedAccount(*this);
-    ApplyButtons();
-    PresetLateSubmission();
+    common::OpenOrUnload(*this, closeWithoutAsking_);
 }
 
 // The saved case rates: the multipliers get the trimmed admission number, the by-code loaders the saved
@@ -304,57 +205,21 @@ void frmMedComputationACR::LoadSavedCaseRates(const std::string& admission) {
     common::LoadSavedCaseRates(*this, admission);
 }
 
-// The hospital bill per category.
-void frmMedComputationACR::LoadBillByCategory(bool erOutPatient) {
-    Progress("Computing Actual Charges...");
-    suite::ClaimObject& claim = ClaimObject();
-    bool found = false;
-    claim.Bill.LoadBill(idNum_, app::EmployeeCode(), erOutPatient ? 2 : 1, found);
-    if (!found) return;
-    // The bills are the model's; the grid's bill column is drawn from it.
-    common::LoadBillsIntoModel(*this, claim.Bill);
+// The GEBA emergency-room out-patient's bill is an out-patient's.
+int frmMedComputationACR::BillPatientKind() const {
+    return IsERCase() ? 2 : 1;
 }
 
-// The doctor grid, the manual allocation of one client, the saved doctors.
-void frmMedComputationACR::LoadDoctors() {
-    auto& s = app::Shared();
-    Progress("");
+// The doctor grid, its total box, the manual allocation of one client.
+void frmMedComputationACR::LayoutDoctors() {
     InitGridDoctor();
-    if (s.isallowSplitCaserate) txtTotalActualPF.Text(rt::Format(SumDoctorPF(), "#######0.00"));
+    if (app::Shared().isallowSplitCaserate) txtTotalActualPF.Text(rt::Format(SumDoctorPF(), "#######0.00"));
     fraCompute(4).Visible(app::profile::AllocatesManually());
-    common::LoadSavedDoctors(*this);
 }
 
-// What tagging allows.
-void frmMedComputationACR::AllowByTagging() {
+// The boxes and buttons of the settings.
+void frmMedComputationACR::ArrangeBySettings(const std::string& /*admission*/) {
     auto& s = app::Shared();
-    if (!s.isAllowSlashing) {
-        AllowSaveAndPrint(true, true);
-        return;
-    }
-    const bool caseTypeChosen =
-        optOrdinary.Value() || optIntensive.Value() || optCatastrophic.Value() || optD.Value();
-    if (CheckCompensable() && caseTypeChosen) {
-        allowance_.distribute = true;
-        if (app::profile::TaggingEnablesSave()) AllowSaveAndPrint(true, true);
-    }
-}
-
-// The saved flags and the boxes and buttons of the settings.
-void frmMedComputationACR::LoadSavedFlags() {
-    auto& s = app::Shared();
-    if (GetPTB() != "N")
-        optPTB(1).Value(true);
-    else
-        optPTB(0).Value(true);
-    chkMaximize.Value(IsMaximize ? 1 : 0);
-    if (IsCataract) {
-        optCataract(0).Value(true);
-        allowance_.slashing = false;
-        AllowSaveAndPrint(true, true);
-    } else {
-        optCataract(1).Value(true);
-    }
     if (s.isAllowMaximize) chkMaximize.Move(90, 8400);
     if (app::profile::EditsPackageBox()) allowance_.package = true;
     // Distribute takes the tentative print's place; laid where it was drawn it would lie over the
@@ -364,42 +229,9 @@ void frmMedComputationACR::LoadSavedFlags() {
         cmdDistribute.Move(cmdTentative.Left(), cmdTentative.Top());
         cmdTentative.Visible(false);
     }
-    allowance_.recompute = app::HasUserMenuSetting("211");
-    ApplyButtons();
-}
-
-// Without a first case rate there is nothing to print.
-void frmMedComputationACR::AllowByFirstCaseRate() {
-    if (app::profile::AllocatesManually()) {
-        allowance_.slashing = false;
-        allowance_.manual = false;
-        AllowSaveAndPrint(false, std::nullopt);
-    }
-    if (lblCaseRates(0).Caption() == "NONE") {
-        if (app::profile::AllocatesManually()) allowance_.slashing = true;
-        AllowSaveAndPrint(std::nullopt, false);
-        ClearInsurerShares();
-    } else {
-        AllowSaveAndPrint(std::nullopt, true);
-    }
-}
-
-// The ceilings, the compensable amounts, the recalculation, the RUV; the client variants and the
-// discounts.
-void frmMedComputationACR::ComputeOpeningAmounts() {
-    auto& s = app::Shared();
-    ComputeUnderCaseType(false);
-    for (int r = 1; r <= 4; ++r)
-        geCompute.TextMatrix(r, 4, app::GetTempActualAmount(idNum_, std::to_string(r)));
-    geCompute_AfterEdit();
-    common::LoadAutomaticRUVWhenNone(*this, idNum_);
-
     cmdSeniorAllocate.Visible(app::profile::AllocatesSeniorDiscount());
     cmdAllocateOverCase.Visible(!app::profile::AllocatesSeniorDiscount());
-    if ((s.isAlloSeniorDiscountPhic || s.isAllowPWDDiscountPhic) &&
-        (app::GetDiscountByFunction(idNum_, 1) > 0 || app::GetDiscountByFunction(idNum_, 2) > 0))
-        LoadActual_Less_Senior();
-    if (!app::profile::DistributesFromComputation()) cmdDistribute.Visible(false);
+    ApplyButtons();
 }
 
 // The bill's closing date is read where the bill is: the GEBA emergency-room out-patient's registration

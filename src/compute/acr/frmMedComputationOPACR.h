@@ -149,7 +149,8 @@ public:
     // board, the registration number in lblPatInfo(2), its date in (3), the age in (4).
     static constexpr common::Generation kGeneration{
         "OP Computation", "OUTPATIENT", false, "Patient_Data..tbOutPatient", 2, 3, 4,
-        "<Category |>Actual HB |>Philhealth |>Patient |>Actual", 5, false, true, false, true, 2};
+        "<Category |>Actual HB |>Philhealth |>Patient |>Actual", 5, false, true, false, true, 2,
+        2, true, 5, common::Generation::OpeningTagging::OutPatient, false, true, true};
     // IdNum, SavedEntry and the case-rate codes are common::ComputationClaim's.
     void cmdCancel_Click() { Unload(); }
 
@@ -301,16 +302,15 @@ private:
     void Form_Resize() override;
     void WireRulesAndDoctors();
     void WireSaveTaggingAndPrints();
-    void Form_Load() override;
-    void OpenClaim();
+    void Form_Load() override; // common::OpenComputation; a failure is shown and unloads the window
+    // This window's steps of the opening (common::OpenComputation calls them in its order).
+    template <class W> friend void common::OpenComputation(W&);
     void ResetWindowState();
-    void LoadPatientHeader();
-    void LoadBillByCategory();
+    std::string LoadPatientHeader(); // gives the registration number the saved choices are read by
     void LoadSavedClassification();
-    void LoadDoctors();
-    void AllowByTaggingAndFlags(const std::string& admission);
-    void AllowByFirstCaseRate();
-    void ComputeOpeningAmounts();
+    void LayoutDoctors();
+    void ArrangeBySettings(const std::string& admission);
+    void PresetLateSubmission();
     void Form_Activate() override;
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;

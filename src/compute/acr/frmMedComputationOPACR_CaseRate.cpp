@@ -11,6 +11,7 @@
 #include "compute/common/CaseRates.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/CreditMemo.h"
+#include "compute/common/Opening.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Format.h"
@@ -30,15 +31,7 @@ bool frmMedComputationOPACR::HasSavedComputation(const std::string& admission) {
 }
 
 std::string frmMedComputationOPACR::GetPTB() {
-    IsMaximize = IsCataract = false;
-    db::Recordset rs = app::Connection().Open(
-        "Select isnull(isPTB, 'Y') isPTB, isnull(isMaximize,0) isMaximize, IsNull(IsCataract,0) IsCataract "
-        "from Medicare..tbMedActual where IDNum = " +
-        db::Quote(rt::Trim(idNum_)));
-    if (rs.IsEOF()) return {};
-    IsMaximize = rs.Fields("isMaximize").ToBool();
-    IsCataract = rs.Fields("IsCataract").ToBool();
-    return rs.Fields("isPTB").Text();
+    return common::LoadSavedPTB(*this, rt::Trim(idNum_));
 }
 
 void frmMedComputationOPACR::chkCM_Click() {

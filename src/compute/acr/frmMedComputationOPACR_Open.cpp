@@ -15,6 +15,7 @@
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/CreditMemo.h"
 #include "compute/common/DoctorGrid.h"
+#include "compute/common/OpenComputation.h"
 #include "compute/common/Opening.h"
 #include "compute/common/Save.h"
 #include "platform/db/Connection.h"
@@ -26,117 +27,35 @@
 
 namespace compute {
 
+// This window's own fresh state (common::ResetComputationState resets the rest); an unticked credit memo
+// clears its number.
 void frmMedComputationOPACR::ResetWindowState() {
-    savedEntry_ = false;
-    SaveCompleted = false;
-    CloseAfterSave = true;
-    RefreshSlashedItems = false;
     chkCM.Value(0);
     CaseTypeComputed = false;
     FirstCaseTypeLoad = true;
     Loading = true;
-    SavedCaseType.clear();
-    Model.Reset(kGeneration.RoomAndBoard); // the computation of this claim only
-    ComputedInBilling = false;
-    IsMaximize = IsCataract = false;
-    IsOwnComputation = false;
-    SavedComputationFound = SavedComputationLoaded = SavedAmountsLoaded = false;
-    PatientHospNum.clear();
-    FirstProcMultiplier = SecondProcMultiplier = 1;
-    CreditMemoRoomBoard = CreditMemoDrugs = CreditMemoOthers = CreditMemoOR = 0;
-    CreditMemo = common::CreditMemoState();
-    SpreadRunningTotal = rt::Money();
-    std::fill(std::begin(LoadedActualPF), std::end(LoadedActualPF), 0.0);
-    CeilingsMissingTold.clear();
-    ORRangeMissingTold.clear();
-    common::StartButtons(allowance_);
-    SavedState.clear();
-    HemodialysisSessionCount.clear();
-    DoctorPHICExpiry.clear();
 }
 
 void frmMedComputationOPACR::Form_Load() {
-    closeWithoutAsking_ = false;
-    try {
-        OpenClaim();
-    } catch (const std::exception& e) {
-        // A step that fails leaves a half-filled window: the clerk is told why and the window does not stay
-        // loaded on it, so nothing half loaded can be saved over the claim's computation.
-        common::ComputeStatus("");
-        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbOKOnly | ui::vbCritical, "Medicare");
-        closeWithoutAsking_ = true;
-        Unload();
-    }
+    common::OpenOrUnload(*this, closeWithoutAsking_);
 }
 
-// The opening in its fixed order. The registration number the header shows drives the saved choices; a
-// registration that is not found shows none, and the claim's own number stands in for it, so that the
-// saved case rates and member type are still the claim's own (a save would write them back).
-void frmMedComputationOPACR::OpenClaim() {
-    auto& s = app::Shared();
-    common::PrepareCaseRateSchedule(idNum_);
-    ResetWindowState();
-    common::ClearUnsavedTagging(*this);
-
-    app::ReadSnapshot snapshot;
-    app::ClaimOpened(rt::Trim(idNum_));
-
-    common::ComputeStatus("Loading Automatic Computation...");
-    app::ClaimObject().Bill.PrepareBill(idNum_, app::EmployeeCode());
-    common::LayoutComputeGrid(geCompute, kGeneration);
-    LoadPatientHeader();
-    std::string a = rt::Trim(lblPatInfo(2).Caption());
-    if (a.empty()) a = rt::Trim(idNum_);
-
-    common::LoadSavedCaseRates(*this, a);
-    common::LoadMemberTypes(*this, a);
-    common::LoadLateSubmission(*this, a);
-
-    common::ComputeStatus("Computing Actual Charges...");
-    LoadBillByCategory();
-    if (app::profile::DefaultsToOrdinaryCase()) optOrdinary.Value(true);
-    LoadSavedClassification();
-    allowance_.recompute = app::HasUserMenuSetting("211");
-    common::ComputeStatus("");
-    if (s.isallowSplitCaserate) txtTotalActualPF.Text("0");
-    LoadDoctors();
-
-    AllowByTaggingAndFlags(a);
-    AllowByFirstCaseRate();
-    common::LoadOwnership(*this);
-    AllowSaveAndPrint(IsOwnComputation || (!HasSavedComputation(idNum_) && !s.isAllowSlashing), std::nullopt);
-
-    ComputeOpeningAmounts();
-    LoadA_CaseRateAmount(idNum_);
-    if (!app::profile::DistributesFromComputation()) cmdDistribute.Visible(false);
-    cmdAdd.Enabled(false);
-    snapshot.End();
-    // The claim is read: the clerk is told of an endorsed account, and late submission is decided.
-    allowance_.endorsed = common::TellEndorsedAccount(*this);
-    ApplyButtons();
-    common::PresetLateSubmission(*this, CaseTypeComputed, kBillingDateProcedure);
-}
-
-void frmMedComputationOPACR::LoadPatientHeader() {
+// The registration number the header shows drives the saved choices; a registration that is not found
+// shows none, and the claim's own number stands in for it, so that the saved case rates and member type
+// are still the claim's own (a save would write them back).
+std::string frmMedComputationOPACR::LoadPatientHeader() {
     suite::PatientOutPatient& op = app::PatientObject().clsOutPatient;
-    if (!op.OpenOutPatient(idNum_)) return;
-    lblPatInfo(0).Caption(" " + rt::Trim(op.Patient.LastName) + ", " + rt::Trim(op.Patient.FirstName) + " " +
-                          rt::Trim(op.Patient.MiddleName));
-    lblPatInfo(1).Caption(op.Account.Company);
-    lblPatInfo(2).Caption(op.IDNumber);
-    if (op.AdmissionDate > rt::DateTime::ZeroDate()) lblPatInfo(3).Caption(rt::GeneralDate(op.AdmissionDate));
-    lblPatInfo(4).Caption(app::GetAge(app::GetBirthDate(op.HospitalNumber)));
-    PatientHospNum = op.HospitalNumber;
-}
-
-// The registration's bill per category (an out-patient has no room and board), and its total.
-void frmMedComputationOPACR::LoadBillByCategory() {
-    suite::ClaimObject& claim = app::ClaimObject();
-    bool found = false;
-    claim.Bill.LoadBill(idNum_, app::EmployeeCode(), 2, found);
-    if (!found) return;
-    // The bills are the model's; the grid's bill column is drawn from it.
-    common::LoadBillsIntoModel(*this, claim.Bill);
+    if (op.OpenOutPatient(idNum_)) {
+        lblPatInfo(0).Caption(" " + rt::Trim(op.Patient.LastName) + ", " + rt::Trim(op.Patient.FirstName) + " " +
+                              rt::Trim(op.Patient.MiddleName));
+        lblPatInfo(1).Caption(op.Account.Company);
+        lblPatInfo(2).Caption(op.IDNumber);
+        if (op.AdmissionDate > rt::DateTime::ZeroDate()) lblPatInfo(3).Caption(rt::GeneralDate(op.AdmissionDate));
+        lblPatInfo(4).Caption(app::GetAge(app::GetBirthDate(op.HospitalNumber)));
+        PatientHospNum = op.HospitalNumber;
+    }
+    const std::string shown = rt::Trim(lblPatInfo(kGeneration.NumberLabel).Caption());
+    return shown.empty() ? rt::Trim(idNum_) : shown;
 }
 
 // The saved case type and credit memo. A saved memo is ticked without the question, and holds the
@@ -159,34 +78,20 @@ void frmMedComputationOPACR::LoadSavedClassification() {
     txtCM.Text(cm);
 }
 
-void frmMedComputationOPACR::LoadDoctors() {
+void frmMedComputationOPACR::LayoutDoctors() {
+    if (app::Shared().isallowSplitCaserate) txtTotalActualPF.Text("0");
     common::InitGridDoctor(*this);
-    common::LoadSavedDoctors(*this);
 }
 
-// What tagging allows, then the saved flags and the settings' boxes and buttons.
-void frmMedComputationOPACR::AllowByTaggingAndFlags(const std::string& admission) {
+// The boxes and buttons of the settings; "Hosp Claim" is asked of a tagging hospital's claim the
+// registration has no flag of. The first recalculation and the claim's RVS come here, before the case
+// type is computed again.
+void frmMedComputationOPACR::ArrangeBySettings(const std::string& admission) {
     auto& s = app::Shared();
-    if (s.isAllowSlashing) {
-        const bool compensable = CheckCompensable();
-        if (!GetCase().empty() && compensable) {
-            allowance_.distribute = true;
-            AllowSaveAndPrint(true, true);
-        }
-        if (!app::LoadPTBFlag(admission)) chkPTB.Enabled(true);
-    } else {
-        AllowSaveAndPrint(true, true);
-    }
+    if (s.isAllowSlashing && !app::LoadPTBFlag(admission)) chkPTB.Enabled(true);
     geCompute_AfterUpdate();
     common::LoadAutomaticRUVWhenNone(*this, idNum_);
     Frame7.Visible(app::profile::AllocatesManually());
-    optPTB(GetPTB() != "N" ? 1 : 0).Value(true);
-    chkMaximize.Value(IsMaximize ? 1 : 0);
-    if (IsCataract) {
-        optCataract(0).Value(true); // its handler opens Save and Parts 3 and 4 and closes tagging
-    } else {
-        optCataract(1).Value(true);
-    }
     if (s.isAllowDistributeSlashing) {
         cmdDistribute.Visible(true);
         cmdTentative.Visible(false);
@@ -194,32 +99,9 @@ void frmMedComputationOPACR::AllowByTaggingAndFlags(const std::string& admission
     if (s.isAllowMaximize) chkMaximize.Visible(true);
 }
 
-// Without a first case rate there is nothing to print, and the patient pays the bill.
-void frmMedComputationOPACR::AllowByFirstCaseRate() {
-    const bool chosen = lblCaseRates(0).Caption() != "NONE";
-    if (app::profile::AllocatesManually()) {
-        allowance_.slashing = false;
-        allowance_.manual = false;
-    } else {
-        allowance_.slashing = true;
-    }
-    AllowSaveAndPrint(false, chosen);
-    if (!chosen) ClearInsurerShares();
-}
-
-// The ceilings of the case type, the tagged amounts, the recalculation, the RUV and the discount.
-void frmMedComputationOPACR::ComputeOpeningAmounts() {
-    auto& s = app::Shared();
-    if (!HasSavedComputation(idNum_) && app::GetCFAmount(idNum_) > 0) ClearInsurerShares();
-    ComputeUnderCaseType();
-    for (int r = 1; r <= 3; ++r)
-        geCompute.TextMatrix(r, common::kActual,
-                             app::GetTempActualAmount(idNum_, std::to_string(common::CategoryOfRow(kGeneration, r))));
-    geCompute_AfterUpdate();
-    common::LoadAutomaticRUVWhenNone(*this, idNum_);
-    if (s.isAlloSeniorDiscountPhicOut &&
-        (app::GetDiscountByFunction(idNum_, 1) > 0 || app::GetDiscountByFunction(idNum_, 2) > 0))
-        LoadActual_Less_Senior();
+// Late submission is decided once, when the claim is read.
+void frmMedComputationOPACR::PresetLateSubmission() {
+    common::PresetLateSubmission(*this, CaseTypeComputed, kBillingDateProcedure);
 }
 
 // ---- Activation, keyboard, closing ----------------------------------------------------------------------

@@ -152,15 +152,19 @@ template <class W> bool CaseRateShown(const W& w, int index) {
 
 // The controls besides the buttons and frames, as ControlsOf has them for the window's state (ControlState
 // gives the inputs; the case-rate refusals play no part, so the picker may apply them while it is open).
+// A generation without a control leaves it out: the Search buttons by its kGeneration (case rates and
+// Search), the others by having no member of that name.
 template <class W> EnabledControls ApplyControls(W& w) {
     const EnabledControls c = ControlsOf(w.ControlState());
-    w.cmdLookPackage(0).Enabled(c.SearchFirst);
-    w.cmdLookPackage(1).Enabled(c.SearchSecond);
+    if constexpr (W::kGeneration.CaseRateSearch) {
+        if constexpr (W::kGeneration.CaseRateFrames >= 1) w.cmdLookPackage(0).Enabled(c.SearchFirst);
+        if constexpr (W::kGeneration.CaseRateFrames >= 2) w.cmdLookPackage(1).Enabled(c.SearchSecond);
+    }
     w.cmdManual.Visible(c.ManualVisible);
     w.cmdManual.Enabled(c.Manual);
-    w.fraCM.Enabled(c.CreditMemoNumber);
+    if constexpr (requires { w.fraCM; }) w.fraCM.Enabled(c.CreditMemoNumber);
     w.chkLate.Enabled(c.Late);
-    w.Frame4.Enabled(c.HospitalClaim);
+    if constexpr (requires { w.Frame4; }) w.Frame4.Enabled(c.HospitalClaim);
     // Only the in-patient window has the QTRV allocation and the package box.
     if constexpr (requires { w.cmdQtrvManualAllocate; }) w.cmdQtrvManualAllocate.Enabled(c.QtrvAllocate);
     if constexpr (requires { w.chkPackage; }) {
@@ -172,7 +176,9 @@ template <class W> EnabledControls ApplyControls(W& w) {
 
 // The buttons and frames as the function has them for the window's state (ButtonState gives the inputs).
 // The window's controls keep their names (cmdSave, cmdPrint34, cmdDistribute, cmdSlashing, cmdRecompute,
-// fraCompute(5) the case rates, Frame2, Frame3, fraCompute(0) the case type, fraCompute(2) the member type).
+// fraCompute(kGeneration.CaseRateFrame) the case rates, Frame2 the grid, Frame3 the doctors, fraCompute(0)
+// the case type, fraCompute(2) the member type); a generation without case rates has no case-rate frame,
+// and one whose grid or doctors lie in no frame of their own has no Frame2 or Frame3.
 template <class W> EnabledButtons ApplyButtons(W& w) {
     const EnabledButtons b = Buttons(w.ButtonState());
     w.cmdSave.Enabled(b.Save);
@@ -180,9 +186,9 @@ template <class W> EnabledButtons ApplyButtons(W& w) {
     w.cmdDistribute.Enabled(b.Distribute);
     w.cmdSlashing.Enabled(b.Slashing);
     w.cmdRecompute.Enabled(b.Recompute);
-    w.fraCompute(5).Enabled(b.CaseRates);
-    w.Frame2.Enabled(b.Grid);
-    w.Frame3.Enabled(b.Doctors);
+    if constexpr (W::kGeneration.CaseRateFrames > 0) w.fraCompute(W::kGeneration.CaseRateFrame).Enabled(b.CaseRates);
+    if constexpr (requires { w.Frame2; }) w.Frame2.Enabled(b.Grid);
+    if constexpr (requires { w.Frame3; }) w.Frame3.Enabled(b.Doctors);
     w.fraCompute(0).Enabled(b.CaseType);
     w.fraCompute(2).Enabled(b.MemberType);
     ApplyControls(w);
@@ -191,14 +197,20 @@ template <class W> EnabledButtons ApplyButtons(W& w) {
 
 // The other controls as the window shows them (for tests: they must be what ApplyButtons gave).
 template <class W> EnabledControls ShownControls(W& w) {
+    // A control the generation lacks reads as ControlsOf has it, so that only shown controls can differ.
+    constexpr bool whole = W::kGeneration.CaseRateSearch && W::kGeneration.CaseRateFrames == 2 &&
+                           requires { w.fraCM; } && requires { w.Frame4; };
     EnabledControls c;
-    c.SearchFirst = w.cmdLookPackage(0).Enabled();
-    c.SearchSecond = w.cmdLookPackage(1).Enabled();
+    if constexpr (!whole) c = ControlsOf(w.ControlState());
+    if constexpr (W::kGeneration.CaseRateSearch) {
+        if constexpr (W::kGeneration.CaseRateFrames >= 1) c.SearchFirst = w.cmdLookPackage(0).Enabled();
+        if constexpr (W::kGeneration.CaseRateFrames >= 2) c.SearchSecond = w.cmdLookPackage(1).Enabled();
+    }
     c.ManualVisible = w.cmdManual.Visible();
     c.Manual = w.cmdManual.Enabled();
-    c.CreditMemoNumber = w.fraCM.Enabled();
+    if constexpr (requires { w.fraCM; }) c.CreditMemoNumber = w.fraCM.Enabled();
     c.Late = w.chkLate.Enabled();
-    c.HospitalClaim = w.Frame4.Enabled();
+    if constexpr (requires { w.Frame4; }) c.HospitalClaim = w.Frame4.Enabled();
     if constexpr (requires { w.cmdQtrvManualAllocate; }) c.QtrvAllocate = w.cmdQtrvManualAllocate.Enabled();
     if constexpr (requires { w.chkPackage; }) {
         c.PackageVisible = w.chkPackage.Visible();
@@ -209,15 +221,18 @@ template <class W> EnabledControls ShownControls(W& w) {
 
 // What the window shows now, read back from its controls (for tests: it must be what ApplyButtons gave).
 template <class W> EnabledButtons ShownButtons(W& w) {
+    // What the generation lacks reads as the function has it, so that only shown controls can differ.
+    constexpr bool whole = W::kGeneration.CaseRateFrames > 0 && requires { w.Frame2; } && requires { w.Frame3; };
     EnabledButtons b;
+    if constexpr (!whole) b = Buttons(w.ButtonState());
     b.Save = w.cmdSave.Enabled();
     b.Print34 = w.cmdPrint34.Enabled();
     b.Distribute = w.cmdDistribute.Enabled();
     b.Recompute = w.cmdRecompute.Enabled();
     b.Slashing = w.cmdSlashing.Enabled();
-    b.CaseRates = w.fraCompute(5).Enabled();
-    b.Grid = w.Frame2.Enabled();
-    b.Doctors = w.Frame3.Enabled();
+    if constexpr (W::kGeneration.CaseRateFrames > 0) b.CaseRates = w.fraCompute(W::kGeneration.CaseRateFrame).Enabled();
+    if constexpr (requires { w.Frame2; }) b.Grid = w.Frame2.Enabled();
+    if constexpr (requires { w.Frame3; }) b.Doctors = w.Frame3.Enabled();
     b.CaseType = w.fraCompute(0).Enabled();
     b.MemberType = w.fraCompute(2).Enabled();
     return b;

@@ -16,6 +16,7 @@
 #include "app/ReadSnapshot.h"
 #include "app/Shared.h"
 #include "claims/Availment.h"
+#include "compute/common/CaseRateFrames.h"
 #include "compute/common/CaseRates.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
@@ -95,7 +96,8 @@ template <class W> void LoadSavedCaseRateCodes(W& w, const std::string& admissio
         "medicare..tbMedActual Where idNum = " +
         db::Quote(admission));
     w.txtIcdCode1.Text(rs.IsEOF() ? "1" : rs.Fields("FirstICDRVS").Text());
-    w.txtIcdCode2.Text(rs.IsEOF() ? "1" : rs.Fields("SecondICDRVS").Text());
+    if constexpr (W::kGeneration.CaseRateFrames >= 2)
+        w.txtIcdCode2.Text(rs.IsEOF() ? "1" : rs.Fields("SecondICDRVS").Text());
 }
 
 // The saved case rate `code` into the frames of case rate `index`, at the window's multiplier.
@@ -115,7 +117,7 @@ template <class W> void LoadCaseRateByCode(W& w, int index, const std::string& c
     w.CaseRateLists.loading = false;
     w.lblCaseRates(index).Caption(c->package);
     w.cmbPackageSlashing(index).Text(c->allowSlashing);
-    const int multiplier = index == 0 ? w.FirstProcMultiplier : w.SecondProcMultiplier;
+    const int multiplier = MultiplierOf(w, index);
     w.txtTotalPackageAmount(index).Text(rt::PlainNumber(c->hospitalPart * multiplier));
     w.txtPF(index).Text(rt::PlainNumber(c->pf * multiplier));
     // The first is loaded alone; the second adds to it.
@@ -132,20 +134,22 @@ template <class W> void LoadCaseRateByCode(W& w, int index, const std::string& c
 
 // The saved case rates at opening: the multipliers and codes of the admission's computation, the package
 // lists, the saved codes chosen in them; the second list and its Search open once a first case rate is
-// chosen.
+// chosen. A generation with one package list has the first only.
 template <class W> void LoadSavedCaseRates(W& w, const std::string& admission) {
     LoadFirstMultiplier(w, admission);
-    LoadSecondMultiplier(w, admission);
+    if constexpr (W::kGeneration.CaseRateFrames >= 2) LoadSecondMultiplier(w, admission);
     LoadSavedCaseRateCodes(w, admission);
     LoadCaseRateList(w, 0);
     LoadCaseRateByCode(w, 0, app::GetFirstICDRVS(admission));
-    LoadCaseRateList(w, 1);
-    LoadCaseRateByCode(w, 1, app::GetSecondICDRVS(admission));
-    // A claim without a saved first case rate leaves the first ID empty: that is no first case rate
-    // either, and a second one is priced only beside a first (the second-case price needs it).
-    const std::string first = rt::Trim(w.cmbPackageID(0).Text());
-    const bool firstChosen = !first.empty() && first != "1";
-    w.cmbPackage(1).Enabled(firstChosen);
+    if constexpr (W::kGeneration.CaseRateFrames >= 2) {
+        LoadCaseRateList(w, 1);
+        LoadCaseRateByCode(w, 1, app::GetSecondICDRVS(admission));
+        // A claim without a saved first case rate leaves the first ID empty: that is no first case rate
+        // either, and a second one is priced only beside a first (the second-case price needs it).
+        const std::string first = rt::Trim(w.cmbPackageID(0).Text());
+        const bool firstChosen = !first.empty() && first != "1";
+        w.cmbPackage(1).Enabled(firstChosen);
+    }
     w.ApplyButtons(); // the Search buttons follow the saved case rates
 }
 
@@ -173,7 +177,7 @@ template <class W> bool HemodialysisAllotmentReached(W& w) {
 // The message for a chosen case rate (a code other than "1") that has no amount, index `first` checked
 // first; "" when every chosen case rate has one. It would be claimed at 0.00.
 template <class W> std::string UnpricedCaseRate(const W& w, int first) {
-    const std::string codes[2] = {rt::Trim(w.txtIcdCode1.Text()), rt::Trim(w.txtIcdCode2.Text())};
+    const std::string codes[2] = {rt::Trim(CaseRateCodeText(w, 0)), rt::Trim(CaseRateCodeText(w, 1))};
     for (int i : {first, 1 - first}) {
         const std::string& code = codes[i];
         if (code.empty() || code == "1") continue;
@@ -196,7 +200,7 @@ template <class W>
 std::string CaseRateRefusal(W& w, int first, bool* passedOnRecord, bool hoursOfStay = true) {
     if (passedOnRecord) *passedOnRecord = false;
     if (std::string unpriced = UnpricedCaseRate(w, first); !unpriced.empty()) return unpriced;
-    const std::string codes[2] = {rt::Trim(w.txtIcdCode1.Text()), rt::Trim(w.txtIcdCode2.Text())};
+    const std::string codes[2] = {rt::Trim(CaseRateCodeText(w, 0)), rt::Trim(CaseRateCodeText(w, 1))};
     for (int i : {first, 1 - first}) {
         const std::string& code = codes[i];
         if (code.empty() || code == "1") continue; // no case rate in this place

@@ -19,6 +19,7 @@
 #include "app/Shared.h"
 #include "claims/CaseRates.h"
 #include "claims/Spread.h"
+#include "compute/common/CaseRateFrames.h"
 #include "compute/common/ComputeGrid.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
@@ -100,12 +101,12 @@ template <class W> void ShowChoiceInList(W& w, int Index) {
 }
 
 template <class W> CaseRateChoice CaseRateChoiceOf(const W& w) {
-    return {w.txtIcdCode1.Text(),
-            w.txtIcdCode2.Text(),
-            w.cmbPackageID(0).Text(),
-            w.cmbPackageID(1).Text(),
-            w.FirstProcMultiplier,
-            w.SecondProcMultiplier,
+    return {CaseRateCodeText(w, 0),
+            CaseRateCodeText(w, 1),
+            PackageIdText(w, 0),
+            PackageIdText(w, 1),
+            MultiplierOf(w, 0),
+            MultiplierOf(w, 1),
             rt::Replace(ShownNumber(w), " ", "")};
 }
 
@@ -143,7 +144,7 @@ template <class W> void SelectCataractAndSecondList(W& w) {
         w.optCataract(0).Value(true);
     else
         w.optCataract(1).Value(true);
-    w.cmbPackage(1).Enabled(rt::Val(w.cmbPackageID(0).Text()) != 1);
+    if constexpr (W::kGeneration.CaseRateFrames >= 2) w.cmbPackage(1).Enabled(rt::Val(w.cmbPackageID(0).Text()) != 1);
     w.ApplyButtons(); // the cataract choice decides whether tagging is still wanted
 }
 
@@ -207,7 +208,7 @@ template <class W> void AlignCaseRateCompanions(W& w, int Index) {
         w.txtTotalPackageAmount(Index).Text(amounts[position]);
     const auto& codes = w.CaseRateLists.codes[Index];
     if (position >= 0 && position < static_cast<int>(codes.size()))
-        (Index == 0 ? w.txtIcdCode1 : w.txtIcdCode2).Text(codes[position]);
+        CaseRateCodeBox(w, Index).Text(codes[position]);
 }
 
 // NONE as the first case rate takes the second with it: a second case rate is priced only beside a first
@@ -242,22 +243,22 @@ template <class W> void TakeListedCaseRate(W& w, int Index) {
     w.Model.SetAllocatesManually(false);
     if (Index == 0)
         w.setFirstProcMultiplier(1);
-    else
+    else if constexpr (W::kGeneration.CaseRateFrames >= 2)
         w.setSecondProcMultiplier(1);
     const std::string packageId = rt::Trim(w.cmbPackageID(Index).Text());
     const bool chosen = !packageId.empty() && packageId != "1";
-    if (Index == 0 && !chosen) DropSecondCaseRate(w);
-    ui::TextBox& code = Index == 0 ? w.txtIcdCode1 : w.txtIcdCode2;
+    if constexpr (W::kGeneration.CaseRateFrames >= 2)
+        if (Index == 0 && !chosen) DropSecondCaseRate(w);
+    ui::TextBox& code = CaseRateCodeBox(w, Index);
     std::optional<CaseRateByCode> rate;
     if (chosen) rate = CaseRateOfCode(Index, code.Text(), W::kGeneration.PatientKind == 1);
     w.lblCaseRates(Index).Caption(chosen ? (rate ? rate->package : w.cmbPackage(Index).Text()) : "NONE");
     const std::optional<double> price = chosen ? LoadCaseRateAmounts(w, Index) : std::optional<double>(0);
     w.txtTotalPackageAmount(Index).Text(rt::PlainNumber(price.value_or(0)));
     w.lblPackageAmount.Caption(
-        rt::Format(rt::Val(w.txtTotalPackageAmount(0).Text()) + rt::Val(w.txtTotalPackageAmount(1).Text()),
-                   kCaseRateShown));
+        rt::Format(rt::Val(PackageAmountText(w, 0)) + rt::Val(PackageAmountText(w, 1)), kCaseRateShown));
     w.txtPF(Index).Text(rt::PlainNumber(rate ? rate->pf : 0));
-    w.lblPF.Caption(rt::Format(rt::Val(w.txtPF(0).Text()) + rt::Val(w.txtPF(1).Text()), kCaseRateShown));
+    w.lblPF.Caption(rt::Format(rt::Val(CaseRateFeeText(w, 0)) + rt::Val(CaseRateFeeText(w, 1)), kCaseRateShown));
     w.ApplyButtons(); // the Search buttons follow the case rates now chosen
 }
 

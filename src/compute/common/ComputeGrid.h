@@ -23,6 +23,7 @@
 #include "app/Shared.h"
 #include "claims/Discount.h"
 #include "claims/Spread.h"
+#include "compute/common/CaseRateFrames.h"
 #include "compute/common/ComputationModel.h"
 #include "compute/common/Generation.h"
 #include "platform/runtime/Convert.h"
@@ -88,7 +89,7 @@ template <class W> void RecalculateGrid(W& w) {
     ui::EditGrid& g = w.geCompute;
     if constexpr (W::kGeneration.ActualFollowsInsurer) {
         const int r = g.Row();
-        if (w.cmbPackageID(0).Text() != "1" && r >= rows.first && r <= rows.last)
+        if (PackageIdText(w, 0) != "1" && r >= rows.first && r <= rows.last)
             g.TextMatrix(r, kActual, g.TextMatrix(r, kMedicare));
     }
     if (PatientFollowsBill(w))
@@ -144,13 +145,11 @@ template <class W> void ModelBillsFromGrid(W& w) {
 // was done with it (a manual allocation); another one starts afresh.
 template <class W> void ModelCaseRatesFromWindow(W& w) {
     ComputationModel& m = w.Model;
-    const ui::TextBox* codes[] = {&w.txtIcdCode1, &w.txtIcdCode2};
-    const int multipliers[] = {w.FirstProcMultiplier, w.SecondProcMultiplier};
     for (int i = 0; i < 2; ++i) {
-        ComputationModel::CaseRate rate{rt::Trim(codes[i]->Text()), rt::Trim(w.cmbPackageID(i).Text()),
-                                        multipliers[i],
-                                        rt::Money::FromDouble(rt::AmountOrZero(w.txtTotalPackageAmount(i).Text())),
-                                        rt::Money::FromDouble(rt::AmountOrZero(w.txtPF(i).Text()))};
+        ComputationModel::CaseRate rate{rt::Trim(CaseRateCodeText(w, i)), rt::Trim(PackageIdText(w, i)),
+                                        MultiplierOf(w, i),
+                                        rt::Money::FromDouble(rt::AmountOrZero(PackageAmountText(w, i))),
+                                        rt::Money::FromDouble(rt::AmountOrZero(CaseRateFeeText(w, i)))};
         const ComputationModel::CaseRate& now = m.CaseRateAt(i);
         const bool same = rate.Chosen() == now.Chosen() &&
                           (!rate.Chosen() || (rate.code == now.code && rate.packageId == now.packageId &&

@@ -38,6 +38,31 @@ struct Generation {
     // admission's own rules of the save: the operation types and the package's statement of account of
     // an in-patient, the hemodialysis mark and bill lines of an out-patient's registration.
     int PatientKind = 1;
+
+    // The case rates the window offers, each with its own controls by the system's names (the first:
+    // txtIcdCode1, cmbPackage(0) and its parallel lists cmbPackageID(0), txtTotalPackageAmount(0), txtPF(0);
+    // the second: txtIcdCode2 and element 1 of those lists): 2 for the all-case-rate windows, 1 for a
+    // window with one package list, 0 for a window without case rates. The shared parts touch no
+    // case-rate control the generation does not have.
+    int CaseRateFrames = 2;
+    // Each case rate has a "Search" button (cmdLookPackage) that opens the case-rate picker.
+    bool CaseRateSearch = true;
+    // The element of fraCompute that holds the case rates (opened and closed with the other frames).
+    int CaseRateFrame = 5;
+    // The opening, where the generations decide differently (common::OpenComputation):
+    // - tagging as the first case rate leaves it: the in-patient rule (a hospital that allocates by hand
+    //   tags only without a first case rate, elsewhere tagging stays as the cataract option left it) or the
+    //   out-patient rule (closed where the hospital allocates by hand, open elsewhere);
+    enum class OpeningTagging { InPatient, OutPatient };
+    OpeningTagging TaggingAtOpening = OpeningTagging::InPatient;
+    // - tagged charges open Save and "Part 3 and 4" only where the hospital profile says so (in-patient),
+    //   or wherever the charges are tagged (out-patient);
+    bool TaggingSaveByProfile = true;
+    // - the window opens with Save for the clerk who owns the computation (or for anyone on a claim not
+    //   computed yet at a hospital that does not tag), rather than with Save closed;
+    bool SaveOpenForOwner = false;
+    // - a claim not computed yet with an amount already filed (GetCFAmount) opens with no insurer shares.
+    bool FiledClaimOpensWithoutShares = false;
 };
 
 // The rows of a generation's computation grid: its charge categories from `first` to `last`, then the
@@ -56,6 +81,9 @@ constexpr int RowOfCategory(const Generation& g, int code) {
 constexpr int CategoryOfRow(const Generation& g, int row) {
     return g.RoomAndBoard ? row : row + 1;
 }
+
+// The opening of a window of any generation (OpenComputation.h); a window lets it call its own steps.
+template <class W> void OpenComputation(W& w);
 
 // The supervisor's verification of one action of the window ("Save"), when the hospital asks for it: true
 // when the action may go on. Without verification nothing is asked, so a refusal earlier in the run does

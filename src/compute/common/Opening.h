@@ -5,7 +5,8 @@
 //
 // The templates use the window's chkRecompute, cmdSlashing, cmdDistribute, cmbType, chkLate, cmdPrint34,
 // cmdSave, cmdCancel and lblPatInfo; its members IdNum(), ComputedInBilling, IsOwnComputation, Allowance,
-// ApplyButtons and kGeneration.
+// ApplyButtons and kGeneration. The opening itself, one sequence for every generation, is
+// OpenComputation.h.
 #include <optional>
 #include <string>
 
@@ -55,12 +56,28 @@ template <class W> void ClearUnsavedTagging(W& w) {
 
 // The case-rate codes go with the window: the next claim opened starts without them.
 template <class W> void ClearCaseRateCodes(W& w) {
-    w.txtIcdCode2.Text("");
-    w.txtIcdCode1.Text("");
-    w.lblCaseRates(0).Caption("");
-    w.lblCaseRates(1).Caption("");
+    if constexpr (W::kGeneration.CaseRateFrames >= 2) w.txtIcdCode2.Text("");
+    if constexpr (W::kGeneration.CaseRateFrames >= 1) w.txtIcdCode1.Text("");
+    // The descriptions are the picker's, beside its Search buttons.
+    if constexpr (W::kGeneration.CaseRateSearch)
+        for (int i = 0; i < W::kGeneration.CaseRateFrames; ++i)
+            w.lblCaseRates(i).Caption("");
     w.FirstICDRVS("");
     w.SecondICDRVS("");
+}
+
+// The saved computation's "Hosp Claim" flag of claim `number` ("Y" where none is stored, "" without a
+// saved computation); the window's IsMaximize and IsCataract follow the saved row (false without one).
+template <class W> std::string LoadSavedPTB(W& w, const std::string& number) {
+    w.IsMaximize = w.IsCataract = false;
+    db::Recordset rs = app::Connection().Open(
+        "Select isnull(isPTB, 'Y') isPTB, isnull(isMaximize,0) isMaximize, IsNull(isCataract,0) isCataract "
+        "from Medicare..tbMedActual where IDNum = " +
+        db::Quote(number));
+    if (rs.IsEOF()) return {};
+    w.IsMaximize = rs.Fields("isMaximize").ToBool();
+    w.IsCataract = rs.Fields("isCataract").ToBool();
+    return rs.Fields("isPTB").Text();
 }
 
 // The member types, then the claim's (a member type the component does not list selects none).

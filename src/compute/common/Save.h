@@ -31,6 +31,7 @@
 #include "app/Shared.h"
 #include "app/Utilities.h"
 #include "claims/CaseRates.h"
+#include "compute/common/CaseRateFrames.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/Generation.h"
@@ -172,8 +173,8 @@ template <class W> void WriteRegistrationRow(W& w, const std::string& lateCode) 
         "Medic_SaveActualComputation_New_Package " + args + "," + db::Quote(app::EmployeeCode()) + "," +
         db::Quote(lateCode) + "," + db::Quote(rt::PlainNumber(W::kGeneration.PatientKind)) + "," +
         db::Quote(rt::PlainNumber(ruv)) + "," + db::Quote(rvs) + ", " +
-        db::Quote(rt::Trim(w.txtTotalPackageAmount(0).Text())) + "," +
-        db::Quote(rt::Trim(w.txtTotalPackageAmount(1).Text())));
+        db::Quote(rt::Trim(PackageAmountText(w, 0))) + "," +
+        db::Quote(rt::Trim(PackageAmountText(w, 1))));
 }
 
 // The computation row: all amounts quoted when the hospital claims, bare when it does not. In the GEBA
@@ -207,8 +208,8 @@ template <class W> void WriteComputationRow(W& w, bool hospitalClaims, const std
             for (const auto& a : amounts)
                 split += "," + db::Quote(a);
             c.Execute("Medicare..Medic_SaveActualComputation_New_Package " + split + tail + "'1'" + rvs +
-                      ", " + db::Quote(rt::Trim(w.txtTotalPackageAmount(0).Text())) + "," +
-                      db::Quote(rt::Trim(w.txtTotalPackageAmount(1).Text())));
+                      ", " + db::Quote(rt::Trim(PackageAmountText(w, 0))) + "," +
+                      db::Quote(rt::Trim(PackageAmountText(w, 1))));
         }
     } else {
         std::string args = adm + "," + hosp;
@@ -224,10 +225,10 @@ template <class W> void WriteComputationRow(W& w, bool hospitalClaims, const std
 template <class W> void WriteFlags(W& w, char isPTB) {
     const std::string caption = db::Quote(rt::Trim(w.IdNum()));
     const std::string cataract = w.optCataract(0).Value() ? "1" : "0";
-    const std::string first = db::Quote(rt::Trim(w.cmbPackageID(0).Text()));
-    const std::string second = db::Quote(rt::Trim(w.cmbPackageID(1).Text()));
-    const std::string multipliers = db::Quote(rt::PlainNumber(w.FirstProcMultiplier));
-    const std::string secondMultiplier = db::Quote(rt::PlainNumber(w.SecondProcMultiplier));
+    const std::string first = db::Quote(rt::Trim(PackageIdText(w, 0)));
+    const std::string second = db::Quote(rt::Trim(PackageIdText(w, 1)));
+    const std::string multipliers = db::Quote(rt::PlainNumber(MultiplierOf(w, 0)));
+    const std::string secondMultiplier = db::Quote(rt::PlainNumber(MultiplierOf(w, 1)));
     const std::string head =
         "Update Medicare..tbMedActual set isPTB = " + db::Quote(std::string(1, isPTB)) + ", ";
     std::string sql;
@@ -247,12 +248,12 @@ template <class W> void WriteFlags(W& w, char isPTB) {
 template <class W> void WriteSplitPackage(W& w) {
     app::Connection().Execute(
         "Update Medicare..tbMedActual_Package set PackageID = " +
-        db::Quote(rt::Trim(w.cmbPackageID(0).Text())) + ", " +
-        " PackageIDSecondary = " + db::Quote(rt::Trim(w.cmbPackageID(1).Text())) +
-        ", FirstMultiplier = " + db::Quote(rt::PlainNumber(w.FirstProcMultiplier)) + ", " +
-        " SecondMultiplier = " + db::Quote(rt::PlainNumber(w.SecondProcMultiplier)) +
-        ", FirstICDRVS = " + db::Quote(rt::Trim(w.txtIcdCode1.Text())) +
-        ", SecondICDRVS = " + db::Quote(rt::Trim(w.txtIcdCode2.Text())) + " " +
+        db::Quote(rt::Trim(PackageIdText(w, 0))) + ", " +
+        " PackageIDSecondary = " + db::Quote(rt::Trim(PackageIdText(w, 1))) +
+        ", FirstMultiplier = " + db::Quote(rt::PlainNumber(MultiplierOf(w, 0))) + ", " +
+        " SecondMultiplier = " + db::Quote(rt::PlainNumber(MultiplierOf(w, 1))) +
+        ", FirstICDRVS = " + db::Quote(rt::Trim(CaseRateCodeText(w, 0))) +
+        ", SecondICDRVS = " + db::Quote(rt::Trim(CaseRateCodeText(w, 1))) + " " +
         " where IDNum = " + db::Quote(rt::Trim(w.IdNum())));
 }
 
@@ -282,9 +283,9 @@ template <class W> void WriteClassification(W& w) {
                   " Where IdNum = " + idNum);
     }
     c.Execute("Update Medicare..tbMedActual Set FirstICDRVSAmount = " +
-              db::Quote(w.txtTotalPackageAmount(0).Text()) +
-              ",SecondICDRVSAmount = " + db::Quote(w.txtTotalPackageAmount(1).Text()) + ", FPAmount = " +
-              db::Quote(rt::Format(w.lblPF.Caption(), "######")) + " Where IdNum = " + idNum);
+              db::Quote(PackageAmountText(w, 0)) +
+              ",SecondICDRVSAmount = " + db::Quote(PackageAmountText(w, 1)) + ", FPAmount = " +
+              db::Quote(rt::Format(CaseRatesFeeCaption(w), "######")) + " Where IdNum = " + idNum);
     // No member type chosen (the saved one was not in the list) keeps the claim's own: 0 is none.
     if (w.cmbType.ListIndex() >= 0)
         c.Execute("Medicare..Medic_UpdateMemberType " + adm + ", " +
@@ -324,8 +325,8 @@ template <class W> void WriteStatementOfAccount(W& w) {
 // reopened computation would show no case rate and could not be saved or printed again.
 template <class W> void WriteCaseRateCodes(W& w) {
     app::Connection().Execute(
-        "Update Medicare..tbMedActual set FirstICDRVS = " + db::Quote(w.txtIcdCode1.Text()) +
-        ", SecondICDRVS = " + db::Quote(w.txtIcdCode2.Text()) + " " +
+        "Update Medicare..tbMedActual set FirstICDRVS = " + db::Quote(CaseRateCodeText(w, 0)) +
+        ", SecondICDRVS = " + db::Quote(CaseRateCodeText(w, 1)) + " " +
         " where IDNum = " + db::Quote(rt::Trim(w.IdNum())));
 }
 
@@ -339,16 +340,16 @@ template <class W> void WritePatientMarks(W& w) {
                               : "Update Patient_Data..tbPatient set isAdjust = 0 where Idnum = ") +
               db::Quote(caption));
     if constexpr (save_detail::kInPatient(W::kGeneration)) {
-        for (const ui::TextBox* code : {&w.txtIcdCode1, &w.txtIcdCode2})
-            if (rt::Trim(code->Text()) == "90935")
+        for (int i : {0, 1})
+            if (rt::Trim(CaseRateCodeText(w, i)) == "90935")
                 c.Execute("Update Patient_Data..tbPatient set isHemodialysis = 1 where Idnum = " +
                           db::Quote(caption));
     } else {
         // A registration is a hemodialysis one when either case rate is a hemodialysis code; the mark is
         // written once, so that one code cannot undo what the other set.
         bool hemodialysis = false;
-        for (const ui::TextBox* code : {&w.txtIcdCode1, &w.txtIcdCode2})
-            hemodialysis = hemodialysis || claims::IsHemodialysisMarkCode(code->Text());
+        for (int i : {0, 1})
+            hemodialysis = hemodialysis || claims::IsHemodialysisMarkCode(CaseRateCodeText(w, i));
         c.Execute(std::string("Update Patient_Data..tbOutPatient set isHemodialysis = ") +
                   (hemodialysis ? "1" : "0") + " where Idnum = " + db::Quote(rt::Trim(w.IdNum())));
     }
@@ -383,7 +384,7 @@ template <class W> void WriteComputation(W& w, const std::string& lateCode) {
                                         : "Delete Billing..tbBillOPdailyOut where RevenueID = 'MD'  and IDNum = ") +
                   adm);
     if (app::profile::DeletesDoctorsBeforeSaving()) c.Execute("Medicare..Medic_DeleteDoctor " + adm);
-    WriteDoctors(w.geDoctor, w.IdNum(), {w.txtTotalActualPF.Text(), w.txtPF(0).Text(), w.txtPF(1).Text()});
+    WriteDoctors(w.geDoctor, w.IdNum(), {w.txtTotalActualPF.Text(), CaseRateFeeText(w, 0), CaseRateFeeText(w, 1)});
     if (inPatient && s.PatientHasPackage) c.Execute("Billing..sp_VORA_LoadSOA_PackagePHIC " + adm);
 }
 
@@ -417,14 +418,14 @@ template <class W> std::string ShownComputation(W& w) {
     add(std::to_string(w.cmbType.ListIndex()));
     add(w.txtCM.Text());
     for (int i : {0, 1}) {
-        add(w.cmbPackageID(i).Text());
-        add(w.txtTotalPackageAmount(i).Text());
-        add(w.txtPF(i).Text());
+        add(PackageIdText(w, i));
+        add(PackageAmountText(w, i));
+        add(CaseRateFeeText(w, i));
     }
-    add(w.txtIcdCode1.Text());
-    add(w.txtIcdCode2.Text());
-    add(std::to_string(w.FirstProcMultiplier) + "x" + std::to_string(w.SecondProcMultiplier));
-    add(w.lblPF.Caption());
+    add(CaseRateCodeText(w, 0));
+    add(CaseRateCodeText(w, 1));
+    add(std::to_string(MultiplierOf(w, 0)) + "x" + std::to_string(MultiplierOf(w, 1)));
+    add(CaseRatesFeeCaption(w));
     add(w.lblRUV.Caption());
     add(w.lblRVS.Caption());
     add(w.txtTotalActualPF.Text());

@@ -1,0 +1,226 @@
+#pragma once
+// The opening of a computation window on one claim: one sequence for every generation, in its fixed order,
+// calling the window's own steps (its hooks) where the generations differ. What a generation lacks (case
+// rates, a Search button) it says in its kGeneration, and the sequence leaves that step out.
+//
+// The window's hooks, in the order the sequence calls them:
+//   ResetWindowState()                    the window's own fresh state (ResetComputationState then resets
+//                                         what every generation holds: the model, the buttons, ...)
+//   std::string LoadPatientHeader()       the header and the days; gives the admission number the saved
+//                                         choices are read by
+//   LoadSavedCaseRates(admission)         the saved case rates or package, and their lists (only with case
+//                                         rates: kGeneration.CaseRateFrames above 0)
+//   int BillPatientKind()                 optional: the bill's patient kind, else kGeneration.PatientKind
+//   LoadSavedClassification()             the saved case type, credit memo and the generation's own choices
+//   LayoutDoctors()                       the doctors' grid and its totals box, before the saved doctors
+//   ArrangeBySettings(admission)          the generation's own controls by the settings and the saved flags
+//   AfterOpeningAmounts()                 optional: the generation's own step on the amounts the claim opens
+//                                         with (a hospital's own allocation rule, for example)
+//   PresetLateSubmission()                once, when the claim is read: the late-submission preset
+// Everything else is common to all generations, with the differences the generation states as data.
+#include <algorithm>
+#include <exception>
+#include <iterator>
+#include <string>
+
+#include "app/ClaimStamp.h"
+#include "app/HospitalProfile.h"
+#include "app/Queries.h"
+#include "app/ReadSnapshot.h"
+#include "app/Shared.h"
+#include "compute/common/Buttons.h"
+#include "compute/common/CaseRates.h"
+#include "compute/common/ComputeGrid.h"
+#include "compute/common/CreditMemo.h"
+#include "compute/common/DoctorGrid.h"
+#include "compute/common/Opening.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/ClaimObject.h"
+#include "platform/ui/Ui.h"
+
+namespace compute::common {
+
+// The fresh state every opening starts from (the window's own fields reset by its ResetWindowState first):
+// nothing of the claim opened before stays, the computation model included.
+template <class W> void ResetComputationState(W& w) {
+    w.SavedEntry(false);
+    w.SaveCompleted = false;
+    w.CloseAfterSave = true;
+    w.RefreshSlashedItems = false;
+    w.SavedCaseType.clear();
+    w.Model.Reset(W::kGeneration.RoomAndBoard); // the computation of this claim only
+    w.ComputedInBilling = false;
+    w.IsMaximize = w.IsCataract = false;
+    w.IsOwnComputation = false;
+    w.SavedComputationFound = w.SavedComputationLoaded = w.SavedAmountsLoaded = false;
+    w.PatientHospNum.clear();
+    std::fill(std::begin(w.LoadedActualPF), std::end(w.LoadedActualPF), 0.0);
+    if constexpr (W::kGeneration.CaseRateFrames >= 1) w.FirstProcMultiplier = 1;
+    if constexpr (W::kGeneration.CaseRateFrames >= 2) w.SecondProcMultiplier = 1;
+    w.CreditMemoRoomBoard = w.CreditMemoDrugs = w.CreditMemoOthers = w.CreditMemoOR = 0;
+    w.CreditMemo = CreditMemoState();
+    if constexpr (W::kGeneration.RoomAndBoard) w.RoomBoardAmount = 0;
+    w.SpreadRunningTotal = rt::Money();
+    w.CeilingsMissingTold.clear();
+    w.ORRangeMissingTold.clear();
+    StartButtons(w.Allowance());
+    w.SavedState.clear();
+    w.HemodialysisSessionCount.clear();
+    w.DoctorPHICExpiry.clear();
+}
+
+// The claim's bill per category into the model; the grid's bill column is drawn from it.
+template <class W> void LoadOpeningBill(W& w) {
+    ComputeStatus("Computing Actual Charges...");
+    int kind = W::kGeneration.PatientKind;
+    if constexpr (requires { w.BillPatientKind(); }) kind = w.BillPatientKind();
+    suite::ClaimObject& claim = ClaimObject();
+    bool found = false;
+    claim.Bill.LoadBill(w.IdNum(), app::EmployeeCode(), kind, found);
+    if (found) LoadBillsIntoModel(w, claim.Bill);
+}
+
+// What tagged charges allow: without tagging, Save and "Part 3 and 4" at once; with it, Distribute once the
+// clerk's charges are tagged under a case type, and Save and "Part 3 and 4" with it (in-patient: where the
+// hospital profile says tagging does).
+template <class W> void AllowByTagging(W& w) {
+    if (!app::Shared().isAllowSlashing) {
+        w.AllowSaveAndPrint(true, true);
+        return;
+    }
+    if (!w.CheckCompensable() || GetCase(w).empty()) return;
+    w.Allowance().distribute = true;
+    if (!W::kGeneration.TaggingSaveByProfile || app::profile::TaggingEnablesSave())
+        w.AllowSaveAndPrint(true, true);
+    else
+        w.ApplyButtons();
+}
+
+// The saved computation's flags: "Hosp Claim", "Maximize" and cataract. A cataract case needs no tagging
+// and may be saved and printed at once; the option's own step says so too, but it runs only when the
+// option changes, and the window may hold the previous claim's choice.
+template <class W> void LoadSavedFlags(W& w) {
+    w.optPTB(w.GetPTB() != "N" ? 1 : 0).Value(true);
+    w.chkMaximize.Value(w.IsMaximize ? 1 : 0);
+    if (w.IsCataract) {
+        w.optCataract(0).Value(true);
+        w.Allowance().slashing = false;
+        w.AllowSaveAndPrint(true, true);
+    } else {
+        w.optCataract(1).Value(true);
+    }
+}
+
+// Without a first case rate there is nothing to print and the patient pays the bill. Tagging follows the
+// generation's rule (Generation::TaggingAtOpening); the hand allocation waits for a case rate where the
+// hospital allocates by hand.
+template <class W> void AllowByFirstCaseRate(W& w) {
+    ButtonAllowance& a = w.Allowance();
+    const bool chosen = w.lblCaseRates(0).Caption() != "NONE";
+    const bool byHand = app::profile::AllocatesManually();
+    if (byHand) a.manual = false;
+    if constexpr (W::kGeneration.TaggingAtOpening == Generation::OpeningTagging::OutPatient)
+        a.slashing = !byHand;
+    else if (byHand)
+        a.slashing = !chosen;
+    w.AllowSaveAndPrint(false, chosen);
+    if (!chosen) ClearInsurerShares(w);
+}
+
+// The amounts the claim opens with: the case type's computation (the saved one, or the ceilings), the
+// tagged amounts, the recalculation, the claim's RVS when it shows none, and the senior-citizen/PWD
+// discount where the settings allow it.
+template <class W> void ComputeOpeningAmounts(W& w) {
+    const auto& s = app::Shared();
+    const std::string& idNum = w.IdNum();
+    if constexpr (W::kGeneration.FiledClaimOpensWithoutShares)
+        if (!app::HasActualRecord(idNum) && app::GetCFAmount(idNum) > 0) ClearInsurerShares(w);
+    ComputeUnderCaseType(w, false);
+    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
+        w.geCompute.TextMatrix(r, kActual,
+                               app::GetTempActualAmount(idNum, std::to_string(CategoryOfRow(W::kGeneration, r))));
+    RecalculateGrid(w);
+    LoadAutomaticRUVWhenNone(w, idNum);
+    const bool discountAllowed = W::kGeneration.PatientKind == 1
+                                     ? s.isAlloSeniorDiscountPhic || s.isAllowPWDDiscountPhic
+                                     : s.isAlloSeniorDiscountPhicOut;
+    if (discountAllowed && (app::GetDiscountByFunction(idNum, 1) > 0 || app::GetDiscountByFunction(idNum, 2) > 0))
+        LoadActual_Less_Senior(w);
+}
+
+// The opening in its fixed order: the schedule and the fresh state, the tagging work tables, then (reading
+// one state of the claim) the bill, the header, the saved choices, the doctors, what the settings and the
+// saved flags allow, who owns the computation, the computation itself; the clerk is told of an endorsed
+// account and the late-submission preset runs last.
+template <class W> void OpenComputation(W& w) {
+    PrepareCaseRateSchedule(w.IdNum());
+    w.ResetWindowState();
+    ResetComputationState(w);
+    ClearUnsavedTagging(w);
+
+    // From here on the opening only reads: one state of the claim, though another workstation may be
+    // saving it meanwhile. The claim's stamp is of that same state, so a save made since is told.
+    app::ReadSnapshot snapshot;
+    app::ClaimOpened(rt::Trim(w.IdNum()));
+
+    ComputeStatus("Loading Automatic Computation...");
+    ClaimObject().Bill.PrepareBill(w.IdNum(), app::EmployeeCode());
+    LayoutComputeGrid(w.geCompute, W::kGeneration);
+    const std::string admission = w.LoadPatientHeader();
+
+    if constexpr (W::kGeneration.CaseRateFrames > 0) w.LoadSavedCaseRates(admission);
+    LoadMemberTypes(w, admission);
+    LoadLateSubmission(w, admission);
+    LoadOpeningBill(w);
+
+    if (app::profile::DefaultsToOrdinaryCase()) w.optOrdinary.Value(true);
+    w.LoadSavedClassification();
+    w.Allowance().recompute = app::HasUserMenuSetting("211");
+    ComputeStatus("");
+
+    w.LayoutDoctors();
+    LoadSavedDoctors(w);
+
+    AllowByTagging(w);
+    LoadSavedFlags(w);
+    w.ArrangeBySettings(admission);
+    if constexpr (W::kGeneration.CaseRateSearch) AllowByFirstCaseRate(w);
+
+    // Only the clerk who saved the computation works on it.
+    LoadOwnership(w);
+    if constexpr (W::kGeneration.SaveOpenForOwner)
+        w.AllowSaveAndPrint(w.IsOwnComputation || (!app::HasActualRecord(w.IdNum()) && !app::Shared().isAllowSlashing),
+                            std::nullopt);
+
+    ComputeOpeningAmounts(w);
+    if constexpr (requires { w.AfterOpeningAmounts(); }) w.AfterOpeningAmounts();
+    if (!app::profile::DistributesFromComputation()) w.cmdDistribute.Visible(false);
+
+    // The saved case-rate amounts; the window opens with nothing to add.
+    if constexpr (W::kGeneration.CaseRateFrames > 0) LoadA_CaseRateAmount(w, w.IdNum());
+    if constexpr (!W::kGeneration.SaveOpenForOwner) w.AllowSaveAndPrint(false, std::nullopt);
+    w.cmdAdd.Enabled(false);
+
+    // The claim is read: the clerk is told of an endorsed account, and the preset may warn.
+    snapshot.End();
+    w.Allowance().endorsed = TellEndorsedAccount(w);
+    w.ApplyButtons();
+    w.PresetLateSubmission();
+}
+
+// The window's Form_Load: the opening; a step that fails leaves a half-filled window, so the clerk is told
+// why and the window does not stay loaded on it (the next opening starts afresh and nothing half loaded can
+// be saved over the claim's computation).
+template <class W> void OpenOrUnload(W& w, bool& closeWithoutAsking) {
+    closeWithoutAsking = false;
+    try {
+        OpenComputation(w);
+    } catch (const std::exception& e) {
+        ComputeStatus("");
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbOKOnly | ui::vbCritical, "Medicare");
+        closeWithoutAsking = true;
+        w.Unload();
+    }
+}
+
+} // namespace compute::common

@@ -1,0 +1,237 @@
+// A generation with one case-rate frame (one package list, no Search, no second case rate), and one with no
+// case rates, plug into the shared opening, computation and save with their own layout only: they open a
+// claim, the one-frame generation's case rate is chosen from its list, and each saves what the model
+// derives, with nothing standing in for a frame it does not have.
+//
+// The test patient (as the model-road tests seed it): admission 24990101, admitted 03/01/2024, discharged
+// 03/04/2024. Bill: room and board 3000, drugs 4000, laboratory 2500, O.R. 5000. Case rate TSTD "TEST
+// PNEUMONIA": hospital part 7000, PF 3000. Ceilings of member type 1, case O: room 500 a day, drugs 2000,
+// others 1500.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ComputeShared.h"
+#include "app/Queries.h"
+#include "OneFrameGeneration.h"
+#include "compute/acr/frmMedComputationACR.h"
+#include "compute/common/Buttons.h"
+#include "compute/common/ComputeGrid.h"
+#include "platform/runtime/Format.h"
+#include "support/WindowFixture.h"
+
+namespace computetest {
+namespace {
+
+// The generations lack the frames and the Search buttons they do not have: no member of those names.
+template <class W> concept HasSecondFrame = requires(W& w) { w.txtIcdCode2; } ||
+                                             requires(W& w) { w.SecondProcMultiplier; };
+template <class W> concept HasSearch = requires(W& w) { w.cmdLookPackage; };
+static_assert(!HasSecondFrame<frmOneFrameComputation> && !HasSearch<frmOneFrameComputation>);
+static_assert(HasSecondFrame<compute::frmMedComputationACR> && HasSearch<compute::frmMedComputationACR>);
+static_assert(frmOneFrameComputation::kGeneration.CaseRateFrames == 1);
+template <class W> concept HasFirstFrame = requires(W& w) { w.txtIcdCode1; };
+static_assert(!HasFirstFrame<frmNoCaseRateComputation> && !HasSearch<frmNoCaseRateComputation>);
+
+template <class W> class GenerationTest : public testsupport::WindowFixture<W> {
+protected:
+    using Fixture = testsupport::WindowFixture<W>;
+    void SetUp() override {
+        Fixture::SetUp();
+        if (this->HasFatalFailure()) return;
+        app::Shared().UserValidated = true;
+        app::Shared().isAllowPatientAutomaticCompute = true;
+        this->Seed(
+            "INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex) VALUES "
+            "('099101', 'SANTOS', 'JUAN', 'DELA', '1970-02-01 00:00:00.000', 'M');"
+            "INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, isAdjust) VALUES "
+            "('24990101', '099101', '2024-03-01 08:00:00.000', '2024-03-04 10:00:00.000', '099101', '301-A', 1);"
+            "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity) VALUES "
+            "('24990101', 'RA', 'RM301', 3000, 3), ('24990101', 'PH', 'PH001', 4000, 1), "
+            "('24990101', 'LB', 'LB001', 2500, 1), ('24990101', 'OR', 'OR1', 5000, 1);");
+        this->Seed("DELETE FROM tbMedNewRates; DELETE FROM tbMedNewORRates;"
+                   "INSERT INTO tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, Drugs, Others) VALUES "
+                   "('1', 'O', '2024-01-01 00:00:00.000', 500, 2000, 1500);");
+        this->Seed(
+            "INSERT INTO tbMedPackage_New (PackageID, Code, Package, PF, Amount, Status, Type, isAllowSlashing, "
+            "MedRoomBoard, isallowSecondCR, isACR, canMultiple, PFPercentage, CaseRatePercentage, HCIPercentage, "
+            "isAllowFistCR, isAllowBothCR, isValidate90Days, isZBenefit, IsHemodialysis) VALUES "
+            "('1', '1', 'NONE', 0, 0, 1, 'M', 0, 0, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0),"
+            "('904', 'TSTD', 'TEST PNEUMONIA', 3000, 10000, 1, 'M', 0, 7000, 1, 1, 0, 50, 100, 50, 1, 1, 0, 0, 0);");
+    }
+
+    W& Open() {
+        W& w = this->OpenOn(kAdmission);
+        EXPECT_TRUE(this->desk.Done()) << this->desk.Pending();
+        return w;
+    }
+
+    // The computation is sound: the model's rules, the grid drawn from it, the buttons and the other
+    // controls as their functions give them.
+    void ExpectSound(const std::string& after) {
+        W& w = this->Window();
+        EXPECT_EQ(w.Model.Violations(), std::vector<std::string>{}) << after;
+        EXPECT_EQ(common::GridViolations(w), std::vector<std::string>{}) << after;
+        EXPECT_EQ(common::Describe(common::ShownButtons(w)), common::Describe(common::Buttons(w.ButtonState())))
+            << after;
+        EXPECT_EQ(common::Describe(common::ShownControls(w)), common::Describe(common::ControlsOf(w.ControlState())))
+            << after;
+    }
+
+    std::string Stored(const std::string& column) {
+        return this->Scalar("Select " + column + " from Medicare..tbMedActual where IDNum = '24990101'");
+    }
+
+    // The model's insurer share of each category.
+    std::vector<rt::Money> ModelInsurer() {
+        std::vector<rt::Money> v;
+        for (int category = 1; category <= 4; ++category)
+            v.push_back(this->Window().Model.Insurer(category));
+        return v;
+    }
+
+    // The stored insurer shares of the computation row, by category.
+    std::vector<rt::Money> StoredInsurer() {
+        std::vector<rt::Money> v;
+        for (const char* column : {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"})
+            v.push_back(rt::Money::FromDouble(std::stod(Stored(column))));
+        return v;
+    }
+
+    // The clerk saves the claim as a hospital claim: the computation row holds the model's shares, which
+    // are given back.
+    std::vector<rt::Money> SaveAsHospitalClaim() {
+        W& w = this->Window();
+        w.optPTB(1).Value(true);
+        const std::vector<rt::Money> insurer = ModelInsurer();
+        EXPECT_TRUE(w.cmdSave.Enabled());
+        EXPECT_TRUE(w.cmdSave.UserClick());
+        EXPECT_TRUE(this->desk.Done()) << this->desk.Pending();
+        EXPECT_TRUE(w.SavedEntry());
+        EXPECT_EQ(StoredInsurer(), insurer);
+        return insurer;
+    }
+
+    // The grid's insurer cells, by category.
+    std::vector<rt::Money> ShownInsurer(W& w) {
+        std::vector<rt::Money> v;
+        for (int r = 1; r <= 4; ++r)
+            v.push_back(common::GridMoney(w.geCompute, r, 2));
+        return v;
+    }
+};
+
+class OneFrameGenerationTest : public GenerationTest<frmOneFrameComputation> {
+protected:
+    // The clerk chooses `name` in the package list.
+    void Choose(const std::string& name) {
+        frmOneFrameComputation& w = Window();
+        const auto& names = w.cmbPackage(0).Items();
+        const auto at = std::find(names.begin(), names.end(), name);
+        ASSERT_NE(at, names.end()) << name;
+        ASSERT_TRUE(w.cmbPackage(0).UserSelect(static_cast<int>(at - names.begin())));
+    }
+};
+
+// The shared opening runs once for the claim: the bill into the model and the grid, the one list filled
+// with no case rate chosen; a claim nobody has computed, at a hospital that does not tag, is open to
+// whoever computes it first (its frame, the grid and Save).
+TEST_F(OneFrameGenerationTest, OpensThroughTheSharedOpening) {
+    frmOneFrameComputation& w = Open();
+    EXPECT_EQ(w.Openings, 1);
+    EXPECT_EQ(w.Model.TotalBill(), M(14500));
+    EXPECT_EQ(w.geCompute.TextMatrix(5, 1), rt::PlainNumber(14500));
+    EXPECT_EQ(w.lblCaseRates(0).Caption(), "NONE");
+    EXPECT_EQ(rt::Trim(w.cmbPackageID(0).Text()), "1");
+    EXPECT_GT(w.cmbPackage(0).ListCount(), 1);
+    EXPECT_FALSE(w.Model.AnyCaseRateChosen());
+    EXPECT_TRUE(w.fraCompute(3).Enabled()) << "the package frame is the case-rate frame";
+    EXPECT_TRUE(w.Frame2.Enabled());
+    EXPECT_TRUE(w.cmdSave.Enabled());
+    EXPECT_EQ(w.InsurerAtOpening, std::optional<rt::Money>(w.Model.TotalInsurer()))
+        << "the generation's own step runs on the opening amounts";
+    ExpectSound("the opening");
+}
+
+// The list's choice is the model's one case rate, spread over the bills; the second place stays empty.
+TEST_F(OneFrameGenerationTest, ItsListChoosesTheOneCaseRate) {
+    frmOneFrameComputation& w = Open();
+    Choose("TEST PNEUMONIA");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(w.lblCaseRates(0).Caption(), "TEST PNEUMONIA");
+    EXPECT_EQ(rt::Trim(w.txtIcdCode1.Text()), "TSTD");
+    EXPECT_EQ(w.txtTotalPackageAmount(0).Text(), "7000");
+    EXPECT_EQ(w.Model.CaseRateAt(0).code, "TSTD");
+    EXPECT_FALSE(w.Model.CaseRateAt(1).Chosen()) << "no second case rate without a second frame";
+    EXPECT_EQ(w.Model.TotalInsurer(), M(7000));
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(compute::common::GridMoney(w.geCompute, r, 2), w.Model.Insurer(r)) << "row " << r;
+    ExpectSound("choosing TEST PNEUMONIA");
+
+    Choose("NONE");
+    EXPECT_FALSE(w.Model.AnyCaseRateChosen());
+    EXPECT_EQ(w.lblCaseRates(0).Caption(), "NONE");
+    ExpectSound("choosing NONE");
+}
+
+// Saved, the computation row holds the model's shares, the one case rate with its price, and nothing in
+// the second place; opened again, the window shows that case rate and the stored shares.
+TEST_F(OneFrameGenerationTest, SavesWhatTheModelDerivesAndOpensItAgain) {
+    Open();
+    Choose("TEST PNEUMONIA");
+    ExpectSound("choosing TEST PNEUMONIA");
+    const std::vector<rt::Money> insurer = SaveAsHospitalClaim();
+    EXPECT_EQ(insurer[0] + insurer[1] + insurer[2] + insurer[3], M(7000));
+    EXPECT_EQ(Stored("FirstICDRVS"), "TSTD");
+    EXPECT_EQ(Stored("SecondICDRVS"), "");
+    EXPECT_EQ(Stored("PackageID"), "904");
+    EXPECT_EQ(Stored("PackageIDSecondary"), "1");
+    EXPECT_EQ(Stored("FirstICDRVSAmount"), "7000");
+    EXPECT_EQ(Stored("SecondICDRVSAmount"), "0");
+    EXPECT_EQ(Stored("FirstMultiplier"), "1");
+    EXPECT_EQ(Stored("SecondMultiplier"), "1");
+
+    frmOneFrameComputation& again = Open();
+    EXPECT_EQ(again.Openings, 2);
+    EXPECT_EQ(again.lblCaseRates(0).Caption(), "TEST PNEUMONIA");
+    EXPECT_EQ(rt::Trim(again.cmbPackageID(0).Text()), "904");
+    EXPECT_EQ(ShownInsurer(again), insurer);
+    ExpectSound("opening the saved claim");
+}
+
+using NoCaseRateGenerationTest = GenerationTest<frmNoCaseRateComputation>;
+
+// Without case rates the case type's ceilings decide the shares of the tagged charges from the opening on
+// (room and board 3 days at 500, drugs 2,000, others 1,500; no O.R. rows, so the O.R. share stands at
+// nothing); the save stores them with no case rate in either place.
+TEST_F(NoCaseRateGenerationTest, OpensOnTheCeilingsAndSavesThem) {
+    // The clerk's tagging left every bill line compensable.
+    const char* revenues[] = {"RA", "PH", "LB", "OR"};
+    const int amounts[] = {3000, 4000, 2500, 5000};
+    for (int i = 0; i < 4; ++i)
+        Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, isCompensable) "
+             "VALUES ('24990101', '" + app::EmployeeCode() + "', 'X" + std::to_string(i) + "', '" + revenues[i] +
+             "', '10', " + std::to_string(amounts[i]) + ", 0)");
+    frmNoCaseRateComputation& w = Open();
+    EXPECT_EQ(w.Openings, 1);
+    EXPECT_EQ(w.GetCase(), "O");
+    EXPECT_FALSE(w.Model.AnyCaseRateChosen());
+    EXPECT_EQ(ModelInsurer(), (std::vector<rt::Money>{M(1500), M(2000), M(1500), M(0)}));
+    EXPECT_EQ(ShownInsurer(w), ModelInsurer());
+    ExpectSound("the opening");
+
+    const std::vector<rt::Money> insurer = SaveAsHospitalClaim();
+    EXPECT_EQ(Stored("FirstICDRVS"), "");
+    EXPECT_EQ(Stored("SecondICDRVS"), "");
+    EXPECT_EQ(Stored("PackageID"), "1");
+    EXPECT_EQ(Stored("PackageIDSecondary"), "1");
+
+    frmNoCaseRateComputation& again = Open();
+    EXPECT_EQ(ShownInsurer(again), insurer);
+    ExpectSound("opening the saved claim");
+}
+
+} // namespace
+} // namespace computetest
