@@ -75,16 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 4,200 over 6,000 / 3,000 / 1,000: six, three and one tenths.
         GestureCase{"CaseRateSpreadByTheBills",
                     [](ComputationModel& m) {
-                        m.ChooseCaseRate(0, Rate("TSTS", "909", 3000));
-                        m.SetCaseAmount(M(4200));
+                        m.ChooseCaseRate(0, Rate("TSTS", "909", 4200));
                     },
                     {"2520.00", "1260.00", "420.00", "0.00"},
                     {"3480.00", "1740.00", "580.00", "0.00"}},
         // More than the bill: the insurer pays the bill.
         GestureCase{"CaseAmountAboveTheBill",
                     [](ComputationModel& m) {
-                        m.ChooseCaseRate(0, Rate("TSTD", "904", 7000));
-                        m.SetCaseAmount(M(14700));
+                        m.ChooseCaseRate(0, Rate("TSTD", "904", 14700));
                     },
                     {"6000.00", "3000.00", "1000.00", "0.00"},
                     {"0.00", "0.00", "0.00", "0.00"}},
@@ -103,8 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](ComputationModel& m) {
                         m.SetCeiling(2, M(7298));
                         m.SetCeiling(3, M(7298));
-                        m.ChooseCaseRate(0, Rate("TSTS", "909", 3000));
-                        m.SetCaseAmount(M(4200));
+                        m.ChooseCaseRate(0, Rate("TSTS", "909", 4200));
                         m.TaggedAmountsChanged({M(6000), M(3000), M(1000), std::nullopt});
                     },
                     {"2520.00", "1260.00", "420.00", "0.00"},
@@ -114,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                     [](ComputationModel& m) {
                         m.ChooseCaseRate(0, Rate("TSTD", "904", 7000));
                         m.ChooseCaseRate(1, Rate("TSTF", "906", 1750));
-                        m.SetCaseAmount(M(8750));
+                        EXPECT_EQ(m.CaseAmount(), M(8750));
                         m.RemoveCaseRate(1);
-                        m.SetCaseAmount(M(7000));
+                        EXPECT_EQ(m.CaseAmount(), M(7000));
                     },
                     {"4200.00", "2100.00", "700.00", "0.00"},
                     {"1800.00", "900.00", "300.00", "0.00"}},
@@ -125,7 +122,6 @@ INSTANTIATE_TEST_SUITE_P(
                     [](ComputationModel& m) {
                         m.SetCeiling(2, M(1500));
                         m.ChooseCaseRate(0, Rate("TSTD", "904", 7000));
-                        m.SetCaseAmount(M(7000));
                         m.RemoveCaseRate(0);
                     },
                     {"0.00", "1500.00", "0.00", "0.00"},
@@ -134,8 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         GestureCase{"TheStoredAllocationIsShared",
                     [](ComputationModel& m) {
                         m.SetAllocatesManually(true);
-                        m.ChooseCaseRate(0, Rate("TSTS", "909", 3000));
-                        m.SetCaseAmount(M(4200));
+                        m.ChooseCaseRate(0, Rate("TSTS", "909", 4200));
                         m.AllocateManually(M(2000));
                     },
                     {"0.00", "1500.00", "500.00", "0.00"},
@@ -145,7 +140,6 @@ INSTANTIATE_TEST_SUITE_P(
                     [](ComputationModel& m) {
                         m.SetAllocatesManually(true);
                         m.ChooseCaseRate(0, Rate("TSTS", "909", 3000));
-                        m.SetCaseAmount(M(3000));
                         m.AllocateManually(M(3900));
                     },
                     {"0.00", "2250.00", "750.00", "0.00"},
@@ -154,8 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         GestureCase{"WaitingForTheAllocation",
                     [](ComputationModel& m) {
                         m.SetAllocatesManually(true);
-                        m.ChooseCaseRate(0, Rate("TSTS", "909", 3000));
-                        m.SetCaseAmount(M(4200));
+                        m.ChooseCaseRate(0, Rate("TSTS", "909", 4200));
                     },
                     {"0.00", "0.00", "0.00", "0.00"},
                     {"6000.00", "3000.00", "1000.00", "0.00"}},
@@ -173,8 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         // typed afterwards stands for its category.
         GestureCase{"TheActualBillAllocated",
                     [](ComputationModel& m) {
-                        m.ChooseCaseRate(0, Rate("TSTS", "909", 3000));
-                        m.SetCaseAmount(M(4200));
+                        m.ChooseCaseRate(0, Rate("TSTS", "909", 4200));
                         m.AllocateActualBill();
                         m.TypeInsurer(3, M(400));
                     },
@@ -184,8 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         GestureCase{"ACaseRateAfterTheActualBillSpreadsAgain",
                     [](ComputationModel& m) {
                         m.AllocateActualBill();
-                        m.ChooseCaseRate(0, Rate("TSTS", "909", 3000));
-                        m.SetCaseAmount(M(4200));
+                        m.ChooseCaseRate(0, Rate("TSTS", "909", 4200));
                     },
                     {"2520.00", "1260.00", "420.00", "0.00"},
                     {"3480.00", "1740.00", "580.00", "0.00"}},
@@ -234,8 +225,7 @@ TEST(ComputationModelTest, AnOutPatientHasNoRoomAndBoard) {
     m.SetBill(2, M(3000));
     m.SetBill(3, M(1000));
     m.TaggedAmountsChanged({M(100), M(3000), M(1000), std::nullopt});
-    m.ChooseCaseRate(0, Rate("90935", "908", 1820));
-    m.SetCaseAmount(M(2000));
+    m.ChooseCaseRate(0, Rate("90935", "908", 2000));
     EXPECT_EQ(Shares(m, true), (std::vector<std::string>{"0.00", "1500.00", "500.00", "0.00"}));
     EXPECT_EQ(m.TotalBill(), M(4000));
     EXPECT_FALSE(m.Compensable(1).has_value());
@@ -245,10 +235,9 @@ TEST(ComputationModelTest, AnOutPatientHasNoRoomAndBoard) {
 
 TEST(ComputationModelTest, TheAllocatableAmount) {
     ComputationModel m = InPatient();
-    m.ChooseCaseRate(0, Rate("TSTS", "909", 3000));
-    m.SetCaseAmount(M(9000)); // room and board gets 5,400 of it
+    m.ChooseCaseRate(0, Rate("TSTS", "909", 9000));
     EXPECT_EQ(m.AllocatableAmount(), M(3600));
-    m.SetCaseAmount(M(20000)); // the bill outside room and board is the most
+    m.ChooseCaseRate(0, Rate("TSTS", "909", 20000)); // the bill outside room and board is the most
     EXPECT_EQ(m.AllocatableAmount(), M(4000));
     m.RemoveCaseRate(0);
     EXPECT_EQ(m.AllocatableAmount(), Money());
@@ -282,7 +271,7 @@ TEST(ComputationModelTest, RandomGesturesKeepTheRules) {
                 switch (gen() % 11) {
                 case 0: m.ChooseCaseRate(gen() % 2, Rate("C", std::to_string(900 + gen() % 5))); break;
                 case 1: m.RemoveCaseRate(gen() % 2); break;
-                case 2: m.SetCaseAmount(amount(20000)); break;
+                case 2: m.ChooseCaseRate(gen() % 2, Rate("C", "905", amount(20000).ToDouble())); break;
                 case 3: m.TypeInsurer(category, amount(12000) - M(2000)); break;
                 case 4: m.TypeInsurer(category, std::nullopt); break;
                 case 5: {

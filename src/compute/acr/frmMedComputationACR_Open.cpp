@@ -375,7 +375,7 @@ void frmMedComputationACR::AllowByFirstCaseRate() {
         allowance_.manual = false;
         AllowSaveAndPrint(false, std::nullopt);
     }
-    if (lblCaseRates(0).Caption() == "NONE") {
+    if (!Model.CaseRateChosen(0)) {
         if (app::profile::AllocatesManually()) allowance_.slashing = true;
         AllowSaveAndPrint(std::nullopt, false);
         ClearInsurerShares();

@@ -196,7 +196,7 @@ void frmMedComputationOPACR::AllowByTaggingAndFlags(const std::string& admission
 
 // Without a first case rate there is nothing to print, and the patient pays the bill.
 void frmMedComputationOPACR::AllowByFirstCaseRate() {
-    const bool chosen = lblCaseRates(0).Caption() != "NONE";
+    const bool chosen = Model.CaseRateChosen(0);
     if (app::profile::AllocatesManually()) {
         allowance_.slashing = false;
         allowance_.manual = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "claims/CaseRates.h"
 #include "claims/Discount.h"
 #include "claims/Spread.h"
 #include "platform/runtime/Format.h"
@@ -25,6 +26,7 @@ void ComputationModel::Reset(bool roomAndBoard) {
     discounted_ = {};
     tagged_ = ceilings_ = typed_ = {};
     caseRates_ = {};
+    feesWithHospitalPart_ = false;
     caseAmount_ = rt::Money();
     allocation_.reset();
     allocatesManually_ = false;
@@ -110,13 +112,13 @@ void ComputationModel::ChooseCaseRate(int index, const CaseRate& rate) {
     slot = rate;
     slot.multiplier = std::max(1, rate.multiplier);
     if (!slot.Chosen()) {
-        slot = CaseRate{};
+        // No case rate has no price.
         slot.packageId = rate.packageId.empty() ? "1" : rate.packageId;
+        slot.hospitalPart = slot.professionalFee = rt::Money();
     }
     // Another case rate makes the allocation and the amounts typed over the old spread meaningless.
     allocation_.reset();
     typed_ = {};
-    if (!AnyCaseRateChosen()) caseAmount_ = rt::Money();
     recomputed_ = true;
     actualBill_ = false;
     Derive();
@@ -134,14 +136,34 @@ void ComputationModel::SetMultiplier(int index, int multiplier) {
     recomputed_ = true;
     actualBill_ = false;
     Derive();
+    Checked();
 }
 
-void ComputationModel::SetCaseAmount(rt::Money amount) {
-    caseAmount_ = AnyCaseRateChosen() ? std::max(rt::Money(), amount) : rt::Money();
-    recomputed_ = true;
-    actualBill_ = false;
+void ComputationModel::SetProfessionalFee(int index, rt::Money oneClaim) {
+    CaseRate& slot = caseRates_[static_cast<std::size_t>(index)];
+    if (!slot.Chosen()) return;
+    slot.professionalFee = oneClaim;
+    // Where the doctors' part goes with the hospital part the case amount changed with it.
+    if (feesWithHospitalPart_) {
+        recomputed_ = true;
+        actualBill_ = false;
+    }
     Derive();
     Checked();
+}
+
+void ComputationModel::SetFeesWithHospitalPart(bool with) {
+    feesWithHospitalPart_ = with;
+}
+
+rt::Money ComputationModel::CaseRateAmount(int index) const {
+    const CaseRate& r = CaseRateAt(index);
+    return r.Chosen() ? claims::Times({r.hospitalPart, r.professionalFee}, r.multiplier).hospital : rt::Money();
+}
+
+rt::Money ComputationModel::ProfessionalFee(int index) const {
+    const CaseRate& r = CaseRateAt(index);
+    return r.Chosen() ? claims::Times({r.hospitalPart, r.professionalFee}, r.multiplier).pf : rt::Money();
 }
 
 rt::Money ComputationModel::Limit(int category) const {
@@ -289,6 +311,10 @@ rt::Money ComputationModel::AllocatableAmount() const {
 }
 
 void ComputationModel::Derive() {
+    std::vector<claims::CaseRatePrice> claimed;
+    for (int i = 0; i < 2; ++i)
+        if (CaseRateChosen(i)) claimed.push_back({CaseRateAmount(i), ProfessionalFee(i)});
+    caseAmount_ = claims::CaseAmount(claimed, feesWithHospitalPart_);
     derived_ = {};
     const int first = FirstCategory();
     const bool showSaved = saved_ && !recomputed_;
@@ -374,9 +400,23 @@ std::vector<std::string> ComputationModel::Violations() const {
             v.push_back(name + ": insurer " + Amount(d.insurer) + " and patient " + Amount(d.patient) +
                         " do not make the bill " + Amount(Bill(c)));
     }
-    for (int i = 0; i < 2; ++i)
-        if (caseRates_[static_cast<std::size_t>(i)].multiplier < 1)
-            v.push_back("case rate " + std::to_string(i + 1) + ": multiplier below 1");
+    for (int i = 0; i < 2; ++i) {
+        const CaseRate& r = caseRates_[static_cast<std::size_t>(i)];
+        const std::string name = "case rate " + std::to_string(i + 1);
+        if (r.multiplier < 1) v.push_back(name + ": multiplier below 1");
+        if (r.hospitalPart < rt::Money() || r.professionalFee < rt::Money())
+            v.push_back(name + ": a price below nothing");
+        if (!r.Chosen() && (r.hospitalPart != rt::Money() || r.professionalFee != rt::Money()))
+            v.push_back(name + ": priced without a case rate");
+    }
+    // The case amount is the chosen case rates' prices, by the insurer's rule.
+    {
+        std::vector<claims::CaseRatePrice> claimed;
+        for (int i = 0; i < 2; ++i)
+            if (CaseRateChosen(i)) claimed.push_back({CaseRateAmount(i), ProfessionalFee(i)});
+        if (const rt::Money priced = claims::CaseAmount(claimed, feesWithHospitalPart_); caseAmount_ != priced)
+            v.push_back("case amount " + Amount(caseAmount_) + " is not the priced " + Amount(priced));
+    }
     if (actualBill_ && !(saved_ && !recomputed_))
         for (int c = FirstCategory(); c <= kCategories; ++c)
             if (!typed_[Index(c)] && derived_[Index(c)].insurer != std::max(rt::Money(), Bill(c)))
