@@ -1,5 +1,6 @@
 // The computation model on its own: the shares it derives from the bill, the tagged amounts, ceilings,
 // case rates, an allocation and the clerk's amounts, whatever order the gestures come in.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "compute/ComputeShared.h"
+#include "claims/CaseRates.h"
 #include "compute/common/ComputationModel.h"
 #include "platform/runtime/Format.h"
 
@@ -252,6 +254,122 @@ TEST(ComputationModelTest, MultipliersAreAtLeastOne) {
     EXPECT_EQ(m.CaseRateAt(0).multiplier, 3);
     m.SetMultiplier(0, -2);
     EXPECT_EQ(m.CaseRateAt(0).multiplier, 1);
+}
+
+// ---- The price of the chosen case rates ----------------------------------------------------------------
+
+// The model prices the case rates it holds by one rule: each one's hospital part and fee at its multiplier,
+// the case amount their hospital parts (with the fees where the hospital claims them together).
+struct PricingCase {
+    const char* name;
+    void (*gestures)(ComputationModel&);
+    double first, second, fee, caseAmount;
+};
+
+// J18.9 first: 10,500 for the hospital, 4,500 for the doctors; A09 priced as a second case rate: 4,200 and
+// 900 (claims::PriceAsSecondCase of its schedule row).
+ComputationModel::CaseRate J189() {
+    return {"J18.9", "101", 1, M(10500), M(4500)};
+}
+ComputationModel::CaseRate A09Second() {
+    const claims::CaseRatePrice p = claims::PriceAsSecondCase({M(6000), M(1800), M(4200), 70, 30});
+    return {"A09", "102", 1, p.hospital, p.pf};
+}
+
+const PricingCase kPricing[] = {
+    {"FirstOnly", [](ComputationModel& m) { m.ChooseCaseRate(0, J189()); }, 10500, 0, 4500, 10500},
+    {"FirstAndSecond",
+     [](ComputationModel& m) {
+         m.ChooseCaseRate(0, J189());
+         m.ChooseCaseRate(1, A09Second());
+     },
+     10500, 4200, 5400, 14700},
+    {"Multipliers",
+     [](ComputationModel& m) {
+         m.ChooseCaseRate(0, J189());
+         m.ChooseCaseRate(1, A09Second());
+         m.SetMultiplier(0, 2);
+         m.SetMultiplier(1, 3);
+     },
+     21000, 12600, 9000 + 2700, 33600},
+    {"ChosenAtAMultiplier",
+     [](ComputationModel& m) {
+         ComputationModel::CaseRate twice = J189();
+         twice.multiplier = 2;
+         m.ChooseCaseRate(0, twice);
+     },
+     21000, 0, 9000, 21000},
+    {"NoneAsSecondLeavesTheFirst",
+     [](ComputationModel& m) {
+         m.ChooseCaseRate(0, J189());
+         m.ChooseCaseRate(1, A09Second());
+         m.RemoveCaseRate(1);
+     },
+     10500, 0, 4500, 10500},
+    {"NoneKeepsNoPrice",
+     [](ComputationModel& m) {
+         ComputationModel::CaseRate none = J189();
+         none.packageId = "1";
+         m.ChooseCaseRate(0, none);
+     },
+     0, 0, 0, 0},
+    {"TheFeeShownReplacesTheSchedules",
+     [](ComputationModel& m) {
+         m.ChooseCaseRate(0, J189());
+         m.SetProfessionalFee(0, M(4000));
+     },
+     10500, 0, 4000, 10500},
+    {"FeesWithTheHospitalPart",
+     [](ComputationModel& m) {
+         m.SetFeesWithHospitalPart(true);
+         m.ChooseCaseRate(0, J189());
+         m.ChooseCaseRate(1, A09Second());
+     },
+     10500, 4200, 5400, 20100},
+};
+
+class ModelPricing : public ::testing::TestWithParam<PricingCase> {};
+
+TEST_P(ModelPricing, TheCaseAmountIsThePricedCaseRates) {
+    const PricingCase& c = GetParam();
+    ComputationModel m = InPatient();
+    m.SetBill(4, M(40000)); // a bill above every case amount here: the insurer pays the case amount
+    m.Derive();
+    c.gestures(m);
+    EXPECT_EQ(m.CaseRateAmount(0), M(c.first));
+    EXPECT_EQ(m.CaseRateAmount(1), M(c.second));
+    EXPECT_EQ(m.TotalProfessionalFee(), M(c.fee));
+    EXPECT_EQ(m.CaseAmount(), M(c.caseAmount));
+    EXPECT_EQ(m.TotalInsurer(), M(c.caseAmount)) << "the shares make the case amount";
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Model, ModelPricing, ::testing::ValuesIn(kPricing),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A NONE keeps the code and multiplier the clerk left (the claim stores them as they stand), but no price;
+// its fee cannot be set.
+TEST(ComputationModelTest, NoneKeepsItsCodeButNoPrice) {
+    ComputationModel m = InPatient();
+    m.ChooseCaseRate(1, {"1", "1", 3, M(4200), M(900)});
+    EXPECT_FALSE(m.AnyCaseRateChosen());
+    EXPECT_EQ(m.CaseRateAt(1).code, "1");
+    EXPECT_EQ(m.CaseRateAt(1).multiplier, 3);
+    EXPECT_EQ(m.CaseRateAt(1).hospitalPart, Money());
+    m.SetProfessionalFee(1, M(900));
+    EXPECT_EQ(m.ProfessionalFee(1), Money());
+    EXPECT_EQ(m.CaseAmount(), Money());
+}
+
+// A price below nothing breaks the rules: the gesture that brings it fails the running test case.
+TEST(ComputationModelTest, APriceBelowNothingIsAViolation) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            static ComputationModel m(true);
+            m.SetBill(2, rt::Money::FromDouble(1000));
+            m.ChooseCaseRate(0, {"J18.9", "101", 1, rt::Money::FromDouble(-5), {}});
+        },
+        "case rate 1: a price below nothing");
 }
 
 // ---- Any order of gestures ------------------------------------------------------------------------------

@@ -259,8 +259,7 @@ template <class W> void AlignCaseRateCompanions(W& w, int Index) {
 // The second list shows NONE (chosen without its handler: the first's choice spreads what remains), and
 // its code, amounts, PF and multiplier are cleared.
 template <class W> void DropSecondCaseRate(W& w) {
-    const std::string second = rt::Trim(w.cmbPackageID(1).Text());
-    if (second.empty() || second == "1") return;
+    if (!w.Model.CaseRateChosen(1)) return;
     const bool loading = w.CaseRateLists.loading;
     w.CaseRateLists.loading = true;
     const auto& names = w.cmbPackage(1).Items();
