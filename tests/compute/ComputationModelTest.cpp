@@ -372,6 +372,20 @@ TEST(ComputationModelTest, APriceBelowNothingIsAViolation) {
         "case rate 1: a price below nothing");
 }
 
+// "Allocate Over Case" gives the insurer the compensable amount whatever the ceilings, within the bill; an
+// amount the clerk types is held by the ceiling again.
+TEST(ComputationModelTest, AllocateOverCaseIsHeldByTheBillAlone) {
+    ComputationModel m = InPatient();
+    m.SetCeiling(2, M(2000));
+    m.Derive();
+    EXPECT_EQ(m.Insurer(2), M(2000));
+    EXPECT_EQ(m.AllocateOverCase(2, M(2800)), M(2800));
+    EXPECT_EQ(m.AllocateOverCase(3, M(4000)), M(1000)) << "never above the bill";
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+    EXPECT_EQ(m.TypeInsurer(2, M(2800)), M(2000)) << "a typed amount is held by the ceiling";
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+}
+
 // ---- Any order of gestures ------------------------------------------------------------------------------
 
 // Whatever a clerk does, in whatever order, the model stays sound.

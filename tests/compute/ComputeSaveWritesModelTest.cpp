@@ -5,6 +5,7 @@
 // must still store the model's values exactly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "compute/MainWindowRoad.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
+#include "compute/common/CaseRates.h"
 #include "compute/common/ComputationModel.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -150,6 +152,32 @@ TEST_F(SaveWritesModelTest, OutPatientSaveStoresTheModelsValues) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     ExpectStored("tbMedActual", "P24000571", actual);
     ExpectStored("tbMedActual_Package", "P24000571", package);
+}
+
+// Where the hospital claims the doctors' part with its own (KV), the case amount holds the fees the clerk
+// was shown: J18.9 and A09 come to 14,700 for the hospital and 5,400 for the doctors, 20,100 in all, as the
+// insurer's procedure prices them together; the stored shares make it (up to the bill).
+TEST_F(SaveWritesModelTest, WithTheFeesInTheCaseAmountTheSpreadHoldsTheFeeShown) {
+    app::Shared().ClientName = "KV";
+    Find(kDischarge, "VILLAROMAN");
+    ASSERT_TRUE(Listed(kDischarge, 3, "24000160"));
+    std::vector<Expected> actual, package;
+    Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
+        Search(w, 0, "J18.9", "INPATIENT");
+        EXPECT_EQ(w.Model.CaseAmount(), M(15000)) << "the hospital part and the PF the picker showed";
+        Search(w, 1, "A09", "INPATIENT");
+        EXPECT_EQ(w.Model.CaseAmount(), M(20100));
+        EXPECT_EQ(w.Model.CaseAmount(),
+                  compute::common::CaseRateSpreadAmount(compute::common::CaseRateChoiceOf(w)))
+            << "the model and the insurer's procedure price alike";
+        EXPECT_EQ(w.Model.TotalInsurer(), std::min(w.Model.CaseAmount(), w.Model.TotalBill()));
+        if (!w.optPTB(1).Value()) ASSERT_TRUE(w.optPTB(1).UserClick());
+        actual = ModelValues(w.Model, false);
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_TRUE(w.SavedEntry()) << desk.Pending();
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    ExpectStored("tbMedActual", "24000160", actual);
 }
 
 } // namespace

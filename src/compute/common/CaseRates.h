@@ -400,8 +400,13 @@ template <class W> void cmdAllocateOverCase_Click(W& w) {
     for (int row = Rows<W>().first; row <= Rows<W>().last; ++row) {
         w.geCompute.TextMatrix(row, kMedicare,
                                rt::Format(w.geCompute.TextMatrix(row, kActual), kCaseRateCell));
-        // A tagged amount above a (discounted) bill: the insurer pays the bill.
-        TypedInsurerIntoModel(w, row);
+        // A tagged amount above a (discounted) bill: the insurer pays the bill, whatever the ceilings.
+        const std::string& text = w.geCompute.TextMatrix(row, kMedicare);
+        if (!rt::IsAmount(text) || rt::Trim(text).empty()) continue;
+        ModelBillsFromGrid(w);
+        const rt::Money typed = GridMoney(w.geCompute, row, kMedicare);
+        const rt::Money held = w.Model.AllocateOverCase(CategoryOfRow(W::kGeneration, row), typed);
+        if (held != typed) w.geCompute.TextMatrix(row, kMedicare, rt::Format(held, "#########0.00"));
     }
     HonourCreditMemo(w);
     RecalculateGrid(w);

@@ -25,6 +25,7 @@ void ComputationModel::Reset(bool roomAndBoard) {
     bills_ = {};
     discounted_ = {};
     tagged_ = ceilings_ = typed_ = {};
+    overCase_ = {};
     caseRates_ = {};
     feesWithHospitalPart_ = false;
     caseAmount_ = rt::Money();
@@ -170,7 +171,8 @@ rt::Money ComputationModel::Limit(int category) const {
     rt::Money limit = std::max(rt::Money(), Bill(category));
     // Ceilings hold only while no case rate is chosen, and only the categories whose shares the clerk's
     // amounts are checked against (room and board and the O.R. are held by their bills alone).
-    if (const auto& c = ceilings_[Index(category)]; c && CeilingHoldsTyped(category) && !AnyCaseRateChosen())
+    if (const auto& c = ceilings_[Index(category)];
+        c && CeilingHoldsTyped(category) && !overCase_[Index(category)] && !AnyCaseRateChosen())
         limit = std::min(limit, *c);
     return std::max(rt::Money(), limit);
 }
@@ -178,10 +180,20 @@ rt::Money ComputationModel::Limit(int category) const {
 rt::Money ComputationModel::TypeInsurer(int category, std::optional<rt::Money> amount) {
     if (!Shares(category)) return {};
     auto& slot = typed_[Index(category)];
+    overCase_[Index(category)] = false;
     if (amount)
         slot = std::clamp(*amount, rt::Money(), Limit(category));
     else
         slot.reset();
+    Derive();
+    Checked();
+    return Insurer(category);
+}
+
+rt::Money ComputationModel::AllocateOverCase(int category, rt::Money amount) {
+    if (!Shares(category)) return {};
+    overCase_[Index(category)] = true;
+    typed_[Index(category)] = std::clamp(amount, rt::Money(), Limit(category));
     Derive();
     Checked();
     return Insurer(category);
@@ -193,7 +205,10 @@ void ComputationModel::ClearTypedAmounts() {
 }
 
 void ComputationModel::ClearTyped(int category) {
-    if (Shares(category)) typed_[Index(category)].reset();
+    if (Shares(category)) {
+        typed_[Index(category)].reset();
+        overCase_[Index(category)] = false;
+    }
 }
 
 bool ComputationModel::HoldWithinCeiling(int category) {
@@ -204,6 +219,7 @@ bool ComputationModel::HoldWithinCeiling(int category) {
                                        rt::Money(), std::max(rt::Money(), Bill(category)));
     if (Insurer(category) <= limit) return false;
     typed_[Index(category)] = limit;
+    overCase_[Index(category)] = false;
     Derive();
     Checked();
     return true;
@@ -394,7 +410,7 @@ std::vector<std::string> ComputationModel::Violations() const {
         // "Allocate Actual" gives the insurer the whole bill, ceilings or not, until the claim is computed again.
         if (const auto& ceiling = ceilings_[Index(c)];
             ceiling && !caseRates && d.source != Source::ActualBill && d.insurer > *ceiling &&
-            (d.source != Source::SetByClerk || CeilingHoldsTyped(c)))
+            (d.source != Source::SetByClerk || (CeilingHoldsTyped(c) && !overCase_[Index(c)])))
             v.push_back(name + ": insurer share " + Amount(d.insurer) + " above the ceiling " + Amount(*ceiling));
         if (d.insurer + d.patient != Bill(c))
             v.push_back(name + ": insurer " + Amount(d.insurer) + " and patient " + Amount(d.patient) +

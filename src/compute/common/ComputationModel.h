@@ -93,6 +93,10 @@ public:
     // Returns the amount held: between 0 and the category's bill, and its ceiling where ceilings apply.
     rt::Money TypeInsurer(int category, std::optional<rt::Money> amount);
     void ClearTypedAmounts();
+    // "Allocate Over Case": the insurer's share of a category set to its compensable amount, held by the
+    // bill alone (no ceiling), as the clerk's amount; leaving the grid checks it as any typed amount.
+    // Returns the amount held.
+    rt::Money AllocateOverCase(int category, rt::Money amount);
     // The amount typed in one category only (a change of days computes room and board alone); data only.
     void ClearTyped(int category);
     // The check as the clerk leaves the grid, without a case rate: a share above its category's ceiling or
@@ -189,6 +193,7 @@ private:
     std::array<std::optional<rt::Money>, kCategories> tagged_{};
     std::array<std::optional<rt::Money>, kCategories> ceilings_{};
     std::array<std::optional<rt::Money>, kCategories> typed_{};
+    std::array<bool, kCategories> overCase_{}; // the typed amount came from "Allocate Over Case"
     std::array<CaseRate, 2> caseRates_{};
     bool feesWithHospitalPart_ = false;
     rt::Money caseAmount_; // derived from caseRates_

@@ -206,8 +206,8 @@ template <class W> void TypedInsurerIntoModel(W& w, int row) {
 
 // What a computation must keep, read off the window: each cell an amount; each insurer share between
 // nothing and its bill; insurer and patient making the bill where the patient's shares follow it; the
-// total row the sum of its column; the case rates' shares as the model derives them. A saved computation
-// shown as stored is not judged. Empty when sound; tests call it after every gesture.
+// total row the sum of its column; every bill and insurer share as the model derives them (a save stores
+// the model's). A saved computation shown as stored is not judged. Empty when sound; tests call it after every gesture.
 template <class W> std::vector<std::string> GridViolations(W& w) {
     std::vector<std::string> v;
     const ui::EditGrid& g = w.geCompute;
@@ -229,10 +229,17 @@ template <class W> std::vector<std::string> GridViolations(W& w) {
         if (insurer < rt::Money()) v.push_back(name + ": insurer share below nothing");
         if (insurer > std::max(rt::Money(), bill)) v.push_back(name + ": insurer share above the bill");
         if (follows && insurer + patient != bill) v.push_back(name + ": insurer and patient do not make the bill");
-        if ((source == ComputationModel::Source::CaseRate || source == ComputationModel::Source::Allocation) &&
-            insurer != m.Insurer(category))
+        // The save stores the model's shares: the grid shows them, to the cent. An amount the clerk typed
+        // above what the ceilings allow shows as typed until the grid is left, where it is lowered and the
+        // clerk told (geCompute_Validate).
+        const rt::Money derived = rt::CCur(rt::Format(m.Insurer(category), "########0.00"));
+        const bool typedAwaitingCheck = source == ComputationModel::Source::SetByClerk && insurer > derived;
+        if (insurer != derived && !typedAwaitingCheck)
             v.push_back(name + ": insurer share " + g.TextMatrix(r, kMedicare) + " is not the computation's " +
-                        rt::Format(m.Insurer(category), "0.00"));
+                        rt::Format(derived, "0.00"));
+        if (bill != rt::CCur(rt::Format(m.Bill(category), "########0.00")))
+            v.push_back(name + ": bill " + g.TextMatrix(r, kActualHB) + " is not the computation's " +
+                        rt::Format(m.Bill(category), "0.00"));
     }
     for (int c : {kMedicare, kPatient}) {
         rt::Money sum;
