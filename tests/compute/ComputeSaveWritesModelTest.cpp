@@ -28,22 +28,22 @@ using compute::frmMedComputationOPACR;
 using compute::common::ComputationModel;
 
 // One stored column and the value the model holds for it.
-struct Expected {
+struct SavedColumn {
     std::string column, value;
 };
 
-std::string Cents(rt::Money m) {
+std::string SavedCents(rt::Money m) {
     return rt::Format(m, "0.00");
 }
 
 // The columns of tbMedActual (and of tbMedActual_Package where it has them) with the model's values.
-std::vector<Expected> ModelValues(const ComputationModel& m, bool package) {
+std::vector<SavedColumn> ModelValues(const ComputationModel& m, bool package) {
     const char* names[] = {"RoomBoard", "Drug", "Others", "OR"};
-    std::vector<Expected> v;
+    std::vector<SavedColumn> v;
     for (int c = 1; c <= 4; ++c) {
-        v.push_back({std::string("Actual") + names[c - 1], Cents(m.Bill(c))});
-        v.push_back({std::string("Med") + names[c - 1], Cents(m.Insurer(c))});
-        v.push_back({std::string("Pat") + names[c - 1], Cents(m.Patient(c))});
+        v.push_back({std::string("Actual") + names[c - 1], SavedCents(m.Bill(c))});
+        v.push_back({std::string("Med") + names[c - 1], SavedCents(m.Insurer(c))});
+        v.push_back({std::string("Pat") + names[c - 1], SavedCents(m.Patient(c))});
     }
     v.push_back({"PackageID", m.CaseRateAt(0).packageId});
     v.push_back({"PackageIDSecondary", m.CaseRateAt(1).packageId});
@@ -51,8 +51,8 @@ std::vector<Expected> ModelValues(const ComputationModel& m, bool package) {
     v.push_back({"SecondMultiplier", std::to_string(m.CaseRateAt(1).multiplier)});
     v.push_back({"FirstICDRVS", m.CaseRateAt(0).code});
     v.push_back({"SecondICDRVS", m.CaseRateAt(1).code});
-    v.push_back({"FirstICDRVSAmount", Cents(m.CaseRateAmount(0))});
-    v.push_back({"SecondICDRVSAmount", Cents(m.CaseRateAmount(1))});
+    v.push_back({"FirstICDRVSAmount", SavedCents(m.CaseRateAmount(0))});
+    v.push_back({"SecondICDRVSAmount", SavedCents(m.CaseRateAmount(1))});
     if (!package) v.push_back({"FPAmount", rt::Format(m.TotalProfessionalFee(), "0")});
     return v;
 }
@@ -85,9 +85,9 @@ protected:
     }
 
     // The stored row's columns, each against the model's value.
-    void ExpectStored(const std::string& table, const std::string& idNum, const std::vector<Expected>& expected) {
+    void ExpectStored(const std::string& table, const std::string& idNum, const std::vector<SavedColumn>& expected) {
         std::string columns;
-        for (const Expected& e : expected)
+        for (const SavedColumn& e : expected)
             columns += (columns.empty() ? "" : ", ") + e.column;
         auto rs = conn->engine().Query("SELECT " + columns + " FROM main." + table + " WHERE IDNum = '" + idNum + "'");
         ASSERT_FALSE(rs.IsEOF()) << "no " << table << " row";
@@ -95,13 +95,13 @@ protected:
             const rt::Value& v = rs.Fields(static_cast<int>(i));
             std::string stored = v.IsNull() ? "<null>" : rt::Trim(v.Text());
             if (!v.IsNull() && v.IsNumber() && expected[i].value.find('.') != std::string::npos)
-                stored = Cents(v.ToMoney());
+                stored = SavedCents(v.ToMoney());
             EXPECT_EQ(stored, expected[i].value) << table << "." << expected[i].column;
         }
     }
 
-    template <class W> void ChooseScribbleAndSave(W& w, const char* patType, std::vector<Expected>& actual,
-                                                  std::vector<Expected>& package) {
+    template <class W> void ChooseScribbleAndSave(W& w, const char* patType, std::vector<SavedColumn>& actual,
+                                                  std::vector<SavedColumn>& package) {
         Search(w, 0, "J18.9", patType);
         Search(w, 1, "A09", patType);
         ASSERT_TRUE(w.Model.AnyCaseRateChosen());
@@ -123,7 +123,7 @@ protected:
 TEST_F(SaveWritesModelTest, InPatientSaveStoresTheModelsValues) {
     Find(kDischarge, "VILLAROMAN");
     ASSERT_TRUE(Listed(kDischarge, 3, "24000160"));
-    std::vector<Expected> actual, package;
+    std::vector<SavedColumn> actual, package;
     Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
         ChooseScribbleAndSave(w, "INPATIENT", actual, package);
         EXPECT_EQ(w.Model.CaseRateAmount(0), M(10500));
@@ -141,7 +141,7 @@ TEST_F(SaveWritesModelTest, InPatientSaveStoresTheModelsValues) {
 TEST_F(SaveWritesModelTest, OutPatientSaveStoresTheModelsValues) {
     Find(kOutPatient, "P24000571");
     ASSERT_TRUE(Listed(kOutPatient, 1, "P24000571"));
-    std::vector<Expected> actual, package;
+    std::vector<SavedColumn> actual, package;
     Compute<frmMedComputationOPACR>("frmMedComputationOPACR", [&](frmMedComputationOPACR& w) {
         ChooseScribbleAndSave(w, "OUTPATIENT", actual, package);
         EXPECT_EQ(w.Model.ProfessionalFee(1), M(1800));
@@ -161,7 +161,7 @@ TEST_F(SaveWritesModelTest, WithTheFeesInTheCaseAmountTheSpreadHoldsTheFeeShown)
     app::Shared().ClientName = "KV";
     Find(kDischarge, "VILLAROMAN");
     ASSERT_TRUE(Listed(kDischarge, 3, "24000160"));
-    std::vector<Expected> actual, package;
+    std::vector<SavedColumn> actual, package;
     Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
         Search(w, 0, "J18.9", "INPATIENT");
         EXPECT_EQ(w.Model.CaseAmount(), M(15000)) << "the hospital part and the PF the picker showed";
