@@ -1,6 +1,7 @@
 #include "claims/CaseRates.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "platform/runtime/Convert.h"
@@ -40,6 +41,35 @@ bool IsCataractCaseRate(const std::string& code) {
 bool IsHemodialysisMarkCode(const std::string& code) {
     const std::string key = CodeKey(code);
     return key == "90935" || key == "440";
+}
+
+CaseRatePrice PriceAsFirstCase(const CaseRateSchedule& row) {
+    return {row.amount - row.pf, row.pf};
+}
+
+CaseRatePrice PriceAsSecondCase(const CaseRateSchedule& row, bool inPatient) {
+    const double hospital =
+        (row.hciPercentage == 100 ? row.hci.ToDouble() : row.amount.ToDouble()) * row.hciPercentage / 100;
+    double pf = 0;
+    if (row.pfPercentage == 100)
+        pf = row.pf.ToDouble();
+    else if (inPatient)
+        pf = std::round(row.amount.ToDouble() * 0.5 * row.pfPercentage / 100);
+    else
+        pf = rt::Round(row.amount.ToDouble() * row.pfPercentage / 100, 2);
+    return {rt::Money::FromDouble(rt::Round(hospital, 2)), rt::Money::FromDouble(pf)};
+}
+
+CaseRatePrice Times(const CaseRatePrice& price, std::int64_t multiplier) {
+    const std::int64_t n = std::max<std::int64_t>(1, multiplier);
+    return {rt::Money::FromUnits(price.hospital.Units() * n), rt::Money::FromUnits(price.pf.Units() * n)};
+}
+
+rt::Money CaseAmount(const std::vector<CaseRatePrice>& claimed, bool feesWithHospitalPart) {
+    rt::Money amount;
+    for (const CaseRatePrice& p : claimed)
+        amount += p.hospital + (feesWithHospitalPart ? p.pf : rt::Money());
+    return amount;
 }
 
 } // namespace claims

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "claims/Availment.h"
+#include "platform/runtime/Money.h"
 
 namespace claims {
 
@@ -27,5 +28,32 @@ bool IsCataractCaseRate(const std::string& code);
 // The case rates that mark an out-patient registration as a hemodialysis one (the hemodialysis RVS code
 // and its case-rate code); blanks around the code do not count.
 bool IsHemodialysisMarkCode(const std::string& code);
+
+// ---- The price of a case rate ---------------------------------------------------------------------------
+
+// A case rate's row of the schedule: its whole amount, the professional-fee (doctors') part of it, the HCI
+// amount, and the HCI and PF percentages a second case rate is paid at.
+struct CaseRateSchedule {
+    rt::Money amount, pf, hci;
+    double hciPercentage = 0, pfPercentage = 0;
+};
+
+// One claim of a case rate as the insurer pays it at its place: the hospital part and the doctors' part.
+struct CaseRatePrice {
+    rt::Money hospital, pf;
+};
+
+// As first case rate: the hospital part is the amount less the PF.
+CaseRatePrice PriceAsFirstCase(const CaseRateSchedule& row);
+// As second case rate: the hospital part is the HCI amount (at 100 per cent) or the whole amount at the HCI
+// percentage, to the cent. The PF part is the PF (at 100 per cent); otherwise for an admission half the
+// amount at the PF percentage, rounded to whole pesos, and for an out-patient the whole amount at the PF
+// percentage, to the cent.
+CaseRatePrice PriceAsSecondCase(const CaseRateSchedule& row, bool inPatient = true);
+// `multiplier` claims of a price (a multiplier below 1 counts once).
+CaseRatePrice Times(const CaseRatePrice& price, std::int64_t multiplier);
+// The case amount the insurer's share is spread from: the hospital parts of the chosen case rates, each as
+// many times as it is claimed; where the hospital claims the doctors' part with it, their PF parts too.
+rt::Money CaseAmount(const std::vector<CaseRatePrice>& claimed, bool feesWithHospitalPart);
 
 } // namespace claims

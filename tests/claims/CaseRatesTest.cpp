@@ -96,4 +96,58 @@ TEST(CataractCaseRateTest, ByItsCode) {
         EXPECT_EQ(claims::IsCataractCaseRate(code), cataract) << "\"" << code << "\"";
 }
 
+// ---- The price of a case rate ----------------------------------------------------------------------------
+
+rt::Money Pesos(double v) {
+    return rt::Money::FromDouble(v);
+}
+
+struct PriceCase {
+    const char* name;
+    claims::CaseRateSchedule row;
+    bool second, inPatient;
+    double hospital, pf;
+};
+
+// J18.9 as the schedule holds it: 15,000 of which 4,500 PF; A09: 6,000, PF 1,800, HCI 70 %, PF 30 %.
+const PriceCase kPrices[] = {
+    {"first_is_the_amount_less_the_PF", {Pesos(15000), Pesos(4500), Pesos(10500), 70, 30}, false, true, 10500, 4500},
+    {"second_at_the_HCI_percentage_of_the_amount", {Pesos(6000), Pesos(1800), Pesos(4200), 70, 30}, true, true, 4200,
+     900},
+    {"second_out_patient_PF_is_the_whole_amount_at_its_percentage",
+     {Pesos(6000), Pesos(1800), Pesos(4200), 70, 30}, true, false, 4200, 1800},
+    {"second_at_a_full_HCI_is_the_HCI_amount", {Pesos(8000), Pesos(2400), Pesos(5000), 100, 100}, true, true, 5000,
+     2400},
+    {"second_rounds_the_hospital_part_to_the_cent", {Pesos(1000.01), Pesos(0), Pesos(0), 33, 0}, true, true, 330.00,
+     0},
+    {"second_in_patient_PF_rounds_to_whole_pesos", {Pesos(1001), Pesos(0), Pesos(0), 50, 25}, true, true, 500.50,
+     125},
+};
+
+class CaseRatePrices : public ::testing::TestWithParam<PriceCase> {};
+
+TEST_P(CaseRatePrices, AsTheirPlacePricesThem) {
+    const PriceCase& c = GetParam();
+    const claims::CaseRatePrice p =
+        c.second ? claims::PriceAsSecondCase(c.row, c.inPatient) : claims::PriceAsFirstCase(c.row);
+    EXPECT_EQ(p.hospital, Pesos(c.hospital));
+    EXPECT_EQ(p.pf, Pesos(c.pf));
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, CaseRatePrices, ::testing::ValuesIn(kPrices),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each claim of a case rate counts: its hospital part and its PF as many times as claimed (never fewer than
+// once); the case amount is the hospital parts, with the doctors' parts only where the hospital claims them.
+TEST(CaseAmountTest, TheHospitalPartsOfEveryClaim) {
+    const claims::CaseRatePrice first{Pesos(10500), Pesos(4500)}, second{Pesos(4200), Pesos(900)};
+    EXPECT_EQ(claims::Times(first, 3).hospital, Pesos(31500));
+    EXPECT_EQ(claims::Times(first, 3).pf, Pesos(13500));
+    EXPECT_EQ(claims::Times(first, 0).hospital, Pesos(10500)) << "a multiplier below 1 counts once";
+    EXPECT_EQ(claims::CaseAmount({}, false), rt::Money());
+    EXPECT_EQ(claims::CaseAmount({first}, false), Pesos(10500));
+    EXPECT_EQ(claims::CaseAmount({claims::Times(first, 2), second}, false), Pesos(25200));
+    EXPECT_EQ(claims::CaseAmount({claims::Times(first, 2), second}, true), Pesos(25200 + 9000 + 900));
+}
+
 } // namespace

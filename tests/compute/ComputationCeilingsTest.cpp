@@ -139,8 +139,7 @@ TEST(ComputationCeilings, TheCheckHoldsOnlyUnderCeilings) {
     EXPECT_EQ(m.Insurer(3), M(2400));
 
     m.SetCeiling(3, M(1000));
-    m.ChooseCaseRate(0, {"TSTS", "909", 1, M(3000), {}});
-    m.SetCaseAmount(M(4200));
+    m.ChooseCaseRate(0, {"TSTS", "909", 1, M(4200), {}});
     m.TypeInsurer(3, M(2400));
     EXPECT_FALSE(m.HoldWithinCeiling(3)) << "ceilings do not count beside a case rate";
     EXPECT_EQ(m.Insurer(3), M(2400));
@@ -180,7 +179,7 @@ TEST(ComputationCeilings, RandomCeilingGesturesKeepTheRules) {
             case 4: m.HoldWithinCeiling(category); break;
             case 5: m.TypeInsurer(category, amount(9000) - M(1000)); break;
             case 6: m.ChooseCaseRate(0, {"C", std::to_string(900 + gen() % 3), 1, {}, {}}); break;
-            case 7: m.SetCaseAmount(amount(9000)); break;
+            case 7: m.ChooseCaseRate(0, {"C", "901", 1, amount(9000), {}}); break;
             default: m.SetDiscount(category, gen() % 2); break;
             }
             m.Derive();

@@ -1,5 +1,6 @@
 // The computation model on its own: the shares it derives from the bill, the tagged amounts, ceilings,
 // case rates, an allocation and the clerk's amounts, whatever order the gestures come in.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "compute/ComputeShared.h"
+#include "claims/CaseRates.h"
 #include "compute/common/ComputationModel.h"
 #include "platform/runtime/Format.h"
 
@@ -75,16 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 4,200 over 6,000 / 3,000 / 1,000: six, three and one tenths.
         GestureCase{"CaseRateSpreadByTheBills",
                     [](ComputationModel& m) {
-                        m.ChooseCaseRate(0, Rate("TSTS", "909", 3000));
-                        m.SetCaseAmount(M(4200));
+                        m.ChooseCaseRate(0, Rate("TSTS", "909", 4200));
                     },
                     {"2520.00", "1260.00", "420.00", "0.00"},
                     {"3480.00", "1740.00", "580.00", "0.00"}},
         // More than the bill: the insurer pays the bill.
         GestureCase{"CaseAmountAboveTheBill",
                     [](ComputationModel& m) {
-                        m.ChooseCaseRate(0, Rate("TSTD", "904", 7000));
-                        m.SetCaseAmount(M(14700));
+                        m.ChooseCaseRate(0, Rate("TSTD", "904", 14700));
                     },
                     {"6000.00", "3000.00", "1000.00", "0.00"},
                     {"0.00", "0.00", "0.00", "0.00"}},
@@ -103,8 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](ComputationModel& m) {
                         m.SetCeiling(2, M(7298));
                         m.SetCeiling(3, M(7298));
-                        m.ChooseCaseRate(0, Rate("TSTS", "909", 3000));
-                        m.SetCaseAmount(M(4200));
+                        m.ChooseCaseRate(0, Rate("TSTS", "909", 4200));
                         m.TaggedAmountsChanged({M(6000), M(3000), M(1000), std::nullopt});
                     },
                     {"2520.00", "1260.00", "420.00", "0.00"},
@@ -114,9 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
                     [](ComputationModel& m) {
                         m.ChooseCaseRate(0, Rate("TSTD", "904", 7000));
                         m.ChooseCaseRate(1, Rate("TSTF", "906", 1750));
-                        m.SetCaseAmount(M(8750));
+                        EXPECT_EQ(m.CaseAmount(), M(8750));
                         m.RemoveCaseRate(1);
-                        m.SetCaseAmount(M(7000));
+                        EXPECT_EQ(m.CaseAmount(), M(7000));
                     },
                     {"4200.00", "2100.00", "700.00", "0.00"},
                     {"1800.00", "900.00", "300.00", "0.00"}},
@@ -125,7 +124,6 @@ INSTANTIATE_TEST_SUITE_P(
                     [](ComputationModel& m) {
                         m.SetCeiling(2, M(1500));
                         m.ChooseCaseRate(0, Rate("TSTD", "904", 7000));
-                        m.SetCaseAmount(M(7000));
                         m.RemoveCaseRate(0);
                     },
                     {"0.00", "1500.00", "0.00", "0.00"},
@@ -134,8 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         GestureCase{"TheStoredAllocationIsShared",
                     [](ComputationModel& m) {
                         m.SetAllocatesManually(true);
-                        m.ChooseCaseRate(0, Rate("TSTS", "909", 3000));
-                        m.SetCaseAmount(M(4200));
+                        m.ChooseCaseRate(0, Rate("TSTS", "909", 4200));
                         m.AllocateManually(M(2000));
                     },
                     {"0.00", "1500.00", "500.00", "0.00"},
@@ -145,7 +142,6 @@ INSTANTIATE_TEST_SUITE_P(
                     [](ComputationModel& m) {
                         m.SetAllocatesManually(true);
                         m.ChooseCaseRate(0, Rate("TSTS", "909", 3000));
-                        m.SetCaseAmount(M(3000));
                         m.AllocateManually(M(3900));
                     },
                     {"0.00", "2250.00", "750.00", "0.00"},
@@ -154,8 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         GestureCase{"WaitingForTheAllocation",
                     [](ComputationModel& m) {
                         m.SetAllocatesManually(true);
-                        m.ChooseCaseRate(0, Rate("TSTS", "909", 3000));
-                        m.SetCaseAmount(M(4200));
+                        m.ChooseCaseRate(0, Rate("TSTS", "909", 4200));
                     },
                     {"0.00", "0.00", "0.00", "0.00"},
                     {"6000.00", "3000.00", "1000.00", "0.00"}},
@@ -173,8 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         // typed afterwards stands for its category.
         GestureCase{"TheActualBillAllocated",
                     [](ComputationModel& m) {
-                        m.ChooseCaseRate(0, Rate("TSTS", "909", 3000));
-                        m.SetCaseAmount(M(4200));
+                        m.ChooseCaseRate(0, Rate("TSTS", "909", 4200));
                         m.AllocateActualBill();
                         m.TypeInsurer(3, M(400));
                     },
@@ -184,8 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         GestureCase{"ACaseRateAfterTheActualBillSpreadsAgain",
                     [](ComputationModel& m) {
                         m.AllocateActualBill();
-                        m.ChooseCaseRate(0, Rate("TSTS", "909", 3000));
-                        m.SetCaseAmount(M(4200));
+                        m.ChooseCaseRate(0, Rate("TSTS", "909", 4200));
                     },
                     {"2520.00", "1260.00", "420.00", "0.00"},
                     {"3480.00", "1740.00", "580.00", "0.00"}},
@@ -234,8 +227,7 @@ TEST(ComputationModelTest, AnOutPatientHasNoRoomAndBoard) {
     m.SetBill(2, M(3000));
     m.SetBill(3, M(1000));
     m.TaggedAmountsChanged({M(100), M(3000), M(1000), std::nullopt});
-    m.ChooseCaseRate(0, Rate("90935", "908", 1820));
-    m.SetCaseAmount(M(2000));
+    m.ChooseCaseRate(0, Rate("90935", "908", 2000));
     EXPECT_EQ(Shares(m, true), (std::vector<std::string>{"0.00", "1500.00", "500.00", "0.00"}));
     EXPECT_EQ(m.TotalBill(), M(4000));
     EXPECT_FALSE(m.Compensable(1).has_value());
@@ -245,10 +237,9 @@ TEST(ComputationModelTest, AnOutPatientHasNoRoomAndBoard) {
 
 TEST(ComputationModelTest, TheAllocatableAmount) {
     ComputationModel m = InPatient();
-    m.ChooseCaseRate(0, Rate("TSTS", "909", 3000));
-    m.SetCaseAmount(M(9000)); // room and board gets 5,400 of it
+    m.ChooseCaseRate(0, Rate("TSTS", "909", 9000));
     EXPECT_EQ(m.AllocatableAmount(), M(3600));
-    m.SetCaseAmount(M(20000)); // the bill outside room and board is the most
+    m.ChooseCaseRate(0, Rate("TSTS", "909", 20000)); // the bill outside room and board is the most
     EXPECT_EQ(m.AllocatableAmount(), M(4000));
     m.RemoveCaseRate(0);
     EXPECT_EQ(m.AllocatableAmount(), Money());
@@ -263,6 +254,136 @@ TEST(ComputationModelTest, MultipliersAreAtLeastOne) {
     EXPECT_EQ(m.CaseRateAt(0).multiplier, 3);
     m.SetMultiplier(0, -2);
     EXPECT_EQ(m.CaseRateAt(0).multiplier, 1);
+}
+
+// ---- The price of the chosen case rates ----------------------------------------------------------------
+
+// The model prices the case rates it holds by one rule: each one's hospital part and fee at its multiplier,
+// the case amount their hospital parts (with the fees where the hospital claims them together).
+struct PricingCase {
+    const char* name;
+    void (*gestures)(ComputationModel&);
+    double first, second, fee, caseAmount;
+};
+
+// J18.9 first: 10,500 for the hospital, 4,500 for the doctors; A09 priced as a second case rate: 4,200 and
+// 900 (claims::PriceAsSecondCase of its schedule row).
+ComputationModel::CaseRate J189() {
+    return {"J18.9", "101", 1, M(10500), M(4500)};
+}
+ComputationModel::CaseRate A09Second() {
+    const claims::CaseRatePrice p = claims::PriceAsSecondCase({M(6000), M(1800), M(4200), 70, 30});
+    return {"A09", "102", 1, p.hospital, p.pf};
+}
+
+const PricingCase kPricing[] = {
+    {"FirstOnly", [](ComputationModel& m) { m.ChooseCaseRate(0, J189()); }, 10500, 0, 4500, 10500},
+    {"FirstAndSecond",
+     [](ComputationModel& m) {
+         m.ChooseCaseRate(0, J189());
+         m.ChooseCaseRate(1, A09Second());
+     },
+     10500, 4200, 5400, 14700},
+    {"Multipliers",
+     [](ComputationModel& m) {
+         m.ChooseCaseRate(0, J189());
+         m.ChooseCaseRate(1, A09Second());
+         m.SetMultiplier(0, 2);
+         m.SetMultiplier(1, 3);
+     },
+     21000, 12600, 9000 + 2700, 33600},
+    {"ChosenAtAMultiplier",
+     [](ComputationModel& m) {
+         ComputationModel::CaseRate twice = J189();
+         twice.multiplier = 2;
+         m.ChooseCaseRate(0, twice);
+     },
+     21000, 0, 9000, 21000},
+    {"NoneAsSecondLeavesTheFirst",
+     [](ComputationModel& m) {
+         m.ChooseCaseRate(0, J189());
+         m.ChooseCaseRate(1, A09Second());
+         m.RemoveCaseRate(1);
+     },
+     10500, 0, 4500, 10500},
+    {"NoneKeepsNoPrice",
+     [](ComputationModel& m) {
+         ComputationModel::CaseRate none = J189();
+         none.packageId = "1";
+         m.ChooseCaseRate(0, none);
+     },
+     0, 0, 0, 0},
+    {"TheFeeShownReplacesTheSchedules",
+     [](ComputationModel& m) {
+         m.ChooseCaseRate(0, J189());
+         m.SetProfessionalFee(0, M(4000));
+     },
+     10500, 0, 4000, 10500},
+    {"FeesWithTheHospitalPart",
+     [](ComputationModel& m) {
+         m.SetFeesWithHospitalPart(true);
+         m.ChooseCaseRate(0, J189());
+         m.ChooseCaseRate(1, A09Second());
+     },
+     10500, 4200, 5400, 20100},
+};
+
+class ModelPricing : public ::testing::TestWithParam<PricingCase> {};
+
+TEST_P(ModelPricing, TheCaseAmountIsThePricedCaseRates) {
+    const PricingCase& c = GetParam();
+    ComputationModel m = InPatient();
+    m.SetBill(4, M(40000)); // a bill above every case amount here: the insurer pays the case amount
+    m.Derive();
+    c.gestures(m);
+    EXPECT_EQ(m.CaseRateAmount(0), M(c.first));
+    EXPECT_EQ(m.CaseRateAmount(1), M(c.second));
+    EXPECT_EQ(m.TotalProfessionalFee(), M(c.fee));
+    EXPECT_EQ(m.CaseAmount(), M(c.caseAmount));
+    EXPECT_EQ(m.TotalInsurer(), M(c.caseAmount)) << "the shares make the case amount";
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Model, ModelPricing, ::testing::ValuesIn(kPricing),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A NONE keeps the code and multiplier the clerk left (the claim stores them as they stand), but no price;
+// its fee cannot be set.
+TEST(ComputationModelTest, NoneKeepsItsCodeButNoPrice) {
+    ComputationModel m = InPatient();
+    m.ChooseCaseRate(1, {"1", "1", 3, M(4200), M(900)});
+    EXPECT_FALSE(m.AnyCaseRateChosen());
+    EXPECT_EQ(m.CaseRateAt(1).code, "1");
+    EXPECT_EQ(m.CaseRateAt(1).multiplier, 3);
+    EXPECT_EQ(m.CaseRateAt(1).hospitalPart, Money());
+    m.SetProfessionalFee(1, M(900));
+    EXPECT_EQ(m.ProfessionalFee(1), Money());
+    EXPECT_EQ(m.CaseAmount(), Money());
+}
+
+// A price below nothing breaks the rules: the gesture that brings it fails the running test case.
+TEST(ComputationModelTest, APriceBelowNothingIsAViolation) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            static ComputationModel m(true);
+            m.SetBill(2, rt::Money::FromDouble(1000));
+            m.ChooseCaseRate(0, {"J18.9", "101", 1, rt::Money::FromDouble(-5), {}});
+        },
+        "case rate 1: a price below nothing");
+}
+
+// "Allocate Over Case" gives the insurer the compensable amount whatever the ceilings, within the bill; an
+// amount the clerk types is held by the ceiling again.
+TEST(ComputationModelTest, AllocateOverCaseIsHeldByTheBillAlone) {
+    ComputationModel m = InPatient();
+    m.SetCeiling(2, M(2000));
+    m.Derive();
+    EXPECT_EQ(m.Insurer(2), M(2000));
+    EXPECT_EQ(m.AllocateOverCase(2, M(2800)), M(2800));
+    EXPECT_EQ(m.AllocateOverCase(3, M(4000)), M(1000)) << "never above the bill";
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+    EXPECT_EQ(m.TypeInsurer(2, M(2800)), M(2000)) << "a typed amount is held by the ceiling";
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
 }
 
 // ---- Any order of gestures ------------------------------------------------------------------------------
@@ -282,7 +403,7 @@ TEST(ComputationModelTest, RandomGesturesKeepTheRules) {
                 switch (gen() % 11) {
                 case 0: m.ChooseCaseRate(gen() % 2, Rate("C", std::to_string(900 + gen() % 5))); break;
                 case 1: m.RemoveCaseRate(gen() % 2); break;
-                case 2: m.SetCaseAmount(amount(20000)); break;
+                case 2: m.ChooseCaseRate(gen() % 2, Rate("C", "905", amount(20000).ToDouble())); break;
                 case 3: m.TypeInsurer(category, amount(12000) - M(2000)); break;
                 case 4: m.TypeInsurer(category, std::nullopt); break;
                 case 5: {

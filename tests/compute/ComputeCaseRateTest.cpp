@@ -30,6 +30,8 @@
 
 #include "app/Shared.h"
 #include "compute/ComputeFixture.h"
+#include "compute/ComputeShared.h"
+#include "compute/common/CaseRates.h"
 #include "lookup/frmDiagnosis.h"
 #include "lookup/frmListOtherHospital.h"
 #include "lookup/frmProcedures.h"
@@ -440,20 +442,22 @@ TEST_F(CaseRateTest, TheCaseRateProceduresGetTheChoiceAndTheMultipliers) {
             v.push_back((x.IsNumber() ? "#" : "") + x.Text());
         return v;
     };
-    // The first pick: its amount, then its spread (first case alone). The checks after each pick price
-    // the chosen case rates once more, each alone, with the same arguments.
+    // Each pick is priced as one claim of it (its multiplier sent as 1); the model counts it as many times
+    // as chosen. The checks after each pick price the chosen case rates once more, each alone, at their
+    // multipliers.
     ASSERT_GE(first.calls.size(), 2u);
-    EXPECT_EQ(texts(first.calls[0]), (std::vector<std::string>{"TSTD", "#2", "904", "24990001"}));
+    EXPECT_EQ(texts(first.calls[0]), (std::vector<std::string>{"TSTD", "#1", "904", "24990001"}));
     for (std::size_t i = 1; i < first.calls.size(); ++i)
-        EXPECT_EQ(texts(first.calls[i]), texts(first.calls[0])) << "call " << i;
-    // The second pick: its own amount, then the spread of both.
+        EXPECT_EQ(texts(first.calls[i]), (std::vector<std::string>{"TSTD", "#2", "904", "24990001"}))
+            << "call " << i;
     ASSERT_GE(both.calls.size(), 2u);
-    const std::vector<std::string> secondAlone{"#1", "TSTE", "#1", "#3", "#1", "905", "24990001"};
-    EXPECT_EQ(texts(both.calls[0]), secondAlone);
-    EXPECT_EQ(texts(both.calls[1]),
-              (std::vector<std::string>{"TSTD", "TSTE", "#2", "#3", "904", "905", "24990001"}));
-    for (std::size_t i = 2; i < both.calls.size(); ++i)
-        EXPECT_EQ(texts(both.calls[i]), secondAlone) << "call " << i;
+    EXPECT_EQ(texts(both.calls[0]), (std::vector<std::string>{"#1", "TSTE", "#1", "#1", "#1", "905", "24990001"}));
+    for (std::size_t i = 1; i < both.calls.size(); ++i)
+        EXPECT_EQ(texts(both.calls[i]), (std::vector<std::string>{"#1", "TSTE", "#1", "#3", "#1", "905", "24990001"}))
+            << "call " << i;
+    // The model's case amount is what the procedure gives for both together.
+    EXPECT_EQ(w.Model.CaseAmount(), compute::common::CaseRateSpreadAmount(compute::common::CaseRateChoiceOf(w)));
+    EXPECT_EQ(w.Model.CaseAmount(), M(2 * 7000 + 3 * 4000));
 }
 
 // With the split case-rate setting the save stores each case rate's amounts apart: the store keeps them
@@ -876,7 +880,7 @@ TEST_F(CaseRateTest, WithoutAnAllotmentNoSessionsAreRefused) {
 
 TEST_F(CaseRateTest, TheFlagsAreReadFromTheScheduleInUse) {
     auto& w = Open();
-    w.txtIcdCode1.Text("TSTE");
+    w.Model.ChooseCaseRate(0, {"TSTE", "905", 1, {}, {}});
     auto& picker = ui::Forms::Get<rates::frmLookUp>();
     picker.txtOld.Text("");
     EXPECT_TRUE(w.isValidateFirstCaseRateCode());
@@ -885,7 +889,7 @@ TEST_F(CaseRateTest, TheFlagsAreReadFromTheScheduleInUse) {
     picker.txtOld.Text("_2_14_2024");
     EXPECT_FALSE(w.isValidateFirstCaseRateCode());
     EXPECT_TRUE(w.isValidateHemodialysis());
-    w.txtIcdCode1.Text("NOSUCH");
+    w.Model.ChooseCaseRate(0, {"NOSUCH", "905", 1, {}, {}});
     EXPECT_FALSE(w.isValidateFirstCaseRateCode()) << "a code that is not in the table is not under the rule";
 }
 

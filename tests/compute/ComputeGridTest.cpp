@@ -32,6 +32,7 @@
 #include "app/Shared.h"
 #include "compute/ComputeFixture.h"
 #include "compute/ComputeShared.h"
+#include "compute/ModelFromControls.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/TaggingHandOff.h"
 #include "compute/tagging/frmNewSlashing.h"
@@ -223,6 +224,7 @@ TEST_F(GridTest, LeavingTheGridReappliesCeilingsOnlyWithoutCaseRate) {
     SetColumn(2, {"0.00", "9000.00", "100.00", "0.00"});
     w->lblCaseRates(0).Caption("TEST PNEUMONIA");
     w->cmbPackageID(0).Text("904");
+    TakeShownIntoModel(*w);
     w->geCompute_Validate(cancel);
     EXPECT_EQ(Col(2), (Column{"0.00", "4000.00", "100.00", "0.00", "4100.00"}));
 }
@@ -1242,8 +1244,11 @@ TEST_P(ManualAmount, IsTheCaseRatesLessRoomAtMostTheBill) {
     Bare();
     w->txtTotalPackageAmount(0).Text(c.first);
     w->txtTotalPackageAmount(1).Text(c.second);
+    w->cmbPackageID(0).Text("904");
+    w->cmbPackageID(1).Text(rt::AmountOrZero(c.second) != 0 ? "905" : "1");
     w->geCompute.TextMatrix(1, 2, c.room);
     SetColumn(1, c.bill);
+    TakeShownIntoModel(*w);
     EXPECT_DOUBLE_EQ(compute::common::ManualAllocationAmount(*w), c.amount);
 }
 
@@ -1268,6 +1273,8 @@ TEST_F(GridTest, ManualAllocationHandsOverTheCaseRates) {
     win.lblCaseRates(0).Caption("PNEUMONIA");
     win.lblCaseRates(1).Caption("none");
     win.txtTotalPackageAmount(0).Text("15,000.00");
+    TakeShownIntoModel(win);
+    const double room = compute::common::GridAmount(win.geCompute, 1, 2); // the room share the opening gave
     std::map<std::string, std::string> seen;
     double amount = -1;
     desk.OnModal("frmManualComputation", [&](ui::Form& f) {
@@ -1286,7 +1293,7 @@ TEST_F(GridTest, ManualAllocationHandsOverTheCaseRates) {
                                                         {"Secondary", "7"},
                                                         {"Package", "PNEUMONIA"}}));
     // X = 15,000 - the room share the opening gave (none): the bill 14,500 is below it.
-    EXPECT_DOUBLE_EQ(amount, 14500 - compute::common::GridAmount(win.geCompute, 1, 2));
+    EXPECT_DOUBLE_EQ(amount, 14500 - room);
     EXPECT_TRUE(win.cmdSave.Enabled());
     EXPECT_TRUE(win.cmdPrint34.Enabled());
 

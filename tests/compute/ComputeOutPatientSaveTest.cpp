@@ -11,6 +11,7 @@
 
 #include "app/Shared.h"
 #include "compute/OutPatientFixture.h"
+#include "compute/ModelFromControls.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/common/Print.h"
 #include "compute/common/TaggingHandOff.h"
@@ -210,6 +211,7 @@ TEST_P(OutPatientHemodialysisMark, EitherCodeMarksTheRegistration) {
     frmMedComputationOPACR& w = Computed();
     w.txtIcdCode1.Text(GetParam().first);
     w.txtIcdCode2.Text(GetParam().second);
+    TakeShownIntoModel(w);
     w.cmdSave.UserClick();
     EXPECT_EQ(One("SELECT IsHemodialysis FROM patient_data.tbOutPatient WHERE IDNum = '24000570B'"), GetParam().mark);
 }

@@ -13,6 +13,7 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "compute/ComputeFixture.h"
 #include "compute/ComputeShared.h"
+#include "compute/ModelFromControls.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
@@ -67,6 +68,7 @@ protected:
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 7; ++c)
                 w.geDoctor.TextMatrix(r + 1, c, doctors[r][c]);
+        TakeShownIntoModel(w); // the save stores the model's computation
         return w;
     }
 
@@ -291,6 +293,7 @@ TEST_F(SaveTest, ARefusedStatementKeepsThePreviousComputation) {
     Prepare().cmdSave_Click();
     frmMedComputationACR& w = Prepare();
     w.geCompute.TextMatrix(2, 2, "2999.00");
+    TakeShownIntoModel(w);
     w.optMinor.Value(true);
     {
         testsupport::ProcSpy refuse("Medic_SaveDoctorPF",
@@ -405,6 +408,7 @@ TEST_P(UnpaidBill, HospitalNotClaimingNeedsASettledBill) {
     w.chkPackage.Value(c.package ? ui::vbChecked : ui::vbUnchecked);
     for (int r = 1; r <= 4; ++r)
         w.geCompute.TextMatrix(r, 2, "0.00");
+    TakeShownIntoModel(w);
     testsupport::ProcSpy row("Medic_SaveActualComputationNew");
     if (c.refused) desk.ExpectMsgBox("This patient has an unpaid bill! ", ui::vbOK);
     w.cmdSave_Click();
@@ -540,6 +544,12 @@ TEST_P(StatementChoice, PicksTheStatementOfAccountProcedure) {
          std::string(c.distributed ? "1" : "0") + ")");
     w.lblPatInfo(5).Caption(c.age);
     w.geCompute.TextMatrix(5, 2, c.insurerTotal);
+    // Nothing for the insurer: every share of the computation is nothing.
+    if (rt::Val(c.insurerTotal) == 0) {
+        for (int r = 1; r <= 4; ++r)
+            w.geCompute.TextMatrix(r, 2, "0.00");
+        TakeShownIntoModel(w);
+    }
     w.cmdSave_Click();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 

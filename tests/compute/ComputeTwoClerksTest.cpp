@@ -12,6 +12,7 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "compute/ComputeFixture.h"
 #include "compute/ComputeShared.h"
+#include "compute/ModelFromControls.h"
 #include "compute/OutPatientFixture.h"
 #include "compute/common/Buttons.h"
 #include "compute/tagging/frmNewSlashing.h"
@@ -52,6 +53,7 @@ protected:
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 3; ++c)
                 w.geCompute.TextMatrix(r + 1, c + 1, rows[r][c]);
+        TakeShownIntoModel(w); // the save stores the model's computation
         return w;
     }
     std::string Actual() {

@@ -130,7 +130,7 @@ public:
         common::ButtonInputs in = common::AllowedInputs(allowance_);
         in.cataract = optCataract(0).Value();
         in.tagsCharges = app::Shared().isAllowSlashing;
-        if constexpr (W::kGeneration.CaseRateFrames > 0) in.firstCaseRateChosen = common::CaseRateShown(self(), 0);
+        in.firstCaseRateChosen = Model.CaseRateChosen(0);
         in.allocatesManually = app::profile::AllocatesManually();
         in.creditMemoTicked = chkCM.Value() == 1;
         in.packageOffered = app::profile::OffersPackageBox();

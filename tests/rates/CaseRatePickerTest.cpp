@@ -47,6 +47,13 @@ protected:
 
     frmLookUp& Picker() { return ui::Forms::Get<frmLookUp>(); }
 
+    // The schedule's package IDs as the computation window reads them (and the demo's schedule keeps them):
+    // package ID 1 is NONE, so J18.9 takes another.
+    void PackageOneIsNone() {
+        Seed("UPDATE tbMedPackage_New SET PackageID = '9' WHERE Code = 'J18.9';"
+             "UPDATE tbMedPackage_New SET PackageID = '1' WHERE Code = 'NONE'");
+    }
+
     // Shows the picker for a case as the window's "Search" buttons do; `act` works in it. A picker still
     // open after `act` (a refused choice) is closed without a choice.
     void RunPicker(const std::string& strCase, const std::function<void(frmLookUp&)>& act,
@@ -243,6 +250,7 @@ TEST_F(CaseRatePickerTest, TheAdmissionDecidesTheScheduleWhenThePickerLoads) {
 // ---- Choices and what they write ----------------------------------------------------------------------
 
 TEST_F(CaseRatePickerTest, FirstAndSecondCaseRatesAreWrittenIntoTheWindow) {
+    PackageOneIsNone();
     auto& w = Win();
     w.cmdSave.Enabled(false);
     w.Allowance().manual = false; // the window's own word on Manual Allocation, before the picker's
@@ -250,7 +258,7 @@ TEST_F(CaseRatePickerTest, FirstAndSecondCaseRatesAreWrittenIntoTheWindow) {
     ASSERT_TRUE(Pick("1", "J18.9"));
     EXPECT_EQ(w.lblCaseRates(0).Caption(), "PNEUMONIA MODERATE RISK");
     EXPECT_EQ(w.txtIcdCode1.Text(), "J18.9");
-    EXPECT_EQ(w.cmbPackageID(0).Text(), "1") << "the package number, through ComputePackage";
+    EXPECT_EQ(w.cmbPackageID(0).Text(), "9") << "the package number, through ComputePackage";
     EXPECT_EQ(w.txtPF(0).Text(), "4500");
     EXPECT_EQ(w.lblPF.Caption(), "4,500.00");
     EXPECT_EQ(w.FirstProcMultiplier, 1);
@@ -271,6 +279,7 @@ TEST_F(CaseRatePickerTest, FirstAndSecondCaseRatesAreWrittenIntoTheWindow) {
 }
 
 TEST_F(CaseRatePickerTest, TheSameCaseRateAsSecondOnlyWhereItAllowsIt) {
+    PackageOneIsNone();
     auto& w = Win();
     ASSERT_TRUE(Pick("1", "J18.9"));
     // Allowed: the in-patient second-case PF is half the amount at its percentage: 15000 x 0.5 x 0.5.
@@ -296,6 +305,7 @@ TEST_F(CaseRatePickerTest, TheSameCaseRateAsSecondOnlyWhereItAllowsIt) {
 }
 
 TEST_F(CaseRatePickerTest, ChoosingNoneTogglesTheOtherSearchButton) {
+    PackageOneIsNone();
     auto& w = Win();
     ASSERT_TRUE(Pick("1", "J18.9"));
     ASSERT_TRUE(Pick("2", "A09"));

@@ -24,6 +24,7 @@
 
 #include "app/AppFixture.h"
 #include "app/Shared.h"
+#include "compute/ModelFromControls.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "entry/acr/frmEntryACR.h"
 #include "platform/db/DataFolder.h"
@@ -97,6 +98,7 @@ void SaveComputation(long n) {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c)
             w.geCompute.TextMatrix(r + 1, c + 1, rows[r][c]);
+    computetest::TakeShownIntoModel(w); // the save stores the computation, not the cells
     w.cmdSave_Click();
 }
 

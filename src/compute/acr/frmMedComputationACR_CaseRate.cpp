@@ -73,8 +73,8 @@ common::ButtonInputs frmMedComputationACR::ControlState() {
     in.taggingPending = taggingPending_;
     in.cataract = optCataract(0).Value();
     in.tagsCharges = app::Shared().isAllowSlashing;
-    in.firstCaseRateChosen = common::CaseRateShown(*this, 0);
-    in.secondCaseRateChosen = common::CaseRateShown(*this, 1);
+    in.firstCaseRateChosen = Model.CaseRateChosen(0);
+    in.secondCaseRateChosen = Model.CaseRateChosen(1);
     in.allocatesManually = app::profile::AllocatesManually();
     in.creditMemoTicked = chkCM.Value() == 1;
     in.packageOffered = app::profile::OffersPackageBox();
@@ -185,27 +185,27 @@ std::int16_t frmMedComputationACR::GetDaysDiffer() {
 }
 
 bool frmMedComputationACR::GetFirstCaseRateDaysDiffer() {
-    return common::SameCaseRateWithin90Days(*this, txtIcdCode1.Text());
+    return common::SameCaseRateWithin90Days(*this, Model.CaseRateAt(0).code);
 }
 
 bool frmMedComputationACR::GetSecondCaseRateDaysDiffer() {
-    return common::SameCaseRateWithin90Days(*this, txtIcdCode2.Text());
+    return common::SameCaseRateWithin90Days(*this, Model.CaseRateAt(1).code);
 }
 
 bool frmMedComputationACR::isValidateFirstCaseRateCode() {
-    return common::CaseRateFlag("isValidate90Days", txtIcdCode1.Text());
+    return common::CaseRateFlag("isValidate90Days", Model.CaseRateAt(0).code);
 }
 
 bool frmMedComputationACR::isValidateSecondCaseRateCode() {
-    return common::CaseRateFlag("isValidate90Days", txtIcdCode2.Text());
+    return common::CaseRateFlag("isValidate90Days", Model.CaseRateAt(1).code);
 }
 
 bool frmMedComputationACR::isValidateHemodialysis() {
-    return common::CaseRateFlag("IsHemodialysis", txtIcdCode1.Text());
+    return common::CaseRateFlag("IsHemodialysis", Model.CaseRateAt(0).code);
 }
 
 bool frmMedComputationACR::isValidateHemodialysisSecondCase() {
-    return common::CaseRateFlag("IsHemodialysis", txtIcdCode2.Text());
+    return common::CaseRateFlag("IsHemodialysis", Model.CaseRateAt(1).code);
 }
 
 bool frmMedComputationACR::GetFirstHemoCaseRateDaysDiffer() {

@@ -18,7 +18,7 @@ void frmMedComputationOPACR::cmdPrint34_Click() {
     if (!common::SaveComputation(*this)) return;
     common::Part34 claim{IdNum(), rt::Trim(lblPatInfo(kGeneration.NumberLabel).Caption()), lblPatInfo(0).Caption()};
     if (claim.Admission.empty()) claim.Admission = rt::Trim(IdNum());
-    common::PrintPart34(common::OutPatientPart34(claim, CheckisDistribute(), cmbPackageID(0).Text()), kGeneration);
+    common::PrintPart34(common::OutPatientPart34(claim, CheckisDistribute(), Model.CaseRateAt(0).packageId), kGeneration);
 }
 
 void frmMedComputationOPACR::cmdCharges_Click() {

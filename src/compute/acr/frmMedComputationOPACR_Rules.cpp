@@ -32,8 +32,8 @@ common::ButtonInputs frmMedComputationOPACR::ControlState() {
     in.cataract = optCataract(0).Value();
     in.printSaves = true;
     in.tagsCharges = app::Shared().isAllowSlashing;
-    in.firstCaseRateChosen = common::CaseRateShown(*this, 0);
-    in.secondCaseRateChosen = common::CaseRateShown(*this, 1);
+    in.firstCaseRateChosen = Model.CaseRateChosen(0);
+    in.secondCaseRateChosen = Model.CaseRateChosen(1);
     in.allocatesManually = app::profile::AllocatesManually();
     in.creditMemoTicked = chkCM.Value() == 1;
     return in;

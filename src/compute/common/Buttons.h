@@ -141,15 +141,6 @@ inline void StartButtons(ButtonAllowance& a) {
 // The allowances and what the opening read, as the function's inputs; the window adds its refusals.
 ButtonInputs AllowedInputs(const ButtonAllowance& a);
 
-// A case rate is shown as chosen at place `index` (its description, as the picker and the lists write it, is
-// neither empty nor "NONE").
-template <class W> bool CaseRateShown(const W& w, int index) {
-    std::string shown = w.lblCaseRates(index).Caption();
-    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-    while (!shown.empty() && shown.front() == ' ') shown.erase(shown.begin());
-    return !shown.empty() && shown != "NONE";
-}
-
 // The controls besides the buttons and frames, as ControlsOf has them for the window's state (ControlState
 // gives the inputs; the case-rate refusals play no part, so the picker may apply them while it is open).
 // A generation without a control leaves it out: the Search buttons by its kGeneration (case rates and

@@ -100,15 +100,15 @@ template <class W> void LoadSavedCaseRateCodes(W& w, const std::string& admissio
         w.txtIcdCode2.Text(rs.IsEOF() ? "1" : rs.Fields("SecondICDRVS").Text());
 }
 
-// The saved case rate `code` into the frames of case rate `index`, at the window's multiplier.
+// The saved case rate `code` into the frames of case rate `index`, at the window's multiplier, and chosen
+// in the model priced for its place (a code without a schedule row is no case rate: package ID "1").
 template <class W> void LoadCaseRateByCode(W& w, int index, const std::string& code) {
     const std::optional<CaseRateByCode> c = CaseRateOfCode(index, code, W::kGeneration.PatientKind == 1);
     if (!c) {
         // No case rate: its package ID says so ("1"), so that nothing takes the empty ID for a choice.
         w.lblCaseRates(index).Caption("NONE");
         w.cmbPackageID(index).Text("1");
-        w.txtTotalPackageAmount(index).Text("0");
-        w.txtPF(index).Text("0");
+        ChooseCaseRateInModel(w, index, rt::Money(), rt::Money());
         return;
     }
     w.CaseRateLists.loading = true;
@@ -117,19 +117,7 @@ template <class W> void LoadCaseRateByCode(W& w, int index, const std::string& c
     w.CaseRateLists.loading = false;
     w.lblCaseRates(index).Caption(c->package);
     w.cmbPackageSlashing(index).Text(c->allowSlashing);
-    const int multiplier = MultiplierOf(w, index);
-    w.txtTotalPackageAmount(index).Text(rt::PlainNumber(c->hospitalPart * multiplier));
-    w.txtPF(index).Text(rt::PlainNumber(c->pf * multiplier));
-    // The first is loaded alone; the second adds to it.
-    if (index == 0) {
-        w.lblPackageAmount.Caption(rt::Format(rt::Val(w.txtTotalPackageAmount(0).Text()), kCaseRateShown));
-        w.lblPF.Caption(rt::Format(rt::Val(w.txtPF(0).Text()), kCaseRateShown));
-    } else {
-        w.lblPackageAmount.Caption(rt::Format(
-            rt::Val(w.txtTotalPackageAmount(1).Text()) + rt::Val(w.txtTotalPackageAmount(0).Text()),
-            kCaseRateShown));
-        w.lblPF.Caption(rt::Format(rt::Val(w.txtPF(1).Text()) + rt::Val(w.txtPF(0).Text()), kCaseRateShown));
-    }
+    ChooseCaseRateInModel(w, index, c->hospitalPart, c->pf);
 }
 
 // The saved case rates at opening: the multipliers and codes of the admission's computation, the package
@@ -146,9 +134,7 @@ template <class W> void LoadSavedCaseRates(W& w, const std::string& admission) {
         LoadCaseRateByCode(w, 1, app::GetSecondICDRVS(admission));
         // A claim without a saved first case rate leaves the first ID empty: that is no first case rate
         // either, and a second one is priced only beside a first (the second-case price needs it).
-        const std::string first = rt::Trim(w.cmbPackageID(0).Text());
-        const bool firstChosen = !first.empty() && first != "1";
-        w.cmbPackage(1).Enabled(firstChosen);
+        w.cmbPackage(1).Enabled(w.Model.CaseRateChosen(0));
     }
     w.ApplyButtons(); // the Search buttons follow the saved case rates
 }
@@ -177,7 +163,7 @@ template <class W> bool HemodialysisAllotmentReached(W& w) {
 // The message for a chosen case rate (a code other than "1") that has no amount, index `first` checked
 // first; "" when every chosen case rate has one. It would be claimed at 0.00.
 template <class W> std::string UnpricedCaseRate(const W& w, int first) {
-    const std::string codes[2] = {rt::Trim(CaseRateCodeText(w, 0)), rt::Trim(CaseRateCodeText(w, 1))};
+    const std::string codes[2] = {rt::Trim(w.Model.CaseRateAt(0).code), rt::Trim(w.Model.CaseRateAt(1).code)};
     for (int i : {first, 1 - first}) {
         const std::string& code = codes[i];
         if (code.empty() || code == "1") continue;
@@ -200,7 +186,7 @@ template <class W>
 std::string CaseRateRefusal(W& w, int first, bool* passedOnRecord, bool hoursOfStay = true) {
     if (passedOnRecord) *passedOnRecord = false;
     if (std::string unpriced = UnpricedCaseRate(w, first); !unpriced.empty()) return unpriced;
-    const std::string codes[2] = {rt::Trim(CaseRateCodeText(w, 0)), rt::Trim(CaseRateCodeText(w, 1))};
+    const std::string codes[2] = {rt::Trim(w.Model.CaseRateAt(0).code), rt::Trim(w.Model.CaseRateAt(1).code)};
     for (int i : {first, 1 - first}) {
         const std::string& code = codes[i];
         if (code.empty() || code == "1") continue; // no case rate in this place

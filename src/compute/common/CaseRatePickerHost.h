@@ -7,11 +7,14 @@
 // It uses the window's lblPatInfo, lblCaseRates, txtIcdCode1, txtIcdCode2, cmbPackageID, txtPF, lblPF,
 // cmdLookPackage, cmdManual and cmdQtrvManualAllocate; its members IdNum(), PatientHospNum,
 // setFirstProcMultiplier, setSecondProcMultiplier and Allowance.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "compute/common/CaseRates.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Money.h"
 #include "platform/runtime/Text.h"
 #include "rates/CaseRateWindow.h"
 
@@ -56,8 +59,19 @@ public:
     }
 
     std::string CaseRatePF(int index) const override { return window().txtPF(index).Text(); }
-    void CaseRatePF(int index, const std::string& text) override { window().txtPF(index).Text(text); }
-    void TotalPF(const std::string& caption) override { window().lblPF.Caption(caption); }
+    // The PF the picker showed for its choice (at the multiplier chosen) is the case rate's in the model;
+    // the boxes are drawn from it. Where the doctors' part goes with the hospital part the spread follows.
+    void CaseRatePF(int index, const std::string& text) override {
+        W& w = window();
+        const std::int64_t n = std::max(1, index == 0 ? w.FirstProcMultiplier : w.SecondProcMultiplier);
+        const rt::Money fee = rt::Money::FromDouble(rt::AmountOrZero(text));
+        const rt::Money before = w.Model.CaseAmount();
+        w.Model.SetProfessionalFee(index, rt::Money::FromUnits(fee.Units() / n));
+        DrawCaseRates(w);
+        if (w.Model.CaseAmount() != before && AfterBenefitsDate(w.IdNum())) SpreadCaseRatesByModel(w);
+    }
+    // The total is the model's, drawn with the boxes.
+    void TotalPF(const std::string&) override { DrawCaseRates(window()); }
 
     // The picker's word on the hand allocations is an allowance too; the window's function switches them.
     // The Search buttons follow the chosen case rates, which the picker has just written.

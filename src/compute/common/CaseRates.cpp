@@ -65,37 +65,32 @@ std::vector<CaseRateListEntry> CaseRateList(int index) {
 }
 
 std::optional<CaseRateByCode> CaseRateOfCode(int index, const std::string& code, bool inPatient) {
-    const std::string where = " From medicare..tbmedpackage_New" + CaseRateTableSuffix() +
-                              " Where Status = 1 And Code = " + db::Quote(rt::Trim(code)) + " and isACR = 1";
-    // The second case rate's PF off a percentage of the amount: half the amount at that percentage for an
-    // admission, the amount at that percentage for an out-patient (as the picker's second-case list shows).
-    const std::string secondPF =
-        inPatient
-            ? "Else  round(cast((isnull(Amount, 0) * .5)* (isnull(PFPercentage, 0) / 100) AS float), 0)  end "
-            : "Else  cast(isnull(Amount, 0) * (isnull(PFPercentage, 0) / 100) AS float)  end ";
     auto rs = app::Connection().Open(
-        index == 0
-            ? "Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, isnull(Amount,0) Amount, "
-              "isnull(PF,0) PF, IsAllowSlashing, isnull(isZBenefit,0) isZBenefit" +
-                  where
-            : "Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, case HCIPercentage when "
-              "'100' then  cast(isnull(MedRoomBoard, 0) * (isnull(HCIPercentage, 0) / 100) AS float) Else "
-              "cast(isnull(Amount, 0) * (isnull(HCIPercentage, 0) / 100) AS float)  end [Hospital], case "
-              "PFPercentage when '100' then  cast(isnull(PF, 0) * (isnull(PFPercentage, 0) / 100) AS "
-              "float) " +
-                  secondPF + "[PF],  IsAllowSlashing, isnull(isZBenefit,0) isZBenefit" + where);
+        "Select IsNull(Package,'1') Package, isnull(PackageID,'1') PackageID, isnull(Amount,0) Amount, "
+        "isnull(PF,0) PF, isnull(MedRoomBoard,0) MedRoomBoard, isnull(HCIPercentage,0) HCIPercentage, "
+        "isnull(PFPercentage,0) PFPercentage, IsAllowSlashing, isnull(isZBenefit,0) isZBenefit "
+        "From medicare..tbmedpackage_New" +
+        CaseRateTableSuffix() + " Where Status = 1 And Code = " + db::Quote(rt::Trim(code)) + " and isACR = 1");
     if (rs.IsEOF()) return std::nullopt;
-    CaseRateByCode c{rs.Fields("Package").Text(), rs.Fields("IsAllowSlashing").Text(),
-                     rs.Fields("PackageID").Text()};
-    if (index == 0) {
-        const rt::Money amount = rs.Fields("Amount").ToMoney(), pf = rs.Fields("PF").ToMoney();
-        c.hospitalPart = (amount - pf).ToDouble();
-        c.pf = pf.ToDouble();
-    } else {
-        c.hospitalPart = rs.Fields("Hospital").ToDouble();
-        c.pf = rs.Fields("PF").ToDouble();
-    }
-    return c;
+    claims::CaseRateSchedule row;
+    row.amount = rs.Fields("Amount").ToMoney();
+    row.pf = rs.Fields("PF").ToMoney();
+    row.hci = rs.Fields("MedRoomBoard").ToMoney();
+    row.hciPercentage = rs.Fields("HCIPercentage").ToDouble();
+    row.pfPercentage = rs.Fields("PFPercentage").ToDouble();
+    // The second case rate's PF as the picker's second-case list shows it: for an admission half the amount
+    // at the PF percentage, for an out-patient the amount at that percentage.
+    const claims::CaseRatePrice price =
+        index == 0 ? claims::PriceAsFirstCase(row) : claims::PriceAsSecondCase(row, inPatient);
+    return CaseRateByCode{rs.Fields("Package").Text(), rs.Fields("IsAllowSlashing").Text(),
+                          rs.Fields("PackageID").Text(), price.hospital, price.pf};
+}
+
+std::optional<rt::Money> OneClaimHospitalPart(int index, CaseRateChoice c) {
+    (index == 0 ? c.firstMultiplier : c.secondMultiplier) = 1;
+    const std::optional<double> part = CaseRateHospitalPart(index, c);
+    if (!part) return std::nullopt;
+    return rt::CCur(rt::Format(*part, kCaseRateCell));
 }
 
 std::optional<double> CaseRateHospitalPart(int index, const CaseRateChoice& c) {

@@ -37,14 +37,18 @@ constexpr const char* kCaseRateShown = "###,###,##0.00";
 
 // The chosen case rates as the case-rate procedures take them.
 struct CaseRateChoice {
-    std::string firstCode, secondCode;       // txtIcdCode1, txtIcdCode2
-    std::string firstPackage, secondPackage; // cmbPackageID(0), cmbPackageID(1)
+    std::string firstCode, secondCode;
+    std::string firstPackage, secondPackage; // "1" (or empty): none
     int firstMultiplier = 1, secondMultiplier = 1;
     std::string admission; // the header's admission number without any blank
 };
 // The hospital part the case-rate procedure gives for case rate `index` alone; none when it has no row.
 std::optional<double> CaseRateHospitalPart(int index, const CaseRateChoice& choice);
-// The hospital part of both chosen case rates together (at KV with the doctors' part); 0 without a row.
+// One claim of case rate `index` (whatever its multiplier), priced for its place by the same procedure;
+// none when it has no row.
+std::optional<rt::Money> OneClaimHospitalPart(int index, CaseRateChoice choice);
+// The hospital part of both chosen case rates together (at KV with the doctors' part), as the insurer's
+// procedure gives it; 0 without a row. The computation model prices the same by claims::CaseAmount.
 rt::Money CaseRateSpreadAmount(const CaseRateChoice& choice);
 // The saved multiplier ("FirstMultiplier", "SecondMultiplier") of the claim; none without a computation
 // row; a saved 0 counts once.
@@ -79,7 +83,7 @@ std::vector<CaseRateListEntry> CaseRateList(int index);
 // without an active row.
 struct CaseRateByCode {
     std::string package, allowSlashing, packageId;
-    double hospitalPart = 0, pf = 0;
+    rt::Money hospitalPart, pf; // one claim of it (claims::PriceAsFirstCase, PriceAsSecondCase)
 };
 std::optional<CaseRateByCode> CaseRateOfCode(int index, const std::string& code, bool inPatient);
 
@@ -88,7 +92,7 @@ template <class W> void DropSecondCaseRate(W& w);
 // The package list of case rate Index shows the entry of the code chosen in the picker (without its handler,
 // as the opening shows a saved choice), so that the list never offers the old entry as the one chosen.
 template <class W> void ShowChoiceInList(W& w, int Index) {
-    const std::string code = rt::Trim((Index == 0 ? w.txtIcdCode1 : w.txtIcdCode2).Text());
+    const std::string code = rt::Trim(CaseRateCodeText(w, Index));
     const auto& codes = w.CaseRateLists.codes[static_cast<std::size_t>(Index)];
     int entry = -1;
     for (int i = 0; i < static_cast<int>(codes.size()) && entry < 0; ++i)
@@ -100,7 +104,21 @@ template <class W> void ShowChoiceInList(W& w, int Index) {
     w.CaseRateLists.loading = loading;
 }
 
+// The chosen case rates as the model holds them: what the checks and the procedures are asked about.
 template <class W> CaseRateChoice CaseRateChoiceOf(const W& w) {
+    const ComputationModel& m = w.Model;
+    return {m.CaseRateAt(0).code,
+            m.CaseRateAt(1).code,
+            m.CaseRateAt(0).packageId,
+            m.CaseRateAt(1).packageId,
+            m.CaseRateAt(0).multiplier,
+            m.CaseRateAt(1).multiplier,
+            rt::Replace(ShownNumber(w), " ", "")};
+}
+
+// The choice the clerk has just made in the frames (the picker or a list wrote it), before it goes into the
+// model: what it is priced by.
+template <class W> CaseRateChoice CaseRateChoiceShown(const W& w) {
     return {CaseRateCodeText(w, 0),
             CaseRateCodeText(w, 1),
             PackageIdText(w, 0),
@@ -114,25 +132,51 @@ template <class W> std::optional<double> LoadCaseRateAmounts(const W& w, int Ind
     return CaseRateHospitalPart(Index, CaseRateChoiceOf(w));
 }
 
+// ---- The chosen case rates in the model ----------------------------------------------------------------
+
+// The case-rate boxes drawn from the model: each case rate's amount and PF at its multiplier, and their
+// totals. A place without a case rate shows 0.
+template <class W> void DrawCaseRates(W& w) {
+    if constexpr (W::kGeneration.CaseRateFrames >= 1) {
+        const ComputationModel& m = w.Model;
+        for (int i = 0; i < W::kGeneration.CaseRateFrames; ++i) {
+            w.txtTotalPackageAmount(i).Text(rt::PlainNumber(m.CaseRateAmount(i)));
+            w.txtPF(i).Text(rt::PlainNumber(m.ProfessionalFee(i)));
+        }
+        w.lblPackageAmount.Caption(rt::Format(m.TotalCaseRateAmount(), kCaseRateShown));
+        w.lblPF.Caption(rt::Format(m.TotalProfessionalFee(), kCaseRateShown));
+    }
+}
+
+// The clerk's choice of case rate `index` into the model at the moment it is made: the code and package
+// ID the frames now show, the window's multiplier and one claim's price for its place. NONE (package ID
+// "1" or empty) is no case rate. The boxes are drawn from the model.
+template <class W> void ChooseCaseRateInModel(W& w, int index, rt::Money hospitalPart, rt::Money pf) {
+    ComputationModel::CaseRate rate{CaseRateCodeText(w, index), rt::Trim(PackageIdText(w, index)),
+                                    MultiplierOf(w, index), hospitalPart, pf};
+    w.Model.SetFeesWithHospitalPart(app::profile::ClaimsFeesWithHospitalPart());
+    w.Model.ChooseCaseRate(index, rate);
+    DrawCaseRates(w);
+}
+
 // The case amount spread over the categories in proportion to their hospital bills, into the insurer
 // and "Actual" cells. Both chosen case rates are spread together, whichever Search button or list was used
 // last; without any bill there is nothing to share the amount by, and the insurer cells get nothing. The
 // computation model works the shares out.
 template <class W> void SpreadCaseRateOverCategories(W& w) {
-    SpreadCaseRatesByModel(w, CaseRateSpreadAmount(CaseRateChoiceOf(w)));
+    SpreadCaseRatesByModel(w);
 }
 
 // NONE chosen for a case rate: the case rates still chosen are spread again; with none left the case type
 // counts again and its ceilings hold, each no more than what is tagged.
 template <class W> void CaseRateRemoved(W& w) {
-    ModelCaseRatesFromWindow(w);
     if (w.Model.AnyCaseRateChosen()) {
         SpreadCaseRateOverCategories(w);
         return;
     }
     w.Allowance().caseType = true;
     w.ApplyButtons();
-    SpreadCaseRatesByModel(w, rt::Money());
+    SpreadCaseRatesByModel(w);
     LoadTempAmounts(w, false);
     SetPatientShares(w.geCompute, Rows<W>().first, Rows<W>().last);
 }
@@ -140,11 +184,11 @@ template <class W> void CaseRateRemoved(W& w) {
 // Cataract is known by the first case rate's code, wherever its row stands in the list; the second list
 // opens once a first case rate is chosen.
 template <class W> void SelectCataractAndSecondList(W& w) {
-    if (claims::IsCataractCaseRate(w.txtIcdCode1.Text()))
+    if (claims::IsCataractCaseRate(w.Model.CaseRateAt(0).code))
         w.optCataract(0).Value(true);
     else
         w.optCataract(1).Value(true);
-    if constexpr (W::kGeneration.CaseRateFrames >= 2) w.cmbPackage(1).Enabled(rt::Val(w.cmbPackageID(0).Text()) != 1);
+    if constexpr (W::kGeneration.CaseRateFrames >= 2) w.cmbPackage(1).Enabled(w.Model.CaseRateChosen(0));
     w.ApplyButtons(); // the cataract choice decides whether tagging is still wanted
 }
 
@@ -155,14 +199,15 @@ template <class W> void ComputePackage(W& w, std::int16_t Index, const std::stri
     w.cmbPackageID(Index).Text(rt::PlainNumber(rt::Val(PackageID) + 1));
     if (Index == 0 && w.cmbPackageID(0).Text() == "1") DropSecondCaseRate(w);
     ShowChoiceInList(w, Index);
-    const std::optional<double> price = LoadCaseRateAmounts(w, Index);
-    w.txtTotalPackageAmount(Index).Text(rt::PlainNumber(price.value_or(0)));
-    w.lblPackageAmount.Caption(
-        rt::Format(rt::Val(w.txtTotalPackageAmount(0).Text()) + rt::Val(w.txtTotalPackageAmount(1).Text()),
-                   kCaseRateShown));
+    // The choice goes into the model priced for its place: the hospital part as the insurer's procedure
+    // prices one claim of it, the PF as the schedule has it until the picker gives the one it showed.
+    const std::optional<CaseRateByCode> row =
+        CaseRateOfCode(Index, CaseRateCodeText(w, Index), W::kGeneration.PatientKind == 1);
+    ChooseCaseRateInModel(w, Index, OneClaimHospitalPart(Index, CaseRateChoiceShown(w)).value_or(rt::Money()),
+                          row ? row->pf : rt::Money());
 
     if (afterBenefitsDate) {
-        if (w.cmbPackageID(Index).Text() != "1") {
+        if (w.Model.CaseRateChosen(Index)) {
             w.Allowance().caseType = false;
             // The hospital that allocates by hand: a case rate from the picker is shared only by its
             // allocation; the patient pays all until then.
@@ -216,8 +261,7 @@ template <class W> void AlignCaseRateCompanions(W& w, int Index) {
 // The second list shows NONE (chosen without its handler: the first's choice spreads what remains), and
 // its code, amounts, PF and multiplier are cleared.
 template <class W> void DropSecondCaseRate(W& w) {
-    const std::string second = rt::Trim(w.cmbPackageID(1).Text());
-    if (second.empty() || second == "1") return;
+    if (!w.Model.CaseRateChosen(1)) return;
     const bool loading = w.CaseRateLists.loading;
     w.CaseRateLists.loading = true;
     const auto& names = w.cmbPackage(1).Items();
@@ -230,9 +274,8 @@ template <class W> void DropSecondCaseRate(W& w) {
     w.cmbPackageID(1).Text("1");
     w.txtIcdCode2.Text("");
     w.lblCaseRates(1).Caption("NONE");
-    w.txtTotalPackageAmount(1).Text("0");
-    w.txtPF(1).Text("0");
     w.setSecondProcMultiplier(1);
+    ChooseCaseRateInModel(w, 1, rt::Money(), rt::Money());
 }
 
 // A case rate chosen from list Index is the window's case rate as a Search choice makes it: counted once,
@@ -245,20 +288,17 @@ template <class W> void TakeListedCaseRate(W& w, int Index) {
         w.setFirstProcMultiplier(1);
     else if constexpr (W::kGeneration.CaseRateFrames >= 2)
         w.setSecondProcMultiplier(1);
+    // The list's package ID is the choice (the list and its companions hold "1" for NONE).
     const std::string packageId = rt::Trim(w.cmbPackageID(Index).Text());
     const bool chosen = !packageId.empty() && packageId != "1";
     if constexpr (W::kGeneration.CaseRateFrames >= 2)
         if (Index == 0 && !chosen) DropSecondCaseRate(w);
-    ui::TextBox& code = CaseRateCodeBox(w, Index);
     std::optional<CaseRateByCode> rate;
-    if (chosen) rate = CaseRateOfCode(Index, code.Text(), W::kGeneration.PatientKind == 1);
+    if (chosen) rate = CaseRateOfCode(Index, CaseRateCodeText(w, Index), W::kGeneration.PatientKind == 1);
     w.lblCaseRates(Index).Caption(chosen ? (rate ? rate->package : w.cmbPackage(Index).Text()) : "NONE");
-    const std::optional<double> price = chosen ? LoadCaseRateAmounts(w, Index) : std::optional<double>(0);
-    w.txtTotalPackageAmount(Index).Text(rt::PlainNumber(price.value_or(0)));
-    w.lblPackageAmount.Caption(
-        rt::Format(rt::Val(PackageAmountText(w, 0)) + rt::Val(PackageAmountText(w, 1)), kCaseRateShown));
-    w.txtPF(Index).Text(rt::PlainNumber(rate ? rate->pf : 0));
-    w.lblPF.Caption(rt::Format(rt::Val(CaseRateFeeText(w, 0)) + rt::Val(CaseRateFeeText(w, 1)), kCaseRateShown));
+    const std::optional<rt::Money> price =
+        chosen ? OneClaimHospitalPart(Index, CaseRateChoiceShown(w)) : std::optional<rt::Money>();
+    ChooseCaseRateInModel(w, Index, price.value_or(rt::Money()), rate ? rate->pf : rt::Money());
     w.ApplyButtons(); // the Search buttons follow the case rates now chosen
 }
 
@@ -284,7 +324,6 @@ template <class W> void LoadSavedInsurerAmounts(W& w, const std::string& IdNum) 
 // the grid (the case type no longer counts); with none left the ceilings of the case type hold again (at
 // the manually allocating client the insurer's share of a claim with a CF line is cleared first).
 template <class W> void SpreadOrRestoreCaseRate(W& w, int /*Index*/) {
-    ModelCaseRatesFromWindow(w);
     if (w.Model.AnyCaseRateChosen()) {
         w.Allowance().caseType = false;
         w.ApplyButtons();
@@ -302,7 +341,7 @@ template <class W> void PlaceHidePackageBoxes(W& w) {
     ui::EditGrid& g = w.geCompute;
     g.Col(kMedicare);
     constexpr GridRows rows = Rows<W>();
-    const bool shown = w.cmbPackageID(0).Text() != "1";
+    const bool shown = w.Model.CaseRateChosen(0);
     for (int row = rows.first; row <= rows.last; ++row) {
         ui::TextBox& box = w.txtHidePackage(row - rows.first);
         if (shown) {
@@ -363,8 +402,13 @@ template <class W> void cmdAllocateOverCase_Click(W& w) {
     for (int row = Rows<W>().first; row <= Rows<W>().last; ++row) {
         w.geCompute.TextMatrix(row, kMedicare,
                                rt::Format(w.geCompute.TextMatrix(row, kActual), kCaseRateCell));
-        // A tagged amount above a (discounted) bill: the insurer pays the bill.
-        TypedInsurerIntoModel(w, row);
+        // A tagged amount above a (discounted) bill: the insurer pays the bill, whatever the ceilings.
+        const std::string& text = w.geCompute.TextMatrix(row, kMedicare);
+        if (!rt::IsAmount(text) || rt::Trim(text).empty()) continue;
+        ModelBillsFromGrid(w);
+        const rt::Money typed = GridMoney(w.geCompute, row, kMedicare);
+        const rt::Money held = w.Model.AllocateOverCase(CategoryOfRow(W::kGeneration, row), typed);
+        if (held != typed) w.geCompute.TextMatrix(row, kMedicare, rt::Format(held, "#########0.00"));
     }
     HonourCreditMemo(w);
     RecalculateGrid(w);

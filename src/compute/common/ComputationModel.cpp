@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "claims/CaseRates.h"
 #include "claims/Discount.h"
 #include "claims/Spread.h"
 #include "platform/runtime/Format.h"
@@ -24,7 +25,9 @@ void ComputationModel::Reset(bool roomAndBoard) {
     bills_ = {};
     discounted_ = {};
     tagged_ = ceilings_ = typed_ = {};
+    overCase_ = {};
     caseRates_ = {};
+    feesWithHospitalPart_ = false;
     caseAmount_ = rt::Money();
     allocation_.reset();
     allocatesManually_ = false;
@@ -110,13 +113,13 @@ void ComputationModel::ChooseCaseRate(int index, const CaseRate& rate) {
     slot = rate;
     slot.multiplier = std::max(1, rate.multiplier);
     if (!slot.Chosen()) {
-        slot = CaseRate{};
+        // No case rate has no price.
         slot.packageId = rate.packageId.empty() ? "1" : rate.packageId;
+        slot.hospitalPart = slot.professionalFee = rt::Money();
     }
     // Another case rate makes the allocation and the amounts typed over the old spread meaningless.
     allocation_.reset();
     typed_ = {};
-    if (!AnyCaseRateChosen()) caseAmount_ = rt::Money();
     recomputed_ = true;
     actualBill_ = false;
     Derive();
@@ -134,21 +137,42 @@ void ComputationModel::SetMultiplier(int index, int multiplier) {
     recomputed_ = true;
     actualBill_ = false;
     Derive();
+    Checked();
 }
 
-void ComputationModel::SetCaseAmount(rt::Money amount) {
-    caseAmount_ = AnyCaseRateChosen() ? std::max(rt::Money(), amount) : rt::Money();
-    recomputed_ = true;
-    actualBill_ = false;
+void ComputationModel::SetProfessionalFee(int index, rt::Money oneClaim) {
+    CaseRate& slot = caseRates_[static_cast<std::size_t>(index)];
+    if (!slot.Chosen()) return;
+    slot.professionalFee = oneClaim;
+    // Where the doctors' part goes with the hospital part the case amount changed with it.
+    if (feesWithHospitalPart_) {
+        recomputed_ = true;
+        actualBill_ = false;
+    }
     Derive();
     Checked();
+}
+
+void ComputationModel::SetFeesWithHospitalPart(bool with) {
+    feesWithHospitalPart_ = with;
+}
+
+rt::Money ComputationModel::CaseRateAmount(int index) const {
+    const CaseRate& r = CaseRateAt(index);
+    return r.Chosen() ? claims::Times({r.hospitalPart, r.professionalFee}, r.multiplier).hospital : rt::Money();
+}
+
+rt::Money ComputationModel::ProfessionalFee(int index) const {
+    const CaseRate& r = CaseRateAt(index);
+    return r.Chosen() ? claims::Times({r.hospitalPart, r.professionalFee}, r.multiplier).pf : rt::Money();
 }
 
 rt::Money ComputationModel::Limit(int category) const {
     rt::Money limit = std::max(rt::Money(), Bill(category));
     // Ceilings hold only while no case rate is chosen, and only the categories whose shares the clerk's
     // amounts are checked against (room and board and the O.R. are held by their bills alone).
-    if (const auto& c = ceilings_[Index(category)]; c && CeilingHoldsTyped(category) && !AnyCaseRateChosen())
+    if (const auto& c = ceilings_[Index(category)];
+        c && CeilingHoldsTyped(category) && !overCase_[Index(category)] && !AnyCaseRateChosen())
         limit = std::min(limit, *c);
     return std::max(rt::Money(), limit);
 }
@@ -156,10 +180,20 @@ rt::Money ComputationModel::Limit(int category) const {
 rt::Money ComputationModel::TypeInsurer(int category, std::optional<rt::Money> amount) {
     if (!Shares(category)) return {};
     auto& slot = typed_[Index(category)];
+    overCase_[Index(category)] = false;
     if (amount)
         slot = std::clamp(*amount, rt::Money(), Limit(category));
     else
         slot.reset();
+    Derive();
+    Checked();
+    return Insurer(category);
+}
+
+rt::Money ComputationModel::AllocateOverCase(int category, rt::Money amount) {
+    if (!Shares(category)) return {};
+    overCase_[Index(category)] = true;
+    typed_[Index(category)] = std::clamp(amount, rt::Money(), Limit(category));
     Derive();
     Checked();
     return Insurer(category);
@@ -171,7 +205,10 @@ void ComputationModel::ClearTypedAmounts() {
 }
 
 void ComputationModel::ClearTyped(int category) {
-    if (Shares(category)) typed_[Index(category)].reset();
+    if (Shares(category)) {
+        typed_[Index(category)].reset();
+        overCase_[Index(category)] = false;
+    }
 }
 
 bool ComputationModel::HoldWithinCeiling(int category) {
@@ -182,6 +219,7 @@ bool ComputationModel::HoldWithinCeiling(int category) {
                                        rt::Money(), std::max(rt::Money(), Bill(category)));
     if (Insurer(category) <= limit) return false;
     typed_[Index(category)] = limit;
+    overCase_[Index(category)] = false;
     Derive();
     Checked();
     return true;
@@ -289,6 +327,10 @@ rt::Money ComputationModel::AllocatableAmount() const {
 }
 
 void ComputationModel::Derive() {
+    std::vector<claims::CaseRatePrice> claimed;
+    for (int i = 0; i < 2; ++i)
+        if (CaseRateChosen(i)) claimed.push_back({CaseRateAmount(i), ProfessionalFee(i)});
+    caseAmount_ = claims::CaseAmount(claimed, feesWithHospitalPart_);
     derived_ = {};
     const int first = FirstCategory();
     const bool showSaved = saved_ && !recomputed_;
@@ -368,15 +410,29 @@ std::vector<std::string> ComputationModel::Violations() const {
         // "Allocate Actual" gives the insurer the whole bill, ceilings or not, until the claim is computed again.
         if (const auto& ceiling = ceilings_[Index(c)];
             ceiling && !caseRates && d.source != Source::ActualBill && d.insurer > *ceiling &&
-            (d.source != Source::SetByClerk || CeilingHoldsTyped(c)))
+            (d.source != Source::SetByClerk || (CeilingHoldsTyped(c) && !overCase_[Index(c)])))
             v.push_back(name + ": insurer share " + Amount(d.insurer) + " above the ceiling " + Amount(*ceiling));
         if (d.insurer + d.patient != Bill(c))
             v.push_back(name + ": insurer " + Amount(d.insurer) + " and patient " + Amount(d.patient) +
                         " do not make the bill " + Amount(Bill(c)));
     }
-    for (int i = 0; i < 2; ++i)
-        if (caseRates_[static_cast<std::size_t>(i)].multiplier < 1)
-            v.push_back("case rate " + std::to_string(i + 1) + ": multiplier below 1");
+    for (int i = 0; i < 2; ++i) {
+        const CaseRate& r = caseRates_[static_cast<std::size_t>(i)];
+        const std::string name = "case rate " + std::to_string(i + 1);
+        if (r.multiplier < 1) v.push_back(name + ": multiplier below 1");
+        if (r.hospitalPart < rt::Money() || r.professionalFee < rt::Money())
+            v.push_back(name + ": a price below nothing");
+        if (!r.Chosen() && (r.hospitalPart != rt::Money() || r.professionalFee != rt::Money()))
+            v.push_back(name + ": priced without a case rate");
+    }
+    // The case amount is the chosen case rates' prices, by the insurer's rule.
+    {
+        std::vector<claims::CaseRatePrice> claimed;
+        for (int i = 0; i < 2; ++i)
+            if (CaseRateChosen(i)) claimed.push_back({CaseRateAmount(i), ProfessionalFee(i)});
+        if (const rt::Money priced = claims::CaseAmount(claimed, feesWithHospitalPart_); caseAmount_ != priced)
+            v.push_back("case amount " + Amount(caseAmount_) + " is not the priced " + Amount(priced));
+    }
     if (actualBill_ && !(saved_ && !recomputed_))
         for (int c = FirstCategory(); c <= kCategories; ++c)
             if (!typed_[Index(c)] && derived_[Index(c)].insurer != std::max(rt::Money(), Bill(c)))

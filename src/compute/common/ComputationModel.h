@@ -21,13 +21,15 @@ class ComputationModel {
 public:
     static constexpr int kCategories = 4;
 
-    // One chosen case rate. A package id "1" (or empty) is "no case rate", as the lists store it.
+    // One chosen case rate. A package id "1" (or empty) is "no case rate", as the lists store it; its code
+    // and multiplier are kept as the clerk left them (a claim stores them as they stand).
     struct CaseRate {
         std::string code;
         std::string packageId;
         int multiplier = 1;
-        rt::Money hospitalPart;    // as priced for its place: first case, or second case
-        rt::Money professionalFee; // the doctors' part, as the PF box shows it
+        // One claim of it, as the schedule prices it for its place (first case, or second case).
+        rt::Money hospitalPart;    // the hospital part
+        rt::Money professionalFee; // the doctors' part
         bool Chosen() const { return !packageId.empty() && packageId != "1"; }
     };
 
@@ -77,16 +79,24 @@ public:
 
     // ---- Gestures ---------------------------------------------------------------------------------------
 
-    // A case rate chosen (or NONE, a package id "1") at place 0 or 1, then the hospital part of all chosen
-    // case rates together as the insurer's computation prices it (each at its multiplier and its place).
+    // A case rate chosen (or NONE, a package id "1") at place 0 or 1 with its price for that place; the
+    // case amount follows from the prices (CaseAmount).
     void ChooseCaseRate(int index, const CaseRate& rate);
     void RemoveCaseRate(int index);
     void SetMultiplier(int index, int multiplier);
-    void SetCaseAmount(rt::Money amount);
+    // The doctors' part of one claim of case rate `index`, as the clerk was shown it when choosing (the
+    // picker's list may price it apart from the schedule's row).
+    void SetProfessionalFee(int index, rt::Money oneClaim);
+    // The hospital claims the doctors' part with its own (the case amount holds both); data.
+    void SetFeesWithHospitalPart(bool with);
     // An insurer share the clerk typed (or a command set) for a category; none: back to the computed one.
     // Returns the amount held: between 0 and the category's bill, and its ceiling where ceilings apply.
     rt::Money TypeInsurer(int category, std::optional<rt::Money> amount);
     void ClearTypedAmounts();
+    // "Allocate Over Case": the insurer's share of a category set to its compensable amount, held by the
+    // bill alone (no ceiling), as the clerk's amount; leaving the grid checks it as any typed amount.
+    // Returns the amount held.
+    rt::Money AllocateOverCase(int category, rt::Money amount);
     // The amount typed in one category only (a change of days computes room and board alone); data only.
     void ClearTyped(int category);
     // The check as the clerk leaves the grid, without a case rate: a share above its category's ceiling or
@@ -127,8 +137,19 @@ public:
     rt::Money TotalCompensable() const;
 
     const CaseRate& CaseRateAt(int index) const { return caseRates_[static_cast<std::size_t>(index)]; }
+    // Whether a case rate is chosen: the one answer every window and step asks.
     bool AnyCaseRateChosen() const { return caseRates_[0].Chosen() || caseRates_[1].Chosen(); }
+    bool CaseRateChosen(int index) const { return CaseRateAt(index).Chosen(); }
+    // Case rate `index` as claimed: its hospital part and its doctors' part, each at its multiplier; nothing
+    // for a place without a case rate.
+    rt::Money CaseRateAmount(int index) const;
+    rt::Money ProfessionalFee(int index) const;
+    rt::Money TotalCaseRateAmount() const { return CaseRateAmount(0) + CaseRateAmount(1); }
+    rt::Money TotalProfessionalFee() const { return ProfessionalFee(0) + ProfessionalFee(1); }
+    // The amount the insurer's shares are spread from, priced by one rule (claims::CaseAmount) from the
+    // chosen case rates.
     rt::Money CaseAmount() const { return caseAmount_; }
+    bool FeesWithHospitalPart() const { return feesWithHospitalPart_; }
     // The amount the clerk may allocate by hand: the case amount less the insurer's room and board, at
     // most the bill outside room and board.
     rt::Money AllocatableAmount() const;
@@ -172,8 +193,10 @@ private:
     std::array<std::optional<rt::Money>, kCategories> tagged_{};
     std::array<std::optional<rt::Money>, kCategories> ceilings_{};
     std::array<std::optional<rt::Money>, kCategories> typed_{};
+    std::array<bool, kCategories> overCase_{}; // the typed amount came from "Allocate Over Case"
     std::array<CaseRate, 2> caseRates_{};
-    rt::Money caseAmount_;
+    bool feesWithHospitalPart_ = false;
+    rt::Money caseAmount_; // derived from caseRates_
     std::optional<rt::Money> allocation_;
     bool allocatesManually_ = false;
     std::string caseType_;

@@ -23,7 +23,6 @@
 #include "app/Shared.h"
 #include "claims/Discount.h"
 #include "claims/Spread.h"
-#include "compute/common/CaseRateFrames.h"
 #include "compute/common/ComputationModel.h"
 #include "compute/common/Generation.h"
 #include "platform/runtime/Convert.h"
@@ -89,7 +88,7 @@ template <class W> void RecalculateGrid(W& w) {
     ui::EditGrid& g = w.geCompute;
     if constexpr (W::kGeneration.ActualFollowsInsurer) {
         const int r = g.Row();
-        if (PackageIdText(w, 0) != "1" && r >= rows.first && r <= rows.last)
+        if (w.Model.CaseRateChosen(0) && r >= rows.first && r <= rows.last)
             g.TextMatrix(r, kActual, g.TextMatrix(r, kMedicare));
     }
     if (PatientFollowsBill(w))
@@ -141,23 +140,6 @@ template <class W> void ModelBillsFromGrid(W& w) {
     m.Derive();
 }
 
-// The chosen case rates as the case-rate frames show them. A case rate that did not change keeps what
-// was done with it (a manual allocation); another one starts afresh.
-template <class W> void ModelCaseRatesFromWindow(W& w) {
-    ComputationModel& m = w.Model;
-    for (int i = 0; i < 2; ++i) {
-        ComputationModel::CaseRate rate{rt::Trim(CaseRateCodeText(w, i)), rt::Trim(PackageIdText(w, i)),
-                                        MultiplierOf(w, i),
-                                        rt::Money::FromDouble(rt::AmountOrZero(PackageAmountText(w, i))),
-                                        rt::Money::FromDouble(rt::AmountOrZero(CaseRateFeeText(w, i)))};
-        const ComputationModel::CaseRate& now = m.CaseRateAt(i);
-        const bool same = rate.Chosen() == now.Chosen() &&
-                          (!rate.Chosen() || (rate.code == now.code && rate.packageId == now.packageId &&
-                                              std::max(1, rate.multiplier) == now.multiplier));
-        if (!same) m.ChooseCaseRate(i, rate);
-    }
-}
-
 // The tagged compensable amounts of the claim, as the "Actual" column shows them after tagging.
 template <class W> void ModelTaggedFromGrid(W& w) {
     std::array<std::optional<rt::Money>, ComputationModel::kCategories> tagged{};
@@ -196,11 +178,12 @@ template <class W> void HonourCreditMemo(W& w) {
     if (w.Model.CreditMemoIssued()) DrawComputeGrid(w);
 }
 
-// The spread of the chosen case rates, as the model works it out from the bills and the case amount.
-template <class W> void SpreadCaseRatesByModel(W& w, rt::Money caseAmount) {
+// The spread of the chosen case rates, as the model works it out from the bills and the case amount it
+// priced. The case rates came in as the clerk chose them (CaseRates.h); this draws.
+template <class W> void SpreadCaseRatesByModel(W& w) {
     ModelBillsFromGrid(w);
-    ModelCaseRatesFromWindow(w);
-    w.Model.SetCaseAmount(caseAmount);
+    // Drawing computes the claim again from the case rates: a saved computation shown no longer stands.
+    w.Model.Recomputed();
     DrawInsurerShares(w);
     w.SpreadRunningTotal = w.Model.TotalInsurer();
 }
@@ -223,8 +206,8 @@ template <class W> void TypedInsurerIntoModel(W& w, int row) {
 
 // What a computation must keep, read off the window: each cell an amount; each insurer share between
 // nothing and its bill; insurer and patient making the bill where the patient's shares follow it; the
-// total row the sum of its column; the case rates' shares as the model derives them. A saved computation
-// shown as stored is not judged. Empty when sound; tests call it after every gesture.
+// total row the sum of its column; every bill and insurer share as the model derives them (a save stores
+// the model's). A saved computation shown as stored is not judged. Empty when sound; tests call it after every gesture.
 template <class W> std::vector<std::string> GridViolations(W& w) {
     std::vector<std::string> v;
     const ui::EditGrid& g = w.geCompute;
@@ -246,10 +229,17 @@ template <class W> std::vector<std::string> GridViolations(W& w) {
         if (insurer < rt::Money()) v.push_back(name + ": insurer share below nothing");
         if (insurer > std::max(rt::Money(), bill)) v.push_back(name + ": insurer share above the bill");
         if (follows && insurer + patient != bill) v.push_back(name + ": insurer and patient do not make the bill");
-        if ((source == ComputationModel::Source::CaseRate || source == ComputationModel::Source::Allocation) &&
-            insurer != m.Insurer(category))
+        // The save stores the model's shares: the grid shows them, to the cent. An amount the clerk typed
+        // above what the ceilings allow shows as typed until the grid is left, where it is lowered and the
+        // clerk told (geCompute_Validate).
+        const rt::Money derived = rt::CCur(rt::Format(m.Insurer(category), "########0.00"));
+        const bool typedAwaitingCheck = source == ComputationModel::Source::SetByClerk && insurer > derived;
+        if (insurer != derived && !typedAwaitingCheck)
             v.push_back(name + ": insurer share " + g.TextMatrix(r, kMedicare) + " is not the computation's " +
-                        rt::Format(m.Insurer(category), "0.00"));
+                        rt::Format(derived, "0.00"));
+        if (bill != rt::CCur(rt::Format(m.Bill(category), "########0.00")))
+            v.push_back(name + ": bill " + g.TextMatrix(r, kActualHB) + " is not the computation's " +
+                        rt::Format(m.Bill(category), "0.00"));
     }
     for (int c : {kMedicare, kPatient}) {
         rt::Money sum;
@@ -445,9 +435,7 @@ template <class W> void geCompute_Validate(W& w, bool& Cancel) {
     if (!w.CreditMemo.issued)
         for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
             TypedInsurerIntoModel(w, r);
-    // Whether a case rate is chosen is the package lists' (a case rate chosen from a list may still show
-    // its old description); the ceilings hold only without one.
-    ModelCaseRatesFromWindow(w);
+    // The ceilings hold only without a case rate.
     std::string lowered;
     if (!w.Model.AnyCaseRateChosen()) {
         lowered = LoadMedAmount(w);
@@ -543,8 +531,7 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     ui::EditGrid& g = w.geCompute;
     // With a case rate chosen the ceilings do not count (a change of case type, member type or days keeps
     // the case rates' shares); the model keeps them for when none is chosen.
-    // A case rate shown in the frames (a saved claim opened again) counts as chosen.
-    ModelCaseRatesFromWindow(w);
+    // A saved case rate (a claim opened again) is chosen in the model since the opening.
     if (m.AnyCaseRateChosen()) {
         DiscountRoomBoardOnce(w);
         SpreadCaseRateOverCategories(w);
@@ -649,7 +636,6 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
             // A case rate chosen since the opening stands (a change of member type or days keeps its
             // shares), and so does a computation made since on this case type (tagging, a withdrawn
             // credit memo); otherwise the saved case type brings back the saved amounts.
-            ModelCaseRatesFromWindow(w);
             const bool recomputed = w.Model.SavedShown() && w.Model.RecomputedSinceSaved();
             if (recomputed && (w.Model.AnyCaseRateChosen() || sameCaseType)) {
                 LoadTempAmounts(w, RoomOnly);
@@ -789,7 +775,6 @@ template <class W> void SetOperationAmount(W& w, const ui::OptionButton& option,
     ModelBillsFromGrid(w);
     // The operation types' fixed amounts are ceilings: beside a chosen case rate they do not count, and the
     // case rates' shares stand.
-    ModelCaseRatesFromWindow(w);
     if (w.Model.Bill(kOR) > rt::Money() && option.Value() && !w.Model.AnyCaseRateChosen()) {
         // The clerk's choice of O.R. share, never more than the O.R. bill.
         w.Model.TypeInsurer(kOR, rt::Money::FromDouble(amount));

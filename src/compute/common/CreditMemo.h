@@ -75,7 +75,6 @@ template <class W> void WithdrawCreditMemo(W& w) {
     doctors.AllowEdit(true);
     // A case rate chosen or removed while the memo stood changed the computation: the shares are those of
     // the case rates as they now stand, not the ones held at the tick.
-    ModelCaseRatesFromWindow(w);
     if (w.Model.AnyCaseRateChosen()) {
         SpreadCaseRateOverCategories(w);
         RecalculateGrid(w);

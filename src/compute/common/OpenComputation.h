@@ -116,7 +116,7 @@ template <class W> void LoadSavedFlags(W& w) {
 // hospital allocates by hand.
 template <class W> void AllowByFirstCaseRate(W& w) {
     ButtonAllowance& a = w.Allowance();
-    const bool chosen = w.lblCaseRates(0).Caption() != "NONE";
+    const bool chosen = w.Model.CaseRateChosen(0);
     const bool byHand = app::profile::AllocatesManually();
     if (byHand) a.manual = false;
     if constexpr (W::kGeneration.TaggingAtOpening == Generation::OpeningTagging::OutPatient)

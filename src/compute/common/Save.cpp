@@ -20,21 +20,8 @@ bool IsOutPatientNumber(const std::string& number) {
     return claims::KindOfAdmission(rt::Trim(number)) == claims::AdmissionKind::OutPatient;
 }
 
-std::vector<std::string> GridAmounts(const ui::EditGrid& grid, bool roomAndBoard) {
-    std::vector<std::string> amounts;
-    for (int col = 1; col <= 3; ++col)
-        for (int category = 1; category <= 4; ++category) {
-            if (!roomAndBoard && category == 1) {
-                amounts.push_back("0");
-                continue;
-            }
-            const int row = roomAndBoard ? category : category - 1;
-            // An empty cell (a category the admission has no bill lines in) is 0.00; any other text must
-            // be a number.
-            const std::string& text = grid.TextMatrix(row, col);
-            amounts.push_back(rt::PlainNumber(rt::Trim(text).empty() ? 0.0 : rt::CDbl(text)));
-        }
-    return amounts;
+std::string SavedAmountText(rt::Money amount) {
+    return rt::PlainNumber(rt::CCur(rt::Format(amount, "########0.00")));
 }
 
 bool IsEndorsed(const std::string& admission) {

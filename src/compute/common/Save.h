@@ -7,13 +7,17 @@
 // window still open. The guards (endorsed account, unpaid bill) run before the transaction: they stop the
 // save with their message and nothing written.
 //
-// The templates read and write the window's controls by their names (lblPatInfo, optPTB, chkLate, chkCM,
-// txtCM, chkPackage, chkMaximize, optCataract, optMinor/optMedium/optMajor, cmbType, cmbPackageID,
-// txtIcdCode1/2, txtTotalPackageAmount, lblPF, lblRUV, lblRVS, geCompute, geDoctor, txtTotalActualPF,
-// txtPF) and use its members IdNum, SavedEntry, CaseRatesMayBeClaimed, CreditMemoMayBeSaved, GetCase,
-// CheckisDistribute, IsERCase, ClearCaseRateCodes, the case-rate codes and multipliers, the credit-memo
-// amounts, RefreshSlashedItems, SaveCompleted, SavedState, IsOwnComputation, CloseAfterSave and its
-// kGeneration.
+// The computation's values (the bills, the insurer's and the patient's shares, the case rates' codes,
+// package IDs, multipliers, amounts and professional fees) are the window's Model's, as it derived them:
+// what the clerk sees is drawn from the same model, and a grid cell or a label is never read for them.
+// Where the hospital has the clerk enter the patient's shares (they do not follow the bill) those are the
+// clerk's entries in the grid.
+//
+// The templates read the window's other controls by their names (lblPatInfo, optPTB, chkLate, chkCM,
+// txtCM, chkPackage, chkMaximize, optCataract, optMinor/optMedium/optMajor, cmbType, lblRUV, lblRVS,
+// geDoctor, txtTotalActualPF) and use its members Model, IdNum, SavedEntry, CaseRatesMayBeClaimed,
+// CreditMemoMayBeSaved, GetCase, CheckisDistribute, IsERCase, ClearCaseRateCodes, the credit-memo amounts,
+// RefreshSlashedItems, SaveCompleted, SavedState, IsOwnComputation, CloseAfterSave and its kGeneration.
 //
 // A computation saved by another clerk is theirs: the save refuses it, whichever button or route asked for
 // it, before the supervisor is asked and again inside its transaction.
@@ -31,7 +35,6 @@
 #include "app/Shared.h"
 #include "app/Utilities.h"
 #include "claims/CaseRates.h"
-#include "compute/common/CaseRateFrames.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/Generation.h"
@@ -50,10 +53,8 @@ namespace compute::common {
 
 // An out-patient registration ("...B" or "P..."), kept in the out-patient table; blanks around allowed.
 bool IsOutPatientNumber(const std::string& number);
-// The twelve amounts of the computation grid (room and board, drugs, others, O.R. of columns 1, 2, 3),
-// each as plain decimal text; a grid without room and board gives 0 for it. Throws on a cell that is not
-// a number.
-std::vector<std::string> GridAmounts(const ui::EditGrid& grid, bool roomAndBoard = true);
+// An amount as a save stores it: to the cent as the grid shows it, in plain decimal text ("1234.5").
+std::string SavedAmountText(rt::Money amount);
 // The guards. An endorsed account may be adjusted only once VORA allowed it (isAdjust); the patient must
 // have settled the bill, unless a package or a company pays for it. False with their message shown.
 bool AccountMayBeAdjusted(const std::string& admission);
@@ -132,6 +133,13 @@ template <class W> bool MayBeSaved(W& w) {
     return true;
 }
 
+// A place without a case rate is stored as the lists store NONE ("1"), also where the generation has no
+// frame for it and nothing was ever chosen there.
+inline std::string StoredPackageId(const ComputationModel::CaseRate& rate) {
+    const std::string id = rt::Trim(rate.packageId);
+    return id.empty() ? "1" : id;
+}
+
 // ---- The guards ----------------------------------------------------------------------------------------
 
 // They only read, and run before the save's transaction opens.
@@ -150,11 +158,38 @@ template <class W> bool SaveAllowed(W& w) {
 
 // ---- The steps that write, in their order --------------------------------------------------------------
 
+// The twelve amounts a save stores (room and board, drugs, others, O.R. of the bill, the insurer's share and
+// the patient's share), each to the cent, from the model; a generation without room and board gives 0 for it.
+template <class W> std::vector<std::string> SavedAmounts(const W& w) {
+    const ComputationModel& m = w.Model;
+    const bool patientFollowsBill = PatientFollowsBill(w);
+    std::vector<std::string> amounts;
+    for (int col = kActualHB; col <= kPatient; ++col)
+        for (int category = 1; category <= ComputationModel::kCategories; ++category) {
+            if (!W::kGeneration.RoomAndBoard && category == 1) {
+                amounts.push_back("0");
+                continue;
+            }
+            rt::Money amount = col == kActualHB ? m.Bill(category) : col == kMedicare ? m.Insurer(category)
+                                                                                       : m.Patient(category);
+            // The clerk's own patient shares, where the hospital has them entered rather than computed.
+            if (col == kPatient && !patientFollowsBill)
+                amount = GridMoney(w.geCompute, Row<W>(category), kPatient);
+            amounts.push_back(SavedAmountText(amount));
+        }
+    return amounts;
+}
+
+// The case rates' amounts as the procedures store them ("0" for a place without one).
+template <class W> std::string SavedCaseRateAmount(const W& w, int index) {
+    return rt::PlainNumber(w.Model.CaseRateAmount(index));
+}
+
 // An out-patient registration's computation row, through the claim object (room and board 0), and with
 // split case rates also the package row with the two case-rate amounts.
 template <class W> void WriteRegistrationRow(W& w, const std::string& lateCode) {
     app::SharedState& s = app::Shared();
-    const std::vector<std::string> amounts = GridAmounts(w.geCompute, W::kGeneration.RoomAndBoard);
+    const std::vector<std::string> amounts = SavedAmounts(w);
     std::vector<double> v;
     for (const auto& a : amounts)
         v.push_back(rt::CDbl(a));
@@ -173,8 +208,7 @@ template <class W> void WriteRegistrationRow(W& w, const std::string& lateCode) 
         "Medic_SaveActualComputation_New_Package " + args + "," + db::Quote(app::EmployeeCode()) + "," +
         db::Quote(lateCode) + "," + db::Quote(rt::PlainNumber(W::kGeneration.PatientKind)) + "," +
         db::Quote(rt::PlainNumber(ruv)) + "," + db::Quote(rvs) + ", " +
-        db::Quote(rt::Trim(PackageAmountText(w, 0))) + "," +
-        db::Quote(rt::Trim(PackageAmountText(w, 1))));
+        db::Quote(SavedCaseRateAmount(w, 0)) + "," + db::Quote(SavedCaseRateAmount(w, 1)));
 }
 
 // The computation row: all amounts quoted when the hospital claims, bare when it does not. In the GEBA
@@ -186,7 +220,7 @@ template <class W> void WriteComputationRow(W& w, bool hospitalClaims, const std
     } else {
     db::Connection& c = app::Connection();
     const bool er = w.IsERCase();
-    const std::vector<std::string> amounts = GridAmounts(w.geCompute);
+    const std::vector<std::string> amounts = SavedAmounts(w);
     const std::string user = db::Quote(app::EmployeeCode());
     const std::string ruv = rt::PlainNumber(rt::Val(w.lblRUV.Caption()));
     suite::PatientRecord& patient = er ? static_cast<suite::PatientRecord&>(s.PatientObject->clsOutPatient)
@@ -208,8 +242,7 @@ template <class W> void WriteComputationRow(W& w, bool hospitalClaims, const std
             for (const auto& a : amounts)
                 split += "," + db::Quote(a);
             c.Execute("Medicare..Medic_SaveActualComputation_New_Package " + split + tail + "'1'" + rvs +
-                      ", " + db::Quote(rt::Trim(PackageAmountText(w, 0))) + "," +
-                      db::Quote(rt::Trim(PackageAmountText(w, 1))));
+                      ", " + db::Quote(SavedCaseRateAmount(w, 0)) + "," + db::Quote(SavedCaseRateAmount(w, 1)));
         }
     } else {
         std::string args = adm + "," + hosp;
@@ -225,10 +258,11 @@ template <class W> void WriteComputationRow(W& w, bool hospitalClaims, const std
 template <class W> void WriteFlags(W& w, char isPTB) {
     const std::string caption = db::Quote(rt::Trim(w.IdNum()));
     const std::string cataract = w.optCataract(0).Value() ? "1" : "0";
-    const std::string first = db::Quote(rt::Trim(PackageIdText(w, 0)));
-    const std::string second = db::Quote(rt::Trim(PackageIdText(w, 1)));
-    const std::string multipliers = db::Quote(rt::PlainNumber(MultiplierOf(w, 0)));
-    const std::string secondMultiplier = db::Quote(rt::PlainNumber(MultiplierOf(w, 1)));
+    const ComputationModel& m = w.Model;
+    const std::string first = db::Quote(StoredPackageId(m.CaseRateAt(0)));
+    const std::string second = db::Quote(StoredPackageId(m.CaseRateAt(1)));
+    const std::string multipliers = db::Quote(rt::PlainNumber(m.CaseRateAt(0).multiplier));
+    const std::string secondMultiplier = db::Quote(rt::PlainNumber(m.CaseRateAt(1).multiplier));
     const std::string head =
         "Update Medicare..tbMedActual set isPTB = " + db::Quote(std::string(1, isPTB)) + ", ";
     std::string sql;
@@ -246,14 +280,15 @@ template <class W> void WriteFlags(W& w, char isPTB) {
 
 // The split case rates' package row, when the hospital claims and splits its case rates.
 template <class W> void WriteSplitPackage(W& w) {
+    const ComputationModel& m = w.Model;
     app::Connection().Execute(
         "Update Medicare..tbMedActual_Package set PackageID = " +
-        db::Quote(rt::Trim(PackageIdText(w, 0))) + ", " +
-        " PackageIDSecondary = " + db::Quote(rt::Trim(PackageIdText(w, 1))) +
-        ", FirstMultiplier = " + db::Quote(rt::PlainNumber(MultiplierOf(w, 0))) + ", " +
-        " SecondMultiplier = " + db::Quote(rt::PlainNumber(MultiplierOf(w, 1))) +
-        ", FirstICDRVS = " + db::Quote(rt::Trim(CaseRateCodeText(w, 0))) +
-        ", SecondICDRVS = " + db::Quote(rt::Trim(CaseRateCodeText(w, 1))) + " " +
+        db::Quote(StoredPackageId(m.CaseRateAt(0))) + ", " +
+        " PackageIDSecondary = " + db::Quote(StoredPackageId(m.CaseRateAt(1))) +
+        ", FirstMultiplier = " + db::Quote(rt::PlainNumber(m.CaseRateAt(0).multiplier)) + ", " +
+        " SecondMultiplier = " + db::Quote(rt::PlainNumber(m.CaseRateAt(1).multiplier)) +
+        ", FirstICDRVS = " + db::Quote(rt::Trim(m.CaseRateAt(0).code)) +
+        ", SecondICDRVS = " + db::Quote(rt::Trim(m.CaseRateAt(1).code)) + " " +
         " where IDNum = " + db::Quote(rt::Trim(w.IdNum())));
 }
 
@@ -282,10 +317,10 @@ template <class W> void WriteClassification(W& w) {
         c.Execute("Update Medicare..tbMedActual Set OperationType = " + db::Quote(operation) +
                   " Where IdNum = " + idNum);
     }
-    c.Execute("Update Medicare..tbMedActual Set FirstICDRVSAmount = " +
-              db::Quote(PackageAmountText(w, 0)) +
-              ",SecondICDRVSAmount = " + db::Quote(PackageAmountText(w, 1)) + ", FPAmount = " +
-              db::Quote(rt::Format(CaseRatesFeeCaption(w), "######")) + " Where IdNum = " + idNum);
+    // The professional fee is stored in whole pesos.
+    c.Execute("Update Medicare..tbMedActual Set FirstICDRVSAmount = " + db::Quote(SavedCaseRateAmount(w, 0)) +
+              ",SecondICDRVSAmount = " + db::Quote(SavedCaseRateAmount(w, 1)) + ", FPAmount = " +
+              db::Quote(rt::Format(w.Model.TotalProfessionalFee().ToDouble(), "######")) + " Where IdNum = " + idNum);
     // No member type chosen (the saved one was not in the list) keeps the claim's own: 0 is none.
     if (w.cmbType.ListIndex() >= 0)
         c.Execute("Medicare..Medic_UpdateMemberType " + adm + ", " +
@@ -297,7 +332,8 @@ template <class W> void WriteClassification(W& w) {
 template <class W> void WriteStatementOfAccount(W& w) {
     app::SharedState& s = app::Shared();
     constexpr bool inPatient = save_detail::kInPatient(W::kGeneration);
-    if (inPatient && (rt::Val(w.geCompute.TextMatrix(5, 2)) == 0 || !w.optPTB(1).Value())) return;
+    if (inPatient && (rt::CCur(SavedAmountText(w.Model.TotalInsurer())) == rt::Money() || !w.optPTB(1).Value()))
+        return;
     db::Connection& c = app::Connection();
     const std::string args = db::Quote(rt::Trim(w.IdNum())) + "," + db::Quote(app::EmployeeCode());
     auto plain = [&] {
@@ -325,8 +361,8 @@ template <class W> void WriteStatementOfAccount(W& w) {
 // reopened computation would show no case rate and could not be saved or printed again.
 template <class W> void WriteCaseRateCodes(W& w) {
     app::Connection().Execute(
-        "Update Medicare..tbMedActual set FirstICDRVS = " + db::Quote(CaseRateCodeText(w, 0)) +
-        ", SecondICDRVS = " + db::Quote(CaseRateCodeText(w, 1)) + " " +
+        "Update Medicare..tbMedActual set FirstICDRVS = " + db::Quote(w.Model.CaseRateAt(0).code) +
+        ", SecondICDRVS = " + db::Quote(w.Model.CaseRateAt(1).code) + " " +
         " where IDNum = " + db::Quote(rt::Trim(w.IdNum())));
 }
 
@@ -341,7 +377,7 @@ template <class W> void WritePatientMarks(W& w) {
               db::Quote(caption));
     if constexpr (save_detail::kInPatient(W::kGeneration)) {
         for (int i : {0, 1})
-            if (rt::Trim(CaseRateCodeText(w, i)) == "90935")
+            if (rt::Trim(w.Model.CaseRateAt(i).code) == "90935")
                 c.Execute("Update Patient_Data..tbPatient set isHemodialysis = 1 where Idnum = " +
                           db::Quote(caption));
     } else {
@@ -349,7 +385,7 @@ template <class W> void WritePatientMarks(W& w) {
         // written once, so that one code cannot undo what the other set.
         bool hemodialysis = false;
         for (int i : {0, 1})
-            hemodialysis = hemodialysis || claims::IsHemodialysisMarkCode(CaseRateCodeText(w, i));
+            hemodialysis = hemodialysis || claims::IsHemodialysisMarkCode(w.Model.CaseRateAt(i).code);
         c.Execute(std::string("Update Patient_Data..tbOutPatient set isHemodialysis = ") +
                   (hemodialysis ? "1" : "0") + " where Idnum = " + db::Quote(rt::Trim(w.IdNum())));
     }
@@ -384,7 +420,9 @@ template <class W> void WriteComputation(W& w, const std::string& lateCode) {
                                         : "Delete Billing..tbBillOPdailyOut where RevenueID = 'MD'  and IDNum = ") +
                   adm);
     if (app::profile::DeletesDoctorsBeforeSaving()) c.Execute("Medicare..Medic_DeleteDoctor " + adm);
-    WriteDoctors(w.geDoctor, w.IdNum(), {w.txtTotalActualPF.Text(), CaseRateFeeText(w, 0), CaseRateFeeText(w, 1)});
+    WriteDoctors(w.geDoctor, w.IdNum(),
+                 {w.txtTotalActualPF.Text(), rt::PlainNumber(w.Model.ProfessionalFee(0)),
+                  rt::PlainNumber(w.Model.ProfessionalFee(1))});
     if (inPatient && s.PatientHasPackage) c.Execute("Billing..sp_VORA_LoadSOA_PackagePHIC " + adm);
 }
 
@@ -444,13 +482,11 @@ template <class W> bool ClosingMayAskNothing(W& w) {
 // What a save stored is the claim's saved computation from now on: the model shows it as stored until a
 // gesture computes the claim again, so a later step that brings the saved amounts back (a change of case
 // or member type) brings back these, not those of the opening. The saved case type goes with them.
-template <class W> void ModelKnowsSaved(W& w) {
-    constexpr GridRows rows = RowsOf(W::kGeneration);
+template <class W> void ModelKnowsSaved(W& w, const std::vector<std::string>& amounts) {
     ComputationModel::Stored stored;
-    for (int r = rows.first; r <= rows.last; ++r) {
-        const auto i = static_cast<std::size_t>(CategoryOfRow(W::kGeneration, r) - 1);
-        stored.insurer[i] = GridMoney(w.geCompute, r, kMedicare).Rounded(2, rt::Money::Halves::ToEven);
-        stored.patient[i] = GridMoney(w.geCompute, r, kPatient).Rounded(2, rt::Money::Halves::ToEven);
+    for (std::size_t i = 0; i < ComputationModel::kCategories; ++i) {
+        stored.insurer[i] = rt::CCur(amounts[ComputationModel::kCategories + i]);
+        stored.patient[i] = rt::CCur(amounts[2 * ComputationModel::kCategories + i]);
     }
     w.Model.ShowSaved(stored);
     const std::string caseType = w.GetCase();
@@ -497,6 +533,8 @@ template <class W> bool SaveComputation(W& w) {
                                                            w.optPTB(1).Value(),
                                                            !save_detail::kInPatient(W::kGeneration)));
     const bool savedBefore = w.SavedEntry();
+    // What this save stores, as the model now derives it; the model shows it as saved afterwards.
+    const std::vector<std::string> amounts = SavedAmounts(w);
     try {
         // The guards ask the clerk before anything is written, so no message waits while the save holds
         // the claim, and a refused save leaves no trace of itself.
@@ -524,7 +562,7 @@ template <class W> bool SaveComputation(W& w) {
     }
     w.SaveCompleted = true;
     w.IsOwnComputation = true; // the computation row is now the clerk's
-    ModelKnowsSaved(w);
+    ModelKnowsSaved(w, amounts);
     if (w.CloseAfterSave) {
         w.ClearCaseRateCodes();
         w.SavedState.clear();

@@ -85,13 +85,17 @@ template <class W> void TaggedAmountsBack(W& w) {
     };
     reload();
     ModelTaggedFromGrid(w);
-    ModelCaseRatesFromWindow(w);
     if (w.Model.AnyCaseRateChosen()) {
         SpreadCaseRateOverCategories(w);
         reload(); // the column shows what was tagged, as after a Search
     } else {
         w.LoadTypeFixedAmount();
         SetPatientShares(w.geCompute, Row<W>(kDrugs), Row<W>(kOthers));
+        // Tagging re-checks drugs and others alone: the other categories keep the shares the clerk sees,
+        // and the model holds them as such (what is saved is what is shown).
+        for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
+            if (const int category = CategoryOfRow(W::kGeneration, r); category != kDrugs && category != kOthers)
+                TypedInsurerIntoModel(w, r);
     }
     RecalculateGrid(w);
 }
@@ -104,8 +108,6 @@ template <class W> void SpreadStoredAllocation(W& w) {
         db::Quote(rt::Trim(w.IdNum())));
     const rt::Money stored = rs.IsEOF() ? rt::Money() : rt::CCur(rs.Fields("PHICAmount"));
     ModelBillsFromGrid(w);
-    ModelCaseRatesFromWindow(w);
-    w.Model.SetCaseAmount(CaseRateSpreadAmount(CaseRateChoiceOf(w)));
     w.Model.AllocateManually(stored);
     w.SpreadRunningTotal = rt::Money();
     for (int c = kDrugs; c <= kOR; ++c)
@@ -249,8 +251,8 @@ template <class W> void DistributeInsurerAmount(W& w) {
 // 12345).
 template <class W> double ManualAllocationAmount(W& w) {
     ui::EditGrid& g = w.geCompute;
-    const double first = rt::AmountOrZero(w.txtTotalPackageAmount(0).Text());
-    const double second = rt::AmountOrZero(w.txtTotalPackageAmount(1).Text());
+    const double first = w.Model.CaseRateAmount(0).ToDouble();
+    const double second = w.Model.CaseRateAmount(1).ToDouble();
     double room = 0;
     if constexpr (W::kGeneration.RoomAndBoard) room = GridAmount(g, Row<W>(kRoomBoard), kMedicare);
     double bill = 0;
@@ -269,13 +271,16 @@ template <class W> void OpenManualAllocation(W& w) {
     if (!AccountMayBeAdjusted(shown)) return;
 
     auto& window = ui::Forms::Get<rates::frmManualComputation>();
-    window.PackageID = w.cmbPackageID(0).Text();
-    if (w.lblCaseRates(1).Caption() != "NONE") window.PackageIDSecondary = w.cmbPackageID(1).Text();
+    const ComputationModel& m = w.Model;
+    window.PackageID = m.CaseRateAt(0).packageId;
+    if (m.CaseRateChosen(1)) window.PackageIDSecondary = m.CaseRateAt(1).packageId;
     else window.PackageIDSecondary.clear();
     window.PackageAmount = ManualAllocationAmount(w);
+    // Whether there is a second case rate is the model's; its description is the frames' caption, where
+    // it has one.
+    const std::string second = w.lblCaseRates(1).Caption();
     window.Package = w.lblCaseRates(0).Caption() +
-                     (rt::UCase(w.lblCaseRates(1).Caption()) != "NONE" ? " and " + w.lblCaseRates(1).Caption()
-                                                                       : std::string());
+                     (m.CaseRateChosen(1) && rt::UCase(second) != "NONE" ? " and " + second : std::string());
     window.PatientType = W::kGeneration.TaggingPatientType;
     window.IdNum = w.IdNum();
     window.Show(ui::vbModal);

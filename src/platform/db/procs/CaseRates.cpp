@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "claims/Availment.h"
+#include "claims/CaseRates.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
 #include "platform/db/procs/ProcSupport.h"
@@ -46,10 +47,7 @@ bool isNone(const std::string& code) {
     return code.empty() || code == "1";
 }
 
-struct CaseRate {
-    rt::Money amount, pf, hci; // the whole amount, its professional-fee part, the HCI amount
-    double hciPercentage = 0, pfPercentage = 0;
-};
+using CaseRate = claims::CaseRateSchedule;
 
 // The schedule an admission is priced on.
 std::string caseRateTable(Engine& e, const std::string& idNum) {
@@ -82,32 +80,9 @@ std::optional<CaseRate> findCaseRate(Engine& e, const std::string& table, const 
     return r;
 }
 
-rt::Money times(rt::Money m, std::int64_t n) {
-    return rt::Money::FromUnits(m.Units() * n);
-}
-
-// What one claim of the case rates comes to: the hospital part (all of it under room and board, where
-// the window's spread takes it from) and the professional-fee part.
-struct Priced {
-    rt::Money hospital, pf;
-};
-
-// As first case rate: the hospital part is the amount less the PF.
-Priced asFirstCase(const CaseRate& r, std::int64_t multiplier) {
-    return {times(r.amount - r.pf, multiplier), times(r.pf, multiplier)};
-}
-
-// As second case rate: the hospital part is the HCI amount (at 100 per cent) or the whole amount times
-// the HCI percentage; the PF part is the PF (at 100 per cent) or half the amount times the PF percentage,
-// rounded to whole pesos.
-Priced asSecondCase(const CaseRate& r, std::int64_t multiplier) {
-    double hospital =
-        (r.hciPercentage == 100 ? r.hci.ToDouble() : r.amount.ToDouble()) * r.hciPercentage / 100;
-    double pf = r.pfPercentage == 100 ? r.pf.ToDouble() * r.pfPercentage / 100
-                                      : std::round(r.amount.ToDouble() * 0.5 * r.pfPercentage / 100);
-    return {times(rt::Money::FromDouble(rt::Round(hospital, 2)), multiplier),
-            times(rt::Money::FromDouble(pf), multiplier)};
-}
+// What one claim of the case rates comes to (claims::CaseRatePrice): the hospital part (all of it under
+// room and board, where the window's spread takes it from) and the professional-fee part.
+using Priced = claims::CaseRatePrice;
 
 Recordset pricedRow(const Priced& p) {
     std::vector<Column> columns;
@@ -124,7 +99,7 @@ Recordset CaseRateComputationNew(Engine& e, const ProcArgs& a) {
     std::string table = caseRateTable(e, Trimmed(a, 3));
     auto rate = findCaseRate(e, table, Trimmed(a, 0), Trimmed(a, 2));
     if (!rate) return Recordset();
-    return pricedRow(asFirstCase(*rate, multiplierArg(a, 1)));
+    return pricedRow(claims::Times(claims::PriceAsFirstCase(*rate), multiplierArg(a, 1)));
 }
 
 // Medicare..Medic_CaseRateComputation_New_SecondCase(code 1, code 2, multiplier 1, multiplier 2,
@@ -138,12 +113,12 @@ Recordset CaseRateComputationNewSecondCase(Engine& e, const ProcArgs& a) {
     if (!first && !second) return Recordset();
     Priced total;
     if (first) {
-        Priced p = asFirstCase(*first, multiplierArg(a, 2));
+        Priced p = claims::Times(claims::PriceAsFirstCase(*first), multiplierArg(a, 2));
         total.hospital += p.hospital;
         total.pf += p.pf;
     }
     if (second) {
-        Priced p = asSecondCase(*second, multiplierArg(a, 3));
+        Priced p = claims::Times(claims::PriceAsSecondCase(*second), multiplierArg(a, 3));
         total.hospital += p.hospital;
         total.pf += p.pf;
     }

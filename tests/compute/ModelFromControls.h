@@ -1,0 +1,41 @@
+#pragma once
+// For the unit tests of one step that set a computation window's controls directly (the grid's cells, the
+// case-rate boxes) instead of walking the clerk's gestures: the computation those controls show, taken into
+// the window's model as the gestures would have put it there. The save and the other steps work from the
+// model, never from these controls.
+#include <string>
+
+#include "app/HospitalProfile.h"
+#include "compute/common/ComputationModel.h"
+#include "compute/common/ComputeGrid.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Money.h"
+#include "platform/runtime/Text.h"
+
+namespace computetest {
+
+// The case rates of the boxes (code, package ID, the window's multiplier, the amount and PF at that
+// multiplier; the PF label where the boxes have none), the bills of the grid and its insurer cells as typed.
+template <class W> void TakeShownIntoModel(W& w) {
+    using compute::common::ComputationModel;
+    ComputationModel& m = w.Model;
+    compute::common::ModelBillsFromGrid(w);
+    const ui::TextBox* codes[] = {&w.txtIcdCode1, &w.txtIcdCode2};
+    const int multipliers[] = {w.FirstProcMultiplier, w.SecondProcMultiplier};
+    rt::Money fees[2];
+    for (int i : {0, 1})
+        fees[i] = rt::Money::FromDouble(rt::AmountOrZero(w.txtPF(i).Text()));
+    if (fees[0] == rt::Money() && fees[1] == rt::Money())
+        fees[0] = rt::Money::FromDouble(rt::AmountOrZero(rt::Replace(w.lblPF.Caption(), ",", "")));
+    m.SetFeesWithHospitalPart(app::profile::ClaimsFeesWithHospitalPart());
+    for (int i : {0, 1}) {
+        const std::int64_t n = std::max(1, multipliers[i]);
+        const rt::Money amount = rt::Money::FromDouble(rt::AmountOrZero(w.txtTotalPackageAmount(i).Text()));
+        m.ChooseCaseRate(i, {codes[i]->Text(), rt::Trim(w.cmbPackageID(i).Text()), multipliers[i],
+                             rt::Money::FromUnits(amount.Units() / n), rt::Money::FromUnits(fees[i].Units() / n)});
+    }
+    for (int r = compute::common::Rows<W>().first; r <= compute::common::Rows<W>().last; ++r)
+        compute::common::TypedInsurerIntoModel(w, r);
+}
+
+} // namespace computetest
