@@ -200,6 +200,48 @@ TEST_F(JourneyTest, InPatientTwoCaseRatesSavedAndReopened) {
     ExpectReopensAsSaved<frmMedComputationACR>("frmMedComputationACR", "24000160", false, "24000160", shown);
 }
 
+// In-patient 24000160 VILLAROMAN with J18.9 chosen (4,500 for the doctors) at a hospital that splits the
+// case rates' fees among the doctors: the clerk gives the attending physician 3,000 of the first case rate
+// and saves. The clerk is told that 1,500 of the fee is given to no doctor and keeps the window open; with
+// the whole 4,500 given the save goes through without a word and stores the doctor's share.
+TEST_F(JourneyTest, InPatientDoctorsNotTakingTheWholeFeeAreTold) {
+    app::Shared().isallowSplitCaserate = true;
+    Find(kDischarge, "VILLAROMAN");
+    ASSERT_TRUE(Listed(kDischarge, 3, "24000160"));
+    Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
+        Search(w, 0, "J18.9", "INPATIENT");
+        ASSERT_EQ(w.txtPF(0).Text(), "4500");
+        ui::EditGrid& g = w.geDoctor;
+        if (g.TextMatrix(1, 0).empty()) {
+            ASSERT_TRUE(g.UserClickCell(1, 0));
+            w.Type("D001\r");
+        }
+        ASSERT_EQ(g.TextMatrix(1, 0), "D001");
+        ASSERT_TRUE(g.UserClickCell(1, 4));
+        w.Type("3000\r");
+        EXPECT_EQ(g.TextMatrix(1, 3), "3000.00") << "the share is the case shares";
+
+        desk.ExpectMsgBox("The doctors' shares of the first case rate come to 3,000.00 of its professional fee "
+                          "of 4,500.00: 1,500.00 is given to no doctor.\n\nSave the computation as it is?",
+                          ui::vbNo, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_TRUE(w.IsLoaded()) << "nothing saved: the clerk gives the rest";
+        EXPECT_EQ(Stored("24000160"), "<none>");
+
+        ASSERT_TRUE(g.UserClickCell(1, 4));
+        w.Type("4500\r");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_FALSE(w.IsLoaded());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    auto rs = conn->engine().Query(
+        "SELECT MedicarePF, FirstCase FROM main.tbMedDoctors WHERE IDNum = '24000160' AND DocCode = 'D001'");
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_DOUBLE_EQ(rs.Fields(0).ToDouble(), 4500);
+    EXPECT_DOUBLE_EQ(rs.Fields(1).ToDouble(), 4500);
+}
+
 // The picker closed without a choice: the window keeps no case rate and the grid as it was, and nothing
 // is stored when the clerk leaves.
 TEST_F(JourneyTest, InPatientPickerClosedWithoutAChoice) {
