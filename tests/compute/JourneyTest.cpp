@@ -206,6 +206,8 @@ TEST_F(JourneyTest, InPatientTwoCaseRatesSavedAndReopened) {
 // the whole 4,500 given the save goes through without a word and stores the doctor's share.
 TEST_F(JourneyTest, InPatientDoctorsNotTakingTheWholeFeeAreTold) {
     app::Shared().isallowSplitCaserate = true;
+    // The doctors' accreditations run well beyond today: no reminder on Enter.
+    Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
     Find(kDischarge, "VILLAROMAN");
     ASSERT_TRUE(Listed(kDischarge, 3, "24000160"));
     Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
