@@ -128,6 +128,7 @@ void DoctorFeeModel::SetCaseRateFee(int index, rt::Money fee) {
     if (index < 0 || index > 1) return;
     fees_[static_cast<std::size_t>(index)] = fee;
     Derive();
+    Checked();
 }
 
 // ---- Gestures ----------------------------------------------------------------------------------------------

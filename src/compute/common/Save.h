@@ -78,7 +78,7 @@ void WriteComputationLog(const std::string& idNum, bool refreshed);
 // The claim's compensable items, built again from the saver's tagging (hospitals that tag, but not with
 // the third tagging form).
 void WriteCompensableItems(const std::string& idNum);
-// One row per doctor of the grid with a code; the cells go as they stand.
+// One row per doctor of the doctors' fees with a code; the cells go as the model holds them.
 struct DoctorTotals {
     std::string TotalActualPF, FirstCasePF, SecondCasePF;
 };
