@@ -288,6 +288,39 @@ TEST_F(JourneyTest, OutPatientSearchedChosenSavedAndReopened) {
     ExpectReopensAsSaved<frmMedComputationOPACR>("frmMedComputationOPACR", "24000570B", true, "24000570B", shown);
 }
 
+// Out-patient 24000570B TOLENTINO with A09 chosen (1,800 for the doctors): the clerk gives the doctor 1,000
+// of it, is told that 800 is given to no doctor, and saves it so; the doctor's share is stored as given.
+TEST_F(JourneyTest, OutPatientDoctorsNotTakingTheWholeFeeAreToldAndSavedAsTheClerkSays) {
+    app::Shared().isallowSplitCaserate = true;
+    Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
+    Find(kOutPatient, "24000570");
+    ASSERT_TRUE(Listed(kOutPatient, 1, "24000570B"));
+    Compute<frmMedComputationOPACR>("frmMedComputationOPACR", [&](frmMedComputationOPACR& w) {
+        Search(w, 0, "A09", "OUTPATIENT");
+        ASSERT_EQ(w.lblPF.Caption(), "1,800.00");
+        ui::EditGrid& g = w.geDoctor;
+        if (g.TextMatrix(1, 0).empty()) {
+            ASSERT_TRUE(g.UserClickCell(1, 0));
+            w.Type("D001\r");
+        }
+        ASSERT_EQ(g.TextMatrix(1, 0), "D001");
+        ASSERT_TRUE(g.UserClickCell(1, 4));
+        w.Type("1000\r");
+        EXPECT_EQ(g.TextMatrix(1, 3), "1000.00");
+        desk.ExpectMsgBox("The doctors' shares of the first case rate come to 1,000.00 of its professional fee "
+                          "of 1,800.00: 800.00 is given to no doctor.\n\nSave the computation as it is?",
+                          ui::vbYes, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_FALSE(w.IsLoaded());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    auto rs = conn->engine().Query(
+        "SELECT MedicarePF, FirstCase FROM main.tbMedDoctors WHERE IDNum = '24000570B' AND DocCode = 'D001'");
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_DOUBLE_EQ(rs.Fields(0).ToDouble(), 1000);
+    EXPECT_DOUBLE_EQ(rs.Fields(1).ToDouble(), 1000);
+}
+
 // Out-patient P24000571 SALVADOR with two case rates: J18.9 chosen first; the second Search closed once
 // without a choice (nothing changes), then A09 chosen: 14,700 spread as 5,292 / 3,528 / 5,880, the second
 // case rate's PF as its list shows it (1,800); saved and shown again.
