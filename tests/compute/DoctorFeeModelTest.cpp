@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compute/ComputeShared.h"
+#include "compute/common/ComputationModel.h"
 #include "compute/common/DoctorFeeModel.h"
 #include "compute/common/DoctorGrid.h"
 
@@ -311,6 +312,25 @@ TEST(DoctorFeeModelTest, ASequenceOfGesturesKeepsEveryRule) {
     EXPECT_EQ(m.TotalShare(), M(800));
     EXPECT_EQ(m.CaseShares(0), M(800));
     EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+}
+
+// A role the menu gave that also shows on a row written outside the rules is a broken rule, and the
+// computation's reporter hears of it at once.
+TEST(DoctorFeeModelTest, ABrokenRuleReachesTheComputationsReporter) {
+    using compute::common::ComputationModel;
+    std::vector<std::string> heard;
+    ComputationModel::SetViolationReporter(
+        [&heard](const std::vector<std::string>& broken) { heard.insert(heard.end(), broken.begin(), broken.end()); });
+    DoctorFeeModel m = ModelOf({{"D001", "", "", "", "", ""}, {"D002", "", "", "", "", ""}});
+    m.GiveRole(1, "S");
+    EXPECT_TRUE(heard.empty());
+    m.TakeShown({{"D001", "DR. D001", "", "", "", "", "S", ""}, {"D002", "DR. D002", "", "", "", "", "S", ""}});
+    // Back to the test program's reporter before anything can fail.
+    ComputationModel::SetViolationReporter([](const std::vector<std::string>& broken) {
+        ADD_FAILURE() << "the computation breaks its rules: " << ::testing::PrintToString(broken);
+    });
+    EXPECT_EQ(heard, std::vector<std::string>{"doctor row 1 (D001): role S on another row too"});
+    EXPECT_EQ(m.Violations(), heard);
 }
 
 } // namespace doctor_fee_model_test
