@@ -235,8 +235,14 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
                 fail(a.idNum + ": " + error);
                 break;
             }
-            if (run.Messages().size() > said) {
-                fail(a.idNum + ": the window said: " + run.Messages()[said]);
+            // The generated doctors seldom take the case rate's whole fee: the window asks, and the first
+            // button saves the computation as it is, as a clerk who has checked the fees answers.
+            std::size_t told = said;
+            while (told < run.Messages().size() &&
+                   run.Messages()[told].rfind("MESSAGE: The doctors' shares of the ", 0) == 0)
+                ++told;
+            if (run.Messages().size() > told) {
+                fail(a.idNum + ": the window said: " + run.Messages()[told]);
                 break;
             }
             ++claims;

@@ -49,7 +49,9 @@ protected:
         w.SecondProcMultiplier = 1;
         w.txtTotalPackageAmount(0).Text("18000");
         w.txtTotalPackageAmount(1).Text("");
-        w.lblPF.Caption("5,400.40");
+        // The case rate's professional fee, which the doctors' first-case shares below divide whole.
+        w.txtPF(0).Text("10500");
+        w.txtPF(1).Text("0");
         w.lblRVS.Caption(" 47562 ");
         w.lblRUV.Caption("12.5 units");
         w.lblPatInfo(5).Caption("41");
@@ -182,8 +184,8 @@ TEST_F(SaveTest, FirstSaveWritesTheComputationWithItsExactValues) {
                                                   {"FirstICDRVSAmount", "18000"},
                                                   // an empty amount text reads as 0
                                                   {"ifnull(SecondICDRVSAmount, 'null')", "0"},
-                                                  // 5,400.40 to a whole number
-                                                  {"FPAmount", "5400"},
+                                                  // the case rate's professional fee as a whole number
+                                                  {"FPAmount", "10500"},
                                                   {"CaseType", "I"}}));
 
     // The doctors with a code, in grid order; their fee shares on the claim.
@@ -688,6 +690,12 @@ TEST_P(DoctorShareSave, RefusesAShareBelowZeroOrAboveTheActualFee) {
     frmMedComputationACR& w = Prepare();
     w.geDoctor.TextMatrix(1, 2, c.actual);
     w.geDoctor.TextMatrix(1, c.col, c.share);
+    // The first case rate's fee is what the doctors' first-case shares make, so that only the refusals
+    // speak here.
+    if (c.col == 4) {
+        w.txtPF(0).Text(rt::PlainNumber(rt::AmountOrZero(c.share) + 7000));
+        TakeShownIntoModel(w);
+    }
     const bool refused = *c.refusal != '\0';
     if (refused) desk.ExpectMsgBox(c.refusal, ui::vbOK);
     w.cmdSave_Click();

@@ -136,6 +136,50 @@ TEST_F(JourneyTest, InPatientTwoCaseRatesSavedAndReopened) {
     ExpectReopensAsSaved<frmMedComputationACR>("frmMedComputationACR", "24000160", false, "24000160", shown);
 }
 
+// In-patient 24000160 VILLAROMAN with J18.9 chosen (4,500 for the doctors) at a hospital that splits the
+// case rates' fees among the doctors: the clerk gives the attending physician 3,000 of the first case rate
+// and saves. The clerk is told that 1,500 of the fee is given to no doctor and keeps the window open; with
+// the whole 4,500 given the save goes through without a word and stores the doctor's share.
+TEST_F(JourneyTest, InPatientDoctorsNotTakingTheWholeFeeAreTold) {
+    app::Shared().isallowSplitCaserate = true;
+    // The doctors' accreditations run well beyond today: no reminder on Enter.
+    Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
+    Find(kDischarge, "VILLAROMAN");
+    ASSERT_TRUE(Listed(kDischarge, 3, "24000160"));
+    Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
+        Search(w, 0, "J18.9", "INPATIENT");
+        ASSERT_EQ(w.txtPF(0).Text(), "4500");
+        ui::EditGrid& g = w.geDoctor;
+        if (g.TextMatrix(1, 0).empty()) {
+            ASSERT_TRUE(g.UserClickCell(1, 0));
+            w.Type("D001\r");
+        }
+        ASSERT_EQ(g.TextMatrix(1, 0), "D001");
+        ASSERT_TRUE(g.UserClickCell(1, 4));
+        w.Type("3000\r");
+        EXPECT_EQ(g.TextMatrix(1, 3), "3000.00") << "the share is the case shares";
+
+        desk.ExpectMsgBox("The doctors' shares of the first case rate come to 3,000.00 of its professional fee "
+                          "of 4,500.00: 1,500.00 is given to no doctor.\n\nSave the computation as it is?",
+                          ui::vbNo, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_TRUE(w.IsLoaded()) << "nothing saved: the clerk gives the rest";
+        EXPECT_EQ(Stored("24000160"), "<none>");
+
+        ASSERT_TRUE(g.UserClickCell(1, 4));
+        w.Type("4500\r");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_FALSE(w.IsLoaded());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    auto rs = conn->engine().Query(
+        "SELECT MedicarePF, FirstCase FROM main.tbMedDoctors WHERE IDNum = '24000160' AND DocCode = 'D001'");
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_DOUBLE_EQ(rs.Fields(0).ToDouble(), 4500);
+    EXPECT_DOUBLE_EQ(rs.Fields(1).ToDouble(), 4500);
+}
+
 // The picker closed without a choice: the window keeps no case rate and the grid as it was, and nothing
 // is stored when the clerk leaves.
 TEST_F(JourneyTest, InPatientPickerClosedWithoutAChoice) {
@@ -178,6 +222,39 @@ TEST_F(JourneyTest, OutPatientSearchedChosenSavedAndReopened) {
     EXPECT_EQ(Stored("24000570B"), "0|2100|1302|798|A09|1|O");
 
     ExpectReopensAsSaved<frmMedComputationOPACR>("frmMedComputationOPACR", "24000570B", true, "24000570B", shown);
+}
+
+// Out-patient 24000570B TOLENTINO with A09 chosen (1,800 for the doctors): the clerk gives the doctor 1,000
+// of it, is told that 800 is given to no doctor, and saves it so; the doctor's share is stored as given.
+TEST_F(JourneyTest, OutPatientDoctorsNotTakingTheWholeFeeAreToldAndSavedAsTheClerkSays) {
+    app::Shared().isallowSplitCaserate = true;
+    Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
+    Find(kOutPatient, "24000570");
+    ASSERT_TRUE(Listed(kOutPatient, 1, "24000570B"));
+    Compute<frmMedComputationOPACR>("frmMedComputationOPACR", [&](frmMedComputationOPACR& w) {
+        Search(w, 0, "A09", "OUTPATIENT");
+        ASSERT_EQ(w.lblPF.Caption(), "1,800.00");
+        ui::EditGrid& g = w.geDoctor;
+        if (g.TextMatrix(1, 0).empty()) {
+            ASSERT_TRUE(g.UserClickCell(1, 0));
+            w.Type("D001\r");
+        }
+        ASSERT_EQ(g.TextMatrix(1, 0), "D001");
+        ASSERT_TRUE(g.UserClickCell(1, 4));
+        w.Type("1000\r");
+        EXPECT_EQ(g.TextMatrix(1, 3), "1000.00");
+        desk.ExpectMsgBox("The doctors' shares of the first case rate come to 1,000.00 of its professional fee "
+                          "of 1,800.00: 800.00 is given to no doctor.\n\nSave the computation as it is?",
+                          ui::vbYes, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_FALSE(w.IsLoaded());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    auto rs = conn->engine().Query(
+        "SELECT MedicarePF, FirstCase FROM main.tbMedDoctors WHERE IDNum = '24000570B' AND DocCode = 'D001'");
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_DOUBLE_EQ(rs.Fields(0).ToDouble(), 1000);
+    EXPECT_DOUBLE_EQ(rs.Fields(1).ToDouble(), 1000);
 }
 
 // Out-patient P24000571 SALVADOR with two case rates: J18.9 chosen first; the second Search closed once

@@ -350,7 +350,12 @@ TEST_F(DoctorGridLayoutTest, TheFourRolesGridKeepsItsSlots) {
     suite::ClaimObject& claim = app::ClaimObject();
     ASSERT_TRUE(claim.OpenClaim("11000361"));
     w.Lay(app::kFourRolesLayout, "11000361");
+    // The claim's fifth physician has no row in four ranks: the clerk is told so.
+    desk.ExpectMsgBox("The doctors' page has no row for the doctors below: they are not shown, and the claim is "
+                      "saved without them.\nD007 DE LEON, ARTURO Q. (P5)",
+                      ui::vbOK, "MESSAGE");
     common::LoadSavedDoctors(w);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(w.Codes(), (std::vector<std::string>{"D001", "D003", "", "D002", "D006", "", "", "", "D005", "", "",
                                                    "", "D004", "", "", ""}));
 }

@@ -8,6 +8,7 @@
 
 #include "MainWindowTabs.h"
 #include "entry/acr/frmEntryACR.h"
+#include "lookup/frmDoctorServices.h"
 #include "shell/UserSetting.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
@@ -64,6 +65,52 @@ TEST_F(EntryFromMainWindow, MedicareDataEntryOpensTheComputedClaim) {
     ASSERT_TRUE(f.mnuMedicareDataEntry.Enabled());
     EXPECT_EQ(EntryOpenedOn([&] { ASSERT_TRUE(f.mnuMedicareDataEntry.UserClick()); }), selected);
     EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// A claim of eleven doctors (five physicians, five surgeons, an anesthesiologist) found on the Discharge
+// list and opened through "Direct Filing": the doctors' page has rows for four doctors of each role, so the fifth physician and the
+// fifth surgeon have none. The clerk is told which two as the claim opens, and "Services" gives a tab to
+// each of the nine shown.
+TEST_F(EntryFromMainWindow, DoctorsWithoutARowAreNamedWhenTheClaimOpens) {
+    Seed("DELETE FROM tbMedDoctors WHERE IDNum = '24000160'");
+    const char* types[] = {"P", "P2", "P3", "P4", "P5", "S", "S2", "S3", "S4", "S5", "A"};
+    for (int i = 0; i < 11; ++i) {
+        const std::string code = std::string(i + 1 < 10 ? "D00" : "D0") + std::to_string(i + 1);
+        const std::string name = std::string(types[i]) == "P5"   ? "DR. FIFTH PHYSICIAN"
+                                 : std::string(types[i]) == "S5" ? "DR. FIFTH SURGEON"
+                                                                 : "DR. " + code;
+        Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, DoctorName) "
+             "VALUES ('24000160', '" + code + "', '" + types[i] + "', 0, 0, 0, '" + name + "')");
+    }
+    Find(entrytest::kDischarge, "VILLAROMAN");
+    auto& f = Main();
+    ASSERT_GE(f.flexMSHSubList.Rows(), 2);
+    ASSERT_TRUE(f.flexMSHSubList.UserClickCell(1, 3));
+    ASSERT_EQ(f.flexMSHSubList.TextMatrix(1, 3), "24000160");
+
+    desk.ExpectMsgBox("The doctors' page has no row for the doctors below: they are not shown, and the claim is "
+                      "saved without them.\nD005 DR. FIFTH PHYSICIAN (P5)\nD010 DR. FIFTH SURGEON (S5)",
+                      ui::vbOK, "MESSAGE");
+    int shown = -1, tabs = -1;
+    desk.OnModal<entry::frmEntryACR>("frmEntryACR", [&](entry::frmEntryACR& w) {
+        shown = 0;
+        for (int r = 1; r < w.geDoctors.Rows(); ++r)
+            if (!w.geDoctors.TextMatrix(r, 1).empty()) ++shown;
+        desk.OnModal<lookup::frmDoctorServices>("frmDoctorServices", [&](lookup::frmDoctorServices& s) {
+            tabs = 0;
+            for (int k = 0; k < s.SSTab.Tabs(); ++k)
+                if (s.SSTab.TabEnabled(k)) ++tabs;
+            s.Unload();
+        });
+        EXPECT_TRUE(w.stMed.UserSelectTab(3));
+        EXPECT_TRUE(w.cmdServicesEntry.UserClick());
+        w.CloseWithoutAsking = true;
+        w.Unload();
+    });
+    ASSERT_TRUE(f.mnuDirect.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(shown, 9);
+    EXPECT_EQ(tabs, 9);
 }
 
 }  // namespace

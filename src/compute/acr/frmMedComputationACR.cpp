@@ -157,11 +157,11 @@ void frmMedComputationACR::InitGridDoctor() {
 }
 
 double frmMedComputationACR::SumDoctorPF() {
-    return common::SumDoctorPF(geDoctor);
+    return common::SumDoctorPF(*this);
 }
 
 bool frmMedComputationACR::IsDoctorRoleTaken(const std::string& code, int row) {
-    return common::IsDoctorRoleTaken(geDoctor, code, row);
+    return common::IsDoctorRoleTaken(*this, code, row);
 }
 
 void frmMedComputationACR::ComputeRVUProfessionalFee() {

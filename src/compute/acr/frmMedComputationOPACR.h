@@ -256,7 +256,7 @@ public:
     // An out-patient grid has four roles and their second doctors; the RVS is removed with one click.
     static constexpr common::DoctorGridRules kDoctorGrid{
         "PhilHealth Accreditation License for Dr. ", &common::OutPatientRoleRules, true, false, true, true, true};
-    double SumDoctorPF() { return common::SumDoctorPF(geDoctor); }
+    double SumDoctorPF() { return common::SumDoctorPF(*this); }
     void ComputeRVUProfessionalFee() { common::ComputeRVUProfessionalFee(*this); }
     bool LoadAutomaticRUV(const std::string& admission) { return common::LoadAutomaticRUV(*this, admission); }
     std::string DoctorPHICExpiry; // the accreditation expiry of the doctor of the last Enter

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "compute/common/ComputationModel.h"
+#include "compute/common/DoctorFeeModel.h"
 
 namespace compute::common {
 
@@ -25,6 +26,8 @@ public:
 
     // The computation the window shows: the grid draws from it, the gestures change it.
     ComputationModel Model;
+    // The doctors' professional fees beside it: the doctors' grid draws from it, its gestures change it.
+    DoctorFeeModel DoctorFees;
 
 protected:
     std::string idNum_;

@@ -472,12 +472,17 @@ void ComputationModel::SetViolationReporter(ViolationReporter reporter) {
     Reporter() = std::move(reporter);
 }
 
-void ComputationModel::Checked() const {
+void ComputationModel::Report(const std::vector<std::string>& broken) {
+    if (broken.empty()) return;
     if (const ViolationReporter& report = Reporter()) {
-        if (const std::vector<std::string> broken = Violations(); !broken.empty()) report(broken);
+        report(broken);
         return;
     }
-    assert(Violations().empty());
+    assert(broken.empty());
+}
+
+void ComputationModel::Checked() const {
+    Report(Violations());
 }
 
 } // namespace compute::common

@@ -174,6 +174,9 @@ public:
     // default; one for the whole program.
     using ViolationReporter = std::function<void(const std::vector<std::string>&)>;
     static void SetViolationReporter(ViolationReporter reporter);
+    // The broken rules of a model beside this one (the doctors' fees) to the same reporter; nothing when none
+    // is broken.
+    static void Report(const std::vector<std::string>& broken);
 
 private:
     struct Derived {

@@ -14,6 +14,7 @@
 #include "app/ReadSnapshot.h"
 #include "compute/common/CaseRates.h"
 #include "compute/common/ComputeGrid.h"
+#include "compute/common/DoctorGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
@@ -69,7 +70,7 @@ template <class W> void WithdrawCreditMemo(W& w) {
         g.ComputeColumnTotal(c, rows.total, c);
     if (memo.doctorFees.size() == static_cast<std::size_t>(doctors.Rows() - 1))
         for (int r = 1; r < doctors.Rows(); ++r)
-            doctors.TextMatrix(r, 3, memo.doctorFees[static_cast<std::size_t>(r - 1)]);
+            WriteDoctorCell(w, r, colPhilHealth, memo.doctorFees[static_cast<std::size_t>(r - 1)]);
     memo = CreditMemoState();
     g.AllowEdit(true);
     doctors.AllowEdit(true);
@@ -131,8 +132,8 @@ template <class W> void CreditMemoClicked(W& w, bool& fromLoading) {
         g.ComputeColumnTotal(c, rows.total, c);
     memo.doctorFees.clear();
     for (int r = 1; r < doctors.Rows(); ++r) {
-        memo.doctorFees.push_back(doctors.TextMatrix(r, 3));
-        doctors.TextMatrix(r, 3, "");
+        memo.doctorFees.push_back(doctors.TextMatrix(r, colPhilHealth));
+        WriteDoctorCell(w, r, colPhilHealth, "");
     }
     memo.issued = true;
     ModelIssuesCreditMemo(w);

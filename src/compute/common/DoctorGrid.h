@@ -5,9 +5,12 @@
 // pop-up menu "Doctors".
 //
 // The helpers are templated on the window and use its controls by their names: geDoctor, fraDocSpec,
-// lblDocSpec, cmdRUV, lblRVS, lblRUV, lblAmt, txtTotalActualPF, txtDays, the menu mnuDoctors with mnuBlank
-// and the role items (mnuPhysician ... mnuAnes5); and its members IdNum(), DoctorPHICExpiry,
-// LoadedActualPF, AdoptedActualPF and AllowSaveAndPrint.
+// lblDocSpec, cmdRUV, lblRVS, lblRUV, lblAmt, txtTotalActualPF, txtDays, txtPF, the menu mnuDoctors with
+// mnuBlank and the role items (mnuPhysician ... mnuAnes5); and its members IdNum(), DoctorFees (the
+// doctors' fees, DoctorFeeModel.h), DoctorPHICExpiry, LoadedActualPF, AdoptedActualPF and AllowSaveAndPrint.
+//
+// The grid draws from DoctorFees: a step takes in the cells written outside a gesture (the clerk's typing,
+// the credit memo) with DoctorsFromGrid, changes the model by its gesture and draws it (DrawDoctors).
 //
 // Amount cells are plain texts. Most readers take the leading number of a cell (Val); the "is the actual
 // fee 0" tests read the whole cell, and an empty or non-numeric cell counts as 0 there.
@@ -22,7 +25,9 @@
 #include "app/Queries.h"
 #include "app/ReadSnapshot.h"
 #include "app/Settings.h"
+#include "compute/common/DoctorFeeModel.h"
 #include "app/Shared.h"
+#include "app/Utilities.h"
 #include "lookup/frmRVS.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -48,27 +53,7 @@ enum DoctorCol : int {
 };
 constexpr int kDoctorCols = 8;
 
-// The doctors' amounts as a save stores them: on every row with a doctor code, the fee and share cells
-// hold amounts (a cell that does not is refused as the grid refuses any), and the "1st Case" and "2nd Case"
-// shares are neither below 0 nor, where the row carries an actual fee, above it. The first cell refused is
-// named by its column heading and the row's code, becomes the current cell, and false is returned.
-bool DoctorSharesAreValid(ui::EditGrid& g);
 constexpr int kDoctorFeeEntries = 31; // LoadedActualPF / AdoptedActualPF
-
-// A role code of the pop-up menu: the codes that must already stand on other rows, the code the row itself
-// must not carry, and what a refusal shows (nothing for the fourth and fifth levels). The code itself must
-// not stand on another row.
-struct RoleRule {
-    const char* code;
-    std::vector<const char*> taken;
-    const char* ownNot;
-    const char* refusal;
-};
-const std::vector<RoleRule>& RoleRules();
-// The out-patient window's roles: four and their second doctors, one refusal for every first role.
-const std::vector<RoleRule>& OutPatientRoleRules();
-const RoleRule* FindRoleRule(const std::string& code); // null for a code that is no role
-const RoleRule* FindRoleRule(const std::vector<RoleRule>& rules, const std::string& code);
 
 // Where a window's doctors' grid differs from the in-patient one. A window without `kDoctorGrid` follows
 // kAdmissionDoctors.
@@ -97,31 +82,68 @@ template <class W> constexpr const DoctorGridRules& DoctorRulesOf() {
         return kAdmissionDoctors;
 }
 
-// How the shares of the surgeons and anesthesiologists follow the RUV amount.
-struct RvuShareRules {
-    bool keepEmptyShares = false;    // a share the clerk left empty stays so rather than take the amount
-    bool replaceShares = false;      // the amount replaces the share a row holds, not only an empty one
-    bool keepShareAtFee = false;     // a row whose actual fee reaches the amount keeps its share
-    bool keepRowsWithActual = false; // rows with an actual fee never change
-    bool firstDoctorsOnly = false;   // only "S" and "A" rows, not the second surgeon or anesthesiologist
-};
+// The doctors as the grid shows them into the model: the cells written outside a gesture (the clerk's
+// typing, the credit memo, a window's own step) are taken in; the model as it stood otherwise.
+template <class W> DoctorFeeModel& DoctorsFromGrid(W& w) {
+    const ui::EditGrid& g = w.geDoctor;
+    std::vector<DoctorFeeModel::Cells> rows;
+    const int cols = std::min(g.Cols(), DoctorFeeModel::kCells);
+    for (int r = 1; r < g.Rows(); ++r) {
+        DoctorFeeModel::Cells cells;
+        for (int c = 0; c < cols; ++c)
+            cells[static_cast<std::size_t>(c)] = g.TextMatrix(r, c);
+        rows.push_back(std::move(cells));
+    }
+    w.DoctorFees.TakeShown(rows);
+    return w.DoctorFees;
+}
 
-// Whether a doctor row other than `row` holds exactly this role code.
-bool IsDoctorRoleTaken(const ui::EditGrid& grid, const std::string& code, int row);
-bool RoleMayBeGiven(const ui::EditGrid& grid, const RoleRule& rule, int row);
+// The grid drawn from the model: only the cells that differ are written, so an edit the clerk has open in
+// a cell the model leaves alone stays as typed.
+template <class W> void DrawDoctors(W& w) {
+    ui::EditGrid& g = w.geDoctor;
+    const DoctorFeeModel& m = w.DoctorFees;
+    if (g.Rows() != m.Rows() + 1) g.Rows(m.Rows() + 1);
+    const int cols = std::min(g.Cols(), DoctorFeeModel::kCells);
+    for (int r = 1; r <= m.Rows(); ++r)
+        for (int c = 0; c < cols; ++c) {
+            const std::string& text = m.RowAt(r)[static_cast<std::size_t>(c)];
+            if (g.TextMatrix(r, c) != text) g.TextMatrix(r, c, text);
+        }
+}
+
+// A gesture on the doctors' fees: the grid's cells taken in, the gesture, the grid drawn.
+template <class W, class Gesture> void OnDoctors(W& w, Gesture&& gesture) {
+    gesture(DoctorsFromGrid(w));
+    DrawDoctors(w);
+}
+
+// The professional fee of a chosen case rate, which the doctors' case shares divide: the computation's
+// (0 without a case rate in that place).
+template <class W> rt::Money CaseRateFeeOf(const W& w, int index) {
+    return w.Model.ProfessionalFee(index);
+}
+
 // The total of the PhilHealth shares, kept to two decimals at each step.
-double SumDoctorPF(const ui::EditGrid& grid);
-// PhilHealth := 1st + 2nd case, when one is given.
-void SumDoctorShares(ui::EditGrid& grid, int row);
+template <class W> double SumDoctorPF(W& w) {
+    return DoctorsFromGrid(w).TotalShare().ToDouble();
+}
+// Whether a doctor row other than `row` holds exactly this role code.
+template <class W> bool IsDoctorRoleTaken(W& w, const std::string& code, int row) {
+    return DoctorsFromGrid(w).IsRoleTaken(code, row);
+}
 // Everything of the row but its code; the cursor to the name.
-void ClearDoctorRow(ui::EditGrid& grid, int row);
-// The shares of the surgeons and anesthesiologists (30 percent) from the amount of the RUV, within their
-// running limits; `keepEmptyShares` leaves a share the clerk left empty rather than give the full amount.
-void ApplyRVUShares(ui::EditGrid& grid, double surgeonAmount, const RvuShareRules& rules);
-inline void ApplyRVUShares(ui::EditGrid& grid, double surgeonAmount, bool keepEmptyShares) {
-    RvuShareRules rules;
-    rules.keepEmptyShares = keepEmptyShares;
-    ApplyRVUShares(grid, surgeonAmount, rules);
+template <class W> void ClearDoctorRow(W& w, int row) {
+    OnDoctors(w, [row](DoctorFeeModel& m) { m.ClearDoctor(row); });
+    w.geDoctor.Col(colName);
+}
+// PhilHealth := 1st + 2nd case, when one is given.
+template <class W> void SumDoctorShares(W& w, int row) {
+    OnDoctors(w, [row](DoctorFeeModel& m) { m.SumShares(row); });
+}
+// A cell a step of the window writes (the actual fee taken over from the share, its hidden copy).
+template <class W> void WriteDoctorCell(W& w, int row, int col, const std::string& text) {
+    OnDoctors(w, [&](DoctorFeeModel& m) { m.TypeCell(row, static_cast<DoctorFeeModel::Cell>(col), text); });
 }
 
 namespace doctors_detail {
@@ -218,6 +240,8 @@ template <class W> void InitGridDoctor(W& w) {
     g.ColLocked(colActualCopy, true);
     // The doctor picker is asked for from the code column.
     g.ColLookup(colCode, true);
+    // A fresh grid, a fresh claim's doctors.
+    w.DoctorFees.Reset();
 }
 
 // The claim's saved doctors into the grid, and the fee each was loaded with.
@@ -244,10 +268,12 @@ template <class W> void LoadSavedDoctors(W& w) {
     for (int r = 1; r < g.Rows() && r <= kDoctorFeeEntries; ++r)
         if (!g.TextMatrix(r, colCode).empty())
             w.LoadedActualPF[r - 1] = rt::AmountOrZero(g.TextMatrix(r, colActual));
+    // The saved doctors are the model's, as shown.
+    DoctorsFromGrid(w);
 }
 
 template <class W> void ShowTotalActualPF(W& w) {
-    w.txtTotalActualPF.Text(rt::Format(SumDoctorPF(w.geDoctor), "#######0.00"));
+    w.txtTotalActualPF.Text(rt::Format(DoctorsFromGrid(w).TotalShare(), "#######0.00"));
 }
 
 // ---- RVS, RUV and the surgeons' and anesthesiologists' shares --------------------------------------------
@@ -262,11 +288,13 @@ template <class W> void ComputeRVUProfessionalFee(W& w) {
         rules.keepShareAtFee = app::profile::PaysFirstDoctorsBySchedule();
         rules.keepRowsWithActual = !app::profile::ComputesRvuShares();
         rules.firstDoctorsOnly = true;
-        ApplyRVUShares(w.geDoctor, surgeonAmount, rules);
+        OnDoctors(w, [&](DoctorFeeModel& m) { m.ApplyRvuShares(surgeonAmount, rules); });
     } else {
         if (!app::profile::ComputesRvuShares()) return;
         // YQB and FENRAX keep a share the clerk left empty rather than give the full RUV amount.
-        ApplyRVUShares(w.geDoctor, surgeonAmount, app::profile::KeepsEmptyRvuShares());
+        RvuShareRules rules;
+        rules.keepEmptyShares = app::profile::KeepsEmptyRvuShares();
+        OnDoctors(w, [&](DoctorFeeModel& m) { m.ApplyRvuShares(surgeonAmount, rules); });
     }
 }
 
@@ -329,11 +357,9 @@ template <class W> void FillDoctorRow(W& w, int row, bool copyActual) {
     const suite::DoctorRecord& doctor = app::DoctorObject();
     const std::string code = doctor.DoctorCode;
     g.Text(code);
-    g.TextMatrix(row, colCode, code);
-    g.TextMatrix(row, colName, doctor.DoctorName);
-    g.TextMatrix(row, colActual, rt::Format(app::GetDoctorPF(w.IdNum(), code, 1), "########0.00"));
-    g.TextMatrix(row, colPhilHealth, rt::Format(app::GetDoctorPF(w.IdNum(), code, 2), "########0.00"));
-    if (copyActual) g.TextMatrix(row, colActualCopy, g.TextMatrix(row, colActual));
+    const std::string actual = rt::Format(app::GetDoctorPF(w.IdNum(), code, 1), "########0.00");
+    const std::string share = rt::Format(app::GetDoctorPF(w.IdNum(), code, 2), "########0.00");
+    OnDoctors(w, [&](DoctorFeeModel& m) { m.FillDoctor(row, code, doctor.DoctorName, actual, share, copyActual); });
 }
 
 template <class W> void RemindAccreditation(W& w, int row) {
@@ -373,7 +399,7 @@ template <class W> void geDoctor_KeyPress(W& w, int& KeyAscii) {
                     ShowTotalActualPF(w);
                     return;
                 }
-                ClearDoctorRow(g, row);
+                ClearDoctorRow(w, row);
                 rowChanged = true;
             } else {
                 if (!app::DoctorObject().LoadDoctor(code)) code = app::DoctorSearch().PickDoctor(code);
@@ -392,18 +418,18 @@ template <class W> void geDoctor_KeyPress(W& w, int& KeyAscii) {
             // FENRAX keeps the fee it had (0) before the share is taken over, as the right button does;
             // copied afterwards it would be the share itself, and the fee would come out doubled.
             if (app::profile::AddsShareToActualFee())
-                g.TextMatrix(row, colActualCopy, g.TextMatrix(row, colActual));
-            g.TextMatrix(row, colActual, g.TextMatrix(row, colPhilHealth));
+                WriteDoctorCell(w, row, colActualCopy, g.TextMatrix(row, colActual));
+            WriteDoctorCell(w, row, colActual, g.TextMatrix(row, colPhilHealth));
             if (app::profile::AddsShareToActualFee()) {
-                g.TextMatrix(row, colActual,
-                             rt::Format(rt::AmountOrZero(g.TextMatrix(row, colPhilHealth)) +
-                                            rt::AmountOrZero(g.TextMatrix(row, colActualCopy)),
-                                        "#######0.00"));
+                WriteDoctorCell(w, row, colActual,
+                                rt::Format(rt::AmountOrZero(g.TextMatrix(row, colPhilHealth)) +
+                                               rt::AmountOrZero(g.TextMatrix(row, colActualCopy)),
+                                           "#######0.00"));
             }
         }
 
         RemindAccreditation(w, row);
-        SumDoctorShares(g, row);
+        SumDoctorShares(w, row);
         // The surgeons' and anesthesiologists' RVU shares follow the rows as they now stand, at once (as
         // after a look-up or a role).
         if (rowChanged) ComputeRVUProfessionalFee(w);
@@ -428,7 +454,7 @@ template <class W> void geDoctor_CellEdited(W& w) {
                 rowChanged = true;
             }
         }
-        SumDoctorShares(g, row);
+        SumDoctorShares(w, row);
     }
     // An actual fee typed into a doctor's row: the RVU rule weighs the fee against the RVU amount.
     if (g.Col() == colActual && g.Row() >= 1 && !g.TextMatrix(g.Row(), colCode).empty()) rowChanged = true;
@@ -445,7 +471,7 @@ template <class W> void cmdAdd_Click(W& w) {
         return;
     }
     if (g.TextMatrix(g.Rows() - 1, colCode).empty()) return;
-    g.Rows(g.Rows() + 1);
+    OnDoctors(w, [](DoctorFeeModel& m) { m.AddRow(); });
     g.Row(g.Rows() - 1);
     g.Col(colCode);
     g.SetFocus();
@@ -460,7 +486,7 @@ template <class W> void geDoctor_LookUp(W& w) {
     const std::string erased = g.TextMatrix(row, colCode);
     if (g.Col() == colCode && g.Text().empty() && !erased.empty()) {
         if (doctors_detail::MayClearRow(g, row, erased))
-            ClearDoctorRow(g, row);
+            ClearDoctorRow(w, row);
         else
             g.Text(erased);
     } else {
@@ -492,7 +518,7 @@ template <class W> void geDoctor_EnterCell(W& w) {
     } else {
         w.fraDocSpec.Visible(false);
     }
-    SumDoctorShares(g, row);
+    SumDoctorShares(w, row);
 }
 
 // ---- Roles -----------------------------------------------------------------------------------------------
@@ -515,8 +541,8 @@ template <class W> void geDoctor_MouseDown(W& w, int Button) {
     const bool hasEntry = row - 1 < kDoctorFeeEntries;
     const bool addsShare = DoctorRulesOf<W>().adoptsShareAsFee && app::profile::AddsShareToActualFee();
     if (rt::AmountOrZero(g.TextMatrix(row, colActual)) == 0) {
-        if (addsShare) g.TextMatrix(row, colActualCopy, g.TextMatrix(row, colActual));
-        g.TextMatrix(row, colActual, g.TextMatrix(row, colPhilHealth));
+        if (addsShare) WriteDoctorCell(w, row, colActualCopy, g.TextMatrix(row, colActual));
+        WriteDoctorCell(w, row, colActual, g.TextMatrix(row, colPhilHealth));
         if constexpr (requires { w.AdoptedActualPF; })
             if (hasEntry) w.AdoptedActualPF[row - 1] = rt::AmountOrZero(g.TextMatrix(row, colActual));
     } else if (addsShare) {
@@ -524,11 +550,11 @@ template <class W> void geDoctor_MouseDown(W& w, int Button) {
         if constexpr (requires { w.AdoptedActualPF; })
             if (hasEntry)
                 fee = w.LoadedActualPF[row - 1] != 0 ? w.LoadedActualPF[row - 1] : w.AdoptedActualPF[row - 1];
-        g.TextMatrix(row, colActualCopy, rt::PlainNumber(fee));
-        g.TextMatrix(row, colActual,
-                     rt::Format(rt::AmountOrZero(g.TextMatrix(row, colPhilHealth)) +
-                                    rt::AmountOrZero(g.TextMatrix(row, colActualCopy)),
-                                "#######0.0"));
+        WriteDoctorCell(w, row, colActualCopy, rt::PlainNumber(fee));
+        WriteDoctorCell(w, row, colActual,
+                        rt::Format(rt::AmountOrZero(g.TextMatrix(row, colPhilHealth)) +
+                                       rt::AmountOrZero(g.TextMatrix(row, colActualCopy)),
+                                   "#######0.0"));
     }
 }
 
@@ -540,7 +566,7 @@ template <class W> void mnuDoctorRole_Click(W& w, const std::string& code) {
     if (!code.empty()) {
         const RoleRule* rule = FindRoleRule(DoctorRulesOf<W>().roles(), code);
         if (!rule) return;
-        if (!RoleMayBeGiven(g, *rule, row)) {
+        if (!DoctorsFromGrid(w).RoleMayBeGiven(*rule, row)) {
             if (rule->refusal) {
                 app::ReadSnapshot::EndBeforeDialog();
                 ui::MsgBox(rule->refusal);
@@ -548,22 +574,83 @@ template <class W> void mnuDoctorRole_Click(W& w, const std::string& code) {
             return;
         }
     }
-    g.TextMatrix(row, colSpec, code);
-
-    if (!app::profile::PaysFirstDoctorsBySchedule()) return;
-    // FENRAX pays its first physician by the days and its first surgeon and anesthesiologist by the RUV.
-    double fee = 0;
-    if (code == "P") {
-        const double days = doctors_detail::PaidDays(w);
-        fee = days > 4 ? 1000 : days * 250;
-    } else if (code == "S" || code == "A") {
-        const double ruv = rt::Round(rt::Val(w.lblRUV.Caption()));
-        fee = code == "S" ? ruv * 40 : ruv * 40 * 0.3;
-    } else {
-        return;
+    // FENRAX pays its first physician by the days and its first surgeon and anesthesiologist by the RUV
+    // (days or an RUV that are no number count 0, and a negative one pays nothing).
+    std::optional<rt::Money> fee;
+    if (app::profile::PaysFirstDoctorsBySchedule()) {
+        if (code == "P") {
+            const double days = doctors_detail::PaidDays(w);
+            fee = rt::Money::FromDouble(days > 4 ? 1000 : days * 250);
+        } else if (code == "S" || code == "A") {
+            const double ruv = rt::Round(rt::Val(w.lblRUV.Caption()));
+            fee = rt::Money::FromDouble(code == "S" ? ruv * 40 : ruv * 40 * 0.3);
+        }
     }
-    // Days or an RUV that are no number count 0, and a negative one pays nothing rather than less than nothing.
-    g.TextMatrix(row, colPhilHealth, rt::Format(std::max(0.0, fee), "0.00"));
+    OnDoctors(w, [&](DoctorFeeModel& m) { m.GiveRole(row, code, fee); });
+}
+
+// ---- Before a save ---------------------------------------------------------------------------------------
+
+// The doctors' amounts as a save stores them: on every row with a doctor code, the fee and share cells
+// hold amounts (a cell that does not is refused as the grid refuses any), and the "1st Case" and "2nd Case"
+// shares are neither below 0 nor, where the row carries an actual fee, above it. The first cell refused is
+// named by its column heading and the row's code, becomes the current cell, and false is returned.
+template <class W> bool DoctorSharesAreValid(W& w) {
+    ui::EditGrid& g = w.geDoctor;
+    const DoctorFeeModel& m = DoctorsFromGrid(w);
+    const std::optional<DoctorFeeModel::Refusal> refused = m.Refused();
+    for (int r = 1; r <= m.Rows(); ++r) {
+        if (!m.IsDoctor(r)) continue;
+        if (!app::GridAmountsAreValid(g, r, r, colActual, colSecondCase)) return false;
+        if (!refused || refused->row != r) continue;
+        g.Row(r);
+        g.Col(refused->cell);
+        ui::MsgBox(rt::Trim(g.TextMatrix(0, refused->cell)) + " of " + rt::Trim(m.CellAt(r, DoctorFeeModel::Code)) +
+                       ": \"" + m.CellAt(r, refused->cell) + refused->why,
+                   ui::vbInformation);
+        return false;
+    }
+    return true;
+}
+
+namespace doctors_detail {
+inline std::string CaseRateName(int index) {
+    return index == 0 ? "first" : "second";
+}
+} // namespace doctors_detail
+
+// What the doctors' case shares give of the case rates' professional fees, in words; "" when each fee the
+// doctors divided is given whole (or no doctor holds a share of it).
+inline std::string UngivenFeesMessage(const DoctorFeeModel& m) {
+    std::string told;
+    for (int i : {0, 1}) {
+        const auto given = m.Given(i);
+        if (given != DoctorFeeModel::FeeGiven::Short && given != DoctorFeeModel::FeeGiven::Over) continue;
+        const std::string shares = rt::Format(m.CaseShares(i), "###,###,##0.00");
+        const std::string fee = rt::Format(m.CaseRateFee(i), "###,###,##0.00");
+        if (!told.empty()) told += "\n";
+        told += "The doctors' shares of the " + doctors_detail::CaseRateName(i) + " case rate come to " + shares;
+        if (given == DoctorFeeModel::FeeGiven::Short)
+            told += " of its professional fee of " + fee + ": " +
+                    rt::Format(m.Ungiven(i), "###,###,##0.00") + " is given to no doctor.";
+        else
+            told += ", more than its professional fee of " + fee + ".";
+    }
+    return told;
+}
+
+// The doctors' fees as a save stores them: the amounts refused as above, and a case rate's professional
+// fee that the doctors' shares do not make is told; the clerk says whether the computation is saved so.
+template <class W> bool DoctorFeesMayBeSaved(W& w) {
+    if (!DoctorSharesAreValid(w)) return false;
+    DoctorFeeModel& m = w.DoctorFees;
+    for (int i : {0, 1})
+        m.SetCaseRateFee(i, CaseRateFeeOf(w, i));
+    const std::string told = UngivenFeesMessage(m);
+    if (told.empty()) return true;
+    app::ReadSnapshot::EndBeforeDialog();
+    return ui::MsgBox(told + "\n\nSave the computation as it is?", ui::vbYesNo | ui::vbQuestion, "MESSAGE") ==
+           ui::vbYes;
 }
 
 // ---- Wiring ----------------------------------------------------------------------------------------------

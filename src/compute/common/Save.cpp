@@ -126,18 +126,19 @@ void WriteCompensableItems(const std::string& idNum) {
         c.Execute("Medicare..Medic_AutoComputeNonCompensable " + adm + "," + db::Quote(app::EmployeeCode()));
 }
 
-void WriteDoctors(const ui::EditGrid& grid, const std::string& idNum, const DoctorTotals& totals) {
+void WriteDoctors(const DoctorFeeModel& doctors, const std::string& idNum, const DoctorTotals& totals) {
+    using Cell = DoctorFeeModel::Cell;
     app::SharedState& s = app::Shared();
     db::Connection& c = app::Connection();
     const std::string adm = db::Quote(rt::Trim(idNum));
     const std::string user = db::Quote(app::EmployeeCode());
-    for (int r = 1; r < grid.Rows(); ++r) {
-        const std::string code = grid.TextMatrix(r, 0);
+    for (int r = 1; r <= doctors.Rows(); ++r) {
+        const std::string& code = doctors.CellAt(r, Cell::Code);
         if (code.empty()) continue;
         const std::string q = db::Quote(code);
-        const std::string actual = db::Quote(grid.TextMatrix(r, 2));
-        const std::string phic = db::Quote(grid.TextMatrix(r, 3));
-        const std::string spec = db::Quote(grid.TextMatrix(r, 6));
+        const std::string actual = db::Quote(doctors.CellAt(r, Cell::Actual));
+        const std::string phic = db::Quote(doctors.CellAt(r, Cell::Share));
+        const std::string spec = db::Quote(doctors.CellAt(r, Cell::Role));
         c.Execute("Medic_SaveDoctorPF " + adm + "," + q + "," + phic + "," + user + "," + spec + "," +
                   actual);
         c.Execute("Medic_SaveActualDoctorPF " + adm + "," + q + "," + actual + "," + user);
@@ -145,7 +146,8 @@ void WriteDoctors(const ui::EditGrid& grid, const std::string& idNum, const Doct
             c.Execute("Medic_SaveDoctorPF_Package " + db::Quote(idNum) + "," + q + "," + phic + "," + user +
                       "," + spec + "," + actual + ", " + db::Quote(totals.TotalActualPF) + ", " +
                       db::Quote(totals.FirstCasePF) + ", " + db::Quote(totals.SecondCasePF) + ", " +
-                      db::Quote(grid.TextMatrix(r, 4)) + "," + db::Quote(grid.TextMatrix(r, 5)));
+                      db::Quote(doctors.CellAt(r, Cell::FirstCase)) + "," +
+                      db::Quote(doctors.CellAt(r, Cell::SecondCase)));
     }
 }
 

@@ -80,11 +80,11 @@ void WriteComputationLog(const std::string& idNum, bool refreshed);
 // The claim's compensable items, built again from the saver's tagging (hospitals that tag, but not with
 // the third tagging form).
 void WriteCompensableItems(const std::string& idNum);
-// One row per doctor of the grid with a code; the cells go as they stand.
+// One row per doctor of the doctors' fees with a code; the cells go as the model holds them.
 struct DoctorTotals {
     std::string TotalActualPF, FirstCasePF, SecondCasePF;
 };
-void WriteDoctors(const ui::EditGrid& grid, const std::string& idNum, const DoctorTotals& totals);
+void WriteDoctors(const DoctorFeeModel& doctors, const std::string& idNum, const DoctorTotals& totals);
 // The late-submission rule: false (with a warning) when billing closed the bill before today, false
 // without a warning when the admission is unknown.
 // `procedure` reads the bill's closing date (the out-patient registration's: "Medic_GetBillingDateAndSysDateOP").
@@ -127,7 +127,7 @@ template <class W> bool MayBeSaved(W& w) {
     // The amounts the save stores, as the entry window checks its own: a cell that is no amount is named.
     constexpr GridRows rows = RowsOf(W::kGeneration);
     if (!app::GridAmountsAreValid(w.geCompute, rows.first, rows.last, 1, 3)) return false;
-    if (!DoctorSharesAreValid(w.geDoctor)) return false;
+    if (!DoctorFeesMayBeSaved(w)) return false;
     if constexpr (requires { w.CreditMemoMayBeSaved(); })
         if (!w.CreditMemoMayBeSaved()) return false;
     return true;
@@ -420,8 +420,8 @@ template <class W> void WriteComputation(W& w, const std::string& lateCode) {
                                         : "Delete Billing..tbBillOPdailyOut where RevenueID = 'MD'  and IDNum = ") +
                   adm);
     if (app::profile::DeletesDoctorsBeforeSaving()) c.Execute("Medicare..Medic_DeleteDoctor " + adm);
-    WriteDoctors(w.geDoctor, w.IdNum(),
-                 {w.txtTotalActualPF.Text(), rt::PlainNumber(w.Model.ProfessionalFee(0)),
+    WriteDoctors(w.DoctorFees, w.IdNum(),
+                 {rt::Format(w.DoctorFees.TotalShare(), "#######0.00"), rt::PlainNumber(w.Model.ProfessionalFee(0)),
                   rt::PlainNumber(w.Model.ProfessionalFee(1))});
     if (inPatient && s.PatientHasPackage) c.Execute("Billing..sp_VORA_LoadSOA_PackagePHIC " + adm);
 }

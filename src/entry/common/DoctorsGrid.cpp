@@ -3,6 +3,8 @@
 
 #include <cctype>
 
+#include "app/ReadSnapshot.h"
+
 namespace entry::common {
 
 const char* const kDoctorCaptions[kDoctorRows] = {
@@ -200,6 +202,27 @@ int OutPatientRow(Role role, int ordinal) {
     if (role == Physician) return ordinal <= 1 ? 1 : ordinal == 2 ? 5 : ordinal == 3 ? 9 : 13;
     if (ordinal < 1 || ordinal > 4) return 0;
     return rowOf(role, ordinal);
+}
+
+std::string NotShownDoctor(const std::string& code, const std::string& type, std::string name) {
+    const std::string c = rt::Trim(code);
+    if (rt::Trim(name).empty() && doctorRecord().LoadDoctor(c)) name = doctorRecord().DoctorName;
+    std::string named = c;
+    if (!rt::Trim(name).empty()) named += " " + rt::Trim(name);
+    if (!rt::Trim(type).empty()) named += " (" + rt::Trim(type) + ")";
+    return named;
+}
+
+void TellDoctorsNotShown(const std::vector<std::string>& doctors) {
+    if (doctors.empty()) return;
+    std::string names;
+    for (const std::string& d : doctors)
+        names += "\n" + d;
+    app::ReadSnapshot::EndBeforeDialog();
+    ui::MsgBox("The doctors' page has no row for the doctors below: they are not shown, and the claim is "
+               "saved without them." +
+                   names,
+               ui::vbExclamation, "MESSAGE");
 }
 
 std::string savedAmount(const std::string& cell) {

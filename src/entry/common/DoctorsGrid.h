@@ -77,6 +77,13 @@ std::string DatePerformedCell(rt::DateTime d);
 // The row captions of a layout: "Physician 1", "Surgeon 1 ", ... by the doctor type of each row.
 std::vector<std::string> DoctorCaptions(const app::DoctorGridLayout& layout);
 
+// A doctor of the claim or of the admission for whom the grid has no row, as the clerk is told of him:
+// "D005 DELA CRUZ, JUAN (P5)"; the name from the doctors' file when none is given.
+std::string NotShownDoctor(const std::string& code, const std::string& type, std::string name = {});
+// The clerk is told which doctors the grid has no row for: they are not shown, and the claim is saved
+// without them (nothing is said when every doctor has a row).
+void TellDoctorsNotShown(const std::vector<std::string>& doctors);
+
 template <class Window>
 void DoctorsGrid_Init(Window& w, const app::DoctorGridLayout& layout = app::kFourRolesLayout) {
     const bool showDate = app::Shared().IsAllowShowPerformedDate;
@@ -188,6 +195,7 @@ bool LoadDoctorInfo(Window& w, const ListedDoctorPlaces& places = kRankPlaces, b
     int counter[4] = {1, 1, 1, 1};
     const std::string dates =
         rt::Format(w.dtpAdm.Value(), "mm/dd/yyyy") + "-" + rt::Format(w.dtpDcr.Value(), "mm/dd/yyyy");
+    std::vector<std::string> notShown;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const std::string type = rs.Fields("DocType").IsNull() ? "" : rt::Trim(rs.Fields("DocType").Text());
         Role role;
@@ -195,11 +203,16 @@ bool LoadDoctorInfo(Window& w, const ListedDoctorPlaces& places = kRankPlaces, b
         // Every record of a role counts, whether or not it gets a row.
         const int position = counter[role]++;
         const int row = places.row(type, role, position);
-        if (row < 1 || row > kDoctorRows || rs.Fields("DoctorID").IsNull()) continue;
+        if (rs.Fields("DoctorID").IsNull()) continue;
+        if (row < 1 || row > kDoctorRows) {
+            notShown.push_back(NotShownDoctor(rs.Fields("DoctorID").Text(), type));
+            continue;
+        }
         if (!FillDoctorRow(w, row, rs.Fields("DoctorID").Text(), type)) continue;
         if (!outPatient && role == Physician && w.geDoctors.TextMatrix(row, 6).empty())
             w.geDoctors.TextMatrix(row, 6, row == 1 ? "DAILY VISIT " + dates : dates);
     }
+    TellDoctorsNotShown(notShown);
     return true;
 }
 
@@ -218,13 +231,20 @@ void LoadCardiologistInfo(Window& w, const ListedDoctorPlaces& places = kRankPla
     const std::string a = w.IdNum();
     suite::clsCardiologist cardiologists;
     cardiologists.IdNum = a;
+    std::vector<std::string> notShown;
     if (cardiologists.LoadCardioInfo(app::Connection())) {
-        for (int d = 1; d <= cardiologists.count() && d <= 4; ++d) {
+        for (int d = 1; d <= cardiologists.count(); ++d) {
             const auto& c = cardiologists.Item(d);
+            if (d > 4) {
+                if (!rt::Trim(c.DoctorCode).empty())
+                    notShown.push_back(NotShownDoctor(c.DoctorCode, "C" + std::to_string(d), c.DoctorName));
+                continue;
+            }
             const double fees[3] = {c.ActualPF.ToDouble(), c.MedicarePF.ToDouble(), c.PatientPF.ToDouble()};
             ShowStoredDoctor(w, rowOf(Cardiologist, d), c.DoctorCode, c.DoctorName, fees, c.ServicePerformed,
                              c.DatePerformed);
         }
+        TellDoctorsNotShown(notShown);
         return;
     }
     auto rs = app::Connection().Open("Medic_ListActualDoctor " + db::Quote(a));
@@ -233,10 +253,15 @@ void LoadCardiologistInfo(Window& w, const ListedDoctorPlaces& places = kRankPla
         const std::string type = rs.Fields("DocType").IsNull() ? "" : rt::Trim(rs.Fields("DocType").Text());
         if (type != "C" && type != "C2" && type != "C3" && type != "C4") continue;
         const int row = places.row(type, Cardiologist, counter++);
-        if (row < 1 || row > kDoctorRows || rs.Fields("DoctorID").IsNull()) continue;
+        if (rs.Fields("DoctorID").IsNull()) continue;
+        if (row < 1 || row > kDoctorRows) {
+            notShown.push_back(NotShownDoctor(rs.Fields("DoctorID").Text(), type));
+            continue;
+        }
         if (FillDoctorRow(w, row, rs.Fields("DoctorID").Text(), type) && proposed)
             proposed->rows.push_back({row, DoctorRowCells(w, row)});
     }
+    TellDoctorsNotShown(notShown);
 }
 
 // Before a write: proposed rows the clerk left as they were proposed are not the claim's yet, and the
@@ -452,11 +477,17 @@ template <class Window> void cmdServicesEntry_Click(Window& w) {
 template <class Window>
 void LoadSavedDoctors(Window& w, const app::DoctorGridLayout& layout = app::kFourRolesLayout) {
     auto& doctors = app::Shared().ClassMedicareObject->Doctors;
-    auto place = [&w, &layout](const suite::ClaimDoctorList& list, char role, bool operationDate) {
+    std::vector<std::string> notShown;
+    auto place = [&w, &layout, &notShown](const suite::ClaimDoctorList& list, char role, bool operationDate) {
         for (int k = 1; k <= list.Count(); ++k) {
             const int row = layout.RowOf(role, k);
-            if (row == 0 || row >= w.geDoctors.Rows()) break;
             const suite::ClaimDoctor& d = list.Item(k);
+            if (row == 0 || row >= w.geDoctors.Rows()) {
+                if (!rt::Trim(d.DoctorCode).empty())
+                    notShown.push_back(NotShownDoctor(d.DoctorCode, std::string(1, role) + std::to_string(k),
+                                                      d.DoctorName));
+                continue;
+            }
             const rt::Money fees[3] = {d.ActualPF, d.MedicarePF, d.PatientPF};
             ShowStoredDoctor(w, row, d.DoctorCode, d.DoctorName, fees, d.ServicePerformed,
                              operationDate ? d.OperationDate : d.DatePerformed);
@@ -465,6 +496,7 @@ void LoadSavedDoctors(Window& w, const app::DoctorGridLayout& layout = app::kFou
     place(doctors.Physicians, 'P', false);
     place(doctors.Surgeons, 'S', true);
     place(doctors.Anesthesiologists, 'A', false);
+    TellDoctorsNotShown(notShown);
 }
 
 template <class Window> void PlaceAttendingDoctor(Window& w) {
@@ -502,6 +534,7 @@ template <class Window> void PlaceRecordedDoctors(Window& w, bool outPatient) {
         rt::Format(w.dtpAdm.Value(), "mm/dd/yyyy") + "-" + rt::Format(w.dtpDcr.Value(), "mm/dd/yyyy");
     int ordinal[4] = {1, 1, 1, 1};
     std::set<int> filled;
+    std::vector<std::string> notShown;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const rt::Value& typeValue = rs.Fields("DocType");
         const std::string type = typeValue.IsNull() ? std::string() : typeValue.Text();
@@ -514,14 +547,18 @@ template <class Window> void PlaceRecordedDoctors(Window& w, bool outPatient) {
             const int natural = n >= 1 && n <= 4 ? rowOf(role, n) : 0;
             r = natural != 0 && !filled.count(natural) ? natural : 0;
         }
-        if (r == 0) continue;
         const rt::Value& id = rs.Fields("DoctorID");
+        if (r == 0) {
+            if (!id.IsNull()) notShown.push_back(NotShownDoctor(id.Text(), rt::Trim(type)));
+            continue;
+        }
         if (id.IsNull() || !FillDoctorRow(w, r, id.Text(), rt::Trim(type))) continue;
         filled.insert(r);
         if (!outPatient && role == Physician && (r == 1 || r == 5 || r == 9 || r == 13) &&
             w.geDoctors.TextMatrix(r, 6).empty())
             w.geDoctors.TextMatrix(r, 6, r == 1 ? "DAILY VISIT " + dates : dates);
     }
+    TellDoctorsNotShown(notShown);
 }
 
 // Before anything is written: every row's date is saved (the claim object's rows, and physicians 3 and 4

@@ -1,0 +1,154 @@
+#pragma once
+// The doctors' professional fees of one claim's computation, as the doctors' grid of every computation
+// window shows them: per doctor the code, name, actual fee, the insurer's (PhilHealth) share, the parts of
+// that share taken from the first and the second case rate, the role, and the hidden copy of the actual
+// fee; beside them the professional fee of each chosen case rate, which the doctors' case shares divide.
+//
+// The cells are kept as the grid shows them (each writer has its own number form, and a share copied from
+// the actual fee keeps that cell's text), and every rule that writes them is a gesture here: the doctor
+// looked up, the row emptied, the role given, the case shares summed into the share, the surgeons' and
+// anesthesiologists' RVU shares, the share taken over as the actual fee. The grid draws from the model
+// (DoctorGrid.h). Derive() works out the totals and what the case rates' fees give to no doctor;
+// Violations() lists every broken rule, and every gesture reports them through the computation's reporter.
+// No database and no window here.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Money.h"
+
+namespace compute::common {
+
+// A role code of the pop-up menu: the codes that must already stand on other rows, the code the row itself
+// must not carry, and what a refusal shows (nothing for the fourth and fifth levels). The code itself must
+// not stand on another row.
+struct RoleRule {
+    const char* code;
+    std::vector<const char*> taken;
+    const char* ownNot;
+    const char* refusal;
+};
+const std::vector<RoleRule>& RoleRules();
+// The out-patient window's roles: four and their second doctors, one refusal for every first role.
+const std::vector<RoleRule>& OutPatientRoleRules();
+const RoleRule* FindRoleRule(const std::string& code); // null for a code that is no role
+const RoleRule* FindRoleRule(const std::vector<RoleRule>& rules, const std::string& code);
+
+// How the shares of the surgeons and anesthesiologists follow the RUV amount.
+struct RvuShareRules {
+    bool keepEmptyShares = false;    // a share the clerk left empty stays so rather than take the amount
+    bool replaceShares = false;      // the amount replaces the share a row holds, not only an empty one
+    bool keepShareAtFee = false;     // a row whose actual fee reaches the amount keeps its share
+    bool keepRowsWithActual = false; // rows with an actual fee never change
+    bool firstDoctorsOnly = false;   // only "S" and "A" rows, not the second surgeon or anesthesiologist
+};
+
+class DoctorFeeModel {
+public:
+    // The cells of a doctor, in the grid's column order.
+    enum Cell : int { Code = 0, Name, Actual, Share, FirstCase, SecondCase, Role, ActualCopy };
+    static constexpr int kCells = 8;
+    using Cells = std::array<std::string, kCells>;
+
+    // Where a doctor's share came from: the rule that wrote it last.
+    enum class ShareSource { Shown, LookedUp, CaseShares, Rvu, RoleFee };
+
+    // What the doctors' case shares give of a case rate's professional fee.
+    enum class FeeGiven {
+        NoFee,    // no professional fee to give (no case rate, or one without a fee)
+        NotSplit, // no doctor holds a share of this case rate: the split was not made here
+        Whole,    // the shares make the fee
+        Short,    // part of the fee is given to no doctor
+        Over,     // the shares are more than the fee
+    };
+
+    // A cell the save refuses: its row (from 1), its cell, and why (the text after the cell's name).
+    struct Refusal {
+        int row = 0;
+        Cell cell = Code;
+        std::string why;
+    };
+
+    DoctorFeeModel() { Reset(); }
+
+    // A fresh claim: one empty doctor row, no case-rate fee.
+    void Reset();
+
+    // ---- Data the window loads ----------------------------------------------------------------------------
+
+    // The rows as the window shows them (the saved doctors at the opening, or cells written outside a
+    // gesture: the clerk's typing, a credit memo). A cell that changed takes the shown text; a share that
+    // changed is the shown one.
+    void TakeShown(const std::vector<Cells>& rows);
+    // The professional fee of a chosen case rate (index 0 first, 1 second); 0 without one.
+    void SetCaseRateFee(int index, rt::Money fee);
+
+    // ---- Gestures -----------------------------------------------------------------------------------------
+
+    // A doctor found for the row: code and name, the actual fee and share as the look-up gives them (and the
+    // hidden copy of the fee when `copyActual`).
+    void FillDoctor(int row, const std::string& code, const std::string& name, const std::string& actual,
+                    const std::string& share, bool copyActual);
+    // Everything of the row but its code.
+    void ClearDoctor(int row);
+    // A row after the last.
+    void AddRow();
+    // A cell the clerk typed or a rule of the window wrote as text (code, actual fee, case shares, the copy).
+    void TypeCell(int row, Cell cell, const std::string& text);
+    // Share := 1st + 2nd case, when either holds an amount (a share from the look-up, the RVU or a role is
+    // not replaced by 0.00 when neither does).
+    void SumShares(int row);
+    // The role code on the row ("" for none), as the menu gives it; the rules are the caller's to ask
+    // (RoleMayBeGiven). A fee the hospital gives the role with it (`fee`) becomes the row's share.
+    void GiveRole(int row, const std::string& code, std::optional<rt::Money> fee = std::nullopt);
+    // The surgeons' and anesthesiologists' shares from the amount of the RUV, within their running limits.
+    void ApplyRvuShares(double surgeonAmount, const RvuShareRules& rules);
+
+    // ---- What the window shows ------------------------------------------------------------------------------
+
+    int Rows() const { return static_cast<int>(rows_.size()); } // doctor rows, numbered from 1
+    const Cells& RowAt(int row) const { return rows_[static_cast<std::size_t>(row - 1)].cells; }
+    const std::string& CellAt(int row, Cell cell) const { return RowAt(row)[cell]; }
+    // A cell read as an amount (a cell that is no amount counts 0).
+    rt::Money Amount(int row, Cell cell) const;
+    ShareSource SourceOf(int row) const { return rows_[static_cast<std::size_t>(row - 1)].source; }
+    bool IsDoctor(int row) const; // the row has a code
+    // Whether a row other than `row` holds exactly this role code.
+    bool IsRoleTaken(const std::string& code, int row) const;
+    bool RoleMayBeGiven(const RoleRule& rule, int row) const;
+
+    // The total of the shares, kept to two decimals at each step.
+    rt::Money TotalShare() const { return totalShare_; }
+    // The doctors' shares of a case rate (index 0 the first case column, 1 the second).
+    rt::Money CaseShares(int index) const { return caseShares_[static_cast<std::size_t>(index)]; }
+    rt::Money CaseRateFee(int index) const { return fees_[static_cast<std::size_t>(index)]; }
+    FeeGiven Given(int index) const;
+    // The part of the case rate's fee given to no doctor (negative: given beyond the fee).
+    rt::Money Ungiven(int index) const { return CaseRateFee(index) - CaseShares(index); }
+    // The first cell a save refuses: on a doctor row, a case share below 0 or above the actual fee.
+    std::optional<Refusal> Refused() const;
+
+    // Works out the totals from the rows. Every gesture calls it.
+    void Derive();
+    // The rules the doctors' fees must keep, as readable texts; empty when sound.
+    std::vector<std::string> Violations() const;
+
+private:
+    struct Row {
+        Cells cells;
+        ShareSource source = ShareSource::Shown;
+        bool roleGiven = false; // the role came from the menu here, not loaded
+    };
+    Row& At(int row);
+    void Ensure(int row);
+    void Checked() const;
+
+    std::vector<Row> rows_;
+    std::array<rt::Money, 2> fees_{};
+    rt::Money totalShare_;
+    std::array<rt::Money, 2> caseShares_{};
+    std::array<bool, 2> split_{};
+};
+
+} // namespace compute::common

@@ -1,0 +1,337 @@
+// The doctors' fees on their own: the role rules, the share from the case shares, the RVU shares of the
+// surgeons and anesthesiologists, what the case rates' professional fees give to no doctor, and the rules
+// the model keeps after every gesture.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "compute/ComputeShared.h"
+#include "compute/common/ComputationModel.h"
+#include "compute/common/DoctorFeeModel.h"
+#include "compute/common/DoctorGrid.h"
+
+namespace computetest {
+namespace doctor_fee_model_test {
+
+using compute::common::DoctorFeeModel;
+using compute::common::RvuShareRules;
+using Cell = DoctorFeeModel::Cell;
+
+// Doctor rows as the grid shows them: code, name, actual, share, 1st, 2nd, role.
+struct DoctorLine {
+    const char *code, *actual, *share, *first, *second, *role;
+};
+
+DoctorFeeModel ModelOf(const std::vector<DoctorLine>& lines) {
+    DoctorFeeModel m;
+    std::vector<DoctorFeeModel::Cells> rows;
+    for (const DoctorLine& l : lines)
+        rows.push_back({l.code, std::string("DR. ") + l.code, l.actual, l.share, l.first, l.second, l.role, ""});
+    m.TakeShown(rows);
+    return m;
+}
+
+std::vector<std::string> ColumnOf(const DoctorFeeModel& m, Cell cell) {
+    std::vector<std::string> v;
+    for (int r = 1; r <= m.Rows(); ++r)
+        v.push_back(m.CellAt(r, cell));
+    return v;
+}
+
+// ---- The role rules ----------------------------------------------------------------------------------------
+
+struct RoleCase {
+    const char* name;
+    std::vector<const char*> roles; // the rows' roles, row 1 first
+    int row;
+    const char* code;
+    bool outPatient;
+    bool allowed;
+};
+
+class DoctorRoleRules : public ::testing::TestWithParam<RoleCase> {};
+
+TEST_P(DoctorRoleRules, GivenOnlyAsTheRulesSay) {
+    const RoleCase& c = GetParam();
+    std::vector<DoctorLine> lines;
+    const char* codes[] = {"D001", "D002", "D003", "D004", "D005"};
+    for (std::size_t i = 0; i < c.roles.size(); ++i)
+        lines.push_back({codes[i], "", "", "", "", c.roles[i]});
+    DoctorFeeModel m = ModelOf(lines);
+    const auto& rules = c.outPatient ? compute::common::OutPatientRoleRules() : compute::common::RoleRules();
+    const compute::common::RoleRule* rule = compute::common::FindRoleRule(rules, c.code);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(m.RoleMayBeGiven(*rule, c.row), c.allowed);
+    if (c.allowed) {
+        m.GiveRole(c.row, c.code);
+        EXPECT_EQ(m.CellAt(c.row, Cell::Role), c.code);
+        EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roles, DoctorRoleRules,
+    ::testing::Values(
+        RoleCase{"FirstSurgeonOnAFreeGrid", {"", ""}, 1, "S", false, true},
+        RoleCase{"SecondFirstSurgeonRefused", {"S", ""}, 2, "S", false, false},
+        RoleCase{"SameRoleAgainOnItsOwnRow", {"S", ""}, 1, "S", false, true},
+        RoleCase{"SecondSurgeonWithoutAFirst", {"", ""}, 2, "S2", false, false},
+        RoleCase{"SecondSurgeonOnTheFirstSurgeonsRow", {"S", ""}, 1, "S2", false, false},
+        RoleCase{"SecondSurgeonBesideAFirst", {"S", ""}, 2, "S2", false, true},
+        RoleCase{"SecondAnesthesiologistOnAnAnesthesiologistRow", {"A", "A"}, 2, "A2", false, true},
+        RoleCase{"OutPatientSecondAnesthesiologistOnItsOwnFirstRow", {"A", "A"}, 2, "A2", true, false},
+        RoleCase{"ThirdPhysicianWithoutTheSecond", {"P", ""}, 2, "P3", false, false},
+        RoleCase{"ThirdPhysicianAfterTheFirstTwo", {"P", "P2", ""}, 3, "P3", false, true},
+        RoleCase{"FifthAnesthesiologistAfterFour", {"A", "A2", "A3", "A4", ""}, 5, "A5", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DoctorFeeModelTest, TheBlankRoleFreesTheCodeForAnotherRow) {
+    DoctorFeeModel m = ModelOf({{"D001", "", "", "", "", "S"}, {"D002", "", "", "", "", ""}});
+    m.GiveRole(1, "");
+    ASSERT_TRUE(m.RoleMayBeGiven(*compute::common::FindRoleRule("S"), 2));
+    m.GiveRole(2, "S");
+    EXPECT_EQ(ColumnOf(m, Cell::Role), (std::vector<std::string>{"", "S"}));
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+}
+
+TEST(DoctorFeeModelTest, AHospitalsRoleFeeBecomesTheShareAndNeverBelowNothing) {
+    DoctorFeeModel m = ModelOf({{"D001", "", "", "", "", ""}});
+    m.GiveRole(1, "P", M(750));
+    EXPECT_EQ(m.CellAt(1, Cell::Share), "750.00");
+    EXPECT_EQ(m.SourceOf(1), DoctorFeeModel::ShareSource::RoleFee);
+    m.GiveRole(1, "S", M(-40));
+    EXPECT_EQ(m.CellAt(1, Cell::Share), "0.00");
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+}
+
+// ---- The share from the case shares --------------------------------------------------------------------------
+
+struct SumCase {
+    const char *first, *second, *share;
+    const char* expected;
+};
+
+class DoctorShareSum : public ::testing::TestWithParam<SumCase> {};
+
+TEST_P(DoctorShareSum, FirstPlusSecondOnlyWhenEitherHoldsAnAmount) {
+    const SumCase& c = GetParam();
+    DoctorFeeModel m = ModelOf({{"D001", "5000.00", c.share, c.first, c.second, "P"}});
+    m.SumShares(1);
+    EXPECT_EQ(m.CellAt(1, Cell::Share), c.expected);
+    EXPECT_EQ(m.TotalShare(), M(rt::AmountOrZero(c.expected)));
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sums, DoctorShareSum,
+                         ::testing::Values(SumCase{"150.00", "75.50", "", "225.50"},
+                                           SumCase{"1,500.00", "", "16000.00", "1500.00"},
+                                           SumCase{"", "", "1200.00", "1200.00"},
+                                           SumCase{"0", "0.00", "1200.00", "1200.00"}));
+
+TEST(DoctorFeeModelTest, ACaseShareTypedAfterTheSumLeavesTheShareAsShownUntilSummedAgain) {
+    DoctorFeeModel m = ModelOf({{"D001", "5000.00", "", "100", "50", "P"}});
+    m.SumShares(1);
+    m.TypeCell(1, Cell::FirstCase, "400");
+    EXPECT_EQ(m.CellAt(1, Cell::Share), "150.00");
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+    m.SumShares(1);
+    EXPECT_EQ(m.CellAt(1, Cell::Share), "450.00");
+}
+
+// ---- The RVU shares ------------------------------------------------------------------------------------------
+
+struct RvuCase {
+    const char* name;
+    double amount;
+    std::vector<DoctorLine> rows;
+    std::vector<std::string> shares;
+};
+
+class DoctorRvuShares : public ::testing::TestWithParam<RvuCase> {};
+
+TEST_P(DoctorRvuShares, WithinTheActualFeeOrTheRolesLimit) {
+    const RvuCase& c = GetParam();
+    DoctorFeeModel m = ModelOf(c.rows);
+    m.ApplyRvuShares(c.amount, RvuShareRules{});
+    EXPECT_EQ(ColumnOf(m, Cell::Share), c.shares);
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rvu, DoctorRvuShares,
+    ::testing::Values(
+        RvuCase{"TwoSurgeonsWithoutFeesTakeTheLimit",
+                20000,
+                {{"D001", "", "", "", "", "S"}, {"D002", "", "", "", "", "S2"}, {"D003", "", "", "", "", "A"}},
+                {"16000.00", "16000.00", "5000.00"}},
+        RvuCase{"AFeeAboveTheAmountDrawsTheLimitDown",
+                10000,
+                {{"D001", "12000", "", "", "", "S"}, {"D002", "", "", "", "", "S2"}},
+                {"10000.00", "6000.00"}},
+        RvuCase{"AFeeBelowTheAmountIsTheShare",
+                10000,
+                {{"D001", "4000", "", "", "", "S"}, {"D002", "", "", "", "", "S2"}},
+                {"4000", "10000.00"}},
+        RvuCase{"AnOverdrawnLimitGivesNothingRatherThanLessThanNothing",
+                20000,
+                {{"D001", "30000", "", "", "", "S"}, {"D002", "", "", "", "", "S2"}},
+                {"20000.00", "0.00"}},
+        RvuCase{"OtherRolesAreLeftAlone", 10000, {{"D001", "", "700.00", "", "", "P"}}, {"700.00"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DoctorFeeModelTest, AnActualFeeTypedBelowAnRvuShareWaitsForTheRuleWithoutBreakingIt) {
+    DoctorFeeModel m = ModelOf({{"D001", "", "", "", "", "S"}});
+    m.ApplyRvuShares(3600, RvuShareRules{});
+    ASSERT_EQ(m.CellAt(1, Cell::Share), "3600.00");
+    m.TypeCell(1, Cell::Actual, "2000");
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+    m.ApplyRvuShares(3600, RvuShareRules{});
+    EXPECT_EQ(m.CellAt(1, Cell::Share), "2000");
+}
+
+// ---- What the case rates' professional fees give -------------------------------------------------------------
+
+struct FeeCase {
+    const char* name;
+    double firstFee, secondFee;
+    std::vector<DoctorLine> rows;
+    DoctorFeeModel::FeeGiven first, second;
+    double ungivenFirst, ungivenSecond;
+};
+
+class DoctorFeeSplit : public ::testing::TestWithParam<FeeCase> {};
+
+TEST_P(DoctorFeeSplit, TheCaseSharesAgainstEachFee) {
+    const FeeCase& c = GetParam();
+    DoctorFeeModel m = ModelOf(c.rows);
+    m.SetCaseRateFee(0, M(c.firstFee));
+    m.SetCaseRateFee(1, M(c.secondFee));
+    EXPECT_EQ(m.Given(0), c.first);
+    EXPECT_EQ(m.Given(1), c.second);
+    EXPECT_EQ(m.Ungiven(0), M(c.ungivenFirst));
+    EXPECT_EQ(m.Ungiven(1), M(c.ungivenSecond));
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+}
+
+using G = DoctorFeeModel::FeeGiven;
+INSTANTIATE_TEST_SUITE_P(
+    Fees, DoctorFeeSplit,
+    ::testing::Values(
+        FeeCase{"NoCaseRateNoFee", 0, 0, {{"D001", "", "500", "500", "", "P"}}, G::NoFee, G::NoFee, -500, 0},
+        FeeCase{"NoDoctorSplitTheFee", 3500, 0, {{"D001", "", "500", "", "", "P"}}, G::NotSplit, G::NoFee, 3500, 0},
+        FeeCase{"TwoDoctorsTakeTheWholeFee",
+                3500,
+                0,
+                {{"D001", "", "", "2000", "", "P"}, {"D002", "", "", "1,500.00", "", "S"}},
+                G::Whole,
+                G::NoFee,
+                0,
+                0},
+        FeeCase{"PartOfTheFirstFeeGivenToNoDoctor",
+                3500,
+                1200,
+                {{"D001", "", "", "2000", "1200", "P"}},
+                G::Short,
+                G::Whole,
+                1500,
+                0},
+        FeeCase{"MoreThanTheSecondFee", 3500, 1200, {{"D001", "", "", "3500", "1500", "P"}}, G::Whole, G::Over, 0,
+                -300},
+        FeeCase{"ARowWithoutADoctorTakesNothing",
+                3500,
+                0,
+                {{"D001", "", "", "3500", "", "P"}, {"", "", "", "900", "", ""}},
+                G::Whole,
+                G::NoFee,
+                0,
+                0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DoctorFeeModelTest, TheClerkIsToldInWordsWhatTheDoctorsDoNotTake) {
+    DoctorFeeModel m = ModelOf({{"D001", "", "", "2000", "1500", "P"}});
+    m.SetCaseRateFee(0, M(3500));
+    m.SetCaseRateFee(1, M(1200));
+    EXPECT_EQ(compute::common::UngivenFeesMessage(m),
+              "The doctors' shares of the first case rate come to 2,000.00 of its professional fee of 3,500.00: "
+              "1,500.00 is given to no doctor.\n"
+              "The doctors' shares of the second case rate come to 1,500.00, more than its professional fee of "
+              "1,200.00.");
+    m.TypeCell(1, Cell::FirstCase, "3500");
+    m.TypeCell(1, Cell::SecondCase, "1200");
+    EXPECT_EQ(compute::common::UngivenFeesMessage(m), "");
+}
+
+// ---- What a save refuses ---------------------------------------------------------------------------------------
+
+struct RefusalCase {
+    DoctorLine row;
+    int refusedCell; // -1: none
+    const char* why;
+};
+
+class DoctorFeeRefusals : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(DoctorFeeRefusals, ACaseShareBelowNothingOrAboveTheActualFee) {
+    const RefusalCase& c = GetParam();
+    const DoctorFeeModel m = ModelOf({c.row});
+    const auto refused = m.Refused();
+    if (c.refusedCell < 0) {
+        EXPECT_FALSE(refused.has_value());
+        return;
+    }
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->row, 1);
+    EXPECT_EQ(refused->cell, c.refusedCell);
+    EXPECT_EQ(refused->why, c.why);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, DoctorFeeRefusals,
+    ::testing::Values(RefusalCase{{"D001", "1000", "", "-1", "", "P"}, Cell::FirstCase, "\" is below 0."},
+                      RefusalCase{{"D001", "1000", "", "500", "1200", "P"},
+                                  Cell::SecondCase,
+                                  "\" is more than the doctor's actual fee of 1,000.00."},
+                      RefusalCase{{"D001", "0", "", "9000", "", "P"}, -1, ""},
+                      RefusalCase{{"", "1000", "", "-5", "", ""}, -1, ""}));
+
+// Every gesture is checked: a sequence of them keeps the model sound, and the reporter hears nothing.
+TEST(DoctorFeeModelTest, ASequenceOfGesturesKeepsEveryRule) {
+    DoctorFeeModel m;
+    m.FillDoctor(1, "D001", "DR. ONE", "12000.00", "0.00", true);
+    m.AddRow();
+    m.FillDoctor(2, "D002", "DR. TWO", "0.00", "0.00", true);
+    m.GiveRole(1, "S");
+    m.GiveRole(2, "A");
+    m.ApplyRvuShares(10000, RvuShareRules{});
+    m.TypeCell(2, Cell::FirstCase, "800");
+    m.SumShares(2);
+    m.ClearDoctor(1);
+    m.ApplyRvuShares(10000, RvuShareRules{});
+    EXPECT_EQ(ColumnOf(m, Cell::Share), (std::vector<std::string>{"", "800.00"}));
+    EXPECT_EQ(m.TotalShare(), M(800));
+    EXPECT_EQ(m.CaseShares(0), M(800));
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+}
+
+// A role the menu gave that also shows on a row written outside the rules is a broken rule, and the
+// computation's reporter hears of it at once.
+TEST(DoctorFeeModelTest, ABrokenRuleReachesTheComputationsReporter) {
+    using compute::common::ComputationModel;
+    std::vector<std::string> heard;
+    ComputationModel::SetViolationReporter(
+        [&heard](const std::vector<std::string>& broken) { heard.insert(heard.end(), broken.begin(), broken.end()); });
+    DoctorFeeModel m = ModelOf({{"D001", "", "", "", "", ""}, {"D002", "", "", "", "", ""}});
+    m.GiveRole(1, "S");
+    EXPECT_TRUE(heard.empty());
+    m.TakeShown({{"D001", "DR. D001", "", "", "", "", "S", ""}, {"D002", "DR. D002", "", "", "", "", "S", ""}});
+    // Back to the test program's reporter before anything can fail.
+    ComputationModel::SetViolationReporter([](const std::vector<std::string>& broken) {
+        ADD_FAILURE() << "the computation breaks its rules: " << ::testing::PrintToString(broken);
+    });
+    EXPECT_EQ(heard, std::vector<std::string>{"doctor row 1 (D001): role S on another row too"});
+    EXPECT_EQ(m.Violations(), heard);
+}
+
+} // namespace doctor_fee_model_test
+} // namespace computetest
