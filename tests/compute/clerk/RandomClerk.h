@@ -32,12 +32,16 @@
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/common/Buttons.h"
+#include "compute/common/ComputeGrid.h"
+#include "compute/tagging/frmNewSlashing.h"
+#include "compute/tagging/frmOverMedicationNew.h"
 #include "compute/tagging/frmSlashing.h"
 #include "lookup/frmRVS.h"
 #include "platform/db/Connection.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Transactions.h"
+#include "platform/suite/Pickers.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/Ui.h"
 #include "print/frmView.h"
@@ -109,6 +113,19 @@ inline const std::vector<Kind>& Kinds() {
          "24000570B", "YQB"),
         MakeKind("op-twoclerks", "out-patient computed and saved by another clerk first", Window::OutPatient, "24000570B",
          "DEMO", "", {"open as SUPER #1", "tag 1 #5", "list 1 entry 1 #2", "save #3"}),
+        MakeKind("ip-wez", "in-patient senior citizen where the hospital allocates the discounted bill (Allocate Actual)",
+                 Window::InPatient, "24000165", "WEZ"),
+        MakeKind("ip-package", "in-patient where the clerk ticks the package box", Window::InPatient, "24000161", "ZALF"),
+        MakeKind("ip-tentative", "in-patient at a hospital without distribution: the tentative print",
+                 Window::InPatient, "24000161", "DEMO", "UPDATE tbMedHospital SET isAllowDistributeSlashing = 0;"),
+        MakeKind("op-tentative", "out-patient at a hospital without distribution: the tentative print",
+                 Window::OutPatient, "P24000571", "DEMO", "UPDATE tbMedHospital SET isAllowDistributeSlashing = 0;"),
+        MakeKind("ip-latecharges", "in-patient tagged in the late-charge window, a charge posted after its save",
+                 Window::InPatient, "24000160", "DEMO", "UPDATE tbMedHospital SET SlashingForm = '3';",
+                 {"open as CLERK #1", "tag 1 #5", "search 1 pick 1 x1 #2", "save #3", "post late charge 800 #4"}),
+        MakeKind("op-latecharges", "out-patient tagged in the late-charge window, a charge posted after its save",
+                 Window::OutPatient, "24000570B", "DEMO", "UPDATE tbMedHospital SET SlashingForm = '3';",
+                 {"open as CLERK #1", "tag 1 #5", "list 1 entry 1 #2", "save #3", "post late charge 800 #4"}),
     };
     return kinds;
 }
@@ -145,6 +162,16 @@ enum class Op {
     Days,         // the days of the stay (in-patient): `b` 0 typed as `a`, 1 the arrow up, 2 the arrow down
     Operation,    // operation type `a` (0 minor, 1 medium, 2 major; in-patient)
     NoCaseRate,   // NONE chosen in the first package list (else the second): no case rate, the ceilings hold
+    OverCase,     // "Allocate Over Case": the insurer takes the tagged amounts
+    AllocateActual, // "Allocate Actual" (in-patient, where the hospital allocates the senior discount)
+    PackageBox,   // the "Package" box ticked or unticked (in-patient, where the hospital offers it)
+    Tentative,    // "Tentative Part 3 and 4": the report shown and closed
+    DoctorLookUp, // the look-up on doctor row `a`: row `b` of the doctor list chosen (0: the list cancelled)
+    DoctorRole,   // right-click on doctor row `a`: item `b` of the roles menu (0: the menu dismissed)
+    UpdateCharges, // "Slashing", then "Update Charges": `b` typed as the allowed quantity of one line, saved
+    Esc,          // Esc: on the window (`a` 0) or in the window a gesture opens (1 Search, 2 Slashing,
+                  // 3 RVS/RUV, 4 the doctor list, 5 Manual Allocation)
+    PostCharge,   // billing posts a drug line of `b` pesos to the claim (a late charge), window open or not
 };
 
 struct Step {
@@ -156,6 +183,12 @@ struct Step {
 
 inline std::string Quoted(const std::string& s) {
     return "\"" + s + "\"";
+}
+
+// Where an Esc step presses the key (its `a`).
+inline const char* const* EscPlaces() {
+    static const char* const places[] = {"window", "search", "slashing", "rvs", "doctors", "manual"};
+    return places;
 }
 
 inline std::string Format(const Step& s) {
@@ -197,6 +230,23 @@ inline std::string Format(const Step& s) {
         break;
     case Op::Operation: o << "operation " << (s.a == 0 ? "minor" : s.a == 1 ? "medium" : "major"); break;
     case Op::NoCaseRate: o << "no case rate"; break;
+    case Op::OverCase: o << "allocate over case"; break;
+    case Op::AllocateActual: o << "allocate actual"; break;
+    case Op::PackageBox: o << "package box"; break;
+    case Op::Tentative: o << "tentative print"; break;
+    case Op::DoctorLookUp:
+        o << "doctor look-up row " << s.a;
+        if (s.b == 0) o << " cancel";
+        else o << " pick " << s.b;
+        break;
+    case Op::DoctorRole:
+        o << "doctor role row " << s.a;
+        if (s.b == 0) o << " dismiss";
+        else o << " item " << s.b;
+        break;
+    case Op::UpdateCharges: o << "update charges " << s.b; break;
+    case Op::Esc: o << "esc" << (s.a > 0 ? std::string(" in ") + EscPlaces()[s.a % 6] : std::string()); break;
+    case Op::PostCharge: o << "post late charge " << s.b; break;
     }
     o << " #" << s.u;
     return o.str();
@@ -228,6 +278,15 @@ inline std::string GestureName(const Step& s) {
     case Op::Days: return "days";
     case Op::Operation: return "operation type";
     case Op::NoCaseRate: return "no case rate";
+    case Op::OverCase: return "allocate over case";
+    case Op::AllocateActual: return "allocate actual";
+    case Op::PackageBox: return "package box";
+    case Op::Tentative: return "tentative print";
+    case Op::DoctorLookUp: return s.b == 0 ? "doctor look-up (cancel)" : "doctor look-up (pick)";
+    case Op::DoctorRole: return s.b == 0 ? "doctor role (dismissed)" : "doctor role";
+    case Op::UpdateCharges: return "update charges";
+    case Op::Esc: return std::string("esc in ") + EscPlaces()[s.a % 6];
+    case Op::PostCharge: return "post late charge";
     }
     return "";
 }
@@ -285,9 +344,43 @@ inline Step Parse(const std::string& line) {
         if (!rest.empty() && rest[0] == '"') s.text = rest.substr(1, rest.rfind('"') - 1);
         else s.b = std::stoi(rest);
     } else if (w == "doctor") {
-        std::string fee, row;
-        in >> fee >> row >> s.a >> s.b;
-        s.op = Op::DoctorFee;
+        std::string what, row;
+        in >> what >> row >> s.a;
+        if (what == "fee") {
+            in >> s.b;
+            s.op = Op::DoctorFee;
+        } else if (what == "look-up" || what == "role") {
+            s.op = what == "role" ? Op::DoctorRole : Op::DoctorLookUp;
+            std::string choice;
+            in >> choice;
+            if (choice == "pick" || choice == "item") in >> s.b;
+            else if (choice != "cancel" && choice != "dismiss") throw bad();
+        } else {
+            throw bad();
+        }
+    } else if (w == "allocate") {
+        std::string which;
+        in >> which;
+        s.op = which == "actual" ? Op::AllocateActual : Op::OverCase;
+    } else if (w == "package") {
+        s.op = Op::PackageBox;
+    } else if (w == "tentative") {
+        s.op = Op::Tentative;
+    } else if (w == "update") {
+        std::string charges;
+        in >> charges >> s.b;
+        s.op = Op::UpdateCharges;
+    } else if (w == "esc") {
+        s.op = Op::Esc;
+        std::string inWord, place;
+        if (in >> inWord >> place) {
+            for (int i = 0; i < 6; ++i)
+                if (place == EscPlaces()[i]) s.a = i;
+        }
+    } else if (w == "post") {
+        std::string late, charge;
+        in >> late >> charge >> s.b;
+        s.op = Op::PostCharge;
     } else if (w == "leave") {
         s.op = Op::LeaveGrid;
     } else if (w == "tag") {
@@ -384,7 +477,9 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
         {Op::Search, 16}, {Op::List, 9},       {Op::Type, 12},       {Op::LeaveGrid, 6},  {Op::DoctorFee, 4},  {Op::Tag, 6},
         {Op::Manual, 4},  {Op::CaseType, 4},   {Op::MemberType, 4},  {Op::Rvs, 3},        {Op::HospClaim, 3},
         {Op::CreditMemo, 2}, {Op::Cataract, 2}, {Op::Late, 2}, {Op::Recompute, 1}, {Op::Distribute, 3}, {Op::Save, 10},     {Op::Print34, 4},
-        {Op::Close, 6}, {Op::Days, 4}, {Op::Operation, 3}, {Op::NoCaseRate, 3}};
+        {Op::Close, 6}, {Op::Days, 4}, {Op::Operation, 3}, {Op::NoCaseRate, 3},
+        {Op::OverCase, 3}, {Op::AllocateActual, 3}, {Op::PackageBox, 2}, {Op::Tentative, 2}, {Op::DoctorLookUp, 3},
+        {Op::DoctorRole, 3}, {Op::UpdateCharges, 2}, {Op::Esc, 4}, {Op::PostCharge, 1}};
     int total = 0;
     for (const auto& w : kWeights)
         total += w.second;
@@ -429,13 +524,34 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
         case Op::Cataract: s.a = pick(2); break;
         case Op::Days: s.b = pick(3); s.a = s.b == 0 ? pick(12) : 0; break;
         case Op::Operation: s.a = pick(3); break;
+        case Op::DoctorLookUp: s.a = 1 + pick(3); s.b = pick(4) == 0 ? 0 : 1 + pick(8); break;
+        case Op::DoctorRole: s.a = 1 + pick(3); s.b = pick(5) == 0 ? 0 : 1 + pick(12); break;
+        case Op::UpdateCharges: s.b = pick(6); break;
+        case Op::Esc: s.a = pick(6); break;
+        case Op::PostCharge: s.b = 100 * (1 + pick(30)); break;
         default: break;
         }
         steps.push_back(s);
         if (s.op == Op::Close || s.op == Op::Recompute) open = pick(3) == 0; // the clerk may say No
+        if (s.op == Op::Esc && s.a == 0) open = pick(3) == 0;
         if (s.op == Op::Save && pick(2) == 0) open = false;
     }
     return steps;
+}
+
+inline long EnvNumber(const char* name, long fallback) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) return fallback;
+    return std::strtol(v, nullptr, 10);
+}
+
+// Whether the shares the windows still draw themselves are compared with the computation's (see CheckWindow).
+inline bool& GridIsModelCheckedFlag() {
+    static bool on = EnvNumber("MEDICARE_RANDOM_CLERK_GRID_IS_MODEL", 0) != 0;
+    return on;
+}
+inline bool GridIsModelChecked() {
+    return GridIsModelCheckedFlag();
 }
 
 // ---- What a run found ------------------------------------------------------------------------------------
@@ -472,9 +588,11 @@ public:
         Note("printer set-up cancelled");
         return false;
     }
+    std::function<ui::Menu*(ui::Menu&)> onPopup; // the item the step chooses; none: dismissed
     ui::Menu* PopupMenu(ui::Form&, ui::Menu& menu) override {
-        Note("pop-up menu " + menu.Name() + " dismissed");
-        return nullptr;
+        ui::Menu* chosen = onPopup ? onPopup(menu) : nullptr;
+        Note("pop-up menu " + menu.Name() + (chosen ? " -> " + Quoted(chosen->Caption()) : std::string(" dismissed")));
+        return chosen;
     }
     std::string InputBox(const std::string& prompt, const std::string&, const std::string&) override {
         Note("input box " + Quoted(prompt) + " left empty");
@@ -602,6 +720,7 @@ private:
         desk_->answers = &answers_;
         desk_->notes = &notes_;
         desk_->onModal = [this](ui::Form& f) { OnModal(f); };
+        desk_->onPopup = [this](ui::Menu& menu) { return ChooseRole(menu); };
         previousProgramFolder_ = print::frmView::ProgramFolder();
 #ifdef MEDICARE_SOURCE_DIR
         print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR); // Reports/ of the source tree
@@ -630,6 +749,11 @@ private:
         for (current_ = 0; current_ < static_cast<int>(steps_.size());) {
             const Step& s = steps_[current_];
             BeginStep();
+            if (s.op == Op::PostCharge) {
+                EndStep(PostLateCharge(s));
+                ++current_;
+                continue;
+            }
             if (s.op != Op::Open) {
                 EndStep("(passed over: the window is closed)");
                 ++current_;
@@ -675,7 +799,74 @@ private:
         else if (name == "frmManualComputation") Manual(dynamic_cast<rates::frmManualComputation&>(f), s);
         else if (name == "frmRVS") RvsPicker(dynamic_cast<lookup::frmRVS&>(f), s);
         else if (name == "frmPHICAmountNew") Distribution(dynamic_cast<rates::frmPHICAmountNew&>(f), s);
+        else if (name == "frmNewSlashing") LateChargeTagging(dynamic_cast<compute::tagging::frmNewSlashing&>(f), s);
+        else if (name == "frmOverMedicationNew")
+            OverMedication(dynamic_cast<compute::tagging::frmOverMedicationNew&>(f), s);
+        else if (name == "frmDoctorList") DoctorList(dynamic_cast<suite::frmDoctorList&>(f), s);
         else f.Unload(); // report viewers, diagnosis and procedure lists, ...: read and closed
+    }
+
+    // An Esc step pressing the key in the window its gesture opened (`place` as EscPlaces() numbers them):
+    // true when the key closed it.
+    bool EscIn(ui::Form& f, const Step* s, int place) {
+        if (!s || s->op != Op::Esc || s->a % 6 != place) return false;
+        f.PressKey(ui::vbKeyEscape);
+        notes_.push_back("Esc in " + f.Name() + (f.IsLoaded() && f.Visible() ? ": left open" : ": closed"));
+        return !(f.IsLoaded() && f.Visible());
+    }
+    // The roles menu: item `b` of the visible items, counted round.
+    ui::Menu* ChooseRole(ui::Menu& menu) {
+        const Step* s = current_ < static_cast<int>(steps_.size()) ? &steps_[current_] : nullptr;
+        if (!s || s->op != Op::DoctorRole || s->b == 0) return nullptr;
+        std::vector<ui::Menu*> items;
+        for (ui::Menu* m : menu.Items())
+            if (m->Visible() && m->Enabled() && !m->IsSeparator()) items.push_back(m);
+        if (items.empty()) return nullptr;
+        ui::Menu* chosen = items[static_cast<std::size_t>(s->b - 1) % items.size()];
+        pickedCode_ = chosen->Caption();
+        return chosen;
+    }
+    void DoctorList(suite::frmDoctorList& d, const Step* s) {
+        if (EscIn(d, s, 4)) return;
+        if (s && s->op == Op::DoctorLookUp && s->b > 0 && d.grdList.Rows() > d.grdList.FixedRows()) {
+            const int rows = d.grdList.Rows() - d.grdList.FixedRows();
+            const int row = d.grdList.FixedRows() + (s->b - 1) % rows;
+            d.grdList.UserClickCell(row, 0);
+            pickedCode_ = d.grdList.TextMatrix(row, 0);
+            if (d.cmdOK.Usable()) d.cmdOK.UserClick();
+        }
+        if (d.IsLoaded() && d.cmdCancel.Usable()) d.cmdCancel.UserClick();
+    }
+    // "Update Charges" of a tagging window: one line's allowed quantity typed and the lines written.
+    void OverMedication(compute::tagging::frmOverMedicationNew& m, const Step* s) {
+        if (s && s->op == Op::UpdateCharges && m.grdMedication.Rows() > 1) {
+            const int row = 1 + static_cast<int>(s->u % static_cast<std::uint32_t>(m.grdMedication.Rows() - 1));
+            if (m.grdMedication.UserClickCell(row, 7) && m.txtEntry.Visible()) {
+                m.Type(std::to_string(s->b) + "\t");
+                if (m.cmdSave.Usable()) m.cmdSave.UserClick();
+            }
+        }
+        if (m.IsLoaded() && m.cmdCancel.Usable()) m.cmdCancel.UserClick();
+        if (m.IsLoaded()) m.UserClose();
+    }
+    // The late-charge tagging window: activate, tag lines, recompute the late charges (asked), save, close.
+    void LateChargeTagging(compute::tagging::frmNewSlashing& t, const Step* s) {
+        if (EscIn(t, s, 2)) return;
+        if (s && (s->op == Op::Tag || s->op == Op::UpdateCharges)) {
+            if (t.cmdActivate.Usable()) t.cmdActivate.UserClick();
+            if (s->op == Op::UpdateCharges && t.cmdUpdate.Usable()) t.cmdUpdate.UserClick();
+            if (s->op == Op::Tag && (s->u & 4) && t.cmdRecompute.Usable()) {
+                t.cmdRecompute.UserClick();
+                if (t.cmdActivate.Usable()) t.cmdActivate.UserClick();
+            }
+            const int lines = t.grdCompensable.Rows() - 1;
+            std::mt19937 r(s->u);
+            for (int i = 0; s->op == Op::Tag && i < s->a && lines > 0; ++i)
+                t.grdCompensable.UserDblClickCell(1 + static_cast<int>(r() % static_cast<unsigned>(lines)), 2);
+            if (t.cmdSave.Usable()) t.cmdSave.UserClick();
+        }
+        if (t.IsLoaded() && t.cmdExit.Usable()) t.cmdExit.UserClick();
+        if (t.IsLoaded()) t.UserClose();
     }
 
     void Session(W& w) {
@@ -684,9 +875,11 @@ private:
         const bool hadSave = savedInRun_;
         // The opening resets the model: only a saved computation shown may still hold typed amounts.
         typed_ = false;
+        chargePostedSinceOpen_ = false;
         // The opening step's own checks.
         CheckFault();
-        if (hadSave) CheckShownIsStored(w, "the reopened claim shows other amounts than were saved");
+        // A charge posted since the save shows in the bill (and the patient's share) of the reopened claim.
+        if (hadSave && !chargePostedSinceSave_) CheckShownIsStored(w, "the reopened claim shows other amounts than were saved");
         CheckWindow(w);
         CheckOwner("after opening");
         EndStep("");
@@ -713,7 +906,11 @@ private:
             const long savesBefore = SavesLogged();
             const bool typedBefore = TypedAmountsStand(w);
             stepResult_.clear();
+            // A tentative print shows the claim as it stands and stores nothing.
+            const std::string rowsBefore = s.op == Op::Tentative ? StoredRows() : std::string();
             std::string result = Gesture(w, s);
+            if (s.op == Op::Tentative && StoredRows() != rowsBefore)
+                Record("the tentative print changed what is stored", StoredRowsChange(rowsBefore, StoredRows()));
             stepResult_ = result;
             if (tamper_) tamper_(w, current_);
             CheckFault();
@@ -732,6 +929,8 @@ private:
                     changed = false;
                     if (open) atSave.emplace(Grid(w), Doctors(w));
                 }
+                // A save stores the bill as the window read it at its opening.
+                if (saved) chargePostedSinceSave_ = chargePostedSinceOpen_;
                 if (storedAfter != storedBefore) {
                     savedInRun_ = true;
                     result += " (stored)";
@@ -785,6 +984,13 @@ private:
         case Op::Print34:
         case Op::Days:
         case Op::Operation:
+        case Op::OverCase:
+        case Op::AllocateActual:
+        case Op::PackageBox:
+        case Op::Tentative:
+        case Op::UpdateCharges:
+        case Op::Esc:
+        case Op::PostCharge:
         case Op::Close: return true;
         default: return false;
         }
@@ -881,13 +1087,70 @@ private:
                         return did(packages.UserSelect(i)) + " chose NONE in list " + std::to_string(list + 1);
             }
             return "(no NONE in the lists)";
+        case Op::OverCase: return did(w.cmdAllocateOverCase.UserClick());
+        case Op::AllocateActual:
+            if constexpr (requires { w.cmdSeniorAllocate; }) return did(w.cmdSeniorAllocate.UserClick());
+            return "(no Allocate Actual on an out-patient)";
+        case Op::PackageBox:
+            if constexpr (requires { w.chkPackage; }) return did(w.chkPackage.UserClick());
+            return "(no package box on an out-patient)";
+        case Op::Tentative: return did(w.cmdTentative.UserClick());
+        case Op::DoctorLookUp: {
+            if (w.geDoctor.Rows() <= 1) return "(no doctor rows)";
+            const int row = 1 + (s.a - 1) % (w.geDoctor.Rows() - 1);
+            // From the name cell: the look-up opens the doctor list (from an emptied code cell it would
+            // clear the row).
+            if (!w.geDoctor.UserClickCell(row, 1)) return did(false);
+            const bool ok = w.geDoctor.UserLookUp();
+            if (ok && w.IsLoaded()) w.cmdCancel.SetFocus();
+            return did(ok) + " on row " + std::to_string(row) +
+                   (pickedCode_.empty() ? "" : ", picked " + pickedCode_);
+        }
+        case Op::DoctorRole: {
+            if (w.geDoctor.Rows() <= 1) return "(no doctor rows)";
+            const int row = 1 + (s.a - 1) % (w.geDoctor.Rows() - 1);
+            const bool ok = w.geDoctor.UserClickCell(row, 1, ui::vbRightButton);
+            return did(ok) + " on row " + std::to_string(row) +
+                   (pickedCode_.empty() ? "" : ", chose " + pickedCode_);
+        }
+        case Op::UpdateCharges: return did(w.cmdSlashing.UserClick());
+        case Op::Esc:
+            switch (s.a % 6) {
+            case 0: w.PressKey(ui::vbKeyEscape); return "pressed Esc";
+            case 1: return did(w.cmdLookPackage(0).UserClick());
+            case 2: return did(w.cmdSlashing.UserClick());
+            case 3: return did(w.cmdRUV.UserClick());
+            case 4: {
+                if (w.geDoctor.Rows() <= 1) return "(no doctor rows)";
+                if (!w.geDoctor.UserClickCell(1, 1)) return did(false);
+                const bool ok = w.geDoctor.UserLookUp();
+                if (ok && w.IsLoaded()) w.cmdCancel.SetFocus();
+                return did(ok);
+            }
+            default: return did(w.cmdManual.UserClick());
+            }
+        case Op::PostCharge: return PostLateCharge(s);
         case Op::Open: break;
         }
         return "";
     }
 
+    // Billing posts a drug line to the claim after it was tagged: a late charge.
+    std::string PostLateCharge(const Step& s) {
+        const std::string table = kInPatient ? "tbBillDailyBill" : "tbBillOPDailyOut";
+        conn_->Execute("Insert into Billing.." + table +
+                       " (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, TransDate, LocationID, UserID) "
+                       "values (" + db::Quote(kind_.idNum) + ", 'PH', 'MED-LATE', " + std::to_string(s.b) +
+                       ", 1, " + db::Quote("PH-LATE-" + std::to_string(current_)) +
+                       ", '2099-01-01 08:00:00.000', '20', 'PHARMACY')");
+        if (savedInRun_) chargePostedSinceSave_ = true;
+        if (win_) chargePostedSinceOpen_ = true;
+        return "posted " + std::to_string(s.b) + ".00";
+    }
+
     // ---- the windows a gesture opens ----
     void Picker(rates::frmLookUp& p, const Step* s) {
+        if (EscIn(p, s, 1)) return;
         if (!s || s->op != Op::Search || s->b == 0 || p.flxPackage.Rows() <= 1) {
             p.cmdOptions(0).UserClick();
             return;
@@ -903,6 +1166,11 @@ private:
         if (p.IsLoaded()) p.cmdOptions(0).UserClick();
     }
     void Tagging(compute::tagging::frmSlashing& t, const Step* s) {
+        if (EscIn(t, s, 2)) return;
+        if (s && s->op == Op::UpdateCharges) {
+            if (t.cmdActivate.Usable()) t.cmdActivate.UserClick();
+            if (t.cmdUpdate.Usable()) t.cmdUpdate.UserClick();
+        }
         if (s && s->op == Op::Tag) {
             if (t.cmdActivate.Usable()) t.cmdActivate.UserClick();
             const int lines = t.grdCompensable.Rows() - 1;
@@ -914,6 +1182,7 @@ private:
         if (t.IsLoaded()) t.UserClose();
     }
     void Manual(rates::frmManualComputation& m, const Step* s) {
+        if (EscIn(m, s, 5)) return;
         if (s && s->op == Op::Manual) {
             if ((s->a & 1) && m.cmdAutoAllocate.Usable()) m.cmdAutoAllocate.UserClick();
             if ((s->a & 2) && m.cmdSave.Usable()) m.cmdSave.UserClick();
@@ -921,6 +1190,7 @@ private:
         if (m.IsLoaded() && m.cmdExit.Usable()) m.cmdExit.UserClick();
     }
     void RvsPicker(lookup::frmRVS& f, const Step* s) {
+        if (EscIn(f, s, 3)) return;
         if (s && s->op == Op::Rvs && s->a > 0 && f.tvRVS.Count() > 0) {
             const int i = 1 + (s->a - 1) % f.tvRVS.Count();
             f.tvRVS.UserClickNode(f.tvRVS.Nodes(i).Key());
@@ -1019,9 +1289,115 @@ private:
         // An issued credit memo: the insurer pays nothing while it stands.
         if (w.chkCM.Value() == ui::vbChecked && w.CreditMemo.issued && !w.Model.CreditMemoIssued())
             Record("an issued credit memo the computation does not hold", "chkCM ticked");
-        // The model's own rules, as it derives the shares the grid draws.
+        // The model's own rules, as it derives the shares the grid draws; and the grid's against the model.
         for (const std::string& broken : w.Model.Violations())
             Record("the computation model breaks a rule", broken);
+        for (const std::string& broken : compute::common::GridViolations(w))
+            Record("the grid breaks a rule of the computation", broken);
+        // Every share the computation derived is the one shown (the grid's own rules compare the case rates'
+        // and an allocation's; here the ceilings', the clerk's, "Allocate Actual"'s and a credit memo's).
+        // Asked for with MEDICARE_RANDOM_CLERK_GRID_IS_MODEL=1: the windows still draw these shares
+        // themselves after tagging, a typed amount and "Allocate Over Case" (RandomClerkFound.DISABLED_*).
+        if (GridIsModelChecked()) {
+            using Source = compute::common::ComputationModel::Source;
+            for (int r = 0; r < kRows; ++r) {
+                const int category = kInPatient ? r + 1 : r + 2;
+                const Source source = w.Model.SourceOf(category);
+                if (source != Source::Ceiling && source != Source::SetByClerk && source != Source::ActualBill &&
+                    source != Source::CreditMemo)
+                    continue;
+                const double derived = w.Model.Insurer(category).ToDouble();
+                if (std::fabs(rows[r].insurer - derived) > kCent)
+                    Record("the grid shows another insurer share than the computation derived",
+                           "row " + std::to_string(r + 1) + ": shown " + Money(rows[r].insurer) + ", derived " +
+                               Money(derived) + " (source " + std::to_string(static_cast<int>(source)) + ")");
+            }
+        }
+        // "Allocate Actual": the insurer takes each whole (discounted) bill, but for amounts typed since.
+        if (w.Model.ActualBillAllocated() && w.chkCM.Value() != ui::vbChecked && !SavedComputationShown(w))
+            for (int r = 0; r < kRows; ++r) {
+                const int category = kInPatient ? r + 1 : r + 2;
+                if (w.Model.Typed(category)) continue;
+                if (std::fabs(rows[r].insurer - std::max(0.0, rows[r].bill)) > kCent)
+                    Record("Allocate Actual left an insurer share other than the bill",
+                           "row " + std::to_string(r + 1) + ": bill " + Money(rows[r].bill) + ", insurer " +
+                               Money(rows[r].insurer));
+            }
+        CheckCeilings(w, rows);
+    }
+
+    // ---- the ceilings of the schedule in force ----
+    // The benefit ceilings as the schedule tables give them for the claim's admission (or visit) date, the
+    // case type shown and the member type chosen, read here from the tables themselves: room and board a
+    // day, drugs, x-ray/laboratory/others. None when the tables hold no schedule for them.
+    struct Schedule {
+        std::string applied;
+        double roomBoard = 0, drugs = 0, others = 0;
+    };
+    std::optional<Schedule> ScheduleInForce(W& w) {
+        const char* table = kInPatient ? "Patient_Data..tbPatient" : "Patient_Data..tbOutPatient";
+        auto adm = conn_->Open(std::string("select AdmDate from ") + table + " where IDNum = " + db::Quote(kind_.idNum));
+        if (adm.IsEOF() || adm.Fields(0).IsNull()) return std::nullopt;
+        const std::string admitted = rt::Format(adm.Fields(0).ToDate(), "YYYY-MM-DD") + " 23:59:59";
+        auto applied = conn_->Open("select max(AppliedDate) from Medicare..tbMedNewRates where AppliedDate <= " +
+                                   db::Quote(admitted));
+        if (applied.IsEOF() || applied.Fields(0).IsNull()) return std::nullopt;
+        const std::string date = applied.Fields(0).Text();
+        const std::string caseType = w.optIntensive.Value() ? "I" : w.optCatastrophic.Value() ? "C" : w.optD.Value() ? "D" : "O";
+        std::string type = std::to_string(w.cmbType.ListIndex() + 1);
+        // A member type the tables have no ceilings of for the case type is priced as type 1.
+        if (conn_->Open("select 1 from Medicare..tbMedNewRates where Type = " + db::Quote(type) +
+                        " and Category = " + db::Quote(caseType)).IsEOF())
+            type = "1";
+        auto rs = conn_->Open("select RoomAndBoard, Drugs, Others from Medicare..tbMedNewRates where Type = " +
+                              db::Quote(type) + " and Category = " + db::Quote(caseType) +
+                              " and AppliedDate = " + db::Quote(date));
+        if (rs.IsEOF()) return std::nullopt;
+        auto num = [&](const char* f) { return rs.Fields(f).IsNull() ? 0.0 : Amount(rs.Fields(f).Text()).value_or(0); };
+        return Schedule{date, num("RoomAndBoard"), num("Drugs"), num("Others")};
+    }
+    // Without a case rate, a typed amount, a credit memo, "Allocate Actual" or a saved computation shown,
+    // the insurer's share of room and board, drugs and x-ray/laboratory/others is within the ceiling the
+    // schedule gives (room and board: its daily rate times the days), and where the computation took the
+    // ceiling it is the schedule's.
+    void CheckCeilings(W& w, const std::vector<Row>& rows) {
+        if (TypedAmountsStand(w) || w.chkCM.Value() == ui::vbChecked || w.optPTB(0).Value() ||
+            w.Model.ActualBillAllocated() || SavedComputationShown(w))
+            return;
+        for (int i = 0; i < 2; ++i) {
+            const std::string id = rt::Trim(w.cmbPackageID(i).Text());
+            if (!id.empty() && id != "1") return;
+        }
+        if (!w.optOrdinary.Value() && !w.optIntensive.Value() && !w.optCatastrophic.Value() && !w.optD.Value())
+            return; // no case type: the shares stand as they were
+        const auto schedule = ScheduleInForce(w);
+        if (!schedule) return;
+        struct Limit {
+            int category;
+            double ceiling;
+            const char* name;
+        };
+        std::vector<Limit> limits = {{2, schedule->drugs, "drugs"}, {3, schedule->others, "x-ray/laboratory/others"}};
+        if constexpr (kInPatient) {
+            const auto days = Amount(rt::Trim(w.txtDays.Text()));
+            if (days) limits.push_back({1, schedule->roomBoard * *days, "room and board"});
+        }
+        for (const Limit& l : limits) {
+            const int r = kInPatient ? l.category - 1 : l.category - 2;
+            if (w.Model.Typed(l.category)) continue;
+            const std::string where = std::string(l.name) + " of the schedule of " + schedule->applied + ": ceiling " +
+                                      Money(l.ceiling) + ", insurer " + Money(rows[r].insurer);
+            using Source = compute::common::ComputationModel::Source;
+            const auto taken = w.Model.Ceiling(l.category);
+            if (rows[r].insurer > l.ceiling + kCent)
+                Record("an insurer share above the ceiling of the schedule in force",
+                       where + " (the computation's ceiling " + (taken ? Money(taken->ToDouble()) : std::string("none")) +
+                           ", its share from source " + std::to_string(static_cast<int>(w.Model.SourceOf(l.category))) + ")");
+            if (w.Model.SourceOf(l.category) == Source::Ceiling && taken &&
+                std::fabs(taken->ToDouble() - l.ceiling) > kCent)
+                Record("the computation took a ceiling other than the schedule's",
+                       where + ", the computation's ceiling " + Money(taken->ToDouble()));
+        }
     }
 
     // ---- typed amounts: whether the split of the case amount must hold ----
@@ -1060,6 +1436,11 @@ private:
     void TrackTyped(W& w, const Step& s, const Frames& framesBefore, const std::vector<std::vector<std::string>>& gridBefore,
                     double allocationBefore) {
         if (s.op == Op::Type) return;
+        // "Allocate Over Case" sets the insurer's shares as a clerk's amounts: the split no longer holds.
+        if (s.op == Op::OverCase && ModelHoldsTyped(w)) {
+            typed_ = true;
+            return;
+        }
         const bool computedAgain = FramesOf(w) != framesBefore ||
                                    (s.op == Op::Tag && ActualColumn(Grid(w)) != ActualColumn(gridBefore)) ||
                                    (s.op == Op::Manual && std::fabs(StoredAllocation() - allocationBefore) > kCent);
@@ -1130,6 +1511,9 @@ private:
             v["OperationType"] = w.optMinor.Value() ? "1" : w.optMedium.Value() ? "2" : w.optMajor.Value() ? "3" : "";
         for (const char* c : SavedColumns())
             f.fields.emplace_back(c, Normal(c, v[c]));
+        // A member type not in the list keeps the claim's own.
+        if (w.cmbType.ListIndex() >= 0) f.fields.emplace_back("MemberType", std::to_string(w.cmbType.ListIndex() + 1));
+        f.fields.emplace_back("isLateSubmission", w.chkLate.Value() == ui::vbChecked ? "1" : "0");
         for (int i = 0; i < 2; ++i) {
             const auto& r = w.Model.CaseRateAt(i);
             f.rates[i] = {r.Chosen(), r.code, r.packageId, r.multiplier, r.professionalFee.ToDouble()};
@@ -1146,6 +1530,15 @@ private:
         if (rs.IsEOF()) return out;
         for (const char* c : SavedColumns())
             out.emplace_back(c, Normal(c, rs.Fields(c).IsNull() ? std::string() : rs.Fields(c).Text()));
+        // The member type and the late mark, kept beside the computation row.
+        auto member = conn_->Open("select MemberType from Medicare..tbMedPatient where IDNum = " + db::Quote(kind_.idNum));
+        out.emplace_back("MemberType", member.IsEOF() || member.Fields(0).IsNull() ? std::string()
+                                                                                  : rt::Trim(member.Fields(0).Text()));
+        auto late = conn_->Open("select isLateSubmission from Medicare..tbMedLateSubmission where IDNum = " +
+                                db::Quote(kind_.idNum));
+        out.emplace_back("isLateSubmission", late.IsEOF() || late.Fields(0).IsNull()
+                                                 ? std::string()
+                                                 : (late.Fields(0).ToDouble() != 0 ? "1" : "0"));
         return out;
     }
     // The differences of the stored row from what the window and its model held ("" when none).
@@ -1343,23 +1736,24 @@ private:
     void CheckOwner(const std::string& when) {
         if (!ownerSnapshot_) return;
         const std::string now = StoredRows();
-        if (now != *ownerSnapshot_) {
-            std::string changed;
-            std::istringstream a(*ownerSnapshot_), b(now);
-            std::string la, lb;
-            while (true) {
-                const bool ga = static_cast<bool>(std::getline(a, la));
-                const bool gb = static_cast<bool>(std::getline(b, lb));
-                if (!ga && !gb) break;
-                if (la != lb || ga != gb) {
-                    changed = ga && gb ? Difference(la, lb)
-                                       : (ga ? "was " + la : std::string("none")) + ", now " + (gb ? lb : std::string("none"));
-                    break;
-                }
-            }
+        if (now != *ownerSnapshot_)
             Record("a clerk who does not own the saved computation changed what is stored",
-                   user_ + " " + when + ": " + changed.substr(0, 400));
+                   user_ + " " + when + ": " + StoredRowsChange(*ownerSnapshot_, now));
+    }
+    // The first stored row that differs between two snapshots, as its fields that changed.
+    static std::string StoredRowsChange(const std::string& before, const std::string& now) {
+        std::istringstream a(before), b(now);
+        std::string la, lb;
+        while (true) {
+            const bool ga = static_cast<bool>(std::getline(a, la));
+            const bool gb = static_cast<bool>(std::getline(b, lb));
+            if (!ga && !gb) break;
+            if (la != lb || ga != gb)
+                return (ga && gb ? Difference(la, lb)
+                                 : (ga ? "was " + la : std::string("none")) + ", now " + (gb ? lb : std::string("none")))
+                    .substr(0, 400);
         }
+        return "";
     }
     void CheckOwnerAfter(const std::string& when) {
         CheckOwner(when);
@@ -1416,6 +1810,7 @@ private:
     bool ranSession_ = false, savedInRun_ = false, pickerAccepted_ = false;
     // Amounts the clerk typed stand in the computation shown; the last save stored shares so typed.
     bool typed_ = false, savedWithTyped_ = false;
+    bool chargePostedSinceSave_ = false, chargePostedSinceOpen_ = false; // billing posted a charge since
     std::string pickedCode_, stepResult_, previousProgramFolder_;
     std::optional<std::string> ownerSnapshot_;
     std::optional<Failure> pendingFault_;
@@ -1479,10 +1874,5 @@ inline Outcome Replay(const std::string& kindName, const std::string& text) {
     return Play(KindNamed(kindName), ParseAll(text));
 }
 
-inline long EnvNumber(const char* name, long fallback) {
-    const char* v = std::getenv(name);
-    if (!v || !*v) return fallback;
-    return std::strtol(v, nullptr, 10);
-}
 
 } // namespace clerktest
