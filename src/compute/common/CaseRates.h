@@ -357,11 +357,16 @@ template <class W> void cmdLookPackage_Click(W& w, int Index) {
     w.CheckChosenCaseRate();
 }
 
-// "Allocate Over Case": the insurer pays the tagged amounts.
+// "Allocate Over Case": the insurer pays the tagged amounts. Nothing tagged in a category (its cell left
+// empty) pays nothing there: the computation holds that too, not the share it had.
 template <class W> void cmdAllocateOverCase_Click(W& w) {
     for (int row = Rows<W>().first; row <= Rows<W>().last; ++row) {
         w.geCompute.TextMatrix(row, kMedicare,
                                rt::Format(w.geCompute.TextMatrix(row, kActual), kCaseRateCell));
+        if (rt::Trim(w.geCompute.TextMatrix(row, kMedicare)).empty()) {
+            const int category = CategoryOfRow(W::kGeneration, row);
+            if (w.Model.Insurer(category) != rt::Money()) w.Model.TypeInsurer(category, rt::Money());
+        }
         // A tagged amount above a (discounted) bill: the insurer pays the bill.
         TypedInsurerIntoModel(w, row);
     }

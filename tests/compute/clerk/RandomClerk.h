@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/AppFixture.h"
+#include "app/ClaimStamp.h"
 #include "app/HospitalProfile.h"
 #include "app/Settings.h"
 #include "app/Shared.h"
@@ -66,10 +67,15 @@ struct Kind {
     std::string client = "DEMO";        // the hospital's client code
     std::string setup;                  // SQLite statements over the demo database, before the run
     std::vector<std::string> prologue;  // steps every sequence of the kind starts with
+    bool twoClerks = false;             // a second workstation works beside the first ("B:" steps)
+    std::string otherIdNum;             // the claim the second workstation may open instead
 };
 
 // The hospital's case-rate tables hold "NONE" as the case rate of ID and code "1" (what the lists offer
 // to take a case rate away); the demo tables leave it out, so every kind adds it.
+// The hospitals of the newer kinds let the tagging window's "Update Charges" edit the charges.
+constexpr const char* kUpdateCharges = "UPDATE tbMedHospital SET isAllowUpdateSlashingCharges = 1;";
+
 constexpr const char* kNoneCaseRate =
     "INSERT INTO tbMedPackage_New (PackageID, Code, Package, PF, Amount, Status, Type, isAllowSlashing, "
     "MedRoomBoard, isallowSecondCR, isACR, canMultiple, PFPercentage, CaseRatePercentage, HCIPercentage, "
@@ -81,6 +87,12 @@ inline Kind MakeKind(std::string name, std::string description, Window window, s
                      std::string client = "DEMO", std::string setup = "", std::vector<std::string> prologue = {}) {
     return Kind{std::move(name), std::move(description), window, std::move(idNum), std::move(client),
                 kNoneCaseRate + std::move(setup), std::move(prologue)};
+}
+
+inline Kind TwoClerks(Kind k, std::string otherIdNum) {
+    k.twoClerks = true;
+    k.otherIdNum = std::move(otherIdNum);
+    return k;
 }
 
 inline const std::vector<Kind>& Kinds() {
@@ -114,18 +126,27 @@ inline const std::vector<Kind>& Kinds() {
         MakeKind("op-twoclerks", "out-patient computed and saved by another clerk first", Window::OutPatient, "24000570B",
          "DEMO", "", {"open as SUPER #1", "tag 1 #5", "list 1 entry 1 #2", "save #3"}),
         MakeKind("ip-wez", "in-patient senior citizen where the hospital allocates the discounted bill (Allocate Actual)",
-                 Window::InPatient, "24000165", "WEZ"),
-        MakeKind("ip-package", "in-patient where the clerk ticks the package box", Window::InPatient, "24000161", "ZALF"),
+                 Window::InPatient, "24000165", "WEZ", kUpdateCharges),
+        MakeKind("ip-package", "in-patient where the clerk ticks the package box", Window::InPatient, "24000161", "ZALF",
+                 kUpdateCharges),
         MakeKind("ip-tentative", "in-patient at a hospital without distribution: the tentative print",
-                 Window::InPatient, "24000161", "DEMO", "UPDATE tbMedHospital SET isAllowDistributeSlashing = 0;"),
+                 Window::InPatient, "24000161", "DEMO",
+                 std::string(kUpdateCharges) + "UPDATE tbMedHospital SET isAllowDistributeSlashing = 0;"),
         MakeKind("op-tentative", "out-patient at a hospital without distribution: the tentative print",
-                 Window::OutPatient, "P24000571", "DEMO", "UPDATE tbMedHospital SET isAllowDistributeSlashing = 0;"),
+                 Window::OutPatient, "P24000571", "DEMO",
+                 std::string(kUpdateCharges) + "UPDATE tbMedHospital SET isAllowDistributeSlashing = 0;"),
         MakeKind("ip-latecharges", "in-patient tagged in the late-charge window, a charge posted after its save",
-                 Window::InPatient, "24000160", "DEMO", "UPDATE tbMedHospital SET SlashingForm = '3';",
+                 Window::InPatient, "24000160", "DEMO", std::string(kUpdateCharges) + "UPDATE tbMedHospital SET SlashingForm = '3';",
                  {"open as CLERK #1", "tag 1 #5", "search 1 pick 1 x1 #2", "save #3", "post late charge 800 #4"}),
         MakeKind("op-latecharges", "out-patient tagged in the late-charge window, a charge posted after its save",
-                 Window::OutPatient, "24000570B", "DEMO", "UPDATE tbMedHospital SET SlashingForm = '3';",
+                 Window::OutPatient, "24000570B", "DEMO", std::string(kUpdateCharges) + "UPDATE tbMedHospital SET SlashingForm = '3';",
                  {"open as CLERK #1", "tag 1 #5", "list 1 entry 1 #2", "save #3", "post late charge 800 #4"}),
+        TwoClerks(MakeKind("ip-race", "in-patient, two clerks at once on two workstations (or the second on 24000161)",
+                           Window::InPatient, "24000160", "DEMO", kUpdateCharges),
+                  "24000161"),
+        TwoClerks(MakeKind("op-race", "out-patient, two clerks at once on two workstations (or the second on "
+                           "P24000571)", Window::OutPatient, "24000570B", "DEMO", kUpdateCharges),
+                  "P24000571"),
     };
     return kinds;
 }
@@ -179,6 +200,7 @@ struct Step {
     int a = 0, b = 0, c = 1;
     std::string text; // Type: the literal text; Open: the user
     std::uint32_t u = 0; // the answers to the step's questions and its small choices
+    int ws = 0;          // the workstation: 0 the first, 1 the second ("B:")
 };
 
 inline std::string Quoted(const std::string& s) {
@@ -193,8 +215,9 @@ inline const char* const* EscPlaces() {
 
 inline std::string Format(const Step& s) {
     std::ostringstream o;
+    if (s.ws == 1) o << "B: ";
     switch (s.op) {
-    case Op::Open: o << "open as " << s.text; break;
+    case Op::Open: o << "open as " << s.text << (s.a == 1 ? " other claim" : ""); break;
     case Op::Close: o << "close"; break;
     case Op::Search:
         o << "search " << s.a + 1;
@@ -302,6 +325,10 @@ inline std::string Format(const std::vector<Step>& steps) {
 inline Step Parse(const std::string& line) {
     Step s;
     std::string body = line;
+    if (body.rfind("B: ", 0) == 0) {
+        s.ws = 1;
+        body = body.substr(3);
+    }
     const auto hash = body.rfind(" #");
     if (hash != std::string::npos) {
         s.u = static_cast<std::uint32_t>(std::stoul(body.substr(hash + 2)));
@@ -312,8 +339,9 @@ inline Step Parse(const std::string& line) {
     in >> w;
     auto bad = [&] { return std::invalid_argument("not a gesture: " + line); };
     if (w == "open") {
-        std::string as;
+        std::string as, other;
         in >> as >> s.text;
+        if (in >> other && other == "other") s.a = 1;
         s.op = Op::Open;
     } else if (w == "close") {
         s.op = Op::Close;
@@ -466,7 +494,7 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
     for (const auto& line : kind.prologue)
         steps.push_back(Parse(line));
     const int rows = kind.window == Window::InPatient ? 4 : 3;
-    bool open = false;
+    bool firstOpen = false;
     static const char* const kTyped[] = {"-500.00", "99999.00", "1O0.00", "0", "", "", ""};
     // MEDICARE_RANDOM_CLERK_VALID_AMOUNTS=1: only amounts within the bill are typed (the refusals of the
     // others then hide no later fault).
@@ -483,12 +511,20 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
     int total = 0;
     for (const auto& w : kWeights)
         total += w.second;
+    bool otherOpen = false; // the second workstation's window, as roughly as the first's
     while (static_cast<int>(steps.size()) < static_cast<int>(kind.prologue.size()) + length) {
         Step s;
         s.u = rng() % 100000;
+        // With two workstations each step is made on either; the second opens its window when it comes.
+        s.ws = kind.twoClerks && pick(2) == 1 ? 1 : 0;
+        bool& open = s.ws == 1 ? otherOpen : firstOpen;
         if (!open) {
             s.op = Op::Open;
             s.text = pick(4) == 0 ? "SUPER" : "CLERK";
+            if (s.ws == 1) {
+                s.text = pick(2) == 0 ? "SUPER" : "CLERK";
+                if (!kind.otherIdNum.empty() && pick(4) == 0) s.a = 1;
+            }
             open = true;
             steps.push_back(s);
             continue;
@@ -618,8 +654,11 @@ protected:
                                                          {ui::vbNo, "No"},       {ui::vbCancel, "Cancel"},
                                                          {ui::vbAbort, "Abort"}};
         Note("box " + Quoted(text) + " (" + title + ") -> " + names.at(answer));
-        if (onFault && (text.rfind("ERROR", 0) == 0 || text.find("Type mismatch") != std::string::npos ||
-                        text.find("Run-time") != std::string::npos))
+        // The refusal of a save after another workstation's (the second saver is told) is no fault.
+        const bool savedElsewhere = text.find(app::ClaimSavedElsewhere().what()) != std::string::npos;
+        if (onFault && !savedElsewhere &&
+            (text.rfind("ERROR", 0) == 0 || text.find("Type mismatch") != std::string::npos ||
+             text.find("Run-time") != std::string::npos))
             onFault("error box " + Quoted(text.substr(0, std::min<std::size_t>(text.size(), 60))),
                     "the clerk was shown " + Quoted(text));
         return answer;
@@ -680,7 +719,7 @@ public:
     // `tamper` (tests of the checks only) changes the window after a gesture, before the checks.
     using Tamper = std::function<void(ui::Form&, int step)>;
     Run(const Kind& kind, std::vector<Step> steps, Tamper tamper = {})
-        : kind_(kind), steps_(std::move(steps)), tamper_(std::move(tamper)) {}
+        : kind_(kind), steps_(std::move(steps)), tamper_(std::move(tamper)), idNum_(kind.idNum) {}
 
     Outcome Play() {
         SetUpWorld();
@@ -730,6 +769,8 @@ private:
         };
     }
     void TearDownWorld() {
+        if (SecondOpen()) second_->UnloadWithoutAsking();
+        second_.reset();
         print::frmView::SetProgramFolder(previousProgramFolder_);
         ui::Forms::Reset();
         shell::WindowCatalogue::Reset();
@@ -748,6 +789,10 @@ private:
     void TopLevel() {
         for (current_ = 0; current_ < static_cast<int>(steps_.size());) {
             const Step& s = steps_[current_];
+            if (s.ws == 1) {
+                OnOtherWorkstation(s);
+                continue;
+            }
             BeginStep();
             if (s.op == Op::PostCharge) {
                 EndStep(PostLateCharge(s));
@@ -770,7 +815,7 @@ private:
             g.Clear();
             g.Cols(5);
             g.Rows(2);
-            g.TextMatrix(1, kInPatient ? 4 : 1, kind_.idNum);
+            g.TextMatrix(1, kInPatient ? 4 : 1, idNum_);
             g.Row(1);
             sessionStart_ = current_;
             ownerSnapshot_ = notOwner ? std::optional<std::string>(before) : std::nullopt;
@@ -823,7 +868,7 @@ private:
             if (m->Visible() && m->Enabled() && !m->IsSeparator()) items.push_back(m);
         if (items.empty()) return nullptr;
         ui::Menu* chosen = items[static_cast<std::size_t>(s->b - 1) % items.size()];
-        pickedCode_ = chosen->Caption();
+        pickedCode_ = rt::Trim(chosen->Caption()).empty() ? std::string("the blank item") : chosen->Caption();
         return chosen;
     }
     void DoctorList(suite::frmDoctorList& d, const Step* s) {
@@ -869,96 +914,41 @@ private:
         if (t.IsLoaded()) t.UserClose();
     }
 
-    void Session(W& w) {
-        ranSession_ = true;
-        win_ = &w;
-        const bool hadSave = savedInRun_;
-        // The opening resets the model: only a saved computation shown may still hold typed amounts.
-        typed_ = false;
-        chargePostedSinceOpen_ = false;
-        // The opening step's own checks.
-        CheckFault();
-        // A charge posted since the save shows in the bill (and the patient's share) of the reopened claim.
-        if (hadSave && !chargePostedSinceSave_) CheckShownIsStored(w, "the reopened claim shows other amounts than were saved");
-        CheckWindow(w);
-        CheckOwner("after opening");
-        EndStep("");
-        ++current_;
+    // What a session remembers between its steps.
+    struct SessionState {
         std::optional<int> lateTick; // the clerk's own "Late Submission" tick, once given
         bool changed = false;        // something shown changed since the last save
         // The grids as the last save that left the window open stored them: a change undone since (a typed
         // share the ceiling lowered back) leaves nothing unsaved.
         std::optional<std::pair<std::vector<std::vector<std::string>>, std::vector<double>>> atSave;
+    };
+
+    void Session(W& w) {
+        ranSession_ = true;
+        win_ = &w;
+        OpenedHere(w);
+        // The opening step's own checks.
+        CheckFault();
+        CheckWindow(w);
+        CheckOwner("after opening");
+        EndStep("");
+        ++current_;
+        SessionState state;
         while (current_ < static_cast<int>(steps_.size()) && w.IsLoaded() && w.Visible()) {
             const Step& s = steps_[current_];
+            if (s.ws == 1) {
+                OnOtherWorkstation(s);
+                continue;
+            }
             BeginStep();
             if (s.op == Op::Open) {
                 EndStep("(passed over: the window is open)");
                 ++current_;
                 continue;
             }
-            const auto doctorsBefore = Doctors(w);
-            const auto gridBefore = Grid(w);
-            const std::string storedBefore = StoredComputation();
-            const Frames framesBefore = FramesOf(w);
-            const SavedFields fieldsBefore = FieldsOf(w);
-            const double allocationBefore = StoredAllocation();
-            const long savesBefore = SavesLogged();
-            const bool typedBefore = TypedAmountsStand(w);
-            stepResult_.clear();
-            // A tentative print shows the claim as it stands and stores nothing.
-            const std::string rowsBefore = s.op == Op::Tentative ? StoredRows() : std::string();
-            std::string result = Gesture(w, s);
-            if (s.op == Op::Tentative && StoredRows() != rowsBefore)
-                Record("the tentative print changed what is stored", StoredRowsChange(rowsBefore, StoredRows()));
-            stepResult_ = result;
-            if (tamper_) tamper_(w, current_);
-            CheckFault();
-            const bool open = w.IsLoaded() && w.Visible();
-            const bool saved = SavesLogged() != savesBefore;
-            // What a save stored is what the window held: its shares typed by the clerk or not.
-            if (saved) savedWithTyped_ = typedBefore;
-            if (open) TrackTyped(w, s, framesBefore, gridBefore, allocationBefore);
-            if (s.op == Op::Close && !open && changed && desk_->boxesThisStep == 0)
-                Record("closing with unsaved changes asked nothing",
-                       "the window closed without a question although its amounts or shares changed since "
-                       "the last save");
-            if (s.op == Op::Save || s.op == Op::Distribute || s.op == Op::Print34) {
-                const std::string storedAfter = StoredComputation();
-                if (storedAfter != storedBefore || (open && w.SaveCompleted)) {
-                    changed = false;
-                    if (open) atSave.emplace(Grid(w), Doctors(w));
-                }
-                // A save stores the bill as the window read it at its opening.
-                if (saved) chargePostedSinceSave_ = chargePostedSinceOpen_;
-                if (storedAfter != storedBefore) {
-                    savedInRun_ = true;
-                    result += " (stored)";
-                    const bool asBefore = StoredMatches(gridBefore);
-                    const bool asAfter = open && StoredMatches(Grid(w));
-                    if (!asBefore && !asAfter)
-                        Record("saved amounts differ from the window's",
-                               "stored " + StoredComputation() + " but the window showed " + Show(gridBefore));
-                }
-                if (saved) CheckStoredFields(open ? &w : nullptr, fieldsBefore);
-            }
-            if (open) {
-                if (s.op != Op::Save && s.op != Op::Distribute && s.op != Op::Print34 &&
-                    (Grid(w) != gridBefore || Doctors(w) != doctorsBefore))
-                    changed = true;
-                if (changed && atSave && Grid(w) == atSave->first && Doctors(w) == atSave->second) changed = false;
-                if (s.op == Op::Late) lateTick = w.chkLate.Value();
-                else if (lateTick && w.chkLate.Value() != *lateTick)
-                    Record("the clerk's Late Submission tick was changed",
-                           std::string("the clerk left it ") + (*lateTick ? "ticked" : "unticked") +
-                               ", the gesture turned it " + (w.chkLate.Value() ? "on" : "off"));
-                CheckWindow(w);
-                if (MadeNoChoice(s) && Doctors(w) != doctorsBefore)
-                    Record("a doctor's share changed on a gesture that chose nothing",
-                           "doctors' shares " + Show(doctorsBefore) + " became " + Show(Doctors(w)));
-            }
+            PlayStep(w, s, state);
             CheckOwner("after the gesture");
-            EndStep(result);
+            EndStep(stepResult_);
             ++current_;
         }
         if (w.IsLoaded() && w.Visible()) {
@@ -968,6 +958,208 @@ private:
             if (!out_.trace.empty()) out_.trace.back() += "  [end: window closed without asking]";
         }
         win_ = nullptr;
+    }
+
+    // The checks of a window just opened on the workstation in play.
+    void OpenedHere(W& w) {
+        const bool hadSave = savedInRun_;
+        // The opening resets the model: only a saved computation shown may still hold typed amounts.
+        typed_ = false;
+        chargePostedSinceOpen_ = false;
+        openedAtSerial_ = saveSerial_;
+        RememberStamp();
+        // A charge posted since the save shows in the bill (and the patient's share) of the reopened claim.
+        if (hadSave && !chargePostedSinceSave_)
+            CheckShownIsStored(w, "the reopened claim shows other amounts than were saved");
+    }
+
+    // One gesture on window `w` and the checks after it; the step's result is left in stepResult_.
+    void PlayStep(W& w, const Step& s, SessionState& st) {
+        const auto doctorsBefore = Doctors(w);
+        const auto gridBefore = Grid(w);
+        const std::string storedBefore = StoredComputation();
+        const std::string rowsBefore = StoredRows();
+        const Frames framesBefore = FramesOf(w);
+        const SavedFields fieldsBefore = FieldsOf(w);
+        const double allocationBefore = StoredAllocation();
+        const long savesBefore = SavesLogged();
+        const bool typedBefore = TypedAmountsStand(w);
+        stepResult_.clear();
+        std::string result = Gesture(w, s);
+        stepResult_ = result;
+        if (tamper_) tamper_(w, current_);
+        // A tentative print shows the claim as it stands and stores nothing.
+        if (s.op == Op::Tentative && StoredRows() != rowsBefore)
+            Record("the tentative print changed what is stored", StoredRowsChange(rowsBefore, StoredRows()));
+        CheckFault();
+        const bool open = w.IsLoaded() && w.Visible();
+        const bool saved = SavesLogged() != savesBefore;
+        // What a save stored is what the window held: its shares typed by the clerk or not.
+        if (saved) savedWithTyped_ = typedBefore;
+        if (open) TrackTyped(w, s, framesBefore, gridBefore, allocationBefore);
+        if ((s.op == Op::Close || (s.op == Op::Esc && s.a % 6 == 0)) && !open && st.changed &&
+            desk_->boxesThisStep == 0)
+            Record("closing with unsaved changes asked nothing",
+                   "the window closed without a question although its amounts or shares changed since "
+                   "the last save");
+        if (s.op == Op::Save || s.op == Op::Distribute || s.op == Op::Print34) {
+            const std::string storedAfter = StoredComputation();
+            if (storedAfter != storedBefore || (open && w.SaveCompleted)) {
+                st.changed = false;
+                if (open) st.atSave.emplace(Grid(w), Doctors(w));
+            }
+            // A save stores the bill as the window read it at its opening.
+            if (saved) chargePostedSinceSave_ = chargePostedSinceOpen_;
+            if (storedAfter != storedBefore) {
+                savedInRun_ = true;
+                result += " (stored)";
+                const bool asBefore = StoredMatches(gridBefore);
+                const bool asAfter = open && StoredMatches(Grid(w));
+                if (!asBefore && !asAfter)
+                    Record("saved amounts differ from the window's",
+                           "stored " + StoredComputation() + " but the window showed " + Show(gridBefore));
+            }
+            if (saved) CheckStoredFields(open ? &w : nullptr, fieldsBefore);
+        }
+        CheckRace(s, result, saved, rowsBefore);
+        stepResult_ = result;
+        if (open) {
+            if (s.op != Op::Save && s.op != Op::Distribute && s.op != Op::Print34 &&
+                (Grid(w) != gridBefore || Doctors(w) != doctorsBefore))
+                st.changed = true;
+            if (st.changed && st.atSave && Grid(w) == st.atSave->first && Doctors(w) == st.atSave->second)
+                st.changed = false;
+            if (s.op == Op::Late) st.lateTick = w.chkLate.Value();
+            else if (st.lateTick && w.chkLate.Value() != *st.lateTick)
+                Record("the clerk's Late Submission tick was changed",
+                       std::string("the clerk left it ") + (*st.lateTick ? "ticked" : "unticked") +
+                           ", the gesture turned it " + (w.chkLate.Value() ? "on" : "off"));
+            CheckWindow(w);
+            if (MadeNoChoice(s) && Doctors(w) != doctorsBefore)
+                Record("a doctor's share changed on a gesture that chose nothing",
+                       "doctors' shares " + Show(doctorsBefore) + " became " + Show(Doctors(w)));
+        }
+    }
+
+    // ---- two workstations ----
+    // Steps marked "B:" are made on a second workstation: its own clerk and its own computation window,
+    // open beside the first one's, on the same claim (or the kind's other claim). The windows of one
+    // program are one per kind, so the second workstation's window is a second window object, opened as
+    // the main window opens it (its admission number, then shown).
+    struct Workstation {
+        std::string user, idNum;
+        bool typed = false, savedWithTyped = false, chargePostedSinceOpen = false;
+        long openedAtSerial = 0;
+        long stamp = -2; // the claim's stamp it remembers (kNoStamp)
+    };
+    void SwitchWorkstation() {
+        std::swap(user_, other_.user);
+        std::swap(idNum_, other_.idNum);
+        std::swap(typed_, other_.typed);
+        std::swap(savedWithTyped_, other_.savedWithTyped);
+        std::swap(chargePostedSinceOpen_, other_.chargePostedSinceOpen);
+        std::swap(openedAtSerial_, other_.openedAtSerial);
+        std::swap(stamp_, other_.stamp);
+        workstation_ = 1 - workstation_;
+        if (!user_.empty()) SignIn(user_);
+        RecallStamp();
+    }
+    // A workstation remembers the claim's last-saved stamp as it was when its window opened the claim (or
+    // last saved it there); one program here plays both, so the workstation in play gets its own back: the
+    // stamp it remembers is what the program remembers when it opens the claim at that stamp.
+    static constexpr long kNoStamp = -2; // nothing remembered (the workstation has opened nothing)
+    long ClaimStamp() {
+        auto rs = conn_->Open("select LastSavedStamp from Medicare..tbMedPatient where IDNum = " + db::Quote(idNum_));
+        if (rs.IsEOF() || rs.Fields(0).IsNull()) return -1;
+        return static_cast<long>(rs.Fields(0).ToDouble());
+    }
+    void RememberStamp() { stamp_ = ClaimStamp(); }
+    void RecallStamp() {
+        if (stamp_ == kNoStamp || idNum_.empty()) return;
+        const long now = ClaimStamp();
+        auto set = [this](long v) {
+            conn_->Execute("Update Medicare..tbMedPatient set LastSavedStamp = " + std::to_string(v) +
+                           " where IDNum = " + db::Quote(idNum_));
+        };
+        if (now < 0) {
+            app::ClaimOpened(idNum_); // no row now, none then
+            return;
+        }
+        set(std::max(stamp_, 0L)); // no row then: any save since counted the stamp up from 0
+        app::ClaimOpened(idNum_);
+        set(now);
+    }
+    bool SecondOpen() const { return second_ && second_->IsLoaded() && second_->Visible(); }
+    void OnOtherWorkstation(const Step& s) {
+        BeginStep();
+        if (s.op == Op::PostCharge) {
+            EndStep(PostLateCharge(s));
+            ++current_;
+            return;
+        }
+        if (s.op == Op::Open && SecondOpen()) {
+            EndStep("(passed over: the window is open)");
+            ++current_;
+            return;
+        }
+        if (s.op != Op::Open && !SecondOpen()) {
+            EndStep("(passed over: the window is closed)");
+            ++current_;
+            return;
+        }
+        W* const first = win_;
+        SwitchWorkstation();
+        if (s.op == Op::Open) {
+            SignIn(s.text);
+            idNum_ = s.a == 1 && !kind_.otherIdNum.empty() ? kind_.otherIdNum : kind_.idNum;
+            second_.reset();
+            second_ = std::make_unique<W>();
+            second_->IdNum(idNum_);
+            win_ = second_.get();
+            second_->Show(ui::vbModeless);
+            if (SecondOpen()) {
+                OpenedHere(*second_);
+                CheckFault();
+                CheckWindow(*second_);
+                stepResult_ = "opened " + idNum_;
+            } else {
+                CheckFault();
+                stepResult_ = "(the window did not open)";
+            }
+            secondState_ = SessionState{};
+        } else {
+            win_ = second_.get();
+            PlayStep(*second_, s, secondState_);
+        }
+        win_ = first;
+        SwitchWorkstation();
+        EndStep(stepResult_);
+        ++current_;
+    }
+
+    // The saves of the two workstations: a save that ran is never one over a save the other workstation
+    // made after this one opened the claim (that save would be lost); a save that did not run tells the
+    // clerk and leaves what is stored as it was.
+    void CheckRace(const Step& s, std::string& result, bool saved, const std::string& rowsBefore) {
+        if (!other_.user.empty() || second_) {
+            if (saved) {
+                if (lastSaver_ == 1 - workstation_ && lastSaveSerial_ > openedAtSerial_ && idNum_ == other_.idNum)
+                    Record("a save overwrote the other workstation's later save",
+                           user_ + " opened the claim before " + other_.user + " saved it, and saved over it");
+            } else if ((s.op == Op::Save || s.op == Op::Distribute) && result.rfind("(the control is off)", 0) != 0) {
+                // ("Part 3 and 4" prints without saving what it may not save.)
+                if (desk_->boxesThisStep == 0)
+                    Record("a save that did not run told the clerk nothing", GestureName(s) + " stored nothing");
+                if (s.op == Op::Save && StoredRows() != rowsBefore)
+                    Record("a save that did not run changed what is stored", StoredRowsChange(rowsBefore, StoredRows()));
+            }
+        }
+        if (saved) {
+            RememberStamp();
+            lastSaver_ = workstation_;
+            lastSaveSerial_ = ++saveSerial_;
+            result += workstation_ ? " [B saved]" : "";
+        }
     }
 
     static bool MadeNoChoice(const Step& s) {
@@ -1098,9 +1290,9 @@ private:
         case Op::DoctorLookUp: {
             if (w.geDoctor.Rows() <= 1) return "(no doctor rows)";
             const int row = 1 + (s.a - 1) % (w.geDoctor.Rows() - 1);
-            // From the name cell: the look-up opens the doctor list (from an emptied code cell it would
-            // clear the row).
-            if (!w.geDoctor.UserClickCell(row, 1)) return did(false);
+            // In the code cell as it stands: the look-up opens the doctor list (an emptied code cell would
+            // clear the row instead).
+            if (!w.geDoctor.UserClickCell(row, 0)) return did(false);
             const bool ok = w.geDoctor.UserLookUp();
             if (ok && w.IsLoaded()) w.cmdCancel.SetFocus();
             return did(ok) + " on row " + std::to_string(row) +
@@ -1122,7 +1314,7 @@ private:
             case 3: return did(w.cmdRUV.UserClick());
             case 4: {
                 if (w.geDoctor.Rows() <= 1) return "(no doctor rows)";
-                if (!w.geDoctor.UserClickCell(1, 1)) return did(false);
+                if (!w.geDoctor.UserClickCell(1, 0)) return did(false);
                 const bool ok = w.geDoctor.UserLookUp();
                 if (ok && w.IsLoaded()) w.cmdCancel.SetFocus();
                 return did(ok);
@@ -1140,7 +1332,7 @@ private:
         const std::string table = kInPatient ? "tbBillDailyBill" : "tbBillOPDailyOut";
         conn_->Execute("Insert into Billing.." + table +
                        " (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, TransDate, LocationID, UserID) "
-                       "values (" + db::Quote(kind_.idNum) + ", 'PH', 'MED-LATE', " + std::to_string(s.b) +
+                       "values (" + db::Quote(idNum_) + ", 'PH', 'MED-LATE', " + std::to_string(s.b) +
                        ", 1, " + db::Quote("PH-LATE-" + std::to_string(current_)) +
                        ", '2099-01-01 08:00:00.000', '20', 'PHARMACY')");
         if (savedInRun_) chargePostedSinceSave_ = true;
@@ -1336,7 +1528,7 @@ private:
     };
     std::optional<Schedule> ScheduleInForce(W& w) {
         const char* table = kInPatient ? "Patient_Data..tbPatient" : "Patient_Data..tbOutPatient";
-        auto adm = conn_->Open(std::string("select AdmDate from ") + table + " where IDNum = " + db::Quote(kind_.idNum));
+        auto adm = conn_->Open(std::string("select AdmDate from ") + table + " where IDNum = " + db::Quote(idNum_));
         if (adm.IsEOF() || adm.Fields(0).IsNull()) return std::nullopt;
         const std::string admitted = rt::Format(adm.Fields(0).ToDate(), "YYYY-MM-DD") + " 23:59:59";
         auto applied = conn_->Open("select max(AppliedDate) from Medicare..tbMedNewRates where AppliedDate <= " +
@@ -1452,7 +1644,7 @@ private:
     // ---- what a save stores beside the shares ----
     // The saves that ran to their end (one log row each, written in the save's transaction).
     long SavesLogged() {
-        auto rs = conn_->Open("select count(*) from Medicare..tbMedComputedLog where IDNum = " + db::Quote(kind_.idNum));
+        auto rs = conn_->Open("select count(*) from Medicare..tbMedComputedLog where IDNum = " + db::Quote(idNum_));
         if (rs.IsEOF() || rs.Fields(0).IsNull()) return 0;
         return static_cast<long>(Amount(rs.Fields(0).Text()).value_or(0));
     }
@@ -1525,17 +1717,17 @@ private:
         std::string cols;
         for (const char* c : SavedColumns())
             cols += std::string(cols.empty() ? "" : ", ") + c;
-        auto rs = conn_->Open("select " + cols + " from Medicare..tbMedActual where IDNum = " + db::Quote(kind_.idNum));
+        auto rs = conn_->Open("select " + cols + " from Medicare..tbMedActual where IDNum = " + db::Quote(idNum_));
         std::vector<std::pair<std::string, std::string>> out;
         if (rs.IsEOF()) return out;
         for (const char* c : SavedColumns())
             out.emplace_back(c, Normal(c, rs.Fields(c).IsNull() ? std::string() : rs.Fields(c).Text()));
         // The member type and the late mark, kept beside the computation row.
-        auto member = conn_->Open("select MemberType from Medicare..tbMedPatient where IDNum = " + db::Quote(kind_.idNum));
+        auto member = conn_->Open("select MemberType from Medicare..tbMedPatient where IDNum = " + db::Quote(idNum_));
         out.emplace_back("MemberType", member.IsEOF() || member.Fields(0).IsNull() ? std::string()
                                                                                   : rt::Trim(member.Fields(0).Text()));
         auto late = conn_->Open("select isLateSubmission from Medicare..tbMedLateSubmission where IDNum = " +
-                                db::Quote(kind_.idNum));
+                                db::Quote(idNum_));
         out.emplace_back("isLateSubmission", late.IsEOF() || late.Fields(0).IsNull()
                                                  ? std::string()
                                                  : (late.Fields(0).ToDouble() != 0 ? "1" : "0"));
@@ -1588,6 +1780,8 @@ private:
         if (TypedAmountsStand(w) || w.chkCM.Value() == ui::vbChecked || w.optPTB(0).Value() ||
             w.Model.ActualBillAllocated())
             return;
+        // A saved computation shown split the bill as it was before a charge posted since.
+        if (chargePostedSinceSave_ && SavedComputationShown(w)) return;
         const std::string first = rt::Trim(w.cmbPackageID(0).Text());
         const std::string second = rt::Trim(w.cmbPackageID(1).Text());
         const bool firstChosen = !first.empty() && first != "1";
@@ -1646,7 +1840,7 @@ private:
     // The insurer amounts stored item by item (the manual allocation, or the statement a save wrote).
     double StoredAllocation() {
         auto rs = conn_->Open("select sum(PHICAmount) from Medicare..tbMedSOA where IDNum = " +
-                              db::Quote(kind_.idNum));
+                              db::Quote(idNum_));
         if (rs.IsEOF() || rs.Fields(0).IsNull()) return 0;
         return Amount(rs.Fields(0).Text()).value_or(0);
     }
@@ -1656,7 +1850,7 @@ private:
         std::string cols;
         for (const char* c : Categories())
             cols += std::string(cols.empty() ? "" : ", ") + "isnull(Med" + c + ", 0), isnull(Pat" + c + ", 0)";
-        auto rs = conn_->Open("select " + cols + " from Medicare..tbMedActual where IDNum = " + db::Quote(kind_.idNum));
+        auto rs = conn_->Open("select " + cols + " from Medicare..tbMedActual where IDNum = " + db::Quote(idNum_));
         if (rs.IsEOF()) return "";
         std::string s;
         for (int i = 0; i < rs.FieldCount(); ++i)
@@ -1678,7 +1872,7 @@ private:
 
     // Who owns the saved computation; every stored row of the claim, for the owner's check.
     bool NotOwner() {
-        auto rs = conn_->Open("select UserID from Medicare..tbMedActual where IDNum = " + db::Quote(kind_.idNum));
+        auto rs = conn_->Open("select UserID from Medicare..tbMedActual where IDNum = " + db::Quote(idNum_));
         if (rs.IsEOF() || rs.Fields(0).IsNull() || rt::Trim(rs.Fields(0).Text()).empty()) return false;
         return rt::UCase(rt::Trim(rs.Fields(0).Text())) != rt::UCase(user_);
     }
@@ -1690,7 +1884,7 @@ private:
         std::string all;
         for (const char* t : tables) {
             auto rs = conn_->Open(std::string("select * from Medicare..") + t + " where IDNum = " +
-                                  db::Quote(kind_.idNum));
+                                  db::Quote(idNum_));
             // Rows in no particular order: rows deleted and written again the same are no change.
             std::vector<std::string> lines;
             for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -1812,6 +2006,14 @@ private:
     bool typed_ = false, savedWithTyped_ = false;
     bool chargePostedSinceSave_ = false, chargePostedSinceOpen_ = false; // billing posted a charge since
     std::string pickedCode_, stepResult_, previousProgramFolder_;
+    // The claim of the workstation in play; the other workstation's state while this one plays; the second
+    // workstation's window; the saves that ran, numbered, and which workstation made the last.
+    std::string idNum_;
+    Workstation other_;
+    std::unique_ptr<W> second_;
+    SessionState secondState_;
+    int workstation_ = 0, lastSaver_ = -1;
+    long saveSerial_ = 0, lastSaveSerial_ = 0, openedAtSerial_ = 0, stamp_ = kNoStamp;
     std::optional<std::string> ownerSnapshot_;
     std::optional<Failure> pendingFault_;
 };

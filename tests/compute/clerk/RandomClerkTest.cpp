@@ -47,10 +47,15 @@ const std::vector<KnownFault>& KnownFaults() {
              return f.key == "in-patient: insurer + patient differ from the bill (after open)" &&
                     std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::PostCharge; });
          }},
-        {"RandomClerkFound.DISABLED_AllocateOverCaseWithNothingTaggedKeepsTheComputationInStep",
-         [](const Failure& f, const std::vector<Step>&) {
-             return f.key.find("(after allocate over case)") != std::string::npos &&
-                    f.detail.find("the insurer's shares add up to 0.00") != std::string::npos;
+        {"RandomClerkFound.DISABLED_AnotherWorkstationsSaveIsNotShownBesideThisOnesCaseRate",
+         [](const Failure& f, const std::vector<Step>& steps) {
+             const bool twoWorkstations =
+                 std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.ws == 1; });
+             return twoWorkstations && f.key.find("the insurer's shares do not add up to the case amount") != std::string::npos &&
+                    f.step >= 0 && f.step < static_cast<int>(steps.size()) && steps[static_cast<std::size_t>(f.step)].ws == 0 &&
+                    (steps[static_cast<std::size_t>(f.step)].op == Op::MemberType ||
+                     steps[static_cast<std::size_t>(f.step)].op == Op::Days ||
+                     steps[static_cast<std::size_t>(f.step)].op == Op::CaseType);
          }},
     };
     return faults;
@@ -455,12 +460,36 @@ TEST(RandomClerkFound, DISABLED_AReopenedClaimWhoseBillGrewSplitsTheNewBill) {
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
-// Fault: CLERK opens the computation SUPER saved (J18.9, 10,500.00) and clicks "Allocate Over Case". CLERK
-// tagged nothing, so the "Actual" column is empty: the insurer's cells are emptied (0.00 shown) while the
-// computation still holds the saved shares; what the window shows is no computation it holds.
-TEST(RandomClerkFound, DISABLED_AllocateOverCaseWithNothingTaggedKeepsTheComputationInStep) {
-    const Outcome o = Replay("ip-twoclerks", "open as SUPER #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\nsave #3\n"
-                                             "open as CLERK #10190\nallocate over case #53587\n");
+// Found by the random clerk. "Allocate Over Case" where a category has nothing tagged (the tagging window
+// closed with Esc; another clerk's computation, whose items this clerk did not tag) emptied the insurer's
+// cell and left the computation holding its own share (2,700.00 for room and board, the saved 10,500.00):
+// what the window showed was no computation it held. Nothing tagged pays nothing there, and the computation
+// holds it.
+TEST(RandomClerkFound, AllocateOverCaseWithNothingTaggedKeepsTheComputationInStep) {
+    const struct {
+        const char* kind;
+        const char* steps;
+    } cases[] = {
+        {"ip-hemo", "open as CLERK #38822\nesc in slashing #4762\nsearch 1 pick 3 x1 #69018\n"
+                    "type row 3 43% of bill #5089\nallocate over case #56076\nsave #7\n"},
+        {"ip-twoclerks", "open as SUPER #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\nsave #3\nopen as CLERK #10190\n"
+                         "allocate over case #53587\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Replay(c.kind, c.steps);
+        EXPECT_FALSE(o.failure) << c.kind << ": " << o.failure->key << ": " << o.failure->detail;
+    }
+}
+
+// Fault (two workstations): SUPER opens out-patient 24000570B, not yet computed, on one workstation; on
+// another, SUPER opens it too and saves it through Distribute (no case rate: the insurer pays nothing).
+// Back on the first, SUPER tags, chooses J18.9 (10,500.00 over a bill of 8,000.00) and changes the member
+// type: the window now finds a saved computation of the claim and shows the other workstation's saved
+// shares (0.00) beside its own chosen J18.9. (Its save is refused, so nothing mixed is stored; the window
+// shows a mix of two computations.)
+TEST(RandomClerkFound, DISABLED_AnotherWorkstationsSaveIsNotShownBesideThisOnesCaseRate) {
+    const Outcome o = Replay("op-race", "open as SUPER #10190\nB: open as SUPER #41955\nB: distribute #33359\n"
+                                        "update charges 4 #82755\nsearch 1 pick 1 x1 #14065\nmember type 2 #90998\n");
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
@@ -482,6 +511,182 @@ TEST(RandomClerkFound, DISABLED_TheGridShowsTheSharesTheComputationDerives) {
         EXPECT_FALSE(o.failure) << c.kind << ": " << o.failure->key << ": " << o.failure->detail;
     }
     GridIsModelCheckedFlag() = false;
+}
+
+} // namespace
+} // namespace clerktest
+
+namespace clerktest {
+namespace {
+
+std::string TraceOf(const Outcome& o) {
+    std::string trace;
+    for (const auto& line : o.trace)
+        trace += line + "\n";
+    return trace;
+}
+
+// Every new gesture prints as a line that reads back as itself, the second workstation's steps too.
+TEST(RandomClerkHarness, TheNewGesturesReadBackAsThemselves) {
+    const std::string text = "allocate over case #1\n"
+                             "allocate actual #2\n"
+                             "package box #3\n"
+                             "tentative print #4\n"
+                             "doctor look-up row 2 pick 3 #5\n"
+                             "doctor look-up row 1 cancel #6\n"
+                             "doctor role row 1 item 4 #7\n"
+                             "doctor role row 3 dismiss #8\n"
+                             "update charges 5 #9\n"
+                             "esc #10\n"
+                             "esc in rvs #11\n"
+                             "post late charge 700 #12\n"
+                             "B: open as SUPER other claim #13\n"
+                             "B: save #14\n";
+    const std::vector<Step> steps = ParseAll(text);
+    ASSERT_EQ(steps.size(), 14u);
+    EXPECT_EQ(Format(steps), text);
+    EXPECT_EQ(steps[4].op, Op::DoctorLookUp);
+    EXPECT_EQ(steps[4].a, 2);
+    EXPECT_EQ(steps[4].b, 3);
+    EXPECT_EQ(steps[7].b, 0);
+    EXPECT_EQ(steps[10].a, 3);
+    EXPECT_EQ(steps[11].b, 700);
+    EXPECT_EQ(steps[12].ws, 1);
+    EXPECT_EQ(steps[12].a, 1);
+    EXPECT_EQ(steps[13].op, Op::Save);
+    EXPECT_EQ(steps[13].ws, 1);
+}
+
+// The new gestures as a clerk makes them, each through its window, keep every check: Allocate Actual at a
+// hospital that allocates the discounted bill, the package box, the tentative print, the doctor look-up and
+// roles, Update Charges, Esc on the window's dialogs, a late charge tagged in the late-charge window.
+TEST(RandomClerkHarness, TheNewGesturesPassEveryCheck) {
+    const struct {
+        const char* kind;
+        const char* steps;
+        const char* shows; // in the trace
+    } cases[] = {
+        {"ip-wez", "open as CLERK #1\ntag 1 #5\nallocate actual #2\nsave #3\n", "(stored)"},
+        {"ip-package", "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\npackage box #3\nsave #4\n", "(stored)"},
+        {"op-tentative", "open as CLERK #1\ntag 1 #5\nlist 1 entry 1 #2\ntentative print #3\n", "frmView"},
+        {"ip-icd", "open as CLERK #1\ntag 1 #5\ndoctor look-up row 1 pick 2 #2\ndoctor role row 1 item 1 #3\nsave #4\n",
+         "frmDoctorList"},
+        {"op-tentative", "open as CLERK #1\nupdate charges 2 #5\nlist 1 entry 1 #2\nsave #3\n", "frmOverMedicationNew"},
+        {"ip-wez", "open as CLERK #1\nupdate charges 3 #5\nsave #3\n", "frmOverMedicationNew"},
+        {"ip-icd", "open as CLERK #1\ntag 1 #5\nallocate over case #2\nsave #3\n", "(stored)"},
+        {"ip-icd", "open as CLERK #1\nesc in slashing #2\nesc in search #3\nesc in rvs #4\nesc in doctors #5\n",
+         "Esc in"},
+        {"ip-latecharges", "tag 2 #9\nsave #10\n", "frmNewSlashing"},
+        {"op-latecharges", "tag 2 #9\nsave #10\n", "frmNewSlashing"},
+    };
+    for (const auto& c : cases) {
+        const Kind& kind = KindNamed(c.kind);
+        std::string steps;
+        for (const auto& line : kind.prologue)
+            steps += line + "\n";
+        const Outcome o = Replay(c.kind, steps + c.steps);
+        EXPECT_FALSE(o.failure) << c.kind << ": " << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
+        EXPECT_NE(TraceOf(o).find(c.shows), std::string::npos) << c.kind << "\n" << TraceOf(o);
+    }
+}
+
+// The checks of the new gestures catch a planted fault, each by its rule.
+TEST(RandomClerkHarness, ThePlantedFaultsOfTheNewGesturesAreReported) {
+    using Tamper = std::function<void(ui::Form&, int)>;
+    auto moveAPeso = [](int row) {
+        return [row](ui::Form& f, int) {
+            auto& w = dynamic_cast<compute::frmMedComputationACR&>(f);
+            for (int r : {row, 5}) {
+                w.geCompute.TextMatrix(r, 2, Money(Amount(w.geCompute.TextMatrix(r, 2)).value_or(0) - 1));
+                w.geCompute.TextMatrix(r, 3, Money(Amount(w.geCompute.TextMatrix(r, 3)).value_or(0) + 1));
+            }
+        };
+    };
+    const struct {
+        const char* what;
+        const char* kind;
+        const char* steps;
+        int step;    // the step after which the fault is planted
+        Tamper plant;
+        const char* key;
+    } cases[] = {
+        {"Allocate Actual short of the bill", "ip-wez", "open as CLERK #1\ntag 1 #5\nallocate actual #2\n", 2,
+         moveAPeso(2), "in-patient: Allocate Actual left an insurer share other than the bill (after allocate actual)"},
+        {"a tentative print that stores", "op-tentative", "open as CLERK #1\ntag 1 #5\ntentative print #3\n", 2,
+         [](ui::Form&, int) {
+             app::Connection().Execute("Insert into Medicare..tbMedSOA (IDNum, PHICAmount) values ('P24000571', 1)");
+         },
+         "out-patient: the tentative print changed what is stored (after tentative print)"},
+        {"drugs above the schedule's ceiling", "ip-icd", "open as CLERK #1\ntag 1 #5\ncase type I #2\nleave grid #3\n", 3,
+         [](ui::Form& f, int) {
+             // The drugs' ceiling of an intensive case is 16,000.00: the bill taken whole, and one peso more
+             // on a bill a peso larger.
+             auto& w = dynamic_cast<compute::frmMedComputationACR&>(f);
+             const double bill = 16001;
+             const double old = Amount(w.geCompute.TextMatrix(2, 1)).value_or(0);
+             w.geCompute.TextMatrix(2, 1, Money(bill));
+             w.geCompute.TextMatrix(2, 2, Money(bill));
+             w.geCompute.TextMatrix(2, 3, "0.00");
+             auto total = [&w](int c) { double t = 0; for (int r = 1; r <= 4; ++r) t += Amount(w.geCompute.TextMatrix(r, c)).value_or(0); return t; };
+             (void)old;
+             for (int c : {1, 2, 3})
+                 w.geCompute.TextMatrix(5, c, Money(total(c)));
+         },
+         "in-patient: an insurer share above the ceiling of the schedule in force (after leave grid)"},
+        {"the computation on another schedule's ceiling", "ip-icd",
+         "open as CLERK #1\ntag 1 #5\ncase type I #2\nleave grid #3\n", 3,
+         [](ui::Form&, int) {
+             app::Connection().Execute("Update Medicare..tbMedNewRates set Drugs = 1000000 where Type = '1' and "
+                                       "Category = 'I' and AppliedDate >= '2024-01-01'");
+         },
+         "in-patient: the computation took a ceiling other than the schedule's (after leave grid)"},
+        {"a save over the other workstation's later save", "ip-race",
+         "open as CLERK #1\nB: open as CLERK #2\ntag 1 #3\nsave #4\nB: tag 1 #5\nB: save #6\n", 4,
+         // The first workstation's save leaves no trace in the claim's stamp: the second's is not refused.
+         [](ui::Form&, int) {
+             app::Connection().Execute("Update Medicare..tbMedPatient set LastSavedStamp = LastSavedStamp - 1 "
+                                       "where IDNum = '24000160'");
+         },
+         "in-patient: a save overwrote the other workstation's later save (after save)"},
+    };
+    for (const auto& c : cases) {
+        const auto plant = c.plant;
+        const int at = c.step;
+        const Outcome o = Play(KindNamed(c.kind), ParseAll(c.steps), [plant, at](ui::Form& f, int step) {
+            if (step == at) plant(f, step);
+        });
+        ASSERT_TRUE(o.failure) << c.what << "\n" << TraceOf(o);
+        EXPECT_EQ(o.failure->key, c.key) << c.what << ": " << o.failure->detail << "\n" << TraceOf(o);
+    }
+    // Unplanted, each sequence passes.
+    for (const auto& c : cases) {
+        const Outcome o = Replay(c.kind, c.steps);
+        EXPECT_FALSE(o.failure) << c.what << ": " << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
+    }
+}
+
+// Two clerks at once on two workstations, the claim open on both, their gestures interleaved: the second
+// saver is told and nothing of that save is kept; what is stored is the first saver's whole computation
+// (the random clerk compares every stored field with that clerk's window).
+TEST(RandomClerkHarness, TwoWorkstationsTheSecondSaverIsTold) {
+    const struct {
+        const char* steps;
+        const char* told;
+    } cases[] = {
+        {"open as CLERK #1\nB: open as CLERK #2\ntag 1 #5\nsearch 1 pick 1 x1 #2\nB: tag 1 #6\n"
+         "B: search 1 pick 2 x1 #7\nsave #3\nB: save #8\n",
+         "saved on another workstation after you opened it"},
+        {"open as CLERK #1\nB: open as SUPER #2\ntag 1 #5\nsearch 1 pick 1 x1 #2\nB: tag 1 #6\n"
+         "B: search 1 pick 1 x1 #7\nsave #3\nB: save #8\n",
+         "Only the clerk who saved it can change it"},
+        {"open as CLERK #1\nB: open as SUPER other claim #2\ntag 1 #5\nB: tag 1 #6\nsave #3\nB: save #8\n",
+         "(stored) [B saved]"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Replay("ip-race", c.steps);
+        EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
+        EXPECT_NE(TraceOf(o).find(c.told), std::string::npos) << TraceOf(o);
+    }
 }
 
 } // namespace
