@@ -377,7 +377,8 @@ std::vector<std::string> ComputationModel::Violations() const {
     for (int i = 0; i < 2; ++i)
         if (caseRates_[static_cast<std::size_t>(i)].multiplier < 1)
             v.push_back("case rate " + std::to_string(i + 1) + ": multiplier below 1");
-    if (actualBill_ && !(saved_ && !recomputed_))
+    // An issued credit memo holds the insurer's shares at nothing, "Allocate Actual" or not.
+    if (actualBill_ && !creditMemo_ && !(saved_ && !recomputed_))
         for (int c = FirstCategory(); c <= kCategories; ++c)
             if (!typed_[Index(c)] && derived_[Index(c)].insurer != std::max(rt::Money(), Bill(c)))
                 v.push_back(std::string(kNames[c - 1]) + ": the actual bill allocated, but the insurer share is " +

@@ -767,8 +767,20 @@ private:
         desk_->onFault = [this](const std::string& key, const std::string& detail) {
             if (!pendingFault_) pendingFault_ = Failure{key, detail, current_};
         };
+        // The computation's own rules, held after each of its gestures inside the windows: a break is the
+        // step's failure (shrunk and replayed like any other).
+        compute::common::ComputationModel::SetViolationReporter([this](const std::vector<std::string>& broken) {
+            std::string all;
+            for (const auto& b : broken)
+                all += (all.empty() ? "" : "; ") + b;
+            if (!pendingFault_) pendingFault_ = Failure{"the computation broke its rules inside a gesture", all, current_};
+        });
     }
     void TearDownWorld() {
+        // Back to the test program's: a broken rule fails the running test.
+        compute::common::ComputationModel::SetViolationReporter([](const std::vector<std::string>& broken) {
+            ADD_FAILURE() << "the computation breaks its rules: " << ::testing::PrintToString(broken);
+        });
         if (SecondOpen()) second_->UnloadWithoutAsking();
         second_.reset();
         print::frmView::SetProgramFolder(previousProgramFolder_);
@@ -1129,10 +1141,17 @@ private:
             secondState_ = SessionState{};
         } else {
             win_ = second_.get();
+            // A clerk who does not own the saved computation changes nothing stored, on either workstation.
+            const std::optional<std::string> notOwned = NotOwner() ? std::optional<std::string>(StoredRows()) : std::nullopt;
             PlayStep(*second_, s, secondState_);
+            if (notOwned && StoredRows() != *notOwned)
+                Record("a clerk who does not own the saved computation changed what is stored",
+                       user_ + " on the second workstation: " + StoredRowsChange(*notOwned, StoredRows()));
         }
         win_ = first;
         SwitchWorkstation();
+        // What the owner changed on the other workstation is the owner's to change.
+        if (ownerSnapshot_) ownerSnapshot_ = StoredRows();
         EndStep(stepResult_);
         ++current_;
     }

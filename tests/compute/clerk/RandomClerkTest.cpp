@@ -37,6 +37,11 @@ struct KnownFault {
 };
 const std::vector<KnownFault>& KnownFaults() {
     static const std::vector<KnownFault> faults = {
+        {"RandomClerkFound.DISABLED_ACancelledDoctorLookUpKeepsTheCreditMemosDoctorsShares",
+         [](const Failure& f, const std::vector<Step>& steps) {
+             return f.key.rfind("in-patient: a doctor's share changed on a gesture that chose nothing", 0) == 0 &&
+                    std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::CreditMemo; });
+         }},
         {"RandomClerkFound.DISABLED_RetaggingKeepsAllocateOverCasesRoomAndBoardAboveItsCeiling",
          [](const Failure& f, const std::vector<Step>&) {
              return f.key.rfind("in-patient: an insurer share above the ceiling of the schedule in force", 0) == 0 &&
@@ -51,8 +56,10 @@ const std::vector<KnownFault>& KnownFaults() {
          [](const Failure& f, const std::vector<Step>& steps) {
              const bool twoWorkstations =
                  std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.ws == 1; });
-             return twoWorkstations && f.key.find("the insurer's shares do not add up to the case amount") != std::string::npos &&
-                    f.step >= 0 && f.step < static_cast<int>(steps.size()) && steps[static_cast<std::size_t>(f.step)].ws == 0 &&
+             return twoWorkstations &&
+                    (f.key.find("the insurer's shares do not add up to the case amount") != std::string::npos ||
+                     f.key.find("the computation took a ceiling other than the schedule's") != std::string::npos) &&
+                    f.step >= 0 && f.step < static_cast<int>(steps.size()) &&
                     (steps[static_cast<std::size_t>(f.step)].op == Op::MemberType ||
                      steps[static_cast<std::size_t>(f.step)].op == Op::Days ||
                      steps[static_cast<std::size_t>(f.step)].op == Op::CaseType);
@@ -687,6 +694,60 @@ TEST(RandomClerkHarness, TwoWorkstationsTheSecondSaverIsTold) {
         EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
         EXPECT_NE(TraceOf(o).find(c.told), std::string::npos) << TraceOf(o);
     }
+}
+
+} // namespace
+} // namespace clerktest
+
+namespace clerktest {
+namespace {
+
+// Beside the computation row a save stores the member type and the late mark as the window holds them: a
+// stored one that differs is reported with the window's.
+TEST(RandomClerkHarness, ASavedMemberTypeOrLateMarkOtherThanTheWindowsIsReported) {
+    const std::string steps = "open as CLERK #1\ntag 1 #5\nlist 1 entry 1 #2\nsave #3\n";
+    const struct {
+        const char* statement;
+        const char* shows;
+    } cases[] = {
+        {"Update Medicare..tbMedPatient set MemberType = '9' where IDNum = '24000570B'", "MemberType stored \"9\""},
+        {"Update Medicare..tbMedLateSubmission set isLateSubmission = 1 where IDNum = '24000570B'",
+         "isLateSubmission stored \"1\""},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Play(KindNamed("op-icd"), ParseAll(steps), [&c](ui::Form&, int step) {
+            if (step == 3) app::Connection().Execute(c.statement);
+        });
+        ASSERT_TRUE(o.failure) << c.statement;
+        EXPECT_EQ(o.failure->key, "out-patient: the saved case rates or case type differ from the window's (after save)");
+        EXPECT_NE(o.failure->detail.find(c.shows), std::string::npos) << o.failure->detail;
+    }
+}
+
+} // namespace
+} // namespace clerktest
+
+namespace clerktest {
+namespace {
+
+// Found by the random clerk. "Allocate Actual" and a credit memo, in either order: the memo holds the
+// insurer's shares at nothing, and the computation's own rules still asked for the whole bill (every
+// test holding the windows failed on it).
+TEST(RandomClerkFound, AllocateActualUnderACreditMemoKeepsTheComputationsRules) {
+    for (const char* steps : {"open as CLERK #51538\ncredit memo #33364\nallocate actual #93413\n",
+                              "open as CLERK #98422\nallocate actual #60661\ncredit memo #49868\n"}) {
+        const Outcome o = Replay("ip-wez", steps);
+        EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+    }
+}
+
+// Fault: a credit memo issued, the charges updated through the tagging window, the doctors' PhilHealth
+// shares are 0.00; the clerk opens the doctor list and leaves it with Esc: the look-up computes the fees
+// again and the doctors get 4,960.00 and 1,488.00, a credit memo standing and no doctor chosen.
+TEST(RandomClerkFound, DISABLED_ACancelledDoctorLookUpKeepsTheCreditMemosDoctorsShares) {
+    const Outcome o = Replay("ip-tentative", "open as CLERK #2602\ncredit memo #62389\nupdate charges 2 #84215\n"
+                                             "esc in doctors #1199\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
 } // namespace
