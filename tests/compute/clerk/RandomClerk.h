@@ -3,7 +3,8 @@
 // played on the scripted desktop from the main window's "Automatic Computation" through the real
 // pickers, tagging and allocation windows, with the claim's money checked after every step against what
 // the window shows and what is stored. A failing sequence is shrunk (steps dropped, each try from a fresh
-// demo database) and printed as text that Replay() plays again.
+// demo database) and printed as text that Replay() plays again. Kinds with two clerks play "B:" steps on a
+// second workstation beside the first: both windows open on one claim (or two), gestures interleaved.
 //
 //   clerktest::Kinds()                           // the claims it plays on, by window and kind
 //   clerktest::Generate(kind, seed)              // a sequence

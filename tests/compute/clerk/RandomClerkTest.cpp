@@ -6,6 +6,8 @@
 //   MEDICARE_RANDOM_CLERK_SEQUENCES=5000   sequences per window (default 40)
 //   MEDICARE_RANDOM_CLERK_SEED=1000        the first seed (default 1); seed s plays claim kind s mod kinds
 //   MEDICARE_RANDOM_CLERK_VALID_AMOUNTS=1  only amounts within the bill are typed
+//   MEDICARE_RANDOM_CLERK_STRICT=1         the known faults not mended yet (KnownFaults()) fail too
+//   MEDICARE_RANDOM_CLERK_GRID_IS_MODEL=1  every share shown is compared with the computation's
 // e.g. MEDICARE_RANDOM_CLERK_SEQUENCES=3000 ./build/tests/test_compute --gtest_filter='RandomClerk.*'
 // A printed sequence plays again from a file, with its trace:
 //   MEDICARE_RANDOM_CLERK_REPLAY=seq.txt MEDICARE_RANDOM_CLERK_KIND=ip-second ... --gtest_filter='*.ReplayFromFile'
@@ -37,6 +39,11 @@ struct KnownFault {
 };
 const std::vector<KnownFault>& KnownFaults() {
     static const std::vector<KnownFault> faults = {
+        {"RandomClerkFound.DISABLED_ASavedRoomAndBoardTakenAsItsCompensableIsShownAsSaved",
+         [](const Failure& f, const std::vector<Step>& steps) {
+             return f.key == "in-patient: the reopened claim shows other amounts than were saved (after open)" &&
+                    std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::UpdateCharges; });
+         }},
         {"RandomClerkFound.DISABLED_ACancelledDoctorLookUpKeepsTheCreditMemosDoctorsShares",
          [](const Failure& f, const std::vector<Step>& steps) {
              return f.key.rfind("in-patient: a doctor's share changed on a gesture that chose nothing", 0) == 0 &&
@@ -747,6 +754,22 @@ TEST(RandomClerkFound, AllocateActualUnderACreditMemoKeepsTheComputationsRules) 
 TEST(RandomClerkFound, DISABLED_ACancelledDoctorLookUpKeepsTheCreditMemosDoctorsShares) {
     const Outcome o = Replay("ip-tentative", "open as CLERK #2602\ncredit memo #62389\nupdate charges 2 #84215\n"
                                              "esc in doctors #1199\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
+} // namespace
+} // namespace clerktest
+
+namespace clerktest {
+namespace {
+
+// Fault: "Update Charges" allows 0 of the room-and-board line; under the ceilings of an intensive case the
+// room and board tagged compensable (0.00) becomes the room-and-board bill, and the save stores room and
+// board as 0.00 insurer and 0.00 patient. Opened again, the window shows the bill of 3,600.00 with the
+// patient paying it all: the reopened claim is not what was saved (nor what was shown at the save).
+TEST(RandomClerkFound, DISABLED_ASavedRoomAndBoardTakenAsItsCompensableIsShownAsSaved) {
+    const Outcome o = Replay("ip-tentative", "open as CLERK #33137\nupdate charges 0 #73003\ncase type I #80170\n"
+                                             "save #23151\nopen as SUPER #83740\n");
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
