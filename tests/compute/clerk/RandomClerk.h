@@ -1163,7 +1163,7 @@ private:
     void CheckRace(const Step& s, std::string& result, bool saved, const std::string& rowsBefore) {
         if (!other_.user.empty() || second_) {
             if (saved) {
-                if (lastSaver_ == 1 - workstation_ && lastSaveSerial_ > openedAtSerial_ && idNum_ == other_.idNum)
+                if (lastSaver_ == 1 - workstation_ && lastSaveSerial_ > openedAtSerial_ && idNum_ == lastSavedIdNum_)
                     Record("a save overwrote the other workstation's later save",
                            user_ + " opened the claim before " + other_.user + " saved it, and saved over it");
             } else if ((s.op == Op::Save || s.op == Op::Distribute) && result.rfind("(the control is off)", 0) != 0) {
@@ -1177,6 +1177,7 @@ private:
         if (saved) {
             RememberStamp();
             lastSaver_ = workstation_;
+            lastSavedIdNum_ = idNum_;
             lastSaveSerial_ = ++saveSerial_;
             result += workstation_ ? " [B saved]" : "";
         }
@@ -1356,7 +1357,9 @@ private:
                        ", 1, " + db::Quote("PH-LATE-" + std::to_string(current_)) +
                        ", '2099-01-01 08:00:00.000', '20', 'PHARMACY')");
         if (savedInRun_) chargePostedSinceSave_ = true;
+        // Posted after the opening of every window open now, on either workstation (the first's is in play).
         if (win_) chargePostedSinceOpen_ = true;
+        if (SecondOpen()) other_.chargePostedSinceOpen = true;
         return "posted " + std::to_string(s.b) + ".00";
     }
 
@@ -1625,6 +1628,9 @@ private:
         f.code[1] = rt::Trim(w.txtIcdCode2.Text());
         for (int i = 0; i < 2; ++i)
             f.package[i] = rt::Trim(w.cmbPackageID(i).Text());
+        // NONE (code and package "1") is no case rate, as an empty frame.
+        for (int i = 0; i < 2; ++i)
+            if (f.package[i] == "1" || (f.package[i].empty() && f.code[i] == "1")) f.code[i] = f.package[i] = "";
         f.multiplier[0] = w.FirstProcMultiplier;
         f.multiplier[1] = w.SecondProcMultiplier;
         return f;
@@ -1843,7 +1849,18 @@ private:
         Record("the insurer's shares do not add up to the case amount",
                "case rates " + priced + " come to " + Money(caseAmount) + " (bill " + Money(bill) +
                    (allocation > 0 ? ", allocation " + Money(allocation) : std::string()) + "), the insurer's shares add up to " +
-                   Money(insurer));
+                   Money(insurer) + " (" + ShownShares(w, rows) + ")");
+    }
+    // The insurer's share of each row, with the computation's source of it ("typed" where the clerk's).
+    std::string ShownShares(W& w, const std::vector<Row>& rows) {
+        std::string out;
+        for (int r = 0; r < kRows; ++r) {
+            const int category = kInPatient ? r + 1 : r + 2;
+            out += (out.empty() ? "" : ", ") + Money(rows[r].insurer) +
+                   (w.Model.Typed(category) ? " typed" : "") + " [" +
+                   std::to_string(static_cast<int>(w.Model.SourceOf(category))) + "]";
+        }
+        return out;
     }
 
     struct Priced {
@@ -2028,7 +2045,7 @@ private:
     std::string pickedCode_, stepResult_, previousProgramFolder_;
     // The claim of the workstation in play; the other workstation's state while this one plays; the second
     // workstation's window; the saves that ran, numbered, and which workstation made the last.
-    std::string idNum_;
+    std::string idNum_, lastSavedIdNum_;
     Workstation other_;
     std::unique_ptr<W> second_;
     SessionState secondState_;

@@ -39,6 +39,11 @@ struct KnownFault {
 };
 const std::vector<KnownFault>& KnownFaults() {
     static const std::vector<KnownFault> faults = {
+        {"RandomClerkFound.DISABLED_NoneAsTheSecondCaseRateKeepsTheClerksTypedShare",
+         [](const Failure& f, const std::vector<Step>&) {
+             return f.key == "in-patient: the insurer's shares do not add up to the case amount (after search (pick))" &&
+                    f.detail.find(" typed [") != std::string::npos;
+         }},
         {"RandomClerkFound.DISABLED_ASavedRoomAndBoardTakenAsItsCompensableIsShownAsSaved",
          [](const Failure& f, const std::vector<Step>& steps) {
              return f.key == "in-patient: the reopened claim shows other amounts than were saved (after open)" &&
@@ -770,6 +775,21 @@ namespace {
 TEST(RandomClerkFound, DISABLED_ASavedRoomAndBoardTakenAsItsCompensableIsShownAsSaved) {
     const Outcome o = Replay("ip-tentative", "open as CLERK #33137\nupdate charges 0 #73003\ncase type I #80170\n"
                                              "save #23151\nopen as SUPER #83740\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
+} // namespace
+} // namespace clerktest
+
+namespace clerktest {
+namespace {
+
+// Fault: A09 at twice its amount (8,400.00), the clerk types 18% of the drugs' bill (1,040.40), then takes
+// NONE from the second case rate's Search at x2: the drugs' share becomes the whole drugs bill (5,780.00) as
+// if the clerk had typed it, and the insurer's shares come to 9,980.00, above the case amount.
+TEST(RandomClerkFound, DISABLED_NoneAsTheSecondCaseRateKeepsTheClerksTypedShare) {
+    const Outcome o = Replay("ip-late", "open as CLERK #21873\nupdate charges 1 #6714\nsearch 1 pick 2 x2 #48460\n"
+                                        "type row 2 18% of bill #16436\nsearch 2 pick 6 x2 #13213\n");
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
