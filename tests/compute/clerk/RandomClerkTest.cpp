@@ -46,13 +46,20 @@ const std::vector<KnownFault>& KnownFaults() {
          }},
         {"RandomClerkFound.DISABLED_ASavedRoomAndBoardTakenAsItsCompensableIsShownAsSaved",
          [](const Failure& f, const std::vector<Step>& steps) {
-             return f.key == "in-patient: the reopened claim shows other amounts than were saved (after open)" &&
+             return (f.key == "in-patient: the reopened claim shows other amounts than were saved (after open)" ||
+                     f.key == "in-patient: insurer + patient differ from the bill (after open)") &&
+                    std::none_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::PostCharge; }) &&
                     std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::UpdateCharges; });
          }},
-        {"RandomClerkFound.DISABLED_ACancelledDoctorLookUpKeepsTheCreditMemosDoctorsShares",
+        {"RandomClerkFound.DISABLED_ACancelledDoctorLookUpChangesNoDoctorsShare",
+         [](const Failure& f, const std::vector<Step>&) {
+             return f.key == "in-patient: a doctor's share changed on a gesture that chose nothing (after esc in doctors)";
+         }},
+        {"RandomClerkFound.DISABLED_TheRoomAndBoardCeilingFollowsTheDaysOfASavedClaim",
          [](const Failure& f, const std::vector<Step>& steps) {
-             return f.key.rfind("in-patient: a doctor's share changed on a gesture that chose nothing", 0) == 0 &&
-                    std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::CreditMemo; });
+             return f.key.rfind("in-patient: the computation took a ceiling other than the schedule's", 0) == 0 &&
+                    f.detail.rfind("room and board", 0) == 0 &&
+                    std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::Days; });
          }},
         {"RandomClerkFound.DISABLED_RetaggingKeepsAllocateOverCasesRoomAndBoardAboveItsCeiling",
          [](const Failure& f, const std::vector<Step>&) {
@@ -753,13 +760,42 @@ TEST(RandomClerkFound, AllocateActualUnderACreditMemoKeepsTheComputationsRules) 
     }
 }
 
-// Fault: a credit memo issued, the charges updated through the tagging window, the doctors' PhilHealth
-// shares are 0.00; the clerk opens the doctor list and leaves it with Esc: the look-up computes the fees
-// again and the doctors get 4,960.00 and 1,488.00, a credit memo standing and no doctor chosen.
-TEST(RandomClerkFound, DISABLED_ACancelledDoctorLookUpKeepsTheCreditMemosDoctorsShares) {
-    const Outcome o = Replay("ip-tentative", "open as CLERK #2602\ncredit memo #62389\nupdate charges 2 #84215\n"
-                                             "esc in doctors #1199\n");
-    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+// Fault: the doctor look-up left with Esc (no doctor chosen) computes the doctors' fees again. A credit memo
+// issued and the charges updated, the doctors' PhilHealth shares are 0.00: after the Esc they get 4,960.00
+// and 1,488.00, the memo standing. A saved claim whose second doctor was given the blank role, opened
+// again: after the Esc that doctor gets 1,488.00.
+TEST(RandomClerkFound, DISABLED_ACancelledDoctorLookUpChangesNoDoctorsShare) {
+    const struct {
+        const char* kind;
+        const char* steps;
+    } cases[] = {
+        {"ip-tentative", "open as CLERK #2602\ncredit memo #62389\nupdate charges 2 #84215\nesc in doctors #1199\n"},
+        {"ip-tentative", "open as CLERK #29561\nupdate charges 5 #93503\ndoctor role row 2 item 1 #4734\n"
+                         "save #34156\nopen as CLERK #67005\nesc in doctors #45772\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Replay(c.kind, c.steps);
+        EXPECT_FALSE(o.failure) << c.kind << ": " << o.failure->key << ": " << o.failure->detail;
+    }
+}
+
+// Fault: a claim saved with 4 days of room and board; the clerk changes the days (3, or 9) and tags again:
+// the computation keeps the room-and-board ceiling of the 4 days (4,000.00) where the schedule gives 3,000.00
+// (or 9,000.00) for the days shown.
+TEST(RandomClerkFound, DISABLED_TheRoomAndBoardCeilingFollowsTheDaysOfASavedClaim) {
+    const struct {
+        const char* kind;
+        const char* steps;
+    } cases[] = {
+        {"ip-late", "open as CLERK #4552\ntag 2 #95583\nprint part 3 and 4 #87656\nsave #67052\ndays down #79049\n"
+                    "tag 3 #72077\n"},
+        {"ip-second", "open as SUPER #20460\ntag 2 #15951\nprint part 3 and 4 #94055\nsave #51502\ndays 9 #23685\n"
+                      "update charges 3 #85912\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Replay(c.kind, c.steps);
+        EXPECT_FALSE(o.failure) << c.kind << ": " << o.failure->key << ": " << o.failure->detail;
+    }
 }
 
 } // namespace
