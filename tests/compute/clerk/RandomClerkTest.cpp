@@ -53,7 +53,8 @@ const std::vector<KnownFault>& KnownFaults() {
          }},
         {"RandomClerkFound.DISABLED_ACancelledDoctorLookUpChangesNoDoctorsShare",
          [](const Failure& f, const std::vector<Step>&) {
-             return f.key == "in-patient: a doctor's share changed on a gesture that chose nothing (after esc in doctors)";
+             return f.key.find(": a doctor's share changed on a gesture that chose nothing (after esc in doctors)") !=
+                    std::string::npos;
          }},
         {"RandomClerkFound.DISABLED_TheRoomAndBoardCeilingFollowsTheDaysOfASavedClaim",
          [](const Failure& f, const std::vector<Step>& steps) {
@@ -772,6 +773,8 @@ TEST(RandomClerkFound, DISABLED_ACancelledDoctorLookUpChangesNoDoctorsShare) {
         {"ip-tentative", "open as CLERK #2602\ncredit memo #62389\nupdate charges 2 #84215\nesc in doctors #1199\n"},
         {"ip-tentative", "open as CLERK #29561\nupdate charges 5 #93503\ndoctor role row 2 item 1 #4734\n"
                          "save #34156\nopen as CLERK #67005\nesc in doctors #45772\n"},
+        // The out-patient window likewise: under a credit memo the doctor's PhilHealth share 0.00 becomes 350.00.
+        {"op-hemo", "open as CLERK #16424\ntag 3 #67721\ncredit memo #93231\nesc in doctors #16939\n"},
     };
     for (const auto& c : cases) {
         const Outcome o = Replay(c.kind, c.steps);
