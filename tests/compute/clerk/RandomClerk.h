@@ -1768,6 +1768,8 @@ private:
             if (st[column] != value) add(column + " stored " + Quoted(st[column]) + ", the window held " + Quoted(value));
         // The model's chosen case rates are the ones stored, with their multipliers. (Its professional fees
         // are data taken as a case rate is chosen, read by nothing; the stored fee is the window's.)
+        // model PF: the computation's case-rate professional fee stays 0.00 while the window shows and saves
+        // the real one; compare r.pf with the stored FPAmount once the computation holds it.
         const char* codes[] = {"FirstICDRVS", "SecondICDRVS"};
         const char* packages[] = {"PackageID", "PackageIDSecondary"};
         const char* multipliers[] = {"FirstMultiplier", "SecondMultiplier"};
