@@ -182,6 +182,14 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"2520.00", "1260.00", "420.00", "0.00"},
                     {"3480.00", "1740.00", "580.00", "0.00"}},
+        // An issued credit memo holds the insurer's shares at nothing over "Allocate Actual".
+        GestureCase{"ACreditMemoOverTheActualBill",
+                    [](ComputationModel& m) {
+                        m.AllocateActualBill();
+                        m.IssueCreditMemo({M(6000), M(3000), M(1000), M(0)});
+                    },
+                    {"0.00", "0.00", "0.00", "0.00"},
+                    {"6000.00", "3000.00", "1000.00", "0.00"}},
         // The discounted bill is the one given whole.
         GestureCase{"TheDiscountedActualBill",
                     [](ComputationModel& m) {

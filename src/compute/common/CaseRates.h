@@ -397,17 +397,24 @@ template <class W> void cmdLookPackage_Click(W& w, int Index) {
     w.CheckChosenCaseRate();
 }
 
-// "Allocate Over Case": the insurer pays the tagged amounts.
+// "Allocate Over Case": the insurer pays the tagged amounts. Nothing tagged in a category (its cell left
+// empty) pays nothing there: the computation holds that too, not the share it had.
 template <class W> void cmdAllocateOverCase_Click(W& w) {
     for (int row = Rows<W>().first; row <= Rows<W>().last; ++row) {
         w.geCompute.TextMatrix(row, kMedicare,
                                rt::Format(w.geCompute.TextMatrix(row, kActual), kCaseRateCell));
-        // A tagged amount above a (discounted) bill: the insurer pays the bill, whatever the ceilings.
+        // A tagged amount above a (discounted) bill: the insurer pays the bill, whatever the ceilings. A
+        // category with nothing tagged shows nothing, and the computation holds nothing there either.
         const std::string& text = w.geCompute.TextMatrix(row, kMedicare);
-        if (!rt::IsAmount(text) || rt::Trim(text).empty()) continue;
+        if (!rt::IsAmount(text)) continue;
         ModelBillsFromGrid(w);
+        const int category = CategoryOfRow(W::kGeneration, row);
+        if (rt::Trim(text).empty()) {
+            if (w.Model.Insurer(category) != rt::Money()) w.Model.AllocateOverCase(category, rt::Money());
+            continue;
+        }
         const rt::Money typed = GridMoney(w.geCompute, row, kMedicare);
-        const rt::Money held = w.Model.AllocateOverCase(CategoryOfRow(W::kGeneration, row), typed);
+        const rt::Money held = w.Model.AllocateOverCase(category, typed);
         if (held != typed) w.geCompute.TextMatrix(row, kMedicare, rt::Format(held, "#########0.00"));
     }
     HonourCreditMemo(w);

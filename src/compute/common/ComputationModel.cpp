@@ -433,7 +433,8 @@ std::vector<std::string> ComputationModel::Violations() const {
         if (const rt::Money priced = claims::CaseAmount(claimed, feesWithHospitalPart_); caseAmount_ != priced)
             v.push_back("case amount " + Amount(caseAmount_) + " is not the priced " + Amount(priced));
     }
-    if (actualBill_ && !(saved_ && !recomputed_))
+    // An issued credit memo holds the insurer's shares at nothing, "Allocate Actual" or not.
+    if (actualBill_ && !creditMemo_ && !(saved_ && !recomputed_))
         for (int c = FirstCategory(); c <= kCategories; ++c)
             if (!typed_[Index(c)] && derived_[Index(c)].insurer != std::max(rt::Money(), Bill(c)))
                 v.push_back(std::string(kNames[c - 1]) + ": the actual bill allocated, but the insurer share is " +

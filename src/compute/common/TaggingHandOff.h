@@ -93,9 +93,16 @@ template <class W> void TaggedAmountsBack(W& w) {
         SetPatientShares(w.geCompute, Row<W>(kDrugs), Row<W>(kOthers));
         // Tagging re-checks drugs and others alone: the other categories keep the shares the clerk sees,
         // and the model holds them as such (what is saved is what is shown).
+        // A cell left empty ("Allocate Over Case" with nothing tagged there) shows nothing, and so the
+        // computation holds nothing there.
         for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
-            if (const int category = CategoryOfRow(W::kGeneration, r); category != kDrugs && category != kOthers)
-                TypedInsurerIntoModel(w, r);
+            if (const int category = CategoryOfRow(W::kGeneration, r); category != kDrugs && category != kOthers) {
+                if (rt::Trim(w.geCompute.TextMatrix(r, kMedicare)).empty()) {
+                    if (w.Model.Insurer(category) != rt::Money()) w.Model.TypeInsurer(category, rt::Money());
+                } else {
+                    TypedInsurerIntoModel(w, r);
+                }
+            }
     }
     RecalculateGrid(w);
 }

@@ -3,7 +3,8 @@
 // played on the scripted desktop from the main window's "Automatic Computation" through the real
 // pickers, tagging and allocation windows, with the claim's money checked after every step against what
 // the window shows and what is stored. A failing sequence is shrunk (steps dropped, each try from a fresh
-// demo database) and printed as text that Replay() plays again.
+// demo database) and printed as text that Replay() plays again. Kinds with two clerks play "B:" steps on a
+// second workstation beside the first: both windows open on one claim (or two), gestures interleaved.
 //
 //   clerktest::Kinds()                           // the claims it plays on, by window and kind
 //   clerktest::Generate(kind, seed)              // a sequence
@@ -26,18 +27,23 @@
 #include <vector>
 
 #include "app/AppFixture.h"
+#include "app/ClaimStamp.h"
 #include "app/HospitalProfile.h"
 #include "app/Settings.h"
 #include "app/Shared.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/common/Buttons.h"
+#include "compute/common/ComputeGrid.h"
+#include "compute/tagging/frmNewSlashing.h"
+#include "compute/tagging/frmOverMedicationNew.h"
 #include "compute/tagging/frmSlashing.h"
 #include "lookup/frmRVS.h"
 #include "platform/db/Connection.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Transactions.h"
+#include "platform/suite/Pickers.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/Ui.h"
 #include "print/frmView.h"
@@ -62,10 +68,15 @@ struct Kind {
     std::string client = "DEMO";        // the hospital's client code
     std::string setup;                  // SQLite statements over the demo database, before the run
     std::vector<std::string> prologue;  // steps every sequence of the kind starts with
+    bool twoClerks = false;             // a second workstation works beside the first ("B:" steps)
+    std::string otherIdNum;             // the claim the second workstation may open instead
 };
 
 // The hospital's case-rate tables hold "NONE" as the case rate of ID and code "1" (what the lists offer
 // to take a case rate away); the demo tables leave it out, so every kind adds it.
+// The hospitals of the newer kinds let the tagging window's "Update Charges" edit the charges.
+constexpr const char* kUpdateCharges = "UPDATE tbMedHospital SET isAllowUpdateSlashingCharges = 1;";
+
 constexpr const char* kNoneCaseRate =
     "INSERT INTO tbMedPackage_New (PackageID, Code, Package, PF, Amount, Status, Type, isAllowSlashing, "
     "MedRoomBoard, isallowSecondCR, isACR, canMultiple, PFPercentage, CaseRatePercentage, HCIPercentage, "
@@ -77,6 +88,12 @@ inline Kind MakeKind(std::string name, std::string description, Window window, s
                      std::string client = "DEMO", std::string setup = "", std::vector<std::string> prologue = {}) {
     return Kind{std::move(name), std::move(description), window, std::move(idNum), std::move(client),
                 kNoneCaseRate + std::move(setup), std::move(prologue)};
+}
+
+inline Kind TwoClerks(Kind k, std::string otherIdNum) {
+    k.twoClerks = true;
+    k.otherIdNum = std::move(otherIdNum);
+    return k;
 }
 
 inline const std::vector<Kind>& Kinds() {
@@ -109,6 +126,28 @@ inline const std::vector<Kind>& Kinds() {
          "24000570B", "YQB"),
         MakeKind("op-twoclerks", "out-patient computed and saved by another clerk first", Window::OutPatient, "24000570B",
          "DEMO", "", {"open as SUPER #1", "tag 1 #5", "list 1 entry 1 #2", "save #3"}),
+        MakeKind("ip-wez", "in-patient senior citizen where the hospital allocates the discounted bill (Allocate Actual)",
+                 Window::InPatient, "24000165", "WEZ", kUpdateCharges),
+        MakeKind("ip-package", "in-patient where the clerk ticks the package box", Window::InPatient, "24000161", "ZALF",
+                 kUpdateCharges),
+        MakeKind("ip-tentative", "in-patient at a hospital without distribution: the tentative print",
+                 Window::InPatient, "24000161", "DEMO",
+                 std::string(kUpdateCharges) + "UPDATE tbMedHospital SET isAllowDistributeSlashing = 0;"),
+        MakeKind("op-tentative", "out-patient at a hospital without distribution: the tentative print",
+                 Window::OutPatient, "P24000571", "DEMO",
+                 std::string(kUpdateCharges) + "UPDATE tbMedHospital SET isAllowDistributeSlashing = 0;"),
+        MakeKind("ip-latecharges", "in-patient tagged in the late-charge window, a charge posted after its save",
+                 Window::InPatient, "24000160", "DEMO", std::string(kUpdateCharges) + "UPDATE tbMedHospital SET SlashingForm = '3';",
+                 {"open as CLERK #1", "tag 1 #5", "search 1 pick 1 x1 #2", "save #3", "post late charge 800 #4"}),
+        MakeKind("op-latecharges", "out-patient tagged in the late-charge window, a charge posted after its save",
+                 Window::OutPatient, "24000570B", "DEMO", std::string(kUpdateCharges) + "UPDATE tbMedHospital SET SlashingForm = '3';",
+                 {"open as CLERK #1", "tag 1 #5", "list 1 entry 1 #2", "save #3", "post late charge 800 #4"}),
+        TwoClerks(MakeKind("ip-race", "in-patient, two clerks at once on two workstations (or the second on 24000161)",
+                           Window::InPatient, "24000160", "DEMO", kUpdateCharges),
+                  "24000161"),
+        TwoClerks(MakeKind("op-race", "out-patient, two clerks at once on two workstations (or the second on "
+                           "P24000571)", Window::OutPatient, "24000570B", "DEMO", kUpdateCharges),
+                  "P24000571"),
     };
     return kinds;
 }
@@ -145,6 +184,16 @@ enum class Op {
     Days,         // the days of the stay (in-patient): `b` 0 typed as `a`, 1 the arrow up, 2 the arrow down
     Operation,    // operation type `a` (0 minor, 1 medium, 2 major; in-patient)
     NoCaseRate,   // NONE chosen in the first package list (else the second): no case rate, the ceilings hold
+    OverCase,     // "Allocate Over Case": the insurer takes the tagged amounts
+    AllocateActual, // "Allocate Actual" (in-patient, where the hospital allocates the senior discount)
+    PackageBox,   // the "Package" box ticked or unticked (in-patient, where the hospital offers it)
+    Tentative,    // "Tentative Part 3 and 4": the report shown and closed
+    DoctorLookUp, // the look-up on doctor row `a`: row `b` of the doctor list chosen (0: the list cancelled)
+    DoctorRole,   // right-click on doctor row `a`: item `b` of the roles menu (0: the menu dismissed)
+    UpdateCharges, // "Slashing", then "Update Charges": `b` typed as the allowed quantity of one line, saved
+    Esc,          // Esc: on the window (`a` 0) or in the window a gesture opens (1 Search, 2 Slashing,
+                  // 3 RVS/RUV, 4 the doctor list, 5 Manual Allocation)
+    PostCharge,   // billing posts a drug line of `b` pesos to the claim (a late charge), window open or not
 };
 
 struct Step {
@@ -152,16 +201,24 @@ struct Step {
     int a = 0, b = 0, c = 1;
     std::string text; // Type: the literal text; Open: the user
     std::uint32_t u = 0; // the answers to the step's questions and its small choices
+    int ws = 0;          // the workstation: 0 the first, 1 the second ("B:")
 };
 
 inline std::string Quoted(const std::string& s) {
     return "\"" + s + "\"";
 }
 
+// Where an Esc step presses the key (its `a`).
+inline const char* const* EscPlaces() {
+    static const char* const places[] = {"window", "search", "slashing", "rvs", "doctors", "manual"};
+    return places;
+}
+
 inline std::string Format(const Step& s) {
     std::ostringstream o;
+    if (s.ws == 1) o << "B: ";
     switch (s.op) {
-    case Op::Open: o << "open as " << s.text; break;
+    case Op::Open: o << "open as " << s.text << (s.a == 1 ? " other claim" : ""); break;
     case Op::Close: o << "close"; break;
     case Op::Search:
         o << "search " << s.a + 1;
@@ -197,6 +254,23 @@ inline std::string Format(const Step& s) {
         break;
     case Op::Operation: o << "operation " << (s.a == 0 ? "minor" : s.a == 1 ? "medium" : "major"); break;
     case Op::NoCaseRate: o << "no case rate"; break;
+    case Op::OverCase: o << "allocate over case"; break;
+    case Op::AllocateActual: o << "allocate actual"; break;
+    case Op::PackageBox: o << "package box"; break;
+    case Op::Tentative: o << "tentative print"; break;
+    case Op::DoctorLookUp:
+        o << "doctor look-up row " << s.a;
+        if (s.b == 0) o << " cancel";
+        else o << " pick " << s.b;
+        break;
+    case Op::DoctorRole:
+        o << "doctor role row " << s.a;
+        if (s.b == 0) o << " dismiss";
+        else o << " item " << s.b;
+        break;
+    case Op::UpdateCharges: o << "update charges " << s.b; break;
+    case Op::Esc: o << "esc" << (s.a > 0 ? std::string(" in ") + EscPlaces()[s.a % 6] : std::string()); break;
+    case Op::PostCharge: o << "post late charge " << s.b; break;
     }
     o << " #" << s.u;
     return o.str();
@@ -228,6 +302,15 @@ inline std::string GestureName(const Step& s) {
     case Op::Days: return "days";
     case Op::Operation: return "operation type";
     case Op::NoCaseRate: return "no case rate";
+    case Op::OverCase: return "allocate over case";
+    case Op::AllocateActual: return "allocate actual";
+    case Op::PackageBox: return "package box";
+    case Op::Tentative: return "tentative print";
+    case Op::DoctorLookUp: return s.b == 0 ? "doctor look-up (cancel)" : "doctor look-up (pick)";
+    case Op::DoctorRole: return s.b == 0 ? "doctor role (dismissed)" : "doctor role";
+    case Op::UpdateCharges: return "update charges";
+    case Op::Esc: return std::string("esc in ") + EscPlaces()[s.a % 6];
+    case Op::PostCharge: return "post late charge";
     }
     return "";
 }
@@ -243,6 +326,10 @@ inline std::string Format(const std::vector<Step>& steps) {
 inline Step Parse(const std::string& line) {
     Step s;
     std::string body = line;
+    if (body.rfind("B: ", 0) == 0) {
+        s.ws = 1;
+        body = body.substr(3);
+    }
     const auto hash = body.rfind(" #");
     if (hash != std::string::npos) {
         s.u = static_cast<std::uint32_t>(std::stoul(body.substr(hash + 2)));
@@ -253,8 +340,9 @@ inline Step Parse(const std::string& line) {
     in >> w;
     auto bad = [&] { return std::invalid_argument("not a gesture: " + line); };
     if (w == "open") {
-        std::string as;
+        std::string as, other;
         in >> as >> s.text;
+        if (in >> other && other == "other") s.a = 1;
         s.op = Op::Open;
     } else if (w == "close") {
         s.op = Op::Close;
@@ -285,9 +373,43 @@ inline Step Parse(const std::string& line) {
         if (!rest.empty() && rest[0] == '"') s.text = rest.substr(1, rest.rfind('"') - 1);
         else s.b = std::stoi(rest);
     } else if (w == "doctor") {
-        std::string fee, row;
-        in >> fee >> row >> s.a >> s.b;
-        s.op = Op::DoctorFee;
+        std::string what, row;
+        in >> what >> row >> s.a;
+        if (what == "fee") {
+            in >> s.b;
+            s.op = Op::DoctorFee;
+        } else if (what == "look-up" || what == "role") {
+            s.op = what == "role" ? Op::DoctorRole : Op::DoctorLookUp;
+            std::string choice;
+            in >> choice;
+            if (choice == "pick" || choice == "item") in >> s.b;
+            else if (choice != "cancel" && choice != "dismiss") throw bad();
+        } else {
+            throw bad();
+        }
+    } else if (w == "allocate") {
+        std::string which;
+        in >> which;
+        s.op = which == "actual" ? Op::AllocateActual : Op::OverCase;
+    } else if (w == "package") {
+        s.op = Op::PackageBox;
+    } else if (w == "tentative") {
+        s.op = Op::Tentative;
+    } else if (w == "update") {
+        std::string charges;
+        in >> charges >> s.b;
+        s.op = Op::UpdateCharges;
+    } else if (w == "esc") {
+        s.op = Op::Esc;
+        std::string inWord, place;
+        if (in >> inWord >> place) {
+            for (int i = 0; i < 6; ++i)
+                if (place == EscPlaces()[i]) s.a = i;
+        }
+    } else if (w == "post") {
+        std::string late, charge;
+        in >> late >> charge >> s.b;
+        s.op = Op::PostCharge;
     } else if (w == "leave") {
         s.op = Op::LeaveGrid;
     } else if (w == "tag") {
@@ -373,7 +495,7 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
     for (const auto& line : kind.prologue)
         steps.push_back(Parse(line));
     const int rows = kind.window == Window::InPatient ? 4 : 3;
-    bool open = false;
+    bool firstOpen = false;
     static const char* const kTyped[] = {"-500.00", "99999.00", "1O0.00", "0", "", "", ""};
     // MEDICARE_RANDOM_CLERK_VALID_AMOUNTS=1: only amounts within the bill are typed (the refusals of the
     // others then hide no later fault).
@@ -384,16 +506,26 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
         {Op::Search, 16}, {Op::List, 9},       {Op::Type, 12},       {Op::LeaveGrid, 6},  {Op::DoctorFee, 4},  {Op::Tag, 6},
         {Op::Manual, 4},  {Op::CaseType, 4},   {Op::MemberType, 4},  {Op::Rvs, 3},        {Op::HospClaim, 3},
         {Op::CreditMemo, 2}, {Op::Cataract, 2}, {Op::Late, 2}, {Op::Recompute, 1}, {Op::Distribute, 3}, {Op::Save, 10},     {Op::Print34, 4},
-        {Op::Close, 6}, {Op::Days, 4}, {Op::Operation, 3}, {Op::NoCaseRate, 3}};
+        {Op::Close, 6}, {Op::Days, 4}, {Op::Operation, 3}, {Op::NoCaseRate, 3},
+        {Op::OverCase, 3}, {Op::AllocateActual, 3}, {Op::PackageBox, 2}, {Op::Tentative, 2}, {Op::DoctorLookUp, 3},
+        {Op::DoctorRole, 3}, {Op::UpdateCharges, 2}, {Op::Esc, 4}, {Op::PostCharge, 1}};
     int total = 0;
     for (const auto& w : kWeights)
         total += w.second;
+    bool otherOpen = false; // the second workstation's window, as roughly as the first's
     while (static_cast<int>(steps.size()) < static_cast<int>(kind.prologue.size()) + length) {
         Step s;
         s.u = rng() % 100000;
+        // With two workstations each step is made on either; the second opens its window when it comes.
+        s.ws = kind.twoClerks && pick(2) == 1 ? 1 : 0;
+        bool& open = s.ws == 1 ? otherOpen : firstOpen;
         if (!open) {
             s.op = Op::Open;
             s.text = pick(4) == 0 ? "SUPER" : "CLERK";
+            if (s.ws == 1) {
+                s.text = pick(2) == 0 ? "SUPER" : "CLERK";
+                if (!kind.otherIdNum.empty() && pick(4) == 0) s.a = 1;
+            }
             open = true;
             steps.push_back(s);
             continue;
@@ -429,13 +561,34 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
         case Op::Cataract: s.a = pick(2); break;
         case Op::Days: s.b = pick(3); s.a = s.b == 0 ? pick(12) : 0; break;
         case Op::Operation: s.a = pick(3); break;
+        case Op::DoctorLookUp: s.a = 1 + pick(3); s.b = pick(4) == 0 ? 0 : 1 + pick(8); break;
+        case Op::DoctorRole: s.a = 1 + pick(3); s.b = pick(5) == 0 ? 0 : 1 + pick(12); break;
+        case Op::UpdateCharges: s.b = pick(6); break;
+        case Op::Esc: s.a = pick(6); break;
+        case Op::PostCharge: s.b = 100 * (1 + pick(30)); break;
         default: break;
         }
         steps.push_back(s);
         if (s.op == Op::Close || s.op == Op::Recompute) open = pick(3) == 0; // the clerk may say No
+        if (s.op == Op::Esc && s.a == 0) open = pick(3) == 0;
         if (s.op == Op::Save && pick(2) == 0) open = false;
     }
     return steps;
+}
+
+inline long EnvNumber(const char* name, long fallback) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) return fallback;
+    return std::strtol(v, nullptr, 10);
+}
+
+// Whether the shares the windows still draw themselves are compared with the computation's (see CheckWindow).
+inline bool& GridIsModelCheckedFlag() {
+    static bool on = EnvNumber("MEDICARE_RANDOM_CLERK_GRID_IS_MODEL", 0) != 0;
+    return on;
+}
+inline bool GridIsModelChecked() {
+    return GridIsModelCheckedFlag();
 }
 
 // ---- What a run found ------------------------------------------------------------------------------------
@@ -472,9 +625,11 @@ public:
         Note("printer set-up cancelled");
         return false;
     }
+    std::function<ui::Menu*(ui::Menu&)> onPopup; // the item the step chooses; none: dismissed
     ui::Menu* PopupMenu(ui::Form&, ui::Menu& menu) override {
-        Note("pop-up menu " + menu.Name() + " dismissed");
-        return nullptr;
+        ui::Menu* chosen = onPopup ? onPopup(menu) : nullptr;
+        Note("pop-up menu " + menu.Name() + (chosen ? " -> " + Quoted(chosen->Caption()) : std::string(" dismissed")));
+        return chosen;
     }
     std::string InputBox(const std::string& prompt, const std::string&, const std::string&) override {
         Note("input box " + Quoted(prompt) + " left empty");
@@ -500,8 +655,11 @@ protected:
                                                          {ui::vbNo, "No"},       {ui::vbCancel, "Cancel"},
                                                          {ui::vbAbort, "Abort"}};
         Note("box " + Quoted(text) + " (" + title + ") -> " + names.at(answer));
-        if (onFault && (text.rfind("ERROR", 0) == 0 || text.find("Type mismatch") != std::string::npos ||
-                        text.find("Run-time") != std::string::npos))
+        // The refusal of a save after another workstation's (the second saver is told) is no fault.
+        const bool savedElsewhere = text.find(app::ClaimSavedElsewhere().what()) != std::string::npos;
+        if (onFault && !savedElsewhere &&
+            (text.rfind("ERROR", 0) == 0 || text.find("Type mismatch") != std::string::npos ||
+             text.find("Run-time") != std::string::npos))
             onFault("error box " + Quoted(text.substr(0, std::min<std::size_t>(text.size(), 60))),
                     "the clerk was shown " + Quoted(text));
         return answer;
@@ -562,7 +720,7 @@ public:
     // `tamper` (tests of the checks only) changes the window after a gesture, before the checks.
     using Tamper = std::function<void(ui::Form&, int step)>;
     Run(const Kind& kind, std::vector<Step> steps, Tamper tamper = {})
-        : kind_(kind), steps_(std::move(steps)), tamper_(std::move(tamper)) {}
+        : kind_(kind), steps_(std::move(steps)), tamper_(std::move(tamper)), idNum_(kind.idNum) {}
 
     Outcome Play() {
         SetUpWorld();
@@ -602,6 +760,7 @@ private:
         desk_->answers = &answers_;
         desk_->notes = &notes_;
         desk_->onModal = [this](ui::Form& f) { OnModal(f); };
+        desk_->onPopup = [this](ui::Menu& menu) { return ChooseRole(menu); };
         previousProgramFolder_ = print::frmView::ProgramFolder();
 #ifdef MEDICARE_SOURCE_DIR
         print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR); // Reports/ of the source tree
@@ -609,8 +768,22 @@ private:
         desk_->onFault = [this](const std::string& key, const std::string& detail) {
             if (!pendingFault_) pendingFault_ = Failure{key, detail, current_};
         };
+        // The computation's own rules, held after each of its gestures inside the windows: a break is the
+        // step's failure (shrunk and replayed like any other).
+        compute::common::ComputationModel::SetViolationReporter([this](const std::vector<std::string>& broken) {
+            std::string all;
+            for (const auto& b : broken)
+                all += (all.empty() ? "" : "; ") + b;
+            if (!pendingFault_) pendingFault_ = Failure{"the computation broke its rules inside a gesture", all, current_};
+        });
     }
     void TearDownWorld() {
+        // Back to the test program's: a broken rule fails the running test.
+        compute::common::ComputationModel::SetViolationReporter([](const std::vector<std::string>& broken) {
+            ADD_FAILURE() << "the computation breaks its rules: " << ::testing::PrintToString(broken);
+        });
+        if (SecondOpen()) second_->UnloadWithoutAsking();
+        second_.reset();
         print::frmView::SetProgramFolder(previousProgramFolder_);
         ui::Forms::Reset();
         shell::WindowCatalogue::Reset();
@@ -629,7 +802,16 @@ private:
     void TopLevel() {
         for (current_ = 0; current_ < static_cast<int>(steps_.size());) {
             const Step& s = steps_[current_];
+            if (s.ws == 1) {
+                OnOtherWorkstation(s);
+                continue;
+            }
             BeginStep();
+            if (s.op == Op::PostCharge) {
+                EndStep(PostLateCharge(s));
+                ++current_;
+                continue;
+            }
             if (s.op != Op::Open) {
                 EndStep("(passed over: the window is closed)");
                 ++current_;
@@ -646,7 +828,7 @@ private:
             g.Clear();
             g.Cols(5);
             g.Rows(2);
-            g.TextMatrix(1, kInPatient ? 4 : 1, kind_.idNum);
+            g.TextMatrix(1, kInPatient ? 4 : 1, idNum_);
             g.Row(1);
             sessionStart_ = current_;
             ownerSnapshot_ = notOwner ? std::optional<std::string>(before) : std::nullopt;
@@ -675,91 +857,111 @@ private:
         else if (name == "frmManualComputation") Manual(dynamic_cast<rates::frmManualComputation&>(f), s);
         else if (name == "frmRVS") RvsPicker(dynamic_cast<lookup::frmRVS&>(f), s);
         else if (name == "frmPHICAmountNew") Distribution(dynamic_cast<rates::frmPHICAmountNew&>(f), s);
+        else if (name == "frmNewSlashing") LateChargeTagging(dynamic_cast<compute::tagging::frmNewSlashing&>(f), s);
+        else if (name == "frmOverMedicationNew")
+            OverMedication(dynamic_cast<compute::tagging::frmOverMedicationNew&>(f), s);
+        else if (name == "frmDoctorList") DoctorList(dynamic_cast<suite::frmDoctorList&>(f), s);
         else f.Unload(); // report viewers, diagnosis and procedure lists, ...: read and closed
     }
 
-    void Session(W& w) {
-        ranSession_ = true;
-        win_ = &w;
-        const bool hadSave = savedInRun_;
-        // The opening resets the model: only a saved computation shown may still hold typed amounts.
-        typed_ = false;
-        // The opening step's own checks.
-        CheckFault();
-        if (hadSave) CheckShownIsStored(w, "the reopened claim shows other amounts than were saved");
-        CheckWindow(w);
-        CheckOwner("after opening");
-        EndStep("");
-        ++current_;
+    // An Esc step pressing the key in the window its gesture opened (`place` as EscPlaces() numbers them):
+    // true when the key closed it.
+    bool EscIn(ui::Form& f, const Step* s, int place) {
+        if (!s || s->op != Op::Esc || s->a % 6 != place) return false;
+        f.PressKey(ui::vbKeyEscape);
+        notes_.push_back("Esc in " + f.Name() + (f.IsLoaded() && f.Visible() ? ": left open" : ": closed"));
+        return !(f.IsLoaded() && f.Visible());
+    }
+    // The roles menu: item `b` of the visible items, counted round.
+    ui::Menu* ChooseRole(ui::Menu& menu) {
+        const Step* s = current_ < static_cast<int>(steps_.size()) ? &steps_[current_] : nullptr;
+        if (!s || s->op != Op::DoctorRole || s->b == 0) return nullptr;
+        std::vector<ui::Menu*> items;
+        for (ui::Menu* m : menu.Items())
+            if (m->Visible() && m->Enabled() && !m->IsSeparator()) items.push_back(m);
+        if (items.empty()) return nullptr;
+        ui::Menu* chosen = items[static_cast<std::size_t>(s->b - 1) % items.size()];
+        pickedCode_ = rt::Trim(chosen->Caption()).empty() ? std::string("the blank item") : chosen->Caption();
+        return chosen;
+    }
+    void DoctorList(suite::frmDoctorList& d, const Step* s) {
+        if (EscIn(d, s, 4)) return;
+        if (s && s->op == Op::DoctorLookUp && s->b > 0 && d.grdList.Rows() > d.grdList.FixedRows()) {
+            const int rows = d.grdList.Rows() - d.grdList.FixedRows();
+            const int row = d.grdList.FixedRows() + (s->b - 1) % rows;
+            d.grdList.UserClickCell(row, 0);
+            pickedCode_ = d.grdList.TextMatrix(row, 0);
+            if (d.cmdOK.Usable()) d.cmdOK.UserClick();
+        }
+        if (d.IsLoaded() && d.cmdCancel.Usable()) d.cmdCancel.UserClick();
+    }
+    // "Update Charges" of a tagging window: one line's allowed quantity typed and the lines written.
+    void OverMedication(compute::tagging::frmOverMedicationNew& m, const Step* s) {
+        if (s && s->op == Op::UpdateCharges && m.grdMedication.Rows() > 1) {
+            const int row = 1 + static_cast<int>(s->u % static_cast<std::uint32_t>(m.grdMedication.Rows() - 1));
+            if (m.grdMedication.UserClickCell(row, 7) && m.txtEntry.Visible()) {
+                m.Type(std::to_string(s->b) + "\t");
+                if (m.cmdSave.Usable()) m.cmdSave.UserClick();
+            }
+        }
+        if (m.IsLoaded() && m.cmdCancel.Usable()) m.cmdCancel.UserClick();
+        if (m.IsLoaded()) m.UserClose();
+    }
+    // The late-charge tagging window: activate, tag lines, recompute the late charges (asked), save, close.
+    void LateChargeTagging(compute::tagging::frmNewSlashing& t, const Step* s) {
+        if (EscIn(t, s, 2)) return;
+        if (s && (s->op == Op::Tag || s->op == Op::UpdateCharges)) {
+            if (t.cmdActivate.Usable()) t.cmdActivate.UserClick();
+            if (s->op == Op::UpdateCharges && t.cmdUpdate.Usable()) t.cmdUpdate.UserClick();
+            if (s->op == Op::Tag && (s->u & 4) && t.cmdRecompute.Usable()) {
+                t.cmdRecompute.UserClick();
+                if (t.cmdActivate.Usable()) t.cmdActivate.UserClick();
+            }
+            const int lines = t.grdCompensable.Rows() - 1;
+            std::mt19937 r(s->u);
+            for (int i = 0; s->op == Op::Tag && i < s->a && lines > 0; ++i)
+                t.grdCompensable.UserDblClickCell(1 + static_cast<int>(r() % static_cast<unsigned>(lines)), 2);
+            if (t.cmdSave.Usable()) t.cmdSave.UserClick();
+        }
+        if (t.IsLoaded() && t.cmdExit.Usable()) t.cmdExit.UserClick();
+        if (t.IsLoaded()) t.UserClose();
+    }
+
+    // What a session remembers between its steps.
+    struct SessionState {
         std::optional<int> lateTick; // the clerk's own "Late Submission" tick, once given
         bool changed = false;        // something shown changed since the last save
         // The grids as the last save that left the window open stored them: a change undone since (a typed
         // share the ceiling lowered back) leaves nothing unsaved.
         std::optional<std::pair<std::vector<std::vector<std::string>>, std::vector<double>>> atSave;
+    };
+
+    void Session(W& w) {
+        ranSession_ = true;
+        win_ = &w;
+        OpenedHere(w);
+        // The opening step's own checks.
+        CheckFault();
+        CheckWindow(w);
+        CheckOwner("after opening");
+        EndStep("");
+        ++current_;
+        SessionState state;
         while (current_ < static_cast<int>(steps_.size()) && w.IsLoaded() && w.Visible()) {
             const Step& s = steps_[current_];
+            if (s.ws == 1) {
+                OnOtherWorkstation(s);
+                continue;
+            }
             BeginStep();
             if (s.op == Op::Open) {
                 EndStep("(passed over: the window is open)");
                 ++current_;
                 continue;
             }
-            const auto doctorsBefore = Doctors(w);
-            const auto gridBefore = Grid(w);
-            const std::string storedBefore = StoredComputation();
-            const Frames framesBefore = FramesOf(w);
-            const SavedFields fieldsBefore = FieldsOf(w);
-            const double allocationBefore = StoredAllocation();
-            const long savesBefore = SavesLogged();
-            const bool typedBefore = TypedAmountsStand(w);
-            stepResult_.clear();
-            std::string result = Gesture(w, s);
-            stepResult_ = result;
-            if (tamper_) tamper_(w, current_);
-            CheckFault();
-            const bool open = w.IsLoaded() && w.Visible();
-            const bool saved = SavesLogged() != savesBefore;
-            // What a save stored is what the window held: its shares typed by the clerk or not.
-            if (saved) savedWithTyped_ = typedBefore;
-            if (open) TrackTyped(w, s, framesBefore, gridBefore, allocationBefore);
-            if (s.op == Op::Close && !open && changed && desk_->boxesThisStep == 0)
-                Record("closing with unsaved changes asked nothing",
-                       "the window closed without a question although its amounts or shares changed since "
-                       "the last save");
-            if (s.op == Op::Save || s.op == Op::Distribute || s.op == Op::Print34) {
-                const std::string storedAfter = StoredComputation();
-                if (storedAfter != storedBefore || (open && w.SaveCompleted)) {
-                    changed = false;
-                    if (open) atSave.emplace(Grid(w), Doctors(w));
-                }
-                if (storedAfter != storedBefore) {
-                    savedInRun_ = true;
-                    result += " (stored)";
-                    const bool asBefore = StoredMatches(gridBefore);
-                    const bool asAfter = open && StoredMatches(Grid(w));
-                    if (!asBefore && !asAfter)
-                        Record("saved amounts differ from the window's",
-                               "stored " + StoredComputation() + " but the window showed " + Show(gridBefore));
-                }
-                if (saved) CheckStoredFields(open ? &w : nullptr, fieldsBefore);
-            }
-            if (open) {
-                if (s.op != Op::Save && s.op != Op::Distribute && s.op != Op::Print34 &&
-                    (Grid(w) != gridBefore || Doctors(w) != doctorsBefore))
-                    changed = true;
-                if (changed && atSave && Grid(w) == atSave->first && Doctors(w) == atSave->second) changed = false;
-                if (s.op == Op::Late) lateTick = w.chkLate.Value();
-                else if (lateTick && w.chkLate.Value() != *lateTick)
-                    Record("the clerk's Late Submission tick was changed",
-                           std::string("the clerk left it ") + (*lateTick ? "ticked" : "unticked") +
-                               ", the gesture turned it " + (w.chkLate.Value() ? "on" : "off"));
-                CheckWindow(w);
-                if (MadeNoChoice(s) && Doctors(w) != doctorsBefore)
-                    Record("a doctor's share changed on a gesture that chose nothing",
-                           "doctors' shares " + Show(doctorsBefore) + " became " + Show(Doctors(w)));
-            }
+            PlayStep(w, s, state);
             CheckOwner("after the gesture");
-            EndStep(result);
+            EndStep(stepResult_);
             ++current_;
         }
         if (w.IsLoaded() && w.Visible()) {
@@ -769,6 +971,216 @@ private:
             if (!out_.trace.empty()) out_.trace.back() += "  [end: window closed without asking]";
         }
         win_ = nullptr;
+    }
+
+    // The checks of a window just opened on the workstation in play.
+    void OpenedHere(W& w) {
+        const bool hadSave = savedInRun_;
+        // The opening resets the model: only a saved computation shown may still hold typed amounts.
+        typed_ = false;
+        chargePostedSinceOpen_ = false;
+        openedAtSerial_ = saveSerial_;
+        RememberStamp();
+        // A charge posted since the save shows in the bill (and the patient's share) of the reopened claim.
+        if (hadSave && !chargePostedSinceSave_)
+            CheckShownIsStored(w, "the reopened claim shows other amounts than were saved");
+    }
+
+    // One gesture on window `w` and the checks after it; the step's result is left in stepResult_.
+    void PlayStep(W& w, const Step& s, SessionState& st) {
+        const auto doctorsBefore = Doctors(w);
+        const auto gridBefore = Grid(w);
+        const std::string storedBefore = StoredComputation();
+        const std::string rowsBefore = StoredRows();
+        const Frames framesBefore = FramesOf(w);
+        const SavedFields fieldsBefore = FieldsOf(w);
+        const double allocationBefore = StoredAllocation();
+        const long savesBefore = SavesLogged();
+        const bool typedBefore = TypedAmountsStand(w);
+        stepResult_.clear();
+        std::string result = Gesture(w, s);
+        stepResult_ = result;
+        if (tamper_) tamper_(w, current_);
+        // A tentative print shows the claim as it stands and stores nothing.
+        if (s.op == Op::Tentative && StoredRows() != rowsBefore)
+            Record("the tentative print changed what is stored", StoredRowsChange(rowsBefore, StoredRows()));
+        CheckFault();
+        const bool open = w.IsLoaded() && w.Visible();
+        const bool saved = SavesLogged() != savesBefore;
+        // What a save stored is what the window held: its shares typed by the clerk or not.
+        if (saved) savedWithTyped_ = typedBefore;
+        if (open) TrackTyped(w, s, framesBefore, gridBefore, allocationBefore);
+        if ((s.op == Op::Close || (s.op == Op::Esc && s.a % 6 == 0)) && !open && st.changed &&
+            desk_->boxesThisStep == 0)
+            Record("closing with unsaved changes asked nothing",
+                   "the window closed without a question although its amounts or shares changed since "
+                   "the last save");
+        if (s.op == Op::Save || s.op == Op::Distribute || s.op == Op::Print34) {
+            const std::string storedAfter = StoredComputation();
+            if (storedAfter != storedBefore || (open && w.SaveCompleted)) {
+                st.changed = false;
+                if (open) st.atSave.emplace(Grid(w), Doctors(w));
+            }
+            // A save stores the bill as the window read it at its opening.
+            if (saved) chargePostedSinceSave_ = chargePostedSinceOpen_;
+            if (storedAfter != storedBefore) {
+                savedInRun_ = true;
+                result += " (stored)";
+                const bool asBefore = StoredMatches(gridBefore);
+                const bool asAfter = open && StoredMatches(Grid(w));
+                if (!asBefore && !asAfter)
+                    Record("saved amounts differ from the window's",
+                           "stored " + StoredComputation() + " but the window showed " + Show(gridBefore));
+            }
+            if (saved) CheckStoredFields(open ? &w : nullptr, fieldsBefore);
+        }
+        CheckRace(s, result, saved, rowsBefore);
+        stepResult_ = result;
+        if (open) {
+            if (s.op != Op::Save && s.op != Op::Distribute && s.op != Op::Print34 &&
+                (Grid(w) != gridBefore || Doctors(w) != doctorsBefore))
+                st.changed = true;
+            if (st.changed && st.atSave && Grid(w) == st.atSave->first && Doctors(w) == st.atSave->second)
+                st.changed = false;
+            if (s.op == Op::Late) st.lateTick = w.chkLate.Value();
+            else if (st.lateTick && w.chkLate.Value() != *st.lateTick)
+                Record("the clerk's Late Submission tick was changed",
+                       std::string("the clerk left it ") + (*st.lateTick ? "ticked" : "unticked") +
+                           ", the gesture turned it " + (w.chkLate.Value() ? "on" : "off"));
+            CheckWindow(w);
+            if (MadeNoChoice(s) && Doctors(w) != doctorsBefore)
+                Record("a doctor's share changed on a gesture that chose nothing",
+                       "doctors' shares " + Show(doctorsBefore) + " became " + Show(Doctors(w)));
+        }
+    }
+
+    // ---- two workstations ----
+    // Steps marked "B:" are made on a second workstation: its own clerk and its own computation window,
+    // open beside the first one's, on the same claim (or the kind's other claim). The windows of one
+    // program are one per kind, so the second workstation's window is a second window object, opened as
+    // the main window opens it (its admission number, then shown).
+    struct Workstation {
+        std::string user, idNum;
+        bool typed = false, savedWithTyped = false, chargePostedSinceOpen = false;
+        long openedAtSerial = 0;
+        long stamp = -2; // the claim's stamp it remembers (kNoStamp)
+    };
+    void SwitchWorkstation() {
+        std::swap(user_, other_.user);
+        std::swap(idNum_, other_.idNum);
+        std::swap(typed_, other_.typed);
+        std::swap(savedWithTyped_, other_.savedWithTyped);
+        std::swap(chargePostedSinceOpen_, other_.chargePostedSinceOpen);
+        std::swap(openedAtSerial_, other_.openedAtSerial);
+        std::swap(stamp_, other_.stamp);
+        workstation_ = 1 - workstation_;
+        if (!user_.empty()) SignIn(user_);
+        RecallStamp();
+    }
+    // A workstation remembers the claim's last-saved stamp as it was when its window opened the claim (or
+    // last saved it there); one program here plays both, so the workstation in play gets its own back: the
+    // stamp it remembers is what the program remembers when it opens the claim at that stamp.
+    static constexpr long kNoStamp = -2; // nothing remembered (the workstation has opened nothing)
+    long ClaimStamp() {
+        auto rs = conn_->Open("select LastSavedStamp from Medicare..tbMedPatient where IDNum = " + db::Quote(idNum_));
+        if (rs.IsEOF() || rs.Fields(0).IsNull()) return -1;
+        return static_cast<long>(rs.Fields(0).ToDouble());
+    }
+    void RememberStamp() { stamp_ = ClaimStamp(); }
+    void RecallStamp() {
+        if (stamp_ == kNoStamp || idNum_.empty()) return;
+        const long now = ClaimStamp();
+        auto set = [this](long v) {
+            conn_->Execute("Update Medicare..tbMedPatient set LastSavedStamp = " + std::to_string(v) +
+                           " where IDNum = " + db::Quote(idNum_));
+        };
+        if (now < 0) {
+            app::ClaimOpened(idNum_); // no row now, none then
+            return;
+        }
+        set(std::max(stamp_, 0L)); // no row then: any save since counted the stamp up from 0
+        app::ClaimOpened(idNum_);
+        set(now);
+    }
+    bool SecondOpen() const { return second_ && second_->IsLoaded() && second_->Visible(); }
+    void OnOtherWorkstation(const Step& s) {
+        BeginStep();
+        if (s.op == Op::PostCharge) {
+            EndStep(PostLateCharge(s));
+            ++current_;
+            return;
+        }
+        if (s.op == Op::Open && SecondOpen()) {
+            EndStep("(passed over: the window is open)");
+            ++current_;
+            return;
+        }
+        if (s.op != Op::Open && !SecondOpen()) {
+            EndStep("(passed over: the window is closed)");
+            ++current_;
+            return;
+        }
+        W* const first = win_;
+        SwitchWorkstation();
+        if (s.op == Op::Open) {
+            SignIn(s.text);
+            idNum_ = s.a == 1 && !kind_.otherIdNum.empty() ? kind_.otherIdNum : kind_.idNum;
+            second_.reset();
+            second_ = std::make_unique<W>();
+            second_->IdNum(idNum_);
+            win_ = second_.get();
+            second_->Show(ui::vbModeless);
+            if (SecondOpen()) {
+                OpenedHere(*second_);
+                CheckFault();
+                CheckWindow(*second_);
+                stepResult_ = "opened " + idNum_;
+            } else {
+                CheckFault();
+                stepResult_ = "(the window did not open)";
+            }
+            secondState_ = SessionState{};
+        } else {
+            win_ = second_.get();
+            // A clerk who does not own the saved computation changes nothing stored, on either workstation.
+            const std::optional<std::string> notOwned = NotOwner() ? std::optional<std::string>(StoredRows()) : std::nullopt;
+            PlayStep(*second_, s, secondState_);
+            if (notOwned && StoredRows() != *notOwned)
+                Record("a clerk who does not own the saved computation changed what is stored",
+                       user_ + " on the second workstation: " + StoredRowsChange(*notOwned, StoredRows()));
+        }
+        win_ = first;
+        SwitchWorkstation();
+        // What the owner changed on the other workstation is the owner's to change.
+        if (ownerSnapshot_) ownerSnapshot_ = StoredRows();
+        EndStep(stepResult_);
+        ++current_;
+    }
+
+    // The saves of the two workstations: a save that ran is never one over a save the other workstation
+    // made after this one opened the claim (that save would be lost); a save that did not run tells the
+    // clerk and leaves what is stored as it was.
+    void CheckRace(const Step& s, std::string& result, bool saved, const std::string& rowsBefore) {
+        if (!other_.user.empty() || second_) {
+            if (saved) {
+                if (lastSaver_ == 1 - workstation_ && lastSaveSerial_ > openedAtSerial_ && idNum_ == lastSavedIdNum_)
+                    Record("a save overwrote the other workstation's later save",
+                           user_ + " opened the claim before " + other_.user + " saved it, and saved over it");
+            } else if ((s.op == Op::Save || s.op == Op::Distribute) && result.rfind("(the control is off)", 0) != 0) {
+                // ("Part 3 and 4" prints without saving what it may not save.)
+                if (desk_->boxesThisStep == 0)
+                    Record("a save that did not run told the clerk nothing", GestureName(s) + " stored nothing");
+                if (s.op == Op::Save && StoredRows() != rowsBefore)
+                    Record("a save that did not run changed what is stored", StoredRowsChange(rowsBefore, StoredRows()));
+            }
+        }
+        if (saved) {
+            RememberStamp();
+            lastSaver_ = workstation_;
+            lastSavedIdNum_ = idNum_;
+            lastSaveSerial_ = ++saveSerial_;
+            result += workstation_ ? " [B saved]" : "";
+        }
     }
 
     static bool MadeNoChoice(const Step& s) {
@@ -785,6 +1197,13 @@ private:
         case Op::Print34:
         case Op::Days:
         case Op::Operation:
+        case Op::OverCase:
+        case Op::AllocateActual:
+        case Op::PackageBox:
+        case Op::Tentative:
+        case Op::UpdateCharges:
+        case Op::Esc:
+        case Op::PostCharge:
         case Op::Close: return true;
         default: return false;
         }
@@ -881,13 +1300,72 @@ private:
                         return did(packages.UserSelect(i)) + " chose NONE in list " + std::to_string(list + 1);
             }
             return "(no NONE in the lists)";
+        case Op::OverCase: return did(w.cmdAllocateOverCase.UserClick());
+        case Op::AllocateActual:
+            if constexpr (requires { w.cmdSeniorAllocate; }) return did(w.cmdSeniorAllocate.UserClick());
+            return "(no Allocate Actual on an out-patient)";
+        case Op::PackageBox:
+            if constexpr (requires { w.chkPackage; }) return did(w.chkPackage.UserClick());
+            return "(no package box on an out-patient)";
+        case Op::Tentative: return did(w.cmdTentative.UserClick());
+        case Op::DoctorLookUp: {
+            if (w.geDoctor.Rows() <= 1) return "(no doctor rows)";
+            const int row = 1 + (s.a - 1) % (w.geDoctor.Rows() - 1);
+            // In the code cell as it stands: the look-up opens the doctor list (an emptied code cell would
+            // clear the row instead).
+            if (!w.geDoctor.UserClickCell(row, 0)) return did(false);
+            const bool ok = w.geDoctor.UserLookUp();
+            if (ok && w.IsLoaded()) w.cmdCancel.SetFocus();
+            return did(ok) + " on row " + std::to_string(row) +
+                   (pickedCode_.empty() ? "" : ", picked " + pickedCode_);
+        }
+        case Op::DoctorRole: {
+            if (w.geDoctor.Rows() <= 1) return "(no doctor rows)";
+            const int row = 1 + (s.a - 1) % (w.geDoctor.Rows() - 1);
+            const bool ok = w.geDoctor.UserClickCell(row, 1, ui::vbRightButton);
+            return did(ok) + " on row " + std::to_string(row) +
+                   (pickedCode_.empty() ? "" : ", chose " + pickedCode_);
+        }
+        case Op::UpdateCharges: return did(w.cmdSlashing.UserClick());
+        case Op::Esc:
+            switch (s.a % 6) {
+            case 0: w.PressKey(ui::vbKeyEscape); return "pressed Esc";
+            case 1: return did(w.cmdLookPackage(0).UserClick());
+            case 2: return did(w.cmdSlashing.UserClick());
+            case 3: return did(w.cmdRUV.UserClick());
+            case 4: {
+                if (w.geDoctor.Rows() <= 1) return "(no doctor rows)";
+                if (!w.geDoctor.UserClickCell(1, 0)) return did(false);
+                const bool ok = w.geDoctor.UserLookUp();
+                if (ok && w.IsLoaded()) w.cmdCancel.SetFocus();
+                return did(ok);
+            }
+            default: return did(w.cmdManual.UserClick());
+            }
+        case Op::PostCharge: return PostLateCharge(s);
         case Op::Open: break;
         }
         return "";
     }
 
+    // Billing posts a drug line to the claim after it was tagged: a late charge.
+    std::string PostLateCharge(const Step& s) {
+        const std::string table = kInPatient ? "tbBillDailyBill" : "tbBillOPDailyOut";
+        conn_->Execute("Insert into Billing.." + table +
+                       " (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, TransDate, LocationID, UserID) "
+                       "values (" + db::Quote(idNum_) + ", 'PH', 'MED-LATE', " + std::to_string(s.b) +
+                       ", 1, " + db::Quote("PH-LATE-" + std::to_string(current_)) +
+                       ", '2099-01-01 08:00:00.000', '20', 'PHARMACY')");
+        if (savedInRun_) chargePostedSinceSave_ = true;
+        // Posted after the opening of every window open now, on either workstation (the first's is in play).
+        if (win_) chargePostedSinceOpen_ = true;
+        if (SecondOpen()) other_.chargePostedSinceOpen = true;
+        return "posted " + std::to_string(s.b) + ".00";
+    }
+
     // ---- the windows a gesture opens ----
     void Picker(rates::frmLookUp& p, const Step* s) {
+        if (EscIn(p, s, 1)) return;
         if (!s || s->op != Op::Search || s->b == 0 || p.flxPackage.Rows() <= 1) {
             p.cmdOptions(0).UserClick();
             return;
@@ -903,6 +1381,11 @@ private:
         if (p.IsLoaded()) p.cmdOptions(0).UserClick();
     }
     void Tagging(compute::tagging::frmSlashing& t, const Step* s) {
+        if (EscIn(t, s, 2)) return;
+        if (s && s->op == Op::UpdateCharges) {
+            if (t.cmdActivate.Usable()) t.cmdActivate.UserClick();
+            if (t.cmdUpdate.Usable()) t.cmdUpdate.UserClick();
+        }
         if (s && s->op == Op::Tag) {
             if (t.cmdActivate.Usable()) t.cmdActivate.UserClick();
             const int lines = t.grdCompensable.Rows() - 1;
@@ -914,6 +1397,7 @@ private:
         if (t.IsLoaded()) t.UserClose();
     }
     void Manual(rates::frmManualComputation& m, const Step* s) {
+        if (EscIn(m, s, 5)) return;
         if (s && s->op == Op::Manual) {
             if ((s->a & 1) && m.cmdAutoAllocate.Usable()) m.cmdAutoAllocate.UserClick();
             if ((s->a & 2) && m.cmdSave.Usable()) m.cmdSave.UserClick();
@@ -921,6 +1405,7 @@ private:
         if (m.IsLoaded() && m.cmdExit.Usable()) m.cmdExit.UserClick();
     }
     void RvsPicker(lookup::frmRVS& f, const Step* s) {
+        if (EscIn(f, s, 3)) return;
         if (s && s->op == Op::Rvs && s->a > 0 && f.tvRVS.Count() > 0) {
             const int i = 1 + (s->a - 1) % f.tvRVS.Count();
             f.tvRVS.UserClickNode(f.tvRVS.Nodes(i).Key());
@@ -1019,9 +1504,118 @@ private:
         // An issued credit memo: the insurer pays nothing while it stands.
         if (w.chkCM.Value() == ui::vbChecked && w.CreditMemo.issued && !w.Model.CreditMemoIssued())
             Record("an issued credit memo the computation does not hold", "chkCM ticked");
-        // The model's own rules, as it derives the shares the grid draws.
+        // The ceilings of the schedule in force, told before the general rules below, which a share above
+        // them may break too.
+        CheckCeilings(w, rows);
+        // "Allocate Actual": the insurer takes each whole (discounted) bill, but for amounts typed since (told
+        // before the general rules below, which a short share breaks too).
+        if (w.Model.ActualBillAllocated() && w.chkCM.Value() != ui::vbChecked && !SavedComputationShown(w))
+            for (int r = 0; r < kRows; ++r) {
+                const int category = kInPatient ? r + 1 : r + 2;
+                if (w.Model.Typed(category)) continue;
+                if (std::fabs(rows[r].insurer - std::max(0.0, rows[r].bill)) > kCent)
+                    Record("Allocate Actual left an insurer share other than the bill",
+                           "row " + std::to_string(r + 1) + ": bill " + Money(rows[r].bill) + ", insurer " +
+                               Money(rows[r].insurer));
+            }
+        // The model's own rules, as it derives the shares the grid draws; and the grid's against the model.
         for (const std::string& broken : w.Model.Violations())
             Record("the computation model breaks a rule", broken);
+        for (const std::string& broken : compute::common::GridViolations(w))
+            Record("the grid breaks a rule of the computation", broken);
+        // Every share the computation derived is the one shown (the grid's own rules compare the case rates'
+        // and an allocation's; here the ceilings', the clerk's, "Allocate Actual"'s and a credit memo's).
+        // Asked for with MEDICARE_RANDOM_CLERK_GRID_IS_MODEL=1: the windows still draw these shares
+        // themselves after tagging, a typed amount and "Allocate Over Case" (RandomClerkFound.DISABLED_*).
+        if (GridIsModelChecked()) {
+            using Source = compute::common::ComputationModel::Source;
+            for (int r = 0; r < kRows; ++r) {
+                const int category = kInPatient ? r + 1 : r + 2;
+                const Source source = w.Model.SourceOf(category);
+                if (source != Source::Ceiling && source != Source::SetByClerk && source != Source::ActualBill &&
+                    source != Source::CreditMemo)
+                    continue;
+                const double derived = w.Model.Insurer(category).ToDouble();
+                if (std::fabs(rows[r].insurer - derived) > kCent)
+                    Record("the grid shows another insurer share than the computation derived",
+                           "row " + std::to_string(r + 1) + ": shown " + Money(rows[r].insurer) + ", derived " +
+                               Money(derived) + " (source " + std::to_string(static_cast<int>(source)) + ")");
+            }
+        }
+    }
+
+    // ---- the ceilings of the schedule in force ----
+    // The benefit ceilings as the schedule tables give them for the claim's admission (or visit) date, the
+    // case type shown and the member type chosen, read here from the tables themselves: room and board a
+    // day, drugs, x-ray/laboratory/others. None when the tables hold no schedule for them.
+    struct Schedule {
+        std::string applied;
+        double roomBoard = 0, drugs = 0, others = 0;
+    };
+    std::optional<Schedule> ScheduleInForce(W& w) {
+        const char* table = kInPatient ? "Patient_Data..tbPatient" : "Patient_Data..tbOutPatient";
+        auto adm = conn_->Open(std::string("select AdmDate from ") + table + " where IDNum = " + db::Quote(idNum_));
+        if (adm.IsEOF() || adm.Fields(0).IsNull()) return std::nullopt;
+        const std::string admitted = rt::Format(adm.Fields(0).ToDate(), "YYYY-MM-DD") + " 23:59:59";
+        auto applied = conn_->Open("select max(AppliedDate) from Medicare..tbMedNewRates where AppliedDate <= " +
+                                   db::Quote(admitted));
+        if (applied.IsEOF() || applied.Fields(0).IsNull()) return std::nullopt;
+        const std::string date = applied.Fields(0).Text();
+        const std::string caseType = w.optIntensive.Value() ? "I" : w.optCatastrophic.Value() ? "C" : w.optD.Value() ? "D" : "O";
+        std::string type = std::to_string(w.cmbType.ListIndex() + 1);
+        // A member type the tables have no ceilings of for the case type is priced as type 1.
+        if (conn_->Open("select 1 from Medicare..tbMedNewRates where Type = " + db::Quote(type) +
+                        " and Category = " + db::Quote(caseType)).IsEOF())
+            type = "1";
+        auto rs = conn_->Open("select RoomAndBoard, Drugs, Others from Medicare..tbMedNewRates where Type = " +
+                              db::Quote(type) + " and Category = " + db::Quote(caseType) +
+                              " and AppliedDate = " + db::Quote(date));
+        if (rs.IsEOF()) return std::nullopt;
+        auto num = [&](const char* f) { return rs.Fields(f).IsNull() ? 0.0 : Amount(rs.Fields(f).Text()).value_or(0); };
+        return Schedule{date, num("RoomAndBoard"), num("Drugs"), num("Others")};
+    }
+    // Without a case rate, a typed amount, a credit memo, "Allocate Actual" or a saved computation shown,
+    // the insurer's share of room and board, drugs and x-ray/laboratory/others is within the ceiling the
+    // schedule gives (room and board: its daily rate times the days), and where the computation took the
+    // ceiling it is the schedule's.
+    void CheckCeilings(W& w, const std::vector<Row>& rows) {
+        if (TypedAmountsStand(w) || w.chkCM.Value() == ui::vbChecked || w.optPTB(0).Value() ||
+            w.Model.ActualBillAllocated() || SavedComputationShown(w))
+            return;
+        for (int i = 0; i < 2; ++i) {
+            const std::string id = rt::Trim(w.cmbPackageID(i).Text());
+            if (!id.empty() && id != "1") return;
+        }
+        if (!w.optOrdinary.Value() && !w.optIntensive.Value() && !w.optCatastrophic.Value() && !w.optD.Value())
+            return; // no case type: the shares stand as they were
+        const auto schedule = ScheduleInForce(w);
+        if (!schedule) return;
+        struct Limit {
+            int category;
+            double ceiling;
+            const char* name;
+        };
+        std::vector<Limit> limits = {{2, schedule->drugs, "drugs"}, {3, schedule->others, "x-ray/laboratory/others"}};
+        if constexpr (kInPatient) {
+            const auto days = Amount(rt::Trim(w.txtDays.Text()));
+            if (days) limits.push_back({1, schedule->roomBoard * *days, "room and board"});
+        }
+        for (const Limit& l : limits) {
+            const int r = kInPatient ? l.category - 1 : l.category - 2;
+            if (w.Model.Typed(l.category)) continue;
+            const std::string where = std::string(l.name) + " of the schedule of " + schedule->applied + ": ceiling " +
+                                      Money(l.ceiling) + ", insurer " + Money(rows[r].insurer);
+            using Source = compute::common::ComputationModel::Source;
+            const auto taken = w.Model.Ceiling(l.category);
+            if (rows[r].insurer > l.ceiling + kCent)
+                Record("an insurer share above the ceiling of the schedule in force",
+                       where + " (the computation's ceiling " + (taken ? Money(taken->ToDouble()) : std::string("none")) +
+                           ", its share from source " + std::to_string(static_cast<int>(w.Model.SourceOf(l.category))) + ")");
+            if (w.Model.SourceOf(l.category) == Source::Ceiling && taken &&
+                std::fabs(taken->ToDouble() - l.ceiling) > kCent)
+                Record("the computation took a ceiling other than the schedule's",
+                       where + ", the computation's ceiling " + Money(taken->ToDouble()));
+        }
     }
 
     // ---- typed amounts: whether the split of the case amount must hold ----
@@ -1037,6 +1631,9 @@ private:
         f.code[1] = rt::Trim(w.txtIcdCode2.Text());
         for (int i = 0; i < 2; ++i)
             f.package[i] = rt::Trim(w.cmbPackageID(i).Text());
+        // NONE (code and package "1") is no case rate, as an empty frame.
+        for (int i = 0; i < 2; ++i)
+            if (f.package[i] == "1" || (f.package[i].empty() && f.code[i] == "1")) f.code[i] = f.package[i] = "";
         f.multiplier[0] = w.FirstProcMultiplier;
         f.multiplier[1] = w.SecondProcMultiplier;
         return f;
@@ -1060,6 +1657,11 @@ private:
     void TrackTyped(W& w, const Step& s, const Frames& framesBefore, const std::vector<std::vector<std::string>>& gridBefore,
                     double allocationBefore) {
         if (s.op == Op::Type) return;
+        // "Allocate Over Case" sets the insurer's shares as a clerk's amounts: the split no longer holds.
+        if (s.op == Op::OverCase && ModelHoldsTyped(w)) {
+            typed_ = true;
+            return;
+        }
         const bool computedAgain = FramesOf(w) != framesBefore ||
                                    (s.op == Op::Tag && ActualColumn(Grid(w)) != ActualColumn(gridBefore)) ||
                                    (s.op == Op::Manual && std::fabs(StoredAllocation() - allocationBefore) > kCent);
@@ -1071,7 +1673,7 @@ private:
     // ---- what a save stores beside the shares ----
     // The saves that ran to their end (one log row each, written in the save's transaction).
     long SavesLogged() {
-        auto rs = conn_->Open("select count(*) from Medicare..tbMedComputedLog where IDNum = " + db::Quote(kind_.idNum));
+        auto rs = conn_->Open("select count(*) from Medicare..tbMedComputedLog where IDNum = " + db::Quote(idNum_));
         if (rs.IsEOF() || rs.Fields(0).IsNull()) return 0;
         return static_cast<long>(Amount(rs.Fields(0).Text()).value_or(0));
     }
@@ -1130,6 +1732,9 @@ private:
             v["OperationType"] = w.optMinor.Value() ? "1" : w.optMedium.Value() ? "2" : w.optMajor.Value() ? "3" : "";
         for (const char* c : SavedColumns())
             f.fields.emplace_back(c, Normal(c, v[c]));
+        // A member type not in the list keeps the claim's own.
+        if (w.cmbType.ListIndex() >= 0) f.fields.emplace_back("MemberType", std::to_string(w.cmbType.ListIndex() + 1));
+        f.fields.emplace_back("isLateSubmission", w.chkLate.Value() == ui::vbChecked ? "1" : "0");
         for (int i = 0; i < 2; ++i) {
             const auto& r = w.Model.CaseRateAt(i);
             f.rates[i] = {r.Chosen(), r.code, r.packageId, r.multiplier, r.professionalFee.ToDouble()};
@@ -1141,11 +1746,20 @@ private:
         std::string cols;
         for (const char* c : SavedColumns())
             cols += std::string(cols.empty() ? "" : ", ") + c;
-        auto rs = conn_->Open("select " + cols + " from Medicare..tbMedActual where IDNum = " + db::Quote(kind_.idNum));
+        auto rs = conn_->Open("select " + cols + " from Medicare..tbMedActual where IDNum = " + db::Quote(idNum_));
         std::vector<std::pair<std::string, std::string>> out;
         if (rs.IsEOF()) return out;
         for (const char* c : SavedColumns())
             out.emplace_back(c, Normal(c, rs.Fields(c).IsNull() ? std::string() : rs.Fields(c).Text()));
+        // The member type and the late mark, kept beside the computation row.
+        auto member = conn_->Open("select MemberType from Medicare..tbMedPatient where IDNum = " + db::Quote(idNum_));
+        out.emplace_back("MemberType", member.IsEOF() || member.Fields(0).IsNull() ? std::string()
+                                                                                  : rt::Trim(member.Fields(0).Text()));
+        auto late = conn_->Open("select isLateSubmission from Medicare..tbMedLateSubmission where IDNum = " +
+                                db::Quote(idNum_));
+        out.emplace_back("isLateSubmission", late.IsEOF() || late.Fields(0).IsNull()
+                                                 ? std::string()
+                                                 : (late.Fields(0).ToDouble() != 0 ? "1" : "0"));
         return out;
     }
     // The differences of the stored row from what the window and its model held ("" when none).
@@ -1157,6 +1771,8 @@ private:
             if (st[column] != value) add(column + " stored " + Quoted(st[column]) + ", the window held " + Quoted(value));
         // The model's chosen case rates are the ones stored, with their multipliers. (Its professional fees
         // are data taken as a case rate is chosen, read by nothing; the stored fee is the window's.)
+        // model PF: the computation's case-rate professional fee stays 0.00 while the window shows and saves
+        // the real one; compare r.pf with the stored FPAmount once the computation holds it.
         const char* codes[] = {"FirstICDRVS", "SecondICDRVS"};
         const char* packages[] = {"PackageID", "PackageIDSecondary"};
         const char* multipliers[] = {"FirstMultiplier", "SecondMultiplier"};
@@ -1195,6 +1811,8 @@ private:
         if (TypedAmountsStand(w) || w.chkCM.Value() == ui::vbChecked || w.optPTB(0).Value() ||
             w.Model.ActualBillAllocated())
             return;
+        // A saved computation shown split the bill as it was before a charge posted since.
+        if (chargePostedSinceSave_ && SavedComputationShown(w)) return;
         const std::string first = rt::Trim(w.cmbPackageID(0).Text());
         const std::string second = rt::Trim(w.cmbPackageID(1).Text());
         const bool firstChosen = !first.empty() && first != "1";
@@ -1236,7 +1854,18 @@ private:
         Record("the insurer's shares do not add up to the case amount",
                "case rates " + priced + " come to " + Money(caseAmount) + " (bill " + Money(bill) +
                    (allocation > 0 ? ", allocation " + Money(allocation) : std::string()) + "), the insurer's shares add up to " +
-                   Money(insurer));
+                   Money(insurer) + " (" + ShownShares(w, rows) + ")");
+    }
+    // The insurer's share of each row, with the computation's source of it ("typed" where the clerk's).
+    std::string ShownShares(W& w, const std::vector<Row>& rows) {
+        std::string out;
+        for (int r = 0; r < kRows; ++r) {
+            const int category = kInPatient ? r + 1 : r + 2;
+            out += (out.empty() ? "" : ", ") + Money(rows[r].insurer) +
+                   (w.Model.Typed(category) ? " typed" : "") + " [" +
+                   std::to_string(static_cast<int>(w.Model.SourceOf(category))) + "]";
+        }
+        return out;
     }
 
     struct Priced {
@@ -1253,7 +1882,7 @@ private:
     // The insurer amounts stored item by item (the manual allocation, or the statement a save wrote).
     double StoredAllocation() {
         auto rs = conn_->Open("select sum(PHICAmount) from Medicare..tbMedSOA where IDNum = " +
-                              db::Quote(kind_.idNum));
+                              db::Quote(idNum_));
         if (rs.IsEOF() || rs.Fields(0).IsNull()) return 0;
         return Amount(rs.Fields(0).Text()).value_or(0);
     }
@@ -1263,7 +1892,7 @@ private:
         std::string cols;
         for (const char* c : Categories())
             cols += std::string(cols.empty() ? "" : ", ") + "isnull(Med" + c + ", 0), isnull(Pat" + c + ", 0)";
-        auto rs = conn_->Open("select " + cols + " from Medicare..tbMedActual where IDNum = " + db::Quote(kind_.idNum));
+        auto rs = conn_->Open("select " + cols + " from Medicare..tbMedActual where IDNum = " + db::Quote(idNum_));
         if (rs.IsEOF()) return "";
         std::string s;
         for (int i = 0; i < rs.FieldCount(); ++i)
@@ -1285,7 +1914,7 @@ private:
 
     // Who owns the saved computation; every stored row of the claim, for the owner's check.
     bool NotOwner() {
-        auto rs = conn_->Open("select UserID from Medicare..tbMedActual where IDNum = " + db::Quote(kind_.idNum));
+        auto rs = conn_->Open("select UserID from Medicare..tbMedActual where IDNum = " + db::Quote(idNum_));
         if (rs.IsEOF() || rs.Fields(0).IsNull() || rt::Trim(rs.Fields(0).Text()).empty()) return false;
         return rt::UCase(rt::Trim(rs.Fields(0).Text())) != rt::UCase(user_);
     }
@@ -1297,7 +1926,7 @@ private:
         std::string all;
         for (const char* t : tables) {
             auto rs = conn_->Open(std::string("select * from Medicare..") + t + " where IDNum = " +
-                                  db::Quote(kind_.idNum));
+                                  db::Quote(idNum_));
             // Rows in no particular order: rows deleted and written again the same are no change.
             std::vector<std::string> lines;
             for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -1343,23 +1972,24 @@ private:
     void CheckOwner(const std::string& when) {
         if (!ownerSnapshot_) return;
         const std::string now = StoredRows();
-        if (now != *ownerSnapshot_) {
-            std::string changed;
-            std::istringstream a(*ownerSnapshot_), b(now);
-            std::string la, lb;
-            while (true) {
-                const bool ga = static_cast<bool>(std::getline(a, la));
-                const bool gb = static_cast<bool>(std::getline(b, lb));
-                if (!ga && !gb) break;
-                if (la != lb || ga != gb) {
-                    changed = ga && gb ? Difference(la, lb)
-                                       : (ga ? "was " + la : std::string("none")) + ", now " + (gb ? lb : std::string("none"));
-                    break;
-                }
-            }
+        if (now != *ownerSnapshot_)
             Record("a clerk who does not own the saved computation changed what is stored",
-                   user_ + " " + when + ": " + changed.substr(0, 400));
+                   user_ + " " + when + ": " + StoredRowsChange(*ownerSnapshot_, now));
+    }
+    // The first stored row that differs between two snapshots, as its fields that changed.
+    static std::string StoredRowsChange(const std::string& before, const std::string& now) {
+        std::istringstream a(before), b(now);
+        std::string la, lb;
+        while (true) {
+            const bool ga = static_cast<bool>(std::getline(a, la));
+            const bool gb = static_cast<bool>(std::getline(b, lb));
+            if (!ga && !gb) break;
+            if (la != lb || ga != gb)
+                return (ga && gb ? Difference(la, lb)
+                                 : (ga ? "was " + la : std::string("none")) + ", now " + (gb ? lb : std::string("none")))
+                    .substr(0, 400);
         }
+        return "";
     }
     void CheckOwnerAfter(const std::string& when) {
         CheckOwner(when);
@@ -1416,7 +2046,16 @@ private:
     bool ranSession_ = false, savedInRun_ = false, pickerAccepted_ = false;
     // Amounts the clerk typed stand in the computation shown; the last save stored shares so typed.
     bool typed_ = false, savedWithTyped_ = false;
+    bool chargePostedSinceSave_ = false, chargePostedSinceOpen_ = false; // billing posted a charge since
     std::string pickedCode_, stepResult_, previousProgramFolder_;
+    // The claim of the workstation in play; the other workstation's state while this one plays; the second
+    // workstation's window; the saves that ran, numbered, and which workstation made the last.
+    std::string idNum_, lastSavedIdNum_;
+    Workstation other_;
+    std::unique_ptr<W> second_;
+    SessionState secondState_;
+    int workstation_ = 0, lastSaver_ = -1;
+    long saveSerial_ = 0, lastSaveSerial_ = 0, openedAtSerial_ = 0, stamp_ = kNoStamp;
     std::optional<std::string> ownerSnapshot_;
     std::optional<Failure> pendingFault_;
 };
@@ -1479,10 +2118,5 @@ inline Outcome Replay(const std::string& kindName, const std::string& text) {
     return Play(KindNamed(kindName), ParseAll(text));
 }
 
-inline long EnvNumber(const char* name, long fallback) {
-    const char* v = std::getenv(name);
-    if (!v || !*v) return fallback;
-    return std::strtol(v, nullptr, 10);
-}
 
 } // namespace clerktest

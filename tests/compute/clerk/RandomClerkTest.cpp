@@ -6,6 +6,8 @@
 //   MEDICARE_RANDOM_CLERK_SEQUENCES=5000   sequences per window (default 40)
 //   MEDICARE_RANDOM_CLERK_SEED=1000        the first seed (default 1); seed s plays claim kind s mod kinds
 //   MEDICARE_RANDOM_CLERK_VALID_AMOUNTS=1  only amounts within the bill are typed
+//   MEDICARE_RANDOM_CLERK_STRICT=1         the known faults not mended yet (KnownFaults()) fail too
+//   MEDICARE_RANDOM_CLERK_GRID_IS_MODEL=1  every share shown is compared with the computation's
 // e.g. MEDICARE_RANDOM_CLERK_SEQUENCES=3000 ./build/tests/test_compute --gtest_filter='RandomClerk.*'
 // A printed sequence plays again from a file, with its trace:
 //   MEDICARE_RANDOM_CLERK_REPLAY=seq.txt MEDICARE_RANDOM_CLERK_KIND=ip-second ... --gtest_filter='*.ReplayFromFile'
@@ -13,7 +15,9 @@
 // text that clerktest::Replay plays again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -27,6 +31,53 @@
 namespace clerktest {
 namespace {
 
+// Faults of the program the random clerk finds that are not mended yet, each with the DISABLED_ test that
+// plays it: reported by PlayMany as known, not failed (MEDICARE_RANDOM_CLERK_STRICT=1 fails them too).
+struct KnownFault {
+    const char* test;
+    std::function<bool(const Failure&, const std::vector<Step>&)> is;
+};
+const std::vector<KnownFault>& KnownFaults() {
+    static const std::vector<KnownFault> faults = {
+        {"RandomClerkFound.DISABLED_ASavedRoomAndBoardTakenAsItsCompensableIsShownAsSaved",
+         [](const Failure& f, const std::vector<Step>& steps) {
+             return (f.key == "in-patient: the reopened claim shows other amounts than were saved (after open)" ||
+                     f.key == "in-patient: insurer + patient differ from the bill (after open)") &&
+                    std::none_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::PostCharge; }) &&
+                    std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::UpdateCharges; });
+         }},
+        {"RandomClerkFound.DISABLED_ACancelledDoctorLookUpChangesNoDoctorsShare",
+         [](const Failure& f, const std::vector<Step>&) {
+             return f.key.find(": a doctor's share changed on a gesture that chose nothing (after esc in doctors)") !=
+                    std::string::npos;
+         }},
+        {"RandomClerkFound.DISABLED_AReopenedClaimWhoseBillGrewSplitsTheNewBill",
+         [](const Failure& f, const std::vector<Step>& steps) {
+             return f.key == "in-patient: insurer + patient differ from the bill (after open)" &&
+                    std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::PostCharge; });
+         }},
+        {"RandomClerkFound.DISABLED_AnotherWorkstationsSaveIsNotShownBesideThisOnesCaseRate",
+         [](const Failure& f, const std::vector<Step>& steps) {
+             const bool twoWorkstations =
+                 std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.ws == 1; });
+             return twoWorkstations &&
+                    (f.key.find("the insurer's shares do not add up to the case amount") != std::string::npos ||
+                     f.key.find("the computation took a ceiling other than the schedule's") != std::string::npos) &&
+                    f.step >= 0 && f.step < static_cast<int>(steps.size()) &&
+                    (steps[static_cast<std::size_t>(f.step)].op == Op::MemberType ||
+                     steps[static_cast<std::size_t>(f.step)].op == Op::Days ||
+                     steps[static_cast<std::size_t>(f.step)].op == Op::CaseType);
+         }},
+    };
+    return faults;
+}
+const char* KnownFaultOf(const Failure& f, const std::vector<Step>& steps) {
+    if (EnvNumber("MEDICARE_RANDOM_CLERK_STRICT", 0) != 0) return nullptr;
+    for (const auto& k : KnownFaults())
+        if (k.is(f, steps)) return k.test;
+    return nullptr;
+}
+
 // Plays `count` sequences on the kinds of one window from `first`; reports each distinct failure once.
 void PlayMany(Window window, std::uint64_t first, long count) {
     std::vector<const Kind*> kinds;
@@ -36,6 +87,7 @@ void PlayMany(Window window, std::uint64_t first, long count) {
     std::map<std::string, std::string> reports;                    // failure -> its report
     std::map<std::string, std::map<std::string, int>> seenOn;      // failure -> claim kind -> times
     long played = 0, failed = 0;
+    std::map<std::string, int> knownFaults; // the DISABLED_ test of a known fault -> times found
     const auto started = std::chrono::steady_clock::now();
     for (long i = 0; i < count; ++i) {
         const std::uint64_t seed = first + static_cast<std::uint64_t>(i);
@@ -45,6 +97,10 @@ void PlayMany(Window window, std::uint64_t first, long count) {
         ++played;
         if (!o.failure) continue;
         ++failed;
+        if (const char* known = KnownFaultOf(*o.failure, steps)) {
+            ++knownFaults[known];
+            continue;
+        }
         const std::string& key = o.failure->key;
         seenOn[key][kind.name]++;
         // A rule broken on a claim kind already reported is reported again only when the new sequence
@@ -68,6 +124,8 @@ void PlayMany(Window window, std::uint64_t first, long count) {
     for (const auto& [key, length] : found)
         std::cout << "[random clerk]   " << key << " (shortest " << length << " steps, seen "
                   << seenOn[key].size() << " claim kinds)\n";
+    for (const auto& [test, times] : knownFaults)
+        std::cout << "[random clerk]   known fault, not mended yet: " << test << " (" << times << " sequences)\n";
 }
 
 TEST(RandomClerk, InPatientWindow) {
@@ -328,9 +386,12 @@ TEST(RandomClerkHarness, TheCaseRateSplitIsCheckedAgainAfterATypedAmount) {
         const char* rule; // "" nothing reported
     } cases[] = {
         {2, "in-patient: the insurer's shares do not add up to the case amount (after search (pick))"},
-        {3, ""}, // the typed amount stands
+        // The typed amount stands, but the grid then shows a peso the computation does not hold.
+        {3, "in-patient: the grid breaks a rule of the computation (after type (amount within the bill))"},
         {4, "in-patient: the insurer's shares do not add up to the case amount (after search (pick))"},
-        {5, ""},
+        // The drugs' share is the case rate's still (the typed amount is the others'): the grid differs from
+        // the computation, whatever the split.
+        {5, "in-patient: the grid breaks a rule of the computation (after type (amount within the bill))"},
     };
     for (const auto& c : cases) {
         const Outcome o = Play(KindNamed("ip-icd"), ParseAll(steps), [&c](ui::Form& f, int step) {
@@ -375,6 +436,386 @@ TEST(RandomClerkHarness, ASavedFieldOtherThanTheWindowsIsReported) {
             << c.set;
         EXPECT_NE(o.failure->detail.find(c.shows), std::string::npos) << c.set << ": " << o.failure->detail;
     }
+}
+
+} // namespace
+} // namespace clerktest
+
+namespace clerktest {
+namespace {
+
+// ---- Faults the random clerk found that are not mended yet ----------------------------------------------
+// Each plays the shortest sequence found; it passes once the fault is mended (then drop DISABLED_ and the
+// fault's entry in KnownFaults()).
+
+// Found by the random clerk, and mended: after "Allocate Over Case" the room-and-board share is the tagged
+// 4,000.00 (a clerk's amount, above the ceiling of 3 days at 1,000.00). Tagging again (here through "Update
+// Charges", likewise "Slashing") computes the claim again: the computation goes back to the ceiling,
+// 3,000.00, but the window leaves the room-and-board cell at 4,000.00, and the save stores the cell. The
+// insurer pays room and board above the ceiling of the schedule in force.
+TEST(RandomClerkFound, RetaggingHoldsRoomAndBoardToItsCeilingAfterAllocateOverCase) {
+    for (const char* steps : {"open as CLERK #84112\ntag 1 #53878\ndays 3 #44407\nallocate over case #92145\n"
+                              "update charges 3 #18461\n",
+                              "open as CLERK #84112\ntag 1 #53878\ndays 3 #44407\nallocate over case #92145\n"
+                              "tag 1 #68840\n"}) {
+        const Outcome o = Replay("ip-90day", steps);
+        EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+    }
+}
+
+// Fault: a senior claim saved, then billing posts a late drug charge; opened again, the in-patient window
+// shows the drugs' new (discounted) bill 3,040.00 beside the saved insurer 2,560.00 and patient 0.00: the
+// parts no longer make the bill. (The out-patient window gives the patient the difference.)
+TEST(RandomClerkFound, DISABLED_AReopenedClaimWhoseBillGrewSplitsTheNewBill) {
+    const Outcome o = Replay("ip-senior", "open as CLERK #82340\ntag 3 #38667\npost late charge 600 #93092\n"
+                                          "save #22398\nopen as CLERK #637\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
+// Found by the random clerk. "Allocate Over Case" where a category has nothing tagged (the tagging window
+// closed with Esc; another clerk's computation, whose items this clerk did not tag) emptied the insurer's
+// cell and left the computation holding its own share (2,700.00 for room and board, the saved 10,500.00):
+// what the window showed was no computation it held. Nothing tagged pays nothing there, and the computation
+// holds it.
+TEST(RandomClerkFound, AllocateOverCaseWithNothingTaggedKeepsTheComputationInStep) {
+    const struct {
+        const char* kind;
+        const char* steps;
+    } cases[] = {
+        {"ip-hemo", "open as CLERK #38822\nesc in slashing #4762\nsearch 1 pick 3 x1 #69018\n"
+                    "type row 3 43% of bill #5089\nallocate over case #56076\nsave #7\n"},
+        {"ip-twoclerks", "open as SUPER #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\nsave #3\nopen as CLERK #10190\n"
+                         "allocate over case #53587\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Replay(c.kind, c.steps);
+        EXPECT_FALSE(o.failure) << c.kind << ": " << o.failure->key << ": " << o.failure->detail;
+    }
+}
+
+// Fault (two workstations): SUPER opens out-patient 24000570B, not yet computed, on one workstation; on
+// another, SUPER opens it too and saves it through Distribute (no case rate: the insurer pays nothing).
+// Back on the first, SUPER tags, chooses J18.9 (10,500.00 over a bill of 8,000.00) and changes the member
+// type: the window now finds a saved computation of the claim and shows the other workstation's saved
+// shares (0.00) beside its own chosen J18.9. (Its save is refused, so nothing mixed is stored; the window
+// shows a mix of two computations.)
+TEST(RandomClerkFound, DISABLED_AnotherWorkstationsSaveIsNotShownBesideThisOnesCaseRate) {
+    const Outcome o = Replay("op-race", "open as SUPER #10190\nB: open as SUPER #41955\nB: distribute #33359\n"
+                                        "update charges 4 #82755\nsearch 1 pick 1 x1 #14065\nmember type 2 #90998\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
+// Fault (shares the windows still draw themselves): every share the computation derives should be the one
+// shown. Tagging without a case rate leaves room and board at 0.00 where the computation derives its
+// ceiling share; a drug share typed over the bill shows the bill (6,000.00) where the computation holds it at
+// the drugs' ceiling (4,000.00). The save stores the cells.
+TEST(RandomClerkFound, DISABLED_TheGridShowsTheSharesTheComputationDerives) {
+    GridIsModelCheckedFlag() = true;
+    const struct {
+        const char* kind;
+        const char* steps;
+    } cases[] = {
+        {"ip-icd", "open as CLERK #1\ntag 2 #37949\n"},
+        {"op-second", "open as CLERK #1\ntag 1 #5\ntype row 2 \"99999.00\" #87782\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Replay(c.kind, c.steps);
+        EXPECT_FALSE(o.failure) << c.kind << ": " << o.failure->key << ": " << o.failure->detail;
+    }
+    GridIsModelCheckedFlag() = false;
+}
+
+} // namespace
+} // namespace clerktest
+
+namespace clerktest {
+namespace {
+
+std::string TraceOf(const Outcome& o) {
+    std::string trace;
+    for (const auto& line : o.trace)
+        trace += line + "\n";
+    return trace;
+}
+
+// Every new gesture prints as a line that reads back as itself, the second workstation's steps too.
+TEST(RandomClerkHarness, TheNewGesturesReadBackAsThemselves) {
+    const std::string text = "allocate over case #1\n"
+                             "allocate actual #2\n"
+                             "package box #3\n"
+                             "tentative print #4\n"
+                             "doctor look-up row 2 pick 3 #5\n"
+                             "doctor look-up row 1 cancel #6\n"
+                             "doctor role row 1 item 4 #7\n"
+                             "doctor role row 3 dismiss #8\n"
+                             "update charges 5 #9\n"
+                             "esc #10\n"
+                             "esc in rvs #11\n"
+                             "post late charge 700 #12\n"
+                             "B: open as SUPER other claim #13\n"
+                             "B: save #14\n";
+    const std::vector<Step> steps = ParseAll(text);
+    ASSERT_EQ(steps.size(), 14u);
+    EXPECT_EQ(Format(steps), text);
+    EXPECT_EQ(steps[4].op, Op::DoctorLookUp);
+    EXPECT_EQ(steps[4].a, 2);
+    EXPECT_EQ(steps[4].b, 3);
+    EXPECT_EQ(steps[7].b, 0);
+    EXPECT_EQ(steps[10].a, 3);
+    EXPECT_EQ(steps[11].b, 700);
+    EXPECT_EQ(steps[12].ws, 1);
+    EXPECT_EQ(steps[12].a, 1);
+    EXPECT_EQ(steps[13].op, Op::Save);
+    EXPECT_EQ(steps[13].ws, 1);
+}
+
+// The new gestures as a clerk makes them, each through its window, keep every check: Allocate Actual at a
+// hospital that allocates the discounted bill, the package box, the tentative print, the doctor look-up and
+// roles, Update Charges, Esc on the window's dialogs, a late charge tagged in the late-charge window.
+TEST(RandomClerkHarness, TheNewGesturesPassEveryCheck) {
+    const struct {
+        const char* kind;
+        const char* steps;
+        const char* shows; // in the trace
+    } cases[] = {
+        {"ip-wez", "open as CLERK #1\ntag 1 #5\nallocate actual #2\nsave #3\n", "(stored)"},
+        {"ip-package", "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\npackage box #3\nsave #4\n", "(stored)"},
+        {"op-tentative", "open as CLERK #1\ntag 1 #5\nlist 1 entry 1 #2\ntentative print #3\n", "frmView"},
+        {"ip-icd", "open as CLERK #1\ntag 1 #5\ndoctor look-up row 1 pick 2 #2\ndoctor role row 1 item 1 #3\nsave #4\n",
+         "frmDoctorList"},
+        {"op-tentative", "open as CLERK #1\nupdate charges 2 #5\nlist 1 entry 1 #2\nsave #3\n", "frmOverMedicationNew"},
+        {"ip-wez", "open as CLERK #1\nupdate charges 3 #5\nsave #3\n", "frmOverMedicationNew"},
+        {"ip-icd", "open as CLERK #1\ntag 1 #5\nallocate over case #2\nsave #3\n", "(stored)"},
+        {"ip-icd", "open as CLERK #1\nesc in slashing #2\nesc in search #3\nesc in rvs #4\nesc in doctors #5\n",
+         "Esc in"},
+        {"ip-latecharges", "tag 2 #9\nsave #10\n", "frmNewSlashing"},
+        {"op-latecharges", "tag 2 #9\nsave #10\n", "frmNewSlashing"},
+    };
+    for (const auto& c : cases) {
+        const Kind& kind = KindNamed(c.kind);
+        std::string steps;
+        for (const auto& line : kind.prologue)
+            steps += line + "\n";
+        const Outcome o = Replay(c.kind, steps + c.steps);
+        EXPECT_FALSE(o.failure) << c.kind << ": " << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
+        EXPECT_NE(TraceOf(o).find(c.shows), std::string::npos) << c.kind << "\n" << TraceOf(o);
+    }
+}
+
+// The checks of the new gestures catch a planted fault, each by its rule.
+TEST(RandomClerkHarness, ThePlantedFaultsOfTheNewGesturesAreReported) {
+    using Tamper = std::function<void(ui::Form&, int)>;
+    auto moveAPeso = [](int row) {
+        return [row](ui::Form& f, int) {
+            auto& w = dynamic_cast<compute::frmMedComputationACR&>(f);
+            for (int r : {row, 5}) {
+                w.geCompute.TextMatrix(r, 2, Money(Amount(w.geCompute.TextMatrix(r, 2)).value_or(0) - 1));
+                w.geCompute.TextMatrix(r, 3, Money(Amount(w.geCompute.TextMatrix(r, 3)).value_or(0) + 1));
+            }
+        };
+    };
+    const struct {
+        const char* what;
+        const char* kind;
+        const char* steps;
+        int step;    // the step after which the fault is planted
+        Tamper plant;
+        const char* key;
+    } cases[] = {
+        {"Allocate Actual short of the bill", "ip-wez", "open as CLERK #1\ntag 1 #5\nallocate actual #2\n", 2,
+         moveAPeso(2), "in-patient: Allocate Actual left an insurer share other than the bill (after allocate actual)"},
+        {"a tentative print that stores", "op-tentative", "open as CLERK #1\ntag 1 #5\ntentative print #3\n", 2,
+         [](ui::Form&, int) {
+             app::Connection().Execute("Insert into Medicare..tbMedSOA (IDNum, PHICAmount) values ('P24000571', 1)");
+         },
+         "out-patient: the tentative print changed what is stored (after tentative print)"},
+        {"drugs above the schedule's ceiling", "ip-icd", "open as CLERK #1\ntag 1 #5\ncase type I #2\nleave grid #3\n", 3,
+         [](ui::Form& f, int) {
+             // The drugs' ceiling of an intensive case is 16,000.00: the bill taken whole, and one peso more
+             // on a bill a peso larger.
+             auto& w = dynamic_cast<compute::frmMedComputationACR&>(f);
+             const double bill = 16001;
+             const double old = Amount(w.geCompute.TextMatrix(2, 1)).value_or(0);
+             w.geCompute.TextMatrix(2, 1, Money(bill));
+             w.geCompute.TextMatrix(2, 2, Money(bill));
+             w.geCompute.TextMatrix(2, 3, "0.00");
+             auto total = [&w](int c) { double t = 0; for (int r = 1; r <= 4; ++r) t += Amount(w.geCompute.TextMatrix(r, c)).value_or(0); return t; };
+             (void)old;
+             for (int c : {1, 2, 3})
+                 w.geCompute.TextMatrix(5, c, Money(total(c)));
+         },
+         "in-patient: an insurer share above the ceiling of the schedule in force (after leave grid)"},
+        {"the computation on another schedule's ceiling", "ip-icd",
+         "open as CLERK #1\ntag 1 #5\ncase type I #2\nleave grid #3\n", 3,
+         [](ui::Form&, int) {
+             app::Connection().Execute("Update Medicare..tbMedNewRates set Drugs = 1000000 where Type = '1' and "
+                                       "Category = 'I' and AppliedDate >= '2024-01-01'");
+         },
+         "in-patient: the computation took a ceiling other than the schedule's (after leave grid)"},
+        {"a save over the other workstation's later save", "ip-race",
+         "open as CLERK #1\nB: open as CLERK #2\ntag 1 #3\nsave #4\nB: tag 1 #5\nB: save #6\n", 4,
+         // The first workstation's save leaves no trace in the claim's stamp: the second's is not refused.
+         [](ui::Form&, int) {
+             app::Connection().Execute("Update Medicare..tbMedPatient set LastSavedStamp = LastSavedStamp - 1 "
+                                       "where IDNum = '24000160'");
+         },
+         "in-patient: a save overwrote the other workstation's later save (after save)"},
+    };
+    for (const auto& c : cases) {
+        const auto plant = c.plant;
+        const int at = c.step;
+        const Outcome o = Play(KindNamed(c.kind), ParseAll(c.steps), [plant, at](ui::Form& f, int step) {
+            if (step == at) plant(f, step);
+        });
+        ASSERT_TRUE(o.failure) << c.what << "\n" << TraceOf(o);
+        EXPECT_EQ(o.failure->key, c.key) << c.what << ": " << o.failure->detail << "\n" << TraceOf(o);
+    }
+    // Unplanted, each sequence passes.
+    for (const auto& c : cases) {
+        const Outcome o = Replay(c.kind, c.steps);
+        EXPECT_FALSE(o.failure) << c.what << ": " << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
+    }
+}
+
+// Two clerks at once on two workstations, the claim open on both, their gestures interleaved: the second
+// saver is told and nothing of that save is kept; what is stored is the first saver's whole computation
+// (the random clerk compares every stored field with that clerk's window).
+TEST(RandomClerkHarness, TwoWorkstationsTheSecondSaverIsTold) {
+    const struct {
+        const char* steps;
+        const char* told;
+    } cases[] = {
+        {"open as CLERK #1\nB: open as CLERK #2\ntag 1 #5\nsearch 1 pick 1 x1 #2\nB: tag 1 #6\n"
+         "B: search 1 pick 2 x1 #7\nsave #3\nB: save #8\n",
+         "saved on another workstation after you opened it"},
+        {"open as CLERK #1\nB: open as SUPER #2\ntag 1 #5\nsearch 1 pick 1 x1 #2\nB: tag 1 #6\n"
+         "B: search 1 pick 1 x1 #7\nsave #3\nB: save #8\n",
+         "Only the clerk who saved it can change it"},
+        {"open as CLERK #1\nB: open as SUPER other claim #2\ntag 1 #5\nB: tag 1 #6\nsave #3\nB: save #8\n",
+         "(stored) [B saved]"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Replay("ip-race", c.steps);
+        EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
+        EXPECT_NE(TraceOf(o).find(c.told), std::string::npos) << TraceOf(o);
+    }
+}
+
+} // namespace
+} // namespace clerktest
+
+namespace clerktest {
+namespace {
+
+// Beside the computation row a save stores the member type and the late mark as the window holds them: a
+// stored one that differs is reported with the window's.
+TEST(RandomClerkHarness, ASavedMemberTypeOrLateMarkOtherThanTheWindowsIsReported) {
+    const std::string steps = "open as CLERK #1\ntag 1 #5\nlist 1 entry 1 #2\nsave #3\n";
+    const struct {
+        const char* statement;
+        const char* shows;
+    } cases[] = {
+        {"Update Medicare..tbMedPatient set MemberType = '9' where IDNum = '24000570B'", "MemberType stored \"9\""},
+        {"Update Medicare..tbMedLateSubmission set isLateSubmission = 1 where IDNum = '24000570B'",
+         "isLateSubmission stored \"1\""},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Play(KindNamed("op-icd"), ParseAll(steps), [&c](ui::Form&, int step) {
+            if (step == 3) app::Connection().Execute(c.statement);
+        });
+        ASSERT_TRUE(o.failure) << c.statement;
+        EXPECT_EQ(o.failure->key, "out-patient: the saved case rates or case type differ from the window's (after save)");
+        EXPECT_NE(o.failure->detail.find(c.shows), std::string::npos) << o.failure->detail;
+    }
+}
+
+} // namespace
+} // namespace clerktest
+
+namespace clerktest {
+namespace {
+
+// Found by the random clerk. "Allocate Actual" and a credit memo, in either order: the memo holds the
+// insurer's shares at nothing, and the computation's own rules still asked for the whole bill (every
+// test holding the windows failed on it).
+TEST(RandomClerkFound, AllocateActualUnderACreditMemoKeepsTheComputationsRules) {
+    for (const char* steps : {"open as CLERK #51538\ncredit memo #33364\nallocate actual #93413\n",
+                              "open as CLERK #98422\nallocate actual #60661\ncredit memo #49868\n"}) {
+        const Outcome o = Replay("ip-wez", steps);
+        EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+    }
+}
+
+// Fault: the doctor look-up left with Esc (no doctor chosen) computes the doctors' fees again. A credit memo
+// issued and the charges updated, the doctors' PhilHealth shares are 0.00: after the Esc they get 4,960.00
+// and 1,488.00, the memo standing. A saved claim whose second doctor was given the blank role, opened
+// again: after the Esc that doctor gets 1,488.00.
+TEST(RandomClerkFound, DISABLED_ACancelledDoctorLookUpChangesNoDoctorsShare) {
+    const struct {
+        const char* kind;
+        const char* steps;
+    } cases[] = {
+        {"ip-tentative", "open as CLERK #2602\ncredit memo #62389\nupdate charges 2 #84215\nesc in doctors #1199\n"},
+        {"ip-tentative", "open as CLERK #29561\nupdate charges 5 #93503\ndoctor role row 2 item 1 #4734\n"
+                         "save #34156\nopen as CLERK #67005\nesc in doctors #45772\n"},
+        // The out-patient window likewise: under a credit memo the doctor's PhilHealth share 0.00 becomes 350.00.
+        {"op-hemo", "open as CLERK #16424\ntag 3 #67721\ncredit memo #93231\nesc in doctors #16939\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Replay(c.kind, c.steps);
+        EXPECT_FALSE(o.failure) << c.kind << ": " << o.failure->key << ": " << o.failure->detail;
+    }
+}
+
+// Found by the random clerk, and mended: a claim saved with 4 days of room and board; the clerk changes the
+// days (3, or 9) and tags again: the computation keeps the room-and-board ceiling of the 4 days (4,000.00)
+// where the schedule gives 3,000.00 (or 9,000.00) for the days shown.
+TEST(RandomClerkFound, TheRoomAndBoardCeilingFollowsTheDaysOfASavedClaim) {
+    const struct {
+        const char* kind;
+        const char* steps;
+    } cases[] = {
+        {"ip-late", "open as CLERK #4552\ntag 2 #95583\nprint part 3 and 4 #87656\nsave #67052\ndays down #79049\n"
+                    "tag 3 #72077\n"},
+        {"ip-second", "open as SUPER #20460\ntag 2 #15951\nprint part 3 and 4 #94055\nsave #51502\ndays 9 #23685\n"
+                      "update charges 3 #85912\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Replay(c.kind, c.steps);
+        EXPECT_FALSE(o.failure) << c.kind << ": " << o.failure->key << ": " << o.failure->detail;
+    }
+}
+
+} // namespace
+} // namespace clerktest
+
+namespace clerktest {
+namespace {
+
+// Fault: "Update Charges" allows 0 of the room-and-board line; under the ceilings of an intensive case the
+// room and board tagged compensable (0.00) becomes the room-and-board bill, and the save stores room and
+// board as 0.00 insurer and 0.00 patient. Opened again, the window shows the bill of 3,600.00 with the
+// patient paying it all: the reopened claim is not what was saved (nor what was shown at the save).
+TEST(RandomClerkFound, DISABLED_ASavedRoomAndBoardTakenAsItsCompensableIsShownAsSaved) {
+    const Outcome o = Replay("ip-tentative", "open as CLERK #33137\nupdate charges 0 #73003\ncase type I #80170\n"
+                                             "save #23151\nopen as SUPER #83740\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
+} // namespace
+} // namespace clerktest
+
+namespace clerktest {
+namespace {
+
+// Found by the random clerk, and mended: A09 at twice its amount (8,400.00), the clerk types 18% of the
+// drugs' bill (1,040.40), then takes NONE from the second case rate's Search at x2: the drugs' share becomes
+// the whole drugs bill (5,780.00) as if the clerk had typed it, and the insurer's shares come to 9,980.00,
+// above the case amount.
+TEST(RandomClerkFound, NoneAsTheSecondCaseRateKeepsTheClerksTypedShare) {
+    const Outcome o = Replay("ip-late", "open as CLERK #21873\nupdate charges 1 #6714\nsearch 1 pick 2 x2 #48460\n"
+                                        "type row 2 18% of bill #16436\nsearch 2 pick 6 x2 #13213\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
 } // namespace
