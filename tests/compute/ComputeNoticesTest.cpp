@@ -11,6 +11,7 @@
 #include "app/Shared.h"
 #include "compute/ComputeFixture.h"
 #include "compute/ComputeShared.h"
+#include "compute/ModelFromControls.h"
 #include "compute/OutPatientFixture.h"
 #include "compute/common/ComputeGrid.h"
 #include "platform/db/Engine.h"
@@ -62,6 +63,7 @@ protected:
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 3; ++c)
                 w.geCompute.TextMatrix(r + 1, c + 1, rows[r][c]);
+        computetest::TakeShownIntoModel(w);
         return w;
     }
     std::string Stored() {
@@ -129,7 +131,7 @@ template <class W> void MakeChange(W& w, Change change) {
     case Change::Nothing:
         break;
     case Change::InsurerShare:
-        w.geCompute.TextMatrix(2, 2, "1234.00");
+        w.geCompute.UserEditCell(2, 2, "1234.00");
         break;
     case Change::MemberType:
         w.cmbType.ListIndex(w.cmbType.ListIndex() == 3 ? 4 : 3);

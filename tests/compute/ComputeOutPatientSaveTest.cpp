@@ -176,7 +176,7 @@ TEST_F(OutPatientSaveTest, AFailedSaveLeavesThePreviousComputation) {
     Computed().cmdSave.UserClick();
     const std::string before = One("SELECT MedDrug, MedOthers, MedOR, UserID FROM main.tbMedActual WHERE IDNum = '24000570B'");
     frmMedComputationOPACR& w = OpenOn(kOutPatientClaim);
-    w.geCompute.TextMatrix(1, 2, "3000.00");
+    ASSERT_TRUE(w.geCompute.UserEditCell(1, 2, "3000.00"));
     testsupport::ProcSpy failing("Medic_UpdateCaseType", "the case type could not be stored");
     desk.ExpectMsgBox("ERROR : the case type could not be stored", ui::vbOK);
     w.cmdSave.UserClick();
@@ -501,7 +501,12 @@ TEST_P(OutPatientTentativeCells, TakesTheCellsAsTheyStand) {
     CatchViewer();
     w.cmdTentative.Enabled(true);
     w.cmdTentative.UserClick();
-    w.geCompute.TextMatrix(c.row, c.col, c.cell);
+    // The insurer's cells as the clerk types them; the patient's cell as it stands (the window works the
+    // patient's shares out itself here, and an emptied cell is what the print must still read as 0).
+    if (c.col == 3)
+        w.geCompute.TextMatrix(c.row, c.col, c.cell);
+    else
+        ASSERT_TRUE(w.geCompute.UserEditCell(c.row, c.col, c.cell));
     w.lblRVS.Caption(c.rvs);
     w.lblRUV.Caption(c.ruv);
     CatchViewer();
@@ -550,7 +555,7 @@ TEST_F(OutPatientTentativeTest, AFailureLeavesTheEarlierRowAndOpensNothing) {
     w.cmdTentative.UserClick();
     app::Shared().ClientName = "YQB";
     Seed("ALTER TABLE main.Medic_DumpActual RENAME COLUMN isMaximize TO isMaximized");
-    w.geCompute.TextMatrix(1, 2, "3000.00");
+    ASSERT_TRUE(w.geCompute.UserEditCell(1, 2, "3000.00"));
     desk.ExpectMsgBox("ERROR : Invalid column name 'isMaximize'.", ui::vbOK);
     w.cmdTentative.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();

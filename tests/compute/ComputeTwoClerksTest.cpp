@@ -232,8 +232,8 @@ TEST_P(AnotherClerksOutPatient, NoRouteSavesOverIt) {
     const std::string logged = Scalar("select count(*) from Medicare..tbMedComputedLog where IDNum = '24000570B'");
     frmMedComputationOPACR& w = OpenOn("24000570B");
     EXPECT_FALSE(w.IsOwnComputation);
-    // The clerk changes the computation on the screen.
-    w.geCompute.TextMatrix(1, 2, "2500.00");
+    // The clerk cannot change the computation on the screen: it is the other clerk's.
+    EXPECT_FALSE(w.geCompute.UserEditCell(1, 2, "2500.00"));
     EXPECT_FALSE(w.cmdSave.Enabled());
     EXPECT_FALSE(w.cmdPrint34.Enabled());
     EXPECT_FALSE(w.cmdDistribute.Enabled());

@@ -36,6 +36,9 @@ template <class W> void TakeShownIntoModel(W& w) {
     }
     for (int r = compute::common::Rows<W>().first; r <= compute::common::Rows<W>().last; ++r)
         compute::common::TypedInsurerIntoModel(w, r);
+    // The patient shares and the totals as the window works them out, so that the grid is one the window
+    // could show (the windows hold their grid to the computation's rules after every gesture).
+    compute::common::RecalculateGrid(w);
 }
 
 } // namespace computetest

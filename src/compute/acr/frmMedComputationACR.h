@@ -17,6 +17,7 @@
 #include "compute/common/ComputationClaim.h"
 #include "compute/common/CreditMemo.h"
 #include "compute/common/Generation.h"
+#include "compute/common/GridRules.h"
 #include "platform/ui/Ui.h"
 
 namespace compute {
@@ -429,6 +430,8 @@ private:
     void WireCaseRateControls(); // the handlers above to their controls; run by the constructor
     void LoadSavedCategoryAmounts(const std::string& IdNum);
     void PlaceHidePackageBoxes();
+    // Last, so it watches only while the rest of the window exists.
+    common::GridRules<frmMedComputationACR> gridRules_{*this};
 };
 
 } // namespace compute

@@ -17,6 +17,7 @@
 #include "compute/common/CreditMemo.h"
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/Generation.h"
+#include "compute/common/GridRules.h"
 #include "compute/common/Print.h"
 #include "platform/runtime/Money.h"
 #include "platform/ui/Ui.h"
@@ -320,6 +321,8 @@ private:
     void DesignNotices(bool previous, bool otherHospital); // the notices shown and what moves for them
     void WireControls();
     bool closeWithoutAsking_ = false;
+    // Last, so it watches only while the rest of the window exists.
+    common::GridRules<frmMedComputationOPACR> gridRules_{*this};
 };
 
 } // namespace compute

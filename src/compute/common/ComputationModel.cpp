@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "claims/CaseRates.h"
 #include "claims/Discount.h"
@@ -469,8 +470,8 @@ ComputationModel::ViolationReporter& Reporter() {
 }
 } // namespace
 
-void ComputationModel::SetViolationReporter(ViolationReporter reporter) {
-    Reporter() = std::move(reporter);
+ComputationModel::ViolationReporter ComputationModel::SetViolationReporter(ViolationReporter reporter) {
+    return std::exchange(Reporter(), std::move(reporter));
 }
 
 void ComputationModel::Report(const std::vector<std::string>& broken) {

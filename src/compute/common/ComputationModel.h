@@ -173,7 +173,8 @@ public:
     // (not only where asserts are compiled in): the test programs fail the running case with it. None by
     // default; one for the whole program.
     using ViolationReporter = std::function<void(const std::vector<std::string>&)>;
-    static void SetViolationReporter(ViolationReporter reporter);
+    // Returns the reporter it replaces.
+    static ViolationReporter SetViolationReporter(ViolationReporter reporter);
     // The broken rules of a model beside this one (the doctors' fees) to the same reporter; nothing when none
     // is broken.
     static void Report(const std::vector<std::string>& broken);

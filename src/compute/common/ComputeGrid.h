@@ -208,14 +208,18 @@ template <class W> void TypedInsurerIntoModel(W& w, int row) {
 // nothing and its bill; insurer and patient making the bill where the patient's shares follow it; the
 // total row the sum of its column; every bill and insurer share as the model derives them (a save stores
 // the model's). A saved computation shown as stored is not judged. Empty when sound; tests call it after every gesture.
-template <class W> std::vector<std::string> GridViolations(W& w) {
+// `typing`: a cell that is no amount, or that the clerk emptied, is the clerk's typing (the save names it
+// or counts it nothing), and nothing is judged while it stands.
+template <class W> std::vector<std::string> GridOwnViolations(W& w, bool typing = false) {
     std::vector<std::string> v;
     const ui::EditGrid& g = w.geCompute;
     constexpr GridRows rows = Rows<W>();
     for (int r = rows.first; r <= rows.total; ++r)
         for (int c : {kActualHB, kMedicare, kPatient})
-            if (!rt::IsAmount(g.TextMatrix(r, c)))
+            if (!rt::IsAmount(g.TextMatrix(r, c)) || (typing && rt::Trim(g.TextMatrix(r, c)).empty())) {
+                if (typing) return {};
                 v.push_back(g.TextMatrix(r, 0) + ": \"" + g.TextMatrix(r, c) + "\" is not an amount");
+            }
     if (!v.empty()) return v;
     const ComputationModel& m = w.Model;
     const bool follows = PatientFollowsBill(w);
@@ -246,9 +250,18 @@ template <class W> std::vector<std::string> GridViolations(W& w) {
         for (int r = rows.first; r <= rows.last; ++r)
             sum += GridMoney(g, r, c);
         if (sum.Rounded(2, rt::Money::Halves::ToEven) != GridMoney(g, rows.total, c))
-            v.push_back(g.TextMatrix(0, c) + ": the total is not the sum of the column");
+            v.push_back(g.TextMatrix(0, c) + ": the total " + g.TextMatrix(rows.total, c) +
+                        " is not the sum of the column " + rt::Format(sum, "0.00"));
     }
-    for (const std::string& broken : m.Violations())
+    return v;
+}
+
+// The grid's rules and the model's own (a cell that is no amount is told alone); tests call it after
+// every gesture.
+template <class W> std::vector<std::string> GridViolations(W& w) {
+    std::vector<std::string> v = GridOwnViolations(w);
+    if (!v.empty() && GridOwnViolations(w, true).empty()) return v;
+    for (const std::string& broken : w.Model.Violations())
         v.push_back(broken);
     return v;
 }

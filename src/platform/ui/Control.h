@@ -13,6 +13,7 @@
 // its widgets in step.
 #include <algorithm>
 #include <optional>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -309,5 +310,11 @@ private:
     int depth_;
 };
 } // namespace detail
+
+// Heard each time the person's outermost gesture (or a timer tick) has ended with every key it queued
+// handled, outside any modal window a gesture opened: the program has settled, so a window may hold itself
+// to its rules there, never half-way through a gesture. The id stops it again.
+int WatchSettled(std::function<void()> watcher);
+void StopWatchingSettled(int id);
 
 } // namespace ui

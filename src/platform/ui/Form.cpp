@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <exception>
+#include <map>
 #include <vector>
 
 #include "platform/runtime/Utf8.h"
@@ -20,6 +22,8 @@ struct QueuedKey {
 };
 std::deque<QueuedKey> g_keys;
 int g_gestureDepth = 0;
+std::map<int, std::function<void()>> g_settledWatchers;
+int g_lastWatcher = 0;
 // The keys of the levels under the open modal windows, innermost last.
 std::vector<std::deque<QueuedKey>> g_waitingKeys;
 int g_loadSerial = 0;
@@ -90,9 +94,28 @@ GestureScope::~GestureScope() {
     if (--g_gestureDepth == 0) {
         ++g_gestureDepth; // keys handled now are gestures of their own; keys they queue wait their turn
         DrainKeys();
+        // Settled: not inside a modal window that a gesture opened, and not unwinding a failure.
+        if (g_waitingKeys.empty() && std::uncaught_exceptions() == 0 && !g_settledWatchers.empty()) {
+            std::vector<std::function<void()>> now;
+            for (const auto& [id, watcher] : g_settledWatchers)
+                now.push_back(watcher);
+            for (const auto& watcher : now)
+                watcher();
+        }
         --g_gestureDepth;
     }
 }
+} // namespace detail
+
+int WatchSettled(std::function<void()> watcher) {
+    g_settledWatchers.emplace(++g_lastWatcher, std::move(watcher));
+    return g_lastWatcher;
+}
+void StopWatchingSettled(int id) {
+    g_settledWatchers.erase(id);
+}
+
+namespace detail {
 ModalLevel::ModalLevel() : depth_(g_gestureDepth) {
     g_waitingKeys.push_back(std::move(g_keys));
     g_keys.clear();

@@ -284,6 +284,41 @@ TEST_F(UiTest, ModalWindowRunsItsScriptAndTheCallerReadsTheResultAfterwards) {
     EXPECT_EQ(desk.ModalShown(), std::vector<std::string>{"frmPicker"});
 }
 
+// The program has settled when the person's outermost gesture has ended: a watcher hears it then, once,
+// not for the events the gesture raises itself nor for the gestures in a modal window the gesture opened;
+// once it stops watching it hears nothing more.
+TEST_F(UiTest, WatchersHearEachGestureOnceWhenItHasEnded) {
+    frmSample& main = Forms::Get<frmSample>();
+    main.Show();
+    std::vector<std::string> heard;
+    const int id = WatchSettled([&] { heard.push_back(main.log); });
+    main.cmdSave.Click = [&] {
+        main.log += "save;";
+        main.chkSenior.Value(vbChecked); // its Click runs inside this gesture
+    };
+    main.cmdSave.UserClick();
+    EXPECT_EQ(heard, std::vector<std::string>{"save;chkSenior_Click;"});
+
+    heard.clear();
+    main.log.clear();
+    main.cmdSave.Click = [&] {
+        Forms::Get<frmPicker>().Show(vbModal);
+        main.log += "picked " + Forms::Get<frmPicker>().Code + ";";
+    };
+    desk.OnModal<frmPicker>("frmPicker", [&](frmPicker& p) {
+        p.txtCode.UserSetText("A09");
+        p.cmdOK.UserClick();
+        EXPECT_TRUE(heard.empty()) << "heard inside the modal window";
+    });
+    main.cmdSave.UserClick();
+    EXPECT_EQ(heard, std::vector<std::string>{"picked A09;"});
+
+    StopWatchingSettled(id);
+    main.cmdSave.Click = [&] { main.log += "again;"; };
+    main.cmdSave.UserClick();
+    EXPECT_EQ(heard.size(), 1u);
+}
+
 TEST_F(UiTest, UnexpectedDialogsFailWithTheirText) {
     frmPicker& picker = Forms::Get<frmPicker>();
     try {
