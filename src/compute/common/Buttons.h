@@ -22,7 +22,6 @@
 // - tagging that only showed another user's items computes nothing: Save, "Part 3 and 4" and Distribute
 //   stay off until the clerk tags the claim; declining to view them holds back Save;
 // - a hospital that does not tag charges has no tagging button (nor its key).
-#include <optional>
 #include <string>
 
 #include "app/HospitalProfile.h"

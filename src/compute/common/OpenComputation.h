@@ -85,7 +85,7 @@ template <class W> void LoadOpeningBill(W& w) {
 // tagging does).
 template <class W> bool PrintableAtOpening(W& w) {
     if constexpr (W::kGeneration.CaseRateSearch) {
-        return w.lblCaseRates(0).Caption() != "NONE";
+        return w.Model.CaseRateChosen(0);
     } else {
         if (w.IsCataract || !app::Shared().isAllowSlashing) return true;
         if (!w.CheckCompensable() || GetCase(w).empty()) return false;
