@@ -833,7 +833,6 @@ template <class W> void WireComputeGrid(W& w) {
     g.Validate = [&w](bool& Cancel) { geCompute_Validate(w, Cancel); };
     for (int i = 0; i < 2; ++i)
         w.optCataract(i).Click = [&w] {
-            // A cataract case needs no charge tagging.
             // A cataract case needs no charge tagging, and is computed so; any other waits for its tagging.
             const bool cataract = w.optCataract(0).Value();
             w.Allowance().slashing = !cataract;

@@ -7,8 +7,9 @@
 // ("&Distribute") and the manual allocation of the case rate to revenue centres ("Manual &Allocation").
 //
 // The templates use the window's lblPatInfo, cmbType, chkRecompute, geCompute, IdNum, GetCase,
-// LoadTypeFixedAmount, geCompute_AfterEdit, Claim, ApplyButtons, RefreshSlashedItems and kGeneration; the commands also cmbPackageID,
-// lblCaseRates, txtTotalPackageAmount, CloseAfterSave, ClearCaseRateCodes and UnloadWithoutAsking.
+// LoadTypeFixedAmount, geCompute_AfterEdit, Claim, ApplyButtons, RefreshSlashedItems and kGeneration; the
+// commands also cmbPackageID, lblCaseRates, txtTotalPackageAmount, CloseAfterSave, ClearCaseRateCodes and
+// UnloadWithoutAsking.
 #include <algorithm>
 #include <optional>
 #include <string>
