@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/Shared.h"
 #include "compute/ComputeFixture.h"
@@ -267,6 +268,35 @@ TEST_F(InPatientControlState, APassingLookBackLeavesTheAllocationPending) {
     });
     f.mnuAutomaticComputation_Click();
     EXPECT_EQ(desk.ModalShown().front(), "frmMedComputationACR");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// 24000061 was computed with a credit memo, and billing computed the claim too: billing's computation
+// closes "Late Submission", the saved credit memo opens it and marks the claim late, as it always has.
+TEST_F(InPatientControlState, ASavedCreditMemoOpensLateSubmissionOnBillingsComputation) {
+    Seed("INSERT INTO billing.tbBillPHICComputation (IDNum, LateSubmission) VALUES ('24000061', 0)");
+    shell::RegisterWindows();
+    auto& f = ui::Forms::Get<shell::frmMedicare>();
+    f.Load();
+    f.ssTabMed.Tab(0);
+    ui::ListGrid& g = f.flexMSHList(0);
+    g.Clear();
+    g.Cols(5);
+    g.Rows(2);
+    g.TextMatrix(1, 4, "24000061");
+    g.Row(1);
+    desk.OnModal("frmMedComputationACR", [&](ui::Form& form) {
+        auto& w = dynamic_cast<frmMedComputationACR&>(form);
+        EXPECT_TRUE(w.Claim.ComputedInBilling());
+        EXPECT_EQ(w.txtCM.Text().empty(), false) << "the saved credit memo";
+        EXPECT_TRUE(w.chkLate.Enabled());
+        EXPECT_EQ(w.chkLate.Value(), 1);
+        EXPECT_EQ(Describe(ShownControls(w)), Describe(ControlsOf(w.ControlState())));
+        EXPECT_EQ(w.Claim.Violations(), std::vector<std::string>{});
+        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+        w.PressKey(ui::vbKeyF3);
+    });
+    f.mnuAutomaticComputation_Click();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
