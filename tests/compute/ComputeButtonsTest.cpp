@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compute/common/Buttons.h"
@@ -435,7 +436,7 @@ TEST(ClaimState, TheLateSubmissionMark) {
 // with nobody signed in. Each is told to the model's reporter after the gesture.
 TEST(ClaimState, BrokenRulesAreToldAfterTheGesture) {
     std::vector<std::string> told;
-    compute::common::ComputationModel::SetViolationReporter(
+    auto before = compute::common::ComputationModel::SetViolationReporter(
         [&told](const std::vector<std::string>& broken) { told.insert(told.end(), broken.begin(), broken.end()); });
     ClaimState inBilling;
     inBilling.LoadFiling(true, false);
@@ -446,9 +447,7 @@ TEST(ClaimState, BrokenRulesAreToldAfterTheGesture) {
     meanwhile.SavedMeanwhile("SUPER");
     ClaimState nobody;
     nobody.Saved();
-    compute::common::ComputationModel::SetViolationReporter([](const std::vector<std::string>& broken) {
-        ADD_FAILURE() << "the computation breaks its rules: " << ::testing::PrintToString(broken);
-    });
+    compute::common::ComputationModel::SetViolationReporter(std::move(before));
     EXPECT_EQ(told, (std::vector<std::string>{"late submission is marked on a claim billing computed",
                                               "the computation saved here is not the signed-in clerk's (saved "
                                               "by SUPER)",
