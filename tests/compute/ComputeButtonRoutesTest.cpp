@@ -25,6 +25,8 @@ using compute::common::ShownButtons;
 
 template <class W> void ExpectTheFunction(W& w, const std::string& after) {
     EXPECT_EQ(Describe(ShownButtons(w)), Describe(Buttons(w.ButtonState()))) << "after " << after;
+    EXPECT_EQ(Describe(compute::common::ShownControls(w)), Describe(compute::common::ControlsOf(w.ControlState())))
+        << "after " << after;
 }
 
 // ---- Another clerk's out-patient computation: the case type stays as saved ------------------------------
@@ -75,7 +77,7 @@ protected:
 TEST_F(SecondClerkCaseType, TheOptionsAreClosedAndTheSharesStayAsSaved) {
     const std::string stored = Stored();
     FromTheMainWindow([&](frmMedComputationOPACR& w) {
-        EXPECT_FALSE(w.IsOwnComputation);
+        EXPECT_FALSE(w.IsOwnComputation());
         EXPECT_EQ(compute::common::GetCase(w), savedType_);
         const auto insurer = Column(compute::common::kMedicare);
         const auto patient = Column(compute::common::kPatient);

@@ -1,13 +1,18 @@
 // Which buttons and frames of a computation window are on, as one function of the computation's state and
-// the clerk: what the window's steps allow, held back by another clerk's computation, an endorsed account,
-// a refused case rate, a listed case rate that waits for tagging, a tagging that only viewed another
-// user's items and a hospital that does not tag.
+// the clerk: what there is to save and to print, held back by another clerk's computation, an endorsed
+// account, a refused case rate, charges that wait for tagging, a case rate that waits for its allocation,
+// a tagging that only viewed (or declined) another user's items and a hospital that does not tag; and the
+// claim's state those facts come from (ClaimState), with its rules.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compute/common/Buttons.h"
+#include "compute/common/ClaimState.h"
+#include "compute/common/ComputationModel.h"
 
 namespace computetest {
 namespace {
@@ -15,13 +20,15 @@ namespace {
 using compute::common::ButtonAllowance;
 using compute::common::ButtonInputs;
 using compute::common::Buttons;
+using compute::common::ClaimState;
 using compute::common::Describe;
 using compute::common::EnabledButtons;
 
-// Every step allows every button and the frames are open; the case changes one or two inputs.
+// A computation to save and to print, tagging offered, the right to recompute and the frames open; the
+// case changes one or two inputs.
 ButtonInputs AllAllowed() {
     ButtonInputs in;
-    in.saveAllowed = in.printAllowed = in.distributeAllowed = in.slashingAllowed = in.recomputeRight = true;
+    in.computationToSave = in.computationToPrint = in.slashingAllowed = in.recomputeRight = true;
     in.framesOpened = true;
     return in;
 }
@@ -41,7 +48,8 @@ std::string With(const std::string& buttons, const std::string& frames = kFrames
 
 const ButtonCase kCases[] = {
     {"AllAllowed", [](ButtonInputs&) {}, With("Save, Part 3 and 4, Distribute, Recompute, Slashing")},
-    {"NothingAllowed", [](ButtonInputs& in) { in = ButtonInputs(); }, With("", "case type, member type")},
+    // Nothing computed: nothing to save or print; Distribute (which saves first) follows the owner alone.
+    {"NothingComputed", [](ButtonInputs& in) { in = ButtonInputs(); }, With("Distribute", "case type, member type")},
     // Another clerk's computation: nothing that writes it, and no frame of its stored inputs. The
     // in-patient print reads the stored computation and stays; tagging (viewing the other clerk's items)
     // stays.
@@ -66,6 +74,12 @@ const ButtonCase kCases[] = {
     // A refused case rate holds back Save and the print, not the rest.
     {"CaseRateRefused", [](ButtonInputs& in) { in.caseRateRefused = true; }, With("Distribute, Recompute, Slashing")},
     {"TaggingPending", [](ButtonInputs& in) { in.taggingPending = true; }, With("Distribute, Recompute, Slashing")},
+    // A case rate waiting for its allocation by hand has no shares to save or print yet.
+    {"AwaitingAllocation", [](ButtonInputs& in) { in.awaitingAllocation = true; },
+     With("Distribute, Recompute, Slashing")},
+    // Declining to view another user's tagged items saves nothing over them; the print stays.
+    {"TaggingDeclined", [](ButtonInputs& in) { in.taggingDeclined = true; },
+     With("Part 3 and 4, Distribute, Recompute, Slashing")},
     {"TaggingPendingCataract",
      [](ButtonInputs& in) {
          in.taggingPending = true;
@@ -96,13 +110,11 @@ const ButtonCase kCases[] = {
      With("Save, Part 3 and 4, Distribute, Recompute, Slashing", "case type, member type")},
     {"CaseRateChosen", [](ButtonInputs& in) { in.caseTypeAllowed = false; },
      With("Save, Part 3 and 4, Distribute, Recompute, Slashing", "case rates, computation, doctors, member type")},
-    // A step that does not allow a button keeps it off whatever else holds.
-    {"SaveNotAllowed", [](ButtonInputs& in) { in.saveAllowed = false; },
+    // Nothing to save (or to print) keeps the button off whatever else holds.
+    {"NothingToSave", [](ButtonInputs& in) { in.computationToSave = false; },
      With("Part 3 and 4, Distribute, Recompute, Slashing")},
-    {"PrintNotAllowed", [](ButtonInputs& in) { in.printAllowed = false; },
+    {"NothingToPrint", [](ButtonInputs& in) { in.computationToPrint = false; },
      With("Save, Distribute, Recompute, Slashing")},
-    {"DistributeNotAllowed", [](ButtonInputs& in) { in.distributeAllowed = false; },
-     With("Save, Part 3 and 4, Recompute, Slashing")},
     {"NoRecomputeRight", [](ButtonInputs& in) { in.recomputeRight = false; },
      With("Save, Part 3 and 4, Distribute, Slashing")},
     {"SlashingNotAllowed", [](ButtonInputs& in) { in.slashingAllowed = false; },
@@ -122,10 +134,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ButtonsTable, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Whatever the other inputs, a computation saved by another clerk or an endorsed account never has Save or
-// Distribute on, another clerk's computation never has Recompute or a frame of its stored inputs open,
-// and nothing comes on that no step allowed.
+// Distribute on, another clerk's computation never has Recompute or a frame of its stored inputs open, a
+// refusal that stands holds back Save and the print, and nothing comes on without a computation for it.
 TEST(Buttons, NoInputTurnsOnWhatWritesAnotherClerksOrAnEndorsedComputation) {
-    for (unsigned bits = 0; bits < (1u << 15); ++bits) {
+    for (unsigned bits = 0; bits < (1u << 17); ++bits) {
         auto bit = [bits](int i) { return ((bits >> i) & 1u) != 0; };
         ButtonInputs in;
         in.savedByAnother = bit(0);
@@ -134,15 +146,17 @@ TEST(Buttons, NoInputTurnsOnWhatWritesAnotherClerksOrAnEndorsedComputation) {
         in.taggingPending = bit(3);
         in.cataract = bit(4);
         in.printSaves = bit(5);
-        in.saveAllowed = bit(6);
-        in.printAllowed = bit(7);
-        in.distributeAllowed = bit(8);
+        in.computationToSave = bit(6);
+        in.computationToPrint = bit(7);
+        in.awaitingAllocation = bit(8);
         in.slashingAllowed = bit(9);
         in.recomputeRight = bit(10);
         in.viewedOnly = bit(11);
         in.tagsCharges = bit(12);
         in.framesOpened = bit(13);
         in.caseTypeAllowed = bit(14);
+        in.taggingDeclined = bit(15);
+        in.caseRateRefused = in.caseRateRefused || bit(16);
         const EnabledButtons b = Buttons(in);
         SCOPED_TRACE(bits);
         if (in.savedByAnother || in.endorsed || in.viewedOnly) {
@@ -156,9 +170,15 @@ TEST(Buttons, NoInputTurnsOnWhatWritesAnotherClerksOrAnEndorsedComputation) {
             EXPECT_FALSE(b.Recompute);
             EXPECT_FALSE(b.CaseRates || b.Grid || b.Doctors || b.CaseType || b.MemberType);
         }
-        EXPECT_LE(b.Save, in.saveAllowed);
-        EXPECT_LE(b.Print34, in.printAllowed);
-        EXPECT_LE(b.Distribute, in.distributeAllowed);
+        if (in.caseRateRefused || in.awaitingAllocation || (in.taggingPending && !in.cataract)) {
+            EXPECT_FALSE(b.Save);
+            EXPECT_FALSE(b.Print34);
+        }
+        if (in.taggingDeclined) {
+            EXPECT_FALSE(b.Save);
+        }
+        EXPECT_LE(b.Save, in.computationToSave);
+        EXPECT_LE(b.Print34, in.computationToPrint);
         EXPECT_LE(b.Slashing, in.slashingAllowed && in.tagsCharges);
         EXPECT_LE(b.Recompute, in.recomputeRight);
         EXPECT_LE(b.Grid, in.framesOpened);
@@ -166,32 +186,272 @@ TEST(Buttons, NoInputTurnsOnWhatWritesAnotherClerksOrAnEndorsedComputation) {
     }
 }
 
-// The allowances a window keeps go into the function as they are; the opening starts from the design.
-TEST(Buttons, AllowancesAreTheFunctionsInputs) {
+// The allowances a window keeps and its claim's state go into the function as they are; the opening
+// starts from the design.
+TEST(Buttons, AllowancesAndTheClaimsStateAreTheFunctionsInputs) {
     ButtonAllowance a;
-    a.save = true;
-    a.print = false;
-    a.distribute = false;
-    a.framesOpened = true;
+    a.slashing = false;
     a.caseType = false;
-    a.savedByAnother = true;
-    a.endorsed = true;
-    a.viewedOnly = true;
-    const ButtonInputs in = compute::common::AllowedInputs(a);
-    EXPECT_TRUE(in.saveAllowed);
-    EXPECT_FALSE(in.printAllowed);
-    EXPECT_FALSE(in.distributeAllowed);
-    EXPECT_TRUE(in.slashingAllowed);
+    ClaimState claim;
+    claim.Open("CLERK", std::string("SUPER"));
+    claim.Endorsed(true);
+    claim.ViewedOnly();
+    claim.RecomputeRight(true);
+    claim.Computed();
+    ButtonInputs in = compute::common::AllowedInputs(a, claim, true);
+    EXPECT_TRUE(in.computationToSave);
+    EXPECT_TRUE(in.computationToPrint);
+    EXPECT_FALSE(in.slashingAllowed);
     EXPECT_TRUE(in.recomputeRight);
-    EXPECT_TRUE(in.framesOpened);
+    EXPECT_FALSE(in.framesOpened) << "another clerk's computation";
     EXPECT_FALSE(in.caseTypeAllowed);
     EXPECT_TRUE(in.savedByAnother);
     EXPECT_TRUE(in.endorsed);
     EXPECT_TRUE(in.viewedOnly);
 
     compute::common::StartButtons(a);
-    EXPECT_EQ(Describe(Buttons(compute::common::AllowedInputs(a))),
-              "Distribute, Recompute, Slashing, case type, member type");
+    EXPECT_EQ(Describe(Buttons(compute::common::AllowedInputs(a, ClaimState(), true))),
+              "Distribute, Slashing, case type, member type");
+    // A hospital that does not tag opens the frames of a claim nobody has computed.
+    EXPECT_EQ(Describe(Buttons(compute::common::AllowedInputs(a, ClaimState(), false))),
+              "Distribute, case rates, computation, doctors, case type, member type");
+}
+
+// ---- The function over the claim's state ------------------------------------------------------------
+
+// The clerk's gestures on the claim's state, from a claim nobody has computed (the clerk CLERK signed in,
+// at a hospital that tags), and the buttons that follow: each gesture records a fact, and no gesture
+// turns on what a fact that still stands holds back.
+struct StateCase {
+    const char* name;
+    void (*gestures)(ClaimState&);
+    const char* buttons; // Describe of the buttons and frames, the case type and member type left out
+};
+
+const StateCase kStates[] = {
+    {"Opened", [](ClaimState&) {}, "Distribute, Slashing"},
+    {"OpenedWithACaseRate", [](ClaimState& c) { c.Opened(true, false); }, "Part 3 and 4, Distribute, Slashing"},
+    {"OpenedOnTheClerksOwn",
+     [](ClaimState& c) {
+         c.Open("CLERK", std::string("CLERK"));
+         c.Opened(false, true);
+     },
+     "Save, Distribute, Slashing, case rates, computation, doctors"},
+    {"Computed", [](ClaimState& c) { c.Computed(); }, "Save, Part 3 and 4, Distribute, Slashing"},
+    // The charges wait for tagging: computing does not lift that, tagging does.
+    {"WaitsForTagging",
+     [](ClaimState& c) {
+         c.WantTagging(true);
+         c.Computed();
+     },
+     "Distribute, Slashing"},
+    {"Tagged",
+     [](ClaimState& c) {
+         c.WantTagging(true);
+         c.TaggingOpened(true);
+     },
+     "Save, Part 3 and 4, Distribute, Slashing, case rates, computation, doctors"},
+    // A tagging that is not saved from the window gives something to print only.
+    {"TaggedElsewhere", [](ClaimState& c) { c.TaggingOpened(false); },
+     "Part 3 and 4, Distribute, Slashing, case rates, computation, doctors"},
+    {"ViewedOnly",
+     [](ClaimState& c) {
+         c.TaggingOpened(true);
+         c.ViewedOnly();
+     },
+     "Slashing, case rates, computation, doctors"},
+    {"Declined",
+     [](ClaimState& c) {
+         c.TaggingOpened(true);
+         c.TaggingDeclined();
+     },
+     "Part 3 and 4, Distribute, Slashing, case rates, computation, doctors"},
+    // Tagging again decides afresh what a viewing held back.
+    {"ViewedThenTagged",
+     [](ClaimState& c) {
+         c.TaggingOpened(true);
+         c.ViewedOnly();
+         c.TaggingOpened(true);
+     },
+     "Save, Part 3 and 4, Distribute, Slashing, case rates, computation, doctors"},
+    {"AwaitsAllocation",
+     [](ClaimState& c) {
+         c.Computed();
+         c.AwaitAllocation();
+     },
+     "Distribute, Slashing"},
+    {"Allocated",
+     [](ClaimState& c) {
+         c.AwaitAllocation();
+         c.Allocated();
+     },
+     "Save, Part 3 and 4, Distribute, Slashing"},
+    // Another clerk's computation: computing and tagging open nothing that writes it.
+    {"AnotherClerks",
+     [](ClaimState& c) {
+         c.Open("CLERK", std::string("SUPER"));
+         c.TaggingOpened(true);
+         c.Computed();
+     },
+     "Part 3 and 4, Slashing"},
+    {"SavedMeanwhile",
+     [](ClaimState& c) {
+         c.TaggingOpened(true);
+         c.SavedMeanwhile("SUPER");
+     },
+     "Part 3 and 4, Slashing"},
+    {"Endorsed",
+     [](ClaimState& c) {
+         c.Computed();
+         c.Endorsed(true);
+     },
+     "Part 3 and 4, Slashing"},
+    // The clerk's save makes the computation the clerk's: the frames open.
+    {"SavedHere",
+     [](ClaimState& c) {
+         c.Computed();
+         c.Saved();
+     },
+     "Save, Part 3 and 4, Distribute, Slashing, case rates, computation, doctors"},
+    // A generation that opens with nothing to save: what the opening computed is there to print.
+    {"OpensWithNothingToSave",
+     [](ClaimState& c) {
+         c.Opened(false, true);
+         c.Computed();
+         c.OpensWithNothingToSave();
+     },
+     "Part 3 and 4, Distribute, Slashing"},
+    // The opening decides afresh: what its own steps did stands for nothing.
+    {"OpeningForgetsItsSteps",
+     [](ClaimState& c) {
+         c.WantTagging(true);
+         c.AwaitAllocation();
+         c.Opened(true, false);
+     },
+     "Part 3 and 4, Distribute, Slashing"},
+};
+
+class ButtonsOverTheState : public ::testing::TestWithParam<StateCase> {};
+
+TEST_P(ButtonsOverTheState, FollowTheFactsNotTheLastGesture) {
+    const StateCase& c = GetParam();
+    ClaimState claim;
+    claim.Open("CLERK", std::nullopt);
+    c.gestures(claim);
+    ButtonInputs in = compute::common::AllowedInputs(ButtonAllowance(), claim, true);
+    in.caseTypeAllowed = false; // left out of the expectations
+    EnabledButtons b = Buttons(in);
+    b.MemberType = false;
+    EXPECT_EQ(Describe(b), c.buttons);
+    EXPECT_EQ(claim.Violations(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ButtonsOverTheState, ::testing::ValuesIn(kStates),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The claim's state: the owner and the filing -------------------------------------------------------
+
+TEST(ClaimState, OwnershipIsTheSaversAgainstTheSignedInClerk) {
+    ClaimState c;
+    c.Open("CLERK", std::nullopt);
+    EXPECT_FALSE(c.Own());
+    EXPECT_FALSE(c.SavedByAnother());
+    c.Open("CLERK", std::string("SUPER"));
+    EXPECT_FALSE(c.Own());
+    EXPECT_TRUE(c.SavedByAnother());
+    c.Open("SUPER", std::string("SUPER"));
+    EXPECT_TRUE(c.Own());
+    c.Reset();
+    EXPECT_FALSE(c.Own());
+    EXPECT_EQ(c.Clerk(), "");
+}
+
+// The late-submission mark: loaded unless billing computed the claim, preset by the rule at opening (no
+// bill: the mark stands), the clerk's tick; billing's computation closes it, a saved credit memo marks it
+// and opens it.
+struct LateCase {
+    const char* name;
+    void (*gestures)(ClaimState&);
+    bool late, open;
+};
+
+const LateCase kLate[] = {
+    {"OnRecord", [](ClaimState& c) { c.LoadFiling(false, true); }, true, true},
+    {"NotOnRecord", [](ClaimState& c) { c.LoadFiling(false, false); }, false, true},
+    {"InBilling", [](ClaimState& c) { c.LoadFiling(true, true); }, false, false},
+    {"PresetLate",
+     [](ClaimState& c) {
+         c.LoadFiling(false, false);
+         c.PresetLate(true);
+     },
+     true, true},
+    {"PresetOnTime",
+     [](ClaimState& c) {
+         c.LoadFiling(false, true);
+         c.PresetLate(false);
+     },
+     false, true},
+    {"NoBillKeepsTheMark",
+     [](ClaimState& c) {
+         c.LoadFiling(false, true);
+         c.PresetLate(std::nullopt);
+     },
+     true, true},
+    {"PresetIgnoredInBilling",
+     [](ClaimState& c) {
+         c.LoadFiling(true, false);
+         c.PresetLate(true);
+     },
+     false, false},
+    {"ClerkTicks",
+     [](ClaimState& c) {
+         c.LoadFiling(false, false);
+         c.TickLate(true);
+     },
+     true, true},
+    {"CreditMemoInBilling",
+     [](ClaimState& c) {
+         c.LoadFiling(true, false);
+         c.CreditMemoOnRecord();
+     },
+     true, true},
+};
+
+TEST(ClaimState, TheLateSubmissionMark) {
+    for (const LateCase& c : kLate) {
+        SCOPED_TRACE(c.name);
+        ClaimState claim;
+        c.gestures(claim);
+        EXPECT_EQ(claim.Late(), c.late);
+        EXPECT_EQ(claim.LateOpen(), c.open);
+        EXPECT_EQ(claim.Violations(), std::vector<std::string>{});
+        ButtonInputs in = compute::common::AllowedInputs(ButtonAllowance(), claim, true);
+        const auto controls = compute::common::ControlsOf(in);
+        EXPECT_EQ(controls.LateTicked, c.late);
+        EXPECT_EQ(controls.Late, c.open);
+    }
+}
+
+// The rules a route could break: a late mark on billing's computation, a save in another clerk's name or
+// with nobody signed in. Each is told to the model's reporter after the gesture.
+TEST(ClaimState, BrokenRulesAreToldAfterTheGesture) {
+    std::vector<std::string> told;
+    auto before = compute::common::ComputationModel::SetViolationReporter(
+        [&told](const std::vector<std::string>& broken) { told.insert(told.end(), broken.begin(), broken.end()); });
+    ClaimState inBilling;
+    inBilling.LoadFiling(true, false);
+    inBilling.TickLate(true); // no clerk can: the box is closed
+    ClaimState meanwhile;
+    meanwhile.Open("CLERK", std::nullopt);
+    meanwhile.Saved();
+    meanwhile.SavedMeanwhile("SUPER");
+    ClaimState nobody;
+    nobody.Saved();
+    compute::common::ComputationModel::SetViolationReporter(std::move(before));
+    EXPECT_EQ(told, (std::vector<std::string>{"late submission is marked on a claim billing computed",
+                                              "the computation saved here is not the signed-in clerk's (saved "
+                                              "by SUPER)",
+                                              "a computation saved with nobody signed in"}));
 }
 
 // The other controls a step once switched, as one function of the same inputs.
@@ -203,18 +463,19 @@ struct ControlsCase {
 
 const ControlsCase kControls[] = {
     // No case rate: the first Search only; Manual Allocation as the window starts it, Late Submission open.
-    {"nothing_chosen", [](ButtonInputs&) {}, "first Search, Late Submission, Hosp Claim"},
+    {"nothing_chosen", [](ButtonInputs&) {}, "first Search, Late Submission, Hosp Claim, Refresh"},
     // A first case rate opens the second Search.
-    {"first_chosen", [](ButtonInputs& in) { in.firstCaseRateChosen = true; }, "first Search, second Search, Late Submission, Hosp Claim"},
+    {"first_chosen", [](ButtonInputs& in) { in.firstCaseRateChosen = true; },
+     "first Search, second Search, second list, Late Submission, Hosp Claim, Refresh"},
     // A second one locks the first Search.
     {"both_chosen",
      [](ButtonInputs& in) {
          in.firstCaseRateChosen = true;
          in.secondCaseRateChosen = true;
      },
-     "second Search, Late Submission, Hosp Claim"},
+     "second Search, second list, Late Submission, Hosp Claim, Refresh"},
     // A second without a first opens nothing.
-    {"second_alone", [](ButtonInputs& in) { in.secondCaseRateChosen = true; }, "Late Submission, Hosp Claim"},
+    {"second_alone", [](ButtonInputs& in) { in.secondCaseRateChosen = true; }, "Late Submission, Hosp Claim, Refresh"},
     // The hospital that allocates by hand shows Manual Allocation; the picker's word enables it.
     {"allocates_by_hand",
      [](ButtonInputs& in) {
@@ -222,18 +483,37 @@ const ControlsCase kControls[] = {
          in.manualAllowed = true;
          in.qtrvAllocateAllowed = true;
      },
-     "first Search, Manual shown, Manual, QTRV allocation, Late Submission, Hosp Claim"},
+     "first Search, Manual shown, Manual, QTRV allocation, Late Submission, Hosp Claim, Refresh"},
     // The credit memo's number frame only while the box is ticked; billing's computation closes Late
-    // Submission; the package box as offered and opened; Hosp Claim as the hospital asks it.
+    // Submission; the package box as offered and edited; Hosp Claim as the hospital asks it.
     {"memo_billing_package",
      [](ButtonInputs& in) {
          in.creditMemoTicked = true;
          in.lateAllowed = false;
          in.packageOffered = true;
-         in.packageAllowed = true;
+         in.packageEditable = true;
          in.hospitalClaimAllowed = false;
      },
-     "first Search, credit memo number, Package shown, Package"},
+     "first Search, credit memo number, Package shown, Package, Refresh"},
+    // The package box opens for a claim the hospital does not file itself.
+    {"not_the_hospitals_claim",
+     [](ButtonInputs& in) {
+         in.packageOffered = true;
+         in.hospitalClaim = false;
+     },
+     "first Search, Late Submission, Package shown, Package, Hosp Claim, Refresh"},
+    // The late mark as the claim's state has it.
+    {"late", [](ButtonInputs& in) { in.late = true; }, "first Search, Late Submission, late, Hosp Claim, Refresh"},
+    // The PTB box: a saved PTB flag, at a hospital that tags.
+    {"ptb_on_record", [](ButtonInputs& in) { in.ptbOnRecord = true; }, "first Search, Late Submission, Hosp Claim, PTB, Refresh"},
+    // The tagging of form "3" offers no "Refresh".
+    {"tagging_form_3", [](ButtonInputs& in) { in.refreshOffered = false; }, "first Search, Late Submission, Hosp Claim"},
+    {"ptb_without_tagging",
+     [](ButtonInputs& in) {
+         in.ptbOnRecord = true;
+         in.tagsCharges = false;
+     },
+     "first Search, Late Submission, Hosp Claim, Refresh"},
 };
 
 TEST(ControlsOf, EachControlIsOneFunctionOfTheState) {
@@ -247,8 +527,8 @@ TEST(ControlsOf, EachControlIsOneFunctionOfTheState) {
     // box closed, QTRV allocation off.
     ButtonAllowance a;
     compute::common::StartButtons(a);
-    EXPECT_EQ(Describe(compute::common::ControlsOf(compute::common::AllowedInputs(a))),
-              "first Search, Manual, Late Submission, Hosp Claim");
+    EXPECT_EQ(Describe(compute::common::ControlsOf(compute::common::AllowedInputs(a, ClaimState(), true))),
+              "first Search, Manual, Late Submission, Hosp Claim, Refresh");
 }
 
 } // namespace

@@ -309,7 +309,8 @@ TEST_F(ModelRoadsTest, SaveStoresNoOtherShareThanTheOneShown) {
     app::Shared().isAllowPatientAutomaticCompute = true;
     TagEverything();
     frmMedComputationACR& w = Open();
-    w.AllowSaveAndPrint(true, true); // as the tagging window leaves it
+    w.Claim.TaggingOpened(true); // as the tagging leaves it
+    w.ApplyButtons();
     ASSERT_TRUE(w.cmdSave.Enabled());
     w.geCompute.SetFocus();
     ASSERT_TRUE(w.geCompute.UserEditCell(2, 2, "3000"));

@@ -225,7 +225,7 @@ TEST_F(SaveTest, AReopeningShowsTheSavedComputation) {
     Seed("UPDATE patient_data.tbPatient SET isAdjust = 1 WHERE IDNum = '24000098'"); // VORA allows again
     frmMedComputationACR& w = OpenOn(kClaim);
     EXPECT_FALSE(w.SavedEntry());
-    EXPECT_TRUE(w.IsOwnComputation);
+    EXPECT_TRUE(w.IsOwnComputation());
     EXPECT_EQ(w.GetPTB(), "Y");
     EXPECT_TRUE(w.optPTB(1).Value());
     EXPECT_EQ(w.SavedCaseType, "I");
@@ -270,7 +270,7 @@ TEST_F(SaveTest, RecomputationsBySameAndByAnotherUser) {
     const std::string clerkName = app::GetUserName("CLERK");
     ASSERT_FALSE(clerkName.empty());
     frmMedComputationACR& other = Prepare();
-    EXPECT_FALSE(other.IsOwnComputation);
+    EXPECT_FALSE(other.IsOwnComputation());
     desk.ExpectMsgBox("This computation was saved by " + clerkName +
                           ". Only the clerk who saved it can change it: nothing was saved.",
                       ui::vbOK, "MESSAGE", ui::vbOKOnly | ui::vbInformation);

@@ -144,7 +144,7 @@ protected:
 TEST_P(AnotherClerksInPatient, NoRouteSavesOverIt) {
     const std::string logged = Logged();
     frmMedComputationACR& w = OpenAndType("1300.00");
-    EXPECT_FALSE(w.IsOwnComputation);
+    EXPECT_FALSE(w.IsOwnComputation());
     EXPECT_FALSE(w.cmdSave.Enabled());
     EXPECT_FALSE(w.cmdDistribute.Enabled());
     EXPECT_FALSE(w.cmdRecompute.Enabled()) << "the server's re-tagging drops the other clerk's items";
@@ -231,7 +231,7 @@ protected:
 TEST_P(AnotherClerksOutPatient, NoRouteSavesOverIt) {
     const std::string logged = Scalar("select count(*) from Medicare..tbMedComputedLog where IDNum = '24000570B'");
     frmMedComputationOPACR& w = OpenOn("24000570B");
-    EXPECT_FALSE(w.IsOwnComputation);
+    EXPECT_FALSE(w.IsOwnComputation());
     // The clerk cannot change the computation on the screen: it is the other clerk's.
     EXPECT_FALSE(w.geCompute.UserEditCell(1, 2, "2500.00"));
     EXPECT_FALSE(w.cmdSave.Enabled());
@@ -301,7 +301,7 @@ TEST_F(AnotherClerksOutPatient, FromTheMainWindowNothingIsSavedAndTheRowStays) {
     g.Row(1);
     desk.OnModal("frmMedComputationOPACR", [&](ui::Form& form) {
         auto& w = dynamic_cast<frmMedComputationOPACR&>(form);
-        EXPECT_FALSE(w.IsOwnComputation);
+        EXPECT_FALSE(w.IsOwnComputation());
         EXPECT_FALSE(w.cmdSave.Enabled());
         EXPECT_FALSE(w.cmdPrint34.Enabled());
         w.PressKey(ui::vbKeyF1);
@@ -322,7 +322,7 @@ TEST_F(AnotherClerksOutPatient, FromTheMainWindowNothingIsSavedAndTheRowStays) {
 TEST_F(ComputeTwoClerks, ASaveOverAComputationAnotherClerkSavedMeanwhileIsRefused) {
     app::Shared().isAllowUserVerification = true;
     frmMedComputationACR& w = OpenAndType("1300.00");
-    EXPECT_FALSE(w.IsOwnComputation);
+    EXPECT_FALSE(w.IsOwnComputation());
     desk.OnModal<app::frmTransaction_UserValidation>("frmTransaction_UserValidation",
                                                      [&](app::frmTransaction_UserValidation& v) {
         Seed("INSERT INTO tbMedActual (IDNum, UserID, ActualRoomBoard) VALUES ('24000098', 'SUPER', 999)");

@@ -101,7 +101,7 @@ public:
     bool SaveCompleted = false, CloseAfterSave = true, RefreshSlashedItems = false;
     std::string SavedState, SavedCaseType, PatientHospNum, HemodialysisSessionCount, DoctorPHICExpiry;
     bool SavedComputationLoaded = false, SavedComputationFound = false, SavedAmountsLoaded = false;
-    bool ComputedInBilling = false, IsMaximize = false, IsCataract = false, IsOwnComputation = false;
+    bool IsMaximize = false, IsCataract = false;
     double LoadedActualPF[31] = {};
     double CreditMemoRoomBoard = 0, CreditMemoDrugs = 0, CreditMemoOthers = 0, CreditMemoOR = 0;
     common::CreditMemoState CreditMemo;
@@ -122,21 +122,8 @@ public:
     void ClearCaseRateCodes() { common::ClearCaseRateCodes(self()); }
     std::string GetPTB() { return common::LoadSavedPTB(*this, rt::Trim(idNum_)); }
     common::ButtonAllowance& Allowance() { return allowance_; }
-    void AllowSaveAndPrint(std::optional<bool> save, std::optional<bool> print) {
-        common::AllowSaveAndPrint(self(), allowance_, save, print);
-    }
     void ApplyButtons() { common::ApplyButtons(self()); }
-    common::ButtonInputs ControlState() {
-        common::ButtonInputs in = common::AllowedInputs(allowance_);
-        in.cataract = optCataract(0).Value();
-        in.tagsCharges = app::Shared().isAllowSlashing;
-        in.firstCaseRateChosen = Model.CaseRateChosen(0);
-        in.allocatesManually = app::profile::AllocatesManually();
-        in.creditMemoTicked = chkCM.Value() == 1;
-        in.packageOffered = app::profile::OffersPackageBox();
-        in.hospitalClaimAllowed = app::profile::AsksHospitalClaim();
-        return in;
-    }
+    common::ButtonInputs ControlState() { return common::WindowInputs(self()); }
     common::ButtonInputs ButtonState() {
         common::ButtonInputs in = ControlState();
         in.caseRateRefused = !common::CaseRateRefusal(self(), 0, nullptr).empty();
@@ -177,6 +164,7 @@ protected:
         common::WireComputeGrid(self());
         cmdSave.Click = [this] { cmdSave_Click(); };
         chkCM.Click = [this] { common::CreditMemoClicked(self(), skipCreditMemoQuestion_); };
+        common::WireLateSubmission(self());
     }
 
 private:

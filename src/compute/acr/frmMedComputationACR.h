@@ -196,12 +196,11 @@ public:
     void chkCM_Click();
     // A ticked credit memo has its number: checked by the save, false (with a message) when it has none.
     bool CreditMemoMayBeSaved() { return common::CreditMemoMayBeSaved(*this); }
-    // The buttons and frames (Save, Parts 3 and 4, Distribute, Recompute, Slashing, the frames of the
-    // stored inputs) are one function of the window's state (compute/common/Buttons.h). Each step of the
-    // window (the opening, a case-rate choice, the cataract option, tagging, the picker) changes what it
-    // allows in Allowance() and applies the function; AllowSaveAndPrint is that for Save and Parts 3 and 4
-    // (an argument left out keeps that button's last allowance).
-    void AllowSaveAndPrint(std::optional<bool> save, std::optional<bool> print);
+    // The buttons, frames and small controls (Save, Parts 3 and 4, Distribute, Recompute, Slashing, the
+    // frames of the stored inputs, the Search buttons, the second list, "Late Submission", ...) are one
+    // function of the window's state (compute/common/Buttons.h). Each step of the window (the opening, a
+    // case-rate choice, the cataract option, tagging, the picker) gives the model or the claim's state
+    // (Claim) a gesture, or changes what it still decides in Allowance(), and applies the function.
     common::ButtonAllowance& Allowance() { return allowance_; }
     void ApplyButtons();
     // What refuses both buttons now, "" when nothing: a chosen case rate that may not be claimed, or a
@@ -220,8 +219,6 @@ public:
         closeWithoutAsking_ = true;
         Unload();
     }
-    // Tagging was opened: a listed first case rate no longer waits for it.
-    void TaggingPending(bool value) { taggingPending_ = value; }
     // The GEBA emergency-room out-patient case: the out-patient's own numbers stand for the admission's.
     bool IsERCase() const;
 
@@ -236,11 +233,9 @@ public:
     bool SavedComputationFound = false;
     bool SavedAmountsLoaded = false; // the saved amounts were put into the grid
     std::string SavedCaseType;       // "O", "I", "C", "D" of the saved classification
-    bool ComputedInBilling = false;  // billing computed the claim (no late-submission check)
     bool IsMaximize = false;         // set by GetPTB
     bool IsCataract = false;         // set by GetPTB
     std::string PatientHospNum;      // the patient's hospital number
-    bool IsOwnComputation = false;   // the claim's computation row was saved by the current user
     double LoadedActualPF[31] = {};  // actual fee of doctor row r as loaded, at r - 1
     double AdoptedActualPF[31] = {};
     int FirstProcMultiplier = 1; // a case rate counts once unless chosen more often
@@ -424,7 +419,6 @@ private:
     bool closeWithoutAsking_ = false; // a failed opening unloads the window without the question
     bool closingByButton_ = false;    // "&Close" asked to close: logged and cleared once it does
     common::ButtonAllowance allowance_;
-    bool taggingPending_ = false; // a listed first case rate wants its charges tagged before saving
 
     // ==== Private state ===============================================================================
     void WireCaseRateControls(); // the handlers above to their controls; run by the constructor

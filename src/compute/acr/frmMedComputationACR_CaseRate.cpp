@@ -54,10 +54,6 @@ void frmMedComputationACR::CheckChosenCaseRate() {
     common::CheckChosenCaseRate(*this);
 }
 
-void frmMedComputationACR::AllowSaveAndPrint(std::optional<bool> save, std::optional<bool> print) {
-    common::AllowSaveAndPrint(*this, allowance_, save, print);
-}
-
 void frmMedComputationACR::ApplyButtons() {
     common::ApplyButtons(*this);
 }
@@ -69,24 +65,14 @@ common::ButtonInputs frmMedComputationACR::ButtonState() {
 }
 
 common::ButtonInputs frmMedComputationACR::ControlState() {
-    common::ButtonInputs in = common::AllowedInputs(allowance_);
-    in.taggingPending = taggingPending_;
-    in.cataract = optCataract(0).Value();
-    in.tagsCharges = app::Shared().isAllowSlashing;
-    in.firstCaseRateChosen = Model.CaseRateChosen(0);
-    in.secondCaseRateChosen = Model.CaseRateChosen(1);
-    in.allocatesManually = app::profile::AllocatesManually();
-    in.creditMemoTicked = chkCM.Value() == 1;
-    in.packageOffered = app::profile::OffersPackageBox();
-    in.hospitalClaimAllowed = app::profile::AsksHospitalClaim();
-    return in;
+    return common::WindowInputs(*this);
 }
 
 std::string frmMedComputationACR::SaveAndPrintRefusal() {
     if (std::string refusal = common::CaseRateRefusal(*this, 0, nullptr); !refusal.empty())
         return refusal;
     // A cataract case needs no charge tagging.
-    if (taggingPending_ && !optCataract(0).Value()) return "The charges must be tagged first.";
+    if (Claim.TaggingWanted() && !optCataract(0).Value()) return "The charges must be tagged first.";
     return {};
 }
 
@@ -109,12 +95,11 @@ void frmMedComputationACR::cmbPackage_Click(int Index) {
     // The first case rate decides whether the charges must be tagged before saving and printing.
     if (app::profile::CaseRateDecidesButtons()) {
         const bool mustTag = common::IsFlagSet(cmbPackageSlashing(0).Text());
-        taggingPending_ = mustTag;
+        Claim.WantTagging(mustTag);
         allowance_.slashing = mustTag;
-        AllowSaveAndPrint(true, true); // held back while the charges wait for tagging
-    } else {
-        ApplyButtons();
+        Claim.Computed(); // held back while the charges wait for tagging
     }
+    ApplyButtons();
     // A case rate that may not be claimed (no amount, the allotment, the 90-day rule) is refused with its
     // reason, whatever the list offered.
     common::TellCaseRateRefusal(*this, Index);
@@ -170,7 +155,6 @@ void frmMedComputationACR::cmdBenefitsExit_Click() {
 
 void frmMedComputationACR::optPTB_Click(int) {
     // A claim the hospital does not file itself may carry a package.
-    allowance_.package = optPTB(0).Value();
     ApplyButtons();
 }
 

@@ -59,6 +59,7 @@ void frmMedComputationACR::WireControls() {
     mnuSlashing.Click = viaButton(cmdSlashing);
     mnuPart34.Click = viaButton(cmdPrint34);
     chkCM.Click = [this] { chkCM_Click(); };
+    common::WireLateSubmission(*this);
     cmdRecompute.Click = [this] { cmdRecompute_Click(); };
     cmdDistribute.Click = [this] { cmdDistribute_Click(); };
     cmdManual.Click = [this] { cmdManual_Click(); };
@@ -88,7 +89,6 @@ std::string frmMedComputationACR::GetPTB() {
 void frmMedComputationACR::ResetWindowState() {
     SkipCreditMemoQuestion = true;
     std::fill(std::begin(AdoptedActualPF), std::end(AdoptedActualPF), 0.0);
-    taggingPending_ = false;
     app::Shared().CaseRateLookupActive = false;
 }
 
@@ -221,7 +221,6 @@ void frmMedComputationACR::LayoutDoctors() {
 void frmMedComputationACR::ArrangeBySettings(const std::string& /*admission*/) {
     auto& s = app::Shared();
     if (s.isAllowMaximize) chkMaximize.Move(90, 8400);
-    if (app::profile::EditsPackageBox()) allowance_.package = true;
     // Distribute takes the tentative print's place; laid where it was drawn it would lie over the
     // calculator and the tentative print, half hidden, so without the setting it stays hidden.
     cmdDistribute.Visible(s.isAllowDistributeSlashing);
@@ -241,13 +240,12 @@ std::string frmMedComputationACR::BillingDateProcedure() const {
 }
 
 // "&Late Submission" is preset once, when the claim is opened (common::PresetLateSubmission); a saved
-// credit memo ticks it too, as it always has. From then on the box is the clerk's.
+// credit memo marks it too, and opens it, as it always has. From then on the mark is the clerk's.
 void frmMedComputationACR::PresetLateSubmission() {
     common::PresetLateSubmission(*this, SavedComputationLoaded, BillingDateProcedure());
     if (!txtCM.Text().empty()) {
-        allowance_.late = true;
+        Claim.CreditMemoOnRecord();
         ApplyButtons();
-        chkLate.Value(1);
     }
 }
 

@@ -270,6 +270,7 @@ void frmMedComputationOPACR::DesignNotices(bool previous, bool otherHospital) {
 void frmMedComputationOPACR::WireControls() {
     cmdCancel.Click = [this] { cmdCancel_Click(); };
     chkCM.Click = [this] { chkCM_Click(); };
+    common::WireLateSubmission(*this);
     chkRecompute.Click = [this] {
         if (chkRecompute.Value() == 1) RefreshSlashedItems = true;
     };

@@ -164,10 +164,8 @@ public:
     bool FirstCaseTypeLoad = true;    // no case-type change handled yet on a saved computation
     bool CaseTypeComputed = false;    // the case-type step ran on a saved computation
     std::string SavedCaseType;        // "O", "I", "C", "D" of the saved computation
-    bool ComputedInBilling = false;   // billing computed the claim (no late-submission check)
     bool RefreshSlashedItems = false; // "&Recompute" was ticked since the opening
     bool IsMaximize = false, IsCataract = false; // set by GetPTB
-    bool IsOwnComputation = false;               // the saved computation is the signed-in clerk's
     bool SavedComputationFound = false, SavedComputationLoaded = false, SavedAmountsLoaded = false;
     std::string PatientHospNum;
     int FirstProcMultiplier = 1, SecondProcMultiplier = 1;
@@ -216,17 +214,16 @@ public:
     void lblCaseRates_Click(int Index);
     void cmdHide_Click();
 
-    // The buttons and frames are one function of the window's state (compute/common/Buttons.h): each step
-    // changes what it allows in Allowance() and applies it; AllowSaveAndPrint is that for Save and Parts
-    // 3 and 4. The checks of a chosen case rate come with the availment rules.
-    void AllowSaveAndPrint(std::optional<bool> save, std::optional<bool> print);
+    // The buttons, frames and small controls are one function of the window's state
+    // (compute/common/Buttons.h): each step gives the model or the claim's state (Claim) a gesture, or
+    // changes what it still decides in Allowance(), and applies the function. The checks of a chosen case
+    // rate come with the availment rules.
     common::ButtonAllowance& Allowance() { return allowance_; }
-    void TaggingPending(bool) {}
 
     // ==== Availment rules, earlier confinements, late submission =======================================
-    // Save and Parts 3 and 4 come on only while allowed and no chosen case rate is refused (no amount, the
-    // hemodialysis allotment reached, the same case rate within 90 days); ApplyButtons applies the
-    // function to the window's state.
+    // Save and Parts 3 and 4 come on only while there is a computation and no chosen case rate is refused
+    // (no amount, the hemodialysis allotment reached, the same case rate within 90 days); ApplyButtons
+    // applies the function to the window's state.
     void ApplyButtons();
     std::string SaveAndPrintRefusal();
     // What the buttons and frames depend on now; common::Buttons of it is what they show after every

@@ -40,15 +40,9 @@ void frmMedComputationOPACR::chkCM_Click() {
 
 // "&FP": the actual amount of each category is the insurer's share, unless billing computed the claim.
 void frmMedComputationOPACR::optFP_Click() {
-    if (ComputedInBilling) return;
+    if (Claim.ComputedInBilling()) return;
     for (int r = 1; r <= 4; ++r)
         geCompute.TextMatrix(r, kActual, geCompute.TextMatrix(r, kMedicare));
-}
-
-// ---- Save and Parts 3 and 4 -----------------------------------------------------------------------------
-
-void frmMedComputationOPACR::AllowSaveAndPrint(std::optional<bool> save, std::optional<bool> print) {
-    common::AllowSaveAndPrint(*this, allowance_, save, print);
 }
 
 // ---- Choosing from the lists ----------------------------------------------------------------------------
@@ -69,9 +63,11 @@ void frmMedComputationOPACR::cmbPackage_Click(int Index) {
     // A case rate whose charges are tagged waits for tagging before it is saved or printed.
     if (app::profile::CaseRateDecidesButtons()) {
         const bool mustTag = common::IsFlagSet(cmbPackageSlashing(Index).Text());
+        Claim.WantTagging(mustTag);
         allowance_.slashing = mustTag;
-        AllowSaveAndPrint(!mustTag, !mustTag);
+        Claim.Computed(); // held back while the charges wait for tagging
     }
+    ApplyButtons();
     common::TellCaseRateRefusal(*this, Index);
     if (Index == 0) common::SelectCataractAndSecondList(*this);
 }

@@ -83,12 +83,12 @@ void frmMedComputationOPACR::LayoutDoctors() {
     common::InitGridDoctor(*this);
 }
 
-// The boxes and buttons of the settings; "Hosp Claim" is asked of a tagging hospital's claim the
-// registration has no flag of. The first recalculation and the claim's RVS come here, before the case
-// type is computed again.
+// The boxes and buttons of the settings; a saved computation with a PTB flag opens the PTB box where the
+// hospital tags. The first recalculation and the claim's RVS come here, before the case type is computed
+// again.
 void frmMedComputationOPACR::ArrangeBySettings(const std::string& admission) {
     auto& s = app::Shared();
-    if (s.isAllowSlashing && !app::LoadPTBFlag(admission)) chkPTB.Enabled(true);
+    if (s.isAllowSlashing) Claim.PtbOnRecord(!app::LoadPTBFlag(admission));
     geCompute_AfterUpdate();
     common::LoadAutomaticRUVWhenNone(*this, idNum_);
     Frame7.Visible(app::profile::AllocatesManually());

@@ -28,15 +28,7 @@ common::ButtonInputs frmMedComputationOPACR::ButtonState() {
 }
 
 common::ButtonInputs frmMedComputationOPACR::ControlState() {
-    common::ButtonInputs in = common::AllowedInputs(allowance_);
-    in.cataract = optCataract(0).Value();
-    in.printSaves = true;
-    in.tagsCharges = app::Shared().isAllowSlashing;
-    in.firstCaseRateChosen = Model.CaseRateChosen(0);
-    in.secondCaseRateChosen = Model.CaseRateChosen(1);
-    in.allocatesManually = app::profile::AllocatesManually();
-    in.creditMemoTicked = chkCM.Value() == 1;
-    return in;
+    return common::WindowInputs(*this);
 }
 
 std::string frmMedComputationOPACR::SaveAndPrintRefusal() {

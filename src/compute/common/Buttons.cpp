@@ -3,13 +3,15 @@
 namespace compute::common {
 
 EnabledButtons Buttons(const ButtonInputs& in) {
-    const bool refused = in.caseRateRefused || (in.taggingPending && !in.cataract);
+    // A case rate waiting for its allocation by hand has no shares yet: a save would store the case rate
+    // without them, and a print would show none.
+    const bool refused = in.caseRateRefused || (in.taggingPending && !in.cataract) || in.awaitingAllocation;
     // Whatever writes the claim's computation.
     const bool mayWrite = !in.savedByAnother && !in.endorsed;
     EnabledButtons b;
-    b.Save = in.saveAllowed && !refused && mayWrite && !in.viewedOnly;
-    b.Print34 = in.printAllowed && !refused && (!in.printSaves || mayWrite) && !in.viewedOnly;
-    b.Distribute = in.distributeAllowed && mayWrite && !in.viewedOnly;
+    b.Save = in.computationToSave && !refused && mayWrite && !in.viewedOnly && !in.taggingDeclined;
+    b.Print34 = in.computationToPrint && !refused && (!in.printSaves || mayWrite) && !in.viewedOnly;
+    b.Distribute = mayWrite && !in.viewedOnly;
     // The server's re-tagging drops the claim's compensable items, which the saved computation stands on.
     b.Recompute = in.recomputeRight && !in.savedByAnother;
     // Tagging another clerk's computation only shows its items, so the button stays for viewing them.
@@ -29,14 +31,18 @@ EnabledControls ControlsOf(const ButtonInputs& in) {
     // A second case rate is priced only beside a first, and a chosen second locks the first.
     c.SearchFirst = !in.secondCaseRateChosen;
     c.SearchSecond = in.firstCaseRateChosen;
+    c.SecondList = in.firstCaseRateChosen;
     c.ManualVisible = in.allocatesManually;
     c.Manual = in.manualAllowed;
     c.QtrvAllocate = in.qtrvAllocateAllowed;
     c.CreditMemoNumber = in.creditMemoTicked;
     c.Late = in.lateAllowed;
+    c.LateTicked = in.late;
     c.PackageVisible = in.packageOffered;
-    c.Package = in.packageAllowed;
+    c.Package = in.packageEditable || !in.hospitalClaim;
     c.HospitalClaim = in.hospitalClaimAllowed;
+    c.PTB = in.tagsCharges && in.ptbOnRecord;
+    c.Refresh = in.refreshOffered;
     return c;
 }
 
@@ -49,33 +55,43 @@ std::string Describe(const EnabledControls& c) {
     };
     add(c.SearchFirst, "first Search");
     add(c.SearchSecond, "second Search");
+    add(c.SecondList, "second list");
     add(c.ManualVisible, "Manual shown");
     add(c.Manual, "Manual");
     add(c.QtrvAllocate, "QTRV allocation");
     add(c.CreditMemoNumber, "credit memo number");
     add(c.Late, "Late Submission");
+    add(c.LateTicked, "late");
     add(c.PackageVisible, "Package shown");
     add(c.Package, "Package");
     add(c.HospitalClaim, "Hosp Claim");
+    add(c.PTB, "PTB");
+    add(c.Refresh, "Refresh");
     return s.empty() ? "none" : s;
 }
 
-ButtonInputs AllowedInputs(const ButtonAllowance& a) {
+ButtonInputs AllowedInputs(const ButtonAllowance& a, const ClaimState& claim, bool tagsCharges) {
     ButtonInputs in;
-    in.savedByAnother = a.savedByAnother;
-    in.endorsed = a.endorsed;
-    in.viewedOnly = a.viewedOnly;
-    in.saveAllowed = a.save;
-    in.printAllowed = a.print;
-    in.distributeAllowed = a.distribute;
+    in.tagsCharges = tagsCharges;
+    in.savedByAnother = claim.SavedByAnother();
+    in.endorsed = claim.IsEndorsed();
+    in.taggingPending = claim.TaggingWanted();
+    in.awaitingAllocation = claim.AwaitingAllocation();
+    in.viewedOnly = claim.Viewed();
+    in.taggingDeclined = claim.Declined();
+    in.computationToSave = claim.ComputationToSave();
+    in.computationToPrint = claim.ComputationToPrint();
+    in.recomputeRight = claim.MayRecompute();
+    // The frames open for the computation's owner, after the clerk opened the tagging, and at a hospital
+    // that does not tag to whoever computes the claim first.
+    in.framesOpened = claim.Own() || claim.TaggedHere() || (!claim.SavedBy() && !tagsCharges);
+    in.lateAllowed = claim.LateOpen();
+    in.late = claim.Late();
+    in.ptbOnRecord = claim.PtbOnRecord();
     in.slashingAllowed = a.slashing;
-    in.recomputeRight = a.recompute;
-    in.framesOpened = a.framesOpened;
     in.caseTypeAllowed = a.caseType;
     in.manualAllowed = a.manual;
     in.qtrvAllocateAllowed = a.qtrvAllocate;
-    in.lateAllowed = a.late;
-    in.packageAllowed = a.package;
     return in;
 }
 

@@ -1,53 +1,65 @@
 #pragma once
-// Which of a computation window's buttons and frames are on: Save, "Part 3 and 4", Distribute, Recompute,
-// the tagging button ("Slashing"), and the frames whose inputs are stored with the computation (the case
-// rates, the hospital computation, the doctors, the case type and the member type). One function of the
-// computation's state and the signed-in clerk decides them, so that no order of gestures leaves a button
-// on that the state forbids. No handler switches them itself: a step changes the inputs below (what it
-// allows, what it found) and the window applies the function again (ApplyButtons).
+// Which of a computation window's buttons, frames and small controls are on: Save, "Part 3 and 4",
+// Distribute, Recompute, the tagging button ("Slashing"), the frames whose inputs are stored with the
+// computation (the case rates, the hospital computation, the doctors, the case type and the member type),
+// and the Search buttons, the second package list, the hand allocations, the credit memo's number,
+// "Late Submission" (open and ticked), the package box, "Hosp Claim" and the PTB box. One function of the
+// computation's state, the claim's state (ClaimState: the owner, the filing, what the clerk has done and
+// the refusals that stand), the signed-in clerk and the settings decides them, so that no order of gestures
+// leaves a button on that the state forbids. No handler switches them itself: a step gives the model or
+// the claim's state a gesture and the window applies the function again (ApplyButtons).
 //
-// The steps of a window (the opening, a case-rate choice, the cataract option, tagging, the picker) each
-// say what they allow, as they always switched their buttons; the function then holds back whatever the
-// state forbids:
 // - a computation saved by another clerk is that clerk's: nothing that writes it (Save, Distribute, which
 //   saves first, "Part 3 and 4" of a window whose print saves first, Recompute, which re-tags the claim's
 //   charges) is on, and no frame whose inputs are stored with it takes a change;
 // - an endorsed account may not be adjusted until VORA allows it: nothing that saves is on;
-// - a chosen case rate that a rule refuses (no amount, 90 days, hemodialysis allotment, hours of stay), or
-//   a first case rate from the list whose charges wait for tagging (unless it is a cataract case), holds
-//   back Save and "Part 3 and 4";
+// - Save wants a computation to save (the clerk computed the claim in this window: a case rate chosen
+//   where the choice decides, a tagging, an allocation, a cataract case; or the opening found one), and
+//   "Part 3 and 4" one to print (that, the case rate the claim was opened with, or a tagging);
+// - a chosen case rate that a rule refuses (no amount, 90 days, hemodialysis allotment, hours of stay),
+//   charges that must be tagged first (unless it is a cataract case), or a case rate waiting for its
+//   allocation by hand (it has no shares yet) hold back Save and "Part 3 and 4";
 // - tagging that only showed another user's items computes nothing: Save, "Part 3 and 4" and Distribute
-//   stay off until the clerk tags the claim;
+//   stay off until the clerk tags the claim; declining to view them holds back Save;
 // - a hospital that does not tag charges has no tagging button (nor its key).
-#include <optional>
 #include <string>
+
+#include "app/HospitalProfile.h"
+#include "app/Shared.h"
+#include "compute/common/ClaimState.h"
+#include "platform/runtime/Text.h"
 
 namespace compute::common {
 
-// What the buttons depend on.
+// What the buttons and controls depend on.
 struct ButtonInputs {
-    // The claim's computation is saved by another clerk (not by the signed-in clerk, and not unsaved).
+    // The computation is saved by another clerk (not by the signed-in clerk, and not unsaved).
     bool savedByAnother = false;
     // The account is endorsed and VORA has not allowed an adjustment.
     bool endorsed = false;
     // A chosen case rate is refused by a case-rate rule (no amount, 90 days, hemodialysis allotment, hours
     // of stay).
     bool caseRateRefused = false;
-    // A first case rate chosen from the list waits for its charges to be tagged; a cataract case needs no
-    // tagging.
+    // The charges must be tagged first (a listed first case rate that wants it, a claim said not to be a
+    // cataract case); a cataract case needs no tagging.
     bool taggingPending = false;
     bool cataract = false;
+    // A case rate waits for its allocation by hand (it has no shares until then).
+    bool awaitingAllocation = false;
     // The last tagging only showed another user's items (or was left before its lines were taken).
     bool viewedOnly = false;
+    // The clerk declined to view another user's tagged items: nothing of theirs is saved over.
+    bool taggingDeclined = false;
     // The hospital tags the claim's charges (its tagging setting).
     bool tagsCharges = true;
     // "Part 3 and 4" saves the computation before it prints it (out-patient), instead of printing the
     // stored one.
     bool printSaves = false;
-    // What the window's steps allow, each the last step's word.
-    bool saveAllowed = false;
-    bool printAllowed = false;
-    bool distributeAllowed = false;
+    // There is a computation to save, and one to print (ClaimState).
+    bool computationToSave = false;
+    bool computationToPrint = false;
+    // Tagging is offered: the last step that decides it (the cataract option, a case-rate choice, a case
+    // type) left it on.
     bool slashingAllowed = false;
     // The clerk's right to have the server re-tag the claim (menu entry 211).
     bool recomputeRight = false;
@@ -57,25 +69,34 @@ struct ButtonInputs {
     // The case type may be chosen: no case rate is chosen (a case rate replaces the case type's ceilings).
     bool caseTypeAllowed = true;
 
-    // The other controls a step switches (ControlsOf):
+    // The other controls (ControlsOf):
     // the two case-rate "Search" buttons: the second only beside a chosen first case rate, the first only
-    // while no second is chosen (a second case rate is priced by the first beside it).
+    // while no second is chosen (a second case rate is priced by the first beside it); the second package
+    // list beside a chosen first case rate too.
     bool firstCaseRateChosen = false;
     bool secondCaseRateChosen = false;
     // The hand allocation of a hospital that allocates case rates by hand (its button is shown there only),
-    // and the QTRV allocation.
+    // and the QTRV allocation: the picker's word.
     bool allocatesManually = false;
     bool manualAllowed = false;
     bool qtrvAllocateAllowed = false;
     // The credit-memo box is ticked: its number is the clerk's to type.
     bool creditMemoTicked = false;
-    // "Late Submission" is the clerk's unless billing computed the claim (a saved credit memo opens it).
+    // "Late Submission" is the clerk's unless billing computed the claim (a saved credit memo opens it),
+    // and ticked as the claim's state has it.
     bool lateAllowed = true;
-    // The package box: shown where the hospital offers it, open as the last step left it.
+    bool late = false;
+    // The package box: shown where the hospital offers it, open where the hospital edits it or while the
+    // claim is not the hospital's own ("Hosp Claim" No).
     bool packageOffered = false;
-    bool packageAllowed = false;
+    bool packageEditable = false;
+    bool hospitalClaim = true;
     // "Hosp Claim" is asked at this hospital.
     bool hospitalClaimAllowed = true;
+    // The saved computation carries a PTB flag (the out-patient's PTB box opens where the hospital tags).
+    bool ptbOnRecord = false;
+    // "&Refresh" of the tagging: the tagging of form "3" starts from fresh lines by itself.
+    bool refreshOffered = true;
 };
 
 // The buttons and frames that are on.
@@ -96,19 +117,22 @@ struct EnabledButtons {
 
 EnabledButtons Buttons(const ButtonInputs& in);
 
-// The controls besides the buttons and frames above: the Search buttons, the hand allocations, the
-// credit-memo number frame, "Late Submission", the package box and "Hosp Claim".
+// The controls besides the buttons and frames above.
 struct EnabledControls {
     bool SearchFirst = false;
     bool SearchSecond = false;
+    bool SecondList = false;
     bool ManualVisible = false;
     bool Manual = false;
     bool QtrvAllocate = false;
     bool CreditMemoNumber = false;
     bool Late = false;
+    bool LateTicked = false;
     bool PackageVisible = false;
     bool Package = false;
     bool HospitalClaim = false;
+    bool PTB = false;
+    bool Refresh = false;
     bool operator==(const EnabledControls&) const = default;
 };
 
@@ -117,20 +141,12 @@ std::string Describe(const EnabledControls& c);
 // "Save, Part 3 and 4, ..." of the buttons and frames that are on, for messages of tests.
 std::string Describe(const EnabledButtons& b);
 
-// What a window keeps of its steps between two applications of the function: each step's allowance, and
-// what the opening and the steps found about the claim and the clerk.
+// What a window keeps of the steps that still decide a control by their word: tagging offered, the case
+// type open, and the picker's word on the hand allocations.
 struct ButtonAllowance {
-    bool save = false, print = false;
-    bool distribute = true, slashing = true, recompute = true; // as the window is designed
-    bool framesOpened = false;
+    bool slashing = true; // as the window is designed
     bool caseType = true;
-    bool savedByAnother = false;
-    bool endorsed = false;
-    bool viewedOnly = false;
-    // The other controls' allowances (ButtonInputs says what each is).
     bool manual = true, qtrvAllocate = false;
-    bool late = true;
-    bool package = false;
 };
 
 // The opening's start: every allowance as the window is designed.
@@ -138,30 +154,60 @@ inline void StartButtons(ButtonAllowance& a) {
     a = ButtonAllowance();
 }
 
-// The allowances and what the opening read, as the function's inputs; the window adds its refusals.
-ButtonInputs AllowedInputs(const ButtonAllowance& a);
+// The allowances and the claim's state as the function's inputs; the window adds its computation's facts
+// and the settings.
+ButtonInputs AllowedInputs(const ButtonAllowance& a, const ClaimState& claim, bool tagsCharges);
+
+// What a window's buttons and controls depend on, besides the case-rate refusals (which read the picker's
+// schedule): its claim's state and step allowances, its model's chosen case rates, what its controls hold
+// (the cataract option, the credit memo's box, "Hosp Claim") and the hospital's settings.
+template <class W> ButtonInputs WindowInputs(W& w) {
+    const auto& s = app::Shared();
+    ButtonInputs in = AllowedInputs(w.Allowance(), w.Claim, s.isAllowSlashing);
+    in.refreshOffered = s.SlashingForm != "3";
+    in.cataract = w.optCataract(0).Value();
+    in.printSaves = !W::kGeneration.RoomAndBoard; // the out-patient's print saves first
+    in.firstCaseRateChosen = w.Model.CaseRateChosen(0);
+    in.secondCaseRateChosen = w.Model.CaseRateChosen(1);
+    in.allocatesManually = app::profile::AllocatesManually();
+    if constexpr (requires { w.chkCM; }) in.creditMemoTicked = w.chkCM.Value() == 1;
+    if constexpr (requires { w.chkPackage; }) {
+        in.packageOffered = app::profile::OffersPackageBox();
+        in.packageEditable = app::profile::EditsPackageBox();
+        in.hospitalClaim = !w.optPTB(0).Value();
+    }
+    if constexpr (requires { w.Frame4; }) in.hospitalClaimAllowed = app::profile::AsksHospitalClaim();
+    return in;
+}
 
 // The controls besides the buttons and frames, as ControlsOf has them for the window's state (ControlState
 // gives the inputs; the case-rate refusals play no part, so the picker may apply them while it is open).
-// A generation without a control leaves it out: the Search buttons by its kGeneration (case rates and
-// Search), the others by having no member of that name.
+// A generation without a control leaves it out: the Search buttons and the second package list by its
+// kGeneration (case rates and Search), the others by having no member of that name.
 template <class W> EnabledControls ApplyControls(W& w) {
     const EnabledControls c = ControlsOf(w.ControlState());
     if constexpr (W::kGeneration.CaseRateSearch) {
         if constexpr (W::kGeneration.CaseRateFrames >= 1) w.cmdLookPackage(0).Enabled(c.SearchFirst);
         if constexpr (W::kGeneration.CaseRateFrames >= 2) w.cmdLookPackage(1).Enabled(c.SearchSecond);
     }
+    if constexpr (W::kGeneration.CaseRateFrames >= 2) w.cmbPackage(1).Enabled(c.SecondList);
     w.cmdManual.Visible(c.ManualVisible);
     w.cmdManual.Enabled(c.Manual);
     if constexpr (requires { w.fraCM; }) w.fraCM.Enabled(c.CreditMemoNumber);
     w.chkLate.Enabled(c.Late);
+    // The box shows the claim's mark; the clerk's tick goes to the claim's state (its Click), so setting
+    // the mark it already holds changes nothing.
+    w.chkLate.Value(c.LateTicked ? 1 : 0);
     if constexpr (requires { w.Frame4; }) w.Frame4.Enabled(c.HospitalClaim);
-    // Only the in-patient window has the QTRV allocation and the package box.
+    // Only the in-patient window has the QTRV allocation and the package box, only the out-patient one
+    // the PTB box.
     if constexpr (requires { w.cmdQtrvManualAllocate; }) w.cmdQtrvManualAllocate.Enabled(c.QtrvAllocate);
     if constexpr (requires { w.chkPackage; }) {
         w.chkPackage.Visible(c.PackageVisible);
         w.chkPackage.Enabled(c.Package);
     }
+    if constexpr (requires { w.chkPTB; }) w.chkPTB.Enabled(c.PTB);
+    if constexpr (requires { w.chkRecompute; }) w.chkRecompute.Enabled(c.Refresh);
     return c;
 }
 
@@ -190,23 +236,27 @@ template <class W> EnabledButtons ApplyButtons(W& w) {
 template <class W> EnabledControls ShownControls(W& w) {
     // A control the generation lacks reads as ControlsOf has it, so that only shown controls can differ.
     constexpr bool whole = W::kGeneration.CaseRateSearch && W::kGeneration.CaseRateFrames == 2 &&
-                           requires { w.fraCM; } && requires { w.Frame4; };
+                           requires { w.fraCM; } && requires { w.Frame4; } && requires { w.chkRecompute; };
     EnabledControls c;
     if constexpr (!whole) c = ControlsOf(w.ControlState());
     if constexpr (W::kGeneration.CaseRateSearch) {
         if constexpr (W::kGeneration.CaseRateFrames >= 1) c.SearchFirst = w.cmdLookPackage(0).Enabled();
         if constexpr (W::kGeneration.CaseRateFrames >= 2) c.SearchSecond = w.cmdLookPackage(1).Enabled();
     }
+    if constexpr (W::kGeneration.CaseRateFrames >= 2) c.SecondList = w.cmbPackage(1).Enabled();
     c.ManualVisible = w.cmdManual.Visible();
     c.Manual = w.cmdManual.Enabled();
     if constexpr (requires { w.fraCM; }) c.CreditMemoNumber = w.fraCM.Enabled();
     c.Late = w.chkLate.Enabled();
+    c.LateTicked = w.chkLate.Value() == 1;
     if constexpr (requires { w.Frame4; }) c.HospitalClaim = w.Frame4.Enabled();
     if constexpr (requires { w.cmdQtrvManualAllocate; }) c.QtrvAllocate = w.cmdQtrvManualAllocate.Enabled();
     if constexpr (requires { w.chkPackage; }) {
         c.PackageVisible = w.chkPackage.Visible();
         c.Package = w.chkPackage.Enabled();
     }
+    if constexpr (requires { w.chkPTB; }) c.PTB = w.chkPTB.Enabled();
+    if constexpr (requires { w.chkRecompute; }) c.Refresh = w.chkRecompute.Enabled();
     return c;
 }
 
@@ -227,15 +277,6 @@ template <class W> EnabledButtons ShownButtons(W& w) {
     b.CaseType = w.fraCompute(0).Enabled();
     b.MemberType = w.fraCompute(2).Enabled();
     return b;
-}
-
-// A step's allowance of Save and "Part 3 and 4" (an argument left out keeps that button's last one), then
-// the function applied.
-template <class W>
-void AllowSaveAndPrint(W& w, ButtonAllowance& a, std::optional<bool> save, std::optional<bool> print) {
-    if (save) a.save = *save;
-    if (print) a.print = *print;
-    ApplyButtons(w);
 }
 
 } // namespace compute::common

@@ -6,7 +6,7 @@
 // The templates use the window's txtIcdCode1, txtIcdCode2, cmbPackage, cmbPackageSlashing, cmbPackageID,
 // lblCaseRates, txtTotalPackageAmount, txtPF, lblPackageAmount, lblPF, lblPatInfo and grdBenefits; its
 // members CaseRateLists, FirstProcMultiplier, SecondProcMultiplier, PatientHospNum,
-// HemodialysisSessionCount, ApplyButtons and AllowSaveAndPrint.
+// HemodialysisSessionCount and ApplyButtons.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -132,11 +132,11 @@ template <class W> void LoadSavedCaseRates(W& w, const std::string& admission) {
     if constexpr (W::kGeneration.CaseRateFrames >= 2) {
         LoadCaseRateList(w, 1);
         LoadCaseRateByCode(w, 1, app::GetSecondICDRVS(admission));
-        // A claim without a saved first case rate leaves the first ID empty: that is no first case rate
-        // either, and a second one is priced only beside a first (the second-case price needs it).
-        w.cmbPackage(1).Enabled(w.Model.CaseRateChosen(0));
     }
-    w.ApplyButtons(); // the Search buttons follow the saved case rates
+    // A claim without a saved first case rate has none chosen, and a second one is priced only beside a
+    // first (the second-case price needs it): the Search buttons and the second list follow the saved case
+    // rates.
+    w.ApplyButtons();
 }
 
 // ---- The checks of a choice ----------------------------------------------------------------------------
@@ -224,22 +224,18 @@ std::string CaseRateRefusal(W& w, int first, bool* passedOnRecord, bool hoursOfS
 }
 
 // The checks after a look-up. A refusal is derived from every case rate now chosen, the one just looked
-// up first: a pick that passes does not lift the refusal of the other case rate. A refusal disables Save
-// and Parts 3 and 4. When a check of the case rate looked up passed on a record (a count, an earlier claim),
-// both are allowed, as such a check always did, and come on unless something else still refuses them; a
-// check that found no record leaves them as they were, so that it does not undo what the picker refused
-// (the hours of stay) or left off.
+// up first: a pick that passes does not lift the refusal of the other case rate. A refusal holds back Save
+// and Parts 3 and 4, and is told. A check that passes only finds no refusal: the buttons stay as the
+// window's state has them (it computes nothing, so it turns nothing on that another refusal, the picker's
+// hours of stay or a pending tagging holds back).
 template <class W> void CheckChosenCaseRate(W& w) {
     const int lookedUp = app::Shared().CaseRateLookupActive ? 0 : 1;
-    bool passedOnRecord = false;
     // The picker told its own refusal of the hours of stay; the buttons still hold it back.
-    const std::string refusal = CaseRateRefusal(w, lookedUp, &passedOnRecord, false);
+    const std::string refusal = CaseRateRefusal(w, lookedUp, nullptr, false);
+    w.ApplyButtons();
     if (!refusal.empty()) {
-        w.ApplyButtons();
         app::ReadSnapshot::EndBeforeDialog();
         ui::MsgBox(refusal, ui::vbInformation, "Message");
-    } else if (passedOnRecord) {
-        w.AllowSaveAndPrint(true, true);
     }
 }
 

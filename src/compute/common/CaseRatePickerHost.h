@@ -6,7 +6,7 @@
 //
 // It uses the window's lblPatInfo, lblCaseRates, txtIcdCode1, txtIcdCode2, cmbPackageID, txtPF, lblPF,
 // cmdLookPackage, cmdManual and cmdQtrvManualAllocate; its members IdNum(), PatientHospNum,
-// setFirstProcMultiplier, setSecondProcMultiplier and Allowance.
+// setFirstProcMultiplier, setSecondProcMultiplier, Allowance and Claim.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -84,10 +84,14 @@ public:
         window().Allowance().qtrvAllocate = enabled;
         ApplyControls(window());
     }
-    // The picker's word on Save is an allowance like any step's: the window's state still holds it back
-    // (a refused case rate, another clerk's computation, an endorsed account). The window applies it when
-    // the picker has closed (the checks read the picker's schedule, which must not load it again).
-    void EnableSave(bool enabled) override { window().Allowance().save = enabled; }
+    // The picker's word on Save: a choice it took (a case rate is chosen) computes the claim, where
+    // the choice's own pricing did not already (a hospital where the choice does not decide the buttons).
+    // Its "off" is no word of the state's: what it refused (the hours of stay) is a refusal the window
+    // derives. The window applies the function when the picker has closed (the checks read the picker's
+    // schedule, which must not load it again).
+    void EnableSave(bool enabled) override {
+        if (enabled && window().Model.CaseRateChosen(0)) window().Claim.Computed();
+    }
 
 private:
     W& window() { return static_cast<W&>(*this); }

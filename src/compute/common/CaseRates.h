@@ -6,8 +6,8 @@
 // The templates use the window's txtIcdCode1, txtIcdCode2, cmbPackageID, txtTotalPackageAmount,
 // lblPackageAmount, lblPatInfo, fraCompute, optD, optCataract, cmbPackage, cmdSlashing, cmdManual,
 // cmdLookPackage, cmdAllocateOverCase and geCompute; its members IdNum(), FirstProcMultiplier,
-// SecondProcMultiplier, setFirstProcMultiplier, setSecondProcMultiplier, SpreadRunningTotal, TaggingPending,
-// Allowance, AllowSaveAndPrint, ApplyButtons, CheckChosenCaseRate, ClearInsurerShares,
+// SecondProcMultiplier, setFirstProcMultiplier, setSecondProcMultiplier, SpreadRunningTotal, Claim,
+// Allowance, ApplyButtons, CheckChosenCaseRate, ClearInsurerShares,
 // ServeCaseRatePicker; and kGeneration.TaggingPatientType (the picker's patient type).
 #include <cstdint>
 #include <optional>
@@ -188,8 +188,7 @@ template <class W> void SelectCataractAndSecondList(W& w) {
         w.optCataract(0).Value(true);
     else
         w.optCataract(1).Value(true);
-    if constexpr (W::kGeneration.CaseRateFrames >= 2) w.cmbPackage(1).Enabled(w.Model.CaseRateChosen(0));
-    w.ApplyButtons(); // the cataract choice decides whether tagging is still wanted
+    w.ApplyButtons(); // the cataract choice decides whether tagging is still wanted; the second list follows
 }
 
 // The picker's choice of case rate Index (0 first, 1 second) with its package ID less one: recorded,
@@ -222,19 +221,19 @@ template <class W> void ComputePackage(W& w, std::int16_t Index, const std::stri
     }
 
     // A first case rate from the picker replaces the listed one and its wish for tagging.
-    if (Index == 0) w.TaggingPending(false);
+    if (Index == 0) w.Claim.WantTagging(false);
     if (app::profile::AllocatesManually()) {
+        // Shared by its allocation only: nothing to save or print until the clerk has allocated it.
         w.Allowance().slashing = false;
         w.Allowance().manual = true;
-        w.AllowSaveAndPrint(false, false);
+        w.Claim.AwaitAllocation();
     } else if (app::profile::CaseRateDecidesButtons()) {
         if (Index == 0) w.Allowance().slashing = false;
         // A case rate the procedure has no amount for is not claimed (refused with the others); the
         // look-up's checks say why.
-        w.AllowSaveAndPrint(true, true);
-    } else {
-        w.ApplyButtons();
+        w.Claim.Computed();
     }
+    w.ApplyButtons();
 
     if (Index == 0) SelectCataractAndSecondList(w);
 }
@@ -386,7 +385,7 @@ template <class W> void cmdLookPackage_Click(W& w, int Index) {
     picker.Show(ui::vbModal);
     // The ceiling counts only if the picker left no case rate chosen.
     if (!w.Model.AnyCaseRateChosen()) orNotice.Show();
-    w.ApplyButtons(); // the picker's word on Save went into the allowances
+    w.ApplyButtons(); // the picker's choice is in the model and the claim's state
 
     for (int row = Rows<W>().first; row <= Rows<W>().last; ++row)
         w.geCompute.TextMatrix(

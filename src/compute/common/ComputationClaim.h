@@ -5,6 +5,7 @@
 // window is a view.
 #include <string>
 
+#include "compute/common/ClaimState.h"
 #include "compute/common/ComputationModel.h"
 #include "compute/common/DoctorFeeModel.h"
 
@@ -28,6 +29,11 @@ public:
     ComputationModel Model;
     // The doctors' professional fees beside it: the doctors' grid draws from it, its gestures change it.
     DoctorFeeModel DoctorFees;
+    // The claim beside its computation: its owner, its filing, what the clerk has done and the refusals
+    // that stand; the buttons and controls follow it.
+    ClaimState Claim;
+    // The claim's computation was saved by the signed-in clerk.
+    bool IsOwnComputation() const { return Claim.Own(); }
 
 protected:
     std::string idNum_;

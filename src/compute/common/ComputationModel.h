@@ -175,8 +175,8 @@ public:
     using ViolationReporter = std::function<void(const std::vector<std::string>&)>;
     // Returns the reporter it replaces.
     static ViolationReporter SetViolationReporter(ViolationReporter reporter);
-    // The broken rules of a model beside this one (the doctors' fees) to the same reporter; nothing when none
-    // is broken.
+    // The broken rules of a model beside this one (the doctors' fees, the claim's state) to the same
+    // reporter; nothing when none is broken.
     static void Report(const std::vector<std::string>& broken);
 
 private:

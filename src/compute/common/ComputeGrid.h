@@ -8,7 +8,7 @@
 // The templates use the window's geCompute, optPTB ("Hosp Claim"), the case-type options optOrdinary,
 // optIntensive, optCatastrophic and optD, txtDays and UpDown, the operation types optMajor, optMedium and
 // optMinor, optFP, optCataract, cmdSeniorAllocate, cmdCalc, cmdSlashing, lblPatInfo, lblRUV, lblRVS and
-// lblCaseRates; its members IdNum(), AllowSaveAndPrint, the saved-computation flags (SavedComputationFound,
+// lblCaseRates; its members IdNum(), Claim, ApplyButtons, the saved-computation flags (SavedComputationFound,
 // SavedComputationLoaded, SavedAmountsLoaded, SavedCaseType), RoomBoardAmount, SpreadRunningTotal and the
 // keys of the last messages (CeilingsMissingTold, ORRangeMissingTold); and kGeneration.RoomAndBoard.
 #include <algorithm>
@@ -701,8 +701,10 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
     } else {
         w.Model.SetCaseType(code);
         if (w.optCataract(0).Value()) {
+            // A cataract case is computed without tagging.
             w.Allowance().slashing = false;
-            w.AllowSaveAndPrint(true, true);
+            w.Claim.Computed();
+            w.ApplyButtons();
         }
         LoadTempAmounts(w, RoomOnly);
     }
@@ -800,7 +802,7 @@ template <class W> void SetOperationAmount(W& w, const ui::OptionButton& option,
 template <class W> void CaseTypeChosen(W& w) {
     // Another clerk's computation keeps the case type it was saved with, and its shares: an option set
     // by code (the frame is closed to the clerk) goes back without computing anything.
-    if (w.Allowance().savedByAnother) {
+    if (w.Claim.SavedByAnother()) {
         if (GetCase(w) != w.SavedCaseType) SelectCaseType(w, w.SavedCaseType);
         return;
     }
@@ -831,10 +833,16 @@ template <class W> void WireComputeGrid(W& w) {
     g.Validate = [&w](bool& Cancel) { geCompute_Validate(w, Cancel); };
     for (int i = 0; i < 2; ++i)
         w.optCataract(i).Click = [&w] {
-            // A cataract case needs no charge tagging.
+            // A cataract case needs no charge tagging, and is computed so; any other waits for its tagging.
             const bool cataract = w.optCataract(0).Value();
             w.Allowance().slashing = !cataract;
-            w.AllowSaveAndPrint(cataract, cataract);
+            // Where the hospital tags no charges there is no tagging to wait for (a listed case rate's wish
+            // for it stands).
+            if (cataract)
+                w.Claim.Computed();
+            else if (app::Shared().isAllowSlashing)
+                w.Claim.WantTagging(true);
+            w.ApplyButtons();
         };
     w.cmdCalc.Click = [] { OpenCalculator(); };
     for (ui::OptionButton* option : {&w.optOrdinary, &w.optIntensive, &w.optCatastrophic, &w.optD})

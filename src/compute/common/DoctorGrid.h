@@ -7,7 +7,7 @@
 // The helpers are templated on the window and use its controls by their names: geDoctor, fraDocSpec,
 // lblDocSpec, cmdRUV, lblRVS, lblRUV, lblAmt, txtTotalActualPF, txtDays, txtPF, the menu mnuDoctors with
 // mnuBlank and the role items (mnuPhysician ... mnuAnes5); and its members IdNum(), DoctorFees (the
-// doctors' fees, DoctorFeeModel.h), DoctorPHICExpiry, LoadedActualPF, AdoptedActualPF and AllowSaveAndPrint.
+// doctors' fees, DoctorFeeModel.h), DoctorPHICExpiry, LoadedActualPF and AdoptedActualPF.
 //
 // The grid draws from DoctorFees: a step takes in the cells written outside a gesture (the clerk's typing,
 // the credit memo) with DoctorsFromGrid, changes the model by its gesture and draws it (DrawDoctors).

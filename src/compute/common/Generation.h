@@ -55,8 +55,9 @@ struct Generation {
     //   out-patient rule (closed where the hospital allocates by hand, open elsewhere);
     enum class OpeningTagging { InPatient, OutPatient };
     OpeningTagging TaggingAtOpening = OpeningTagging::InPatient;
-    // - tagged charges open Save and "Part 3 and 4" only where the hospital profile says so (in-patient),
-    //   or wherever the charges are tagged (out-patient);
+    // - tagged charges give "Part 3 and 4" something to print at opening (a generation without the Search)
+    //   only where the hospital profile says so (in-patient), or wherever the charges are tagged
+    //   (out-patient);
     bool TaggingSaveByProfile = true;
     // - the window opens with Save for the clerk who owns the computation (or for anyone on a claim not
     //   computed yet at a hospital that does not tag), rather than with Save closed;

@@ -49,9 +49,8 @@ template <class W> void ResetComputationState(W& w) {
     w.RefreshSlashedItems = false;
     w.SavedCaseType.clear();
     w.Model.Reset(W::kGeneration.RoomAndBoard); // the computation of this claim only
-    w.ComputedInBilling = false;
+    w.Claim.Reset();                            // its owner, its filing, what was done to it
     w.IsMaximize = w.IsCataract = false;
-    w.IsOwnComputation = false;
     w.SavedComputationFound = w.SavedComputationLoaded = w.SavedAmountsLoaded = false;
     w.PatientHospNum.clear();
     std::fill(std::begin(w.LoadedActualPF), std::end(w.LoadedActualPF), 0.0);
@@ -80,32 +79,30 @@ template <class W> void LoadOpeningBill(W& w) {
     if (found) LoadBillsIntoModel(w, claim.Bill);
 }
 
-// What tagged charges allow: without tagging, Save and "Part 3 and 4" at once; with it, Distribute once the
-// clerk's charges are tagged under a case type, and Save and "Part 3 and 4" with it (in-patient: where the
-// hospital profile says tagging does).
-template <class W> void AllowByTagging(W& w) {
-    if (!app::Shared().isAllowSlashing) {
-        w.AllowSaveAndPrint(true, true);
-        return;
+// What the opening finds to print: the first case rate the claim was opened with. A generation without the
+// Search has it from its tagging: a cataract case needs none, a hospital that does not tag computes at once,
+// and elsewhere the clerk's charges tagged under a case type (in-patient: where the hospital profile says
+// tagging does).
+template <class W> bool PrintableAtOpening(W& w) {
+    if constexpr (W::kGeneration.CaseRateSearch) {
+        return w.Model.CaseRateChosen(0);
+    } else {
+        if (w.IsCataract || !app::Shared().isAllowSlashing) return true;
+        if (!w.CheckCompensable() || GetCase(w).empty()) return false;
+        return !W::kGeneration.TaggingSaveByProfile || app::profile::TaggingEnablesSave();
     }
-    if (!w.CheckCompensable() || GetCase(w).empty()) return;
-    w.Allowance().distribute = true;
-    if (!W::kGeneration.TaggingSaveByProfile || app::profile::TaggingEnablesSave())
-        w.AllowSaveAndPrint(true, true);
-    else
-        w.ApplyButtons();
 }
 
-// The saved computation's flags: "Hosp Claim", "Maximize" and cataract. A cataract case needs no tagging
-// and may be saved and printed at once; the option's own step says so too, but it runs only when the
-// option changes, and the window may hold the previous claim's choice.
+// The saved computation's flags: "Hosp Claim", "Maximize" and cataract. A cataract case needs no tagging;
+// the option's own step says so too, but it runs only when the option changes, and the window may hold the
+// previous claim's choice.
 template <class W> void LoadSavedFlags(W& w) {
     w.optPTB(w.GetPTB() != "N" ? 1 : 0).Value(true);
     w.chkMaximize.Value(w.IsMaximize ? 1 : 0);
     if (w.IsCataract) {
         w.optCataract(0).Value(true);
         w.Allowance().slashing = false;
-        w.AllowSaveAndPrint(true, true);
+        w.ApplyButtons();
     } else {
         w.optCataract(1).Value(true);
     }
@@ -123,7 +120,7 @@ template <class W> void AllowByFirstCaseRate(W& w) {
         a.slashing = !byHand;
     else if (byHand)
         a.slashing = !chosen;
-    w.AllowSaveAndPrint(false, chosen);
+    w.ApplyButtons();
     if (!chosen) ClearInsurerShares(w);
 }
 
@@ -175,35 +172,39 @@ template <class W> void OpenComputation(W& w) {
 
     if (app::profile::DefaultsToOrdinaryCase()) w.optOrdinary.Value(true);
     w.LoadSavedClassification();
-    w.Allowance().recompute = app::HasUserMenuSetting("211");
+    w.Claim.RecomputeRight(app::HasUserMenuSetting("211"));
     ComputeStatus("");
 
     w.LayoutDoctors();
     LoadSavedDoctors(w);
 
-    AllowByTagging(w);
     LoadSavedFlags(w);
     w.ArrangeBySettings(admission);
     if constexpr (W::kGeneration.CaseRateSearch) AllowByFirstCaseRate(w);
 
-    // Only the clerk who saved the computation works on it.
+    // Only the clerk who saved the computation works on it. What the opening found to print and to save
+    // (the owner's computation as it stands, or a claim nobody has computed at a hospital that does not
+    // tag, where the generation opens with Save for them); what its own steps did before stands for nothing.
     LoadOwnership(w);
+    bool toSave = false;
     if constexpr (W::kGeneration.SaveOpenForOwner)
-        w.AllowSaveAndPrint(w.IsOwnComputation || (!app::HasActualRecord(w.IdNum()) && !app::Shared().isAllowSlashing),
-                            std::nullopt);
+        toSave = w.IsOwnComputation() || (!app::HasActualRecord(w.IdNum()) && !app::Shared().isAllowSlashing);
+    w.Claim.Opened(PrintableAtOpening(w), toSave);
+    w.ApplyButtons();
 
     ComputeOpeningAmounts(w);
     if constexpr (requires { w.AfterOpeningAmounts(); }) w.AfterOpeningAmounts();
     if (!app::profile::DistributesFromComputation()) w.cmdDistribute.Visible(false);
 
-    // The saved case-rate amounts; the window opens with nothing to add.
+    // The saved case-rate amounts; the window opens with nothing to add, and, unless the generation opens
+    // with Save for the owner, with nothing to save whatever its amounts computed (there to print).
     if constexpr (W::kGeneration.CaseRateFrames > 0) LoadA_CaseRateAmount(w, w.IdNum());
-    if constexpr (!W::kGeneration.SaveOpenForOwner) w.AllowSaveAndPrint(false, std::nullopt);
+    if constexpr (!W::kGeneration.SaveOpenForOwner) w.Claim.OpensWithNothingToSave();
     w.cmdAdd.Enabled(false);
 
     // The claim is read: the clerk is told of an endorsed account, and the preset may warn.
     snapshot.End();
-    w.Allowance().endorsed = TellEndorsedAccount(w);
+    w.Claim.Endorsed(TellEndorsedAccount(w));
     w.ApplyButtons();
     w.PresetLateSubmission();
 }

@@ -4,9 +4,8 @@
 // the computation, the amounts a saved credit memo holds, and the window's keys.
 //
 // The templates use the window's chkRecompute, cmdSlashing, cmdDistribute, cmbType, chkLate, cmdPrint34,
-// cmdSave, cmdCancel and lblPatInfo; its members IdNum(), ComputedInBilling, IsOwnComputation, Allowance,
-// ApplyButtons and kGeneration. The opening itself, one sequence for every generation, is
-// OpenComputation.h.
+// cmdSave, cmdCancel and lblPatInfo; its members IdNum(), Claim, ApplyButtons and kGeneration. The opening
+// itself, one sequence for every generation, is OpenComputation.h.
 #include <optional>
 #include <string>
 
@@ -51,7 +50,6 @@ template <class W> void ClearUnsavedTagging(W& w) {
         return;
     }
     ClearUnsavedTaggingWork(w.IdNum());
-    if (s.SlashingForm == "3") w.chkRecompute.Enabled(false);
 }
 
 // The case-rate codes go with the window: the next claim opened starts without them.
@@ -91,10 +89,18 @@ template <class W> void LoadMemberTypes(W& w, const std::string& admission) {
 // Late submission, unless billing computed the claim.
 template <class W> void LoadLateSubmission(W& w, const std::string& admission) {
     rates::LateSubmission& late = rates::LateSubmissionObject();
-    w.ComputedInBilling = late.ComputationInBilling(admission);
-    w.Allowance().late = !w.ComputedInBilling;
+    const bool inBilling = late.ComputationInBilling(admission);
+    w.Claim.LoadFiling(inBilling, !inBilling && late.IsLateSubmission(admission));
     w.ApplyButtons();
-    if (!w.ComputedInBilling) w.chkLate.Value(late.IsLateSubmission(admission) ? 1 : 0);
+}
+
+// "&Late Submission" ticked or unticked is the clerk's mark on the claim's state; the box shows the mark
+// (common::ApplyControls), so a tick that repeats it changes nothing.
+template <class W> void WireLateSubmission(W& w) {
+    w.chkLate.Click = [&w] {
+        const bool ticked = w.chkLate.Value() == 1;
+        if (ticked != w.Claim.Late()) w.Claim.TickLate(ticked);
+    };
 }
 
 // Only the clerk who saved the computation works on it. A claim nobody has computed yet is opened by
@@ -102,13 +108,9 @@ template <class W> void LoadLateSubmission(W& w, const std::string& admission) {
 // whoever computes the claim first.
 // True when another clerk saved the computation; the window's buttons and frames follow.
 template <class W> bool LoadOwnership(W& w) {
-    const std::optional<std::string> savedBy = ComputationSavedBy(w.IdNum());
-    if (savedBy) w.IsOwnComputation = *savedBy == rt::Trim(app::EmployeeCode());
-    ButtonAllowance& a = w.Allowance();
-    a.framesOpened = w.IsOwnComputation || (!savedBy && !app::Shared().isAllowSlashing);
-    a.savedByAnother = savedBy && !w.IsOwnComputation;
+    w.Claim.Open(rt::Trim(app::EmployeeCode()), ComputationSavedBy(w.IdNum()));
     w.ApplyButtons();
-    return a.savedByAnother;
+    return w.Claim.SavedByAnother();
 }
 
 // An endorsed account is told when the claim is opened, before the clerk tags and chooses case rates for
@@ -131,21 +133,23 @@ void PresetLateSubmission(W& w, bool savedComputation,
                           const std::string& procedure = "Medicare..Medic_GetBillingDateAndSysDate") {
     // A window touched without a claim (its layout read) has no bill to look for.
     if (rt::Trim(w.IdNum()).empty()) return;
-    if (!savedComputation && !w.ComputedInBilling) {
+    if (!savedComputation && !w.Claim.ComputedInBilling()) {
         switch (CheckBillingDate(w.IdNum(), procedure)) {
         case BillingCheck::OnTime:
-            w.chkLate.Value(0);
+            w.Claim.PresetLate(false);
             break;
         case BillingCheck::Late:
-            w.chkLate.Value(1);
+            w.Claim.PresetLate(true);
             break;
         case BillingCheck::NoBill:
+            w.Claim.PresetLate(std::nullopt);
             ui::MsgBox("No bill of this claim was found in billing, so its late submission could not be checked. "
                        "Please tick LATE SUBMISSION if the claim is filed late.",
                        ui::vbOKOnly | ui::vbExclamation);
             break;
         }
     }
+    w.ApplyButtons();
 }
 
 // Esc closes (with the closing question), F1 Parts 3 and 4, F2 Save, F3 Close, F4 Slashing: each key runs

@@ -17,7 +17,8 @@
 // txtCM, chkPackage, chkMaximize, optCataract, optMinor/optMedium/optMajor, cmbType, lblRUV, lblRVS,
 // geDoctor, txtTotalActualPF) and use its members Model, IdNum, SavedEntry, CaseRatesMayBeClaimed,
 // CreditMemoMayBeSaved, GetCase, CheckisDistribute, IsERCase, ClearCaseRateCodes, the credit-memo amounts,
-// RefreshSlashedItems, SaveCompleted, SavedState, IsOwnComputation, CloseAfterSave and its kGeneration.
+// RefreshSlashedItems, SaveCompleted, SavedState, Claim (its owner and late mark), CloseAfterSave and its
+// kGeneration.
 //
 // A computation saved by another clerk is theirs: the save refuses it, whichever button or route asked for
 // it, before the supervisor is asked and again inside its transaction.
@@ -325,7 +326,7 @@ template <class W> void WriteClassification(W& w) {
     if (w.cmbType.ListIndex() >= 0)
         c.Execute("Medicare..Medic_UpdateMemberType " + adm + ", " +
                   db::Quote(rt::PlainNumber(w.cmbType.ListIndex() + 1)));
-    rates::LateSubmissionObject().UpdateLateSubmission(w.IdNum(), save_detail::Ticked(w.chkLate));
+    rates::LateSubmissionObject().UpdateLateSubmission(w.IdNum(), w.Claim.Late());
 }
 
 // The insurer's statement of account, when the insurer pays something on a hospital claim.
@@ -529,7 +530,7 @@ template <class W> bool SaveComputation(W& w) {
         return false;
     }
 
-    const std::string lateCode = std::to_string(FilingCode(s.isAllowLateSubmission, save_detail::Ticked(w.chkLate),
+    const std::string lateCode = std::to_string(FilingCode(s.isAllowLateSubmission, w.Claim.Late(),
                                                            w.optPTB(1).Value(),
                                                            !save_detail::kInPatient(W::kGeneration)));
     const bool savedBefore = w.SavedEntry();
@@ -561,15 +562,17 @@ template <class W> bool SaveComputation(W& w) {
         return false;
     }
     w.SaveCompleted = true;
-    w.IsOwnComputation = true; // the computation row is now the clerk's
+    w.Claim.Saved(); // the computation row is now the clerk's
     ModelKnowsSaved(w, amounts);
     if (w.CloseAfterSave) {
         w.ClearCaseRateCodes();
         w.SavedState.clear();
         w.Unload();
     } else {
-        // The window stays open: closing asks again once anything changes.
+        // The window stays open: closing asks again once anything changes. Its controls follow the
+        // computation's new owner.
         w.SavedState = ShownComputation(w);
+        w.ApplyButtons();
     }
     w.CloseAfterSave = true;
     return true;

@@ -7,9 +7,9 @@
 // ("&Distribute") and the manual allocation of the case rate to revenue centres ("Manual &Allocation").
 //
 // The templates use the window's lblPatInfo, cmbType, chkRecompute, geCompute, IdNum, GetCase,
-// LoadTypeFixedAmount, geCompute_AfterEdit, Allowance, AllowSaveAndPrint, ApplyButtons, TaggingPending,
-// RefreshSlashedItems and kGeneration; the commands also cmbPackageID,
-// lblCaseRates, txtTotalPackageAmount, CloseAfterSave, ClearCaseRateCodes and UnloadWithoutAsking.
+// LoadTypeFixedAmount, geCompute_AfterEdit, Claim, ApplyButtons, RefreshSlashedItems and kGeneration; the
+// commands also cmbPackageID, lblCaseRates, txtTotalPackageAmount, CloseAfterSave, ClearCaseRateCodes and
+// UnloadWithoutAsking.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -47,10 +47,13 @@ inline std::string RecomputeQuestion() {
 template <class W> class TaggingCallerOf final : public tagging::TaggingCaller {
 public:
     explicit TaggingCallerOf(W& w) : w_(w) {}
-    void RefuseSave() override { w_.AllowSaveAndPrint(false, std::nullopt); }
+    void RefuseSave() override {
+        w_.Claim.TaggingDeclined();
+        w_.ApplyButtons();
+    }
     void ViewedOnly() override {
         viewed = true;
-        w_.Allowance().viewedOnly = true;
+        w_.Claim.ViewedOnly();
         w_.ApplyButtons();
     }
     // The all-case-rate windows read the tagged amounts back from the database when tagging ends.
@@ -124,14 +127,10 @@ template <class W> void SpreadStoredAllocation(W& w) {
 
 template <class W> void OpenTagging(W& w) {
     const auto& s = app::Shared();
-    w.TaggingPending(false);
-    // The clerk tags the claim: what an earlier viewing held back is the tagging's to decide again.
-    w.Allowance().viewedOnly = false;
-    w.Allowance().distribute = true;
-    if (s.SlashingForm != "2")
-        w.AllowSaveAndPrint(true, true);
-    else
-        w.AllowSaveAndPrint(std::nullopt, true);
+    // The clerk tags the claim: the charges no longer wait for it, and what an earlier viewing held back
+    // is the tagging's to decide again. The tagging of form "2" is not saved from here.
+    w.Claim.TaggingOpened(s.SlashingForm != "2");
+    w.ApplyButtons();
 
     const std::string caseType = w.GetCase();
     const std::string id = rt::Trim(w.lblPatInfo(W::kGeneration.NumberLabel).Caption());
@@ -202,8 +201,7 @@ template <class W> void OpenTagging(W& w) {
     if (!viewingOnly) TaggedAmountsBack(w);
     // The computation frames open after tagging; another clerk's computation stays closed to this one
     // (tagging only showed its items), also when that clerk saved it while this one was tagging.
-    w.Allowance().framesOpened = true;
-    if (SavedByAnother(w.IdNum())) w.Allowance().savedByAnother = true;
+    if (SavedByAnother(w.IdNum())) w.Claim.SavedMeanwhile(SavedBy(w.IdNum()));
     // Only viewing another user's items computes nothing: Save, Distribute and Parts 3 and 4 stay off
     // until the clerk tags the claim.
     if (viewingOnly || caller.viewed) caller.ViewedOnly();
@@ -293,7 +291,8 @@ template <class W> void OpenManualAllocation(W& w) {
     window.Show(ui::vbModal);
 
     SpreadStoredAllocation(w);
-    w.AllowSaveAndPrint(true, true);
+    w.Claim.Allocated();
+    w.ApplyButtons();
 }
 
 // "Slashing" and "&Refresh" to the hand-off; run by the window's constructor.
