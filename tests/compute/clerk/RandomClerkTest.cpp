@@ -46,11 +46,6 @@ const std::vector<KnownFault>& KnownFaults() {
                     std::none_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::PostCharge; }) &&
                     std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::UpdateCharges; });
          }},
-        {"RandomClerkFound.DISABLED_ACancelledDoctorLookUpChangesNoDoctorsShare",
-         [](const Failure& f, const std::vector<Step>&) {
-             return f.key.find(": a doctor's share changed on a gesture that chose nothing (after esc in doctors)") !=
-                    std::string::npos;
-         }},
         {"RandomClerkFound.DISABLED_AReopenedClaimWhoseBillGrewSplitsTheNewBill",
          [](const Failure& f, const std::vector<Step>& steps) {
              return f.key == "in-patient: insurer + patient differ from the bill (after open)" &&
@@ -746,11 +741,12 @@ TEST(RandomClerkFound, AllocateActualUnderACreditMemoKeepsTheComputationsRules) 
     }
 }
 
-// Fault: the doctor look-up left with Esc (no doctor chosen) computes the doctors' fees again. A credit memo
-// issued and the charges updated, the doctors' PhilHealth shares are 0.00: after the Esc they get 4,960.00
-// and 1,488.00, the memo standing. A saved claim whose second doctor was given the blank role, opened
-// again: after the Esc that doctor gets 1,488.00.
-TEST(RandomClerkFound, DISABLED_ACancelledDoctorLookUpChangesNoDoctorsShare) {
+// Found by the random clerk, and mended: the doctor look-up left with Esc (no doctor chosen) changes no
+// doctor's fee. A credit memo issued and the charges updated, the doctors' PhilHealth shares stay 0.00 (the
+// look-up computed the RUV's 4,960.00 and 1,488.00 again, the memo standing); a saved claim whose second
+// doctor was given the blank role, opened again, keeps that doctor at nothing; under a memo, entering a
+// doctor's cell gives no share back from the case shares (the out-patient doctor got 350.00).
+TEST(RandomClerkFound, ACancelledDoctorLookUpChangesNoDoctorsShare) {
     const struct {
         const char* kind;
         const char* steps;
