@@ -337,7 +337,10 @@ void ComputationModel::Derive() {
     const bool showSaved = saved_ && !recomputed_;
     if (showSaved) {
         for (int c = first; c <= kCategories; ++c)
-            derived_[Index(c)] = {saved_->insurer[Index(c)], saved_->patient[Index(c)], Source::Saved};
+            derived_[Index(c)] = {saved_->insurer[Index(c)],
+                                  saved_->patientFollowsBill ? Bill(c) - saved_->insurer[Index(c)]
+                                                             : saved_->patient[Index(c)],
+                                  Source::Saved};
     } else if (actualBill_) {
         // A bill below nothing gives the insurer nothing.
         for (int c = first; c <= kCategories; ++c)

@@ -325,6 +325,7 @@ template <class W> void LoadTempActualAmount(W& w) {
         stored.patient[i] = rt::Money::FromDouble(patient[i]).Rounded(2, rt::Money::Halves::ToEven);
     }
     ModelBillsFromGrid(w);
+    stored.patientFollowsBill = PatientFollowsBill(w);
     w.Model.ShowSaved(stored);
     // Drawn from the model, which now holds the saved computation: what is shown is what was saved.
     for (int r = Rows<W>().first; r <= Rows<W>().last; ++r) {

@@ -46,11 +46,6 @@ const std::vector<KnownFault>& KnownFaults() {
                     std::none_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::PostCharge; }) &&
                     std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::UpdateCharges; });
          }},
-        {"RandomClerkFound.DISABLED_AReopenedClaimWhoseBillGrewSplitsTheNewBill",
-         [](const Failure& f, const std::vector<Step>& steps) {
-             return f.key == "in-patient: insurer + patient differ from the bill (after open)" &&
-                    std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::PostCharge; });
-         }},
         {"RandomClerkFound.DISABLED_AnotherWorkstationsSaveIsNotShownBesideThisOnesCaseRate",
          [](const Failure& f, const std::vector<Step>& steps) {
              const bool twoWorkstations =
@@ -458,10 +453,11 @@ TEST(RandomClerkFound, RetaggingHoldsRoomAndBoardToItsCeilingAfterAllocateOverCa
     }
 }
 
-// Fault: a senior claim saved, then billing posts a late drug charge; opened again, the in-patient window
-// shows the drugs' new (discounted) bill 3,040.00 beside the saved insurer 2,560.00 and patient 0.00: the
-// parts no longer make the bill. (The out-patient window gives the patient the difference.)
-TEST(RandomClerkFound, DISABLED_AReopenedClaimWhoseBillGrewSplitsTheNewBill) {
+// Found by the random clerk, and mended: a senior claim saved, then billing posts a late drug charge;
+// opened again, the in-patient window shows the drugs' new (discounted) bill 3,040.00 beside the saved
+// insurer 2,560.00, and the patient pays the difference (the patient's share stayed at the saved 0.00, and
+// the parts no longer made the bill), as on the out-patient window.
+TEST(RandomClerkFound, AReopenedClaimWhoseBillGrewGivesThePatientTheDifference) {
     const Outcome o = Replay("ip-senior", "open as CLERK #82340\ntag 3 #38667\npost late charge 600 #93092\n"
                                           "save #22398\nopen as CLERK #637\n");
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
