@@ -812,3 +812,35 @@ TEST(RandomClerkFound, NoneAsTheSecondCaseRateKeepsTheClerksTypedShare) {
 
 } // namespace
 } // namespace clerktest
+
+namespace clerktest {
+namespace {
+
+// Found by the random clerk, and mended: a claim saved under a credit memo, opened again, took the clerk's
+// typing in the computation grid (the drugs at 1,333.60, the O.R. at its bill) while the memo held the
+// insurer at nothing: the grid showed a share the computation did not hold. The saved memo locks the grids
+// as an issued one does.
+TEST(RandomClerkFound, ASavedCreditMemoTakesNoTypingInTheGrid) {
+    const struct {
+        const char* kind;
+        const char* steps;
+    } cases[] = {
+        {"ip-cm", "open as CLERK #1\ntag 1 #5\ncredit memo #1\nsave #98647\nopen as CLERK #76747\n"
+                  "type row 2 21% of bill #92064\n"},
+        {"ip-cm", "open as CLERK #1\ntag 1 #5\ncredit memo #1\nsave #5705\nopen as CLERK #84837\n"
+                  "type row 1 \"99999.00\" #35014\n"},
+        {"op-cm", "open as CLERK #1\ntag 1 #5\ncredit memo #1\nsave #55455\nopen as CLERK #39159\n"
+                  "type row 3 \"99999.00\" #42922\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Replay(c.kind, c.steps);
+        EXPECT_FALSE(o.failure) << c.kind << ": " << o.failure->key << ": " << o.failure->detail;
+        std::string trace;
+        for (const auto& line : o.trace)
+            trace += line + "\n";
+        EXPECT_NE(trace.find("(the control is off)"), std::string::npos) << c.kind << "\n" << trace;
+    }
+}
+
+} // namespace
+} // namespace clerktest
