@@ -1616,6 +1616,45 @@ private:
                 Record("the computation took a ceiling other than the schedule's",
                        where + ", the computation's ceiling " + Money(taken->ToDouble()));
         }
+        CheckORCeiling(w, rows, schedule->applied);
+    }
+    // The O.R. ceiling of the RUV shown, read from the schedule's brackets (tbMedNewORRates): the bracket
+    // of the latest schedule applied by the date in force that holds the RUV, of the case type's column
+    // (in-patient) or of type 1 (out-patient); no bracket: nothing. Checked where the computation took the
+    // ceiling as the O.R.'s share.
+    void CheckORCeiling(W& w, const std::vector<Row>& rows, const std::string& applied) {
+        using Source = compute::common::ComputationModel::Source;
+        // No RUV: the O.R. has the case type's amount (in-patient) or nothing, not a bracket.
+        if (rt::Trim(w.lblRUV.Caption()).empty()) return;
+        const auto ruv = Amount(rt::Trim(w.lblRUV.Caption()));
+        if (!ruv || w.Model.SourceOf(4) != Source::Ceiling || w.Model.Typed(4)) return;
+        const int caseIndex = w.optIntensive.Value() ? 2 : w.optCatastrophic.Value() ? 3 : w.optD.Value() ? 4 : 1;
+        const std::string type = std::to_string(kInPatient ? caseIndex : 1);
+        auto rs = conn_->Open("select FromRUV, ToRUV, RUVRate, AppliedDate from Medicare..tbMedNewORRates where Type = " +
+                              db::Quote(type) + " and AppliedDate <= " + db::Quote(applied));
+        std::string latest;
+        double ceiling = 0;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            auto num = [&rs](int i) { return rs.Fields(i).IsNull() ? 0.0 : Amount(rs.Fields(i).Text()).value_or(0); };
+            const std::string date = rs.Fields(3).IsNull() ? std::string() : rs.Fields(3).Text();
+            if (*ruv + 1e-9 < num(0) || *ruv - 1e-9 > num(1) || (!latest.empty() && date <= latest)) continue;
+            latest = date;
+            ceiling = num(2);
+        }
+        // Where no bracket holds the RUV the clerk is told and the O.R. gets nothing (the notice's own
+        // tests); a schedule without brackets keeps the share as it stood.
+        if (latest.empty()) return;
+        const auto taken = w.Model.Ceiling(4);
+        const int r = kInPatient ? 3 : 2;
+        const double expected = std::min(ceiling, w.Model.Compensable(4).value_or(rt::Money()).ToDouble());
+        // Only a share above the bracket is reported: the opening loads the claim's RUV after the case
+        // type's ceilings, so the computation may still hold the case type's O.R. amount below it.
+        if (rows[r].insurer > std::max(0.0, expected) + kCent)
+            Record("the O.R. ceiling is not the schedule's bracket of the RUV",
+                   "RUV " + rt::Trim(w.lblRUV.Caption()) + ", type " + type + ", schedule of " + applied +
+                       ": the bracket gives " + (latest.empty() ? std::string("none") : Money(ceiling)) +
+                       ", the computation's ceiling " + (taken ? Money(taken->ToDouble()) : std::string("none")) +
+                       ", insurer " + Money(rows[r].insurer));
     }
 
     // ---- typed amounts: whether the split of the case amount must hold ----
