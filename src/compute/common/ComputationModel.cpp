@@ -387,7 +387,8 @@ void ComputationModel::Derive() {
             d.source = Source::SetByClerk;
         }
         // An issued credit memo holds the insurer's shares: the patient pays the bill.
-        if (creditMemo_ && d.source != Source::Saved) d = {rt::Money(), {}, Source::CreditMemo};
+        // A saved computation shown is no exception: a memo issued over it holds its shares too.
+        if (creditMemo_) d = {rt::Money(), {}, Source::CreditMemo};
         if (d.source != Source::Saved) d.patient = Bill(c) - d.insurer;
     }
 }

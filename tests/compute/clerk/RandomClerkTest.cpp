@@ -844,3 +844,19 @@ TEST(RandomClerkFound, ASavedCreditMemoTakesNoTypingInTheGrid) {
 
 } // namespace
 } // namespace clerktest
+
+namespace clerktest {
+namespace {
+
+// Found by the random clerk, and mended: a saved out-patient claim, a late charge posted by billing, opened
+// again and a credit memo issued over the saved computation shown: the window showed the insurer at nothing
+// and the save stored the saved insurer shares (4,000.00 for the drugs). A memo holds the shares of a saved
+// computation as of any other.
+TEST(RandomClerkFound, ACreditMemoOverASavedComputationSavesWhatItShows) {
+    const Outcome o = Replay("op-latecharges", "open as CLERK #1\ntag 1 #5\nsave #3\npost late charge 800 #4\n"
+                                               "open as CLERK #23074\ncredit memo #2169\nsave #12332\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
+} // namespace
+} // namespace clerktest
