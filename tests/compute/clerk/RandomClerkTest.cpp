@@ -860,3 +860,17 @@ TEST(RandomClerkFound, ACreditMemoOverASavedComputationSavesWhatItShows) {
 
 } // namespace
 } // namespace clerktest
+
+namespace clerktest {
+namespace {
+
+// Found by the random clerk, and mended: "Allocate Actual", then another number of days: the days compute
+// room and board alone, and the computation dropped the whole bills of the other categories to their
+// ceilings (drugs 0.00) while the grid kept showing them (2,560.00). The other categories keep their bills.
+TEST(RandomClerkFound, DaysAfterAllocateActualKeepTheOtherCategoriesBills) {
+    const Outcome o = Replay("ip-wez", "open as CLERK #73084\nallocate actual #26986\ndays 8 #68552\nsave #5\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
+} // namespace
+} // namespace clerktest
