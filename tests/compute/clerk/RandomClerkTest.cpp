@@ -489,7 +489,9 @@ TEST(RandomClerkFound, AllocateOverCaseWithNothingTaggedKeepsTheComputationInSte
 // Back on the first, SUPER tags, chooses J18.9 (10,500.00 over a bill of 8,000.00) and changes the member
 // type: the window now finds a saved computation of the claim and shows the other workstation's saved
 // shares (0.00) beside its own chosen J18.9. (Its save is refused, so nothing mixed is stored; the window
-// shows a mix of two computations.)
+// shows a mix of two computations.) The cause: the case-type step brings back "the saved amounts" whenever
+// the model shows no saved computation recomputed since, and this window never showed one; the opening
+// of a saved claim takes the same road, so the two must be told apart there.
 TEST(RandomClerkFound, DISABLED_AnotherWorkstationsSaveIsNotShownBesideThisOnesCaseRate) {
     const Outcome o = Replay("op-race", "open as SUPER #10190\nB: open as SUPER #41955\nB: distribute #33359\n"
                                         "update charges 4 #82755\nsearch 1 pick 1 x1 #14065\nmember type 2 #90998\n");
@@ -787,7 +789,9 @@ namespace {
 // Fault: "Update Charges" allows 0 of the room-and-board line; under the ceilings of an intensive case the
 // room and board tagged compensable (0.00) becomes the room-and-board bill, and the save stores room and
 // board as 0.00 insurer and 0.00 patient. Opened again, the window shows the bill of 3,600.00 with the
-// patient paying it all: the reopened claim is not what was saved (nor what was shown at the save).
+// patient paying it all: the reopened claim is not what was saved (nor what was shown at the save). The
+// opening shows the saved shares over billing's bill; the bill replaced by the compensable amount is not
+// stored, so the opening would have to replace it again from the tagged amount and the ceiling.
 TEST(RandomClerkFound, DISABLED_ASavedRoomAndBoardTakenAsItsCompensableIsShownAsSaved) {
     const Outcome o = Replay("ip-tentative", "open as CLERK #33137\nupdate charges 0 #73003\ncase type I #80170\n"
                                              "save #23151\nopen as SUPER #83740\n");
