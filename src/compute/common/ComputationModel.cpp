@@ -337,7 +337,10 @@ void ComputationModel::Derive() {
     const bool showSaved = saved_ && !recomputed_;
     if (showSaved) {
         for (int c = first; c <= kCategories; ++c)
-            derived_[Index(c)] = {saved_->insurer[Index(c)], saved_->patient[Index(c)], Source::Saved};
+            derived_[Index(c)] = {saved_->insurer[Index(c)],
+                                  saved_->patientFollowsBill ? Bill(c) - saved_->insurer[Index(c)]
+                                                             : saved_->patient[Index(c)],
+                                  Source::Saved};
     } else if (actualBill_) {
         // A bill below nothing gives the insurer nothing.
         for (int c = first; c <= kCategories; ++c)
@@ -384,7 +387,8 @@ void ComputationModel::Derive() {
             d.source = Source::SetByClerk;
         }
         // An issued credit memo holds the insurer's shares: the patient pays the bill.
-        if (creditMemo_ && d.source != Source::Saved) d = {rt::Money(), {}, Source::CreditMemo};
+        // A saved computation shown is no exception: a memo issued over it holds its shares too.
+        if (creditMemo_) d = {rt::Money(), {}, Source::CreditMemo};
         if (d.source != Source::Saved) d.patient = Bill(c) - d.insurer;
     }
 }

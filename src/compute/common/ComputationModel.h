@@ -37,6 +37,10 @@ public:
     struct Stored {
         std::array<rt::Money, kCategories> insurer{};
         std::array<rt::Money, kCategories> patient{};
+        // The patient's shares follow the bill: a bill that changed since the save (a late charge billing
+        // posted, a discount worked out after the saved amounts were read) leaves the patient the bill less
+        // the saved insurer share. Otherwise the stored patient shares are the clerk's and stand.
+        bool patientFollowsBill = false;
     };
 
     // Where a category's insurer share came from.

@@ -325,6 +325,7 @@ template <class W> void LoadTempActualAmount(W& w) {
         stored.patient[i] = rt::Money::FromDouble(patient[i]).Rounded(2, rt::Money::Halves::ToEven);
     }
     ModelBillsFromGrid(w);
+    stored.patientFollowsBill = PatientFollowsBill(w);
     w.Model.ShowSaved(stored);
     // Drawn from the model, which now holds the saved computation: what is shown is what was saved.
     for (int r = Rows<W>().first; r <= Rows<W>().last; ++r) {
@@ -540,7 +541,16 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     // The ceilings are a computation of the claim: a saved one shown before no longer stands.
     m.SetCeiling(kDrugs, rt::CCur(rates.DrugRates()));
     m.SetCeiling(kOthers, rt::CCur(rates.OtherRates()));
+    // A change of days computes room and board alone: after "Allocate Actual" the other categories keep
+    // the whole bills shown, as the clerk's amounts held by their bills.
+    std::array<std::optional<rt::Money>, ComputationModel::kCategories> actualKept{};
+    if (RoomOnly && m.ActualBillAllocated() && !m.AnyCaseRateChosen())
+        for (int category = kDrugs; category <= kOR; ++category)
+            actualKept[static_cast<std::size_t>(category - 1)] = m.Insurer(category);
     m.Recomputed();
+    for (int category = kDrugs; category <= kOR; ++category)
+        if (const auto& kept = actualKept[static_cast<std::size_t>(category - 1)])
+            m.AllocateOverCase(category, *kept);
     ui::EditGrid& g = w.geCompute;
     // With a case rate chosen the ceilings do not count (a change of case type, member type or days keeps
     // the case rates' shares); the model keeps them for when none is chosen.

@@ -100,6 +100,9 @@ template <class W> void CreditMemoClicked(W& w, bool& fromLoading) {
     }
     if (fromLoading) {
         fromLoading = false;
+        // A saved memo holds the shares as an issued one does: the grids take no typing while it stands.
+        w.geCompute.AllowEdit(false);
+        w.geDoctor.AllowEdit(false);
         w.ApplyButtons();
         return;
     }

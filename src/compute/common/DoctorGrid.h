@@ -139,6 +139,8 @@ template <class W> void ClearDoctorRow(W& w, int row) {
 }
 // PhilHealth := 1st + 2nd case, when one is given.
 template <class W> void SumDoctorShares(W& w, int row) {
+    // An issued credit memo leaves the doctors without a PhilHealth fee: the case shares give none back.
+    if (w.Model.CreditMemoIssued()) return;
     OnDoctors(w, [row](DoctorFeeModel& m) { m.SumShares(row); });
 }
 // A cell a step of the window writes (the actual fee taken over from the share, its hidden copy).
@@ -280,6 +282,8 @@ template <class W> void ShowTotalActualPF(W& w) {
 
 template <class W> void ComputeRVUProfessionalFee(W& w) {
     using namespace doctors_detail;
+    // Nor does the RUV while the memo stands.
+    if (w.Model.CreditMemoIssued()) return;
     const auto rs = app::Connection().Open("Medic_GetNewRVUPts " + db::Quote(rt::Trim(w.lblRUV.Caption())));
     const double surgeonAmount = AmountField(rs, "Amount");
     if constexpr (DoctorRulesOf<W>().rvuSharesPerRow) {
@@ -483,21 +487,27 @@ template <class W> void geDoctor_LookUp(W& w) {
     if (row < 1) return;
     // Only the code column empties a row (the clerk erased the code and asks for the look-up); from any
     // other cell the look-up opens the picker, and the row changes only by the doctor chosen there.
+    // The fees are computed again only when the row changed: a look-up left without a doctor (Esc), or a
+    // row the clerk kept, changes no share (under a credit memo least of all).
     const std::string erased = g.TextMatrix(row, colCode);
+    bool changed = false;
     if (g.Col() == colCode && g.Text().empty() && !erased.empty()) {
-        if (doctors_detail::MayClearRow(g, row, erased))
+        if (doctors_detail::MayClearRow(g, row, erased)) {
             ClearDoctorRow(w, row);
-        else
+            changed = true;
+        } else {
             g.Text(erased);
+        }
     } else {
         const std::string code = app::DoctorSearch().PickDoctor("");
         if (app::DoctorObject().LoadDoctor(code)) {
             FillDoctorRow(w, row, false);
+            changed = true;
             if (app::Shared().isAllowUpdateDoctorPF && g.TextMatrix(row, colActual) == "0.00")
                 g.ColLocked(colActual, false);
         }
     }
-    ComputeRVUProfessionalFee(w);
+    if (changed) ComputeRVUProfessionalFee(w);
 }
 
 template <class W> void geDoctor_EnterCell(W& w) {

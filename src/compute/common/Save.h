@@ -489,6 +489,7 @@ template <class W> void ModelKnowsSaved(W& w, const std::vector<std::string>& am
         stored.insurer[i] = rt::CCur(amounts[ComputationModel::kCategories + i]);
         stored.patient[i] = rt::CCur(amounts[2 * ComputationModel::kCategories + i]);
     }
+    stored.patientFollowsBill = PatientFollowsBill(w);
     w.Model.ShowSaved(stored);
     const std::string caseType = w.GetCase();
     if (!caseType.empty()) w.SavedCaseType = caseType;

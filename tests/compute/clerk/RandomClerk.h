@@ -1616,6 +1616,45 @@ private:
                 Record("the computation took a ceiling other than the schedule's",
                        where + ", the computation's ceiling " + Money(taken->ToDouble()));
         }
+        CheckORCeiling(w, rows, schedule->applied);
+    }
+    // The O.R. ceiling of the RUV shown, read from the schedule's brackets (tbMedNewORRates): the bracket
+    // of the latest schedule applied by the date in force that holds the RUV, of the case type's column
+    // (in-patient) or of type 1 (out-patient); no bracket: nothing. Checked where the computation took the
+    // ceiling as the O.R.'s share.
+    void CheckORCeiling(W& w, const std::vector<Row>& rows, const std::string& applied) {
+        using Source = compute::common::ComputationModel::Source;
+        // No RUV: the O.R. has the case type's amount (in-patient) or nothing, not a bracket.
+        if (rt::Trim(w.lblRUV.Caption()).empty()) return;
+        const auto ruv = Amount(rt::Trim(w.lblRUV.Caption()));
+        if (!ruv || w.Model.SourceOf(4) != Source::Ceiling || w.Model.Typed(4)) return;
+        const int caseIndex = w.optIntensive.Value() ? 2 : w.optCatastrophic.Value() ? 3 : w.optD.Value() ? 4 : 1;
+        const std::string type = std::to_string(kInPatient ? caseIndex : 1);
+        auto rs = conn_->Open("select FromRUV, ToRUV, RUVRate, AppliedDate from Medicare..tbMedNewORRates where Type = " +
+                              db::Quote(type) + " and AppliedDate <= " + db::Quote(applied));
+        std::string latest;
+        double ceiling = 0;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            auto num = [&rs](int i) { return rs.Fields(i).IsNull() ? 0.0 : Amount(rs.Fields(i).Text()).value_or(0); };
+            const std::string date = rs.Fields(3).IsNull() ? std::string() : rs.Fields(3).Text();
+            if (*ruv + 1e-9 < num(0) || *ruv - 1e-9 > num(1) || (!latest.empty() && date <= latest)) continue;
+            latest = date;
+            ceiling = num(2);
+        }
+        // Where no bracket holds the RUV the clerk is told and the O.R. gets nothing (the notice's own
+        // tests); a schedule without brackets keeps the share as it stood.
+        if (latest.empty()) return;
+        const auto taken = w.Model.Ceiling(4);
+        const int r = kInPatient ? 3 : 2;
+        const double expected = std::min(ceiling, w.Model.Compensable(4).value_or(rt::Money()).ToDouble());
+        // Only a share above the bracket is reported: the opening loads the claim's RUV after the case
+        // type's ceilings, so the computation may still hold the case type's O.R. amount below it.
+        if (rows[r].insurer > std::max(0.0, expected) + kCent)
+            Record("the O.R. ceiling is not the schedule's bracket of the RUV",
+                   "RUV " + rt::Trim(w.lblRUV.Caption()) + ", type " + type + ", schedule of " + applied +
+                       ": the bracket gives " + (latest.empty() ? std::string("none") : Money(ceiling)) +
+                       ", the computation's ceiling " + (taken ? Money(taken->ToDouble()) : std::string("none")) +
+                       ", insurer " + Money(rows[r].insurer));
     }
 
     // ---- typed amounts: whether the split of the case amount must hold ----
@@ -1688,6 +1727,7 @@ private:
             double pf = 0;
         } rates[2];
         std::string modelCaseType;
+        double modelPF = 0; // the computation's professional fee of its chosen case rates
     };
     static std::string Normal(const std::string& column, const std::string& value) {
         const std::string v = rt::Trim(value);
@@ -1740,6 +1780,20 @@ private:
             f.rates[i] = {r.Chosen(), r.code, r.packageId, r.multiplier, r.professionalFee.ToDouble()};
         }
         f.modelCaseType = rt::Trim(w.Model.CaseType());
+        f.modelPF = w.Model.TotalProfessionalFee().ToDouble();
+        // The doctors' rows a save writes, as the doctors' fees hold them (a code and role given twice is
+        // one stored row, the last written).
+        std::map<std::string, std::string> doctors;
+        const auto& d = w.DoctorFees;
+        using Cell = compute::common::DoctorFeeModel::Cell;
+        for (int r = 1; r <= d.Rows(); ++r) {
+            const std::string code = rt::Trim(d.CellAt(r, Cell::Code));
+            if (code.empty()) continue;
+            doctors[code + "/" + rt::Trim(d.CellAt(r, Cell::Role))] =
+                Money(Amount(d.CellAt(r, Cell::Share)).value_or(0)) + " of " +
+                Money(Amount(d.CellAt(r, Cell::Actual)).value_or(0));
+        }
+        f.fields.emplace_back("Doctors", DoctorRowsText(doctors));
         return f;
     }
     std::vector<std::pair<std::string, std::string>> StoredFields() {
@@ -1755,12 +1809,27 @@ private:
         auto member = conn_->Open("select MemberType from Medicare..tbMedPatient where IDNum = " + db::Quote(idNum_));
         out.emplace_back("MemberType", member.IsEOF() || member.Fields(0).IsNull() ? std::string()
                                                                                   : rt::Trim(member.Fields(0).Text()));
+        // The doctors' rows of the saved computation.
+        std::map<std::string, std::string> doctors;
+        auto doc = conn_->Open("select DoctorID, DocType, MedicarePF, ActualPF from Medicare..tbMedActualDoctor "
+                               "where IDNum = " + db::Quote(idNum_));
+        auto text = [&doc](int i) { return doc.Fields(i).IsNull() ? std::string() : rt::Trim(doc.Fields(i).Text()); };
+        for (; !doc.IsEOF(); doc.MoveNext())
+            doctors[text(0) + "/" + text(1)] =
+                Money(Amount(text(2)).value_or(0)) + " of " + Money(Amount(text(3)).value_or(0));
+        out.emplace_back("Doctors", DoctorRowsText(doctors));
         auto late = conn_->Open("select isLateSubmission from Medicare..tbMedLateSubmission where IDNum = " +
                                 db::Quote(idNum_));
         out.emplace_back("isLateSubmission", late.IsEOF() || late.Fields(0).IsNull()
                                                  ? std::string()
                                                  : (late.Fields(0).ToDouble() != 0 ? "1" : "0"));
         return out;
+    }
+    static std::string DoctorRowsText(const std::map<std::string, std::string>& rows) {
+        std::string t;
+        for (const auto& [who, fee] : rows)
+            t += (t.empty() ? "" : ", ") + who + " " + fee;
+        return "[" + t + "]";
     }
     // The differences of the stored row from what the window and its model held ("" when none).
     static std::string Differences(const std::vector<std::pair<std::string, std::string>>& stored, const SavedFields& shown) {
@@ -1769,10 +1838,11 @@ private:
         std::map<std::string, std::string> st(stored.begin(), stored.end());
         for (const auto& [column, value] : shown.fields)
             if (st[column] != value) add(column + " stored " + Quoted(st[column]) + ", the window held " + Quoted(value));
-        // The model's chosen case rates are the ones stored, with their multipliers. (Its professional fees
-        // are data taken as a case rate is chosen, read by nothing; the stored fee is the window's.)
-        // model PF: the computation's case-rate professional fee stays 0.00 while the window shows and saves
-        // the real one; compare r.pf with the stored FPAmount once the computation holds it.
+        // The model's chosen case rates are the ones stored, with their multipliers, and the professional
+        // fee stored is the computation's (as the window's, compared above).
+        if ((shown.rates[0].chosen || shown.rates[1].chosen) &&
+            st["FPAmount"] != std::to_string(static_cast<long>(std::lround(shown.modelPF))))
+            add("FPAmount stored " + Quoted(st["FPAmount"]) + ", the model held " + Money(shown.modelPF));
         const char* codes[] = {"FirstICDRVS", "SecondICDRVS"};
         const char* packages[] = {"PackageID", "PackageIDSecondary"};
         const char* multipliers[] = {"FirstMultiplier", "SecondMultiplier"};

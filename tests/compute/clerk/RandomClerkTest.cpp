@@ -46,16 +46,6 @@ const std::vector<KnownFault>& KnownFaults() {
                     std::none_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::PostCharge; }) &&
                     std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::UpdateCharges; });
          }},
-        {"RandomClerkFound.DISABLED_ACancelledDoctorLookUpChangesNoDoctorsShare",
-         [](const Failure& f, const std::vector<Step>&) {
-             return f.key.find(": a doctor's share changed on a gesture that chose nothing (after esc in doctors)") !=
-                    std::string::npos;
-         }},
-        {"RandomClerkFound.DISABLED_AReopenedClaimWhoseBillGrewSplitsTheNewBill",
-         [](const Failure& f, const std::vector<Step>& steps) {
-             return f.key == "in-patient: insurer + patient differ from the bill (after open)" &&
-                    std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::PostCharge; });
-         }},
         {"RandomClerkFound.DISABLED_AnotherWorkstationsSaveIsNotShownBesideThisOnesCaseRate",
          [](const Failure& f, const std::vector<Step>& steps) {
              const bool twoWorkstations =
@@ -463,10 +453,11 @@ TEST(RandomClerkFound, RetaggingHoldsRoomAndBoardToItsCeilingAfterAllocateOverCa
     }
 }
 
-// Fault: a senior claim saved, then billing posts a late drug charge; opened again, the in-patient window
-// shows the drugs' new (discounted) bill 3,040.00 beside the saved insurer 2,560.00 and patient 0.00: the
-// parts no longer make the bill. (The out-patient window gives the patient the difference.)
-TEST(RandomClerkFound, DISABLED_AReopenedClaimWhoseBillGrewSplitsTheNewBill) {
+// Found by the random clerk, and mended: a senior claim saved, then billing posts a late drug charge;
+// opened again, the in-patient window shows the drugs' new (discounted) bill 3,040.00 beside the saved
+// insurer 2,560.00, and the patient pays the difference (the patient's share stayed at the saved 0.00, and
+// the parts no longer made the bill), as on the out-patient window.
+TEST(RandomClerkFound, AReopenedClaimWhoseBillGrewGivesThePatientTheDifference) {
     const Outcome o = Replay("ip-senior", "open as CLERK #82340\ntag 3 #38667\npost late charge 600 #93092\n"
                                           "save #22398\nopen as CLERK #637\n");
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
@@ -498,7 +489,9 @@ TEST(RandomClerkFound, AllocateOverCaseWithNothingTaggedKeepsTheComputationInSte
 // Back on the first, SUPER tags, chooses J18.9 (10,500.00 over a bill of 8,000.00) and changes the member
 // type: the window now finds a saved computation of the claim and shows the other workstation's saved
 // shares (0.00) beside its own chosen J18.9. (Its save is refused, so nothing mixed is stored; the window
-// shows a mix of two computations.)
+// shows a mix of two computations.) The cause: the case-type step brings back "the saved amounts" whenever
+// the model shows no saved computation recomputed since, and this window never showed one; the opening
+// of a saved claim takes the same road, so the two must be told apart there.
 TEST(RandomClerkFound, DISABLED_AnotherWorkstationsSaveIsNotShownBesideThisOnesCaseRate) {
     const Outcome o = Replay("op-race", "open as SUPER #10190\nB: open as SUPER #41955\nB: distribute #33359\n"
                                         "update charges 4 #82755\nsearch 1 pick 1 x1 #14065\nmember type 2 #90998\n");
@@ -746,11 +739,12 @@ TEST(RandomClerkFound, AllocateActualUnderACreditMemoKeepsTheComputationsRules) 
     }
 }
 
-// Fault: the doctor look-up left with Esc (no doctor chosen) computes the doctors' fees again. A credit memo
-// issued and the charges updated, the doctors' PhilHealth shares are 0.00: after the Esc they get 4,960.00
-// and 1,488.00, the memo standing. A saved claim whose second doctor was given the blank role, opened
-// again: after the Esc that doctor gets 1,488.00.
-TEST(RandomClerkFound, DISABLED_ACancelledDoctorLookUpChangesNoDoctorsShare) {
+// Found by the random clerk, and mended: the doctor look-up left with Esc (no doctor chosen) changes no
+// doctor's fee. A credit memo issued and the charges updated, the doctors' PhilHealth shares stay 0.00 (the
+// look-up computed the RUV's 4,960.00 and 1,488.00 again, the memo standing); a saved claim whose second
+// doctor was given the blank role, opened again, keeps that doctor at nothing; under a memo, entering a
+// doctor's cell gives no share back from the case shares (the out-patient doctor got 350.00).
+TEST(RandomClerkFound, ACancelledDoctorLookUpChangesNoDoctorsShare) {
     const struct {
         const char* kind;
         const char* steps;
@@ -795,7 +789,9 @@ namespace {
 // Fault: "Update Charges" allows 0 of the room-and-board line; under the ceilings of an intensive case the
 // room and board tagged compensable (0.00) becomes the room-and-board bill, and the save stores room and
 // board as 0.00 insurer and 0.00 patient. Opened again, the window shows the bill of 3,600.00 with the
-// patient paying it all: the reopened claim is not what was saved (nor what was shown at the save).
+// patient paying it all: the reopened claim is not what was saved (nor what was shown at the save). The
+// opening shows the saved shares over billing's bill; the bill replaced by the compensable amount is not
+// stored, so the opening would have to replace it again from the tagged amount and the ceiling.
 TEST(RandomClerkFound, DISABLED_ASavedRoomAndBoardTakenAsItsCompensableIsShownAsSaved) {
     const Outcome o = Replay("ip-tentative", "open as CLERK #33137\nupdate charges 0 #73003\ncase type I #80170\n"
                                              "save #23151\nopen as SUPER #83740\n");
@@ -815,6 +811,68 @@ namespace {
 TEST(RandomClerkFound, NoneAsTheSecondCaseRateKeepsTheClerksTypedShare) {
     const Outcome o = Replay("ip-late", "open as CLERK #21873\nupdate charges 1 #6714\nsearch 1 pick 2 x2 #48460\n"
                                         "type row 2 18% of bill #16436\nsearch 2 pick 6 x2 #13213\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
+} // namespace
+} // namespace clerktest
+
+namespace clerktest {
+namespace {
+
+// Found by the random clerk, and mended: a claim saved under a credit memo, opened again, took the clerk's
+// typing in the computation grid (the drugs at 1,333.60, the O.R. at its bill) while the memo held the
+// insurer at nothing: the grid showed a share the computation did not hold. The saved memo locks the grids
+// as an issued one does.
+TEST(RandomClerkFound, ASavedCreditMemoTakesNoTypingInTheGrid) {
+    const struct {
+        const char* kind;
+        const char* steps;
+    } cases[] = {
+        {"ip-cm", "open as CLERK #1\ntag 1 #5\ncredit memo #1\nsave #98647\nopen as CLERK #76747\n"
+                  "type row 2 21% of bill #92064\n"},
+        {"ip-cm", "open as CLERK #1\ntag 1 #5\ncredit memo #1\nsave #5705\nopen as CLERK #84837\n"
+                  "type row 1 \"99999.00\" #35014\n"},
+        {"op-cm", "open as CLERK #1\ntag 1 #5\ncredit memo #1\nsave #55455\nopen as CLERK #39159\n"
+                  "type row 3 \"99999.00\" #42922\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Replay(c.kind, c.steps);
+        EXPECT_FALSE(o.failure) << c.kind << ": " << o.failure->key << ": " << o.failure->detail;
+        std::string trace;
+        for (const auto& line : o.trace)
+            trace += line + "\n";
+        EXPECT_NE(trace.find("(the control is off)"), std::string::npos) << c.kind << "\n" << trace;
+    }
+}
+
+} // namespace
+} // namespace clerktest
+
+namespace clerktest {
+namespace {
+
+// Found by the random clerk, and mended: a saved out-patient claim, a late charge posted by billing, opened
+// again and a credit memo issued over the saved computation shown: the window showed the insurer at nothing
+// and the save stored the saved insurer shares (4,000.00 for the drugs). A memo holds the shares of a saved
+// computation as of any other.
+TEST(RandomClerkFound, ACreditMemoOverASavedComputationSavesWhatItShows) {
+    const Outcome o = Replay("op-latecharges", "open as CLERK #1\ntag 1 #5\nsave #3\npost late charge 800 #4\n"
+                                               "open as CLERK #23074\ncredit memo #2169\nsave #12332\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
+} // namespace
+} // namespace clerktest
+
+namespace clerktest {
+namespace {
+
+// Found by the random clerk, and mended: "Allocate Actual", then another number of days: the days compute
+// room and board alone, and the computation dropped the whole bills of the other categories to their
+// ceilings (drugs 0.00) while the grid kept showing them (2,560.00). The other categories keep their bills.
+TEST(RandomClerkFound, DaysAfterAllocateActualKeepTheOtherCategoriesBills) {
+    const Outcome o = Replay("ip-wez", "open as CLERK #73084\nallocate actual #26986\ndays 8 #68552\nsave #5\n");
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
