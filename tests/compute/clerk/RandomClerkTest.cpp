@@ -272,11 +272,6 @@ TEST(RandomClerkFound, DecliningToViewAnotherClerksItemsTagsNothing) {
     }
 }
 
-} // namespace
-} // namespace clerktest
-
-namespace clerktest {
-namespace {
 
 // The ceilings without a case rate, as a clerk reaches them: no case rate chosen (the in-patient window's
 // package lists stay hidden: its case rates come from Search) or one taken away again from the list
@@ -312,11 +307,6 @@ TEST(RandomClerkHarness, TheCeilingGesturesPassEveryCheck) {
     }
 }
 
-} // namespace
-} // namespace clerktest
-
-namespace clerktest {
-namespace {
 
 // Found by the random clerk. An operation type's fixed O.R. amount is a ceiling: beside a chosen case
 // rate it changed the O.R. share, and the shares no longer made the case amount (9,250.08 for 16,560.00).
@@ -348,11 +338,6 @@ TEST(RandomClerkFound, CeilingGesturesKeepTheCaseRatesShares) {
     }
 }
 
-} // namespace
-} // namespace clerktest
-
-namespace clerktest {
-namespace {
 
 // One peso moved from the insurer to the patient in row `row` (TOTAL row 5 too): every rule of the grid
 // still holds, only the split of the case amount is off.
@@ -428,11 +413,6 @@ TEST(RandomClerkHarness, ASavedFieldOtherThanTheWindowsIsReported) {
     }
 }
 
-} // namespace
-} // namespace clerktest
-
-namespace clerktest {
-namespace {
 
 // ---- Faults the random clerk found that are not mended yet ----------------------------------------------
 // Each plays the shortest sequence found; it passes once the fault is mended (then drop DISABLED_ and the
@@ -518,11 +498,6 @@ TEST(RandomClerkFound, DISABLED_TheGridShowsTheSharesTheComputationDerives) {
     GridIsModelCheckedFlag() = false;
 }
 
-} // namespace
-} // namespace clerktest
-
-namespace clerktest {
-namespace {
 
 std::string TraceOf(const Outcome& o) {
     std::string trace;
@@ -694,11 +669,6 @@ TEST(RandomClerkHarness, TwoWorkstationsTheSecondSaverIsTold) {
     }
 }
 
-} // namespace
-} // namespace clerktest
-
-namespace clerktest {
-namespace {
 
 // Beside the computation row a save stores the member type and the late mark as the window holds them: a
 // stored one that differs is reported with the window's.
@@ -722,11 +692,6 @@ TEST(RandomClerkHarness, ASavedMemberTypeOrLateMarkOtherThanTheWindowsIsReported
     }
 }
 
-} // namespace
-} // namespace clerktest
-
-namespace clerktest {
-namespace {
 
 // Found by the random clerk. "Allocate Actual" and a credit memo, in either order: the memo holds the
 // insurer's shares at nothing, and the computation's own rules still asked for the whole bill (every
@@ -780,11 +745,6 @@ TEST(RandomClerkFound, TheRoomAndBoardCeilingFollowsTheDaysOfASavedClaim) {
     }
 }
 
-} // namespace
-} // namespace clerktest
-
-namespace clerktest {
-namespace {
 
 // Fault: "Update Charges" allows 0 of the room-and-board line; under the ceilings of an intensive case the
 // room and board tagged compensable (0.00) becomes the room-and-board bill, and the save stores room and
@@ -798,11 +758,6 @@ TEST(RandomClerkFound, DISABLED_ASavedRoomAndBoardTakenAsItsCompensableIsShownAs
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
-} // namespace
-} // namespace clerktest
-
-namespace clerktest {
-namespace {
 
 // Found by the random clerk, and mended: A09 at twice its amount (8,400.00), the clerk types 18% of the
 // drugs' bill (1,040.40), then takes NONE from the second case rate's Search at x2: the drugs' share becomes
@@ -814,11 +769,6 @@ TEST(RandomClerkFound, NoneAsTheSecondCaseRateKeepsTheClerksTypedShare) {
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
-} // namespace
-} // namespace clerktest
-
-namespace clerktest {
-namespace {
 
 // Found by the random clerk, and mended: a claim saved under a credit memo, opened again, took the clerk's
 // typing in the computation grid (the drugs at 1,333.60, the O.R. at its bill) while the memo held the
@@ -846,11 +796,6 @@ TEST(RandomClerkFound, ASavedCreditMemoTakesNoTypingInTheGrid) {
     }
 }
 
-} // namespace
-} // namespace clerktest
-
-namespace clerktest {
-namespace {
 
 // Found by the random clerk, and mended: a saved out-patient claim, a late charge posted by billing, opened
 // again and a credit memo issued over the saved computation shown: the window showed the insurer at nothing
@@ -862,11 +807,6 @@ TEST(RandomClerkFound, ACreditMemoOverASavedComputationSavesWhatItShows) {
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
-} // namespace
-} // namespace clerktest
-
-namespace clerktest {
-namespace {
 
 // Found by the random clerk, and mended: "Allocate Actual", then another number of days: the days compute
 // room and board alone, and the computation dropped the whole bills of the other categories to their
