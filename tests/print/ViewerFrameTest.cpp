@@ -244,8 +244,9 @@ protected:
         Window().IdNum = "OTHER"; // the log names the shared admission, not the viewer's own
     }
     void TearDown() override {
-        for (int n : {58, 91})
-            print::frmView::RegisterEntry(n, nullptr);
+        // The catalogue's own entries come back, so no later test finds a number emptied by these probes.
+        print::frmView::RegisterEntry(91, nullptr);
+        print::RegisterStatementOfAccountEntries();
         print::frmView::RegisterEntry(64, print::Report64_ClaimForm3);
         ViewerTest::TearDown();
     }
