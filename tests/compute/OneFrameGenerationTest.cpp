@@ -260,6 +260,23 @@ TEST_F(OneFrameSearchTest, ThePickerChoosesTheOneCaseRateAndNone) {
     ExpectSound("choosing NONE in the picker");
 }
 
+// At the hospital that allocates case rates by hand, Manual Allocation waits for the picker's choice on the
+// one frame too, and the choice waits for its allocation before anything is saved.
+TEST_F(OneFrameSearchTest, AtTheHospitalThatAllocatesByHandManualWaitsForThePicker) {
+    app::Shared().ClientName = "YQB";
+    frmOneFrameSearchComputation& w = Open();
+    EXPECT_TRUE(w.cmdManual.Visible());
+    EXPECT_FALSE(w.cmdManual.Enabled()) << "no choice yet";
+    ExpectSound("the opening");
+
+    Search("TSTD");
+    EXPECT_EQ(w.Model.CaseRateAt(0).code, "TSTD");
+    EXPECT_TRUE(w.cmdManual.Enabled());
+    EXPECT_FALSE(w.cmdSave.Enabled()) << "nothing is allocated yet";
+    EXPECT_EQ(w.Model.TotalInsurer(), M(0)) << "shared by its allocation only";
+    ExpectSound("choosing TEST PNEUMONIA in the picker");
+}
+
 // Saved after the picker's choice, the computation row holds the one case rate and nothing in the second
 // place; opened again, the frame shows it.
 TEST_F(OneFrameSearchTest, SavesThePickersChoiceAndOpensItAgain) {
