@@ -17,18 +17,17 @@
 namespace computetest {
 namespace {
 
-using compute::common::ButtonAllowance;
 using compute::common::ButtonInputs;
 using compute::common::Buttons;
 using compute::common::ClaimState;
 using compute::common::Describe;
 using compute::common::EnabledButtons;
 
-// A computation to save and to print, tagging offered, the right to recompute and the frames open; the
-// case changes one or two inputs.
+// A computation to save and to print, the right to recompute and the frames open (tagging is offered: no
+// fact withholds it); the case changes one or two inputs.
 ButtonInputs AllAllowed() {
     ButtonInputs in;
-    in.computationToSave = in.computationToPrint = in.slashingAllowed = in.recomputeRight = true;
+    in.computationToSave = in.computationToPrint = in.recomputeRight = true;
     in.framesOpened = true;
     return in;
 }
@@ -49,7 +48,9 @@ std::string With(const std::string& buttons, const std::string& frames = kFrames
 const ButtonCase kCases[] = {
     {"AllAllowed", [](ButtonInputs&) {}, With("Save, Part 3 and 4, Distribute, Recompute, Slashing")},
     // Nothing computed: nothing to save or print; Distribute (which saves first) follows the owner alone.
-    {"NothingComputed", [](ButtonInputs& in) { in = ButtonInputs(); }, With("Distribute", "case type, member type")},
+    // Tagging is offered while nothing withholds it.
+    {"NothingComputed", [](ButtonInputs& in) { in = ButtonInputs(); },
+     With("Distribute, Slashing", "case type, member type")},
     // Another clerk's computation: nothing that writes it, and no frame of its stored inputs. The
     // in-patient print reads the stored computation and stays; tagging (viewing the other clerk's items)
     // stays.
@@ -108,7 +109,7 @@ const ButtonCase kCases[] = {
     // chosen.
     {"FramesNotOpened", [](ButtonInputs& in) { in.framesOpened = false; },
      With("Save, Part 3 and 4, Distribute, Recompute, Slashing", "case type, member type")},
-    {"CaseRateChosen", [](ButtonInputs& in) { in.caseTypeAllowed = false; },
+    {"CaseRateChosen", [](ButtonInputs& in) { in.caseRateReplacesCaseType = true; },
      With("Save, Part 3 and 4, Distribute, Recompute, Slashing", "case rates, computation, doctors, member type")},
     // Nothing to save (or to print) keeps the button off whatever else holds.
     {"NothingToSave", [](ButtonInputs& in) { in.computationToSave = false; },
@@ -117,7 +118,7 @@ const ButtonCase kCases[] = {
      With("Save, Distribute, Recompute, Slashing")},
     {"NoRecomputeRight", [](ButtonInputs& in) { in.recomputeRight = false; },
      With("Save, Part 3 and 4, Distribute, Slashing")},
-    {"SlashingNotAllowed", [](ButtonInputs& in) { in.slashingAllowed = false; },
+    {"ComputedWithoutTagging", [](ButtonInputs& in) { in.withoutTagging = true; },
      With("Save, Part 3 and 4, Distribute, Recompute")},
 };
 
@@ -149,12 +150,12 @@ TEST(Buttons, NoInputTurnsOnWhatWritesAnotherClerksOrAnEndorsedComputation) {
         in.computationToSave = bit(6);
         in.computationToPrint = bit(7);
         in.awaitingAllocation = bit(8);
-        in.slashingAllowed = bit(9);
+        in.withoutTagging = bit(9);
         in.recomputeRight = bit(10);
         in.viewedOnly = bit(11);
         in.tagsCharges = bit(12);
         in.framesOpened = bit(13);
-        in.caseTypeAllowed = bit(14);
+        in.caseRateReplacesCaseType = bit(14);
         in.taggingDeclined = bit(15);
         in.caseRateRefused = in.caseRateRefused || bit(16);
         const EnabledButtons b = Buttons(in);
@@ -179,42 +180,132 @@ TEST(Buttons, NoInputTurnsOnWhatWritesAnotherClerksOrAnEndorsedComputation) {
         }
         EXPECT_LE(b.Save, in.computationToSave);
         EXPECT_LE(b.Print34, in.computationToPrint);
-        EXPECT_LE(b.Slashing, in.slashingAllowed && in.tagsCharges);
+        EXPECT_LE(b.Slashing, in.tagsCharges);
+        // Charges waiting for their tagging are offered it, or nothing could ever be saved.
+        if (in.taggingPending && !in.cataract && in.tagsCharges) {
+            EXPECT_TRUE(b.Slashing);
+        }
         EXPECT_LE(b.Recompute, in.recomputeRight);
         EXPECT_LE(b.Grid, in.framesOpened);
-        EXPECT_LE(b.CaseType, in.caseTypeAllowed);
+        EXPECT_LE(b.CaseType, !in.caseRateReplacesCaseType);
     }
 }
 
-// The allowances a window keeps and its claim's state go into the function as they are; the opening
-// starts from the design.
-TEST(Buttons, AllowancesAndTheClaimsStateAreTheFunctionsInputs) {
-    ButtonAllowance a;
-    a.slashing = false;
-    a.caseType = false;
+// The claim's state goes into the function as it is; a fresh claim starts from the design.
+TEST(Buttons, TheClaimsStateIsTheFunctionsInput) {
     ClaimState claim;
     claim.Open("CLERK", std::string("SUPER"));
     claim.Endorsed(true);
     claim.ViewedOnly();
     claim.RecomputeRight(true);
     claim.Computed();
-    ButtonInputs in = compute::common::AllowedInputs(a, claim, true);
+    claim.WithoutTagging(true);
+    claim.HospitalClaim(false);
+    claim.PickerOffersManual(false);
+    claim.PickerOffersQtrvAllocation(true);
+    ButtonInputs in = compute::common::AllowedInputs(claim, true);
     EXPECT_TRUE(in.computationToSave);
     EXPECT_TRUE(in.computationToPrint);
-    EXPECT_FALSE(in.slashingAllowed);
+    EXPECT_TRUE(in.withoutTagging);
+    EXPECT_EQ(in.caseRateTagging, std::nullopt);
+    EXPECT_FALSE(in.hospitalClaim);
+    EXPECT_EQ(in.pickerManual, std::optional<bool>(false));
+    EXPECT_EQ(in.pickerQtrv, std::optional<bool>(true));
     EXPECT_TRUE(in.recomputeRight);
     EXPECT_FALSE(in.framesOpened) << "another clerk's computation";
-    EXPECT_FALSE(in.caseTypeAllowed);
     EXPECT_TRUE(in.savedByAnother);
     EXPECT_TRUE(in.endorsed);
     EXPECT_TRUE(in.viewedOnly);
+    // A case rate chosen after the cataract choice speaks last; the clerk's next choice forgets it.
+    claim.CaseRateTagging(true);
+    EXPECT_EQ(compute::common::AllowedInputs(claim, true).caseRateTagging, std::optional<bool>(true));
+    claim.WithoutTagging(false);
+    EXPECT_EQ(compute::common::AllowedInputs(claim, true).caseRateTagging, std::nullopt);
 
-    compute::common::StartButtons(a);
-    EXPECT_EQ(Describe(Buttons(compute::common::AllowedInputs(a, ClaimState(), true))),
+    EXPECT_EQ(Describe(Buttons(compute::common::AllowedInputs(ClaimState(), true))),
               "Distribute, Slashing, case type, member type");
     // A hospital that does not tag opens the frames of a claim nobody has computed.
-    EXPECT_EQ(Describe(Buttons(compute::common::AllowedInputs(a, ClaimState(), false))),
+    EXPECT_EQ(Describe(Buttons(compute::common::AllowedInputs(ClaimState(), false))),
               "Distribute, case rates, computation, doctors, case type, member type");
+}
+
+// Whether tagging is offered, from the facts that decide it: charges waiting for tagging, a cataract case,
+// the chosen case rate's word, and at a hospital that allocates by hand the first case rate and the
+// generation's rule.
+struct TaggingCase {
+    const char* name;
+    void (*set)(ButtonInputs&);
+    bool slashing;
+};
+
+const TaggingCase kTagging[] = {
+    {"nothing_decided", [](ButtonInputs&) {}, true},
+    {"cataract_case", [](ButtonInputs& in) { in.withoutTagging = in.cataract = true; }, false},
+    {"picked_case_rate",
+     [](ButtonInputs& in) {
+         in.firstCaseRateChosen = true;
+         in.caseRateTagging = false;
+     },
+     false},
+    {"listed_case_rate_that_tags",
+     [](ButtonInputs& in) {
+         in.firstCaseRateChosen = true;
+         in.caseRateTagging = true;
+     },
+     true},
+    // A case rate on record at the opening has said nothing in this window.
+    {"case_rate_on_record", [](ButtonInputs& in) { in.firstCaseRateChosen = true; }, true},
+    // The charges wait for their tagging: offered whatever the case rate said...
+    {"tagging_pending",
+     [](ButtonInputs& in) {
+         in.taggingPending = true;
+         in.caseRateTagging = false;
+         in.allocatesManually = in.firstCaseRateChosen = true;
+     },
+     true},
+    // ...but a cataract case needs none.
+    {"tagging_pending_cataract",
+     [](ButtonInputs& in) {
+         in.taggingPending = true;
+         in.withoutTagging = in.cataract = true;
+     },
+     false},
+    {"a_cataract_case_chosen_before_a_listed_case_rate",
+     [](ButtonInputs& in) {
+         in.withoutTagging = true;
+         in.caseRateTagging = true;
+     },
+     false},
+    // Allocating by hand: the in-patient window tags only without a first case rate, the out-patient
+    // window not at all, until a choice speaks.
+    {"by_hand_without_case_rate", [](ButtonInputs& in) { in.allocatesManually = true; }, true},
+    {"by_hand_with_case_rate",
+     [](ButtonInputs& in) {
+         in.allocatesManually = true;
+         in.firstCaseRateChosen = true;
+     },
+     false},
+    {"by_hand_out_patient",
+     [](ButtonInputs& in) {
+         in.allocatesManually = true;
+         in.byHandClosesTagging = true;
+     },
+     false},
+    {"by_hand_listed_case_rate_that_tags",
+     [](ButtonInputs& in) {
+         in.allocatesManually = in.firstCaseRateChosen = true;
+         in.caseRateTagging = true;
+     },
+     true},
+    {"hospital_does_not_tag", [](ButtonInputs& in) { in.tagsCharges = false; }, false},
+};
+
+TEST(Buttons, TaggingIsOfferedByTheFacts) {
+    for (const TaggingCase& c : kTagging) {
+        ButtonInputs in;
+        c.set(in);
+        EXPECT_EQ(Buttons(in).Slashing, c.slashing) << c.name;
+    }
 }
 
 // ---- The function over the claim's state ------------------------------------------------------------
@@ -338,8 +429,8 @@ TEST_P(ButtonsOverTheState, FollowTheFactsNotTheLastGesture) {
     ClaimState claim;
     claim.Open("CLERK", std::nullopt);
     c.gestures(claim);
-    ButtonInputs in = compute::common::AllowedInputs(ButtonAllowance(), claim, true);
-    in.caseTypeAllowed = false; // left out of the expectations
+    ButtonInputs in = compute::common::AllowedInputs(claim, true);
+    in.caseRateReplacesCaseType = true; // left out of the expectations
     EnabledButtons b = Buttons(in);
     b.MemberType = false;
     EXPECT_EQ(Describe(b), c.buttons);
@@ -425,7 +516,7 @@ TEST(ClaimState, TheLateSubmissionMark) {
         EXPECT_EQ(claim.Late(), c.late);
         EXPECT_EQ(claim.LateOpen(), c.open);
         EXPECT_EQ(claim.Violations(), std::vector<std::string>{});
-        ButtonInputs in = compute::common::AllowedInputs(ButtonAllowance(), claim, true);
+        ButtonInputs in = compute::common::AllowedInputs(claim, true);
         const auto controls = compute::common::ControlsOf(in);
         EXPECT_EQ(controls.LateTicked, c.late);
         EXPECT_EQ(controls.Late, c.open);
@@ -480,10 +571,28 @@ const ControlsCase kControls[] = {
     {"allocates_by_hand",
      [](ButtonInputs& in) {
          in.allocatesManually = true;
-         in.manualAllowed = true;
-         in.qtrvAllocateAllowed = true;
+         in.pickerManual = true;
+         in.pickerQtrv = true;
      },
      "first Search, Manual shown, Manual, QTRV allocation, Late Submission, Hosp Claim, Refresh"},
+    // Before the picker has spoken: Manual Allocation waits for it where the hospital allocates by hand,
+    // and is on as designed elsewhere (where it is not shown); the QTRV allocation is off.
+    {"by_hand_before_the_picker",
+     [](ButtonInputs& in) {
+         in.allocatesManually = true;
+         in.pickerManual.reset();
+     },
+     "first Search, Manual shown, Late Submission, Hosp Claim, Refresh"},
+    {"elsewhere_before_the_picker", [](ButtonInputs& in) { in.pickerManual.reset(); },
+     "first Search, Manual, Late Submission, Hosp Claim, Refresh"},
+    // The picker closed without a choice under the case-rate terms: the allocations are withheld.
+    {"picker_withholds",
+     [](ButtonInputs& in) {
+         in.allocatesManually = true;
+         in.pickerManual = false;
+         in.pickerQtrv = false;
+     },
+     "first Search, Manual shown, Late Submission, Hosp Claim, Refresh"},
     // The credit memo's number frame only while the box is ticked; billing's computation closes Late
     // Submission; the package box as offered and edited; Hosp Claim as the hospital asks it.
     {"memo_billing_package",
@@ -519,16 +628,21 @@ const ControlsCase kControls[] = {
 TEST(ControlsOf, EachControlIsOneFunctionOfTheState) {
     for (const ControlsCase& c : kControls) {
         ButtonInputs in;
-        in.manualAllowed = false;
+        in.pickerManual = false;
         c.set(in);
         EXPECT_EQ(Describe(compute::common::ControlsOf(in)), c.expected) << c.name;
     }
-    // The allowances of a fresh opening: Manual Allocation as designed, Late Submission open, the package
-    // box closed, QTRV allocation off.
-    ButtonAllowance a;
-    compute::common::StartButtons(a);
-    EXPECT_EQ(Describe(compute::common::ControlsOf(compute::common::AllowedInputs(a, ClaimState(), true))),
+    // A fresh claim: Manual Allocation as designed, Late Submission open, the package box closed, QTRV
+    // allocation off, "Add" closed.
+    EXPECT_EQ(Describe(compute::common::ControlsOf(compute::common::AllowedInputs(ClaimState(), true))),
               "first Search, Manual, Late Submission, Hosp Claim, Refresh");
+    // "Hosp Claim" No is the claim's state: the package box opens for it.
+    ClaimState notTheHospitals;
+    notTheHospitals.HospitalClaim(false);
+    ButtonInputs in = compute::common::AllowedInputs(notTheHospitals, true);
+    in.packageOffered = true;
+    EXPECT_EQ(Describe(compute::common::ControlsOf(in)),
+              "first Search, Manual, Late Submission, Package shown, Package, Hosp Claim, Refresh");
 }
 
 } // namespace

@@ -300,5 +300,117 @@ TEST_F(InPatientControlState, ASavedCreditMemoOpensLateSubmissionOnBillingsCompu
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// ---- The facts that decide tagging, the case type, Manual Allocation and "Hosp Claim" --------------------
+
+// One gesture of the clerk in the in-patient window, and what follows: the tagging button, the case-type
+// frame, Manual Allocation and the "Hosp Claim" of the claim's state.
+struct FactStep {
+    const char* gesture;
+    void (*act)(frmMedComputationACR&, std::function<void(const std::string&)>);
+    bool slashing, caseType, manual, hospitalClaim;
+};
+
+struct FactRoad {
+    const char* name;
+    const char* client;
+    std::vector<FactStep> steps;
+};
+
+void SearchInPicker(frmMedComputationACR& w, std::function<void(const std::string&)> search) {
+    (void)w;
+    search("J18.9");
+}
+
+const FactRoad kFactRoads[] = {
+    // At a hospital that tags: a cataract case needs no tagging, "No" wants it again; the picker's choice
+    // is priced without tagging and replaces the case type; "Hosp Claim" is the clerk's choice.
+    {"Tags",
+     "",
+     {
+         {"the opening", [](frmMedComputationACR&, std::function<void(const std::string&)>) {}, true, true, true,
+          true},
+         {"cataract Yes",
+          [](frmMedComputationACR& w, std::function<void(const std::string&)>) {
+              w.optCataract(0).Value(true); // the option lies with the lists, out of the clerk's reach here
+          },
+          false, true, true, true},
+         {"cataract No",
+          [](frmMedComputationACR& w, std::function<void(const std::string&)>) {
+              w.optCataract(1).Value(true);
+          },
+          true, true, true, true},
+         {"Search J18.9", SearchInPicker, false, false, true, true},
+         {"Hosp Claim No",
+          [](frmMedComputationACR& w, std::function<void(const std::string&)>) {
+              ASSERT_TRUE(w.optPTB(0).UserClick());
+          },
+          false, false, true, false},
+         {"Hosp Claim Yes",
+          [](frmMedComputationACR& w, std::function<void(const std::string&)>) {
+              ASSERT_TRUE(w.optPTB(1).UserClick());
+          },
+          false, false, true, true},
+     }},
+    // At the hospital that allocates by hand: Manual Allocation waits for the picker's choice, and tagging
+    // takes the place of a case rate.
+    {"AllocatesByHand",
+     "YQB",
+     {
+         {"the opening", [](frmMedComputationACR&, std::function<void(const std::string&)>) {}, true, true, false,
+          true},
+         {"Search J18.9", SearchInPicker, false, false, true, true},
+     }},
+};
+
+class FactRoads : public InPatientControlState, public ::testing::WithParamInterface<FactRoad> {};
+
+TEST_P(FactRoads, EachGestureLeavesTheControlsAsTheFactsSay) {
+    const FactRoad& road = GetParam();
+    auto& s = app::Shared();
+    s.ClientName = road.client;
+    s.isAllowSlashing = true;
+    s.isAllowNewSearchingCaseRate = true;
+    // The clerk's own computation: its frames are open to the clerk before any tagging.
+    Seed("DELETE FROM tbMedActual WHERE IDNum = '24000160'");
+    Seed("INSERT INTO tbMedActual (IDNum, UserID) VALUES ('24000160', '" + app::EmployeeCode() + "')");
+    shell::RegisterWindows();
+    auto& f = ui::Forms::Get<shell::frmMedicare>();
+    f.Load();
+    f.ssTabMed.Tab(0);
+    ui::ListGrid& g = f.flexMSHList(0);
+    g.Clear();
+    g.Cols(5);
+    g.Rows(2);
+    g.TextMatrix(1, 4, "24000160");
+    g.Row(1);
+    desk.OnModal("frmMedComputationACR", [&](ui::Form& form) {
+        auto& w = dynamic_cast<frmMedComputationACR&>(form);
+        ASSERT_TRUE(w.Claim.Own());
+        auto search = [&](const std::string& code) {
+            desk.OnModal<rates::frmLookUp>("frmLookUp", [code](rates::frmLookUp& p) { PickCaseRate(p, code); });
+            ASSERT_TRUE(w.cmdLookPackage(0).UserClick());
+        };
+        for (const FactStep& step : road.steps) {
+            SCOPED_TRACE(step.gesture);
+            step.act(w, search);
+            EXPECT_EQ(w.cmdSlashing.Enabled(), step.slashing);
+            EXPECT_EQ(w.fraCompute(0).Enabled(), step.caseType);
+            EXPECT_EQ(w.cmdManual.Enabled(), step.manual);
+            EXPECT_EQ(w.Claim.HospitalClaim(), step.hospitalClaim);
+            EXPECT_EQ(w.optPTB(1).Value(), step.hospitalClaim) << "the option shows the claim's choice";
+            EXPECT_FALSE(w.cmdAdd.Enabled()) << "nothing opens Add";
+            EXPECT_EQ(Describe(ShownButtons(w)), Describe(Buttons(w.ButtonState())));
+            EXPECT_EQ(Describe(ShownControls(w)), Describe(ControlsOf(w.ControlState())));
+        }
+        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+        w.PressKey(ui::vbKeyF3);
+    });
+    f.mnuAutomaticComputation_Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, FactRoads, ::testing::ValuesIn(kFactRoads),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace computetest

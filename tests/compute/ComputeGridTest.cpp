@@ -629,12 +629,11 @@ TEST_P(Ceilings, CaseTypeMemberTypeAndTagging) {
 INSTANTIATE_TEST_SUITE_P(Cases, Ceilings, ::testing::ValuesIn(kCeilings),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A case-type click enables the tagging button again.
+// A case-type click enables the tagging button again (after a cataract case closed it).
 TEST_F(GridTest, CaseTypeClickEnablesTagging) {
     app::Shared().isAllowSlashing = true; // a hospital that tags charges has the tagging button
     Bare();
-    w->Allowance().slashing = false;
-    w->ApplyButtons();
+    w->optCataract(0).Value(true);
     ASSERT_FALSE(w->cmdSlashing.Enabled());
     w->optIntensive.Value(true);
     EXPECT_TRUE(w->cmdSlashing.Enabled());

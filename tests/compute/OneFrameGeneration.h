@@ -1,7 +1,8 @@
 #pragma once
-// Computation windows of two small generations, laid over the shared parts with only the controls they have:
+// Computation windows of small generations, laid over the shared parts with only the controls they have:
 // frmOneFrameComputation has one case-rate frame (one package list with its parallel lists cmbPackageID,
 // cmbPackageSlashing, txtTotalPackageAmount, txtPF), no "Search" and no second case rate;
+// frmOneFrameSearchComputation has that frame with its "Search" button (the case-rate picker serves it);
 // frmNoCaseRateComputation has no case rates at all. Each says so in its kGeneration, opens through
 // common::OpenComputation with its own steps and saves through the shared save, so that a generation like
 // them needs neither a second frame nor its own opening. What both hold (the grid, the doctors, the flags,
@@ -15,6 +16,7 @@
 #include "app/Shared.h"
 #include "compute/common/Buttons.h"
 #include "compute/common/CaseRateChecks.h"
+#include "compute/common/CaseRatePickerHost.h"
 #include "compute/common/CaseRates.h"
 #include "compute/common/ComputationClaim.h"
 #include "compute/common/ComputeGrid.h"
@@ -35,13 +37,13 @@ namespace computetest {
 
 namespace common = compute::common;
 
-// Both generations: in-patient, deciding tagging as the in-patient all-case-rate window does, opening with
+// The generations: in-patient, deciding tagging as the in-patient all-case-rate window does, opening with
 // Save for the clerk who may compute the claim, a filed claim opening without shares; `frames` case rates
-// (without Search) in the element `frame` of fraCompute.
-constexpr common::Generation TestGenerationOf(int frames, int frame) {
+// (with Search or without) in the element `frame` of fraCompute.
+constexpr common::Generation TestGenerationOf(int frames, int frame, bool search = false) {
     return {"IP Computation", "INPATIENT", true, "Patient_Data..tbPatient", 3, 1, 5,
             "<Category |>Actual HB |>Medicare |>Patient |>Actual |>Refund", 8, true, false, true, false, 1,
-            frames, /*CaseRateSearch*/ false, frame, common::Generation::OpeningTagging::InPatient,
+            frames, search, frame, common::Generation::OpeningTagging::InPatient,
             /*TaggingSaveByProfile*/ true, /*SaveOpenForOwner*/ true, /*FiledClaimOpensWithoutShares*/ true};
 }
 
@@ -121,7 +123,6 @@ public:
     bool CreditMemoMayBeSaved() { return common::CreditMemoMayBeSaved(self()); }
     void ClearCaseRateCodes() { common::ClearCaseRateCodes(self()); }
     std::string GetPTB() { return common::LoadSavedPTB(*this, rt::Trim(idNum_)); }
-    common::ButtonAllowance& Allowance() { return allowance_; }
     void ApplyButtons() { common::ApplyButtons(self()); }
     common::ButtonInputs ControlState() { return common::WindowInputs(self()); }
     common::ButtonInputs ButtonState() {
@@ -170,7 +171,6 @@ protected:
 private:
     void Form_Load() override { common::OpenOrUnload(self(), closeWithoutAsking_); }
 
-    common::ButtonAllowance allowance_;
     bool closeWithoutAsking_ = false;
     bool skipCreditMemoQuestion_ = true;
 };
@@ -206,6 +206,46 @@ public:
 
     // The one package list: the entry chosen is the case rate, priced and spread as the lists of the
     // all-case-rate windows do it.
+    void cmbPackage_Click(int Index) {
+        if (CaseRateLists.loading) return;
+        common::AlignCaseRateCompanions(*this, Index);
+        common::TakeListedCaseRate(*this, Index);
+        if (common::AfterBenefitsDate(IdNum())) common::SpreadOrRestoreCaseRate(*this, Index);
+        common::TellCaseRateRefusal(*this, Index);
+        common::SelectCataractAndSecondList(*this);
+    }
+};
+
+// One case-rate frame with its "Search" (fraCompute(3)): the picker chooses the one case rate; its package
+// list shows the choice. The picker calls the window through CaseRatePickerHost.
+class frmOneFrameSearchComputation : public TestGeneration<frmOneFrameSearchComputation>,
+                                     public common::CaseRatePickerHost<frmOneFrameSearchComputation> {
+public:
+    static constexpr common::Generation kGeneration = TestGenerationOf(1, 3, /*search*/ true);
+
+    frmOneFrameSearchComputation() : TestGeneration("frmOneFrameSearchComputation") {
+        Wire();
+        common::WireCaseRates(*this);
+        cmbPackage.On(&ui::ComboBox::Click, [this](int Index) { cmbPackage_Click(Index); });
+    }
+
+    ui::ControlArray<ui::Label> lblCaseRates{fraCompute(3), "lblCaseRates", 1};
+    ui::TextBox txtIcdCode1{fraCompute(3), "txtIcdCode1"};
+    ui::ControlArray<ui::CommandButton> cmdLookPackage{fraCompute(3), "cmdLookPackage", 1};
+    ui::ControlArray<ui::ComboBox> cmbPackage{fraCompute(3), "cmbPackage", 1};
+    ui::ControlArray<ui::ComboBox> cmbPackageID{fraCompute(3), "cmbPackageID", 1};
+    ui::ControlArray<ui::ComboBox> cmbPackageSlashing{fraCompute(3), "cmbPackageSlashing", 1};
+    ui::ControlArray<ui::TextBox> txtTotalPackageAmount{fraCompute(3), "txtTotalPackageAmount", 1};
+    ui::ControlArray<ui::TextBox> txtPF{fraCompute(3), "txtPF", 1};
+    ui::Label lblPackageAmount{fraCompute(3), "lblPackageAmount"};
+    ui::Label lblPF{fraCompute(3), "lblPF"};
+    int FirstProcMultiplier = 1;
+    common::CaseRateLists CaseRateLists;
+
+    void setFirstProcMultiplier(std::int16_t n) { FirstProcMultiplier = n; }
+    void LoadSavedCaseRates(const std::string& admission) { common::LoadSavedCaseRates(*this, admission); }
+    void CheckChosenCaseRate() { common::CheckChosenCaseRate(*this); }
+
     void cmbPackage_Click(int Index) {
         if (CaseRateLists.loading) return;
         common::AlignCaseRateCompanions(*this, Index);

@@ -34,6 +34,7 @@ static_assert(HasSecondFrame<compute::frmMedComputationACR> && HasSearch<compute
 static_assert(frmOneFrameComputation::kGeneration.CaseRateFrames == 1);
 template <class W> concept HasFirstFrame = requires(W& w) { w.txtIcdCode1; };
 static_assert(!HasFirstFrame<frmNoCaseRateComputation> && !HasSearch<frmNoCaseRateComputation>);
+static_assert(!HasSecondFrame<frmOneFrameSearchComputation> && HasSearch<frmOneFrameSearchComputation>);
 
 template <class W> class GenerationTest : public testsupport::WindowFixture<W> {
 protected:
@@ -197,6 +198,97 @@ TEST_F(OneFrameGenerationTest, SavesWhatTheModelDerivesAndOpensItAgain) {
     EXPECT_EQ(again.Openings, 2);
     EXPECT_EQ(again.lblCaseRates(0).Caption(), "TEST PNEUMONIA");
     EXPECT_EQ(rt::Trim(again.cmbPackageID(0).Text()), "904");
+    EXPECT_EQ(ShownInsurer(again), insurer);
+    ExpectSound("opening the saved claim");
+}
+
+class OneFrameSearchTest : public GenerationTest<frmOneFrameSearchComputation> {
+protected:
+    void SetUp() override {
+        GenerationTest::SetUp();
+        if (HasFatalFailure()) return;
+        app::Shared().isAllowNewSearchingCaseRate = true; // as the settings loader leaves it
+        // The first Search files the claim under case type D: its ceilings as case O's.
+        Seed("INSERT INTO tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, Drugs, Others) VALUES "
+             "('1', 'D', '2024-01-01 00:00:00.000', 500, 2000, 1500);");
+    }
+
+    // "Search": the clerk finds `code` in the case-rate picker and takes it ("" closes it without a choice).
+    void Search(const std::string& code) {
+        desk.OnModal<rates::frmLookUp>("frmLookUp", [=](rates::frmLookUp& p) {
+            EXPECT_EQ(p.strCase, "1");
+            PickCaseRate(p, code);
+        });
+        ASSERT_TRUE(Window().cmdLookPackage(0).UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+};
+
+// The picker chooses the one case rate: it is the model's first, priced and spread over the bills, shown in
+// the frame and in its package list; nothing stands in the second place. NONE from the picker takes it
+// away again, and the case type counts again.
+TEST_F(OneFrameSearchTest, ThePickerChoosesTheOneCaseRateAndNone) {
+    frmOneFrameSearchComputation& w = Open();
+    EXPECT_TRUE(w.cmdLookPackage(0).Enabled());
+    EXPECT_TRUE(w.fraCompute(0).Enabled()) << "no case rate: the case type counts";
+    ExpectSound("the opening");
+
+    Search("TSTD");
+    EXPECT_EQ(w.lblCaseRates(0).Caption(), "TEST PNEUMONIA");
+    EXPECT_EQ(rt::Trim(w.txtIcdCode1.Text()), "TSTD");
+    EXPECT_EQ(rt::Trim(w.cmbPackageID(0).Text()), "904");
+    EXPECT_EQ(w.cmbPackage(0).Text(), "TEST PNEUMONIA") << "the list shows the picker's choice";
+    EXPECT_EQ(w.Model.CaseRateAt(0).code, "TSTD");
+    EXPECT_FALSE(w.Model.CaseRateAt(1).Chosen()) << "no second case rate without a second frame";
+    EXPECT_EQ(w.txtPF(0).Text(), "3000");
+    EXPECT_EQ(w.Model.TotalInsurer(), M(7000));
+    EXPECT_EQ(ShownInsurer(w), ModelInsurer());
+    EXPECT_FALSE(w.fraCompute(0).Enabled()) << "the case rate replaces the case type";
+    EXPECT_TRUE(w.cmdSave.Enabled());
+    ExpectSound("choosing TEST PNEUMONIA in the picker");
+
+    // Closed without a choice: the case rate stands.
+    Search("");
+    EXPECT_EQ(w.Model.CaseRateAt(0).code, "TSTD");
+    ExpectSound("closing the picker");
+
+    Search("1");
+    EXPECT_FALSE(w.Model.AnyCaseRateChosen());
+    EXPECT_EQ(w.lblCaseRates(0).Caption(), "NONE");
+    EXPECT_TRUE(w.fraCompute(0).Enabled()) << "no case rate: the case type counts again";
+    EXPECT_TRUE(w.cmdLookPackage(0).Enabled());
+    ExpectSound("choosing NONE in the picker");
+}
+
+// At the hospital that allocates case rates by hand, Manual Allocation waits for the picker's choice on the
+// one frame too, and the choice waits for its allocation before anything is saved.
+TEST_F(OneFrameSearchTest, AtTheHospitalThatAllocatesByHandManualWaitsForThePicker) {
+    app::Shared().ClientName = "YQB";
+    frmOneFrameSearchComputation& w = Open();
+    EXPECT_TRUE(w.cmdManual.Visible());
+    EXPECT_FALSE(w.cmdManual.Enabled()) << "no choice yet";
+    ExpectSound("the opening");
+
+    Search("TSTD");
+    EXPECT_EQ(w.Model.CaseRateAt(0).code, "TSTD");
+    EXPECT_TRUE(w.cmdManual.Enabled());
+    EXPECT_FALSE(w.cmdSave.Enabled()) << "nothing is allocated yet";
+    EXPECT_EQ(w.Model.TotalInsurer(), M(0)) << "shared by its allocation only";
+    ExpectSound("choosing TEST PNEUMONIA in the picker");
+}
+
+// Saved after the picker's choice, the computation row holds the one case rate and nothing in the second
+// place; opened again, the frame shows it.
+TEST_F(OneFrameSearchTest, SavesThePickersChoiceAndOpensItAgain) {
+    Open();
+    Search("TSTD");
+    const std::vector<rt::Money> insurer = SaveAsHospitalClaim();
+    EXPECT_EQ(Stored("FirstICDRVS"), "TSTD");
+    EXPECT_EQ(Stored("SecondICDRVS"), "");
+    EXPECT_EQ(Stored("PackageIDSecondary"), "1");
+
+    frmOneFrameSearchComputation& again = Open();
+    EXPECT_EQ(again.lblCaseRates(0).Caption(), "TEST PNEUMONIA");
     EXPECT_EQ(ShownInsurer(again), insurer);
     ExpectSound("opening the saved claim");
 }

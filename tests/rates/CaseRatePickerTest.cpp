@@ -253,7 +253,7 @@ TEST_F(CaseRatePickerTest, FirstAndSecondCaseRatesAreWrittenIntoTheWindow) {
     PackageOneIsNone();
     auto& w = Win();
     w.cmdSave.Enabled(false);
-    w.Allowance().manual = false; // the window's own word on Manual Allocation, before the picker's
+    w.Claim.PickerOffersManual(false); // Manual Allocation withheld (a close under the terms), before the pick
     w.ApplyButtons();
     ASSERT_TRUE(Pick("1", "J18.9"));
     EXPECT_EQ(w.lblCaseRates(0).Caption(), "PNEUMONIA MODERATE RISK");
@@ -491,7 +491,7 @@ TEST_F(CaseRatePickerTest, AFirstCaseRateNeedsTheHoursOfStayItsTermsRequire) {
         w.lblPatInfo(1).Caption(std::string(c.admitted) + " ");
         w.lblPatInfo(3).Caption(std::string(c.admission) + " ");
         w.cmdSave.Enabled(false);
-        w.Allowance().manual = false; // the window's own word on Manual Allocation, before the picker's
+        w.Claim.PickerOffersManual(false); // Manual Allocation withheld (a close under the terms), before the pick
         w.ApplyButtons();
         w.txtIcdCode1.Text("");
         if (c.required)

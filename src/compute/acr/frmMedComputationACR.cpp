@@ -42,7 +42,7 @@ frmMedComputationACR::frmMedComputationACR() : ui::Form("frmMedComputationACR") 
     cmdSave.Click = [this] { cmdSave_Click(); };
     common::WireComputeGrid(*this); // the grid, case-type options, days and operation types
     common::WireCaseRates(*this);   // Search and Allocate Over Case
-    WireCaseRateControls();         // the package lists, the notices, Hosp Claim
+    WireCaseRateControls();         // the package lists, the notices
     common::WireTagging(*this);     // Slashing and Refresh
     common::WirePrints(*this);      // sections 3 and 4, the charges, the insurer-covered items
     cmdTentative.Click = [this] { common::cmdTentative_Click(*this); };

@@ -200,8 +200,7 @@ public:
     // frames of the stored inputs, the Search buttons, the second list, "Late Submission", ...) are one
     // function of the window's state (compute/common/Buttons.h). Each step of the window (the opening, a
     // case-rate choice, the cataract option, tagging, the picker) gives the model or the claim's state
-    // (Claim) a gesture, or changes what it still decides in Allowance(), and applies the function.
-    common::ButtonAllowance& Allowance() { return allowance_; }
+    // (Claim) a gesture and applies the function.
     void ApplyButtons();
     // What refuses both buttons now, "" when nothing: a chosen case rate that may not be claimed, or a
     // first case rate chosen from the list whose charges must be tagged first and are not yet.
@@ -355,7 +354,6 @@ public:
     void cmdlist_Click();
     void cmdOP_Click();
     void cmdDx_Click();
-    void optPTB_Click(int Index);
 
     // ==== Doctors' professional fees (the shared doctors' grid, compute/common/DoctorGrid.h) ============
     // The doctor grid geDoctor: code, name, actual fee, PhilHealth share, the shares from the first and
@@ -418,7 +416,6 @@ private:
     std::string BillingDateProcedure() const; // where the bill's closing date is read
     bool closeWithoutAsking_ = false; // a failed opening unloads the window without the question
     bool closingByButton_ = false;    // "&Close" asked to close: logged and cleared once it does
-    common::ButtonAllowance allowance_;
 
     // ==== Private state ===============================================================================
     void WireCaseRateControls(); // the handlers above to their controls; run by the constructor

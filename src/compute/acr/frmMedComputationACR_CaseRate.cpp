@@ -35,7 +35,6 @@ void frmMedComputationACR::WireCaseRateControls() {
     cmdlist.Click = [this] { cmdlist_Click(); };
     cmdOP.Click = [this] { cmdOP_Click(); };
     cmdDx.Click = [this] { cmdDx_Click(); };
-    optPTB.On(&ui::OptionButton::Click, [this](int Index) { optPTB_Click(Index); });
 }
 
 // ---- The multipliers and the admission number --------------------------------------------------------
@@ -96,7 +95,7 @@ void frmMedComputationACR::cmbPackage_Click(int Index) {
     if (app::profile::CaseRateDecidesButtons()) {
         const bool mustTag = common::IsFlagSet(cmbPackageSlashing(0).Text());
         Claim.WantTagging(mustTag);
-        allowance_.slashing = mustTag;
+        Claim.CaseRateTagging(mustTag);
         Claim.Computed(); // held back while the charges wait for tagging
     }
     ApplyButtons();
@@ -151,11 +150,6 @@ void frmMedComputationACR::cmdDetails_Click() {
 
 void frmMedComputationACR::cmdBenefitsExit_Click() {
     fraBenefitsLeft.Visible(false);
-}
-
-void frmMedComputationACR::optPTB_Click(int) {
-    // A claim the hospital does not file itself may carry a package.
-    ApplyButtons();
 }
 
 // ---- Confinement checks --------------------------------------------------------------------------------

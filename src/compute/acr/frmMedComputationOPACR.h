@@ -215,10 +215,8 @@ public:
     void cmdHide_Click();
 
     // The buttons, frames and small controls are one function of the window's state
-    // (compute/common/Buttons.h): each step gives the model or the claim's state (Claim) a gesture, or
-    // changes what it still decides in Allowance(), and applies the function. The checks of a chosen case
-    // rate come with the availment rules.
-    common::ButtonAllowance& Allowance() { return allowance_; }
+    // (compute/common/Buttons.h): each step gives the model or the claim's state (Claim) a gesture and
+    // applies the function. The checks of a chosen case rate come with the availment rules.
 
     // ==== Availment rules, earlier confinements, late submission =======================================
     // Save and Parts 3 and 4 come on only while there is a computation and no chosen case rate is refused
@@ -296,7 +294,6 @@ public:
     void cmdOP_Click();
 
 private:
-    common::ButtonAllowance allowance_;
     void Form_Resize() override;
     void WireRulesAndDoctors();
     void WireSaveTaggingAndPrints();

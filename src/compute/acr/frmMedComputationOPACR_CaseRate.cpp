@@ -64,7 +64,7 @@ void frmMedComputationOPACR::cmbPackage_Click(int Index) {
     if (app::profile::CaseRateDecidesButtons()) {
         const bool mustTag = common::IsFlagSet(cmbPackageSlashing(Index).Text());
         Claim.WantTagging(mustTag);
-        allowance_.slashing = mustTag;
+        Claim.CaseRateTagging(mustTag);
         Claim.Computed(); // held back while the charges wait for tagging
     }
     ApplyButtons();

@@ -2,6 +2,23 @@
 
 namespace compute::common {
 
+namespace {
+
+// Whether the claim's charges are offered for tagging, whatever the hospital's setting.
+bool ClaimTaggingOffered(const ButtonInputs& in) {
+    // Charges waiting for their tagging are always offered it, or nothing could be saved.
+    if (in.taggingPending && !in.cataract) return true;
+    // A cataract case needs none.
+    if (in.withoutTagging) return false;
+    // The chosen case rate says (a listed one by its flag; the picker's choice is priced without tagging).
+    if (in.caseRateTagging) return *in.caseRateTagging;
+    // Where case rates are allocated by hand, tagging takes the place of a case rate.
+    if (in.allocatesManually) return !in.byHandClosesTagging && !in.firstCaseRateChosen;
+    return true;
+}
+
+} // namespace
+
 EnabledButtons Buttons(const ButtonInputs& in) {
     // A case rate waiting for its allocation by hand has no shares yet: a save would store the case rate
     // without them, and a print would show none.
@@ -15,13 +32,13 @@ EnabledButtons Buttons(const ButtonInputs& in) {
     // The server's re-tagging drops the claim's compensable items, which the saved computation stands on.
     b.Recompute = in.recomputeRight && !in.savedByAnother;
     // Tagging another clerk's computation only shows its items, so the button stays for viewing them.
-    b.Slashing = in.slashingAllowed && in.tagsCharges;
+    b.Slashing = ClaimTaggingOffered(in) && in.tagsCharges;
     // The inputs stored with the computation change only for the clerk who may save it.
     const bool mayChange = !in.savedByAnother;
     b.CaseRates = in.framesOpened && mayChange;
     b.Grid = in.framesOpened && mayChange;
     b.Doctors = in.framesOpened && mayChange;
-    b.CaseType = in.caseTypeAllowed && mayChange;
+    b.CaseType = !in.caseRateReplacesCaseType && mayChange;
     b.MemberType = mayChange;
     return b;
 }
@@ -33,8 +50,9 @@ EnabledControls ControlsOf(const ButtonInputs& in) {
     c.SearchSecond = in.firstCaseRateChosen;
     c.SecondList = in.firstCaseRateChosen;
     c.ManualVisible = in.allocatesManually;
-    c.Manual = in.manualAllowed;
-    c.QtrvAllocate = in.qtrvAllocateAllowed;
+    // Where case rates are allocated by hand, the allocation waits for the picker's choice.
+    c.Manual = in.pickerManual.value_or(!in.allocatesManually);
+    c.QtrvAllocate = in.pickerQtrv.value_or(false);
     c.CreditMemoNumber = in.creditMemoTicked;
     c.Late = in.lateAllowed;
     c.LateTicked = in.late;
@@ -67,10 +85,11 @@ std::string Describe(const EnabledControls& c) {
     add(c.HospitalClaim, "Hosp Claim");
     add(c.PTB, "PTB");
     add(c.Refresh, "Refresh");
+    add(c.Add, "Add");
     return s.empty() ? "none" : s;
 }
 
-ButtonInputs AllowedInputs(const ButtonAllowance& a, const ClaimState& claim, bool tagsCharges) {
+ButtonInputs AllowedInputs(const ClaimState& claim, bool tagsCharges) {
     ButtonInputs in;
     in.tagsCharges = tagsCharges;
     in.savedByAnother = claim.SavedByAnother();
@@ -88,10 +107,11 @@ ButtonInputs AllowedInputs(const ButtonAllowance& a, const ClaimState& claim, bo
     in.lateAllowed = claim.LateOpen();
     in.late = claim.Late();
     in.ptbOnRecord = claim.PtbOnRecord();
-    in.slashingAllowed = a.slashing;
-    in.caseTypeAllowed = a.caseType;
-    in.manualAllowed = a.manual;
-    in.qtrvAllocateAllowed = a.qtrvAllocate;
+    in.withoutTagging = claim.WithoutTagging();
+    in.caseRateTagging = claim.CaseRateTagging();
+    in.pickerManual = claim.PickerManual();
+    in.pickerQtrv = claim.PickerQtrvAllocation();
+    in.hospitalClaim = claim.HospitalClaim();
     return in;
 }
 

@@ -22,11 +22,13 @@
 // - tagging that only showed another user's items computes nothing: Save, "Part 3 and 4" and Distribute
 //   stay off until the clerk tags the claim; declining to view them holds back Save;
 // - a hospital that does not tag charges has no tagging button (nor its key).
+#include <optional>
 #include <string>
 
 #include "app/HospitalProfile.h"
 #include "app/Shared.h"
 #include "compute/common/ClaimState.h"
+#include "compute/common/Generation.h"
 #include "platform/runtime/Text.h"
 
 namespace compute::common {
@@ -58,16 +60,21 @@ struct ButtonInputs {
     // There is a computation to save, and one to print (ClaimState).
     bool computationToSave = false;
     bool computationToPrint = false;
-    // Tagging is offered: the last step that decides it (the cataract option, a case-rate choice, a case
-    // type) left it on.
-    bool slashingAllowed = false;
+    // Tagging: the claim is computed without it (a cataract case), the chosen case rate's word on it (none:
+    // no choice since the opening, or the clerk's own choice spoke later), and at a hospital that allocates
+    // by hand the generation's rule: the out-patient window offers no tagging there, the in-patient one
+    // only while no first case rate is chosen.
+    bool withoutTagging = false;
+    std::optional<bool> caseRateTagging;
+    bool byHandClosesTagging = false;
     // The clerk's right to have the server re-tag the claim (menu entry 211).
     bool recomputeRight = false;
     // The computation frames are open: the clerk owns the computation, tagged the claim, or nobody has
     // computed it at a hospital that does not tag.
     bool framesOpened = false;
-    // The case type may be chosen: no case rate is chosen (a case rate replaces the case type's ceilings).
-    bool caseTypeAllowed = true;
+    // A case rate is chosen on an admission after the benefits date: it replaces the case type's ceilings,
+    // so the case type is not chosen meanwhile.
+    bool caseRateReplacesCaseType = false;
 
     // The other controls (ControlsOf):
     // the two case-rate "Search" buttons: the second only beside a chosen first case rate, the first only
@@ -75,11 +82,12 @@ struct ButtonInputs {
     // list beside a chosen first case rate too.
     bool firstCaseRateChosen = false;
     bool secondCaseRateChosen = false;
-    // The hand allocation of a hospital that allocates case rates by hand (its button is shown there only),
-    // and the QTRV allocation: the picker's word.
+    // The hand allocation of a hospital that allocates case rates by hand (its button is shown there only;
+    // it waits there for the picker's word), and the QTRV allocation: the picker's word (none: it has not
+    // spoken since the opening).
     bool allocatesManually = false;
-    bool manualAllowed = false;
-    bool qtrvAllocateAllowed = false;
+    std::optional<bool> pickerManual;
+    std::optional<bool> pickerQtrv;
     // The credit-memo box is ticked: its number is the clerk's to type.
     bool creditMemoTicked = false;
     // "Late Submission" is the clerk's unless billing computed the claim (a saved credit memo opens it),
@@ -133,6 +141,8 @@ struct EnabledControls {
     bool HospitalClaim = false;
     bool PTB = false;
     bool Refresh = false;
+    // "Add" of the doctors' grid: the opening closes it and nothing opens it again.
+    bool Add = false;
     bool operator==(const EnabledControls&) const = default;
 };
 
@@ -141,40 +151,30 @@ std::string Describe(const EnabledControls& c);
 // "Save, Part 3 and 4, ..." of the buttons and frames that are on, for messages of tests.
 std::string Describe(const EnabledButtons& b);
 
-// What a window keeps of the steps that still decide a control by their word: tagging offered, the case
-// type open, and the picker's word on the hand allocations.
-struct ButtonAllowance {
-    bool slashing = true; // as the window is designed
-    bool caseType = true;
-    bool manual = true, qtrvAllocate = false;
-};
+// The claim's state as the function's inputs; the window adds its computation's facts and the settings.
+ButtonInputs AllowedInputs(const ClaimState& claim, bool tagsCharges);
 
-// The opening's start: every allowance as the window is designed.
-inline void StartButtons(ButtonAllowance& a) {
-    a = ButtonAllowance();
-}
-
-// The allowances and the claim's state as the function's inputs; the window adds its computation's facts
-// and the settings.
-ButtonInputs AllowedInputs(const ButtonAllowance& a, const ClaimState& claim, bool tagsCharges);
+// Whether the admission's case rates replace the case type's ceilings (CaseRates.h).
+bool AfterBenefitsDate(const std::string& idNum);
 
 // What a window's buttons and controls depend on, besides the case-rate refusals (which read the picker's
-// schedule): its claim's state and step allowances, its model's chosen case rates, what its controls hold
-// (the cataract option, the credit memo's box, "Hosp Claim") and the hospital's settings.
+// schedule): its claim's state, its model's chosen case rates, what its controls hold (the cataract option,
+// the credit memo's box), its generation and the hospital's settings.
 template <class W> ButtonInputs WindowInputs(W& w) {
     const auto& s = app::Shared();
-    ButtonInputs in = AllowedInputs(w.Allowance(), w.Claim, s.isAllowSlashing);
+    ButtonInputs in = AllowedInputs(w.Claim, s.isAllowSlashing);
     in.refreshOffered = s.SlashingForm != "3";
     in.cataract = w.optCataract(0).Value();
     in.printSaves = !W::kGeneration.RoomAndBoard; // the out-patient's print saves first
     in.firstCaseRateChosen = w.Model.CaseRateChosen(0);
     in.secondCaseRateChosen = w.Model.CaseRateChosen(1);
     in.allocatesManually = app::profile::AllocatesManually();
+    in.byHandClosesTagging = W::kGeneration.TaggingAtOpening == Generation::OpeningTagging::OutPatient;
+    in.caseRateReplacesCaseType = w.Model.AnyCaseRateChosen() && AfterBenefitsDate(w.IdNum());
     if constexpr (requires { w.chkCM; }) in.creditMemoTicked = w.chkCM.Value() == 1;
     if constexpr (requires { w.chkPackage; }) {
         in.packageOffered = app::profile::OffersPackageBox();
         in.packageEditable = app::profile::EditsPackageBox();
-        in.hospitalClaim = !w.optPTB(0).Value();
     }
     if constexpr (requires { w.Frame4; }) in.hospitalClaimAllowed = app::profile::AsksHospitalClaim();
     return in;
@@ -208,6 +208,7 @@ template <class W> EnabledControls ApplyControls(W& w) {
     }
     if constexpr (requires { w.chkPTB; }) w.chkPTB.Enabled(c.PTB);
     if constexpr (requires { w.chkRecompute; }) w.chkRecompute.Enabled(c.Refresh);
+    if constexpr (requires { w.cmdAdd; }) w.cmdAdd.Enabled(c.Add);
     return c;
 }
 
@@ -235,10 +236,7 @@ template <class W> EnabledButtons ApplyButtons(W& w) {
 // The other controls as the window shows them (for tests: they must be what ApplyButtons gave).
 template <class W> EnabledControls ShownControls(W& w) {
     // A control the generation lacks reads as ControlsOf has it, so that only shown controls can differ.
-    constexpr bool whole = W::kGeneration.CaseRateSearch && W::kGeneration.CaseRateFrames == 2 &&
-                           requires { w.fraCM; } && requires { w.Frame4; } && requires { w.chkRecompute; };
-    EnabledControls c;
-    if constexpr (!whole) c = ControlsOf(w.ControlState());
+    EnabledControls c = ControlsOf(w.ControlState());
     if constexpr (W::kGeneration.CaseRateSearch) {
         if constexpr (W::kGeneration.CaseRateFrames >= 1) c.SearchFirst = w.cmdLookPackage(0).Enabled();
         if constexpr (W::kGeneration.CaseRateFrames >= 2) c.SearchSecond = w.cmdLookPackage(1).Enabled();
@@ -257,6 +255,7 @@ template <class W> EnabledControls ShownControls(W& w) {
     }
     if constexpr (requires { w.chkPTB; }) c.PTB = w.chkPTB.Enabled();
     if constexpr (requires { w.chkRecompute; }) c.Refresh = w.chkRecompute.Enabled();
+    if constexpr (requires { w.cmdAdd; }) c.Add = w.cmdAdd.Enabled();
     return c;
 }
 

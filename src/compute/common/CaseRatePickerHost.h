@@ -4,9 +4,10 @@
 // CaseRatePickerHost<itself> instead of rates::CaseRateWindow; a choice is priced by the shared
 // ComputePackage of CaseRates.h.
 //
-// It uses the window's lblPatInfo, lblCaseRates, txtIcdCode1, txtIcdCode2, cmbPackageID, txtPF, lblPF,
-// cmdLookPackage, cmdManual and cmdQtrvManualAllocate; its members IdNum(), PatientHospNum,
-// setFirstProcMultiplier, setSecondProcMultiplier, Allowance and Claim.
+// It uses the window's lblPatInfo, lblCaseRates, the code boxes and cmbPackageID, txtPF of each case-rate
+// frame the generation has (kGeneration.CaseRateFrames: a picker's word on a case rate the window has no
+// frame for changes nothing), lblPF, cmdLookPackage and cmdManual; its members IdNum(), PatientHospNum,
+// setFirstProcMultiplier (setSecondProcMultiplier where it has a second frame) and Claim.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -42,28 +43,30 @@ public:
     void CaseRateMultiplier(int index, std::int16_t n) override {
         if (index == 0)
             window().setFirstProcMultiplier(n);
-        else
-            window().setSecondProcMultiplier(n);
+        else if constexpr (W::kGeneration.CaseRateFrames >= 2)
+            if (index == 1) window().setSecondProcMultiplier(n);
     }
 
     void ShowCaseRate(int index, const std::string& description, const std::string& code,
                       const std::string& packageId) override {
+        if (!HasCaseRateFrame<W>(index)) return;
         W& w = window();
         w.lblCaseRates(index).Caption(description);
-        (index == 0 ? w.txtIcdCode1 : w.txtIcdCode2).Text(code);
+        CaseRateCodeBox(w, index).Text(code);
         w.cmbPackageID(index).Text(packageId);
     }
 
     void ComputePackage(std::int16_t index, const std::string& packageId) override {
-        common::ComputePackage(window(), index, packageId);
+        if (HasCaseRateFrame<W>(index)) common::ComputePackage(window(), index, packageId);
     }
 
-    std::string CaseRatePF(int index) const override { return window().txtPF(index).Text(); }
+    std::string CaseRatePF(int index) const override { return CaseRateFeeText(window(), index); }
     // The PF the picker showed for its choice (at the multiplier chosen) is the case rate's in the model;
     // the boxes are drawn from it. Where the doctors' part goes with the hospital part the spread follows.
     void CaseRatePF(int index, const std::string& text) override {
+        if (!HasCaseRateFrame<W>(index)) return;
         W& w = window();
-        const std::int64_t n = std::max(1, index == 0 ? w.FirstProcMultiplier : w.SecondProcMultiplier);
+        const std::int64_t n = std::max(1, MultiplierOf(w, index));
         const rt::Money fee = rt::Money::FromDouble(rt::AmountOrZero(text));
         const rt::Money before = w.Model.CaseAmount();
         w.Model.SetProfessionalFee(index, rt::Money::FromUnits(fee.Units() / n));
@@ -73,15 +76,15 @@ public:
     // The total is the model's, drawn with the boxes.
     void TotalPF(const std::string&) override { DrawCaseRates(window()); }
 
-    // The picker's word on the hand allocations is an allowance too; the window's function switches them.
+    // The picker's word on the hand allocations is the claim's state; the window's function switches them.
     // The Search buttons follow the chosen case rates, which the picker has just written.
     void EnableCaseRateSearch(int, bool) override { ApplyControls(window()); }
     void EnableManual(bool enabled) override {
-        window().Allowance().manual = enabled;
+        window().Claim.PickerOffersManual(enabled);
         ApplyControls(window());
     }
     void EnableManualAllocate(bool enabled) override {
-        window().Allowance().qtrvAllocate = enabled;
+        window().Claim.PickerOffersQtrvAllocation(enabled);
         ApplyControls(window());
     }
     // The picker's word on Save: a choice it took (a case rate is chosen) computes the claim, where

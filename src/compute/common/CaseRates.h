@@ -7,7 +7,7 @@
 // lblPackageAmount, lblPatInfo, fraCompute, optD, optCataract, cmbPackage, cmdSlashing, cmdManual,
 // cmdLookPackage, cmdAllocateOverCase and geCompute; its members IdNum(), FirstProcMultiplier,
 // SecondProcMultiplier, setFirstProcMultiplier, setSecondProcMultiplier, SpreadRunningTotal, Claim,
-// Allowance, ApplyButtons, CheckChosenCaseRate, ClearInsurerShares,
+// ApplyButtons, CheckChosenCaseRate, ClearInsurerShares,
 // ServeCaseRatePicker; and kGeneration.TaggingPatientType (the picker's patient type).
 #include <cstdint>
 #include <optional>
@@ -174,8 +174,7 @@ template <class W> void CaseRateRemoved(W& w) {
         SpreadCaseRateOverCategories(w);
         return;
     }
-    w.Allowance().caseType = true;
-    w.ApplyButtons();
+    w.ApplyButtons(); // the case type counts again
     SpreadCaseRatesByModel(w);
     LoadTempAmounts(w, false);
     SetPatientShares(w.geCompute, Rows<W>().first, Rows<W>().last);
@@ -196,7 +195,7 @@ template <class W> void SelectCataractAndSecondList(W& w) {
 template <class W> void ComputePackage(W& w, std::int16_t Index, const std::string& PackageID) {
     const bool afterBenefitsDate = AfterBenefitsDate(w.IdNum());
     w.cmbPackageID(Index).Text(rt::PlainNumber(rt::Val(PackageID) + 1));
-    if (Index == 0 && w.cmbPackageID(0).Text() == "1") DropSecondCaseRate(w);
+    if (Index == 0 && PackageIdText(w, 0) == "1") DropSecondCaseRate(w);
     ShowChoiceInList(w, Index);
     // The choice goes into the model priced for its place: the hospital part as the insurer's procedure
     // prices one claim of it, the PF as the schedule has it until the picker gives the one it showed.
@@ -207,7 +206,6 @@ template <class W> void ComputePackage(W& w, std::int16_t Index, const std::stri
 
     if (afterBenefitsDate) {
         if (w.Model.CaseRateChosen(Index)) {
-            w.Allowance().caseType = false;
             // The hospital that allocates by hand: a case rate from the picker is shared only by its
             // allocation; the patient pays all until then.
             w.Model.SetAllocatesManually(app::profile::AllocatesManually());
@@ -223,12 +221,13 @@ template <class W> void ComputePackage(W& w, std::int16_t Index, const std::stri
     // A first case rate from the picker replaces the listed one and its wish for tagging.
     if (Index == 0) w.Claim.WantTagging(false);
     if (app::profile::AllocatesManually()) {
-        // Shared by its allocation only: nothing to save or print until the clerk has allocated it.
-        w.Allowance().slashing = false;
-        w.Allowance().manual = true;
+        // Shared by its allocation only, not by tagging: nothing to save or print until the clerk has
+        // allocated it.
+        w.Claim.CaseRateTagging(false);
+        w.Claim.PickerOffersManual(true);
         w.Claim.AwaitAllocation();
     } else if (app::profile::CaseRateDecidesButtons()) {
-        if (Index == 0) w.Allowance().slashing = false;
+        if (Index == 0) w.Claim.CaseRateTagging(false);
         // A case rate the procedure has no amount for is not claimed (refused with the others); the
         // look-up's checks say why.
         w.Claim.Computed();
@@ -258,23 +257,25 @@ template <class W> void AlignCaseRateCompanions(W& w, int Index) {
 // NONE as the first case rate takes the second with it: a second case rate is priced only beside a first
 // (its second-case price needs one), and left alone it would stand at that price as if it were a second.
 // The second list shows NONE (chosen without its handler: the first's choice spreads what remains), and
-// its code, amounts, PF and multiplier are cleared.
+// its code, amounts, PF and multiplier are cleared. A generation with one frame has no second case rate.
 template <class W> void DropSecondCaseRate(W& w) {
-    if (!w.Model.CaseRateChosen(1)) return;
-    const bool loading = w.CaseRateLists.loading;
-    w.CaseRateLists.loading = true;
-    const auto& names = w.cmbPackage(1).Items();
-    int none = -1;
-    for (int i = 0; i < static_cast<int>(names.size()) && none < 0; ++i)
-        if (rt::Trim(names[static_cast<std::size_t>(i)]) == "NONE") none = i;
-    w.cmbPackage(1).ListIndex(none);
-    w.CaseRateLists.loading = loading;
-    if (none >= 0) AlignCaseRateCompanions(w, 1);
-    w.cmbPackageID(1).Text("1");
-    w.txtIcdCode2.Text("");
-    w.lblCaseRates(1).Caption("NONE");
-    w.setSecondProcMultiplier(1);
-    ChooseCaseRateInModel(w, 1, rt::Money(), rt::Money());
+    if constexpr (W::kGeneration.CaseRateFrames >= 2) {
+        if (!w.Model.CaseRateChosen(1)) return;
+        const bool loading = w.CaseRateLists.loading;
+        w.CaseRateLists.loading = true;
+        const auto& names = w.cmbPackage(1).Items();
+        int none = -1;
+        for (int i = 0; i < static_cast<int>(names.size()) && none < 0; ++i)
+            if (rt::Trim(names[static_cast<std::size_t>(i)]) == "NONE") none = i;
+        w.cmbPackage(1).ListIndex(none);
+        w.CaseRateLists.loading = loading;
+        if (none >= 0) AlignCaseRateCompanions(w, 1);
+        w.cmbPackageID(1).Text("1");
+        w.txtIcdCode2.Text("");
+        w.lblCaseRates(1).Caption("NONE");
+        w.setSecondProcMultiplier(1);
+        ChooseCaseRateInModel(w, 1, rt::Money(), rt::Money());
+    }
 }
 
 // A case rate chosen from list Index is the window's case rate as a Search choice makes it: counted once,
@@ -290,8 +291,7 @@ template <class W> void TakeListedCaseRate(W& w, int Index) {
     // The list's package ID is the choice (the list and its companions hold "1" for NONE).
     const std::string packageId = rt::Trim(w.cmbPackageID(Index).Text());
     const bool chosen = !packageId.empty() && packageId != "1";
-    if constexpr (W::kGeneration.CaseRateFrames >= 2)
-        if (Index == 0 && !chosen) DropSecondCaseRate(w);
+    if (Index == 0 && !chosen) DropSecondCaseRate(w);
     std::optional<CaseRateByCode> rate;
     if (chosen) rate = CaseRateOfCode(Index, CaseRateCodeText(w, Index), W::kGeneration.PatientKind == 1);
     w.lblCaseRates(Index).Caption(chosen ? (rate ? rate->package : w.cmbPackage(Index).Text()) : "NONE");
@@ -324,8 +324,7 @@ template <class W> void LoadSavedInsurerAmounts(W& w, const std::string& IdNum) 
 // the manually allocating client the insurer's share of a claim with a CF line is cleared first).
 template <class W> void SpreadOrRestoreCaseRate(W& w, int /*Index*/) {
     if (w.Model.AnyCaseRateChosen()) {
-        w.Allowance().caseType = false;
-        w.ApplyButtons();
+        w.ApplyButtons(); // the case rates replace the case type
         SpreadCaseRateOverCategories(w);
     } else {
         if (app::profile::AllocatesManually() && app::GetCFAmount(w.IdNum()) > 0) w.ClearInsurerShares();
@@ -436,7 +435,8 @@ template <class W> void LoadA_CaseRateAmount(W& w, const std::string& IdNum) {
 // The two Search buttons and "Allocate Over Case" to their actions; run by the window's constructor.
 template <class W> void WireCaseRates(W& w) {
     w.cmdLookPackage.On(&ui::CommandButton::Click, [&w](int Index) { cmdLookPackage_Click(w, Index); });
-    w.cmdAllocateOverCase.Click = [&w] { cmdAllocateOverCase_Click(w); };
+    if constexpr (requires { w.cmdAllocateOverCase; })
+        w.cmdAllocateOverCase.Click = [&w] { cmdAllocateOverCase_Click(w); };
 }
 
 } // namespace compute::common

@@ -26,6 +26,33 @@ void ClaimState::PtbOnRecord(bool onRecord) {
     Checked();
 }
 
+void ClaimState::HospitalClaim(bool hospitalClaim) {
+    hospitalClaim_ = hospitalClaim;
+    Checked();
+}
+
+void ClaimState::WithoutTagging(bool without) {
+    withoutTagging_ = without;
+    // The clerk's word on tagging is the last: a case rate's earlier one no longer decides.
+    caseRateTagging_.reset();
+    Checked();
+}
+
+void ClaimState::CaseRateTagging(std::optional<bool> tags) {
+    caseRateTagging_ = tags;
+    Checked();
+}
+
+void ClaimState::PickerOffersManual(bool offered) {
+    pickerManual_ = offered;
+    Checked();
+}
+
+void ClaimState::PickerOffersQtrvAllocation(bool offered) {
+    pickerQtrv_ = offered;
+    Checked();
+}
+
 void ClaimState::PresetLate(std::optional<bool> late) {
     if (late && !computedInBilling_) late_ = *late;
     Checked();

@@ -26,6 +26,9 @@ public:
     void LoadFiling(bool computedInBilling, bool lateOnRecord);
     // The saved computation carries a PTB flag.
     void PtbOnRecord(bool onRecord);
+    // "Hosp Claim": the hospital files the claim itself (Yes), or it does not (No); loaded with the saved
+    // flags and chosen by the clerk. The patient's shares, the package box and the save follow it.
+    void HospitalClaim(bool hospitalClaim);
     // The late-submission rule at opening, for a claim not computed yet and not computed in billing: a bill
     // closed before today marks it late, a bill still open unmarks it (none: no bill, the mark stands).
     void PresetLate(std::optional<bool> late);
@@ -57,6 +60,18 @@ public:
     // The charges must be tagged before the computation is saved or printed (a first case rate from the
     // list that wants tagging, or a claim said not to be a cataract case); false: they need not be.
     void WantTagging(bool wanted);
+    // The claim is computed without tagging (a cataract case: its option, or the saved flag), or again on
+    // tagged charges (the option's No, a case type chosen).
+    void WithoutTagging(bool without);
+    // The case rate just chosen says whether its charges are tagged (a listed case rate by its flag; the
+    // picker's choice where it decides the buttons, or at a hospital that allocates by hand: not). None:
+    // no choice since the opening, or the clerk's cataract or case-type choice spoke last.
+    void CaseRateTagging(std::optional<bool> tags);
+    // The case-rate picker's word on the hand allocations: a choice it took offers Manual Allocation; closed
+    // without one, it offers or withholds Manual Allocation (out-patient) or the QTRV allocation (in-patient)
+    // by the case-rate terms.
+    void PickerOffersManual(bool offered);
+    void PickerOffersQtrvAllocation(bool offered);
     // The clerk opened the tagging of the claim: the frames open, and what a viewing held back is the new
     // tagging's to decide. `saves`: a tagging whose result is saved from this window (Save comes on).
     void TaggingOpened(bool saves);
@@ -79,6 +94,11 @@ public:
     // "Late Submission" is the clerk's unless billing computed the claim (a saved credit memo opens it).
     bool LateOpen() const { return !computedInBilling_ || creditMemo_; }
     bool PtbOnRecord() const { return ptbOnRecord_; }
+    bool HospitalClaim() const { return hospitalClaim_; }
+    bool WithoutTagging() const { return withoutTagging_; }
+    const std::optional<bool>& CaseRateTagging() const { return caseRateTagging_; }
+    const std::optional<bool>& PickerManual() const { return pickerManual_; }
+    const std::optional<bool>& PickerQtrvAllocation() const { return pickerQtrv_; }
     bool IsEndorsed() const { return endorsed_; }
     bool MayRecompute() const { return recomputeRight_; }
     bool TaggingWanted() const { return taggingWanted_; }
@@ -103,6 +123,10 @@ private:
     bool late_ = false;
     bool creditMemo_ = false;
     bool ptbOnRecord_ = false;
+    bool hospitalClaim_ = true; // "Yes" until the saved flags say otherwise
+    bool withoutTagging_ = false;
+    std::optional<bool> caseRateTagging_;
+    std::optional<bool> pickerManual_, pickerQtrv_;
     bool endorsed_ = false;
     bool recomputeRight_ = false;
     bool computed_ = false;

@@ -76,8 +76,8 @@ template <class W> bool PatientFollowsBill(const W& w) {
     const auto& s = app::Shared();
     bool patientFollowsBill = s.isAllowPatientAutomaticCompute;
     if constexpr (W::kGeneration.HospClaimDecidesShares) {
-        const bool hospitalClaim = w.optPTB(1).Value() && s.isAllowPatientAutomaticCompute;
-        const bool directClaim = w.optPTB(0).Value() && s.isAllowDirectAutomaticCompute;
+        const bool hospitalClaim = w.Claim.HospitalClaim() && s.isAllowPatientAutomaticCompute;
+        const bool directClaim = !w.Claim.HospitalClaim() && s.isAllowDirectAutomaticCompute;
         patientFollowsBill = hospitalClaim || directClaim;
     }
     return patientFollowsBill;
@@ -712,7 +712,7 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
         w.Model.SetCaseType(code);
         if (w.optCataract(0).Value()) {
             // A cataract case is computed without tagging.
-            w.Allowance().slashing = false;
+            w.Claim.WithoutTagging(true);
             w.Claim.Computed();
             w.ApplyButtons();
         }
@@ -817,7 +817,8 @@ template <class W> void CaseTypeChosen(W& w) {
         return;
     }
     ComputeUnderCaseType(w, false);
-    w.Allowance().slashing = true;
+    // A case type is computed on tagged charges.
+    w.Claim.WithoutTagging(false);
     w.ApplyButtons();
 }
 
@@ -845,7 +846,7 @@ template <class W> void WireComputeGrid(W& w) {
         w.optCataract(i).Click = [&w] {
             // A cataract case needs no charge tagging, and is computed so; any other waits for its tagging.
             const bool cataract = w.optCataract(0).Value();
-            w.Allowance().slashing = !cataract;
+            w.Claim.WithoutTagging(cataract);
             // Where the hospital tags no charges there is no tagging to wait for (a listed case rate's wish
             // for it stands).
             if (cataract)
@@ -854,6 +855,11 @@ template <class W> void WireComputeGrid(W& w) {
                 w.Claim.WantTagging(true);
             w.ApplyButtons();
         };
+    // "Hosp Claim", chosen by the clerk or by the saved flags.
+    w.optPTB.On(&ui::OptionButton::Click, [&w](int Index) {
+        w.Claim.HospitalClaim(Index == 1);
+        w.ApplyButtons();
+    });
     w.cmdCalc.Click = [] { OpenCalculator(); };
     for (ui::OptionButton* option : {&w.optOrdinary, &w.optIntensive, &w.optCatastrophic, &w.optD})
         option->Click = [&w] { CaseTypeChosen(w); };

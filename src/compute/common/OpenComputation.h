@@ -62,7 +62,6 @@ template <class W> void ResetComputationState(W& w) {
     w.SpreadRunningTotal = rt::Money();
     w.CeilingsMissingTold.clear();
     w.ORRangeMissingTold.clear();
-    StartButtons(w.Allowance());
     w.SavedState.clear();
     w.HemodialysisSessionCount.clear();
     w.DoctorPHICExpiry.clear();
@@ -97,31 +96,25 @@ template <class W> bool PrintableAtOpening(W& w) {
 // the option's own step says so too, but it runs only when the option changes, and the window may hold the
 // previous claim's choice.
 template <class W> void LoadSavedFlags(W& w) {
-    w.optPTB(w.GetPTB() != "N" ? 1 : 0).Value(true);
+    const bool hospitalClaim = w.GetPTB() != "N";
+    w.Claim.HospitalClaim(hospitalClaim);
+    w.optPTB(hospitalClaim ? 1 : 0).Value(true);
     w.chkMaximize.Value(w.IsMaximize ? 1 : 0);
     if (w.IsCataract) {
         w.optCataract(0).Value(true);
-        w.Allowance().slashing = false;
+        w.Claim.WithoutTagging(true);
         w.ApplyButtons();
     } else {
         w.optCataract(1).Value(true);
     }
 }
 
-// Without a first case rate there is nothing to print and the patient pays the bill. Tagging follows the
-// generation's rule (Generation::TaggingAtOpening); the hand allocation waits for a case rate where the
-// hospital allocates by hand.
+// Without a first case rate there is nothing to print and the patient pays the bill. Tagging and the hand
+// allocation follow the first case rate by the buttons' function (the generation's rule where the hospital
+// allocates by hand).
 template <class W> void AllowByFirstCaseRate(W& w) {
-    ButtonAllowance& a = w.Allowance();
-    const bool chosen = w.Model.CaseRateChosen(0);
-    const bool byHand = app::profile::AllocatesManually();
-    if (byHand) a.manual = false;
-    if constexpr (W::kGeneration.TaggingAtOpening == Generation::OpeningTagging::OutPatient)
-        a.slashing = !byHand;
-    else if (byHand)
-        a.slashing = !chosen;
     w.ApplyButtons();
-    if (!chosen) ClearInsurerShares(w);
+    if (!w.Model.CaseRateChosen(0)) ClearInsurerShares(w);
 }
 
 // The amounts the claim opens with: the case type's computation (the saved one, or the ceilings), the
@@ -200,7 +193,6 @@ template <class W> void OpenComputation(W& w) {
     // with Save for the owner, with nothing to save whatever its amounts computed (there to print).
     if constexpr (W::kGeneration.CaseRateFrames > 0) LoadA_CaseRateAmount(w, w.IdNum());
     if constexpr (!W::kGeneration.SaveOpenForOwner) w.Claim.OpensWithNothingToSave();
-    w.cmdAdd.Enabled(false);
 
     // The claim is read: the clerk is told of an endorsed account, and the preset may warn.
     snapshot.End();

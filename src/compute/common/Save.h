@@ -150,7 +150,7 @@ template <class W> bool SaveAllowed(W& w) {
     if (rt::Trim(shown).empty()) shown = rt::Trim(w.IdNum());
     if (!AccountMayBeAdjusted(shown)) return false;
     if constexpr (save_detail::kInPatient(W::kGeneration)) {
-        if (w.optPTB(1).Value()) return true;
+        if (w.Claim.HospitalClaim()) return true;
         return BillSettled(w.IdNum(), w.chkPackage.Value() == 1);
     } else {
         return true; // a registration's bill is settled at the clinic
@@ -333,7 +333,7 @@ template <class W> void WriteClassification(W& w) {
 template <class W> void WriteStatementOfAccount(W& w) {
     app::SharedState& s = app::Shared();
     constexpr bool inPatient = save_detail::kInPatient(W::kGeneration);
-    if (inPatient && (rt::CCur(SavedAmountText(w.Model.TotalInsurer())) == rt::Money() || !w.optPTB(1).Value()))
+    if (inPatient && (rt::CCur(SavedAmountText(w.Model.TotalInsurer())) == rt::Money() || !w.Claim.HospitalClaim()))
         return;
     db::Connection& c = app::Connection();
     const std::string args = db::Quote(rt::Trim(w.IdNum())) + "," + db::Quote(app::EmployeeCode());
@@ -402,7 +402,7 @@ template <class W> void WriteComputation(W& w, const std::string& lateCode) {
     WriteComputationLog(w.IdNum(), w.RefreshSlashedItems);
 
     ui::desktop().StatusText(1, "Saving Medicare Computations...");
-    const bool hospitalClaims = w.optPTB(1).Value();
+    const bool hospitalClaims = w.Claim.HospitalClaim();
     WriteComputationRow(w, hospitalClaims, lateCode);
     WriteFlags(w, hospitalClaims ? 'Y' : 'N');
     if (hospitalClaims && s.isallowSplitCaserate) WriteSplitPackage(w);
@@ -445,7 +445,7 @@ template <class W> std::string ShownComputation(W& w) {
     };
     grid(w.geCompute);
     grid(w.geDoctor);
-    for (bool on : {w.optPTB(0).Value(), w.optPTB(1).Value(), w.optCataract(0).Value()})
+    for (bool on : {!w.Claim.HospitalClaim(), w.Claim.HospitalClaim(), w.optCataract(0).Value()})
         add(on ? "1" : "0");
     for (const ui::CheckBox* box : {&w.chkLate, &w.chkCM, &w.chkMaximize})
         add(std::to_string(box->Value()));
@@ -532,7 +532,7 @@ template <class W> bool SaveComputation(W& w) {
     }
 
     const std::string lateCode = std::to_string(FilingCode(s.isAllowLateSubmission, w.Claim.Late(),
-                                                           w.optPTB(1).Value(),
+                                                           w.Claim.HospitalClaim(),
                                                            !save_detail::kInPatient(W::kGeneration)));
     const bool savedBefore = w.SavedEntry();
     // What this save stores, as the model now derives it; the model shows it as saved afterwards.
