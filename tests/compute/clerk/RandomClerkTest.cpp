@@ -537,6 +537,31 @@ TEST(RandomClerkHarness, TheNewGesturesReadBackAsThemselves) {
     EXPECT_EQ(steps[13].ws, 1);
 }
 
+// Billing's discount, the allocation by hand and QTRV's twin print as lines that read back as themselves.
+TEST(RandomClerkHarness, TheDiscountAndAllocationGesturesReadBackAsThemselves) {
+    const std::string text = "post discount senior 1200 #1\n"
+                             "post discount pwd 720 #2\n"
+                             "post discount none #3\n"
+                             "allocate by hand 150% #4\n"
+                             "allocate by hand 0% #5\n"
+                             "qtrv allocation #6\n"
+                             "B: post discount pwd 100 #7\n";
+    const std::vector<Step> steps = ParseAll(text);
+    ASSERT_EQ(steps.size(), 7u);
+    EXPECT_EQ(Format(steps), text);
+    EXPECT_EQ(steps[0].op, Op::PostDiscount);
+    EXPECT_EQ(steps[0].a, 1);
+    EXPECT_EQ(steps[0].b, 1200);
+    EXPECT_EQ(steps[1].a, 2);
+    EXPECT_EQ(steps[2].a, 0);
+    EXPECT_EQ(steps[3].op, Op::HandAllocate);
+    EXPECT_EQ(steps[3].b, 150);
+    EXPECT_EQ(steps[4].b, 0);
+    EXPECT_EQ(steps[5].op, Op::QtrvAllocate);
+    EXPECT_EQ(steps[6].ws, 1);
+    EXPECT_EQ(GestureName(steps[2]), "post discount (none)");
+}
+
 // The new gestures as a clerk makes them, each through its window, keep every check: Allocate Actual at a
 // hospital that allocates the discounted bill, the package box, the tentative print, the doctor look-up and
 // roles, Update Charges, Esc on the window's dialogs, a late charge tagged in the late-charge window.
@@ -558,6 +583,22 @@ TEST(RandomClerkHarness, TheNewGesturesPassEveryCheck) {
          "Esc in"},
         {"ip-latecharges", "tag 2 #9\nsave #10\n", "frmNewSlashing"},
         {"op-latecharges", "tag 2 #9\nsave #10\n", "frmNewSlashing"},
+        // Billing's discount before the opening, taken off and given again while the window is open, then
+        // reopened on the saved claim.
+        {"ip-icd",
+         "post discount senior 1200 #1\nopen as CLERK #2\ntag 1 #5\nsearch 1 pick 1 x1 #3\npost discount none #4\n"
+         "case type I #6\nsave #7\npost discount pwd 300 #8\nopen as CLERK #9\ndays up #10\n",
+         "put the PWD discount"},
+        {"op-icd", "post discount senior 900 #1\nopen as CLERK #2\ntag 1 #5\nlist 1 entry 1 #3\nsave #4\n",
+         "(stored)"},
+        // One item allocated by hand, then more than its charge.
+        {"ip-manual",
+         "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\nallocate by hand 50% #3\nallocate by hand 150% #4\n"
+         "save #6\n",
+         "on XR001 of XR"},
+        // QTRV's twin of the hand allocation lies in a frame never shown.
+        {"ip-qtrv", "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\nqtrv allocation #3\nsave #4\n",
+         "qtrv allocation #3   // (the control is off)"},
     };
     for (const auto& c : cases) {
         const Kind& kind = KindNamed(c.kind);
@@ -620,6 +661,27 @@ TEST(RandomClerkHarness, ThePlantedFaultsOfTheNewGesturesAreReported) {
                                        "Category = 'I' and AppliedDate >= '2024-01-01'");
          },
          "in-patient: the computation took a ceiling other than the schedule's (after leave grid)"},
+        {"a senior citizen's drugs shown undiscounted", "ip-senior", "open as CLERK #1\ntag 1 #5\nleave grid #2\n", 2,
+         [](ui::Form& f, int) {
+             // Drugs as billed (3,200.00, discounted 2,560.00), the patient paying the difference.
+             auto& w = dynamic_cast<compute::frmMedComputationACR&>(f);
+             const double more = 3200 - Amount(w.geCompute.TextMatrix(2, 1)).value_or(0);
+             for (int r : {2, 5})
+                 for (int c : {1, 3})
+                     w.geCompute.TextMatrix(r, c, Money(Amount(w.geCompute.TextMatrix(r, c)).value_or(0) + more));
+         },
+         "in-patient: a bill shown is not the bill less the senior/PWD discount (after leave grid)"},
+        {"an allocation by hand spread against the bills", "ip-manual",
+         "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\nallocate by hand 100% #3\n", 3,
+         [](ui::Form& f, int) {
+             // Five pesos of the drugs' share moved to the others': the shares still make the allocation.
+             auto& w = dynamic_cast<compute::frmMedComputationACR&>(f);
+             for (auto [r, by] : {std::pair{2, -5.0}, std::pair{3, 5.0}}) {
+                 w.geCompute.TextMatrix(r, 2, Money(Amount(w.geCompute.TextMatrix(r, 2)).value_or(0) + by));
+                 w.geCompute.TextMatrix(r, 3, Money(Amount(w.geCompute.TextMatrix(r, 3)).value_or(0) - by));
+             }
+         },
+         "in-patient: the allocation by hand is not spread by the bills (after allocate by hand)"},
         {"a save over the other workstation's later save", "ip-race",
          "open as CLERK #1\nB: open as CLERK #2\ntag 1 #3\nsave #4\nB: tag 1 #5\nB: save #6\n", 4,
          // The first workstation's save leaves no trace in the claim's stamp: the second's is not refused.
