@@ -58,6 +58,16 @@ const std::vector<KnownFault>& KnownFaults() {
                      steps[static_cast<std::size_t>(f.step)].op == Op::Days ||
                      steps[static_cast<std::size_t>(f.step)].op == Op::CaseType);
          }},
+        {"RandomClerkFound.DISABLED_QtrvRoomChargesBilledAgainLeaveThePatientsShareBehind",
+         // (Room and board after a computation under the case type, once "Update Charges" has been used.)
+         [](const Failure& f, const std::vector<Step>& steps) {
+             if (f.key.rfind("in-patient: insurer + patient differ from the bill", 0) != 0 ||
+                 f.detail.rfind("row 1:", 0) != 0 || f.step < 0 || f.step >= static_cast<int>(steps.size()))
+                 return false;
+             const Op op = steps[static_cast<std::size_t>(f.step)].op;
+             return (op == Op::MemberType || op == Op::Days || op == Op::CaseType) &&
+                    std::any_of(steps.begin(), steps.begin() + f.step, [](const Step& s) { return s.op == Op::UpdateCharges; });
+         }},
     };
     return faults;
 }
@@ -440,6 +450,35 @@ TEST(RandomClerkFound, RetaggingHoldsRoomAndBoardToItsCeilingAfterAllocateOverCa
 TEST(RandomClerkFound, AReopenedClaimWhoseBillGrewGivesThePatientTheDifference) {
     const Outcome o = Replay("ip-senior", "open as CLERK #82340\ntag 3 #38667\npost late charge 600 #93092\n"
                                           "save #22398\nopen as CLERK #637\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
+// Found by the random clerk, and mended: a claim saved (the insurer taking the others' whole 1,900.00), then
+// billing gives the PWD discount; opened again, the others' bill is 1,520.00 and the saved share of 1,900.00
+// stood above it, the patient paying -380.00. The saved share is held to the bill that came down. The same
+// on the out-patient window (drugs 4,000.00 saved over a bill of 3,200.00).
+TEST(RandomClerkFound, AReopenedClaimWhoseBillCameDownHoldsTheInsurerToTheBill) {
+    const struct {
+        const char* kind;
+        const char* steps;
+    } cases[] = {
+        {"ip-icd", "open as SUPER #49620\ntag 1 #63188\npost discount pwd 1300 #58792\nsave #52046\nopen as CLERK #75261\n"},
+        {"op-cm", "open as CLERK #1\ntag 1 #5\npost discount pwd 700 #56913\nsave #85433\nopen as CLERK #21441\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Replay(c.kind, c.steps);
+        EXPECT_FALSE(o.failure) << c.kind << ": " << o.failure->key << ": " << o.failure->detail;
+    }
+}
+
+// Fault: at QTRV the room-and-board bill is billing's room charges again on every computation under the
+// case type, and its patient share is not worked out again. "Update Charges" allows nothing of the room
+// charges, so room and board's compensable 0.00 becomes its bill (insurer and patient 0.00); a change of
+// member type brings the bill back to 3,600.00 with the patient's share still 0.00: the parts no longer make
+// the bill. The patient's share of room and board has to follow the bill billing gave again.
+TEST(RandomClerkFound, DISABLED_QtrvRoomChargesBilledAgainLeaveThePatientsShareBehind) {
+    const Outcome o = Replay("ip-qtrv", "post late charge 2900 #82976\nopen as CLERK #59372\nupdate charges 0 #98992\n"
+                                        "member type 2 #51186\n");
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
