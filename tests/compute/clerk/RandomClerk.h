@@ -139,6 +139,8 @@ inline const std::vector<Kind>& Kinds() {
                  Window::InPatient, "24000165", "WEZ", kUpdateCharges),
         MakeKind("ip-package", "in-patient where the clerk ticks the package box", Window::InPatient, "24000161", "ZALF",
                  kUpdateCharges),
+        // The in-patient window's tentative print is off from its design and no step turns it on: here its
+        // gesture finds it off, and the kind plays the hospital without distribution.
         MakeKind("ip-tentative", "in-patient at a hospital without distribution: the tentative print",
                  Window::InPatient, "24000161", "DEMO",
                  std::string(kUpdateCharges) + "UPDATE tbMedHospital SET isAllowDistributeSlashing = 0;"),

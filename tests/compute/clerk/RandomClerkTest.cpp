@@ -58,6 +58,11 @@ const std::vector<KnownFault>& KnownFaults() {
                      steps[static_cast<std::size_t>(f.step)].op == Op::Days ||
                      steps[static_cast<std::size_t>(f.step)].op == Op::CaseType);
          }},
+        {"RandomClerkFound.DISABLED_DaysAfterTheOtherWorkstationsTaggingKeepTheGridAndComputationTogether",
+         [](const Failure& f, const std::vector<Step>& steps) {
+             return f.key == "in-patient: the grid breaks a rule of the computation (after days)" &&
+                    std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.ws == 1 && s.op == Op::Tag; });
+         }},
         {"RandomClerkFound.DISABLED_QtrvRoomChargesBilledAgainLeaveThePatientsShareBehind",
          // (Room and board after a computation under the case type, once "Update Charges" has been used.)
          [](const Failure& f, const std::vector<Step>& steps) {
@@ -479,6 +484,16 @@ TEST(RandomClerkFound, AReopenedClaimWhoseBillCameDownHoldsTheInsurerToTheBill) 
 TEST(RandomClerkFound, DISABLED_QtrvRoomChargesBilledAgainLeaveThePatientsShareBehind) {
     const Outcome o = Replay("ip-qtrv", "post late charge 2900 #82976\nopen as CLERK #59372\nupdate charges 0 #98992\n"
                                         "member type 2 #51186\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
+// Fault: one clerk on two workstations; the second opens the claim, then the first; the second looks at the
+// tagging (viewing only, three lines double-clicked), and the first takes a day off: the computation holds
+// the others' share of 1,900.00 where the grid shows 0.00. A change of days draws room and board alone, while
+// the computation takes the others' share again from what is tagged now.
+TEST(RandomClerkFound, DISABLED_DaysAfterTheOtherWorkstationsTaggingKeepTheGridAndComputationTogether) {
+    const Outcome o = Replay("ip-race", "B: open as CLERK #88626\nopen as CLERK #68092\nB: tag 3 #78419\n"
+                                        "days down #23456\n");
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
