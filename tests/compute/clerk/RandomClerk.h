@@ -1193,6 +1193,9 @@ private:
             second_->IdNum(idNum_);
             win_ = second_.get();
             second_->Show(ui::vbModeless);
+            // Its own program's active window (here it opens below the first workstation's modal one, which
+            // would leave it never activated, still opening as far as it knows).
+            if (SecondOpen()) second_->Activate();
             if (SecondOpen()) {
                 OpenedHere(*second_);
                 CheckFault();
