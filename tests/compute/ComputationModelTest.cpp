@@ -229,6 +229,28 @@ TEST(ComputationModelTest, ASavedComputationIsShownUntilTheClaimIsRecomputed) {
     EXPECT_EQ(m.Violations(), std::vector<std::string>{});
 }
 
+// A saved computation shown over a bill that changed since: the patient pays the bill less the saved share,
+// and a bill that came down below the saved share (a discount given afterwards) takes the share down to it.
+TEST(ComputationModelTest, ASavedShareIsHeldWithinABillThatCameDown) {
+    ComputationModel m = InPatient();
+    ComputationModel::Stored stored;
+    stored.insurer = {M(1000), M(2000), M(300), M(0)};
+    stored.patient = {M(5000), M(1000), M(700), M(0)};
+    stored.patientFollowsBill = true;
+    m.ShowSaved(stored);
+    m.SetDiscount(true); // 4,800 / 2,400 / 800
+    m.SetBill(3, M(250)); // 200 after the discount
+    m.Derive();
+    EXPECT_EQ(Shares(m, true), (std::vector<std::string>{"1000.00", "2000.00", "200.00", "0.00"}));
+    EXPECT_EQ(Shares(m, false), (std::vector<std::string>{"3800.00", "400.00", "0.00", "0.00"}));
+    EXPECT_TRUE(m.SavedShown());
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+    // The clerk's own patient shares stand, and so does the share they were saved with.
+    stored.patientFollowsBill = false;
+    m.ShowSaved(stored);
+    EXPECT_EQ(Shares(m, true), (std::vector<std::string>{"1000.00", "2000.00", "300.00", "0.00"}));
+}
+
 TEST(ComputationModelTest, AnOutPatientHasNoRoomAndBoard) {
     ComputationModel m(false);
     m.SetBill(1, M(900)); // no such category: ignored

@@ -336,11 +336,15 @@ void ComputationModel::Derive() {
     const int first = FirstCategory();
     const bool showSaved = saved_ && !recomputed_;
     if (showSaved) {
-        for (int c = first; c <= kCategories; ++c)
-            derived_[Index(c)] = {saved_->insurer[Index(c)],
-                                  saved_->patientFollowsBill ? Bill(c) - saved_->insurer[Index(c)]
-                                                             : saved_->patient[Index(c)],
+        for (int c = first; c <= kCategories; ++c) {
+            // A bill that came down below the saved share since the save (a discount billing gave
+            // afterwards) takes the share down with it: the insurer never pays more than the bill.
+            rt::Money insurer = saved_->insurer[Index(c)];
+            if (saved_->patientFollowsBill && Bill(c) < insurer) insurer = std::max(rt::Money(), Bill(c));
+            derived_[Index(c)] = {insurer,
+                                  saved_->patientFollowsBill ? Bill(c) - insurer : saved_->patient[Index(c)],
                                   Source::Saved};
+        }
     } else if (actualBill_) {
         // A bill below nothing gives the insurer nothing.
         for (int c = first; c <= kCategories; ++c)

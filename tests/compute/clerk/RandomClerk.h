@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -31,6 +32,7 @@
 #include "app/HospitalProfile.h"
 #include "app/Settings.h"
 #include "app/Shared.h"
+#include "claims/Discount.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/common/Buttons.h"
@@ -90,6 +92,13 @@ inline Kind MakeKind(std::string name, std::string description, Window window, s
                 kNoneCaseRate + std::move(setup), std::move(prologue)};
 }
 
+// The server's work table of a claim's items under a chosen case rate, which the allocation window lists its
+// revenue centres from (the demo leaves it empty, and so the window would list nothing to allocate to).
+inline std::string ItemsUnderAPackage(const std::string& idNum, const std::string& billTable) {
+    return "INSERT INTO medic_dumptable (idnum, Code, RevenueID, Position) SELECT IDNum, ItemID, RevenueID, '1' "
+           "FROM " + billTable + " WHERE IDNum = '" + idNum + "';";
+}
+
 inline Kind TwoClerks(Kind k, std::string otherIdNum) {
     k.twoClerks = true;
     k.otherIdNum = std::move(otherIdNum);
@@ -111,7 +120,7 @@ inline const std::vector<Kind>& Kinds() {
         MakeKind("ip-nobill", "in-patient without bill lines", Window::InPatient, "24000160", "DEMO",
          "DELETE FROM tbBillDailyBill WHERE IDNum = '24000160';"),
         MakeKind("ip-manual", "in-patient at a hospital that allocates the case amount by hand", Window::InPatient,
-         "24000160", "YQB"),
+         "24000160", "YQB", ItemsUnderAPackage("24000160", "tbBillDailyBill")),
         MakeKind("ip-twoclerks", "in-patient computed and saved by another clerk first", Window::InPatient, "24000160",
          "DEMO", "", {"open as SUPER #1", "tag 1 #5", "search 1 pick 1 x1 #2", "save #3"}),
         MakeKind("op-icd", "out-patient A09 case rate by ICD", Window::OutPatient, "24000570B"),
@@ -123,13 +132,15 @@ inline const std::vector<Kind>& Kinds() {
         MakeKind("op-nobill", "out-patient without bill lines", Window::OutPatient, "24000570B", "DEMO",
          "DELETE FROM tbBillOPDailyOut WHERE IDNum = '24000570B';"),
         MakeKind("op-manual", "out-patient at a hospital that allocates the case amount by hand", Window::OutPatient,
-         "24000570B", "YQB"),
+         "24000570B", "YQB", ItemsUnderAPackage("24000570B", "tbBillOPDailyOut")),
         MakeKind("op-twoclerks", "out-patient computed and saved by another clerk first", Window::OutPatient, "24000570B",
          "DEMO", "", {"open as SUPER #1", "tag 1 #5", "list 1 entry 1 #2", "save #3"}),
         MakeKind("ip-wez", "in-patient senior citizen where the hospital allocates the discounted bill (Allocate Actual)",
                  Window::InPatient, "24000165", "WEZ", kUpdateCharges),
         MakeKind("ip-package", "in-patient where the clerk ticks the package box", Window::InPatient, "24000161", "ZALF",
                  kUpdateCharges),
+        // The in-patient window's tentative print is off from its design and no step turns it on: here its
+        // gesture finds it off, and the kind plays the hospital without distribution.
         MakeKind("ip-tentative", "in-patient at a hospital without distribution: the tentative print",
                  Window::InPatient, "24000161", "DEMO",
                  std::string(kUpdateCharges) + "UPDATE tbMedHospital SET isAllowDistributeSlashing = 0;"),
@@ -142,6 +153,12 @@ inline const std::vector<Kind>& Kinds() {
         MakeKind("op-latecharges", "out-patient tagged in the late-charge window, a charge posted after its save",
                  Window::OutPatient, "24000570B", "DEMO", std::string(kUpdateCharges) + "UPDATE tbMedHospital SET SlashingForm = '3';",
                  {"open as CLERK #1", "tag 1 #5", "list 1 entry 1 #2", "save #3", "post late charge 800 #4"}),
+        // QTRV bills room and board as charged, distributes nothing from the computation and keeps Save for
+        // the hand allocation's twin; the twin's frame is never shown.
+        MakeKind("ip-qtrv", "in-patient at QTRV: room and board as billed, no Distribute, the hand allocation's twin",
+                 Window::InPatient, "24000161", "QTRV", kUpdateCharges),
+        MakeKind("op-qtrv", "out-patient at QTRV: no Distribute", Window::OutPatient, "P24000571", "QTRV",
+                 kUpdateCharges),
         TwoClerks(MakeKind("ip-race", "in-patient, two clerks at once on two workstations (or the second on 24000161)",
                            Window::InPatient, "24000160", "DEMO", kUpdateCharges),
                   "24000161"),
@@ -194,6 +211,11 @@ enum class Op {
     Esc,          // Esc: on the window (`a` 0) or in the window a gesture opens (1 Search, 2 Slashing,
                   // 3 RVS/RUV, 4 the doctor list, 5 Manual Allocation)
     PostCharge,   // billing posts a drug line of `b` pesos to the claim (a late charge), window open or not
+    PostDiscount, // billing puts the senior-citizen (`a` 1) or PWD (`a` 2) discount of `b` pesos on the claim's
+                  // statement, or takes it off (`a` 0), window open or not
+    HandAllocate, // "Manual Allocation": one item of one revenue centre given `b` per cent of its charge by hand
+                  // in the item grid (Enter stores it), exit
+    QtrvAllocate, // the hand allocation's twin of QTRV (in-patient)
 };
 
 struct Step {
@@ -271,6 +293,12 @@ inline std::string Format(const Step& s) {
     case Op::UpdateCharges: o << "update charges " << s.b; break;
     case Op::Esc: o << "esc" << (s.a > 0 ? std::string(" in ") + EscPlaces()[s.a % 6] : std::string()); break;
     case Op::PostCharge: o << "post late charge " << s.b; break;
+    case Op::PostDiscount:
+        o << "post discount " << (s.a == 1 ? "senior" : s.a == 2 ? "pwd" : "none");
+        if (s.a != 0) o << " " << s.b;
+        break;
+    case Op::HandAllocate: o << "allocate by hand " << s.b << "%"; break;
+    case Op::QtrvAllocate: o << "qtrv allocation"; break;
     }
     o << " #" << s.u;
     return o.str();
@@ -311,6 +339,9 @@ inline std::string GestureName(const Step& s) {
     case Op::UpdateCharges: return "update charges";
     case Op::Esc: return std::string("esc in ") + EscPlaces()[s.a % 6];
     case Op::PostCharge: return "post late charge";
+    case Op::PostDiscount: return s.a == 0 ? "post discount (none)" : "post discount";
+    case Op::HandAllocate: return "allocate by hand";
+    case Op::QtrvAllocate: return "qtrv allocation";
     }
     return "";
 }
@@ -391,6 +422,12 @@ inline Step Parse(const std::string& line) {
         std::string which;
         in >> which;
         s.op = which == "actual" ? Op::AllocateActual : Op::OverCase;
+        if (which == "by") {
+            std::string hand, percent;
+            in >> hand >> percent;
+            s.op = Op::HandAllocate;
+            s.b = std::stoi(percent);
+        }
     } else if (w == "package") {
         s.op = Op::PackageBox;
     } else if (w == "tentative") {
@@ -407,9 +444,19 @@ inline Step Parse(const std::string& line) {
                 if (place == EscPlaces()[i]) s.a = i;
         }
     } else if (w == "post") {
-        std::string late, charge;
-        in >> late >> charge >> s.b;
-        s.op = Op::PostCharge;
+        std::string what;
+        in >> what;
+        if (what == "discount") {
+            std::string kind;
+            in >> kind;
+            s.op = Op::PostDiscount;
+            s.a = kind == "senior" ? 1 : kind == "pwd" ? 2 : 0;
+            if (s.a != 0) in >> s.b;
+        } else {
+            std::string charge;
+            in >> charge >> s.b;
+            s.op = Op::PostCharge;
+        }
     } else if (w == "leave") {
         s.op = Op::LeaveGrid;
     } else if (w == "tag") {
@@ -466,6 +513,8 @@ inline Step Parse(const std::string& line) {
         s.a = type == "minor" ? 0 : type == "medium" ? 1 : 2;
     } else if (w == "no") {
         s.op = Op::NoCaseRate;
+    } else if (w == "qtrv") {
+        s.op = Op::QtrvAllocate;
     } else {
         throw bad();
     }
@@ -508,7 +557,8 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
         {Op::CreditMemo, 2}, {Op::Cataract, 2}, {Op::Late, 2}, {Op::Recompute, 1}, {Op::Distribute, 3}, {Op::Save, 10},     {Op::Print34, 4},
         {Op::Close, 6}, {Op::Days, 4}, {Op::Operation, 3}, {Op::NoCaseRate, 3},
         {Op::OverCase, 3}, {Op::AllocateActual, 3}, {Op::PackageBox, 2}, {Op::Tentative, 2}, {Op::DoctorLookUp, 3},
-        {Op::DoctorRole, 3}, {Op::UpdateCharges, 2}, {Op::Esc, 4}, {Op::PostCharge, 1}};
+        {Op::DoctorRole, 3}, {Op::UpdateCharges, 2}, {Op::Esc, 4}, {Op::PostCharge, 1},
+        {Op::PostDiscount, 1}, {Op::HandAllocate, 3}, {Op::QtrvAllocate, 1}};
     int total = 0;
     for (const auto& w : kWeights)
         total += w.second;
@@ -566,6 +616,12 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
         case Op::UpdateCharges: s.b = pick(6); break;
         case Op::Esc: s.a = pick(6); break;
         case Op::PostCharge: s.b = 100 * (1 + pick(30)); break;
+        case Op::PostDiscount:
+            s.a = pick(3);
+            s.b = s.a == 0 ? 0 : 100 * (1 + pick(20));
+            break;
+        // Now and then more than the item's charge (the window holds it to the charge).
+        case Op::HandAllocate: s.b = pick(5) == 0 ? 150 : 10 * pick(11); break;
         default: break;
         }
         steps.push_back(s);
@@ -778,12 +834,14 @@ private:
         });
     }
     void TearDownWorld() {
+        // The second workstation's window goes while the run still hears its rules (a run stopped at its
+        // failure leaves it as it was).
+        if (SecondOpen()) second_->UnloadWithoutAsking();
+        second_.reset();
         // Back to the test program's: a broken rule fails the running test.
         compute::common::ComputationModel::SetViolationReporter([](const std::vector<std::string>& broken) {
             ADD_FAILURE() << "the computation breaks its rules: " << ::testing::PrintToString(broken);
         });
-        if (SecondOpen()) second_->UnloadWithoutAsking();
-        second_.reset();
         print::frmView::SetProgramFolder(previousProgramFolder_);
         ui::Forms::Reset();
         shell::WindowCatalogue::Reset();
@@ -807,8 +865,8 @@ private:
                 continue;
             }
             BeginStep();
-            if (s.op == Op::PostCharge) {
-                EndStep(PostLateCharge(s));
+            if (s.op == Op::PostCharge || s.op == Op::PostDiscount) {
+                EndStep(s.op == Op::PostCharge ? PostLateCharge(s) : PostDiscount(s));
                 ++current_;
                 continue;
             }
@@ -981,6 +1039,7 @@ private:
         chargePostedSinceOpen_ = false;
         openedAtSerial_ = saveSerial_;
         RememberStamp();
+        RememberBill(w);
         // A charge posted since the save shows in the bill (and the patient's share) of the reopened claim.
         if (hadSave && !chargePostedSinceSave_)
             CheckShownIsStored(w, "the reopened claim shows other amounts than were saved");
@@ -1001,6 +1060,10 @@ private:
         std::string result = Gesture(w, s);
         stepResult_ = result;
         if (tamper_) tamper_(w, current_);
+        // The hand allocation's twin of QTRV lies in a frame never shown: it does nothing.
+        if (s.op == Op::QtrvAllocate && (StoredRows() != rowsBefore || Grid(w) != gridBefore ||
+                                         result.rfind("(", 0) != 0))
+            Record("the QTRV allocation's twin did something", result.empty() ? "it took the click" : result);
         // A tentative print shows the claim as it stands and stores nothing.
         if (s.op == Op::Tentative && StoredRows() != rowsBefore)
             Record("the tentative print changed what is stored", StoredRowsChange(rowsBefore, StoredRows()));
@@ -1105,8 +1168,8 @@ private:
     bool SecondOpen() const { return second_ && second_->IsLoaded() && second_->Visible(); }
     void OnOtherWorkstation(const Step& s) {
         BeginStep();
-        if (s.op == Op::PostCharge) {
-            EndStep(PostLateCharge(s));
+        if (s.op == Op::PostCharge || s.op == Op::PostDiscount) {
+            EndStep(s.op == Op::PostCharge ? PostLateCharge(s) : PostDiscount(s));
             ++current_;
             return;
         }
@@ -1130,6 +1193,9 @@ private:
             second_->IdNum(idNum_);
             win_ = second_.get();
             second_->Show(ui::vbModeless);
+            // Its own program's active window (here it opens below the first workstation's modal one, which
+            // would leave it never activated, still opening as far as it knows).
+            if (SecondOpen()) second_->Activate();
             if (SecondOpen()) {
                 OpenedHere(*second_);
                 CheckFault();
@@ -1204,6 +1270,9 @@ private:
         case Op::UpdateCharges:
         case Op::Esc:
         case Op::PostCharge:
+        case Op::PostDiscount:
+        case Op::HandAllocate:
+        case Op::QtrvAllocate:
         case Op::Close: return true;
         default: return false;
         }
@@ -1214,6 +1283,7 @@ private:
         auto did = [](bool ok) { return std::string(ok ? "" : "(the control is off)"); };
         pickerAccepted_ = false;
         pickedCode_.clear();
+        handAllocated_.clear();
         switch (s.op) {
         case Op::Close: return did(w.cmdCancel.UserClick());
         case Op::Search: {
@@ -1343,6 +1413,11 @@ private:
             default: return did(w.cmdManual.UserClick());
             }
         case Op::PostCharge: return PostLateCharge(s);
+        case Op::PostDiscount: return PostDiscount(s);
+        case Op::HandAllocate: return did(w.cmdManual.UserClick()) + handAllocated_;
+        case Op::QtrvAllocate:
+            if constexpr (requires { w.cmdQtrvManualAllocate; }) return did(w.cmdQtrvManualAllocate.UserClick());
+            return "(no QTRV allocation on an out-patient)";
         case Op::Open: break;
         }
         return "";
@@ -1361,6 +1436,28 @@ private:
         if (win_) chargePostedSinceOpen_ = true;
         if (SecondOpen()) other_.chargePostedSinceOpen = true;
         return "posted " + std::to_string(s.b) + ".00";
+    }
+
+    // Billing puts the senior-citizen or PWD discount on the claim's statement (or takes it off). A window
+    // open now keeps the bill it read at its opening; the next opening reads the discount, so a computation
+    // saved before shows another bill, as after a late charge.
+    std::string PostDiscount(const Step& s) {
+        conn_->Execute("Delete from Medicare..tbMedSOADiscount where IDNum = " + db::Quote(idNum_));
+        std::string result = "took the discount off the statement";
+        if (s.a != 0) {
+            conn_->Execute("Insert into Medicare..tbMedSOADiscount (IDNum, LineType, Description, Amount) values (" +
+                           db::Quote(idNum_) + ", " + db::Quote(std::to_string(s.a)) + ", " +
+                           db::Quote(s.a == 1 ? "SENIOR CITIZEN DISCOUNT" : "PWD DISCOUNT") + ", " +
+                           std::to_string(s.b) + ")");
+            result = std::string("put the ") + (s.a == 1 ? "senior" : "PWD") + " discount of " + std::to_string(s.b) +
+                     ".00 on the statement";
+        }
+        if (savedInRun_) chargePostedSinceSave_ = true;
+        if (win_) chargePostedSinceOpen_ = true;
+        if (SecondOpen()) other_.chargePostedSinceOpen = true;
+        // Billing's statement is no clerk's computation: the owner's check starts from it.
+        if (ownerSnapshot_) ownerSnapshot_ = StoredRows();
+        return result;
     }
 
     // ---- the windows a gesture opens ----
@@ -1398,11 +1495,41 @@ private:
     }
     void Manual(rates::frmManualComputation& m, const Step* s) {
         if (EscIn(m, s, 5)) return;
+        manualShown_ = true;
+        if (s && s->op == Op::HandAllocate) HandAllocation(m, *s);
         if (s && s->op == Op::Manual) {
             if ((s->a & 1) && m.cmdAutoAllocate.Usable()) m.cmdAutoAllocate.UserClick();
             if ((s->a & 2) && m.cmdSave.Usable()) m.cmdSave.UserClick();
         }
         if (m.IsLoaded() && m.cmdExit.Usable()) m.cmdExit.UserClick();
+    }
+    // One item by hand: a revenue centre and an item of it chosen by the step's number, `b` per cent of the
+    // item's charge typed into its PHIC Amount cell, Enter.
+    void HandAllocation(rates::frmManualComputation& m, const Step& s) {
+        ui::ListGrid& centres = m.grdRevenueCenters;
+        const int fixed = centres.FixedRows();
+        if (centres.Rows() <= fixed) {
+            handAllocated_ = ", no revenue centre";
+            return;
+        }
+        const int centre = fixed + static_cast<int>(s.u % static_cast<std::uint32_t>(centres.Rows() - fixed));
+        centres.UserClickCell(centre, 0);
+        ui::ListGrid& items = m.grdManualAllocation;
+        if (items.Rows() <= 1 || rt::Trim(items.TextMatrix(1, m.colItemID)).empty()) {
+            handAllocated_ = ", no items in " + rt::Trim(centres.TextMatrix(centre, 0));
+            return;
+        }
+        const int item = 1 + static_cast<int>((s.u / 7) % static_cast<std::uint32_t>(items.Rows() - 1));
+        const double charge = Amount(items.TextMatrix(item, m.colAmount)).value_or(0);
+        const std::string typed = Money(std::floor(charge * s.b) / 100.0);
+        if (!items.UserClickCell(item, m.colPHIC) || !m.txtPHICAmount.Visible()) {
+            handAllocated_ = ", the amount could not be typed";
+            return;
+        }
+        m.txtPHICAmount.UserSetText("");
+        m.Type(typed + "\r");
+        handAllocated_ = ", " + typed + " on " + rt::Trim(items.TextMatrix(item, m.colItemID)) + " of " +
+                         rt::Trim(centres.TextMatrix(centre, 0));
     }
     void RvsPicker(lookup::frmRVS& f, const Step* s) {
         if (EscIn(f, s, 3)) return;
@@ -1518,6 +1645,8 @@ private:
                            "row " + std::to_string(r + 1) + ": bill " + Money(rows[r].bill) + ", insurer " +
                                Money(rows[r].insurer));
             }
+        CheckDiscount(w, rows);
+        if (manualShown_) CheckHandAllocation(w);
         // The model's own rules, as it derives the shares the grid draws; and the grid's against the model.
         for (const std::string& broken : w.Model.Violations())
             Record("the computation model breaks a rule", broken);
@@ -1542,6 +1671,137 @@ private:
                                Money(derived) + " (source " + std::to_string(static_cast<int>(source)) + ")");
             }
         }
+    }
+
+    // ---- the senior-citizen and PWD discount ----
+    // The bill as the window read it at its opening, and whether the claim's statement carried the discount
+    // then, per window (each workstation's own).
+    struct OpeningBill {
+        std::array<rt::Money, 4> billed{}; // room and board, drugs, others, O.R., as billing has them
+        bool discounted = false;
+        std::vector<rt::Money> compensableRoomBoard; // what the "Actual" column showed for it since
+    };
+    std::map<const W*, OpeningBill> openingBills_;
+    // Whether the statement carries a discount of either kind now, at a hospital that gives it in this window.
+    bool DiscountOnStatement() {
+        const auto& set = app::Shared();
+        const bool given = kInPatient ? set.isAlloSeniorDiscountPhic || set.isAllowPWDDiscountPhic
+                                      : set.isAlloSeniorDiscountPhicOut || set.isAllowPWDDiscountPhicOut;
+        if (!given) return false;
+        auto rs = conn_->Open("select LineType, sum(Amount) from Medicare..tbMedSOADiscount where IDNum = " +
+                              db::Quote(idNum_) + " group by LineType");
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const std::string kind = rt::Trim(rs.Fields(0).Text());
+            if ((kind == "1" || kind == "2") && Amount(rs.Fields(1).Text()).value_or(0) > 0) return true;
+        }
+        return false;
+    }
+    void RememberBill(W& w) {
+        const suite::ClaimBill& bill = app::Shared().ClassMedicareObject->Bill;
+        openingBills_[&w] = OpeningBill{{bill.BillRoomBoard.Money(), bill.BillDrugs.Money(), bill.BillOthers.Money(),
+                                         bill.BillOR.Money()},
+                                        DiscountOnStatement(),
+                                        {}};
+    }
+    // Each bill shown is billing's, less the discount by the claims rule where the statement carried it at
+    // the opening. Room and board may show what was compensable in its place (below its ceiling: what the
+    // "Actual" column showed at some step since the opening), at QTRV the room charges as billed, and a
+    // discount put on the statement since the opening reaches it on the next recomputation of room and
+    // board; each of these with the discount or without.
+    void CheckDiscount(W& w, const std::vector<Row>& rows) {
+        const auto found = openingBills_.find(&w);
+        if (found == openingBills_.end()) return;
+        OpeningBill& opening = found->second;
+        if (const auto compensable = Amount(w.geCompute.TextMatrix(1, 4)); kInPatient && compensable)
+            opening.compensableRoomBoard.push_back(rt::Money::FromDouble(*compensable));
+        auto shownAs = [](double shown, rt::Money amount) { return std::fabs(shown - amount.ToDouble()) <= kCent; };
+        auto net = [](rt::Money amount) { return claims::LessSeniorDiscount(amount); };
+        for (int r = 0; r < kRows; ++r) {
+            const int category = kInPatient ? r + 1 : r + 2;
+            const rt::Money billed = opening.billed[static_cast<std::size_t>(category - 1)];
+            const double shown = rows[r].bill;
+            if (category != 1) {
+                const rt::Money expected = opening.discounted ? net(billed) : billed;
+                if (!shownAs(shown, expected))
+                    Record(opening.discounted ? "a bill shown is not the bill less the senior/PWD discount"
+                                              : "a bill shown is not billing's",
+                           "row " + std::to_string(r + 1) + ": billed " + Money(billed.ToDouble()) + ", shown " +
+                               Money(shown) + ", expected " + Money(expected.ToDouble()) +
+                               (opening.discounted ? " (less the discount)" : ""));
+                continue;
+            }
+            std::vector<rt::Money> allowed = {net(billed)};
+            if (!opening.discounted) allowed.push_back(billed);
+            allowed.insert(allowed.end(), opening.compensableRoomBoard.begin(), opening.compensableRoomBoard.end());
+            if (app::profile::BillsRoomAndBoardAsCharged()) allowed.push_back(RoomChargesBilled());
+            const std::size_t own = allowed.size();
+            for (std::size_t i = 1; i < own; ++i)
+                allowed.push_back(net(allowed[i]));
+            if (std::none_of(allowed.begin(), allowed.end(), [&](rt::Money a) { return shownAs(shown, a); }))
+                Record(opening.discounted ? "a bill shown is not the bill less the senior/PWD discount"
+                                          : "a bill shown is not billing's",
+                       "room and board: billed " + Money(billed.ToDouble()) + ", shown " + Money(shown) +
+                           (opening.discounted ? ", less the discount " + Money(net(billed).ToDouble()) : std::string()) +
+                           ", compensable " + Quoted(w.geCompute.TextMatrix(1, 4)));
+        }
+    }
+    rt::Money RoomChargesBilled() {
+        auto rs = conn_->Open("select sum(Amount) from Billing..tbBillDailyBill where RevenueID = 'RA' and "
+                              "IDNum = " + db::Quote(idNum_));
+        if (rs.IsEOF() || rs.Fields(0).IsNull()) return {};
+        return rt::Money::FromDouble(Amount(rs.Fields(0).Text()).value_or(0));
+    }
+
+    // ---- the allocation by hand ----
+    // Where the hospital allocates the case amount by hand, after the allocation window: room and board gets
+    // nothing, and the allocation stored (no more than the case amount, nor than the bills outside room and
+    // board) is spread over the other categories in proportion to their bills.
+    void CheckHandAllocation(W& w) {
+        if (!app::profile::AllocatesManually() || TypedAmountsStand(w) || w.chkCM.Value() == ui::vbChecked ||
+            w.optPTB(0).Value() || w.Model.ActualBillAllocated() || SavedComputationShown(w))
+            return;
+        const auto caseAmount = CaseAmountShown(w);
+        if (!caseAmount) return;
+        const auto g = Grid(w);
+        std::vector<double> bills, shares;
+        for (int r = 0; r < kRows; ++r) {
+            bills.push_back(Amount(g[r][0]).value_or(0));
+            shares.push_back(Amount(g[r][1]).value_or(0));
+        }
+        const int first = kInPatient ? 1 : 0; // the rows outside room and board
+        if (kInPatient && std::fabs(shares[0]) > kCent)
+            Record("the allocation by hand gave room and board a share",
+                   "room and board: insurer " + Money(shares[0]) + " after the allocation");
+        double billsOutside = 0, given = 0;
+        for (int r = first; r < kRows; ++r) {
+            billsOutside += std::max(0.0, bills[r]);
+            given += shares[r];
+        }
+        const double allocation = StoredAllocation();
+        const double expected = std::min({std::max(0.0, allocation), std::max(0.0, caseAmount->amount), billsOutside});
+        const std::string where = "allocation " + Money(allocation) + ", case amount " + Money(caseAmount->amount) +
+                                  ", bills outside room and board " + Money(billsOutside) + ", shares " +
+                                  ShownShares(w, RowsOf(g));
+        if (std::fabs(given - expected) > 0.01)
+            Record("the shares after the allocation by hand do not make the allocation",
+                   where + " come to " + Money(given) + ", expected " + Money(expected));
+        if (billsOutside <= 0) return;
+        // Each category's part of the bills is taken to the hundredth (more digits only where the parts
+        // would not make the amount), so a share may be off its exact part by half a per cent of the amount.
+        const double slack = expected * 0.005 + 0.01;
+        for (int r = first; r < kRows; ++r)
+            if (bills[r] >= 0 && std::fabs(shares[r] - expected * bills[r] / billsOutside) > slack)
+                Record("the allocation by hand is not spread by the bills",
+                       "row " + std::to_string(r + 1) + ": bill " + Money(bills[r]) + ", insurer " + Money(shares[r]) +
+                           ", its part of " + Money(expected) + " is " + Money(expected * bills[r] / billsOutside) +
+                           " (" + where + ")");
+    }
+    std::vector<Row> RowsOf(const std::vector<std::vector<std::string>>& g) {
+        std::vector<Row> rows;
+        for (int r = 0; r < kTotalRow; ++r)
+            rows.push_back(Row{Amount(g[r][0]).value_or(0), Amount(g[r][1]).value_or(0), Amount(g[r][2]).value_or(0),
+                               Amount(g[r][3]).value_or(0)});
+        return rows;
     }
 
     // ---- the ceilings of the schedule in force ----
@@ -1883,27 +2143,10 @@ private:
             return;
         // A saved computation shown split the bill as it was before a charge posted since.
         if (chargePostedSinceSave_ && SavedComputationShown(w)) return;
-        const std::string first = rt::Trim(w.cmbPackageID(0).Text());
-        const std::string second = rt::Trim(w.cmbPackageID(1).Text());
-        const bool firstChosen = !first.empty() && first != "1";
-        const bool secondChosen = !second.empty() && second != "1";
-        if (!firstChosen && !secondChosen) return;
-        double caseAmount = 0;
-        std::string priced;
-        if (firstChosen) {
-            auto p = Price(first);
-            if (!p) return;
-            caseAmount += (p->amount - p->pf) * w.FirstProcMultiplier;
-            priced += p->code + " x" + std::to_string(w.FirstProcMultiplier) + " first";
-        }
-        if (secondChosen) {
-            auto p = Price(second);
-            if (!p) return;
-            const double hospital = p->hciPercentage == 100 ? p->hci : p->amount * p->hciPercentage / 100;
-            caseAmount += std::round(hospital * 100) / 100 * w.SecondProcMultiplier;
-            priced += std::string(priced.empty() ? "" : " + ") + p->code + " x" +
-                      std::to_string(w.SecondProcMultiplier) + " second";
-        }
+        const auto shownCase = CaseAmountShown(w);
+        if (!shownCase) return;
+        const double caseAmount = shownCase->amount;
+        const std::string& priced = shownCase->priced;
         double insurer = 0, bill = 0, actual = 0;
         for (int r = 0; r < kRows; ++r) {
             insurer += rows[r].insurer;
@@ -1926,6 +2169,36 @@ private:
                    (allocation > 0 ? ", allocation " + Money(allocation) : std::string()) + "), the insurer's shares add up to " +
                    Money(insurer) + " (" + ShownShares(w, rows) + ")");
     }
+    // The case amount of the case rates the window shows chosen, each at its multiplier, first or second
+    // case price from the case-rate table; none without a case rate (or one the table does not price).
+    struct ShownCaseAmount {
+        double amount = 0;
+        std::string priced; // the case rates and their multipliers, in words
+    };
+    std::optional<ShownCaseAmount> CaseAmountShown(W& w) {
+        const std::string first = rt::Trim(w.cmbPackageID(0).Text());
+        const std::string second = rt::Trim(w.cmbPackageID(1).Text());
+        const bool firstChosen = !first.empty() && first != "1";
+        const bool secondChosen = !second.empty() && second != "1";
+        if (!firstChosen && !secondChosen) return std::nullopt;
+        ShownCaseAmount c;
+        if (firstChosen) {
+            auto p = Price(first);
+            if (!p) return std::nullopt;
+            c.amount += (p->amount - p->pf) * w.FirstProcMultiplier;
+            c.priced += p->code + " x" + std::to_string(w.FirstProcMultiplier) + " first";
+        }
+        if (secondChosen) {
+            auto p = Price(second);
+            if (!p) return std::nullopt;
+            const double hospital = p->hciPercentage == 100 ? p->hci : p->amount * p->hciPercentage / 100;
+            c.amount += std::round(hospital * 100) / 100 * w.SecondProcMultiplier;
+            c.priced += std::string(c.priced.empty() ? "" : " + ") + p->code + " x" +
+                        std::to_string(w.SecondProcMultiplier) + " second";
+        }
+        return c;
+    }
+
     // The insurer's share of each row, with the computation's source of it ("typed" where the clerk's).
     std::string ShownShares(W& w, const std::vector<Row>& rows) {
         std::string out;
@@ -2087,6 +2360,7 @@ private:
     }
 
     void BeginStep() {
+        manualShown_ = false;
         notes_.clear();
         stepResult_.clear();
         desk_->boxesThisStep = 0;
@@ -2118,6 +2392,8 @@ private:
     bool typed_ = false, savedWithTyped_ = false;
     bool chargePostedSinceSave_ = false, chargePostedSinceOpen_ = false; // billing posted a charge since
     std::string pickedCode_, stepResult_, previousProgramFolder_;
+    std::string handAllocated_; // what the hand allocation typed, for the step's result
+    bool manualShown_ = false;  // the step showed the allocation window
     // The claim of the workstation in play; the other workstation's state while this one plays; the second
     // workstation's window; the saves that ran, numbered, and which workstation made the last.
     std::string idNum_, lastSavedIdNum_;

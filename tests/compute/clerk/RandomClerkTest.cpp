@@ -58,6 +58,36 @@ const std::vector<KnownFault>& KnownFaults() {
                      steps[static_cast<std::size_t>(f.step)].op == Op::Days ||
                      steps[static_cast<std::size_t>(f.step)].op == Op::CaseType);
          }},
+        {"RandomClerkFound.DISABLED_DaysAfterTheOtherWorkstationsTaggingKeepTheGridAndComputationTogether",
+         [](const Failure& f, const std::vector<Step>& steps) {
+             // (Tagging on either workstation, the days changed on either.)
+             return f.key == "in-patient: the grid breaks a rule of the computation (after days)" &&
+                    std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.ws == 1; }) &&
+                    std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::Tag; });
+         }},
+        {"RandomClerkFound.DISABLED_OneDoctorOnTwoRowsIsSavedAsEachRowHoldsIt",
+         [](const Failure& f, const std::vector<Step>&) {
+             // The same doctor's code on two stored rows of different fees in the window.
+             if (f.key.find("the saved case rates or case type differ from the window's") == std::string::npos ||
+                 f.detail.rfind("Doctors stored", 0) != 0)
+                 return false;
+             const auto held = f.detail.find("the window held");
+             for (std::size_t at = f.detail.find('[', held); at != std::string::npos; at = f.detail.find(", ", at + 1)) {
+                 const std::string code = f.detail.substr(at + (f.detail[at] == '[' ? 1 : 2), 4);
+                 if (f.detail.find(code + "/", at + 6) != std::string::npos) return true;
+             }
+             return false;
+         }},
+        {"RandomClerkFound.DISABLED_QtrvRoomChargesBilledAgainLeaveThePatientsShareBehind",
+         // (Room and board after a computation under the case type, once "Update Charges" has been used.)
+         [](const Failure& f, const std::vector<Step>& steps) {
+             if (f.key.rfind("in-patient: insurer + patient differ from the bill", 0) != 0 ||
+                 f.detail.rfind("row 1:", 0) != 0 || f.step < 0 || f.step >= static_cast<int>(steps.size()))
+                 return false;
+             const Op op = steps[static_cast<std::size_t>(f.step)].op;
+             return (op == Op::MemberType || op == Op::Days || op == Op::CaseType) &&
+                    std::any_of(steps.begin(), steps.begin() + f.step, [](const Step& s) { return s.op == Op::UpdateCharges; });
+         }},
     };
     return faults;
 }
@@ -443,6 +473,57 @@ TEST(RandomClerkFound, AReopenedClaimWhoseBillGrewGivesThePatientTheDifference) 
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
+// Found by the random clerk, and mended: a claim saved (the insurer taking the others' whole 1,900.00), then
+// billing gives the PWD discount; opened again, the others' bill is 1,520.00 and the saved share of 1,900.00
+// stood above it, the patient paying -380.00. The saved share is held to the bill that came down. The same
+// on the out-patient window (drugs 4,000.00 saved over a bill of 3,200.00).
+TEST(RandomClerkFound, AReopenedClaimWhoseBillCameDownHoldsTheInsurerToTheBill) {
+    const struct {
+        const char* kind;
+        const char* steps;
+    } cases[] = {
+        {"ip-icd", "open as SUPER #49620\ntag 1 #63188\npost discount pwd 1300 #58792\nsave #52046\nopen as CLERK #75261\n"},
+        {"op-cm", "open as CLERK #1\ntag 1 #5\npost discount pwd 700 #56913\nsave #85433\nopen as CLERK #21441\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Replay(c.kind, c.steps);
+        EXPECT_FALSE(o.failure) << c.kind << ": " << o.failure->key << ": " << o.failure->detail;
+    }
+}
+
+// Fault: at QTRV the room-and-board bill is billing's room charges again on every computation under the
+// case type, and its patient share is not worked out again. "Update Charges" allows nothing of the room
+// charges, so room and board's compensable 0.00 becomes its bill (insurer and patient 0.00); a change of
+// member type brings the bill back to 3,600.00 with the patient's share still 0.00: the parts no longer make
+// the bill. The patient's share of room and board has to follow the bill billing gave again.
+TEST(RandomClerkFound, DISABLED_QtrvRoomChargesBilledAgainLeaveThePatientsShareBehind) {
+    const Outcome o = Replay("ip-qtrv", "post late charge 2900 #82976\nopen as CLERK #59372\nupdate charges 0 #98992\n"
+                                        "member type 2 #51186\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
+// Fault: one clerk on two workstations; the second opens the claim, then the first; the second looks at the
+// tagging (viewing only, three lines double-clicked), and the first takes a day off: the computation holds
+// the others' share of 1,900.00 where the grid shows 0.00. A change of days draws room and board alone, while
+// the computation takes the others' share again from what is tagged now. (The same with the first
+// workstation tagging and the second taking the day off: drugs 0.00 shown, 5,000.00 computed.)
+TEST(RandomClerkFound, DISABLED_DaysAfterTheOtherWorkstationsTaggingKeepTheGridAndComputationTogether) {
+    const Outcome o = Replay("ip-race", "B: open as CLERK #88626\nopen as CLERK #68092\nB: tag 3 #78419\n"
+                                        "days down #23456\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
+// Fault: one doctor on two rows of the fee grid (D001 as physician, and again as cardiologist from the roles
+// menu); the claim saved with the second row's actual fee typed as 5,250.00, then opened again and saved with
+// a second case rate: the physician's row is stored with 5,250.00 where the window held 5,000.00. The rows of
+// one doctor are told apart by their role, not by the doctor's code alone.
+TEST(RandomClerkFound, DISABLED_OneDoctorOnTwoRowsIsSavedAsEachRowHoldsIt) {
+    const Outcome o = Replay("ip-hemo", "open as CLERK #11905\ntag 3 #99609\ndoctor role row 2 item 4 #43457\n"
+                                        "search 1 pick 6 x1 #27931\ndoctor fee row 2 5250 #9936\nsave #29618\n"
+                                        "open as CLERK #56044\nsearch 2 pick 4 x1 #14949\nsave #77924\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
 // Found by the random clerk. "Allocate Over Case" where a category has nothing tagged (the tagging window
 // closed with Esc; another clerk's computation, whose items this clerk did not tag) emptied the insurer's
 // cell and left the computation holding its own share (2,700.00 for room and board, the saved 10,500.00):
@@ -537,6 +618,31 @@ TEST(RandomClerkHarness, TheNewGesturesReadBackAsThemselves) {
     EXPECT_EQ(steps[13].ws, 1);
 }
 
+// Billing's discount, the allocation by hand and QTRV's twin print as lines that read back as themselves.
+TEST(RandomClerkHarness, TheDiscountAndAllocationGesturesReadBackAsThemselves) {
+    const std::string text = "post discount senior 1200 #1\n"
+                             "post discount pwd 720 #2\n"
+                             "post discount none #3\n"
+                             "allocate by hand 150% #4\n"
+                             "allocate by hand 0% #5\n"
+                             "qtrv allocation #6\n"
+                             "B: post discount pwd 100 #7\n";
+    const std::vector<Step> steps = ParseAll(text);
+    ASSERT_EQ(steps.size(), 7u);
+    EXPECT_EQ(Format(steps), text);
+    EXPECT_EQ(steps[0].op, Op::PostDiscount);
+    EXPECT_EQ(steps[0].a, 1);
+    EXPECT_EQ(steps[0].b, 1200);
+    EXPECT_EQ(steps[1].a, 2);
+    EXPECT_EQ(steps[2].a, 0);
+    EXPECT_EQ(steps[3].op, Op::HandAllocate);
+    EXPECT_EQ(steps[3].b, 150);
+    EXPECT_EQ(steps[4].b, 0);
+    EXPECT_EQ(steps[5].op, Op::QtrvAllocate);
+    EXPECT_EQ(steps[6].ws, 1);
+    EXPECT_EQ(GestureName(steps[2]), "post discount (none)");
+}
+
 // The new gestures as a clerk makes them, each through its window, keep every check: Allocate Actual at a
 // hospital that allocates the discounted bill, the package box, the tentative print, the doctor look-up and
 // roles, Update Charges, Esc on the window's dialogs, a late charge tagged in the late-charge window.
@@ -558,6 +664,22 @@ TEST(RandomClerkHarness, TheNewGesturesPassEveryCheck) {
          "Esc in"},
         {"ip-latecharges", "tag 2 #9\nsave #10\n", "frmNewSlashing"},
         {"op-latecharges", "tag 2 #9\nsave #10\n", "frmNewSlashing"},
+        // Billing's discount before the opening, taken off and given again while the window is open, then
+        // reopened on the saved claim.
+        {"ip-icd",
+         "post discount senior 1200 #1\nopen as CLERK #2\ntag 1 #5\nsearch 1 pick 1 x1 #3\npost discount none #4\n"
+         "case type I #6\nsave #7\npost discount pwd 300 #8\nopen as CLERK #9\ndays up #10\n",
+         "put the PWD discount"},
+        {"op-icd", "post discount senior 900 #1\nopen as CLERK #2\ntag 1 #5\nlist 1 entry 1 #3\nsave #4\n",
+         "(stored)"},
+        // One item allocated by hand, then more than its charge.
+        {"ip-manual",
+         "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\nallocate by hand 50% #3\nallocate by hand 150% #4\n"
+         "save #6\n",
+         "on XR001 of XR"},
+        // QTRV's twin of the hand allocation lies in a frame never shown.
+        {"ip-qtrv", "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\nqtrv allocation #3\nsave #4\n",
+         "qtrv allocation #3   // (the control is off)"},
     };
     for (const auto& c : cases) {
         const Kind& kind = KindNamed(c.kind);
@@ -620,6 +742,27 @@ TEST(RandomClerkHarness, ThePlantedFaultsOfTheNewGesturesAreReported) {
                                        "Category = 'I' and AppliedDate >= '2024-01-01'");
          },
          "in-patient: the computation took a ceiling other than the schedule's (after leave grid)"},
+        {"a senior citizen's drugs shown undiscounted", "ip-senior", "open as CLERK #1\ntag 1 #5\nleave grid #2\n", 2,
+         [](ui::Form& f, int) {
+             // Drugs as billed (3,200.00, discounted 2,560.00), the patient paying the difference.
+             auto& w = dynamic_cast<compute::frmMedComputationACR&>(f);
+             const double more = 3200 - Amount(w.geCompute.TextMatrix(2, 1)).value_or(0);
+             for (int r : {2, 5})
+                 for (int c : {1, 3})
+                     w.geCompute.TextMatrix(r, c, Money(Amount(w.geCompute.TextMatrix(r, c)).value_or(0) + more));
+         },
+         "in-patient: a bill shown is not the bill less the senior/PWD discount (after leave grid)"},
+        {"an allocation by hand spread against the bills", "ip-manual",
+         "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\nallocate by hand 100% #3\n", 3,
+         [](ui::Form& f, int) {
+             // Five pesos of the drugs' share moved to the others': the shares still make the allocation.
+             auto& w = dynamic_cast<compute::frmMedComputationACR&>(f);
+             for (auto [r, by] : {std::pair{2, -5.0}, std::pair{3, 5.0}}) {
+                 w.geCompute.TextMatrix(r, 2, Money(Amount(w.geCompute.TextMatrix(r, 2)).value_or(0) + by));
+                 w.geCompute.TextMatrix(r, 3, Money(Amount(w.geCompute.TextMatrix(r, 3)).value_or(0) - by));
+             }
+         },
+         "in-patient: the allocation by hand is not spread by the bills (after allocate by hand)"},
         {"a save over the other workstation's later save", "ip-race",
          "open as CLERK #1\nB: open as CLERK #2\ntag 1 #3\nsave #4\nB: tag 1 #5\nB: save #6\n", 4,
          // The first workstation's save leaves no trace in the claim's stamp: the second's is not refused.
