@@ -310,6 +310,24 @@ TEST_F(OutPatientTest, AMemoTickedAndUntickedLeavesTheGridAsBefore) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// The opening is over once the window is loaded: the clerk's tick of the credit memo asks, even in a
+// window not activated yet (beside another clerk's on a second workstation). Taken as the opening's tick it
+// locked the grids without a question and without holding any share.
+TEST_F(OutPatientTest, TheClerksCreditMemoTickAsksInAWindowNotYetActivated) {
+    frmMedComputationOPACR& w = OpenOn("24000570B");
+    ChooseListed(0, "A09");
+    desk.ExpectMsgBox("Are you sure to issue CREDIT MEMO for this patient?", ui::vbNo, "MESSAGE");
+    ASSERT_TRUE(w.chkCM.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(w.chkCM.Value(), 0);
+    EXPECT_TRUE(w.geCompute.AllowEdit());
+    desk.ExpectMsgBox("Are you sure to issue CREDIT MEMO for this patient?", ui::vbYes, "MESSAGE");
+    ASSERT_TRUE(w.chkCM.UserClick());
+    EXPECT_TRUE(w.Model.CreditMemoIssued());
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 // A saved ordinary computation, the clerk computes under the catastrophic case, issues a credit memo,
 // goes back to the ordinary case (the saved amounts shown again) and withdraws the memo: the computation
 // the memo gives back is held to the ordinary case's ceilings, not to the catastrophic drugs ceiling of

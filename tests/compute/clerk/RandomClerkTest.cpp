@@ -455,6 +455,17 @@ TEST(RandomClerkFound, AReopenedClaimWhoseBillOutgrewItsSavedCaseRateSpreadIsSpr
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
+// Found by the random clerk, and mended: the second workstation's window, never activated, took the
+// clerk's credit-memo tick as the opening's: no question, the grids locked and no share held; the save
+// that followed stored the case rate's shares, and the claim opened again showed other amounts than were
+// saved. The opening is over once the window is loaded, and the clerk's tick asks.
+TEST(RandomClerkFound, TheCreditMemoTickOfAWindowNotYetActivatedAsks) {
+    const Outcome o = Replay("op-race", "open as CLERK #76196\nB: open as CLERK #3317\nB: distribute #37595\n"
+                                        "B: credit memo #16099\nB: list 1 entry 2 #22808\nB: save #24199\n"
+                                        "B: open as CLERK #13730\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
 // Found by the random clerk. "Allocate Over Case" where a category has nothing tagged (the tagging window
 // closed with Esc; another clerk's computation, whose items this clerk did not tag) emptied the insurer's
 // cell and left the computation holding its own share (2,700.00 for room and board, the saved 10,500.00):
