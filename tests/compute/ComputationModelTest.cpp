@@ -251,6 +251,64 @@ TEST(ComputationModelTest, ASavedShareIsHeldWithinABillThatCameDown) {
     EXPECT_EQ(Shares(m, true), (std::vector<std::string>{"1000.00", "2000.00", "300.00", "0.00"}));
 }
 
+// A saved case-rate spread shown while the bill has changed since the save: it stands while its shares
+// still make what the case rates give over the bill now (the patient pays the difference), and is spread
+// again once they do not.
+struct OutgrownCase {
+    const char* name;
+    std::array<double, 2> billNow;       // drugs, others
+    std::array<double, 2> savedInsurer;  // as saved over drugs 300, others 100
+    bool outgrown;
+};
+
+class SavedCaseRatesOverAChangedBill : public ::testing::TestWithParam<OutgrownCase> {};
+
+TEST_P(SavedCaseRatesOverAChangedBill, StandWhileTheyStillMakeTheCaseRatesShare) {
+    const OutgrownCase& c = GetParam();
+    ComputationModel m(false);
+    m.SetBill(2, M(c.billNow[0]));
+    m.SetBill(3, M(c.billNow[1]));
+    m.ChooseCaseRate(0, Rate("90935", "908", 2250));
+    ComputationModel::Stored stored;
+    stored.insurer = {M(0), M(c.savedInsurer[0]), M(c.savedInsurer[1]), M(0)};
+    stored.patient = {M(0), M(300 - c.savedInsurer[0]), M(100 - c.savedInsurer[1]), M(0)};
+    stored.patientFollowsBill = true;
+    m.ShowSaved(stored);
+    EXPECT_EQ(m.SavedCaseRatesOutgrownByBill(), c.outgrown);
+    // Spread again, the shares are the case rates' over the bill as it stands.
+    m.Recomputed();
+    EXPECT_EQ(m.TotalInsurer(), std::min(M(2250), m.TotalBill()));
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bills, SavedCaseRatesOverAChangedBill,
+    ::testing::Values(OutgrownCase{"BillAsSaved", {300, 100}, {300, 100}, false},
+                      // The old bill held the case amount down: the insurer owes more of the grown bill.
+                      OutgrownCase{"GrownBelowTheCaseAmount", {1000, 100}, {300, 100}, true},
+                      OutgrownCase{"GrownFromNothing", {700, 0}, {0, 0}, true},
+                      // A cancelled charge leaves a saved share above its bill.
+                      OutgrownCase{"Shrunk", {200, 100}, {300, 100}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ComputationModelTest, ASavedSpreadThatMakesTheCaseAmountStandsOverAGrownBill) {
+    ComputationModel m(false);
+    m.SetBill(2, M(3000));
+    m.SetBill(3, M(1000));
+    m.ChooseCaseRate(0, Rate("90935", "908", 2250));
+    ComputationModel::Stored stored;
+    stored.insurer = {M(0), M(1800), M(450), M(0)}; // spread over drugs 2,400 and others 600
+    stored.patient = {M(0), M(600), M(150), M(0)};
+    stored.patientFollowsBill = true;
+    m.ShowSaved(stored);
+    EXPECT_FALSE(m.SavedCaseRatesOutgrownByBill());
+    EXPECT_EQ(Shares(m, false), (std::vector<std::string>{"0.00", "1200.00", "550.00", "0.00"}));
+    // A credit memo holds the shares whatever the bill.
+    m.SetBill(2, M(100));
+    m.IssueCreditMemo({});
+    EXPECT_FALSE(m.SavedCaseRatesOutgrownByBill());
+}
+
 TEST(ComputationModelTest, AnOutPatientHasNoRoomAndBoard) {
     ComputationModel m(false);
     m.SetBill(1, M(900)); // no such category: ignored

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Shared.h"
 #include "compute/acr/frmMedComputationOPACR.h"
+#include "compute/common/ComputeGrid.h"
 #include "platform/runtime/Format.h"
+#include "compute/ComputeShared.h"
 #include "compute/OutPatientFixture.h"
 #include "support/WindowFixture.h"
 
@@ -304,6 +307,53 @@ TEST_F(OutPatientTest, AMemoTickedAndUntickedLeavesTheGridAsBefore) {
     EXPECT_EQ(w.txtCM.Text(), "");
     ChooseListed(0, "A09");
     EXPECT_EQ(Column(2), (std::vector<std::string>{"2100.00", "1302.00", "798.00", "4200.00"}));
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// The opening is over once the window is loaded: the clerk's tick of the credit memo asks, even in a
+// window not activated yet (beside another clerk's on a second workstation). Taken as the opening's tick it
+// locked the grids without a question and without holding any share.
+TEST_F(OutPatientTest, TheClerksCreditMemoTickAsksInAWindowNotYetActivated) {
+    frmMedComputationOPACR& w = OpenOn("24000570B");
+    ChooseListed(0, "A09");
+    desk.ExpectMsgBox("Are you sure to issue CREDIT MEMO for this patient?", ui::vbNo, "MESSAGE");
+    ASSERT_TRUE(w.chkCM.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(w.chkCM.Value(), 0);
+    EXPECT_TRUE(w.geCompute.AllowEdit());
+    desk.ExpectMsgBox("Are you sure to issue CREDIT MEMO for this patient?", ui::vbYes, "MESSAGE");
+    ASSERT_TRUE(w.chkCM.UserClick());
+    EXPECT_TRUE(w.Model.CreditMemoIssued());
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// A saved ordinary computation, the clerk computes under the catastrophic case, issues a credit memo,
+// goes back to the ordinary case (the saved amounts shown again) and withdraws the memo: the computation
+// the memo gives back is held to the ordinary case's ceilings, not to the catastrophic drugs ceiling of
+// 30,000 the clerk chose before.
+TEST_F(OutPatientTest, TheCaseTypeShowingTheSavedAmountsBringsItsCeilingsBack) {
+    Seed("INSERT INTO tbMedActual (IDNum, UserID, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, "
+         "PatOthers, PatOR, isPTB, FirstICDRVS, SecondICDRVS, FirstMultiplier, SecondMultiplier, FirstICDRVSAmount, "
+         "SecondICDRVSAmount, CaseType) VALUES ('24000570B', 'CLERK', 0, 2100, 1302, 0, 0, 1900, 1198, 1500, 'Y', "
+         "'', '1', 1, 1, 0, 0, 'O')");
+    frmMedComputationOPACR& w = OpenOn("24000570B");
+    w.Show();
+    const auto ordinary = std::vector<std::optional<rt::Money>>{w.Model.Ceiling(2), w.Model.Ceiling(3)};
+    ASSERT_EQ(ordinary[0], M(5000)) << "the ordinary case's drugs ceiling";
+
+    desk.ExpectMsgBox("Do you want to compute under Catastrophic Case", ui::vbYes, "REMARKS");
+    ASSERT_TRUE(w.optCatastrophic.UserClick());
+    ASSERT_EQ(w.Model.Ceiling(2), M(30000));
+    desk.ExpectMsgBox("Are you sure to issue CREDIT MEMO for this patient?", ui::vbYes, "MESSAGE");
+    ASSERT_TRUE(w.chkCM.UserClick());
+    ASSERT_TRUE(w.optOrdinary.UserClick());
+    EXPECT_EQ((std::vector<std::optional<rt::Money>>{w.Model.Ceiling(2), w.Model.Ceiling(3)}), ordinary);
+    ASSERT_TRUE(w.chkCM.UserClick());
+    EXPECT_EQ(w.chkCM.Value(), 0);
+    EXPECT_EQ((std::vector<std::optional<rt::Money>>{w.Model.Ceiling(2), w.Model.Ceiling(3)}), ordinary);
+    EXPECT_EQ(w.Model.CaseType(), "O");
+    EXPECT_EQ(compute::common::GridViolations(w), std::vector<std::string>{});
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 

@@ -3,6 +3,7 @@
 // the model keeps after every gesture.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "compute/common/ComputationModel.h"
 #include "compute/common/DoctorFeeModel.h"
 #include "compute/common/DoctorGrid.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
 
 namespace computetest {
 namespace doctor_fee_model_test {
@@ -102,6 +105,68 @@ TEST(DoctorFeeModelTest, AHospitalsRoleFeeBecomesTheShareAndNeverBelowNothing) {
     EXPECT_EQ(m.SourceOf(1), DoctorFeeModel::ShareSource::RoleFee);
     m.GiveRole(1, "S", M(-40));
     EXPECT_EQ(m.CellAt(1, Cell::Share), "0.00");
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+}
+
+// The case shares summed into the share may come to more than the fee the hospital pays the role: the
+// clerk's split stands (the share is its case shares, as the save stores them) and the save tells the clerk.
+struct RoleFeeSumCase {
+    const char* name;
+    const char *first, *second;
+    bool above;
+};
+
+class DoctorSharesAboveTheRoleFee : public ::testing::TestWithParam<RoleFeeSumCase> {};
+
+TEST_P(DoctorSharesAboveTheRoleFee, AreTheirCaseSharesAndTold) {
+    const RoleFeeSumCase& c = GetParam();
+    DoctorFeeModel m = ModelOf({{"D001", "5000.00", "", "", "", ""}});
+    m.GiveRole(1, "P", M(1000));
+    ASSERT_EQ(m.RoleFee(1), M(1000));
+    m.TypeCell(1, Cell::FirstCase, c.first);
+    m.TypeCell(1, Cell::SecondCase, c.second);
+    m.SumShares(1);
+    const rt::Money sum = M(rt::AmountOrZero(c.first) + rt::AmountOrZero(c.second));
+    EXPECT_EQ(m.Amount(1, Cell::Share), sum) << "the share is its case shares, held to nothing";
+    const auto above = m.SharesAboveRoleFees();
+    ASSERT_EQ(above.size(), c.above ? 1u : 0u);
+    if (c.above) {
+        EXPECT_EQ(above[0].row, 1);
+        EXPECT_EQ(above[0].share, sum);
+        EXPECT_EQ(above[0].fee, M(1000));
+        EXPECT_EQ(compute::common::SharesAboveRoleFeesMessage(m),
+                  "The case shares of Dr. DR. D001 come to " + rt::Format(sum, "###,###,##0.00") +
+                      ", more than the fee of 1,000.00 the hospital pays the role P.");
+    } else {
+        EXPECT_EQ(compute::common::SharesAboveRoleFeesMessage(m), "");
+    }
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sums, DoctorSharesAboveTheRoleFee,
+                         ::testing::Values(RoleFeeSumCase{"Below", "600", "300", false},
+                                           RoleFeeSumCase{"AtTheFee", "600", "400", false},
+                                           RoleFeeSumCase{"ACentAbove", "600", "400.01", true},
+                                           RoleFeeSumCase{"WellAbove", "800", "600", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The fee belongs to the role given here: another role, the row emptied or the role typed over forget it.
+TEST(DoctorFeeModelTest, TheRoleFeeGoesWithItsRole) {
+    DoctorFeeModel m = ModelOf({{"D001", "5000.00", "", "800", "600", ""}});
+    EXPECT_EQ(m.RoleFee(1), std::nullopt) << "a loaded role has no fee known";
+    m.GiveRole(1, "P", M(1000));
+    m.SumShares(1);
+    EXPECT_EQ(m.SharesAboveRoleFees().size(), 1u);
+    m.GiveRole(1, "C"); // the cardiologist: no fee
+    EXPECT_EQ(m.RoleFee(1), std::nullopt);
+    EXPECT_TRUE(m.SharesAboveRoleFees().empty());
+    m.GiveRole(1, "S", M(400));
+    EXPECT_EQ(m.CellAt(1, Cell::Share), "400.00");
+    m.TypeCell(1, Cell::Role, "P");
+    EXPECT_EQ(m.RoleFee(1), std::nullopt);
+    m.GiveRole(1, "S", M(400));
+    m.ClearDoctor(1);
+    EXPECT_EQ(m.RoleFee(1), std::nullopt);
     EXPECT_EQ(m.Violations(), std::vector<std::string>{});
 }
 

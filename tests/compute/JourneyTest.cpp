@@ -257,6 +257,57 @@ TEST_F(JourneyTest, OutPatientDoctorsNotTakingTheWholeFeeAreToldAndSavedAsTheCle
     EXPECT_DOUBLE_EQ(rs.Fields(1).ToDouble(), 1000);
 }
 
+// Out-patient 24000570B TOLENTINO at a hospital that pays its first physician a fee by the role (250.00 a
+// visit): the clerk makes the doctor the physician, then gives the doctor the whole 1,800 of A09's fee as the
+// first case's share. The share is the case shares, 1,800.00, more than the role's fee: the save tells the
+// clerk and asks; "No" stores nothing, "Yes" stores the share as the clerk split it.
+TEST_F(JourneyTest, OutPatientCaseSharesAboveTheRolesFeeAreTold) {
+    app::Shared().ClientName = "FENRAX";
+    app::Shared().isallowSplitCaserate = true;
+    Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
+    // The doctor's fee on the visit's bill: 3,000.00.
+    Seed("INSERT INTO billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, TransDate, "
+         "LocationID, UserID) VALUES ('24000570B', 'MD', 'D001', 3000, 1, 'PF-D001', '2024-05-02 08:00:00.000', "
+         "'20', 'BILLING')");
+    Find(kOutPatient, "24000570");
+    ASSERT_TRUE(Listed(kOutPatient, 1, "24000570B"));
+    Compute<frmMedComputationOPACR>("frmMedComputationOPACR", [&](frmMedComputationOPACR& w) {
+        Search(w, 0, "A09", "OUTPATIENT");
+        ASSERT_EQ(w.lblPF.Caption(), "1,800.00");
+        ui::EditGrid& g = w.geDoctor;
+        if (g.TextMatrix(1, 0).empty()) {
+            ASSERT_TRUE(g.UserClickCell(1, 0));
+            w.Type("D001\r");
+        }
+        ASSERT_EQ(g.TextMatrix(1, 0), "D001");
+        desk.ExpectPopup("mnuDoctors", "mnuPhysician");
+        ASSERT_TRUE(g.UserClickCell(1, 1, ui::vbRightButton));
+        ASSERT_EQ(g.TextMatrix(1, 6), "P");
+        ASSERT_EQ(g.TextMatrix(1, 3), "250.00") << "the role's fee";
+        ASSERT_TRUE(g.UserClickCell(1, 4));
+        w.Type("1800\r");
+        EXPECT_EQ(g.TextMatrix(1, 3), "1800.00") << "the share is the case shares";
+        const std::string doctor = rt::Trim(g.TextMatrix(1, 1));
+        const std::string told = "The case shares of Dr. " + doctor +
+                                 " come to 1,800.00, more than the fee of 250.00 the hospital pays the role P."
+                                 "\n\nSave the computation as it is?";
+        desk.ExpectMsgBox(told, ui::vbNo, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_TRUE(w.IsLoaded()) << "nothing saved: the clerk looks at the split again";
+        EXPECT_EQ(Stored("24000570B"), "<none>");
+        desk.ExpectMsgBox(told, ui::vbYes, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_FALSE(w.IsLoaded());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    auto rs = conn->engine().Query(
+        "SELECT MedicarePF, FirstCase FROM main.tbMedDoctors WHERE IDNum = '24000570B' AND DocCode = 'D001'");
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_DOUBLE_EQ(rs.Fields(0).ToDouble(), 1800);
+    EXPECT_DOUBLE_EQ(rs.Fields(1).ToDouble(), 1800);
+}
+
 // Out-patient P24000571 SALVADOR with two case rates: J18.9 chosen first; the second Search closed once
 // without a choice (nothing changes), then A09 chosen: 14,700 spread as 5,292 / 3,528 / 5,880, the second
 // case rate's PF as its list shows it (1,800); saved and shown again.

@@ -38,6 +38,9 @@ void frmMedComputationOPACR::ResetWindowState() {
 
 void frmMedComputationOPACR::Form_Load() {
     common::OpenOrUnload(*this, closeWithoutAsking_);
+    // The opening is over: a tick of the credit memo from here on is the clerk's, and asks, even in a
+    // window that was never activated (shown beside another clerk's on a second workstation).
+    Loading = false;
 }
 
 // The registration number the header shows drives the saved choices; a registration that is not found

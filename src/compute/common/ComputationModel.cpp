@@ -455,20 +455,41 @@ std::vector<std::string> ComputationModel::Violations() const {
                             " under an issued credit memo");
     if (caseRates && !typedAny && !actualBill_ && !creditMemo_ && !(saved_ && !recomputed_)) {
         // The case-rate shares make the case amount, or the bill where it is smaller, or the allocation.
-        const rt::Money bill = TotalBill();
-        rt::Money expected = std::min(caseAmount_, std::max(rt::Money(), bill));
-        if (allocatesManually_ && !allocation_) expected = rt::Money();
-        if (allocation_) {
-            const rt::Money room = roomAndBoard_ ? Insurer(1) : rt::Money();
-            const rt::Money rest = bill - (roomAndBoard_ ? Bill(1) : rt::Money());
-            expected = room + std::min(std::clamp(*allocation_, rt::Money(), std::max(rt::Money(), caseAmount_ - room)),
-                                       std::max(rt::Money(), rest));
-        }
+        const rt::Money expected = CaseRatesShare();
         if (TotalInsurer() != expected)
             v.push_back("case rates: insurer shares " + Amount(TotalInsurer()) + " do not make " + Amount(expected));
     }
     if (!caseRates && caseAmount_ != rt::Money()) v.push_back("a case amount without a case rate");
     return v;
+}
+
+rt::Money ComputationModel::CaseRatesShare() const {
+    if (!AnyCaseRateChosen() || (allocatesManually_ && !allocation_)) return rt::Money();
+    const rt::Money bill = TotalBill();
+    if (!allocation_) return std::min(caseAmount_, std::max(rt::Money(), bill));
+    // Room and board as the case rates give it, the allocation over the other categories.
+    std::vector<rt::Money> bills;
+    for (int c = FirstCategory(); c <= kCategories; ++c)
+        bills.push_back(Bill(c));
+    const rt::Money room = roomAndBoard_ && !allocatesManually_ ? claims::SpreadOverBills(caseAmount_, bills)[0]
+                                                                : rt::Money();
+    const rt::Money rest = bill - (roomAndBoard_ ? Bill(1) : rt::Money());
+    return room + std::min(std::clamp(*allocation_, rt::Money(), std::max(rt::Money(), caseAmount_ - room)),
+                           std::max(rt::Money(), rest));
+}
+
+bool ComputationModel::SavedCaseRatesOutgrownByBill() const {
+    if (!saved_ || recomputed_ || creditMemo_ || actualBill_ || !AnyCaseRateChosen() || !saved_->patientFollowsBill)
+        return false;
+    bool billChanged = false, aboveBill = false;
+    rt::Money saved;
+    for (int c = FirstCategory(); c <= kCategories; ++c) {
+        const rt::Money insurer = saved_->insurer[Index(c)];
+        billChanged = billChanged || insurer + saved_->patient[Index(c)] != Bill(c);
+        aboveBill = aboveBill || insurer > std::max(rt::Money(), Bill(c));
+        saved += insurer;
+    }
+    return billChanged && (aboveBill || saved != CaseRatesShare());
 }
 
 namespace {

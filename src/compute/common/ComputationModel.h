@@ -166,6 +166,13 @@ public:
     bool Discounted(int category) const { return Shares(category) && discounted_[Index(category)]; }
     bool SavedShown() const { return saved_.has_value(); }
     bool RecomputedSinceSaved() const { return recomputed_; }
+    // The saved computation shown spreads the chosen case rates over a bill that has changed since the
+    // save (billing posted or cancelled a charge), and its shares no longer make what the case rates give
+    // over the bill as it stands (a share above its bill now, or a case amount the old bill held down).
+    bool SavedCaseRatesOutgrownByBill() const;
+    // What the chosen case rates give over the bills as they stand: the case amount, or the bill where it
+    // is smaller, or the stored allocation; nothing while a hospital that allocates by hand has not.
+    rt::Money CaseRatesShare() const;
 
     // Works out every share from the data above. Every gesture calls it; a window that changed data
     // (bills, tagging, ceilings) calls it before drawing.

@@ -188,6 +188,17 @@ template <class W> void SpreadCaseRatesByModel(W& w) {
     w.SpreadRunningTotal = w.Model.TotalInsurer();
 }
 
+// A reopened claim whose saved case-rate shares no longer fit its bill (billing posted or cancelled a
+// charge since the save, and the shares no longer make what the case rates give over the bill now) has its
+// case rates spread again over the bill as it stands: the saved spread was a computation of another bill.
+// A saved spread that still makes the case amount stands, and the patient pays the difference.
+template <class W> void SpreadSavedCaseRatesOverChangedBill(W& w) {
+    ModelBillsFromGrid(w);
+    if (!w.Model.SavedCaseRatesOutgrownByBill()) return;
+    SpreadCaseRatesByModel(w);
+    RecalculateGrid(w);
+}
+
 // A typed insurer share into the model, held between nothing and the category's bill; the cell shows the
 // amount held.
 template <class W> void TypedInsurerIntoModel(W& w, int row) {
@@ -287,7 +298,7 @@ bool CheckisDistribute(const std::string& idNum);
 // the schedule of the date shown into the shared clsNewRates; false when none exist (the clerk is told once per key: `told` holds
 // the key of the last message).
 bool LoadCeilings(std::string caseType, const std::string& shownDate, const std::string& admissionNumber,
-                  std::string& told, int chosenMemberType = 0);
+                  std::string& told, int chosenMemberType = 0, bool tell = true);
 // The O.R. ceiling of the RUV in the bracket of `type`, of the schedule just loaded; nothing (the clerk
 // told once per RUV and bracket) when no bracket holds it.
 rt::Money ORCeilingOfRUV(const std::string& ruv, int type, std::string& told);
@@ -527,6 +538,59 @@ template <class W> void DrawCeilingShare(W& w, int category, rt::Money limit, co
     SetCell(g, r, kMedicare, share, asTagged ? "###,##0.00" : "#########0.00");
 }
 
+// The case index of the case type chosen, which picks the O.R. bracket: ordinary 0-30 (1), intensive 31-80
+// (2), catastrophic 81-200 (3), D 201-500 (4); 0 when none is chosen.
+template <class W> int CaseIndex(W& w) {
+    return w.optOrdinary.Value()       ? 1
+           : w.optIntensive.Value()    ? 2
+           : w.optCatastrophic.Value() ? 3
+           : w.optD.Value()            ? 4
+                                       : 0;
+}
+
+// The room-and-board ceiling of the schedule just loaded: the days times the daily rate, exactly.
+template <class W> rt::Money RoomBoardCeiling(W& w) {
+    const rt::Money days = rt::CCur(rt::Val(w.txtDays.Text()));
+    return rt::CCur(rates::NewRatesObject().RoomandBoardRates()).MulDiv(days.Units(), 10000, 4, rt::Money::Halves::ToEven);
+}
+
+// The O.R. ceiling of the case type from the schedule just loaded: the bracket of the RUV shown, or of the
+// case type; none where the schedule has no O.R. rows and the generation prices the O.R. by case type (the
+// share then stands as it was). `told`: the key of the last notice of an RUV no bracket holds.
+template <class W> std::optional<rt::Money> CaseTypeORCeiling(W& w, int caseIndex, std::string& told) {
+    const rates::clsNewRates& rates = rates::NewRatesObject();
+    if (rates.ORRatesCount() > 0) {
+        const std::string ruv = rt::Trim(w.lblRUV.Caption());
+        const int type = W::kGeneration.ORRateByCaseType ? caseIndex : 1;
+        if (!ruv.empty()) return ORCeilingOfRUV(ruv, type, told);
+        if (W::kGeneration.ORRateByCaseType) return rt::Money::FromDouble(rates.ORRates(caseIndex));
+        return rt::Money(); // no RUV: no range holds it
+    }
+    if (!W::kGeneration.ORRateByCaseType) return rt::Money::FromDouble(rates.ORRates(caseIndex));
+    return std::nullopt;
+}
+
+// The ceilings of the case type chosen into the model while it shows the saved computation, where they do
+// not count: a gesture that computes the claim again later (the credit memo withdrawn) holds the shares to
+// this case type's ceilings, not to those of a case type chosen before. Data only, and quietly: a schedule
+// without ceilings, or an RUV no bracket holds, is told when the claim is computed under it.
+template <class W> void CaseTypeCeilingsIntoModel(W& w) {
+    const int caseIndex = CaseIndex(w);
+    if (caseIndex == 0) return;
+    std::string told;
+    if (!LoadCeilings(GetCase(w), rt::Trim(ShownDate(w)), ShownNumber(w), told, w.cmbType.ListIndex() + 1,
+                      false))
+        return;
+    const rates::clsNewRates& rates = rates::NewRatesObject();
+    ComputationModel& m = w.Model;
+    if constexpr (W::kGeneration.RoomAndBoard) m.SetCeiling(kRoomBoard, RoomBoardCeiling(w));
+    m.SetCeiling(kDrugs, rt::CCur(rates.DrugRates()));
+    m.SetCeiling(kOthers, rt::CCur(rates.OtherRates()));
+    told = rt::Trim(w.lblRUV.Caption()) + "|" + std::to_string(W::kGeneration.ORRateByCaseType ? caseIndex : 1);
+    m.SetCeiling(kOR, CaseTypeORCeiling(w, caseIndex, told));
+    m.Derive();
+}
+
 // The ceilings of the case type into the model (RoomOnly: only the days changed) and the insurer cells
 // drawn from what it derives: each share no more than its ceiling, the tagged amount and the bill. Room
 // and board is the days times the daily rate; the O.R. the bracket of the RUV, or of the case type, or
@@ -562,12 +626,7 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     }
     ComputeStatus("Computing Medicare Deduction...");
 
-    // The case index picks the O.R. bracket: ordinary 0-30, intensive 31-80, catastrophic 81-200, D 201-500.
-    const int caseIndex = w.optOrdinary.Value()       ? 1
-                          : w.optIntensive.Value()    ? 2
-                          : w.optCatastrophic.Value() ? 3
-                          : w.optD.Value()            ? 4
-                                                      : 0;
+    const int caseIndex = CaseIndex(w);
     // The categories computed now, and those whose share stands as it was (no case type, or no O.R. rows).
     std::vector<int> categories;
     if (W::kGeneration.RoomAndBoard) categories.push_back(kRoomBoard);
@@ -587,30 +646,17 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     } else {
         // A generation without room and board (out-patient) has no days to price.
         if constexpr (W::kGeneration.RoomAndBoard) {
-            // Days times the daily rate, exactly.
-            const rt::Money days = rt::CCur(rt::Val(w.txtDays.Text()));
-            const rt::Money roomBoard =
-                rt::CCur(rates.RoomandBoardRates()).MulDiv(days.Units(), 10000, 4, rt::Money::Halves::ToEven);
+            const rt::Money roomBoard = RoomBoardCeiling(w);
             w.RoomBoardAmount = roomBoard.ToDouble();
             ceiling(kRoomBoard, roomBoard);
         }
         if (!RoomOnly) {
             ceiling(kDrugs, rt::CCur(rates.DrugRates()));
             ceiling(kOthers, rt::CCur(rates.OtherRates()));
-            if (rates.ORRatesCount() > 0) {
-                const std::string ruv = rt::Trim(w.lblRUV.Caption());
-                const int type = W::kGeneration.ORRateByCaseType ? caseIndex : 1;
-                if (!ruv.empty())
-                    ceiling(kOR, ORCeilingOfRUV(ruv, type, w.ORRangeMissingTold));
-                else if (W::kGeneration.ORRateByCaseType)
-                    ceiling(kOR, rt::Money::FromDouble(rates.ORRates(caseIndex)));
-                else
-                    ceiling(kOR, rt::Money()); // no RUV: no range holds it
-            } else if (!W::kGeneration.ORRateByCaseType) {
-                ceiling(kOR, rt::Money::FromDouble(rates.ORRates(caseIndex)));
-            } else {
+            if (const auto or_ = CaseTypeORCeiling(w, caseIndex, w.ORRangeMissingTold))
+                ceiling(kOR, *or_);
+            else
                 keep(kOR);
-            }
         }
     }
 
@@ -718,7 +764,10 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
         }
         LoadTempAmounts(w, RoomOnly);
     }
-    if (!loadedSaved) SetPatientShares(g, Rows<W>().first, Rows<W>().last);
+    if (loadedSaved)
+        CaseTypeCeilingsIntoModel(w);
+    else
+        SetPatientShares(g, Rows<W>().first, Rows<W>().last);
     RecalculateGrid(w);
 
     if constexpr (!W::kGeneration.RoomAndBoard) {

@@ -42,6 +42,13 @@ void ShareLeftAsShown(DoctorFeeModel::ShareSource& source, DoctorFeeModel::Cell 
         source = S::Shown;
 }
 
+// The role changed outside the menu: the fee the hospital pays the role given before goes with it, and a
+// share that fee wrote stands as shown.
+void ForgetRoleFee(std::optional<rt::Money>& roleFee, DoctorFeeModel::ShareSource& source) {
+    roleFee.reset();
+    if (source == DoctorFeeModel::ShareSource::RoleFee) source = DoctorFeeModel::ShareSource::Shown;
+}
+
 } // namespace
 
 const std::vector<RoleRule>& RoleRules() {
@@ -117,7 +124,10 @@ void DoctorFeeModel::TakeShown(const std::vector<Cells>& rows) {
         for (int c = 0; c < kCells; ++c)
             if (row.cells[static_cast<std::size_t>(c)] != rows[r][static_cast<std::size_t>(c)])
                 ShareLeftAsShown(row.source, static_cast<Cell>(c));
-        if (row.cells[Role] != rows[r][Role]) row.roleGiven = false;
+        if (row.cells[Role] != rows[r][Role]) {
+            row.roleGiven = false;
+            ForgetRoleFee(row.roleFee, row.source);
+        }
         row.cells = rows[r];
     }
     Derive();
@@ -167,6 +177,7 @@ void DoctorFeeModel::TypeCell(int row, Cell cell, const std::string& text) {
     if (row < 1) return;
     Row& r = At(row);
     if (r.cells[cell] != text) ShareLeftAsShown(r.source, cell);
+    if (cell == Role && r.cells[Role] != text) ForgetRoleFee(r.roleFee, r.source);
     r.cells[cell] = text;
     if (cell == Role) r.roleGiven = false;
     Derive();
@@ -191,9 +202,11 @@ void DoctorFeeModel::GiveRole(int row, const std::string& code, std::optional<rt
     Row& r = At(row);
     r.cells[Role] = code;
     r.roleGiven = !code.empty();
+    r.roleFee.reset();
     if (fee) {
         // A fee below nothing (days or an RUV that are no number) pays nothing.
-        r.cells[Share] = rt::Format(std::max(rt::Money(), *fee), "0.00");
+        r.roleFee = Cents(std::max(rt::Money(), *fee));
+        r.cells[Share] = rt::Format(*r.roleFee, "0.00");
         r.source = ShareSource::RoleFee;
     }
     Derive();
@@ -294,6 +307,22 @@ std::optional<DoctorFeeModel::Refusal> DoctorFeeModel::Refused() const {
     return std::nullopt;
 }
 
+std::optional<rt::Money> DoctorFeeModel::RoleFee(int row) const {
+    if (row < 1 || row > Rows()) return std::nullopt;
+    return rows_[static_cast<std::size_t>(row - 1)].roleFee;
+}
+
+std::vector<DoctorFeeModel::AboveRoleFee> DoctorFeeModel::SharesAboveRoleFees() const {
+    std::vector<AboveRoleFee> above;
+    for (int r = 1; r <= Rows(); ++r) {
+        const Row& row = rows_[static_cast<std::size_t>(r - 1)];
+        if (!IsDoctor(r) || !row.roleFee || row.source != ShareSource::CaseShares) continue;
+        const rt::Money share = Cents(Amount(r, Share));
+        if (share > *row.roleFee) above.push_back({r, share, *row.roleFee});
+    }
+    return above;
+}
+
 void DoctorFeeModel::Derive() {
     double total = 0;
     caseShares_ = {};
@@ -338,10 +367,15 @@ std::vector<std::string> DoctorFeeModel::Violations() const {
         }
         case ShareSource::RoleFee:
             if (share < rt::Money()) v.push_back(who + ": the role's fee " + Shown(share) + " below nothing");
+            if (!row.roleFee || Cents(share) != *row.roleFee)
+                v.push_back(who + ": share " + Shown(share) + " is not the fee of its role " +
+                            (row.roleFee ? Shown(*row.roleFee) : std::string("(none)")));
             break;
         default:
             break;
         }
+        if (row.roleFee && (*row.roleFee < rt::Money() || row.cells[Role].empty()))
+            v.push_back(who + ": a role fee " + Shown(*row.roleFee) + " without a role, or below nothing");
         // A role the menu gave stands on one row only.
         if (row.roleGiven && !row.cells[Role].empty()) {
             if (IsRoleTaken(row.cells[Role], r)) v.push_back(who + ": role " + row.cells[Role] + " on another row too");

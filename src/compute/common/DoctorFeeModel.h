@@ -100,7 +100,8 @@ public:
     // not replaced by 0.00 when neither does).
     void SumShares(int row);
     // The role code on the row ("" for none), as the menu gives it; the rules are the caller's to ask
-    // (RoleMayBeGiven). A fee the hospital gives the role with it (`fee`) becomes the row's share.
+    // (RoleMayBeGiven). A fee the hospital gives the role with it (`fee`) becomes the row's share, and is
+    // the role's fee while the role stands.
     void GiveRole(int row, const std::string& code, std::optional<rt::Money> fee = std::nullopt);
     // The surgeons' and anesthesiologists' shares from the amount of the RUV, within their running limits.
     void ApplyRvuShares(double surgeonAmount, const RvuShareRules& rules);
@@ -128,6 +129,16 @@ public:
     rt::Money Ungiven(int index) const { return CaseRateFee(index) - CaseShares(index); }
     // The first cell a save refuses: on a doctor row, a case share below 0 or above the actual fee.
     std::optional<Refusal> Refused() const;
+    // The fee the hospital pays the row's role, as the role was given here (none for a role loaded or
+    // typed, or one the hospital pays no fee).
+    std::optional<rt::Money> RoleFee(int row) const;
+    // A doctor whose case shares, summed into the share, come to more than the fee of the doctor's role:
+    // the clerk's split stands (the share is its case shares) and the save tells the clerk.
+    struct AboveRoleFee {
+        int row = 0;
+        rt::Money share, fee;
+    };
+    std::vector<AboveRoleFee> SharesAboveRoleFees() const;
 
     // Works out the totals from the rows. Every gesture calls it.
     void Derive();
@@ -139,6 +150,7 @@ private:
         Cells cells;
         ShareSource source = ShareSource::Shown;
         bool roleGiven = false; // the role came from the menu here, not loaded
+        std::optional<rt::Money> roleFee; // the fee the hospital pays the role given here
     };
     Row& At(int row);
     void Ensure(int row);

@@ -649,14 +649,32 @@ inline std::string UngivenFeesMessage(const DoctorFeeModel& m) {
     return told;
 }
 
-// The doctors' fees as a save stores them: the amounts refused as above, and a case rate's professional
-// fee that the doctors' shares do not make is told; the clerk says whether the computation is saved so.
+// The doctors whose case shares come to more than the fee the hospital pays their role, in words; "" when
+// none does.
+inline std::string SharesAboveRoleFeesMessage(const DoctorFeeModel& m) {
+    std::string told;
+    for (const DoctorFeeModel::AboveRoleFee& a : m.SharesAboveRoleFees()) {
+        const std::string& name = m.CellAt(a.row, DoctorFeeModel::Name);
+        const std::string doctor = rt::Trim(name.empty() ? m.CellAt(a.row, DoctorFeeModel::Code) : name);
+        if (!told.empty()) told += "\n";
+        told += "The case shares of Dr. " + doctor + " come to " + rt::Format(a.share, "###,###,##0.00") +
+                ", more than the fee of " + rt::Format(a.fee, "###,###,##0.00") + " the hospital pays the role " +
+                m.CellAt(a.row, DoctorFeeModel::Role) + ".";
+    }
+    return told;
+}
+
+// The doctors' fees as a save stores them: the amounts refused as above; a case rate's professional fee
+// that the doctors' shares do not make, and a doctor's case shares above the fee of the doctor's role, are
+// told; the clerk says whether the computation is saved so.
 template <class W> bool DoctorFeesMayBeSaved(W& w) {
     if (!DoctorSharesAreValid(w)) return false;
     DoctorFeeModel& m = w.DoctorFees;
     for (int i : {0, 1})
         m.SetCaseRateFee(i, CaseRateFeeOf(w, i));
-    const std::string told = UngivenFeesMessage(m);
+    std::string told = UngivenFeesMessage(m);
+    if (const std::string above = SharesAboveRoleFeesMessage(m); !above.empty())
+        told += (told.empty() ? "" : "\n") + above;
     if (told.empty()) return true;
     app::ReadSnapshot::EndBeforeDialog();
     return ui::MsgBox(told + "\n\nSave the computation as it is?", ui::vbYesNo | ui::vbQuestion, "MESSAGE") ==

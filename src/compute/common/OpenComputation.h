@@ -136,6 +136,7 @@ template <class W> void ComputeOpeningAmounts(W& w) {
                                      : s.isAlloSeniorDiscountPhicOut;
     if (discountAllowed && (app::GetDiscountByFunction(idNum, 1) > 0 || app::GetDiscountByFunction(idNum, 2) > 0))
         LoadActual_Less_Senior(w);
+    SpreadSavedCaseRatesOverChangedBill(w);
 }
 
 // The opening in its fixed order: the schedule and the fresh state, the tagging work tables, then (reading

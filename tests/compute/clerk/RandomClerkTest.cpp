@@ -524,6 +524,29 @@ TEST(RandomClerkFound, DISABLED_OneDoctorOnTwoRowsIsSavedAsEachRowHoldsIt) {
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
+// Found by the random clerk, and mended: hemodialysis (2,250.00) chosen on an out-patient claim without
+// bill lines, billing posts a charge of 700.00, the clerk saves (the window's bill is still nothing, so the
+// insurer's shares are 0.00). Opened again, the bill is 700.00 and the window showed the saved 0.00, and
+// Distribute stored it: the insurer paid nothing of a case rate above the bill. The saved spread is of
+// another bill; the case rate is spread again over the bill as it stands, and the insurer pays the 700.00.
+TEST(RandomClerkFound, AReopenedClaimWhoseBillOutgrewItsSavedCaseRateSpreadIsSpreadAgain) {
+    const Outcome o = Replay("op-nobill", "open as CLERK #45385\ntag 3 #90377\nlist 1 entry 5 #93355\n"
+                                          "post late charge 700 #23760\nsave #14662\nopen as CLERK #49199\n"
+                                          "distribute #51386\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
+// Found by the random clerk, and mended: the second workstation's window, never activated, took the
+// clerk's credit-memo tick as the opening's: no question, the grids locked and no share held; the save
+// that followed stored the case rate's shares, and the claim opened again showed other amounts than were
+// saved. The opening is over once the window is loaded, and the clerk's tick asks.
+TEST(RandomClerkFound, TheCreditMemoTickOfAWindowNotYetActivatedAsks) {
+    const Outcome o = Replay("op-race", "open as CLERK #76196\nB: open as CLERK #3317\nB: distribute #37595\n"
+                                        "B: credit memo #16099\nB: list 1 entry 2 #22808\nB: save #24199\n"
+                                        "B: open as CLERK #13730\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
 // Found by the random clerk. "Allocate Over Case" where a category has nothing tagged (the tagging window
 // closed with Esc; another clerk's computation, whose items this clerk did not tag) emptied the insurer's
 // cell and left the computation holding its own share (2,700.00 for room and board, the saved 10,500.00):
