@@ -499,15 +499,21 @@ template <class W> bool LoadCeilings(W& w) {
 // The chosen case rates spread over the grid (CaseRates.h).
 template <class W> void SpreadCaseRateOverCategories(W& w);
 
-// The tagged compensable amounts of the claim into the "Actual" column as tagging left them, and into the
-// model as data.
-template <class W> void TaggedIntoActualColumn(W& w) {
+// The tagged compensable amounts of the categories computed now into the "Actual" column as tagging left
+// them, and into the model as data. The other categories keep what the window took in before: the tagging
+// rows may have changed since on another workstation of the same clerk, and a change of days, which
+// computes room and board alone, must not put that tagging into the drugs' or others' shares unseen.
+template <class W> void TaggedIntoActualColumn(W& w, const std::vector<int>& categories) {
     std::array<std::optional<rt::Money>, ComputationModel::kCategories> tagged{};
-    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r) {
-        const int category = CategoryOfRow(W::kGeneration, r);
+    for (int category = 1; category <= ComputationModel::kCategories; ++category)
+        tagged[static_cast<std::size_t>(category - 1)] = w.Model.Compensable(category);
+    for (int category : categories) {
+        const int r = Row<W>(category);
         w.geCompute.TextMatrix(r, kActual, app::GetTempActualAmount(w.IdNum(), std::to_string(category)));
-        if (!rt::Trim(w.geCompute.TextMatrix(r, kActual)).empty())
-            tagged[static_cast<std::size_t>(category - 1)] = GridMoney(w.geCompute, r, kActual);
+        tagged[static_cast<std::size_t>(category - 1)] =
+            rt::Trim(w.geCompute.TextMatrix(r, kActual)).empty()
+                ? std::nullopt
+                : std::optional<rt::Money>(GridMoney(w.geCompute, r, kActual));
     }
     w.Model.SetCompensable(tagged);
 }
@@ -614,7 +620,7 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
         }
     }
 
-    TaggedIntoActualColumn(w);
+    TaggedIntoActualColumn(w, categories);
     DiscountRoomBoardOnce(w);
     // The shares of the categories computed now are the ceilings' again, not what the clerk typed before.
     for (int category : categories)

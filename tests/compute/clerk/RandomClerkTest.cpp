@@ -464,6 +464,18 @@ TEST(RandomClerkFound, AllocateOverCaseWithNothingTaggedKeepsTheComputationInSte
     }
 }
 
+// Found by the random clerk (two workstations, one clerk): the claim is open on B, then on A, where the clerk
+// tags 5,000.00 of drugs. Back on B the clerk lowers the days: B's window took the tagging rows of every
+// category into its computation again (the clerk's rows, which A's tagging had changed), though a change of
+// days draws room and board alone; its computation gave drugs 5,000.00 while its grid kept 0.00, and a save
+// stores the computation. A change of days takes in room and board's tagging alone, the other categories'
+// stay as this window took them.
+TEST(RandomClerkFound, AChangeOfDaysTakesInNoOtherCategorysTaggingFromAnotherWorkstation) {
+    const Outcome o = Replay("ip-race", "B: open as CLERK #12975\nopen as CLERK #61218\nupdate charges 5 #66287\n"
+                                        "B: days down #27820\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
 // Fault (two workstations): SUPER opens out-patient 24000570B, not yet computed, on one workstation; on
 // another, SUPER opens it too and saves it through Distribute (no case rate: the insurer pays nothing).
 // Back on the first, SUPER tags, chooses J18.9 (10,500.00 over a bill of 8,000.00) and changes the member
