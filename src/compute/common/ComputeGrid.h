@@ -23,6 +23,7 @@
 #include "app/Shared.h"
 #include "claims/Discount.h"
 #include "claims/Spread.h"
+#include "compute/common/ComputationClaim.h"
 #include "compute/common/ComputationModel.h"
 #include "compute/common/Generation.h"
 #include "platform/runtime/Convert.h"
@@ -314,16 +315,30 @@ void OpenCalculator();
 
 // ---- The saved computation -------------------------------------------------------------------------------
 
-// The saved computation's insurer and patient amounts, RUV and RVS into the grid and labels.
-template <class W> void LoadTempActualAmount(W& w) {
-    const suite::ClaimComputation& c = ClaimObject().Amounts.Computation;
+// The claim's saved computation as the opening reads it (none without one): the one this window goes by
+// until its own save stores another.
+template <class W> void ReadSavedComputation(W& w) {
+    w.SavedComputation.reset();
+    suite::ClaimComputation& c = ClaimObject().Amounts.Computation;
+    if (!c.LoadComputation(w.IdNum())) return;
     const double insurer[] = {c.InsurerRoomBoard, c.InsurerDrug, c.InsurerOthers, c.InsurerOR};
     const double patient[] = {c.PatientRoomBoard, c.PatientDrug, c.PatientOthers, c.PatientOR};
-    ComputationModel::Stored stored;
+    ComputationClaim::KnownSaved known;
     for (std::size_t i = 0; i < 4; ++i) {
-        stored.insurer[i] = rt::Money::FromDouble(insurer[i]).Rounded(2, rt::Money::Halves::ToEven);
-        stored.patient[i] = rt::Money::FromDouble(patient[i]).Rounded(2, rt::Money::Halves::ToEven);
+        known.amounts.insurer[i] = rt::Money::FromDouble(insurer[i]).Rounded(2, rt::Money::Halves::ToEven);
+        known.amounts.patient[i] = rt::Money::FromDouble(patient[i]).Rounded(2, rt::Money::Halves::ToEven);
     }
+    known.ruv = c.RUV;
+    known.rvs = c.RVSCode;
+    w.SavedComputation = known;
+}
+
+// The saved computation this window knows (its insurer and patient amounts, RUV and RVS) into the model,
+// and drawn into the grid and labels; nothing when it knows none.
+template <class W> void LoadTempActualAmount(W& w) {
+    if (!w.SavedComputation) return;
+    const ComputationClaim::KnownSaved& known = *w.SavedComputation;
+    ComputationModel::Stored stored = known.amounts;
     ModelBillsFromGrid(w);
     stored.patientFollowsBill = PatientFollowsBill(w);
     w.Model.ShowSaved(stored);
@@ -333,8 +348,8 @@ template <class W> void LoadTempActualAmount(W& w) {
         SetCell(w.geCompute, r, kMedicare, w.Model.Insurer(category), "#########0.00");
         SetCell(w.geCompute, r, kPatient, w.Model.Patient(category), "#########0.00");
     }
-    w.lblRUV.Caption(rt::Format(c.RUV, "#########"));
-    w.lblRVS.Caption(c.RVSCode);
+    w.lblRUV.Caption(rt::Format(known.ruv, "#########"));
+    w.lblRVS.Caption(known.rvs);
     w.SavedAmountsLoaded = true;
 }
 
@@ -656,7 +671,8 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
     ui::EditGrid& g = w.geCompute;
     g.Col(1);
     bool loadedSaved = false;
-    if (ClaimObject().Amounts.Computation.LoadComputation(w.IdNum())) {
+    // The saved computation this window knows; one another workstation stored since is not this one's.
+    if (w.SavedComputation) {
         const bool savedTypeKnown = !CaseName(w.SavedCaseType).empty();
         if (code == w.SavedCaseType) {
             // The same case type again: only the member type or the days changed.

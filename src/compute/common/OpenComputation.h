@@ -52,6 +52,7 @@ template <class W> void ResetComputationState(W& w) {
     w.Claim.Reset();                            // its owner, its filing, what was done to it
     w.IsMaximize = w.IsCataract = false;
     w.SavedComputationFound = w.SavedComputationLoaded = w.SavedAmountsLoaded = false;
+    w.SavedComputation.reset();
     w.PatientHospNum.clear();
     std::fill(std::begin(w.LoadedActualPF), std::end(w.LoadedActualPF), 0.0);
     if constexpr (W::kGeneration.CaseRateFrames >= 1) w.FirstProcMultiplier = 1;
@@ -159,6 +160,8 @@ template <class W> void OpenComputation(W& w) {
     // saving it meanwhile. The claim's stamp is of that same state, so a save made since is told.
     app::ReadSnapshot snapshot;
     app::ClaimOpened(rt::Trim(w.IdNum()));
+    // The saved computation of that state is the one the window goes by (its own saves aside).
+    ReadSavedComputation(w);
 
     ComputeStatus("Loading Automatic Computation...");
     ClaimObject().Bill.PrepareBill(w.IdNum(), app::EmployeeCode());

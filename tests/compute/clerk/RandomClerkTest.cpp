@@ -46,18 +46,6 @@ const std::vector<KnownFault>& KnownFaults() {
                     std::none_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::PostCharge; }) &&
                     std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::UpdateCharges; });
          }},
-        {"RandomClerkFound.DISABLED_AnotherWorkstationsSaveIsNotShownBesideThisOnesCaseRate",
-         [](const Failure& f, const std::vector<Step>& steps) {
-             const bool twoWorkstations =
-                 std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.ws == 1; });
-             return twoWorkstations &&
-                    (f.key.find("the insurer's shares do not add up to the case amount") != std::string::npos ||
-                     f.key.find("the computation took a ceiling other than the schedule's") != std::string::npos) &&
-                    f.step >= 0 && f.step < static_cast<int>(steps.size()) &&
-                    (steps[static_cast<std::size_t>(f.step)].op == Op::MemberType ||
-                     steps[static_cast<std::size_t>(f.step)].op == Op::Days ||
-                     steps[static_cast<std::size_t>(f.step)].op == Op::CaseType);
-         }},
     };
     return faults;
 }
@@ -476,15 +464,14 @@ TEST(RandomClerkFound, AChangeOfDaysTakesInNoOtherCategorysTaggingFromAnotherWor
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
-// Fault (two workstations): SUPER opens out-patient 24000570B, not yet computed, on one workstation; on
-// another, SUPER opens it too and saves it through Distribute (no case rate: the insurer pays nothing).
-// Back on the first, SUPER tags, chooses J18.9 (10,500.00 over a bill of 8,000.00) and changes the member
-// type: the window now finds a saved computation of the claim and shows the other workstation's saved
-// shares (0.00) beside its own chosen J18.9. (Its save is refused, so nothing mixed is stored; the window
-// shows a mix of two computations.) The cause: the case-type step brings back "the saved amounts" whenever
-// the model shows no saved computation recomputed since, and this window never showed one; the opening
-// of a saved claim takes the same road, so the two must be told apart there.
-TEST(RandomClerkFound, DISABLED_AnotherWorkstationsSaveIsNotShownBesideThisOnesCaseRate) {
+// Found by the random clerk (two workstations): SUPER opens out-patient 24000570B, not yet computed, on one
+// workstation; on another, SUPER opens it too and saves it through Distribute (no case rate: the insurer
+// pays nothing). Back on the first, SUPER tags, chooses J18.9 (10,500.00 over a bill of 8,000.00) and
+// changes the member type: the window brought back "the saved amounts" it found in the database, the other
+// workstation's 0.00, beside its own chosen J18.9. The saved amounts a change brings back are the ones this
+// window showed (read at its opening, or stored by its own save); this one showed none, so its case rate
+// is spread again.
+TEST(RandomClerkFound, AChangeOfMemberTypeBringsBackOnlyASavedComputationThisWindowShowed) {
     const Outcome o = Replay("op-race", "open as SUPER #10190\nB: open as SUPER #41955\nB: distribute #33359\n"
                                         "update charges 4 #82755\nsearch 1 pick 1 x1 #14065\nmember type 2 #90998\n");
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
