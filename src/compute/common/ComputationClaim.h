@@ -46,6 +46,10 @@ public:
         std::string rvs;
     };
     std::optional<KnownSaved> SavedComputation;
+    // The opening has not shown the claim's RVS yet: the ceilings wait for it (the O.R.'s is the bracket of
+    // the RUV shown), so the steps the opening runs before (the days, the member type, the case type) read
+    // none; the opening computes them once the RUV is shown.
+    bool CeilingsAwaitRuv = false;
 
 protected:
     std::string idNum_;

@@ -554,6 +554,8 @@ template <class W> void DrawCeilingShare(W& w, int category, rt::Money limit, co
 // (no operating-room rows) the share as it stood. Below its ceiling the tagged room and board becomes the
 // room-and-board bill.
 template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
+    // The opening computes the ceilings once the claim's RUV is shown, not on its earlier steps.
+    if (w.CeilingsAwaitRuv) return;
     if (!LoadCeilings(w)) return;
     const rates::clsNewRates& rates = rates::NewRatesObject();
     ComputationModel& m = w.Model;

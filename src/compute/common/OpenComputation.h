@@ -53,6 +53,7 @@ template <class W> void ResetComputationState(W& w) {
     w.IsMaximize = w.IsCataract = false;
     w.SavedComputationFound = w.SavedComputationLoaded = w.SavedAmountsLoaded = false;
     w.SavedComputation.reset();
+    w.CeilingsAwaitRuv = true;
     w.PatientHospNum.clear();
     std::fill(std::begin(w.LoadedActualPF), std::end(w.LoadedActualPF), 0.0);
     if constexpr (W::kGeneration.CaseRateFrames >= 1) w.FirstProcMultiplier = 1;
@@ -133,11 +134,16 @@ template <class W> void ComputeOpeningAmounts(W& w) {
     const std::string& idNum = w.IdNum();
     if constexpr (W::kGeneration.FiledClaimOpensWithoutShares)
         if (!app::HasActualRecord(idNum) && app::GetCFAmount(idNum) > 0) ClearInsurerShares(w);
+    // The claim's RVS before its ceilings: the O.R.'s is the bracket of the RUV shown. (A saved computation
+    // shows its own RVS, and brings back its amounts rather than computing ceilings.)
+    if (!w.SavedComputation) LoadAutomaticRUVWhenNone(w, idNum);
+    w.CeilingsAwaitRuv = false;
     ComputeUnderCaseType(w, false);
     for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
         w.geCompute.TextMatrix(r, kActual,
                                app::GetTempActualAmount(idNum, std::to_string(CategoryOfRow(W::kGeneration, r))));
     RecalculateGrid(w);
+    // A saved computation stored without an RVS shows the claim's.
     LoadAutomaticRUVWhenNone(w, idNum);
     const bool discountAllowed = W::kGeneration.PatientKind == 1
                                      ? s.isAlloSeniorDiscountPhic || s.isAllowPWDDiscountPhic
@@ -220,6 +226,7 @@ template <class W> void OpenOrUnload(W& w, bool& closeWithoutAsking) {
     try {
         OpenComputation(w);
     } catch (const std::exception& e) {
+        w.CeilingsAwaitRuv = false;
         ComputeStatus("");
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbOKOnly | ui::vbCritical, "Medicare");
         closeWithoutAsking = true;
