@@ -8,9 +8,10 @@
 // The templates use the window's geCompute, optPTB ("Hosp Claim"), the case-type options optOrdinary,
 // optIntensive, optCatastrophic and optD, txtDays and UpDown, the operation types optMajor, optMedium and
 // optMinor, optFP, optCataract, cmdSeniorAllocate, cmdCalc, cmdSlashing, lblPatInfo, lblRUV, lblRVS and
-// lblCaseRates; its members IdNum(), Claim, ApplyButtons, the saved-computation flags (SavedComputationFound,
-// SavedComputationLoaded, SavedAmountsLoaded, SavedCaseType), RoomBoardAmount, SpreadRunningTotal and the
-// keys of the last messages (CeilingsMissingTold, ORRangeMissingTold); and kGeneration.RoomAndBoard.
+// lblCaseRates; its members IdNum(), Claim, ApplyButtons, the saved computation it knows and its flags
+// (SavedComputation, SavedComputationFound, SavedComputationLoaded, SavedAmountsLoaded, SavedCaseType),
+// CeilingsAwaitRuv, RoomBoardAmount, SpreadRunningTotal and the keys of the last messages
+// (CeilingsMissingTold, ORRangeMissingTold); and kGeneration.RoomAndBoard.
 #include <algorithm>
 #include <array>
 #include <optional>
