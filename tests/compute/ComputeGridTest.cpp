@@ -820,6 +820,7 @@ TEST_F(GridTest, SavedComputationComesBackForItsCaseType) {
     Seed("INSERT INTO tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, "
          "PatOthers, PatOR, RUV, RVS) VALUES ('24990101', 111, 222, 333, 444, 1, 2, 3, 4, 35, '47600')");
     Bare();
+    compute::common::ReadSavedComputation(*w); // as the opening reads it
     w->SavedCaseType = "O";
     w->optOrdinary.Click();
     EXPECT_EQ(Col(2), (Column{"111.00", "222.00", "333.00", "444.00", "1110.00"}));

@@ -16,6 +16,7 @@
 #include "compute/common/ComputeGrid.h"
 #include "platform/db/Engine.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Text.h"
 #include "print/frmView.h"
 #include "rates/frmLookUp.h"
 #include "rates/frmPHICAmountNew.h"
@@ -175,15 +176,20 @@ INSTANTIATE_TEST_SUITE_P(Changes, InPatientClosing, ::testing::ValuesIn(kClosing
 // The first case rate's "Search" files an admission under case type D before its picker opens. The RUV
 // (124) is in no O.R. bracket of D, but a case rate chosen in the picker decides the shares, so no ceiling
 // is told of; the picker closed without a choice leaves the ceilings of D, and the clerk is told then.
-// 24000150: an O.R. bill of 25,000.
+// 24000150: an O.R. bill of 25,000, the claim's RVS 47562 (124 units), case type C: the opening shows the
+// RUV before it computes the ceilings, and none of C's O.R. brackets holds it either, which it tells.
 class InPatientORNotice : public InPatientNotices {
 protected:
     frmMedComputationACR& OpenWithRuv() {
         app::Shared().isAllowNewSearchingCaseRate = true;
         app::Shared().isAllowPatientAutomaticCompute = true;
         Seed("UPDATE patient_data.tbPatient SET isAdjust = 1 WHERE IDNum = '24000150'");
+        desk.ExpectMsgBox("No O.R. ceiling covers RUV 124. The O.R. Medicare amount is 0.00.", ui::vbOK,
+                          "Message", ui::vbExclamation);
         frmMedComputationACR& w = OpenOn("24000150");
-        w.lblRUV.Caption(" 124");
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(w.GetCase(), "C");
+        EXPECT_EQ(rt::Trim(w.lblRUV.Caption()), "124");
         return w;
     }
     // "Search" of case rate `index`; `code` found by its ICD-10 code and selected, or "" to close the picker.

@@ -4,6 +4,7 @@
 // statement of account; and a save the server refuses half-way, which keeps the previous computation.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -240,6 +241,29 @@ TEST_F(SaveTest, AReopeningShowsTheSavedComputation) {
     EXPECT_EQ(rt::CDbl(w.geDoctor.TextMatrix(1, 3)), 3500);
     EXPECT_EQ(w.geDoctor.TextMatrix(2, 0), "D003");
     EXPECT_EQ(w.LoadedActualPF[1], 12000);
+}
+
+// Reopened, the window goes by the saved computation it showed: another workstation's save made since (the
+// same clerk's, there) is not brought back by a change of member type or days; the window's own is.
+TEST_F(SaveTest, AChangeBringsBackTheSavedComputationThisWindowShowed) {
+    Prepare().cmdSave_Click();
+    Seed("UPDATE patient_data.tbPatient SET isAdjust = 1 WHERE IDNum = '24000098'"); // VORA allows again
+    frmMedComputationACR& w = OpenOn(kClaim);
+    const std::vector<std::string> shown = ComputeColumn(2), patient = ComputeColumn(3);
+    const std::string ruv = w.lblRUV.Caption(), rvs = w.lblRVS.Caption();
+    ASSERT_NE(shown[1], "1.00");
+    // Meanwhile the claim is saved on another workstation.
+    conn->Execute("Update Medicare..tbMedActual set MedRoomBoard = 1, MedDrug = 1, MedOthers = 1, MedOR = 1, "
+                  "RUV = 99, RVS = '10060' where IDNum = '24000098'");
+    for (const std::function<void()>& change :
+         std::vector<std::function<void()>>{[&w] { w.cmbType.ListIndex(1); }, [&w] { w.UpDown.UpClick(); }}) {
+        change();
+        EXPECT_EQ(ComputeColumn(2), shown);
+        EXPECT_EQ(ComputeColumn(3), patient);
+        EXPECT_EQ(w.lblRUV.Caption(), ruv);
+        EXPECT_EQ(w.lblRVS.Caption(), rvs);
+        EXPECT_EQ(w.Model.Insurer(2), rt::CCur(shown[1]));
+    }
 }
 
 // A hospital that does not tag charges writes no statement of account, but the chosen case rates are

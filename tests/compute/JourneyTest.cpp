@@ -335,5 +335,29 @@ TEST_F(JourneyTest, OutPatientTwoCaseRatesWithACancelledSearch) {
     ExpectReopensAsSaved<frmMedComputationOPACR>("frmMedComputationOPACR", "SALVADOR", true, "P24000571", shown);
 }
 
+// In-patient 24000161 SORIANO-LIM, her cholecystectomy's RVS 47562 (124 units) on the claim, no case rate
+// chosen, an ordinary case (the O.R. bracket 0-30 units: 1,500.00), her O.R. charges of 18,500.00 tagged
+// before: the window opens with the O.R. ceiling of the bracket of the RUV it shows, 81-200 units
+// (6,000.00), in the grid and in the computation.
+TEST_F(JourneyTest, InPatientOpensWithTheORCeilingOfTheRUVItShows) {
+    app::Shared().isAllowSlashing = false; // tagged earlier: the opening keeps the clerk's tagging
+    Seed("UPDATE tbMedPatient SET FirstICDRVS = '', SecondICDRVS = '' WHERE IDNum = '24000161'");
+    Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, isCompensable) "
+         "VALUES ('24000161', '" + app::EmployeeCode() + "', 'OR1', 'OR', '10', 18500, 0)");
+    Find(kDischarge, "SORIANO");
+    ASSERT_TRUE(Listed(kDischarge, 3, "24000161"));
+    Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
+        EXPECT_EQ(rt::Trim(w.lblRUV.Caption()), "124");
+        EXPECT_EQ(w.GetCase(), "O");
+        EXPECT_FALSE(w.Model.AnyCaseRateChosen());
+        EXPECT_EQ(w.Model.Ceiling(4), rt::CCur("6000"));
+        EXPECT_EQ(w.geCompute.TextMatrix(4, 2), "6000.00");
+        EXPECT_EQ(w.Model.Insurer(4), rt::CCur("6000"));
+        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+        ASSERT_TRUE(w.cmdCancel.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 } // namespace
 } // namespace computetest

@@ -3,6 +3,7 @@
 // it shows the window, whether a save wrote the computation (the main window reads it after the window has
 // closed), and the case-rate codes the save keeps; and the claim's computation itself, of which the
 // window is a view.
+#include <optional>
 #include <string>
 
 #include "compute/common/ClaimState.h"
@@ -34,6 +35,21 @@ public:
     ClaimState Claim;
     // The claim's computation was saved by the signed-in clerk.
     bool IsOwnComputation() const { return Claim.Own(); }
+
+    // The claim's saved computation as this window knows it: read by the opening, or stored by this
+    // window's own save; none while the window has shown none. A later step that brings the saved amounts
+    // back (a change of case type, member type or days) brings back these, never a computation another
+    // workstation stored since.
+    struct KnownSaved {
+        ComputationModel::Stored amounts;
+        double ruv = 0;  // the RUV and RVS saved with it
+        std::string rvs;
+    };
+    std::optional<KnownSaved> SavedComputation;
+    // The opening has not shown the claim's RVS yet: the ceilings wait for it (the O.R.'s is the bracket of
+    // the RUV shown), so the steps the opening runs before (the days, the member type, the case type) read
+    // none; the opening computes them once the RUV is shown.
+    bool CeilingsAwaitRuv = false;
 
 protected:
     std::string idNum_;

@@ -8,9 +8,10 @@
 // The templates use the window's geCompute, optPTB ("Hosp Claim"), the case-type options optOrdinary,
 // optIntensive, optCatastrophic and optD, txtDays and UpDown, the operation types optMajor, optMedium and
 // optMinor, optFP, optCataract, cmdSeniorAllocate, cmdCalc, cmdSlashing, lblPatInfo, lblRUV, lblRVS and
-// lblCaseRates; its members IdNum(), Claim, ApplyButtons, the saved-computation flags (SavedComputationFound,
-// SavedComputationLoaded, SavedAmountsLoaded, SavedCaseType), RoomBoardAmount, SpreadRunningTotal and the
-// keys of the last messages (CeilingsMissingTold, ORRangeMissingTold); and kGeneration.RoomAndBoard.
+// lblCaseRates; its members IdNum(), Claim, ApplyButtons, the saved computation it knows and its flags
+// (SavedComputation, SavedComputationFound, SavedComputationLoaded, SavedAmountsLoaded, SavedCaseType),
+// CeilingsAwaitRuv, RoomBoardAmount, SpreadRunningTotal and the keys of the last messages
+// (CeilingsMissingTold, ORRangeMissingTold); and kGeneration.RoomAndBoard.
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "app/Shared.h"
 #include "claims/Discount.h"
 #include "claims/Spread.h"
+#include "compute/common/ComputationClaim.h"
 #include "compute/common/ComputationModel.h"
 #include "compute/common/Generation.h"
 #include "platform/runtime/Convert.h"
@@ -325,16 +327,30 @@ void OpenCalculator();
 
 // ---- The saved computation -------------------------------------------------------------------------------
 
-// The saved computation's insurer and patient amounts, RUV and RVS into the grid and labels.
-template <class W> void LoadTempActualAmount(W& w) {
-    const suite::ClaimComputation& c = ClaimObject().Amounts.Computation;
+// The claim's saved computation as the opening reads it (none without one): the one this window goes by
+// until its own save stores another.
+template <class W> void ReadSavedComputation(W& w) {
+    w.SavedComputation.reset();
+    suite::ClaimComputation& c = ClaimObject().Amounts.Computation;
+    if (!c.LoadComputation(w.IdNum())) return;
     const double insurer[] = {c.InsurerRoomBoard, c.InsurerDrug, c.InsurerOthers, c.InsurerOR};
     const double patient[] = {c.PatientRoomBoard, c.PatientDrug, c.PatientOthers, c.PatientOR};
-    ComputationModel::Stored stored;
+    ComputationClaim::KnownSaved known;
     for (std::size_t i = 0; i < 4; ++i) {
-        stored.insurer[i] = rt::Money::FromDouble(insurer[i]).Rounded(2, rt::Money::Halves::ToEven);
-        stored.patient[i] = rt::Money::FromDouble(patient[i]).Rounded(2, rt::Money::Halves::ToEven);
+        known.amounts.insurer[i] = rt::Money::FromDouble(insurer[i]).Rounded(2, rt::Money::Halves::ToEven);
+        known.amounts.patient[i] = rt::Money::FromDouble(patient[i]).Rounded(2, rt::Money::Halves::ToEven);
     }
+    known.ruv = c.RUV;
+    known.rvs = c.RVSCode;
+    w.SavedComputation = known;
+}
+
+// The saved computation this window knows (its insurer and patient amounts, RUV and RVS) into the model,
+// and drawn into the grid and labels; nothing when it knows none.
+template <class W> void LoadTempActualAmount(W& w) {
+    if (!w.SavedComputation) return;
+    const ComputationClaim::KnownSaved& known = *w.SavedComputation;
+    ComputationModel::Stored stored = known.amounts;
     ModelBillsFromGrid(w);
     stored.patientFollowsBill = PatientFollowsBill(w);
     w.Model.ShowSaved(stored);
@@ -344,8 +360,8 @@ template <class W> void LoadTempActualAmount(W& w) {
         SetCell(w.geCompute, r, kMedicare, w.Model.Insurer(category), "#########0.00");
         SetCell(w.geCompute, r, kPatient, w.Model.Patient(category), "#########0.00");
     }
-    w.lblRUV.Caption(rt::Format(c.RUV, "#########"));
-    w.lblRVS.Caption(c.RVSCode);
+    w.lblRUV.Caption(rt::Format(known.ruv, "#########"));
+    w.lblRVS.Caption(known.rvs);
     w.SavedAmountsLoaded = true;
 }
 
@@ -510,15 +526,21 @@ template <class W> bool LoadCeilings(W& w) {
 // The chosen case rates spread over the grid (CaseRates.h).
 template <class W> void SpreadCaseRateOverCategories(W& w);
 
-// The tagged compensable amounts of the claim into the "Actual" column as tagging left them, and into the
-// model as data.
-template <class W> void TaggedIntoActualColumn(W& w) {
+// The tagged compensable amounts of the categories computed now into the "Actual" column as tagging left
+// them, and into the model as data. The other categories keep what the window took in before: the tagging
+// rows may have changed since on another workstation of the same clerk, and a change of days, which
+// computes room and board alone, must not put that tagging into the drugs' or others' shares unseen.
+template <class W> void TaggedIntoActualColumn(W& w, const std::vector<int>& categories) {
     std::array<std::optional<rt::Money>, ComputationModel::kCategories> tagged{};
-    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r) {
-        const int category = CategoryOfRow(W::kGeneration, r);
+    for (int category = 1; category <= ComputationModel::kCategories; ++category)
+        tagged[static_cast<std::size_t>(category - 1)] = w.Model.Compensable(category);
+    for (int category : categories) {
+        const int r = Row<W>(category);
         w.geCompute.TextMatrix(r, kActual, app::GetTempActualAmount(w.IdNum(), std::to_string(category)));
-        if (!rt::Trim(w.geCompute.TextMatrix(r, kActual)).empty())
-            tagged[static_cast<std::size_t>(category - 1)] = GridMoney(w.geCompute, r, kActual);
+        tagged[static_cast<std::size_t>(category - 1)] =
+            rt::Trim(w.geCompute.TextMatrix(r, kActual)).empty()
+                ? std::nullopt
+                : std::optional<rt::Money>(GridMoney(w.geCompute, r, kActual));
     }
     w.Model.SetCompensable(tagged);
 }
@@ -597,6 +619,8 @@ template <class W> void CaseTypeCeilingsIntoModel(W& w) {
 // (no operating-room rows) the share as it stood. Below its ceiling the tagged room and board becomes the
 // room-and-board bill.
 template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
+    // The opening computes the ceilings once the claim's RUV is shown, not on its earlier steps.
+    if (w.CeilingsAwaitRuv) return;
     if (!LoadCeilings(w)) return;
     const rates::clsNewRates& rates = rates::NewRatesObject();
     ComputationModel& m = w.Model;
@@ -660,7 +684,7 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
         }
     }
 
-    TaggedIntoActualColumn(w);
+    TaggedIntoActualColumn(w, categories);
     DiscountRoomBoardOnce(w);
     // The shares of the categories computed now are the ceilings' again, not what the clerk typed before.
     for (int category : categories)
@@ -696,7 +720,8 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
     ui::EditGrid& g = w.geCompute;
     g.Col(1);
     bool loadedSaved = false;
-    if (ClaimObject().Amounts.Computation.LoadComputation(w.IdNum())) {
+    // The saved computation this window knows; one another workstation stored since is not this one's.
+    if (w.SavedComputation) {
         const bool savedTypeKnown = !CaseName(w.SavedCaseType).empty();
         if (code == w.SavedCaseType) {
             // The same case type again: only the member type or the days changed.

@@ -52,6 +52,8 @@ template <class W> void ResetComputationState(W& w) {
     w.Claim.Reset();                            // its owner, its filing, what was done to it
     w.IsMaximize = w.IsCataract = false;
     w.SavedComputationFound = w.SavedComputationLoaded = w.SavedAmountsLoaded = false;
+    w.SavedComputation.reset();
+    w.CeilingsAwaitRuv = true;
     w.PatientHospNum.clear();
     std::fill(std::begin(w.LoadedActualPF), std::end(w.LoadedActualPF), 0.0);
     if constexpr (W::kGeneration.CaseRateFrames >= 1) w.FirstProcMultiplier = 1;
@@ -125,11 +127,16 @@ template <class W> void ComputeOpeningAmounts(W& w) {
     const std::string& idNum = w.IdNum();
     if constexpr (W::kGeneration.FiledClaimOpensWithoutShares)
         if (!app::HasActualRecord(idNum) && app::GetCFAmount(idNum) > 0) ClearInsurerShares(w);
+    // The claim's RVS before its ceilings: the O.R.'s is the bracket of the RUV shown. (A saved computation
+    // shows its own RVS, and brings back its amounts rather than computing ceilings.)
+    if (!w.SavedComputation) LoadAutomaticRUVWhenNone(w, idNum);
+    w.CeilingsAwaitRuv = false;
     ComputeUnderCaseType(w, false);
     for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
         w.geCompute.TextMatrix(r, kActual,
                                app::GetTempActualAmount(idNum, std::to_string(CategoryOfRow(W::kGeneration, r))));
     RecalculateGrid(w);
+    // A saved computation stored without an RVS shows the claim's.
     LoadAutomaticRUVWhenNone(w, idNum);
     const bool discountAllowed = W::kGeneration.PatientKind == 1
                                      ? s.isAlloSeniorDiscountPhic || s.isAllowPWDDiscountPhic
@@ -153,6 +160,8 @@ template <class W> void OpenComputation(W& w) {
     // saving it meanwhile. The claim's stamp is of that same state, so a save made since is told.
     app::ReadSnapshot snapshot;
     app::ClaimOpened(rt::Trim(w.IdNum()));
+    // The saved computation of that state is the one the window goes by (its own saves aside).
+    ReadSavedComputation(w);
 
     ComputeStatus("Loading Automatic Computation...");
     ClaimObject().Bill.PrepareBill(w.IdNum(), app::EmployeeCode());
@@ -210,6 +219,7 @@ template <class W> void OpenOrUnload(W& w, bool& closeWithoutAsking) {
     try {
         OpenComputation(w);
     } catch (const std::exception& e) {
+        w.CeilingsAwaitRuv = false;
         ComputeStatus("");
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbOKOnly | ui::vbCritical, "Medicare");
         closeWithoutAsking = true;

@@ -491,6 +491,9 @@ template <class W> void ModelKnowsSaved(W& w, const std::vector<std::string>& am
     }
     stored.patientFollowsBill = PatientFollowsBill(w);
     w.Model.ShowSaved(stored);
+    // The window's saved computation from now on, with the RUV and RVS the save stored beside it.
+    w.SavedComputation =
+        ComputationClaim::KnownSaved{stored, rt::Val(w.lblRUV.Caption()), rt::Trim(w.lblRVS.Caption())};
     const std::string caseType = w.GetCase();
     if (!caseType.empty()) w.SavedCaseType = caseType;
     w.SavedComputationFound = true;

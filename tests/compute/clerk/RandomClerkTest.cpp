@@ -46,18 +46,6 @@ const std::vector<KnownFault>& KnownFaults() {
                     std::none_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::PostCharge; }) &&
                     std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::UpdateCharges; });
          }},
-        {"RandomClerkFound.DISABLED_AnotherWorkstationsSaveIsNotShownBesideThisOnesCaseRate",
-         [](const Failure& f, const std::vector<Step>& steps) {
-             const bool twoWorkstations =
-                 std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.ws == 1; });
-             return twoWorkstations &&
-                    (f.key.find("the insurer's shares do not add up to the case amount") != std::string::npos ||
-                     f.key.find("the computation took a ceiling other than the schedule's") != std::string::npos) &&
-                    f.step >= 0 && f.step < static_cast<int>(steps.size()) &&
-                    (steps[static_cast<std::size_t>(f.step)].op == Op::MemberType ||
-                     steps[static_cast<std::size_t>(f.step)].op == Op::Days ||
-                     steps[static_cast<std::size_t>(f.step)].op == Op::CaseType);
-         }},
         {"RandomClerkFound.DISABLED_DaysAfterTheOtherWorkstationsTaggingKeepTheGridAndComputationTogether",
          [](const Failure& f, const std::vector<Step>& steps) {
              // (Tagging on either workstation, the days changed on either.)
@@ -568,15 +556,26 @@ TEST(RandomClerkFound, AllocateOverCaseWithNothingTaggedKeepsTheComputationInSte
     }
 }
 
-// Fault (two workstations): SUPER opens out-patient 24000570B, not yet computed, on one workstation; on
-// another, SUPER opens it too and saves it through Distribute (no case rate: the insurer pays nothing).
-// Back on the first, SUPER tags, chooses J18.9 (10,500.00 over a bill of 8,000.00) and changes the member
-// type: the window now finds a saved computation of the claim and shows the other workstation's saved
-// shares (0.00) beside its own chosen J18.9. (Its save is refused, so nothing mixed is stored; the window
-// shows a mix of two computations.) The cause: the case-type step brings back "the saved amounts" whenever
-// the model shows no saved computation recomputed since, and this window never showed one; the opening
-// of a saved claim takes the same road, so the two must be told apart there.
-TEST(RandomClerkFound, DISABLED_AnotherWorkstationsSaveIsNotShownBesideThisOnesCaseRate) {
+// Found by the random clerk (two workstations, one clerk): the claim is open on B, then on A, where the clerk
+// tags 5,000.00 of drugs. Back on B the clerk lowers the days: B's window took the tagging rows of every
+// category into its computation again (the clerk's rows, which A's tagging had changed), though a change of
+// days draws room and board alone; its computation gave drugs 5,000.00 while its grid kept 0.00, and a save
+// stores the computation. A change of days takes in room and board's tagging alone, the other categories'
+// stay as this window took them.
+TEST(RandomClerkFound, AChangeOfDaysTakesInNoOtherCategorysTaggingFromAnotherWorkstation) {
+    const Outcome o = Replay("ip-race", "B: open as CLERK #12975\nopen as CLERK #61218\nupdate charges 5 #66287\n"
+                                        "B: days down #27820\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
+// Found by the random clerk (two workstations): SUPER opens out-patient 24000570B, not yet computed, on one
+// workstation; on another, SUPER opens it too and saves it through Distribute (no case rate: the insurer
+// pays nothing). Back on the first, SUPER tags, chooses J18.9 (10,500.00 over a bill of 8,000.00) and
+// changes the member type: the window brought back "the saved amounts" it found in the database, the other
+// workstation's 0.00, beside its own chosen J18.9. The saved amounts a change brings back are the ones this
+// window showed (read at its opening, or stored by its own save); this one showed none, so its case rate
+// is spread again.
+TEST(RandomClerkFound, AChangeOfMemberTypeBringsBackOnlyASavedComputationThisWindowShowed) {
     const Outcome o = Replay("op-race", "open as SUPER #10190\nB: open as SUPER #41955\nB: distribute #33359\n"
                                         "update charges 4 #82755\nsearch 1 pick 1 x1 #14065\nmember type 2 #90998\n");
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
