@@ -46,13 +46,6 @@ const std::vector<KnownFault>& KnownFaults() {
                     std::none_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::PostCharge; }) &&
                     std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::UpdateCharges; });
          }},
-        {"RandomClerkFound.DISABLED_DaysAfterTheOtherWorkstationsTaggingKeepTheGridAndComputationTogether",
-         [](const Failure& f, const std::vector<Step>& steps) {
-             // (Tagging on either workstation, the days changed on either.)
-             return f.key == "in-patient: the grid breaks a rule of the computation (after days)" &&
-                    std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.ws == 1; }) &&
-                    std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::Tag; });
-         }},
         {"RandomClerkFound.DISABLED_OneDoctorOnTwoRowsIsSavedAsEachRowHoldsIt",
          [](const Failure& f, const std::vector<Step>&) {
              // The same doctor's code on two stored rows of different fees in the window.
@@ -490,12 +483,11 @@ TEST(RandomClerkFound, DISABLED_QtrvRoomChargesBilledAgainLeaveThePatientsShareB
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
-// Fault: one clerk on two workstations; the second opens the claim, then the first; the second looks at the
-// tagging (viewing only, three lines double-clicked), and the first takes a day off: the computation holds
-// the others' share of 1,900.00 where the grid shows 0.00. A change of days draws room and board alone, while
-// the computation takes the others' share again from what is tagged now. (The same with the first
-// workstation tagging and the second taking the day off: drugs 0.00 shown, 5,000.00 computed.)
-TEST(RandomClerkFound, DISABLED_DaysAfterTheOtherWorkstationsTaggingKeepTheGridAndComputationTogether) {
+// Found by the random clerk, and mended: one clerk on two workstations; the second opens the claim, then the
+// first; the second looks at the tagging, and the first takes a day off: the computation took the others'
+// share of 1,900.00 from what was tagged meanwhile while the grid showed 0.00. A change of days takes in room
+// and board's tagging alone; the grid and the computation stay together.
+TEST(RandomClerkFound, DaysAfterTheOtherWorkstationsTaggingKeepTheGridAndComputationTogether) {
     const Outcome o = Replay("ip-race", "B: open as CLERK #88626\nopen as CLERK #68092\nB: tag 3 #78419\n"
                                         "days down #23456\n");
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
