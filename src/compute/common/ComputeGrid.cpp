@@ -128,7 +128,7 @@ bool CheckisDistribute(const std::string& idNum) {
 }
 
 bool LoadCeilings(std::string caseType, const std::string& shownDate, const std::string& admissionNumber,
-                  std::string& told, int chosenMemberType) {
+                  std::string& told, int chosenMemberType, bool tell) {
     if (caseType.empty()) caseType = "O";
 
     // The schedule in force on the admission's date; for an emergency-room out-patient the header shows
@@ -143,7 +143,7 @@ bool LoadCeilings(std::string caseType, const std::string& shownDate, const std:
 
     // The amounts stay as they are; the clerk is told once per case type, member type and date.
     const std::string key = caseType + "|" + memberType + "|" + ceilingDate;
-    if (rt::IsDate(shownDate) && key != told) {
+    if (tell && rt::IsDate(shownDate) && key != told) {
         told = key;
         const char* letter = caseType == "O" ? "A" : caseType == "I" ? "B" : caseType.c_str();
         app::ReadSnapshot::EndBeforeDialog();

@@ -133,9 +133,7 @@ template <class W> void ComputeOpeningAmounts(W& w) {
     if constexpr (W::kGeneration.FiledClaimOpensWithoutShares)
         if (!app::HasActualRecord(idNum) && app::GetCFAmount(idNum) > 0) ClearInsurerShares(w);
     ComputeUnderCaseType(w, false);
-    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
-        w.geCompute.TextMatrix(r, kActual,
-                               app::GetTempActualAmount(idNum, std::to_string(CategoryOfRow(W::kGeneration, r))));
+    TaggedIntoActualColumn(w);
     RecalculateGrid(w);
     LoadAutomaticRUVWhenNone(w, idNum);
     const bool discountAllowed = W::kGeneration.PatientKind == 1
