@@ -92,6 +92,15 @@ std::string GetTempActualAmount(const std::string& idNum, const std::string& cat
     return rt::Format(rs.Fields("Total"), "###,##0.00");
 }
 
+std::string GetSavedTempActualAmount(const std::string& idNum, const std::string& categoryKey) {
+    auto saver = Connection().Open("Select UserID from Medicare..tbMedActual where IDNum = " + db::Quote(idNum));
+    if (saver.IsEOF() || saver.Fields("UserID").IsNull()) return {};
+    auto rs = Connection().Open("Medicare..Medic_GetTempActualMedAmounts " + db::Quote(categoryKey) + "," +
+                                db::Quote(idNum) + "," + db::Quote(saver.Fields("UserID").Text()));
+    if (rs.IsEOF()) return {};
+    return rt::Format(rs.Fields("Total"), "###,##0.00");
+}
+
 double GetCFAmount(const std::string& idNum) {
     // An all-digit number is an in-patient admission; every other is billed as an out-patient.
     const bool inPatient = claims::IsAllDigitsNumber(idNum);

@@ -105,8 +105,9 @@ struct HoldCase {
 
 // Drugs: bill 4,000, ceiling 2,000.
 const HoldCase kHolds[] = {
-    // Typed above the ceiling, the amount is held at it as it is typed: nothing left to lower.
-    {"AboveTheCeilingIsHeldAsTyped", 2500, 3000, false, 2000},
+    // Above the ceiling but not above what is compensable: it stands.
+    {"AboveTheCeilingNotAboveTheTaggedStands", 2500, 3000, false, 2500},
+    {"AboveBothComesDownToTheCeiling", 3500, 3000, true, 2000},
     {"AboveTheTaggedComesDownToIt", 1800, 1500, true, 1500},
     {"WithinBothStands", 900, 1500, false, 900},
     {"NothingTaggedIsNothing", 100, std::nullopt, true, 0},
@@ -195,22 +196,28 @@ TEST(ComputationCeilings, RandomCeilingGesturesKeepTheRules) {
 namespace computetest {
 namespace {
 
-// The ceilings hold what the clerk types in drugs and others only; room and board and the O.R. are held by
-// their bills alone (an operation type's fixed O.R. amount passes the RUV ceiling), as the computed shares
-// under them still keep to the ceilings.
-TEST(ComputationCeilings, TypedRoomAndORAreHeldByTheBillAlone) {
+// What the clerk types is held by its bill alone and stands as typed (an operation type's fixed O.R.
+// amount passes the RUV ceiling); the ceilings check drugs and others as the clerk leaves the grid: a share
+// not above what is compensable stands, above the ceiling too, one above it comes down. The computed
+// shares keep to the ceilings.
+TEST(ComputationCeilings, TypedSharesAreHeldByTheBillAloneUntilTheGridIsLeft) {
     ComputationModel m = Claim(M(3000));
     const struct {
         int category;
         double ceiling, typed, held;
     } cases[] = {{1, 1500, 2500, 2500}, {4, 1000, 3500, 3500}, {4, 1000, 6000, 5000},
-                 {2, 2000, 3500, 2000}, {3, 1500, 2500, 1500}};
+                 {2, 2000, 3500, 3500}, {3, 1500, 2500, 2500}};
     for (const auto& c : cases) {
         m.SetCeiling(c.category, M(c.ceiling));
         m.Derive();
         EXPECT_EQ(m.TypeInsurer(c.category, M(c.typed)), M(c.held)) << "category " << c.category;
         EXPECT_EQ(m.Violations(), std::vector<std::string>{});
     }
+    EXPECT_FALSE(m.HoldWithinCeiling(2)) << "3,500 is not above the 4,000 compensable";
+    EXPECT_EQ(m.Insurer(2), M(3500));
+    EXPECT_TRUE(m.HoldWithinCeiling(3)) << "2,500 is above the 1,200 compensable";
+    EXPECT_EQ(m.Insurer(3), M(1200));
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
     m.ClearTypedAmounts();
     EXPECT_EQ(m.Insurer(1), M(1500)) << "computed: the room-and-board ceiling";
     EXPECT_EQ(m.Insurer(4), Money()) << "computed: nothing of the O.R. tagged";

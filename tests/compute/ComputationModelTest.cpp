@@ -154,16 +154,16 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"0.00", "0.00", "0.00", "0.00"},
                     {"6000.00", "3000.00", "1000.00", "0.00"}},
-        // Typed amounts are held between nothing and the bill, and the ceiling without a case rate.
-        GestureCase{"TypedAmountsHeldWithinBillAndCeiling",
+        // Typed amounts are held between nothing and the bill; the ceiling checks them as the grid is left.
+        GestureCase{"TypedAmountsHeldWithinTheBill",
                     [](ComputationModel& m) {
                         m.SetCeiling(3, M(800));
                         m.TypeInsurer(1, M(-500));
                         m.TypeInsurer(2, M(99999));
                         m.TypeInsurer(3, M(950));
                     },
-                    {"0.00", "3000.00", "800.00", "0.00"},
-                    {"6000.00", "0.00", "200.00", "0.00"}},
+                    {"0.00", "3000.00", "950.00", "0.00"},
+                    {"6000.00", "0.00", "50.00", "0.00"}},
         // "Allocate Actual": the insurer takes every bill whole, over a case rate's spread; an amount
         // typed afterwards stands for its category.
         GestureCase{"TheActualBillAllocated",
@@ -470,7 +470,10 @@ TEST(ComputationModelTest, AllocateOverCaseIsHeldByTheBillAlone) {
     EXPECT_EQ(m.AllocateOverCase(2, M(2800)), M(2800));
     EXPECT_EQ(m.AllocateOverCase(3, M(4000)), M(1000)) << "never above the bill";
     EXPECT_EQ(m.Violations(), std::vector<std::string>{});
-    EXPECT_EQ(m.TypeInsurer(2, M(2800)), M(2000)) << "a typed amount is held by the ceiling";
+    EXPECT_EQ(m.TypeInsurer(2, M(2800)), M(2800)) << "a typed amount stands until the grid is left";
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+    EXPECT_FALSE(m.HoldWithinCeiling(2)) << "not above the 2,800 compensable: leaving the grid keeps it";
+    EXPECT_EQ(m.Insurer(2), M(2800));
     EXPECT_EQ(m.Violations(), std::vector<std::string>{});
 }
 

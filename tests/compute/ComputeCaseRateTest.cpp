@@ -31,6 +31,7 @@
 #include "app/Shared.h"
 #include "compute/ComputeFixture.h"
 #include "compute/ComputeShared.h"
+#include "compute/ModelFromControls.h"
 #include "compute/common/CaseRates.h"
 #include "lookup/frmDiagnosis.h"
 #include "lookup/frmListOtherHospital.h"
@@ -135,6 +136,7 @@ protected:
             total += rt::Val(bills[r - 1]);
         }
         w.geCompute.TextMatrix(5, 1, rt::PlainNumber(total));
+        ModelBillsFromGrid(w);
     }
 
     std::vector<std::string> Column(int col) {

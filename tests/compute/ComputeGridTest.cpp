@@ -124,6 +124,10 @@ protected:
     void SetColumn(int col, const Column& texts) {
         for (std::size_t i = 0; i < texts.size(); ++i)
             w->geCompute.TextMatrix(static_cast<int>(i) + 1, col, texts[i]);
+        // The bills and the compensable amounts are the computation's: written as a shortcut, they are
+        // given to it as the opening or tagging would.
+        if (col == 1) ModelBillsFromGrid(*w);
+        if (col == 4) ModelCompensableFromGrid(*w);
     }
     Column Col(int col) const {
         Column v;
@@ -337,14 +341,19 @@ TEST_P(Spread, TaggedTotalOverDrugsOthersAndOR) {
 INSTANTIATE_TEST_SUITE_P(Cases, Spread, ::testing::ValuesIn(kSpreads),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The bills are read as strict numbers: a bill that is no number stops the spread before any cell moves.
-TEST_F(GridTest, SpreadRefusesABillThatIsNoNumber) {
+// The spread works from the bills the computation holds, never from a bill cell: a cell written over
+// with no number changes nothing of it. Each part is what the insurer pays and what is compensable.
+TEST_F(GridTest, SpreadTakesTheBillsTheComputationHolds) {
     Tag(-1, 100, -1, -1);
     Bare();
-    SetColumn(1, {"3000.00", "abc", "10.00", "10.00"});
-    SetColumn(2, {"1.00", "1.00", "1.00", "1.00"});
-    EXPECT_THROW(w->GetCompensableTotalLessRA(), rt::ConversionError);
-    EXPECT_EQ(Col(2)[1], "1.00");
+    SetColumn(1, {"3000.00", "80.00", "10.00", "10.00"});
+    w->geCompute.TextMatrix(2, 1, "abc");
+    w->GetCompensableTotalLessRA();
+    EXPECT_EQ(Col(2), (Column{"", "80.00", "10.00", "10.00", "100.00"}));
+    EXPECT_EQ(Col(4), (Column{"", "80.00", "10.00", "10.00", "100.00"}));
+    for (int category = 2; category <= 4; ++category)
+        EXPECT_EQ(w->Model.Compensable(category), w->Model.Insurer(category)) << category;
+    EXPECT_EQ(w->Model.Insurer(2), rt::CCur("80"));
 }
 
 // ---- Small controls on the grid -------------------------------------------------------------------------
@@ -393,9 +402,14 @@ TEST_F(GridTest, OperationTypeSetsTheFixedORAmount) {
 TEST_F(GridTest, ForProcessingCopiesInsurerIntoActual) {
     Bare();
     SetColumn(2, {"1.00", "2,000.00", "", "4.00"});
-    SetColumn(4, {"9", "9", "9", "9"});
+    SetColumn(4, {"9", "9", "", "9"});
+    TakeShownIntoModel(*w);
     w->optFP.Value(true);
-    EXPECT_EQ(Col(4), (Column{"1.00", "2,000.00", "", "4.00", ""}));
+    // What is compensable is what the insurer pays, for the re-checks too; nothing where nothing was
+    // compensable and the insurer pays nothing.
+    EXPECT_EQ(w->Model.Compensable(2), rt::CCur("2000"));
+    EXPECT_EQ(w->Model.Compensable(3), std::nullopt);
+    EXPECT_EQ(Col(4), (Column{"1.00", "2,000.00", "", "4.00", "2005.00"}));
 
     Bare();
     w->SavedComputationFound = true;
@@ -771,13 +785,13 @@ struct RecheckCase {
     const char* medMedAmount; // after the re-check of a manual edit
     const char* fixedAmount;  // after tagging
 };
-// Drugs ceiling 2000 (ordinary, type 1). LoadMedAmount: the smallest of the entry, the ceiling and the
-// compensable amount (an entry of 2500 comes down to the ceiling though 3000 is compensable).
-// LoadTypeFixedAmount: the lower of ceiling and compensable amount.
+// Drugs ceiling 2000 (ordinary, type 1). LoadMedAmount: an entry above the compensable amount comes down
+// to the lower of the ceiling and that amount; one not above it stands (an entry of 2500 stays above the
+// ceiling where 3000 is compensable). LoadTypeFixedAmount: the lower of ceiling and compensable amount.
 const RecheckCase kRechecks[] = {
     {"3,000.00", "5000.00", "2000.00", "2000.00"},
     {"1,500.00", "1800.00", "1500.00", "1500.00"},
-    {"3,000.00", "2500.00", "2000.00", "2000.00"},
+    {"3,000.00", "2500.00", "2500.00", "2000.00"},
     {"1500", "900.00", "900.00", "1500.00"},
     {"", "100.00", "0.00", "0.00"},
 };

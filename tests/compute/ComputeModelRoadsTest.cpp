@@ -15,6 +15,7 @@
 
 #include "ComputeFixture.h"
 #include "ComputeShared.h"
+#include "ModelFromControls.h"
 #include "OutPatientFixture.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
@@ -71,6 +72,11 @@ protected:
                  "isCompensable) VALUES ('24990101', '" +
                  app::EmployeeCode() + "', 'X" + std::to_string(i) + "', '" + revenues[i] + "', '10', " +
                  rt::PlainNumber(amounts[i]) + ", 0)");
+    }
+    // Everything tagged but part of the drugs: 2,500.00 of the 4,000.00 bill is compensable.
+    void TagAllButPartOfTheDrugs() {
+        TagEverything();
+        Seed("UPDATE Medic_DumpCompensable SET Amount = 2500 WHERE IDNum = '24990101' AND Code = 'X1'");
     }
 
     void Choose(int index, const std::string& name) {
@@ -268,12 +274,14 @@ INSTANTIATE_TEST_SUITE_P(Stored, ManualAllocationRoad,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A typed insurer share is held between nothing and the bill and, once taken, shows as the grid's amounts
-// do; leaving the grid lowers it to the ceiling, and the patient share and the totals follow.
+// do, the computation holding it as shown; leaving the grid lowers a share above what is compensable to the
+// lower of the ceiling and that amount (a share not above it stands, above the ceiling too), and the patient
+// share and the totals follow.
 struct TypedCase {
     const char* name;
     const char* typed;
     const char* held;     // after the edit
-    const char* leaving;  // after leaving the grid (drugs ceiling 2,000, all tagged)
+    const char* leaving;  // after leaving the grid (drugs ceiling 2,000, 2,500 compensable)
 };
 
 class TypedShare : public ModelRoadsTest, public ::testing::WithParamInterface<TypedCase> {};
@@ -281,7 +289,7 @@ class TypedShare : public ModelRoadsTest, public ::testing::WithParamInterface<T
 TEST_P(TypedShare, IsHeldWithinTheBillAndTheCeiling) {
     const TypedCase& c = GetParam();
     app::Shared().isAllowPatientAutomaticCompute = true;
-    TagEverything();
+    TagAllButPartOfTheDrugs();
     frmMedComputationACR& w = Open();
     w.geCompute.SetFocus();
     ASSERT_TRUE(w.geCompute.UserEditCell(2, 2, c.typed));
@@ -292,6 +300,7 @@ TEST_P(TypedShare, IsHeldWithinTheBillAndTheCeiling) {
     }
     ExpectSoundGrid("after the edit");
     bool cancel = false;
+    EXPECT_EQ(w.Model.Insurer(2), rt::CCur(c.held)) << "the computation holds the share shown";
     const bool lowers = std::string(c.held) != c.leaving && std::string(c.held) != "0.00";
     if (lowers)
         desk.ExpectMsgBox("The Medicare share of Drugs was lowered to its ceiling. Please check the amounts.",
@@ -303,11 +312,11 @@ TEST_P(TypedShare, IsHeldWithinTheBillAndTheCeiling) {
     ExpectSoundGrid("after leaving the grid");
 }
 
-// A share above the ceiling typed and then Save clicked: leaving the grid lowers it and the clerk is told,
-// the click saves nothing; the next Save stores what the window shows.
+// A share above what is compensable typed and then Save clicked: leaving the grid lowers it and the clerk
+// is told, the click saves nothing; the next Save stores what the window shows.
 TEST_F(ModelRoadsTest, SaveStoresNoOtherShareThanTheOneShown) {
     app::Shared().isAllowPatientAutomaticCompute = true;
-    TagEverything();
+    TagAllButPartOfTheDrugs();
     frmMedComputationACR& w = Open();
     w.Claim.TaggingOpened(true); // as the tagging leaves it
     w.ApplyButtons();
@@ -327,10 +336,33 @@ TEST_F(ModelRoadsTest, SaveStoresNoOtherShareThanTheOneShown) {
     EXPECT_EQ(Scalar("Select MedDrug from Medicare..tbMedActual where IDNum = '24990101'"), "2000");
 }
 
+// A share typed above the ceiling but not above what is compensable is the clerk's and stands as the grid
+// is left: the grid and the computation show it, and Save stores it as shown.
+TEST_F(ModelRoadsTest, ASharePastTheCeilingWithinTheCompensableIsSavedAsShown) {
+    app::Shared().isAllowPatientAutomaticCompute = true;
+    TagEverything();
+    frmMedComputationACR& w = Open();
+    w.Claim.TaggingOpened(true); // as the tagging leaves it
+    w.ApplyButtons();
+    w.geCompute.SetFocus();
+    for (const char* typed : {"99999", "3000"}) {
+        ASSERT_TRUE(w.geCompute.UserEditCell(2, 2, typed));
+        ExpectSoundGrid(typed);
+    }
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Grid(2)[1], "3000.00");
+    EXPECT_EQ(w.Model.Insurer(2), rt::CCur("3000"));
+    EXPECT_EQ(Scalar("Select MedDrug from Medicare..tbMedActual where IDNum = '24990101'"), "3000");
+    ExpectSoundGrid("after the save");
+}
+
 INSTANTIATE_TEST_SUITE_P(Typed, TypedShare,
                          ::testing::Values(TypedCase{"AboveTheBill", "99999", "4000.00", "2000.00"},
                                            TypedCase{"BelowNothing", "-500", "0.00", "0.00"},
                                            TypedCase{"AboveTheCeiling", "3000", "3000.00", "2000.00"},
+                                           TypedCase{"AboveTheCeilingWithinTheCompensable", "2200", "2200.00",
+                                                     "2200.00"},
                                            TypedCase{"WithinBoth", "1200.50", "1200.50", "1200.50"},
                                            TypedCase{"WholePesos", "1500", "1500.00", "1500.00"},
                                            TypedCase{"WithCommas", "1,250.5", "1250.50", "1250.50"},
@@ -346,11 +378,13 @@ TEST_F(ModelRoadsTest, CommandsThatSetAShareKeepItWithinTheBill) {
     TagEverything();
     frmMedComputationACR& w = Open();
     w.geCompute.TextMatrix(4, 1, "1000.00");
+    ModelBillsFromGrid(w);
     w.optMajor.Value(true);
     EXPECT_EQ(Grid(2)[3], "1000.00");
     ExpectSoundGrid("major operation");
 
     w.geCompute.TextMatrix(2, 1, "3200.00");
+    ModelBillsFromGrid(w);
     w.geCompute.TextMatrix(2, 4, "4,000.00");
     w.cmdAllocateOverCase.Click();
     EXPECT_EQ(Grid(2)[1], "3200.00");

@@ -3,6 +3,8 @@
 // case-rate boxes) instead of walking the clerk's gestures: the computation those controls show, taken into
 // the window's model as the gestures would have put it there. The save and the other steps work from the
 // model, never from these controls.
+#include <array>
+#include <optional>
 #include <string>
 
 #include "app/HospitalProfile.h"
@@ -14,12 +16,41 @@
 
 namespace computetest {
 
+// The bill cells as written, each taken into the model as that category's bill, undiscounted, where it no
+// longer shows the model's bill.
+template <class W> void ModelBillsFromGrid(W& w) {
+    using compute::common::ComputationModel;
+    ComputationModel& m = w.Model;
+    if (m.RoomAndBoard() != W::kGeneration.RoomAndBoard) m.Reset(W::kGeneration.RoomAndBoard);
+    for (int r = compute::common::Rows<W>().first; r <= compute::common::Rows<W>().last; ++r) {
+        const int category = compute::common::CategoryOfRow(W::kGeneration, r);
+        const rt::Money shown =
+            rt::Money::FromDouble(compute::common::GridLeading(w.geCompute, r, compute::common::kActualHB));
+        if (shown == m.Bill(category)) continue;
+        m.SetBill(category, shown);
+        m.SetDiscount(category, false);
+    }
+    m.Derive();
+}
+
+// The "Actual" cells as written, taken into the model as the compensable amounts (empty: nothing
+// compensable there), as tagging or a step of the window would have set them.
+template <class W> void ModelCompensableFromGrid(W& w) {
+    std::array<std::optional<rt::Money>, compute::common::ComputationModel::kCategories> compensable{};
+    for (int r = compute::common::Rows<W>().first; r <= compute::common::Rows<W>().last; ++r)
+        if (!rt::Trim(w.geCompute.TextMatrix(r, compute::common::kActual)).empty())
+            compensable[static_cast<std::size_t>(compute::common::CategoryOfRow(W::kGeneration, r) - 1)] =
+                compute::common::GridMoney(w.geCompute, r, compute::common::kActual);
+    w.Model.SetCompensable(compensable);
+    w.Model.Derive();
+}
+
 // The case rates of the boxes (code, package ID, the window's multiplier, the amount and PF at that
 // multiplier; the PF label where the boxes have none), the bills of the grid and its insurer cells as typed.
 template <class W> void TakeShownIntoModel(W& w) {
     using compute::common::ComputationModel;
     ComputationModel& m = w.Model;
-    compute::common::ModelBillsFromGrid(w);
+    ModelBillsFromGrid(w);
     const ui::TextBox* codes[] = {&w.txtIcdCode1, &w.txtIcdCode2};
     const int multipliers[] = {w.FirstProcMultiplier, w.SecondProcMultiplier};
     rt::Money fees[2];

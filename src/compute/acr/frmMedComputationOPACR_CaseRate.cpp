@@ -19,9 +19,6 @@
 
 namespace compute {
 
-using common::kActual;
-using common::kMedicare;
-
 bool frmMedComputationOPACR::CheckCompensable() {
     return common::CheckCompensable(lblPatInfo(2).Caption());
 }
@@ -41,8 +38,7 @@ void frmMedComputationOPACR::chkCM_Click() {
 // "&FP": the actual amount of each category is the insurer's share, unless billing computed the claim.
 void frmMedComputationOPACR::optFP_Click() {
     if (Claim.ComputedInBilling()) return;
-    for (int r = 1; r <= 4; ++r)
-        geCompute.TextMatrix(r, kActual, geCompute.TextMatrix(r, kMedicare));
+    common::TakeInsurerSharesAsCompensable(*this);
 }
 
 // ---- Choosing from the lists ----------------------------------------------------------------------------

@@ -386,10 +386,7 @@ template <class W> void cmdLookPackage_Click(W& w, int Index) {
     if (!w.Model.AnyCaseRateChosen()) orNotice.Show();
     w.ApplyButtons(); // the picker's choice is in the model and the claim's state
 
-    for (int row = Rows<W>().first; row <= Rows<W>().last; ++row)
-        w.geCompute.TextMatrix(
-            row, kActual,
-            app::GetTempActualAmount(w.IdNum(), std::to_string(CategoryOfRow(W::kGeneration, row))));
+    TaggedIntoActualColumn(w);
     RecalculateGrid(w);
 
     w.CheckChosenCaseRate();
@@ -405,7 +402,6 @@ template <class W> void cmdAllocateOverCase_Click(W& w) {
         // category with nothing tagged shows nothing, and the computation holds nothing there either.
         const std::string& text = w.geCompute.TextMatrix(row, kMedicare);
         if (!rt::IsAmount(text)) continue;
-        ModelBillsFromGrid(w);
         const int category = CategoryOfRow(W::kGeneration, row);
         if (rt::Trim(text).empty()) {
             if (w.Model.Insurer(category) != rt::Money()) w.Model.AllocateOverCase(category, rt::Money());

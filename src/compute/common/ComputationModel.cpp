@@ -26,6 +26,7 @@ void ComputationModel::Reset(bool roomAndBoard) {
     bills_ = {};
     discounted_ = {};
     tagged_ = ceilings_ = typed_ = {};
+    unchecked_ = {};
     overCase_ = {};
     caseRates_ = {};
     feesWithHospitalPart_ = false;
@@ -66,6 +67,7 @@ void ComputationModel::TaggedAmountsChanged(const std::array<std::optional<rt::M
     if (!roomAndBoard_) tagged_[0].reset();
     // The shares are worked out again from what is now compensable.
     typed_ = {};
+    unchecked_ = {};
     // New compensable amounts are a computation of the claim: the saved shares no longer stand.
     recomputed_ = true;
     actualBill_ = false;
@@ -87,8 +89,18 @@ void ComputationModel::SetCompensable(const std::array<std::optional<rt::Money>,
     if (!roomAndBoard_) tagged_[0].reset();
 }
 
-bool ComputationModel::RoomBoardBillAsCompensable(rt::Money limit) {
-    const auto& tagged = tagged_[0];
+void ComputationModel::ChangeCompensable(const std::array<std::optional<rt::Money>, kCategories>& compensable) {
+    SetCompensable(compensable);
+    // The clerk's amounts in drugs and others are checked against what is now compensable as the clerk
+    // leaves the grid.
+    for (int c = FirstCategory(); c <= kCategories; ++c)
+        if (typed_[Index(c)] && CeilingHoldsTyped(c) && !overCase_[Index(c)]) unchecked_[Index(c)] = true;
+    Derive();
+    Checked();
+}
+
+bool ComputationModel::RoomBoardBillAsCompensable(rt::Money limit, std::optional<rt::Money> compensable) {
+    const std::optional<rt::Money> tagged = compensable ? compensable : tagged_[0];
     if (!roomAndBoard_ || !tagged) return false;
     // A compensable amount above the bill (of the bill before its discount) never raises the bill.
     if (!(*tagged < limit) || *tagged > Bill(1)) return false;
@@ -121,6 +133,7 @@ void ComputationModel::ChooseCaseRate(int index, const CaseRate& rate) {
     // Another case rate makes the allocation and the amounts typed over the old spread meaningless.
     allocation_.reset();
     typed_ = {};
+    unchecked_ = {};
     recomputed_ = true;
     actualBill_ = false;
     Derive();
@@ -169,19 +182,16 @@ rt::Money ComputationModel::ProfessionalFee(int index) const {
 }
 
 rt::Money ComputationModel::Limit(int category) const {
-    rt::Money limit = std::max(rt::Money(), Bill(category));
-    // Ceilings hold only while no case rate is chosen, and only the categories whose shares the clerk's
-    // amounts are checked against (room and board and the O.R. are held by their bills alone).
-    if (const auto& c = ceilings_[Index(category)];
-        c && CeilingHoldsTyped(category) && !overCase_[Index(category)] && !AnyCaseRateChosen())
-        limit = std::min(limit, *c);
-    return std::max(rt::Money(), limit);
+    // The clerk's amount shows as typed, within its bill; the ceilings check drugs and others as the clerk
+    // leaves the grid (HoldWithinCeiling).
+    return std::max(rt::Money(), Bill(category));
 }
 
 rt::Money ComputationModel::TypeInsurer(int category, std::optional<rt::Money> amount) {
     if (!Shares(category)) return {};
     auto& slot = typed_[Index(category)];
     overCase_[Index(category)] = false;
+    unchecked_[Index(category)] = amount.has_value() && CeilingHoldsTyped(category);
     if (amount)
         slot = std::clamp(*amount, rt::Money(), Limit(category));
     else
@@ -194,6 +204,7 @@ rt::Money ComputationModel::TypeInsurer(int category, std::optional<rt::Money> a
 rt::Money ComputationModel::AllocateOverCase(int category, rt::Money amount) {
     if (!Shares(category)) return {};
     overCase_[Index(category)] = true;
+    unchecked_[Index(category)] = false;
     typed_[Index(category)] = std::clamp(amount, rt::Money(), Limit(category));
     Derive();
     Checked();
@@ -202,6 +213,7 @@ rt::Money ComputationModel::AllocateOverCase(int category, rt::Money amount) {
 
 void ComputationModel::ClearTypedAmounts() {
     typed_ = {};
+    unchecked_ = {};
     Derive();
 }
 
@@ -209,6 +221,7 @@ void ComputationModel::ClearTyped(int category) {
     if (Shares(category)) {
         typed_[Index(category)].reset();
         overCase_[Index(category)] = false;
+        unchecked_[Index(category)] = false;
     }
 }
 
@@ -216,8 +229,13 @@ bool ComputationModel::HoldWithinCeiling(int category) {
     if (!Shares(category) || AnyCaseRateChosen() || creditMemo_ || (saved_ && !recomputed_)) return false;
     const auto& ceiling = ceilings_[Index(category)];
     if (!ceiling) return false;
-    const rt::Money limit = std::clamp(claims::WithinCeiling(*ceiling, tagged_[Index(category)].value_or(rt::Money())),
-                                       rt::Money(), std::max(rt::Money(), Bill(category)));
+    unchecked_[Index(category)] = false;
+    // A share not above what is compensable stays, above the ceiling too; one above it comes down to the
+    // lower of the ceiling and the compensable amount.
+    const rt::Money compensable = tagged_[Index(category)].value_or(rt::Money());
+    if (Insurer(category) <= compensable) return false;
+    const rt::Money limit = std::clamp(claims::WithinCeiling(*ceiling, compensable), rt::Money(),
+                                       std::max(rt::Money(), Bill(category)));
     if (Insurer(category) <= limit) return false;
     typed_[Index(category)] = limit;
     overCase_[Index(category)] = false;
@@ -229,6 +247,7 @@ bool ComputationModel::HoldWithinCeiling(int category) {
 void ComputationModel::AllocateManually(std::optional<rt::Money> stored) {
     allocation_ = stored;
     typed_ = {};
+    unchecked_ = {};
     recomputed_ = true;
     actualBill_ = false;
     Derive();
@@ -240,6 +259,7 @@ void ComputationModel::ShowSaved(const Stored& stored) {
     if (!roomAndBoard_) saved_->insurer[0] = saved_->patient[0] = rt::Money();
     recomputed_ = false;
     typed_ = {};
+    unchecked_ = {};
     actualBill_ = false;
     Derive();
 }
@@ -270,6 +290,7 @@ rt::Money ComputationModel::CreditMemoHeld(int category) const {
 void ComputationModel::AllocateActualBill() {
     actualBill_ = true;
     typed_ = {};
+    unchecked_ = {};
     recomputed_ = true;
     Derive();
     Checked();
@@ -417,9 +438,13 @@ std::vector<std::string> ComputationModel::Violations() const {
         if (d.insurer > std::max(rt::Money(), Bill(c)))
             v.push_back(name + ": insurer share " + Amount(d.insurer) + " above the bill " + Amount(Bill(c)));
         // "Allocate Actual" gives the insurer the whole bill, ceilings or not, until the claim is computed again.
+        // The clerk's amount in drugs and others, once checked as the grid was left, may stand above the
+        // ceiling while it is not above what is compensable.
         if (const auto& ceiling = ceilings_[Index(c)];
             ceiling && !caseRates && d.source != Source::ActualBill && d.insurer > *ceiling &&
-            (d.source != Source::SetByClerk || (CeilingHoldsTyped(c) && !overCase_[Index(c)])))
+            (d.source != Source::SetByClerk ||
+             (CeilingHoldsTyped(c) && !overCase_[Index(c)] && !unchecked_[Index(c)] &&
+              d.insurer > tagged_[Index(c)].value_or(rt::Money()))))
             v.push_back(name + ": insurer share " + Amount(d.insurer) + " above the ceiling " + Amount(*ceiling));
         if (d.insurer + d.patient != Bill(c))
             v.push_back(name + ": insurer " + Amount(d.insurer) + " and patient " + Amount(d.patient) +

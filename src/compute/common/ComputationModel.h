@@ -70,10 +70,16 @@ public:
     // The tagged compensable amounts as read again with the ceilings: data only, what the clerk typed
     // stands until the step that reads them says otherwise.
     void SetCompensable(const std::array<std::optional<rt::Money>, kCategories>& tagged);
+    // The compensable amounts a step of the window sets itself, outside tagging (the processing option
+    // takes the insurer's shares as compensable, the spread of the tagged total after a manual allocation
+    // its parts, clearing the shares nothing): what the re-checks with the ceilings read; the clerk's
+    // amounts stand. Derives.
+    void ChangeCompensable(const std::array<std::optional<rt::Money>, kCategories>& compensable);
     // Under its ceiling (or the share standing where the schedule has none: `limit`), the room and board
     // tagged compensable, when it is no more than the bill, becomes the room-and-board bill, undiscounted.
-    // True when the bill was replaced; the window derives when its data is in.
-    bool RoomBoardBillAsCompensable(rt::Money limit);
+    // True when the bill was replaced; the window derives when its data is in. `compensable`: the amount
+    // to take instead of the tagged one (a saved computation's, tagged by the clerk who saved it).
+    bool RoomBoardBillAsCompensable(rt::Money limit, std::optional<rt::Money> compensable = std::nullopt);
     // Case type ("O", "I", "C", "D") and member type (the list position + 1) of the claim.
     void SetCaseType(const std::string& letter);
     void SetMemberType(int memberType);
@@ -94,7 +100,8 @@ public:
     // The hospital claims the doctors' part with its own (the case amount holds both); data.
     void SetFeesWithHospitalPart(bool with);
     // An insurer share the clerk typed (or a command set) for a category; none: back to the computed one.
-    // Returns the amount held: between 0 and the category's bill, and its ceiling where ceilings apply.
+    // Returns the amount held: between 0 and the category's bill; in drugs and others the ceilings check it
+    // as the clerk leaves the grid (HoldWithinCeiling), and until then it stands as typed.
     rt::Money TypeInsurer(int category, std::optional<rt::Money> amount);
     void ClearTypedAmounts();
     // "Allocate Over Case": the insurer's share of a category set to its compensable amount, held by the
@@ -103,8 +110,9 @@ public:
     rt::Money AllocateOverCase(int category, rt::Money amount);
     // The amount typed in one category only (a change of days computes room and board alone); data only.
     void ClearTyped(int category);
-    // The check as the clerk leaves the grid, without a case rate: a share above its category's ceiling or
-    // above what is compensable in it comes down to the lower of the two (and the bill). True when lowered.
+    // The check as the clerk leaves the grid, without a case rate: a share above what is compensable in its
+    // category comes down to the lower of the ceiling and that amount (and the bill); one not above it
+    // stands, above the ceiling too. True when lowered.
     bool HoldWithinCeiling(int category);
     // The manual allocation as stored (the sum of its items); none: no allocation.
     void AllocateManually(std::optional<rt::Money> stored);
@@ -165,6 +173,8 @@ public:
     bool Discounted() const;
     bool Discounted(int category) const { return Shares(category) && discounted_[Index(category)]; }
     bool SavedShown() const { return saved_.has_value(); }
+    // The saved computation shown; none when none is.
+    const Stored* SavedComputation() const { return saved_ ? &*saved_ : nullptr; }
     bool RecomputedSinceSaved() const { return recomputed_; }
     // The saved computation shown spreads the chosen case rates over a bill that has changed since the
     // save (billing posted or cancelled a charge), and its shares no longer make what the case rates give
@@ -209,6 +219,8 @@ private:
     std::array<std::optional<rt::Money>, kCategories> ceilings_{};
     std::array<std::optional<rt::Money>, kCategories> typed_{};
     std::array<bool, kCategories> overCase_{}; // the typed amount came from "Allocate Over Case"
+    // a clerk's amount in drugs or others not checked against the ceilings yet (as the grid is left)
+    std::array<bool, kCategories> unchecked_{};
     std::array<CaseRate, 2> caseRates_{};
     bool feesWithHospitalPart_ = false;
     rt::Money caseAmount_; // derived from caseRates_

@@ -126,22 +126,6 @@ template <class W> void LoadBillsIntoModel(W& w, const suite::ClaimBill& bill) {
     DrawBills(w);
 }
 
-// The bills the model holds are the truth of the bill column. A bill cell that no longer shows the
-// model's bill was written by a step that has not moved into the model yet (the room-and-board bill the
-// ceilings replace by the compensable amount): the model takes it as that category's bill, undiscounted.
-template <class W> void ModelBillsFromGrid(W& w) {
-    ComputationModel& m = w.Model;
-    if (m.RoomAndBoard() != W::kGeneration.RoomAndBoard) m.Reset(W::kGeneration.RoomAndBoard);
-    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r) {
-        const int category = CategoryOfRow(W::kGeneration, r);
-        const rt::Money shown = rt::Money::FromDouble(GridLeading(w.geCompute, r, kActualHB));
-        if (shown == m.Bill(category)) continue;
-        m.SetBill(category, shown);
-        m.SetDiscount(category, false);
-    }
-    m.Derive();
-}
-
 // The tagged compensable amounts of the claim, as the "Actual" column shows them after tagging.
 template <class W> void ModelTaggedFromGrid(W& w) {
     std::array<std::optional<rt::Money>, ComputationModel::kCategories> tagged{};
@@ -168,6 +152,30 @@ template <class W> void DrawInsurerShares(W& w, const char* pattern = "########0
     }
 }
 
+// The compensable amounts the model holds into the "Actual" column, empty where nothing is compensable;
+// its total is the recalculation's.
+template <class W> void DrawCompensable(W& w, const char* pattern) {
+    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r) {
+        const auto compensable = w.Model.Compensable(CategoryOfRow(W::kGeneration, r));
+        w.geCompute.TextMatrix(r, kActual, compensable ? rt::Format(*compensable, pattern) : std::string());
+    }
+}
+
+// The processing option: what the insurer pays in each category is what is compensable there (nothing
+// where nothing is compensable and the insurer pays nothing), as the tagged amounts show.
+template <class W> void TakeInsurerSharesAsCompensable(W& w) {
+    ComputationModel& m = w.Model;
+    std::array<std::optional<rt::Money>, ComputationModel::kCategories> compensable{};
+    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r) {
+        const int category = CategoryOfRow(W::kGeneration, r);
+        if (m.Compensable(category) || m.Insurer(category) != rt::Money())
+            compensable[static_cast<std::size_t>(category - 1)] = m.Insurer(category);
+    }
+    m.ChangeCompensable(compensable);
+    DrawCompensable(w, "###,##0.00");
+    SumComputeColumns(w.geCompute, Rows<W>());
+}
+
 // The whole grid from the model: insurer shares, then the patient shares and the totals.
 template <class W> void DrawComputeGrid(W& w) {
     DrawInsurerShares(w);
@@ -183,7 +191,6 @@ template <class W> void HonourCreditMemo(W& w) {
 // The spread of the chosen case rates, as the model works it out from the bills and the case amount it
 // priced. The case rates came in as the clerk chose them (CaseRates.h); this draws.
 template <class W> void SpreadCaseRatesByModel(W& w) {
-    ModelBillsFromGrid(w);
     // Drawing computes the claim again from the case rates: a saved computation shown no longer stands.
     w.Model.Recomputed();
     DrawInsurerShares(w);
@@ -195,7 +202,6 @@ template <class W> void SpreadCaseRatesByModel(W& w) {
 // case rates spread again over the bill as it stands: the saved spread was a computation of another bill.
 // A saved spread that still makes the case amount stands, and the patient pays the difference.
 template <class W> void SpreadSavedCaseRatesOverChangedBill(W& w) {
-    ModelBillsFromGrid(w);
     if (!w.Model.SavedCaseRatesOutgrownByBill()) return;
     SpreadCaseRatesByModel(w);
     RecalculateGrid(w);
@@ -208,7 +214,6 @@ template <class W> void TypedInsurerIntoModel(W& w, int row) {
     ui::EditGrid& g = w.geCompute;
     const std::string& text = g.TextMatrix(row, kMedicare);
     if (!rt::IsAmount(text) || rt::Trim(text).empty()) return; // the save names a cell that is no amount
-    ModelBillsFromGrid(w);
     const rt::Money typed = GridMoney(g, row, kMedicare);
     const int category = CategoryOfRow(W::kGeneration, row);
     const rt::Money held = std::clamp(typed, rt::Money(), std::max(rt::Money(), w.Model.Bill(category)));
@@ -246,12 +251,10 @@ template <class W> std::vector<std::string> GridOwnViolations(W& w, bool typing 
         if (insurer < rt::Money()) v.push_back(name + ": insurer share below nothing");
         if (insurer > std::max(rt::Money(), bill)) v.push_back(name + ": insurer share above the bill");
         if (follows && insurer + patient != bill) v.push_back(name + ": insurer and patient do not make the bill");
-        // The save stores the model's shares: the grid shows them, to the cent. An amount the clerk typed
-        // above what the ceilings allow shows as typed until the grid is left, where it is lowered and the
-        // clerk told (geCompute_Validate).
+        // The save stores the model's shares: the grid shows them, to the cent (an amount the clerk typed
+        // too: the model holds it as shown until the grid is left and the ceilings check it).
         const rt::Money derived = rt::CCur(rt::Format(m.Insurer(category), "########0.00"));
-        const bool typedAwaitingCheck = source == ComputationModel::Source::SetByClerk && insurer > derived;
-        if (insurer != derived && !typedAwaitingCheck)
+        if (insurer != derived)
             v.push_back(name + ": insurer share " + g.TextMatrix(r, kMedicare) + " is not the computation's " +
                         rt::Format(derived, "0.00"));
         if (bill != rt::CCur(rt::Format(m.Bill(category), "########0.00")))
@@ -298,7 +301,7 @@ bool CheckCompensable(const std::string& admissionNumber);
 bool CheckisDistribute(const std::string& idNum);
 // The ceilings of the case type for the member type chosen in the list (else the admission number's) and
 // the schedule of the date shown into the shared clsNewRates; false when none exist (the clerk is told once per key: `told` holds
-// the key of the last message).
+// the key of the last message; `tell` false: a step that only looks tells nothing).
 bool LoadCeilings(std::string caseType, const std::string& shownDate, const std::string& admissionNumber,
                   std::string& told, int chosenMemberType = 0, bool tell = true);
 // The O.R. ceiling of the RUV in the bracket of `type`, of the schedule just loaded; nothing (the clerk
@@ -327,6 +330,8 @@ void OpenCalculator();
 
 // ---- The saved computation -------------------------------------------------------------------------------
 
+template <class W> void RoomBoardBillAsSaved(W& w);
+
 // The claim's saved computation as the opening reads it (none without one): the one this window goes by
 // until its own save stores another.
 template <class W> void ReadSavedComputation(W& w) {
@@ -351,9 +356,9 @@ template <class W> void LoadTempActualAmount(W& w) {
     if (!w.SavedComputation) return;
     const ComputationClaim::KnownSaved& known = *w.SavedComputation;
     ComputationModel::Stored stored = known.amounts;
-    ModelBillsFromGrid(w);
     stored.patientFollowsBill = PatientFollowsBill(w);
     w.Model.ShowSaved(stored);
+    RoomBoardBillAsSaved(w);
     // Drawn from the model, which now holds the saved computation: what is shown is what was saved.
     for (int r = Rows<W>().first; r <= Rows<W>().last; ++r) {
         const int category = CategoryOfRow(W::kGeneration, r);
@@ -387,8 +392,8 @@ template <class W> void LoadActual_Less_Senior(W& w) {
     // saved computation still shown as stored shows the shares it was saved with (the recalculation before
     // the discount took them off the undiscounted bill).
     if (w.SavedComputationFound) {
-        ModelBillsFromGrid(w);
         if (w.Model.SavedShown() && !w.Model.RecomputedSinceSaved()) {
+            RoomBoardBillAsSaved(w);
             for (int r = Rows<W>().first; r <= Rows<W>().last; ++r) {
                 const int category = CategoryOfRow(W::kGeneration, r);
                 SetCell(g, r, kMedicare, w.Model.Insurer(category), "#########0.00");
@@ -405,10 +410,10 @@ template <class W> void LoadActual_Less_Senior(W& w) {
 // The discount on the room-and-board cell alone as it stands; the other bills (all of them without room
 // and board, where the bill carries its discount already) are only written in the cell pattern again.
 template <class W> void LoadActual_Less_Senior_RA(W& w) {
-    ModelBillsFromGrid(w);
     ComputationModel& m = w.Model;
     if constexpr (W::kGeneration.RoomAndBoard) {
-        m.SetBill(kRoomBoard, GridMoney(w.geCompute, kRoomBoard, kActualHB));
+        // The bill as it stands (the replaced one where the ceilings replaced it), to the cent as shown.
+        m.SetBill(kRoomBoard, rt::CCur(rt::Format(m.Bill(kRoomBoard), "########0.00")));
         m.SetDiscount(kRoomBoard, true);
     }
     m.Derive();
@@ -416,52 +421,64 @@ template <class W> void LoadActual_Less_Senior_RA(W& w) {
 }
 
 // The room-and-board bill is discounted once: every recomputation passes here, and taking a fifth off each
-// time would shrink the bill on every click. The cell still holding the room-and-board bill as loaded is
-// the one not yet discounted.
+// time would shrink the bill on every click. A room-and-board bill still as loaded, undiscounted, is the
+// one not yet discounted.
 template <class W> void DiscountRoomBoardOnce(W& w) {
     if constexpr (!W::kGeneration.RoomAndBoard) {
         if (SeniorOrPWDDiscount(w.IdNum())) LoadActual_Less_Senior_RA(w);
         return;
     }
     const std::string asLoaded = rt::Format(ClaimObject().Bill.BillRoomBoard.Money(), "########0.00");
-    if (w.geCompute.TextMatrix(kRoomBoard, kActualHB) != asLoaded) return;
+    const ComputationModel& m = w.Model;
+    if (m.Discounted(kRoomBoard) || rt::Format(m.Bill(kRoomBoard), "########0.00") != asLoaded) return;
     if (SeniorOrPWDDiscount(w.IdNum())) LoadActual_Less_Senior_RA(w);
 }
 
 // ---- Spread of the tagged total after a manual allocation ----------------------------------------------
 
-// The tagged compensable total without room charges, spread over the insurer cells of rows 2 to 4 in
-// proportion to their bills.
+// The tagged compensable total without room charges, spread over drugs, others and the O.R. in proportion
+// to their bills: each part is what is compensable in its category and what the insurer pays there (held
+// by the bill alone, as "Allocate Over Case" holds it).
 template <class W> void GetCompensableTotalLessRA(W& w) {
     const rt::Money compensableTotal = CompensableTotalLessRA(w.IdNum());
+    ComputationModel& m = w.Model;
     w.SpreadRunningTotal = rt::Money();
-    ui::EditGrid& g = w.geCompute;
-    // Room and board is left out; the bills of the other three are read as they stand.
-    constexpr int first = Row<W>(kDrugs), last = Row<W>(kOR);
+    // Room and board is left out; the bills of the other three as the grid shows them.
     std::vector<rt::Money> bills;
-    for (int r = first; r <= last; ++r)
-        bills.push_back(rt::CCur(g.TextMatrix(r, kActualHB)));
+    for (int category = kDrugs; category <= kOR; ++category)
+        bills.push_back(rt::CCur(rt::Format(m.Bill(category), "########0.00")));
     const std::vector<rt::Money> parts = claims::SpreadOverBills(compensableTotal, bills);
-    for (int r = first; r <= last; ++r) {
-        const rt::Money part = parts[static_cast<std::size_t>(r - first)];
-        SetCell(g, r, kMedicare, part.ToDouble(), "########0.00");
-        SetCell(g, r, kActual, part.ToDouble(), "########0.00");
-        w.SpreadRunningTotal += part;
+    auto partOf = [&parts](int category) { return parts[static_cast<std::size_t>(category - kDrugs)]; };
+    std::array<std::optional<rt::Money>, ComputationModel::kCategories> compensable{};
+    compensable[kRoomBoard - 1] = m.Compensable(kRoomBoard);
+    for (int category = kDrugs; category <= kOR; ++category)
+        compensable[static_cast<std::size_t>(category - 1)] = partOf(category);
+    m.ChangeCompensable(compensable);
+    for (int category = kDrugs; category <= kOR; ++category) {
+        const rt::Money share = m.AllocateOverCase(category, partOf(category));
+        SetCell(w.geCompute, Row<W>(category), kMedicare, share, "########0.00");
+        w.SpreadRunningTotal += share;
     }
+    DrawCompensable(w, "########0.00");
     HonourCreditMemo(w);
     RecalculateGrid(w);
 }
 
 // ---- Insurer shares -------------------------------------------------------------------------------------
 
-// Every category, room and board included: the insurer pays nothing, the patient the whole bill.
+// Every category, room and board included: the insurer pays nothing, the patient the whole bill, and
+// nothing is compensable until the tagged amounts are read again.
 template <class W> void ClearInsurerShares(W& w) {
     ui::EditGrid& g = w.geCompute;
+    std::array<std::optional<rt::Money>, ComputationModel::kCategories> nothing{};
+    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
+        nothing[static_cast<std::size_t>(CategoryOfRow(W::kGeneration, r) - 1)] = rt::Money();
+    w.Model.ChangeCompensable(nothing);
     for (int r = Rows<W>().first; r <= Rows<W>().last; ++r) {
         g.TextMatrix(r, kMedicare, "0.00");
-        SetCell(g, r, kPatient, GridLeading(g, r, kActualHB), "#########0.00");
-        g.TextMatrix(r, kActual, "0.00");
+        SetCell(g, r, kPatient, w.Model.Bill(CategoryOfRow(W::kGeneration, r)), "#########0.00");
     }
+    DrawCompensable(w, "0.00");
     RecalculateGrid(w);
 }
 
@@ -518,9 +535,9 @@ template <class W> std::string GetCase(W& w) {
 }
 
 // The ceilings of the selected case type (ordinary when none) for the admission's schedule.
-template <class W> bool LoadCeilings(W& w) {
+template <class W> bool LoadCeilings(W& w, bool tell = true) {
     return LoadCeilings(GetCase(w), rt::Trim(ShownDate(w)), ShownNumber(w), w.CeilingsMissingTold,
-                        w.cmbType.ListIndex() + 1);
+                        w.cmbType.ListIndex() + 1, tell);
 }
 
 // The chosen case rates spread over the grid (CaseRates.h).
@@ -624,8 +641,6 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     if (!LoadCeilings(w)) return;
     const rates::clsNewRates& rates = rates::NewRatesObject();
     ComputationModel& m = w.Model;
-    // A bill cell of a window whose bills were written without the model (a window not opened).
-    ModelBillsFromGrid(w);
     // The ceilings are a computation of the claim: a saved one shown before no longer stands.
     m.SetCeiling(kDrugs, rt::CCur(rates.DrugRates()));
     m.SetCeiling(kOthers, rt::CCur(rates.OtherRates()));
@@ -711,6 +726,30 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     }
     HonourCreditMemo(w);
     ComputeStatus("");
+}
+
+// A computation without a case rate may have been worked out on the room-and-board bill its ceiling
+// replaced by the tagged amount, and the replaced bill is not stored. A saved computation shown again
+// whose room-and-board shares make that amount (the one the clerk who saved it had tagged) had its bill
+// replaced: the bill is replaced again by the same rule, so that the bill, the shares and the patient's
+// part are those saved. Shares that make another amount were saved over billing's bill.
+template <class W> void RoomBoardBillAsSaved(W& w) {
+    if constexpr (W::kGeneration.RoomAndBoard) {
+        ComputationModel& m = w.Model;
+        const ComputationModel::Stored* saved = m.SavedComputation();
+        if (!saved || m.RecomputedSinceSaved() || m.AnyCaseRateChosen() || GetCase(w).empty()) return;
+        // What the clerk who saved it had tagged, whoever opens the claim now.
+        const std::string text = app::GetSavedTempActualAmount(w.IdNum(), "1");
+        if (rt::Trim(text).empty() || !rt::IsAmount(text)) return;
+        const rt::Money tagged = rt::CCur(text);
+        if (saved->insurer[kRoomBoard - 1] + saved->patient[kRoomBoard - 1] != tagged) return;
+        // Showing what was saved tells nothing of missing ceilings: the computation was made before.
+        if (!LoadCeilings(w, false)) return;
+        if (m.RoomBoardBillAsCompensable(RoomBoardCeiling(w), tagged)) {
+            m.Derive();
+            SetCell(w.geCompute, kRoomBoard, kActualHB, m.Bill(kRoomBoard), "###,##0.00");
+        }
+    }
 }
 
 // Applies the selected case type (RoomOnly: only the days changed): the saved computation when there is
@@ -799,7 +838,6 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
         if (SeniorOrPWDDiscount(w.IdNum())) LoadActual_Less_Senior_RA(w);
     } else if (app::profile::BillsRoomAndBoardAsCharged()) {
         w.RoomBoardAmount = RoomBoardBill(w.IdNum());
-        ModelBillsFromGrid(w);
         w.Model.SetBill(kRoomBoard, rt::CCur(rt::Format(w.RoomBoardAmount, "#########0.00")));
         w.Model.SetDiscount(kRoomBoard, false);
         w.Model.Derive();
@@ -809,27 +847,13 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
     }
 }
 
-// Without a case rate the "Actual" column shows what is tagged in each category; the model takes it as
-// the compensable amounts (data: the clerk's amounts stand). Some steps still write that column alone (the
-// processing option, the spread after a manual allocation).
-template <class W> void ModelCompensableFromColumn(W& w) {
-    std::array<std::optional<rt::Money>, ComputationModel::kCategories> tagged{};
-    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
-        if (!rt::Trim(w.geCompute.TextMatrix(r, kActual)).empty())
-            tagged[static_cast<std::size_t>(CategoryOfRow(W::kGeneration, r) - 1)] =
-                GridMoney(w.geCompute, r, kActual);
-    w.Model.SetCompensable(tagged);
-}
-
 // The drugs and others ceilings of the case type into the model; false when the schedule has none or no
 // case type is chosen.
 template <class W> bool DrugsAndOthersCeilingsIntoModel(W& w) {
     if (!LoadCeilings(w) || GetCase(w).empty()) return false;
     const rates::clsNewRates& rates = rates::NewRatesObject();
-    ModelBillsFromGrid(w);
     w.Model.SetCeiling(kDrugs, rt::CCur(rates.DrugRates()));
     w.Model.SetCeiling(kOthers, rt::CCur(rates.OtherRates()));
-    ModelCompensableFromColumn(w);
     w.Model.Derive();
     return true;
 }
@@ -871,7 +895,6 @@ template <class W> void LoadTypeFixedAmount(W& w) {
 
 // An operation type's fixed O.R. amount, when the O.R. has a bill and the option is chosen.
 template <class W> void SetOperationAmount(W& w, const ui::OptionButton& option, double amount) {
-    ModelBillsFromGrid(w);
     // The operation types' fixed amounts are ceilings: beside a chosen case rate they do not count, and the
     // case rates' shares stand.
     if (w.Model.Bill(kOR) > rt::Money() && option.Value() && !w.Model.AnyCaseRateChosen()) {
@@ -945,14 +968,11 @@ template <class W> void WireComputeGrid(W& w) {
 template <class W> void WireRoomAndOperations(W& w) {
     // "Allocate Actual": the model's gesture; the grid draws what it derives.
     w.cmdSeniorAllocate.Click = [&w] {
-        ModelBillsFromGrid(w);
         w.Model.AllocateActualBill();
         DrawComputeGrid(w);
     };
     w.optFP.Click = [&w] {
-        if (w.SavedComputationFound) return;
-        for (int r = kRoomBoard; r <= kOR; ++r)
-            w.geCompute.TextMatrix(r, kActual, w.geCompute.TextMatrix(r, kMedicare));
+        if (!w.SavedComputationFound) TakeInsurerSharesAsCompensable(w);
     };
     w.optMajor.Click = [&w] { SetOperationAmount(w, w.optMajor, kMajorOR); };
     w.optMedium.Click = [&w] { SetOperationAmount(w, w.optMedium, kMediumOR); };

@@ -83,7 +83,6 @@ template <class W> void WithdrawCreditMemo(W& w) {
     }
     // Without a case rate the held shares are the claim's computation again: a save made under the memo
     // (its shares zero) is no longer what the window shows, and a later step must not bring it back.
-    ModelBillsFromGrid(w);
     w.Model.Recomputed();
     for (int r = rows.first; r <= rows.last; ++r)
         TypedInsurerIntoModel(w, r);

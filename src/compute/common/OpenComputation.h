@@ -132,9 +132,7 @@ template <class W> void ComputeOpeningAmounts(W& w) {
     if (!w.SavedComputation) LoadAutomaticRUVWhenNone(w, idNum);
     w.CeilingsAwaitRuv = false;
     ComputeUnderCaseType(w, false);
-    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
-        w.geCompute.TextMatrix(r, kActual,
-                               app::GetTempActualAmount(idNum, std::to_string(CategoryOfRow(W::kGeneration, r))));
+    TaggedIntoActualColumn(w);
     RecalculateGrid(w);
     // A saved computation stored without an RVS shows the claim's.
     LoadAutomaticRUVWhenNone(w, idNum);

@@ -117,7 +117,6 @@ template <class W> void SpreadStoredAllocation(W& w) {
         "Select isnull(sum(PHICAmount),0) PHICAmount From medicare..tbMedSOA Where IDNUM = " +
         db::Quote(rt::Trim(w.IdNum())));
     const rt::Money stored = rs.IsEOF() ? rt::Money() : rt::CCur(rs.Fields("PHICAmount"));
-    ModelBillsFromGrid(w);
     w.Model.AllocateManually(stored);
     w.SpreadRunningTotal = rt::Money();
     for (int c = kDrugs; c <= kOR; ++c)

@@ -638,9 +638,10 @@ inline long EnvNumber(const char* name, long fallback) {
     return std::strtol(v, nullptr, 10);
 }
 
-// Whether the shares the windows still draw themselves are compared with the computation's (see CheckWindow).
+// Whether every share shown is compared with the computation's after each step (see CheckWindow); on unless
+// MEDICARE_RANDOM_CLERK_GRID_IS_MODEL=0.
 inline bool& GridIsModelCheckedFlag() {
-    static bool on = EnvNumber("MEDICARE_RANDOM_CLERK_GRID_IS_MODEL", 0) != 0;
+    static bool on = EnvNumber("MEDICARE_RANDOM_CLERK_GRID_IS_MODEL", 1) != 0;
     return on;
 }
 inline bool GridIsModelChecked() {
@@ -1653,9 +1654,10 @@ private:
         for (const std::string& broken : compute::common::GridViolations(w))
             Record("the grid breaks a rule of the computation", broken);
         // Every share the computation derived is the one shown (the grid's own rules compare the case rates'
-        // and an allocation's; here the ceilings', the clerk's, "Allocate Actual"'s and a credit memo's).
-        // Asked for with MEDICARE_RANDOM_CLERK_GRID_IS_MODEL=1: the windows still draw these shares
-        // themselves after tagging, a typed amount and "Allocate Over Case" (RandomClerkFound.DISABLED_*).
+        // and an allocation's; here the ceilings', the clerk's, "Allocate Actual"'s and a credit memo's). A
+        // share the re-checks keep (room and board and the O.R. after tagging, a typed share not above what
+        // is compensable) is the computation's too: what is wrong is only a share shown that the
+        // computation does not hold.
         if (GridIsModelChecked()) {
             using Source = compute::common::ComputationModel::Source;
             for (int r = 0; r < kRows; ++r) {

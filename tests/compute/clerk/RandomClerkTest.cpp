@@ -39,13 +39,6 @@ struct KnownFault {
 };
 const std::vector<KnownFault>& KnownFaults() {
     static const std::vector<KnownFault> faults = {
-        {"RandomClerkFound.DISABLED_ASavedRoomAndBoardTakenAsItsCompensableIsShownAsSaved",
-         [](const Failure& f, const std::vector<Step>& steps) {
-             return (f.key == "in-patient: the reopened claim shows other amounts than were saved (after open)" ||
-                     f.key == "in-patient: insurer + patient differ from the bill (after open)") &&
-                    std::none_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::PostCharge; }) &&
-                    std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::UpdateCharges; });
-         }},
         {"RandomClerkFound.DISABLED_OneDoctorOnTwoRowsIsSavedAsEachRowHoldsIt",
          [](const Failure& f, const std::vector<Step>&) {
              // The same doctor's code on two stored rows of different fees in the window.
@@ -573,24 +566,27 @@ TEST(RandomClerkFound, AChangeOfMemberTypeBringsBackOnlyASavedComputationThisWin
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
-// Fault (shares the windows still draw themselves): every share the computation derives should be the one
-// shown. Tagging without a case rate leaves room and board at 0.00 where the computation derives its
-// ceiling share; a drug share typed over the bill shows the bill (6,000.00) where the computation holds it at
-// the drugs' ceiling (4,000.00). The save stores the cells.
-TEST(RandomClerkFound, DISABLED_TheGridShowsTheSharesTheComputationDerives) {
-    GridIsModelCheckedFlag() = true;
-    const struct {
-        const char* kind;
-        const char* steps;
-    } cases[] = {
-        {"ip-icd", "open as CLERK #1\ntag 2 #37949\n"},
-        {"op-second", "open as CLERK #1\ntag 1 #5\ntype row 2 \"99999.00\" #87782\n"},
-    };
-    for (const auto& c : cases) {
-        const Outcome o = Replay(c.kind, c.steps);
-        EXPECT_FALSE(o.failure) << c.kind << ": " << o.failure->key << ": " << o.failure->detail;
+// Found by the random clerk. Tagging without a case rate re-checks drugs and others alone: room and board
+// keeps the 0.00 shown, where the ceilings would give more. That kept share is the computation's as the
+// rules keep it: the computation holds it, and the grid shows what it holds (and the save stores it).
+TEST(RandomClerkFound, TaggingKeepsTheRoomAndBoardShareShownAndTheComputationHoldsIt) {
+    ASSERT_TRUE(GridIsModelChecked());
+    const Outcome o = Replay("ip-icd", "open as CLERK #1\ntag 2 #37949\nsave #2\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
+// Found by the random clerk, and mended: a share typed over the bill showed the bill (6,000.00) while the
+// computation held it at the ceiling (4,000.00), so the grid showed what the computation did not hold. The
+// clerk's share is held by the bill and shows as the computation holds it until the grid is left; there
+// the ceilings check it: above what is compensable it comes down (and the clerk is told), not above it, it
+// stands as the clerk's. Saved, it is stored as shown.
+TEST(RandomClerkFound, ATypedShareShowsWhatTheComputationHoldsUntilTheGridIsLeft) {
+    ASSERT_TRUE(GridIsModelChecked());
+    for (const char* after : {"", "leave grid #3\n", "save #4\n", "leave grid #3\nsave #4\n"}) {
+        const Outcome o =
+            Replay("op-second", std::string("open as CLERK #1\ntag 1 #5\ntype row 2 \"99999.00\" #87782\n") + after);
+        EXPECT_FALSE(o.failure) << after << o.failure->key << ": " << o.failure->detail;
     }
-    GridIsModelCheckedFlag() = false;
 }
 
 
@@ -903,16 +899,19 @@ TEST(RandomClerkFound, TheRoomAndBoardCeilingFollowsTheDaysOfASavedClaim) {
 }
 
 
-// Fault: "Update Charges" allows 0 of the room-and-board line; under the ceilings of an intensive case the
-// room and board tagged compensable (0.00) becomes the room-and-board bill, and the save stores room and
-// board as 0.00 insurer and 0.00 patient. Opened again, the window shows the bill of 3,600.00 with the
-// patient paying it all: the reopened claim is not what was saved (nor what was shown at the save). The
-// opening shows the saved shares over billing's bill; the bill replaced by the compensable amount is not
-// stored, so the opening would have to replace it again from the tagged amount and the ceiling.
-TEST(RandomClerkFound, DISABLED_ASavedRoomAndBoardTakenAsItsCompensableIsShownAsSaved) {
-    const Outcome o = Replay("ip-tentative", "open as CLERK #33137\nupdate charges 0 #73003\ncase type I #80170\n"
-                                             "save #23151\nopen as SUPER #83740\n");
-    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+// Found by the random clerk, and mended: "Update Charges" allows 0 of the room-and-board line; under the
+// ceilings of an intensive case the room and board tagged compensable (0.00) becomes the room-and-board
+// bill, and the save stores room and board as 0.00 insurer and 0.00 patient. Opened again, the window
+// showed billing's bill of 3,600.00 with the patient paying it all: not what was saved. The replaced bill
+// is not stored; the opening replaces it again by the same rule, from what the clerk who saved the claim
+// had tagged and the ceiling of the saved case type, whoever opens it.
+TEST(RandomClerkFound, AReopenedClaimShowsTheRoomAndBoardBillItsCompensableReplaced) {
+    for (const char* reopen : {"open as SUPER #83740\n", "open as CLERK #83740\n"}) {
+        const Outcome o = Replay("ip-tentative", std::string("open as CLERK #33137\nupdate charges 0 #73003\n"
+                                                             "case type I #80170\nsave #23151\n") +
+                                                     reopen);
+        EXPECT_FALSE(o.failure) << reopen << o.failure->key << ": " << o.failure->detail;
+    }
 }
 
 
