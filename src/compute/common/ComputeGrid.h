@@ -562,6 +562,14 @@ template <class W> void TaggedIntoActualColumn(W& w, const std::vector<int>& cat
     w.Model.SetCompensable(tagged);
 }
 
+// Every category of the window's grid: the openings and the picker read all the tagging there is.
+template <class W> void TaggedIntoActualColumn(W& w) {
+    std::vector<int> categories;
+    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
+        categories.push_back(CategoryOfRow(W::kGeneration, r));
+    TaggedIntoActualColumn(w, categories);
+}
+
 // A ceiling share drawn into its insurer cell. A share that is the tagged amount below its ceiling shows
 // as the tagged totals show ("1,234.00") in a grid with room and board; a share that stood where the
 // schedule has no ceiling keeps its text while unchanged.
