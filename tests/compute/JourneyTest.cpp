@@ -17,6 +17,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
+#include "lookup/frmRVS.h"
 #include "rates/frmLookUp.h"
 #include "shell/UserSetting.h"
 #include "shell/WindowCatalogue.h"
@@ -353,6 +354,47 @@ TEST_F(JourneyTest, InPatientOpensWithTheORCeilingOfTheRUVItShows) {
         EXPECT_EQ(w.Model.Ceiling(4), rt::CCur("6000"));
         EXPECT_EQ(w.geCompute.TextMatrix(4, 2), "6000.00");
         EXPECT_EQ(w.Model.Insurer(4), rt::CCur("6000"));
+        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+        ASSERT_TRUE(w.cmdCancel.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// The same claim: the clerk picks another RVS in the real picker, septoplasty 30520 (70 units, the 31-80
+// bracket, 3,000.00): the O.R. share follows the bracket of the RUV now shown, in the grid and in the
+// computation; closing the picker without a choice keeps it; the RUV taken away (double click, "Yes")
+// leaves the ordinary case's own amount, the 0-30 bracket (1,500.00). The insurer never pays the O.R. by
+// the bracket of an RUV no longer shown.
+TEST_F(JourneyTest, InPatientORShareFollowsTheRUVTheClerkChooses) {
+    app::Shared().isAllowSlashing = false;
+    Seed("UPDATE tbMedPatient SET FirstICDRVS = '', SecondICDRVS = '' WHERE IDNum = '24000161'");
+    Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, isCompensable) "
+         "VALUES ('24000161', '" + app::EmployeeCode() + "', 'OR1', 'OR', '10', 18500, 0)");
+    Find(kDischarge, "SORIANO");
+    ASSERT_TRUE(Listed(kDischarge, 3, "24000161"));
+    Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
+        ASSERT_EQ(w.Model.Insurer(4), rt::CCur("6000"));
+        auto orShare = [&](const char* amount) {
+            EXPECT_EQ(w.Model.Ceiling(4), rt::CCur(amount));
+            EXPECT_EQ(w.Model.Insurer(4), rt::CCur(amount));
+            EXPECT_EQ(rt::CCur(w.geCompute.TextMatrix(4, 2)), rt::CCur(amount));
+            EXPECT_EQ(compute::common::GridViolations(w), std::vector<std::string>{});
+        };
+        desk.OnModal<lookup::frmRVS>("frmRVS", [](lookup::frmRVS& f) {
+            ASSERT_TRUE(f.tvRVS.UserClickNode("|30520_31"));
+            f.cmdOk.Click();
+        });
+        ASSERT_TRUE(w.cmdRUV.UserClick());
+        EXPECT_EQ(rt::Trim(w.lblRUV.Caption()), "70");
+        orShare("3000");
+        desk.OnModal<lookup::frmRVS>("frmRVS", [](lookup::frmRVS& f) { f.cmdExit.Click(); });
+        ASSERT_TRUE(w.cmdRUV.UserClick());
+        EXPECT_EQ(rt::Trim(w.lblRUV.Caption()), "70");
+        orShare("3000");
+        desk.ExpectMsgBox("Are you sure to delete RUV?", ui::vbYes);
+        ASSERT_TRUE(w.lblRVS.UserDblClick());
+        EXPECT_EQ(rt::Trim(w.lblRUV.Caption()), "");
+        orShare("1500");
         desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
         ASSERT_TRUE(w.cmdCancel.UserClick());
     });

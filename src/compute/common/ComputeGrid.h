@@ -638,6 +638,22 @@ template <class W> void CaseTypeCeilingsIntoModel(W& w) {
     m.Derive();
 }
 
+// A new RUV (an RVS chosen, or the RUV taken away) puts another O.R. bracket in force: the O.R. ceiling
+// follows it as a computation under the case type takes it, so the insurer never pays the O.R. by the
+// bracket of an RUV no longer shown. The ceiling is data while a case rate decides the shares or a saved
+// computation is shown; a share the clerk typed stands.
+template <class W> void ORCeilingFollowsRuv(W& w) {
+    if (w.CeilingsAwaitRuv) return;
+    const int caseIndex = CaseIndex(w);
+    if (caseIndex == 0 || !LoadCeilings(w)) return;
+    const auto ceiling = CaseTypeORCeiling(w, caseIndex, w.ORRangeMissingTold);
+    if (!ceiling) return;
+    ComputationModel& m = w.Model;
+    m.SetCeiling(kOR, *ceiling);
+    m.Derive();
+    if (!m.AnyCaseRateChosen()) DrawComputeGrid(w);
+}
+
 // The ceilings of the case type into the model (RoomOnly: only the days changed) and the insurer cells
 // drawn from what it derives: each share no more than its ceiling, the tagged amount and the bill. Room
 // and board is the days times the daily rate; the O.R. the bracket of the RUV, or of the case type, or

@@ -25,6 +25,7 @@
 #include "app/Queries.h"
 #include "app/ReadSnapshot.h"
 #include "app/Settings.h"
+#include "compute/common/ComputeGrid.h"
 #include "compute/common/DoctorFeeModel.h"
 #include "app/Shared.h"
 #include "app/Utilities.h"
@@ -337,6 +338,7 @@ template <class W> void cmdRUV_Click(W& w) {
     w.lblRVS.Caption(doctors_detail::RvsCaption<W>(rt::Trim(picker.RVSCode)));
     w.lblRUV.Caption(doctors_detail::RvsCaption<W>(rt::Trim(rt::Str(picker.RVSPoints))));
     ComputeRVUProfessionalFee(w);
+    ORCeilingFollowsRuv(w);
 }
 
 template <class W> void lblRUV_Change(W& w) {
@@ -351,6 +353,7 @@ template <class W> void lblRVS_DblClick(W& w) {
     w.lblRUV.Caption("");
     w.lblRVS.Caption("");
     w.lblAmt.Caption("");
+    ORCeilingFollowsRuv(w);
 }
 
 // ---- Doctors entered and looked up -----------------------------------------------------------------------
