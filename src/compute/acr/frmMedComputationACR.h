@@ -419,7 +419,6 @@ private:
 
     // ==== Private state ===============================================================================
     void WireCaseRateControls(); // the handlers above to their controls; run by the constructor
-    void LoadSavedCategoryAmounts(const std::string& IdNum);
     void PlaceHidePackageBoxes();
     // Last, so it watches only while the rest of the window exists.
     common::GridRules<frmMedComputationACR> gridRules_{*this};

@@ -110,10 +110,6 @@ void frmMedComputationACR::PlaceHidePackageBoxes() {
     common::PlaceHidePackageBoxes(*this);
 }
 
-void frmMedComputationACR::LoadSavedCategoryAmounts(const std::string& IdNum) {
-    common::LoadSavedInsurerAmounts(*this, IdNum);
-}
-
 // ---- The saved choice at opening -----------------------------------------------------------------------
 
 void frmMedComputationACR::LoadSavedCaseRateCodes() {

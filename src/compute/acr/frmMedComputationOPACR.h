@@ -210,7 +210,6 @@ public:
     void LoadSavedCaseRates(const std::string& admission);
     void cmbPackage_Click(int Index);
     void PlaceHidePackageBoxes();
-    void LoadSavedInsurerAmounts(const std::string& admission);
     void lblCaseRates_Click(int Index);
     void cmdHide_Click();
 

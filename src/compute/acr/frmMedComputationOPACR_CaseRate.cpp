@@ -72,10 +72,6 @@ void frmMedComputationOPACR::PlaceHidePackageBoxes() {
     common::PlaceHidePackageBoxes(*this);
 }
 
-void frmMedComputationOPACR::LoadSavedInsurerAmounts(const std::string& admission) {
-    common::LoadSavedInsurerAmounts(*this, admission);
-}
-
 void frmMedComputationOPACR::lblCaseRates_Click(int Index) {
     common::ShowCaseRateDescription(*this, Index, 1320);
 }

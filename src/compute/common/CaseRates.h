@@ -301,24 +301,6 @@ template <class W> void TakeListedCaseRate(W& w, int Index) {
     w.ApplyButtons(); // the Search buttons follow the case rates now chosen
 }
 
-// The saved insurer amounts of the claim back into the grid, with the tagged amounts; nothing without a
-// saved computation.
-template <class W> void LoadSavedInsurerAmounts(W& w, const std::string& IdNum) {
-    auto rs = app::Connection().Open("Select isnull(MedRoomBoard, 0)MedRoomBoard, isnull(MedDrug, 0)MedDrug, "
-                                     "isnull(MedOthers,0)MedOthers, "
-                                     "isnull(medOR,0) MedOR from Medicare..tbMedActual where idnum =  " +
-                                     db::Quote(IdNum));
-    if (rs.IsEOF()) return;
-    const char* fields[] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
-    constexpr GridRows rows = Rows<W>();
-    for (int row = rows.first; row <= rows.last; ++row)
-        w.geCompute.TextMatrix(row, kMedicare,
-                               rt::Format(rs.Fields(fields[CategoryOfRow(W::kGeneration, row) - 1]), kCaseRateCell));
-    for (int row = rows.first; row <= rows.last; ++row)
-        w.geCompute.TextMatrix(
-            row, kActual, app::GetTempActualAmount(IdNum, std::to_string(CategoryOfRow(W::kGeneration, row))));
-}
-
 // A listed choice of case rate Index after the benefits date: the case rates still chosen are spread over
 // the grid (the case type no longer counts); with none left the ceilings of the case type hold again (at
 // the manually allocating client the insurer's share of a claim with a CF line is cleared first).
