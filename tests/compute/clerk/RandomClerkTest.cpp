@@ -46,19 +46,6 @@ const std::vector<KnownFault>& KnownFaults() {
                     std::none_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::PostCharge; }) &&
                     std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::UpdateCharges; });
          }},
-        {"RandomClerkFound.DISABLED_OneDoctorOnTwoRowsIsSavedAsEachRowHoldsIt",
-         [](const Failure& f, const std::vector<Step>&) {
-             // The same doctor's code on two stored rows of different fees in the window.
-             if (f.key.find("the saved case rates or case type differ from the window's") == std::string::npos ||
-                 f.detail.rfind("Doctors stored", 0) != 0)
-                 return false;
-             const auto held = f.detail.find("the window held");
-             for (std::size_t at = f.detail.find('[', held); at != std::string::npos; at = f.detail.find(", ", at + 1)) {
-                 const std::string code = f.detail.substr(at + (f.detail[at] == '[' ? 1 : 2), 4);
-                 if (f.detail.find(code + "/", at + 6) != std::string::npos) return true;
-             }
-             return false;
-         }},
         {"RandomClerkFound.DISABLED_QtrvRoomChargesBilledAgainLeaveThePatientsShareBehind",
          // (Room and board after a computation under the case type, once "Update Charges" has been used.)
          [](const Failure& f, const std::vector<Step>& steps) {
@@ -493,11 +480,12 @@ TEST(RandomClerkFound, DaysAfterTheOtherWorkstationsTaggingKeepTheGridAndComputa
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
-// Fault: one doctor on two rows of the fee grid (D001 as physician, and again as cardiologist from the roles
-// menu); the claim saved with the second row's actual fee typed as 5,250.00, then opened again and saved with
-// a second case rate: the physician's row is stored with 5,250.00 where the window held 5,000.00. The rows of
-// one doctor are told apart by their role, not by the doctor's code alone.
-TEST(RandomClerkFound, DISABLED_OneDoctorOnTwoRowsIsSavedAsEachRowHoldsIt) {
+// Found by the random clerk, and mended: one doctor on two rows of the fee grid (D001 as physician, and again
+// as cardiologist from the roles menu); the claim saved with the second row's actual fee typed as 5,250.00,
+// then opened again and saved with a second case rate: the physician's row was stored with 5,250.00 where
+// the window held 5,000.00 (the doctor's actual fee, sent without a role, went to every row of the doctor).
+// Each row is stored with its own fee, and read back so.
+TEST(RandomClerkFound, OneDoctorOnTwoRowsIsSavedAsEachRowHoldsIt) {
     const Outcome o = Replay("ip-hemo", "open as CLERK #11905\ntag 3 #99609\ndoctor role row 2 item 4 #43457\n"
                                         "search 1 pick 6 x1 #27931\ndoctor fee row 2 5250 #9936\nsave #29618\n"
                                         "open as CLERK #56044\nsearch 2 pick 4 x1 #14949\nsave #77924\n");
