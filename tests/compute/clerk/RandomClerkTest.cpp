@@ -46,16 +46,6 @@ const std::vector<KnownFault>& KnownFaults() {
                     std::none_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::PostCharge; }) &&
                     std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::UpdateCharges; });
          }},
-        {"RandomClerkFound.DISABLED_QtrvRoomChargesBilledAgainLeaveThePatientsShareBehind",
-         // (Room and board after a computation under the case type, once "Update Charges" has been used.)
-         [](const Failure& f, const std::vector<Step>& steps) {
-             if (f.key.rfind("in-patient: insurer + patient differ from the bill", 0) != 0 ||
-                 f.detail.rfind("row 1:", 0) != 0 || f.step < 0 || f.step >= static_cast<int>(steps.size()))
-                 return false;
-             const Op op = steps[static_cast<std::size_t>(f.step)].op;
-             return (op == Op::MemberType || op == Op::Days || op == Op::CaseType) &&
-                    std::any_of(steps.begin(), steps.begin() + f.step, [](const Step& s) { return s.op == Op::UpdateCharges; });
-         }},
     };
     return faults;
 }
@@ -459,12 +449,12 @@ TEST(RandomClerkFound, AReopenedClaimWhoseBillCameDownHoldsTheInsurerToTheBill) 
     }
 }
 
-// Fault: at QTRV the room-and-board bill is billing's room charges again on every computation under the
-// case type, and its patient share is not worked out again. "Update Charges" allows nothing of the room
-// charges, so room and board's compensable 0.00 becomes its bill (insurer and patient 0.00); a change of
-// member type brings the bill back to 3,600.00 with the patient's share still 0.00: the parts no longer make
-// the bill. The patient's share of room and board has to follow the bill billing gave again.
-TEST(RandomClerkFound, DISABLED_QtrvRoomChargesBilledAgainLeaveThePatientsShareBehind) {
+// Found by the random clerk, and mended: at QTRV the room-and-board bill is billing's room charges again on
+// every computation under the case type, and its patient share was not worked out again. "Update Charges"
+// allows nothing of the room charges, so room and board's compensable 0.00 becomes its bill (insurer and
+// patient 0.00); a change of member type brought the bill back to 3,600.00 with the patient's share still
+// 0.00: the parts no longer made the bill. The shares follow the bill billing gave again.
+TEST(RandomClerkFound, QtrvRoomChargesBilledAgainAreSharedByInsurerAndPatient) {
     const Outcome o = Replay("ip-qtrv", "post late charge 2900 #82976\nopen as CLERK #59372\nupdate charges 0 #98992\n"
                                         "member type 2 #51186\n");
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
