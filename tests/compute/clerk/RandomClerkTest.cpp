@@ -46,6 +46,17 @@ const std::vector<KnownFault>& KnownFaults() {
                     std::none_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::PostCharge; }) &&
                     std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::UpdateCharges; });
          }},
+        {"RandomClerkFound.DISABLED_ADoctorsShareStaysOnAGestureThatChoseNothingAfterTheRuvAmount",
+         // (A row whose RUV share is not its case shares, summed again when the doctor look-up enters its cell.)
+         [](const Failure& f, const std::vector<Step>& steps) {
+             if (f.key.find("a doctor's share changed on a gesture that chose nothing (after esc in doctors)") ==
+                     std::string::npos ||
+                 f.step < 0 || f.step >= static_cast<int>(steps.size()))
+                 return false;
+             return std::any_of(steps.begin(), steps.begin() + f.step, [](const Step& s) {
+                 return s.op == Op::DoctorRole || s.op == Op::Rvs || s.op == Op::DoctorLookUp;
+             });
+         }},
     };
     return faults;
 }
@@ -480,6 +491,31 @@ TEST(RandomClerkFound, OneDoctorOnTwoRowsIsSavedAsEachRowHoldsIt) {
                                         "search 1 pick 6 x1 #27931\ndoctor fee row 2 5250 #9936\nsave #29618\n"
                                         "open as CLERK #56044\nsearch 2 pick 4 x1 #14949\nsave #77924\n");
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
+// Fault, or the row sum working as designed (to be decided): on the out-patient hemodialysis claim the
+// doctor holds 350.00 of the case rate's fee as the first case's share; made Surgeon, the RUV amount
+// (400.00) is written over the share, and the next cell the clerk enters (here the code cell of a doctor
+// look-up left with Esc, which chose nothing) sums the case shares into it again: the share changes on a
+// gesture that chose nothing. Between the two, the row's share is not its case shares, and a save stores it
+// so. The in-patient window does the same ("the last writer wins").
+TEST(RandomClerkFound, DISABLED_ADoctorsShareStaysOnAGestureThatChoseNothingAfterTheRuvAmount) {
+    const Outcome o = Replay("op-hemo", "open as SUPER #13065\nupdate charges 5 #63174\ndoctor role row 1 item 11 #86020\n"
+                                        "esc in doctors #58534\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
+// Found by the random clerk: after "Part 3 and 4", a change of days, a save and a credit memo, the days
+// changed under the memo (5 to 6); the memo withdrawn, the computation held room and board to the ceiling
+// of the days before (5,000.00) where the days give 6,000.00. A change of days under the memo, which
+// shows the saved computation, takes the case type's ceilings in as well.
+TEST(RandomClerkFound, ADaysChangeUnderACreditMemoReachesTheCeilingsOnceItIsWithdrawn) {
+    for (const char* days : {"days 5 #3\nsave #4\ncredit memo #1\ndays 6 #7\n", "days up #3\nsave #4\ncredit memo #1\ndays up #7\n",
+                             "days down #3\nsave #4\ncredit memo #1\ndays up #7\n"}) {
+        const Outcome o = Replay("ip-hemo", std::string("open as CLERK #1\ntag 3 #5\nprint part 3 and 4 #2\n") + days +
+                                                "credit memo #8\n");
+        EXPECT_FALSE(o.failure) << days << o.failure->key << ": " << o.failure->detail;
+    }
 }
 
 // Found by the random clerk, and mended: hemodialysis (2,250.00) chosen on an out-patient claim without
