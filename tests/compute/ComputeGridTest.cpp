@@ -901,22 +901,38 @@ INSTANTIATE_TEST_SUITE_P(Settings, RoomBoardDiscount, ::testing::ValuesIn(kDisco
                          [](const auto& info) { return std::string(info.param.name); });
 
 // At QTRV the room-and-board bill is the billed total of revenue RA (3000 + 500), after every
-// recomputation, and a senior's discount is taken off that fresh amount: 2800.00.
+// recomputation, and a senior's discount is taken off that fresh amount: 2800.00. The patient's share of
+// room and board follows each bill billing gives again, and the grid stays the computation's.
 TEST_F(GridTest, QtrvRoomAndBoardFromTheBilledRoomCharges) {
     auto& s = app::Shared();
     s.ClientName = "QTRV";
+    s.isAllowPatientAutomaticCompute = s.isAllowDirectAutomaticCompute = true;
     Seed("INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES "
          "('24990101', 'RA', 'RM302', 500)");
     Tag(3000, 4000, 2500, 5000);
     Bare();
+    auto expectPartsMakeTheBill = [&](const char* step) {
+        EXPECT_EQ(rt::CCur(Col(3)[0]), rt::CCur(Col(1)[0]) - rt::CCur(Col(2)[0])) << step;
+        EXPECT_EQ(rt::CCur(Col(3)[0]), w->Model.Patient(1)) << step;
+        EXPECT_EQ(compute::common::GridViolations(*w), std::vector<std::string>{}) << step;
+    };
     w->optOrdinary.Click();
     EXPECT_EQ(Col(1)[0], "3500.00");
     EXPECT_DOUBLE_EQ(w->RoomBoardAmount, 3500);
+    expectPartsMakeTheBill("ordinary");
+
+    // More room charges billed since: the next computation takes them, and the patient pays them.
+    Seed("INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES "
+         "('24990101', 'RA', 'RM303', 1000)");
+    w->optCatastrophic.Value(true);
+    EXPECT_EQ(Col(1)[0], "4500.00");
+    expectPartsMakeTheBill("more room charges");
 
     s.isAlloSeniorDiscountPhic = true;
     Seed("INSERT INTO tbMedSOADiscount (IDNum, LineType, Amount) VALUES ('24990101', '1', 150)");
     w->optIntensive.Value(true);
-    EXPECT_EQ(Col(1)[0], "2800.00");
+    EXPECT_EQ(Col(1)[0], "3600.00");
+    expectPartsMakeTheBill("senior");
 }
 
 // ---- The window as the clerk opens it -------------------------------------------------------------------

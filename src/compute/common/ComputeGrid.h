@@ -868,6 +868,14 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
         SetCell(g, kRoomBoard, kActualHB, w.Model.Bill(kRoomBoard), "#########0.00");
         // A fresh room-and-board bill: its discount is due now.
         if (SeniorOrPWDDiscount(w.IdNum())) LoadActual_Less_Senior_RA(w);
+        // The shares follow the bill billing gave again: a case rate is spread over the bills as they now
+        // stand; without one, room and board's share is held to its new bill. The patient pays the rest.
+        if (w.Model.AnyCaseRateChosen())
+            DrawInsurerShares(w);
+        else if (GridMoney(g, kRoomBoard, kMedicare) != w.Model.Insurer(kRoomBoard))
+            SetCell(g, kRoomBoard, kMedicare, w.Model.Insurer(kRoomBoard), "#########0.00");
+        RecalculateGrid(w);
+        HonourCreditMemo(w);
     }
 }
 

@@ -1112,7 +1112,7 @@ private:
                        std::string("the clerk left it ") + (*st.lateTick ? "ticked" : "unticked") +
                            ", the gesture turned it " + (w.chkLate.Value() ? "on" : "off"));
             CheckWindow(w);
-            if (MadeNoChoice(s) && Doctors(w) != doctorsBefore)
+            if (MadeNoChoice(s) && Doctors(w) != doctorsBefore && !OnlyCaseSharesSummed(doctorsBefore, Doctors(w)))
                 Record("a doctor's share changed on a gesture that chose nothing",
                        "doctors' shares " + Show(doctorsBefore) + " became " + Show(Doctors(w)));
         }
@@ -1566,6 +1566,18 @@ private:
             for (int c = 3; c <= 5; ++c)
                 v.push_back(std::round(Amount(w.geDoctor.TextMatrix(r, c)).value_or(-1) * 100) / 100);
         return v;
+    }
+    // Entering a doctor's cell sums the row's case shares into its share when either holds an amount, over
+    // whatever wrote the share last (the RUV rule, a role): the fee rules' own step, not a choice.
+    static bool OnlyCaseSharesSummed(const std::vector<double>& before, const std::vector<double>& after) {
+        if (before.size() != after.size() || before.size() % 3 != 0) return false;
+        for (std::size_t i = 0; i < before.size(); i += 3) {
+            if (before[i + 1] != after[i + 1] || before[i + 2] != after[i + 2]) return false;
+            if (before[i] == after[i]) continue;
+            const double first = std::max(0.0, after[i + 1]), second = std::max(0.0, after[i + 2]);
+            if (first + second <= 0 || std::fabs(after[i] - (first + second)) > 0.005) return false;
+        }
+        return true;
     }
     static std::string Show(const std::vector<double>& v) {
         std::string s = "[";

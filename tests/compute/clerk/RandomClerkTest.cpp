@@ -38,31 +38,7 @@ struct KnownFault {
     std::function<bool(const Failure&, const std::vector<Step>&)> is;
 };
 const std::vector<KnownFault>& KnownFaults() {
-    static const std::vector<KnownFault> faults = {
-        {"RandomClerkFound.DISABLED_OneDoctorOnTwoRowsIsSavedAsEachRowHoldsIt",
-         [](const Failure& f, const std::vector<Step>&) {
-             // The same doctor's code on two stored rows of different fees in the window.
-             if (f.key.find("the saved case rates or case type differ from the window's") == std::string::npos ||
-                 f.detail.rfind("Doctors stored", 0) != 0)
-                 return false;
-             const auto held = f.detail.find("the window held");
-             for (std::size_t at = f.detail.find('[', held); at != std::string::npos; at = f.detail.find(", ", at + 1)) {
-                 const std::string code = f.detail.substr(at + (f.detail[at] == '[' ? 1 : 2), 4);
-                 if (f.detail.find(code + "/", at + 6) != std::string::npos) return true;
-             }
-             return false;
-         }},
-        {"RandomClerkFound.DISABLED_QtrvRoomChargesBilledAgainLeaveThePatientsShareBehind",
-         // (Room and board after a computation under the case type, once "Update Charges" has been used.)
-         [](const Failure& f, const std::vector<Step>& steps) {
-             if (f.key.rfind("in-patient: insurer + patient differ from the bill", 0) != 0 ||
-                 f.detail.rfind("row 1:", 0) != 0 || f.step < 0 || f.step >= static_cast<int>(steps.size()))
-                 return false;
-             const Op op = steps[static_cast<std::size_t>(f.step)].op;
-             return (op == Op::MemberType || op == Op::Days || op == Op::CaseType) &&
-                    std::any_of(steps.begin(), steps.begin() + f.step, [](const Step& s) { return s.op == Op::UpdateCharges; });
-         }},
-    };
+    static const std::vector<KnownFault> faults = {}; // none known today
     return faults;
 }
 const char* KnownFaultOf(const Failure& f, const std::vector<Step>& steps) {
@@ -418,9 +394,9 @@ TEST(RandomClerkHarness, ASavedFieldOtherThanTheWindowsIsReported) {
 }
 
 
-// ---- Faults the random clerk found that are not mended yet ----------------------------------------------
-// Each plays the shortest sequence found; it passes once the fault is mended (then drop DISABLED_ and the
-// fault's entry in KnownFaults()).
+// ---- Faults the random clerk found ----------------------------------------------------------------------
+// Each plays the shortest sequence found. One not mended yet stands as a DISABLED_ test with its entry in
+// KnownFaults(); once mended, DISABLED_ and the entry go.
 
 // Found by the random clerk, and mended: after "Allocate Over Case" the room-and-board share is the tagged
 // 4,000.00 (a clerk's amount, above the ceiling of 3 days at 1,000.00). Tagging again (here through "Update
@@ -465,12 +441,12 @@ TEST(RandomClerkFound, AReopenedClaimWhoseBillCameDownHoldsTheInsurerToTheBill) 
     }
 }
 
-// Fault: at QTRV the room-and-board bill is billing's room charges again on every computation under the
-// case type, and its patient share is not worked out again. "Update Charges" allows nothing of the room
-// charges, so room and board's compensable 0.00 becomes its bill (insurer and patient 0.00); a change of
-// member type brings the bill back to 3,600.00 with the patient's share still 0.00: the parts no longer make
-// the bill. The patient's share of room and board has to follow the bill billing gave again.
-TEST(RandomClerkFound, DISABLED_QtrvRoomChargesBilledAgainLeaveThePatientsShareBehind) {
+// Found by the random clerk, and mended: at QTRV the room-and-board bill is billing's room charges again on
+// every computation under the case type, and its patient share was not worked out again. "Update Charges"
+// allows nothing of the room charges, so room and board's compensable 0.00 becomes its bill (insurer and
+// patient 0.00); a change of member type brought the bill back to 3,600.00 with the patient's share still
+// 0.00: the parts no longer made the bill. The shares follow the bill billing gave again.
+TEST(RandomClerkFound, QtrvRoomChargesBilledAgainAreSharedByInsurerAndPatient) {
     const Outcome o = Replay("ip-qtrv", "post late charge 2900 #82976\nopen as CLERK #59372\nupdate charges 0 #98992\n"
                                         "member type 2 #51186\n");
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
@@ -486,15 +462,41 @@ TEST(RandomClerkFound, DaysAfterTheOtherWorkstationsTaggingKeepTheGridAndComputa
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
-// Fault: one doctor on two rows of the fee grid (D001 as physician, and again as cardiologist from the roles
-// menu); the claim saved with the second row's actual fee typed as 5,250.00, then opened again and saved with
-// a second case rate: the physician's row is stored with 5,250.00 where the window held 5,000.00. The rows of
-// one doctor are told apart by their role, not by the doctor's code alone.
-TEST(RandomClerkFound, DISABLED_OneDoctorOnTwoRowsIsSavedAsEachRowHoldsIt) {
+// Found by the random clerk, and mended: one doctor on two rows of the fee grid (D001 as physician, and again
+// as cardiologist from the roles menu); the claim saved with the second row's actual fee typed as 5,250.00,
+// then opened again and saved with a second case rate: the physician's row was stored with 5,250.00 where
+// the window held 5,000.00 (the doctor's actual fee, sent without a role, went to every row of the doctor).
+// Each row is stored with its own fee, and read back so.
+TEST(RandomClerkFound, OneDoctorOnTwoRowsIsSavedAsEachRowHoldsIt) {
     const Outcome o = Replay("ip-hemo", "open as CLERK #11905\ntag 3 #99609\ndoctor role row 2 item 4 #43457\n"
                                         "search 1 pick 6 x1 #27931\ndoctor fee row 2 5250 #9936\nsave #29618\n"
                                         "open as CLERK #56044\nsearch 2 pick 4 x1 #14949\nsave #77924\n");
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
+// Found by the random clerk, and kept as the fee rules have it: on the out-patient hemodialysis claim the
+// doctor holds 350.00 of the case rate's fee as the first case's share; made Surgeon, the RUV amount (400.00)
+// is written over the share, and the next cell the clerk enters (the code cell of a doctor look-up left with
+// Esc) sums the case shares into it again, as every cell entered does: the last writer wins
+// (ComputeDoctorsTest.SharesPerRoleFromBothCaseRatesThenTheRvuRuleForTheSurgeon). The random clerk takes that
+// sum as the rules' own step; any other change on a gesture that chose nothing is still a failure.
+TEST(RandomClerkFound, EnteringADoctorsCellSumsItsCaseSharesOverTheRuvAmount) {
+    const Outcome o = Replay("op-hemo", "open as SUPER #13065\nupdate charges 5 #63174\ndoctor role row 1 item 11 #86020\n"
+                                        "esc in doctors #58534\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
+// Found by the random clerk: after "Part 3 and 4", a change of days, a save and a credit memo, the days
+// changed under the memo (5 to 6); the memo withdrawn, the computation held room and board to the ceiling
+// of the days before (5,000.00) where the days give 6,000.00. A change of days under the memo, which
+// shows the saved computation, takes the case type's ceilings in as well.
+TEST(RandomClerkFound, ADaysChangeUnderACreditMemoReachesTheCeilingsOnceItIsWithdrawn) {
+    for (const char* days : {"days 5 #3\nsave #4\ncredit memo #1\ndays 6 #7\n", "days up #3\nsave #4\ncredit memo #1\ndays up #7\n",
+                             "days down #3\nsave #4\ncredit memo #1\ndays up #7\n"}) {
+        const Outcome o = Replay("ip-hemo", std::string("open as CLERK #1\ntag 3 #5\nprint part 3 and 4 #2\n") + days +
+                                                "credit memo #8\n");
+        EXPECT_FALSE(o.failure) << days << o.failure->key << ": " << o.failure->detail;
+    }
 }
 
 // Found by the random clerk, and mended: hemodialysis (2,250.00) chosen on an out-patient claim without

@@ -307,16 +307,22 @@ Recordset SaveDoctorPF(Engine& e, const ProcArgs& a) {
 }
 
 // Medic_SaveActualDoctorPF(IDNum, doctor, actual fee, user): the doctor's actual fee in the saved
-// computation.
+// computation. It names no role, and one doctor may stand in two roles at two fees: where a row of the
+// doctor already holds this fee (the row Medic_SaveDoctorPF wrote for the role just before), only that row
+// is touched, so the fee of one role never overwrites the other's.
 Recordset SaveActualDoctorPF(Engine& e, const ProcArgs& a) {
     const char* name = "Medic_SaveActualDoctorPF";
     ExpectArguments(a, 4, name);
     std::string idNum = Trimmed(a, 0), code = Trimmed(a, 1);
     if (idNum.empty() || code.empty()) return Nothing();
+    const std::vector<rt::Value> p{idNum, code, moneyArg(a, 2, name), Trimmed(a, 3)};
+    if (e.Exec("UPDATE main.tbMedActualDoctor SET UserID = ?4 WHERE IDNum = ?1 AND DoctorID = ?2 AND "
+               "ActualPF = ?3",
+               p) > 0)
+        return Nothing();
     UpdateOrInsert(
         e, "UPDATE main.tbMedActualDoctor SET ActualPF = ?3, UserID = ?4 WHERE IDNum = ?1 AND DoctorID = ?2",
-        "INSERT INTO main.tbMedActualDoctor (IDNum, DoctorID, ActualPF, UserID) VALUES (?1, ?2, ?3, ?4)",
-        {idNum, code, moneyArg(a, 2, name), Trimmed(a, 3)});
+        "INSERT INTO main.tbMedActualDoctor (IDNum, DoctorID, ActualPF, UserID) VALUES (?1, ?2, ?3, ?4)", p);
     return Nothing();
 }
 

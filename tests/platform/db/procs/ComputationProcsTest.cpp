@@ -418,4 +418,28 @@ TEST_F(CompensableItems, SplitStatementAddsEachCaseRatesPartAndThePackageStateme
               (std::vector<std::string>{"5"}));
 }
 
+// --- Doctors of a saved computation ----------------------------------------------------------------------
+
+// One doctor in two roles at two fees, sent row by row as the save sends them (the role's row, then the
+// doctor's actual fee, which names no role): each role keeps its own fee, stored and read back.
+TEST_F(ComputationProcs, OneDoctorInTwoRolesKeepsEachRolesFee) {
+    for (const char* row : {"'D001','3500','CLERK','P','5000'", "'D001','1000','CLERK','C','5250'"}) {
+        c->Execute(std::string("Medic_SaveDoctorPF '24000098',") + row);
+        const std::string fee = std::string(row).substr(std::string(row).rfind(',') + 1);
+        c->Execute("Medic_SaveActualDoctorPF '24000098','D001'," + fee + ",'CLERK'");
+    }
+    EXPECT_EQ(Sqlite("SELECT DoctorID || '/' || DocType || ' ' || (ActualPF + 0) || ' ' || (MedicarePF + 0) "
+                     "FROM tbMedActualDoctor WHERE IDNum = '24000098' ORDER BY rowid"),
+              (std::vector<std::string>{"D001/P 5000 3500", "D001/C 5250 1000"}));
+    EXPECT_EQ(Rows("Medicare..Medic_GetDoctorPF '24000098'"),
+              (std::vector<std::string>{"D001||5000|3500|3500|0|P", "D001||5250|1000|1000|0|C"}));
+    // A doctor the computation does not list yet gets a row of the fee alone; a doctor listed once takes
+    // the fee on that row.
+    c->Execute("Medic_SaveActualDoctorPF '24000098','D002','700','CLERK'");
+    c->Execute("Medic_SaveActualDoctorPF '24000098','D002','800','CLERK'");
+    EXPECT_EQ(Sqlite("SELECT DoctorID || ' ' || (ActualPF + 0) FROM tbMedActualDoctor WHERE IDNum = '24000098' "
+                     "AND DoctorID = 'D002'"),
+              (std::vector<std::string>{"D002 800"}));
+}
+
 } // namespace
