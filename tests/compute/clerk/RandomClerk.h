@@ -1748,6 +1748,10 @@ private:
             if (!opening.discounted) allowed.push_back(billed);
             allowed.insert(allowed.end(), opening.compensableRoomBoard.begin(), opening.compensableRoomBoard.end());
             if (app::profile::BillsRoomAndBoardAsCharged()) allowed.push_back(RoomChargesBilled());
+            // A saved computation shown again: room and board as it was saved (its insurer and patient
+            // shares), the compensable amount that replaced the bill at the save, whoever tagged it.
+            if (w.Model.SavedShown())
+                if (const auto saved = StoredRoomBoard()) allowed.push_back(*saved);
             const std::size_t own = allowed.size();
             for (std::size_t i = 1; i < own; ++i)
                 allowed.push_back(net(allowed[i]));
@@ -2245,6 +2249,13 @@ private:
     }
 
     // The stored insurer and patient amounts of the claim by category ("" without a computation).
+    // Room and board's stored insurer and patient shares together; nothing without a saved computation.
+    std::optional<rt::Money> StoredRoomBoard() {
+        auto rs = conn_->Open("select isnull(MedRoomBoard, 0) + isnull(PatRoomBoard, 0) from Medicare..tbMedActual "
+                              "where IDNum = " + db::Quote(idNum_));
+        if (rs.IsEOF()) return std::nullopt;
+        return rt::Money::FromDouble(Amount(rs.Fields(0).Text()).value_or(0));
+    }
     std::string StoredComputation() {
         std::string cols;
         for (const char* c : Categories())

@@ -168,6 +168,15 @@ TEST(RandomClerkHarness, AQuietRoadPassesEveryCheck) {
     EXPECT_NE(o.trace[1].find("chose"), std::string::npos) << o.trace[1];
 }
 
+// A claim saved with room and board's compensable 1,800.00 in place of its bill (below the ceiling of 7
+// days) opens for another clerk with that bill, as it was saved: the random clerk takes the saved room and
+// board as a bill the window may show, not as a bill other than billing's.
+TEST(RandomClerkHarness, AReopenedRoomAndBoardAsSavedIsABillTheWindowMayShow) {
+    const Outcome o = Replay("ip-tentative", "open as SUPER #20563\nupdate charges 2 #17498\ndays 7 #11498\n"
+                                             "save #31129\nopen as CLERK #64105\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
 // A gesture that cannot be made is passed over and said so: Save with the window closed.
 TEST(RandomClerkHarness, GesturesOfAClosedWindowArePassedOver) {
     const Outcome o = Replay("ip-icd", "save #1\n");
