@@ -752,8 +752,8 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     ComputeStatus("");
 }
 
-// A computation without a case rate may have been worked out on the room-and-board bill its ceiling
-// replaced by the tagged amount, and the replaced bill is not stored. A saved computation shown again
+// A computation may have been worked out on the room-and-board bill its ceiling replaced by the tagged
+// amount (a case rate chosen afterwards is spread over that bill), and the replaced bill is not stored. A saved computation shown again
 // whose room-and-board shares make that amount (the one the clerk who saved it had tagged) had its bill
 // replaced: the bill is replaced again by the same rule, so that the bill, the shares and the patient's
 // part are those saved. Shares that make another amount were saved over billing's bill.
@@ -761,7 +761,7 @@ template <class W> void RoomBoardBillAsSaved(W& w) {
     if constexpr (W::kGeneration.RoomAndBoard) {
         ComputationModel& m = w.Model;
         const ComputationModel::Stored* saved = m.SavedComputation();
-        if (!saved || m.RecomputedSinceSaved() || m.AnyCaseRateChosen() || GetCase(w).empty()) return;
+        if (!saved || m.RecomputedSinceSaved() || GetCase(w).empty()) return;
         // What the clerk who saved it had tagged, whoever opens the claim now.
         const std::string text = app::GetSavedTempActualAmount(w.IdNum(), "1");
         if (rt::Trim(text).empty() || !rt::IsAmount(text)) return;

@@ -915,7 +915,9 @@ TEST(RandomClerkFound, TheRoomAndBoardCeilingFollowsTheDaysOfASavedClaim) {
 // bill, and the save stores room and board as 0.00 insurer and 0.00 patient. Opened again, the window
 // showed billing's bill of 3,600.00 with the patient paying it all: not what was saved. The replaced bill
 // is not stored; the opening replaces it again by the same rule, from what the clerk who saved the claim
-// had tagged and the ceiling of the saved case type, whoever opens it.
+// had tagged and the ceiling of the saved case type, whoever opens it. The same with a case rate chosen
+// after the bill was replaced (J18.9 at x2, spread over room and board's 0.00): opened again, the bill stood
+// at billing's 4,800.00, the saved spread no longer fitted it, and the case rate was spread again over it.
 TEST(RandomClerkFound, AReopenedClaimShowsTheRoomAndBoardBillItsCompensableReplaced) {
     for (const char* reopen : {"open as SUPER #83740\n", "open as CLERK #83740\n"}) {
         const Outcome o = Replay("ip-tentative", std::string("open as CLERK #33137\nupdate charges 0 #73003\n"
@@ -923,6 +925,9 @@ TEST(RandomClerkFound, AReopenedClaimShowsTheRoomAndBoardBillItsCompensableRepla
                                                      reopen);
         EXPECT_FALSE(o.failure) << reopen << o.failure->key << ": " << o.failure->detail;
     }
+    const Outcome o = Replay("ip-wez", "open as CLERK #43043\nupdate charges 0 #85938\nsearch 1 pick 1 x2 #1057\n"
+                                       "save #47323\nopen as SUPER #88384\n");
+    EXPECT_FALSE(o.failure) << "with a case rate: " << o.failure->key << ": " << o.failure->detail;
 }
 
 
