@@ -309,6 +309,96 @@ TEST(ComputationModelTest, ASavedSpreadThatMakesTheCaseAmountStandsOverAGrownBil
     EXPECT_FALSE(m.SavedCaseRatesOutgrownByBill());
 }
 
+// A credit memo withdrawn after a bill changed while it stood (billing gave a discount, the days changed
+// room and board): the claim is computed again over the bills as they now stand. The held shares come back
+// held within their bills, a case rate chosen under the memo is spread over the bills now, and in every
+// category the insurer stays within the bill and the patient pays the rest.
+struct WithdrawnMemoCase {
+    const char* name;
+    void (*beforeMemo)(ComputationModel&);
+    std::array<double, 4> held;
+    void (*underMemo)(ComputationModel&);
+    std::vector<std::string> insurer;
+    std::vector<std::string> patient;
+};
+
+class ACreditMemoWithdrawnOverAChangedBill : public ::testing::TestWithParam<WithdrawnMemoCase> {};
+
+TEST_P(ACreditMemoWithdrawnOverAChangedBill, GivesSharesThatMakeTheBillAsItNowStands) {
+    const WithdrawnMemoCase& c = GetParam();
+    ComputationModel m = InPatient(); // 6,000 / 3,000 / 1,000 / 0, no ceilings
+    c.beforeMemo(m);
+    m.IssueCreditMemo({M(c.held[0]), M(c.held[1]), M(c.held[2]), M(c.held[3])});
+    c.underMemo(m);
+    m.WithdrawCreditMemo();
+    EXPECT_FALSE(m.CreditMemoIssued());
+    EXPECT_EQ(Shares(m, true), c.insurer);
+    EXPECT_EQ(Shares(m, false), c.patient);
+    for (int category = 1; category <= 4; ++category) {
+        EXPECT_EQ(m.Insurer(category) + m.Patient(category), m.Bill(category)) << "category " << category;
+        EXPECT_GE(m.Insurer(category), Money()) << "category " << category;
+        EXPECT_LE(m.Insurer(category), m.Bill(category)) << "category " << category;
+    }
+    EXPECT_EQ(m.TotalInsurer() + m.TotalPatient(), m.TotalBill());
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bills, ACreditMemoWithdrawnOverAChangedBill,
+    ::testing::Values(
+        // Nothing held; room and board discounted under the memo (6,000 -> 4,800): the patient pays it whole.
+        WithdrawnMemoCase{"NothingHeldOverADiscountedRoomAndBoard", [](ComputationModel&) {}, {0, 0, 0, 0},
+                          [](ComputationModel& m) {
+                              m.SetDiscount(1, true);
+                              m.Derive();
+                          },
+                          {"0.00", "0.00", "0.00", "0.00"},
+                          {"4800.00", "3000.00", "1000.00", "0.00"}},
+        // The clerk's shares held; every bill discounted: a share above its bill now comes down to it.
+        WithdrawnMemoCase{"TypedSharesOverDiscountedBills",
+                          [](ComputationModel& m) {
+                              m.TypeInsurer(1, M(6000));
+                              m.TypeInsurer(2, M(2000));
+                          },
+                          {6000, 2000, 0, 0}, [](ComputationModel& m) { m.SetDiscount(true); },
+                          {"4800.00", "2000.00", "0.00", "0.00"},
+                          {"0.00", "400.00", "800.00", "0.00"}},
+        // A memo loaded with the claim holds shares the computation does not give: they come back as the
+        // clerk's, each within the bill now (others cut to 250).
+        WithdrawnMemoCase{"LoadedSharesOverALowerBill", [](ComputationModel&) {}, {5000, 2800, 900, 0},
+                          [](ComputationModel& m) {
+                              m.SetBill(3, M(250));
+                              m.Derive();
+                          },
+                          {"5000.00", "2800.00", "250.00", "0.00"},
+                          {"1000.00", "200.00", "0.00", "0.00"}},
+        // A case rate chosen under the memo is spread over the discounted bills (8,000).
+        WithdrawnMemoCase{"ACaseRateSpreadOverDiscountedBills", [](ComputationModel&) {}, {6000, 3000, 1000, 0},
+                          [](ComputationModel& m) {
+                              m.ChooseCaseRate(0, Rate("TSTS", "909", 4200));
+                              m.SetDiscount(true);
+                          },
+                          {"2520.00", "1260.00", "420.00", "0.00"},
+                          {"2280.00", "1140.00", "380.00", "0.00"}},
+        // A saved computation shown under a loaded memo: withdrawn, the saved shares no longer stand as
+        // stored, and the held ones are held within the bill now.
+        WithdrawnMemoCase{"ASavedComputationUnderALoadedMemo",
+                          [](ComputationModel& m) {
+                              ComputationModel::Stored stored;
+                              stored.insurer = {M(1000), M(2000), M(300), M(0)};
+                              stored.patient = {M(5000), M(1000), M(700), M(0)};
+                              stored.patientFollowsBill = true;
+                              m.ShowSaved(stored);
+                          },
+                          {1000, 2000, 300, 0},
+                          [](ComputationModel& m) {
+                              m.SetBill(3, M(250));
+                              m.Derive();
+                          },
+                          {"1000.00", "2000.00", "250.00", "0.00"},
+                          {"5000.00", "1000.00", "0.00", "0.00"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ComputationModelTest, AnOutPatientHasNoRoomAndBoard) {
     ComputationModel m(false);
     m.SetBill(1, M(900)); // no such category: ignored

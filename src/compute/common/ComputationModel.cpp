@@ -278,7 +278,25 @@ void ComputationModel::IssueCreditMemo(const std::array<rt::Money, kCategories>&
 }
 
 void ComputationModel::WithdrawCreditMemo() {
+    if (!creditMemo_) return;
+    const std::array<rt::Money, kCategories> held = *creditMemo_;
     creditMemo_.reset();
+    // Withdrawn, the memo gives the claim its computation again: a saved computation shown under it no
+    // longer stands.
+    recomputed_ = true;
+    actualBill_ = false;
+    Derive();
+    // With a case rate the shares are its spread over the bills as they now stand. Without one the held
+    // shares come back as the clerk's, each within its bill as it now stands: billing may have discounted a
+    // bill, or the days changed room and board, while the memo stood, and the patient pays the rest.
+    if (!AnyCaseRateChosen())
+        for (int c = FirstCategory(); c <= kCategories; ++c) {
+            const rt::Money share = std::clamp(held[Index(c)], rt::Money(), Limit(c));
+            if (share == Insurer(c)) continue; // what the computation gives anyway is no amount of the clerk's
+            typed_[Index(c)] = share;
+            overCase_[Index(c)] = false;
+            unchecked_[Index(c)] = CeilingHoldsTyped(c);
+        }
     Derive();
     Checked();
 }

@@ -123,8 +123,10 @@ public:
     bool ActualBillAllocated() const { return actualBill_; }
     // A credit memo issued for the claim: it holds the insurer's shares (per category, index 0 room and
     // board) and, while it stands, the insurer pays nothing and the patient every bill, whatever a later
-    // gesture (a case rate, tagging, a case type) computes underneath. Withdrawn, the computation underneath
-    // is shown again.
+    // gesture (a case rate, tagging, a case type) computes underneath. Withdrawn, the claim is computed
+    // again: with a case rate its spread over the bills as they now stand; without one the held shares,
+    // each held within its bill as it now stands (a bill may have changed while the memo stood), as the
+    // clerk's amounts where the computation gives another.
     void IssueCreditMemo(const std::array<rt::Money, kCategories>& held);
     void WithdrawCreditMemo();
     bool CreditMemoIssued() const { return creditMemo_.has_value(); }

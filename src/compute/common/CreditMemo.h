@@ -47,9 +47,12 @@ template <class W> void ModelIssuesCreditMemo(W& w) {
     w.Model.IssueCreditMemo(held);
 }
 
-// The held insurer shares back into the grid. The patient cells and the doctors' fees come back as they
-// were when the memo was issued in this window; for a memo saved earlier the patient pays the bill less
-// the insurer's share, and the doctors' cells stay as loaded (the memo keeps no doctors' fees).
+// The memo withdrawn: the grid shows the claim's computation again as the model derives it (the held
+// shares, within the bills as they now stand, or the chosen case rates' spread). Where the patient's shares
+// follow the bill the patient pays the rest of each bill, so a bill changed while the memo stood (a
+// discount billing gave, a change of days) is paid in full; otherwise the patient cells come back as they
+// were when the memo was issued in this window (for a memo saved earlier: the bill less the insurer's
+// share). The doctors' cells come back as they were at the issue (a saved memo keeps no doctors' fees).
 template <class W> void WithdrawCreditMemo(W& w) {
     CreditMemoState& memo = w.CreditMemo;
     ui::EditGrid &g = w.geCompute, &doctors = w.geDoctor;
@@ -58,16 +61,13 @@ template <class W> void WithdrawCreditMemo(W& w) {
     const bool kept = memo.patientCells.size() == static_cast<std::size_t>(rows.last - rows.first + 1);
     const bool actualKept = memo.actualCells.size() == memo.patientCells.size();
     for (int r = rows.first; r <= rows.last; ++r) {
-        const double held = HeldCreditMemoAmount(w, r);
+        const int category = CategoryOfRow(W::kGeneration, r);
         // The tagged amounts come back too: a later spread or ceiling reads them from "Actual".
         if (kept && actualKept) g.TextMatrix(r, kActual, memo.actualCells[static_cast<std::size_t>(r - rows.first)]);
-        g.TextMatrix(r, kMedicare, rt::Format(held, "########0.00"));
         g.TextMatrix(r, kPatient,
                      kept ? memo.patientCells[static_cast<std::size_t>(r - rows.first)]
-                          : rt::Format(rt::AmountOrZero(g.TextMatrix(r, kActualHB)) - held, "########0.00"));
+                          : rt::Format(w.Model.Patient(category), "########0.00"));
     }
-    for (int c : {kMedicare, kPatient, kActual})
-        g.ComputeColumnTotal(c, rows.total, c);
     if (memo.doctorFees.size() == static_cast<std::size_t>(doctors.Rows() - 1))
         for (int r = 1; r < doctors.Rows(); ++r)
             WriteDoctorCell(w, r, colPhilHealth, memo.doctorFees[static_cast<std::size_t>(r - 1)]);
@@ -76,16 +76,11 @@ template <class W> void WithdrawCreditMemo(W& w) {
     doctors.AllowEdit(true);
     // A case rate chosen or removed while the memo stood changed the computation: the shares are those of
     // the case rates as they now stand, not the ones held at the tick.
-    if (w.Model.AnyCaseRateChosen()) {
+    if (w.Model.AnyCaseRateChosen())
         SpreadCaseRateOverCategories(w);
-        RecalculateGrid(w);
-        return;
-    }
-    // Without a case rate the held shares are the claim's computation again: a save made under the memo
-    // (its shares zero) is no longer what the window shows, and a later step must not bring it back.
-    w.Model.Recomputed();
-    for (int r = rows.first; r <= rows.last; ++r)
-        TypedInsurerIntoModel(w, r);
+    else
+        DrawInsurerShares(w);
+    RecalculateGrid(w);
 }
 
 // The credit-memo box clicked; `fromLoading`: the tick restores a saved memo (cleared by it).

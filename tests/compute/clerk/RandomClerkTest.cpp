@@ -407,6 +407,25 @@ TEST(RandomClerkHarness, ASavedFieldOtherThanTheWindowsIsReported) {
 // Each plays the shortest sequence found. One not mended yet stands as a DISABLED_ test with its entry in
 // KnownFaults(); once mended, DISABLED_ and the entry go.
 
+// Found by the random clerk, and mended: a credit memo issued, then billing gives the senior discount while
+// the window is open and the clerk takes a day off (room and board becomes the discounted 2,880.00); the
+// memo withdrawn, the patient's cell came back as it was at the issue (3,600.00) beside an insurer share of
+// nothing, and the parts no longer made the bill. A like sequence at QTRV (the PWD discount, one day) too.
+TEST(RandomClerkFound, AWithdrawnCreditMemoLeavesThePartsMakingTheBillAsItNowStands) {
+    const struct {
+        const char* kind;
+        const char* steps;
+    } cases[] = {
+        {"ip-second", "open as CLERK #87845\ncredit memo #60126\npost discount senior 1400 #55359\n"
+                      "days down #48538\ncredit memo #62935\n"},
+        {"ip-qtrv", "open as CLERK #1\ncredit memo #2\npost discount pwd 1400 #3\ndays 1 #4\ncredit memo #5\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Replay(c.kind, c.steps);
+        EXPECT_FALSE(o.failure) << c.kind << ": " << o.failure->key << ": " << o.failure->detail;
+    }
+}
+
 // Found by the random clerk, and mended: after "Allocate Over Case" the room-and-board share is the tagged
 // 4,000.00 (a clerk's amount, above the ceiling of 3 days at 1,000.00). Tagging again (here through "Update
 // Charges", likewise "Slashing") computes the claim again: the computation goes back to the ceiling,
