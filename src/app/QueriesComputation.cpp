@@ -77,28 +77,32 @@ std::string GetDoctorPHICValidFrom(const std::string& doctorId) {
 
 // The computation grid's amounts.
 
-std::string GetTempActualAmount(const std::string& idNum, const std::string& categoryKey) {
-    std::string sql;
-    if (categoryKey == "5") {
-        // The claim's encoding user's rows (GetClaimUserID keeps it in ClaimUserID too).
-        sql = "Medicare..Medic_GetTempActualAmounts " + db::Quote(categoryKey) + "," + db::Quote(idNum) + "," +
-              db::Quote(GetClaimUserID(idNum));
-    } else {
-        sql = "Medicare..Medic_GetTempActualMedAmounts " + db::Quote(categoryKey) + "," + db::Quote(idNum) +
-              "," + db::Quote(EmployeeCode());
-    }
+namespace {
+// The total of a procedure's "Total" field, "###,##0.00"; "" without a row.
+std::string TaggedTotal(const std::string& sql) {
     auto rs = Connection().Open(sql);
     if (rs.IsEOF()) return {};
     return rt::Format(rs.Fields("Total"), "###,##0.00");
+}
+// A category's compensable amount as the user's tagging rows hold it.
+std::string TaggedCategoryOf(const std::string& idNum, const std::string& categoryKey, const std::string& user) {
+    return TaggedTotal("Medicare..Medic_GetTempActualMedAmounts " + db::Quote(categoryKey) + "," +
+                       db::Quote(idNum) + "," + db::Quote(user));
+}
+} // namespace
+
+std::string GetTempActualAmount(const std::string& idNum, const std::string& categoryKey) {
+    // The claim's encoding user's rows (GetClaimUserID keeps it in ClaimUserID too).
+    if (categoryKey == "5")
+        return TaggedTotal("Medicare..Medic_GetTempActualAmounts " + db::Quote(categoryKey) + "," +
+                           db::Quote(idNum) + "," + db::Quote(GetClaimUserID(idNum)));
+    return TaggedCategoryOf(idNum, categoryKey, EmployeeCode());
 }
 
 std::string GetSavedTempActualAmount(const std::string& idNum, const std::string& categoryKey) {
     auto saver = Connection().Open("Select UserID from Medicare..tbMedActual where IDNum = " + db::Quote(idNum));
     if (saver.IsEOF() || saver.Fields("UserID").IsNull()) return {};
-    auto rs = Connection().Open("Medicare..Medic_GetTempActualMedAmounts " + db::Quote(categoryKey) + "," +
-                                db::Quote(idNum) + "," + db::Quote(saver.Fields("UserID").Text()));
-    if (rs.IsEOF()) return {};
-    return rt::Format(rs.Fields("Total"), "###,##0.00");
+    return TaggedCategoryOf(idNum, categoryKey, saver.Fields("UserID").Text());
 }
 
 double GetCFAmount(const std::string& idNum) {
