@@ -176,9 +176,6 @@ std::string GetDoctorPHICValidFrom(const std::string& doctorId);
 // The compensable amount that charge tagging found for a category ("1" to "4"; "5" the claim's encoding
 // user's total), "###,##0.00"; "" when there is none.
 std::string GetTempActualAmount(const std::string& idNum, const std::string& categoryKey);
-// The compensable amount of a category ("1" to "4") as tagged by the clerk who saved the claim's computation
-// (its UserID in Medicare..tbMedActual), "###,##0.00"; "" when nothing was saved or tagged there.
-std::string GetSavedTempActualAmount(const std::string& idNum, const std::string& categoryKey);
 // The absolute amount of the admission's 'CF' bill lines taken together; 0 when there are none.
 double GetCFAmount(const std::string& idNum);
 // Removes every manual allocation of the admission (its statement-of-account rows). Mode "2" first tells the

@@ -99,12 +99,6 @@ std::string GetTempActualAmount(const std::string& idNum, const std::string& cat
     return TaggedCategoryOf(idNum, categoryKey, EmployeeCode());
 }
 
-std::string GetSavedTempActualAmount(const std::string& idNum, const std::string& categoryKey) {
-    auto saver = Connection().Open("Select UserID from Medicare..tbMedActual where IDNum = " + db::Quote(idNum));
-    if (saver.IsEOF() || saver.Fields("UserID").IsNull()) return {};
-    return TaggedCategoryOf(idNum, categoryKey, saver.Fields("UserID").Text());
-}
-
 double GetCFAmount(const std::string& idNum) {
     // An all-digit number is an in-patient admission; every other is billed as an out-patient.
     const bool inPatient = claims::IsAllDigitsNumber(idNum);

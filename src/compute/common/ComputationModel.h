@@ -41,6 +41,9 @@ public:
         // posted, a discount worked out after the saved amounts were read) leaves the patient the bill less
         // the saved insurer share. Otherwise the stored patient shares are the clerk's and stand.
         bool patientFollowsBill = false;
+        // The room-and-board bill the computation was saved on, as the window showed it (the bill its
+        // ceiling replaced by the compensable amount, when it was); none when not known.
+        std::optional<rt::Money> roomBoardBill;
     };
 
     // Where a category's insurer share came from.

@@ -345,6 +345,8 @@ template <class W> void ReadSavedComputation(W& w) {
         known.amounts.insurer[i] = rt::Money::FromDouble(insurer[i]).Rounded(2, rt::Money::Halves::ToEven);
         known.amounts.patient[i] = rt::Money::FromDouble(patient[i]).Rounded(2, rt::Money::Halves::ToEven);
     }
+    if (W::kGeneration.RoomAndBoard)
+        known.amounts.roomBoardBill = rt::Money::FromDouble(c.ActualRoomBoard).Rounded(2, rt::Money::Halves::ToEven);
     known.ruv = c.RUV;
     known.rvs = c.RVSCode;
     w.SavedComputation = known;
@@ -752,24 +754,24 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     ComputeStatus("");
 }
 
-// A computation may have been worked out on the room-and-board bill its ceiling replaced by the tagged
-// amount (a case rate chosen afterwards is spread over that bill), and the replaced bill is not stored. A saved computation shown again
-// whose room-and-board shares make that amount (the one the clerk who saved it had tagged) had its bill
-// replaced: the bill is replaced again by the same rule, so that the bill, the shares and the patient's
-// part are those saved. Shares that make another amount were saved over billing's bill.
+// A computation may have been worked out on the room-and-board bill its ceiling replaced by the compensable
+// amount (a case rate chosen afterwards is spread over that bill). The save stores the bill it was worked
+// out on: a saved computation shown again whose room-and-board shares make that stored bill, below the bill
+// as billing holds it now, had its bill replaced, and it is replaced again by the same rule, so that the
+// bill, the shares and the patient's part are those saved, whoever opens the claim and whatever tagging was
+// redone since (a recompute starts the tagging again; the saved computation stands until the clerk computes
+// again). Shares that make another amount were saved over billing's bill.
 template <class W> void RoomBoardBillAsSaved(W& w) {
     if constexpr (W::kGeneration.RoomAndBoard) {
         ComputationModel& m = w.Model;
         const ComputationModel::Stored* saved = m.SavedComputation();
-        if (!saved || m.RecomputedSinceSaved() || GetCase(w).empty()) return;
-        // What the clerk who saved it had tagged, whoever opens the claim now.
-        const std::string text = app::GetSavedTempActualAmount(w.IdNum(), "1");
-        if (rt::Trim(text).empty() || !rt::IsAmount(text)) return;
-        const rt::Money tagged = rt::CCur(text);
-        if (saved->insurer[kRoomBoard - 1] + saved->patient[kRoomBoard - 1] != tagged) return;
+        if (!saved || !saved->roomBoardBill || m.RecomputedSinceSaved() || GetCase(w).empty()) return;
+        const rt::Money savedOn = *saved->roomBoardBill;
+        if (savedOn == m.Bill(kRoomBoard)) return; // saved on the bill as it stands
+        if (saved->insurer[kRoomBoard - 1] + saved->patient[kRoomBoard - 1] != savedOn) return;
         // Showing what was saved tells nothing of missing ceilings: the computation was made before.
         if (!LoadCeilings(w, false)) return;
-        if (m.RoomBoardBillAsCompensable(RoomBoardCeiling(w), tagged)) {
+        if (m.RoomBoardBillAsCompensable(RoomBoardCeiling(w), savedOn)) {
             m.Derive();
             SetCell(w.geCompute, kRoomBoard, kActualHB, m.Bill(kRoomBoard), "###,##0.00");
         }

@@ -490,6 +490,7 @@ template <class W> void ModelKnowsSaved(W& w, const std::vector<std::string>& am
         stored.patient[i] = rt::CCur(amounts[2 * ComputationModel::kCategories + i]);
     }
     stored.patientFollowsBill = PatientFollowsBill(w);
+    if (W::kGeneration.RoomAndBoard) stored.roomBoardBill = rt::CCur(amounts[0]);
     w.Model.ShowSaved(stored);
     // The window's saved computation from now on, with the RUV and RVS the save stored beside it.
     w.SavedComputation =

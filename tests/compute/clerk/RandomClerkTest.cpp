@@ -39,12 +39,6 @@ struct KnownFault {
 };
 const std::vector<KnownFault>& KnownFaults() {
     static const std::vector<KnownFault> faults = {
-        {"RandomClerkFound.DISABLED_ARecomputeAfterTheSaveLeavesTheRoomAndBoardBillItWasSavedOn",
-         [](const Failure& f, const std::vector<Step>& steps) {
-             return f.key == "in-patient: the reopened claim shows other amounts than were saved (after open)" &&
-                    std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::Recompute; }) &&
-                    std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::UpdateCharges; });
-         }},
     };
     return faults;
 }
@@ -521,13 +515,13 @@ TEST(RandomClerkFound, EnteringADoctorsCellSumsItsCaseSharesOverTheRuvAmount) {
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
-// Fault: on the second workstation the clerk allows only part of room and board ("Update Charges"), so its
-// compensable 1,200.00 becomes the room-and-board bill, chooses A91 and saves (room and board 1,200.00 /
-// 0.00). The first workstation, the same clerk, then recomputes the claim's tagging ("Recompute"). Opened
-// again, the window shows billing's 4,800.00 and spreads A91 again over it: not what was saved. The opening
-// rebuilds the replaced bill from the saving clerk's tagging, which the recompute has redone. (The save
-// also stores the bills it showed, tbMedActual.ActualRoomBoard: a witness that a recompute does not touch.)
-TEST(RandomClerkFound, DISABLED_ARecomputeAfterTheSaveLeavesTheRoomAndBoardBillItWasSavedOn) {
+// Found by the random clerk, and mended: on the second workstation the clerk allows only part of room and
+// board ("Update Charges"), so its compensable 1,200.00 becomes the room-and-board bill, chooses A91 and
+// saves (room and board 1,200.00 / 0.00). The first workstation, the same clerk, then recomputes the
+// claim's tagging ("Recompute"). Opened again, the window showed billing's 4,800.00 and spread A91 again
+// over it: the replaced bill was rebuilt from the saving clerk's tagging, which the recompute had redone.
+// It is rebuilt from the bill the save stored.
+TEST(RandomClerkFound, ARecomputeAfterTheSaveLeavesTheRoomAndBoardBillItWasSavedOn) {
     const Outcome o = Replay("ip-race", "open as CLERK #41704\nB: open as CLERK #71546\nB: update charges 1 #23226\n"
                                         "B: search 1 pick 5 x1 #53479\nB: save #28693\nrecompute #6760\n"
                                         "open as CLERK #80687\n");
