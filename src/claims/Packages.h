@@ -19,12 +19,12 @@ inline constexpr std::string_view kNoPackageID = "1";
 
 // One row of the package file.
 struct Package {
-    std::string id;                    // PackageID, trimmed ("1" when null)
-    std::string name;                  // Package ("1" when null, as the list has always shown it)
-    rt::Money amount;                  // Amount (null reads as nothing)
-    std::optional<rt::Money> pf;       // PF; none when null
-    std::array<rt::Money, 4> split{};  // MedRoomBoard, MedDrugs, MedOthers, MedOR (null reads as nothing)
-    bool active = false, allowsTagging = false, zBenefit = false;  // Status, IsAllowSlashing, isZBenefit
+    std::string id;                   // PackageID, trimmed ("1" when null)
+    std::string name;                 // Package ("1" when null, as the list has always shown it)
+    rt::Money amount;                 // Amount (null reads as nothing)
+    std::optional<rt::Money> pf;      // PF; none when null
+    std::array<rt::Money, 4> split{}; // MedRoomBoard, MedDrugs, MedOthers, MedOR (null reads as nothing)
+    bool active = false, allowsTagging = false, zBenefit = false; // Status, IsAllowSlashing, isZBenefit
 };
 
 // A yes/no column read whatever form it is stored in: a bit or boolean, a number (not 0 is yes), the texts

@@ -53,16 +53,17 @@ TEST_F(PackageQueries, TheDemoPackagesAsTheClerkChoosesThem) {
 TEST_F(PackageQueries, ActiveRowsInTheOrderOfTheirCodesWithTheirFlagsReadSoundly) {
     Seed("DELETE FROM tbMedPackage");
     // Rows as other programs of the suite have stored them: statuses and flags as bits, as text and null.
-    Seed("INSERT INTO tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, MedDrugs, MedOthers, MedOR, "
-         "Status, IsAllowSlashing, isZBenefit) VALUES "
-         "('2', 'APPENDECTOMY', 24000, 7000, 3000, 8000, 5000, 8000, 1, 1, 0), "
-         "('10', 'Z BENEFIT: BREAST CANCER', 100000, NULL, NULL, NULL, NULL, NULL, 'True', '', 'True'), "
-         "('3', 'WITHDRAWN PACKAGE', 5000, 1000, NULL, NULL, NULL, NULL, 0, 1, 0), "
-         "('4', 'PACKAGE WITHOUT A STATUS', 5000, 1000, NULL, NULL, NULL, NULL, NULL, 1, 0), "
-         "('1', 'NO PACKAGE', 0, 0, NULL, NULL, NULL, NULL, 1, 1, NULL), "
-         "('CAT', 'CATARACT PACKAGE', 16000, 3000, NULL, NULL, NULL, NULL, 'Y', NULL, NULL), "
-         "('NEG', 'PF ABOVE THE AMOUNT', 3000, 5000, NULL, NULL, NULL, NULL, 1, 0, 0), "
-         "('O''B', 'A CODE WITH A QUOTE', 1000, 0, NULL, NULL, NULL, NULL, 0, 0, 0)");
+    Seed(
+        "INSERT INTO tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, MedDrugs, MedOthers, MedOR, "
+        "Status, IsAllowSlashing, isZBenefit) VALUES "
+        "('2', 'APPENDECTOMY', 24000, 7000, 3000, 8000, 5000, 8000, 1, 1, 0), "
+        "('10', 'Z BENEFIT: BREAST CANCER', 100000, NULL, NULL, NULL, NULL, NULL, 'True', '', 'True'), "
+        "('3', 'WITHDRAWN PACKAGE', 5000, 1000, NULL, NULL, NULL, NULL, 0, 1, 0), "
+        "('4', 'PACKAGE WITHOUT A STATUS', 5000, 1000, NULL, NULL, NULL, NULL, NULL, 1, 0), "
+        "('1', 'NO PACKAGE', 0, 0, NULL, NULL, NULL, NULL, 1, 1, NULL), "
+        "('CAT', 'CATARACT PACKAGE', 16000, 3000, NULL, NULL, NULL, NULL, 'Y', NULL, NULL), "
+        "('NEG', 'PF ABOVE THE AMOUNT', 3000, 5000, NULL, NULL, NULL, NULL, 1, 0, 0), "
+        "('O''B', 'A CODE WITH A QUOTE', 1000, 0, NULL, NULL, NULL, NULL, 0, 0, 0)");
 
     std::vector<claims::Package> list;
     {

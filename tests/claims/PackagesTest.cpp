@@ -16,7 +16,7 @@ namespace {
 using claims::Package;
 using claimstest::M;
 
-// ---- Stored flags ------------------------------------------------------------------------------------------
+// ---- Stored flags ----------------------------------------------------------------------------------------
 
 struct StoredFlagCase {
     const char* name;
@@ -56,7 +56,7 @@ TEST(PackageFlagsTest, ReadWhateverFormTheyAreStoredIn) {
         EXPECT_EQ(claims::StoredFlag(c.stored), c.flag) << c.name;
 }
 
-// ---- A package row -----------------------------------------------------------------------------------------
+// ---- A package row ---------------------------------------------------------------------------------------
 
 // A recordset row by column name; a column it lacks reads as null.
 using PackageColumns = std::map<std::string, rt::Value>;
@@ -118,7 +118,7 @@ TEST(PackageRowTest, AmountsStoredAsNumbersOrTextReadTheSame) {
     EXPECT_THROW(PackageOf({{"Amount", rt::Value("15OOO")}}), rt::ConversionError);
 }
 
-// ---- The list the clerk chooses from -----------------------------------------------------------------------
+// ---- The list the clerk chooses from ---------------------------------------------------------------------
 
 Package ListedPackage(const char* id, const char* name, bool active = true) {
     Package p;
@@ -154,12 +154,11 @@ TEST(PackageListTest, ActiveOnesOrderedByTheirCodeWhateverOrderTheRowsCameIn) {
     EXPECT_TRUE(claims::PackageList({}).empty());
 }
 
-// ---- What a chosen package decides -------------------------------------------------------------------------
+// ---- What a chosen package decides -----------------------------------------------------------------------
 
 TEST(NoPackageTest, TheCodeOneOrNoCode) {
-    const std::pair<const char*, bool> cases[] = {{"1", true},     {" 1 ", true},  {"", true},
-                                                  {"   ", true},   {"10", false},  {"01", false},
-                                                  {"NCP", false},  {"2", false}};
+    const std::pair<const char*, bool> cases[] = {{"1", true},   {" 1 ", true}, {"", true},     {"   ", true},
+                                                  {"10", false}, {"01", false}, {"NCP", false}, {"2", false}};
     for (const auto& [id, none] : cases)
         EXPECT_EQ(claims::IsNoPackage(id), none) << "\"" << id << "\"";
 }
@@ -253,22 +252,39 @@ std::vector<rt::Money> SplitAmounts(const std::vector<const char*>& texts) {
 TEST(PackageSplitTest, TheHospitalPartSpreadOverTheBill) {
     const PackageSplitCase cases[] = {
         // 100 over 60/30/10/0: the ratios 0.6, 0.3, 0.1, 0 at two decimals; complete at once.
-        {"in proportion", PricedPackage("P", "100", std::nullopt), {"60", "30", "10", "0"}, {"60", "30", "10", "0"}},
+        {"in proportion",
+         PricedPackage("P", "100", std::nullopt),
+         {"60", "30", "10", "0"},
+         {"60", "30", "10", "0"}},
         // 500 over a bill of 300: never more than the bill (0.33 gives 99 three times, then 99.90, 99.99 and
         // at five decimals 100 each, 300 in all).
-        {"more than the bill", PricedPackage("P", "500", std::nullopt), {"100", "100", "100", "0"},
+        {"more than the bill",
+         PricedPackage("P", "500", std::nullopt),
+         {"100", "100", "100", "0"},
          {"100", "100", "100", "0"}},
         // 15000 - 3000 = 12000 over 40000: halves, quarters, 15 and 10 per cent.
-        {"the PF is not spread", PricedPackage("P", "15000", "3000"), {"20000", "10000", "6000", "4000"},
+        {"the PF is not spread",
+         PricedPackage("P", "15000", "3000"),
+         {"20000", "10000", "6000", "4000"},
          {"6000", "3000", "1800", "1200"}},
         // 100 over three equal bills never comes out even: 33.33 each leaves a centavo, which goes to the
         // earliest part (SpreadOverBills).
-        {"a centavo left over", PricedPackage("P", "100", std::nullopt), {"100", "100", "100", "0"},
+        {"a centavo left over",
+         PricedPackage("P", "100", std::nullopt),
+         {"100", "100", "100", "0"},
          {"33.34", "33.33", "33.33", "0"}},
-        {"a PF above the amount spreads nothing", PricedPackage("P", "3000", "5000"), {"1000", "500", "200", "0"},
+        {"a PF above the amount spreads nothing",
+         PricedPackage("P", "3000", "5000"),
+         {"1000", "500", "200", "0"},
          {"0", "0", "0", "0"}},
-        {"a bill of nothing", PricedPackage("P", "3000", std::nullopt), {"0", "0", "0", "0"}, {"0", "0", "0", "0"}},
-        {"no package", PricedPackage("1", "3000", std::nullopt), {"1000", "500", "200", "0"}, {"0", "0", "0", "0"}},
+        {"a bill of nothing",
+         PricedPackage("P", "3000", std::nullopt),
+         {"0", "0", "0", "0"},
+         {"0", "0", "0", "0"}},
+        {"no package",
+         PricedPackage("1", "3000", std::nullopt),
+         {"1000", "500", "200", "0"},
+         {"0", "0", "0", "0"}},
     };
     for (const PackageSplitCase& c : cases) {
         SCOPED_TRACE(c.name);
