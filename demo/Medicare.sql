@@ -1495,41 +1495,49 @@ INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, Actual
 --                         fees by the units
 --   13000510 JAVELLANA    not computed, a 'CF' line of 1,500 on the bill
 --   13000511 LACSAMANA    saved under "O" by SUPER
+--   13000512 QUISUMBING   not computed, its charges tagged by CLERK: drugs cut to 4,000, X-ray not compensable
+--   11000512 NEPOMUCENO   admitted in October 2011, after the benefits date but before any New rates: no
+--                         ceilings for any case type
 INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province,
                          EmployerNum, BirthDate, MemberSex, HospNum, UserID) VALUES
     ('19-000500501-1', '1', 'ALCANTARA', 'REYNALDO', 'BAUTISTA', '12 LAONG NASA ST.', 'TONDO', '1012', 'METRO MANILA',
-     '20-123456789-0', '1970-03-15 00:00:00.000', 'M', '000501', 'CLERK'),
+     '', '1970-03-15 00:00:00.000', 'M', '000501', 'CLERK'),
     ('19-000500502-2', '1', 'BALTAZAR', 'GLORIA', 'MENDEZ', '45 M. DELA FUENTE ST.', 'SAMPALOC', '1008', 'METRO MANILA',
-     '20-123456789-0', '1965-06-20 00:00:00.000', 'F', '000502', 'CLERK'),
+     '', '1965-06-20 00:00:00.000', 'F', '000502', 'CLERK'),
     ('19-000500503-3', '1', 'CAYETANO', 'ROGELIO', 'PINEDA', '3 TAYUMAN ST.', 'TONDO', '1012', 'METRO MANILA',
-     '20-123456789-0', '1958-09-02 00:00:00.000', 'M', '000503', 'CLERK'),
+     '', '1958-09-02 00:00:00.000', 'M', '000503', 'CLERK'),
     ('19-000500504-4', '1', 'DIMACULANGAN', 'PERLA', 'SORIANO', '77 ORORAMA ST.', 'STA. CRUZ', '1003', 'METRO MANILA',
-     '20-123456789-0', '1962-11-30 00:00:00.000', 'F', '000504', 'CLERK'),
+     '', '1962-11-30 00:00:00.000', 'F', '000504', 'CLERK'),
     ('19-000500505-5', '1', 'ESGUERRA', 'WILFREDO', 'CANLAS', '9 GEN. LUNA ST.', 'ERMITA', '1000', 'METRO MANILA',
-     '20-123456789-0', '1975-01-08 00:00:00.000', 'M', '000505', 'CLERK'),
+     '', '1975-01-08 00:00:00.000', 'M', '000505', 'CLERK'),
     ('19-000500506-6', '1', 'FAJARDO', 'CONCEPCION', 'REYES', '21 DON QUIJOTE ST.', 'SAMPALOC', '1008', 'METRO MANILA',
-     '20-123456789-0', '1968-04-12 00:00:00.000', 'F', '000506', 'CLERK'),
+     '', '1968-04-12 00:00:00.000', 'F', '000506', 'CLERK'),
     ('19-000500507-7', '1', 'GATCHALIAN', 'HERMINIO', 'DAVID', '5 MASANGKAY ST.', 'BINONDO', '1006', 'METRO MANILA',
-     '20-123456789-0', '1950-07-19 00:00:00.000', 'M', '000507', 'CLERK'),
+     '', '1950-07-19 00:00:00.000', 'M', '000507', 'CLERK'),
     ('19-000500508-8', '1', 'HIZON', 'LOLITA', 'MANANSALA', '60 SIMOUN ST.', 'SAMPALOC', '1008', 'METRO MANILA',
-     '20-123456789-0', '1972-10-25 00:00:00.000', 'F', '000508', 'CLERK'),
+     '', '1972-10-25 00:00:00.000', 'F', '000508', 'CLERK'),
     ('19-000500509-9', '1', 'IBARRA', 'NESTOR', 'VALENZUELA', '18 P. PAREDES ST.', 'SAMPALOC', '1008', 'METRO MANILA',
-     '20-123456789-0', '1985-02-14 00:00:00.000', 'M', '000509', 'CLERK'),
+     '', '1985-02-14 00:00:00.000', 'M', '000509', 'CLERK'),
     ('19-000500510-0', '1', 'JAVELLANA', 'ROSALINDA', 'TORRES', '30 JOSE ABAD SANTOS AVE.', 'TONDO', '1012',
-     'METRO MANILA', '20-123456789-0', '1979-08-08 00:00:00.000', 'F', '000510', 'CLERK'),
+     'METRO MANILA', '', '1979-08-08 00:00:00.000', 'F', '000510', 'CLERK'),
     ('19-000500511-1', '1', 'LACSAMANA', 'BIENVENIDO', 'OCAMPO', '14 ASUNCION ST.', 'BINONDO', '1006', 'METRO MANILA',
-     '20-123456789-0', '1963-12-01 00:00:00.000', 'M', '000511', 'CLERK');
+     '', '1963-12-01 00:00:00.000', 'M', '000511', 'CLERK'),
+    ('19-000500512-2', '1', 'QUISUMBING', 'TERESITA', 'QUIMPO', '52 NICANOR REYES ST.', 'SAMPALOC', '1008',
+     'METRO MANILA', '', '1977-05-05 00:00:00.000', 'F', '000512', 'CLERK'),
+    ('19-000500513-3', '1', 'NEPOMUCENO', 'ARTURO', 'LAUREL', '8 HERAN ST.', 'PACO', '1007', 'METRO MANILA',
+     '', '1960-09-09 00:00:00.000', 'M', '000513', 'CLERK');
 
 INSERT INTO tbMedRelationship (IDNum, Membernumber, Relationship) VALUES
     ('13000501', '19-000500501-1', ''), ('13000502', '19-000500502-2', ''), ('13000503', '19-000500503-3', ''),
     ('13000504', '19-000500504-4', ''), ('13000505', '19-000500505-5', ''), ('13000506', '19-000500506-6', ''),
     ('13000507', '19-000500507-7', ''), ('13000508', '19-000500508-8', ''), ('13000509', '19-000500509-9', ''),
-    ('13000510', '19-000500510-0', ''), ('13000511', '19-000500511-1', '');
+    ('13000510', '19-000500510-0', ''), ('13000511', '19-000500511-1', ''), ('13000512', '19-000500512-2', ''),
+    ('11000512', '19-000500513-3', '');
 
 INSERT INTO tbMedAdmMedicareType (IDNum, MemberType) VALUES
     ('13000501', 'SSS'), ('13000502', 'SSS'), ('13000503', 'SSS'), ('13000504', 'SSS'), ('13000505', 'SSS'),
     ('13000506', 'SSS'), ('13000507', 'SSS'), ('13000508', 'SSS'), ('13000509', 'SSS'), ('13000510', 'SSS'),
-    ('13000511', 'SSS');
+    ('13000511', 'SSS'), ('13000512', 'SSS'), ('11000512', 'SSS');
 
 INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUserID, MemberNumber, MemberType,
                           TransMemberType, TrackingNumber, isFiled, isForm2Printed, IllnessCode, RVS, FirstICDRVS,
@@ -1565,9 +1573,15 @@ INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUs
     ('13000510', '000510', '2013-11-04 08:00:00.000', '2013-11-08 10:00:00.000', 4, 'CLERK', '19-000500510-0', '1',
      'E', '', 0, 0, '', '', '', '', 'JAVELLANA', 'ROSALINDA', 'TORRES', '30 JOSE ABAD SANTOS AVE.', 'TONDO', '1012',
      'METRO MANILA', '34', 'F', '', 'D', 'O', 0, 'ACUTE GASTROENTERITIS', '2013-11-08 14:00:00.000', 'CLERK'),
-    ('13000511', '000511', '2013-12-02 08:00:00.000', '2013-12-06 10:00:00.000', 4, 'SUPER', '19-000500511-1', '1',
+    ('13000511', '000511', '2013-11-18 08:00:00.000', '2013-11-22 10:00:00.000', 4, 'SUPER', '19-000500511-1', '1',
      'E', '', 0, 0, '', '', '', '', 'LACSAMANA', 'BIENVENIDO', 'OCAMPO', '14 ASUNCION ST.', 'BINONDO', '1006',
-     'METRO MANILA', '49', 'M', '', 'D', 'O', 0, 'ACUTE GASTROENTERITIS', '2013-12-06 14:00:00.000', 'SUPER');
+     'METRO MANILA', '49', 'M', '', 'D', 'O', 0, 'ACUTE GASTROENTERITIS', '2013-11-22 14:00:00.000', 'SUPER'),
+    ('13000512', '000512', '2013-10-21 08:00:00.000', '2013-10-25 10:00:00.000', 4, 'CLERK', '19-000500512-2', '1',
+     'E', '', 0, 0, '', '', '', '', 'QUISUMBING', 'TERESITA', 'QUIMPO', '52 NICANOR REYES ST.', 'SAMPALOC', '1008',
+     'METRO MANILA', '36', 'F', '', 'D', 'O', 0, 'ACUTE GASTROENTERITIS', '2013-10-25 14:00:00.000', 'CLERK'),
+    ('11000512', '000513', '2011-10-03 08:00:00.000', '2011-10-07 10:00:00.000', 4, 'CLERK', '19-000500513-3', '1',
+     'E', '', 0, 0, '', '', '', '', 'NEPOMUCENO', 'ARTURO', 'LAUREL', '8 HERAN ST.', 'PACO', '1007',
+     'METRO MANILA', '51', 'M', '', 'D', 'O', 0, 'ACUTE GASTROENTERITIS', '2011-10-07 14:00:00.000', 'CLERK');
 
 INSERT INTO tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, DateOfOperation, Laterality, Diagnosis, ICDCode) VALUES
     ('13000501', '1', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09'),
@@ -1581,7 +1595,9 @@ INSERT INTO tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, DateOfOper
     ('13000508', '1', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09'),
     ('13000509', '1', '44950', 'APPENDECTOMY', '10/07/2013', 'N', 'ACUTE APPENDICITIS', 'K35.8'),
     ('13000510', '1', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09'),
-    ('13000511', '1', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09');
+    ('13000511', '1', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09'),
+    ('13000512', '1', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09'),
+    ('11000512', '1', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09');
 
 -- The doctors. The surgeon of the appendectomy is paid by its 90 units at the PCF of 40 (3,600) and the
 -- anesthesiologist 30% of that (1,080); the packages' doctors their package's PF.
@@ -1609,7 +1625,11 @@ INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, Patient
      '234-567-890-000', '1100-0234567-8'),
     ('13000510', 'D001', 'P', 4000, 0, 4000, 'DAILY VISIT 11/04/2013-11/08/2013', '2013-11-08 00:00:00.000',
      'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
-    ('13000511', 'D001', 'P', 4000, 1600, 2400, 'DAILY VISIT 12/02/2013-12/06/2013', '2013-12-06 00:00:00.000',
+    ('13000511', 'D001', 'P', 4000, 1600, 2400, 'DAILY VISIT 11/18/2013-11/22/2013', '2013-11-22 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('13000512', 'D001', 'P', 4000, 0, 4000, 'DAILY VISIT 10/21/2013-10/25/2013', '2013-10-25 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('11000512', 'D001', 'P', 4000, 0, 4000, 'DAILY VISIT 10/03/2011-10/07/2011', '2011-10-07 00:00:00.000',
      'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7');
 
 -- The saved computations. Under the 2013 ceilings of member type 1 for four days (room and board 800 a day
@@ -1644,7 +1664,7 @@ INSERT INTO tbMedComputedLog (IDNum, UserID, Remarks, TransDate) VALUES
     ('13000507', 'CLERK', 'Computed', '2013-08-12 09:00:00.000'),
     ('13000508', 'CLERK', 'Computed', '2013-09-09 09:00:00.000'),
     ('13000509', 'CLERK', 'Computed', '2013-10-14 09:00:00.000'),
-    ('13000511', 'SUPER', 'Computed', '2013-12-09 09:00:00.000');
+    ('13000511', 'SUPER', 'Computed', '2013-11-25 09:00:00.000');
 
 -- Their charges as claimed: the whole bill by the hospital until computed, then split as computed.
 INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, HospitalClaimRoomBoard,
@@ -1660,4 +1680,20 @@ INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, Actual
     ('13000508', 4000, 5000, 3000, 0, 0, 0, 0, 0, 0, 0, 4000, 5000, 3000, 0, 0),
     ('13000509', 4000, 5000, 3000, 6000, 0, 3200, 4200, 3000, 5000, 0, 800, 800, 0, 1000, 0),
     ('13000510', 4000, 5000, 3000, 0, 0, 4000, 5000, 3000, 0, 0, 0, 0, 0, 0, 0),
-    ('13000511', 4000, 5000, 3000, 0, 0, 3200, 4200, 3000, 0, 0, 800, 800, 0, 0, 0);
+    ('13000511', 4000, 5000, 3000, 0, 0, 3200, 4200, 3000, 0, 0, 800, 800, 0, 0, 0),
+    ('13000512', 4000, 5000, 3000, 0, 0, 4000, 5000, 3000, 0, 0, 0, 0, 0, 0, 0),
+    ('11000512', 4000, 5000, 3000, 0, 0, 4000, 5000, 3000, 0, 0, 0, 0, 0, 0, 0);
+
+-- CLERK's tagging of 13000512, not saved yet: room and board and laboratory in full, 25 of the 40 drug
+-- units (4,000 of 5,000), the X-ray not compensable. Its "Actual": 4,000 / 4,000 / 2,000 / 0.
+INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, LocationID, Amount, isCompensable, QtyAllowed,
+                                   AmountAllowed, isHMO, SlashedDate, Description, Quantity, Position, ItemType,
+                                   CaseType, MedType) VALUES
+    ('13000512', 'CLERK', '212-B', 'RA', 'RA-1312', '10', 4000, 0, 4, 4000, 0, '2013-10-25 16:00:00.000', '212-B', 4,
+     '1', '', 'O', '0'),
+    ('13000512', 'CLERK', 'MED1312', 'PH', 'PH-1312', '20', 5000, 0, 8, 4000, 0, '2013-10-25 16:00:00.000',
+     'MED1312', 10, '2', '', 'O', '0'),
+    ('13000512', 'CLERK', 'LB001', 'LB', 'LB-1312', '30', 2000, 0, 4, 2000, 0, '2013-10-25 16:00:00.000',
+     'COMPLETE BLOOD COUNT', 4, '3', '', 'O', '0'),
+    ('13000512', 'CLERK', 'XR001', 'XR', 'XR-1312', '40', 1000, 1, 0, 0, 0, '2013-10-25 16:00:00.000',
+     'CHEST X-RAY', 1, '3', '', 'O', '0');

@@ -681,7 +681,8 @@ INSERT INTO tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, ERNum, IsHemodialysi
      '19-000211501-1', 'D001'),
     ('P21100502', '211502', '2021-10-05 09:00:00.000', '2021-10-05 11:30:00.000', NULL, 0, 0, 0, '', 0, NULL, '', 'D001');
 
--- The New-rules computation's patients (see Medicare.sql): 000501 to 000511, one admission each in 2013.
+-- The New-rules computation's patients (see Medicare.sql): 000501 to 000513, one admission each, in 2013 but
+-- NEPOMUCENO's (October 2011).
 INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Own_PHICMemberNumber, Sex, CivilStatus, Address,
                       Barangay, ZipCode, ContactNum, isPWD) VALUES
     ('000501', 'ALCANTARA', 'REYNALDO', 'BAUTISTA', '1970-03-15 00:00:00.000', '19-000500501-1', 'M', 'M',
@@ -705,7 +706,11 @@ INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Own_P
     ('000510', 'JAVELLANA', 'ROSALINDA', 'TORRES', '1979-08-08 00:00:00.000', '19-000500510-0', 'F', 'M',
      '30 JOSE ABAD SANTOS AVE.', 'TONDO', '1012', '0917-555-0510', 0),
     ('000511', 'LACSAMANA', 'BIENVENIDO', 'OCAMPO', '1963-12-01 00:00:00.000', '19-000500511-1', 'M', 'M',
-     '14 ASUNCION ST.', 'BINONDO', '1006', '0917-555-0511', 0);
+     '14 ASUNCION ST.', 'BINONDO', '1006', '0917-555-0511', 0),
+    ('000512', 'QUISUMBING', 'TERESITA', 'QUIMPO', '1977-05-05 00:00:00.000', '19-000500512-2', 'F', 'M',
+     '52 NICANOR REYES ST.', 'SAMPALOC', '1008', '0917-555-0512', 0),
+    ('000513', 'NEPOMUCENO', 'ARTURO', 'LAUREL', '1960-09-09 00:00:00.000', '19-000500513-3', 'M', 'M',
+     '8 HERAN ST.', 'PACO', '1007', '0917-555-0513', 0);
 
 INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, InvoiceNumber, isAdjust, IsHemodialysis, IsChemo,
                        IsRadiotherapy, Used_PHICMemberNumber, DoctorID, Condition, BillingDate) VALUES
@@ -729,8 +734,12 @@ INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, Inv
      '19-000500509-9', 'D003', '1', NULL),
     ('13000510', '000510', '2013-11-04 08:00:00.000', '2013-11-08 10:00:00.000', '000510', '210-B', '', 0, 0, 0, 0,
      '19-000500510-0', 'D001', '1', NULL),
-    ('13000511', '000511', '2013-12-02 08:00:00.000', '2013-12-06 10:00:00.000', '000511', '212-A', '', 0, 0, 0, 0,
-     '19-000500511-1', 'D001', '1', NULL);
+    ('13000511', '000511', '2013-11-18 08:00:00.000', '2013-11-22 10:00:00.000', '000511', '212-A', '', 0, 0, 0, 0,
+     '19-000500511-1', 'D001', '1', NULL),
+    ('13000512', '000512', '2013-10-21 08:00:00.000', '2013-10-25 10:00:00.000', '000512', '212-B', '', 0, 0, 0, 0,
+     '19-000500512-2', 'D001', '1', NULL),
+    ('11000512', '000513', '2011-10-03 08:00:00.000', '2011-10-07 10:00:00.000', '000513', '214-A', '', 0, 0, 0, 0,
+     '19-000500513-3', 'D001', '1', NULL);
 
 INSERT INTO tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES
     ('13000501', 'ACUTE GASTROENTERITIS', 'ACUTE GASTROENTERITIS'),
@@ -743,4 +752,6 @@ INSERT INTO tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES
     ('13000508', 'ACUTE GASTROENTERITIS', 'ACUTE GASTROENTERITIS'),
     ('13000509', 'ACUTE APPENDICITIS', 'ACUTE APPENDICITIS'),
     ('13000510', 'ACUTE GASTROENTERITIS', 'ACUTE GASTROENTERITIS'),
-    ('13000511', 'ACUTE GASTROENTERITIS', 'ACUTE GASTROENTERITIS');
+    ('13000511', 'ACUTE GASTROENTERITIS', 'ACUTE GASTROENTERITIS'),
+    ('13000512', 'ACUTE GASTROENTERITIS', 'ACUTE GASTROENTERITIS'),
+    ('11000512', 'ACUTE GASTROENTERITIS', 'ACUTE GASTROENTERITIS');

@@ -36,6 +36,11 @@
 //                           clears the insurer's shares of drugs, others and O.R. at opening
 //   13000511  LACSAMANA     saved under "O" by SUPER            4000/5000/3000/0            3200/4200/3000/0 800/800/0/0
 //                           (D001 1,600 of 4,000)
+//   13000512  QUISUMBING    "O", not computed, tagged by CLERK  4000/5000/3000/0            3200/4000/2000/0 800/1000/1000/0
+//                           (not saved): room and board and laboratory in full, drugs cut to 4,000, the X-ray
+//                           1,000 not compensable; "Actual" 4000/4000/2000/0, each share within it and the ceiling
+//   11000512  NEPOMUCENO    "O", not computed, admitted 10/03/2011 (after the benefits date 09/01/2011, before
+//                           any New rates): no ceilings for any case type; bill 4000/5000/3000/0
 //
 // The packages (Medicare..tbMedPackage), the list of the active ones ordered by code as text:
 //
@@ -56,6 +61,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,7 +76,8 @@
 #include "rates/clsNewRates.h"
 
 namespace computetest {
-namespace {
+// Named, not unnamed: the unity build puts this file beside others in one translation unit.
+namespace newrulesdemo {
 
 // Four amounts, room and board, drugs, others, O.R.
 struct Split {
@@ -127,7 +134,12 @@ const DemoClaim kNewRulesClaims[] = {
      {4000, 5000, 3000, 0}, {3200, 4200, 3000, 0}, {800, 800, 0, 0}},
     {"13000511", "LACSAMANA", "O", true, "SUPER", "1", false, "", "", "", "D001 P 4000/1600", 0,
      {4000, 5000, 3000, 0}, {3200, 4200, 3000, 0}, {800, 800, 0, 0}},
+    {"13000512", "QUISUMBING", "O", false, "", "1", false, "", "", "", "D001 P 4000/0", 0,
+     {4000, 5000, 3000, 0}, {3200, 4000, 2000, 0}, {800, 1000, 1000, 0}},
 };
+
+// Admitted before the New rates, with no ceilings at all.
+constexpr const char* kBeforeTheNewRates = "11000512";
 
 // The ceilings of one case type for four days in 2013, member type 1.
 struct Ceilings {
@@ -193,6 +205,19 @@ protected:
         auto rs = conn->Open("Select " + columns + " From Medicare.." + table + " Where IDNum = " + db::Quote(idNum));
         if (rs.IsEOF()) return {-1, -1, -1, -1};
         return {rs.Fields(0).ToDouble(), rs.Fields(1).ToDouble(), rs.Fields(2).ToDouble(), rs.Fields(3).ToDouble()};
+    }
+
+    // The clerk's tagged "Actual" per category, none when nothing is tagged.
+    std::optional<Split> Tagged(const std::string& idNum) {
+        double v[4];
+        bool any = false;
+        for (int category = 1; category <= 4; ++category) {
+            const std::string text = app::GetTempActualAmount(idNum, std::to_string(category));
+            any = any || !text.empty();
+            v[category - 1] = rt::Val(rt::Replace(text, ",", ""));
+        }
+        if (!any) return std::nullopt;
+        return Split{v[0], v[1], v[2], v[3]};
     }
 
     std::string Doctors(const std::string& idNum) {
@@ -291,12 +316,14 @@ TEST_F(NewRulesDemoTest, EachClaimIsWhatItIsMeantToBe) {
         EXPECT_EQ(app::GetCFAmount(c.idNum), c.cf);
 
         // The hand-worked shares: the bill up to the ceilings of the case type (no package, no memo).
+        // Within what the clerk tagged, when the charges are tagged.
         if (rt::Trim(c.packageID) == "1" && std::string(c.cmNumber).empty()) {
             std::string applied;
             const Ceilings ceil = CeilingsOn(c.idNum, c.caseType, applied);
             const double orCeiling = std::string(c.rvs).empty() ? 0 : rates::NewRatesObject().ORRates(3);
-            EXPECT_EQ((Split{std::min(c.bill.rb, 4 * ceil.roomPerDay), std::min(c.bill.drugs, ceil.drugs),
-                             std::min(c.bill.others, ceil.others), std::min(c.bill.or_, orCeiling)}),
+            const Split within = Tagged(c.idNum).value_or(c.bill);
+            EXPECT_EQ((Split{std::min(within.rb, 4 * ceil.roomPerDay), std::min(within.drugs, ceil.drugs),
+                             std::min(within.others, ceil.others), std::min(within.or_, orCeiling)}),
                       c.insurer);
         }
         EXPECT_EQ((Split{c.insurer.rb + c.patient.rb, c.insurer.drugs + c.patient.drugs,
@@ -348,6 +375,42 @@ TEST_F(NewRulesDemoTest, EachClaimIsWhatItIsMeantToBe) {
     }
 }
 
+// Only QUISUMBING's charges are tagged, by CLERK alone.
+TEST_F(NewRulesDemoTest, OneClaimIsTaggedByTheClerk) {
+    for (const DemoClaim& c : kNewRulesClaims) {
+        SCOPED_TRACE(c.idNum);
+        const auto tagged = Tagged(c.idNum);
+        if (std::string(c.idNum) == "13000512") {
+            ASSERT_TRUE(tagged);
+            EXPECT_EQ(*tagged, (Split{4000, 4000, 2000, 0}));
+        } else {
+            EXPECT_FALSE(tagged);
+        }
+    }
+    EXPECT_EQ(Scalar("Select count(*) From Medicare..Medic_DumpCompensable Where IDNum = '13000512' And UserID <> 'CLERK'"),
+              "0");
+}
+
+// Before 2013 no New rates apply: no schedule is found for any case type.
+TEST_F(NewRulesDemoTest, AClaimOf2011HasNoCeilings) {
+    EXPECT_EQ(app::GetNewRatesAppliedDate("10/03/2011"), "");
+    EXPECT_EQ(app::GetNewRatesAppliedDate("12/31/2012"), "");
+    EXPECT_EQ(app::GetNewRatesAppliedDate("01/01/2013"), "01/01/2013");
+    // After the benefits date of the demo hospital (09/01/2011).
+    auto admitted = conn->engine().Query(
+        "SELECT AdmDate > (SELECT BenefitsImplementationDate FROM main.tbMedHospital) AND AdmDate < '2013-01-01' "
+        "FROM patient_data.tbPatient WHERE IDNum = " + db::Quote(kBeforeTheNewRates));
+    ASSERT_FALSE(admitted.IsEOF());
+    EXPECT_EQ(admitted.Fields(0).ToDouble(), 1);
+    for (const Ceilings& c : kCeilings2013) {
+        SCOPED_TRACE(c.caseType);
+        std::string memberType = "1";
+        EXPECT_FALSE(rates::NewRatesObject().LoadNewRates(c.caseType, memberType, ""));
+    }
+    EXPECT_EQ(Bill(kBeforeTheNewRates), (Split{4000, 5000, 3000, 0}));
+    EXPECT_TRUE(app::Connection().Open("Medicare..Medic_GetMemberCaseType " + db::Quote(kBeforeTheNewRates)).IsEOF());
+}
+
 // The surgeon's and anesthesiologist's saved fees are those of the operation's units.
 TEST_F(NewRulesDemoTest, TheOperationsDoctorsAreSavedAtTheFeesOfItsUnits) {
     auto units = app::Connection().Open("Medic_GetAutomaticRUVPoint '13000509'");
@@ -393,8 +456,10 @@ TEST_F(NewRulesDemoTest, EachClaimShowsInTheDischargeList) {
         Find(kDischarge, c.lastName);
         EXPECT_TRUE(Listed(kDischarge, 3, c.idNum));
     }
+    Find(kDischarge, "NEPOMUCENO");
+    EXPECT_TRUE(Listed(kDischarge, 3, kBeforeTheNewRates));
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
-} // namespace
+} // namespace newrulesdemo
 } // namespace computetest
