@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,17 +125,35 @@ protected:
     }
 };
 
-class OneFrameGenerationTest : public GenerationTest<frmOneFrameComputation> {
+// A generation with one package list.
+template <class W> class ListGenerationTest : public GenerationTest<W> {
 protected:
     // The clerk chooses `name` in the package list.
     void Choose(const std::string& name) {
-        frmOneFrameComputation& w = Window();
+        W& w = this->Window();
         const auto& names = w.cmbPackage(0).Items();
         const auto at = std::find(names.begin(), names.end(), name);
         ASSERT_NE(at, names.end()) << name;
         ASSERT_TRUE(w.cmbPackage(0).UserSelect(static_cast<int>(at - names.begin())));
     }
+    // The clerk's tagging left every bill line compensable.
+    void TagEveryBillLine() {
+        const char* revenues[] = {"RA", "PH", "LB", "OR"};
+        const int amounts[] = {3000, 4000, 2500, 5000};
+        for (int i = 0; i < 4; ++i)
+            this->Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, "
+                       "isCompensable) VALUES ('24990101', '" + app::EmployeeCode() + "', 'X" + std::to_string(i) +
+                       "', '" + revenues[i] + "', '10', " + std::to_string(amounts[i]) + ", 0)");
+    }
+    // A column of the grid's category rows, as shown.
+    std::vector<std::string> Column(int col) {
+        std::vector<std::string> v;
+        for (int r = 1; r <= 4; ++r)
+            v.push_back(this->Window().geCompute.TextMatrix(r, col));
+        return v;
+    }
 };
+using OneFrameGenerationTest = ListGenerationTest<frmOneFrameComputation>;
 
 // The shared opening runs once for the claim: the bill into the model and the grid, the one list filled
 // with no case rate chosen; a claim nobody has computed, at a hospital that does not tag, is open to
@@ -323,6 +342,61 @@ TEST_F(NoCaseRateGenerationTest, OpensOnTheCeilingsAndSavesThem) {
     frmNoCaseRateComputation& again = Open();
     EXPECT_EQ(ShownInsurer(again), insurer);
     ExpectSound("opening the saved claim");
+}
+
+// A generation whose "Actual" column follows the insurer while its case rate is chosen (the column then
+// shows the case rate's spread). NONE shows the compensable amounts again, as tagging's reload shows them,
+// also where the member type has no ceilings on file (the ceilings then read no tagging); leaving the grid
+// afterwards holds drugs and others to their ceilings over what is compensable, never over the spread the
+// column showed, and tells the clerk of nothing lowered.
+class OneFrameFollowingTest : public ListGenerationTest<frmOneFrameFollowingComputation> {
+protected:
+    // The case rate chosen and taken away again, then the grid left; the shares NONE leaves.
+    std::vector<rt::Money> ChooseThenNone(bool ceilingsOnFile) {
+        TagEveryBillLine();
+        frmOneFrameFollowingComputation& w = Open();
+        const std::vector<std::string> compensable = Column(4);
+        EXPECT_EQ(compensable, (std::vector<std::string>{"3,000.00", "4,000.00", "2,500.00", "5,000.00"}));
+        ExpectSound("the opening");
+
+        Choose("TEST PNEUMONIA");
+        // 7000 spread over the bills of 14500: the column shows the spread with the insurer.
+        EXPECT_EQ(w.Model.TotalInsurer(), M(7000));
+        EXPECT_EQ(Column(4), Column(2));
+        EXPECT_TRUE(w.geCompute.UserClickCell(2, 2));
+        ExpectSound("choosing TEST PNEUMONIA");
+
+        if (!ceilingsOnFile) {
+            Seed("DELETE FROM tbMedNewRates");
+            desk.ExpectMsgBox("No benefit ceilings were found for case type A, member type 1 on 03/01/2024. The "
+                              "Medicare amounts were not changed.");
+        }
+        Choose("NONE");
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_FALSE(w.Model.AnyCaseRateChosen());
+        EXPECT_EQ(Column(4), compensable);
+        const double tagged[] = {3000, 4000, 2500, 5000};
+        for (int category = 1; category <= 4; ++category)
+            EXPECT_EQ(w.Model.Compensable(category), std::optional<rt::Money>(M(tagged[category - 1])));
+        const std::vector<rt::Money> insurer = ModelInsurer();
+        ExpectSound("choosing NONE");
+
+        // The clerk leaves the grid: nothing is lowered, and nothing is said.
+        EXPECT_TRUE(w.geCompute.UserClickCell(2, 2));
+        w.Type("\t");
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(ModelInsurer(), insurer);
+        EXPECT_EQ(Column(4), compensable);
+        ExpectSound("leaving the grid");
+        return insurer;
+    }
+};
+// The ceilings of case O over the tagged amounts: room 3 days at 500, drugs 2000, others 1500.
+TEST_F(OneFrameFollowingTest, NoneShowsTheCompensableAmountsAgain) {
+    EXPECT_EQ(ChooseThenNone(true), (std::vector<rt::Money>{M(1500), M(2000), M(1500), M(0)}));
+}
+TEST_F(OneFrameFollowingTest, NoneShowsTheCompensableAmountsAgainWithoutCeilingsOnFile) {
+    ChooseThenNone(false);
 }
 
 } // namespace
