@@ -136,8 +136,11 @@ template <class W> void OpenTagging(W& w) {
     const bool refresh = w.chkRecompute.Value() == 1;
     const char* patientType = W::kGeneration.TaggingPatientType;
     auto memberTypeNumber = [&w] { return std::to_string(w.cmbType.ListIndex() + 1); };
-    auto firstMemberTypeByDefault = [&w] {
-        if (w.cmbType.ListIndex() < 0 && w.cmbType.ListCount() > 0) w.cmbType.ListIndex(0);
+    // Forms "3" and "1" tag a claim without a member type chosen as the first type. The choice is only
+    // handed to them: selecting it would compute the claim under that type and the save would store it
+    // over the claim's own.
+    auto memberTypeOrFirst = [&w, &memberTypeNumber] {
+        return w.cmbType.ListIndex() < 0 && w.cmbType.ListCount() > 0 ? std::string("1") : memberTypeNumber();
     };
     bool viewingOnly = false;
     TaggingCallerOf<W> caller(w);
@@ -164,11 +167,10 @@ template <class W> void OpenTagging(W& w) {
         ui::desktop().ShowModal(window);
         viewingOnly = window.ViewingOnly;
     } else if (s.SlashingForm == "3") {
-        firstMemberTypeByDefault();
         auto& window = ui::Forms::Get<tagging::frmNewSlashing>();
         window.IdNum = id;
         window.CaseType = caseType;
-        window.MedType = memberTypeNumber();
+        window.MedType = memberTypeOrFirst();
         window.PatientType = patientType;
         window.NewCircularPatient = true;
         window.Caller = &caller;
@@ -184,11 +186,10 @@ template <class W> void OpenTagging(W& w) {
         } else if (refresh || !app::HasActualRecord(w.IdNum())) {
             ClearOwnTaggingWork(id);
         }
-        firstMemberTypeByDefault();
         auto& window = ui::Forms::Get<tagging::frmSlashing>();
         window.IdNum = id;
         window.CaseType = caseType;
-        window.MedType = memberTypeNumber();
+        window.MedType = memberTypeOrFirst();
         window.NewCircularPatient = true;
         window.PatientType = patientType;
         window.Caller = &caller;
