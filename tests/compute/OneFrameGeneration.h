@@ -1,7 +1,9 @@
 #pragma once
-// Computation windows of small generations, laid over the shared parts with only the controls they have:
-// frmOneFrameComputation has one case-rate frame (one package list with its parallel lists cmbPackageID,
-// cmbPackageSlashing, txtTotalPackageAmount, txtPF), no "Search" and no second case rate;
+// Computation windows of small generations, laid over the shared parts with only the controls they have
+// (none has "Allocate Actual"): frmOneFrameComputation has one case-rate frame (one package list with its
+// parallel lists cmbPackageID, cmbPackageSlashing, txtTotalPackageAmount, txtPF), no "Search" and no second
+// case rate; frmOnePackageComputation has the same list as the package of a generation whose "Actual"
+// column follows the insurer and whose manual allocation leaves room and board out;
 // frmOneFrameSearchComputation has that frame with its "Search" button (the case-rate picker serves it);
 // frmNoCaseRateComputation has no case rates at all. Each says so in its kGeneration, opens through
 // common::OpenComputation with its own steps and saves through the shared save, so that a generation like
@@ -26,6 +28,7 @@
 #include "compute/common/OpenComputation.h"
 #include "compute/common/Opening.h"
 #include "compute/common/Save.h"
+#include "compute/common/TaggingHandOff.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Format.h"
@@ -92,7 +95,6 @@ public:
     ui::CommandButton cmdSlashing{*this, "cmdSlashing"};
     ui::CommandButton cmdSave{*this, "cmdSave"};
     ui::CommandButton cmdCalc{*this, "cmdCalc"};
-    ui::CommandButton cmdSeniorAllocate{*this, "cmdSeniorAllocate"};
     ui::CommandButton cmdDistribute{*this, "cmdDistribute"};
     ui::CommandButton cmdTentative{*this, "cmdTentative"};
     ui::CommandButton cmdPrint34{*this, "cmdPrint34"};
@@ -164,6 +166,7 @@ protected:
     void Wire() {
         common::WireComputeGrid(self());
         cmdSave.Click = [this] { cmdSave_Click(); };
+        cmdManual.Click = [this] { common::OpenManualAllocation(self()); };
         chkCM.Click = [this] { common::CreditMemoClicked(self(), skipCreditMemoQuestion_); };
         common::WireLateSubmission(self());
     }
@@ -228,16 +231,18 @@ public:
     frmOneFrameComputation() : OneFrameListGeneration("frmOneFrameComputation") { WireList(); }
 };
 
-// The same list in a generation whose "Actual" column follows the insurer while a case rate is chosen.
-constexpr common::Generation FollowingGenerationOf(common::Generation g) {
+// The same list in a generation whose package is its one case rate: its "Actual" column follows the
+// insurer while the package is chosen, and its manual allocation leaves room and board out.
+constexpr common::Generation PackageGenerationOf(common::Generation g) {
     g.ActualFollowsInsurer = true;
+    g.AllocationLeavesOutRoom = true;
     return g;
 }
-class frmOneFrameFollowingComputation : public OneFrameListGeneration<frmOneFrameFollowingComputation> {
+class frmOnePackageComputation : public OneFrameListGeneration<frmOnePackageComputation> {
 public:
-    static constexpr common::Generation kGeneration = FollowingGenerationOf(TestGenerationOf(1, 3));
+    static constexpr common::Generation kGeneration = PackageGenerationOf(TestGenerationOf(1, 3));
 
-    frmOneFrameFollowingComputation() : OneFrameListGeneration("frmOneFrameFollowingComputation") { WireList(); }
+    frmOnePackageComputation() : OneFrameListGeneration("frmOnePackageComputation") { WireList(); }
 };
 
 // One case-rate frame with its "Search" (fraCompute(3)): the picker chooses the one case rate; its package

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "compute/common/Buttons.h"
 #include "compute/common/ComputeGrid.h"
 #include "platform/runtime/Format.h"
+#include "rates/frmManualComputation.h"
 #include "support/WindowFixture.h"
 
 namespace computetest {
@@ -36,6 +38,13 @@ static_assert(frmOneFrameComputation::kGeneration.CaseRateFrames == 1);
 template <class W> concept HasFirstFrame = requires(W& w) { w.txtIcdCode1; };
 static_assert(!HasFirstFrame<frmNoCaseRateComputation> && !HasSearch<frmNoCaseRateComputation>);
 static_assert(!HasSecondFrame<frmOneFrameSearchComputation> && HasSearch<frmOneFrameSearchComputation>);
+// Nor has any of them "Allocate Actual": the in-patient grid's wiring does without it.
+template <class W> concept HasAllocateActual = requires(W& w) { w.cmdSeniorAllocate; };
+static_assert(!HasAllocateActual<frmOneFrameComputation> && !HasAllocateActual<frmNoCaseRateComputation>);
+static_assert(HasAllocateActual<compute::frmMedComputationACR>);
+static_assert(!compute::frmMedComputationACR::kGeneration.AllocationLeavesOutRoom);
+static_assert(!frmOneFrameComputation::kGeneration.AllocationLeavesOutRoom &&
+              frmOnePackageComputation::kGeneration.AllocationLeavesOutRoom);
 
 template <class W> class GenerationTest : public testsupport::WindowFixture<W> {
 protected:
@@ -349,12 +358,12 @@ TEST_F(NoCaseRateGenerationTest, OpensOnTheCeilingsAndSavesThem) {
 // also where the member type has no ceilings on file (the ceilings then read no tagging); leaving the grid
 // afterwards holds drugs and others to their ceilings over what is compensable, never over the spread the
 // column showed, and tells the clerk of nothing lowered.
-class OneFrameFollowingTest : public ListGenerationTest<frmOneFrameFollowingComputation> {
+class OnePackageTest : public ListGenerationTest<frmOnePackageComputation> {
 protected:
     // The case rate chosen and taken away again, then the grid left; the shares NONE leaves.
     std::vector<rt::Money> ChooseThenNone(bool ceilingsOnFile) {
         TagEveryBillLine();
-        frmOneFrameFollowingComputation& w = Open();
+        frmOnePackageComputation& w = Open();
         const std::vector<std::string> compensable = Column(4);
         EXPECT_EQ(compensable, (std::vector<std::string>{"3,000.00", "4,000.00", "2,500.00", "5,000.00"}));
         ExpectSound("the opening");
@@ -392,11 +401,54 @@ protected:
     }
 };
 // The ceilings of case O over the tagged amounts: room 3 days at 500, drugs 2000, others 1500.
-TEST_F(OneFrameFollowingTest, NoneShowsTheCompensableAmountsAgain) {
+TEST_F(OnePackageTest, NoneShowsTheCompensableAmountsAgain) {
     EXPECT_EQ(ChooseThenNone(true), (std::vector<rt::Money>{M(1500), M(2000), M(1500), M(0)}));
 }
-TEST_F(OneFrameFollowingTest, NoneShowsTheCompensableAmountsAgainWithoutCeilingsOnFile) {
+TEST_F(OnePackageTest, NoneShowsTheCompensableAmountsAgainWithoutCeilingsOnFile) {
     ChooseThenNone(false);
+}
+
+// The room and board of a generation without "Allocate Actual" is wired all the same: a change of days
+// computes room and board again (3 days at 500, then 2).
+TEST_F(OneFrameGenerationTest, TheDaysComputeRoomAndBoardWithoutAllocateActual) {
+    TagEveryBillLine();
+    frmOneFrameComputation& w = Open();
+    EXPECT_EQ(w.Model.Insurer(1), M(1500));
+    ASSERT_TRUE(w.UpDown.Enabled());
+    w.UpDown.DownClick();
+    EXPECT_EQ(w.txtDays.Text(), "2");
+    EXPECT_EQ(w.Model.Insurer(1), M(1000));
+    ExpectSound("a day less");
+}
+
+// "Manual Allocation" on a generation with one case-rate frame: the allocation window gets the one case
+// rate (no second, whose caption the generation has no frame for), and afterwards the stored allocation
+// is spread over the categories outside room and board. The statement of account an earlier save stored
+// holds a room line: where room and board is part of the allocation it counts, where it is not (the
+// package generation) it is left out.
+template <class W> class ManualAllocationTest : public ListGenerationTest<W> {};
+using OneFrameGenerations = ::testing::Types<frmOneFrameComputation, frmOnePackageComputation>;
+TYPED_TEST_SUITE(ManualAllocationTest, OneFrameGenerations);
+TYPED_TEST(ManualAllocationTest, HandsTheOneCaseRateAndSpreadsTheStoredAllocation) {
+    this->TagEveryBillLine();
+    TypeParam& w = this->Open();
+    this->Choose("TEST PNEUMONIA");
+    this->Seed("INSERT INTO tbMedSOA (RevenueID, PHICAmount, IDNum, ItemID) VALUES ('RA', 1200, '24990101', 'RM301'), "
+               "('PH', 1800, '24990101', 'PH001'), ('LB', 900, '24990101', 'LB001')");
+    std::map<std::string, std::string> seen;
+    this->desk.OnModal("frmManualComputation", [&](ui::Form& f) {
+        auto& m = dynamic_cast<rates::frmManualComputation&>(f);
+        seen = {{"PackageID", m.PackageID}, {"Secondary", m.PackageIDSecondary}, {"Package", m.Package}};
+        f.Unload();
+    });
+    w.cmdManual.Click();
+    EXPECT_TRUE(this->desk.Done()) << this->desk.Pending();
+    EXPECT_EQ(seen, (std::map<std::string, std::string>{
+                        {"PackageID", "904"}, {"Secondary", ""}, {"Package", "TEST PNEUMONIA"}}));
+    // The allocation outside room and board: 1800 + 900, with the room line 3900.
+    const rt::Money allocated = TypeParam::kGeneration.AllocationLeavesOutRoom ? M(2700) : M(3900);
+    EXPECT_EQ(w.Model.Insurer(2) + w.Model.Insurer(3) + w.Model.Insurer(4), allocated);
+    this->ExpectSound("the manual allocation");
 }
 
 } // namespace

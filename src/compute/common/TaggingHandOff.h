@@ -111,11 +111,13 @@ template <class W> void TaggedAmountsBack(W& w) {
 }
 
 // The case rates' shares after a manual allocation: the stored allocation, never more than the case
-// amount, spread over the categories outside room and board by their bills.
+// amount, spread over the categories outside room and board by their bills. Where room and board is no
+// part of the generation's allocation, a room line an earlier save stored there is left out, or room and
+// board would be paid twice.
 template <class W> void SpreadStoredAllocation(W& w) {
     auto rs = app::Connection().Open(
-        "Select isnull(sum(PHICAmount),0) PHICAmount From medicare..tbMedSOA Where IDNUM = " +
-        db::Quote(rt::Trim(w.IdNum())));
+        std::string("Select isnull(sum(PHICAmount),0) PHICAmount From medicare..tbMedSOA Where IDNUM = ") +
+        db::Quote(rt::Trim(w.IdNum())) + (W::kGeneration.AllocationLeavesOutRoom ? " and RevenueID <> 'RA'" : ""));
     const rt::Money stored = rs.IsEOF() ? rt::Money() : rt::CCur(rs.Fields("PHICAmount"));
     w.Model.AllocateManually(stored);
     w.SpreadRunningTotal = rt::Money();
@@ -282,10 +284,12 @@ template <class W> void OpenManualAllocation(W& w) {
     else window.PackageIDSecondary.clear();
     window.PackageAmount = ManualAllocationAmount(w);
     // Whether there is a second case rate is the model's; its description is the frames' caption, where
-    // it has one.
-    const std::string second = w.lblCaseRates(1).Caption();
-    window.Package = w.lblCaseRates(0).Caption() +
-                     (m.CaseRateChosen(1) && rt::UCase(second) != "NONE" ? " and " + second : std::string());
+    // the generation has a frame for it.
+    std::string first, second;
+    if constexpr (W::kGeneration.CaseRateFrames >= 1) first = w.lblCaseRates(0).Caption();
+    if constexpr (W::kGeneration.CaseRateFrames >= 2) second = w.lblCaseRates(1).Caption();
+    window.Package =
+        first + (m.CaseRateChosen(1) && rt::UCase(second) != "NONE" ? " and " + second : std::string());
     window.PatientType = W::kGeneration.TaggingPatientType;
     window.IdNum = w.IdNum();
     window.Show(ui::vbModal);
