@@ -11,8 +11,8 @@
 
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
-#include "compute/OutPatientFixture.h"
 #include "compute/ModelFromControls.h"
+#include "compute/OutPatientFixture.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/common/Print.h"
 #include "compute/common/TaggingHandOff.h"
@@ -423,11 +423,11 @@ TEST_F(OutPatientSaveTest, SectionsThreeAndFourAskTheSupervisorOnce) {
     const std::size_t logsBefore = Logs().size();
     desk.OnModal<app::frmTransaction_UserValidation>("frmTransaction_UserValidation",
                                                      [&](app::frmTransaction_UserValidation& v) {
-        v.txtUserID.Text("SUPER");
-        v.txtAccessCode.Text("super");
-        v.cmdOK.Click();
-        if (v.IsLoaded()) v.Unload();
-    });
+                                                         v.txtUserID.Text("SUPER");
+                                                         v.txtAccessCode.Text("super");
+                                                         v.cmdOK.Click();
+                                                         if (v.IsLoaded()) v.Unload();
+                                                     });
     desk.OnModal<print::frmView>("frmView", [](print::frmView& v) { v.Unload(); });
     w.cmdPrint34.Enabled(true);
     w.cmdPrint34.UserClick();

@@ -90,7 +90,8 @@ protected:
         ASSERT_EQ(m.Rows(), g().Rows() - 1);
         for (int r = 1; r <= m.Rows(); ++r)
             for (int c = 0; c < 4; ++c)
-                EXPECT_EQ(m.CellAt(r, static_cast<compute::common::DoctorFeeModel::Cell>(c)), g().TextMatrix(r, c))
+                EXPECT_EQ(m.CellAt(r, static_cast<compute::common::DoctorFeeModel::Cell>(c)),
+                          g().TextMatrix(r, c))
                     << "row " << r << " column " << c;
         EXPECT_TRUE(m.Violations().empty());
     }
@@ -107,8 +108,7 @@ struct Leaving {
 std::vector<Leaving> WaysOfLeaving() {
     return {{"Tab", [](ui::Form& f, ui::EditGrid&) { f.Type("\t"); }},
             {"ClickOnAnotherCell", [](ui::Form&, ui::EditGrid& g) { ASSERT_TRUE(g.UserClickCell(2, 4)); }},
-            {"ClickOnTheComputationGrid",
-             [](ui::Form& f, ui::EditGrid&) {
+            {"ClickOnTheComputationGrid", [](ui::Form& f, ui::EditGrid&) {
                  auto* grid = dynamic_cast<ui::EditGrid*>(f.FindControl("geCompute"));
                  ASSERT_NE(grid, nullptr);
                  ASSERT_TRUE(grid->UserClickCell(1, 2));
@@ -120,7 +120,8 @@ std::vector<Leaving> WaysOfLeaving() {
 TYPED_TEST(DoctorCodeCommitTest, ACodeTypedAndLeftWithoutEnterIsLookedUp) {
     for (const Leaving& way : WaysOfLeaving()) {
         SCOPED_TRACE(way.name);
-        auto& w = this->Open({{"D001", "DELA CRUZ", "5000.00", "3500.00"}, {"D004", "VILLAREAL", "600.00", "600.00"}});
+        auto& w = this->Open(
+            {{"D001", "DELA CRUZ", "5000.00", "3500.00"}, {"D004", "VILLAREAL", "600.00", "600.00"}});
         this->TypeCode(1, "D003");
         way.leave(w, this->g());
         EXPECT_TRUE(this->desk.Done()) << this->desk.Pending();
@@ -142,10 +143,11 @@ TYPED_TEST(DoctorCodeCommitTest, AnUnknownCodePutsBackTheRowsCode) {
         bool byEnter;
         int row;
         const char* told;
-    } cases[] = {{"TabOverADoctor", false, 1, "No doctor has the code \"ZZ9\". The row keeps D001 (DELA CRUZ)."},
-                 {"EnterOverADoctor", true, 1, "No doctor has the code \"ZZ9\". The row keeps D001 (DELA CRUZ)."},
-                 {"TabOnAnEmptyRow", false, 2, "No doctor has the code \"ZZ9\". The row stays empty."},
-                 {"EnterOnAnEmptyRow", true, 2, "No doctor has the code \"ZZ9\". The row stays empty."}};
+    } cases[] = {
+        {"TabOverADoctor", false, 1, "No doctor has the code \"ZZ9\". The row keeps D001 (DELA CRUZ)."},
+        {"EnterOverADoctor", true, 1, "No doctor has the code \"ZZ9\". The row keeps D001 (DELA CRUZ)."},
+        {"TabOnAnEmptyRow", false, 2, "No doctor has the code \"ZZ9\". The row stays empty."},
+        {"EnterOnAnEmptyRow", true, 2, "No doctor has the code \"ZZ9\". The row stays empty."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto& w = this->Open({{"D001", "DELA CRUZ", "5000.00", "3500.00"}, {"", "", "", ""}});
@@ -163,7 +165,8 @@ TYPED_TEST(DoctorCodeCommitTest, AnUnknownCodePutsBackTheRowsCode) {
         // The clerk corrects the code: this time it is found.
         this->TypeCode(c.row, "D003");
         w.Type("\t");
-        EXPECT_EQ(this->RowCells(c.row), (std::vector<std::string>{"D003", this->Name("D003"), "0.00", "0.00"}));
+        EXPECT_EQ(this->RowCells(c.row),
+                  (std::vector<std::string>{"D003", this->Name("D003"), "0.00", "0.00"}));
         this->ModelShowsTheGrid();
     }
 }
@@ -220,7 +223,8 @@ TYPED_TEST(DoctorCodeCommitTest, AnErasedCodeLeftByTabEmptiesTheRowOnlyWhenTheCl
         w.Type("\t");
         EXPECT_TRUE(this->desk.Done()) << this->desk.Pending();
         if (answer == ui::vbNo)
-            EXPECT_EQ(this->RowCells(1), (std::vector<std::string>{"D001", "DELA CRUZ", "5000.00", "3500.00"}));
+            EXPECT_EQ(this->RowCells(1),
+                      (std::vector<std::string>{"D001", "DELA CRUZ", "5000.00", "3500.00"}));
         else
             EXPECT_EQ(this->RowCells(1), (std::vector<std::string>{"", "", "", ""}));
         this->ModelShowsTheGrid();
@@ -231,7 +235,8 @@ TYPED_TEST(DoctorCodeCommitTest, AnErasedCodeLeftByTabEmptiesTheRowOnlyWhenTheCl
 // refuses the row by its number before anything is written, and the code cell becomes current. Once the
 // clerk looks up a doctor the row is no longer refused.
 TYPED_TEST(DoctorCodeCommitTest, TheSaveRefusesARowWhoseCodeNamesNoDoctor) {
-    auto& w = this->Open({{"D001", "DELA CRUZ", "5000.00", "0.00"}, {"D777", "GONE, DR.", "1000.00", "0.00"}});
+    auto& w =
+        this->Open({{"D001", "DELA CRUZ", "5000.00", "0.00"}, {"D777", "GONE, DR.", "1000.00", "0.00"}});
     const std::string id = DoctorCodeClaim<TypeParam>::kIdNum;
     const std::string doctorsBefore =
         this->Scalar("SELECT count(*) FROM tbMedDoctors WHERE IDNum = '" + id + "'");

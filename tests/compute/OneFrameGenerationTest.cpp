@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "ComputeShared.h"
-#include "app/Queries.h"
 #include "OneFrameGeneration.h"
+#include "app/Queries.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/common/Buttons.h"
 #include "compute/common/ComputeGrid.h"
@@ -39,7 +39,10 @@ template <class W> concept HasFirstFrame = requires(W& w) { w.txtIcdCode1; };
 static_assert(!HasFirstFrame<frmNoCaseRateComputation> && !HasSearch<frmNoCaseRateComputation>);
 static_assert(!HasSecondFrame<frmOneFrameSearchComputation> && HasSearch<frmOneFrameSearchComputation>);
 // Nor has any of them "Allocate Actual": the in-patient grid's wiring does without it.
-template <class W> concept HasAllocateActual = requires(W& w) { w.cmdSeniorAllocate; };
+template <class W>
+concept HasAllocateActual = requires(W& w) {
+    w.cmdSeniorAllocate;
+};
 static_assert(!HasAllocateActual<frmOneFrameComputation> && !HasAllocateActual<frmNoCaseRateComputation>);
 static_assert(HasAllocateActual<compute::frmMedComputationACR>);
 static_assert(!compute::frmMedComputationACR::kGeneration.AllocationLeavesOutRoom);
@@ -150,9 +153,11 @@ protected:
         const char* revenues[] = {"RA", "PH", "LB", "OR"};
         const int amounts[] = {3000, 4000, 2500, 5000};
         for (int i = 0; i < 4; ++i)
-            this->Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, "
-                       "isCompensable) VALUES ('24990101', '" + app::EmployeeCode() + "', 'X" + std::to_string(i) +
-                       "', '" + revenues[i] + "', '10', " + std::to_string(amounts[i]) + ", 0)");
+            this->Seed(
+                "INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, "
+                "isCompensable) VALUES ('24990101', '" +
+                app::EmployeeCode() + "', 'X" + std::to_string(i) + "', '" + revenues[i] + "', '10', " +
+                std::to_string(amounts[i]) + ", 0)");
     }
     // A column of the grid's category rows, as shown.
     std::vector<std::string> Column(int col) {
@@ -377,8 +382,9 @@ protected:
 
         if (!ceilingsOnFile) {
             Seed("DELETE FROM tbMedNewRates");
-            desk.ExpectMsgBox("No benefit ceilings were found for case type A, member type 1 on 03/01/2024. The "
-                              "Medicare amounts were not changed.");
+            desk.ExpectMsgBox(
+                "No benefit ceilings were found for case type A, member type 1 on 03/01/2024. The "
+                "Medicare amounts were not changed.");
         }
         Choose("NONE");
         EXPECT_TRUE(desk.Done()) << desk.Pending();
@@ -433,7 +439,8 @@ TYPED_TEST(ManualAllocationTest, HandsTheOneCaseRateAndSpreadsTheStoredAllocatio
     this->TagEveryBillLine();
     TypeParam& w = this->Open();
     this->Choose("TEST PNEUMONIA");
-    this->Seed("INSERT INTO tbMedSOA (RevenueID, PHICAmount, IDNum, ItemID) VALUES ('RA', 1200, '24990101', 'RM301'), "
+    this->Seed("INSERT INTO tbMedSOA (RevenueID, PHICAmount, IDNum, ItemID) VALUES ('RA', 1200, '24990101', "
+               "'RM301'), "
                "('PH', 1800, '24990101', 'PH001'), ('LB', 900, '24990101', 'LB001')");
     std::map<std::string, std::string> seen;
     this->desk.OnModal("frmManualComputation", [&](ui::Form& f) {

@@ -26,11 +26,11 @@
 #include "app/Queries.h"
 #include "app/ReadSnapshot.h"
 #include "app/Settings.h"
+#include "app/Shared.h"
+#include "app/Utilities.h"
 #include "compute/common/ComputationClaim.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/DoctorFeeModel.h"
-#include "app/Shared.h"
-#include "app/Utilities.h"
 #include "lookup/frmRVS.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -68,8 +68,8 @@ struct DoctorGridRules {
     // Enter gives a doctor without an actual fee the PhilHealth share as the fee (and FENRAX adds the
     // share to the fee on Enter and on the right button).
     bool adoptsShareAsFee;
-    // Read by nothing any more: every window looks up a code typed into the code column and left as Enter
-    // does (geDoctor_CellEdited). The place stays so that the windows' rules keep their order.
+    // Not read: every window looks up a code typed into the code column and left as Enter does
+    // (geDoctor_CellEdited). It keeps its place in the rules the windows write out in order.
     bool findsCodeOnValidate;
     // A single click on the RVS removes it (else a double click).
     bool removesRvsOnClick;
@@ -412,8 +412,9 @@ template <class W> void KeepDoctorCode(W& w, int row, const std::string& typed, 
     g.Row(row);
     g.Col(colCode);
     const std::string kept = rt::Trim(before), name = rt::Trim(g.TextMatrix(row, colName));
-    const std::string rest = kept.empty() ? "The row stays empty."
-                                          : "The row keeps " + kept + (name.empty() ? "" : " (" + name + ")") + ".";
+    const std::string rest = kept.empty()
+                                 ? "The row stays empty."
+                                 : "The row keeps " + kept + (name.empty() ? "" : " (" + name + ")") + ".";
     app::ReadSnapshot::EndBeforeDialog();
     ui::MsgBox("No doctor has the code \"" + rt::Trim(typed) + "\". " + rest, ui::vbInformation);
 }
@@ -737,9 +738,9 @@ inline std::string SharesAboveRoleFeesMessage(const DoctorFeeModel& m) {
     return told;
 }
 
-// The doctors' fees as a save stores them: a code that names no doctor and the amounts refused as above; a case rate's professional fee
-// that the doctors' shares do not make, and a doctor's case shares above the fee of the doctor's role, are
-// told; the clerk says whether the computation is saved so.
+// The doctors' fees as a save stores them: a code that names no doctor and the amounts refused as above; a
+// case rate's professional fee that the doctors' shares do not make, and a doctor's case shares above the
+// fee of the doctor's role, are told; the clerk says whether the computation is saved so.
 template <class W> bool DoctorFeesMayBeSaved(W& w) {
     if (!DoctorCodesAreDoctors(w) || !DoctorSharesAreValid(w)) return false;
     DoctorFeeModel& m = w.DoctorFees;

@@ -117,7 +117,8 @@ template <class W> void TaggedAmountsBack(W& w) {
 template <class W> void SpreadStoredAllocation(W& w) {
     auto rs = app::Connection().Open(
         std::string("Select isnull(sum(PHICAmount),0) PHICAmount From medicare..tbMedSOA Where IDNUM = ") +
-        db::Quote(rt::Trim(w.IdNum())) + (W::kGeneration.AllocationLeavesOutRoom ? " and RevenueID <> 'RA'" : ""));
+        db::Quote(rt::Trim(w.IdNum())) +
+        (W::kGeneration.AllocationLeavesOutRoom ? " and RevenueID <> 'RA'" : ""));
     const rt::Money stored = rs.IsEOF() ? rt::Money() : rt::CCur(rs.Fields("PHICAmount"));
     w.Model.AllocateManually(stored);
     w.SpreadRunningTotal = rt::Money();
