@@ -101,11 +101,11 @@ using AllCaseRateWindows = ::testing::Types<frmMedComputationACR, frmMedComputat
 TYPED_TEST_SUITE(DoctorCodeCommitTest, AllCaseRateWindows);
 
 // How the clerk leaves the code cell without Enter.
-struct Leaving {
+struct CodeCellLeaving {
     const char* name;
     std::function<void(ui::Form&, ui::EditGrid&)> leave;
 };
-std::vector<Leaving> WaysOfLeaving() {
+std::vector<CodeCellLeaving> WaysOfLeavingTheCodeCell() {
     return {{"Tab", [](ui::Form& f, ui::EditGrid&) { f.Type("\t"); }},
             {"ClickOnAnotherCell", [](ui::Form&, ui::EditGrid& g) { ASSERT_TRUE(g.UserClickCell(2, 4)); }},
             {"ClickOnTheComputationGrid", [](ui::Form& f, ui::EditGrid&) {
@@ -118,7 +118,7 @@ std::vector<Leaving> WaysOfLeaving() {
 // Another doctor's code typed over a doctor and left without Enter: the row is the new doctor's, with his
 // own name and fees, never the previous doctor's fees under the new code.
 TYPED_TEST(DoctorCodeCommitTest, ACodeTypedAndLeftWithoutEnterIsLookedUp) {
-    for (const Leaving& way : WaysOfLeaving()) {
+    for (const CodeCellLeaving& way : WaysOfLeavingTheCodeCell()) {
         SCOPED_TRACE(way.name);
         auto& w = this->Open(
             {{"D001", "DELA CRUZ", "5000.00", "3500.00"}, {"D004", "VILLAREAL", "600.00", "600.00"}});

@@ -432,10 +432,10 @@ TEST_F(OneFrameGenerationTest, TheDaysComputeRoomAndBoardWithoutAllocateActual) 
 // is spread over the categories outside room and board. The statement of account an earlier save stored
 // holds a room line: where room and board is part of the allocation it counts, where it is not (the
 // package generation) it is left out.
-template <class W> class ManualAllocationTest : public ListGenerationTest<W> {};
+template <class W> class OneFrameManualAllocationTest : public ListGenerationTest<W> {};
 using OneFrameGenerations = ::testing::Types<frmOneFrameComputation, frmOnePackageComputation>;
-TYPED_TEST_SUITE(ManualAllocationTest, OneFrameGenerations);
-TYPED_TEST(ManualAllocationTest, HandsTheOneCaseRateAndSpreadsTheStoredAllocation) {
+TYPED_TEST_SUITE(OneFrameManualAllocationTest, OneFrameGenerations);
+TYPED_TEST(OneFrameManualAllocationTest, HandsTheOneCaseRateAndSpreadsTheStoredAllocation) {
     this->TagEveryBillLine();
     TypeParam& w = this->Open();
     this->Choose("TEST PNEUMONIA");
