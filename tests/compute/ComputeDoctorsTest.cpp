@@ -184,6 +184,8 @@ TEST_F(ComputeDoctorsTest, APickerClosedWithoutAChoiceLeavesTheRowAsItWas) {
     Open();
     SetRows({{"NOBODY", "", "", "", "", "", ""}});
     PickerAnswers("NOBODY", "");
+    // The code finds no doctor: the clerk is told, and the row keeps what it held.
+    desk.ExpectMsgBox("No doctor has the code \"NOBODY\". The row keeps NOBODY.");
     Key(1, 0);
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(g().TextMatrix(1, 0), "NOBODY");

@@ -1077,6 +1077,50 @@ TEST_F(GridTest, TaggingFormTwoKeepsThePharmacysLines) {
     EXPECT_EQ(ComputeColumn(4), (Column{"", "4,000.00", "", "", "4000.00"}));
 }
 
+// A claim whose member type the list does not hold (none selected): tagging of forms "1" and "3" is handed
+// the first type, but the window's selection stays as it was, so nothing is computed under that type by the
+// hand-off, and the save stores no member type over the claim's own.
+TEST_F(GridTest, TaggingHandsTheFirstMemberTypeWithoutChoosingIt) {
+    struct Case {
+        const char* form;
+        const char* window;
+    } cases[] = {{"1", "frmSlashing"}, {"3", "frmNewSlashing"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        auto& s = app::Shared();
+        s.isAllowSlashing = true;
+        s.SlashingForm = c.form;
+        if (std::string(c.form) == "1") MemberType(9);
+        frmMedComputationACR& win = OpenOn(kAdmission);
+        ASSERT_EQ(win.cmbType.ListIndex(), -1);
+        std::string handed;
+        desk.OnModal(c.window, [&](ui::Form& f) {
+            if (auto* one = dynamic_cast<compute::tagging::frmSlashing*>(&f)) {
+                handed = one->MedType;
+                one->cmdActivate.UserClick();
+                one->cmdExit.UserClick();
+            } else {
+                handed = dynamic_cast<compute::tagging::frmNewSlashing&>(f).MedType;
+                f.Unload();
+            }
+        });
+        win.cmdSlashing.Click();
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(handed, "1");
+        EXPECT_EQ(win.cmbType.ListIndex(), -1);
+
+        if (std::string(c.form) != "1") continue;
+        // The save leaves the claim's member type as it stands.
+        testsupport::ProcSpy memberType("Medic_UpdateMemberType");
+        win.optPTB(1).Value(true);
+        win.cmdSave_Click();
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_TRUE(win.SavedEntry());
+        EXPECT_TRUE(memberType.calls.empty());
+        EXPECT_EQ(Scalar("SELECT MemberType FROM tbMedPatient WHERE IDNum = '24990101'"), "9");
+    }
+}
+
 // Another user's computation: viewing it changes nothing in the grid and leaves Save, Distribute and Parts 3
 // and 4 off; declining disables "&Save".
 TEST_F(GridTest, TaggingAnotherUsersComputation) {

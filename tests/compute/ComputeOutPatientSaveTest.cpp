@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "app/Shared.h"
-#include "compute/OutPatientFixture.h"
+#include "app/frmTransaction_UserValidation.h"
 #include "compute/ModelFromControls.h"
+#include "compute/OutPatientFixture.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/common/Print.h"
 #include "compute/common/TaggingHandOff.h"
@@ -411,6 +412,34 @@ TEST_F(OutPatientSaveTest, SectionsThreeAndFourOfARefusedSavePrintNothing) {
     w.cmdPrint34.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_TRUE(desk.ModalShown().empty());
+    w.SaveCompleted = true;
+}
+
+// With the supervisor's verification on, sections 3 and 4 ask once: the print's verification covers the
+// save it runs. The log holds that one verification beside the save's own row, and no second one.
+TEST_F(OutPatientSaveTest, SectionsThreeAndFourAskTheSupervisorOnce) {
+    app::Shared().isAllowUserVerification = true;
+    frmMedComputationOPACR& w = Computed();
+    const std::size_t logsBefore = Logs().size();
+    desk.OnModal<app::frmTransaction_UserValidation>("frmTransaction_UserValidation",
+                                                     [&](app::frmTransaction_UserValidation& v) {
+                                                         v.txtUserID.Text("SUPER");
+                                                         v.txtAccessCode.Text("super");
+                                                         v.cmdOK.Click();
+                                                         if (v.IsLoaded()) v.Unload();
+                                                     });
+    desk.OnModal<print::frmView>("frmView", [](print::frmView& v) { v.Unload(); });
+    w.cmdPrint34.Enabled(true);
+    w.cmdPrint34.UserClick();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(desk.ModalShown(), (std::vector<std::string>{"frmTransaction_UserValidation", "frmView"}));
+    EXPECT_EQ(One("SELECT MedDrug FROM main.tbMedActual WHERE IDNum = '24000570B'"), "2100");
+    std::vector<std::string> written;
+    const auto logs = Logs();
+    for (std::size_t i = logsBefore; i < logs.size(); ++i)
+        written.push_back(logs[i][0] + ": " + logs[i][1]);
+    EXPECT_EQ(written, (std::vector<std::string>{"SUPER: OP Computation - Print Part 2 and 3",
+                                                 "CLERK: Adm#: 24000570B - Click Save Computation"}));
     w.SaveCompleted = true;
 }
 

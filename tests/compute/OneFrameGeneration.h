@@ -1,7 +1,9 @@
 #pragma once
-// Computation windows of small generations, laid over the shared parts with only the controls they have:
-// frmOneFrameComputation has one case-rate frame (one package list with its parallel lists cmbPackageID,
-// cmbPackageSlashing, txtTotalPackageAmount, txtPF), no "Search" and no second case rate;
+// Computation windows of small generations, laid over the shared parts with only the controls they have
+// (none has "Allocate Actual"): frmOneFrameComputation has one case-rate frame (one package list with its
+// parallel lists cmbPackageID, cmbPackageSlashing, txtTotalPackageAmount, txtPF), no "Search" and no second
+// case rate; frmOnePackageComputation has the same list as the package of a generation whose "Actual"
+// column follows the insurer and whose manual allocation leaves room and board out;
 // frmOneFrameSearchComputation has that frame with its "Search" button (the case-rate picker serves it);
 // frmNoCaseRateComputation has no case rates at all. Each says so in its kGeneration, opens through
 // common::OpenComputation with its own steps and saves through the shared save, so that a generation like
@@ -26,6 +28,7 @@
 #include "compute/common/OpenComputation.h"
 #include "compute/common/Opening.h"
 #include "compute/common/Save.h"
+#include "compute/common/TaggingHandOff.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Format.h"
@@ -92,7 +95,6 @@ public:
     ui::CommandButton cmdSlashing{*this, "cmdSlashing"};
     ui::CommandButton cmdSave{*this, "cmdSave"};
     ui::CommandButton cmdCalc{*this, "cmdCalc"};
-    ui::CommandButton cmdSeniorAllocate{*this, "cmdSeniorAllocate"};
     ui::CommandButton cmdDistribute{*this, "cmdDistribute"};
     ui::CommandButton cmdTentative{*this, "cmdTentative"};
     ui::CommandButton cmdPrint34{*this, "cmdPrint34"};
@@ -164,6 +166,7 @@ protected:
     void Wire() {
         common::WireComputeGrid(self());
         cmdSave.Click = [this] { cmdSave_Click(); };
+        cmdManual.Click = [this] { common::OpenManualAllocation(self()); };
         chkCM.Click = [this] { common::CreditMemoClicked(self(), skipCreditMemoQuestion_); };
         common::WireLateSubmission(self());
     }
@@ -175,45 +178,71 @@ private:
     bool skipCreditMemoQuestion_ = true;
 };
 
-// One package list, in the frame fraCompute(3).
-class frmOneFrameComputation : public TestGeneration<frmOneFrameComputation> {
+// One package list, in the frame fraCompute(3); W is the generation.
+template <class W> class OneFrameListGeneration : public TestGeneration<W> {
 public:
-    static constexpr common::Generation kGeneration = TestGenerationOf(1, 3);
-
-    frmOneFrameComputation() : TestGeneration("frmOneFrameComputation") {
-        Wire();
-        cmbPackage.On(&ui::ComboBox::Click, [this](int Index) { cmbPackage_Click(Index); });
-    }
+    using TestGeneration<W>::TestGeneration;
 
     // The package list and its parallel lists: one case rate, no Search.
-    ui::ControlArray<ui::Label> lblCaseRates{fraCompute(3), "lblCaseRates", 1};
-    ui::TextBox txtIcdCode1{fraCompute(3), "txtIcdCode1"};
-    ui::ControlArray<ui::ComboBox> cmbPackage{fraCompute(3), "cmbPackage", 1};
-    ui::ControlArray<ui::ComboBox> cmbPackageID{fraCompute(3), "cmbPackageID", 1};
-    ui::ControlArray<ui::ComboBox> cmbPackageSlashing{fraCompute(3), "cmbPackageSlashing", 1};
-    ui::ControlArray<ui::TextBox> txtTotalPackageAmount{fraCompute(3), "txtTotalPackageAmount", 1};
-    ui::ControlArray<ui::TextBox> txtPF{fraCompute(3), "txtPF", 1};
-    ui::Label lblPackageAmount{fraCompute(3), "lblPackageAmount"};
-    ui::Label lblPF{fraCompute(3), "lblPF"};
+    ui::ControlArray<ui::Label> lblCaseRates{this->fraCompute(3), "lblCaseRates", 1};
+    ui::TextBox txtIcdCode1{this->fraCompute(3), "txtIcdCode1"};
+    ui::ControlArray<ui::ComboBox> cmbPackage{this->fraCompute(3), "cmbPackage", 1};
+    ui::ControlArray<ui::ComboBox> cmbPackageID{this->fraCompute(3), "cmbPackageID", 1};
+    ui::ControlArray<ui::ComboBox> cmbPackageSlashing{this->fraCompute(3), "cmbPackageSlashing", 1};
+    ui::ControlArray<ui::TextBox> txtTotalPackageAmount{this->fraCompute(3), "txtTotalPackageAmount", 1};
+    ui::ControlArray<ui::TextBox> txtPF{this->fraCompute(3), "txtPF", 1};
+    ui::Label lblPackageAmount{this->fraCompute(3), "lblPackageAmount"};
+    ui::Label lblPF{this->fraCompute(3), "lblPF"};
     int FirstProcMultiplier = 1;
     common::CaseRateLists CaseRateLists;
 
     void setFirstProcMultiplier(std::int16_t n) { FirstProcMultiplier = n; }
-    void LoadSavedCaseRates(const std::string& admission) { common::LoadSavedCaseRates(*this, admission); }
+    void LoadSavedCaseRates(const std::string& admission) { common::LoadSavedCaseRates(gen(), admission); }
     // Its own step on the opening amounts: what the insurer paid when it ran (the opening computed first).
-    void AfterOpeningAmounts() { InsurerAtOpening = Model.TotalInsurer(); }
+    void AfterOpeningAmounts() { InsurerAtOpening = this->Model.TotalInsurer(); }
     std::optional<rt::Money> InsurerAtOpening;
 
     // The one package list: the entry chosen is the case rate, priced and spread as the lists of the
     // all-case-rate windows do it.
     void cmbPackage_Click(int Index) {
         if (CaseRateLists.loading) return;
-        common::AlignCaseRateCompanions(*this, Index);
-        common::TakeListedCaseRate(*this, Index);
-        if (common::AfterBenefitsDate(IdNum())) common::SpreadOrRestoreCaseRate(*this, Index);
-        common::TellCaseRateRefusal(*this, Index);
-        common::SelectCataractAndSecondList(*this);
+        common::AlignCaseRateCompanions(gen(), Index);
+        common::TakeListedCaseRate(gen(), Index);
+        if (common::AfterBenefitsDate(this->IdNum())) common::SpreadOrRestoreCaseRate(gen(), Index);
+        common::TellCaseRateRefusal(gen(), Index);
+        common::SelectCataractAndSecondList(gen());
     }
+
+protected:
+    // Run by the generation's constructor.
+    void WireList() {
+        this->Wire();
+        cmbPackage.On(&ui::ComboBox::Click, [this](int Index) { cmbPackage_Click(Index); });
+    }
+
+private:
+    W& gen() { return static_cast<W&>(*this); }
+};
+
+class frmOneFrameComputation : public OneFrameListGeneration<frmOneFrameComputation> {
+public:
+    static constexpr common::Generation kGeneration = TestGenerationOf(1, 3);
+
+    frmOneFrameComputation() : OneFrameListGeneration("frmOneFrameComputation") { WireList(); }
+};
+
+// The same list in a generation whose package is its one case rate: its "Actual" column follows the
+// insurer while the package is chosen, and its manual allocation leaves room and board out.
+constexpr common::Generation PackageGenerationOf(common::Generation g) {
+    g.ActualFollowsInsurer = true;
+    g.AllocationLeavesOutRoom = true;
+    return g;
+}
+class frmOnePackageComputation : public OneFrameListGeneration<frmOnePackageComputation> {
+public:
+    static constexpr common::Generation kGeneration = PackageGenerationOf(TestGenerationOf(1, 3));
+
+    frmOnePackageComputation() : OneFrameListGeneration("frmOnePackageComputation") { WireList(); }
 };
 
 // One case-rate frame with its "Search" (fraCompute(3)): the picker chooses the one case rate; its package

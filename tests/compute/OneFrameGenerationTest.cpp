@@ -10,16 +10,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ComputeShared.h"
-#include "app/Queries.h"
 #include "OneFrameGeneration.h"
+#include "app/Queries.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/common/Buttons.h"
 #include "compute/common/ComputeGrid.h"
 #include "platform/runtime/Format.h"
+#include "rates/frmManualComputation.h"
 #include "support/WindowFixture.h"
 
 namespace computetest {
@@ -35,6 +38,16 @@ static_assert(frmOneFrameComputation::kGeneration.CaseRateFrames == 1);
 template <class W> concept HasFirstFrame = requires(W& w) { w.txtIcdCode1; };
 static_assert(!HasFirstFrame<frmNoCaseRateComputation> && !HasSearch<frmNoCaseRateComputation>);
 static_assert(!HasSecondFrame<frmOneFrameSearchComputation> && HasSearch<frmOneFrameSearchComputation>);
+// Nor has any of them "Allocate Actual": the in-patient grid's wiring does without it.
+template <class W>
+concept HasAllocateActual = requires(W& w) {
+    w.cmdSeniorAllocate;
+};
+static_assert(!HasAllocateActual<frmOneFrameComputation> && !HasAllocateActual<frmNoCaseRateComputation>);
+static_assert(HasAllocateActual<compute::frmMedComputationACR>);
+static_assert(!compute::frmMedComputationACR::kGeneration.AllocationLeavesOutRoom);
+static_assert(!frmOneFrameComputation::kGeneration.AllocationLeavesOutRoom &&
+              frmOnePackageComputation::kGeneration.AllocationLeavesOutRoom);
 
 template <class W> class GenerationTest : public testsupport::WindowFixture<W> {
 protected:
@@ -124,17 +137,37 @@ protected:
     }
 };
 
-class OneFrameGenerationTest : public GenerationTest<frmOneFrameComputation> {
+// A generation with one package list.
+template <class W> class ListGenerationTest : public GenerationTest<W> {
 protected:
     // The clerk chooses `name` in the package list.
     void Choose(const std::string& name) {
-        frmOneFrameComputation& w = Window();
+        W& w = this->Window();
         const auto& names = w.cmbPackage(0).Items();
         const auto at = std::find(names.begin(), names.end(), name);
         ASSERT_NE(at, names.end()) << name;
         ASSERT_TRUE(w.cmbPackage(0).UserSelect(static_cast<int>(at - names.begin())));
     }
+    // The clerk's tagging left every bill line compensable.
+    void TagEveryBillLine() {
+        const char* revenues[] = {"RA", "PH", "LB", "OR"};
+        const int amounts[] = {3000, 4000, 2500, 5000};
+        for (int i = 0; i < 4; ++i)
+            this->Seed(
+                "INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, "
+                "isCompensable) VALUES ('24990101', '" +
+                app::EmployeeCode() + "', 'X" + std::to_string(i) + "', '" + revenues[i] + "', '10', " +
+                std::to_string(amounts[i]) + ", 0)");
+    }
+    // A column of the grid's category rows, as shown.
+    std::vector<std::string> Column(int col) {
+        std::vector<std::string> v;
+        for (int r = 1; r <= 4; ++r)
+            v.push_back(this->Window().geCompute.TextMatrix(r, col));
+        return v;
+    }
 };
+using OneFrameGenerationTest = ListGenerationTest<frmOneFrameComputation>;
 
 // The shared opening runs once for the claim: the bill into the model and the grid, the one list filled
 // with no case rate chosen; a claim nobody has computed, at a hospital that does not tag, is open to
@@ -323,6 +356,106 @@ TEST_F(NoCaseRateGenerationTest, OpensOnTheCeilingsAndSavesThem) {
     frmNoCaseRateComputation& again = Open();
     EXPECT_EQ(ShownInsurer(again), insurer);
     ExpectSound("opening the saved claim");
+}
+
+// A generation whose "Actual" column follows the insurer while its case rate is chosen (the column then
+// shows the case rate's spread). NONE shows the compensable amounts again, as tagging's reload shows them,
+// also where the member type has no ceilings on file (the ceilings then read no tagging); leaving the grid
+// afterwards holds drugs and others to their ceilings over what is compensable, never over the spread the
+// column showed, and tells the clerk of nothing lowered.
+class OnePackageTest : public ListGenerationTest<frmOnePackageComputation> {
+protected:
+    // The case rate chosen and taken away again, then the grid left; the shares NONE leaves.
+    std::vector<rt::Money> ChooseThenNone(bool ceilingsOnFile) {
+        TagEveryBillLine();
+        frmOnePackageComputation& w = Open();
+        const std::vector<std::string> compensable = Column(4);
+        EXPECT_EQ(compensable, (std::vector<std::string>{"3,000.00", "4,000.00", "2,500.00", "5,000.00"}));
+        ExpectSound("the opening");
+
+        Choose("TEST PNEUMONIA");
+        // 7000 spread over the bills of 14500: the column shows the spread with the insurer.
+        EXPECT_EQ(w.Model.TotalInsurer(), M(7000));
+        EXPECT_EQ(Column(4), Column(2));
+        EXPECT_TRUE(w.geCompute.UserClickCell(2, 2));
+        ExpectSound("choosing TEST PNEUMONIA");
+
+        if (!ceilingsOnFile) {
+            Seed("DELETE FROM tbMedNewRates");
+            desk.ExpectMsgBox(
+                "No benefit ceilings were found for case type A, member type 1 on 03/01/2024. The "
+                "Medicare amounts were not changed.");
+        }
+        Choose("NONE");
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_FALSE(w.Model.AnyCaseRateChosen());
+        EXPECT_EQ(Column(4), compensable);
+        const double tagged[] = {3000, 4000, 2500, 5000};
+        for (int category = 1; category <= 4; ++category)
+            EXPECT_EQ(w.Model.Compensable(category), std::optional<rt::Money>(M(tagged[category - 1])));
+        const std::vector<rt::Money> insurer = ModelInsurer();
+        ExpectSound("choosing NONE");
+
+        // The clerk leaves the grid: nothing is lowered, and nothing is said.
+        EXPECT_TRUE(w.geCompute.UserClickCell(2, 2));
+        w.Type("\t");
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(ModelInsurer(), insurer);
+        EXPECT_EQ(Column(4), compensable);
+        ExpectSound("leaving the grid");
+        return insurer;
+    }
+};
+// The ceilings of case O over the tagged amounts: room 3 days at 500, drugs 2000, others 1500.
+TEST_F(OnePackageTest, NoneShowsTheCompensableAmountsAgain) {
+    EXPECT_EQ(ChooseThenNone(true), (std::vector<rt::Money>{M(1500), M(2000), M(1500), M(0)}));
+}
+TEST_F(OnePackageTest, NoneShowsTheCompensableAmountsAgainWithoutCeilingsOnFile) {
+    ChooseThenNone(false);
+}
+
+// The room and board of a generation without "Allocate Actual" is wired all the same: a change of days
+// computes room and board again (3 days at 500, then 2).
+TEST_F(OneFrameGenerationTest, TheDaysComputeRoomAndBoardWithoutAllocateActual) {
+    TagEveryBillLine();
+    frmOneFrameComputation& w = Open();
+    EXPECT_EQ(w.Model.Insurer(1), M(1500));
+    ASSERT_TRUE(w.UpDown.Enabled());
+    w.UpDown.DownClick();
+    EXPECT_EQ(w.txtDays.Text(), "2");
+    EXPECT_EQ(w.Model.Insurer(1), M(1000));
+    ExpectSound("a day less");
+}
+
+// "Manual Allocation" on a generation with one case-rate frame: the allocation window gets the one case
+// rate (no second, whose caption the generation has no frame for), and afterwards the stored allocation
+// is spread over the categories outside room and board. The statement of account an earlier save stored
+// holds a room line: where room and board is part of the allocation it counts, where it is not (the
+// package generation) it is left out.
+template <class W> class OneFrameManualAllocationTest : public ListGenerationTest<W> {};
+using OneFrameGenerations = ::testing::Types<frmOneFrameComputation, frmOnePackageComputation>;
+TYPED_TEST_SUITE(OneFrameManualAllocationTest, OneFrameGenerations);
+TYPED_TEST(OneFrameManualAllocationTest, HandsTheOneCaseRateAndSpreadsTheStoredAllocation) {
+    this->TagEveryBillLine();
+    TypeParam& w = this->Open();
+    this->Choose("TEST PNEUMONIA");
+    this->Seed("INSERT INTO tbMedSOA (RevenueID, PHICAmount, IDNum, ItemID) VALUES ('RA', 1200, '24990101', "
+               "'RM301'), "
+               "('PH', 1800, '24990101', 'PH001'), ('LB', 900, '24990101', 'LB001')");
+    std::map<std::string, std::string> seen;
+    this->desk.OnModal("frmManualComputation", [&](ui::Form& f) {
+        auto& m = dynamic_cast<rates::frmManualComputation&>(f);
+        seen = {{"PackageID", m.PackageID}, {"Secondary", m.PackageIDSecondary}, {"Package", m.Package}};
+        f.Unload();
+    });
+    w.cmdManual.Click();
+    EXPECT_TRUE(this->desk.Done()) << this->desk.Pending();
+    EXPECT_EQ(seen, (std::map<std::string, std::string>{
+                        {"PackageID", "904"}, {"Secondary", ""}, {"Package", "TEST PNEUMONIA"}}));
+    // The allocation outside room and board: 1800 + 900, with the room line 3900.
+    const rt::Money allocated = TypeParam::kGeneration.AllocationLeavesOutRoom ? M(2700) : M(3900);
+    EXPECT_EQ(w.Model.Insurer(2) + w.Model.Insurer(3) + w.Model.Insurer(4), allocated);
+    this->ExpectSound("the manual allocation");
 }
 
 } // namespace

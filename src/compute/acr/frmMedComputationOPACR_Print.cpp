@@ -10,12 +10,13 @@
 namespace compute {
 
 // Sections 3 and 4 print what is stored: the save runs first, and a save refused or failed prints nothing
-// (the clerk would otherwise hold a claim form of another computation than the one on the screen).
+// (the clerk would otherwise hold a claim form of another computation than the one on the screen). The
+// supervisor's verification of the print covers the save it runs.
 void frmMedComputationOPACR::cmdPrint34_Click() {
     if (!common::MayBeSavedOrPrinted(*this)) return;
     if (!common::Verified(kGeneration, "Print Part 2 and 3")) return;
     CloseAfterSave = false;
-    if (!common::SaveComputation(*this)) return;
+    if (!common::SaveComputation(*this, common::SaveVerification::AlreadyVerified)) return;
     common::Part34 claim{IdNum(), rt::Trim(lblPatInfo(kGeneration.NumberLabel).Caption()), lblPatInfo(0).Caption()};
     if (claim.Admission.empty()) claim.Admission = rt::Trim(IdNum());
     common::PrintPart34(common::OutPatientPart34(claim, CheckisDistribute(), Model.CaseRateAt(0).packageId), kGeneration);

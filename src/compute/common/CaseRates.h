@@ -168,7 +168,8 @@ template <class W> void SpreadCaseRateOverCategories(W& w) {
 }
 
 // NONE chosen for a case rate: the case rates still chosen are spread again; with none left the case type
-// counts again and its ceilings hold, each no more than what is tagged.
+// counts again and its ceilings hold, each no more than what is tagged. The "Actual" column, which showed
+// what the case rate covered, shows what is compensable again, also where no ceilings could be read.
 template <class W> void CaseRateRemoved(W& w) {
     if (w.Model.AnyCaseRateChosen()) {
         SpreadCaseRateOverCategories(w);
@@ -177,6 +178,7 @@ template <class W> void CaseRateRemoved(W& w) {
     w.ApplyButtons(); // the case type counts again
     SpreadCaseRatesByModel(w);
     LoadTempAmounts(w, false);
+    DrawCompensable(w, "###,##0.00");
     SetPatientShares(w.geCompute, Rows<W>().first, Rows<W>().last);
 }
 

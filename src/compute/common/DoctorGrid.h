@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Components.h"
@@ -25,10 +26,11 @@
 #include "app/Queries.h"
 #include "app/ReadSnapshot.h"
 #include "app/Settings.h"
-#include "compute/common/ComputeGrid.h"
-#include "compute/common/DoctorFeeModel.h"
 #include "app/Shared.h"
 #include "app/Utilities.h"
+#include "compute/common/ComputationClaim.h"
+#include "compute/common/ComputeGrid.h"
+#include "compute/common/DoctorFeeModel.h"
 #include "lookup/frmRVS.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -66,7 +68,8 @@ struct DoctorGridRules {
     // Enter gives a doctor without an actual fee the PhilHealth share as the fee (and FENRAX adds the
     // share to the fee on Enter and on the right button).
     bool adoptsShareAsFee;
-    // A code typed into the code column and left is looked up as on Enter.
+    // Not read: every window looks up a code typed into the code column and left as Enter does
+    // (geDoctor_CellEdited). It keeps its place in the rules the windows write out in order.
     bool findsCodeOnValidate;
     // A single click on the RVS removes it (else a double click).
     bool removesRvsOnClick;
@@ -389,6 +392,33 @@ template <class W> void RemindAccreditation(W& w, int row) {
     // a refused case rate or another clerk's computation keep it off).
 }
 
+namespace doctors_detail {
+// The doctor a typed code names: the doctor component's, else the one the clerk picks in the doctor list
+// opened on the text. False when neither finds one (the list closed without a choice).
+inline bool FindDoctor(const std::string& typed) {
+    if (app::DoctorObject().LoadDoctor(typed)) return true;
+    const std::string picked = app::DoctorSearch().PickDoctor(typed);
+    return !picked.empty() && app::DoctorObject().LoadDoctor(picked);
+}
+} // namespace doctors_detail
+
+// A typed code that finds no doctor: the code the row held before the edit goes back into its cell, and
+// with it the row's doctor and fees, which the typing never touched (an empty row stays empty). The clerk
+// is told, and the code cell stays current for the correction.
+template <class W> void KeepDoctorCode(W& w, int row, const std::string& typed, const std::string& before) {
+    ui::EditGrid& g = w.geDoctor;
+    g.TextMatrix(row, colCode, before);
+    DoctorsFromGrid(w);
+    g.Row(row);
+    g.Col(colCode);
+    const std::string kept = rt::Trim(before), name = rt::Trim(g.TextMatrix(row, colName));
+    const std::string rest = kept.empty()
+                                 ? "The row stays empty."
+                                 : "The row keeps " + kept + (name.empty() ? "" : " (" + name + ")") + ".";
+    app::ReadSnapshot::EndBeforeDialog();
+    ui::MsgBox("No doctor has the code \"" + rt::Trim(typed) + "\". " + rest, ui::vbInformation);
+}
+
 template <class W> void geDoctor_KeyPress(W& w, int& KeyAscii) {
     ui::EditGrid& g = w.geDoctor;
     // The heading row is never a doctor row.
@@ -409,13 +439,19 @@ template <class W> void geDoctor_KeyPress(W& w, int& KeyAscii) {
                 ClearDoctorRow(w, row);
                 rowChanged = true;
             } else {
-                if (!app::DoctorObject().LoadDoctor(code)) code = app::DoctorSearch().PickDoctor(code);
-                if (app::DoctorObject().LoadDoctor(code)) {
-                    // Enter again on the row's own doctor changes nothing the rule weighs (the clerk's
-                    // split of the share stands); another doctor does.
-                    rowChanged = rt::Trim(g.TextBeforeEdit()) != rt::Trim(app::DoctorObject().DoctorCode);
-                    FillDoctorRow(w, row, true);
+                const std::string before = g.TextBeforeEdit();
+                if (!doctors_detail::FindDoctor(code)) {
+                    // Nothing of the row changes, and the key does nothing more.
+                    KeepDoctorCode(w, row, code, before);
+                    KeyAscii = 0;
+                    ShowTotalActualPF(w);
+                    return;
                 }
+                // Enter again on the row's own doctor changes nothing the rule weighs (the clerk's split of
+                // the share stands); another doctor does.
+                rowChanged = rt::Trim(before) != rt::Trim(app::DoctorObject().DoctorCode);
+                FillDoctorRow(w, row, true);
+                w.DoctorFoundOnEnter = ComputationClaim::DoctorFound{row, g.TextMatrix(row, colCode)};
             }
         }
 
@@ -444,24 +480,38 @@ template <class W> void geDoctor_KeyPress(W& w, int& KeyAscii) {
     ShowTotalActualPF(w);
 }
 
-// The grid's cell-edit notification.
+// The grid's cell-edit notification. A code committed into the code column (the clerk left the cell by
+// Tab, the mouse or another key) is looked up as Enter looks it up; a code that finds no doctor puts back
+// the code the row held. An erased code empties the row as Enter does, once the clerk agrees.
 template <class W> void geDoctor_CellEdited(W& w) {
     ui::EditGrid& g = w.geDoctor;
     bool rowChanged = false;
-    if (g.Col() == colCode && !g.Text().empty() && g.Row() >= 1) {
+    const std::optional<ComputationClaim::DoctorFound> foundOnEnter = std::exchange(w.DoctorFoundOnEnter, {});
+    if (g.Col() == colCode && g.Row() >= 1) {
         const int row = g.Row();
-        if constexpr (DoctorRulesOf<W>().findsCodeOnValidate) {
-            std::string code = g.Text();
-            if (!app::DoctorObject().LoadDoctor(code)) code = app::DoctorSearch().PickDoctor(code);
-            if (code.empty()) {
+        const std::string code = g.Text(), before = g.TextBeforeEdit();
+        // The row holds this code's doctor already: the code was not changed, or Enter has just found it.
+        const bool settled = rt::Trim(code) == rt::Trim(before) ||
+                             (foundOnEnter && foundOnEnter->row == row && foundOnEnter->code == code);
+        if (!settled && code.empty()) {
+            if (doctors_detail::MayClearRow(g, row, before)) {
+                ClearDoctorRow(w, row);
+                rowChanged = true;
+            } else {
+                g.TextMatrix(row, colCode, before);
+                DoctorsFromGrid(w);
                 g.Row(row);
-                g.Col(colName);
-            } else if (app::DoctorObject().LoadDoctor(code)) {
+                g.Col(colCode);
+            }
+        } else if (!settled) {
+            if (doctors_detail::FindDoctor(code)) {
                 FillDoctorRow(w, row, false);
                 rowChanged = true;
+            } else {
+                KeepDoctorCode(w, row, code, before);
             }
         }
-        SumDoctorShares(w, row);
+        if (!g.TextMatrix(row, colCode).empty()) SumDoctorShares(w, row);
     }
     // An actual fee typed into a doctor's row: the RVU rule weighs the fee against the RVU amount.
     if (g.Col() == colActual && g.Row() >= 1 && !g.TextMatrix(g.Row(), colCode).empty()) rowChanged = true;
@@ -626,6 +676,27 @@ template <class W> bool DoctorSharesAreValid(W& w) {
     return true;
 }
 
+// Every doctor row the save stores names a doctor on file: a code that names none (one the clerk never had
+// looked up, or a doctor taken off the file since the claim's doctors were saved) is refused before
+// anything is written; the row is named and its code cell becomes the current cell.
+template <class W> bool DoctorCodesAreDoctors(W& w) {
+    ui::EditGrid& g = w.geDoctor;
+    const DoctorFeeModel& m = DoctorsFromGrid(w);
+    for (int r = 1; r <= m.Rows(); ++r) {
+        if (!m.IsDoctor(r)) continue;
+        const std::string& code = m.CellAt(r, DoctorFeeModel::Code);
+        if (app::DoctorObject().LoadDoctor(code)) continue;
+        g.Row(r);
+        g.Col(colCode);
+        app::ReadSnapshot::EndBeforeDialog();
+        ui::MsgBox(rt::Trim(g.TextMatrix(0, colCode)) + " of row " + std::to_string(r) + ": \"" + code +
+                       "\" names no doctor. Look the doctor up, or empty the row.",
+                   ui::vbInformation);
+        return false;
+    }
+    return true;
+}
+
 namespace doctors_detail {
 inline std::string CaseRateName(int index) {
     return index == 0 ? "first" : "second";
@@ -667,11 +738,11 @@ inline std::string SharesAboveRoleFeesMessage(const DoctorFeeModel& m) {
     return told;
 }
 
-// The doctors' fees as a save stores them: the amounts refused as above; a case rate's professional fee
-// that the doctors' shares do not make, and a doctor's case shares above the fee of the doctor's role, are
-// told; the clerk says whether the computation is saved so.
+// The doctors' fees as a save stores them: a code that names no doctor and the amounts refused as above; a
+// case rate's professional fee that the doctors' shares do not make, and a doctor's case shares above the
+// fee of the doctor's role, are told; the clerk says whether the computation is saved so.
 template <class W> bool DoctorFeesMayBeSaved(W& w) {
-    if (!DoctorSharesAreValid(w)) return false;
+    if (!DoctorCodesAreDoctors(w) || !DoctorSharesAreValid(w)) return false;
     DoctorFeeModel& m = w.DoctorFees;
     for (int i : {0, 1})
         m.SetCaseRateFee(i, CaseRateFeeOf(w, i));

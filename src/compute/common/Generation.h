@@ -64,6 +64,9 @@ struct Generation {
     bool SaveOpenForOwner = false;
     // - a claim not computed yet with an amount already filed (GetCFAmount) opens with no insurer shares.
     bool FiledClaimOpensWithoutShares = false;
+    // The manual allocation covers the charges outside room and board only: the stored allocation's total
+    // (the statement of account, tbMedSOA) leaves out the room line 'RA' an earlier save may have stored.
+    bool AllocationLeavesOutRoom = false;
 };
 
 // The rows of a generation's computation grid: its charge categories from `first` to `last`, then the

@@ -506,11 +506,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Whether the save asks the supervisor itself, or runs inside a gesture the supervisor has already
+// verified (a print that saves first): one verification per gesture, so the clerk is not asked twice and
+// a save the supervisor has just allowed is not refused by a second prompt.
+enum class SaveVerification { Ask, AlreadyVerified };
+
 // The Save button: the checks, the supervisor's verification, the guards, then every statement and the
 // audit row in one transaction. The window closes afterwards unless Distribute or a print asked it to stay
 // open (CloseAfterSave).
 // True when the save ran to its end.
-template <class W> bool SaveComputation(W& w) {
+template <class W> bool SaveComputation(W& w, SaveVerification verification = SaveVerification::Ask) {
     app::SharedState& s = app::Shared();
     // The header's number; an unknown registration shows none, and the claim's own number stands for it.
     const std::string shown = rt::Trim(save_detail::Shown(w));
@@ -530,7 +535,7 @@ template <class W> bool SaveComputation(W& w) {
     }
     const std::string audit = "Adm#: " + idNum + " - Click Save Computation";
 
-    if (!Verified(W::kGeneration, "Save")) {
+    if (verification == SaveVerification::Ask && !Verified(W::kGeneration, "Save")) {
         app::InsertLog(app::EmployeeCode(), audit, rt::Trim(idNum));
         return false;
     }

@@ -111,11 +111,14 @@ template <class W> void TaggedAmountsBack(W& w) {
 }
 
 // The case rates' shares after a manual allocation: the stored allocation, never more than the case
-// amount, spread over the categories outside room and board by their bills.
+// amount, spread over the categories outside room and board by their bills. Where room and board is no
+// part of the generation's allocation, a room line an earlier save stored there is left out, or room and
+// board would be paid twice.
 template <class W> void SpreadStoredAllocation(W& w) {
     auto rs = app::Connection().Open(
-        "Select isnull(sum(PHICAmount),0) PHICAmount From medicare..tbMedSOA Where IDNUM = " +
-        db::Quote(rt::Trim(w.IdNum())));
+        std::string("Select isnull(sum(PHICAmount),0) PHICAmount From medicare..tbMedSOA Where IDNUM = ") +
+        db::Quote(rt::Trim(w.IdNum())) +
+        (W::kGeneration.AllocationLeavesOutRoom ? " and RevenueID <> 'RA'" : ""));
     const rt::Money stored = rs.IsEOF() ? rt::Money() : rt::CCur(rs.Fields("PHICAmount"));
     w.Model.AllocateManually(stored);
     w.SpreadRunningTotal = rt::Money();
@@ -136,8 +139,11 @@ template <class W> void OpenTagging(W& w) {
     const bool refresh = w.chkRecompute.Value() == 1;
     const char* patientType = W::kGeneration.TaggingPatientType;
     auto memberTypeNumber = [&w] { return std::to_string(w.cmbType.ListIndex() + 1); };
-    auto firstMemberTypeByDefault = [&w] {
-        if (w.cmbType.ListIndex() < 0 && w.cmbType.ListCount() > 0) w.cmbType.ListIndex(0);
+    // Forms "3" and "1" tag a claim without a member type chosen as the first type. The choice is only
+    // handed to them: selecting it would compute the claim under that type and the save would store it
+    // over the claim's own.
+    auto memberTypeOrFirst = [&w, &memberTypeNumber] {
+        return w.cmbType.ListIndex() < 0 && w.cmbType.ListCount() > 0 ? std::string("1") : memberTypeNumber();
     };
     bool viewingOnly = false;
     TaggingCallerOf<W> caller(w);
@@ -164,11 +170,10 @@ template <class W> void OpenTagging(W& w) {
         ui::desktop().ShowModal(window);
         viewingOnly = window.ViewingOnly;
     } else if (s.SlashingForm == "3") {
-        firstMemberTypeByDefault();
         auto& window = ui::Forms::Get<tagging::frmNewSlashing>();
         window.IdNum = id;
         window.CaseType = caseType;
-        window.MedType = memberTypeNumber();
+        window.MedType = memberTypeOrFirst();
         window.PatientType = patientType;
         window.NewCircularPatient = true;
         window.Caller = &caller;
@@ -184,11 +189,10 @@ template <class W> void OpenTagging(W& w) {
         } else if (refresh || !app::HasActualRecord(w.IdNum())) {
             ClearOwnTaggingWork(id);
         }
-        firstMemberTypeByDefault();
         auto& window = ui::Forms::Get<tagging::frmSlashing>();
         window.IdNum = id;
         window.CaseType = caseType;
-        window.MedType = memberTypeNumber();
+        window.MedType = memberTypeOrFirst();
         window.NewCircularPatient = true;
         window.PatientType = patientType;
         window.Caller = &caller;
@@ -281,10 +285,12 @@ template <class W> void OpenManualAllocation(W& w) {
     else window.PackageIDSecondary.clear();
     window.PackageAmount = ManualAllocationAmount(w);
     // Whether there is a second case rate is the model's; its description is the frames' caption, where
-    // it has one.
-    const std::string second = w.lblCaseRates(1).Caption();
-    window.Package = w.lblCaseRates(0).Caption() +
-                     (m.CaseRateChosen(1) && rt::UCase(second) != "NONE" ? " and " + second : std::string());
+    // the generation has a frame for it.
+    std::string first, second;
+    if constexpr (W::kGeneration.CaseRateFrames >= 1) first = w.lblCaseRates(0).Caption();
+    if constexpr (W::kGeneration.CaseRateFrames >= 2) second = w.lblCaseRates(1).Caption();
+    window.Package =
+        first + (m.CaseRateChosen(1) && rt::UCase(second) != "NONE" ? " and " + second : std::string());
     window.PatientType = W::kGeneration.TaggingPatientType;
     window.IdNum = w.IdNum();
     window.Show(ui::vbModal);
