@@ -179,6 +179,12 @@ DataCounts Generate(db::Connection& conn, long n, bool history) {
     auto& engine = conn.engine();
     db::Transaction tx(conn);
 
+    // The hospital's doctors the admissions and their fee rows name (D0001 to D0040), on file as a
+    // computation's save requires.
+    engine.Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+                "INSERT INTO build_file.tbcoDoctor (DoctorID, PhilHealthNum, LastName, FirstName, MiddleName) "
+                "SELECT printf('D%04d', i), printf('1100-%07d-%d', i, i % 10), 'DOCTOR', 'JUAN', 'SANTOS' FROM n");
+
     const long patients = PatientCount(n);
     for (long p = 0; p < patients; ++p) {
         const auto size = static_cast<long>(kLastNames.size());

@@ -36,7 +36,7 @@ struct DataCounts {
 
 // The layout of the generated data: raised whenever Generate writes other rows, so that folders made by
 // an earlier generator are made again rather than measured as they stand.
-constexpr int kDataLayout = 3;
+constexpr int kDataLayout = 4;
 
 // What Generate writes for n admissions, without writing it.
 DataCounts Expected(long admissions, bool history = true);

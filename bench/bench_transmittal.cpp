@@ -94,9 +94,6 @@ void EClaimsFile(benchmark::State& state, long admissions) {
     db::Transaction tx(c);
     e.Exec("INSERT INTO main.tbMedEClaims (AccreCode, UserName, UserPassword, HospitalEmail, DocumentURL) "
            "VALUES ('123456', ':BENCH-CERT', '', 'eclaims@bench.example', 'https://files.bench.example/soa.enc')");
-    e.Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
-           "INSERT INTO build_file.tbcoDoctor (DoctorID, PhilHealthNum, LastName, FirstName, MiddleName) "
-           "SELECT printf('D%04d', i), printf('1100-%07d-%d', i, i % 10), 'DOCTOR', 'JUAN', 'SANTOS' FROM n");
     e.Exec("WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 89) "
            "INSERT INTO main.tbMedPackage_New (PackageID, Code, Package, Amount, Type) "
            "SELECT printf('%d', 200 + i), printf('J%d.9', i), 'BENCH CASE RATE', 10000, 'M' FROM n");
