@@ -1000,11 +1000,13 @@ template <class W> void WireComputeGrid(W& w) {
 // The room-and-board days, the operation types, the senior allocation and the processing option of the
 // in-patient grid.
 template <class W> void WireRoomAndOperations(W& w) {
-    // "Allocate Actual": the model's gesture; the grid draws what it derives.
-    w.cmdSeniorAllocate.Click = [&w] {
-        w.Model.AllocateActualBill();
-        DrawComputeGrid(w);
-    };
+    // "Allocate Actual": the model's gesture; the grid draws what it derives. A generation without the
+    // button has no such gesture.
+    if constexpr (requires { w.cmdSeniorAllocate; })
+        w.cmdSeniorAllocate.Click = [&w] {
+            w.Model.AllocateActualBill();
+            DrawComputeGrid(w);
+        };
     w.optFP.Click = [&w] {
         if (!w.SavedComputationFound) TakeInsurerSharesAsCompensable(w);
     };
