@@ -122,7 +122,7 @@ void frmMedComputationACR::LoadSavedClassification() {
     if (!cm.empty()) {
         chkCM.Value(1);
         txtCM.Text(cm);
-        LoadCreditMemoAmounts();
+        common::HoldSavedCreditMemo(*this);
     }
     ApplyButtons(); // the credit memo's number frame follows its box
     const std::string op = rs.Fields("OperationType").Text();
@@ -132,19 +132,6 @@ void frmMedComputationACR::LoadSavedClassification() {
         optMedium.Value(true);
     else if (op == "3")
         optMajor.Value(true);
-}
-
-// A saved credit memo holds the insurer's shares it took out of the grid; held again, a save that keeps
-// the memo stores them as they are instead of zeros.
-void frmMedComputationACR::LoadCreditMemoAmounts() {
-    const auto memo = common::SavedCreditMemo(idNum_);
-    if (!memo) return;
-    CreditMemoRoomBoard = memo->roomBoard;
-    CreditMemoDrugs = memo->drugs;
-    CreditMemoOthers = memo->others;
-    CreditMemoOR = memo->operatingRoom;
-    CreditMemo.issued = true;
-    common::ModelIssuesCreditMemo(*this);
 }
 
 void frmMedComputationACR::Form_Load() {
