@@ -10,9 +10,12 @@
 // "NEW" a record not saved yet. The tests are case-sensitive and run in that order, "B" and "D" before
 // "P". Dates come back as "mm/dd/yyyy" text or as the general date text (time only when not midnight).
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Utilities.h" // the small utilities that need no database
+#include "claims/Packages.h"
 #include "platform/runtime/DateTime.h"
 
 namespace ui {
@@ -194,6 +197,15 @@ std::string GetNewORRUVRate(const std::string& ruv, const std::string& type, con
 double GetDiscountByFunction(const std::string& idNum, int kind);
 // The claim's computation row names a package (PackageID above 1).
 bool HasPackage(const std::string& idNum);
+
+// ---- Benefit packages of the New-rules computation (QueriesPackages.cpp) -----------------------------
+
+// The packages the clerk chooses from: the active rows of the package file in the order of their codes
+// (claims::PackageList).
+std::vector<claims::Package> ActivePackages();
+// The package with that code (blanks around it do not count), active or not, so a claim saved on a package
+// since withdrawn still shows it; none when no row has the code (or the code is empty).
+std::optional<claims::Package> PackageById(const std::string& id);
 
 // ---- Claim record queries ------------------------------------------------------------------------------
 

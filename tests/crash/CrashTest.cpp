@@ -138,6 +138,12 @@ TEST_F(SavesOnAFolder, AKilledSaveLeavesTheClaimWhollyOldOrWhollyNew) {
         {
             SaveLoopChild child(folder, "both", 0);
             ASSERT_EQ(child.Line(), "ready") << "kill " << k;
+            // Every other kill waits for a first save, so that kills fall among saves however slow the
+            // machine is; the others may fall before it.
+            if (k % 2 == 1) {
+                const std::string first = child.Line();
+                ASSERT_EQ(first.rfind("saved ", 0), 0u) << "kill " << k << ": " << first;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
             child.Kill();
             for (const auto& line : child.Rest()) {
