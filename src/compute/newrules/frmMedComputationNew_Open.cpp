@@ -198,7 +198,7 @@ void frmMedComputationNew::ArrangeBySettings(const std::string& /*admission*/) {
     chkMaximize.Visible(s.isAllowMaximize);
     cmdDistribute.Visible(s.isAllowDistributeSlashing);
     cmdTentative.Visible(!s.isAllowDistributeSlashing);
-    if (app::profile::ComputesEROutPatientsAsInPatients()) {
+    if (app::profile::OmitsCreditMemoAndOperation()) {
         for (ui::Control* c : {static_cast<ui::Control*>(&chkCM), static_cast<ui::Control*>(&fraCM),
                                static_cast<ui::Control*>(&Frame5), static_cast<ui::Control*>(&fraOperation)})
             c->Visible(false);
