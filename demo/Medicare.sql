@@ -787,12 +787,27 @@ INSERT INTO tbMedCompensableMed (ItemID, Description, MedType, GenericName) VALU
     ('10104', 'SALBUTAMOL 2.5MG NEBULE', 'NEBULE', 'SALBUTAMOL SULFATE'),
     ('20011', 'ceftriaxone 1g vial', 'INJECTABLE', 'CEFTRIAXONE SODIUM');
 
-INSERT INTO tbMedPackage (PackageID, Package, Amount, PF) VALUES
-    ('NCP', 'NEWBORN CARE PACKAGE', 1750, 0),
-    ('NCP-NBS', 'NEWBORN CARE PACKAGE WITH NEWBORN SCREENING', 2300, 0),
-    ('MCP', 'MATERNITY CARE PACKAGE', 6500, 2000),
-    ('TBDOTS', 'TB-DOTS PACKAGE', 4000, 0),
-    ('ABP', 'ANIMAL BITE PACKAGE', 3000, 0);
+-- The benefit packages of the New-rules computation, all offered (Status 1) but one: "1" is no package; the
+-- hospital's part of a package is Amount less PF, and its category amounts (Med*) make that part. In the list
+-- ordered by code the seventh package (position 6) is PNEUMONIA, an ordinary one; the cataract package is
+-- the one named so (506), eighth. 503 allows no charge tagging, 501 has no PF, 504's PF is above its
+-- amount (its hospital part is nothing), 507 is withdrawn.
+INSERT INTO tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, MedDrugs, MedOthers, MedOR, Status,
+                          IsAllowSlashing, isZBenefit) VALUES
+    ('NCP', 'NEWBORN CARE PACKAGE', 1750, 0, 500, 750, 500, 0, 1, 1, 0),
+    ('NCP-NBS', 'NEWBORN CARE PACKAGE WITH NEWBORN SCREENING', 2300, 0, 500, 750, 1050, 0, 1, 1, 0),
+    ('MCP', 'MATERNITY CARE PACKAGE', 6500, 2000, 1500, 1500, 1000, 500, 1, 1, 0),
+    ('TBDOTS', 'TB-DOTS PACKAGE', 4000, 0, 0, 4000, 0, 0, 1, 1, 0),
+    ('ABP', 'ANIMAL BITE PACKAGE', 3000, 0, 0, 2000, 1000, 0, 1, 1, 0),
+    ('1', 'NONE', 0, 0, 0, 0, 0, 0, 1, 1, 0),
+    ('4', 'NORMAL SPONTANEOUS DELIVERY PACKAGE', 8000, 3000, 2000, 1500, 1000, 500, 1, 1, 0),
+    ('501', 'DENGUE FEVER PACKAGE', 9000, NULL, 3000, 4000, 2000, 0, 1, 1, 0),
+    ('502', 'Z-BENEFIT ACUTE LYMPHOBLASTIC LEUKEMIA', 60000, 10000, 5000, 35000, 10000, 0, 1, 1, 1),
+    ('503', 'MALARIA PACKAGE', 7000, 2000, 1500, 2500, 1000, 0, 1, 0, 0),
+    ('504', 'HIV/AIDS TREATMENT PACKAGE', 2000, 3000, 0, 0, 0, 0, 1, 1, 0),
+    ('505', 'PNEUMONIA PACKAGE', 15000, 4500, 3000, 4500, 3000, 0, 1, 1, 0),
+    ('506', 'CATARACT PACKAGE', 16000, 6000, 2000, 3000, 1000, 4000, 1, 1, 0),
+    ('507', 'TYPHOID FEVER PACKAGE', 8000, 2400, 1600, 2400, 1600, 0, 0, 1, 0);
 
 INSERT INTO tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, HospitalName, RoomAndBoard, Drugs, Others,
                                  ORFee) VALUES
@@ -1465,3 +1480,220 @@ INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, Actual
                         HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, HospitalClaimOutside, PatientClaimRoomBoard,
                         PatientClaimDrug, PatientClaimOthers, PatientClaimOR, PatientClaimOutside) VALUES
     ('21100501B', 0, 0, 3800, 0, 0, 0, 0, 2500, 0, 0, 0, 0, 1300, 0, 0);
+
+-- The New-rules computation's patients, admitted in 2013 (the New rates of 1 January 2013 apply, the
+-- all-case-rate forms not yet), all SSS members (member type 1), four days each, discharged:
+--   13000501 ALCANTARA    ordinary case "O", not computed
+--   13000502 BALTAZAR     intensive case "I", not computed
+--   13000503 CAYETANO     catastrophic case "C", not computed
+--   13000504 DIMACULANGAN super catastrophic case "D", not computed
+--   13000505 ESGUERRA     saved under "I"
+--   13000506 FAJARDO      saved with the PNEUMONIA package (505); the first case-rate code stays empty
+--   13000507 GATCHALIAN   saved as a cataract case under the CATARACT package (506), cataract removal 66984
+--   13000508 HIZON        saved under "O" with a credit memo: the insurer's shares held by the memo
+--   13000509 IBARRA       appendectomy 44950 (90 units), saved under "O" with surgeon's and anesthesiologist's
+--                         fees by the units
+--   13000510 JAVELLANA    not computed, a 'CF' line of 1,500 on the bill
+--   13000511 LACSAMANA    saved under "O" by SUPER
+--   13000512 QUISUMBING   not computed, its charges tagged by CLERK: drugs cut to 4,000, X-ray not compensable
+--   11000512 NEPOMUCENO   admitted in October 2011, after the benefits date but before any New rates: no
+--                         ceilings for any case type
+INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province,
+                         EmployerNum, BirthDate, MemberSex, HospNum, UserID) VALUES
+    ('19-000500501-1', '1', 'ALCANTARA', 'REYNALDO', 'BAUTISTA', '12 LAONG NASA ST.', 'TONDO', '1012', 'METRO MANILA',
+     '', '1970-03-15 00:00:00.000', 'M', '000501', 'CLERK'),
+    ('19-000500502-2', '1', 'BALTAZAR', 'GLORIA', 'MENDEZ', '45 M. DELA FUENTE ST.', 'SAMPALOC', '1008', 'METRO MANILA',
+     '', '1965-06-20 00:00:00.000', 'F', '000502', 'CLERK'),
+    ('19-000500503-3', '1', 'CAYETANO', 'ROGELIO', 'PINEDA', '3 TAYUMAN ST.', 'TONDO', '1012', 'METRO MANILA',
+     '', '1958-09-02 00:00:00.000', 'M', '000503', 'CLERK'),
+    ('19-000500504-4', '1', 'DIMACULANGAN', 'PERLA', 'SORIANO', '77 ORORAMA ST.', 'STA. CRUZ', '1003', 'METRO MANILA',
+     '', '1962-11-30 00:00:00.000', 'F', '000504', 'CLERK'),
+    ('19-000500505-5', '1', 'ESGUERRA', 'WILFREDO', 'CANLAS', '9 GEN. LUNA ST.', 'ERMITA', '1000', 'METRO MANILA',
+     '', '1975-01-08 00:00:00.000', 'M', '000505', 'CLERK'),
+    ('19-000500506-6', '1', 'FAJARDO', 'CONCEPCION', 'REYES', '21 DON QUIJOTE ST.', 'SAMPALOC', '1008', 'METRO MANILA',
+     '', '1968-04-12 00:00:00.000', 'F', '000506', 'CLERK'),
+    ('19-000500507-7', '1', 'GATCHALIAN', 'HERMINIO', 'DAVID', '5 MASANGKAY ST.', 'BINONDO', '1006', 'METRO MANILA',
+     '', '1950-07-19 00:00:00.000', 'M', '000507', 'CLERK'),
+    ('19-000500508-8', '1', 'HIZON', 'LOLITA', 'MANANSALA', '60 SIMOUN ST.', 'SAMPALOC', '1008', 'METRO MANILA',
+     '', '1972-10-25 00:00:00.000', 'F', '000508', 'CLERK'),
+    ('19-000500509-9', '1', 'IBARRA', 'NESTOR', 'VALENZUELA', '18 P. PAREDES ST.', 'SAMPALOC', '1008', 'METRO MANILA',
+     '', '1985-02-14 00:00:00.000', 'M', '000509', 'CLERK'),
+    ('19-000500510-0', '1', 'JAVELLANA', 'ROSALINDA', 'TORRES', '30 JOSE ABAD SANTOS AVE.', 'TONDO', '1012',
+     'METRO MANILA', '', '1979-08-08 00:00:00.000', 'F', '000510', 'CLERK'),
+    ('19-000500511-1', '1', 'LACSAMANA', 'BIENVENIDO', 'OCAMPO', '14 ASUNCION ST.', 'BINONDO', '1006', 'METRO MANILA',
+     '', '1963-12-01 00:00:00.000', 'M', '000511', 'CLERK'),
+    ('19-000500512-2', '1', 'QUISUMBING', 'TERESITA', 'QUIMPO', '52 NICANOR REYES ST.', 'SAMPALOC', '1008',
+     'METRO MANILA', '', '1977-05-05 00:00:00.000', 'F', '000512', 'CLERK'),
+    ('19-000500513-3', '1', 'NEPOMUCENO', 'ARTURO', 'LAUREL', '8 HERAN ST.', 'PACO', '1007', 'METRO MANILA',
+     '', '1960-09-09 00:00:00.000', 'M', '000513', 'CLERK');
+
+INSERT INTO tbMedRelationship (IDNum, Membernumber, Relationship) VALUES
+    ('13000501', '19-000500501-1', ''), ('13000502', '19-000500502-2', ''), ('13000503', '19-000500503-3', ''),
+    ('13000504', '19-000500504-4', ''), ('13000505', '19-000500505-5', ''), ('13000506', '19-000500506-6', ''),
+    ('13000507', '19-000500507-7', ''), ('13000508', '19-000500508-8', ''), ('13000509', '19-000500509-9', ''),
+    ('13000510', '19-000500510-0', ''), ('13000511', '19-000500511-1', ''), ('13000512', '19-000500512-2', ''),
+    ('11000512', '19-000500513-3', '');
+
+INSERT INTO tbMedAdmMedicareType (IDNum, MemberType) VALUES
+    ('13000501', 'SSS'), ('13000502', 'SSS'), ('13000503', 'SSS'), ('13000504', 'SSS'), ('13000505', 'SSS'),
+    ('13000506', 'SSS'), ('13000507', 'SSS'), ('13000508', 'SSS'), ('13000509', 'SSS'), ('13000510', 'SSS'),
+    ('13000511', 'SSS'), ('13000512', 'SSS'), ('11000512', 'SSS');
+
+INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUserID, MemberNumber, MemberType,
+                          TransMemberType, TrackingNumber, isFiled, isForm2Printed, IllnessCode, RVS, FirstICDRVS,
+                          SecondICDRVS, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province, Age, Sex,
+                          Relationship, PatientCondition, CaseType, isPTB, AdmDiagnosis, ClaimDate, UserID) VALUES
+    ('13000501', '000501', '2013-02-04 08:00:00.000', '2013-02-08 10:00:00.000', 4, 'CLERK', '19-000500501-1', '1',
+     'E', '', 0, 0, '', '', '', '', 'ALCANTARA', 'REYNALDO', 'BAUTISTA', '12 LAONG NASA ST.', 'TONDO', '1012',
+     'METRO MANILA', '42', 'M', '', 'D', 'O', 0, 'ACUTE GASTROENTERITIS', '2013-02-08 14:00:00.000', 'CLERK'),
+    ('13000502', '000502', '2013-03-04 08:00:00.000', '2013-03-08 10:00:00.000', 4, 'CLERK', '19-000500502-2', '1',
+     'E', '', 0, 0, '', '', '', '', 'BALTAZAR', 'GLORIA', 'MENDEZ', '45 M. DELA FUENTE ST.', 'SAMPALOC', '1008',
+     'METRO MANILA', '47', 'F', '', 'D', 'I', 0, 'PNEUMONIA, HIGH RISK', '2013-03-08 14:00:00.000', 'CLERK'),
+    ('13000503', '000503', '2013-04-01 08:00:00.000', '2013-04-05 10:00:00.000', 4, 'CLERK', '19-000500503-3', '1',
+     'E', '', 0, 0, '', '', '', '', 'CAYETANO', 'ROGELIO', 'PINEDA', '3 TAYUMAN ST.', 'TONDO', '1012',
+     'METRO MANILA', '54', 'M', '', 'D', 'C', 0, 'ACUTE MYOCARDIAL INFARCTION', '2013-04-05 14:00:00.000', 'CLERK'),
+    ('13000504', '000504', '2013-05-06 08:00:00.000', '2013-05-10 10:00:00.000', 4, 'CLERK', '19-000500504-4', '1',
+     'E', '', 0, 0, '', '', '', '', 'DIMACULANGAN', 'PERLA', 'SORIANO', '77 ORORAMA ST.', 'STA. CRUZ', '1003',
+     'METRO MANILA', '50', 'F', '', 'D', 'D', 0, 'SEPTIC SHOCK', '2013-05-10 14:00:00.000', 'CLERK'),
+    ('13000505', '000505', '2013-06-03 08:00:00.000', '2013-06-07 10:00:00.000', 4, 'CLERK', '19-000500505-5', '1',
+     'E', '', 0, 0, '', '', '', '', 'ESGUERRA', 'WILFREDO', 'CANLAS', '9 GEN. LUNA ST.', 'ERMITA', '1000',
+     'METRO MANILA', '38', 'M', '', 'D', 'I', 0, 'PNEUMONIA, HIGH RISK', '2013-06-07 14:00:00.000', 'CLERK'),
+    ('13000506', '000506', '2013-07-01 08:00:00.000', '2013-07-05 10:00:00.000', 4, 'CLERK', '19-000500506-6', '1',
+     'E', '', 0, 0, '', '', '', '', 'FAJARDO', 'CONCEPCION', 'REYES', '21 DON QUIJOTE ST.', 'SAMPALOC', '1008',
+     'METRO MANILA', '45', 'F', '', 'D', 'O', 0, 'COMMUNITY-ACQUIRED PNEUMONIA', '2013-07-05 14:00:00.000', 'CLERK'),
+    ('13000507', '000507', '2013-08-05 08:00:00.000', '2013-08-09 10:00:00.000', 4, 'CLERK', '19-000500507-7', '1',
+     'E', '', 0, 0, '', '66984', '', '', 'GATCHALIAN', 'HERMINIO', 'DAVID', '5 MASANGKAY ST.', 'BINONDO', '1006',
+     'METRO MANILA', '63', 'M', '', 'D', 'O', 0, 'SENILE CATARACT, RIGHT EYE', '2013-08-09 14:00:00.000', 'CLERK'),
+    ('13000508', '000508', '2013-09-02 08:00:00.000', '2013-09-06 10:00:00.000', 4, 'CLERK', '19-000500508-8', '1',
+     'E', '', 0, 0, '', '', '', '', 'HIZON', 'LOLITA', 'MANANSALA', '60 SIMOUN ST.', 'SAMPALOC', '1008',
+     'METRO MANILA', '40', 'F', '', 'D', 'O', 0, 'ACUTE GASTROENTERITIS', '2013-09-06 14:00:00.000', 'CLERK'),
+    ('13000509', '000509', '2013-10-07 08:00:00.000', '2013-10-11 10:00:00.000', 4, 'CLERK', '19-000500509-9', '1',
+     'E', '', 0, 0, '', '44950', '', '', 'IBARRA', 'NESTOR', 'VALENZUELA', '18 P. PAREDES ST.', 'SAMPALOC', '1008',
+     'METRO MANILA', '28', 'M', '', 'D', 'O', 0, 'ACUTE APPENDICITIS', '2013-10-11 14:00:00.000', 'CLERK'),
+    ('13000510', '000510', '2013-11-04 08:00:00.000', '2013-11-08 10:00:00.000', 4, 'CLERK', '19-000500510-0', '1',
+     'E', '', 0, 0, '', '', '', '', 'JAVELLANA', 'ROSALINDA', 'TORRES', '30 JOSE ABAD SANTOS AVE.', 'TONDO', '1012',
+     'METRO MANILA', '34', 'F', '', 'D', 'O', 0, 'ACUTE GASTROENTERITIS', '2013-11-08 14:00:00.000', 'CLERK'),
+    ('13000511', '000511', '2013-11-18 08:00:00.000', '2013-11-22 10:00:00.000', 4, 'SUPER', '19-000500511-1', '1',
+     'E', '', 0, 0, '', '', '', '', 'LACSAMANA', 'BIENVENIDO', 'OCAMPO', '14 ASUNCION ST.', 'BINONDO', '1006',
+     'METRO MANILA', '49', 'M', '', 'D', 'O', 0, 'ACUTE GASTROENTERITIS', '2013-11-22 14:00:00.000', 'SUPER'),
+    ('13000512', '000512', '2013-10-21 08:00:00.000', '2013-10-25 10:00:00.000', 4, 'CLERK', '19-000500512-2', '1',
+     'E', '', 0, 0, '', '', '', '', 'QUISUMBING', 'TERESITA', 'QUIMPO', '52 NICANOR REYES ST.', 'SAMPALOC', '1008',
+     'METRO MANILA', '36', 'F', '', 'D', 'O', 0, 'ACUTE GASTROENTERITIS', '2013-10-25 14:00:00.000', 'CLERK'),
+    ('11000512', '000513', '2011-10-03 08:00:00.000', '2011-10-07 10:00:00.000', 4, 'CLERK', '19-000500513-3', '1',
+     'E', '', 0, 0, '', '', '', '', 'NEPOMUCENO', 'ARTURO', 'LAUREL', '8 HERAN ST.', 'PACO', '1007',
+     'METRO MANILA', '51', 'M', '', 'D', 'O', 0, 'ACUTE GASTROENTERITIS', '2011-10-07 14:00:00.000', 'CLERK');
+
+INSERT INTO tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, DateOfOperation, Laterality, Diagnosis, ICDCode) VALUES
+    ('13000501', '1', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09'),
+    ('13000502', '1', '', '', '', '', 'PNEUMONIA, UNSPECIFIED ORGANISM', 'J18.9'),
+    ('13000503', '1', '', '', '', '', 'ACUTE MYOCARDIAL INFARCTION, UNSPECIFIED', 'I21.9'),
+    ('13000504', '1', '', '', '', '', 'SEPSIS, UNSPECIFIED', 'A41.9'),
+    ('13000505', '1', '', '', '', '', 'PNEUMONIA, UNSPECIFIED ORGANISM', 'J18.9'),
+    ('13000506', '1', '', '', '', '', 'PNEUMONIA, UNSPECIFIED ORGANISM', 'J18.9'),
+    ('13000507', '1', '66984', 'EXTRACAPSULAR CATARACT EXTRACTION WITH LENS IMPLANT, RIGHT EYE', '08/06/2013', 'R',
+     'SENILE CATARACT, UNSPECIFIED', 'H25.9'),
+    ('13000508', '1', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09'),
+    ('13000509', '1', '44950', 'APPENDECTOMY', '10/07/2013', 'N', 'ACUTE APPENDICITIS', 'K35.8'),
+    ('13000510', '1', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09'),
+    ('13000511', '1', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09'),
+    ('13000512', '1', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09'),
+    ('11000512', '1', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09');
+
+-- The doctors. The surgeon of the appendectomy is paid by its 90 units at the PCF of 40 (3,600) and the
+-- anesthesiologist 30% of that (1,080); the packages' doctors their package's PF.
+INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, ServicePerformed, DatePerformed,
+                          DoctorName, DoctorTIN, AccreditationNo) VALUES
+    ('13000501', 'D001', 'P', 4000, 0, 4000, 'DAILY VISIT 02/04/2013-02/08/2013', '2013-02-08 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('13000502', 'D001', 'P', 6000, 0, 6000, 'DAILY VISIT 03/04/2013-03/08/2013', '2013-03-08 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('13000503', 'D001', 'P', 8000, 0, 8000, 'DAILY VISIT 04/01/2013-04/05/2013', '2013-04-05 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('13000504', 'D001', 'P', 10000, 0, 10000, 'DAILY VISIT 05/06/2013-05/10/2013', '2013-05-10 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('13000505', 'D001', 'P', 6000, 2400, 3600, 'DAILY VISIT 06/03/2013-06/07/2013', '2013-06-07 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('13000506', 'D001', 'P', 4500, 4500, 0, 'DAILY VISIT 07/01/2013-07/05/2013', '2013-07-05 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('13000507', 'D003', 'S', 6000, 6000, 0, 'CATARACT EXTRACTION, RIGHT EYE', '2013-08-06 00:00:00.000',
+     'O''NEIL-PEÑA, RAMON G.', '345-678-901-000', '1100-0345678-9'),
+    ('13000508', 'D001', 'P', 4000, 0, 4000, 'DAILY VISIT 09/02/2013-09/06/2013', '2013-09-06 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('13000509', 'D003', 'S', 12000, 3600, 8400, 'APPENDECTOMY', '2013-10-07 00:00:00.000',
+     'O''NEIL-PEÑA, RAMON G.', '345-678-901-000', '1100-0345678-9'),
+    ('13000509', 'D002', 'A', 5000, 1080, 3920, 'SPINAL ANESTHESIA', '2013-10-07 00:00:00.000', 'SANTOS, ANA L.',
+     '234-567-890-000', '1100-0234567-8'),
+    ('13000510', 'D001', 'P', 4000, 0, 4000, 'DAILY VISIT 11/04/2013-11/08/2013', '2013-11-08 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('13000511', 'D001', 'P', 4000, 1600, 2400, 'DAILY VISIT 11/18/2013-11/22/2013', '2013-11-22 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('13000512', 'D001', 'P', 4000, 0, 4000, 'DAILY VISIT 10/21/2013-10/25/2013', '2013-10-25 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('11000512', 'D001', 'P', 4000, 0, 4000, 'DAILY VISIT 10/03/2011-10/07/2011', '2011-10-07 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7');
+
+-- The saved computations. Under the 2013 ceilings of member type 1 for four days (room and board 800 a day
+-- "O", 1,100 "I"; drugs 4,200 "O", 14,000 "I"; others 3,200 "O", 10,000 "I"; the O.R. of 81 to 200 units
+-- 5,000) each share is the bill up to its ceiling. A package spreads its hospital part over the bill in
+-- proportion: PNEUMONIA's 10,500 over 3,500 / 7,000 / 3,500 / 0, CATARACT's 10,000 over 4,000 / 6,000 /
+-- 2,000 / 8,000. The credit memo moved HIZON's whole bill to the patient and holds the shares of "O".
+-- The New rules' save writes no case-rate code: FirstICDRVS stays empty.
+INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOthers, MedOR, isPTB, isMaximize,
+                         isCataract, PackageID, FirstICDRVS, OperationType, CaseType, RVS, RUV, ActualRoomBoard,
+                         ActualDrug, ActualOthers, ActualOR, PatientKind, PatRoomBoard, PatDrug, PatOthers, PatOR,
+                         LateSubmission) VALUES
+    ('13000505', 'CLERK', '000505', 4400, 14000, 8000, 0, 'N', 0, 0, '1', '', '', 'I', '', 0, 6000, 16000, 8000, 0,
+     1, 1600, 2000, 0, 0, 0),
+    ('13000506', 'CLERK', '000506', 2625, 5250, 2625, 0, 'N', 0, 0, '505', '', '', 'O', '', 0, 3500, 7000, 3500, 0,
+     1, 875, 1750, 875, 0, 0),
+    ('13000507', 'CLERK', '000507', 2000, 3000, 1000, 4000, 'N', 0, 1, '506', '', '1', 'O', '66984', 80, 4000, 6000,
+     2000, 8000, 1, 2000, 3000, 1000, 4000, 0),
+    ('13000508', 'CLERK', '000508', 0, 0, 0, 0, 'N', 0, 0, '1', '', '', 'O', '', 0, 4000, 5000, 3000, 0, 1, 4000,
+     5000, 3000, 0, 0),
+    ('13000509', 'CLERK', '000509', 3200, 4200, 3000, 5000, 'N', 0, 0, '1', '', '2', 'O', '44950', 90, 4000, 5000,
+     3000, 6000, 1, 800, 800, 0, 1000, 0),
+    ('13000511', 'SUPER', '000511', 3200, 4200, 3000, 0, 'N', 0, 0, '1', '', '', 'O', '', 0, 4000, 5000, 3000, 0, 1,
+     800, 800, 0, 0, 0);
+
+INSERT INTO tbMedCM (IDNum, RoomBoard, Drugs, Others, ORFee, CMNumber, UserID) VALUES
+    ('13000508', 3200, 4200, 3000, 0, 'CM-2013-0508', 'CLERK');
+
+INSERT INTO tbMedComputedLog (IDNum, UserID, Remarks, TransDate) VALUES
+    ('13000505', 'CLERK', 'Computed', '2013-06-10 09:00:00.000'),
+    ('13000506', 'CLERK', 'Computed', '2013-07-08 09:00:00.000'),
+    ('13000507', 'CLERK', 'Computed', '2013-08-12 09:00:00.000'),
+    ('13000508', 'CLERK', 'Computed', '2013-09-09 09:00:00.000'),
+    ('13000509', 'CLERK', 'Computed', '2013-10-14 09:00:00.000'),
+    ('13000511', 'SUPER', 'Computed', '2013-11-25 09:00:00.000');
+
+-- Their charges as claimed: the whole bill by the hospital until computed, then split as computed.
+INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, HospitalClaimRoomBoard,
+                        HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, HospitalClaimOutside, PatientClaimRoomBoard,
+                        PatientClaimDrug, PatientClaimOthers, PatientClaimOR, PatientClaimOutside) VALUES
+    ('13000501', 4000, 5000, 3000, 0, 0, 4000, 5000, 3000, 0, 0, 0, 0, 0, 0, 0),
+    ('13000502', 6000, 16000, 8000, 0, 0, 6000, 16000, 8000, 0, 0, 0, 0, 0, 0, 0),
+    ('13000503', 6000, 30000, 20000, 0, 0, 6000, 30000, 20000, 0, 0, 0, 0, 0, 0, 0),
+    ('13000504', 6000, 45000, 30000, 0, 0, 6000, 45000, 30000, 0, 0, 0, 0, 0, 0, 0),
+    ('13000505', 6000, 16000, 8000, 0, 0, 4400, 14000, 8000, 0, 0, 1600, 2000, 0, 0, 0),
+    ('13000506', 3500, 7000, 3500, 0, 0, 2625, 5250, 2625, 0, 0, 875, 1750, 875, 0, 0),
+    ('13000507', 4000, 6000, 2000, 8000, 0, 2000, 3000, 1000, 4000, 0, 2000, 3000, 1000, 4000, 0),
+    ('13000508', 4000, 5000, 3000, 0, 0, 0, 0, 0, 0, 0, 4000, 5000, 3000, 0, 0),
+    ('13000509', 4000, 5000, 3000, 6000, 0, 3200, 4200, 3000, 5000, 0, 800, 800, 0, 1000, 0),
+    ('13000510', 4000, 5000, 3000, 0, 0, 4000, 5000, 3000, 0, 0, 0, 0, 0, 0, 0),
+    ('13000511', 4000, 5000, 3000, 0, 0, 3200, 4200, 3000, 0, 0, 800, 800, 0, 0, 0),
+    ('13000512', 4000, 5000, 3000, 0, 0, 4000, 5000, 3000, 0, 0, 0, 0, 0, 0, 0),
+    ('11000512', 4000, 5000, 3000, 0, 0, 4000, 5000, 3000, 0, 0, 0, 0, 0, 0, 0);
+
+-- CLERK's tagging of 13000512, not saved yet: room and board and laboratory in full, 25 of the 40 drug
+-- units (4,000 of 5,000), the X-ray not compensable. Its "Actual": 4,000 / 4,000 / 2,000 / 0.
+INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, LocationID, Amount, isCompensable, QtyAllowed,
+                                   AmountAllowed, isHMO, SlashedDate, Description, Quantity, Position, ItemType,
+                                   CaseType, MedType) VALUES
+    ('13000512', 'CLERK', '212-B', 'RA', 'RA-1312', '10', 4000, 0, 4, 4000, 0, '2013-10-25 16:00:00.000', '212-B', 4,
+     '1', '', 'O', '0'),
+    ('13000512', 'CLERK', 'MED1312', 'PH', 'PH-1312', '20', 5000, 0, 8, 4000, 0, '2013-10-25 16:00:00.000',
+     'MED1312', 10, '2', '', 'O', '0'),
+    ('13000512', 'CLERK', 'LB001', 'LB', 'LB-1312', '30', 2000, 0, 4, 2000, 0, '2013-10-25 16:00:00.000',
+     'COMPLETE BLOOD COUNT', 4, '3', '', 'O', '0'),
+    ('13000512', 'CLERK', 'XR001', 'XR', 'XR-1312', '40', 1000, 1, 0, 0, 0, '2013-10-25 16:00:00.000',
+     'CHEST X-RAY', 1, '3', '', 'O', '0');

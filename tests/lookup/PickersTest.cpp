@@ -312,7 +312,7 @@ TEST_F(Packages, OneMatchAnswersAtOnceNoneIsRefusedSeveralAreChosenFrom) {
 
     // The "..." of the settings window: every package; Esc answers nothing and keeps the last choice.
     desk.OnModal<lookup::frmSearcher>("frmSearcher", [](lookup::frmSearcher& f) {
-        EXPECT_EQ(f.grdDispWindow.Rows(), 6);
+        EXPECT_EQ(f.grdDispWindow.Rows(), 15); // the heading and the demo's fourteen packages, withdrawn or not
         f.Type("\x1b");
     });
     EXPECT_FALSE(list.SearchPackage(""));

@@ -150,6 +150,9 @@ class MiddleEntryPackage : public middletest::MiddleEntryFixture {
 protected:
     void SetUp() override {
         MiddleEntryFixture::SetUp();
+        // These two offered alone: the demo hospital's packages withdrawn (the claim's TBDOTS among them).
+        Seed("UPDATE tbMedPackage SET Status = 0");
+        Seed("DELETE FROM tbMedPackage WHERE PackageID = '1'");
         Seed("INSERT INTO tbMedPackage (PackageID, Package, Amount, PF, Status) VALUES "
              "('1', NULL, 0, 0, 1), ('NSD', 'NORMAL DELIVERY', 8000, 3000, 1)");
     }
