@@ -262,12 +262,12 @@ void frmMedComputationNew::DesignChoices() {
 
     fraOperation.Caption("Operation");
     fraOperation.Move(7920, kNewChoicesTop, 2595, 855);
-    left = 120;
-    for (auto& [o, caption] :
-         {std::pair{&optMinor, "Minor"}, std::pair{&optMedium, "Medium"}, std::pair{&optMajor, "Major"}}) {
+    // Each option as wide as its caption needs: "Medium" is the longest.
+    for (const auto& [o, caption, at, width] : {std::tuple{&optMinor, "Minor", 90, 720},
+                                                std::tuple{&optMedium, "Medium", 840, 900},
+                                                std::tuple{&optMajor, "Major", 1770, 765}}) {
         o->Caption(caption);
-        o->Move(left, 390, 810, kNewOption);
-        left += 825;
+        o->Move(at, 390, width, kNewOption);
     }
 }
 
