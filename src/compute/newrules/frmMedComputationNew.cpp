@@ -305,10 +305,18 @@ void frmMedComputationNew::DesignPackageFrame() {
 // The hospital computation and the doctors' fees; the notices of earlier confinements and the benefits
 // list, hidden at design, take the hospital computation's place when shown.
 void frmMedComputationNew::DesignGrids() {
-    Frame2.Caption("&Hospital Computation");
-    Frame2.Move(kNewFrameLeft, kNewHospitalTop, kNewFrameWidth, 1995);
-    Frame2.Enabled(false);
-    geCompute.Move(120, 240, 10095, 1635);
+    // Each grid fills its frame under the caption; both frames open with the claim (ApplyButtons).
+    for (const auto& [frame, grid, caption, top, height] :
+         {std::tuple<ui::Frame*, ui::EditGrid*, const char*, int, int>{&Frame2, &geCompute, "&Hospital Computation",
+                                                                        kNewHospitalTop, 1995},
+          std::tuple<ui::Frame*, ui::EditGrid*, const char*, int, int>{&Frame3, &geDoctor,
+                                                                        "&Doctor's Professional Fee", kNewDoctorsTop,
+                                                                        1905}}) {
+        frame->Caption(caption);
+        frame->Move(kNewFrameLeft, top, kNewFrameWidth, height);
+        frame->Enabled(false);
+        grid->Move(120, 240, 10095, frame == &Frame2 ? 1635 : 1155);
+    }
     lblPackageAmount.Move(8400, 1500, 1200, kNewOption);
     lblPackageAmount.Visible(false);
 
@@ -346,10 +354,6 @@ void frmMedComputationNew::DesignGrids() {
     cmdBenefitsExit.Caption("x");
     cmdBenefitsExit.Move(9915, 360, 300, 270);
 
-    Frame3.Caption("&Doctor's Professional Fee");
-    Frame3.Move(kNewFrameLeft, kNewDoctorsTop, kNewFrameWidth, 1905);
-    Frame3.Enabled(false);
-    geDoctor.Move(120, 240, 10095, 1155);
     fraDocSpec.Move(3000, 480, 3600, 600);
     fraDocSpec.Visible(false);
     lblDocSpec.Move(120, 240, 3360, kNewOption);
