@@ -220,7 +220,7 @@ void frmMedComputationNew::DesignChoices() {
         {&cmdMedItems, "&Medicare Items", 5640}, {&cmdDx, "IC&D", 7200}, {&cmdOP, "IC&P", 8760}};
     for (const auto& [b, caption, left] : viewers) {
         b->Caption(caption);
-        b->Move(left, kNewUpperTop, 1575, 555);
+        b->Move(left, kNewUpperTop, 1545, 555);
     }
 
     // "Hosp Claim": "Yes" above "No", "Yes" chosen by design.

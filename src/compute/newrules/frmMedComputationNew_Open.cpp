@@ -202,9 +202,12 @@ void frmMedComputationNew::ArrangeBySettings(const std::string& /*admission*/) {
         for (ui::Control* c : {static_cast<ui::Control*>(&chkCM), static_cast<ui::Control*>(&fraCM),
                                static_cast<ui::Control*>(&Frame5), static_cast<ui::Control*>(&fraOperation)})
             c->Visible(false);
+        // The viewers above the patient frame, low enough to end before it.
         Frame1.Top(510);
-        for (ui::CommandButton* b : {&cmdMedItems, &cmdDx, &cmdOP})
+        for (ui::CommandButton* b : {&cmdMedItems, &cmdDx, &cmdOP}) {
             b->Top(60);
+            b->Height(420);
+        }
     }
     ApplyButtons();
 }
