@@ -1001,7 +1001,7 @@ template <class W> void WireComputeGrid(W& w) {
 // in-patient grid.
 template <class W> void WireRoomAndOperations(W& w) {
     // "Allocate Actual": the model's gesture; the grid draws what it derives. A generation without the
-    // button has no such gesture.
+    // button has no such allocation.
     if constexpr (requires { w.cmdSeniorAllocate; })
         w.cmdSeniorAllocate.Click = [&w] {
             w.Model.AllocateActualBill();
