@@ -160,6 +160,9 @@ bool KeepsEmptyRvuShares() {
 bool TentativePrintCarriesMemberType() {
     return ClientIs({"YQB"});
 }
+bool OmitsCreditMemoAndOperation() {
+    return ClientIs({"GEBA"});
+}
 
 // ---- Distribution ----
 

@@ -60,6 +60,7 @@ bool PaysFirstDoctorsBySchedule(); // the first physician by the days, surgeon a
 bool ComputesRvuShares();          // the RVU rule fills the surgeons' and anesthesiologists' shares
 bool KeepsEmptyRvuShares();        // ... but never fills a share the clerk left empty
 bool TentativePrintCarriesMemberType(); // the tentative sections 3 and 4 show member type and maximize
+bool OmitsCreditMemoAndOperation();  // the New-rules window has no credit memo, processing or operation
 
 // ---- Distribution ----
 bool OffersDistributionOfAll();      // the "All" option stays open

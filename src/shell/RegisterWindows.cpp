@@ -18,6 +18,7 @@
 #include "admin/frmSignatory.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
+#include "compute/newrules/frmMedComputationNew.h"
 #include "compute/tagging/frmRecompute.h"
 #include "compute/tagging/frmSlashingInfo.h"
 #include "entry/acr/frmEntryACR.h"
@@ -74,6 +75,12 @@ void RegisterWindows() {
             .Let("IdNum", [](frmMedComputationACR& f, const rt::Value& v) { f.IdNum(v.Text()); })
             .Get("IdNum", [](frmMedComputationACR& f) { return rt::Value(f.IdNum()); })
             .Get("SavedEntry", [](frmMedComputationACR& f) { return rt::Value(f.SavedEntry()); }));
+    using compute::frmMedComputationNew;
+    WindowCatalogue::Register(
+        WindowOf<frmMedComputationNew>("frmMedComputationNew")
+            .Let("IdNum", [](frmMedComputationNew& f, const rt::Value& v) { f.IdNum(v.Text()); })
+            .Get("IdNum", [](frmMedComputationNew& f) { return rt::Value(f.IdNum()); })
+            .Get("SavedEntry", [](frmMedComputationNew& f) { return rt::Value(f.SavedEntry()); }));
     using compute::frmMedComputationOPACR;
     WindowCatalogue::Register(
         WindowOf<frmMedComputationOPACR>("frmMedComputationOPACR")

@@ -411,8 +411,6 @@ private:
     void DesignMenus();
     void DesignNotices(bool previous, bool otherHospital); // the notices shown and what moves for them
     void WireControls();     // the handlers of this part to their controls
-    void ShowConfinementDays(const rt::DateTime& admitted, const rt::DateTime& until);
-    void LoadCreditMemoAmounts(); // the insurer amounts a saved credit memo holds
     std::string BillingDateProcedure() const; // where the bill's closing date is read
     bool closeWithoutAsking_ = false; // a failed opening unloads the window without the question
     bool closingByButton_ = false;    // "&Close" asked to close: logged and cleared once it does

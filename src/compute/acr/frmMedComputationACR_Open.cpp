@@ -18,6 +18,7 @@
 #include "compute/common/CreditMemo.h"
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/OpenComputation.h"
+#include "compute/common/PatientHeader.h"
 #include "compute/common/Opening.h"
 #include "compute/common/Save.h"
 #include "platform/db/Connection.h"
@@ -78,9 +79,12 @@ void frmMedComputationACR::chkCM_Click() {
 
 // ---- Public interface -------------------------------------------------------------------------------
 
-// Read by the admission number as the patient component holds it.
+// Read by the admission number the header shows (the claim on the screen): the emergency-room out-patient
+// has no admission record for the patient component to hold.
 std::string frmMedComputationACR::GetPTB() {
-    return common::LoadSavedPTB(*this, PatientObject().clsAdmission.IDNumber);
+    std::string number = rt::Trim(lblPatInfo(kGeneration.NumberLabel).Caption());
+    if (number.empty()) number = rt::Trim(idNum_);
+    return common::LoadSavedPTB(*this, number);
 }
 
 // ---- Loading ----------------------------------------------------------------------------------------
@@ -93,63 +97,12 @@ void frmMedComputationACR::ResetWindowState() {
 }
 
 bool frmMedComputationACR::IsERCase() const {
-    if (!app::profile::ComputesEROutPatientsAsInPatients() ||
-        claims::KindOfAdmission(rt::Trim(idNum_)) != claims::AdmissionKind::OutPatient)
-        return false;
-    return app::GetERTag(rt::Trim(idNum_)) == "W/ ER";
-}
-
-// The days of the confinement, at most 45; its change applies the room-and-board ceiling again.
-void frmMedComputationACR::ShowConfinementDays(const rt::DateTime& admitted, const rt::DateTime& until) {
-    const std::int64_t days = rt::DateDiffDays(admitted.DatePart(), until.DatePart());
-    txtDays.Text(std::to_string(days > 45 ? 45 : days));
+    return common::IsEROutPatientCase(idNum_);
 }
 
 // The header and the days; the saved choices are read by the admission number it shows.
 std::string frmMedComputationACR::LoadPatientHeader() {
-    const bool erOutPatient = IsERCase();
-    auto& s = app::Shared();
-    suite::PatientComponent& patient = PatientObject();
-    auto name = [](const suite::PatientRecord& r) {
-        return " " + rt::Trim(r.Patient.LastName) + ", " + rt::Trim(r.Patient.FirstName) + " " +
-               rt::Trim(r.Patient.MiddleName);
-    };
-    auto until = [&](const std::string& discharge) {
-        auto d = discharge.empty() ? std::nullopt : rt::DateTime::ParseText(discharge);
-        return d ? *d : s.ServerDate;
-    };
-    if (erOutPatient) {
-        Caption("Automatic Computation (ER-Patient)");
-        suite::PatientOutPatient& op = patient.clsOutPatient;
-        if (op.OpenOutPatient(idNum_)) {
-            lblPatInfo(0).Caption(name(op));
-            lblPatInfo(3).Caption(" " + op.IDNumber);
-            if (op.AdmissionDate > rt::DateTime::ZeroDate())
-                lblPatInfo(1).Caption(" " + rt::GeneralDate(op.AdmissionDate));
-            const std::string discharge = app::GetConfinementPeriod(idNum_);
-            if (!discharge.empty()) {
-                lblPatInfo(2).Caption(" " + discharge);
-                ShowConfinementDays(op.AdmissionDate, until(discharge));
-            }
-            PatientHospNum = op.HospitalNumber;
-            lblPatInfo(5).Caption(app::GetAge(app::GetBirthDate(op.HospitalNumber)));
-        }
-    }
-
-    suite::PatientAdmission& adm = patient.clsAdmission;
-    if (adm.OpenAdmission(idNum_)) {
-        lblPatInfo(0).Caption(name(adm));
-        if (adm.AdmissionDate > rt::DateTime::ZeroDate())
-            lblPatInfo(1).Caption(" " + rt::GeneralDate(adm.AdmissionDate));
-        lblPatInfo(3).Caption(" " + adm.IDNumber);
-        lblPatInfo(5).Caption(app::GetAge(app::GetBirthDate(adm.HospitalNumber)));
-        const std::string discharge = app::GetConfinementPeriod(idNum_);
-        if (!discharge.empty()) lblPatInfo(2).Caption(" " + discharge);
-        ShowConfinementDays(adm.AdmissionDate, until(discharge));
-        lblPatInfo(4).Caption(" " + adm.Account.AccountNumber);
-        PatientHospNum = rt::Trim(adm.HospitalNumber);
-    }
-    return rt::Trim(lblPatInfo(kGeneration.NumberLabel).Caption());
+    return common::LoadAdmissionHeader(*this);
 }
 
 void frmMedComputationACR::LoadSavedClassification() {
@@ -169,7 +122,7 @@ void frmMedComputationACR::LoadSavedClassification() {
     if (!cm.empty()) {
         chkCM.Value(1);
         txtCM.Text(cm);
-        LoadCreditMemoAmounts();
+        common::HoldSavedCreditMemo(*this);
     }
     ApplyButtons(); // the credit memo's number frame follows its box
     const std::string op = rs.Fields("OperationType").Text();
@@ -179,19 +132,6 @@ void frmMedComputationACR::LoadSavedClassification() {
         optMedium.Value(true);
     else if (op == "3")
         optMajor.Value(true);
-}
-
-// A saved credit memo holds the insurer's shares it took out of the grid; held again, a save that keeps
-// the memo stores them as they are instead of zeros.
-void frmMedComputationACR::LoadCreditMemoAmounts() {
-    const auto memo = common::SavedCreditMemo(idNum_);
-    if (!memo) return;
-    CreditMemoRoomBoard = memo->roomBoard;
-    CreditMemoDrugs = memo->drugs;
-    CreditMemoOthers = memo->others;
-    CreditMemoOR = memo->operatingRoom;
-    CreditMemo.issued = true;
-    common::ModelIssuesCreditMemo(*this);
 }
 
 void frmMedComputationACR::Form_Load() {

@@ -178,6 +178,8 @@ template <class W> void OpenComputation(W& w) {
 
     w.LayoutDoctors();
     LoadSavedDoctors(w);
+    // A saved credit memo read before the doctors' grid was laid out locks it too.
+    if (w.CreditMemo.issued) w.geDoctor.AllowEdit(false);
 
     LoadSavedFlags(w);
     w.ArrangeBySettings(admission);

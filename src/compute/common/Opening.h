@@ -16,6 +16,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 #include "compute/common/Buttons.h"
+#include "compute/common/CreditMemo.h"
 #include "compute/common/Save.h"
 #include "rates/LateSubmission.h"
 
@@ -39,6 +40,20 @@ struct CreditMemoAmounts {
     double roomBoard = 0, drugs = 0, others = 0, operatingRoom = 0;
 };
 std::optional<CreditMemoAmounts> SavedCreditMemo(const std::string& idNum);
+
+// The insurer amounts a saved credit memo holds, held again as an issued memo holds them (the computation
+// gives the insurer nothing while it stands): a save that keeps the memo stores them as they are, rather
+// than zeros or another claim's. Nothing without a saved memo.
+template <class W> void HoldSavedCreditMemo(W& w) {
+    const std::optional<CreditMemoAmounts> memo = SavedCreditMemo(w.IdNum());
+    if (!memo) return;
+    w.CreditMemoRoomBoard = memo->roomBoard;
+    w.CreditMemoDrugs = memo->drugs;
+    w.CreditMemoOthers = memo->others;
+    w.CreditMemoOR = memo->operatingRoom;
+    w.CreditMemo.issued = true;
+    ModelIssuesCreditMemo(w);
+}
 
 // The tagging work of a claim not computed yet; without tagging its buttons are hidden.
 template <class W> void ClearUnsavedTagging(W& w) {

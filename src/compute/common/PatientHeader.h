@@ -1,0 +1,85 @@
+#pragma once
+// The patient frame of the in-patient computation windows: name, admission date, discharge date, admission
+// number, account and age in lblPatInfo(0) to (5), each after one blank, and the confinement days in
+// txtDays. At the one hospital that computes emergency-room out-patients as in-patients the out-patient's
+// registration stands for the admission when the claim has no admission record.
+//
+// The template uses the window's lblPatInfo, txtDays, Caption, IsERCase(), IdNum() and PatientHospNum.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/Components.h"
+#include "app/HospitalProfile.h"
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "claims/AdmissionNumber.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/Patient.h"
+
+namespace compute::common {
+
+// The claim of an out-patient who came through the emergency room, where the hospital computes such
+// claims as in-patients: the registration's own numbers stand for the admission's.
+inline bool IsEROutPatientCase(const std::string& idNum) {
+    const std::string number = rt::Trim(idNum);
+    return app::profile::ComputesEROutPatientsAsInPatients() &&
+           claims::KindOfAdmission(number) == claims::AdmissionKind::OutPatient && app::GetERTag(number) == "W/ ER";
+}
+
+// The days of a confinement as room and board counts them: from the admission day to the discharge day (to
+// the server's day while the patient is still in), never more than 45.
+inline std::int64_t ConfinementDays(const rt::DateTime& admitted, const std::string& discharge) {
+    const auto until = discharge.empty() ? std::nullopt : rt::DateTime::ParseText(discharge);
+    const std::int64_t days =
+        rt::DateDiffDays(admitted.DatePart(), (until ? *until : app::Shared().ServerDate).DatePart());
+    return days > 45 ? 45 : days;
+}
+
+// The header filled from the admission record (and before it, for an emergency-room out-patient, from the
+// registration); gives the admission number the header shows, by which the saved choices are read. The
+// change of the days computes room and board again, as the clerk's change does.
+template <class W> std::string LoadAdmissionHeader(W& w) {
+    const std::string& idNum = w.IdNum();
+    suite::PatientComponent& patient = app::PatientObject();
+    auto fullName = [](const suite::PatientRecord& r) {
+        return " " + rt::Trim(r.Patient.LastName) + ", " + rt::Trim(r.Patient.FirstName) + " " +
+               rt::Trim(r.Patient.MiddleName);
+    };
+    auto ageOf = [](const std::string& hospNum) { return app::GetAge(app::GetBirthDate(hospNum)); };
+    if (w.IsERCase()) {
+        w.Caption("Automatic Computation (ER-Patient)");
+        suite::PatientOutPatient& visit = patient.clsOutPatient;
+        if (visit.OpenOutPatient(idNum)) {
+            w.lblPatInfo(0).Caption(fullName(visit));
+            w.lblPatInfo(3).Caption(" " + visit.IDNumber);
+            if (visit.AdmissionDate > rt::DateTime::ZeroDate())
+                w.lblPatInfo(1).Caption(" " + rt::GeneralDate(visit.AdmissionDate));
+            // A visit still open has no days of its own yet.
+            if (const std::string discharged = app::GetConfinementPeriod(idNum); !discharged.empty()) {
+                w.lblPatInfo(2).Caption(" " + discharged);
+                w.txtDays.Text(std::to_string(ConfinementDays(visit.AdmissionDate, discharged)));
+            }
+            w.PatientHospNum = visit.HospitalNumber;
+            w.lblPatInfo(5).Caption(ageOf(visit.HospitalNumber));
+        }
+    }
+    suite::PatientAdmission& admission = patient.clsAdmission;
+    if (admission.OpenAdmission(idNum)) {
+        w.lblPatInfo(0).Caption(fullName(admission));
+        if (admission.AdmissionDate > rt::DateTime::ZeroDate())
+            w.lblPatInfo(1).Caption(" " + rt::GeneralDate(admission.AdmissionDate));
+        w.lblPatInfo(3).Caption(" " + admission.IDNumber);
+        w.lblPatInfo(5).Caption(ageOf(admission.HospitalNumber));
+        const std::string discharged = app::GetConfinementPeriod(idNum);
+        if (!discharged.empty()) w.lblPatInfo(2).Caption(" " + discharged);
+        w.txtDays.Text(std::to_string(ConfinementDays(admission.AdmissionDate, discharged)));
+        w.lblPatInfo(4).Caption(" " + admission.Account.AccountNumber);
+        w.PatientHospNum = rt::Trim(admission.HospitalNumber);
+    }
+    return rt::Trim(w.lblPatInfo(W::kGeneration.NumberLabel).Caption());
+}
+
+} // namespace compute::common

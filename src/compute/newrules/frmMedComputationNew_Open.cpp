@@ -1,0 +1,285 @@
+// Opening the New-rules computation window on one claim: the window's own steps of the shared opening
+// (common::OpenComputation), the package list and the claim's package, the saved classification and
+// credit memo, a filed claim's clearing, and the yearly 45-day warnings asked once the window shows.
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "app/HospitalProfile.h"
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "claims/AdmissionNumber.h"
+#include "claims/Availment.h"
+#include "claims/Packages.h"
+#include "compute/common/CaseRates.h"
+#include "compute/common/ComputeGrid.h"
+#include "compute/common/CreditMemo.h"
+#include "compute/common/DoctorGrid.h"
+#include "compute/common/OpenComputation.h"
+#include "compute/common/Opening.h"
+#include "compute/common/PatientHeader.h"
+#include "compute/newrules/frmMedComputationNew.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+
+namespace compute {
+
+namespace {
+
+// The package a claim was saved with: tbMedActual.PackageID when it names one, else the first package code
+// of the claim (FirstICDRVS, where older saves kept it), else none ("1").
+std::string SavedPackageOfClaim(const std::string& admission) {
+    auto rs = app::Connection().Open("Select PackageID From Medicare..tbMedActual Where IDNum = " +
+                                     db::Quote(admission));
+    if (!rs.IsEOF() && !rs.Fields("PackageID").IsNull()) {
+        const std::string saved = rt::Trim(rs.Fields("PackageID").Text());
+        if (!claims::IsNoPackage(saved) && saved != "0") return saved;
+    }
+    const std::string first = rt::Trim(app::GetFirstICDRVS(admission));
+    return claims::IsNoPackage(first) ? std::string(claims::kNoPackageID) : first;
+}
+
+} // namespace
+
+// ---- The opening's steps ---------------------------------------------------------------------------------
+
+void frmMedComputationNew::Form_Load() {
+    common::OpenOrUnload(*this, closeWithoutAsking_);
+}
+
+// This window's own fresh state (common::ResetComputationState resets the rest): nothing of the claim
+// opened before in this window stays, its header included.
+void frmMedComputationNew::ResetWindowState() {
+    Caption("Automatic Computation (In-Patient)");
+    for (int i = 0; i < 6; ++i)
+        lblPatInfo(i).Caption("");
+    SkipCreditMemoQuestion = true;
+    FirstCaseTypeLoad = true;
+    CaseTypeComputed = false;
+    ConfinementDaysChecked = false;
+    std::fill(std::begin(AdoptedActualPF), std::end(AdoptedActualPF), 0.0);
+    Packages.clear();
+    ClaimPackageID = std::string(claims::kNoPackageID);
+    ClaimPackage.reset();
+    lblCaseRate.Caption("");
+}
+
+bool frmMedComputationNew::IsERCase() const {
+    return common::IsEROutPatientCase(idNum_);
+}
+
+std::string frmMedComputationNew::LoadPatientHeader() {
+    return common::LoadAdmissionHeader(*this);
+}
+
+// The GEBA emergency-room out-patient's bill is an out-patient's.
+int frmMedComputationNew::BillPatientKind() const {
+    return IsERCase() ? 2 : 1;
+}
+
+// The bill's closing date is read where the bill is: the emergency-room out-patient's registration keeps
+// it in the out-patient table.
+std::string frmMedComputationNew::BillingDateProcedure() const {
+    return IsERCase() ? "Medic_GetBillingDateAndSysDateOP" : "Medicare..Medic_GetBillingDateAndSysDate";
+}
+
+// Read by the admission number the header shows (the claim on the screen): the emergency-room out-patient
+// has no admission record for the patient component to hold.
+std::string frmMedComputationNew::GetPTB() {
+    std::string number = rt::Trim(lblPatInfo(kGeneration.NumberLabel).Caption());
+    if (number.empty()) number = rt::Trim(idNum_);
+    return common::LoadSavedPTB(*this, number);
+}
+
+// The package list, then the claim's package: the one its computation was saved with, shown in the list
+// without the choice's handler. After the benefits date it is the computation's first case rate, priced
+// at its hospital part (its doctors' part is no share of the bill), so that a change of case type, member
+// type or days keeps its split; before that date a package changes nothing in the grid.
+void frmMedComputationNew::LoadSavedCaseRates(const std::string& admission) {
+    LoadPackageCombos();
+    ClaimPackageID = SavedPackageOfClaim(admission);
+    LoadPackageByCode(ClaimPackageID);
+    // Shown in the list or not (a package withdrawn since), it is the claim's package; "1" for none.
+    cmbPackageID(0).Text(ClaimPackageID);
+    if (claims::IsNoPackage(ClaimPackageID)) return;
+    ClaimPackage = app::PackageById(ClaimPackageID);
+    if (cmbPackage(0).ListIndex() < 0)
+        lblCaseRate.Caption(ClaimPackage ? ClaimPackage->name : ClaimPackageID);
+    if (common::AfterBenefitsDate(idNum_))
+        common::ChooseCaseRateInModel(*this, 0,
+                                      ClaimPackage ? claims::PackageHospitalPart(*ClaimPackage) : rt::Money(),
+                                      rt::Money());
+}
+
+// The active packages in the list and its companions, in the order of their codes, so that a position
+// always names the same package.
+void frmMedComputationNew::LoadPackageCombos() {
+    Packages = app::ActivePackages();
+    CaseRateLists.loading = true;
+    ui::ComboBox* const lists[] = {&cmbPackage(0), &cmbPackageID(0), &cmbPackageSlashing(0), &cmbzbenefit};
+    for (ui::ComboBox* list : lists)
+        list->Clear();
+    for (const claims::Package& p : Packages) {
+        cmbPackage(0).AddItem(p.name);
+        cmbPackageID(0).AddItem(p.id);
+        cmbPackageSlashing(0).AddItem(p.allowsTagging ? "True" : "False");
+        cmbzbenefit.AddItem(p.zBenefit ? "True" : "False");
+    }
+    CaseRateLists.loading = false;
+}
+
+// The package of `code` shown in the list and its companions, without the choice's handler; a code the
+// list does not hold (not found, or not active) changes nothing.
+void frmMedComputationNew::LoadPackageByCode(const std::string& code) {
+    const std::string wanted = rt::Trim(code);
+    const auto found = std::find_if(Packages.begin(), Packages.end(),
+                                    [&wanted](const claims::Package& p) { return p.id == wanted; });
+    if (found == Packages.end()) return;
+    const int position = static_cast<int>(std::distance(Packages.begin(), found));
+    CaseRateLists.loading = true;
+    cmbPackage(0).ListIndex(position);
+    cmbPackageID(0).ListIndex(position);
+    cmbPackageSlashing(0).ListIndex(position);
+    cmbzbenefit.ListIndex(position);
+    txtTotalPackageAmount(0).Text(rt::PlainNumber(claims::PackageHospitalPart(*found)));
+    CaseRateLists.loading = false;
+}
+
+// The saved case type (or the admission's derived one), the saved credit memo with the amounts it holds,
+// and the saved operation type.
+void frmMedComputationNew::LoadSavedClassification() {
+    db::Recordset rs = app::Connection().Open("Medicare..Medic_GetMemberCaseType " + db::Quote(idNum_));
+    if (rs.IsEOF()) {
+        // The admission's case letter "A" to "D" is the case type "O", "I", "C", "D".
+        const std::string letter = common::CaseType(idNum_);
+        const std::string codes = "OICD";
+        if (letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'D')
+            common::SelectCaseType(*this, std::string(1, codes[static_cast<std::size_t>(letter[0] - 'A')]));
+        return;
+    }
+    SavedCaseType = rs.Fields("CaseType").Text();
+    common::SelectCaseType(*this, SavedCaseType);
+    if (const std::string memo = rs.Fields("CMNumber").Text(); !memo.empty()) {
+        chkCM.Value(1); // from the opening: no question, both grids locked
+        txtCM.Text(memo);
+        common::HoldSavedCreditMemo(*this);
+    }
+    ApplyButtons(); // the credit memo's number frame follows its box
+    ui::OptionButton* const operations[] = {&optMinor, &optMedium, &optMajor};
+    const std::string operation = rs.Fields("OperationType").Text();
+    if (operation.size() == 1 && operation[0] >= '1' && operation[0] <= '3')
+        operations[operation[0] - '1']->Value(true);
+}
+
+// The credit memo: ticking it (confirmed) holds the insurer shares, gives the patient the whole bill and
+// locks both grids; unticking an issued one puts the shares back. A tick from the opening asks nothing.
+void frmMedComputationNew::chkCM_Click() {
+    common::CreditMemoClicked(*this, SkipCreditMemoQuestion);
+}
+
+// The whole computation follows a member type chosen, as it follows a case type.
+void frmMedComputationNew::cmbType_Click() {
+    common::ComputeUnderCaseType(*this, false);
+}
+
+void frmMedComputationNew::LayoutDoctors() {
+    common::InitGridDoctor(*this);
+}
+
+// What the hospital's settings show: "Maximize", Distribute in the tentative print's place, and at GEBA a
+// window without the credit memo, the processing kind and the operation types, the viewers above the
+// patient frame.
+void frmMedComputationNew::ArrangeBySettings(const std::string& /*admission*/) {
+    const auto& s = app::Shared();
+    chkMaximize.Visible(s.isAllowMaximize);
+    cmdDistribute.Visible(s.isAllowDistributeSlashing);
+    cmdTentative.Visible(!s.isAllowDistributeSlashing);
+    if (app::profile::OmitsCreditMemoAndOperation()) {
+        for (ui::Control* c : {static_cast<ui::Control*>(&chkCM), static_cast<ui::Control*>(&fraCM),
+                               static_cast<ui::Control*>(&Frame5), static_cast<ui::Control*>(&fraOperation)})
+            c->Visible(false);
+        // The viewers above the patient frame, low enough to end before it.
+        Frame1.Top(510);
+        for (ui::CommandButton* b : {&cmdMedItems, &cmdDx, &cmdOP}) {
+            b->Top(60);
+            b->Height(420);
+        }
+    }
+    ApplyButtons();
+}
+
+// Whether the claim has a computation row.
+bool frmMedComputationNew::HasSavedComputation(const std::string& IdNum) {
+    return app::HasActualRecord(IdNum);
+}
+
+// A claim not computed yet whose bill carries an amount already filed ('CF') opens with the insurer paying
+// nothing of drugs, others and the O.R.; room and board keeps its share. Done on the computation (the
+// shares the clerk's amounts of nothing, nothing compensable there), so the grid and the save agree.
+void frmMedComputationNew::ClearInsurerShares() {
+    common::ComputationModel& m = Model;
+    std::array<std::optional<rt::Money>, common::ComputationModel::kCategories> compensable{};
+    compensable[common::kRoomBoard - 1] = m.Compensable(common::kRoomBoard);
+    for (int category : {common::kDrugs, common::kOthers, common::kOR}) {
+        compensable[static_cast<std::size_t>(category - 1)] = rt::Money();
+        geCompute.TextMatrix(category, common::kActual, "0.00");
+    }
+    m.ChangeCompensable(compensable);
+    for (int category : {common::kDrugs, common::kOthers, common::kOR})
+        m.TypeInsurer(category, rt::Money());
+    common::DrawComputeGrid(*this);
+}
+
+// The window's own steps on the amounts the claim opens with: where the hospital allocates by hand, the
+// chosen package says whether its charges are tagged or allocated; a filed claim not computed yet has its
+// shares cleared, last.
+void frmMedComputationNew::AfterOpeningAmounts() {
+    if (app::profile::AllocatesManually() && Model.CaseRateChosen(0)) {
+        const bool tagged = ClaimPackage && ClaimPackage->allowsTagging;
+        Claim.CaseRateTagging(tagged);
+        Claim.PickerOffersManual(!tagged);
+        ApplyButtons();
+    }
+    if (!HasSavedComputation(idNum_) && app::GetCFAmount(idNum_) > 0) ClearInsurerShares();
+}
+
+// "&Late Submission" is preset once, when the claim is opened; a saved credit memo marks it too. The
+// opening is over: a tick of the credit memo from now on is the clerk's, and asks.
+void frmMedComputationNew::PresetLateSubmission() {
+    common::PresetLateSubmission(*this, SavedComputationLoaded, BillingDateProcedure());
+    if (!rt::Trim(txtCM.Text()).empty()) {
+        Claim.CreditMemoOnRecord();
+        ApplyButtons();
+    }
+    SkipCreditMemoQuestion = false;
+}
+
+// ---- Activation ------------------------------------------------------------------------------------------
+
+// The window becomes active at its first showing and again whenever a picker, a tagging window, a preview
+// or a message box closes over it. Only the first activation after an opening asks anything: the yearly
+// 45-day warnings, before the clerk has done any work ("No" closes the window without the exit question).
+// Later activations change nothing the clerk set.
+void frmMedComputationNew::Form_Activate() {
+    if (ConfinementDaysChecked || !IsLoaded()) return;
+    ConfinementDaysChecked = true;
+    if (!ConfinementDaysMayContinue()) UnloadWithoutAsking();
+}
+
+bool frmMedComputationNew::ConfinementDaysMayContinue() {
+    if (PatientHospNum.empty()) return true;
+    for (const auto& [owwa, scheme] : {std::pair{true, "OWWA"}, std::pair{false, "PhilHealth"}}) {
+        if (!claims::YearlyConfinementDaysUsedUp(app::GetPatientConfinementCount(PatientHospNum, "", owwa)))
+            continue;
+        const std::string warning = std::string("Warning:Patient already consumed the maximum of 45 days in a year for ") +
+                                    scheme + ".\r\nDo you wish to continue?";
+        if (ui::MsgBox(warning, ui::vbYesNo | ui::vbInformation, "Warning") == ui::vbNo) return false;
+    }
+    return true;
+}
+
+} // namespace compute
