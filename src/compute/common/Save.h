@@ -466,7 +466,10 @@ template <class W> void WriteComputation(W& w, const std::string& lateCode) {
                  {rt::Format(w.DoctorFees.TotalShare(), "#######0.00"), rt::PlainNumber(w.Model.ProfessionalFee(0)),
                   rt::PlainNumber(w.Model.ProfessionalFee(1))},
                  save_detail::SplitsCaseRates<W>());
-    if (inPatient && s.PatientHasPackage) c.Execute("Billing..sp_VORA_LoadSOA_PackagePHIC " + adm);
+    // The package statement of this claim's patient, asked here: the main window's selected row may be
+    // another admission's, or none (the Discharge list's confinements).
+    if (inPatient && !app::PackageOfAdmission(w.IdNum()).empty())
+        c.Execute("Billing..sp_VORA_LoadSOA_PackagePHIC " + adm);
 }
 
 // ---- What the save stores, as the window shows it --------------------------------------------------------
