@@ -11,7 +11,8 @@
 // package IDs, multipliers, amounts and professional fees) are the window's Model's, as it derived them:
 // what the clerk sees is drawn from the same model, and a grid cell or a label is never read for them.
 // Where the hospital has the clerk enter the patient's shares (they do not follow the bill) those are the
-// clerk's entries in the grid.
+// clerk's entries in the grid. A generation that stores its package alone (kGeneration.AllCaseRateSave
+// off) looks at its package list only to tell a list that shows no entry from NONE (PackageIdToStore).
 //
 // The templates read the window's other controls by their names (lblPatInfo, optPTB, chkLate, chkCM,
 // txtCM, chkPackage, chkMaximize, optCataract, optMinor/optMedium/optMajor, cmbType, lblRUV, lblRVS,
