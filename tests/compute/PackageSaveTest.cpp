@@ -20,6 +20,8 @@
 #include "OneFrameGeneration.h"
 #include "PackageSaveGeneration.h"
 #include "app/Shared.h"
+#include "compute/acr/frmMedComputationACR.h"
+#include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/DoctorGrid.h"
 #include "platform/runtime/Text.h"
@@ -28,6 +30,17 @@
 
 namespace computetest {
 namespace {
+
+// The all-case-rate windows name neither save field: they keep the all-case-rate save and the statement of
+// an unclaimed claim.
+template <class W> constexpr bool KeepsTheAllCaseRateSave() {
+    return W::kGeneration.AllCaseRateSave && !W::kGeneration.DeletesStatementWhenUnclaimed;
+}
+static_assert(KeepsTheAllCaseRateSave<compute::frmMedComputationACR>());
+static_assert(KeepsTheAllCaseRateSave<compute::frmMedComputationOPACR>());
+static_assert(KeepsTheAllCaseRateSave<frmOneFrameComputation>());
+static_assert(!frmPackageSaveComputation::kGeneration.AllCaseRateSave &&
+              frmPackageSaveComputation::kGeneration.DeletesStatementWhenUnclaimed);
 
 // The procedures whose calls the cases compare.
 const char* const kSpiedProcedures[] = {
