@@ -103,8 +103,11 @@ bool IsHMOAccount(const std::string& idNum);
 // The in-patient's account number; "0" when the admission is not an in-patient's.
 std::string GetAccountNumber(const std::string& idNum);
 std::string GetRoomClass(const std::string& idNum);
-// The benefit package's name, empty when none; also PatientPackageName and PatientHasPackage.
+// The benefit package's name, empty when none; also PatientPackageName and PatientHasPackage (the main
+// window's selected admission).
 std::string GetPatientPackage(const std::string& idNum);
+// The same name for any admission, leaving the shared state alone.
+std::string PackageOfAdmission(const std::string& idNum);
 
 // ---- User names and report captions -----------------------------------------------------------------
 

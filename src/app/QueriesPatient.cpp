@@ -173,13 +173,16 @@ std::string GetRoomClass(const std::string& idNum) {
     return firstText("Select dbo.Fn_GetRoomClass(" + db::Quote(idNum) + ") As RoomClass", "RoomClass");
 }
 
-std::string GetPatientPackage(const std::string& idNum) {
+std::string PackageOfAdmission(const std::string& idNum) {
     std::string id = rt::Trim(idNum);
     std::string table = rt::IsNumeric(id) ? "Patient_Data..tbPatient2" : "Patient_Data..tbOutPatient";
-    std::string package =
-        firstText("Select isnull(Patient_data.dbo.fn_GetPackage(PackageID),'') as Package from " + table +
-                      " where IDNum = " + db::Quote(id),
-                  "Package");
+    return firstText("Select isnull(Patient_data.dbo.fn_GetPackage(PackageID),'') as Package from " + table +
+                         " where IDNum = " + db::Quote(id),
+                     "Package");
+}
+
+std::string GetPatientPackage(const std::string& idNum) {
+    std::string package = PackageOfAdmission(idNum);
     auto& s = Shared();
     s.PatientPackageName = package;
     s.PatientHasPackage = !package.empty();

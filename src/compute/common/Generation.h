@@ -67,6 +67,18 @@ struct Generation {
     // The manual allocation covers the charges outside room and board only: the stored allocation's total
     // (the statement of account, tbMedSOA) leaves out the room line 'RA' an earlier save may have stored.
     bool AllocationLeavesOutRoom = false;
+    // The save (common::SaveComputation), where the generations store differently:
+    // - the all-case-rate save: the two case rates' codes (FirstICDRVS, SecondICDRVS), amounts and fee
+    //   (FirstICDRVSAmount, SecondICDRVSAmount, FPAmount), both packages and multipliers, the split case
+    //   rates' rows and procedures where the hospital splits them, the senior/PWD forms of the statement of
+    //   account and the hemodialysis mark of a hemodialysis case rate. Without it (the New rules) the save
+    //   stores the first case rate's package alone (PackageID; where the window holds none, the claim keeps
+    //   the package stored before) and leaves the case-rate columns as they are: the opening reads the
+    //   claim's package back from them.
+    bool AllCaseRateSave = true;
+    // - a claim the hospital does not claim, or that the insurer pays nothing on, loses the statement of
+    //   account saved before (tbMedSOA), rather than keeping its insurer amounts.
+    bool DeletesStatementWhenUnclaimed = false;
 };
 
 // The rows of a generation's computation grid: its charge categories from `first` to `last`, then the

@@ -126,9 +126,9 @@ void WriteCompensableItems(const std::string& idNum) {
         c.Execute("Medicare..Medic_AutoComputeNonCompensable " + adm + "," + db::Quote(app::EmployeeCode()));
 }
 
-void WriteDoctors(const DoctorFeeModel& doctors, const std::string& idNum, const DoctorTotals& totals) {
+void WriteDoctors(const DoctorFeeModel& doctors, const std::string& idNum, const DoctorTotals& totals,
+                  bool splitRows) {
     using Cell = DoctorFeeModel::Cell;
-    app::SharedState& s = app::Shared();
     db::Connection& c = app::Connection();
     const std::string adm = db::Quote(rt::Trim(idNum));
     const std::string user = db::Quote(app::EmployeeCode());
@@ -142,7 +142,7 @@ void WriteDoctors(const DoctorFeeModel& doctors, const std::string& idNum, const
         c.Execute("Medic_SaveDoctorPF " + adm + "," + q + "," + phic + "," + user + "," + spec + "," +
                   actual);
         c.Execute("Medic_SaveActualDoctorPF " + adm + "," + q + "," + actual + "," + user);
-        if (s.isallowSplitCaserate)
+        if (splitRows)
             c.Execute("Medic_SaveDoctorPF_Package " + db::Quote(idNum) + "," + q + "," + phic + "," + user +
                       "," + spec + "," + actual + ", " + db::Quote(totals.TotalActualPF) + ", " +
                       db::Quote(totals.FirstCasePF) + ", " + db::Quote(totals.SecondCasePF) + ", " +

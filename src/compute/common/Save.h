@@ -11,7 +11,8 @@
 // package IDs, multipliers, amounts and professional fees) are the window's Model's, as it derived them:
 // what the clerk sees is drawn from the same model, and a grid cell or a label is never read for them.
 // Where the hospital has the clerk enter the patient's shares (they do not follow the bill) those are the
-// clerk's entries in the grid.
+// clerk's entries in the grid. A generation that stores its package alone (kGeneration.AllCaseRateSave
+// off) looks at its package list only to tell a list that shows no entry from NONE (PackageIdToStore).
 //
 // The templates read the window's other controls by their names (lblPatInfo, optPTB, chkLate, chkCM,
 // txtCM, chkPackage, chkMaximize, optCataract, optMinor/optMedium/optMajor, cmbType, lblRUV, lblRVS,
@@ -81,11 +82,13 @@ void WriteComputationLog(const std::string& idNum, bool refreshed);
 // The claim's compensable items, built again from the saver's tagging (hospitals that tag, but not with
 // the third tagging form).
 void WriteCompensableItems(const std::string& idNum);
-// One row per doctor of the doctors' fees with a code; the cells go as the model holds them.
+// One row per doctor of the doctors' fees with a code; the cells go as the model holds them. With
+// `splitRows` (split case rates) each doctor's package row too, with the totals.
 struct DoctorTotals {
     std::string TotalActualPF, FirstCasePF, SecondCasePF;
 };
-void WriteDoctors(const DoctorFeeModel& doctors, const std::string& idNum, const DoctorTotals& totals);
+void WriteDoctors(const DoctorFeeModel& doctors, const std::string& idNum, const DoctorTotals& totals,
+                  bool splitRows);
 // The late-submission rule: false (with a warning) when billing closed the bill before today, false
 // without a warning when the admission is unknown.
 // `procedure` reads the bill's closing date (the out-patient registration's: "Medic_GetBillingDateAndSysDateOP").
@@ -113,6 +116,10 @@ template <class W> std::string ShownAge(const W& w) {
 constexpr bool kInPatient(const Generation& g) {
     return g.PatientKind == 1;
 }
+// The split case rates' rows and procedures: the all-case-rate save's, where the hospital splits them.
+template <class W> bool SplitsCaseRates() {
+    return W::kGeneration.AllCaseRateSave && app::Shared().isallowSplitCaserate;
+}
 
 } // namespace save_detail
 
@@ -139,6 +146,16 @@ template <class W> bool MayBeSaved(W& w) {
 inline std::string StoredPackageId(const ComputationModel::CaseRate& rate) {
     const std::string id = rt::Trim(rate.packageId);
     return id.empty() ? "1" : id;
+}
+// The package a save without the all-case-rate columns stores: the model's first case rate, NONE as "1".
+// Where the model holds none and the package list shows no entry at all, the list could not show the
+// claim's package (one no longer active) and the clerk chose nothing since: nothing is stored, and the
+// claim keeps its package rather than the list's empty text.
+template <class W> std::optional<std::string> PackageIdToStore(const W& w) {
+    const ComputationModel::CaseRate& first = w.Model.CaseRateAt(0);
+    if (first.Chosen()) return rt::Trim(first.packageId);
+    if (rt::Trim(PackageIdText(w, 0)).empty()) return std::nullopt;
+    return std::string("1");
 }
 
 // ---- The guards ----------------------------------------------------------------------------------------
@@ -189,7 +206,6 @@ template <class W> std::string SavedCaseRateAmount(const W& w, int index) {
 // An out-patient registration's computation row, through the claim object (room and board 0), and with
 // split case rates also the package row with the two case-rate amounts.
 template <class W> void WriteRegistrationRow(W& w, const std::string& lateCode) {
-    app::SharedState& s = app::Shared();
     const std::vector<std::string> amounts = SavedAmounts(w);
     std::vector<double> v;
     for (const auto& a : amounts)
@@ -201,7 +217,7 @@ template <class W> void WriteRegistrationRow(W& w, const std::string& lateCode) 
     app::ClaimObject().Amounts.Computation.SaveComputation(
         idNum, hospNum, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11],
         app::EmployeeCode(), std::stoi(lateCode), W::kGeneration.PatientKind, ruv, rvs, true);
-    if (!s.isallowSplitCaserate) return;
+    if (!save_detail::SplitsCaseRates<W>()) return;
     std::string args = db::Quote(idNum) + "," + db::Quote(hospNum);
     for (const auto& a : amounts)
         args += "," + db::Quote(a);
@@ -237,7 +253,7 @@ template <class W> void WriteComputationRow(W& w, bool hospitalClaims, const std
         const std::string tail = "," + user + "," + db::Quote(lateCode) + ",";
         const std::string rvs = "," + db::Quote(ruv) + "," + db::Quote(rt::Trim(w.lblRVS.Caption()));
         c.Execute("Medicare..Medic_SaveActualComputation_New " + args + tail + (er ? "'2'" : "'1'") + rvs);
-        if (!er && s.isallowSplitCaserate) {
+        if (!er && save_detail::SplitsCaseRates<W>()) {
             std::string split = db::Quote(rt::Trim(w.lblPatInfo(3).Caption())) + "," +
                                 db::Quote(s.PatientObject->clsAdmission.HospitalNumber);
             for (const auto& a : amounts)
@@ -255,11 +271,22 @@ template <class W> void WriteComputationRow(W& w, bool hospitalClaims, const std
     }
 }
 
-// The "Hosp Claim", maximize and cataract flags with the chosen packages and their multipliers.
+// The "Hosp Claim", maximize and cataract flags with the chosen packages and their multipliers (without
+// the all-case-rate save: the first package alone).
 template <class W> void WriteFlags(W& w, char isPTB) {
     const std::string caption = db::Quote(rt::Trim(w.IdNum()));
     const std::string cataract = w.optCataract(0).Value() ? "1" : "0";
     const ComputationModel& m = w.Model;
+    if constexpr (!W::kGeneration.AllCaseRateSave) {
+        std::string sql = "Update Medicare..tbMedActual set isPTB = " + db::Quote(std::string(1, isPTB)) + ", ";
+        if (app::Shared().isAllowMaximize)
+            sql += std::string("isMaximize = ") + (w.chkMaximize.Value() != ui::vbUnchecked ? "1" : "0") + ", ";
+        sql += "isCataract = " + cataract;
+        if (const std::optional<std::string> package = PackageIdToStore(w))
+            sql += ", PackageID = " + db::Quote(*package);
+        app::Connection().Execute(sql + " where IDNum = " + caption);
+        return;
+    }
     const std::string first = db::Quote(StoredPackageId(m.CaseRateAt(0)));
     const std::string second = db::Quote(StoredPackageId(m.CaseRateAt(1)));
     const std::string multipliers = db::Quote(rt::PlainNumber(m.CaseRateAt(0).multiplier));
@@ -319,9 +346,11 @@ template <class W> void WriteClassification(W& w) {
                   " Where IdNum = " + idNum);
     }
     // The professional fee is stored in whole pesos.
-    c.Execute("Update Medicare..tbMedActual Set FirstICDRVSAmount = " + db::Quote(SavedCaseRateAmount(w, 0)) +
-              ",SecondICDRVSAmount = " + db::Quote(SavedCaseRateAmount(w, 1)) + ", FPAmount = " +
-              db::Quote(rt::Format(w.Model.TotalProfessionalFee().ToDouble(), "######")) + " Where IdNum = " + idNum);
+    if constexpr (W::kGeneration.AllCaseRateSave)
+        c.Execute("Update Medicare..tbMedActual Set FirstICDRVSAmount = " + db::Quote(SavedCaseRateAmount(w, 0)) +
+                  ",SecondICDRVSAmount = " + db::Quote(SavedCaseRateAmount(w, 1)) + ", FPAmount = " +
+                  db::Quote(rt::Format(w.Model.TotalProfessionalFee().ToDouble(), "######")) +
+                  " Where IdNum = " + idNum);
     // No member type chosen (the saved one was not in the list) keeps the claim's own: 0 is none.
     if (w.cmbType.ListIndex() >= 0)
         c.Execute("Medicare..Medic_UpdateMemberType " + adm + ", " +
@@ -329,27 +358,37 @@ template <class W> void WriteClassification(W& w) {
     rates::LateSubmissionObject().UpdateLateSubmission(w.IdNum(), w.Claim.Late());
 }
 
-// The insurer's statement of account, when the insurer pays something on a hospital claim.
+// The insurer's statement of account, when the insurer pays something on a hospital claim. Otherwise a
+// generation that says so deletes the one saved before: the claim no longer holds the insurer's amounts.
+// Without the all-case-rate save the statement has no senior/PWD or split forms.
 template <class W> void WriteStatementOfAccount(W& w) {
     app::SharedState& s = app::Shared();
     constexpr bool inPatient = save_detail::kInPatient(W::kGeneration);
-    if (inPatient && (rt::CCur(SavedAmountText(w.Model.TotalInsurer())) == rt::Money() || !w.Claim.HospitalClaim()))
-        return;
     db::Connection& c = app::Connection();
+    if (inPatient && (rt::CCur(SavedAmountText(w.Model.TotalInsurer())) == rt::Money() || !w.Claim.HospitalClaim())) {
+        if constexpr (W::kGeneration.DeletesStatementWhenUnclaimed) {
+            std::string shown = rt::Trim(save_detail::Shown(w));
+            if (shown.empty()) shown = rt::Trim(w.IdNum());
+            c.Execute("Delete Medicare..tbMedSOA where IDNum = " + db::Quote(shown));
+        }
+        return;
+    }
+    const bool split = save_detail::SplitsCaseRates<W>();
     const std::string args = db::Quote(rt::Trim(w.IdNum())) + "," + db::Quote(app::EmployeeCode());
     auto plain = [&] {
         c.Execute("Medic_SavePHICSOA " + args);
-        if (s.isallowSplitCaserate) c.Execute("Medic_SavePHICSOA_Package " + args);
+        if (split) c.Execute("Medic_SavePHICSOA_Package " + args);
     };
     if (s.SlashingForm == "3") {
         plain();
     } else if (w.CheckisDistribute()) {
         c.Execute("Medic_SavePHICSOANew " + args);
-    } else if (inPatient ? s.isAlloSeniorDiscountPhic || s.isAllowPWDDiscountPhic
-                         : s.isAlloSeniorDiscountPhicOut || s.isAllowPWDDiscountPhicOut) {
+    } else if (W::kGeneration.AllCaseRateSave &&
+               (inPatient ? s.isAlloSeniorDiscountPhic || s.isAllowPWDDiscountPhic
+                          : s.isAlloSeniorDiscountPhicOut || s.isAllowPWDDiscountPhicOut)) {
         if (app::IsPWD(w.IdNum()) || rt::Val(save_detail::ShownAge(w)) >= 60) {
             c.Execute("Medic_SavePHICSOA_Senior " + args);
-            if (s.isallowSplitCaserate) c.Execute("Medic_SavePHICSOA_Senior_Package " + args);
+            if (split) c.Execute("Medic_SavePHICSOA_Senior_Package " + args);
         } else {
             plain();
         }
@@ -367,7 +406,8 @@ template <class W> void WriteCaseRateCodes(W& w) {
         " where IDNum = " + db::Quote(rt::Trim(w.IdNum())));
 }
 
-// The patient's account open for adjustment again, and the hemodialysis mark of a hemodialysis case rate.
+// The patient's account open for adjustment again, and the hemodialysis mark of a hemodialysis case rate
+// (a mark of the all-case-rate save, which has the case-rate codes).
 template <class W> void WritePatientMarks(W& w) {
     db::Connection& c = app::Connection();
     std::string caption = rt::LTrim(save_detail::Shown(w)); // the left-trimmed admission number
@@ -376,7 +416,9 @@ template <class W> void WritePatientMarks(W& w) {
                               ? "Update Patient_Data..tbOutPatient set isAdjust = 0 where Idnum = "
                               : "Update Patient_Data..tbPatient set isAdjust = 0 where Idnum = ") +
               db::Quote(caption));
-    if constexpr (save_detail::kInPatient(W::kGeneration)) {
+    if constexpr (!W::kGeneration.AllCaseRateSave) {
+        return;
+    } else if constexpr (save_detail::kInPatient(W::kGeneration)) {
         for (int i : {0, 1})
             if (rt::Trim(w.Model.CaseRateAt(i).code) == "90935")
                 c.Execute("Update Patient_Data..tbPatient set isHemodialysis = 1 where Idnum = " +
@@ -405,14 +447,14 @@ template <class W> void WriteComputation(W& w, const std::string& lateCode) {
     const bool hospitalClaims = w.Claim.HospitalClaim();
     WriteComputationRow(w, hospitalClaims, lateCode);
     WriteFlags(w, hospitalClaims ? 'Y' : 'N');
-    if (hospitalClaims && s.isallowSplitCaserate) WriteSplitPackage(w);
+    if (hospitalClaims && save_detail::SplitsCaseRates<W>()) WriteSplitPackage(w);
     ui::desktop().StatusText(1, "");
     w.SavedEntry(true);
 
     WriteClassification(w);
     c.Execute("Delete tbMedActualDoctor Where IdNum = " + adm);
     if (s.isAllowSlashing) WriteStatementOfAccount(w);
-    WriteCaseRateCodes(w);
+    if constexpr (W::kGeneration.AllCaseRateSave) WriteCaseRateCodes(w);
     WriteCompensableItems(w.IdNum());
     WritePatientMarks(w);
     constexpr bool inPatient = save_detail::kInPatient(W::kGeneration);
@@ -423,8 +465,12 @@ template <class W> void WriteComputation(W& w, const std::string& lateCode) {
     if (app::profile::DeletesDoctorsBeforeSaving()) c.Execute("Medicare..Medic_DeleteDoctor " + adm);
     WriteDoctors(w.DoctorFees, w.IdNum(),
                  {rt::Format(w.DoctorFees.TotalShare(), "#######0.00"), rt::PlainNumber(w.Model.ProfessionalFee(0)),
-                  rt::PlainNumber(w.Model.ProfessionalFee(1))});
-    if (inPatient && s.PatientHasPackage) c.Execute("Billing..sp_VORA_LoadSOA_PackagePHIC " + adm);
+                  rt::PlainNumber(w.Model.ProfessionalFee(1))},
+                 save_detail::SplitsCaseRates<W>());
+    // The package statement of this claim's patient, asked here: the main window's selected row may be
+    // another admission's, or none (the Discharge list's confinements).
+    if (inPatient && !app::PackageOfAdmission(w.IdNum()).empty())
+        c.Execute("Billing..sp_VORA_LoadSOA_PackagePHIC " + adm);
 }
 
 // ---- What the save stores, as the window shows it --------------------------------------------------------

@@ -231,7 +231,10 @@ public:
         .TaggingAtOpening = common::Generation::OpeningTagging::InPatient,
         .TaggingSaveByProfile = true,
         .SaveOpenForOwner = false,
-        .FiledClaimOpensWithoutShares = false};
+        .FiledClaimOpensWithoutShares = false,
+        .AllocationLeavesOutRoom = true,
+        .AllCaseRateSave = false,
+        .DeletesStatementWhenUnclaimed = true};
 
     // ==== Operations ===================================================================================
     // The GEBA emergency-room out-patient case: the out-patient's own numbers stand for the admission's.
