@@ -21,28 +21,11 @@ constexpr common::Generation PackageSaveGenerationOf() {
     return g;
 }
 
-class frmPackageSaveComputation : public TestGeneration<frmPackageSaveComputation> {
+class frmPackageSaveComputation : public OneFrameListGeneration<frmPackageSaveComputation> {
 public:
     static constexpr common::Generation kGeneration = PackageSaveGenerationOf();
 
-    frmPackageSaveComputation() : TestGeneration("frmPackageSaveComputation") {
-        Wire();
-        cmbPackage.On(&ui::ComboBox::Click, [this](int Index) { cmbPackage_Click(Index); });
-    }
-
-    ui::ControlArray<ui::Label> lblCaseRates{fraCompute(3), "lblCaseRates", 1};
-    ui::TextBox txtIcdCode1{fraCompute(3), "txtIcdCode1"};
-    ui::ControlArray<ui::ComboBox> cmbPackage{fraCompute(3), "cmbPackage", 1};
-    ui::ControlArray<ui::ComboBox> cmbPackageID{fraCompute(3), "cmbPackageID", 1};
-    ui::ControlArray<ui::ComboBox> cmbPackageSlashing{fraCompute(3), "cmbPackageSlashing", 1};
-    ui::ControlArray<ui::TextBox> txtTotalPackageAmount{fraCompute(3), "txtTotalPackageAmount", 1};
-    ui::ControlArray<ui::TextBox> txtPF{fraCompute(3), "txtPF", 1};
-    ui::Label lblPackageAmount{fraCompute(3), "lblPackageAmount"};
-    ui::Label lblPF{fraCompute(3), "lblPF"};
-    int FirstProcMultiplier = 1;
-    common::CaseRateLists CaseRateLists;
-
-    void setFirstProcMultiplier(std::int16_t n) { FirstProcMultiplier = n; }
+    frmPackageSaveComputation() : OneFrameListGeneration("frmPackageSaveComputation") { WireList(); }
 
     // The saved package by the claim's PackageID: the list's entry of that ID, NONE ("1") without one; a
     // package the list does not hold shows nothing (the model holds none).
@@ -68,15 +51,6 @@ public:
             common::TakeListedCaseRate(*this, 0);
         }
         ApplyButtons();
-    }
-
-    void cmbPackage_Click(int Index) {
-        if (CaseRateLists.loading) return;
-        common::AlignCaseRateCompanions(*this, Index);
-        common::TakeListedCaseRate(*this, Index);
-        if (common::AfterBenefitsDate(IdNum())) common::SpreadOrRestoreCaseRate(*this, Index);
-        common::TellCaseRateRefusal(*this, Index);
-        common::SelectCataractAndSecondList(*this);
     }
 };
 
