@@ -272,8 +272,11 @@ template <class W> double ManualAllocationAmount(W& w) {
 }
 
 // "Manual &Allocation": refused for an endorsed account; the allocation window gets the case rates and
-// the amount to allocate, and the insurer's cells are spread again afterwards.
-template <class W> void OpenManualAllocation(W& w) {
+// the amount to allocate, and the insurer's cells are spread again afterwards. `packageName` is what the
+// allocation window names, where the generation's frame captions do not name its case rate (a package
+// list whose caption is the package's kind).
+template <class W>
+void OpenManualAllocation(W& w, const std::optional<std::string>& packageName = std::nullopt) {
     std::string shown = rt::LTrim(ShownNumber(w));
     if (rt::Trim(shown).empty()) shown = rt::Trim(w.IdNum());
     if (!AccountMayBeAdjusted(shown)) return;
@@ -289,8 +292,9 @@ template <class W> void OpenManualAllocation(W& w) {
     std::string first, second;
     if constexpr (W::kGeneration.CaseRateFrames >= 1) first = w.lblCaseRates(0).Caption();
     if constexpr (W::kGeneration.CaseRateFrames >= 2) second = w.lblCaseRates(1).Caption();
-    window.Package =
-        first + (m.CaseRateChosen(1) && rt::UCase(second) != "NONE" ? " and " + second : std::string());
+    window.Package = packageName ? *packageName
+                                 : first + (m.CaseRateChosen(1) && rt::UCase(second) != "NONE" ? " and " + second
+                                                                                              : std::string());
     window.PatientType = W::kGeneration.TaggingPatientType;
     window.IdNum = w.IdNum();
     window.Show(ui::vbModal);

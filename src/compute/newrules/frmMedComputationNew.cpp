@@ -47,6 +47,7 @@ frmMedComputationNew::frmMedComputationNew() : ui::Form("frmMedComputationNew") 
     // not this window's.
     cmdPrint34.Click = nullptr;
     WireControls();
+    WireSaveAndPrints();
 }
 
 // ---- What the shared parts ask of the window ----------------------------------------------------------------

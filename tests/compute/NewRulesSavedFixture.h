@@ -1,0 +1,82 @@
+#pragma once
+// The New-rules window over the demo hospital, with what its saves leave behind read back: the claim's
+// computation row, the computation log and the audit rows of the saves and verifications.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "compute/NewRulesFixture.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Format.h"
+
+namespace computetest {
+
+class NewRulesSavedFixture : public NewRulesFixture {
+protected:
+    void SetUp() override {
+        NewRulesFixture::SetUp();
+        // The demo claims are dated 2013: the server's day is after their discharge.
+        app::Shared().ServerDate = rt::DateTime::FromParts(2014, 2, 3, 9, 0, 0);
+        // The hospital claims the demo's saved claims itself (Hosp Claim "Yes"): a claim it does not claim
+        // meets the unpaid-bill guard first, which only the cases about it want.
+        Seed("UPDATE tbMedActual SET isPTB = 'Y' WHERE IDNum LIKE '130005%'");
+    }
+
+    // "column=value" of the claim's computation row, for the columns asked; empty without a row.
+    std::map<std::string, std::string> Actual(const std::string& idNum, const std::vector<std::string>& columns) {
+        std::string select;
+        for (const auto& c : columns)
+            select += (select.empty() ? "" : ", ") + c;
+        auto rs = conn->engine().Query("SELECT " + select + " FROM main.tbMedActual WHERE IDNum = '" + idNum + "'");
+        std::map<std::string, std::string> m;
+        if (rs.IsEOF()) return m;
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            m[columns[static_cast<std::size_t>(i)]] = rs.Fields(i).Text();
+        return m;
+    }
+
+    // The first column of every row of a query on the demo database.
+    std::vector<std::string> Rows(const std::string& sql) {
+        auto rs = conn->engine().Query(sql);
+        std::vector<std::string> v;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            v.push_back(rs.Fields(0).Text());
+        return v;
+    }
+
+    std::vector<std::string> ComputedLog(const std::string& idNum) {
+        return Rows("SELECT UserID || ': ' || Remarks FROM main.tbMedComputedLog WHERE IDNum = '" + idNum +
+                    "' ORDER BY rowid");
+    }
+    // The audit rows of saves and of the supervisor's verifications, in order.
+    std::vector<std::string> SaveAndVerificationAudits() {
+        return Rows("SELECT userid || ': ' || remarks FROM main.tbMedLogs WHERE remarks LIKE '%Save Computation' "
+                    "OR remarks LIKE 'IP Computation - %' ORDER BY rowid");
+    }
+
+    // The insurer's and the patient's shares of the four categories as stored.
+    std::vector<std::string> StoredShares(const std::string& idNum) {
+        const auto row = Actual(idNum, {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR", "PatRoomBoard", "PatDrug",
+                                        "PatOthers", "PatOR"});
+        std::vector<std::string> v;
+        for (const char* c : {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR", "PatRoomBoard", "PatDrug", "PatOthers",
+                              "PatOR"}) {
+            const auto it = row.find(c);
+            v.push_back(it == row.end() ? "" : it->second);
+        }
+        return v;
+    }
+    // The same shares as the window's grid shows them, as the save writes amounts ("2625", "12.5").
+    std::vector<std::string> ShownShares() {
+        std::vector<std::string> v;
+        for (int col : {compute::common::kMedicare, compute::common::kPatient})
+            for (int r = 1; r <= 4; ++r)
+                v.push_back(rt::PlainNumber(rt::CDbl(Window().geCompute.TextMatrix(r, col))));
+        return v;
+    }
+};
+
+} // namespace computetest
