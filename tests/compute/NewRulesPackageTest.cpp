@@ -156,6 +156,33 @@ TEST_F(NewRulesPackageTest, NoneAfterAPackageComputesUnderTheCaseTypeAndLeavingT
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// ---- The hospital's way with packages ------------------------------------------------------------------
+
+// At a hospital whose case amount carries the doctors' part (KV) the package's hospital part is still
+// what is spread: its PF is not added back to an amount it was already taken off. 501 dengue (PF null)
+// and 4 delivery (8,000 - 3,000): 9,000 and 5,000 as elsewhere, not 8,000 + 3,000 = 11,000 capped at the bill.
+TEST_F(NewRulesPackageTest, WhereFeesGoWithTheHospitalPartThePackagesFeeIsNotAddedTwice) {
+    app::Shared().ClientName = "KV";
+    frmMedComputationNew& w = OpenOn("13000501");
+    Choose("4");
+    EXPECT_EQ(Amounts(kMedicare), (std::vector<std::string>{"1650.00", "2100.00", "1250.00", "0.00", "5000.00"}));
+    EXPECT_EQ(w.Model.CaseAmount(), rt::CCur("5000"));
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// At the hospital that allocates by hand (YQB) a package is shared by its allocation: the insurer pays
+// nothing until then, and neither Save nor "Part 3 and 4" stores or prints a package without shares. A
+// package without tagging offers the allocation.
+TEST_F(NewRulesPackageTest, WhereTheHospitalAllocatesByHandAPackageWaitsForItsAllocation) {
+    app::Shared().ClientName = "YQB";
+    frmMedComputationNew& w = OpenOn("13000501");
+    Choose("503");
+    EXPECT_EQ(Amounts(kMedicare)[4], "0.00");
+    EXPECT_FALSE(w.cmdSave.Enabled());
+    EXPECT_FALSE(w.cmdPrint34.Enabled());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 // ---- Days and member type under a package ---------------------------------------------------------------
 
 // The package's split stays whatever the days or the member type: the ceilings do not count under it.
