@@ -180,6 +180,15 @@ TEST_F(NewRulesPackageTest, WhereTheHospitalAllocatesByHandAPackageWaitsForItsAl
     EXPECT_EQ(Amounts(kMedicare)[4], "0.00");
     EXPECT_FALSE(w.cmdSave.Enabled());
     EXPECT_FALSE(w.cmdPrint34.Enabled());
+    EXPECT_TRUE(w.Claim.AwaitingAllocation());
+    // A package with tagging is spread (9,000) and waits for no allocation; nor does no package.
+    Choose("501");
+    EXPECT_EQ(Amounts(kMedicare)[4], "9000.00");
+    EXPECT_FALSE(w.Claim.AwaitingAllocation());
+    Choose("503");
+    Choose("1");
+    EXPECT_FALSE(w.Claim.AwaitingAllocation());
+    EXPECT_FALSE(w.Model.CaseRateChosen(0));
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 

@@ -54,17 +54,21 @@ void frmMedComputationNew::cmbPackage_Click(int Index) {
     const bool packageChosen = ClaimPackage.has_value();
     if (common::AfterBenefitsDate(IdNum())) {
         setFirstProcMultiplier(1);
+        // Where the hospital allocates by hand, a package whose charges are not tagged is shared by its
+        // allocation alone: the insurer pays nothing of it until then, and nothing is saved or printed
+        // without shares. A package with tagging is spread, and its tagging spreads it again.
         const bool byHand = app::profile::AllocatesManually();
-        // Where the hospital allocates by hand the package is shared by its allocation, not spread.
-        Model.SetAllocatesManually(byHand && packageChosen);
+        const bool awaitsAllocation = byHand && packageChosen && !chosen.allowsTagging;
+        Model.SetAllocatesManually(awaitsAllocation);
         common::ChooseCaseRateInModel(*this, 0,
                                       packageChosen ? claims::PackageHospitalPart(chosen) : rt::Money(), rt::Money());
         common::SpreadOrRestoreCaseRate(*this, 0);
-        if (byHand && packageChosen) {
-            // Tagged or allocated by hand, as the package says; nothing to save or print until the
-            // allocation gives the shares.
-            Claim.PickerOffersManual(!chosen.allowsTagging);
-            Claim.AwaitAllocation();
+        if (byHand) {
+            Claim.PickerOffersManual(awaitsAllocation);
+            if (awaitsAllocation)
+                Claim.AwaitAllocation();
+            else if (Claim.AwaitingAllocation())
+                Claim.Allocated(); // nothing waits for an allocation any more
         }
     }
     // Cataract by the package itself. The option's own handler decides last whether the charges wait for
