@@ -131,6 +131,20 @@ TEST_P(NewRulesPackageSplitTest, ThePackagesHospitalPartIsSpreadOverTheBill) {
 INSTANTIATE_TEST_SUITE_P(Cases, NewRulesPackageSplitTest, ::testing::ValuesIn(kPackageChoiceCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// The cataract package needs no tagging; the package chosen after it (505, the seventh of the list) is no
+// cataract case, and the claim is computed on tagged charges again.
+TEST_F(NewRulesPackageTest, AfterTheCataractPackageAnotherIsComputedOnTaggedChargesAgain) {
+    frmMedComputationNew& w = OpenOn("13000501");
+    Choose("506");
+    EXPECT_TRUE(w.optCataract(0).Value());
+    EXPECT_FALSE(w.cmdSlashing.Enabled());
+    EXPECT_TRUE(w.Claim.WithoutTagging());
+    Choose("505");
+    EXPECT_TRUE(w.optCataract(1).Value());
+    EXPECT_FALSE(w.Claim.WithoutTagging());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 // ---- Going back to no package -----------------------------------------------------------------------------
 
 // A package, then none, then the clerk leaves the grid: the case type's ceilings hold again, "Actual"

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/HospitalProfile.h"
-#include "app/Queries.h"
 #include "claims/Packages.h"
 #include "compute/common/CaseRates.h"
 #include "compute/common/ComputeGrid.h"
