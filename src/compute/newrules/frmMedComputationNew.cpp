@@ -47,6 +47,7 @@ frmMedComputationNew::frmMedComputationNew() : ui::Form("frmMedComputationNew") 
     // not this window's.
     cmdPrint34.Click = nullptr;
     WireControls();
+    WirePackageChoice();
     WireSaveAndPrints();
 }
 
@@ -100,6 +101,10 @@ void frmMedComputationNew::ApplyButtons() {
     ui::Control* const commands[] = {&cmdSave, &cmdPrint34, &cmdDistribute, &cmdManual, &cmbPackage(0)};
     for (ui::Control* c : commands)
         if (!c->Click) c->Enabled(false);
+    // A credit memo holds the shares of the claim as it stood at the tick: the package stays as it was
+    // while the memo is ticked, so the memo stored is the claim's.
+    if (chkCM.Value() == 1) cmbPackage(0).Enabled(false);
+    else if (cmbPackage(0).Click) cmbPackage(0).Enabled(true);
 }
 
 common::ButtonInputs frmMedComputationNew::ButtonState() {
