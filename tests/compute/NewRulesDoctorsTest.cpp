@@ -189,7 +189,8 @@ TEST_F(NewRulesDoctorsTest, TheRvsPickerClosedWithoutAChoiceChangesNothing) {
 
 // 13000508 HIZON, saved under "O" with credit memo CM-2013-0508: the insurer pays no doctor. Neither the
 // RVS picked in the real picker (90 units: 3,600 for a surgeon) nor the role menu ("Surgeon", which at
-// FENRAX pays 90 x 40 = 3,600 by the RUV) gives the doctor an insurer's share while the memo stands.
+// FENRAX pays 90 x 40 = 3,600 by the RUV) gives the doctor an insurer's share while the memo stands, and
+// "&Add" is off.
 TEST_F(NewRulesDoctorsTest, UnderACreditMemoNeitherTheRvsNorTheRoleMenuBringsAFeeBack) {
     for (const char* client : {"", "FENRAX"}) {
         SCOPED_TRACE(client);
@@ -200,6 +201,8 @@ TEST_F(NewRulesDoctorsTest, UnderACreditMemoNeitherTheRvsNorTheRoleMenuBringsAFe
             ASSERT_EQ(w.chkCM.Value(), 1);
             ASSERT_TRUE(w.Model.CreditMemoIssued());
             ASSERT_EQ(DoctorRow(w, 1)[0], "D001");
+            // No doctor is added under the memo either: one looked up would bring back a saved share.
+            EXPECT_FALSE(w.cmdAdd.Enabled());
             const std::string shareBefore = w.geDoctor.TextMatrix(1, 3);
             EXPECT_EQ(rt::Val(shareBefore), 0);
 
