@@ -187,6 +187,35 @@ TEST_F(NewRulesDoctorsTest, TheRvsPickerClosedWithoutAChoiceChangesNothing) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// "&Add" is the clerk's on a claim the clerk may compute (13000509, the clerk's own) and adds one row only
+// after the last row has a doctor; on another clerk's computation (13000511, SUPER's) it is off.
+TEST_F(NewRulesDoctorsTest, AddIsOffOnAnotherClerksComputationAndAddsOneRowAtATime) {
+    const struct {
+        const char* patient;
+        const char* idNum;
+        bool offered;
+    } cases[] = {{"IBARRA", "13000509", true}, {"LACSAMANA", "13000511", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idNum);
+        Find(kDischarge, c.patient);
+        ASSERT_TRUE(Listed(kDischarge, 3, c.idNum));
+        Compute<frmMedComputationNew>("frmMedComputationNew", [&](frmMedComputationNew& w) {
+            EXPECT_EQ(w.cmdAdd.Enabled(), c.offered);
+            if (c.offered) {
+                const int rows = w.geDoctor.Rows();
+                ASSERT_TRUE(w.cmdAdd.UserClick());
+                EXPECT_EQ(w.geDoctor.Rows(), rows + 1);
+                ASSERT_TRUE(w.cmdAdd.UserClick()); // the new row has no doctor yet: nothing more
+                EXPECT_EQ(w.geDoctor.Rows(), rows + 1);
+                ExpectSound(w, "Add");
+            }
+            desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+            ASSERT_TRUE(w.cmdCancel.UserClick());
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+}
+
 // 13000508 HIZON, saved under "O" with credit memo CM-2013-0508: the insurer pays no doctor. Neither the
 // RVS picked in the real picker (90 units: 3,600 for a surgeon) nor the role menu ("Surgeon", which at
 // FENRAX pays 90 x 40 = 3,600 by the RUV) gives the doctor an insurer's share while the memo stands, and
