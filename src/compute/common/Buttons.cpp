@@ -61,6 +61,7 @@ EnabledControls ControlsOf(const ButtonInputs& in) {
     c.HospitalClaim = in.hospitalClaimAllowed;
     c.PTB = in.tagsCharges && in.ptbOnRecord;
     c.Refresh = in.refreshOffered;
+    c.Add = in.addOffered && !in.savedByAnother && !in.creditMemoTicked;
     return c;
 }
 

@@ -105,6 +105,9 @@ struct ButtonInputs {
     bool ptbOnRecord = false;
     // "&Refresh" of the tagging: the tagging of form "3" starts from fresh lines by itself.
     bool refreshOffered = true;
+    // The doctors' "Add" is the generation's to offer (the New rules' opening leaves it open; the
+    // all-case-rate openings close it for good).
+    bool addOffered = false;
 };
 
 // The buttons and frames that are on.
@@ -141,7 +144,9 @@ struct EnabledControls {
     bool HospitalClaim = false;
     bool PTB = false;
     bool Refresh = false;
-    // "Add" of the doctors' grid: the opening closes it and nothing opens it again.
+    // "Add" of the doctors' grid: where the generation offers it, for the clerk who may change the
+    // computation and not under a credit memo (the grid is locked then, and a doctor looked up would bring
+    // back the insurer's share the memo took away); elsewhere the opening closes it for good.
     bool Add = false;
     bool operator==(const EnabledControls&) const = default;
 };

@@ -638,9 +638,10 @@ template <class W> void mnuDoctorRole_Click(W& w, const std::string& code) {
         }
     }
     // FENRAX pays its first physician by the days and its first surgeon and anesthesiologist by the RUV
-    // (days or an RUV that are no number count 0, and a negative one pays nothing).
+    // (days or an RUV that are no number count 0, and a negative one pays nothing). Under an issued credit
+    // memo the insurer pays no doctor: the role is given without a fee.
     std::optional<rt::Money> fee;
-    if (app::profile::PaysFirstDoctorsBySchedule()) {
+    if (app::profile::PaysFirstDoctorsBySchedule() && !w.Model.CreditMemoIssued()) {
         if (code == "P") {
             const double days = doctors_detail::PaidDays(w);
             fee = rt::Money::FromDouble(days > 4 ? 1000 : days * 250);

@@ -49,6 +49,8 @@ frmMedComputationNew::frmMedComputationNew() : ui::Form("frmMedComputationNew") 
     WireControls();
     WirePackageChoice();
     WireSaveAndPrints();
+    WireDoctorRoles();
+    WireTaggingHandOff();
 }
 
 // ---- What the shared parts ask of the window ----------------------------------------------------------------
@@ -114,6 +116,7 @@ common::ButtonInputs frmMedComputationNew::ButtonState() {
 common::ButtonInputs frmMedComputationNew::ControlState() {
     common::ButtonInputs in = common::WindowInputs(*this);
     in.printSaves = true; // "Part 3 and 4" saves the computation before it prints it
+    in.addOffered = true; // "&Add" stays the clerk's to add a doctor row
     return in;
 }
 

@@ -1,0 +1,257 @@
+// The doctors' frame of the New-rules window on the demo claims, from the main window's Discharge list:
+// the RVS picked in the real picker, the surgeons' and anesthesiologists' fees from the New-rules amount of
+// the units (Medic_GetNewRVUPts) beside the amount shown (Medic_GetRVUPts), a doctor added and looked up by
+// Tab, the roles given through the right-click menu (cardiologists included), and nothing brought back to
+// the insurer under a credit memo.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "compute/MainWindowRoad.h"
+#include "compute/common/ComputeGrid.h"
+#include "compute/common/DoctorGrid.h"
+#include "compute/newrules/frmMedComputationNew.h"
+#include "lookup/frmRVS.h"
+#include "platform/db/Engine.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Text.h"
+
+namespace computetest {
+namespace {
+
+using compute::frmMedComputationNew;
+
+// The New-rules amount of the units as a hospital's server may give it, apart from the PCF of 40 that
+// Medic_GetRVUPts multiplies by in the demo: `perUnit` a unit, no row for units that are no positive number.
+// The server's procedure comes back when the case ends.
+class NewRulesRvuRate {
+public:
+    explicit NewRulesRvuRate(double perUnit) {
+        if (const db::Procedure* p = db::FindProcedure(kName)) original_ = *p;
+        db::RegisterProcedure(kName, [perUnit](db::Engine&, const db::ProcArgs& a) {
+            const std::string units = a.empty() ? std::string() : rt::Trim(a[0].Text());
+            if (!rt::IsNumeric(units) || rt::CDbl(units) <= 0) return db::Recordset();
+            return db::Recordset({{"Amount", db::SqlType::Money}},
+                                 {{rt::Value(rt::Money::FromDouble(rt::CDbl(units) * perUnit))}});
+        });
+    }
+    ~NewRulesRvuRate() { db::RegisterProcedure(kName, original_); }
+    NewRulesRvuRate(const NewRulesRvuRate&) = delete;
+    NewRulesRvuRate& operator=(const NewRulesRvuRate&) = delete;
+
+private:
+    static constexpr const char* kName = "Medic_GetNewRVUPts";
+    db::Procedure original_;
+};
+
+class NewRulesDoctorsTest : public MainWindowRoad {
+protected:
+    void SetUp() override {
+        MainWindowRoad::SetUp();
+        // Every demo doctor's accreditation runs well beyond today: no reminder unless a case asks.
+        Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
+    }
+
+    // Code, name, actual fee, insurer's share and role of a doctor row.
+    static std::vector<std::string> DoctorRow(frmMedComputationNew& w, int r) {
+        const ui::EditGrid& g = w.geDoctor;
+        return {g.TextMatrix(r, 0), g.TextMatrix(r, 2), g.TextMatrix(r, 3), g.TextMatrix(r, 6)};
+    }
+    // The grids and the computation agree after a gesture.
+    static void ExpectSound(frmMedComputationNew& w, const char* after) {
+        const std::vector<std::string> broken = compute::common::GridViolations(w);
+        EXPECT_TRUE(broken.empty()) << after << ": " << (broken.empty() ? "" : broken.front());
+        const std::vector<std::string> doctors = w.DoctorFees.Violations();
+        EXPECT_TRUE(doctors.empty()) << after << ": " << (doctors.empty() ? "" : doctors.front());
+    }
+    // "&RVS", and in the real picker the node clicked and "OK".
+    void PickRvs(frmMedComputationNew& w, const std::string& node) {
+        desk.OnModal<lookup::frmRVS>("frmRVS", [node](lookup::frmRVS& f) {
+            ASSERT_TRUE(f.tvRVS.UserClickNode(node));
+            ASSERT_TRUE(f.cmdOk.UserClick());
+        });
+        ASSERT_TRUE(w.cmdRUV.UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+    // A right click on the row's name and the item chosen in the pop-up ("" dismisses it).
+    void GiveRole(frmMedComputationNew& w, int row, const std::string& item) {
+        desk.ExpectPopup("mnuDoctors", item);
+        ASSERT_TRUE(w.geDoctor.UserClickCell(row, 1, ui::vbRightButton));
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+};
+
+// 13000509 IBARRA, appendectomy 44950 saved under "O" with surgeon D003 (fee 12,000, share 3,600) and
+// anesthesiologist D002 (fee 5,000, share 1,080). The hospital's New-rules amount is taken here as 150 a
+// unit (the amount shown beside the units stays the PCF's 40 a unit).
+//
+// "&RVS", 47562 laparoscopic cholecystectomy, 124 units:
+//   shown: 124 x 40 = 4,960.00 (Medic_GetRVUPts); fees from A = 124 x 150 = 18,600 (Medic_GetNewRVUPts)
+//   surgeon D003: fee 12,000 < A, so the share is the fee: 12000.00; the surgeons' limit 16,000 - 12,000 = 4,000
+//   anesthesiologist D002: 0.3 x 18,600 = 5,580 > fee 5,000, so the share is the fee: 5000.00
+// "&Add", D004 typed and left by Tab: looked up, no fee on this claim (0.00, 0.00).
+// Right click on D004, "Surgeon 2": no fee, and A 18,600 is above what is left of the surgeons' limit,
+// so the share is that rest, 4000.00 (the two surgeons together 16,000); a doctor without a fee takes
+// the share as the fee, 4000.00.
+// Right click on D004, "Cardiologist": a cardiologist keeps the share the row holds whatever the units;
+// "Cardiologist 2" on the cardiologist's own row is refused.
+TEST_F(NewRulesDoctorsTest, TheRvsPickedGivesTheSurgeonsAndAnesthesiologistsFeesFromTheNewRulesAmount) {
+    Find(kDischarge, "IBARRA");
+    ASSERT_TRUE(Listed(kDischarge, 3, "13000509"));
+    Compute<frmMedComputationNew>("frmMedComputationNew", [&](frmMedComputationNew& w) {
+        EXPECT_EQ(rt::Trim(w.lblRVS.Caption()), "44950");
+        EXPECT_EQ(w.lblAmt.Caption(), "3,600.00");
+        ASSERT_EQ(w.geDoctor.Rows(), 3);
+        EXPECT_EQ(DoctorRow(w, 1)[0], "D003");
+        EXPECT_EQ(DoctorRow(w, 1)[3], "S");
+        EXPECT_EQ(rt::Val(DoctorRow(w, 1)[2]), 3600);
+        EXPECT_EQ(DoctorRow(w, 2)[0], "D002");
+        EXPECT_EQ(DoctorRow(w, 2)[3], "A");
+        EXPECT_EQ(rt::Val(DoctorRow(w, 2)[2]), 1080);
+        ExpectSound(w, "opening");
+
+        NewRulesRvuRate rate(150);
+        PickRvs(w, "|47562_54");
+        EXPECT_EQ(rt::Trim(w.lblRVS.Caption()), "47562");
+        EXPECT_EQ(rt::Trim(w.lblRUV.Caption()), "124");
+        EXPECT_EQ(w.lblAmt.Caption(), "4,960.00");
+        EXPECT_EQ(rt::Val(DoctorRow(w, 1)[2]), 12000);
+        EXPECT_EQ(rt::Val(DoctorRow(w, 2)[2]), 5000);
+        ExpectSound(w, "RVS picked");
+
+        ASSERT_TRUE(w.cmdAdd.UserClick());
+        ASSERT_EQ(w.geDoctor.Rows(), 4);
+        ASSERT_TRUE(w.geDoctor.UserClickCell(3, 0));
+        w.Type("D004");
+        w.Type("\t");
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(w.geDoctor.TextMatrix(3, 0), "D004");
+        EXPECT_NE(w.geDoctor.TextMatrix(3, 1).find("VILLAREAL"), std::string::npos) << w.geDoctor.TextMatrix(3, 1);
+        EXPECT_EQ(rt::Val(w.geDoctor.TextMatrix(3, 3)), 0);
+        ExpectSound(w, "D004 looked up");
+
+        GiveRole(w, 3, "mnuSurgeon2");
+        EXPECT_EQ(w.geDoctor.TextMatrix(3, 6), "S2");
+        EXPECT_EQ(w.geDoctor.TextMatrix(3, 3), "4000.00");
+        EXPECT_EQ(w.geDoctor.TextMatrix(3, 2), "4000.00");
+        EXPECT_EQ(rt::Val(DoctorRow(w, 1)[2]), 12000);
+        EXPECT_EQ(rt::Val(DoctorRow(w, 2)[2]), 5000);
+        ExpectSound(w, "Surgeon 2");
+
+        GiveRole(w, 3, "mnuCardio");
+        EXPECT_EQ(w.geDoctor.TextMatrix(3, 6), "C");
+        EXPECT_EQ(w.geDoctor.TextMatrix(3, 3), "4000.00");
+        desk.ExpectMsgBox("Cardiologist is still available!", ui::vbOK);
+        GiveRole(w, 3, "mnuCardio2");
+        EXPECT_EQ(w.geDoctor.TextMatrix(3, 6), "C");
+        // The menu shows the row's role ticked.
+        GiveRole(w, 3, "");
+        EXPECT_TRUE(w.mnuCardio.Checked());
+        EXPECT_FALSE(w.mnuSurgeon2.Checked());
+        ExpectSound(w, "Cardiologist");
+
+        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+        ASSERT_TRUE(w.cmdCancel.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// 13000509 again: the RVS picker closed without a choice leaves the claim's RVS and the doctors' shares
+// as they stand, whatever an earlier claim left in the picker.
+TEST_F(NewRulesDoctorsTest, TheRvsPickerClosedWithoutAChoiceChangesNothing) {
+    Find(kDischarge, "IBARRA");
+    Compute<frmMedComputationNew>("frmMedComputationNew", [&](frmMedComputationNew& w) {
+        auto& picker = ui::Forms::Get<lookup::frmRVS>();
+        picker.RVSCode = "30520";
+        picker.RVSPoints = 70;
+        const std::string rvs = w.lblRVS.Caption(), ruv = w.lblRUV.Caption();
+        const std::vector<std::string> surgeon = DoctorRow(w, 1), anesthesiologist = DoctorRow(w, 2);
+        NewRulesRvuRate rate(150);
+        desk.OnModal<lookup::frmRVS>("frmRVS", [](lookup::frmRVS& f) {
+            ASSERT_TRUE(f.tvRVS.UserClickNode("|47562_54")); // browsed, not chosen
+            ASSERT_TRUE(f.cmdExit.UserClick());
+        });
+        ASSERT_TRUE(w.cmdRUV.UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(w.lblRVS.Caption(), rvs);
+        EXPECT_EQ(w.lblRUV.Caption(), ruv);
+        EXPECT_EQ(w.lblAmt.Caption(), "3,600.00");
+        EXPECT_EQ(DoctorRow(w, 1), surgeon);
+        EXPECT_EQ(DoctorRow(w, 2), anesthesiologist);
+        ExpectSound(w, "picker closed");
+        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+        ASSERT_TRUE(w.cmdCancel.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// "&Add" is the clerk's on a claim the clerk may compute (13000509, the clerk's own) and adds one row only
+// after the last row has a doctor; on another clerk's computation (13000511, SUPER's) it is off.
+TEST_F(NewRulesDoctorsTest, AddIsOffOnAnotherClerksComputationAndAddsOneRowAtATime) {
+    const struct {
+        const char* patient;
+        const char* idNum;
+        bool offered;
+    } cases[] = {{"IBARRA", "13000509", true}, {"LACSAMANA", "13000511", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idNum);
+        Find(kDischarge, c.patient);
+        ASSERT_TRUE(Listed(kDischarge, 3, c.idNum));
+        Compute<frmMedComputationNew>("frmMedComputationNew", [&](frmMedComputationNew& w) {
+            EXPECT_EQ(w.cmdAdd.Enabled(), c.offered);
+            if (c.offered) {
+                const int rows = w.geDoctor.Rows();
+                ASSERT_TRUE(w.cmdAdd.UserClick());
+                EXPECT_EQ(w.geDoctor.Rows(), rows + 1);
+                ASSERT_TRUE(w.cmdAdd.UserClick()); // the new row has no doctor yet: nothing more
+                EXPECT_EQ(w.geDoctor.Rows(), rows + 1);
+                ExpectSound(w, "Add");
+            }
+            desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+            ASSERT_TRUE(w.cmdCancel.UserClick());
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+}
+
+// 13000508 HIZON, saved under "O" with credit memo CM-2013-0508: the insurer pays no doctor. Neither the
+// RVS picked in the real picker (90 units: 3,600 for a surgeon) nor the role menu ("Surgeon", which at
+// FENRAX pays 90 x 40 = 3,600 by the RUV) gives the doctor an insurer's share while the memo stands, and
+// "&Add" is off.
+TEST_F(NewRulesDoctorsTest, UnderACreditMemoNeitherTheRvsNorTheRoleMenuBringsAFeeBack) {
+    for (const char* client : {"", "FENRAX"}) {
+        SCOPED_TRACE(client);
+        app::Shared().ClientName = client;
+        Find(kDischarge, "HIZON");
+        ASSERT_TRUE(Listed(kDischarge, 3, "13000508"));
+        Compute<frmMedComputationNew>("frmMedComputationNew", [&](frmMedComputationNew& w) {
+            ASSERT_EQ(w.chkCM.Value(), 1);
+            ASSERT_TRUE(w.Model.CreditMemoIssued());
+            ASSERT_EQ(DoctorRow(w, 1)[0], "D001");
+            // No doctor is added under the memo either: one looked up would bring back a saved share.
+            EXPECT_FALSE(w.cmdAdd.Enabled());
+            const std::string shareBefore = w.geDoctor.TextMatrix(1, 3);
+            EXPECT_EQ(rt::Val(shareBefore), 0);
+
+            PickRvs(w, "|44950_53");
+            EXPECT_EQ(rt::Trim(w.lblRUV.Caption()), "90");
+            EXPECT_EQ(w.geDoctor.TextMatrix(1, 3), shareBefore);
+            ExpectSound(w, "RVS under the memo");
+
+            GiveRole(w, 1, "mnuSurgeon");
+            EXPECT_EQ(w.geDoctor.TextMatrix(1, 6), "S");
+            EXPECT_EQ(w.geDoctor.TextMatrix(1, 3), shareBefore);
+            EXPECT_EQ(w.DoctorFees.TotalShare(), rt::Money());
+            ExpectSound(w, "Surgeon under the memo");
+
+            desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+            ASSERT_TRUE(w.cmdCancel.UserClick());
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+}
+
+} // namespace
+} // namespace computetest
