@@ -39,6 +39,11 @@ struct KnownFault {
 };
 const std::vector<KnownFault>& KnownFaults() {
     static const std::vector<KnownFault> faults = {
+        {"RandomClerkFound.DISABLED_TypingADrugsShareAfterTheOtherWorkstationsTaggingAndACancelledPicker",
+         [](const Failure& f, const std::vector<Step>& steps) {
+             return f.key == "out-patient: the grid breaks a rule of the computation (after type \"99999.00\")" &&
+                    std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::Tag; });
+         }},
     };
     return faults;
 }
@@ -525,6 +530,16 @@ TEST(RandomClerkFound, ARecomputeAfterTheSaveLeavesTheRoomAndBoardBillItWasSaved
     const Outcome o = Replay("ip-race", "open as CLERK #41704\nB: open as CLERK #71546\nB: update charges 1 #23226\n"
                                         "B: search 1 pick 5 x1 #53479\nB: save #28693\nrecompute #6760\n"
                                         "open as CLERK #80687\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
+// Fault: the same clerk on two workstations; the first tags the others, the second tags room and board (the
+// out-patient window has none: it tags drugs), the first opens the case-rate picker and closes it without a
+// choice, then types 99,999.00 as the drugs' insurer share: the grid shows 0.00 where the computation holds
+// 4,000.00. Not mended yet.
+TEST(RandomClerkFound, DISABLED_TypingADrugsShareAfterTheOtherWorkstationsTaggingAndACancelledPicker) {
+    const Outcome o = Replay("op-race", "open as CLERK #26529\nB: open as CLERK #17933\ntag 3 #18822\n"
+                                        "B: tag 1 #80496\nsearch 1 cancel #64025\ntype row 2 \"99999.00\" #56956\n");
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
