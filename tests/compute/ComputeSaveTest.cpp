@@ -77,25 +77,10 @@ protected:
 
     // "column=value" of the claim's computation row, for the columns asked.
     std::map<std::string, std::string> Actual(const std::vector<std::string>& columns) {
-        std::string select;
-        for (const auto& c : columns)
-            select += (select.empty() ? "" : ", ") + c;
-        auto rs =
-            conn->engine().Query("SELECT " + select + " FROM main.tbMedActual WHERE IDNum = '24000098'");
-        std::map<std::string, std::string> m;
-        if (rs.IsEOF()) return m;
-        for (int i = 0; i < rs.FieldCount(); ++i)
-            m[columns[static_cast<std::size_t>(i)]] = rs.Fields(i).Text();
-        return m;
+        return ComputationRow(*conn, "24000098", columns);
     }
 
-    std::vector<std::string> Rows(const std::string& sql) {
-        auto rs = conn->engine().Query(sql);
-        std::vector<std::string> v;
-        for (; !rs.IsEOF(); rs.MoveNext())
-            v.push_back(rs.Fields(0).Text());
-        return v;
-    }
+    std::vector<std::string> Rows(const std::string& sql) { return FirstColumnOf(*conn, sql); }
 
     std::vector<std::string> ComputedLog() {
         return Rows("SELECT UserID || ': ' || Remarks FROM main.tbMedComputedLog WHERE IDNum = '24000098' "

@@ -3,8 +3,12 @@
 // program).
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
+#include "platform/db/Connection.h"
+#include "platform/db/Engine.h"
 #include "platform/runtime/Money.h"
 #include "rates/frmLookUp.h"
 
@@ -13,6 +17,30 @@ namespace computetest {
 // An amount as the computation model holds it.
 inline rt::Money M(double v) {
     return rt::Money::FromDouble(v);
+}
+
+// "column=value" of a claim's computation row (Medicare..tbMedActual), for the columns asked; empty without
+// a row.
+inline std::map<std::string, std::string> ComputationRow(db::Connection& c, const std::string& idNum,
+                                                         const std::vector<std::string>& columns) {
+    std::string select;
+    for (const auto& column : columns)
+        select += (select.empty() ? "" : ", ") + column;
+    auto rs = c.engine().Query("SELECT " + select + " FROM main.tbMedActual WHERE IDNum = ?1", {idNum});
+    std::map<std::string, std::string> m;
+    if (rs.IsEOF()) return m;
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        m[columns[static_cast<std::size_t>(i)]] = rs.Fields(i).Text();
+    return m;
+}
+
+// The first column of every row of a query.
+inline std::vector<std::string> FirstColumnOf(db::Connection& c, const std::string& sql) {
+    auto rs = c.engine().Query(sql);
+    std::vector<std::string> v;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        v.push_back(rs.Fields(0).Text());
+    return v;
 }
 
 // The admission the grid, model-road and new-tagging tests seed for themselves.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "compute/ComputeShared.h"
 #include "compute/NewRulesFixture.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
@@ -27,25 +28,11 @@ protected:
 
     // "column=value" of the claim's computation row, for the columns asked; empty without a row.
     std::map<std::string, std::string> Actual(const std::string& idNum, const std::vector<std::string>& columns) {
-        std::string select;
-        for (const auto& c : columns)
-            select += (select.empty() ? "" : ", ") + c;
-        auto rs = conn->engine().Query("SELECT " + select + " FROM main.tbMedActual WHERE IDNum = '" + idNum + "'");
-        std::map<std::string, std::string> m;
-        if (rs.IsEOF()) return m;
-        for (int i = 0; i < rs.FieldCount(); ++i)
-            m[columns[static_cast<std::size_t>(i)]] = rs.Fields(i).Text();
-        return m;
+        return ComputationRow(*conn, idNum, columns);
     }
 
     // The first column of every row of a query on the demo database.
-    std::vector<std::string> Rows(const std::string& sql) {
-        auto rs = conn->engine().Query(sql);
-        std::vector<std::string> v;
-        for (; !rs.IsEOF(); rs.MoveNext())
-            v.push_back(rs.Fields(0).Text());
-        return v;
-    }
+    std::vector<std::string> Rows(const std::string& sql) { return FirstColumnOf(*conn, sql); }
 
     std::vector<std::string> ComputedLog(const std::string& idNum) {
         return Rows("SELECT UserID || ': ' || Remarks FROM main.tbMedComputedLog WHERE IDNum = '" + idNum +
