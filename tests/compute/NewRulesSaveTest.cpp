@@ -75,6 +75,20 @@ TEST_F(NewRulesSaveTest, ASavedPackageIsKeptAndTheCaseRateColumnsAreLeftAlone) {
     again.SaveCompleted = true; // closing asks nothing of the test
 }
 
+// An admission before the hospital's benefits date: the package changes nothing in the computation, and
+// it is still the claim's package. Saved again, the claim keeps it (it was stored as no package before).
+TEST_F(NewRulesSaveTest, APackageBeforeTheBenefitsDateIsStillTheClaimsPackage) {
+    // 13000506 was admitted on 1 July 2013: a benefits date after it.
+    app::Shared().BenefitsImplementationDate = rt::DateTime::FromParts(2014, 1, 1);
+    frmMedComputationNew& w = OpenOn("13000506");
+    ExpectSound("the opening");
+    ASSERT_EQ(w.cmbPackage(0).Text(), "PNEUMONIA PACKAGE");
+    ASSERT_FALSE(w.Model.CaseRateChosen(0));
+    w.cmdSave_Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Actual("13000506", {"PackageID"}), (std::map<std::string, std::string>{{"PackageID", "505"}}));
+}
+
 // The statement of account of a claim the hospital claims stays and is built again; under Hosp Claim "No"
 // it is deleted: the claim no longer holds the insurer's amounts. (13000505 ESGUERRA, saved under "I".)
 struct NewRulesStatementCase {

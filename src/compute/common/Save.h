@@ -147,15 +147,17 @@ inline std::string StoredPackageId(const ComputationModel::CaseRate& rate) {
     const std::string id = rt::Trim(rate.packageId);
     return id.empty() ? "1" : id;
 }
-// The package a save without the all-case-rate columns stores: the model's first case rate, NONE as "1".
-// Where the model holds none and the package list shows no entry at all, the list could not show the
-// claim's package (one no longer active) and the clerk chose nothing since: nothing is stored, and the
-// claim keeps its package rather than the list's empty text.
+// The package a save without the all-case-rate columns stores: the model's first case rate; else the
+// package the list shows (NONE as "1"; a package chosen for an admission before the benefits date, which
+// the computation does not price, is still the claim's package). Where the list shows no entry at all, it
+// could not show the claim's package (one no longer active) and the clerk chose nothing since: nothing is
+// stored, and the claim keeps its package rather than the list's empty text.
 template <class W> std::optional<std::string> PackageIdToStore(const W& w) {
     const ComputationModel::CaseRate& first = w.Model.CaseRateAt(0);
     if (first.Chosen()) return rt::Trim(first.packageId);
-    if (rt::Trim(PackageIdText(w, 0)).empty()) return std::nullopt;
-    return std::string("1");
+    const std::string shown = rt::Trim(PackageIdText(w, 0));
+    if (shown.empty()) return std::nullopt;
+    return shown;
 }
 
 // ---- The guards ----------------------------------------------------------------------------------------
