@@ -71,6 +71,17 @@ db::Recordset IcdCodes(db::Connection& c, const std::string& search) {
                   code + " or Description like " + words + " order by Code");
 }
 
+db::Recordset RvsCodes(db::Connection& c, const std::string& search) {
+    // Codes by their start, descriptions by any word in them, as the ICD list.
+    const std::string t = rt::Trim(search);
+    const std::string code = db::Quote(Prefix(t));
+    const std::string words = db::Quote("%" + Prefix(t));
+    return c.Open(std::string("Select ") + kTop +
+                  "Node_Key as Code, isnull(Description, '') as Description, Unit as Units "
+                  "from Medicare..tbMedRVS where Node_Key like " +
+                  code + " or Description like " + words + " order by Node_Key");
+}
+
 } // namespace picklists
 
 // --- The window --------------------------------------------------------------------------------------
@@ -201,7 +212,13 @@ frmICDSearch::frmICDSearch() : frmPickList("frmICDSearch", "ICD-10 Search", "<IC
     grdList.ColWidth(1, 6400);
 }
 
-// --- The member and employer pickers -----------------------------------------------------------------
+frmRVSList::frmRVSList() : frmPickList("frmRVSList", "Relative Value Scale", "<RVS Code|<Description|>Units") {
+    grdList.ColWidth(0, 1200);
+    grdList.ColWidth(1, 5800);
+    grdList.ColWidth(2, 800);
+}
+
+// --- The member, employer and RVS pickers -----------------------------------------------------------------
 
 std::string MemberPicker::PickMember(const std::string& searchText, const std::string& memberTypeCode) {
     const std::string type = memberTypeCode;
@@ -213,6 +230,17 @@ std::string MemberPicker::PickMember(const std::string& searchText, const std::s
 
 std::string EmployerPicker::PickEmployer() {
     return ui::Forms::Get<frmEmployerList>().Pick(connection(), picklists::Employers, "");
+}
+
+bool RvsPicker::PickRVS(const std::string& searchText) {
+    db::Connection& c = connection();
+    const std::string code = ui::Forms::Get<frmRVSList>().Pick(c, picklists::RvsCodes, searchText);
+    if (code.empty()) return false;
+    // The units as stored, fractions and all: the list shows them, the caller prices them.
+    db::Recordset rs = c.Open("Select Unit from Medicare..tbMedRVS where Node_Key = " + db::Quote(code));
+    code_ = code;
+    units_ = rs.IsEOF() || rs.Fields("Unit").IsNull() ? 0 : rs.Fields("Unit").ToDouble();
+    return true;
 }
 
 } // namespace suite
