@@ -3,8 +3,7 @@
 // picker still holds, the units keep their fractions and are priced by the generation's procedure, and a
 // share the RUV gave or the clerk typed survives Enter (no saved case share is summed back over it).
 //
-// The test patient: admission 24990101, admitted 03/01/2024; bill room 3000, drugs 4000, laboratory 2500,
-// O.R. 5000; ceilings of member type 1, case O. Saved doctors: surgeon D003 (fee 8000, no share) and
+// The test patient of kAdmission (ComputeShared.h). Saved doctors: surgeon D003 (fee 8000, no share) and
 // anesthesiologist D002 (fee 5000, share 900). The hospital's fee per unit (PCF) is 40. The RVS list
 // holds 99901 with 250.5 older units (250.5 x 40 = 10,020.00) and 99902 with 12 (480.00).
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ComputeShared.h"
 #include "OwnRvsPickerGeneration.h"
 #include "compute/common/ComputeGrid.h"
 #include "platform/runtime/DateTime.h"
@@ -23,8 +23,6 @@
 namespace computetest {
 namespace own_rvs_picker_test {
 
-constexpr const char* kOwnPickerAdmission = "24990101";
-
 class OwnRvsPickerTest : public testsupport::WindowFixture<frmOwnRvsPickerComputation> {
 protected:
     void SetUp() override {
@@ -32,17 +30,8 @@ protected:
         if (HasFatalFailure()) return;
         app::Shared().UserValidated = true;
         app::Shared().isAllowPatientAutomaticCompute = true;
-        Seed("INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex) VALUES "
-             "('099101', 'SANTOS', 'JUAN', 'DELA', '1970-02-01 00:00:00.000', 'M');"
-             "INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, isAdjust) VALUES "
-             "('24990101', '099101', '2024-03-01 08:00:00.000', '2024-03-04 10:00:00.000', '099101', '301-A', 1);"
-             "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity) VALUES "
-             "('24990101', 'RA', 'RM301', 3000, 3), ('24990101', 'PH', 'PH001', 4000, 1), "
-             "('24990101', 'LB', 'LB001', 2500, 1), ('24990101', 'OR', 'OR1', 5000, 1);"
-             "DELETE FROM tbMedNewRates; DELETE FROM tbMedNewORRates;"
-             "INSERT INTO tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, Drugs, Others) VALUES "
-             "('1', 'O', '2024-01-01 00:00:00.000', 500, 2000, 1500);"
-             "INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
+        Seed(kAdmissionSeed);
+        Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
              "('24990101', 'D003', 'S', 8000, 0), ('24990101', 'D002', 'A', 5000, 900);"
              "INSERT INTO tbMedRVS (Node_Key, Description, Unit, NewUnit, Parent_Key) VALUES "
              "('99901', 'TEST OPERATION, FRACTIONAL UNITS', 250.5, 300, '_53'), "
@@ -53,7 +42,7 @@ protected:
     }
 
     frmOwnRvsPickerComputation& Open() {
-        frmOwnRvsPickerComputation& w = OpenOn(kOwnPickerAdmission);
+        frmOwnRvsPickerComputation& w = OpenOn(kAdmission);
         EXPECT_TRUE(desk.Done()) << desk.Pending();
         ExpectSound("opening");
         return w;

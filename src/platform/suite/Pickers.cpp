@@ -16,6 +16,16 @@ std::string Prefix(const std::string& search) {
     return db::LikeEscape(rt::Trim(search)) + "%";
 }
 
+// A code list searched by the code's start or any word of its description ("columns from table").
+db::Recordset CodesOrWords(db::Connection& c, const std::string& columnsFromTable, const std::string& codeColumn,
+                           const std::string& search) {
+    const std::string t = rt::Trim(search);
+    const std::string code = db::Quote(Prefix(t));
+    const std::string words = db::Quote("%" + Prefix(t));
+    return c.Open(std::string("Select ") + kTop + columnsFromTable + " where " + codeColumn + " like " + code +
+                  " or Description like " + words + " order by " + codeColumn);
+}
+
 } // namespace
 
 // --- The statements ----------------------------------------------------------------------------------
@@ -61,25 +71,15 @@ db::Recordset Employers(db::Connection& c, const std::string& search) {
 }
 
 db::Recordset IcdCodes(db::Connection& c, const std::string& search) {
-    // Codes by their start, descriptions by any word in them.
-    const std::string t = rt::Trim(search);
-    const std::string code = db::Quote(Prefix(t));
-    const std::string words = db::Quote("%" + Prefix(t));
-    return c.Open(std::string("Select ") + kTop +
-                  "Code, isnull(Description, '') as Description from Build_File..tbIcdDiagMain "
-                  "where Code like " +
-                  code + " or Description like " + words + " order by Code");
+    return CodesOrWords(c, "Code, isnull(Description, '') as Description from Build_File..tbIcdDiagMain", "Code",
+                        search);
 }
 
 db::Recordset RvsCodes(db::Connection& c, const std::string& search) {
-    // Codes by their start, descriptions by any word in them, as the ICD list.
-    const std::string t = rt::Trim(search);
-    const std::string code = db::Quote(Prefix(t));
-    const std::string words = db::Quote("%" + Prefix(t));
-    return c.Open(std::string("Select ") + kTop +
-                  "Node_Key as Code, isnull(Description, '') as Description, Unit as Units "
-                  "from Medicare..tbMedRVS where Node_Key like " +
-                  code + " or Description like " + words + " order by Node_Key");
+    return CodesOrWords(c,
+                        "Node_Key as Code, isnull(Description, '') as Description, Unit as Units "
+                        "from Medicare..tbMedRVS",
+                        "Node_Key", search);
 }
 
 } // namespace picklists
