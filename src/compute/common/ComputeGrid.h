@@ -11,7 +11,8 @@
 // lblCaseRates; its members IdNum(), Claim, ApplyButtons, the saved computation it knows and its flags
 // (SavedComputation, SavedComputationFound, SavedComputationLoaded, SavedAmountsLoaded, SavedCaseType),
 // CeilingsAwaitRuv, RoomBoardAmount, SpreadRunningTotal and the keys of the last messages
-// (CeilingsMissingTold, ORRangeMissingTold); and kGeneration.RoomAndBoard.
+// (CeilingsMissingTold, ORRangeMissingTold); and kGeneration.RoomAndBoard. A generation with a schedule of
+// its own gives its ceilings through ScheduleCeilings and ORCeilingOfRuv (HasOwnSchedule).
 #include <algorithm>
 #include <array>
 #include <concepts>
