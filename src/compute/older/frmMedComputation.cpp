@@ -293,15 +293,15 @@ void frmMedComputation::DesignLowerRows() {
     PutOlder(chkMaximize, "Maximize", 1200, kMaximizeParked, 960, kOlderOption);
     chkPackage.Enabled(false);
 
-    constexpr int w = 1815, left1 = 2280, left2 = 4260, left3 = 6240, left4 = 8160;
+    constexpr int w = 1920, left1 = 2220, left2 = 4200, left3 = 6180, left4 = 8160;
     PutOlder(cmdSlashing, "Slashing", left1, kOlderSlashingTop, w, 600);
     PutOlder(cmdSave, "&Save", left3, kOlderSaveTop, w, 570);
     PutOlder(cmdCancel, "&Close", left4, kOlderSaveTop, w, 570);
-    PutOlder(cmdTentative, "&Tentative Part 3 and 4", left1, kOlderPrintsTop, w, 555);
-    PutOlder(cmdDistribute, "&Distribute", left1, kOlderPrintsTop, w, 555);
-    PutOlder(cmdPrint34, "&Part 3 and 4", left2, kOlderPrintsTop, w, 555);
-    PutOlder(cmdCharges, "Print &Charges", left3, kOlderPrintsTop, w, 555);
-    PutOlder(cmdCalc, "Calculator", left4, kOlderCalcTop, w, 435);
+    PutOlder(cmdTentative, "&Tentative Part 3 and 4", left1, kOlderPrintsTop, w, 525);
+    PutOlder(cmdDistribute, "&Distribute", left1, kOlderPrintsTop, w, 525);
+    PutOlder(cmdPrint34, "&Part 3 and 4", left2, kOlderPrintsTop, w, 525);
+    PutOlder(cmdCharges, "Print &Charges", left3, kOlderPrintsTop, w, 525);
+    PutOlder(cmdCalc, "Calculator", left4, kOlderCalcTop, w, 405);
     cmdSave.ToolTipText("Save Computation");
     cmdCancel.ToolTipText("Close Window");
     cmdPrint34.ToolTipText("Print Form II and III");
