@@ -56,6 +56,13 @@ template <class W> std::string ShownNumber(const W& w) {
 template <class W> std::string ShownDate(const W& w) {
     return w.lblPatInfo(W::kGeneration.DateLabel).Caption();
 }
+// The age as the header shows it; "" for a header without the age (AgeLabel -1).
+template <class W> std::string ShownAge(const W& w) {
+    if constexpr (W::kGeneration.AgeLabel >= 0)
+        return w.lblPatInfo(W::kGeneration.AgeLabel).Caption();
+    else
+        return {};
+}
 // A generation without a cataract option, or without a credit memo, has neither chosen.
 template <class W> bool CataractChosen(const W& w) {
     if constexpr (requires { w.optCataract; })
