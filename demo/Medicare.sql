@@ -515,6 +515,21 @@ INSERT INTO tbMedNewORRates (Type, FromRUV, ToRUV, RUVRate, AppliedDate) VALUES
 INSERT INTO tbMedRates (Type, Category, RoomAndBoard, Drugs, Others) VALUES ('1', 'D', 1100, 40000, 28000);
 INSERT INTO tbMedORRates (Type, FromRUV, ToRUV, RUVRate) VALUES
     ('1', 0, 30, 1200), ('1', 31, 80, 2500), ('1', 81, 200, 5000), ('1', 201, 500, 10000);
+-- The older schedule's O.R. brackets of the other case numbers (2 intensive, 3 catastrophic, 4 super
+-- catastrophic); no bracket goes above 500 units.
+INSERT INTO tbMedORRates (Type, FromRUV, ToRUV, RUVRate) VALUES
+    ('2', 0, 30, 1500), ('2', 31, 80, 3000), ('2', 81, 200, 6000), ('2', 201, 500, 12000),
+    ('3', 0, 30, 2000), ('3', 31, 80, 4000), ('3', 81, 200, 8000), ('3', 201, 500, 16000),
+    ('4', 0, 30, 2500), ('4', 31, 80, 5000), ('4', 81, 200, 10000), ('4', 201, 500, 20000);
+-- The older schedule of the member types, as the member-type component loads it: SSS (1) and GSIS (2) with
+-- their flat O.R. rates, INDIGENT (4) without any; the other types have none.
+INSERT INTO tbMedTypeSchedule (TypeCode, CaseClass, RoomRate, DrugsCeiling, OthersCeiling) VALUES
+    (1, 'O', 300, 2700, 1800), (1, 'I', 400, 4000, 3000), (1, 'C', 500, 8000, 6000),
+    (2, 'O', 350, 3000, 2000), (2, 'I', 450, 4500, 3500), (2, 'C', 550, 9000, 7000),
+    (4, 'O', 250, 2000, 1500), (4, 'I', 350, 3500, 2500), (4, 'C', 450, 7000, 5000);
+INSERT INTO tbMedTypeORRate (TypeCode, CaseNumber, Rate) VALUES
+    (1, 1, 1000), (1, 2, 2000), (1, 3, 4000), (1, 4, 8000),
+    (2, 1, 1200), (2, 2, 2400), (2, 3, 4800), (2, 4, 9600);
 
 -- The automatic computation's patients, all admitted after the all-case-rate date and discharged, their claims
 -- entered and not yet computed (Patient_Data and Billing hold their admissions and bills):

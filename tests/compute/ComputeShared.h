@@ -46,6 +46,21 @@ inline std::vector<std::string> FirstColumnOf(db::Connection& c, const std::stri
 // The admission the grid, model-road and new-tagging tests seed for themselves.
 inline constexpr const char* kAdmission = "24990101";
 
+// The patient of kAdmission as the generation tests seed it: SANTOS, JUAN (born 1970), admitted
+// 03/01/2024, discharged 03/04/2024; bill: room and board 3000 (3 days), drugs 4000, laboratory 2500, O.R.
+// 5000; ceilings of member type 1, case O: room 500 a day, drugs 2000, others 1500.
+inline constexpr const char* kAdmissionSeed =
+    "INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex) VALUES "
+    "('099101', 'SANTOS', 'JUAN', 'DELA', '1970-02-01 00:00:00.000', 'M');"
+    "INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, isAdjust) VALUES "
+    "('24990101', '099101', '2024-03-01 08:00:00.000', '2024-03-04 10:00:00.000', '099101', '301-A', 1);"
+    "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity) VALUES "
+    "('24990101', 'RA', 'RM301', 3000, 3), ('24990101', 'PH', 'PH001', 4000, 1), "
+    "('24990101', 'LB', 'LB001', 2500, 1), ('24990101', 'OR', 'OR1', 5000, 1);"
+    "DELETE FROM tbMedNewRates; DELETE FROM tbMedNewORRates;"
+    "INSERT INTO tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, Drugs, Others) VALUES "
+    "('1', 'O', '2024-01-01 00:00:00.000', 500, 2000, 1500);";
+
 // 24000098 PEÑARANDA, MA. LOURDES (hospital number 000102): discharged 02/14/2024, not computed yet, her
 // account endorsed (invoice INV-24-00451).
 inline constexpr const char* kClaim = "24000098";

@@ -11,9 +11,11 @@
 // lblCaseRates; its members IdNum(), Claim, ApplyButtons, the saved computation it knows and its flags
 // (SavedComputation, SavedComputationFound, SavedComputationLoaded, SavedAmountsLoaded, SavedCaseType),
 // CeilingsAwaitRuv, RoomBoardAmount, SpreadRunningTotal and the keys of the last messages
-// (CeilingsMissingTold, ORRangeMissingTold); and kGeneration.RoomAndBoard.
+// (CeilingsMissingTold, ORRangeMissingTold); and kGeneration.RoomAndBoard. A generation with a schedule of
+// its own gives its ceilings through ScheduleCeilings and ORCeilingOfRuv (HasOwnSchedule).
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <optional>
 #include <string>
 #include <vector>
@@ -307,6 +309,19 @@ bool LoadCeilings(std::string caseType, const std::string& shownDate, const std:
 // The O.R. ceiling of the RUV in the bracket of `type`, of the schedule just loaded; nothing (the clerk
 // told once per RUV and bracket) when no bracket holds it.
 rt::Money ORCeilingOfRUV(const std::string& ruv, int type, std::string& told);
+
+// The ceilings of a case type as a generation's schedule gives them for one member type: room and board per
+// day, drugs and others per confinement, whether the schedule prices the O.R. (without it the O.R. share
+// stands as it was) and its O.R. rate of the case type chosen (used where no RUV is shown).
+struct CaseTypeCeilings {
+    rt::Money roomRate;
+    rt::Money drugs;
+    rt::Money others;
+    bool hasORRates = false;
+    rt::Money orRate;
+};
+// The New rules' ceilings as LoadCeilings just loaded them, with the O.R. rate of case index 0 to 4.
+CaseTypeCeilings NewRulesCeilings(int caseIndex);
 // While it lives, the O.R. ceiling notice waits: the first Search switches the case type (and so its
 // ceilings) before the picker opens, and a case rate chosen there decides the shares, so the ceiling is
 // then of no account. Show() tells what waited (when no case rate came of it); otherwise it is dropped.
@@ -367,7 +382,9 @@ template <class W> void LoadTempActualAmount(W& w) {
         SetCell(w.geCompute, r, kMedicare, w.Model.Insurer(category), "#########0.00");
         SetCell(w.geCompute, r, kPatient, w.Model.Patient(category), "#########0.00");
     }
-    w.lblRUV.Caption(rt::Format(known.ruv, "#########"));
+    // The units as saved (12.6 stays 12.6: the fee, the O.R. bracket and the next save go by them); none
+    // saved shows nothing.
+    w.lblRUV.Caption(known.ruv == 0 ? std::string() : rt::PlainNumber(known.ruv));
     w.lblRVS.Caption(known.rvs);
     w.SavedAmountsLoaded = true;
 }
@@ -537,10 +554,46 @@ template <class W> std::string GetCase(W& w) {
     return {};
 }
 
-// The ceilings of the selected case type (ordinary when none) for the admission's schedule.
-template <class W> bool LoadCeilings(W& w, bool tell = true) {
-    return LoadCeilings(GetCase(w), rt::Trim(ShownDate(w)), ShownNumber(w), w.CeilingsMissingTold,
-                        w.cmbType.ListIndex() + 1, tell);
+template <class W> int CaseIndex(W& w);
+
+// The member type the ceilings are read for: the one chosen in the list (the save stores it), else the
+// claim's stored one, else 1.
+template <class W> int CeilingMemberType(W& w) {
+    const int chosen = w.cmbType.ListIndex() + 1;
+    return chosen > 0 ? chosen : app::GetMemberType(ShownNumber(w));
+}
+
+// A generation with a schedule of its own gives its ceilings through the window:
+// `std::optional<CaseTypeCeilings> ScheduleCeilings(caseLetter, memberType, tell)` (none when its schedule
+// has none; the window tells the clerk once, where `tell`, and the amounts are left as they are) and
+// `rt::Money ORCeilingOfRuv(ruv, caseNumber, told)` (the O.R. of the RUV's bracket, nothing when no bracket
+// holds it, told once per key `ruv|caseNumber`). The others read the New rules' schedule of the date shown.
+template <class W>
+concept HasOwnSchedule = requires(W& w, const std::string& text, std::string& told) {
+    { w.ScheduleCeilings(text, 1, true) } -> std::same_as<std::optional<CaseTypeCeilings>>;
+    { w.ORCeilingOfRuv(text, 1, told) } -> std::same_as<rt::Money>;
+};
+
+// The ceilings of the selected case type (ordinary when none) for the member type, from the generation's
+// schedule; none when the schedule has none (`tell`: the clerk is told once, by key).
+template <class W> std::optional<CaseTypeCeilings> ReadCeilings(W& w, bool tell = true) {
+    if constexpr (HasOwnSchedule<W>) {
+        const std::string letter = GetCase(w);
+        return w.ScheduleCeilings(letter.empty() ? std::string("O") : letter, CeilingMemberType(w), tell);
+    } else {
+        if (!LoadCeilings(GetCase(w), rt::Trim(ShownDate(w)), ShownNumber(w), w.CeilingsMissingTold,
+                          w.cmbType.ListIndex() + 1, tell))
+            return std::nullopt;
+        return NewRulesCeilings(CaseIndex(w));
+    }
+}
+
+// The O.R. ceiling of the RUV in the bracket of `type` from the generation's schedule (told once per key).
+template <class W> rt::Money RuvORCeiling(W& w, const std::string& ruv, int type, std::string& told) {
+    if constexpr (HasOwnSchedule<W>)
+        return w.ORCeilingOfRuv(ruv, type, told);
+    else
+        return ORCeilingOfRUV(ruv, type, told);
 }
 
 // The chosen case rates spread over the grid (CaseRates.h).
@@ -598,25 +651,25 @@ template <class W> int CaseIndex(W& w) {
                                        : 0;
 }
 
-// The room-and-board ceiling of the schedule just loaded: the days times the daily rate, exactly.
-template <class W> rt::Money RoomBoardCeiling(W& w) {
+// The room-and-board ceiling: the days times the daily rate, exactly.
+template <class W> rt::Money RoomBoardCeiling(W& w, const CaseTypeCeilings& ceilings) {
     const rt::Money days = rt::CCur(rt::Val(w.txtDays.Text()));
-    return rt::CCur(rates::NewRatesObject().RoomandBoardRates()).MulDiv(days.Units(), 10000, 4, rt::Money::Halves::ToEven);
+    return ceilings.roomRate.MulDiv(days.Units(), 10000, 4, rt::Money::Halves::ToEven);
 }
 
-// The O.R. ceiling of the case type from the schedule just loaded: the bracket of the RUV shown, or of the
-// case type; none where the schedule has no O.R. rows and the generation prices the O.R. by case type (the
+// The O.R. ceiling of the case type from the schedule read: the bracket of the RUV shown, or of the case
+// type; none where the schedule has no O.R. rows and the generation prices the O.R. by case type (the
 // share then stands as it was). `told`: the key of the last notice of an RUV no bracket holds.
-template <class W> std::optional<rt::Money> CaseTypeORCeiling(W& w, int caseIndex, std::string& told) {
-    const rates::clsNewRates& rates = rates::NewRatesObject();
-    if (rates.ORRatesCount() > 0) {
+template <class W>
+std::optional<rt::Money> CaseTypeORCeiling(W& w, const CaseTypeCeilings& ceilings, int caseIndex, std::string& told) {
+    if (ceilings.hasORRates) {
         const std::string ruv = rt::Trim(w.lblRUV.Caption());
         const int type = W::kGeneration.ORRateByCaseType ? caseIndex : 1;
-        if (!ruv.empty()) return ORCeilingOfRUV(ruv, type, told);
-        if (W::kGeneration.ORRateByCaseType) return rt::Money::FromDouble(rates.ORRates(caseIndex));
+        if (!ruv.empty()) return RuvORCeiling(w, ruv, type, told);
+        if (W::kGeneration.ORRateByCaseType) return ceilings.orRate;
         return rt::Money(); // no RUV: no range holds it
     }
-    if (!W::kGeneration.ORRateByCaseType) return rt::Money::FromDouble(rates.ORRates(caseIndex));
+    if (!W::kGeneration.ORRateByCaseType) return ceilings.orRate;
     return std::nullopt;
 }
 
@@ -627,17 +680,15 @@ template <class W> std::optional<rt::Money> CaseTypeORCeiling(W& w, int caseInde
 template <class W> void CaseTypeCeilingsIntoModel(W& w) {
     const int caseIndex = CaseIndex(w);
     if (caseIndex == 0) return;
-    std::string told;
-    if (!LoadCeilings(GetCase(w), rt::Trim(ShownDate(w)), ShownNumber(w), told, w.cmbType.ListIndex() + 1,
-                      false))
-        return;
-    const rates::clsNewRates& rates = rates::NewRatesObject();
+    const std::optional<CaseTypeCeilings> ceilings = ReadCeilings(w, false);
+    if (!ceilings) return;
     ComputationModel& m = w.Model;
-    if constexpr (W::kGeneration.RoomAndBoard) m.SetCeiling(kRoomBoard, RoomBoardCeiling(w));
-    m.SetCeiling(kDrugs, rt::CCur(rates.DrugRates()));
-    m.SetCeiling(kOthers, rt::CCur(rates.OtherRates()));
-    told = rt::Trim(w.lblRUV.Caption()) + "|" + std::to_string(W::kGeneration.ORRateByCaseType ? caseIndex : 1);
-    m.SetCeiling(kOR, CaseTypeORCeiling(w, caseIndex, told));
+    if constexpr (W::kGeneration.RoomAndBoard) m.SetCeiling(kRoomBoard, RoomBoardCeiling(w, *ceilings));
+    m.SetCeiling(kDrugs, ceilings->drugs);
+    m.SetCeiling(kOthers, ceilings->others);
+    std::string told =
+        rt::Trim(w.lblRUV.Caption()) + "|" + std::to_string(W::kGeneration.ORRateByCaseType ? caseIndex : 1);
+    m.SetCeiling(kOR, CaseTypeORCeiling(w, *ceilings, caseIndex, told));
     m.Derive();
 }
 
@@ -648,8 +699,10 @@ template <class W> void CaseTypeCeilingsIntoModel(W& w) {
 template <class W> void ORCeilingFollowsRuv(W& w) {
     if (w.CeilingsAwaitRuv) return;
     const int caseIndex = CaseIndex(w);
-    if (caseIndex == 0 || !LoadCeilings(w)) return;
-    const auto ceiling = CaseTypeORCeiling(w, caseIndex, w.ORRangeMissingTold);
+    if (caseIndex == 0) return;
+    const std::optional<CaseTypeCeilings> ceilings = ReadCeilings(w);
+    if (!ceilings) return;
+    const auto ceiling = CaseTypeORCeiling(w, *ceilings, caseIndex, w.ORRangeMissingTold);
     if (!ceiling) return;
     ComputationModel& m = w.Model;
     m.SetCeiling(kOR, *ceiling);
@@ -665,12 +718,12 @@ template <class W> void ORCeilingFollowsRuv(W& w) {
 template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     // The opening computes the ceilings once the claim's RUV is shown, not on its earlier steps.
     if (w.CeilingsAwaitRuv) return;
-    if (!LoadCeilings(w)) return;
-    const rates::clsNewRates& rates = rates::NewRatesObject();
+    const std::optional<CaseTypeCeilings> ceilings = ReadCeilings(w);
+    if (!ceilings) return;
     ComputationModel& m = w.Model;
     // The ceilings are a computation of the claim: a saved one shown before no longer stands.
-    m.SetCeiling(kDrugs, rt::CCur(rates.DrugRates()));
-    m.SetCeiling(kOthers, rt::CCur(rates.OtherRates()));
+    m.SetCeiling(kDrugs, ceilings->drugs);
+    m.SetCeiling(kOthers, ceilings->others);
     // A change of days computes room and board alone: after "Allocate Actual" the other categories keep
     // the whole bills shown, as the clerk's amounts held by their bills.
     std::array<std::optional<rt::Money>, ComputationModel::kCategories> actualKept{};
@@ -712,14 +765,14 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     } else {
         // A generation without room and board (out-patient) has no days to price.
         if constexpr (W::kGeneration.RoomAndBoard) {
-            const rt::Money roomBoard = RoomBoardCeiling(w);
+            const rt::Money roomBoard = RoomBoardCeiling(w, *ceilings);
             w.RoomBoardAmount = roomBoard.ToDouble();
             ceiling(kRoomBoard, roomBoard);
         }
         if (!RoomOnly) {
-            ceiling(kDrugs, rt::CCur(rates.DrugRates()));
-            ceiling(kOthers, rt::CCur(rates.OtherRates()));
-            if (const auto or_ = CaseTypeORCeiling(w, caseIndex, w.ORRangeMissingTold))
+            ceiling(kDrugs, ceilings->drugs);
+            ceiling(kOthers, ceilings->others);
+            if (const auto or_ = CaseTypeORCeiling(w, *ceilings, caseIndex, w.ORRangeMissingTold))
                 ceiling(kOR, *or_);
             else
                 keep(kOR);
@@ -771,8 +824,9 @@ template <class W> void RoomBoardBillAsSaved(W& w) {
         if (savedOn == m.Bill(kRoomBoard)) return; // saved on the bill as it stands
         if (saved->insurer[kRoomBoard - 1] + saved->patient[kRoomBoard - 1] != savedOn) return;
         // Showing what was saved tells nothing of missing ceilings: the computation was made before.
-        if (!LoadCeilings(w, false)) return;
-        if (m.RoomBoardBillAsCompensable(RoomBoardCeiling(w), savedOn)) {
+        const std::optional<CaseTypeCeilings> ceilings = ReadCeilings(w, false);
+        if (!ceilings) return;
+        if (m.RoomBoardBillAsCompensable(RoomBoardCeiling(w, *ceilings), savedOn)) {
             m.Derive();
             SetCell(w.geCompute, kRoomBoard, kActualHB, m.Bill(kRoomBoard), "###,##0.00");
         }
@@ -887,10 +941,10 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
 // The drugs and others ceilings of the case type into the model; false when the schedule has none or no
 // case type is chosen.
 template <class W> bool DrugsAndOthersCeilingsIntoModel(W& w) {
-    if (!LoadCeilings(w) || GetCase(w).empty()) return false;
-    const rates::clsNewRates& rates = rates::NewRatesObject();
-    w.Model.SetCeiling(kDrugs, rt::CCur(rates.DrugRates()));
-    w.Model.SetCeiling(kOthers, rt::CCur(rates.OtherRates()));
+    const std::optional<CaseTypeCeilings> ceilings = ReadCeilings(w);
+    if (!ceilings || GetCase(w).empty()) return false;
+    w.Model.SetCeiling(kDrugs, ceilings->drugs);
+    w.Model.SetCeiling(kOthers, ceilings->others);
     w.Model.Derive();
     return true;
 }
