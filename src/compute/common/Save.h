@@ -42,6 +42,7 @@
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/Generation.h"
+#include "compute/common/Print.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -296,26 +297,26 @@ template <class W> void WriteFlags(W& w, char isPTB) {
             if (const std::optional<std::string> package = PackageIdToStore(w))
                 sql += ", PackageID = " + db::Quote(*package);
         app::Connection().Execute(sql + " where IDNum = " + caption);
-        return;
+    } else {
+        const std::string cataract = w.optCataract(0).Value() ? "1" : "0";
+        const std::string first = db::Quote(StoredPackageId(m.CaseRateAt(0)));
+        const std::string second = db::Quote(StoredPackageId(m.CaseRateAt(1)));
+        const std::string multipliers = db::Quote(rt::PlainNumber(m.CaseRateAt(0).multiplier));
+        const std::string secondMultiplier = db::Quote(rt::PlainNumber(m.CaseRateAt(1).multiplier));
+        const std::string head =
+            "Update Medicare..tbMedActual set isPTB = " + db::Quote(std::string(1, isPTB)) + ", ";
+        std::string sql;
+        if (app::Shared().isAllowMaximize)
+            sql = head + "isMaximize = " + (w.chkMaximize.Value() != ui::vbUnchecked ? "1" : "0") + ", " +
+                  " isCataract = " + cataract + ", PackageID = " + first + ", " +
+                  " PackageIDSecondary = " + second + ", FirstMultiplier = " + multipliers + ", " +
+                  " SecondMultiplier = " + secondMultiplier + " where IDNum = " + caption;
+        else
+            sql = head + "isCataract = " + cataract + ", " + " PackageID = " + first +
+                  ", PackageIDSecondary = " + second + ", " + " FirstMultiplier = " + multipliers +
+                  ", SecondMultiplier = " + secondMultiplier + " " + " where IDNum = " + caption;
+        app::Connection().Execute(sql);
     }
-    const std::string cataract = w.optCataract(0).Value() ? "1" : "0";
-    const std::string first = db::Quote(StoredPackageId(m.CaseRateAt(0)));
-    const std::string second = db::Quote(StoredPackageId(m.CaseRateAt(1)));
-    const std::string multipliers = db::Quote(rt::PlainNumber(m.CaseRateAt(0).multiplier));
-    const std::string secondMultiplier = db::Quote(rt::PlainNumber(m.CaseRateAt(1).multiplier));
-    const std::string head =
-        "Update Medicare..tbMedActual set isPTB = " + db::Quote(std::string(1, isPTB)) + ", ";
-    std::string sql;
-    if (app::Shared().isAllowMaximize)
-        sql = head + "isMaximize = " + (w.chkMaximize.Value() != ui::vbUnchecked ? "1" : "0") + ", " +
-              " isCataract = " + cataract + ", PackageID = " + first + ", " +
-              " PackageIDSecondary = " + second + ", FirstMultiplier = " + multipliers + ", " +
-              " SecondMultiplier = " + secondMultiplier + " where IDNum = " + caption;
-    else
-        sql = head + "isCataract = " + cataract + ", " + " PackageID = " + first +
-              ", PackageIDSecondary = " + second + ", " + " FirstMultiplier = " + multipliers +
-              ", SecondMultiplier = " + secondMultiplier + " " + " where IDNum = " + caption;
-    app::Connection().Execute(sql);
 }
 
 // The split case rates' package row, when the hospital claims and splits its case rates.
@@ -650,6 +651,20 @@ template <class W> bool SaveComputation(W& w, SaveVerification verification = Sa
         w.ApplyButtons();
     }
     w.CloseAfterSave = true;
+    return true;
+}
+
+// "Part 3 and 4" of a window whose print saves first: sections 3 and 4 print what is stored, so the save
+// runs first and a save refused or failed prints nothing (the form would show another computation than the
+// screen's, or none). The supervisor's verification of the print covers the save it runs: one prompt, one
+// verification row. What the save would refuse before asking anything is refused before the supervisor is
+// troubled. `claimOf()` gives the claim and its report once the save has stored it. The window stays open.
+template <class W, class ClaimOf> bool SaveThenPrintPart34(W& w, ClaimOf claimOf) {
+    if (!MayBeSaved(w)) return false;
+    if (!Verified(W::kGeneration, "Print Part 3 and 4")) return false;
+    w.CloseAfterSave = false;
+    if (!SaveComputation(w, SaveVerification::AlreadyVerified)) return false;
+    PrintPart34(claimOf(), W::kGeneration);
     return true;
 }
 
