@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ComputeShared.h"
 #include "OlderRulesGeneration.h"
 #include "OneFrameGeneration.h"
 #include "app/Shared.h"
@@ -50,19 +51,11 @@ protected:
     void SetUp() override {
         Fixture::SetUp();
         if (this->HasFatalFailure()) return;
-        app::Shared().UserValidated = true;
-        app::Shared().isAllowPatientAutomaticCompute = true;
-        this->Seed(
-            "INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex) VALUES "
-            "('099101', 'SANTOS', 'JUAN', 'DELA', '1950-02-01 00:00:00.000', 'M');"
-            "INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, isAdjust) VALUES "
-            "('24990101', '099101', '2024-03-01 08:00:00.000', '2024-03-04 10:00:00.000', '099101', '301-A', 1);"
-            "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity) VALUES "
-            "('24990101', 'RA', 'RM301', 3000, 3), ('24990101', 'PH', 'PH001', 4000, 1), "
-            "('24990101', 'LB', 'LB001', 2500, 1), ('24990101', 'OR', 'OR1', 5000, 1);");
-        this->Seed("DELETE FROM tbMedNewRates; DELETE FROM tbMedNewORRates;"
-                   "INSERT INTO tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, Drugs, Others) VALUES "
-                   "('1', 'O', '2024-01-01 00:00:00.000', 500, 2000, 1500), "
+        // The patient pays the rest of each bill; the clerk was validated at sign-in.
+        app::SharedState& s = app::Shared();
+        s.isAllowPatientAutomaticCompute = s.UserValidated = true;
+        this->Seed(kAdmissionSeed);
+        this->Seed("INSERT INTO tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, Drugs, Others) VALUES "
                    "('1', 'I', '2024-01-01 00:00:00.000', 700, 3000, 2000);");
     }
 
