@@ -461,8 +461,9 @@ template <class W> void LoadActual_Less_Senior_RA(W& w) {
 
 // The room-and-board bill is discounted once: every recomputation passes here, and taking a fifth off each
 // time would shrink the bill on every click. A room-and-board bill still as loaded, undiscounted, is the
-// one not yet discounted.
+// one not yet discounted. The discount is a bill rule of the later schedules.
 template <class W> void DiscountRoomBoardOnce(W& w) {
+    if constexpr (!W::kGeneration.LaterBillRules) return;
     if constexpr (!W::kGeneration.RoomAndBoard) {
         if (SeniorOrPWDDiscount(w.IdNum())) LoadActual_Less_Senior_RA(w);
         return;
@@ -934,7 +935,9 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
         SetPatientShares(g, Rows<W>().first, Rows<W>().last);
     RecalculateGrid(w);
 
-    if constexpr (!W::kGeneration.RoomAndBoard) {
+    // The bill rules of the later schedules (the older schedule's bills are the claim object's).
+    if constexpr (!W::kGeneration.LaterBillRules) {
+    } else if constexpr (!W::kGeneration.RoomAndBoard) {
         if (SeniorOrPWDDiscount(w.IdNum())) LoadActual_Less_Senior_RA(w);
     } else if (app::profile::BillsRoomAndBoardAsCharged()) {
         w.RoomBoardAmount = RoomBoardBill(w.IdNum());
