@@ -45,6 +45,7 @@ frmMedComputation::frmMedComputation() : ui::Form("frmMedComputation") {
     common::WireComputeGrid(*this); // the grid, case-type options, days and Hosp Claim
     common::WireDoctorGrid(*this);  // the doctors' grid, "&RVS", the RUV and the role items
     WireControls();
+    WireSaveAndPrints();
 }
 
 // ---- What the shared parts ask of the window

@@ -18,6 +18,7 @@
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/Generation.h"
 #include "compute/common/GridRules.h"
+#include "compute/common/Print.h"
 #include "platform/runtime/Money.h"
 #include "platform/ui/Ui.h"
 
@@ -174,7 +175,10 @@ public:
         .SaveOpenForOwner = false,
         .FiledClaimOpensWithoutShares = false,
         .AllCaseRateSave = false,
-        .DeletesStatementWhenUnclaimed = true};
+        .DeletesStatementWhenUnclaimed = true,
+        .DoctorsBillRevenue = "MF",
+        .DeletesDoctorsBeforeSaving = false,
+        .LaterBillRules = false};
     // The doctors' grid: the accreditation reminder, the older roles, RVS and RUV after a blank, a doctor
     // without an actual fee takes the share as the fee, a typed code looked up when committed.
     static constexpr common::DoctorGridRules kDoctorGrid{
@@ -213,6 +217,19 @@ public:
     // -- doctors and RVU --
 
     // -- save, prints, tagging --
+    // The save (the checks, the log, the computation row and its flags, the case and member type, the
+    // statement, the compensable items and the doctors' fees, in one transaction); "Part 3 and 4": the save,
+    // then the print of what it stored, only when the save ran to its end; the report it prints on; the
+    // distribution, after a save; the tentative print of the amounts on the screen.
+    void cmdSave_Click();
+    void cmdPrint34_Click();
+    common::Part34 Part34OfClaim();
+    void cmdDistribute_Click();
+    void cmdTentative_Click();
+    // The claim has charges to tag (tagging lines of any clerk, else the bill's lines).
+    bool CheckChargesExist();
+    // The save, its prints and the hand-off to tagging to their controls.
+    void WireSaveAndPrints();
 
 private:
     void Form_Load() override; // common::OpenComputation; a failure is told and unloads the window
