@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "app/Shared.h"
+#include "compute/MainWindowRoad.h"
 #include "compute/OlderSavedFixture.h"
 #include "compute/common/Save.h"
+#include "shell/WindowCatalogue.h"
 #include "support/ProcSpy.h"
 
 namespace computetest {
@@ -283,6 +285,74 @@ TEST_F(OlderSaveTest, AnotherClerksComputationIsNeverSavedOver) {
         w.SaveCompleted = true; // closing asks nothing of the test
         w.Unload();
     }
+}
+
+} // namespace
+
+// ---- From the main window ----------------------------------------------------------------------------------
+
+namespace {
+
+class OlderSaveRoadTest : public MainWindowRoad {
+protected:
+    void SetUp() override {
+        MainWindowRoad::SetUp();
+        SeedCeilingsOf2008([this](const std::string& sql) { Seed(sql); });
+    }
+};
+
+// Where Save is open at the opening: at a hospital that does not tag, for a claim nobody computed
+// (08000302) and for the clerk's own computation (08000305), not for another clerk's (08000306); at a
+// hospital that tags, for the clerk's own only (the claim nobody computed waits for its tagging).
+TEST_F(OlderSaveRoadTest, SaveIsOpenAtTheOpeningWhereTheClaimIsTheClerksToSave) {
+    struct {
+        const char* hospNum;
+        const char* idNum;
+        bool tags;
+        bool saveOpen;
+    } const cases[] = {{"000902", "08000302", false, true},  {"000905", "08000305", false, true},
+                       {"000906", "08000306", false, false}, {"000902", "08000302", true, false},
+                       {"000905", "08000305", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.idNum) + (c.tags ? " at a hospital that tags" : ""));
+        app::Shared().isAllowSlashing = c.tags;
+        Find(kDischarge, c.hospNum);
+        ASSERT_TRUE(Listed(kDischarge, 3, c.idNum));
+        Compute<frmMedComputation>("frmMedComputation", [&](frmMedComputation& w) {
+            EXPECT_EQ(w.cmdSave.Enabled(), c.saveOpen);
+            desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+            ASSERT_TRUE(w.cmdCancel.UserClick());
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+}
+
+// 08000302 DELOS SANTOS from the Discharge list, at a hospital that does not tag: "&Save" saves what the
+// window shows and closes it; the main window reads SavedEntry, and the claim is on the Computed list.
+TEST_F(OlderSaveRoadTest, SaveFromTheMainWindowStoresWhatTheWindowShows) {
+    Find(kDischarge, "000902");
+    ASSERT_TRUE(Listed(kDischarge, 3, "08000302"));
+    std::vector<std::string> shown;
+    Compute<frmMedComputation>("frmMedComputation", [&](frmMedComputation& w) {
+        EXPECT_EQ(compute::common::GridViolations(w), std::vector<std::string>{});
+        for (int col : {compute::common::kActualHB, compute::common::kMedicare, compute::common::kPatient})
+            for (int r = 1; r <= 4; ++r)
+                shown.push_back(rt::PlainNumber(rt::CDbl(w.geCompute.TextMatrix(r, col))));
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_FALSE(w.IsLoaded());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(shell::WindowCatalogue::Get("frmMedComputation", "SavedEntry").ToBool());
+    const std::vector<std::string> columns{"ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR",
+                                           "MedRoomBoard",    "MedDrug",    "MedOthers",    "MedOR",
+                                           "PatRoomBoard",    "PatDrug",    "PatOthers",    "PatOR"};
+    auto row = ComputationRow(*conn, "08000302", columns);
+    std::vector<std::string> stored;
+    for (const std::string& c : columns)
+        stored.push_back(row[c]);
+    EXPECT_EQ(stored, shown);
+    Find(kComputed, "DELOS SANTOS");
+    EXPECT_TRUE(Listed(kComputed, 1, "08000302"));
 }
 
 } // namespace

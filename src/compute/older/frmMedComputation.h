@@ -151,8 +151,11 @@ public:
 
     // What the shared parts read of this generation: an in-patient grid with room and board and five
     // columns; the O.R. ceiling at the case type's bracket; the first change of a saved claim's case type
-    // asked; no case rates; Save closed at the opening for everyone; the save stores no case-rate data and
-    // drops the statement of account of a claim the hospital does not claim. The header has no age.
+    // asked; no case rates; Save open at the opening for the clerk's own computation and, at a hospital
+    // that does not tag, for a claim nobody computed (without a case rate to choose, nothing else would
+    // ever open it there); the save stores no case-rate data and drops the statement of account of a claim
+    // the hospital does not claim, takes the doctors' 'MF' lines off the bill, deletes no doctors first,
+    // and the bills are the claim object's. The header has no age.
     static constexpr common::Generation kGeneration{
         .VerificationPart = "IP Computation",
         .TaggingPatientType = "INPATIENT",
@@ -172,7 +175,7 @@ public:
         .CaseRateSearch = false,
         .TaggingAtOpening = common::Generation::OpeningTagging::InPatient,
         .TaggingSaveByProfile = true,
-        .SaveOpenForOwner = false,
+        .SaveOpenForOwner = true,
         .FiledClaimOpensWithoutShares = false,
         .AllCaseRateSave = false,
         .DeletesStatementWhenUnclaimed = true,
