@@ -754,6 +754,27 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     ComputeStatus("");
 }
 
+// After tagging, a category outside drugs and others (which LoadTypeFixedAmount prices) priced by its ceiling
+// in force, as a computation under the case type prices it: the lower of the ceiling, what tagging left
+// compensable and the bill, the patient the rest; below its ceiling the tagged room and board becomes the
+// room-and-board bill.
+// False, and nothing changed, where no ceiling is in force or nothing tagged came back: the share stands.
+template <class W> bool CeilingShareAfterTagging(W& w, int category) {
+    ComputationModel& m = w.Model;
+    const std::optional<rt::Money> ceiling = m.Ceiling(category);
+    if (!ceiling || !m.Compensable(category) || m.AnyCaseRateChosen()) return false;
+    m.ClearTyped(category);
+    if constexpr (W::kGeneration.RoomAndBoard) {
+        if (category == kRoomBoard && m.RoomBoardBillAsCompensable(*ceiling))
+            SetCell(w.geCompute, Row<W>(kRoomBoard), kActualHB, m.Bill(kRoomBoard), "###,##0.00");
+    }
+    m.Derive();
+    DrawCeilingShare(w, category, *ceiling, nullptr);
+    // The patient pays the rest of the bill, as after a computation under the case type.
+    SetCell(w.geCompute, Row<W>(category), kPatient, m.Patient(category), "#########0.00");
+    return true;
+}
+
 // A computation may have been worked out on the room-and-board bill its ceiling replaced by the compensable
 // amount (a case rate chosen afterwards is spread over that bill). The save stores the bill it was worked
 // out on: a saved computation shown again whose room-and-board shares make that stored bill, below the bill
