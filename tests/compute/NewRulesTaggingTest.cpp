@@ -175,6 +175,50 @@ TEST_F(NewRulesTaggingTest, ARoomShareTheClerkTypedStaysThroughTagging) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// Under a package "Actual" follows the insurer's share of the row whose share the clerk types, as it shows
+// the package's split after the choice; tagging again brings back what was tagged into every row, whichever
+// row was current. 13000501 (bill 4000/5000/3000/0) under 501 DENGUE (9,000, tagging allowed): 2970/3780/2250/0.
+TEST_F(NewRulesTaggingTest, UnderAPackageTaggingShowsWhatWasTaggedInEveryRow) {
+    app::Shared().BenefitsImplementationDate = rt::DateTime::FromParts(2011, 9, 1); // the demo hospital's
+    Find(kDischarge, "ALCANTARA");
+    Compute<frmMedComputationNew>("frmMedComputationNew", [&](frmMedComputationNew& w) {
+        auto tagEverything = [&] {
+            desk.OnModal<frmSlashing>("frmSlashing", [&](frmSlashing& t) {
+                ASSERT_TRUE(t.cmdActivate.UserClick());
+                ASSERT_TRUE(t.cmdExit.UserClick());
+            });
+            ASSERT_TRUE(w.cmdSlashing.UserClick());
+            EXPECT_TRUE(desk.Done()) << desk.Pending();
+        };
+        // The package list opens once the charges are tagged.
+        tagEverything();
+        ExpectSound(w, "tagged");
+        int dengue = -1;
+        for (std::size_t i = 0; i < w.Packages.size(); ++i)
+            if (w.Packages[i].id == "501") dengue = static_cast<int>(i);
+        ASSERT_TRUE(w.cmbPackage(0).UserSelect(dengue));
+        const std::vector<double> split{2970, 3780, 2250, 0, 9000};
+        EXPECT_EQ(Amounts(w, kMedicare), split);
+        EXPECT_EQ(Amounts(w, kActual), split) << "the package's split";
+        ExpectSound(w, "package chosen");
+        // The clerk's cursor on the others' share.
+        ASSERT_TRUE(w.geCompute.UserClickCell(3, kMedicare));
+        ASSERT_EQ(w.geCompute.Row(), 3);
+        tagEverything();
+        EXPECT_EQ(Amounts(w, kMedicare), split) << "the package's split stands";
+        EXPECT_EQ(Amounts(w, kActual), (std::vector<double>{4000, 5000, 3000, 0, 12000})) << "what was tagged";
+        ExpectSound(w, "tagged");
+
+        // The clerk types the drugs' share: that row's "Actual" follows it, the others keep what was tagged.
+        ASSERT_TRUE(w.geCompute.UserEditCell(2, kMedicare, "3000"));
+        EXPECT_EQ(Amounts(w, kMedicare), (std::vector<double>{2970, 3000, 2250, 0, 8220}));
+        EXPECT_EQ(Amounts(w, kActual), (std::vector<double>{4000, 3000, 3000, 0, 10000}));
+        ExpectSound(w, "drugs typed");
+        CloseWindow(w);
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 // The claim tagged once (every line compensable: "Actual" 4,000 / 5,000 / 3,000 / 0), then tagging opened
 // again: Esc does nothing there (the tagging window has no Cancel button), and leaving it by the close box
 // without tagging leaves "Actual", the shares and the totals as they were.

@@ -88,11 +88,6 @@ template <class W> bool PatientFollowsBill(const W& w) {
 template <class W> void RecalculateGrid(W& w) {
     constexpr GridRows rows = Rows<W>();
     ui::EditGrid& g = w.geCompute;
-    if constexpr (W::kGeneration.ActualFollowsInsurer) {
-        const int r = g.Row();
-        if (w.Model.CaseRateChosen(0) && r >= rows.first && r <= rows.last)
-            g.TextMatrix(r, kActual, g.TextMatrix(r, kMedicare));
-    }
     if (PatientFollowsBill(w))
         for (int r = rows.first; r <= rows.last; ++r)
             SetCell(g, r, kPatient, GridLeading(g, r, kActualHB) - GridLeading(g, r, kMedicare), "######0.00");
@@ -220,6 +215,16 @@ template <class W> void TypedInsurerIntoModel(W& w, int row) {
     if (held != typed) g.TextMatrix(row, kMedicare, rt::Format(held, "#########0.00"));
     // The model keeps the clerk's amount only where it changes what the model derived.
     if (held != w.Model.Insurer(category)) w.Model.TypeInsurer(category, held);
+}
+
+// Where the generation's "Actual" follows the insurer while a first case rate is chosen, the share the clerk
+// typed into a row is that row's "Actual" too. Only the clerk's edit does this: a step of the window that
+// recalculates the grid (tagging, a spread) leaves the column as it drew it, whichever row is current.
+template <class W> void ActualFollowsTypedInsurer(W& w, int row) {
+    if constexpr (W::kGeneration.ActualFollowsInsurer) {
+        if (w.Model.CaseRateChosen(0) && row >= Rows<W>().first && row <= Rows<W>().last)
+            w.geCompute.TextMatrix(row, kActual, w.geCompute.TextMatrix(row, kMedicare));
+    }
 }
 
 // What a computation must keep, read off the window: each cell an amount; each insurer share between
@@ -990,7 +995,10 @@ template <class W> void WireComputeGrid(W& w) {
             if (!rt::Trim(text).empty() && rt::IsAmount(text))
                 SetCell(grid, r, c, GridMoney(grid, r, c), "#########0.00");
         }
-        if (c == kMedicare) TypedInsurerIntoModel(w, r);
+        if (c == kMedicare) {
+            TypedInsurerIntoModel(w, r);
+            ActualFollowsTypedInsurer(w, r);
+        }
         RecalculateGrid(w);
     };
     g.Validate = [&w](bool& Cancel) { geCompute_Validate(w, Cancel); };

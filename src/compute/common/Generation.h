@@ -26,8 +26,8 @@ struct Generation {
     // The patient's shares follow the bill only under the "Hosp Claim" choice and its setting (in-patient);
     // otherwise under the setting alone.
     bool HospClaimDecidesShares;
-    // With a first case rate chosen, the recalculation takes the insurer's share of the grid's current row
-    // as that row's "Actual" amount.
+    // With a first case rate chosen, the insurer's share the clerk types into a row is that row's "Actual"
+    // amount too (the window's own steps draw the column themselves).
     bool ActualFollowsInsurer;
     // The O.R. ceiling of an RUV is read at the case type's bracket (in-patient), else at type "1".
     bool ORRateByCaseType;
