@@ -79,6 +79,10 @@ struct Generation {
     // - a claim the hospital does not claim, or that the insurer pays nothing on, loses the statement of
     //   account saved before (tbMedSOA), rather than keeping its insurer amounts.
     bool DeletesStatementWhenUnclaimed = false;
+    // A chosen case rate is a package whose hospital part is its amount less the doctors' part already:
+    // the case amount spread over the bill never holds the doctors' part, whatever the hospital claims with
+    // it (ClaimsFeesWithHospitalPart); the doctors' shares divide that part as they divide a case rate's.
+    bool HospitalPartLessFee = false;
 };
 
 // The rows of a generation's computation grid: its charge categories from `first` to `last`, then the

@@ -209,8 +209,9 @@ public:
     // What the shared parts read of this generation: an in-patient grid with room and board; while a package
     // is chosen "Actual" shows its split and follows the insurer's share the clerk types into a row; the
     // O.R. ceiling at the case type's bracket; the first change of a saved claim's case type asked; one
-    // package list without Search in fraCompute(3); Save closed at the opening for everyone; a filed claim
-    // cleared by the window itself (room and board keeps its share).
+    // package list without Search in fraCompute(3), the package's hospital part spread and its doctors'
+    // part divided by the doctors' shares; Save closed at the opening for everyone; a filed claim cleared by
+    // the window itself (room and board keeps its share).
     static constexpr common::Generation kGeneration{
         .VerificationPart = "IP Computation",
         .TaggingPatientType = "INPATIENT",
@@ -235,7 +236,8 @@ public:
         .FiledClaimOpensWithoutShares = false,
         .AllocationLeavesOutRoom = true,
         .AllCaseRateSave = false,
-        .DeletesStatementWhenUnclaimed = true};
+        .DeletesStatementWhenUnclaimed = true,
+        .HospitalPartLessFee = true};
 
     // ==== Operations ===================================================================================
     // The GEBA emergency-room out-patient case: the out-patient's own numbers stand for the admission's.
