@@ -1,6 +1,7 @@
-// The random clerk on the two all-case-rate computation windows (see RandomClerk.h): seeded sequences of a
-// clerk's gestures, from the main window's "Automatic Computation" through the real picker, tagging and
-// allocation windows, with the claim's money and its stored rows checked after every step.
+// The random clerk on the two all-case-rate computation windows and the New-rules one (see RandomClerk.h):
+// seeded sequences of a clerk's gestures, from the main window's "Automatic Computation" through the real
+// picker, package list, tagging and allocation windows, with the claim's money and its stored rows checked
+// after every step.
 //
 // CTest plays a fixed set of seeds on each window (some seconds). For a long run:
 //   MEDICARE_RANDOM_CLERK_SEQUENCES=5000   sequences per window (default 40)
@@ -111,6 +112,11 @@ TEST(RandomClerk, InPatientWindow) {
 
 TEST(RandomClerk, OutPatientWindow) {
     PlayMany(Window::OutPatient, static_cast<std::uint64_t>(EnvNumber("MEDICARE_RANDOM_CLERK_SEED", 1)),
+             EnvNumber("MEDICARE_RANDOM_CLERK_SEQUENCES", 40));
+}
+
+TEST(RandomClerk, NewRulesWindow) {
+    PlayMany(Window::NewRules, static_cast<std::uint64_t>(EnvNumber("MEDICARE_RANDOM_CLERK_SEED", 1)),
              EnvNumber("MEDICARE_RANDOM_CLERK_SEQUENCES", 40));
 }
 
