@@ -913,9 +913,15 @@ template <class W> std::string LoadMedAmount(W& w) {
 }
 
 // Re-check of the drugs and others insurer cells after tagging: each the lower of its ceiling and what is
-// now compensable (within the bill), whatever was typed before.
+// now compensable (within the bill), whatever was typed before. Without ceilings (none for the member type
+// and case type, or no case type) the shares shown stand, and the computation holds them as shown rather
+// than the ceilings of an earlier choice.
 template <class W> void LoadTypeFixedAmount(W& w) {
-    if (!DrugsAndOthersCeilingsIntoModel(w)) return;
+    if (!DrugsAndOthersCeilingsIntoModel(w)) {
+        for (int category : {kDrugs, kOthers})
+            TypedInsurerIntoModel(w, Row<W>(category));
+        return;
+    }
     ComputationModel& m = w.Model;
     for (int category : {kDrugs, kOthers})
         m.ClearTyped(category);
