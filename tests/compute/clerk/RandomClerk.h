@@ -1444,7 +1444,10 @@ private:
             return "(no Allocate Over Case in this window)";
         case Op::RvsRemove:
             if (rt::Trim(w.lblRVS.Caption()).empty()) return "(no RVS to take away)";
-            return did(w.lblRVS.UserDblClick()) + (rt::Trim(w.lblRVS.Caption()).empty() ? " took it away" : " kept it");
+            {
+                const bool ok = w.lblRVS.UserDblClick();
+                return did(ok) + (rt::Trim(w.lblRVS.Caption()).empty() ? " took it away" : " kept it");
+            }
         case Op::AllocateActual:
             if constexpr (requires { w.cmdSeniorAllocate; }) return did(w.cmdSeniorAllocate.UserClick());
             return "(no Allocate Actual on an out-patient)";

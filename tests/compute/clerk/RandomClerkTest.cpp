@@ -197,6 +197,92 @@ TEST(RandomClerkHarness, GesturesOfAClosedWindowArePassedOver) {
     EXPECT_NE(o.trace[0].find("passed over"), std::string::npos) << o.trace[0];
 }
 
+// ---- The New-rules window ---------------------------------------------------------------------------------
+
+// Its sequences make only the gestures the window has: one package list (any of its packages), no Search,
+// "Allocate Over Case", "Allocate Actual" nor QTRV's twin; the RVS taken away reads back as itself.
+TEST(RandomClerkHarness, NewRulesSequencesMakeTheWindowsOwnGestures) {
+    for (const auto& kind : Kinds()) {
+        if (kind.window != Window::NewRules) continue;
+        for (std::uint64_t seed = 1; seed <= 60; ++seed)
+            for (const Step& s : Generate(kind, seed)) {
+                EXPECT_NE(s.op, Op::Search) << kind.name << " seed " << seed;
+                EXPECT_NE(s.op, Op::OverCase) << kind.name << " seed " << seed;
+                EXPECT_NE(s.op, Op::AllocateActual) << kind.name << " seed " << seed;
+                EXPECT_NE(s.op, Op::QtrvAllocate) << kind.name << " seed " << seed;
+                if (s.op == Op::List) EXPECT_EQ(s.a, 0) << kind.name << " seed " << seed;
+            }
+    }
+    const std::vector<Step> steps = ParseAll("rvs remove #4\nrvs 0 #5\nrvs 12 #6\n");
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].op, Op::RvsRemove);
+    EXPECT_EQ(steps[1].op, Op::Rvs);
+    EXPECT_EQ(steps[2].a, 12);
+    EXPECT_EQ(Format(steps), "rvs remove #4\nrvs 0 #5\nrvs 12 #6\n");
+}
+
+// The New-rules gestures on the demo's claims keep every rule: packages chosen, changed and taken away,
+// case and member type, days, tagging, the credit memo ticked and unticked, the RVS picked and taken
+// away, Part 3 and 4, Distribute, save and reopen, and another clerk's saved claim.
+TEST(RandomClerkHarness, TheNewRulesGesturesPassEveryCheck) {
+    struct Case {
+        const char* kind;
+        const char* steps;
+        const char* expect; // in the trace of the last step ("" when nothing particular)
+    } cases[] = {
+        {"nr-o", "open as CLERK #1\ntag 1 #5\nlist 1 entry 6 #2\ntag 1 #5\nsave #3\nopen as CLERK #4\n", ""},
+        {"nr-chosen", "open as CLERK #1\ntag 1 #5\nlist 1 entry 6 #2\nlist 1 entry 7 #3\nno case rate #4\n",
+         "chose NONE"},
+        {"nr-i", "open as CLERK #1\ntag 1 #5\ncase type C #2\nmember type 2 #3\ndays 6 #4\ndays up #5\n", ""},
+        {"nr-saved", "open as CLERK #1\ncredit memo #1\ncredit memo #2\nprint part 3 and 4 #3\n", ""},
+        {"nr-rvu", "open as CLERK #1\nrvs remove #5\n", "took it away"}, // "Yes" to its question
+        {"nr-rvu", "open as CLERK #1\nrvs remove #6\n", "kept it"},       // "No"
+        {"nr-rvu", "open as CLERK #1\nrvs 5 #2\ndistribute #3\n", ""},
+        {"nr-twoclerks", "open as CLERK #1\ntag 1 #2\nsave #3\nclose #4\n", ""},
+        {"nr-race", "open as CLERK #1\nB: open as SUPER #2\ntag 1 #3\nsave #4\nB: save #5\n", ""},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Replay(c.kind, c.steps);
+        std::string trace;
+        for (const auto& line : o.trace)
+            trace += line + "\n";
+        EXPECT_FALSE(o.failure) << c.kind << ": " << o.failure->key << ": " << o.failure->detail << "\n" << trace;
+        if (*c.expect) EXPECT_NE(trace.find(c.expect), std::string::npos) << c.kind << ":\n" << trace;
+    }
+}
+
+// The checks catch a wrong New-rules window as they catch the others: a share planted above its bill after
+// a package was chosen, and a package stored other than the one shown.
+TEST(RandomClerkHarness, ThePlantedFaultsOfTheNewRulesWindowAreReported) {
+    const Outcome above = Play(KindNamed("nr-o"), ParseAll("open as CLERK #1\ntag 1 #5\nlist 1 entry 6 #2\n"),
+                               [](ui::Form& f, int step) {
+                                   if (step != 2) return;
+                                   dynamic_cast<compute::frmMedComputationNew&>(f).geCompute.TextMatrix(2, 2, "99999.00");
+                               });
+    ASSERT_TRUE(above.failure);
+    EXPECT_EQ(above.failure->key, "new rules: an insurer share above the bill (after list)") << above.failure->detail;
+    const std::string steps = "open as CLERK #1\ntag 1 #5\nlist 1 entry 6 #2\ntag 1 #5\nsave #3\n";
+    const struct {
+        const char* set;
+        const char* shows; // in the failure's detail
+    } cases[] = {
+        {"PackageID = '506'", "PackageID stored \"506\""},
+        {"isCataract = 1", "isCataract stored \"1\""},
+        {"CaseType = 'D'", "CaseType stored \"D\""},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Play(KindNamed("nr-o"), ParseAll(steps), [&c](ui::Form&, int step) {
+            if (step == 4)
+                app::Connection().Execute(std::string("Update Medicare..tbMedActual set ") + c.set +
+                                          " where IDNum = '13000501'");
+        });
+        ASSERT_TRUE(o.failure) << c.set;
+        EXPECT_EQ(o.failure->key, "new rules: the saved case rates or case type differ from the window's (after save)")
+            << c.set << ": " << o.failure->detail;
+        EXPECT_NE(o.failure->detail.find(c.shows), std::string::npos) << c.set << ": " << o.failure->detail;
+    }
+}
+
 // The checks catch a wrong window: each planted fault in the out-patient grid (rows 1-3 and TOTAL 4,
 // columns 1 bill, 2 insurer, 3 patient) after the clerk left the grid is reported by its rule.
 TEST(RandomClerkHarness, ThePlantedFaultsAreReportedByTheirRule) {
