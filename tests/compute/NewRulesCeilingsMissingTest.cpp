@@ -6,37 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "app/Shared.h"
-#include "compute/MainWindowRoad.h"
+#include "compute/NewRulesRoad.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/newrules/frmMedComputationNew.h"
-#include "compute/tagging/frmSlashing.h"
-#include "platform/runtime/Text.h"
+#include "platform/runtime/Money.h"
 
 namespace computetest {
 namespace {
 
 using compute::frmMedComputationNew;
-using compute::tagging::frmSlashing;
+using compute::common::kMedicare;
 
-class NewRulesCeilingsMissingTest : public MainWindowRoad {
-protected:
-    void SetUp() override {
-        MainWindowRoad::SetUp();
-        app::Shared().isAllowSlashing = true;
-        app::Shared().SlashingForm = "1";
-    }
-    static std::vector<double> Insurer(frmMedComputationNew& w) {
-        std::vector<double> v;
-        for (int r = 1; r <= 5; ++r)
-            v.push_back(compute::common::GridAmount(w.geCompute, r, compute::common::kMedicare));
-        return v;
-    }
-    static void ExpectSound(frmMedComputationNew& w, const char* after) {
-        const std::vector<std::string> broken = compute::common::GridViolations(w);
-        EXPECT_TRUE(broken.empty()) << after << ": " << (broken.empty() ? "" : broken.front());
-    }
-};
+class NewRulesCeilingsMissingTest : public NewRulesRoad {};
 
 // 13000501 ALCANTARA, "O", not computed: bills 4,000 / 5,000 / 3,000 / 0; the opening of a claim not
 // computed yet drops the clerk's unsaved tagging, so every insurer share is 0. The fifth member type has no
@@ -52,20 +33,13 @@ TEST_F(NewRulesCeilingsMissingTest, TaggingUnderAMemberTypeWithoutCeilingsKeepsT
                           "amounts were not changed.", ui::vbOK, "Message");
         ASSERT_TRUE(w.cmbType.UserSelect(4));
         EXPECT_TRUE(desk.Done()) << desk.Pending();
-        const std::vector<double> shown = Insurer(w);
+        const std::vector<double> shown = Column(w, kMedicare);
         ExpectSound(w, "member type without ceilings");
-        desk.OnModal<frmSlashing>("frmSlashing", [&](frmSlashing& t) {
-            ASSERT_TRUE(t.cmdActivate.UserClick());
-            ASSERT_TRUE(t.cmdExit.UserClick());
-        });
-        ASSERT_TRUE(w.cmdSlashing.UserClick());
-        EXPECT_TRUE(desk.Done()) << desk.Pending();
-        EXPECT_EQ(Insurer(w), shown);
-        ExpectSound(w, "tagged");
+        TagEveryLine(w, "tagged");
+        EXPECT_EQ(Column(w, kMedicare), shown);
         EXPECT_EQ(w.Model.Insurer(compute::common::kDrugs), rt::Money());
         EXPECT_EQ(w.Model.Insurer(compute::common::kOthers), rt::Money());
-        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
-        ASSERT_TRUE(w.cmdCancel.UserClick());
+        CloseWindow(w);
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }

@@ -8,14 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Shared.h"
 #include "compute/ComputeShared.h"
-#include "compute/MainWindowRoad.h"
+#include "compute/NewRulesRoad.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/newrules/frmMedComputationNew.h"
-#include "compute/tagging/frmSlashing.h"
-#include "platform/runtime/Convert.h"
-#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
@@ -24,20 +20,9 @@ namespace computetest {
 namespace {
 
 using compute::frmMedComputationNew;
-using compute::tagging::frmSlashing;
 
-class NewRulesJourneyTest : public MainWindowRoad {
+class NewRulesJourneyTest : public NewRulesRoad {
 protected:
-    void SetUp() override {
-        MainWindowRoad::SetUp();
-        auto& s = app::Shared();
-        // A hospital that tags the charges in its first tagging window, on a day after the demo's stays.
-        s.isAllowSlashing = true;
-        s.SlashingForm = "1";
-        s.ServerDate = rt::DateTime::FromParts(2014, 2, 3, 9, 0, 0);
-        s.BenefitsImplementationDate = rt::DateTime::FromParts(2011, 9, 1); // the demo hospital's
-    }
-
     // What the clerk sees of the computation: each row's bill, insurer, patient and "Actual" cells, the
     // package chosen and its hospital part, the doctors' rows (code, name, role, actual fee, share).
     static std::vector<std::string> Shown(frmMedComputationNew& w) {
@@ -98,10 +83,6 @@ protected:
         }
         return v;
     }
-    static void ExpectSound(frmMedComputationNew& w, const char* after) {
-        const std::vector<std::string> broken = compute::common::GridViolations(w);
-        EXPECT_TRUE(broken.empty()) << after << ": " << (broken.empty() ? "" : broken.front());
-    }
 };
 
 // 13000501 ALCANTARA, "O", not computed: bills 4,000 / 5,000 / 3,000 / 0 (12,000), the attending doctor
@@ -117,35 +98,20 @@ TEST_F(NewRulesJourneyTest, APackageChosenByKeyboardTaggedSavedAndReopened) {
     Find(kDischarge, "ALCANTARA");
     ASSERT_TRUE(Listed(kDischarge, 3, "13000501"));
     std::vector<std::string> shown, shownShares, shownDoctors;
-    auto tagEveryLine = [this](frmMedComputationNew& w, const char* when) {
-        desk.OnModal<frmSlashing>("frmSlashing", [](frmSlashing& t) {
-            ASSERT_TRUE(t.cmdActivate.UserClick());
-            ASSERT_TRUE(t.cmdExit.UserClick());
-        });
-        ASSERT_TRUE(w.cmdSlashing.UserClick()) << when;
-        EXPECT_TRUE(desk.Done()) << desk.Pending();
-        ExpectSound(w, when);
-    };
-    auto column = [](frmMedComputationNew& w, int col) {
-        std::vector<double> v;
-        for (int r = 1; r <= 5; ++r)
-            v.push_back(compute::common::GridAmount(w.geCompute, r, col));
-        return v;
-    };
     Compute<frmMedComputationNew>("frmMedComputationNew", [&](frmMedComputationNew& w) {
         EXPECT_EQ(w.IdNum(), "13000501");
         ExpectSound(w, "opening");
-        tagEveryLine(w, "tagged");
+        TagEveryLine(w, "tagged");
         ASSERT_TRUE(w.cmbPackage(0).SetFocus());
         w.Type("P");
         EXPECT_EQ(w.cmbPackage(0).Text(), "PNEUMONIA PACKAGE");
         EXPECT_EQ(rt::Trim(w.cmbPackageID(0).Text()), "505");
         ExpectSound(w, "package chosen");
-        EXPECT_EQ(column(w, compute::common::kMedicare), (std::vector<double>{3465, 4410, 2625, 0, 10500}));
-        EXPECT_EQ(column(w, compute::common::kPatient), (std::vector<double>{535, 590, 375, 0, 1500}));
+        EXPECT_EQ(Column(w, compute::common::kMedicare), (std::vector<double>{3465, 4410, 2625, 0, 10500}));
+        EXPECT_EQ(Column(w, compute::common::kPatient), (std::vector<double>{535, 590, 375, 0, 1500}));
         EXPECT_FALSE(w.cmdSave.Enabled()) << "the package's charges are tagged first";
-        tagEveryLine(w, "tagged under the package");
-        EXPECT_EQ(column(w, compute::common::kMedicare), (std::vector<double>{3465, 4410, 2625, 0, 10500}));
+        TagEveryLine(w, "tagged under the package");
+        EXPECT_EQ(Column(w, compute::common::kMedicare), (std::vector<double>{3465, 4410, 2625, 0, 10500}));
         shown = Shown(w);
         shownShares = ShownShares(w);
         shownDoctors = ShownDoctors(w);
@@ -163,8 +129,7 @@ TEST_F(NewRulesJourneyTest, APackageChosenByKeyboardTaggedSavedAndReopened) {
         EXPECT_EQ(Shown(w), shown) << "the claim opens as it was saved";
         EXPECT_EQ(ShownDoctors(w), shownDoctors);
         ExpectSound(w, "reopened");
-        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
-        ASSERT_TRUE(w.cmdCancel.UserClick());
+        CloseWindow(w);
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }

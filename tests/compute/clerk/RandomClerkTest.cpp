@@ -197,6 +197,27 @@ TEST(RandomClerkHarness, GesturesOfAClosedWindowArePassedOver) {
     EXPECT_NE(o.trace[0].find("passed over"), std::string::npos) << o.trace[0];
 }
 
+// A column of the claim's computation row changed behind the window right after the save (step `saveStep`
+// of `steps`): each is reported as a saved field other than the window's, naming the column and its value.
+struct StoredFieldChange {
+    const char* set;   // "Column = value"
+    const char* shows; // in the failure's detail
+};
+void ExpectStoredFieldsReported(const char* kind, const std::string& steps, int saveStep, const char* idNum,
+                                const std::string& window, const std::vector<StoredFieldChange>& cases) {
+    for (const auto& c : cases) {
+        const Outcome o = Play(KindNamed(kind), ParseAll(steps), [&c, saveStep, idNum](ui::Form&, int step) {
+            if (step == saveStep)
+                app::Connection().Execute(std::string("Update Medicare..tbMedActual set ") + c.set +
+                                          " where IDNum = '" + idNum + "'");
+        });
+        ASSERT_TRUE(o.failure) << kind << ": " << c.set;
+        EXPECT_EQ(o.failure->key, window + "the saved case rates or case type differ from the window's (after save)")
+            << c.set << ": " << o.failure->detail;
+        EXPECT_NE(o.failure->detail.find(c.shows), std::string::npos) << c.set << ": " << o.failure->detail;
+    }
+}
+
 // ---- The New-rules window ---------------------------------------------------------------------------------
 
 // Its sequences make only the gestures the window has: one package list (any of its packages), no Search,
@@ -261,26 +282,11 @@ TEST(RandomClerkHarness, ThePlantedFaultsOfTheNewRulesWindowAreReported) {
                                });
     ASSERT_TRUE(above.failure);
     EXPECT_EQ(above.failure->key, "new rules: an insurer share above the bill (after list)") << above.failure->detail;
-    const std::string steps = "open as CLERK #1\ntag 1 #5\nlist 1 entry 6 #2\ntag 1 #5\nsave #3\n";
-    const struct {
-        const char* set;
-        const char* shows; // in the failure's detail
-    } cases[] = {
-        {"PackageID = '506'", "PackageID stored \"506\""},
-        {"isCataract = 1", "isCataract stored \"1\""},
-        {"CaseType = 'D'", "CaseType stored \"D\""},
-    };
-    for (const auto& c : cases) {
-        const Outcome o = Play(KindNamed("nr-o"), ParseAll(steps), [&c](ui::Form&, int step) {
-            if (step == 4)
-                app::Connection().Execute(std::string("Update Medicare..tbMedActual set ") + c.set +
-                                          " where IDNum = '13000501'");
-        });
-        ASSERT_TRUE(o.failure) << c.set;
-        EXPECT_EQ(o.failure->key, "new rules: the saved case rates or case type differ from the window's (after save)")
-            << c.set << ": " << o.failure->detail;
-        EXPECT_NE(o.failure->detail.find(c.shows), std::string::npos) << c.set << ": " << o.failure->detail;
-    }
+    ExpectStoredFieldsReported("nr-o", "open as CLERK #1\ntag 1 #5\nlist 1 entry 6 #2\ntag 1 #5\nsave #3\n", 4,
+                               "13000501", "new rules: ",
+                               {{"PackageID = '506'", "PackageID stored \"506\""},
+                                {"isCataract = 1", "isCataract stored \"1\""},
+                                {"CaseType = 'D'", "CaseType stored \"D\""}});
 }
 
 // The checks catch a wrong window: each planted fault in the out-patient grid (rows 1-3 and TOTAL 4,
@@ -476,30 +482,14 @@ TEST(RandomClerkHarness, ASavedFieldOtherThanTheWindowsIsReported) {
     const Outcome quiet = Replay("op-icd", steps);
     ASSERT_FALSE(quiet.failure) << quiet.failure->key << ": " << quiet.failure->detail;
     ASSERT_NE(quiet.trace[3].find("(stored)"), std::string::npos) << quiet.trace[3];
-    const struct {
-        const char* set;
-        const char* shows; // in the failure's detail
-    } cases[] = {
-        {"FirstICDRVS = 'J18.9'", "FirstICDRVS stored \"J18.9\""},
-        {"PackageID = '1'", "PackageID stored \"1\""},
-        {"FirstICDRVSAmount = '1.00'", "FirstICDRVSAmount stored \"1.00\""},
-        {"FPAmount = '1'", "FPAmount stored \"1\""},
-        {"FirstMultiplier = '2'", "FirstMultiplier stored \"2\""},
-        {"CaseType = 'D'", "CaseType stored \"D\""},
-    };
-    for (const auto& c : cases) {
-        const Outcome o = Play(KindNamed("op-icd"), ParseAll(steps), [&c](ui::Form&, int step) {
-            if (step == 3)
-                app::Connection().Execute(std::string("Update Medicare..tbMedActual set ") + c.set +
-                                          " where IDNum = '24000570B'");
-        });
-        ASSERT_TRUE(o.failure) << c.set;
-        EXPECT_EQ(o.failure->key, "out-patient: the saved case rates or case type differ from the window's (after save)")
-            << c.set;
-        EXPECT_NE(o.failure->detail.find(c.shows), std::string::npos) << c.set << ": " << o.failure->detail;
-    }
+    ExpectStoredFieldsReported("op-icd", steps, 3, "24000570B", "out-patient: ",
+                               {{"FirstICDRVS = 'J18.9'", "FirstICDRVS stored \"J18.9\""},
+                                {"PackageID = '1'", "PackageID stored \"1\""},
+                                {"FirstICDRVSAmount = '1.00'", "FirstICDRVSAmount stored \"1.00\""},
+                                {"FPAmount = '1'", "FPAmount stored \"1\""},
+                                {"FirstMultiplier = '2'", "FirstMultiplier stored \"2\""},
+                                {"CaseType = 'D'", "CaseType stored \"D\""}});
 }
-
 
 // ---- Faults the random clerk found ----------------------------------------------------------------------
 // Each plays the shortest sequence found. One not mended yet stands as a DISABLED_ test with its entry in
