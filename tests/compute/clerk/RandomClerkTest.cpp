@@ -261,6 +261,10 @@ TEST(RandomClerkHarness, TheNewRulesGesturesPassEveryCheck) {
         {"nr-rvu", "open as CLERK #1\nrvs 5 #2\ndistribute #3\n", ""},
         {"nr-twoclerks", "open as CLERK #1\ntag 1 #2\nsave #3\nclose #4\n", ""},
         {"nr-race", "open as CLERK #1\nB: open as SUPER #2\ntag 1 #3\nsave #4\nB: save #5\n", ""},
+        {"nr-distribute", "open as CLERK #1\ntag 1 #5\nlist 1 entry 6 #2\ntag 1 #5\ndistribute #3\n", "(stored)"},
+        // A package without tagging allocated by hand at YQB is saved without tagging.
+        {"nr-manual", "open as CLERK #1\ntag 1 #5\nlist 1 entry 4 #2\nmanual 3 #4\nallocate by hand 50% #5\nsave #7\n",
+         "(stored)"},
     };
     for (const auto& c : cases) {
         const Outcome o = Replay(c.kind, c.steps);
