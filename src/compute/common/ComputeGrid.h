@@ -918,8 +918,13 @@ template <class W> std::string LoadMedAmount(W& w) {
 // than the ceilings of an earlier choice.
 template <class W> void LoadTypeFixedAmount(W& w) {
     if (!DrugsAndOthersCeilingsIntoModel(w)) {
-        for (int category : {kDrugs, kOthers})
-            TypedInsurerIntoModel(w, Row<W>(category));
+        // The cells are left as they are; the model takes each share shown as the clerk's.
+        for (int category : {kDrugs, kOthers}) {
+            const std::string& text = w.geCompute.TextMatrix(Row<W>(category), kMedicare);
+            if (rt::Trim(text).empty() || !rt::IsAmount(text)) continue;
+            const rt::Money shown = GridMoney(w.geCompute, Row<W>(category), kMedicare);
+            if (shown != w.Model.Insurer(category)) w.Model.TypeInsurer(category, shown);
+        }
         return;
     }
     ComputationModel& m = w.Model;

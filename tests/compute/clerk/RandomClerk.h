@@ -1,17 +1,17 @@
 #pragma once
 // The random clerk: seeded sequences of a clerk's gestures on the two all-case-rate computation windows and
-// the New-rules in-patient window,
-// played on the scripted desktop from the main window's "Automatic Computation" through the real
-// pickers, tagging and allocation windows, with the claim's money checked after every step against what
-// the window shows and what is stored. A failing sequence is shrunk (steps dropped, each try from a fresh
-// demo database) and printed as text that Replay() plays again. Kinds with two clerks play "B:" steps on a
-// second workstation beside the first: both windows open on one claim (or two), gestures interleaved.
+// the New-rules in-patient window, played on the scripted desktop from the main window's "Automatic
+// Computation" through the real pickers, package list, tagging and allocation windows, with the claim's
+// money checked after every step against what the window shows and what is stored. A failing sequence is
+// shrunk (steps dropped, each try from a fresh demo database) and printed as text that Replay() plays
+// again. Kinds with two clerks play "B:" steps on a second workstation beside the first: both windows open
+// on one claim (or two), gestures interleaved.
 //
 //   clerktest::Kinds()                           // the claims it plays on, by window and kind
 //   clerktest::Generate(kind, seed)              // a sequence
 //   clerktest::Run(kind, steps)                  // plays it on a fresh database: the first failure, if any
 //   clerktest::Shrink(kind, steps, failure)      // the shortest sequence found that fails the same way
-//   clerktest::Replay("ip-second", text)         // plays a printed sequence
+//   clerktest::Replay("ip-second", text)         // plays a printed sequence ("nr-..." kinds: New rules)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,6 +34,7 @@
 #include "app/Settings.h"
 #include "app/Shared.h"
 #include "claims/Discount.h"
+#include "claims/Packages.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/common/Buttons.h"
@@ -1181,6 +1182,8 @@ private:
             if (saved) CheckStoredFields(open ? &w : nullptr, fieldsBefore);
         }
         CheckRace(s, result, saved, rowsBefore);
+        if constexpr (kNewRules)
+            if (open && s.op == Op::List) CheckCataractFollowsThePackage(w);
         stepResult_ = result;
         if (open) {
             if (s.op != Op::Save && s.op != Op::Distribute && s.op != Op::Print34 &&
@@ -1198,6 +1201,19 @@ private:
                 Record("a doctor's share changed on a gesture that chose nothing",
                        "doctors' shares " + Show(doctorsBefore) + " became " + Show(Doctors(w)));
         }
+    }
+
+    // A package chosen in the New-rules list decides the cataract option by itself, whatever its place in
+    // the list.
+    void CheckCataractFollowsThePackage(W& w) {
+        const int chosen = w.cmbPackage(0).ListIndex();
+        if (chosen < 0 || chosen >= static_cast<int>(w.Packages.size())) return;
+        const claims::Package& package = w.Packages[static_cast<std::size_t>(chosen)];
+        const bool cataract = claims::IsCataractPackage(package);
+        if (w.optCataract(0).Value() != cataract)
+            Record("the cataract option does not follow the package chosen",
+                   package.id + " " + Quoted(package.name) + " at place " + std::to_string(chosen) + ": cataract " +
+                       (w.optCataract(0).Value() ? "Yes" : "No"));
     }
 
     // ---- two workstations ----
