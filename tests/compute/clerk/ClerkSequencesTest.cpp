@@ -245,5 +245,24 @@ TEST(ClerkSequences, NewRulesTaggingWithoutCeilingsKeepsTheSharesShown) {
         ExpectSound(c);
 }
 
+// Sequences on the New-rules window that keep every rule: the clerk's own cataract choice stands while the
+// same package is chosen again; a Save that was off saves nothing, so closing once the shares are back as
+// saved asks nothing; an allocation by hand on a reopened claim leaves room and board the package's own
+// share and spreads the allocation over the other categories.
+TEST(ClerkSequences, NewRulesPackageCataractSaveAndAllocation) {
+    const Sequence cases[] = {
+        {"cataract Yes, then the same package again", "nr-chosen",
+         "open as CLERK #1\ntag 1 #5\nlist 1 entry 6 #2\ncataract yes #53879\nlist 1 entry 6 #53967\n"},
+        {"Save off after Part 3 and 4, the shares back as saved, closed", "nr-chosen",
+         "open as CLERK #1\ntag 1 #5\nlist 1 entry 6 #2\nupdate charges 2 #71404\nprint part 3 and 4 #85345\n"
+         "list 1 entry 5 #85941\nlist 1 entry 6 #60679\nsave #35553\nupdate charges 4 #2571\nclose #82565\n"},
+        {"an allocation by hand on the reopened claim", "nr-manual-chosen",
+         "open as CLERK #1\ntag 1 #5\nlist 1 entry 4 #2\nmanual 3 #76969\nsave #95260\nopen as CLERK #49979\n"
+         "allocate by hand 150% #25363\n"},
+    };
+    for (const auto& c : cases)
+        ExpectSound(c);
+}
+
 } // namespace
 } // namespace clerktest

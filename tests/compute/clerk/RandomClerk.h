@@ -1164,7 +1164,10 @@ private:
                    "the last save");
         if (s.op == Op::Save || s.op == Op::Distribute || s.op == Op::Print34) {
             const std::string storedAfter = StoredComputation();
-            if (storedAfter != storedBefore || (open && w.SaveCompleted)) {
+            // (A save that stored the same rows counts; a button that was off saved nothing, whatever an
+            // earlier save left in SaveCompleted.)
+            const bool ran = result.rfind("(the control is off)", 0) != 0;
+            if (storedAfter != storedBefore || (open && ran && w.SaveCompleted)) {
                 st.changed = false;
                 if (open) st.atSave.emplace(Grid(w), Doctors(w));
             }
@@ -1183,7 +1186,7 @@ private:
         }
         CheckRace(s, result, saved, rowsBefore);
         if constexpr (kNewRules)
-            if (open && s.op == Op::List) CheckCataractFollowsThePackage(w);
+            if (open && s.op == Op::List && FramesOf(w) != framesBefore) CheckCataractFollowsThePackage(w);
         stepResult_ = result;
         if (open) {
             if (s.op != Op::Save && s.op != Op::Distribute && s.op != Op::Print34 &&
@@ -1897,7 +1900,9 @@ private:
             shares.push_back(Amount(g[r][1]).value_or(0));
         }
         const int first = kInPatient ? 1 : 0; // the rows outside room and board
-        if (kInPatient && std::fabs(shares[0]) > kCent)
+        // (The New-rules window gives room and board the package's own share by the bill, and hands the rest
+        // of the package to the allocation: only the other categories take the allocation.)
+        if (kInPatient && !kNewRules && std::fabs(shares[0]) > kCent)
             Record("the allocation by hand gave room and board a share",
                    "room and board: insurer " + Money(shares[0]) + " after the allocation");
         double billsOutside = 0, given = 0;
@@ -1905,7 +1910,7 @@ private:
             billsOutside += std::max(0.0, bills[r]);
             given += shares[r];
         }
-        const double allocation = StoredAllocation();
+        const double allocation = kNewRules ? StoredAllocation(" and RevenueID <> 'RA'") : StoredAllocation();
         const double expected = std::min({std::max(0.0, allocation), std::max(0.0, caseAmount->amount), billsOutside});
         const std::string where = "allocation " + Money(allocation) + ", case amount " + Money(caseAmount->amount) +
                                   ", bills outside room and board " + Money(billsOutside) + ", shares " +
@@ -2379,9 +2384,9 @@ private:
         return Priced{rs.Fields("Code").Text(), num("Amount"), num("PF"), num("MedRoomBoard"), num("HCIPercentage")};
     }
     // The insurer amounts stored item by item (the manual allocation, or the statement a save wrote).
-    double StoredAllocation() {
+    double StoredAllocation(const std::string& only = "") {
         auto rs = conn_->Open("select sum(PHICAmount) from Medicare..tbMedSOA where IDNum = " +
-                              db::Quote(idNum_));
+                              db::Quote(idNum_) + only);
         if (rs.IsEOF() || rs.Fields(0).IsNull()) return 0;
         return Amount(rs.Fields(0).Text()).value_or(0);
     }
