@@ -49,5 +49,21 @@ TEST_F(NewRulesManualAllocationTest, APackageChosenAndAllocatedByHandMayBeSaved)
     w.SaveCompleted = true;
 }
 
+// The same claim saved with 503 by another clerk (SUPER): the allocation by hand would write the statement
+// of a computation this clerk does not own, so "Manual Allocation" stays off, as Save and Distribute do.
+TEST_F(NewRulesManualAllocationTest, AnotherClerksComputationIsNotAllocatedByHand) {
+    app::Shared().ClientName = "YQB";
+    app::Shared().isAllowSlashing = true;
+    app::Shared().SlashingForm = "1";
+    Seed("UPDATE tbMedActual SET UserID = 'SUPER', PackageID = '503' WHERE IDNum = '13000505'");
+    frmMedComputationNew& w = OpenOn("13000505");
+    ExpectSound("the opening");
+    EXPECT_TRUE(w.cmdManual.Visible());
+    EXPECT_FALSE(w.cmdManual.Enabled());
+    EXPECT_FALSE(w.cmdManual.UserClick());
+    EXPECT_TRUE(Rows("SELECT IDNum FROM main.tbMedSOA WHERE IDNum = '13000505'").empty());
+    w.SaveCompleted = true;
+}
+
 } // namespace
 } // namespace computetest

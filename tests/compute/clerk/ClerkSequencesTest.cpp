@@ -248,7 +248,7 @@ TEST(ClerkSequences, NewRulesTaggingWithoutCeilingsKeepsTheSharesShown) {
 // Sequences on the New-rules window that keep every rule: the clerk's own cataract choice stands while the
 // same package is chosen again; a Save that was off saves nothing, so closing once the shares are back as
 // saved asks nothing; an allocation by hand on a reopened claim leaves room and board the package's own
-// share and spreads the allocation over the other categories.
+// share and spreads the allocation over the other categories, and is not open to another clerk.
 TEST(ClerkSequences, NewRulesPackageCataractSaveAndAllocation) {
     const Sequence cases[] = {
         {"cataract Yes, then the same package again", "nr-chosen",
@@ -259,6 +259,10 @@ TEST(ClerkSequences, NewRulesPackageCataractSaveAndAllocation) {
         {"an allocation by hand on the reopened claim", "nr-manual-chosen",
          "open as CLERK #1\ntag 1 #5\nlist 1 entry 4 #2\nmanual 3 #76969\nsave #95260\nopen as CLERK #49979\n"
          "allocate by hand 150% #25363\n"},
+        // Another clerk opening the claim saved with a package without tagging allocates nothing by hand.
+        {"another clerk's allocation by hand", "nr-manual-chosen",
+         "open as CLERK #1\ntag 1 #5\nlist 1 entry 4 #2\nallocate by hand 100% #6790\nsave #17320\n"
+         "open as SUPER #70120\nallocate by hand 150% #45383\n"},
     };
     for (const auto& c : cases)
         ExpectSound(c);
