@@ -9,6 +9,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/Money.h"
 #include "rates/frmLookUp.h"
 
@@ -45,6 +46,40 @@ inline std::vector<std::string> FirstColumnOf(db::Connection& c, const std::stri
 
 // The admission the grid, model-road and new-tagging tests seed for themselves.
 inline constexpr const char* kAdmission = "24990101";
+
+// The statements that seed a test admission `idNum` of a new patient `hospNum` ("yyyy-MM-dd HH:MM:SS.SSS"
+// dates) with a bill of room and board 3000, drugs 4000, laboratory 2500 and O.R. 5000.
+inline std::string TestAdmissionRows(const std::string& idNum, const std::string& hospNum,
+                                     const std::string& admitted, const std::string& discharged) {
+    return "INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex) VALUES ('" + hospNum +
+           "', 'SANTOS', 'JUAN', 'DELA', '1960-02-01 00:00:00.000', 'M');"
+           "INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, isAdjust) VALUES ('" +
+           idNum + "', '" + hospNum + "', '" + admitted + "', '" + discharged + "', '" + hospNum +
+           "', '301-A', 1);"
+           "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity) VALUES ('" +
+           idNum + "', 'RA', 'RM301', 3000, 3), ('" + idNum + "', 'PH', 'PH001', 4000, 1), ('" + idNum +
+           "', 'LB', 'LB001', 2500, 1), ('" + idNum + "', 'OR', 'OR1', 5000, 1);";
+}
+
+// The statements of a clerk's tagging of a test admission: what is compensable of its room and board,
+// drugs, laboratory and O.R. lines, in that order.
+inline std::string TaggingRows(const std::string& idNum, const std::string& user, const std::vector<double>& amounts) {
+    const char* revenues[] = {"RA", "PH", "LB", "OR"};
+    std::string sql;
+    for (std::size_t i = 0; i < 4 && i < amounts.size(); ++i)
+        sql += "INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, "
+               "isCompensable) VALUES ('" + idNum + "', '" + user + "', 'X" + std::to_string(i) + "', '" +
+               revenues[i] + "', '10', " + rt::PlainNumber(amounts[i]) + ", 0);";
+    return sql;
+}
+
+// Amounts as the computation model holds them.
+inline std::vector<rt::Money> Ms(const std::vector<double>& amounts) {
+    std::vector<rt::Money> v;
+    for (double a : amounts)
+        v.push_back(M(a));
+    return v;
+}
 
 // 24000098 PEÑARANDA, MA. LOURDES (hospital number 000102): discharged 02/14/2024, not computed yet, her
 // account endorsed (invoice INV-24-00451).

@@ -20,11 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "ComputeShared.h"
 #include "OneFrameGeneration.h"
+#include "OwnScheduleGeneration.h"
 #include "app/Queries.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/older/OlderSchedule.h"
-#include "support/WindowFixture.h"
 
 namespace computetest {
 
@@ -48,62 +49,19 @@ public:
 
 namespace olderceilings {
 
-rt::Money Pesos(double amount) {
-    return rt::Money::FromDouble(amount);
-}
+constexpr const char* kOlderAdmission = "08990101";
 
-class OlderCeilingsTest : public testsupport::WindowFixture<frmOlderScheduleProbe> {
+class OlderCeilingsTest : public ScheduleGenerationTest<frmOlderScheduleProbe> {
 protected:
     void SetUp() override {
-        WindowFixture::SetUp();
+        ScheduleGenerationTest::SetUp();
         if (HasFatalFailure()) return;
-        app::Shared().UserValidated = true;
-        app::Shared().isAllowPatientAutomaticCompute = true;
-        Seed("INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex) VALUES "
-             "('099102', 'REYES', 'ANA', 'CRUZ', '1961-05-01 00:00:00.000', 'F');"
-             "INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, isAdjust) VALUES "
-             "('08990101', '099102', '2008-06-02 08:00:00.000', '2008-06-05 10:00:00.000', '099102', '301-A', 1);"
-             "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity) VALUES "
-             "('08990101', 'RA', 'RM301', 3000, 3), ('08990101', 'PH', 'PH001', 4000, 1), "
-             "('08990101', 'LB', 'LB001', 2500, 1), ('08990101', 'OR', 'OR1', 5000, 1);");
+        Seed(TestAdmissionRows(kOlderAdmission, "099102", "2008-06-02 08:00:00.000", "2008-06-05 10:00:00.000"));
     }
-
     // The clerk's tagging: what is compensable of room and board, drugs, laboratory and the O.R.
-    void Tag(const std::vector<double>& amounts) {
-        const char* revenues[] = {"RA", "PH", "LB", "OR"};
-        for (std::size_t i = 0; i < 4; ++i)
-            Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, "
-                 "isCompensable) VALUES ('08990101', '" + app::EmployeeCode() + "', 'X" + std::to_string(i) +
-                 "', '" + revenues[i] + "', '10', " + rt::PlainNumber(amounts[i]) + ", 0)");
-    }
-
-    frmOlderScheduleProbe& Open() {
-        frmOlderScheduleProbe& w = OpenOn("08990101");
-        EXPECT_TRUE(desk.Done()) << desk.Pending();
-        return w;
-    }
-
-    std::vector<rt::Money> Insurer() {
-        std::vector<rt::Money> v;
-        for (int category = 1; category <= 4; ++category)
-            v.push_back(Window().Model.Insurer(category));
-        return v;
-    }
-
-    void ExpectSound(const std::string& after) {
-        frmOlderScheduleProbe& w = Window();
-        EXPECT_EQ(w.Model.Violations(), std::vector<std::string>{}) << after;
-        EXPECT_EQ(common::GridViolations(w), std::vector<std::string>{}) << after;
-        EXPECT_TRUE(desk.Done()) << after << ": " << desk.Pending();
-    }
+    void Tag(const std::vector<double>& amounts) { Seed(TaggingRows(kOlderAdmission, app::EmployeeCode(), amounts)); }
+    frmOlderScheduleProbe& Open() { return ScheduleGenerationTest::Open(kOlderAdmission); }
 };
-
-std::vector<rt::Money> PesosOf(const std::vector<double>& amounts) {
-    std::vector<rt::Money> v;
-    for (double a : amounts)
-        v.push_back(Pesos(a));
-    return v;
-}
 
 const char* const kType4FlatNotice =
     "The older schedule of member type 4 has no flat O.R. rates. The O.R. Medicare amount was not changed.";
@@ -169,7 +127,7 @@ TEST_F(OlderCeilingsTest, CaseTypeMemberTypeDaysAndTaggingGiveTheSchedulesShares
             ASSERT_TRUE(w.txtDays.UserSetText(c.days));
             ExpectSound("the days");
         }
-        EXPECT_EQ(Insurer(), PesosOf(c.insurer));
+        EXPECT_EQ(Insurer(), Ms(c.insurer));
         w.Unload();
     }
 }
@@ -179,7 +137,7 @@ TEST_F(OlderCeilingsTest, CaseTypeMemberTypeDaysAndTaggingGiveTheSchedulesShares
 // no bracket holds (600) gives the O.R. nothing. Further gestures on the same miss tell nothing again.
 TEST_F(OlderCeilingsTest, WhatTheScheduleLacksIsToldOnceAndTheAmountsStand) {
     Tag({3000, 4000, 2500, 5000});
-    const std::vector<rt::Money> opening = PesosOf({900, 2700, 1800, 1000}); // case A, type 1, 3 days
+    const std::vector<rt::Money> opening = Ms({900, 2700, 1800, 1000}); // case A, type 1, 3 days
 
     {
         SCOPED_TRACE("type 7: no schedule");
@@ -204,10 +162,10 @@ TEST_F(OlderCeilingsTest, WhatTheScheduleLacksIsToldOnceAndTheAmountsStand) {
         desk.ExpectMsgBox(kType4FlatNotice, ui::vbOK, "Message");
         ASSERT_TRUE(w.cmbType.UserSelect(3));
         ExpectSound("type 4");
-        EXPECT_EQ(Insurer(), PesosOf({750, 2000, 1500, 1000}));
+        EXPECT_EQ(Insurer(), Ms({750, 2000, 1500, 1000}));
         ASSERT_TRUE(w.optIntensive.UserClick());
         ExpectSound("case type B, type 4");
-        EXPECT_EQ(Insurer(), PesosOf({1050, 3500, 2500, 1000}));
+        EXPECT_EQ(Insurer(), Ms({1050, 3500, 2500, 1000}));
         w.Unload();
     }
     {
@@ -217,11 +175,11 @@ TEST_F(OlderCeilingsTest, WhatTheScheduleLacksIsToldOnceAndTheAmountsStand) {
         desk.ExpectMsgBox("No O.R. ceiling covers RUV 600. The O.R. Medicare amount is 0.00.", ui::vbOK, "Message");
         ASSERT_TRUE(w.optCatastrophic.UserClick());
         ExpectSound("case type C, 600 units");
-        EXPECT_EQ(Insurer(), PesosOf({1500, 4000, 2500, 0}));
+        EXPECT_EQ(Insurer(), Ms({1500, 4000, 2500, 0}));
         ASSERT_TRUE(w.txtDays.UserSetText("4"));
         ASSERT_TRUE(w.cmbType.UserSelect(1));
         ExpectSound("4 days, type 2, 600 units");
-        EXPECT_EQ(Insurer(), PesosOf({2200, 4000, 2500, 0}));
+        EXPECT_EQ(Insurer(), Ms({2200, 4000, 2500, 0}));
         w.Unload();
     }
     {
@@ -247,9 +205,9 @@ TEST_F(OlderCeilingsTest, TheReaderGivesTheScheduleOfTheCaseAndMemberType) {
     std::string told;
     const auto d = compute::older::ReadCaseTypeD();
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->roomRate, Pesos(1100));
-    EXPECT_EQ(d->drugs, Pesos(40000));
-    EXPECT_EQ(d->others, Pesos(28000));
+    EXPECT_EQ(d->roomRate, M(1100));
+    EXPECT_EQ(d->drugs, M(40000));
+    EXPECT_EQ(d->others, M(28000));
 
     struct Case {
         const char* caseLetter;
@@ -266,13 +224,13 @@ TEST_F(OlderCeilingsTest, TheReaderGivesTheScheduleOfTheCaseAndMemberType) {
         const auto ceilings = compute::older::OlderCeilings(c.caseLetter, c.memberType, told, false);
         ASSERT_TRUE(ceilings);
         EXPECT_EQ((std::vector<rt::Money>{ceilings->roomRate, ceilings->drugs, ceilings->others, ceilings->orRate}),
-                  PesosOf(c.ceilings));
+                  Ms(c.ceilings));
         EXPECT_EQ(ceilings->hasORRates, c.hasORRates);
     }
     EXPECT_FALSE(compute::older::OlderCeilings("O", 7, told, false));
     EXPECT_EQ(told, "") << "a step that only looks tells nothing";
     EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_EQ(compute::older::OlderORCeilingOfRuv(" 45", 3, told), Pesos(4000));
+    EXPECT_EQ(compute::older::OlderORCeilingOfRuv(" 45", 3, told), M(4000));
 }
 
 } // namespace olderceilings
