@@ -56,6 +56,19 @@ template <class W> std::string ShownNumber(const W& w) {
 template <class W> std::string ShownDate(const W& w) {
     return w.lblPatInfo(W::kGeneration.DateLabel).Caption();
 }
+// A generation without a cataract option, or without a credit memo, has neither chosen.
+template <class W> bool CataractChosen(const W& w) {
+    if constexpr (requires { w.optCataract; })
+        return w.optCataract(0).Value();
+    else
+        return false;
+}
+template <class W> bool CreditMemoHeld(const W& w) {
+    if constexpr (requires { w.CreditMemo; })
+        return w.CreditMemo.issued;
+    else
+        return false;
+}
 
 // An amount cell as a number: the whole text; empty or no number counts 0. Amount cells hold what the
 // window wrote or what the amount column let the clerk type, so a text that is no number ("-" alone) is
@@ -509,7 +522,7 @@ template <class W> std::string LoadMedAmount(W& w);
 template <class W> void geCompute_Validate(W& w, bool& Cancel) {
     // Under an issued credit memo the insurer cells show nothing and the grid is locked: those are no
     // amounts of the clerk's (the memo holds the shares until it is withdrawn).
-    if (!w.CreditMemo.issued)
+    if (!CreditMemoHeld(w))
         for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
             TypedInsurerIntoModel(w, r);
     // The ceilings hold only without a case rate.
@@ -900,7 +913,7 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
         w.SavedComputationLoaded = true;
     } else {
         w.Model.SetCaseType(code);
-        if (w.optCataract(0).Value()) {
+        if (CataractChosen(w)) {
             // A cataract case is computed without tagging.
             w.Claim.WithoutTagging(true);
             w.Claim.Computed();
@@ -1027,19 +1040,20 @@ template <class W> void WireComputeGrid(W& w) {
         RecalculateGrid(w);
     };
     g.Validate = [&w](bool& Cancel) { geCompute_Validate(w, Cancel); };
-    for (int i = 0; i < 2; ++i)
-        w.optCataract(i).Click = [&w] {
-            // A cataract case needs no charge tagging, and is computed so; any other waits for its tagging.
-            const bool cataract = w.optCataract(0).Value();
-            w.Claim.WithoutTagging(cataract);
-            // Where the hospital tags no charges there is no tagging to wait for (a listed case rate's wish
-            // for it stands).
-            if (cataract)
-                w.Claim.Computed();
-            else if (app::Shared().isAllowSlashing)
-                w.Claim.WantTagging(true);
-            w.ApplyButtons();
-        };
+    if constexpr (requires { w.optCataract; })
+        for (int i = 0; i < 2; ++i)
+            w.optCataract(i).Click = [&w] {
+                // A cataract case needs no charge tagging, and is computed so; any other waits for its tagging.
+                const bool cataract = w.optCataract(0).Value();
+                w.Claim.WithoutTagging(cataract);
+                // Where the hospital tags no charges there is no tagging to wait for (a listed case rate's wish
+                // for it stands).
+                if (cataract)
+                    w.Claim.Computed();
+                else if (app::Shared().isAllowSlashing)
+                    w.Claim.WantTagging(true);
+                w.ApplyButtons();
+            };
     // "Hosp Claim", chosen by the clerk or by the saved flags.
     w.optPTB.On(&ui::OptionButton::Click, [&w](int Index) {
         w.Claim.HospitalClaim(Index == 1);
@@ -1061,12 +1075,16 @@ template <class W> void WireRoomAndOperations(W& w) {
             w.Model.AllocateActualBill();
             DrawComputeGrid(w);
         };
-    w.optFP.Click = [&w] {
-        if (!w.SavedComputationFound) TakeInsurerSharesAsCompensable(w);
-    };
-    w.optMajor.Click = [&w] { SetOperationAmount(w, w.optMajor, kMajorOR); };
-    w.optMedium.Click = [&w] { SetOperationAmount(w, w.optMedium, kMediumOR); };
-    w.optMinor.Click = [&w] { SetOperationAmount(w, w.optMinor, kMinorOR); };
+    // The processing option and the operation types, where the generation has them.
+    if constexpr (requires { w.optFP; })
+        w.optFP.Click = [&w] {
+            if (!w.SavedComputationFound) TakeInsurerSharesAsCompensable(w);
+        };
+    if constexpr (requires { w.optMajor; }) {
+        w.optMajor.Click = [&w] { SetOperationAmount(w, w.optMajor, kMajorOR); };
+        w.optMedium.Click = [&w] { SetOperationAmount(w, w.optMedium, kMediumOR); };
+        w.optMinor.Click = [&w] { SetOperationAmount(w, w.optMinor, kMinorOR); };
+    }
     w.txtDays.KeyPress = [](int& KeyAscii) {
         if (KeyAscii != ui::vbKeyBack && (KeyAscii < '0' || KeyAscii > '9')) KeyAscii = 0;
     };

@@ -15,6 +15,7 @@
 // Amount cells are plain texts. Most readers take the leading number of a cell (Val); the "is the actual
 // fee 0" tests read the whole cell, and an empty or non-numeric cell counts as 0 there.
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -166,20 +167,27 @@ template <class W> struct RoleItem {
     bool ticked;
 };
 
-// A window's menu has the first and second doctors of each role, and may have the third to fifth.
+// A window's menu has the first and second doctors of each role, and may have the third to fifth; a
+// generation without cardiologists has no cardiologists' items.
 template <class W> const std::vector<RoleItem<W>>& RoleItems() {
     static const std::vector<RoleItem<W>> items = [] {
-        std::vector<RoleItem<W>> v = {
-            {&W::mnuPhysician, "P", true},   {&W::mnuSurgeon, "S", true},   {&W::mnuCardio, "C", true},
-            {&W::mnuAnes, "A", true},        {&W::mnuPhysician2, "P2", true}, {&W::mnuSurgeon2, "S2", true},
-            {&W::mnuCardio2, "C2", true},    {&W::mnuAnes2, "A2", true}};
+        constexpr bool cardio = requires { &W::mnuCardio; };
+        std::vector<RoleItem<W>> v;
+        auto add = [&v](std::initializer_list<RoleItem<W>> some) { v.insert(v.end(), some); };
+        add({{&W::mnuPhysician, "P", true}, {&W::mnuSurgeon, "S", true}});
+        if constexpr (cardio) add({{&W::mnuCardio, "C", true}});
+        add({{&W::mnuAnes, "A", true}, {&W::mnuPhysician2, "P2", true}, {&W::mnuSurgeon2, "S2", true}});
+        if constexpr (cardio) add({{&W::mnuCardio2, "C2", true}});
+        add({{&W::mnuAnes2, "A2", true}});
         if constexpr (requires { &W::mnuPhysician3; }) {
-            v.insert(v.end(), {{&W::mnuPhysician3, "P3", true}, {&W::mnuSurgeon3, "S3", true},
-                               {&W::mnuCardio3, "C3", true},    {&W::mnuAnes3, "A3", true},
-                               {&W::mnuPhysician4, "P4", false}, {&W::mnuSurgeon4, "S4", false},
-                               {&W::mnuCardio4, "C4", false},   {&W::mnuAnes4, "A4", false},
-                               {&W::mnuPhysician5, "P5", false}, {&W::mnuSurgeon5, "S5", false},
-                               {&W::mnuAnes5, "A5", false}});
+            add({{&W::mnuPhysician3, "P3", true}, {&W::mnuSurgeon3, "S3", true}});
+            if constexpr (cardio) add({{&W::mnuCardio3, "C3", true}});
+            add({{&W::mnuAnes3, "A3", true}, {&W::mnuPhysician4, "P4", false}, {&W::mnuSurgeon4, "S4", false}});
+            if constexpr (cardio) add({{&W::mnuCardio4, "C4", false}});
+            add({{&W::mnuAnes4, "A4", false},
+                 {&W::mnuPhysician5, "P5", false},
+                 {&W::mnuSurgeon5, "S5", false},
+                 {&W::mnuAnes5, "A5", false}});
         }
         return v;
     }();
@@ -279,7 +287,9 @@ template <class W> void LoadSavedDoctors(W& w) {
 }
 
 template <class W> void ShowTotalActualPF(W& w) {
-    w.txtTotalActualPF.Text(rt::Format(DoctorsFromGrid(w).TotalShare(), "#######0.00"));
+    // A window that shows no total has nothing to write (the save reads the model's).
+    if constexpr (requires { w.txtTotalActualPF; })
+        w.txtTotalActualPF.Text(rt::Format(DoctorsFromGrid(w).TotalShare(), "#######0.00"));
 }
 
 // ---- RVS, RUV and the surgeons' and anesthesiologists' shares --------------------------------------------

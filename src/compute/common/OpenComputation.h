@@ -58,8 +58,10 @@ template <class W> void ResetComputationState(W& w) {
     std::fill(std::begin(w.LoadedActualPF), std::end(w.LoadedActualPF), 0.0);
     if constexpr (W::kGeneration.CaseRateFrames >= 1) w.FirstProcMultiplier = 1;
     if constexpr (W::kGeneration.CaseRateFrames >= 2) w.SecondProcMultiplier = 1;
-    w.CreditMemoRoomBoard = w.CreditMemoDrugs = w.CreditMemoOthers = w.CreditMemoOR = 0;
-    w.CreditMemo = CreditMemoState();
+    if constexpr (requires { w.CreditMemo; }) {
+        w.CreditMemoRoomBoard = w.CreditMemoDrugs = w.CreditMemoOthers = w.CreditMemoOR = 0;
+        w.CreditMemo = CreditMemoState();
+    }
     if constexpr (W::kGeneration.RoomAndBoard) w.RoomBoardAmount = 0;
     w.SpreadRunningTotal = rt::Money();
     w.CeilingsMissingTold.clear();
@@ -102,12 +104,15 @@ template <class W> void LoadSavedFlags(W& w) {
     w.Claim.HospitalClaim(hospitalClaim);
     w.optPTB(hospitalClaim ? 1 : 0).Value(true);
     w.chkMaximize.Value(w.IsMaximize ? 1 : 0);
-    if (w.IsCataract) {
-        w.optCataract(0).Value(true);
-        w.Claim.WithoutTagging(true);
-        w.ApplyButtons();
-    } else {
-        w.optCataract(1).Value(true);
+    // A generation without the cataract option has no cataract case.
+    if constexpr (requires { w.optCataract; }) {
+        if (w.IsCataract) {
+            w.optCataract(0).Value(true);
+            w.Claim.WithoutTagging(true);
+            w.ApplyButtons();
+        } else {
+            w.optCataract(1).Value(true);
+        }
     }
 }
 
@@ -179,7 +184,7 @@ template <class W> void OpenComputation(W& w) {
     w.LayoutDoctors();
     LoadSavedDoctors(w);
     // A saved credit memo read before the doctors' grid was laid out locks it too.
-    if (w.CreditMemo.issued) w.geDoctor.AllowEdit(false);
+    if (CreditMemoHeld(w)) w.geDoctor.AllowEdit(false);
 
     LoadSavedFlags(w);
     w.ArrangeBySettings(admission);

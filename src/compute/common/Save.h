@@ -493,17 +493,18 @@ template <class W> std::string ShownComputation(W& w) {
     };
     grid(w.geCompute);
     grid(w.geDoctor);
-    for (bool on : {!w.Claim.HospitalClaim(), w.Claim.HospitalClaim(), w.optCataract(0).Value()})
+    for (bool on : {!w.Claim.HospitalClaim(), w.Claim.HospitalClaim(), CataractChosen(w)})
         add(on ? "1" : "0");
-    for (const ui::CheckBox* box : {&w.chkLate, &w.chkCM, &w.chkMaximize})
+    for (const ui::CheckBox* box : {&w.chkLate, &w.chkMaximize})
         add(std::to_string(box->Value()));
+    if constexpr (requires { w.chkCM; }) add(std::to_string(w.chkCM.Value()));
     if constexpr (requires { w.chkPackage; }) add(std::to_string(w.chkPackage.Value()));
     if constexpr (requires { w.optMinor; })
         add(std::string(w.optMinor.Value() ? "1" : "") + (w.optMedium.Value() ? "2" : "") +
             (w.optMajor.Value() ? "3" : ""));
     add(w.GetCase());
     add(std::to_string(w.cmbType.ListIndex()));
-    add(w.txtCM.Text());
+    if constexpr (requires { w.txtCM; }) add(w.txtCM.Text());
     for (int i : {0, 1}) {
         add(PackageIdText(w, i));
         add(PackageAmountText(w, i));
@@ -515,7 +516,7 @@ template <class W> std::string ShownComputation(W& w) {
     add(CaseRatesFeeCaption(w));
     add(w.lblRUV.Caption());
     add(w.lblRVS.Caption());
-    add(w.txtTotalActualPF.Text());
+    if constexpr (requires { w.txtTotalActualPF; }) add(w.txtTotalActualPF.Text());
     return s;
 }
 

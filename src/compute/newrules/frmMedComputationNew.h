@@ -307,8 +307,6 @@ private:
     void ArrangeBySettings(const std::string& admission);
     void AfterOpeningAmounts(); // the package's word at a hospital that allocates by hand; a filed claim
     void PresetLateSubmission(); // once: the late-submission rule and a saved credit memo
-    // The yearly 45-day warnings of the patient's confinements; false when the clerk stops there.
-    bool ConfinementDaysMayContinue();
     std::string BillingDateProcedure() const;
 
     // Layout and wiring (frmMedComputationNew.cpp).
