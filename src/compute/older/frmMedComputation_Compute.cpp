@@ -1,0 +1,20 @@
+// The older-schedule window's ceilings: the shared computation under the case type (common::ReadCeilings)
+// asks the window for them, for the case type chosen and the member type chosen in the list.
+#include "compute/older/frmMedComputation.h"
+
+#include "compute/older/OlderSchedule.h"
+
+namespace compute {
+
+std::optional<common::CaseTypeCeilings> frmMedComputation::ScheduleCeilings(const std::string& caseLetter,
+                                                                            int memberType, bool tell) {
+    // Without an O.R. bill a schedule without flat O.R. rates leaves nothing standing to tell of.
+    return older::OlderCeilings(caseLetter, memberType, CeilingsMissingTold, tell,
+                                Model.Bill(common::kOR) > rt::Money());
+}
+
+rt::Money frmMedComputation::ORCeilingOfRuv(const std::string& ruv, int caseNumber, std::string& told) {
+    return older::OlderORCeilingOfRuv(ruv, caseNumber, told);
+}
+
+} // namespace compute
