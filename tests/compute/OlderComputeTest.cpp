@@ -117,5 +117,23 @@ TEST_F(OlderComputeTest, ASavedClaimComesBackWithItsFractionalUnits) {
     CloseAsked();
 }
 
+// The member type is chosen with the mouse only: arrow keys and typing in the list neither move its choice
+// nor compute anything.
+TEST_F(OlderComputeTest, TheMemberTypeListTakesNoKeys) {
+    Seed(TaggingRows("08000301", "CLERK", {2000, 3000, 2000, 0}));
+    frmMedComputation& w = OpenOn("08000301");
+    ExpectSoundAndTold("the opening");
+    const std::vector<rt::Money> opening = Insurer();
+    EXPECT_EQ(opening, Ms({1200, 2700, 1800, 0})); // SSS, case A, 4 days at 300
+    ASSERT_TRUE(w.MoveFocus(&w.cmbType));
+    for (int key : {ui::vbKeyDown, ui::vbKeyUp, ui::vbKeyEnd, ui::vbKeyHome})
+        w.PressKey(key);
+    w.Type("7G");
+    EXPECT_EQ(w.cmbType.ListIndex(), 0);
+    EXPECT_EQ(Insurer(), opening);
+    ExpectSoundAndTold("keys in the member type list");
+    CloseAsked();
+}
+
 } // namespace oldercompute
 } // namespace computetest
