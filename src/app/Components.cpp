@@ -33,5 +33,6 @@ suite::MedicareType& MedicareTypeList() { return Connected(Shared().MedicareType
 suite::ZipCodePicker& ZipCodeList() { return Connected(Shared().ZipCodeList); }
 suite::MemberPicker& MemberSearch() { return Connected(Shared().MemberSearch); }
 suite::EmployerPicker& EmployerSearch() { return Connected(Shared().EmployerSearch); }
+suite::RvsPicker& RVSObject() { return Connected(Shared().RVSObject); }
 
 } // namespace app

@@ -12,6 +12,7 @@ class MedicareType;
 class ZipCodePicker;
 class MemberPicker;
 class EmployerPicker;
+class RvsPicker;
 } // namespace suite
 
 namespace app {
@@ -25,5 +26,6 @@ suite::MedicareType& MedicareTypeList();
 suite::ZipCodePicker& ZipCodeList();
 suite::MemberPicker& MemberSearch();
 suite::EmployerPicker& EmployerSearch();
+suite::RvsPicker& RVSObject();
 
 } // namespace app

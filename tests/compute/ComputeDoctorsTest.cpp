@@ -840,7 +840,7 @@ TEST_F(ComputeDoctorsTest, RightButtonTicksTheRoleRunsTheRvuRuleAndAdoptsTheShar
     auto& w = Window();
     w.lblRUV.Caption("200 "); // 200 x 100 = 20000
     SetRows({{"D1", "S1", "", "", "", "", "S"}, {"D2", "S2", "", "", "", "", "S2"}});
-    desk.ExpectPopup("mnuDoctors", ""); // dismissed
+    desk.ExpectPopup("mnuDoctors", "mnuSurgeon2"); // the row's own role, given again
     ASSERT_TRUE(g().UserClickCell(2, 1, ui::vbRightButton));
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_TRUE(w.mnuSurgeon2.Checked());
@@ -849,11 +849,46 @@ TEST_F(ComputeDoctorsTest, RightButtonTicksTheRoleRunsTheRvuRuleAndAdoptsTheShar
          {&w.mnuPhysician, &w.mnuSurgeon, &w.mnuAnes, &w.mnuPhysician2, &w.mnuAnes2, &w.mnuPhysician3,
           &w.mnuSurgeon3, &w.mnuAnes3, &w.mnuCardio, &w.mnuCardio2, &w.mnuCardio3})
         EXPECT_FALSE(m->Checked()) << m->Name();
-    // The rule ran with the menu dismissed: both surgeons 16000.00; row 2 had no fee and takes its share.
+    // The rule ran after the role: both surgeons 16000.00; row 2 had no fee and takes its share.
     EXPECT_EQ(Column(3), (std::vector<std::string>{"16000.00", "16000.00"}));
     EXPECT_EQ(g().TextMatrix(2, 2), "16000.00");
     EXPECT_EQ(g().TextMatrix(1, 2), "");
     EXPECT_DOUBLE_EQ(w.AdoptedActualPF[1], 16000);
+}
+
+// A right click is no gesture on the fees until the menu gives a role: closed without a choice, or with a
+// role refused, it changes no share, not even one the RUV would give (A = 20000 here: a surgeon with a fee
+// of 7000 whose share was set to 5000 would get 7000 back, the one without a fee 16000.00). A row
+// without an actual fee still takes its share as the fee.
+TEST_F(ComputeDoctorsTest, ARoleMenuClosedWithoutARoleChangesNoShare) {
+    SetPCF(100);
+    Open();
+    auto& w = Window();
+    w.lblRUV.Caption("200 ");
+    struct Case {
+        const char* name;
+        const char* item;
+        const char* refusal; // the message the refused item shows
+    } cases[] = {{"dismissed", "", nullptr},
+                 {"refused", "mnuSurgeon", "This item is already tagged!"},
+                 {"refused without a message", "mnuSurgeon4", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetRows({{"D1", "S1", "7000.00", "5000.00", "", "", "S"}, {"D2", "S2", "", "", "", "", "S2"}});
+        if (c.refusal) desk.ExpectMsgBox(c.refusal, ui::vbOK);
+        desk.ExpectPopup("mnuDoctors", c.item);
+        ASSERT_TRUE(g().UserClickCell(2, 1, ui::vbRightButton));
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(Column(3), (std::vector<std::string>{"5000.00", ""}));
+        EXPECT_EQ(Column(6), (std::vector<std::string>{"S", "S2"}));
+        EXPECT_EQ(g().TextMatrix(2, 2), "");
+        EXPECT_TRUE(w.DoctorFees.Violations().empty());
+    }
+    // The same menu giving a role computes the shares: the first surgeon's fee 7000 is below A, so the fee.
+    desk.ExpectPopup("mnuDoctors", "mnuSurgeon2");
+    ASSERT_TRUE(g().UserClickCell(2, 1, ui::vbRightButton));
+    EXPECT_EQ(Column(3), (std::vector<std::string>{"7000.00", "9000.00"}));
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
 TEST_F(ComputeDoctorsTest, ChosenRoleRunsBeforeTheRvuRule) {

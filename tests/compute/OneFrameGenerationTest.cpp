@@ -57,17 +57,7 @@ protected:
         if (this->HasFatalFailure()) return;
         app::Shared().UserValidated = true;
         app::Shared().isAllowPatientAutomaticCompute = true;
-        this->Seed(
-            "INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex) VALUES "
-            "('099101', 'SANTOS', 'JUAN', 'DELA', '1970-02-01 00:00:00.000', 'M');"
-            "INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, isAdjust) VALUES "
-            "('24990101', '099101', '2024-03-01 08:00:00.000', '2024-03-04 10:00:00.000', '099101', '301-A', 1);"
-            "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity) VALUES "
-            "('24990101', 'RA', 'RM301', 3000, 3), ('24990101', 'PH', 'PH001', 4000, 1), "
-            "('24990101', 'LB', 'LB001', 2500, 1), ('24990101', 'OR', 'OR1', 5000, 1);");
-        this->Seed("DELETE FROM tbMedNewRates; DELETE FROM tbMedNewORRates;"
-                   "INSERT INTO tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, Drugs, Others) VALUES "
-                   "('1', 'O', '2024-01-01 00:00:00.000', 500, 2000, 1500);");
+        this->Seed(kAdmissionSeed);
         this->Seed(
             "INSERT INTO tbMedPackage_New (PackageID, Code, Package, PF, Amount, Status, Type, isAllowSlashing, "
             "MedRoomBoard, isallowSecondCR, isACR, canMultiple, PFPercentage, CaseRatePercentage, HCIPercentage, "

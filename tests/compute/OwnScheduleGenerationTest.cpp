@@ -33,10 +33,7 @@ protected:
     void SetUp() override {
         ScheduleGenerationTest::SetUp();
         if (HasFatalFailure()) return;
-        Seed(TestAdmissionRows(kAdmission, "099101", "2024-03-01 08:00:00.000", "2024-03-04 10:00:00.000"));
-        Seed("DELETE FROM tbMedNewRates; DELETE FROM tbMedNewORRates;"
-             "INSERT INTO tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, Drugs, Others) VALUES "
-             "('1', 'O', '2024-01-01 00:00:00.000', 500, 2000, 1500);");
+        Seed(kAdmissionSeed);
         Seed(TaggingRows(kAdmission, app::EmployeeCode(), {3000, 4000, 2500, 5000}));
         // The window's schedule: room per day, drugs, others, whether it prices the O.R., the O.R. rate
         // of the case type. Type 3 has no O.R. rates; the other types have no schedule.

@@ -57,6 +57,8 @@ public:
         std::string code;
     };
     std::optional<DoctorFound> DoctorFoundOnEnter;
+    // The doctors' role menu gave the row a role (set by the item, read once the menu has closed).
+    bool RoleGivenByMenu = false;
 
 protected:
     std::string idNum_;

@@ -77,6 +77,13 @@ struct DoctorGridRules {
     // The RUV shares replace whatever share a row holds; at PWB only rows without an actual fee change and
     // at FENRAX a row whose actual fee reaches the RUV amount keeps its share (else the in-patient rules).
     bool rvuSharesPerRow;
+    // The procedure that gives the surgeons' and anesthesiologists' amount of the RUV: the schedule the
+    // generation prices its units by.
+    const char* rvuProcedure = "Medic_GetNewRVUPts";
+    // The doctors' shares are split over the case rates (the "1st Case" and "2nd Case" columns, whose sum
+    // is the share). Without case rates the columns stay empty: a share is what the clerk typed, the look-up,
+    // the RUV or the role gave, and nothing sums it back.
+    bool caseShares = true;
 };
 inline constexpr DoctorGridRules kAdmissionDoctors{"PhilHealth Acrreditation License for Dr. ", &RoleRules, false,
                                                    true, false, false, false};
@@ -144,6 +151,7 @@ template <class W> void ClearDoctorRow(W& w, int row) {
 }
 // PhilHealth := 1st + 2nd case, when one is given.
 template <class W> void SumDoctorShares(W& w, int row) {
+    if constexpr (!DoctorRulesOf<W>().caseShares) return;
     // An issued credit memo leaves the doctors without a PhilHealth fee: the case shares give none back.
     if (w.Model.CreditMemoIssued()) return;
     OnDoctors(w, [row](DoctorFeeModel& m) { m.SumShares(row); });
@@ -270,8 +278,11 @@ template <class W> void LoadSavedDoctors(W& w) {
             g.Rows(r + 1);
             const char* fields[] = {"DoctorID",  "DoctorName", "Amount", "Medicare",
                                     "FirstCase", "SecondCase", "DocType"};
-            for (int c = 0; c < 7; ++c)
+            for (int c = 0; c < 7; ++c) {
+                const bool caseShare = c == colFirstCase || c == colSecondCase;
+                if (caseShare && !DoctorRulesOf<W>().caseShares) continue;
                 g.TextMatrix(r, c, rs.Fields(fields[c]).Text());
+            }
             if (mayUpdate) {
                 const std::string& actual = g.TextMatrix(g.Row(), colActual);
                 if (actual == "0.00" || actual == "0") g.ColLocked(colActual, false);
@@ -298,7 +309,8 @@ template <class W> void ComputeRVUProfessionalFee(W& w) {
     using namespace doctors_detail;
     // Nor does the RUV while the memo stands.
     if (w.Model.CreditMemoIssued()) return;
-    const auto rs = app::Connection().Open("Medic_GetNewRVUPts " + db::Quote(rt::Trim(w.lblRUV.Caption())));
+    const auto rs = app::Connection().Open(std::string(DoctorRulesOf<W>().rvuProcedure) + " " +
+                                           db::Quote(rt::Trim(w.lblRUV.Caption())));
     const double surgeonAmount = AmountField(rs, "Amount");
     if constexpr (DoctorRulesOf<W>().rvuSharesPerRow) {
         RvuShareRules rules;
@@ -334,22 +346,38 @@ template <class W> bool LoadAutomaticRUVWhenNone(W& w, const std::string& admiss
     return LoadAutomaticRUV(w, admissionNumber);
 }
 
-// The picker keeps its last choice; closed without a new one it leaves the RVS as it was, never an
-// earlier claim's, and the doctors' shares as they stand (shares typed by hand are not replaced by the
-// RUV's when nothing was chosen).
+// An RVS code and its units, as a picker gives them; none when it was closed without a choice.
+using PickedRvs = std::optional<std::pair<std::string, double>>;
+
+// The program's RVS window: its code and points only when the clerk chose one this time (it keeps its
+// last choice after a closing without one).
+inline PickedRvs PickFromRvsWindow() {
+    auto& picker = ui::Forms::Get<lookup::frmRVS>();
+    picker.Show(ui::vbModal);
+    if (!picker.TheresSelection) return std::nullopt;
+    return std::pair{picker.RVSCode, picker.RVSPoints};
+}
+
+// "&RVS": the window's own picker where it has one (`PickedRvs PickRvs()`), else the RVS window. A picker
+// closed without a choice leaves the RVS as it was, never an earlier claim's or the picker's last, and the
+// doctors' shares and the O.R. ceiling as they stand (shares typed by hand are not replaced by the RUV's
+// when nothing was chosen).
 template <class W> void cmdRUV_Click(W& w) {
     const std::string rvs = w.lblRVS.Caption(), ruv = w.lblRUV.Caption();
     w.lblRVS.Caption("");
     w.lblRUV.Caption("");
-    auto& picker = ui::Forms::Get<lookup::frmRVS>();
-    picker.Show(ui::vbModal);
-    if (!picker.TheresSelection) {
+    PickedRvs picked;
+    if constexpr (requires { w.PickRvs(); })
+        picked = w.PickRvs();
+    else
+        picked = PickFromRvsWindow();
+    if (!picked) {
         w.lblRVS.Caption(rvs);
         w.lblRUV.Caption(ruv);
         return;
     }
-    w.lblRVS.Caption(doctors_detail::RvsCaption<W>(rt::Trim(picker.RVSCode)));
-    w.lblRUV.Caption(doctors_detail::RvsCaption<W>(rt::Trim(rt::Str(picker.RVSPoints))));
+    w.lblRVS.Caption(doctors_detail::RvsCaption<W>(rt::Trim(picked->first)));
+    w.lblRUV.Caption(doctors_detail::RvsCaption<W>(rt::Trim(rt::Str(picked->second))));
     ComputeRVUProfessionalFee(w);
     ORCeilingFollowsRuv(w);
 }
@@ -606,9 +634,12 @@ template <class W> void geDoctor_MouseDown(W& w, int Button) {
     for (const auto& item : doctors_detail::RoleItems<W>())
         if (item.ticked) (w.*item.item).Checked(role == item.code);
     if (role == "S2") w.mnuSurgeon2.Visible(true);
+    w.RoleGivenByMenu = false;
     w.PopupMenu(w.mnuDoctors);
 
-    ComputeRVUProfessionalFee(w);
+    // The shares follow the role the menu gave; a menu closed without a choice, or with a refused one,
+    // changes no share (a share the clerk typed stands).
+    if (std::exchange(w.RoleGivenByMenu, false)) ComputeRVUProfessionalFee(w);
 
     // Rows beyond the last fee entry keep no adopted fee.
     const bool hasEntry = row - 1 < kDoctorFeeEntries;
@@ -661,6 +692,7 @@ template <class W> void mnuDoctorRole_Click(W& w, const std::string& code) {
         }
     }
     OnDoctors(w, [&](DoctorFeeModel& m) { m.GiveRole(row, code, fee); });
+    w.RoleGivenByMenu = true;
 }
 
 // ---- Before a save ---------------------------------------------------------------------------------------

@@ -232,6 +232,20 @@ public:
     BuildFileSection RevenueCenters{*this, "RC"};
     db::Connection& Db() { return connection(); }
 };
-class RvsPicker : public Component {};  // 11 "RVSOrvane"
+// 11 "RVSOrvane": the RVS list of the older schedule ("frmRVSList": code, description and the units of
+// tbMedRVS, searched by the code's start or any word of the description).
+class RvsPicker : public Component {
+public:
+    // True when the person chose a code: RVSCode() and RUV() then describe it. Closed without a choice:
+    // False, and both still describe the last choice made (an empty code and 0 before any), which the
+    // caller must not take for this pick.
+    bool PickRVS(const std::string& searchText = "");
+    const std::string& RVSCode() const { return code_; }
+    double RUV() const { return units_; } // the older schedule's units, fractions kept; 0 for a code without
+
+private:
+    std::string code_;
+    double units_ = 0;
+};
 
 } // namespace suite

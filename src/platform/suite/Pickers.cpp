@@ -16,6 +16,16 @@ std::string Prefix(const std::string& search) {
     return db::LikeEscape(rt::Trim(search)) + "%";
 }
 
+// A code list searched by the code's start or any word of its description ("columns from table").
+db::Recordset CodesOrWords(db::Connection& c, const std::string& columnsFromTable, const std::string& codeColumn,
+                           const std::string& search) {
+    const std::string t = rt::Trim(search);
+    const std::string code = db::Quote(Prefix(t));
+    const std::string words = db::Quote("%" + Prefix(t));
+    return c.Open(std::string("Select ") + kTop + columnsFromTable + " where " + codeColumn + " like " + code +
+                  " or Description like " + words + " order by " + codeColumn);
+}
+
 } // namespace
 
 // --- The statements ----------------------------------------------------------------------------------
@@ -61,14 +71,15 @@ db::Recordset Employers(db::Connection& c, const std::string& search) {
 }
 
 db::Recordset IcdCodes(db::Connection& c, const std::string& search) {
-    // Codes by their start, descriptions by any word in them.
-    const std::string t = rt::Trim(search);
-    const std::string code = db::Quote(Prefix(t));
-    const std::string words = db::Quote("%" + Prefix(t));
-    return c.Open(std::string("Select ") + kTop +
-                  "Code, isnull(Description, '') as Description from Build_File..tbIcdDiagMain "
-                  "where Code like " +
-                  code + " or Description like " + words + " order by Code");
+    return CodesOrWords(c, "Code, isnull(Description, '') as Description from Build_File..tbIcdDiagMain", "Code",
+                        search);
+}
+
+db::Recordset RvsCodes(db::Connection& c, const std::string& search) {
+    return CodesOrWords(c,
+                        "Node_Key as Code, isnull(Description, '') as Description, Unit as Units "
+                        "from Medicare..tbMedRVS",
+                        "Node_Key", search);
 }
 
 } // namespace picklists
@@ -201,7 +212,13 @@ frmICDSearch::frmICDSearch() : frmPickList("frmICDSearch", "ICD-10 Search", "<IC
     grdList.ColWidth(1, 6400);
 }
 
-// --- The member and employer pickers -----------------------------------------------------------------
+frmRVSList::frmRVSList() : frmPickList("frmRVSList", "Relative Value Scale", "<RVS Code|<Description|>Units") {
+    grdList.ColWidth(0, 1200);
+    grdList.ColWidth(1, 5800);
+    grdList.ColWidth(2, 800);
+}
+
+// --- The member, employer and RVS pickers -----------------------------------------------------------------
 
 std::string MemberPicker::PickMember(const std::string& searchText, const std::string& memberTypeCode) {
     const std::string type = memberTypeCode;
@@ -213,6 +230,17 @@ std::string MemberPicker::PickMember(const std::string& searchText, const std::s
 
 std::string EmployerPicker::PickEmployer() {
     return ui::Forms::Get<frmEmployerList>().Pick(connection(), picklists::Employers, "");
+}
+
+bool RvsPicker::PickRVS(const std::string& searchText) {
+    db::Connection& c = connection();
+    const std::string code = ui::Forms::Get<frmRVSList>().Pick(c, picklists::RvsCodes, searchText);
+    if (code.empty()) return false;
+    // The units as stored, fractions and all: the list shows them, the caller prices them.
+    db::Recordset rs = c.Open("Select Unit from Medicare..tbMedRVS where Node_Key = " + db::Quote(code));
+    code_ = code;
+    units_ = rs.IsEOF() || rs.Fields("Unit").IsNull() ? 0 : rs.Fields("Unit").ToDouble();
+    return true;
 }
 
 } // namespace suite

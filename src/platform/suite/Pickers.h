@@ -1,5 +1,5 @@
 #pragma once
-// The suite's modal pick lists: doctors, zip codes, members, employers and ICD-10 codes. Each is one
+// The suite's modal pick lists: doctors, zip codes, members, employers, ICD-10 and RVS codes. Each is one
 // frmPickList under its own window name, with a search box over a list of the master file. Typing in the
 // search box narrows the list; Enter or OK picks the selected row, a double-click picks the clicked row,
 // Esc or Cancel closes without a pick. The first column of a row is the code the picker answers.
@@ -53,6 +53,8 @@ db::Recordset ZipCodes(db::Connection& c, const std::string& search);
 db::Recordset Members(db::Connection& c, const std::string& search, const std::string& memberTypeCode);
 db::Recordset Employers(db::Connection& c, const std::string& search);
 db::Recordset IcdCodes(db::Connection& c, const std::string& search);
+// The RVS codes with their older-schedule units (Unit; empty where the code has none).
+db::Recordset RvsCodes(db::Connection& c, const std::string& search);
 } // namespace picklists
 
 // The windows, each one object for the run in ui::Forms.
@@ -75,6 +77,10 @@ public:
 class frmICDSearch : public frmPickList {
 public:
     frmICDSearch();
+};
+class frmRVSList : public frmPickList {
+public:
+    frmRVSList();
 };
 
 } // namespace suite

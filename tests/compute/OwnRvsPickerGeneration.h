@@ -1,0 +1,48 @@
+#pragma once
+// A generation without case rates whose doctors' grid is the in-patient one without case shares: a doctor's
+// share is what the look-up, the RUV, the role or the clerk gave it, and nothing sums case columns back
+// into it. It picks the RVS with its own picker (the suite's RVS list, through PickRvs) rather than the RVS
+// window, and prices the surgeons' and anesthesiologists' units by Medic_GetRVUPts.
+#include "OneFrameGeneration.h"
+#include "app/Components.h"
+#include "platform/suite/Components.h"
+
+namespace computetest {
+
+class frmOwnRvsPickerComputation : public TestGeneration<frmOwnRvsPickerComputation> {
+public:
+    static constexpr common::Generation kGeneration = TestGenerationOf(0, 0);
+    static constexpr common::DoctorGridRules kDoctorGrid{
+        "PhilHealth Acrreditation License for Dr. ", &common::RoleRules, /*blankBeforeRvs*/ true,
+        /*adoptsShareAsFee*/ true, /*findsCodeOnValidate*/ true, /*removesRvsOnClick*/ false,
+        /*rvuSharesPerRow*/ false, /*rvuProcedure*/ "Medic_GetRVUPts", /*caseShares*/ false};
+
+    frmOwnRvsPickerComputation() : TestGeneration("frmOwnRvsPickerComputation") {
+        Wire();
+        common::WireDoctorGrid(*this);
+    }
+
+    ui::Frame fraDocSpec{Frame3, "fraDocSpec"};
+    ui::Label lblDocSpec{fraDocSpec, "lblDocSpec"};
+    ui::CommandButton cmdRUV{Frame3, "cmdRUV"};
+    ui::Menu mnuDoctors{*this, "mnuDoctors"};
+    ui::Menu mnuBlank{mnuDoctors, "mnuBlank"};
+    ui::Menu mnuPhysician{mnuDoctors, "mnuPhysician"};
+    ui::Menu mnuSurgeon{mnuDoctors, "mnuSurgeon"};
+    ui::Menu mnuCardio{mnuDoctors, "mnuCardio"};
+    ui::Menu mnuAnes{mnuDoctors, "mnuAnes"};
+    ui::Menu mnuPhysician2{mnuDoctors, "mnuPhysician2"};
+    ui::Menu mnuSurgeon2{mnuDoctors, "mnuSurgeon2"};
+    ui::Menu mnuCardio2{mnuDoctors, "mnuCardio2"};
+    ui::Menu mnuAnes2{mnuDoctors, "mnuAnes2"};
+    double AdoptedActualPF[31] = {};
+
+    // The suite's RVS list: its code and units only when the clerk chose one this time.
+    common::PickedRvs PickRvs() {
+        suite::RvsPicker& picker = app::RVSObject();
+        if (!picker.PickRVS()) return std::nullopt;
+        return std::pair{picker.RVSCode(), picker.RUV()};
+    }
+};
+
+} // namespace computetest
