@@ -38,6 +38,9 @@ public:
     std::vector<Asked> CeilingsAsked;
     std::vector<std::string> RuvAsked; // "ruv|case"
 
+    // After tagging: drugs and others held to the ceilings over what is now compensable.
+    void LoadTypeFixedAmount() { common::LoadTypeFixedAmount(*this); }
+
     std::optional<common::CaseTypeCeilings> ScheduleCeilings(const std::string& caseLetter, int memberType,
                                                              bool tell) {
         CeilingsAsked.push_back({caseLetter, memberType, tell});

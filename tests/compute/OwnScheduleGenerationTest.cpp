@@ -18,6 +18,7 @@
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/common/Buttons.h"
 #include "compute/common/ComputeGrid.h"
+#include "compute/common/TaggingHandOff.h"
 #include "compute/newrules/frmMedComputationNew.h"
 
 namespace computetest {
@@ -113,6 +114,21 @@ TEST_F(OwnScheduleTest, CaseTypeDaysAndRuvReadTheWindowsSchedule) {
     ASSERT_TRUE(w.txtDays.UserSetText("5"));
     EXPECT_EQ(Insurer(), (std::vector<rt::Money>{M(2000), M(1500), M(900), M(1100)}));
     ExpectSound("5 days");
+}
+
+// Tagging comes back under a member type the schedule does not have: the ceilings last read hold over what
+// is now compensable (drugs 1000 of the ceiling 1500, others 500 of 900), and the grid shows what the
+// computation holds.
+TEST_F(OwnScheduleTest, TaggingUnderAMemberTypeWithoutScheduleShowsWhatTheComputationHolds) {
+    frmOwnScheduleComputation& w = Open();
+    ASSERT_TRUE(w.cmbType.UserSelect(6));
+    ExpectSound("type 7");
+    EXPECT_EQ(Insurer(), (std::vector<rt::Money>{M(1200), M(1500), M(900), M(700)}));
+    Seed("UPDATE Medic_DumpCompensable SET Amount = 1000 WHERE RevenueID = 'PH';"
+         "UPDATE Medic_DumpCompensable SET Amount = 500 WHERE RevenueID = 'LB'");
+    common::TaggedAmountsBack(w);
+    ExpectSound("tagging back under type 7");
+    EXPECT_EQ(Insurer(), (std::vector<rt::Money>{M(1200), M(1000), M(500), M(700)}));
 }
 
 // The saved RUV is shown as stored when the claim is opened again, fractional units too (the fee, the O.R.

@@ -980,12 +980,18 @@ template <class W> std::string LoadMedAmount(W& w) {
 }
 
 // Re-check of the drugs and others insurer cells after tagging: each the lower of its ceiling and what is
-// now compensable (within the bill), whatever was typed before.
+// now compensable (within the bill), whatever was typed before. Without a case type nothing is re-checked.
+// Where the case type's ceilings cannot be read (none on file for the member type) the computation keeps
+// those it had, and what it now derives over the new tagging is shown all the same: the grid never shows a
+// share the computation, and so the save, does not hold, nor one above what is compensable.
 template <class W> void LoadTypeFixedAmount(W& w) {
-    if (!DrugsAndOthersCeilingsIntoModel(w)) return;
     ComputationModel& m = w.Model;
-    for (int category : {kDrugs, kOthers})
-        m.ClearTyped(category);
+    if (DrugsAndOthersCeilingsIntoModel(w)) {
+        for (int category : {kDrugs, kOthers})
+            m.ClearTyped(category);
+    } else if (GetCase(w).empty()) {
+        return;
+    }
     m.Derive();
     for (int category : {kDrugs, kOthers})
         SetCell(w.geCompute, Row<W>(category), kMedicare, m.Insurer(category), "#########0.00");
