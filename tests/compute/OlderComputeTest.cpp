@@ -12,6 +12,7 @@
 #include "OlderCeilingCases.h"
 #include "OlderFixture.h"
 #include "compute/common/ComputeGrid.h"
+#include "compute/common/TaggingHandOff.h"
 
 namespace computetest {
 namespace oldercompute {
@@ -114,6 +115,56 @@ TEST_F(OlderComputeTest, ASavedClaimComesBackWithItsFractionalUnits) {
     ExpectSoundAndTold("computed under case type B");
     EXPECT_EQ(Insurer(), Ms({1600, 3000, 2000, 1500}));
     EXPECT_EQ(rt::Trim(w.lblRUV.Caption()), "12.6");
+    CloseAsked();
+}
+
+// Tagging changed: drugs and others come back held to the schedule's ceilings over what is now compensable
+// (room and board and the O.R. keep their shares); under case D to its rates, the same for every member type;
+// under a member type without a schedule to the ceilings last read, never above what is now compensable
+// (the grid shows what the computation holds). 08000301 CASTILLO, SSS, case A, 4 days.
+TEST_F(OlderComputeTest, TaggingBackHoldsDrugsAndOthersToTheSchedule) {
+    Seed(TaggingRows("08000301", "CLERK", {2000, 3000, 2000, 0}));
+    frmMedComputation& w = OpenOn("08000301");
+    ExpectSoundAndTold("the opening");
+    ASSERT_EQ(Insurer(), Ms({1200, 2700, 1800, 0}));
+    // What the tagging window leaves: the clerk's lines of drugs and of the laboratory.
+    auto tagged = [this](double drugs, double others) {
+        Seed("UPDATE Medic_DumpCompensable SET Amount = " + rt::PlainNumber(drugs) +
+             " WHERE IDNum = '08000301' AND RevenueID = 'PH';"
+             "UPDATE Medic_DumpCompensable SET Amount = " + rt::PlainNumber(others) +
+             " WHERE IDNum = '08000301' AND RevenueID = 'LB'");
+        compute::common::TaggedAmountsBack(Window());
+    };
+    struct Case {
+        double drugs, others;
+        std::vector<double> insurer;
+        const char* why;
+    } cases[] = {
+        {1500, 1000, {1200, 1500, 1000, 0}, "below the ceilings 2700 and 1800: what is tagged"},
+        {2700, 1800, {1200, 2700, 1800, 0}, "at the ceilings: the ceilings"},
+        {3000, 2000, {1200, 2700, 1800, 0}, "above the ceilings: the ceilings"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        tagged(c.drugs, c.others);
+        ExpectSoundAndTold(c.why);
+        EXPECT_EQ(Insurer(), Ms(c.insurer));
+    }
+
+    ASSERT_TRUE(w.optD.UserClick()); // 4 days at 1100 = 4400 > 2000; drugs 40000, others 28000
+    ExpectSoundAndTold("case type D");
+    tagged(2900, 1900);
+    ExpectSoundAndTold("tagged under case type D");
+    EXPECT_EQ(Insurer(), Ms({2000, 2900, 1900, 0}));
+
+    desk.ExpectMsgBox("No benefit ceilings of the older schedule were found for member type 7. The Medicare "
+                      "amounts were not changed.",
+                      ui::vbOK, "Message");
+    ASSERT_TRUE(w.cmbType.UserSelect(6));
+    ExpectSoundAndTold("SELF-EMPLOYED chosen");
+    tagged(1000, 500);
+    ExpectSoundAndTold("tagged under SELF-EMPLOYED");
+    EXPECT_EQ(Insurer(), Ms({2000, 1000, 500, 0}));
     CloseAsked();
 }
 

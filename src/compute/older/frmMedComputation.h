@@ -199,6 +199,10 @@ public:
     std::optional<common::CaseTypeCeilings> ScheduleCeilings(const std::string& caseLetter, int memberType,
                                                              bool tell);
     rt::Money ORCeilingOfRuv(const std::string& ruv, int caseNumber, std::string& told);
+    // The saved computation shown again (its shares, its RVS and units as stored), and after tagging drugs
+    // and others held to the schedule's ceilings over what is now compensable.
+    void LoadTempActualAmount();
+    void LoadTypeFixedAmount();
 
     // -- doctors and RVU --
 

@@ -1,7 +1,9 @@
 // The older-schedule window's ceilings: the shared computation under the case type (common::ReadCeilings)
-// asks the window for them, for the case type chosen and the member type chosen in the list.
+// asks the window for them, for the case type chosen and the member type chosen in the list; the saved
+// computation and the ceilings after tagging are the shared steps on them.
 #include "compute/older/frmMedComputation.h"
 
+#include "compute/common/ComputeGrid.h"
 #include "compute/older/OlderSchedule.h"
 
 namespace compute {
@@ -15,6 +17,14 @@ std::optional<common::CaseTypeCeilings> frmMedComputation::ScheduleCeilings(cons
 
 rt::Money frmMedComputation::ORCeilingOfRuv(const std::string& ruv, int caseNumber, std::string& told) {
     return older::OlderORCeilingOfRuv(ruv, caseNumber, told);
+}
+
+void frmMedComputation::LoadTempActualAmount() {
+    common::LoadTempActualAmount(*this);
+}
+
+void frmMedComputation::LoadTypeFixedAmount() {
+    common::LoadTypeFixedAmount(*this);
 }
 
 } // namespace compute
