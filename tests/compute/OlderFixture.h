@@ -60,16 +60,17 @@ protected:
     // The admission and its bill lines; the claim's member type and case letter where given.
     void Admit(const OlderAdmission& a, const std::string& caseLetter = "", int memberType = 1) {
         const std::string discharged = a.discharged.empty() ? "NULL" : "'" + a.discharged + " 10:00:00'";
-        Seed("INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES ('" + a.idNum +
-             "', '" + a.hospNum + "', '" + a.admitted + " 08:00:00', " + discharged + ", '" + a.hospNum + "')");
-        Seed("INSERT INTO tbMedPatient (IDNum, HospNum, MemberType, CaseType) VALUES ('" + a.idNum + "', '" + a.hospNum +
-             "', '" + std::to_string(memberType) + "', '" + caseLetter + "')");
+        Seed("INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES ('" +
+             a.idNum + "', '" + a.hospNum + "', '" + a.admitted + " 08:00:00', " + discharged + ", '" +
+             a.hospNum + "')");
+        Seed("INSERT INTO tbMedPatient (IDNum, HospNum, MemberType, CaseType) VALUES ('" + a.idNum + "', '" +
+             a.hospNum + "', '" + std::to_string(memberType) + "', '" + caseLetter + "')");
         const std::pair<const char*, double> lines[] = {
             {"RA", a.room}, {"PH", a.drugs}, {"LB", a.others}, {"OR", a.operatingRoom}};
         for (const auto& [revenue, amount] : lines)
             if (amount != 0)
-                Seed("INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES ('" + a.idNum +
-                     "', '" + revenue + "', '" + revenue + "1', " + rt::PlainNumber(amount) + ")");
+                Seed("INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES ('" +
+                     a.idNum + "', '" + revenue + "', '" + revenue + "1', " + rt::PlainNumber(amount) + ")");
     }
 
     // The window loaded on the claim and shown (modeless): the notices placed, the first activation run.

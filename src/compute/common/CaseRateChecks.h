@@ -221,7 +221,7 @@ std::string CaseRateRefusal(W& w, int first, bool* passedOnRecord, bool hoursOfS
         rates::CaseRateAdmission admission;
         admission.AdmissionDate = rt::Trim(ShownDate(w));
         admission.AdmissionNumber = rt::Trim(ShownNumber(w));
-        admission.Age = rt::Trim(w.lblPatInfo(W::kGeneration.AgeLabel).Caption());
+        admission.Age = rt::Trim(ShownAge(w));
         if (std::string hours = rates::HoursOfStayRefusal(codes[0], admission); !hours.empty()) return hours;
     }
     return {};

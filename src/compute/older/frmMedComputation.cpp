@@ -47,24 +47,8 @@ frmMedComputation::frmMedComputation() : ui::Form("frmMedComputation") {
     WireControls();
 }
 
-// ---- What the shared parts ask of the window ----------------------------------------------------------------
-
-std::string frmMedComputation::GetCase() {
-    return common::GetCase(*this);
-}
-
-std::string frmMedComputation::CaseType(const std::string& IDNum) {
-    return common::CaseType(IDNum);
-}
-
-// The signed-in clerk's rows of the claim the header shows.
-bool frmMedComputation::CheckCompensable() {
-    return common::CheckCompensable(lblPatInfo(kGeneration.NumberLabel).Caption());
-}
-
-bool frmMedComputation::CheckisDistribute() {
-    return common::CheckisDistribute(IdNum());
-}
+// ---- What the shared parts ask of the window
+// ----------------------------------------------------------------
 
 void frmMedComputation::UnloadWithoutAsking() {
     closeWithoutAsking_ = true;
@@ -75,9 +59,9 @@ void frmMedComputation::UnloadWithoutAsking() {
 // state allows (the clerk never meets a button that does nothing).
 void frmMedComputation::ApplyButtons() {
     common::ApplyButtons(*this);
-    ui::CommandButton* const commands[] = {&cmdSave,    &cmdPrint34, &cmdDistribute, &cmdSlashing, &cmdTentative,
-                                           &cmdCharges, &cmdMedItems, &cmdDx,        &cmdOP,       &cmdlist,
-                                           &cmdRUV,     &cmdAdd,      &cmdCalc};
+    ui::CommandButton* const commands[] = {
+        &cmdSave, &cmdPrint34, &cmdDistribute, &cmdSlashing, &cmdTentative, &cmdCharges, &cmdMedItems,
+        &cmdDx,   &cmdOP,      &cmdlist,       &cmdRUV,      &cmdAdd,       &cmdCalc};
     for (ui::CommandButton* c : commands)
         if (!c->Click) c->Enabled(false);
 }
@@ -110,7 +94,8 @@ void frmMedComputation::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
     if (ui::MsgBox("Are you sure to exit this window?", ui::vbYesNo | ui::vbQuestion) == ui::vbNo) Cancel = 1;
 }
 
-// ---- Notices of earlier confinements ------------------------------------------------------------------------
+// ---- Notices of earlier confinements
+// ------------------------------------------------------------------------
 
 // Each showing and each resize asks again: another admission of the patient in this one's year discharged
 // within 90 days before it, and a confinement in another hospital. An admission with no earlier discharge
@@ -156,7 +141,8 @@ void frmMedComputation::PlaceNotices(bool within90, bool otherHospital) {
     Height(shown == 0 ? kOlderHeight : shown == 1 ? kOlderOneNoticeHeight : kOlderTwoNoticesHeight);
 }
 
-// ---- Wiring -------------------------------------------------------------------------------------------------
+// ---- Wiring
+// -------------------------------------------------------------------------------------------------
 
 // The window's own small commands, and the shared steps that need no member of their own.
 void frmMedComputation::WireControls() {
@@ -175,8 +161,21 @@ void frmMedComputation::WireControls() {
     cmdCancel.Click = [this] { cmdCancel_Click(); };
 }
 
-// ---- Layout ------------------------------------------------------------------------------------------------
+// ---- Layout
+// ------------------------------------------------------------------------------------------------
 
+namespace {
+
+// A control at its place (twips, inside its container) with its caption.
+template <class C> void PutOlder(C& c, const char* caption, int left, int top, int width, int height) {
+    c.Caption(caption);
+    c.Move(left, top, width, height);
+}
+
+} // namespace
+
+// The window top to bottom: the patient, the row of choices with the side windows at its right, the
+// computation, the doctors, and below them the check boxes beside the commands. Tops without notices.
 void frmMedComputation::DesignLayout() {
     Caption("Automatic Computation (In-Patient)");
     Width(kOlderClientWidth + 120);
@@ -191,165 +190,126 @@ void frmMedComputation::DesignLayout() {
     PlaceNotices(false, false);
 }
 
-// The patient frame: three lines, every value in a sunken box after its caption.
+// Three lines: the name across the frame; the account and the discharge; the admission number and date.
+// Each value is a sunken box after its caption.
 void frmMedComputation::DesignPatientFrame() {
-    Frame1.Caption("&Patient Information");
-    Frame1.Move(kOlderFrameLeft, 60, kOlderFrameWidth, 1365);
-    // {value index, caption, caption left, value left, line, value width}
-    const std::tuple<int, const char*, int, int, int, int> fields[] = {
-        {0, "Name", 240, 1320, 0, 8460},      {4, "Account #", 240, 1320, 1, 3075},
-        {2, "Disch. Date", 5640, 6780, 1, 3000}, {3, "Adm. #", 240, 1320, 2, 3075},
-        {1, "Adm. Date", 5640, 6780, 2, 3000}};
-    for (const auto& [i, caption, captionLeft, valueLeft, line, width] : fields) {
-        const int top = 240 + 360 * line;
-        Label1(i).Caption(caption);
-        Label1(i).Move(captionLeft, top + 45, valueLeft - captionLeft - 60, kOlderOption);
-        lblPatInfo(i).Move(valueLeft, top, width, kOlderLine);
+    PutOlder(Frame1, "&Patient Information", kOlderFrameLeft, 60, kOlderFrameWidth, 1365);
+    const char* const captions[] = {"Name", "Adm. Date", "Disch. Date", "Adm. #", "Account #"};
+    // Element i's line and whether it stands in the right half.
+    const int line[] = {0, 2, 1, 2, 1};
+    const bool right[] = {false, true, true, false, false};
+    for (int i = 0; i < 5; ++i) {
+        const int top = 240 + 360 * line[i], captionLeft = right[i] ? 5640 : 240;
+        PutOlder(Label1(i), captions[i], captionLeft, top + 45, 1020, kOlderOption);
+        lblPatInfo(i).Move(captionLeft + 1080, top, i == 0 ? 8460 : right[i] ? 3000 : 3075, kOlderLine);
         lblPatInfo(i).BorderStyle(1);
         lblPatInfo(i).BackColor(ui::vbWindowBackground);
     }
 }
 
-// The row of choices: Hosp Claim, case type, days and member type; the side windows at its right.
+// Hosp Claim ("Yes" above "No", "Yes" by design), the case types A to D, the days with their arrows, the
+// member type; at the right the side windows one under the other.
 void frmMedComputation::DesignChoices() {
     constexpr int top = 1500, height = 1215;
-    Frame4.Caption("Hosp Claim");
-    Frame4.Move(kOlderFrameLeft, top, 1215, height);
-    // "Yes" above "No", "Yes" chosen by design.
-    for (int yes : {1, 0}) {
-        optPTB(yes).Caption(yes ? "Yes" : "No");
-        optPTB(yes).Move(150, yes ? 360 : 720, 900, kOlderOption);
-    }
+    PutOlder(Frame4, "Hosp Claim", kOlderFrameLeft, top, 1215, height);
+    PutOlder(optPTB(1), "Yes", 150, 360, 900, kOlderOption);
+    PutOlder(optPTB(0), "No", 150, 720, 900, kOlderOption);
     optPTB(1).Value(true);
 
-    fraCompute(0).Caption("Case Type");
-    fraCompute(0).Move(1440, top, 2325, height);
-    int left = 120;
-    for (auto& [o, caption] : {std::pair{&optOrdinary, "A"}, std::pair{&optIntensive, "B"},
-                               std::pair{&optCatastrophic, "C"}, std::pair{&optD, "D"}}) {
-        o->Caption(caption);
-        o->Move(left, 540, 510, kOlderOption);
-        left += 540;
-    }
+    PutOlder(fraCompute(0), "Case Type", 1440, top, 2325, height);
+    ui::OptionButton* const cases[] = {&optOrdinary, &optIntensive, &optCatastrophic, &optD};
+    for (int i = 0; i < 4; ++i)
+        PutOlder(*cases[i], std::string(1, static_cast<char>('A' + i)).c_str(), 120 + 540 * i, 540, 510,
+                 kOlderOption);
 
-    fraCompute(1).Caption("Confinement");
-    fraCompute(1).Move(3870, top, 1515, height);
+    PutOlder(fraCompute(1), "Confinement", 3870, top, 1515, height);
     txtDays.Move(120, 480, 600, kOlderLine);
-    txtDays.Text("1");
     txtDays.Alignment(ui::vbRightJustify);
+    txtDays.Text("1");
     UpDown.Move(720, 480, 255, kOlderLine);
     UpDown.Min(1);
     UpDown.Max(45);
     UpDown.Value(1);
-    lblDays.Caption("days");
-    lblDays.Move(1020, 525, 420, kOlderOption);
+    PutOlder(lblDays, "days", 1020, 525, 420, kOlderOption);
 
-    fraCompute(2).Caption("Ty&pe");
-    fraCompute(2).Move(5490, top, 2325, height);
+    PutOlder(fraCompute(2), "Ty&pe", 5490, top, 2325, height);
     cmbType.Move(120, 480, 2085, kOlderLine);
     cmbType.Style(ui::vbComboDropdownList);
 
-    // The side windows, one under the other.
-    const std::tuple<ui::CommandButton*, const char*, int> viewers[] = {
-        {&cmdMedItems, "&Medicare Items", top + 45}, {&cmdDx, "IC&D", top + 435}, {&cmdOP, "IC&P", top + 825}};
-    for (const auto& [b, caption, at] : viewers) {
-        b->Caption(caption);
-        b->Move(7920, at, 2160, 360);
-    }
+    PutOlder(cmdMedItems, "&Medicare Items", 7920, top + 45, 2160, 360);
+    PutOlder(cmdDx, "IC&D", 7920, top + 435, 2160, 360);
+    PutOlder(cmdOP, "IC&P", 7920, top + 825, 2160, 360);
 }
 
-// The computation and the doctors' fees; the notices of earlier confinements, placed by PlaceNotices.
+// The computation and the doctors' fees, each grid filling its frame, both frames opened with the claim
+// (ApplyButtons); under the doctors' grid "&RVS", the RVS code and its units in sunken boxes, the fee they
+// give and "&Add". The notices wait below the window's edge (PlaceNotices shows them).
 void frmMedComputation::DesignGrids() {
-    Frame2.Caption("&Computation");
-    Frame2.Move(kOlderFrameLeft, kOlderComputeTop, kOlderFrameWidth, 1950);
+    PutOlder(Frame2, "&Computation", kOlderFrameLeft, kOlderComputeTop, kOlderFrameWidth, 1950);
     geCompute.Move(120, 240, 9720, 1590);
-    Frame3.Caption("&Doctor's Professional Fee");
-    Frame3.Move(kOlderFrameLeft, kOlderDoctorsTop, kOlderFrameWidth, 1890);
+    PutOlder(Frame3, "&Doctor's Professional Fee", kOlderFrameLeft, kOlderDoctorsTop, kOlderFrameWidth, 1890);
     geDoctor.Move(120, 240, 9720, 1125);
-    // Both frames open with the claim (ApplyButtons).
     Frame2.Enabled(false);
     Frame3.Enabled(false);
 
-    // Each notice a red line in its strip; the other-hospital one with its "List".
-    const std::tuple<ui::PictureBox*, ui::Label*, const char*, int> notices[] = {
-        {&Picture1, &Label2, "This patient has previous confinement w/in 90 days", 9840},
-        {&Picture2, &Label6, "This patient has previous confinement in other hospital", 7200}};
-    for (const auto& [box, note, text, width] : notices) {
-        box->Move(kOlderFrameLeft, kOlderHeight + 1600, width, kOlderNoticeHeight);
-        box->BorderStyle(0);
-        box->Visible(false);
-        note->Caption(text);
-        note->Move(90, (kOlderNoticeHeight - kOlderOption) / 2, 5880, kOlderOption);
+    Picture1.Move(kOlderFrameLeft, kOlderHeight + 1600, 9840, kOlderNoticeHeight);
+    Picture2.Move(kOlderFrameLeft, kOlderHeight + 1600, 7200, kOlderNoticeHeight);
+    PutOlder(Label2, "This patient has previous confinement w/in 90 days", 90, 90, 5880, kOlderOption);
+    PutOlder(Label6, "This patient has previous confinement in other hospital", 90, 90, 5880, kOlderOption);
+    PutOlder(cmdlist, "List", 6060, 45, 1095, 345);
+    for (ui::PictureBox* strip : {&Picture1, &Picture2}) {
+        strip->BorderStyle(0);
+        strip->Visible(false);
+    }
+    for (ui::Label* note : {&Label2, &Label6}) {
         note->ForeColor(ui::vbRed);
         note->FontBold(true);
     }
-    cmdlist.Caption("List");
-    cmdlist.Move(6060, 45, 1095, 345);
 
     fraDocSpec.Move(3000, 480, 3600, 600);
     fraDocSpec.Visible(false);
     lblDocSpec.Move(120, 240, 3360, kOlderOption);
-    // The line under the doctors' grid, left to right: {control, left, width}; the boxed values and the
-    // buttons stand a little higher than the captions.
-    cmdRUV.Caption("&RVS");
-    Label3.Caption("RVS:");
-    Label4.Caption("RUV:");
-    cmdAdd.Caption("&Add");
-    const std::tuple<ui::Control*, int, int> line[] = {{&cmdRUV, 120, 795},  {&Label3, 1020, 450},
-                                                       {&lblRVS, 1500, 1500}, {&Label4, 3120, 450},
-                                                       {&lblRUV, 3600, 900},  {&lblAmt, 4620, 1500},
-                                                       {&cmdAdd, 6240, 975}};
-    for (const auto& [control, left, width] : line) {
-        const bool boxed = control == &lblRVS || control == &lblRUV;
-        const bool button = control == &cmdRUV || control == &cmdAdd;
-        control->Move(left, boxed || button ? 1425 : 1470, width, button ? 360 : boxed ? kOlderLine : kOlderOption);
-    }
-    for (ui::Label* boxed : {&lblRVS, &lblRUV}) {
-        boxed->BorderStyle(1);
-        boxed->BackColor(ui::vbWindowBackground);
-    }
+    constexpr int buttonTop = 1425, captionTop = 1470;
+    PutOlder(cmdRUV, "&RVS", 120, buttonTop, 795, 360);
+    PutOlder(Label3, "RVS:", 1020, captionTop, 450, kOlderOption);
+    lblRVS.Move(1500, buttonTop, 1500, kOlderLine);
+    PutOlder(Label4, "RUV:", 3120, captionTop, 450, kOlderOption);
+    lblRUV.Move(3600, buttonTop, 900, kOlderLine);
+    lblAmt.Move(4620, captionTop, 1500, kOlderOption);
+    PutOlder(cmdAdd, "&Add", 6240, buttonTop, 975, 360);
+    lblRVS.BorderStyle(1);
+    lblRUV.BorderStyle(1);
+    lblRVS.BackColor(ui::vbWindowBackground);
+    lblRUV.BackColor(ui::vbWindowBackground);
     lblRVS.ToolTipText("Double click to remove RUV");
 }
 
-// The check boxes at the lower left and the commands beside them: tagging, Save and Close above, the prints
-// below. "Maximize" waits below the visible area until the hospital uses it.
+// The check boxes at the lower left; tagging, Save and Close above, the prints and the calculator below.
+// "Maximize" waits below the visible area until the hospital uses it (ArrangeBySettings).
 void frmMedComputation::DesignLowerRows() {
-    const std::tuple<ui::CheckBox*, const char*, int> checks[] = {{&chkLate, "&Late Submission", kOlderLateTop},
-                                                                  {&chkRecompute, "&Refresh Slashed Item",
-                                                                   kOlderRefreshTop},
-                                                                  {&chkPackage, "&Package", kOlderPackageTop}};
-    for (const auto& [box, caption, top] : checks) {
-        box->Caption(caption);
-        box->Move(120, top, 2040, kOlderOption);
-    }
+    PutOlder(chkLate, "&Late Submission", 120, kOlderLateTop, 2040, kOlderOption);
+    PutOlder(chkRecompute, "&Refresh Slashed Item", 120, kOlderRefreshTop, 2040, kOlderOption);
+    PutOlder(chkPackage, "&Package", 120, kOlderPackageTop, 1035, kOlderOption);
+    PutOlder(chkMaximize, "Maximize", 1200, kMaximizeParked, 960, kOlderOption);
     chkPackage.Enabled(false);
-    chkMaximize.Caption("Maximize");
-    chkMaximize.Move(90, kOlderHeight + 1200, 1365, kOlderOption);
 
-    constexpr int w = 1815;
-    const std::tuple<ui::CommandButton*, const char*, int, int, int> buttons[] = {
-        {&cmdSlashing, "Slashing", 2280, kOlderSlashingTop, 600},
-        {&cmdSave, "&Save", 6240, kOlderSaveTop, 570},
-        {&cmdCancel, "&Close", 8160, kOlderSaveTop, 570},
-        {&cmdTentative, "&Tentative Part 3 and 4", 2280, kOlderPrintsTop, 555},
-        {&cmdDistribute, "&Distribute", 2280, kOlderPrintsTop, 555},
-        {&cmdPrint34, "&Part 3 and 4", 4260, kOlderPrintsTop, 555},
-        {&cmdCharges, "Print &Charges", 6240, kOlderPrintsTop, 555},
-        {&cmdCalc, "Calculator", 8160, kOlderCalcTop, 435}};
-    for (const auto& [b, caption, left, top, height] : buttons) {
-        b->Caption(caption);
-        b->Move(left, top, w, height);
-    }
+    constexpr int w = 1920, left1 = 2220, left2 = 4200, left3 = 6180, left4 = 8160;
+    PutOlder(cmdSlashing, "Slashing", left1, kOlderSlashingTop, w, 600);
+    PutOlder(cmdSave, "&Save", left3, kOlderSaveTop, w, 570);
+    PutOlder(cmdCancel, "&Close", left4, kOlderSaveTop, w, 570);
+    PutOlder(cmdTentative, "&Tentative Part 3 and 4", left1, kOlderPrintsTop, w, 525);
+    PutOlder(cmdDistribute, "&Distribute", left1, kOlderPrintsTop, w, 525);
+    PutOlder(cmdPrint34, "&Part 3 and 4", left2, kOlderPrintsTop, w, 525);
+    PutOlder(cmdCharges, "Print &Charges", left3, kOlderPrintsTop, w, 525);
+    PutOlder(cmdCalc, "Calculator", left4, kOlderCalcTop, w, 405);
     cmdSave.ToolTipText("Save Computation");
     cmdCancel.ToolTipText("Close Window");
     cmdPrint34.ToolTipText("Print Form II and III");
     cmdCharges.ToolTipText("Statement of Accounts");
     // Distribute takes the tentative print's place where the hospital distributes (ArrangeBySettings).
     cmdDistribute.Visible(false);
-    cmdDistribute.Enabled(false);
-    cmdSave.Enabled(false);
-    cmdSlashing.Enabled(false);
-    cmdPrint34.Enabled(false);
+    for (ui::CommandButton* off : {&cmdDistribute, &cmdSave, &cmdSlashing, &cmdPrint34})
+        off->Enabled(false);
 }
 
 // "Doctors", the doctors' grid's hidden pop-up: no role, then each role's first to fifth.
@@ -357,16 +317,16 @@ void frmMedComputation::DesignMenus() {
     mnuDoctors.Caption("Doctors");
     mnuDoctors.Visible(false);
     mnuBlank.Caption("");
-    const char* const roles[] = {"Physician", "Surgeon", "Anesthesiologist"};
-    ui::Menu* const items[][3] = {{&mnuPhysician, &mnuSurgeon, &mnuAnes},
-                                  {&mnuPhysician2, &mnuSurgeon2, &mnuAnes2},
-                                  {&mnuPhysician3, &mnuSurgeon3, &mnuAnes3},
-                                  {&mnuPhysician4, &mnuSurgeon4, &mnuAnes4},
-                                  {&mnuPhysician5, &mnuSurgeon5, &mnuAnes5}};
-    for (int n = 0; n < 5; ++n)
-        for (int role = 0; role < 3; ++role)
-            items[n][role]->Caption(n == 0 ? std::string(roles[role])
-                                           : std::string(roles[role]) + " " + std::to_string(n + 1));
+    ui::Menu* const physicians[] = {&mnuPhysician, &mnuPhysician2, &mnuPhysician3, &mnuPhysician4,
+                                    &mnuPhysician5};
+    ui::Menu* const surgeons[] = {&mnuSurgeon, &mnuSurgeon2, &mnuSurgeon3, &mnuSurgeon4, &mnuSurgeon5};
+    ui::Menu* const anesthesiologists[] = {&mnuAnes, &mnuAnes2, &mnuAnes3, &mnuAnes4, &mnuAnes5};
+    for (int n = 0; n < 5; ++n) {
+        const std::string number = n == 0 ? "" : " " + std::to_string(n + 1);
+        physicians[n]->Caption("Physician" + number);
+        surgeons[n]->Caption("Surgeon" + number);
+        anesthesiologists[n]->Caption("Anesthesiologist" + number);
+    }
 }
 
 } // namespace compute

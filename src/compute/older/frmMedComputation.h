@@ -14,6 +14,7 @@
 
 #include "compute/common/Buttons.h"
 #include "compute/common/ComputationClaim.h"
+#include "compute/common/ComputeGrid.h"
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/Generation.h"
 #include "compute/common/GridRules.h"
@@ -26,56 +27,62 @@ class frmMedComputation : public ui::Form, public common::ComputationClaim {
 public:
     frmMedComputation();
 
-    // ==== Controls, top to bottom ========================================================================
-    // "&Patient Information": caption Label1(i) before value lblPatInfo(i), i = 0 name, 1 admission date,
-    // 2 discharge date, 3 admission number, 4 account; each value after one blank.
-    ui::Frame Frame1{*this, "Frame1"};
-    ui::ControlArray<ui::Label> lblPatInfo{Frame1, "lblPatInfo", 5};
-    ui::ControlArray<ui::Label> Label1{Frame1, "Label1", 5};
+    // ==== Controls ======================================================================================
+    // In the order of the window's control table; each container before what it holds.
 
-    // The row of choices: fraCompute(0) "Case Type" A to D, (1) "Confinement" days, (2) "Ty&pe" the member
-    // type; "Hosp Claim" (optPTB(1) "Yes", optPTB(0) "No").
+    // The patient header "&Patient Information": Label1(i) captions lblPatInfo(i), i = 0 name, 1 admission
+    // date, 2 discharge date, 3 admission number (read back as the claim's), 4 account; each value after
+    // one blank. The older header has no age.
+    ui::Frame Frame1{*this, "Frame1"};
+    ui::ControlArray<ui::Label> Label1{Frame1, "Label1", 5};
+    ui::ControlArray<ui::Label> lblPatInfo{Frame1, "lblPatInfo", 5};
+
+    // fraCompute(0) "Case Type", (1) "Confinement", (2) "Ty&pe" (the order the shared buttons' function
+    // reads them in): the member type list, the days with their arrows, the case types A to D.
     ui::ControlArray<ui::Frame> fraCompute{*this, "fraCompute", 3};
+    ui::ComboBox cmbType{fraCompute(2), "cmbType"};
+    ui::TextBox txtDays{fraCompute(1), "txtDays"};
+    ui::UpDown UpDown{fraCompute(1), "UpDown"};
+    ui::Label lblDays{fraCompute(1), "lblDays"};
     ui::OptionButton optOrdinary{fraCompute(0), "optOrdinary"};
     ui::OptionButton optIntensive{fraCompute(0), "optIntensive"};
     ui::OptionButton optCatastrophic{fraCompute(0), "optCatastrophic"};
     ui::OptionButton optD{fraCompute(0), "optD"};
-    ui::TextBox txtDays{fraCompute(1), "txtDays"};
-    ui::UpDown UpDown{fraCompute(1), "UpDown"};
-    ui::Label lblDays{fraCompute(1), "lblDays"}; // "days"
-    ui::ComboBox cmbType{fraCompute(2), "cmbType"};
-    ui::Frame Frame4{*this, "Frame4"};
-    ui::ControlArray<ui::OptionButton> optPTB{Frame4, "optPTB", 2};
 
-    // The notices of earlier confinements (within 90 days; in another hospital, with its "List"), placed
-    // below the window's edge until Form_Resize shows them.
-    ui::PictureBox Picture1{*this, "Picture1"};
-    ui::Label Label2{Picture1, "Label2"};
-    ui::PictureBox Picture2{*this, "Picture2"};
-    ui::Label Label6{Picture2, "Label6"};
-    ui::CommandButton cmdlist{Picture2, "cmdlist"};
-
-    // "&Computation", then "&Doctor's Professional Fee" with its specialization pop-up, "&RVS" with the RVS
-    // code and its RUV ("RVS:", "RUV:") and the fee it gives, and "&Add".
+    // "&Computation"; "&Doctor's Professional Fee" with the specialization pop-up, "&Add", and "&RVS" with
+    // "RVS:" lblRVS, "RUV:" lblRUV and the fee lblAmt.
     ui::Frame Frame2{*this, "Frame2"};
     ui::EditGrid geCompute{Frame2, "geCompute"};
     ui::Frame Frame3{*this, "Frame3"};
     ui::EditGrid geDoctor{Frame3, "geDoctor"};
     ui::Frame fraDocSpec{Frame3, "fraDocSpec"};
     ui::Label lblDocSpec{fraDocSpec, "lblDocSpec"};
+    ui::CommandButton cmdAdd{Frame3, "cmdAdd"};
     ui::CommandButton cmdRUV{Frame3, "cmdRUV"};
     ui::Label Label3{Frame3, "Label3"};
     ui::Label lblRVS{Frame3, "lblRVS"};
     ui::Label Label4{Frame3, "Label4"};
     ui::Label lblRUV{Frame3, "lblRUV"};
     ui::Label lblAmt{Frame3, "lblAmt"};
-    ui::CommandButton cmdAdd{Frame3, "cmdAdd"};
 
-    // Lower left the check boxes; then the commands and the side windows.
+    // "Hosp Claim": optPTB(1) "Yes" above optPTB(0) "No".
+    ui::Frame Frame4{*this, "Frame4"};
+    ui::ControlArray<ui::OptionButton> optPTB{Frame4, "optPTB", 2};
+
+    // The claim's marks: late submission, refresh of the tagged items, package, maximise.
     ui::CheckBox chkLate{*this, "chkLate"};
     ui::CheckBox chkRecompute{*this, "chkRecompute"};
     ui::CheckBox chkPackage{*this, "chkPackage"};
     ui::CheckBox chkMaximize{*this, "chkMaximize"};
+
+    // The notices: previous confinement within 90 days; in another hospital, with its "List".
+    ui::PictureBox Picture1{*this, "Picture1"};
+    ui::Label Label2{Picture1, "Label2"};
+    ui::PictureBox Picture2{*this, "Picture2"};
+    ui::Label Label6{Picture2, "Label6"};
+    ui::CommandButton cmdlist{Picture2, "cmdlist"};
+
+    // The commands: tagging, save, close, the three prints, the side windows.
     ui::CommandButton cmdSlashing{*this, "cmdSlashing"};
     ui::CommandButton cmdSave{*this, "cmdSave"};
     ui::CommandButton cmdCancel{*this, "cmdCancel"};
@@ -89,49 +96,57 @@ public:
     ui::CommandButton cmdOP{*this, "cmdOP"};
 
     // "Doctors", the doctors' grid's hidden pop-up: no role, then the physicians', surgeons' and
-    // anesthesiologists' first to fifth.
+    // anesthesiologists' first to fifth (the older roles have no cardiologists).
     ui::Menu mnuDoctors{*this, "mnuDoctors"};
     ui::Menu mnuBlank{mnuDoctors, "mnuBlank"};
     ui::Menu mnuPhysician{mnuDoctors, "mnuPhysician"};
-    ui::Menu mnuSurgeon{mnuDoctors, "mnuSurgeon"};
-    ui::Menu mnuAnes{mnuDoctors, "mnuAnes"};
     ui::Menu mnuPhysician2{mnuDoctors, "mnuPhysician2"};
-    ui::Menu mnuSurgeon2{mnuDoctors, "mnuSurgeon2"};
-    ui::Menu mnuAnes2{mnuDoctors, "mnuAnes2"};
     ui::Menu mnuPhysician3{mnuDoctors, "mnuPhysician3"};
-    ui::Menu mnuSurgeon3{mnuDoctors, "mnuSurgeon3"};
-    ui::Menu mnuAnes3{mnuDoctors, "mnuAnes3"};
     ui::Menu mnuPhysician4{mnuDoctors, "mnuPhysician4"};
-    ui::Menu mnuSurgeon4{mnuDoctors, "mnuSurgeon4"};
-    ui::Menu mnuAnes4{mnuDoctors, "mnuAnes4"};
     ui::Menu mnuPhysician5{mnuDoctors, "mnuPhysician5"};
+    ui::Menu mnuSurgeon{mnuDoctors, "mnuSurgeon"};
+    ui::Menu mnuSurgeon2{mnuDoctors, "mnuSurgeon2"};
+    ui::Menu mnuSurgeon3{mnuDoctors, "mnuSurgeon3"};
+    ui::Menu mnuSurgeon4{mnuDoctors, "mnuSurgeon4"};
     ui::Menu mnuSurgeon5{mnuDoctors, "mnuSurgeon5"};
+    ui::Menu mnuAnes{mnuDoctors, "mnuAnes"};
+    ui::Menu mnuAnes2{mnuDoctors, "mnuAnes2"};
+    ui::Menu mnuAnes3{mnuDoctors, "mnuAnes3"};
+    ui::Menu mnuAnes4{mnuDoctors, "mnuAnes4"};
     ui::Menu mnuAnes5{mnuDoctors, "mnuAnes5"};
 
     // ==== The window's state ============================================================================
-    // Every opening starts it afresh (ResetWindowState, common::ResetComputationState).
-    // Saving and closing: a save ran to its end (closing asks nothing unless changed since), what it
-    // stored, whether it closes the window; "&Refresh Slashed Item" ticked since the opening.
-    bool SaveCompleted = false, CloseAfterSave = true, RefreshSlashedItems = false;
-    std::string SavedState;
-    // The saved computation as the case-type step goes by it: the claim object holds one, it was found
-    // and put into the grid; its case type ("O", "I", "C", "D"); the one pass of a first case-type change
-    // (FirstCaseTypeLoad) and whether the step ran on it.
-    bool SavedComputationLoaded = false, SavedComputationFound = false, SavedAmountsLoaded = false;
-    std::string SavedCaseType;
-    bool FirstCaseTypeLoad = true, CaseTypeComputed = false;
-    // The saved flags (GetPTB: "Maximize"; this schedule has no cataract case), the patient's hospital
-    // number, the doctors' actual fees as loaded (row r at r - 1) and as taken over from a share.
+    // Each opening starts it afresh: ResetWindowState for what only this window keeps, and
+    // common::ResetComputationState for what every generation keeps.
+    //
+    // The claim this window opened: the patient's hospital number (the confinement checks, the yearly
+    // warnings); the saved flags GetPTB read ("Maximize"; the older schedule knows no cataract case, so
+    // IsCataract stays false); the case type saved with the computation, "" for none.
+    std::string PatientHospNum, SavedCaseType;
     bool IsMaximize = false, IsCataract = false;
-    std::string PatientHospNum;
-    double LoadedActualPF[31] = {}, AdoptedActualPF[31] = {};
-    // What the shared steps keep between calls: the room ceiling, the spread's total, the keys of the last
-    // notices of missing ceilings, the accreditation of the doctor of the last Enter.
+    // The saved computation as ComputeUnderCaseType meets it: held by the claim object (Loaded), shown
+    // once (Found), its shares in the grid (AmountsLoaded). FirstCaseTypeLoad: the first change to another
+    // case type still shows the saved shares without asking; CaseTypeComputed: the step has run on it.
+    bool SavedComputationLoaded = false, SavedComputationFound = false, SavedAmountsLoaded = false;
+    bool FirstCaseTypeLoad = true, CaseTypeComputed = false;
+    // Per doctor row r (at r - 1, 31 rows): the actual fee the claim was opened with, and the fee a row
+    // took over from its share.
+    double LoadedActualPF[31] = {};
+    double AdoptedActualPF[31] = {};
+    // Asked once per opening: the yearly 45-day warnings (at the first activation).
+    bool ConfinementDaysChecked = false;
+    // The save: whether it ran to its end and what it stored (closing asks nothing while the window still
+    // shows that), whether it closes the window, and whether "&Refresh Slashed Item" was ticked.
+    bool SaveCompleted = false;
+    std::string SavedState;
+    bool CloseAfterSave = true, RefreshSlashedItems = false;
+    // Kept by the shared steps between two calls: the room-and-board ceiling and the running total of a
+    // spread; the last notices of missing ceilings and O.R. ranges (each told once); the accreditation of
+    // the doctor Enter found last; the hemodialysis count (none in an older claim).
     double RoomBoardAmount = 0;
     rt::Money SpreadRunningTotal;
-    std::string CeilingsMissingTold, ORRangeMissingTold, DoctorPHICExpiry, HemodialysisSessionCount;
-    // The yearly 45-day warnings were asked (once, at the first activation after the opening).
-    bool ConfinementDaysChecked = false;
+    std::string CeilingsMissingTold, ORRangeMissingTold;
+    std::string DoctorPHICExpiry, HemodialysisSessionCount;
 
     // What the shared parts read of this generation: an in-patient grid with room and board and five
     // columns; the O.R. ceiling at the case type's bracket; the first change of a saved claim's case type
@@ -162,8 +177,8 @@ public:
         .DeletesStatementWhenUnclaimed = true};
     // The doctors' grid: the accreditation reminder, the older roles, RVS and RUV after a blank, a doctor
     // without an actual fee takes the share as the fee, a typed code looked up when committed.
-    static constexpr common::DoctorGridRules kDoctorGrid{"PhilHealth Acrreditation License for Dr. ",
-                                                         &common::RoleRules, true, true, true, false, false};
+    static constexpr common::DoctorGridRules kDoctorGrid{
+        "PhilHealth Acrreditation License for Dr. ", &common::RoleRules, true, true, true, false, false};
 
     // ==== Operations ===================================================================================
     // The buttons, frames and small controls as one function of the window's state (Buttons.h); a command
@@ -171,13 +186,15 @@ public:
     void ApplyButtons();
     common::ButtonInputs ButtonState();  // what the buttons and frames follow
     common::ButtonInputs ControlState(); // what the other controls follow
-    // "O", "I", "C", "D" of the chosen case type, "" for none; the case letter "A" to "D" the database
-    // holds for the admission.
-    std::string GetCase();
-    std::string CaseType(const std::string& IDNum);
-    // The signed-in clerk's tagged rows of the claim; the insurer's amount distributed over the items.
-    bool CheckCompensable();
-    bool CheckisDistribute();
+    // The chosen case type ("O", "I", "C", "D"; "" for none) and the admission's case letter ("A" to "D");
+    // the signed-in clerk's tagged rows of the claim the header shows; the insurer's amount distributed
+    // over the items.
+    std::string GetCase() { return common::GetCase(*this); }
+    std::string CaseType(const std::string& IDNum) { return common::CaseType(IDNum); }
+    bool CheckCompensable() {
+        return common::CheckCompensable(lblPatInfo(kGeneration.NumberLabel).Caption());
+    }
+    bool CheckisDistribute() { return common::CheckisDistribute(IdNum()); }
     // The saved "Hosp Claim" flag ("Y", "N", "" without a computation); sets IsMaximize.
     std::string GetPTB();
     // The patient has another admission in this hospital in the admission's year; the days since the
@@ -233,6 +250,8 @@ private:
     void PlaceNotices(bool within90, bool otherHospital); // the notices shown and what moves for them
     void WireControls();
 
+    // "Maximize" lies below the lowest edge the window takes until the hospital uses it.
+    static constexpr int kMaximizeParked = 10200;
     bool closeWithoutAsking_ = false; // a failed opening or a refused warning unloads without the question
     bool within90Shown_ = false, otherHospitalShown_ = false;
     // Last, so it watches only while the rest of the window exists.

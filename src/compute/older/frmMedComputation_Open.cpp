@@ -53,14 +53,16 @@ void frmMedComputation::LayoutDoctors() {
     common::InitGridDoctor(*this);
 }
 
-// What the hospital's settings show: "Maximize" brought into view, the package box at the hospitals that
-// use it (the buttons' function decides), Distribute in the tentative print's place.
+// Where the hospital distributes from tagging, Distribute stands in the tentative print's place; where it
+// maximises the benefit, "Maximize" comes into view beside the package box. The package box itself is the
+// buttons' function's (the hospitals that use it).
 void frmMedComputation::ArrangeBySettings(const std::string& /*admission*/) {
-    const auto& s = app::Shared();
-    chkMaximize.Visible(s.isAllowMaximize);
-    if (s.isAllowMaximize) chkMaximize.Move(90, chkPackage.Top(), chkMaximize.Width(), chkMaximize.Height());
-    cmdDistribute.Visible(s.isAllowDistributeSlashing);
-    cmdTentative.Visible(!s.isAllowDistributeSlashing);
+    const bool distributes = app::Shared().isAllowDistributeSlashing;
+    cmdTentative.Visible(!distributes);
+    cmdDistribute.Visible(distributes);
+    const bool maximizes = app::Shared().isAllowMaximize;
+    chkMaximize.Top(maximizes ? chkPackage.Top() : kMaximizeParked);
+    chkMaximize.Visible(maximizes);
     ApplyButtons();
 }
 
@@ -86,8 +88,8 @@ bool frmMedComputation::CheckOtherConfinement() {
     const auto admitted = rt::DateTime::ParseText(rt::Trim(lblPatInfo(kGeneration.DateLabel).Caption()));
     if (!admitted) return false;
     db::Recordset rs = app::Connection().Open(
-        "Select count(hospnum) as AdmList from Patient_Data..tbPatient where Hospnum = " + db::Quote(PatientHospNum) +
-        " and Year(AdmDate) = " + std::to_string(admitted->Year()));
+        "Select count(hospnum) as AdmList from Patient_Data..tbPatient where Hospnum = " +
+        db::Quote(PatientHospNum) + " and Year(AdmDate) = " + std::to_string(admitted->Year()));
     return !rs.IsEOF() && rs.Fields("AdmList").ToInt() > 1;
 }
 
