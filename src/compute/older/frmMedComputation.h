@@ -220,6 +220,8 @@ public:
     // and others held to the schedule's ceilings over what is now compensable.
     void LoadTempActualAmount();
     void LoadTypeFixedAmount();
+    // The member-type list, chosen with the mouse only: the whole computation follows it.
+    void WireCompute();
 
     // -- doctors and RVU --
 

@@ -1,12 +1,20 @@
 // The older-schedule window's ceilings: the shared computation under the case type (common::ReadCeilings)
 // asks the window for them, for the case type chosen and the member type chosen in the list; the saved
-// computation and the ceilings after tagging are the shared steps on them.
+// computation and the ceilings after tagging are the shared steps on them; the member-type list.
 #include "compute/older/frmMedComputation.h"
 
 #include "compute/common/ComputeGrid.h"
 #include "compute/older/OlderSchedule.h"
 
 namespace compute {
+
+void frmMedComputation::WireCompute() {
+    // The member type is chosen with the mouse only; the whole computation follows it, under the case type
+    // chosen and on that member type's schedule.
+    cmbType.Click = [this] { common::ComputeUnderCaseType(*this, false); };
+    cmbType.KeyPress = [](int& KeyAscii) { KeyAscii = 0; };
+    cmbType.KeyDown = [](int& KeyCode, int) { KeyCode = 0; };
+}
 
 std::optional<common::CaseTypeCeilings> frmMedComputation::ScheduleCeilings(const std::string& caseLetter,
                                                                             int memberType, bool tell) {
