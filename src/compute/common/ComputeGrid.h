@@ -56,6 +56,26 @@ template <class W> std::string ShownNumber(const W& w) {
 template <class W> std::string ShownDate(const W& w) {
     return w.lblPatInfo(W::kGeneration.DateLabel).Caption();
 }
+// The age as the header shows it; "" for a header without the age (AgeLabel -1).
+template <class W> std::string ShownAge(const W& w) {
+    if constexpr (W::kGeneration.AgeLabel >= 0)
+        return w.lblPatInfo(W::kGeneration.AgeLabel).Caption();
+    else
+        return {};
+}
+// A generation without a cataract option, or without a credit memo, has neither chosen.
+template <class W> bool CataractChosen(const W& w) {
+    if constexpr (requires { w.optCataract; })
+        return w.optCataract(0).Value();
+    else
+        return false;
+}
+template <class W> bool CreditMemoHeld(const W& w) {
+    if constexpr (requires { w.CreditMemo; })
+        return w.CreditMemo.issued;
+    else
+        return false;
+}
 
 // An amount cell as a number: the whole text; empty or no number counts 0. Amount cells hold what the
 // window wrote or what the amount column let the clerk type, so a text that is no number ("-" alone) is
@@ -90,11 +110,6 @@ template <class W> bool PatientFollowsBill(const W& w) {
 template <class W> void RecalculateGrid(W& w) {
     constexpr GridRows rows = Rows<W>();
     ui::EditGrid& g = w.geCompute;
-    if constexpr (W::kGeneration.ActualFollowsInsurer) {
-        const int r = g.Row();
-        if (w.Model.CaseRateChosen(0) && r >= rows.first && r <= rows.last)
-            g.TextMatrix(r, kActual, g.TextMatrix(r, kMedicare));
-    }
     if (PatientFollowsBill(w))
         for (int r = rows.first; r <= rows.last; ++r)
             SetCell(g, r, kPatient, GridLeading(g, r, kActualHB) - GridLeading(g, r, kMedicare), "######0.00");
@@ -222,6 +237,16 @@ template <class W> void TypedInsurerIntoModel(W& w, int row) {
     if (held != typed) g.TextMatrix(row, kMedicare, rt::Format(held, "#########0.00"));
     // The model keeps the clerk's amount only where it changes what the model derived.
     if (held != w.Model.Insurer(category)) w.Model.TypeInsurer(category, held);
+}
+
+// Where the generation's "Actual" follows the insurer while a first case rate is chosen, the share the clerk
+// typed into a row is that row's "Actual" too. Only the clerk's edit does this: a step of the window that
+// recalculates the grid (tagging, a spread) leaves the column as it drew it, whichever row is current.
+template <class W> void ActualFollowsTypedInsurer(W& w, int row) {
+    if constexpr (W::kGeneration.ActualFollowsInsurer) {
+        if (w.Model.CaseRateChosen(0) && row >= Rows<W>().first && row <= Rows<W>().last)
+            w.geCompute.TextMatrix(row, kActual, w.geCompute.TextMatrix(row, kMedicare));
+    }
 }
 
 // What a computation must keep, read off the window: each cell an amount; each insurer share between
@@ -441,8 +466,9 @@ template <class W> void LoadActual_Less_Senior_RA(W& w) {
 
 // The room-and-board bill is discounted once: every recomputation passes here, and taking a fifth off each
 // time would shrink the bill on every click. A room-and-board bill still as loaded, undiscounted, is the
-// one not yet discounted.
+// one not yet discounted. The discount is a bill rule of the later schedules.
 template <class W> void DiscountRoomBoardOnce(W& w) {
+    if constexpr (!W::kGeneration.LaterBillRules) return;
     if constexpr (!W::kGeneration.RoomAndBoard) {
         if (SeniorOrPWDDiscount(w.IdNum())) LoadActual_Less_Senior_RA(w);
         return;
@@ -509,7 +535,7 @@ template <class W> std::string LoadMedAmount(W& w);
 template <class W> void geCompute_Validate(W& w, bool& Cancel) {
     // Under an issued credit memo the insurer cells show nothing and the grid is locked: those are no
     // amounts of the clerk's (the memo holds the shares until it is withdrawn).
-    if (!w.CreditMemo.issued)
+    if (!CreditMemoHeld(w))
         for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
             TypedInsurerIntoModel(w, r);
     // The ceilings hold only without a case rate.
@@ -807,6 +833,27 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     ComputeStatus("");
 }
 
+// After tagging, a category outside drugs and others (which LoadTypeFixedAmount prices) priced by its ceiling
+// in force, as a computation under the case type prices it: the lower of the ceiling, what tagging left
+// compensable and the bill, the patient the rest; below its ceiling the tagged room and board becomes the
+// room-and-board bill.
+// False, and nothing changed, where no ceiling is in force or nothing tagged came back: the share stands.
+template <class W> bool CeilingShareAfterTagging(W& w, int category) {
+    ComputationModel& m = w.Model;
+    const std::optional<rt::Money> ceiling = m.Ceiling(category);
+    if (!ceiling || !m.Compensable(category) || m.AnyCaseRateChosen()) return false;
+    m.ClearTyped(category);
+    if constexpr (W::kGeneration.RoomAndBoard) {
+        if (category == kRoomBoard && m.RoomBoardBillAsCompensable(*ceiling))
+            SetCell(w.geCompute, Row<W>(kRoomBoard), kActualHB, m.Bill(kRoomBoard), "###,##0.00");
+    }
+    m.Derive();
+    DrawCeilingShare(w, category, *ceiling, nullptr);
+    // The patient pays the rest of the bill, as after a computation under the case type.
+    SetCell(w.geCompute, Row<W>(category), kPatient, m.Patient(category), "#########0.00");
+    return true;
+}
+
 // A computation may have been worked out on the room-and-board bill its ceiling replaced by the compensable
 // amount (a case rate chosen afterwards is spread over that bill). The save stores the bill it was worked
 // out on: a saved computation shown again whose room-and-board shares make that stored bill, below the bill
@@ -900,7 +947,7 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
         w.SavedComputationLoaded = true;
     } else {
         w.Model.SetCaseType(code);
-        if (w.optCataract(0).Value()) {
+        if (CataractChosen(w)) {
             // A cataract case is computed without tagging.
             w.Claim.WithoutTagging(true);
             w.Claim.Computed();
@@ -914,7 +961,9 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
         SetPatientShares(g, Rows<W>().first, Rows<W>().last);
     RecalculateGrid(w);
 
-    if constexpr (!W::kGeneration.RoomAndBoard) {
+    // The bill rules of the later schedules (the older schedule's bills are the claim object's).
+    if constexpr (!W::kGeneration.LaterBillRules) {
+    } else if constexpr (!W::kGeneration.RoomAndBoard) {
         if (SeniorOrPWDDiscount(w.IdNum())) LoadActual_Less_Senior_RA(w);
     } else if (app::profile::BillsRoomAndBoardAsCharged()) {
         w.RoomBoardAmount = RoomBoardBill(w.IdNum());
@@ -1029,23 +1078,27 @@ template <class W> void WireComputeGrid(W& w) {
             if (!rt::Trim(text).empty() && rt::IsAmount(text))
                 SetCell(grid, r, c, GridMoney(grid, r, c), "#########0.00");
         }
-        if (c == kMedicare) TypedInsurerIntoModel(w, r);
+        if (c == kMedicare) {
+            TypedInsurerIntoModel(w, r);
+            ActualFollowsTypedInsurer(w, r);
+        }
         RecalculateGrid(w);
     };
     g.Validate = [&w](bool& Cancel) { geCompute_Validate(w, Cancel); };
-    for (int i = 0; i < 2; ++i)
-        w.optCataract(i).Click = [&w] {
-            // A cataract case needs no charge tagging, and is computed so; any other waits for its tagging.
-            const bool cataract = w.optCataract(0).Value();
-            w.Claim.WithoutTagging(cataract);
-            // Where the hospital tags no charges there is no tagging to wait for (a listed case rate's wish
-            // for it stands).
-            if (cataract)
-                w.Claim.Computed();
-            else if (app::Shared().isAllowSlashing)
-                w.Claim.WantTagging(true);
-            w.ApplyButtons();
-        };
+    if constexpr (requires { w.optCataract; })
+        for (int i = 0; i < 2; ++i)
+            w.optCataract(i).Click = [&w] {
+                // A cataract case needs no charge tagging, and is computed so; any other waits for its tagging.
+                const bool cataract = w.optCataract(0).Value();
+                w.Claim.WithoutTagging(cataract);
+                // Where the hospital tags no charges there is no tagging to wait for (a listed case rate's wish
+                // for it stands).
+                if (cataract)
+                    w.Claim.Computed();
+                else if (app::Shared().isAllowSlashing)
+                    w.Claim.WantTagging(true);
+                w.ApplyButtons();
+            };
     // "Hosp Claim", chosen by the clerk or by the saved flags.
     w.optPTB.On(&ui::OptionButton::Click, [&w](int Index) {
         w.Claim.HospitalClaim(Index == 1);
@@ -1067,12 +1120,16 @@ template <class W> void WireRoomAndOperations(W& w) {
             w.Model.AllocateActualBill();
             DrawComputeGrid(w);
         };
-    w.optFP.Click = [&w] {
-        if (!w.SavedComputationFound) TakeInsurerSharesAsCompensable(w);
-    };
-    w.optMajor.Click = [&w] { SetOperationAmount(w, w.optMajor, kMajorOR); };
-    w.optMedium.Click = [&w] { SetOperationAmount(w, w.optMedium, kMediumOR); };
-    w.optMinor.Click = [&w] { SetOperationAmount(w, w.optMinor, kMinorOR); };
+    // The processing option and the operation types, where the generation has them.
+    if constexpr (requires { w.optFP; })
+        w.optFP.Click = [&w] {
+            if (!w.SavedComputationFound) TakeInsurerSharesAsCompensable(w);
+        };
+    if constexpr (requires { w.optMajor; }) {
+        w.optMajor.Click = [&w] { SetOperationAmount(w, w.optMajor, kMajorOR); };
+        w.optMedium.Click = [&w] { SetOperationAmount(w, w.optMedium, kMediumOR); };
+        w.optMinor.Click = [&w] { SetOperationAmount(w, w.optMinor, kMinorOR); };
+    }
     w.txtDays.KeyPress = [](int& KeyAscii) {
         if (KeyAscii != ui::vbKeyBack && (KeyAscii < '0' || KeyAscii > '9')) KeyAscii = 0;
     };
