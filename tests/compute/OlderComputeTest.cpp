@@ -78,7 +78,8 @@ TEST_F(OlderComputeTest, AMemberTypeWithoutScheduleIsToldOnceAndLeavesTheShares)
 
 // 08000308 JIMENEZ is INDIGENT (type 4), whose schedule has no flat O.R. rates, with an O.R. bill of 4000
 // and no RVS: the opening tells so once and the O.R. share stands at nothing while the rest follows type 4's
-// schedule (4 days at 250, drugs 2000, others 1500); SSS chosen in the list gives the O.R. its flat 1000.
+// schedule (4 days at 250, drugs 2000, others 1500); SSS chosen in the list gives the O.R. its flat rate
+// (case B: 2000).
 TEST_F(OlderComputeTest, AScheduleWithoutFlatORRatesLeavesTheORShareStanding) {
     Seed(TaggingRows("08000308", "CLERK", {2000, 3000, 2000, 4000}));
     desk.ExpectMsgBox(kType4FlatNotice, ui::vbOK, "Message");
@@ -93,6 +94,14 @@ TEST_F(OlderComputeTest, AScheduleWithoutFlatORRatesLeavesTheORShareStanding) {
     ASSERT_TRUE(w.cmbType.UserSelect(0));
     ExpectSoundAndTold("SSS chosen");
     EXPECT_EQ(Insurer(), Ms({1600, 3000, 2000, 2000}));
+    CloseAsked();
+
+    // An INDIGENT claim without an O.R. bill has no O.R. share to leave standing: nothing is told.
+    Admit({"08000952", "000908", "2008-09-01", "2008-09-05"}, "", 4);
+    Seed(TaggingRows("08000952", "CLERK", {2000, 3000, 2000, 0}));
+    OpenOn("08000952");
+    ExpectSoundAndTold("an INDIGENT claim without an O.R. bill");
+    EXPECT_EQ(Insurer(), Ms({1000, 2000, 1500, 0}));
     CloseAsked();
 }
 
