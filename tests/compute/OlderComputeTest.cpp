@@ -129,8 +129,8 @@ TEST_F(OlderComputeTest, ASavedClaimComesBackWithItsFractionalUnits) {
 
 // Tagging changed: drugs and others come back held to the schedule's ceilings over what is now compensable
 // (room and board and the O.R. keep their shares); under case D to its rates, the same for every member type;
-// under a member type without a schedule to the ceilings last read, never above what is now compensable
-// (the grid shows what the computation holds). 08000301 CASTILLO, SSS, case A, 4 days.
+// under a member type without a schedule they stand as shown, and the computation holds them so. 08000301
+// CASTILLO, SSS, case A, 4 days.
 TEST_F(OlderComputeTest, TaggingBackHoldsDrugsAndOthersToTheSchedule) {
     Seed(TaggingRows("08000301", "CLERK", {2000, 3000, 2000, 0}));
     frmMedComputation& w = OpenOn("08000301");
@@ -173,7 +173,7 @@ TEST_F(OlderComputeTest, TaggingBackHoldsDrugsAndOthersToTheSchedule) {
     ExpectSoundAndTold("SELF-EMPLOYED chosen");
     tagged(1000, 500);
     ExpectSoundAndTold("tagged under SELF-EMPLOYED");
-    EXPECT_EQ(Insurer(), Ms({2000, 1000, 500, 0}));
+    EXPECT_EQ(Insurer(), Ms({2000, 2900, 1900, 0}));
     CloseAsked();
 }
 

@@ -116,10 +116,10 @@ TEST_F(OwnScheduleTest, CaseTypeDaysAndRuvReadTheWindowsSchedule) {
     ExpectSound("5 days");
 }
 
-// Tagging comes back under a member type the schedule does not have: the ceilings last read hold over what
-// is now compensable (drugs 1000 of the ceiling 1500, others 500 of 900), and the grid shows what the
-// computation holds.
-TEST_F(OwnScheduleTest, TaggingUnderAMemberTypeWithoutScheduleShowsWhatTheComputationHolds) {
+// Tagging comes back under a member type the schedule does not have: with no ceilings to re-check them by,
+// drugs and others stand as shown (1500 and 900, though less is tagged now), and the computation holds them
+// as shown.
+TEST_F(OwnScheduleTest, TaggingUnderAMemberTypeWithoutScheduleLeavesTheSharesShown) {
     frmOwnScheduleComputation& w = Open();
     ASSERT_TRUE(w.cmbType.UserSelect(6));
     ExpectSound("type 7");
@@ -128,7 +128,7 @@ TEST_F(OwnScheduleTest, TaggingUnderAMemberTypeWithoutScheduleShowsWhatTheComput
          "UPDATE Medic_DumpCompensable SET Amount = 500 WHERE RevenueID = 'LB'");
     common::TaggedAmountsBack(w);
     ExpectSound("tagging back under type 7");
-    EXPECT_EQ(Insurer(), (std::vector<rt::Money>{M(1200), M(1000), M(500), M(700)}));
+    EXPECT_EQ(Insurer(), (std::vector<rt::Money>{M(1200), M(1500), M(900), M(700)}));
 }
 
 // The saved RUV is shown as stored when the claim is opened again, fractional units too (the fee, the O.R.

@@ -1016,18 +1016,23 @@ template <class W> std::string LoadMedAmount(W& w) {
 }
 
 // Re-check of the drugs and others insurer cells after tagging: each the lower of its ceiling and what is
-// now compensable (within the bill), whatever was typed before. Without a case type nothing is re-checked.
-// Where the case type's ceilings cannot be read (none on file for the member type) the computation keeps
-// those it had, and what it now derives over the new tagging is shown all the same: the grid never shows a
-// share the computation, and so the save, does not hold, nor one above what is compensable.
+// now compensable (within the bill), whatever was typed before. Without ceilings (none for the member type
+// and case type, or no case type) the shares shown stand, and the computation holds them as shown rather
+// than the ceilings of an earlier choice.
 template <class W> void LoadTypeFixedAmount(W& w) {
-    ComputationModel& m = w.Model;
-    if (DrugsAndOthersCeilingsIntoModel(w)) {
-        for (int category : {kDrugs, kOthers})
-            m.ClearTyped(category);
-    } else if (GetCase(w).empty()) {
+    if (!DrugsAndOthersCeilingsIntoModel(w)) {
+        // The cells are left as they are; the model takes each share shown as the clerk's.
+        for (int category : {kDrugs, kOthers}) {
+            const std::string& text = w.geCompute.TextMatrix(Row<W>(category), kMedicare);
+            if (rt::Trim(text).empty() || !rt::IsAmount(text)) continue;
+            const rt::Money shown = GridMoney(w.geCompute, Row<W>(category), kMedicare);
+            if (shown != w.Model.Insurer(category)) w.Model.TypeInsurer(category, shown);
+        }
         return;
     }
+    ComputationModel& m = w.Model;
+    for (int category : {kDrugs, kOthers})
+        m.ClearTyped(category);
     m.Derive();
     for (int category : {kDrugs, kOthers})
         SetCell(w.geCompute, Row<W>(category), kMedicare, m.Insurer(category), "#########0.00");
