@@ -216,6 +216,19 @@ public:
     void cmdCancel_Click();
 
     // -- ceilings and member type --
+    // The older schedule's ceilings as the shared case-type step reads them (common::HasOwnSchedule): the
+    // member type's schedule from the member-type component, super catastrophic from its rates row, the
+    // O.R. by the RUV's bracket of the case or the schedule's flat rate (compute/older/OlderSchedule). What
+    // the schedule lacks is told once per key and leaves the amounts as they stand.
+    std::optional<common::CaseTypeCeilings> ScheduleCeilings(const std::string& caseLetter, int memberType,
+                                                             bool tell);
+    rt::Money ORCeilingOfRuv(const std::string& ruv, int caseNumber, std::string& told);
+    // The saved computation shown again (its shares, its RVS and units as stored), and after tagging drugs
+    // and others held to the schedule's ceilings over what is now compensable.
+    void LoadTempActualAmount();
+    void LoadTypeFixedAmount();
+    // The member-type list, chosen with the mouse only: the whole computation follows it.
+    void WireCompute();
 
     // -- doctors and RVU --
 
