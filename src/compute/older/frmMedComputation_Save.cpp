@@ -24,7 +24,7 @@ void frmMedComputation::cmdDistribute_Click() {
     common::DistributeInsurerAmount(*this);
 }
 
-// The save and the prints (the calculator is the grid's, wired with the grid).
+// The save, the prints and the hand-off to tagging (the calculator is the grid's, wired with the grid).
 void frmMedComputation::WireSaveAndPrints() {
     using Handler = void (frmMedComputation::*)();
     const std::pair<ui::CommandButton*, Handler> commands[] = {
@@ -36,6 +36,8 @@ void frmMedComputation::WireSaveAndPrints() {
         button->Click = [this, handler = handler] { (this->*handler)(); };
     cmdCharges.Click = [this] { common::PrintCharges(IdNum()); };
     cmdMedItems.Click = [this] { common::PrintMedicareItems(IdNum(), lblPatInfo(0).Caption()); };
+    // "Slashing" and "&Refresh Slashed Item": the shared hand-off to the hospital's tagging window.
+    common::WireTagging(*this);
 }
 
 } // namespace compute
