@@ -1652,20 +1652,22 @@ INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, Patient
 -- 5,000) each share is the bill up to its ceiling. A package spreads its hospital part over the bill in
 -- proportion: PNEUMONIA's 10,500 over 3,500 / 7,000 / 3,500 / 0, CATARACT's 10,000 over 4,000 / 6,000 /
 -- 2,000 / 8,000. The credit memo moved HIZON's whole bill to the patient and holds the shares of "O".
--- The New rules' save writes no case-rate code: FirstICDRVS stays empty.
+-- The New rules' save writes no case-rate code: FirstICDRVS stays empty. The hospital claims them itself
+-- (isPTB 'Y'), all but LACSAMANA's, which the patient files (Hosp Claim "No") with the bill still unpaid: a
+-- save of it meets the unpaid-bill guard.
 INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOthers, MedOR, isPTB, isMaximize,
                          isCataract, PackageID, FirstICDRVS, OperationType, CaseType, RVS, RUV, ActualRoomBoard,
                          ActualDrug, ActualOthers, ActualOR, PatientKind, PatRoomBoard, PatDrug, PatOthers, PatOR,
                          LateSubmission) VALUES
-    ('13000505', 'CLERK', '000505', 4400, 14000, 8000, 0, 'N', 0, 0, '1', '', '', 'I', '', 0, 6000, 16000, 8000, 0,
+    ('13000505', 'CLERK', '000505', 4400, 14000, 8000, 0, 'Y', 0, 0, '1', '', '', 'I', '', 0, 6000, 16000, 8000, 0,
      1, 1600, 2000, 0, 0, 0),
-    ('13000506', 'CLERK', '000506', 2625, 5250, 2625, 0, 'N', 0, 0, '505', '', '', 'O', '', 0, 3500, 7000, 3500, 0,
+    ('13000506', 'CLERK', '000506', 2625, 5250, 2625, 0, 'Y', 0, 0, '505', '', '', 'O', '', 0, 3500, 7000, 3500, 0,
      1, 875, 1750, 875, 0, 0),
-    ('13000507', 'CLERK', '000507', 2000, 3000, 1000, 4000, 'N', 0, 1, '506', '', '1', 'O', '66984', 80, 4000, 6000,
+    ('13000507', 'CLERK', '000507', 2000, 3000, 1000, 4000, 'Y', 0, 1, '506', '', '1', 'O', '66984', 80, 4000, 6000,
      2000, 8000, 1, 2000, 3000, 1000, 4000, 0),
-    ('13000508', 'CLERK', '000508', 0, 0, 0, 0, 'N', 0, 0, '1', '', '', 'O', '', 0, 4000, 5000, 3000, 0, 1, 4000,
+    ('13000508', 'CLERK', '000508', 0, 0, 0, 0, 'Y', 0, 0, '1', '', '', 'O', '', 0, 4000, 5000, 3000, 0, 1, 4000,
      5000, 3000, 0, 0),
-    ('13000509', 'CLERK', '000509', 3200, 4200, 3000, 5000, 'N', 0, 0, '1', '', '2', 'O', '44950', 90, 4000, 5000,
+    ('13000509', 'CLERK', '000509', 3200, 4200, 3000, 5000, 'Y', 0, 0, '1', '', '2', 'O', '44950', 90, 4000, 5000,
      3000, 6000, 1, 800, 800, 0, 1000, 0),
     ('13000511', 'SUPER', '000511', 3200, 4200, 3000, 0, 'N', 0, 0, '1', '', '', 'O', '', 0, 4000, 5000, 3000, 0, 1,
      800, 800, 0, 0, 0);

@@ -79,6 +79,16 @@ inline std::vector<std::string> FirstColumnOf(db::Connection& c, const std::stri
     return v;
 }
 
+// "user: remark" of each row of a claim's computation log (Medicare..tbMedComputedLog), oldest first.
+inline std::vector<std::string> ComputedLogOf(db::Connection& c, const std::string& idNum) {
+    auto rs = c.engine().Query(
+        "SELECT UserID || ': ' || Remarks FROM main.tbMedComputedLog WHERE IDNum = ?1 ORDER BY rowid", {idNum});
+    std::vector<std::string> v;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        v.push_back(rs.Fields(0).Text());
+    return v;
+}
+
 // The admission the grid, model-road and new-tagging tests seed for themselves.
 inline constexpr const char* kAdmission = "24990101";
 

@@ -110,11 +110,6 @@ template <class W> bool PatientFollowsBill(const W& w) {
 template <class W> void RecalculateGrid(W& w) {
     constexpr GridRows rows = Rows<W>();
     ui::EditGrid& g = w.geCompute;
-    if constexpr (W::kGeneration.ActualFollowsInsurer) {
-        const int r = g.Row();
-        if (w.Model.CaseRateChosen(0) && r >= rows.first && r <= rows.last)
-            g.TextMatrix(r, kActual, g.TextMatrix(r, kMedicare));
-    }
     if (PatientFollowsBill(w))
         for (int r = rows.first; r <= rows.last; ++r)
             SetCell(g, r, kPatient, GridLeading(g, r, kActualHB) - GridLeading(g, r, kMedicare), "######0.00");
@@ -242,6 +237,16 @@ template <class W> void TypedInsurerIntoModel(W& w, int row) {
     if (held != typed) g.TextMatrix(row, kMedicare, rt::Format(held, "#########0.00"));
     // The model keeps the clerk's amount only where it changes what the model derived.
     if (held != w.Model.Insurer(category)) w.Model.TypeInsurer(category, held);
+}
+
+// Where the generation's "Actual" follows the insurer while a first case rate is chosen, the share the clerk
+// typed into a row is that row's "Actual" too. Only the clerk's edit does this: a step of the window that
+// recalculates the grid (tagging, a spread) leaves the column as it drew it, whichever row is current.
+template <class W> void ActualFollowsTypedInsurer(W& w, int row) {
+    if constexpr (W::kGeneration.ActualFollowsInsurer) {
+        if (w.Model.CaseRateChosen(0) && row >= Rows<W>().first && row <= Rows<W>().last)
+            w.geCompute.TextMatrix(row, kActual, w.geCompute.TextMatrix(row, kMedicare));
+    }
 }
 
 // What a computation must keep, read off the window: each cell an amount; each insurer share between
@@ -461,8 +466,9 @@ template <class W> void LoadActual_Less_Senior_RA(W& w) {
 
 // The room-and-board bill is discounted once: every recomputation passes here, and taking a fifth off each
 // time would shrink the bill on every click. A room-and-board bill still as loaded, undiscounted, is the
-// one not yet discounted.
+// one not yet discounted. The discount is a bill rule of the later schedules.
 template <class W> void DiscountRoomBoardOnce(W& w) {
+    if constexpr (!W::kGeneration.LaterBillRules) return;
     if constexpr (!W::kGeneration.RoomAndBoard) {
         if (SeniorOrPWDDiscount(w.IdNum())) LoadActual_Less_Senior_RA(w);
         return;
@@ -827,6 +833,27 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     ComputeStatus("");
 }
 
+// After tagging, a category outside drugs and others (which LoadTypeFixedAmount prices) priced by its ceiling
+// in force, as a computation under the case type prices it: the lower of the ceiling, what tagging left
+// compensable and the bill, the patient the rest; below its ceiling the tagged room and board becomes the
+// room-and-board bill.
+// False, and nothing changed, where no ceiling is in force or nothing tagged came back: the share stands.
+template <class W> bool CeilingShareAfterTagging(W& w, int category) {
+    ComputationModel& m = w.Model;
+    const std::optional<rt::Money> ceiling = m.Ceiling(category);
+    if (!ceiling || !m.Compensable(category) || m.AnyCaseRateChosen()) return false;
+    m.ClearTyped(category);
+    if constexpr (W::kGeneration.RoomAndBoard) {
+        if (category == kRoomBoard && m.RoomBoardBillAsCompensable(*ceiling))
+            SetCell(w.geCompute, Row<W>(kRoomBoard), kActualHB, m.Bill(kRoomBoard), "###,##0.00");
+    }
+    m.Derive();
+    DrawCeilingShare(w, category, *ceiling, nullptr);
+    // The patient pays the rest of the bill, as after a computation under the case type.
+    SetCell(w.geCompute, Row<W>(category), kPatient, m.Patient(category), "#########0.00");
+    return true;
+}
+
 // A computation may have been worked out on the room-and-board bill its ceiling replaced by the compensable
 // amount (a case rate chosen afterwards is spread over that bill). The save stores the bill it was worked
 // out on: a saved computation shown again whose room-and-board shares make that stored bill, below the bill
@@ -934,7 +961,9 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
         SetPatientShares(g, Rows<W>().first, Rows<W>().last);
     RecalculateGrid(w);
 
-    if constexpr (!W::kGeneration.RoomAndBoard) {
+    // The bill rules of the later schedules (the older schedule's bills are the claim object's).
+    if constexpr (!W::kGeneration.LaterBillRules) {
+    } else if constexpr (!W::kGeneration.RoomAndBoard) {
         if (SeniorOrPWDDiscount(w.IdNum())) LoadActual_Less_Senior_RA(w);
     } else if (app::profile::BillsRoomAndBoardAsCharged()) {
         w.RoomBoardAmount = RoomBoardBill(w.IdNum());
@@ -987,9 +1016,20 @@ template <class W> std::string LoadMedAmount(W& w) {
 }
 
 // Re-check of the drugs and others insurer cells after tagging: each the lower of its ceiling and what is
-// now compensable (within the bill), whatever was typed before.
+// now compensable (within the bill), whatever was typed before. Without ceilings (none for the member type
+// and case type, or no case type) the shares shown stand, and the computation holds them as shown rather
+// than the ceilings of an earlier choice.
 template <class W> void LoadTypeFixedAmount(W& w) {
-    if (!DrugsAndOthersCeilingsIntoModel(w)) return;
+    if (!DrugsAndOthersCeilingsIntoModel(w)) {
+        // The cells are left as they are; the model takes each share shown as the clerk's.
+        for (int category : {kDrugs, kOthers}) {
+            const std::string& text = w.geCompute.TextMatrix(Row<W>(category), kMedicare);
+            if (rt::Trim(text).empty() || !rt::IsAmount(text)) continue;
+            const rt::Money shown = GridMoney(w.geCompute, Row<W>(category), kMedicare);
+            if (shown != w.Model.Insurer(category)) w.Model.TypeInsurer(category, shown);
+        }
+        return;
+    }
     ComputationModel& m = w.Model;
     for (int category : {kDrugs, kOthers})
         m.ClearTyped(category);
@@ -1043,7 +1083,10 @@ template <class W> void WireComputeGrid(W& w) {
             if (!rt::Trim(text).empty() && rt::IsAmount(text))
                 SetCell(grid, r, c, GridMoney(grid, r, c), "#########0.00");
         }
-        if (c == kMedicare) TypedInsurerIntoModel(w, r);
+        if (c == kMedicare) {
+            TypedInsurerIntoModel(w, r);
+            ActualFollowsTypedInsurer(w, r);
+        }
         RecalculateGrid(w);
     };
     g.Validate = [&w](bool& Cancel) { geCompute_Validate(w, Cancel); };

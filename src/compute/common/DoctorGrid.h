@@ -741,14 +741,18 @@ template <class W> bool DoctorCodesAreDoctors(W& w) {
 }
 
 namespace doctors_detail {
-inline std::string CaseRateName(int index) {
-    return index == 0 ? "first" : "second";
+// A case rate as the clerk knows it: the first or the second, or the package of a generation whose one case
+// rate is a package.
+inline std::string CaseRateName(int index, bool package) {
+    if (package) return "package";
+    return index == 0 ? "first case rate" : "second case rate";
 }
 } // namespace doctors_detail
 
 // What the doctors' case shares give of the case rates' professional fees, in words; "" when each fee the
-// doctors divided is given whole (or no doctor holds a share of it).
-inline std::string UngivenFeesMessage(const DoctorFeeModel& m) {
+// doctors divided is given whole (or no doctor holds a share of it). `package`: the one case rate is the
+// claim's package.
+inline std::string UngivenFeesMessage(const DoctorFeeModel& m, bool package = false) {
     std::string told;
     for (int i : {0, 1}) {
         const auto given = m.Given(i);
@@ -756,7 +760,7 @@ inline std::string UngivenFeesMessage(const DoctorFeeModel& m) {
         const std::string shares = rt::Format(m.CaseShares(i), "###,###,##0.00");
         const std::string fee = rt::Format(m.CaseRateFee(i), "###,###,##0.00");
         if (!told.empty()) told += "\n";
-        told += "The doctors' shares of the " + doctors_detail::CaseRateName(i) + " case rate come to " + shares;
+        told += "The doctors' shares of the " + doctors_detail::CaseRateName(i, package) + " come to " + shares;
         if (given == DoctorFeeModel::FeeGiven::Short)
             told += " of its professional fee of " + fee + ": " +
                     rt::Format(m.Ungiven(i), "###,###,##0.00") + " is given to no doctor.";
@@ -789,7 +793,7 @@ template <class W> bool DoctorFeesMayBeSaved(W& w) {
     DoctorFeeModel& m = w.DoctorFees;
     for (int i : {0, 1})
         m.SetCaseRateFee(i, CaseRateFeeOf(w, i));
-    std::string told = UngivenFeesMessage(m);
+    std::string told = UngivenFeesMessage(m, W::kGeneration.HospitalPartLessFee);
     if (const std::string above = SharesAboveRoleFeesMessage(m); !above.empty())
         told += (told.empty() ? "" : "\n") + above;
     if (told.empty()) return true;

@@ -126,7 +126,7 @@ template <class W> void AllowByFirstCaseRate(W& w) {
 
 // The amounts the claim opens with: the case type's computation (the saved one, or the ceilings), the
 // tagged amounts, the recalculation, the claim's RVS when it shows none, and the senior-citizen/PWD
-// discount where the settings allow it.
+// discount where the settings allow it (a bill rule of the later schedules).
 template <class W> void ComputeOpeningAmounts(W& w) {
     const auto& s = app::Shared();
     const std::string& idNum = w.IdNum();
@@ -141,9 +141,9 @@ template <class W> void ComputeOpeningAmounts(W& w) {
     RecalculateGrid(w);
     // A saved computation stored without an RVS shows the claim's.
     LoadAutomaticRUVWhenNone(w, idNum);
-    const bool discountAllowed = W::kGeneration.PatientKind == 1
-                                     ? s.isAlloSeniorDiscountPhic || s.isAllowPWDDiscountPhic
-                                     : s.isAlloSeniorDiscountPhicOut;
+    bool discountAllowed = W::kGeneration.PatientKind == 1 ? s.isAlloSeniorDiscountPhic || s.isAllowPWDDiscountPhic
+                                                           : s.isAlloSeniorDiscountPhicOut;
+    if constexpr (!W::kGeneration.LaterBillRules) discountAllowed = false;
     if (discountAllowed && (app::GetDiscountByFunction(idNum, 1) > 0 || app::GetDiscountByFunction(idNum, 2) > 0))
         LoadActual_Less_Senior(w);
     SpreadSavedCaseRatesOverChangedBill(w);

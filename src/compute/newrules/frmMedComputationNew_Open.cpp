@@ -97,8 +97,9 @@ std::string frmMedComputationNew::GetPTB() {
 
 // The package list, then the claim's package: the one its computation was saved with, shown in the list
 // without the choice's handler. After the benefits date it is the computation's first case rate, priced
-// at its hospital part (its doctors' part is no share of the bill), so that a change of case type, member
-// type or days keeps its split; before that date a package changes nothing in the grid.
+// at its hospital part and its doctors' part (which is no share of the bill: the doctors' shares divide
+// it), so that a change of case type, member type or days keeps its split; before that date a package
+// changes nothing in the grid.
 void frmMedComputationNew::LoadSavedCaseRates(const std::string& admission) {
     LoadPackageCombos();
     ClaimPackageID = SavedPackageOfClaim(admission);
@@ -112,7 +113,7 @@ void frmMedComputationNew::LoadSavedCaseRates(const std::string& admission) {
     if (common::AfterBenefitsDate(idNum_))
         common::ChooseCaseRateInModel(*this, 0,
                                       ClaimPackage ? claims::PackageHospitalPart(*ClaimPackage) : rt::Money(),
-                                      rt::Money());
+                                      ClaimPackage ? claims::PackageProfessionalFee(*ClaimPackage) : rt::Money());
 }
 
 // The active packages in the list and its companions, in the order of their codes, so that a position
