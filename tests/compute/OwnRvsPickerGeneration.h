@@ -18,6 +18,7 @@ public:
         /*rvuSharesPerRow*/ false, /*rvuProcedure*/ "Medic_GetRVUPts", /*caseShares*/ false};
 
     frmOwnRvsPickerComputation() : TestGeneration("frmOwnRvsPickerComputation") {
+        geDoctor.Width(10075); // its design width: the layout divides it among the columns
         Wire();
         common::WireDoctorGrid(*this);
     }
