@@ -356,6 +356,14 @@ inline PickedRvs PickFromRvsWindow() {
     return std::pair{picker.RVSCode, picker.RVSPoints};
 }
 
+// The suite's RVS list of the older schedule: its code and units (as stored, fractions kept) only when the
+// clerk chose one this time (the list, too, keeps its last choice).
+inline PickedRvs PickFromSuiteRvsList() {
+    suite::RvsPicker& picker = app::RVSObject();
+    if (!picker.PickRVS()) return std::nullopt;
+    return std::pair{picker.RVSCode(), picker.RUV()};
+}
+
 // "&RVS": the window's own picker where it has one (`PickedRvs PickRvs()`), else the RVS window. A picker
 // closed without a choice leaves the RVS as it was, never an earlier claim's or the picker's last, and the
 // doctors' shares and the O.R. ceiling as they stand (shares typed by hand are not replaced by the RUV's
