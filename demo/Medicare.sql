@@ -515,6 +515,21 @@ INSERT INTO tbMedNewORRates (Type, FromRUV, ToRUV, RUVRate, AppliedDate) VALUES
 INSERT INTO tbMedRates (Type, Category, RoomAndBoard, Drugs, Others) VALUES ('1', 'D', 1100, 40000, 28000);
 INSERT INTO tbMedORRates (Type, FromRUV, ToRUV, RUVRate) VALUES
     ('1', 0, 30, 1200), ('1', 31, 80, 2500), ('1', 81, 200, 5000), ('1', 201, 500, 10000);
+-- The older schedule's O.R. brackets of the other case numbers (2 intensive, 3 catastrophic, 4 super
+-- catastrophic); no bracket goes above 500 units.
+INSERT INTO tbMedORRates (Type, FromRUV, ToRUV, RUVRate) VALUES
+    ('2', 0, 30, 1500), ('2', 31, 80, 3000), ('2', 81, 200, 6000), ('2', 201, 500, 12000),
+    ('3', 0, 30, 2000), ('3', 31, 80, 4000), ('3', 81, 200, 8000), ('3', 201, 500, 16000),
+    ('4', 0, 30, 2500), ('4', 31, 80, 5000), ('4', 81, 200, 10000), ('4', 201, 500, 20000);
+-- The older schedule of the member types, as the member-type component loads it: SSS (1) and GSIS (2) with
+-- their flat O.R. rates, INDIGENT (4) without any; the other types have none.
+INSERT INTO tbMedTypeSchedule (TypeCode, CaseClass, RoomRate, DrugsCeiling, OthersCeiling) VALUES
+    (1, 'O', 300, 2700, 1800), (1, 'I', 400, 4000, 3000), (1, 'C', 500, 8000, 6000),
+    (2, 'O', 350, 3000, 2000), (2, 'I', 450, 4500, 3500), (2, 'C', 550, 9000, 7000),
+    (4, 'O', 250, 2000, 1500), (4, 'I', 350, 3500, 2500), (4, 'C', 450, 7000, 5000);
+INSERT INTO tbMedTypeORRate (TypeCode, CaseNumber, Rate) VALUES
+    (1, 1, 1000), (1, 2, 2000), (1, 3, 4000), (1, 4, 8000),
+    (2, 1, 1200), (2, 2, 2400), (2, 3, 4800), (2, 4, 9600);
 
 -- The automatic computation's patients, all admitted after the all-case-rate date and discharged, their claims
 -- entered and not yet computed (Patient_Data and Billing hold their admissions and bills):
@@ -1637,20 +1652,22 @@ INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, Patient
 -- 5,000) each share is the bill up to its ceiling. A package spreads its hospital part over the bill in
 -- proportion: PNEUMONIA's 10,500 over 3,500 / 7,000 / 3,500 / 0, CATARACT's 10,000 over 4,000 / 6,000 /
 -- 2,000 / 8,000. The credit memo moved HIZON's whole bill to the patient and holds the shares of "O".
--- The New rules' save writes no case-rate code: FirstICDRVS stays empty.
+-- The New rules' save writes no case-rate code: FirstICDRVS stays empty. The hospital claims them itself
+-- (isPTB 'Y'), all but LACSAMANA's, which the patient files (Hosp Claim "No") with the bill still unpaid: a
+-- save of it meets the unpaid-bill guard.
 INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOthers, MedOR, isPTB, isMaximize,
                          isCataract, PackageID, FirstICDRVS, OperationType, CaseType, RVS, RUV, ActualRoomBoard,
                          ActualDrug, ActualOthers, ActualOR, PatientKind, PatRoomBoard, PatDrug, PatOthers, PatOR,
                          LateSubmission) VALUES
-    ('13000505', 'CLERK', '000505', 4400, 14000, 8000, 0, 'N', 0, 0, '1', '', '', 'I', '', 0, 6000, 16000, 8000, 0,
+    ('13000505', 'CLERK', '000505', 4400, 14000, 8000, 0, 'Y', 0, 0, '1', '', '', 'I', '', 0, 6000, 16000, 8000, 0,
      1, 1600, 2000, 0, 0, 0),
-    ('13000506', 'CLERK', '000506', 2625, 5250, 2625, 0, 'N', 0, 0, '505', '', '', 'O', '', 0, 3500, 7000, 3500, 0,
+    ('13000506', 'CLERK', '000506', 2625, 5250, 2625, 0, 'Y', 0, 0, '505', '', '', 'O', '', 0, 3500, 7000, 3500, 0,
      1, 875, 1750, 875, 0, 0),
-    ('13000507', 'CLERK', '000507', 2000, 3000, 1000, 4000, 'N', 0, 1, '506', '', '1', 'O', '66984', 80, 4000, 6000,
+    ('13000507', 'CLERK', '000507', 2000, 3000, 1000, 4000, 'Y', 0, 1, '506', '', '1', 'O', '66984', 80, 4000, 6000,
      2000, 8000, 1, 2000, 3000, 1000, 4000, 0),
-    ('13000508', 'CLERK', '000508', 0, 0, 0, 0, 'N', 0, 0, '1', '', '', 'O', '', 0, 4000, 5000, 3000, 0, 1, 4000,
+    ('13000508', 'CLERK', '000508', 0, 0, 0, 0, 'Y', 0, 0, '1', '', '', 'O', '', 0, 4000, 5000, 3000, 0, 1, 4000,
      5000, 3000, 0, 0),
-    ('13000509', 'CLERK', '000509', 3200, 4200, 3000, 5000, 'N', 0, 0, '1', '', '2', 'O', '44950', 90, 4000, 5000,
+    ('13000509', 'CLERK', '000509', 3200, 4200, 3000, 5000, 'Y', 0, 0, '1', '', '2', 'O', '44950', 90, 4000, 5000,
      3000, 6000, 1, 800, 800, 0, 1000, 0),
     ('13000511', 'SUPER', '000511', 3200, 4200, 3000, 0, 'N', 0, 0, '1', '', '', 'O', '', 0, 4000, 5000, 3000, 0, 1,
      800, 800, 0, 0, 0);
@@ -1696,4 +1713,287 @@ INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, Locat
     ('13000512', 'CLERK', 'LB001', 'LB', 'LB-1312', '30', 2000, 0, 4, 2000, 0, '2013-10-25 16:00:00.000',
      'COMPLETE BLOOD COUNT', 4, '3', '', 'O', '0'),
     ('13000512', 'CLERK', 'XR001', 'XR', 'XR-1312', '40', 1000, 1, 0, 0, 0, '2013-10-25 16:00:00.000',
+     'CHEST X-RAY', 1, '3', '', 'O', '0');
+
+-- The older-schedule computation's patients, admitted in 2008 and in the first days of April 2009 (before the
+-- New rules of 5 April 2009): the window frmMedComputation. Four days each unless said; bills as room and
+-- board / drugs / others (laboratory and X-ray) / O.R.; the claim's case letter on tbMedPatient.CaseType.
+--   08000301 CASTILLO      "O" ordinary, SSS (type 1), not computed             2000/3000/2000/0
+--   08000302 DELOS SANTOS  "I" intensive, SSS, not computed                     3000/9000/5000/0
+--   08000303 ENRIQUEZ      "C" catastrophic, SSS, not computed; tonsillectomy   3000/18000/10000/7000
+--                          42820 (45 units), surgeon D003 and anesthesiologist D002 beside D001
+--   08000304 FLORES        "D" super catastrophic, SSS, not computed            3000/42000/30000/0
+--   08000305 GUEVARRA      GSIS (type 2), saved under "I" by CLERK              3000/9000/5000/0
+--   08000306 HERNANDEZ     SSS, saved under "O" by SUPER (another clerk)        2000/3000/2000/0
+--   08000307 ILAGAN        SELF-EMPLOYED (type 7, no schedule of its own), "O"  2000/3000/2000/0
+--   08000308 JIMENEZ       INDIGENT (type 4, no flat O.R. rates), "O", an O.R.  2000/3000/2000/4000
+--                          bill and no RVS (the wound sutured by D003)
+--   08000309 LUCERO        SSS, "O", not computed, tagged by CLERK: drugs cut   2000/3000/2000/0
+--                          to 2,400; "Actual" 2000/2400/2000/0
+--   08000310 MANALO        SSS, saved under "O" with Hosp Claim "N" and         2000/3000/2000/0
+--                          Maximize; nothing paid on the bill (the unpaid-balance guard)
+--   08000311 NAVARRO       SSS, "O", not computed, the account endorsed         2000/3000/2000/0
+--                          (InvoiceNumber INV-080311, not adjusted)
+--   08000312 OCAMPO        SSS, "C", 50 days (the days box shows 45), billing   25000/20000/8000/0
+--                          closed 02/25/2008, before the discharge: a late submission
+--   08000313 SALONGA       SSS, "I", 07/01/2008 to 07/21/2008 (20 days)         10000/12000/6000/0
+--   08000314 SALONGA       SSS, "I", 08/30/2008 to 09/25/2008 (26 days), 40     13000/15000/7000/0
+--                          days after 08000313's discharge: "within 90 days". 08000313 has no earlier
+--                          discharge, so it has none although SALONGA has two admissions in 2008.
+--   09000401 TOLENTINO     SSS, "O", 04/02/2009, not computed                   2000/3000/2000/0
+--   09000402 CASTILLO      SSS, "O", 04/03/2009, saved with the breast biopsy   2000/3000/2000/5000
+--                          19101 at 12.6 units (RUV 12.6 as stored), surgeon D003 504.00 (12.6 x PCF 40)
+--                          and anesthesiologist D002 151.20 (30% of it)
+-- The saved computations are stored as the older save writes them: the shares and bills, the case type,
+-- RVS and RUV, Hosp Claim and Maximize; no package, operation type or case-rate column.
+INSERT INTO tbMedRVS (Node_Key, Description, Unit, NewUnit, Parent_Key) VALUES
+    ('19101', 'BIOPSY OF BREAST; OPEN, INCISIONAL', 12.6, NULL, '');
+
+INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province,
+                         EmployerNum, BirthDate, MemberSex, HospNum, UserID) VALUES
+    ('19-000900901-1', '1', 'CASTILLO', 'RENATO', 'AQUINO', '14 ILANG-ILANG ST.', 'SAMPALOC', '1008', 'METRO MANILA',
+     '', '1961-02-11 00:00:00.000', 'M', '000901', 'CLERK'),
+    ('19-000900902-2', '1', 'DELOS SANTOS', 'MARICEL', 'RAMOS', '8 SAMPAGUITA ST.', 'TONDO', '1012', 'METRO MANILA',
+     '', '1974-05-23 00:00:00.000', 'F', '000902', 'CLERK'),
+    ('19-000900903-3', '1', 'ENRIQUEZ', 'LEONARDO', 'CRUZ', '22 KAMIAS ST.', 'STA. CRUZ', '1003', 'METRO MANILA',
+     '', '1955-08-30 00:00:00.000', 'M', '000903', 'CLERK'),
+    ('19-000900904-4', '1', 'FLORES', 'IMELDA', 'GARCIA', '3 DAMA DE NOCHE ST.', 'PACO', '1007', 'METRO MANILA',
+     '', '1959-12-04 00:00:00.000', 'F', '000904', 'CLERK'),
+    ('19-000900905-5', '2', 'GUEVARRA', 'ANTONIO', 'LOPEZ', '71 MABINI ST.', 'ERMITA', '1000', 'METRO MANILA',
+     '', '1968-03-17 00:00:00.000', 'M', '000905', 'CLERK'),
+    ('19-000900906-6', '1', 'HERNANDEZ', 'CORAZON', 'VILLA', '19 LEGARDA ST.', 'SAMPALOC', '1008', 'METRO MANILA',
+     '', '1971-09-09 00:00:00.000', 'F', '000906', 'CLERK'),
+    ('19-000900907-7', '7', 'ILAGAN', 'DOMINGO', 'REYES', '40 TAYUMAN ST.', 'TONDO', '1012', 'METRO MANILA',
+     '', '1966-06-01 00:00:00.000', 'M', '000907', 'CLERK'),
+    ('19-000900908-8', '4', 'JIMENEZ', 'ROSARIO', 'TAN', '6 ONGPIN ST.', 'BINONDO', '1006', 'METRO MANILA',
+     '', '1980-11-15 00:00:00.000', 'F', '000908', 'CLERK'),
+    ('19-000900909-9', '1', 'LUCERO', 'FERNANDO', 'BAUTISTA', '27 PEDRO GIL ST.', 'PACO', '1007', 'METRO MANILA',
+     '', '1957-04-27 00:00:00.000', 'M', '000909', 'CLERK'),
+    ('19-000900910-0', '1', 'MANALO', 'EVANGELINE', 'SANTOS', '55 ESPANA BLVD.', 'SAMPALOC', '1008', 'METRO MANILA',
+     '', '1969-01-19 00:00:00.000', 'F', '000910', 'CLERK'),
+    ('19-000900911-1', '1', 'NAVARRO', 'ERNESTO', 'DIAZ', '11 JUAN LUNA ST.', 'TONDO', '1012', 'METRO MANILA',
+     '', '1963-07-07 00:00:00.000', 'M', '000911', 'CLERK'),
+    ('19-000900912-2', '1', 'OCAMPO', 'LUZVIMINDA', 'PEREZ', '90 ROXAS BLVD.', 'ERMITA', '1000', 'METRO MANILA',
+     '', '1952-10-12 00:00:00.000', 'F', '000912', 'CLERK'),
+    ('19-000900913-3', '1', 'SALONGA', 'BENJAMIN', 'AGUILAR', '33 REMEDIOS ST.', 'MALATE', '1004', 'METRO MANILA',
+     '', '1958-05-05 00:00:00.000', 'M', '000913', 'CLERK'),
+    ('19-000900914-4', '1', 'TOLENTINO', 'MILAGROS', 'ROXAS', '2 VITO CRUZ ST.', 'MALATE', '1004', 'METRO MANILA',
+     '', '1976-08-21 00:00:00.000', 'F', '000914', 'CLERK');
+
+INSERT INTO tbMedRelationship (IDNum, Membernumber, Relationship) VALUES
+    ('08000301', '19-000900901-1', ''),
+    ('08000302', '19-000900902-2', ''),
+    ('08000303', '19-000900903-3', ''),
+    ('08000304', '19-000900904-4', ''),
+    ('08000305', '19-000900905-5', ''),
+    ('08000306', '19-000900906-6', ''),
+    ('08000307', '19-000900907-7', ''),
+    ('08000308', '19-000900908-8', ''),
+    ('08000309', '19-000900909-9', ''),
+    ('08000310', '19-000900910-0', ''),
+    ('08000311', '19-000900911-1', ''),
+    ('08000312', '19-000900912-2', ''),
+    ('08000313', '19-000900913-3', ''),
+    ('08000314', '19-000900913-3', ''),
+    ('09000401', '19-000900914-4', ''),
+    ('09000402', '19-000900901-1', '');
+
+INSERT INTO tbMedAdmMedicareType (IDNum, MemberType) VALUES
+    ('08000301', 'SSS'),
+    ('08000302', 'SSS'),
+    ('08000303', 'SSS'),
+    ('08000304', 'SSS'),
+    ('08000305', 'GSIS'),
+    ('08000306', 'SSS'),
+    ('08000307', 'SELF-EMPLOYED'),
+    ('08000308', 'INDIGENT'),
+    ('08000309', 'SSS'),
+    ('08000310', 'SSS'),
+    ('08000311', 'SSS'),
+    ('08000312', 'SSS'),
+    ('08000313', 'SSS'),
+    ('08000314', 'SSS'),
+    ('09000401', 'SSS'),
+    ('09000402', 'SSS');
+
+INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUserID, MemberNumber, MemberType,
+                          TransMemberType, TrackingNumber, isFiled, isForm2Printed, IllnessCode, RVS, FirstICDRVS,
+                          SecondICDRVS, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province, Age, Sex,
+                          Relationship, PatientCondition, CaseType, isPTB, AdmDiagnosis, ClaimDate, UserID) VALUES
+    ('08000301', '000901', '2008-02-04 08:00:00.000', '2008-02-08 10:00:00.000', 4, 'CLERK', '19-000900901-1', '1',
+     'E', '', 0, 0, '', '', '', '', 'CASTILLO', 'RENATO', 'AQUINO', '14 ILANG-ILANG ST.', 'SAMPALOC', '1008',
+     'METRO MANILA', '46', 'M', '', 'D', 'O', 0, 'ACUTE GASTROENTERITIS', '2008-02-08 14:00:00.000', 'CLERK'),
+    ('08000302', '000902', '2008-03-03 08:00:00.000', '2008-03-07 10:00:00.000', 4, 'CLERK', '19-000900902-2', '1',
+     'E', '', 0, 0, '', '', '', '', 'DELOS SANTOS', 'MARICEL', 'RAMOS', '8 SAMPAGUITA ST.', 'TONDO', '1012',
+     'METRO MANILA', '33', 'F', '', 'D', 'I', 0, 'PNEUMONIA, MODERATE RISK', '2008-03-07 14:00:00.000', 'CLERK'),
+    ('08000303', '000903', '2008-04-07 08:00:00.000', '2008-04-11 10:00:00.000', 4, 'CLERK', '19-000900903-3', '1',
+     'E', '', 0, 0, '', '42820', '', '', 'ENRIQUEZ', 'LEONARDO', 'CRUZ', '22 KAMIAS ST.', 'STA. CRUZ', '1003',
+     'METRO MANILA', '52', 'M', '', 'D', 'C', 0, 'CHRONIC TONSILLITIS', '2008-04-11 14:00:00.000', 'CLERK'),
+    ('08000304', '000904', '2008-05-05 08:00:00.000', '2008-05-09 10:00:00.000', 4, 'CLERK', '19-000900904-4', '1',
+     'E', '', 0, 0, '', '', '', '', 'FLORES', 'IMELDA', 'GARCIA', '3 DAMA DE NOCHE ST.', 'PACO', '1007',
+     'METRO MANILA', '48', 'F', '', 'D', 'D', 0, 'SEPTIC SHOCK', '2008-05-09 14:00:00.000', 'CLERK'),
+    ('08000305', '000905', '2008-06-02 08:00:00.000', '2008-06-06 10:00:00.000', 4, 'CLERK', '19-000900905-5', '2',
+     'E', '', 0, 0, '', '', '', '', 'GUEVARRA', 'ANTONIO', 'LOPEZ', '71 MABINI ST.', 'ERMITA', '1000',
+     'METRO MANILA', '40', 'M', '', 'D', 'I', 0, 'PNEUMONIA, MODERATE RISK', '2008-06-06 14:00:00.000', 'CLERK'),
+    ('08000306', '000906', '2008-07-07 08:00:00.000', '2008-07-11 10:00:00.000', 4, 'SUPER', '19-000900906-6', '1',
+     'E', '', 0, 0, '', '', '', '', 'HERNANDEZ', 'CORAZON', 'VILLA', '19 LEGARDA ST.', 'SAMPALOC', '1008',
+     'METRO MANILA', '36', 'F', '', 'D', 'O', 0, 'ACUTE GASTROENTERITIS', '2008-07-11 14:00:00.000', 'SUPER'),
+    ('08000307', '000907', '2008-08-04 08:00:00.000', '2008-08-08 10:00:00.000', 4, 'CLERK', '19-000900907-7', '7',
+     'E', '', 0, 0, '', '', '', '', 'ILAGAN', 'DOMINGO', 'REYES', '40 TAYUMAN ST.', 'TONDO', '1012',
+     'METRO MANILA', '42', 'M', '', 'D', 'O', 0, 'URINARY TRACT INFECTION', '2008-08-08 14:00:00.000', 'CLERK'),
+    ('08000308', '000908', '2008-09-01 08:00:00.000', '2008-09-05 10:00:00.000', 4, 'CLERK', '19-000900908-8', '4',
+     'E', '', 0, 0, '', '', '', '', 'JIMENEZ', 'ROSARIO', 'TAN', '6 ONGPIN ST.', 'BINONDO', '1006',
+     'METRO MANILA', '27', 'F', '', 'D', 'O', 0, 'LACERATED WOUND, FOREARM', '2008-09-05 14:00:00.000', 'CLERK'),
+    ('08000309', '000909', '2008-10-06 08:00:00.000', '2008-10-10 10:00:00.000', 4, 'CLERK', '19-000900909-9', '1',
+     'E', '', 0, 0, '', '', '', '', 'LUCERO', 'FERNANDO', 'BAUTISTA', '27 PEDRO GIL ST.', 'PACO', '1007',
+     'METRO MANILA', '51', 'M', '', 'D', 'O', 0, 'DENGUE FEVER', '2008-10-10 14:00:00.000', 'CLERK'),
+    ('08000310', '000910', '2008-11-03 08:00:00.000', '2008-11-07 10:00:00.000', 4, 'CLERK', '19-000900910-0', '1',
+     'E', '', 0, 0, '', '', '', '', 'MANALO', 'EVANGELINE', 'SANTOS', '55 ESPANA BLVD.', 'SAMPALOC', '1008',
+     'METRO MANILA', '39', 'F', '', 'D', 'O', 0, 'ACUTE GASTROENTERITIS', '2008-11-07 14:00:00.000', 'CLERK'),
+    ('08000311', '000911', '2008-11-17 08:00:00.000', '2008-11-21 10:00:00.000', 4, 'CLERK', '19-000900911-1', '1',
+     'E', '', 0, 0, '', '', '', '', 'NAVARRO', 'ERNESTO', 'DIAZ', '11 JUAN LUNA ST.', 'TONDO', '1012',
+     'METRO MANILA', '45', 'M', '', 'D', 'O', 0, 'ACUTE GASTROENTERITIS', '2008-11-21 14:00:00.000', 'CLERK'),
+    ('08000312', '000912', '2008-01-07 08:00:00.000', '2008-02-26 10:00:00.000', 50, 'CLERK', '19-000900912-2', '1',
+     'E', '', 0, 0, '', '', '', '', 'OCAMPO', 'LUZVIMINDA', 'PEREZ', '90 ROXAS BLVD.', 'ERMITA', '1000',
+     'METRO MANILA', '55', 'F', '', 'D', 'C', 0, 'PULMONARY TUBERCULOSIS', '2008-02-26 14:00:00.000', 'CLERK'),
+    ('08000313', '000913', '2008-07-01 08:00:00.000', '2008-07-21 10:00:00.000', 20, 'CLERK', '19-000900913-3', '1',
+     'E', '', 0, 0, '', '', '', '', 'SALONGA', 'BENJAMIN', 'AGUILAR', '33 REMEDIOS ST.', 'MALATE', '1004',
+     'METRO MANILA', '50', 'M', '', 'D', 'I', 0, 'CONGESTIVE HEART FAILURE', '2008-07-21 14:00:00.000', 'CLERK'),
+    ('08000314', '000913', '2008-08-30 08:00:00.000', '2008-09-25 10:00:00.000', 26, 'CLERK', '19-000900913-3', '1',
+     'E', '', 0, 0, '', '', '', '', 'SALONGA', 'BENJAMIN', 'AGUILAR', '33 REMEDIOS ST.', 'MALATE', '1004',
+     'METRO MANILA', '50', 'M', '', 'D', 'I', 0, 'CONGESTIVE HEART FAILURE', '2008-09-25 14:00:00.000', 'CLERK'),
+    ('09000401', '000914', '2009-04-02 08:00:00.000', '2009-04-06 10:00:00.000', 4, 'CLERK', '19-000900914-4', '1',
+     'E', '', 0, 0, '', '', '', '', 'TOLENTINO', 'MILAGROS', 'ROXAS', '2 VITO CRUZ ST.', 'MALATE', '1004',
+     'METRO MANILA', '32', 'F', '', 'D', 'O', 0, 'ACUTE GASTROENTERITIS', '2009-04-06 14:00:00.000', 'CLERK'),
+    ('09000402', '000901', '2009-04-03 08:00:00.000', '2009-04-07 10:00:00.000', 4, 'CLERK', '19-000900901-1', '1',
+     'E', '', 0, 0, '', '19101', '', '', 'CASTILLO', 'RENATO', 'AQUINO', '14 ILANG-ILANG ST.', 'SAMPALOC', '1008',
+     'METRO MANILA', '48', 'M', '', 'D', 'O', 0, 'BREAST MASS, LEFT', '2009-04-07 14:00:00.000', 'CLERK');
+
+INSERT INTO tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, DateOfOperation, Laterality, Diagnosis, ICDCode) VALUES
+    ('08000301', '1', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09'),
+    ('08000302', '1', '', '', '', '', 'PNEUMONIA, UNSPECIFIED ORGANISM', 'J18.9'),
+    ('08000303', '1', '42820', 'TONSILLECTOMY AND ADENOIDECTOMY', '04/08/2008', 'N', 'CHRONIC TONSILLITIS AND ADENOIDITIS', 'J35.3'),
+    ('08000304', '1', '', '', '', '', 'SEPSIS, UNSPECIFIED', 'A41.9'),
+    ('08000305', '1', '', '', '', '', 'PNEUMONIA, UNSPECIFIED ORGANISM', 'J18.9'),
+    ('08000306', '1', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09'),
+    ('08000307', '1', '', '', '', '', 'URINARY TRACT INFECTION, SITE NOT SPECIFIED', 'N39.0'),
+    ('08000308', '1', '', '', '', '', 'OPEN WOUND OF FOREARM', 'S51.9'),
+    ('08000309', '1', '', '', '', '', 'DENGUE FEVER', 'A90'),
+    ('08000310', '1', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09'),
+    ('08000311', '1', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09'),
+    ('08000312', '1', '', '', '', '', 'TUBERCULOSIS OF LUNG', 'A15.0'),
+    ('08000313', '1', '', '', '', '', 'CONGESTIVE HEART FAILURE', 'I50.0'),
+    ('08000314', '1', '', '', '', '', 'CONGESTIVE HEART FAILURE', 'I50.0'),
+    ('09000401', '1', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09'),
+    ('09000402', '1', '19101', 'OPEN INCISIONAL BIOPSY, LEFT BREAST', '04/03/2009', 'L', 'FIBROCYSTIC DISEASE OF BREAST', 'N60.1');
+
+-- The doctors as the claim entry recorded them; a saved computation's shares beside their fees.
+INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, ServicePerformed, DatePerformed,
+                          DoctorName, DoctorTIN, AccreditationNo) VALUES
+    ('08000301', 'D001', 'P', 4000, 0, 4000, 'DAILY VISIT 02/04/2008-02/08/2008', '2008-02-08 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('08000302', 'D001', 'P', 4000, 0, 4000, 'DAILY VISIT 03/03/2008-03/07/2008', '2008-03-07 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('08000303', 'D003', 'S', 8000, 0, 8000, 'TONSILLECTOMY AND ADENOIDECTOMY', '2008-04-07 00:00:00.000',
+     'O''NEIL-PEÑA, RAMON G.', '345-678-901-000', '1100-0345678-9'),
+    ('08000303', 'D002', 'A', 3000, 0, 3000, 'GENERAL ANESTHESIA', '2008-04-07 00:00:00.000',
+     'SANTOS, ANA L.', '234-567-890-000', '1100-0234567-8'),
+    ('08000303', 'D001', 'P', 3000, 0, 3000, 'DAILY VISIT 04/07/2008-04/11/2008', '2008-04-11 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('08000304', 'D001', 'P', 4000, 0, 4000, 'DAILY VISIT 05/05/2008-05/09/2008', '2008-05-09 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('08000305', 'D001', 'P', 4000, 1200, 2800, 'DAILY VISIT 06/02/2008-06/06/2008', '2008-06-06 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('08000306', 'D001', 'P', 3000, 900, 2100, 'DAILY VISIT 07/07/2008-07/11/2008', '2008-07-11 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('08000307', 'D001', 'P', 4000, 0, 4000, 'DAILY VISIT 08/04/2008-08/08/2008', '2008-08-08 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('08000308', 'D003', 'S', 3000, 0, 3000, 'SUTURING OF WOUND, FOREARM', '2008-09-01 00:00:00.000',
+     'O''NEIL-PEÑA, RAMON G.', '345-678-901-000', '1100-0345678-9'),
+    ('08000309', 'D001', 'P', 4000, 0, 4000, 'DAILY VISIT 10/06/2008-10/10/2008', '2008-10-10 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('08000310', 'D001', 'P', 3000, 900, 2100, 'DAILY VISIT 11/03/2008-11/07/2008', '2008-11-07 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('08000311', 'D001', 'P', 4000, 0, 4000, 'DAILY VISIT 11/17/2008-11/21/2008', '2008-11-21 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('08000312', 'D001', 'P', 15000, 0, 15000, 'DAILY VISIT 01/07/2008-02/26/2008', '2008-02-26 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('08000313', 'D001', 'P', 4000, 0, 4000, 'DAILY VISIT 07/01/2008-07/21/2008', '2008-07-21 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('08000314', 'D001', 'P', 4000, 0, 4000, 'DAILY VISIT 08/30/2008-09/25/2008', '2008-09-25 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('09000401', 'D001', 'P', 4000, 0, 4000, 'DAILY VISIT 04/02/2009-04/06/2009', '2009-04-06 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('09000402', 'D003', 'S', 6000, 504, 5496, 'OPEN INCISIONAL BIOPSY, LEFT BREAST', '2009-04-03 00:00:00.000',
+     'O''NEIL-PEÑA, RAMON G.', '345-678-901-000', '1100-0345678-9'),
+    ('09000402', 'D002', 'A', 2000, 151.2, 1848.8, 'LOCAL ANESTHESIA WITH SEDATION', '2009-04-03 00:00:00.000',
+     'SANTOS, ANA L.', '234-567-890-000', '1100-0234567-8'),
+    ('09000402', 'D001', 'P', 2000, 0, 2000, 'DAILY VISIT 04/03/2009-04/07/2009', '2009-04-07 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7');
+
+INSERT INTO tbMedActualDoctor (IDNum, DoctorID, ActualPF, UserID, DocType) VALUES
+    ('08000305', 'D001', 4000, 'CLERK', 'P'),
+    ('08000306', 'D001', 3000, 'SUPER', 'P'),
+    ('08000310', 'D001', 3000, 'CLERK', 'P'),
+    ('09000402', 'D003', 6000, 'CLERK', 'S'),
+    ('09000402', 'D002', 2000, 'CLERK', 'A'),
+    ('09000402', 'D001', 2000, 'CLERK', 'P');
+
+-- The saved computations: the insurer's and the patient's shares of each category as saved (insurer +
+-- patient = bill), with the case type, the RVS and its units as stored.
+--   08000305  "I"  2200/7000/3600/0      800/2000/1400/0
+--   08000306  "O"  1200/2100/1100/0      800/900/900/0      by SUPER
+--   08000310  "O"  1200/2100/1100/0      800/900/900/0      Hosp Claim "N", Maximize
+--   09000402  "O"  1200/2100/1100/1200   800/900/900/3800   RVS 19101, RUV 12.6 (the O.R. of 0 to 30 units)
+INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOthers, MedOR, isPTB, isMaximize, CaseType, RVS,
+                         RUV, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, PatientKind, PatRoomBoard, PatDrug,
+                         PatOthers, PatOR, LateSubmission) VALUES
+    ('08000305', 'CLERK', '000905', 2200, 7000, 3600, 0, 'Y', 0, 'I', '', 0, 3000, 9000, 5000, 0, 1, 800, 2000, 1400,
+     0, 0),
+    ('08000306', 'SUPER', '000906', 1200, 2100, 1100, 0, 'Y', 0, 'O', '', 0, 2000, 3000, 2000, 0, 1, 800, 900, 900, 0,
+     0),
+    ('08000310', 'CLERK', '000910', 1200, 2100, 1100, 0, 'N', 1, 'O', '', 0, 2000, 3000, 2000, 0, 1, 800, 900, 900, 0,
+     0),
+    ('09000402', 'CLERK', '000901', 1200, 2100, 1100, 1200, 'Y', 0, 'O', '19101', 12.6, 2000, 3000, 2000, 5000, 1, 800,
+     900, 900, 3800, 0);
+
+INSERT INTO tbMedComputedLog (IDNum, UserID, Remarks, TransDate) VALUES
+    ('08000305', 'CLERK', 'Computed!', '2008-06-10 09:00:00.000'),
+    ('08000306', 'SUPER', 'Computed!', '2008-07-14 09:00:00.000'),
+    ('08000310', 'CLERK', 'Computed!', '2008-11-10 09:00:00.000'),
+    ('09000402', 'CLERK', 'Computed!', '2009-04-13 09:00:00.000');
+
+-- Their charges as claimed: the whole bill by the hospital until computed, then split as computed.
+INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, HospitalClaimRoomBoard,
+                        HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, HospitalClaimOutside, PatientClaimRoomBoard,
+                        PatientClaimDrug, PatientClaimOthers, PatientClaimOR, PatientClaimOutside) VALUES
+    ('08000301', 2000, 3000, 2000, 0, 0, 2000, 3000, 2000, 0, 0, 0, 0, 0, 0, 0),
+    ('08000302', 3000, 9000, 5000, 0, 0, 3000, 9000, 5000, 0, 0, 0, 0, 0, 0, 0),
+    ('08000303', 3000, 18000, 10000, 7000, 0, 3000, 18000, 10000, 7000, 0, 0, 0, 0, 0, 0),
+    ('08000304', 3000, 42000, 30000, 0, 0, 3000, 42000, 30000, 0, 0, 0, 0, 0, 0, 0),
+    ('08000305', 3000, 9000, 5000, 0, 0, 2200, 7000, 3600, 0, 0, 800, 2000, 1400, 0, 0),
+    ('08000306', 2000, 3000, 2000, 0, 0, 1200, 2100, 1100, 0, 0, 800, 900, 900, 0, 0),
+    ('08000307', 2000, 3000, 2000, 0, 0, 2000, 3000, 2000, 0, 0, 0, 0, 0, 0, 0),
+    ('08000308', 2000, 3000, 2000, 4000, 0, 2000, 3000, 2000, 4000, 0, 0, 0, 0, 0, 0),
+    ('08000309', 2000, 3000, 2000, 0, 0, 2000, 3000, 2000, 0, 0, 0, 0, 0, 0, 0),
+    ('08000310', 2000, 3000, 2000, 0, 0, 1200, 2100, 1100, 0, 0, 800, 900, 900, 0, 0),
+    ('08000311', 2000, 3000, 2000, 0, 0, 2000, 3000, 2000, 0, 0, 0, 0, 0, 0, 0),
+    ('08000312', 25000, 20000, 8000, 0, 0, 25000, 20000, 8000, 0, 0, 0, 0, 0, 0, 0),
+    ('08000313', 10000, 12000, 6000, 0, 0, 10000, 12000, 6000, 0, 0, 0, 0, 0, 0, 0),
+    ('08000314', 13000, 15000, 7000, 0, 0, 13000, 15000, 7000, 0, 0, 0, 0, 0, 0, 0),
+    ('09000401', 2000, 3000, 2000, 0, 0, 2000, 3000, 2000, 0, 0, 0, 0, 0, 0, 0),
+    ('09000402', 2000, 3000, 2000, 5000, 0, 1200, 2100, 1100, 1200, 0, 800, 900, 900, 3800, 0);
+
+-- CLERK's tagging of 08000309, not saved yet: room and board, laboratory and X-ray in full, 8 of the 10 drug
+-- units (2,400 of 3,000). Its "Actual": 2,000 / 2,400 / 2,000 / 0.
+INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, LocationID, Amount, isCompensable, QtyAllowed,
+                                   AmountAllowed, isHMO, SlashedDate, Description, Quantity, Position, ItemType,
+                                   CaseType, MedType) VALUES
+    ('08000309', 'CLERK', '209-A', 'RA', 'RA-000309', '10', 2000, 0, 4, 2000, 0, '2008-10-10 16:00:00.000', '209-A', 4,
+     '1', '', 'O', '0'),
+    ('08000309', 'CLERK', 'MED309', 'PH', 'PH-000309', '20', 3000, 0, 8, 2400, 0, '2008-10-10 16:00:00.000', 'MED309',
+     10, '2', '', 'O', '0'),
+    ('08000309', 'CLERK', 'LB001', 'LB', 'LB-000309', '30', 1500, 0, 4, 1500, 0, '2008-10-10 16:00:00.000',
+     'COMPLETE BLOOD COUNT', 4, '3', '', 'O', '0'),
+    ('08000309', 'CLERK', 'XR001', 'XR', 'XR-000309', '40', 500, 0, 1, 500, 0, '2008-10-10 16:00:00.000',
      'CHEST X-RAY', 1, '3', '', 'O', '0');

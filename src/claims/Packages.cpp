@@ -114,6 +114,11 @@ rt::Money PackageHospitalPart(const Package& p) {
     return (amount - pf).Rounded(2, rt::Money::Halves::AwayFromZero);
 }
 
+rt::Money PackageProfessionalFee(const Package& p) {
+    if (IsNoPackage(p.id)) return {};
+    return std::max(rt::Money(), p.amount) - PackageHospitalPart(p);
+}
+
 std::vector<rt::Money> PackageSplit(const Package& p, const std::vector<rt::Money>& bills) {
     return SpreadOverBills(PackageHospitalPart(p), bills);
 }

@@ -54,6 +54,10 @@ bool IsCataractPackage(const Package& p);
 // doctors' part, to the centavo. Never below nothing (a PF above the amount) nor above the amount (a
 // negative PF); a null PF leaves the whole amount. The no-package row has none, whatever it holds.
 rt::Money PackageHospitalPart(const Package& p);
+// The doctors' part of a package, what its doctors' shares divide: the rest of the amount after the hospital
+// part, so that the two parts make the amount (its PF within nothing and the amount). The no-package row
+// has none.
+rt::Money PackageProfessionalFee(const Package& p);
 
 // The insurer's shares of the four categories (room and board, drugs, X-ray/lab/others, O.R.) that the
 // package gives a bill of those `bills`: its hospital part spread over them in proportion (SpreadOverBills),

@@ -19,6 +19,7 @@
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/newrules/frmMedComputationNew.h"
+#include "compute/older/frmMedComputation.h"
 #include "compute/tagging/frmRecompute.h"
 #include "compute/tagging/frmSlashingInfo.h"
 #include "entry/acr/frmEntryACR.h"
@@ -75,6 +76,12 @@ void RegisterWindows() {
             .Let("IdNum", [](frmMedComputationACR& f, const rt::Value& v) { f.IdNum(v.Text()); })
             .Get("IdNum", [](frmMedComputationACR& f) { return rt::Value(f.IdNum()); })
             .Get("SavedEntry", [](frmMedComputationACR& f) { return rt::Value(f.SavedEntry()); }));
+    using compute::frmMedComputation;
+    WindowCatalogue::Register(
+        WindowOf<frmMedComputation>("frmMedComputation")
+            .Let("IdNum", [](frmMedComputation& f, const rt::Value& v) { f.IdNum(v.Text()); })
+            .Get("IdNum", [](frmMedComputation& f) { return rt::Value(f.IdNum()); })
+            .Get("SavedEntry", [](frmMedComputation& f) { return rt::Value(f.SavedEntry()); }));
     using compute::frmMedComputationNew;
     WindowCatalogue::Register(
         WindowOf<frmMedComputationNew>("frmMedComputationNew")

@@ -213,26 +213,31 @@ struct HospitalPartCase {
     const char* name;
     Package package;
     const char* hospitalPart;
+    const char* professionalFee;
 };
 
 TEST(PackageHospitalPartTest, TheAmountLessThePFNeverBelowNothing) {
     const HospitalPartCase cases[] = {
-        {"amount less the PF", PricedPackage("105", "15000", "3000"), "12000"},
-        {"maternity", PricedPackage("MCP", "6500", "2000"), "4500"},
-        {"a null PF leaves the whole amount", PricedPackage("NCP", "1750", std::nullopt), "1750"},
-        {"a PF of nothing", PricedPackage("ABP", "3000", "0"), "3000"},
-        {"centavos", PricedPackage("X", "10000.75", "2500.50"), "7500.25"},
-        // A PF above the amount would spread negative shares over the bill.
-        {"a PF above the amount", PricedPackage("X", "3000", "5000"), "0"},
-        {"a PF equal to the amount", PricedPackage("X", "3000", "3000"), "0"},
+        {"amount less the PF", PricedPackage("105", "15000", "3000"), "12000", "3000"},
+        {"maternity", PricedPackage("MCP", "6500", "2000"), "4500", "2000"},
+        {"a null PF leaves the whole amount", PricedPackage("NCP", "1750", std::nullopt), "1750", "0"},
+        {"a PF of nothing", PricedPackage("ABP", "3000", "0"), "3000", "0"},
+        {"centavos", PricedPackage("X", "10000.75", "2500.50"), "7500.25", "2500.50"},
+        // A PF above the amount would spread negative shares over the bill: the doctors have the whole
+        // package.
+        {"a PF above the amount", PricedPackage("X", "3000", "5000"), "0", "3000"},
+        {"a PF equal to the amount", PricedPackage("X", "3000", "3000"), "0", "3000"},
         // A negative PF would pay the hospital more than the package.
-        {"a negative PF", PricedPackage("X", "3000", "-500"), "3000"},
-        {"a negative amount", PricedPackage("X", "-100", std::nullopt), "0"},
-        {"no amount", PricedPackage("X", "0", "500"), "0"},
-        {"the no-package row", PricedPackage("1", "5000", "1000"), "0"},
+        {"a negative PF", PricedPackage("X", "3000", "-500"), "3000", "0"},
+        {"a negative amount", PricedPackage("X", "-100", std::nullopt), "0", "0"},
+        {"no amount", PricedPackage("X", "0", "500"), "0", "0"},
+        {"the no-package row", PricedPackage("1", "5000", "1000"), "0", "0"},
     };
-    for (const HospitalPartCase& c : cases)
+    for (const HospitalPartCase& c : cases) {
         EXPECT_EQ(claims::PackageHospitalPart(c.package), M(c.hospitalPart)) << c.name;
+        // The doctors' part is the rest of the package: the two parts make its amount (never below nothing).
+        EXPECT_EQ(claims::PackageProfessionalFee(c.package), M(c.professionalFee)) << c.name;
+    }
 }
 
 struct PackageSplitCase {

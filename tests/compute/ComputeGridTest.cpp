@@ -996,9 +996,9 @@ TEST_F(GridTest, TheBillsOfASeniorCitizensClaimAreTheModels) {
 // Before tagging the compensable amounts are empty: the insurer cells read 0.00, the
 // bill stays and the patient owes it all (14500). Tagging (form "1") takes the bill lines as tagged; its
 // window writes the insurer and patient totals (".00", "14,500.00") and unticks "&Refresh"; back in the
-// window "Actual" is refreshed, drugs and others take the lower of ceiling and compensable amount (2000,
-// 1500), the totals follow (3500.00), the frames open. A click on "A" then gives the ordinary
-// computation of the opening case above.
+// window "Actual" is refreshed, every category takes the lower of its ceiling and its compensable amount
+// (room and board 1500, drugs 2000, others 1500, the O.R. 1000), the totals follow (6000.00), the frames
+// open. A click on "A" then gives the same ordinary computation.
 TEST_F(GridTest, TaggingFillsActualAndReappliesTheCeilings) {
     auto& s = app::Shared();
     s.isAllowSlashing = true;
@@ -1030,7 +1030,8 @@ TEST_F(GridTest, TaggingFillsActualAndReappliesTheCeilings) {
     EXPECT_EQ(win.chkRecompute.Value(), 0);
     EXPECT_TRUE(win.RefreshSlashedItems);
     EXPECT_EQ(ComputeColumn(4), (Column{"3,000.00", "4,000.00", "2,500.00", "5,000.00", "14500.00"}));
-    EXPECT_EQ(ComputeColumn(2), (Column{"0.00", "2000.00", "1500.00", "0.00", "3500.00"}));
+    EXPECT_EQ(ComputeColumn(2), (Column{"1500.00", "2000.00", "1500.00", "1000.00", "6000.00"}));
+    EXPECT_EQ(ComputeColumn(3), (Column{"1500.00", "2000.00", "1000.00", "4000.00", "8500.00"}));
     EXPECT_TRUE(win.Frame2.Enabled());
     EXPECT_TRUE(win.Frame3.Enabled());
     EXPECT_TRUE(win.fraCompute(5).Enabled());

@@ -329,6 +329,29 @@ TEST_F(SaveTest, ARefusedStatementKeepsThePreviousComputation) {
     EXPECT_TRUE(w.SavedEntry());
 }
 
+// A recomputation whose grid no longer shows D001 and shows D003 as the second surgeon: the claim keeps
+// D003 alone, in his new role, with the service the claim entry recorded for him (written here after the
+// first save), and D001's row is gone.
+TEST_F(SaveTest, TheClaimKeepsTheDoctorsOfTheGridInTheirRoles) {
+    Prepare().cmdSave_Click();
+    Seed("UPDATE tbMedDoctors SET ServicePerformed = 'LAPAROTOMY' WHERE IDNum = '24000098' AND DocCode = 'D003'");
+    frmMedComputationACR& w = Prepare();
+    // D003 takes the whole first-case fee of 10,500, so no part of it goes to no doctor.
+    const char* doctors[2][7] = {{"D003", "DR. THREE", "12000.00", "10500.00", "10500.00", "0.00", "S2"},
+                                 {"", "", "", "", "", "", ""}};
+    w.geDoctor.Rows(3);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 7; ++c)
+            w.geDoctor.TextMatrix(r + 1, c, doctors[r][c]);
+    TakeShownIntoModel(w);
+    w.cmdSave_Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    ASSERT_TRUE(w.SavedEntry());
+    EXPECT_EQ(Rows("SELECT DocCode || '/' || DocType || ' ' || (MedicarePF + 0) || ' ' || ifnull(ServicePerformed, '') "
+                   "FROM main.tbMedDoctors WHERE IDNum = '24000098' ORDER BY DocCode, DocType"),
+              std::vector<std::string>{"D003/S2 10500 LAPAROTOMY"});
+}
+
 // An amount cell that is not a number stops the save before anything is written.
 TEST_F(SaveTest, AnAmountThatIsNotANumberWritesNothing) {
     frmMedComputationACR& w = Prepare();

@@ -9,10 +9,46 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
+#include "platform/db/procs/Procedures.h"
 #include "platform/runtime/Money.h"
 #include "rates/frmLookUp.h"
 
 namespace computetest {
+
+// A window fixture whose patient's yearly confinement days are what the case sets (philHealth, owwa) in
+// place of the server's counts (Medic_PatientCountConfinementNotice and its OWWA twin), counting how often
+// the window asked; the server's own counts again when the case ends.
+template <class Fixture> class WithYearlyConfinementCounts : public Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        db::RegisterProcedure("Medic_PatientCountConfinementNotice", [this](db::Engine&, const db::ProcArgs&) {
+            ++asked;
+            return Count(philHealth);
+        });
+        db::RegisterProcedure("Medic_PatientCountConfinementNoticeOWWA", [this](db::Engine&, const db::ProcArgs&) {
+            ++asked;
+            return Count(owwa);
+        });
+    }
+    void TearDown() override {
+        db::RegisterAdmissionProcedures();
+        Fixture::TearDown();
+    }
+
+    // The warning of a scheme ("OWWA", "PhilHealth") whose days are used up.
+    static std::string Warning(const std::string& scheme) {
+        return "Warning:Patient already consumed the maximum of 45 days in a year for " + scheme +
+               ".\r\nDo you wish to continue?";
+    }
+
+    int philHealth = 0, owwa = 0, asked = 0;
+
+private:
+    static db::Recordset Count(int n) {
+        return db::Recordset({{"CountPeriod", db::SqlType::Integer}}, {{rt::Value(n)}});
+    }
+};
 
 // An amount as the computation model holds it.
 inline rt::Money M(double v) {
@@ -37,6 +73,16 @@ inline std::map<std::string, std::string> ComputationRow(db::Connection& c, cons
 // The first column of every row of a query.
 inline std::vector<std::string> FirstColumnOf(db::Connection& c, const std::string& sql) {
     auto rs = c.engine().Query(sql);
+    std::vector<std::string> v;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        v.push_back(rs.Fields(0).Text());
+    return v;
+}
+
+// "user: remark" of each row of a claim's computation log (Medicare..tbMedComputedLog), oldest first.
+inline std::vector<std::string> ComputedLogOf(db::Connection& c, const std::string& idNum) {
+    auto rs = c.engine().Query(
+        "SELECT UserID || ': ' || Remarks FROM main.tbMedComputedLog WHERE IDNum = ?1 ORDER BY rowid", {idNum});
     std::vector<std::string> v;
     for (; !rs.IsEOF(); rs.MoveNext())
         v.push_back(rs.Fields(0).Text());

@@ -12,7 +12,9 @@
 //   C catastrophic     1,100 x 4 = 4,400  28,000   21,000
 //   D super catastr.   1,100 x 4 = 4,400  40,000   28,000
 //
-// Without a package each insurer share is the bill up to its ceiling, the patient pays the rest:
+// Without a package each insurer share is the bill up to its ceiling, the patient pays the rest. The saved
+// claims are the hospital's own (Hosp Claim "Yes", isPTB 'Y'), and the clerk who saved them saves them
+// again as they are, all but LACSAMANA's (below). No bill is paid:
 //
 //   claim     patient       what it is for                      bill (RB/drugs/others/OR)   insurer          patient
 //   13000501  ALCANTARA     "O", not computed                   4000/5000/3000/0            3200/4200/3000/0 800/800/0/0
@@ -35,7 +37,8 @@
 //                           (among the others: 500 + 1,000 + 1,500); with no computation saved the window
 //                           clears the insurer's shares of drugs, others and O.R. at opening
 //   13000511  LACSAMANA     saved under "O" by SUPER            4000/5000/3000/0            3200/4200/3000/0 800/800/0/0
-//                           (D001 1,600 of 4,000)
+//                           (D001 1,600 of 4,000); Hosp Claim "No" (isPTB 'N': the patient files it) with the
+//                           bill unpaid, so a save of it meets the unpaid-bill guard
 //   13000512  QUISUMBING    "O", not computed, tagged by CLERK  4000/5000/3000/0            3200/4000/2000/0 800/1000/1000/0
 //                           (not saved): room and board and laboratory in full, drugs cut to 4,000, the X-ray
 //                           1,000 not compensable; "Actual" 4000/4000/2000/0, each share within it and the ceiling
@@ -274,6 +277,23 @@ TEST_F(NewRulesDemoTest, ThePackageListHoldsTheActivePackagesInCodeOrderWithTheC
 }
 
 // A package's category amounts make its hospital part (the PF is the doctors').
+// Hosp Claim of every saved claim: the hospital's own ('Y') but LACSAMANA's, which the patient files ('N')
+// with the bill unpaid (what Medic_ComputeAccounts gives the unpaid-bill guard: the 12,000 of the four
+// categories and the doctor's fee line of 4,000 owed on a patient's account, not a company's).
+TEST_F(NewRulesDemoTest, TheSavedClaimsAreTheHospitalsOwnButOneTheUnpaidBillGuardStops) {
+    for (const DemoClaim& c : kNewRulesClaims) {
+        if (!c.saved) continue;
+        SCOPED_TRACE(c.idNum);
+        const bool filedByThePatient = std::string(c.idNum) == "13000511";
+        EXPECT_EQ(Scalar("Select isPTB From Medicare..tbMedActual Where IDNum = " + db::Quote(c.idNum)),
+                  filedByThePatient ? "N" : "Y");
+    }
+    auto rs = app::Connection().Open("Medicare..Medic_ComputeAccounts '13000511'");
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.Fields("Amount").ToDouble(), 16000);
+    EXPECT_TRUE(rt::IsNumeric(rs.Fields("AccountNum").Text())) << "a patient's account";
+}
+
 TEST_F(NewRulesDemoTest, EachPackagesCategoryAmountsMakeItsHospitalPart) {
     auto rs = conn->Open("Select PackageID, isnull(Amount,0) - isnull(PF,0) Part, isnull(MedRoomBoard,0) + "
                          "isnull(MedDrugs,0) + isnull(MedOthers,0) + isnull(MedOR,0) Split From Medicare..tbMedPackage");

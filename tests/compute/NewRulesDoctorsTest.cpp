@@ -12,6 +12,7 @@
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/DoctorGrid.h"
 #include "compute/newrules/frmMedComputationNew.h"
+#include "compute/tagging/frmSlashing.h"
 #include "lookup/frmRVS.h"
 #include "platform/db/Engine.h"
 #include "platform/runtime/Convert.h"
@@ -251,6 +252,78 @@ TEST_F(NewRulesDoctorsTest, UnderACreditMemoNeitherTheRvsNorTheRoleMenuBringsAFe
         });
         EXPECT_TRUE(desk.Done()) << desk.Pending();
     }
+}
+
+// Under a package the doctors' shares divide the package's doctors' part (its PF), as the doctors' case
+// shares divide a case rate's. Nothing gives a doctor a share of it by itself: choosing the package leaves
+// the doctors' shares as they stood, and the clerk types each doctor's part ("1st Case", Enter). The save
+// tells the clerk what of the PF is given to no doctor, and stores the shares shown.
+//
+// 13000501 ALCANTARA (D001, actual fee 4,000, no share yet) under 505 PNEUMONIA (15,000, PF 4,500): the
+// hospital part 10,500 is spread over the bill, the PF 4,500 is no share of the bill. The clerk gives D001
+// his whole fee of 4,000 (no more: above his actual fee the save refuses it); 500 is given to no doctor.
+TEST_F(NewRulesDoctorsTest, UnderAPackageTheDoctorsSharesDivideItsProfessionalFee) {
+    // The demo hospital's benefits date; it tags the charges in its first tagging window.
+    auto& s = app::Shared();
+    s.BenefitsImplementationDate = rt::DateTime::FromParts(2011, 9, 1);
+    s.isAllowSlashing = true;
+    s.SlashingForm = "1";
+    Find(kDischarge, "ALCANTARA");
+    ASSERT_TRUE(Listed(kDischarge, 3, "13000501"));
+    const rt::Money packageFee = rt::CCur("4500");
+    Compute<frmMedComputationNew>("frmMedComputationNew", [&](frmMedComputationNew& w) {
+        // The doctors' shares never come to more than the package pays its doctors.
+        auto expectWithinTheFee = [&](const char* after) {
+            ExpectSound(w, after);
+            if (w.Model.CaseRateChosen(0))
+                EXPECT_LE(w.DoctorFees.TotalShare(), w.Model.ProfessionalFee(0)) << after;
+        };
+        ASSERT_EQ(DoctorRow(w, 1)[0], "D001");
+        // Every charge line tagged compensable; the package list opens with the tagged charges, and a package
+        // chosen wants its charges tagged again before it is saved.
+        auto tagEverything = [&] {
+            desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [](compute::tagging::frmSlashing& t) {
+                ASSERT_TRUE(t.cmdActivate.UserClick());
+                ASSERT_TRUE(t.cmdExit.UserClick());
+            });
+            ASSERT_TRUE(w.cmdSlashing.UserClick());
+            EXPECT_TRUE(desk.Done()) << desk.Pending();
+        };
+        tagEverything();
+        expectWithinTheFee("tagged");
+        int pneumonia = -1;
+        for (std::size_t i = 0; i < w.Packages.size(); ++i)
+            if (w.Packages[i].id == "505") pneumonia = static_cast<int>(i);
+        ASSERT_TRUE(w.cmbPackage(0).UserSelect(pneumonia));
+        EXPECT_EQ(w.Model.CaseAmount(), rt::CCur("10500")) << "the hospital part alone is spread";
+        EXPECT_EQ(w.Model.TotalInsurer(), rt::CCur("10500"));
+        EXPECT_EQ(w.Model.ProfessionalFee(0), packageFee);
+        EXPECT_EQ(w.txtPF(0).Text(), "4500");
+        EXPECT_EQ(rt::Val(DoctorRow(w, 1)[2]), 0) << "no share of the PF until the clerk gives it";
+        expectWithinTheFee("package chosen");
+        tagEverything();
+        EXPECT_EQ(w.Model.TotalInsurer(), rt::CCur("10500")) << "tagging spreads the package again";
+        expectWithinTheFee("tagged under the package");
+
+        ASSERT_TRUE(w.geDoctor.UserClickCell(1, compute::common::colFirstCase));
+        w.Type("4000\r");
+        EXPECT_EQ(DoctorRow(w, 1)[2], "4000.00");
+        expectWithinTheFee("D001's part typed");
+
+        ASSERT_TRUE(w.cmdSave.Enabled());
+        desk.ExpectMsgBox("The doctors' shares of the package come to 4,000.00 of its professional fee of "
+                          "4,500.00: 500.00 is given to no doctor.\n\nSave the computation as it is?",
+                          ui::vbYes, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Scalar("SELECT PackageID FROM main.tbMedActual WHERE IDNum = '13000501'"), "505");
+    EXPECT_EQ(Scalar("SELECT count(*) FROM Medicare..tbMedDoctors WHERE IDNum = '13000501'"), "1");
+    EXPECT_EQ(Scalar("SELECT MedicarePF FROM Medicare..tbMedDoctors WHERE IDNum = '13000501' AND DocCode = 'D001'"),
+              "4000");
+    EXPECT_EQ(Scalar("SELECT ActualPF FROM Medicare..tbMedDoctors WHERE IDNum = '13000501' AND DocCode = 'D001'"),
+              "4000");
 }
 
 } // namespace

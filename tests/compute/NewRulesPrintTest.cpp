@@ -195,7 +195,6 @@ protected:
         MainWindowRoad::SetUp();
         app::Shared().BenefitsImplementationDate = rt::DateTime::FromParts(2011, 9, 1);
         app::Shared().isAllowUserVerification = true;
-        Seed("UPDATE tbMedActual SET isPTB = 'Y' WHERE IDNum = '13000506'"); // the hospital claims it
         // The report files of the source tree.
         print::frmView::SetProgramFolder(
             std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().string());

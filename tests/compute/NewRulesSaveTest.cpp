@@ -13,6 +13,7 @@
 #include "compute/NewRulesSavedFixture.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/Save.h"
+#include "compute/tagging/frmSlashing.h"
 #include "support/ProcSpy.h"
 
 namespace computetest {
@@ -208,6 +209,97 @@ TEST_F(NewRulesSaveTest, AnotherClerksComputationIsRefused) {
     EXPECT_EQ(Actual("13000511", {"UserID"})["UserID"], "SUPER");
     EXPECT_EQ(ComputedLog("13000511"), logBefore);
     w.SaveCompleted = true;
+}
+
+} // namespace
+
+// ---- From the main window, on the demo as it stands ------------------------------------------------------
+
+namespace {
+
+class NewRulesResaveRoadTest : public MainWindowRoad {
+protected:
+    void SetUp() override {
+        MainWindowRoad::SetUp();
+        // The demo hospital's: its benefits date, and it tags the charges in its first tagging window.
+        auto& s = app::Shared();
+        s.BenefitsImplementationDate = rt::DateTime::FromParts(2011, 9, 1);
+        s.isAllowSlashing = true;
+        s.SlashingForm = "1";
+    }
+    // "Slashing": every line compensable, and the tagging window closed. A saved claim opens with Save
+    // closed; the tagged charges give it something to save.
+    void TagEverything(frmMedComputationNew& w) {
+        desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [](compute::tagging::frmSlashing& t) {
+            ASSERT_TRUE(t.cmdActivate.UserClick());
+            ASSERT_TRUE(t.cmdExit.UserClick());
+        });
+        ASSERT_TRUE(w.cmdSlashing.UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_TRUE(compute::common::GridViolations(w).empty());
+    }
+    std::string Stored(const std::string& idNum, const std::string& column) {
+        return Scalar("SELECT " + column + " FROM main.tbMedActual WHERE IDNum = '" + idNum + "'");
+    }
+    std::string Logged(const std::string& idNum) {
+        return Scalar("SELECT count(*) FROM main.tbMedComputedLog WHERE IDNum = '" + idNum + "'");
+    }
+};
+
+// The clerk's saved claims are the hospital's own: CLERK opens each from the Discharge list, tags its charges
+// and saves it again; the save goes through (one more log row, the window closes), Hosp Claim stays "Y".
+TEST_F(NewRulesResaveRoadTest, TheClerksSavedClaimsAreSavedAgainAsTheyStand) {
+    const std::pair<const char*, const char*> claims[] = {
+        {"13000505", "ESGUERRA"}, {"13000506", "FAJARDO"}, {"13000509", "IBARRA"}};
+    for (const auto& [idNum, lastName] : claims) {
+        SCOPED_TRACE(idNum);
+        const std::string logged = Logged(idNum);
+        Find(kDischarge, lastName);
+        ASSERT_TRUE(Listed(kDischarge, 3, idNum));
+        Compute<frmMedComputationNew>("frmMedComputationNew", [&](frmMedComputationNew& w) {
+            EXPECT_TRUE(w.optPTB(1).Value()) << "Hosp Claim \"Yes\"";
+            EXPECT_TRUE(compute::common::GridViolations(w).empty());
+            TagEverything(w);
+            ASSERT_TRUE(w.cmdSave.Enabled());
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            EXPECT_FALSE(w.IsLoaded()) << "saved, the window closes";
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(std::stoi(Logged(idNum)), std::stoi(logged) + 1);
+        EXPECT_EQ(Stored(idNum, "isPTB"), "Y");
+    }
+}
+
+// LACSAMANA's claim is filed by the patient (Hosp Claim "No") and the bill is unpaid: SUPER, whose
+// computation it is, tags it and saves it again and is stopped by the unpaid-bill guard; nothing is
+// written.
+class NewRulesUnpaidBillRoadTest : public NewRulesResaveRoadTest {
+protected:
+    NewRulesUnpaidBillRoadTest() {
+        user_ = "SUPER";
+        password_ = "super";
+    }
+};
+
+TEST_F(NewRulesUnpaidBillRoadTest, ThePatientsOwnClaimWithAnUnpaidBillIsNotSaved) {
+    const std::string logged = Logged("13000511");
+    Find(kDischarge, "LACSAMANA");
+    ASSERT_TRUE(Listed(kDischarge, 3, "13000511"));
+    Compute<frmMedComputationNew>("frmMedComputationNew", [&](frmMedComputationNew& w) {
+        EXPECT_TRUE(w.optPTB(0).Value()) << "Hosp Claim \"No\"";
+        TagEverything(w);
+        ASSERT_TRUE(w.cmdSave.Enabled());
+        desk.ExpectMsgBox("This patient has an unpaid bill! ", ui::vbOK);
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_TRUE(w.IsLoaded());
+        EXPECT_FALSE(w.SavedEntry());
+        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+        ASSERT_TRUE(w.cmdCancel.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Logged("13000511"), logged);
+    EXPECT_EQ(Stored("13000511", "isPTB"), "N");
 }
 
 } // namespace

@@ -21,9 +21,6 @@ protected:
         NewRulesFixture::SetUp();
         // The demo claims are dated 2013: the server's day is after their discharge.
         app::Shared().ServerDate = rt::DateTime::FromParts(2014, 2, 3, 9, 0, 0);
-        // The hospital claims the demo's saved claims itself (Hosp Claim "Yes"): a claim it does not claim
-        // meets the unpaid-bill guard first, which only the cases about it want.
-        Seed("UPDATE tbMedActual SET isPTB = 'Y' WHERE IDNum LIKE '130005%'");
     }
 
     // "column=value" of the claim's computation row, for the columns asked; empty without a row.

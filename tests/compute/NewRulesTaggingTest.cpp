@@ -71,8 +71,8 @@ using compute::common::kPatient;
 // takes every charge line as compensable, and tags the X-ray not compensable: "Actual" 4,000 / 5,000 /
 // 2,000 / 0. Back in the window drugs and others are held within their ceilings of "O" (4,200 and 3,200
 // for four days, member type 1): drugs min(4,200, 5,000) = 4,200, patient 800; others min(3,200, 2,000) =
-// 2,000, patient 1,000. Tagging re-checks drugs and others alone: room and board keeps the share shown
-// (0; the patient 4,000) until the clerk computes under a case type again. Insurer 6,200, patient 5,800.
+// 2,000, patient 1,000. Room and board, tagged 4,000, is priced by its ceiling as drugs and others are, without
+// the case type chosen again: 800 x 4 days = 3,200, patient 800. Insurer 9,400, patient 2,600.
 TEST_F(NewRulesTaggingTest, TheTaggedAmountsComeBackIntoActualAndTheShares) {
     Find(kDischarge, "QUISUMBING");
     ASSERT_TRUE(Listed(kDischarge, 3, "13000512"));
@@ -99,9 +99,121 @@ TEST_F(NewRulesTaggingTest, TheTaggedAmountsComeBackIntoActualAndTheShares) {
         EXPECT_EQ(rt::Trim(medType), "1");
         EXPECT_EQ(idNum, "13000512");
         EXPECT_EQ(Amounts(w, kActual), (std::vector<double>{4000, 5000, 2000, 0, 11000}));
-        EXPECT_EQ(Amounts(w, kMedicare), (std::vector<double>{0, 4200, 2000, 0, 6200}));
-        EXPECT_EQ(Amounts(w, kPatient), (std::vector<double>{4000, 800, 1000, 0, 5800}));
+        EXPECT_EQ(Amounts(w, kMedicare), (std::vector<double>{3200, 4200, 2000, 0, 9400}));
+        EXPECT_EQ(Amounts(w, kPatient), (std::vector<double>{800, 800, 1000, 0, 2600}));
         ExpectSound(w, "tagged");
+        CloseWindow(w);
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// After tagging every category whose tagged amount came back is priced by its ceiling, room and board too
+// (the days times the daily rate), without the case type chosen again: the shares are those of the claim's
+// case type over what is now compensable, each within its bill, the patient paying the rest. At the opening
+// of a claim not computed yet nothing is tagged, so every share is 0 until then.
+struct TaggedCeilingCase {
+    const char* claim;
+    const char* lastName;
+    std::vector<double> insurer, patient; // rows 1 to 5
+};
+// 13000501 "O": bill 4000/5000/3000/0, ceilings 3,200 (800 x 4 days) / 4,200 / 3,200.
+// 13000502 "I": bill 6000/16000/8000/0, ceilings 4,400 (1,100 x 4 days) / 14,000 / 10,000.
+const TaggedCeilingCase kTaggedCeilingCases[] = {
+    {"13000501", "ALCANTARA", {3200, 4200, 3000, 0, 10400}, {800, 800, 0, 0, 1600}},
+    {"13000502", "BALTAZAR", {4400, 14000, 8000, 0, 26400}, {1600, 2000, 0, 0, 3600}},
+};
+
+TEST_F(NewRulesTaggingTest, EveryTaggedCategoryIsPricedByItsCeiling) {
+    for (const TaggedCeilingCase& c : kTaggedCeilingCases) {
+        SCOPED_TRACE(c.claim);
+        Find(kDischarge, c.lastName);
+        ASSERT_TRUE(Listed(kDischarge, 3, c.claim));
+        Compute<frmMedComputationNew>("frmMedComputationNew", [&](frmMedComputationNew& w) {
+            EXPECT_EQ(Amounts(w, kMedicare), (std::vector<double>{0, 0, 0, 0, 0}));
+            ExpectSound(w, "opening");
+            desk.OnModal<frmSlashing>("frmSlashing", [&](frmSlashing& t) {
+                ASSERT_TRUE(t.cmdActivate.UserClick());
+                ASSERT_TRUE(t.cmdExit.UserClick());
+            });
+            ASSERT_TRUE(w.cmdSlashing.UserClick());
+            EXPECT_TRUE(desk.Done()) << desk.Pending();
+            EXPECT_EQ(Amounts(w, kMedicare), c.insurer);
+            EXPECT_EQ(Amounts(w, kPatient), c.patient);
+            EXPECT_EQ(w.Model.SourceOf(1), compute::common::ComputationModel::Source::Ceiling);
+            ExpectSound(w, "tagged");
+            CloseWindow(w);
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+}
+
+// A room-and-board share the clerk typed after the first tagging stays through the next one; drugs and
+// others are held to their ceilings again (13000501, "O": 4,200 and 3,000 of what is tagged).
+TEST_F(NewRulesTaggingTest, ARoomShareTheClerkTypedStaysThroughTagging) {
+    Find(kDischarge, "ALCANTARA");
+    Compute<frmMedComputationNew>("frmMedComputationNew", [&](frmMedComputationNew& w) {
+        auto tagEverything = [&] {
+            desk.OnModal<frmSlashing>("frmSlashing", [&](frmSlashing& t) {
+                ASSERT_TRUE(t.cmdActivate.UserClick());
+                ASSERT_TRUE(t.cmdExit.UserClick());
+            });
+            ASSERT_TRUE(w.cmdSlashing.UserClick());
+            EXPECT_TRUE(desk.Done()) << desk.Pending();
+        };
+        tagEverything();
+        ASSERT_EQ(Amounts(w, kMedicare)[0], 3200);
+        ExpectSound(w, "tagged");
+        ASSERT_TRUE(w.geCompute.UserEditCell(1, kMedicare, "1000"));
+        ExpectSound(w, "room and board typed");
+        tagEverything();
+        EXPECT_EQ(Amounts(w, kMedicare), (std::vector<double>{1000, 4200, 3000, 0, 8200}));
+        EXPECT_EQ(Amounts(w, kPatient), (std::vector<double>{3000, 800, 0, 0, 3800}));
+        EXPECT_EQ(w.Model.SourceOf(1), compute::common::ComputationModel::Source::SetByClerk);
+        ExpectSound(w, "tagged again");
+        CloseWindow(w);
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// Under a package "Actual" follows the insurer's share of the row whose share the clerk types, as it shows
+// the package's split after the choice; tagging again brings back what was tagged into every row, whichever
+// row was current. 13000501 (bill 4000/5000/3000/0) under 501 DENGUE (9,000, tagging allowed): 2970/3780/2250/0.
+TEST_F(NewRulesTaggingTest, UnderAPackageTaggingShowsWhatWasTaggedInEveryRow) {
+    app::Shared().BenefitsImplementationDate = rt::DateTime::FromParts(2011, 9, 1); // the demo hospital's
+    Find(kDischarge, "ALCANTARA");
+    Compute<frmMedComputationNew>("frmMedComputationNew", [&](frmMedComputationNew& w) {
+        auto tagEverything = [&] {
+            desk.OnModal<frmSlashing>("frmSlashing", [&](frmSlashing& t) {
+                ASSERT_TRUE(t.cmdActivate.UserClick());
+                ASSERT_TRUE(t.cmdExit.UserClick());
+            });
+            ASSERT_TRUE(w.cmdSlashing.UserClick());
+            EXPECT_TRUE(desk.Done()) << desk.Pending();
+        };
+        // The package list opens once the charges are tagged.
+        tagEverything();
+        ExpectSound(w, "tagged");
+        int dengue = -1;
+        for (std::size_t i = 0; i < w.Packages.size(); ++i)
+            if (w.Packages[i].id == "501") dengue = static_cast<int>(i);
+        ASSERT_TRUE(w.cmbPackage(0).UserSelect(dengue));
+        const std::vector<double> split{2970, 3780, 2250, 0, 9000};
+        EXPECT_EQ(Amounts(w, kMedicare), split);
+        EXPECT_EQ(Amounts(w, kActual), split) << "the package's split";
+        ExpectSound(w, "package chosen");
+        // The clerk's cursor on the others' share.
+        ASSERT_TRUE(w.geCompute.UserClickCell(3, kMedicare));
+        ASSERT_EQ(w.geCompute.Row(), 3);
+        tagEverything();
+        EXPECT_EQ(Amounts(w, kMedicare), split) << "the package's split stands";
+        EXPECT_EQ(Amounts(w, kActual), (std::vector<double>{4000, 5000, 3000, 0, 12000})) << "what was tagged";
+        ExpectSound(w, "tagged");
+
+        // The clerk types the drugs' share: that row's "Actual" follows it, the others keep what was tagged.
+        ASSERT_TRUE(w.geCompute.UserEditCell(2, kMedicare, "3000"));
+        EXPECT_EQ(Amounts(w, kMedicare), (std::vector<double>{2970, 3000, 2250, 0, 8220}));
+        EXPECT_EQ(Amounts(w, kActual), (std::vector<double>{4000, 3000, 3000, 0, 10000}));
+        ExpectSound(w, "drugs typed");
         CloseWindow(w);
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();

@@ -169,7 +169,7 @@ template <class W> ButtonInputs WindowInputs(W& w) {
     const auto& s = app::Shared();
     ButtonInputs in = AllowedInputs(w.Claim, s.isAllowSlashing);
     in.refreshOffered = s.SlashingForm != "3";
-    in.cataract = w.optCataract(0).Value();
+    if constexpr (requires { w.optCataract; }) in.cataract = w.optCataract(0).Value();
     in.printSaves = !W::kGeneration.RoomAndBoard; // the out-patient's print saves first
     in.firstCaseRateChosen = w.Model.CaseRateChosen(0);
     in.secondCaseRateChosen = w.Model.CaseRateChosen(1);
@@ -196,8 +196,10 @@ template <class W> EnabledControls ApplyControls(W& w) {
         if constexpr (W::kGeneration.CaseRateFrames >= 2) w.cmdLookPackage(1).Enabled(c.SearchSecond);
     }
     if constexpr (W::kGeneration.CaseRateFrames >= 2) w.cmbPackage(1).Enabled(c.SecondList);
-    w.cmdManual.Visible(c.ManualVisible);
-    w.cmdManual.Enabled(c.Manual);
+    if constexpr (requires { w.cmdManual; }) {
+        w.cmdManual.Visible(c.ManualVisible);
+        w.cmdManual.Enabled(c.Manual);
+    }
     if constexpr (requires { w.fraCM; }) w.fraCM.Enabled(c.CreditMemoNumber);
     w.chkLate.Enabled(c.Late);
     // The box shows the claim's mark; the clerk's tick goes to the claim's state (its Click), so setting
@@ -228,7 +230,7 @@ template <class W> EnabledButtons ApplyButtons(W& w) {
     w.cmdPrint34.Enabled(b.Print34);
     w.cmdDistribute.Enabled(b.Distribute);
     w.cmdSlashing.Enabled(b.Slashing);
-    w.cmdRecompute.Enabled(b.Recompute);
+    if constexpr (requires { w.cmdRecompute; }) w.cmdRecompute.Enabled(b.Recompute);
     if constexpr (W::kGeneration.CaseRateFrames > 0) w.fraCompute(W::kGeneration.CaseRateFrame).Enabled(b.CaseRates);
     if constexpr (requires { w.Frame2; }) w.Frame2.Enabled(b.Grid);
     if constexpr (requires { w.Frame3; }) w.Frame3.Enabled(b.Doctors);
@@ -247,8 +249,10 @@ template <class W> EnabledControls ShownControls(W& w) {
         if constexpr (W::kGeneration.CaseRateFrames >= 2) c.SearchSecond = w.cmdLookPackage(1).Enabled();
     }
     if constexpr (W::kGeneration.CaseRateFrames >= 2) c.SecondList = w.cmbPackage(1).Enabled();
-    c.ManualVisible = w.cmdManual.Visible();
-    c.Manual = w.cmdManual.Enabled();
+    if constexpr (requires { w.cmdManual; }) {
+        c.ManualVisible = w.cmdManual.Visible();
+        c.Manual = w.cmdManual.Enabled();
+    }
     if constexpr (requires { w.fraCM; }) c.CreditMemoNumber = w.fraCM.Enabled();
     c.Late = w.chkLate.Enabled();
     c.LateTicked = w.chkLate.Value() == 1;
@@ -267,13 +271,14 @@ template <class W> EnabledControls ShownControls(W& w) {
 // What the window shows now, read back from its controls (for tests: it must be what ApplyButtons gave).
 template <class W> EnabledButtons ShownButtons(W& w) {
     // What the generation lacks reads as the function has it, so that only shown controls can differ.
-    constexpr bool whole = W::kGeneration.CaseRateFrames > 0 && requires { w.Frame2; } && requires { w.Frame3; };
+    constexpr bool whole = W::kGeneration.CaseRateFrames > 0 && requires { w.Frame2; } && requires { w.Frame3; } &&
+                           requires { w.cmdRecompute; };
     EnabledButtons b;
     if constexpr (!whole) b = Buttons(w.ButtonState());
     b.Save = w.cmdSave.Enabled();
     b.Print34 = w.cmdPrint34.Enabled();
     b.Distribute = w.cmdDistribute.Enabled();
-    b.Recompute = w.cmdRecompute.Enabled();
+    if constexpr (requires { w.cmdRecompute; }) b.Recompute = w.cmdRecompute.Enabled();
     b.Slashing = w.cmdSlashing.Enabled();
     if constexpr (W::kGeneration.CaseRateFrames > 0) b.CaseRates = w.fraCompute(W::kGeneration.CaseRateFrame).Enabled();
     if constexpr (requires { w.Frame2; }) b.Grid = w.Frame2.Enabled();

@@ -29,11 +29,16 @@ std::vector<claims::EarlierClaim> ComputedConfinements(const std::string& hospNu
 }
 
 std::int16_t ConfinedDaysDiffer(const std::string& hospNum, const std::string& idNum, bool visits) {
+    return DaysSinceEarlierConfinement(hospNum, idNum, visits).value_or(0);
+}
+
+std::optional<std::int16_t> DaysSinceEarlierConfinement(const std::string& hospNum, const std::string& idNum,
+                                                        bool visits) {
     auto rs = app::Connection().Open(std::string(visits ? "Medicare..Medic_GetOPConfinedDaysDiffer "
                                                         : "Medicare..Medic_GetConfinedDaysDiffer ") +
                                      db::Quote(hospNum) + "," + db::Quote(rt::Trim(idNum)));
-    if (rs.IsEOF() || rs.Fields("DaysDiffer").IsNull()) return 0;
-    return rs.Fields("DaysDiffer").ToInt();
+    if (rs.IsEOF() || rs.Fields("DaysDiffer").IsNull()) return std::nullopt;
+    return static_cast<std::int16_t>(rs.Fields("DaysDiffer").ToInt());
 }
 
 std::optional<HemodialysisCount> HemodialysisSessions(const std::string& hospNum) {

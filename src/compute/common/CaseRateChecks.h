@@ -44,6 +44,10 @@ std::vector<claims::EarlierClaim> ComputedConfinements(const std::string& hospNu
 // (Medic_GetConfinedDaysDiffer, or Medic_GetOPConfinedDaysDiffer for `visits`); no count reads 0 (within
 // 90 days).
 std::int16_t ConfinedDaysDiffer(const std::string& hospNum, const std::string& idNum, bool visits = false);
+// The same count where the patient has an earlier confinement; none where the procedure finds none (an
+// admission whose other confinements all come after it).
+std::optional<std::int16_t> DaysSinceEarlierConfinement(const std::string& hospNum, const std::string& idNum,
+                                                        bool visits = false);
 // The patient's hemodialysis sessions as the server counts them, and whether they reach the hospital's
 // allotment; none without a count, or without an allotment (an empty or 0 allotment sets no limit, and the
 // sessions need no counting).
@@ -217,7 +221,7 @@ std::string CaseRateRefusal(W& w, int first, bool* passedOnRecord, bool hoursOfS
         rates::CaseRateAdmission admission;
         admission.AdmissionDate = rt::Trim(ShownDate(w));
         admission.AdmissionNumber = rt::Trim(ShownNumber(w));
-        admission.Age = rt::Trim(w.lblPatInfo(W::kGeneration.AgeLabel).Caption());
+        admission.Age = rt::Trim(ShownAge(w));
         if (std::string hours = rates::HoursOfStayRefusal(codes[0], admission); !hours.empty()) return hours;
     }
     return {};

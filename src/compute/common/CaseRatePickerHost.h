@@ -29,7 +29,7 @@ public:
         a.IdNum = w.IdNum();
         a.AdmissionDate = rt::Trim(ShownDate(w));
         a.AdmissionNumber = rt::Trim(ShownNumber(w));
-        a.Age = rt::Trim(w.lblPatInfo(W::kGeneration.AgeLabel).Caption());
+        a.Age = rt::Trim(ShownAge(w));
         a.HospNum = w.PatientHospNum;
         return a;
     }

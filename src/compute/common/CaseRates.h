@@ -154,7 +154,7 @@ template <class W> void DrawCaseRates(W& w) {
 template <class W> void ChooseCaseRateInModel(W& w, int index, rt::Money hospitalPart, rt::Money pf) {
     ComputationModel::CaseRate rate{CaseRateCodeText(w, index), rt::Trim(PackageIdText(w, index)),
                                     MultiplierOf(w, index), hospitalPart, pf};
-    w.Model.SetFeesWithHospitalPart(app::profile::ClaimsFeesWithHospitalPart());
+    w.Model.SetFeesWithHospitalPart(!W::kGeneration.HospitalPartLessFee && app::profile::ClaimsFeesWithHospitalPart());
     w.Model.ChooseCaseRate(index, rate);
     DrawCaseRates(w);
 }

@@ -154,6 +154,12 @@ bool LoadCeilings(std::string caseType, const std::string& shownDate, const std:
     return false;
 }
 
+CaseTypeCeilings NewRulesCeilings(int caseIndex) {
+    const rates::clsNewRates& rates = rates::NewRatesObject();
+    return {rt::CCur(rates.RoomandBoardRates()), rt::CCur(rates.DrugRates()), rt::CCur(rates.OtherRates()),
+            rates.ORRatesCount() > 0, rt::Money::FromDouble(rates.ORRates(caseIndex))};
+}
+
 namespace {
 std::string* heldORNotice = nullptr; // the notice of the innermost HeldORCeilingNotice alive
 }

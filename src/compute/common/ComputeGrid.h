@@ -11,9 +11,11 @@
 // lblCaseRates; its members IdNum(), Claim, ApplyButtons, the saved computation it knows and its flags
 // (SavedComputation, SavedComputationFound, SavedComputationLoaded, SavedAmountsLoaded, SavedCaseType),
 // CeilingsAwaitRuv, RoomBoardAmount, SpreadRunningTotal and the keys of the last messages
-// (CeilingsMissingTold, ORRangeMissingTold); and kGeneration.RoomAndBoard.
+// (CeilingsMissingTold, ORRangeMissingTold); and kGeneration.RoomAndBoard. A generation with a schedule of
+// its own gives its ceilings through ScheduleCeilings and ORCeilingOfRuv (HasOwnSchedule).
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +56,26 @@ template <class W> std::string ShownNumber(const W& w) {
 template <class W> std::string ShownDate(const W& w) {
     return w.lblPatInfo(W::kGeneration.DateLabel).Caption();
 }
+// The age as the header shows it; "" for a header without the age (AgeLabel -1).
+template <class W> std::string ShownAge(const W& w) {
+    if constexpr (W::kGeneration.AgeLabel >= 0)
+        return w.lblPatInfo(W::kGeneration.AgeLabel).Caption();
+    else
+        return {};
+}
+// A generation without a cataract option, or without a credit memo, has neither chosen.
+template <class W> bool CataractChosen(const W& w) {
+    if constexpr (requires { w.optCataract; })
+        return w.optCataract(0).Value();
+    else
+        return false;
+}
+template <class W> bool CreditMemoHeld(const W& w) {
+    if constexpr (requires { w.CreditMemo; })
+        return w.CreditMemo.issued;
+    else
+        return false;
+}
 
 // An amount cell as a number: the whole text; empty or no number counts 0. Amount cells hold what the
 // window wrote or what the amount column let the clerk type, so a text that is no number ("-" alone) is
@@ -88,11 +110,6 @@ template <class W> bool PatientFollowsBill(const W& w) {
 template <class W> void RecalculateGrid(W& w) {
     constexpr GridRows rows = Rows<W>();
     ui::EditGrid& g = w.geCompute;
-    if constexpr (W::kGeneration.ActualFollowsInsurer) {
-        const int r = g.Row();
-        if (w.Model.CaseRateChosen(0) && r >= rows.first && r <= rows.last)
-            g.TextMatrix(r, kActual, g.TextMatrix(r, kMedicare));
-    }
     if (PatientFollowsBill(w))
         for (int r = rows.first; r <= rows.last; ++r)
             SetCell(g, r, kPatient, GridLeading(g, r, kActualHB) - GridLeading(g, r, kMedicare), "######0.00");
@@ -222,6 +239,16 @@ template <class W> void TypedInsurerIntoModel(W& w, int row) {
     if (held != w.Model.Insurer(category)) w.Model.TypeInsurer(category, held);
 }
 
+// Where the generation's "Actual" follows the insurer while a first case rate is chosen, the share the clerk
+// typed into a row is that row's "Actual" too. Only the clerk's edit does this: a step of the window that
+// recalculates the grid (tagging, a spread) leaves the column as it drew it, whichever row is current.
+template <class W> void ActualFollowsTypedInsurer(W& w, int row) {
+    if constexpr (W::kGeneration.ActualFollowsInsurer) {
+        if (w.Model.CaseRateChosen(0) && row >= Rows<W>().first && row <= Rows<W>().last)
+            w.geCompute.TextMatrix(row, kActual, w.geCompute.TextMatrix(row, kMedicare));
+    }
+}
+
 // What a computation must keep, read off the window: each cell an amount; each insurer share between
 // nothing and its bill; insurer and patient making the bill where the patient's shares follow it; the
 // total row the sum of its column; every bill and insurer share as the model derives them (a save stores
@@ -307,6 +334,19 @@ bool LoadCeilings(std::string caseType, const std::string& shownDate, const std:
 // The O.R. ceiling of the RUV in the bracket of `type`, of the schedule just loaded; nothing (the clerk
 // told once per RUV and bracket) when no bracket holds it.
 rt::Money ORCeilingOfRUV(const std::string& ruv, int type, std::string& told);
+
+// The ceilings of a case type as a generation's schedule gives them for one member type: room and board per
+// day, drugs and others per confinement, whether the schedule prices the O.R. (without it the O.R. share
+// stands as it was) and its O.R. rate of the case type chosen (used where no RUV is shown).
+struct CaseTypeCeilings {
+    rt::Money roomRate;
+    rt::Money drugs;
+    rt::Money others;
+    bool hasORRates = false;
+    rt::Money orRate;
+};
+// The New rules' ceilings as LoadCeilings just loaded them, with the O.R. rate of case index 0 to 4.
+CaseTypeCeilings NewRulesCeilings(int caseIndex);
 // While it lives, the O.R. ceiling notice waits: the first Search switches the case type (and so its
 // ceilings) before the picker opens, and a case rate chosen there decides the shares, so the ceiling is
 // then of no account. Show() tells what waited (when no case rate came of it); otherwise it is dropped.
@@ -367,7 +407,9 @@ template <class W> void LoadTempActualAmount(W& w) {
         SetCell(w.geCompute, r, kMedicare, w.Model.Insurer(category), "#########0.00");
         SetCell(w.geCompute, r, kPatient, w.Model.Patient(category), "#########0.00");
     }
-    w.lblRUV.Caption(rt::Format(known.ruv, "#########"));
+    // The units as saved (12.6 stays 12.6: the fee, the O.R. bracket and the next save go by them); none
+    // saved shows nothing.
+    w.lblRUV.Caption(known.ruv == 0 ? std::string() : rt::PlainNumber(known.ruv));
     w.lblRVS.Caption(known.rvs);
     w.SavedAmountsLoaded = true;
 }
@@ -424,8 +466,9 @@ template <class W> void LoadActual_Less_Senior_RA(W& w) {
 
 // The room-and-board bill is discounted once: every recomputation passes here, and taking a fifth off each
 // time would shrink the bill on every click. A room-and-board bill still as loaded, undiscounted, is the
-// one not yet discounted.
+// one not yet discounted. The discount is a bill rule of the later schedules.
 template <class W> void DiscountRoomBoardOnce(W& w) {
+    if constexpr (!W::kGeneration.LaterBillRules) return;
     if constexpr (!W::kGeneration.RoomAndBoard) {
         if (SeniorOrPWDDiscount(w.IdNum())) LoadActual_Less_Senior_RA(w);
         return;
@@ -492,7 +535,7 @@ template <class W> std::string LoadMedAmount(W& w);
 template <class W> void geCompute_Validate(W& w, bool& Cancel) {
     // Under an issued credit memo the insurer cells show nothing and the grid is locked: those are no
     // amounts of the clerk's (the memo holds the shares until it is withdrawn).
-    if (!w.CreditMemo.issued)
+    if (!CreditMemoHeld(w))
         for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
             TypedInsurerIntoModel(w, r);
     // The ceilings hold only without a case rate.
@@ -536,10 +579,46 @@ template <class W> std::string GetCase(W& w) {
     return {};
 }
 
-// The ceilings of the selected case type (ordinary when none) for the admission's schedule.
-template <class W> bool LoadCeilings(W& w, bool tell = true) {
-    return LoadCeilings(GetCase(w), rt::Trim(ShownDate(w)), ShownNumber(w), w.CeilingsMissingTold,
-                        w.cmbType.ListIndex() + 1, tell);
+template <class W> int CaseIndex(W& w);
+
+// The member type the ceilings are read for: the one chosen in the list (the save stores it), else the
+// claim's stored one, else 1.
+template <class W> int CeilingMemberType(W& w) {
+    const int chosen = w.cmbType.ListIndex() + 1;
+    return chosen > 0 ? chosen : app::GetMemberType(ShownNumber(w));
+}
+
+// A generation with a schedule of its own gives its ceilings through the window:
+// `std::optional<CaseTypeCeilings> ScheduleCeilings(caseLetter, memberType, tell)` (none when its schedule
+// has none; the window tells the clerk once, where `tell`, and the amounts are left as they are) and
+// `rt::Money ORCeilingOfRuv(ruv, caseNumber, told)` (the O.R. of the RUV's bracket, nothing when no bracket
+// holds it, told once per key `ruv|caseNumber`). The others read the New rules' schedule of the date shown.
+template <class W>
+concept HasOwnSchedule = requires(W& w, const std::string& text, std::string& told) {
+    { w.ScheduleCeilings(text, 1, true) } -> std::same_as<std::optional<CaseTypeCeilings>>;
+    { w.ORCeilingOfRuv(text, 1, told) } -> std::same_as<rt::Money>;
+};
+
+// The ceilings of the selected case type (ordinary when none) for the member type, from the generation's
+// schedule; none when the schedule has none (`tell`: the clerk is told once, by key).
+template <class W> std::optional<CaseTypeCeilings> ReadCeilings(W& w, bool tell = true) {
+    if constexpr (HasOwnSchedule<W>) {
+        const std::string letter = GetCase(w);
+        return w.ScheduleCeilings(letter.empty() ? std::string("O") : letter, CeilingMemberType(w), tell);
+    } else {
+        if (!LoadCeilings(GetCase(w), rt::Trim(ShownDate(w)), ShownNumber(w), w.CeilingsMissingTold,
+                          w.cmbType.ListIndex() + 1, tell))
+            return std::nullopt;
+        return NewRulesCeilings(CaseIndex(w));
+    }
+}
+
+// The O.R. ceiling of the RUV in the bracket of `type` from the generation's schedule (told once per key).
+template <class W> rt::Money RuvORCeiling(W& w, const std::string& ruv, int type, std::string& told) {
+    if constexpr (HasOwnSchedule<W>)
+        return w.ORCeilingOfRuv(ruv, type, told);
+    else
+        return ORCeilingOfRUV(ruv, type, told);
 }
 
 // The chosen case rates spread over the grid (CaseRates.h).
@@ -597,25 +676,25 @@ template <class W> int CaseIndex(W& w) {
                                        : 0;
 }
 
-// The room-and-board ceiling of the schedule just loaded: the days times the daily rate, exactly.
-template <class W> rt::Money RoomBoardCeiling(W& w) {
+// The room-and-board ceiling: the days times the daily rate, exactly.
+template <class W> rt::Money RoomBoardCeiling(W& w, const CaseTypeCeilings& ceilings) {
     const rt::Money days = rt::CCur(rt::Val(w.txtDays.Text()));
-    return rt::CCur(rates::NewRatesObject().RoomandBoardRates()).MulDiv(days.Units(), 10000, 4, rt::Money::Halves::ToEven);
+    return ceilings.roomRate.MulDiv(days.Units(), 10000, 4, rt::Money::Halves::ToEven);
 }
 
-// The O.R. ceiling of the case type from the schedule just loaded: the bracket of the RUV shown, or of the
-// case type; none where the schedule has no O.R. rows and the generation prices the O.R. by case type (the
+// The O.R. ceiling of the case type from the schedule read: the bracket of the RUV shown, or of the case
+// type; none where the schedule has no O.R. rows and the generation prices the O.R. by case type (the
 // share then stands as it was). `told`: the key of the last notice of an RUV no bracket holds.
-template <class W> std::optional<rt::Money> CaseTypeORCeiling(W& w, int caseIndex, std::string& told) {
-    const rates::clsNewRates& rates = rates::NewRatesObject();
-    if (rates.ORRatesCount() > 0) {
+template <class W>
+std::optional<rt::Money> CaseTypeORCeiling(W& w, const CaseTypeCeilings& ceilings, int caseIndex, std::string& told) {
+    if (ceilings.hasORRates) {
         const std::string ruv = rt::Trim(w.lblRUV.Caption());
         const int type = W::kGeneration.ORRateByCaseType ? caseIndex : 1;
-        if (!ruv.empty()) return ORCeilingOfRUV(ruv, type, told);
-        if (W::kGeneration.ORRateByCaseType) return rt::Money::FromDouble(rates.ORRates(caseIndex));
+        if (!ruv.empty()) return RuvORCeiling(w, ruv, type, told);
+        if (W::kGeneration.ORRateByCaseType) return ceilings.orRate;
         return rt::Money(); // no RUV: no range holds it
     }
-    if (!W::kGeneration.ORRateByCaseType) return rt::Money::FromDouble(rates.ORRates(caseIndex));
+    if (!W::kGeneration.ORRateByCaseType) return ceilings.orRate;
     return std::nullopt;
 }
 
@@ -626,17 +705,15 @@ template <class W> std::optional<rt::Money> CaseTypeORCeiling(W& w, int caseInde
 template <class W> void CaseTypeCeilingsIntoModel(W& w) {
     const int caseIndex = CaseIndex(w);
     if (caseIndex == 0) return;
-    std::string told;
-    if (!LoadCeilings(GetCase(w), rt::Trim(ShownDate(w)), ShownNumber(w), told, w.cmbType.ListIndex() + 1,
-                      false))
-        return;
-    const rates::clsNewRates& rates = rates::NewRatesObject();
+    const std::optional<CaseTypeCeilings> ceilings = ReadCeilings(w, false);
+    if (!ceilings) return;
     ComputationModel& m = w.Model;
-    if constexpr (W::kGeneration.RoomAndBoard) m.SetCeiling(kRoomBoard, RoomBoardCeiling(w));
-    m.SetCeiling(kDrugs, rt::CCur(rates.DrugRates()));
-    m.SetCeiling(kOthers, rt::CCur(rates.OtherRates()));
-    told = rt::Trim(w.lblRUV.Caption()) + "|" + std::to_string(W::kGeneration.ORRateByCaseType ? caseIndex : 1);
-    m.SetCeiling(kOR, CaseTypeORCeiling(w, caseIndex, told));
+    if constexpr (W::kGeneration.RoomAndBoard) m.SetCeiling(kRoomBoard, RoomBoardCeiling(w, *ceilings));
+    m.SetCeiling(kDrugs, ceilings->drugs);
+    m.SetCeiling(kOthers, ceilings->others);
+    std::string told =
+        rt::Trim(w.lblRUV.Caption()) + "|" + std::to_string(W::kGeneration.ORRateByCaseType ? caseIndex : 1);
+    m.SetCeiling(kOR, CaseTypeORCeiling(w, *ceilings, caseIndex, told));
     m.Derive();
 }
 
@@ -647,8 +724,10 @@ template <class W> void CaseTypeCeilingsIntoModel(W& w) {
 template <class W> void ORCeilingFollowsRuv(W& w) {
     if (w.CeilingsAwaitRuv) return;
     const int caseIndex = CaseIndex(w);
-    if (caseIndex == 0 || !LoadCeilings(w)) return;
-    const auto ceiling = CaseTypeORCeiling(w, caseIndex, w.ORRangeMissingTold);
+    if (caseIndex == 0) return;
+    const std::optional<CaseTypeCeilings> ceilings = ReadCeilings(w);
+    if (!ceilings) return;
+    const auto ceiling = CaseTypeORCeiling(w, *ceilings, caseIndex, w.ORRangeMissingTold);
     if (!ceiling) return;
     ComputationModel& m = w.Model;
     m.SetCeiling(kOR, *ceiling);
@@ -664,12 +743,12 @@ template <class W> void ORCeilingFollowsRuv(W& w) {
 template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     // The opening computes the ceilings once the claim's RUV is shown, not on its earlier steps.
     if (w.CeilingsAwaitRuv) return;
-    if (!LoadCeilings(w)) return;
-    const rates::clsNewRates& rates = rates::NewRatesObject();
+    const std::optional<CaseTypeCeilings> ceilings = ReadCeilings(w);
+    if (!ceilings) return;
     ComputationModel& m = w.Model;
     // The ceilings are a computation of the claim: a saved one shown before no longer stands.
-    m.SetCeiling(kDrugs, rt::CCur(rates.DrugRates()));
-    m.SetCeiling(kOthers, rt::CCur(rates.OtherRates()));
+    m.SetCeiling(kDrugs, ceilings->drugs);
+    m.SetCeiling(kOthers, ceilings->others);
     // A change of days computes room and board alone: after "Allocate Actual" the other categories keep
     // the whole bills shown, as the clerk's amounts held by their bills.
     std::array<std::optional<rt::Money>, ComputationModel::kCategories> actualKept{};
@@ -711,14 +790,14 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     } else {
         // A generation without room and board (out-patient) has no days to price.
         if constexpr (W::kGeneration.RoomAndBoard) {
-            const rt::Money roomBoard = RoomBoardCeiling(w);
+            const rt::Money roomBoard = RoomBoardCeiling(w, *ceilings);
             w.RoomBoardAmount = roomBoard.ToDouble();
             ceiling(kRoomBoard, roomBoard);
         }
         if (!RoomOnly) {
-            ceiling(kDrugs, rt::CCur(rates.DrugRates()));
-            ceiling(kOthers, rt::CCur(rates.OtherRates()));
-            if (const auto or_ = CaseTypeORCeiling(w, caseIndex, w.ORRangeMissingTold))
+            ceiling(kDrugs, ceilings->drugs);
+            ceiling(kOthers, ceilings->others);
+            if (const auto or_ = CaseTypeORCeiling(w, *ceilings, caseIndex, w.ORRangeMissingTold))
                 ceiling(kOR, *or_);
             else
                 keep(kOR);
@@ -754,6 +833,27 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     ComputeStatus("");
 }
 
+// After tagging, a category outside drugs and others (which LoadTypeFixedAmount prices) priced by its ceiling
+// in force, as a computation under the case type prices it: the lower of the ceiling, what tagging left
+// compensable and the bill, the patient the rest; below its ceiling the tagged room and board becomes the
+// room-and-board bill.
+// False, and nothing changed, where no ceiling is in force or nothing tagged came back: the share stands.
+template <class W> bool CeilingShareAfterTagging(W& w, int category) {
+    ComputationModel& m = w.Model;
+    const std::optional<rt::Money> ceiling = m.Ceiling(category);
+    if (!ceiling || !m.Compensable(category) || m.AnyCaseRateChosen()) return false;
+    m.ClearTyped(category);
+    if constexpr (W::kGeneration.RoomAndBoard) {
+        if (category == kRoomBoard && m.RoomBoardBillAsCompensable(*ceiling))
+            SetCell(w.geCompute, Row<W>(kRoomBoard), kActualHB, m.Bill(kRoomBoard), "###,##0.00");
+    }
+    m.Derive();
+    DrawCeilingShare(w, category, *ceiling, nullptr);
+    // The patient pays the rest of the bill, as after a computation under the case type.
+    SetCell(w.geCompute, Row<W>(category), kPatient, m.Patient(category), "#########0.00");
+    return true;
+}
+
 // A computation may have been worked out on the room-and-board bill its ceiling replaced by the compensable
 // amount (a case rate chosen afterwards is spread over that bill). The save stores the bill it was worked
 // out on: a saved computation shown again whose room-and-board shares make that stored bill, below the bill
@@ -770,8 +870,9 @@ template <class W> void RoomBoardBillAsSaved(W& w) {
         if (savedOn == m.Bill(kRoomBoard)) return; // saved on the bill as it stands
         if (saved->insurer[kRoomBoard - 1] + saved->patient[kRoomBoard - 1] != savedOn) return;
         // Showing what was saved tells nothing of missing ceilings: the computation was made before.
-        if (!LoadCeilings(w, false)) return;
-        if (m.RoomBoardBillAsCompensable(RoomBoardCeiling(w), savedOn)) {
+        const std::optional<CaseTypeCeilings> ceilings = ReadCeilings(w, false);
+        if (!ceilings) return;
+        if (m.RoomBoardBillAsCompensable(RoomBoardCeiling(w, *ceilings), savedOn)) {
             m.Derive();
             SetCell(w.geCompute, kRoomBoard, kActualHB, m.Bill(kRoomBoard), "###,##0.00");
         }
@@ -846,7 +947,7 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
         w.SavedComputationLoaded = true;
     } else {
         w.Model.SetCaseType(code);
-        if (w.optCataract(0).Value()) {
+        if (CataractChosen(w)) {
             // A cataract case is computed without tagging.
             w.Claim.WithoutTagging(true);
             w.Claim.Computed();
@@ -860,7 +961,9 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
         SetPatientShares(g, Rows<W>().first, Rows<W>().last);
     RecalculateGrid(w);
 
-    if constexpr (!W::kGeneration.RoomAndBoard) {
+    // The bill rules of the later schedules (the older schedule's bills are the claim object's).
+    if constexpr (!W::kGeneration.LaterBillRules) {
+    } else if constexpr (!W::kGeneration.RoomAndBoard) {
         if (SeniorOrPWDDiscount(w.IdNum())) LoadActual_Less_Senior_RA(w);
     } else if (app::profile::BillsRoomAndBoardAsCharged()) {
         w.RoomBoardAmount = RoomBoardBill(w.IdNum());
@@ -884,10 +987,10 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
 // The drugs and others ceilings of the case type into the model; false when the schedule has none or no
 // case type is chosen.
 template <class W> bool DrugsAndOthersCeilingsIntoModel(W& w) {
-    if (!LoadCeilings(w) || GetCase(w).empty()) return false;
-    const rates::clsNewRates& rates = rates::NewRatesObject();
-    w.Model.SetCeiling(kDrugs, rt::CCur(rates.DrugRates()));
-    w.Model.SetCeiling(kOthers, rt::CCur(rates.OtherRates()));
+    const std::optional<CaseTypeCeilings> ceilings = ReadCeilings(w);
+    if (!ceilings || GetCase(w).empty()) return false;
+    w.Model.SetCeiling(kDrugs, ceilings->drugs);
+    w.Model.SetCeiling(kOthers, ceilings->others);
     w.Model.Derive();
     return true;
 }
@@ -969,23 +1072,27 @@ template <class W> void WireComputeGrid(W& w) {
             if (!rt::Trim(text).empty() && rt::IsAmount(text))
                 SetCell(grid, r, c, GridMoney(grid, r, c), "#########0.00");
         }
-        if (c == kMedicare) TypedInsurerIntoModel(w, r);
+        if (c == kMedicare) {
+            TypedInsurerIntoModel(w, r);
+            ActualFollowsTypedInsurer(w, r);
+        }
         RecalculateGrid(w);
     };
     g.Validate = [&w](bool& Cancel) { geCompute_Validate(w, Cancel); };
-    for (int i = 0; i < 2; ++i)
-        w.optCataract(i).Click = [&w] {
-            // A cataract case needs no charge tagging, and is computed so; any other waits for its tagging.
-            const bool cataract = w.optCataract(0).Value();
-            w.Claim.WithoutTagging(cataract);
-            // Where the hospital tags no charges there is no tagging to wait for (a listed case rate's wish
-            // for it stands).
-            if (cataract)
-                w.Claim.Computed();
-            else if (app::Shared().isAllowSlashing)
-                w.Claim.WantTagging(true);
-            w.ApplyButtons();
-        };
+    if constexpr (requires { w.optCataract; })
+        for (int i = 0; i < 2; ++i)
+            w.optCataract(i).Click = [&w] {
+                // A cataract case needs no charge tagging, and is computed so; any other waits for its tagging.
+                const bool cataract = w.optCataract(0).Value();
+                w.Claim.WithoutTagging(cataract);
+                // Where the hospital tags no charges there is no tagging to wait for (a listed case rate's wish
+                // for it stands).
+                if (cataract)
+                    w.Claim.Computed();
+                else if (app::Shared().isAllowSlashing)
+                    w.Claim.WantTagging(true);
+                w.ApplyButtons();
+            };
     // "Hosp Claim", chosen by the clerk or by the saved flags.
     w.optPTB.On(&ui::OptionButton::Click, [&w](int Index) {
         w.Claim.HospitalClaim(Index == 1);
@@ -1007,12 +1114,16 @@ template <class W> void WireRoomAndOperations(W& w) {
             w.Model.AllocateActualBill();
             DrawComputeGrid(w);
         };
-    w.optFP.Click = [&w] {
-        if (!w.SavedComputationFound) TakeInsurerSharesAsCompensable(w);
-    };
-    w.optMajor.Click = [&w] { SetOperationAmount(w, w.optMajor, kMajorOR); };
-    w.optMedium.Click = [&w] { SetOperationAmount(w, w.optMedium, kMediumOR); };
-    w.optMinor.Click = [&w] { SetOperationAmount(w, w.optMinor, kMinorOR); };
+    // The processing option and the operation types, where the generation has them.
+    if constexpr (requires { w.optFP; })
+        w.optFP.Click = [&w] {
+            if (!w.SavedComputationFound) TakeInsurerSharesAsCompensable(w);
+        };
+    if constexpr (requires { w.optMajor; }) {
+        w.optMajor.Click = [&w] { SetOperationAmount(w, w.optMajor, kMajorOR); };
+        w.optMedium.Click = [&w] { SetOperationAmount(w, w.optMedium, kMediumOR); };
+        w.optMinor.Click = [&w] { SetOperationAmount(w, w.optMinor, kMinorOR); };
+    }
     w.txtDays.KeyPress = [](int& KeyAscii) {
         if (KeyAscii != ui::vbKeyBack && (KeyAscii < '0' || KeyAscii > '9')) KeyAscii = 0;
     };

@@ -15,6 +15,7 @@
 // Amount cells are plain texts. Most readers take the leading number of a cell (Val); the "is the actual
 // fee 0" tests read the whole cell, and an empty or non-numeric cell counts as 0 there.
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -174,20 +175,27 @@ template <class W> struct RoleItem {
     bool ticked;
 };
 
-// A window's menu has the first and second doctors of each role, and may have the third to fifth.
+// A window's menu has the first and second doctors of each role, and may have the third to fifth; a
+// generation without cardiologists has no cardiologists' items.
 template <class W> const std::vector<RoleItem<W>>& RoleItems() {
     static const std::vector<RoleItem<W>> items = [] {
-        std::vector<RoleItem<W>> v = {
-            {&W::mnuPhysician, "P", true},   {&W::mnuSurgeon, "S", true},   {&W::mnuCardio, "C", true},
-            {&W::mnuAnes, "A", true},        {&W::mnuPhysician2, "P2", true}, {&W::mnuSurgeon2, "S2", true},
-            {&W::mnuCardio2, "C2", true},    {&W::mnuAnes2, "A2", true}};
+        constexpr bool cardio = requires { &W::mnuCardio; };
+        std::vector<RoleItem<W>> v;
+        auto add = [&v](std::initializer_list<RoleItem<W>> some) { v.insert(v.end(), some); };
+        add({{&W::mnuPhysician, "P", true}, {&W::mnuSurgeon, "S", true}});
+        if constexpr (cardio) add({{&W::mnuCardio, "C", true}});
+        add({{&W::mnuAnes, "A", true}, {&W::mnuPhysician2, "P2", true}, {&W::mnuSurgeon2, "S2", true}});
+        if constexpr (cardio) add({{&W::mnuCardio2, "C2", true}});
+        add({{&W::mnuAnes2, "A2", true}});
         if constexpr (requires { &W::mnuPhysician3; }) {
-            v.insert(v.end(), {{&W::mnuPhysician3, "P3", true}, {&W::mnuSurgeon3, "S3", true},
-                               {&W::mnuCardio3, "C3", true},    {&W::mnuAnes3, "A3", true},
-                               {&W::mnuPhysician4, "P4", false}, {&W::mnuSurgeon4, "S4", false},
-                               {&W::mnuCardio4, "C4", false},   {&W::mnuAnes4, "A4", false},
-                               {&W::mnuPhysician5, "P5", false}, {&W::mnuSurgeon5, "S5", false},
-                               {&W::mnuAnes5, "A5", false}});
+            add({{&W::mnuPhysician3, "P3", true}, {&W::mnuSurgeon3, "S3", true}});
+            if constexpr (cardio) add({{&W::mnuCardio3, "C3", true}});
+            add({{&W::mnuAnes3, "A3", true}, {&W::mnuPhysician4, "P4", false}, {&W::mnuSurgeon4, "S4", false}});
+            if constexpr (cardio) add({{&W::mnuCardio4, "C4", false}});
+            add({{&W::mnuAnes4, "A4", false},
+                 {&W::mnuPhysician5, "P5", false},
+                 {&W::mnuSurgeon5, "S5", false},
+                 {&W::mnuAnes5, "A5", false}});
         }
         return v;
     }();
@@ -298,7 +306,9 @@ template <class W> void LoadSavedDoctors(W& w) {
 }
 
 template <class W> void ShowTotalActualPF(W& w) {
-    w.txtTotalActualPF.Text(rt::Format(DoctorsFromGrid(w).TotalShare(), "#######0.00"));
+    // A window that shows no total has nothing to write (the save reads the model's).
+    if constexpr (requires { w.txtTotalActualPF; })
+        w.txtTotalActualPF.Text(rt::Format(DoctorsFromGrid(w).TotalShare(), "#######0.00"));
 }
 
 // ---- RVS, RUV and the surgeons' and anesthesiologists' shares --------------------------------------------
@@ -762,14 +772,18 @@ template <class W> bool DoctorCodesAreDoctors(W& w) {
 }
 
 namespace doctors_detail {
-inline std::string CaseRateName(int index) {
-    return index == 0 ? "first" : "second";
+// A case rate as the clerk knows it: the first or the second, or the package of a generation whose one case
+// rate is a package.
+inline std::string CaseRateName(int index, bool package) {
+    if (package) return "package";
+    return index == 0 ? "first case rate" : "second case rate";
 }
 } // namespace doctors_detail
 
 // What the doctors' case shares give of the case rates' professional fees, in words; "" when each fee the
-// doctors divided is given whole (or no doctor holds a share of it).
-inline std::string UngivenFeesMessage(const DoctorFeeModel& m) {
+// doctors divided is given whole (or no doctor holds a share of it). `package`: the one case rate is the
+// claim's package.
+inline std::string UngivenFeesMessage(const DoctorFeeModel& m, bool package = false) {
     std::string told;
     for (int i : {0, 1}) {
         const auto given = m.Given(i);
@@ -777,7 +791,7 @@ inline std::string UngivenFeesMessage(const DoctorFeeModel& m) {
         const std::string shares = rt::Format(m.CaseShares(i), "###,###,##0.00");
         const std::string fee = rt::Format(m.CaseRateFee(i), "###,###,##0.00");
         if (!told.empty()) told += "\n";
-        told += "The doctors' shares of the " + doctors_detail::CaseRateName(i) + " case rate come to " + shares;
+        told += "The doctors' shares of the " + doctors_detail::CaseRateName(i, package) + " come to " + shares;
         if (given == DoctorFeeModel::FeeGiven::Short)
             told += " of its professional fee of " + fee + ": " +
                     rt::Format(m.Ungiven(i), "###,###,##0.00") + " is given to no doctor.";
@@ -810,7 +824,7 @@ template <class W> bool DoctorFeesMayBeSaved(W& w) {
     DoctorFeeModel& m = w.DoctorFees;
     for (int i : {0, 1})
         m.SetCaseRateFee(i, CaseRateFeeOf(w, i));
-    std::string told = UngivenFeesMessage(m);
+    std::string told = UngivenFeesMessage(m, W::kGeneration.HospitalPartLessFee);
     if (const std::string above = SharesAboveRoleFeesMessage(m); !above.empty())
         told += (told.empty() ? "" : "\n") + above;
     if (told.empty()) return true;

@@ -26,8 +26,8 @@ struct Generation {
     // The patient's shares follow the bill only under the "Hosp Claim" choice and its setting (in-patient);
     // otherwise under the setting alone.
     bool HospClaimDecidesShares;
-    // With a first case rate chosen, the recalculation takes the insurer's share of the grid's current row
-    // as that row's "Actual" amount.
+    // With a first case rate chosen, the insurer's share the clerk types into a row is that row's "Actual"
+    // amount too (the window's own steps draw the column themselves).
     bool ActualFollowsInsurer;
     // The O.R. ceiling of an RUV is read at the case type's bracket (in-patient), else at type "1".
     bool ORRateByCaseType;
@@ -79,6 +79,22 @@ struct Generation {
     // - a claim the hospital does not claim, or that the insurer pays nothing on, loses the statement of
     //   account saved before (tbMedSOA), rather than keeping its insurer amounts.
     bool DeletesStatementWhenUnclaimed = false;
+    // - the doctors' fee lines of the bill that the save removes where the hospital has it remove them
+    //   (QTRV): their revenue code ("MD" under the later schedules, "MF" under the older schedule).
+    const char* DoctorsBillRevenue = "MD";
+    // - where the hospital has the claim's doctors deleted before the save writes them again (DUQ), the save
+    //   does so; the older schedule's save has no such step.
+    bool DeletesDoctorsBeforeSaving = true;
+    // The bill rules of the later schedules: the senior-citizen/PWD discount taken off the bills (at the
+    // opening, and on room and board at each computation under a case type), and at a hospital that bills
+    // room and board as charged, the room-and-board bill read again from billing's room lines at each
+    // computation under a case type. Without them (the older schedule) the bills are the claim object's as
+    // loaded.
+    bool LaterBillRules = true;
+    // A chosen case rate is a package whose hospital part is its amount less the doctors' part already:
+    // the case amount spread over the bill never holds the doctors' part, whatever the hospital claims with
+    // it (ClaimsFeesWithHospitalPart); the doctors' shares divide that part as they divide a case rate's.
+    bool HospitalPartLessFee = false;
 };
 
 // The rows of a generation's computation grid: its charge categories from `first` to `last`, then the

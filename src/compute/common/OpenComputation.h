@@ -58,8 +58,10 @@ template <class W> void ResetComputationState(W& w) {
     std::fill(std::begin(w.LoadedActualPF), std::end(w.LoadedActualPF), 0.0);
     if constexpr (W::kGeneration.CaseRateFrames >= 1) w.FirstProcMultiplier = 1;
     if constexpr (W::kGeneration.CaseRateFrames >= 2) w.SecondProcMultiplier = 1;
-    w.CreditMemoRoomBoard = w.CreditMemoDrugs = w.CreditMemoOthers = w.CreditMemoOR = 0;
-    w.CreditMemo = CreditMemoState();
+    if constexpr (requires { w.CreditMemo; }) {
+        w.CreditMemoRoomBoard = w.CreditMemoDrugs = w.CreditMemoOthers = w.CreditMemoOR = 0;
+        w.CreditMemo = CreditMemoState();
+    }
     if constexpr (W::kGeneration.RoomAndBoard) w.RoomBoardAmount = 0;
     w.SpreadRunningTotal = rt::Money();
     w.CeilingsMissingTold.clear();
@@ -102,12 +104,15 @@ template <class W> void LoadSavedFlags(W& w) {
     w.Claim.HospitalClaim(hospitalClaim);
     w.optPTB(hospitalClaim ? 1 : 0).Value(true);
     w.chkMaximize.Value(w.IsMaximize ? 1 : 0);
-    if (w.IsCataract) {
-        w.optCataract(0).Value(true);
-        w.Claim.WithoutTagging(true);
-        w.ApplyButtons();
-    } else {
-        w.optCataract(1).Value(true);
+    // A generation without the cataract option has no cataract case.
+    if constexpr (requires { w.optCataract; }) {
+        if (w.IsCataract) {
+            w.optCataract(0).Value(true);
+            w.Claim.WithoutTagging(true);
+            w.ApplyButtons();
+        } else {
+            w.optCataract(1).Value(true);
+        }
     }
 }
 
@@ -121,7 +126,7 @@ template <class W> void AllowByFirstCaseRate(W& w) {
 
 // The amounts the claim opens with: the case type's computation (the saved one, or the ceilings), the
 // tagged amounts, the recalculation, the claim's RVS when it shows none, and the senior-citizen/PWD
-// discount where the settings allow it.
+// discount where the settings allow it (a bill rule of the later schedules).
 template <class W> void ComputeOpeningAmounts(W& w) {
     const auto& s = app::Shared();
     const std::string& idNum = w.IdNum();
@@ -136,9 +141,9 @@ template <class W> void ComputeOpeningAmounts(W& w) {
     RecalculateGrid(w);
     // A saved computation stored without an RVS shows the claim's.
     LoadAutomaticRUVWhenNone(w, idNum);
-    const bool discountAllowed = W::kGeneration.PatientKind == 1
-                                     ? s.isAlloSeniorDiscountPhic || s.isAllowPWDDiscountPhic
-                                     : s.isAlloSeniorDiscountPhicOut;
+    bool discountAllowed = W::kGeneration.PatientKind == 1 ? s.isAlloSeniorDiscountPhic || s.isAllowPWDDiscountPhic
+                                                           : s.isAlloSeniorDiscountPhicOut;
+    if constexpr (!W::kGeneration.LaterBillRules) discountAllowed = false;
     if (discountAllowed && (app::GetDiscountByFunction(idNum, 1) > 0 || app::GetDiscountByFunction(idNum, 2) > 0))
         LoadActual_Less_Senior(w);
     SpreadSavedCaseRatesOverChangedBill(w);
@@ -179,7 +184,7 @@ template <class W> void OpenComputation(W& w) {
     w.LayoutDoctors();
     LoadSavedDoctors(w);
     // A saved credit memo read before the doctors' grid was laid out locks it too.
-    if (w.CreditMemo.issued) w.geDoctor.AllowEdit(false);
+    if (CreditMemoHeld(w)) w.geDoctor.AllowEdit(false);
 
     LoadSavedFlags(w);
     w.ArrangeBySettings(admission);

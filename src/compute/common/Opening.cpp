@@ -1,6 +1,9 @@
 #include "compute/common/Opening.h"
 
+#include <utility>
+
 #include "app/Components.h"
+#include "claims/Availment.h"
 #include "platform/suite/Components.h"
 #include "rates/frmLookUp.h"
 
@@ -47,6 +50,17 @@ std::optional<CreditMemoAmounts> SavedCreditMemo(const std::string& idNum) {
     if (rs.IsEOF()) return std::nullopt;
     return CreditMemoAmounts{rs.Fields("RoomBoard").ToDouble(), rs.Fields("Drugs").ToDouble(),
                              rs.Fields("Others").ToDouble(), rs.Fields("ORFee").ToDouble()};
+}
+
+bool YearlyConfinementMayContinue(const std::string& hospNum) {
+    if (rt::Trim(hospNum).empty()) return true;
+    for (const auto& [owwa, scheme] : {std::pair{true, "OWWA"}, std::pair{false, "PhilHealth"}}) {
+        if (!claims::YearlyConfinementDaysUsedUp(app::GetPatientConfinementCount(hospNum, "", owwa))) continue;
+        const std::string warning = std::string("Warning:Patient already consumed the maximum of 45 days in a year for ") +
+                                    scheme + ".\r\nDo you wish to continue?";
+        if (ui::MsgBox(warning, ui::vbYesNo | ui::vbInformation, "Warning") == ui::vbNo) return false;
+    }
+    return true;
 }
 
 } // namespace compute::common

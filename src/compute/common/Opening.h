@@ -16,6 +16,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 #include "compute/common/Buttons.h"
+#include "compute/common/ComputeGrid.h"
 #include "compute/common/CreditMemo.h"
 #include "compute/common/Save.h"
 #include "rates/LateSubmission.h"
@@ -93,6 +94,23 @@ template <class W> std::string LoadSavedPTB(W& w, const std::string& number) {
     return rs.Fields("isPTB").Text();
 }
 
+// The saved case type ("O", "I", "C", "D", Medic_GetMemberCaseType) into SavedCaseType and the options;
+// a claim without one takes the admission's case letter "A" to "D" (Medic_GetCaseType) as "O", "I", "C",
+// "D". Gives the saved row (at its end without one), whose other columns the generation reads.
+template <class W> db::Recordset LoadSavedCaseType(W& w) {
+    db::Recordset rs = app::Connection().Open("Medicare..Medic_GetMemberCaseType " + db::Quote(w.IdNum()));
+    if (rs.IsEOF()) {
+        const std::string letter = CaseType(w.IdNum());
+        const std::string codes = "OICD";
+        if (letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'D')
+            SelectCaseType(w, std::string(1, codes[static_cast<std::size_t>(letter[0] - 'A')]));
+        return rs;
+    }
+    w.SavedCaseType = rs.Fields("CaseType").Text();
+    SelectCaseType(w, w.SavedCaseType);
+    return rs;
+}
+
 // The member types, then the claim's (a member type the component does not list selects none).
 template <class W> void LoadMemberTypes(W& w, const std::string& admission) {
     for (const std::string& name : MemberTypeNames())
@@ -165,6 +183,20 @@ void PresetLateSubmission(W& w, bool savedComputation,
         }
     }
     w.ApplyButtons();
+}
+
+// The yearly 45-day warnings of the patient's confinements (OWWA, then PhilHealth), each a Yes/No question;
+// false when the clerk stops at one. A window without the patient's hospital number has nothing to count.
+bool YearlyConfinementMayContinue(const std::string& hospNum);
+
+// The yearly warnings are asked once, at the first activation after an opening, before the clerk has done
+// any work: a message box, picker, tagging window or preview closing over the window activates it again,
+// and asking then would loop on "Yes" or drop the clerk's work on "No". "No" closes the window without the
+// exit question. The window resets ConfinementDaysChecked at every opening.
+template <class W> void AskYearlyConfinementOnce(W& w) {
+    if (w.ConfinementDaysChecked || !w.IsLoaded()) return;
+    w.ConfinementDaysChecked = true;
+    if (!YearlyConfinementMayContinue(w.PatientHospNum)) w.UnloadWithoutAsking();
 }
 
 // Esc closes (with the closing question), F1 Parts 3 and 4, F2 Save, F3 Close, F4 Slashing: each key runs

@@ -4,7 +4,8 @@
 // txtDays. At the one hospital that computes emergency-room out-patients as in-patients the out-patient's
 // registration stands for the admission when the claim has no admission record.
 //
-// The template uses the window's lblPatInfo, txtDays, Caption, IsERCase(), IdNum() and PatientHospNum.
+// The template uses the window's lblPatInfo, txtDays, Caption, IdNum() and PatientHospNum, and where the
+// window has them IsERCase() and the age label (kGeneration.AgeLabel; -1 for a header without the age).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,8 +49,13 @@ template <class W> std::string LoadAdmissionHeader(W& w) {
         return " " + rt::Trim(r.Patient.LastName) + ", " + rt::Trim(r.Patient.FirstName) + " " +
                rt::Trim(r.Patient.MiddleName);
     };
-    auto ageOf = [](const std::string& hospNum) { return app::GetAge(app::GetBirthDate(hospNum)); };
-    if (w.IsERCase()) {
+    auto showAge = [&w](const std::string& hospNum) {
+        if constexpr (W::kGeneration.AgeLabel >= 0)
+            w.lblPatInfo(W::kGeneration.AgeLabel).Caption(app::GetAge(app::GetBirthDate(hospNum)));
+    };
+    bool er = false;
+    if constexpr (requires { w.IsERCase(); }) er = w.IsERCase();
+    if (er) {
         w.Caption("Automatic Computation (ER-Patient)");
         suite::PatientOutPatient& visit = patient.clsOutPatient;
         if (visit.OpenOutPatient(idNum)) {
@@ -63,7 +69,7 @@ template <class W> std::string LoadAdmissionHeader(W& w) {
                 w.txtDays.Text(std::to_string(ConfinementDays(visit.AdmissionDate, discharged)));
             }
             w.PatientHospNum = visit.HospitalNumber;
-            w.lblPatInfo(5).Caption(ageOf(visit.HospitalNumber));
+            showAge(visit.HospitalNumber);
         }
     }
     suite::PatientAdmission& admission = patient.clsAdmission;
@@ -72,7 +78,7 @@ template <class W> std::string LoadAdmissionHeader(W& w) {
         if (admission.AdmissionDate > rt::DateTime::ZeroDate())
             w.lblPatInfo(1).Caption(" " + rt::GeneralDate(admission.AdmissionDate));
         w.lblPatInfo(3).Caption(" " + admission.IDNumber);
-        w.lblPatInfo(5).Caption(ageOf(admission.HospitalNumber));
+        showAge(admission.HospitalNumber);
         const std::string discharged = app::GetConfinementPeriod(idNum);
         if (!discharged.empty()) w.lblPatInfo(2).Caption(" " + discharged);
         w.txtDays.Text(std::to_string(ConfinementDays(admission.AdmissionDate, discharged)));

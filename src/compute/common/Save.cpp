@@ -2,6 +2,9 @@
 // of account and the doctors' rows, each over the values the window gathered.
 #include "compute/common/Save.h"
 
+#include <string>
+#include <vector>
+
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
@@ -126,12 +129,62 @@ void WriteCompensableItems(const std::string& idNum) {
         c.Execute("Medicare..Medic_AutoComputeNonCompensable " + adm + "," + db::Quote(app::EmployeeCode()));
 }
 
+namespace {
+
+// A doctor's row of the claim (tbMedDoctors) by its code and role, as stored and as compared.
+struct ClaimDoctorRowKey {
+    std::string code, role;         // as the table holds them
+    std::string sameCode, sameRole; // trimmed, upper case
+};
+ClaimDoctorRowKey ClaimDoctorRowOf(const std::string& code, const std::string& role) {
+    return {code, role, rt::UCase(rt::Trim(code)), rt::UCase(rt::Trim(role))};
+}
+bool HoldsClaimDoctorRow(const std::vector<ClaimDoctorRowKey>& rows, const ClaimDoctorRowKey& row) {
+    for (const ClaimDoctorRowKey& r : rows)
+        if (r.sameCode == row.sameCode && r.sameRole == row.sameRole) return true;
+    return false;
+}
+std::string ClaimDoctorRowWhere(const std::string& adm, const ClaimDoctorRowKey& row) {
+    return " where IDNum = " + adm + " and DocCode = " + db::Quote(row.code) + " and isnull(DocType, '') = " +
+           db::Quote(row.role);
+}
+
+} // namespace
+
 void WriteDoctors(const DoctorFeeModel& doctors, const std::string& idNum, const DoctorTotals& totals,
                   bool splitRows) {
     using Cell = DoctorFeeModel::Cell;
     db::Connection& c = app::Connection();
     const std::string adm = db::Quote(rt::Trim(idNum));
     const std::string user = db::Quote(app::EmployeeCode());
+
+    // The claim keeps exactly the doctors the grid shows, each in the role it shows: the rows of a doctor
+    // the clerk took out of the grid, and the old role of a doctor whose role changed, go. The claim
+    // entry's columns of a row that stays (the service, its date, the accreditation) stay with it, also
+    // when only its role changed.
+    std::vector<ClaimDoctorRowKey> shown, stored;
+    for (int r = 1; r <= doctors.Rows(); ++r)
+        if (!rt::Trim(doctors.CellAt(r, Cell::Code)).empty())
+            shown.push_back(ClaimDoctorRowOf(rt::Trim(doctors.CellAt(r, Cell::Code)), doctors.CellAt(r, Cell::Role)));
+    {
+        db::Recordset rs = c.Open("Select DocCode, isnull(DocType, '') as DocType from Medicare..tbMedDoctors "
+                                  "where IDNum = " + adm);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const std::string code = rs.Fields("DocCode").IsNull() ? std::string() : rs.Fields("DocCode").Text();
+            if (!rt::Trim(code).empty()) stored.push_back(ClaimDoctorRowOf(code, rs.Fields("DocType").Text()));
+        }
+    }
+    for (const ClaimDoctorRowKey& row : shown) {
+        if (HoldsClaimDoctorRow(stored, row)) continue;
+        for (ClaimDoctorRowKey& old : stored) {
+            if (old.sameCode != row.sameCode || HoldsClaimDoctorRow(shown, old)) continue;
+            c.Execute("Update Medicare..tbMedDoctors set DocType = " + db::Quote(row.sameRole) +
+                      ClaimDoctorRowWhere(adm, old));
+            old = ClaimDoctorRowOf(old.code, row.sameRole);
+            break;
+        }
+    }
+
     for (int r = 1; r <= doctors.Rows(); ++r) {
         const std::string& code = doctors.CellAt(r, Cell::Code);
         if (code.empty()) continue;
@@ -148,6 +201,12 @@ void WriteDoctors(const DoctorFeeModel& doctors, const std::string& idNum, const
                       db::Quote(totals.FirstCasePF) + ", " + db::Quote(totals.SecondCasePF) + ", " +
                       db::Quote(doctors.CellAt(r, Cell::FirstCase)) + "," +
                       db::Quote(doctors.CellAt(r, Cell::SecondCase)));
+    }
+
+    for (const ClaimDoctorRowKey& old : stored) {
+        if (HoldsClaimDoctorRow(shown, old)) continue;
+        c.Execute("Delete Medicare..tbMedDoctors" + ClaimDoctorRowWhere(adm, old));
+        if (splitRows) c.Execute("Delete Medicare..tbMedDoctors_Package" + ClaimDoctorRowWhere(adm, old));
     }
 }
 

@@ -19,7 +19,9 @@
 // geDoctor, txtTotalActualPF) and use its members Model, IdNum, SavedEntry, CaseRatesMayBeClaimed,
 // CreditMemoMayBeSaved, GetCase, CheckisDistribute, IsERCase, ClearCaseRateCodes, the credit-memo amounts,
 // RefreshSlashedItems, SaveCompleted, SavedState, Claim (its owner and late mark), CloseAfterSave and its
-// kGeneration.
+// kGeneration. A window without the credit memo, the cataract choice, the operation types, the fees' total
+// box, the emergency-room case or case-rate codes has no member of that name, and the save neither reads
+// nor writes what it would hold (the older schedule's window has none of them).
 //
 // A computation saved by another clerk is theirs: the save refuses it, whichever button or route asked for
 // it, before the supervisor is asked and again inside its transaction.
@@ -40,6 +42,7 @@
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/Generation.h"
+#include "compute/common/Print.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -110,8 +113,12 @@ inline bool Ticked(const ui::CheckBox& c) {
 template <class W> std::string Shown(const W& w) {
     return w.lblPatInfo(W::kGeneration.NumberLabel).Caption();
 }
+// A window without an age label (AgeLabel -1) shows no age.
 template <class W> std::string ShownAge(const W& w) {
-    return w.lblPatInfo(W::kGeneration.AgeLabel).Caption();
+    if constexpr (W::kGeneration.AgeLabel < 0)
+        return {};
+    else
+        return w.lblPatInfo(W::kGeneration.AgeLabel).Caption();
 }
 constexpr bool kInPatient(const Generation& g) {
     return g.PatientKind == 1;
@@ -238,7 +245,8 @@ template <class W> void WriteComputationRow(W& w, bool hospitalClaims, const std
         WriteRegistrationRow(w, lateCode);
     } else {
     db::Connection& c = app::Connection();
-    const bool er = w.IsERCase();
+    bool er = false;
+    if constexpr (requires { w.IsERCase(); }) er = w.IsERCase();
     const std::vector<std::string> amounts = SavedAmounts(w);
     const std::string user = db::Quote(app::EmployeeCode());
     const std::string ruv = rt::PlainNumber(rt::Val(w.lblRUV.Caption()));
@@ -273,39 +281,42 @@ template <class W> void WriteComputationRow(W& w, bool hospitalClaims, const std
     }
 }
 
-// The "Hosp Claim", maximize and cataract flags with the chosen packages and their multipliers (without
-// the all-case-rate save: the first package alone).
+// The "Hosp Claim", maximize and cataract flags with the chosen packages and their multipliers. Without
+// the all-case-rate save: the flags the window has (the cataract choice only where it offers one) and the
+// first package alone, where the generation has case rates.
 template <class W> void WriteFlags(W& w, char isPTB) {
     const std::string caption = db::Quote(rt::Trim(w.IdNum()));
-    const std::string cataract = w.optCataract(0).Value() ? "1" : "0";
     const ComputationModel& m = w.Model;
     if constexpr (!W::kGeneration.AllCaseRateSave) {
-        std::string sql = "Update Medicare..tbMedActual set isPTB = " + db::Quote(std::string(1, isPTB)) + ", ";
+        std::string sql = "Update Medicare..tbMedActual set isPTB = " + db::Quote(std::string(1, isPTB));
         if (app::Shared().isAllowMaximize)
-            sql += std::string("isMaximize = ") + (w.chkMaximize.Value() != ui::vbUnchecked ? "1" : "0") + ", ";
-        sql += "isCataract = " + cataract;
-        if (const std::optional<std::string> package = PackageIdToStore(w))
-            sql += ", PackageID = " + db::Quote(*package);
+            sql += std::string(", isMaximize = ") + (w.chkMaximize.Value() != ui::vbUnchecked ? "1" : "0");
+        if constexpr (requires { w.optCataract; })
+            sql += std::string(", isCataract = ") + (w.optCataract(0).Value() ? "1" : "0");
+        if constexpr (W::kGeneration.CaseRateFrames > 0)
+            if (const std::optional<std::string> package = PackageIdToStore(w))
+                sql += ", PackageID = " + db::Quote(*package);
         app::Connection().Execute(sql + " where IDNum = " + caption);
-        return;
+    } else {
+        const std::string cataract = w.optCataract(0).Value() ? "1" : "0";
+        const std::string first = db::Quote(StoredPackageId(m.CaseRateAt(0)));
+        const std::string second = db::Quote(StoredPackageId(m.CaseRateAt(1)));
+        const std::string multipliers = db::Quote(rt::PlainNumber(m.CaseRateAt(0).multiplier));
+        const std::string secondMultiplier = db::Quote(rt::PlainNumber(m.CaseRateAt(1).multiplier));
+        const std::string head =
+            "Update Medicare..tbMedActual set isPTB = " + db::Quote(std::string(1, isPTB)) + ", ";
+        std::string sql;
+        if (app::Shared().isAllowMaximize)
+            sql = head + "isMaximize = " + (w.chkMaximize.Value() != ui::vbUnchecked ? "1" : "0") + ", " +
+                  " isCataract = " + cataract + ", PackageID = " + first + ", " +
+                  " PackageIDSecondary = " + second + ", FirstMultiplier = " + multipliers + ", " +
+                  " SecondMultiplier = " + secondMultiplier + " where IDNum = " + caption;
+        else
+            sql = head + "isCataract = " + cataract + ", " + " PackageID = " + first +
+                  ", PackageIDSecondary = " + second + ", " + " FirstMultiplier = " + multipliers +
+                  ", SecondMultiplier = " + secondMultiplier + " " + " where IDNum = " + caption;
+        app::Connection().Execute(sql);
     }
-    const std::string first = db::Quote(StoredPackageId(m.CaseRateAt(0)));
-    const std::string second = db::Quote(StoredPackageId(m.CaseRateAt(1)));
-    const std::string multipliers = db::Quote(rt::PlainNumber(m.CaseRateAt(0).multiplier));
-    const std::string secondMultiplier = db::Quote(rt::PlainNumber(m.CaseRateAt(1).multiplier));
-    const std::string head =
-        "Update Medicare..tbMedActual set isPTB = " + db::Quote(std::string(1, isPTB)) + ", ";
-    std::string sql;
-    if (app::Shared().isAllowMaximize)
-        sql = head + "isMaximize = " + (w.chkMaximize.Value() != ui::vbUnchecked ? "1" : "0") + ", " +
-              " isCataract = " + cataract + ", PackageID = " + first + ", " +
-              " PackageIDSecondary = " + second + ", FirstMultiplier = " + multipliers + ", " +
-              " SecondMultiplier = " + secondMultiplier + " where IDNum = " + caption;
-    else
-        sql = head + "isCataract = " + cataract + ", " + " PackageID = " + first +
-              ", PackageIDSecondary = " + second + ", " + " FirstMultiplier = " + multipliers +
-              ", SecondMultiplier = " + secondMultiplier + " " + " where IDNum = " + caption;
-    app::Connection().Execute(sql);
 }
 
 // The split case rates' package row, when the hospital claims and splits its case rates.
@@ -322,8 +333,8 @@ template <class W> void WriteSplitPackage(W& w) {
         " where IDNum = " + db::Quote(rt::Trim(w.IdNum())));
 }
 
-// The case type, the credit memo, the operation type, the case-rate amounts, the member type and the
-// late-submission mark.
+// The case type, the credit memo and the operation type (where the window offers them), the case-rate
+// amounts, the member type and the late-submission mark.
 template <class W> void WriteClassification(W& w) {
     db::Connection& c = app::Connection();
     const std::string adm = db::Quote(rt::Trim(w.IdNum()));
@@ -332,14 +343,16 @@ template <class W> void WriteClassification(W& w) {
         c.Execute("sp_Medic_UpdateQualityObjective " + adm + "," +
                   db::Quote(app::GetUserName(app::EmployeeCode())) + ", '2', '', " + user);
     c.Execute("Medic_UpdateCaseType " + adm + ", " + db::Quote(w.GetCase()));
-    if (save_detail::Ticked(w.chkCM))
-        c.Execute("Medicare.dbo.Medic_SaveCM " + adm + "," + rt::PlainNumber(w.CreditMemoRoomBoard) + "," +
-                  rt::PlainNumber(w.CreditMemoDrugs) + "," + rt::PlainNumber(w.CreditMemoOthers) + "," +
-                  rt::PlainNumber(w.CreditMemoOR) + "," + db::Quote(rt::Trim(w.txtCM.Text())) + "," + user);
-    else
-        c.Execute("Delete Medicare..tbMedCM Where IdNum = " + adm);
+    if constexpr (requires { w.chkCM; }) {
+        if (save_detail::Ticked(w.chkCM))
+            c.Execute("Medicare.dbo.Medic_SaveCM " + adm + "," + rt::PlainNumber(w.CreditMemoRoomBoard) + "," +
+                      rt::PlainNumber(w.CreditMemoDrugs) + "," + rt::PlainNumber(w.CreditMemoOthers) + "," +
+                      rt::PlainNumber(w.CreditMemoOR) + "," + db::Quote(rt::Trim(w.txtCM.Text())) + "," + user);
+        else
+            c.Execute("Delete Medicare..tbMedCM Where IdNum = " + adm);
+    }
     const std::string idNum = db::Quote(w.IdNum());
-    if constexpr (save_detail::kInPatient(W::kGeneration)) {
+    if constexpr (save_detail::kInPatient(W::kGeneration) && requires { w.optMinor; }) {
         const std::string operation = w.optMinor.Value()    ? "1"
                                       : w.optMedium.Value() ? "2"
                                       : w.optMajor.Value()  ? "3"
@@ -460,11 +473,13 @@ template <class W> void WriteComputation(W& w, const std::string& lateCode) {
     WriteCompensableItems(w.IdNum());
     WritePatientMarks(w);
     constexpr bool inPatient = save_detail::kInPatient(W::kGeneration);
+    // The doctors' fee lines of the bill, by the generation's revenue code.
     if (app::profile::RemovesDoctorsBillLines())
-        c.Execute(std::string(inPatient ? "Delete Billing..tbBilldailyBill where RevenueID = 'MD' and IDNum = "
-                                        : "Delete Billing..tbBillOPdailyOut where RevenueID = 'MD'  and IDNum = ") +
-                  adm);
-    if (app::profile::DeletesDoctorsBeforeSaving()) c.Execute("Medicare..Medic_DeleteDoctor " + adm);
+        c.Execute(std::string(inPatient ? "Delete Billing..tbBilldailyBill where RevenueID = "
+                                        : "Delete Billing..tbBillOPdailyOut where RevenueID = ") +
+                  db::Quote(W::kGeneration.DoctorsBillRevenue) + " and IDNum = " + adm);
+    if constexpr (W::kGeneration.DeletesDoctorsBeforeSaving)
+        if (app::profile::DeletesDoctorsBeforeSaving()) c.Execute("Medicare..Medic_DeleteDoctor " + adm);
     WriteDoctors(w.DoctorFees, w.IdNum(),
                  {rt::Format(w.DoctorFees.TotalShare(), "#######0.00"), rt::PlainNumber(w.Model.ProfessionalFee(0)),
                   rt::PlainNumber(w.Model.ProfessionalFee(1))},
@@ -493,17 +508,18 @@ template <class W> std::string ShownComputation(W& w) {
     };
     grid(w.geCompute);
     grid(w.geDoctor);
-    for (bool on : {!w.Claim.HospitalClaim(), w.Claim.HospitalClaim(), w.optCataract(0).Value()})
+    for (bool on : {!w.Claim.HospitalClaim(), w.Claim.HospitalClaim(), CataractChosen(w)})
         add(on ? "1" : "0");
-    for (const ui::CheckBox* box : {&w.chkLate, &w.chkCM, &w.chkMaximize})
+    for (const ui::CheckBox* box : {&w.chkLate, &w.chkMaximize})
         add(std::to_string(box->Value()));
+    if constexpr (requires { w.chkCM; }) add(std::to_string(w.chkCM.Value()));
     if constexpr (requires { w.chkPackage; }) add(std::to_string(w.chkPackage.Value()));
     if constexpr (requires { w.optMinor; })
         add(std::string(w.optMinor.Value() ? "1" : "") + (w.optMedium.Value() ? "2" : "") +
             (w.optMajor.Value() ? "3" : ""));
     add(w.GetCase());
     add(std::to_string(w.cmbType.ListIndex()));
-    add(w.txtCM.Text());
+    if constexpr (requires { w.txtCM; }) add(w.txtCM.Text());
     for (int i : {0, 1}) {
         add(PackageIdText(w, i));
         add(PackageAmountText(w, i));
@@ -515,7 +531,7 @@ template <class W> std::string ShownComputation(W& w) {
     add(CaseRatesFeeCaption(w));
     add(w.lblRUV.Caption());
     add(w.lblRVS.Caption());
-    add(w.txtTotalActualPF.Text());
+    if constexpr (requires { w.txtTotalActualPF; }) add(w.txtTotalActualPF.Text());
     return s;
 }
 
@@ -623,7 +639,7 @@ template <class W> bool SaveComputation(W& w, SaveVerification verification = Sa
     w.Claim.Saved(); // the computation row is now the clerk's
     ModelKnowsSaved(w, amounts);
     if (w.CloseAfterSave) {
-        w.ClearCaseRateCodes();
+        if constexpr (requires { w.ClearCaseRateCodes(); }) w.ClearCaseRateCodes();
         w.SavedState.clear();
         w.Unload();
     } else {
@@ -633,6 +649,20 @@ template <class W> bool SaveComputation(W& w, SaveVerification verification = Sa
         w.ApplyButtons();
     }
     w.CloseAfterSave = true;
+    return true;
+}
+
+// "Part 3 and 4" of a window whose print saves first: sections 3 and 4 print what is stored, so the save
+// runs first and a save refused or failed prints nothing (the form would show another computation than the
+// screen's, or none). The supervisor's verification of the print covers the save it runs: one prompt, one
+// verification row. What the save would refuse before asking anything is refused before the supervisor is
+// troubled. `claimOf()` gives the claim and its report once the save has stored it. The window stays open.
+template <class W, class ClaimOf> bool SaveThenPrintPart34(W& w, ClaimOf claimOf) {
+    if (!MayBeSaved(w)) return false;
+    if (!Verified(W::kGeneration, "Print Part 3 and 4")) return false;
+    w.CloseAfterSave = false;
+    if (!SaveComputation(w, SaveVerification::AlreadyVerified)) return false;
+    PrintPart34(claimOf(), W::kGeneration);
     return true;
 }
 

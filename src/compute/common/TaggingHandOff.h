@@ -11,6 +11,7 @@
 // commands also cmbPackageID, lblCaseRates, txtTotalPackageAmount, CloseAfterSave, ClearCaseRateCodes and
 // UnloadWithoutAsking.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -77,10 +78,16 @@ private:
 };
 
 // The tagged amounts back into the "Actual" column after tagging. With a case rate chosen the case rates
-// are spread again (the ceilings wait until none is chosen); without one the ceilings of drugs and others
-// hold, each no more than what is now compensable.
+// are spread again (the ceilings wait until none is chosen); without one every category whose tagged amount
+// came back is priced by its ceiling again, each no more than what is now compensable and its bill: drugs
+// and others by LoadTypeFixedAmount, room and board and the O.R. by the ceilings in force (the days and the
+// daily rate, the O.R.'s bracket). A share the clerk set by hand before the tagging stands, and so does one
+// where no ceiling is in force or nothing tagged came back.
 template <class W> void TaggedAmountsBack(W& w) {
     constexpr GridRows rows = RowsOf(W::kGeneration);
+    std::array<bool, ComputationModel::kCategories> setByHand{};
+    for (int category = 1; category <= ComputationModel::kCategories; ++category)
+        setByHand[static_cast<std::size_t>(category - 1)] = w.Model.Typed(category).has_value();
     auto reload = [&w] {
         for (int r = rows.first; r <= rows.last; ++r)
             w.geCompute.TextMatrix(
@@ -94,12 +101,16 @@ template <class W> void TaggedAmountsBack(W& w) {
     } else {
         w.LoadTypeFixedAmount();
         SetPatientShares(w.geCompute, Row<W>(kDrugs), Row<W>(kOthers));
-        // Tagging re-checks drugs and others alone: the other categories keep the shares the clerk sees,
-        // and the model holds them as such (what is saved is what is shown).
+        // The other categories are priced by their ceilings as drugs and others are; where they are not
+        // (set by hand, no ceiling, nothing tagged) they keep the shares the clerk sees, and the model holds
+        // them as such (what is saved is what is shown).
         // A cell left empty ("Allocate Over Case" with nothing tagged there) shows nothing, and so the
         // computation holds nothing there.
         for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
             if (const int category = CategoryOfRow(W::kGeneration, r); category != kDrugs && category != kOthers) {
+                if (!setByHand[static_cast<std::size_t>(category - 1)] && !w.Model.CreditMemoIssued() &&
+                    CeilingShareAfterTagging(w, category))
+                    continue;
                 if (rt::Trim(w.geCompute.TextMatrix(r, kMedicare)).empty()) {
                     if (w.Model.Insurer(category) != rt::Money()) w.Model.TypeInsurer(category, rt::Money());
                 } else {

@@ -206,10 +206,12 @@ public:
     // The yearly 45-day warnings were asked (once, at the first activation after the opening).
     bool ConfinementDaysChecked = false;
 
-    // What the shared parts read of this generation: an in-patient grid with room and board; "Actual" follows the insurer's share while a package is
-    // chosen; the O.R. ceiling at the case type's bracket; the first change of a saved claim's case type
-    // asked; one package list without Search in fraCompute(3); Save closed at the opening for everyone; a
-    // filed claim cleared by the window itself (room and board keeps its share).
+    // What the shared parts read of this generation: an in-patient grid with room and board; while a package
+    // is chosen "Actual" shows its split and follows the insurer's share the clerk types into a row; the
+    // O.R. ceiling at the case type's bracket; the first change of a saved claim's case type asked; one
+    // package list without Search in fraCompute(3), the package's hospital part spread and its doctors'
+    // part divided by the doctors' shares; Save closed at the opening for everyone; a filed claim cleared by
+    // the window itself (room and board keeps its share).
     static constexpr common::Generation kGeneration{
         .VerificationPart = "IP Computation",
         .TaggingPatientType = "INPATIENT",
@@ -234,7 +236,8 @@ public:
         .FiledClaimOpensWithoutShares = false,
         .AllocationLeavesOutRoom = true,
         .AllCaseRateSave = false,
-        .DeletesStatementWhenUnclaimed = true};
+        .DeletesStatementWhenUnclaimed = true,
+        .HospitalPartLessFee = true};
 
     // ==== Operations ===================================================================================
     // The GEBA emergency-room out-patient case: the out-patient's own numbers stand for the admission's.
@@ -307,8 +310,6 @@ private:
     void ArrangeBySettings(const std::string& admission);
     void AfterOpeningAmounts(); // the package's word at a hospital that allocates by hand; a filed claim
     void PresetLateSubmission(); // once: the late-submission rule and a saved credit memo
-    // The yearly 45-day warnings of the patient's confinements; false when the clerk stops there.
-    bool ConfinementDaysMayContinue();
     std::string BillingDateProcedure() const;
 
     // Layout and wiring (frmMedComputationNew.cpp).

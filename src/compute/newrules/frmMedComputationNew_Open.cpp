@@ -97,8 +97,9 @@ std::string frmMedComputationNew::GetPTB() {
 
 // The package list, then the claim's package: the one its computation was saved with, shown in the list
 // without the choice's handler. After the benefits date it is the computation's first case rate, priced
-// at its hospital part (its doctors' part is no share of the bill), so that a change of case type, member
-// type or days keeps its split; before that date a package changes nothing in the grid.
+// at its hospital part and its doctors' part (which is no share of the bill: the doctors' shares divide
+// it), so that a change of case type, member type or days keeps its split; before that date a package
+// changes nothing in the grid.
 void frmMedComputationNew::LoadSavedCaseRates(const std::string& admission) {
     LoadPackageCombos();
     ClaimPackageID = SavedPackageOfClaim(admission);
@@ -112,7 +113,7 @@ void frmMedComputationNew::LoadSavedCaseRates(const std::string& admission) {
     if (common::AfterBenefitsDate(idNum_))
         common::ChooseCaseRateInModel(*this, 0,
                                       ClaimPackage ? claims::PackageHospitalPart(*ClaimPackage) : rt::Money(),
-                                      rt::Money());
+                                      ClaimPackage ? claims::PackageProfessionalFee(*ClaimPackage) : rt::Money());
 }
 
 // The active packages in the list and its companions, in the order of their codes, so that a position
@@ -152,17 +153,8 @@ void frmMedComputationNew::LoadPackageByCode(const std::string& code) {
 // The saved case type (or the admission's derived one), the saved credit memo with the amounts it holds,
 // and the saved operation type.
 void frmMedComputationNew::LoadSavedClassification() {
-    db::Recordset rs = app::Connection().Open("Medicare..Medic_GetMemberCaseType " + db::Quote(idNum_));
-    if (rs.IsEOF()) {
-        // The admission's case letter "A" to "D" is the case type "O", "I", "C", "D".
-        const std::string letter = common::CaseType(idNum_);
-        const std::string codes = "OICD";
-        if (letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'D')
-            common::SelectCaseType(*this, std::string(1, codes[static_cast<std::size_t>(letter[0] - 'A')]));
-        return;
-    }
-    SavedCaseType = rs.Fields("CaseType").Text();
-    common::SelectCaseType(*this, SavedCaseType);
+    db::Recordset rs = common::LoadSavedCaseType(*this);
+    if (rs.IsEOF()) return;
     if (const std::string memo = rs.Fields("CMNumber").Text(); !memo.empty()) {
         chkCM.Value(1); // from the opening: no question, both grids locked
         txtCM.Text(memo);
@@ -265,21 +257,7 @@ void frmMedComputationNew::PresetLateSubmission() {
 // 45-day warnings, before the clerk has done any work ("No" closes the window without the exit question).
 // Later activations change nothing the clerk set.
 void frmMedComputationNew::Form_Activate() {
-    if (ConfinementDaysChecked || !IsLoaded()) return;
-    ConfinementDaysChecked = true;
-    if (!ConfinementDaysMayContinue()) UnloadWithoutAsking();
-}
-
-bool frmMedComputationNew::ConfinementDaysMayContinue() {
-    if (PatientHospNum.empty()) return true;
-    for (const auto& [owwa, scheme] : {std::pair{true, "OWWA"}, std::pair{false, "PhilHealth"}}) {
-        if (!claims::YearlyConfinementDaysUsedUp(app::GetPatientConfinementCount(PatientHospNum, "", owwa)))
-            continue;
-        const std::string warning = std::string("Warning:Patient already consumed the maximum of 45 days in a year for ") +
-                                    scheme + ".\r\nDo you wish to continue?";
-        if (ui::MsgBox(warning, ui::vbYesNo | ui::vbInformation, "Warning") == ui::vbNo) return false;
-    }
-    return true;
+    common::AskYearlyConfinementOnce(*this);
 }
 
 } // namespace compute

@@ -26,8 +26,9 @@ void frmMedComputationNew::WirePackageChoice() {
 
 // The package chosen in the list. The companions follow its position; after the hospital's benefits date
 // the package becomes the computation's first case rate, priced at its hospital part (never below
-// nothing) with no doctors' part of its own, so a hospital whose case amount carries the doctors' part
-// does not add it to a hospital part that has it taken off already. Its split is the model's spread;
+// nothing) and its doctors' part, which the doctors' shares divide and which never goes into the case
+// amount (kGeneration.HospitalPartLessFee): a hospital whose case amount carries the doctors' part does
+// not add it to a hospital part that has it taken off already. Its split is the model's spread;
 // "no package" computes under the case type again. Before that date the choice changes nothing in the
 // grid. Cataract is the package's own word, wherever it stands in the list.
 void frmMedComputationNew::cmbPackage_Click(int Index) {
@@ -59,8 +60,8 @@ void frmMedComputationNew::cmbPackage_Click(int Index) {
         const bool byHand = app::profile::AllocatesManually();
         const bool awaitsAllocation = byHand && packageChosen && !chosen.allowsTagging;
         Model.SetAllocatesManually(awaitsAllocation);
-        common::ChooseCaseRateInModel(*this, 0,
-                                      packageChosen ? claims::PackageHospitalPart(chosen) : rt::Money(), rt::Money());
+        common::ChooseCaseRateInModel(*this, 0, packageChosen ? claims::PackageHospitalPart(chosen) : rt::Money(),
+                                      packageChosen ? claims::PackageProfessionalFee(chosen) : rt::Money());
         common::SpreadOrRestoreCaseRate(*this, 0);
         if (byHand) {
             Claim.PickerOffersManual(awaitsAllocation);

@@ -12,17 +12,11 @@
 
 namespace compute {
 
-// Sections 3 and 4 print what is stored: the save runs first, and a save refused or failed prints
-// nothing (the form would show another computation than the screen's, or none). The supervisor's
-// verification of the print covers the save it runs: one prompt, one verification row. What the save
-// would refuse before asking anything (a credit memo without its number, an amount that is no number) is
-// refused before the supervisor is troubled.
+// Sections 3 and 4 print what is stored: the save runs first, and a save refused or failed prints nothing
+// (common::SaveThenPrintPart34: one supervisor's prompt for the print and its save; a credit memo without
+// its number or an amount that is no number refused before the supervisor is troubled).
 void frmMedComputationNew::cmdPrint34_Click() {
-    if (!common::MayBeSaved(*this)) return;
-    if (!common::Verified(kGeneration, "Print Part 3 and 4")) return;
-    CloseAfterSave = false;
-    if (!common::SaveComputation(*this, common::SaveVerification::AlreadyVerified)) return;
-    common::PrintPart34(Part34OfClaim(), kGeneration);
+    common::SaveThenPrintPart34(*this, [this] { return Part34OfClaim(); });
 }
 
 // The report of sections 3 and 4: report 2, unless the hospital distributes the insurer's amount over the

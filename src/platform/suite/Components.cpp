@@ -1,8 +1,10 @@
 #include "platform/suite/Components.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
 
 namespace suite {
@@ -44,7 +46,17 @@ bool MedicareType::Connect(const std::string& connectionString) {
     return true;
 }
 
-void MedicareType::LoadType(const std::string& typeCode) {
+bool ORRateList::Contains(int caseNumber) const {
+    return std::any_of(items_.begin(), items_.end(), [caseNumber](const ORRate& r) { return r.CaseNumber == caseNumber; });
+}
+
+const ORRate& ORRateList::Item(int caseNumber) const {
+    for (const ORRate& r : items_)
+        if (r.CaseNumber == caseNumber) return r;
+    throw std::out_of_range("The schedule has no O.R. rate of case " + std::to_string(caseNumber) + ".");
+}
+
+bool MedicareType::LoadType(const std::string& typeCode) {
     letterAddress1_.clear();
     letterAddress2_.clear();
     letterTypeName_.clear();
@@ -55,14 +67,48 @@ void MedicareType::LoadType(const std::string& typeCode) {
             letterTypeName_ = rt::Trim(t.TypeName);
             listed = true;
         }
-    if (!listed) return;
-    // The office the type's letter goes to.
-    auto rs = connection().Open("Select isnull(LetterAddress1,'') LetterAddress1, isnull(LetterAddress2,'') "
-                                "LetterAddress2 from Medicare..tbMedType where Code = " +
-                                db::Quote(code));
-    if (rs.IsEOF()) return;
-    letterAddress1_ = rt::Trim(rs.Fields("LetterAddress1").Text());
-    letterAddress2_ = rt::Trim(rs.Fields("LetterAddress2").Text());
+    if (listed) {
+        // The office the type's letter goes to.
+        auto rs = connection().Open("Select isnull(LetterAddress1,'') LetterAddress1, isnull(LetterAddress2,'') "
+                                    "LetterAddress2 from Medicare..tbMedType where Code = " +
+                                    db::Quote(code));
+        if (!rs.IsEOF()) {
+            letterAddress1_ = rt::Trim(rs.Fields("LetterAddress1").Text());
+            letterAddress2_ = rt::Trim(rs.Fields("LetterAddress2").Text());
+        }
+    }
+    return LoadSchedule(code);
+}
+
+bool MedicareType::LoadSchedule(const std::string& code) {
+    // Nothing of the type loaded before stays: a caller that reads a schedule it could not load reads none.
+    ordinary_ = intensive_ = catastrophic_ = clsBenefitSchedule{};
+    orRates_.items_.clear();
+    if (code.empty() || !rt::IsNumeric(code)) return false;
+    auto rs = connection().Open("Select CaseClass, isnull(RoomRate,0) RoomRate, isnull(DrugsCeiling,0) DrugsCeiling, "
+                                "isnull(OthersCeiling,0) OthersCeiling from Medicare..tbMedTypeSchedule "
+                                "where TypeCode = " + db::Quote(code));
+    clsBenefitSchedule read[3];
+    bool found[3] = {false, false, false};
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const std::string caseClass = rt::UCase(rt::Trim(rs.Fields("CaseClass").Text()));
+        const std::size_t i = caseClass == "O" ? 0 : caseClass == "I" ? 1 : caseClass == "C" ? 2 : 3;
+        if (i > 2) continue;
+        read[i] = {rs.Fields("RoomRate").ToDouble(), rs.Fields("DrugsCeiling").ToDouble(),
+                   rs.Fields("OthersCeiling").ToDouble()};
+        found[i] = true;
+    }
+    // A schedule that lacks a case class is no schedule: its missing ceilings would read 0.
+    if (!found[0] || !found[1] || !found[2]) return false;
+    ordinary_ = read[0];
+    intensive_ = read[1];
+    catastrophic_ = read[2];
+    auto rates = connection().Open("Select CaseNumber, isnull(Rate,0) Rate from Medicare..tbMedTypeORRate "
+                                   "where TypeCode = " + db::Quote(code) + " and CaseNumber between 1 and 4 "
+                                   "order by CaseNumber");
+    for (; !rates.IsEOF(); rates.MoveNext())
+        orRates_.items_.push_back({static_cast<int>(rates.Fields("CaseNumber").ToLong()), rates.Fields("Rate").ToDouble()});
+    return true;
 }
 
 } // namespace suite

@@ -138,23 +138,55 @@ public:
     const MemberType& Item(int k) const; // from 1
     std::vector<MemberType> items_;
 };
+// The older benefit schedule (admissions before 5 April 2009) of one case class of a member type.
+class clsBenefitSchedule {
+public:
+    double RoomRate = 0;      // room and board per confinement day
+    double DrugsCeiling = 0;  // drugs and medicines, per confinement
+    double OthersCeiling = 0; // X-ray, laboratory and others, per confinement
+};
+// The flat O.R. rates of a member type's older schedule, by case number (1 ordinary to 4 super
+// catastrophic).
+struct ORRate {
+    int CaseNumber = 0;
+    double Rate = 0;
+};
+class ORRateList {
+public:
+    int Count() const { return static_cast<int>(items_.size()); }
+    bool Contains(int caseNumber) const;
+    const ORRate& Item(int caseNumber) const; // throws std::out_of_range for a case number without a rate
+    std::vector<ORRate> items_;
+};
 class MedicareType : public Component {
 public:
     bool Connect(const std::string& connectionString) override; // also loads the list
     const MemberTypeList& MemberTypes() const { return list_; }
 
-    // The texts of a transmittal letter for the type of that code (trimmed text); a code not in the list
-    // leaves them empty. The letter is addressed to the insurer's office of the hospital's region.
-    void LoadType(const std::string& typeCode);
+    // Loads the type of that code (trimmed text): the texts of its transmittal letter (addressed to the
+    // insurer's office of the hospital's region; empty for a code not in the list) and its older benefit
+    // schedule. True when the type has a schedule of all three case classes; otherwise the schedule reads
+    // nothing (every amount 0, no O.R. rates), never the type loaded before.
+    bool LoadType(const std::string& typeCode);
     const std::string& LetterAddress1() const { return letterAddress1_; }
     const std::string& LetterAddress2() const { return letterAddress2_; }
     const std::string& LetterTypeName() const { return letterTypeName_; }
 
+    // The schedule of the type last loaded, by case class, and its flat O.R. rates.
+    const clsBenefitSchedule& Ordinary() const { return ordinary_; }
+    const clsBenefitSchedule& Intensive() const { return intensive_; }
+    const clsBenefitSchedule& Catastrophic() const { return catastrophic_; }
+    const ORRateList& ORRates() const { return orRates_; }
+
 private:
+    bool LoadSchedule(const std::string& code);
+
     MemberTypeList list_;
     std::string letterAddress1_;
     std::string letterAddress2_;
     std::string letterTypeName_;
+    clsBenefitSchedule ordinary_, intensive_, catastrophic_;
+    ORRateList orRates_;
 };
 
 // 8 "PRJLISTMEMBERS": the member list ("frmMemberList"), of one member type when a code is given.

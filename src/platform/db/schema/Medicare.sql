@@ -1630,3 +1630,24 @@ INSERT INTO tbMedListedFill (FillPending) VALUES (1);
 -- and whether the claims office keeps a claim for the admission.
 ALTER TABLE tbMedRepLogBook ADD COLUMN LineNo INTEGER;
 ALTER TABLE tbMedRepLogBook ADD COLUMN Coverage TEXT COLLATE SQLSRV;
+
+-- step 116
+-- The older benefit schedule (admissions before 5 April 2009) that the member-type component loads for a
+-- member type: per case class ('O' ordinary, 'I' intensive, 'C' catastrophic) the room-and-board rate per
+-- day and the drugs and others ceilings of the confinement, and the flat O.R. rate per case number (1 to 4)
+-- used when no RUV is given. A type without rows has no schedule. Super catastrophic cases are priced by
+-- tbMedRates, the same for every member type.
+CREATE TABLE IF NOT EXISTS tbMedTypeSchedule (
+    TypeCode      INTEGER,
+    CaseClass     TEXT COLLATE SQLSRV,
+    RoomRate      MONEY,
+    DrugsCeiling  MONEY,
+    OthersCeiling MONEY,
+    PRIMARY KEY (TypeCode, CaseClass)
+);
+CREATE TABLE IF NOT EXISTS tbMedTypeORRate (
+    TypeCode   INTEGER,
+    CaseNumber INTEGER,
+    Rate       MONEY,
+    PRIMARY KEY (TypeCode, CaseNumber)
+);
