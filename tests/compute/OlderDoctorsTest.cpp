@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/Components.h"
+#include "compute/MainWindowRoad.h"
 #include "compute/OlderFixture.h"
 #include "compute/common/DoctorGrid.h"
 #include "lookup/frmRVS.h"
@@ -343,6 +344,77 @@ TEST_F(OlderDoctorsTest, FenraxPaysTheFirstDoctorsByTheScheduleWhenTheMenuGivesT
         ExpectDoctorsSound("FENRAX physician");
     }
     Closed();
+}
+
+// ---- The clerk's road --------------------------------------------------------------------------------------
+
+class OlderDoctorsRoad : public MainWindowRoad {
+protected:
+    void SetUp() override {
+        MainWindowRoad::SetUp();
+        SeedCeilingsOf2008([this](const std::string& sql) { Seed(sql); });
+        Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
+    }
+    static Texts Shares(const frmMedComputation& w) {
+        Texts v;
+        for (int r = 1; r < w.geDoctor.Rows(); ++r)
+            v.push_back(w.geDoctor.TextMatrix(r, common::colPhilHealth));
+        return v;
+    }
+    static void ExpectDoctorsSound(frmMedComputation& w, const char* after) {
+        EXPECT_EQ(common::GridViolations(w), Texts{}) << after;
+        EXPECT_EQ(w.DoctorFees.Violations(), Texts{}) << after;
+    }
+};
+
+// From the Discharge list, 08000303 ENRIQUEZ (admitted 04/07/2008) in the older window: "&RVS" opens the
+// suite's RVS list; the clerk types 19101 and presses Enter: 12.6 units, 504.00. The shares standing stay
+// (the surgeon's 1800.00 and the anesthesiologist's 540.00 are above 0 and their fees reach the amount).
+// Right click on the physician D001, "Surgeon 2": a surgeon with a fee of 3000 above A = 504 and no share
+// takes A, "504.00". The clerk types the first surgeon's share, 1000, and presses Enter: it stands. "&RVS"
+// again, the list closed by Esc: nothing changes.
+TEST_F(OlderDoctorsRoad, TheClerkPicksTheRvsFromTheSuitesListAndGivesASecondSurgeon) {
+    Find(kDischarge, "000903");
+    ASSERT_TRUE(Listed(kDischarge, 3, "08000303"));
+    ui::ListGrid& list = Main().flexMSHSubList;
+    for (int r = 1; r < list.Rows(); ++r)
+        if (rt::Trim(list.TextMatrix(r, 3)) == "08000303") ASSERT_TRUE(list.UserClickCell(r, 0));
+    Compute<frmMedComputation>("frmMedComputation", [&](frmMedComputation& w) {
+        ASSERT_EQ(w.IdNum(), "08000303");
+        EXPECT_EQ(Shares(w), (Texts{"1800.00", "540.00", "0"}));
+        ExpectDoctorsSound(w, "opening");
+
+        desk.OnModal<suite::frmRVSList>("frmRVSList", [](suite::frmRVSList& f) { f.Type("19101\r"); });
+        ASSERT_TRUE(w.cmdRUV.UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(w.lblRVS.Caption(), " 19101");
+        EXPECT_EQ(w.lblRUV.Caption(), " 12.6");
+        EXPECT_EQ(w.lblAmt.Caption(), "504.00");
+        EXPECT_EQ(Shares(w), (Texts{"1800.00", "540.00", "0"}));
+        ExpectDoctorsSound(w, "RVS picked");
+
+        desk.ExpectPopup("mnuDoctors", "mnuSurgeon2");
+        ASSERT_TRUE(w.geDoctor.UserClickCell(3, common::colName, ui::vbRightButton));
+        EXPECT_EQ(w.geDoctor.TextMatrix(3, common::colSpec), "S2");
+        EXPECT_EQ(Shares(w), (Texts{"1800.00", "540.00", "504.00"}));
+        ExpectDoctorsSound(w, "Surgeon 2");
+
+        ASSERT_TRUE(w.geDoctor.UserClickCell(1, common::colPhilHealth));
+        w.Type("1000\r");
+        EXPECT_EQ(Shares(w), (Texts{"1000", "540.00", "504.00"}));
+        ExpectDoctorsSound(w, "share typed");
+
+        desk.OnModal<suite::frmRVSList>("frmRVSList", [](suite::frmRVSList& f) { f.Type("\x1b"); });
+        ASSERT_TRUE(w.cmdRUV.UserClick());
+        EXPECT_EQ(w.lblRVS.Caption(), " 19101");
+        EXPECT_EQ(w.lblRUV.Caption(), " 12.6");
+        EXPECT_EQ(Shares(w), (Texts{"1000", "540.00", "504.00"}));
+        ExpectDoctorsSound(w, "list closed");
+
+        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+        ASSERT_TRUE(w.cmdCancel.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
 } // namespace older_doctors_test
