@@ -162,6 +162,44 @@ TEST_F(OlderDoctorsTest, TheOpeningsRvsGivesTheSurgeonsAndAnesthesiologistsFeesB
     Closed();
 }
 
+// The RVU rule at the opening by the hospital: the first surgeon and anesthesiologist take A and 30% of it
+// where their share is empty; YQB and FENRAX leave an empty share empty when the fee reaches the amount;
+// PWB changes no row.
+TEST_F(OlderDoctorsTest, TheOpeningsRvuFeeFollowsTheHospitalsRule) {
+    struct Case {
+        const char* client;
+        Texts shares;
+    } cases[] = {{"DEMO", {"1800.00", "540.00", "0"}},
+                 {"YQB", {"0", "0", "0"}},
+                 {"FENRAX", {"0", "0", "0"}},
+                 {"PWB", {"0", "0", "0"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.client);
+        app::Shared().ClientName = c.client;
+        OpenOn("08000303");
+        EXPECT_EQ(Shares(), c.shares);
+        ExpectDoctorsSound("opening");
+        Closed();
+    }
+}
+
+// A double click on the RVS asks; "Yes" empties the code, the units and the amount and leaves the shares
+// the RUV gave; "No" changes nothing.
+TEST_F(OlderDoctorsTest, ADoubleClickOnTheRvsRemovesItOnlyWhenTheClerkSaysYes) {
+    frmMedComputation& w = OpenOn("08000303");
+    EXPECT_EQ(w.lblRVS.ToolTipText(), "Double click to remove RUV");
+    const Texts shares = Shares();
+    desk.ExpectMsgBox("Are you sure to delete RUV?", ui::vbNo);
+    ASSERT_TRUE(w.lblRVS.UserDblClick());
+    EXPECT_EQ(Labels(), (Texts{" 42820", " 45", "1,800.00"}));
+    desk.ExpectMsgBox("Are you sure to delete RUV?", ui::vbYes);
+    ASSERT_TRUE(w.lblRVS.UserDblClick());
+    EXPECT_EQ(Labels(), (Texts{"", "", ""}));
+    EXPECT_EQ(Shares(), shares);
+    ExpectDoctorsSound("RVS removed");
+    Closed();
+}
+
 // ---- Typed shares ------------------------------------------------------------------------------------------
 
 // 08000303: the clerk types the surgeon's share, 1500, below what the RUV gave. Enter, Enter again, a
