@@ -203,7 +203,8 @@ TEST_F(OlderDoctorsTest, ADoubleClickOnTheRvsRemovesItOnlyWhenTheClerkSaysYes) {
 // ---- Typed shares ------------------------------------------------------------------------------------------
 
 // 08000303: the clerk types the surgeon's share, 1500, below what the RUV gave. Enter, Enter again, a
-// click on another cell, a dismissed role menu and the anesthesiologist's row looked at keep it; a share
+// click on another cell, a dismissed role menu, Enter on the name and on the row's own doctor's code (no
+// look-up that would put the fee and share on file back) keep it; a share
 // typed above the fee of 8000 is held at the fee, one below 0 at 0.
 TEST_F(OlderDoctorsTest, ATypedShareSurvivesEnterAndADismissedRoleMenu) {
     frmMedComputation& w = OpenOn("08000303");
@@ -216,6 +217,7 @@ TEST_F(OlderDoctorsTest, ATypedShareSurvivesEnterAndADismissedRoleMenu) {
         [&] { GiveRole(1, ""); },                               // the menu dismissed
         [&] { GiveRole(2, ""); },
         [&] { TypeInto(1, common::colName, "", "\r"); },         // Enter on the name
+        [&] { TypeInto(1, common::colCode, "", "\r"); },         // Enter on the row's own doctor
     };
     for (const auto& gesture : gestures) {
         gesture();

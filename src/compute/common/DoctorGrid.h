@@ -473,6 +473,17 @@ template <class W> void KeepDoctorCode(W& w, int row, const std::string& typed, 
     ui::MsgBox("No doctor has the code \"" + rt::Trim(typed) + "\". " + rest, ui::vbInformation);
 }
 
+// Where a generation has no case shares, whether the code names the doctor the row holds already (the
+// row's code as last taken in, with the doctor's name): a look-up would put the share on file back over the
+// one the row holds. With case shares the share is summed from them again, and the look-up stands.
+template <class W> bool IsRowsOwnDoctor(W& w, int row, const std::string& code) {
+    if constexpr (DoctorRulesOf<W>().caseShares) return false;
+    const DoctorFeeModel& m = w.DoctorFees;
+    if (row > m.Rows() || rt::Trim(code).empty()) return false;
+    return rt::Trim(m.CellAt(row, DoctorFeeModel::Code)) == rt::Trim(code) &&
+           !rt::Trim(m.CellAt(row, DoctorFeeModel::Name)).empty();
+}
+
 template <class W> void geDoctor_KeyPress(W& w, int& KeyAscii) {
     ui::EditGrid& g = w.geDoctor;
     // The heading row is never a doctor row.
@@ -492,6 +503,9 @@ template <class W> void geDoctor_KeyPress(W& w, int& KeyAscii) {
                 }
                 ClearDoctorRow(w, row);
                 rowChanged = true;
+            } else if (IsRowsOwnDoctor(w, row, code)) {
+                // Enter on the doctor the row holds: nothing to look up, and the fee and share on file are
+                // not put back over the ones the row holds now (typed, or from the RUV or a role).
             } else {
                 const std::string before = g.TextBeforeEdit();
                 if (!doctors_detail::FindDoctor(code)) {
