@@ -10,6 +10,12 @@
 // Automatic Computation opens the out-patient computation window, the first case rate is chosen and the
 // claim saved, and the main window takes the row off its list.
 //
+// And beside them the New-rules in-patient window: the generated history lies after the all-case-rate date,
+// so half of the admissions left waiting are moved back to the same days of 2013 in this run's copy (the
+// New rates' year); from the Discharge tab Automatic Computation opens the New-rules window, the clerk
+// chooses the pneumonia package in the package list, the charges are tagged in the tagging window (every
+// line compensable) before and, where the package asks for it, after, and the claim is saved.
+//
 // Each data set is the generator's folder with the demo hospital's master rows added, copied for this run
 // (the saves write to it). Each iteration computes another admission that has a claim but no computation
 // yet, so every save is a first computation. The counters split the time into opening, case-rate choice,
@@ -40,6 +46,9 @@
 #include "bench/ProgramRun.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
+#include "compute/newrules/frmMedComputationNew.h"
+#include "compute/tagging/frmSlashing.h"
+#include "platform/db/Engine.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/KeptDrawing.h"
 #include "shell/WindowCatalogue.h"
@@ -49,6 +58,7 @@ namespace fs = std::filesystem;
 using bench::Desktop;
 using compute::frmMedComputationACR;
 using compute::frmMedComputationOPACR;
+using compute::frmMedComputationNew;
 
 namespace {
 
@@ -61,6 +71,10 @@ constexpr double kCaseRatePF = 4500;
 constexpr const char* kOutPatientPackageID = "102";
 constexpr const char* kOutPatientCaseRateCode = "A09";
 constexpr const char* kOutPatientCaseRateName = "DIARRHOEA AND GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN";
+// The New-rules window's: the demo's pneumonia package (15,000, of which 10,500 the hospital's).
+constexpr const char* kNewRulesPackageID = "505";
+// The year the New-rules admissions are moved to (the demo's New rates are of 1 January 2013).
+constexpr int kNewRulesYear = 2013;
 // The goal the computation is held to, reported beside the figures.
 constexpr double kGoalMs = 20;
 // Admissions taken per data set (each iteration uses one; more iterations wrap round to recomputations).
@@ -68,14 +82,14 @@ constexpr long kPrepared = 2000;
 constexpr int kDischargeTab = 2;
 constexpr int kOutPatientTab = 1;
 
-enum class Claim { InPatient, OutPatient };
+enum class Claim { InPatient, OutPatient, NewRules };
 // Whether the computation window keeps its drawing between claims.
 enum class Drawing { Kept, Fresh };
 const char* NameOf(Drawing d) {
     return d == Drawing::Kept ? "kept" : "fresh";
 }
 const char* NameOf(Claim c) {
-    return c == Claim::OutPatient ? "out-patient" : "in-patient";
+    return c == Claim::OutPatient ? "out-patient" : c == Claim::NewRules ? "new rules" : "in-patient";
 }
 
 struct Options {
@@ -96,9 +110,24 @@ std::map<std::tuple<long, int, int, int>, Result> results;
 // One data set's copy and the admissions still to compute in it, shared by both desktops.
 struct DataSet {
     fs::path folder;
-    std::vector<bench::Admission> admissions, outPatients;
-    std::size_t next = 0, nextOutPatient = 0;
+    std::vector<bench::Admission> admissions, outPatients, newRules;
+    std::size_t next = 0, nextOutPatient = 0, nextNewRules = 0;
 };
+
+// The admissions moved back to the same days (and hours) of the New rates' year, stay and claim alike.
+void MoveToNewRulesYear(db::Connection& conn, const std::vector<bench::Admission>& admissions) {
+    db::Transaction t(conn);
+    for (const auto& a : admissions) {
+        const std::string shift =
+            "'-' || (CAST(strftime('%Y', (SELECT AdmDate FROM patient_data.tbPatient WHERE IDNum = ?1)) AS INTEGER) - " +
+            std::to_string(kNewRulesYear) + ") || ' years'";
+        for (const char* table : {"main.tbMedPatient", "patient_data.tbPatient"})
+            conn.engine().Exec(std::string("UPDATE ") + table + " SET AdmDate = datetime(AdmDate, " + shift +
+                                   "), DcrDate = datetime(DcrDate, " + shift + ") WHERE IDNum = ?1",
+                               {a.idNum});
+    }
+    t.Commit();
+}
 
 DataSet& Data(long n) {
     static std::map<long, DataSet> sets;
@@ -109,10 +138,16 @@ DataSet& Data(long n) {
         auto conn = db::Connection::OpenFolder(s.folder);
         s.admissions = bench::PreparedAdmissions(*conn, kPrepared);
         s.outPatients = bench::PreparedOutPatients(*conn, kPrepared);
+        // The second half of the waiting admissions go to the New-rules window.
+        const auto half = static_cast<std::ptrdiff_t>(s.admissions.size() / 2);
+        s.newRules.assign(s.admissions.begin() + half, s.admissions.end());
+        s.admissions.resize(static_cast<std::size_t>(half));
+        MoveToNewRulesYear(*conn, s.newRules);
         std::fprintf(stderr,
-                     "data set %ld: %s ready in %.2f s, %zu admissions and %zu out-patients to compute\n", n,
-                     s.folder.string().c_str(), bench::Ms(start, std::chrono::steady_clock::now()) / 1000,
-                     s.admissions.size(), s.outPatients.size());
+                     "data set %ld: %s ready in %.2f s, %zu admissions, %zu out-patients and %zu New-rules "
+                     "admissions to compute\n",
+                     n, s.folder.string().c_str(), bench::Ms(start, std::chrono::steady_clock::now()) / 1000,
+                     s.admissions.size(), s.outPatients.size(), s.newRules.size());
     }
     return s;
 }
@@ -131,6 +166,29 @@ void ChooseAndSave(W& w, const char* code, const char* name, const char* package
     w.lblPF.Caption(pfCaption);
 }
 
+// The New-rules window: the charges tagged in the tagging window (activated, every line compensable, left),
+// which opens the package list; the package chosen there as the clerk chooses it, and the charges tagged
+// again where the package asks for it; then the save.
+void TagEveryLine(bench::ProgramRun& run, frmMedComputationNew& w) {
+    run.OnModal("frmSlashing", [](ui::Form& form) {
+        auto& t = dynamic_cast<compute::tagging::frmSlashing&>(form);
+        if (t.cmdActivate.Usable()) t.cmdActivate.UserClick();
+        if (t.IsLoaded() && t.cmdExit.Usable()) t.cmdExit.UserClick();
+    });
+    if (!w.cmdSlashing.UserClick()) throw std::runtime_error("Slashing is off");
+    run.Settle();
+}
+void ChoosePackage(bench::ProgramRun& run, frmMedComputationNew& w) {
+    TagEveryLine(run, w);
+    int entry = -1;
+    for (std::size_t i = 0; i < w.Packages.size(); ++i)
+        if (rt::Trim(w.Packages[i].id) == kNewRulesPackageID) entry = static_cast<int>(i);
+    if (entry < 0 || !w.cmbPackage(0).UserSelect(entry))
+        throw std::runtime_error(std::string("package ") + kNewRulesPackageID + " could not be chosen");
+    run.Settle();
+    if (!w.cmdSave.Enabled()) TagEveryLine(run, w);
+}
+
 void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim claim, Drawing drawing) {
     Result& r = results[{n, static_cast<int>(desktop), static_cast<int>(claim), static_cast<int>(drawing)}];
     r = Result();
@@ -139,11 +197,13 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
         state.SkipWithError(why.c_str());
     };
     const bool outPatient = claim == Claim::OutPatient;
-    const std::string windowName = outPatient ? "frmMedComputationOPACR" : "frmMedComputationACR";
+    const bool newRules = claim == Claim::NewRules;
+    const std::string windowName =
+        outPatient ? "frmMedComputationOPACR" : newRules ? "frmMedComputationNew" : "frmMedComputationACR";
     try {
         DataSet& data = Data(n);
-        auto& waiting = outPatient ? data.outPatients : data.admissions;
-        auto& next = outPatient ? data.nextOutPatient : data.next;
+        auto& waiting = outPatient ? data.outPatients : newRules ? data.newRules : data.admissions;
+        auto& next = outPatient ? data.nextOutPatient : newRules ? data.nextNewRules : data.next;
         if (waiting.empty())
             throw std::runtime_error(std::string("no ") + NameOf(claim) + " claim to compute");
         bench::ProgramRun run(data.folder, desktop);
@@ -197,6 +257,16 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
                         ChooseAndSave(w, kOutPatientCaseRateCode, kOutPatientCaseRateName,
                                       kOutPatientPackageID, 1800, "1,800.00");
                         run.Settle();
+                        t2 = clock::now();
+                        w.cmdSave_Click();
+                        run.Settle();
+                        t3 = clock::now();
+                        savedNow = w.SavedEntry();
+                    } else if (newRules) {
+                        auto& w = dynamic_cast<frmMedComputationNew&>(form);
+                        if (w.IdNum() != a.idNum)
+                            throw std::runtime_error("the window opened on " + w.IdNum());
+                        ChoosePackage(run, w);
                         t2 = clock::now();
                         w.cmdSave_Click();
                         run.Settle();
@@ -290,7 +360,7 @@ void PrintSummary() {
     std::printf("goal: under %g ms and flat from 1,000 to 300,000 admissions\n", kGoalMs);
     std::printf("%-11s %-8s %-7s %7s %8s %8s %8s %8s %8s %8s %8s %7s  %s\n", "claim", "desktop", "window", "N",
                 "total", "open", "1st open", "later", "caserate", "save", "close", "claims", "against the goal");
-    for (Claim k : {Claim::InPatient, Claim::OutPatient})
+    for (Claim k : {Claim::InPatient, Claim::OutPatient, Claim::NewRules})
         for (Desktop d : options.desktops)
             for (Drawing w : {Drawing::Kept, Drawing::Fresh}) {
                 double first = -1;
@@ -318,7 +388,8 @@ void PrintSummary() {
     std::printf(
         "(total: from Automatic Computation to the main window again, mean per claim; open: until the "
         "window is loaded and shown, 1st open: the run's first opening, later: the mean of the others; "
-        "window: kept hidden between claims or drawn afresh at each opening; close: closing it and the main "
+        "window: kept hidden between claims or drawn afresh at each opening; caserate: the case rate chosen, "
+        "for New rules the package with the tagging before and after it; close: closing it and the main "
         "window's list)\n");
 }
 
@@ -360,13 +431,15 @@ void ReadOptions(int& argc, char** argv) {
 int main(int argc, char** argv) {
     ReadOptions(argc, argv);
     for (long n : options.sizes)
-        for (Claim k : {Claim::InPatient, Claim::OutPatient})
+        for (Claim k : {Claim::InPatient, Claim::OutPatient, Claim::NewRules})
             for (Desktop d : options.desktops)
                 for (Drawing w : {Drawing::Kept, Drawing::Fresh}) {
                     // Headless nothing is drawn: the window's drawing makes no difference there.
                     if (d == Desktop::Headless && w == Drawing::Fresh) continue;
                     std::string name =
-                        std::string(k == Claim::OutPatient ? "ComputeAndSaveOutPatient/" : "ComputeAndSave/") +
+                        std::string(k == Claim::OutPatient ? "ComputeAndSaveOutPatient/"
+                                    : k == Claim::NewRules ? "ComputeAndSaveNewRules/"
+                                                           : "ComputeAndSave/") +
                         bench::NameOf(d) + "/" + (d == Desktop::Qt ? std::string(NameOf(w)) + "/" : "") +
                         std::to_string(n);
                     auto* b = benchmark::RegisterBenchmark(

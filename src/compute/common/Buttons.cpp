@@ -50,8 +50,9 @@ EnabledControls ControlsOf(const ButtonInputs& in) {
     c.SearchSecond = in.firstCaseRateChosen;
     c.SecondList = in.firstCaseRateChosen;
     c.ManualVisible = in.allocatesManually;
-    // Where case rates are allocated by hand, the allocation waits for the picker's choice.
-    c.Manual = in.pickerManual.value_or(!in.allocatesManually);
+    // Where case rates are allocated by hand, the allocation waits for the picker's choice. It writes the
+    // claim's statement, so another clerk's computation is not allocated (as it is not saved or distributed).
+    c.Manual = in.pickerManual.value_or(!in.allocatesManually) && !in.savedByAnother;
     c.QtrvAllocate = in.pickerQtrv.value_or(false);
     c.CreditMemoNumber = in.creditMemoTicked;
     c.Late = in.lateAllowed;

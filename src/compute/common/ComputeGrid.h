@@ -1016,9 +1016,20 @@ template <class W> std::string LoadMedAmount(W& w) {
 }
 
 // Re-check of the drugs and others insurer cells after tagging: each the lower of its ceiling and what is
-// now compensable (within the bill), whatever was typed before.
+// now compensable (within the bill), whatever was typed before. Without ceilings (none for the member type
+// and case type, or no case type) the shares shown stand, and the computation holds them as shown rather
+// than the ceilings of an earlier choice.
 template <class W> void LoadTypeFixedAmount(W& w) {
-    if (!DrugsAndOthersCeilingsIntoModel(w)) return;
+    if (!DrugsAndOthersCeilingsIntoModel(w)) {
+        // The cells are left as they are; the model takes each share shown as the clerk's.
+        for (int category : {kDrugs, kOthers}) {
+            const std::string& text = w.geCompute.TextMatrix(Row<W>(category), kMedicare);
+            if (rt::Trim(text).empty() || !rt::IsAmount(text)) continue;
+            const rt::Money shown = GridMoney(w.geCompute, Row<W>(category), kMedicare);
+            if (shown != w.Model.Insurer(category)) w.Model.TypeInsurer(category, shown);
+        }
+        return;
+    }
     ComputationModel& m = w.Model;
     for (int category : {kDrugs, kOthers})
         m.ClearTyped(category);

@@ -39,9 +39,16 @@ void frmMedComputationNew::cmdDistribute_Click() {
 
 // The package's hospital part, less the insurer's room and board and never above the rest of the bill,
 // to allocate by hand; the package list's amount is left as it is (read again, it would lose room and
-// board twice). The allocation stored is then spread over the categories outside room and board.
+// board twice). The allocation stored is then spread over the categories outside room and board. A
+// package whose charges are not tagged waited for this allocation, not for tagging: once it is made,
+// Save and "Part 3 and 4" follow it.
 void frmMedComputationNew::cmdManual_Click() {
+    const bool awaited = Claim.AwaitingAllocation();
     common::OpenManualAllocation(*this, NewRulesAllocatedPackageName(*this));
+    if (awaited && !Claim.AwaitingAllocation() && ClaimPackage && !ClaimPackage->allowsTagging) {
+        Claim.WantTagging(false);
+        ApplyButtons();
+    }
 }
 
 // The statement's total without its room line ('RA'), over drugs, others and the O.R.

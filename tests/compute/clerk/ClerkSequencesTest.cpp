@@ -37,6 +37,7 @@ std::vector<std::vector<std::string>> GridAfter(const std::string& kind, const s
         ui::EditGrid* g = nullptr;
         if (auto* in = dynamic_cast<compute::frmMedComputationACR*>(&f)) g = &in->geCompute;
         if (auto* out = dynamic_cast<compute::frmMedComputationOPACR*>(&f)) g = &out->geCompute;
+        if (auto* nr = dynamic_cast<compute::frmMedComputationNew*>(&f)) g = &nr->geCompute;
         if (!g) return;
         grid.clear();
         for (int r = 1; r < g->Rows(); ++r)
@@ -223,6 +224,48 @@ TEST(ClerkSequences, AnIssuedCreditMemoHoldsTheSharesWhateverIsComputedUnderIt) 
         // Withdrawn, the computation underneath stands again.
         ExpectSound({c.what, c.kind, (std::string(c.steps) + "credit memo #9\n").c_str()});
     }
+}
+
+// The New-rules window under a member type the New rates give no ceilings for (or a claim admitted before
+// any New rates): tagging leaves the drugs and others shares as shown, typed or not, and the computation
+// holds them as shown (it once kept the ceilings of the member type chosen before, or nothing where the
+// clerk had typed a share).
+TEST(ClerkSequences, NewRulesTaggingWithoutCeilingsKeepsTheSharesShown) {
+    const Sequence cases[] = {
+        {"a filed claim tagged again through Update Charges", "nr-filed",
+         "open as SUPER #34703\nmember type 4 #42657\nupdate charges 5 #38091\n"},
+        {"NONE chosen, then tagged", "nr-cataract",
+         "open as CLERK #80052\nmember type 4 #84755\nno case rate #66918\ntag 2 #6513\n"},
+        {"a share typed on a claim of 2011, then tagged", "nr-2011",
+         "open as CLERK #90563\ntag 2 #84522\ntype row 3 40% of bill #98093\ntag 1 #76501\n"},
+        {"a share typed on a claim of 2011, then Update Charges", "nr-2011",
+         "open as CLERK #63760\ntag 3 #11323\ntype row 2 5% of bill #59443\nupdate charges 1 #49765\n"},
+    };
+    for (const auto& c : cases)
+        ExpectSound(c);
+}
+
+// Sequences on the New-rules window that keep every rule: the clerk's own cataract choice stands while the
+// same package is chosen again; a Save that was off saves nothing, so closing once the shares are back as
+// saved asks nothing; an allocation by hand on a reopened claim leaves room and board the package's own
+// share and spreads the allocation over the other categories, and is not open to another clerk.
+TEST(ClerkSequences, NewRulesPackageCataractSaveAndAllocation) {
+    const Sequence cases[] = {
+        {"cataract Yes, then the same package again", "nr-chosen",
+         "open as CLERK #1\ntag 1 #5\nlist 1 entry 6 #2\ncataract yes #53879\nlist 1 entry 6 #53967\n"},
+        {"Save off after Part 3 and 4, the shares back as saved, closed", "nr-chosen",
+         "open as CLERK #1\ntag 1 #5\nlist 1 entry 6 #2\nupdate charges 2 #71404\nprint part 3 and 4 #85345\n"
+         "list 1 entry 5 #85941\nlist 1 entry 6 #60679\nsave #35553\nupdate charges 4 #2571\nclose #82565\n"},
+        {"an allocation by hand on the reopened claim", "nr-manual-chosen",
+         "open as CLERK #1\ntag 1 #5\nlist 1 entry 4 #2\nmanual 3 #76969\nsave #95260\nopen as CLERK #49979\n"
+         "allocate by hand 150% #25363\n"},
+        // Another clerk opening the claim saved with a package without tagging allocates nothing by hand.
+        {"another clerk's allocation by hand", "nr-manual-chosen",
+         "open as CLERK #1\ntag 1 #5\nlist 1 entry 4 #2\nallocate by hand 100% #6790\nsave #17320\n"
+         "open as SUPER #70120\nallocate by hand 150% #45383\n"},
+    };
+    for (const auto& c : cases)
+        ExpectSound(c);
 }
 
 } // namespace

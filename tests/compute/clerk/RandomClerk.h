@@ -1,16 +1,17 @@
 #pragma once
-// The random clerk: seeded sequences of a clerk's gestures on the two all-case-rate computation windows,
-// played on the scripted desktop from the main window's "Automatic Computation" through the real
-// pickers, tagging and allocation windows, with the claim's money checked after every step against what
-// the window shows and what is stored. A failing sequence is shrunk (steps dropped, each try from a fresh
-// demo database) and printed as text that Replay() plays again. Kinds with two clerks play "B:" steps on a
-// second workstation beside the first: both windows open on one claim (or two), gestures interleaved.
+// The random clerk: seeded sequences of a clerk's gestures on the two all-case-rate computation windows and
+// the New-rules in-patient window, played on the scripted desktop from the main window's "Automatic
+// Computation" through the real pickers, package list, tagging and allocation windows, with the claim's
+// money checked after every step against what the window shows and what is stored. A failing sequence is
+// shrunk (steps dropped, each try from a fresh demo database) and printed as text that Replay() plays
+// again. Kinds with two clerks play "B:" steps on a second workstation beside the first: both windows open
+// on one claim (or two), gestures interleaved.
 //
 //   clerktest::Kinds()                           // the claims it plays on, by window and kind
 //   clerktest::Generate(kind, seed)              // a sequence
 //   clerktest::Run(kind, steps)                  // plays it on a fresh database: the first failure, if any
 //   clerktest::Shrink(kind, steps, failure)      // the shortest sequence found that fails the same way
-//   clerktest::Replay("ip-second", text)         // plays a printed sequence
+//   clerktest::Replay("ip-second", text)         // plays a printed sequence ("nr-..." kinds: New rules)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,10 +34,12 @@
 #include "app/Settings.h"
 #include "app/Shared.h"
 #include "claims/Discount.h"
+#include "claims/Packages.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/common/Buttons.h"
 #include "compute/common/ComputeGrid.h"
+#include "compute/newrules/frmMedComputationNew.h"
 #include "compute/tagging/frmNewSlashing.h"
 #include "compute/tagging/frmOverMedicationNew.h"
 #include "compute/tagging/frmSlashing.h"
@@ -60,7 +63,7 @@ namespace clerktest {
 
 // ---- Claims --------------------------------------------------------------------------------------------
 
-enum class Window { InPatient, OutPatient };
+enum class Window { InPatient, OutPatient, NewRules };
 
 struct Kind {
     std::string name;        // short name, used by Replay
@@ -78,6 +81,9 @@ struct Kind {
 // to take a case rate away); the demo tables leave it out, so every kind adds it.
 // The hospitals of the newer kinds let the tagging window's "Update Charges" edit the charges.
 constexpr const char* kUpdateCharges = "UPDATE tbMedHospital SET isAllowUpdateSlashingCharges = 1;";
+
+// The New-rules demo claims already saved are claimed by the hospital itself.
+constexpr const char* kNewRulesClaimed = "UPDATE tbMedActual SET isPTB = 'Y' WHERE IDNum LIKE '130005%';";
 
 constexpr const char* kNoneCaseRate =
     "INSERT INTO tbMedPackage_New (PackageID, Code, Package, PF, Amount, Status, Type, isAllowSlashing, "
@@ -162,6 +168,56 @@ inline const std::vector<Kind>& Kinds() {
         TwoClerks(MakeKind("ip-race", "in-patient, two clerks at once on two workstations (or the second on 24000161)",
                            Window::InPatient, "24000160", "DEMO", kUpdateCharges),
                   "24000161"),
+        // The New-rules in-patient window on the demo's claims of 2013 (and one of 2011, before any New
+        // rates). The hospital claims the saved ones itself (Hosp Claim "Yes"), as the window's own tests
+        // have them.
+        MakeKind("nr-o", "New rules: ordinary case, not computed", Window::NewRules, "13000501", "DEMO",
+                 kNewRulesClaimed),
+        MakeKind("nr-i", "New rules: intensive case, not computed", Window::NewRules, "13000502", "DEMO",
+                 kNewRulesClaimed),
+        MakeKind("nr-c", "New rules: catastrophic case, not computed", Window::NewRules, "13000503", "DEMO",
+                 kNewRulesClaimed),
+        MakeKind("nr-d", "New rules: super catastrophic case, not computed", Window::NewRules, "13000504", "DEMO",
+                 kNewRulesClaimed),
+        MakeKind("nr-saved", "New rules: saved under the intensive case type", Window::NewRules, "13000505", "DEMO",
+                 kNewRulesClaimed),
+        MakeKind("nr-package", "New rules: saved with the pneumonia package", Window::NewRules, "13000506", "DEMO",
+                 kNewRulesClaimed),
+        MakeKind("nr-cataract", "New rules: saved as a cataract case under the cataract package", Window::NewRules,
+                 "13000507", "DEMO", kNewRulesClaimed),
+        MakeKind("nr-cm", "New rules: saved with a credit memo", Window::NewRules, "13000508", "DEMO",
+                 kNewRulesClaimed),
+        MakeKind("nr-rvu", "New rules: appendectomy by RVU with surgeon and anesthesiologist", Window::NewRules,
+                 "13000509", "DEMO", kNewRulesClaimed),
+        MakeKind("nr-filed", "New rules: not computed, with a filed line", Window::NewRules, "13000510", "DEMO",
+                 kNewRulesClaimed),
+        MakeKind("nr-twoclerks", "New rules: computed and saved by another clerk", Window::NewRules, "13000511",
+                 "DEMO", kNewRulesClaimed),
+        MakeKind("nr-tagged", "New rules: tagged by the clerk, not saved", Window::NewRules, "13000512", "DEMO",
+                 kNewRulesClaimed),
+        MakeKind("nr-2011", "New rules: admitted in 2011, before any New rates", Window::NewRules, "11000512",
+                 "DEMO", kNewRulesClaimed),
+        MakeKind("nr-chosen", "New rules: the pneumonia package chosen after tagging", Window::NewRules, "13000501",
+                 "DEMO", kNewRulesClaimed, {"open as CLERK #1", "tag 1 #5", "list 1 entry 6 #2"}),
+        MakeKind("nr-distribute", "New rules: not computed, at a hospital that distributes the insurer's amount",
+                 Window::NewRules, "13000501", "DEMO",
+                 std::string(kNewRulesClaimed) + kUpdateCharges + "UPDATE tbMedHospital SET isAllowDistributeSlashing = 1;"),
+        MakeKind("nr-distribute-package", "New rules: saved with a package, at a hospital that distributes",
+                 Window::NewRules, "13000506", "DEMO",
+                 std::string(kNewRulesClaimed) + "UPDATE tbMedHospital SET isAllowDistributeSlashing = 1;"),
+        MakeKind("nr-manual", "New rules: at a hospital that allocates the package's amount by hand", Window::NewRules,
+                 "13000501", "YQB", std::string(kNewRulesClaimed) + ItemsUnderAPackage("13000501", "tbBillDailyBill")),
+        MakeKind("nr-manual-chosen", "New rules: a package without tagging chosen at a hospital that allocates by hand",
+                 Window::NewRules, "13000501", "YQB",
+                 std::string(kNewRulesClaimed) + ItemsUnderAPackage("13000501", "tbBillDailyBill"),
+                 {"open as CLERK #1", "tag 1 #5", "list 1 entry 4 #2"}),
+        MakeKind("nr-latecharges", "New rules: tagged in the late-charge window, a charge posted after its save",
+                 Window::NewRules, "13000501", "DEMO",
+                 std::string(kNewRulesClaimed) + kUpdateCharges + "UPDATE tbMedHospital SET SlashingForm = '3';",
+                 {"open as CLERK #1", "tag 1 #5", "save #3", "post late charge 800 #4"}),
+        TwoClerks(MakeKind("nr-race", "New rules: two clerks at once on two workstations (or the second on 13000502)",
+                           Window::NewRules, "13000501", "DEMO", kNewRulesClaimed),
+                  "13000502"),
         TwoClerks(MakeKind("op-race", "out-patient, two clerks at once on two workstations (or the second on "
                            "P24000571)", Window::OutPatient, "24000570B", "DEMO", kUpdateCharges),
                   "P24000571"),
@@ -216,6 +272,7 @@ enum class Op {
     HandAllocate, // "Manual Allocation": one item of one revenue centre given `b` per cent of its charge by hand
                   // in the item grid (Enter stores it), exit
     QtrvAllocate, // the hand allocation's twin of QTRV (in-patient)
+    RvsRemove,    // the RVS taken away (a double click on it, the question answered from the step)
 };
 
 struct Step {
@@ -299,6 +356,7 @@ inline std::string Format(const Step& s) {
         break;
     case Op::HandAllocate: o << "allocate by hand " << s.b << "%"; break;
     case Op::QtrvAllocate: o << "qtrv allocation"; break;
+    case Op::RvsRemove: o << "rvs remove"; break;
     }
     o << " #" << s.u;
     return o.str();
@@ -342,6 +400,7 @@ inline std::string GestureName(const Step& s) {
     case Op::PostDiscount: return s.a == 0 ? "post discount (none)" : "post discount";
     case Op::HandAllocate: return "allocate by hand";
     case Op::QtrvAllocate: return "qtrv allocation";
+    case Op::RvsRemove: return "rvs (removed)";
     }
     return "";
 }
@@ -475,8 +534,10 @@ inline Step Parse(const std::string& line) {
         in >> type >> s.a;
         s.op = Op::MemberType;
     } else if (w == "rvs") {
-        s.op = Op::Rvs;
-        in >> s.a;
+        std::string node;
+        in >> node;
+        s.op = node == "remove" ? Op::RvsRemove : Op::Rvs;
+        if (s.op == Op::Rvs) s.a = std::stoi(node);
     } else if (w == "hosp") {
         std::string claim, yes;
         in >> claim >> yes;
@@ -533,6 +594,24 @@ inline std::vector<Step> ParseAll(const std::string& text) {
     return steps;
 }
 
+// The New-rules window has one package list and no "Search", "Allocate Over Case", "Allocate Actual" nor
+// QTRV's twin: a list choice goes to its one list (any of its packages), the others take the RVS away.
+template <class Pick> void NewRulesGesture(Step& s, Pick& pick) {
+    switch (s.op) {
+    case Op::Search:
+    case Op::List:
+        s.op = Op::List;
+        s.a = 0;
+        s.b = pick(13);
+        s.c = 1;
+        break;
+    case Op::OverCase:
+    case Op::AllocateActual:
+    case Op::QtrvAllocate: s.op = Op::RvsRemove; break;
+    default: break;
+    }
+}
+
 // A sequence of `length` gestures (after the kind's prologue) from `seed`. The generator follows whether
 // the window is open only roughly (a save may or may not close it): a gesture that cannot be made when
 // it comes (the window closed, or open already) is passed over by the run.
@@ -543,7 +622,7 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
     std::vector<Step> steps;
     for (const auto& line : kind.prologue)
         steps.push_back(Parse(line));
-    const int rows = kind.window == Window::InPatient ? 4 : 3;
+    const int rows = kind.window == Window::OutPatient ? 3 : 4;
     bool firstOpen = false;
     static const char* const kTyped[] = {"-500.00", "99999.00", "1O0.00", "0", "", "", ""};
     // MEDICARE_RANDOM_CLERK_VALID_AMOUNTS=1: only amounts within the bill are typed (the refusals of the
@@ -624,6 +703,7 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
         case Op::HandAllocate: s.b = pick(5) == 0 ? 150 : 10 * pick(11); break;
         default: break;
         }
+        if (kind.window == Window::NewRules) NewRulesGesture(s, pick);
         steps.push_back(s);
         if (s.op == Op::Close || s.op == Op::Recompute) open = pick(3) == 0; // the clerk may say No
         if (s.op == Op::Esc && s.a == 0) open = pick(3) == 0;
@@ -765,7 +845,10 @@ constexpr double kCent = 0.005;
 
 template <class W> class Run {
 public:
-    static constexpr bool kInPatient = std::is_same_v<W, compute::frmMedComputationACR>;
+    static constexpr bool kInPatient = !std::is_same_v<W, compute::frmMedComputationOPACR>;
+    // The New-rules window: one package list (the computation's first case rate, priced from the package
+    // file), no Search, and a save that stores the package alone.
+    static constexpr bool kNewRules = std::is_same_v<W, compute::frmMedComputationNew>;
     static constexpr int kRows = kInPatient ? 4 : 3;     // category rows 1..kRows
     static constexpr int kTotalRow = kRows + 1;
     // The stored computation's columns of each category row.
@@ -1081,7 +1164,10 @@ private:
                    "the last save");
         if (s.op == Op::Save || s.op == Op::Distribute || s.op == Op::Print34) {
             const std::string storedAfter = StoredComputation();
-            if (storedAfter != storedBefore || (open && w.SaveCompleted)) {
+            // (A save that stored the same rows counts; a button that was off saved nothing, whatever an
+            // earlier save left in SaveCompleted.)
+            const bool ran = result.rfind("(the control is off)", 0) != 0;
+            if (storedAfter != storedBefore || (open && ran && w.SaveCompleted)) {
                 st.changed = false;
                 if (open) st.atSave.emplace(Grid(w), Doctors(w));
             }
@@ -1099,6 +1185,8 @@ private:
             if (saved) CheckStoredFields(open ? &w : nullptr, fieldsBefore);
         }
         CheckRace(s, result, saved, rowsBefore);
+        if constexpr (kNewRules)
+            if (open && s.op == Op::List && FramesOf(w) != framesBefore) CheckCataractFollowsThePackage(w);
         stepResult_ = result;
         if (open) {
             if (s.op != Op::Save && s.op != Op::Distribute && s.op != Op::Print34 &&
@@ -1116,6 +1204,19 @@ private:
                 Record("a doctor's share changed on a gesture that chose nothing",
                        "doctors' shares " + Show(doctorsBefore) + " became " + Show(Doctors(w)));
         }
+    }
+
+    // A package chosen in the New-rules list decides the cataract option by itself, whatever its place in
+    // the list.
+    void CheckCataractFollowsThePackage(W& w) {
+        const int chosen = w.cmbPackage(0).ListIndex();
+        if (chosen < 0 || chosen >= static_cast<int>(w.Packages.size())) return;
+        const claims::Package& package = w.Packages[static_cast<std::size_t>(chosen)];
+        const bool cataract = claims::IsCataractPackage(package);
+        if (w.optCataract(0).Value() != cataract)
+            Record("the cataract option does not follow the package chosen",
+                   package.id + " " + Quoted(package.name) + " at place " + std::to_string(chosen) + ": cataract " +
+                       (w.optCataract(0).Value() ? "Yes" : "No"));
     }
 
     // ---- two workstations ----
@@ -1287,19 +1388,21 @@ private:
         handAllocated_.clear();
         switch (s.op) {
         case Op::Close: return did(w.cmdCancel.UserClick());
-        case Op::Search: {
-            const bool ok = w.cmdLookPackage(s.a).UserClick();
-            if (ok && pickerAccepted_ && w.IsLoaded()) {
-                const std::string shown = (s.a == 0 ? w.txtIcdCode1 : w.txtIcdCode2).Text();
-                if (rt::Trim(shown) != rt::Trim(pickedCode_))
-                    Record("the picker's choice did not reach the window",
-                           "picked " + pickedCode_ + " for case rate " + std::to_string(s.a + 1) +
-                               ", the window shows " + Quoted(shown));
+        case Op::Search:
+            if constexpr (requires { w.cmdLookPackage; }) {
+                const bool ok = w.cmdLookPackage(s.a).UserClick();
+                if (ok && pickerAccepted_ && w.IsLoaded()) {
+                    const std::string shown = (s.a == 0 ? w.txtIcdCode1 : w.txtIcdCode2).Text();
+                    if (rt::Trim(shown) != rt::Trim(pickedCode_))
+                        Record("the picker's choice did not reach the window",
+                               "picked " + pickedCode_ + " for case rate " + std::to_string(s.a + 1) +
+                                   ", the window shows " + Quoted(shown));
+                }
+                return did(ok) + (pickedCode_.empty() ? "" : " picked " + pickedCode_);
             }
-            return did(ok) + (pickedCode_.empty() ? "" : " picked " + pickedCode_);
-        }
+            return "(no Search in this window)";
         case Op::List: {
-            ui::ComboBox& list = w.cmbPackage(s.a);
+            ui::ComboBox& list = w.cmbPackage(s.a % w.cmbPackage.Count());
             if (list.ListCount() == 0) return "(the list is empty)";
             const int entry = s.b % list.ListCount();
             const bool ok = list.UserSelect(entry);
@@ -1364,14 +1467,22 @@ private:
             }
             return "(no operation types on an out-patient)";
         case Op::NoCaseRate:
-            for (int list : {0, 1}) {
+            for (int list = 0; list < w.cmbPackage.Count(); ++list) {
                 ui::ComboBox& packages = w.cmbPackage(list);
                 for (int i = 0; i < packages.ListCount(); ++i)
                     if (rt::Trim(packages.List(i)) == "NONE")
                         return did(packages.UserSelect(i)) + " chose NONE in list " + std::to_string(list + 1);
             }
             return "(no NONE in the lists)";
-        case Op::OverCase: return did(w.cmdAllocateOverCase.UserClick());
+        case Op::OverCase:
+            if constexpr (requires { w.cmdAllocateOverCase; }) return did(w.cmdAllocateOverCase.UserClick());
+            return "(no Allocate Over Case in this window)";
+        case Op::RvsRemove:
+            if (rt::Trim(w.lblRVS.Caption()).empty()) return "(no RVS to take away)";
+            {
+                const bool ok = w.lblRVS.UserDblClick();
+                return did(ok) + (rt::Trim(w.lblRVS.Caption()).empty() ? " took it away" : " kept it");
+            }
         case Op::AllocateActual:
             if constexpr (requires { w.cmdSeniorAllocate; }) return did(w.cmdSeniorAllocate.UserClick());
             return "(no Allocate Actual on an out-patient)";
@@ -1401,7 +1512,9 @@ private:
         case Op::Esc:
             switch (s.a % 6) {
             case 0: w.PressKey(ui::vbKeyEscape); return "pressed Esc";
-            case 1: return did(w.cmdLookPackage(0).UserClick());
+            case 1:
+                if constexpr (requires { w.cmdLookPackage; }) return did(w.cmdLookPackage(0).UserClick());
+                return "(no Search in this window)";
             case 2: return did(w.cmdSlashing.UserClick());
             case 3: return did(w.cmdRUV.UserClick());
             case 4: {
@@ -1787,7 +1900,9 @@ private:
             shares.push_back(Amount(g[r][1]).value_or(0));
         }
         const int first = kInPatient ? 1 : 0; // the rows outside room and board
-        if (kInPatient && std::fabs(shares[0]) > kCent)
+        // (The New-rules window gives room and board the package's own share by the bill, and hands the rest
+        // of the package to the allocation: only the other categories take the allocation.)
+        if (kInPatient && !kNewRules && std::fabs(shares[0]) > kCent)
             Record("the allocation by hand gave room and board a share",
                    "room and board: insurer " + Money(shares[0]) + " after the allocation");
         double billsOutside = 0, given = 0;
@@ -1795,7 +1910,7 @@ private:
             billsOutside += std::max(0.0, bills[r]);
             given += shares[r];
         }
-        const double allocation = StoredAllocation();
+        const double allocation = kNewRules ? StoredAllocation(" and RevenueID <> 'RA'") : StoredAllocation();
         const double expected = std::min({std::max(0.0, allocation), std::max(0.0, caseAmount->amount), billsOutside});
         const std::string where = "allocation " + Money(allocation) + ", case amount " + Money(caseAmount->amount) +
                                   ", bills outside room and board " + Money(billsOutside) + ", shares " +
@@ -1860,7 +1975,7 @@ private:
         if (TypedAmountsStand(w) || w.chkCM.Value() == ui::vbChecked || w.optPTB(0).Value() ||
             w.Model.ActualBillAllocated() || SavedComputationShown(w))
             return;
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < w.cmbPackageID.Count(); ++i) {
             const std::string id = rt::Trim(w.cmbPackageID(i).Text());
             if (!id.empty() && id != "1") return;
         }
@@ -1945,14 +2060,14 @@ private:
     Frames FramesOf(W& w) {
         Frames f;
         f.code[0] = rt::Trim(w.txtIcdCode1.Text());
-        f.code[1] = rt::Trim(w.txtIcdCode2.Text());
-        for (int i = 0; i < 2; ++i)
+        if constexpr (!kNewRules) f.code[1] = rt::Trim(w.txtIcdCode2.Text());
+        for (int i = 0; i < w.cmbPackageID.Count(); ++i)
             f.package[i] = rt::Trim(w.cmbPackageID(i).Text());
         // NONE (code and package "1") is no case rate, as an empty frame.
         for (int i = 0; i < 2; ++i)
             if (f.package[i] == "1" || (f.package[i].empty() && f.code[i] == "1")) f.code[i] = f.package[i] = "";
         f.multiplier[0] = w.FirstProcMultiplier;
-        f.multiplier[1] = w.SecondProcMultiplier;
+        if constexpr (!kNewRules) f.multiplier[1] = w.SecondProcMultiplier;
         return f;
     }
     static std::vector<std::string> ActualColumn(const std::vector<std::vector<std::string>>& g) {
@@ -2017,6 +2132,8 @@ private:
             const auto a = Amount(v);
             return a ? std::to_string(static_cast<long>(std::lround(*a))) : v;
         }
+        // A bit column reads back as its word.
+        if (column == "isCataract") return v == "True" || v == "1" ? "1" : v == "False" || v == "0" ? "0" : v;
         if (column == "FPAmount") {
             // Stored whole, as "######" writes it.
             const auto a = Amount(v);
@@ -2025,6 +2142,8 @@ private:
         return v;
     }
     static std::vector<const char*> SavedColumns() {
+        // The New-rules save stores its package alone, with the cataract mark the package gives.
+        if (kNewRules) return {"PackageID", "CaseType", "isPTB", "isCataract", "OperationType"};
         std::vector<const char*> c = {"FirstICDRVS",        "SecondICDRVS",     "PackageID",  "PackageIDSecondary",
                                       "FirstMultiplier",    "SecondMultiplier", "FirstICDRVSAmount",
                                       "SecondICDRVSAmount", "FPAmount",         "CaseType",   "isPTB"};
@@ -2035,21 +2154,27 @@ private:
         SavedFields f;
         std::map<std::string, std::string> v = {
             {"FirstICDRVS", w.txtIcdCode1.Text()},
-            {"SecondICDRVS", w.txtIcdCode2.Text()},
             {"PackageID", w.cmbPackageID(0).Text()},
-            {"PackageIDSecondary", w.cmbPackageID(1).Text()},
             {"FirstMultiplier", std::to_string(w.FirstProcMultiplier)},
-            {"SecondMultiplier", std::to_string(w.SecondProcMultiplier)},
             {"FirstICDRVSAmount", w.txtTotalPackageAmount(0).Text()},
-            {"SecondICDRVSAmount", w.txtTotalPackageAmount(1).Text()},
             {"FPAmount", w.lblPF.Caption()},
             {"CaseType", w.GetCase()},
             {"isPTB", w.optPTB(1).Value() ? "Y" : "N"},
+            {"isCataract", w.optCataract(0).Value() ? "1" : "0"},
         };
+        if constexpr (!kNewRules) {
+            v["SecondICDRVS"] = w.txtIcdCode2.Text();
+            v["PackageIDSecondary"] = w.cmbPackageID(1).Text();
+            v["SecondMultiplier"] = std::to_string(w.SecondProcMultiplier);
+            v["SecondICDRVSAmount"] = w.txtTotalPackageAmount(1).Text();
+        }
         if constexpr (kInPatient)
             v["OperationType"] = w.optMinor.Value() ? "1" : w.optMedium.Value() ? "2" : w.optMajor.Value() ? "3" : "";
-        for (const char* c : SavedColumns())
+        for (const char* c : SavedColumns()) {
+            // A package list that shows no entry (a saved package withdrawn since) leaves the claim's stored.
+            if (kNewRules && std::string(c) == "PackageID" && rt::Trim(v[c]).empty()) continue;
             f.fields.emplace_back(c, Normal(c, v[c]));
+        }
         // A member type not in the list keeps the claim's own.
         if (w.cmbType.ListIndex() >= 0) f.fields.emplace_back("MemberType", std::to_string(w.cmbType.ListIndex() + 1));
         f.fields.emplace_back("isLateSubmission", w.chkLate.Value() == ui::vbChecked ? "1" : "0");
@@ -2118,7 +2243,7 @@ private:
             if (st[column] != value) add(column + " stored " + Quoted(st[column]) + ", the window held " + Quoted(value));
         // The model's chosen case rates are the ones stored, with their multipliers, and the professional
         // fee stored is the computation's (as the window's, compared above).
-        if ((shown.rates[0].chosen || shown.rates[1].chosen) &&
+        if (!kNewRules && (shown.rates[0].chosen || shown.rates[1].chosen) &&
             st["FPAmount"] != std::to_string(static_cast<long>(std::lround(shown.modelPF))))
             add("FPAmount stored " + Quoted(st["FPAmount"]) + ", the model held " + Money(shown.modelPF));
         const char* codes[] = {"FirstICDRVS", "SecondICDRVS"};
@@ -2127,6 +2252,12 @@ private:
         for (int i = 0; i < 2; ++i) {
             const auto& r = shown.rates[i];
             if (!r.chosen) continue;
+            if (kNewRules) {
+                // The package is the first case rate; its code and multiplier are not stored.
+                if (st["PackageID"] != rt::Trim(r.package))
+                    add("the package stored " + Quoted(st["PackageID"]) + ", the model held " + Quoted(r.package));
+                continue;
+            }
             if (st[codes[i]] != rt::Trim(r.code) || st[packages[i]] != rt::Trim(r.package) ||
                 st[multipliers[i]] != std::to_string(r.multiplier))
                 add("case rate " + std::to_string(i + 1) + " stored " + st[codes[i]] + "/" + st[packages[i]] + " x" +
@@ -2195,7 +2326,8 @@ private:
     };
     std::optional<ShownCaseAmount> CaseAmountShown(W& w) {
         const std::string first = rt::Trim(w.cmbPackageID(0).Text());
-        const std::string second = rt::Trim(w.cmbPackageID(1).Text());
+        std::string second;
+        if constexpr (!kNewRules) second = rt::Trim(w.cmbPackageID(1).Text());
         const bool firstChosen = !first.empty() && first != "1";
         const bool secondChosen = !second.empty() && second != "1";
         if (!firstChosen && !secondChosen) return std::nullopt;
@@ -2206,13 +2338,15 @@ private:
             c.amount += (p->amount - p->pf) * w.FirstProcMultiplier;
             c.priced += p->code + " x" + std::to_string(w.FirstProcMultiplier) + " first";
         }
-        if (secondChosen) {
-            auto p = Price(second);
-            if (!p) return std::nullopt;
-            const double hospital = p->hciPercentage == 100 ? p->hci : p->amount * p->hciPercentage / 100;
-            c.amount += std::round(hospital * 100) / 100 * w.SecondProcMultiplier;
-            c.priced += std::string(c.priced.empty() ? "" : " + ") + p->code + " x" +
-                        std::to_string(w.SecondProcMultiplier) + " second";
+        if constexpr (!kNewRules) {
+            if (secondChosen) {
+                auto p = Price(second);
+                if (!p) return std::nullopt;
+                const double hospital = p->hciPercentage == 100 ? p->hci : p->amount * p->hciPercentage / 100;
+                c.amount += std::round(hospital * 100) / 100 * w.SecondProcMultiplier;
+                c.priced += std::string(c.priced.empty() ? "" : " + ") + p->code + " x" +
+                            std::to_string(w.SecondProcMultiplier) + " second";
+            }
         }
         return c;
     }
@@ -2234,6 +2368,15 @@ private:
         double amount, pf, hci, hciPercentage;
     };
     std::optional<Priced> Price(const std::string& packageId) {
+        // A benefit package: its hospital part, what is above its professional fee; none when it has none.
+        if constexpr (kNewRules) {
+            auto rs = conn_->Open("select Amount, isnull(PF, 0) from Medicare..tbMedPackage where PackageID = " +
+                                  db::Quote(packageId));
+            if (rs.IsEOF()) return std::nullopt;
+            const double amount = Amount(rs.Fields(0).Text()).value_or(0), pf = Amount(rs.Fields(1).Text()).value_or(0);
+            if (amount - pf <= 0) return std::nullopt;
+            return Priced{packageId, amount, pf, 0, 0};
+        }
         auto rs = conn_->Open("select Code, Amount, PF, MedRoomBoard, HCIPercentage from Medicare..tbMedPackage_New "
                               "where PackageID = " + db::Quote(packageId));
         if (rs.IsEOF()) return std::nullopt;
@@ -2241,9 +2384,9 @@ private:
         return Priced{rs.Fields("Code").Text(), num("Amount"), num("PF"), num("MedRoomBoard"), num("HCIPercentage")};
     }
     // The insurer amounts stored item by item (the manual allocation, or the statement a save wrote).
-    double StoredAllocation() {
+    double StoredAllocation(const std::string& only = "") {
         auto rs = conn_->Open("select sum(PHICAmount) from Medicare..tbMedSOA where IDNum = " +
-                              db::Quote(idNum_));
+                              db::Quote(idNum_) + only);
         if (rs.IsEOF() || rs.Fields(0).IsNull()) return 0;
         return Amount(rs.Fields(0).Text()).value_or(0);
     }
@@ -2375,7 +2518,7 @@ private:
     // Records the run's failure and stops the run.
     void Record(const std::string& key, const std::string& detail, bool stop = true) {
         if (!out_.failure) {
-            const std::string window = kInPatient ? "in-patient: " : "out-patient: ";
+            const std::string window = kNewRules ? "new rules: " : kInPatient ? "in-patient: " : "out-patient: ";
             const std::string after =
                 current_ < static_cast<int>(steps_.size()) ? " (after " + GestureName(steps_[current_]) + ")" : "";
             out_.failure = Failure{window + key + after, detail, current_};
@@ -2434,6 +2577,7 @@ private:
 inline Outcome Play(const Kind& kind, const std::vector<Step>& steps,
                     std::function<void(ui::Form&, int)> tamper = {}) {
     if (kind.window == Window::InPatient) return Run<compute::frmMedComputationACR>(kind, steps, tamper).Play();
+    if (kind.window == Window::NewRules) return Run<compute::frmMedComputationNew>(kind, steps, tamper).Play();
     return Run<compute::frmMedComputationOPACR>(kind, steps, tamper).Play();
 }
 

@@ -1,6 +1,7 @@
-// The random clerk on the two all-case-rate computation windows (see RandomClerk.h): seeded sequences of a
-// clerk's gestures, from the main window's "Automatic Computation" through the real picker, tagging and
-// allocation windows, with the claim's money and its stored rows checked after every step.
+// The random clerk on the two all-case-rate computation windows and the New-rules one (see RandomClerk.h):
+// seeded sequences of a clerk's gestures, from the main window's "Automatic Computation" through the real
+// picker, package list, tagging and allocation windows, with the claim's money and its stored rows checked
+// after every step.
 //
 // CTest plays a fixed set of seeds on each window (some seconds). For a long run:
 //   MEDICARE_RANDOM_CLERK_SEQUENCES=5000   sequences per window (default 40)
@@ -114,6 +115,11 @@ TEST(RandomClerk, OutPatientWindow) {
              EnvNumber("MEDICARE_RANDOM_CLERK_SEQUENCES", 40));
 }
 
+TEST(RandomClerk, NewRulesWindow) {
+    PlayMany(Window::NewRules, static_cast<std::uint64_t>(EnvNumber("MEDICARE_RANDOM_CLERK_SEED", 1)),
+             EnvNumber("MEDICARE_RANDOM_CLERK_SEQUENCES", 40));
+}
+
 // Plays the sequence of the file named by MEDICARE_RANDOM_CLERK_REPLAY on the claim kind named by
 // MEDICARE_RANDOM_CLERK_KIND and prints its trace; skipped without them.
 TEST(RandomClerk, ReplayFromFile) {
@@ -189,6 +195,102 @@ TEST(RandomClerkHarness, GesturesOfAClosedWindowArePassedOver) {
     EXPECT_FALSE(o.failure);
     ASSERT_EQ(o.trace.size(), 1u);
     EXPECT_NE(o.trace[0].find("passed over"), std::string::npos) << o.trace[0];
+}
+
+// A column of the claim's computation row changed behind the window right after the save (step `saveStep`
+// of `steps`): each is reported as a saved field other than the window's, naming the column and its value.
+struct StoredFieldChange {
+    const char* set;   // "Column = value"
+    const char* shows; // in the failure's detail
+};
+void ExpectStoredFieldsReported(const char* kind, const std::string& steps, int saveStep, const char* idNum,
+                                const std::string& window, const std::vector<StoredFieldChange>& cases) {
+    for (const auto& c : cases) {
+        const Outcome o = Play(KindNamed(kind), ParseAll(steps), [&c, saveStep, idNum](ui::Form&, int step) {
+            if (step == saveStep)
+                app::Connection().Execute(std::string("Update Medicare..tbMedActual set ") + c.set +
+                                          " where IDNum = '" + idNum + "'");
+        });
+        ASSERT_TRUE(o.failure) << kind << ": " << c.set;
+        EXPECT_EQ(o.failure->key, window + "the saved case rates or case type differ from the window's (after save)")
+            << c.set << ": " << o.failure->detail;
+        EXPECT_NE(o.failure->detail.find(c.shows), std::string::npos) << c.set << ": " << o.failure->detail;
+    }
+}
+
+// ---- The New-rules window ---------------------------------------------------------------------------------
+
+// Its sequences make only the gestures the window has: one package list (any of its packages), no Search,
+// "Allocate Over Case", "Allocate Actual" nor QTRV's twin; the RVS taken away reads back as itself.
+TEST(RandomClerkHarness, NewRulesSequencesMakeTheWindowsOwnGestures) {
+    for (const auto& kind : Kinds()) {
+        if (kind.window != Window::NewRules) continue;
+        for (std::uint64_t seed = 1; seed <= 60; ++seed)
+            for (const Step& s : Generate(kind, seed)) {
+                EXPECT_NE(s.op, Op::Search) << kind.name << " seed " << seed;
+                EXPECT_NE(s.op, Op::OverCase) << kind.name << " seed " << seed;
+                EXPECT_NE(s.op, Op::AllocateActual) << kind.name << " seed " << seed;
+                EXPECT_NE(s.op, Op::QtrvAllocate) << kind.name << " seed " << seed;
+                if (s.op == Op::List) EXPECT_EQ(s.a, 0) << kind.name << " seed " << seed;
+            }
+    }
+    const std::vector<Step> steps = ParseAll("rvs remove #4\nrvs 0 #5\nrvs 12 #6\n");
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].op, Op::RvsRemove);
+    EXPECT_EQ(steps[1].op, Op::Rvs);
+    EXPECT_EQ(steps[2].a, 12);
+    EXPECT_EQ(Format(steps), "rvs remove #4\nrvs 0 #5\nrvs 12 #6\n");
+}
+
+// The New-rules gestures on the demo's claims keep every rule: packages chosen, changed and taken away,
+// case and member type, days, tagging, the credit memo ticked and unticked, the RVS picked and taken
+// away, Part 3 and 4, Distribute, save and reopen, and another clerk's saved claim.
+TEST(RandomClerkHarness, TheNewRulesGesturesPassEveryCheck) {
+    struct Case {
+        const char* kind;
+        const char* steps;
+        const char* expect; // in the trace of the last step ("" when nothing particular)
+    } cases[] = {
+        {"nr-o", "open as CLERK #1\ntag 1 #5\nlist 1 entry 6 #2\ntag 1 #5\nsave #3\nopen as CLERK #4\n", ""},
+        {"nr-chosen", "open as CLERK #1\ntag 1 #5\nlist 1 entry 6 #2\nlist 1 entry 7 #3\nno case rate #4\n",
+         "chose NONE"},
+        {"nr-i", "open as CLERK #1\ntag 1 #5\ncase type C #2\nmember type 2 #3\ndays 6 #4\ndays up #5\n", ""},
+        {"nr-saved", "open as CLERK #1\ncredit memo #1\ncredit memo #2\nprint part 3 and 4 #3\n", ""},
+        {"nr-rvu", "open as CLERK #1\nrvs remove #5\n", "took it away"}, // "Yes" to its question
+        {"nr-rvu", "open as CLERK #1\nrvs remove #6\n", "kept it"},       // "No"
+        {"nr-rvu", "open as CLERK #1\nrvs 5 #2\ndistribute #3\n", ""},
+        {"nr-twoclerks", "open as CLERK #1\ntag 1 #2\nsave #3\nclose #4\n", ""},
+        {"nr-race", "open as CLERK #1\nB: open as SUPER #2\ntag 1 #3\nsave #4\nB: save #5\n", ""},
+        {"nr-distribute", "open as CLERK #1\ntag 1 #5\nlist 1 entry 6 #2\ntag 1 #5\ndistribute #3\n", "(stored)"},
+        // A package without tagging allocated by hand at YQB is saved without tagging.
+        {"nr-manual", "open as CLERK #1\ntag 1 #5\nlist 1 entry 4 #2\nmanual 3 #4\nallocate by hand 50% #5\nsave #7\n",
+         "(stored)"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Replay(c.kind, c.steps);
+        std::string trace;
+        for (const auto& line : o.trace)
+            trace += line + "\n";
+        EXPECT_FALSE(o.failure) << c.kind << ": " << o.failure->key << ": " << o.failure->detail << "\n" << trace;
+        if (*c.expect) EXPECT_NE(trace.find(c.expect), std::string::npos) << c.kind << ":\n" << trace;
+    }
+}
+
+// The checks catch a wrong New-rules window as they catch the others: a share planted above its bill after
+// a package was chosen, and a package stored other than the one shown.
+TEST(RandomClerkHarness, ThePlantedFaultsOfTheNewRulesWindowAreReported) {
+    const Outcome above = Play(KindNamed("nr-o"), ParseAll("open as CLERK #1\ntag 1 #5\nlist 1 entry 6 #2\n"),
+                               [](ui::Form& f, int step) {
+                                   if (step != 2) return;
+                                   dynamic_cast<compute::frmMedComputationNew&>(f).geCompute.TextMatrix(2, 2, "99999.00");
+                               });
+    ASSERT_TRUE(above.failure);
+    EXPECT_EQ(above.failure->key, "new rules: an insurer share above the bill (after list)") << above.failure->detail;
+    ExpectStoredFieldsReported("nr-o", "open as CLERK #1\ntag 1 #5\nlist 1 entry 6 #2\ntag 1 #5\nsave #3\n", 4,
+                               "13000501", "new rules: ",
+                               {{"PackageID = '506'", "PackageID stored \"506\""},
+                                {"isCataract = 1", "isCataract stored \"1\""},
+                                {"CaseType = 'D'", "CaseType stored \"D\""}});
 }
 
 // The checks catch a wrong window: each planted fault in the out-patient grid (rows 1-3 and TOTAL 4,
@@ -384,30 +486,14 @@ TEST(RandomClerkHarness, ASavedFieldOtherThanTheWindowsIsReported) {
     const Outcome quiet = Replay("op-icd", steps);
     ASSERT_FALSE(quiet.failure) << quiet.failure->key << ": " << quiet.failure->detail;
     ASSERT_NE(quiet.trace[3].find("(stored)"), std::string::npos) << quiet.trace[3];
-    const struct {
-        const char* set;
-        const char* shows; // in the failure's detail
-    } cases[] = {
-        {"FirstICDRVS = 'J18.9'", "FirstICDRVS stored \"J18.9\""},
-        {"PackageID = '1'", "PackageID stored \"1\""},
-        {"FirstICDRVSAmount = '1.00'", "FirstICDRVSAmount stored \"1.00\""},
-        {"FPAmount = '1'", "FPAmount stored \"1\""},
-        {"FirstMultiplier = '2'", "FirstMultiplier stored \"2\""},
-        {"CaseType = 'D'", "CaseType stored \"D\""},
-    };
-    for (const auto& c : cases) {
-        const Outcome o = Play(KindNamed("op-icd"), ParseAll(steps), [&c](ui::Form&, int step) {
-            if (step == 3)
-                app::Connection().Execute(std::string("Update Medicare..tbMedActual set ") + c.set +
-                                          " where IDNum = '24000570B'");
-        });
-        ASSERT_TRUE(o.failure) << c.set;
-        EXPECT_EQ(o.failure->key, "out-patient: the saved case rates or case type differ from the window's (after save)")
-            << c.set;
-        EXPECT_NE(o.failure->detail.find(c.shows), std::string::npos) << c.set << ": " << o.failure->detail;
-    }
+    ExpectStoredFieldsReported("op-icd", steps, 3, "24000570B", "out-patient: ",
+                               {{"FirstICDRVS = 'J18.9'", "FirstICDRVS stored \"J18.9\""},
+                                {"PackageID = '1'", "PackageID stored \"1\""},
+                                {"FirstICDRVSAmount = '1.00'", "FirstICDRVSAmount stored \"1.00\""},
+                                {"FPAmount = '1'", "FPAmount stored \"1\""},
+                                {"FirstMultiplier = '2'", "FirstMultiplier stored \"2\""},
+                                {"CaseType = 'D'", "CaseType stored \"D\""}});
 }
-
 
 // ---- Faults the random clerk found ----------------------------------------------------------------------
 // Each plays the shortest sequence found. One not mended yet stands as a DISABLED_ test with its entry in
