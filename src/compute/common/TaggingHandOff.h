@@ -106,10 +106,13 @@ template <class W> void TaggedAmountsBack(W& w) {
         // them as such (what is saved is what is shown).
         // A cell left empty ("Allocate Over Case" with nothing tagged there) shows nothing, and so the
         // computation holds nothing there.
+        // Ceilings of an earlier member type or case type are not in force: without ceilings now (none for
+        // the member type chosen, no case type) every share shown stands, as drugs' and others' do.
+        const bool ceilingsInForce = !GetCase(w).empty() && ReadCeilings(w, false).has_value();
         for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
             if (const int category = CategoryOfRow(W::kGeneration, r); category != kDrugs && category != kOthers) {
-                if (!setByHand[static_cast<std::size_t>(category - 1)] && !w.Model.CreditMemoIssued() &&
-                    CeilingShareAfterTagging(w, category))
+                if (ceilingsInForce && !setByHand[static_cast<std::size_t>(category - 1)] &&
+                    !w.Model.CreditMemoIssued() && CeilingShareAfterTagging(w, category))
                     continue;
                 if (rt::Trim(w.geCompute.TextMatrix(r, kMedicare)).empty()) {
                     if (w.Model.Insurer(category) != rt::Money()) w.Model.TypeInsurer(category, rt::Money());

@@ -83,7 +83,8 @@ TEST(ClerkSequences, AReopenedDiscountedClaimShowsWhatWasSaved) {
     const auto grid = GridAfter(
         "ip-senior", "open as CLERK #43160\ntag 2 #30009\nsave #42745\nopen as CLERK #32490\nleave grid #1\n");
     ASSERT_GE(grid.size(), 5u);
-    EXPECT_EQ(grid[0], (std::vector<std::string>{"4800.00", "0.00", "4800.00"}));
+    // Room and board tagged in full is priced by its ceiling, as a pick of the case type prices it.
+    EXPECT_EQ(grid[0], (std::vector<std::string>{"4800.00", "4800.00", "0.00"}));
     EXPECT_EQ(grid[1], (std::vector<std::string>{"2560.00", "0.00", "2560.00"}));
 }
 
