@@ -178,7 +178,8 @@ public:
     // The doctors' grid: the accreditation reminder, the older roles, RVS and RUV after a blank, a doctor
     // without an actual fee takes the share as the fee, a typed code looked up when committed.
     static constexpr common::DoctorGridRules kDoctorGrid{
-        "PhilHealth Acrreditation License for Dr. ", &common::RoleRules, true, true, true, false, false};
+        "PhilHealth Acrreditation License for Dr. ", &common::RoleRules, true, true, true, false, false,
+        /*rvuProcedure*/ "Medic_GetRVUPts", /*caseShares*/ false};
 
     // ==== Operations ===================================================================================
     // The buttons, frames and small controls as one function of the window's state (Buttons.h); a command
@@ -211,6 +212,9 @@ public:
     // -- ceilings and member type --
 
     // -- doctors and RVU --
+    // "&RVS" picks from the suite's RVS list for an admission before 1 April 2009 (or one whose day is not
+    // found), from the RVS window from that day; none when the clerk closed the picker without a choice.
+    common::PickedRvs PickRvs();
 
     // -- save, prints, tagging --
 
