@@ -4,8 +4,6 @@
 // into it. It picks the RVS with its own picker (the suite's RVS list, through PickRvs) rather than the RVS
 // window, and prices the surgeons' and anesthesiologists' units by Medic_GetRVUPts.
 #include "OneFrameGeneration.h"
-#include "app/Components.h"
-#include "platform/suite/Components.h"
 
 namespace computetest {
 
@@ -18,6 +16,7 @@ public:
         /*rvuSharesPerRow*/ false, /*rvuProcedure*/ "Medic_GetRVUPts", /*caseShares*/ false};
 
     frmOwnRvsPickerComputation() : TestGeneration("frmOwnRvsPickerComputation") {
+        geDoctor.Width(10075); // its design width: the layout divides it among the columns
         Wire();
         common::WireDoctorGrid(*this);
     }
@@ -37,12 +36,8 @@ public:
     ui::Menu mnuAnes2{mnuDoctors, "mnuAnes2"};
     double AdoptedActualPF[31] = {};
 
-    // The suite's RVS list: its code and units only when the clerk chose one this time.
-    common::PickedRvs PickRvs() {
-        suite::RvsPicker& picker = app::RVSObject();
-        if (!picker.PickRVS()) return std::nullopt;
-        return std::pair{picker.RVSCode(), picker.RUV()};
-    }
+    // Its own picker: the suite's RVS list.
+    common::PickedRvs PickRvs() { return common::PickFromSuiteRvsList(); }
 };
 
 } // namespace computetest

@@ -153,5 +153,44 @@ TEST_F(OwnRvsPickerTest, AShareFromTheRuvOrTheClerkSurvivesEnter) {
     EXPECT_EQ(common::SumDoctorPF(w), 9200);
 }
 
+// Without case shares the grid shows five columns that share its width (the case columns hidden and
+// locked), and the share is the clerk's to type.
+TEST_F(OwnRvsPickerTest, WithoutCaseSharesTheShareIsTypedAndTheCaseColumnsAreHidden) {
+    Open();
+    const int width = 10075 / 5 - 75; // the generation's design width
+    EXPECT_EQ(g().Cols(), common::kDoctorCols);
+    EXPECT_EQ(g().ColWidth(common::colActual), width);
+    EXPECT_EQ(g().ColWidth(common::colCode), width - 350);
+    EXPECT_EQ(g().ColWidth(common::colName), 2 * width);
+    EXPECT_EQ(g().ColWidth(common::colPhilHealth), width);
+    for (int c : {common::colFirstCase, common::colSecondCase, common::colActualCopy}) {
+        EXPECT_EQ(g().ColWidth(c), 0) << c;
+        EXPECT_TRUE(g().ColLocked(c)) << c;
+        EXPECT_EQ(g().TextMatrix(0, c), "") << c;
+    }
+    EXPECT_FALSE(g().ColLocked(common::colPhilHealth));
+    EXPECT_TRUE(g().ColLocked(common::colName));
+}
+
+// A share the clerk types is held between 0 and the doctor's actual fee as the cell is left (surgeon D003,
+// fee 8000); one within stands as typed. The total follows.
+TEST_F(OwnRvsPickerTest, ATypedShareIsHeldWithinTheDoctorsFee) {
+    auto& w = Open();
+    struct Case {
+        const char* typed;
+        const char* held;
+        double total; // with the anesthesiologist's 900
+    } cases[] = {{"9500", "8000.00", 8900}, {"-50", "0.00", 900}, {"3000", "3000", 3900}, {"8000", "8000", 8900}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(g().UserClickCell(1, common::colPhilHealth));
+        w.Type(std::string(c.typed) + "\t");
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(g().TextMatrix(1, common::colPhilHealth), c.held);
+        EXPECT_EQ(common::SumDoctorPF(w), c.total);
+        ExpectSound("share typed");
+    }
+}
+
 } // namespace own_rvs_picker_test
 } // namespace computetest

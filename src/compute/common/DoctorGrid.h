@@ -242,12 +242,18 @@ template <class W> void InitGridDoctor(W& w) {
     g.ColMaxLength(colActual, 8);
     g.ColMaxLength(colPhilHealth, 8);
 
-    const int width = static_cast<int>(rt::Round(g.Width() / 7.0 - 75));
+    // Without case shares their columns are hidden and the visible columns share the width; the share is
+    // then typed into its own column, which nothing sums.
+    constexpr bool caseShares = DoctorRulesOf<W>().caseShares;
+    const int width = static_cast<int>(rt::Round(g.Width() / (caseShares ? 7.0 : 5.0) - 75));
     g.ColWidth(colActual, width);
     g.ColWidth(colCode, width - 350);
     g.ColWidth(colName, 2 * width);
-    for (int c : {colPhilHealth, colFirstCase, colSecondCase})
-        g.ColWidth(c, width);
+    g.ColWidth(colPhilHealth, width);
+    for (int c : {colFirstCase, colSecondCase}) {
+        g.ColWidth(c, caseShares ? width : 0);
+        if (!caseShares) g.TextMatrix(0, c, "");
+    }
     g.ColWidth(colSpec, 500);
     g.ColWidth(colActualCopy, 0);
 
@@ -257,7 +263,9 @@ template <class W> void InitGridDoctor(W& w) {
 
     g.ColLocked(colName, true);
     g.ColLocked(colActual, !app::Shared().isAllowUpdateDoctorPF);
-    g.ColLocked(colPhilHealth, true);
+    g.ColLocked(colPhilHealth, caseShares);
+    for (int c : {colFirstCase, colSecondCase})
+        g.ColLocked(c, !caseShares);
     g.ColLocked(colSpec, true);
     g.ColLocked(colActualCopy, true);
     // The doctor picker is asked for from the code column.
@@ -356,6 +364,14 @@ inline PickedRvs PickFromRvsWindow() {
     picker.Show(ui::vbModal);
     if (!picker.TheresSelection) return std::nullopt;
     return std::pair{picker.RVSCode, picker.RVSPoints};
+}
+
+// The suite's RVS list of the older schedule: its code and units (as stored, fractions kept) only when the
+// clerk chose one this time (the list, too, keeps its last choice).
+inline PickedRvs PickFromSuiteRvsList() {
+    suite::RvsPicker& picker = app::RVSObject();
+    if (!picker.PickRVS()) return std::nullopt;
+    return std::pair{picker.RVSCode(), picker.RUV()};
 }
 
 // "&RVS": the window's own picker where it has one (`PickedRvs PickRvs()`), else the RVS window. A picker
@@ -457,6 +473,17 @@ template <class W> void KeepDoctorCode(W& w, int row, const std::string& typed, 
     ui::MsgBox("No doctor has the code \"" + rt::Trim(typed) + "\". " + rest, ui::vbInformation);
 }
 
+// Where a generation has no case shares, whether the code names the doctor the row holds already (the
+// row's code as last taken in, with the doctor's name): a look-up would put the share on file back over the
+// one the row holds. With case shares the share is summed from them again, and the look-up stands.
+template <class W> bool IsRowsOwnDoctor(W& w, int row, const std::string& code) {
+    if constexpr (DoctorRulesOf<W>().caseShares) return false;
+    const DoctorFeeModel& m = w.DoctorFees;
+    if (row > m.Rows() || rt::Trim(code).empty()) return false;
+    return rt::Trim(m.CellAt(row, DoctorFeeModel::Code)) == rt::Trim(code) &&
+           !rt::Trim(m.CellAt(row, DoctorFeeModel::Name)).empty();
+}
+
 template <class W> void geDoctor_KeyPress(W& w, int& KeyAscii) {
     ui::EditGrid& g = w.geDoctor;
     // The heading row is never a doctor row.
@@ -476,6 +503,9 @@ template <class W> void geDoctor_KeyPress(W& w, int& KeyAscii) {
                 }
                 ClearDoctorRow(w, row);
                 rowChanged = true;
+            } else if (IsRowsOwnDoctor(w, row, code)) {
+                // Enter on the doctor the row holds: nothing to look up, and the fee and share on file are
+                // not put back over the ones the row holds now (typed, or from the RUV or a role).
             } else {
                 const std::string before = g.TextBeforeEdit();
                 if (!doctors_detail::FindDoctor(code)) {
@@ -518,6 +548,19 @@ template <class W> void geDoctor_KeyPress(W& w, int& KeyAscii) {
     ShowTotalActualPF(w);
 }
 
+// Where a generation has no case shares the clerk types a doctor's share itself: a share typed above the
+// doctor's actual fee is held at the fee, one below 0 at 0 (as an insurer's share is held within its bill).
+// A cell that is no amount yet is the clerk's typing and is left as typed.
+template <class W> void HoldTypedShare(W& w, int row) {
+    const ui::EditGrid& g = w.geDoctor;
+    const std::string typed = rt::Trim(g.TextMatrix(row, colPhilHealth));
+    if (typed.empty() || !rt::IsNumeric(typed)) return;
+    const double share = rt::CDbl(typed), actual = rt::AmountOrZero(g.TextMatrix(row, colActual));
+    double held = std::max(share, 0.0);
+    if (actual > 0) held = std::min(held, actual);
+    if (held != share) WriteDoctorCell(w, row, colPhilHealth, rt::Format(held, "########0.00"));
+}
+
 // The grid's cell-edit notification. A code committed into the code column (the clerk left the cell by
 // Tab, the mouse or another key) is looked up as Enter looks it up; a code that finds no doctor puts back
 // the code the row held. An erased code empties the row as Enter does, once the clerk agrees.
@@ -554,6 +597,8 @@ template <class W> void geDoctor_CellEdited(W& w) {
     // An actual fee typed into a doctor's row: the RVU rule weighs the fee against the RVU amount.
     if (g.Col() == colActual && g.Row() >= 1 && !g.TextMatrix(g.Row(), colCode).empty()) rowChanged = true;
     if (rowChanged) ComputeRVUProfessionalFee(w);
+    if constexpr (!DoctorRulesOf<W>().caseShares)
+        if ((g.Col() == colPhilHealth || g.Col() == colActual) && g.Row() >= 1) HoldTypedShare(w, g.Row());
     ShowTotalActualPF(w);
 }
 

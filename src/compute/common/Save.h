@@ -109,16 +109,9 @@ inline bool Ticked(const ui::CheckBox& c) {
     return c.Value() == ui::vbChecked;
 }
 
-// The admission number and the age as the window's header shows them.
+// The admission number as the window's header shows it (the age: common::ShownAge).
 template <class W> std::string Shown(const W& w) {
     return w.lblPatInfo(W::kGeneration.NumberLabel).Caption();
-}
-// A window without an age label (AgeLabel -1) shows no age.
-template <class W> std::string ShownAge(const W& w) {
-    if constexpr (W::kGeneration.AgeLabel < 0)
-        return {};
-    else
-        return w.lblPatInfo(W::kGeneration.AgeLabel).Caption();
 }
 constexpr bool kInPatient(const Generation& g) {
     return g.PatientKind == 1;
@@ -401,7 +394,7 @@ template <class W> void WriteStatementOfAccount(W& w) {
     } else if (W::kGeneration.AllCaseRateSave &&
                (inPatient ? s.isAlloSeniorDiscountPhic || s.isAllowPWDDiscountPhic
                           : s.isAlloSeniorDiscountPhicOut || s.isAllowPWDDiscountPhicOut)) {
-        if (app::IsPWD(w.IdNum()) || rt::Val(save_detail::ShownAge(w)) >= 60) {
+        if (app::IsPWD(w.IdNum()) || rt::Val(ShownAge(w)) >= 60) {
             c.Execute("Medic_SavePHICSOA_Senior " + args);
             if (split) c.Execute("Medic_SavePHICSOA_Senior_Package " + args);
         } else {

@@ -185,7 +185,8 @@ public:
     // The doctors' grid: the accreditation reminder, the older roles, RVS and RUV after a blank, a doctor
     // without an actual fee takes the share as the fee, a typed code looked up when committed.
     static constexpr common::DoctorGridRules kDoctorGrid{
-        "PhilHealth Acrreditation License for Dr. ", &common::RoleRules, true, true, true, false, false};
+        "PhilHealth Acrreditation License for Dr. ", &common::RoleRules, true, true, true, false, false,
+        /*rvuProcedure*/ "Medic_GetRVUPts", /*caseShares*/ false};
 
     // ==== Operations ===================================================================================
     // The buttons, frames and small controls as one function of the window's state (Buttons.h); a command
@@ -231,6 +232,9 @@ public:
     void WireCompute();
 
     // -- doctors and RVU --
+    // "&RVS" picks from the suite's RVS list for an admission before 1 April 2009 (or one whose day is not
+    // found), from the RVS window from that day; none when the clerk closed the picker without a choice.
+    common::PickedRvs PickRvs();
 
     // -- save, prints, tagging --
     // The save (the checks, the log, the computation row and its flags, the case and member type, the

@@ -49,10 +49,6 @@ void frmMedComputation::LoadSavedClassification() {
     common::LoadSavedCaseType(*this);
 }
 
-void frmMedComputation::LayoutDoctors() {
-    common::InitGridDoctor(*this);
-}
-
 // Where the hospital distributes from tagging, Distribute stands in the tentative print's place; where it
 // maximises the benefit, "Maximize" comes into view beside the package box. The package box itself is the
 // buttons' function's (the hospitals that use it).
