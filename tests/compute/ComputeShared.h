@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
 #include "platform/db/procs/Procedures.h"
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/Money.h"
 #include "rates/frmLookUp.h"
 
@@ -92,20 +93,49 @@ inline std::vector<std::string> ComputedLogOf(db::Connection& c, const std::stri
 // The admission the grid, model-road and new-tagging tests seed for themselves.
 inline constexpr const char* kAdmission = "24990101";
 
+// The statements that seed a test admission `idNum` of a new patient `hospNum`, SANTOS, JUAN (born 1970;
+// "yyyy-MM-dd HH:MM:SS.SSS" dates), with a bill of room and board 3000, drugs 4000, laboratory 2500 and O.R.
+// 5000.
+inline std::string TestAdmissionRows(const std::string& idNum, const std::string& hospNum,
+                                     const std::string& admitted, const std::string& discharged) {
+    return "INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex) VALUES ('" + hospNum +
+           "', 'SANTOS', 'JUAN', 'DELA', '1970-02-01 00:00:00.000', 'M');"
+           "INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, isAdjust) VALUES ('" +
+           idNum + "', '" + hospNum + "', '" + admitted + "', '" + discharged + "', '" + hospNum +
+           "', '301-A', 1);"
+           "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity) VALUES ('" +
+           idNum + "', 'RA', 'RM301', 3000, 3), ('" + idNum + "', 'PH', 'PH001', 4000, 1), ('" + idNum +
+           "', 'LB', 'LB001', 2500, 1), ('" + idNum + "', 'OR', 'OR1', 5000, 1);";
+}
+
 // The patient of kAdmission as the generation tests seed it: SANTOS, JUAN (born 1970), admitted
 // 03/01/2024, discharged 03/04/2024; bill: room and board 3000 (3 days), drugs 4000, laboratory 2500, O.R.
 // 5000; ceilings of member type 1, case O: room 500 a day, drugs 2000, others 1500.
-inline constexpr const char* kAdmissionSeed =
-    "INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex) VALUES "
-    "('099101', 'SANTOS', 'JUAN', 'DELA', '1970-02-01 00:00:00.000', 'M');"
-    "INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, isAdjust) VALUES "
-    "('24990101', '099101', '2024-03-01 08:00:00.000', '2024-03-04 10:00:00.000', '099101', '301-A', 1);"
-    "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity) VALUES "
-    "('24990101', 'RA', 'RM301', 3000, 3), ('24990101', 'PH', 'PH001', 4000, 1), "
-    "('24990101', 'LB', 'LB001', 2500, 1), ('24990101', 'OR', 'OR1', 5000, 1);"
+inline const std::string kAdmissionSeed =
+    TestAdmissionRows(kAdmission, "099101", "2024-03-01 08:00:00.000", "2024-03-04 10:00:00.000") +
     "DELETE FROM tbMedNewRates; DELETE FROM tbMedNewORRates;"
     "INSERT INTO tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, Drugs, Others) VALUES "
     "('1', 'O', '2024-01-01 00:00:00.000', 500, 2000, 1500);";
+
+// The statements of a clerk's tagging of a test admission: what is compensable of its room and board,
+// drugs, laboratory and O.R. lines, in that order.
+inline std::string TaggingRows(const std::string& idNum, const std::string& user, const std::vector<double>& amounts) {
+    const char* revenues[] = {"RA", "PH", "LB", "OR"};
+    std::string sql;
+    for (std::size_t i = 0; i < 4 && i < amounts.size(); ++i)
+        sql += "INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, "
+               "isCompensable) VALUES ('" + idNum + "', '" + user + "', 'X" + std::to_string(i) + "', '" +
+               revenues[i] + "', '10', " + rt::PlainNumber(amounts[i]) + ", 0);";
+    return sql;
+}
+
+// Amounts as the computation model holds them.
+inline std::vector<rt::Money> Ms(const std::vector<double>& amounts) {
+    std::vector<rt::Money> v;
+    for (double a : amounts)
+        v.push_back(M(a));
+    return v;
+}
 
 // 24000098 PEÑARANDA, MA. LOURDES (hospital number 000102): discharged 02/14/2024, not computed yet, her
 // account endorsed (invoice INV-24-00451).

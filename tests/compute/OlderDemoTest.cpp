@@ -71,8 +71,12 @@ const OlderDemoClaim kOlderDemoClaims[] = {{"08000301", "000901", " CASTILLO, RE
                                            {"08000304", "000904", " FLORES, IMELDA GARCIA", "D", ""},
                                            {"08000305", "000905", " GUEVARRA, ANTONIO LOPEZ", "I", ""},
                                            {"08000306", "000906", " HERNANDEZ, CORAZON VILLA", "O", ""},
-                                           {"08000307", "000907", " ILAGAN, DOMINGO REYES", "O", ""},
-                                           {"08000308", "000908", " JIMENEZ, ROSARIO TAN", "O", ""},
+                                           {"08000307", "000907", " ILAGAN, DOMINGO REYES", "O",
+                                             "No benefit ceilings of the older schedule were found for member "
+                                             "type 7. The Medicare amounts were not changed."},
+                                           {"08000308", "000908", " JIMENEZ, ROSARIO TAN", "O",
+                                             "The older schedule of member type 4 has no flat O.R. rates. The "
+                                             "O.R. Medicare amount was not changed."},
                                            {"08000309", "000909", " LUCERO, FERNANDO BAUTISTA", "O", ""},
                                            {"08000310", "000910", " MANALO, EVANGELINE SANTOS", "O", ""},
                                            {"08000311", "000911", " NAVARRO, ERNESTO DIAZ", "O",

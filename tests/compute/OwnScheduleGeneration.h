@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "ComputeShared.h"
 #include "OneFrameGeneration.h"
 #include "compute/common/ComputeGrid.h"
+#include "support/WindowFixture.h"
 
 namespace computetest {
 
@@ -36,6 +38,9 @@ public:
     std::vector<Asked> CeilingsAsked;
     std::vector<std::string> RuvAsked; // "ruv|case"
 
+    // After tagging: drugs and others held to the ceilings over what is now compensable.
+    void LoadTypeFixedAmount() { common::LoadTypeFixedAmount(*this); }
+
     std::optional<common::CaseTypeCeilings> ScheduleCeilings(const std::string& caseLetter, int memberType,
                                                              bool tell) {
         CeilingsAsked.push_back({caseLetter, memberType, tell});
@@ -48,6 +53,40 @@ public:
         RuvAsked.push_back(key);
         const auto at = RuvBrackets.find(key);
         return at == RuvBrackets.end() ? rt::Money() : at->second;
+    }
+};
+
+// A test generation W on a seeded test admission (ComputeShared.h: its bill, TaggingRows), opened by a
+// clerk whose saves need no supervisor, and what its tests read after each gesture.
+template <class W> class ScheduleGenerationTest : public testsupport::WindowFixture<W> {
+protected:
+    void SetUp() override {
+        testsupport::WindowFixture<W>::SetUp();
+        if (this->HasFatalFailure()) return;
+        app::Shared().UserValidated = true;
+        app::Shared().isAllowPatientAutomaticCompute = true;
+    }
+
+    W& Open(const std::string& idNum) {
+        W& w = this->OpenOn(idNum);
+        EXPECT_TRUE(this->desk.Done()) << this->desk.Pending();
+        return w;
+    }
+
+    // The model's insurer share of each category.
+    std::vector<rt::Money> Insurer() {
+        std::vector<rt::Money> v;
+        for (int category = 1; category <= 4; ++category)
+            v.push_back(this->Window().Model.Insurer(category));
+        return v;
+    }
+
+    // The model's rules and the grid drawn from it hold, and every message was the one expected.
+    void ExpectSound(const std::string& after) {
+        W& w = this->Window();
+        EXPECT_EQ(w.Model.Violations(), std::vector<std::string>{}) << after;
+        EXPECT_EQ(common::GridViolations(w), std::vector<std::string>{}) << after;
+        EXPECT_TRUE(this->desk.Done()) << after << ": " << this->desk.Pending();
     }
 };
 

@@ -12,13 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "ComputeShared.h"
 #include "OwnScheduleGeneration.h"
 #include "app/Queries.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/common/Buttons.h"
 #include "compute/common/ComputeGrid.h"
+#include "compute/common/TaggingHandOff.h"
 #include "compute/newrules/frmMedComputationNew.h"
-#include "support/WindowFixture.h"
 
 namespace computetest {
 namespace ownschedule {
@@ -28,61 +29,23 @@ static_assert(!common::HasOwnSchedule<frmNoCaseRateComputation>);
 static_assert(!common::HasOwnSchedule<compute::frmMedComputationACR>);
 static_assert(!common::HasOwnSchedule<compute::frmMedComputationNew>);
 
-rt::Money Pesos(double amount) {
-    return rt::Money::FromDouble(amount);
-}
-
-class OwnScheduleTest : public testsupport::WindowFixture<frmOwnScheduleComputation> {
+class OwnScheduleTest : public ScheduleGenerationTest<frmOwnScheduleComputation> {
 protected:
     void SetUp() override {
-        WindowFixture::SetUp();
+        ScheduleGenerationTest::SetUp();
         if (HasFatalFailure()) return;
-        app::Shared().UserValidated = true;
-        app::Shared().isAllowPatientAutomaticCompute = true;
-        Seed("INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex) VALUES "
-             "('099101', 'SANTOS', 'JUAN', 'DELA', '1970-02-01 00:00:00.000', 'M');"
-             "INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, isAdjust) VALUES "
-             "('24990101', '099101', '2024-03-01 08:00:00.000', '2024-03-04 10:00:00.000', '099101', '301-A', 1);"
-             "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity) VALUES "
-             "('24990101', 'RA', 'RM301', 3000, 3), ('24990101', 'PH', 'PH001', 4000, 1), "
-             "('24990101', 'LB', 'LB001', 2500, 1), ('24990101', 'OR', 'OR1', 5000, 1);");
-        Seed("DELETE FROM tbMedNewRates; DELETE FROM tbMedNewORRates;"
-             "INSERT INTO tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, Drugs, Others) VALUES "
-             "('1', 'O', '2024-01-01 00:00:00.000', 500, 2000, 1500);");
-        const char* revenues[] = {"RA", "PH", "LB", "OR"};
-        const int amounts[] = {3000, 4000, 2500, 5000};
-        for (int i = 0; i < 4; ++i)
-            Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, "
-                 "isCompensable) VALUES ('24990101', '" + app::EmployeeCode() + "', 'X" + std::to_string(i) +
-                 "', '" + revenues[i] + "', '10', " + std::to_string(amounts[i]) + ", 0)");
+        Seed(kAdmissionSeed);
+        Seed(TaggingRows(kAdmission, app::EmployeeCode(), {3000, 4000, 2500, 5000}));
         // The window's schedule: room per day, drugs, others, whether it prices the O.R., the O.R. rate
         // of the case type. Type 3 has no O.R. rates; the other types have no schedule.
         frmOwnScheduleComputation& w = Window();
-        w.Schedule[1] = {Pesos(400), Pesos(1500), Pesos(900), true, Pesos(700)};
-        w.Schedule[2] = {Pesos(600), Pesos(2500), Pesos(1000), true, Pesos(900)};
-        w.Schedule[3] = {Pesos(500), Pesos(3500), Pesos(2000), false, Pesos(0)};
-        w.RuvBrackets["45|1"] = Pesos(1100);
-        w.RuvBrackets["45|2"] = Pesos(2600);
+        w.Schedule[1] = {M(400), M(1500), M(900), true, M(700)};
+        w.Schedule[2] = {M(600), M(2500), M(1000), true, M(900)};
+        w.Schedule[3] = {M(500), M(3500), M(2000), false, M(0)};
+        w.RuvBrackets["45|1"] = M(1100);
+        w.RuvBrackets["45|2"] = M(2600);
     }
-
-    frmOwnScheduleComputation& Open() {
-        frmOwnScheduleComputation& w = OpenOn("24990101");
-        EXPECT_TRUE(desk.Done()) << desk.Pending();
-        return w;
-    }
-
-    std::vector<rt::Money> ModelInsurer() {
-        std::vector<rt::Money> v;
-        for (int category = 1; category <= 4; ++category)
-            v.push_back(Window().Model.Insurer(category));
-        return v;
-    }
-
-    void ExpectSound(const std::string& after) {
-        frmOwnScheduleComputation& w = Window();
-        EXPECT_EQ(w.Model.Violations(), std::vector<std::string>{}) << after;
-        EXPECT_EQ(common::GridViolations(w), std::vector<std::string>{}) << after;
-    }
+    frmOwnScheduleComputation& Open() { return ScheduleGenerationTest::Open(kAdmission); }
 };
 
 // The opening reads the stored member type's ceilings (type 1: 3 days at 400, drugs 1500, others 900, the
@@ -92,7 +55,7 @@ protected:
 TEST_F(OwnScheduleTest, TheCeilingsAreTheWindowsScheduleOfTheMemberTypeChosen) {
     frmOwnScheduleComputation& w = Open();
     ASSERT_EQ(w.GetCase(), "O");
-    EXPECT_EQ(ModelInsurer(), (std::vector<rt::Money>{Pesos(1200), Pesos(1500), Pesos(900), Pesos(700)}));
+    EXPECT_EQ(Insurer(), (std::vector<rt::Money>{M(1200), M(1500), M(900), M(700)}));
     ASSERT_FALSE(w.CeilingsAsked.empty());
     EXPECT_EQ(w.CeilingsAsked.back().memberType, 1);
     EXPECT_EQ(w.CeilingsAsked.back().caseLetter, "O");
@@ -118,8 +81,8 @@ TEST_F(OwnScheduleTest, TheCeilingsAreTheWindowsScheduleOfTheMemberTypeChosen) {
         EXPECT_TRUE(w.CeilingsAsked.front().tell);
         std::vector<rt::Money> insurer;
         for (double amount : c.insurer)
-            insurer.push_back(Pesos(amount));
-        EXPECT_EQ(ModelInsurer(), insurer);
+            insurer.push_back(M(amount));
+        EXPECT_EQ(Insurer(), insurer);
         ExpectSound(c.why);
     }
 }
@@ -135,22 +98,37 @@ TEST_F(OwnScheduleTest, CaseTypeDaysAndRuvReadTheWindowsSchedule) {
     EXPECT_EQ(w.CeilingsAsked.back().caseLetter, "I");
     ASSERT_FALSE(w.RuvAsked.empty());
     EXPECT_EQ(w.RuvAsked.back(), "45|2");
-    EXPECT_EQ(ModelInsurer(), (std::vector<rt::Money>{Pesos(1200), Pesos(1500), Pesos(900), Pesos(2600)}));
+    EXPECT_EQ(Insurer(), (std::vector<rt::Money>{M(1200), M(1500), M(900), M(2600)}));
     ExpectSound("case type B with 45 units");
 
     w.lblRUV.Caption("600");
     ASSERT_TRUE(w.optOrdinary.UserClick());
     EXPECT_EQ(w.RuvAsked.back(), "600|1");
-    EXPECT_EQ(w.Model.Insurer(4), Pesos(0));
+    EXPECT_EQ(w.Model.Insurer(4), M(0));
     ExpectSound("case type A with 600 units");
 
     w.lblRUV.Caption("45");
     ASSERT_TRUE(w.optIntensive.UserClick());
     ASSERT_TRUE(w.optOrdinary.UserClick());
-    EXPECT_EQ(w.Model.Insurer(4), Pesos(1100));
+    EXPECT_EQ(w.Model.Insurer(4), M(1100));
     ASSERT_TRUE(w.txtDays.UserSetText("5"));
-    EXPECT_EQ(ModelInsurer(), (std::vector<rt::Money>{Pesos(2000), Pesos(1500), Pesos(900), Pesos(1100)}));
+    EXPECT_EQ(Insurer(), (std::vector<rt::Money>{M(2000), M(1500), M(900), M(1100)}));
     ExpectSound("5 days");
+}
+
+// Tagging comes back under a member type the schedule does not have: with no ceilings to re-check them by,
+// drugs and others stand as shown (1500 and 900, though less is tagged now), and the computation holds them
+// as shown.
+TEST_F(OwnScheduleTest, TaggingUnderAMemberTypeWithoutScheduleLeavesTheSharesShown) {
+    frmOwnScheduleComputation& w = Open();
+    ASSERT_TRUE(w.cmbType.UserSelect(6));
+    ExpectSound("type 7");
+    EXPECT_EQ(Insurer(), (std::vector<rt::Money>{M(1200), M(1500), M(900), M(700)}));
+    Seed("UPDATE Medic_DumpCompensable SET Amount = 1000 WHERE RevenueID = 'PH';"
+         "UPDATE Medic_DumpCompensable SET Amount = 500 WHERE RevenueID = 'LB'");
+    common::TaggedAmountsBack(w);
+    ExpectSound("tagging back under type 7");
+    EXPECT_EQ(Insurer(), (std::vector<rt::Money>{M(1200), M(1500), M(900), M(700)}));
 }
 
 // The saved RUV is shown as stored when the claim is opened again, fractional units too (the fee, the O.R.
@@ -160,7 +138,7 @@ TEST_F(OwnScheduleTest, TheSavedRuvIsShownAsStored) {
         SCOPED_TRACE(ruv);
         Seed("DELETE FROM tbMedActual; INSERT INTO tbMedActual (IDNum, UserID, CaseType, RUV, RVS, MedRoomBoard, "
              "MedDrug, MedOthers, MedOR, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, PatRoomBoard, "
-             "PatDrug, PatOthers, PatOR, isPTB) VALUES ('24990101', 'CLERK', 'O', " +
+             "PatDrug, PatOthers, PatOR, isPTB) VALUES ('" + std::string(kAdmission) + "', 'CLERK', 'O', " +
              std::string(ruv) + ", '13100', 1200, 1500, 900, 700, 3000, 4000, 2500, 5000, 1800, 2500, 1600, 4300, 'Y')");
         frmOwnScheduleComputation& w = Open();
         EXPECT_EQ(rt::Trim(w.lblRUV.Caption()), std::string(ruv) == "0" ? "" : ruv);

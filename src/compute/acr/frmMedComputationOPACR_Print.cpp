@@ -17,8 +17,7 @@ void frmMedComputationOPACR::cmdPrint34_Click() {
     if (!common::Verified(kGeneration, "Print Part 2 and 3")) return;
     CloseAfterSave = false;
     if (!common::SaveComputation(*this, common::SaveVerification::AlreadyVerified)) return;
-    common::Part34 claim{IdNum(), rt::Trim(lblPatInfo(kGeneration.NumberLabel).Caption()), lblPatInfo(0).Caption()};
-    if (claim.Admission.empty()) claim.Admission = rt::Trim(IdNum());
+    common::Part34 claim = common::Part34OfWindow(*this);
     common::PrintPart34(common::OutPatientPart34(claim, CheckisDistribute(), Model.CaseRateAt(0).packageId), kGeneration);
 }
 

@@ -28,6 +28,13 @@ struct Part34 {
     int WhatReport = 2;
     int ReportType = 0;
 };
+// The claim as sections 3 and 4 print it, on report 2: the window's admission (the header's number, or the
+// claim's own where the header shows none) and the patient's name as the header shows it.
+template <class W> Part34 Part34OfWindow(const W& w) {
+    Part34 claim{w.IdNum(), rt::Trim(w.lblPatInfo(W::kGeneration.NumberLabel).Caption()), w.lblPatInfo(0).Caption()};
+    if (claim.Admission.empty()) claim.Admission = rt::Trim(w.IdNum());
+    return claim;
+}
 // The report of sections 3 and 4 of an all-case-rate out-patient claim: the all-case-rate layout, unless
 // the hospital distributes the insurer's amount over the items; then 2, or at QTRV for a distributed
 // claim 61, or 2 in its variant 1 for the first package "4".

@@ -24,8 +24,7 @@ void frmMedComputationNew::cmdPrint34_Click() {
 // claim on 61, or on report 2 in its variant 1 for the delivery package "4" (distributed or not). The
 // package is the one the save just stored (the claim's own where the list could not show it).
 common::Part34 frmMedComputationNew::Part34OfClaim() {
-    common::Part34 claim{IdNum(), rt::Trim(lblPatInfo(kGeneration.NumberLabel).Caption()), lblPatInfo(0).Caption()};
-    if (claim.Admission.empty()) claim.Admission = rt::Trim(IdNum());
+    common::Part34 claim = common::Part34OfWindow(*this);
     claim.WhatReport = 2;
     claim.ReportType = 0; // a variant printed before is not passed on
     if (!app::Shared().isAllowDistributeSlashing) return claim;

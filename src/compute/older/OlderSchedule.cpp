@@ -41,7 +41,7 @@ std::optional<SuperCatastrophicRates> ReadCaseTypeD() {
 }
 
 std::optional<common::CaseTypeCeilings> OlderCeilings(const std::string& caseLetter, int memberType,
-                                                      std::string& told, bool tell) {
+                                                      std::string& told, bool tell, bool orBilled) {
     const std::string type = std::to_string(memberType > 0 ? memberType : 1);
     suite::MedicareType& types = app::MedicareTypeList();
     // The super catastrophic case too needs the member type's schedule: its O.R. rate without an RUV.
@@ -81,7 +81,7 @@ std::optional<common::CaseTypeCeilings> OlderCeilings(const std::string& caseLet
         TellOlderScheduleMiss("flat O.R.|" + type,
                               "The older schedule of member type " + type +
                                   " has no flat O.R. rates. The O.R. Medicare amount was not changed.",
-                              told, tell);
+                              told, tell && orBilled);
     }
     return ceilings;
 }

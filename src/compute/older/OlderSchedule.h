@@ -29,9 +29,10 @@ std::optional<SuperCatastrophicRates> ReadCaseTypeD();
 
 // The ceilings of the case letter ("O", "I", "C", "D") for the member type; none when the member type has
 // no schedule or, for "D", there is no super catastrophic row. `tell`: the clerk is told of a miss once per
-// key (`told`); false for a step that only looks.
+// key (`told`); false for a step that only looks. `orBilled`: the claim has an O.R. bill, so a schedule
+// without a flat O.R. rate leaves a share standing that the clerk is told of (without one there is none).
 std::optional<common::CaseTypeCeilings> OlderCeilings(const std::string& caseLetter, int memberType,
-                                                      std::string& told, bool tell);
+                                                      std::string& told, bool tell, bool orBilled);
 
 // The O.R. ceiling of the RUV in the bracket of the case number (1 to 4); nothing when no bracket holds it
 // (the clerk told once per key "ruv|case").

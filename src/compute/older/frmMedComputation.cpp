@@ -45,6 +45,8 @@ frmMedComputation::frmMedComputation() : ui::Form("frmMedComputation") {
     common::WireComputeGrid(*this); // the grid, case-type options, days and Hosp Claim
     common::WireDoctorGrid(*this);  // the doctors' grid, "&RVS", the RUV and the role items
     WireControls();
+    WireCompute();
+    WireSaveAndPrints();
 }
 
 // ---- What the shared parts ask of the window
@@ -146,10 +148,6 @@ void frmMedComputation::PlaceNotices(bool within90, bool otherHospital) {
 
 // The window's own small commands, and the shared steps that need no member of their own.
 void frmMedComputation::WireControls() {
-    // The member type is chosen with the mouse only; the whole computation follows it.
-    cmbType.Click = [this] { common::ComputeUnderCaseType(*this, false); };
-    cmbType.KeyPress = [](int& KeyAscii) { KeyAscii = 0; };
-    cmbType.KeyDown = [](int& KeyCode, int) { KeyCode = 0; };
     common::WireLateSubmission(*this);
     cmdDx.Click = [this] { common::ShowDiagnoses(IdNum()); };
     cmdOP.Click = [this] { common::ShowProcedures(IdNum()); };

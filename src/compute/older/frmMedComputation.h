@@ -18,6 +18,7 @@
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/Generation.h"
 #include "compute/common/GridRules.h"
+#include "compute/common/Print.h"
 #include "platform/runtime/Money.h"
 #include "platform/ui/Ui.h"
 
@@ -150,8 +151,11 @@ public:
 
     // What the shared parts read of this generation: an in-patient grid with room and board and five
     // columns; the O.R. ceiling at the case type's bracket; the first change of a saved claim's case type
-    // asked; no case rates; Save closed at the opening for everyone; the save stores no case-rate data and
-    // drops the statement of account of a claim the hospital does not claim. The header has no age.
+    // asked; no case rates; Save open at the opening for the clerk's own computation and, at a hospital
+    // that does not tag, for a claim nobody computed (without a case rate to choose, nothing else would
+    // ever open it there); the save stores no case-rate data and drops the statement of account of a claim
+    // the hospital does not claim, takes the doctors' 'MF' lines off the bill, deletes no doctors first,
+    // and the bills are the claim object's. The header has no age.
     static constexpr common::Generation kGeneration{
         .VerificationPart = "IP Computation",
         .TaggingPatientType = "INPATIENT",
@@ -171,10 +175,13 @@ public:
         .CaseRateSearch = false,
         .TaggingAtOpening = common::Generation::OpeningTagging::InPatient,
         .TaggingSaveByProfile = true,
-        .SaveOpenForOwner = false,
+        .SaveOpenForOwner = true,
         .FiledClaimOpensWithoutShares = false,
         .AllCaseRateSave = false,
-        .DeletesStatementWhenUnclaimed = true};
+        .DeletesStatementWhenUnclaimed = true,
+        .DoctorsBillRevenue = "MF",
+        .DeletesDoctorsBeforeSaving = false,
+        .LaterBillRules = false};
     // The doctors' grid: the accreditation reminder, the older roles, RVS and RUV after a blank, a doctor
     // without an actual fee takes the share as the fee, a typed code looked up when committed.
     static constexpr common::DoctorGridRules kDoctorGrid{
@@ -210,6 +217,19 @@ public:
     void cmdCancel_Click();
 
     // -- ceilings and member type --
+    // The older schedule's ceilings as the shared case-type step reads them (common::HasOwnSchedule): the
+    // member type's schedule from the member-type component, super catastrophic from its rates row, the
+    // O.R. by the RUV's bracket of the case or the schedule's flat rate (compute/older/OlderSchedule). What
+    // the schedule lacks is told once per key and leaves the amounts as they stand.
+    std::optional<common::CaseTypeCeilings> ScheduleCeilings(const std::string& caseLetter, int memberType,
+                                                             bool tell);
+    rt::Money ORCeilingOfRuv(const std::string& ruv, int caseNumber, std::string& told);
+    // The saved computation shown again (its shares, its RVS and units as stored), and after tagging drugs
+    // and others held to the schedule's ceilings over what is now compensable.
+    void LoadTempActualAmount();
+    void LoadTypeFixedAmount();
+    // The member-type list, chosen with the mouse only: the whole computation follows it.
+    void WireCompute();
 
     // -- doctors and RVU --
     // "&RVS" picks from the suite's RVS list for an admission before 1 April 2009 (or one whose day is not
@@ -217,6 +237,19 @@ public:
     common::PickedRvs PickRvs();
 
     // -- save, prints, tagging --
+    // The save (the checks, the log, the computation row and its flags, the case and member type, the
+    // statement, the compensable items and the doctors' fees, in one transaction); "Part 3 and 4": the save,
+    // then the print of what it stored, only when the save ran to its end; the report it prints on; the
+    // distribution, after a save; the tentative print of the amounts on the screen.
+    void cmdSave_Click();
+    void cmdPrint34_Click();
+    common::Part34 Part34OfClaim();
+    void cmdDistribute_Click();
+    void cmdTentative_Click();
+    // The claim has charges to tag (tagging lines of any clerk, else the bill's lines).
+    bool CheckChargesExist();
+    // The save, its prints and the hand-off to tagging to their controls.
+    void WireSaveAndPrints();
 
 private:
     void Form_Load() override; // common::OpenComputation; a failure is told and unloads the window
