@@ -5,6 +5,7 @@
 // the insurer under a credit memo.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,92 @@ TEST_F(NewRulesDoctorsTest, TheRvsPickedGivesTheSurgeonsAndAnesthesiologistsFees
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// The grid as the New-rules window lays it out: code, name, actual fee, "Medicare" share and the role
+// without heading; no case columns. The share is typed only where the hospital lets its doctors' fees be
+// updated, as is the actual fee.
+TEST_F(NewRulesDoctorsTest, TheGridShowsTheShareColumnEditableBySetting) {
+    for (const bool mayUpdate : {false, true}) {
+        SCOPED_TRACE(mayUpdate ? "fees may be updated" : "fees as billed");
+        app::Shared().isAllowUpdateDoctorPF = mayUpdate;
+        Find(kDischarge, "IBARRA");
+        ASSERT_TRUE(Listed(kDischarge, 3, "13000509"));
+        Compute<frmMedComputationNew>("frmMedComputationNew", [&](frmMedComputationNew& w) {
+            const ui::EditGrid& g = w.geDoctor;
+            const int width = static_cast<int>(rt::Round(g.Width() / 5.0 - 75));
+            EXPECT_EQ(g.TextMatrix(0, compute::common::colCode), "Code ");
+            EXPECT_EQ(g.TextMatrix(0, compute::common::colName), "Doctor's Name ");
+            EXPECT_EQ(g.TextMatrix(0, compute::common::colActual), "Actual ");
+            EXPECT_EQ(g.TextMatrix(0, compute::common::colPhilHealth), "Medicare ");
+            EXPECT_EQ(g.TextMatrix(0, compute::common::colSpec), "");
+            EXPECT_EQ(g.ColWidth(compute::common::colPhilHealth), width);
+            EXPECT_EQ(g.ColWidth(compute::common::colSpec), 500);
+            for (int c : {compute::common::colFirstCase, compute::common::colSecondCase,
+                          compute::common::colActualCopy}) {
+                EXPECT_EQ(g.ColWidth(c), 0) << c;
+                EXPECT_TRUE(g.ColLocked(c)) << c;
+            }
+            for (int c : {compute::common::colFirstCase, compute::common::colSecondCase})
+                EXPECT_EQ(g.TextMatrix(1, c), "") << "no case share loaded, column " << c;
+            EXPECT_EQ(g.ColLocked(compute::common::colPhilHealth), !mayUpdate);
+            ExpectSound(w, "opening");
+            desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+            ASSERT_TRUE(w.cmdCancel.UserClick());
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+}
+
+// 13000509: the shares the RVS gives (surgeon 12,000, anesthesiologist 5,000 at 150 a unit) stand through
+// Enter on the surgeon's row and a click into the anesthesiologist's: nothing puts the saved 3,600 and
+// 1,080 back. A share typed (with the setting on) is held between 0 and the doctor's fee.
+TEST_F(NewRulesDoctorsTest, TheRvuSharesSurviveEnterAndAClickIntoAnotherRow) {
+    app::Shared().isAllowUpdateDoctorPF = true;
+    Find(kDischarge, "IBARRA");
+    ASSERT_TRUE(Listed(kDischarge, 3, "13000509"));
+    Compute<frmMedComputationNew>("frmMedComputationNew", [&](frmMedComputationNew& w) {
+        NewRulesRvuRate rate(150);
+        PickRvs(w, "|47562_54");
+        auto shares = [&] { return std::vector<double>{rt::Val(DoctorRow(w, 1)[2]), rt::Val(DoctorRow(w, 2)[2])}; };
+        ASSERT_EQ(shares(), (std::vector<double>{12000, 5000}));
+        auto typeInto = [&](int row, int col, const std::string& text, const char* leave) {
+            ASSERT_TRUE(w.geDoctor.UserClickCell(row, col));
+            w.Type(text + leave);
+            EXPECT_TRUE(desk.Done()) << desk.Pending();
+        };
+        const std::function<void()> gestures[] = {
+            [&] { typeInto(1, compute::common::colPhilHealth, "", "\r"); }, // Enter on the surgeon's share
+            [&] { typeInto(1, compute::common::colName, "", "\r"); },       // Enter on his name
+            [&] { ASSERT_TRUE(w.geDoctor.UserClickCell(2, compute::common::colName)); },
+            [&] { ASSERT_TRUE(w.geDoctor.UserClickCell(2, compute::common::colPhilHealth)); },
+            [&] { typeInto(1, compute::common::colCode, "", "\r"); },       // Enter on his own code
+        };
+        int n = 0;
+        for (const auto& gesture : gestures) {
+            SCOPED_TRACE(n++);
+            gesture();
+            EXPECT_EQ(shares(), (std::vector<double>{12000, 5000}));
+            ExpectSound(w, "after a gesture");
+        }
+        EXPECT_EQ(compute::common::SumDoctorPF(w), 17000);
+
+        typeInto(2, compute::common::colPhilHealth, "1500", "\r");
+        EXPECT_EQ(shares(), (std::vector<double>{12000, 1500}));
+        ExpectSound(w, "typed");
+        ASSERT_TRUE(w.geDoctor.UserClickCell(1, compute::common::colName));
+        EXPECT_EQ(shares(), (std::vector<double>{12000, 1500}));
+        typeInto(2, compute::common::colPhilHealth, "9000", "\t");
+        EXPECT_EQ(DoctorRow(w, 2)[2], "5000.00");
+        ExpectSound(w, "above the fee");
+        typeInto(2, compute::common::colPhilHealth, "-20", "\t");
+        EXPECT_EQ(DoctorRow(w, 2)[2], "0.00");
+        ExpectSound(w, "below 0");
+
+        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+        ASSERT_TRUE(w.cmdCancel.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 // 13000509 again: the RVS picker closed without a choice leaves the claim's RVS and the doctors' shares
 // as they stand, whatever an earlier claim left in the picker.
 TEST_F(NewRulesDoctorsTest, TheRvsPickerClosedWithoutAChoiceChangesNothing) {
@@ -256,7 +343,7 @@ TEST_F(NewRulesDoctorsTest, UnderACreditMemoNeitherTheRvsNorTheRoleMenuBringsAFe
 
 // Under a package the doctors' shares divide the package's doctors' part (its PF), as the doctors' case
 // shares divide a case rate's. Nothing gives a doctor a share of it by itself: choosing the package leaves
-// the doctors' shares as they stood, and the clerk types each doctor's part ("1st Case", Enter). The save
+// the doctors' shares as they stood, and the clerk types each doctor's part (the share, Enter). The save
 // tells the clerk what of the PF is given to no doctor, and stores the shares shown.
 //
 // 13000501 ALCANTARA (D001, actual fee 4,000, no share yet) under 505 PNEUMONIA (15,000, PF 4,500): the
@@ -268,6 +355,7 @@ TEST_F(NewRulesDoctorsTest, UnderAPackageTheDoctorsSharesDivideItsProfessionalFe
     s.BenefitsImplementationDate = rt::DateTime::FromParts(2011, 9, 1);
     s.isAllowSlashing = true;
     s.SlashingForm = "1";
+    s.isAllowUpdateDoctorPF = true;
     Find(kDischarge, "ALCANTARA");
     ASSERT_TRUE(Listed(kDischarge, 3, "13000501"));
     const rt::Money packageFee = rt::CCur("4500");
@@ -305,9 +393,12 @@ TEST_F(NewRulesDoctorsTest, UnderAPackageTheDoctorsSharesDivideItsProfessionalFe
         EXPECT_EQ(w.Model.TotalInsurer(), rt::CCur("10500")) << "tagging spreads the package again";
         expectWithinTheFee("tagged under the package");
 
-        ASSERT_TRUE(w.geDoctor.UserClickCell(1, compute::common::colFirstCase));
+        // No case columns in this window: the share is typed into its own column, which the hospital's
+        // setting opens.
+        ASSERT_TRUE(w.geDoctor.UserClickCell(1, compute::common::colPhilHealth));
         w.Type("4000\r");
-        EXPECT_EQ(DoctorRow(w, 1)[2], "4000.00");
+        // A typed share stands as typed (no case shares are summed into it any more).
+        EXPECT_EQ(DoctorRow(w, 1)[2], "4000");
         expectWithinTheFee("D001's part typed");
 
         ASSERT_TRUE(w.cmdSave.Enabled());

@@ -134,6 +134,11 @@ void DoctorFeeModel::TakeShown(const std::vector<Cells>& rows) {
     Checked();
 }
 
+void DoctorFeeModel::SetSharesDivideFirstFee(bool divide) {
+    sharesDivideFirstFee_ = divide;
+    Derive();
+}
+
 void DoctorFeeModel::SetCaseRateFee(int index, rt::Money fee) {
     if (index < 0 || index > 1) return;
     fees_[static_cast<std::size_t>(index)] = fee;
@@ -332,7 +337,8 @@ void DoctorFeeModel::Derive() {
         total = rt::AmountOrZero(rt::Format(total + rt::AmountOrZero(CellAt(r, Share)), "#######0.00"));
         if (!IsDoctor(r)) continue;
         for (std::size_t i = 0; i < 2; ++i) {
-            const rt::Money part = Amount(r, i == 0 ? FirstCase : SecondCase);
+            const Cell first = sharesDivideFirstFee_ ? Share : FirstCase;
+            const rt::Money part = Amount(r, i == 0 ? first : SecondCase);
             caseShares_[i] += part;
             split_[i] = split_[i] || part != rt::Money();
         }
@@ -385,7 +391,7 @@ std::vector<std::string> DoctorFeeModel::Violations() const {
     rt::Money first, second;
     for (int r = 1; r <= Rows(); ++r)
         if (IsDoctor(r)) {
-            first += Amount(r, FirstCase);
+            first += Amount(r, sharesDivideFirstFee_ ? Share : FirstCase);
             second += Amount(r, SecondCase);
         }
     if (first != caseShares_[0] || second != caseShares_[1])

@@ -83,6 +83,9 @@ public:
     void TakeShown(const std::vector<Cells>& rows);
     // The professional fee of a chosen case rate (index 0 first, 1 second); 0 without one.
     void SetCaseRateFee(int index, rt::Money fee);
+    // A grid without case columns: the doctors' shares themselves divide the first case rate's fee (a
+    // package's doctors' part). Kept across Reset.
+    void SetSharesDivideFirstFee(bool divide);
 
     // ---- Gestures -----------------------------------------------------------------------------------------
 
@@ -161,6 +164,7 @@ private:
     rt::Money totalShare_;
     std::array<rt::Money, 2> caseShares_{};
     std::array<bool, 2> split_{};
+    bool sharesDivideFirstFee_ = false;
 };
 
 } // namespace compute::common

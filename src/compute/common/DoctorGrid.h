@@ -84,6 +84,9 @@ struct DoctorGridRules {
     // is the share). Without case rates the columns stay empty: a share is what the clerk typed, the look-up,
     // the RUV or the role gave, and nothing sums it back.
     bool caseShares = true;
+    // Without case shares the share column is typed only where the hospital lets its doctors' fees be
+    // updated (isAllowUpdateDoctorPF); else always.
+    bool shareEditableBySetting = false;
 };
 inline constexpr DoctorGridRules kAdmissionDoctors{"PhilHealth Acrreditation License for Dr. ", &RoleRules, false,
                                                    true, false, false, false};
@@ -263,7 +266,8 @@ template <class W> void InitGridDoctor(W& w) {
 
     g.ColLocked(colName, true);
     g.ColLocked(colActual, !app::Shared().isAllowUpdateDoctorPF);
-    g.ColLocked(colPhilHealth, caseShares);
+    g.ColLocked(colPhilHealth, caseShares || (DoctorRulesOf<W>().shareEditableBySetting &&
+                                              !app::Shared().isAllowUpdateDoctorPF));
     for (int c : {colFirstCase, colSecondCase})
         g.ColLocked(c, !caseShares);
     g.ColLocked(colSpec, true);
@@ -836,6 +840,7 @@ inline std::string SharesAboveRoleFeesMessage(const DoctorFeeModel& m) {
 template <class W> bool DoctorFeesMayBeSaved(W& w) {
     if (!DoctorCodesAreDoctors(w) || !DoctorSharesAreValid(w)) return false;
     DoctorFeeModel& m = w.DoctorFees;
+    m.SetSharesDivideFirstFee(!DoctorRulesOf<W>().caseShares);
     for (int i : {0, 1})
         m.SetCaseRateFee(i, CaseRateFeeOf(w, i));
     std::string told = UngivenFeesMessage(m, W::kGeneration.HospitalPartLessFee);

@@ -238,6 +238,14 @@ public:
         .AllCaseRateSave = false,
         .DeletesStatementWhenUnclaimed = true,
         .HospitalPartLessFee = true};
+    // The doctors' grid: the in-patient one without case shares (a doctor's share is what the look-up, the
+    // RUV, the role or the clerk gave it, held within the fee), the share typed only where the hospital lets
+    // its doctors' fees be updated.
+    static constexpr common::DoctorGridRules kDoctorGrid{
+        "PhilHealth Acrreditation License for Dr. ", &common::RoleRules, /*blankBeforeRvs*/ false,
+        /*adoptsShareAsFee*/ true, /*findsCodeOnValidate*/ false, /*removesRvsOnClick*/ false,
+        /*rvuSharesPerRow*/ false, /*rvuProcedure*/ "Medic_GetNewRVUPts", /*caseShares*/ false,
+        /*shareEditableBySetting*/ true};
 
     // ==== Operations ===================================================================================
     // The GEBA emergency-room out-patient case: the out-patient's own numbers stand for the admission's.

@@ -178,8 +178,12 @@ void frmMedComputationNew::cmbType_Click() {
     common::ComputeUnderCaseType(*this, false);
 }
 
+// The shared grid without case shares, headed as this window heads it: the share is "Medicare" and the role
+// column has no heading.
 void frmMedComputationNew::LayoutDoctors() {
     common::InitGridDoctor(*this);
+    geDoctor.TextMatrix(0, common::colPhilHealth, "Medicare ");
+    geDoctor.TextMatrix(0, common::colSpec, "");
 }
 
 // What the hospital's settings show: "Maximize", Distribute in the tentative print's place, and at GEBA a
