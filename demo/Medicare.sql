@@ -1747,7 +1747,7 @@ INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, Locat
 -- The saved computations are stored as the older save writes them: the shares and bills, the case type,
 -- RVS and RUV, Hosp Claim and Maximize; no package, operation type or case-rate column.
 INSERT INTO tbMedRVS (Node_Key, Description, Unit, NewUnit, Parent_Key) VALUES
-    ('19101', 'BIOPSY OF BREAST; OPEN, INCISIONAL', 12.6, NULL, '');
+    ('19101', 'BIOPSY OF BREAST; OPEN, INCISIONAL', 12.6, NULL, '_13');
 
 INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province,
                          EmployerNum, BirthDate, MemberSex, HospNum, UserID) VALUES
