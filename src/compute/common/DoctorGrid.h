@@ -348,6 +348,8 @@ template <class W> bool LoadAutomaticRUV(W& w, const std::string& admissionNumbe
     w.lblRVS.Caption(code.IsNull() ? std::string() : doctors_detail::RvsCaption<W>(code.Text()));
     w.lblRUV.Caption(units.IsNull() ? std::string() : doctors_detail::RvsCaption<W>(units.Text()));
     ComputeRVUProfessionalFee(w);
+    // The O.R. bracket of the RUV now shown (the opening's own computation waits for it).
+    ORCeilingFollowsRuv(w);
     return true;
 }
 
