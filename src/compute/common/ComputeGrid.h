@@ -1108,10 +1108,11 @@ template <class W> void WireComputeGrid(W& w) {
                 const bool cataract = w.optCataract(0).Value();
                 w.Claim.WithoutTagging(cataract);
                 // Where the hospital tags no charges there is no tagging to wait for (a listed case rate's wish
-                // for it stands).
-                if (cataract)
+                // for it stands): the claim is computed on its charges as they are, and the clerk's correction
+                // is there to save and print, or it would be lost with no tagging to bring Save back.
+                if (cataract || !app::Shared().isAllowSlashing)
                     w.Claim.Computed();
-                else if (app::Shared().isAllowSlashing)
+                else
                     w.Claim.WantTagging(true);
                 w.ApplyButtons();
             };
