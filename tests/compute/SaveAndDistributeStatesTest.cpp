@@ -10,8 +10,10 @@
 #include "app/Shared.h"
 #include "compute/ComputeFixture.h"
 #include "compute/ComputeShared.h"
+#include "compute/OutPatientFixture.h"
 #include "compute/common/Buttons.h"
 #include "compute/common/ComputeGrid.h"
+#include "rates/frmPHICAmountNew.h"
 
 namespace computetest {
 namespace {
@@ -81,7 +83,8 @@ TYPED_TEST(CataractNoTest, NoAtAHospitalThatDoesNotTagMayBeSaved) {
     EXPECT_EQ(this->StoredCataract(), "0");
 }
 
-// At a hospital that tags, "No" wants the charges tagged first: Save and "Part 3 and 4" wait for it.
+// At a hospital that tags, "No" wants the charges tagged first: Save and "Part 3 and 4" wait for it, and
+// Distribute with them.
 TYPED_TEST(CataractNoTest, NoAtAHospitalThatTagsWaitsForTheTagging) {
     auto& s = app::Shared();
     s.isAllowSlashing = true;
@@ -91,8 +94,113 @@ TYPED_TEST(CataractNoTest, NoAtAHospitalThatTagsWaitsForTheTagging) {
     EXPECT_TRUE(w.cmdSlashing.Enabled());
     EXPECT_FALSE(w.cmdSave.Enabled());
     EXPECT_FALSE(w.cmdPrint34.Enabled());
+    EXPECT_FALSE(w.cmdDistribute.Enabled());
     this->ExpectShown(w, "cataract No");
     w.SaveCompleted = true;
+}
+
+// ---- Distribute follows Save ---------------------------------------------------------------------------
+
+// The function: what refuses the save, or makes it wait, holds Distribute back (it saves first); a claim
+// with nothing computed in this window is saved again as it stands and distributed.
+TEST(DistributeFollowsSave, WhatHoldsBackSaveHoldsBackDistribute) {
+    using compute::common::ButtonInputs;
+    struct Case {
+        const char* name;
+        void (*set)(ButtonInputs&);
+        bool save, distribute;
+    } cases[] = {
+        {"nothing held back", [](ButtonInputs&) {}, true, true},
+        {"a refused case rate", [](ButtonInputs& in) { in.caseRateRefused = true; }, false, false},
+        {"charges waiting for tagging", [](ButtonInputs& in) { in.taggingPending = true; }, false, false},
+        {"a case rate waiting for its allocation", [](ButtonInputs& in) { in.awaitingAllocation = true; }, false,
+         false},
+        {"another clerk's computation", [](ButtonInputs& in) { in.savedByAnother = true; }, false, false},
+        {"an endorsed account", [](ButtonInputs& in) { in.endorsed = true; }, false, false},
+        {"only viewed", [](ButtonInputs& in) { in.viewedOnly = true; }, false, false},
+        {"tagging declined", [](ButtonInputs& in) { in.taggingDeclined = true; }, false, false},
+        {"a cataract case waits for no tagging",
+         [](ButtonInputs& in) {
+             in.taggingPending = true;
+             in.cataract = true;
+         },
+         true, true},
+        {"nothing computed here: the stored computation", [](ButtonInputs& in) { in.computationToSave = false; },
+         false, true},
+    };
+    for (const Case& c : cases) {
+        ButtonInputs in;
+        in.computationToSave = in.computationToPrint = true;
+        c.set(in);
+        const auto b = compute::common::Buttons(in);
+        EXPECT_EQ(b.Save, c.save) << c.name;
+        EXPECT_EQ(b.Distribute, c.distribute) << c.name;
+    }
+}
+
+class DistributeOutPatientTest : public OutPatientTest {
+protected:
+    void SetUp() override {
+        OutPatientTest::SetUp();
+        app::Shared().isAllowDistributeSlashing = true;
+    }
+    int Distributions() { return distributions_; }
+    void WatchDistribution() {
+        desk.OnModal<rates::frmPHICAmountNew>("frmPHICAmountNew", [&](rates::frmPHICAmountNew& d) {
+            ++distributions_;
+            d.Unload();
+        });
+    }
+
+private:
+    int distributions_ = 0;
+};
+
+// A case rate the 90-day rule refuses (A09 on a visit of the same patient 44 days before): Save and
+// Distribute are off together, and Distribute reached all the same saves nothing and distributes nothing.
+TEST_F(DistributeOutPatientTest, ARefusedCaseRateIsNeitherSavedNorDistributed) {
+    Seed("INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, FirstICDRVS, SecondICDRVS) VALUES "
+         "('24000560B', '000170', '2024-03-02 08:00:00', '2024-03-02 12:00:00', 'A09', '')");
+    frmMedComputationOPACR& w = OpenOn("24000570B");
+    ASSERT_TRUE(w.cmdDistribute.Visible());
+    desk.ExpectMsgBox(kSameCaseRate, ui::vbOK, "Message", ui::vbInformation);
+    ChooseListed(0, "A09");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_FALSE(w.cmdSave.Enabled());
+    EXPECT_FALSE(w.cmdDistribute.Enabled());
+
+    const std::string logged = Scalar("SELECT count(*) FROM tbMedActual WHERE IDNum = '24000570B'");
+    WatchDistribution();
+    // The save it runs first refuses the case rate, and says why.
+    desk.ExpectMsgBox(kSameCaseRate, ui::vbOK, "Message", ui::vbInformation);
+    w.cmdDistribute_Click();
+    EXPECT_EQ(Distributions(), 0);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedActual WHERE IDNum = '24000570B'"), logged);
+    EXPECT_FALSE(w.SavedEntry());
+    w.SaveCompleted = true;
+}
+
+// Charges waiting for their tagging (cataract "No" at a hospital that tags): nothing distributed until the
+// claim is tagged; the tagged claim is saved and distributed.
+TEST_F(DistributeOutPatientTest, ChargesWaitingForTaggingAreNotDistributed) {
+    app::Shared().isAllowSlashing = true;
+    frmMedComputationOPACR& w = OpenOn("24000570B");
+    w.optCataract(0).Value(true);
+    EXPECT_TRUE(w.cmdDistribute.Enabled());
+    w.optCataract(1).Value(true);
+    EXPECT_FALSE(w.cmdSave.Enabled());
+    EXPECT_FALSE(w.cmdDistribute.Enabled());
+    WatchDistribution();
+    w.cmdDistribute_Click();
+    EXPECT_EQ(Distributions(), 0);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedActual WHERE IDNum = '24000570B'"), "0");
+
+    w.optCataract(0).Value(true);
+    ASSERT_TRUE(w.cmdDistribute.Enabled());
+    ASSERT_TRUE(w.cmdDistribute.UserClick());
+    EXPECT_EQ(Distributions(), 1);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedActual WHERE IDNum = '24000570B'"), "1");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
 } // namespace
