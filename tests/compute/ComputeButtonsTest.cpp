@@ -175,7 +175,8 @@ TEST(Buttons, NoInputTurnsOnWhatWritesAnotherClerksOrAnEndorsedComputation) {
             EXPECT_FALSE(b.Recompute);
             EXPECT_FALSE(b.CaseRates || b.Grid || b.Doctors || b.CaseType || b.MemberType);
         }
-        if (in.caseRateRefused || in.awaitingAllocation || (in.taggingPending && !in.cataract)) {
+        // Charges wait for tagging only where the hospital tags (elsewhere nothing would ever lift the wait).
+        if (in.caseRateRefused || in.awaitingAllocation || (in.taggingPending && !in.cataract && in.tagsCharges)) {
             EXPECT_FALSE(b.Save);
             EXPECT_FALSE(b.Print34);
         }

@@ -203,5 +203,34 @@ TEST_F(DistributeOutPatientTest, ChargesWaitingForTaggingAreNotDistributed) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// A listed case rate whose charges are tagged (A09 flagged for tagging) at a hospital that does not tag:
+// no tagging would ever lift a wait for it, so the claim is saved, printed and distributed on its charges as
+// they are; where the hospital tags, the same choice waits for the tagging.
+TEST_F(DistributeOutPatientTest, ACaseRateThatWantsTaggingWaitsOnlyWhereTheHospitalTags) {
+    Seed("UPDATE tbMedPackage_New SET isAllowSlashing = 1 WHERE PackageID = '102'");
+    for (const bool tags : {true, false}) {
+        SCOPED_TRACE(tags ? "a hospital that tags" : "a hospital that does not tag");
+        app::Shared().isAllowSlashing = tags;
+        frmMedComputationOPACR& w = OpenOn("24000570B");
+        ChooseListed(0, "A09");
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(w.cmdSave.Enabled(), !tags);
+        EXPECT_EQ(w.cmdPrint34.Enabled(), !tags);
+        EXPECT_EQ(w.cmdDistribute.Enabled(), !tags);
+        EXPECT_EQ(w.cmdSlashing.Enabled(), tags);
+        EXPECT_EQ(compute::common::ShownButtons(w), compute::common::Buttons(w.ButtonState()));
+        EXPECT_EQ(compute::common::GridViolations(w), std::vector<std::string>{});
+        if (!tags) {
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            EXPECT_TRUE(desk.Done()) << desk.Pending();
+            EXPECT_EQ(Scalar("SELECT FirstICDRVS FROM tbMedActual WHERE IDNum = '24000570B'"), "A09");
+        } else {
+            w.SaveCompleted = true;
+            w.Unload(); // the next opening reads the claim afresh
+            ASSERT_FALSE(w.IsLoaded());
+        }
+    }
+}
+
 } // namespace
 } // namespace computetest

@@ -17,16 +17,23 @@ bool ClaimTaggingOffered(const ButtonInputs& in) {
     return true;
 }
 
+// Charges that must be tagged before the claim is saved or printed: not a cataract case's, and only where
+// the hospital tags (elsewhere no tagging would ever come to lift the wait: a case rate or package that
+// wants its charges tagged, or the cataract option's "No", is computed on the charges as they are).
+bool WaitsForTagging(const ButtonInputs& in) {
+    return in.taggingPending && !in.cataract && in.tagsCharges;
+}
+
 } // namespace
 
 bool SaveWaits(const ButtonInputs& in) {
-    return (in.taggingPending && !in.cataract) || in.awaitingAllocation || in.viewedOnly || in.taggingDeclined;
+    return WaitsForTagging(in) || in.awaitingAllocation || in.viewedOnly || in.taggingDeclined;
 }
 
 EnabledButtons Buttons(const ButtonInputs& in) {
     // A case rate waiting for its allocation by hand has no shares yet: a save would store the case rate
     // without them, and a print would show none.
-    const bool refused = in.caseRateRefused || (in.taggingPending && !in.cataract) || in.awaitingAllocation;
+    const bool refused = in.caseRateRefused || WaitsForTagging(in) || in.awaitingAllocation;
     // Whatever writes the claim's computation.
     const bool mayWrite = !in.savedByAnother && !in.endorsed;
     EnabledButtons b;
