@@ -177,6 +177,30 @@ TEST_F(OlderComputeTest, TaggingBackHoldsDrugsAndOthersToTheSchedule) {
     CloseAsked();
 }
 
+// 08000301 (bills 2,000 / 3,000 / 2,000 / 0): a room-and-board share the clerk types above its bill is held
+// at the bill, one below 0 at 0, as the clerk types it and as the grid is left (a click on the doctors'
+// grid; a typed room-and-board share is never held to a ceiling); the patient pays the rest of the bill.
+TEST_F(OlderComputeTest, ATypedInsurerShareIsHeldWithinItsBill) {
+    struct {
+        const char* typed;
+        double insurer, patient;
+    } const cases[] = {{"5000", 2000, 0}, {"-20", 0, 2000}, {"1500", 1500, 500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        frmMedComputation& w = OpenOn("08000301");
+        ASSERT_TRUE(w.geCompute.UserClickCell(1, kMedicare));
+        w.Type(std::string(c.typed) + "\r");
+        ExpectSoundAndTold("typed");
+        EXPECT_EQ(compute::common::GridAmount(w.geCompute, 1, kMedicare), c.insurer);
+        EXPECT_EQ(compute::common::GridAmount(w.geCompute, 1, compute::common::kPatient), c.patient);
+        ASSERT_TRUE(w.geDoctor.UserClickCell(1, compute::common::colName));
+        ExpectSoundAndTold("the grid left");
+        EXPECT_EQ(compute::common::GridAmount(w.geCompute, 1, kMedicare), c.insurer);
+        EXPECT_EQ(w.Model.Insurer(1), M(c.insurer));
+        CloseAsked();
+    }
+}
+
 // The member type is chosen with the mouse only: arrow keys and typing in the list neither move its choice
 // nor compute anything.
 TEST_F(OlderComputeTest, TheMemberTypeListTakesNoKeys) {
