@@ -9,7 +9,6 @@
 // what the window showed.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,17 +33,6 @@ namespace common = compute::common;
 using compute::frmMedComputation;
 using compute::tagging::frmSlashing;
 using Texts = std::vector<std::string>;
-
-// The viewer reads the report files of the source tree while a case holds this.
-struct JourneyReportsFolder {
-    JourneyReportsFolder() {
-        print::frmView::SetProgramFolder(
-            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().string());
-    }
-    ~JourneyReportsFolder() { print::frmView::SetProgramFolder(""); }
-    JourneyReportsFolder(const JourneyReportsFolder&) = delete;
-    JourneyReportsFolder& operator=(const JourneyReportsFolder&) = delete;
-};
 
 class OlderJourneyTest : public MainWindowRoad {
 protected:
@@ -320,7 +308,7 @@ TEST_F(OlderJourneyTest, TaggedPickedTypedSavedAndReopenedAsShown) {
 // was stored at that moment, as the window shows it; the window stays open and closes without a question
 // (saved as shown).
 TEST_F(OlderJourneyTest, PartThreeAndFourPrintsOnlyAfterACompletedSave) {
-    JourneyReportsFolder reports;
+    ReportsOfTheSourceTree reports;
     ChooseOnDischargeList("000901", "08000301");
     Compute<frmMedComputation>("frmMedComputation", [&](frmMedComputation& w) {
         ASSERT_EQ(w.IdNum(), "08000301");
