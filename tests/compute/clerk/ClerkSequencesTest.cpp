@@ -38,6 +38,7 @@ std::vector<std::vector<std::string>> GridAfter(const std::string& kind, const s
         if (auto* in = dynamic_cast<compute::frmMedComputationACR*>(&f)) g = &in->geCompute;
         if (auto* out = dynamic_cast<compute::frmMedComputationOPACR*>(&f)) g = &out->geCompute;
         if (auto* nr = dynamic_cast<compute::frmMedComputationNew*>(&f)) g = &nr->geCompute;
+        if (auto* older = dynamic_cast<compute::frmMedComputation*>(&f)) g = &older->geCompute;
         if (!g) return;
         grid.clear();
         for (int r = 1; r < g->Rows(); ++r)
@@ -267,6 +268,25 @@ TEST(ClerkSequences, NewRulesPackageCataractSaveAndAllocation) {
     };
     for (const auto& c : cases)
         ExpectSound(c);
+}
+
+// Found by the random clerk, and mended: the older catastrophic claim 08000303 (O.R. bill 7,000.00, its
+// operation 42820 at 45 units) tagged, its RVS taken away, GSIS chosen and saved: the O.R. is priced by GSIS's
+// flat catastrophic rate, 4,800.00. Opened again, the claim shows its operation's 45 units (a computation
+// saved without an RVS shows the claim's), but the computation kept the flat rate as the O.R. ceiling, and
+// tagging again gave the O.R. 4,800.00 beside the 45 units, whose catastrophic bracket (31 to 80) pays
+// 4,000.00. The O.R. ceiling follows the RUV the opening shows.
+TEST(ClerkSequences, AReopenedOlderClaimSavedWithoutItsRvsPaysTheORByTheBracketOfTheRvsShown) {
+    const std::string saved = "open as CLERK #80448\ntag 3 #78570\nrvs remove #67171\nmember type 1 #57182\n"
+                              "save #44837\n";
+    const auto atSave = GridAfter("old-c", saved);
+    ASSERT_GE(atSave.size(), 5u);
+    EXPECT_EQ(rt::Val(atSave[3][1]), 4800.0) << "GSIS's flat O.R. rate of a catastrophic case";
+    const std::string reopened = saved + "open as CLERK #50933\ntag 1 #2257\n";
+    ExpectSound({"tagged again after the reopening", "old-c", reopened.c_str()});
+    const auto grid = GridAfter("old-c", reopened);
+    ASSERT_GE(grid.size(), 5u);
+    EXPECT_EQ(rt::Val(grid[3][1]), 4000.0) << "the bracket of 45 units of a catastrophic case";
 }
 
 } // namespace
