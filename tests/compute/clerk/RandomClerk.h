@@ -1550,10 +1550,19 @@ private:
             if (w.geDoctor.Rows() <= 1) return "(no doctor rows)";
             const int row = 1 + (s.a - 1) % (w.geDoctor.Rows() - 1);
             if (rt::Trim(w.geDoctor.TextMatrix(row, 0)).empty()) return "(no doctor on the row)";
-            const bool ok = w.geDoctor.UserEditCell(row, compute::common::colPhilHealth, std::to_string(s.b) + ".00");
-            if (ok) w.cmdCancel.SetFocus();
-            return did(ok) + " on " + rt::Trim(w.geDoctor.TextMatrix(row, 0)) + ", the share shows " +
-                   Quoted(rt::Trim(w.geDoctor.TextMatrix(row, compute::common::colPhilHealth)));
+            // Left by Enter (typed key by key) or by the mouse elsewhere, by the step's number.
+            const std::string typed = std::to_string(s.b) + ".00";
+            const bool byEnter = (s.u & 1) != 0;
+            bool ok = false;
+            if (byEnter) {
+                ok = w.geDoctor.UserClickCell(row, compute::common::colPhilHealth);
+                if (ok) w.Type(typed + "\r");
+            } else {
+                ok = w.geDoctor.UserEditCell(row, compute::common::colPhilHealth, typed);
+            }
+            if (ok && w.IsLoaded()) w.cmdCancel.SetFocus();
+            return did(ok) + (byEnter ? " with Enter" : "") + " on " + rt::Trim(w.geDoctor.TextMatrix(row, 0)) +
+                   ", the share shows " + Quoted(rt::Trim(w.geDoctor.TextMatrix(row, compute::common::colPhilHealth)));
         }
         case Op::Tag: return did(w.cmdSlashing.UserClick());
         case Op::Manual:
