@@ -110,12 +110,15 @@ bool DumpActual(const TentativeAmounts& t) {
     return true;
 }
 
-Part34 OutPatientPart34(Part34 claim, bool distributed, const std::string& firstPackageID) {
+Part34 OutPatientPart34(Part34 claim, bool distributed, const std::string& firstPackageID,
+                        OutPatientReports reports) {
     const app::SharedState& s = app::Shared();
     // A report of another layout printed before must not pass its variant on.
     claim.ReportType = 0;
     if (!s.isAllowDistributeSlashing) {
-        claim.WhatReport = 73;
+        claim.WhatReport = reports == OutPatientReports::AllCaseRate ? 73 : 2;
+    } else if (reports == OutPatientReports::OlderSchedule) {
+        claim.WhatReport = distributed ? 61 : 2;
     } else if (!app::profile::ChoosesPart34ByFirstCaseRate() || !distributed) {
         claim.WhatReport = 2;
     } else if (rt::Trim(firstPackageID) == "4") {

@@ -650,9 +650,12 @@ template <class W> bool SaveComputation(W& w, SaveVerification verification = Sa
 // screen's, or none). The supervisor's verification of the print covers the save it runs: one prompt, one
 // verification row. What the save would refuse before asking anything is refused before the supervisor is
 // troubled. `claimOf()` gives the claim and its report once the save has stored it. The window stays open.
-template <class W, class ClaimOf> bool SaveThenPrintPart34(W& w, ClaimOf claimOf) {
+// `action` is the print as the supervisor's verification names it (the out-patient claim form numbers the
+// same sections 2 and 3).
+template <class W, class ClaimOf>
+bool SaveThenPrintPart34(W& w, ClaimOf claimOf, const char* action = "Print Part 3 and 4") {
     if (!MayBeSaved(w)) return false;
-    if (!Verified(W::kGeneration, "Print Part 3 and 4")) return false;
+    if (!Verified(W::kGeneration, action)) return false;
     w.CloseAfterSave = false;
     if (!SaveComputation(w, SaveVerification::AlreadyVerified)) return false;
     PrintPart34(claimOf(), W::kGeneration);
