@@ -7,12 +7,11 @@
 //   a later choice with (a visit tagged under another case type than its saved one is not asked again);
 // - "Part 3 and 4": the save first, then the sections on the report of the visit's rules, only after a
 //   save that ran to its end (the form would otherwise show another computation than the screen's);
-// - the commands and viewers every out-patient window has, to the window's handlers.
+// - the commands every out-patient window has, to the window's handlers.
 //
 // The templates use the window's GetCase, SavedCaseType, CheckisDistribute, Model, IdNum, lblPatInfo and
 // the buttons by the system's names (cmdSave, cmdPrint34, cmdDistribute, cmdTentative, cmdCharges,
-// cmdMedItems, cmdDx, cmdOP, cmdSlashing, chkRecompute; cmdRecompute and cmdManual where the window has
-// them).
+// cmdMedItems, cmdSlashing, chkRecompute; cmdRecompute and cmdManual where the window has them).
 #include <string>
 
 #include "compute/common/Generation.h"
@@ -43,10 +42,9 @@ template <class W> bool SaveThenPrintOutPatientPart34(W& w, OutPatientReports re
         "Print Part 2 and 3");
 }
 
-// The commands of an out-patient window to its handlers (the save, the prints, the distribution, the
-// tentative print, tagging and the server's re-tagging where the window offers it) and the viewers of
-// what medical records wrote. Run by the window's constructor; a command whose handler the window keeps
-// off stays off through ApplyButtons.
+// The commands of an out-patient window to its handlers: the save, the prints, the distribution, the
+// tentative print, tagging with its "&Recompute" box, and the server's re-tagging and the manual
+// allocation where the window offers them. Run by the window's constructor.
 template <class W> void WireOutPatientCommands(W& w) {
     w.cmdSave.Click = [&w] { w.cmdSave_Click(); };
     w.cmdPrint34.Click = [&w] { w.cmdPrint34_Click(); };
@@ -54,8 +52,6 @@ template <class W> void WireOutPatientCommands(W& w) {
     w.cmdTentative.Click = [&w] { w.cmdTentative_Click(); };
     w.cmdCharges.Click = [&w] { PrintCharges(w.IdNum()); };
     w.cmdMedItems.Click = [&w] { PrintMedicareItems(w.IdNum(), w.lblPatInfo(0).Caption()); };
-    w.cmdDx.Click = [&w] { ShowDiagnoses(w.IdNum()); };
-    w.cmdOP.Click = [&w] { ShowProcedures(w.IdNum()); };
     if constexpr (requires { w.cmdRecompute; }) w.cmdRecompute.Click = [&w] { w.cmdRecompute_Click(); };
     if constexpr (requires { w.cmdManual; }) w.cmdManual.Click = [&w] { w.cmdManual_Click(); };
     WireTagging(w);
