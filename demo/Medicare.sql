@@ -1997,3 +1997,169 @@ INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, Locat
      'COMPLETE BLOOD COUNT', 4, '3', '', 'O', '0'),
     ('08000309', 'CLERK', 'XR001', 'XR', 'XR-000309', '40', 500, 0, 1, 500, 0, '2008-10-10 16:00:00.000',
      'CHEST X-RAY', 1, '3', '', 'O', '0');
+
+-- The older-schedule out-patients (frmMedComputationOP), registered before 5 April 2009; bills as drugs /
+-- others (laboratory and X-ray) / O.R. in Billing..tbBillOPDailyOut; the case type only where a computation
+-- was saved (tbMedActual.CaseType):
+--   08000351B AQUINO     SSS (type 1), not computed; excision of a lipoma, surgeon D003  1500/1200/3000
+--   08000352B BAUTISTA   GSIS (type 2), saved under "I" by CLERK with the breast biopsy  5000/3000/4000
+--                        19101 at 12.6 units: 4500/3000/1200, the patient 500/0/2800; surgeon D003
+--                        504.00 of 6,000 (12.6 x PCF 40), anesthesiologist D002 151.20 of 2,000
+--   08000353B CRUZ       SSS, saved under "O" by SUPER (another clerk's): 2700/1800/0,   3000/2500/0
+--                        the patient 300/700/0; D001 300 of 1,000
+--   08000354B DIZON      SSS, saved under "O" by CLERK: 1200/900/0 (below the ceilings)  1200/900/0
+--   08000355B DIZON      SSS, not computed, her second visit of 2008; DIZON's membership 1600/1100/0
+--                        has a confinement in another hospital (both visits show the notice)
+--   08000356B ESGUERRA   SSS, not computed, no bill lines: the bill is not found          none
+--   08000357B FERRER     SSS, not computed, billing closed 09/15/2008: a late submission  2000/1500/0
+--   08000358B GALANG     SSS, not computed, tagged by CLERK (not saved): drugs cut to     2500/1200/1500
+--                        2,000; "Actual" 2000/1200/1500
+--   09000451B HIDALGO    SSS, 04/01/2009 (the RVS window's day), not computed; excision  1800/700/2500
+--                        of a cyst, surgeon D003
+--   09000452B AQUINO     SSS, 04/03/2009, not computed                                   1000/600/0
+INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province,
+                         EmployerNum, BirthDate, MemberSex, HospNum, UserID) VALUES
+    ('19-000900921-1', '1', 'AQUINO', 'ROMEO', 'SISON', '5 KALAW ST.', 'ERMITA', '1000', 'METRO MANILA', '',
+     '1964-03-14 00:00:00.000', 'M', '000921', 'CLERK'),
+    ('19-000900922-2', '2', 'BAUTISTA', 'CELIA', 'MORALES', '18 P. GOMEZ ST.', 'QUIAPO', '1001', 'METRO MANILA', '',
+     '1970-10-02 00:00:00.000', 'F', '000922', 'CLERK'),
+    ('19-000900923-3', '1', 'CRUZ', 'NESTOR', 'VILLAREAL', '61 SIMOUN ST.', 'STA. MESA', '1016', 'METRO MANILA', '',
+     '1958-01-29 00:00:00.000', 'M', '000923', 'CLERK'),
+    ('19-000900924-4', '1', 'DIZON', 'AURORA', 'PASCUAL', '9 ARLEGUI ST.', 'QUIAPO', '1001', 'METRO MANILA', '',
+     '1981-06-08 00:00:00.000', 'F', '000924', 'CLERK'),
+    ('19-000900925-5', '1', 'ESGUERRA', 'TEODORO', 'LIM', '44 DAPITAN ST.', 'SAMPALOC', '1008', 'METRO MANILA', '',
+     '1973-12-19 00:00:00.000', 'M', '000925', 'CLERK'),
+    ('19-000900926-6', '1', 'FERRER', 'JOSEFINA', 'AGUSTIN', '7 MAYON ST.', 'STA. MESA', '1016', 'METRO MANILA', '',
+     '1949-07-30 00:00:00.000', 'F', '000926', 'CLERK'),
+    ('19-000900927-7', '1', 'GALANG', 'WILFREDO', 'CHUA', '30 BLUMENTRITT ST.', 'STA. CRUZ', '1003', 'METRO MANILA', '',
+     '1967-04-11 00:00:00.000', 'M', '000927', 'CLERK'),
+    ('19-000900928-8', '1', 'HIDALGO', 'REMEDIOS', 'ABAD', '2 TAFT AVE.', 'MALATE', '1004', 'METRO MANILA', '',
+     '1985-09-25 00:00:00.000', 'F', '000928', 'CLERK');
+
+INSERT INTO tbMedRelationship (IDNum, Membernumber, Relationship) VALUES
+    ('08000351B', '19-000900921-1', ''), ('08000352B', '19-000900922-2', ''), ('08000353B', '19-000900923-3', ''),
+    ('08000354B', '19-000900924-4', ''), ('08000355B', '19-000900924-4', ''), ('08000356B', '19-000900925-5', ''),
+    ('08000357B', '19-000900926-6', ''), ('08000358B', '19-000900927-7', ''), ('09000451B', '19-000900928-8', ''),
+    ('09000452B', '19-000900921-1', '');
+
+INSERT INTO tbMedAdmMedicareType (IDNum, MemberType) VALUES
+    ('08000351B', 'SSS'), ('08000352B', 'GSIS'), ('08000353B', 'SSS'), ('08000354B', 'SSS'), ('08000355B', 'SSS'),
+    ('08000356B', 'SSS'), ('08000357B', 'SSS'), ('08000358B', 'SSS'), ('09000451B', 'SSS'), ('09000452B', 'SSS');
+
+INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUserID, MemberNumber, MemberType,
+                          TransMemberType, TrackingNumber, isFiled, isForm2Printed, IllnessCode, RVS, FirstICDRVS,
+                          SecondICDRVS, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province, Age, Sex,
+                          Relationship, PatientCondition, CaseType, isPTB, AdmDiagnosis, ClaimDate, UserID) VALUES
+    ('08000351B', '000921', '2008-03-10 09:00:00.000', '2008-03-10 15:00:00.000', 0, 'CLERK', '19-000900921-1', '1',
+     'E', '', 0, 0, '', '', '', '', 'AQUINO', 'ROMEO', 'SISON', '5 KALAW ST.', 'ERMITA', '1000', 'METRO MANILA', '43',
+     'M', '', 'D', '', 0, 'LIPOMA, BACK', '2008-03-10 16:00:00.000', 'CLERK'),
+    ('08000352B', '000922', '2008-04-14 09:00:00.000', '2008-04-14 14:00:00.000', 0, 'CLERK', '19-000900922-2', '2',
+     'E', '', 0, 0, '', '19101', '', '', 'BAUTISTA', 'CELIA', 'MORALES', '18 P. GOMEZ ST.', 'QUIAPO', '1001',
+     'METRO MANILA', '37', 'F', '', 'D', '', 0, 'BREAST MASS, LEFT', '2008-04-14 15:00:00.000', 'CLERK'),
+    ('08000353B', '000923', '2008-05-19 10:00:00.000', '2008-05-19 12:00:00.000', 0, 'SUPER', '19-000900923-3', '1',
+     'E', '', 0, 0, '', '', '', '', 'CRUZ', 'NESTOR', 'VILLAREAL', '61 SIMOUN ST.', 'STA. MESA', '1016',
+     'METRO MANILA', '50', 'M', '', 'D', '', 0, 'ACUTE BRONCHITIS', '2008-05-19 13:00:00.000', 'SUPER'),
+    ('08000354B', '000924', '2008-06-09 08:30:00.000', '2008-06-09 11:00:00.000', 0, 'CLERK', '19-000900924-4', '1',
+     'E', '', 0, 0, '', '', '', '', 'DIZON', 'AURORA', 'PASCUAL', '9 ARLEGUI ST.', 'QUIAPO', '1001', 'METRO MANILA',
+     '27', 'F', '', 'D', '', 0, 'URINARY TRACT INFECTION', '2008-06-09 12:00:00.000', 'CLERK'),
+    ('08000355B', '000924', '2008-07-21 08:30:00.000', '2008-07-21 11:30:00.000', 0, 'CLERK', '19-000900924-4', '1',
+     'E', '', 0, 0, '', '', '', '', 'DIZON', 'AURORA', 'PASCUAL', '9 ARLEGUI ST.', 'QUIAPO', '1001', 'METRO MANILA',
+     '27', 'F', '', 'D', '', 0, 'URINARY TRACT INFECTION, RECURRENT', '2008-07-21 12:00:00.000', 'CLERK'),
+    ('08000356B', '000925', '2008-08-18 13:00:00.000', '2008-08-18 15:00:00.000', 0, 'CLERK', '19-000900925-5', '1',
+     'E', '', 0, 0, '', '', '', '', 'ESGUERRA', 'TEODORO', 'LIM', '44 DAPITAN ST.', 'SAMPALOC', '1008',
+     'METRO MANILA', '34', 'M', '', 'D', '', 0, 'ACUTE GASTROENTERITIS', '2008-08-18 16:00:00.000', 'CLERK'),
+    ('08000357B', '000926', '2008-09-15 09:00:00.000', '2008-09-15 13:00:00.000', 0, 'CLERK', '19-000900926-6', '1',
+     'E', '', 0, 0, '', '', '', '', 'FERRER', 'JOSEFINA', 'AGUSTIN', '7 MAYON ST.', 'STA. MESA', '1016',
+     'METRO MANILA', '59', 'F', '', 'D', '', 0, 'ESSENTIAL HYPERTENSION', '2008-09-15 14:00:00.000', 'CLERK'),
+    ('08000358B', '000927', '2008-10-20 09:00:00.000', '2008-10-20 12:00:00.000', 0, 'CLERK', '19-000900927-7', '1',
+     'E', '', 0, 0, '', '', '', '', 'GALANG', 'WILFREDO', 'CHUA', '30 BLUMENTRITT ST.', 'STA. CRUZ', '1003',
+     'METRO MANILA', '41', 'M', '', 'D', '', 0, 'DENGUE FEVER', '2008-10-20 13:00:00.000', 'CLERK'),
+    ('09000451B', '000928', '2009-04-01 09:00:00.000', '2009-04-01 14:00:00.000', 0, 'CLERK', '19-000900928-8', '1',
+     'E', '', 0, 0, '', '', '', '', 'HIDALGO', 'REMEDIOS', 'ABAD', '2 TAFT AVE.', 'MALATE', '1004', 'METRO MANILA',
+     '23', 'F', '', 'D', '', 0, 'SEBACEOUS CYST, NAPE', '2009-04-01 15:00:00.000', 'CLERK'),
+    ('09000452B', '000921', '2009-04-03 09:00:00.000', '2009-04-03 13:00:00.000', 0, 'CLERK', '19-000900921-1', '1',
+     'E', '', 0, 0, '', '', '', '', 'AQUINO', 'ROMEO', 'SISON', '5 KALAW ST.', 'ERMITA', '1000', 'METRO MANILA', '45',
+     'M', '', 'D', '', 0, 'LIPOMA, ARM', '2009-04-03 14:00:00.000', 'CLERK');
+
+INSERT INTO tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, DateOfOperation, Laterality, Diagnosis, ICDCode) VALUES
+    ('08000351B', '1', '', 'EXCISION OF LIPOMA, BACK', '03/10/2008', 'N', 'BENIGN LIPOMATOUS NEOPLASM OF TRUNK', 'D17.1'),
+    ('08000352B', '1', '19101', 'OPEN INCISIONAL BIOPSY, LEFT BREAST', '04/14/2008', 'L', 'LUMP IN BREAST', 'N63'),
+    ('08000353B', '1', '', '', '', '', 'ACUTE BRONCHITIS, UNSPECIFIED', 'J20.9'),
+    ('08000354B', '1', '', '', '', '', 'URINARY TRACT INFECTION, SITE NOT SPECIFIED', 'N39.0'),
+    ('08000355B', '1', '', '', '', '', 'URINARY TRACT INFECTION, SITE NOT SPECIFIED', 'N39.0'),
+    ('08000356B', '1', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09'),
+    ('08000357B', '1', '', '', '', '', 'ESSENTIAL (PRIMARY) HYPERTENSION', 'I10'),
+    ('08000358B', '1', '', '', '', '', 'DENGUE FEVER', 'A90'),
+    ('09000451B', '1', '', 'EXCISION OF SEBACEOUS CYST, NAPE', '04/01/2009', 'N', 'TRICHODERMAL CYST', 'L72.1'),
+    ('09000452B', '1', '', '', '', '', 'BENIGN LIPOMATOUS NEOPLASM OF ARM', 'D17.2');
+
+INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, ServicePerformed, DatePerformed,
+                          DoctorName, DoctorTIN, AccreditationNo) VALUES
+    ('08000351B', 'D003', 'S', 2500, 0, 2500, 'EXCISION OF LIPOMA, BACK', '2008-03-10 00:00:00.000',
+     'O''NEIL-PEÑA, RAMON G.', '345-678-901-000', '1100-0345678-9'),
+    ('08000352B', 'D003', 'S', 6000, 504, 5496, 'OPEN INCISIONAL BIOPSY, LEFT BREAST', '2008-04-14 00:00:00.000',
+     'O''NEIL-PEÑA, RAMON G.', '345-678-901-000', '1100-0345678-9'),
+    ('08000352B', 'D002', 'A', 2000, 151.2, 1848.8, 'LOCAL ANESTHESIA WITH SEDATION', '2008-04-14 00:00:00.000',
+     'SANTOS, ANA L.', '234-567-890-000', '1100-0234567-8'),
+    ('08000353B', 'D001', 'P', 1000, 300, 700, 'CONSULTATION', '2008-05-19 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('08000354B', 'D001', 'P', 800, 0, 800, 'CONSULTATION', '2008-06-09 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('08000355B', 'D001', 'P', 800, 0, 800, 'CONSULTATION', '2008-07-21 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('08000357B', 'D001', 'P', 800, 0, 800, 'CONSULTATION', '2008-09-15 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('08000358B', 'D001', 'P', 1200, 0, 1200, 'CONSULTATION', '2008-10-20 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('09000451B', 'D003', 'S', 3000, 0, 3000, 'EXCISION OF SEBACEOUS CYST, NAPE', '2009-04-01 00:00:00.000',
+     'O''NEIL-PEÑA, RAMON G.', '345-678-901-000', '1100-0345678-9');
+
+INSERT INTO tbMedActualDoctor (IDNum, DoctorID, ActualPF, UserID, DocType) VALUES
+    ('08000352B', 'D003', 6000, 'CLERK', 'S'),
+    ('08000352B', 'D002', 2000, 'CLERK', 'A'),
+    ('08000353B', 'D001', 1000, 'SUPER', 'P'),
+    ('08000354B', 'D001', 800, 'CLERK', 'P');
+
+-- The saved out-patient computations (patient kind 2, no room and board), as the older save writes them.
+INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOthers, MedOR, isPTB, isMaximize, CaseType, RVS,
+                         RUV, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, PatientKind, PatRoomBoard, PatDrug,
+                         PatOthers, PatOR, LateSubmission) VALUES
+    ('08000352B', 'CLERK', '000922', 0, 4500, 3000, 1200, 'Y', 0, 'I', '19101', 12.6, 0, 5000, 3000, 4000, 2, 0, 500, 0,
+     2800, 0),
+    ('08000353B', 'SUPER', '000923', 0, 2700, 1800, 0, 'Y', 0, 'O', '', 0, 0, 3000, 2500, 0, 2, 0, 300, 700, 0, 0),
+    ('08000354B', 'CLERK', '000924', 0, 1200, 900, 0, 'Y', 0, 'O', '', 0, 0, 1200, 900, 0, 2, 0, 0, 0, 0, 0);
+
+INSERT INTO tbMedComputedLog (IDNum, UserID, Remarks, TransDate) VALUES
+    ('08000352B', 'CLERK', 'Computed!', '2008-04-16 09:00:00.000'),
+    ('08000353B', 'SUPER', 'Computed!', '2008-05-21 09:00:00.000'),
+    ('08000354B', 'CLERK', 'Computed!', '2008-06-11 09:00:00.000');
+
+INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, HospitalClaimRoomBoard,
+                        HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, HospitalClaimOutside, PatientClaimRoomBoard,
+                        PatientClaimDrug, PatientClaimOthers, PatientClaimOR, PatientClaimOutside) VALUES
+    ('08000351B', 0, 1500, 1200, 3000, 0, 0, 1500, 1200, 3000, 0, 0, 0, 0, 0, 0),
+    ('08000352B', 0, 5000, 3000, 4000, 0, 0, 4500, 3000, 1200, 0, 0, 500, 0, 2800, 0),
+    ('08000353B', 0, 3000, 2500, 0, 0, 0, 2700, 1800, 0, 0, 0, 300, 700, 0, 0),
+    ('08000354B', 0, 1200, 900, 0, 0, 0, 1200, 900, 0, 0, 0, 0, 0, 0, 0),
+    ('08000355B', 0, 1600, 1100, 0, 0, 0, 1600, 1100, 0, 0, 0, 0, 0, 0, 0),
+    ('08000357B', 0, 2000, 1500, 0, 0, 0, 2000, 1500, 0, 0, 0, 0, 0, 0, 0),
+    ('08000358B', 0, 2500, 1200, 1500, 0, 0, 2500, 1200, 1500, 0, 0, 0, 0, 0, 0),
+    ('09000451B', 0, 1800, 700, 2500, 0, 0, 1800, 700, 2500, 0, 0, 0, 0, 0, 0),
+    ('09000452B', 0, 1000, 600, 0, 0, 0, 1000, 600, 0, 0, 0, 0, 0, 0, 0);
+
+-- DIZON's membership: a confinement in another hospital (the notice and its "List").
+INSERT INTO tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, HospitalName, RoomAndBoard, Drugs, Others,
+                                 ORFee) VALUES
+    ('19-000900924-4', 1, '02/11/2008 - 02/13/2008', 'CHINESE GENERAL HOSPITAL', '1,800.00', '2,400.00', '900.00', '0.00');
+
+-- CLERK's tagging of 08000358B, not saved yet: the laboratory and the O.R. in full, 8 of the 10 drug units
+-- (2,000 of 2,500). Its "Actual": 2,000 / 1,200 / 1,500.
+INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, LocationID, Amount, isCompensable, QtyAllowed,
+                                   AmountAllowed, isHMO, SlashedDate, Description, Quantity, Position, ItemType,
+                                   CaseType, MedType) VALUES
+    ('08000358B', 'CLERK', 'MED358', 'PH', 'PH-000358', '20', 2500, 0, 8, 2000, 0, '2008-10-20 16:00:00.000', 'MED358',
+     10, '2', '', 'O', '0'),
+    ('08000358B', 'CLERK', 'LB001', 'LB', 'LB-000358', '30', 1200, 0, 3, 1200, 0, '2008-10-20 16:00:00.000',
+     'COMPLETE BLOOD COUNT', 3, '3', '', 'O', '0'),
+    ('08000358B', 'CLERK', 'OR1', 'OR', 'OR-000358', '50', 1500, 0, 1, 1500, 0, '2008-10-20 16:00:00.000',
+     'MINOR O.R.', 1, '4', '', 'O', '0');

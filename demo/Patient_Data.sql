@@ -842,3 +842,61 @@ INSERT INTO tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES
     ('08000314', 'CONGESTIVE HEART FAILURE', 'CONGESTIVE HEART FAILURE'),
     ('09000401', 'ACUTE GASTROENTERITIS', 'ACUTE GASTROENTERITIS'),
     ('09000402', 'BREAST MASS, LEFT', 'FIBROCYSTIC DISEASE OF BREAST');
+
+-- The older-schedule out-patient computation's patients (see Medicare.sql): 000921 to 000930, their visits
+-- registered in 2008 and in the first days of April 2009 (before the New rules of 5 April 2009): the
+-- window frmMedComputationOP. DIZON (000924) comes twice in 2008; 08000357B's bill was closed in billing
+-- on the day of the visit (a late submission).
+INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Own_PHICMemberNumber, Sex, CivilStatus, Address,
+                      Barangay, ZipCode, ContactNum, isPWD) VALUES
+    ('000921', 'AQUINO', 'ROMEO', 'SISON', '1964-03-14 00:00:00.000', '19-000900921-1', 'M', 'M',
+     '5 KALAW ST.', 'ERMITA', '1000', '0917-555-0921', 0),
+    ('000922', 'BAUTISTA', 'CELIA', 'MORALES', '1970-10-02 00:00:00.000', '19-000900922-2', 'F', 'M',
+     '18 P. GOMEZ ST.', 'QUIAPO', '1001', '0917-555-0922', 0),
+    ('000923', 'CRUZ', 'NESTOR', 'VILLAREAL', '1958-01-29 00:00:00.000', '19-000900923-3', 'M', 'W',
+     '61 SIMOUN ST.', 'STA. MESA', '1016', '0917-555-0923', 0),
+    ('000924', 'DIZON', 'AURORA', 'PASCUAL', '1981-06-08 00:00:00.000', '19-000900924-4', 'F', 'S',
+     '9 ARLEGUI ST.', 'QUIAPO', '1001', '0917-555-0924', 0),
+    ('000925', 'ESGUERRA', 'TEODORO', 'LIM', '1973-12-19 00:00:00.000', '19-000900925-5', 'M', 'M',
+     '44 DAPITAN ST.', 'SAMPALOC', '1008', '0917-555-0925', 0),
+    ('000926', 'FERRER', 'JOSEFINA', 'AGUSTIN', '1949-07-30 00:00:00.000', '19-000900926-6', 'F', 'W',
+     '7 MAYON ST.', 'STA. MESA', '1016', '0917-555-0926', 0),
+    ('000927', 'GALANG', 'WILFREDO', 'CHUA', '1967-04-11 00:00:00.000', '19-000900927-7', 'M', 'M',
+     '30 BLUMENTRITT ST.', 'STA. CRUZ', '1003', '0917-555-0927', 0),
+    ('000928', 'HIDALGO', 'REMEDIOS', 'ABAD', '1985-09-25 00:00:00.000', '19-000900928-8', 'F', 'S',
+     '2 TAFT AVE.', 'MALATE', '1004', '0917-555-0928', 0);
+
+INSERT INTO tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, ERNum, IsHemodialysis, IsChemo, IsRadiotherapy, InvoiceNumber,
+                          isAdjust, PackageID, Used_PHICMemberNumber, DoctorID, BillingDate) VALUES
+    ('08000351B', '000921', '2008-03-10 09:00:00.000', '2008-03-10 15:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000900921-1', 'D003', NULL),
+    ('08000352B', '000922', '2008-04-14 09:00:00.000', '2008-04-14 14:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000900922-2', 'D003', NULL),
+    ('08000353B', '000923', '2008-05-19 10:00:00.000', '2008-05-19 12:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000900923-3', 'D001', NULL),
+    ('08000354B', '000924', '2008-06-09 08:30:00.000', '2008-06-09 11:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000900924-4', 'D001', NULL),
+    ('08000355B', '000924', '2008-07-21 08:30:00.000', '2008-07-21 11:30:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000900924-4', 'D001', NULL),
+    ('08000356B', '000925', '2008-08-18 13:00:00.000', '2008-08-18 15:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000900925-5', 'D001', NULL),
+    ('08000357B', '000926', '2008-09-15 09:00:00.000', '2008-09-15 13:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000900926-6', 'D001', '2008-09-15 16:00:00.000'),
+    ('08000358B', '000927', '2008-10-20 09:00:00.000', '2008-10-20 12:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000900927-7', 'D001', NULL),
+    ('09000451B', '000928', '2009-04-01 09:00:00.000', '2009-04-01 14:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000900928-8', 'D003', NULL),
+    ('09000452B', '000921', '2009-04-03 09:00:00.000', '2009-04-03 13:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000900921-1', 'D003', NULL);
+
+INSERT INTO tbOutPatientHistory (IDNum, Findings, DiagnosisID1) VALUES
+    ('08000351B', 'LIPOMA, BACK', 'D17.1'),
+    ('08000352B', 'BREAST MASS, LEFT', 'N63'),
+    ('08000353B', 'ACUTE BRONCHITIS', 'J20.9'),
+    ('08000354B', 'URINARY TRACT INFECTION', 'N39.0'),
+    ('08000355B', 'URINARY TRACT INFECTION, RECURRENT', 'N39.0'),
+    ('08000356B', 'ACUTE GASTROENTERITIS', 'A09'),
+    ('08000357B', 'ESSENTIAL HYPERTENSION', 'I10'),
+    ('08000358B', 'DENGUE FEVER', 'A90'),
+    ('09000451B', 'SEBACEOUS CYST, NAPE', 'L72.1'),
+    ('09000452B', 'LIPOMA, ARM', 'D17.2');

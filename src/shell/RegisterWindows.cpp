@@ -20,6 +20,7 @@
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/newrules/frmMedComputationNew.h"
 #include "compute/older/frmMedComputation.h"
+#include "compute/older/frmMedComputationOP.h"
 #include "compute/tagging/frmRecompute.h"
 #include "compute/tagging/frmSlashingInfo.h"
 #include "entry/acr/frmEntryACR.h"
@@ -82,6 +83,12 @@ void RegisterWindows() {
             .Let("IdNum", [](frmMedComputation& f, const rt::Value& v) { f.IdNum(v.Text()); })
             .Get("IdNum", [](frmMedComputation& f) { return rt::Value(f.IdNum()); })
             .Get("SavedEntry", [](frmMedComputation& f) { return rt::Value(f.SavedEntry()); }));
+    using compute::frmMedComputationOP;
+    WindowCatalogue::Register(
+        WindowOf<frmMedComputationOP>("frmMedComputationOP")
+            .Let("IdNum", [](frmMedComputationOP& f, const rt::Value& v) { f.IdNum(v.Text()); })
+            .Get("IdNum", [](frmMedComputationOP& f) { return rt::Value(f.IdNum()); })
+            .Get("SavedEntry", [](frmMedComputationOP& f) { return rt::Value(f.SavedEntry()); }));
     using compute::frmMedComputationNew;
     WindowCatalogue::Register(
         WindowOf<frmMedComputationNew>("frmMedComputationNew")

@@ -18,6 +18,7 @@
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/Generation.h"
 #include "compute/common/GridRules.h"
+#include "compute/common/OutPatientWindow.h"
 #include "compute/common/Print.h"
 #include "platform/runtime/Money.h"
 #include "platform/ui/Ui.h"
@@ -240,7 +241,7 @@ public:
     bool CheckOtherConfinement();
     std::int16_t GetDaysDiffer();
     bool ComputeOK();
-    static constexpr const char* kBillingDateProcedure = "Medic_GetBillingDateAndSysDateOP";
+    static constexpr const char* kBillingDateProcedure = common::kOutPatientBillingDateProcedure;
     void LoadBenefitsList();
     void cmdDetails_Click() { fraBenefitsLeft.Visible(!fraBenefitsLeft.Visible()); }
     void cmdBenefitsExit_Click() { fraBenefitsLeft.Visible(false); }

@@ -17,6 +17,7 @@
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/OpenComputation.h"
 #include "compute/common/Opening.h"
+#include "compute/common/OutPatientWindow.h"
 #include "compute/common/Save.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -47,18 +48,7 @@ void frmMedComputationOPACR::Form_Load() {
 // shows none, and the claim's own number stands in for it, so that the saved case rates and member type
 // are still the claim's own (a save would write them back).
 std::string frmMedComputationOPACR::LoadPatientHeader() {
-    suite::PatientOutPatient& op = app::PatientObject().clsOutPatient;
-    if (op.OpenOutPatient(idNum_)) {
-        lblPatInfo(0).Caption(" " + rt::Trim(op.Patient.LastName) + ", " + rt::Trim(op.Patient.FirstName) + " " +
-                              rt::Trim(op.Patient.MiddleName));
-        lblPatInfo(1).Caption(op.Account.Company);
-        lblPatInfo(2).Caption(op.IDNumber);
-        if (op.AdmissionDate > rt::DateTime::ZeroDate()) lblPatInfo(3).Caption(rt::GeneralDate(op.AdmissionDate));
-        lblPatInfo(4).Caption(app::GetAge(app::GetBirthDate(op.HospitalNumber)));
-        PatientHospNum = op.HospitalNumber;
-    }
-    const std::string shown = rt::Trim(lblPatInfo(kGeneration.NumberLabel).Caption());
-    return shown.empty() ? rt::Trim(idNum_) : shown;
+    return common::LoadOutPatientHeader(*this);
 }
 
 // The saved case type and credit memo. A saved memo is ticked without the question, and holds the
@@ -95,16 +85,12 @@ void frmMedComputationOPACR::ArrangeBySettings(const std::string& admission) {
     geCompute_AfterUpdate();
     common::LoadAutomaticRUVWhenNone(*this, idNum_);
     Frame7.Visible(app::profile::AllocatesManually());
-    if (s.isAllowDistributeSlashing) {
-        cmdDistribute.Visible(true);
-        cmdTentative.Visible(false);
-    }
-    if (s.isAllowMaximize) chkMaximize.Visible(true);
+    common::ArrangeOutPatientCommands(*this);
 }
 
 // Late submission is decided once, when the claim is read.
 void frmMedComputationOPACR::PresetLateSubmission() {
-    common::PresetLateSubmission(*this, CaseTypeComputed, kBillingDateProcedure);
+    common::PresetOutPatientLateSubmission(*this, CaseTypeComputed);
 }
 
 // ---- Activation, keyboard, closing ----------------------------------------------------------------------

@@ -95,6 +95,9 @@ struct Generation {
     // the case amount spread over the bill never holds the doctors' part, whatever the hospital claims with
     // it (ClaimsFeesWithHospitalPart); the doctors' shares divide that part as they divide a case rate's.
     bool HospitalPartLessFee = false;
+    // Where the hospital starts a claim on "Ordinary", it does so only for a claim whose bill was not found
+    // (the older out-patient window: a billed registration waits for the clerk's case type).
+    bool OrdinaryOnlyWithoutBill = false;
 };
 
 // The rows of a generation's computation grid: its charge categories from `first` to `last`, then the

@@ -71,8 +71,9 @@ template <class W> void ResetComputationState(W& w) {
     w.DoctorPHICExpiry.clear();
 }
 
-// The claim's bill per category into the model; the grid's bill column is drawn from it.
-template <class W> void LoadOpeningBill(W& w) {
+// The claim's bill per category into the model; the grid's bill column is drawn from it. True when the
+// claim object found the bill.
+template <class W> bool LoadOpeningBill(W& w) {
     ComputeStatus("Computing Actual Charges...");
     int kind = W::kGeneration.PatientKind;
     if constexpr (requires { w.BillPatientKind(); }) kind = w.BillPatientKind();
@@ -80,6 +81,7 @@ template <class W> void LoadOpeningBill(W& w) {
     bool found = false;
     claim.Bill.LoadBill(w.IdNum(), app::EmployeeCode(), kind, found);
     if (found) LoadBillsIntoModel(w, claim.Bill);
+    return found;
 }
 
 // What the opening finds to print: the first case rate the claim was opened with. A generation without the
@@ -174,9 +176,10 @@ template <class W> void OpenComputation(W& w) {
     if constexpr (W::kGeneration.CaseRateFrames > 0) w.LoadSavedCaseRates(admission);
     LoadMemberTypes(w, admission);
     LoadLateSubmission(w, admission);
-    LoadOpeningBill(w);
+    const bool billFound = LoadOpeningBill(w);
 
-    if (app::profile::DefaultsToOrdinaryCase()) w.optOrdinary.Value(true);
+    if (app::profile::DefaultsToOrdinaryCase() && !(W::kGeneration.OrdinaryOnlyWithoutBill && billFound))
+        w.optOrdinary.Value(true);
     w.LoadSavedClassification();
     w.Claim.RecomputeRight(app::HasUserMenuSetting("211"));
     ComputeStatus("");

@@ -1,0 +1,78 @@
+#pragma once
+// What the out-patient computation windows have alike, whatever their rules: the registration's header,
+// the arrangement of their commands by the settings, the late-submission preset from the out-patient bill,
+// the notice of confinements in other hospitals and the yearly 45-day warnings at activation. Templates on
+// the window, which names its controls as the system does (lblPatInfo, cmdTentative, cmdDistribute, ...);
+// a window without the age label (kGeneration.AgeLabel -1) shows none.
+#include <string>
+
+#include "app/Components.h"
+#include "app/Queries.h"
+#include "app/Shared.h"
+#include "compute/common/Opening.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+#include "platform/suite/Patient.h"
+
+namespace compute::common {
+
+// The out-patient bill's closing date and the server's date, for the late-submission preset.
+inline constexpr const char* kOutPatientBillingDateProcedure = "Medic_GetBillingDateAndSysDateOP";
+
+// The patient's name as the header shows it: a blank, the last name, ", ", the first name, a blank and the
+// middle name, each trimmed.
+std::string OutPatientHeaderName(const suite::PatientOutPatient& op);
+
+// The registration's header: the name, the account's company, the registration number and date, the age
+// where the window shows it, and the patient's hospital number. A registration that is not found leaves
+// the header empty; the number the saved choices are read by is then the claim's own (IdNum), so that the
+// member type, the late-submission mark and the save stay the claim's.
+template <class W> std::string LoadOutPatientHeader(W& w) {
+    suite::PatientOutPatient& op = app::PatientObject().clsOutPatient;
+    if (op.OpenOutPatient(w.IdNum())) {
+        w.lblPatInfo(0).Caption(OutPatientHeaderName(op));
+        w.lblPatInfo(1).Caption(op.Account.Company);
+        w.lblPatInfo(W::kGeneration.NumberLabel).Caption(op.IDNumber);
+        if (op.AdmissionDate > rt::DateTime::ZeroDate())
+            w.lblPatInfo(W::kGeneration.DateLabel).Caption(rt::GeneralDate(op.AdmissionDate));
+        if constexpr (W::kGeneration.AgeLabel >= 0)
+            w.lblPatInfo(W::kGeneration.AgeLabel).Caption(app::GetAge(app::GetBirthDate(op.HospitalNumber)));
+        w.PatientHospNum = op.HospitalNumber;
+    }
+    const std::string shown = rt::Trim(w.lblPatInfo(W::kGeneration.NumberLabel).Caption());
+    return shown.empty() ? rt::Trim(w.IdNum()) : shown;
+}
+
+// Where the hospital distributes the insurer's amount over the items, Distribute stands in the tentative
+// print's place; where it maximises the benefit, "Maximize" comes into view.
+template <class W> void ArrangeOutPatientCommands(W& w) {
+    const auto& s = app::Shared();
+    if (s.isAllowDistributeSlashing) {
+        w.cmdDistribute.Visible(true);
+        w.cmdTentative.Visible(false);
+    }
+    if (s.isAllowMaximize) w.chkMaximize.Visible(true);
+}
+
+// "&Late Submission" preset once, when the registration is read, from the out-patient bill's closing date
+// (unless a saved computation was shown or billing computed the claim).
+template <class W> void PresetOutPatientLateSubmission(W& w, bool savedComputation) {
+    PresetLateSubmission(w, savedComputation, kOutPatientBillingDateProcedure);
+}
+
+// The notice "This patient has previous confinement in other hospital" stands: the registration has
+// confinements in other hospitals. A window touched without a claim has none to look up.
+template <class W> bool OtherHospitalNoticeStands(W& w) {
+    const std::string idNum = rt::Trim(w.IdNum());
+    return !idNum.empty() && app::HasConfinementInOtherHospital(idNum);
+}
+
+// At activation: the yearly 45-day warnings (OWWA, then PhilHealth), asked once per opening, at the first
+// activation; "No" closes the window without the exit question. The late-submission mark and the RVS
+// are the opening's: a return to the window from a picker, a tagging window or a preview changes neither.
+template <class W> void ActivateOutPatient(W& w) {
+    AskYearlyConfinementOnce(w);
+}
+
+} // namespace compute::common

@@ -1,0 +1,84 @@
+#pragma once
+// The older-schedule out-patient computation window over the demo hospital (its older out-patients
+// 08000351B to 08000358B, 09000451B and 09000452B: demo/README.md, tests/compute/OlderOutPatientDemoTest.cpp),
+// with the clerk validated as sign-in leaves it:
+//
+//   frmMedComputationOP& w = OpenOn("08000351B");   // IdNum set, the window loaded
+//   frmMedComputationOP& w = ShowOn("08000352B");   // ... and shown: the notice placed, the warnings asked
+//
+// OlderOutPatientRoad opens the same window as the clerk does, from the main window's Out-Patient list.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Shared.h"
+#include "compute/MainWindowRoad.h"
+#include "compute/common/ComputeGrid.h"
+#include "compute/older/frmMedComputationOP.h"
+#include "support/WindowFixture.h"
+
+namespace computetest {
+
+using compute::frmMedComputationOP;
+
+// What every gesture of a case ends with: the grid and the computation agree.
+inline void ExpectOlderOutPatientSound(frmMedComputationOP& w, const std::string& after) {
+    const std::vector<std::string> broken = compute::common::GridViolations(w);
+    EXPECT_TRUE(broken.empty()) << after << ": " << (broken.empty() ? "" : broken.front());
+    const std::vector<std::string> model = w.Model.Violations();
+    EXPECT_TRUE(model.empty()) << after << ": " << (model.empty() ? "" : model.front());
+}
+
+class OlderOutPatientFixture : public testsupport::WindowFixture<frmMedComputationOP> {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        auto& s = app::Shared();
+        s.UserValidated = true;
+        s.isAllowPatientAutomaticCompute = true; // the patient pays the rest of each bill
+    }
+
+    // The window loaded on the registration and shown (modeless): the notice placed, the first activation
+    // run.
+    frmMedComputationOP& ShowOn(const std::string& idNum) {
+        frmMedComputationOP& w = OpenOn(idNum);
+        w.Show();
+        return w;
+    }
+
+    // The clerk closes the window and answers "Yes" to the question.
+    void CloseAsked() {
+        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+        Window().Unload();
+    }
+
+    // A column of geCompute, rows 1 to 4 (drugs, X-ray/laboratory/others, O.R., total).
+    std::vector<std::string> Column(int col) {
+        std::vector<std::string> v;
+        for (int r = 1; r <= 4; ++r)
+            v.push_back(Window().geCompute.TextMatrix(r, col));
+        return v;
+    }
+
+    void ExpectSound(const std::string& after) { ExpectOlderOutPatientSound(Window(), after); }
+};
+
+// The clerk's road: the Out-Patient list (past visits) searched by the registration number, its row
+// chosen, "Automatic Computation"; `work` runs in the older out-patient window it opens.
+class OlderOutPatientRoad : public MainWindowRoad {
+protected:
+    void ComputeOlderOutPatient(const std::string& idNum, std::function<void(frmMedComputationOP&)> work) {
+        Find(kOutPatient, idNum);
+        ui::ListGrid& list = Main().flexMSHList(kOutPatient);
+        int row = 0;
+        for (int r = 1; r < list.Rows(); ++r)
+            if (rt::Trim(list.TextMatrix(r, 1)) == idNum) row = r;
+        ASSERT_GT(row, 0) << idNum << " is not listed";
+        ASSERT_TRUE(list.UserClickCell(row, 0));
+        Compute<frmMedComputationOP>("frmMedComputationOP", std::move(work));
+    }
+};
+
+} // namespace computetest
