@@ -43,6 +43,7 @@ frmMedComputationOP::frmMedComputationOP() : ui::Form("frmMedComputationOP") {
     ui::KeepDrawn(*this, true);
     WireControls();
     WireCompute();
+    WireSaveAndPrints();
 }
 
 // ---- What the shared parts ask of the window

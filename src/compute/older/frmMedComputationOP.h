@@ -221,6 +221,22 @@ public:
     void WireCompute();
 
     // -- tagging, save, prints --
+    // "Slashing": the hospital's tagging window on the registration, the tagged amounts back under the
+    // ceilings (the case type chosen then is the one a later choice is compared with). The insurer's amount
+    // distributed over the items (the statement of account and the report of sections 3 and 4 follow it).
+    void cmdSlashing_Click();
+    bool CheckisDistribute();
+    // The save (the checks, the log, the computation row and its flags, the case and member type, the
+    // statement, the compensable items and the doctors' fees, in one transaction); "Part 3 and 4": the save,
+    // then the print of what it stored on report 2 (61 for a distributed claim where the hospital
+    // distributes), only when the save ran to its end; the distribution, after a save; the tentative print
+    // of the amounts on the screen.
+    void cmdSave_Click();
+    void cmdPrint34_Click();
+    void cmdDistribute_Click();
+    void cmdTentative_Click();
+    // The save, its prints and the hand-off to tagging to their controls.
+    void WireSaveAndPrints();
 
 private:
     void Form_Load() override; // common::OpenComputation; a failure is told and unloads the window
