@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "app/Components.h"
 #include "app/Shared.h"
 #include "compute/ComputeShared.h"
 #include "compute/OlderOutPatientFixture.h"
 #include "compute/common/Save.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
 #include "support/ProcSpy.h"
 
 namespace computetest {
@@ -193,6 +195,39 @@ TEST_F(OlderOutPatientSaveTest, AFirstSaveCreatesTheRowAndTheLogFollowsTheRefres
     ASSERT_TRUE(again.cmdSave.UserClick());
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(ComputedLog("08000351B").back(), "CLERK: Recompute with refreshing the Slashed Items!");
+}
+
+// The row is filed under the patient of the registration the window opened, even when the suite's patient
+// component was given another registration meanwhile (a window opened over this one reads its own into it).
+TEST_F(OlderOutPatientSaveTest, TheRowKeepsThePatientOfTheOpenedRegistration) {
+    frmMedComputationOP& w = OpenOn("08000352B");
+    ExpectSound("the opening");
+    ASSERT_TRUE(app::PatientObject().clsOutPatient.OpenOutPatient("08000351B"));
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(w.SavedEntry());
+    EXPECT_EQ(Actual("08000352B", {"HospNum"})["HospNum"], "000922");
+}
+
+// A registration the suite does not find shows no number in the header: the save files the computation
+// under the claim's own number, not under an empty one.
+TEST_F(OlderOutPatientSaveTest, AnUnknownRegistrationIsSavedUnderTheClaimsNumber) {
+    Seed("INSERT INTO tbMedPatient (IDNum, HospNum, MemberType) VALUES ('08000399B', '', '1')");
+    desk.ExpectMsgBox(
+        "No bill of this claim was found in billing, so its late submission could not be checked. "
+        "Please tick LATE SUBMISSION if the claim is filed late.");
+    frmMedComputationOP& w = OpenOn("08000399B");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    ExpectSound("the opening");
+    EXPECT_EQ(rt::Trim(w.lblPatInfo(2).Caption()), "");
+    ASSERT_TRUE(w.cmdSave.Enabled());
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(w.SavedEntry());
+    EXPECT_EQ(Actual("08000399B", {"UserID", "PatientKind"}),
+              (std::map<std::string, std::string>{{"UserID", "CLERK"}, {"PatientKind", "2"}}));
+    EXPECT_EQ(ComputedLog("08000399B"), std::vector<std::string>{"CLERK: Computed!"});
+    EXPECT_EQ(SaveAudits(), std::vector<std::string>{"CLERK: Adm#: 08000399B - Click Save Computation"});
 }
 
 // ---- The statement of account and the bill

@@ -213,7 +213,11 @@ template <class W> void WriteRegistrationRow(W& w, const std::string& lateCode) 
     for (const auto& a : amounts)
         v.push_back(rt::CDbl(a));
     const std::string idNum = rt::Trim(w.IdNum());
-    const std::string hospNum = app::PatientObject().clsOutPatient.HospitalNumber;
+    // The patient of the registration the window opened: the suite's patient component may hold another
+    // registration by now (a window opened meanwhile reads its own into it).
+    std::string hospNum;
+    if constexpr (requires { w.PatientHospNum; }) hospNum = w.PatientHospNum;
+    else hospNum = app::PatientObject().clsOutPatient.HospitalNumber;
     const double ruv = rt::Val(w.lblRUV.Caption());
     const std::string rvs = w.lblRVS.Caption();
     app::ClaimObject().Amounts.Computation.SaveComputation(
