@@ -5,7 +5,6 @@
 // report the out-patient windows choose, by the visit's rules, is one table. Demo visits: demo/README.md.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -24,8 +23,7 @@ namespace {
 
 using compute::common::OutPatientReports;
 
-// ---- The report of sections 3 and 4, by the visit's rules
-// ------------------------------------------------------
+// ---- The report of sections 3 and 4, by the visit's rules -------------------------------------------------
 
 struct ReportByRulesCase {
     const char* name;
@@ -76,20 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
                           0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// ---- The window's prints
-// ---------------------------------------------------------------------------------------
+// ---- The window's prints ----------------------------------------------------------------------------------
 
 class OlderOutPatientPrintTest : public OlderOutPatientFixture {
 protected:
-    // The viewer opens the report definitions of the source tree.
-    void SetUp() override {
-        OlderOutPatientFixture::SetUp();
-        print::frmView::SetProgramFolder(std::filesystem::path(MEDICARE_SOURCE_DIR).string());
-    }
-    void TearDown() override {
-        print::frmView::SetProgramFolder("");
-        OlderOutPatientFixture::TearDown();
-    }
+    ReportsOfTheSourceTree reports_;
+
     // What the viewer was given, each time it was shown.
     struct Shown {
         int report = 0, reportType = 0;

@@ -85,8 +85,7 @@ protected:
     void LeaveOpen(frmMedComputationOP& w) { w.SaveCompleted = true; }
 };
 
-// ---- What a save stores
-// -------------------------------------------------------------------------------------
+// ---- What a save stores -----------------------------------------------------------------------------------
 
 struct StoredRowCase {
     const char* label;
@@ -230,8 +229,7 @@ TEST_F(OlderOutPatientSaveTest, AnUnknownRegistrationIsSavedUnderTheClaimsNumber
     EXPECT_EQ(SaveAudits(), std::vector<std::string>{"CLERK: Adm#: 08000399B - Click Save Computation"});
 }
 
-// ---- The statement of account and the bill
-// -----------------------------------------------------------------
+// ---- The statement of account and the bill ----------------------------------------------------------------
 
 struct StatementCase {
     const char* label;
@@ -313,8 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Medic_AutoComputeNonCompensableNew"}),
     [](const auto& info) { return std::string(info.param.label); });
 
-// ---- Refusals and failures
-// ----------------------------------------------------------------------------------
+// ---- Refusals and failures --------------------------------------------------------------------------------
 
 const char* const kEndorsed = "You cannot make any adjustments in this account because its already been "
                               "endorsed. Kindly asked permission "

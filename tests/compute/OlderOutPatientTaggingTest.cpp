@@ -207,8 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefreshCase{"Refreshed", true, 900, "CLERK: Recompute with refreshing the Slashed Items!"}),
     [](const auto& info) { return std::string(info.param.label); });
 
-// ---- Distribute
-// ------------------------------------------------------------------------------------------------
+// ---- Distribute -------------------------------------------------------------------------------------------
 
 class OlderOutPatientDistribute : public OlderOutPatientFixture {
 protected:
