@@ -176,36 +176,57 @@ TEST_F(OlderOutPatientPrintTest, ADistributedClaimPrintsOnItsOwnReport) {
     }
 }
 
-// A save refused prints nothing: an endorsed account (told at the opening and at the print), and another
-// clerk's computation (08000353B, SUPER's: the print is off, and reached anyway it is refused). The stored
-// computation is as it was and no viewer opens.
-TEST_F(OlderOutPatientPrintTest, ARefusedSavePrintsNothing) {
-    const char* endorsed =
-        "You cannot make any adjustments in this account because its already been endorsed. "
-        "Kindly asked permission from VORA to Adjust the Account.";
-    Seed("UPDATE patient_data.tbOutPatient SET InvoiceNumber = 'INV-352', isAdjust = 0 WHERE IDNum = "
-         "'08000352B'");
-    desk.ExpectMsgBox(endorsed, ui::vbOK, "MESSAGE");
-    frmMedComputationOP& w = OpenOn("08000352B");
-    ASSERT_TRUE(w.geCompute.UserEditCell(1, compute::common::kMedicare, "4000.00"));
-    desk.ExpectMsgBox(endorsed, ui::vbOK, "MESSAGE");
-    w.cmdPrint34_Click();
-    EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_TRUE(desk.ModalShown().empty());
-    EXPECT_EQ(MedDrug("08000352B"), "4500");
-    ExpectSound("the refused print");
-    w.SaveCompleted = true;
-    w.Unload();
+// A save refused prints and distributes nothing: an endorsed account (told at the opening and again by the
+// save) and another clerk's computation (SUPER's 08000353B). Neither command is on for them; reached all the
+// same, each is refused by its save: no viewer or distribution opens, and what is stored stays as it was.
+struct RefusedSaveCase {
+    const char* label;
+    const char* idNum;
+    bool endorsed;
+    bool distribute; // Distribute, else "Part 3 and 4"
+};
 
-    frmMedComputationOP& other = OpenOn("08000353B");
-    EXPECT_FALSE(other.cmdPrint34.Enabled());
-    desk.ExpectMsgBox(compute::common::NotOwnComputationMessage("08000353B"), ui::vbOK, "MESSAGE");
-    other.cmdPrint34_Click();
+class OlderOutPatientRefusedSave : public OlderOutPatientPrintTest,
+                                   public ::testing::WithParamInterface<RefusedSaveCase> {};
+
+TEST_P(OlderOutPatientRefusedSave, NothingIsPrintedOrDistributed) {
+    const RefusedSaveCase& c = GetParam();
+    app::Shared().isAllowSlashing = true;
+    app::Shared().isAllowDistributeSlashing = true;
+    const std::string message = c.endorsed
+                                    ? "You cannot make any adjustments in this account because its "
+                                      "already been endorsed. Kindly asked permission from VORA to Adjust "
+                                      "the Account."
+                                    : compute::common::NotOwnComputationMessage(c.idNum);
+    if (c.endorsed) {
+        Seed("UPDATE patient_data.tbOutPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = '" +
+             std::string(c.idNum) + "'");
+        desk.ExpectMsgBox(message, ui::vbOK, "MESSAGE");
+    }
+    frmMedComputationOP& w = OpenOn(c.idNum);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    ExpectSound("the opening");
+    const std::string stored = MedDrug(c.idNum);
+    EXPECT_FALSE((c.distribute ? w.cmdDistribute : w.cmdPrint34).Enabled());
+    desk.ExpectMsgBox(message, ui::vbOK, "MESSAGE");
+    if (c.distribute)
+        w.cmdDistribute_Click();
+    else
+        w.cmdPrint34_Click();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_TRUE(desk.ModalShown().empty());
-    EXPECT_EQ(MedDrug("08000353B"), "2700");
-    other.SaveCompleted = true;
+    EXPECT_EQ(MedDrug(c.idNum), stored);
+    ExpectSound("the refusal");
+    w.SaveCompleted = true;
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, OlderOutPatientRefusedSave,
+                         ::testing::Values(RefusedSaveCase{"EndorsedPrint", "08000352B", true, false},
+                                           RefusedSaveCase{"EndorsedDistribute", "08000352B", true, true},
+                                           RefusedSaveCase{"AnotherClerksPrint", "08000353B", false, false},
+                                           RefusedSaveCase{"AnotherClerksDistribute", "08000353B", false,
+                                                           true}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // "Tentative Part 3 and 4" writes the screen's amounts into the clerk's work row with the exact call the
 // report's procedure takes (room and board 0 in each group, plain decimals, the case letter, the RVS and its

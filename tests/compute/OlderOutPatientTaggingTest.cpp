@@ -25,10 +25,7 @@
 namespace computetest {
 namespace {
 
-using compute::common::kActual;
-using compute::common::kActualHB;
 using compute::common::kMedicare;
-using compute::common::kPatient;
 using compute::tagging::frmSlashing;
 
 // What the window handed the tagging window.
@@ -43,12 +40,7 @@ void TagInFirstWindow(ui::ScriptedDesktop& desk, HandedToTagging& handed,
                       std::vector<std::string> notCompensable) {
     desk.OnModal<frmSlashing>("frmSlashing", [&handed, notCompensable](frmSlashing& t) {
         handed = {t.IdNum, t.CaseType, rt::Trim(t.MedType), t.PatientType};
-        EXPECT_TRUE(t.cmdActivate.UserClick());
-        for (int r = 1; r < t.grdCompensable.Rows(); ++r)
-            if (std::find(notCompensable.begin(), notCompensable.end(), t.grdCompensable.TextMatrix(r, 1)) !=
-                notCompensable.end())
-                EXPECT_TRUE(t.grdCompensable.UserDblClickCell(r, 2));
-        EXPECT_TRUE(t.cmdExit.UserClick());
+        TagEveryLineBut(t, notCompensable);
     });
 }
 
@@ -56,14 +48,14 @@ void TagInFirstWindow(ui::ScriptedDesktop& desk, HandedToTagging& handed,
 std::vector<double> ActualColumn(frmMedComputationOP& w) {
     std::vector<double> column;
     for (int r = 1; r <= 4; ++r)
-        column.push_back(compute::common::GridAmount(w.geCompute, r, kActual));
+        column.push_back(compute::common::GridAmount(w.geCompute, r, compute::common::kActual));
     return column;
 }
 
 // The bills and shares the window shows, as the save writes amounts (room and board 0).
 std::vector<std::string> ShownAmounts(frmMedComputationOP& w) {
     std::vector<std::string> v;
-    for (int col : {kActualHB, kMedicare, kPatient}) {
+    for (int col : {compute::common::kActualHB, kMedicare, compute::common::kPatient}) {
         v.push_back("0");
         for (int r = 1; r <= 3; ++r)
             v.push_back(rt::PlainNumber(rt::AmountOrZero(w.geCompute.TextMatrix(r, col))));
@@ -246,34 +238,6 @@ TEST_F(OlderOutPatientDistribute, TheOwnerDistributesWhatTheSaveStored) {
     EXPECT_TRUE(w.IsLoaded());
     ExpectSound("the distribution");
     w.SaveCompleted = true;
-}
-
-// A save refused opens no distribution: an endorsed account, and another clerk's computation (SUPER's
-// 08000353B, whose Distribute is off). What is stored stays as it was.
-TEST_F(OlderOutPatientDistribute, ARefusedSaveDistributesNothing) {
-    const char* endorsed =
-        "You cannot make any adjustments in this account because its already been endorsed. "
-        "Kindly asked permission from VORA to Adjust the Account.";
-    Seed("UPDATE patient_data.tbOutPatient SET InvoiceNumber = 'INV-352', isAdjust = 0 WHERE IDNum = "
-         "'08000352B'");
-    desk.ExpectMsgBox(endorsed, ui::vbOK, "MESSAGE");
-    frmMedComputationOP& w = OpenOn("08000352B");
-    EXPECT_FALSE(w.cmdDistribute.Enabled());
-    desk.ExpectMsgBox(endorsed, ui::vbOK, "MESSAGE");
-    w.cmdDistribute_Click();
-    EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_TRUE(desk.ModalShown().empty());
-    w.SaveCompleted = true;
-    w.Unload();
-
-    frmMedComputationOP& other = OpenOn("08000353B");
-    EXPECT_FALSE(other.cmdDistribute.Enabled());
-    desk.ExpectMsgBox(compute::common::NotOwnComputationMessage("08000353B"), ui::vbOK, "MESSAGE");
-    other.cmdDistribute_Click();
-    EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_TRUE(desk.ModalShown().empty());
-    EXPECT_EQ(Scalar("SELECT MedDrug FROM tbMedActual WHERE IDNum = '08000353B'"), "2700");
-    other.SaveCompleted = true;
 }
 
 } // namespace

@@ -225,7 +225,7 @@ public:
     // ceilings (the case type chosen then is the one a later choice is compared with). The insurer's amount
     // distributed over the items (the statement of account and the report of sections 3 and 4 follow it).
     void cmdSlashing_Click();
-    bool CheckisDistribute();
+    bool CheckisDistribute() { return common::CheckisDistribute(IdNum()); }
     // The save (the checks, the log, the computation row and its flags, the case and member type, the
     // statement, the compensable items and the doctors' fees, in one transaction); "Part 3 and 4": the save,
     // then the print of what it stored on report 2 (61 for a distributed claim where the hospital

@@ -3,24 +3,15 @@
 // Claim", "Maximize" and the cataract mark, the case type, the member type (none when none is chosen), the
 // late-submission mark, the statement of account and the compensable items (where the hospital tags), and
 // the doctors' fees; none of the case-rate or package columns and no credit memo (this window has none of
-// them). The distribution follows a completed save only.
+// them). The checks, the log, the computation and its rows go in one transaction; the window closes
+// afterwards unless "Part 3 and 4", a tentative print or the distribution keeps it open.
 #include "compute/common/OutPatientSave.h"
-#include "compute/common/Save.h"
-#include "compute/common/TaggingHandOff.h"
 #include "compute/older/frmMedComputationOP.h"
 
 namespace compute {
 
-// The checks, the log, the computation and its rows in one transaction; the window closes afterwards
-// unless "Part 3 and 4", a tentative print or the distribution keeps it open.
 void frmMedComputationOP::cmdSave_Click() {
     common::SaveComputation(*this);
-}
-
-// The distribution spreads what is stored: it opens only after a save that ran to its end, and the window
-// stays open.
-void frmMedComputationOP::cmdDistribute_Click() {
-    common::DistributeInsurerAmount(*this);
 }
 
 // The save, the prints, the distribution and the hand-off to tagging (the viewers of medical records and
