@@ -86,7 +86,8 @@ protected:
 // 08000351B AQUINO, not computed, bills 1,500 / 1,200 (laboratory 800, X-ray 400) / 3,000. At a hospital that
 // tags, Save waits for the tagging. In the tagging window (handed the registration, as an out-patient, with
 // member type 1) the clerk takes every line and tags the X-ray not compensable: "Actual" 1,500 / 800 / 3,000.
-// Save opens, stores what the window shows and closes it; the log says it was computed.
+// Save opens, stores what the window shows and closes it; the log says it was computed. Opened again, the
+// visit shows what was stored.
 TEST_F(OlderOutPatientTaggingRoad, TheTaggedAmountsComeBackAndTheVisitIsSavedAsShown) {
     std::vector<std::string> shown;
     ComputeOlderOutPatient("08000351B", [&](frmMedComputationOP& w) {
@@ -112,6 +113,19 @@ TEST_F(OlderOutPatientTaggingRoad, TheTaggedAmountsComeBackAndTheVisitIsSavedAsS
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(StoredAmounts(*conn, "08000351B"), shown);
     EXPECT_EQ(ComputedLogOf(*conn, "08000351B"), std::vector<std::string>{"CLERK: Computed!"});
+
+    // Opened again from the Computed list's out-patients, the visit shows what was saved, and it is the
+    // clerk's to save again.
+    Find(kComputed, "AQUINO", true);
+    ASSERT_TRUE(Listed(kComputed, 1, "08000351B"));
+    Compute<frmMedComputationOP>("frmMedComputationOP", [&](frmMedComputationOP& w) {
+        ExpectOlderOutPatientSound(w, "the reopening");
+        EXPECT_EQ(ShownAmounts(w), shown);
+        EXPECT_TRUE(w.cmdSave.Enabled());
+        w.SaveCompleted = true;
+        w.Unload();
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
 // 08000353B CRUZ, SUPER's computation: CLERK may look at its tagged items (the tagging window asks, and shows
