@@ -148,15 +148,18 @@ TEST_F(OlderOutPatientPrintTest, SectionsThreeAndFourPrintWhatTheSaveStored) {
 }
 
 // Where the hospital distributes the insurer's amount over the items, a claim whose items carry the
-// distribution prints on 61 (its charges prepared for it) and one without on 2.
+// distribution prints on 61 (its charges prepared for it), also when only some of its items carry it, and
+// one without on 2.
 TEST_F(OlderOutPatientPrintTest, ADistributedClaimPrintsOnItsOwnReport) {
     app::Shared().isAllowDistributeSlashing = true;
     for (bool distributed : {false, true}) {
         SCOPED_TRACE(distributed ? "distributed" : "not distributed");
+        // The clerk distributed the others only: the drugs' row, stored first, carries no distribution.
         if (distributed)
             Seed(
                 "INSERT INTO Medic_Compensable (IDNum, Code, RevenueID, LocationID, Position, isCompensable, "
-                "isDistribute, PHICAmount) VALUES ('08000352B', 'MED352', 'PH', '20', '2', 0, 1, 4500)");
+                "isDistribute, PHICAmount) VALUES ('08000352B', 'MED352', 'PH', '20', '2', 0, 0, 0), "
+                "('08000352B', 'LB001', 'LB', '30', '3', 0, 1, 3000)");
         viewed.clear();
         frmMedComputationOP& w = OpenOn("08000352B");
         CatchViewer();
