@@ -72,15 +72,15 @@ const ButtonCase kCases[] = {
          in.printSaves = true;
      },
      With("Recompute, Slashing")},
-    // A refused case rate holds back Save and the print, not the rest.
-    {"CaseRateRefused", [](ButtonInputs& in) { in.caseRateRefused = true; }, With("Distribute, Recompute, Slashing")},
-    {"TaggingPending", [](ButtonInputs& in) { in.taggingPending = true; }, With("Distribute, Recompute, Slashing")},
-    // A case rate waiting for its allocation by hand has no shares to save or print yet.
+    // A refused case rate holds back Save, the print and Distribute (which saves first), not the rest.
+    {"CaseRateRefused", [](ButtonInputs& in) { in.caseRateRefused = true; }, With("Recompute, Slashing")},
+    {"TaggingPending", [](ButtonInputs& in) { in.taggingPending = true; }, With("Recompute, Slashing")},
+    // A case rate waiting for its allocation by hand has no shares to save, print or distribute yet.
     {"AwaitingAllocation", [](ButtonInputs& in) { in.awaitingAllocation = true; },
-     With("Distribute, Recompute, Slashing")},
+     With("Recompute, Slashing")},
     // Declining to view another user's tagged items saves nothing over them; the print stays.
     {"TaggingDeclined", [](ButtonInputs& in) { in.taggingDeclined = true; },
-     With("Part 3 and 4, Distribute, Recompute, Slashing")},
+     With("Part 3 and 4, Recompute, Slashing")},
     {"TaggingPendingCataract",
      [](ButtonInputs& in) {
          in.taggingPending = true;
@@ -93,7 +93,7 @@ const ButtonCase kCases[] = {
          in.cataract = true;
          in.caseRateRefused = true;
      },
-     With("Distribute, Recompute, Slashing")},
+     With("Recompute, Slashing")},
     {"CataractSavedByAnother",
      [](ButtonInputs& in) {
          in.cataract = true;
@@ -160,6 +160,10 @@ TEST(Buttons, NoInputTurnsOnWhatWritesAnotherClerksOrAnEndorsedComputation) {
         in.caseRateRefused = in.caseRateRefused || bit(16);
         const EnabledButtons b = Buttons(in);
         SCOPED_TRACE(bits);
+        // Distribute saves first: what refuses the save or makes it wait holds it back.
+        if (in.caseRateRefused || compute::common::SaveWaits(in)) {
+            EXPECT_FALSE(b.Distribute);
+        }
         if (in.savedByAnother || in.endorsed || in.viewedOnly) {
             EXPECT_FALSE(b.Save);
             EXPECT_FALSE(b.Distribute);
@@ -171,7 +175,8 @@ TEST(Buttons, NoInputTurnsOnWhatWritesAnotherClerksOrAnEndorsedComputation) {
             EXPECT_FALSE(b.Recompute);
             EXPECT_FALSE(b.CaseRates || b.Grid || b.Doctors || b.CaseType || b.MemberType);
         }
-        if (in.caseRateRefused || in.awaitingAllocation || (in.taggingPending && !in.cataract)) {
+        // Charges wait for tagging only where the hospital tags (elsewhere nothing would ever lift the wait).
+        if (in.caseRateRefused || in.awaitingAllocation || (in.taggingPending && !in.cataract && in.tagsCharges)) {
             EXPECT_FALSE(b.Save);
             EXPECT_FALSE(b.Print34);
         }
@@ -335,7 +340,7 @@ const StateCase kStates[] = {
          c.WantTagging(true);
          c.Computed();
      },
-     "Distribute, Slashing"},
+     "Slashing"},
     {"Tagged",
      [](ClaimState& c) {
          c.WantTagging(true);
@@ -356,7 +361,7 @@ const StateCase kStates[] = {
          c.TaggingOpened(true);
          c.TaggingDeclined();
      },
-     "Part 3 and 4, Distribute, Slashing, case rates, computation, doctors"},
+     "Part 3 and 4, Slashing, case rates, computation, doctors"},
     // Tagging again decides afresh what a viewing held back.
     {"ViewedThenTagged",
      [](ClaimState& c) {
@@ -370,7 +375,7 @@ const StateCase kStates[] = {
          c.Computed();
          c.AwaitAllocation();
      },
-     "Distribute, Slashing"},
+     "Slashing"},
     {"Allocated",
      [](ClaimState& c) {
          c.AwaitAllocation();

@@ -259,5 +259,46 @@ TYPED_TEST(DoctorCodeCommitTest, TheSaveRefusesARowWhoseCodeNamesNoDoctor) {
     EXPECT_TRUE(compute::common::DoctorCodesAreDoctors(w));
 }
 
+// The same doctor on two rows in the same role (or both without one): the save would write one row over
+// the other, so it refuses them by their numbers before anything is written, the later row's code cell
+// current. Another role on one of them, and the save may go on.
+TYPED_TEST(DoctorCodeCommitTest, TheSaveRefusesADoctorTwiceInOneRole) {
+    struct Case {
+        const char* name;
+        const char* role1;
+        const char* role2;
+        bool refused;
+    } cases[] = {{"BothWithoutARole", "", "", true},
+                 {"BothSurgeons", "S", "S", true},
+                 {"SurgeonAndPhysician", "S", "P", false}};
+    const std::string id = DoctorCodeClaim<TypeParam>::kIdNum;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& w = this->Open({{"D001", "DELA CRUZ", "1000.00", "0.00", "", "", c.role1},
+                              {"D004", "VILLAREAL", "600.00", "0.00", "", "", "P2"},
+                              {"D001", "DELA CRUZ", "500.00", "0.00", "", "", c.role2}});
+        const std::string doctorsBefore =
+            this->Scalar("SELECT count(*) FROM tbMedDoctors WHERE IDNum = '" + id + "'");
+        const auto logsBefore = this->Logs().size();
+        if (c.refused) {
+            this->desk.ExpectMsgBox(
+                "D001 stands on rows 1 and 3 in the same role. Give one of them another role, or empty it.");
+            w.cmdSave_Click();
+            EXPECT_TRUE(this->desk.Done()) << this->desk.Pending();
+            EXPECT_EQ(this->Scalar("SELECT count(*) FROM tbMedDoctors WHERE IDNum = '" + id + "'"), doctorsBefore);
+            EXPECT_EQ(this->Logs().size(), logsBefore);
+            EXPECT_TRUE(w.IsLoaded());
+            EXPECT_EQ(this->g().Row(), 3);
+            EXPECT_EQ(this->g().Col(), 0);
+        } else {
+            const auto told = this->desk.MessageBoxes().size();
+            EXPECT_TRUE(compute::common::DoctorsStandOnceInEachRole(w));
+            EXPECT_EQ(this->desk.MessageBoxes().size(), told);
+        }
+        this->ModelShowsTheGrid();
+        w.SaveCompleted = true;
+    }
+}
+
 } // namespace
 } // namespace computetest

@@ -13,6 +13,8 @@
 #include "compute/MainWindowRoad.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
+#include "compute/common/ComputeGrid.h"
+#include "compute/tagging/frmSlashing.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
@@ -221,6 +223,49 @@ TEST_F(JourneyTest, OutPatientSearchedChosenSavedAndReopened) {
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(Stored("24000570B"), "0|2100|1302|798|A09|1|O");
+
+    ExpectReopensAsSaved<frmMedComputationOPACR>("frmMedComputationOPACR", "24000570B", true, "24000570B", shown);
+}
+
+// Out-patient 24000570B at a hospital that tags, no case rate: the charges tagged in the real tagging
+// window, the O.R.'s 1,500.00 with them; without an RVS no O.R. bracket holds the claim, so the O.R. is
+// 0.00; appendectomy 44950 (90 units, the 81-200 bracket's 6,000.00) picked in the real RVS picker: the O.R.
+// is 1,500.00, held to what was tagged, the patient paying nothing of it. Drugs 4,000 and others 2,500 stay
+// within the ordinary case's 5,000 and 4,000. Saved as shown, and opened again as saved.
+TEST_F(JourneyTest, OutPatientORFollowsTheTaggingAndTheRvsPicked) {
+    auto& s = app::Shared();
+    s.isAllowSlashing = true;
+    s.SlashingForm = "1";
+    Find(kOutPatient, "24000570");
+    ASSERT_TRUE(Listed(kOutPatient, 1, "24000570B"));
+    std::vector<std::string> shown;
+    Compute<frmMedComputationOPACR>("frmMedComputationOPACR", [&](frmMedComputationOPACR& w) {
+        ASSERT_EQ(w.GetCase(), "O");
+        desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [](compute::tagging::frmSlashing& t) {
+            ASSERT_TRUE(t.cmdActivate.UserClick());
+            ASSERT_TRUE(t.cmdExit.UserClick());
+        });
+        ASSERT_TRUE(w.cmdSlashing.UserClick());
+        EXPECT_EQ(w.geCompute.TextMatrix(3, 2), "0.00");
+        EXPECT_EQ(w.geCompute.TextMatrix(3, 3), "1500.00");
+        desk.OnModal<lookup::frmRVS>("frmRVS", [](lookup::frmRVS& f) {
+            ASSERT_TRUE(f.tvRVS.UserClickNode("|44950_53"));
+            ASSERT_TRUE(f.cmdOk.UserClick());
+        });
+        ASSERT_TRUE(w.cmdRUV.UserClick());
+        EXPECT_EQ(rt::Trim(w.lblRUV.Caption()), "90");
+        const std::vector<std::string> insurer = {w.geCompute.TextMatrix(1, 2), w.geCompute.TextMatrix(2, 2),
+                                                  w.geCompute.TextMatrix(3, 2)};
+        EXPECT_EQ(insurer, (std::vector<std::string>{"4000.00", "2500.00", "1500.00"}));
+        EXPECT_EQ(rt::Val(w.geCompute.TextMatrix(3, 3)), 0);
+        EXPECT_EQ(compute::common::GridViolations(w), std::vector<std::string>{});
+        shown = Shown(w);
+        ASSERT_TRUE(w.cmdSave.Enabled());
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_FALSE(w.IsLoaded());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Stored("24000570B").substr(0, 17), "0|4000|2500|1500|");
 
     ExpectReopensAsSaved<frmMedComputationOPACR>("frmMedComputationOPACR", "24000570B", true, "24000570B", shown);
 }

@@ -17,18 +17,31 @@ bool ClaimTaggingOffered(const ButtonInputs& in) {
     return true;
 }
 
+// Charges that must be tagged before the claim is saved or printed: not a cataract case's, and only where
+// the hospital tags (elsewhere no tagging would ever come to lift the wait: a case rate or package that
+// wants its charges tagged, or the cataract option's "No", is computed on the charges as they are).
+bool WaitsForTagging(const ButtonInputs& in) {
+    return in.taggingPending && !in.cataract && in.tagsCharges;
+}
+
 } // namespace
+
+bool SaveWaits(const ButtonInputs& in) {
+    return WaitsForTagging(in) || in.awaitingAllocation || in.viewedOnly || in.taggingDeclined;
+}
 
 EnabledButtons Buttons(const ButtonInputs& in) {
     // A case rate waiting for its allocation by hand has no shares yet: a save would store the case rate
     // without them, and a print would show none.
-    const bool refused = in.caseRateRefused || (in.taggingPending && !in.cataract) || in.awaitingAllocation;
+    const bool refused = in.caseRateRefused || WaitsForTagging(in) || in.awaitingAllocation;
     // Whatever writes the claim's computation.
     const bool mayWrite = !in.savedByAnother && !in.endorsed && !in.noClaim;
     EnabledButtons b;
     b.Save = in.computationToSave && !refused && mayWrite && !in.viewedOnly && !in.taggingDeclined;
     b.Print34 = in.computationToPrint && !refused && (!in.printSaves || mayWrite) && !in.viewedOnly;
-    b.Distribute = mayWrite && !in.viewedOnly;
+    // Distribute saves before it distributes what is stored: what refuses the save refuses it (a claim with
+    // nothing computed in this window is saved again as it stands, and its stored computation distributed).
+    b.Distribute = !in.caseRateRefused && mayWrite && !SaveWaits(in);
     // The server's re-tagging drops the claim's compensable items, which the saved computation stands on.
     b.Recompute = in.recomputeRight && !in.savedByAnother;
     // Tagging another clerk's computation only shows its items, so the button stays for viewing them.

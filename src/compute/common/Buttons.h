@@ -129,6 +129,10 @@ struct EnabledButtons {
 };
 
 EnabledButtons Buttons(const ButtonInputs& in);
+// Save waits for something the clerk has still to do, which the save itself does not tell of: charges to
+// tag first (not a cataract case), a case rate's allocation by hand, a tagging that only showed another
+// user's items or was declined. Distribute, which saves first, waits with it however it is reached.
+bool SaveWaits(const ButtonInputs& in);
 
 // The controls besides the buttons and frames above.
 struct EnabledControls {

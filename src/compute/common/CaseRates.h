@@ -18,6 +18,7 @@
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "claims/CaseRates.h"
+#include "claims/Packages.h"
 #include "claims/Spread.h"
 #include "compute/common/CaseRateFrames.h"
 #include "compute/common/ComputeGrid.h"
@@ -157,6 +158,17 @@ template <class W> void ChooseCaseRateInModel(W& w, int index, rt::Money hospita
     w.Model.SetFeesWithHospitalPart(!W::kGeneration.HospitalPartLessFee && app::profile::ClaimsFeesWithHospitalPart());
     w.Model.ChooseCaseRate(index, rate);
     DrawCaseRates(w);
+}
+
+// A generation whose one case rate is a benefit package (the New rules, in- and out-patient) gives it to
+// the model at the package's own price rather than the all-case-rate procedure's: its hospital part (the
+// amount less its doctors' part), which the spread shares over the bill, and its doctors' part, which the
+// doctors' shares divide and which never enters the case amount (kGeneration.HospitalPartLessFee). No
+// package, or one no longer on file, is no case rate.
+template <class W> void ChoosePackageInModel(W& w, const std::optional<claims::Package>& package) {
+    static_assert(W::kGeneration.HospitalPartLessFee, "a package's hospital part has its PF taken off");
+    ChooseCaseRateInModel(w, 0, package ? claims::PackageHospitalPart(*package) : rt::Money(),
+                          package ? claims::PackageProfessionalFee(*package) : rt::Money());
 }
 
 // The case amount spread over the categories in proportion to their hospital bills, into the insurer

@@ -717,22 +717,33 @@ template <class W> void CaseTypeCeilingsIntoModel(W& w) {
     m.Derive();
 }
 
-// A new RUV (an RVS chosen, or the RUV taken away) puts another O.R. bracket in force: the O.R. ceiling
-// follows it as a computation under the case type takes it, so the insurer never pays the O.R. by the
-// bracket of an RUV no longer shown. The ceiling is data while a case rate decides the shares or a saved
-// computation is shown; a share the clerk typed stands.
+// A new RUV (an RVS chosen, the RUV taken away, the claim's automatic RUV shown) puts another O.R. bracket
+// in force: the O.R. ceiling follows it as a computation under the case type takes it, so the insurer
+// never pays the O.R. by the bracket of an RUV no longer shown. The ceiling is data while a case rate decides the shares or a saved
+// computation is shown (quietly then: what is missing is told when the claim is computed under it); a
+// share the clerk typed stands.
 template <class W> void ORCeilingFollowsRuv(W& w) {
     if (w.CeilingsAwaitRuv) return;
     const int caseIndex = CaseIndex(w);
     if (caseIndex == 0) return;
-    const std::optional<CaseTypeCeilings> ceilings = ReadCeilings(w);
+    const bool savedShown = w.Model.SavedShown() && !w.Model.RecomputedSinceSaved();
+    const std::optional<CaseTypeCeilings> ceilings = ReadCeilings(w, !savedShown);
     if (!ceilings) return;
-    const auto ceiling = CaseTypeORCeiling(w, *ceilings, caseIndex, w.ORRangeMissingTold);
+    std::string quiet =
+        rt::Trim(w.lblRUV.Caption()) + "|" + std::to_string(W::kGeneration.ORRateByCaseType ? caseIndex : 1);
+    const auto ceiling = CaseTypeORCeiling(w, *ceilings, caseIndex, savedShown ? quiet : w.ORRangeMissingTold);
     if (!ceiling) return;
     ComputationModel& m = w.Model;
     m.SetCeiling(kOR, *ceiling);
     m.Derive();
-    if (!m.AnyCaseRateChosen()) DrawComputeGrid(w);
+    if (m.AnyCaseRateChosen()) return;
+    DrawComputeGrid(w);
+    // The O.R. priced again as under the case type: the patient pays the rest of its bill, also where the
+    // patient's shares are otherwise the clerk's (a share the clerk typed, and a saved one shown, stand).
+    if (!savedShown && !m.Typed(kOR)) {
+        SetCell(w.geCompute, Row<W>(kOR), kPatient, m.Patient(kOR), "#########0.00");
+        RecalculateGrid(w);
+    }
 }
 
 // The ceilings of the case type into the model (RoomOnly: only the days changed) and the insurer cells
@@ -1123,10 +1134,11 @@ template <class W> void WireComputeGrid(W& w) {
                 const bool cataract = w.optCataract(0).Value();
                 w.Claim.WithoutTagging(cataract);
                 // Where the hospital tags no charges there is no tagging to wait for (a listed case rate's wish
-                // for it stands).
-                if (cataract)
+                // for it stands): the claim is computed on its charges as they are, and the clerk's correction
+                // is there to save and print, or it would be lost with no tagging to bring Save back.
+                if (cataract || !app::Shared().isAllowSlashing)
                     w.Claim.Computed();
-                else if (app::Shared().isAllowSlashing)
+                else
                     w.Claim.WantTagging(true);
                 w.ApplyButtons();
             };

@@ -351,6 +351,8 @@ template <class W> bool LoadAutomaticRUV(W& w, const std::string& admissionNumbe
     w.lblRVS.Caption(code.IsNull() ? std::string() : doctors_detail::RvsCaption<W>(code.Text()));
     w.lblRUV.Caption(units.IsNull() ? std::string() : doctors_detail::RvsCaption<W>(units.Text()));
     ComputeRVUProfessionalFee(w);
+    // The O.R. bracket of the RUV now shown (the opening's own computation waits for it).
+    ORCeilingFollowsRuv(w);
     return true;
 }
 
@@ -792,6 +794,33 @@ template <class W> bool DoctorCodesAreDoctors(W& w) {
     return true;
 }
 
+// A doctor stands once in each role: the save writes one row per doctor and role, so a second row of the
+// same doctor in the same role (or both without one) would overwrite the first, and the claim would keep
+// other fees than the grid shows. The save refuses it by the rows' numbers before anything is written, and
+// the later row's code cell becomes current.
+template <class W> bool DoctorsStandOnceInEachRole(W& w) {
+    ui::EditGrid& g = w.geDoctor;
+    const DoctorFeeModel& m = DoctorsFromGrid(w);
+    auto key = [&m](int r, DoctorFeeModel::Cell c) { return rt::UCase(rt::Trim(m.CellAt(r, c))); };
+    for (int r = 2; r <= m.Rows(); ++r) {
+        if (!m.IsDoctor(r)) continue;
+        for (int earlier = 1; earlier < r; ++earlier) {
+            if (!m.IsDoctor(earlier) || key(earlier, DoctorFeeModel::Code) != key(r, DoctorFeeModel::Code) ||
+                key(earlier, DoctorFeeModel::Role) != key(r, DoctorFeeModel::Role))
+                continue;
+            g.Row(r);
+            g.Col(colCode);
+            app::ReadSnapshot::EndBeforeDialog();
+            ui::MsgBox(rt::Trim(m.CellAt(r, DoctorFeeModel::Code)) + " stands on rows " + std::to_string(earlier) +
+                           " and " + std::to_string(r) +
+                           " in the same role. Give one of them another role, or empty it.",
+                       ui::vbInformation);
+            return false;
+        }
+    }
+    return true;
+}
+
 namespace doctors_detail {
 // A case rate as the clerk knows it: the first or the second, or the package of a generation whose one case
 // rate is a package.
@@ -837,11 +866,12 @@ inline std::string SharesAboveRoleFeesMessage(const DoctorFeeModel& m) {
     return told;
 }
 
-// The doctors' fees as a save stores them: a code that names no doctor and the amounts refused as above; a
-// case rate's professional fee that the doctors' shares do not make, and a doctor's case shares above the
-// fee of the doctor's role, are told; the clerk says whether the computation is saved so.
+// The doctors' fees as a save stores them: a code that names no doctor, a doctor twice in one role and the
+// amounts refused as above; a case rate's professional fee that the doctors' shares do not make, and a
+// doctor's case shares above the fee of the doctor's role, are told; the clerk says whether the
+// computation is saved so.
 template <class W> bool DoctorFeesMayBeSaved(W& w) {
-    if (!DoctorCodesAreDoctors(w) || !DoctorSharesAreValid(w)) return false;
+    if (!DoctorCodesAreDoctors(w) || !DoctorsStandOnceInEachRole(w) || !DoctorSharesAreValid(w)) return false;
     DoctorFeeModel& m = w.DoctorFees;
     m.SetSharesDivideFirstFee(!DoctorRulesOf<W>().caseShares);
     for (int i : {0, 1})

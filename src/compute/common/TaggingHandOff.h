@@ -18,6 +18,7 @@
 #include "app/AuditLog.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "compute/common/Buttons.h"
 #include "compute/common/CaseRates.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/Generation.h"
@@ -259,8 +260,10 @@ template <class W> void RecomputeTagging(W& w) {
 
 // "&Distribute": the distribution reads the insurer's amounts from the stored computation, so it opens
 // only when the save ran to its end (a refused or failed save would distribute the earlier amounts). The
-// window stays open after that save.
+// window stays open after that save. It waits with Save (charges to tag first, an allocation by hand,
+// items only viewed), however it is reached; the save tells its own refusals.
 template <class W> void DistributeInsurerAmount(W& w) {
+    if (SaveWaits(w.ButtonState())) return;
     w.CloseAfterSave = false;
     if (!SaveComputation(w)) return;
     auto& window = ui::Forms::Get<rates::frmPHICAmountNew>();

@@ -110,10 +110,7 @@ void frmMedComputationNew::LoadSavedCaseRates(const std::string& admission) {
     ClaimPackage = app::PackageById(ClaimPackageID);
     if (cmbPackage(0).ListIndex() < 0)
         lblCaseRate.Caption(ClaimPackage ? ClaimPackage->name : ClaimPackageID);
-    if (common::AfterBenefitsDate(idNum_))
-        common::ChooseCaseRateInModel(*this, 0,
-                                      ClaimPackage ? claims::PackageHospitalPart(*ClaimPackage) : rt::Money(),
-                                      ClaimPackage ? claims::PackageProfessionalFee(*ClaimPackage) : rt::Money());
+    if (common::AfterBenefitsDate(idNum_)) common::ChoosePackageInModel(*this, ClaimPackage);
 }
 
 // The active packages in the list and its companions, in the order of their codes, so that a position

@@ -60,8 +60,7 @@ void frmMedComputationNew::cmbPackage_Click(int Index) {
         const bool byHand = app::profile::AllocatesManually();
         const bool awaitsAllocation = byHand && packageChosen && !chosen.allowsTagging;
         Model.SetAllocatesManually(awaitsAllocation);
-        common::ChooseCaseRateInModel(*this, 0, packageChosen ? claims::PackageHospitalPart(chosen) : rt::Money(),
-                                      packageChosen ? claims::PackageProfessionalFee(chosen) : rt::Money());
+        common::ChoosePackageInModel(*this, ClaimPackage);
         common::SpreadOrRestoreCaseRate(*this, 0);
         if (byHand) {
             Claim.PickerOffersManual(awaitsAllocation);

@@ -1,0 +1,104 @@
+// While a credit memo stands the insurer pays no doctor: the RVU rule ("&RVS" in the real picker) and the
+// role menu write no share into the locked doctors' grid, and a memo withdrawn gives back the shares it
+// took. Both all-case-rate windows; the demo's fee per RUV point is 40, so appendectomy 44950 (90 units)
+// would give the surgeon 3,600.00 and the anesthesiologist 1,080.00.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Shared.h"
+#include "compute/ComputeFixture.h"
+#include "compute/OutPatientFixture.h"
+#include "compute/common/ComputeGrid.h"
+#include "compute/common/DoctorGrid.h"
+#include "lookup/frmRVS.h"
+#include "platform/runtime/Text.h"
+
+namespace computetest {
+namespace {
+
+using compute::frmMedComputationACR;
+using compute::frmMedComputationOPACR;
+
+template <class W> struct MemoClaim;
+template <> struct MemoClaim<frmMedComputationACR> {
+    static constexpr const char* kIdNum = "24000070";
+};
+template <> struct MemoClaim<frmMedComputationOPACR> {
+    static constexpr const char* kIdNum = "24000570B";
+};
+
+template <class W> class CreditMemoDoctorsTest : public testsupport::WindowFixture<W> {
+protected:
+    void SetUp() override {
+        testsupport::WindowFixture<W>::SetUp();
+        app::Shared().UserValidated = true;
+        // A surgeon and a physician on the claim, each with an actual fee and no share yet.
+        const std::string id = MemoClaim<W>::kIdNum;
+        this->Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES ('" + id +
+                   "', 'D001', 'S', 5000, 0), ('" + id + "', 'D004', 'P', 2000, 0)");
+    }
+
+    W& OpenWithMemo() {
+        W& w = this->OpenOn(MemoClaim<W>::kIdNum);
+        w.Show(); // the opening is over: the tick is the clerk's
+        sharesAtTheTick = Shares(w);
+        this->desk.ExpectMsgBox("Are you sure to issue CREDIT MEMO for this patient?", ui::vbYes, "MESSAGE");
+        w.chkCM.Value(1);
+        EXPECT_TRUE(this->desk.Done()) << this->desk.Pending();
+        EXPECT_TRUE(w.Model.CreditMemoIssued());
+        return w;
+    }
+
+    std::vector<std::string> sharesAtTheTick;
+
+    std::vector<std::string> Shares(W& w) {
+        return {w.geDoctor.TextMatrix(1, compute::common::colPhilHealth),
+                w.geDoctor.TextMatrix(2, compute::common::colPhilHealth)};
+    }
+
+    void ExpectNoShare(W& w, const char* after) {
+        EXPECT_EQ(Shares(w), (std::vector<std::string>{"", ""})) << after;
+        EXPECT_EQ(compute::common::DoctorsFromGrid(w).TotalShare(), rt::Money()) << after;
+        EXPECT_EQ(w.DoctorFees.Violations(), std::vector<std::string>{}) << after;
+        EXPECT_EQ(compute::common::GridViolations(w), std::vector<std::string>{}) << after;
+    }
+};
+
+using AllCaseRateWindows = ::testing::Types<frmMedComputationACR, frmMedComputationOPACR>;
+TYPED_TEST_SUITE(CreditMemoDoctorsTest, AllCaseRateWindows);
+
+TYPED_TEST(CreditMemoDoctorsTest, NoFeeRuleWritesAShareUnderTheMemo) {
+    auto& w = this->OpenWithMemo();
+    this->ExpectNoShare(w, "the tick");
+
+    // "&RVS": appendectomy picked in the real picker; the RUV is shown, no share written.
+    this->desk.template OnModal<lookup::frmRVS>("frmRVS", [](lookup::frmRVS& f) {
+        ASSERT_TRUE(f.tvRVS.UserClickNode("|44950_53"));
+        ASSERT_TRUE(f.cmdOk.UserClick());
+    });
+    ASSERT_TRUE(w.cmdRUV.UserClick());
+    EXPECT_EQ(rt::Trim(w.lblRUV.Caption()), "90");
+    this->ExpectNoShare(w, "an RVS picked");
+
+    // The role menu (a right click, which the grid's lock does not stop): the anesthesiologist's role is
+    // given, no share with it.
+    this->desk.ExpectPopup("mnuDoctors", "mnuAnes");
+    ASSERT_TRUE(w.geDoctor.UserClickCell(2, 1, ui::vbRightButton));
+    EXPECT_TRUE(this->desk.Done()) << this->desk.Pending();
+    EXPECT_EQ(w.geDoctor.TextMatrix(2, compute::common::colSpec), "A");
+    this->ExpectNoShare(w, "a role given");
+
+    // Withdrawn: the shares the memo took come back; the next run of the rule gives the RUV's.
+    w.chkCM.Value(0);
+    EXPECT_FALSE(w.Model.CreditMemoIssued());
+    EXPECT_EQ(this->Shares(w), this->sharesAtTheTick);
+    w.ComputeRVUProfessionalFee();
+    EXPECT_EQ(this->Shares(w), (std::vector<std::string>{"3600.00", "1080.00"}));
+    EXPECT_EQ(compute::common::GridViolations(w), std::vector<std::string>{});
+    w.SaveCompleted = true;
+}
+
+} // namespace
+} // namespace computetest
