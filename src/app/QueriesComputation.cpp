@@ -161,10 +161,11 @@ std::string GetSecondICDRVS(const std::string& idNum) {
 }
 
 bool IsCompensableDistributed(const std::string& idNum) {
-    // Any distributed row counts: "top 1" without an order would answer by whichever row came first.
+    // Any distributed row counts: "top 1" without an order would answer by whichever row came first. The
+    // distribution covers the drugs, the others and the O.R. (room and board is never distributed).
     auto rs = Connection().Open(
         "Select isnull(max(isnull(isDistribute,0)),0) isDistribute from Medicare..Medic_Compensable where "
-        "isCompensable = 0 and Position in ('2','3') and IDNum = " +
+        "isCompensable = 0 and Position in ('2','3','4') and IDNum = " +
         db::Quote(rt::Trim(idNum)));
     return !rs.IsEOF() && rs.Fields("isDistribute").ToBool();
 }

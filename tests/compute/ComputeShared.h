@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Money.h"
 #include "print/frmView.h"
+#include "compute/tagging/frmSlashing.h"
 #include "rates/frmLookUp.h"
 
 namespace computetest {
@@ -63,6 +65,17 @@ struct ReportsOfTheSourceTree {
     ReportsOfTheSourceTree(const ReportsOfTheSourceTree&) = delete;
     ReportsOfTheSourceTree& operator=(const ReportsOfTheSourceTree&) = delete;
 };
+
+// The clerk in the first tagging window: takes every charge line, tags the lines of `notCompensable` (by item
+// code) not compensable and leaves. Run it inside the tagging window (desk.OnModal).
+inline void TagEveryLineBut(compute::tagging::frmSlashing& t, const std::vector<std::string>& notCompensable) {
+    EXPECT_TRUE(t.cmdActivate.UserClick());
+    for (int r = 1; r < t.grdCompensable.Rows(); ++r)
+        if (std::find(notCompensable.begin(), notCompensable.end(), t.grdCompensable.TextMatrix(r, 1)) !=
+            notCompensable.end())
+            EXPECT_TRUE(t.grdCompensable.UserDblClickCell(r, 2));
+    EXPECT_TRUE(t.cmdExit.UserClick());
+}
 
 // An amount as the computation model holds it.
 inline rt::Money M(double v) {

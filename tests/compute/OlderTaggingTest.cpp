@@ -73,13 +73,7 @@ protected:
         Handed handed;
         desk.OnModal<frmSlashing>("frmSlashing", [&](frmSlashing& t) {
             handed = {t.CaseType, rt::Trim(t.MedType), t.IdNum};
-            EXPECT_TRUE(t.cmdActivate.UserClick());
-            // The line of each item by its code (column 1), double-clicked in its tag column.
-            for (int r = 1; r < t.grdCompensable.Rows(); ++r)
-                if (std::find(notCompensable.begin(), notCompensable.end(), t.grdCompensable.TextMatrix(r, 1)) !=
-                    notCompensable.end())
-                    EXPECT_TRUE(t.grdCompensable.UserDblClickCell(r, 2));
-            EXPECT_TRUE(t.cmdExit.UserClick());
+            TagEveryLineBut(t, notCompensable);
         });
         EXPECT_TRUE(w.cmdSlashing.UserClick());
         EXPECT_TRUE(desk.Done()) << desk.Pending();

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "compute/acr/frmMedComputationOPACR.h"
+#include "compute/common/OutPatientSave.h"
 #include "compute/common/Print.h"
-#include "compute/common/Save.h"
 #include "platform/runtime/Text.h"
 
 namespace compute {
@@ -13,12 +13,7 @@ namespace compute {
 // (the clerk would otherwise hold a claim form of another computation than the one on the screen). The
 // supervisor's verification of the print covers the save it runs.
 void frmMedComputationOPACR::cmdPrint34_Click() {
-    if (!common::MayBeSavedOrPrinted(*this)) return;
-    if (!common::Verified(kGeneration, "Print Part 2 and 3")) return;
-    CloseAfterSave = false;
-    if (!common::SaveComputation(*this, common::SaveVerification::AlreadyVerified)) return;
-    common::Part34 claim = common::Part34OfWindow(*this);
-    common::PrintPart34(common::OutPatientPart34(claim, CheckisDistribute(), Model.CaseRateAt(0).packageId), kGeneration);
+    common::SaveThenPrintOutPatientPart34(*this, common::OutPatientReports::AllCaseRate);
 }
 
 void frmMedComputationOPACR::cmdCharges_Click() {

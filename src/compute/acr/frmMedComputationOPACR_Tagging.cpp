@@ -5,6 +5,7 @@
 
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/common/ComputeGrid.h"
+#include "compute/common/OutPatientSave.h"
 #include "compute/common/TaggingHandOff.h"
 
 namespace compute {
@@ -24,11 +25,8 @@ void frmMedComputationOPACR::WireSaveTaggingAndPrints() {
     cmdOP.Click = [this] { cmdOP_Click(); };
 }
 
-// The case type chosen at tagging time is the one the case-type step compares with afterwards.
 void frmMedComputationOPACR::cmdSlashing_Click() {
-    const std::string chosen = GetCase();
-    if (!chosen.empty()) SavedCaseType = chosen;
-    common::OpenTagging(*this);
+    common::OpenOutPatientTagging(*this);
 }
 
 void frmMedComputationOPACR::cmdRecompute_Click() {

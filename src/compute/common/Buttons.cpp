@@ -35,7 +35,7 @@ EnabledButtons Buttons(const ButtonInputs& in) {
     // without them, and a print would show none.
     const bool refused = in.caseRateRefused || WaitsForTagging(in) || in.awaitingAllocation;
     // Whatever writes the claim's computation.
-    const bool mayWrite = !in.savedByAnother && !in.endorsed;
+    const bool mayWrite = !in.savedByAnother && !in.endorsed && !in.noClaim;
     EnabledButtons b;
     b.Save = in.computationToSave && !refused && mayWrite && !in.viewedOnly && !in.taggingDeclined;
     b.Print34 = in.computationToPrint && !refused && (!in.printSaves || mayWrite) && !in.viewedOnly;

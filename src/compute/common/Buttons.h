@@ -39,6 +39,8 @@ struct ButtonInputs {
     bool savedByAnother = false;
     // The account is endorsed and VORA has not allowed an adjustment.
     bool endorsed = false;
+    // The window holds no claim number (touched before the main window gave it one): nothing to write.
+    bool noClaim = false;
     // A chosen case rate is refused by a case-rate rule (no amount, 90 days, hemodialysis allotment, hours
     // of stay).
     bool caseRateRefused = false;
@@ -173,6 +175,7 @@ template <class W> ButtonInputs WindowInputs(W& w) {
     const auto& s = app::Shared();
     ButtonInputs in = AllowedInputs(w.Claim, s.isAllowSlashing);
     in.refreshOffered = s.SlashingForm != "3";
+    in.noClaim = rt::Trim(w.IdNum()).empty();
     if constexpr (requires { w.optCataract; }) in.cataract = w.optCataract(0).Value();
     in.printSaves = !W::kGeneration.RoomAndBoard; // the out-patient's print saves first
     in.firstCaseRateChosen = w.Model.CaseRateChosen(0);

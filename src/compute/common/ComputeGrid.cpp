@@ -119,12 +119,8 @@ bool CheckCompensable(const std::string& admissionNumber) {
 }
 
 bool CheckisDistribute(const std::string& idNum) {
-    auto rs = app::Connection().Open(
-        "Select top 1 isDistribute  from Medicare..Medic_Compensable where IDNum = " + db::Quote(idNum) +
-        " and isCompensable = 0 and Position in ('2','3', '4')");
-    if (rs.IsEOF()) return false;
-    const rt::Value& v = rs.Fields("isDistribute");
-    return !v.IsNull() && v.ToBool();
+    // One rule of "distributed" for the windows, their saves and prints, the distribution and batch printing.
+    return app::IsCompensableDistributed(idNum);
 }
 
 bool LoadCeilings(std::string caseType, const std::string& shownDate, const std::string& admissionNumber,

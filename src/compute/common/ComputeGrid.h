@@ -1056,10 +1056,12 @@ template <class W> std::string LoadMedAmount(W& w) {
 // than the ceilings of an earlier choice.
 template <class W> void LoadTypeFixedAmount(W& w) {
     if (!DrugsAndOthersCeilingsIntoModel(w)) {
-        // The cells are left as they are; the model takes each share shown as the clerk's.
+        // The cells are left as they are; the model takes each share shown as the clerk's. A cell that shows
+        // nothing (no case type computed yet) holds nothing, or the save would store the tagged amount the
+        // clerk never saw there.
         for (int category : {kDrugs, kOthers}) {
             const std::string& text = w.geCompute.TextMatrix(Row<W>(category), kMedicare);
-            if (rt::Trim(text).empty() || !rt::IsAmount(text)) continue;
+            if (!rt::IsAmount(text)) continue;
             const rt::Money shown = GridMoney(w.geCompute, Row<W>(category), kMedicare);
             if (shown != w.Model.Insurer(category)) w.Model.TypeInsurer(category, shown);
         }

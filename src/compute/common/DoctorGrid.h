@@ -87,6 +87,9 @@ struct DoctorGridRules {
     // Without case shares the share column is typed only where the hospital lets its doctors' fees be
     // updated (isAllowUpdateDoctorPF); else always.
     bool shareEditableBySetting = false;
+    // The words the specialization hint puts before the doctor's specialization code ("" shows the code
+    // alone).
+    const char* specializationCaption = "Specialization Code: ";
 };
 inline constexpr DoctorGridRules kAdmissionDoctors{"PhilHealth Acrreditation License for Dr. ", &RoleRules, false,
                                                    true, false, false, false};
@@ -664,7 +667,7 @@ template <class W> void geDoctor_EnterCell(W& w) {
             w.lblDocSpec.Caption("No Doctor's Specialization! Contact EDP for more assistance!");
             w.lblDocSpec.FontSize(9);
         } else {
-            w.lblDocSpec.Caption("Specialization Code: " + spec);
+            w.lblDocSpec.Caption(DoctorRulesOf<W>().specializationCaption + spec);
             w.lblDocSpec.FontSize(12);
         }
     } else {

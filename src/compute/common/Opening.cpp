@@ -52,10 +52,10 @@ std::optional<CreditMemoAmounts> SavedCreditMemo(const std::string& idNum) {
                              rs.Fields("Others").ToDouble(), rs.Fields("ORFee").ToDouble()};
 }
 
-bool YearlyConfinementMayContinue(const std::string& hospNum) {
+bool YearlyConfinementMayContinue(const std::string& hospNum, const std::string& startDate) {
     if (rt::Trim(hospNum).empty()) return true;
     for (const auto& [owwa, scheme] : {std::pair{true, "OWWA"}, std::pair{false, "PhilHealth"}}) {
-        if (!claims::YearlyConfinementDaysUsedUp(app::GetPatientConfinementCount(hospNum, "", owwa))) continue;
+        if (!claims::YearlyConfinementDaysUsedUp(app::GetPatientConfinementCount(hospNum, startDate, owwa))) continue;
         const std::string warning = std::string("Warning:Patient already consumed the maximum of 45 days in a year for ") +
                                     scheme + ".\r\nDo you wish to continue?";
         if (ui::MsgBox(warning, ui::vbYesNo | ui::vbInformation, "Warning") == ui::vbNo) return false;

@@ -187,16 +187,17 @@ void PresetLateSubmission(W& w, bool savedComputation,
 
 // The yearly 45-day warnings of the patient's confinements (OWWA, then PhilHealth), each a Yes/No question;
 // false when the clerk stops at one. A window without the patient's hospital number has nothing to count.
-bool YearlyConfinementMayContinue(const std::string& hospNum);
+// The days are counted from `startDate` ('MM/dd/yyyy') to the end of its year; empty counts the current year.
+bool YearlyConfinementMayContinue(const std::string& hospNum, const std::string& startDate = "");
 
 // The yearly warnings are asked once, at the first activation after an opening, before the clerk has done
 // any work: a message box, picker, tagging window or preview closing over the window activates it again,
 // and asking then would loop on "Yes" or drop the clerk's work on "No". "No" closes the window without the
 // exit question. The window resets ConfinementDaysChecked at every opening.
-template <class W> void AskYearlyConfinementOnce(W& w) {
+template <class W> void AskYearlyConfinementOnce(W& w, const std::string& startDate = "") {
     if (w.ConfinementDaysChecked || !w.IsLoaded()) return;
     w.ConfinementDaysChecked = true;
-    if (!YearlyConfinementMayContinue(w.PatientHospNum)) w.UnloadWithoutAsking();
+    if (!YearlyConfinementMayContinue(w.PatientHospNum, startDate)) w.UnloadWithoutAsking();
 }
 
 // Esc closes (with the closing question), F1 Parts 3 and 4, F2 Save, F3 Close, F4 Slashing: each key runs

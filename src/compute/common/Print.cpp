@@ -12,6 +12,7 @@
 #include "lookup/frmDiagnosis.h"
 #include "lookup/frmProcedures.h"
 #include "print/ClaimDoctorPages.h"
+#include "print/ClaimForm2.h"
 #include "print/HandOver.h"
 #include "print/frmView.h"
 
@@ -73,6 +74,9 @@ void PrintPart34(const Part34& claim, const Generation& generation) {
         view.HospNum = hospNum;
         view.RoomID = roomID;
     };
+    // The layout of a distributed claim reads the hospital charges from the print's work rows of this
+    // admission and clerk: prepared here, or it would show an earlier print's charges, or none at all.
+    if (claim.WhatReport == 61) print::PrepareParts34Charges(claim.Admission, app::EmployeeCode());
     // The all-case-rate layout has lines for one set of doctors a page: a page for each set of this
     // claim's doctors. The other layouts print the claim on one page.
     if (claim.WhatReport == 73) {
@@ -110,12 +114,15 @@ bool DumpActual(const TentativeAmounts& t) {
     return true;
 }
 
-Part34 OutPatientPart34(Part34 claim, bool distributed, const std::string& firstPackageID) {
+Part34 OutPatientPart34(Part34 claim, bool distributed, const std::string& firstPackageID,
+                        OutPatientReports reports) {
     const app::SharedState& s = app::Shared();
     // A report of another layout printed before must not pass its variant on.
     claim.ReportType = 0;
     if (!s.isAllowDistributeSlashing) {
-        claim.WhatReport = 73;
+        claim.WhatReport = reports == OutPatientReports::AllCaseRate ? 73 : 2;
+    } else if (reports == OutPatientReports::OlderSchedule) {
+        claim.WhatReport = distributed ? 61 : 2;
     } else if (!app::profile::ChoosesPart34ByFirstCaseRate() || !distributed) {
         claim.WhatReport = 2;
     } else if (rt::Trim(firstPackageID) == "4") {

@@ -35,10 +35,18 @@ template <class W> Part34 Part34OfWindow(const W& w) {
     if (claim.Admission.empty()) claim.Admission = rt::Trim(w.IdNum());
     return claim;
 }
-// The report of sections 3 and 4 of an all-case-rate out-patient claim: the all-case-rate layout, unless
-// the hospital distributes the insurer's amount over the items; then 2, or at QTRV for a distributed
-// claim 61, or 2 in its variant 1 for the first package "4".
-Part34 OutPatientPart34(Part34 claim, bool distributed, const std::string& firstPackageID);
+// The out-patient windows' layouts of sections 3 and 4, by the rules the visit falls under.
+enum class OutPatientReports {
+    AllCaseRate,  // the all-case-rate layout (73) where the hospital does not distribute
+    NewRules,     // report 2; a distributed claim at QTRV as the all-case-rate window prints it
+    OlderSchedule // report 2; a distributed claim on 61 at every hospital
+};
+// The report of sections 3 and 4 of an out-patient claim. Where the hospital distributes the insurer's
+// amount over the items: 2, or for a distributed claim at QTRV 61, or 2 in its variant 1 for the first
+// package "4" (the older schedule: 61 for every distributed claim). Otherwise the all-case-rate layout,
+// or 2 for a visit before the all-case-rate date.
+Part34 OutPatientPart34(Part34 claim, bool distributed, const std::string& firstPackageID,
+                        OutPatientReports reports = OutPatientReports::AllCaseRate);
 // The insurer's totals and the patient's hospital number and room (read from the generation's patient
 // table; "OPD" for a generation without room and board) into the viewer, which is shown.
 void PrintPart34(const Part34& claim, const Generation& generation);

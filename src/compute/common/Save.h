@@ -213,7 +213,11 @@ template <class W> void WriteRegistrationRow(W& w, const std::string& lateCode) 
     for (const auto& a : amounts)
         v.push_back(rt::CDbl(a));
     const std::string idNum = rt::Trim(w.IdNum());
-    const std::string hospNum = app::PatientObject().clsOutPatient.HospitalNumber;
+    // The patient of the registration the window opened: the suite's patient component may hold another
+    // registration by now (a window opened meanwhile reads its own into it).
+    std::string hospNum;
+    if constexpr (requires { w.PatientHospNum; }) hospNum = w.PatientHospNum;
+    else hospNum = app::PatientObject().clsOutPatient.HospitalNumber;
     const double ruv = rt::Val(w.lblRUV.Caption());
     const std::string rvs = w.lblRVS.Caption();
     app::ClaimObject().Amounts.Computation.SaveComputation(
@@ -650,9 +654,12 @@ template <class W> bool SaveComputation(W& w, SaveVerification verification = Sa
 // screen's, or none). The supervisor's verification of the print covers the save it runs: one prompt, one
 // verification row. What the save would refuse before asking anything is refused before the supervisor is
 // troubled. `claimOf()` gives the claim and its report once the save has stored it. The window stays open.
-template <class W, class ClaimOf> bool SaveThenPrintPart34(W& w, ClaimOf claimOf) {
+// `action` is the print as the supervisor's verification names it (the out-patient claim form numbers the
+// same sections 2 and 3).
+template <class W, class ClaimOf>
+bool SaveThenPrintPart34(W& w, ClaimOf claimOf, const char* action = "Print Part 3 and 4") {
     if (!MayBeSaved(w)) return false;
-    if (!Verified(W::kGeneration, "Print Part 3 and 4")) return false;
+    if (!Verified(W::kGeneration, action)) return false;
     w.CloseAfterSave = false;
     if (!SaveComputation(w, SaveVerification::AlreadyVerified)) return false;
     PrintPart34(claimOf(), W::kGeneration);

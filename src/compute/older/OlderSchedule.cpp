@@ -7,6 +7,7 @@
 #include "app/Shared.h"
 #include "platform/db/Connection.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/Components.h"
@@ -40,11 +41,15 @@ std::optional<SuperCatastrophicRates> ReadCaseTypeD() {
                                   OlderRateMoney(rs.Fields("Others").ToDouble())};
 }
 
-std::optional<common::CaseTypeCeilings> OlderCeilings(const std::string& caseLetter, int memberType,
-                                                      std::string& told, bool tell, bool orBilled) {
-    const std::string type = std::to_string(memberType > 0 ? memberType : 1);
+namespace {
+
+// The member type's schedule of the case letter without the O.R.: drugs and others (room and board where
+// the case class prices it), with the case number that picks the O.R. rate. None when the member type has
+// no schedule or, for "D", there is no super catastrophic row (told once per key).
+std::optional<common::CaseTypeCeilings> OlderScheduleOfCase(const std::string& caseLetter, const std::string& type,
+                                                            int& caseNumber, std::string& told, bool tell) {
     suite::MedicareType& types = app::MedicareTypeList();
-    // The super catastrophic case too needs the member type's schedule: its O.R. rate without an RUV.
+    // The super catastrophic case too needs the member type's schedule: its O.R. rate.
     if (!types.LoadType(type)) {
         TellOlderScheduleMiss("schedule|" + type,
                               "No benefit ceilings of the older schedule were found for member type " + type +
@@ -53,7 +58,6 @@ std::optional<common::CaseTypeCeilings> OlderCeilings(const std::string& caseLet
         return std::nullopt;
     }
     common::CaseTypeCeilings ceilings;
-    int caseNumber = 1;
     if (caseLetter == "D") {
         caseNumber = 4;
         const std::optional<SuperCatastrophicRates> d = ReadCaseTypeD();
@@ -74,13 +78,52 @@ std::optional<common::CaseTypeCeilings> OlderCeilings(const std::string& caseLet
         ceilings.drugs = OlderRateMoney(s.DrugsCeiling);
         ceilings.others = OlderRateMoney(s.OthersCeiling);
     }
-    ceilings.hasORRates = types.ORRates().Contains(caseNumber);
-    if (ceilings.hasORRates) {
-        ceilings.orRate = OlderRateMoney(types.ORRates().Item(caseNumber).Rate);
+    return ceilings;
+}
+
+std::string OlderMemberTypeText(int memberType) {
+    return std::to_string(memberType > 0 ? memberType : 1);
+}
+
+} // namespace
+
+std::optional<common::CaseTypeCeilings> OlderCeilings(const std::string& caseLetter, int memberType,
+                                                      std::string& told, bool tell, bool orBilled) {
+    const std::string type = OlderMemberTypeText(memberType);
+    int caseNumber = 1;
+    std::optional<common::CaseTypeCeilings> ceilings = OlderScheduleOfCase(caseLetter, type, caseNumber, told, tell);
+    if (!ceilings) return std::nullopt;
+    const suite::ORRateList& rates = app::MedicareTypeList().ORRates();
+    ceilings->hasORRates = rates.Contains(caseNumber);
+    if (ceilings->hasORRates) {
+        ceilings->orRate = OlderRateMoney(rates.Item(caseNumber).Rate);
     } else {
         TellOlderScheduleMiss("flat O.R.|" + type,
                               "The older schedule of member type " + type +
                                   " has no flat O.R. rates. The O.R. Medicare amount was not changed.",
+                              told, tell && orBilled);
+    }
+    return ceilings;
+}
+
+std::optional<common::CaseTypeCeilings> OlderOutPatientCeilings(const std::string& caseLetter, int memberType,
+                                                                std::string& told, bool tell, bool orBilled) {
+    const std::string type = OlderMemberTypeText(memberType);
+    int caseNumber = 1;
+    std::optional<common::CaseTypeCeilings> ceilings = OlderScheduleOfCase(caseLetter, type, caseNumber, told, tell);
+    if (!ceilings) return std::nullopt;
+    // A visit has no room and board; its O.R. is the flat rate of the case, whatever the RUV.
+    ceilings->roomRate = rt::Money();
+    ceilings->hasORRates = false;
+    const suite::ORRateList& rates = app::MedicareTypeList().ORRates();
+    if (rates.Contains(caseNumber)) {
+        ceilings->orRate = OlderRateMoney(rates.Item(caseNumber).Rate);
+    } else {
+        // The flat rates stop short of the case (or there are none): the insurer pays nothing for the O.R.
+        ceilings->orRate = rt::Money();
+        TellOlderScheduleMiss("visit flat O.R.|" + type + "|" + std::to_string(caseNumber),
+                              "The older schedule of member type " + type + " has no O.R. rate of the " +
+                                  common::CaseName(caseLetter) + ". The O.R. Medicare amount is 0.00.",
                               told, tell && orBilled);
     }
     return ceilings;
@@ -94,6 +137,14 @@ rt::Money OlderORCeilingOfRuv(const std::string& ruv, int caseNumber, std::strin
     TellOlderScheduleMiss(key, "No O.R. ceiling covers RUV " + rt::Trim(ruv) + ". The O.R. Medicare amount is 0.00.",
                           told, true);
     return {};
+}
+
+common::PickedRvs PickOlderRvs(const std::string& idNum) {
+    // From this day of admission the RVS comes from the program's RVS window.
+    static const rt::DateTime rvsWindowFrom = rt::DateTime::FromParts(2009, 4, 1);
+    const auto admitted = rt::DateTime::ParseText(app::GetAdmissionDate(rt::Trim(idNum)));
+    if (admitted && *admitted >= rvsWindowFrom) return common::PickFromRvsWindow();
+    return common::PickFromSuiteRvsList();
 }
 
 } // namespace compute::older

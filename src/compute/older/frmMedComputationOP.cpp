@@ -42,6 +42,8 @@ frmMedComputationOP::frmMedComputationOP() : ui::Form("frmMedComputationOP") {
     // Opened once per registration, many times a day: drawn once and kept hidden between claims.
     ui::KeepDrawn(*this, true);
     WireControls();
+    WireCompute();
+    WireSaveAndPrints();
 }
 
 // ---- What the shared parts ask of the window

@@ -19,6 +19,7 @@
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/Generation.h"
 #include "compute/common/GridRules.h"
+#include "compute/common/OutPatientCompute.h"
 #include "compute/common/Print.h"
 #include "platform/runtime/Money.h"
 #include "platform/ui/Ui.h"
@@ -186,13 +187,6 @@ public:
     // The saved "Hosp Claim" flag ("Y" where none is stored, "" without a computation); sets IsMaximize
     // and IsCataract.
     std::string GetPTB();
-    // The older schedule's ceilings as the shared case-type step reads them (common::HasOwnSchedule), for
-    // the member type chosen in the list: the member type's schedule from the member-type component, super
-    // catastrophic from its rates row, the O.R. by the RUV's bracket (compute/older/OlderSchedule). What
-    // the schedule lacks is told once per key and leaves the amounts as they stand.
-    std::optional<common::CaseTypeCeilings> ScheduleCeilings(const std::string& caseLetter, int memberType,
-                                                             bool tell);
-    rt::Money ORCeilingOfRuv(const std::string& ruv, int caseNumber, std::string& told);
     // The notice of confinements in other hospitals stands.
     bool ShowsOtherHospital() const { return otherHospitalShown_; }
     // Closing without the question (a refused warning, a failed opening).
@@ -200,8 +194,49 @@ public:
     void cmdCancel_Click();
 
     // -- case type, ceilings, doctors --
+    // The older schedule's ceilings of a visit as the shared case-type step reads them
+    // (common::HasOwnSchedule): drugs and others of the member type's schedule in the member-type component,
+    // super catastrophic from its rates row, no room and board, the O.R. at the flat rate of the case
+    // whatever the RUV (compute/older/OlderSchedule). What the schedule lacks is told once per key and
+    // leaves the amounts as they stand; flat rates that stop short of the case give the O.R. 0.00.
+    std::optional<common::CaseTypeCeilings> ScheduleCeilings(const std::string& caseLetter, int memberType,
+                                                             bool tell);
+    rt::Money ORCeilingOfRuv(const std::string& ruv, int caseNumber, std::string& told);
+    // The ceilings of the case type chosen over what is tagged; the saved computation shown again (its
+    // shares, its RVS and units as stored); after tagging, drugs and others held to the ceilings over what
+    // is now compensable.
+    void LoadTempAmounts();
+    void LoadTempActualAmount();
+    void LoadTypeFixedAmount();
+    // The doctors' grid: the out-patient roles without the cardiologists, no case shares, the units priced
+    // by the older schedule, the specialization hint as the code alone.
+    static constexpr common::DoctorGridRules kDoctorGrid = common::OutPatientDoctorGrid("Medic_GetRVUPts", "");
+    // "&RVS" picks from the suite's RVS list for a visit before 1 April 2009 (or one whose day is not
+    // found), from the RVS window from that day; none when the clerk closed the picker without a choice.
+    common::PickedRvs PickRvs();
+    // The claim's RVS and units from the server, and the surgeons' and anesthesiologists' fees from the RUV.
+    bool LoadAutomaticRUV(const std::string& admission) { return common::LoadAutomaticRUV(*this, admission); }
+    void ComputeRVUProfessionalFee() { common::ComputeRVUProfessionalFee(*this); }
+    // The grid, the case types, the claim's flags, the member-type list and the doctors to their controls.
+    void WireCompute();
 
     // -- tagging, save, prints --
+    // "Slashing": the hospital's tagging window on the registration, the tagged amounts back under the
+    // ceilings (the case type chosen then is the one a later choice is compared with). The insurer's amount
+    // distributed over the items (the statement of account and the report of sections 3 and 4 follow it).
+    void cmdSlashing_Click();
+    bool CheckisDistribute() { return common::CheckisDistribute(IdNum()); }
+    // The save (the checks, the log, the computation row and its flags, the case and member type, the
+    // statement, the compensable items and the doctors' fees, in one transaction); "Part 3 and 4": the save,
+    // then the print of what it stored on report 2 (61 for a distributed claim where the hospital
+    // distributes), only when the save ran to its end; the distribution, after a save; the tentative print
+    // of the amounts on the screen.
+    void cmdSave_Click();
+    void cmdPrint34_Click();
+    void cmdDistribute_Click();
+    void cmdTentative_Click();
+    // The save, its prints and the hand-off to tagging to their controls.
+    void WireSaveAndPrints();
 
 private:
     void Form_Load() override; // common::OpenComputation; a failure is told and unloads the window

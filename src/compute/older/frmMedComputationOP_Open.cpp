@@ -10,7 +10,6 @@
 #include "compute/common/OpenComputation.h"
 #include "compute/common/Opening.h"
 #include "compute/common/OutPatientWindow.h"
-#include "compute/older/OlderSchedule.h"
 #include "compute/older/frmMedComputationOP.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -49,10 +48,6 @@ void frmMedComputationOP::LoadSavedClassification() {
     common::SelectCaseType(*this, SavedCaseType);
 }
 
-void frmMedComputationOP::LayoutDoctors() {
-    common::InitGridDoctor(*this);
-}
-
 // The saved PTB flag opens the (never shown) PTB box where the hospital tags; the commands by the
 // settings; the first recalculation.
 void frmMedComputationOP::ArrangeBySettings(const std::string& admission) {
@@ -77,19 +72,6 @@ std::string frmMedComputationOP::GetPTB() {
 
 bool frmMedComputationOP::CheckCompensable() {
     return common::CheckCompensable(lblPatInfo(kGeneration.NumberLabel).Caption());
-}
-
-// ---- The schedule ------------------------------------------------------------------------------------------
-
-std::optional<common::CaseTypeCeilings> frmMedComputationOP::ScheduleCeilings(const std::string& caseLetter,
-                                                                              int memberType, bool tell) {
-    // Without an O.R. bill a schedule without flat O.R. rates leaves nothing standing to tell of.
-    return older::OlderCeilings(caseLetter, memberType, CeilingsMissingTold, tell,
-                                Model.Bill(common::kOR) > rt::Money());
-}
-
-rt::Money frmMedComputationOP::ORCeilingOfRuv(const std::string& ruv, int caseNumber, std::string& told) {
-    return older::OlderORCeilingOfRuv(ruv, caseNumber, told);
 }
 
 // ---- Activation ------------------------------------------------------------------------------------------

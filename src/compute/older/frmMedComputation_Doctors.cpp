@@ -4,19 +4,9 @@
 // this window's own is the grid's headings and where "&RVS" picks from.
 #include "compute/older/frmMedComputation.h"
 
-#include "app/Queries.h"
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/Text.h"
+#include "compute/older/OlderSchedule.h"
 
 namespace compute {
-
-namespace {
-
-// From this day of admission the RVS comes from the program's RVS window; before it (and for an admission
-// whose date is not found) from the suite's RVS list of the older schedule.
-const rt::DateTime kOlderRvsWindowFrom = rt::DateTime::FromParts(2009, 4, 1);
-
-} // namespace
 
 // The shared grid without case shares (their columns hidden, the share typed by the clerk), headed as this
 // window has always headed it: the share is "Medicare" and the role column has no heading.
@@ -27,9 +17,7 @@ void frmMedComputation::LayoutDoctors() {
 }
 
 common::PickedRvs frmMedComputation::PickRvs() {
-    const auto admitted = rt::DateTime::ParseText(app::GetAdmissionDate(rt::Trim(IdNum())));
-    if (admitted && *admitted >= kOlderRvsWindowFrom) return common::PickFromRvsWindow();
-    return common::PickFromSuiteRvsList();
+    return older::PickOlderRvs(IdNum());
 }
 
 } // namespace compute
