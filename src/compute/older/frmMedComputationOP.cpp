@@ -103,7 +103,7 @@ std::vector<OpDesigned> OpDesign(frmMedComputationOP& w) {
         Designed(w.cmdDistribute, "&Distribute", 2220, p.saveTop, 1920, button),
         Designed(w.cmdSave, "&Save", 4200, p.saveTop, 1920, button),
         Designed(w.cmdCharges, "Print &Charges", 6180, p.chargesTop, 1920, button),
-        Designed(w.cmdCalc, "Calculator", 8160, p.calcTop, 1920, 405),
+        Designed(w.cmdCalc, "Calculator", 8160, p.calcTop, 1920, 330),
     };
 }
 
