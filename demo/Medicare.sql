@@ -1999,9 +1999,8 @@ INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, Locat
      'CHEST X-RAY', 1, '3', '', 'O', '0');
 
 -- The older-schedule out-patients (frmMedComputationOP), registered before 5 April 2009; bills as drugs /
--- others (laboratory and X-ray) / O.R. in Billing..tbBillOPDailyOut; the claim entry's case letter "O"
--- ("I" for BAUTISTA) on tbMedPatient, the computation's case type only where one was saved
--- (tbMedActual.CaseType, which the window reads):
+-- others (laboratory and X-ray) / O.R. in Billing..tbBillOPDailyOut; the case type only where a computation
+-- was saved (tbMedActual.CaseType):
 --   08000351B AQUINO     SSS (type 1), not computed; excision of a lipoma, surgeon D003  1500/1200/3000
 --   08000352B BAUTISTA   GSIS (type 2), saved under "I" by CLERK with the breast biopsy  5000/3000/4000
 --                        19101 at 12.6 units: 4500/3000/1200, the patient 500/0/2800; surgeon D003
@@ -2011,8 +2010,7 @@ INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, Locat
 --   08000354B DIZON      SSS, saved under "O" by CLERK: 1200/900/0 (below the ceilings)  1200/900/0
 --   08000355B DIZON      SSS, not computed, her second visit of 2008; DIZON's membership 1600/1100/0
 --                        has a confinement in another hospital (both visits show the notice)
---   08000356B ESGUERRA   SSS, not computed, no bill lines: the bill is not found (the     none
---                        claim entry's charges 0/800/500 from the paper bill)
+--   08000356B ESGUERRA   SSS, not computed, no bill lines: the bill is not found          none
 --   08000357B FERRER     SSS, not computed, billing closed 09/15/2008: a late submission  2000/1500/0
 --   08000358B GALANG     SSS, not computed, tagged by CLERK (not saved): drugs cut to     2500/1200/1500
 --                        2,000; "Actual" 2000/1200/1500
@@ -2025,13 +2023,13 @@ INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleNa
      '1964-03-14 00:00:00.000', 'M', '000921', 'CLERK'),
     ('19-000900922-2', '2', 'BAUTISTA', 'CELIA', 'MORALES', '18 P. GOMEZ ST.', 'QUIAPO', '1001', 'METRO MANILA', '',
      '1970-10-02 00:00:00.000', 'F', '000922', 'CLERK'),
-    ('19-000900923-3', '1', 'CRUZ', 'NESTOR', 'VILLAREAL', '61 SIMOUN ST.', 'STA. MESA', '1008', 'METRO MANILA', '',
+    ('19-000900923-3', '1', 'CRUZ', 'NESTOR', 'VILLAREAL', '61 SIMOUN ST.', 'STA. MESA', '1016', 'METRO MANILA', '',
      '1958-01-29 00:00:00.000', 'M', '000923', 'CLERK'),
     ('19-000900924-4', '1', 'DIZON', 'AURORA', 'PASCUAL', '9 ARLEGUI ST.', 'QUIAPO', '1001', 'METRO MANILA', '',
      '1981-06-08 00:00:00.000', 'F', '000924', 'CLERK'),
     ('19-000900925-5', '1', 'ESGUERRA', 'TEODORO', 'LIM', '44 DAPITAN ST.', 'SAMPALOC', '1008', 'METRO MANILA', '',
      '1973-12-19 00:00:00.000', 'M', '000925', 'CLERK'),
-    ('19-000900926-6', '1', 'FERRER', 'JOSEFINA', 'AGUSTIN', '7 MAYON ST.', 'STA. MESA', '1008', 'METRO MANILA', '',
+    ('19-000900926-6', '1', 'FERRER', 'JOSEFINA', 'AGUSTIN', '7 MAYON ST.', 'STA. MESA', '1016', 'METRO MANILA', '',
      '1949-07-30 00:00:00.000', 'F', '000926', 'CLERK'),
     ('19-000900927-7', '1', 'GALANG', 'WILFREDO', 'CHUA', '30 BLUMENTRITT ST.', 'STA. CRUZ', '1003', 'METRO MANILA', '',
      '1967-04-11 00:00:00.000', 'M', '000927', 'CLERK'),
@@ -2054,34 +2052,34 @@ INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUs
                           Relationship, PatientCondition, CaseType, isPTB, AdmDiagnosis, ClaimDate, UserID) VALUES
     ('08000351B', '000921', '2008-03-10 09:00:00.000', '2008-03-10 15:00:00.000', 0, 'CLERK', '19-000900921-1', '1',
      'E', '', 0, 0, '', '', '', '', 'AQUINO', 'ROMEO', 'SISON', '5 KALAW ST.', 'ERMITA', '1000', 'METRO MANILA', '43',
-     'M', '', 'D', 'O', 0, 'LIPOMA, BACK', '2008-03-10 16:00:00.000', 'CLERK'),
+     'M', '', 'D', '', 0, 'LIPOMA, BACK', '2008-03-10 16:00:00.000', 'CLERK'),
     ('08000352B', '000922', '2008-04-14 09:00:00.000', '2008-04-14 14:00:00.000', 0, 'CLERK', '19-000900922-2', '2',
      'E', '', 0, 0, '', '19101', '', '', 'BAUTISTA', 'CELIA', 'MORALES', '18 P. GOMEZ ST.', 'QUIAPO', '1001',
-     'METRO MANILA', '37', 'F', '', 'D', 'I', 0, 'BREAST MASS, LEFT', '2008-04-14 15:00:00.000', 'CLERK'),
+     'METRO MANILA', '37', 'F', '', 'D', '', 0, 'BREAST MASS, LEFT', '2008-04-14 15:00:00.000', 'CLERK'),
     ('08000353B', '000923', '2008-05-19 10:00:00.000', '2008-05-19 12:00:00.000', 0, 'SUPER', '19-000900923-3', '1',
-     'E', '', 0, 0, '', '', '', '', 'CRUZ', 'NESTOR', 'VILLAREAL', '61 SIMOUN ST.', 'STA. MESA', '1008',
-     'METRO MANILA', '50', 'M', '', 'D', 'O', 0, 'ACUTE BRONCHITIS', '2008-05-19 13:00:00.000', 'SUPER'),
+     'E', '', 0, 0, '', '', '', '', 'CRUZ', 'NESTOR', 'VILLAREAL', '61 SIMOUN ST.', 'STA. MESA', '1016',
+     'METRO MANILA', '50', 'M', '', 'D', '', 0, 'ACUTE BRONCHITIS', '2008-05-19 13:00:00.000', 'SUPER'),
     ('08000354B', '000924', '2008-06-09 08:30:00.000', '2008-06-09 11:00:00.000', 0, 'CLERK', '19-000900924-4', '1',
      'E', '', 0, 0, '', '', '', '', 'DIZON', 'AURORA', 'PASCUAL', '9 ARLEGUI ST.', 'QUIAPO', '1001', 'METRO MANILA',
-     '27', 'F', '', 'D', 'O', 0, 'URINARY TRACT INFECTION', '2008-06-09 12:00:00.000', 'CLERK'),
+     '27', 'F', '', 'D', '', 0, 'URINARY TRACT INFECTION', '2008-06-09 12:00:00.000', 'CLERK'),
     ('08000355B', '000924', '2008-07-21 08:30:00.000', '2008-07-21 11:30:00.000', 0, 'CLERK', '19-000900924-4', '1',
      'E', '', 0, 0, '', '', '', '', 'DIZON', 'AURORA', 'PASCUAL', '9 ARLEGUI ST.', 'QUIAPO', '1001', 'METRO MANILA',
-     '27', 'F', '', 'D', 'O', 0, 'URINARY TRACT INFECTION, RECURRENT', '2008-07-21 12:00:00.000', 'CLERK'),
+     '27', 'F', '', 'D', '', 0, 'URINARY TRACT INFECTION, RECURRENT', '2008-07-21 12:00:00.000', 'CLERK'),
     ('08000356B', '000925', '2008-08-18 13:00:00.000', '2008-08-18 15:00:00.000', 0, 'CLERK', '19-000900925-5', '1',
      'E', '', 0, 0, '', '', '', '', 'ESGUERRA', 'TEODORO', 'LIM', '44 DAPITAN ST.', 'SAMPALOC', '1008',
-     'METRO MANILA', '34', 'M', '', 'D', 'O', 0, 'ACUTE GASTROENTERITIS', '2008-08-18 16:00:00.000', 'CLERK'),
+     'METRO MANILA', '34', 'M', '', 'D', '', 0, 'ACUTE GASTROENTERITIS', '2008-08-18 16:00:00.000', 'CLERK'),
     ('08000357B', '000926', '2008-09-15 09:00:00.000', '2008-09-15 13:00:00.000', 0, 'CLERK', '19-000900926-6', '1',
-     'E', '', 0, 0, '', '', '', '', 'FERRER', 'JOSEFINA', 'AGUSTIN', '7 MAYON ST.', 'STA. MESA', '1008',
-     'METRO MANILA', '59', 'F', '', 'D', 'O', 0, 'ESSENTIAL HYPERTENSION', '2008-09-15 14:00:00.000', 'CLERK'),
+     'E', '', 0, 0, '', '', '', '', 'FERRER', 'JOSEFINA', 'AGUSTIN', '7 MAYON ST.', 'STA. MESA', '1016',
+     'METRO MANILA', '59', 'F', '', 'D', '', 0, 'ESSENTIAL HYPERTENSION', '2008-09-15 14:00:00.000', 'CLERK'),
     ('08000358B', '000927', '2008-10-20 09:00:00.000', '2008-10-20 12:00:00.000', 0, 'CLERK', '19-000900927-7', '1',
      'E', '', 0, 0, '', '', '', '', 'GALANG', 'WILFREDO', 'CHUA', '30 BLUMENTRITT ST.', 'STA. CRUZ', '1003',
-     'METRO MANILA', '41', 'M', '', 'D', 'O', 0, 'DENGUE FEVER', '2008-10-20 13:00:00.000', 'CLERK'),
+     'METRO MANILA', '41', 'M', '', 'D', '', 0, 'DENGUE FEVER', '2008-10-20 13:00:00.000', 'CLERK'),
     ('09000451B', '000928', '2009-04-01 09:00:00.000', '2009-04-01 14:00:00.000', 0, 'CLERK', '19-000900928-8', '1',
      'E', '', 0, 0, '', '', '', '', 'HIDALGO', 'REMEDIOS', 'ABAD', '2 TAFT AVE.', 'MALATE', '1004', 'METRO MANILA',
-     '23', 'F', '', 'D', 'O', 0, 'SEBACEOUS CYST, NAPE', '2009-04-01 15:00:00.000', 'CLERK'),
+     '23', 'F', '', 'D', '', 0, 'SEBACEOUS CYST, NAPE', '2009-04-01 15:00:00.000', 'CLERK'),
     ('09000452B', '000921', '2009-04-03 09:00:00.000', '2009-04-03 13:00:00.000', 0, 'CLERK', '19-000900921-1', '1',
      'E', '', 0, 0, '', '', '', '', 'AQUINO', 'ROMEO', 'SISON', '5 KALAW ST.', 'ERMITA', '1000', 'METRO MANILA', '45',
-     'M', '', 'D', 'O', 0, 'LIPOMA, ARM', '2009-04-03 14:00:00.000', 'CLERK');
+     'M', '', 'D', '', 0, 'LIPOMA, ARM', '2009-04-03 14:00:00.000', 'CLERK');
 
 INSERT INTO tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, DateOfOperation, Laterality, Diagnosis, ICDCode) VALUES
     ('08000351B', '1', '', 'EXCISION OF LIPOMA, BACK', '03/10/2008', 'N', 'BENIGN LIPOMATOUS NEOPLASM OF TRUNK', 'D17.1'),
@@ -2144,7 +2142,6 @@ INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, Actual
     ('08000353B', 0, 3000, 2500, 0, 0, 0, 2700, 1800, 0, 0, 0, 300, 700, 0, 0),
     ('08000354B', 0, 1200, 900, 0, 0, 0, 1200, 900, 0, 0, 0, 0, 0, 0, 0),
     ('08000355B', 0, 1600, 1100, 0, 0, 0, 1600, 1100, 0, 0, 0, 0, 0, 0, 0),
-    ('08000356B', 0, 800, 500, 0, 0, 0, 800, 500, 0, 0, 0, 0, 0, 0, 0),
     ('08000357B', 0, 2000, 1500, 0, 0, 0, 2000, 1500, 0, 0, 0, 0, 0, 0, 0),
     ('08000358B', 0, 2500, 1200, 1500, 0, 0, 2500, 1200, 1500, 0, 0, 0, 0, 0, 0),
     ('09000451B', 0, 1800, 700, 2500, 0, 0, 1800, 700, 2500, 0, 0, 0, 0, 0, 0),
