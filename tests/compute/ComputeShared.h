@@ -3,6 +3,7 @@
 // program).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Money.h"
 #include "platform/ui/Ui.h"
+#include "print/frmView.h"
 #include "rates/frmLookUp.h"
 #include "support/WindowFixture.h"
 
@@ -146,6 +148,17 @@ private:
     static db::Recordset Count(int n) {
         return db::Recordset({{"CountPeriod", db::SqlType::Integer}}, {{rt::Value(n)}});
     }
+};
+
+// The report viewer reads the report files of the source tree while a case holds this.
+struct ReportsOfTheSourceTree {
+    ReportsOfTheSourceTree() {
+        print::frmView::SetProgramFolder(
+            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().string());
+    }
+    ~ReportsOfTheSourceTree() { print::frmView::SetProgramFolder(""); }
+    ReportsOfTheSourceTree(const ReportsOfTheSourceTree&) = delete;
+    ReportsOfTheSourceTree& operator=(const ReportsOfTheSourceTree&) = delete;
 };
 
 // An amount as the computation model holds it.
