@@ -5,12 +5,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/Shared.h"
 #include "compute/common/Buttons.h"
+#include "compute/common/ComputeGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
 #include "platform/db/procs/Procedures.h"
@@ -42,6 +44,11 @@ inline const std::vector<YearlyDaysCase> kYearlyDaysCases = {
     {"PhilHealthOnlyYes", 44, 45, {ui::vbYes}, 2, true},
     {"BelowTheLimitNothingAsked", 44, 44, {}, 2, true}};
 
+// The cases' names in the test list.
+inline std::string YearlyDaysName(const ::testing::TestParamInfo<YearlyDaysCase>& info) {
+    return info.param.label;
+}
+
 // The steps of a computation window's tests: loaded and shown as the main window shows it (the notices
 // placed, the first activation run), and closed by the clerk answering "Yes" to the question.
 template <class W> class ComputationWindowFixture : public testsupport::WindowFixture<W> {
@@ -61,6 +68,9 @@ protected:
         this->desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
         this->Window().Unload();
     }
+    // The buttons and frames follow the state whatever claim of `claims` is opened (ExpectButtonsFollowTheState
+    // below); on another clerk's computation the frames take no change.
+    void ExpectButtonsFollowTheStateOn(std::initializer_list<const char*> claims, const std::string& anotherClerks);
 };
 
 // A window without case rates shows the buttons, frames and small controls its state allows (Buttons.h),
@@ -78,6 +88,23 @@ template <class W> void ExpectButtonsFollowTheState(W& w, const std::string& lab
     for (const ui::CommandButton* b : {&w.cmdSave, &w.cmdPrint34, &w.cmdDistribute, &w.cmdSlashing, &w.cmdTentative,
                                        &w.cmdCharges, &w.cmdMedItems, &w.cmdAdd, &w.cmdRUV})
         if (!b->Click) EXPECT_FALSE(b->Enabled()) << label << ": " << b->Name() << " does nothing";
+}
+
+template <class W>
+void ComputationWindowFixture<W>::ExpectButtonsFollowTheStateOn(std::initializer_list<const char*> claims,
+                                                                const std::string& anotherClerks) {
+    for (const char* idNum : claims) {
+        W& w = this->OpenOn(idNum);
+        EXPECT_TRUE(compute::common::GridViolations(w).empty()) << idNum;
+        ExpectButtonsFollowTheState(w, idNum);
+        CloseAsked();
+    }
+    W& w = this->OpenOn(anotherClerks);
+    EXPECT_TRUE(w.Claim.SavedByAnother());
+    EXPECT_FALSE(w.Frame2.Enabled());
+    EXPECT_FALSE(w.fraCompute(0).Enabled());
+    CloseAsked();
+    EXPECT_TRUE(this->desk.Done()) << this->desk.Pending();
 }
 
 // A window fixture whose patient's yearly confinement days are what the case sets (philHealth, owwa) in
@@ -160,6 +187,10 @@ struct ReportsOfTheSourceTree {
     ReportsOfTheSourceTree(const ReportsOfTheSourceTree&) = delete;
     ReportsOfTheSourceTree& operator=(const ReportsOfTheSourceTree&) = delete;
 };
+
+// The yearly warnings' cases played on the window of `Fixture` (PlayYearlyWarnings).
+template <class Fixture>
+class YearlyDaysTest : public WithYearlyConfinementCounts<Fixture>, public ::testing::WithParamInterface<YearlyDaysCase> {};
 
 // An amount as the computation model holds it.
 inline rt::Money M(double v) {
