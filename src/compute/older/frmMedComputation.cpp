@@ -142,6 +142,7 @@ void frmMedComputation::PlaceNotices(bool within90, bool otherHospital) {
 void frmMedComputation::WireControls() {
     common::WireLateSubmission(*this);
     common::WireRecordViewers(*this);
+    cmdAdd.Click = [this] { common::cmdAdd_Click(*this); };
     cmdCancel.Click = [this] { cmdCancel_Click(); };
 }
 
