@@ -1999,8 +1999,9 @@ INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, Locat
      'CHEST X-RAY', 1, '3', '', 'O', '0');
 
 -- The older-schedule out-patients (frmMedComputationOP), registered before 5 April 2009; bills as drugs /
--- others (laboratory and X-ray) / O.R. in Billing..tbBillOPDailyOut; the case type only where a computation
--- was saved (tbMedActual.CaseType):
+-- others (laboratory and X-ray) / O.R. in Billing..tbBillOPDailyOut; the claim entry's case letter "O"
+-- ("I" for BAUTISTA) on tbMedPatient, the computation's case type only where one was saved
+-- (tbMedActual.CaseType, which the window reads):
 --   08000351B AQUINO     SSS (type 1), not computed; excision of a lipoma, surgeon D003  1500/1200/3000
 --   08000352B BAUTISTA   GSIS (type 2), saved under "I" by CLERK with the breast biopsy  5000/3000/4000
 --                        19101 at 12.6 units: 4500/3000/1200, the patient 500/0/2800; surgeon D003

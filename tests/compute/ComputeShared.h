@@ -5,20 +5,109 @@
 
 #include <filesystem>
 #include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "app/Shared.h"
+#include "compute/common/Buttons.h"
+#include "compute/common/ComputeGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
 #include "platform/db/procs/Procedures.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Money.h"
+#include "platform/ui/Ui.h"
 #include "print/frmView.h"
 #include "compute/tagging/frmSlashing.h"
 #include "rates/frmLookUp.h"
+#include "support/WindowFixture.h"
 
 namespace computetest {
+
+// The patient's yearly confinement days as a case sets them, the clerk's answers to the warnings shown, how
+// often the window asks the server and whether the window stays open.
+struct YearlyDaysCase {
+    const char* label;
+    int owwa, philHealth;
+    std::vector<int> answers; // to the warnings shown, in order
+    int counted;              // how often the server was asked
+    bool staysOpen;
+};
+
+// The cases every window that asks the yearly warnings meets.
+inline const std::vector<YearlyDaysCase> kYearlyDaysCases = {
+    {"BothUsedUpYesToBoth", 46, 46, {ui::vbYes, ui::vbYes}, 2, true},
+    {"NoToOwwaClosesAtOnce", 50, 50, {ui::vbNo}, 1, false},
+    {"NoToPhilHealthCloses", 10, 45, {ui::vbNo}, 2, false},
+    {"OwwaOnlyYes", 45, 44, {ui::vbYes}, 2, true},
+    {"PhilHealthOnlyYes", 44, 45, {ui::vbYes}, 2, true},
+    {"BelowTheLimitNothingAsked", 44, 44, {}, 2, true}};
+
+// The cases' names in the test list.
+inline std::string YearlyDaysName(const ::testing::TestParamInfo<YearlyDaysCase>& info) {
+    return info.param.label;
+}
+
+// The steps of a computation window's tests: loaded and shown as the main window shows it (the notices
+// placed, the first activation run), and closed by the clerk answering "Yes" to the question.
+template <class W> class ComputationWindowFixture : public testsupport::WindowFixture<W> {
+protected:
+    void SetUp() override {
+        testsupport::WindowFixture<W>::SetUp();
+        auto& s = app::Shared();
+        s.UserValidated = true;                  // as sign-in leaves it
+        s.isAllowPatientAutomaticCompute = true; // the patient pays the rest of each bill
+    }
+    W& ShowOn(const std::string& idNum) {
+        W& w = this->OpenOn(idNum);
+        w.Show();
+        return w;
+    }
+    void CloseAsked() {
+        this->desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+        this->Window().Unload();
+    }
+    // The buttons and frames follow the state whatever claim of `claims` is opened (ExpectButtonsFollowTheState
+    // below); on another clerk's computation the frames take no change.
+    void ExpectButtonsFollowTheStateOn(std::initializer_list<const char*> claims, const std::string& anotherClerks);
+};
+
+// A window without case rates shows the buttons, frames and small controls its state allows (Buttons.h),
+// less the commands nothing handles yet, which stay off.
+template <class W> void ExpectButtonsFollowTheState(W& w, const std::string& label) {
+    compute::common::EnabledButtons buttons = compute::common::Buttons(w.ButtonState());
+    buttons.Save = buttons.Save && w.cmdSave.Click;
+    buttons.Print34 = buttons.Print34 && w.cmdPrint34.Click;
+    buttons.Distribute = buttons.Distribute && w.cmdDistribute.Click;
+    buttons.Slashing = buttons.Slashing && w.cmdSlashing.Click;
+    compute::common::EnabledControls controls = compute::common::ControlsOf(w.ControlState());
+    controls.Add = controls.Add && w.cmdAdd.Click;
+    EXPECT_EQ(compute::common::ShownButtons(w), buttons) << label << ": " << compute::common::Describe(buttons);
+    EXPECT_EQ(compute::common::ShownControls(w), controls) << label << ": " << compute::common::Describe(controls);
+    for (const ui::CommandButton* b : {&w.cmdSave, &w.cmdPrint34, &w.cmdDistribute, &w.cmdSlashing, &w.cmdTentative,
+                                       &w.cmdCharges, &w.cmdMedItems, &w.cmdAdd, &w.cmdRUV})
+        if (!b->Click) EXPECT_FALSE(b->Enabled()) << label << ": " << b->Name() << " does nothing";
+}
+
+template <class W>
+void ComputationWindowFixture<W>::ExpectButtonsFollowTheStateOn(std::initializer_list<const char*> claims,
+                                                                const std::string& anotherClerks) {
+    for (const char* idNum : claims) {
+        W& w = this->OpenOn(idNum);
+        EXPECT_TRUE(compute::common::GridViolations(w).empty()) << idNum;
+        ExpectButtonsFollowTheState(w, idNum);
+        CloseAsked();
+    }
+    W& w = this->OpenOn(anotherClerks);
+    EXPECT_TRUE(w.Claim.SavedByAnother());
+    EXPECT_FALSE(w.Frame2.Enabled());
+    EXPECT_FALSE(w.fraCompute(0).Enabled());
+    CloseAsked();
+    EXPECT_TRUE(this->desk.Done()) << this->desk.Pending();
+}
 
 // A window fixture whose patient's yearly confinement days are what the case sets (philHealth, owwa) in
 // place of the server's counts (Medic_PatientCountConfinementNotice and its OWWA twin), counting how often
@@ -45,6 +134,41 @@ protected:
     static std::string Warning(const std::string& scheme) {
         return "Warning:Patient already consumed the maximum of 45 days in a year for " + scheme +
                ".\r\nDo you wish to continue?";
+    }
+
+    // The warnings as the clerk meets them when the main window shows window `name` modally on `idNum`
+    // with the days `c` sets: at the first activation, each scheme whose days are used up (OWWA first) asks
+    // "Do you wish to continue?". "Yes" to each leaves the window open, and the activations that follow (a
+    // message box, a picker or the tagging window closing over it) ask nothing; "No" to either closes the
+    // window at once: no exit question, no further warning, nothing saved.
+    template <class W> void PlayYearlyWarnings(const YearlyDaysCase& c, const std::string& name,
+                                                 const std::string& idNum) {
+        owwa = c.owwa;
+        philHealth = c.philHealth;
+        std::vector<std::string> schemes;
+        if (c.owwa >= 45) schemes.push_back("OWWA");
+        if (c.philHealth >= 45 && (c.owwa < 45 || c.answers.front() == ui::vbYes)) schemes.push_back("PhilHealth");
+        ASSERT_EQ(schemes.size(), c.answers.size());
+        for (std::size_t i = 0; i < schemes.size(); ++i)
+            this->desk.ExpectMsgBox(Warning(schemes[i]), c.answers[i], "Warning", ui::vbYesNo | ui::vbInformation);
+        bool waited = false;
+        std::function<void(W&)> clerk = [&](W& w) {
+            waited = true;
+            w.Activate();
+            w.Activate();
+            EXPECT_EQ(asked, c.counted) << "a later activation counts nothing again";
+            this->ExpectSound("after the warnings");
+            this->CloseAsked();
+        };
+        if (c.staysOpen) this->desk.template OnModal<W>(name, clerk);
+        W& w = this->Window();
+        w.IdNum(idNum);
+        w.Show(ui::vbModal);
+        EXPECT_EQ(waited, c.staysOpen);
+        EXPECT_EQ(asked, c.counted);
+        EXPECT_FALSE(w.IsLoaded());
+        EXPECT_FALSE(w.SavedEntry());
+        EXPECT_TRUE(this->desk.Done()) << this->desk.Pending();
     }
 
     int philHealth = 0, owwa = 0, asked = 0;
@@ -76,6 +200,9 @@ inline void TagEveryLineBut(compute::tagging::frmSlashing& t, const std::vector<
             EXPECT_TRUE(t.grdCompensable.UserDblClickCell(r, 2));
     EXPECT_TRUE(t.cmdExit.UserClick());
 }
+// The yearly warnings' cases played on the window of `Fixture` (PlayYearlyWarnings).
+template <class Fixture>
+class YearlyDaysTest : public WithYearlyConfinementCounts<Fixture>, public ::testing::WithParamInterface<YearlyDaysCase> {};
 
 // An amount as the computation model holds it.
 inline rt::Money M(double v) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/Shared.h"
+#include "compute/ComputeShared.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/older/frmMedComputation.h"
 #include "platform/runtime/Format.h"
@@ -47,13 +48,10 @@ template <class SeedFn> void SeedCeilingsOf2008(SeedFn seed) {
     }
 }
 
-class OlderFixture : public testsupport::WindowFixture<frmMedComputation> {
+class OlderFixture : public ComputationWindowFixture<frmMedComputation> {
 protected:
     void SetUp() override {
-        WindowFixture::SetUp();
-        auto& s = app::Shared();
-        s.UserValidated = true;
-        s.isAllowPatientAutomaticCompute = true; // the patient pays the rest of each bill
+        ComputationWindowFixture::SetUp();
         SeedCeilingsOf2008([this](const std::string& sql) { Seed(sql); });
     }
 
@@ -71,19 +69,6 @@ protected:
             if (amount != 0)
                 Seed("INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES ('" +
                      a.idNum + "', '" + revenue + "', '" + revenue + "1', " + rt::PlainNumber(amount) + ")");
-    }
-
-    // The window loaded on the claim and shown (modeless): the notices placed, the first activation run.
-    frmMedComputation& ShowOn(const std::string& idNum) {
-        frmMedComputation& w = OpenOn(idNum);
-        w.Show();
-        return w;
-    }
-
-    // The clerk closes the window and answers "Yes" to the question.
-    void CloseAsked() {
-        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
-        Window().Unload();
     }
 
     // A column of geCompute, rows 1 to 5.

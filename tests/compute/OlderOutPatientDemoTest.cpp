@@ -3,7 +3,8 @@
 // visits; their numbers stay as they are.
 //
 // Every visit: bills in Billing..tbBillOPDailyOut as drugs / others (laboratory and X-ray) / O.R., nothing
-// paid; the member type by tbMedPatient.MemberType; a case type only where a computation was saved.
+// paid; the member type by tbMedPatient.MemberType; the window's case type only where a computation was
+// saved (tbMedActual; the claim entry's letter on tbMedPatient is "O", "I" for BAUTISTA).
 //
 //   visit      patient    what it is for                                          type     bill
 //   08000351B  AQUINO     not computed, an O.R. bill, surgeon D003 (2,500): the   1 SSS    1500/1200/3000

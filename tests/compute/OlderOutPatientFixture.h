@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/Shared.h"
+#include "compute/ComputeShared.h"
 #include "compute/MainWindowRoad.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/older/frmMedComputationOP.h"
@@ -31,35 +32,12 @@ inline void ExpectOlderOutPatientSound(frmMedComputationOP& w, const std::string
     EXPECT_TRUE(model.empty()) << after << ": " << (model.empty() ? "" : model.front());
 }
 
-class OlderOutPatientFixture : public testsupport::WindowFixture<frmMedComputationOP> {
+class OlderOutPatientFixture : public ComputationWindowFixture<frmMedComputationOP> {
 protected:
-    void SetUp() override {
-        WindowFixture::SetUp();
-        auto& s = app::Shared();
-        s.UserValidated = true;
-        s.isAllowPatientAutomaticCompute = true; // the patient pays the rest of each bill
-    }
-
-    // The window loaded on the registration and shown (modeless): the notice placed, the first activation
-    // run.
-    frmMedComputationOP& ShowOn(const std::string& idNum) {
-        frmMedComputationOP& w = OpenOn(idNum);
-        w.Show();
-        return w;
-    }
-
-    // The clerk closes the window and answers "Yes" to the question.
-    void CloseAsked() {
-        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
-        Window().Unload();
-    }
-
     // A column of geCompute, rows 1 to 4 (drugs, X-ray/laboratory/others, O.R., total).
     std::vector<std::string> Column(int col) {
-        std::vector<std::string> v;
-        for (int r = 1; r <= 4; ++r)
-            v.push_back(Window().geCompute.TextMatrix(r, col));
-        return v;
+        const ui::EditGrid& g = Window().geCompute;
+        return {g.TextMatrix(1, col), g.TextMatrix(2, col), g.TextMatrix(3, col), g.TextMatrix(4, col)};
     }
 
     void ExpectSound(const std::string& after) { ExpectOlderOutPatientSound(Window(), after); }

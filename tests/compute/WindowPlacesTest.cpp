@@ -10,6 +10,7 @@
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/ComputeFixture.h"
+#include "compute/OlderOutPatientFixture.h"
 #include "support/ControlPlaces.h"
 #include "support/WindowFixture.h"
 
@@ -266,5 +267,35 @@ INSTANTIATE_TEST_SUITE_P(Notices, InPatientNotices, ::testing::ValuesIn(kNotices
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Notices, OutPatientNotices, ::testing::ValuesIn(kNotices),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The older out-patient window on a visit without the notice (AQUINO's 08000351B) and on one with it
+// (DIZON's 08000355B), with Distribute in the tentative print's place or not, and "Maximize" in view:
+// every control placed, whole and apart.
+struct OlderOutPatientShown {
+    const char* idNum;
+    bool distributes;
+};
+class OlderOutPatientPlaces : public computetest::OlderOutPatientFixture,
+                              public ::testing::WithParamInterface<OlderOutPatientShown> {};
+
+TEST_P(OlderOutPatientPlaces, EveryControlWholeAndApart) {
+    auto& s = app::Shared();
+    s.isAllowSlashing = true;
+    s.isAllowDistributeSlashing = GetParam().distributes;
+    s.isAllowMaximize = true;
+    compute::frmMedComputationOP& w = ShowOn(GetParam().idNum);
+    std::vector<std::string> unplaced;
+    testsupport::Unplaced(w, "form", unplaced);
+    EXPECT_TRUE(unplaced.empty()) << testing::PrintToString(unplaced);
+    EXPECT_EQ(LayoutFaults(w), std::vector<std::string>{});
+    CloseAsked();
+}
+
+INSTANTIATE_TEST_SUITE_P(Visits, OlderOutPatientPlaces,
+                         ::testing::Values(OlderOutPatientShown{"08000351B", false},
+                                           OlderOutPatientShown{"08000355B", true}),
+                         [](const auto& info) {
+                             return std::string(info.param.idNum) + (info.param.distributes ? "_Distribute" : "");
+                         });
 
 } // namespace

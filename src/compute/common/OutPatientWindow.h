@@ -12,10 +12,50 @@
 #include "compute/common/Opening.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Money.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/Patient.h"
 
 namespace compute::common {
+
+// What the shared steps keep of one opening of an out-patient window (the opening resets it: common::
+// ResetComputationState, and the window's ResetWindowState for the case-type step's pass and the yearly
+// warnings' question). A window holds it as a base, so the shared steps read it by the system's names.
+struct OutPatientWindowState {
+    // The registration: the patient's hospital number (the yearly warnings, the notices).
+    std::string PatientHospNum;
+    // The saved computation's flags as GetPTB read them, and its case type ("" for none).
+    bool IsMaximize = false;
+    bool IsCataract = false;
+    std::string SavedCaseType;
+    // The saved computation as the case-type step meets it: held by the claim object, found and shown
+    // once, its shares in the grid.
+    bool SavedComputationLoaded = false;
+    bool SavedComputationFound = false;
+    bool SavedAmountsLoaded = false;
+    // The first change to another case type still shows the saved shares without asking; the step has
+    // run on the saved computation.
+    bool FirstCaseTypeLoad = true;
+    bool CaseTypeComputed = false;
+    // The actual fee of each doctor row (row r at r - 1) as the claim was opened.
+    double LoadedActualPF[31] = {};
+    // The yearly 45-day warnings were asked (once per opening, at the first activation).
+    bool ConfinementDaysChecked = false;
+    // The save ran to its end and stored SavedState (closing asks nothing while the window shows that);
+    // it closes the window unless a print or the distribution keeps it open; "&Recompute" was ticked.
+    bool SaveCompleted = false;
+    std::string SavedState;
+    bool CloseAfterSave = true;
+    bool RefreshSlashedItems = false;
+    // Kept by the shared steps between two calls: a spread's running total, the keys of the last notices
+    // of missing ceilings and O.R. ranges (each told once), the accreditation of the doctor Enter found
+    // last, a hemodialysis count.
+    rt::Money SpreadRunningTotal;
+    std::string CeilingsMissingTold;
+    std::string ORRangeMissingTold;
+    std::string DoctorPHICExpiry;
+    std::string HemodialysisSessionCount;
+};
 
 // The out-patient bill's closing date and the server's date, for the late-submission preset.
 inline constexpr const char* kOutPatientBillingDateProcedure = "Medic_GetBillingDateAndSysDateOP";

@@ -13,7 +13,7 @@
 #include "compute/common/Print.h"
 #include "compute/common/Save.h"
 #include "compute/common/TaggingHandOff.h"
-#include "lookup/frmListOtherHospital.h"
+#include "compute/common/WindowCommands.h"
 #include "platform/ui/KeptDrawing.h"
 
 namespace compute {
@@ -57,15 +57,11 @@ void frmMedComputation::UnloadWithoutAsking() {
     Unload();
 }
 
-// The buttons and frames as the claim's state has them; a command nothing handles stays off whatever the
-// state allows (the clerk never meets a button that does nothing).
+// The buttons and frames as the claim's state has them; a command nothing handles stays off.
 void frmMedComputation::ApplyButtons() {
-    common::ApplyButtons(*this);
-    ui::CommandButton* const commands[] = {
-        &cmdSave, &cmdPrint34, &cmdDistribute, &cmdSlashing, &cmdTentative, &cmdCharges, &cmdMedItems,
-        &cmdDx,   &cmdOP,      &cmdlist,       &cmdRUV,      &cmdAdd,       &cmdCalc};
-    for (ui::CommandButton* c : commands)
-        if (!c->Click) c->Enabled(false);
+    common::ApplyButtonsOfWiredCommands(*this, {&cmdSave, &cmdPrint34, &cmdDistribute, &cmdSlashing, &cmdTentative,
+                                                &cmdCharges, &cmdMedItems, &cmdDx, &cmdOP, &cmdlist, &cmdRUV, &cmdAdd,
+                                                &cmdCalc});
 }
 
 common::ButtonInputs frmMedComputation::ButtonState() {
@@ -73,10 +69,7 @@ common::ButtonInputs frmMedComputation::ButtonState() {
 }
 
 common::ButtonInputs frmMedComputation::ControlState() {
-    common::ButtonInputs in = common::WindowInputs(*this);
-    in.printSaves = true; // "Part 3 and 4" saves the computation before it prints it
-    in.addOffered = true; // "&Add" stays the clerk's to add a doctor row
-    return in;
+    return common::InputsWithoutCaseRates(*this);
 }
 
 // ---- Keys and closing -------------------------------------------------------------------------------------
@@ -89,11 +82,10 @@ void frmMedComputation::cmdCancel_Click() {
     Unload();
 }
 
-// Every way of closing asks first (Esc, the close box, "&Close"), unless a save has just stored what the
-// window shows, the opening failed, or the clerk stopped at a 45-day warning before any work.
+// Every way of closing asks first, unless a save has just stored what the window shows, the opening failed,
+// or the clerk stopped at a 45-day warning before any work.
 void frmMedComputation::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-    if (closeWithoutAsking_ || common::ClosingMayAskNothing(*this)) return;
-    if (ui::MsgBox("Are you sure to exit this window?", ui::vbYesNo | ui::vbQuestion) == ui::vbNo) Cancel = 1;
+    if (!common::MayClose(*this, closeWithoutAsking_)) Cancel = 1;
 }
 
 // ---- Notices of earlier confinements
@@ -149,14 +141,8 @@ void frmMedComputation::PlaceNotices(bool within90, bool otherHospital) {
 // The window's own small commands, and the shared steps that need no member of their own.
 void frmMedComputation::WireControls() {
     common::WireLateSubmission(*this);
+    common::WireRecordViewers(*this);
     cmdAdd.Click = [this] { common::cmdAdd_Click(*this); };
-    cmdDx.Click = [this] { common::ShowDiagnoses(IdNum()); };
-    cmdOP.Click = [this] { common::ShowProcedures(IdNum()); };
-    cmdlist.Click = [this] {
-        auto& list = ui::Forms::Get<lookup::frmListOtherHospital>();
-        list.IdNum(IdNum());
-        list.Show(ui::vbModal);
-    };
     cmdCancel.Click = [this] { cmdCancel_Click(); };
 }
 

@@ -19,6 +19,7 @@
 #include "compute/common/Generation.h"
 #include "compute/common/GridRules.h"
 #include "compute/common/Print.h"
+#include "compute/older/OlderGeneration.h"
 #include "platform/runtime/Money.h"
 #include "platform/ui/Ui.h"
 
@@ -149,39 +150,9 @@ public:
     std::string CeilingsMissingTold, ORRangeMissingTold;
     std::string DoctorPHICExpiry, HemodialysisSessionCount;
 
-    // What the shared parts read of this generation: an in-patient grid with room and board and five
-    // columns; the O.R. ceiling at the case type's bracket; the first change of a saved claim's case type
-    // asked; no case rates; Save open at the opening for the clerk's own computation and, at a hospital
-    // that does not tag, for a claim nobody computed (without a case rate to choose, nothing else would
-    // ever open it there); the save stores no case-rate data and drops the statement of account of a claim
-    // the hospital does not claim, takes the doctors' 'MF' lines off the bill, deletes no doctors first,
-    // and the bills are the claim object's. The header has no age.
-    static constexpr common::Generation kGeneration{
-        .VerificationPart = "IP Computation",
-        .TaggingPatientType = "INPATIENT",
-        .RoomAndBoard = true,
-        .PatientTable = "Patient_Data..tbPatient",
-        .NumberLabel = 3,
-        .DateLabel = 1,
-        .AgeLabel = -1,
-        .GridFormat = "<Category |>Actual HB |>Medicare |>Patient |>Actual",
-        .GridCols = 5,
-        .HospClaimDecidesShares = true,
-        .ActualFollowsInsurer = false,
-        .ORRateByCaseType = true,
-        .AsksBeforeRecomputing = true,
-        .PatientKind = 1,
-        .CaseRateFrames = 0,
-        .CaseRateSearch = false,
-        .TaggingAtOpening = common::Generation::OpeningTagging::InPatient,
-        .TaggingSaveByProfile = true,
-        .SaveOpenForOwner = true,
-        .FiledClaimOpensWithoutShares = false,
-        .AllCaseRateSave = false,
-        .DeletesStatementWhenUnclaimed = true,
-        .DoctorsBillRevenue = "MF",
-        .DeletesDoctorsBeforeSaving = false,
-        .LaterBillRules = false};
+    // What the shared parts read of this generation: the older schedule's, in-patient
+    // (compute/older/OlderGeneration.h).
+    static constexpr common::Generation kGeneration = older::OlderScheduleGeneration(false);
     // The doctors' grid: the accreditation reminder, the older roles, RVS and RUV after a blank, a doctor
     // without an actual fee takes the share as the fee, a typed code looked up when committed.
     static constexpr common::DoctorGridRules kDoctorGrid{

@@ -2,26 +2,22 @@
 // notice of confinements in other hospitals, the keys and closing.
 #include "compute/older/frmMedComputationOP.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
-#include "app/Shared.h"
 #include "compute/common/ComputeGrid.h"
+#include "compute/common/Opening.h"
 #include "compute/common/OutPatientWindow.h"
-#include "compute/common/Print.h"
-#include "lookup/frmListOtherHospital.h"
+#include "compute/common/WindowCommands.h"
 #include "platform/ui/KeptDrawing.h"
 
 namespace compute {
 
 namespace {
 
-// Heights of a text line and of an option or check box.
-constexpr int kOpLine = 330, kOpOption = 255;
-// The frames' left edge and width inside the client area.
-constexpr int kOpFrameLeft = 120, kOpFrameWidth = 9960, kOpClientWidth = 10200;
-
-// Where the notice of confinements in other hospitals puts the window's parts: without it, and with it
-// shown above the computation (everything below moves down, the window grows).
+// Where the notice of confinements in other hospitals puts the window's parts (twips): without it, and with
+// it shown above the computation (everything below moves down, the window grows).
 struct OpPlaces {
     int height, noticeTop, computeTop, doctorsTop, slashingTop, closeTop, saveTop, chargesTop, calcTop, lateTop,
         recomputeTop, ptbTop;
@@ -29,10 +25,86 @@ struct OpPlaces {
 constexpr OpPlaces kOpWithNotice{9100, 2880, 3360, 5400, 7380, 7500, 8070, 8100, 8280, 7350, 7650, 7980};
 constexpr OpPlaces kOpWithoutNotice{8520, 8670, 2820, 4860, 6840, 6960, 7530, 7530, 7740, 6810, 7110, 7440};
 
-// A control at its place (twips, inside its container) with its caption.
-template <class C> void PutOp(C& c, const char* caption, int left, int top, int width, int height) {
-    c.Caption(caption);
-    c.Move(left, top, width, height);
+// One control by design: its caption (none where `caption` is null), then its place inside its container.
+struct OpDesigned {
+    ui::Control* control;
+    std::function<void(const std::string&)> caption;
+    const char* text;
+    int left, top, width, height;
+};
+template <class C> OpDesigned Designed(C& c, const char* text, int left, int top, int width, int height) {
+    std::function<void(const std::string&)> caption;
+    if constexpr (requires { c.Caption(std::string()); })
+        caption = [&c](const std::string& t) { c.Caption(t); };
+    return {&c, caption, text, left, top, width, height};
+}
+
+// Every control of the window where it stands without the notice, top to bottom: the registration (two
+// lines of caption and sunken value), the choices with the side windows at their right, the computation,
+// the doctors with "&RVS", the RVS and RUV boxes, the fee and "&Add", the check boxes at the lower left
+// beside the commands; the notice and the specialization pop-up out of view.
+std::vector<OpDesigned> OpDesign(frmMedComputationOP& w) {
+    const OpPlaces& p = kOpWithoutNotice;
+    constexpr int choicesTop = 1140, line = 330, box = 255, button = 480;
+    return {
+        Designed(w.Frame1, "&Patient Information", 120, 60, 9960, 1005),
+        Designed(w.Label1(0), "Name", 240, 285, 1020, box),
+        Designed(w.lblPatInfo(0), nullptr, 1320, 240, 5040, line),
+        Designed(w.Label1(3), "Adm. #", 6600, 285, 1020, box),
+        Designed(w.lblPatInfo(2), nullptr, 7680, 240, 2160, line),
+        Designed(w.Label1(4), "Account #", 240, 645, 1020, box),
+        Designed(w.lblPatInfo(1), nullptr, 1320, 600, 5040, line),
+        Designed(w.Label1(1), "Registered", 6600, 645, 1020, box),
+        Designed(w.lblPatInfo(3), nullptr, 7680, 600, 2160, line),
+
+        Designed(w.Frame4, "Hosp Claim", 120, choicesTop, 1215, 1215),
+        Designed(w.optPTB(1), "Yes", 150, 360, 900, box),
+        Designed(w.optPTB(0), "No", 150, 720, 900, box),
+        Designed(w.fraCompute(0), "Case &Type", 1440, choicesTop, 2325, 1215),
+        Designed(w.optOrdinary, "A", 120, 540, 510, box),
+        Designed(w.optIntensive, "B", 660, 540, 510, box),
+        Designed(w.optCatastrophic, "C", 1200, 540, 510, box),
+        Designed(w.optD, "D", 1740, 540, 510, box),
+        Designed(w.fraCompute(2), "Ty&pe", 3870, choicesTop, 2325, 1215),
+        Designed(w.cmbType, nullptr, 120, 480, 2085, line),
+        Designed(w.Frame5, "Cataract ", 6300, choicesTop, 1515, 735),
+        Designed(w.optCataract(0), "Yes", 120, 330, 600, box),
+        Designed(w.optCataract(1), "No", 780, 330, 600, box),
+        Designed(w.chkMaximize, "Maximize", 6300, choicesTop + 900, 1515, box),
+        Designed(w.cmdMedItems, "&Medicare Items", 7920, choicesTop + 45, 2160, 360),
+        Designed(w.cmdDx, "IC&D", 7920, choicesTop + 435, 2160, 360),
+        Designed(w.cmdOP, "IC&P", 7920, choicesTop + 825, 2160, 360),
+
+        Designed(w.Picture2, nullptr, 120, p.noticeTop, 7200, 435),
+        Designed(w.Label6, "This patient has previous confinement in other hospital", 90, 90, 5880, box),
+        Designed(w.cmdlist, "List", 6060, 45, 1095, 345),
+
+        Designed(w.Frame2, "&Computation", 120, p.computeTop, 9960, 1950),
+        Designed(w.geCompute, nullptr, 120, 240, 9720, 1590),
+        Designed(w.Frame3, "&Doctor's Professional Fee", 120, p.doctorsTop, 9960, 1890),
+        Designed(w.geDoctor, nullptr, 120, 240, 9720, 1125),
+        Designed(w.fraDocSpec, nullptr, 3000, 480, 3600, 600),
+        Designed(w.lblDocSpec, nullptr, 120, 240, 3360, box),
+        Designed(w.cmdRUV, "&RVS", 120, 1425, 795, 360),
+        Designed(w.Label3, "RVS:", 1020, 1470, 450, box),
+        Designed(w.lblRVS, nullptr, 1500, 1425, 1500, line),
+        Designed(w.Label4, "RUV:", 3120, 1470, 450, box),
+        Designed(w.lblRUV, nullptr, 3600, 1425, 900, line),
+        Designed(w.lblAmt, nullptr, 4620, 1470, 1500, box),
+        Designed(w.cmdAdd, "&Add", 6240, 1425, 975, 360),
+
+        Designed(w.chkLate, "&Late Submission", 120, p.lateTop, 2040, box),
+        Designed(w.chkRecompute, "&Recompute", 120, p.recomputeTop, 2040, box),
+        Designed(w.chkPTB, "&PTB", 120, p.ptbTop, 2040, box),
+        Designed(w.cmdSlashing, "Slashing", 2220, p.slashingTop, 1920, 600),
+        Designed(w.cmdPrint34, "&Part 3 and 4", 4200, p.closeTop, 1920, button),
+        Designed(w.cmdCancel, "&Close", 6180, p.closeTop, 1920, button),
+        Designed(w.cmdTentative, "&Tentative Part 3 and 4", 2220, p.saveTop, 1920, button),
+        Designed(w.cmdDistribute, "&Distribute", 2220, p.saveTop, 1920, button),
+        Designed(w.cmdSave, "&Save", 4200, p.saveTop, 1920, button),
+        Designed(w.cmdCharges, "Print &Charges", 6180, p.chargesTop, 1920, button),
+        Designed(w.cmdCalc, "Calculator", 8160, p.calcTop, 1920, 330),
+    };
 }
 
 } // namespace
@@ -54,26 +126,21 @@ void frmMedComputationOP::UnloadWithoutAsking() {
     Unload();
 }
 
-// The buttons and frames as the claim's state has them; a command nothing handles stays off whatever the
-// state allows (the clerk never meets a button that does nothing).
+// The buttons and frames as the claim's state has them; a command nothing handles stays off.
 void frmMedComputationOP::ApplyButtons() {
-    common::ApplyButtons(*this);
-    ui::CommandButton* const commands[] = {&cmdSave, &cmdPrint34, &cmdDistribute, &cmdSlashing, &cmdTentative,
-                                           &cmdCharges, &cmdMedItems, &cmdDx,     &cmdOP,       &cmdlist,
-                                           &cmdRUV,     &cmdAdd,      &cmdCalc};
-    for (ui::CommandButton* c : commands)
-        if (!c->Click) c->Enabled(false);
+    common::ApplyButtonsOfWiredCommands(*this, {&cmdSave, &cmdPrint34, &cmdDistribute, &cmdSlashing, &cmdTentative,
+                                                &cmdCharges, &cmdMedItems, &cmdDx, &cmdOP, &cmdlist, &cmdRUV,
+                                                &cmdAdd, &cmdCalc});
 }
 
+// Without case rates nothing of a case-rate schedule refuses: the buttons follow what the other controls
+// follow.
 common::ButtonInputs frmMedComputationOP::ButtonState() {
-    return ControlState(); // no case rates: nothing of the case-rate schedule refuses
+    return common::InputsWithoutCaseRates(*this);
 }
 
 common::ButtonInputs frmMedComputationOP::ControlState() {
-    common::ButtonInputs in = common::WindowInputs(*this);
-    in.printSaves = true; // "Part 3 and 4" saves the computation before it prints it
-    in.addOffered = true; // "&Add" stays the clerk's to add a doctor row
-    return in;
+    return common::InputsWithoutCaseRates(*this);
 }
 
 // ---- Keys and closing -------------------------------------------------------------------------------------
@@ -89,11 +156,8 @@ void frmMedComputationOP::cmdCancel_Click() {
     Unload();
 }
 
-// Every way of closing asks first (Esc, the close box, "&Close"), unless a save has just stored what the
-// window shows, the opening failed, or the clerk stopped at a 45-day warning before any work.
 void frmMedComputationOP::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-    if (closeWithoutAsking_ || common::ClosingMayAskNothing(*this)) return;
-    if (ui::MsgBox("Are you sure to exit this window?", ui::vbYesNo | ui::vbQuestion) == ui::vbNo) Cancel = 1;
+    if (!common::MayClose(*this, closeWithoutAsking_)) Cancel = 1;
 }
 
 // ---- The notice of confinements in other hospitals
@@ -109,21 +173,15 @@ void frmMedComputationOP::Form_Resize() {
 void frmMedComputationOP::PlaceOtherHospitalNotice(bool shown) {
     otherHospitalShown_ = shown;
     const OpPlaces& p = shown ? kOpWithNotice : kOpWithoutNotice;
-    Picture2.Top(p.noticeTop);
     Picture2.Visible(shown);
-    Frame2.Top(p.computeTop);
-    Frame3.Top(p.doctorsTop);
-    cmdSlashing.Top(p.slashingTop);
-    cmdCancel.Top(p.closeTop);
-    cmdPrint34.Top(p.closeTop);
-    cmdSave.Top(p.saveTop);
-    cmdTentative.Top(p.saveTop);
-    cmdDistribute.Top(p.saveTop);
-    cmdCharges.Top(p.chargesTop);
-    cmdCalc.Top(p.calcTop);
-    chkLate.Top(p.lateTop);
-    chkRecompute.Top(p.recomputeTop);
-    chkPTB.Top(p.ptbTop);
+    const std::pair<ui::Control*, int> tops[] = {
+        {&Picture2, p.noticeTop},  {&Frame2, p.computeTop},      {&Frame3, p.doctorsTop},
+        {&cmdSlashing, p.slashingTop}, {&cmdCancel, p.closeTop}, {&cmdPrint34, p.closeTop},
+        {&cmdSave, p.saveTop},     {&cmdTentative, p.saveTop},   {&cmdDistribute, p.saveTop},
+        {&cmdCharges, p.chargesTop}, {&cmdCalc, p.calcTop},      {&chkLate, p.lateTop},
+        {&chkRecompute, p.recomputeTop}, {&chkPTB, p.ptbTop}};
+    for (const auto& [control, top] : tops)
+        control->Top(top);
     Height(p.height);
 }
 
@@ -133,13 +191,7 @@ void frmMedComputationOP::PlaceOtherHospitalNotice(bool shown) {
 // The window's own small commands, and the shared steps that need no member of their own.
 void frmMedComputationOP::WireControls() {
     common::WireLateSubmission(*this);
-    cmdDx.Click = [this] { common::ShowDiagnoses(IdNum()); };
-    cmdOP.Click = [this] { common::ShowProcedures(IdNum()); };
-    cmdlist.Click = [this] {
-        auto& list = ui::Forms::Get<lookup::frmListOtherHospital>();
-        list.IdNum(IdNum());
-        list.Show(ui::vbModal);
-    };
+    common::WireRecordViewers(*this);
     cmdCancel.Click = [this] { cmdCancel_Click(); };
     cmdCalc.Click = [] { common::OpenCalculator(); };
 }
@@ -147,155 +199,52 @@ void frmMedComputationOP::WireControls() {
 // ---- Layout
 // ------------------------------------------------------------------------------------------------
 
-// The window top to bottom: the registration, the row of choices with the side windows at its right, the
-// computation, the doctors, and below them the check boxes beside the commands. Tops without the notice.
+// Every control at its place with its caption; then what the design gives besides: the values' sunken
+// boxes, "Hosp Claim" Yes and cataract No, the member type chosen from the list only, the notice in red,
+// the tooltips, the commands created off, and what is out of sight until the claim or the hospital wants
+// it (Distribute, "Maximize", the PTB box, the specialization, the role menu).
 void frmMedComputationOP::DesignLayout() {
     Caption("Automatic Computation (Out-Patient)");
-    Width(kOpClientWidth + 120);
+    Width(10320);
     StartUpPosition(2);
     KeyPreview(true);
-    DesignPatientFrame();
-    DesignChoices();
-    DesignGrids();
-    DesignLowerRows();
-    DesignMenus();
-    PlaceOtherHospitalNotice(false);
-}
-
-// Two lines: the name and the registration number; the account and the registration date. Each value is
-// a sunken box after its caption.
-void frmMedComputationOP::DesignPatientFrame() {
-    PutOp(Frame1, "&Patient Information", kOpFrameLeft, 60, kOpFrameWidth, 1005);
-    struct Line {
-        int element;
-        const char* caption;
-        int left, top, width;
-    };
-    const Line lines[] = {{0, "Name", 240, 240, 5040},
-                          {2, "Adm. #", 6600, 240, 2160},
-                          {1, "Account #", 240, 600, 5040},
-                          {3, "Registered", 6600, 600, 2160}};
-    const int captionOf[] = {0, 4, 3, 1}; // Label1's element beside lblPatInfo(0) to (3)
-    for (const Line& l : lines) {
-        PutOp(Label1(captionOf[l.element]), l.caption, l.left, l.top + 45, 1020, kOpOption);
-        lblPatInfo(l.element).Move(l.left + 1080, l.top, l.width, kOpLine);
-        lblPatInfo(l.element).BorderStyle(1);
-        lblPatInfo(l.element).BackColor(ui::vbWindowBackground);
+    for (const OpDesigned& d : OpDesign(*this)) {
+        if (d.text && d.caption) d.caption(d.text);
+        d.control->Move(d.left, d.top, d.width, d.height);
     }
-}
-
-// Hosp Claim ("Yes" by design), the case types A to D (none chosen), the member type, cataract ("No" by
-// design) with "Maximize" under it; at the right the side windows one under the other.
-void frmMedComputationOP::DesignChoices() {
-    constexpr int top = 1140, height = 1215;
-    PutOp(Frame4, "Hosp Claim", kOpFrameLeft, top, 1215, height);
-    PutOp(optPTB(1), "Yes", 150, 360, 900, kOpOption);
-    PutOp(optPTB(0), "No", 150, 720, 900, kOpOption);
+    for (ui::Label* value : {&lblPatInfo(0), &lblPatInfo(1), &lblPatInfo(2), &lblPatInfo(3), &lblRVS, &lblRUV}) {
+        value->BorderStyle(1);
+        value->BackColor(ui::vbWindowBackground);
+    }
     optPTB(1).Value(true);
-
-    PutOp(fraCompute(0), "Case &Type", 1440, top, 2325, height);
-    ui::OptionButton* const cases[] = {&optOrdinary, &optIntensive, &optCatastrophic, &optD};
-    for (int i = 0; i < 4; ++i)
-        PutOp(*cases[i], std::string(1, static_cast<char>('A' + i)).c_str(), 120 + 540 * i, 540, 510, kOpOption);
-
-    PutOp(fraCompute(2), "Ty&pe", 3870, top, 2325, height);
-    cmbType.Move(120, 480, 2085, kOpLine);
-    cmbType.Style(ui::vbComboDropdownList);
-
-    PutOp(Frame5, "Cataract ", 6300, top, 1515, 735);
-    PutOp(optCataract(0), "Yes", 120, 330, 600, kOpOption);
-    PutOp(optCataract(1), "No", 780, 330, 600, kOpOption);
     optCataract(1).Value(true);
-    PutOp(chkMaximize, "Maximize", 6300, top + 900, 1515, kOpOption);
-    chkMaximize.Visible(false); // in view where the hospital uses it (ArrangeBySettings)
-
-    PutOp(cmdMedItems, "&Medicare Items", 7920, top + 45, 2160, 360);
-    PutOp(cmdDx, "IC&D", 7920, top + 435, 2160, 360);
-    PutOp(cmdOP, "IC&P", 7920, top + 825, 2160, 360);
-    cmdMedItems.ToolTipText("Print Complete Medicare Items");
-    cmdDx.ToolTipText("Click here to view Final Diagnosis");
-}
-
-// The computation and the doctors' fees, each grid filling its frame, both frames opened with the claim
-// (ApplyButtons); under the doctors' grid "&RVS", the RVS code and its units in sunken boxes, the fee they
-// give and "&Add". The notice waits below the window's edge (PlaceOtherHospitalNotice shows it).
-void frmMedComputationOP::DesignGrids() {
-    PutOp(Frame2, "&Computation", kOpFrameLeft, kOpWithoutNotice.computeTop, kOpFrameWidth, 1950);
-    geCompute.Move(120, 240, 9720, 1590);
-    PutOp(Frame3, "&Doctor's Professional Fee", kOpFrameLeft, kOpWithoutNotice.doctorsTop, kOpFrameWidth, 1890);
-    geDoctor.Move(120, 240, 9720, 1125);
-    Frame2.Enabled(false);
-    Frame3.Enabled(false);
-
-    Picture2.Move(kOpFrameLeft, kOpWithoutNotice.noticeTop, 7200, 435);
+    cmbType.Style(ui::vbComboDropdownList);
     Picture2.BorderStyle(0);
-    Picture2.Visible(false);
-    PutOp(Label6, "This patient has previous confinement in other hospital", 90, 90, 5880, kOpOption);
     Label6.ForeColor(ui::vbRed);
     Label6.FontBold(true);
-    PutOp(cmdlist, "List", 6060, 45, 1095, 345);
-
-    fraDocSpec.Move(3000, 480, 3600, 600);
-    fraDocSpec.Visible(false);
-    lblDocSpec.Move(120, 240, 3360, kOpOption);
-    constexpr int buttonTop = 1425, captionTop = 1470;
-    PutOp(cmdRUV, "&RVS", 120, buttonTop, 795, 360);
-    PutOp(Label3, "RVS:", 1020, captionTop, 450, kOpOption);
-    lblRVS.Move(1500, buttonTop, 1500, kOpLine);
-    PutOp(Label4, "RUV:", 3120, captionTop, 450, kOpOption);
-    lblRUV.Move(3600, buttonTop, 900, kOpLine);
-    lblAmt.Move(4620, captionTop, 1500, kOpOption);
-    PutOp(cmdAdd, "&Add", 6240, buttonTop, 975, 360);
-    for (ui::Label* box : {&lblRVS, &lblRUV}) {
-        box->BorderStyle(1);
-        box->BackColor(ui::vbWindowBackground);
-    }
-    lblRVS.ToolTipText("Double click to remove RUV");
-}
-
-// The check boxes at the lower left (the PTB box never shown); tagging, Part 3 and 4 and Close above,
-// the tentative print (or Distribute in its place), Save and the statement of charges below, the
-// calculator at the right.
-void frmMedComputationOP::DesignLowerRows() {
-    const OpPlaces& p = kOpWithoutNotice;
-    PutOp(chkLate, "&Late Submission", 120, p.lateTop, 2040, kOpOption);
-    PutOp(chkRecompute, "&Recompute", 120, p.recomputeTop, 2040, kOpOption);
-    PutOp(chkPTB, "&PTB", 120, p.ptbTop, 2040, kOpOption);
-    chkPTB.Visible(false);
-    chkPTB.Enabled(false);
-
-    constexpr int w = 1920, left1 = 2220, left2 = 4200, left3 = 6180, left4 = 8160;
-    PutOp(cmdSlashing, "Slashing", left1, p.slashingTop, w, 600);
-    PutOp(cmdPrint34, "&Part 3 and 4", left2, p.closeTop, w, 480);
-    PutOp(cmdCancel, "&Close", left3, p.closeTop, w, 480);
-    PutOp(cmdTentative, "&Tentative Part 3 and 4", left1, p.saveTop, w, 480);
-    PutOp(cmdDistribute, "&Distribute", left1, p.saveTop, w, 480);
-    PutOp(cmdSave, "&Save", left2, p.saveTop, w, 480);
-    PutOp(cmdCharges, "Print &Charges", left3, p.chargesTop, w, 480);
-    PutOp(cmdCalc, "Calculator", left4, p.calcTop, w, 405);
-    cmdSave.ToolTipText("Save Computation");
-    cmdCancel.ToolTipText("Close Window");
-    cmdPrint34.ToolTipText("Print Form II and III");
-    cmdTentative.ToolTipText("Print Form II and III");
-    cmdCharges.ToolTipText("Statement of Accounts");
-    // Distribute takes the tentative print's place where the hospital distributes (ArrangeBySettings).
-    cmdDistribute.Visible(false);
-    for (ui::CommandButton* off : {&cmdDistribute, &cmdSave, &cmdSlashing, &cmdPrint34})
-        off->Enabled(false);
-}
-
-// "Doctors", the doctors' grid's hidden pop-up: no role, then the physician, the surgeon and the
-// anesthesiologist, then each one's second.
-void frmMedComputationOP::DesignMenus() {
-    mnuDoctors.Caption("Doctors");
-    mnuDoctors.Visible(false);
-    mnuBlank.Caption("");
-    mnuPhysician.Caption("Physician");
-    mnuSurgeon.Caption("Surgeon");
-    mnuAnes.Caption("Anesthesiologist");
-    mnuPhysician2.Caption("Physician 2");
-    mnuSurgeon2.Caption("Surgeon 2");
-    mnuAnes2.Caption("Anesthesiologist 2");
+    const std::pair<ui::Control*, const char*> tips[] = {
+        {&cmdSave, "Save Computation"},         {&cmdCancel, "Close Window"},
+        {&cmdCharges, "Statement of Accounts"}, {&cmdMedItems, "Print Complete Medicare Items"},
+        {&cmdDx, "Click here to view Final Diagnosis"}, {&cmdPrint34, "Print Form II and III"},
+        {&cmdTentative, "Print Form II and III"},       {&lblRVS, "Double click to remove RUV"}};
+    for (const auto& [control, tip] : tips)
+        control->ToolTipText(tip);
+    const std::vector<ui::Control*> off = {&Frame2, &Frame3, &cmdDistribute, &cmdSave, &cmdSlashing, &cmdPrint34,
+                                           &chkPTB};
+    for (ui::Control* c : off)
+        c->Enabled(false);
+    const std::vector<ui::Control*> unseen = {&Picture2, &fraDocSpec, &cmdDistribute, &chkMaximize, &chkPTB,
+                                              &mnuDoctors};
+    for (ui::Control* c : unseen)
+        c->Visible(false);
+    // "Doctors", the doctors' grid's hidden pop-up: no role, then each role and its second doctor.
+    const std::pair<ui::Menu*, const char*> roles[] = {
+        {&mnuDoctors, "Doctors"},         {&mnuBlank, ""},           {&mnuPhysician, "Physician"},
+        {&mnuSurgeon, "Surgeon"},         {&mnuAnes, "Anesthesiologist"}, {&mnuPhysician2, "Physician 2"},
+        {&mnuSurgeon2, "Surgeon 2"},      {&mnuAnes2, "Anesthesiologist 2"}};
+    for (const auto& [menu, caption] : roles)
+        menu->Caption(caption);
+    PlaceOtherHospitalNotice(false);
 }
 
 } // namespace compute

@@ -20,13 +20,17 @@
 #include "compute/common/Generation.h"
 #include "compute/common/GridRules.h"
 #include "compute/common/OutPatientCompute.h"
+#include "compute/common/OutPatientWindow.h"
 #include "compute/common/Print.h"
+#include "compute/older/OlderGeneration.h"
 #include "platform/runtime/Money.h"
 #include "platform/ui/Ui.h"
 
 namespace compute {
 
-class frmMedComputationOP : public ui::Form, public common::ComputationClaim {
+class frmMedComputationOP : public ui::Form,
+                            public common::ComputationClaim,
+                            public common::OutPatientWindowState {
 public:
     frmMedComputationOP();
 
@@ -109,70 +113,13 @@ public:
     ui::Menu mnuAnes2{mnuDoctors, "mnuAnes2"};
 
     // ==== The window's state ============================================================================
-    // Each opening starts it afresh: ResetWindowState for what only this window keeps, and
-    // common::ResetComputationState for what every generation keeps.
-    //
-    // The registration this window opened: the patient's hospital number (the yearly warnings); the
-    // saved flags GetPTB read ("Maximize", cataract); the case type saved with the computation, "" for
-    // none.
-    std::string PatientHospNum, SavedCaseType;
-    bool IsMaximize = false, IsCataract = false;
-    // The saved computation as the case-type step meets it: held by the claim object (Loaded), shown once
-    // (Found), its shares in the grid (AmountsLoaded). FirstCaseTypeLoad: the first change to another case
-    // type still shows the saved shares without asking; CaseTypeComputed: the step has run on it.
-    bool SavedComputationLoaded = false, SavedComputationFound = false, SavedAmountsLoaded = false;
-    bool FirstCaseTypeLoad = true, CaseTypeComputed = false;
-    // Per doctor row r (at r - 1, 31 rows): the actual fee the claim was opened with.
-    double LoadedActualPF[31] = {};
-    // Asked once per opening: the yearly 45-day warnings (at the first activation).
-    bool ConfinementDaysChecked = false;
-    // The save: whether it ran to its end and what it stored (closing asks nothing while the window still
-    // shows that), whether it closes the window, and whether "&Recompute" was ticked.
-    bool SaveCompleted = false;
-    std::string SavedState;
-    bool CloseAfterSave = true, RefreshSlashedItems = false;
-    // Kept by the shared steps between two calls: the running total of a spread; the last notices of
-    // missing ceilings and O.R. ranges (each told once); the accreditation of the doctor Enter found last;
-    // the hemodialysis count (none in an older claim).
-    rt::Money SpreadRunningTotal;
-    std::string CeilingsMissingTold, ORRangeMissingTold;
-    std::string DoctorPHICExpiry, HemodialysisSessionCount;
+    // What the shared steps keep of one opening is common::OutPatientWindowState's; each opening starts it
+    // afresh (ResetWindowState for what only this window keeps, common::ResetComputationState for the
+    // rest).
 
-    // What the shared parts read of this generation: an out-patient grid without room and board, the
-    // registration's number in lblPatInfo(2) and its date in (3), no age; the O.R. ceiling of an RUV at
-    // type "1"; the first change of a saved claim's case type asked; no case rates; Save open at the
-    // opening for the clerk's own computation and, at a hospital that does not tag, for a claim nobody
-    // computed; the save stores no case-rate data and drops the statement of account of a claim the
-    // hospital does not claim, takes the doctors' 'MF' lines off the bill, deletes no doctors first, and
-    // the bills are the claim object's. Without a saved case type a registration starts on "Ordinary"
-    // (where the hospital starts there) only when its bill was not found.
-    static constexpr common::Generation kGeneration{
-        .VerificationPart = "OP Computation",
-        .TaggingPatientType = "OUTPATIENT",
-        .RoomAndBoard = false,
-        .PatientTable = "Patient_Data..tbOutPatient",
-        .NumberLabel = 2,
-        .DateLabel = 3,
-        .AgeLabel = -1,
-        .GridFormat = "<Category |>Actual HB |>Medicare |>Patient |>Actual",
-        .GridCols = 5,
-        .HospClaimDecidesShares = false,
-        .ActualFollowsInsurer = false,
-        .ORRateByCaseType = false,
-        .AsksBeforeRecomputing = true,
-        .PatientKind = 2,
-        .CaseRateFrames = 0,
-        .CaseRateSearch = false,
-        .TaggingAtOpening = common::Generation::OpeningTagging::OutPatient,
-        .TaggingSaveByProfile = false,
-        .SaveOpenForOwner = true,
-        .FiledClaimOpensWithoutShares = false,
-        .AllCaseRateSave = false,
-        .DeletesStatementWhenUnclaimed = true,
-        .DoctorsBillRevenue = "MF",
-        .DeletesDoctorsBeforeSaving = false,
-        .LaterBillRules = false,
-        .OrdinaryOnlyWithoutBill = true};
+    // What the shared parts read of this generation: the older schedule's, out-patient
+    // (compute/older/OlderGeneration.h).
+    static constexpr common::Generation kGeneration = older::OlderScheduleGeneration(true);
 
     // ==== Operations ===================================================================================
     // The buttons, frames and small controls as one function of the window's state (Buttons.h); a command
@@ -255,11 +202,6 @@ private:
 
     // Layout and wiring (frmMedComputationOP.cpp).
     void DesignLayout();
-    void DesignPatientFrame();
-    void DesignChoices();
-    void DesignGrids();
-    void DesignLowerRows();
-    void DesignMenus();
     void PlaceOtherHospitalNotice(bool shown); // the notice shown or not, and what moves for it
     void WireControls();
 
