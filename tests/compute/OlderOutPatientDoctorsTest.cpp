@@ -20,6 +20,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
 #include "platform/suite/Pickers.h"
 #include "support/ProcSpy.h"
 
@@ -158,6 +159,49 @@ TEST_F(OlderOutPatientDoctorsTest, TheSpecializationHintShowsTheCodeAlone) {
     ASSERT_TRUE(g().UserClickCell(2, common::colActual));
     EXPECT_FALSE(w.fraDocSpec.Visible());
     ExpectDoctorsSound("hint");
+    Closed();
+}
+
+// "&Add" on a grid whose only row is empty asks for a doctor first; after a doctor it adds one row with the
+// cursor in its code cell, and none while that row is still empty.
+TEST_F(OlderOutPatientDoctorsTest, AddAppendsARowAfterTheLastDoctor) {
+    DoctorsOf351({});
+    frmMedComputationOP& w = OpenOn("08000351B");
+    ASSERT_EQ(g().Rows(), 2);
+    desk.ExpectMsgBox("Please enter at least one doctor.", ui::vbOK, "TITLE", ui::vbInformation);
+    ASSERT_TRUE(w.cmdAdd.UserClick());
+    EXPECT_EQ(g().Rows(), 2);
+    ExpectDoctorsSound("no doctor yet");
+    ASSERT_TRUE(g().UserClickCell(1, common::colCode));
+    w.Type("D003\r");
+    EXPECT_EQ(Column(common::colCode), Texts{"D003"});
+    ASSERT_TRUE(w.cmdAdd.UserClick());
+    EXPECT_EQ(g().Rows(), 3);
+    EXPECT_EQ(g().Row(), 2);
+    EXPECT_EQ(g().Col(), common::colCode);
+    ASSERT_TRUE(w.cmdAdd.UserClick());
+    EXPECT_EQ(g().Rows(), 3) << "an empty row is never followed by another";
+    ExpectDoctorsSound("rows added");
+    Closed();
+}
+
+// A code the doctor file does not have, typed over the surgeon and Enter: the doctor list opens on it; closed
+// without a choice, the row keeps its doctor, fees and role, and the clerk is told.
+TEST_F(OlderOutPatientDoctorsTest, AnUnknownCodeKeepsTheRowsDoctor) {
+    frmMedComputationOP& w = OpenOn("08000351B");
+    const Texts before{g().TextMatrix(1, 0), g().TextMatrix(1, 1), g().TextMatrix(1, 2), g().TextMatrix(1, 3),
+                       g().TextMatrix(1, 4)};
+    ASSERT_TRUE(g().UserClickCell(1, common::colCode));
+    desk.OnModal<suite::frmDoctorList>("frmDoctorList", [](suite::frmDoctorList& f) {
+        EXPECT_EQ(f.txtSearch.Text(), "ZZ9");
+        f.cmdCancel.Click();
+    });
+    desk.ExpectMsgBox("No doctor has the code \"ZZ9\". The row keeps D003 (" + rt::Trim(before[1]) + ").");
+    w.Type("ZZ9\r");
+    EXPECT_EQ((Texts{g().TextMatrix(1, 0), g().TextMatrix(1, 1), g().TextMatrix(1, 2), g().TextMatrix(1, 3),
+                     g().TextMatrix(1, 4)}),
+              before);
+    ExpectDoctorsSound("unknown code");
     Closed();
 }
 
