@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "ComputeShared.h"
-#include "OlderOutPatientFixture.h"
+#include "OlderOutPatientAmounts.h"
+#include "WindowHands.h"
 #include "compute/common/Buttons.h"
 #include "compute/common/ComputeGrid.h"
 #include "platform/runtime/Text.h"
@@ -25,25 +26,7 @@ namespace olderopcompute {
 namespace common = compute::common;
 using Texts = std::vector<std::string>;
 
-class OlderOutPatientComputeTest : public OlderOutPatientFixture {
-protected:
-    // The model's insurer share of the drugs, the others and the O.R.
-    std::vector<rt::Money> Insurer() {
-        std::vector<rt::Money> v;
-        for (int category = common::kDrugs; category <= common::kOR; ++category)
-            v.push_back(Window().Model.Insurer(category));
-        return v;
-    }
-    // The computation is sound and every message was the one expected.
-    void ExpectSoundAndTold(const std::string& after) {
-        ExpectSound(after);
-        EXPECT_TRUE(desk.Done()) << after << ": " << desk.Pending();
-    }
-    void Tag(const std::string& idNum, const std::vector<double>& tagged) {
-        Seed("DELETE FROM Medic_DumpCompensable WHERE IDNum = '" + idNum + "';" +
-             TaggingRows(idNum, "CLERK", {0, tagged[0], tagged[1], tagged[2]}));
-    }
-};
+using OlderOutPatientComputeTest = OlderOutPatientAmountsTest;
 
 // 08000352B opens on its saved computation under "I" (the units as stored, 12.6). Another case type asks
 // first: "No" puts "I" back with the saved shares, "Yes" computes type 2's ceilings over the clerk's tagging
@@ -147,17 +130,7 @@ TEST_F(OlderOutPatientComputeTest, TheTotalsFollowEachEditAndLeavingTheGridHolds
 
 // The member type changes with the mouse only: typing or arrow keys change nothing.
 TEST_F(OlderOutPatientComputeTest, TheMemberTypeTakesNoKeys) {
-    frmMedComputationOP& w = OpenOn("08000351B");
-    const int before = w.cmbType.ListIndex();
-    for (int key : {ui::vbKeyDown, ui::vbKeyUp}) {
-        int code = key;
-        w.cmbType.KeyDown(code, 0);
-        EXPECT_EQ(code, 0);
-    }
-    int ascii = '2';
-    w.cmbType.KeyPress(ascii);
-    EXPECT_EQ(ascii, 0);
-    EXPECT_EQ(w.cmbType.ListIndex(), before);
+    ExpectMemberTypeTakesNoKeys(OpenOn("08000351B"));
     CloseAsked();
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "OlderOutPatientFixture.h"
+#include "WindowHands.h"
 #include "app/Components.h"
 #include "compute/common/DoctorGrid.h"
 #include "lookup/frmRVS.h"
@@ -58,25 +59,16 @@ protected:
     }
 
     ui::EditGrid& g() { return Window().geDoctor; }
-    Texts Column(int c) {
-        Texts v;
-        for (int r = 1; r < g().Rows(); ++r)
-            v.push_back(g().TextMatrix(r, c));
-        return v;
-    }
+    Texts Column(int c) { return DoctorColumn(Window(), c); }
     Texts Shares() { return Column(common::colPhilHealth); }
     Texts Roles() { return Column(common::colSpec); }
-    Texts Labels() {
-        const frmMedComputationOP& w = Window();
-        return {w.lblRVS.Caption(), w.lblRUV.Caption(), w.lblAmt.Caption()};
-    }
+    Texts Labels() { return RvsLabels(Window()); }
 
-    // After every gesture: the computation grid and the model, the doctors' fee rules, every doctor's share
-    // within the doctor's actual fee where there is one, and every message the one expected.
+    // After every gesture: the computation grid and the model, the doctors' fee rules and every doctor's
+    // share within the doctor's actual fee, and every message the one expected.
     void ExpectDoctorsSound(const std::string& after) {
         ExpectSound(after);
-        frmMedComputationOP& w = Window();
-        EXPECT_EQ(w.DoctorFees.Violations(), Texts{}) << after;
+        ExpectDoctorSharesSound(Window(), after);
         EXPECT_TRUE(desk.Done()) << after << ": " << desk.Pending();
     }
     // The clerk closes the window, asked first.
@@ -84,31 +76,7 @@ protected:
         CloseAsked();
         EXPECT_TRUE(desk.Done()) << desk.Pending();
     }
-    // A right click on the row's name and the item chosen in the pop-up ("" dismisses it).
-    void GiveRole(int row, const std::string& item) {
-        desk.ExpectPopup("mnuDoctors", item);
-        ASSERT_TRUE(g().UserClickCell(row, common::colName, ui::vbRightButton));
-        EXPECT_TRUE(desk.Done()) << desk.Pending();
-    }
-    void ClickRvsInSuiteList(std::function<void(suite::frmRVSList&)> hand) {
-        desk.OnModal<suite::frmRVSList>("frmRVSList", std::move(hand));
-        ASSERT_TRUE(Window().cmdRUV.UserClick());
-        EXPECT_TRUE(desk.Done()) << desk.Pending();
-    }
-    void ClickRvsInRvsWindow(std::function<void(lookup::frmRVS&)> hand) {
-        desk.OnModal<lookup::frmRVS>("frmRVS", std::move(hand));
-        ASSERT_TRUE(Window().cmdRUV.UserClick());
-        EXPECT_TRUE(desk.Done()) << desk.Pending();
-    }
-    static void ChooseInList(suite::frmRVSList& f, const std::string& code) {
-        f.Type(code);
-        ASSERT_EQ(f.SelectedCode(), code);
-        f.Type("\r");
-    }
-    static void ChooseInTree(lookup::frmRVS& f, const std::string& node) {
-        ASSERT_TRUE(f.tvRVS.UserClickNode(node));
-        ASSERT_TRUE(f.cmdOk.UserClick());
-    }
+    void GiveRole(int row, const std::string& item) { GiveRoleByMenu(desk, Window(), row, item); }
 };
 
 // ---- The grid ----------------------------------------------------------------------------------------------
@@ -121,20 +89,7 @@ TEST_F(OlderOutPatientDoctorsTest, TheGridShowsTheOutPatientColumns) {
         SCOPED_TRACE(mayUpdate ? "fees may be updated" : "fees as billed");
         app::Shared().isAllowUpdateDoctorPF = mayUpdate;
         OpenOn("08000351B");
-        EXPECT_EQ(g().TextMatrix(0, common::colCode), "Code ");
-        EXPECT_EQ(g().TextMatrix(0, common::colName), "Doctor's Name ");
-        EXPECT_EQ(g().TextMatrix(0, common::colActual), "Actual ");
-        EXPECT_EQ(g().TextMatrix(0, common::colPhilHealth), "Medicare ");
-        EXPECT_EQ(g().TextMatrix(0, common::colSpec), "");
-        for (int c : {common::colFirstCase, common::colSecondCase, common::colActualCopy}) {
-            EXPECT_EQ(g().ColWidth(c), 0) << c;
-            EXPECT_TRUE(g().ColLocked(c)) << c;
-        }
-        EXPECT_FALSE(g().ColLocked(common::colCode));
-        EXPECT_TRUE(g().ColLocked(common::colName));
-        EXPECT_EQ(g().ColLocked(common::colActual), !mayUpdate);
-        EXPECT_FALSE(g().ColLocked(common::colPhilHealth));
-        EXPECT_TRUE(g().ColLocked(common::colSpec));
+        ExpectDoctorGridWithoutCaseShares(g(), mayUpdate);
         EXPECT_EQ(Column(common::colCode), Texts{"D003"});
         EXPECT_EQ(Roles(), Texts{"S"});
         EXPECT_EQ(Labels(), (Texts{"", "", ""}));
@@ -267,12 +222,7 @@ TEST_F(OlderOutPatientDoctorsTest, TheUnitsArePricedByTheOlderSchedule) {
 TEST_F(OlderOutPatientDoctorsTest, TheRoleMenuGivesOneRoleARowAndTellsWhyItRefuses) {
     DoctorsOf351({{"D003", "S", 2500, 0}, {"D002", "", 1500, 0}, {"D001", "", 800, 0}});
     OpenOn("08000351B");
-    struct Step {
-        int row;
-        const char* item;
-        const char* refusal; // nullptr: given
-        Texts roles;         // after the step
-    } steps[] = {
+    const std::vector<RoleStep> steps = {
         {2, "mnuAnes", nullptr, {"S", "A", ""}},
         {3, "mnuSurgeon", "This item is already tag!", {"S", "A", ""}},
         {3, "mnuPhysician2", "Physician is still available!", {"S", "A", ""}}, // no physician yet
@@ -286,13 +236,7 @@ TEST_F(OlderOutPatientDoctorsTest, TheRoleMenuGivesOneRoleARowAndTellsWhyItRefus
         {1, "mnuAnes", nullptr, {"A", "S2", "P"}},
         {3, "mnuAnes2", nullptr, {"A", "S2", "A2"}},
     };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(std::string(s.item) + " on row " + std::to_string(s.row));
-        if (s.refusal) desk.ExpectMsgBox(s.refusal, ui::vbOK);
-        GiveRole(s.row, s.item);
-        EXPECT_EQ(Roles(), s.roles);
-        ExpectDoctorsSound(s.item);
-    }
+    PlayRoleSteps(desk, Window(), steps, [this](const std::string& after) { ExpectDoctorsSound(after); });
     Closed();
 }
 
@@ -368,14 +312,14 @@ TEST_F(OlderOutPatientDoctorsTest, FenraxPaysTheFirstDoctorsByTheScheduleWhenThe
 // surgeon's fee of 3,000 below it: the fee).
 TEST_F(OlderOutPatientDoctorsTest, TheVisitsDayChoosesThePicker) {
     OpenOn("08000351B");
-    ClickRvsInSuiteList([](suite::frmRVSList& f) { ChooseInList(f, "19101"); });
+    ClickRvsWithHand<suite::frmRVSList>(desk, Window(), [](suite::frmRVSList& f) { ChooseInRvsList(f, "19101"); });
     EXPECT_EQ(Labels(), (Texts{" 19101", " 12.6", "504.00"}));
     EXPECT_EQ(Shares(), Texts{"504.00"});
     ExpectDoctorsSound("suite list");
     Closed();
 
     OpenOn("09000451B");
-    ClickRvsInRvsWindow([](lookup::frmRVS& f) { ChooseInTree(f, "|44950_53"); });
+    ClickRvsWithHand<lookup::frmRVS>(desk, Window(), [](lookup::frmRVS& f) { ChooseInRvsTree(f, "|44950_53"); });
     EXPECT_EQ(Labels(), (Texts{" 44950", " 90", "3,600.00"}));
     EXPECT_EQ(rt::AmountOrZero(Shares()[0]), 3000);
     ExpectDoctorsSound("RVS window");
@@ -386,45 +330,18 @@ TEST_F(OlderOutPatientDoctorsTest, TheVisitsDayChoosesThePicker) {
 // window). Closed without a choice, each way a clerk closes them, the visit keeps its RVS (or none), its
 // units, their amount and the doctors' shares.
 TEST_F(OlderOutPatientDoctorsTest, APickerClosedWithoutAChoiceChangesNothing) {
-    desk.OnModal<suite::frmRVSList>("frmRVSList", [](suite::frmRVSList& f) { ChooseInList(f, "19101"); });
-    ASSERT_TRUE(app::RVSObject().PickRVS());
-    auto& window = ui::Forms::Get<lookup::frmRVS>();
-    window.RVSCode = "30520";
-    window.RVSPoints = 70;
-
-    const std::function<void(suite::frmRVSList&)> listCloses[] = {
-        [](suite::frmRVSList& f) { f.Type("19101\x1b"); }, // found, then Esc
-        [](suite::frmRVSList& f) { f.cmdCancel.UserClick(); },
-        [](suite::frmRVSList& f) { f.UserClose(); },
-    };
+    LeaveRvsPickersWithAnotherClaimsChoice(desk);
+    auto sound = [this](const std::string& after) { ExpectDoctorsSound(after); };
     // 08000351B without an RVS.
     OpenOn("08000351B");
-    const Texts opened = Shares();
-    for (const auto& close : listCloses) {
-        ClickRvsInSuiteList(close);
-        EXPECT_EQ(Labels(), (Texts{"", "", ""}));
-        EXPECT_EQ(Shares(), opened);
-        ExpectDoctorsSound("list closed, no RVS");
-    }
+    ExpectRvsClosingsChangeNothing(desk, Window(), SuiteRvsListClosings(), sound);
+    EXPECT_EQ(Labels(), (Texts{"", "", ""}));
     Closed();
-
+    // 09000451B over a code picked in the RVS window first.
     OpenOn("09000451B");
-    ClickRvsInRvsWindow([](lookup::frmRVS& f) { ChooseInTree(f, "|42820_51"); });
-    const Texts picked = Labels(), shares = Shares();
-    ASSERT_EQ(picked, (Texts{" 42820", " 45", "1,800.00"}));
-    const std::function<void(lookup::frmRVS&)> windowCloses[] = {
-        [](lookup::frmRVS& f) {
-            ASSERT_TRUE(f.tvRVS.UserClickNode("|44950_53")); // browsed, not chosen
-            ASSERT_TRUE(f.cmdExit.UserClick());
-        },
-        [](lookup::frmRVS& f) { f.Type("\x1b"); },
-    };
-    for (const auto& close : windowCloses) {
-        ClickRvsInRvsWindow(close);
-        EXPECT_EQ(Labels(), picked);
-        EXPECT_EQ(Shares(), shares);
-        ExpectDoctorsSound("window closed");
-    }
+    ClickRvsWithHand<lookup::frmRVS>(desk, Window(), [](lookup::frmRVS& f) { ChooseInRvsTree(f, "|42820_51"); });
+    ASSERT_EQ(Labels(), (Texts{" 42820", " 45", "1,800.00"}));
+    ExpectRvsClosingsChangeNothing(desk, Window(), RvsWindowClosings(), sound);
     Closed();
 }
 
@@ -432,7 +349,7 @@ TEST_F(OlderOutPatientDoctorsTest, APickerClosedWithoutAChoiceChangesNothing) {
 // leaves the shares the RUV gave until the rule runs again.
 TEST_F(OlderOutPatientDoctorsTest, AClickOnTheRvsRemovesItOnlyWhenTheClerkSaysYes) {
     frmMedComputationOP& w = OpenOn("08000351B");
-    ClickRvsInSuiteList([](suite::frmRVSList& f) { ChooseInList(f, "19101"); });
+    ClickRvsWithHand<suite::frmRVSList>(desk, Window(), [](suite::frmRVSList& f) { ChooseInRvsList(f, "19101"); });
     const Texts labels = Labels(), shares = Shares();
     desk.ExpectMsgBox("Are you sure to delete RUV?", ui::vbNo);
     ASSERT_TRUE(w.lblRVS.UserClick());
@@ -454,15 +371,9 @@ protected:
         if (HasFatalFailure()) return;
         Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
     }
-    static Texts ColumnOf(const frmMedComputationOP& w, int c) {
-        Texts v;
-        for (int r = 1; r < w.geDoctor.Rows(); ++r)
-            v.push_back(w.geDoctor.TextMatrix(r, c));
-        return v;
-    }
     void ExpectDoctorsSound(frmMedComputationOP& w, const char* after) {
         ExpectOlderOutPatientSound(w, after);
-        EXPECT_EQ(w.DoctorFees.Violations(), Texts{}) << after;
+        ExpectDoctorSharesSound(w, after);
         EXPECT_TRUE(desk.Done()) << after << ": " << desk.Pending();
     }
 };
@@ -482,35 +393,35 @@ TEST_F(OlderOutPatientDoctorsRoad, TheClerkPicksTheRvsAddsTheAnesthesiologistAnd
         EXPECT_EQ(w.lblRVS.Caption(), " 19101");
         EXPECT_EQ(w.lblRUV.Caption(), " 12.6");
         EXPECT_EQ(w.lblAmt.Caption(), "504.00");
-        EXPECT_EQ(ColumnOf(w, common::colPhilHealth), Texts{"504.00"});
+        EXPECT_EQ(DoctorColumn(w, common::colPhilHealth), Texts{"504.00"});
         ExpectDoctorsSound(w, "RVS picked");
 
         ASSERT_TRUE(w.cmdAdd.UserClick());
         ASSERT_EQ(w.geDoctor.Rows(), 3);
         ASSERT_TRUE(w.geDoctor.UserClickCell(2, common::colCode));
         w.Type("D002\r");
-        EXPECT_EQ(ColumnOf(w, common::colCode), (Texts{"D003", "D002"}));
+        EXPECT_EQ(DoctorColumn(w, common::colCode), (Texts{"D003", "D002"}));
         EXPECT_EQ(rt::Trim(w.geDoctor.TextMatrix(2, common::colName)).empty(), false);
         ExpectDoctorsSound(w, "anesthesiologist added");
 
         desk.ExpectPopup("mnuDoctors", "mnuAnes");
         ASSERT_TRUE(w.geDoctor.UserClickCell(2, common::colName, ui::vbRightButton));
-        EXPECT_EQ(ColumnOf(w, common::colSpec), (Texts{"S", "A"}));
-        EXPECT_EQ(ColumnOf(w, common::colPhilHealth), (Texts{"504.00", "151.20"}));
+        EXPECT_EQ(DoctorColumn(w, common::colSpec), (Texts{"S", "A"}));
+        EXPECT_EQ(DoctorColumn(w, common::colPhilHealth), (Texts{"504.00", "151.20"}));
         EXPECT_EQ(rt::AmountOrZero(w.geDoctor.TextMatrix(2, common::colActual)), 151.2);
         ExpectDoctorsSound(w, "Anesthesiologist");
 
         desk.ExpectPopup("mnuDoctors", "mnuSurgeon2");
         desk.ExpectMsgBox("Surgeon is still available!", ui::vbOK);
         ASSERT_TRUE(w.geDoctor.UserClickCell(1, common::colName, ui::vbRightButton));
-        EXPECT_EQ(ColumnOf(w, common::colSpec), (Texts{"S", "A"}));
+        EXPECT_EQ(DoctorColumn(w, common::colSpec), (Texts{"S", "A"}));
         ExpectDoctorsSound(w, "Surgeon 2 refused");
 
         desk.OnModal<suite::frmRVSList>("frmRVSList", [](suite::frmRVSList& f) { f.Type("\x1b"); });
         ASSERT_TRUE(w.cmdRUV.UserClick());
         EXPECT_EQ(w.lblRVS.Caption(), " 19101");
         EXPECT_EQ(w.lblRUV.Caption(), " 12.6");
-        EXPECT_EQ(ColumnOf(w, common::colPhilHealth), (Texts{"504.00", "151.20"}));
+        EXPECT_EQ(DoctorColumn(w, common::colPhilHealth), (Texts{"504.00", "151.20"}));
         ExpectDoctorsSound(w, "list closed");
 
         desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);

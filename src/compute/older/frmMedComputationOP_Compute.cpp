@@ -35,16 +35,4 @@ rt::Money frmMedComputationOP::ORCeilingOfRuv(const std::string& /*ruv*/, int ca
     return ceilings ? ceilings->orRate : rt::Money();
 }
 
-void frmMedComputationOP::LoadTempAmounts() {
-    common::LoadTempAmounts(*this, false);
-}
-
-void frmMedComputationOP::LoadTempActualAmount() {
-    common::LoadTempActualAmount(*this);
-}
-
-void frmMedComputationOP::LoadTypeFixedAmount() {
-    common::LoadTypeFixedAmount(*this);
-}
-
 } // namespace compute
