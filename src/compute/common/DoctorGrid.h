@@ -792,6 +792,34 @@ template <class W> bool DoctorCodesAreDoctors(W& w) {
     return true;
 }
 
+// A doctor on two rows in one role (or on both without a role) would be stored as one: the claim's doctor
+// rows are kept by doctor and role, so the second row's fees would be filed over the first's and what is
+// saved would not be what the grid shows. Refused before anything is written, both rows named; the second
+// row's code cell becomes the current cell.
+template <class W> bool DoctorsStandOncePerRole(W& w) {
+    ui::EditGrid& g = w.geDoctor;
+    const DoctorFeeModel& m = DoctorsFromGrid(w);
+    auto key = [&m](int r, DoctorFeeModel::Cell cell) { return rt::UCase(rt::Trim(m.CellAt(r, cell))); };
+    for (int r = 2; r <= m.Rows(); ++r) {
+        if (!m.IsDoctor(r)) continue;
+        for (int earlier = 1; earlier < r; ++earlier) {
+            if (!m.IsDoctor(earlier) || key(earlier, DoctorFeeModel::Code) != key(r, DoctorFeeModel::Code) ||
+                key(earlier, DoctorFeeModel::Role) != key(r, DoctorFeeModel::Role))
+                continue;
+            g.Row(r);
+            g.Col(colCode);
+            const std::string role = rt::Trim(m.CellAt(r, DoctorFeeModel::Role));
+            app::ReadSnapshot::EndBeforeDialog();
+            ui::MsgBox(rt::Trim(m.CellAt(r, DoctorFeeModel::Code)) + " stands on rows " + std::to_string(earlier) +
+                           " and " + std::to_string(r) + (role.empty() ? " without a role" : " as " + role) +
+                           ". Give one of them another role, or empty one of the rows.",
+                       ui::vbInformation);
+            return false;
+        }
+    }
+    return true;
+}
+
 namespace doctors_detail {
 // A case rate as the clerk knows it: the first or the second, or the package of a generation whose one case
 // rate is a package.
@@ -837,11 +865,12 @@ inline std::string SharesAboveRoleFeesMessage(const DoctorFeeModel& m) {
     return told;
 }
 
-// The doctors' fees as a save stores them: a code that names no doctor and the amounts refused as above; a
-// case rate's professional fee that the doctors' shares do not make, and a doctor's case shares above the
-// fee of the doctor's role, are told; the clerk says whether the computation is saved so.
+// The doctors' fees as a save stores them: a code that names no doctor, a doctor twice in one role and the
+// amounts refused as above; a case rate's professional fee that the doctors' shares do not make, and a
+// doctor's case shares above the fee of the doctor's role, are told; the clerk says whether the computation
+// is saved so.
 template <class W> bool DoctorFeesMayBeSaved(W& w) {
-    if (!DoctorCodesAreDoctors(w) || !DoctorSharesAreValid(w)) return false;
+    if (!DoctorCodesAreDoctors(w) || !DoctorsStandOncePerRole(w) || !DoctorSharesAreValid(w)) return false;
     DoctorFeeModel& m = w.DoctorFees;
     m.SetSharesDivideFirstFee(!DoctorRulesOf<W>().caseShares);
     for (int i : {0, 1})
