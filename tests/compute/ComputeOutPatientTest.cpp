@@ -251,6 +251,29 @@ TEST_F(OutPatientTest, ASavedComputationOpensAsSavedAndAChangeOfCaseTypeAsksFirs
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// A saved ordinary computation without a case rate (2,100 / 1,302 of drugs 4,000 and others 2,500, tagged
+// 6,000 and 4,500) opens as saved; the clerk chooses member type 2 (its ceilings drugs 3,000, others 2,000):
+// the claim is computed again on them, so the save would not store type 2 beside type 1's amounts.
+TEST_F(OutPatientTest, AnotherMemberTypeOnASavedComputationComputesItAgain) {
+    Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, isCompensable) "
+         "VALUES ('24000570B', 'CLERK', 'MED0570', 'PH', '20', 6000, 0), "
+         "('24000570B', 'CLERK', 'LB001', 'LB', '30', 4500, 0)");
+    Seed("INSERT INTO tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, Drugs, Others) VALUES "
+         "('2', 'O', '2024-01-01 00:00:00.000', 0, 3000, 2000)");
+    Seed("INSERT INTO tbMedActual (IDNum, UserID, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, "
+         "PatOthers, PatOR, isPTB, FirstICDRVS, SecondICDRVS, FirstMultiplier, SecondMultiplier, FirstICDRVSAmount, "
+         "SecondICDRVSAmount, CaseType) VALUES ('24000570B', 'CLERK', 0, 2100, 1302, 0, 0, 1900, 1198, 1500, 'Y', "
+         "'', '1', 1, 1, 0, 0, 'O')");
+    frmMedComputationOPACR& w = OpenOn("24000570B");
+    ASSERT_EQ(Column(2)[0], "2100.00");
+    ASSERT_EQ(Column(2)[1], "1302.00");
+    ASSERT_TRUE(w.cmbType.UserSelect(1));
+    EXPECT_EQ(w.Model.Insurer(2), M(3000));
+    EXPECT_EQ(w.Model.Insurer(3), M(2000));
+    EXPECT_EQ(compute::common::GridViolations(w), std::vector<std::string>{});
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 // Another clerk's computation is not this clerk's to change.
 TEST_F(OutPatientTest, AnotherClerksComputationStaysClosed) {
     Seed("INSERT INTO tbMedActual (IDNum, UserID, MedDrug, MedOthers, MedOR, FirstICDRVS, CaseType) "

@@ -3,6 +3,7 @@
 // program).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/db/procs/Procedures.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Money.h"
+#include "print/frmView.h"
 #include "rates/frmLookUp.h"
 
 namespace computetest {
@@ -49,6 +51,17 @@ private:
     static db::Recordset Count(int n) {
         return db::Recordset({{"CountPeriod", db::SqlType::Integer}}, {{rt::Value(n)}});
     }
+};
+
+// The report viewer reads the report files of the source tree while a case holds this.
+struct ReportsOfTheSourceTree {
+    ReportsOfTheSourceTree() {
+        print::frmView::SetProgramFolder(
+            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().string());
+    }
+    ~ReportsOfTheSourceTree() { print::frmView::SetProgramFolder(""); }
+    ReportsOfTheSourceTree(const ReportsOfTheSourceTree&) = delete;
+    ReportsOfTheSourceTree& operator=(const ReportsOfTheSourceTree&) = delete;
 };
 
 // An amount as the computation model holds it.

@@ -13,6 +13,8 @@
 #include "OlderFixture.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/TaggingHandOff.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
 
 namespace computetest {
 namespace oldercompute {
@@ -175,6 +177,74 @@ TEST_F(OlderComputeTest, TaggingBackHoldsDrugsAndOthersToTheSchedule) {
     ExpectSoundAndTold("tagged under SELF-EMPLOYED");
     EXPECT_EQ(Insurer(), Ms({2000, 2900, 1900, 0}));
     CloseAsked();
+}
+
+// 08000301 (bills 2,000 / 3,000 / 2,000 / 0): a room-and-board share the clerk types above its bill is held
+// at the bill, one below 0 at 0, as the clerk types it and as the grid is left (a click on the doctors'
+// grid; a typed room-and-board share is never held to a ceiling); the patient pays the rest of the bill.
+TEST_F(OlderComputeTest, ATypedInsurerShareIsHeldWithinItsBill) {
+    struct {
+        const char* typed;
+        double insurer, patient;
+    } const cases[] = {{"5000", 2000, 0}, {"-20", 0, 2000}, {"1500", 1500, 500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        frmMedComputation& w = OpenOn("08000301");
+        ASSERT_TRUE(w.geCompute.UserClickCell(1, kMedicare));
+        w.Type(std::string(c.typed) + "\r");
+        ExpectSoundAndTold("typed");
+        EXPECT_EQ(compute::common::GridAmount(w.geCompute, 1, kMedicare), c.insurer);
+        EXPECT_EQ(compute::common::GridAmount(w.geCompute, 1, compute::common::kPatient), c.patient);
+        ASSERT_TRUE(w.geDoctor.UserClickCell(1, compute::common::colName));
+        ExpectSoundAndTold("the grid left");
+        EXPECT_EQ(compute::common::GridAmount(w.geCompute, 1, kMedicare), c.insurer);
+        EXPECT_EQ(w.Model.Insurer(1), M(c.insurer));
+        CloseAsked();
+    }
+}
+
+// 08000305, saved under "I" by CLERK on GSIS (type 2): 2,200 / 7,000 / 3,600 / 0 of bills 3,000 / 9,000 /
+// 5,000 / 0, the whole bill tagged. Opened, it shows the saved shares. The clerk then changes what they
+// were worked out on, and the claim is computed again under "I" (what is saved is what was shown):
+//   a day less (3): room and board GSIS "I" 3 x 450 = 1,350; drugs and others keep their saved 7,000 and
+//     3,600 (11,950);
+//   SSS (type 1) chosen in the list: its "I" schedule, room 4 x 400 = 1,600, drugs 4,000, others 3,000
+//     (8,600), and the save stores type 1 beside them.
+TEST_F(OlderComputeTest, ASavedClaimsDaysOrMemberTypeChangedComputeItAgain) {
+    struct {
+        const char* change;
+        std::vector<double> insurer;
+        const char* memberType;
+    } const cases[] = {{"a day less", {1350, 7000, 3600, 0}, "2"}, {"SSS chosen", {1600, 4000, 3000, 0}, "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        Seed("DELETE FROM Medic_DumpCompensable; " + TaggingRows("08000305", "CLERK", {3000, 9000, 5000, 0}));
+        frmMedComputation& w = OpenOn("08000305");
+        ExpectSoundAndTold("opened");
+        ASSERT_EQ(Insurer(), Ms({2200, 7000, 3600, 0})) << "the saved shares";
+        if (std::string(c.change) == "a day less")
+            ASSERT_TRUE(w.UpDown.UserDown());
+        else
+            ASSERT_TRUE(w.cmbType.UserSelect(0));
+        ExpectSoundAndTold(c.change);
+        EXPECT_EQ(Insurer(), Ms(c.insurer));
+        ASSERT_TRUE(w.cmdSave.Enabled());
+        std::vector<std::string> shown;
+        for (int r = 1; r <= 4; ++r)
+            shown.push_back(rt::PlainNumber(compute::common::GridAmount(w.geCompute, r, kMedicare)));
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_FALSE(w.IsLoaded());
+        const auto row = ComputationRow(*conn, "08000305", {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"});
+        EXPECT_EQ((std::vector<std::string>{rt::PlainNumber(rt::Val(row.at("MedRoomBoard"))),
+                                            rt::PlainNumber(rt::Val(row.at("MedDrug"))),
+                                            rt::PlainNumber(rt::Val(row.at("MedOthers"))),
+                                            rt::PlainNumber(rt::Val(row.at("MedOR")))}),
+                  shown);
+        EXPECT_EQ(Scalar("SELECT MemberType FROM tbMedPatient WHERE IDNum = '08000305'"), c.memberType);
+        Seed("UPDATE tbMedActual SET MedRoomBoard = 2200, MedDrug = 7000, MedOthers = 3600, MedOR = 0, "
+             "PatRoomBoard = 800, PatDrug = 2000, PatOthers = 1400 WHERE IDNum = '08000305'; "
+             "UPDATE tbMedPatient SET MemberType = '2' WHERE IDNum = '08000305'");
+    }
 }
 
 // The member type is chosen with the mouse only: arrow keys and typing in the list neither move its choice

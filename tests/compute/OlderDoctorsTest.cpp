@@ -186,6 +186,66 @@ TEST_F(OlderDoctorsTest, ATypedShareSurvivesEnterAndADismissedRoleMenu) {
     Closed();
 }
 
+// ---- A doctor's code typed ---------------------------------------------------------------------------------
+
+// 08000303: the clerk types D004 over the physician D001 (fee 3000) and leaves the cell without Enter: the
+// code is looked up as the cell is committed, so the row is D004's with D004's own fees on this claim (none:
+// 0.00), never D001's fee under D004's code. An unknown code typed over the anesthesiologist D002 (the
+// doctor list opens on it and is closed without a choice) puts D002 back with his fee and share, and the
+// clerk is told.
+TEST_F(OlderDoctorsTest, ADoctorCodeLeftWithoutEnterIsLookedUp) {
+    const std::function<void()> leaves[] = {
+        [&] { Window().Type("\t"); },
+        [&] { ASSERT_TRUE(g().UserClickCell(1, common::colPhilHealth)); },
+        [&] { ASSERT_TRUE(Window().geCompute.UserClickCell(1, common::kMedicare)); },
+    };
+    for (const auto& leave : leaves) {
+        frmMedComputation& w = OpenOn("08000303");
+        ASSERT_TRUE(g().UserClickCell(3, common::colCode));
+        w.Type("D004");
+        leave();
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(Column(common::colCode), (Texts{"D003", "D002", "D004"}));
+        EXPECT_NE(g().TextMatrix(3, common::colName), "");
+        EXPECT_EQ(g().TextMatrix(3, common::colActual), "0.00");
+        EXPECT_EQ(g().TextMatrix(3, common::colPhilHealth), "0.00");
+        ExpectDoctorsSound("another doctor's code");
+        Closed();
+    }
+    frmMedComputation& w = OpenOn("08000303");
+    ASSERT_TRUE(g().UserClickCell(2, common::colCode));
+    w.Type("ZZ9");
+    desk.OnModal<suite::frmDoctorList>("frmDoctorList", [](suite::frmDoctorList& f) { f.cmdCancel.Click(); });
+    desk.ExpectMsgBox("No doctor has the code \"ZZ9\". The row keeps D002 (" + g().TextMatrix(2, common::colName) +
+                      ").");
+    w.Type("\t");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Column(common::colCode), (Texts{"D003", "D002", "D001"}));
+    EXPECT_EQ(Shares(), (Texts{"1800.00", "540.00", "0"}));
+    ExpectDoctorsSound("an unknown code");
+    Closed();
+}
+
+// A doctor of the saved claim whose code the doctor file no longer has: Save refuses the row by its number
+// before anything is written.
+TEST_F(OlderDoctorsTest, SaveRefusesARowWhoseCodeNamesNoDoctor) {
+    Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
+         "('08000305', 'D777', 'S', 1000, 0)");
+    frmMedComputation& w = OpenOn("08000305");
+    const std::string stored = Scalar("SELECT MedRoomBoard FROM tbMedActual WHERE IDNum = '08000305'");
+    const std::string logged = Scalar("SELECT count(*) FROM tbMedComputedLog WHERE IDNum = '08000305'");
+    ASSERT_EQ(Column(common::colCode).back(), "D777");
+    desk.ExpectMsgBox("Code of row " + std::to_string(g().Rows() - 1) +
+                      ": \"D777\" names no doctor. Look the doctor up, or empty the row.");
+    ASSERT_TRUE(w.cmdSave.Enabled());
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(w.IsLoaded());
+    EXPECT_EQ(Scalar("SELECT MedRoomBoard FROM tbMedActual WHERE IDNum = '08000305'"), stored);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedComputedLog WHERE IDNum = '08000305'"), logged);
+    Closed();
+}
+
 // ---- "&RVS" -----------------------------------------------------------------------------------------------
 
 // The admission's day decides the picker: 31 March 2009 the suite's RVS list (the older units, fractions

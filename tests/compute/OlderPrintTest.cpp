@@ -5,7 +5,6 @@
 // save only. The demo claims are those of demo/README.md.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,17 +20,6 @@
 
 namespace computetest {
 namespace {
-
-// The viewer reads the report files of the source tree while a case holds this.
-struct ReportsOfTheSourceTree {
-    ReportsOfTheSourceTree() {
-        print::frmView::SetProgramFolder(
-            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().string());
-    }
-    ~ReportsOfTheSourceTree() { print::frmView::SetProgramFolder(""); }
-    ReportsOfTheSourceTree(const ReportsOfTheSourceTree&) = delete;
-    ReportsOfTheSourceTree& operator=(const ReportsOfTheSourceTree&) = delete;
-};
 
 class OlderPrintTest : public OlderSavedFixture {
 protected:

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,10 +56,15 @@ const std::vector<std::string> kRecentDemoClaims = {
     "26000871",  "26000872",  "P24000521", "P24000576"};
 const std::vector<std::string> kOlderDemoClaims = {
     "08000190", "08000301", "08000302", "08000303", "08000304", "08000305", "08000306", "08000307",
-    "08000308", "08000309", "08000310", "08000311", "08000312", "08000313", "08000314", "09000123",
-    "09000401", "09000402", "11000234", "11000361", "11000365B", "11000512", "12000789", "13000456",
+    "08000308", "08000309", "08000310", "08000311", "08000312", "08000313", "08000314", "08000351B",
+    "08000352B", "08000353B", "08000354B", "08000355B", "08000356B", "08000357B", "08000358B", "09000123",
+    "09000401", "09000402", "09000451B", "09000452B", "11000234", "11000361", "11000365B", "11000512",
+    "12000789", "13000456",
     "13000501", "13000502", "13000503", "13000504", "13000505", "13000506", "13000507", "13000508",
     "13000509", "13000510", "13000511", "13000512", "13000610", "13000615B"};
+
+// Claims the demo keeps without any bill line, to show a window's "bill not found" road.
+const std::set<std::string> kDemoClaimsWithoutBill = {"08000356B"};
 
 std::string NameOf(const ::testing::TestParamInfo<std::string>& info) {
     return info.param;
@@ -239,6 +245,11 @@ TEST_P(DemoClaimRecord, CarriesChargesSplitBetweenHospitalAndPatient) {
             {"operating room", d(c.ActualOR), d(c.HospitalClaimOR), d(c.PatientClaimOR)},
             {"outside", d(c.ActualOutside), d(c.HospitalClaimOutside), d(c.PatientClaimOutside)}};
     } else {
+        // An out-patient visit whose bill was never found (the computation window's own case) carries nothing.
+        if (kDemoClaimsWithoutBill.count(id)) {
+            EXPECT_FALSE(claim.Amounts.Computation.LoadComputation(id)) << "a visit without a bill was computed";
+            return;
+        }
         // Computed before charges were entered: the computation's amounts are the claim's.
         auto& k = claim.Amounts.Computation;
         ASSERT_TRUE(k.LoadComputation(id)) << "neither charges nor a computation";

@@ -125,7 +125,7 @@ void frmMedComputationACR::cmdManual_Click() {
 }
 
 void frmMedComputationACR::cmbType_Click() {
-    ComputeUnderCaseType(false);
+    common::ComputeUnderChangedBasis(*this, false);
 }
 
 bool frmMedComputationACR::DumpActualCharges() {

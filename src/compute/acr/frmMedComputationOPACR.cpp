@@ -275,7 +275,7 @@ void frmMedComputationOPACR::WireControls() {
         if (chkRecompute.Value() == 1) RefreshSlashedItems = true;
     };
     optFP.Click = [this] { optFP_Click(); };
-    cmbType.Click = [this] { ComputeUnderCaseType(); };
+    cmbType.Click = [this] { common::ComputeUnderChangedBasis(*this, false); };
     // The member type changes by mouse only.
     cmbType.KeyDown = [](int& KeyCode, int) { KeyCode = 0; };
     cmbType.KeyPress = [](int& KeyAscii) { KeyAscii = 0; };

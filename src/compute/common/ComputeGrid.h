@@ -984,6 +984,30 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
     }
 }
 
+// The clerk changes what the ceilings are read by (the member type, the days) on a claim that shows its
+// saved computation under the saved case type, without a case rate: the claim is computed again under that
+// case type, as after tagging. Shown on, the saved amounts would stand beside a member type or days they
+// were not worked out on, and a save would store the new member type beside the old type's amounts. A
+// change of days prices room and board alone: the other categories keep their saved shares, as the clerk's.
+// The opening's own steps, another clerk's computation and a case rate's shares (the ceilings do not count
+// under it) show the saved amounts as before.
+template <class W> void ComputeUnderChangedBasis(W& w, bool RoomOnly) {
+    ComputationModel& m = w.Model;
+    const std::string code = GetCase(w);
+    if (!w.CeilingsAwaitRuv && !w.Claim.SavedByAnother() && m.SavedShown() && !m.RecomputedSinceSaved() &&
+        !m.AnyCaseRateChosen() && !m.CreditMemoIssued() && !code.empty() && code == w.SavedCaseType &&
+        m.CaseType() == code) {
+        std::array<rt::Money, ComputationModel::kCategories> saved{};
+        for (int category = 1; category <= ComputationModel::kCategories; ++category)
+            saved[static_cast<std::size_t>(category - 1)] = m.Insurer(category);
+        m.Recomputed();
+        if (RoomOnly)
+            for (int category = kDrugs; category <= kOR; ++category)
+                m.TypeInsurer(category, saved[static_cast<std::size_t>(category - 1)]);
+    }
+    ComputeUnderCaseType(w, RoomOnly);
+}
+
 // The drugs and others ceilings of the case type into the model; false when the schedule has none or no
 // case type is chosen.
 template <class W> bool DrugsAndOthersCeilingsIntoModel(W& w) {
@@ -1138,7 +1162,7 @@ template <class W> void WireRoomAndOperations(W& w) {
     w.txtDays.KeyPress = [](int& KeyAscii) {
         if (KeyAscii != ui::vbKeyBack && (KeyAscii < '0' || KeyAscii > '9')) KeyAscii = 0;
     };
-    w.txtDays.Change = [&w] { ComputeUnderCaseType(w, true); };
+    w.txtDays.Change = [&w] { ComputeUnderChangedBasis(w, true); };
     w.UpDown.DownClick = [&w] {
         const double days = rt::Val(w.txtDays.Text());
         if (days >= 2) w.txtDays.Text(rt::PlainNumber(days - 1));

@@ -175,7 +175,7 @@ void frmMedComputationNew::chkCM_Click() {
 
 // The whole computation follows a member type chosen, as it follows a case type.
 void frmMedComputationNew::cmbType_Click() {
-    common::ComputeUnderCaseType(*this, false);
+    common::ComputeUnderChangedBasis(*this, false);
 }
 
 // The shared grid without case shares, headed as this window heads it: the share is "Medicare" and the role

@@ -11,7 +11,7 @@ namespace compute {
 void frmMedComputation::WireCompute() {
     // The member type is chosen with the mouse only; the whole computation follows it, under the case type
     // chosen and on that member type's schedule.
-    cmbType.Click = [this] { common::ComputeUnderCaseType(*this, false); };
+    cmbType.Click = [this] { common::ComputeUnderChangedBasis(*this, false); };
     cmbType.KeyPress = [](int& KeyAscii) { KeyAscii = 0; };
     cmbType.KeyDown = [](int& KeyCode, int) { KeyCode = 0; };
 }
